@@ -1,0 +1,31 @@
+# The two entry points: `make run` starts the word processor, `make test` builds and runs every test.
+JOBS ?= $(shell nproc)
+RUN_TREE := build/run
+TEST_TREE := build/test
+GENERATOR := -G Ninja
+
+.PHONY: run test deps build-run build-test bench fuzz clean
+
+deps:
+	@scripts/install-deps
+
+build-run: deps
+	cmake -S . -B $(RUN_TREE) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(RUN_TREE) -j $(JOBS)
+
+run: build-run
+	@scripts/run-ombrel $(RUN_TREE)/bin/ombrel
+
+build-test: deps
+	cmake -S . -B $(TEST_TREE) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DOMBREL_SANITIZE=ON
+	cmake --build $(TEST_TREE) -j $(JOBS)
+
+test: build-test
+	cd $(TEST_TREE) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build/bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DOMBREL_BENCH=ON
+	cmake --build build/bench -j $(JOBS)
+
+clean:
+	rm -rf build

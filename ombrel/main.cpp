@@ -1,0 +1,5 @@
+// Entry routine of the word processor. Until the application object exists it only starts and quits.
+int main()
+{
+    return 0;
+}
