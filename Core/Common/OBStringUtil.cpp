@@ -430,6 +430,25 @@ std::string Detail::FormatArguments(const char* format, ...)
     return result;
 }
 
+std::string FormatText(std::string_view format, std::initializer_list<std::string_view> texts)
+{
+    std::string result;
+    auto next = texts.begin();
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char conversion = i + 1 < format.size() && format[i] == '%' ? format[i + 1] : '\0';
+        if (conversion == '%') {
+            result += '%';
+            ++i;
+        } else if ((conversion == 's' || conversion == 'd') && next != texts.end()) {
+            result += *next++;
+            ++i;
+        } else {
+            result += format[i];
+        }
+    }
+    return result;
+}
+
 std::string IntToString(int value)
 {
     return std::to_string(value);

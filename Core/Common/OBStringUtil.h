@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -106,6 +107,11 @@ void FormatInto(std::string& target, OBFormatString<std::type_identity_t<Args>..
     if (!result.empty())
         target = std::move(result);
 }
+
+// For formats that are data (numbered strings, string lists): each %s or %d takes the
+// next text in order and %% is a percent sign; any other conversion, and any beyond the
+// texts, stays as written. Nothing in the format can read past the texts.
+std::string FormatText(std::string_view format, std::initializer_list<std::string_view> texts);
 
 std::string IntToString(int value);
 std::string IntToStringBase(int value, NumberBase base);

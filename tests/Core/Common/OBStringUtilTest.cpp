@@ -189,6 +189,14 @@ TEST(OBStringUtilConversions, FormattingHasNoLengthLimit)
     EXPECT_EQ(target, "50%");
 }
 
+TEST(OBStringUtilConversions, FormatsThatAreDataOnlyTakeTexts)
+{
+    EXPECT_EQ(FormatText("The folder \"%s\" holds %d%% of %s.", {"/tmp/a%s%n", "50", "it"}),
+              "The folder \"/tmp/a%s%n\" holds 50% of it.");
+    EXPECT_EQ(FormatText("%s and %s, %x %", {"one"}), "one and %s, %x %");
+    EXPECT_EQ(FormatText("", {"unused"}), "");
+}
+
 TEST(OBStringUtilConversions, FormatsAreCheckedAgainstTheirArguments)
 {
     using OBFormatCheck::Kind;
