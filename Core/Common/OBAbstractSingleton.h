@@ -5,6 +5,7 @@
 #include "Core/Common/OBException.h"
 
 #include <cstdlib>
+#include <utility>
 
 // T is the abstract service and derives from OBAbstractSingleton<T>; constructing the
 // platform subclass installs it. Invariant: Instance() is null or the one live object.
@@ -46,13 +47,14 @@ private:
         }();
     }
 
+    // The pointer reads null before deletion starts, so a service shutting down
+    // never reaches itself half destroyed.
     static void DeleteInstance() noexcept
     {
         try {
-            delete sInstance;
+            delete std::exchange(sInstance, nullptr);
         } catch (...) {
         }
-        sInstance = nullptr;
     }
 
     inline static OBAbstractSingleton* sInstance = nullptr;

@@ -26,6 +26,12 @@ private:
     int mAnswer;
 };
 
+// Installed only in the exit test's child process, so its exit handler is registered there.
+class ExitService : public OBAbstractSingleton<ExitService> {
+public:
+    ~ExitService() override { std::fputs("exit service deleted\n", stderr); }
+};
+
 class FragileService : public OBAbstractSingleton<FragileService> {
 public:
     ~FragileService() noexcept(false) override
@@ -58,13 +64,17 @@ TEST(OBAbstractSingleton, SecondInstallationIsRefused)
 
 TEST(OBAbstractSingletonDeathTest, ExitDeletesEachInstanceOnceEvenWhenOneThrows)
 {
-    // The fragile service, installed last, is deleted first; its exception must neither
-    // escape nor stop the other service's deletion.
+    // Handlers run in reverse order: the fragile service goes first, and its exception
+    // must neither escape nor stop the other deletion; the check registered first runs last.
     EXPECT_EXIT(
         {
-            new PlatformService(1);
+            std::atexit([] {
+                const bool cleared = ExitService::Instance() == nullptr && FragileService::Instance() == nullptr;
+                std::fputs(cleared ? "pointers cleared\n" : "pointers left\n", stderr);
+            });
+            new ExitService;
             new FragileService;
             std::exit(0);
         },
-        testing::ExitedWithCode(0), "fragile service deleted\nservice deleted\n$");
+        testing::ExitedWithCode(0), "^fragile service deleted\nexit service deleted\npointers cleared\n$");
 }
