@@ -5,7 +5,6 @@
 #include "Core/Common/OBUnits.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
@@ -25,10 +24,14 @@ constexpr unsigned char kLeftSingleQuote = 0xD4;
 constexpr unsigned char kRightSingleQuote = 0xD5;
 
 // Classification and case go through Unicode so that accented Mac OS Roman letters
-// behave like letters, whatever locale the process runs in.
+// behave like letters, whatever locale the process runs in. Without the Unicode locale
+// only ASCII letters are letters.
 locale_t UnicodeLocale()
 {
-    static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    static const locale_t locale = [] {
+        const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+        return unicode != locale_t{} ? unicode : newlocale(LC_CTYPE_MASK, "C", locale_t{});
+    }();
     return locale;
 }
 
@@ -37,15 +40,8 @@ wint_t Wide(char c)
     return static_cast<wint_t>(OBMacRoman::ToCodePoint(static_cast<unsigned char>(c)));
 }
 
-bool IsAscii(char c)
-{
-    return static_cast<unsigned char>(c) < 0x80;
-}
-
 bool IsLetter(char c)
 {
-    if (UnicodeLocale() == locale_t{})
-        return IsAscii(c) && ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
     return iswalpha_l(Wide(c), UnicodeLocale()) != 0;
 }
 
@@ -66,35 +62,29 @@ bool IsWhiteSpace(char c)
 
 bool IsPunctuation(char c)
 {
-    if (UnicodeLocale() == locale_t{})
-        return IsAscii(c) && std::ispunct(static_cast<unsigned char>(c));
     return iswpunct_l(Wide(c), UnicodeLocale()) != 0;
 }
 
 bool IsLowerCase(char c)
 {
-    if (UnicodeLocale() == locale_t{})
-        return c >= 'a' && c <= 'z';
     return iswlower_l(Wide(c), UnicodeLocale()) != 0;
 }
 
 // A letter whose other case Mac OS Roman cannot hold stays as it is.
-char MapCase(char c, wint_t (*map)(wint_t, locale_t), char asciiDelta)
+char MapCase(char c, wint_t (*map)(wint_t, locale_t))
 {
-    if (UnicodeLocale() == locale_t{})
-        return IsLetter(c) ? static_cast<char>(c ^ asciiDelta) : c;
     const auto mapped = OBMacRoman::FromCodePoint(static_cast<char32_t>(map(Wide(c), UnicodeLocale())));
     return mapped.value_or(c);
 }
 
 char ToUpperChar(char c)
 {
-    return IsLowerCase(c) ? MapCase(c, towupper_l, 0x20) : c;
+    return MapCase(c, towupper_l);
 }
 
 char ToLowerChar(char c)
 {
-    return IsLetter(c) && !IsLowerCase(c) ? MapCase(c, towlower_l, 0x20) : c;
+    return MapCase(c, towlower_l);
 }
 
 char ChangeCaseOfLetter(char c, OBStringUtil::CaseMode mode, bool wordStart, bool sentenceStart)
