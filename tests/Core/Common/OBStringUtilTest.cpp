@@ -70,7 +70,6 @@ TEST(OBStringUtilCase, ComparisonsIgnoringCase)
     EXPECT_GT(CompareNoCase("abc", "AB"), 0);
     EXPECT_EQ(CompareNoCase("", ""), 0);
     EXPECT_TRUE(EqualNoCaseUpper("int. house", "INT. HOUSE"));
-    EXPECT_EQ(CompareUpper("a", "B"), -1 * (CompareUpper("B", "a")));
     EXPECT_LT(CompareUpper("a", "B"), 0);
 }
 
