@@ -1,0 +1,47 @@
+// Streams a vector of stream objects that the caller owns: the count under "VectorSize", then
+// each element as a nested object under "Object_1", "Object_2", ...
+#pragma once
+
+#include "Core/Common/Streams/OBNamedField.h"
+#include "Core/Common/Streams/OBStreamObject.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+template <class T> class OBStreamObjectVector : public OBStreamObject {
+public:
+    explicit OBStreamObjectVector(std::vector<T>& elements) : mElements(&elements) {}
+
+    // Replaces the elements; a missing count reads as an empty vector.
+    void Read(OBIStream& stream) override
+    {
+        std::uint32_t count = 0;
+        if (stream.BeginField("VectorSize"))
+            stream.ReadCount(count);
+        stream.EndField();
+        mElements->clear();
+        for (std::uint32_t index = 1; index <= count; ++index) {
+            T element;
+            OBStreamObject& object = element;
+            stream >> OBField(ElementName(index), object);
+            mElements->push_back(std::move(element));
+        }
+    }
+
+    void Write(OBOStream& stream) const override
+    {
+        std::uint32_t count = static_cast<std::uint32_t>(mElements->size());
+        stream << OBField("VectorSize", count);
+        std::uint32_t index = 0;
+        for (const T& element : *mElements) {
+            const OBStreamObject& object = element;
+            stream << OBField(ElementName(++index), object);
+        }
+    }
+
+private:
+    static std::string ElementName(std::uint32_t index) { return "Object_" + std::to_string(index); }
+
+    std::vector<T>* mElements;
+};

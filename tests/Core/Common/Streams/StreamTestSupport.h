@@ -1,0 +1,56 @@
+// Helpers for the stream tests: byte lists in and out of memory buffers, and small stream objects.
+#pragma once
+
+#include "Core/Common/Streams/OBIStream.h"
+#include "Core/Common/Streams/OBMemObject.h"
+#include "Core/Common/Streams/OBOStream.h"
+#include "Core/Common/Streams/OBStreamObject.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline Bytes BytesOf(const OBMemObject& memory)
+{
+    return Bytes(memory.GetData(), memory.GetData() + memory.GetSize());
+}
+
+inline OBMemObject MemoryOf(const Bytes& bytes)
+{
+    OBMemObject memory;
+    memory.Write(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    memory.SetPosition(0);
+    return memory;
+}
+
+// Two numbers; readers may be told to read fewer or more fields than the writer wrote.
+class TestRecord : public OBStreamObject {
+public:
+    explicit TestRecord(std::int32_t first = 0, std::int32_t second = 0, int fieldsToRead = 2)
+        : mFirst(first), mSecond(second), mFieldsToRead(fieldsToRead)
+    {
+    }
+
+    void Read(OBIStream& stream) override
+    {
+        if (mFieldsToRead > 0)
+            stream.ReadLong(mFirst);
+        if (mFieldsToRead > 1)
+            stream.ReadLong(mSecond);
+        for (int extra = 2; extra < mFieldsToRead; ++extra)
+            stream.ReadLong(mExtra);
+    }
+
+    void Write(OBOStream& stream) const override
+    {
+        stream.WriteLong(mFirst);
+        stream.WriteLong(mSecond);
+    }
+
+    std::int32_t mFirst;
+    std::int32_t mSecond;
+    std::int32_t mExtra = 77;
+    int mFieldsToRead;
+};
