@@ -2,6 +2,7 @@
 // each element as a nested object under "Object_1", "Object_2", ...
 #pragma once
 
+#include "Core/Common/OBException.h"
 #include "Core/Common/Streams/OBNamedField.h"
 #include "Core/Common/Streams/OBStreamObject.h"
 
@@ -11,11 +12,14 @@
 
 template <class T> class OBStreamObjectVector : public OBStreamObject {
 public:
-    explicit OBStreamObjectVector(std::vector<T>& elements) : mElements(&elements) {}
+    explicit OBStreamObjectVector(std::vector<T>& elements) : mElements(&elements), mWritten(&elements) {}
+    // Only for writing: reading through it is a fault of the caller.
+    explicit OBStreamObjectVector(const std::vector<T>& elements) : mWritten(&elements) {}
 
     // Replaces the elements; a missing count reads as an empty vector.
     void Read(OBIStream& stream) override
     {
+        OB_ASSERT(mElements, "Core/Common/Streams/OBStreamObjectVector");
         std::uint32_t count = 0;
         if (stream.BeginField("VectorSize"))
             stream.ReadCount(count);
@@ -31,10 +35,10 @@ public:
 
     void Write(OBOStream& stream) const override
     {
-        std::uint32_t count = static_cast<std::uint32_t>(mElements->size());
+        std::uint32_t count = static_cast<std::uint32_t>(mWritten->size());
         stream << OBField("VectorSize", count);
         std::uint32_t index = 0;
-        for (const T& element : *mElements) {
+        for (const T& element : *mWritten) {
             const OBStreamObject& object = element;
             stream << OBField(ElementName(++index), object);
         }
@@ -43,5 +47,6 @@ public:
 private:
     static std::string ElementName(std::uint32_t index) { return "Object_" + std::to_string(index); }
 
-    std::vector<T>* mElements;
+    std::vector<T>* mElements = nullptr;
+    const std::vector<T>* mWritten;
 };
