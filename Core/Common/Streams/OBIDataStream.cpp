@@ -72,6 +72,10 @@ bool OBIDataStream::OpenHeader()
 
 void OBIDataStream::ReadObject(OBStreamObject& object)
 {
+    if (!CanRead())
+        return;
+    // A record that has begun is whole: its words cut short mean a cut file.
+    RequireRemaining(kRecordWordsSize);
     std::int32_t next = -1;
     std::int32_t id = -1;
     ReadLong(next);
