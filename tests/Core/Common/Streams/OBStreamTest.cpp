@@ -201,14 +201,19 @@ TEST(OBOStream, ObjectFrameIsLengthThenBody)
               (Bytes{0, 0, 0, 8, 0, 0, 0, 1, 0, 0, 0, 2}));
 }
 
-TEST(OBIStream, ReaderOfFewerFieldsEndsAfterTheFrame)
-{
-    OBMemObject memory;
+class TwoRecords : public testing::Test {
+protected:
+    void SetUp() override
     {
-        OBOStream out(memory);
+        OBOStream out(mMemory);
         out << TestRecord(1, 2) << TestRecord(3, 4);
     }
-    OBIStream in(memory);
+    OBMemObject mMemory;
+};
+
+TEST_F(TwoRecords, ReaderOfFewerFieldsEndsAfterTheFrame)
+{
+    OBIStream in(mMemory);
     TestRecord shortReader(0, 0, 1);
     TestRecord next;
     in >> shortReader >> next;
@@ -218,14 +223,9 @@ TEST(OBIStream, ReaderOfFewerFieldsEndsAfterTheFrame)
     EXPECT_EQ(next.mSecond, 4);
 }
 
-TEST(OBIStream, FieldsMissingFromTheFrameKeepTheirValues)
+TEST_F(TwoRecords, FieldsMissingFromTheFrameKeepTheirValues)
 {
-    OBMemObject memory;
-    {
-        OBOStream out(memory);
-        out << TestRecord(1, 2) << TestRecord(3, 4);
-    }
-    OBIStream in(memory);
+    OBIStream in(mMemory);
     TestRecord longReader(0, 0, 3);
     TestRecord next;
     in >> longReader >> next;
