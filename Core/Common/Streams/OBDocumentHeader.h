@@ -51,7 +51,7 @@ public:
     explicit OBSPDocumentHeader(bool isTemplate) : OBDocumentHeader(isTemplate) {}
 
     // A script this program can read: its kind, written by version 500 or later, needing no later one.
-    bool IsReadable() const;
+    [[nodiscard]] bool IsReadable() const;
     // Throws OBNotAOmbrelFileException unless IsReadable.
     void CheckReadable() const;
 

@@ -45,7 +45,7 @@ public:
 
     // A smaller size reaches the file at once, a larger one when its bytes are written.
     void SetSize(std::int32_t size);
-    std::int32_t GetOpenError() const { return mOpenError; }
+    [[nodiscard]] std::int32_t GetOpenError() const { return mOpenError; }
     // Writes the held block to the file.
     void Flush();
     OBFileStreamImp& GetFileImp() { return *mFile; }

@@ -17,15 +17,15 @@ public:
     // Reads the record words (discarded), then the frame.
     void ReadObject(OBStreamObject& object) override;
     // Whether the header at offset 0 opens with either magic number; leaves the stream rewound.
-    virtual bool IsDataStream();
-    virtual bool IsLocked();
+    [[nodiscard]] virtual bool IsDataStream();
+    [[nodiscard]] virtual bool IsLocked();
     // Accepts a header at offset 0 or behind a 128-byte block; on success the stream is
     // positioned after the header, otherwise rewound.
-    virtual bool OpenHeader();
+    [[nodiscard]] virtual bool OpenHeader();
 
     // Reads the identified record into the object; false, and the object untouched, when no
     // record carries the identifier.
-    bool FindObject(OBStreamObject& object, std::int32_t id);
+    [[nodiscard]] bool FindObject(OBStreamObject& object, std::int32_t id);
 
 private:
     // The magic number of a whole header at the offset, read with the stream at the top level.

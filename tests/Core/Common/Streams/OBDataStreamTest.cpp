@@ -167,7 +167,7 @@ TEST(OBIDataStream, HostileChainsAreCorrupt)
         OBMemObject memory = MemoryOf(bytes);
         OBIDataStream in(memory);
         TestRecord record;
-        EXPECT_THROW(in.FindObject(record, 2), OBException);
+        EXPECT_THROW((void)in.FindObject(record, 2), OBException);
     }
 }
 
