@@ -1,0 +1,90 @@
+// A cursor over one XML document tree: parse it, walk and edit it through a current node, write it.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// An opaque handle of one node; valid while the cursor's document exists.
+using OBXMLNode = struct OBXMLNodeOpaque*;
+
+// DOM node type numbers, as GetNodeType answers them.
+namespace OBXMLNodeType {
+inline constexpr int kElement = 1;
+inline constexpr int kAttribute = 2;
+inline constexpr int kText = 3;
+inline constexpr int kCDATASection = 4;
+inline constexpr int kEntityReference = 5;
+inline constexpr int kProcessingInstruction = 7;
+inline constexpr int kComment = 8;
+inline constexpr int kDocument = 9;
+} // namespace OBXMLNodeType
+
+// Every string in and out is a Mac OS Roman byte string; documents are written in UTF-8.
+// Text and attribute values are cleaned of characters XML 1.0 does not allow before they enter
+// the tree. Moving operations that answer false leave the cursor where it was (except MoveToNext).
+// Without a document every getter answers empty, -1 or false; editing then throws OBAssert.
+class OBXML {
+public:
+    virtual ~OBXML() = default;
+
+    // Replaces the document with one whose only node is the root element; the cursor moves there.
+    virtual void NewDocument(std::string_view rootName) = 0;
+
+    // Parses a whole document. On success it replaces the cursor's document and the cursor moves to
+    // its root element; a malformed or hostile document answers false and changes nothing.
+    [[nodiscard]] virtual bool Parse(std::string_view bytes) = 0;
+    // Parses against the schema file, writing each problem to the standard output; true when there
+    // was no warning and no error. The cursor's document is not changed.
+    [[nodiscard]] virtual bool Validate(std::string_view bytes, const std::string& schemaPath) = 0;
+    // The whole document, pretty-printed, in UTF-8. Throws OBException when the serialiser fails.
+    [[nodiscard]] virtual std::string Serialise() const = 0;
+
+    // Appends an element as the last child of the current node and moves to it.
+    virtual void AppendChild(std::string_view name) = 0;
+    // Appends a text node as the last child of the current node; the cursor stays.
+    virtual void AppendText(std::string_view text) = 0;
+    // Attribute edits do nothing unless the current node is an element.
+    virtual void SetAttribute(std::string_view name, std::string_view value) = 0;
+    virtual void SetAttribute(std::string_view name, int value) = 0;
+    virtual void RemoveAttribute(std::string_view name) = 0;
+
+    virtual bool MoveToParent() = 0;
+    [[nodiscard]] virtual bool HasParent() const = 0;
+    [[nodiscard]] virtual OBXMLNode GetCurrentNode() const = 0;
+    virtual void SetCurrentNode(OBXMLNode node) = 0;
+
+    virtual bool MoveToChild(std::string_view name) = 0;
+    virtual bool MoveToFirstChild() = 0;
+    // The nearest node with the name: the current node, then following siblings in order, then
+    // preceding siblings nearest first.
+    virtual bool MoveToSibling(std::string_view name) = 0;
+    virtual bool MoveToNextSibling(std::string_view name) = 0;
+    virtual bool MoveToNextSibling() = 0;
+    // First child, else next sibling, else the parent's next sibling (one level up only). When it
+    // answers false the cursor may have moved up to the parent.
+    virtual bool MoveToNext() = 0;
+
+    [[nodiscard]] virtual bool HasAttribute(std::string_view name) const = 0;
+    [[nodiscard]] virtual bool HasPreviousSiblingOfType(int nodeType) const = 0;
+    // The value of the first text child; empty when there is none.
+    [[nodiscard]] virtual std::string GetText() const = 0;
+    [[nodiscard]] virtual std::string GetNodeValue() const = 0;
+    [[nodiscard]] virtual std::string GetAttribute(std::string_view name) const = 0;
+    // The leading decimal number of the attribute; -1 when it does not start with one.
+    [[nodiscard]] virtual int GetIntAttribute(std::string_view name) const = 0;
+    [[nodiscard]] virtual int CountElements() const = 0;
+    [[nodiscard]] virtual int GetNodeType() const = 0;
+    [[nodiscard]] virtual std::string GetNodeName() const = 0;
+
+    // A new document with the root "root" holding a copy of the current node, as AppendCopy makes it.
+    [[nodiscard]] virtual std::unique_ptr<OBXML> CopyToNewDocument() const = 0;
+    // Appends an empty text node, a deep copy of the other cursor's current node, and another empty
+    // text node to the current node.
+    virtual void AppendCopy(const OBXML& other) = 0;
+
+    // How many characters read from the document Mac OS Roman could not hold (each read as "?"),
+    // so that a reader can warn once per document.
+    [[nodiscard]] virtual std::size_t CountReplacedCharacters() const = 0;
+};

@@ -1,0 +1,21 @@
+// Makes XML cursors and owns the parser library's process-wide set-up.
+#pragma once
+
+#include "Core/Common/OBXML.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class OBXMLFactory {
+public:
+    virtual ~OBXMLFactory() = default;
+
+    static OBXMLFactory& Instance();
+
+    // A cursor without a document.
+    [[nodiscard]] virtual std::unique_ptr<OBXML> Create() = 0;
+    // The text without the characters XML 1.0 does not allow (C0 controls other than tab, line feed
+    // and carriage return).
+    [[nodiscard]] virtual std::string MakeXMLSafe(std::string_view text) = 0;
+};

@@ -1,0 +1,367 @@
+#include "Core/Common/OBXercesXML.h"
+
+#include "Core/Common/OBException.h"
+#include "Core/Common/OBXercesGuardedParser.h"
+#include "Core/Common/OBXercesXMLErrorHandlers.h"
+#include "Core/Common/OBXercesXMLText.h"
+
+#include <xercesc/dom/DOM.hpp>
+#include <xercesc/framework/MemBufFormatTarget.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include <cctype>
+#include <charconv>
+
+XERCES_CPP_NAMESPACE_USE
+
+using OBXercesXMLText::ToCleanDOM;
+using OBXercesXMLText::ToDOM;
+
+namespace {
+
+struct Releaser {
+    template <typename T> void operator()(T* object) const { object->release(); }
+};
+
+template <typename T> using Released = std::unique_ptr<T, Releaser>;
+
+// Tree edits that the DOM refuses (a name that is not an XML name, a node where none may go) are
+// errors of the caller, reported with the DOM's reason.
+template <typename Edit> auto Checked(Edit edit)
+{
+    try {
+        return edit();
+    } catch (const DOMException& exception) {
+        throw OBException("The XML document could not be changed: " +
+                              OBXercesXMLText::ToUTF8(exception.getMessage()),
+                          exception.code);
+    }
+}
+
+// As the C library's "%d" reads it: leading white space, an optional sign, digits.
+int ParseLeadingInt(std::string_view text)
+{
+    std::size_t start = 0;
+    while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start])))
+        ++start;
+    if (start < text.size() && text[start] == '+')
+        ++start;
+    int value = -1;
+    const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), value);
+    return error == std::errc() ? value : -1;
+}
+
+int CountElementsBelow(const DOMNode& node)
+{
+    int count = node.getNodeType() == DOMNode::ELEMENT_NODE ? 1 : 0;
+    for (const DOMNode* child = node.getFirstChild(); child != nullptr;
+         child = child->getNextSibling())
+        count += CountElementsBelow(*child);
+    return count;
+}
+
+bool HasName(const DOMNode* node, const std::u16string& name)
+{
+    return name == node->getNodeName();
+}
+
+DOMNode* ToDOMNode(OBXMLNode node)
+{
+    return reinterpret_cast<DOMNode*>(node);
+}
+
+} // namespace
+
+OBXercesXML::OBXercesXML()
+    : mImplementation(DOMImplementationRegistry::getDOMImplementation(u"Core"))
+{
+    OB_ASSERT(mImplementation != nullptr, "Core/Common/OBXercesXML");
+}
+
+OBXercesXML::~OBXercesXML()
+{
+    if (mDocument != nullptr)
+        mDocument->release();
+}
+
+void OBXercesXML::NewDocument(std::string_view rootName)
+{
+    AdoptDocument(Checked([&] {
+        return mImplementation->createDocument(nullptr, ToDOM(rootName).c_str(), nullptr);
+    }));
+}
+
+void OBXercesXML::AdoptDocument(DOMDocument* document)
+{
+    if (mDocument != nullptr)
+        mDocument->release();
+    mDocument = document;
+    mCurrentNode = document->getDocumentElement();
+    mReplacedCharacters = 0;
+}
+
+bool OBXercesXML::Parse(std::string_view bytes)
+{
+    OBXercesGuardedParser parser;
+    parser.setValidationScheme(XercesDOMParser::Val_Never);
+    parser.setDoNamespaces(false);
+    parser.setDoSchema(false);
+    parser.setValidationSchemaFullChecking(false);
+    parser.setCreateEntityReferenceNodes(true);
+    OBXercesXMLErrorHandlers::OBXMLParseErrorHandler handler;
+    parser.setErrorHandler(&handler);
+    if (!parser.ParseBytes(bytes))
+        return false;
+    AdoptDocument(parser.adoptDocument());
+    return true;
+}
+
+bool OBXercesXML::Validate(std::string_view bytes, const std::string& schemaPath)
+{
+    OBXercesGuardedParser parser(schemaPath);
+    parser.setExternalNoNamespaceSchemaLocation(schemaPath.c_str());
+    parser.setValidationScheme(XercesDOMParser::Val_Always);
+    parser.setDoNamespaces(true);
+    parser.setDoSchema(true);
+    parser.setValidationSchemaFullChecking(true);
+    parser.setCreateEntityReferenceNodes(true);
+    OBXercesXMLErrorHandlers::OBXMLLoggingErrorHandler handler;
+    parser.setErrorHandler(&handler);
+    const bool parsed = parser.ParseBytes(bytes);
+    return parsed && !handler.SawError();
+}
+
+std::string OBXercesXML::Serialise() const
+{
+    MemBufFormatTarget target(1023);
+    Serialise(target);
+    return std::string(reinterpret_cast<const char*>(target.getRawBuffer()), target.getLen());
+}
+
+void OBXercesXML::Serialise(XMLFormatTarget& target) const
+{
+    OB_ASSERT(mDocument != nullptr, "Core/Common/OBXercesXML");
+    Released<DOMLSSerializer> serializer(mImplementation->createLSSerializer());
+    DOMConfiguration* configuration = serializer->getDomConfig();
+    if (configuration->canSetParameter(XMLUni::fgDOMWRTFormatPrettyPrint, true))
+        configuration->setParameter(XMLUni::fgDOMWRTFormatPrettyPrint, true);
+    OBXercesXMLErrorHandlers::OBXMLWriteErrorHandler handler;
+    configuration->setParameter(XMLUni::fgDOMErrorHandler, &handler);
+    Released<DOMLSOutput> output(mImplementation->createLSOutput());
+    output->setByteStream(&target);
+    output->setEncoding(u"UTF-8");
+    if (!serializer->write(mDocument, output.get()))
+        throw OBException("The XML document could not be written.", 0);
+}
+
+void OBXercesXML::AppendChild(std::string_view name)
+{
+    DOMNode& parent = RequireCurrentNode();
+    mCurrentNode = Checked(
+        [&] { return parent.appendChild(mDocument->createElement(ToDOM(name).c_str())); });
+}
+
+void OBXercesXML::AppendText(std::string_view text)
+{
+    DOMNode& parent = RequireCurrentNode();
+    Checked([&] { parent.appendChild(mDocument->createTextNode(ToCleanDOM(text).c_str())); });
+}
+
+void OBXercesXML::SetAttribute(std::string_view name, std::string_view value)
+{
+    if (DOMElement* element = CurrentElement())
+        Checked([&] { element->setAttribute(ToDOM(name).c_str(), ToCleanDOM(value).c_str()); });
+}
+
+void OBXercesXML::SetAttribute(std::string_view name, int value)
+{
+    SetAttribute(name, std::to_string(value));
+}
+
+void OBXercesXML::RemoveAttribute(std::string_view name)
+{
+    if (DOMElement* element = CurrentElement())
+        Checked([&] { element->removeAttribute(ToDOM(name).c_str()); });
+}
+
+bool OBXercesXML::MoveToParent()
+{
+    return mCurrentNode != nullptr && MoveTo(mCurrentNode->getParentNode());
+}
+
+bool OBXercesXML::HasParent() const
+{
+    return mCurrentNode != nullptr && mCurrentNode->getParentNode() != nullptr;
+}
+
+OBXMLNode OBXercesXML::GetCurrentNode() const
+{
+    return reinterpret_cast<OBXMLNode>(mCurrentNode);
+}
+
+void OBXercesXML::SetCurrentNode(OBXMLNode node)
+{
+    mCurrentNode = ToDOMNode(node);
+}
+
+bool OBXercesXML::MoveToChild(std::string_view name)
+{
+    if (mCurrentNode == nullptr)
+        return false;
+    const std::u16string wanted = ToDOM(name);
+    for (DOMNode* child = mCurrentNode->getFirstChild(); child != nullptr;
+         child = child->getNextSibling())
+        if (HasName(child, wanted))
+            return MoveTo(child);
+    return false;
+}
+
+bool OBXercesXML::MoveToFirstChild()
+{
+    return mCurrentNode != nullptr && MoveTo(mCurrentNode->getFirstChild());
+}
+
+bool OBXercesXML::MoveToSibling(std::string_view name)
+{
+    if (mCurrentNode == nullptr)
+        return false;
+    const std::u16string wanted = ToDOM(name);
+    for (DOMNode* node = mCurrentNode; node != nullptr; node = node->getNextSibling())
+        if (HasName(node, wanted))
+            return MoveTo(node);
+    for (DOMNode* node = mCurrentNode->getPreviousSibling(); node != nullptr;
+         node = node->getPreviousSibling())
+        if (HasName(node, wanted))
+            return MoveTo(node);
+    return false;
+}
+
+bool OBXercesXML::MoveToNextSibling(std::string_view name)
+{
+    if (mCurrentNode == nullptr)
+        return false;
+    const std::u16string wanted = ToDOM(name);
+    for (DOMNode* node = mCurrentNode->getNextSibling(); node != nullptr;
+         node = node->getNextSibling())
+        if (HasName(node, wanted))
+            return MoveTo(node);
+    return false;
+}
+
+bool OBXercesXML::MoveToNextSibling()
+{
+    return mCurrentNode != nullptr && MoveTo(mCurrentNode->getNextSibling());
+}
+
+bool OBXercesXML::MoveToNext()
+{
+    if (MoveToFirstChild() || MoveToNextSibling())
+        return true;
+    return MoveToParent() && MoveToNextSibling();
+}
+
+bool OBXercesXML::MoveTo(DOMNode* node)
+{
+    if (node == nullptr)
+        return false;
+    mCurrentNode = node;
+    return true;
+}
+
+bool OBXercesXML::HasAttribute(std::string_view name) const
+{
+    const DOMElement* element = CurrentElement();
+    return element != nullptr && element->hasAttribute(ToDOM(name).c_str());
+}
+
+bool OBXercesXML::HasPreviousSiblingOfType(int nodeType) const
+{
+    if (mCurrentNode == nullptr)
+        return false;
+    for (const DOMNode* node = mCurrentNode->getPreviousSibling(); node != nullptr;
+         node = node->getPreviousSibling())
+        if (node->getNodeType() == nodeType)
+            return true;
+    return false;
+}
+
+std::string OBXercesXML::GetText() const
+{
+    if (mCurrentNode == nullptr)
+        return {};
+    for (const DOMNode* child = mCurrentNode->getFirstChild(); child != nullptr;
+         child = child->getNextSibling())
+        if (child->getNodeType() == DOMNode::TEXT_NODE && child->getNodeValue() != nullptr)
+            return FromDOM(child->getNodeValue());
+    return {};
+}
+
+std::string OBXercesXML::GetNodeValue() const
+{
+    return mCurrentNode == nullptr ? std::string() : FromDOM(mCurrentNode->getNodeValue());
+}
+
+std::string OBXercesXML::GetAttribute(std::string_view name) const
+{
+    const DOMElement* element = CurrentElement();
+    return element == nullptr ? std::string() : FromDOM(element->getAttribute(ToDOM(name).c_str()));
+}
+
+int OBXercesXML::GetIntAttribute(std::string_view name) const
+{
+    return ParseLeadingInt(GetAttribute(name));
+}
+
+int OBXercesXML::CountElements() const
+{
+    return mDocument == nullptr ? 0 : CountElementsBelow(*mDocument);
+}
+
+int OBXercesXML::GetNodeType() const
+{
+    return mCurrentNode == nullptr ? 0 : mCurrentNode->getNodeType();
+}
+
+std::string OBXercesXML::GetNodeName() const
+{
+    return mCurrentNode == nullptr ? std::string() : FromDOM(mCurrentNode->getNodeName());
+}
+
+std::unique_ptr<OBXML> OBXercesXML::CopyToNewDocument() const
+{
+    auto copy = std::make_unique<OBXercesXML>();
+    copy->NewDocument("root");
+    copy->AppendCopy(*this);
+    return copy;
+}
+
+void OBXercesXML::AppendCopy(const OBXML& other)
+{
+    DOMNode& parent = RequireCurrentNode();
+    DOMNode* original = ToDOMNode(other.GetCurrentNode());
+    OB_ASSERT(original != nullptr, "Core/Common/OBXercesXML");
+    Checked([&] {
+        DOMNode* copy = mDocument->importNode(original, true);
+        parent.appendChild(mDocument->createTextNode(u""));
+        parent.appendChild(copy);
+        parent.appendChild(mDocument->createTextNode(u""));
+    });
+}
+
+DOMNode& OBXercesXML::RequireCurrentNode() const
+{
+    OB_ASSERT(mCurrentNode != nullptr, "Core/Common/OBXercesXML");
+    return *mCurrentNode;
+}
+
+DOMElement* OBXercesXML::CurrentElement() const
+{
+    if (mCurrentNode == nullptr || mCurrentNode->getNodeType() != DOMNode::ELEMENT_NODE)
+        return nullptr;
+    return static_cast<DOMElement*>(mCurrentNode);
+}
+
+std::string OBXercesXML::FromDOM(const XMLCh* text) const
+{
+    return OBXercesXMLText::FromDOM(text, mReplacedCharacters);
+}

@@ -1,0 +1,41 @@
+// The handlers the XML cursor gives the parser and the serialiser.
+#pragma once
+
+#include <xercesc/dom/DOMErrorHandler.hpp>
+#include <xercesc/sax/ErrorHandler.hpp>
+
+namespace OBXercesXMLErrorHandlers {
+
+// Ordinary document parsing reports nothing: the parser counts the errors and the cursor answers
+// false.
+class OBXMLParseErrorHandler : public XERCES_CPP_NAMESPACE::ErrorHandler {
+public:
+    void warning(const XERCES_CPP_NAMESPACE::SAXParseException&) override {}
+    void error(const XERCES_CPP_NAMESPACE::SAXParseException&) override {}
+    void fatalError(const XERCES_CPP_NAMESPACE::SAXParseException&) override {}
+    void resetErrors() override {}
+};
+
+// Schema validation writes every problem to the standard output; warnings count as failures.
+class OBXMLLoggingErrorHandler : public XERCES_CPP_NAMESPACE::ErrorHandler {
+public:
+    void warning(const XERCES_CPP_NAMESPACE::SAXParseException& exception) override;
+    void error(const XERCES_CPP_NAMESPACE::SAXParseException& exception) override;
+    void fatalError(const XERCES_CPP_NAMESPACE::SAXParseException& exception) override;
+    void resetErrors() override {}
+
+    [[nodiscard]] bool SawError() const { return mSawError; }
+
+private:
+    void Log(const char* prefix, const XERCES_CPP_NAMESPACE::SAXParseException& exception);
+
+    bool mSawError = false;
+};
+
+// Lets the serialiser go on after anything but a fatal error.
+class OBXMLWriteErrorHandler : public XERCES_CPP_NAMESPACE::DOMErrorHandler {
+public:
+    bool handleError(const XERCES_CPP_NAMESPACE::DOMError& error) override;
+};
+
+} // namespace OBXercesXMLErrorHandlers

@@ -1,0 +1,51 @@
+#include "Core/Common/OBXercesXMLFactory.h"
+
+#include "Core/Common/OBException.h"
+#include "Core/Common/OBMacRoman.h"
+#include "Core/Common/OBXercesXML.h"
+#include "Core/Common/OBXercesXMLText.h"
+
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLException.hpp>
+
+XERCES_CPP_NAMESPACE_USE
+
+bool OBXercesXMLFactory::sLibraryInitialised = false;
+
+OBXMLFactory& OBXMLFactory::Instance()
+{
+    static OBXercesXMLFactory factory;
+    return factory;
+}
+
+OBXercesXMLFactory::~OBXercesXMLFactory()
+{
+    if (sLibraryInitialised) {
+        XMLPlatformUtils::Terminate();
+        sLibraryInitialised = false;
+    }
+}
+
+void OBXercesXMLFactory::InitialiseLibrary()
+{
+    if (sLibraryInitialised)
+        return;
+    try {
+        XMLPlatformUtils::Initialize();
+    } catch (const XMLException&) {
+        throw OBException("The XML parser could not start.", 0);
+    }
+    sLibraryInitialised = true;
+}
+
+std::unique_ptr<OBXML> OBXercesXMLFactory::Create()
+{
+    InitialiseLibrary();
+    return std::make_unique<OBXercesXML>();
+}
+
+std::string OBXercesXMLFactory::MakeXMLSafe(std::string_view text)
+{
+    InitialiseLibrary();
+    return OBMacRoman::FromUTF16(OBXercesXMLText::ToCleanDOM(text)).text;
+}

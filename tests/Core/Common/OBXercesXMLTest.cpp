@@ -1,0 +1,220 @@
+#include "Core/Common/OBException.h"
+#include "Core/Common/OBXML.h"
+#include "Core/Common/OBXMLFactory.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::unique_ptr<OBXML> NewCursor()
+{
+    return OBXMLFactory::Instance().Create();
+}
+
+std::unique_ptr<OBXML> Parsed(std::string_view bytes)
+{
+    auto xml = NewCursor();
+    EXPECT_TRUE(xml->Parse(bytes)) << bytes;
+    return xml;
+}
+
+constexpr std::string_view kSiblings =
+    R"(<Script><A n="1"/>text<B id="2"/><!--c--><A n="3"/><C><D/></C></Script>)";
+
+} // namespace
+
+TEST(OBXercesXML, NewDocumentWritesOnlyItsRoot)
+{
+    auto xml = NewCursor();
+    xml->NewDocument("Script");
+    EXPECT_FALSE(xml->MoveToFirstChild());
+    auto reread = Parsed(xml->Serialise());
+    EXPECT_EQ(reread->GetNodeName(), "Script");
+    EXPECT_EQ(reread->CountElements(), 1);
+}
+
+TEST(OBXercesXML, BuildsWritesAndReadsBackATree)
+{
+    auto xml = NewCursor();
+    xml->NewDocument("Script");
+    xml->AppendChild("Paragraph");
+    xml->SetAttribute("Type", "Action");
+    xml->SetAttribute("Number", -42);
+    xml->AppendText("Hello \xD2world\xD3 & <all>\xC9");
+    xml->MoveToParent();
+    xml->AppendChild("Paragraph");
+
+    auto reread = Parsed(xml->Serialise());
+    EXPECT_EQ(reread->CountElements(), 3);
+    ASSERT_TRUE(reread->MoveToChild("Paragraph"));
+    EXPECT_EQ(reread->GetAttribute("Type"), "Action");
+    EXPECT_EQ(reread->GetIntAttribute("Number"), -42);
+    EXPECT_EQ(reread->GetText(), "Hello \xD2world\xD3 & <all>\xC9");
+    EXPECT_TRUE(reread->MoveToNextSibling("Paragraph"));
+    EXPECT_FALSE(reread->MoveToNextSibling("Paragraph"));
+}
+
+TEST(OBXercesXML, WritesUTF8AndIsStableAcrossSaves)
+{
+    auto xml = Parsed("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+                      "<Script><P a=\"\xE9\">caf\xE9</P><P/></Script>");
+    const std::string first = xml->Serialise();
+    EXPECT_NE(first.find("encoding=\"UTF-8\""), std::string::npos);
+    EXPECT_NE(first.find("caf\xC3\xA9"), std::string::npos);
+    EXPECT_EQ(xml->Serialise(), first);
+    EXPECT_EQ(Parsed(first)->Serialise(), first);
+}
+
+TEST(OBXercesXML, TextMacOSRomanCannotHoldIsReadAsQuestionMarksAndCounted)
+{
+    auto xml = Parsed("<P>\xE2\x82\xAC\xE4\xB8\xAD\xE6\x96\x87</P>");
+    EXPECT_EQ(xml->GetText(), "\xDB??");
+    EXPECT_EQ(xml->CountReplacedCharacters(), 2u);
+    xml->NewDocument("Fresh");
+    EXPECT_EQ(xml->CountReplacedCharacters(), 0u);
+}
+
+TEST(OBXercesXML, CleansTextAndAttributeValues)
+{
+    auto xml = NewCursor();
+    xml->NewDocument("Script");
+    xml->AppendText(std::string("a\x01" "b\0c", 5));
+    xml->SetAttribute("v", "x\x0By\tz\n\r");
+    auto reread = Parsed(xml->Serialise());
+    EXPECT_EQ(reread->GetText(), "abc");
+    EXPECT_EQ(reread->GetAttribute("v"), "xy\tz\n\r");
+    EXPECT_EQ(OBXMLFactory::Instance().MakeXMLSafe("a\x0B" "b\t\n\r\x7F\xD2"), "ab\t\n\r\x7F\xD2");
+}
+
+TEST(OBXercesXML, ReadsIntegerAttributesAsTheCLibraryDoes)
+{
+    const std::pair<const char*, int> cases[] = {
+        {R"(<P v="12abc"/>)", 12},        {R"(<P v=" -7"/>)", -7}, {R"(<P v="+5"/>)", 5},
+        {R"(<P v="abc"/>)", -1},          {R"(<P v=""/>)", -1},    {R"(<P/>)", -1},
+        {R"(<P v="99999999999"/>)", -1},
+    };
+    for (const auto& [document, expected] : cases)
+        EXPECT_EQ(Parsed(document)->GetIntAttribute("v"), expected) << document;
+}
+
+TEST(OBXercesXML, MoveToSiblingPrefersItselfThenFollowingThenNearestPreceding)
+{
+    auto xml = Parsed(kSiblings);
+    ASSERT_TRUE(xml->MoveToChild("B"));
+    EXPECT_TRUE(xml->MoveToSibling("B"));
+    EXPECT_EQ(xml->GetAttribute("id"), "2");
+    EXPECT_TRUE(xml->MoveToSibling("A"));
+    EXPECT_EQ(xml->GetAttribute("n"), "3");
+
+    ASSERT_TRUE(xml->MoveToSibling("C"));
+    EXPECT_TRUE(xml->MoveToSibling("A"));
+    EXPECT_EQ(xml->GetAttribute("n"), "3");
+    ASSERT_TRUE(xml->MoveToSibling("B"));
+    const OBXMLNode onB = xml->GetCurrentNode();
+    EXPECT_FALSE(xml->MoveToSibling("Missing"));
+    EXPECT_FALSE(xml->MoveToChild("Missing"));
+    EXPECT_FALSE(xml->MoveToNextSibling("B"));
+    EXPECT_EQ(xml->GetCurrentNode(), onB);
+}
+
+TEST(OBXercesXML, AnswersAboutNodesOfEveryType)
+{
+    auto xml = Parsed(kSiblings);
+    EXPECT_EQ(xml->GetNodeType(), OBXMLNodeType::kElement);
+    EXPECT_EQ(xml->CountElements(), 6);
+    ASSERT_TRUE(xml->MoveToChild("B"));
+    EXPECT_TRUE(xml->HasPreviousSiblingOfType(OBXMLNodeType::kText));
+    EXPECT_FALSE(xml->HasPreviousSiblingOfType(OBXMLNodeType::kComment));
+    ASSERT_TRUE(xml->MoveToNextSibling());
+    EXPECT_EQ(xml->GetNodeType(), OBXMLNodeType::kComment);
+    EXPECT_EQ(xml->GetNodeValue(), "c");
+    EXPECT_FALSE(xml->HasAttribute("n"));
+    EXPECT_EQ(xml->GetAttribute("n"), "");
+    xml->SetAttribute("n", "ignored");
+    xml->RemoveAttribute("n");
+    EXPECT_TRUE(xml->MoveToNextSibling());
+    EXPECT_TRUE(xml->HasAttribute("n"));
+    xml->RemoveAttribute("n");
+    EXPECT_FALSE(xml->HasAttribute("n"));
+}
+
+TEST(OBXercesXML, MoveToNextClimbsOneLevelOnly)
+{
+    auto xml = Parsed("<R><A><B><C/></B></A><E/></R>");
+    std::vector<std::string> visited{xml->GetNodeName()};
+    while (xml->MoveToNext())
+        visited.push_back(xml->GetNodeName());
+    EXPECT_EQ(visited, (std::vector<std::string>{"R", "A", "B", "C"}));
+    EXPECT_EQ(xml->GetNodeName(), "B");
+
+    auto flat = Parsed("<R><A><B/></A><E/></R>");
+    visited = {flat->GetNodeName()};
+    while (flat->MoveToNext())
+        visited.push_back(flat->GetNodeName());
+    EXPECT_EQ(visited, (std::vector<std::string>{"R", "A", "B", "E"}));
+}
+
+TEST(OBXercesXML, CurrentNodeHandlesComeBack)
+{
+    auto xml = Parsed(kSiblings);
+    const OBXMLNode root = xml->GetCurrentNode();
+    ASSERT_TRUE(xml->MoveToChild("C"));
+    ASSERT_TRUE(xml->MoveToChild("D"));
+    xml->SetCurrentNode(root);
+    EXPECT_EQ(xml->GetNodeName(), "Script");
+    EXPECT_TRUE(xml->HasParent());
+    ASSERT_TRUE(xml->MoveToParent());
+    EXPECT_EQ(xml->GetNodeType(), OBXMLNodeType::kDocument);
+    EXPECT_FALSE(xml->MoveToParent());
+}
+
+TEST(OBXercesXML, CopyToNewDocumentWrapsTheNodeInEmptyTextNodes)
+{
+    auto xml = Parsed(R"(<Script><E a="1">t<F/></E></Script>)");
+    ASSERT_TRUE(xml->MoveToChild("E"));
+    auto copy = xml->CopyToNewDocument();
+    EXPECT_EQ(copy->GetNodeName(), "root");
+
+    ASSERT_TRUE(copy->MoveToFirstChild());
+    EXPECT_EQ(copy->GetNodeType(), OBXMLNodeType::kText);
+    EXPECT_EQ(copy->GetNodeValue(), "");
+    ASSERT_TRUE(copy->MoveToNextSibling());
+    EXPECT_EQ(copy->GetNodeName(), "E");
+    EXPECT_EQ(copy->GetAttribute("a"), "1");
+    EXPECT_EQ(copy->GetText(), "t");
+    EXPECT_EQ(copy->CountElements(), 3);
+    ASSERT_TRUE(copy->MoveToNextSibling());
+    EXPECT_EQ(copy->GetNodeValue(), "");
+    EXPECT_FALSE(copy->MoveToNextSibling());
+
+    xml.reset();
+    EXPECT_EQ(copy->GetNodeValue(), "");
+}
+
+TEST(OBXercesXML, MalformedDocumentsAreRefusedAndTheOldOneKept)
+{
+    auto xml = Parsed("<Old/>");
+    const char* const malformed[] = {
+        "", "<a><b></a>", "<a x='1' x='2'/>", "<a>&undefined;</a>", "not xml", "<a/><b/>",
+        "<a>\xFF\xFE</a>",
+    };
+    for (const char* document : malformed)
+        EXPECT_FALSE(xml->Parse(document)) << document;
+    EXPECT_EQ(xml->GetNodeName(), "Old");
+}
+
+TEST(OBXercesXML, BadEditsThrowAndCursorsWithoutDocumentAnswerEmpty)
+{
+    auto xml = NewCursor();
+    EXPECT_FALSE(xml->MoveToFirstChild());
+    EXPECT_FALSE(xml->HasParent());
+    EXPECT_EQ(xml->GetNodeName(), "");
+    EXPECT_EQ(xml->CountElements(), 0);
+    EXPECT_THROW(xml->AppendChild("A"), OBAssert);
+    EXPECT_THROW((void)xml->Serialise(), OBAssert);
+
+    xml->NewDocument("Script");
+    EXPECT_THROW(xml->AppendChild("not a name"), OBException);
+    EXPECT_THROW(xml->SetAttribute("1bad", "v"), OBException);
+    EXPECT_EQ(xml->CountElements(), 1);
+}
