@@ -2,10 +2,10 @@
 
 #include <xercesc/dom/DOMException.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/framework/XMLAttr.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLResourceIdentifier.hpp>
+#include <xercesc/validators/DTD/DTDEntityDecl.hpp>
 #include <xercesc/util/XMLString.hpp>
 
 XERCES_CPP_NAMESPACE_USE
@@ -37,7 +37,6 @@ OBXercesGuardedParser::OBXercesGuardedParser(std::optional<std::string> trustedS
 bool OBXercesGuardedParser::ParseBytes(std::string_view bytes)
 {
     mDepth = 0;
-    mTextBudget = bytes.size() + kExpansionAllowance;
     const MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(),
                                    "OBXMLStream", false);
     try {
@@ -73,8 +72,6 @@ void OBXercesGuardedParser::startElement(const XMLElementDecl& elementDecl, unsi
 {
     if (++mDepth > kMaximumDepth)
         throw Refused{};
-    for (XMLSize_t index = 0; index < attributeCount; ++index)
-        Spend(XMLString::stringLen(attributes.elementAt(index)->getValue()));
     XercesDOMParser::startElement(elementDecl, urlId, elementPrefix, attributes, attributeCount,
                                   isEmpty, isRoot);
 }
@@ -86,15 +83,10 @@ void OBXercesGuardedParser::endElement(const XMLElementDecl& elementDecl, unsign
     --mDepth;
 }
 
-void OBXercesGuardedParser::docCharacters(const XMLCh* characters, XMLSize_t length, bool isCDATA)
+void OBXercesGuardedParser::entityDecl(const DTDEntityDecl& entityDecl, bool isParameterEntity,
+                                       bool isIgnored)
 {
-    Spend(length);
-    XercesDOMParser::docCharacters(characters, length, isCDATA);
-}
-
-void OBXercesGuardedParser::Spend(std::size_t characters)
-{
-    if (characters > mTextBudget)
+    if (entityDecl.getValueLen() > kMaximumEntityLength)
         throw Refused{};
-    mTextBudget -= characters;
+    XercesDOMParser::entityDecl(entityDecl, isParameterEntity, isIgnored);
 }

@@ -15,9 +15,9 @@ class OBXercesGuardedParser : public XERCES_CPP_NAMESPACE::XercesDOMParser,
                               private XERCES_CPP_NAMESPACE::XMLEntityResolver {
 public:
     static constexpr std::size_t kMaximumDepth = 256;
+    // Together these bound the text entities can add to a few megabytes.
     static constexpr std::size_t kMaximumEntityExpansions = 1000;
-    // Text that entities may add beyond the document's own size.
-    static constexpr std::size_t kExpansionAllowance = 1 << 20;
+    static constexpr std::size_t kMaximumEntityLength = 4096;
 
     // Only the file named by `trustedSchemaPath`, when given, may be read besides the document.
     explicit OBXercesGuardedParser(std::optional<std::string> trustedSchemaPath = std::nullopt);
@@ -37,12 +37,10 @@ private:
                       XMLSize_t attributeCount, bool isEmpty, bool isRoot) override;
     void endElement(const XERCES_CPP_NAMESPACE::XMLElementDecl& elementDecl, unsigned int urlId,
                     bool isRoot, const XMLCh* elementPrefix) override;
-    void docCharacters(const XMLCh* characters, XMLSize_t length, bool isCDATA) override;
-
-    void Spend(std::size_t characters);
+    void entityDecl(const XERCES_CPP_NAMESPACE::DTDEntityDecl& entityDecl, bool isParameterEntity,
+                    bool isIgnored) override;
 
     XERCES_CPP_NAMESPACE::SecurityManager mSecurityManager;
     std::optional<std::u16string> mTrustedSchemaPath;
     std::size_t mDepth = 0;
-    std::size_t mTextBudget = 0;
 };
