@@ -2,6 +2,7 @@
 
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBXercesGuardedParser.h"
+#include "Core/Common/OBXercesIndentation.h"
 #include "Core/Common/OBXercesXMLErrorHandlers.h"
 #include "Core/Common/OBXercesXMLText.h"
 
@@ -58,6 +59,22 @@ int CountElementsBelow(const DOMNode& node)
          child = child->getNextSibling())
         count += CountElementsBelow(*child);
     return count;
+}
+
+// The serialiser's own pretty-printing rewrites the white space of mixed content on every save, so
+// the document is laid out by OBXercesIndentation and written node by node, one line each at the top.
+void WriteLine(XMLFormatTarget& target, const std::string& line)
+{
+    const std::string bytes = line + "\n";
+    target.writeChars(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), nullptr);
+}
+
+std::string Declaration(const DOMDocument& document)
+{
+    const std::string version = OBXercesXMLText::ToUTF8(document.getXmlVersion());
+    return "<?xml version=\"" + (version.empty() ? std::string("1.0") : version) +
+           "\" encoding=\"UTF-8\" standalone=\"" + (document.getXmlStandalone() ? "yes" : "no") +
+           "\" ?>";
 }
 
 bool HasName(const DOMNode* node, const std::u16string& name)
@@ -142,16 +159,20 @@ void OBXercesXML::Serialise(XMLFormatTarget& target) const
 {
     OB_ASSERT(mDocument != nullptr, "Core/Common/OBXercesXML");
     Released<DOMLSSerializer> serializer(mImplementation->createLSSerializer());
-    DOMConfiguration* configuration = serializer->getDomConfig();
-    if (configuration->canSetParameter(XMLUni::fgDOMWRTFormatPrettyPrint, true))
-        configuration->setParameter(XMLUni::fgDOMWRTFormatPrettyPrint, true);
     OBXercesXMLErrorHandlers::OBXMLWriteErrorHandler handler;
-    configuration->setParameter(XMLUni::fgDOMErrorHandler, &handler);
+    serializer->getDomConfig()->setParameter(XMLUni::fgDOMErrorHandler, &handler);
     Released<DOMLSOutput> output(mImplementation->createLSOutput());
     output->setByteStream(&target);
     output->setEncoding(u"UTF-8");
-    if (!serializer->write(mDocument, output.get()))
-        throw OBException("The XML document could not be written.", 0);
+
+    const OBXercesIndentation indentation(*mDocument->getDocumentElement());
+    WriteLine(target, Declaration(*mDocument));
+    for (const DOMNode* node = mDocument->getFirstChild(); node != nullptr;
+         node = node->getNextSibling()) {
+        if (!serializer->write(node, output.get()))
+            throw OBException("The XML document could not be written.", 0);
+        WriteLine(target, "");
+    }
 }
 
 void OBXercesXML::AppendChild(std::string_view name)

@@ -65,6 +65,25 @@ TEST(OBXercesXML, WritesUTF8AndIsStableAcrossSaves)
     EXPECT_EQ(Parsed(first)->Serialise(), first);
 }
 
+TEST(OBXercesXML, SavingKeepsTextBesideElementsAndTheTreeAsTheyWere)
+{
+    const std::string mixed = "<Q>Hello <b>bold</b> world\n<i> </i></Q>";
+    auto xml = Parsed("<!DOCTYPE Script [<!ENTITY e \"ee\">]><!--top-->"
+                      "<Script>\n\t<P><Text> </Text><!--note--></P>" + mixed + "&e;</Script>");
+    ASSERT_TRUE(xml->MoveToFirstChild());
+    const OBXMLNode whiteSpace = xml->GetCurrentNode();
+
+    const std::string first = xml->Serialise();
+    EXPECT_NE(first.find(mixed), std::string::npos) << first;
+    EXPECT_NE(first.find("<Text> </Text>"), std::string::npos) << first;
+    EXPECT_NE(first.find("<!DOCTYPE Script [<!ENTITY e \"ee\">]>\n<!--top-->\n"), std::string::npos);
+    EXPECT_EQ(Parsed(Parsed(first)->Serialise())->Serialise(), first);
+
+    EXPECT_EQ(xml->GetCurrentNode(), whiteSpace);
+    EXPECT_EQ(xml->GetNodeValue(), "\n\t");
+    EXPECT_TRUE(xml->MoveToNextSibling("P"));
+}
+
 TEST(OBXercesXML, TextMacOSRomanCannotHoldIsReadAsQuestionMarksAndCounted)
 {
     auto xml = Parsed("<P>\xE2\x82\xAC\xE4\xB8\xAD\xE6\x96\x87</P>");
