@@ -45,7 +45,8 @@ int ParseLeadingInt(std::string_view text)
     std::size_t start = 0;
     while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start])))
         ++start;
-    if (start < text.size() && text[start] == '+')
+    if (start + 1 < text.size() && text[start] == '+' &&
+        std::isdigit(static_cast<unsigned char>(text[start + 1])))
         ++start;
     int value = -1;
     const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), value);

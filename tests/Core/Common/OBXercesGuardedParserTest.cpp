@@ -4,14 +4,67 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
-std::string DataPath(const std::string& name)
-{
-    const char* folder = std::getenv("OMBREL_TEST_DATA");
-    return std::string(folder != nullptr ? folder : "tests/data") + "/xml/" + name;
-}
+constexpr const char* kSchema = R"(<?xml version="1.0" encoding="UTF-8"?>
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
+  <xs:element name="Script">
+    <xs:complexType>
+      <xs:sequence>
+        <xs:element name="Paragraph" type="xs:string" maxOccurs="unbounded"/>
+      </xs:sequence>
+      <xs:attribute name="Version" type="xs:integer" use="required"/>
+    </xs:complexType>
+  </xs:element>
+</xs:schema>
+)";
+
+constexpr const char* kPermissiveSchema = R"(<?xml version="1.0" encoding="UTF-8"?>
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
+  <xs:element name="Script">
+    <xs:complexType>
+      <xs:sequence>
+        <xs:any processContents="skip" minOccurs="0" maxOccurs="unbounded"/>
+      </xs:sequence>
+      <xs:anyAttribute processContents="skip"/>
+    </xs:complexType>
+  </xs:element>
+</xs:schema>
+)";
+
+constexpr const char* kDTD = R"(<!ATTLIST Script Source CDATA "read-from-the-dtd">
+<!ENTITY fromDTD "read-from-the-dtd">
+)";
+
+// Files beside the documents under test, which a hostile document might name.
+class OBXercesGuardedParserFiles : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/OBXercesGuardedParserXXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        mFolder = pattern;
+        Store("secret.txt", "SECRET-CONTENT\n");
+        Store("defaults.dtd", kDTD);
+        Store("Script.xsd", kSchema);
+        Store("Permissive.xsd", kPermissiveSchema);
+    }
+
+    void TearDown() override { std::filesystem::remove_all(mFolder); }
+
+    std::string DataPath(const std::string& name) const { return (mFolder / name).string(); }
+
+private:
+    void Store(const std::string& name, const std::string& content)
+    {
+        std::ofstream(mFolder / name) << content;
+    }
+
+    std::filesystem::path mFolder;
+};
 
 bool Parses(std::string_view document)
 {
@@ -42,7 +95,7 @@ std::string EntityChain(int levels, int fanOut)
 
 } // namespace
 
-TEST(OBXercesGuardedParser, ReadsNoFileOutsideTheDocument)
+TEST_F(OBXercesGuardedParserFiles, ReadsNoFileOutsideTheDocument)
 {
     const std::string secret = DataPath("secret.txt");
     EXPECT_FALSE(Parses("<!DOCTYPE Script [<!ENTITY e SYSTEM \"file://" + secret +
@@ -88,7 +141,7 @@ TEST(OBXercesGuardedParser, LimitsNesting)
     EXPECT_FALSE(Parses(Nested(100000)));
 }
 
-TEST(OBXercesGuardedParser, ValidatesAgainstTheGivenSchemaOnly)
+TEST_F(OBXercesGuardedParserFiles, ValidatesAgainstTheGivenSchemaOnly)
 {
     const std::string schema = DataPath("Script.xsd");
     auto xml = OBXMLFactory::Instance().Create();

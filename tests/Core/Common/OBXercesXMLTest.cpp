@@ -110,7 +110,7 @@ TEST(OBXercesXML, ReadsIntegerAttributesAsTheCLibraryDoes)
     const std::pair<const char*, int> cases[] = {
         {R"(<P v="12abc"/>)", 12},        {R"(<P v=" -7"/>)", -7}, {R"(<P v="+5"/>)", 5},
         {R"(<P v="abc"/>)", -1},          {R"(<P v=""/>)", -1},    {R"(<P/>)", -1},
-        {R"(<P v="99999999999"/>)", -1},
+        {R"(<P v="+-5"/>)", -1},          {R"(<P v="99999999999"/>)", -1},
     };
     for (const auto& [document, expected] : cases)
         EXPECT_EQ(Parsed(document)->GetIntAttribute("v"), expected) << document;
