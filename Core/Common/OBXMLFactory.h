@@ -1,17 +1,18 @@
 // Makes XML cursors and owns the parser library's process-wide set-up.
 #pragma once
 
+#include "Core/Common/OBAbstractSingleton.h"
 #include "Core/Common/OBXML.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
 
-class OBXMLFactory {
+class OBXMLFactory : public OBAbstractSingleton<OBXMLFactory> {
 public:
-    virtual ~OBXMLFactory() = default;
-
-    static OBXMLFactory& Instance();
+    // The installed factory; throws OBAssert once it was deleted at exit. Defined beside the
+    // implementation, so that using it links the implementation that installs itself.
+    static OBXMLFactory* Instance();
 
     // A cursor without a document.
     [[nodiscard]] virtual std::unique_ptr<OBXML> Create() = 0;

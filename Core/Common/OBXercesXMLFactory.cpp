@@ -12,9 +12,16 @@ XERCES_CPP_NAMESPACE_USE
 
 bool OBXercesXMLFactory::sLibraryInitialised = false;
 
-OBXMLFactory& OBXMLFactory::Instance()
+namespace {
+
+[[maybe_unused]] const OBXMLFactory* const sInstalled = new OBXercesXMLFactory;
+
+} // namespace
+
+OBXMLFactory* OBXMLFactory::Instance()
 {
-    static OBXercesXMLFactory factory;
+    OBXMLFactory* factory = OBAbstractSingleton<OBXMLFactory>::Instance();
+    OB_ASSERT(factory != nullptr, "Core/Common/OBXercesXMLFactory");
     return factory;
 }
 

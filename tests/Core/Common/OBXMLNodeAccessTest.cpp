@@ -5,7 +5,7 @@
 
 TEST(OBXMLNodeAccess, ReadScopeForAMissingChildLeavesTheCursorAlone)
 {
-    auto xml = OBXMLFactory::Instance().Create();
+    auto xml = OBXMLFactory::Instance()->Create();
     ASSERT_TRUE(xml->Parse("<Script><Outer><Inner/></Outer></Script>"));
     ASSERT_TRUE(xml->MoveToChild("Outer"));
     {
@@ -24,7 +24,7 @@ TEST(OBXMLNodeAccess, ReadScopeForAMissingChildLeavesTheCursorAlone)
 
 TEST(OBXMLNodeAccess, NestedWriteScopesMakeNestedElements)
 {
-    auto xml = OBXMLFactory::Instance().Create();
+    auto xml = OBXMLFactory::Instance()->Create();
     xml->NewDocument("Script");
     {
         OBXMLNewNode paragraph(*xml, "Paragraph");

@@ -22,7 +22,7 @@ std::vector<std::string> Offsets(OBXML& kept)
 
 std::shared_ptr<OBXML> KeptTags(const std::vector<int>& offsets)
 {
-    auto source = OBXMLFactory::Instance().Create();
+    auto source = OBXMLFactory::Instance()->Create();
     source->NewDocument("UserData");
     source->AppendChild("Tags");
     for (int offset : offsets) {
@@ -69,7 +69,7 @@ TEST(OBXMLUserData, OffsetsBeyondTheParagraphAreDropped)
 
 TEST(OBXMLUserData, OnlyOffsetsThatAreNumbersMove)
 {
-    auto source = OBXMLFactory::Instance().Create();
+    auto source = OBXMLFactory::Instance()->Create();
     ASSERT_TRUE(source->Parse(R"(<Tags><Tag Offset="12abc"/><Tag Offset=""/><Tag Offset="word"/>)"
                               R"(<Tag/><Tag Offset="2147483647"/></Tags>)"));
     std::shared_ptr<OBXML> kept;
@@ -80,13 +80,13 @@ TEST(OBXMLUserData, OnlyOffsetsThatAreNumbersMove)
 
 TEST(OBXMLUserData, KeptElementsSurviveALoadAndSaveUnchanged)
 {
-    auto file = OBXMLFactory::Instance().Create();
+    auto file = OBXMLFactory::Instance()->Create();
     ASSERT_TRUE(file->Parse(R"(<Script><Paragraph><UserData>)"
                             R"(<Breakdown Category="Props" Offset="4"><Item>a <b>gun</b>!</Item>)"
                             R"(<!--x--></Breakdown><Other a="1"/></UserData></Paragraph></Script>)"));
     const std::string saved = file->Serialise();
 
-    auto loaded = OBXMLFactory::Instance().Create();
+    auto loaded = OBXMLFactory::Instance()->Create();
     ASSERT_TRUE(loaded->Parse(saved));
     ASSERT_TRUE(loaded->MoveToChild("Paragraph"));
     ASSERT_TRUE(loaded->MoveToChild("UserData"));
@@ -99,7 +99,7 @@ TEST(OBXMLUserData, KeptElementsSurviveALoadAndSaveUnchanged)
     }
     ASSERT_EQ(keptList.size(), 2u);
 
-    auto resaved = OBXMLFactory::Instance().Create();
+    auto resaved = OBXMLFactory::Instance()->Create();
     resaved->NewDocument("Script");
     resaved->AppendChild("Paragraph");
     resaved->AppendChild("UserData");

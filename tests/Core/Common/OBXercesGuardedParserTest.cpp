@@ -68,7 +68,7 @@ private:
 
 bool Parses(std::string_view document)
 {
-    return OBXMLFactory::Instance().Create()->Parse(document);
+    return OBXMLFactory::Instance()->Create()->Parse(document);
 }
 
 std::string Nested(std::size_t depth)
@@ -104,7 +104,7 @@ TEST_F(OBXercesGuardedParserFiles, ReadsNoFileOutsideTheDocument)
                         "\">]><Script a=\"&e;\"/>"));
     EXPECT_FALSE(Parses("<!DOCTYPE Script [<!ENTITY % p SYSTEM \"" + secret + "\"> %p;]><Script/>"));
 
-    auto xml = OBXMLFactory::Instance().Create();
+    auto xml = OBXMLFactory::Instance()->Create();
     ASSERT_TRUE(xml->Parse("<!DOCTYPE Script SYSTEM \"" + DataPath("defaults.dtd") +
                            "\"><Script>&fromDTD;</Script>"));
     EXPECT_FALSE(xml->HasAttribute("Source"));
@@ -144,7 +144,7 @@ TEST(OBXercesGuardedParser, LimitsNesting)
 TEST_F(OBXercesGuardedParserFiles, ValidatesAgainstTheGivenSchemaOnly)
 {
     const std::string schema = DataPath("Script.xsd");
-    auto xml = OBXMLFactory::Instance().Create();
+    auto xml = OBXMLFactory::Instance()->Create();
     xml->NewDocument("Untouched");
 
     testing::internal::CaptureStdout();

@@ -8,7 +8,7 @@ namespace {
 
 std::unique_ptr<OBXML> NewCursor()
 {
-    return OBXMLFactory::Instance().Create();
+    return OBXMLFactory::Instance()->Create();
 }
 
 std::unique_ptr<OBXML> Parsed(std::string_view bytes)
@@ -102,7 +102,7 @@ TEST(OBXercesXML, CleansTextAndAttributeValues)
     auto reread = Parsed(xml->Serialise());
     EXPECT_EQ(reread->GetText(), "abc");
     EXPECT_EQ(reread->GetAttribute("v"), "xy\tz\n\r");
-    EXPECT_EQ(OBXMLFactory::Instance().MakeXMLSafe("a\x0B" "b\t\n\r\x7F\xD2"), "ab\t\n\r\x7F\xD2");
+    EXPECT_EQ(OBXMLFactory::Instance()->MakeXMLSafe("a\x0B" "b\t\n\r\x7F\xD2"), "ab\t\n\r\x7F\xD2");
 }
 
 TEST(OBXercesXML, ReadsIntegerAttributesAsTheCLibraryDoes)
