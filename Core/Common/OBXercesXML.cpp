@@ -78,9 +78,14 @@ std::string Declaration(const DOMDocument& document)
            "\" ?>";
 }
 
-bool HasName(const DOMNode* node, const std::u16string& name)
+// The first node with the name, from `node` on, in the direction `step` goes.
+DOMNode* FindByName(DOMNode* node, std::string_view name, DOMNode* (DOMNode::*step)() const)
 {
-    return name == node->getNodeName();
+    const std::u16string wanted = ToDOM(name);
+    for (; node != nullptr; node = (node->*step)())
+        if (wanted == node->getNodeName())
+            return node;
+    return nullptr;
 }
 
 DOMNode* ToDOMNode(OBXMLNode node)
@@ -228,14 +233,8 @@ void OBXercesXML::SetCurrentNode(OBXMLNode node)
 
 bool OBXercesXML::MoveToChild(std::string_view name)
 {
-    if (mCurrentNode == nullptr)
-        return false;
-    const std::u16string wanted = ToDOM(name);
-    for (DOMNode* child = mCurrentNode->getFirstChild(); child != nullptr;
-         child = child->getNextSibling())
-        if (HasName(child, wanted))
-            return MoveTo(child);
-    return false;
+    return mCurrentNode != nullptr &&
+           MoveTo(FindByName(mCurrentNode->getFirstChild(), name, &DOMNode::getNextSibling));
 }
 
 bool OBXercesXML::MoveToFirstChild()
@@ -247,27 +246,16 @@ bool OBXercesXML::MoveToSibling(std::string_view name)
 {
     if (mCurrentNode == nullptr)
         return false;
-    const std::u16string wanted = ToDOM(name);
-    for (DOMNode* node = mCurrentNode; node != nullptr; node = node->getNextSibling())
-        if (HasName(node, wanted))
-            return MoveTo(node);
-    for (DOMNode* node = mCurrentNode->getPreviousSibling(); node != nullptr;
-         node = node->getPreviousSibling())
-        if (HasName(node, wanted))
-            return MoveTo(node);
-    return false;
+    DOMNode* found = FindByName(mCurrentNode, name, &DOMNode::getNextSibling);
+    if (found == nullptr)
+        found = FindByName(mCurrentNode->getPreviousSibling(), name, &DOMNode::getPreviousSibling);
+    return MoveTo(found);
 }
 
 bool OBXercesXML::MoveToNextSibling(std::string_view name)
 {
-    if (mCurrentNode == nullptr)
-        return false;
-    const std::u16string wanted = ToDOM(name);
-    for (DOMNode* node = mCurrentNode->getNextSibling(); node != nullptr;
-         node = node->getNextSibling())
-        if (HasName(node, wanted))
-            return MoveTo(node);
-    return false;
+    return mCurrentNode != nullptr &&
+           MoveTo(FindByName(mCurrentNode->getNextSibling(), name, &DOMNode::getNextSibling));
 }
 
 bool OBXercesXML::MoveToNextSibling()
