@@ -166,5 +166,9 @@ TEST_F(OBXercesGuardedParserFiles, ValidatesAgainstTheGivenSchemaOnly)
                                schema));
     testing::internal::GetCapturedStdout();
 
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(xml->Validate(R"(<Script Version="3"/>)", DataPath("Missing.xsd")));
+    EXPECT_EQ(testing::internal::GetCapturedStdout().rfind("warning: parsing line 0: ", 0), 0u);
+
     EXPECT_EQ(xml->GetNodeName(), "Untouched");
 }
