@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+class OBMemObject;
+class OBOStream;
+
 // An opaque handle of one node; valid while the cursor's document exists.
 using OBXMLNode = struct OBXMLNodeOpaque*;
 
@@ -35,11 +38,21 @@ public:
     // Parses a whole document. On success it replaces the cursor's document and the cursor moves to
     // its root element; a malformed or hostile document answers false and changes nothing.
     [[nodiscard]] virtual bool Parse(std::string_view bytes) = 0;
+    // All the buffer's bytes, whatever its position.
+    [[nodiscard]] bool Parse(const OBMemObject& buffer);
     // Parses against the schema file, writing each problem to the standard output; true when there
     // was no warning and no error. The cursor's document is not changed.
     [[nodiscard]] virtual bool Validate(std::string_view bytes, const std::string& schemaPath) = 0;
-    // The whole document, pretty-printed, in UTF-8. Throws OBException when the serialiser fails.
+    [[nodiscard]] bool Validate(const OBMemObject& buffer, const std::string& schemaPath);
+
+    // The whole document, pretty-printed, in UTF-8. Writing throws OBException when the serialiser
+    // fails, and passes on the stream's own errors.
     [[nodiscard]] virtual std::string Serialise() const = 0;
+    // Writes from the stream's start as the serialiser produces the bytes; the stream is not
+    // truncated, so callers pass a fresh or reset one.
+    virtual void Write(OBOStream& stream) const = 0;
+    // The same in one piece, after the whole document was serialised in memory.
+    void WriteBuffered(OBOStream& stream) const;
 
     // Appends an element as the last child of the current node and moves to it.
     virtual void AppendChild(std::string_view name) = 0;

@@ -1,6 +1,8 @@
 #include "Core/Common/OBXercesXML.h"
 
 #include "Core/Common/OBException.h"
+#include "Core/Common/OBStreamFormatTarget.h"
+#include "Core/Common/Streams/OBOStream.h"
 #include "Core/Common/OBXercesGuardedParser.h"
 #include "Core/Common/OBXercesIndentation.h"
 #include "Core/Common/OBXercesXMLErrorHandlers.h"
@@ -159,6 +161,13 @@ std::string OBXercesXML::Serialise() const
     MemBufFormatTarget target(1023);
     Serialise(target);
     return std::string(reinterpret_cast<const char*>(target.getRawBuffer()), target.getLen());
+}
+
+void OBXercesXML::Write(OBOStream& stream) const
+{
+    stream.SetPosition(0);
+    OBStreamFormatTarget target(stream);
+    Serialise(target);
 }
 
 void OBXercesXML::Serialise(XMLFormatTarget& target) const

@@ -21,10 +21,14 @@ public:
     OBXercesXML(const OBXercesXML&) = delete;
     OBXercesXML& operator=(const OBXercesXML&) = delete;
 
+    using OBXML::Parse;
+    using OBXML::Validate;
+
     void NewDocument(std::string_view rootName) override;
     bool Parse(std::string_view bytes) override;
     bool Validate(std::string_view bytes, const std::string& schemaPath) override;
     std::string Serialise() const override;
+    void Write(OBOStream& stream) const override;
 
     void AppendChild(std::string_view name) override;
     void AppendText(std::string_view text) override;

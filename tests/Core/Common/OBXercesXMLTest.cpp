@@ -1,6 +1,8 @@
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBXML.h"
 #include "Core/Common/OBXMLFactory.h"
+#include "Core/Common/Streams/OBMemObject.h"
+#include "Core/Common/Streams/OBOStream.h"
 
 #include <gtest/gtest.h>
 
@@ -236,4 +238,28 @@ TEST(OBXercesXML, BadEditsThrowAndCursorsWithoutDocumentAnswerEmpty)
     EXPECT_THROW(xml->AppendChild("not a name"), OBException);
     EXPECT_THROW(xml->SetAttribute("1bad", "v"), OBException);
     EXPECT_EQ(xml->CountElements(), 1);
+}
+
+TEST(OBXercesXML, ParsesFromMemoryAndWritesToStreams)
+{
+    OBMemObject source;
+    const std::string document = "<Script><P>\xE2\x80\x9CHi\xE2\x80\x9D</P></Script>";
+    source.Write(document.data(), static_cast<std::int32_t>(document.size()));
+    auto xml = NewCursor();
+    ASSERT_TRUE(xml->Parse(source));
+    const std::string expected = xml->Serialise();
+
+    OBMemObject direct;
+    OBMemObject buffered;
+    {
+        OBOStream directStream(direct);
+        directStream.WriteBytes("stale", 5);
+        xml->Write(directStream);
+        OBOStream bufferedStream(buffered);
+        xml->WriteBuffered(bufferedStream);
+    }
+    for (const OBMemObject* written : {&direct, &buffered})
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(written->GetData()),
+                              static_cast<std::size_t>(written->GetSize())),
+                  expected);
 }
