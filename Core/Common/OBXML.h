@@ -27,7 +27,7 @@ inline constexpr int kDocument = 9;
 // Every string in and out is a Mac OS Roman byte string; documents are written in UTF-8.
 // Text and attribute values are cleaned of characters XML 1.0 does not allow before they enter
 // the tree. Moving operations that answer false leave the cursor where it was (except MoveToNext).
-// Without a document every getter answers empty, -1 or false; editing then throws OBAssert.
+// Without a document every getter answers empty, 0, -1 or false; editing then throws OBAssert.
 class OBXML {
 public:
     virtual ~OBXML() = default;
