@@ -64,8 +64,39 @@ int CountElementsBelow(const DOMNode& node)
     return count;
 }
 
-// The serialiser's own pretty-printing rewrites the white space of mixed content on every save, so
-// the document is laid out by OBXercesIndentation and written node by node, one line each at the top.
+// Writes single nodes in UTF-8, without the serialiser's own pretty-printing: that rewrites the
+// white space of mixed content on every save, so documents are laid out by OBXercesIndentation.
+class NodeWriter {
+public:
+    NodeWriter(DOMImplementation& implementation, XMLFormatTarget& target)
+        : mSerializer(implementation.createLSSerializer()), mOutput(implementation.createLSOutput())
+    {
+        mSerializer->getDomConfig()->setParameter(XMLUni::fgDOMErrorHandler, &mHandler);
+        mOutput->setByteStream(&target);
+        mOutput->setEncoding(u"UTF-8");
+    }
+
+    void Write(const DOMNode& node)
+    {
+        if (!mSerializer->write(&node, mOutput.get()))
+            throw OBException("The XML document could not be written.", 0);
+    }
+
+private:
+    OBXercesXMLErrorHandlers::OBXMLWriteErrorHandler mHandler;
+    Released<DOMLSSerializer> mSerializer;
+    Released<DOMLSOutput> mOutput;
+};
+
+void ConfigureForDocuments(XercesDOMParser& parser)
+{
+    parser.setValidationScheme(XercesDOMParser::Val_Never);
+    parser.setDoNamespaces(false);
+    parser.setDoSchema(false);
+    parser.setValidationSchemaFullChecking(false);
+    parser.setCreateEntityReferenceNodes(true);
+}
+
 void WriteLine(XMLFormatTarget& target, const std::string& line)
 {
     const std::string bytes = line + "\n";
@@ -128,17 +159,36 @@ void OBXercesXML::AdoptDocument(DOMDocument* document)
 bool OBXercesXML::Parse(std::string_view bytes)
 {
     OBXercesGuardedParser parser;
-    parser.setValidationScheme(XercesDOMParser::Val_Never);
-    parser.setDoNamespaces(false);
-    parser.setDoSchema(false);
-    parser.setValidationSchemaFullChecking(false);
-    parser.setCreateEntityReferenceNodes(true);
+    ConfigureForDocuments(parser);
     OBXercesXMLErrorHandlers::OBXMLParseErrorHandler handler;
     parser.setErrorHandler(&handler);
     if (!parser.ParseBytes(bytes))
         return false;
-    AdoptDocument(parser.adoptDocument());
+    Released<DOMDocument> document(parser.adoptDocument());
+    if (!CanWriteDocumentType(*document))
+        return false;
+    AdoptDocument(document.release());
     return true;
+}
+
+// The parser rebuilds the internal subset of a document type without escaping quotes inside the
+// declared values; a document whose subset would be written unreadable is refused rather than
+// saved so.
+bool OBXercesXML::CanWriteDocumentType(const DOMDocument& document) const
+{
+    const DOMDocumentType* type = document.getDoctype();
+    if (type == nullptr || XMLString::stringLen(type->getInternalSubset()) == 0)
+        return true;
+    MemBufFormatTarget target(1023);
+    NodeWriter(*mImplementation, target).Write(*type);
+    const std::string written =
+        std::string(reinterpret_cast<const char*>(target.getRawBuffer()), target.getLen()) + "<" +
+        OBXercesXMLText::ToUTF8(type->getName()) + "/>";
+    OBXercesGuardedParser parser;
+    ConfigureForDocuments(parser);
+    OBXercesXMLErrorHandlers::OBXMLParseErrorHandler handler;
+    parser.setErrorHandler(&handler);
+    return parser.ParseBytes(written);
 }
 
 bool OBXercesXML::Validate(std::string_view bytes, const std::string& schemaPath)
@@ -173,19 +223,12 @@ void OBXercesXML::Write(OBOStream& stream) const
 void OBXercesXML::Serialise(XMLFormatTarget& target) const
 {
     OB_ASSERT(mDocument != nullptr, "Core/Common/OBXercesXML");
-    Released<DOMLSSerializer> serializer(mImplementation->createLSSerializer());
-    OBXercesXMLErrorHandlers::OBXMLWriteErrorHandler handler;
-    serializer->getDomConfig()->setParameter(XMLUni::fgDOMErrorHandler, &handler);
-    Released<DOMLSOutput> output(mImplementation->createLSOutput());
-    output->setByteStream(&target);
-    output->setEncoding(u"UTF-8");
-
+    NodeWriter writer(*mImplementation, target);
     const OBXercesIndentation indentation(*mDocument->getDocumentElement());
     WriteLine(target, Declaration(*mDocument));
     for (const DOMNode* node = mDocument->getFirstChild(); node != nullptr;
          node = node->getNextSibling()) {
-        if (!serializer->write(node, output.get()))
-            throw OBException("The XML document could not be written.", 0);
+        writer.Write(*node);
         WriteLine(target, "");
     }
 }

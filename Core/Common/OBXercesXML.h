@@ -66,6 +66,7 @@ public:
 private:
     void Serialise(XERCES_CPP_NAMESPACE::XMLFormatTarget& target) const;
     void AdoptDocument(XERCES_CPP_NAMESPACE::DOMDocument* document);
+    bool CanWriteDocumentType(const XERCES_CPP_NAMESPACE::DOMDocument& document) const;
     bool MoveTo(XERCES_CPP_NAMESPACE::DOMNode* node);
     XERCES_CPP_NAMESPACE::DOMNode& RequireCurrentNode() const;
     XERCES_CPP_NAMESPACE::DOMElement* CurrentElement() const;

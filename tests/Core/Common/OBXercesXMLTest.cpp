@@ -224,6 +224,13 @@ TEST(OBXercesXML, MalformedDocumentsAreRefusedAndTheOldOneKept)
     EXPECT_EQ(xml->GetNodeName(), "Old");
 }
 
+TEST(OBXercesXML, DocumentTypeThatWouldBeWrittenUnreadableIsRefused)
+{
+    EXPECT_FALSE(NewCursor()->Parse(R"(<!DOCTYPE S [<!ENTITY e 'say "hi"'>]><S>&e;</S>)"));
+    auto xml = Parsed(R"(<!DOCTYPE S [<!ENTITY e "it's">]><S>&e;</S>)");
+    EXPECT_EQ(Parsed(xml->Serialise())->Serialise(), xml->Serialise());
+}
+
 TEST(OBXercesXML, BadEditsThrowAndCursorsWithoutDocumentAnswerEmpty)
 {
     auto xml = NewCursor();
