@@ -42,7 +42,7 @@ TEST(OBXercesXML, BuildsWritesAndReadsBackATree)
     xml->AppendChild("Paragraph");
     xml->SetAttribute("Type", "Action");
     xml->SetAttribute("Number", -42);
-    xml->AppendText("Hello \xD2world\xD3 & <all>\xC9");
+    xml->AppendText("Hello \xD2world\xD3 & <all>\xC9\rnext\r\n  ");
     xml->MoveToParent();
     xml->AppendChild("Paragraph");
 
@@ -51,7 +51,7 @@ TEST(OBXercesXML, BuildsWritesAndReadsBackATree)
     ASSERT_TRUE(reread->MoveToChild("Paragraph"));
     EXPECT_EQ(reread->GetAttribute("Type"), "Action");
     EXPECT_EQ(reread->GetIntAttribute("Number"), -42);
-    EXPECT_EQ(reread->GetText(), "Hello \xD2world\xD3 & <all>\xC9");
+    EXPECT_EQ(reread->GetText(), "Hello \xD2world\xD3 & <all>\xC9\rnext\r\n  ");
     EXPECT_TRUE(reread->MoveToNextSibling("Paragraph"));
     EXPECT_FALSE(reread->MoveToNextSibling("Paragraph"));
 }
