@@ -112,7 +112,8 @@ using txeFailureProc = void (*)(txeErrorCode code, std::int32_t argument);
 using txeNoFrameHandler = void (*)(txeMemoryGlobals* globals, txeErrorCode code, std::int32_t argument);
 using txePurgeProc = txeErrorCode (*)(txeMemory array, txeMemoryGlobals* globals, std::int16_t operation);
 using txeFreeMemoryProc = std::int32_t (*)(txeMemoryGlobals* globals, txeMemory spare, std::int32_t bytesNeeded);
-using txeDocumentEventProc = void (*)(void* subject, std::int16_t event);
+// Told of each document after it is created (1) and before it is disposed (2), and of the globals (0).
+using txeDocumentEventProc = void (*)(txeGlobals* globals, txeMemory document, std::int16_t event);
 
 // An io procedure of the file drivers: operation 0 read or write at a position, 1 the same into or from a byte
 // array, 2 end of file, 3 set the position, 4 set the end of file (write), 5 the file reference number.
@@ -384,6 +385,45 @@ struct txeSelectionPoint {
     std::int32_t segmentOffset;
     std::int32_t primaryX;
     std::int32_t secondaryX;
+};
+
+// The cursor with which layout, drawing and editing step through text and formatting together; while it is active
+// the tables it points into are in use.
+struct txeRunWalker {
+    std::int32_t walkOffset;
+    txeStyleRecord* walkStyle;
+    txeParRecord* walkPar;
+    txeFontRecord* walkFont;
+    txeRun* walkNextStyleRun;
+    txeRun* walkNextParRun;
+    txeRun* walkStyleRun;
+    txeRun* walkParRun;
+    txeStyleRecord* walkStyleTable;
+    txeParRecord* walkParTable;
+    txeFontRecord* walkFontTable;
+    txeMarkRecord* walkMarksA;
+    txeMarkRecord* walkMarkA;
+    txeMarkRecord* walkMarksB;
+    txeMarkRecord* walkMarkB;
+    txeStyleRecord walkScratchStyle;
+    std::int32_t walkFontIndex;  // -3 before the first sync
+    std::int32_t walkLimit;
+    std::uint32_t walkFlags;
+    std::uint16_t walkClass;
+};
+
+// The cursor that packs into or unpacks from one file item's bytes; the array stays in use until the walk ends.
+struct txeFileWalker {
+    std::uint16_t lastCode;
+    std::uint16_t repeatsLeft;
+    std::int32_t lastValue;
+    txeMemory buffer;
+    std::uint8_t* cursor;
+    std::int32_t bytesLeft;
+    std::int32_t position;
+    std::int32_t start;
+    std::int32_t sizeLimit;
+    std::int32_t sizeConsumed;
 };
 
 // ---------------------------------------------------------------------------------------------------------------
