@@ -3,6 +3,7 @@
 #include "Core/Common/OBException.h"
 #include "text-engine/txeFailure.h"
 #include "text-engine/txeFileHandlers.h"
+#include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeShape.h"
 
@@ -75,6 +76,7 @@ void txeInitGlobals(txeGlobals* globals, txeMemoryGlobals* memory)
     globals->documentEvent(globals, kTxeNoMemory, 0);
     FillSettings(globals);
     FillDefaultRecords(globals);
+    txeSetupGraphicDevice(globals, kTxeCurrentPort, &globals->device);
     globals->emptyShape = txeNewShape(memory, nullptr);
     txeTryOrRelease(memory, [&] { MakeBlockCaches(globals); }, [&] { DisposeBlockCaches(globals); });
 }
@@ -82,6 +84,7 @@ void txeInitGlobals(txeGlobals* globals, txeMemoryGlobals* memory)
 void txeDisposeGlobals(txeGlobals* globals)
 {
     DisposeBlockCaches(globals);
+    txeDisposeGraphicDevice(&globals->device);
     txeDisposeMemoryIfAny(globals->emptyShape);
     txeDisposeMemoryIfAny(globals->handlerList);
     txeDisposeMemoryIfAny(globals->scratchText);
