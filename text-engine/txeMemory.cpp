@@ -179,6 +179,13 @@ txeMemory RegisterBlock(txeMemoryGlobals* globals, txeMemoryBlock* block)
     return MakeHandle(globals, slot, block->generation);
 }
 
+// Empty arrays have no storage; the C library must not be handed their null address.
+void CopyRecords(void* destination, const void* source, std::int64_t bytes)
+{
+    if (bytes > 0)
+        std::memmove(destination, source, static_cast<std::size_t>(bytes));
+}
+
 std::uint8_t* Records(txeMemoryBlock& block)
 {
     return block.records.data();
@@ -318,8 +325,7 @@ txeMemory txeNewMemoryFromBuffer(txeMemoryGlobals* globals, const void* buffer, 
                                  std::int32_t count)
 {
     const txeMemory array = txeAllocMemory(globals, recordSize, count, 0, false);
-    if (count > 0)
-        std::memcpy(Records(Block(array)), buffer, static_cast<std::size_t>(recordSize) * count);
+    CopyRecords(Records(Block(array)), buffer, RecordBytes(recordSize, count));
     return array;
 }
 
@@ -329,7 +335,7 @@ txeMemory txeDuplicateMemory(txeMemory array)
     const txeMemoryHeader header = Block(array).header;
     const txeMemory copy = txeAllocMemory(header.owner, header.recordSize, header.recordCount, header.extraCount,
                                           false);
-    std::memcpy(Records(Block(copy)), Records(Block(array)), RecordBytes(header.recordSize, header.recordCount));
+    CopyRecords(Records(Block(copy)), Records(Block(array)), RecordBytes(header.recordSize, header.recordCount));
     return copy;
 }
 
@@ -339,7 +345,7 @@ void txeCopyMemory(txeMemory source, txeMemory destination)
     const txeMemoryHeader header = Block(source).header;
     txeResetMemory(destination, header.recordSize, Block(destination).header.extraCount);
     txeSetMemorySize(destination, header.recordCount);
-    std::memcpy(Records(Block(destination)), Records(Block(source)),
+    CopyRecords(Records(Block(destination)), Records(Block(source)),
                 RecordBytes(header.recordSize, header.recordCount));
 }
 
@@ -490,7 +496,7 @@ void* txeAppendRecords(txeMemory array, std::int32_t count, bool clear)
     const std::int32_t first = block.header.recordCount;
     txeSetMemorySize(array, first + count);
     auto* records = static_cast<std::uint8_t*>(txeRecordPointer(array, first, true));
-    if (clear)
+    if (clear && count > 0)
         std::memset(records, 0, RecordBytes(block.header.recordSize, count));
     return records;
 }
@@ -505,8 +511,7 @@ void* txeInsertRecords(txeMemory array, std::int32_t index, std::int32_t count)
     const std::int32_t moved = block.header.recordCount - index;
     txeSetMemorySize(array, block.header.recordCount + count);
     auto* at = static_cast<std::uint8_t*>(txeRecordPointer(array, index, true));
-    std::memmove(at + RecordBytes(block.header.recordSize, count), at,
-                 RecordBytes(block.header.recordSize, moved));
+    CopyRecords(at + RecordBytes(block.header.recordSize, count), at, RecordBytes(block.header.recordSize, moved));
     return at;
 }
 
@@ -519,7 +524,7 @@ void txeDeleteRecords(txeMemory array, std::int32_t index, std::int32_t count)
     OB_ASSERT(index >= 0 && count > 0 && index + count <= block.header.recordCount, "text-engine/txeMemory");
     const std::size_t size = block.header.recordSize;
     std::uint8_t* at = Records(block) + index * size;
-    std::memmove(at, at + count * size, (block.header.recordCount - index - count) * size);
+    CopyRecords(at, at + count * size, static_cast<std::int64_t>(block.header.recordCount - index - count) * size);
     block.header.recordCount -= count;
 }
 

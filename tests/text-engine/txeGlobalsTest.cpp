@@ -180,6 +180,35 @@ TEST_F(txeGlobalsTest, StandardIoProceduresReadAndWriteAtPositions)
     EXPECT_EQ(txeFileReadProc(past, 3, &position, &length, reference), -38);
 }
 
+TEST_F(txeGlobalsTest, CountSameClassAsksTheWalkersStyle)
+{
+    txeStyleRecord style = mGlobals.defaultStyle;
+    style.styleProcs.charClass = [](txeDocument*, txeRunWalker*, const std::uint8_t* text, std::int32_t,
+                                    std::int32_t, std::int32_t, std::int32_t index, std::uint32_t mask) {
+        return (text[index] >= '0' && text[index] <= '9' ? 0x20u : 0x1u) | (mask & 0x100000);
+    };
+    txeRunWalker walker{};
+    walker.walkStyle = &style;
+    txeDocument document{};
+    const std::uint8_t text[] = {'1', '2', '3', ' ', '4'};
+    std::uint32_t characterClass = 0;
+    EXPECT_EQ(txeCountSameClass(&document, &walker, text, 5, &characterClass), 3);
+    EXPECT_EQ(characterClass, 0x100020u);
+    EXPECT_EQ(txeCountSameClass(&document, &walker, text + 3, 1, &characterClass), 1);
+}
+
+TEST_F(txeGlobalsTest, FileWalkerStartsAtTheOffsetWithTheArrayInUse)
+{
+    const char bytes[] = "0123456789";
+    const txeMemory array = txeNewMemoryFromBuffer(&mMemory, bytes, 1, 10);
+    txeFileWalker walker;
+    txeInitFileWalker(&walker, 4, array);
+    EXPECT_EQ(walker.position, 4);
+    EXPECT_EQ(walker.bytesLeft, 6);
+    EXPECT_EQ(*walker.cursor, '4');
+    EXPECT_EQ(txeGetUseCount(array), 1);
+}
+
 TEST(txeParseHex, ParsesSignAndDigits)
 {
     struct Case {
