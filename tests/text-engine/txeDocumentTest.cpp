@@ -1,7 +1,7 @@
 #include "text-engine/txeDocument.h"
 
 #include "text-engine/txeFailure.h"
-#include "text-engine/txeGlobals.h"
+#include "tests/text-engine/txeEngineFixtures.h"
 #include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeShape.h"
@@ -14,23 +14,16 @@ namespace {
 
 std::vector<std::pair<txeMemory, std::int16_t>> gEvents;
 
-class txeDocumentTest : public testing::Test {
+class txeDocumentTest : public txeEngineFixture {
 protected:
     void SetUp() override
     {
-        txeInitMemoryGlobals(&mMemory, 0);
-        txeInitGlobals(&mGlobals, &mMemory);
+        txeEngineFixture::SetUp();
         gEvents.clear();
         mGlobals.documentEvent = [](txeGlobals*, txeMemory document, std::int16_t event) {
             gEvents.emplace_back(document, event);
         };
     }
-    void TearDown() override
-    {
-        txeDisposeGlobals(&mGlobals);
-        txeDisposeMemoryGlobals(&mMemory);
-    }
-
     txeDocument Record(txeMemory document)
     {
         txeDocument record;
@@ -62,8 +55,6 @@ protected:
         };
     }
 
-    txeMemoryGlobals mMemory{};
-    txeGlobals mGlobals{};
 };
 
 TEST_F(txeDocumentTest, NewDocumentHoldsOneOfEachRecordAndEmptyText)

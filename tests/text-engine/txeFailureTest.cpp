@@ -1,5 +1,5 @@
 #include "text-engine/txeFailure.h"
-#include "text-engine/txeMemory.h"
+#include "tests/text-engine/txeEngineFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,7 @@
 
 namespace {
 
-class txeFailureTest : public testing::Test {
-protected:
-    void SetUp() override { txeInitMemoryGlobals(&mGlobals, 0); }
-    void TearDown() override { txeDisposeMemoryGlobals(&mGlobals); }
-
-    txeMemoryGlobals mGlobals{};
-};
+using txeFailureTest = txeMemoryFixture;
 
 TEST_F(txeFailureTest, RaiseReachesInnermostFrameAndReRaiseTheNextOut)
 {

@@ -1,6 +1,6 @@
 #include "text-engine/txeGeometry.h"
 
-#include "text-engine/txeMemory.h"
+#include "tests/text-engine/txeEngineFixtures.h"
 #include "text-engine/txeShape.h"
 
 #include <gtest/gtest.h>
@@ -147,12 +147,7 @@ TEST(txeGeometry, StyleValuesAndBitsRoundTrip)
     EXPECT_EQ(txeFlagsToBits(&style), 0x80000005u);
 }
 
-class txeRegionTest : public testing::Test {
-protected:
-    void SetUp() override { txeInitMemoryGlobals(&mGlobals, 0); }
-    void TearDown() override { txeDisposeMemoryGlobals(&mGlobals); }
-    txeMemoryGlobals mGlobals{};
-};
+using txeRegionTest = txeMemoryFixture;
 
 TEST_F(txeRegionTest, ShapeRegionIsItsClippedRectanglesShrunkByTheInset)
 {

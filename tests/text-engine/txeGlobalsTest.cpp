@@ -1,4 +1,4 @@
-#include "text-engine/txeGlobals.h"
+#include "tests/text-engine/txeEngineFixtures.h"
 
 #include "text-engine/txeFailure.h"
 #include "text-engine/txeFileHandlers.h"
@@ -14,19 +14,8 @@
 
 namespace {
 
-class txeGlobalsTest : public testing::Test {
+class txeGlobalsTest : public txeEngineFixture {
 protected:
-    void SetUp() override
-    {
-        txeInitMemoryGlobals(&mMemory, 0);
-        txeInitGlobals(&mGlobals, &mMemory);
-    }
-    void TearDown() override
-    {
-        txeDisposeGlobals(&mGlobals);
-        txeDisposeMemoryGlobals(&mMemory);
-    }
-
     std::vector<std::int16_t> Keys(txeMemory list)
     {
         std::vector<std::int16_t> keys;
@@ -48,8 +37,6 @@ protected:
         return copy;
     }
 
-    txeMemoryGlobals mMemory{};
-    txeGlobals mGlobals{};
 };
 
 std::int32_t CustomHandler(txeDocument*, std::int16_t, void*, void*, std::int32_t, std::int32_t*)

@@ -1,4 +1,4 @@
-#include "text-engine/txeMemory.h"
+#include "tests/text-engine/txeEngineFixtures.h"
 
 #include "text-engine/txeFailure.h"
 #include "text-engine/txePlatformFile.h"
@@ -10,12 +10,11 @@
 
 namespace {
 
-class txeMemoryTest : public testing::Test {
+class txeMemoryTest : public txeMemoryFixture {
 protected:
-    void SetUp() override { txeInitMemoryGlobals(&mGlobals, 0); }
     void TearDown() override
     {
-        txeDisposeMemoryGlobals(&mGlobals);
+        txeMemoryFixture::TearDown();
         if (mScratch)
             txeCloseFileRef(mScratch);
     }
@@ -52,7 +51,6 @@ protected:
         return result;
     }
 
-    txeMemoryGlobals mGlobals{};
     txeFileRefNum mScratch = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "text-engine/txeShape.h"
 
-#include "text-engine/txeMemory.h"
+#include "tests/text-engine/txeEngineFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,8 @@
 
 namespace {
 
-class txeShapeTest : public testing::Test {
+class txeShapeTest : public txeMemoryFixture {
 protected:
-    void SetUp() override { txeInitMemoryGlobals(&mGlobals, 0); }
-    void TearDown() override { txeDisposeMemoryGlobals(&mGlobals); }
-
     txeMemory Shape(const std::vector<txeRect>& rects)
     {
         const txeMemory shape = txeNewShape(&mGlobals, nullptr);
@@ -43,7 +40,6 @@ protected:
         return area;
     }
 
-    txeMemoryGlobals mGlobals{};
 };
 
 TEST_F(txeShapeTest, NewShapeIsEmptyUntilARectangleIsAdded)
