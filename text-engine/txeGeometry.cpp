@@ -371,6 +371,28 @@ void txePageInsetClip(txeDocument* document, const txeRect* page, const txeScali
     IntersectRegion(region, ToRegionRect(inner, offset->v, offset->h, scaling, 0));
 }
 
+bool txeViewChanged(txeDocument* document, bool remember)
+{
+    txeGraphicDevice& device = document->device;
+    txeRect page;
+    txeRect visible;
+    txeShapeBounds(&page, document->pageArea);
+    txeShapeBounds(&visible, document->visibleArea);
+    const bool pageCounts = !(document->layout.layoutFlags & kTxeNoLazyPlaceholders);
+    const bool changed = device.changeFlags != 0 || device.rememberedScroll != document->scrollPosition
+        || device.rememberedDrawingOrigin != document->drawingOrigin || device.rememberedScaling != document->scaling
+        || (pageCounts && device.rememberedPageBounds != page) || device.rememberedVisibleBounds != visible;
+    if (remember) {
+        device.rememberedScroll = document->scrollPosition;
+        device.rememberedDrawingOrigin = document->drawingOrigin;
+        device.rememberedScaling = document->scaling;
+        device.rememberedPageBounds = page;
+        device.rememberedVisibleBounds = visible;
+        device.changeFlags = 0;
+    }
+    return changed;
+}
+
 std::uint32_t txeUnderlineKinds(const txeStyleRecord* style)
 {
     constexpr std::uint32_t kTwoByteText = 0x1000;

@@ -59,6 +59,11 @@ void txePageAreaRegion(txeDocument* document, const txeScaling* scaling, txeRegi
 void txePageInsetClip(txeDocument* document, const txeRect* page, const txeScaling* scaling,
                       const txePoint* offset, std::int32_t pageNumber, txeRegionRects* region);
 
+// Whether the view must be drawn again: pending device changes, or a scroll, origin, scale, page area (unless
+// placeholders are off) or visible area unlike the remembered ones; remembering takes the current ones and clears
+// the pending changes.
+bool txeViewChanged(txeDocument* document, bool remember);
+
 // Underline kinds: 1 double, 2 dotted, 4 word, 8 plain drawn by the engine, 16 overline.
 std::uint32_t txeUnderlineKinds(const txeStyleRecord* style);
 // Whole points, with value 20 as a scale of twelfths.

@@ -461,6 +461,12 @@ struct txeGraphicDevice {
     std::int32_t drawIntoCount;
     std::int32_t clipValue;
     std::int32_t workingClipValue;
+    // The view as last drawn, against which a redraw is judged necessary.
+    txePoint rememberedScroll;
+    txePoint rememberedDrawingOrigin;
+    txeScaling rememberedScaling;
+    txeRect rememberedPageBounds;
+    txeRect rememberedVisibleBounds;
 };
 
 // Device change flags.

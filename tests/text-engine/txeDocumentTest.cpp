@@ -2,6 +2,7 @@
 
 #include "text-engine/txeFailure.h"
 #include "tests/text-engine/txeEngineFixtures.h"
+#include "text-engine/txeGeometry.h"
 #include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeShape.h"
@@ -282,6 +283,23 @@ TEST_F(txeDocumentTest, ClampOffsetAnswersTheSelectionStartForMinusOne)
     EXPECT_EQ(txeClampOffset(record.get(), -1), 4);
     EXPECT_EQ(txeClampOffset(record.get(), 11), 10);
     EXPECT_EQ(txeClampOffset(record.get(), -5), 0);
+}
+
+TEST_F(txeDocumentTest, ViewChangesUntilRememberedAndAgainAfterAScaleOrScroll)
+{
+    const txeMemory document = txeNewDocument(&mGlobals);
+    txeMemoryUse<txeDocument> record(document);
+    EXPECT_TRUE(txeViewChanged(record.get(), true));
+    EXPECT_FALSE(txeViewChanged(record.get(), false));
+    record->scrollPosition = {30, 0};
+    EXPECT_TRUE(txeViewChanged(record.get(), true));
+    EXPECT_FALSE(txeViewChanged(record.get(), true));
+    // Placeholders off: the page area alone does not ask for a redraw.
+    const txeRect page{0, 0, 100, 100};
+    txeSetShapeRect(record->pageArea, &page);
+    EXPECT_FALSE(txeViewChanged(record.get(), false));
+    record->device.changeFlags = kTxeDeviceScaleChanged;
+    EXPECT_TRUE(txeViewChanged(record.get(), false));
 }
 
 } // namespace
