@@ -1,11 +1,13 @@
 #include "text-engine/txeGeometry.h"
 
+#include "Core/Common/OBStringUtil.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeShape.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -410,6 +412,26 @@ std::uint32_t txeUnderlineKinds(const txeStyleRecord* style)
     if (kinds == 0 && twoByte && (values[2] || values[8]))
         return 8;
     return kinds;
+}
+
+txeMemory txeCaseMappedText(txeGlobals* globals, const txeStyleRecord* style, const std::uint8_t* text,
+                            std::int32_t length)
+{
+    constexpr std::uint32_t kNoCaseChange = 0x2000;
+    const auto& values = style->styleValues;
+    if ((style->styleFlags & kNoCaseChange) || (values[15] == 0 && values[16] == 0 && values[17] == 0))
+        return kTxeNoMemory;
+    std::string mapped(reinterpret_cast<const char*>(text), static_cast<std::size_t>(std::max(length, 0)));
+    if (values[16] != 0)
+        OBStringUtil::ToLower(mapped);
+    else
+        OBStringUtil::ToUpper(mapped);
+    if (globals->scratchText == kTxeNoMemory)
+        globals->scratchText = txeAllocMemoryWithTag(globals->memory, 1, 0, 64, false, 0);
+    txeSetMemorySize(globals->scratchText, static_cast<std::int32_t>(mapped.size()));
+    if (!mapped.empty())
+        std::memcpy(txeMemoryUse<std::uint8_t>(globals->scratchText).get(), mapped.data(), mapped.size());
+    return globals->scratchText;
 }
 
 std::int32_t txeScaledPointSize(const txeStyleRecord* style)

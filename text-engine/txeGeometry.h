@@ -66,6 +66,9 @@ bool txeViewChanged(txeDocument* document, bool remember);
 
 // Underline kinds: 1 double, 2 dotted, 4 word, 8 plain drawn by the engine, 16 overline.
 std::uint32_t txeUnderlineKinds(const txeStyleRecord* style);
+// The text in the case its style draws it, in the globals' scratch array; none when the style changes no case.
+txeMemory txeCaseMappedText(txeGlobals* globals, const txeStyleRecord* style, const std::uint8_t* text,
+                            std::int32_t length);
 // Whole points, with value 20 as a scale of twelfths.
 std::int32_t txeScaledPointSize(const txeStyleRecord* style);
 void txeNormaliseFontNames(txeFontRecord* font);

@@ -2,6 +2,7 @@
 
 #include "text-engine/txeFailure.h"
 #include "text-engine/txeFileHandlers.h"
+#include "text-engine/txeGeometry.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txePlatformFile.h"
 #include "text-engine/txeShape.h"
@@ -194,6 +195,26 @@ TEST_F(txeGlobalsTest, FileWalkerStartsAtTheOffsetWithTheArrayInUse)
     EXPECT_EQ(walker.bytesLeft, 6);
     EXPECT_EQ(*walker.cursor, '4');
     EXPECT_EQ(txeGetUseCount(array), 1);
+}
+
+TEST_F(txeGlobalsTest, CaseMappedTextFollowsTheStylesCaseValues)
+{
+    const std::string text = "Fade in \x8E"; // e acute
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    txeStyleRecord style = mGlobals.defaultStyle;
+    EXPECT_EQ(txeCaseMappedText(&mGlobals, &style, bytes, length), kTxeNoMemory);
+    const auto mapped = [&] {
+        const txeMemory array = txeCaseMappedText(&mGlobals, &style, bytes, length);
+        txeMemoryUse<char> characters(array);
+        return std::string(characters.get(), static_cast<std::size_t>(txeGetRecordCount(array)));
+    };
+    style.styleValues[15] = 1;
+    EXPECT_EQ(mapped(), "FADE IN \x83");
+    style.styleValues[16] = 1;
+    EXPECT_EQ(mapped(), "fade in \x8E");
+    style.styleFlags = 0x2000;
+    EXPECT_EQ(txeCaseMappedText(&mGlobals, &style, bytes, length), kTxeNoMemory);
 }
 
 TEST(txeParseHex, ParsesSignAndDigits)
