@@ -1,0 +1,32 @@
+// Fixtures that give one test the process's memory globals, and the engine globals over them.
+#pragma once
+
+#include "text-engine/txeGlobals.h"
+#include "text-engine/txeMemory.h"
+
+#include <gtest/gtest.h>
+
+class txeMemoryFixture : public testing::Test {
+protected:
+    void SetUp() override { txeInitMemoryGlobals(&mGlobals, 0); }
+    void TearDown() override { txeDisposeMemoryGlobals(&mGlobals); }
+
+    txeMemoryGlobals mGlobals{};
+};
+
+class txeEngineFixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        txeInitMemoryGlobals(&mMemory, 0);
+        txeInitGlobals(&mGlobals, &mMemory);
+    }
+    void TearDown() override
+    {
+        txeDisposeGlobals(&mGlobals);
+        txeDisposeMemoryGlobals(&mMemory);
+    }
+
+    txeMemoryGlobals mMemory{};
+    txeGlobals mGlobals{};
+};

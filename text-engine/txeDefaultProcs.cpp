@@ -1,0 +1,68 @@
+#include "text-engine/txeGlobals.h"
+#include "text-engine/txeWideText.h"
+
+namespace {
+
+template <class Record>
+txeDocument* FirstArgument(txeDocument* document, Record*, std::int32_t)
+{
+    return document;
+}
+
+txeDocument* RangeNoticeFirstArgument(txeDocument* document, txeStyleRecord*, std::int32_t, std::int32_t,
+                                      std::int32_t)
+{
+    return document;
+}
+
+void InstallDefaultHooks(txeHookTable& hooks)
+{
+    hooks.LayoutNoticeHook = [](txeDocument*, txeLayoutState*, std::int16_t) {};
+    hooks.ScrollNoticeHook = [](txeDocument*, std::int32_t, std::int32_t, std::int16_t) {};
+    hooks.ClipHook = [](txeDocument*, std::int16_t, const txePoint*, std::int32_t) {};
+    hooks.DrawPageAreaHook = [](txeDocument*, txeMemory, std::int32_t, std::int32_t, const txePoint*, std::int16_t,
+                                std::int32_t) {};
+    hooks.OffscreenHook = [](txeDocument*, std::int32_t, std::int16_t, void*, void*, std::int32_t) {};
+    hooks.ProgressHook = [](txeDocument*, std::int16_t, std::int32_t, std::int32_t) {};
+    hooks.UndoNoticeHook = [](txeDocument*, void*, std::int32_t, std::int16_t) {};
+    hooks.OffsetsShiftedHook = [](txeDocument*, std::int32_t, std::int32_t) {};
+    hooks.ClickLoopHook = [](txeDocument*, std::int16_t, std::int32_t, std::int32_t, const txePoint*,
+                             const txePoint*) {};
+    hooks.PageInsetsHook = [](txeDocument*, std::int32_t, txeRect*, std::int32_t) {};
+    hooks.SpareHook = [](txeDocument*) -> std::int32_t { return 0; };
+    hooks.KeyBufferHook = [](txeDocument*, const std::uint8_t*, std::int32_t) -> std::int32_t { return 0; };
+}
+
+void InstallDefaultStyleProcs(txeStyleProcs& procs)
+{
+    procs.slot4 = [](txeDocument*, txeStyleRecord*) -> std::int32_t { return 0; };
+    procs.recordCreated = FirstArgument<txeStyleRecord>;
+    procs.recordDeleted = FirstArgument<txeStyleRecord>;
+    procs.recordChanged = FirstArgument<txeStyleRecord>;
+    procs.beforeSave = FirstArgument<txeStyleRecord>;
+    procs.rangeNotice = RangeNoticeFirstArgument;
+    procs.rangeNotice2 = RangeNoticeFirstArgument;
+    procs.activate = RangeNoticeFirstArgument;
+    procs.insertionRefresh = txeStripHidden;
+    procs.click = [](txeDocument*, txeStyleRecord*, const txePoint*, std::int32_t) -> std::int32_t { return 0; };
+    procs.widen = txeWidenText;
+    procs.narrow = txeNarrowText;
+}
+
+void InstallDefaultParProcs(txeParProcs& procs)
+{
+    procs.lineDrawn = [](txeDocument*, txeRunWalker*, txeLineRecord*, txeDrawInfo*) {};
+    procs.recordCreated = FirstArgument<txeParRecord>;
+    procs.recordDeleted = FirstArgument<txeParRecord>;
+    procs.recordChanged = FirstArgument<txeParRecord>;
+}
+
+} // namespace
+
+// Slots that layout, drawing, selection and editing fill are installed with those parts of the engine.
+void txeInstallDefaultProcedures(txeGlobals* globals)
+{
+    InstallDefaultHooks(globals->defaultHooks);
+    InstallDefaultStyleProcs(globals->defaultStyleProcs);
+    InstallDefaultParProcs(globals->defaultParProcs);
+}

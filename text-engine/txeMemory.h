@@ -1,0 +1,113 @@
+// Memory arrays: relocatable blocks of equal-sized records with use counts, owner tags and purging.
+//
+// Record addresses are valid only while a use is open (txeUseMemory ... txeUnuseMemory); while any use is open the
+// block never moves and is never purged. Operations that cannot get memory raise through the failure scheme.
+#pragma once
+
+#include "text-engine/txeRecords.h"
+
+inline constexpr std::int32_t kTxeReserveBytes = 16384;
+inline constexpr std::int32_t kTxePurgeMargin = 65536;
+inline constexpr std::uint16_t kTxeNeverPurged = 0xFF;
+
+// Purge procedure operations.
+inline constexpr std::int16_t kTxePurgeInstall = 0;
+inline constexpr std::int16_t kTxePurgeOut = 1;
+inline constexpr std::int16_t kTxePurgeReload = 2;
+inline constexpr std::int16_t kTxePurgeRelease = 3;
+
+void txeInitMemoryGlobals(txeMemoryGlobals* globals, std::int32_t maximum);
+void txeDisposeMemoryGlobals(txeMemoryGlobals* globals);
+
+// Stores the procedure (null: the scratch-file procedure) and its reference, then lets it install itself.
+txeErrorCode txeSetPurgeProc(txeMemoryGlobals* globals, txePurgeProc proc, std::uint32_t reference);
+
+// A new tag that also becomes the current one: arrays allocated from now on bear it.
+txeMemoryTag txeNewMemoryTag(txeMemoryGlobals* globals);
+
+txeMemory txeAllocMemory(txeMemoryGlobals* globals, std::uint16_t recordSize, std::int32_t count,
+                         std::int16_t extra, bool clear);
+txeMemory txeAllocMemoryWithTag(txeMemoryGlobals* globals, std::uint16_t recordSize, std::int32_t count,
+                                std::int16_t extra, bool clear, txeMemoryTag tag);
+txeMemory txeNewMemoryFromBuffer(txeMemoryGlobals* globals, const void* buffer, std::uint16_t recordSize,
+                                 std::int32_t count);
+txeMemory txeDuplicateMemory(txeMemory array);
+void txeCopyMemory(txeMemory source, txeMemory destination);
+
+void* txeUseMemory(txeMemory array);
+void txeUnuseMemory(txeMemory array);
+void* txeRecordPointer(txeMemory array, std::int32_t index, bool use);
+void txeGetRecord(txeMemory array, std::int32_t index, void* destination);
+
+std::int32_t txeGetRecordCount(txeMemory array);
+std::uint16_t txeGetRecordSize(txeMemory array);
+std::int32_t txeGetMemorySize(txeMemory array);
+std::uint16_t txeGetUseCount(txeMemory array);
+std::uint16_t txeGetMemoryFlags(txeMemory array);
+txeMemoryTag txeGetMemoryTag(txeMemory array);
+txeMemoryGlobals* txeGetMemoryOwner(txeMemory array);
+// The header as it stands (for the purge procedure and for tests of the engine's accounting).
+txeMemoryHeader txeGetMemoryHeader(txeMemory array);
+// The two words behind the header of a purged array: where its records stand in the scratch file.
+txeOffsetPair txeGetPurgedRange(txeMemory array);
+
+void txeSetPurgePriority(txeMemory array, std::uint8_t priority, bool discardable);
+
+// Growing the count grows the block by the extra count at a time; shrinking never shrinks the block.
+void txeSetMemorySize(txeMemory array, std::int32_t count);
+void txeResetMemory(txeMemory array, std::uint16_t recordSize, std::int16_t extra);
+
+// Both return the address of the first new record with a use open that the caller ends; a caller that held one use
+// before still holds exactly one.
+void* txeAppendRecords(txeMemory array, std::int32_t count, bool clear);
+void* txeInsertRecords(txeMemory array, std::int32_t index, std::int32_t count);
+void txeDeleteRecords(txeMemory array, std::int32_t index, std::int32_t count);
+void txeCompactMemory(txeMemory array);
+
+void txeDisposeMemory(txeMemory array);
+void txeDisposeMemoryIfAny(txeMemory array);
+void txeDisposeUsedMemory(txeMemory array);
+void txeReleaseAllUses(txeMemory array);
+void txeForceDisposeMemory(txeMemory array);
+void txeForceDisposeIfAny(txeMemory array);
+// Tag 0 names every array.
+void txeDisposeMemoryByTag(txeMemoryGlobals* globals, txeMemoryTag tag, bool forced);
+void txeForceDisposeByTag(txeMemoryGlobals* globals, txeMemoryTag tag);
+void txeUnuseByTag(txeMemoryGlobals* globals, txeMemoryTag tag, bool all);
+void txeReleaseByTag(txeMemoryGlobals* globals, txeMemoryTag tag);
+
+// Brings a purged array back into memory; nothing for an array in memory.
+void txeReloadMemory(txeMemory array);
+// Frees at least the bytes needed by purging idle arrays, sparing one; 0 when it did.
+txeErrorCode txePurgeMemory(txeMemoryGlobals* globals, std::int32_t bytesNeeded, txeMemory spare);
+// Marks the array purged or in memory with its allocated count (the purge procedure's tool).
+void txeSetPurgedState(txeMemory array, bool purged, std::int32_t allocatedCount);
+// Resizes the block to the header plus the byte count (the purge procedure's tool); the platform's result code.
+txeErrorCode txeResizeBlock(txeMemory array, std::int32_t recordBytes);
+
+// A use held for a scope: begun at construction, ended at destruction, so that a raise never leaves it open.
+template <class Record>
+class txeMemoryUse {
+public:
+    explicit txeMemoryUse(txeMemory array)
+        : mArray(array), mRecords(static_cast<Record*>(txeUseMemory(array)))
+    {
+    }
+    ~txeMemoryUse()
+    {
+        if (mArray)
+            txeUnuseMemory(mArray);
+    }
+    txeMemoryUse(const txeMemoryUse&) = delete;
+    txeMemoryUse& operator=(const txeMemoryUse&) = delete;
+
+    Record* get() const { return mRecords; }
+    Record* operator->() const { return mRecords; }
+    Record& operator[](std::int32_t index) const { return mRecords[index]; }
+    // Re-reads the address after an operation that moved the records.
+    void Refresh() { mRecords = static_cast<Record*>(txeRecordPointer(mArray, 0, false)); }
+
+private:
+    txeMemory mArray;
+    Record* mRecords;
+};
