@@ -1,4 +1,5 @@
 #include "text-engine/txeGlobals.h"
+#include "text-engine/txeHooks.h"
 #include "text-engine/txeWideText.h"
 
 namespace {
@@ -31,6 +32,9 @@ void InstallDefaultHooks(txeHookTable& hooks)
     hooks.PageInsetsHook = [](txeDocument*, std::int32_t, txeRect*, std::int32_t) {};
     hooks.SpareHook = [](txeDocument*) -> std::int32_t { return 0; };
     hooks.KeyBufferHook = [](txeDocument*, const std::uint8_t*, std::int32_t) -> std::int32_t { return 0; };
+    hooks.LoadBlockTextHook = txeDefaultLoadBlockText;
+    hooks.BlockSplitHook = txeDefaultBlockSplit;
+    hooks.ParagraphBoundsHook = txeDefaultParagraphBounds;
 }
 
 void InstallDefaultStyleProcs(txeStyleProcs& procs)
@@ -52,6 +56,7 @@ void InstallDefaultStyleProcs(txeStyleProcs& procs)
 void InstallDefaultParProcs(txeParProcs& procs)
 {
     procs.lineDrawn = [](txeDocument*, txeRunWalker*, txeLineRecord*, txeDrawInfo*) {};
+    procs.tabPosition = txeTabPosition;
     procs.recordCreated = FirstArgument<txeParRecord>;
     procs.recordDeleted = FirstArgument<txeParRecord>;
     procs.recordChanged = FirstArgument<txeParRecord>;

@@ -6,6 +6,7 @@
 #include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeShape.h"
+#include "text-engine/txeTextBlock.h"
 
 #include <cstring>
 
@@ -71,6 +72,7 @@ void txeInitGlobals(txeGlobals* globals, txeMemoryGlobals* memory)
 {
     *globals = txeGlobals{};
     globals->memory = memory;
+    memory->freeMemoryProc = txeFreeBlockText;
     globals->documentEvent = [](txeGlobals*, txeMemory, std::int16_t) {};
     txeInstallDefaultProcedures(globals);
     globals->documentEvent(globals, kTxeNoMemory, 0);

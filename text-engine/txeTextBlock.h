@@ -7,6 +7,15 @@
 // Block flags.
 inline constexpr std::uint16_t kTxeBlockTextChanged = 0x1;
 inline constexpr std::uint16_t kTxeBlockMoved = 0x2;
+inline constexpr std::uint16_t kTxeBlockAllHidden = 0x20;
+inline constexpr std::uint16_t kTxeBlockMergeNext = 0x10;
+inline constexpr std::uint16_t kTxeBlockNeedsLayout = 0x4001;
+
+// Block text states.
+inline constexpr std::uint16_t kTxeTextEdited = 0x1;
+inline constexpr std::uint16_t kTxeTextInFile = 0x2;
+inline constexpr std::uint16_t kTxeTextOneMoreInFile = 0x4;
+inline constexpr std::uint16_t kTxeTextNeverDropped = 0x8;
 inline constexpr std::uint16_t kTxeBlockKeptOnInvalidate = 0x180;
 
 // Line flags the set-up gives the first line record and the end record.
@@ -22,3 +31,20 @@ void txeInitBlock(txeDocument* document, std::int32_t start, txeMemory text, txe
 void txeInvalidateRange(txeDocument* document, std::int32_t start, std::int32_t end);
 void txeMarkSelectionPoints(txeDocument* document);
 void txeForgetBlockCaches(txeDocument* document, const txeTextBlock* block);
+
+// Splits blocks longer than the globals' maximum and merges flagged or empty ones; true when anything changed. A
+// block still too long after one split is split again by a later rebalance.
+bool txeRebalanceBlocks(txeDocument* document);
+// The engine's free-memory callback: drops the text of file-backed blocks that can be read back and are out of
+// sight or due for layout; the bytes freed.
+std::int32_t txeFreeBlockText(txeMemoryGlobals* globals, txeMemory spare, std::int32_t bytesNeeded);
+
+// The address of the character at the offset, its block's text loaded and left in use for the caller; null (no use)
+// when the offset is not below the text size.
+std::uint8_t* txeBlockTextPointer(txeDocument* document, std::int32_t offset, txeMemory* textArray,
+                                  std::int32_t* charactersLeft);
+// The same for a document handle, the offset clamped to the text.
+std::uint8_t* txeTextPointer(txeMemory document, std::int32_t offset, txeMemory* textArray,
+                             std::int32_t* charactersLeft);
+// Turns the block's text array into 2-byte units for saving, each style run converted by its own procedure.
+void txeWidenBlockText(txeDocument* document, txeTextBlock* block);

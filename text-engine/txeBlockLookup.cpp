@@ -1,0 +1,153 @@
+#include "text-engine/txeBlockLookup.h"
+
+#include "Core/Common/OBException.h"
+#include "text-engine/txeDocument.h"
+#include "text-engine/txeGeometry.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txeRunWalker.h"
+#include "text-engine/txeShape.h"
+#include "text-engine/txeTextBlock.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::uint16_t kFirstOfLine = 0x400;
+constexpr std::uint16_t kLastOfLine = 0x8000;
+constexpr int kReplacementCharacter = 16;
+
+using Document = txeMemoryUse<txeDocument>;
+
+} // namespace
+
+txeTextBlock* txeFindBlock(txeDocument* document, std::int32_t offset, std::int32_t* blockIndex, txeLoadText load)
+{
+    const std::int32_t count = txeGetRecordCount(document->blocks);
+    auto* blocks = static_cast<txeTextBlock*>(txeUseMemory(document->blocks));
+    std::int32_t index = 0;
+    while (index < count - 1 && blocks[index].end <= offset)
+        ++index;
+    if (blockIndex)
+        *blockIndex = index;
+    if (load == txeLoadText::Yes)
+        document->hooks.LoadBlockTextHook(document, &blocks[index]);
+    return &blocks[index];
+}
+
+std::int32_t txeLinePointX(txeDocument*, const txeSelectionPoint* point, std::int32_t* baseline,
+                           const txeTextBlock* block, txeRect* line)
+{
+    const std::int32_t count = txeGetRecordCount(block->lineRecords);
+    txeMemoryUse<txeLineRecord> lines(block->lineRecords);
+    const std::int32_t at = std::min<std::int32_t>(point->lineIndex, count - 1);
+    const txeLineRecord& record = lines[at];
+    if (baseline)
+        *baseline = record.baseline;
+    if (line) {
+        std::int32_t first = at;
+        while (first > 0 && !(lines[first].flags & kFirstOfLine))
+            --first;
+        std::int32_t last = at;
+        while (last < count - 1 && !(lines[last].flags & kLastOfLine))
+            ++last;
+        *line = {lines[first].bounds.top, lines[first].bounds.left, lines[last].bounds.bottom,
+                 lines[last].bounds.right};
+    }
+    return record.bounds.left + point->segmentOffset;
+}
+
+std::int32_t txeOffsetAtPoint(const txePoint* pair, const txePoint* point, txeMemory handle)
+{
+    Document document(handle);
+    txePoint at = *point;
+    if (pair) {
+        at.v += pair->v;
+        at.h += pair->h;
+    }
+    // Unscaling is the inverse of the document's scaling.
+    const txeScaling& scaling = document->scaling;
+    const txeScaling inverse{scaling.originV, scaling.originH, -scaling.factor};
+    txeScalePoint(&inverse, nullptr, &at);
+    at.v += document->drawingOrigin.v;
+    at.h += document->drawingOrigin.h;
+    txeSelectionPoint result{};
+    document->hooks.PointToOffsetHook(document.get(), &at, 0, &result);
+    return result.offset;
+}
+
+std::uint32_t txeClassAt(txeDocument* document, txeRunWalker* walker, const std::uint8_t* blockText,
+                         const txeTextBlock* block, std::int32_t offset, std::uint32_t mask)
+{
+    const auto classOf = walker->walkStyle->styleProcs.charClass;
+    OB_ASSERT(classOf != nullptr, "text-engine/txeBlockLookup");
+    return classOf(document, walker, blockText, block->start, 0, block->end - block->start, offset - block->start,
+                   mask);
+}
+
+std::uint32_t txeCharClassAt(txeMemory handle, std::int32_t offset, std::uint32_t mask)
+{
+    Document document(handle);
+    const std::int32_t at = std::clamp(offset, 0, std::max(document->textSize - 1, 0));
+    if (document->textSize == 0)
+        return 0;
+    std::int32_t blockIndex = 0;
+    const txeTextBlock block = *txeFindBlock(document.get(), at, &blockIndex, txeLoadText::Yes);
+    txeMemoryUse<std::uint8_t> text(block.text);
+    txeUnuseMemory(document->blocks);
+    txeRunWalker walker;
+    txeWalkBegin(document.get(), at, &walker, txeWalkParagraphs::Skip);
+    const std::uint32_t bits = txeClassAt(document.get(), &walker, text.get(), &block, at, mask);
+    txeWalkEnd(document.get(), txeWalkParagraphs::Skip);
+    return bits;
+}
+
+std::int32_t txePageOffset(txePoint* pageOffset, txeDocument* document, std::int32_t rectIndex)
+{
+    if (pageOffset)
+        *pageOffset = {};
+    const std::uint32_t flags = document->layout.layoutFlags & (kTxePagesBelow | kTxePagesSideBySide);
+    const std::int32_t perPage = txeGetRecordCount(document->pageArea) - 1;
+    if (flags == 0 || perPage <= 0)
+        return rectIndex;
+    const std::int32_t page = rectIndex / perPage;
+    txeRect bounds;
+    txeShapeBounds(&bounds, document->pageArea);
+    if (pageOffset && (flags & kTxePagesBelow))
+        pageOffset->v = page * (bounds.bottom - bounds.top + document->layout.pageGap.v);
+    if (pageOffset && (flags & kTxePagesSideBySide))
+        pageOffset->h = page * (bounds.right - bounds.left + document->layout.pageGap.h);
+    return rectIndex % perPage;
+}
+
+void txeMapHighCharacters(const txeGlobals* globals, std::uint8_t* bytes, std::int32_t count,
+                          const std::uint8_t* table)
+{
+    const std::uint8_t replacement = globals->specialCharacters[kReplacementCharacter][0];
+    for (std::int32_t index = 0; index < count; ++index) {
+        if (bytes[index] < 128)
+            continue;
+        const std::uint8_t mapped = table[bytes[index] - 128];
+        bytes[index] = mapped != 0 ? mapped : replacement;
+    }
+}
+
+void txeSetSelectionRanges(txeMemory handle, txeMemory rangeList, std::int32_t delta)
+{
+    if (rangeList == kTxeNoMemory)
+        return;
+    Document document(handle);
+    const std::int32_t pairs = txeGetRecordCount(rangeList);
+    document->selectionRangeCount = static_cast<std::uint16_t>(pairs);
+    txeSetMemorySize(document->selectionPoints, pairs * 2);
+    txeMemoryUse<txeOffsetPair> ranges(rangeList);
+    txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
+    const auto place = [&](std::int32_t slot, std::int32_t offset) {
+        points[slot] = txeSelectionPoint{};
+        points[slot].offset = std::clamp(offset + delta, 0, document->textSize);
+        points[slot].flags = kTxePointRecompute;
+    };
+    for (std::int32_t pair = 0; pair < pairs; ++pair) {
+        place(pair * 2, ranges[pair].start);
+        place(pair * 2 + 1, ranges[pair].end);
+    }
+}

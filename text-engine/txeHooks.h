@@ -1,0 +1,50 @@
+// The engine's default hooks and paragraph procedures, and the small operations over paragraphs, words and fields
+// that the hook table's users share.
+#pragma once
+
+#include "text-engine/txeRecords.h"
+
+// Character class bits the defaults read.
+inline constexpr std::uint32_t kTxeClassBlank = 0x1;
+inline constexpr std::uint32_t kTxeClassBreakAfter = 0x2;
+inline constexpr std::uint32_t kTxeClassDelimiter = 0x4;
+inline constexpr std::uint32_t kTxeClassWord = 0x20;
+inline constexpr std::uint32_t kTxeClassControl = 0x40;
+inline constexpr std::uint32_t kTxeClassParagraphEnd = 0x100;
+inline constexpr std::uint32_t kTxeClassTab = 0x400;
+inline constexpr std::uint32_t kTxeClassContinuation = 0x3000;
+inline constexpr std::uint32_t kTxeClassDecimalPoint = 0x80000;
+
+// ParagraphBoundsHook: with a range, its start is the offset and the paragraph's bounds are stored in it (1 when the
+// offset starts the paragraph); without, 1 when the caret starts a paragraph. Hidden paragraph ends do not count.
+std::int32_t txeDefaultParagraphBounds(txeDocument* document, txeOffsetPair* range);
+// BlockSplitHook: a split point after a paragraph end near the middle of the block, else after a break opportunity,
+// else the middle; relative to the block start, 0 for none.
+std::int32_t txeDefaultBlockSplit(txeDocument* document, txeTextBlock* block);
+// LoadBlockTextHook: reads a file-backed block's text back through the document's read procedure.
+void txeDefaultLoadBlockText(txeDocument* document, txeTextBlock* block);
+// Converts a block's 2-byte text read from a file to bytes, each style run by its own procedure.
+void txeNarrowLoadedText(txeDocument* document, txeTextBlock* block);
+// Paragraph procedure 2: the position after a tab at x.
+std::int32_t txeTabPosition(txeDocument* document, txeRunWalker* walker, std::int32_t x, std::int32_t offset,
+                            std::int32_t lineLeft, const std::uint8_t* text, std::int32_t count,
+                            const std::int32_t* positions, std::int32_t* tabInfo);
+// The paragraph formatting of one built line (space before and after, line spacing, alignment, justification):
+// the line's records start at first and belong to the block starting at blockStart.
+void txeFormatLineRecords(txeDocument* document, std::int32_t blockStart, txeLineRecord* first, std::int32_t count,
+                          txeRect* line, const txeParRecord* paragraph);
+
+void txeGetParagraphBounds(std::int32_t offset, std::int32_t* start, std::int32_t* end, txeMemory document);
+
+enum class txeBoundsDirection { Forward, Backward };
+enum class txeWordBlanks { Exclude, Include };
+void txeWordBounds(txeMemory document, std::int32_t offset, std::int32_t* start, std::int32_t* end,
+                   txeBoundsDirection direction, txeWordBlanks blanks);
+// The text between control characters.
+void txeFieldBounds(txeMemory document, std::int32_t offset, std::int32_t* start, std::int32_t* end,
+                    txeBoundsDirection direction);
+
+// The extra width of a justified segment kept in a line record's tab value.
+std::int32_t txeExtraToSigned(const txeLineRecord* line);
+// Scales the paragraph's measures by first / second: indents and tabs about the device's horizontal origin.
+void txeScaleParRecord(txeDocument* document, txeParRecord* paragraph, std::int16_t first, std::int16_t second);

@@ -1,0 +1,146 @@
+#include "text-engine/txeRunWalker.h"
+
+#include "text-engine/txeFormatRecords.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txeRuns.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::int32_t kBeforeFirstSync = -3;
+
+// The first mark whose end lies beyond the offset; the sentinel ends every search.
+txeMarkRecord* MarkHolding(txeMarkRecord* first, std::int32_t offset)
+{
+    txeMarkRecord* mark = first;
+    while (mark->end <= offset)
+        ++mark;
+    return mark;
+}
+
+bool Holds(const txeMarkRecord* mark, std::int32_t offset)
+{
+    return offset >= mark->start && offset < mark->end;
+}
+
+// Re-places the list's current entry when the offset left it; true when it moved.
+bool Replace(txeMarkRecord* first, txeMarkRecord*& current, std::int32_t offset)
+{
+    const bool left = offset >= current->end || (current != first && offset < (current - 1)->end);
+    if (!left)
+        return false;
+    current = MarkHolding(first, offset);
+    return true;
+}
+
+// Steps the run pointers until the current run holds the offset; true when they moved. Entry 0 starts at 0 and the
+// sentinel beyond the limit, so neither end is passed.
+bool StepRuns(txeRun*& current, txeRun*& next, std::int32_t offset, std::int32_t limit)
+{
+    bool moved = false;
+    while (next->runStart <= limit && offset >= next->runStart) {
+        current = next++;
+        moved = true;
+    }
+    while (offset < current->runStart) {
+        next = current--;
+        moved = true;
+    }
+    return moved;
+}
+
+} // namespace
+
+void txeWalkBegin(txeDocument* document, std::int32_t offset, txeRunWalker* walker, txeWalkParagraphs paragraphs)
+{
+    *walker = txeRunWalker{};
+    walker->walkFlags = document->attributes2;
+    walker->walkLimit = document->textSize;
+    walker->walkOffset = offset;
+    walker->walkStyleTable = static_cast<txeStyleRecord*>(txeUseMemory(document->styles));
+    walker->walkFontTable = static_cast<txeFontRecord*>(txeUseMemory(document->fonts));
+    walker->walkStyleRun = txeStyleRunAt(document, offset, nullptr);
+    walker->walkNextStyleRun = walker->walkStyleRun + 1;
+    if (paragraphs == txeWalkParagraphs::Walk) {
+        walker->walkParTable = static_cast<txeParRecord*>(txeUseMemory(document->paragraphs));
+        walker->walkParRun = txeParRunAt(document, offset, nullptr);
+        walker->walkNextParRun = walker->walkParRun + 1;
+    }
+    walker->walkMarksA = static_cast<txeMarkRecord*>(txeUseMemory(document->firstMarks));
+    walker->walkMarksB = static_cast<txeMarkRecord*>(txeUseMemory(document->secondMarks));
+    walker->walkMarkA = MarkHolding(walker->walkMarksA, offset);
+    walker->walkMarkB = MarkHolding(walker->walkMarksB, offset);
+    walker->walkFontIndex = kBeforeFirstSync;
+    txeWalkSync(walker);
+}
+
+void txeWalkEnd(txeDocument* document, txeWalkParagraphs paragraphs)
+{
+    for (const txeMemory array :
+         {document->styles, document->fonts, document->styleRuns, document->firstMarks, document->secondMarks})
+        txeUnuseMemory(array);
+    if (paragraphs == txeWalkParagraphs::Walk) {
+        txeUnuseMemory(document->paragraphs);
+        txeUnuseMemory(document->paragraphRuns);
+    }
+}
+
+void txeWalkSync(txeRunWalker* walker)
+{
+    walker->walkStyle = &walker->walkStyleTable[walker->walkStyleRun->runIndex];
+    if (walker->walkParTable)
+        walker->walkPar = &walker->walkParTable[walker->walkParRun->runIndex];
+    const std::int32_t fontIndex = std::max<std::int32_t>(walker->walkStyle->fontIndex, 0);
+    if (fontIndex != walker->walkFontIndex) {
+        walker->walkFontIndex = fontIndex;
+        walker->walkFont = &walker->walkFontTable[fontIndex];
+    }
+    const std::int32_t offset = walker->walkOffset;
+    walker->walkClass = static_cast<std::uint16_t>(walker->walkStyle->styleValues[kTxeSheetValue]);
+    if (!(walker->walkFlags & kTxeEndsWithBreak) && Holds(walker->walkMarkB, offset))
+        walker->walkClass = static_cast<std::uint16_t>(walker->walkMarkB->currentValue);
+    if (Holds(walker->walkMarkA, offset))
+        walker->walkClass = static_cast<std::uint16_t>(walker->walkMarkA->currentValue);
+}
+
+bool txeWalkMove(txeRunWalker* walker, std::int32_t delta)
+{
+    walker->walkOffset = std::max(walker->walkOffset + delta, 0);
+    const std::int32_t offset = walker->walkOffset;
+    bool changed = StepRuns(walker->walkStyleRun, walker->walkNextStyleRun, offset, walker->walkLimit);
+    if (walker->walkParTable)
+        changed = StepRuns(walker->walkParRun, walker->walkNextParRun, offset, walker->walkLimit) || changed;
+    changed = Replace(walker->walkMarksA, walker->walkMarkA, offset) || changed;
+    changed = Replace(walker->walkMarksB, walker->walkMarkB, offset) || changed;
+    if (!changed && offset > walker->walkMarkA->start && offset > walker->walkMarkB->start)
+        return false;
+    txeWalkSync(walker);
+    return true;
+}
+
+bool txeWalkNextRun(txeRunWalker* walker)
+{
+    if (walker->walkOffset >= walker->walkLimit)
+        return false;
+    const std::int32_t target = std::min(walker->walkNextStyleRun->runStart, walker->walkLimit);
+    txeWalkMove(walker, target - walker->walkOffset);
+    return true;
+}
+
+bool txeWalkSetOffset(txeRunWalker* walker, std::int32_t offset)
+{
+    if (walker->walkOffset == offset)
+        return false;
+    txeWalkMove(walker, offset - walker->walkOffset);
+    return true;
+}
+
+bool txeWalkPrevRunEnd(txeRunWalker* walker)
+{
+    const std::int32_t runStart = walker->walkStyleRun->runStart;
+    if (runStart == 0 || walker->walkOffset == runStart - 1)
+        return false;
+    txeWalkMove(walker, runStart - 1 - walker->walkOffset);
+    return true;
+}

@@ -1,0 +1,481 @@
+#include "text-engine/txeRuns.h"
+
+#include "text-engine/txeDocument.h"
+#include "text-engine/txeFormatRecords.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txeTextBlock.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::int32_t kSentinelBeyondText = 2;
+
+using Runs = txeMemoryUse<txeRun>;
+
+txeMemory TableOfRuns(const txeDocument* document, txeMemory runs)
+{
+    return runs == document->styleRuns ? document->styles : document->paragraphs;
+}
+
+void AddUses(txeDocument* document, txeMemory table, std::uint16_t index, std::int32_t uses)
+{
+    if (table == document->styles)
+        txeAddStyleUses(document, index, uses);
+    else
+        txeAddParUses(document, index, uses);
+}
+
+std::int32_t FindRunIndex(const txeRun* runs, std::int32_t count, std::int32_t offset)
+{
+    std::int32_t low = 0;
+    std::int32_t high = count - 1;
+    std::int32_t middle = high / 2;
+    while (high - low > 1) {
+        if (offset >= runs[middle].runStart)
+            low = middle;
+        else
+            high = middle;
+        middle = (low + high) / 2;
+    }
+    return middle;
+}
+
+// Inserts an entry with the runs' use still held; the caller refreshes its address.
+void InsertRun(txeMemory runs, std::int32_t index, std::int32_t start, std::uint16_t record)
+{
+    auto* entry = static_cast<txeRun*>(txeInsertRecords(runs, index, 1));
+    *entry = {start, record, 0};
+}
+
+void RemoveRun(txeDocument* document, txeMemory runs, std::int32_t index)
+{
+    txeRun removed;
+    txeGetRecord(runs, index, &removed);
+    AddUses(document, TableOfRuns(document, runs), removed.runIndex, -1);
+    txeDeleteRecords(runs, index, 1);
+}
+
+void Widen(txeChangeRecord* change, std::int32_t start, std::int32_t end)
+{
+    if (change->changedRuns == 0 || start < change->leastStart)
+        change->leastStart = start;
+    change->greatestEnd = std::max(change->greatestEnd, end);
+}
+
+// Gives the entry a new record, moving one use; the run reaches up to the given end.
+void Reassign(txeChangeRecord* change, txeRun& run, std::uint16_t record, std::int32_t runEnd)
+{
+    if (run.runIndex == record)
+        return;
+    txeMoveRecordUse(change, run.runIndex, record);
+    run.runIndex = record;
+    Widen(change, run.runStart, runEnd);
+    ++change->changedRuns;
+}
+
+void MergeRuns(txeDocument* document, txeMemory runs)
+{
+    if (document->textSize > 0) {
+        while (const std::int32_t index = txeFindRedundantRun(document, runs))
+            RemoveRun(document, runs, index);
+        return;
+    }
+    while (txeGetRecordCount(runs) > 2)
+        RemoveRun(document, runs, 1);
+}
+
+void RemoveTrailingStyleRuns(txeDocument* document)
+{
+    const txeMemory runs = document->styleRuns;
+    for (;;) {
+        const std::int32_t last = txeGetRecordCount(runs) - 2;
+        txeRun run;
+        txeGetRecord(runs, last, &run);
+        if (last == 0 || run.runStart == 0 || run.runStart < document->textSize)
+            return;
+        RemoveRun(document, runs, last);
+    }
+}
+
+void RemoveEmptyFinalParagraphRun(txeDocument* document)
+{
+    const txeMemory runs = document->paragraphRuns;
+    const std::int32_t last = txeGetRecordCount(runs) - 2;
+    if (document->textSize == 0 || (document->attributes & kTxeEndsWithBreak) || last == 0)
+        return;
+    txeRun run;
+    txeGetRecord(runs, last, &run);
+    if (run.runStart == document->textSize)
+        RemoveRun(document, runs, last);
+}
+
+void SettleEnds(txeDocument* document, txeMemory runs)
+{
+    const std::int32_t count = txeGetRecordCount(runs);
+    Runs entries(runs);
+    entries[0].runStart = 0;
+    entries[count - 1].runIndex = entries[count - 2].runIndex;
+    entries[count - 1].runStart = document->textSize + kSentinelBeyondText;
+}
+
+void AfterStyleDeleted(txeDocument* document, std::uint16_t deleted)
+{
+    const std::int32_t count = txeGetRecordCount(document->styles);
+    txeFixRunIndexes(document->styleRuns, deleted, count);
+    txeMemoryUse<txeStyleRecord> styles(document->styles);
+    for (std::int32_t index = 0; index < count; ++index) {
+        if (styles[index].smallCapsIndex > deleted)
+            --styles[index].smallCapsIndex;
+    }
+    if (document->insertionStyle > deleted)
+        --document->insertionStyle;
+}
+
+void DeleteUnusedStyles(txeDocument* document)
+{
+    const txeMemory table = document->styles;
+    for (std::int32_t index = 0; index < txeGetRecordCount(table);) {
+        txeStyleRecord style;
+        txeGetRecord(table, index, &style);
+        if (style.useCount != 0 || index == document->insertionStyle) {
+            ++index;
+            continue;
+        }
+        {
+            txeMemoryUse<txeStyleRecord> styles(table);
+            styles[index].styleProcs.recordDeleted(document, &styles[index], kTxeRecordDeletedNotice);
+        }
+        txeDeleteRecords(table, index, 1);
+        AfterStyleDeleted(document, static_cast<std::uint16_t>(index));
+    }
+}
+
+void DeleteUnusedParagraphs(txeDocument* document)
+{
+    const txeMemory table = document->paragraphs;
+    for (std::int32_t index = 0; index < txeGetRecordCount(table);) {
+        txeParRecord paragraph;
+        txeGetRecord(table, index, &paragraph);
+        if (paragraph.useCount != 0) {
+            ++index;
+            continue;
+        }
+        {
+            txeMemoryUse<txeParRecord> paragraphs(table);
+            paragraphs[index].parProcs.recordDeleted(document, &paragraphs[index], kTxeRecordDeletedNotice);
+        }
+        txeDeleteRecords(table, index, 1);
+        txeFixRunIndexes(document->paragraphRuns, static_cast<std::uint16_t>(index), txeGetRecordCount(table));
+    }
+}
+
+void CleanUpKinds(txeDocument* document, bool styles, bool paragraphs)
+{
+    const bool deleteUnused = !(document->attributes2 & kTxeKeepUnusedRecords);
+    if (styles) {
+        MergeRuns(document, document->styleRuns);
+        RemoveTrailingStyleRuns(document);
+        SettleEnds(document, document->styleRuns);
+        if (deleteUnused)
+            DeleteUnusedStyles(document);
+        txeCompactMemory(document->styles);
+    }
+    if (paragraphs) {
+        MergeRuns(document, document->paragraphRuns);
+        RemoveEmptyFinalParagraphRun(document);
+        SettleEnds(document, document->paragraphRuns);
+        if (deleteUnused)
+            DeleteUnusedParagraphs(document);
+        txeCompactMemory(document->paragraphs);
+    }
+}
+
+std::uint16_t StyleIndexAt(txeDocument* document, std::int32_t offset)
+{
+    const std::uint16_t index = txeStyleRunAt(document, offset, nullptr)->runIndex;
+    txeUnuseMemory(document->styleRuns);
+    return index;
+}
+
+void PutStyleBack(txeDocument* document, std::uint16_t styleIndex, std::int32_t offset)
+{
+    if (offset >= document->textSize) {
+        txeAddStyleUses(document, styleIndex, -1);
+        return;
+    }
+    std::int32_t at = 0;
+    txeRun* run = txeStyleRunAt(document, offset, &at);
+    Runs runs(document->styleRuns);
+    txeUnuseMemory(document->styleRuns);
+    if (run->runStart == offset) {
+        // The entry's own use goes with the record it had.
+        txeAddStyleUses(document, run->runIndex, -1);
+        run->runIndex = styleIndex;
+        return;
+    }
+    InsertRun(document->styleRuns, at + 1, offset, styleIndex);
+}
+
+void PutParagraphBack(txeDocument* document, std::uint16_t parIndex, std::int32_t offset)
+{
+    txeOffsetPair bounds{offset, offset};
+    document->hooks.ParagraphBoundsHook(document, &bounds);
+    std::int32_t at = 0;
+    const txeRun* run = txeParRunAt(document, bounds.end, &at);
+    Runs runs(document->paragraphRuns);
+    txeUnuseMemory(document->paragraphRuns);
+    if (run->runStart != bounds.end) {
+        InsertRun(document->paragraphRuns, at + 1, bounds.end, parIndex);
+        return;
+    }
+    if (offset == bounds.start)
+        InsertRun(document->paragraphRuns, at, offset, parIndex);
+    else
+        txeAddParUses(document, parIndex, -1);
+}
+
+} // namespace
+
+txeRun* txeFindRun(txeMemory runs, std::int32_t offset, std::int32_t* entryIndex)
+{
+    const std::int32_t count = txeGetRecordCount(runs);
+    auto* entries = static_cast<txeRun*>(txeUseMemory(runs));
+    const std::int32_t index = FindRunIndex(entries, count, offset);
+    if (entryIndex)
+        *entryIndex = index;
+    return &entries[index];
+}
+
+txeRun* txeStyleRunAt(txeDocument* document, std::int32_t offset, std::int32_t* entryIndex)
+{
+    return txeFindRun(document->styleRuns, offset, entryIndex);
+}
+
+txeRun* txeParRunAt(txeDocument* document, std::int32_t offset, std::int32_t* entryIndex)
+{
+    return txeFindRun(document->paragraphRuns, offset, entryIndex);
+}
+
+txeStyleRecord* txeStyleAt(txeDocument* document, std::int32_t offset)
+{
+    const std::uint16_t index = StyleIndexAt(document, offset);
+    return static_cast<txeStyleRecord*>(txeRecordPointer(document->styles, index, true));
+}
+
+txeParRecord* txeParAt(txeDocument* document, std::int32_t offset)
+{
+    const std::uint16_t index = txeParRunAt(document, offset, nullptr)->runIndex;
+    txeUnuseMemory(document->paragraphRuns);
+    return static_cast<txeParRecord*>(txeRecordPointer(document->paragraphs, index, true));
+}
+
+void txeForEachRun(txeMemory runs, void* context, void (*proc)(void* context, txeRun* run, std::int32_t ordinal),
+                   std::int32_t start, std::int32_t end)
+{
+    const std::int32_t count = txeGetRecordCount(runs);
+    std::int32_t index = 0;
+    txeRun* entries = txeFindRun(runs, start, &index);
+    Runs held(runs);
+    txeUnuseMemory(runs);
+    for (std::int32_t ordinal = 0; index < count - 1; ++index, ++ordinal) {
+        if (ordinal > 0 && entries[index].runStart >= end)
+            break;
+        proc(context, &entries[index], ordinal);
+    }
+}
+
+void txeApplyToRuns(txeMemory runs, txeChangeRecord* change, txeRunProc proc, void* context, std::int32_t start,
+                    std::int32_t end)
+{
+    txeDocument* document = change->document;
+    change->records = TableOfRuns(document, runs);
+    const std::uint16_t after = txeFindRun(runs, end, nullptr)->runIndex;
+    txeUnuseMemory(runs);
+    std::int32_t index = 0;
+    txeFindRun(runs, start, &index);
+    Runs entries(runs);
+    txeUnuseMemory(runs);
+    const txeRun first = entries[index];
+    const std::int32_t size = document->textSize;
+    const bool inPlace = size == 0 || (start == end && end == first.runStart && end == size);
+    // Anywhere else an empty range holds no character to format.
+    if (!inPlace && start >= end)
+        return;
+    const std::uint16_t record = proc(change, &first, context);
+    if (inPlace) {
+        Reassign(change, entries[index], record, end);
+        return;
+    }
+    if (record != first.runIndex) {
+        if (start > first.runStart) {
+            InsertRun(runs, ++index, start, kTxeNoRecord);
+            entries.Refresh();
+        }
+        Reassign(change, entries[index], record, std::min(end, entries[index + 1].runStart));
+    }
+    std::int32_t next = index + 1;
+    const std::int32_t sentinel = txeGetRecordCount(runs) - 1;
+    for (; next < sentinel && entries[next].runStart < end; ++next) {
+        const txeRun copy = entries[next];
+        Reassign(change, entries[next], proc(change, &copy, context), std::min(end, entries[next + 1].runStart));
+    }
+    if (next < sentinel && entries[next].runStart == end)
+        return;
+    InsertRun(runs, next, end, after);
+    AddUses(document, change->records, after, 1);
+}
+
+void txeAddStyleUses(txeDocument* document, std::uint16_t index, std::int32_t uses)
+{
+    if (index == kTxeNoRecord)
+        return;
+    txeMemoryUse<txeStyleRecord> styles(document->styles);
+    txeStyleRecord& style = styles[index];
+    style.useCount += uses;
+    if (style.styleValues[kTxeSmallCapsValue] != 0 && style.smallCapsIndex != index)
+        styles[style.smallCapsIndex].useCount += uses;
+}
+
+void txeAddParUses(txeDocument* document, std::uint16_t index, std::int32_t uses)
+{
+    if (index == kTxeNoRecord)
+        return;
+    txeMemoryUse<txeParRecord>(document->paragraphs)[index].useCount += uses;
+}
+
+void txeMoveRecordUse(txeChangeRecord* change, std::uint16_t oldIndex, std::uint16_t newIndex)
+{
+    AddUses(change->document, change->records, oldIndex, -1);
+    AddUses(change->document, change->records, newIndex, 1);
+}
+
+std::int32_t txeFindRedundantRun(txeDocument* document, txeMemory runs)
+{
+    const std::int32_t count = txeGetRecordCount(runs);
+    Runs entries(runs);
+    for (std::int32_t index = 1; index < count - 1; ++index) {
+        const txeRun& run = entries[index];
+        const txeRun& previous = entries[index - 1];
+        if (run.runStart <= previous.runStart || run.runIndex == previous.runIndex
+            || run.runStart >= document->textSize + kSentinelBeyondText)
+            return index;
+    }
+    return 0;
+}
+
+void txeFixRunIndexes(txeMemory runs, std::uint16_t deletedIndex, std::int32_t newRecordCount)
+{
+    const std::int32_t count = txeGetRecordCount(runs);
+    Runs entries(runs);
+    for (std::int32_t index = 0; index < count; ++index) {
+        std::uint16_t& record = entries[index].runIndex;
+        if (record == kTxeNoRecord)
+            continue;
+        if (record > deletedIndex)
+            --record;
+        else if (record >= newRecordCount)
+            record = static_cast<std::uint16_t>(newRecordCount - 1);
+    }
+}
+
+void txeCleanUpRuns(txeDocument* document, txeChangeRecord* change)
+{
+    CleanUpKinds(document, change->styleValues != nullptr, change->parValues != nullptr || change->tabs != nullptr);
+}
+
+void txeCleanUp(txeDocument* document, bool styles, bool paragraphs)
+{
+    CleanUpKinds(document, styles, paragraphs);
+}
+
+void txeFinishChange(txeDocument* document, txeChangeRecord* change, txeMemory rangeList, bool invalidate)
+{
+    txeDisposeMemoryIfAny(rangeList);
+    txeCleanUpRuns(document, change);
+    if (change->changedRuns == 0 && !(document->attributes & kTxeChangedSinceDrawn))
+        return;
+    if (invalidate)
+        txeInvalidateRange(document, change->leastStart, change->greatestEnd);
+    if (change->changedRuns != 0) {
+        document->attributes |= kTxeChangedSinceDrawn;
+        ++document->changeCounter;
+    }
+}
+
+void txeRecordIndexesAt(txeDocument* document, std::int32_t offset, std::uint16_t* styleIndex,
+                        std::uint16_t* parIndex, bool takeUse)
+{
+    *styleIndex = StyleIndexAt(document, offset);
+    if (takeUse)
+        txeAddStyleUses(document, *styleIndex, 1);
+    if (!parIndex)
+        return;
+    *parIndex = txeParRunAt(document, offset, nullptr)->runIndex;
+    txeUnuseMemory(document->paragraphRuns);
+    if (takeUse)
+        txeAddParUses(document, *parIndex, 1);
+}
+
+void txeSetRunsAt(txeDocument* document, std::uint16_t styleIndex, std::uint16_t parIndex, std::int32_t offset)
+{
+    PutStyleBack(document, styleIndex, offset);
+    PutParagraphBack(document, parIndex, offset);
+}
+
+std::uint16_t txeStyleIndexAtCaret(txeDocument* document)
+{
+    const std::int32_t caret = txeClampOffset(document, -1);
+    const bool withinParagraph = caret > 0 && document->hooks.ParagraphBoundsHook(document, nullptr) == 0;
+    return StyleIndexAt(document, withinParagraph ? caret - 1 : caret);
+}
+
+void txeUpdateInsertionStyle(txeDocument* document)
+{
+    if (document->selectionRangeCount > 1)
+        return;
+    document->insertionStyle = txeStyleIndexAtCaret(document);
+    txeRefreshInsertionStyle(document);
+}
+
+void txeRefreshInsertionStyle(txeDocument* document)
+{
+    txeStyleRecord style;
+    txeGetRecord(document->styles, document->insertionStyle, &style);
+    if (style.styleProcs.insertionRefresh(document, &style) == 0)
+        return;
+    txeMeasureStyle(document, &style);
+    document->insertionStyle = txeAddStyle(document, kTxeInsertionStyleNotice, &style);
+}
+
+void txeSetInsertionStyle(txeMemory handle, const txeStyleRecord* given, txeFontRecord* font)
+{
+    txeMemoryUse<txeDocument> document(handle);
+    txeStyleRecord style;
+    if (given)
+        style = *given;
+    else
+        txeGetRecord(document->styles, document->insertionStyle, &style);
+    if (font) {
+        const std::int32_t fontIndex = txeAddFont(document.get(), font);
+        if (fontIndex >= 0)
+            style.fontIndex = static_cast<std::int16_t>(fontIndex);
+    }
+    document->insertionStyle = txeAddStyle(document.get(), kTxeInsertionStyleNotice, &style);
+}
+
+txeRun* txeFindMark(txeDocument* document, std::int32_t offset, std::int32_t* count)
+{
+    const txeMemory marks = document->thirdRuns;
+    const std::int32_t total = txeGetRecordCount(marks);
+    Runs entries(marks);
+    const auto at = std::find_if(entries.get(), entries.get() + total,
+                                 [&](const txeRun& entry) { return entry.runStart >= offset; });
+    const auto index = static_cast<std::int32_t>(at - entries.get());
+    if (count)
+        *count = total - index;
+    if (index == total)
+        return nullptr;
+    txeUseMemory(marks);
+    return at;
+}
