@@ -1,0 +1,322 @@
+#include "text-engine/txeRuns.h"
+
+#include "tests/text-engine/txeTextFixture.h"
+#include "text-engine/txeFormatRecords.h"
+#include "text-engine/txeRunWalker.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <vector>
+
+namespace {
+
+std::uint16_t gNewIndex = 0;
+
+std::uint16_t GiveNewIndex(txeChangeRecord*, const txeRun*, void*)
+{
+    return gNewIndex;
+}
+
+class txeRunsTest : public txeTextFixture {
+protected:
+    std::vector<std::pair<std::int32_t, std::uint16_t>> Runs(txeMemory runs)
+    {
+        std::vector<std::pair<std::int32_t, std::uint16_t>> entries;
+        const std::int32_t count = txeGetRecordCount(runs);
+        txeMemoryUse<txeRun> records(runs);
+        for (std::int32_t index = 0; index < count - 1; ++index)
+            entries.emplace_back(records[index].runStart, records[index].runIndex);
+        return entries;
+    }
+    txeRun Sentinel(txeMemory runs)
+    {
+        txeRun sentinel;
+        txeGetRecord(runs, txeGetRecordCount(runs) - 1, &sentinel);
+        return sentinel;
+    }
+    std::uint16_t StyleWithSize(std::int32_t points)
+    {
+        txeStyleRecord style;
+        txeGetRecord(mDocument->styles, 0, &style);
+        style.pointSize = points << 16;
+        return txeAddStyle(mDocument, kTxeSetRecordNotice, &style);
+    }
+    txeChangeRecord ApplyStyle(std::uint16_t index, std::int32_t start, std::int32_t end)
+    {
+        txeChangeRecord change;
+        change.document = mDocument;
+        change.styleValues = &mAnyStyle;
+        gNewIndex = index;
+        txeApplyToRuns(mDocument->styleRuns, &change, GiveNewIndex, nullptr, start, end);
+        return change;
+    }
+    txeChangeRecord ApplyPar(std::uint16_t index, std::int32_t start, std::int32_t end)
+    {
+        txeChangeRecord change;
+        change.document = mDocument;
+        change.parValues = &mAnyPar;
+        gNewIndex = index;
+        txeApplyToRuns(mDocument->paragraphRuns, &change, GiveNewIndex, nullptr, start, end);
+        return change;
+    }
+    std::int32_t UseCount(std::int32_t index)
+    {
+        txeStyleRecord style;
+        txeGetRecord(mDocument->styles, index, &style);
+        return style.useCount;
+    }
+
+    // Every invariant of the style runs, and use counts that match the runs exactly.
+    void ExpectStyleInvariants()
+    {
+        const auto runs = Runs(mDocument->styleRuns);
+        ASSERT_FALSE(runs.empty());
+        EXPECT_EQ(runs.front().first, 0);
+        for (std::size_t index = 1; index < runs.size(); ++index) {
+            EXPECT_LT(runs[index - 1].first, runs[index].first);
+            EXPECT_NE(runs[index - 1].second, runs[index].second);
+            EXPECT_LT(runs[index].first, mDocument->textSize);
+        }
+        const txeRun sentinel = Sentinel(mDocument->styleRuns);
+        EXPECT_EQ(sentinel.runStart, mDocument->textSize + 2);
+        EXPECT_EQ(sentinel.runIndex, runs.back().second);
+        const std::int32_t count = txeGetRecordCount(mDocument->styles);
+        std::map<std::int32_t, std::int32_t> expected{{0, 1}};
+        for (const auto& [start, index] : runs) {
+            ASSERT_LT(index, count);
+            ++expected[index];
+            txeStyleRecord style;
+            txeGetRecord(mDocument->styles, index, &style);
+            if (style.styleValues[kTxeSmallCapsValue] != 0)
+                ++expected[style.smallCapsIndex];
+        }
+        for (std::int32_t index = 0; index < count; ++index) {
+            EXPECT_EQ(UseCount(index), expected[index]) << "style " << index;
+            if (UseCount(index) == 0) {
+                EXPECT_EQ(index, mDocument->insertionStyle);
+            }
+        }
+    }
+
+    txeStyleRecord mAnyStyle{};
+    txeParRecord mAnyPar{};
+};
+
+using Entries = std::vector<std::pair<std::int32_t, std::uint16_t>>;
+
+TEST_F(txeRunsTest, ApplyingInsideARunSplitsItAndApplyingBackJoinsIt)
+{
+    SetText("0123456789abcdef");
+    const std::uint16_t big = StyleWithSize(24);
+    EXPECT_EQ(ApplyStyle(big, 5, 10).changedRuns, 1);
+    EXPECT_EQ(Runs(mDocument->styleRuns), (Entries{{0, 0}, {5, big}, {10, 0}}));
+    txeCleanUp(mDocument, true, false);
+    ExpectStyleInvariants();
+
+    EXPECT_EQ(ApplyStyle(big, 5, 10).changedRuns, 0);
+    EXPECT_EQ(Runs(mDocument->styleRuns), (Entries{{0, 0}, {5, big}, {10, 0}}));
+
+    txeChangeRecord back = ApplyStyle(0, 5, 10);
+    EXPECT_EQ(back.leastStart, 5);
+    EXPECT_EQ(back.greatestEnd, 10);
+    txeFinishChange(mDocument, &back, kTxeNoMemory, true);
+    EXPECT_EQ(Runs(mDocument->styleRuns), (Entries{{0, 0}}));
+    EXPECT_EQ(txeGetRecordCount(mDocument->styles), 1);
+    EXPECT_TRUE(mDocument->attributes & kTxeChangedSinceDrawn);
+    ExpectStyleInvariants();
+}
+
+TEST_F(txeRunsTest, ApplyingToTheWholeTextReplacesTheRunAndTheSentinelFollows)
+{
+    SetText("abcdef");
+    const std::uint16_t big = StyleWithSize(24);
+    ApplyStyle(big, 0, 6);
+    txeCleanUp(mDocument, true, false);
+    EXPECT_EQ(Runs(mDocument->styleRuns), (Entries{{0, big}}));
+    EXPECT_EQ(Sentinel(mDocument->styleRuns).runIndex, big);
+    ExpectStyleInvariants();
+}
+
+TEST_F(txeRunsTest, AnEmptyTextChangesItsOnlyRunInPlace)
+{
+    const std::uint16_t big = StyleWithSize(24);
+    ApplyStyle(big, 0, 0);
+    EXPECT_EQ(Runs(mDocument->styleRuns), (Entries{{0, big}}));
+    txeCleanUp(mDocument, true, false);
+    ExpectStyleInvariants();
+}
+
+TEST_F(txeRunsTest, FindingARunBeyondTheTextGivesTheLastRealRun)
+{
+    SetText("abcdefghij");
+    const std::uint16_t big = StyleWithSize(24);
+    ApplyStyle(big, 4, 10);
+    txeCleanUp(mDocument, true, false);
+    for (const std::int32_t offset : {0, 3, 4, 9, 10, 11, 500}) {
+        std::int32_t entry = -1;
+        const txeRun* run = txeFindRun(mDocument->styleRuns, offset, &entry);
+        txeUnuseMemory(mDocument->styleRuns);
+        EXPECT_EQ(entry, offset < 4 ? 0 : 1) << offset;
+        EXPECT_EQ(run->runIndex, offset < 4 ? 0 : big);
+    }
+}
+
+TEST_F(txeRunsTest, UnusedRecordsAreDeletedUnlessKeptOrTheInsertionStyle)
+{
+    SetText("abcdefghij");
+    const std::uint16_t first = StyleWithSize(20);
+    const std::uint16_t second = StyleWithSize(30);
+    ApplyStyle(first, 0, 3);
+    ApplyStyle(second, 6, 9);
+    txeCleanUp(mDocument, true, false);
+
+    ApplyStyle(0, 0, 3);
+    mDocument->attributes2 |= kTxeKeepUnusedRecords;
+    txeCleanUp(mDocument, true, false);
+    EXPECT_EQ(txeGetRecordCount(mDocument->styles), 3);
+
+    mDocument->attributes2 = 0;
+    mDocument->insertionStyle = first;
+    txeCleanUp(mDocument, true, false);
+    EXPECT_EQ(txeGetRecordCount(mDocument->styles), 3);
+
+    mDocument->insertionStyle = second;
+    txeCleanUp(mDocument, true, false);
+    EXPECT_EQ(txeGetRecordCount(mDocument->styles), 2);
+    EXPECT_EQ(mDocument->insertionStyle, second - 1);
+    EXPECT_EQ(Runs(mDocument->styleRuns), (Entries{{0, 0}, {6, second - 1}, {9, 0}}));
+    ExpectStyleInvariants();
+}
+
+TEST_F(txeRunsTest, AnEmptyLastParagraphRunIsRemovedUnlessTheTextEndsWithABreak)
+{
+    SetText("a\r");
+    txeParRecord paragraph;
+    txeGetRecord(mDocument->paragraphs, 0, &paragraph);
+    paragraph.spaceBefore = 6;
+    const std::uint16_t spaced = txeAddPar(mDocument, kTxeSetRecordNotice, &paragraph);
+    const auto addFinalRun = [&] {
+        *static_cast<txeRun*>(txeInsertRecords(mDocument->paragraphRuns, 1, 1)) = {2, spaced, 0};
+        txeUnuseMemory(mDocument->paragraphRuns);
+        txeAddParUses(mDocument, spaced, 1);
+    };
+    addFinalRun();
+    txeCleanUp(mDocument, false, true);
+    EXPECT_EQ(Runs(mDocument->paragraphRuns), (Entries{{0, 0}}));
+    EXPECT_EQ(txeGetRecordCount(mDocument->paragraphs), 1);
+
+    const std::uint16_t kept = txeAddPar(mDocument, kTxeSetRecordNotice, &paragraph);
+    ASSERT_EQ(kept, spaced);
+    addFinalRun();
+    mDocument->attributes |= kTxeEndsWithBreak;
+    txeCleanUp(mDocument, false, true);
+    EXPECT_EQ(Runs(mDocument->paragraphRuns), (Entries{{0, 0}, {2, spaced}}));
+}
+
+TEST_F(txeRunsTest, SmallCapitalRecordsCountTheUsesOfTheRecordsDerivedFromThem)
+{
+    SetText("abcdefghij");
+    txeStyleRecord style;
+    txeGetRecord(mDocument->styles, 0, &style);
+    style.styleValues[kTxeSmallCapsValue] = -1;
+    const std::uint16_t capitals = txeAddStyle(mDocument, kTxeSetRecordNotice, &style);
+    ApplyStyle(capitals, 2, 4);
+    ApplyStyle(capitals, 6, 8);
+    txeCleanUp(mDocument, true, false);
+    ExpectStyleInvariants();
+    ApplyStyle(0, 0, 10);
+    txeCleanUp(mDocument, true, false);
+    EXPECT_EQ(txeGetRecordCount(mDocument->styles), 1);
+}
+
+TEST_F(txeRunsTest, RandomAppliesAndRemovalsKeepTheInvariants)
+{
+    SetText(std::string(200, 'x'));
+    std::mt19937 random(20261213);
+    std::vector<std::uint16_t> sizes{8, 9, 10, 11, 12, 14, 18};
+    for (int step = 0; step < 400; ++step) {
+        const std::int32_t a = static_cast<std::int32_t>(random() % 201);
+        const std::int32_t b = static_cast<std::int32_t>(random() % 201);
+        const auto points = static_cast<std::int32_t>(sizes[random() % sizes.size()]);
+        txeStyleRecord style;
+        txeGetRecord(mDocument->styles, 0, &style);
+        style.pointSize = points << 16;
+        style.styleValues[kTxeSmallCapsValue] = random() % 5 == 0 ? -1 : 0;
+        const std::uint16_t index = random() % 4 == 0 ? 0 : txeAddStyle(mDocument, kTxeSetRecordNotice, &style);
+        txeChangeRecord change = ApplyStyle(index, std::min(a, b), std::max(a, b));
+        txeFinishChange(mDocument, &change, kTxeNoMemory, false);
+        ExpectStyleInvariants();
+        if (HasFailure())
+            FAIL() << "after step " << step;
+    }
+}
+
+TEST_F(txeRunsTest, RecordsTakenAtADeletionArePutBack)
+{
+    SetText("abcdefghij");
+    const std::uint16_t big = StyleWithSize(24);
+    ApplyStyle(big, 5, 10);
+    txeCleanUp(mDocument, true, false);
+    std::uint16_t style = 0;
+    std::uint16_t paragraph = 0;
+    txeRecordIndexesAt(mDocument, 5, &style, &paragraph, true);
+    EXPECT_EQ(style, big);
+    txeSetRunsAt(mDocument, style, paragraph, 3);
+    txeCleanUp(mDocument, true, true);
+    EXPECT_EQ(Runs(mDocument->styleRuns), (Entries{{0, 0}, {3, big}}));
+    ExpectStyleInvariants();
+}
+
+TEST_F(txeRunsTest, TypedTextIsNeverHidden)
+{
+    SetText("abc");
+    mDocument->attributes |= kTxeHiddenText;
+    txeStyleRecord hidden;
+    txeGetRecord(mDocument->styles, 0, &hidden);
+    hidden.styleValues[kTxeHiddenValue] = 1;
+    ApplyStyle(txeAddStyle(mDocument, kTxeSetRecordNotice, &hidden), 0, 3);
+    txeCleanUp(mDocument, true, false);
+    txeMemoryUse<txeSelectionPoint>(mDocument->selectionPoints)[0].offset = 3;
+    txeUpdateInsertionStyle(mDocument);
+    txeStyleRecord insertion;
+    txeGetRecord(mDocument->styles, mDocument->insertionStyle, &insertion);
+    EXPECT_EQ(insertion.styleValues[kTxeHiddenValue], 0);
+    EXPECT_EQ(insertion.pointSize, 12 << 16);
+}
+
+TEST_F(txeRunsTest, TheWalkerStepsRunByRunAndReadsMarkClasses)
+{
+    SetText("abcdefghij");
+    const std::uint16_t big = StyleWithSize(24);
+    ApplyStyle(big, 4, 7);
+    txeCleanUp(mDocument, true, false);
+    {
+        txeMarkRecord mark{};
+        mark.start = 5;
+        mark.end = 6;
+        mark.currentValue = 9;
+        *static_cast<txeMarkRecord*>(txeInsertRecords(mDocument->firstMarks, 0, 1)) = mark;
+        txeUnuseMemory(mDocument->firstMarks);
+    }
+    txeRunWalker walker;
+    txeWalkBegin(mDocument, 0, &walker, txeWalkParagraphs::Walk);
+    std::vector<std::pair<std::int32_t, std::int32_t>> seen{{walker.walkOffset, walker.walkStyle->pointSize >> 16}};
+    while (txeWalkNextRun(&walker))
+        seen.emplace_back(walker.walkOffset, walker.walkStyle->pointSize >> 16);
+    EXPECT_EQ(seen, (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 12}, {4, 24}, {7, 12}, {10, 12}}));
+    EXPECT_TRUE(txeWalkSetOffset(&walker, 5));
+    EXPECT_EQ(walker.walkClass, 9);
+    EXPECT_EQ(walker.walkStyle->pointSize, 24 << 16);
+    txeWalkMove(&walker, 1);
+    EXPECT_EQ(walker.walkClass, 0);
+    EXPECT_TRUE(txeWalkPrevRunEnd(&walker));
+    EXPECT_EQ(walker.walkOffset, 3);
+    EXPECT_EQ(walker.walkStyle->pointSize, 12 << 16);
+    EXPECT_NE(walker.walkPar, nullptr);
+    txeWalkEnd(mDocument, txeWalkParagraphs::Walk);
+    EXPECT_EQ(txeGetUseCount(mDocument->styles), 0);
+}
+
+} // namespace
