@@ -19,10 +19,17 @@ std::int32_t FirstEndingAfter(const txeMarkRecord* marks, std::int32_t count, st
     return index;
 }
 
-void Move(std::int32_t& position, std::int32_t offset, std::int32_t delta, bool inclusive)
+void Grow(std::int32_t& position, std::int32_t offset, std::int32_t delta, bool inclusive)
 {
     if (inclusive ? offset <= position : offset < position)
         position += delta;
+}
+
+// A place inside the deleted text goes to where the deletion was, never before it.
+void Shrink(std::int32_t& position, std::int32_t offset, std::int32_t delta)
+{
+    if (offset < position)
+        position = std::max(position + delta, std::max(offset, 0));
 }
 
 // Tells the mark's procedure that it is gone and frees its data; the list's use is ended while it runs.
@@ -113,15 +120,13 @@ void txeShiftMarks(txeDocument* document, txeMemory list, std::int32_t offset, s
             Marks records(list);
             txeMarkRecord& mark = records[index];
             if (delta > 0) {
-                Move(mark.start, offset, delta, true);
-                Move(mark.end, offset, delta, false);
+                Grow(mark.start, offset, delta, true);
+                Grow(mark.end, offset, delta, false);
             } else {
-                Move(mark.start, offset, delta, false);
-                Move(mark.end, offset, delta, false);
-                if (mark.start < document->textSize) {
-                    mark.start = std::max(mark.start, 0);
+                Shrink(mark.start, offset, delta);
+                Shrink(mark.end, offset, delta);
+                if (mark.start < document->textSize)
                     collapsed = mark.end <= mark.start;
-                }
             }
         }
         if (collapsed)
