@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::uint16_t kFirstOfLine = 0x400;
-constexpr std::uint16_t kLastOfLine = 0x8000;
 constexpr int kReplacementCharacter = 16;
 
 using Document = txeMemoryUse<txeDocument>;
@@ -45,10 +43,10 @@ std::int32_t txeLinePointX(txeDocument*, const txeSelectionPoint* point, std::in
         *baseline = record.baseline;
     if (line) {
         std::int32_t first = at;
-        while (first > 0 && !(lines[first].flags & kFirstOfLine))
+        while (first > 0 && !(lines[first].flags & kTxeLineFirst))
             --first;
         std::int32_t last = at;
-        while (last < count - 1 && !(lines[last].flags & kLastOfLine))
+        while (last < count - 1 && !(lines[last].flags & kTxeLineLast))
             ++last;
         *line = {lines[first].bounds.top, lines[first].bounds.left, lines[last].bounds.bottom,
                  lines[last].bounds.right};

@@ -22,17 +22,6 @@ namespace {
 constexpr std::uint32_t kStyleNotParagraphEnd = 0x10000;
 constexpr std::int16_t kTextExtra = 32;
 
-// Line record flags.
-constexpr std::uint16_t kPageBreak = 0x4;
-constexpr std::uint16_t kColumnBreak = 0x8;
-constexpr std::uint16_t kJoinedSegment = 0x10;
-constexpr std::uint16_t kTabSegment = 0x80;
-constexpr std::uint16_t kBeginsParagraph = 0x200;
-constexpr std::uint16_t kFirstOfLine = 0x400;
-constexpr std::uint16_t kLineEnd = 0x2000;
-constexpr std::uint16_t kEndsParagraph = 0x4000;
-constexpr std::uint16_t kLastOfLine = 0x8000;
-
 // Paragraph flag: page break before the paragraph.
 constexpr std::uint16_t kParPageBreakBefore = 0x4;
 
@@ -170,7 +159,7 @@ void MoveHorizontally(txeLineRecord& record, std::int32_t by)
 std::int32_t SpaceBefore(txeDocument* document, std::int32_t blockStart, const txeLineRecord& lineFirst,
                          const txeParRecord& paragraph)
 {
-    if (!(lineFirst.flags & kBeginsParagraph))
+    if (!(lineFirst.flags & kTxeLineBeginsParagraph))
         return 0;
     if (!(paragraph.parFlags & kParPageBreakBefore))
         return lineFirst.start == 0 && blockStart == 0 ? 0 : paragraph.spaceBefore;
@@ -191,7 +180,7 @@ void Justify(txeLineRecord* first, txeLineRecord* last, std::int32_t slack)
     }
     txeLineRecord* start = first;
     for (txeLineRecord* record = first; record <= last; ++record) {
-        if (record->flags & kTabSegment)
+        if (record->flags & kTxeLineTabSegment)
             start = record + 1;
     }
     if (start > last)
@@ -203,7 +192,7 @@ void Justify(txeLineRecord* first, txeLineRecord* last, std::int32_t slack)
         MoveHorizontally(*record, shift);
         const std::int32_t share = txeFixRatio(Width(*record), width) * slack;
         std::int32_t increment = 0;
-        const bool joined = record != start && (record->flags & kJoinedSegment) && ((record - 1)->flags & kJoinedSegment);
+        const bool joined = record != start && (record->flags & kTxeLineJoinedSegment) && ((record - 1)->flags & kTxeLineJoinedSegment);
         if (joined) {
             fraction += share;
         } else {
@@ -212,13 +201,13 @@ void Justify(txeLineRecord* first, txeLineRecord* last, std::int32_t slack)
             if (share > 0)
                 fraction += share & 0xFFFF;
         }
-        if (!(record->flags & kJoinedSegment)) {
+        if (!(record->flags & kTxeLineJoinedSegment)) {
             increment += fraction / 0x10000;
             if (fraction > 0)
                 fraction &= 0xFFFF;
         }
         shift += increment;
-        if (record->flags & kLastOfLine)
+        if (record->flags & kTxeLineLast)
             record->bounds.right += increment;
     }
 }
@@ -492,12 +481,12 @@ void txeFormatLineRecords(txeDocument* document, std::int32_t blockStart, txeLin
                           txeRect* line, const txeParRecord* paragraph)
 {
     txeLineRecord* lineFirst = first;
-    while (!(lineFirst->flags & kFirstOfLine) && lineFirst->start != 0)
+    while (!(lineFirst->flags & kTxeLineFirst) && lineFirst->start != 0)
         --lineFirst;
     txeLineRecord* last = first + count - 1;
     const std::int32_t lineEnd = blockStart + (last + 1)->start;
     std::int32_t before = SpaceBefore(document, blockStart, *lineFirst, *paragraph);
-    const std::int32_t after = (last->flags & kEndsParagraph) ? paragraph->parAux10 : 0;
+    const std::int32_t after = (last->flags & kTxeLineEndsParagraph) ? paragraph->parAux10 : 0;
     if (paragraph->lineSpacing != 0) {
         const std::int32_t height = first->bounds.bottom - first->bounds.top;
         before += static_cast<std::int32_t>((std::int64_t{height} * paragraph->lineSpacing) >> 16) - height;
@@ -522,7 +511,7 @@ void txeFormatLineRecords(txeDocument* document, std::int32_t blockStart, txeLin
         shift = slack;
         break;
     case Alignment::Justify:
-        if (lineEnd < document->textSize && !(last->flags & (kEndsParagraph | kLineEnd | kColumnBreak | kPageBreak))
+        if (lineEnd < document->textSize && !(last->flags & (kTxeLineEndsParagraph | kTxeLineEnd | kTxeLineColumnBreak | kTxeLinePageBreak))
             && slack != 0)
             Justify(first, last, slack);
         return;

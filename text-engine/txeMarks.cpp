@@ -2,12 +2,12 @@
 
 #include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeMemory.h"
+#include "text-engine/txeTextBlock.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr std::uint16_t kFirstOfLine = 0x400;
 
 using Marks = txeMemoryUse<txeMarkRecord>;
 
@@ -145,7 +145,7 @@ std::int32_t txeLineStartOf(txeDocument* document, std::int32_t offset)
     std::int32_t index = 0;
     while (index < count - 2 && block.start + lines[index + 1].start <= offset)
         ++index;
-    while (index > 0 && !(lines[index].flags & kFirstOfLine))
+    while (index > 0 && !(lines[index].flags & kTxeLineFirst))
         --index;
     return block.start + lines[index].start;
 }

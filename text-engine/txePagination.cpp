@@ -12,9 +12,6 @@ namespace {
 
 constexpr std::uint32_t kReportOverflow = 0x2000;
 constexpr std::uint16_t kKeepTogether = 0x1;
-constexpr std::uint16_t kFirstOfLine = 0x400;
-constexpr std::uint16_t kBeginsParagraph = 0x200;
-constexpr std::uint16_t kEndRecord = 0xFFFF;
 
 // One visual line of a block: where it starts, the page-shape rectangle it stands in, and its bottom.
 struct VisualLine {
@@ -29,11 +26,11 @@ std::vector<VisualLine> LinesOf(const txeTextBlock& block)
     std::vector<VisualLine> lines;
     const std::int32_t count = txeGetRecordCount(block.lineRecords);
     txeMemoryUse<txeLineRecord> records(block.lineRecords);
-    for (std::int32_t index = 0; index < count && records[index].flags != kEndRecord; ++index) {
+    for (std::int32_t index = 0; index < count && records[index].flags != kTxeEndRecordFlags; ++index) {
         const txeLineRecord& record = records[index];
-        if (record.flags & kFirstOfLine || lines.empty())
+        if (record.flags & kTxeLineFirst || lines.empty())
             lines.push_back({block.start + record.start, record.shapeIndex, record.bounds.bottom,
-                             (record.flags & kBeginsParagraph) != 0});
+                             (record.flags & kTxeLineBeginsParagraph) != 0});
         lines.back().bottom = std::max(lines.back().bottom, record.bounds.bottom);
     }
     return lines;

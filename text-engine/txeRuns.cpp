@@ -132,63 +132,68 @@ void AfterStyleDeleted(txeDocument* document, std::uint16_t deleted)
         --document->insertionStyle;
 }
 
-void DeleteUnusedStyles(txeDocument* document)
+void AfterParagraphDeleted(txeDocument* document, std::uint16_t deleted)
 {
-    const txeMemory table = document->styles;
+    txeFixRunIndexes(document->paragraphRuns, deleted, txeGetRecordCount(document->paragraphs));
+}
+
+txeDocument* AnnounceDeleted(txeDocument* document, txeStyleRecord& style)
+{
+    return style.styleProcs.recordDeleted(document, &style, kTxeRecordDeletedNotice);
+}
+
+txeDocument* AnnounceDeleted(txeDocument* document, txeParRecord& paragraph)
+{
+    return paragraph.parProcs.recordDeleted(document, &paragraph, kTxeRecordDeletedNotice);
+}
+
+// Deletes the records without uses (but the one kept), each announced to its own procedure first.
+template <class Record>
+void DeleteUnused(txeDocument* document, txeMemory table, std::int32_t kept,
+                  void (*afterDelete)(txeDocument*, std::uint16_t))
+{
     for (std::int32_t index = 0; index < txeGetRecordCount(table);) {
-        txeStyleRecord style;
-        txeGetRecord(table, index, &style);
-        if (style.useCount != 0 || index == document->insertionStyle) {
+        Record record;
+        txeGetRecord(table, index, &record);
+        if (record.useCount != 0 || index == kept) {
             ++index;
             continue;
         }
-        {
-            txeMemoryUse<txeStyleRecord> styles(table);
-            styles[index].styleProcs.recordDeleted(document, &styles[index], kTxeRecordDeletedNotice);
-        }
+        AnnounceDeleted(document, txeMemoryUse<Record>(table)[index]);
         txeDeleteRecords(table, index, 1);
-        AfterStyleDeleted(document, static_cast<std::uint16_t>(index));
+        afterDelete(document, static_cast<std::uint16_t>(index));
     }
 }
 
-void DeleteUnusedParagraphs(txeDocument* document)
+// The steps of the clean-up that differ between the two kinds of runs.
+struct RunKind {
+    txeMemory runs;
+    txeMemory table;
+    void (*trim)(txeDocument*);
+    void (*deleteUnused)(txeDocument*);
+};
+
+void CleanUpKind(txeDocument* document, const RunKind& kind)
 {
-    const txeMemory table = document->paragraphs;
-    for (std::int32_t index = 0; index < txeGetRecordCount(table);) {
-        txeParRecord paragraph;
-        txeGetRecord(table, index, &paragraph);
-        if (paragraph.useCount != 0) {
-            ++index;
-            continue;
-        }
-        {
-            txeMemoryUse<txeParRecord> paragraphs(table);
-            paragraphs[index].parProcs.recordDeleted(document, &paragraphs[index], kTxeRecordDeletedNotice);
-        }
-        txeDeleteRecords(table, index, 1);
-        txeFixRunIndexes(document->paragraphRuns, static_cast<std::uint16_t>(index), txeGetRecordCount(table));
-    }
+    MergeRuns(document, kind.runs);
+    kind.trim(document);
+    SettleEnds(document, kind.runs);
+    if (!(document->attributes2 & kTxeKeepUnusedRecords))
+        kind.deleteUnused(document);
+    txeCompactMemory(kind.table);
 }
 
 void CleanUpKinds(txeDocument* document, bool styles, bool paragraphs)
 {
-    const bool deleteUnused = !(document->attributes2 & kTxeKeepUnusedRecords);
-    if (styles) {
-        MergeRuns(document, document->styleRuns);
-        RemoveTrailingStyleRuns(document);
-        SettleEnds(document, document->styleRuns);
-        if (deleteUnused)
-            DeleteUnusedStyles(document);
-        txeCompactMemory(document->styles);
-    }
-    if (paragraphs) {
-        MergeRuns(document, document->paragraphRuns);
-        RemoveEmptyFinalParagraphRun(document);
-        SettleEnds(document, document->paragraphRuns);
-        if (deleteUnused)
-            DeleteUnusedParagraphs(document);
-        txeCompactMemory(document->paragraphs);
-    }
+    if (styles)
+        CleanUpKind(document, {document->styleRuns, document->styles, RemoveTrailingStyleRuns, [](txeDocument* d) {
+                                   DeleteUnused<txeStyleRecord>(d, d->styles, d->insertionStyle, AfterStyleDeleted);
+                               }});
+    if (paragraphs)
+        CleanUpKind(document, {document->paragraphRuns, document->paragraphs, RemoveEmptyFinalParagraphRun,
+                               [](txeDocument* d) {
+                                   DeleteUnused<txeParRecord>(d, d->paragraphs, -1, AfterParagraphDeleted);
+                               }});
 }
 
 std::uint16_t StyleIndexAt(txeDocument* document, std::int32_t offset)
