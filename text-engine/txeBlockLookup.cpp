@@ -32,6 +32,22 @@ txeTextBlock* txeFindBlock(txeDocument* document, std::int32_t offset, std::int3
     return &blocks[index];
 }
 
+txeOffsetPair txeVisualLineRecords(const txeTextBlock& block, std::int32_t offset)
+{
+    const std::int32_t count = txeGetRecordCount(block.lineRecords);
+    txeMemoryUse<txeLineRecord> lines(block.lineRecords);
+    std::int32_t holding = 0;
+    while (holding < count - 2 && block.start + lines[holding + 1].start <= offset)
+        ++holding;
+    std::int32_t first = holding;
+    while (first > 0 && !(lines[first].flags & kTxeLineFirst))
+        --first;
+    std::int32_t last = holding;
+    while (last < count - 2 && !(lines[last].flags & kTxeLineLast))
+        ++last;
+    return {first, last};
+}
+
 std::int32_t txeLinePointX(txeDocument*, const txeSelectionPoint* point, std::int32_t* baseline,
                            const txeTextBlock* block, txeRect* line)
 {

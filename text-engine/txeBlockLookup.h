@@ -10,6 +10,9 @@ enum class txeLoadText { No, Yes };
 // caller; with Yes its text is loaded first.
 txeTextBlock* txeFindBlock(txeDocument* document, std::int32_t offset, std::int32_t* blockIndex, txeLoadText load);
 
+// The first and last line records of the visual line holding the offset in its block.
+txeOffsetPair txeVisualLineRecords(const txeTextBlock& block, std::int32_t offset);
+
 // The point's horizontal position in its line; optionally its record's baseline and its visual line's rectangle.
 std::int32_t txeLinePointX(txeDocument* document, const txeSelectionPoint* point, std::int32_t* baseline,
                            const txeTextBlock* block, txeRect* line);

@@ -533,6 +533,24 @@ void txeGetParagraphBounds(std::int32_t offset, std::int32_t* start, std::int32_
         *end = range.end;
 }
 
+void txeLineRangeAt(std::int32_t offset, std::int32_t* start, std::int32_t* end, txeMemory handle)
+{
+    txeMemoryUse<txeDocument> document(handle);
+    const auto bracket = document->hooks.DrawingBracketHook;
+    bracket(document.get(), 0, &document->device, nullptr);
+    const std::int32_t at = std::clamp(offset, 0, document->textSize);
+    const txeTextBlock block = *txeFindBlock(document.get(), at, nullptr, txeLoadText::No);
+    txeUnuseMemory(document->blocks);
+    const txeOffsetPair records = txeVisualLineRecords(block, at);
+    txeLineRecord first;
+    txeLineRecord after;
+    txeGetRecord(block.lineRecords, records.start, &first);
+    txeGetRecord(block.lineRecords, records.end + 1, &after);
+    *start = block.start + first.start;
+    *end = block.start + after.start;
+    bracket(document.get(), 1, &document->device, nullptr);
+}
+
 void txeWordBounds(txeMemory handle, std::int32_t offset, std::int32_t* start, std::int32_t* end,
                    txeBoundsDirection direction, txeWordBlanks blanks)
 {

@@ -35,6 +35,8 @@ void txeFormatLineRecords(txeDocument* document, std::int32_t blockStart, txeLin
                           txeRect* line, const txeParRecord* paragraph);
 
 void txeGetParagraphBounds(std::int32_t offset, std::int32_t* start, std::int32_t* end, txeMemory document);
+// The first and end offsets of the laid-out visual line holding the offset (clamped to the text).
+void txeLineRangeAt(std::int32_t offset, std::int32_t* start, std::int32_t* end, txeMemory document);
 
 enum class txeBoundsDirection { Forward, Backward };
 enum class txeWordBlanks { Exclude, Include };

@@ -140,14 +140,10 @@ std::int32_t txeLineStartOf(txeDocument* document, std::int32_t offset)
 {
     const txeTextBlock block = *txeFindBlock(document, offset, nullptr, txeLoadText::No);
     txeUnuseMemory(document->blocks);
-    const std::int32_t count = txeGetRecordCount(block.lineRecords);
-    txeMemoryUse<txeLineRecord> lines(block.lineRecords);
-    std::int32_t index = 0;
-    while (index < count - 2 && block.start + lines[index + 1].start <= offset)
-        ++index;
-    while (index > 0 && !(lines[index].flags & kTxeLineFirst))
-        --index;
-    return block.start + lines[index].start;
+    const txeOffsetPair records = txeVisualLineRecords(block, offset);
+    txeLineRecord first;
+    txeGetRecord(block.lineRecords, records.start, &first);
+    return block.start + first.start;
 }
 
 txeDocument* txeFirstListMarkProc(txeDocument* document, txeMarkRecord*, std::int16_t operation, std::int32_t start,

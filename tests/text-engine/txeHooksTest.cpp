@@ -200,6 +200,36 @@ TEST_F(txeHooksTest, WordAndFieldBounds)
     EXPECT_EQ(end, 13);
 }
 
+TEST_F(txeHooksTest, TheLineRangeIsThatOfTheVisualLineInsideADrawingBracket)
+{
+    SetText("first line,second");
+    {
+        const txeTextBlock block = Block(0);
+        txeSetMemorySize(block.lineRecords, 4);
+        txeMemoryUse<txeLineRecord> records(block.lineRecords);
+        records[0] = {0, 0, 0, kFirst, 0, {}};
+        records[1] = {6, 0, 0, kLast, 0, {}};
+        records[2] = {11, 0, 0, kFirst | kLast, 0, {}};
+        records[3] = {17, 0, 0, 0xFFFF, 0, {}};
+    }
+    static std::vector<std::int16_t> phases;
+    phases.clear();
+    mDocument->hooks.DrawingBracketHook = [](txeDocument*, std::int16_t phase, txeGraphicDevice*, const txeColor*) {
+        phases.push_back(phase);
+    };
+    struct Case {
+        std::int32_t offset, start, end;
+    };
+    for (const Case& c : {Case{7, 0, 11}, Case{0, 0, 11}, Case{11, 11, 17}, Case{40, 11, 17}}) {
+        std::int32_t start = -1;
+        std::int32_t end = -1;
+        txeLineRangeAt(c.offset, &start, &end, mHandle);
+        EXPECT_EQ(start, c.start) << c.offset;
+        EXPECT_EQ(end, c.end) << c.offset;
+    }
+    EXPECT_EQ(phases, (std::vector<std::int16_t>{0, 1, 0, 1, 0, 1, 0, 1}));
+}
+
 TEST(txeExtraToSignedTest, DecodesTheTabValue)
 {
     struct Case {

@@ -263,6 +263,12 @@ TEST_F(txeRunsTest, RecordsTakenAtADeletionArePutBack)
     std::uint16_t paragraph = 0;
     txeRecordIndexesAt(mDocument, 5, &style, &paragraph, true);
     EXPECT_EQ(style, big);
+    txeSetRunsAt(mDocument, style, paragraph, 5);
+    txeCleanUp(mDocument, true, true);
+    EXPECT_EQ(Runs(mDocument->styleRuns), (Entries{{0, 0}, {5, big}}));
+    ExpectStyleInvariants();
+
+    txeRecordIndexesAt(mDocument, 5, &style, &paragraph, true);
     txeSetRunsAt(mDocument, style, paragraph, 3);
     txeCleanUp(mDocument, true, true);
     EXPECT_EQ(Runs(mDocument->styleRuns), (Entries{{0, 0}, {3, big}}));
