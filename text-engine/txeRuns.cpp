@@ -41,6 +41,15 @@ std::int32_t FindRunIndex(const txeRun* runs, std::int32_t count, std::int32_t o
     return middle;
 }
 
+// The entry index of the run holding the offset, with no use left open.
+std::int32_t EntryAt(txeMemory runs, std::int32_t offset)
+{
+    std::int32_t entry = 0;
+    txeFindRun(runs, offset, &entry);
+    txeUnuseMemory(runs);
+    return entry;
+}
+
 // Inserts an entry with the runs' use still held; the caller refreshes its address.
 void InsertRun(txeMemory runs, std::int32_t index, std::int32_t start, std::uint16_t record)
 {
@@ -198,9 +207,7 @@ void CleanUpKinds(txeDocument* document, bool styles, bool paragraphs)
 
 std::uint16_t StyleIndexAt(txeDocument* document, std::int32_t offset)
 {
-    const std::uint16_t index = txeStyleRunAt(document, offset, nullptr)->runIndex;
-    txeUnuseMemory(document->styleRuns);
-    return index;
+    return txeMemoryUse<txeRun>(document->styleRuns)[EntryAt(document->styleRuns, offset)].runIndex;
 }
 
 void PutStyleBack(txeDocument* document, std::uint16_t styleIndex, std::int32_t offset)
@@ -209,14 +216,12 @@ void PutStyleBack(txeDocument* document, std::uint16_t styleIndex, std::int32_t 
         txeAddStyleUses(document, styleIndex, -1);
         return;
     }
-    std::int32_t at = 0;
-    txeRun* run = txeStyleRunAt(document, offset, &at);
+    const std::int32_t at = EntryAt(document->styleRuns, offset);
     Runs runs(document->styleRuns);
-    txeUnuseMemory(document->styleRuns);
-    if (run->runStart == offset) {
+    if (runs[at].runStart == offset) {
         // The entry's own use goes with the record it had.
-        txeAddStyleUses(document, run->runIndex, -1);
-        run->runIndex = styleIndex;
+        txeAddStyleUses(document, runs[at].runIndex, -1);
+        runs[at].runIndex = styleIndex;
         return;
     }
     InsertRun(document->styleRuns, at + 1, offset, styleIndex);
@@ -226,11 +231,9 @@ void PutParagraphBack(txeDocument* document, std::uint16_t parIndex, std::int32_
 {
     txeOffsetPair bounds{offset, offset};
     document->hooks.ParagraphBoundsHook(document, &bounds);
-    std::int32_t at = 0;
-    const txeRun* run = txeParRunAt(document, bounds.end, &at);
+    const std::int32_t at = EntryAt(document->paragraphRuns, bounds.end);
     Runs runs(document->paragraphRuns);
-    txeUnuseMemory(document->paragraphRuns);
-    if (run->runStart != bounds.end) {
+    if (runs[at].runStart != bounds.end) {
         InsertRun(document->paragraphRuns, at + 1, bounds.end, parIndex);
         return;
     }
@@ -270,8 +273,7 @@ txeStyleRecord* txeStyleAt(txeDocument* document, std::int32_t offset)
 
 txeParRecord* txeParAt(txeDocument* document, std::int32_t offset)
 {
-    const std::uint16_t index = txeParRunAt(document, offset, nullptr)->runIndex;
-    txeUnuseMemory(document->paragraphRuns);
+    const std::uint16_t index = Runs(document->paragraphRuns)[EntryAt(document->paragraphRuns, offset)].runIndex;
     return static_cast<txeParRecord*>(txeRecordPointer(document->paragraphs, index, true));
 }
 
@@ -279,10 +281,8 @@ void txeForEachRun(txeMemory runs, void* context, void (*proc)(void* context, tx
                    std::int32_t start, std::int32_t end)
 {
     const std::int32_t count = txeGetRecordCount(runs);
-    std::int32_t index = 0;
-    txeRun* entries = txeFindRun(runs, start, &index);
-    Runs held(runs);
-    txeUnuseMemory(runs);
+    std::int32_t index = EntryAt(runs, start);
+    Runs entries(runs);
     for (std::int32_t ordinal = 0; index < count - 1; ++index, ++ordinal) {
         if (ordinal > 0 && entries[index].runStart >= end)
             break;
@@ -295,12 +295,9 @@ void txeApplyToRuns(txeMemory runs, txeChangeRecord* change, txeRunProc proc, vo
 {
     txeDocument* document = change->document;
     change->records = TableOfRuns(document, runs);
-    const std::uint16_t after = txeFindRun(runs, end, nullptr)->runIndex;
-    txeUnuseMemory(runs);
-    std::int32_t index = 0;
-    txeFindRun(runs, start, &index);
+    std::int32_t index = EntryAt(runs, start);
     Runs entries(runs);
-    txeUnuseMemory(runs);
+    const std::uint16_t after = entries[EntryAt(runs, end)].runIndex;
     const txeRun first = entries[index];
     const std::int32_t size = document->textSize;
     const bool inPlace = size == 0 || (start == end && end == first.runStart && end == size);
@@ -416,8 +413,7 @@ void txeRecordIndexesAt(txeDocument* document, std::int32_t offset, std::uint16_
         txeAddStyleUses(document, *styleIndex, 1);
     if (!parIndex)
         return;
-    *parIndex = txeParRunAt(document, offset, nullptr)->runIndex;
-    txeUnuseMemory(document->paragraphRuns);
+    *parIndex = Runs(document->paragraphRuns)[EntryAt(document->paragraphRuns, offset)].runIndex;
     if (takeUse)
         txeAddParUses(document, *parIndex, 1);
 }
