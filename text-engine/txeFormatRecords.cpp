@@ -384,11 +384,7 @@ std::uint16_t txeAddScaledStyle(txeDocument* document, std::int32_t notice, cons
     txeStyleRecord derived = SmallCapsOf(*style);
     txeMeasureStyle(document, &derived);
     const std::int32_t found = txeFindEqualRecord(document->styles, &derived, 0, kTxeStyleKind);
-    const std::uint16_t index = found ? static_cast<std::uint16_t>(found - 1)
-                                      : txeAppendStyle(document, notice, &derived);
-    if (style->recordFlags & kTxeStoreAsSheet)
-        ++static_cast<txeStyleRecord*>(txeRecordPointer(document->styles, index, false))->useCount;
-    return index;
+    return found ? static_cast<std::uint16_t>(found - 1) : txeAppendStyle(document, notice, &derived);
 }
 
 std::uint16_t txeAddStyle(txeDocument* document, std::int32_t notice, txeStyleRecord* style)
@@ -398,10 +394,14 @@ std::uint16_t txeAddStyle(txeDocument* document, std::int32_t notice, txeStyleRe
     txeMeasureStyle(document, style);
     if (!(style->recordFlags & kTxeStoreAsSheet))
         NegateSheetId(style->styleSheetId);
+    // The derived index is settled before the search: a stale one copied from another record would otherwise make
+    // an equal record look different and be stored twice.
+    const bool smallCaps = style->styleValues[kTxeSmallCapsValue] != 0;
+    style->smallCapsIndex = smallCaps ? txeAddScaledStyle(document, notice, style) : 0;
     if (const std::int32_t found = txeFindEqualRecord(document->styles, style, 0, kTxeStyleKind))
         return static_cast<std::uint16_t>(found - 1);
-    if (style->styleValues[kTxeSmallCapsValue] != 0)
-        style->smallCapsIndex = txeAddScaledStyle(document, notice, style);
+    if (smallCaps && (style->recordFlags & kTxeStoreAsSheet))
+        ++txeMemoryUse<txeStyleRecord>(document->styles)[style->smallCapsIndex].useCount;
     return txeAppendStyle(document, notice, style);
 }
 

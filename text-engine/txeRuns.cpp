@@ -156,15 +156,30 @@ txeDocument* AnnounceDeleted(txeDocument* document, txeParRecord& paragraph)
     return paragraph.parProcs.recordDeleted(document, &paragraph, kTxeRecordDeletedNotice);
 }
 
-// Deletes the records without uses (but the one kept), each announced to its own procedure first.
+// The insertion style holds no use, yet it and its small-capitals record must stay.
+bool KeptStyle(txeDocument* document, std::int32_t index)
+{
+    if (index == document->insertionStyle)
+        return true;
+    txeStyleRecord insertion;
+    txeGetRecord(document->styles, document->insertionStyle, &insertion);
+    return insertion.styleValues[kTxeSmallCapsValue] != 0 && index == insertion.smallCapsIndex;
+}
+
+bool KeptParagraph(txeDocument*, std::int32_t)
+{
+    return false;
+}
+
+// Deletes the records without uses (but the ones kept), each announced to its own procedure first.
 template <class Record>
-void DeleteUnused(txeDocument* document, txeMemory table, std::int32_t kept,
+void DeleteUnused(txeDocument* document, txeMemory table, bool (*kept)(txeDocument*, std::int32_t),
                   void (*afterDelete)(txeDocument*, std::uint16_t))
 {
     for (std::int32_t index = 0; index < txeGetRecordCount(table);) {
         Record record;
         txeGetRecord(table, index, &record);
-        if (record.useCount != 0 || index == kept) {
+        if (record.useCount != 0 || kept(document, index)) {
             ++index;
             continue;
         }
@@ -196,12 +211,12 @@ void CleanUpKinds(txeDocument* document, bool styles, bool paragraphs)
 {
     if (styles)
         CleanUpKind(document, {document->styleRuns, document->styles, RemoveTrailingStyleRuns, [](txeDocument* d) {
-                                   DeleteUnused<txeStyleRecord>(d, d->styles, d->insertionStyle, AfterStyleDeleted);
+                                   DeleteUnused<txeStyleRecord>(d, d->styles, KeptStyle, AfterStyleDeleted);
                                }});
     if (paragraphs)
         CleanUpKind(document, {document->paragraphRuns, document->paragraphs, RemoveEmptyFinalParagraphRun,
                                [](txeDocument* d) {
-                                   DeleteUnused<txeParRecord>(d, d->paragraphs, -1, AfterParagraphDeleted);
+                                   DeleteUnused<txeParRecord>(d, d->paragraphs, KeptParagraph, AfterParagraphDeleted);
                                }});
 }
 

@@ -167,6 +167,24 @@ TEST_F(txeFormatRecordsTest, SmallCapitalsMakeADerivedRecordOfTheScaledSize)
     }
 }
 
+TEST_F(txeFormatRecordsTest, AStaleSmallCapitalsIndexNeverStoresARecordTwice)
+{
+    txeStyleRecord capitals = StoredStyle(0);
+    capitals.styleValues[kTxeSmallCapsValue] = -1;
+    const txeStyleRecord stored = StoredStyle(txeAddStyle(mDocument, kTxeSetRecordNotice, &capitals));
+    txeStyleRecord larger = stored;
+    larger.pointSize = 14 << 16;
+    const std::uint16_t index = txeAddStyle(mDocument, kTxeSetRecordNotice, &larger);
+    const std::int32_t count = StyleCount();
+    txeStyleRecord again = stored;
+    again.pointSize = 14 << 16;
+    EXPECT_EQ(txeAddStyle(mDocument, kTxeSetRecordNotice, &again), index);
+    txeStyleRecord plain = stored;
+    plain.styleValues[kTxeSmallCapsValue] = 0;
+    EXPECT_EQ(txeAddStyle(mDocument, kTxeSetRecordNotice, &plain), 0);
+    EXPECT_EQ(StyleCount(), count);
+}
+
 TEST_F(txeFormatRecordsTest, ResolvingMergesTheSheet)
 {
     txeStyleRecord sheet = StoredStyle(0);

@@ -231,6 +231,23 @@ TEST_F(txeRunsTest, SmallCapitalRecordsCountTheUsesOfTheRecordsDerivedFromThem)
     EXPECT_EQ(txeGetRecordCount(mDocument->styles), 1);
 }
 
+TEST_F(txeRunsTest, TheInsertionStyleKeepsItsSmallCapitalsRecord)
+{
+    SetText("abc");
+    txeStyleRecord style;
+    txeGetRecord(mDocument->styles, 0, &style);
+    style.styleValues[kTxeSmallCapsValue] = -1;
+    style.pointSize = 20 << 16;
+    mDocument->insertionStyle = txeAddStyle(mDocument, kTxeInsertionStyleNotice, &style);
+    txeCleanUp(mDocument, true, false);
+    txeStyleRecord insertion;
+    txeGetRecord(mDocument->styles, mDocument->insertionStyle, &insertion);
+    ASSERT_LT(insertion.smallCapsIndex, txeGetRecordCount(mDocument->styles));
+    txeStyleRecord derived;
+    txeGetRecord(mDocument->styles, insertion.smallCapsIndex, &derived);
+    EXPECT_EQ(derived.pointSize, 15 << 16);
+}
+
 TEST_F(txeRunsTest, RandomAppliesAndRemovalsKeepTheInvariants)
 {
     SetText(std::string(200, 'x'));
