@@ -4,7 +4,8 @@
 #include "Core/Common/OBGenericPoint.h"
 
 template <class T>
-struct OBGenericDimension {
+class OBGenericDimension {
+public:
     T mWidth = 0;
     T mHeight = 0;
 

@@ -2,7 +2,8 @@
 #pragma once
 
 template <class T>
-struct OBGenericPoint {
+class OBGenericPoint {
+public:
     T mX = 0;
     T mY = 0;
 

@@ -5,7 +5,8 @@
 
 // No invariant orders the two ends: a resolved range may start after its end.
 template <class T>
-struct OBGenericRange {
+class OBGenericRange {
+public:
     T mStart = 0;
     T mEnd = 0;
 

@@ -10,7 +10,8 @@
 
 // No invariant keeps the width or height non-negative; Normalize makes them so.
 template <class T>
-struct OBGenericRect {
+class OBGenericRect {
+public:
     OBGenericPoint<T> mPosition;
     OBGenericDimension<T> mDimension;
 
