@@ -1,5 +1,7 @@
 #include "Core/Common/OBColor.h"
 
+#include "Core/Common/Streams/OBNamedField.h"
+
 #include <utility>
 
 namespace {
@@ -46,4 +48,26 @@ void OBColor::Set(std::uint32_t red, std::uint32_t green, std::uint32_t blue)
     mRed = red;
     mGreen = green;
     mBlue = blue;
+}
+
+void OBColor::Read(OBIStream& stream)
+{
+    stream >> OBField("Red", mRed) >> OBField("Green", mGreen) >> OBField("Blue", mBlue);
+}
+
+void OBColor::Write(OBOStream& stream) const
+{
+    stream << OBField("Red", mRed) << OBField("Green", mGreen) << OBField("Blue", mBlue);
+}
+
+OBIStream& operator>>(OBIStream& stream, OBColor& color)
+{
+    color.Read(stream);
+    return stream;
+}
+
+OBOStream& operator<<(OBOStream& stream, const OBColor& color)
+{
+    color.Write(stream);
+    return stream;
 }

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <functional>
 
+class OBIStream;
+class OBOStream;
+
 class OBColor {
 public:
     // Black.
@@ -36,6 +39,10 @@ public:
     void SetBlue(std::uint32_t blue) { mBlue = blue; }
     void Set(std::uint32_t red, std::uint32_t green, std::uint32_t blue);
 
+    // The channels as the fields "Red", "Green" and "Blue"; a declined field keeps its value.
+    void Read(OBIStream& stream);
+    void Write(OBOStream& stream) const;
+
     friend bool operator==(const OBColor&, const OBColor&) = default;
 
 private:
@@ -43,3 +50,7 @@ private:
     std::uint32_t mGreen = 0;
     std::uint32_t mBlue = 0;
 };
+
+// So that a colour can be one named field of a stream object.
+OBIStream& operator>>(OBIStream& stream, OBColor& color);
+OBOStream& operator<<(OBOStream& stream, const OBColor& color);

@@ -1,10 +1,29 @@
 #include "Core/Common/OBFontDesc.h"
 
 #include "Core/Common/OBDescHelpers.h"
+#include "Core/Common/Streams/OBNamedField.h"
 
 OBFontDesc::OBFontDesc()
     : OBFontSpec(DefaultFontName(), 12, 0, OBColor::Black(), OBColor::White(), 0, 0)
 {
+}
+
+void OBFontDesc::Read(OBIStream& stream)
+{
+    OBFontSpec::Read(stream);
+    stream >> OBField("FontValid", mFontValid) >> OBField("SizeValid", mSizeValid) >>
+        OBField("ValidStyles", mValidStyles) >> OBField("TextColorValid", mTextColorValid) >>
+        OBField("BackgroundColorValid", mBackgroundColorValid) >>
+        OBField("CustomStyleValid", mCustomStyleValid) >> OBField("AdornmentStyleValid", mAdornmentStyleValid);
+}
+
+void OBFontDesc::Write(OBOStream& stream) const
+{
+    OBFontSpec::Write(stream);
+    stream << OBField("FontValid", mFontValid) << OBField("SizeValid", mSizeValid)
+           << OBField("ValidStyles", mValidStyles) << OBField("TextColorValid", mTextColorValid)
+           << OBField("BackgroundColorValid", mBackgroundColorValid)
+           << OBField("CustomStyleValid", mCustomStyleValid) << OBField("AdornmentStyleValid", mAdornmentStyleValid);
 }
 
 void OBFontDesc::SetName(const std::string& name)

@@ -14,6 +14,10 @@ public:
     // The default font, 12 points, black on white, nothing valid: it changes nothing.
     OBFontDesc();
 
+    // The spec's fields, then the flags.
+    void Read(OBIStream& stream) override;
+    void Write(OBOStream& stream) const override;
+
     void SetName(const std::string& name) override;
     void SetSize(std::int32_t size) override;
     void SetStyle(std::uint32_t style) override;

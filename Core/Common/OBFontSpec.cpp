@@ -1,5 +1,7 @@
 #include "Core/Common/OBFontSpec.h"
 
+#include "Core/Common/Streams/OBNamedField.h"
+
 namespace {
 
 std::string NoApplication()
@@ -45,4 +47,18 @@ bool OBFontSpec::operator==(const OBFontSpec& other) const
     return mSize == other.mSize && mName == other.mName && mStyle == other.mStyle &&
            mTextColor == other.mTextColor && mBackgroundColor == other.mBackgroundColor &&
            mCustomStyle == other.mCustomStyle && mAdornmentStyle == other.mAdornmentStyle;
+}
+
+void OBFontSpec::Read(OBIStream& stream)
+{
+    stream >> OBField("Name", mName) >> OBField("Size", mSize) >> OBField("Style", mStyle) >>
+        OBField("TextColor", mTextColor) >> OBField("BackgroundColor", mBackgroundColor) >>
+        OBField("CustomStyle", mCustomStyle) >> OBField("AdornmentStyle", mAdornmentStyle);
+}
+
+void OBFontSpec::Write(OBOStream& stream) const
+{
+    stream << OBField("Name", mName) << OBField("Size", mSize) << OBField("Style", mStyle)
+           << OBField("TextColor", mTextColor) << OBField("BackgroundColor", mBackgroundColor)
+           << OBField("CustomStyle", mCustomStyle) << OBField("AdornmentStyle", mAdornmentStyle);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Core/Common/OBColor.h"
+#include "Core/Common/Streams/OBStreamObject.h"
 
 #include <array>
 #include <cstdint>
@@ -42,7 +43,7 @@ inline constexpr std::array<std::pair<std::uint32_t, std::string_view>, 12> kWor
 }};
 } // namespace OBFontStyle
 
-class OBFontSpec {
+class OBFontSpec : public OBStreamObject {
 public:
     // The adornment of characters that the spelling check flagged as one types.
     static constexpr std::int32_t kMisspeltAdornment = -1;
@@ -57,6 +58,10 @@ public:
     static std::string DefaultFontName();
     // The application tells its default font name as it starts.
     static void SetDefaultFontNameSource(std::function<std::string()> source);
+
+    // Every field by name; a field the stream declines keeps its value. The id is not streamed.
+    void Read(OBIStream& stream) override;
+    void Write(OBOStream& stream) const override;
 
     virtual void SetName(const std::string& name) { mName = name; }
     virtual void SetSize(std::int32_t size) { mSize = size; }

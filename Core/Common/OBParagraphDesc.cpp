@@ -1,6 +1,7 @@
 #include "Core/Common/OBParagraphDesc.h"
 
 #include "Core/Common/OBDescHelpers.h"
+#include "Core/Common/Streams/OBNamedField.h"
 
 namespace {
 
@@ -16,6 +17,26 @@ void OBParagraphDesc::SetAllValid()
 {
     mStyleSheetIDValid = mLeftIndentValid = mRightIndentValid = mFirstIndentValid = true;
     mSpaceBeforeValid = mSpacingValid = mLeadingValid = mPageBreakValid = mAlignmentValid = true;
+}
+
+void OBParagraphDesc::Read(OBIStream& stream)
+{
+    OBParagraphSpec::Read(stream);
+    stream >> OBField("StyleSheetIDValid", mStyleSheetIDValid) >> OBField("LeftIndentValid", mLeftIndentValid) >>
+        OBField("RightIndentValid", mRightIndentValid) >> OBField("FirstIndentValid", mFirstIndentValid) >>
+        OBField("SpaceBeforeValid", mSpaceBeforeValid) >> OBField("SpacingValid", mSpacingValid) >>
+        OBField("PageBreakValid", mPageBreakValid) >> OBField("AlignmentValid", mAlignmentValid) >>
+        OBField("LeadingValid", mLeadingValid);
+}
+
+void OBParagraphDesc::Write(OBOStream& stream) const
+{
+    OBParagraphSpec::Write(stream);
+    stream << OBField("StyleSheetIDValid", mStyleSheetIDValid) << OBField("LeftIndentValid", mLeftIndentValid)
+           << OBField("RightIndentValid", mRightIndentValid) << OBField("FirstIndentValid", mFirstIndentValid)
+           << OBField("SpaceBeforeValid", mSpaceBeforeValid) << OBField("SpacingValid", mSpacingValid)
+           << OBField("PageBreakValid", mPageBreakValid) << OBField("AlignmentValid", mAlignmentValid)
+           << OBField("LeadingValid", mLeadingValid);
 }
 
 void OBParagraphDesc::SetStyleSheetID(const OBStyleSheetID& id)

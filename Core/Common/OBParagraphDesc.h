@@ -9,6 +9,10 @@ public:
     // Nothing valid.
     OBParagraphDesc() = default;
 
+    // The spec's fields, then the flags (in an order of their own).
+    void Read(OBIStream& stream) override;
+    void Write(OBOStream& stream) const override;
+
     void SetStyleSheetID(const OBStyleSheetID& id) override;
     void SetFirstIndent(std::int32_t indent) override;
     void SetLeftIndent(std::int32_t indent) override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Core/Common/OBStyleSheetID.h"
+#include "Core/Common/Streams/OBStreamObject.h"
 
 #include <array>
 #include <cstdint>
@@ -15,13 +16,14 @@ inline constexpr std::array<std::string_view, 6> kOBAlignmentWords = {
     "Left", "Center", "Right", "Full", "ForceLeft", "ForceRight"};
 
 // Lengths are in points (1/72 inch).
-class OBParagraphSpec {
+class OBParagraphSpec : public OBStreamObject {
 public:
     // A right indent of 8.5 inches; everything else 0 and left-aligned.
     OBParagraphSpec() = default;
-    virtual ~OBParagraphSpec() = default;
-    OBParagraphSpec(const OBParagraphSpec&) = default;
-    OBParagraphSpec& operator=(const OBParagraphSpec&) = default;
+
+    // The right indent travels under the key "SpaceAfter"; a declined field keeps its value.
+    void Read(OBIStream& stream) override;
+    void Write(OBOStream& stream) const override;
 
     virtual void SetStyleSheetID(const OBStyleSheetID& id) { mStyleSheetID = id; }
     virtual void SetFirstIndent(std::int32_t indent) { mFirstIndent = indent; }

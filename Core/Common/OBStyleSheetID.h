@@ -1,13 +1,18 @@
 // The element style a paragraph carries, as the text engine stores it per paragraph.
 #pragma once
 
+#include "Core/Common/Streams/OBStreamObject.h"
+
 #include <cstdint>
 
-class OBStyleSheetID {
+class OBStyleSheetID : public OBStreamObject {
 public:
     OBStyleSheetID() = default;
     OBStyleSheetID(std::int32_t styleID, std::int32_t paragraphStyleID, bool consistent);
-    virtual ~OBStyleSheetID() = default;
+
+    // A field the stream declines keeps its value.
+    void Read(OBIStream& stream) override;
+    void Write(OBOStream& stream) const override;
 
     std::int32_t GetStyleID() const { return mStyleID; }
     std::int32_t GetParagraphStyleID() const { return mParagraphStyleID; }
