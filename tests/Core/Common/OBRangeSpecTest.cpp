@@ -22,6 +22,8 @@ struct ResolutionCase {
     std::shared_ptr<const OBRangeSpec> spec;
     Range expected;
     std::vector<int> lineStarts = {};
+    std::vector<int> pageStarts = {0};
+    Range visible = {};
 };
 
 template <class Spec, class... Args>
@@ -49,6 +51,7 @@ constexpr std::int32_t kWith = OBParagraphRangeSpec::kWithMark;
 
 const std::string kThree = "abc\rdef\rghi";
 const std::string kSentences = "One. Two three. Four";
+const std::string kForty(40, 'x');
 
 // Built on first use: the shared specifications must exist first.
 std::vector<ResolutionCase> ResolutionCases()
@@ -111,6 +114,15 @@ std::vector<ResolutionCase> ResolutionCases()
     {"smart: word inside a word unchanged", "one two three", {5, 6}, Make<OBSmartExtendRangeSpec>(), {5, 6}},
     {"smart: high codes are not punctuation", "a \xC9 b", {0, 1}, Make<OBSmartExtendRangeSpec>(), {0, 2}},
 
+    {"page", kForty, {0, 0}, Make<OBPageRangeSpec>(1), {15, 30}, {}, {0, 15, 30}},
+    {"last page", kForty, {0, 0}, Make<OBPageRangeSpec>(2), {30, 40}, {}, {0, 15, 30}},
+    {"a negative page is the first", kForty, {0, 0}, Make<OBPageRangeSpec>(-3), {0, 15}, {}, {0, 15, 30}},
+    {"visible part", kForty, {0, 0}, Shared(gVisibleRangeSpec), {10, 25}, {}, {0}, {10, 25}},
+    {"rectangle", kForty, {0, 0}, Make<OBRectangleRangeSpec>(OBGenericRect<int>(2, 0, 5, 1)), {2, 15}},
+    {"rectangle of no size", kForty, {0, 0}, Make<OBRectangleRangeSpec>(OBGenericRect<int>(4, 1, 4, 1)), {14, 14}},
+    // The order of the corners is kept even when the second lies first in the text.
+    {"rectangle drawn backwards", kForty, {0, 0}, Make<OBRectangleRangeSpec>(OBGenericRect<int>(5, 2, 1, 0)), {25, 1}},
+
     {"empty text: document", "", {0, 0}, Make<OBDocumentRangeSpec>(), {0, 0}},
     {"empty text: paragraph with mark", "", {0, 0}, Make<OBParagraphRangeSpec>(kWith, Caret(0)), {0, 0}},
     {"empty text: paragraph without mark", "", {0, 0}, Make<OBParagraphRangeSpec>(kWithout, Caret(0)), {0, 0}},
@@ -127,7 +139,10 @@ TEST(OBRangeSpec, ResolvesEveryKindAgainstAText)
     for (const ResolutionCase& c : ResolutionCases()) {
         SCOPED_TRACE(c.name);
         FakeText text(c.text);
-        text.Select(c.selection.mStart, c.selection.mEnd).SetLineStarts(c.lineStarts);
+        text.Select(c.selection.mStart, c.selection.mEnd)
+            .SetLineStarts(c.lineStarts)
+            .SetPageStarts(c.pageStarts)
+            .SetVisible(c.visible);
         EXPECT_EQ(text.GetRange(*c.spec), c.expected);
     }
 }
@@ -138,21 +153,6 @@ TEST(OBRangeSpec, AnchoredEndsWithoutAnAnchorFollowTheSelectionStart)
     text.SelectWithoutAnchor(4, 10);
     EXPECT_EQ(text.GetRange(OBAnchoredRangeSpec(OBAnchoredRangeSpec::kAnchoredEnd)), Range(4, 4));
     EXPECT_EQ(text.GetRange(OBAnchoredRangeSpec(OBAnchoredRangeSpec::kFreeEnd)), Range(10, 10));
-}
-
-TEST(OBRangeSpec, PagesVisiblePartAndRectangles)
-{
-    FakeText text(std::string(40, 'x'));
-    text.SetPageStarts({0, 15, 30}).SetVisible({10, 25});
-    EXPECT_EQ(text.GetRange(OBPageRangeSpec(1)), Range(15, 30));
-    EXPECT_EQ(text.GetRange(OBPageRangeSpec(2)), Range(30, 40));
-    EXPECT_EQ(text.GetRange(OBPageRangeSpec(-3)), Range(0, 15));
-    EXPECT_EQ(text.GetRange(gVisibleRangeSpec), Range(10, 25));
-
-    EXPECT_EQ(text.GetRange(OBRectangleRangeSpec(OBGenericRect<int>(2, 0, 5, 1))), Range(2, 15));
-    EXPECT_EQ(text.GetRange(OBRectangleRangeSpec(OBGenericRect<int>(4, 1, 4, 1))), Range(14, 14));
-    // The order of the corners is kept even when the second lies first in the text.
-    EXPECT_EQ(text.GetRange(OBRectangleRangeSpec(OBGenericRect<int>(5, 2, 1, 0))), Range(25, 1));
 }
 
 TEST(OBRangeSpec, ClonesKeepClassAndStateAndOwnTheirInnerSpecification)
