@@ -1,0 +1,21 @@
+// A set of text ranges in which overlapping and touching neighbours merge.
+#pragma once
+
+#include "Core/Common/OBGenericRange.h"
+#include "Core/Common/OBSmartRanges.h"
+
+#include <vector>
+
+// Filled through Add, a region holds disjoint, non-touching ranges in order. Normalize merges
+// only neighbours in stored order; it does not sort.
+class OBRangeRegion : public OBSmartRanges<OBGenericRange<int>> {
+public:
+    OBRangeRegion();
+    explicit OBRangeRegion(std::vector<OBGenericRange<int>> ranges);
+
+    // The ranges of `other` that overlap `clip`, cut to it, in their stored order.
+    static OBRangeRegion Clipped(const OBRangeRegion& other, const OBGenericRange<int>& clip);
+
+    bool Overlaps(const OBGenericRange<int>& range) const;
+    void Normalize() override;
+};
