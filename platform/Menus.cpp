@@ -1,0 +1,197 @@
+#include "platform/Menus.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMenu>
+#include <QObject>
+
+#include <memory>
+
+struct OpaqueMenuRef {
+    explicit OpaqueMenuRef(MenuID menuID) : id(menuID)
+    {
+        QObject::connect(menu.get(), &QMenu::aboutToShow, [this] { UpdateMenuItemStatus(this); });
+        QObject::connect(menu.get(), &QMenu::triggered, [this](QAction* action) {
+            // The check mark belongs to the command's status, not to Qt's toggling on a click.
+            if (action->isCheckable())
+                action->setChecked(!action->isChecked());
+            ChooseMenuItem(this, static_cast<MenuItemIndex>(menu->actions().indexOf(action) + 1));
+        });
+    }
+
+    MenuID id;
+    int retainCount = 1;
+    std::unique_ptr<QMenu> menu = std::make_unique<QMenu>();
+};
+
+namespace {
+
+QString ToQString(CFStringRef text)
+{
+    std::u16string characters(static_cast<std::size_t>(CFStringGetLength(text)), u'\0');
+    CFStringGetCharacters(text, {0, CFStringGetLength(text)}, characters.data());
+    return QString::fromStdU16String(characters);
+}
+
+QAction* ItemAt(MenuRef menu, MenuItemIndex index)
+{
+    if (!menu || index < 1)
+        return nullptr;
+    const auto actions = menu->menu->actions();
+    return index <= actions.size() ? actions[index - 1] : nullptr;
+}
+
+} // namespace
+
+OSStatus CreateNewMenu(MenuID id, MenuAttributes, MenuRef* outMenu)
+{
+    if (!outMenu)
+        return paramErr;
+    *outMenu = new OpaqueMenuRef(id);
+    return noErr;
+}
+
+void RetainMenu(MenuRef menu)
+{
+    if (menu)
+        ++menu->retainCount;
+}
+
+void ReleaseMenu(MenuRef menu)
+{
+    if (menu && --menu->retainCount == 0)
+        delete menu;
+}
+
+QMenu* GetMenuQMenu(MenuRef menu)
+{
+    return menu ? menu->menu.get() : nullptr;
+}
+
+UInt16 CountMenuItems(MenuRef menu)
+{
+    return menu ? static_cast<UInt16>(menu->menu->actions().size()) : 0;
+}
+
+OSStatus InsertMenuItemTextWithCFString(MenuRef menu, CFStringRef text, MenuItemIndex after, MenuItemAttributes, MenuCommand command)
+{
+    if (!menu || !text)
+        return paramErr;
+    auto* action = new QAction(ToQString(text), menu->menu.get());
+    action->setData(QVariant::fromValue<uint>(command));
+    QAction* before = ItemAt(menu, static_cast<MenuItemIndex>(after + 1));
+    menu->menu->insertAction(before, action);
+    return noErr;
+}
+
+OSStatus DeleteMenuItems(MenuRef menu, MenuItemIndex first, UInt32 count)
+{
+    if (!menu)
+        return paramErr;
+    for (UInt32 i = 0; i < count; ++i) {
+        QAction* action = ItemAt(menu, first);
+        if (!action)
+            return paramErr;
+        menu->menu->removeAction(action);
+        delete action;
+    }
+    return noErr;
+}
+
+OSStatus GetMenuItemCommandID(MenuRef menu, MenuItemIndex index, MenuCommand* outCommand)
+{
+    QAction* action = ItemAt(menu, index);
+    if (!action || !outCommand)
+        return paramErr;
+    *outCommand = action->data().toUInt();
+    return noErr;
+}
+
+OSStatus CopyMenuItemTextAsCFString(MenuRef menu, MenuItemIndex index, CFStringRef* outText)
+{
+    QAction* action = ItemAt(menu, index);
+    if (!action || !outText)
+        return paramErr;
+    const std::u16string characters = action->text().toStdU16String();
+    *outText = CFStringCreateWithCharacters(kCFAllocatorDefault, characters.data(), static_cast<CFIndex>(characters.size()));
+    return noErr;
+}
+
+OSStatus SetMenuItemTextWithCFString(MenuRef menu, MenuItemIndex index, CFStringRef text)
+{
+    QAction* action = ItemAt(menu, index);
+    if (!action || !text)
+        return paramErr;
+    action->setText(ToQString(text));
+    return noErr;
+}
+
+void EnableMenuItem(MenuRef menu, MenuItemIndex index)
+{
+    if (QAction* action = ItemAt(menu, index))
+        action->setEnabled(true);
+}
+
+void DisableMenuItem(MenuRef menu, MenuItemIndex index)
+{
+    if (QAction* action = ItemAt(menu, index))
+        action->setEnabled(false);
+}
+
+bool IsMenuItemEnabled(MenuRef menu, MenuItemIndex index)
+{
+    QAction* action = ItemAt(menu, index);
+    return action && action->isEnabled();
+}
+
+void CheckMenuItem(MenuRef menu, MenuItemIndex index, bool checked)
+{
+    if (QAction* action = ItemAt(menu, index)) {
+        action->setCheckable(true);
+        action->setChecked(checked);
+    }
+}
+
+bool IsMenuItemChecked(MenuRef menu, MenuItemIndex index)
+{
+    QAction* action = ItemAt(menu, index);
+    return action && action->isChecked();
+}
+
+OSStatus SetMenuItemImageFile(MenuRef menu, MenuItemIndex index, const char* path)
+{
+    QAction* action = ItemAt(menu, index);
+    if (!action || !path)
+        return paramErr;
+    action->setIcon(QIcon(QString::fromUtf8(path)));
+    return noErr;
+}
+
+void SetMenuItemShortcutText(MenuRef menu, MenuItemIndex index, const char* portableText)
+{
+    QAction* action = ItemAt(menu, index);
+    if (!action)
+        return;
+    action->setShortcut(QKeySequence(QString::fromUtf8(portableText), QKeySequence::PortableText));
+    // Only shown: the menu bar turns typed keys into commands itself.
+    action->setShortcutContext(Qt::WidgetShortcut);
+}
+
+OSStatus ChooseMenuItem(MenuRef menu, MenuItemIndex index)
+{
+    MenuCommand command = 0;
+    if (GetMenuItemCommandID(menu, index, &command) != noErr)
+        return paramErr;
+    const HICommand hiCommand{kHICommandFromMenu, command, {menu, index}};
+    return ProcessHICommand(&hiCommand);
+}
+
+void UpdateMenuItemStatus(MenuRef menu)
+{
+    for (MenuItemIndex index = 1; index <= CountMenuItems(menu); ++index) {
+        MenuCommand command = 0;
+        if (GetMenuItemCommandID(menu, index, &command) == noErr && command != 0)
+            UpdateCommandStatus(menu, index, command);
+    }
+}

@@ -1,0 +1,100 @@
+#include "platform/RunLoop.h"
+
+#include "Core/Common/OBException.h"
+#include "Core/Common/OBKey.h"
+#include "platform/QtEvents.h"
+#include "platform/Scheduler.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include <optional>
+
+namespace {
+
+// Bounds RunUntilIdle: a loop that keeps making work is a fault to report, not to wait out.
+constexpr int kMostPassesUntilIdle = 100000;
+
+} // namespace
+
+class RunLoop::InputFilter : public QObject {
+public:
+    explicit InputFilter(RunLoop& loop) : mLoop(loop) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Input reaches its window first and then each widget on its way; it counts once, at the window.
+        if (watched->isWindowType())
+            if (const auto record = MakeEventRecord(*event))
+                mLoop.NoteInput(*record);
+        return false;
+    }
+
+private:
+    RunLoop& mLoop;
+};
+
+RunLoop& RunLoop::Instance()
+{
+    static RunLoop loop;
+    return loop;
+}
+
+RunLoop::RunLoop() : mFilter(std::make_unique<InputFilter>(*this))
+{
+    QCoreApplication::instance()->installEventFilter(mFilter.get());
+}
+
+RunLoop::~RunLoop()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(mFilter.get());
+}
+
+void RunLoop::NoteInput(const EventRecord& record)
+{
+    if (record.what == keyDown || record.what == autoKey || record.what == keyUp)
+        OBKey::NoteKeyState(GetEventKeyCode(record), record.what != keyUp);
+    Scheduler::Instance().NoteUserActivity();
+    for (const auto& listener : mListeners)
+        listener(record);
+}
+
+void RunLoop::AddInputListener(InputListener listener)
+{
+    mListeners.push_back(std::move(listener));
+}
+
+bool RunLoop::RunPass(Wait wait, std::optional<std::chrono::milliseconds> longest)
+{
+    Scheduler& scheduler = Scheduler::Instance();
+    QTimer wake;
+    if (wait == Wait::ForEvents) {
+        std::optional<OBClock::Time> until = scheduler.NextDue();
+        if (longest)
+            until = until ? std::min(*until, OBClock::Current() + *longest) : OBClock::Current() + *longest;
+        const auto now = OBClock::Current();
+        if (until && *until <= now)
+            wait = Wait::No;
+        else if (until) {
+            wake.setSingleShot(true);
+            wake.setTimerType(Qt::PreciseTimer);
+            wake.start(static_cast<int>((*until - now).count()));
+        }
+    }
+    QCoreApplication::processEvents(wait == Wait::ForEvents ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return scheduler.FireDue();
+}
+
+void RunLoop::RunUntilIdle()
+{
+    for (int pass = 0; pass < kMostPassesUntilIdle; ++pass)
+        if (!RunPass(Wait::No)) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            return;
+        }
+    throw OBException("The event loop never became idle.", 0);
+}

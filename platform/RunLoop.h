@@ -1,0 +1,39 @@
+// The application's run loop over Qt's: one pass at a time, so that modal loops nest by running passes.
+// A pass delivers Qt's pending events (waiting for one if asked) and then fires the scheduler's due timers.
+#pragma once
+
+#include "platform/Events.h"
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <memory>
+#include <vector>
+
+class RunLoop {
+public:
+    enum class Wait { No, ForEvents };
+    using InputListener = std::function<void(const EventRecord&)>;
+
+    // Needs a running QApplication.
+    static RunLoop& Instance();
+    ~RunLoop();
+
+    // With Wait::ForEvents and nothing due, blocks until an event arrives or the next timer (or
+    // `longest`, when given) falls due. True when the pass did any work.
+    bool RunPass(Wait wait, std::optional<std::chrono::milliseconds> longest = std::nullopt);
+    // Runs passes without ever waiting until a pass does nothing; tests advance a hand clock and
+    // call this. Throws OBException when work never stops coming.
+    void RunUntilIdle();
+
+    // Every key and mouse-button event, as a record, before its widget gets it.
+    void AddInputListener(InputListener listener);
+
+private:
+    RunLoop();
+    void NoteInput(const EventRecord& record);
+
+    class InputFilter;
+    std::unique_ptr<InputFilter> mFilter;
+    std::vector<InputListener> mListeners;
+};
