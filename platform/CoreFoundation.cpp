@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+struct OpaqueCFType;
+
 namespace {
 
 enum TypeID : CFTypeID { kString = 1, kArray, kDictionary, kData, kBoolean, kURL };
@@ -40,7 +42,7 @@ struct OpaqueCFArray : OpaqueCFType {
     {
         if (retains)
             for (const void* value : values)
-                CFRelease(static_cast<CFTypeRef>(value));
+                CFRelease(value);
     }
     bool retains;
     std::vector<const void*> values;
@@ -55,9 +57,9 @@ struct OpaqueCFDictionary : OpaqueCFType {
     {
         for (const auto& [key, value] : entries) {
             if (retainsKeys)
-                CFRelease(static_cast<CFTypeRef>(key));
+                CFRelease(key);
             if (retainsValues)
-                CFRelease(static_cast<CFTypeRef>(value));
+                CFRelease(value);
         }
     }
     bool retainsKeys;
@@ -81,6 +83,16 @@ struct OpaqueCFURL : OpaqueCFType {
     bool isDirectory;
 };
 
+namespace {
+
+// Every value is made as one of the kinds below, whose one base sits at the start of the object.
+const OpaqueCFType* Value(CFTypeRef value)
+{
+    return static_cast<const OpaqueCFType*>(value);
+}
+
+} // namespace
+
 const CFCollectionCallBacks kCFTypeArrayCallBacks{true};
 const CFCollectionCallBacks kCFTypeDictionaryKeyCallBacks{true};
 const CFCollectionCallBacks kCFTypeDictionaryValueCallBacks{true};
@@ -98,7 +110,7 @@ bool Retains(const CFCollectionCallBacks* callBacks)
 void RetainIf(bool retain, const void* value)
 {
     if (retain)
-        CFRetain(static_cast<CFTypeRef>(value));
+        CFRetain(value);
 }
 
 std::u16string FromUTF8(std::string_view utf8)
@@ -140,41 +152,41 @@ const CFBooleanRef kCFBooleanFalse = &sFalse;
 
 CFTypeRef CFRetain(CFTypeRef value)
 {
-    if (value && !value->isImmortal)
-        ++value->retainCount;
+    if (value && !Value(value)->isImmortal)
+        ++Value(value)->retainCount;
     return value;
 }
 
 void CFRelease(CFTypeRef value)
 {
-    if (value && !value->isImmortal && --value->retainCount == 0)
-        delete value;
+    if (value && !Value(value)->isImmortal && --Value(value)->retainCount == 0)
+        delete Value(value);
 }
 
 CFIndex CFGetRetainCount(CFTypeRef value)
 {
-    return value->retainCount;
+    return Value(value)->retainCount;
 }
 
 bool CFEqual(CFTypeRef first, CFTypeRef second)
 {
     if (first == second)
         return true;
-    if (!first || !second || first->typeID != second->typeID)
+    if (!first || !second || Value(first)->typeID != Value(second)->typeID)
         return false;
-    switch (first->typeID) {
+    switch (Value(first)->typeID) {
     case kString:
-        return static_cast<CFStringRef>(first)->characters == static_cast<CFStringRef>(second)->characters;
+        return static_cast<CFStringRef>(Value(first))->characters == static_cast<CFStringRef>(Value(second))->characters;
     case kData:
-        return static_cast<CFDataRef>(first)->bytes == static_cast<CFDataRef>(second)->bytes;
+        return static_cast<CFDataRef>(Value(first))->bytes == static_cast<CFDataRef>(Value(second))->bytes;
     case kURL:
-        return static_cast<CFURLRef>(first)->path == static_cast<CFURLRef>(second)->path;
+        return static_cast<CFURLRef>(Value(first))->path == static_cast<CFURLRef>(Value(second))->path;
     default:
         return false;
     }
 }
 
-CFTypeID CFGetTypeID(CFTypeRef value) { return value->typeID; }
+CFTypeID CFGetTypeID(CFTypeRef value) { return Value(value)->typeID; }
 CFTypeID CFStringGetTypeID() { return kString; }
 CFTypeID CFArrayGetTypeID() { return kArray; }
 CFTypeID CFDictionaryGetTypeID() { return kDictionary; }
@@ -305,7 +317,7 @@ const void* CFDictionaryGetValue(CFDictionaryRef dictionary, const void* key)
     // The last of equal keys wins, as when a dictionary is built by setting values in turn.
     const void* found = nullptr;
     for (const auto& [entryKey, value] : dictionary->entries)
-        if (CFEqual(static_cast<CFTypeRef>(entryKey), static_cast<CFTypeRef>(key)))
+        if (CFEqual(entryKey, key))
             found = value;
     return found;
 }

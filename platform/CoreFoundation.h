@@ -16,7 +16,6 @@ struct CFRange {
     CFIndex length;
 };
 
-struct OpaqueCFType;
 struct OpaqueCFString;
 struct OpaqueCFArray;
 struct OpaqueCFDictionary;
@@ -24,7 +23,8 @@ struct OpaqueCFData;
 struct OpaqueCFBoolean;
 struct OpaqueCFURL;
 
-using CFTypeRef = const OpaqueCFType*;
+// Any value, as the toolbox's untyped reference.
+using CFTypeRef = const void*;
 using CFStringRef = const OpaqueCFString*;
 using CFArrayRef = const OpaqueCFArray*;
 using CFMutableArrayRef = OpaqueCFArray*;

@@ -1,12 +1,17 @@
 #include "platform/Menus.h"
 
+#include "platform/QtEvents.h"
+
 #include <QAction>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
 #include <QObject>
 
+#include <cctype>
+#include <functional>
 #include <memory>
+#include <optional>
 
 struct OpaqueMenuRef {
     explicit OpaqueMenuRef(MenuID menuID) : id(menuID)
@@ -168,14 +173,104 @@ OSStatus SetMenuItemImageFile(MenuRef menu, MenuItemIndex index, const char* pat
     return noErr;
 }
 
-void SetMenuItemShortcutText(MenuRef menu, MenuItemIndex index, const char* portableText)
+namespace {
+
+struct KeyEquivalent {
+    bool virtualKey = false;
+    UInt16 key = 0;
+    UInt8 modifiers = kMenuNoModifiers;
+};
+
+const char* const kKeyEquivalentProperty = "macKeyEquivalent";
+
+KeyEquivalent KeyEquivalentOf(const QAction& action)
+{
+    return action.property(kKeyEquivalentProperty).value<KeyEquivalent>();
+}
+
+EventModifiers EventModifiersOf(UInt8 menuModifiers)
+{
+    EventModifiers modifiers = (menuModifiers & kMenuNoCommandModifier) ? 0 : cmdKey;
+    if (menuModifiers & kMenuShiftModifier)
+        modifiers |= shiftKey;
+    if (menuModifiers & kMenuOptionModifier)
+        modifiers |= optionKey;
+    if (menuModifiers & kMenuControlModifier)
+        modifiers |= controlKey;
+    return modifiers;
+}
+
+// Shown beside the item only: typed keys reach the menus through IsMenuKeyEvent, not Qt's shortcuts.
+void ShowKeyEquivalent(QAction& action, const KeyEquivalent& equivalent)
+{
+    const std::optional<int> qtKey = equivalent.virtualKey ? QtKeyForMacKeyCode(equivalent.key)
+                                                           : std::optional<int>(QChar::toUpper(char32_t(equivalent.key)));
+    if (!qtKey || equivalent.key == 0) {
+        action.setShortcut({});
+        return;
+    }
+    const EventModifiers modifiers = EventModifiersOf(equivalent.modifiers);
+    int combination = *qtKey;
+    if (modifiers & cmdKey)
+        combination |= Qt::CTRL;
+    if (modifiers & shiftKey)
+        combination |= Qt::SHIFT;
+    if (modifiers & optionKey)
+        combination |= Qt::ALT;
+    if (modifiers & controlKey)
+        combination |= Qt::META;
+    action.setShortcut(QKeySequence(combination));
+    action.setShortcutContext(Qt::WidgetShortcut);
+}
+
+OSStatus ChangeKeyEquivalent(MenuRef menu, MenuItemIndex index, const std::function<void(KeyEquivalent&)>& change)
 {
     QAction* action = ItemAt(menu, index);
     if (!action)
-        return;
-    action->setShortcut(QKeySequence(QString::fromUtf8(portableText), QKeySequence::PortableText));
-    // Only shown: the menu bar turns typed keys into commands itself.
-    action->setShortcutContext(Qt::WidgetShortcut);
+        return paramErr;
+    KeyEquivalent equivalent = KeyEquivalentOf(*action);
+    change(equivalent);
+    action->setProperty(kKeyEquivalentProperty, QVariant::fromValue(equivalent));
+    ShowKeyEquivalent(*action, equivalent);
+    return noErr;
+}
+
+bool Matches(const KeyEquivalent& equivalent, const EventRecord& event)
+{
+    constexpr EventModifiers kRelevant = cmdKey | shiftKey | optionKey | controlKey;
+    if (equivalent.key == 0 || (event.modifiers & kRelevant) != EventModifiersOf(equivalent.modifiers))
+        return false;
+    if (equivalent.virtualKey)
+        return GetEventKeyCode(event) == equivalent.key;
+    return std::tolower(GetEventCharacter(event)) == std::tolower(equivalent.key);
+}
+
+} // namespace
+
+OSStatus SetMenuItemCommandKey(MenuRef menu, MenuItemIndex index, bool virtualKey, UInt16 key)
+{
+    return ChangeKeyEquivalent(menu, index, [&](KeyEquivalent& equivalent) {
+        equivalent.virtualKey = virtualKey;
+        equivalent.key = key;
+    });
+}
+
+OSStatus SetMenuItemModifiers(MenuRef menu, MenuItemIndex index, UInt8 modifiers)
+{
+    return ChangeKeyEquivalent(menu, index, [&](KeyEquivalent& equivalent) { equivalent.modifiers = modifiers; });
+}
+
+bool IsMenuKeyEvent(MenuRef menu, const EventRecord& event, MenuItemIndex* outIndex)
+{
+    if (event.what != keyDown && event.what != autoKey)
+        return false;
+    for (MenuItemIndex index = 1; index <= CountMenuItems(menu); ++index)
+        if (Matches(KeyEquivalentOf(*ItemAt(menu, index)), event)) {
+            if (outIndex)
+                *outIndex = index;
+            return true;
+        }
+    return false;
 }
 
 OSStatus ChooseMenuItem(MenuRef menu, MenuItemIndex index)

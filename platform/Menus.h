@@ -4,6 +4,7 @@
 
 #include "platform/CarbonEvents.h"
 #include "platform/CoreFoundation.h"
+#include "platform/Events.h"
 
 class QMenu;
 
@@ -33,8 +34,17 @@ void CheckMenuItem(MenuRef menu, MenuItemIndex index, bool checked);
 bool IsMenuItemChecked(MenuRef menu, MenuItemIndex index);
 // The image file (PNG or JPEG) shown beside the item.
 OSStatus SetMenuItemImageFile(MenuRef menu, MenuItemIndex index, const char* path);
-// Shown beside the item, in the form "Ctrl+S"; typing it is handled by the menu bar, not by Qt.
-void SetMenuItemShortcutText(MenuRef menu, MenuItemIndex index, const char* portableText);
+// Key equivalents: a character (compared without regard to case) or, with `virtualKey`, a Mac key
+// code; Command (Ctrl) is implied unless kMenuNoCommandModifier is among the modifiers.
+constexpr UInt8 kMenuNoModifiers = 0;
+constexpr UInt8 kMenuShiftModifier = 1 << 0;
+constexpr UInt8 kMenuOptionModifier = 1 << 1;
+constexpr UInt8 kMenuControlModifier = 1 << 2;
+constexpr UInt8 kMenuNoCommandModifier = 1 << 3;
+OSStatus SetMenuItemCommandKey(MenuRef menu, MenuItemIndex index, bool virtualKey, UInt16 key);
+OSStatus SetMenuItemModifiers(MenuRef menu, MenuItemIndex index, UInt8 modifiers);
+// Whether the key event is the key equivalent of an item of the menu, and which.
+bool IsMenuKeyEvent(MenuRef menu, const EventRecord& event, MenuItemIndex* outIndex);
 
 // Chooses the item as the user would: its command goes to the command chain.
 OSStatus ChooseMenuItem(MenuRef menu, MenuItemIndex index);

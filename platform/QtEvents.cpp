@@ -109,6 +109,14 @@ std::optional<EventRecord> MakeKeyEventRecord(const QKeyEvent& event)
     return record;
 }
 
+std::optional<int> QtKeyForMacKeyCode(UInt16 keyCode)
+{
+    for (const auto& [qtKey, macKey] : NamedKeys())
+        if (macKey.keyCode == keyCode && qtKey != Qt::Key_Backtab)
+            return qtKey;
+    return std::nullopt;
+}
+
 std::optional<EventRecord> MakeEventRecord(const QEvent& event)
 {
     switch (event.type()) {

@@ -28,7 +28,7 @@ protected:
         // Input reaches its window first and then each widget on its way; it counts once, at the window.
         if (watched->isWindowType())
             if (const auto record = MakeEventRecord(*event))
-                mLoop.NoteInput(*record);
+                return mLoop.NoteInput(*record);
         return false;
     }
 
@@ -53,18 +53,27 @@ RunLoop::~RunLoop()
         QCoreApplication::instance()->removeEventFilter(mFilter.get());
 }
 
-void RunLoop::NoteInput(const EventRecord& record)
+bool RunLoop::NoteInput(const EventRecord& record)
 {
     if (record.what == keyDown || record.what == autoKey || record.what == keyUp)
         OBKey::NoteKeyState(GetEventKeyCode(record), record.what != keyUp);
     Scheduler::Instance().NoteUserActivity();
-    for (const auto& listener : mListeners)
-        listener(record);
+    const auto listeners = mListeners;
+    for (const auto& [id, listener] : listeners)
+        if (listener(record))
+            return true;
+    return false;
 }
 
-void RunLoop::AddInputListener(InputListener listener)
+void RunLoop::RemoveInputListener(ListenerID listener)
 {
-    mListeners.push_back(std::move(listener));
+    std::erase_if(mListeners, [listener](const auto& entry) { return entry.first == listener; });
+}
+
+RunLoop::ListenerID RunLoop::AddInputListener(InputListener listener)
+{
+    mListeners.emplace_back(mNextListener, std::move(listener));
+    return mNextListener++;
 }
 
 bool RunLoop::RunPass(Wait wait, std::optional<std::chrono::milliseconds> longest)
@@ -89,12 +98,16 @@ bool RunLoop::RunPass(Wait wait, std::optional<std::chrono::milliseconds> longes
     return scheduler.FireDue();
 }
 
-void RunLoop::RunUntilIdle()
+void RunLoop::RunUntilIdle(const std::function<void()>& afterPass)
 {
-    for (int pass = 0; pass < kMostPassesUntilIdle; ++pass)
-        if (!RunPass(Wait::No)) {
+    for (int pass = 0; pass < kMostPassesUntilIdle; ++pass) {
+        const bool worked = RunPass(Wait::No);
+        if (afterPass)
+            afterPass();
+        if (!worked) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             return;
         }
+    }
     throw OBException("The event loop never became idle.", 0);
 }

@@ -13,7 +13,8 @@
 class RunLoop {
 public:
     enum class Wait { No, ForEvents };
-    using InputListener = std::function<void(const EventRecord&)>;
+    // Answers true to keep the event from its widget.
+    using InputListener = std::function<bool(const EventRecord&)>;
 
     // Needs a running QApplication.
     static RunLoop& Instance();
@@ -22,18 +23,21 @@ public:
     // With Wait::ForEvents and nothing due, blocks until an event arrives or the next timer (or
     // `longest`, when given) falls due. True when the pass did any work.
     bool RunPass(Wait wait, std::optional<std::chrono::milliseconds> longest = std::nullopt);
-    // Runs passes without ever waiting until a pass does nothing; tests advance a hand clock and
-    // call this. Throws OBException when work never stops coming.
-    void RunUntilIdle();
+    // Runs passes, each followed by `afterPass`, without ever waiting, until a pass does nothing;
+    // tests advance a hand clock and call this. Throws OBException when work never stops coming.
+    void RunUntilIdle(const std::function<void()>& afterPass = {});
 
     // Every key and mouse-button event, as a record, before its widget gets it.
-    void AddInputListener(InputListener listener);
+    using ListenerID = int;
+    ListenerID AddInputListener(InputListener listener);
+    void RemoveInputListener(ListenerID listener);
 
 private:
     RunLoop();
-    void NoteInput(const EventRecord& record);
+    bool NoteInput(const EventRecord& record);
 
     class InputFilter;
     std::unique_ptr<InputFilter> mFilter;
-    std::vector<InputListener> mListeners;
+    std::vector<std::pair<ListenerID, InputListener>> mListeners;
+    ListenerID mNextListener = 1;
 };

@@ -1,0 +1,199 @@
+#include "platform/LApplication.h"
+
+#include "Core/Common/OBClock.h"
+#include "platform/LPeriodical.h"
+#include "platform/Menus.h"
+
+#include <QGuiApplication>
+#include <QObject>
+
+#include <chrono>
+#include <iostream>
+#include <new>
+
+namespace {
+
+// How long a pass waits for an event at most, so that idle time and time handlers keep coming.
+constexpr std::chrono::milliseconds kLongestWait{50};
+
+const EventTypeSpec kCommandEvents[] = {{kEventClassCommand, kEventCommandProcess},
+                                        {kEventClassCommand, kEventCommandUpdateStatus}};
+
+EventRecord NullEvent()
+{
+    EventRecord event;
+    event.what = nullEvent;
+    event.when = OBClock::Ticks();
+    return event;
+}
+
+} // namespace
+
+class LApplication::StateWatcher : public QObject {
+public:
+    explicit StateWatcher(LApplication& application)
+    {
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [&application](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                application.Resume();
+            else
+                application.Suspend();
+        });
+    }
+};
+
+LApplication* LApplication::sCurrent = nullptr;
+
+LApplication::LApplication() : mStateWatcher(std::make_unique<StateWatcher>(*this))
+{
+    sCurrent = this;
+    // Installed first, so asked last: the handlers of windows and of the application's own
+    // toolbox commanders come before the commander chain.
+    InstallEventHandler(GetApplicationEventTarget(), &CommandEventHandler, std::size(kCommandEvents), kCommandEvents, this,
+                        &mCommandHandler);
+    mInputListener = RunLoop::Instance().AddInputListener([this](const EventRecord& event) { return HandleInput(event); });
+}
+
+LApplication::~LApplication()
+{
+    RunLoop::Instance().RemoveInputListener(mInputListener);
+    RemoveEventHandler(mCommandHandler);
+    if (sCurrent == this)
+        sCurrent = nullptr;
+}
+
+void LApplication::Run()
+{
+    try {
+        MakeMenuBar();
+        Initialize();
+        SwitchTarget(this);
+        mState = ProgramState::ProcessingEvents;
+    } catch (...) {
+        return;
+    }
+    while (mState == ProgramState::ProcessingEvents) {
+        try {
+            ProcessNextEvent();
+        } catch (const OBException& exception) {
+            CatchException(exception);
+        } catch (...) {
+            // Out of memory or a foreign failure in one pass: the next pass may well succeed.
+        }
+    }
+}
+
+void LApplication::ProcessNextEvent()
+{
+    RunLoop::Instance().RunPass(RunLoop::Wait::ForEvents, kLongestWait);
+    DevoteTime();
+}
+
+void LApplication::RunUntilIdle()
+{
+    RunLoop::Instance().RunUntilIdle([this] { DevoteTime(); });
+}
+
+void LApplication::DevoteTime()
+{
+    const EventRecord event = NullEvent();
+    LPeriodical::DevoteTimeToRepeaters(event);
+    LPeriodical::DevoteTimeToIdlers(event);
+    IdleTime();
+    if (GetUpdateCommandStatus()) {
+        SetUpdateCommandStatus(false);
+        UpdateMenus();
+    }
+}
+
+void LApplication::DoQuit(SInt32 saveOption)
+{
+    if (AttemptQuit(saveOption))
+        mState = ProgramState::Quitting;
+}
+
+bool LApplication::ObeyCommand(CommandT command, void* parameter)
+{
+    if (command != cmd_Quit)
+        return LCommander::ObeyCommand(command, parameter);
+    DoQuit(0);
+    return true;
+}
+
+void LApplication::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name)
+{
+    if (command == cmd_Quit)
+        enabled = true;
+    else
+        LCommander::FindCommandStatus(command, enabled, usesMark, mark, name);
+}
+
+void LApplication::CatchException(const OBException& exception)
+{
+    std::cerr << exception.GetMessage() << " (" << exception.GetCode() << ")" << std::endl;
+}
+
+LCommander& LApplication::CommandTarget()
+{
+    LCommander* target = GetTarget();
+    return target ? *target : *this;
+}
+
+OSStatus LApplication::CommandEventHandler(EventHandlerCallRef, EventRef event, void* application)
+{
+    HICommandExtended command{};
+    if (GetEventParameter(event, kEventParamDirectObject, typeHICommand, nullptr, sizeof(command), nullptr, &command) != noErr)
+        return eventNotHandledErr;
+    auto& self = *static_cast<LApplication*>(application);
+    if (GetEventKind(event) == kEventCommandProcess)
+        return self.ProcessCommandEvent(command);
+    return self.UpdateCommandStatusEvent(event, command);
+}
+
+OSStatus LApplication::ProcessCommandEvent(const HICommandExtended& command)
+{
+    return CommandTarget().ProcessCommand(static_cast<CommandT>(command.commandID)) ? noErr : eventNotHandledErr;
+}
+
+OSStatus LApplication::UpdateCommandStatusEvent(EventRef event, const HICommandExtended& command)
+{
+    bool enabled = false;
+    bool usesMark = false;
+    UInt16 mark = noMark;
+    std::string name;
+    CommandTarget().ProcessCommandStatus(static_cast<CommandT>(command.commandID), enabled, usesMark, mark, name);
+    const Boolean enabledFlag = enabled ? 1 : 0;
+    SetEventParameter(event, kEventParamEnabled, typeBoolean, 1, &enabledFlag);
+    if (!(command.attributes & kHICommandFromMenu))
+        return noErr;
+    const MenuRef menu = command.source.menu.menuRef;
+    const MenuItemIndex index = command.source.menu.menuItemIndex;
+    enabled ? EnableMenuItem(menu, index) : DisableMenuItem(menu, index);
+    if (usesMark)
+        CheckMenuItem(menu, index, mark != noMark);
+    if (!name.empty()) {
+        const CFStringRef text = CFStringCreateWithCString(kCFAllocatorDefault, name.c_str(), kCFStringEncodingMacRoman);
+        SetMenuItemTextWithCFString(menu, index, text);
+        CFRelease(text);
+    }
+    return noErr;
+}
+
+bool LApplication::HandleInput(const EventRecord& event)
+{
+    EventRecord record = event;
+    if (!ExecuteAttachments(msg_Event, &record))
+        return true;
+    MenuRef menu = nullptr;
+    MenuItemIndex index = 0;
+    if (!mMenuBar.FindKeyItem(record, menu, index))
+        return false;
+    // A disabled key equivalent is an ordinary key for the focused widget.
+    MenuCommand command = 0;
+    GetMenuItemCommandID(menu, index, &command);
+    UpdateCommandStatus(menu, index, command);
+    if (!IsMenuItemEnabled(menu, index))
+        return false;
+    ChooseMenuItem(menu, index);
+    return true;
+}

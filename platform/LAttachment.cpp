@@ -1,0 +1,61 @@
+#include "platform/LAttachment.h"
+
+#include <algorithm>
+
+LAttachment::LAttachment(MessageT message, bool executeHost) : mMessage(message), mExecuteHost(executeHost) {}
+
+LAttachment::~LAttachment()
+{
+    if (mOwner)
+        mOwner->RemoveAttachment(*this);
+}
+
+bool LAttachment::Execute(MessageT message, void* parameter)
+{
+    if (mMessage != msg_AnyMessage && mMessage != message)
+        return true;
+    ExecuteSelf(message, parameter);
+    return mExecuteHost;
+}
+
+LAttachable::~LAttachable()
+{
+    const std::vector<Entry> attachments = std::move(mAttachments);
+    for (const Entry& entry : attachments) {
+        entry.attachment->mOwner = nullptr;
+        if (entry.owned)
+            delete entry.attachment;
+    }
+}
+
+void LAttachable::AddAttachment(std::unique_ptr<LAttachment> attachment)
+{
+    attachment->mOwner = this;
+    mAttachments.push_back({attachment.release(), true});
+}
+
+void LAttachable::AddAttachment(LAttachment& attachment)
+{
+    mAttachments.push_back({&attachment, false});
+}
+
+void LAttachable::RemoveAttachment(LAttachment& attachment)
+{
+    std::erase_if(mAttachments, [&attachment](const Entry& entry) { return entry.attachment == &attachment; });
+    if (attachment.mOwner == this)
+        attachment.mOwner = nullptr;
+}
+
+bool LAttachable::ExecuteAttachments(MessageT message, void* parameter)
+{
+    // An attachment may remove itself while it runs: walk a copy and skip the removed.
+    const std::vector<Entry> attachments = mAttachments;
+    bool executeHost = true;
+    for (const Entry& entry : attachments) {
+        const bool present = std::any_of(mAttachments.begin(), mAttachments.end(),
+                                         [&entry](const Entry& current) { return current.attachment == entry.attachment; });
+        if (present && !entry.attachment->Execute(message, parameter))
+            executeHost = false;
+    }
+    return executeHost;
+}

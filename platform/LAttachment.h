@@ -1,0 +1,65 @@
+// Attachments: small objects that see an object's messages (events, keys, commands) before it does,
+// and may stop it from handling them.
+#pragma once
+
+#include "platform/MacTypes.h"
+
+#include <memory>
+#include <vector>
+
+using MessageT = SInt32;
+
+constexpr MessageT msg_AnyMessage = -2;
+constexpr MessageT msg_Event = 810;
+constexpr MessageT msg_KeyPress = 814;
+constexpr MessageT msg_CommandStatus = 815;
+
+class LAttachable;
+
+class LAttachment {
+public:
+    explicit LAttachment(MessageT message = msg_AnyMessage, bool executeHost = true);
+    virtual ~LAttachment();
+    LAttachment(const LAttachment&) = delete;
+    LAttachment& operator=(const LAttachment&) = delete;
+
+    // Runs ExecuteSelf for a message it listens to; answers whether the host should handle it too.
+    bool Execute(MessageT message, void* parameter);
+
+    MessageT GetMessage() const { return mMessage; }
+    bool GetExecuteHost() const { return mExecuteHost; }
+    void SetExecuteHost(bool executeHost) { mExecuteHost = executeHost; }
+    LAttachable* GetOwnerHost() const { return mOwner; }
+
+protected:
+    virtual void ExecuteSelf(MessageT message, void* parameter) = 0;
+
+private:
+    friend class LAttachable;
+    LAttachable* mOwner = nullptr;
+    MessageT mMessage;
+    bool mExecuteHost;
+};
+
+class LAttachable {
+public:
+    LAttachable() = default;
+    virtual ~LAttachable();
+    LAttachable(const LAttachable&) = delete;
+    LAttachable& operator=(const LAttachable&) = delete;
+
+    void AddAttachment(std::unique_ptr<LAttachment> attachment);
+    // An attachment that someone else owns (one shared by several hosts).
+    void AddAttachment(LAttachment& attachment);
+    void RemoveAttachment(LAttachment& attachment);
+
+    // Every attachment sees the message, in the order added; true when all let the host handle it.
+    bool ExecuteAttachments(MessageT message, void* parameter);
+
+private:
+    struct Entry {
+        LAttachment* attachment;
+        bool owned;
+    };
+    std::vector<Entry> mAttachments;
+};
