@@ -370,3 +370,8 @@ bool CFURLHasDirectoryPath(CFURLRef url)
 {
     return url->isDirectory;
 }
+
+std::string CFURLGetFileSystemPath(CFURLRef url)
+{
+    return QString::fromStdU16String(url->path).toStdString();
+}

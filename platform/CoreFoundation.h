@@ -5,6 +5,7 @@
 #include "platform/MacTypes.h"
 
 #include <cstddef>
+#include <string>
 
 using CFIndex = long;
 using CFStringEncoding = UInt32;
@@ -99,6 +100,8 @@ CFURLRef CFURLCreateWithFileSystemPath(CFAllocatorRef, CFStringRef path, CFURLPa
 CFURLRef CFURLCreateCopyAppendingPathComponent(CFAllocatorRef, CFURLRef url, CFStringRef component, bool isDirectory);
 CFStringRef CFURLCopyFileSystemPath(CFURLRef url, CFURLPathStyle style);
 bool CFURLHasDirectoryPath(CFURLRef url);
+// The path in the file system's own encoding (UTF-8), as open() takes it.
+std::string CFURLGetFileSystemPath(CFURLRef url);
 
 using CFTypeID = unsigned long;
 CFTypeID CFGetTypeID(CFTypeRef value);

@@ -1,0 +1,14 @@
+// Root of the wrapper layer's polymorphic classes.
+#pragma once
+
+#include "platform/CoreFoundation.h"
+
+#include <string>
+
+class OMCObject {
+public:
+    virtual ~OMCObject() = default;
+    virtual std::string GetDescription() const { return "OMCObject has not description."; }
+    // Owned by the caller.
+    virtual CFStringRef CopyDescription() const { return CFSTR("OMCObject has no description."); }
+};
