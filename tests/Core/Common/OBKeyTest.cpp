@@ -1,4 +1,5 @@
 #include "Core/Common/OBKey.h"
+#include "Core/Common/OBEvent.h"
 #include "Core/Common/OBKeyMap.h"
 
 #include <gtest/gtest.h>
@@ -82,4 +83,24 @@ TEST(OBKey, KeyStateFollowsPressesAndIgnoresCodesOutOfRange)
     EXPECT_FALSE(OBKey::IsKeyDown(56));
     OBKey::NoteKeyState(128, true);
     EXPECT_FALSE(OBKey::IsKeyDown(128));
+}
+
+TEST(OBEvent, EveryNewEventAndEveryCopyRecordsTheLastAction)
+{
+    using namespace std::chrono_literals;
+    OBHandClock clock;
+    const StClockSubstitute substitute(clock);
+    clock.Advance(5s);
+    const OBKeyEvent typed(true, false, true, clock.Now(), OBKey("x"));
+    EXPECT_EQ(OBEvent::GetLastActionTicks(), 5s);
+    EXPECT_TRUE(typed.IsCommandDown());
+    EXPECT_TRUE(typed.IsOptionDown());
+    EXPECT_FALSE(typed.IsHandled());
+
+    OBEvent::SetLastActionTicks(0s);
+    clock.Advance(7s);
+    const OBKeyEvent copy(typed);
+    EXPECT_EQ(OBEvent::GetLastActionTicks(), 5s);
+    EXPECT_EQ(copy.GetKey().GetCharacter(), 'x');
+    EXPECT_EQ(OBEvent::SecondsSinceLastAction(), 7);
 }
