@@ -1,0 +1,60 @@
+#include "platform/RunLoop.h"
+#include "platform/Scheduler.h"
+
+#include "Core/Common/OBException.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class RunLoopTest : public testing::Test {
+protected:
+    void SetUp() override { Scheduler::Instance().NoteUserActivity(); }
+    void TearDown() override
+    {
+        for (Scheduler::TimerID timer : timers)
+            Scheduler::Instance().Remove(timer);
+    }
+
+    OBHandClock clock;
+    StClockSubstitute substitute{clock};
+    std::vector<Scheduler::TimerID> timers;
+};
+
+} // namespace
+
+TEST_F(RunLoopTest, TimersKeepFiringInsideANestedLoop)
+{
+    int autosaves = 0;
+    bool inModal = false;
+    timers.push_back(Scheduler::Instance().AddTimer(1s, 1s, [&] { ++autosaves; }));
+    timers.push_back(Scheduler::Instance().AddTimer(1s, 0s, [&] {
+        // A modal dialog: time passes while it runs its own passes.
+        inModal = true;
+        for (int second = 0; second < 3; ++second) {
+            clock.Advance(1s);
+            RunLoop::Instance().RunUntilIdle();
+        }
+        inModal = false;
+    }));
+    clock.Advance(1s);
+    RunLoop::Instance().RunUntilIdle();
+    EXPECT_FALSE(inModal);
+    EXPECT_EQ(autosaves, 4);
+}
+
+TEST_F(RunLoopTest, WorkThatNeverStopsComingIsReportedNotWaitedOut)
+{
+    timers.push_back(Scheduler::Instance().AddTimer(1s, 1s, [&] { clock.Advance(1s); }));
+    clock.Advance(1s);
+    EXPECT_THROW(RunLoop::Instance().RunUntilIdle(), OBException);
+}
+
+TEST_F(RunLoopTest, NextDueIsTheEarliestTimer)
+{
+    timers.push_back(Scheduler::Instance().AddTimer(3s, 0s, [] {}));
+    timers.push_back(Scheduler::Instance().AddIdleTimer(2s, 1s, [](Scheduler::IdleMessage) {}));
+    EXPECT_EQ(Scheduler::Instance().NextDue(), 2s);
+}
