@@ -1,9 +1,6 @@
 #include "carbon-wrappers/OMCEventLoopTimer.h"
 
-#include "Core/Common/OBClock.h"
-#include "platform/RunLoop.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/HandClockTest.h"
 
 #include <stdexcept>
 
@@ -23,19 +20,10 @@ public:
     bool throws = false;
 };
 
-class EventLoopTimerTest : public testing::Test {
+class EventLoopTimerTest : public HandClockTest {
 protected:
-    void SetUp() override { Scheduler::Instance().NoteUserActivity(); }
     void TearDown() override { OMCEventLoopTimerGate::Instance().Resume(); }
 
-    void Advance(OBClock::Time by)
-    {
-        clock.Advance(by);
-        RunLoop::Instance().RunUntilIdle();
-    }
-
-    OBHandClock clock;
-    StClockSubstitute substitute{clock};
     CountingClient client;
 };
 

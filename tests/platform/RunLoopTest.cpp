@@ -1,25 +1,18 @@
-#include "platform/RunLoop.h"
-#include "platform/Scheduler.h"
-
 #include "Core/Common/OBException.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/HandClockTest.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
-class RunLoopTest : public testing::Test {
+class RunLoopTest : public HandClockTest {
 protected:
-    void SetUp() override { Scheduler::Instance().NoteUserActivity(); }
     void TearDown() override
     {
         for (Scheduler::TimerID timer : timers)
             Scheduler::Instance().Remove(timer);
     }
 
-    OBHandClock clock;
-    StClockSubstitute substitute{clock};
     std::vector<Scheduler::TimerID> timers;
 };
 
@@ -33,14 +26,11 @@ TEST_F(RunLoopTest, TimersKeepFiringInsideANestedLoop)
     timers.push_back(Scheduler::Instance().AddTimer(1s, 0s, [&] {
         // A modal dialog: time passes while it runs its own passes.
         inModal = true;
-        for (int second = 0; second < 3; ++second) {
-            clock.Advance(1s);
-            RunLoop::Instance().RunUntilIdle();
-        }
+        for (int second = 0; second < 3; ++second)
+            Advance(1s);
         inModal = false;
     }));
-    clock.Advance(1s);
-    RunLoop::Instance().RunUntilIdle();
+    Advance(1s);
     EXPECT_FALSE(inModal);
     EXPECT_EQ(autosaves, 4);
 }

@@ -1,15 +1,13 @@
 #include "Core/Macintosh/OMPeriodicActionFactory.h"
 
-#include "Core/Common/OBClock.h"
 #include "Core/Common/OBException.h"
-#include "platform/RunLoop.h"
+#include "tests/support/HandClockTest.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
 
-#include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
 
@@ -21,24 +19,14 @@ public:
     int performed = 0;
 };
 
-class PeriodicActionTest : public testing::Test {
+class PeriodicActionTest : public HandClockTest {
 protected:
-    void SetUp() override { Scheduler::Instance().NoteUserActivity(); }
-
-    void Advance(OBClock::Time by)
-    {
-        clock.Advance(by);
-        RunLoop::Instance().RunUntilIdle();
-    }
-
     void Type(QWidget& window)
     {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
         QCoreApplication::sendEvent(window.windowHandle(), &press);
     }
 
-    OBHandClock clock;
-    StClockSubstitute substitute{clock};
     CountingAction action;
     OBPeriodicActionFactory& factory = *OBPeriodicActionFactory::Instance();
 };

@@ -1,0 +1,24 @@
+// A fixture whose application clock moves only when the test advances it; each step then runs the
+// loop until nothing more happens.
+#pragma once
+
+#include "Core/Common/OBClock.h"
+#include "platform/RunLoop.h"
+#include "platform/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+class HandClockTest : public testing::Test {
+protected:
+    // Idleness left over from earlier tests does not count.
+    void SetUp() override { Scheduler::Instance().NoteUserActivity(); }
+
+    void Advance(OBClock::Time by)
+    {
+        clock.Advance(by);
+        RunLoop::Instance().RunUntilIdle();
+    }
+
+    OBHandClock clock;
+    StClockSubstitute substitute{clock};
+};
