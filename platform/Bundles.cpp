@@ -1,5 +1,7 @@
 #include "platform/Bundles.h"
 
+#include "platform/QtStrings.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -16,24 +18,9 @@ namespace {
 
 const char* const kInfoFileName = "Info.json";
 
-QString ToQString(CFStringRef text)
-{
-    if (!text)
-        return {};
-    std::u16string characters(static_cast<std::size_t>(CFStringGetLength(text)), u'\0');
-    CFStringGetCharacters(text, {0, CFStringGetLength(text)}, characters.data());
-    return QString::fromStdU16String(characters);
-}
-
-CFStringRef ToCFString(const QString& text)
-{
-    const std::u16string characters = text.toStdU16String();
-    return CFStringCreateWithCharacters(kCFAllocatorDefault, characters.data(), static_cast<CFIndex>(characters.size()));
-}
-
 CFURLRef ToURL(const QString& path, bool isDirectory)
 {
-    const CFStringRef text = ToCFString(path);
+    const CFStringRef text = CFStringCreateWithQString(path);
     const CFURLRef url = CFURLCreateWithFileSystemPath(kCFAllocatorDefault, text, kCFURLPOSIXPathStyle, isDirectory);
     CFRelease(text);
     return url;
@@ -45,7 +32,7 @@ CFTypeRef ToCFValue(const QJsonValue& value)
     if (value.isBool())
         return value.toBool() ? kCFBooleanTrue : kCFBooleanFalse;
     if (value.isDouble())
-        return ToCFString(QString::number(value.toDouble()));
+        return CFStringCreateWithQString(QString::number(value.toDouble()));
     if (value.isArray()) {
         CFMutableArrayRef array = CFArrayCreateMutable(kCFAllocatorDefault, 0, &kCFTypeArrayCallBacks);
         for (const QJsonValue& element : value.toArray()) {
@@ -60,7 +47,7 @@ CFTypeRef ToCFValue(const QJsonValue& value)
         std::vector<const void*> keys;
         std::vector<const void*> values;
         for (auto it = object.begin(); it != object.end(); ++it) {
-            keys.push_back(ToCFString(it.key()));
+            keys.push_back(CFStringCreateWithQString(it.key()));
             values.push_back(ToCFValue(it.value()));
         }
         const CFDictionaryRef dictionary = CFDictionaryCreate(kCFAllocatorDefault, keys.data(), values.data(),
@@ -72,7 +59,7 @@ CFTypeRef ToCFValue(const QJsonValue& value)
         }
         return dictionary;
     }
-    return ToCFString(value.toString());
+    return CFStringCreateWithQString(value.toString());
 }
 
 std::vector<OpaqueCFBundle*>& KnownBundles()
@@ -98,7 +85,7 @@ struct OpaqueCFBundle {
     QString InfoString(const char* key) const
     {
         const void* value = CFDictionaryGetValue(info, CFStringMakeConstant(key));
-        return value && CFGetTypeID(value) == CFStringGetTypeID() ? ToQString(static_cast<CFStringRef>(value)) : QString();
+        return value && CFGetTypeID(value) == CFStringGetTypeID() ? QStringFromCFString(static_cast<CFStringRef>(value)) : QString();
     }
 
     QString bundleFolder;
@@ -155,7 +142,7 @@ CFBundleRef CFBundleGetMainBundle()
 CFBundleRef CFBundleGetBundleWithIdentifier(CFStringRef identifier)
 {
     CFBundleGetMainBundle();
-    const QString wanted = ToQString(identifier);
+    const QString wanted = QStringFromCFString(identifier);
     for (OpaqueCFBundle* bundle : KnownBundles())
         if (bundle->InfoString("CFBundleIdentifier") == wanted)
             return bundle;
@@ -167,7 +154,7 @@ CFBundleRef CFBundleCreate(CFAllocatorRef, CFURLRef folder)
     if (!folder)
         return nullptr;
     const CFStringRef pathText = CFURLCopyFileSystemPath(folder, kCFURLPOSIXPathStyle);
-    const QString path = ToQString(pathText);
+    const QString path = QStringFromCFString(pathText);
     CFRelease(pathText);
     CFDictionaryRef info = ReadInfo(QDir(path).filePath(kInfoFileName));
     if (!info)
@@ -213,13 +200,13 @@ void CFBundleGetPackageInfo(CFBundleRef bundle, UInt32* packageType, UInt32* pac
 
 CFURLRef CFBundleCopyResourceURL(CFBundleRef bundle, CFStringRef name, CFStringRef type, CFStringRef subFolder)
 {
-    QString fileName = ToQString(name);
+    QString fileName = QStringFromCFString(name);
     if (type && CFStringGetLength(type) > 0)
-        fileName += "." + ToQString(type);
+        fileName += "." + QStringFromCFString(type);
     // A resource name is a name inside the resources folder, never a way out of it.
-    if (fileName.isEmpty() || fileName.contains('/') || ToQString(subFolder).split('/').contains(".."))
+    if (fileName.isEmpty() || fileName.contains('/') || QStringFromCFString(subFolder).split('/').contains(".."))
         return nullptr;
-    const QDir folder(QDir(bundle->resourcesFolder).filePath(ToQString(subFolder)));
+    const QDir folder(QDir(bundle->resourcesFolder).filePath(QStringFromCFString(subFolder)));
     const QString path = folder.filePath(fileName);
     return QFileInfo(path).isFile() ? ToURL(path, false) : nullptr;
 }
@@ -227,10 +214,10 @@ CFURLRef CFBundleCopyResourceURL(CFBundleRef bundle, CFStringRef name, CFStringR
 CFArrayRef CFBundleCopyResourceURLsOfType(CFBundleRef bundle, CFStringRef type, CFStringRef subFolder)
 {
     CFMutableArrayRef urls = CFArrayCreateMutable(kCFAllocatorDefault, 0, &kCFTypeArrayCallBacks);
-    if (ToQString(subFolder).split('/').contains(".."))
+    if (QStringFromCFString(subFolder).split('/').contains(".."))
         return urls;
-    const QDir folder(QDir(bundle->resourcesFolder).filePath(ToQString(subFolder)));
-    const QString extension = ToQString(type);
+    const QDir folder(QDir(bundle->resourcesFolder).filePath(QStringFromCFString(subFolder)));
+    const QString extension = QStringFromCFString(type);
     const QStringList filter{extension.isEmpty() ? QString("*") : "*." + extension};
     for (const QFileInfo& file : folder.entryInfoList(filter, QDir::Files, QDir::Name)) {
         const CFURLRef url = ToURL(file.filePath(), false);
@@ -269,7 +256,7 @@ void* CFBundleGetFunctionPointerForName(CFBundleRef bundle, CFStringRef name)
 {
     if (!bundle->library || !bundle->library->isLoaded())
         return nullptr;
-    return reinterpret_cast<void*>(bundle->library->resolve(ToQString(name).toUtf8().constData()));
+    return reinterpret_cast<void*>(bundle->library->resolve(QStringFromCFString(name).toUtf8().constData()));
 }
 
 OSErr Gestalt(OSType selector, SInt32* response)

@@ -1,6 +1,7 @@
 #include "platform/Menus.h"
 
 #include "platform/QtEvents.h"
+#include "platform/QtStrings.h"
 
 #include <QAction>
 #include <QIcon>
@@ -18,6 +19,9 @@ struct OpaqueMenuRef {
     {
         QObject::connect(menu.get(), &QMenu::aboutToShow, [this] { UpdateMenuItemStatus(this); });
         QObject::connect(menu.get(), &QMenu::triggered, [this](QAction* action) {
+            // Qt reports a submenu's items here too; they belong to the submenu.
+            if (!menu->actions().contains(action))
+                return;
             // The check mark belongs to the command's status, not to Qt's toggling on a click.
             if (action->isCheckable())
                 action->setChecked(!action->isChecked());
@@ -31,13 +35,6 @@ struct OpaqueMenuRef {
 };
 
 namespace {
-
-QString ToQString(CFStringRef text)
-{
-    std::u16string characters(static_cast<std::size_t>(CFStringGetLength(text)), u'\0');
-    CFStringGetCharacters(text, {0, CFStringGetLength(text)}, characters.data());
-    return QString::fromStdU16String(characters);
-}
 
 QAction* ItemAt(MenuRef menu, MenuItemIndex index)
 {
@@ -83,7 +80,7 @@ OSStatus InsertMenuItemTextWithCFString(MenuRef menu, CFStringRef text, MenuItem
 {
     if (!menu || !text)
         return paramErr;
-    auto* action = new QAction(ToQString(text), menu->menu.get());
+    auto* action = new QAction(QStringFromCFString(text), menu->menu.get());
     action->setData(QVariant::fromValue<uint>(command));
     QAction* before = ItemAt(menu, static_cast<MenuItemIndex>(after + 1));
     menu->menu->insertAction(before, action);
@@ -118,8 +115,7 @@ OSStatus CopyMenuItemTextAsCFString(MenuRef menu, MenuItemIndex index, CFStringR
     QAction* action = ItemAt(menu, index);
     if (!action || !outText)
         return paramErr;
-    const std::u16string characters = action->text().toStdU16String();
-    *outText = CFStringCreateWithCharacters(kCFAllocatorDefault, characters.data(), static_cast<CFIndex>(characters.size()));
+    *outText = CFStringCreateWithQString(action->text());
     return noErr;
 }
 
@@ -128,7 +124,7 @@ OSStatus SetMenuItemTextWithCFString(MenuRef menu, MenuItemIndex index, CFString
     QAction* action = ItemAt(menu, index);
     if (!action || !text)
         return paramErr;
-    action->setText(ToQString(text));
+    action->setText(QStringFromCFString(text));
     return noErr;
 }
 
