@@ -126,7 +126,7 @@ CFStringRef MakeString(std::string_view bytes, CFStringEncoding encoding)
         return new OpaqueCFString(OBMacRoman::ToUTF16(bytes));
     if (encoding != kCFStringEncodingUTF8)
         return nullptr;
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (decoder.hasError())
         return nullptr;
