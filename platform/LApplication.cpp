@@ -4,6 +4,7 @@
 #include "platform/LPeriodical.h"
 #include "platform/Menus.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QObject>
 
@@ -184,9 +185,10 @@ bool LApplication::HandleInput(const EventRecord& event)
     EventRecord record = event;
     if (!ExecuteAttachments(msg_Event, &record))
         return true;
+    // A modal window keeps its keys: the menus behind it are out of reach, as their bar is.
     MenuRef menu = nullptr;
     MenuItemIndex index = 0;
-    if (!mMenuBar.FindKeyItem(record, menu, index))
+    if (QApplication::activeModalWidget() || !mMenuBar.FindKeyItem(record, menu, index))
         return false;
     // A disabled key equivalent is an ordinary key for the focused widget.
     MenuCommand command = 0;

@@ -1,5 +1,5 @@
 // The one scheduler of timed work: event-loop timers and idle timers on the application clock.
-// The run loop asks it to fire what is due; nothing here waits.
+// The run loop asks it to fire what is due; nothing here waits. Main thread only.
 #pragma once
 
 #include "Core/Common/OBClock.h"

@@ -153,6 +153,15 @@ TEST_F(CommanderChainTest, KeyEquivalentSendsItsCommandAlongTheChain)
     EXPECT_EQ(window.obeyed[kShowNotes], 1); // disabled away from the window
 }
 
+TEST_F(CommanderChainTest, ModalWindowKeepsItsKeysFromTheMenus)
+{
+    QWidget dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    TypeInto(dialog, Qt::Key_N, Qt::ControlModifier, "\x0e");
+    EXPECT_EQ(window.obeyed[kShowNotes], 0);
+}
+
 TEST_F(CommanderChainTest, AttachmentThatKeepsTheCommandFromItsHost)
 {
     auto swallow = std::make_unique<SwallowCommand>(kCopy);
