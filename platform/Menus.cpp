@@ -15,7 +15,7 @@
 #include <optional>
 
 struct OpaqueMenuRef {
-    explicit OpaqueMenuRef(MenuID menuID) : id(menuID)
+    OpaqueMenuRef()
     {
         QObject::connect(menu.get(), &QMenu::aboutToShow, [this] { UpdateMenuItemStatus(this); });
         QObject::connect(menu.get(), &QMenu::triggered, [this](QAction* action) {
@@ -29,7 +29,6 @@ struct OpaqueMenuRef {
         });
     }
 
-    MenuID id;
     int retainCount = 1;
     std::unique_ptr<QMenu> menu = std::make_unique<QMenu>();
 };
@@ -46,11 +45,11 @@ QAction* ItemAt(MenuRef menu, MenuItemIndex index)
 
 } // namespace
 
-OSStatus CreateNewMenu(MenuID id, MenuAttributes, MenuRef* outMenu)
+OSStatus CreateNewMenu(MenuID, MenuAttributes, MenuRef* outMenu)
 {
     if (!outMenu)
         return paramErr;
-    *outMenu = new OpaqueMenuRef(id);
+    *outMenu = new OpaqueMenuRef;
     return noErr;
 }
 
