@@ -93,6 +93,10 @@ TEST(OMCBundle, MainBundleIsTheInstallation)
     EXPECT_EQ(bundle.CopyResourceURL("Info", "json", "missing"), nullptr);
     EXPECT_EQ(bundle.CopyResourceURL("../bin/tests", "", ""), nullptr);
 
+    const OMCArrayImp<CFArrayRef> jsonFiles(bundle.CopyResourceURLsOfType(CFSTR("json"), nullptr), true);
+    ASSERT_GE(jsonFiles.GetCount(), 1);
+    EXPECT_TRUE(CFURLGetFileSystemPath(static_cast<CFURLRef>(jsonFiles.GetValueAtIndex(0))).ends_with(".json"));
+
     const OMCRef<CFURLRef> path(bundle.CopyURLForPath("Pilot", "obx", "Stationery"), true);
     EXPECT_TRUE(CFURLGetFileSystemPath(path.Get()).ends_with("/Stationery/Pilot.obx"));
 }
