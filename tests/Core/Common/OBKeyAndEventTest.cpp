@@ -1,6 +1,7 @@
 #include "Core/Common/OBKey.h"
 #include "Core/Common/OBEvent.h"
 #include "Core/Common/OBKeyMap.h"
+#include "Core/Common/OBMouseEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -103,4 +104,16 @@ TEST(OBEvent, EveryNewEventAndEveryCopyRecordsTheLastAction)
     EXPECT_EQ(OBEvent::GetLastActionTicks(), 5s);
     EXPECT_EQ(copy.GetKey().GetCharacter(), 'x');
     EXPECT_EQ(OBEvent::SecondsSinceLastAction(), 7);
+}
+
+TEST(OBMouseEvent, CarriesItsClickAndRecordsTheLastAction)
+{
+    using namespace std::chrono_literals;
+    OBMouseEvent click(false, true, false, 42s, 2, {10, 20});
+    EXPECT_EQ(OBEvent::GetLastActionTicks(), 42s);
+    EXPECT_EQ(click.GetClickCount(), 2);
+    EXPECT_TRUE(click.IsShiftDown());
+    click.SetLocation({3, 4});
+    EXPECT_EQ(click.GetLocation(), (OBGenericPoint<int>{3, 4}));
+    EXPECT_FALSE(OBMouseListener().MouseDown(click));
 }
