@@ -1,0 +1,229 @@
+#include "platform/DrawingFont.h"
+
+#include "Core/Common/OBException.h"
+#include "Core/Common/OBMacRoman.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QRawFont>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace Drawing {
+
+namespace {
+
+constexpr const char* kScriptFaceFiles[] = {
+    "/usr/share/fonts/opentype/urw-base35/NimbusMonoPS-Regular.otf",
+    "/usr/share/fonts/opentype/urw-base35/NimbusMonoPS-Bold.otf",
+    "/usr/share/fonts/opentype/urw-base35/NimbusMonoPS-Italic.otf",
+    "/usr/share/fonts/opentype/urw-base35/NimbusMonoPS-BoldItalic.otf",
+};
+constexpr const char* kFallbackFaceFiles[] = {
+    "/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationMono-Bold.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationMono-Italic.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationMono-BoldItalic.ttf",
+};
+
+int FaceIndex(int face)
+{
+    return face & (kBoldFace | kItalicFace);
+}
+
+QRawFont AtDesignSize(QRawFont font)
+{
+    if (font.isValid())
+        font.setPixelSize(font.unitsPerEm());
+    return font;
+}
+
+QRawFont LoadFace(const QString& family, int face)
+{
+    QFont font(family);
+    font.setBold(face & kBoldFace);
+    font.setItalic(face & kItalicFace);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return AtDesignSize(QRawFont::fromFont(font));
+}
+
+// Registered with the font database rather than read raw, so that PDF output can embed the face
+// and keep its text searchable.
+QString FamilyOfFile(const char* path)
+{
+    static std::map<std::string, QString> families;
+    auto found = families.find(path);
+    if (found == families.end()) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+        const QStringList names = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+        found = families.emplace(path, names.isEmpty() ? QString() : names.front()).first;
+    }
+    return found->second;
+}
+
+QRawFont LoadScriptFace(int face)
+{
+    for (const auto* files : {kScriptFaceFiles, kFallbackFaceFiles}) {
+        const QString family = FamilyOfFile(files[FaceIndex(face)]);
+        if (family.isEmpty())
+            continue;
+        QRawFont font = LoadFace(family, face);
+        if (font.isValid() && font.familyName().startsWith(family)) // the name may carry a foundry
+            return font;
+    }
+    // Neither file is installed: the system's fixed-pitch font keeps the program usable.
+    return LoadFace(QFontDatabase::systemFont(QFontDatabase::FixedFont).family(), face);
+}
+
+bool IsControl(unsigned char byte)
+{
+    return byte < 0x20 || byte == 0x7F;
+}
+
+int WholePoints(double points)
+{
+    return static_cast<int>(std::floor(points + 0.5));
+}
+
+} // namespace
+
+struct Font::Private {
+    QRawFont design; // at one pixel per design unit
+    double unitsPerEm = 1000;
+    std::array<std::uint32_t, 256> glyphs{};
+    std::array<double, 256> advances{}; // design units
+    // Script faces set type a line per em (six lines an inch at 12 points), as typewriters did.
+    bool linePerEm = false;
+};
+
+Font::Font(std::unique_ptr<Private> data) : d(std::move(data)) {}
+
+Font::~Font() = default;
+
+std::unique_ptr<Font> Font::Load(std::string_view family, int face)
+{
+    auto data = std::make_unique<Private>();
+    data->linePerEm = family == kScriptFamily;
+    data->design = data->linePerEm ? LoadScriptFace(face)
+                                   : LoadFace(QString::fromStdString(std::string(family)), face);
+    if (!data->design.isValid())
+        throw OBException("No font could be loaded for \"" + std::string(family) + "\"", -1);
+    data->unitsPerEm = data->design.unitsPerEm();
+
+    for (int byte = 0; byte < 256; ++byte) {
+        if (IsControl(static_cast<unsigned char>(byte)))
+            continue;
+        const char32_t codePoint = OBMacRoman::ToCodePoint(static_cast<unsigned char>(byte));
+        const QList<quint32> indexes =
+            data->design.glyphIndexesForString(QString::fromUcs4(&codePoint, 1));
+        if (indexes.size() != 1)
+            continue;
+        data->glyphs[byte] = indexes.front();
+        const QList<QPointF> advances =
+            data->design.advancesForGlyphIndexes(indexes, QRawFont::UseDesignMetrics);
+        data->advances[byte] = advances.front().x();
+    }
+    return std::unique_ptr<Font>(new Font(std::move(data)));
+}
+
+const Font& Font::Get(std::string_view family, int face)
+{
+    static std::map<std::pair<std::string, int>, std::unique_ptr<Font>, std::less<>> loaded;
+    const std::string familyName = IsInstalled(family) ? std::string(family)
+                                                       : std::string(kScriptFamily);
+    auto key = std::make_pair(familyName, FaceIndex(face));
+    auto found = loaded.find(key);
+    if (found == loaded.end())
+        found = loaded.emplace(key, Load(familyName, key.second)).first;
+    return *found->second;
+}
+
+const std::vector<std::string>& Font::InstalledFamilies()
+{
+    static const std::vector<std::string> families = [] {
+        std::vector<std::string> names{std::string(kScriptFamily)};
+        for (const QString& family : QFontDatabase::families())
+            names.push_back(family.toStdString());
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+        return names;
+    }();
+    return families;
+}
+
+bool Font::IsInstalled(std::string_view family)
+{
+    const auto& families = InstalledFamilies();
+    return std::binary_search(families.begin(), families.end(), family);
+}
+
+std::string Font::InterfaceFamily()
+{
+    return QGuiApplication::font().family().toStdString();
+}
+
+int Font::InterfaceSize()
+{
+    const int size = QGuiApplication::font().pointSize();
+    return size > 0 ? size : 12;
+}
+
+double Font::Advance(unsigned char byte, double size) const
+{
+    return d->advances[byte] * size / d->unitsPerEm;
+}
+
+double Font::Width(std::string_view roman, double size) const
+{
+    double units = 0;
+    for (const char byte : roman)
+        units += d->advances[static_cast<unsigned char>(byte)];
+    return units * size / d->unitsPerEm;
+}
+
+std::vector<double> Font::Positions(std::string_view roman, double size) const
+{
+    std::vector<double> positions;
+    positions.reserve(roman.size() + 1);
+    double units = 0;
+    positions.push_back(0);
+    for (const char byte : roman) {
+        units += d->advances[static_cast<unsigned char>(byte)];
+        positions.push_back(units * size / d->unitsPerEm);
+    }
+    return positions;
+}
+
+FontInfo Font::Info(double size) const
+{
+    const double scale = size / d->unitsPerEm;
+    const int widest = WholePoints(*std::max_element(d->advances.begin(), d->advances.end()) * scale);
+    const double ascent = d->design.ascent();
+    const double descent = d->design.descent();
+    if (d->linePerEm) {
+        const int lineHeight = WholePoints(size);
+        const int ascentPoints = WholePoints(size * ascent / (ascent + descent));
+        return FontInfo{ascentPoints, lineHeight - ascentPoints, widest, 0};
+    }
+    return FontInfo{WholePoints(ascent * scale), WholePoints(descent * scale), widest,
+                    WholePoints(d->design.leading() * scale)};
+}
+
+std::uint32_t Font::GlyphIndex(unsigned char byte) const
+{
+    return d->glyphs[byte];
+}
+
+QRawFont Font::RawFontAt(double size) const
+{
+    QRawFont font = d->design;
+    font.setPixelSize(size);
+    return font;
+}
+
+} // namespace Drawing

@@ -1,0 +1,634 @@
+#include "platform/DrawingPort.h"
+
+#include "Core/Common/OBException.h"
+#include "platform/DrawingFont.h"
+#include "platform/QtDrawing.h"
+
+#include <QFileInfo>
+#include <QGlyphRun>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Drawing {
+
+struct Port::Device {
+    std::unique_ptr<QImage> image;  // set for image ports
+    std::unique_ptr<QPdfWriter> pdf; // set for PDF ports
+    int width = 0;
+    int height = 0;
+    // Declared last so that it ends before its target goes.
+    QPainter painter;
+};
+
+namespace {
+
+constexpr char kEllipsis = '\xC9';
+
+Port* gCurrentPort = nullptr;
+
+Qt::BrushStyle PatternStyle(PenPattern pattern)
+{
+    switch (pattern) {
+    case PenPattern::Gray:
+        return Qt::Dense4Pattern;
+    case PenPattern::Hatch:
+        return Qt::BDiagPattern;
+    case PenPattern::Solid:
+        break;
+    }
+    return Qt::SolidPattern;
+}
+
+double BlendWeight(const Color& operation)
+{
+    return (double(operation.red) + operation.green + operation.blue) / (3.0 * 0xFFFF);
+}
+
+QRectF ToQRectF(const Rect& rect)
+{
+    return QRectF(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+Rect Inset(const Rect& rect, int dh, int dv)
+{
+    return Rect{rect.top + dv, rect.left + dh, rect.bottom - dv, rect.right - dh};
+}
+
+// Ring between an outline and the same outline inset by the pen.
+QPainterPath Ring(const QPainterPath& outer, const QPainterPath& inner)
+{
+    QPainterPath ring = outer;
+    ring.addPath(inner);
+    ring.setFillRule(Qt::OddEvenFill);
+    return ring;
+}
+
+QPainterPath RoundRectPath(const Rect& rect, double ovalWidth, double ovalHeight)
+{
+    QPainterPath path;
+    if (!rect.IsEmpty())
+        path.addRoundedRect(ToQRectF(rect), std::max(ovalWidth, 0.0) / 2, std::max(ovalHeight, 0.0) / 2);
+    return path;
+}
+
+QPainterPath EllipsePath(const Rect& rect)
+{
+    QPainterPath path;
+    if (!rect.IsEmpty())
+        path.addEllipse(ToQRectF(rect));
+    return path;
+}
+
+QPainterPath RectPath(const Rect& rect)
+{
+    QPainterPath path;
+    if (!rect.IsEmpty())
+        path.addRect(ToQRectF(rect));
+    return path;
+}
+
+// The convex hull of the pen's rectangle at both ends of a line.
+QPainterPath SweptPen(QPointF from, QPointF to, int width, int height)
+{
+    std::array<QPointF, 8> corners{};
+    std::size_t n = 0;
+    for (const QPointF& end : {from, to})
+        for (const QPointF& offset : {QPointF(0, 0), QPointF(width, 0), QPointF(width, height), QPointF(0, height)})
+            corners[n++] = end + offset;
+    std::sort(corners.begin(), corners.end(), [](const QPointF& a, const QPointF& b) {
+        return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
+    });
+    auto cross = [](const QPointF& o, const QPointF& a, const QPointF& b) {
+        return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+    };
+    std::vector<QPointF> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t start = hull.size();
+        for (const QPointF& point : corners) {
+            while (hull.size() >= start + 2 && cross(hull[hull.size() - 2], hull.back(), point) <= 0)
+                hull.pop_back();
+            hull.push_back(point);
+        }
+        hull.pop_back();
+        std::reverse(corners.begin(), corners.end());
+    }
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QList<QPointF>(hull.begin(), hull.end())));
+    path.closeSubpath();
+    return path;
+}
+
+// A region's inner edge as wide and high as the pen.
+QRegion RegionFrame(const QRegion& region, int width, int height)
+{
+    const QRegion inner = region.translated(width, 0) & region.translated(-width, 0) &
+                          region.translated(0, height) & region.translated(0, -height);
+    return region - inner;
+}
+
+// Lines of a text box: broken at carriage returns and line feeds, and after the last blank that
+// lets a line fit; a word wider than the box is broken between characters.
+std::vector<std::string_view> WrapLines(const Font& font, double size, std::string_view text, double width)
+{
+    std::vector<std::string_view> lines;
+    auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t hardEnd = std::min(text.find_first_of("\r\n", start), text.size());
+        std::size_t lineStart = start;
+        do {
+            std::size_t end = lineStart;
+            std::size_t lastBreak = std::string_view::npos;
+            double lineWidth = 0;
+            while (end < hardEnd) {
+                const double advance = font.Advance(static_cast<unsigned char>(text[end]), size);
+                if (!isBlank(text[end]) && lineWidth + advance > width)
+                    break;
+                lineWidth += advance;
+                ++end;
+                if (isBlank(text[end - 1]))
+                    lastBreak = end;
+            }
+            if (end < hardEnd) {
+                if (lastBreak != std::string_view::npos)
+                    end = lastBreak;
+                else if (end == lineStart)
+                    ++end; // not even one character fits: show it anyway rather than loop
+            }
+            lines.push_back(text.substr(lineStart, end - lineStart));
+            lineStart = end;
+        } while (lineStart < hardEnd);
+        start = hardEnd + 1;
+    }
+    return lines;
+}
+
+std::string_view WithoutTrailingBlanks(std::string_view line)
+{
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
+        line.remove_suffix(1);
+    return line;
+}
+
+} // namespace
+
+struct Port::Private {
+    std::unique_ptr<Device> device;
+    PortState state;
+
+    // Opens a drawing call: the port's origin and clip over a clean painter state.
+    class Painting {
+    public:
+        explicit Painting(Private& port) : mPainter(port.device->painter)
+        {
+            mPainter.save();
+            mPainter.resetTransform();
+            mPainter.translate(-port.state.origin.h, -port.state.origin.v);
+            mPainter.setClipRegion(ToQRegion(port.state.clip));
+            mPainter.setRenderHint(QPainter::Antialiasing, false);
+            mPainter.setPen(Qt::NoPen);
+        }
+        ~Painting() { mPainter.restore(); }
+        QPainter& operator*() { return mPainter; }
+        QPainter* operator->() { return &mPainter; }
+
+    private:
+        QPainter& mPainter;
+    };
+
+    bool SupportsRasterOps()
+    {
+        return device->painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+    }
+
+    // Fills an area with the pen's pattern in its mode.
+    void Fill(const QPainterPath& area)
+    {
+        if (area.isEmpty())
+            return;
+        Painting painter(*this);
+        const Qt::BrushStyle style = PatternStyle(state.pen.pattern);
+        switch (state.pen.mode) {
+        case TransferMode::Xor:
+            if (SupportsRasterOps()) {
+                painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+                painter->fillPath(area, QBrush(Qt::white, style));
+                return;
+            }
+            break;
+        case TransferMode::Blend:
+            painter->setOpacity(BlendWeight(state.operation));
+            break;
+        case TransferMode::Copy:
+            if (style != Qt::SolidPattern)
+                painter->fillPath(area, ToQColor(state.back));
+            break;
+        case TransferMode::Or:
+            break;
+        }
+        painter->fillPath(area, QBrush(ToQColor(state.fore), style));
+    }
+
+    const Font& CurrentFont() const { return Font::Get(state.text.family, state.text.face); }
+};
+
+Port::Port(std::unique_ptr<Device> device) : d(std::make_unique<Private>())
+{
+    d->device = std::move(device);
+    d->state.clip = Region(GetBounds());
+}
+
+Port::~Port()
+{
+    if (gCurrentPort == this)
+        gCurrentPort = nullptr;
+}
+
+Port::Device& Port::GetDevice() const
+{
+    return *d->device;
+}
+
+Rect Port::GetBounds() const
+{
+    const Point origin = d->state.origin;
+    return Rect{origin.v, origin.h, origin.v + d->device->height, origin.h + d->device->width};
+}
+
+int Port::GetDepth() const
+{
+    return 32;
+}
+
+const PortState& Port::GetState() const
+{
+    return d->state;
+}
+
+void Port::SetState(const PortState& state)
+{
+    d->state = state;
+}
+
+void Port::SetOrigin(Point origin)
+{
+    d->state.origin = origin;
+}
+
+Point Port::GetOrigin() const
+{
+    return d->state.origin;
+}
+
+void Port::SetClip(const Region& clip)
+{
+    d->state.clip = clip;
+}
+
+const Region& Port::GetClip() const
+{
+    return d->state.clip;
+}
+
+void Port::PenNormal()
+{
+    PenState& pen = d->state.pen;
+    pen.width = pen.height = 1;
+    pen.mode = TransferMode::Copy;
+    pen.pattern = PenPattern::Solid;
+}
+
+void Port::SetPenSize(int width, int height)
+{
+    d->state.pen.width = std::max(width, 0);
+    d->state.pen.height = std::max(height, 0);
+}
+
+void Port::SetPenMode(TransferMode mode)
+{
+    d->state.pen.mode = mode;
+}
+
+void Port::SetPenPattern(PenPattern pattern)
+{
+    d->state.pen.pattern = pattern;
+}
+
+void Port::SetForeColor(Color color)
+{
+    d->state.fore = color;
+}
+
+void Port::SetBackColor(Color color)
+{
+    d->state.back = color;
+}
+
+void Port::SetOperationColor(Color color)
+{
+    d->state.operation = color;
+}
+
+void Port::MoveTo(Point point)
+{
+    d->state.pen.h = point.h;
+    d->state.pen.v = point.v;
+}
+
+void Port::LineTo(Point point)
+{
+    PenState& pen = d->state.pen;
+    if (pen.width > 0 && pen.height > 0)
+        d->Fill(SweptPen(QPointF(pen.h, pen.v), QPointF(point.h, point.v), pen.width, pen.height));
+    MoveTo(point);
+}
+
+void Port::FrameRect(const Rect& rect)
+{
+    const PenState& pen = d->state.pen;
+    d->Fill(Ring(RectPath(rect), RectPath(Inset(rect, pen.width, pen.height))));
+}
+
+void Port::PaintRect(const Rect& rect)
+{
+    d->Fill(RectPath(rect));
+}
+
+void Port::FrameOval(const Rect& rect)
+{
+    const PenState& pen = d->state.pen;
+    d->Fill(Ring(EllipsePath(rect), EllipsePath(Inset(rect, pen.width, pen.height))));
+}
+
+void Port::PaintOval(const Rect& rect)
+{
+    d->Fill(EllipsePath(rect));
+}
+
+void Port::FrameRoundRect(const Rect& rect, int ovalWidth, int ovalHeight)
+{
+    const PenState& pen = d->state.pen;
+    d->Fill(Ring(RoundRectPath(rect, ovalWidth, ovalHeight),
+                 RoundRectPath(Inset(rect, pen.width, pen.height), ovalWidth - 2 * pen.width,
+                               ovalHeight - 2 * pen.height)));
+}
+
+void Port::PaintRoundRect(const Rect& rect, int ovalWidth, int ovalHeight)
+{
+    d->Fill(RoundRectPath(rect, ovalWidth, ovalHeight));
+}
+
+void Port::FrameRegion(const Region& region)
+{
+    QPainterPath path;
+    path.addRegion(RegionFrame(ToQRegion(region), d->state.pen.width, d->state.pen.height));
+    d->Fill(path);
+}
+
+void Port::PaintRegion(const Region& region)
+{
+    QPainterPath path;
+    path.addRegion(ToQRegion(region));
+    d->Fill(path);
+}
+
+void Port::HiliteRegion(const Region& region, Color highlight, Color background)
+{
+    QImage* image = d->device->image.get();
+    if (!image)
+        return;
+    Region area = region;
+    area.Intersect(d->state.clip);
+    area.Offset(-d->state.origin.h, -d->state.origin.v);
+    const QRgb first = ToQColor(highlight).rgb();
+    const QRgb second = ToQColor(background).rgb();
+    for (const QRect& rect : ToQRegion(area) & image->rect()) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QRgb pixel = image->pixel(x, y);
+                if (pixel == first)
+                    image->setPixel(x, y, second);
+                else if (pixel == second)
+                    image->setPixel(x, y, first);
+            }
+        }
+    }
+}
+
+void Port::SetTextFont(std::string_view family)
+{
+    d->state.text.family = family;
+}
+
+void Port::SetTextSize(double size)
+{
+    d->state.text.size = size;
+}
+
+void Port::SetTextFace(int face)
+{
+    d->state.text.face = face;
+}
+
+void Port::SetTextMode(TransferMode mode)
+{
+    d->state.text.mode = mode;
+}
+
+FontInfo Port::GetFontInfo() const
+{
+    return d->CurrentFont().Info(d->state.text.size);
+}
+
+double Port::TextWidth(std::string_view roman) const
+{
+    return d->CurrentFont().Width(roman, d->state.text.size);
+}
+
+void Port::DrawText(std::string_view roman)
+{
+    const Font& font = d->CurrentFont();
+    const TextState& text = d->state.text;
+    PenState& pen = d->state.pen;
+    const std::vector<double> positions = font.Positions(roman, text.size);
+    const double width = positions.back();
+
+    QList<quint32> glyphs;
+    QList<QPointF> places;
+    for (std::size_t i = 0; i < roman.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(roman[i]);
+        if (font.Advance(byte, text.size) == 0 && font.GlyphIndex(byte) == 0)
+            continue; // a control byte has no glyph
+        glyphs.push_back(font.GlyphIndex(byte));
+        places.push_back(QPointF(pen.h + positions[i], pen.v));
+    }
+    QGlyphRun run;
+    run.setRawFont(font.RawFontAt(text.size));
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(places);
+
+    Private::Painting painter(*d);
+    QColor ink = ToQColor(d->state.fore);
+    if (text.mode == TransferMode::Copy) {
+        const FontInfo info = font.Info(text.size);
+        painter->fillRect(QRectF(pen.h, pen.v - info.ascent, width, info.ascent + info.descent),
+                          ToQColor(d->state.back));
+    } else if (text.mode == TransferMode::Xor && d->SupportsRasterOps()) {
+        painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        ink = Qt::white;
+    }
+    painter->setRenderHint(QPainter::TextAntialiasing, true);
+    painter->setPen(ink);
+    if (!glyphs.isEmpty())
+        painter->drawGlyphRun(QPointF(0, 0), run);
+    if (text.face & kUnderlineFace)
+        painter->fillRect(QRectF(pen.h, pen.v + 1, std::max(width - 1, 0.0), 1), ink);
+    pen.h += width;
+}
+
+Truncation Port::TruncateText(std::string_view roman, double width, TruncationPlace place) const
+{
+    const Font& font = d->CurrentFont();
+    const double size = d->state.text.size;
+    if (font.Width(roman, size) <= width)
+        return Truncation{std::string(roman), false};
+    const double room = width - font.Advance(static_cast<unsigned char>(kEllipsis), size);
+    const std::vector<double> head = font.Positions(roman, size);
+    auto tailWidth = [&](std::size_t n) { return head.back() - head[roman.size() - n]; };
+    auto fits = [&](std::size_t kept) {
+        const std::size_t headLength = place == TruncationPlace::Middle ? (kept + 1) / 2 : kept;
+        return head[headLength] + tailWidth(kept - headLength) <= room;
+    };
+    std::size_t kept = 0;
+    while (kept < roman.size() && fits(kept + 1))
+        ++kept;
+    const std::size_t headLength = place == TruncationPlace::Middle ? (kept + 1) / 2 : kept;
+    std::string result(roman.substr(0, headLength));
+    result += kEllipsis;
+    result += roman.substr(roman.size() - (kept - headLength));
+    return Truncation{result, true};
+}
+
+void Port::TextBox(std::string_view roman, const Rect& rect, TextJustification justification)
+{
+    const Font& font = d->CurrentFont();
+    const double size = d->state.text.size;
+    const FontInfo info = font.Info(size);
+    const PortState saved = d->state;
+    Region clip(rect);
+    clip.Intersect(saved.clip);
+    d->state.clip = clip;
+    int baseline = rect.top + info.ascent;
+    for (const std::string_view line : WrapLines(font, size, roman, rect.Width())) {
+        const std::string_view shown = WithoutTrailingBlanks(line);
+        const double slack = rect.Width() - font.Width(shown, size);
+        double left = rect.left;
+        if (justification == TextJustification::Center)
+            left += slack / 2;
+        else if (justification == TextJustification::Right)
+            left += slack;
+        d->state.pen.h = left;
+        d->state.pen.v = baseline;
+        DrawText(shown);
+        baseline += info.ascent + info.descent + info.leading;
+    }
+    d->state = saved;
+}
+
+int Port::TextBoxHeight(std::string_view roman, int width) const
+{
+    const Font& font = d->CurrentFont();
+    const FontInfo info = font.Info(d->state.text.size);
+    const auto lines = WrapLines(font, d->state.text.size, roman, width).size();
+    return static_cast<int>(lines) * (info.ascent + info.descent + info.leading);
+}
+
+void Port::CopyBits(const Port& source, const Rect& sourceRect, const Rect& destination)
+{
+    const QImage* image = source.d->device->image.get();
+    OB_ASSERT(image != nullptr, "platform/DrawingPort.cpp");
+    const Point sourceOrigin = source.d->state.origin;
+    const QRect from = ToQRect(sourceRect).translated(-sourceOrigin.h, -sourceOrigin.v);
+    Private::Painting painter(*d);
+    painter->setCompositionMode(QPainter::CompositionMode_Source);
+    painter->drawImage(ToQRect(destination), *image, from);
+}
+
+ImagePort::ImagePort(int width, int height) : Port([&] {
+    auto device = std::make_unique<Device>();
+    device->width = std::max(width, 0);
+    device->height = std::max(height, 0);
+    device->image = std::make_unique<QImage>(std::max(device->width, 1), std::max(device->height, 1),
+                                             QImage::Format_RGB32);
+    device->image->fill(Qt::white);
+    device->painter.begin(device->image.get());
+    return device;
+}())
+{
+}
+
+Color ImagePort::PixelAt(Point local) const
+{
+    const Point origin = GetOrigin();
+    return FromQColor(GetDevice().image->pixelColor(local.h - origin.h, local.v - origin.v));
+}
+
+PdfPort::PdfPort(const std::string& path, double pageWidth, double pageHeight) : Port([&] {
+    auto device = std::make_unique<Device>();
+    device->pdf = std::make_unique<QPdfWriter>(QString::fromStdString(path));
+    device->pdf->setResolution(72);
+    device->pdf->setPageSize(QPageSize(QSizeF(pageWidth, pageHeight), QPageSize::Point, QString(),
+                                       QPageSize::ExactMatch));
+    device->pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
+    device->width = static_cast<int>(std::ceil(pageWidth));
+    device->height = static_cast<int>(std::ceil(pageHeight));
+    if (!device->painter.begin(device->pdf.get()))
+        throw OBFileException("The PDF file \"" + path + "\" could not be created.");
+    return device;
+}())
+{
+}
+
+PdfPort::~PdfPort()
+{
+    if (GetDevice().painter.isActive())
+        GetDevice().painter.end();
+}
+
+void PdfPort::NewPage()
+{
+    GetDevice().pdf->newPage();
+}
+
+void PdfPort::Finish()
+{
+    Device& device = GetDevice();
+    if (device.painter.isActive() && !device.painter.end())
+        throw OBFileException(std::string("The PDF file could not be written."));
+}
+
+Port& GetPort()
+{
+    return gCurrentPort ? *gCurrentPort : ScratchPort();
+}
+
+void SetPort(Port* port)
+{
+    gCurrentPort = port;
+}
+
+Port& ScratchPort()
+{
+    static ImagePort scratch(1, 1);
+    return scratch;
+}
+
+} // namespace Drawing

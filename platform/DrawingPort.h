@@ -1,0 +1,147 @@
+// A drawing port: the target of every drawing call, with the pen, colours, text settings, origin
+// and clip that those calls use. Ports draw into an image (a window's or an offscreen one) or onto
+// the pages of a PDF file; one unit of their coordinates is one point everywhere.
+#pragma once
+
+#include "platform/DrawingRegion.h"
+#include "platform/DrawingTypes.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Drawing {
+
+struct PenState {
+    double h = 0; // the pen's location; text advances it by exact, fractional widths
+    double v = 0;
+    int width = 1;
+    int height = 1;
+    TransferMode mode = TransferMode::Copy;
+    PenPattern pattern = PenPattern::Solid;
+    friend bool operator==(const PenState&, const PenState&) = default;
+};
+
+struct TextState {
+    std::string family{"Courier Ombrel"};
+    double size = 12;
+    int face = 0;
+    TransferMode mode = TransferMode::Or;
+    friend bool operator==(const TextState&, const TextState&) = default;
+};
+
+// Everything a drawing call may change, so that a caller can put a port back as it found it.
+struct PortState {
+    PenState pen;
+    Color fore = kBlack;
+    Color back = kWhite;
+    Color operation{0x7FFF, 0x7FFF, 0x7FFF}; // the weight of Blend, per channel
+    TextState text;
+    Point origin;
+    Region clip;
+    friend bool operator==(const PortState&, const PortState&) = default;
+};
+
+struct Truncation {
+    std::string text;
+    bool truncated = false;
+};
+
+class Port {
+public:
+    virtual ~Port();
+    Port(const Port&) = delete;
+    Port& operator=(const Port&) = delete;
+
+    // The port's area in local coordinates: its size, placed at the origin.
+    Rect GetBounds() const;
+    int GetDepth() const;
+
+    const PortState& GetState() const;
+    void SetState(const PortState& state);
+
+    // Makes `origin` the local coordinates of the port's top-left corner; the clip keeps its
+    // local coordinates, so it moves on the device.
+    void SetOrigin(Point origin);
+    Point GetOrigin() const;
+    void SetClip(const Region& clip);
+    const Region& GetClip() const;
+
+    void PenNormal();
+    void SetPenSize(int width, int height);
+    void SetPenMode(TransferMode mode);
+    void SetPenPattern(PenPattern pattern);
+    void SetForeColor(Color color);
+    void SetBackColor(Color color);
+    void SetOperationColor(Color color);
+
+    void MoveTo(Point point);
+    // The pen's rectangle swept from its location to `point`, which becomes its location.
+    void LineTo(Point point);
+
+    // Frames draw the inner edge with the pen's size; paints fill the inside. Both use the pen's
+    // colour, pattern and mode.
+    void FrameRect(const Rect& rect);
+    void PaintRect(const Rect& rect);
+    void FrameOval(const Rect& rect);
+    void PaintOval(const Rect& rect);
+    void FrameRoundRect(const Rect& rect, int ovalWidth, int ovalHeight);
+    void PaintRoundRect(const Rect& rect, int ovalWidth, int ovalHeight);
+    void FrameRegion(const Region& region);
+    void PaintRegion(const Region& region);
+    // Exchanges the two colours inside the region; ports without pixels (PDF pages) ignore it.
+    void HiliteRegion(const Region& region, Color highlight, Color background);
+
+    void SetTextFont(std::string_view family);
+    void SetTextSize(double size);
+    void SetTextFace(int face);
+    void SetTextMode(TransferMode mode);
+
+    // Metrics, widths and wrapping come from the font alone, so every port measures alike.
+    FontInfo GetFontInfo() const;
+    double TextWidth(std::string_view roman) const;
+    // Draws with the base line at the pen's location and moves the pen past the text.
+    void DrawText(std::string_view roman);
+    // The text shortened with the ellipsis (0xC9) to fit `width`; unchanged when it fits.
+    Truncation TruncateText(std::string_view roman, double width, TruncationPlace place) const;
+    // Text wrapped at blanks (and at characters when a word is too long) into the rectangle.
+    void TextBox(std::string_view roman, const Rect& rect, TextJustification justification);
+    int TextBoxHeight(std::string_view roman, int width) const;
+
+    // Copies part of an image port's pixels, scaled into `destination` of this port.
+    void CopyBits(const Port& source, const Rect& sourceRect, const Rect& destination);
+
+protected:
+    struct Device;
+    explicit Port(std::unique_ptr<Device> device);
+    Device& GetDevice() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// A port over an image of its own: an offscreen buffer, or the contents of a window.
+class ImagePort : public Port {
+public:
+    ImagePort(int width, int height);
+    Color PixelAt(Point local) const;
+};
+
+// A port over the pages of a PDF file; the file is complete once Finish returns.
+class PdfPort : public Port {
+public:
+    // Throws OBFileException when the file cannot be created.
+    PdfPort(const std::string& path, double pageWidth, double pageHeight);
+    ~PdfPort() override;
+    void NewPage();
+    void Finish();
+};
+
+// The port that drawing without a port of its own goes to; the scratch port when none is set.
+Port& GetPort();
+void SetPort(Port* port);
+// A small image port that exists for the whole run, for measuring while no port is current.
+Port& ScratchPort();
+
+} // namespace Drawing

@@ -1,0 +1,191 @@
+#include "platform/DrawingPort.h"
+
+#include "Core/Common/OBException.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace Drawing;
+
+namespace {
+
+constexpr Color kRed{0xFFFF, 0, 0};
+
+// Pixels of `port` inside `rect` that are not white.
+int InkIn(const ImagePort& port, const Rect& rect)
+{
+    int ink = 0;
+    for (int v = rect.top; v < rect.bottom; ++v)
+        for (int h = rect.left; h < rect.right; ++h)
+            ink += port.PixelAt({h, v}) != kWhite;
+    return ink;
+}
+
+} // namespace
+
+TEST(DrawingPort, PaintRectFillsExactlyItsPixels)
+{
+    ImagePort port(40, 30);
+    port.SetForeColor(kRed);
+    port.PaintRect({5, 10, 15, 30});
+    EXPECT_EQ(port.PixelAt({10, 5}), kRed);
+    EXPECT_EQ(port.PixelAt({29, 14}), kRed);
+    EXPECT_EQ(port.PixelAt({30, 14}), kWhite);
+    EXPECT_EQ(port.PixelAt({10, 15}), kWhite);
+    EXPECT_EQ(InkIn(port, port.GetBounds()), 20 * 10);
+}
+
+TEST(DrawingPort, FrameRectDrawsTheInnerEdgeWithThePenSize)
+{
+    ImagePort port(40, 40);
+    port.SetPenSize(3, 2);
+    port.FrameRect({10, 10, 30, 30});
+    EXPECT_EQ(port.PixelAt({12, 20}), kBlack);
+    EXPECT_EQ(port.PixelAt({13, 20}), kWhite);
+    EXPECT_EQ(port.PixelAt({20, 11}), kBlack);
+    EXPECT_EQ(port.PixelAt({20, 12}), kWhite);
+    EXPECT_EQ(port.PixelAt({30, 20}), kWhite);
+    EXPECT_EQ(InkIn(port, port.GetBounds()), 20 * 20 - 14 * 16);
+}
+
+TEST(DrawingPort, LineIsClippedToTheClipRegion)
+{
+    ImagePort port(50, 20);
+    Region clip(Rect{0, 0, 20, 10});
+    clip.Unite(Region(Rect{0, 30, 20, 40}));
+    port.SetClip(clip);
+    port.MoveTo({0, 5});
+    port.LineTo({49, 5});
+    EXPECT_EQ(InkIn(port, port.GetBounds()), 20);
+    EXPECT_EQ(port.PixelAt({9, 5}), kBlack);
+    EXPECT_EQ(port.PixelAt({10, 5}), kWhite);
+    EXPECT_EQ(port.PixelAt({35, 5}), kBlack);
+    EXPECT_EQ(port.PixelAt({45, 5}), kWhite);
+}
+
+TEST(DrawingPort, OriginMovesDrawingButTheClipKeepsItsLocalCoordinates)
+{
+    ImagePort port(20, 20);
+    port.SetOrigin({100, 100});
+    EXPECT_EQ(port.GetBounds(), (Rect{100, 100, 120, 120}));
+    port.SetClip(Region(Rect{100, 100, 110, 110}));
+    port.PaintRect({100, 100, 120, 120});
+    EXPECT_EQ(InkIn(port, port.GetBounds()), 100);
+    EXPECT_EQ(port.PixelAt({109, 109}), kBlack);
+}
+
+TEST(DrawingPort, TextSitsOnItsBaseLineAndAdvancesThePenExactly)
+{
+    ImagePort port(200, 40);
+    port.MoveTo({10, 20});
+    port.DrawText("HHHHH");
+    EXPECT_DOUBLE_EQ(port.GetState().pen.h, 10 + 5 * 7.2);
+    const FontInfo info = port.GetFontInfo();
+    EXPECT_GT(InkIn(port, {20 - info.ascent, 10, 20, 47}), 40);
+    EXPECT_EQ(InkIn(port, {21, 0, 40, 200}), 0); // capitals have no descenders
+    EXPECT_EQ(InkIn(port, {0, 47, 40, 200}), 0);
+}
+
+TEST(DrawingPort, CopyModeTextPaintsItsBackground)
+{
+    ImagePort port(100, 30);
+    port.SetBackColor(kRed);
+    port.SetTextMode(TransferMode::Copy);
+    port.MoveTo({0, 15});
+    port.DrawText("  ");
+    EXPECT_EQ(port.PixelAt({5, 14}), kRed);
+    EXPECT_EQ(port.PixelAt({15, 14}), kWhite);
+}
+
+TEST(DrawingPort, TruncationKeepsWhatFitsBesideTheEllipsis)
+{
+    ImagePort port(1, 1);
+    EXPECT_FALSE(port.TruncateText("short", 36, TruncationPlace::End).truncated);
+    const Truncation end = port.TruncateText("INTERIOR HOUSE", 36, TruncationPlace::End);
+    EXPECT_TRUE(end.truncated);
+    EXPECT_EQ(end.text, "INTE\xC9");
+    EXPECT_EQ(port.TruncateText("INTERIOR HOUSE", 36, TruncationPlace::Middle).text, "IN\xC9SE");
+}
+
+TEST(DrawingPort, TextBoxWrapsAtBlanksAndBreaksLongWords)
+{
+    ImagePort port(1, 1);
+    // 10 characters a line at 12 points in a 72-point box.
+    EXPECT_EQ(port.TextBoxHeight("one two three", 72), 24);
+    EXPECT_EQ(port.TextBoxHeight("abcdefghijklmnopqrstuvwxy", 72), 36);
+    EXPECT_EQ(port.TextBoxHeight("a\rb\nc", 72), 36);
+}
+
+TEST(DrawingPort, TextBoxJustifiesEachLineAndClipsToTheBox)
+{
+    ImagePort port(100, 40);
+    port.TextBox("X", {0, 0, 12, 72}, TextJustification::Right);
+    EXPECT_EQ(InkIn(port, {0, 0, 12, 64}), 0);
+    EXPECT_GT(InkIn(port, {0, 64, 12, 72}), 0);
+    EXPECT_EQ(InkIn(port, {12, 0, 40, 100}), 0);
+}
+
+TEST(DrawingPort, CopyBitsScalesAnOffscreenImageIntoPlace)
+{
+    ImagePort offscreen(10, 10);
+    offscreen.SetOrigin({50, 50});
+    offscreen.SetClip(Region(offscreen.GetBounds()));
+    offscreen.SetForeColor(kRed);
+    offscreen.PaintRect({50, 50, 60, 55});
+    ImagePort window(40, 40);
+    window.CopyBits(offscreen, {50, 50, 60, 60}, {0, 0, 20, 20});
+    EXPECT_EQ(window.PixelAt({9, 19}), kRed);
+    EXPECT_EQ(window.PixelAt({10, 0}), kWhite);
+    EXPECT_EQ(window.PixelAt({25, 5}), kWhite);
+}
+
+TEST(DrawingPort, HiliteSwapsTheTwoColoursInsideTheRegion)
+{
+    ImagePort port(20, 10);
+    port.SetForeColor(kRed);
+    port.PaintRect({0, 0, 10, 5});
+    port.HiliteRegion(Region(Rect{0, 0, 10, 10}), kRed, kWhite);
+    EXPECT_EQ(port.PixelAt({2, 2}), kWhite);
+    EXPECT_EQ(port.PixelAt({7, 2}), kRed);
+    EXPECT_EQ(port.PixelAt({15, 2}), kWhite);
+}
+
+TEST(DrawingPort, EveryPortMeasuresAlike)
+{
+    QTemporaryDir folder;
+    ImagePort image(10, 10);
+    PdfPort pdf(folder.filePath("m.pdf").toStdString(), 612, 792);
+    for (Port* port : std::initializer_list<Port*>{&image, &pdf, &ScratchPort()}) {
+        EXPECT_EQ(port->TextWidth(std::string(60, 'x')), 432.0);
+        EXPECT_EQ(port->GetFontInfo(), image.GetFontInfo());
+    }
+}
+
+TEST(DrawingPort, PdfPagesCarryTheirTextAsText)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("page.pdf");
+    {
+        PdfPort pdf(path.toStdString(), 612, 792);
+        pdf.MoveTo({72, 72});
+        pdf.DrawText("FADE IN:");
+        pdf.NewPage();
+        pdf.MoveTo({72, 72});
+        pdf.DrawText("\xD2" "Caf\x8E\xD3");
+        pdf.Finish();
+    }
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {path, "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished());
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(text.contains("FADE IN:")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("\u201CCaf\u00E9\u201D"))) << text.toStdString();
+    EXPECT_LT(text.indexOf("FADE"), text.indexOf(QChar(0x0C))); // page break between them
+}
+
+TEST(DrawingPort, PdfPortRefusesAnUnwritablePath)
+{
+    EXPECT_THROW(PdfPort("/nonexistent-folder/x.pdf", 612, 792), OBFileException);
+}
