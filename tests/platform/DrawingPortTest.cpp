@@ -1,6 +1,7 @@
 #include "platform/DrawingPort.h"
 
 #include "Core/Common/OBException.h"
+#include "platform/StTempPort.h"
 
 #include <gtest/gtest.h>
 
@@ -188,4 +189,89 @@ TEST(DrawingPort, PdfPagesCarryTheirTextAsText)
 TEST(DrawingPort, PdfPortRefusesAnUnwritablePath)
 {
     EXPECT_THROW(PdfPort("/nonexistent-folder/x.pdf", 612, 792), OBFileException);
+}
+
+TEST(DrawingPort, CurrentPortFallsBackToTheScratchPortAndTempPortRestoresIt)
+{
+    EXPECT_EQ(&GetPort(), &ScratchPort());
+    {
+        ImagePort window(10, 10);
+        SetPort(&window);
+        {
+            StTempPort scratch;
+            EXPECT_EQ(&GetPort(), &ScratchPort());
+        }
+        EXPECT_EQ(&GetPort(), &window);
+    }
+    EXPECT_EQ(&GetPort(), &ScratchPort()); // a destroyed port is no longer current
+}
+
+TEST(DrawingPort, SavedStateRestoresEverythingDrawingChanged)
+{
+    ImagePort port(10, 10);
+    const PortState saved = port.GetState();
+    port.SetPenSize(3, 3);
+    port.SetPenMode(TransferMode::Xor);
+    port.SetForeColor(kRed);
+    port.SetTextFont("No Such Family");
+    port.SetTextFace(kBoldFace);
+    port.SetOrigin({5, 5});
+    port.SetClip(Region());
+    port.MoveTo({3, 4});
+    EXPECT_NE(port.GetState(), saved);
+    port.SetState(saved);
+    EXPECT_EQ(port.GetState(), saved);
+}
+
+TEST(DrawingPort, ModesAndPatternsDecideWhatThePenLeaves)
+{
+    const Rect area{0, 0, 10, 10};
+    struct Case {
+        TransferMode mode;
+        PenPattern pattern;
+        int red;   // pixels in the foreground colour
+        int green; // pixels in the background colour
+    };
+    constexpr Color kGreen{0, 0xFFFF, 0};
+    for (const Case& c : {Case{TransferMode::Copy, PenPattern::Solid, 100, 0},
+                          Case{TransferMode::Or, PenPattern::Gray, 50, 0},
+                          Case{TransferMode::Copy, PenPattern::Gray, 50, 50}}) {
+        ImagePort port(10, 10);
+        port.SetForeColor(kRed);
+        port.SetBackColor(kGreen);
+        port.SetPenMode(c.mode);
+        port.SetPenPattern(c.pattern);
+        port.PaintRect(area);
+        int red = 0, green = 0;
+        for (int v = 0; v < 10; ++v)
+            for (int h = 0; h < 10; ++h) {
+                red += port.PixelAt({h, v}) == kRed;
+                green += port.PixelAt({h, v}) == kGreen;
+            }
+        EXPECT_EQ(red, c.red) << int(c.mode) << "/" << int(c.pattern);
+        EXPECT_EQ(green, c.green) << int(c.mode) << "/" << int(c.pattern);
+    }
+
+    ImagePort port(10, 10);
+    port.SetPenMode(TransferMode::Xor);
+    port.PaintRect(area);
+    EXPECT_EQ(port.PixelAt({5, 5}), kBlack);
+    port.PaintRect(area);
+    EXPECT_EQ(InkIn(port, area), 0);
+}
+
+TEST(DrawingPort, OvalsStayInsideTheirRectangle)
+{
+    ImagePort port(30, 30);
+    port.PaintOval({5, 5, 25, 25});
+    EXPECT_EQ(port.PixelAt({15, 15}), kBlack);
+    EXPECT_EQ(port.PixelAt({5, 5}), kWhite); // the corner is outside the oval
+    EXPECT_EQ(InkIn(port, {0, 0, 5, 30}) + InkIn(port, {25, 0, 30, 30}), 0);
+    port.SetForeColor(kWhite);
+    port.PaintRect({0, 0, 30, 30});
+    port.SetForeColor(kBlack);
+    port.SetPenSize(2, 2);
+    port.FrameOval({5, 5, 25, 25});
+    EXPECT_EQ(port.PixelAt({15, 15}), kWhite);
+    EXPECT_EQ(port.PixelAt({15, 5}), kBlack);
 }
