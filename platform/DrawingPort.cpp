@@ -4,7 +4,7 @@
 #include "platform/DrawingFont.h"
 #include "platform/QtDrawing.h"
 
-#include <QFileInfo>
+#include <QCoreApplication>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPageSize>
@@ -549,6 +549,18 @@ int Port::TextBoxHeight(std::string_view roman, int width) const
     const FontInfo info = font.Info(d->state.text.size);
     const auto lines = WrapLines(font, d->state.text.size, roman, width).size();
     return static_cast<int>(lines) * (info.ascent + info.descent + info.leading);
+}
+
+void Port::DrawPicture(int pictureID, const Rect& rect)
+{
+    const QString path =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../resources/pictures/%1.png").arg(pictureID);
+    const QImage picture(path);
+    if (picture.isNull())
+        return;
+    Private::Painting painter(*d);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter->drawImage(ToQRectF(rect), picture);
 }
 
 void Port::CopyBits(const Port& source, const Rect& sourceRect, const Rect& destination)

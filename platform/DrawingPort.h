@@ -108,6 +108,10 @@ public:
     void TextBox(std::string_view roman, const Rect& rect, TextJustification justification);
     int TextBoxHeight(std::string_view roman, int width) const;
 
+    // The installation's picture with this number (resources/pictures/<number>.png), scaled into
+    // the rectangle; nothing is drawn when there is no such picture.
+    void DrawPicture(int pictureID, const Rect& rect);
+
     // Copies part of an image port's pixels, scaled into `destination` of this port.
     void CopyBits(const Port& source, const Rect& sourceRect, const Rect& destination);
 
