@@ -31,6 +31,8 @@ struct Port::Device {
 namespace {
 
 constexpr char kEllipsis = '\xC9';
+// Widths summed glyph by glyph may drift by rounding; text that fits exactly must still fit.
+constexpr double kFitTolerance = 1e-6;
 
 Port* gCurrentPort = nullptr;
 
@@ -150,7 +152,7 @@ std::vector<std::string_view> WrapLines(const Font& font, double size, std::stri
             double lineWidth = 0;
             while (end < hardEnd) {
                 const double advance = font.Advance(static_cast<unsigned char>(text[end]), size);
-                if (!isBlank(text[end]) && lineWidth + advance > width)
+                if (!isBlank(text[end]) && lineWidth + advance > width + kFitTolerance)
                     break;
                 lineWidth += advance;
                 ++end;
@@ -498,14 +500,14 @@ Truncation Port::TruncateText(std::string_view roman, double width, TruncationPl
 {
     const Font& font = d->CurrentFont();
     const double size = d->state.text.size;
-    if (font.Width(roman, size) <= width)
+    if (font.Width(roman, size) <= width + kFitTolerance)
         return Truncation{std::string(roman), false};
     const double room = width - font.Advance(static_cast<unsigned char>(kEllipsis), size);
     const std::vector<double> head = font.Positions(roman, size);
     auto tailWidth = [&](std::size_t n) { return head.back() - head[roman.size() - n]; };
     auto fits = [&](std::size_t kept) {
         const std::size_t headLength = place == TruncationPlace::Middle ? (kept + 1) / 2 : kept;
-        return head[headLength] + tailWidth(kept - headLength) <= room;
+        return head[headLength] + tailWidth(kept - headLength) <= room + kFitTolerance;
     };
     std::size_t kept = 0;
     while (kept < roman.size() && fits(kept + 1))

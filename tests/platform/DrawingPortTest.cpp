@@ -117,6 +117,7 @@ TEST(DrawingPort, TextBoxWrapsAtBlanksAndBreaksLongWords)
     EXPECT_EQ(port.TextBoxHeight("one two three", 72), 24);
     EXPECT_EQ(port.TextBoxHeight("abcdefghijklmnopqrstuvwxy", 72), 36);
     EXPECT_EQ(port.TextBoxHeight("a\rb\nc", 72), 36);
+    EXPECT_EQ(port.TextBoxHeight("abcde fghi", 72), 12); // exactly the width
 }
 
 TEST(DrawingPort, TextBoxJustifiesEachLineAndClipsToTheBox)
