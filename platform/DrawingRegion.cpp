@@ -32,19 +32,9 @@ Rect Region::Bounds() const
     return FromQRect(ToQRegion(*this).boundingRect());
 }
 
-bool Region::Contains(Point point) const
-{
-    return ToQRegion(*this).contains(QPoint(point.h, point.v));
-}
-
 void Region::Unite(const Region& other)
 {
     mRects = RectsOf(ToQRegion(*this).united(ToQRegion(other)));
-}
-
-void Region::Subtract(const Region& other)
-{
-    mRects = RectsOf(ToQRegion(*this).subtracted(ToQRegion(other)));
 }
 
 void Region::Intersect(const Region& other)

@@ -16,10 +16,8 @@ public:
     const std::vector<Rect>& Rects() const { return mRects; }
     bool IsEmpty() const { return mRects.empty(); }
     Rect Bounds() const;
-    bool Contains(Point point) const;
 
     void Unite(const Region& other);
-    void Subtract(const Region& other);
     void Intersect(const Region& other);
     void Offset(int dh, int dv);
     // Maps the region as `from` maps onto `to`, scaling each rectangle's edges.
