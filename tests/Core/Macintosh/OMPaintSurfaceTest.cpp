@@ -1,0 +1,80 @@
+#include "Core/Common/OBOffscreenGraphics.h"
+#include "Core/Common/OBPaintSurface.h"
+#include "Core/Macintosh/OMGraphicsFactory.h"
+#include "Core/Macintosh/OMPaintSurface.h"
+#include "platform/DrawingPort.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Point = OBGenericPoint<int>;
+
+// A view 10 points right and 20 down in its window's port, in a window at (100, 200) on screen.
+class FakePane : public OBSurfacePane {
+public:
+    Point PortToLocal(const Point& p) const override { return p - Point(10, 20); }
+    Point LocalToPort(const Point& p) const override { return p + Point(10, 20); }
+    Point GlobalToPort(const Point& p) const override { return p - Point(100, 200); }
+    Point PortToGlobal(const Point& p) const override { return p + Point(100, 200); }
+};
+
+class FakeWindow : public OBSurfaceWindow {
+public:
+    Drawing::Port* GetPort() override { return &mPort; }
+    OBGenericRect<int> GetStructureBounds() const override { return {100, 200, 300, 400}; }
+    void InvalidateRect(const OBGenericRect<int>& rect) override { mInvalid = rect; }
+
+    Drawing::ImagePort mPort{10, 10};
+    OBGenericRect<int> mInvalid;
+};
+
+class OMPaintSurfaceTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { OMGraphicsFactory::Install(); }
+};
+
+} // namespace
+
+TEST_F(OMPaintSurfaceTest, SurfaceWithoutWindowAnswersItsArguments)
+{
+    OBPaintSurface surface;
+    EXPECT_FALSE(surface.HasWindow());
+    EXPECT_EQ(surface.GetPort(), nullptr);
+    surface.Invalidate({0, 0, 10, 10});
+    for (const Point& p : {Point(5, 7), Point(70000, -3)}) {
+        EXPECT_EQ(surface.LocalToGlobal(p), p);
+        EXPECT_EQ(surface.GlobalToLocal(p), p);
+        EXPECT_EQ(surface.LocalToPort(p), p);
+        EXPECT_EQ(surface.PortToLocal(p), p);
+    }
+    EXPECT_EQ(OBPaintSurface(), OBPaintSurface());
+}
+
+TEST_F(OMPaintSurfaceTest, SurfaceInAWindowConvertsThroughItsPaneIn16Bits)
+{
+    FakeWindow window;
+    FakePane pane;
+    auto make = [&] {
+        return OBPaintSurface(OBGraphicsFactory::Get().NewPaintSurface(&window, &pane, {0, 0, 50, 50}, {3, 4}, 1.5));
+    };
+    OBPaintSurface surface = make();
+    EXPECT_EQ(surface, make());
+    EXPECT_EQ(surface.GetPort(), &window.mPort);
+    EXPECT_EQ(surface.LocalToPort(Point(1, 2)), Point(11, 22));
+    EXPECT_EQ(surface.PortToLocal(Point(11, 22)), Point(1, 2));
+    EXPECT_EQ(surface.LocalToGlobal(Point(1, 2)), Point(111, 222));
+    EXPECT_EQ(surface.GlobalToLocal(Point(111, 222)), Point(1, 2));
+    EXPECT_EQ(surface.LocalToPort(Point(70000, 0)), Point(70000 - 65536 + 10, 20));
+
+    surface.Invalidate({1, 2, 3, 4});
+    EXPECT_EQ(window.mInvalid, OBGenericRect<int>(1, 2, 3, 4));
+    surface.SetOrigin({9, 9});
+    EXPECT_FALSE(surface == make());
+}
+
+TEST_F(OMPaintSurfaceTest, OffscreenGraphicsHandsBackItsTarget)
+{
+    Drawing::ImagePort port(5, 5);
+    EXPECT_EQ(OBOffscreenGraphics(&port).GetTarget(), &port);
+}
