@@ -1,17 +1,30 @@
+#include "Core/Common/OBClock.h"
 #include "Core/Common/OBCoarseTicks.h"
+#include "Core/Common/OBTextEvent.h"
 
 #include <gtest/gtest.h>
 
-#include <utility>
+using namespace std::chrono_literals;
 
 TEST(OBCoarseTicks, HundredthOfTheTickCountRoundedDown)
 {
-    for (const auto& [ticks, coarse] : {std::pair<std::uint32_t, std::uint32_t>{4294967295u, 42949672u},
-                                        {199u, 1u},
-                                        {0u, 0u}}) {
-        OBSetTickSource([ticks = ticks] { return ticks; });
-        EXPECT_EQ(OBCoarseTicks(), coarse);
-    }
-    OBSetTickSource(nullptr);
-    EXPECT_LT(OBCoarseTicks(), 42949672u);
+    OBHandClock clock;
+    StClockSubstitute substitute(clock);
+    EXPECT_EQ(OBCoarseTicks(), 0u);
+    clock.Advance(3316ms); // 198 ticks
+    EXPECT_EQ(OBCoarseTicks(), 1u);
+    clock.Advance(71582788250ms - 3316ms); // 4294967295 ticks
+    EXPECT_EQ(OBCoarseTicks(), 42949672u);
+}
+
+TEST(OBTextEvent, CarriesItsFlagsAndRecordsTheUsersLastAction)
+{
+    OBHandClock clock;
+    StClockSubstitute substitute(clock);
+    clock.Advance(5000ms);
+    const OBTextEvent event(65);
+    EXPECT_EQ(event.GetValue(), 65u);
+    EXPECT_EQ(event.GetTime(), 5000ms);
+    EXPECT_EQ(OBEvent::GetLastActionTicks(), 5000ms);
+    EXPECT_FALSE(event.IsCommandDown() || event.IsShiftDown() || event.IsOptionDown() || event.IsHandled());
 }
