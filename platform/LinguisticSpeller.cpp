@@ -1,0 +1,56 @@
+#include "platform/LinguisticSpeller.h"
+
+#include "platform/LinguisticFiles.h"
+
+#include <hunspell.hxx>
+
+namespace {
+
+std::unique_ptr<Hunspell> OpenHunspell(const std::filesystem::path& affixFile,
+                                       const std::filesystem::path& dictionaryFile)
+{
+    RequireFile(affixFile);
+    RequireFile(dictionaryFile);
+    return std::make_unique<Hunspell>(affixFile.c_str(), dictionaryFile.c_str());
+}
+
+} // namespace
+
+LinguisticSpeller::LinguisticSpeller(const std::filesystem::path& affixFile,
+                                     const std::filesystem::path& dictionaryFile)
+    : mHunspell(OpenHunspell(affixFile, dictionaryFile)), mEncoding(mHunspell->get_dict_encoding())
+{
+}
+
+LinguisticSpeller::~LinguisticSpeller() = default;
+
+std::unique_ptr<LinguisticSpeller> LinguisticSpeller::OpenFolder(const std::filesystem::path& languageFolder)
+{
+    const auto affixFile = FirstFileWithExtension(languageFolder, ".aff");
+    if (!affixFile)
+        return nullptr;
+    auto dictionaryFile = *affixFile;
+    dictionaryFile.replace_extension(".dic");
+    return std::make_unique<LinguisticSpeller>(*affixFile, dictionaryFile);
+}
+
+bool LinguisticSpeller::Check(const std::string& word) const
+{
+    return mHunspell->spell(mEncoding.FromRoman(word));
+}
+
+std::vector<std::string> LinguisticSpeller::Suggestions(const std::string& word) const
+{
+    std::vector<std::string> result;
+    for (const std::string& proposal : mHunspell->suggest(mEncoding.FromRoman(word))) {
+        if (auto roman = mEncoding.ToRoman(proposal))
+            result.push_back(std::move(*roman));
+    }
+    return result;
+}
+
+void LinguisticSpeller::AddWord(const std::string& word)
+{
+    mHunspell->add(mEncoding.FromRoman(word));
+}
+

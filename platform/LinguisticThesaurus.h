@@ -1,0 +1,38 @@
+// The linguistic library's thesaurus over MyThes: the meanings of a word and their synonyms.
+#pragma once
+
+#include "platform/LinguisticEncoding.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+class MyThes;
+
+struct ThesaurusMeaning {
+    std::string definition;
+    std::vector<std::string> synonyms;
+};
+
+class LinguisticThesaurus {
+public:
+    // Throws OBFileException when either file is missing.
+    LinguisticThesaurus(const std::filesystem::path& indexFile, const std::filesystem::path& dataFile);
+    ~LinguisticThesaurus();
+    LinguisticThesaurus(const LinguisticThesaurus&) = delete;
+    LinguisticThesaurus& operator=(const LinguisticThesaurus&) = delete;
+
+    // The thesaurus of a language folder's first index and data pair; null when it has none.
+    static std::unique_ptr<LinguisticThesaurus> OpenFolder(const std::filesystem::path& languageFolder);
+
+    // Mac OS Roman in and out; a word the thesaurus lacks in its own case is looked up in lower case.
+    std::vector<ThesaurusMeaning> Lookup(const std::string& word) const;
+
+private:
+    std::vector<ThesaurusMeaning> LookupExactly(const std::string& word) const;
+    ThesaurusMeaning Meaning(const char* definition, const char* const* synonyms, int count) const;
+
+    std::unique_ptr<MyThes> mThesaurus;
+    LinguisticEncoding mEncoding;
+};
