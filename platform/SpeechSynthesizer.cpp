@@ -1,0 +1,270 @@
+#include "platform/SpeechSynthesizer.h"
+
+#include "Core/Common/OBException.h"
+#include "Core/Common/OBMacRoman.h"
+
+#include <espeak-ng/espeak_ng.h>
+
+#include <QObject>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+constexpr char kCreator[] = "eSpk";
+constexpr char kDefaultVoice[] = "en";
+std::atomic<SpeechSynthesizer*> gSynthesizer{nullptr};
+
+std::uint32_t VoiceCode(const std::string& synthesizerVoice)
+{
+    std::uint32_t hash = 2166136261u; // FNV-1a: stable across runs and installations
+    for (unsigned char c : synthesizerVoice) {
+        hash ^= c;
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+std::string VoiceSpec(const std::string& synthesizerVoice)
+{
+    const std::uint32_t code = VoiceCode(synthesizerVoice);
+    std::string spec(kCreator, 4);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        spec += static_cast<char>((code >> shift) & 0xFF);
+    return spec;
+}
+
+std::vector<SpeechVoice> InstalledVoices()
+{
+    std::vector<SpeechVoice> voices;
+    const espeak_VOICE** list = espeak_ListVoices(nullptr);
+    for (; list && *list; ++list) {
+        const espeak_VOICE& voice = **list;
+        if (!voice.name || !voice.identifier)
+            continue;
+        const std::string name = OBMacRoman::FromUTF8(voice.name).text;
+        voices.push_back({VoiceSpec(voice.identifier), name, voice.identifier});
+    }
+    return voices;
+}
+
+bool HasSoundDevice()
+{
+    std::error_code error;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+        const std::filesystem::path folder(runtime);
+        if (std::filesystem::exists(folder / "pulse" / "native", error) ||
+            std::filesystem::exists(folder / "pipewire-0", error))
+            return true;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", error)) {
+        if (entry.path().filename().string().starts_with("pcm"))
+            return true;
+    }
+    return false;
+}
+
+// espeak-ng cannot start again once terminated, so it starts once and stays for the process.
+void StartEngine(SpeechOutput output)
+{
+    static const espeak_ng_STATUS started = [] {
+        espeak_ng_InitializePath(nullptr);
+        espeak_ng_ERROR_CONTEXT context = nullptr;
+        const espeak_ng_STATUS status = espeak_ng_Initialize(&context);
+        espeak_ng_ClearErrorContext(&context);
+        return status;
+    }();
+    const auto mode = output == SpeechOutput::Memory ? ENOUTPUT_MODE_SYNCHRONOUS : ENOUTPUT_MODE_SPEAK_AUDIO;
+    if (started != ENS_OK || espeak_ng_InitializeOutput(mode, 0, nullptr) != ENS_OK)
+        throw OBTextToSpeechException();
+}
+
+} // namespace
+
+struct SpeechSynthesizer::Callbacks {
+    // Runs on the synthesiser's own thread when speaking aloud: touches atomics only, and
+    // hands the end of an utterance to the main event loop. Events of a stopped utterance
+    // carry an older number and are dropped.
+    static int Synthesis(short*, int count, espeak_EVENT* events)
+    {
+        SpeechSynthesizer* synthesizer = gSynthesizer;
+        for (; synthesizer && events && events->type != espeakEVENT_LIST_TERMINATED; ++events) {
+            const auto utterance = static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(events->user_data));
+            if (utterance != synthesizer->mUtterance)
+                continue;
+            synthesizer->mSamples += static_cast<std::size_t>(std::max(count, 0));
+            count = 0;
+            if (events->type == espeakEVENT_WORD)
+                synthesizer->mSpokenUpTo = static_cast<unsigned int>(std::max(events->text_position, 0));
+            else if (events->type == espeakEVENT_MSG_TERMINATED)
+                synthesizer->DidFinish(utterance);
+        }
+        return 0;
+    }
+};
+
+SpeechSynthesizer::SpeechSynthesizer(SpeechOutput output) : mOutput(output)
+{
+    SpeechSynthesizer* none = nullptr;
+    if (!gSynthesizer.compare_exchange_strong(none, this))
+        throw OBTextToSpeechException();
+    try {
+        StartEngine(output);
+    } catch (...) {
+        gSynthesizer = nullptr;
+        throw;
+    }
+    espeak_SetSynthCallback(&Callbacks::Synthesis);
+    mVoices = InstalledVoices();
+    mMainLoop = std::make_unique<QObject>();
+    SetVoice({});
+}
+
+SpeechSynthesizer::~SpeechSynthesizer()
+{
+    Stop();
+    gSynthesizer = nullptr;
+}
+
+std::unique_ptr<SpeechSynthesizer> SpeechSynthesizer::Open()
+{
+    if (HasSoundDevice()) {
+        try {
+            return std::make_unique<SpeechSynthesizer>(SpeechOutput::Audio);
+        } catch (const OBTextToSpeechException&) {
+            // No usable device after all: speak into memory.
+        }
+    }
+    return std::make_unique<SpeechSynthesizer>(SpeechOutput::Memory);
+}
+
+const SpeechVoice* SpeechSynthesizer::FindVoice(const std::string& spec) const
+{
+    const auto found =
+        std::find_if(mVoices.begin(), mVoices.end(), [&](const SpeechVoice& voice) { return voice.spec == spec; });
+    return found == mVoices.end() ? nullptr : &*found;
+}
+
+std::string SpeechSynthesizer::VoiceName(const std::string& spec) const
+{
+    const SpeechVoice* voice = FindVoice(spec);
+    return voice ? voice->name : std::string();
+}
+
+void SpeechSynthesizer::SetVoice(const std::string& spec)
+{
+    const SpeechVoice* voice = FindVoice(spec);
+    if (!voice || espeak_ng_SetVoiceByName(voice->synthesizerVoice.c_str()) != ENS_OK) {
+        espeak_ng_SetVoiceByName(kDefaultVoice);
+        voice = nullptr;
+    }
+    mVoiceName = voice ? voice->name : std::string();
+    SetRate(kDefaultRate);
+    SetPitch(kDefaultPitch);
+}
+
+void SpeechSynthesizer::SetRate(int wordsPerMinute)
+{
+    mRate = wordsPerMinute;
+    espeak_ng_SetParameter(espeakRATE, std::clamp(wordsPerMinute, espeakRATE_MINIMUM, espeakRATE_MAXIMUM), 0);
+}
+
+void SpeechSynthesizer::SetPitch(int pitch)
+{
+    mPitch = std::clamp(pitch, 0, 100);
+    espeak_ng_SetParameter(espeakPITCH, mPitch, 0);
+}
+
+void SpeechSynthesizer::Speak(const std::string& text)
+{
+    Stop();
+    mText = OBMacRoman::ToUTF8(text);
+    mSamples = 0;
+    mSpokenUpTo = 0;
+    mLastUtterance = SpokenUtterance{text, mVoiceName, mRate,
+                                     std::clamp(mRate, espeakRATE_MINIMUM, espeakRATE_MAXIMUM), mPitch, 0};
+    StartSynthesis(0);
+}
+
+void SpeechSynthesizer::StartSynthesis(unsigned int fromCharacter)
+{
+    const unsigned int utterance = ++mLastNumber;
+    mUtterance = utterance;
+    auto* tag = reinterpret_cast<void*>(static_cast<std::uintptr_t>(utterance));
+    const espeak_ng_STATUS status = espeak_ng_Synthesize(mText.c_str(), mText.size() + 1, fromCharacter,
+                                                         POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, tag);
+    if (status != ENS_OK) {
+        mUtterance = 0;
+        throw OBTextToSpeechException();
+    }
+    // Synthesis into memory has finished on return and sends no end-of-message event.
+    if (mOutput == SpeechOutput::Memory)
+        DidFinish(utterance);
+}
+
+void SpeechSynthesizer::DidFinish(unsigned int utterance)
+{
+    QMetaObject::invokeMethod(mMainLoop.get(), [this, utterance] { DeliverDone(utterance); }, Qt::QueuedConnection);
+}
+
+void SpeechSynthesizer::DeliverDone(unsigned int utterance)
+{
+    if (utterance == 0 || utterance != mUtterance)
+        return;
+    if (mPaused)
+        mDoneWhilePaused = true;
+    else
+        FinishUtterance();
+}
+
+void SpeechSynthesizer::FinishUtterance()
+{
+    mUtterance = 0;
+    mDoneWhilePaused = false;
+    if (mDoneHandler)
+        mDoneHandler();
+}
+
+void SpeechSynthesizer::Stop()
+{
+    mUtterance = 0;
+    if (mOutput == SpeechOutput::Audio)
+        espeak_ng_Cancel();
+    mPaused = false;
+    mDoneWhilePaused = false;
+}
+
+void SpeechSynthesizer::Pause()
+{
+    if (mPaused || mUtterance == 0)
+        return;
+    mPaused = true;
+    if (mOutput == SpeechOutput::Audio) {
+        // espeak-ng cannot hold an utterance: drop it and let Continue speak the rest.
+        mUtterance = 0;
+        espeak_ng_Cancel();
+    }
+}
+
+void SpeechSynthesizer::Continue()
+{
+    if (!mPaused)
+        return;
+    mPaused = false;
+    if (mDoneWhilePaused)
+        FinishUtterance();
+    else if (mOutput == SpeechOutput::Audio)
+        StartSynthesis(mSpokenUpTo);
+}
+
+std::optional<SpokenUtterance> SpeechSynthesizer::LastUtterance() const
+{
+    auto utterance = mLastUtterance;
+    if (utterance)
+        utterance->samples = mSamples;
+    return utterance;
+}

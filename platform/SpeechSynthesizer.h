@@ -1,0 +1,99 @@
+// The system's speech synthesiser over espeak-ng: its voices, and one utterance at a time
+// spoken with a voice, rate and pitch, its end reported on the main event loop.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QObject;
+
+struct SpeechVoice {
+    std::string spec; // 8 bytes: the creator code, then the voice code (big-endian)
+    std::string name;
+    std::string synthesizerVoice;
+};
+
+enum class SpeechOutput { Audio, Memory };
+
+// What the memory output was asked to say and produced; audio output records it too.
+struct SpokenUtterance {
+    std::string text; // Mac OS Roman
+    std::string voiceName;
+    int rate = 0;            // words per minute as asked
+    int synthesizerRate = 0; // as spoken, within what the synthesiser can do
+    int pitch = 0;
+    std::size_t samples = 0;
+};
+
+// One per process: espeak-ng keeps its state in globals.
+class SpeechSynthesizer {
+public:
+    static constexpr int kDefaultRate = 175;
+    static constexpr int kDefaultPitch = 50;
+
+    // Throws OBTextToSpeechException when the synthesiser or its data cannot start,
+    // or when a synthesiser already exists.
+    explicit SpeechSynthesizer(SpeechOutput output);
+    ~SpeechSynthesizer();
+    SpeechSynthesizer(const SpeechSynthesizer&) = delete;
+    SpeechSynthesizer& operator=(const SpeechSynthesizer&) = delete;
+
+    // Speaks aloud when the machine has a sound device, else into memory.
+    static std::unique_ptr<SpeechSynthesizer> Open();
+
+    SpeechOutput Output() const { return mOutput; }
+    const std::vector<SpeechVoice>& Voices() const { return mVoices; }
+    // Empty when the spec is no installed voice.
+    std::string VoiceName(const std::string& spec) const;
+
+    // An unknown spec selects the default voice; either way rate and pitch return to the voice's own.
+    void SetVoice(const std::string& spec);
+    int Rate() const { return mRate; }
+    // Clamped to what the synthesiser can do; Rate() keeps the asked value.
+    void SetRate(int wordsPerMinute);
+    int Pitch() const { return mPitch; }
+    // 0..100, clamped.
+    void SetPitch(int pitch);
+
+    // Called on the main event loop when an utterance ends by itself (not when stopped).
+    void SetDoneHandler(std::function<void()> handler) { mDoneHandler = std::move(handler); }
+    // Stops what is being spoken first. Text is Mac OS Roman, never markup.
+    void Speak(const std::string& text);
+    void Stop();
+    void Pause();
+    void Continue();
+    bool IsPaused() const { return mPaused; }
+
+    std::optional<SpokenUtterance> LastUtterance() const;
+
+private:
+    struct Callbacks;
+    friend struct Callbacks;
+    void StartSynthesis(unsigned int fromCharacter);
+    void DidFinish(unsigned int utterance);
+    void DeliverDone(unsigned int utterance);
+    void FinishUtterance();
+    const SpeechVoice* FindVoice(const std::string& spec) const;
+
+    SpeechOutput mOutput;
+    std::vector<SpeechVoice> mVoices;
+    std::string mVoiceName;
+    int mRate = kDefaultRate;
+    int mPitch = kDefaultPitch;
+    std::function<void()> mDoneHandler;
+    std::unique_ptr<QObject> mMainLoop;
+    std::string mText;       // UTF-8, alive while the synthesiser reads it
+    std::optional<SpokenUtterance> mLastUtterance;
+    bool mPaused = false;
+    bool mDoneWhilePaused = false;
+    unsigned int mLastNumber = 0;
+    // The number of the utterance being spoken, 0 when none; read by the synthesiser's thread.
+    std::atomic<unsigned int> mUtterance{0};
+    std::atomic<unsigned int> mSpokenUpTo{0};
+    std::atomic<std::size_t> mSamples{0};
+};

@@ -1,0 +1,127 @@
+#include "platform/SpeechSynthesizer.h"
+
+#include "Core/Common/OBException.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+class SpeechSynthesizerTest : public testing::Test {
+protected:
+    SpeechSynthesizerTest() : mSynthesizer(SpeechOutput::Memory)
+    {
+        mSynthesizer.SetDoneHandler([this] { ++mDone; });
+    }
+
+    // The end of an utterance arrives as a queued event of the main loop.
+    void RunMainLoop() { QCoreApplication::processEvents(); }
+
+    SpeechSynthesizer mSynthesizer;
+    int mDone = 0;
+};
+
+} // namespace
+
+TEST_F(SpeechSynthesizerTest, ListsVoicesWithEightByteSpecs)
+{
+    const auto& voices = mSynthesizer.Voices();
+    ASSERT_FALSE(voices.empty());
+    for (const SpeechVoice& voice : voices) {
+        EXPECT_EQ(voice.spec.size(), 8u);
+        EXPECT_EQ(voice.spec.substr(0, 4), "eSpk");
+        EXPECT_EQ(mSynthesizer.VoiceName(voice.spec), voice.name);
+    }
+    EXPECT_EQ(mSynthesizer.VoiceName("appltalk"), "");
+    EXPECT_EQ(mSynthesizer.VoiceName(""), "");
+}
+
+TEST_F(SpeechSynthesizerTest, SpeaksIntoMemoryAndReportsTheEndOnTheMainLoop)
+{
+    const SpeechVoice& voice = mSynthesizer.Voices().front();
+    mSynthesizer.SetVoice(voice.spec);
+    mSynthesizer.SetRate(330);
+    mSynthesizer.SetPitch(40);
+    mSynthesizer.Speak("fade in. a quiet room.");
+    EXPECT_EQ(mDone, 0) << "never reported from inside Speak";
+
+    RunMainLoop();
+    EXPECT_EQ(mDone, 1);
+    const auto spoken = mSynthesizer.LastUtterance();
+    ASSERT_TRUE(spoken);
+    EXPECT_EQ(spoken->text, "fade in. a quiet room.");
+    EXPECT_EQ(spoken->voiceName, voice.name);
+    EXPECT_EQ(spoken->rate, 330);
+    EXPECT_EQ(spoken->pitch, 40);
+    EXPECT_GT(spoken->samples, 1000u);
+
+    RunMainLoop();
+    EXPECT_EQ(mDone, 1) << "reported once";
+}
+
+TEST_F(SpeechSynthesizerTest, RateOutsideTheSynthesizersRangeIsClampedButKept)
+{
+    struct Case {
+        int asked;
+        int spoken;
+    };
+    for (const Case& c : {Case{50, 80}, Case{190, 190}, Case{600, 450}}) {
+        mSynthesizer.SetRate(c.asked);
+        mSynthesizer.Speak("ok");
+        EXPECT_EQ(mSynthesizer.Rate(), c.asked);
+        EXPECT_EQ(mSynthesizer.LastUtterance()->synthesizerRate, c.spoken);
+    }
+}
+
+TEST_F(SpeechSynthesizerTest, UnknownVoiceSelectsTheDefaultAndResetsRateAndPitch)
+{
+    mSynthesizer.SetRate(300);
+    mSynthesizer.SetPitch(90);
+    mSynthesizer.SetVoice("appltalk");
+    mSynthesizer.Speak("hello");
+    EXPECT_EQ(mSynthesizer.LastUtterance()->voiceName, "");
+    EXPECT_EQ(mSynthesizer.Rate(), SpeechSynthesizer::kDefaultRate);
+    EXPECT_EQ(mSynthesizer.Pitch(), SpeechSynthesizer::kDefaultPitch);
+    EXPECT_GT(mSynthesizer.LastUtterance()->samples, 0u);
+}
+
+TEST_F(SpeechSynthesizerTest, StoppedOrReplacedUtterancesReportNoEnd)
+{
+    mSynthesizer.Speak("first");
+    mSynthesizer.Stop();
+    RunMainLoop();
+    EXPECT_EQ(mDone, 0);
+
+    mSynthesizer.Speak("second");
+    mSynthesizer.Speak("third");
+    RunMainLoop();
+    EXPECT_EQ(mDone, 1) << "only the last utterance ends";
+    EXPECT_EQ(mSynthesizer.LastUtterance()->text, "third");
+}
+
+TEST_F(SpeechSynthesizerTest, PauseHoldsTheEndUntilContinue)
+{
+    mSynthesizer.Speak("a pause");
+    mSynthesizer.Pause();
+    EXPECT_TRUE(mSynthesizer.IsPaused());
+    RunMainLoop();
+    EXPECT_EQ(mDone, 0);
+    mSynthesizer.Continue();
+    EXPECT_FALSE(mSynthesizer.IsPaused());
+    EXPECT_EQ(mDone, 1);
+}
+
+TEST_F(SpeechSynthesizerTest, SecondSynthesizerIsRefused)
+{
+    EXPECT_THROW(SpeechSynthesizer second(SpeechOutput::Memory), OBTextToSpeechException);
+}
+
+TEST(SpeechSynthesizer, MacRomanTextIsSpoken)
+{
+    SpeechSynthesizer synthesizer(SpeechOutput::Memory);
+    synthesizer.Speak("caf\x8E \xD2quoted\xD3");
+    EXPECT_EQ(synthesizer.LastUtterance()->text, "caf\x8E \xD2quoted\xD3");
+    EXPECT_GT(synthesizer.LastUtterance()->samples, 0u);
+}
