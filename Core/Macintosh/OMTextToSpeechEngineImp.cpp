@@ -1,0 +1,81 @@
+#include "Core/Macintosh/OMTextToSpeechEngineImp.h"
+
+#include "Core/Common/OBSpeechCallbackObject.h"
+#include "platform/SpeechSynthesizer.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::size_t kVoiceIdLength = 8;
+constexpr std::array<int, OBVoiceSpec::kStepCount> kPitchOffsets = {-10, -5, 0, 5, 10};
+
+std::size_t Step(int step)
+{
+    return static_cast<std::size_t>(step >= 0 && step < OBVoiceSpec::kStepCount ? step : OBVoiceSpec::kMedium);
+}
+
+} // namespace
+
+OMTextToSpeechEngineImp::OMTextToSpeechEngineImp() : OMTextToSpeechEngineImp(SpeechSynthesizer::Open()) {}
+
+OMTextToSpeechEngineImp::OMTextToSpeechEngineImp(std::unique_ptr<SpeechSynthesizer> synthesizer)
+    : mSynthesizer(std::move(synthesizer))
+{
+    for (const SpeechVoice& voice : mSynthesizer->Voices())
+        mVoices.push_back(voice.spec);
+    std::stable_sort(mVoices.begin(), mVoices.end(),
+                     [this](const std::string& a, const std::string& b) { return VoiceName(a) < VoiceName(b); });
+    mSynthesizer->SetDoneHandler([this] { IdleCheck(); });
+}
+
+OMTextToSpeechEngineImp::~OMTextToSpeechEngineImp() = default;
+
+int OMTextToSpeechEngineImp::WordsPerMinute(int rateStep) { return 50 + 70 * static_cast<int>(Step(rateStep)); }
+
+int OMTextToSpeechEngineImp::PitchOffset(int pitchStep) { return kPitchOffsets[Step(pitchStep)]; }
+
+void OMTextToSpeechEngineImp::Speak(const std::string& text, const OBVoiceSpec& spec,
+                                    OBSpeechCallbackObject* callback)
+{
+    mSynthesizer->Stop();
+    mCallback = callback;
+    SetVoice(spec);
+    mSynthesizer->SetRate(WordsPerMinute(spec.mRate));
+    mSynthesizer->SetPitch(mSynthesizer->Pitch() + PitchOffset(spec.mPitch));
+    mSynthesizer->Speak(text);
+}
+
+void OMTextToSpeechEngineImp::SetVoice(const OBVoiceSpec& spec)
+{
+    // Selecting the voice also returns rate and pitch to the voice's own, so the pitch
+    // offsets never accumulate from one utterance to the next.
+    mSynthesizer->SetVoice(spec.mMacVoice.size() == kVoiceIdLength ? spec.mMacVoice : std::string());
+}
+
+void OMTextToSpeechEngineImp::IdleCheck()
+{
+    if (mCallback)
+        mCallback->SpeechDone();
+}
+
+void OMTextToSpeechEngineImp::Stop() { mSynthesizer->Stop(); }
+
+void OMTextToSpeechEngineImp::Pause(int) { mSynthesizer->Pause(); }
+
+void OMTextToSpeechEngineImp::Continue() { mSynthesizer->Continue(); }
+
+bool OMTextToSpeechEngineImp::IsPaused() const { return mSynthesizer->IsPaused(); }
+
+std::string OMTextToSpeechEngineImp::VoiceName(const std::string& voiceId) const
+{
+    return voiceId.size() == kVoiceIdLength ? mSynthesizer->VoiceName(voiceId) : std::string();
+}
+
+std::string OMTextToSpeechEngineImp::VoiceIdForName(const std::string& name) const
+{
+    const auto found =
+        std::find_if(mVoices.begin(), mVoices.end(), [&](const std::string& id) { return VoiceName(id) == name; });
+    return found == mVoices.end() ? std::string() : *found;
+}

@@ -1,0 +1,41 @@
+// The speech engine's platform half over the system's speech synthesiser.
+#pragma once
+
+#include "Core/Common/OBTextToSpeechEngineImp.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class SpeechSynthesizer;
+
+class OMTextToSpeechEngineImp : public OBTextToSpeechEngineImp {
+public:
+    // Throws OBTextToSpeechException when the synthesiser cannot start.
+    OMTextToSpeechEngineImp();
+    explicit OMTextToSpeechEngineImp(std::unique_ptr<SpeechSynthesizer> synthesizer);
+    ~OMTextToSpeechEngineImp() override;
+
+    void Speak(const std::string& text, const OBVoiceSpec& spec, OBSpeechCallbackObject* callback) override;
+    void Stop() override;
+    void Pause(int when) override;
+    void Continue() override;
+    bool IsPaused() const override;
+
+    const std::vector<std::string>& Voices() const override { return mVoices; }
+    std::string VoiceName(const std::string& voiceId) const override;
+    std::string VoiceIdForName(const std::string& name) const override;
+
+    // Words per minute of a rate step, and the pitch offset of a pitch step; a step
+    // outside 0..4 (a damaged document) counts as the middle one.
+    static int WordsPerMinute(int rateStep);
+    static int PitchOffset(int pitchStep);
+
+private:
+    void SetVoice(const OBVoiceSpec& spec);
+    void IdleCheck();
+
+    std::unique_ptr<SpeechSynthesizer> mSynthesizer;
+    std::vector<std::string> mVoices;
+    OBSpeechCallbackObject* mCallback = nullptr;
+};

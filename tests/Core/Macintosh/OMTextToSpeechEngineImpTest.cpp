@@ -1,0 +1,111 @@
+#include "Core/Macintosh/OMTextToSpeechEngineImp.h"
+
+#include "Core/Common/OBSpeechCallbackObject.h"
+#include "Core/Common/OBTextToSpeechEngine.h"
+#include "platform/SpeechSynthesizer.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+struct CountingCallback : OBSpeechCallbackObject {
+    void SpeechDone() override { ++done; }
+    int done = 0;
+};
+
+// The real engine over espeak-ng, speaking into memory.
+class OMTextToSpeechEngineImpTest : public testing::Test {
+protected:
+    OMTextToSpeechEngineImpTest()
+        : mEngine([this] {
+              auto synthesizer = std::make_unique<SpeechSynthesizer>(SpeechOutput::Memory);
+              mSynthesizer = synthesizer.get();
+              auto imp = std::make_unique<OMTextToSpeechEngineImp>(std::move(synthesizer));
+              mImp = imp.get();
+              return imp;
+          })
+    {
+    }
+
+    std::string SomeVoice() const { return mImp->Voices().at(mImp->Voices().size() / 2); }
+
+    SpeechSynthesizer* mSynthesizer = nullptr;
+    OMTextToSpeechEngineImp* mImp = nullptr;
+    OBTextToSpeechEngine mEngine;
+};
+
+} // namespace
+
+TEST_F(OMTextToSpeechEngineImpTest, VoicesAreSortedByName)
+{
+    const auto& voices = mImp->Voices();
+    ASSERT_GT(voices.size(), 1u);
+    EXPECT_TRUE(std::is_sorted(voices.begin(), voices.end(), [this](const auto& a, const auto& b) {
+        return mImp->VoiceName(a) < mImp->VoiceName(b);
+    }));
+    const std::string voice = SomeVoice();
+    EXPECT_EQ(mImp->VoiceIdForName(mImp->VoiceName(voice)), voice);
+    EXPECT_EQ(mImp->VoiceIdForName("No Such Voice"), "");
+    EXPECT_EQ(mImp->VoiceName(voice + "x"), "") << "identifiers are eight bytes";
+}
+
+TEST_F(OMTextToSpeechEngineImpTest, SpeaksASentenceIntoMemoryAndReportsItsEnd)
+{
+    CountingCallback callback;
+    const std::string voice = SomeVoice();
+    mEngine.Speak("EXT. HARBOUR - DAWN. Gulls cry.", OBVoiceSpec(voice, 4, 0, 0, 2), &callback);
+
+    const auto spoken = mSynthesizer->LastUtterance();
+    ASSERT_TRUE(spoken);
+    EXPECT_EQ(spoken->text, "ext. harbour - dawn. gulls cry.");
+    EXPECT_EQ(spoken->voiceName, mImp->VoiceName(voice));
+    EXPECT_EQ(spoken->rate, 330);
+    EXPECT_EQ(spoken->pitch, SpeechSynthesizer::kDefaultPitch - 10);
+    EXPECT_GT(spoken->samples, 0u);
+    EXPECT_EQ(callback.done, 0);
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(callback.done, 1);
+}
+
+TEST_F(OMTextToSpeechEngineImpTest, RateAndPitchFollowTheStepsWithoutDrifting)
+{
+    struct Case {
+        int rate;
+        int pitch;
+        int wordsPerMinute;
+        int spokenRate;
+        int pitchOffset;
+    };
+    for (const Case& c : {Case{0, 0, 50, 80, -10}, Case{1, 1, 120, 120, -5}, Case{2, 2, 190, 190, 0},
+                          Case{3, 3, 260, 260, 5}, Case{4, 4, 330, 330, 10}, Case{4, 0, 330, 330, -10},
+                          Case{9, -3, 190, 190, 0}}) {
+        mEngine.Speak("line", OBVoiceSpec(SomeVoice(), c.rate, c.pitch, 0, 2), nullptr);
+        const auto spoken = mSynthesizer->LastUtterance();
+        EXPECT_EQ(spoken->rate, c.wordsPerMinute) << c.rate;
+        EXPECT_EQ(spoken->synthesizerRate, c.spokenRate) << c.rate;
+        EXPECT_EQ(spoken->pitch, SpeechSynthesizer::kDefaultPitch + c.pitchOffset) << c.pitch;
+    }
+}
+
+TEST_F(OMTextToSpeechEngineImpTest, UninstalledVoiceSpeaksWithTheDefaultAtMediumAndNormal)
+{
+    mEngine.Speak("hello", OBVoiceSpec("applVICT", 4, 4, 0, 2), nullptr);
+    const auto spoken = mSynthesizer->LastUtterance();
+    EXPECT_EQ(spoken->voiceName, "");
+    EXPECT_EQ(spoken->rate, 190);
+    EXPECT_EQ(spoken->pitch, SpeechSynthesizer::kDefaultPitch);
+}
+
+TEST_F(OMTextToSpeechEngineImpTest, StoppedSpeechReportsNoEnd)
+{
+    CountingCallback callback;
+    mEngine.Speak("a long speech", OBVoiceSpec(), &callback);
+    mEngine.Stop();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(callback.done, 0);
+    EXPECT_FALSE(mEngine.IsPaused());
+}
