@@ -1,5 +1,8 @@
 #include "Core/Common/OBVoiceSpec.h"
 
+#include "Core/Common/Streams/OBIStream.h"
+#include "Core/Common/Streams/OBOStream.h"
+
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -39,6 +42,32 @@ OBVoiceSpec::OBVoiceSpec(std::string macVoice, std::string winVoice, int rate, i
       mVoiceFilter1(voiceFilter1),
       mVoiceFilter2(voiceFilter2)
 {
+}
+
+bool OBVoiceSpec::operator==(const OBVoiceSpec& other) const
+{
+    return mWinVoice == other.mWinVoice && mMacVoice == other.mMacVoice && mRate == other.mRate &&
+           mPitch == other.mPitch && mVoiceFilter1 == other.mVoiceFilter1 && mVoiceFilter2 == other.mVoiceFilter2;
+}
+
+void OBVoiceSpec::Read(OBIStream& stream)
+{
+    stream.ReadString(mWinVoice);
+    stream.ReadString(mMacVoice);
+    stream.ReadLong(mRate);
+    stream.ReadLong(mPitch);
+    stream.ReadLong(mVoiceFilter1);
+    stream.ReadLong(mVoiceFilter2);
+}
+
+void OBVoiceSpec::Write(OBOStream& stream) const
+{
+    stream.WriteString(mWinVoice);
+    stream.WriteString(mMacVoice);
+    stream.WriteLong(mRate);
+    stream.WriteLong(mPitch);
+    stream.WriteLong(mVoiceFilter1);
+    stream.WriteLong(mVoiceFilter2);
 }
 
 int RateIndex(const std::string& text) { return StepIndex(kRateNames, text); }

@@ -1,9 +1,11 @@
 // A stored choice of voice for speaking a script: the voice and its rate and pitch steps.
 #pragma once
 
+#include "Core/Common/Streams/OBStreamObject.h"
+
 #include <string>
 
-class OBVoiceSpec {
+class OBVoiceSpec : public OBStreamObject {
 public:
     static constexpr int kMedium = 2; // the middle rate and pitch step
     static constexpr int kStepCount = 5;
@@ -13,7 +15,11 @@ public:
     OBVoiceSpec(std::string macVoice, std::string winVoice, int rate, int pitch, int voiceFilter1,
                 int voiceFilter2);
 
-    bool operator==(const OBVoiceSpec&) const = default;
+    // Compares the choice, not the stream identity.
+    bool operator==(const OBVoiceSpec& other) const;
+
+    void Read(OBIStream& stream) override;
+    void Write(OBOStream& stream) const override;
 
     std::string mWinVoice; // kept for documents shared with the other platform
     std::string mMacVoice; // a voice identifier; empty for the default voice

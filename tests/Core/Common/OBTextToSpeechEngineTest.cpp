@@ -1,6 +1,9 @@
 #include "Core/Common/OBTextToSpeechEngine.h"
 
 #include "Core/Common/OBException.h"
+#include "Core/Common/Streams/OBIStream.h"
+#include "Core/Common/Streams/OBMemObject.h"
+#include "Core/Common/Streams/OBOStream.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -130,4 +133,22 @@ TEST(OBVoiceSpec, StepNamesAreComparedExactly)
     EXPECT_EQ(PitchName(OBVoiceSpec("", 3, 1, 0, 2)), "Low");
     EXPECT_EQ(RateName(OBVoiceSpec("", 5, 5, 0, 2)), "");
     EXPECT_EQ(PitchName(OBVoiceSpec("", -1, -1, 0, 2)), "");
+}
+
+TEST(OBVoiceSpec, StoredFormIsTwoStringsThenFourNumbers)
+{
+    const OBVoiceSpec spec("applALEX", "Microsoft Sam", 4, 1, 3, 4);
+    OBMemObject memory;
+    OBOStream(memory).WriteObject(spec);
+    const std::vector<std::uint8_t> expected = {
+        0, 0, 0, 45, // frame length
+        0, 0, 0, 13, 'M', 'i', 'c', 'r', 'o', 's', 'o', 'f', 't', ' ', 'S', 'a', 'm', // Windows voice
+        0, 0, 0, 8, 'a', 'p', 'p', 'l', 'A', 'L', 'E', 'X',           // voice identifier
+        0, 0, 0, 4, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0, 4};
+    EXPECT_EQ(std::vector<std::uint8_t>(memory.GetData(), memory.GetData() + memory.GetSize()), expected);
+
+    memory.SetPosition(0);
+    OBVoiceSpec read;
+    OBIStream(memory).ReadObject(read);
+    EXPECT_EQ(read, spec);
 }
