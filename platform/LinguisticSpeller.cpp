@@ -18,7 +18,8 @@ std::unique_ptr<Hunspell> OpenHunspell(const std::filesystem::path& affixFile,
 
 LinguisticSpeller::LinguisticSpeller(const std::filesystem::path& affixFile,
                                      const std::filesystem::path& dictionaryFile)
-    : mHunspell(OpenHunspell(affixFile, dictionaryFile)), mEncoding(mHunspell->get_dict_encoding())
+    : mHunspell(OpenHunspell(affixFile, dictionaryFile)),
+      mEncoding(OBEngineEncodingNamed(mHunspell->get_dict_encoding()))
 {
 }
 
@@ -36,21 +37,22 @@ std::unique_ptr<LinguisticSpeller> LinguisticSpeller::OpenFolder(const std::file
 
 bool LinguisticSpeller::Check(const std::string& word) const
 {
-    return mHunspell->spell(mEncoding.FromRoman(word));
+    return mHunspell->spell(ToEngineText(word, mEncoding));
 }
 
 std::vector<std::string> LinguisticSpeller::Suggestions(const std::string& word) const
 {
     std::vector<std::string> result;
-    for (const std::string& proposal : mHunspell->suggest(mEncoding.FromRoman(word))) {
-        if (auto roman = mEncoding.ToRoman(proposal))
-            result.push_back(std::move(*roman));
+    for (const std::string& proposal : mHunspell->suggest(ToEngineText(word, mEncoding))) {
+        OBMacRoman::Conversion roman = FromEngineText(proposal, mEncoding);
+        if (roman.replaced == 0)
+            result.push_back(std::move(roman.text));
     }
     return result;
 }
 
 void LinguisticSpeller::AddWord(const std::string& word)
 {
-    mHunspell->add(mEncoding.FromRoman(word));
+    mHunspell->add(ToEngineText(word, mEncoding));
 }
 

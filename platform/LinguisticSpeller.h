@@ -1,7 +1,7 @@
 // The linguistic library's speller over Hunspell: checks words and proposes replacements.
 #pragma once
 
-#include "platform/LinguisticEncoding.h"
+#include "Core/Common/OBEngineText.h"
 
 #include <filesystem>
 #include <memory>
@@ -30,5 +30,5 @@ public:
 
 private:
     std::unique_ptr<Hunspell> mHunspell;
-    LinguisticEncoding mEncoding;
+    OBEngineEncoding mEncoding;
 };

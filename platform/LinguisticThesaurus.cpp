@@ -33,7 +33,7 @@ std::string LowerCase(std::string word)
 
 LinguisticThesaurus::LinguisticThesaurus(const std::filesystem::path& indexFile,
                                          const std::filesystem::path& dataFile)
-    : mThesaurus(OpenMyThes(indexFile, dataFile)), mEncoding(EncodingName(*mThesaurus))
+    : mThesaurus(OpenMyThes(indexFile, dataFile)), mEncoding(OBEngineEncodingNamed(EncodingName(*mThesaurus)))
 {
 }
 
@@ -49,7 +49,7 @@ std::unique_ptr<LinguisticThesaurus> LinguisticThesaurus::OpenFolder(const std::
     return std::make_unique<LinguisticThesaurus>(*indexFile, dataFile);
 }
 
-std::vector<ThesaurusMeaning> LinguisticThesaurus::Lookup(const std::string& word) const
+std::vector<OBThesaurusMeaning> LinguisticThesaurus::Lookup(const std::string& word) const
 {
     if (word.empty())
         return {};
@@ -60,25 +60,33 @@ std::vector<ThesaurusMeaning> LinguisticThesaurus::Lookup(const std::string& wor
     return meanings;
 }
 
-std::vector<ThesaurusMeaning> LinguisticThesaurus::LookupExactly(const std::string& word) const
+std::vector<OBThesaurusMeaning> LinguisticThesaurus::LookupExactly(const std::string& word) const
 {
-    const std::string encoded = mEncoding.FromRoman(word);
+    const std::string encoded = ToEngineText(word, mEncoding);
     mentry* entries = nullptr;
     const int count = mThesaurus->Lookup(encoded.c_str(), static_cast<int>(encoded.size()), &entries);
-    std::vector<ThesaurusMeaning> meanings;
+    std::vector<OBThesaurusMeaning> meanings;
     for (int i = 0; i < count; ++i)
         meanings.push_back(Meaning(entries[i].defn, entries[i].psyns, entries[i].count));
     mThesaurus->CleanUpAfterLookup(&entries, count);
     return meanings;
 }
 
-ThesaurusMeaning LinguisticThesaurus::Meaning(const char* definition, const char* const* synonyms, int count) const
+OBThesaurusMeaning LinguisticThesaurus::Meaning(const char* definition, const char* const* synonyms, int count) const
 {
-    ThesaurusMeaning meaning;
-    meaning.definition = mEncoding.ToRoman(definition ? definition : "").value_or("");
+    OBThesaurusMeaning meaning;
+    meaning.definition = Roman(definition).value_or("");
     for (int i = 0; i < count; ++i) {
-        if (auto synonym = mEncoding.ToRoman(synonyms[i] ? synonyms[i] : ""))
+        if (auto synonym = Roman(synonyms[i]))
             meaning.synonyms.push_back(std::move(*synonym));
     }
     return meaning;
+}
+
+std::optional<std::string> LinguisticThesaurus::Roman(const char* text) const
+{
+    OBMacRoman::Conversion conversion = FromEngineText(text ? text : "", mEncoding);
+    if (conversion.replaced != 0)
+        return std::nullopt;
+    return std::move(conversion.text);
 }

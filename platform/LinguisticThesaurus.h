@@ -1,19 +1,16 @@
 // The linguistic library's thesaurus over MyThes: the meanings of a word and their synonyms.
 #pragma once
 
-#include "platform/LinguisticEncoding.h"
+#include "Core/Common/OBEngineText.h"
+#include "Core/Common/OBThesaurusMeaning.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class MyThes;
-
-struct ThesaurusMeaning {
-    std::string definition;
-    std::vector<std::string> synonyms;
-};
 
 class LinguisticThesaurus {
 public:
@@ -27,12 +24,14 @@ public:
     static std::unique_ptr<LinguisticThesaurus> OpenFolder(const std::filesystem::path& languageFolder);
 
     // Mac OS Roman in and out; a word the thesaurus lacks in its own case is looked up in lower case.
-    std::vector<ThesaurusMeaning> Lookup(const std::string& word) const;
+    std::vector<OBThesaurusMeaning> Lookup(const std::string& word) const;
 
 private:
-    std::vector<ThesaurusMeaning> LookupExactly(const std::string& word) const;
-    ThesaurusMeaning Meaning(const char* definition, const char* const* synonyms, int count) const;
+    std::vector<OBThesaurusMeaning> LookupExactly(const std::string& word) const;
+    OBThesaurusMeaning Meaning(const char* definition, const char* const* synonyms, int count) const;
+    // Nothing when Mac OS Roman cannot show the text.
+    std::optional<std::string> Roman(const char* text) const;
 
     std::unique_ptr<MyThes> mThesaurus;
-    LinguisticEncoding mEncoding;
+    OBEngineEncoding mEncoding;
 };

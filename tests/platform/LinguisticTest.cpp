@@ -76,7 +76,7 @@ TEST(LinguisticThesaurus, LooksUpMeaningsAndFallsBackToLowerCase)
         const auto meanings = thesaurus->Lookup(word);
         ASSERT_FALSE(meanings.empty()) << word;
         const bool anyGlad = std::any_of(meanings.begin(), meanings.end(),
-                                         [](const ThesaurusMeaning& m) { return Contains(m.synonyms, "glad"); });
+                                         [](const OBThesaurusMeaning& m) { return Contains(m.synonyms, "glad"); });
         EXPECT_TRUE(anyGlad) << word;
     }
     EXPECT_TRUE(thesaurus->Lookup("qzxwv").empty());
