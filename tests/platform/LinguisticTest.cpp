@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
+const std::filesystem::path kTestsFolder = std::filesystem::path(OMBREL_TEST_DATA_DIR).parent_path();
+
 std::filesystem::path EnglishFolder()
 {
-    const std::filesystem::path testData = std::getenv("OMBREL_TEST_DATA");
-    return testData.parent_path().parent_path() / "resources" / "spelling" / "English";
+    return kTestsFolder.parent_path() / "resources" / "spelling" / "English";
 }
 
 bool Contains(const std::vector<std::string>& words, const std::string& word)
@@ -62,7 +62,7 @@ TEST_F(LinguisticSpellerTest, AddedWordIsAccepted)
 
 TEST(LinguisticFiles, MissingDictionariesAreReported)
 {
-    EXPECT_EQ(LinguisticSpeller::OpenFolder(std::getenv("OMBREL_TEST_DATA")), nullptr);
+    EXPECT_EQ(LinguisticSpeller::OpenFolder(kTestsFolder), nullptr);
     EXPECT_EQ(LinguisticThesaurus::OpenFolder("/nonexistent/folder"), nullptr);
     EXPECT_THROW(LinguisticSpeller("/nonexistent/en.aff", "/nonexistent/en.dic"), OBFileException);
     EXPECT_THROW(LinguisticThesaurus("/nonexistent/th.idx", "/nonexistent/th.dat"), OBFileException);
