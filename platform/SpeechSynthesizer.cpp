@@ -98,8 +98,9 @@ struct SpeechSynthesizer::Callbacks {
                 continue;
             synthesizer->mSamples += static_cast<std::size_t>(std::max(count, 0));
             count = 0;
+            // Word positions count from 1; resuming one character early loses nothing.
             if (events->type == espeakEVENT_WORD)
-                synthesizer->mSpokenUpTo = static_cast<unsigned int>(std::max(events->text_position, 0));
+                synthesizer->mSpokenUpTo = static_cast<unsigned int>(std::max(events->text_position - 1, 0));
             else if (events->type == espeakEVENT_MSG_TERMINATED)
                 synthesizer->DidFinish(utterance);
         }
