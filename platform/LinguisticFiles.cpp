@@ -6,18 +6,23 @@
 #include <system_error>
 #include <vector>
 
-std::optional<std::filesystem::path> FirstFileWithExtension(const std::filesystem::path& folder,
-                                                           std::string_view extension)
+std::optional<LinguisticFilePair> FirstFilePair(const std::filesystem::path& folder,
+                                                std::string_view firstExtension,
+                                                std::string_view secondExtension)
 {
     std::error_code error;
     std::vector<std::filesystem::path> matches;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.is_regular_file(error) && entry.path().extension() == extension)
+        if (entry.is_regular_file(error) && entry.path().extension() == firstExtension)
             matches.push_back(entry.path());
     }
     if (matches.empty())
         return std::nullopt;
-    return *std::min_element(matches.begin(), matches.end());
+    LinguisticFilePair pair;
+    pair.first = *std::min_element(matches.begin(), matches.end());
+    pair.second = pair.first;
+    pair.second.replace_extension(secondExtension);
+    return pair;
 }
 
 void RequireFile(const std::filesystem::path& file)

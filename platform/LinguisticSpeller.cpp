@@ -27,12 +27,8 @@ LinguisticSpeller::~LinguisticSpeller() = default;
 
 std::unique_ptr<LinguisticSpeller> LinguisticSpeller::OpenFolder(const std::filesystem::path& languageFolder)
 {
-    const auto affixFile = FirstFileWithExtension(languageFolder, ".aff");
-    if (!affixFile)
-        return nullptr;
-    auto dictionaryFile = *affixFile;
-    dictionaryFile.replace_extension(".dic");
-    return std::make_unique<LinguisticSpeller>(*affixFile, dictionaryFile);
+    const auto files = FirstFilePair(languageFolder, ".aff", ".dic");
+    return files ? std::make_unique<LinguisticSpeller>(files->first, files->second) : nullptr;
 }
 
 bool LinguisticSpeller::Check(const std::string& word) const

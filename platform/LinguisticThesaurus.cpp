@@ -33,7 +33,8 @@ std::string LowerCase(std::string word)
 
 LinguisticThesaurus::LinguisticThesaurus(const std::filesystem::path& indexFile,
                                          const std::filesystem::path& dataFile)
-    : mThesaurus(OpenMyThes(indexFile, dataFile)), mEncoding(OBEngineEncodingNamed(EncodingName(*mThesaurus)))
+    : mThesaurus(OpenMyThes(indexFile, dataFile)),
+      mEncoding(OBEngineEncodingNamed(EncodingName(*mThesaurus)))
 {
 }
 
@@ -41,12 +42,8 @@ LinguisticThesaurus::~LinguisticThesaurus() = default;
 
 std::unique_ptr<LinguisticThesaurus> LinguisticThesaurus::OpenFolder(const std::filesystem::path& languageFolder)
 {
-    const auto indexFile = FirstFileWithExtension(languageFolder, ".idx");
-    if (!indexFile)
-        return nullptr;
-    auto dataFile = *indexFile;
-    dataFile.replace_extension(".dat");
-    return std::make_unique<LinguisticThesaurus>(*indexFile, dataFile);
+    const auto files = FirstFilePair(languageFolder, ".idx", ".dat");
+    return files ? std::make_unique<LinguisticThesaurus>(files->first, files->second) : nullptr;
 }
 
 std::vector<OBThesaurusMeaning> LinguisticThesaurus::Lookup(const std::string& word) const
