@@ -31,7 +31,7 @@ const std::string kAlex = "applALEX";
 // An engine over a mock that knows one voice, "Alex", unless told that none is installed.
 class OBTextToSpeechEngineTest : public testing::Test {
 protected:
-    explicit OBTextToSpeechEngineTest()
+    OBTextToSpeechEngineTest()
         : mEngine([this] {
               auto imp = std::make_unique<testing::NiceMock<MockImp>>();
               mImp = imp.get();
