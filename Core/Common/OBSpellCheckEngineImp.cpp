@@ -11,7 +11,12 @@ OBSpellCheckEngineImp::OBSpellCheckEngineImp(std::unique_ptr<OBSpellCheckEngineH
                                              OBSpellingDataFolder dataFolder)
     : mHost(std::move(host)), mDataFolder(std::move(dataFolder))
 {
-    mHost->ReadStoredObject(kOptionsKey, *this);
+    try {
+        mHost->ReadStoredObject(kOptionsKey, *this);
+    } catch (const OBException&) {
+        // Damaged options must not keep spelling from starting: check everything, as when new.
+        mCheckAsYouType = mCheckRepeatedWords = mCheckCapitalization = true;
+    }
 }
 
 OBSpellCheckEngineImp::~OBSpellCheckEngineImp() noexcept

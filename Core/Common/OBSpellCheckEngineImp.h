@@ -22,7 +22,7 @@ public:
     static constexpr char kSpellingLanguageKey[] = "Spelling Language";
     static constexpr char kThesaurusLanguageKey[] = "Thesaurus Language";
 
-    // Reads the stored options; every option is on when none are stored.
+    // Reads the stored options; every option is on when none, or damaged ones, are stored.
     OBSpellCheckEngineImp(std::unique_ptr<OBSpellCheckEngineHost> host, OBSpellingDataFolder dataFolder);
     // Stores the options.
     ~OBSpellCheckEngineImp() noexcept override;

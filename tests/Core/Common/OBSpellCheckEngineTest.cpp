@@ -140,7 +140,9 @@ TEST(OBSpellCheckEngineImp, StoredOptionsAreReadInTheirOrder)
     for (const Case& c : {Case{{0, 0, 0, 0, 0, 0, 0, 1, 0, 1}, false, true, true},
                           Case{{0, 0, 0, 0, 0, 1, 0, 0, 0, 1}, true, false, true},
                           Case{{0, 0, 0, 2, 'x', 'y', 0, 1, 0, 1, 0, 0}, true, true, false},
-                          Case{{0, 0, 0, 0, 0, 0}, false, true, true}}) {
+                          Case{{0, 0, 0, 0, 0, 0}, false, true, true},
+                          Case{{0, 0, 0, 0, 0, 0, 0}, true, true, true},   // cut inside a value
+                          Case{{0x7F, 0, 0, 0, 0, 0}, true, true, true}}) { // a string longer than the data
         HostRecord record;
         record.objects["SpeL"] = c.stored;
         FakeEngine engine(record);
