@@ -5,9 +5,6 @@
 
 #include <espeak-ng/espeak_ng.h>
 
-#include <QObject>
-#include <QtGlobal>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -86,9 +83,8 @@ void StartEngine(SpeechOutput output)
 } // namespace
 
 struct SpeechSynthesizer::Callbacks {
-    // Runs on the synthesiser's own thread when speaking aloud: touches atomics only, and
-    // hands the end of an utterance to the main event loop. Events of a stopped utterance
-    // carry an older number and are dropped.
+    // Runs on the synthesiser's own thread when speaking aloud, so it touches atomics only.
+    // Events of a stopped utterance carry an older number and are dropped.
     static int Synthesis(short*, int count, espeak_EVENT* events)
     {
         SpeechSynthesizer* synthesizer = gSynthesizer;
@@ -102,7 +98,7 @@ struct SpeechSynthesizer::Callbacks {
             if (events->type == espeakEVENT_WORD)
                 synthesizer->mSpokenUpTo = static_cast<unsigned int>(std::max(events->text_position - 1, 0));
             else if (events->type == espeakEVENT_MSG_TERMINATED)
-                synthesizer->DidFinish(utterance);
+                synthesizer->mFinished = true;
         }
         return 0;
     }
@@ -121,7 +117,6 @@ SpeechSynthesizer::SpeechSynthesizer(SpeechOutput output) : mOutput(output)
     }
     espeak_SetSynthCallback(&Callbacks::Synthesis);
     mVoices = InstalledVoices();
-    mMainLoop = std::make_unique<QObject>();
     SetVoice({});
 }
 
@@ -204,30 +199,15 @@ void SpeechSynthesizer::StartSynthesis(unsigned int fromCharacter)
     }
     // Synthesis into memory has finished on return and sends no end-of-message event.
     if (mOutput == SpeechOutput::Memory)
-        DidFinish(utterance);
+        mFinished = true;
 }
 
-void SpeechSynthesizer::DidFinish(unsigned int utterance)
+bool SpeechSynthesizer::TakeFinished()
 {
-    QMetaObject::invokeMethod(mMainLoop.get(), [this, utterance] { DeliverDone(utterance); }, Qt::QueuedConnection);
-}
-
-void SpeechSynthesizer::DeliverDone(unsigned int utterance)
-{
-    if (utterance == 0 || utterance != mUtterance)
-        return;
-    if (mPaused)
-        mDoneWhilePaused = true;
-    else
-        FinishUtterance();
-}
-
-void SpeechSynthesizer::FinishUtterance()
-{
+    if (mPaused || !mFinished.exchange(false))
+        return false;
     mUtterance = 0;
-    mDoneWhilePaused = false;
-    if (mDoneHandler)
-        mDoneHandler();
+    return true;
 }
 
 void SpeechSynthesizer::Stop()
@@ -235,8 +215,8 @@ void SpeechSynthesizer::Stop()
     mUtterance = 0;
     if (mOutput == SpeechOutput::Audio)
         espeak_ng_Cancel();
+    mFinished = false;
     mPaused = false;
-    mDoneWhilePaused = false;
 }
 
 void SpeechSynthesizer::Pause()
@@ -244,7 +224,7 @@ void SpeechSynthesizer::Pause()
     if (mPaused || mUtterance == 0)
         return;
     mPaused = true;
-    if (mOutput == SpeechOutput::Audio) {
+    if (mOutput == SpeechOutput::Audio && !mFinished) {
         // espeak-ng cannot hold an utterance: drop it and let Continue speak the rest.
         mUtterance = 0;
         espeak_ng_Cancel();
@@ -256,9 +236,7 @@ void SpeechSynthesizer::Continue()
     if (!mPaused)
         return;
     mPaused = false;
-    if (mDoneWhilePaused)
-        FinishUtterance();
-    else if (mOutput == SpeechOutput::Audio)
+    if (mOutput == SpeechOutput::Audio && !mFinished)
         StartSynthesis(mSpokenUpTo);
 }
 

@@ -1,16 +1,13 @@
 // The system's speech synthesiser over espeak-ng: its voices, and one utterance at a time
-// spoken with a voice, rate and pitch, its end reported on the main event loop.
+// spoken with a voice, rate and pitch, its end raised as a flag for the main event loop to take.
 #pragma once
 
 #include <atomic>
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-class QObject;
 
 struct SpeechVoice {
     std::string spec; // 8 bytes: the creator code, then the voice code (big-endian)
@@ -60,14 +57,14 @@ public:
     // 0..100, clamped.
     void SetPitch(int pitch);
 
-    // Called on the main event loop when an utterance ends by itself (not when stopped).
-    void SetDoneHandler(std::function<void()> handler) { mDoneHandler = std::move(handler); }
     // Stops what is being spoken first. Text is Mac OS Roman, never markup.
     void Speak(const std::string& text);
     void Stop();
     void Pause();
     void Continue();
     bool IsPaused() const { return mPaused; }
+    // True once for each utterance that ended by itself (not stopped); never while paused.
+    bool TakeFinished();
 
     std::optional<SpokenUtterance> LastUtterance() const;
 
@@ -75,9 +72,6 @@ private:
     struct Callbacks;
     friend struct Callbacks;
     void StartSynthesis(unsigned int fromCharacter);
-    void DidFinish(unsigned int utterance);
-    void DeliverDone(unsigned int utterance);
-    void FinishUtterance();
     const SpeechVoice* FindVoice(const std::string& spec) const;
 
     SpeechOutput mOutput;
@@ -85,15 +79,14 @@ private:
     std::string mVoiceName;
     int mRate = kDefaultRate;
     int mPitch = kDefaultPitch;
-    std::function<void()> mDoneHandler;
-    std::unique_ptr<QObject> mMainLoop;
     std::string mText;       // UTF-8, alive while the synthesiser reads it
     std::optional<SpokenUtterance> mLastUtterance;
     bool mPaused = false;
-    bool mDoneWhilePaused = false;
     unsigned int mLastNumber = 0;
     // The number of the utterance being spoken, 0 when none; read by the synthesiser's thread.
     std::atomic<unsigned int> mUtterance{0};
+    // Raised by the synthesiser's thread when speaking aloud.
+    std::atomic<bool> mFinished{false};
     std::atomic<unsigned int> mSpokenUpTo{0};
     std::atomic<std::size_t> mSamples{0};
 };

@@ -27,7 +27,7 @@ OMTextToSpeechEngineImp::OMTextToSpeechEngineImp(std::unique_ptr<SpeechSynthesiz
         mVoices.push_back(voice.spec);
     std::stable_sort(mVoices.begin(), mVoices.end(),
                      [this](const std::string& a, const std::string& b) { return VoiceName(a) < VoiceName(b); });
-    mSynthesizer->SetDoneHandler([this] { IdleCheck(); });
+    StartIdling();
 }
 
 OMTextToSpeechEngineImp::~OMTextToSpeechEngineImp() = default;
@@ -54,9 +54,9 @@ void OMTextToSpeechEngineImp::SetVoice(const OBVoiceSpec& spec)
     mSynthesizer->SetVoice(spec.mMacVoice.size() == kVoiceIdLength ? spec.mMacVoice : std::string());
 }
 
-void OMTextToSpeechEngineImp::IdleCheck()
+void OMTextToSpeechEngineImp::SpendTime(const EventRecord&)
 {
-    if (mCallback)
+    if (mCallback && mSynthesizer->TakeFinished())
         mCallback->SpeechDone();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Core/Common/OBTextToSpeechEngineImp.h"
+#include "platform/LPeriodical.h"
 
 #include <memory>
 #include <string>
@@ -9,7 +10,8 @@
 
 class SpeechSynthesizer;
 
-class OMTextToSpeechEngineImp : public OBTextToSpeechEngineImp {
+// Idles on the main event loop to tell the callback that an utterance has ended.
+class OMTextToSpeechEngineImp : public OBTextToSpeechEngineImp, public LPeriodical {
 public:
     // Throws OBTextToSpeechException when the synthesiser cannot start.
     OMTextToSpeechEngineImp();
@@ -31,9 +33,10 @@ public:
     static int WordsPerMinute(int rateStep);
     static int PitchOffset(int pitchStep);
 
+    void SpendTime(const EventRecord& event) override;
+
 private:
     void SetVoice(const OBVoiceSpec& spec);
-    void IdleCheck();
 
     std::unique_ptr<SpeechSynthesizer> mSynthesizer;
     std::vector<std::string> mVoices;

@@ -2,7 +2,6 @@
 
 #include "Core/Common/OBException.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,13 +10,10 @@ namespace {
 
 class SpeechSynthesizerTest : public testing::Test {
 protected:
-    SpeechSynthesizerTest() : mSynthesizer(SpeechOutput::Memory)
-    {
-        mSynthesizer.SetDoneHandler([this] { ++mDone; });
-    }
+    SpeechSynthesizerTest() : mSynthesizer(SpeechOutput::Memory) {}
 
-    // The end of an utterance arrives as a queued event of the main loop.
-    void RunMainLoop() { QCoreApplication::processEvents(); }
+    // What the idle check of the main loop does.
+    void RunMainLoop() { mDone += mSynthesizer.TakeFinished() ? 1 : 0; }
 
     SpeechSynthesizer mSynthesizer;
     int mDone = 0;
@@ -38,15 +34,13 @@ TEST_F(SpeechSynthesizerTest, ListsVoicesWithEightByteSpecs)
     EXPECT_EQ(mSynthesizer.VoiceName(""), "");
 }
 
-TEST_F(SpeechSynthesizerTest, SpeaksIntoMemoryAndReportsTheEndOnTheMainLoop)
+TEST_F(SpeechSynthesizerTest, SpeaksIntoMemoryAndRaisesItsEndOnce)
 {
     const SpeechVoice& voice = mSynthesizer.Voices().front();
     mSynthesizer.SetVoice(voice.spec);
     mSynthesizer.SetRate(330);
     mSynthesizer.SetPitch(40);
     mSynthesizer.Speak("fade in. a quiet room.");
-    EXPECT_EQ(mDone, 0) << "never reported from inside Speak";
-
     RunMainLoop();
     EXPECT_EQ(mDone, 1);
     const auto spoken = mSynthesizer.LastUtterance();
@@ -110,6 +104,7 @@ TEST_F(SpeechSynthesizerTest, PauseHoldsTheEndUntilContinue)
     EXPECT_EQ(mDone, 0);
     mSynthesizer.Continue();
     EXPECT_FALSE(mSynthesizer.IsPaused());
+    RunMainLoop();
     EXPECT_EQ(mDone, 1);
 }
 

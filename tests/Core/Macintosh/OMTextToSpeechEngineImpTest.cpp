@@ -2,9 +2,9 @@
 
 #include "Core/Common/OBSpeechCallbackObject.h"
 #include "Core/Common/OBTextToSpeechEngine.h"
+#include "platform/LPeriodical.h"
 #include "platform/SpeechSynthesizer.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +30,9 @@ protected:
     {
     }
 
+    // What the run loop does between events.
+    static void Idle() { LPeriodical::DevoteTimeToIdlers(EventRecord{}); }
+
     std::string SomeVoice() const { return mImp->Voices().at(mImp->Voices().size() / 2); }
 
     SpeechSynthesizer* mSynthesizer = nullptr;
@@ -52,7 +55,7 @@ TEST_F(OMTextToSpeechEngineImpTest, VoicesAreSortedByName)
     EXPECT_EQ(mImp->VoiceName(voice + "x"), "") << "identifiers are eight bytes";
 }
 
-TEST_F(OMTextToSpeechEngineImpTest, SpeaksASentenceIntoMemoryAndReportsItsEnd)
+TEST_F(OMTextToSpeechEngineImpTest, SpeaksASentenceIntoMemoryAndReportsItsEndWhenIdle)
 {
     CountingCallback callback;
     const std::string voice = SomeVoice();
@@ -67,8 +70,10 @@ TEST_F(OMTextToSpeechEngineImpTest, SpeaksASentenceIntoMemoryAndReportsItsEnd)
     EXPECT_GT(spoken->samples, 0u);
     EXPECT_EQ(callback.done, 0);
 
-    QCoreApplication::processEvents();
+    Idle();
     EXPECT_EQ(callback.done, 1);
+    Idle();
+    EXPECT_EQ(callback.done, 1) << "reported once";
 }
 
 TEST_F(OMTextToSpeechEngineImpTest, RateAndPitchFollowTheStepsWithoutDrifting)
@@ -105,7 +110,7 @@ TEST_F(OMTextToSpeechEngineImpTest, StoppedSpeechReportsNoEnd)
     CountingCallback callback;
     mEngine.Speak("a long speech", OBVoiceSpec(), &callback);
     mEngine.Stop();
-    QCoreApplication::processEvents();
+    Idle();
     EXPECT_EQ(callback.done, 0);
     EXPECT_FALSE(mEngine.IsPaused());
 }
