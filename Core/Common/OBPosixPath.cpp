@@ -66,12 +66,24 @@ bool IsDirectory(const std::string& path)
     return Stat(path, status) && S_ISDIR(status.st_mode);
 }
 
-bool IsLocked(const std::string& path)
+std::int32_t CheckLock(const std::string& path)
 {
     struct stat status;
-    if (!Stat(path, status))
-        return false;
-    return (status.st_mode & kAnyWrite) == 0 || IsOnReadOnlyVolume(path);
+    if (path.empty())
+        return ENOENT;
+    if (::stat(path.c_str(), &status) != 0)
+        return static_cast<std::int32_t>(errno);
+    if ((status.st_mode & kAnyWrite) == 0)
+        return kFileLocked;
+    if (IsOnReadOnlyVolume(path))
+        return kVolumeLocked;
+    return 0;
+}
+
+bool IsLocked(const std::string& path)
+{
+    const std::int32_t result = CheckLock(path);
+    return result == kFileLocked || result == kVolumeLocked;
 }
 
 void SetLocked(const std::string& path, bool locked)
@@ -90,8 +102,7 @@ bool IsWritable(const std::string& path)
 {
     // The write bits are asked as well as access(): a process with every right (root) must
     // still respect a locked file.
-    return Exists(path) && !IsLocked(path) &&
-           ::access(path.c_str(), W_OK) == 0;
+    return CheckLock(path) == 0 && ::access(path.c_str(), W_OK) == 0;
 }
 
 } // namespace OBPosixPath

@@ -1,6 +1,7 @@
 // The path arithmetic and status queries shared by the POSIX file and folder objects.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace OBPosixPath {
@@ -19,7 +20,12 @@ std::string LastComponent(const std::string& path);
 // Follows symbolic links.
 bool Exists(const std::string& path);
 bool IsDirectory(const std::string& path);
-// Read-only when no one may write the item, or its volume is mounted read-only.
+constexpr std::int32_t kFileLocked = -45;   // no one may write the item
+constexpr std::int32_t kVolumeLocked = -46; // its volume is mounted read-only
+
+// 0, kFileLocked, kVolumeLocked, or errno when the item cannot be looked at.
+std::int32_t CheckLock(const std::string& path);
+// CheckLock answers kFileLocked or kVolumeLocked.
 bool IsLocked(const std::string& path);
 // Throws OBFileException with errno.
 void SetLocked(const std::string& path, bool locked);
