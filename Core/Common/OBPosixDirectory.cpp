@@ -20,9 +20,12 @@ OBDirectory DirectoryAt(const std::string& path)
 
 } // namespace
 
+// An empty location holds nothing: its items have no path, which would otherwise be taken as
+// relative to the working folder.
 std::string OBPosixDirectory::PathOf(const std::string& name) const
 {
-    return GetPath() + OBPosixPath::NativeName(name);
+    const std::string folder = GetPath();
+    return folder.empty() ? std::string() : folder + OBPosixPath::NativeName(name);
 }
 
 // Files carry no type of their own here, so the kind only matters to the caller.

@@ -77,6 +77,21 @@ TEST_F(OBDirectoryTest, CreateSubdirectoryInAMissingFolderMakesNothing)
     EXPECT_FALSE(std::filesystem::exists(mTemporary.Path() + "missing"));
 }
 
+TEST_F(OBDirectoryTest, AnEmptyLocationHoldsNothing)
+{
+    OBDirectory empty{OBDirectorySpec()};
+    const std::filesystem::path oldWorkingFolder = std::filesystem::current_path();
+    std::filesystem::current_path(mTemporary.Path());
+    mTemporary.Write("Stray.obx", "");
+
+    EXPECT_EQ(empty.GetFile("Stray.obx", 0).GetPath(), "");
+    EXPECT_FALSE(empty.DeleteItem("Stray.obx"));
+    EXPECT_THROW(empty.GetSubdirectory("data"), OBPathNotFoundException);
+    EXPECT_EQ(empty.CreateSubdirectory("New").GetPath(), "");
+    EXPECT_FALSE(std::filesystem::exists(mTemporary.Path() + "New"));
+    std::filesystem::current_path(oldWorkingFolder);
+}
+
 TEST_F(OBDirectoryTest, GetSubdirectoryThrowsForAMissingFolder)
 {
     mTemporary.Write("File", "");
