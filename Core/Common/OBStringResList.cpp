@@ -1,10 +1,10 @@
 #include "Core/Common/OBStringResList.h"
 
 #include "Core/Common/OBException.h"
+#include "Core/Common/OBFile.h"
 #include "Core/Common/OBMacRoman.h"
 #include "Core/Common/Streams/OBFileStream.h"
 #include "Core/Common/Streams/OBITextStream.h"
-#include "Core/Common/Streams/OBPosixFileStreamImp.h"
 
 OBStringResList::OBStringResList(OBITextStream& stream)
 {
@@ -16,9 +16,9 @@ OBStringResList::OBStringResList(OBITextStream& stream)
     }
 }
 
-std::unique_ptr<OBStringResList> OBStringResList::ReadFile(const std::string& path)
+std::unique_ptr<OBStringResList> OBStringResList::ReadFile(const OBFile& file)
 {
-    OBFileStream stream(std::make_unique<OBPosixFileStreamImp>(path), OBFileStreamMode::kRead);
+    OBFileStream stream(file, OBFileStreamMode::kRead);
     if (stream.GetOpenError() != 0)
         throw OBFileException(stream.GetOpenError());
     OBITextStream text(stream);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class OBFile;
 class OBITextStream;
 
 class OBStringResList {
@@ -18,7 +19,7 @@ public:
     // Reads the rest of the stream; entries are Mac OS Roman, their escapes expanded.
     explicit OBStringResList(OBITextStream& stream);
     // Throws OBFileException when the file cannot be opened.
-    static std::unique_ptr<OBStringResList> ReadFile(const std::string& path);
+    static std::unique_ptr<OBStringResList> ReadFile(const OBFile& file);
     virtual ~OBStringResList() = default;
 
     const std::string& GetName() const { return mName; }

@@ -33,7 +33,7 @@ void OBStringResourceMgr::LoadLists(const OBDirectory& folder)
 {
     for (auto it = OBDirectoryIterator::Begin(folder, false); it != OBDirectoryIterator::End(folder); ++it) {
         if (it->IsFile() && it->GetKind() == kTextFileKind)
-            mLists.push_back(OBStringResList::ReadFile(it->GetPath()));
+            mLists.push_back(OBStringResList::ReadFile(dynamic_cast<const OBFile&>(*it)));
     }
 }
 

@@ -29,7 +29,7 @@ void OBStringTableMgr::LoadTables(const OBDirectory& folder)
             continue;
         std::unique_ptr<OBStringResList> list;
         try {
-            list = OBStringResList::ReadFile(it->GetPath());
+            list = OBStringResList::ReadFile(dynamic_cast<const OBFile&>(*it));
         } catch (const OBFileException&) {
             continue;
         }

@@ -5,6 +5,7 @@
 #include "Core/Common/OBFileSpec.h"
 #include "Core/Common/OBFileTypeRegistry.h"
 #include "Core/Common/OBPosixFile.h"
+#include "Core/Common/Streams/OBFileStream.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,20 @@ TEST_F(OBFileTest, MissingOrLockedFilesAreNotWritable)
     OBFileSpec(file.GetPath()).GetImp()->SetLocked(true);
     EXPECT_FALSE(file.IsWritable());
     EXPECT_FALSE(Folder().FileNamed("missing").IsWritable());
+}
+
+TEST_F(OBFileTest, FileStreamsOpenOverAFileObject)
+{
+    const OBFile file = Folder().GetFile("Notes.txt", 0);
+    {
+        OBFileStream out(file, OBFileStreamMode::kWrite);
+        ASSERT_EQ(out.GetOpenError(), 0);
+        out.Write("words", 5);
+    }
+    char read[5] = {};
+    OBFileStream in(file, OBFileStreamMode::kRead);
+    in.Read(read, 5);
+    EXPECT_EQ(std::string(read, 5), "words");
 }
 
 TEST_F(OBFileTest, FilesCompareByFullPath)
