@@ -79,13 +79,13 @@ void OBAtomicFileWriter::SetPermissions(std::uint32_t mode)
         ThrowErrno();
 }
 
-void OBAtomicFileWriter::Commit(Replace replace)
+void OBAtomicFileWriter::Commit(OBFileReplace replace)
 {
     if (::fsync(mDescriptor) != 0)
         ThrowErrno();
     if (::close(std::exchange(mDescriptor, -1)) != 0)
         ThrowErrno();
-    if (replace == Replace::kExisting) {
+    if (replace == OBFileReplace::kExisting) {
         if (::rename(mTemporaryPath.c_str(), mTargetPath.c_str()) != 0)
             ThrowErrno();
     } else if (::link(mTemporaryPath.c_str(), mTargetPath.c_str()) != 0) {

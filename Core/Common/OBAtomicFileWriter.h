@@ -2,13 +2,13 @@
 // a private file in the target's folder, reach the disk, and only then take the target's name.
 #pragma once
 
+#include "Core/Common/OBFileReplace.h"
+
 #include <cstdint>
 #include <string>
 
 class OBAtomicFileWriter {
 public:
-    enum class Replace { kNever, kExisting };
-
     // Throws OBFileException with errno when the temporary file cannot be made.
     explicit OBAtomicFileWriter(std::string targetPath);
     OBAtomicFileWriter(const OBAtomicFileWriter&) = delete;
@@ -20,7 +20,7 @@ public:
     void Write(const void* bytes, std::size_t count);
     void SetPermissions(std::uint32_t mode);
     // kNever fails with EEXIST when the target exists.
-    void Commit(Replace replace);
+    void Commit(OBFileReplace replace);
 
 private:
     void Close();

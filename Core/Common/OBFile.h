@@ -2,6 +2,7 @@
 // platform implementation.
 #pragma once
 
+#include "Core/Common/OBFileReplace.h"
 #include "Core/Common/OBFileSysObj.h"
 
 #include <cstdint>
@@ -10,9 +11,6 @@
 
 class OBDirectory;
 class OBFileSpec;
-
-// What Copy and Move may be told besides the target.
-enum class OBFileReplace { kNever, kExisting };
 
 class OBFileImp {
 public:

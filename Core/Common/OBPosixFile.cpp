@@ -18,12 +18,6 @@
 
 namespace {
 
-OBAtomicFileWriter::Replace WriterReplace(OBFileReplace replace)
-{
-    return replace == OBFileReplace::kExisting ? OBAtomicFileWriter::Replace::kExisting
-                                               : OBAtomicFileWriter::Replace::kNever;
-}
-
 // Throws OBFileException with errno.
 void CopyContents(const std::string& sourcePath, const std::string& targetPath, OBFileReplace replace)
 {
@@ -51,7 +45,7 @@ void CopyContents(const std::string& sourcePath, const std::string& targetPath, 
         writer.Write(block.data(), static_cast<std::size_t>(got));
     }
     writer.SetPermissions(status.st_mode);
-    writer.Commit(WriterReplace(replace));
+    writer.Commit(replace);
 }
 
 } // namespace

@@ -198,7 +198,7 @@ void OBPreferenceFile::Save(const std::map<std::string, Value>& values) const
     OBAtomicFileWriter writer(mPath);
     const std::string bytes = text.str();
     writer.Write(bytes.data(), bytes.size());
-    writer.Commit(OBAtomicFileWriter::Replace::kExisting);
+    writer.Commit(OBFileReplace::kExisting);
 }
 
 std::optional<std::string> OBPreferenceFile::TakeSetAsideNotice()
