@@ -143,7 +143,7 @@ void OBPreferenceFile::Load()
             throw Malformed();
         std::string line;
         for (bool first = true; std::getline(in, line); first = false) {
-            if (first && line.starts_with("#"))
+            if ((first && line.starts_with("#")) || line.empty())
                 continue;
             const std::vector<std::string> fields = SplitFields(line);
             if (fields.size() < 3)

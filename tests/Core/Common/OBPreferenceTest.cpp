@@ -157,6 +157,16 @@ TEST_F(OBPreferenceTest, MalformedLinesMakeTheFileUnreadable)
     }
 }
 
+TEST_F(OBPreferenceTest, AHandEditedFileWithBlankLinesIsRead)
+{
+    mTemporary.Write("config/ombrel/preferences", "# edited\n\nRuler Shown\tbool\ttrue\n\n");
+    Reinstall();
+    bool shown = false;
+    OBPreference().GetBool("Ruler Shown", shown);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(OBPreferencesFactory::Get().TakeSetAsideNotice().has_value());
+}
+
 TEST_F(OBPreferenceTest, NoFileIsNoComplaint)
 {
     EXPECT_FALSE(OBPreference().Exists("Anything"));
