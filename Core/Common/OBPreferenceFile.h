@@ -5,8 +5,8 @@
 // themselves separated by tabs. Types: "bool" (field "true" or "false"), "string" (one field),
 // "data" (one field of lower-case hexadecimal byte pairs), "dict" (alternating keys and values).
 // In keys and fields "\\", "\t", "\n" and "\r" stand for a backslash, tab, line feed and carriage
-// return. A first line starting with "#" is a comment; empty lines are passed over. Keys and texts are Mac OS Roman inside the
-// system.
+// return. A first line starting with "#" is a comment; empty lines are passed over. Keys and
+// texts are Mac OS Roman inside the system.
 #pragma once
 
 #include <cstdint>
