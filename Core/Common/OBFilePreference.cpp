@@ -68,6 +68,37 @@ void OBFilePreference::GetString(const std::string& key, std::string& value) con
         value = *stored;
 }
 
+const OBPreferenceFile::Dictionary* OBFilePreference::StoredDictionary(const std::string& key) const
+{
+    if (!Exists(key))
+        return nullptr;
+    const auto* dictionary = FindAs<OBPreferenceFile::Dictionary>(mFile, key);
+    OB_ASSERT(dictionary != nullptr, "Core/Common/OBFilePreference");
+    return dictionary;
+}
+
+void OBFilePreference::GetColor(const std::string& key, OBColor& color) const
+{
+    if (const auto* dictionary = StoredDictionary(key))
+        color = OBPreferenceEncoding::ColorFromDictionary(*dictionary);
+}
+
+void OBFilePreference::GetRect(const std::string& key, OBGenericRect<int>& rect) const
+{
+    if (const auto* dictionary = StoredDictionary(key))
+        rect = OBPreferenceEncoding::RectFromDictionary(*dictionary);
+}
+
+void OBFilePreference::SetColor(const std::string& key, const OBColor& color)
+{
+    mFile.Set(key, OBPreferenceEncoding::ColorDictionary(color));
+}
+
+void OBFilePreference::SetRect(const std::string& key, const OBGenericRect<int>& rect)
+{
+    mFile.Set(key, OBPreferenceEncoding::RectDictionary(rect));
+}
+
 void OBFilePreference::GetDictionary(const std::string& key, OBPreferenceFile::Dictionary& value) const
 {
     if (const auto* stored = FindAs<OBPreferenceFile::Dictionary>(mFile, key))

@@ -18,6 +18,8 @@ public:
     void GetBool(const std::string& key, bool& value) const override;
     void GetLong(const std::string& key, std::int32_t& value) const override;
     void GetString(const std::string& key, std::string& value) const override;
+    void GetColor(const std::string& key, OBColor& color) const override;
+    void GetRect(const std::string& key, OBGenericRect<int>& rect) const override;
     void GetDictionary(const std::string& key, OBPreferenceFile::Dictionary& value) const override;
     void GetData(const std::string& key, OBPreferenceFile::Data& value) const override;
     bool Exists(const std::string& key) const override { return mFile.Find(key) != nullptr; }
@@ -26,6 +28,8 @@ public:
     void SetDirectory(const std::string& key, const OBDirectory& folder) override;
     void SetFile(const std::string& key, const OBFile& file) override;
     void SetBool(const std::string& key, bool value) override { mFile.Set(key, value); }
+    void SetColor(const std::string& key, const OBColor& color) override;
+    void SetRect(const std::string& key, const OBGenericRect<int>& rect) override;
     void SetLong(const std::string& key, std::int32_t value) override;
     void SetDictionary(const std::string& key, const OBPreferenceFile::Dictionary& value) override
     {
@@ -37,6 +41,8 @@ public:
 private:
     // The stored item's path, when the key holds one.
     std::optional<std::string> StoredPath(const std::string& key) const;
+    // Null when the key has no value; throws OBAssert when it holds something else.
+    const OBPreferenceFile::Dictionary* StoredDictionary(const std::string& key) const;
 
     OBPreferenceFile& mFile;
 };

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "Core/Common/OBAbstractSingleton.h"
+#include "Core/Common/OBColor.h"
+#include "Core/Common/OBGenericRect.h"
 #include "Core/Common/OBPreferenceFile.h"
 
 #include <cstdint>
@@ -25,7 +27,9 @@ public:
     virtual void GetBool(const std::string& key, bool& value) const = 0;
     virtual void GetLong(const std::string& key, std::int32_t& value) const = 0;
     virtual void GetString(const std::string& key, std::string& value) const = 0;
-    // Colours and rectangles are kept as dictionaries of texts.
+    // A value of another kind under the key of a colour or rectangle throws OBAssert.
+    virtual void GetColor(const std::string& key, OBColor& color) const = 0;
+    virtual void GetRect(const std::string& key, OBGenericRect<int>& rect) const = 0;
     virtual void GetDictionary(const std::string& key, OBPreferenceFile::Dictionary& value) const = 0;
     // Whole stored objects are kept as bytes.
     virtual void GetData(const std::string& key, OBPreferenceFile::Data& value) const = 0;
@@ -37,6 +41,8 @@ public:
     // Does nothing for a file that does not exist.
     virtual void SetFile(const std::string& key, const OBFile& file) = 0;
     virtual void SetBool(const std::string& key, bool value) = 0;
+    virtual void SetColor(const std::string& key, const OBColor& color) = 0;
+    virtual void SetRect(const std::string& key, const OBGenericRect<int>& rect) = 0;
     virtual void SetLong(const std::string& key, std::int32_t value) = 0;
     virtual void SetDictionary(const std::string& key, const OBPreferenceFile::Dictionary& value) = 0;
     virtual void SetData(const std::string& key, const OBPreferenceFile::Data& value) = 0;
@@ -68,6 +74,8 @@ public:
     void GetBool(const std::string& key, bool& value) const { mImp->GetBool(key, value); }
     void GetLong(const std::string& key, std::int32_t& value) const { mImp->GetLong(key, value); }
     void GetString(const std::string& key, std::string& value) const { mImp->GetString(key, value); }
+    void GetColor(const std::string& key, OBColor& color) const { mImp->GetColor(key, color); }
+    void GetRect(const std::string& key, OBGenericRect<int>& rect) const { mImp->GetRect(key, rect); }
     void GetDictionary(const std::string& key, OBPreferenceFile::Dictionary& value) const
     {
         mImp->GetDictionary(key, value);
@@ -79,6 +87,8 @@ public:
     void SetDirectory(const std::string& key, const OBDirectory& folder) { mImp->SetDirectory(key, folder); }
     void SetFile(const std::string& key, const OBFile& file) { mImp->SetFile(key, file); }
     void SetBool(const std::string& key, bool value) { mImp->SetBool(key, value); }
+    void SetColor(const std::string& key, const OBColor& color) { mImp->SetColor(key, color); }
+    void SetRect(const std::string& key, const OBGenericRect<int>& rect) { mImp->SetRect(key, rect); }
     void SetLong(const std::string& key, std::int32_t value) { mImp->SetLong(key, value); }
     void SetDictionary(const std::string& key, const OBPreferenceFile::Dictionary& value)
     {

@@ -14,9 +14,12 @@ std::int32_t Number(const OBPreferenceFile::Dictionary& dictionary, const std::s
     return found == dictionary.end() ? 0 : static_cast<std::int32_t>(std::strtol(found->second.c_str(), nullptr, 10));
 }
 
-bool Contains(const Frame& screen, std::int32_t x, std::int32_t y)
+OBGenericRect<int> RectOf(int x, int y, int width, int height)
 {
-    return x >= screen[0] && x < screen[0] + screen[2] && y >= screen[1] && y < screen[1] + screen[3];
+    OBGenericRect<int> rect;
+    rect.mPosition = OBGenericPoint<int>(x, y);
+    rect.mDimension = OBGenericDimension<int>(width, height);
+    return rect;
 }
 
 } // namespace
@@ -37,53 +40,59 @@ std::optional<std::int32_t> LongFromData(const OBPreferenceFile::Data& data)
     return static_cast<std::int32_t>(bits);
 }
 
-OBPreferenceFile::Dictionary ColorDictionary(std::int32_t red, std::int32_t green, std::int32_t blue)
+OBPreferenceFile::Dictionary ColorDictionary(const OBColor& color)
 {
-    return {{"red", std::to_string(red)}, {"green", std::to_string(green)}, {"blue", std::to_string(blue)}};
+    const auto text = [](std::uint32_t channel) { return std::to_string(static_cast<std::int32_t>(channel)); };
+    return {{"red", text(color.GetRed())}, {"green", text(color.GetGreen())}, {"blue", text(color.GetBlue())}};
 }
 
-std::array<std::int32_t, 3> ColorFromDictionary(const OBPreferenceFile::Dictionary& dictionary)
+OBColor ColorFromDictionary(const OBPreferenceFile::Dictionary& dictionary)
 {
-    return {Number(dictionary, "red"), Number(dictionary, "green"), Number(dictionary, "blue")};
+    const auto channel = [&](const char* key) { return static_cast<std::uint32_t>(Number(dictionary, key)); };
+    return OBColor(channel("red"), channel("green"), channel("blue"));
 }
 
-OBPreferenceFile::Dictionary RectDictionary(const Frame& rect)
+OBPreferenceFile::Dictionary RectDictionary(const OBGenericRect<int>& rect)
 {
-    return {{"X Position", std::to_string(rect[0])},
-            {"Y Position", std::to_string(rect[1])},
-            {"Width", std::to_string(rect[2])},
-            {"Height", std::to_string(rect[3])}};
+    return {{"X Position", std::to_string(rect.mPosition.mX)},
+            {"Y Position", std::to_string(rect.mPosition.mY)},
+            {"Width", std::to_string(rect.mDimension.mWidth)},
+            {"Height", std::to_string(rect.mDimension.mHeight)}};
 }
 
-Frame RectFromDictionary(const OBPreferenceFile::Dictionary& dictionary)
+OBGenericRect<int> RectFromDictionary(const OBPreferenceFile::Dictionary& dictionary)
 {
-    return {Number(dictionary, "X Position"), Number(dictionary, "Y Position"), Number(dictionary, "Width"),
-            Number(dictionary, "Height")};
+    return RectOf(Number(dictionary, "X Position"), Number(dictionary, "Y Position"), Number(dictionary, "Width"),
+                  Number(dictionary, "Height"));
 }
 
-std::string FormatWindowFrame(const Frame& window, const std::vector<Frame>& screens, std::int32_t desktopBottom)
+std::string FormatWindowFrame(const OBGenericRect<int>& window, const std::vector<OBGenericRect<int>>& screens,
+                              int desktopBottom)
 {
-    Frame screen = screens.empty() ? Frame{} : screens.front();
-    for (const Frame& candidate : screens) {
-        if (Contains(candidate, window[0], window[1])) {
+    OBGenericRect<int> screen = screens.empty() ? OBGenericRect<int>() : screens.front();
+    for (const OBGenericRect<int>& candidate : screens) {
+        if (candidate.ContainsPoint(window.mPosition)) {
             screen = candidate;
             break;
         }
     }
     std::string text;
-    for (const std::int32_t number : {window[0], desktopBottom - (window[1] + window[3]), window[2], window[3],
-                                      screen[0], screen[1], screen[2], screen[3]})
+    for (const int number : {window.Left(), desktopBottom - window.Bottom(), window.mDimension.mWidth,
+                             window.mDimension.mHeight, screen.Left(), screen.Top(), screen.mDimension.mWidth,
+                             screen.mDimension.mHeight})
         text += std::to_string(number) + " ";
     return text;
 }
 
-std::optional<Frame> ParseWindowFrame(const std::string& text, std::int32_t desktopBottom)
+std::optional<OBGenericRect<int>> ParseWindowFrame(const std::string& text, int desktopBottom)
 {
     std::istringstream in(text);
-    std::int32_t x, fromBottom, width, height;
+    int x, fromBottom, width, height;
     if (!(in >> x >> fromBottom >> width >> height))
         return std::nullopt;
-    return Frame{x, desktopBottom - (fromBottom + height), width, height};
+    // Wide arithmetic: the text may hold any numbers, and wrapping is no fault here.
+    const std::int64_t y = std::int64_t{desktopBottom} - fromBottom - height;
+    return RectOf(x, static_cast<int>(y), width, height);
 }
 
 } // namespace OBPreferenceEncoding

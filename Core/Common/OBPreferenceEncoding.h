@@ -3,9 +3,10 @@
 // numbers measured from the bottom of the desktop, so that they survive a change of screens.
 #pragma once
 
+#include "Core/Common/OBColor.h"
+#include "Core/Common/OBGenericRect.h"
 #include "Core/Common/OBPreferenceFile.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,28 +14,26 @@
 
 namespace OBPreferenceEncoding {
 
-// A rectangle as x, y, width and height, with y growing downwards.
-using Frame = std::array<std::int32_t, 4>;
-
 OBPreferenceFile::Data LongData(std::int32_t value);
 // The first four bytes; nothing when there are fewer.
 std::optional<std::int32_t> LongFromData(const OBPreferenceFile::Data& data);
 
-// Channels 0 to 65535 under "red", "green" and "blue".
-OBPreferenceFile::Dictionary ColorDictionary(std::int32_t red, std::int32_t green, std::int32_t blue);
+// Channels under "red", "green" and "blue".
+OBPreferenceFile::Dictionary ColorDictionary(const OBColor& color);
 // A missing or non-numeric channel reads as 0.
-std::array<std::int32_t, 3> ColorFromDictionary(const OBPreferenceFile::Dictionary& dictionary);
+OBColor ColorFromDictionary(const OBPreferenceFile::Dictionary& dictionary);
 
 // Under "X Position", "Y Position", "Width" and "Height".
-OBPreferenceFile::Dictionary RectDictionary(const Frame& rect);
+OBPreferenceFile::Dictionary RectDictionary(const OBGenericRect<int>& rect);
 // A missing or non-numeric field reads as 0.
-Frame RectFromDictionary(const OBPreferenceFile::Dictionary& dictionary);
+OBGenericRect<int> RectFromDictionary(const OBPreferenceFile::Dictionary& dictionary);
 
 // x, the distance from the desktop's bottom edge up to the window's, width and height, then the
 // screen that holds the window's top-left corner (the first screen when none does), each number
-// followed by one blank.
-std::string FormatWindowFrame(const Frame& window, const std::vector<Frame>& screens, std::int32_t desktopBottom);
+// followed by one blank. y grows downwards.
+std::string FormatWindowFrame(const OBGenericRect<int>& window, const std::vector<OBGenericRect<int>>& screens,
+                              int desktopBottom);
 // Only the first four numbers are read; nothing when the text holds fewer.
-std::optional<Frame> ParseWindowFrame(const std::string& text, std::int32_t desktopBottom);
+std::optional<OBGenericRect<int>> ParseWindowFrame(const std::string& text, int desktopBottom);
 
 } // namespace OBPreferenceEncoding

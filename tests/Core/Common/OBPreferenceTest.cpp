@@ -173,36 +173,68 @@ TEST_F(OBPreferenceTest, NoFileIsNoComplaint)
     EXPECT_FALSE(OBPreferencesFactory::Get().TakeSetAsideNotice().has_value());
 }
 
-TEST(OBPreferenceEncodingTest, ColoursAndRectanglesAreDictionariesOfDecimalTexts)
+OBGenericRect<int> Frame(int x, int y, int width, int height)
 {
-    const OBPreferenceFile::Dictionary color = OBPreferenceEncoding::ColorDictionary(65535, 0, 32768);
-    EXPECT_EQ(color, (OBPreferenceFile::Dictionary{{"red", "65535"}, {"green", "0"}, {"blue", "32768"}}));
-    EXPECT_EQ(OBPreferenceEncoding::ColorFromDictionary(color), (std::array<std::int32_t, 3>{65535, 0, 32768}));
-    EXPECT_EQ(OBPreferenceEncoding::ColorFromDictionary({{"red", "lots"}, {"blue", "7"}}),
-              (std::array<std::int32_t, 3>{0, 0, 7}));
+    return OBGenericRect<int>(x, y, x + width, y + height);
+}
 
-    const OBPreferenceEncoding::Frame rect{10, 20, 300, 400};
-    const OBPreferenceFile::Dictionary stored = OBPreferenceEncoding::RectDictionary(rect);
-    EXPECT_EQ(stored.at("X Position"), "10");
-    EXPECT_EQ(stored.at("Height"), "400");
-    EXPECT_EQ(OBPreferenceEncoding::RectFromDictionary(stored), rect);
+TEST_F(OBPreferenceTest, ColoursAndRectanglesAreDictionariesOfDecimalTexts)
+{
+    OBPreference().SetColor("Highlight", OBColor(65535, 0, 32768));
+    OBPreference().SetRect("Palette", Frame(10, 20, 300, 400));
+    Reinstall();
+
+    OBPreferenceFile::Dictionary stored;
+    OBPreference().GetDictionary("Highlight", stored);
+    EXPECT_EQ(stored, (OBPreferenceFile::Dictionary{{"red", "65535"}, {"green", "0"}, {"blue", "32768"}}));
+    OBPreference().GetDictionary("Palette", stored);
+    EXPECT_EQ(stored, (OBPreferenceFile::Dictionary{
+                          {"X Position", "10"}, {"Y Position", "20"}, {"Width", "300"}, {"Height", "400"}}));
+
+    OBColor color;
+    OBGenericRect<int> rect;
+    OBPreference().GetColor("Highlight", color);
+    OBPreference().GetRect("Palette", rect);
+    EXPECT_EQ(color, OBColor(65535, 0, 32768));
+    EXPECT_EQ(rect, Frame(10, 20, 300, 400));
+}
+
+TEST_F(OBPreferenceTest, ColourFieldsThatAreNoNumbersReadAsZero)
+{
+    OBPreference().SetDictionary("Highlight", {{"red", "lots"}, {"blue", "7"}});
+    OBColor color(1, 2, 3);
+    OBPreference().GetColor("Highlight", color);
+    EXPECT_EQ(color, OBColor(0, 0, 7));
+}
+
+TEST_F(OBPreferenceTest, AColourKeyHoldingSomethingElseIsAFault)
+{
+    OBPreference().SetString("Highlight", "red");
+    OBColor color;
+    OBGenericRect<int> rect;
+    EXPECT_THROW(OBPreference().GetColor("Highlight", color), OBAssert);
+    EXPECT_THROW(OBPreference().GetRect("Highlight", rect), OBAssert);
+    OBPreference().GetColor("Missing", color);
+    EXPECT_EQ(color, OBColor());
 }
 
 TEST(OBPreferenceEncodingTest, WindowFramesCountFromTheBottomOfTheDesktop)
 {
-    const std::string text = OBPreferenceEncoding::FormatWindowFrame({100, 50, 600, 400}, {{0, 0, 1024, 768}}, 768);
+    const std::string text =
+        OBPreferenceEncoding::FormatWindowFrame(Frame(100, 50, 600, 400), {Frame(0, 0, 1024, 768)}, 768);
     EXPECT_EQ(text, "100 318 600 400 0 0 1024 768 ");
-    EXPECT_EQ(OBPreferenceEncoding::ParseWindowFrame(text, 768), (OBPreferenceEncoding::Frame{100, 50, 600, 400}));
+    EXPECT_EQ(OBPreferenceEncoding::ParseWindowFrame(text, 768), Frame(100, 50, 600, 400));
     EXPECT_FALSE(OBPreferenceEncoding::ParseWindowFrame("100 318 600", 768).has_value());
+    EXPECT_TRUE(OBPreferenceEncoding::ParseWindowFrame("0 -2147483648 0 -2147483648", 768).has_value());
 }
 
 TEST(OBPreferenceEncodingTest, WindowFramesNameTheScreenThatHoldsTheirCorner)
 {
-    const std::vector<OBPreferenceEncoding::Frame> screens{{0, 0, 1024, 768}, {1024, 0, 1280, 1024}};
-    EXPECT_EQ(OBPreferenceEncoding::FormatWindowFrame({1100, 10, 100, 100}, screens, 1024),
+    const std::vector<OBGenericRect<int>> screens{Frame(0, 0, 1024, 768), Frame(1024, 0, 1280, 1024)};
+    EXPECT_EQ(OBPreferenceEncoding::FormatWindowFrame(Frame(1100, 10, 100, 100), screens, 1024),
               "1100 914 100 100 1024 0 1280 1024 ");
     // Off every screen: the first one is named.
-    EXPECT_EQ(OBPreferenceEncoding::FormatWindowFrame({-500, 10, 100, 100}, screens, 1024),
+    EXPECT_EQ(OBPreferenceEncoding::FormatWindowFrame(Frame(-500, 10, 100, 100), screens, 1024),
               "-500 914 100 100 0 0 1024 768 ");
 }
 
