@@ -99,12 +99,6 @@ void OBFilePreference::SetRect(const std::string& key, const OBGenericRect<int>&
     mFile.Set(key, OBPreferenceEncoding::RectDictionary(rect));
 }
 
-void OBFilePreference::GetDictionary(const std::string& key, OBPreferenceFile::Dictionary& value) const
-{
-    if (const auto* stored = FindAs<OBPreferenceFile::Dictionary>(mFile, key))
-        value = *stored;
-}
-
 void OBFilePreference::GetData(const std::string& key, OBPreferenceFile::Data& value) const
 {
     if (const auto* stored = FindAs<OBPreferenceFile::Data>(mFile, key))

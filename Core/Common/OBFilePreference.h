@@ -20,7 +20,6 @@ public:
     void GetString(const std::string& key, std::string& value) const override;
     void GetColor(const std::string& key, OBColor& color) const override;
     void GetRect(const std::string& key, OBGenericRect<int>& rect) const override;
-    void GetDictionary(const std::string& key, OBPreferenceFile::Dictionary& value) const override;
     void GetData(const std::string& key, OBPreferenceFile::Data& value) const override;
     bool Exists(const std::string& key) const override { return mFile.Find(key) != nullptr; }
 
@@ -31,10 +30,6 @@ public:
     void SetColor(const std::string& key, const OBColor& color) override;
     void SetRect(const std::string& key, const OBGenericRect<int>& rect) override;
     void SetLong(const std::string& key, std::int32_t value) override;
-    void SetDictionary(const std::string& key, const OBPreferenceFile::Dictionary& value) override
-    {
-        mFile.Set(key, value);
-    }
     void SetData(const std::string& key, const OBPreferenceFile::Data& value) override { mFile.Set(key, value); }
     void Remove(const std::string& key) override { mFile.Remove(key); }
 

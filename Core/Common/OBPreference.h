@@ -30,7 +30,6 @@ public:
     // A value of another kind under the key of a colour or rectangle throws OBAssert.
     virtual void GetColor(const std::string& key, OBColor& color) const = 0;
     virtual void GetRect(const std::string& key, OBGenericRect<int>& rect) const = 0;
-    virtual void GetDictionary(const std::string& key, OBPreferenceFile::Dictionary& value) const = 0;
     // Whole stored objects are kept as bytes.
     virtual void GetData(const std::string& key, OBPreferenceFile::Data& value) const = 0;
     virtual bool Exists(const std::string& key) const = 0;
@@ -44,7 +43,6 @@ public:
     virtual void SetColor(const std::string& key, const OBColor& color) = 0;
     virtual void SetRect(const std::string& key, const OBGenericRect<int>& rect) = 0;
     virtual void SetLong(const std::string& key, std::int32_t value) = 0;
-    virtual void SetDictionary(const std::string& key, const OBPreferenceFile::Dictionary& value) = 0;
     virtual void SetData(const std::string& key, const OBPreferenceFile::Data& value) = 0;
     virtual void Remove(const std::string& key) = 0;
 
@@ -76,10 +74,6 @@ public:
     void GetString(const std::string& key, std::string& value) const { mImp->GetString(key, value); }
     void GetColor(const std::string& key, OBColor& color) const { mImp->GetColor(key, color); }
     void GetRect(const std::string& key, OBGenericRect<int>& rect) const { mImp->GetRect(key, rect); }
-    void GetDictionary(const std::string& key, OBPreferenceFile::Dictionary& value) const
-    {
-        mImp->GetDictionary(key, value);
-    }
     void GetData(const std::string& key, OBPreferenceFile::Data& value) const { mImp->GetData(key, value); }
     bool Exists(const std::string& key) const { return mImp->Exists(key); }
 
@@ -90,10 +84,6 @@ public:
     void SetColor(const std::string& key, const OBColor& color) { mImp->SetColor(key, color); }
     void SetRect(const std::string& key, const OBGenericRect<int>& rect) { mImp->SetRect(key, rect); }
     void SetLong(const std::string& key, std::int32_t value) { mImp->SetLong(key, value); }
-    void SetDictionary(const std::string& key, const OBPreferenceFile::Dictionary& value)
-    {
-        mImp->SetDictionary(key, value);
-    }
     void SetData(const std::string& key, const OBPreferenceFile::Data& value) { mImp->SetData(key, value); }
     void Remove(const std::string& key) { mImp->Remove(key); }
 

@@ -184,12 +184,9 @@ TEST_F(OBPreferenceTest, ColoursAndRectanglesAreDictionariesOfDecimalTexts)
     OBPreference().SetRect("Palette", Frame(10, 20, 300, 400));
     Reinstall();
 
-    OBPreferenceFile::Dictionary stored;
-    OBPreference().GetDictionary("Highlight", stored);
-    EXPECT_EQ(stored, (OBPreferenceFile::Dictionary{{"red", "65535"}, {"green", "0"}, {"blue", "32768"}}));
-    OBPreference().GetDictionary("Palette", stored);
-    EXPECT_EQ(stored, (OBPreferenceFile::Dictionary{
-                          {"X Position", "10"}, {"Y Position", "20"}, {"Width", "300"}, {"Height", "400"}}));
+    EXPECT_NE(SettingsText().find("Highlight\tdict\tblue\t32768\tgreen\t0\tred\t65535\n"), std::string::npos);
+    EXPECT_NE(SettingsText().find("Palette\tdict\tHeight\t400\tWidth\t300\tX Position\t10\tY Position\t20\n"),
+              std::string::npos);
 
     OBColor color;
     OBGenericRect<int> rect;
@@ -201,7 +198,8 @@ TEST_F(OBPreferenceTest, ColoursAndRectanglesAreDictionariesOfDecimalTexts)
 
 TEST_F(OBPreferenceTest, ColourFieldsThatAreNoNumbersReadAsZero)
 {
-    OBPreference().SetDictionary("Highlight", {{"red", "lots"}, {"blue", "7"}});
+    mTemporary.Write("config/ombrel/preferences", "Highlight\tdict\tred\tlots\tblue\t7\n");
+    Reinstall();
     OBColor color(1, 2, 3);
     OBPreference().GetColor("Highlight", color);
     EXPECT_EQ(color, OBColor(0, 0, 7));
