@@ -3,6 +3,8 @@
 #include "Core/Common/OBDirectory.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBFileSpec.h"
+#include "Core/Common/OBGraphics.h"
+#include "Core/Common/OBGraphicsFactory.h"
 #include "Core/Common/OBPosixFileSpec.h"
 #include "Core/Common/OBPosixPath.h"
 #include "Core/Common/OBPreferenceEncoding.h"
@@ -124,6 +126,25 @@ void OBFilePreference::SetFile(const std::string& key, const OBFile& file)
 void OBFilePreference::SetLong(const std::string& key, std::int32_t value)
 {
     mFile.Set(key, OBPreferenceEncoding::LongData(value));
+}
+
+void OBFilePreference::GetWindowRect(const std::string& key, OBGenericRect<int>& rect) const
+{
+    const auto* text = FindAs<std::string>(mFile, key);
+    if (text == nullptr)
+        return;
+    const int desktopBottom = OBGraphics::GetScreenBounds(OBDesktopArea::Whole).Bottom();
+    if (const auto frame = OBPreferenceEncoding::ParseWindowFrame(*text, desktopBottom))
+        rect = *frame;
+}
+
+void OBFilePreference::SetWindowRect(const std::string& key, const OBGenericRect<int>& rect)
+{
+    std::vector<OBGenericRect<int>> screens;
+    for (int index = 0; index < OBGraphicsFactory::Get().GetDisplayCount(); ++index)
+        screens.push_back(OBGraphics::GetDisplayBounds(index, OBScreenArea::Whole));
+    const int desktopBottom = OBGraphics::GetScreenBounds(OBDesktopArea::Whole).Bottom();
+    mFile.Set(key, OBPreferenceEncoding::FormatWindowFrame(rect, screens, desktopBottom));
 }
 
 OBPreferenceFile& OBFilePreferencesFactory::File()

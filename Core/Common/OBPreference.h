@@ -45,6 +45,9 @@ public:
     virtual void SetLong(const std::string& key, std::int32_t value) = 0;
     virtual void SetData(const std::string& key, const OBPreferenceFile::Data& value) = 0;
     virtual void Remove(const std::string& key) = 0;
+    // A window's frame in screen coordinates; by default kept as a rectangle.
+    virtual void GetWindowRect(const std::string& key, OBGenericRect<int>& rect) const { GetRect(key, rect); }
+    virtual void SetWindowRect(const std::string& key, const OBGenericRect<int>& rect) { SetRect(key, rect); }
 
     const std::string& GetApplicationID() const { return mApplicationID; }
 
@@ -86,6 +89,8 @@ public:
     void SetLong(const std::string& key, std::int32_t value) { mImp->SetLong(key, value); }
     void SetData(const std::string& key, const OBPreferenceFile::Data& value) { mImp->SetData(key, value); }
     void Remove(const std::string& key) { mImp->Remove(key); }
+    void GetWindowRect(const std::string& key, OBGenericRect<int>& rect) const { mImp->GetWindowRect(key, rect); }
+    void SetWindowRect(const std::string& key, const OBGenericRect<int>& rect) { mImp->SetWindowRect(key, rect); }
 
 private:
     std::shared_ptr<OBPreferenceImp> mImp;

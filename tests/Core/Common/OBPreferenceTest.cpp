@@ -9,6 +9,7 @@
 #include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBOStream.h"
 #include "Core/Common/Streams/OBStreamObject.h"
+#include "tests/Core/Common/FakeGraphicsFactory.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -214,6 +215,25 @@ TEST_F(OBPreferenceTest, AColourKeyHoldingSomethingElseIsAFault)
     EXPECT_THROW(OBPreference().GetRect("Highlight", rect), OBAssert);
     OBPreference().GetColor("Missing", color);
     EXPECT_EQ(color, OBColor());
+}
+
+TEST_F(OBPreferenceTest, WindowFramesAreKeptFromTheBottomOfTheDesktop)
+{
+    const std::unique_ptr<FakeGraphicsFactory> screens(new FakeGraphicsFactory);
+    screens->mScreens = {Frame(0, 0, 1024, 768)};
+    screens->mDesktop = Frame(0, 0, 1024, 768);
+
+    OBPreference().SetWindowRect("Script Window", Frame(100, 50, 600, 400));
+    std::string text;
+    OBPreference().GetString("Script Window", text);
+    EXPECT_EQ(text, "100 318 600 400 0 0 1024 768 ");
+
+    OBGenericRect<int> rect;
+    OBPreference().GetWindowRect("Script Window", rect);
+    EXPECT_EQ(rect, Frame(100, 50, 600, 400));
+    OBPreference().SetString("Script Window", "1 2");
+    OBPreference().GetWindowRect("Script Window", rect);
+    EXPECT_EQ(rect, Frame(100, 50, 600, 400));
 }
 
 TEST(OBPreferenceEncodingTest, WindowFramesCountFromTheBottomOfTheDesktop)
