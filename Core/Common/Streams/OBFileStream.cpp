@@ -2,6 +2,7 @@
 
 #include "Core/Common/OBException.h"
 #include "Core/Common/Streams/OBCorruptedFile.h"
+#include "Core/Common/Streams/OBStreamFactory.h"
 
 #include <algorithm>
 #include <cstring>
@@ -23,6 +24,11 @@ OBFileStream::OBFileStream(std::unique_ptr<OBFileStreamImp> file, OBFileStreamMo
         mWriteBuffer = std::make_unique<std::uint8_t[]>(kBlockSize);
     else
         mReadBuffer = std::make_unique<std::uint8_t[]>(kBlockSize);
+}
+
+OBFileStream::OBFileStream(const OBFile& file, OBFileStreamMode mode)
+    : OBFileStream(OBStreamFactory::Get().Create(file), mode)
+{
 }
 
 OBFileStream::~OBFileStream()

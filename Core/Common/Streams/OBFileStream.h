@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+class OBFile;
+
 enum class OBFileStreamMode : std::int32_t { kRead = 0, kWrite = 1 };
 
 // The platform's file under a file stream. Read either fills the whole buffer or throws.
@@ -31,6 +33,8 @@ class OBFileStream {
 public:
     // Opens the file; when that fails, GetOpenError says why and the stream must not be used.
     OBFileStream(std::unique_ptr<OBFileStreamImp> file, OBFileStreamMode mode);
+    // Over the platform's file for the file object (OBStreamFactory).
+    OBFileStream(const OBFile& file, OBFileStreamMode mode);
     OBFileStream(const OBFileStream&) = delete;
     OBFileStream& operator=(const OBFileStream&) = delete;
     // Writes the held block and closes; call Flush first to learn whether that write failed.

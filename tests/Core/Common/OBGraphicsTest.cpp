@@ -1,6 +1,7 @@
 #include "Core/Common/OBGraphics.h"
 
 #include "Core/Common/OBScaling.h"
+#include "tests/Core/Common/FakeGraphicsFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -10,35 +11,6 @@ namespace {
 
 using IntRect = OBGenericRect<int>;
 using Point = OBGenericPoint<int>;
-
-// Screens given by their available bounds; everything else is out of these tests' reach.
-class FakeGraphicsFactory : public OBGraphicsFactory {
-public:
-    std::vector<IntRect> mScreens;
-    IntRect mDesktop;
-
-    std::unique_ptr<OBGraphicsImp> NewGraphicsImp() override { return nullptr; }
-    int GetDepthForRect(const IntRect&) override { return 1; }
-    int GetDisplayCount() override { return static_cast<int>(mScreens.size()); }
-    IntRect GetDisplayBounds(int index, OBScreenArea) override
-    {
-        return index < GetDisplayCount() ? mScreens[static_cast<std::size_t>(index)] : IntRect();
-    }
-    OBFontMetrics GetFontMetrics(const OBFontSpec&) override { return {}; }
-    IntRect GetDesktopBounds(OBDesktopArea) override { return mDesktop; }
-    OBGenericDimension<int> GetTextDimension(const std::string&, const OBFontSpec&) override { return {}; }
-    OBGenericDimension<int> GetTextBoxDimension(const std::string&, const OBFontSpec&, const IntRect&) override
-    {
-        return {};
-    }
-    std::string TruncateText(const std::string& text, int, const OBFontSpec&, OBTruncation) override { return text; }
-    std::unique_ptr<OBPaintSurfaceImp> NewPaintSurface() override { return nullptr; }
-    std::unique_ptr<OBPaintSurfaceImp> NewPaintSurface(OBSurfaceWindow*, OBSurfacePane*, const IntRect&, const Point&,
-                                                       double) override
-    {
-        return nullptr;
-    }
-};
 
 class OBGraphicsTest : public testing::Test {
 protected:

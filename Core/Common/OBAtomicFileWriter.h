@@ -1,0 +1,31 @@
+// Writes a file so that its target is either left as it was or replaced whole: the bytes go to
+// a private file in the target's folder, reach the disk, and only then take the target's name.
+#pragma once
+
+#include "Core/Common/OBFileReplace.h"
+
+#include <cstdint>
+#include <string>
+
+class OBAtomicFileWriter {
+public:
+    // Throws OBFileException with errno when the temporary file cannot be made.
+    explicit OBAtomicFileWriter(std::string targetPath);
+    OBAtomicFileWriter(const OBAtomicFileWriter&) = delete;
+    OBAtomicFileWriter& operator=(const OBAtomicFileWriter&) = delete;
+    // Without Commit the temporary file is removed and the target stays untouched.
+    ~OBAtomicFileWriter();
+
+    // These throw OBFileException with errno (OBDiskFullException when the disk is full).
+    void Write(const void* bytes, std::size_t count);
+    void SetPermissions(std::uint32_t mode);
+    // kNever fails with EEXIST when the target exists.
+    void Commit(OBFileReplace replace);
+
+private:
+    void Close();
+
+    std::string mTargetPath;
+    std::string mTemporaryPath;
+    int mDescriptor = -1;
+};

@@ -1,0 +1,47 @@
+// The path arithmetic and status queries shared by the POSIX file and folder objects.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace OBPosixPath {
+
+// The system's Mac OS Roman name as the file system spells it (UTF-8), and back; a character
+// that Mac OS Roman cannot hold reads as "?". A "/" in a name is a character, not a step into
+// another folder: it becomes ":" as it always has in POSIX paths of such names.
+std::string NativeName(const std::string& name);
+std::string SystemName(const std::string& nativeName);
+
+// Everything up to and including the last "/"; "" when there is none.
+std::string ParentPath(const std::string& path);
+// Everything after the last "/", which a trailing "/" is not.
+std::string LastComponent(const std::string& path);
+
+// Follows symbolic links.
+bool Exists(const std::string& path);
+bool IsDirectory(const std::string& path);
+constexpr std::int32_t kFileLocked = -45;   // no one may write the item
+constexpr std::int32_t kVolumeLocked = -46; // its volume is mounted read-only
+
+// 0, kFileLocked, kVolumeLocked, or errno when the item cannot be looked at.
+std::int32_t CheckLock(const std::string& path);
+// CheckLock answers kFileLocked or kVolumeLocked.
+bool IsLocked(const std::string& path);
+// Throws OBFileException with errno.
+void SetLocked(const std::string& path, bool locked);
+// Exists, not locked, and this process may write it.
+bool IsWritable(const std::string& path);
+
+} // namespace OBPosixPath
+
+namespace OBPosixPath {
+
+// The folder an XDG base-directory variable names ("XDG_DATA_HOME"), else the fallback below
+// $HOME (".local/share"); a relative setting is ignored, as the convention asks. Ends in "/".
+std::string XdgFolder(const char* variable, const char* homeFallback);
+// Makes the folder and every missing folder above it; throws OBFileException with errno.
+void MakeFolders(const std::string& path);
+// The folder that holds the running executable, ending in "/".
+std::string ExecutableFolder();
+
+} // namespace OBPosixPath
