@@ -27,5 +27,10 @@ bench: deps
 	cmake -S . -B build/bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DOMBREL_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
 
+# libFuzzer harnesses (clang); not part of `make test`, which replays their kept inputs.
+fuzz: deps
+	CXX=clang++ cmake -S . -B build/fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBREL_FUZZ=ON -DOMBREL_TESTS=OFF
+	cmake --build build/fuzz -j $(JOBS)
+
 clean:
 	rm -rf build

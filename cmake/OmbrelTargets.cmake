@@ -37,3 +37,22 @@ function(ombrel_tests name folder)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# ombrel_fuzzer(NAME SOURCE DEPENDS libs...)
+# A reader harness (defining OmbrelFuzzRead) becomes a libFuzzer program when fuzzing is on, and
+# in test builds a test that replays the kept inputs: those under tests/data/fuzz/NAME/pass must
+# be accepted, those under …/fail refused, and none may trip a sanitizer.
+function(ombrel_fuzzer name source)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  if(OMBREL_FUZZ)
+    add_executable(fuzz_${name} ${source} FuzzMain.cpp)
+    target_link_libraries(fuzz_${name} PRIVATE ${ARG_DEPENDS})
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  endif()
+  if(OMBREL_TESTS)
+    add_executable(replay_${name} ${source} ${PROJECT_SOURCE_DIR}/tests/fuzz/FuzzReplayTest.cpp)
+    target_link_libraries(replay_${name} PRIVATE ${ARG_DEPENDS} test_support)
+    target_compile_definitions(replay_${name} PRIVATE OMBREL_FUZZ_INPUTS="${PROJECT_SOURCE_DIR}/tests/data/fuzz/${name}")
+    gtest_discover_tests(replay_${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}.")
+  endif()
+endfunction()

@@ -1,0 +1,42 @@
+// Replays the inputs kept for one reader harness: accepted ones must still be accepted,
+// refused ones refused, and no input may trip a sanitizer.
+#include "fuzz/OmbrelFuzz.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void ReplayFolder(const char* folder, bool expectAccepted)
+{
+    const auto path = std::filesystem::path(OMBREL_FUZZ_INPUTS) / folder;
+    if (!std::filesystem::exists(path))
+        return;
+    for (const auto& entry : std::filesystem::directory_iterator(path)) {
+        const auto bytes = ReadAll(entry.path());
+        EXPECT_EQ(OmbrelFuzzRead(bytes.data(), bytes.size()), expectAccepted) << entry.path();
+    }
+}
+
+} // namespace
+
+TEST(FuzzReplay, KeptAcceptedInputsAreAccepted)
+{
+    ReplayFolder("pass", true);
+}
+
+TEST(FuzzReplay, KeptRefusedInputsAreRefused)
+{
+    ReplayFolder("fail", false);
+}
