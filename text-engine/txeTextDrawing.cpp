@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::uint8_t kBlank = 0x20;
 constexpr int kHyphen = 1;
+constexpr int kOptionalBreakCode = 4;
 constexpr int kPlainUnderlineValue = 2;
 constexpr int kStrikeThroughValue = 11;
 constexpr int kGrayStrikeThroughValue = 10;
@@ -112,6 +113,19 @@ void DrawDecorations(txeDocument* document, const Segment& segment, const txeSty
         txeGraphics().InvertRect(TextBox(segment.baseline, left, segment.endX, style));
 }
 
+// The hyphen takes the place that measuring gave the optional break ending the line; the pen's place after it.
+std::int32_t DrawBreakHyphen(const txeGlobals* globals, const Segment& segment)
+{
+    const std::uint8_t hyphen = txeSpecialCharacter(globals, kHyphen);
+    const bool endsWithBreak =
+        segment.count > 0 && segment.text[segment.count - 1] == txeCharacterCode(globals, kOptionalBreakCode);
+    const std::int32_t left = segment.positions[static_cast<std::size_t>(segment.count - (endsWithBreak ? 1 : 0))];
+    std::int32_t places[2];
+    txeMeasurePiece(&hyphen, 1, 0, places);
+    txeGraphics().DrawCharacters(&hyphen, 1, &left, segment.baseline);
+    return std::max(segment.positions.back(), left + places[1]);
+}
+
 } // namespace
 
 void txeDrawText(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text, std::int32_t start,
@@ -142,13 +156,8 @@ void txeDrawText(txeDocument* document, txeRunWalker* walker, const std::uint8_t
         graphics.DrawCharacters(mapped.Text() + first, length, lefts, segment.baseline);
     });
     segment.endX = segment.positions.back();
-    if (info->line && (info->line->flags & kTxeLineOptionalBreak)) {
-        const std::uint8_t hyphen = txeSpecialCharacter(globals, kHyphen);
-        std::int32_t places[2];
-        txeMeasurePiece(&hyphen, 1, 0, places);
-        graphics.DrawCharacters(&hyphen, 1, &segment.endX, segment.baseline);
-        segment.endX += places[1];
-    }
+    if (info->line && (info->line->flags & kTxeLineOptionalBreak))
+        segment.endX = DrawBreakHyphen(globals, segment);
     info->endBaseline = segment.baseline;
     info->endX = segment.endX;
     DrawDecorations(document, segment, scratch);

@@ -317,11 +317,10 @@ void txeMeasureText(txeDocument* document, txeRunWalker* walker, const std::uint
             SpreadOverCharacters(measured + start, length, slop, places.data());
         for (std::int32_t index = 1; index <= length; ++index)
             positions[start + index] = positions[start] + places[static_cast<std::size_t>(index)];
-        if (!checkTypes)
-            return;
-        for (std::int32_t index = 0; index < length; ++index)
-            types[start + index] = TypeOf(globals, text[start + index]);
+        // Layout and drawing must agree whether or not types are asked for.
         GiveOptionalBreaksHyphenWidth(globals, text + start, length, positions + start);
+        for (std::int32_t index = 0; checkTypes && index < length; ++index)
+            types[start + index] = TypeOf(globals, text[start + index]);
     });
 }
 

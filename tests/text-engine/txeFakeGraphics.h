@@ -31,7 +31,7 @@ public:
         std::int32_t pattern;
     };
 
-    explicit txeFakeGraphics(double advance = 6.0) : mAdvance(advance) { mPorts[kWindow] = {}; }
+    explicit txeFakeGraphics(double advancePoints = 6.0) : advance(advancePoints) { mPorts[kWindow] = {}; }
 
     static constexpr txePlatformPort kWindow = 1;
 
@@ -39,7 +39,7 @@ public:
     void SetCurrentPort(txePlatformPort port) override { mCurrent = port; }
     txePlatformPort NewOffscreenPort(std::int16_t, std::int16_t) override
     {
-        if (mRefusePorts)
+        if (refusePorts)
             return 0;
         mPorts[mNextPort] = {};
         return mNextPort++;
@@ -77,9 +77,10 @@ public:
     // Advances scale with the size from 12 points.
     std::vector<double> MeasureText(const std::uint8_t* text, std::int32_t count) const override
     {
+        measuredCharacters += count;
         std::vector<double> places{0.0};
         for (std::int32_t index = 0; index < count; ++index)
-            places.push_back(places.back() + (text[index] < 0x20 ? 0.0 : mAdvance * Port().text.size / 12.0));
+            places.push_back(places.back() + AdvanceOf(text[index]) * Port().text.size / 12.0);
         return places;
     }
     void DrawCharacters(const std::uint8_t* text, std::int32_t count, const std::int32_t* lefts,
@@ -125,15 +126,23 @@ public:
     std::vector<txeShortRect> highlighted;
     std::vector<DrawnLine> lines;
     std::uint32_t ticks = 1000;
-    bool mRefusePorts = false;
+    bool refusePorts = false;
+    double advance;
+    double wideAdvance = 0;  // of "W", when not 0
+    mutable std::int32_t measuredCharacters = 0;
 
 private:
     inline static const std::vector<std::string> kFamilies = {"System", "Courier Ombrel", "Palatino"};
 
+    double AdvanceOf(std::uint8_t byte) const
+    {
+        if (byte < 0x20)
+            return 0.0;
+        return byte == 'W' && wideAdvance > 0 ? wideAdvance : advance;
+    }
     PortState& Port() { return mPorts.at(mCurrent); }
     const PortState& Port() const { return mPorts.at(mCurrent); }
 
-    double mAdvance;
     std::map<txePlatformPort, PortState> mPorts;
     std::map<txePlatformRegion, txeRegionRects> mRegions;
     txePlatformPort mCurrent = kWindow;
