@@ -1,0 +1,83 @@
+#include "tests/text-engine/txeTextFixture.h"
+#include "text-engine/txeDirection.h"
+
+namespace {
+
+txeLineRecord Segment(std::int32_t left, std::int32_t right, std::uint16_t flags)
+{
+    txeLineRecord record{};
+    record.bounds = txeRect{0, left, 12, right};
+    record.flags = flags;
+    return record;
+}
+
+using Spans = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+Spans SpansOf(const std::vector<txeLineRecord>& records)
+{
+    Spans spans;
+    for (const txeLineRecord& record : records)
+        spans.emplace_back(record.bounds.left, record.bounds.right);
+    return spans;
+}
+
+TEST(txeDirectionTest, AMirroredLineKeepsEachGroupsOrderAndMovesItToTheOtherSide)
+{
+    std::vector<txeLineRecord> line = {Segment(0, 30, kTxeLineFirst), Segment(30, 50, kTxeLineLast)};
+    const txeRect box{0, 0, 12, 100};
+    txeMirrorLineSegments(nullptr, &box, -1, line.data(), 2);
+    EXPECT_EQ(SpansOf(line), (Spans{{50, 80}, {80, 100}}));
+}
+
+TEST(txeDirectionTest, GroupsOfDifferentDirectionMoveSeparately)
+{
+    std::vector<txeLineRecord> line = {Segment(0, 30, kTxeLineFirst), Segment(30, 40, kTxeLineRightToLeft),
+                                       Segment(40, 50, kTxeLineRightToLeft | kTxeLineLast)};
+    const txeRect box{0, 0, 12, 100};
+    txeMirrorLineSegments(nullptr, &box, -1, line.data(), 3);
+    EXPECT_EQ(SpansOf(line), (Spans{{70, 100}, {50, 60}, {60, 70}}));
+}
+
+TEST(txeDirectionTest, RightToLeftSegmentsArePlacedInReverseOrder)
+{
+    std::vector<txeLineRecord> line = {Segment(0, 10, kTxeLineFirst | kTxeLineRightToLeft),
+                                       Segment(10, 30, kTxeLineRightToLeft),
+                                       Segment(30, 35, kTxeLineRightToLeft | kTxeLineLast)};
+    txeOrderRightToLeftSegments(line.data(), 3, nullptr);
+    EXPECT_EQ(SpansOf(line), (Spans{{25, 35}, {5, 25}, {0, 5}}));
+}
+
+TEST(txeDirectionTest, ExtentsOfSegmentsAndOfAWholeVisualLine)
+{
+    const std::vector<txeLineRecord> line = {Segment(10, 30, kTxeLineFirst), Segment(30, 40, 0),
+                                             Segment(40, 45, kTxeLineLast), Segment(0, 99, kTxeLineFirst)};
+    std::int32_t left = 0;
+    std::int32_t right = 0;
+    txeLineSegmentsExtent(line.data(), 2, &left, &right);
+    EXPECT_EQ(std::make_pair(left, right), std::make_pair(10, 40));
+    txeLineSegmentsExtent(line.data(), 0, &left, &right);
+    EXPECT_EQ(std::make_pair(left, right), std::make_pair(10, 45));
+}
+
+class txeSystemDirectionTest : public txeTextFixture {};
+
+TEST_F(txeSystemDirectionTest, AChangeMarksEveryBlockOnceAndASecondLookFindsNone)
+{
+    SetBlocks({"ab", "cd"});
+    mDocument->lastSystemDirection = -1;
+    EXPECT_EQ(txeCheckSystemDirection(mDocument), 1);
+    EXPECT_TRUE(Block(0).flags & kTxeBlockDirectionChanged);
+    EXPECT_TRUE(Block(1).flags & kTxeBlockDirectionChanged);
+    EXPECT_EQ(txeCheckSystemDirection(mDocument), 0);
+}
+
+TEST(txeParagraphDirectionTest, AParagraphWithoutItsOwnDirectionTakesTheSystems)
+{
+    txeParRecord paragraph{};
+    EXPECT_EQ(txeParagraphDirection(nullptr, &paragraph), 1);
+    paragraph.parAux1 = -1;
+    EXPECT_EQ(txeParagraphDirection(nullptr, &paragraph), -1);
+    EXPECT_EQ(txeParagraphDirection(nullptr, nullptr), 1);
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+// Writing direction: a paragraph's direction, the system direction's changes, and the mirroring and ordering of a
+// line's segments for right-to-left paragraphs and runs.
+//
+// Only left-to-right scripts are installed on this platform, so the system direction is always left to right; the
+// right-to-left paths run only for paragraphs whose direction is set to -1.
+#pragma once
+
+#include "text-engine/txeRecords.h"
+
+// Line record flag: the segment's style is written right to left.
+inline constexpr std::uint16_t kTxeLineRightToLeft = 0x1000;
+// Block flag: the system direction changed, so the block's lines are mirrored again instead of laid out again.
+inline constexpr std::uint16_t kTxeBlockDirectionChanged = 0x800;
+
+// -1 or 1: the paragraph's own direction, else the system's.
+std::int32_t txeParagraphDirection(const txeGlobals* globals, const txeParRecord* paragraph);
+// 1 when the system direction changed since the document last looked: every block is marked for mirroring, every
+// caret point for recomputing, and the remembered caret place is forgotten.
+std::int32_t txeCheckSystemDirection(txeDocument* document);
+// With a count, the least left and greatest right of the first record and of the one count - 1 further on; with
+// count 0, of every record up to and including the first that ends a visual line.
+void txeLineSegmentsExtent(const txeLineRecord* first, std::int32_t count, std::int32_t* left, std::int32_t* right);
+// The span's left and right become their mirror images in the box.
+void txeMirrorSpan(const txeRect* box, txeRect* span, std::int32_t direction);
+// Mirrors the extent of the record's same-direction group in the box; the shift of the group's left edge.
+std::int32_t txeMirrorSegmentGroup(const txeRect* box, const txeLineRecord* record, std::int32_t direction);
+// Moves each same-direction group of the records as a whole to its mirror place in the box.
+void txeMirrorLineSegments(txeDocument* document, const txeRect* box, std::int32_t direction, txeLineRecord* first,
+                           std::int32_t count);
+// Places the records of each right-to-left group of one line in reverse order from the group's left edge.
+void txeOrderRightToLeftSegments(txeLineRecord* records, std::int32_t count, const txeParRecord* paragraph);
