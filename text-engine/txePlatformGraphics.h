@@ -95,6 +95,8 @@ public:
     virtual void InvertRect(const txeShortRect& rect) = 0;
     // Paints with the system's selection colour so that text under it stays readable.
     virtual void PaintHighlight(const txeShortRect& rect) = 0;
+    // Moves the rectangle's pixels by the deltas, clipped to the rectangle; the area they leave keeps its pixels.
+    virtual void MovePixels(const txeShortRect& rect, std::int16_t horizontal, std::int16_t vertical) = 0;
     // A line with the pen from its location to the point, which becomes its location.
     virtual void LineTo(txePoint point) = 0;
 

@@ -93,6 +93,10 @@ public:
     void FillRect(const txeShortRect& rect, const txeColor& color) override { filled.emplace_back(rect, color); }
     void InvertRect(const txeShortRect& rect) override { inverted.push_back(rect); }
     void PaintHighlight(const txeShortRect& rect) override { highlighted.push_back(rect); }
+    void MovePixels(const txeShortRect& rect, std::int16_t horizontal, std::int16_t vertical) override
+    {
+        moved.push_back({rect, txePoint{vertical, horizontal}});
+    }
     void LineTo(txePoint point) override
     {
         txePenState& pen = Port().pen;
@@ -125,6 +129,7 @@ public:
     std::vector<txeShortRect> inverted;
     std::vector<txeShortRect> highlighted;
     std::vector<DrawnLine> lines;
+    std::vector<std::pair<txeShortRect, txePoint>> moved;
     std::uint32_t ticks = 1000;
     bool refusePorts = false;
     double advance;

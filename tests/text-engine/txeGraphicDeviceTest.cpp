@@ -1,7 +1,9 @@
 #include "tests/text-engine/txeTextFixture.h"
 #include "text-engine/txeFailure.h"
 #include "text-engine/txeFontHook.h"
+#include "text-engine/txeDrawClip.h"
 #include "text-engine/txeGraphicDevice.h"
+#include "text-engine/txeShape.h"
 
 #include <cstring>
 
@@ -151,6 +153,61 @@ TEST_F(txeFontHookTest, TheDefaultFontIsTheApplicationFont)
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(mGlobals.defaultFont.fontName + 1),
                           mGlobals.defaultFont.fontName[0]),
               "Courier Ombrel");
+}
+
+} // namespace
+
+namespace {
+
+class txeDrawClipTest : public txeTextFixture {
+protected:
+    void SetUp() override
+    {
+        txeTextFixture::SetUp();
+        const txeRect visible{0, 0, 100, 200};
+        txeSetShapeRect(mDocument->visibleArea, &visible);
+        mDocument->device.portOfRecord = txeFakeGraphics::kWindow;
+    }
+};
+
+TEST_F(txeDrawClipTest, TheClipStaysInsideWhatTheOutermostBracketFound)
+{
+    mGraphics.StateOf(txeFakeGraphics::kWindow).clip = {txeShortRect{50, 0, 300, 300}};
+    mDocument->hooks.DrawingBracketHook(mDocument, kTxeBracketBegin, &mDocument->device, nullptr);
+    txeSetDrawClip(mDocument, txeClipKind::Document, kTxeNoMemory);
+    EXPECT_EQ(mGraphics.Clip(), (txeRegionRects{txeShortRect{50, 0, 100, 200}}));
+    mDocument->hooks.DrawingBracketHook(mDocument, kTxeBracketEnd, &mDocument->device, nullptr);
+    EXPECT_EQ(mGraphics.Clip(), (txeRegionRects{txeShortRect{50, 0, 300, 300}}));
+}
+
+TEST_F(txeDrawClipTest, AnUpdateRegionLimitsTheClip)
+{
+    mDocument->device.updateRegion = mGraphics.NewRegion();
+    mGraphics.SetRegion(mDocument->device.updateRegion, {txeShortRect{90, 10, 120, 20}});
+    txeSetDrawClip(mDocument, txeClipKind::ShapeBounds, kTxeNoMemory);
+    EXPECT_EQ(mGraphics.Clip(), (txeRegionRects{txeShortRect{90, 10, 100, 20}}));
+}
+
+TEST_F(txeDrawClipTest, ScrollingReportsTheUncoveredStrip)
+{
+    const txeRect rect{0, 0, 100, 200};
+    txeRect bounds;
+    const txePlatformRegion region = txeScrollPixels(mDocument, &rect, 0, -30, &bounds);
+    EXPECT_EQ(bounds, (txeRect{70, 0, 100, 200}));
+    EXPECT_EQ(mGraphics.RegionRects(region), (txeRegionRects{txeShortRect{70, 0, 100, 200}}));
+    ASSERT_EQ(mGraphics.moved.size(), 1u);
+    EXPECT_EQ(mGraphics.moved[0].second, (txePoint{-30, 0}));
+    mGraphics.DisposeRegion(region);
+}
+
+TEST_F(txeDrawClipTest, ScrollingIntoAnUpdateRegionGrowsIt)
+{
+    mDocument->device.updateRegion = mGraphics.NewRegion();
+    mGraphics.SetRegion(mDocument->device.updateRegion, {txeShortRect{0, 0, 10, 200}});
+    const txeRect rect{0, 0, 100, 200};
+    EXPECT_EQ(txeScrollPixels(mDocument, &rect, 0, 20, nullptr), mDocument->device.updateRegion);
+    EXPECT_EQ(mGraphics.RegionRects(mDocument->device.updateRegion),
+              (txeRegionRects{txeShortRect{0, 0, 10, 200}, txeShortRect{10, 0, 20, 200}}));
 }
 
 } // namespace
