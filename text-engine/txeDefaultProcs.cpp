@@ -1,3 +1,4 @@
+#include "text-engine/txeCaret.h"
 #include "text-engine/txeCharClass.h"
 #include "text-engine/txeFontHook.h"
 #include "text-engine/txeGlobals.h"
@@ -47,6 +48,7 @@ void InstallDefaultHooks(txeHookTable& hooks)
                              std::int32_t proposedLength) { return proposedLength; };
     hooks.FontHook = txeDefaultFontHook;
     hooks.DrawingBracketHook = txeDrawingBracket;
+    hooks.CaretHook = txeCaretHook;
 }
 
 void InstallDefaultStyleProcs(txeStyleProcs& procs)
