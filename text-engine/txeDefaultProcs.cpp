@@ -49,6 +49,7 @@ void InstallDefaultHooks(txeHookTable& hooks)
     hooks.FontHook = txeDefaultFontHook;
     hooks.DrawingBracketHook = txeDrawingBracket;
     hooks.CaretHook = txeCaretHook;
+    hooks.DrawExtrasHook = txeDrawInvisibles;
 }
 
 void InstallDefaultStyleProcs(txeStyleProcs& procs)

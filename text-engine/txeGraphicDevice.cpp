@@ -133,6 +133,23 @@ void txeSetupGraphicDevice(txeGlobals* globals, txePlatformPort port, txeGraphic
     device->savedClipRegion = NewRegionIfAny();
 }
 
+void txeInitGraphicDevice(txeGlobals* globals, txePlatformPort port, std::int32_t, txeGraphicDevice* device)
+{
+    txeSetupGraphicDevice(globals, port, device);
+}
+
+void txeInitDeviceForCurrentPort(txeGlobals* globals, txeGraphicDevice* device)
+{
+    txeSetupGraphicDevice(globals, txeGraphics().CurrentPort(), device);
+}
+
+void txeEndPrintDevice(txeDocument*, txeGraphicDevice*) {}
+
+std::int32_t txeDrawingComplete(txeDocument*)
+{
+    return 1;
+}
+
 void txeDisposeGraphicDevice(txeGraphicDevice* device)
 {
     if (device->stateStack != kTxeNoMemory) {

@@ -17,6 +17,12 @@ inline constexpr std::int16_t kTxeBracketEnd = 1;
 inline constexpr std::uint32_t kTxeOwnBackground = 0x10000000;
 
 void txeSetupGraphicDevice(txeGlobals* globals, txePlatformPort port, txeGraphicDevice* device);
+void txeInitGraphicDevice(txeGlobals* globals, txePlatformPort port, std::int32_t ignored, txeGraphicDevice* device);
+void txeInitDeviceForCurrentPort(txeGlobals* globals, txeGraphicDevice* device);
+// Printing calls it after each page; this platform has nothing to finish.
+void txeEndPrintDevice(txeDocument* document, txeGraphicDevice* device);
+// 1: what was just drawn is complete and needs no second pass.
+std::int32_t txeDrawingComplete(txeDocument* document);
 // Frees the regions of brackets still open, the state stack and the device's regions; the port stays.
 void txeDisposeGraphicDevice(txeGraphicDevice* device);
 void txeCopyScaleToDevice(txeDocument* document);

@@ -4,6 +4,10 @@
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeGeometry.h"
 #include "text-engine/txeGraphicDevice.h"
+#include "text-engine/txeHooks.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txePositionCache.h"
+#include "text-engine/txeTextBlock.h"
 #include "text-engine/txePlatformGraphics.h"
 #include "text-engine/txeTextMeasuring.h"
 
@@ -126,6 +130,25 @@ std::int32_t DrawBreakHyphen(const txeGlobals* globals, const Segment& segment)
     return std::max(segment.positions.back(), left + places[1]);
 }
 
+void DrawBlankSymbols(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text, std::int32_t start,
+                      std::int32_t count, const txeDrawInfo* info, const std::uint8_t* symbol)
+{
+    const txeMemory positions = txeSegmentPositions(document, info->block, info->line, count,
+                                                    txeExtraToSigned(info->line));
+    std::vector<std::int32_t> places(static_cast<std::size_t>(count) + 1);
+    std::copy_n(txeMemoryUse<std::int32_t>(positions).get(), count + 1, places.begin());
+    txeDisposeMemory(positions);
+    const txeStyleRecord* style = walker->walkStyle;
+    const std::int32_t length = info->block->end - info->block->start;
+    for (std::int32_t index = 0; index < count; ++index) {
+        const std::uint32_t bits =
+            style->styleProcs.charClass(document, walker, text, info->block->start, 0, length, start + index, 0x41);
+        if (bits == kTxeClassBlank)
+            txeDrawSymbol(document, symbol,
+                          txePoint{info->baseline, info->startX + places[static_cast<std::size_t>(index)]});
+    }
+}
+
 } // namespace
 
 void txeDrawText(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text, std::int32_t start,
@@ -204,4 +227,50 @@ void txeDrawTabLeader(txeDocument* document, txeRunWalker* walker, const txeTab*
         kinds |= kEngineUnderline;
     if (kinds != 0)
         txeDrawUnderline(document, txePoint{info->endBaseline, info->endX - gap}, gap, style, kinds);
+}
+
+void txeDrawSymbol(txeDocument*, const std::uint8_t* symbol, txePoint point)
+{
+    if (symbol == nullptr || symbol[0] == 0)
+        return;
+    std::vector<std::int32_t> places(static_cast<std::size_t>(symbol[0]) + 1);
+    txeMeasurePiece(symbol + 1, symbol[0], 0, places.data());
+    for (std::int32_t& place : places)
+        place += point.h;
+    SetTextMode(kTxeTextOr);
+    txeGraphics().DrawCharacters(symbol + 1, symbol[0], places.data(), point.v);
+}
+
+void txeDrawInvisibles(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text, std::int32_t start,
+                       std::int32_t count, txeDrawInfo* info)
+{
+    txeGlobals* globals = document->globals;
+    txePlatformGraphics& graphics = txeGraphics();
+    const auto symbol = [&](int special) { return globals->specialCharacters[special - 1]; };
+    txeTextSettings settings = graphics.TextSettings();
+    std::int32_t size = 12;
+    txeScaleValue(document->scaling.factor, 0, &size);
+    settings.font = globals->symbolFont;
+    settings.face = 0;
+    settings.size = static_cast<std::int16_t>(size);
+    graphics.SetTextSettings(settings);
+    const txeLineRecord* line = info->line;
+    std::int32_t width = line->bounds.right - line->bounds.left;
+    txeScaleValue(document->scaling.factor, 0, &width);
+    const txePoint lineEnd{info->baseline, info->startX + width};
+    if (line->flags & kTxeLineEndsParagraph)
+        txeDrawSymbol(document, symbol(3), lineEnd);
+    else if (line->flags & kTxeLineEnd)
+        txeDrawSymbol(document, symbol(4), lineEnd);
+    else if (line->flags & kTxeLineColumnBreak)
+        txeDrawSymbol(document, symbol(8), lineEnd);
+    if (line->flags & kTxeLineTabSegment)
+        txeDrawSymbol(document, symbol(5), txePoint{info->endBaseline, info->endX});
+    if (info->segmentOffset + count >= document->textSize && !(line->flags & (kTxeLineEndsParagraph | kTxeLineEnd)))
+        txeDrawSymbol(document, symbol(6), lineEnd);
+    if (symbol(9)[0] != 0 && count > 0 && info->block)
+        DrawBlankSymbols(document, walker, text, start, count, info, symbol(9));
+    txeStyleRecord* style = walker->walkStyle;
+    style->styleProcs.setPort(document, style, walker->walkFont, &walker->walkScratchStyle,
+                              static_cast<std::int16_t>(walker->walkClass), 0);
 }

@@ -19,5 +19,11 @@ void txeDrawText(txeDocument* document, txeRunWalker* walker, const std::uint8_t
 // The underline kinds' lines (1 double, 2 dotted, 16 overline, others plain) under width points from the pen point.
 void txeDrawUnderline(txeDocument* document, txePoint pen, std::int32_t width, const txeStyleRecord* style,
                       std::uint32_t kinds);
+// The default DrawExtrasHook: symbols for paragraph ends, line ends, column breaks, tabs, the text's end and blanks,
+// in the globals' symbol font.
+void txeDrawInvisibles(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text, std::int32_t start,
+                       std::int32_t count, txeDrawInfo* info);
+// Draws the length-prefixed string with its left edge at the point, in or-mode; nothing for none.
+void txeDrawSymbol(txeDocument* document, const std::uint8_t* symbol, txePoint point);
 // Paragraph procedure 3: the tab's leader characters, right-aligned to the tab's end, and its underline.
 void txeDrawTabLeader(txeDocument* document, txeRunWalker* walker, const txeTab* tab, txeDrawInfo* info);

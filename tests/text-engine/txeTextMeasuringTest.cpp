@@ -1,5 +1,6 @@
 #include "tests/text-engine/txeMeasuringFixture.h"
 #include "text-engine/txeFormatRecords.h"
+#include "text-engine/txeTextBlock.h"
 #include "text-engine/txeTextDrawing.h"
 #include "text-engine/txeTextMeasuring.h"
 
@@ -161,6 +162,53 @@ TEST_F(txeTextDrawingTest, TabLeadersEndAtTheTabsEnd)
     ASSERT_EQ(mGraphics.drawn.size(), 1u);
     EXPECT_EQ(mGraphics.drawn[0].text, ".....");
     EXPECT_EQ(mGraphics.drawn[0].lefts, (Places{10, 16, 22, 28, 34}));
+}
+
+} // namespace
+
+namespace {
+
+class txeInvisiblesTest : public txeMeasuringFixture {
+protected:
+    void DrawInvisibles(const std::string& text, std::uint16_t lineFlags)
+    {
+        SetText(text);
+        txeTextBlock block = Block(0);
+        txeLineRecord lines[2]{};
+        lines[0].flags = lineFlags;
+        lines[0].bounds = txeRect{0, 0, 12, 30};
+        lines[1].flags = 0xFFFF;
+        txeDrawInfo info{};
+        info.baseline = 20;
+        info.startX = 100;
+        info.line = &lines[0];
+        info.block = &block;
+        txeRunWalker walker;
+        txeWalkBegin(mDocument, 0, &walker, txeWalkParagraphs::Skip);
+        mDocument->hooks.DrawExtrasHook(mDocument, &walker, Bytes(text), 0, static_cast<std::int32_t>(text.size()),
+                                        &info);
+        txeWalkEnd(mDocument, txeWalkParagraphs::Skip);
+    }
+};
+
+TEST_F(txeInvisiblesTest, ParagraphEndsAndBlanksShowTheirSymbols)
+{
+    mGlobals.specialCharacters[8][0] = 1;
+    mGlobals.specialCharacters[8][1] = 0xA5;
+    DrawInvisibles("a b\r", kTxeLineLast | kTxeLineEndsParagraph);
+    ASSERT_EQ(mGraphics.drawn.size(), 2u);
+    EXPECT_EQ(mGraphics.drawn[0].text, "\xA6");
+    EXPECT_EQ(mGraphics.drawn[0].lefts[0], 130);
+    EXPECT_EQ(mGraphics.drawn[1].text, "\xA5");
+    EXPECT_EQ(mGraphics.drawn[1].lefts[0], 106);
+}
+
+TEST_F(txeInvisiblesTest, TheTextsEndIsMarkedWhereNoParagraphEnds)
+{
+    mGlobals.specialCharacters[8][0] = 0;
+    DrawInvisibles("ab", kTxeLineLast);
+    ASSERT_EQ(mGraphics.drawn.size(), 1u);
+    EXPECT_EQ(mGraphics.drawn[0].text, "\xB0");
 }
 
 } // namespace
