@@ -1,7 +1,10 @@
 #include "text-engine/txeDirection.h"
 
+#include "text-engine/txeGeometry.h"
 #include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeMemory.h"
+#include "text-engine/txeRuns.h"
+#include "text-engine/txeShape.h"
 #include "text-engine/txeTextBlock.h"
 
 #include <algorithm>
@@ -28,6 +31,58 @@ void ShiftRecords(txeLineRecord* first, std::int32_t count, std::int32_t shift)
         first[index].bounds.left += shift;
         first[index].bounds.right += shift;
     }
+}
+
+// The first and last records of the visual line holding the record.
+std::pair<std::int32_t, std::int32_t> VisualLine(const txeLineRecord* lines, std::int32_t count, std::int32_t index)
+{
+    std::int32_t first = std::min(index, count - 1);
+    while (first > 0 && !(lines[first].flags & kTxeLineFirst))
+        --first;
+    std::int32_t last = std::min(index, count - 1);
+    while (last < count - 1 && !(lines[last].flags & kTxeLineLast))
+        ++last;
+    return {first, last};
+}
+
+void AddSpan(txeMemory rectangles, std::int32_t top, std::int32_t bottom, std::int32_t left, std::int32_t right)
+{
+    txeOrderPair(&left, &right);
+    if (left >= right)
+        return;
+    const txeRect rect{top, left, bottom, right};
+    txeAddRect(rectangles, &rect);
+}
+
+struct HighlightLine {
+    const txeLineRecord* lines;
+    std::int32_t first;
+    std::int32_t last;
+    std::int32_t left;
+    std::int32_t right;
+    std::int32_t startOffset;  // of the line's first character, in the document
+    std::int32_t endOffset;
+};
+
+std::int32_t PointX(const txeLineRecord* lines, const txeSelectionPoint* point)
+{
+    return lines[point->lineIndex].bounds.left + point->primaryX;
+}
+
+void HighlightSeparateRecords(txeMemory rectangles, const HighlightLine& line, const txeSelectionPoint* start,
+                              const txeSelectionPoint* end, const txeRect* lineBox)
+{
+    const std::int32_t from = start ? start->lineIndex : line.first;
+    const std::int32_t to = end ? end->lineIndex : line.last;
+    for (std::int32_t index = from; index <= to; ++index) {
+        const txeRect& bounds = line.lines[index].bounds;
+        const std::int32_t left = index == from && start ? PointX(line.lines, start) : bounds.left;
+        const std::int32_t right = index == to && end ? PointX(line.lines, end) : bounds.right;
+        AddSpan(rectangles, bounds.top, bounds.bottom, left, right);
+    }
+    if (!end)
+        AddSpan(rectangles, line.lines[to].bounds.top, line.lines[to].bounds.bottom, line.lines[to].bounds.right,
+                lineBox->right);
 }
 
 } // namespace
@@ -120,4 +175,44 @@ void txeOrderRightToLeftSegments(txeLineRecord* records, std::int32_t count, con
         }
         index += length;
     }
+}
+
+void txeHighlightBlockRange(txeDocument* document, const txeTextBlock* block, txeMemory rectangles,
+                            const txeSelectionPoint* start, const txeSelectionPoint* end, std::int32_t top,
+                            const txeRect* lineBox)
+{
+    if ((!start && !end) || (start && end && start->offset == end->offset))
+        return;
+    const txeSelectionPoint* anchor = start ? start : end;
+    const std::int32_t count = txeGetRecordCount(block->lineRecords);
+    txeMemoryUse<txeLineRecord> lines(block->lineRecords);
+    const auto [first, last] = VisualLine(lines.get(), count, anchor->lineIndex);
+    HighlightLine line{lines.get(), first, last, 0, 0, block->start + lines[first].start, 0};
+    const bool lastOfBlock = last + 1 >= count || lines[last + 1].flags == kTxeEndRecordFlags;
+    line.endOffset = lastOfBlock ? block->end : block->start + lines[last + 1].start;
+    txeLineSegmentsExtent(&lines[first], last - first + 1, &line.left, &line.right);
+    if (block->flags & kTxeBlockSeparateRecords) {
+        HighlightSeparateRecords(rectangles, line, start, end, lineBox);
+        return;
+    }
+    const std::int32_t direction = txeParagraphDirection(document->globals, txeParAt(document, anchor->offset));
+    txeUnuseMemory(document->paragraphs);
+    const std::int32_t bottom = lines[anchor->lineIndex].bounds.bottom;
+    const bool leftToRight = direction == 1;
+    const std::int32_t leading = leftToRight ? line.left : line.right;
+    const std::int32_t trailing = leftToRight ? line.right : line.left;
+    if (start && end && start->offset == line.startOffset && end->offset == line.endOffset) {
+        AddSpan(rectangles, top, bottom, lineBox->left, line.right);
+        return;
+    }
+    AddSpan(rectangles, top, bottom, start ? PointX(lines.get(), start) : leading,
+            end ? PointX(lines.get(), end) : trailing);
+    if (!end)
+        AddSpan(rectangles, top, bottom, trailing, leftToRight ? lineBox->right : lineBox->left);
+    txeRect visible;
+    txeShapeBounds(&visible, document->visibleArea);
+    if ((document->layout.layoutFlags & kTxeHighlightToVisibleEdge) && start && start->offset == line.startOffset)
+        AddSpan(rectangles, top, bottom, leftToRight ? visible.left : visible.right, leading);
+    else if (!start)
+        AddSpan(rectangles, top, bottom, leftToRight ? lineBox->left : lineBox->right, leading);
 }

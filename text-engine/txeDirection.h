@@ -29,3 +29,16 @@ void txeMirrorLineSegments(txeDocument* document, const txeRect* box, std::int32
                            std::int32_t count);
 // Places the records of each right-to-left group of one line in reverse order from the group's left edge.
 void txeOrderRightToLeftSegments(txeLineRecord* records, std::int32_t count, const txeParRecord* paragraph);
+
+// Layout flag: a selection from a line's start reaches back to the visible area's leading edge.
+inline constexpr std::uint32_t kTxeHighlightToVisibleEdge = 0x80;
+// Block flag: each line record of the block is highlighted as its own rectangle.
+inline constexpr std::uint16_t kTxeBlockSeparateRecords = 0x1000;
+
+// Adds to the shape the rectangles that highlight a range on one visual line of the block, from the top to the
+// bottom of the start's segment. Without an end point the range runs to the line's end and the highlight on to the
+// line box's trailing edge; without a start point it runs from the line's start and from the box's leading edge. A
+// range that is exactly one whole line is highlighted from the line box's left edge.
+void txeHighlightBlockRange(txeDocument* document, const txeTextBlock* block, txeMemory rectangles,
+                            const txeSelectionPoint* start, const txeSelectionPoint* end, std::int32_t top,
+                            const txeRect* lineBox);

@@ -1,5 +1,7 @@
 #include "tests/text-engine/txeTextFixture.h"
 #include "text-engine/txeDirection.h"
+#include "text-engine/txeGeometry.h"
+#include "text-engine/txeShape.h"
 
 namespace {
 
@@ -78,6 +80,80 @@ TEST(txeParagraphDirectionTest, AParagraphWithoutItsOwnDirectionTakesTheSystems)
     paragraph.parAux1 = -1;
     EXPECT_EQ(txeParagraphDirection(nullptr, &paragraph), -1);
     EXPECT_EQ(txeParagraphDirection(nullptr, nullptr), 1);
+}
+
+} // namespace
+
+namespace {
+
+class txeHighlightTest : public txeTextFixture {
+protected:
+    void SetUp() override
+    {
+        txeTextFixture::SetUp();
+        SetText("abcdefghij");
+        mShape = txeNewShape(&mMemory, nullptr);
+        const txeRect visible{0, 0, 100, 300};
+        txeSetShapeRect(mDocument->visibleArea, &visible);
+        txeTextBlock block = Block(0);
+        txeMemoryUse<txeLineRecord> lines(block.lineRecords);
+        lines[0].bounds = txeRect{0, 20, 12, 80};
+    }
+    void TearDown() override
+    {
+        txeDisposeShape(mShape);
+        txeTextFixture::TearDown();
+    }
+    std::vector<txeRect> Highlight(const txeSelectionPoint* start, const txeSelectionPoint* end)
+    {
+        const txeTextBlock block = Block(0);
+        const txeRect lineBox{0, 10, 12, 200};
+        txeHighlightBlockRange(mDocument, &block, mShape, start, end, 0, &lineBox);
+        txeShapeWalk walk;
+        txeBeginShapeWalk(mShape, &walk);
+        std::vector<txeRect> rects(walk.rects, walk.rects + walk.count);
+        txeUnuseMemory(mShape);
+        return rects;
+    }
+    static txeSelectionPoint Point(std::int32_t offset, std::int32_t x)
+    {
+        txeSelectionPoint point{};
+        point.offset = offset;
+        point.primaryX = x;
+        return point;
+    }
+
+    txeMemory mShape = kTxeNoMemory;
+};
+
+TEST_F(txeHighlightTest, ARangeInsideALineIsOneRectangleBetweenItsPlaces)
+{
+    const txeSelectionPoint start = Point(2, 12);
+    const txeSelectionPoint end = Point(5, 30);
+    EXPECT_EQ(Highlight(&start, &end), (std::vector<txeRect>{{0, 32, 12, 50}}));
+}
+
+TEST_F(txeHighlightTest, WithoutAnEndTheHighlightReachesTheLineBoxsEdge)
+{
+    const txeSelectionPoint start = Point(2, 12);
+    const auto rects = Highlight(&start, nullptr);
+    ASSERT_FALSE(rects.empty());
+    txeRect bounds;
+    txeShapeBounds(&bounds, mShape);
+    EXPECT_EQ(bounds, (txeRect{0, 32, 12, 200}));
+}
+
+TEST_F(txeHighlightTest, AWholeLineStartsAtTheLineBoxsLeftAndAnEmptyRangeAddsNothing)
+{
+    const txeSelectionPoint start = Point(0, 0);
+    const txeSelectionPoint end = Point(10, 60);
+    EXPECT_EQ(Highlight(&start, &end), (std::vector<txeRect>{{0, 10, 12, 80}}));
+    txeDisposeShape(mShape);
+    mShape = txeNewShape(&mMemory, nullptr);
+    Highlight(&start, &start);
+    txeRect bounds;
+    txeShapeBounds(&bounds, mShape);
+    EXPECT_TRUE(txeRectIsEmpty(&bounds));
 }
 
 } // namespace
