@@ -85,6 +85,18 @@ void HighlightSeparateRecords(txeMemory rectangles, const HighlightLine& line, c
                 lineBox->right);
 }
 
+// The left and right of the same-direction group holding the record, within its visual line.
+std::pair<std::int32_t, std::int32_t> GroupExtent(const txeLineRecord* lines, std::int32_t index)
+{
+    std::int32_t first = index;
+    while (!(lines[first].flags & kTxeLineFirst) && SameDirection(lines[first - 1], lines[index]))
+        --first;
+    std::int32_t left = 0;
+    std::int32_t right = 0;
+    txeLineSegmentsExtent(&lines[first], GroupLength(&lines[first], 0x7FFFFFFF), &left, &right);
+    return {left, right};
+}
+
 } // namespace
 
 std::int32_t txeParagraphDirection(const txeGlobals*, const txeParRecord* paragraph)
@@ -215,4 +227,41 @@ void txeHighlightBlockRange(txeDocument* document, const txeTextBlock* block, tx
         AddSpan(rectangles, top, bottom, leftToRight ? visible.left : visible.right, leading);
     else if (!start)
         AddSpan(rectangles, top, bottom, leftToRight ? lineBox->left : lineBox->right, leading);
+}
+
+void txeAdjustCaretForDirection(txeDocument* document, const txeTextBlock* block, txeSelectionPoint* point)
+{
+    point->secondaryX = point->primaryX;
+    if (document->textSize == 0)
+        return;
+    const std::int32_t count = txeGetRecordCount(block->lineRecords);
+    txeMemoryUse<txeLineRecord> lines(block->lineRecords);
+    const std::int32_t index = std::min<std::int32_t>(point->lineIndex, count - 1);
+    const txeLineRecord& segment = lines[index];
+    const bool lastOfBlock = index + 1 >= count || lines[index + 1].flags == kTxeEndRecordFlags;
+    const std::int32_t start = block->start + segment.start;
+    const std::int32_t end = lastOfBlock ? block->end : block->start + lines[index + 1].start;
+    if (point->offset > start && point->offset < end)
+        return;
+    const bool atStart = point->offset == start;
+    const std::int32_t direction = txeParagraphDirection(document->globals, txeParAt(document, point->offset));
+    txeUnuseMemory(document->paragraphs);
+    const std::uint16_t paragraphMark = direction == -1 ? kTxeLineRightToLeft : 0;
+    std::int32_t neighbour = -1;
+    if (atStart && !(segment.flags & kTxeLineFirst))
+        neighbour = index - 1;
+    else if (!atStart && !(segment.flags & kTxeLineLast) && !lastOfBlock)
+        neighbour = index + 1;
+    const std::uint16_t ownMark = segment.flags & kTxeLineRightToLeft;
+    const std::uint16_t neighbourMark = neighbour >= 0 ? lines[neighbour].flags & kTxeLineRightToLeft : paragraphMark;
+    if (neighbourMark == ownMark)
+        return;
+    const bool leftEdge = (!atStart && direction == -1) || (atStart && direction == 1);
+    if (ownMark != paragraphMark) {
+        const auto [left, right] = GroupExtent(lines.get(), index);
+        point->primaryX = (leftEdge ? left : right) - segment.bounds.left;
+    } else if (neighbour >= 0) {
+        const auto [left, right] = GroupExtent(lines.get(), neighbour);
+        point->secondaryX = (leftEdge ? left : right) - segment.bounds.left;
+    }
 }

@@ -42,3 +42,8 @@ inline constexpr std::uint16_t kTxeBlockSeparateRecords = 0x1000;
 void txeHighlightBlockRange(txeDocument* document, const txeTextBlock* block, txeMemory rectangles,
                             const txeSelectionPoint* start, const txeSelectionPoint* end, std::int32_t top,
                             const txeRect* lineBox);
+
+// At a boundary between segments of different direction the caret has two places: the point's primary place goes
+// to the outer edge of its segment's group when that group runs against the paragraph, else the secondary place
+// goes to the edge of the neighbouring group. Both stay relative to the point's segment.
+void txeAdjustCaretForDirection(txeDocument* document, const txeTextBlock* block, txeSelectionPoint* point);

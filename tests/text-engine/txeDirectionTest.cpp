@@ -2,6 +2,7 @@
 #include "text-engine/txeDirection.h"
 #include "text-engine/txeGeometry.h"
 #include "text-engine/txeShape.h"
+#include "text-engine/txeTextBlock.h"
 
 namespace {
 
@@ -154,6 +155,55 @@ TEST_F(txeHighlightTest, AWholeLineStartsAtTheLineBoxsLeftAndAnEmptyRangeAddsNot
     txeRect bounds;
     txeShapeBounds(&bounds, mShape);
     EXPECT_TRUE(txeRectIsEmpty(&bounds));
+}
+
+} // namespace
+
+namespace {
+
+class txeCaretDirectionTest : public txeTextFixture {
+protected:
+    void SetUp() override
+    {
+        txeTextFixture::SetUp();
+        SetText("abcdefg");
+        txeTextBlock block = Block(0);
+        txeSetMemorySize(block.lineRecords, 4);
+        txeMemoryUse<txeLineRecord> lines(block.lineRecords);
+        lines[0] = Segment(0, 30, kTxeLineFirst);
+        lines[1] = Segment(30, 50, kTxeLineRightToLeft);
+        lines[2] = Segment(50, 70, kTxeLineRightToLeft | kTxeLineLast);
+        lines[3] = Segment(0, 0, kTxeEndRecordFlags);
+        lines[1].start = 3;
+        lines[2].start = 5;
+        lines[3].start = 7;
+    }
+    txeSelectionPoint Adjusted(std::int32_t offset, std::uint16_t lineIndex, std::int32_t x)
+    {
+        txeSelectionPoint point{};
+        point.offset = offset;
+        point.lineIndex = lineIndex;
+        point.primaryX = x;
+        const txeTextBlock block = Block(0);
+        txeAdjustCaretForDirection(mDocument, &block, &point);
+        return point;
+    }
+};
+
+TEST_F(txeCaretDirectionTest, AtABoundaryBetweenDirectionsTheCaretGetsASecondPlace)
+{
+    const txeSelectionPoint end = Adjusted(3, 0, 30);
+    EXPECT_EQ(end.primaryX, 30);
+    EXPECT_EQ(end.secondaryX, 70);
+    const txeSelectionPoint inside = Adjusted(2, 0, 20);
+    EXPECT_EQ(inside.secondaryX, 20);
+}
+
+TEST_F(txeCaretDirectionTest, ACaretInAGroupAgainstTheParagraphMovesToTheGroupsOuterEdge)
+{
+    const txeSelectionPoint start = Adjusted(3, 1, 20);
+    EXPECT_EQ(start.primaryX, 0);  // the group's left edge, relative to the segment
+    EXPECT_EQ(start.secondaryX, 20);
 }
 
 } // namespace
