@@ -92,11 +92,45 @@ void MeasureRange(txeDocument* document, const txeTextBlock* block, const std::u
     }
 }
 
-const std::uint8_t* LoadedText(txeDocument* document, txeTextBlock* block)
+// The block's text, loaded when it was dropped, held in use for the scope.
+class BlockText {
+public:
+    BlockText(txeDocument* document, txeTextBlock* block) : mBlock(block)
+    {
+        if (block->text == kTxeNoMemory)
+            document->hooks.LoadBlockTextHook(document, block);
+        mText = static_cast<const std::uint8_t*>(txeUseMemory(block->text));
+    }
+    ~BlockText() { txeUnuseMemory(mBlock->text); }
+    BlockText(const BlockText&) = delete;
+    BlockText& operator=(const BlockText&) = delete;
+    const std::uint8_t* get() const { return mText; }
+
+private:
+    txeTextBlock* mBlock;
+    const std::uint8_t* mText;
+};
+
+struct IdleEntry {
+    txeMemory positions = kTxeNoMemory;
+    txeMemory classes = kTxeNoMemory;
+    std::int32_t index = 0;
+};
+
+// The block's entry when nobody works on it; its positions are none otherwise.
+IdleEntry FindIdleEntry(txeDocument* document, const txeTextBlock* block)
 {
-    if (block->text == kTxeNoMemory)
-        document->hooks.LoadBlockTextHook(document, block);
-    return static_cast<const std::uint8_t*>(txeUseMemory(block->text));
+    IdleEntry entry;
+    entry.positions = txeCacheBlockPositions(document, block, &entry.index, &entry.classes, true, true);
+    return entry;
+}
+
+void ShiftPlaces(txeMemory positions, std::int32_t from, std::int32_t delta)
+{
+    const std::int32_t count = txeGetRecordCount(positions);
+    txeMemoryUse<std::int32_t> places(positions);
+    for (std::int32_t index = from; index < count; ++index)
+        places[index] += delta;
 }
 
 txeBlockCache& Entry(txeDocument* document, std::int32_t index)
@@ -186,17 +220,11 @@ txeMemory txeBlockPositions(txeDocument* document, txeTextBlock* block, txeMemor
             const std::int32_t length = block->end - block->start;
             txeSetMemorySize(positions, length + 1);
             txeSetMemorySize(classArray, length + 1);
-            const std::uint8_t* text = LoadedText(document, block);
+            const BlockText text(document, block);
             txeMemoryUse<std::int32_t> places(positions);
             txeMemoryUse<std::uint16_t> types(classArray);
             places[0] = 0;
-            try {
-                MeasureRange(document, block, text, 0, length, places.get(), types.get());
-            } catch (...) {
-                txeUnuseMemory(block->text);
-                throw;
-            }
-            txeUnuseMemory(block->text);
+            MeasureRange(document, block, text.get(), 0, length, places.get(), types.get());
         },
         // Stale places must never be found again.
         [&] { txeForgetCacheEntry(document, entry); });
@@ -215,57 +243,52 @@ void txeReleaseCachedPositions(txeDocument* document, txeMemory positions)
 
 void txeInsertCachedPositions(txeDocument* document, txeTextBlock* block, std::int32_t place, std::int32_t count)
 {
-    std::int32_t entry = 0;
-    txeMemory classes = kTxeNoMemory;
-    const txeMemory positions = txeCacheBlockPositions(document, block, &entry, &classes, true, true);
-    if (positions == kTxeNoMemory)
+    const IdleEntry entry = FindIdleEntry(document, block);
+    if (entry.positions == kTxeNoMemory)
         return;
-    const std::uint8_t* text = LoadedText(document, block);
-    if (SplitsCharacter(document, block, text, place + count)) {
-        txeUnuseMemory(block->text);
-        txeForgetCacheEntry(document, entry);
-        return;
-    }
-    for (const txeMemory array : {positions, classes}) {
-        txeInsertRecords(array, place, count);
-        txeUnuseMemory(array);
-    }
-    Entry(document, entry).end += count;
-    {
-        txeMemoryUse<std::int32_t> places(positions);
-        txeMemoryUse<std::uint16_t> types(classes);
-        const std::int32_t old = places[place + count];
-        places[place] = old;
-        MeasureRange(document, block, text, place, count, places.get(), types.get());
-        const std::int32_t delta = places[place + count] - old;
-        const std::int32_t last = txeGetRecordCount(positions) - 1;
-        for (std::int32_t index = place + count + 1; index <= last; ++index)
-            places[index] += delta;
-    }
-    txeUnuseMemory(block->text);
-    txeReleaseCachedPositions(document, positions);
+    txeTryOrRelease(
+        document->globals->memory,
+        [&] {
+            const BlockText text(document, block);
+            // Half a character cannot be measured: the block is measured anew instead.
+            if (SplitsCharacter(document, block, text.get(), place + count)) {
+                txeForgetCacheEntry(document, entry.index);
+                return;
+            }
+            for (const txeMemory array : {entry.positions, entry.classes}) {
+                txeInsertRecords(array, place, count);
+                txeUnuseMemory(array);
+            }
+            Entry(document, entry.index).end += count;
+            std::int32_t delta = 0;
+            {
+                txeMemoryUse<std::int32_t> places(entry.positions);
+                txeMemoryUse<std::uint16_t> types(entry.classes);
+                const std::int32_t old = places[place + count];
+                places[place] = old;
+                MeasureRange(document, block, text.get(), place, count, places.get(), types.get());
+                delta = places[place + count] - old;
+            }
+            ShiftPlaces(entry.positions, place + count + 1, delta);
+            txeReleaseCachedPositions(document, entry.positions);
+        },
+        [&] { txeForgetCacheEntry(document, entry.index); });
 }
 
 void txeDeleteCachedPositions(txeDocument* document, txeTextBlock* block, std::int32_t place, std::int32_t count)
 {
-    std::int32_t entry = 0;
-    txeMemory classes = kTxeNoMemory;
-    const txeMemory positions = txeCacheBlockPositions(document, block, &entry, &classes, true, true);
-    if (positions == kTxeNoMemory)
+    const IdleEntry entry = FindIdleEntry(document, block);
+    if (entry.positions == kTxeNoMemory)
         return;
     std::int32_t remembered = 0;
-    txeGetRecord(positions, place, &remembered);
-    txeDeleteRecords(positions, place, count);
-    txeDeleteRecords(classes, place, count);
-    Entry(document, entry).end -= count;
-    {
-        txeMemoryUse<std::int32_t> places(positions);
-        const std::int32_t delta = places[place] - remembered;
-        const std::int32_t last = txeGetRecordCount(positions) - 1;
-        for (std::int32_t index = place; index <= last; ++index)
-            places[index] -= delta;
-    }
-    txeReleaseCachedPositions(document, positions);
+    txeGetRecord(entry.positions, place, &remembered);
+    txeDeleteRecords(entry.positions, place, count);
+    txeDeleteRecords(entry.classes, place, count);
+    Entry(document, entry.index).end -= count;
+    std::int32_t now = 0;
+    txeGetRecord(entry.positions, place, &now);
+    ShiftPlaces(entry.positions, place, remembered - now);
+    txeReleaseCachedPositions(document, entry.positions);
 }
 
 txeMemory txeSegmentPositions(txeDocument* document, txeTextBlock* block, const txeLineRecord* line,
@@ -275,7 +298,8 @@ txeMemory txeSegmentPositions(txeDocument* document, txeTextBlock* block, const 
     txeTryOrRelease(
         document->globals->memory,
         [&] {
-            const std::uint8_t* text = LoadedText(document, block);
+            const BlockText blockText(document, block);
+            const std::uint8_t* text = blockText.get();
             txeMemoryUse<std::int32_t> places(positions);
             MeasuringWalk walker(document, block->start + line->start, txeWalkParagraphs::Walk);
             walker.SetPort();
@@ -288,7 +312,6 @@ txeMemory txeSegmentPositions(txeDocument* document, txeTextBlock* block, const 
                                                 static_cast<std::int16_t>(extraWidth & 0xFFFF), places.get(),
                                                 nullptr, justification, 0, 0, 0);
             std::fill(places.get() + measured + 1, places.get() + count + 1, places[measured]);
-            txeUnuseMemory(block->text);
         },
         [&] { txeDisposeMemory(positions); });
     return positions;
