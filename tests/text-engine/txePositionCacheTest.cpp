@@ -138,3 +138,29 @@ TEST_F(txePositionCacheTest, ForgettingADocumentFreesOnlyItsEntries)
 }
 
 } // namespace
+
+namespace {
+
+class txeRangeNoticeTest : public txeMeasuringFixture {
+protected:
+    static inline std::vector<std::pair<std::int32_t, std::int32_t>> sNotices;
+};
+
+TEST_F(txeRangeNoticeTest, StylesThatAskHearOfTheirPartOfTheRangeBlockByBlock)
+{
+    sNotices.clear();
+    SetBlocks({"abcd", "efgh"});
+    Style(0).styleFlags |= 0x200;
+    Style(0).styleProcs.rangeNotice = [](txeDocument* document, txeStyleRecord*, std::int32_t, std::int32_t start,
+                                         std::int32_t end) {
+        sNotices.emplace_back(start, end);
+        return document;
+    };
+    txeNotifyStyleRanges(mDocument, 0, 2, 5, 0);
+    EXPECT_EQ(sNotices, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2, 4}, {4, 7}}));
+    sNotices.clear();
+    txeNotifyStyleRanges(mDocument, 0, 2, 5, 2);
+    EXPECT_TRUE(sNotices.empty());
+}
+
+} // namespace
