@@ -289,6 +289,7 @@ void txeMeasureText(txeDocument* document, txeRunWalker* walker, const std::uint
     }
     if (count <= 0)
         return;
+    // Only single-byte, left-to-right scripts are installed, so boundaries always run left to right.
     txeGlobals* globals = document->globals;
     const txeCaseMapped mapped(globals, style, text, count);
     const std::uint8_t* measured = mapped.Text();
