@@ -21,6 +21,7 @@ struct txePenState {
 };
 
 // Pen transfer modes and patterns the engine draws with.
+inline constexpr std::int32_t kTxePenCopy = 8;
 inline constexpr std::int32_t kTxePenOr = 9;
 inline constexpr std::int32_t kTxePenXor = 10;
 inline constexpr std::int32_t kTxePatternSolid = 0;

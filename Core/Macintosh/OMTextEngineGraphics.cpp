@@ -53,52 +53,31 @@ txeColor FromColor(const Drawing::Color& color)
     return txeColor{color.red, color.green, color.blue, 0};
 }
 
-Drawing::TransferMode PenModeOf(std::int32_t mode)
+struct ModePair {
+    std::int32_t engine;
+    Drawing::TransferMode platform;
+};
+
+// The first pair of each table is what an unknown mode becomes.
+constexpr ModePair kPenModes[] = {
+    {kTxePenCopy, Drawing::TransferMode::Copy}, {kTxePenOr, Drawing::TransferMode::Or}, {kTxePenXor, Drawing::TransferMode::Xor}};
+constexpr ModePair kTextModes[] = {{kTxeTextOr, Drawing::TransferMode::Or},
+                                   {kTxeTextCopy, Drawing::TransferMode::Copy},
+                                   {kTxeTextXor, Drawing::TransferMode::Xor}};
+
+template <std::size_t Count>
+Drawing::TransferMode PlatformMode(const ModePair (&modes)[Count], std::int32_t engine)
 {
-    switch (mode) {
-    case kTxePenXor:
-        return Drawing::TransferMode::Xor;
-    case kTxePenOr:
-        return Drawing::TransferMode::Or;
-    default:
-        return Drawing::TransferMode::Copy;
-    }
+    const auto found = std::find_if(modes, modes + Count, [&](const ModePair& pair) { return pair.engine == engine; });
+    return (found != modes + Count ? *found : modes[0]).platform;
 }
 
-std::int32_t PenModeFrom(Drawing::TransferMode mode)
+template <std::size_t Count>
+std::int32_t EngineMode(const ModePair (&modes)[Count], Drawing::TransferMode platform)
 {
-    switch (mode) {
-    case Drawing::TransferMode::Xor:
-        return kTxePenXor;
-    case Drawing::TransferMode::Or:
-        return kTxePenOr;
-    default:
-        return 8;
-    }
-}
-
-Drawing::TransferMode TextModeOf(std::int16_t mode)
-{
-    switch (mode) {
-    case kTxeTextCopy:
-        return Drawing::TransferMode::Copy;
-    case kTxeTextXor:
-        return Drawing::TransferMode::Xor;
-    default:
-        return Drawing::TransferMode::Or;
-    }
-}
-
-std::int16_t TextModeFrom(Drawing::TransferMode mode)
-{
-    switch (mode) {
-    case Drawing::TransferMode::Copy:
-        return kTxeTextCopy;
-    case Drawing::TransferMode::Xor:
-        return kTxeTextXor;
-    default:
-        return kTxeTextOr;
-    }
+    const auto found =
+        std::find_if(modes, modes + Count, [&](const ModePair& pair) { return pair.platform == platform; });
+    return (found != modes + Count ? *found : modes[0]).engine;
 }
 
 // The ports draw no dotted pen; the checkerboard is the nearest.
@@ -232,7 +211,7 @@ txePenState OMTextEngineGraphics::PenState() const
 {
     const Drawing::PenState& pen = Current().GetState().pen;
     return txePenState{static_cast<std::int32_t>(pen.v), static_cast<std::int32_t>(pen.h), pen.width, pen.height,
-                       PenModeFrom(pen.mode),
+                       EngineMode(kPenModes, pen.mode),
                        pen.pattern == Drawing::PenPattern::Solid ? kTxePatternSolid : kTxePatternGray};
 }
 
@@ -240,7 +219,7 @@ void OMTextEngineGraphics::SetPenState(const txePenState& pen)
 {
     Drawing::Port& port = Current();
     port.SetPenSize(pen.width, pen.height);
-    port.SetPenMode(PenModeOf(pen.mode));
+    port.SetPenMode(PlatformMode(kPenModes, pen.mode));
     port.SetPenPattern(PatternOf(pen.pattern));
     port.MoveTo(Drawing::Point{pen.h, pen.v});
 }
@@ -250,7 +229,7 @@ txeTextSettings OMTextEngineGraphics::TextSettings() const
     const Drawing::TextState& text = Current().GetState().text;
     const Private::Extras& extras = d->ExtrasOf(Current());
     return txeTextSettings{FamilyFromName(text.family), static_cast<std::int16_t>(text.face),
-                           static_cast<std::int16_t>(text.size), TextModeFrom(text.mode), extras.spaceExtra,
+                           static_cast<std::int16_t>(text.size), static_cast<std::int16_t>(EngineMode(kTextModes, text.mode)), extras.spaceExtra,
                            extras.charExtra};
 }
 
@@ -260,7 +239,7 @@ void OMTextEngineGraphics::SetTextSettings(const txeTextSettings& settings)
     port.SetTextFont(FamilyName(settings.font));
     port.SetTextFace(settings.face);
     port.SetTextSize(settings.size);
-    port.SetTextMode(TextModeOf(settings.mode));
+    port.SetTextMode(PlatformMode(kTextModes, settings.mode));
     d->ExtrasOf(port) = Private::Extras{settings.spaceExtra, settings.charExtra};
 }
 
