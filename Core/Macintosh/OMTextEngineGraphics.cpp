@@ -1,11 +1,11 @@
 #include "Core/Macintosh/OMTextEngineGraphics.h"
 
+#include "Core/Common/OBClock.h"
 #include "Core/Common/OBException.h"
 #include "platform/DrawingFont.h"
 #include "platform/DrawingPort.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string_view>
 
 namespace {
@@ -13,7 +13,6 @@ namespace {
 // Family 0 is the system's interface font; the installed families follow from 1.
 constexpr std::int16_t kSystemFamily = 0;
 constexpr std::uint32_t kCaretTicks = 32;
-constexpr std::uint32_t kTicksPerSecond = 60;
 constexpr Drawing::Color kHighlight{0xB5B5, 0xD5D5, 0xFFFF};
 
 Drawing::Rect ToRect(const txeShortRect& rect)
@@ -368,9 +367,7 @@ std::int16_t OMTextEngineGraphics::ApplicationFont() const
 
 std::uint32_t OMTextEngineGraphics::TickCount() const
 {
-    const auto elapsed = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() *
-                                      kTicksPerSecond / 1000);
+    return OBClock::Ticks();
 }
 
 std::uint32_t OMTextEngineGraphics::CaretTime() const
