@@ -1,7 +1,6 @@
 #include "Core/Macintosh/OMTextEngineGraphics.h"
 
 #include "Core/Common/OBClock.h"
-#include "Core/Common/OBException.h"
 #include "platform/DrawingFont.h"
 #include "platform/DrawingPort.h"
 
