@@ -1,5 +1,12 @@
+#include "text-engine/txeCaret.h"
+#include "text-engine/txeCharClass.h"
+#include "text-engine/txeFontHook.h"
 #include "text-engine/txeGlobals.h"
+#include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeHooks.h"
+#include "text-engine/txeLineBreak.h"
+#include "text-engine/txeTextDrawing.h"
+#include "text-engine/txeTextMeasuring.h"
 #include "text-engine/txeWideText.h"
 
 namespace {
@@ -35,10 +42,23 @@ void InstallDefaultHooks(txeHookTable& hooks)
     hooks.LoadBlockTextHook = txeDefaultLoadBlockText;
     hooks.BlockSplitHook = txeDefaultBlockSplit;
     hooks.ParagraphBoundsHook = txeDefaultParagraphBounds;
+    hooks.WordBreakHook = txeDefaultWordBreakHook;
+    hooks.CharClassHook = txeDefaultCharClassHook;
+    hooks.RunLengthHook = [](txeDocument*, txeLayoutState*, const std::uint8_t*, txeStyleRecord*, std::int32_t,
+                             std::int32_t proposedLength) { return proposedLength; };
+    hooks.FontHook = txeDefaultFontHook;
+    hooks.DrawingBracketHook = txeDrawingBracket;
+    hooks.CaretHook = txeCaretHook;
+    hooks.DrawExtrasHook = txeDrawInvisibles;
 }
 
 void InstallDefaultStyleProcs(txeStyleProcs& procs)
 {
+    procs.measure = txeMeasureStyleProc;
+    procs.setPort = txeSetPortStyle;
+    procs.charPositions = txeMeasureText;
+    procs.charClass = txeCharClass;
+    procs.drawText = txeDrawText;
     procs.slot4 = [](txeDocument*, txeStyleRecord*) -> std::int32_t { return 0; };
     procs.recordCreated = FirstArgument<txeStyleRecord>;
     procs.recordDeleted = FirstArgument<txeStyleRecord>;
@@ -57,6 +77,7 @@ void InstallDefaultParProcs(txeParProcs& procs)
 {
     procs.lineDrawn = [](txeDocument*, txeRunWalker*, txeLineRecord*, txeDrawInfo*) {};
     procs.tabPosition = txeTabPosition;
+    procs.drawTab = txeDrawTabLeader;
     procs.recordCreated = FirstArgument<txeParRecord>;
     procs.recordDeleted = FirstArgument<txeParRecord>;
     procs.recordChanged = FirstArgument<txeParRecord>;

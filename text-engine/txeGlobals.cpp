@@ -79,6 +79,7 @@ void txeInitGlobals(txeGlobals* globals, txeMemoryGlobals* memory)
     FillSettings(globals);
     FillDefaultRecords(globals);
     txeSetupGraphicDevice(globals, kTxeCurrentPort, &globals->device);
+    txeInitPlatformGlobals(globals);
     globals->emptyShape = txeNewShape(memory, nullptr);
     txeTryOrRelease(memory, [&] { MakeBlockCaches(globals); }, [&] { DisposeBlockCaches(globals); });
 }
@@ -87,6 +88,7 @@ void txeDisposeGlobals(txeGlobals* globals)
 {
     DisposeBlockCaches(globals);
     txeDisposeGraphicDevice(&globals->device);
+    txeDisposePlatformGlobals(globals);
     txeDisposeMemoryIfAny(globals->emptyShape);
     txeDisposeMemoryIfAny(globals->handlerList);
     txeDisposeMemoryIfAny(globals->scratchText);

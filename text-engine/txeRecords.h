@@ -130,8 +130,9 @@ struct txeHookTable {
     std::int32_t (*AcceptLineHook)(txeDocument*, txeLayoutState*);
     std::int32_t (*RunLengthHook)(txeDocument*, txeLayoutState*, const std::uint8_t* text, txeStyleRecord* style,
                                   std::int32_t runStart, std::int32_t proposedLength);
-    std::int32_t (*WordBreakHook)(txeDocument*, txeLayoutState*, const std::uint8_t* text, std::int32_t length,
-                                  std::int32_t* breakAt);
+    std::int32_t (*WordBreakHook)(txeDocument*, txeTextBlock* block, txeRunWalker* walker, const std::uint8_t* text,
+                                  std::int32_t lineStart, std::int32_t* breakAt, const std::int32_t* positions,
+                                  const std::uint16_t* classes, std::int32_t* breakWidth, std::int16_t noForcedBreak);
     void (*MultiRangeHook)(txeDocument*, txeSelectionPoint* points, std::int32_t rangeCount, txeMemory shape);
     void (*HighlightHook)(txeDocument*, txeMemory shape);
     void (*LoadBlockTextHook)(txeDocument*, txeTextBlock* block);
@@ -166,8 +167,8 @@ struct txeHookTable {
     void (*DrawingBracketHook)(txeDocument*, std::int16_t phase, txeGraphicDevice* device,
                                const txeColor* background);
     void (*PageInsetsHook)(txeDocument*, std::int32_t pageNumber, txeRect* insets, std::int32_t flag);
-    std::uint32_t (*CharClassHook)(txeDocument*, txeRunWalker* walker, const std::uint8_t* text,
-                                   std::int32_t index, std::uint32_t mask);
+    std::uint32_t (*CharClassHook)(txeDocument*, const std::uint8_t* character, std::int32_t byteCount,
+                                   const txeStyleRecord* style, const txeFontRecord* font, std::uint32_t classSoFar);
     std::int32_t (*SpareHook)(txeDocument*);
     std::int32_t (*KeyBufferHook)(txeDocument*, const std::uint8_t* characters, std::int32_t count);
 };
@@ -412,6 +413,19 @@ struct txeRunWalker {
     std::uint16_t walkClass;
 };
 
+// One drawn segment: where its baseline and pen start, where the pen ended, and what it belongs to. Redisplay fills
+// the fields after these for its own use.
+struct txeDrawInfo {
+    std::int32_t baseline;
+    std::int32_t startX;
+    std::int32_t endBaseline;
+    std::int32_t endX;
+    std::int32_t segmentOffset;
+    std::int32_t boxAscent;
+    txeLineRecord* line;
+    txeTextBlock* block;
+};
+
 // The cursor that packs into or unpacks from one file item's bytes; the array stays in use until the walk ends.
 struct txeFileWalker {
     std::uint16_t lastCode;
@@ -650,7 +664,7 @@ struct txeBlockCache {
     std::int32_t start;   // -1 when empty
     std::int32_t end;
     txeMemoryTag tag;
-    std::int32_t word;
+    std::int32_t uses;
 };
 
 inline constexpr int kTxeCharacterCodes = 14;
@@ -679,6 +693,12 @@ struct txeGlobals {
     txeGraphicDevice device;
     std::int32_t platformVersion;
     txePlatformPort offscreen;
+    txePlatformPort measuringPort;
+    txePlatformPort measuringSavedPort;  // the port current when the outermost measuring scope began
+    std::int32_t measuringDepth;
+    std::int16_t colorText;  // 1: text colour and character extra reach the port
+    std::int16_t forcedMode;  // 1: text is drawn as in draw mode 3 whatever the mode asked
+    std::int16_t symbolFont;  // the family of invisible characters' symbols; 0 the system font
     txeBlockCache blockCaches[3];
     txeDocumentEventProc documentEvent;
     txeGraphicDevice* currentDevice;

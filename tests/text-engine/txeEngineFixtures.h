@@ -1,6 +1,7 @@
 // Fixtures that give one test the process's memory globals, and the engine globals over them.
 #pragma once
 
+#include "tests/text-engine/txeFakeGraphics.h"
 #include "text-engine/txeGlobals.h"
 #include "text-engine/txeMemory.h"
 
@@ -18,6 +19,7 @@ class txeEngineFixture : public testing::Test {
 protected:
     void SetUp() override
     {
+        txeInstallPlatformGraphics(&mGraphics);
         txeInitMemoryGlobals(&mMemory, 0);
         txeInitGlobals(&mGlobals, &mMemory);
     }
@@ -25,8 +27,10 @@ protected:
     {
         txeDisposeGlobals(&mGlobals);
         txeDisposeMemoryGlobals(&mMemory);
+        txeInstallPlatformGraphics(nullptr);
     }
 
+    txeFakeGraphics mGraphics;
     txeMemoryGlobals mMemory{};
     txeGlobals mGlobals{};
 };

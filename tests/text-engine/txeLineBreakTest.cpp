@@ -1,0 +1,74 @@
+#include "tests/text-engine/txeMeasuringFixture.h"
+#include "text-engine/txeCharClass.h"
+#include "text-engine/txeLineBreak.h"
+#include "text-engine/txePositionCache.h"
+
+namespace {
+
+struct Break {
+    std::int32_t at;
+    std::int32_t result;
+    std::int32_t width;
+};
+
+class txeLineBreakTest : public txeMeasuringFixture {
+protected:
+    // The break of a line from the line start that overflows at the character before the end given.
+    Break BreakOf(const std::string& text, std::int32_t overflowEnd, std::int32_t lineStart = 0)
+    {
+        SetText(text);
+        txeTextBlock block = Block(0);
+        const txeMemory positions = txeBlockPositions(mDocument, &block, nullptr);
+        txeRunWalker walker;
+        txeWalkBegin(mDocument, overflowEnd, &walker, txeWalkParagraphs::Skip);
+        Break found{overflowEnd, 0, -1};
+        {
+            txeMemoryUse<std::int32_t> places(positions);
+            found.result = mDocument->hooks.WordBreakHook(mDocument, &block, &walker, Bytes(text), lineStart,
+                                                          &found.at, places.get(), nullptr, &found.width, 0);
+        }
+        txeWalkEnd(mDocument, txeWalkParagraphs::Skip);
+        txeReleaseCachedPositions(mDocument, positions);
+        return found;
+    }
+};
+
+TEST_F(txeLineBreakTest, WordsBreakAtBlanksHyphensAndInsideWordsTooLongForTheLine)
+{
+    const struct {
+        const char* text;
+        std::int32_t end;
+        std::int32_t expected;
+    } cases[] = {
+        {"one two", 6, 3},        // before the blank, which the line builder hangs
+        {"one   two", 8, 3},      // the whole run of blanks
+        {"well-known", 8, 5},     // after the hyphen
+        {"abcdefgh", 5, 4},       // before the character that overflows
+        {"abcdefgh", 1, 1},       // a line always holds one character
+        {"ab cd ef", 5, 2},       // the last opportunity before the overflow
+    };
+    for (const auto& test : cases) {
+        const Break found = BreakOf(test.text, test.end);
+        EXPECT_EQ(found.at, test.expected) << test.text;
+        EXPECT_EQ(found.result, 0) << test.text;
+    }
+}
+
+TEST_F(txeLineBreakTest, OptionalBreaksBreakOnlyWhileTheDocumentAllowsThem)
+{
+    const Break found = BreakOf("abc\x1F" "defgh", 7);
+    EXPECT_EQ(found.at, 4);
+    EXPECT_EQ(found.result, 1);
+    EXPECT_EQ(found.width, 6);
+    mDocument->attributes |= kTxeNoOptionalBreaks;
+    EXPECT_EQ(BreakOf("abc\x1F" "defgh", 7).at, 6);
+}
+
+TEST_F(txeLineBreakTest, AnUnbreakableRunTakesNoBreakInsideIt)
+{
+    Style(0).styleFlags |= kTxeStyleUnbreakable;
+    // The blank is no opportunity; the run fills the line, so only the overflowing character moves on.
+    EXPECT_EQ(BreakOf("ab cd", 4).at, 3);
+}
+
+} // namespace

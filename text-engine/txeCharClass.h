@@ -1,0 +1,33 @@
+// The default character-class procedure of style records: the class bits that line breaking, word selection and
+// measuring share, for single-byte Mac OS Roman text.
+#pragma once
+
+#include "text-engine/txeRecords.h"
+
+// Character class bits.
+inline constexpr std::uint32_t kTxeClassOptionalBreak = 0x8;
+inline constexpr std::uint32_t kTxeClassPrintable = 0x10;
+inline constexpr std::uint32_t kTxeClassFirstByte = 0x800;
+inline constexpr std::uint32_t kTxeClassLaterByte = 0x1000;
+inline constexpr std::uint32_t kTxeClassInCluster = 0x2000;
+inline constexpr std::uint32_t kTxeClassNoLineEnd = 0x10000;
+inline constexpr std::uint32_t kTxeClassNoLineStart = 0x20000;
+inline constexpr std::uint32_t kTxeClassUpperCase = 0x100000;
+// The classes a line break looks at.
+inline constexpr std::uint32_t kTxeBreakMask = 0x3301B;
+
+// Style flags: characters with no width (a cluster's hidden bytes), passed over by breaks, kept on one line.
+inline constexpr std::uint32_t kTxeStyleBreakPassOver = 0x2;
+inline constexpr std::uint32_t kTxeStyleUnbreakable = 0x8;
+inline constexpr std::uint32_t kTxeStyleNoWidth = 0x20;
+inline constexpr std::uint32_t kTxeStyleNoWidthToo = 0x100;
+
+// Style procedure 5: the class of the character at the index, masked. The text offset of the text, when not -1, lets
+// a character before a run in another script be told apart.
+std::uint32_t txeCharClass(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text,
+                           std::int32_t textOffset, std::int32_t ignored, std::int32_t length, std::int32_t index,
+                           std::uint32_t mask);
+
+// The character code (1 to 14) and special character (1 to 17) the globals hold.
+std::uint8_t txeCharacterCode(const txeGlobals* globals, int code);
+std::uint8_t txeSpecialCharacter(const txeGlobals* globals, int special);

@@ -1,0 +1,266 @@
+#include "text-engine/txeLineBreak.h"
+
+#include "text-engine/txeCharClass.h"
+#include "text-engine/txeHooks.h"
+#include "text-engine/txeRunWalker.h"
+
+#include <algorithm>
+#include <span>
+
+namespace {
+
+// Characters that may not end or begin a line, per script; a double-byte character is its first byte times 256 plus
+// its second.
+constexpr std::uint16_t kJapaneseNoLineEnd[] = {
+    0x24, 0x28, 0x5B, 0x5C, 0x7B, 0xA2, 0x8165, 0x8167, 0x8169, 0x816B, 0x816D, 0x816F, 0x8171, 0x8173, 0x8175,
+    0x8177, 0x8179, 0x818F, 0x8190, 0x8192};
+
+constexpr std::uint16_t kJapaneseNoLineStart[] = {
+    0x21, 0x25, 0x29, 0x2C, 0x2E, 0x3F, 0x5D, 0x7D, 0xC1, 0xA2, 0xA3, 0xDB, 0xB4, 0xA4, 0xA9, 0xBB, 0xC7, 0xC2, 0xA8,
+    0xE1, 0xA1, 0xA7, 0x8141, 0x8142, 0x8143, 0x8144, 0x8145, 0x8146, 0x8147, 0x8148, 0x8149, 0x814A, 0x814B, 0x8152,
+    0x8153, 0x8154, 0x8155, 0x8158, 0x815B, 0x8166, 0x8168, 0x816A, 0x816C, 0x816E, 0x8170, 0x8172, 0x8174, 0x8176,
+    0x8178, 0x817A, 0x818B, 0x818C, 0x818D, 0x818E, 0x8191, 0x8193, 0x81F1, 0x829F, 0x82A1, 0x82A3, 0x82A5, 0x82A7,
+    0x82C1, 0x82E1, 0x82E3, 0x82E5, 0x82EC, 0x8340, 0x8342, 0x8344, 0x8346, 0x8348, 0x8362, 0x8383, 0x8385, 0x8387,
+    0x838E, 0x8395, 0x8396};
+
+constexpr std::uint16_t kTraditionalChineseNoLineEnd[] = {
+    0x28, 0x5B, 0x7B, 0xA15D, 0xA15F, 0xA161, 0xA163, 0xA165, 0xA167, 0xA169, 0xA16B, 0xA16D, 0xA16F, 0xA171, 0xA173,
+    0xA175, 0xA177, 0xA179, 0xA17B, 0xA17D, 0xA1A1, 0xA1A3, 0xA1A5, 0xA1A7, 0xA1A9, 0xA1AB};
+
+constexpr std::uint16_t kTraditionalChineseNoLineStart[] = {
+    0x21, 0x29, 0x2C, 0x2E, 0x3A, 0x3B, 0x3F, 0x5D, 0x7D, 0xA141, 0xA142, 0xA143, 0xA144, 0xA145, 0xA146, 0xA147,
+    0xA148, 0xA149, 0xA14A, 0xA14B, 0xA14C, 0xA14D, 0xA14E, 0xA14F, 0xA150, 0xA151, 0xA152, 0xA153, 0xA154, 0xA155,
+    0xA156, 0xA157, 0xA158, 0xA159, 0xA15A, 0xA15B, 0xA15C, 0xA15E, 0xA160, 0xA162, 0xA164, 0xA166, 0xA168, 0xA16A,
+    0xA16C, 0xA16E, 0xA170, 0xA172, 0xA174, 0xA176, 0xA178, 0xA17A, 0xA17C, 0xA17E, 0xA1A2, 0xA1A4, 0xA1A6, 0xA1A8,
+    0xA1AA, 0xA1AC};
+
+constexpr std::uint16_t kKoreanNoLineEnd[] = {
+    0x28, 0x5B, 0x5C, 0x7B, 0xA1AE, 0xA1B0, 0xA1B2, 0xA1B4, 0xA1B6, 0xA1B8, 0xA1BA, 0xA1BC, 0xA3A4, 0xA3A8, 0xA3DB,
+    0xA3DC, 0xA3FB};
+
+constexpr std::uint16_t kKoreanNoLineStart[] = {
+    0x21, 0x25, 0x29, 0x2C, 0x2E, 0x3A, 0x3B, 0x3F, 0x5D, 0x7D, 0xA1A2, 0xA1AF, 0xA1B1, 0xA1B3, 0xA1B5, 0xA1B7,
+    0xA1B9, 0xA1BB, 0xA1BD, 0xA1C6, 0xA1C7, 0xA1C8, 0xA1C9, 0xA1CB, 0xA3A1, 0xA3A5, 0xA3A9, 0xA3AC, 0xA3AE, 0xA3BA,
+    0xA3BB, 0xA3BF, 0xA3DC, 0xA3DD, 0xA3FD};
+
+constexpr std::uint16_t kSimplifiedChineseNoLineEnd[] = {
+    0x28, 0x5B, 0x7B, 0xA1AE, 0xA1B0, 0xA1B2, 0xA1B4, 0xA1B6, 0xA1B8, 0xA1BA, 0xA1BC, 0xA1BE, 0xA3A8, 0xA3AE, 0xA3B0,
+    0xA3B1, 0xA3B2, 0xA3B3, 0xA3B4, 0xA3B5, 0xA3B6, 0xA3B7, 0xA3B8, 0xA3B9, 0xA3DB, 0xA3FB};
+
+constexpr std::uint16_t kSimplifiedChineseNoLineStart[] = {
+    0x21, 0x29, 0x2C, 0x2E, 0x3A, 0x3B, 0x3F, 0x5D, 0x7D, 0xA1A2, 0xA1A3, 0xA1A4, 0xA1A5, 0xA1A6, 0xA1A7, 0xA1A8,
+    0xA1A9, 0xA1AA, 0xA1AB, 0xA1AC, 0xA1AD, 0xA1AF, 0xA1B1, 0xA1B3, 0xA1B5, 0xA1B7, 0xA1B9, 0xA1BB, 0xA1BD, 0xA1BF,
+    0xA1C3, 0xA3A1, 0xA3A2, 0xA3A7, 0xA3A9, 0xA3AC, 0xA3AE, 0xA3BA, 0xA3BB, 0xA3BF, 0xA3DD, 0xA3E0, 0xA3FC, 0xA3FD,
+    0};
+
+struct Prohibitions {
+    std::int16_t script;
+    std::span<const std::uint16_t> noLineEnd;
+    std::span<const std::uint16_t> noLineStart;
+};
+
+constexpr Prohibitions kProhibitions[] = {
+    {1, kJapaneseNoLineEnd, kJapaneseNoLineStart},
+    {2, kTraditionalChineseNoLineEnd, kTraditionalChineseNoLineStart},
+    {3, kKoreanNoLineEnd, kKoreanNoLineStart},
+    {25, kSimplifiedChineseNoLineEnd, kSimplifiedChineseNoLineStart},
+};
+
+constexpr std::int16_t kScriptMask = 0x0FFF;
+constexpr std::uint32_t kBlankRun = kTxeClassBlank;
+
+bool Lists(std::span<const std::uint16_t> list, std::uint16_t character)
+{
+    return std::ranges::find(list, character) != list.end();
+}
+
+// Answers class questions about the block's characters, moving the walker onto each one asked about.
+class BlockClasses {
+public:
+    BlockClasses(txeDocument* document, txeTextBlock* block, txeRunWalker* walker, const std::uint8_t* text)
+        : mDocument(document), mBlock(block), mWalker(walker), mText(text)
+    {
+    }
+
+    std::uint32_t At(std::int32_t position, std::uint32_t mask) const
+    {
+        txeWalkSetOffset(mWalker, mBlock->start + position);
+        return mWalker->walkStyle->styleProcs.charClass(mDocument, mWalker, mText, mBlock->start, 0, Length(),
+                                                        position, mask);
+    }
+    std::uint32_t StyleFlagsAt(std::int32_t position) const
+    {
+        txeWalkSetOffset(mWalker, mBlock->start + position);
+        return mWalker->walkStyle->styleFlags;
+    }
+    bool AtRunStart() const { return mWalker->walkOffset == mWalker->walkStyleRun->runStart; }
+    bool IsContinuation(std::int32_t position) const
+    {
+        return position < Length() && At(position, kTxeClassContinuation) != 0;
+    }
+    std::uint32_t StepBack(std::int32_t lineStart, std::int32_t* position, std::uint32_t characterClass) const
+    {
+        return txeStepBackCharacter(mDocument, mWalker, mText, mBlock->start, lineStart, Length(), position,
+                                    characterClass);
+    }
+    std::int32_t ClusterSize() const { return mWalker->walkStyle->styleAux1 + 1; }
+
+private:
+    std::int32_t Length() const { return mBlock->end - mBlock->start; }
+
+    txeDocument* mDocument;
+    txeTextBlock* mBlock;
+    txeRunWalker* mWalker;
+    const std::uint8_t* mText;
+};
+
+struct Search {
+    std::int32_t lineStart;
+    std::int32_t end;  // just past the first character that does not fit
+    std::uint32_t optionalBreaks;
+};
+
+// A candidate found at the position: where the break falls and whether it is an optional break.
+std::int32_t BreakAtCandidate(const BlockClasses& classes, const Search& search, std::int32_t position,
+                              std::uint32_t candidate, std::int32_t* result)
+{
+    if (candidate & kBlankRun) {
+        while (position > search.lineStart) {
+            if (!(classes.StepBack(search.lineStart, &position, candidate) & kBlankRun)) {
+                ++position;
+                while (position < search.end && classes.IsContinuation(position))
+                    ++position;
+                break;
+            }
+        }
+    }
+    if ((candidate & (kTxeClassPrintable | search.optionalBreaks)) &&
+        !(candidate & (kTxeClassNoLineEnd | kTxeClassNoLineStart)))
+        ++position;
+    if (position < search.end) {
+        while (position < search.end && classes.IsContinuation(position))
+            ++position;
+    } else {
+        while (position > search.lineStart && classes.IsContinuation(position))
+            --position;
+    }
+    *result = (candidate & search.optionalBreaks) ? 1 : 0;
+    return position;
+}
+
+// Searches back from the end for a break opportunity; the line start when there is none.
+std::int32_t SearchBack(const BlockClasses& classes, const Search& search, std::int32_t* result)
+{
+    const std::uint32_t endFlags =
+        search.lineStart < search.end ? classes.StyleFlagsAt(search.end - 1) : 0;
+    std::int32_t position = search.end;
+    while (position > search.lineStart) {
+        --position;
+        const std::uint32_t flags = classes.StyleFlagsAt(position);
+        if (flags & kTxeStyleUnbreakable) {
+            if (flags & kTxeStyleBreakPassOver)
+                continue;
+            if (classes.AtRunStart())
+                return position;
+            if (endFlags & kTxeStyleUnbreakable)
+                continue;
+            return position + 1;
+        }
+        if (flags & kTxeStyleBreakPassOver)
+            continue;
+        std::uint32_t candidate = classes.At(position, kTxeBreakMask);
+        if (candidate & kTxeClassContinuation) {
+            ++position;
+            candidate = classes.StepBack(search.lineStart, &position, candidate);
+            if (candidate & kTxeClassContinuation)
+                continue;
+        }
+        if (candidate & (kTxeClassBreakAfter | search.optionalBreaks))
+            return BreakAtCandidate(classes, search, position, candidate, result);
+    }
+    return search.lineStart;
+}
+
+std::int32_t ApplyProhibitions(const BlockClasses& classes, std::int32_t lineStart, std::int32_t position,
+                               std::int32_t* result)
+{
+    if (position > lineStart && (classes.At(position - 1, kTxeClassNoLineEnd) & kTxeClassNoLineEnd)) {
+        --position;
+        *result = 0;
+    }
+    while (position > lineStart && (classes.At(position, kTxeClassNoLineStart) & kTxeClassNoLineStart)) {
+        --position;
+        *result = 0;
+    }
+    return position;
+}
+
+// A word wider than the line is cut before its overflowing character; a line holds at least one character.
+std::int32_t ForcedBreak(const BlockClasses& classes, const Search& search)
+{
+    std::int32_t position = search.end;
+    do {
+        --position;
+    } while (position > search.lineStart && classes.IsContinuation(position));
+    if (position > search.lineStart)
+        return position;
+    do {
+        position += classes.ClusterSize();
+    } while (position < search.end && classes.IsContinuation(position));
+    return position;
+}
+
+} // namespace
+
+std::int32_t txeDefaultWordBreakHook(txeDocument* document, txeTextBlock* block, txeRunWalker* walker,
+                                     const std::uint8_t* text, std::int32_t lineStart, std::int32_t* breakAt,
+                                     const std::int32_t* positions, const std::uint16_t*, std::int32_t* breakWidth,
+                                     std::int16_t noForcedBreak)
+{
+    const BlockClasses classes(document, block, walker, text);
+    const Search search{lineStart, *breakAt,
+                        (document->attributes & kTxeNoOptionalBreaks) ? 0u : kTxeClassOptionalBreak};
+    std::int32_t result = 0;
+    std::int32_t position = SearchBack(classes, search, &result);
+    position = ApplyProhibitions(classes, lineStart, position, &result);
+    if (noForcedBreak == 0 && position == lineStart) {
+        position = ForcedBreak(classes, search);
+        result = 0;
+    }
+    *breakAt = position;
+    if (result == 1 && position > 0)
+        *breakWidth = positions[position] - positions[position - 1];
+    return result;
+}
+
+std::uint32_t txeStepBackCharacter(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text,
+                                   std::int32_t blockStart, std::int32_t lineStart, std::int32_t blockLength,
+                                   std::int32_t* position, std::uint32_t characterClass)
+{
+    while (*position > lineStart) {
+        --*position;
+        txeWalkSetOffset(walker, blockStart + *position);
+        characterClass = walker->walkStyle->styleProcs.charClass(document, walker, text, blockStart, 0, blockLength,
+                                                                 *position, kTxeBreakMask);
+        if (!(characterClass & kTxeClassContinuation))
+            break;
+    }
+    return characterClass;
+}
+
+std::uint32_t txeDefaultCharClassHook(txeDocument*, const std::uint8_t* character, std::int32_t byteCount,
+                                      const txeStyleRecord*, const txeFontRecord* font, std::uint32_t classSoFar)
+{
+    const std::int16_t script = static_cast<std::int16_t>(font->scriptClass & kScriptMask);
+    const std::uint16_t code =
+        byteCount == 2 ? static_cast<std::uint16_t>(character[0] << 8 | character[1]) : character[0];
+    for (const Prohibitions& prohibitions : kProhibitions) {
+        if (prohibitions.script != script)
+            continue;
+        if (Lists(prohibitions.noLineStart, code))
+            return classSoFar | kTxeClassNoLineStart;
+        if (Lists(prohibitions.noLineEnd, code))
+            return classSoFar | kTxeClassNoLineEnd;
+    }
+    return classSoFar;
+}

@@ -1,0 +1,368 @@
+#include "text-engine/txePositionCache.h"
+
+#include "text-engine/txeBlockLookup.h"
+#include "text-engine/txeCharClass.h"
+#include "text-engine/txeHooks.h"
+#include "text-engine/txeFailure.h"
+#include "text-engine/txeFormatRecords.h"
+#include "text-engine/txeGraphicDevice.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txeRunWalker.h"
+#include "text-engine/txeTextBlock.h"
+#include "text-engine/txeTextMeasuring.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr std::int32_t kMostCharactersPerCall = 4096;
+constexpr std::int32_t kWidestCall = 32500;
+constexpr std::int32_t kNarrowestW = 6;
+constexpr std::uint32_t kNoticeFlags = 0x200;
+constexpr std::uint32_t kActivateFlags = 0x800;
+
+bool IsHidden(const txeDocument* document, const txeStyleRecord* style)
+{
+    return (document->attributes & kTxeHiddenText) && style->styleValues[kTxeHiddenValue] != 0;
+}
+
+std::int32_t DistanceToMarkBoundary(const txeMarkRecord* mark, std::int32_t offset)
+{
+    return (offset < mark->start ? mark->start : mark->end) - offset;
+}
+
+// A walk and a measuring scope for one measuring pass; both end with the scope, raise or not.
+class MeasuringWalk {
+public:
+    MeasuringWalk(txeDocument* document, std::int32_t offset, txeWalkParagraphs paragraphs)
+        : mDocument(document), mParagraphs(paragraphs)
+    {
+        txeWalkBegin(document, offset, &mWalker, paragraphs);
+        txeBeginMeasuring(document);
+    }
+    ~MeasuringWalk()
+    {
+        txeEndMeasuring(mDocument);
+        txeWalkEnd(mDocument, mParagraphs);
+    }
+    MeasuringWalk(const MeasuringWalk&) = delete;
+    MeasuringWalk& operator=(const MeasuringWalk&) = delete;
+
+    txeRunWalker* operator->() { return &mWalker; }
+    txeRunWalker* get() { return &mWalker; }
+    void SetPort()
+    {
+        txeStyleRecord* style = mWalker.walkStyle;
+        style->styleProcs.setPort(mDocument, style, mWalker.walkFont, &mWalker.walkScratchStyle,
+                                  static_cast<std::int16_t>(mWalker.walkClass), 0);
+    }
+
+private:
+    txeDocument* mDocument;
+    txeWalkParagraphs mParagraphs;
+    txeRunWalker mWalker{};
+};
+
+// Measures count characters of the block's text from the place, chunk by chunk, from positions[place].
+void MeasureRange(txeDocument* document, const txeTextBlock* block, const std::uint8_t* text, std::int32_t place,
+                  std::int32_t count, std::int32_t* positions, std::uint16_t* classes)
+{
+    MeasuringWalk walker(document, block->start + place, txeWalkParagraphs::Skip);
+    std::int32_t done = 0;
+    while (done < count) {
+        walker.SetPort();
+        const std::int32_t offset = walker->walkOffset;
+        const std::int32_t chunk = std::min({count - done, walker->walkNextStyleRun->runStart - offset,
+                                             DistanceToMarkBoundary(walker->walkMarkA, offset),
+                                             DistanceToMarkBoundary(walker->walkMarkB, offset),
+                                             txeMeasureChunkLimit(document, walker.get())});
+        std::int32_t* chunkPositions = positions + place + done;
+        txeStyleRecord* style = walker->walkStyle;
+        if (IsHidden(document, style)) {
+            std::fill(chunkPositions + 1, chunkPositions + chunk + 1, chunkPositions[0]);
+            std::fill(classes + place + done, classes + place + done + chunk, 0);
+        } else {
+            style->styleProcs.charPositions(document, walker.get(), text + place + done, chunk, 0, chunkPositions,
+                                            classes + place + done, 0, 0, 0, 0);
+        }
+        done += chunk;
+        if (done < count)
+            txeWalkMove(walker.get(), chunk);
+    }
+}
+
+// The block's text, loaded when it was dropped, held in use for the scope.
+class BlockText {
+public:
+    BlockText(txeDocument* document, txeTextBlock* block) : mBlock(block)
+    {
+        if (block->text == kTxeNoMemory)
+            document->hooks.LoadBlockTextHook(document, block);
+        mText = static_cast<const std::uint8_t*>(txeUseMemory(block->text));
+    }
+    ~BlockText() { txeUnuseMemory(mBlock->text); }
+    BlockText(const BlockText&) = delete;
+    BlockText& operator=(const BlockText&) = delete;
+    const std::uint8_t* get() const { return mText; }
+
+private:
+    txeTextBlock* mBlock;
+    const std::uint8_t* mText;
+};
+
+struct IdleEntry {
+    txeMemory positions = kTxeNoMemory;
+    txeMemory classes = kTxeNoMemory;
+    std::int32_t index = 0;
+};
+
+// The block's entry when nobody works on it; its positions are none otherwise.
+IdleEntry FindIdleEntry(txeDocument* document, const txeTextBlock* block)
+{
+    IdleEntry entry;
+    entry.positions = txeCacheBlockPositions(document, block, &entry.index, &entry.classes, true, true);
+    return entry;
+}
+
+void ShiftPlaces(txeMemory positions, std::int32_t from, std::int32_t delta)
+{
+    const std::int32_t count = txeGetRecordCount(positions);
+    txeMemoryUse<std::int32_t> places(positions);
+    for (std::int32_t index = from; index < count; ++index)
+        places[index] += delta;
+}
+
+txeBlockCache& Entry(txeDocument* document, std::int32_t index)
+{
+    return document->globals->blockCaches[index];
+}
+
+bool SplitsCharacter(txeDocument* document, const txeTextBlock* block, const std::uint8_t* text,
+                     std::int32_t place)
+{
+    if (place >= block->end - block->start)
+        return false;
+    MeasuringWalk walker(document, block->start + place, txeWalkParagraphs::Skip);
+    return (walker->walkStyle->styleProcs.charClass(document, walker.get(), text, block->start, 0,
+                                                    block->end - block->start, place, kTxeClassContinuation) &
+            kTxeClassContinuation) != 0;
+}
+
+// Trailing blanks of a line that does not end its paragraph hang beyond an aligned line's edge.
+std::int32_t TrailingBlanks(txeDocument* document, txeRunWalker* walker, const txeTextBlock* block,
+                            const std::uint8_t* text, const txeLineRecord* line, std::int32_t count)
+{
+    constexpr std::uint16_t kRightToLeft = 0x1000;
+    const bool endsLine = (line->flags & kTxeLineLast) && !(line->flags & kTxeLineEndsParagraph);
+    const bool followed = (line + 1)->flags != kTxeEndRecordFlags;
+    if (!endsLine || !followed || (!(line->flags & kRightToLeft) && walker->walkPar->alignment == 0))
+        return 0;
+    const std::int32_t cluster = walker->walkStyle->styleAux1 + 1;
+    const std::int32_t length = block->end - block->start;
+    std::int32_t kept = count;
+    while (kept > 0) {
+        const std::int32_t index = line->start + kept - cluster;
+        if (index < line->start ||
+            !(walker->walkStyle->styleProcs.charClass(document, walker, text, block->start, 0, length, index,
+                                                      kTxeClassBlank) & kTxeClassBlank))
+            break;
+        kept -= cluster;
+    }
+    return count - std::max(kept, 0);
+}
+
+} // namespace
+
+txeMemory txeCacheBlockPositions(txeDocument* document, const txeTextBlock* block, std::int32_t* entry,
+                                 txeMemory* classes, bool lookupOnly, bool idleOnly)
+{
+    txeBlockCache* caches = document->globals->blockCaches;
+    const auto claim = [&](std::int32_t index) {
+        txeBlockCache& cache = caches[index];
+        ++cache.uses;
+        if (entry)
+            *entry = index;
+        if (classes)
+            *classes = cache.classes;
+        return cache.positions;
+    };
+    for (std::int32_t index = 0; index < 3; ++index) {
+        const txeBlockCache& cache = caches[index];
+        if (cache.tag == document->memoryTag && cache.start == block->start && (!idleOnly || cache.uses == 0))
+            return claim(index);
+    }
+    if (lookupOnly)
+        return kTxeNoMemory;
+    txeBlockCache* end = caches + 3;
+    txeBlockCache* found = std::find_if(caches, end, [](const txeBlockCache& cache) { return cache.start == -1; });
+    if (found == end)
+        found = std::find_if(caches, end, [](const txeBlockCache& cache) { return cache.uses == 0; });
+    if (found == end)
+        txeThrow(document->globals->memory, kTxePositionCacheFull, 0);
+    found->start = block->start;
+    found->end = block->end;
+    found->tag = document->memoryTag;
+    found->uses = 0;
+    return claim(static_cast<std::int32_t>(found - caches));
+}
+
+txeMemory txeBlockPositions(txeDocument* document, txeTextBlock* block, txeMemory* classes)
+{
+    if (const txeMemory cached = txeCacheBlockPositions(document, block, nullptr, classes, true, false))
+        return cached;
+    std::int32_t entry = 0;
+    txeMemory classArray = kTxeNoMemory;
+    const txeMemory positions = txeCacheBlockPositions(document, block, &entry, &classArray, false, true);
+    txeTryOrRelease(
+        document->globals->memory,
+        [&] {
+            const std::int32_t length = block->end - block->start;
+            txeSetMemorySize(positions, length + 1);
+            txeSetMemorySize(classArray, length + 1);
+            const BlockText text(document, block);
+            txeMemoryUse<std::int32_t> places(positions);
+            txeMemoryUse<std::uint16_t> types(classArray);
+            places[0] = 0;
+            MeasureRange(document, block, text.get(), 0, length, places.get(), types.get());
+        },
+        // Stale places must never be found again.
+        [&] { txeForgetCacheEntry(document, entry); });
+    if (classes)
+        *classes = classArray;
+    return positions;
+}
+
+void txeReleaseCachedPositions(txeDocument* document, txeMemory positions)
+{
+    for (txeBlockCache& cache : document->globals->blockCaches) {
+        if (cache.positions == positions && cache.uses > 0)
+            --cache.uses;
+    }
+}
+
+void txeInsertCachedPositions(txeDocument* document, txeTextBlock* block, std::int32_t place, std::int32_t count)
+{
+    const IdleEntry entry = FindIdleEntry(document, block);
+    if (entry.positions == kTxeNoMemory)
+        return;
+    txeTryOrRelease(
+        document->globals->memory,
+        [&] {
+            const BlockText text(document, block);
+            // Half a character cannot be measured: the block is measured anew instead.
+            if (SplitsCharacter(document, block, text.get(), place + count)) {
+                txeForgetCacheEntry(document, entry.index);
+                return;
+            }
+            for (const txeMemory array : {entry.positions, entry.classes}) {
+                txeInsertRecords(array, place, count);
+                txeUnuseMemory(array);
+            }
+            Entry(document, entry.index).end += count;
+            std::int32_t delta = 0;
+            {
+                txeMemoryUse<std::int32_t> places(entry.positions);
+                txeMemoryUse<std::uint16_t> types(entry.classes);
+                const std::int32_t old = places[place + count];
+                places[place] = old;
+                MeasureRange(document, block, text.get(), place, count, places.get(), types.get());
+                delta = places[place + count] - old;
+            }
+            ShiftPlaces(entry.positions, place + count + 1, delta);
+            txeReleaseCachedPositions(document, entry.positions);
+        },
+        [&] { txeForgetCacheEntry(document, entry.index); });
+}
+
+void txeDeleteCachedPositions(txeDocument* document, txeTextBlock* block, std::int32_t place, std::int32_t count)
+{
+    const IdleEntry entry = FindIdleEntry(document, block);
+    if (entry.positions == kTxeNoMemory)
+        return;
+    std::int32_t remembered = 0;
+    txeGetRecord(entry.positions, place, &remembered);
+    txeDeleteRecords(entry.positions, place, count);
+    txeDeleteRecords(entry.classes, place, count);
+    Entry(document, entry.index).end -= count;
+    std::int32_t now = 0;
+    txeGetRecord(entry.positions, place, &now);
+    ShiftPlaces(entry.positions, place, remembered - now);
+    txeReleaseCachedPositions(document, entry.positions);
+}
+
+txeMemory txeSegmentPositions(txeDocument* document, txeTextBlock* block, const txeLineRecord* line,
+                              std::int32_t count, std::int32_t extraWidth)
+{
+    const txeMemory positions = txeAllocMemory(document->globals->memory, sizeof(std::int32_t), count + 1, 0, true);
+    txeTryOrRelease(
+        document->globals->memory,
+        [&] {
+            const BlockText blockText(document, block);
+            const std::uint8_t* text = blockText.get();
+            txeMemoryUse<std::int32_t> places(positions);
+            MeasuringWalk walker(document, block->start + line->start, txeWalkParagraphs::Walk);
+            walker.SetPort();
+            const std::int32_t measured = count - TrailingBlanks(document, walker.get(), block, text, line, count);
+            const std::int16_t justification =
+                (line->flags & 0x40) ? kTxeJustifyBlanks : kTxeJustifyCharacters;
+            txeStyleRecord* style = walker->walkStyle;
+            if (!IsHidden(document, style))
+                style->styleProcs.charPositions(document, walker.get(), text + line->start, measured,
+                                                static_cast<std::int16_t>(extraWidth & 0xFFFF), places.get(),
+                                                nullptr, justification, 0, 0, 0);
+            std::fill(places.get() + measured + 1, places.get() + count + 1, places[measured]);
+        },
+        [&] { txeDisposeMemory(positions); });
+    return positions;
+}
+
+std::int32_t txeMeasureChunkLimit(txeDocument*, txeRunWalker*)
+{
+    const std::uint8_t widest = 'W';
+    std::int32_t places[2];
+    txeMeasurePiece(&widest, 1, 0, places);
+    return std::min(kMostCharactersPerCall, kWidestCall / std::max(std::abs(places[1]), kNarrowestW));
+}
+
+void txeForgetCacheEntry(txeDocument* document, std::int32_t entry)
+{
+    txeBlockCache& cache = Entry(document, entry);
+    cache.start = -1;
+    cache.tag = 0;
+    cache.uses = 0;
+}
+
+void txeForgetDocumentPositions(txeDocument* document)
+{
+    for (std::int32_t entry = 0; entry < 3; ++entry) {
+        if (Entry(document, entry).tag == document->memoryTag)
+            txeForgetCacheEntry(document, entry);
+    }
+}
+
+void txeNotifyStyleRanges(txeDocument* document, std::int32_t value, std::int32_t start, std::int32_t length,
+                          std::int16_t kind)
+{
+    const std::uint32_t wanted = kind == 2 ? kActivateFlags : kNoticeFlags;
+    const std::int32_t end = std::min(start + length, document->textSize);
+    txeRunWalker walker;
+    txeWalkBegin(document, start, &walker, txeWalkParagraphs::Skip);
+    std::int32_t from = start;
+    while (from < end) {
+        txeStyleRecord* style = walker.walkStyle;
+        std::int32_t blockIndex = 0;
+        const std::int32_t blockEnd = txeFindBlock(document, from, &blockIndex, txeLoadText::No)->end;
+        txeUnuseMemory(document->blocks);
+        const std::int32_t to = std::min({walker.walkNextStyleRun->runStart, end, blockEnd});
+        if (style->styleFlags & wanted) {
+            auto notice = kind == 0 ? style->styleProcs.rangeNotice
+                          : kind == 1 ? style->styleProcs.rangeNotice2
+                                      : style->styleProcs.activate;
+            notice(document, style, value, from, to);
+        }
+        from = to;
+        txeWalkSetOffset(&walker, from);
+    }
+    txeWalkEnd(document, txeWalkParagraphs::Skip);
+}

@@ -1,0 +1,37 @@
+// The measured places of every character boundary of a text block, kept for up to three blocks in the globals so
+// that laying a block out again after typing measures only what was typed; segment places for drawing and hit
+// testing; and the range notices that styles ask for.
+//
+// An entry is free, claimed (its uses count the callers working on it), or idle with valid places. Callers release
+// their use before another entry is claimed, so three entries always suffice; a claim with all three in use is a
+// fault of the caller and raises kTxePositionCacheFull.
+#pragma once
+
+#include "text-engine/txeRecords.h"
+
+inline constexpr txeErrorCode kTxePositionCacheFull = 523;
+
+// The entry's positions array when the block has one (with idleOnly, only an entry nobody uses), which gains a use;
+// without lookupOnly a free or idle entry is claimed instead, its contents stale. 0 when only looking and none.
+txeMemory txeCacheBlockPositions(txeDocument* document, const txeTextBlock* block, std::int32_t* entry,
+                                 txeMemory* classes, bool lookupOnly, bool idleOnly);
+// The block's places (block length + 1 values from 0) and character types, measured unless cached; the entry gains
+// a use that txeReleaseCachedPositions ends.
+txeMemory txeBlockPositions(txeDocument* document, txeTextBlock* block, txeMemory* classes);
+void txeReleaseCachedPositions(txeDocument* document, txeMemory positions);
+// Patch a cached block after count characters were inserted at, or removed from, the place in the block.
+void txeInsertCachedPositions(txeDocument* document, txeTextBlock* block, std::int32_t place, std::int32_t count);
+void txeDeleteCachedPositions(txeDocument* document, txeTextBlock* block, std::int32_t place, std::int32_t count);
+// A new array of the segment's places (count + 1 from 0), justified with the extra width; the caller disposes it.
+// A segment that ends its visual line inside a paragraph that is not left-aligned gives its trailing blanks no width.
+txeMemory txeSegmentPositions(txeDocument* document, txeTextBlock* block, const txeLineRecord* line,
+                              std::int32_t count, std::int32_t extraWidth);
+// Characters per call of a width procedure, so one call stays within 16-bit coordinates.
+std::int32_t txeMeasureChunkLimit(txeDocument* document, txeRunWalker* walker);
+void txeForgetCacheEntry(txeDocument* document, std::int32_t entry);
+void txeForgetDocumentPositions(txeDocument* document);
+
+// Tells the styles that ask for notices (style flag 0x200 for kinds 0 and 1, 0x800 for kind 2) of the part of the
+// range in each of their runs, one text block at a time.
+void txeNotifyStyleRanges(txeDocument* document, std::int32_t value, std::int32_t start, std::int32_t length,
+                          std::int16_t kind);

@@ -1,0 +1,351 @@
+#include "text-engine/txeTextMeasuring.h"
+
+#include "text-engine/txeCharClass.h"
+#include "text-engine/txeFormatRecords.h"
+#include "text-engine/txeGeometry.h"
+#include "text-engine/txeGlobals.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txePlatformGraphics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kFixedOne = 0x10000;
+constexpr std::uint8_t kBlank = 0x20;
+
+constexpr std::uint32_t kNoLeading = 0x4;
+constexpr std::uint32_t kNoExtraPixels = 0x40000000;
+constexpr std::uint32_t kStyleScript = 0x400;
+constexpr std::uint32_t kStyleDoubleByte = 0x1000;
+constexpr std::uint32_t kStyleRightToLeft = 0x4000;
+constexpr std::int16_t kRightToLeftScript = static_cast<std::int16_t>(0x8000);
+constexpr std::int16_t kScriptMask = 0x0FFF;
+constexpr std::int16_t kFirstSingleByteScript = 4;
+constexpr std::int16_t kFaceMask = 0x7F;
+constexpr std::uint32_t kUnderlineBit = 1u << 2;
+
+constexpr int kDoubleUnderlineValue = 7;
+constexpr int kSuperscriptValue = 12;
+constexpr int kSubscriptValue = 13;
+constexpr int kOverlineValue = 18;
+constexpr int kHyphen = 1;
+constexpr int kOptionalBreakCode = 4;
+
+std::int32_t WholePoints(double exact)
+{
+    return static_cast<std::int32_t>(std::lround(exact));
+}
+
+double ScaleRatio(std::int32_t factor)
+{
+    const std::int32_t packed = std::abs(factor);
+    const double ratio = static_cast<double>(packed >> 16) / static_cast<double>(packed & 0xFFFF);
+    return factor > 0 ? ratio : 1.0 / ratio;
+}
+
+std::int32_t CountBlanks(const std::uint8_t* text, std::int32_t count)
+{
+    return static_cast<std::int32_t>(std::count(text, text + count, kBlank));
+}
+
+// Superscript and subscript shifts are points, or with shift unit 1 percent of the style's height.
+std::int32_t Shift(const txeStyleRecord* style, int value)
+{
+    const std::int32_t shift = style->styleValues[value];
+    return style->shiftUnit == 1 ? shift * (style->ascent + style->descent) / 100 : shift;
+}
+
+void SetScriptFlags(txeStyleRecord* style, const txeFontRecord* font)
+{
+    style->styleFlags &= ~(kStyleScript | kStyleDoubleByte | kStyleRightToLeft);
+    if (font->scriptClass == 0)
+        return;
+    style->styleFlags |= kStyleScript;
+    if ((font->scriptClass & kScriptMask) < kFirstSingleByteScript)
+        style->styleFlags |= kStyleDoubleByte;
+    if (font->scriptClass & kRightToLeftScript)
+        style->styleFlags |= kStyleRightToLeft;
+}
+
+// Runs the work with the measuring port current, putting the previous port back even when it raises.
+template <class Work>
+void OnMeasuringPort(const txeGlobals* globals, Work&& work)
+{
+    txePlatformGraphics& graphics = txeGraphics();
+    const txePlatformPort saved = graphics.CurrentPort();
+    graphics.SetCurrentPort(globals->measuringPort);
+    try {
+        work();
+    } catch (...) {
+        graphics.SetCurrentPort(saved);
+        throw;
+    }
+    graphics.SetCurrentPort(saved);
+}
+
+// Spreads the extra over the characters other than blanks: each boundary moves by the whole part of its exact share.
+void SpreadOverCharacters(const std::uint8_t* text, std::int32_t count, std::int32_t slop, std::int32_t* places)
+{
+    std::int64_t characters = 0;
+    for (std::int32_t index = 0; index <= count; ++index) {
+        places[index] += static_cast<std::int32_t>(slop * characters / (std::int64_t{count} * kFixedOne));
+        if (index < count && text[index] != kBlank)
+            ++characters;
+    }
+}
+
+// An optional break measures as wide as the hyphen it is drawn as at a line end.
+void GiveOptionalBreaksHyphenWidth(const txeGlobals* globals, const std::uint8_t* text, std::int32_t count,
+                                   std::int32_t* positions)
+{
+    const std::uint8_t optionalBreak = txeCharacterCode(globals, kOptionalBreakCode);
+    std::int32_t hyphen[2];
+    for (std::int32_t index = 0; index < count; ++index) {
+        if (text[index] != optionalBreak)
+            continue;
+        const std::uint8_t hyphenCharacter = txeSpecialCharacter(globals, kHyphen);
+        txeMeasurePiece(&hyphenCharacter, 1, 0, hyphen);
+        const std::int32_t shift = hyphen[1] - (positions[index + 1] - positions[index]);
+        for (std::int32_t later = index + 1; later <= count; ++later)
+            positions[later] += shift;
+    }
+}
+
+std::uint16_t TypeOf(const txeGlobals* globals, std::uint8_t byte)
+{
+    if (byte == kBlank)
+        return kTxeTypeBlank;
+    if (byte >= 0x20)
+        return 0;
+    constexpr std::pair<int, std::uint16_t> kTypes[] = {{1, 0x140}, {2, 0x240},    {3, 0x440},
+                                                        {7, 0x4040}, {6, 0x8040}, {4, kTxeTypeOptionalBreak}};
+    for (const auto& [code, type] : kTypes) {
+        if (byte == txeCharacterCode(globals, code))
+            return type;
+    }
+    return kTxeTypeControl;
+}
+
+struct PieceExtra {
+    std::int32_t perBlank = 0;  // 16.16, with small capitals
+    std::int32_t carried = 0;   // the fraction the previous piece left over
+};
+
+std::int32_t ExtraOfPiece(PieceExtra& extra, std::int32_t extraWidth, const std::uint8_t* piece,
+                          std::int32_t length, bool perBlank)
+{
+    if (!perBlank)
+        return extraWidth;
+    const std::int64_t exact = std::int64_t{CountBlanks(piece, length)} * extra.perBlank + extra.carried;
+    const std::int32_t whole = static_cast<std::int32_t>(exact / kFixedOne);
+    extra.carried = static_cast<std::int32_t>(exact - std::int64_t{whole} * kFixedOne);
+    return whole;
+}
+
+} // namespace
+
+txeCaseMapped::txeCaseMapped(txeGlobals* globals, const txeStyleRecord* style, const std::uint8_t* text,
+                             std::int32_t count)
+    : mArray(txeCaseMappedText(globals, style, text, count)), mText(text)
+{
+    if (mArray != kTxeNoMemory && count > 0) {
+        mText = static_cast<const std::uint8_t*>(txeUseMemory(mArray));
+        mInUse = true;
+    }
+}
+
+txeCaseMapped::~txeCaseMapped()
+{
+    if (mInUse)
+        txeUnuseMemory(mArray);
+}
+
+void txeMeasurePiece(const std::uint8_t* text, std::int32_t count, std::int32_t slop, std::int32_t* places)
+{
+    const txePlatformGraphics& graphics = txeGraphics();
+    const std::vector<double> exact = graphics.MeasureText(text, count);
+    const txeTextSettings settings = graphics.TextSettings();
+    const std::int32_t blanks = CountBlanks(text, count);
+    const double perBlank = (settings.spaceExtra + (blanks > 0 ? slop / static_cast<double>(blanks) : 0.0)) /
+                            kFixedOne;
+    const double perCharacter = settings.charExtra / static_cast<double>(kFixedOne);
+    std::int32_t blanksBefore = 0;
+    for (std::int32_t index = 0; index <= count; ++index) {
+        places[index] = WholePoints(exact[static_cast<std::size_t>(index)] + perCharacter * index +
+                                    perBlank * blanksBefore);
+        if (index < count && text[index] == kBlank)
+            ++blanksBefore;
+    }
+}
+
+void txeMeasureStyleProc(txeDocument* document, txeStyleRecord* style, txeFontRecord* font)
+{
+    style->faceBits = txeFlagsToBits(style);
+    // The engine draws its own underlines.
+    if (txeUnderlineKinds(style) != 0)
+        style->faceBits &= ~kUnderlineBit;
+    OnMeasuringPort(document->globals, [&] {
+        style->styleProcs.setPort(document, style, font, nullptr, 0, 0);
+        const txeFontMetrics metrics = txeGraphics().FontMetrics();
+        style->ascent = metrics.ascent;
+        style->descent = metrics.descent;
+        style->leading = (document->attributes & kNoLeading) ? 0 : metrics.leading;
+    });
+    SetScriptFlags(style, font);
+    // Faces are real font faces here, with no drawn overhang beyond their advances.
+    style->faceExtraWidth = 0;
+    style->ascent = static_cast<std::int16_t>(style->ascent + Shift(style, kSuperscriptValue));
+    style->descent = static_cast<std::int16_t>(style->descent + Shift(style, kSubscriptValue));
+    const std::int16_t extra =
+        !(document->attributes & kNoExtraPixels) && style->styleValues[kDoubleUnderlineValue] ? 2 : 0;
+    if (style->styleValues[kOverlineValue])
+        style->ascent = static_cast<std::int16_t>(style->ascent + extra);
+    else
+        style->leading = static_cast<std::int16_t>(style->leading + extra);
+}
+
+void txeApplyStyleToPort(txeDocument* document, const txeStyleRecord* style, const txeFontRecord* font)
+{
+    txePlatformGraphics& graphics = txeGraphics();
+    txeTextSettings settings = graphics.TextSettings();
+    settings.font = (font->fontFlags & 0x4) ? font->fontFamily : font->fontFamilyAlt;
+    settings.face = static_cast<std::int16_t>(style->faceBits & kFaceMask);
+    settings.size = static_cast<std::int16_t>(txeScaledPointSize(style));
+    settings.spaceExtra = style->spaceExtra;
+    if (document->globals->colorText) {
+        settings.charExtra = style->charExtra;
+        graphics.SetForeColor(style->textColor);
+    }
+    graphics.SetTextSettings(settings);
+}
+
+void txeSetPortStyle(txeDocument* document, txeStyleRecord* style, txeFontRecord* font, txeStyleRecord* scratch,
+                     std::int16_t sheet, std::int16_t measuringPort)
+{
+    txeStyleRecord resolved;
+    txeFontRecord resolvedFont;
+    if (sheet != 0) {
+        txeResolveStyle(document, style, &resolved, &resolvedFont, sheet);
+        style = &resolved;
+        font = &resolvedFont;
+    }
+    txeGlobals* globals = document->globals;
+    txeGraphicDevice* previous = globals->currentDevice;
+    globals->currentDevice = &document->device;
+    txeApplyStyleToPort(document, style, font);
+    if (measuringPort && txeGraphics().CurrentPort() != globals->measuringPort)
+        OnMeasuringPort(globals, [&] { txeApplyStyleToPort(document, style, font); });
+    globals->currentDevice = previous;
+    if (scratch)
+        *scratch = *style;
+}
+
+void txeForEachTextPiece(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text, std::int32_t count,
+                         std::int16_t measuringPort,
+                         const std::function<void(std::int32_t start, std::int32_t length)>& work)
+{
+    txeStyleRecord* style = walker->walkStyle;
+    const auto apply = [&](txeStyleRecord* pieceStyle) {
+        walker->walkStyle = pieceStyle;
+        pieceStyle->styleProcs.setPort(document, pieceStyle, walker->walkFont, &walker->walkScratchStyle,
+                                       static_cast<std::int16_t>(walker->walkClass), measuringPort);
+    };
+    try {
+        if (style->styleValues[kTxeSmallCapsValue] == 0) {
+            apply(style);
+            work(0, count);
+        } else {
+            for (std::int32_t start = 0; start < count;) {
+                walker->walkStyle = style;
+                std::uint32_t pieceClass = 0;
+                const std::int32_t length =
+                    txeCountSameClass(document, walker, text + start, count - start, &pieceClass);
+                apply((pieceClass & kTxeClassUpperCase) ? style : &walker->walkStyleTable[style->smallCapsIndex]);
+                work(start, length);
+                start += length;
+            }
+        }
+    } catch (...) {
+        walker->walkStyle = style;
+        throw;
+    }
+    walker->walkStyle = style;
+}
+
+void txeMeasureText(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text, std::int32_t count,
+                    std::int32_t extraWidth, std::int32_t* positions, std::uint16_t* types,
+                    std::int16_t justification, std::int32_t, std::int16_t scalingMode, std::int16_t)
+{
+    const txeStyleRecord* style = walker->walkStyle;
+    if (style->styleFlags & (kTxeStyleNoWidth | kTxeStyleNoWidthToo)) {
+        std::fill(positions + 1, positions + count + 1, positions[0]);
+        if (types)
+            std::fill(types, types + count, 0);
+        return;
+    }
+    if (count <= 0)
+        return;
+    // Only single-byte, left-to-right scripts are installed, so boundaries always run left to right.
+    txeGlobals* globals = document->globals;
+    const txeCaseMapped mapped(globals, style, text, count);
+    const std::uint8_t* measured = mapped.Text();
+    const bool perBlank = style->styleValues[kTxeSmallCapsValue] != 0 && extraWidth != 0;
+    PieceExtra extra;
+    if (perBlank) {
+        const std::int32_t blanks = CountBlanks(text, count);
+        extraWidth = blanks > 0 ? extraWidth : 0;
+        extra.perBlank = blanks > 0 ? static_cast<std::int32_t>(std::int64_t{extraWidth} * kFixedOne / blanks) : 0;
+    }
+    const bool checkTypes = types && style->styleAux1 == 0;
+    std::vector<std::int32_t> places;
+    txeForEachTextPiece(document, walker, text, count, 0, [&](std::int32_t start, std::int32_t length) {
+        std::int32_t pieceExtra = ExtraOfPiece(extra, extraWidth, measured + start, length, perBlank);
+        std::int32_t correction = 0;
+        std::int32_t scaled = 0;
+        if (scalingMode == 1) {
+            correction = txeScaleCorrection(document, walker, measured + start, length, &scaled);
+            txeScaleValue(document->scaling.factor, 0, &pieceExtra);
+        }
+        const std::int32_t slop = correction + pieceExtra * kFixedOne;
+        places.resize(static_cast<std::size_t>(length) + 1);
+        const bool overCharacters = justification < 0;
+        txeMeasurePiece(measured + start, length, overCharacters ? 0 : slop, places.data());
+        if (overCharacters && slop != 0)
+            SpreadOverCharacters(measured + start, length, slop, places.data());
+        for (std::int32_t index = 1; index <= length; ++index)
+            positions[start + index] = positions[start] + places[static_cast<std::size_t>(index)];
+        // Layout and drawing must agree whether or not types are asked for.
+        GiveOptionalBreaksHyphenWidth(globals, text + start, length, positions + start);
+        for (std::int32_t index = 0; checkTypes && index < length; ++index)
+            types[start + index] = TypeOf(globals, text[start + index]);
+    });
+}
+
+std::int32_t txeScaleCorrection(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text,
+                                std::int32_t count, std::int32_t* scaled)
+{
+    const std::int32_t factor = document->scaling.factor;
+    *scaled = 0;
+    if (factor == 0 || count == 0)
+        return 0;
+    *scaled = 1;
+    const txeStyleRecord* style = walker->walkStyle;
+    txePlatformGraphics& graphics = txeGraphics();
+    txeTextSettings settings = graphics.TextSettings();
+    settings.size = static_cast<std::int16_t>(txeScaledPointSize(style));
+    settings.charExtra = style->charExtra;
+    graphics.SetTextSettings(settings);
+    const double ratio = ScaleRatio(factor);
+    std::vector<std::int32_t> places(static_cast<std::size_t>(count) + 1);
+    txeMeasurePiece(text, count, 0, places.data());
+    const double linear = places.back() * ratio;
+    settings.size = static_cast<std::int16_t>(std::lround(settings.size * ratio));
+    settings.charExtra = static_cast<std::int32_t>(std::lround(settings.charExtra * ratio));
+    graphics.SetTextSettings(settings);
+    txeMeasurePiece(text, count, 0, places.data());
+    return static_cast<std::int32_t>(std::lround((linear - places.back()) * kFixedOne));
+}

@@ -1,0 +1,62 @@
+// The default measuring procedures of style records: a style's vertical measures, a style applied to a port, and
+// the place of every character boundary of a run of text, justified.
+//
+// Places are whole points. Each boundary is the exact place the font gives it (with the port's character and space
+// extra and any justification slop spread over the blanks) rounded to the nearest point, halves away from zero, so
+// rounding never accumulates along a line: ten 7.2-point characters end at exactly 72. Extra spread per character
+// adds the whole part of each boundary's exact share. Drawing puts each glyph at these same places.
+#pragma once
+
+#include "text-engine/txeRecords.h"
+
+#include <functional>
+
+// Character types the positions procedure reports.
+inline constexpr std::uint16_t kTxeTypeBlank = 0x1;
+inline constexpr std::uint16_t kTxeTypeControl = 0x40;
+inline constexpr std::uint16_t kTxeTypeOptionalBreak = 0x48;
+
+// Justification modes: slop spread over blanks, or over every other character when the text has no inner blank.
+inline constexpr std::int16_t kTxeJustifyBlanks = 1;
+inline constexpr std::int16_t kTxeJustifyCharacters = -1;
+
+// Style procedure 1.
+void txeMeasureStyleProc(txeDocument* document, txeStyleRecord* style, txeFontRecord* font);
+// Style procedure 2: applies the style (resolved against the sheet when one is given) to the current port, and to
+// the measuring port with the flag; copies the applied style into the scratch style when one is given.
+void txeSetPortStyle(txeDocument* document, txeStyleRecord* style, txeFontRecord* font, txeStyleRecord* scratch,
+                     std::int16_t sheet, std::int16_t measuringPort);
+void txeApplyStyleToPort(txeDocument* document, const txeStyleRecord* style, const txeFontRecord* font);
+// Style procedure 3: fills positions 1..count from positions[0], and the types when asked.
+void txeMeasureText(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text, std::int32_t count,
+                    std::int32_t extraWidth, std::int32_t* positions, std::uint16_t* types,
+                    std::int16_t justification, std::int32_t reference, std::int16_t scalingMode, std::int16_t swap);
+// The points (16.16) scaled text must widen by to match linear scaling; 0 without scaling. The port is left at
+// the scaled size.
+std::int32_t txeScaleCorrection(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text,
+                                std::int32_t count, std::int32_t* scaled);
+
+// The text in the case its style draws it, held in use for the scope.
+class txeCaseMapped {
+public:
+    txeCaseMapped(txeGlobals* globals, const txeStyleRecord* style, const std::uint8_t* text, std::int32_t count);
+    ~txeCaseMapped();
+    txeCaseMapped(const txeCaseMapped&) = delete;
+    txeCaseMapped& operator=(const txeCaseMapped&) = delete;
+    const std::uint8_t* Text() const { return mText; }
+
+private:
+    txeMemory mArray;
+    const std::uint8_t* mText;
+    bool mInUse = false;
+};
+
+// Calls the work for each piece of text drawn in one style: the whole text, or with small capitals each run of
+// equal case, lower case in the style's small-capitals record. The piece's style is the walker's current style and
+// is applied to the port while the work runs; the walker's style is put back afterwards.
+void txeForEachTextPiece(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text, std::int32_t count,
+                         std::int16_t measuringPort,
+                         const std::function<void(std::int32_t start, std::int32_t length)>& work);
+// The exact places of the piece's character boundaries at the current port's settings, with its space and
+// character extra, as whole points (count + 1 values from 0); slop (16.16) is spread over the blanks.
+void txeMeasurePiece(const std::uint8_t* text, std::int32_t count, std::int32_t slop, std::int32_t* places);
