@@ -13,6 +13,7 @@
 #include <string>
 
 class OBFontSpec;
+class OBGraphics;
 class OBIStream;
 class OBKeyEvent;
 class OBRangeSpec;
@@ -42,6 +43,8 @@ public:
     virtual void ApplyFontSpec(const OBFontSpec& spec, const OBRangeSpec& range) = 0;
     // The run attributes of the range's paragraphs.
     virtual void ClearAttributes(const OBRangeSpec& spec) = 0;
+    // Drawing on the text's view.
+    virtual OBGraphics GetGraphics() = 0;
     virtual OBGenericRange<int> GetRange(const OBRangeSpec& spec) = 0;
     virtual int GetOffset(const OBTextPosition& position) = 0;
     virtual void SetHighlight(const OBRangeSpec& spec, bool on) = 0;

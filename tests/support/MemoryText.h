@@ -2,6 +2,7 @@
 // Edits report themselves to the text-processor registry as a styled text does.
 #pragma once
 
+#include "Core/Common/OBGraphics.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBTextInterface.h"
 #include "Core/Common/OBTextProcessorRegistry.h"
@@ -51,6 +52,8 @@ public:
     OBStyleSheetID GetStyleSheetID(const OBRangeSpec&) override { return {}; }
     void ApplyFontSpec(const OBFontSpec&, const OBRangeSpec&) override {}
     void ClearAttributes(const OBRangeSpec&) override {}
+    // Nothing here draws.
+    OBGraphics GetGraphics() override { return OBGraphics(nullptr); }
     OBGenericRange<int> GetRange(const OBRangeSpec& spec) override { return OBRangeSpecAccessor::GetRange(spec); }
     int GetOffset(const OBTextPosition& position) override { return OBRangeSpecAccessor::GetOffset(position); }
     void SetHighlight(const OBRangeSpec&, bool) override {}
