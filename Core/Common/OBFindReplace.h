@@ -37,9 +37,6 @@ public:
     int ReplaceAll(const std::string& pattern, const std::string& replacement, OBMatchCase matchCase,
                    OBWholeWord wholeWord);
 
-    // Replacements made by the last replace call.
-    int ReplaceCount() const { return mReplaceCount; }
-
     // The text the implementation works on.
     virtual OBTextInterface* GetTarget() = 0;
 

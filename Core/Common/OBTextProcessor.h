@@ -53,7 +53,6 @@ protected:
     OBGenericRange<int> SelectionRange() const;
     void SetInvoker(std::unique_ptr<OBPeriodicActionInvoker> invoker) { mInvoker = std::move(invoker); }
     void SetVisibleOnly(bool visibleOnly) { mVisibleOnly = visibleOnly; }
-    void SetBudget(int budget) { mBudget = budget; }
 
 private:
     struct Clip {
