@@ -1,6 +1,7 @@
 #include "Core/Common/OBRangeRegion.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -37,6 +38,41 @@ OBRangeRegion OBRangeRegion::Clipped(const OBRangeRegion& other, const OBGeneric
 bool OBRangeRegion::Overlaps(const OBGenericRange<int>& range) const
 {
     return std::any_of(begin(), end(), [&](const OBGenericRange<int>& r) { return Overlap(r, range); });
+}
+
+void OBRangeRegion::Subtract(const OBGenericRange<int>& span)
+{
+    if (span.IsEmpty())
+        return;
+    std::optional<OBGenericRange<int>> tail;
+    bool emptied = false;
+    bool met = false;
+    for (OBGenericRange<int>& range : Ranges()) {
+        if (!Overlap(range, span)) {
+            if (met)
+                break;
+            continue;
+        }
+        met = true;
+        if (range.mStart < span.mStart) {
+            const int end = range.mEnd;
+            range.mEnd = span.mStart;
+            if (end > span.mEnd) {
+                tail = OBGenericRange<int>(span.mEnd, end);
+                break;
+            }
+        } else if (range.mEnd > span.mEnd) {
+            range.mStart = span.mEnd;
+            break;
+        } else {
+            range.mEnd = range.mStart;
+            emptied = true;
+        }
+    }
+    if (emptied)
+        Normalize();
+    if (tail)
+        Add(*tail);
 }
 
 void OBRangeRegion::Normalize()

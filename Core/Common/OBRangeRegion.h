@@ -17,5 +17,7 @@ public:
     static OBRangeRegion Clipped(const OBRangeRegion& other, const OBGenericRange<int>& clip);
 
     bool Overlaps(const OBGenericRange<int>& range) const;
+    // Takes the span out of the first run of ranges it overlaps; an empty span takes nothing.
+    void Subtract(const OBGenericRange<int>& span);
     void Normalize() override;
 };

@@ -39,6 +39,53 @@ public:
         Normalize();
     }
 
+    // The range that holds the offset grows by the count (merging) or empties (dropping); every
+    // later range moves up by the count.
+    void AdjustForInsertion(int offset, int count)
+    {
+        bool held = false;
+        for (Range& range : mRanges) {
+            if (!held && range.mStart <= offset && offset <= range.mEnd) {
+                held = true;
+                if (mMode == OBSmartRangesMode::Merging)
+                    range.mEnd += count;
+                else
+                    range.mEnd = range.mStart;
+            } else if (held || range.mStart > offset) {
+                range.mStart += count;
+                range.mEnd += count;
+            }
+        }
+        Normalize();
+    }
+
+    // Merging, the range that holds the start loses the deleted part and the one that holds
+    // the end keeps its tail from the start; dropping, both stay as they were. Ranges wholly
+    // inside the deleted span go, and every later range moves back.
+    void AdjustForDeletion(int start, int end)
+    {
+        const bool merging = mMode == OBSmartRangesMode::Merging;
+        bool heldStart = false;
+        for (Range& range : mRanges) {
+            if (!heldStart && range.mStart <= start && start <= range.mEnd) {
+                heldStart = true;
+                if (merging)
+                    range.mEnd -= std::min(range.mEnd - start, end - start);
+            } else if (range.mStart < start) {
+                continue;
+            } else if (range.mEnd < end) {
+                range.mEnd = range.mStart;
+            } else if (range.mStart <= end) {
+                if (merging)
+                    range = Range(start, start + (range.mEnd - end));
+            } else {
+                range.mStart -= end - start;
+                range.mEnd -= end - start;
+            }
+        }
+        Normalize();
+    }
+
     virtual void Normalize()
     {
         std::erase_if(mRanges, [](const Range& r) { return r.IsEmpty(); });

@@ -51,6 +51,14 @@ public:
         mVisible = visible;
         return *this;
     }
+    // The selection becomes a caret after the new characters.
+    FakeText& Replace(OBGenericRange<int> range, const std::string& text)
+    {
+        mText.replace(range.mStart, range.mEnd - range.mStart, text);
+        const int caret = range.mStart + static_cast<int>(text.size());
+        return SelectWithoutAnchor(caret, caret);
+    }
+    const std::string& Contents() const { return mText; }
 
 protected:
     OBGenericRange<int> ParagraphRangeAt(std::int32_t offset) override

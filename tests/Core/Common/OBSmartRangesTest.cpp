@@ -59,3 +59,71 @@ TEST(OBRangeRegion, OverlapsAndClipping)
     EXPECT_EQ(OBRangeRegion::Clipped(region, {4, 35}).GetRanges(), (Ranges{{10, 20}, {4, 5}, {30, 35}}));
     EXPECT_TRUE(OBRangeRegion::Clipped(region, {20, 30}).empty());
 }
+
+TEST(OBSmartRanges, InsertionGrowsOrDropsTheHoldingRangeAndMovesLaterOnes)
+{
+    struct Case {
+        OBSmartRangesMode mode;
+        int offset;
+        Ranges expected;
+    };
+    const Case cases[] = {
+        {OBSmartRangesMode::Merging, 5, {{2, 8}, {13, 15}}},
+        {OBSmartRangesMode::Merging, 2, {{2, 8}, {13, 15}}},
+        {OBSmartRangesMode::Merging, 7, {{2, 5}, {13, 15}}},
+        {OBSmartRangesMode::Merging, 0, {{5, 8}, {13, 15}}},
+        {OBSmartRangesMode::Dropping, 5, {{13, 15}}},
+        {OBSmartRangesMode::Dropping, 12, {{2, 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        SmartRanges list(Ranges{{2, 5}, {10, 12}}, c.mode);
+        list.AdjustForInsertion(c.offset, 3);
+        EXPECT_EQ(list.GetRanges(), c.expected);
+    }
+}
+
+TEST(OBSmartRanges, DeletionShrinksMergingRangesAndLeavesDroppingOnesTouched)
+{
+    struct Case {
+        OBSmartRangesMode mode;
+        Range deleted;
+        Ranges expected;
+    };
+    const Case cases[] = {
+        // Inside one range, across two ranges, over a whole range, before all of them.
+        {OBSmartRangesMode::Merging, {3, 4}, {{2, 4}, {9, 11}, {19, 21}}},
+        {OBSmartRangesMode::Merging, {4, 12}, {{2, 4}, {12, 14}}},
+        {OBSmartRangesMode::Merging, {8, 14}, {{2, 5}, {14, 16}}},
+        {OBSmartRangesMode::Merging, {0, 1}, {{1, 4}, {9, 11}, {19, 21}}},
+        {OBSmartRangesMode::Dropping, {4, 12}, {{2, 5}, {10, 12}, {12, 14}}},
+        {OBSmartRangesMode::Dropping, {8, 14}, {{2, 5}, {14, 16}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.deleted.mStart);
+        SmartRanges list(Ranges{{2, 5}, {10, 12}, {20, 22}}, c.mode);
+        list.AdjustForDeletion(c.deleted.mStart, c.deleted.mEnd);
+        EXPECT_EQ(list.GetRanges(), c.expected);
+    }
+}
+
+TEST(OBRangeRegion, SubtractCutsHeadsTailsAndHoles)
+{
+    struct Case {
+        Range span;
+        Ranges expected;
+    };
+    const Case cases[] = {
+        {{3, 5}, {{0, 3}, {5, 10}, {20, 30}}},
+        {{0, 10}, {{20, 30}}},
+        {{5, 25}, {{0, 5}, {25, 30}}},
+        {{12, 15}, {{0, 10}, {20, 30}}},
+        {{4, 4}, {{0, 10}, {20, 30}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.span.mStart);
+        OBRangeRegion region(Ranges{{0, 10}, {20, 30}});
+        region.Subtract(c.span);
+        EXPECT_EQ(region.GetRanges(), c.expected);
+    }
+}
