@@ -52,10 +52,13 @@ OMCModalDialog::~OMCModalDialog()
 UInt32 OMCModalDialog::RunModal(bool suspendTimers)
 {
     const StTimerSuspension suspension(suspendTimers);
-    mRunning = true;
+    struct StRunning {
+        bool& running;
+        explicit StRunning(bool& flag) : running(flag) { running = true; }
+        ~StRunning() { running = false; }
+    } running(mRunning);
     Show();
     RunAppModal();
-    mRunning = false;
     Hide();
     return mResult;
 }

@@ -330,6 +330,16 @@ OSStatus RunAppModalLoopForWindow(WindowRef window)
     window->modalQuit = quit;
     window->widget->setWindowModality(Qt::ApplicationModal);
     window->widget->show();
+    // A pass that throws leaves the loop; the window, if it still exists, stops being modal.
+    struct EndOnFailure {
+        WindowRef window;
+        const std::shared_ptr<bool>& quit;
+        ~EndOnFailure()
+        {
+            if (!*quit)
+                QuitAppModalLoopForWindow(window);
+        }
+    } endOnFailure{window, quit};
     while (!*quit) {
         if (LApplication* application = LApplication::GetCurrent())
             application->ProcessNextEvent();

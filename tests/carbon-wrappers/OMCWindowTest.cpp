@@ -9,7 +9,9 @@
 #include "platform/Menus.h"
 #include "platform/RunLoop.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -181,6 +183,25 @@ TEST_F(OMCWindowTest, CloseDeletesTheWindowObject)
     window->Show();
     EXPECT_EQ(Send(window->GetWindowRef(), kClose), noErr);
     EXPECT_TRUE(gone);
+}
+
+TEST_F(OMCWindowTest, WindowShowsWhatIsDrawnIntoItsPort)
+{
+    struct Painted : OMCWindow {
+        using OMCWindow::OMCWindow;
+        void DrawExtra() override { GetWindowPortImage(GetWindowRef()).fill(Qt::red); }
+        void BoundsChanged(const Rect&, const Rect&, const Rect& current) override { bounds = current; }
+        Rect bounds{};
+    } window(MakeWindow("Plain"));
+    window.Show();
+    const QImage shown = GetWindowWidget(window.GetWindowRef())->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(10, 10), QColor(Qt::red));
+
+    const Rect moved{20, 30, 120, 330};
+    window.SetBounds(kWindowContentRgn, moved);
+    RunLoop::Instance().RunUntilIdle();
+    EXPECT_EQ(window.bounds, moved);
+    EXPECT_EQ(GetWindowPortImage(window.GetWindowRef()).size(), QSize(300, 100));
 }
 
 TEST_F(OMCWindowTest, WheelEventsAreConsumed)
