@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -113,14 +114,12 @@ protected:
 
     void wheelEvent(QWheelEvent* event) override
     {
-        EventRef wheel = nullptr;
-        CreateEvent(nullptr, kEventClassMouse, kEventMouseWheelMoved, 0, 0, &wheel);
         const HIPoint location{event->position().x(), event->position().y()};
         const SInt32 delta = event->angleDelta().y() / 120;
-        SetEventParameter(wheel, kEventParamMouseLocation, typeHIPoint, sizeof(location), &location);
-        SetEventParameter(wheel, kEventParamMouseWheelDelta, typeSInt32, sizeof(delta), &delta);
-        const OSStatus status = SendEventToEventTarget(wheel, mWindow.target);
-        ReleaseEvent(wheel);
+        const OSStatus status = Send(kEventClassMouse, kEventMouseWheelMoved, [&](EventRef wheel) {
+            SetEventParameter(wheel, kEventParamMouseLocation, typeHIPoint, sizeof(location), &location);
+            SetEventParameter(wheel, kEventParamMouseWheelDelta, typeSInt32, sizeof(delta), &delta);
+        });
         event->setAccepted(status != eventNotHandledErr);
     }
 
@@ -137,40 +136,40 @@ protected:
     }
 
 private:
-    OSStatus SendWindowEvent(UInt32 kind)
+    // A new event of the kind, filled in and sent to the window's target.
+    OSStatus Send(UInt32 eventClass, UInt32 kind, const std::function<void(EventRef)>& fill = {})
     {
         EventRef event = nullptr;
-        CreateEvent(nullptr, kEventClassWindow, kind, 0, 0, &event);
+        CreateEvent(nullptr, eventClass, kind, 0, 0, &event);
+        if (fill)
+            fill(event);
         const OSStatus status = SendEventToEventTarget(event, mWindow.target);
         ReleaseEvent(event);
         return status;
     }
 
+    OSStatus SendWindowEvent(UInt32 kind) { return Send(kEventClassWindow, kind); }
+
     OSStatus SendRawKey(const EventRecord& record)
     {
-        EventRef event = nullptr;
-        CreateEvent(nullptr, kEventClassKeyboard, kEventRawKeyDown, 0, 0, &event);
         const UInt32 keyCode = GetEventKeyCode(record);
         const char character = static_cast<char>(GetEventCharacter(record));
         const UInt32 modifiers = record.modifiers;
-        SetEventParameter(event, kEventParamKeyCode, typeUInt32, sizeof(keyCode), &keyCode);
-        SetEventParameter(event, kEventParamKeyMacCharCodes, typeChar, sizeof(character), &character);
-        SetEventParameter(event, kEventParamKeyModifiers, typeUInt32, sizeof(modifiers), &modifiers);
-        const OSStatus status = SendEventToEventTarget(event, mWindow.target);
-        ReleaseEvent(event);
-        return status;
+        return Send(kEventClassKeyboard, kEventRawKeyDown, [&](EventRef event) {
+            SetEventParameter(event, kEventParamKeyCode, typeUInt32, sizeof(keyCode), &keyCode);
+            SetEventParameter(event, kEventParamKeyMacCharCodes, typeChar, sizeof(character), &character);
+            SetEventParameter(event, kEventParamKeyModifiers, typeUInt32, sizeof(modifiers), &modifiers);
+        });
     }
 
     void SendBoundsChanged(const Rect& previous)
     {
-        EventRef event = nullptr;
-        CreateEvent(nullptr, kEventClassWindow, kEventWindowBoundsChanged, 0, 0, &event);
         const Rect current = ToRect(geometry());
-        SetEventParameter(event, kEventParamOriginalBounds, typeQDRectangle, sizeof(previous), &previous);
-        SetEventParameter(event, kEventParamPreviousBounds, typeQDRectangle, sizeof(previous), &previous);
-        SetEventParameter(event, kEventParamCurrentBounds, typeQDRectangle, sizeof(current), &current);
-        SendEventToEventTarget(event, mWindow.target);
-        ReleaseEvent(event);
+        Send(kEventClassWindow, kEventWindowBoundsChanged, [&](EventRef event) {
+            SetEventParameter(event, kEventParamOriginalBounds, typeQDRectangle, sizeof(previous), &previous);
+            SetEventParameter(event, kEventParamPreviousBounds, typeQDRectangle, sizeof(previous), &previous);
+            SetEventParameter(event, kEventParamCurrentBounds, typeQDRectangle, sizeof(current), &current);
+        });
     }
 
     OpaqueWindowPtr mWindow;
