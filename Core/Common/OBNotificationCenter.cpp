@@ -120,7 +120,15 @@ void OBNotificationCenter::CancelDeferred(const std::string& name, const void* s
 void OBNotificationCenter::Perform()
 {
     // Pairs deferred while these are posted wait for the next tick.
-    const auto deferred = std::exchange(mDeferred, {});
-    for (const auto& [sender, name] : deferred)
-        Post(name, sender);
+    auto deferred = std::exchange(mDeferred, {});
+    while (!deferred.empty()) {
+        const auto [sender, name] = deferred.extract(deferred.begin()).value();
+        try {
+            Post(name, sender);
+        } catch (...) {
+            // The pairs not yet posted go out at the next tick.
+            mDeferred.merge(deferred);
+            throw;
+        }
+    }
 }

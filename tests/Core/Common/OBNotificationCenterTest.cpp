@@ -133,6 +133,25 @@ TEST_F(OBNotificationCenterTest, DeferralsDuringPostingWaitForNextTick)
     EXPECT_TRUE(center.HasPendingWork());
 }
 
+TEST_F(OBNotificationCenterTest, FailedDeferredPostKeepsTheRest)
+{
+    // Deferred pairs go out in sender order, so the first sender's failure comes first.
+    int senders[2] = {};
+    observer.reaction = [&](const OBNotification& notification) {
+        if (notification.GetSender() == &senders[0])
+            throw std::runtime_error("observer failed");
+    };
+    center.AddObserver(&observer, "Changed", nullptr);
+    center.PostDeferred("Changed", &senders[1]);
+    center.PostDeferred("Changed", &senders[0]);
+    EXPECT_THROW(center.Perform(), std::runtime_error);
+    EXPECT_EQ(observer.heard.size(), 1u);
+    observer.reaction = nullptr;
+    center.Perform();
+    EXPECT_EQ(observer.heard.size(), 2u);
+    EXPECT_FALSE(center.HasPendingWork());
+}
+
 TEST(OBNotificationTest, NameWithoutMessageIsEmpty)
 {
     EXPECT_EQ(OBNotification(nullptr, nullptr).GetName(), "");
