@@ -218,11 +218,15 @@ void DisposeWindow(WindowRef window)
 
 void ShowWindow(WindowRef window)
 {
+    if (!window)
+        return;
     window->widget->show();
 }
 
 void HideWindow(WindowRef window)
 {
+    if (!window)
+        return;
     window->widget->hide();
 }
 
@@ -233,6 +237,8 @@ bool IsWindowVisible(WindowRef window)
 
 void SelectWindow(WindowRef window)
 {
+    if (!window)
+        return;
     window->widget->raise();
     window->widget->activateWindow();
     SetUserFocusEventTarget(window->target);
@@ -245,6 +251,8 @@ EventTargetRef GetWindowEventTarget(WindowRef window)
 
 void SetWRefCon(WindowRef window, void* data)
 {
+    if (!window)
+        return;
     window->refCon = data;
 }
 
@@ -316,6 +324,8 @@ QImage& GetWindowPortImage(WindowRef window)
 
 void DrawControls(WindowRef window)
 {
+    if (!window)
+        return;
     // While the window paints, its controls are drawn anyway.
     if (!window->painting)
         window->widget->update();

@@ -46,6 +46,7 @@ OSStatus CreateNewWindow(WindowAttributes attributes, const Rect& contentBounds,
 // once the event being handled is done, so it may dispose of itself from its own events.
 void DisposeWindow(WindowRef window);
 
+// Calls on a null window do nothing and answer paramErr, null or false.
 void ShowWindow(WindowRef window);
 void HideWindow(WindowRef window);
 bool IsWindowVisible(WindowRef window);
@@ -67,7 +68,7 @@ OSStatus SetWindowTitleWithCFString(WindowRef window, CFStringRef title);
 // Owned by the caller.
 OSStatus CopyWindowTitleAsCFString(WindowRef window, CFStringRef* outTitle);
 
-// The drawing port: an image of the window's content size that the window shows.
+// The drawing port: an image of the window's content size that the window shows; never for a null window.
 QImage& GetWindowPortImage(WindowRef window);
 // Schedules the content, controls and port, to be drawn again.
 void DrawControls(WindowRef window);

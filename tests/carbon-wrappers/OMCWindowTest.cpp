@@ -156,6 +156,15 @@ TEST_F(OMCWindowTest, ManagerSearchesItsLayoutsInOrder)
     ReleaseMenu(menu);
 }
 
+TEST_F(OMCWindowTest, WindowFromMissingLayoutIsNullAndHarmless)
+{
+    OMCModalDialog dialog("No Such Layout", "Confirm");
+    EXPECT_EQ(dialog.GetWindowRef(), nullptr);
+    dialog.Show();
+    dialog.SetTitle("Still nothing");
+    EXPECT_FALSE(dialog.IsVisible());
+}
+
 TEST_F(OMCWindowTest, CloseCommandFollowsTheCloseBox)
 {
     const struct {
