@@ -2,6 +2,7 @@
 
 #include "Core/Common/OBCommand.h"
 #include "Core/Common/OBNotificationCenter.h"
+#include "Core/Common/OBStringResourceMgr.h"
 
 namespace {
 
@@ -10,10 +11,9 @@ constexpr std::int32_t kRedoUnavailableText = 14;
 constexpr std::int32_t kUndoText = 15;
 constexpr std::int32_t kRedoText = 16;
 
-OBUndoMgr::TextSource& TheTextSource()
+std::string CoreText(std::int32_t index)
 {
-    static OBUndoMgr::TextSource source;
-    return source;
+    return OBGetResString({"Core", index});
 }
 
 } // namespace
@@ -22,17 +22,6 @@ void OBUndoable::AddUndoCommand(std::int32_t action, std::int32_t first, std::in
 {
     if (OBUndoMgr* manager = GetUndoMgr())
         manager->AddCommand(action, first, second);
-}
-
-void OBUndoMgr::SetTextSource(TextSource source)
-{
-    TheTextSource() = std::move(source);
-}
-
-std::string OBUndoMgr::GetCoreText(std::int32_t index)
-{
-    const TextSource& source = TheTextSource();
-    return source ? source("Core", index) : std::string();
 }
 
 OBUndoMgr::~OBUndoMgr() = default;
@@ -148,7 +137,7 @@ std::string OBUndoMgr::MenuText(const Stack& stack, std::int32_t textIndex)
     if (stack.empty())
         return {};
     const std::string name = stack.back()->GetName();
-    const std::string text = GetCoreText(textIndex);
+    const std::string text = CoreText(textIndex);
     return name.empty() ? text : text + " " + name;
 }
 
@@ -198,7 +187,7 @@ void OBUndoCmdHandler::FillUndoStatus(OBCommandUIObject& target)
         target.SetEnabled(true);
         target.SetText(manager->GetUndoText());
     } else {
-        target.SetText(OBUndoMgr::GetCoreText(kUndoUnavailableText));
+        target.SetText(CoreText(kUndoUnavailableText));
         target.SetEnabled(false);
     }
 }
@@ -210,7 +199,7 @@ void OBUndoCmdHandler::FillRedoStatus(OBCommandUIObject& target)
         target.SetEnabled(true);
         target.SetText(manager->GetRedoText());
     } else {
-        target.SetText(OBUndoMgr::GetCoreText(kRedoUnavailableText));
+        target.SetText(CoreText(kRedoUnavailableText));
         target.SetEnabled(false);
     }
 }

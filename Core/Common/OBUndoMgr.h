@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,12 +46,6 @@ enum class UndoJoin : bool { No, Yes };
 
 class OBUndoMgr {
 public:
-    // The menu texts "undo unavailable", "redo unavailable", "undo" and "redo" are entries 13 to 16
-    // of the "Core" string list; the program installs the source of its string lists here.
-    using TextSource = std::function<std::string(const std::string& list, std::int32_t index)>;
-    static void SetTextSource(TextSource source);
-    static std::string GetCoreText(std::int32_t index);
-
     OBUndoMgr() = default;
     OBUndoMgr(const OBUndoMgr&) = delete;
     OBUndoMgr& operator=(const OBUndoMgr&) = delete;
@@ -80,7 +73,8 @@ public:
     // At most `limit` entries per stack, the oldest dropped first; 0 means no limit.
     void SetLimit(std::uint32_t limit);
 
-    // "" when the stack is empty.
+    // "" when the stack is empty; else the "Core" list's text for Undo (or Redo), then a space
+    // and the entry's name when it has one.
     std::string GetUndoText() const;
     std::string GetRedoText() const;
 

@@ -55,14 +55,10 @@ protected:
     {
         document.manager = &manager;
         OBNotificationCenter::Instance().AddObserver(&changes, "Undo Redo Chnaged", nullptr);
-        OBUndoMgr::SetTextSource([](const std::string& list, std::int32_t index) {
-            return list == "Core" ? "T" + std::to_string(index) : std::string();
-        });
     }
     void TearDown() override
     {
         OBNotificationCenter::Instance().RemoveObserver(&changes, "");
-        OBUndoMgr::SetTextSource({});
     }
 
     std::size_t UndoDepth()
@@ -200,26 +196,27 @@ StatusRecord StatusOf(Window& window, std::int32_t command)
     return record;
 }
 
+// The texts are the installation's "Core" string list.
 TEST_F(OBUndoMgrTest, MenuTextsFollowTheEntries)
 {
     Window window;
     window.manager = &manager;
-    EXPECT_EQ(StatusOf(window, 11).text, "T13");
+    EXPECT_EQ(StatusOf(window, 11).text, "Can't Undo");
     EXPECT_FALSE(StatusOf(window, 11).enabled);
-    EXPECT_EQ(StatusOf(window, 28).text, "T14");
+    EXPECT_EQ(StatusOf(window, 28).text, "Can't Redo");
 
     document.Edit();
-    EXPECT_EQ(StatusOf(window, 11).text, "T15 Typing");
+    EXPECT_EQ(StatusOf(window, 11).text, "Undo Typing");
     EXPECT_TRUE(StatusOf(window, 11).enabled);
     static_cast<CountingEntry*>(manager.TopUndo())->name.clear();
-    EXPECT_EQ(StatusOf(window, 11).text, "T15");
+    EXPECT_EQ(StatusOf(window, 11).text, "Undo");
 
     window.veto = true;
     EXPECT_FALSE(StatusOf(window, 11).enabled);
     window.veto = false;
 
     window.DoUndo();
-    EXPECT_EQ(StatusOf(window, 28).text, "T16");
+    EXPECT_EQ(StatusOf(window, 28).text, "Redo");
     EXPECT_TRUE(StatusOf(window, 28).enabled);
 
     StatusRecord record;
