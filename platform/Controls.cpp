@@ -1,6 +1,175 @@
 #include "platform/Controls.h"
 
+#include "platform/MacWindows.h"
+#include "platform/QtEvents.h"
+#include "platform/QtStrings.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
+
+#include <cstring>
+
+namespace {
+
+// What the toolbox knows of a control beyond its widget; a child of the widget, gone with it.
+class ControlRecord : public QObject {
+public:
+    ControlRecord(QWidget* control, OSType kind, ControlID id) : QObject(control), mKind(kind), mID(id) {}
+    ~ControlRecord() override
+    {
+        if (mTarget)
+            DisposeEventTarget(mTarget);
+    }
+
+    OSType Kind() const { return mKind; }
+    const ControlID& ID() const { return mID; }
+    EventTargetRef Target(QWidget* control)
+    {
+        if (!mTarget)
+            mTarget = CreateEventTarget(GetWindowEventTarget(GetControlOwner(control)));
+        return mTarget;
+    }
+    SInt32 maximum = 1;
+    ControlKeyFilterUPP filter = nullptr;
+
+private:
+    OSType mKind;
+    ControlID mID;
+    EventTargetRef mTarget = nullptr;
+};
+
+ControlRecord* RecordOf(const QWidget* control)
+{
+    if (!control)
+        return nullptr;
+    for (QObject* child : control->children())
+        if (auto* record = dynamic_cast<ControlRecord*>(child))
+            return record;
+    return nullptr;
+}
+
+OSType KindOf(const QWidget* control)
+{
+    const ControlRecord* record = RecordOf(control);
+    return record ? record->Kind() : kControlKindUserPane;
+}
+
+// Asks the edit field's key filter before the field sees a key.
+class KeyFilterGate : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* control = static_cast<QWidget*>(watched);
+        const ControlRecord* record = RecordOf(control);
+        const auto key = MakeKeyEventRecord(static_cast<const QKeyEvent&>(*event));
+        if (!record || !record->filter || !key)
+            return false;
+        SInt16 keyCode = static_cast<SInt16>(GetEventKeyCode(*key));
+        SInt16 charCode = GetEventCharacter(*key);
+        EventModifiers modifiers = key->modifiers;
+        return record->filter(control, &keyCode, &charCode, &modifiers) == kControlKeyFilterBlockKey;
+    }
+};
+
+void SendControlCommand(QWidget* control, UInt32 command)
+{
+    EventRef event = nullptr;
+    CreateEvent(nullptr, kEventClassCommand, kEventCommandProcess, 0, 0, &event);
+    HICommandExtended parameter{};
+    parameter.attributes = kHICommandFromControl;
+    parameter.commandID = command;
+    parameter.source.control = control;
+    SetEventParameter(event, kEventParamDirectObject, typeHICommand, sizeof(parameter), &parameter);
+    SendEventToEventTarget(event, GetControlEventTarget(control));
+    ReleaseEvent(event);
+}
+
+QWidget* MakeWidget(QWidget* parent, OSType kind, const QString& title, UInt32 command)
+{
+    switch (kind) {
+    case kControlKindPushButton: {
+        auto* button = new QPushButton(title, parent);
+        if (command != 0)
+            QObject::connect(button, &QPushButton::clicked, [button, command] { SendControlCommand(button, command); });
+        return button;
+    }
+    case kControlKindCheckBox:
+        return new QCheckBox(title, parent);
+    case kControlKindEditText: {
+        auto* field = new QLineEdit(title, parent);
+        field->installEventFilter(new KeyFilterGate(field));
+        return field;
+    }
+    case kControlKindStaticText:
+        return new QLabel(title, parent);
+    default:
+        return new QWidget(parent);
+    }
+}
+
+bool IsTextKind(OSType kind)
+{
+    return kind == kControlKindEditText || kind == kControlKindStaticText;
+}
+
+QString TextOf(const QWidget* control)
+{
+    if (const auto* field = dynamic_cast<const QLineEdit*>(control))
+        return field->text();
+    if (const auto* label = dynamic_cast<const QLabel*>(control))
+        return label->text();
+    return {};
+}
+
+void SetTextOf(QWidget* control, const QString& text)
+{
+    if (auto* field = dynamic_cast<QLineEdit*>(control))
+        field->setText(text);
+    else if (auto* label = dynamic_cast<QLabel*>(control))
+        label->setText(text);
+}
+
+// Widgets inside a control that the toolbox did not make (a field's buttons, a sheet) are no controls.
+QList<QWidget*> SubControls(ControlRef control)
+{
+    QList<QWidget*> controls = control->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    controls.removeIf([](const QWidget* child) { return RecordOf(child) == nullptr; });
+    return controls;
+}
+
+ControlRef FindByID(ControlRef container, const ControlID& id)
+{
+    for (QWidget* child : SubControls(container)) {
+        const ControlRecord* record = RecordOf(child);
+        if (record->ID().signature == id.signature && record->ID().id == id.id)
+            return child;
+        if (ControlRef found = FindByID(child, id))
+            return found;
+    }
+    return nullptr;
+}
+
+OSStatus CopyData(void* outData, Size size, const void* data, Size actualSize, Size* outActualSize)
+{
+    if (outActualSize)
+        *outActualSize = actualSize;
+    if (!outData)
+        return noErr;
+    if (size < actualSize)
+        return errDataSizeMismatch;
+    std::memcpy(outData, data, static_cast<std::size_t>(actualSize));
+    return noErr;
+}
+
+} // namespace
 
 bool IsControlEnabled(ControlRef control)
 {
@@ -17,4 +186,212 @@ void DisableControl(ControlRef control)
 {
     if (control)
         control->setEnabled(false);
+}
+
+OSStatus GetControlByID(WindowRef window, const ControlID* id, ControlRef* outControl)
+{
+    if (!window || !id || !outControl)
+        return paramErr;
+    *outControl = FindByID(GetWindowWidget(window), *id);
+    return *outControl ? noErr : errUnknownControl;
+}
+
+OSStatus GetRootControl(WindowRef window, ControlRef* outControl)
+{
+    if (!window || !outControl)
+        return paramErr;
+    *outControl = GetWindowWidget(window);
+    return noErr;
+}
+
+WindowRef GetControlOwner(ControlRef control)
+{
+    return control ? GetWindowFromWidget(control->window()) : nullptr;
+}
+
+EventTargetRef GetControlEventTarget(ControlRef control)
+{
+    if (ControlRecord* record = RecordOf(control))
+        return record->Target(control);
+    return GetWindowEventTarget(GetControlOwner(control));
+}
+
+OSStatus GetControlKind(ControlRef control, ControlKind* outKind)
+{
+    if (!control || !outKind)
+        return paramErr;
+    *outKind = ControlKind{kControlKindSignatureApple, KindOf(control)};
+    return noErr;
+}
+
+OSStatus SetControlData(ControlRef control, ControlPartCode, ResType tag, Size size, const void* data)
+{
+    if (!control || !data)
+        return paramErr;
+    const OSType kind = KindOf(control);
+    if (tag == kControlEditTextCFStringTag && IsTextKind(kind)) {
+        if (size != sizeof(CFStringRef))
+            return errDataSizeMismatch;
+        SetTextOf(control, QStringFromCFString(*static_cast<const CFStringRef*>(data)));
+        return noErr;
+    }
+    if (tag == kControlEditTextKeyFilterTag && kind == kControlKindEditText) {
+        if (size != sizeof(ControlKeyFilterUPP))
+            return errDataSizeMismatch;
+        RecordOf(control)->filter = *static_cast<const ControlKeyFilterUPP*>(data);
+        return noErr;
+    }
+    return errDataNotSupported;
+}
+
+OSStatus GetControlData(ControlRef control, ControlPartCode, ResType tag, Size size, void* outData, Size* outActualSize)
+{
+    if (!control)
+        return paramErr;
+    const OSType kind = KindOf(control);
+    if (tag == kControlEditTextCFStringTag && IsTextKind(kind)) {
+        if (outData && size < static_cast<Size>(sizeof(CFStringRef)))
+            return errDataSizeMismatch;
+        const CFStringRef text = outData ? CFStringCreateWithQString(TextOf(control)) : nullptr;
+        return CopyData(outData, size, &text, sizeof(text), outActualSize);
+    }
+    if (tag == kControlEditTextSelectionTag && kind == kControlKindEditText) {
+        const auto* field = static_cast<const QLineEdit*>(control);
+        const int start = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+        const int end = field->hasSelectedText() ? field->selectionEnd() : start;
+        const ControlEditTextSelectionRec selection{static_cast<SInt16>(start), static_cast<SInt16>(end)};
+        return CopyData(outData, size, &selection, sizeof(selection), outActualSize);
+    }
+    return errDataNotSupported;
+}
+
+void SetControl32BitValue(ControlRef control, SInt32 value)
+{
+    if (auto* box = dynamic_cast<QCheckBox*>(control)) {
+        box->setTristate(value == 2);
+        box->setCheckState(value == 0 ? Qt::Unchecked : value == 2 ? Qt::PartiallyChecked : Qt::Checked);
+    }
+}
+
+SInt32 GetControl32BitValue(ControlRef control)
+{
+    if (const auto* box = dynamic_cast<const QCheckBox*>(control))
+        return box->checkState() == Qt::Checked ? 1 : box->checkState() == Qt::PartiallyChecked ? 2 : 0;
+    return 0;
+}
+
+void SetControl32BitMaximum(ControlRef control, SInt32 maximum)
+{
+    if (ControlRecord* record = RecordOf(control))
+        record->maximum = maximum;
+}
+
+SInt32 GetControl32BitMaximum(ControlRef control)
+{
+    const ControlRecord* record = RecordOf(control);
+    return record ? record->maximum : 0;
+}
+
+SInt32 GetControl32BitMinimum(ControlRef)
+{
+    return 0;
+}
+
+bool IsControlVisible(ControlRef control)
+{
+    return control && control->isVisibleTo(control->window());
+}
+
+void ShowControl(ControlRef control)
+{
+    if (control)
+        control->show();
+}
+
+void HideControl(ControlRef control)
+{
+    if (control)
+        control->hide();
+}
+
+OSStatus SetControlTitleWithCFString(ControlRef control, CFStringRef title)
+{
+    if (!control)
+        return paramErr;
+    if (auto* button = dynamic_cast<QAbstractButton*>(control))
+        button->setText(QStringFromCFString(title));
+    else
+        return errDataNotSupported;
+    return noErr;
+}
+
+Rect* GetControlBounds(ControlRef control, Rect* outBounds)
+{
+    if (!outBounds)
+        return nullptr;
+    *outBounds = Rect{};
+    if (control) {
+        const QRect frame(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+        *outBounds = Rect{static_cast<std::int16_t>(frame.top()), static_cast<std::int16_t>(frame.left()),
+                          static_cast<std::int16_t>(frame.bottom() + 1), static_cast<std::int16_t>(frame.right() + 1)};
+    }
+    return outBounds;
+}
+
+void Draw1Control(ControlRef control)
+{
+    if (control)
+        control->update();
+}
+
+OSStatus CountSubControls(ControlRef control, UInt16* outCount)
+{
+    if (!control || !outCount)
+        return paramErr;
+    *outCount = static_cast<UInt16>(SubControls(control).size());
+    return noErr;
+}
+
+OSStatus GetIndexedSubControl(ControlRef control, UInt16 index, ControlRef* outControl)
+{
+    if (!control || !outControl)
+        return paramErr;
+    const QList<QWidget*> children = SubControls(control);
+    if (index < 1 || index > children.size())
+        return errUnknownControl;
+    *outControl = children[index - 1];
+    return noErr;
+}
+
+OSStatus SetKeyboardFocus(WindowRef window, ControlRef control, ControlPartCode part)
+{
+    if (!window)
+        return paramErr;
+    if (!control || part == kControlFocusNoPart) {
+        if (QWidget* focus = GetWindowWidget(window)->focusWidget())
+            focus->clearFocus();
+        return noErr;
+    }
+    if (GetControlOwner(control) != window)
+        return errUnknownControl;
+    control->setFocus(Qt::OtherFocusReason);
+    return noErr;
+}
+
+OSStatus GetKeyboardFocus(WindowRef window, ControlRef* outControl)
+{
+    if (!window || !outControl)
+        return paramErr;
+    QWidget* focus = GetWindowWidget(window)->focusWidget();
+    *outControl = focus && focus != GetWindowWidget(window) ? focus : nullptr;
+    return noErr;
+}
+
+ControlRef CreateControl(ControlRef parent, OSType kind, const Rect& frame, const ControlID& id, CFStringRef title,
+                         UInt32 command)
+{
+    QWidget* control = MakeWidget(parent, kind, QStringFromCFString(title), command);
+    new ControlRecord(control, kind, id);
+    control->setGeometry(frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
+    return control;
 }

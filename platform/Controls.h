@@ -1,8 +1,101 @@
-// Toolbox controls are Qt widgets placed in their windows; these are the calls the command chain makes on them.
+// Toolbox controls are Qt widgets placed in their windows at their frames, found by a control
+// identifier and handled through the toolbox's calls. A control that was never looked up
+// is any widget; its kind and identifier come from the layout that made it.
 #pragma once
 
+#include "Core/Common/QuickDrawTypes.h"
 #include "platform/CarbonEvents.h"
+#include "platform/CoreFoundation.h"
+#include "platform/Events.h"
+#include "platform/MacMemory.h"
+
+struct OpaqueWindowPtr;
+using WindowRef = OpaqueWindowPtr*;
+using ControlPartCode = SInt16;
+using ResType = OSType;
+
+constexpr OSStatus errUnknownControl = -30584;
+constexpr OSStatus errDataNotSupported = -30580;
+constexpr OSStatus errDataSizeMismatch = -30583;
+
+struct ControlID {
+    OSType signature;
+    SInt32 id;
+};
+
+struct ControlKind {
+    OSType signature;
+    OSType kind;
+};
+
+constexpr OSType kControlKindSignatureApple = FourCC("appl");
+constexpr OSType kControlKindPushButton = FourCC("push");
+constexpr OSType kControlKindCheckBox = FourCC("cbox");
+constexpr OSType kControlKindEditText = FourCC("etxt");
+constexpr OSType kControlKindStaticText = FourCC("stxt");
+constexpr OSType kControlKindUserPane = FourCC("upan");
+
+constexpr ControlPartCode kControlEntireControl = 0;
+constexpr ControlPartCode kControlFocusNoPart = 0;
+constexpr ControlPartCode kControlFocusNextPart = -1;
+
+// Data tags: the text of edit and static text (a CFStringRef; getting it hands over one count),
+// the selection of edit text, and edit text's key filter.
+constexpr ResType kControlEditTextCFStringTag = FourCC("cfst");
+constexpr ResType kControlStaticTextCFStringTag = FourCC("cfst");
+constexpr ResType kControlEditTextSelectionTag = FourCC("sele");
+constexpr ResType kControlEditTextKeyFilterTag = FourCC("fltr");
+
+struct ControlEditTextSelectionRec {
+    SInt16 selStart;
+    SInt16 selEnd;
+};
+
+enum ControlKeyFilterResult : SInt16 { kControlKeyFilterBlockKey = 0, kControlKeyFilterPassKey = 1 };
+using ControlKeyFilterUPP = ControlKeyFilterResult (*)(ControlRef, SInt16* keyCode, SInt16* charCode,
+                                                        EventModifiers* modifiers);
+inline ControlKeyFilterUPP NewControlKeyFilterUPP(ControlKeyFilterUPP procedure) { return procedure; }
+inline void DisposeControlKeyFilterUPP(ControlKeyFilterUPP) {}
 
 bool IsControlEnabled(ControlRef control);
 void EnableControl(ControlRef control);
 void DisableControl(ControlRef control);
+
+// errUnknownControl when the window holds no control of that identifier.
+OSStatus GetControlByID(WindowRef window, const ControlID* id, ControlRef* outControl);
+// The control holding every other control of the window.
+OSStatus GetRootControl(WindowRef window, ControlRef* outControl);
+WindowRef GetControlOwner(ControlRef control);
+// Made on first use; its unhandled events go on to the window's target.
+EventTargetRef GetControlEventTarget(ControlRef control);
+OSStatus GetControlKind(ControlRef control, ControlKind* outKind);
+
+OSStatus SetControlData(ControlRef control, ControlPartCode part, ResType tag, Size size, const void* data);
+OSStatus GetControlData(ControlRef control, ControlPartCode part, ResType tag, Size size, void* outData, Size* outActualSize);
+
+// Check boxes hold 0, 1 or 2 (mixed).
+void SetControl32BitValue(ControlRef control, SInt32 value);
+SInt32 GetControl32BitValue(ControlRef control);
+void SetControl32BitMaximum(ControlRef control, SInt32 maximum);
+SInt32 GetControl32BitMaximum(ControlRef control);
+SInt32 GetControl32BitMinimum(ControlRef control);
+
+bool IsControlVisible(ControlRef control);
+void ShowControl(ControlRef control);
+void HideControl(ControlRef control);
+OSStatus SetControlTitleWithCFString(ControlRef control, CFStringRef title);
+// In the window's content coordinates.
+Rect* GetControlBounds(ControlRef control, Rect* outBounds);
+void Draw1Control(ControlRef control);
+OSStatus CountSubControls(ControlRef control, UInt16* outCount);
+// 1-based.
+OSStatus GetIndexedSubControl(ControlRef control, UInt16 index, ControlRef* outControl);
+
+OSStatus SetKeyboardFocus(WindowRef window, ControlRef control, ControlPartCode part);
+// Null when no control of the window has the focus.
+OSStatus GetKeyboardFocus(WindowRef window, ControlRef* outControl);
+
+// Makes a control of the kind at the frame inside `parent` (a window's root control or a user pane),
+// under the identifier; what layouts are built from. Push buttons send `command` when clicked.
+ControlRef CreateControl(ControlRef parent, OSType kind, const Rect& frame, const ControlID& id, CFStringRef title,
+                         UInt32 command);

@@ -122,7 +122,9 @@ std::u16string FromUTF8(std::string_view utf8)
 // Null when the bytes are not valid in the encoding.
 CFStringRef MakeString(std::string_view bytes, CFStringEncoding encoding)
 {
-    if (encoding == kCFStringEncodingMacRoman)
+    if (encoding == kCFStringEncodingASCII && std::ranges::any_of(bytes, [](char byte) { return byte & 0x80; }))
+        return nullptr;
+    if (encoding == kCFStringEncodingMacRoman || encoding == kCFStringEncodingASCII)
         return new OpaqueCFString(OBMacRoman::ToUTF16(bytes));
     if (encoding != kCFStringEncodingUTF8)
         return nullptr;

@@ -37,6 +37,7 @@ using CFURLRef = const OpaqueCFURL*;
 constexpr CFAllocatorRef kCFAllocatorDefault = nullptr;
 constexpr CFStringEncoding kCFStringEncodingMacRoman = 0;
 constexpr CFStringEncoding kCFStringEncodingUTF8 = 0x08000100;
+constexpr CFStringEncoding kCFStringEncodingASCII = 0x0600;
 
 enum CFComparisonResult : CFIndex { kCFCompareLessThan = -1, kCFCompareEqualTo = 0, kCFCompareGreaterThan = 1 };
 constexpr UInt32 kCFCompareCaseInsensitive = 1;

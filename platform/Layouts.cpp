@@ -1,0 +1,162 @@
+#include "platform/Layouts.h"
+
+#include "platform/Controls.h"
+#include "platform/Menus.h"
+#include "platform/QtStrings.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <array>
+#include <optional>
+
+struct OpaqueIBNibRef {
+    QJsonObject windows;
+    QJsonObject menus;
+};
+
+namespace {
+
+constexpr qint64 kLargestLayout = 1 << 20;
+// Deeper nesting than this is a broken description, not a window.
+constexpr int kDeepestNesting = 16;
+
+// "ok  " or 1234; 0 (no code) for anything else.
+UInt32 CodeOf(const QJsonValue& value)
+{
+    if (value.isDouble())
+        return static_cast<UInt32>(value.toInteger());
+    const QByteArray text = value.toString().toLatin1();
+    if (text.size() != 4)
+        return 0;
+    return FourCC({text[0], text[1], text[2], text[3], '\0'});
+}
+
+// [left, top, width, height]; nothing for a frame that is not four numbers or is negative in size.
+std::optional<Rect> FrameOf(const QJsonValue& value)
+{
+    const QJsonArray frame = value.toArray();
+    if (frame.size() != 4)
+        return std::nullopt;
+    std::array<int, 4> numbers{};
+    for (int i = 0; i < 4; ++i) {
+        if (!frame[i].isDouble())
+            return std::nullopt;
+        numbers[i] = frame[i].toInt();
+    }
+    const auto [left, top, width, height] = numbers;
+    if (width < 0 || height < 0)
+        return std::nullopt;
+    return Rect{static_cast<std::int16_t>(top), static_cast<std::int16_t>(left), static_cast<std::int16_t>(top + height),
+                static_cast<std::int16_t>(left + width)};
+}
+
+WindowAttributes AttributesOf(const QJsonArray& names)
+{
+    WindowAttributes attributes = kWindowInWindowMenuAttribute;
+    for (const QJsonValue& name : names) {
+        if (name.toString() == "closeBox")
+            attributes |= kWindowCloseBoxAttribute;
+        else if (name.toString() == "resizable")
+            attributes |= kWindowResizableAttribute;
+    }
+    return attributes;
+}
+
+bool AddControls(ControlRef parent, const QJsonArray& controls, int depth)
+{
+    if (depth > kDeepestNesting)
+        return false;
+    for (const QJsonValue& value : controls) {
+        const QJsonObject control = value.toObject();
+        const auto frame = FrameOf(control["frame"]);
+        const OSType kind = CodeOf(control["kind"]);
+        if (!frame || kind == 0)
+            return false;
+        const ControlID id{FourCC("OBOB"), control["id"].toInt()};
+        const CFStringRef title = CFStringCreateWithQString(control["title"].toString());
+        ControlRef made = CreateControl(parent, kind, *frame, id, title, CodeOf(control["command"]));
+        CFRelease(title);
+        if (control.contains("value"))
+            SetControl32BitValue(made, control["value"].toInt());
+        if (control["disabled"].toBool())
+            DisableControl(made);
+        if (!AddControls(made, control["controls"].toArray(), depth + 1))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+OSStatus CreateNibReferenceWithCFBundle(CFBundleRef bundle, CFStringRef name, IBNibRef* outNib)
+{
+    if (!outNib || !name)
+        return paramErr;
+    *outNib = nullptr;
+    const CFURLRef url = CFBundleCopyResourceURL(bundle, name, CFSTR("json"), CFSTR("layouts"));
+    if (!url)
+        return kIBCarbonRuntimeCantFindNibFile;
+    QFile file(QString::fromStdString(CFURLGetFileSystemPath(url)));
+    CFRelease(url);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestLayout)
+        return kIBCarbonRuntimeCantFindNibFile;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    if (!document.isObject())
+        return kIBCarbonRuntimeCantFindNibFile;
+    *outNib = new OpaqueIBNibRef{document["windows"].toObject(), document["menus"].toObject()};
+    return noErr;
+}
+
+void DisposeNibReference(IBNibRef nib)
+{
+    delete nib;
+}
+
+OSStatus CreateWindowFromNib(IBNibRef nib, CFStringRef name, WindowRef* outWindow)
+{
+    if (!nib || !outWindow)
+        return paramErr;
+    *outWindow = nullptr;
+    const QJsonValue value = nib->windows[QStringFromCFString(name)];
+    if (!value.isObject())
+        return kIBCarbonRuntimeCantFindObject;
+    const QJsonObject description = value.toObject();
+    const auto bounds = FrameOf(description["bounds"]);
+    if (!bounds)
+        return kIBCarbonRuntimeObjectNotOfRequestedType;
+    WindowRef window = nullptr;
+    CreateNewWindow(AttributesOf(description["attributes"].toArray()), *bounds, &window);
+    const CFStringRef title = CFStringCreateWithQString(description["title"].toString());
+    SetWindowTitleWithCFString(window, title);
+    CFRelease(title);
+    ControlRef root = nullptr;
+    GetRootControl(window, &root);
+    if (!AddControls(root, description["controls"].toArray(), 0)) {
+        DisposeWindow(window);
+        return kIBCarbonRuntimeObjectNotOfRequestedType;
+    }
+    *outWindow = window;
+    return noErr;
+}
+
+OSStatus CreateMenuFromNib(IBNibRef nib, CFStringRef name, MenuRef* outMenu)
+{
+    if (!nib || !outMenu)
+        return paramErr;
+    *outMenu = nullptr;
+    const QJsonValue value = nib->menus[QStringFromCFString(name)];
+    if (!value.isObject())
+        return kIBCarbonRuntimeCantFindObject;
+    MenuRef menu = nullptr;
+    CreateNewMenu(0, 0, &menu);
+    for (const QJsonValue& item : value.toObject()["items"].toArray()) {
+        const CFStringRef text = CFStringCreateWithQString(item["text"].toString());
+        InsertMenuItemTextWithCFString(menu, text, CountMenuItems(menu), 0, CodeOf(item["command"]));
+        CFRelease(text);
+    }
+    *outMenu = menu;
+    return noErr;
+}

@@ -1,0 +1,413 @@
+#include "platform/MacWindows.h"
+
+#include "platform/Controls.h"
+#include "platform/LApplication.h"
+#include "platform/LCommander.h"
+#include "platform/QtEvents.h"
+#include "platform/QtStrings.h"
+#include "platform/RunLoop.h"
+
+#include <QCloseEvent>
+#include <QImage>
+#include <QPainter>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr UInt16 kEscapeKeyCode = 0x35;
+constexpr unsigned char kEscapeCharacter = 27;
+constexpr std::chrono::milliseconds kLongestModalWait{100};
+
+Rect ToRect(const QRect& rect)
+{
+    return Rect{static_cast<std::int16_t>(rect.top()), static_cast<std::int16_t>(rect.left()),
+                static_cast<std::int16_t>(rect.bottom() + 1), static_cast<std::int16_t>(rect.right() + 1)};
+}
+
+QRect ToQRect(const Rect& rect)
+{
+    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+} // namespace
+
+class ToolboxWindowWidget;
+
+// Lives as long as its widget, which goes only after the event being handled when it was
+// disposed of: a window often closes itself from one of its own events or controls.
+struct OpaqueWindowPtr {
+    OpaqueWindowPtr(ToolboxWindowWidget& owner, WindowAttributes windowAttributes);
+
+    ToolboxWindowWidget* widget;
+    EventTargetRef target;
+    void* refCon = nullptr;
+    WindowAttributes attributes;
+    QImage port;
+    WindowRef sheetParent = nullptr;
+    bool painting = false;
+    // Shared with a running modal loop, which may outlive the window.
+    std::shared_ptr<bool> modalQuit;
+};
+
+// Shows the drawing port and turns Qt's window events into toolbox events for the window's target.
+class ToolboxWindowWidget : public QWidget {
+public:
+    ToolboxWindowWidget(WindowAttributes attributes, const Rect& contentBounds) : mWindow(*this, attributes)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setGeometry(ToQRect(contentBounds));
+        mWindow.port = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        mWindow.port.fill(Qt::white);
+    }
+    // Controls' targets lead to the window's; they go with the children, after it.
+    ~ToolboxWindowWidget() override { DisposeEventTarget(mWindow.target); }
+
+    WindowRef GetWindow() { return &mWindow; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        mWindow.painting = true;
+        SendWindowEvent(kEventWindowDrawContent);
+        mWindow.painting = false;
+        QPainter(this).drawImage(0, 0, mWindow.port);
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        // The window's owner decides what a close means; the box alone only hides it.
+        event->ignore();
+        if (SendWindowEvent(kEventWindowClose) == eventNotHandledErr)
+            hide();
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() != QEvent::ActivationChange)
+            return;
+        if (isActiveWindow())
+            SetUserFocusEventTarget(mWindow.target);
+        SendWindowEvent(isActiveWindow() ? kEventWindowActivated : kEventWindowDeactivated);
+    }
+
+    void moveEvent(QMoveEvent* event) override
+    {
+        SendBoundsChanged(ToRect(QRect(event->oldPos(), size())));
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        if (mWindow.port.size() != size()) {
+            QImage port(size(), QImage::Format_ARGB32_Premultiplied);
+            port.fill(Qt::white);
+            QPainter(&port).drawImage(0, 0, mWindow.port);
+            mWindow.port = std::move(port);
+        }
+        SendBoundsChanged(ToRect(QRect(pos(), event->oldSize())));
+    }
+
+    void wheelEvent(QWheelEvent* event) override
+    {
+        const HIPoint location{event->position().x(), event->position().y()};
+        const SInt32 delta = event->angleDelta().y() / 120;
+        const OSStatus status = Send(kEventClassMouse, kEventMouseWheelMoved, [&](EventRef wheel) {
+            SetEventParameter(wheel, kEventParamMouseLocation, typeHIPoint, sizeof(location), &location);
+            SetEventParameter(wheel, kEventParamMouseWheelDelta, typeSInt32, sizeof(delta), &delta);
+        });
+        event->setAccepted(status != eventNotHandledErr);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const auto record = MakeKeyEventRecord(*event);
+        if (!record)
+            return QWidget::keyPressEvent(event);
+        if (SendRawKey(*record) != eventNotHandledErr)
+            return;
+        if (LCommander* target = LCommander::GetTarget(); target && target->ProcessKeyPress(*record))
+            return;
+        QWidget::keyPressEvent(event);
+    }
+
+private:
+    // A new event of the kind, filled in and sent to the window's target.
+    OSStatus Send(UInt32 eventClass, UInt32 kind, const std::function<void(EventRef)>& fill = {})
+    {
+        EventRef event = nullptr;
+        CreateEvent(nullptr, eventClass, kind, 0, 0, &event);
+        if (fill)
+            fill(event);
+        const OSStatus status = SendEventToEventTarget(event, mWindow.target);
+        ReleaseEvent(event);
+        return status;
+    }
+
+    OSStatus SendWindowEvent(UInt32 kind) { return Send(kEventClassWindow, kind); }
+
+    OSStatus SendRawKey(const EventRecord& record)
+    {
+        const UInt32 keyCode = GetEventKeyCode(record);
+        const char character = static_cast<char>(GetEventCharacter(record));
+        const UInt32 modifiers = record.modifiers;
+        return Send(kEventClassKeyboard, kEventRawKeyDown, [&](EventRef event) {
+            SetEventParameter(event, kEventParamKeyCode, typeUInt32, sizeof(keyCode), &keyCode);
+            SetEventParameter(event, kEventParamKeyMacCharCodes, typeChar, sizeof(character), &character);
+            SetEventParameter(event, kEventParamKeyModifiers, typeUInt32, sizeof(modifiers), &modifiers);
+        });
+    }
+
+    void SendBoundsChanged(const Rect& previous)
+    {
+        const Rect current = ToRect(geometry());
+        Send(kEventClassWindow, kEventWindowBoundsChanged, [&](EventRef event) {
+            SetEventParameter(event, kEventParamOriginalBounds, typeQDRectangle, sizeof(previous), &previous);
+            SetEventParameter(event, kEventParamPreviousBounds, typeQDRectangle, sizeof(previous), &previous);
+            SetEventParameter(event, kEventParamCurrentBounds, typeQDRectangle, sizeof(current), &current);
+        });
+    }
+
+    OpaqueWindowPtr mWindow;
+};
+
+namespace {
+
+void DetachSheet(WindowRef sheet)
+{
+    if (!sheet->sheetParent)
+        return;
+    sheet->sheetParent = nullptr;
+    sheet->widget->hide();
+    sheet->widget->setParent(nullptr, Qt::Window);
+}
+
+} // namespace
+
+OpaqueWindowPtr::OpaqueWindowPtr(ToolboxWindowWidget& owner, WindowAttributes windowAttributes)
+    : widget(&owner), target(CreateEventTarget(GetApplicationEventTarget())), attributes(windowAttributes)
+{
+}
+
+OSStatus CreateNewWindow(WindowAttributes attributes, const Rect& contentBounds, WindowRef* outWindow)
+{
+    if (!outWindow)
+        return paramErr;
+    *outWindow = (new ToolboxWindowWidget(attributes, contentBounds))->GetWindow();
+    return noErr;
+}
+
+void DisposeWindow(WindowRef window)
+{
+    if (!window)
+        return;
+    if (window->modalQuit)
+        *std::exchange(window->modalQuit, nullptr) = true;
+    DetachSheet(window);
+    // A sheet still shown here is the child of this widget only until it is detached.
+    for (QObject* child : window->widget->children())
+        if (auto* sheet = dynamic_cast<ToolboxWindowWidget*>(child))
+            DetachSheet(sheet->GetWindow());
+    window->widget->hide();
+    window->widget->deleteLater();
+}
+
+void ShowWindow(WindowRef window)
+{
+    if (!window)
+        return;
+    window->widget->show();
+}
+
+void HideWindow(WindowRef window)
+{
+    if (!window)
+        return;
+    window->widget->hide();
+}
+
+bool IsWindowVisible(WindowRef window)
+{
+    return window && window->widget->isVisible();
+}
+
+void SelectWindow(WindowRef window)
+{
+    if (!window)
+        return;
+    window->widget->raise();
+    window->widget->activateWindow();
+    SetUserFocusEventTarget(window->target);
+}
+
+EventTargetRef GetWindowEventTarget(WindowRef window)
+{
+    return window ? window->target : nullptr;
+}
+
+void SetWRefCon(WindowRef window, void* data)
+{
+    if (!window)
+        return;
+    window->refCon = data;
+}
+
+void* GetWRefCon(WindowRef window)
+{
+    return window ? window->refCon : nullptr;
+}
+
+OSStatus GetWindowAttributes(WindowRef window, WindowAttributes* outAttributes)
+{
+    if (!window || !outAttributes)
+        return paramErr;
+    *outAttributes = window->attributes;
+    return noErr;
+}
+
+OSStatus ChangeWindowAttributes(WindowRef window, WindowAttributes setThese, WindowAttributes clearThese)
+{
+    if (!window)
+        return paramErr;
+    window->attributes = (window->attributes | setThese) & ~clearThese;
+    return noErr;
+}
+
+OSStatus GetWindowBounds(WindowRef window, WindowRegionCode, Rect* outBounds)
+{
+    if (!window || !outBounds)
+        return paramErr;
+    *outBounds = ToRect(window->widget->geometry());
+    return noErr;
+}
+
+OSStatus SetWindowBounds(WindowRef window, WindowRegionCode, const Rect* bounds)
+{
+    if (!window || !bounds || bounds->right < bounds->left || bounds->bottom < bounds->top)
+        return paramErr;
+    window->widget->setGeometry(ToQRect(*bounds));
+    return noErr;
+}
+
+OSStatus MoveWindowStructure(WindowRef window, SInt16 left, SInt16 top)
+{
+    if (!window)
+        return paramErr;
+    window->widget->move(left, top);
+    return noErr;
+}
+
+OSStatus SetWindowTitleWithCFString(WindowRef window, CFStringRef title)
+{
+    if (!window)
+        return paramErr;
+    window->widget->setWindowTitle(QStringFromCFString(title));
+    return noErr;
+}
+
+OSStatus CopyWindowTitleAsCFString(WindowRef window, CFStringRef* outTitle)
+{
+    if (!window || !outTitle)
+        return paramErr;
+    *outTitle = CFStringCreateWithQString(window->widget->windowTitle());
+    return noErr;
+}
+
+QImage& GetWindowPortImage(WindowRef window)
+{
+    return window->port;
+}
+
+void DrawControls(WindowRef window)
+{
+    if (!window)
+        return;
+    // While the window paints, its controls are drawn anyway.
+    if (!window->painting)
+        window->widget->update();
+}
+
+OSStatus RunAppModalLoopForWindow(WindowRef window)
+{
+    if (!window)
+        return paramErr;
+    const auto quit = std::make_shared<bool>(false);
+    window->modalQuit = quit;
+    window->widget->setWindowModality(Qt::ApplicationModal);
+    window->widget->show();
+    // A pass that throws leaves the loop; the window, if it still exists, stops being modal.
+    struct EndOnFailure {
+        WindowRef window;
+        const std::shared_ptr<bool>& quit;
+        ~EndOnFailure()
+        {
+            if (!*quit)
+                QuitAppModalLoopForWindow(window);
+        }
+    } endOnFailure{window, quit};
+    while (!*quit) {
+        if (LApplication* application = LApplication::GetCurrent())
+            application->ProcessNextEvent();
+        else
+            RunLoop::Instance().RunPass(RunLoop::Wait::ForEvents, kLongestModalWait);
+    }
+    return noErr;
+}
+
+OSStatus QuitAppModalLoopForWindow(WindowRef window)
+{
+    if (!window || !window->modalQuit)
+        return paramErr;
+    *std::exchange(window->modalQuit, nullptr) = true;
+    window->widget->setWindowModality(Qt::NonModal);
+    return noErr;
+}
+
+OSStatus ShowSheetWindow(WindowRef sheet, WindowRef parent)
+{
+    if (!sheet || !parent || sheet == parent)
+        return paramErr;
+    DetachSheet(sheet);
+    sheet->sheetParent = parent;
+    sheet->widget->setParent(parent->widget, Qt::Sheet);
+    sheet->widget->setWindowModality(Qt::WindowModal);
+    sheet->widget->show();
+    return noErr;
+}
+
+OSStatus HideSheetWindow(WindowRef sheet)
+{
+    if (!sheet || !sheet->sheetParent)
+        return paramErr;
+    DetachSheet(sheet);
+    return noErr;
+}
+
+bool IsUserCancelEventRef(EventRef event)
+{
+    if (!event || GetEventClass(event) != kEventClassKeyboard || GetEventKind(event) != kEventRawKeyDown)
+        return false;
+    UInt32 keyCode = 0;
+    char character = 0;
+    UInt32 modifiers = 0;
+    GetEventParameter(event, kEventParamKeyCode, typeUInt32, nullptr, sizeof(keyCode), nullptr, &keyCode);
+    GetEventParameter(event, kEventParamKeyMacCharCodes, typeChar, nullptr, sizeof(character), nullptr, &character);
+    GetEventParameter(event, kEventParamKeyModifiers, typeUInt32, nullptr, sizeof(modifiers), nullptr, &modifiers);
+    const bool escape = keyCode == kEscapeKeyCode || static_cast<unsigned char>(character) == kEscapeCharacter;
+    return escape || (character == '.' && (modifiers & cmdKey));
+}
+
+QWidget* GetWindowWidget(WindowRef window)
+{
+    return window ? window->widget : nullptr;
+}
+
+WindowRef GetWindowFromWidget(QWidget* widget)
+{
+    auto* window = dynamic_cast<ToolboxWindowWidget*>(widget);
+    return window ? window->GetWindow() : nullptr;
+}

@@ -1,0 +1,90 @@
+// Toolbox windows in place of the old window manager: each is one top-level Qt widget with its own
+// event target, a drawing port (an image the widget shows), and controls placed at their frames.
+// Window events reach the target as toolbox events; application-modal loops and sheets nest over
+// the run loop.
+#pragma once
+
+#include "Core/Common/QuickDrawTypes.h"
+#include "platform/CarbonEvents.h"
+#include "platform/CoreFoundation.h"
+
+struct OpaqueWindowPtr;
+using WindowRef = OpaqueWindowPtr*;
+using WindowAttributes = UInt32;
+using WindowRegionCode = UInt16;
+class QImage;
+
+constexpr WindowAttributes kWindowNoAttributes = 0;
+constexpr WindowAttributes kWindowCloseBoxAttribute = 1u << 0;
+constexpr WindowAttributes kWindowResizableAttribute = 1u << 4;
+constexpr WindowAttributes kWindowInWindowMenuAttribute = 1u << 27;
+
+constexpr WindowRegionCode kWindowStructureRgn = 32;
+constexpr WindowRegionCode kWindowContentRgn = 33;
+
+constexpr OSType kEventClassWindow = FourCC("wind");
+constexpr UInt32 kEventWindowDrawContent = 2;
+constexpr UInt32 kEventWindowActivated = 5;
+constexpr UInt32 kEventWindowDeactivated = 6;
+constexpr UInt32 kEventWindowBoundsChanged = 27;
+constexpr UInt32 kEventWindowClose = 72;
+constexpr OSType kEventClassKeyboard = FourCC("keyb");
+constexpr UInt32 kEventRawKeyDown = 1;
+
+constexpr EventParamName kEventParamOriginalBounds = FourCC("orct");
+constexpr EventParamName kEventParamPreviousBounds = FourCC("prct");
+constexpr EventParamName kEventParamCurrentBounds = FourCC("crct");
+constexpr EventParamName kEventParamKeyCode = FourCC("kcod");
+constexpr EventParamName kEventParamKeyMacCharCodes = FourCC("kchr");
+constexpr EventParamName kEventParamKeyModifiers = FourCC("kmod");
+constexpr EventParamType typeQDRectangle = FourCC("qdrt");
+constexpr EventParamType typeChar = FourCC("TEXT");
+
+// A window of the given content size, hidden, untitled; owned by the caller (DisposeWindow).
+OSStatus CreateNewWindow(WindowAttributes attributes, const Rect& contentBounds, WindowRef* outWindow);
+// Ends a modal loop running for the window and detaches a sheet shown on it. The window goes
+// once the event being handled is done, so it may dispose of itself from its own events.
+void DisposeWindow(WindowRef window);
+
+// Calls on a null window do nothing and answer paramErr, null or false.
+void ShowWindow(WindowRef window);
+void HideWindow(WindowRef window);
+bool IsWindowVisible(WindowRef window);
+// Brings the window to the front and makes its target the user focus.
+void SelectWindow(WindowRef window);
+
+// Its unhandled events go on to the application's target.
+EventTargetRef GetWindowEventTarget(WindowRef window);
+void SetWRefCon(WindowRef window, void* data);
+void* GetWRefCon(WindowRef window);
+OSStatus GetWindowAttributes(WindowRef window, WindowAttributes* outAttributes);
+OSStatus ChangeWindowAttributes(WindowRef window, WindowAttributes setThese, WindowAttributes clearThese);
+
+// Bounds are in global coordinates; the structure and the content region are one here.
+OSStatus GetWindowBounds(WindowRef window, WindowRegionCode region, Rect* outBounds);
+OSStatus SetWindowBounds(WindowRef window, WindowRegionCode region, const Rect* bounds);
+OSStatus MoveWindowStructure(WindowRef window, SInt16 left, SInt16 top);
+OSStatus SetWindowTitleWithCFString(WindowRef window, CFStringRef title);
+// Owned by the caller.
+OSStatus CopyWindowTitleAsCFString(WindowRef window, CFStringRef* outTitle);
+
+// The drawing port: an image of the window's content size that the window shows; never for a null window.
+QImage& GetWindowPortImage(WindowRef window);
+// Schedules the content, controls and port, to be drawn again.
+void DrawControls(WindowRef window);
+
+// Runs passes of the application's loop until QuitAppModalLoopForWindow or the window's disposal;
+// every other window is blocked meanwhile.
+OSStatus RunAppModalLoopForWindow(WindowRef window);
+OSStatus QuitAppModalLoopForWindow(WindowRef window);
+// Shows the window as a sheet of the parent: only the parent is blocked while it shows.
+OSStatus ShowSheetWindow(WindowRef sheet, WindowRef parent);
+OSStatus HideSheetWindow(WindowRef sheet);
+
+// Escape, or Command and period, as a raw key-down event.
+bool IsUserCancelEventRef(EventRef event);
+
+// The window's Qt widget, for the stand-in's own code and tests.
+QWidget* GetWindowWidget(WindowRef window);
+// The toolbox window of a Qt window widget, or null.
+WindowRef GetWindowFromWidget(QWidget* widget);
