@@ -5,6 +5,7 @@
 
 #include "Core/Common/OBMessage.h"
 #include "Core/Common/OBPeriodicAction.h"
+#include "Core/Common/OBSubject.h"
 
 #include <map>
 #include <memory>
@@ -32,12 +33,6 @@ class OBObserver {
 public:
     virtual ~OBObserver() = default;
     virtual void Notify(const OBNotification& notification) = 0;
-};
-
-// Model classes pass their OBSubject part as sender, so that observers can register for one subject.
-class OBSubject {
-public:
-    virtual ~OBSubject() = default;
 };
 
 inline const std::string kDocModified = "Doc Modified";
