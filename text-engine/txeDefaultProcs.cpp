@@ -1,3 +1,4 @@
+#include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeCaret.h"
 #include "text-engine/txeCharClass.h"
 #include "text-engine/txeFontHook.h"
@@ -5,6 +6,7 @@
 #include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeHooks.h"
 #include "text-engine/txeLineBreak.h"
+#include "text-engine/txePageFit.h"
 #include "text-engine/txeTextDrawing.h"
 #include "text-engine/txeTextMeasuring.h"
 #include "text-engine/txeWideText.h"
@@ -43,6 +45,10 @@ void InstallDefaultHooks(txeHookTable& hooks)
     hooks.BlockSplitHook = txeDefaultBlockSplit;
     hooks.ParagraphBoundsHook = txeDefaultParagraphBounds;
     hooks.WordBreakHook = txeDefaultWordBreakHook;
+    hooks.BuildLineHook = txeBuildLine;
+    hooks.AcceptLineHook = txeAcceptLine;
+    hooks.LineBuiltHook = txeDefaultLineBuilt;
+    hooks.BlockLaidOutHook = txeDefaultBlockLaidOut;
     hooks.CharClassHook = txeDefaultCharClassHook;
     hooks.RunLengthHook = [](txeDocument*, txeLayoutState*, const std::uint8_t*, txeStyleRecord*, std::int32_t,
                              std::int32_t proposedLength) { return proposedLength; };

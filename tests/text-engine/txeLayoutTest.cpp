@@ -1,0 +1,218 @@
+#include "tests/text-engine/txeMeasuringFixture.h"
+#include "text-engine/txeBlockLayout.h"
+#include "text-engine/txeBlockLookup.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txePageFit.h"
+#include "text-engine/txePositionCache.h"
+#include "text-engine/txeShape.h"
+#include "text-engine/txeTextBlock.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Line {
+    std::int32_t start;
+    std::int32_t top;
+    std::uint32_t rect;
+    friend bool operator==(const Line&, const Line&) = default;
+};
+
+std::int32_t gLinesBuilt = 0;
+
+void CountLines(txeDocument*, txeLayoutState*, std::int16_t phase)
+{
+    if (phase == 1)
+        ++gLinesBuilt;
+}
+
+// Text set 6 points a character, so a 60-point column holds 10.
+class txeLayoutTest : public txeMeasuringFixture {
+protected:
+    void SetUp() override
+    {
+        txeMeasuringFixture::SetUp();
+        SetArea({{0, 0, 1000, 60}});
+        mDocument->hooks.LayoutNoticeHook = CountLines;
+        gLinesBuilt = 0;
+    }
+
+    void SetArea(const std::vector<txeRect>& rects)
+    {
+        txeSetShapeRect(mDocument->pageArea, &rects.front());
+        for (std::size_t index = 1; index < rects.size(); ++index)
+            txeAddRect(mDocument->pageArea, &rects[index]);
+        txeComputeShapeBounds(mDocument->pageArea);
+    }
+
+    void LayOut() { txeUpdateDocumentHeight(mDocument, true); }
+
+    void LayOutAgain()
+    {
+        txeMemoryUse<txeTextBlock> blocks(mDocument->blocks);
+        for (std::int32_t index = 0; index < txeGetRecordCount(mDocument->blocks); ++index)
+            blocks[index].flags |= kTxeBlockRebuildAll;
+        LayOut();
+    }
+
+    // Pages below each other, 10 points apart, each of the given rectangles.
+    std::int32_t SetPages(const std::vector<txeRect>& rects)
+    {
+        mDocument->layout.layoutFlags = kTxePagesBelow;
+        mDocument->layout.pageGap = {10, 0};
+        SetArea(rects);
+        txeRect bounds;
+        txeShapeBounds(&bounds, mDocument->pageArea);
+        return bounds.bottom - bounds.top + 10;
+    }
+
+    std::vector<Line> Lines()
+    {
+        std::vector<Line> lines;
+        for (std::int32_t index = 0; index < txeGetRecordCount(mDocument->blocks); ++index) {
+            const txeTextBlock block = Block(index);
+            const std::int32_t count = txeGetRecordCount(block.lineRecords);
+            txeMemoryUse<txeLineRecord> records(block.lineRecords);
+            for (std::int32_t at = 0; at < count; ++at) {
+                if (records[at].flags != kTxeEndRecordFlags && (records[at].flags & kTxeLineFirst))
+                    lines.push_back({block.start + records[at].start, records[at].bounds.top, records[at].shapeIndex});
+            }
+        }
+        return lines;
+    }
+
+    std::vector<std::int32_t> Starts()
+    {
+        std::vector<std::int32_t> starts;
+        for (const Line& line : Lines())
+            starts.push_back(line.start);
+        return starts;
+    }
+
+    std::int32_t LineHeight()
+    {
+        const std::vector<Line> lines = Lines();
+        return lines.at(1).top - lines.at(0).top;
+    }
+
+    // Inserts one character as an edit does, and marks the lines it touched.
+    void Insert(std::int32_t offset, char character)
+    {
+        std::int32_t blockIndex = 0;
+        txeTextBlock* block = txeFindBlock(mDocument, offset, &blockIndex, txeLoadText::No);
+        auto* byte = static_cast<char*>(txeInsertRecords(block->text, offset - block->start, 1));
+        *byte = character;
+        txeUnuseMemory(block->text);
+        txeInvalidateBlockLines(mDocument, block, offset, 1);
+        block->end += 1;
+        for (std::int32_t index = blockIndex + 1; index < txeGetRecordCount(mDocument->blocks); ++index) {
+            block[index - blockIndex].start += 1;
+            block[index - blockIndex].end += 1;
+        }
+        txeUnuseMemory(mDocument->blocks);
+        SetTextSize(mDocument->textSize + 1);
+        txeInvalidateRange(mDocument, offset, offset + 1);
+    }
+};
+
+TEST_F(txeLayoutTest, LinesBreakAtTheLastBlankThatFitsAndInsideWordsTooLong)
+{
+    const struct {
+        const char* text;
+        std::vector<std::int32_t> starts;
+    } cases[] = {
+        {"aaa bbb ccc ddd", {0, 8}},              // the last blank that fits
+        {"aaaa bbbb cccc", {0, 10}},              // a blank whose right edge is the margin hangs
+        {"abcdefghijk", {0, 9}},                  // a right edge on the margin does not fit
+        {"abcdefghijklmnopqrstuvwxy", {0, 9, 18}}, // a word longer than the line breaks by character
+        {"ab\rcd", {0, 3}},                       // a paragraph end ends the line
+        {"ab\r", {0, 3}},                         // and leaves an empty last line at the text end
+        {"", {0}},
+    };
+    for (const auto& test : cases) {
+        SetText(test.text);
+        txeForgetDocumentPositions(mDocument);
+        LayOut();
+        EXPECT_EQ(Starts(), test.starts) << test.text;
+    }
+}
+
+TEST_F(txeLayoutTest, EveryLineOfAParagraphIsNarrowedByItsIndentsAndTheFirstByItsFirstIndent)
+{
+    txeParRecord& paragraph = txeMemoryUse<txeParRecord>(mDocument->paragraphs)[0];
+    paragraph.leftIndent = 6;
+    paragraph.firstIndent = 12;
+    txeUnuseMemory(mDocument->paragraphs);
+    SetText("aaaaaaaaaaaaaaaaaaaa");
+    LayOut();
+    // 42 points hold six characters, 54 points eight.
+    EXPECT_EQ(Starts(), (std::vector<std::int32_t>{0, 6, 14}));
+}
+
+TEST_F(txeLayoutTest, PagesAndColumnsTakeTheLinesThatNoLongerFit)
+{
+    SetText("aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd");
+    LayOut();
+    const std::int32_t height = LineHeight();
+    std::int32_t page = SetPages({{0, 0, 2 * height, 60}});
+    LayOutAgain();
+    EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {10, height, 0}, {20, page, 1}, {30, page + height, 1}}));
+
+    page = SetPages({{0, 0, height, 60}, {0, 70, height, 130}});
+    LayOutAgain();
+    EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {10, 0, 1}, {20, page, 2}, {30, page, 3}}));
+}
+
+TEST_F(txeLayoutTest, AForcedBreakStartsANewPageAtItsOffsetOnce)
+{
+    SetText("aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd");
+    LayOut();
+    const std::int32_t height = LineHeight();
+    const std::int32_t page = SetPages({{0, 0, 10 * height, 60}, {0, 70, 10 * height, 130}});
+    mDocument->forcedBreakOffset = 10;
+    LayOutAgain();
+    EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {10, page, 2}, {20, page + height, 2}, {30, page + 2 * height, 2}}));
+    EXPECT_LE(mDocument->forcedBreakOffset, 0);
+}
+
+TEST_F(txeLayoutTest, AWidowMovesItsParagraphToTheNextPage)
+{
+    SetText("aa\raaaaaaaaa bbbbbbbbb ccccccccc");
+    LayOut();
+    const std::int32_t height = LineHeight();
+    const std::int32_t page = SetPages({{0, 0, 3 * height, 60}});
+    LayOutAgain();
+    ASSERT_EQ(Lines().at(3), (Line{23, page, 1}));
+    mDocument->layout.widowMinimum = 2;
+    LayOutAgain();
+    EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {3, page, 1}, {13, page + height, 1}, {23, page + 2 * height, 1}}));
+}
+
+TEST_F(txeLayoutTest, AnEditReLaysOutOnlyTheLinesWhosePlacesChange)
+{
+    std::vector<std::string> pieces;
+    std::string paragraph;
+    for (int word = 0; word < 50; ++word)
+        paragraph += "abc ";
+    paragraph.back() = '\r';
+    for (int block = 0; block < 5; ++block)
+        pieces.push_back(paragraph + paragraph);
+    SetBlocks(pieces);
+    LayOut();
+    const std::vector<Line> before = Lines();
+    ASSERT_EQ(before.size(), 5u * 2 * 25 + 1);  // and the empty line after the last paragraph end
+    gLinesBuilt = 0;
+
+    // A letter more in a word of the second block still leaves every line break where it was.
+    Insert(400 + 9, 'x');
+    LayOut();
+    EXPECT_LE(gLinesBuilt, 3);
+    std::vector<Line> after = Lines();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after[51].start, before[51].start);
+    EXPECT_EQ(after[52].start, before[52].start + 1);
+    EXPECT_EQ(after.back().start, before.back().start + 1);
+    EXPECT_EQ(after.back().top, before.back().top);
+}
+} // namespace

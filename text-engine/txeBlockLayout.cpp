@@ -1,0 +1,413 @@
+#include "text-engine/txeBlockLayout.h"
+
+#include "text-engine/txeHooks.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txePageFit.h"
+#include "text-engine/txePagination.h"
+#include "text-engine/txePositionCache.h"
+#include "text-engine/txeRunWalker.h"
+#include "text-engine/txeShape.h"
+#include "text-engine/txeTextBlock.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr std::uint16_t kNeedsWork = 0x0883;
+constexpr std::uint16_t kKeptAfterLayout = 0xF734;
+constexpr std::uint16_t kLineStart = kTxeLineFirst | kTxeLineValid;
+constexpr std::uint16_t kLineBreaks = kTxeLineEndsParagraph | kTxeLineEnd | kTxeLinePageBreak | kTxeLineColumnBreak;
+constexpr std::int32_t kProgressLength = 500;
+// Each pagination request moves a line to a new page, so a block settles within a few passes.
+constexpr int kPaginationPasses = 8;
+
+void Unite(txeRect* bounds, const txeRect& rect)
+{
+    if (bounds->bottom <= bounds->top && bounds->right <= bounds->left) {
+        *bounds = rect;
+        return;
+    }
+    bounds->top = std::min(bounds->top, rect.top);
+    bounds->left = std::min(bounds->left, rect.left);
+    bounds->bottom = std::max(bounds->bottom, rect.bottom);
+    bounds->right = std::max(bounds->right, rect.right);
+}
+
+std::vector<txeLineRecord> ReadRecords(const txeTextBlock& block)
+{
+    const std::int32_t count = txeGetRecordCount(block.lineRecords);
+    txeMemoryUse<txeLineRecord> records(block.lineRecords);
+    return std::vector<txeLineRecord>(records.get(), records.get() + count);
+}
+
+void WriteRecords(txeTextBlock* block, const std::vector<txeLineRecord>& lines)
+{
+    txeSetMemorySize(block->lineRecords, static_cast<std::int32_t>(lines.size()));
+    txeMemoryUse<txeLineRecord> records(block->lineRecords);
+    std::copy(lines.begin(), lines.end(), records.get());
+}
+
+std::size_t VisualLineFirst(const std::vector<txeLineRecord>& records, std::size_t index)
+{
+    while (index > 0 && !(records[index].flags & kTxeLineFirst))
+        --index;
+    return index;
+}
+
+// Holds what laying out one block uses: its text, measured places and a run walk, released however layout ends.
+class BlockLayoutScope {
+public:
+    BlockLayoutScope(txeDocument* document, txeTextBlock* block, std::int32_t blockIndex, txeLayoutState* state)
+        : mDocument(document), mBlock(block)
+    {
+        block->textState |= kTxeTextNeverDropped;
+        if (block->text == kTxeNoMemory)
+            document->hooks.LoadBlockTextHook(document, block);
+        mPositions = txeBlockPositions(document, block, nullptr);
+        state->positions = static_cast<const std::int32_t*>(txeUseMemory(mPositions));
+        state->text = static_cast<const std::uint8_t*>(txeUseMemory(block->text));
+        state->block = block;
+        state->blockIndex = blockIndex;
+        txeWalkBegin(document, block->start, &state->walker, txeWalkParagraphs::Walk);
+    }
+    ~BlockLayoutScope()
+    {
+        txeWalkEnd(mDocument, txeWalkParagraphs::Walk);
+        txeUnuseMemory(mBlock->text);
+        txeUnuseMemory(mPositions);
+        txeReleaseCachedPositions(mDocument, mPositions);
+        mBlock->textState &= static_cast<std::uint16_t>(~kTxeTextNeverDropped);
+    }
+    BlockLayoutScope(const BlockLayoutScope&) = delete;
+    BlockLayoutScope& operator=(const BlockLayoutScope&) = delete;
+
+private:
+    txeDocument* mDocument;
+    txeTextBlock* mBlock;
+    txeMemory mPositions = kTxeNoMemory;
+};
+
+// Builds lines until one the accept hook keeps.
+void BuildAcceptedLine(txeDocument* document, txeLayoutState* state)
+{
+    const std::size_t lineFirst = state->records.size() - 1;
+    const txeLineRecord free = state->records.back();
+    const std::uint16_t flags = state->lineFlags;
+    for (;;) {
+        document->hooks.BuildLineHook(document, state);
+        if (document->hooks.AcceptLineHook(document, state))
+            return;
+        state->records.resize(lineFirst + 1);
+        state->records.back() = free;
+        state->lineFlags = flags;
+    }
+}
+
+// Whether an old line from the index on can stay as it is after the line just accepted.
+bool OldLinesFit(const txeLayoutState& state, const std::vector<txeLineRecord>& old, std::size_t index)
+{
+    const txeLineRecord& record = old[index];
+    return record.flags != kTxeEndRecordFlags && (record.flags & kLineStart) == kLineStart &&
+           record.start == state.records.back().start &&
+           static_cast<std::int32_t>(record.shapeIndex) == state.currentIndex &&
+           record.bounds.top == state.available.top;
+}
+
+void WriteEndRecord(txeDocument* document, txeLayoutState* state)
+{
+    txeTextBlock* block = state->block;
+    const std::int32_t length = block->end - block->start;
+    if (block->end < document->textSize && !(state->lineFlags & (kLineBreaks)) && state->records.size() > 1) {
+        state->records[state->records.size() - 2].flags |= kTxeLineContinues;
+        block->flags |= kTxeBlockContinues;
+    }
+    txeLineRecord& end = state->records.back();
+    const txeLineRecord& last = state->records[state->records.size() - 2];
+    end.start = static_cast<std::uint16_t>(length);
+    end.flags = kTxeEndRecordFlags;
+    end.shapeIndex = last.shapeIndex;
+    end.baseline = 0;
+    end.tabValue = 0;
+    end.bounds = {last.bounds.bottom, last.bounds.right, last.bounds.bottom, last.bounds.right};
+    for (std::size_t index = state->records.size() - 1; index-- > 0;) {
+        if (state->records[index].flags & 0x2)
+            continue;
+        block->lastLineCopy = state->records[index];
+        block->lastLineCopy.flags |= kTxeLineLast;
+        if (block->end < document->textSize && !(block->lastLineCopy.flags & kTxeLineContinues))
+            block->lastLineCopy.flags |= kTxeLineEndsParagraph;
+        break;
+    }
+}
+
+void EndBlockLayout(txeDocument* document, txeLayoutState* state)
+{
+    txeTextBlock* block = state->block;
+    // An empty block, or a text that ends with a break, ends with an empty line.
+    if (state->records.size() == 1 || (block->end >= document->textSize && (state->lineFlags & kLineBreaks))) {
+        document->hooks.LayoutNoticeHook(document, state, 1);
+        BuildAcceptedLine(document, state);
+        Unite(&block->bounds, state->line);
+    }
+    WriteEndRecord(document, state);
+}
+
+std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChangedRange* changed)
+{
+    txeTextBlock* block = state->block;
+    const std::int32_t length = block->end - block->start;
+    std::vector<txeLineRecord> old = ReadRecords(*block);
+    const bool partial = (block->flags & kTxeBlockLinesValid) && !(block->flags & (kTxeBlockMoved | kTxeBlockRebuildAll)) &&
+                         document->inputMethod == kTxeNoMemory;
+    std::size_t kept = 0;
+    if (partial) {
+        while (kept + 1 < old.size() && (old[kept].flags & kTxeLineValid) && old[kept].flags != kTxeEndRecordFlags)
+            ++kept;
+        kept = VisualLineFirst(old, kept);
+        // The line before may now take the first word of the changed one.
+        if (kept > 0)
+            kept = VisualLineFirst(old, kept - 1);
+    }
+    block->bounds = {};
+    state->records.assign(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(kept));
+    for (const txeLineRecord& record : state->records)
+        Unite(&block->bounds, record.bounds);
+    txeLineRecord free{};
+    free.start = kept < old.size() ? old[kept].start : 0;
+    state->records.push_back(free);
+    txeBeginBlockLayout(document, state);
+    const std::int32_t firstChanged = block->start + free.start;
+    std::int16_t rebuilt = 0;
+    std::size_t oldCursor = kept;
+    bool rest = false;
+    while (state->records.back().start < length) {
+        document->hooks.LayoutNoticeHook(document, state, 1);
+        BuildAcceptedLine(document, state);
+        Unite(&block->bounds, state->line);
+        txeAdvanceLine(document, state);
+        ++rebuilt;
+        if (!partial)
+            continue;
+        while (oldCursor < old.size() && old[oldCursor].start < state->records.back().start)
+            ++oldCursor;
+        if (oldCursor < old.size() && OldLinesFit(*state, old, oldCursor)) {
+            state->records.pop_back();
+            state->records.insert(state->records.end(), old.begin() + static_cast<std::ptrdiff_t>(oldCursor), old.end());
+            for (std::size_t index = oldCursor; index + 1 < old.size(); ++index)
+                Unite(&block->bounds, old[index].bounds);
+            rest = true;
+            break;
+        }
+    }
+    const std::int32_t changedEnd = rest ? block->start + old[oldCursor].start : block->end;
+    if (!rest)
+        EndBlockLayout(document, state);
+    if (changed)
+        *changed = {0, firstChanged, changedEnd, rebuilt, -1};
+    return partial ? kTxeLinesPartial : kTxeLinesFull;
+}
+
+void FinishBlock(txeDocument* document, txeTextBlock* block, txeLayoutState* state, txeChangedRange* changed,
+                 std::int16_t kind)
+{
+    WriteRecords(block, state->records);
+    block->flags = static_cast<std::uint16_t>((block->flags & kKeptAfterLayout) | kTxeBlockLinesValid);
+    document->hooks.LayoutNoticeHook(document, state, 2);
+    const std::int32_t changedStart = changed ? changed->start : block->start;
+    const std::int32_t changedEnd = changed ? changed->end : block->end;
+    document->hooks.BlockLaidOutHook(document, block, changed, changedStart, changedEnd, kind);
+    txeCountBlockLines(document, block);
+}
+
+void LayOutBlock(txeDocument* document, txeTextBlock* blocks, std::int32_t index, txeChangedRange* changed)
+{
+    txeTextBlock* block = &blocks[index];
+    block->flags &= static_cast<std::uint16_t>(~kTxeBlockWraps);
+    if (!(block->flags & (kTxeBlockTextChanged | kTxeBlockRebuildAll)) && document->layout.layoutFlags == 0 &&
+        txeGetRecordCount(document->pageArea) <= 2) {
+        txeReplaceBlockLines(document, block, block->start, changed);
+        return;
+    }
+    for (int pass = 0; pass < kPaginationPasses; ++pass) {
+        txeLayoutState state;
+        std::int16_t kind = 0;
+        {
+            BlockLayoutScope scope(document, block, index, &state);
+            kind = LayOutLines(document, &state, changed);
+        }
+        FinishBlock(document, block, &state, changed, kind);
+        const std::int32_t forced = document->forcedBreakOffset;
+        if (forced <= block->start || forced >= block->end)
+            return;
+        block->flags |= kTxeBlockRebuildAll;
+    }
+    // A break that no line start could take is dropped rather than carried to another block.
+    document->forcedBreakOffset = 0;
+}
+
+// Moves every block after the index by the change of its bottom, to be placed again.
+void MoveFollowingBlocks(txeTextBlock* blocks, std::int32_t count, std::int32_t index, std::int32_t delta)
+{
+    for (std::int32_t next = index + 1; next < count; ++next) {
+        blocks[next].bounds.top += delta;
+        blocks[next].bounds.bottom += delta;
+        blocks[next].flags |= kTxeBlockMoved;
+    }
+}
+
+} // namespace
+
+void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRange* changed, std::int16_t)
+{
+    const std::uint16_t flags = block->flags;
+    if (!(flags & kNeedsWork))
+        return;
+    if (!(flags & (kTxeBlockTextChanged | kTxeBlockMoved | kTxeBlockRebuildAll))) {
+        block->flags &= static_cast<std::uint16_t>(~kTxeBlockRemirror);
+        return;
+    }
+    const std::int32_t count = txeGetRecordCount(document->blocks);
+    txeMemoryUse<txeTextBlock> blocks(document->blocks);
+    const auto index = static_cast<std::int32_t>(block - blocks.get());
+    std::int32_t first = index;
+    while (first > 0 && (blocks[first - 1].flags & (kTxeBlockTextChanged | kTxeBlockMoved | kTxeBlockRebuildAll)))
+        --first;
+    if (first != index && changed)
+        *changed = {0, block->start, document->textSize, -1, -1};
+    const std::int32_t total = index - first + 1;
+    const bool progress = total > 1 || (!(flags & kTxeBlockLinesValid) && block->end - block->start > kProgressLength);
+    for (std::int32_t at = first; at <= index; ++at) {
+        if (progress)
+            document->hooks.ProgressHook(document, 0, at - first, total);
+        const txeLineRecord before = blocks[at].lastLineCopy;
+        LayOutBlock(document, blocks.get(), at, at == index ? changed : nullptr);
+        const txeLineRecord& after = blocks[at].lastLineCopy;
+        if (after.bounds.bottom != before.bounds.bottom || after.bounds.right != before.bounds.right) {
+            MoveFollowingBlocks(blocks.get(), count, at, after.bounds.bottom - before.bounds.bottom);
+            if (changed && at == index)
+                *changed = {changed->flags, changed->start, document->textSize, -1, -1};
+        }
+        if ((blocks[at].flags & kTxeBlockContinues) && at + 1 < count)
+            blocks[at + 1].flags |= kTxeBlockNeedsLayout | kTxeBlockRebuildAll;
+    }
+    if (document->inputMethod == kTxeNoMemory)
+        txeUpdateDocumentHeight(document, false);
+    if (progress)
+        document->hooks.ProgressHook(document, 0, total, total);
+}
+
+void txeReplaceBlockLines(txeDocument* document, txeTextBlock* block, std::int32_t, txeChangedRange* changed)
+{
+    std::vector<txeLineRecord> records = ReadRecords(*block);
+    txeLayoutState state;
+    state.block = block;
+    const std::int32_t count = txeGetRecordCount(document->blocks);
+    {
+        txeMemoryUse<txeTextBlock> blocks(document->blocks);
+        state.blockIndex = static_cast<std::int32_t>(block - blocks.get());
+        if (state.blockIndex < 0 || state.blockIndex >= count)
+            state.blockIndex = 0;
+    }
+    state.records.push_back({});
+    txeBeginBlockLayout(document, &state);
+    const std::int32_t delta = state.available.top - records.front().bounds.top;
+    for (txeLineRecord& record : records) {
+        record.bounds.top += delta;
+        record.bounds.bottom += delta;
+    }
+    WriteRecords(block, records);
+    block->bounds.top += delta;
+    block->bounds.bottom += delta;
+    block->lastLineCopy.bounds.top += delta;
+    block->lastLineCopy.bounds.bottom += delta;
+    block->flags = static_cast<std::uint16_t>((block->flags & kKeptAfterLayout) | kTxeBlockLinesValid);
+    document->hooks.LayoutNoticeHook(document, &state, 2);
+    document->hooks.BlockLaidOutHook(document, block, changed, block->start, block->end, kTxeLinesReplaced);
+}
+
+std::int32_t txeInvalidateBlockLines(txeDocument* document, txeTextBlock* block, std::int32_t editOffset,
+                                     std::int32_t lengthChange)
+{
+    if (!(block->flags & kTxeBlockLinesValid) || (block->flags & kTxeBlockRebuildAll))
+        return block->start;
+    (void)document;
+    block->flags |= kTxeBlockNeedsLayout;
+    const std::int32_t edit = editOffset - block->start;
+    const std::int32_t touchedEnd = edit + std::max(lengthChange, 0);
+    std::vector<txeLineRecord> records = ReadRecords(*block);
+    std::size_t index = 0;
+    while (index + 1 < records.size() && records[index + 1].flags != kTxeEndRecordFlags &&
+           records[index + 1].start <= edit)
+        ++index;
+    const std::size_t first = VisualLineFirst(records, index);
+    std::size_t last = first;
+    while (last + 1 < records.size() && records[last + 1].flags != kTxeEndRecordFlags &&
+           (records[last + 1].start <= touchedEnd || !(records[last + 1].flags & kTxeLineFirst)))
+        ++last;
+    for (std::size_t at = first; at <= last; ++at)
+        records[at].flags &= static_cast<std::uint16_t>(~kTxeLineValid);
+    // Lines after the edit keep their breaks; their starts move with the text.
+    for (std::size_t at = last + 1; at < records.size(); ++at) {
+        const std::int32_t start = records[at].start;
+        records[at].start = static_cast<std::uint16_t>(std::max(start + lengthChange, edit));
+    }
+    WriteRecords(block, records);
+    const std::int32_t result = block->start + records[first].start;
+    if (first == 0 && last + 2 >= records.size())
+        block->flags &= static_cast<std::uint16_t>(~kTxeBlockLinesValid);
+    return result;
+}
+
+void txeCountBlockLines(txeDocument* document, txeTextBlock* block)
+{
+    txeMemoryUse<txeTextBlock> blocks(document->blocks);
+    const auto index = static_cast<std::int32_t>(block - blocks.get());
+    block->linesBefore = index > 0 ? blocks[index - 1].linesBefore + blocks[index - 1].lineCount : 0;
+    block->paragraphsBefore = index > 0 ? blocks[index - 1].paragraphsBefore + blocks[index - 1].paragraphCount : 0;
+    block->lineCount = 0;
+    block->paragraphCount = 0;
+    if (block->end == block->start || (block->flags & kTxeBlockAllHidden))
+        return;
+    const std::vector<txeLineRecord> records = ReadRecords(*block);
+    for (const txeLineRecord& record : records) {
+        if (record.flags == kTxeEndRecordFlags || !(record.flags & (kTxeLineFirst | kTxeLineBeginsParagraph)) ||
+            (record.flags & 0x2))
+            continue;
+        ++block->lineCount;
+        if (record.flags & kTxeLineBeginsParagraph)
+            ++block->paragraphCount;
+    }
+}
+
+void txeUpdateDocumentHeight(txeDocument* document, bool layOutLast)
+{
+    const std::int32_t count = txeGetRecordCount(document->blocks);
+    txeMemoryUse<txeTextBlock> blocks(document->blocks);
+    if (layOutLast)
+        txeBuildBlockLines(document, &blocks[count - 1], nullptr, 1);
+    document->firstTextTop = blocks[0].bounds.top;
+    std::int32_t bottom = blocks[count - 1].bounds.bottom;
+    if (txeShapeKind(document->pageArea) & 0x1E) {
+        for (std::int32_t index = 0; index < count; ++index)
+            bottom = std::max(bottom, blocks[index].bounds.bottom);
+    }
+    document->extent.bottom = bottom;
+    document->lastBlockBottom = blocks[count - 1].bounds.bottom;
+}
+
+void txeDefaultBlockLaidOut(txeDocument* document, txeTextBlock* block, txeChangedRange*, std::int32_t,
+                            std::int32_t, std::int16_t)
+{
+    if (!(document->layout.layoutFlags & (kTxePagesBelow | kTxePagesSideBySide)))
+        return;
+    const std::int32_t offset = txeFindPaginationBreak(document, block);
+    if (offset > block->start)
+        document->forcedBreakOffset = offset;
+}
+
+void txeDefaultLineBuilt(txeDocument* document, txeLayoutState* state, txeLineRecord* first, std::int32_t count,
+                         txeRect* line, txeParRecord* paragraph)
+{
+    txeFormatLineRecords(document, state->block->start, first, count, line, paragraph);
+}

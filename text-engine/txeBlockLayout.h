@@ -1,0 +1,40 @@
+// The lines of text blocks: laying a block out in full or from its first changed line, re-placing lines that only
+// moved, and keeping the blocks below and the document's height in step.
+#pragma once
+
+#include "text-engine/txeLineBuilder.h"
+
+// Block flags.
+inline constexpr std::uint16_t kTxeBlockLinesValid = 0x4;
+inline constexpr std::uint16_t kTxeBlockRebuildAll = 0x80;
+inline constexpr std::uint16_t kTxeBlockContinues = 0x400;
+inline constexpr std::uint16_t kTxeBlockRemirror = 0x800;
+inline constexpr std::uint16_t kTxeBlockWraps = 0x2000;
+
+// Line record flags.
+inline constexpr std::uint16_t kTxeLineValid = 0x800;
+inline constexpr std::uint16_t kTxeLineContinues = 0x1;
+
+// What the BlockLaidOutHook is told was done.
+enum : std::int16_t { kTxeLinesReplaced = 0, kTxeLinesEmpty = 1, kTxeLinesPartial = 4, kTxeLinesFull = 5 };
+
+// Lays the block out (it points into the document's block array, held in use by the caller), and first the blocks
+// before it that need it. Mode 0 lays out only what changed.
+void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRange* changed, std::int16_t mode);
+// Moves the block's lines to where the block now starts without breaking them again.
+void txeReplaceBlockLines(txeDocument* document, txeTextBlock* block, std::int32_t from, txeChangedRange* changed);
+// After an edit of the length change at the offset: marks the lines it touched for layout and moves the starts of
+// the lines after it. The absolute offset where layout must start again.
+std::int32_t txeInvalidateBlockLines(txeDocument* document, txeTextBlock* block, std::int32_t editOffset,
+                                     std::int32_t lengthChange);
+// The block's line and paragraph counts, and those of all blocks before it.
+void txeCountBlockLines(txeDocument* document, txeTextBlock* block);
+// The text's top and bottom after layout; with layOutLast the last block (and all before it) is laid out first.
+void txeUpdateDocumentHeight(txeDocument* document, bool layOutLast);
+// The default BlockLaidOutHook: in page layout, asks for the page break that keep-together, widow and orphan rules
+// want in the block.
+void txeDefaultBlockLaidOut(txeDocument* document, txeTextBlock* block, txeChangedRange* changed,
+                            std::int32_t changedStart, std::int32_t changedEnd, std::int16_t kind);
+// The default LineBuiltHook: paragraph spacing and alignment of the line.
+void txeDefaultLineBuilt(txeDocument* document, txeLayoutState* state, txeLineRecord* first, std::int32_t count,
+                         txeRect* line, txeParRecord* paragraph);

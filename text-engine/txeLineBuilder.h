@@ -1,0 +1,58 @@
+// Building one visual line of a text block: where it breaks, how it is cut into segments, and how tall it is.
+#pragma once
+
+#include "text-engine/txeRecords.h"
+
+#include <vector>
+
+// What block layout reports of the lines it rebuilt; counts are -1 when unknown.
+struct txeChangedRange {
+    std::uint16_t flags = 0;
+    std::int32_t start = 0;
+    std::int32_t end = 0;
+    std::int16_t lineCount = -1;
+    std::int16_t recordCount = -1;
+};
+
+// The working record of one block's layout, shared by line building and page fitting.
+struct txeLayoutState {
+    std::uint16_t lineFlags = 0;      // of the line just built
+    std::uint16_t previousFlags = 0;  // of the line before it
+    bool pageMode = false;
+    txeRect insets{};
+    txeTextBlock* block = nullptr;  // in the document's block array, which layout holds in use
+    std::int32_t blockIndex = 0;
+    const std::uint8_t* text = nullptr;
+    const std::int32_t* positions = nullptr;  // block-relative places, one more than characters
+    txeRunWalker walker{};
+    // The block's records; the last one is always the next free record, its start the next line's start.
+    std::vector<txeLineRecord> records;
+    std::int32_t lineFirst = 0;     // index of the current line's first record
+    std::int32_t recordsInLine = 0;
+    std::int32_t lineStart = 0;     // block-relative
+    std::int32_t roomLeft = 0;
+    std::int32_t breakResult = 0;   // what the word break hook answered for the line
+    txeRect available{};            // where the next line may go
+    txeRect line{};                 // the line built
+    txeRect areaBounds{};
+    std::int32_t currentIndex = 0;  // page-shape rectangle index
+    std::int32_t lineIndex = 0;     // index of the rectangle the line was built in
+    txeRect currentRect{};          // in document coordinates
+    std::int32_t lastIndex = 0;
+    std::int32_t rectsPerPage = 0;  // 0 outside page layout
+    std::int32_t insetsPage = -1;
+    std::int32_t leftLimit = 0;
+    std::int32_t rightLimit = 0;
+    std::int32_t forcedOutcome = 0;
+};
+
+// Builds the line that starts at the state's next free record: on return that record and those after it hold the
+// line, and a new free record follows whose start is the next line's start.
+void txeBuildLine(txeDocument* document, txeLayoutState* state);
+
+// Merges one segment's style into the line's height and baseline; the maxima carry across the line's segments.
+void txeAddRunHeight(txeDocument* document, txeRunWalker* walker, std::int32_t* above, std::int32_t* descent,
+                     std::int32_t* below, txeLineRecord* segment, std::int32_t earlierRecords, txeRect* line);
+
+// The class bits layout needs of the block character at the block-relative place.
+std::uint32_t txeLayoutClassAt(txeDocument* document, txeLayoutState* state, std::int32_t place);

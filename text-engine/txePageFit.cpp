@@ -1,0 +1,264 @@
+#include "text-engine/txePageFit.h"
+
+#include "text-engine/txeBlockLookup.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txeRuns.h"
+#include "text-engine/txeShape.h"
+#include "text-engine/txeTextBlock.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr std::uint16_t kPageBreakBefore = 0x4;
+constexpr std::uint16_t kContinuesInNextBlock = 0x1;
+constexpr std::uint16_t kBreakFlags = kTxeLinePageBreak | kTxeLineColumnBreak;
+constexpr std::int32_t kEndless = std::numeric_limits<std::int32_t>::max() / 2;
+
+std::int32_t RectCount(const txeDocument* document)
+{
+    return std::max(txeGetRecordCount(document->pageArea) - 1, 1);
+}
+
+bool FirstOfPage(const txeLayoutState* state, std::int32_t index)
+{
+    return state->rectsPerPage > 0 && index % state->rectsPerPage == 0;
+}
+
+// Outside page layout the last rectangle never runs out of room.
+std::int32_t RectBottom(const txeLayoutState* state)
+{
+    if (!state->pageMode && state->currentIndex >= state->lastIndex)
+        return kEndless;
+    return state->currentRect.bottom - state->insets.bottom;
+}
+
+void MoveLine(txeLayoutState* state, std::int32_t vertical, std::int32_t horizontal)
+{
+    for (std::size_t index = static_cast<std::size_t>(state->lineFirst); index + 1 < state->records.size(); ++index) {
+        txeRect& bounds = state->records[index].bounds;
+        bounds.top += vertical;
+        bounds.bottom += vertical;
+        bounds.left += horizontal;
+        bounds.right += horizontal;
+        state->records[index].shapeIndex = static_cast<std::uint32_t>(state->currentIndex);
+    }
+    state->line.top += vertical;
+    state->line.bottom += vertical;
+    state->line.left += horizontal;
+    state->line.right += horizontal;
+}
+
+bool BeginsParagraph(const txeLayoutState* state)
+{
+    return state->records[static_cast<std::size_t>(state->lineFirst)].flags & kTxeLineBeginsParagraph;
+}
+
+bool LineHoldsCharacters(const txeLayoutState* state)
+{
+    return state->records.back().start > state->lineStart;
+}
+
+void StepToRect(txeDocument* document, txeLayoutState* state, std::int32_t index)
+{
+    state->currentIndex = index;
+    txeShapeRectAt(document, index, state, &state->currentRect);
+    txeResetLineRect(document, state, true);
+}
+
+// Moves a refused line to the next rectangle: 1 when it could be moved whole, 0 when it must be built again there.
+std::int32_t MoveToNextRect(txeDocument* document, txeLayoutState* state)
+{
+    const std::int32_t builtWidth = state->available.right - state->available.left;
+    const txeRect before = state->available;
+    StepToRect(document, state, state->currentIndex + 1);
+    const std::int32_t height = state->line.bottom - state->line.top;
+    if (state->available.right - state->available.left != builtWidth || !LineHoldsCharacters(state) ||
+        RectBottom(state) - state->available.top < height)
+        return 0;
+    MoveLine(state, state->available.top - state->line.top, state->available.left - before.left);
+    state->lineIndex = state->currentIndex;
+    if (BeginsParagraph(state))
+        txeDropSpaceBefore(document, state, state->lineFirst);
+    return 1;
+}
+
+// A forced break starts the next page, whatever columns are left on this one.
+std::int32_t MoveToNextPage(txeDocument* document, txeLayoutState* state)
+{
+    while (state->pageMode && !FirstOfPage(state, state->currentIndex + 1))
+        ++state->currentIndex;
+    return MoveToNextRect(document, state);
+}
+
+} // namespace
+
+std::int32_t txeShapeRectAt(txeDocument* document, std::int32_t index, txeLayoutState*, txeRect* rect)
+{
+    txePoint offset;
+    const std::int32_t inPage = txePageOffset(&offset, document, index);
+    txeGetRecord(document->pageArea, 1 + inPage % RectCount(document), rect);
+    rect->top += offset.v;
+    rect->bottom += offset.v;
+    rect->left += offset.h;
+    rect->right += offset.h;
+    return inPage;
+}
+
+void txeApplyPageInsets(txeDocument* document, std::int32_t index, txeLayoutState* state, bool applyTop)
+{
+    if (state->rectsPerPage == 0)
+        return;
+    const std::int32_t page = index / state->rectsPerPage;
+    if (page + 1 != state->insetsPage) {
+        state->insets = {};
+        document->hooks.PageInsetsHook(document, page + 1, &state->insets, 0);
+        state->insetsPage = page + 1;
+    }
+    if (index % state->rectsPerPage == 0) {
+        if (applyTop)
+            state->available.top += state->insets.top;
+        state->available.left += state->insets.left;
+    }
+    if (index % state->rectsPerPage == state->rectsPerPage - 1)
+        state->available.right -= state->insets.right;
+}
+
+void txeResetLineRect(txeDocument* document, txeLayoutState* state, bool applyTop)
+{
+    state->available = state->currentRect;
+    txeApplyPageInsets(document, state->currentIndex, state, applyTop);
+    state->leftLimit = state->available.left;
+    state->rightLimit = state->available.right;
+}
+
+std::int32_t txeBreakAfterLine(txeDocument* document, txeLayoutState*, std::uint16_t lineFlags,
+                               std::int32_t nextStart)
+{
+    if (!(document->layout.layoutFlags & (kTxePagesBelow | kTxePageAreaFixed)))
+        return 0;
+    if (lineFlags & kBreakFlags)
+        return 1;
+    if (!(lineFlags & kTxeLineEndsParagraph) || nextStart <= 0 || nextStart >= document->textSize)
+        return 0;
+    const bool newPage = txeParAt(document, nextStart)->parFlags & kPageBreakBefore;
+    txeUnuseMemory(document->paragraphs);
+    return newPage ? 1 : 0;
+}
+
+void txeDropSpaceBefore(txeDocument* document, txeLayoutState* state, std::int32_t lineFirst)
+{
+    const std::int32_t start = state->block->start + state->records[static_cast<std::size_t>(lineFirst)].start;
+    const txeParRecord* paragraph = txeParAt(document, start);
+    const std::int32_t space = (paragraph->parFlags & kPageBreakBefore) ? 0 : paragraph->spaceBefore;
+    txeUnuseMemory(document->paragraphs);
+    if (space == 0)
+        return;
+    for (std::size_t index = static_cast<std::size_t>(lineFirst); index + 1 < state->records.size(); ++index)
+        state->records[index].bounds.bottom -= space;
+    state->line.bottom -= space;
+}
+
+void txeBeginBlockLayout(txeDocument* document, txeLayoutState* state)
+{
+    state->pageMode = (document->layout.layoutFlags & (kTxePagesBelow | kTxePagesSideBySide)) != 0;
+    state->lastIndex = RectCount(document) - 1;
+    state->rectsPerPage = state->pageMode ? RectCount(document) : 0;
+    state->insetsPage = -1;
+    txeShapeBounds(&state->areaBounds, document->pageArea);
+
+    // The line the block's next line follows: within the block, or the last one of the blocks before it.
+    txeLineRecord previous{};
+    bool firstOfText = false;
+    if (state->records.size() > 1) {
+        previous = state->records[state->records.size() - 2];
+        txeRect lineBounds = previous.bounds;
+        for (std::size_t index = state->records.size() - 1; index-- > 0;) {
+            lineBounds.bottom = std::max(lineBounds.bottom, state->records[index].bounds.bottom);
+            if (state->records[index].flags & kTxeLineFirst)
+                break;
+        }
+        previous.bounds.bottom = lineBounds.bottom;
+    } else {
+        txeMemoryUse<txeTextBlock> blocks(document->blocks);
+        std::int32_t blockIndex = state->blockIndex - 1;
+        while (blockIndex >= 0 && (blocks[blockIndex].flags & kTxeBlockAllHidden))
+            --blockIndex;
+        if (blockIndex >= 0) {
+            previous = blocks[blockIndex].lastLineCopy;
+        } else {
+            firstOfText = true;
+            previous.flags = kTxeLineLast | kTxeLineEndsParagraph;
+            txeGetRecord(document->pageArea, 1, &previous.bounds);
+            previous.bounds.bottom = previous.bounds.top;
+        }
+    }
+    state->lineFlags = previous.flags;
+    state->currentIndex = static_cast<std::int32_t>(previous.shapeIndex);
+    txeShapeRectAt(document, state->currentIndex, state, &state->currentRect);
+    const std::int32_t nextStart = state->block->start + state->records.back().start;
+    if (!firstOfText && txeBreakAfterLine(document, state, previous.flags, nextStart)) {
+        state->line = previous.bounds;
+        state->lineIndex = state->currentIndex;
+        txeAdvanceLine(document, state);
+    } else {
+        txeResetLineRect(document, state, firstOfText);
+        const std::int32_t top = (previous.flags & kContinuesInNextBlock) ? previous.bounds.top : previous.bounds.bottom;
+        state->available.top = std::max(state->available.top, top);
+        if ((previous.flags & kContinuesInNextBlock) || !(previous.flags & kTxeLineLast))
+            state->available.left = previous.bounds.right;
+    }
+    document->hooks.LayoutNoticeHook(document, state, 0);
+}
+
+std::int32_t txeAcceptLine(txeDocument* document, txeLayoutState* state)
+{
+    std::int32_t limit = RectBottom(state);
+    bool forced = false;
+    const std::int32_t absoluteStart = state->block->start + state->lineStart;
+    if (document->forcedBreakOffset > 0 && document->forcedBreakOffset == absoluteStart) {
+        document->forcedBreakOffset = -1;
+        if (BeginsParagraph(state))
+            txeDropSpaceBefore(document, state, state->lineFirst);
+        limit = state->line.bottom - 1;
+        forced = true;
+    }
+    if (state->forcedOutcome != 0) {
+        if (state->forcedOutcome == -3)
+            return 0;
+        return limit >= state->line.bottom ? 1 : 0;
+    }
+    // Outside page layout there is no rectangle after the last one to move to.
+    if (!state->pageMode && state->currentIndex >= state->lastIndex)
+        return 1;
+    if (forced)
+        return MoveToNextPage(document, state);
+    const bool fitsVertically = limit >= state->line.bottom;
+    // A line that already stands at the top of its rectangle gains nothing by moving on.
+    const bool atTop = state->line.top <= state->currentRect.top + (FirstOfPage(state, state->currentIndex)
+                                                                        ? state->insets.top
+                                                                        : 0);
+    if (fitsVertically || atTop || (document->layout.layoutFlags & kTxeLinesStay))
+        return 1;
+    return MoveToNextRect(document, state);
+}
+
+void txeAdvanceLine(txeDocument* document, txeLayoutState* state)
+{
+    state->currentIndex = state->lineIndex;
+    txeShapeRectAt(document, state->currentIndex, state, &state->currentRect);
+    const std::int32_t nextStart = state->block->start + state->records.back().start;
+    if (!txeBreakAfterLine(document, state, state->lineFlags, nextStart) ||
+        (!state->pageMode && state->currentIndex >= state->lastIndex)) {
+        txeResetLineRect(document, state, false);
+        state->available.top = state->line.bottom;
+        return;
+    }
+    std::int32_t index = state->currentIndex + 1;
+    if (state->pageMode && !(state->lineFlags & kTxeLineColumnBreak)) {
+        while (!FirstOfPage(state, index))
+            ++index;
+    }
+    StepToRect(document, state, index);
+}

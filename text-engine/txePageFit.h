@@ -1,0 +1,25 @@
+// Placing built lines into the page shape: the rectangle each line goes in, moving on to the next column or page,
+// page insets, space before at the top of a rectangle, page and column breaks, and the forced page break.
+#pragma once
+
+#include "text-engine/txeLineBuilder.h"
+
+// Document layout flag: lines that do not fit stay where they are.
+inline constexpr std::uint32_t kTxeLinesStay = 0x10;
+
+// Prepares the state for the block's next line, after the record before the state's free record (or the previous
+// block's last line), and tells the LayoutNoticeHook (0).
+void txeBeginBlockLayout(txeDocument* document, txeLayoutState* state);
+// The default AcceptLineHook: 1 keeps the line just built; 0 asks for it to be built again where the state now says.
+std::int32_t txeAcceptLine(txeDocument* document, txeLayoutState* state);
+// Where the line after an accepted one goes.
+void txeAdvanceLine(txeDocument* document, txeLayoutState* state);
+// 1 when a page or column break follows a line with these flags; the next start is absolute.
+std::int32_t txeBreakAfterLine(txeDocument* document, txeLayoutState* state, std::uint16_t lineFlags,
+                               std::int32_t nextStart);
+// The rectangle of the index moved by its page's offset; the index within the page.
+std::int32_t txeShapeRectAt(txeDocument* document, std::int32_t index, txeLayoutState* state, txeRect* rect);
+void txeResetLineRect(txeDocument* document, txeLayoutState* state, bool applyTop);
+void txeApplyPageInsets(txeDocument* document, std::int32_t index, txeLayoutState* state, bool applyTop);
+// Takes the paragraph's space before off a line that begins it, unless the paragraph asks for a new page.
+void txeDropSpaceBefore(txeDocument* document, txeLayoutState* state, std::int32_t lineFirst);
