@@ -1,0 +1,87 @@
+#include "Core/Macintosh/OMTextEngineGraphics.h"
+#include "platform/DrawingPort.h"
+#include "text-engine/txeBlockLayout.h"
+#include "text-engine/txeDocument.h"
+#include "text-engine/txeGlobals.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txePositionCache.h"
+#include "text-engine/txeShape.h"
+#include "text-engine/txeTextBlock.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Lines of the script font at 12 points, 7.2 points a character, in a column 6 inches wide.
+class OMTextEngineLayoutTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        txeInstallPlatformGraphics(&mGraphics);
+        txeInitMemoryGlobals(&mMemory, 0);
+        txeInitGlobals(&mGlobals, &mMemory);
+        mHandle = txeNewDocument(&mGlobals);
+        mDocument = static_cast<txeDocument*>(txeUseMemory(mHandle));
+        mDocument->device.port = mDocument->device.portOfRecord = mGraphics.PortId(mImage);
+        const txeRect column{0, 0, 720, 432};
+        txeSetShapeRect(mDocument->pageArea, &column);
+    }
+    void TearDown() override
+    {
+        mGraphics.ForgetPort(mImage);
+        txeUnuseMemory(mHandle);
+        txeDisposeDocument(mHandle);
+        txeDisposeGlobals(&mGlobals);
+        txeDisposeMemoryGlobals(&mMemory);
+        txeInstallPlatformGraphics(nullptr);
+    }
+
+    std::vector<std::int32_t> LineStarts(const std::string& text)
+    {
+        const txeMemory bytes =
+            txeNewMemoryFromBuffer(&mMemory, text.data(), 1, static_cast<std::int32_t>(text.size()));
+        txeMemoryUse<txeTextBlock> blocks(mDocument->blocks);
+        txeDisposeMemoryIfAny(blocks[0].text);
+        txeDisposeMemoryIfAny(blocks[0].lineRecords);
+        txeInitBlock(mDocument, 0, bytes, &blocks[0], false);
+        mDocument->textSize = blocks[0].end;
+        for (const txeMemory runs : {mDocument->styleRuns, mDocument->paragraphRuns})
+            txeMemoryUse<txeRun>(runs)[txeGetRecordCount(runs) - 1].runStart = mDocument->textSize + 2;
+        for (const txeMemory marks : {mDocument->firstMarks, mDocument->secondMarks}) {
+            txeMarkRecord& sentinel = txeMemoryUse<txeMarkRecord>(marks)[txeGetRecordCount(marks) - 1];
+            sentinel.start = sentinel.end = mDocument->textSize + 2;
+        }
+        txeForgetDocumentPositions(mDocument);
+        txeBuildBlockLines(mDocument, &blocks[0], nullptr, 1);
+        std::vector<std::int32_t> starts;
+        const std::int32_t count = txeGetRecordCount(blocks[0].lineRecords);
+        txeMemoryUse<txeLineRecord> records(blocks[0].lineRecords);
+        for (std::int32_t index = 0; index < count; ++index) {
+            if (records[index].flags != kTxeEndRecordFlags && (records[index].flags & kTxeLineFirst))
+                starts.push_back(records[index].start);
+        }
+        return starts;
+    }
+
+    OMTextEngineGraphics mGraphics;
+    Drawing::ImagePort mImage{40, 40};
+    txeMemoryGlobals mMemory{};
+    txeGlobals mGlobals{};
+    txeMemory mHandle = kTxeNoMemory;
+    txeDocument* mDocument = nullptr;
+};
+
+TEST_F(OMTextEngineLayoutTest, ABlankOnTheMarginHangsAndALetterThereMovesDown)
+{
+    std::string words;
+    for (int word = 0; word < 13; ++word)
+        words += "abcd ";
+    // The blank that ends on the margin hangs; a word's last letter there moves down.
+    EXPECT_EQ(LineStarts(words), (std::vector<std::int32_t>{0, 60}));
+    EXPECT_EQ(LineStarts(std::string(100, 'a')), (std::vector<std::int32_t>{0, 59}));
+}
+
+} // namespace
