@@ -1,0 +1,76 @@
+#include "text-engine/txeDocumentPasses.h"
+
+#include "text-engine/txeDocument.h"
+#include "text-engine/txeFormatRecords.h"
+#include "text-engine/txeHooks.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txeShape.h"
+#include "text-engine/txeTextBlock.h"
+
+void txeGetAreaBounds(txeMemory handle, txeRect* pageBounds, txeRect* visibleBounds)
+{
+    txeMemoryUse<txeDocument> document(handle);
+    if (pageBounds)
+        txeShapeBounds(pageBounds, document->pageArea);
+    if (visibleBounds)
+        txeShapeBounds(visibleBounds, document->visibleArea);
+}
+
+txeMemoryTag txeDocumentTag(txeMemory handle)
+{
+    return txeMemoryUse<txeDocument>(handle)->memoryTag;
+}
+
+void txeNotifyRecordsDeleted(txeDocument* document, std::int32_t first, std::int32_t second, txeMemory styles,
+                             txeMemory paragraphs)
+{
+    {
+        const std::int32_t count = txeGetRecordCount(styles);
+        txeMemoryUse<txeStyleRecord> records(styles);
+        for (std::int32_t index = 0; index < count; ++index)
+            records[index].styleProcs.recordDeleted(document, &records[index], first);
+    }
+    const std::int32_t count = txeGetRecordCount(paragraphs);
+    txeMemoryUse<txeParRecord> records(paragraphs);
+    for (std::int32_t index = 0; index < count; ++index)
+        records[index].parProcs.recordDeleted(document, &records[index], second);
+}
+
+void txeRescaleDocument(txeDocument* document, std::int16_t oldResolution, std::int16_t newResolution,
+                        bool pageArea)
+{
+    if (oldResolution == newResolution || oldResolution == 0 || newResolution == 0)
+        return;
+    if (pageArea)
+        txeScaleShapeToDevice(document, document->pageArea, newResolution, oldResolution);
+    txeScaleShapeToDevice(document, document->exclusionArea, newResolution, oldResolution);
+    {
+        const std::int32_t count = txeGetRecordCount(document->styles);
+        txeMemoryUse<txeStyleRecord> styles(document->styles);
+        for (std::int32_t index = 0; index < count; ++index)
+            txeScaleStyle(document, &styles[index], newResolution, oldResolution);
+    }
+    {
+        const std::int32_t count = txeGetRecordCount(document->paragraphs);
+        txeMemoryUse<txeParRecord> paragraphs(document->paragraphs);
+        for (std::int32_t index = 0; index < count; ++index)
+            txeScaleParRecord(document, &paragraphs[index], newResolution, oldResolution);
+    }
+    const std::int32_t count = txeGetRecordCount(document->blocks);
+    txeMemoryUse<txeTextBlock> blocks(document->blocks);
+    for (std::int32_t index = 0; index < count; ++index)
+        blocks[index].flags |= kTxeBlockTextChanged;
+    txeSetExtentFromPageArea(document);
+}
+
+std::int32_t txeCodeByteKind(std::int32_t fontCode)
+{
+    switch (fontCode & 0x0FFFFF00) {
+    case 0x100:
+        return 2;
+    case 0x100000:
+        return 3;
+    default:
+        return 1;
+    }
+}
