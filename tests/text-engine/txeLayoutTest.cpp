@@ -20,6 +20,13 @@ struct Line {
 };
 
 std::int32_t gLinesBuilt = 0;
+std::vector<std::int32_t> gInsetPages;
+
+void TopInsetOfThree(txeDocument*, std::int32_t page, txeRect* insets, std::int32_t)
+{
+    gInsetPages.push_back(page);
+    insets->top = 3;
+}
 
 void CountLines(txeDocument*, txeLayoutState*, std::int16_t phase)
 {
@@ -36,6 +43,7 @@ protected:
         SetArea({{0, 0, 1000, 60}});
         mDocument->hooks.LayoutNoticeHook = CountLines;
         gLinesBuilt = 0;
+        gInsetPages.clear();
     }
 
     void SetArea(const std::vector<txeRect>& rects)
@@ -215,4 +223,34 @@ TEST_F(txeLayoutTest, AnEditReLaysOutOnlyTheLinesWhosePlacesChange)
     EXPECT_EQ(after.back().start, before.back().start + 1);
     EXPECT_EQ(after.back().top, before.back().top);
 }
+TEST_F(txeLayoutTest, PageInsetsAreAskedOncePerPageAndPushTheFirstLineDown)
+{
+    SetText("aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd eeeeeeeee");
+    LayOut();
+    const std::int32_t height = LineHeight();
+    const std::int32_t page = SetPages({{0, 0, 2 * height + 3, 60}});
+    mDocument->hooks.PageInsetsHook = TopInsetOfThree;
+    LayOutAgain();
+    EXPECT_EQ(gInsetPages, (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(Lines(), (std::vector<Line>{{0, 3, 0}, {10, 3 + height, 0}, {20, page + 3, 1}, {30, page + 3 + height, 1},
+                                          {40, 2 * page + 3, 2}}));
+}
+
+TEST_F(txeLayoutTest, AParagraphMovedToANewPageLosesItsSpaceBefore)
+{
+    SetText("aaaaaaaaa\rbbbbbbbbb\rccccccccc");
+    LayOut();
+    const std::int32_t height = LineHeight();
+    txeMemoryUse<txeParRecord>(mDocument->paragraphs)[0].spaceBefore = 4;
+    const std::int32_t page = SetPages({{0, 0, 2 * height + 6, 60}});
+    LayOutAgain();
+    const std::vector<Line> lines = Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], (Line{20, page, 1}));
+    const txeTextBlock block = Block(0);
+    txeMemoryUse<txeLineRecord> records(block.lineRecords);
+    EXPECT_EQ(records[1].bounds.bottom, lines[1].top + height + 4);  // the space stays on the first page
+    EXPECT_EQ(records[2].bounds.bottom, page + height);
+}
+
 } // namespace
