@@ -1,5 +1,6 @@
 // Laying out a screenplay-sized text: from scratch, and again after one character is typed near its end.
 #include "tests/text-engine/txeFakeGraphics.h"
+#include "tests/text-engine/txeTextSize.h"
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeDocument.h"
@@ -64,7 +65,7 @@ public:
         txeInvalidateBlockLines(mDocument, block, offset, 1);
         block->end += 1;
         txeUnuseMemory(mDocument->blocks);
-        SetTextSize(mDocument->textSize + 1);
+        txeSetTextSizeByHand(mDocument, mDocument->textSize + 1);
         txeInvalidateRange(mDocument, offset, offset + 1);
         txeUpdateDocumentHeight(mDocument, true);
     }
@@ -100,21 +101,7 @@ private:
             start = block.end;
         }
         mMemory.currentTag = previous;
-        SetTextSize(start);
-    }
-
-    void SetTextSize(std::int32_t size)
-    {
-        mDocument->textSize = size;
-        for (const txeMemory runs : {mDocument->styleRuns, mDocument->paragraphRuns}) {
-            const std::int32_t count = txeGetRecordCount(runs);
-            txeMemoryUse<txeRun>(runs)[count - 1].runStart = size + 2;
-        }
-        for (const txeMemory marks : {mDocument->firstMarks, mDocument->secondMarks}) {
-            const std::int32_t count = txeGetRecordCount(marks);
-            txeMemoryUse<txeMarkRecord> records(marks);
-            records[count - 1].start = records[count - 1].end = size + 2;
-        }
+        txeSetTextSizeByHand(mDocument, start);
     }
 
     txeFakeGraphics mGraphics;

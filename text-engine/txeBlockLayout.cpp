@@ -118,7 +118,7 @@ void WriteEndRecord(txeDocument* document, txeLayoutState* state)
 {
     txeTextBlock* block = state->block;
     const std::int32_t length = block->end - block->start;
-    if (block->end < document->textSize && !(state->lineFlags & (kLineBreaks)) && state->records.size() > 1) {
+    if (block->end < document->textSize && !(state->lineFlags & kLineBreaks) && state->records.size() > 1) {
         state->records[state->records.size() - 2].flags |= kTxeLineContinues;
         block->flags |= kTxeBlockContinues;
     }
@@ -131,7 +131,7 @@ void WriteEndRecord(txeDocument* document, txeLayoutState* state)
     end.tabValue = 0;
     end.bounds = {last.bounds.bottom, last.bounds.right, last.bounds.bottom, last.bounds.right};
     for (std::size_t index = state->records.size() - 1; index-- > 0;) {
-        if (state->records[index].flags & 0x2)
+        if (state->records[index].flags & kTxeLineHidden)
             continue;
         block->lastLineCopy = state->records[index];
         block->lastLineCopy.flags |= kTxeLineLast;
@@ -326,12 +326,11 @@ void txeReplaceBlockLines(txeDocument* document, txeTextBlock* block, std::int32
     document->hooks.BlockLaidOutHook(document, block, changed, block->start, block->end, kTxeLinesReplaced);
 }
 
-std::int32_t txeInvalidateBlockLines(txeDocument* document, txeTextBlock* block, std::int32_t editOffset,
+std::int32_t txeInvalidateBlockLines(txeDocument*, txeTextBlock* block, std::int32_t editOffset,
                                      std::int32_t lengthChange)
 {
     if (!(block->flags & kTxeBlockLinesValid) || (block->flags & kTxeBlockRebuildAll))
         return block->start;
-    (void)document;
     block->flags |= kTxeBlockNeedsLayout;
     const std::int32_t edit = editOffset - block->start;
     const std::int32_t touchedEnd = edit + std::max(lengthChange, 0);
@@ -372,7 +371,7 @@ void txeCountBlockLines(txeDocument* document, txeTextBlock* block)
     const std::vector<txeLineRecord> records = ReadRecords(*block);
     for (const txeLineRecord& record : records) {
         if (record.flags == kTxeEndRecordFlags || !(record.flags & (kTxeLineFirst | kTxeLineBeginsParagraph)) ||
-            (record.flags & 0x2))
+            (record.flags & kTxeLineHidden))
             continue;
         ++block->lineCount;
         if (record.flags & kTxeLineBeginsParagraph)

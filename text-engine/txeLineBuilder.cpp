@@ -27,7 +27,6 @@ constexpr std::uint16_t kLineRightToLeft = 0x1000;
 constexpr std::uint16_t kLineValid = 0x800;
 constexpr std::uint16_t kLineJustifiedGap = 0x40;
 constexpr std::uint16_t kLineStyleFlag20 = 0x20;
-constexpr std::uint16_t kLineHidden = 0x2;
 constexpr std::int16_t kJustified = 3;
 
 bool IsHidden(const txeDocument* document, const txeStyleRecord* style)
@@ -138,7 +137,7 @@ std::int32_t BuildSegments(txeDocument* document, txeLayoutState* state, std::ui
         if (style->styleFlags & kStyleRightToLeft)
             record.flags |= kLineRightToLeft;
         if (IsHidden(document, style))
-            record.flags |= kLineHidden;
+            record.flags |= kTxeLineHidden;
         txeAddRunHeight(document, &state->walker, &maxima[0], &maxima[1], &maxima[2], &record,
                         state->recordsInLine - 1, &state->line);
         if (state->walker.walkPar->alignment == kJustified && HoldsJustifiedGap(document, state, place, place + length))
@@ -211,7 +210,7 @@ void txeBuildLine(txeDocument* document, txeLayoutState* state)
     } else {
         end = BuildSegments(document, state, firstFlags, FindLineEnd(document, state), maxima);
         txeLineRecord& last = state->records.back();
-        if (!(last.flags & kLineHidden))
+        if (!(last.flags & kTxeLineHidden))
             last.flags |= kTxeLineLast;
         last.flags |= LineEndFlags(document, state, end);
         last.bounds.right += overhang;

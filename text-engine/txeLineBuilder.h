@@ -5,6 +5,9 @@
 
 #include <vector>
 
+// Line record flag: the segment is hidden text.
+inline constexpr std::uint16_t kTxeLineHidden = 0x2;
+
 // What block layout reports of the lines it rebuilt; counts are -1 when unknown.
 struct txeChangedRange {
     std::uint16_t flags = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tests/text-engine/txeEngineFixtures.h"
+#include "tests/text-engine/txeTextSize.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeTextBlock.h"
@@ -96,20 +97,7 @@ protected:
     }
     void SetText(const std::string& text) { SetBlocks({text}); }
 
-    // Moves the sentinels of the runs and marks with the text size, as edits do.
-    void SetTextSize(std::int32_t size)
-    {
-        mDocument->textSize = size;
-        for (const txeMemory runs : {mDocument->styleRuns, mDocument->paragraphRuns}) {
-            const std::int32_t count = txeGetRecordCount(runs);
-            txeMemoryUse<txeRun>(runs)[count - 1].runStart = size + 2;
-        }
-        for (const txeMemory marks : {mDocument->firstMarks, mDocument->secondMarks}) {
-            const std::int32_t count = txeGetRecordCount(marks);
-            txeMemoryUse<txeMarkRecord> records(marks);
-            records[count - 1].start = records[count - 1].end = size + 2;
-        }
-    }
+    void SetTextSize(std::int32_t size) { txeSetTextSizeByHand(mDocument, size); }
 
     std::string BlockText(std::int32_t index)
     {

@@ -1,5 +1,6 @@
 #include "Core/Macintosh/OMTextEngineGraphics.h"
 #include "platform/DrawingPort.h"
+#include "tests/text-engine/txeTextSize.h"
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeGlobals.h"
@@ -47,13 +48,7 @@ protected:
         txeDisposeMemoryIfAny(blocks[0].text);
         txeDisposeMemoryIfAny(blocks[0].lineRecords);
         txeInitBlock(mDocument, 0, bytes, &blocks[0], false);
-        mDocument->textSize = blocks[0].end;
-        for (const txeMemory runs : {mDocument->styleRuns, mDocument->paragraphRuns})
-            txeMemoryUse<txeRun>(runs)[txeGetRecordCount(runs) - 1].runStart = mDocument->textSize + 2;
-        for (const txeMemory marks : {mDocument->firstMarks, mDocument->secondMarks}) {
-            txeMarkRecord& sentinel = txeMemoryUse<txeMarkRecord>(marks)[txeGetRecordCount(marks) - 1];
-            sentinel.start = sentinel.end = mDocument->textSize + 2;
-        }
+        txeSetTextSizeByHand(mDocument, blocks[0].end);
         txeForgetDocumentPositions(mDocument);
         txeBuildBlockLines(mDocument, &blocks[0], nullptr, 1);
         std::vector<std::int32_t> starts;
