@@ -1,4 +1,4 @@
-#include "Core/Macintosh/OMTextEngineGraphics.h"
+#include "tests/Core/Macintosh/OMTextEngineFixture.h"
 #include "platform/DrawingPort.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeGlobals.h"
@@ -18,27 +18,17 @@ namespace {
 constexpr int kGlyphs = 10;
 
 // An engine document in the script font at 12 points, over the real font's exact advances.
-class OMTextEngineGraphicsTest : public testing::Test {
+class OMTextEngineGraphicsTest : public OMTextEngineFixture {
 protected:
     void SetUp() override
     {
-        txeInstallPlatformGraphics(&mGraphics);
-        txeInitMemoryGlobals(&mMemory, 0);
-        txeInitGlobals(&mGlobals, &mMemory);
-        mHandle = txeNewDocument(&mGlobals);
-        mDocument = static_cast<txeDocument*>(txeUseMemory(mHandle));
-        mDocument->device.port = mDocument->device.portOfRecord = mGraphics.PortId(mImage);
+        OMTextEngineFixture::SetUp();
         txeWalkBegin(mDocument, 0, &mWalker, txeWalkParagraphs::Skip);
     }
     void TearDown() override
     {
         txeWalkEnd(mDocument, txeWalkParagraphs::Skip);
-        mGraphics.ForgetPort(mImage);
-        txeUnuseMemory(mHandle);
-        txeDisposeDocument(mHandle);
-        txeDisposeGlobals(&mGlobals);
-        txeDisposeMemoryGlobals(&mMemory);
-        txeInstallPlatformGraphics(nullptr);
+        OMTextEngineFixture::TearDown();
     }
 
     std::vector<std::int32_t> Measure(const std::string& text)
@@ -80,12 +70,6 @@ protected:
         return ink;
     }
 
-    OMTextEngineGraphics mGraphics;
-    Drawing::ImagePort mImage{200, 40};
-    txeMemoryGlobals mMemory{};
-    txeGlobals mGlobals{};
-    txeMemory mHandle = kTxeNoMemory;
-    txeDocument* mDocument = nullptr;
     txeRunWalker mWalker{};
 };
 

@@ -1,5 +1,4 @@
-#include "Core/Macintosh/OMTextEngineGraphics.h"
-#include "platform/DrawingPort.h"
+#include "tests/Core/Macintosh/OMTextEngineFixture.h"
 #include "tests/text-engine/txeTextSize.h"
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeDocument.h"
@@ -17,27 +16,13 @@
 namespace {
 
 // Lines of the script font at 12 points, 7.2 points a character, in a column 6 inches wide.
-class OMTextEngineLayoutTest : public testing::Test {
+class OMTextEngineLayoutTest : public OMTextEngineFixture {
 protected:
     void SetUp() override
     {
-        txeInstallPlatformGraphics(&mGraphics);
-        txeInitMemoryGlobals(&mMemory, 0);
-        txeInitGlobals(&mGlobals, &mMemory);
-        mHandle = txeNewDocument(&mGlobals);
-        mDocument = static_cast<txeDocument*>(txeUseMemory(mHandle));
-        mDocument->device.port = mDocument->device.portOfRecord = mGraphics.PortId(mImage);
+        OMTextEngineFixture::SetUp();
         const txeRect column{0, 0, 720, 432};
         txeSetShapeRect(mDocument->pageArea, &column);
-    }
-    void TearDown() override
-    {
-        mGraphics.ForgetPort(mImage);
-        txeUnuseMemory(mHandle);
-        txeDisposeDocument(mHandle);
-        txeDisposeGlobals(&mGlobals);
-        txeDisposeMemoryGlobals(&mMemory);
-        txeInstallPlatformGraphics(nullptr);
     }
 
     std::vector<std::int32_t> LineStarts(const std::string& text)
@@ -61,12 +46,6 @@ protected:
         return starts;
     }
 
-    OMTextEngineGraphics mGraphics;
-    Drawing::ImagePort mImage{40, 40};
-    txeMemoryGlobals mMemory{};
-    txeGlobals mGlobals{};
-    txeMemory mHandle = kTxeNoMemory;
-    txeDocument* mDocument = nullptr;
 };
 
 TEST_F(OMTextEngineLayoutTest, ABlankOnTheMarginHangsAndALetterThereMovesDown)
