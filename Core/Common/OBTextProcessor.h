@@ -53,6 +53,9 @@ protected:
     OBGenericRange<int> SelectionRange() const;
     void SetInvoker(std::unique_ptr<OBPeriodicActionInvoker> invoker) { mInvoker = std::move(invoker); }
     void SetVisibleOnly(bool visibleOnly) { mVisibleOnly = visibleOnly; }
+    bool IsEnabled() const { return mEnabled; }
+    // The ranges the next pass takes: the edited ones while there are any.
+    const OBRangeRegion& QueuedWork() const { return mPriority.empty() ? mPending : mPriority; }
 
 private:
     struct Clip {
