@@ -6,12 +6,6 @@
 #include "Core/Common/OBSpellingInvalidateRangeMessage.h"
 #include "Core/Common/OBTextInterface.h"
 
-namespace {
-
-constexpr int kTypingContext = 0;
-
-} // namespace
-
 OBAutoSpellChecker::OBAutoSpellChecker(OBTextInterface* text, boost::shared_ptr<OBSpellCheck> spellCheck)
     : OBSpellCheckProcessor(text, std::move(spellCheck), Registration::Registered), mText(text)
 {

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kTypingContext = 0;
-
 // Batches the marks of one pass into one change of the text, without redrawing yet.
 class StTextUpdate {
 public:

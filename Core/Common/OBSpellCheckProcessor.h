@@ -20,6 +20,9 @@ public:
     bool HasPendingWork() override;
 
 protected:
+    // The engine's context for spelling as one types; the dialog uses the others.
+    static constexpr int kTypingContext = 0;
+
     void ProcessRange(const OBGenericRange<int>& range, std::vector<OBGenericRange<int>>& requeue) override;
 
     OBSpellCheck& SpellCheck() const { return *mSpellCheck; }
