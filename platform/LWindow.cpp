@@ -81,6 +81,14 @@ void LWindow::Hide()
     LView::Hide();
 }
 
+bool LWindow::ObeyCommand(CommandT command, void* parameter)
+{
+    if (command != cmd_Close)
+        return LCommander::ObeyCommand(command, parameter);
+    AttemptClose();
+    return true;
+}
+
 void LWindow::ClickInContent(const EventRecord& event)
 {
     const OBGenericPoint<int> port = GlobalToPort({event.where.h, event.where.v});

@@ -23,6 +23,14 @@ public:
     void Show() override;
     void Hide() override;
 
+    // The close command runs AttemptClose, which closes when nothing objects.
+    bool ObeyCommand(CommandT command, void* parameter) override;
+    virtual void AttemptClose() { DoClose(); }
+    // Hides the window: its owner decides when the object goes.
+    virtual void DoClose() { Hide(); }
+    // Makes the window's branch of the commander chain the target again.
+    virtual void Activate() { RestoreTarget(); }
+
     // A mouse-down record, its location in global coordinates.
     void ClickInContent(const EventRecord& event);
     // Draws every visible pane into the port.
