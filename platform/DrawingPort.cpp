@@ -595,6 +595,11 @@ Color ImagePort::PixelAt(Point local) const
     return FromQColor(GetDevice().image->pixelColor(local.h - origin.h, local.v - origin.v));
 }
 
+const QImage& ImagePort::GetImage() const
+{
+    return *GetDevice().image;
+}
+
 PdfPort::PdfPort(const std::string& path, double pageWidth, double pageHeight) : Port([&] {
     auto device = std::make_unique<Device>();
     device->pdf = std::make_unique<QPdfWriter>(QString::fromStdString(path));

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+class QImage;
+
 namespace Drawing {
 
 struct PenState {
@@ -130,6 +132,8 @@ class ImagePort : public Port {
 public:
     ImagePort(int width, int height);
     Color PixelAt(Point local) const;
+    // The pixels, for a window that shows them.
+    const QImage& GetImage() const;
 };
 
 // A port over the pages of a PDF file; the file is complete once Finish returns.

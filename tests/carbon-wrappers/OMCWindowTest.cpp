@@ -4,6 +4,7 @@
 #include "carbon-wrappers/OMCEventLoopTimer.h"
 #include "carbon-wrappers/OMCModalDialog.h"
 #include "carbon-wrappers/OMCNibManager.h"
+#include "carbon-wrappers/OMCNibWindow.h"
 #include "carbon-wrappers/OMCRef.h"
 #include "carbon-wrappers/OMCSheet.h"
 #include "platform/Menus.h"
@@ -326,6 +327,62 @@ TEST_F(OMCWindowTest, KeyFilterGuardsTheField)
     SInt16 keyCode = 0x35;
     SInt16 character = 27;
     EXPECT_EQ(OMCEscapeKeyFilterUPP::Filter(nullptr, &keyCode, &character, nullptr), kControlKeyFilterBlockKey);
+}
+
+class MessageLog : public LAttachment {
+public:
+    std::vector<MessageT> messages;
+
+protected:
+    void ExecuteSelf(MessageT message, void* /*parameter*/) override { messages.push_back(message); }
+};
+
+TEST_F(OMCWindowTest, NibWindowDescribesItselfByTitleAndFindsItsControls)
+{
+    OMCNibWindow window(MakeWindow("Confirm"), nullptr);
+    EXPECT_EQ(window.GetTitle(), "Confirm");
+    EXPECT_EQ(window.GetDescription(), "OMCNibWindow\nTitle: Confirm\n");
+    SetWindowTitleWithCFString(window.GetMacWindow(), CFSTR(""));
+    EXPECT_EQ(window.GetDescription(), "OMCNibWindow\nTitle: \n");
+
+    // The check box sits inside a user pane.
+    OMCControl box = window.GetControl(4);
+    EXPECT_EQ(box.GetValue(), 1);
+    box.SetValue(0);
+    EXPECT_EQ(window.GetControl(4).GetValue(), 0);
+}
+
+TEST_F(OMCWindowTest, NibWindowTheCloseBoxRunsTheFrameworkClosePathAfterTheAttachments)
+{
+    MessageLog log;
+    OMCNibWindow window(MakeWindow("Confirm"), nullptr);
+    window.AddAttachment(log);
+    window.Show();
+    ASSERT_TRUE(IsWindowVisible(window.GetMacWindow()));
+
+    GetWindowWidget(window.GetMacWindow())->close();
+    EXPECT_EQ(log.messages, std::vector<MessageT>{cmd_Close});
+    EXPECT_FALSE(IsWindowVisible(window.GetMacWindow()));
+}
+
+TEST_F(OMCWindowTest, NibWindowToolboxCloseCommandPassesOnAndItsStatusFollowsTheCloseBox)
+{
+    const struct {
+        const char* name;
+        UInt32 enabled;
+    } cases[] = {{"Confirm", 1}, {"Plain", 0}};
+    for (const auto& test : cases) {
+        OMCNibWindow window(MakeWindow(test.name), nullptr);
+        OMCCommandEvent status(kClose, kEventCommandUpdateStatus);
+        UInt32 enabled = 2;
+        EXPECT_EQ(window.UpdateCommandStatus(status, enabled), noErr);
+        EXPECT_EQ(enabled, test.enabled) << test.name;
+
+        OMCCommandEvent close(kClose, kEventCommandProcess);
+        EXPECT_EQ(SendEventToEventTarget(close.GetEventRef(), GetWindowEventTarget(window.GetMacWindow())),
+                  eventNotHandledErr)
+            << test.name;
+    }
 }
 
 } // namespace

@@ -1,0 +1,129 @@
+#include "platform/LPane.h"
+
+#include "platform/LView.h"
+#include "platform/LWindow.h"
+
+namespace {
+
+OBGenericPoint<int> WindowOrigin(const LWindow& window)
+{
+    const OBGenericRect<int> bounds = window.GetStructureBounds();
+    return {bounds.Left(), bounds.Top()};
+}
+
+} // namespace
+
+LPane::LPane(const Drawing::Rect& frame, PaneIDT paneID) : mFrame(frame), mPaneID(paneID) {}
+
+LPane::~LPane() = default;
+
+LWindow* LPane::GetWindow() const
+{
+    return mSuperView ? mSuperView->GetWindow() : nullptr;
+}
+
+void LPane::SetFrame(const Drawing::Rect& frame)
+{
+    Refresh();
+    mFrame = frame;
+    Refresh();
+}
+
+Drawing::Rect LPane::CalcPortFrameRect() const
+{
+    Drawing::Rect rect = mFrame;
+    for (const LPane* view = mSuperView; view; view = view->mSuperView) {
+        rect.left += view->mFrame.left;
+        rect.right += view->mFrame.left;
+        rect.top += view->mFrame.top;
+        rect.bottom += view->mFrame.top;
+    }
+    return rect;
+}
+
+void LPane::Show()
+{
+    mVisible = true;
+    Refresh();
+}
+
+void LPane::Hide()
+{
+    Refresh();
+    mVisible = false;
+}
+
+bool LPane::IsVisible() const
+{
+    return mVisible && (!mSuperView || mSuperView->IsVisible());
+}
+
+bool LPane::PointIsInFrame(Drawing::Point portPoint) const
+{
+    const Drawing::Rect frame = CalcPortFrameRect();
+    return portPoint.h >= frame.left && portPoint.h < frame.right && portPoint.v >= frame.top &&
+           portPoint.v < frame.bottom;
+}
+
+void LPane::Refresh() const
+{
+    if (LWindow* window = GetWindow(); window && IsVisible()) {
+        const Drawing::Rect frame = CalcPortFrameRect();
+        window->InvalidateRect(OBGenericRect<int>(frame.left, frame.top, frame.right, frame.bottom));
+    }
+}
+
+Drawing::Region LPane::ClipToFrame(const Drawing::Region& portClip) const
+{
+    Drawing::Region clip(CalcPortFrameRect());
+    clip.Intersect(portClip);
+    return clip;
+}
+
+void LPane::Draw(Drawing::Port& port, const Drawing::Region& portClip)
+{
+    if (!mVisible)
+        return;
+    Drawing::Region clip = ClipToFrame(portClip);
+    if (clip.IsEmpty())
+        return;
+    const Drawing::PortState saved = port.GetState();
+    const Drawing::Rect frame = CalcPortFrameRect();
+    port.SetOrigin({-frame.left, -frame.top});
+    clip.Offset(-frame.left, -frame.top);
+    port.SetClip(clip);
+    DrawSelf(port);
+    port.SetState(saved);
+}
+
+void LPane::Click(const EventRecord& event, Drawing::Point portPoint)
+{
+    if (!mEnabled)
+        return;
+    const Drawing::Rect frame = CalcPortFrameRect();
+    ClickSelf(event, {portPoint.h - frame.left, portPoint.v - frame.top});
+}
+
+OBGenericPoint<int> LPane::PortToLocal(const OBGenericPoint<int>& point) const
+{
+    const Drawing::Rect frame = CalcPortFrameRect();
+    return point - OBGenericPoint<int>(frame.left, frame.top);
+}
+
+OBGenericPoint<int> LPane::LocalToPort(const OBGenericPoint<int>& point) const
+{
+    const Drawing::Rect frame = CalcPortFrameRect();
+    return point + OBGenericPoint<int>(frame.left, frame.top);
+}
+
+OBGenericPoint<int> LPane::GlobalToPort(const OBGenericPoint<int>& point) const
+{
+    const LWindow* window = GetWindow();
+    return window ? point - WindowOrigin(*window) : point;
+}
+
+OBGenericPoint<int> LPane::PortToGlobal(const OBGenericPoint<int>& point) const
+{
+    const LWindow* window = GetWindow();
+    return window ? point + WindowOrigin(*window) : point;
+}

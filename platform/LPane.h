@@ -1,0 +1,71 @@
+// A lightweight pane of the framework: a frame inside its super view, drawn into its window's port
+// with its own local coordinates and clip, and clicked through the window.
+#pragma once
+
+#include "Core/Common/OBPaintSurface.h"
+#include "platform/DrawingPort.h"
+#include "platform/Events.h"
+
+class LView;
+class LWindow;
+
+using PaneIDT = SInt32;
+
+class LPane : public OBSurfacePane {
+public:
+    // The frame is in the super view's local coordinates; local (0, 0) is the frame's top-left.
+    explicit LPane(const Drawing::Rect& frame, PaneIDT paneID = 0);
+    ~LPane() override;
+    LPane(const LPane&) = delete;
+    LPane& operator=(const LPane&) = delete;
+
+    PaneIDT GetPaneID() const { return mPaneID; }
+    SInt32 GetUserCon() const { return mUserCon; }
+    void SetUserCon(SInt32 userCon) { mUserCon = userCon; }
+
+    LView* GetSuperView() const { return mSuperView; }
+    virtual LWindow* GetWindow() const;
+    const Drawing::Rect& GetFrame() const { return mFrame; }
+    // Refreshes both the old and the new place.
+    void SetFrame(const Drawing::Rect& frame);
+    Drawing::Rect CalcPortFrameRect() const;
+
+    // A pane shows only while it and every view above it are visible.
+    virtual void Show();
+    virtual void Hide();
+    bool IsVisible() const;
+    void Enable() { mEnabled = true; }
+    void Disable() { mEnabled = false; }
+    bool IsEnabled() const { return mEnabled; }
+
+    bool PointIsInFrame(Drawing::Point portPoint) const;
+    // The window draws the pane again at its next update.
+    void Refresh() const;
+
+    // Draws the pane, clipped to its frame and to `portClip`, with the port put back afterwards.
+    virtual void Draw(Drawing::Port& port, const Drawing::Region& portClip);
+    // `portPoint` is where the click hit, in port coordinates; disabled panes ignore clicks.
+    void Click(const EventRecord& event, Drawing::Point portPoint);
+
+    OBGenericPoint<int> PortToLocal(const OBGenericPoint<int>& point) const override;
+    OBGenericPoint<int> LocalToPort(const OBGenericPoint<int>& point) const override;
+    OBGenericPoint<int> GlobalToPort(const OBGenericPoint<int>& point) const override;
+    OBGenericPoint<int> PortToGlobal(const OBGenericPoint<int>& point) const override;
+
+protected:
+    // The port's origin is the pane's local (0, 0) and its clip the visible part of the frame.
+    virtual void DrawSelf(Drawing::Port& /*port*/) {}
+    virtual void ClickSelf(const EventRecord& /*event*/, Drawing::Point /*localPoint*/) {}
+    // The part of `portClip` inside the frame, in port coordinates.
+    Drawing::Region ClipToFrame(const Drawing::Region& portClip) const;
+
+private:
+    friend class LView;
+
+    Drawing::Rect mFrame;
+    PaneIDT mPaneID;
+    SInt32 mUserCon = 0;
+    LView* mSuperView = nullptr;
+    bool mVisible = true;
+    bool mEnabled = true;
+};

@@ -1,0 +1,51 @@
+// The framework's window: the root view of a toolbox window's panes and a commander. It owns the
+// toolbox window, draws its panes into its port whenever the window draws, and hands a click in
+// its content to the pane hit.
+#pragma once
+
+#include "platform/LCommander.h"
+#include "platform/LView.h"
+#include "platform/MacWindows.h"
+
+#include <memory>
+
+class QObject;
+
+class LWindow : public LView, public LCommander, public OBSurfaceWindow {
+public:
+    // Adopts the window, which goes with this object; the view's frame is the window's content.
+    LWindow(WindowRef window, LCommander* superCommander);
+    ~LWindow() override;
+
+    WindowRef GetMacWindow() const { return mWindow; }
+    LWindow* GetWindow() const override { return const_cast<LWindow*>(this); }
+
+    void Show() override;
+    void Hide() override;
+
+    // The close command runs AttemptClose, which closes when nothing objects.
+    bool ObeyCommand(CommandT command, void* parameter) override;
+    virtual void AttemptClose() { DoClose(); }
+    // Hides the window: its owner decides when the object goes.
+    virtual void DoClose() { Hide(); }
+    // Makes the window's branch of the commander chain the target again.
+    virtual void Activate() { RestoreTarget(); }
+
+    // A mouse-down record, its location in global coordinates.
+    void ClickInContent(const EventRecord& event);
+    // Draws every visible pane into the port.
+    void DrawPanes();
+
+    Drawing::Port* GetPort() override { return mPort.get(); }
+    OBGenericRect<int> GetStructureBounds() const override;
+    void InvalidateRect(const OBGenericRect<int>& rect) override;
+
+private:
+    static OSStatus HandleWindowEvent(EventHandlerCallRef next, EventRef event, void* window);
+    void ContentResized();
+
+    WindowRef mWindow;
+    std::unique_ptr<Drawing::ImagePort> mPort;
+    EventHandlerRef mHandler = nullptr;
+    std::unique_ptr<QObject> mClickFilter;
+};

@@ -1,0 +1,125 @@
+#include "platform/LWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <vector>
+
+namespace {
+
+constexpr Drawing::Color kRed{0xFFFF, 0, 0};
+
+// Paints far past its frame, so that only the clip keeps it inside; records its clicks.
+class TestPane : public LPane {
+public:
+    using LPane::LPane;
+    std::vector<Drawing::Point> clicks;
+
+protected:
+    void DrawSelf(Drawing::Port& port) override
+    {
+        port.SetForeColor(kRed);
+        port.PaintRect({-1000, -1000, 1000, 1000});
+    }
+    void ClickSelf(const EventRecord& /*event*/, Drawing::Point localPoint) override { clicks.push_back(localPoint); }
+};
+
+class LWindowTest : public ::testing::Test {
+protected:
+    LWindowTest()
+    {
+        WindowRef window = nullptr;
+        CreateNewWindow(kWindowCloseBoxAttribute, Rect{100, 100, 300, 400}, &window);
+        mWindow = std::make_unique<LWindow>(window, nullptr);
+        mView = static_cast<LView*>(mWindow->AddSubPane(std::make_unique<LView>(Drawing::Rect{10, 10, 110, 110}, 1)));
+        mInner = static_cast<TestPane*>(mView->AddSubPane(std::make_unique<TestPane>(Drawing::Rect{20, 20, 50, 50}, 2)));
+        // Sticks out of its view at the right and bottom.
+        mOverhang = static_cast<TestPane*>(mView->AddSubPane(std::make_unique<TestPane>(Drawing::Rect{80, 80, 150, 150}, 3)));
+    }
+
+    Drawing::Color WindowPixel(int h, int v)
+    {
+        mWindow->DrawPanes();
+        return static_cast<Drawing::ImagePort*>(mWindow->GetPort())->PixelAt({h, v});
+    }
+
+    void Click(int h, int v) { mWindow->ClickInContent(EventRecord{mouseDown, 0, 0, {SInt16(100 + v), SInt16(100 + h)}, 0}); }
+
+    std::unique_ptr<LWindow> mWindow;
+    LView* mView = nullptr;
+    TestPane* mInner = nullptr;
+    TestPane* mOverhang = nullptr;
+};
+
+TEST_F(LWindowTest, NestedPanesMapTheirCoordinatesThroughEveryFrameAbove)
+{
+    EXPECT_EQ(mWindow->GetFrame(), (Drawing::Rect{0, 0, 200, 300}));
+    EXPECT_EQ(mInner->CalcPortFrameRect(), (Drawing::Rect{30, 30, 60, 60}));
+    EXPECT_EQ(mInner->LocalToPort({5, 7}), OBGenericPoint<int>(35, 37));
+    EXPECT_EQ(mInner->PortToLocal({35, 37}), OBGenericPoint<int>(5, 7));
+    EXPECT_EQ(mInner->PortToGlobal({0, 0}), OBGenericPoint<int>(100, 100));
+    EXPECT_EQ(mInner->GetWindow(), mWindow.get());
+    EXPECT_EQ(mWindow->FindPaneByID(3), mOverhang);
+    EXPECT_EQ(mWindow->FindPaneByID(99), nullptr);
+}
+
+TEST_F(LWindowTest, ClicksGoToTheDeepestVisibleEnabledPaneHitInItsLocalCoordinates)
+{
+    Click(35, 37);
+    ASSERT_EQ(mInner->clicks.size(), 1u);
+    EXPECT_EQ(mInner->clicks[0], (Drawing::Point{5, 7}));
+
+    // The overhang lies outside its view there, so the view is not hit and neither is the pane.
+    Click(130, 130);
+    EXPECT_TRUE(mOverhang->clicks.empty());
+
+    mInner->Hide();
+    Click(35, 37);
+    mInner->Show();
+    mInner->Disable();
+    Click(35, 37);
+    EXPECT_EQ(mInner->clicks.size(), 1u);
+}
+
+TEST_F(LWindowTest, LaterPanesLieAboveEarlierOnes)
+{
+    auto* above = static_cast<TestPane*>(mView->AddSubPane(std::make_unique<TestPane>(Drawing::Rect{25, 25, 40, 40}, 4)));
+    Click(36, 36);
+    EXPECT_EQ(above->clicks.size(), 1u);
+    EXPECT_TRUE(mInner->clicks.empty());
+}
+
+TEST_F(LWindowTest, PanesDrawOnlyInsideTheirFramesAndTheirViews)
+{
+    mWindow->Show();
+    EXPECT_EQ(WindowPixel(30, 30), kRed);
+    EXPECT_EQ(WindowPixel(59, 59), kRed);
+    EXPECT_EQ(WindowPixel(60, 60), Drawing::kWhite);
+    EXPECT_EQ(WindowPixel(105, 105), kRed);  // the overhang inside its view
+    EXPECT_EQ(WindowPixel(115, 115), Drawing::kWhite);  // and outside it
+    mView->Hide();
+    EXPECT_EQ(WindowPixel(30, 30), Drawing::kWhite);
+    EXPECT_FALSE(mInner->IsVisible());
+}
+
+TEST_F(LWindowTest, TheShownWindowShowsItsPanesAndPassesQtClicksToThem)
+{
+    mWindow->Show();
+    QWidget* widget = GetWindowWidget(mWindow->GetMacWindow());
+    const QImage shown = widget->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(40, 40), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(70, 70), QColor(Qt::white));
+
+    const QPointF local(35, 37);
+    QMouseEvent press(QEvent::MouseButtonPress, local, widget->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    ASSERT_EQ(mInner->clicks.size(), 1u);
+    EXPECT_EQ(mInner->clicks[0], (Drawing::Point{5, 7}));
+}
+
+} // namespace
