@@ -9,13 +9,13 @@ public:
     virtual ~OBDirectorySpecImp() = default;
 
     virtual bool Exists() const = 0;
-    // Always ends in "/"; empty for a specification that names no place.
+    // Always ends in "/"; empty for a folder spec that names no place.
     virtual std::string GetPath() const = 0;
     // Throws std::bad_cast for an implementation of another kind.
     virtual bool Equals(const OBDirectorySpecImp& other) const = 0;
 };
 
-// An empty specification has an empty path, does not exist and equals only another empty one.
+// An empty folder spec has an empty path, does not exist and equals only another empty one.
 class OBDirectorySpec {
 public:
     OBDirectorySpec() = default;

@@ -24,12 +24,12 @@ public:
     bool operator==(const OBFileSpecImp& other) const { return Equals(other); }
 };
 
-// An empty specification names nothing: empty name and path, empty folder, never exists.
+// An empty file spec names nothing: empty name and path, empty folder, never exists.
 class OBFileSpec {
 public:
     OBFileSpec() = default;
     explicit OBFileSpec(std::unique_ptr<OBFileSpecImp> imp) : mImp(std::move(imp)) {}
-    // In a folder that does not exist the specification names no place and never exists.
+    // In a folder that does not exist the file spec names no place and never exists.
     OBFileSpec(const OBDirectorySpec& folder, const std::string& name);
     explicit OBFileSpec(const std::string& path);
 

@@ -14,7 +14,7 @@ public:
     // The default font, 12 points, black on white, nothing valid: it changes nothing.
     OBFontDesc();
 
-    // The spec's fields, then the flags.
+    // The font spec's fields, then the flags.
     void Read(OBIStream& stream) override;
     void Write(OBOStream& stream) const override;
 

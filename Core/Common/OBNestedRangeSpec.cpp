@@ -32,7 +32,7 @@ void OBNestedRangeSpec::CopyTo(OBRangeSpec& target) const
 
 OBGenericRange<int> OBNestedRangeSpec::ResolveInner(OBRangeSpecAccessor& accessor) const
 {
-    // Only a bare NewInstance has no inner specification, and it is never resolved.
+    // Only a bare NewInstance has no inner spec, and it is never resolved.
     OB_ASSERT(mInner != nullptr, "Core/Common/OBNestedRangeSpec");
     return mInner->GetRange(accessor);
 }

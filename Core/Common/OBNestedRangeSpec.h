@@ -1,4 +1,4 @@
-// Range specifications that resolve relative to an inner specification, so that "the paragraph
+// Range specs that resolve relative to an inner spec, so that "the paragraph
 // of the selection" stays right however the selection moves.
 #pragma once
 
@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <memory>
 
-// Owns a clone of the inner specification it was given; the caller keeps its own.
+// Owns a clone of the inner spec it was given; the caller keeps its own.
 class OBNestedRangeSpec : public OBRangeSpec {
 public:
     OBGenericRange<int> GetRange(OBRangeSpecAccessor& accessor) const override = 0;
-    // Replaces the target's inner specification with a clone of this one's.
+    // Replaces the target's inner spec with a clone of this one's.
     void CopyTo(OBRangeSpec& target) const override;
 
 protected:

@@ -9,7 +9,7 @@ public:
     // Nothing valid.
     OBParagraphDesc() = default;
 
-    // The spec's fields, then the flags (in an order of their own).
+    // The paragraph spec's fields, then the flags (in an order of their own).
     void Read(OBIStream& stream) override;
     void Write(OBOStream& stream) const override;
 

@@ -1,4 +1,4 @@
-// File and folder specifications over POSIX paths.
+// File and folder specs over POSIX paths.
 #pragma once
 
 #include "Core/Common/OBFileSpec.h"

@@ -12,7 +12,7 @@ class OBRangeSpecAccessor;
 class OBTextPosition;
 
 // Unset (no fixed range) it resolves to OBGenericRange<int>::None(); with a position it is a
-// caret at that position. A specification is immutable once built and holds no text.
+// caret at that position. A range spec is immutable once built and holds no text.
 // Copying goes through Clone so that subclasses are never sliced.
 class OBRangeSpec {
 public:
@@ -20,7 +20,7 @@ public:
     explicit OBRangeSpec(const OBGenericRange<int>& range);
     OBRangeSpec(std::int32_t start, std::int32_t end);
     explicit OBRangeSpec(std::int32_t caret);
-    // The position must outlive the specification.
+    // The position must outlive the range spec.
     explicit OBRangeSpec(const OBTextPosition* position);
     virtual ~OBRangeSpec() = default;
 

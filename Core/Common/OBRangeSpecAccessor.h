@@ -1,4 +1,4 @@
-// The face a text shows to range specifications: the few queries they are resolved with.
+// The face a text shows to range specs: the few queries they are resolved with.
 #pragma once
 
 #include "Core/Common/OBGenericPoint.h"

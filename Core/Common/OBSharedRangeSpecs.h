@@ -1,4 +1,4 @@
-// The range specifications and text positions that every text shares, built once at start-up.
+// The range specs and text positions that every text shares, built once at start-up.
 // They hold no text: resolved against a text they follow that text's selection. Being
 // namespace-scope objects, they are not for use by other objects' static initialisers.
 #pragma once

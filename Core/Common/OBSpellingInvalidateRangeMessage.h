@@ -13,7 +13,7 @@ class OBSpellingInvalidateRangeMessage : public OBMessage {
 public:
     static constexpr char kName[] = "Invalidate Range";
 
-    // The checker is not owned; the message keeps its own copy of the specification.
+    // The checker is not owned; the message keeps its own copy of the range spec.
     OBSpellingInvalidateRangeMessage(const OBRangeSpec& spec, int priority, OBSpellCheck* spellCheck)
         : mSpellCheck(spellCheck), mRange(spec.Clone()), mPriority(priority)
     {

@@ -1,5 +1,5 @@
 // The face of an editable styled text, through which code that does not know how a text is
-// stored reads and changes it, always naming text by range specification.
+// stored reads and changes it, always naming text by range spec.
 #pragma once
 
 #include "Core/Common/OBFontDesc.h"

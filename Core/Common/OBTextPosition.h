@@ -1,4 +1,4 @@
-// One offset of a text, named absolutely or as an end of a range specification.
+// One offset of a text, named absolutely or as an end of a range spec.
 #pragma once
 
 #include "Core/Common/OBNestedRangeSpec.h"

@@ -32,6 +32,6 @@ public:
 // The step of a rate or pitch text, compared exactly; any other text is the middle step.
 int RateIndex(const std::string& text);
 int PitchIndex(const std::string& text);
-// The text of the spec's step; empty for a step outside 0..4.
+// The text of the voice's step; empty for a step outside 0..4.
 std::string RateName(const OBVoiceSpec& spec);
 std::string PitchName(const OBVoiceSpec& spec);

@@ -1,4 +1,4 @@
-// A small text for resolving range specifications: paragraphs end with 13, lines and pages
+// A small text for resolving range specs: paragraphs end with 13, lines and pages
 // start where the test says, and a point (x, y) lies over offset y * 10 + x.
 #pragma once
 

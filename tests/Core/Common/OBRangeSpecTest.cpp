@@ -32,7 +32,7 @@ std::shared_ptr<const OBRangeSpec> Make(Args&&... args)
     return std::make_shared<const Spec>(std::forward<Args>(args)...);
 }
 
-// One of the shared specifications, used as it is.
+// One of the shared range specs, used as it is.
 std::shared_ptr<const OBRangeSpec> Shared(const OBRangeSpec& spec)
 {
     return {&spec, [](const OBRangeSpec*) {}};
@@ -53,7 +53,7 @@ const std::string kThree = "abc\rdef\rghi";
 const std::string kSentences = "One. Two three. Four";
 const std::string kForty(40, 'x');
 
-// Built on first use: the shared specifications must exist first.
+// Built on first use: the shared range specs must exist first.
 std::vector<ResolutionCase> ResolutionCases()
 {
     return {
