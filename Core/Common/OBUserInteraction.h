@@ -1,0 +1,72 @@
+// The one road of every question put to the user: alerts, text entry, the autosave and
+// save-changes questions and the file choosers. The program installs the platform's dialogs;
+// tests install a scripted responder.
+#pragma once
+
+#include "Core/Common/OBAbstractSingleton.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct OBQuestion {
+    enum class Kind {
+        Alert,            // buttons: OK, Cancel, Other
+        Text,             // a line of text, OK or Cancel
+        AutosaveQuestion, // save (OK) or not (Cancel), with the two check boxes
+        SaveChanges,      // save (OK), do not save (Other), Cancel; mText names the document
+        ChooseFiles,      // existing files, filtered by extension
+        ChooseFolder,
+        ChooseSaveFile,   // a new file's place and name
+    };
+    // A button text that is empty means no such button; one blank means the standard text.
+    static constexpr const char* kStandardButton = " ";
+
+    Kind mKind = Kind::Alert;
+    std::string mTitle;
+    std::string mMessage;
+    std::string mExplanation;
+    // 0 stop, 1 note, 2 caution.
+    std::int32_t mAlertType = 1;
+    std::string mOKText;
+    std::string mCancelText;
+    std::string mOtherText;
+    // The text field's starting text, or the suggested file name.
+    std::string mText;
+    // Text entry: letters typed are shown in capitals.
+    bool mUpperCase = false;
+    // File choosers: extensions with their dot; empty lists every file.
+    std::vector<std::string> mExtensions;
+    bool mAllowMultiple = false;
+    // The folder a chooser starts in (empty: the platform's choice).
+    std::string mFolder;
+    // Save changes: asked while closing one document rather than quitting.
+    bool mClosing = false;
+};
+
+struct OBAnswer {
+    enum Choice : std::int32_t { kOK = 1, kCancel = 2, kOther = 3 };
+
+    Choice mChoice = kCancel;
+    // The text entered, in Mac OS Roman.
+    std::string mText;
+    // Chosen files or folder, as paths.
+    std::vector<std::string> mPaths;
+    // The autosave question's check boxes.
+    bool mDontAskAgain = false;
+    bool mTurnOff = false;
+};
+
+class OBUserInteraction : public OBAbstractSingleton<OBUserInteraction> {
+public:
+    // The installed service; throws OBAssert when none is, so that no question goes unanswered
+    // in silence.
+    static OBUserInteraction& Get();
+
+    // Runs to completion; every text is Mac OS Roman.
+    virtual OBAnswer Ask(const OBQuestion& question) = 0;
+    // The system's alert sound.
+    virtual void Beep() = 0;
+    // The user is in the middle of something: a modal dialog, an open menu, a mouse button down.
+    virtual bool IsBusy() const = 0;
+};

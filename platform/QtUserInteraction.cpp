@@ -1,0 +1,235 @@
+#include "platform/QtUserInteraction.h"
+
+#include "Core/Common/OBMacRoman.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString FromRoman(const std::string& text)
+{
+    return QString::fromStdU16String(OBMacRoman::ToUTF16(text));
+}
+
+std::string ToRoman(const QString& text)
+{
+    return OBMacRoman::FromUTF16(text.toStdU16String()).text;
+}
+
+std::string ToPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString FromPath(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+QString ExtensionFilter(const std::vector<std::string>& extensions)
+{
+    if (extensions.empty())
+        return {};
+    QStringList patterns;
+    // The extension matches written all in lower or all in upper case.
+    for (const std::string& extension : extensions) {
+        const QString dotted = FromRoman(extension);
+        patterns << "*" + dotted.toLower() << "*" + dotted.toUpper();
+    }
+    return patterns.join(' ');
+}
+
+QMessageBox::Icon IconOf(std::int32_t alertType)
+{
+    switch (alertType) {
+    case 0: return QMessageBox::Critical;
+    case 2: return QMessageBox::Warning;
+    default: return QMessageBox::Information;
+    }
+}
+
+// Adds a button unless its text is empty; one blank means Qt's standard text.
+QAbstractButton* AddButton(QMessageBox& box, const std::string& text, QMessageBox::StandardButton standard,
+                           QMessageBox::ButtonRole role)
+{
+    if (text.empty())
+        return nullptr;
+    if (text == OBQuestion::kStandardButton)
+        return box.addButton(standard);
+    return box.addButton(FromRoman(text), role);
+}
+
+OBAnswer Answer(OBAnswer::Choice choice)
+{
+    OBAnswer answer;
+    answer.mChoice = choice;
+    return answer;
+}
+
+} // namespace
+
+OBAnswer QtUserInteraction::Ask(const OBQuestion& question)
+{
+    switch (question.mKind) {
+    case OBQuestion::Kind::Alert: return AskAlert(question);
+    case OBQuestion::Kind::Text: return AskText(question);
+    case OBQuestion::Kind::AutosaveQuestion: return AskAutosave(question);
+    case OBQuestion::Kind::SaveChanges: return AskSaveChanges(question);
+    case OBQuestion::Kind::ChooseFiles: return ChooseFiles(question);
+    case OBQuestion::Kind::ChooseFolder: return ChooseFolder(question);
+    case OBQuestion::Kind::ChooseSaveFile: return ChooseSaveFile(question);
+    }
+    return Answer(OBAnswer::kCancel);
+}
+
+void QtUserInteraction::Beep()
+{
+    QApplication::beep();
+}
+
+bool QtUserInteraction::IsBusy() const
+{
+    return QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr ||
+           QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+OBAnswer QtUserInteraction::AskAlert(const OBQuestion& question)
+{
+    QMessageBox box(IconOf(question.mAlertType), FromRoman(question.mTitle), FromRoman(question.mMessage));
+    box.setInformativeText(FromRoman(question.mExplanation));
+    // An alert always has a default button.
+    QAbstractButton* ok = AddButton(box, question.mOKText.empty() ? OBQuestion::kStandardButton : question.mOKText,
+                                    QMessageBox::Ok, QMessageBox::AcceptRole);
+    QAbstractButton* cancel = AddButton(box, question.mCancelText, QMessageBox::Cancel, QMessageBox::RejectRole);
+    QAbstractButton* other = AddButton(box, question.mOtherText, QMessageBox::Ignore, QMessageBox::DestructiveRole);
+    box.setDefaultButton(static_cast<QPushButton*>(ok));
+    if (cancel)
+        box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == ok)
+        return Answer(OBAnswer::kOK);
+    if (other && box.clickedButton() == other)
+        return Answer(OBAnswer::kOther);
+    return Answer(OBAnswer::kCancel);
+}
+
+OBAnswer QtUserInteraction::AskText(const OBQuestion& question)
+{
+    QDialog dialog;
+    dialog.setWindowTitle(FromRoman(question.mTitle));
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(FromRoman(question.mMessage)));
+    auto* field = new QLineEdit(FromRoman(question.mText));
+    field->selectAll();
+    if (question.mUpperCase)
+        QObject::connect(field, &QLineEdit::textEdited, field, [field](const QString& text) {
+            const int cursor = field->cursorPosition();
+            field->setText(text.toUpper());
+            field->setCursorPosition(cursor);
+        });
+    layout->addWidget(field);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    if (!question.mOKText.empty())
+        buttons->button(QDialogButtonBox::Ok)->setText(FromRoman(question.mOKText));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return Answer(OBAnswer::kCancel);
+    OBAnswer answer = Answer(OBAnswer::kOK);
+    answer.mText = ToRoman(field->text());
+    return answer;
+}
+
+OBAnswer QtUserInteraction::AskAutosave(const OBQuestion& question)
+{
+    QDialog dialog;
+    dialog.setWindowTitle(FromRoman(question.mTitle));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* message = new QLabel(FromRoman(question.mMessage));
+    message->setWordWrap(true);
+    layout->addWidget(message);
+    auto* dontAsk = new QCheckBox(QObject::tr("Do not ask again"));
+    auto* turnOff = new QCheckBox(QObject::tr("Turn autosave off"));
+    // Not asking makes no sense once autosave is off.
+    QObject::connect(turnOff, &QCheckBox::toggled, dontAsk, &QCheckBox::setDisabled);
+    layout->addWidget(dontAsk);
+    layout->addWidget(turnOff);
+    auto* buttons = new QDialogButtonBox;
+    QPushButton* save = question.mOKText.empty()
+                            ? buttons->addButton(QDialogButtonBox::Save)
+                            : buttons->addButton(FromRoman(question.mOKText), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QObject::tr("Don't Save"), QDialogButtonBox::RejectRole);
+    save->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    OBAnswer answer = Answer(dialog.exec() == QDialog::Accepted ? OBAnswer::kOK : OBAnswer::kCancel);
+    answer.mDontAskAgain = dontAsk->isChecked();
+    answer.mTurnOff = turnOff->isChecked();
+    return answer;
+}
+
+OBAnswer QtUserInteraction::AskSaveChanges(const OBQuestion& question)
+{
+    // The system's own wording, as the old platform's dialog had it.
+    const QString text = question.mClosing
+                             ? QObject::tr("Do you want to save the changes to \u201C%1\u201D before closing it?")
+                             : QObject::tr("Do you want to save the changes to \u201C%1\u201D before quitting?");
+    QMessageBox box(QMessageBox::Warning, FromRoman(question.mTitle), text.arg(FromRoman(question.mText)),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.setInformativeText(QObject::tr("Your changes will be lost if you don't save them."));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save: return Answer(OBAnswer::kOK);
+    case QMessageBox::Discard: return Answer(OBAnswer::kOther);
+    default: return Answer(OBAnswer::kCancel);
+    }
+}
+
+OBAnswer QtUserInteraction::ChooseFiles(const OBQuestion& question)
+{
+    QFileDialog dialog(nullptr, FromRoman(question.mMessage), FromPath(question.mFolder),
+                       ExtensionFilter(question.mExtensions));
+    dialog.setFileMode(question.mAllowMultiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return Answer(OBAnswer::kCancel);
+    OBAnswer answer = Answer(OBAnswer::kOK);
+    for (const QString& file : dialog.selectedFiles())
+        answer.mPaths.push_back(ToPath(file));
+    return answer;
+}
+
+OBAnswer QtUserInteraction::ChooseFolder(const OBQuestion& question)
+{
+    const QString folder = QFileDialog::getExistingDirectory(nullptr, FromRoman(question.mMessage),
+                                                             FromPath(question.mFolder));
+    if (folder.isEmpty())
+        return Answer(OBAnswer::kCancel);
+    OBAnswer answer = Answer(OBAnswer::kOK);
+    answer.mPaths.push_back(ToPath(folder));
+    return answer;
+}
+
+OBAnswer QtUserInteraction::ChooseSaveFile(const OBQuestion& question)
+{
+    QFileDialog dialog(nullptr, FromRoman(question.mMessage), FromPath(question.mFolder),
+                       ExtensionFilter(question.mExtensions));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(FromRoman(question.mText));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return Answer(OBAnswer::kCancel);
+    OBAnswer answer = Answer(OBAnswer::kOK);
+    answer.mPaths.push_back(ToPath(dialog.selectedFiles().front()));
+    return answer;
+}

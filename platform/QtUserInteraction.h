@@ -1,0 +1,20 @@
+// The questions to the user shown as Qt's own dialogs; the program installs it at start-up.
+#pragma once
+
+#include "Core/Common/OBUserInteraction.h"
+
+class QtUserInteraction : public OBUserInteraction {
+public:
+    OBAnswer Ask(const OBQuestion& question) override;
+    void Beep() override;
+    bool IsBusy() const override;
+
+private:
+    static OBAnswer AskAlert(const OBQuestion& question);
+    static OBAnswer AskText(const OBQuestion& question);
+    static OBAnswer AskAutosave(const OBQuestion& question);
+    static OBAnswer AskSaveChanges(const OBQuestion& question);
+    static OBAnswer ChooseFiles(const OBQuestion& question);
+    static OBAnswer ChooseFolder(const OBQuestion& question);
+    static OBAnswer ChooseSaveFile(const OBQuestion& question);
+};

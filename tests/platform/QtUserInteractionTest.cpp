@@ -1,0 +1,88 @@
+#include "platform/QtUserInteraction.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Acts on the dialog once it runs its own loop.
+void WhenModal(std::function<void(QWidget*)> act)
+{
+    QTimer::singleShot(0, [act = std::move(act)] { act(QApplication::activeModalWidget()); });
+}
+
+QPushButton* ButtonNamed(QWidget* dialog, const QString& text)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+OBQuestion Alert(const std::string& ok, const std::string& cancel, const std::string& other)
+{
+    OBQuestion question;
+    question.mMessage = "Keep the changes?";
+    question.mOKText = ok;
+    question.mCancelText = cancel;
+    question.mOtherText = other;
+    return question;
+}
+
+TEST(QtUserInteraction, AlertAnswersByTheButtonPressed)
+{
+    QtUserInteraction service;
+    WhenModal([](QWidget* box) { ButtonNamed(box, "Don't Save")->click(); });
+    EXPECT_EQ(service.Ask(Alert("Save", "Cancel", "Don't Save")).mChoice, OBAnswer::kOther);
+    WhenModal([](QWidget* box) { ButtonNamed(box, "Save")->click(); });
+    EXPECT_EQ(service.Ask(Alert("Save", "Cancel", "Don't Save")).mChoice, OBAnswer::kOK);
+}
+
+TEST(QtUserInteraction, EscapeCancelsAnAlertWithStandardButtons)
+{
+    QtUserInteraction service;
+    WhenModal([](QWidget* box) {
+        EXPECT_EQ(box->findChildren<QPushButton*>().size(), 2);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box, &escape);
+    });
+    EXPECT_EQ(service.Ask(Alert(OBQuestion::kStandardButton, OBQuestion::kStandardButton, "")).mChoice,
+              OBAnswer::kCancel);
+}
+
+TEST(QtUserInteraction, TextEntryAnswersInMacRomanAndCapitalisesWhenAsked)
+{
+    QtUserInteraction service;
+    OBQuestion question;
+    question.mKind = OBQuestion::Kind::Text;
+    question.mText = "Caf\x8E";
+    WhenModal([](QWidget* dialog) {
+        EXPECT_EQ(dialog->findChild<QLineEdit*>()->text(), QString::fromUtf8("Café"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const OBAnswer answer = service.Ask(question);
+    EXPECT_EQ(answer.mChoice, OBAnswer::kOK);
+    EXPECT_EQ(answer.mText, "Caf\x8E");
+
+    question.mUpperCase = true;
+    question.mText.clear();
+    WhenModal([](QWidget* dialog) {
+        auto* field = dialog->findChild<QLineEdit*>();
+        field->setFocus();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+        QApplication::sendEvent(field, &key);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(service.Ask(question).mText, "A");
+}
+
+} // namespace
