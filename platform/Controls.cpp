@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QWidget>
 
@@ -110,6 +111,8 @@ QWidget* MakeWidget(QWidget* parent, OSType kind, const QString& title, UInt32 c
     }
     case kControlKindStaticText:
         return new QLabel(title, parent);
+    case kControlKindProgressBar:
+        return new QProgressBar(parent);
     default:
         return new QWidget(parent);
     }
@@ -241,6 +244,14 @@ OSStatus SetControlData(ControlRef control, ControlPartCode, ResType tag, Size s
         RecordOf(control)->filter = *static_cast<const ControlKeyFilterUPP*>(data);
         return noErr;
     }
+    if (tag == kControlProgressBarIndeterminateTag && kind == kControlKindProgressBar) {
+        if (size != 1)
+            return errDataSizeMismatch;
+        auto* bar = static_cast<QProgressBar*>(control);
+        // Qt shows a busy bar for an empty range.
+        bar->setRange(0, *static_cast<const UInt8*>(data) != 0 ? 0 : RecordOf(control)->maximum);
+        return noErr;
+    }
     return errDataNotSupported;
 }
 
@@ -271,12 +282,16 @@ void SetControl32BitValue(ControlRef control, SInt32 value)
         box->setTristate(value == 2);
         box->setCheckState(value == 0 ? Qt::Unchecked : value == 2 ? Qt::PartiallyChecked : Qt::Checked);
     }
+    if (auto* bar = dynamic_cast<QProgressBar*>(control))
+        bar->setValue(value);
 }
 
 SInt32 GetControl32BitValue(ControlRef control)
 {
     if (const auto* box = dynamic_cast<const QCheckBox*>(control))
         return box->checkState() == Qt::Checked ? 1 : box->checkState() == Qt::PartiallyChecked ? 2 : 0;
+    if (const auto* bar = dynamic_cast<const QProgressBar*>(control))
+        return bar->value();
     return 0;
 }
 
@@ -284,6 +299,8 @@ void SetControl32BitMaximum(ControlRef control, SInt32 maximum)
 {
     if (ControlRecord* record = RecordOf(control))
         record->maximum = maximum;
+    if (auto* bar = dynamic_cast<QProgressBar*>(control))
+        bar->setMaximum(maximum);
 }
 
 SInt32 GetControl32BitMaximum(ControlRef control)

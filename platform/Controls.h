@@ -34,6 +34,7 @@ constexpr OSType kControlKindCheckBox = FourCC("cbox");
 constexpr OSType kControlKindEditText = FourCC("etxt");
 constexpr OSType kControlKindStaticText = FourCC("stxt");
 constexpr OSType kControlKindUserPane = FourCC("upan");
+constexpr OSType kControlKindProgressBar = FourCC("prgb");
 
 constexpr ControlPartCode kControlEntireControl = 0;
 constexpr ControlPartCode kControlFocusNoPart = 0;
@@ -45,6 +46,8 @@ constexpr ResType kControlEditTextCFStringTag = FourCC("cfst");
 constexpr ResType kControlStaticTextCFStringTag = FourCC("cfst");
 constexpr ResType kControlEditTextSelectionTag = FourCC("sele");
 constexpr ResType kControlEditTextKeyFilterTag = FourCC("fltr");
+// A progress bar's indeterminate state: one Boolean byte.
+constexpr ResType kControlProgressBarIndeterminateTag = FourCC("inde");
 
 struct ControlEditTextSelectionRec {
     SInt16 selStart;

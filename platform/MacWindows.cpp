@@ -8,8 +8,10 @@
 #include "platform/RunLoop.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -277,11 +279,23 @@ OSStatus ChangeWindowAttributes(WindowRef window, WindowAttributes setThese, Win
     return noErr;
 }
 
-OSStatus GetWindowBounds(WindowRef window, WindowRegionCode, Rect* outBounds)
+OSStatus GetWindowBounds(WindowRef window, WindowRegionCode region, Rect* outBounds)
 {
     if (!window || !outBounds)
         return paramErr;
-    *outBounds = ToRect(window->widget->geometry());
+    // The structure takes in the frame that the window system draws around the content.
+    *outBounds = ToRect(region == kWindowStructureRgn ? window->widget->frameGeometry() : window->widget->geometry());
+    return noErr;
+}
+
+OSStatus GetAvailableWindowPositioningBounds(WindowRef window, Rect* outBounds)
+{
+    if (!outBounds)
+        return paramErr;
+    const QScreen* screen = window ? window->widget->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return paramErr;
+    *outBounds = ToRect(screen->availableGeometry());
     return noErr;
 }
 
@@ -363,6 +377,27 @@ OSStatus QuitAppModalLoopForWindow(WindowRef window)
     if (!window || !window->modalQuit)
         return paramErr;
     *std::exchange(window->modalQuit, nullptr) = true;
+    window->widget->setWindowModality(Qt::NonModal);
+    return noErr;
+}
+
+OSStatus BeginAppModalStateForWindow(WindowRef window)
+{
+    if (!window)
+        return paramErr;
+    // Qt takes the modality only when the window is next shown.
+    const bool shown = window->widget->isVisible();
+    window->widget->hide();
+    window->widget->setWindowModality(Qt::ApplicationModal);
+    if (shown)
+        window->widget->show();
+    return noErr;
+}
+
+OSStatus EndAppModalStateForWindow(WindowRef window)
+{
+    if (!window)
+        return paramErr;
     window->widget->setWindowModality(Qt::NonModal);
     return noErr;
 }

@@ -63,6 +63,8 @@ OSStatus ChangeWindowAttributes(WindowRef window, WindowAttributes setThese, Win
 // Bounds are in global coordinates; the structure and the content region are one here.
 OSStatus GetWindowBounds(WindowRef window, WindowRegionCode region, Rect* outBounds);
 OSStatus SetWindowBounds(WindowRef window, WindowRegionCode region, const Rect* bounds);
+// The part of the window's screen (the primary one for a null window) that windows may take.
+OSStatus GetAvailableWindowPositioningBounds(WindowRef window, Rect* outBounds);
 OSStatus MoveWindowStructure(WindowRef window, SInt16 left, SInt16 top);
 OSStatus SetWindowTitleWithCFString(WindowRef window, CFStringRef title);
 // Owned by the caller.
@@ -77,6 +79,10 @@ void DrawControls(WindowRef window);
 // every other window is blocked meanwhile.
 OSStatus RunAppModalLoopForWindow(WindowRef window);
 OSStatus QuitAppModalLoopForWindow(WindowRef window);
+// Blocks every other window while the caller goes on working (a progress window that runs passes
+// itself); ended by EndAppModalStateForWindow.
+OSStatus BeginAppModalStateForWindow(WindowRef window);
+OSStatus EndAppModalStateForWindow(WindowRef window);
 // Shows the window as a sheet of the parent: only the parent is blocked while it shows.
 OSStatus ShowSheetWindow(WindowRef sheet, WindowRef parent);
 OSStatus HideSheetWindow(WindowRef sheet);

@@ -1,0 +1,11 @@
+#include "Core/Common/OBAskBeforeAutosaveDialog.h"
+
+#include "Core/Common/OBDialogFactory.h"
+
+OBAskBeforeAutosaveDialog::OBAskBeforeAutosaveDialog(const std::string& message, const std::string& title,
+                                                     const std::string& confirmText)
+{
+    mImp = OBDialogFactory::Get().CreateAskBeforeAutosaveDlgImp(message, title, confirmText);
+}
+
+OBAskBeforeAutosaveDialog::~OBAskBeforeAutosaveDialog() = default;

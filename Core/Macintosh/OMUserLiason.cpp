@@ -1,0 +1,20 @@
+#include "Core/Macintosh/OMUserLiason.h"
+
+#include "Core/Common/OBUserInteraction.h"
+
+namespace {
+
+const bool sInstalled = [] {
+    if (OBUserLiason::Instance() == nullptr)
+        new OMUserLiason;
+    return true;
+}();
+
+} // namespace
+
+void OMUserLiason::Beep(std::int32_t)
+{
+    // Before the service is installed (early start-up) there is no one to hear it.
+    if (OBUserInteraction* service = OBUserInteraction::Instance())
+        service->Beep();
+}

@@ -1,0 +1,9 @@
+// The user liaison of the program: its sound is the interaction service's.
+#pragma once
+
+#include "Core/Common/OBUserLiason.h"
+
+class OMUserLiason : public OBUserLiason {
+public:
+    void Beep(std::int32_t duration) override;
+};
