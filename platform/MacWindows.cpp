@@ -279,12 +279,11 @@ OSStatus ChangeWindowAttributes(WindowRef window, WindowAttributes setThese, Win
     return noErr;
 }
 
-OSStatus GetWindowBounds(WindowRef window, WindowRegionCode region, Rect* outBounds)
+OSStatus GetWindowBounds(WindowRef window, WindowRegionCode, Rect* outBounds)
 {
     if (!window || !outBounds)
         return paramErr;
-    // The structure takes in the frame that the window system draws around the content.
-    *outBounds = ToRect(region == kWindowStructureRgn ? window->widget->frameGeometry() : window->widget->geometry());
+    *outBounds = ToRect(window->widget->geometry());
     return noErr;
 }
 
@@ -381,25 +380,31 @@ OSStatus QuitAppModalLoopForWindow(WindowRef window)
     return noErr;
 }
 
-OSStatus BeginAppModalStateForWindow(WindowRef window)
+namespace {
+
+// Qt takes a window's modality only when the window is next shown.
+OSStatus ChangeModality(WindowRef window, Qt::WindowModality modality)
 {
     if (!window)
         return paramErr;
-    // Qt takes the modality only when the window is next shown.
     const bool shown = window->widget->isVisible();
     window->widget->hide();
-    window->widget->setWindowModality(Qt::ApplicationModal);
+    window->widget->setWindowModality(modality);
     if (shown)
         window->widget->show();
     return noErr;
 }
 
+} // namespace
+
+OSStatus BeginAppModalStateForWindow(WindowRef window)
+{
+    return ChangeModality(window, Qt::ApplicationModal);
+}
+
 OSStatus EndAppModalStateForWindow(WindowRef window)
 {
-    if (!window)
-        return paramErr;
-    window->widget->setWindowModality(Qt::NonModal);
-    return noErr;
+    return ChangeModality(window, Qt::NonModal);
 }
 
 OSStatus ShowSheetWindow(WindowRef sheet, WindowRef parent)

@@ -9,6 +9,7 @@
 #include "carbon-wrappers/OMCSheet.h"
 #include "platform/Menus.h"
 #include "platform/RunLoop.h"
+#include "tests/support/TestLayoutBundle.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -28,18 +29,6 @@ namespace {
 
 constexpr UInt32 kClose = FourCC("clos");
 
-CFBundleRef LayoutBundle()
-{
-    static const CFBundleRef bundle = [] {
-        const OMCString path(std::string(OMBREL_TEST_DATA_DIR) + "/layouts");
-        const CFURLRef url = CFURLCreateWithFileSystemPath(nullptr, path.Get(), kCFURLPOSIXPathStyle, true);
-        const CFBundleRef made = CFBundleCreate(nullptr, url);
-        CFRelease(url);
-        return made;
-    }();
-    return bundle;
-}
-
 class OMCWindowTest : public testing::Test {
 protected:
     // Windows disposed of during a test go at the next pass.
@@ -47,7 +36,7 @@ protected:
 
     WindowRef MakeWindow(const char* name, const char* nib = "Dialogs")
     {
-        const OMCNibManager manager(OMCString(nib).Get(), LayoutBundle());
+        const OMCNibManager manager(OMCString(nib).Get(), TestLayoutBundle());
         return manager.CreateWindow(std::string(name));
     }
 
@@ -133,7 +122,7 @@ TEST_F(OMCWindowTest, MissingControlIsReportedAndNull)
 
 TEST_F(OMCWindowTest, ManagerSearchesItsLayoutsInOrder)
 {
-    OMCNibManager manager(OMCString("Dialogs").Get(), LayoutBundle());
+    OMCNibManager manager(OMCString("Dialogs").Get(), TestLayoutBundle());
     manager.AddNib(CFSTR("Others"));
     manager.AddNib(CFSTR("Missing"));
     manager.AddNib(CFSTR("Truncated"));

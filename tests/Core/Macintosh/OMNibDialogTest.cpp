@@ -2,8 +2,8 @@
 #include "carbon-wrappers/OMCEvent.h"
 #include "carbon-wrappers/OMCNibManager.h"
 #include "carbon-wrappers/OMCRef.h"
-#include "platform/Bundles.h"
 #include "platform/RunLoop.h"
+#include "tests/support/TestLayoutBundle.h"
 
 #include <QTimer>
 
@@ -15,14 +15,7 @@ namespace {
 
 WindowRef PlainWindow()
 {
-    static const CFBundleRef bundle = [] {
-        const OMCString path(std::string(OMBREL_TEST_DATA_DIR) + "/layouts");
-        const CFURLRef url = CFURLCreateWithFileSystemPath(nullptr, path.Get(), kCFURLPOSIXPathStyle, true);
-        const CFBundleRef made = CFBundleCreate(nullptr, url);
-        CFRelease(url);
-        return made;
-    }();
-    return OMCNibManager(OMCString("Dialogs").Get(), bundle).CreateWindow(std::string("Plain"));
+    return OMCNibManager(OMCString("Dialogs").Get(), TestLayoutBundle()).CreateWindow(std::string("Plain"));
 }
 
 // Sends the commands one at a time from inside the modal loop.
