@@ -1,5 +1,6 @@
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeCaret.h"
+#include "text-engine/txeCaretMove.h"
 #include "text-engine/txeCharClass.h"
 #include "text-engine/txeFontHook.h"
 #include "text-engine/txeGlobals.h"
@@ -7,6 +8,7 @@
 #include "text-engine/txeHooks.h"
 #include "text-engine/txeLineBreak.h"
 #include "text-engine/txePageFit.h"
+#include "text-engine/txeSelection.h"
 #include "text-engine/txeTextDrawing.h"
 #include "text-engine/txeTextMeasuring.h"
 #include "text-engine/txeWideText.h"
@@ -56,6 +58,10 @@ void InstallDefaultHooks(txeHookTable& hooks)
     hooks.DrawingBracketHook = txeDrawingBracket;
     hooks.CaretHook = txeCaretHook;
     hooks.DrawExtrasHook = txeDrawInvisibles;
+    hooks.PointToOffsetHook = txeHitTest;
+    hooks.MultiRangeHook = txeRangesToShape;
+    hooks.HighlightHook = txePaintHighlightShape;
+    hooks.SubstituteCharHook = txeSmartQuote;
 }
 
 void InstallDefaultStyleProcs(txeStyleProcs& procs)

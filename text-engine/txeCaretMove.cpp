@@ -1,0 +1,151 @@
+#include "text-engine/txeCaretMove.h"
+
+#include "text-engine/txeBlockLookup.h"
+#include "text-engine/txeHooks.h"
+#include "text-engine/txeInsertion.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txeRuns.h"
+#include "text-engine/txeSelection.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr std::uint32_t kOptionalBreak = 0x8;
+constexpr std::uint32_t kLineEndOnly = 0x200;
+constexpr std::uint32_t kInsideCharacter = 0x3000;
+constexpr std::uint32_t kSingleQuote = 0x8000000;
+constexpr std::int16_t kHiddenValue = 10;
+// Special-character slots of the four quotes: left single, right single, left double, right double.
+constexpr int kLeftSingleSlot = 11;
+
+std::uint32_t ClassAt(txeDocument* document, std::int32_t offset, std::uint32_t mask)
+{
+    return txeCharClassAt(document->self, offset, mask);
+}
+
+bool HiddenAt(txeDocument* document, std::int32_t offset)
+{
+    if (!(document->attributes & kTxeHiddenText))
+        return false;
+    const bool hidden = txeStyleAt(document, offset)->styleValues[kHiddenValue] != 0;
+    txeUnuseMemory(document->styles);
+    return hidden;
+}
+
+// Whether the caret may not stand before the character at the offset.
+bool Skipped(txeDocument* document, std::int32_t offset)
+{
+    if (ClassAt(document, offset, kInsideCharacter) & kInsideCharacter)
+        return true;
+    if (HiddenAt(document, offset))
+        return true;
+    return (document->attributes & kTxeLineEndsKept) && (ClassAt(document, offset, kLineEndOnly) & kLineEndOnly);
+}
+
+std::int32_t StepCharacter(txeDocument* document, std::int32_t caret, std::int32_t delta)
+{
+    const std::int32_t size = document->textSize;
+    std::int32_t offset = std::clamp(caret + delta, 0, size);
+    if (delta > 0 && offset < size && (ClassAt(document, offset, kOptionalBreak) & kOptionalBreak))
+        ++offset;
+    while (offset > 0 && offset < size && Skipped(document, offset))
+        offset += delta;
+    if (delta < 0 && offset > 0 && offset < size && (ClassAt(document, offset, kOptionalBreak) & kOptionalBreak))
+        --offset;
+    return offset;
+}
+
+std::int32_t StepWord(txeDocument* document, std::int32_t caret, std::int32_t delta)
+{
+    std::int32_t start = caret;
+    std::int32_t end = caret;
+    if (delta > 0) {
+        std::int32_t from = caret;
+        while (from < document->textSize && !(ClassAt(document, from, kTxeClassWord) & kTxeClassWord))
+            ++from;
+        txeWordBounds(document->self, from, &start, &end, txeBoundsDirection::Forward, txeWordBlanks::Exclude);
+        return std::max(end, from);
+    }
+    std::int32_t from = caret;
+    while (from > 0 && !(ClassAt(document, from - 1, kTxeClassWord) & kTxeClassWord))
+        --from;
+    if (from == 0)
+        return 0;
+    txeWordBounds(document->self, from - 1, &start, &end, txeBoundsDirection::Backward, txeWordBlanks::Exclude);
+    return start;
+}
+
+} // namespace
+
+std::int32_t txeCaretStep(txeDocument* document, std::int32_t delta, std::uint32_t keyFlags, bool setSelection)
+{
+    std::int32_t least = 0;
+    std::int32_t greatest = 0;
+    txeSelectionBounds(document->self, &least, &greatest);
+    const bool extend = (keyFlags & kTxeKeyExtend) != 0;
+    std::int32_t caret = least;
+    if (extend) {
+        // The end away from the anchor moves.
+        caret = document->anchorOffset == least ? greatest : least;
+    } else if (document->selectionRangeCount > 0 && setSelection) {
+        caret = delta < 0 ? least : greatest;
+    }
+    const std::int32_t offset = (keyFlags & kTxeKeyWords) ? StepWord(document, caret, delta)
+                                                          : StepCharacter(document, caret, delta);
+    if (extend) {
+        const std::int32_t anchor = document->anchorOffset;
+        txeSelectOffsets(document->self, anchor, offset, 0, setSelection);
+        document->anchorOffset = anchor;
+        return offset;
+    }
+    if (setSelection)
+        txeSelectOffsets(document->self, offset, offset, 0, true);
+    else
+        txeUpdateInsertionStyle(document);
+    return offset;
+}
+
+void txeCaretVertical(txeDocument* document, std::uint32_t keyFlags, std::int32_t direction)
+{
+    std::int32_t least = 0;
+    std::int32_t greatest = 0;
+    txeSelectionBounds(document->self, &least, &greatest);
+    const bool extend = (keyFlags & kTxeKeyExtend) != 0;
+    std::int32_t from = direction > 0 ? greatest : least;
+    if (extend)
+        from = document->anchorOffset == least ? greatest : least;
+    else if (document->selectionRangeCount > 0)
+        txeSetCaretOffset(document->self, from);
+    txeRect caret;
+    txeCaretRect(document->self, from, &caret);
+    txeRect text;
+    txeCaretRect(document->self, direction < 0 ? 0 : document->textSize, &text);
+    const bool stopped = direction < 0 ? caret.top <= text.top : caret.bottom >= text.bottom;
+    txePoint target{direction < 0 ? caret.top - 1 : caret.bottom + 1, caret.right};
+    if (stopped) {
+        target.v = caret.top + 1;
+        if (extend)
+            target.h = direction < 0 ? -32000 : 32000;
+    }
+    const std::uint32_t modifiers = extend ? kTxeClickExtend : 0;
+    txeTrackClick(document->self, &target, kTxeMouseDown, modifiers, 0, false);
+    txeTrackClick(document->self, &target, kTxeMouseUp, modifiers, 0, false);
+}
+
+void txeSmartQuote(txeDocument* document, std::int32_t offset, std::uint32_t classBits, std::uint8_t* buffer,
+                   std::int32_t* length)
+{
+    std::int32_t blockIndex = 0;
+    const std::int32_t blockStart = txeFindBlock(document, offset, &blockIndex, txeLoadText::No)->start;
+    txeUnuseMemory(document->blocks);
+    std::int32_t before = offset - 1;
+    while (before > blockStart && (ClassAt(document, before, kInsideCharacter) & kInsideCharacter))
+        --before;
+    const bool opening = offset <= blockStart || (ClassAt(document, before, kTxeClassBlank) & kTxeClassBlank);
+    const int slot = kLeftSingleSlot + ((classBits & kSingleQuote) ? 0 : 2) + (opening ? 0 : 1);
+    const std::uint8_t* quote = document->globals->specialCharacters[slot];
+    *length = std::min<std::int32_t>(quote[0], 3);
+    std::memcpy(buffer, quote + 1, static_cast<std::size_t>(*length));
+}

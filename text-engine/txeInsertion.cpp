@@ -1,0 +1,722 @@
+#include "text-engine/txeInsertion.h"
+
+#include "text-engine/txeBlockLayout.h"
+#include "text-engine/txeBlockLookup.h"
+#include "text-engine/txeCaret.h"
+#include "text-engine/txeCaretMove.h"
+#include "text-engine/txeDocument.h"
+#include "text-engine/txeMarks.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txePositionCache.h"
+#include "text-engine/txeRedisplay.h"
+#include "text-engine/txeRuns.h"
+#include "text-engine/txeSelection.h"
+#include "text-engine/txeTextBlock.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using Document = txeMemoryUse<txeDocument>;
+
+constexpr std::uint32_t kDeletedFlag = 0x80000000;
+constexpr std::uint32_t kQuoteClasses = 0x3C000000;
+constexpr std::uint32_t kDoubleByteFirst = 0x800;
+constexpr std::uint32_t kParagraphEndClass = 0x100;
+constexpr std::uint16_t kNoInsertionStyle = 65535;
+constexpr std::int16_t kHiddenValue = 10;
+// Character code slots of the globals.
+constexpr int kBackspaceSlot = 4;
+constexpr int kLeftSlot = 7;
+constexpr int kRightSlot = 8;
+constexpr int kUpSlot = 9;
+constexpr int kDownSlot = 10;
+constexpr int kDeleteSlot = 11;
+constexpr int kIgnoredSlot = 13;
+
+std::uint8_t Code(const txeDocument* document, int slot)
+{
+    return static_cast<std::uint8_t>(document->globals->characterCodes[slot]);
+}
+
+bool IsEditingKey(const txeDocument* document, std::uint8_t byte)
+{
+    for (const int slot : {kBackspaceSlot, kLeftSlot, kRightSlot, kUpSlot, kDownSlot, kDeleteSlot}) {
+        if (byte == Code(document, slot))
+            return true;
+    }
+    return false;
+}
+
+std::int16_t EditMode(std::int16_t drawMode)
+{
+    return drawMode == kTxeDrawDefault ? kTxeDrawErase : drawMode;
+}
+
+txeSelectionPoint FirstPoint(const txeDocument* document)
+{
+    txeSelectionPoint point;
+    txeGetRecord(document->selectionPoints, 0, &point);
+    return point;
+}
+
+bool HiddenAt(txeDocument* document, std::int32_t offset)
+{
+    if (!(document->attributes & kTxeHiddenText) || offset < 0 || offset >= document->textSize)
+        return false;
+    const bool hidden = txeStyleAt(document, offset)->styleValues[kHiddenValue] != 0;
+    txeUnuseMemory(document->styles);
+    return hidden;
+}
+
+void RebalanceIfDue(txeDocument* document, std::int32_t* redrawFrom)
+{
+    if (document->insertedSinceRebalance <= kTxeRebalanceThreshold || (document->attributes2 & kTxeNoRebalance))
+        return;
+    if (txeRebalanceBlocks(document) && redrawFrom)
+        *redrawFrom = 0;
+}
+
+// Deletes [start, end) block by block; the first offset to redraw.
+std::int32_t DeleteBlockByBlock(txeDocument* document, std::int32_t start, std::int32_t end)
+{
+    std::int32_t redrawFrom = start;
+    while (end > start) {
+        std::int32_t clipped = end;
+        redrawFrom = std::min(redrawFrom, txeDeleteInBlock(document, start, &clipped, nullptr));
+        end -= clipped - start;
+    }
+    return redrawFrom;
+}
+
+void RemoveRunsWhere(txeDocument* document, txeMemory runs, bool styles, auto&& removes)
+{
+    const std::int32_t count = txeGetRecordCount(runs);
+    if (count <= 2)
+        return;
+    std::vector<std::int32_t> doomed;
+    {
+        txeMemoryUse<txeRun> entries(runs);
+        for (std::int32_t index = 1; index < count - 1; ++index) {
+            if (removes(entries[index], entries[index + 1]))
+                doomed.push_back(index);
+        }
+    }
+    for (auto index = doomed.rbegin(); index != doomed.rend(); ++index) {
+        txeRun run;
+        txeGetRecord(runs, *index, &run);
+        if (styles)
+            txeAddStyleUses(document, run.runIndex, -1);
+        else
+            txeAddParUses(document, run.runIndex, -1);
+        txeDeleteRecords(runs, *index, 1);
+    }
+}
+
+void RemoveThirdRuns(txeDocument* document, std::int32_t start, std::int32_t end)
+{
+    const txeMemory runs = document->thirdRuns;
+    for (std::int32_t index = txeGetRecordCount(runs) - 1; index >= 0; --index) {
+        txeRun run;
+        txeGetRecord(runs, index, &run);
+        if (run.runStart >= start && run.runStart < end)
+            txeDeleteRecords(runs, index, 1);
+    }
+}
+
+void ShiftTextRanges(txeDocument* document, std::int32_t offset, std::int32_t delta)
+{
+    if (document->textRanges == kTxeNoMemory)
+        return;
+    const std::int32_t count = txeGetRecordCount(document->textRanges);
+    txeMemoryUse<txeOffsetPair> ranges(document->textRanges);
+    for (std::int32_t index = 0; index < count; ++index) {
+        txeOffsetPair& range = ranges[index];
+        if (delta > 0) {
+            // Starts stay, so a range can only grow.
+            if (range.end >= offset)
+                range.end += delta;
+            continue;
+        }
+        if (range.start > offset)
+            range.start = std::max(range.start + delta, offset);
+        if (range.end > offset)
+            range.end = std::max(range.end + delta, offset);
+    }
+}
+
+void ShiftSelection(txeDocument* document, std::int32_t offset, std::int32_t delta)
+{
+    const std::int32_t used = document->selectionRangeCount == 0 ? 1 : document->selectionRangeCount * 2;
+    txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
+    for (std::int32_t index = 0; index < used; ++index) {
+        txeSelectionPoint& point = points[index];
+        point.flags |= kTxePointRecompute;
+        const bool moves = delta > 0 ? point.offset >= offset : point.offset > offset;
+        // A point inside deleted text lands at the deletion's start.
+        if (moves)
+            point.offset = std::max(point.offset + delta, offset);
+    }
+    if (document->selectionRangeCount == 0)
+        document->anchorOffset = points[0].offset;
+}
+
+void ShiftBlocks(txeDocument* document, std::int32_t blockIndex, std::int32_t delta)
+{
+    const std::int32_t count = txeGetRecordCount(document->blocks);
+    txeMemoryUse<txeTextBlock> blocks(document->blocks);
+    const std::int32_t oldEnd = blocks[blockIndex].end;
+    blocks[blockIndex].end += delta;
+    for (std::int32_t index = blockIndex + 1; index < count; ++index) {
+        blocks[index].start += delta;
+        blocks[index].end += delta;
+    }
+    for (txeBlockCache& cache : document->globals->blockCaches) {
+        if (cache.tag == document->memoryTag && cache.start >= oldEnd && cache.start != -1) {
+            cache.start += delta;
+            cache.end += delta;
+        }
+    }
+}
+
+// Typing at the caret takes the insertion style when it differs from the text before.
+void ApplyInsertionStyle(txeDocument* document, std::int32_t offset, std::int32_t count)
+{
+    if (document->insertionStyle == kNoInsertionStyle)
+        return;
+    std::uint16_t before = 0;
+    txeRecordIndexesAt(document, std::max(offset - 1, 0), &before, nullptr, false);
+    if (before == document->insertionStyle)
+        return;
+    const std::uint16_t wanted = document->insertionStyle;
+    txeChangeRecord change;
+    change.document = document;
+    change.records = document->styles;
+    change.leastStart = offset;
+    change.greatestEnd = offset + count;
+    txeApplyToRuns(
+        document->styleRuns, &change,
+        [](txeChangeRecord*, const txeRun*, void* context) { return *static_cast<const std::uint16_t*>(context); },
+        const_cast<std::uint16_t*>(&wanted), offset, offset + count);
+    txeCleanUp(document, true, false);
+    document->insertionStyle = wanted;
+    txeRefreshInsertionStyle(document);
+}
+
+void LayOutInto(txeDocument* document, std::int32_t blockIndex, txeChangedRange* changed)
+{
+    if (!changed)
+        return;
+    {
+        txeMemoryUse<txeTextBlock> blocks(document->blocks);
+        txeBuildBlockLines(document, &blocks[blockIndex], changed, 0);
+    }
+    txeExtendChange(document, blockIndex, changed);
+}
+
+std::int32_t InsertString(txeDocument* document, const std::uint8_t* bytes, std::int32_t count,
+                          std::int32_t offset, std::int16_t drawMode)
+{
+    if (drawMode != kTxeDrawNone)
+        txeHideSelection(document, true);
+    txeClearSelectionFlag(document);
+    ++document->changeCounter;
+    if (offset == -1) {
+        if (document->selectionRangeCount > 0)
+            txeDeleteRange(document->self, nullptr, kTxeDrawNone);
+        offset = txeClampOffset(document, -1);
+    }
+    offset = std::clamp(offset, 0, document->textSize);
+    const std::int32_t maximum = document->globals->maximumBlockSize;
+    std::int32_t redrawFrom = 0;
+    std::int32_t redrawTo = -1;
+    if (drawMode == kTxeDrawDefault && count <= maximum) {
+        txeChangedRange changed;
+        redrawFrom = txeInsertIntoBlock(document, bytes, count, offset, &changed, kTxeInputString);
+        redrawFrom = std::min(redrawFrom, changed.start);
+        redrawTo = std::max(changed.end, offset + count);
+    } else {
+        if (count > maximum)
+            txeForgetDocumentPositions(document);
+        for (std::int32_t done = 0; done < count;) {
+            const std::int32_t piece = std::min(maximum, count - done);
+            txeInsertIntoBlock(document, bytes + done, piece, offset + done, nullptr, kTxeInputString);
+            done += piece;
+            if (done < count && !(document->attributes2 & kTxeNoRebalance))
+                txeRebalanceBlocks(document);
+        }
+        document->insertedSinceRebalance = kTxeRebalanceThreshold + 1;
+    }
+    RebalanceIfDue(document, &redrawFrom);
+    if (drawMode != kTxeDrawNone)
+        txeRedrawChange(document, redrawFrom, redrawTo, drawMode);
+    return offset;
+}
+
+void DeleteKey(txeDocument* document, bool backspace, std::int16_t drawMode)
+{
+    if (document->selectionRangeCount > 0) {
+        txeDeleteRange(document->self, nullptr, EditMode(drawMode));
+        return;
+    }
+    const std::int32_t caret = FirstPoint(document).offset;
+    if ((backspace && caret == 0) || (!backspace && caret >= document->textSize)) {
+        txeDrawCaret(document, kTxeCaretAgain);
+        return;
+    }
+    if (HiddenAt(document, backspace ? caret - 1 : caret))
+        return;
+    ++document->changeCounter;
+    const std::int32_t other = txeCaretStep(document, backspace ? -1 : 1, 0, false);
+    if (drawMode != kTxeDrawNone && (document->attributes & kTxeCaretVisible))
+        txeDrawCaret(document, kTxeCaretHide);
+    const std::int32_t redrawFrom = DeleteBlockByBlock(document, std::min(caret, other), std::max(caret, other));
+    txeSetCaretOffset(document->self, std::min(caret, other));
+    if (drawMode != kTxeDrawNone)
+        txeRedrawChange(document, redrawFrom, -1, kTxeDrawErase);
+}
+
+void ArrowKey(txeDocument* document, std::uint8_t key, std::uint32_t keyFlags)
+{
+    const bool left = key == Code(document, kLeftSlot);
+    if (key == Code(document, kUpSlot) || key == Code(document, kDownSlot)) {
+        txeCaretVertical(document, keyFlags | kTxeKeyVertical, key == Code(document, kUpSlot) ? -1 : 1);
+        return;
+    }
+    std::int32_t least = 0;
+    std::int32_t greatest = 0;
+    txeSelectionBounds(document->self, &least, &greatest);
+    const std::int32_t edge = left ? 0 : document->textSize;
+    const bool atEdge = left ? least == 0 : greatest == document->textSize;
+    if (atEdge && document->selectionRangeCount == 0) {
+        txeDrawCaret(document, kTxeCaretAgain);
+        return;
+    }
+    if (atEdge && !(keyFlags & kTxeKeyExtend)) {
+        txeSelectOffsets(document->self, edge, edge, 0, true);
+        return;
+    }
+    if (atEdge && document->anchorOffset != edge)
+        return;
+    txeCaretStep(document, left ? -1 : 1, keyFlags | kTxeKeyArrow, true);
+}
+
+void EditingKey(txeDocument* document, std::uint8_t key, std::uint32_t keyFlags, std::int16_t drawMode)
+{
+    if (key == Code(document, kBackspaceSlot) || key == Code(document, kDeleteSlot))
+        DeleteKey(document, key == Code(document, kBackspaceSlot), drawMode);
+    else
+        ArrowKey(document, key, keyFlags);
+    document->rememberedCaret = {};
+}
+
+bool QuoteCandidate(txeDocument* document, const std::uint8_t* bytes, std::int32_t at, std::int32_t count,
+                    std::uint32_t* answer)
+{
+    if (!(document->attributes & kTxeSmartQuotes))
+        return false;
+    txeStyleRecord style;
+    txeGetRecord(document->styles, document->insertionStyle == kNoInsertionStyle ? 0 : document->insertionStyle,
+                 &style);
+    txeRunWalker walker{};
+    walker.walkStyle = &style;
+    *answer = style.styleProcs.charClass(document, &walker, bytes, 0, 0, count, at, kQuoteClasses | kDoubleByteFirst);
+    return (*answer & kQuoteClasses) != 0;
+}
+
+void InsertTypedCharacters(txeDocument* document, const std::uint8_t* bytes, std::int32_t count,
+                           std::uint32_t keyFlags, std::int16_t drawMode)
+{
+    std::int32_t plainStart = 0;
+    auto flushPlain = [&](std::int32_t upTo) {
+        txeSelectionPoint point = FirstPoint(document);
+        txeInsertAtCaret(document, &point, bytes, plainStart, upTo - plainStart, drawMode);
+    };
+    for (std::int32_t at = 0; at < count; ++at) {
+        const std::uint8_t byte = bytes[at];
+        std::uint32_t answer = 0;
+        if (IsEditingKey(document, byte)) {
+            flushPlain(at);
+            EditingKey(document, byte, keyFlags, drawMode);
+            plainStart = at + 1;
+        } else if (QuoteCandidate(document, bytes, at, count, &answer)) {
+            flushPlain(at);
+            std::uint8_t buffer[4] = {byte, 0, 0, 0};
+            std::int32_t length = 1;
+            if ((answer & kDoubleByteFirst) && at + 1 < count)
+                buffer[length++] = bytes[++at];
+            document->hooks.SubstituteCharHook(document, FirstPoint(document).offset, answer, buffer, &length);
+            txeSelectionPoint point = FirstPoint(document);
+            txeInsertAtCaret(document, &point, buffer, 0, std::clamp(length, 0, 3), drawMode);
+            plainStart = at + 1;
+        }
+    }
+    flushPlain(count);
+}
+
+bool Bufferable(txeDocument* document, const std::uint8_t* bytes, std::int32_t count, std::uint32_t keyFlags,
+                std::int16_t drawMode)
+{
+    if (drawMode == kTxeDrawNone || keyFlags != 0)
+        return false;
+    return std::none_of(bytes, bytes + count, [&](std::uint8_t byte) { return IsEditingKey(document, byte); });
+}
+
+void AppendToKeyBuffer(txeDocument* document, const std::uint8_t* bytes, std::int32_t count)
+{
+    auto* place = static_cast<std::uint8_t*>(txeAppendRecords(document->keyBuffer, count, false));
+    std::memcpy(place, bytes, static_cast<std::size_t>(count));
+    txeUnuseMemory(document->keyBuffer);
+}
+
+std::int32_t InsertTyped(txeDocument* document, const std::uint8_t* bytes, std::int32_t count, std::int32_t offset,
+                         std::int16_t kind, std::uint32_t keyFlags, std::int16_t drawMode)
+{
+    if (document->attributes2 & kTxeInputRefused)
+        return 0;
+    const bool buffered = txeGetRecordCount(document->keyBuffer) > 0;
+    const bool wantsBuffer = kind == kTxeInputBufferable || (kind == kTxeInputTyped && buffered) ||
+                             (kind == kTxeInputTyped && document->hooks.KeyBufferHook(document, bytes, count) == 1);
+    if (wantsBuffer && Bufferable(document, bytes, count, keyFlags, drawMode)) {
+        AppendToKeyBuffer(document, bytes, count);
+        if (!buffered) {
+            document->keyBufferDrawMode = drawMode;
+            return 0;
+        }
+        if (kind == kTxeInputTyped && document->hooks.KeyBufferHook(document, bytes, count) == 0)
+            return txeFlushKeyBuffer(document->self);
+        return 0;
+    }
+    std::int32_t result = kind == kTxeInputFlush ? 0 : txeFlushKeyBuffer(document->self);
+    if (!(keyFlags & kTxeKeyExtend) && document->selectionRangeCount > 0 && drawMode != kTxeDrawNone)
+        txeHideSelection(document, true);
+    if (offset != -1)
+        txeSetCaretOffset(document->self, offset);
+    if (document->selectionRangeCount == 0 && (document->attributes & kTxeCaretVisible) && drawMode != kTxeDrawNone)
+        txeDrawCaret(document, kTxeCaretHide);
+    InsertTypedCharacters(document, bytes, count, keyFlags, drawMode);
+    std::int32_t ignored = 0;
+    RebalanceIfDue(document, &ignored);
+    if (drawMode != kTxeDrawNone)
+        result |= 1;
+    return result;
+}
+
+} // namespace
+
+std::int32_t txeInsertTyped(txeMemory handle, const std::uint8_t* bytes, std::int32_t count, std::int32_t offset,
+                            std::int16_t kind, std::uint32_t keyFlags, std::int16_t drawMode)
+{
+    if (count <= 0)
+        return 0;
+    Document document(handle);
+    // The input-method operation is empty in this system: it takes nothing.
+    if (document->inputMethod != kTxeNoMemory && drawMode == kTxeDrawNone)
+        return 0;
+    if (kind != kTxeInputString)
+        return InsertTyped(document.get(), bytes, count, offset, kind, keyFlags, drawMode);
+    txeFlushKeyBuffer(handle);
+    InsertString(document.get(), bytes, count, offset, drawMode);
+    return drawMode == kTxeDrawNone ? 0 : 1;
+}
+
+std::int32_t txeFlushKeyBuffer(txeMemory handle)
+{
+    Document document(handle);
+    const std::int32_t count = txeGetRecordCount(document->keyBuffer);
+    if (count == 0)
+        return 0;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count));
+    std::memcpy(bytes.data(), txeMemoryUse<std::uint8_t>(document->keyBuffer).get(), bytes.size());
+    txeSetMemorySize(document->keyBuffer, 0);
+    const std::int16_t mode = document->keyBufferDrawMode;
+    document->keyBufferDrawMode = 0;
+    return InsertTyped(document.get(), bytes.data(), count, -1, kTxeInputFlush, 0, mode);
+}
+
+void txeDeleteRange(txeMemory handle, const txeOffsetPair* range, std::int16_t drawMode)
+{
+    txeFlushKeyBuffer(handle);
+    Document document(handle);
+    ++document->changeCounter;
+    std::vector<txeOffsetPair> ranges;
+    if (range) {
+        txeOffsetPair clamped{std::clamp(range->start, 0, document->textSize),
+                              std::clamp(range->end, 0, document->textSize)};
+        if (clamped.start > clamped.end)
+            std::swap(clamped.start, clamped.end);
+        ranges.push_back(clamped);
+    } else {
+        ranges = txeSelectedRanges(document.get());
+    }
+    std::erase_if(ranges, [](const txeOffsetPair& pair) { return pair.start >= pair.end; });
+    if (ranges.empty())
+        return;
+    if (drawMode != kTxeDrawNone)
+        txeHideSelection(document.get(), true);
+    const std::int32_t caret = txeClampOffset(document.get(), -1);
+    std::int32_t newCaret = caret;
+    std::int32_t removed = 0;
+    for (const txeOffsetPair& pair : ranges) {
+        const txeOffsetPair shifted{pair.start - removed, pair.end - removed};
+        DeleteBlockByBlock(document.get(), shifted.start, shifted.end);
+        if (caret >= pair.end)
+            newCaret = caret - removed - (pair.end - pair.start);
+        else if (caret >= pair.start)
+            newCaret = shifted.start;
+        removed += pair.end - pair.start;
+    }
+    txeSetCaretOffset(handle, newCaret);
+    document->anchorOffset = newCaret;
+    if (drawMode != kTxeDrawNone)
+        txeRedrawChange(document.get(), 0, -1, drawMode);
+}
+
+void txeInsertAtCaret(txeDocument* document, txeSelectionPoint* point, const std::uint8_t* bytes,
+                      std::int32_t first, std::int32_t count, std::int16_t drawMode)
+{
+    if (count <= 0)
+        return;
+    ++document->changeCounter;
+    if (document->selectionRangeCount > 0) {
+        txeDeleteRange(document->self, nullptr, kTxeDrawNone);
+        *point = FirstPoint(document);
+    }
+    txeChangedRange changed;
+    const std::int32_t redrawFrom = txeInsertIntoBlock(document, bytes + first, count, point->offset,
+                                                       drawMode != kTxeDrawNone ? &changed : nullptr,
+                                                       kTxeInputTyped);
+    txeClearSelectionFlag(document);
+    std::int32_t from = std::min(redrawFrom, changed.start);
+    RebalanceIfDue(document, &from);
+    // The one-line shortcut is not taken: redrawing the changed lines is always right.
+    if (drawMode != kTxeDrawNone)
+        txeRedrawChange(document, from, std::max(changed.end, point->offset + count), drawMode);
+}
+
+std::int32_t txeInsertIntoBlock(txeDocument* document, const std::uint8_t* bytes, std::int32_t count,
+                                std::int32_t offset, txeChangedRange* changed, std::int16_t kind)
+{
+    const std::int32_t caret = txeClampOffset(document, -1);
+    document->insertedSinceRebalance += count;
+    std::int32_t blockIndex = 0;
+    txeTextBlock* found = txeFindBlock(document, offset, &blockIndex, txeLoadText::Yes);
+    found->flags |= kTxeBlockTextChanged;
+    found->textState |= kTxeTextEdited;
+    txeUnuseMemory(document->blocks);
+    if (kind != kTxeInputString && bytes[0] == Code(document, kIgnoredSlot))
+        return offset;
+    const bool atEnd = offset == document->textSize;
+    std::int32_t redrawFrom = offset;
+    {
+        txeMemoryUse<txeTextBlock> blocks(document->blocks);
+        txeTextBlock& block = blocks[blockIndex];
+        if (block.text == kTxeNoMemory)
+            block.text = txeAllocMemoryWithTag(document->globals->memory, 1, 0, 0, false, document->memoryTag);
+        auto* place = static_cast<std::uint8_t*>(txeInsertRecords(block.text, offset - block.start, count));
+        std::memcpy(place, bytes, static_cast<std::size_t>(count));
+        txeUnuseMemory(block.text);
+    }
+    document->textSize += count;
+    txeShiftOffsets(document, blockIndex, offset, count, true,
+                    atEnd && !(document->attributes & kTxeEndsWithBreak));
+    if (offset == caret || offset + count == FirstPoint(document).offset)
+        ApplyInsertionStyle(document, offset, count);
+    {
+        txeMemoryUse<txeTextBlock> blocks(document->blocks);
+        txeInsertCachedPositions(document, &blocks[blockIndex], offset - blocks[blockIndex].start, count);
+        redrawFrom = txeInvalidateBlockLines(document, &blocks[blockIndex], offset, count);
+    }
+    LayOutInto(document, blockIndex, changed);
+    if (offset + count == document->textSize)
+        txeCheckFinalBreak(document);
+    return redrawFrom;
+}
+
+std::int32_t txeDeleteInBlock(txeDocument* document, std::int32_t start, std::int32_t* end,
+                              txeChangedRange* changed)
+{
+    std::int32_t blockIndex = 0;
+    txeTextBlock* found = txeFindBlock(document, start, &blockIndex, txeLoadText::Yes);
+    found->flags |= kTxeBlockTextChanged;
+    found->textState |= kTxeTextEdited;
+    const txeTextBlock before = *found;
+    txeUnuseMemory(document->blocks);
+    *end = std::min(*end, before.end);
+    const std::int32_t count = *end - start;
+    if (count <= 0)
+        return start;
+    txeOffsetPair atStart{start, start};
+    const bool startsParagraph = document->hooks.ParagraphBoundsHook(document, &atStart) == 1;
+    std::int32_t paragraphEnd = atStart.end;
+    if (!(txeCharClassAt(document->self, *end - 1, kParagraphEndClass) & kParagraphEndClass)) {
+        txeOffsetPair atEnd{*end, *end};
+        document->hooks.ParagraphBoundsHook(document, &atEnd);
+        paragraphEnd = atEnd.end;
+    }
+    const bool wholeParagraph = startsParagraph && *end == paragraphEnd;
+    txeNotifyStyleRanges(document, 13, start, count, 0);
+
+    std::uint16_t styleIndex = 0;
+    std::uint16_t parIndex = 0;
+    txeRecordIndexesAt(document, *end, &styleIndex, &parIndex, true);
+    txeRecordIndexesAt(document, start, &document->insertionStyle, nullptr, false);
+    document->attributes |= kDeletedFlag;
+    const std::int32_t stop = *end;
+    RemoveRunsWhere(document, document->styleRuns, true, [&](const txeRun& run, const txeRun&) {
+        return run.runStart >= start && run.runStart < stop;
+    });
+    RemoveRunsWhere(document, document->paragraphRuns, false, [&](const txeRun& run, const txeRun& next) {
+        return wholeParagraph ? run.runStart >= start && next.runStart <= stop
+                              : run.runStart > start && run.runStart <= stop;
+    });
+    RemoveThirdRuns(document, start, stop);
+    {
+        txeMemoryUse<txeTextBlock> blocks(document->blocks);
+        txeDeleteRecords(blocks[blockIndex].text, start - before.start, count);
+    }
+    document->textSize -= count;
+
+    const std::int32_t blockCount = txeGetRecordCount(document->blocks);
+    const bool emptied = before.end - before.start == count;
+    const bool tailOfInner = stop == before.end && blockIndex + 1 < blockCount;
+    const bool wholeBlock = blockCount > 1 && (emptied || tailOfInner);
+    std::int32_t redrawFrom = start;
+    if (!wholeBlock) {
+        txeMemoryUse<txeTextBlock> blocks(document->blocks);
+        txeDeleteCachedPositions(document, &blocks[blockIndex], start - before.start, count);
+    }
+    txeShiftOffsets(document, blockIndex, start, -count, false, false);
+    txeSetRunsAt(document, styleIndex, parIndex, start);
+    txeCleanUp(document, true, false);
+    txeDropInnerParRuns(document, start, start);
+    if (start >= document->textSize)
+        txeCheckFinalBreak(document);
+    txeCleanUp(document, false, true);
+    if (wholeBlock) {
+        {
+            txeMemoryUse<txeTextBlock> blocks(document->blocks);
+            txeTextBlock& block = blocks[blockIndex];
+            if (tailOfInner && !emptied)
+                block.flags |= kTxeBlockMergeNext;
+            block.flags = static_cast<std::uint16_t>((block.flags & ~kTxeBlockLinesValid) | kTxeBlockNeedsLayout);
+            if (emptied)
+                block.flags |= kTxeBlockMergeNext;
+        }
+        txeRebalanceBlocks(document);
+        if (changed)
+            *changed = txeChangedRange{0, document->textSize, document->textSize, -1, -1};
+    } else {
+        {
+            txeMemoryUse<txeTextBlock> blocks(document->blocks);
+            redrawFrom = txeInvalidateBlockLines(document, &blocks[blockIndex], start, -count);
+        }
+        LayOutInto(document, blockIndex, changed);
+    }
+    txeRefreshInsertionStyle(document);
+    return std::min(redrawFrom, start);
+}
+
+void txeShiftOffsets(txeDocument* document, std::int32_t blockIndex, std::int32_t offset, std::int32_t delta,
+                     bool styleFlag, bool parFlag)
+{
+    ShiftBlocks(document, blockIndex, delta);
+    txeShiftRuns(document->styleRuns, offset, delta, styleFlag);
+    txeShiftRuns(document->paragraphRuns, offset, delta, parFlag);
+    {
+        const std::int32_t count = txeGetRecordCount(document->thirdRuns);
+        txeMemoryUse<txeRun> runs(document->thirdRuns);
+        for (std::int32_t index = 0; index < count; ++index) {
+            if (runs[index].runStart >= offset)
+                runs[index].runStart += delta;
+        }
+    }
+    ShiftSelection(document, offset, delta);
+    ShiftTextRanges(document, offset, delta);
+    txeShiftMarks(document, document->firstMarks, offset, delta);
+    txeShiftMarks(document, document->secondMarks, offset, delta);
+    document->rememberedCaret = {};
+    document->hooks.OffsetsShiftedHook(document, offset, delta);
+}
+
+void txeShiftRuns(txeMemory runs, std::int32_t offset, std::int32_t delta, bool joinPrevious)
+{
+    const std::int32_t pivot = joinPrevious ? offset - 1 : offset;
+    const std::int32_t count = txeGetRecordCount(runs);
+    txeMemoryUse<txeRun> entries(runs);
+    bool first = true;
+    for (std::int32_t index = 0; index < count; ++index) {
+        txeRun& run = entries[index];
+        if (run.runStart <= pivot)
+            continue;
+        const bool stays = first && (run.runStart == 0 || (index + 1 < count &&
+                                                            run.runStart == entries[index + 1].runStart));
+        first = false;
+        if (!stays)
+            run.runStart = std::max(run.runStart + delta, 0);
+    }
+}
+
+void txeDropInnerParRuns(txeDocument* document, std::int32_t start, std::int32_t end)
+{
+    const std::int32_t limit = std::min(end + 1, document->textSize);
+    std::int32_t entry = 0;
+    txeFindRun(document->paragraphRuns, std::max(start - 1, 0), &entry);
+    txeUnuseMemory(document->paragraphRuns);
+    for (std::int32_t index = std::max(entry, 1); index < txeGetRecordCount(document->paragraphRuns) - 1;) {
+        txeRun run;
+        txeGetRecord(document->paragraphRuns, index, &run);
+        if (run.runStart >= limit)
+            break;
+        txeOffsetPair bounds{run.runStart, run.runStart};
+        if (document->hooks.ParagraphBoundsHook(document, &bounds) == 1) {
+            ++index;
+            continue;
+        }
+        txeAddParUses(document, run.runIndex, -1);
+        txeDeleteRecords(document->paragraphRuns, index, 1);
+    }
+}
+
+void txeCheckFinalBreak(txeDocument* document)
+{
+    document->attributes &= ~kTxeEndsWithBreak;
+    if (document->textSize > 0 &&
+        (txeCharClassAt(document->self, document->textSize - 1, kParagraphEndClass) & kParagraphEndClass))
+        document->attributes |= kTxeEndsWithBreak;
+}
+
+std::int32_t txeSelectionStart(txeMemory handle)
+{
+    Document document(handle);
+    return FirstPoint(document.get()).offset;
+}
+
+void txeClearSelectionFlag(txeDocument* document)
+{
+    txeMemoryUse<txeSelectionPoint>(document->selectionPoints)[0].flags &= ~kTxePointAtLineEnd;
+}
+
+void txeExtendChange(txeDocument* document, std::int32_t blockIndex, txeChangedRange* changed)
+{
+    if (blockIndex + 1 >= txeGetRecordCount(document->blocks))
+        return;
+    txeMemoryUse<txeTextBlock> blocks(document->blocks);
+    const txeTextBlock& block = blocks[blockIndex];
+    txeTextBlock& next = blocks[blockIndex + 1];
+    if (!(block.flags & kTxeBlockContinues) || changed->end < block.end || block.end >= document->textSize)
+        return;
+    txeChangedRange more;
+    txeBuildBlockLines(document, &next, &more, 0);
+    changed->end = std::max(changed->end, more.end);
+}
+
+void txeDrawCaret(txeDocument* document, std::int16_t mode)
+{
+    if (document->selectionRangeCount > 0)
+        return;
+    txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
+    document->hooks.CaretHook(document, &points[0], mode);
+}

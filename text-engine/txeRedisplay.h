@@ -1,0 +1,52 @@
+// Bringing the display up to date after a change: the lines of a range drawn block by block into the document's
+// device (or another), what the text no longer covers repainted, and the page decorations drawn.
+#pragma once
+
+#include "text-engine/txeRecords.h"
+
+// Draw modes.
+inline constexpr std::int16_t kTxeDrawNone = 0;
+inline constexpr std::int16_t kTxeDrawDefault = 1;
+inline constexpr std::int16_t kTxeDrawOver = 2;
+inline constexpr std::int16_t kTxeDrawClean = 3;
+inline constexpr std::int16_t kTxeDrawErase = 5;
+inline constexpr std::int16_t kTxeDrawOffscreen = 8;
+// Page extras given to the page decorations instead of the DrawPageAreaHook.
+inline constexpr std::int16_t kTxeDrawPageAreas = -32;
+
+// Document attributes.
+inline constexpr std::uint32_t kTxeRepaintWhenEmpty = 0x100000;
+inline constexpr std::uint32_t kTxePrinting = 0x200000;
+// Second attributes.
+inline constexpr std::uint32_t kTxePageExtrasDue = 0x400000;
+inline constexpr std::uint32_t kTxeLayOutBeforeDrawing = 0x2000;
+
+// Redraws the lines from first to last (-1: the text end) in the given or the document's device and visible area;
+// the first offset not drawn because it lies below the visible area, or the text size when all was reached.
+std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::int32_t first, std::int32_t last,
+                          txeMemory visibleArea, const txePoint* scrollDelta, std::int16_t mode, bool caret);
+// txeRedisplay, then the page extras when they are due.
+std::int32_t txeUpdateDisplay(txeDocument* document, txeGraphicDevice* device, std::int32_t first,
+                              std::int32_t last, txeMemory visibleArea, const txePoint* scrollDelta,
+                              std::int16_t mode, bool caret);
+// The redraw an edit asks for: mode 1 stands for 5.
+void txeRedrawChange(txeDocument* document, std::int32_t first, std::int32_t last, std::int16_t mode);
+
+// Shows the range with the device, visible area and page area replaced for the call; each may be none.
+void txeDisplayRange(txeMemory document, txeOffsetPair range, txeGraphicDevice* device, txeMemory visibleArea,
+                     txeMemory pageArea, const txePoint* scrollDelta, std::int16_t mode);
+void txeDisplay(txeMemory document, txeGraphicDevice* device, txeMemory visibleArea, txeMemory pageArea,
+                const txePoint* scrollDelta, std::int16_t mode);
+
+void txeDrawPageExtras(txeDocument* document, txeGraphicDevice* device, const txePoint* scrollDelta,
+                       txeMemory visibleArea, std::int16_t mode);
+// Opens a drawing bracket on the device (none: the document's) with the document's background; the hook's phase 1
+// closes it.
+void txeBeginDraw(txeDocument* document, txeGraphicDevice* device);
+void txeEndDraw(txeDocument* document, txeGraphicDevice* device);
+
+// Top of the first and bottom of the last record of the visual line holding the block-local offset.
+void txeLineExtent(const txeTextBlock* block, std::int32_t localOffset, std::int32_t* top, std::int32_t* bottom);
+// Characters of the segment to draw: a final control character is left out unless the style draws it.
+std::int32_t txeTrimSegment(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text,
+                            std::int32_t segmentStart, std::int32_t length);

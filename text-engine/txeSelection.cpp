@@ -1,0 +1,573 @@
+#include "text-engine/txeSelection.h"
+
+#include "text-engine/txeBlockLayout.h"
+#include "text-engine/txeBlockLookup.h"
+#include "text-engine/txeCaret.h"
+#include "text-engine/txeDocument.h"
+#include "text-engine/txeGeometry.h"
+#include "text-engine/txeHooks.h"
+#include "text-engine/txeInsertion.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txePlatformGraphics.h"
+#include "text-engine/txePositionCache.h"
+#include "text-engine/txeRedisplay.h"
+#include "text-engine/txeRuns.h"
+#include "text-engine/txeShape.h"
+#include "text-engine/txeTextBlock.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+using Document = txeMemoryUse<txeDocument>;
+
+constexpr std::uint16_t kLineBreakFlags = 0x600C;
+constexpr std::uint16_t kPointKeptFlags = 0x3C;
+constexpr std::uint16_t kPointInUnits = 0x10;
+constexpr std::int32_t kWidenStep = 8;
+
+std::vector<txeLineRecord> LinesOf(const txeTextBlock& block)
+{
+    const std::int32_t count = txeGetRecordCount(block.lineRecords);
+    std::vector<txeLineRecord> lines(static_cast<std::size_t>(count));
+    if (count > 0) {
+        txeMemoryUse<txeLineRecord> records(block.lineRecords);
+        std::copy(records.get(), records.get() + count, lines.begin());
+    }
+    return lines;
+}
+
+// The block holding the offset, laid out; a copy.
+txeTextBlock LaidOutBlock(txeDocument* document, std::int32_t offset, std::int32_t* blockIndex)
+{
+    txeTextBlock* block = txeFindBlock(document, offset, blockIndex, txeLoadText::Yes);
+    txeBuildBlockLines(document, block, nullptr, 0);
+    const txeTextBlock copy = *block;
+    txeUnuseMemory(document->blocks);
+    return copy;
+}
+
+std::int32_t SegmentLength(const txeTextBlock& block, const std::vector<txeLineRecord>& lines, std::size_t index)
+{
+    const std::int32_t next = index + 1 < lines.size() ? lines[index + 1].start : block.end - block.start;
+    return std::max(next - lines[index].start, 0);
+}
+
+// The places of the segment's boundaries from its left.
+std::vector<std::int32_t> SegmentPlaces(txeDocument* document, std::int32_t blockIndex,
+                                        const txeLineRecord& line, std::int32_t count)
+{
+    txeMemoryUse<txeTextBlock> blocks(document->blocks);
+    const txeMemory places = txeSegmentPositions(document, &blocks[blockIndex], &line, count, txeExtraToSigned(&line));
+    std::vector<std::int32_t> result(static_cast<std::size_t>(count) + 1);
+    {
+        txeMemoryUse<std::int32_t> values(places);
+        std::copy(values.get(), values.get() + count + 1, result.begin());
+    }
+    txeDisposeMemory(places);
+    return result;
+}
+
+std::int32_t VerticalDistance(const txeRect& rect, std::int32_t v)
+{
+    return v < rect.top ? rect.top - v : v >= rect.bottom ? v - rect.bottom + 1 : 0;
+}
+
+std::int32_t HorizontalDistance(const txeRect& rect, std::int32_t h)
+{
+    return h < rect.left ? rect.left - h : h >= rect.right ? h - rect.right + 1 : 0;
+}
+
+// The visible blocks' index nearest the point, laid out.
+std::int32_t BlockNear(txeDocument* document, txePoint at)
+{
+    const std::int32_t count = txeGetRecordCount(document->blocks);
+    std::int32_t best = 0;
+    std::int32_t bestDistance = std::numeric_limits<std::int32_t>::max();
+    for (std::int32_t index = 0; index < count; ++index) {
+        txeMemoryUse<txeTextBlock> blocks(document->blocks);
+        txeBuildBlockLines(document, &blocks[index], nullptr, 0);
+        if (blocks[index].flags & kTxeBlockAllHidden)
+            continue;
+        const std::int32_t distance = VerticalDistance(blocks[index].bounds, at.v);
+        if (distance < bestDistance) {
+            best = index;
+            bestDistance = distance;
+        }
+        if (distance == 0 || blocks[index].bounds.top > at.v)
+            break;
+    }
+    return best;
+}
+
+// The record index of the segment nearest the point: the visual line nearest vertically, then the segment.
+std::size_t SegmentNear(const std::vector<txeLineRecord>& lines, txePoint at)
+{
+    std::size_t best = 0;
+    std::int32_t bestDistance = std::numeric_limits<std::int32_t>::max();
+    for (std::size_t index = 0; index < lines.size() && lines[index].flags != kTxeEndRecordFlags; ++index) {
+        const std::int32_t distance = VerticalDistance(lines[index].bounds, at.v) * 65536 +
+                                      std::min(HorizontalDistance(lines[index].bounds, at.h), 65535);
+        if (distance < bestDistance) {
+            best = index;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void txeHitTest(txeDocument* document, const txePoint* point, std::int32_t flags, txeSelectionPoint* result)
+{
+    *result = txeSelectionPoint{};
+    result->savedPoint = *point;
+    txeUpdateDocumentHeight(document, true);
+    const std::int32_t blockIndex = BlockNear(document, *point);
+    txeTextBlock block;
+    txeGetRecord(document->blocks, blockIndex, &block);
+    const std::vector<txeLineRecord> lines = LinesOf(block);
+    if (block.end == block.start || lines.empty()) {
+        result->offset = block.start;
+        return;
+    }
+    // Beyond the text the point clamps to its first or last line.
+    txePoint at = *point;
+    if (at.v >= document->lastBlockBottom && blockIndex + 1 == txeGetRecordCount(document->blocks))
+        at.h = std::numeric_limits<std::int32_t>::max() / 2;
+    else if (at.v < block.bounds.top && blockIndex == 0)
+        at.h = std::numeric_limits<std::int32_t>::min() / 2;
+    const std::size_t index = SegmentNear(lines, at);
+    const txeLineRecord& line = lines[index];
+    const std::int32_t count = SegmentLength(block, lines, index);
+    const std::int32_t lineStart = block.start + line.start;
+    result->lineIndex = static_cast<std::uint16_t>(index);
+    result->segmentOffset = lineStart;
+    if (txeStyleAt(document, lineStart)->styleFlags & 0x4)
+        result->flags |= 0x20;
+    txeUnuseMemory(document->styles);
+
+    const std::vector<std::int32_t> places = SegmentPlaces(document, blockIndex, line, count);
+    std::int32_t candidates = count;
+    if (count > 0 && (line.flags & kLineBreakFlags))
+        --candidates;
+    std::int32_t bestOffset = 0;
+    std::int32_t bestDistance = std::numeric_limits<std::int32_t>::max();
+    for (std::int32_t boundary = 0; boundary <= candidates; ++boundary) {
+        std::int32_t x = line.bounds.left + places[static_cast<std::size_t>(boundary)];
+        if (boundary == count && (line.flags & kTxeLineTabSegment))
+            x = line.bounds.right;
+        if ((flags & kTxeHitAtOrBefore) && x > at.h && boundary > 0)
+            break;
+        const std::int32_t distance = std::abs(x - at.h);
+        // Ties go to the later boundary.
+        if (distance <= bestDistance) {
+            bestDistance = distance;
+            bestOffset = boundary;
+        }
+    }
+    result->offset = lineStart + bestOffset;
+    result->primaryX = places[static_cast<std::size_t>(bestOffset)];
+    result->secondaryX = result->primaryX;
+    if (bestOffset == count && (line.flags & kTxeLineLast) && result->offset < document->textSize)
+        result->flags |= kTxePointAtLineEnd;
+}
+
+void txeLocatePoint(txeDocument* document, txeSelectionPoint* point)
+{
+    std::int32_t blockIndex = 0;
+    const txeTextBlock block = LaidOutBlock(document, point->offset, &blockIndex);
+    point->flags &= kPointKeptFlags;
+    const std::vector<txeLineRecord> lines = LinesOf(block);
+    const std::int32_t local = point->offset - block.start;
+    point->lineIndex = 0;
+    point->primaryX = 0;
+    if (lines.empty() || local <= 0) {
+        point->segmentOffset = block.start;
+        point->secondaryX = 0;
+        return;
+    }
+    std::size_t index = 0;
+    while (index + 1 < lines.size() && lines[index + 1].flags != kTxeEndRecordFlags &&
+           lines[index + 1].start <= local)
+        ++index;
+    if ((point->flags & kTxePointAtLineEnd) && index > 0 && lines[index].start == local)
+        --index;
+    const txeLineRecord& line = lines[index];
+    const std::int32_t count = SegmentLength(block, lines, index);
+    const std::vector<std::int32_t> places = SegmentPlaces(document, blockIndex, line, count);
+    point->lineIndex = static_cast<std::uint16_t>(index);
+    point->segmentOffset = block.start + line.start;
+    point->primaryX = places[static_cast<std::size_t>(std::clamp(local - line.start, 0, count))];
+    point->secondaryX = point->primaryX;
+}
+
+std::int32_t txeCaretRect(txeMemory handle, std::int32_t offset, txeRect* rect)
+{
+    Document document(handle);
+    txeSelectionPoint point;
+    txeGetRecord(document->selectionPoints, 0, &point);
+    if (offset != -1)
+        point = txeSelectionPoint{std::clamp(offset, 0, document->textSize)};
+    txeLocatePoint(document.get(), &point);
+    std::int32_t blockIndex = 0;
+    const txeTextBlock block = LaidOutBlock(document.get(), point.offset, &blockIndex);
+    const std::vector<txeLineRecord> lines = LinesOf(block);
+    txeRect line{};
+    if (!lines.empty())
+        line = lines[std::min<std::size_t>(point.lineIndex, lines.size() - 1)].bounds;
+    const std::int32_t x = line.left + point.primaryX;
+    *rect = txeRect{line.top, x - 1, line.bottom, x};
+    txeOffsetRect(rect, document->device.origin.h - document->drawingOrigin.h,
+                  document->device.origin.v - document->drawingOrigin.v);
+    return document->selectionRangeCount == 0 ? 1 : 0;
+}
+
+void txeSetCaretOffset(txeMemory handle, std::int32_t offset)
+{
+    Document document(handle);
+    const std::int32_t at = std::clamp(offset, 0, document->textSize);
+    document->selectionRangeCount = 0;
+    txeSetMemorySize(document->selectionPoints, 2);
+    txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
+    points[0] = txeSelectionPoint{at, at, at};
+    points[0].flags = kTxePointRecompute;
+    points[1] = points[0];
+    document->anchorOffset = at;
+}
+
+void txeSelectionBounds(txeMemory handle, std::int32_t* least, std::int32_t* greatest)
+{
+    Document document(handle);
+    const std::int32_t used = document->selectionRangeCount == 0 ? 1 : document->selectionRangeCount * 2;
+    txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
+    *least = *greatest = points[0].offset;
+    for (std::int32_t index = 1; index < used; ++index) {
+        *least = std::min(*least, points[index].offset);
+        *greatest = std::max(*greatest, points[index].offset);
+    }
+}
+
+std::int32_t txeRangeCount(txeMemory handle)
+{
+    return Document(handle)->selectionRangeCount;
+}
+
+std::int32_t txeCaretVisible(txeMemory handle)
+{
+    return (Document(handle)->attributes & kTxeCaretVisible) ? 1 : 0;
+}
+
+std::vector<txeOffsetPair> txeSelectedRanges(txeDocument* document)
+{
+    std::vector<txeOffsetPair> ranges;
+    txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
+    for (std::int32_t range = 0; range < document->selectionRangeCount; ++range) {
+        const std::int32_t a = points[range * 2].offset;
+        const std::int32_t b = points[range * 2 + 1].offset;
+        ranges.push_back({std::min(a, b), std::max(a, b)});
+    }
+    std::sort(ranges.begin(), ranges.end(), [](const auto& x, const auto& y) { return x.start < y.start; });
+    return ranges;
+}
+
+void txeUnitRange(txeDocument* document, std::uint32_t modifiers, std::int32_t offset, std::int32_t* start,
+                  std::int32_t* end, bool leading)
+{
+    *start = *end = offset;
+    if (modifiers & kTxeClickWords)
+        txeWordBounds(document->self, offset, start, end,
+                      leading ? txeBoundsDirection::Backward : txeBoundsDirection::Forward, txeWordBlanks::Exclude);
+    else if (modifiers & kTxeClickParagraphs)
+        txeGetParagraphBounds(offset, start, end, document->self);
+    else if (modifiers & kTxeClickLines)
+        txeLineRangeAt(offset, start, end, document->self);
+    else if (modifiers & 0x80)
+        txeFieldBounds(document->self, offset, start, end, txeBoundsDirection::Forward);
+}
+
+void txeSelectOffsets(txeMemory handle, std::int32_t start, std::int32_t end, std::uint32_t units, bool draw)
+{
+    Document document(handle);
+    document->rememberedCaret = {};
+    if (draw) {
+        txeBeginDraw(document.get(), nullptr);
+        txeHideSelection(document.get(), false);
+    }
+    std::int32_t from = txeClampOffset(document.get(), start);
+    std::int32_t to = txeClampOffset(document.get(), end);
+    if (from > to)
+        std::swap(from, to);
+    if (units & kTxeClickUnits) {
+        std::int32_t ignored = 0;
+        txeUnitRange(document.get(), units, from, &from, &ignored, false);
+        txeUnitRange(document.get(), units, to, &ignored, &to, true);
+    }
+    const std::uint16_t flags = (units & kTxeClickWords) && from != to ? 0x11 : kTxePointRecompute;
+    if ((units & kTxeClickAddRange) && document->selectionRangeCount > 0 && from != to) {
+        const std::int32_t count = txeGetRecordCount(document->selectionPoints);
+        txeSetMemorySize(document->selectionPoints, count + 2);
+        ++document->selectionRangeCount;
+    } else {
+        txeSetMemorySize(document->selectionPoints, 2);
+        document->selectionRangeCount = from == to ? 0 : 1;
+        if (from == to)
+            document->anchorOffset = from;
+    }
+    {
+        const std::int32_t last = std::max<std::int32_t>(document->selectionRangeCount, 1) * 2 - 2;
+        txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
+        points[last] = txeSelectionPoint{from, from, from};
+        points[last + 1] = txeSelectionPoint{to, to, to};
+        points[last].flags = points[last + 1].flags = flags;
+    }
+    if (draw) {
+        txeUpdateHighlightShape(document.get());
+        txeShowSelection(document.get(), kTxeCaretAgain);
+        txeEndDraw(document.get(), nullptr);
+    }
+    if (document->selectionRangeCount == 0)
+        txeUpdateInsertionStyle(document.get());
+}
+
+void txeSelectPoint(txeDocument* document, const txeSelectionPoint* hit, std::uint32_t modifiers, bool extend,
+                    bool caret, bool draw)
+{
+    txeSelectionPoint point = *hit;
+    if (modifiers & kTxeClickUnits)
+        point.flags |= kPointInUnits;
+    point.unitStart = point.unitEnd = point.offset;
+    if (draw)
+        txeHideSelection(document, false);
+    const bool wasCaret = document->selectionRangeCount == 0;
+    if (extend) {
+        if (wasCaret) {
+            txeSetMemorySize(document->selectionPoints, 2);
+            document->selectionRangeCount = 1;
+        }
+        txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
+        txeSelectionPoint* range = &points[(document->selectionRangeCount - 1) * 2];
+        // The end nearer the new offset moves; the anchor stays.
+        if (std::abs(range[0].offset - point.offset) < std::abs(range[1].offset - point.offset) && !wasCaret)
+            std::swap(range[0], range[1]);
+        if (wasCaret)
+            range[0] = txeSelectionPoint{document->anchorOffset, document->anchorOffset, document->anchorOffset};
+        range[0].flags |= kTxePointRecompute;
+        if (modifiers & kTxeClickUnits) {
+            std::int32_t start = 0;
+            std::int32_t end = 0;
+            txeUnitRange(document, modifiers, point.offset, &start, &end, point.offset < range[0].offset);
+            const bool backwards = point.offset < range[0].offset;
+            point.offset = backwards ? std::min(start, document->firstClickUnit.start)
+                                     : std::max(end, document->firstClickUnit.end);
+            // The unit where the click began stays selected.
+            range[0].offset = backwards ? std::max(range[0].offset, document->firstClickUnit.end)
+                                        : std::min(range[0].offset, document->firstClickUnit.start);
+            document->lastClickUnit = {start, end};
+            point.flags |= kTxePointRecompute;
+        }
+        range[1] = point;
+    } else {
+        if ((modifiers & kTxeClickAddRange) && !wasCaret) {
+            txeSetMemorySize(document->selectionPoints, (document->selectionRangeCount + 1) * 2);
+            ++document->selectionRangeCount;
+        } else {
+            txeSetMemorySize(document->selectionPoints, 2);
+            document->selectionRangeCount = 1;
+        }
+        txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
+        txeSelectionPoint* range = &points[(document->selectionRangeCount - 1) * 2];
+        range[0] = range[1] = point;
+        if (modifiers & kTxeClickUnits) {
+            std::int32_t start = 0;
+            std::int32_t end = 0;
+            txeUnitRange(document, modifiers, point.offset, &start, &end, false);
+            range[0].offset = start;
+            range[1].offset = end;
+            range[0].flags |= kTxePointRecompute;
+            range[1].flags |= kTxePointRecompute;
+            document->firstClickUnit = document->lastClickUnit = {start, end};
+        }
+    }
+    {
+        txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
+        const std::int32_t last = (document->selectionRangeCount - 1) * 2;
+        if (document->selectionRangeCount == 1 && points[last].offset == points[last + 1].offset)
+            document->selectionRangeCount = 0;
+    }
+    if (!draw)
+        return;
+    txeShowSelection(document, caret ? kTxeCaretShow : kTxeCaretAgain);
+}
+
+void txeScreenToDocument(txeDocument* document, const txePoint* point, txePoint* out)
+{
+    txePoint at = *point;
+    const txeScaling inverse{document->scaling.originV, document->scaling.originH, -document->scaling.factor};
+    txeScalePoint(&inverse, nullptr, &at);
+    out->v = at.v + document->drawingOrigin.v - document->device.origin.v;
+    out->h = at.h + document->drawingOrigin.h - document->device.origin.h;
+}
+
+std::int32_t txeTrackClick(txeMemory handle, const txePoint* point, std::int16_t phase, std::uint32_t modifiers,
+                           std::int32_t, bool)
+{
+    txeFlushKeyBuffer(handle);
+    Document document(handle);
+    if (phase == kTxeMouseDown) {
+        document->attributes2 |= kTxeInputRefused;
+        if (document->selectionRangeCount == 0)
+            document->anchorOffset = txeClampOffset(document.get(), -1);
+        document->attributes |= kTxeChanged;
+    }
+    txeBeginDraw(document.get(), nullptr);
+    txePoint at;
+    txeScreenToDocument(document.get(), point, &at);
+    txeSelectionPoint hit;
+    document->hooks.PointToOffsetHook(document.get(), &at, (modifiers & 0x180) ? kTxeHitAtOrBefore : 0, &hit);
+    document->rememberedCaret = {};
+    const bool extend = phase != kTxeMouseDown || (modifiers & kTxeClickExtend);
+    txeSelectPoint(document.get(), &hit, modifiers, extend, true, true);
+    if (phase == kTxeMouseDown && !extend)
+        document->anchorOffset = hit.offset;
+    if (phase == kTxeMouseUp) {
+        // Touching ranges merge.
+        std::vector<txeOffsetPair> ranges = txeSelectedRanges(document.get());
+        if (ranges.size() > 1) {
+            std::vector<txeOffsetPair> merged{ranges.front()};
+            for (std::size_t index = 1; index < ranges.size(); ++index) {
+                if (ranges[index].start <= merged.back().end)
+                    merged.back().end = std::max(merged.back().end, ranges[index].end);
+                else
+                    merged.push_back(ranges[index]);
+            }
+            document->selectionRangeCount = static_cast<std::uint16_t>(merged.size());
+            txeSetMemorySize(document->selectionPoints, static_cast<std::int32_t>(merged.size()) * 2);
+            txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
+            for (std::size_t index = 0; index < merged.size(); ++index) {
+                points[index * 2] = txeSelectionPoint{merged[index].start, merged[index].start, merged[index].start};
+                points[index * 2 + 1] = txeSelectionPoint{merged[index].end, merged[index].end, merged[index].end};
+                points[index * 2].flags = points[index * 2 + 1].flags = kTxePointRecompute;
+            }
+        }
+        if (document->selectionRangeCount == 0) {
+            txeUpdateInsertionStyle(document.get());
+            document->rememberedCaret = {};
+        }
+        document->attributes2 &= ~kTxeInputRefused;
+    }
+    txePoint first{};
+    txePoint second{};
+    document->hooks.ClickLoopHook(document.get(), phase, static_cast<std::int32_t>(modifiers), 0, &first, &second);
+    txeEndDraw(document.get(), nullptr);
+    return 0;
+}
+
+void txeRangesToShape(txeDocument* document, txeSelectionPoint* points, std::int32_t rangeCount, txeMemory shape)
+{
+    txeSetShapeRect(shape, nullptr);
+    bool any = false;
+    for (std::int32_t range = 0; range < rangeCount; ++range) {
+        txeSelectionPoint from = points[range * 2];
+        txeSelectionPoint to = points[range * 2 + 1];
+        if (from.offset > to.offset)
+            std::swap(from, to);
+        if (from.offset == to.offset)
+            continue;
+        txeRect first;
+        txeRect last;
+        txeCaretRect(document->self, from.offset, &first);
+        txeCaretRect(document->self, to.offset, &last);
+        const txePoint view{document->device.origin.v - document->drawingOrigin.v,
+                            document->device.origin.h - document->drawingOrigin.h};
+        txeOffsetRect(&first, -view.h, -view.v);
+        txeOffsetRect(&last, -view.h, -view.v);
+        txeRect page;
+        txeShapeBounds(&page, document->pageArea);
+        const auto add = [&](const txeRect& rect) {
+            if (txeRectIsEmpty(&rect))
+                return;
+            if (any)
+                txeAddRect(shape, &rect);
+            else
+                txeSetShapeRect(shape, &rect);
+            any = true;
+        };
+        if (first.top == last.top) {
+            add(txeRect{first.top, first.right, first.bottom, last.right});
+            continue;
+        }
+        add(txeRect{first.top, first.right, first.bottom, page.right});
+        add(txeRect{first.bottom, page.left, last.top, page.right});
+        add(txeRect{last.top, page.left, last.bottom, last.right});
+    }
+    txeComputeShapeBounds(shape);
+}
+
+void txeBuildHighlightShape(txeDocument* document, txeSelectionPoint* points, std::int32_t rangeCount,
+                            txeMemory shape)
+{
+    if (rangeCount == 0) {
+        txeSetShapeRect(shape, nullptr);
+        return;
+    }
+    document->hooks.MultiRangeHook(document, points, rangeCount, shape);
+}
+
+void txeUpdateHighlightShape(txeDocument* document)
+{
+    txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
+    txeBuildHighlightShape(document, points.get(), document->selectionRangeCount, document->highlight);
+}
+
+void txeHideSelection(txeDocument* document, bool bracket)
+{
+    if (document->selectionRangeCount == 0) {
+        txeDrawCaret(document, kTxeCaretHide);
+        return;
+    }
+    if (bracket)
+        txeBeginDraw(document, nullptr);
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+    txeSelectionBounds(document->self, &first, &last);
+    const std::uint16_t count = document->selectionRangeCount;
+    document->selectionRangeCount = 0;
+    // Redrawing the highlighted lines without the highlight takes it away.
+    txeRedisplay(document, nullptr, first, last, kTxeNoMemory, nullptr, kTxeDrawErase, false);
+    document->selectionRangeCount = count;
+    if (bracket)
+        txeEndDraw(document, nullptr);
+}
+
+void txeShowSelection(txeDocument* document, std::int16_t mode)
+{
+    if (document->selectionRangeCount == 0) {
+        if (mode == kTxeCaretRedraw)
+            txeDrawCaret(document, kTxeCaretAgain);
+        txeDrawCaret(document, mode == kTxeCaretAgain ? kTxeCaretShow : mode);
+        return;
+    }
+    txeUpdateHighlightShape(document);
+    document->hooks.HighlightHook(document, document->highlight);
+    if (mode == kTxeCaretHideForChange)
+        txeDrawCaret(document, kTxeCaretHideForChange);
+}
+
+void txePaintHighlightShape(txeDocument* document, txeMemory shape)
+{
+    const txePoint view{document->device.origin.v - document->drawingOrigin.v,
+                        document->device.origin.h - document->drawingOrigin.h};
+    txeShapeWalk walk;
+    txeBeginShapeWalk(shape, &walk);
+    for (std::int16_t index = 0; index < walk.count; ++index) {
+        txeRect moved;
+        txeCopyOffsetScaleRect(&document->scaling, &walk.rects[index], &moved, &view);
+        txeShortRect platform;
+        txeLongToShortRect(&moved, nullptr, &platform);
+        txeGraphics().PaintHighlight(platform);
+    }
+    txeUnuseMemory(shape);
+}

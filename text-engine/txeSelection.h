@@ -1,0 +1,66 @@
+// The selection of a document: a caret or ranges kept as selection points, hit testing of points to offsets and
+// back, click tracking, the highlight shape and the showing and hiding of caret and highlight.
+#pragma once
+
+#include "text-engine/txeRecords.h"
+
+#include <vector>
+
+// Caret hook mode: draw the caret again after a redisplay.
+inline constexpr std::int16_t kTxeCaretAgain = 8;
+
+// Click modifiers.
+inline constexpr std::uint32_t kTxeClickExtend = 0x1;
+inline constexpr std::uint32_t kTxeClickWords = 0x2;
+inline constexpr std::uint32_t kTxeClickParagraphs = 0x4;
+inline constexpr std::uint32_t kTxeClickLines = 0x8;
+inline constexpr std::uint32_t kTxeClickAddRange = 0x20;
+inline constexpr std::uint32_t kTxeClickUnits = 0xCE;
+
+// Click phases.
+inline constexpr std::int16_t kTxeMouseDown = 0;
+inline constexpr std::int16_t kTxeMouseStillDown = 1;
+inline constexpr std::int16_t kTxeMouseUp = 2;
+
+// Hit-test flag: only boundaries at or left of the point count.
+inline constexpr std::int32_t kTxeHitAtOrBefore = 0x1;
+
+// The default PointToOffsetHook: the selection point nearest a point in document coordinates.
+void txeHitTest(txeDocument* document, const txePoint* point, std::int32_t flags, txeSelectionPoint* result);
+// Recomputes the point's line index and places from its offset.
+void txeLocatePoint(txeDocument* document, txeSelectionPoint* point);
+
+// The caret's rectangle at the offset (-1: the first point) in view coordinates; 1 for a caret selection.
+std::int32_t txeCaretRect(txeMemory document, std::int32_t offset, txeRect* rect);
+void txeSetCaretOffset(txeMemory document, std::int32_t offset);
+void txeSelectionBounds(txeMemory document, std::int32_t* least, std::int32_t* greatest);
+std::int32_t txeRangeCount(txeMemory document);
+std::int32_t txeCaretVisible(txeMemory document);
+// The selected ranges, each ordered and all in text order; empty for a caret.
+std::vector<txeOffsetPair> txeSelectedRanges(txeDocument* document);
+
+// Sets one range (or adds one with kTxeClickAddRange) from two offsets (-1: the selection start), widened by the
+// unit bits.
+void txeSelectOffsets(txeMemory document, std::int32_t start, std::int32_t end, std::uint32_t units, bool draw);
+// The selection after a hit at the point.
+void txeSelectPoint(txeDocument* document, const txeSelectionPoint* point, std::uint32_t modifiers, bool extend,
+                    bool caret, bool draw);
+// Tracks one phase of a click at a device point; the result of a style's click procedure, else 0.
+std::int32_t txeTrackClick(txeMemory document, const txePoint* point, std::int16_t phase, std::uint32_t modifiers,
+                           std::int32_t reference, bool autoScroll);
+// The unit around the offset that the modifiers' unit bit names.
+void txeUnitRange(txeDocument* document, std::uint32_t modifiers, std::int32_t offset, std::int32_t* start,
+                  std::int32_t* end, bool leading);
+// A device point in document coordinates.
+void txeScreenToDocument(txeDocument* document, const txePoint* point, txePoint* out);
+
+// The default MultiRangeHook: the shape, in document coordinates, that the ranges cover.
+void txeRangesToShape(txeDocument* document, txeSelectionPoint* points, std::int32_t rangeCount, txeMemory shape);
+void txeBuildHighlightShape(txeDocument* document, txeSelectionPoint* points, std::int32_t rangeCount,
+                            txeMemory shape);
+void txeUpdateHighlightShape(txeDocument* document);
+// The default HighlightHook: paints the shape's rectangles, moved to the view, as highlighted.
+void txePaintHighlightShape(txeDocument* document, txeMemory shape);
+
+void txeHideSelection(txeDocument* document, bool bracket);
+void txeShowSelection(txeDocument* document, std::int16_t mode);
