@@ -205,10 +205,12 @@ void ApplyInsertionStyle(txeDocument* document, std::int32_t offset, std::int32_
     txeRefreshInsertionStyle(document);
 }
 
-void LayOutInto(txeDocument* document, std::int32_t blockIndex, txeChangedRange* changed)
+void LayOutInto(txeDocument* document, std::int32_t blockIndex, txeChangedRange* changed, std::int32_t start,
+                std::int32_t end)
 {
     if (!changed)
         return;
+    *changed = txeChangedRange{0, start, end, -1, -1};
     {
         txeMemoryUse<txeTextBlock> blocks(document->blocks);
         txeBuildBlockLines(document, &blocks[blockIndex], changed, 0);
@@ -235,7 +237,6 @@ std::int32_t InsertString(txeDocument* document, const std::uint8_t* bytes, std:
     if (drawMode == kTxeDrawDefault && count <= maximum) {
         txeChangedRange changed;
         redrawFrom = txeInsertIntoBlock(document, bytes, count, offset, &changed, kTxeInputString);
-        redrawFrom = std::min(redrawFrom, changed.start);
         redrawTo = std::max(changed.end, offset + count);
     } else {
         if (count > maximum)
@@ -489,7 +490,7 @@ void txeInsertAtCaret(txeDocument* document, txeSelectionPoint* point, const std
                                                        drawMode != kTxeDrawNone ? &changed : nullptr,
                                                        kTxeInputTyped);
     txeClearSelectionFlag(document);
-    std::int32_t from = std::min(redrawFrom, changed.start);
+    std::int32_t from = redrawFrom;
     RebalanceIfDue(document, &from);
     // The one-line shortcut is not taken: redrawing the changed lines is always right.
     if (drawMode != kTxeDrawNone)
@@ -529,7 +530,7 @@ std::int32_t txeInsertIntoBlock(txeDocument* document, const std::uint8_t* bytes
         txeInsertCachedPositions(document, &blocks[blockIndex], offset - blocks[blockIndex].start, count);
         redrawFrom = txeInvalidateBlockLines(document, &blocks[blockIndex], offset, count);
     }
-    LayOutInto(document, blockIndex, changed);
+    LayOutInto(document, blockIndex, changed, offset, offset + count);
     if (offset + count == document->textSize)
         txeCheckFinalBreak(document);
     return redrawFrom;
@@ -613,7 +614,7 @@ std::int32_t txeDeleteInBlock(txeDocument* document, std::int32_t start, std::in
             txeMemoryUse<txeTextBlock> blocks(document->blocks);
             redrawFrom = txeInvalidateBlockLines(document, &blocks[blockIndex], start, -count);
         }
-        LayOutInto(document, blockIndex, changed);
+        LayOutInto(document, blockIndex, changed, start, start);
     }
     txeRefreshInsertionStyle(document);
     return std::min(redrawFrom, start);

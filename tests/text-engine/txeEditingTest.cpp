@@ -1,0 +1,321 @@
+#include "tests/text-engine/txeMeasuringFixture.h"
+#include "text-engine/txeBlockLayout.h"
+#include "text-engine/txeCaretMove.h"
+#include "text-engine/txeInsertion.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txeRedisplay.h"
+#include "text-engine/txeRuns.h"
+#include "text-engine/txeSelection.h"
+#include "text-engine/txeShape.h"
+#include "text-engine/txeTextBlock.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::int32_t> gPieces;
+
+void RecordPieces(txeDocument*, std::int32_t, std::int32_t delta)
+{
+    if (delta > 0)
+        gPieces.push_back(delta);
+}
+
+std::int32_t AlwaysBuffer(txeDocument*, const std::uint8_t*, std::int32_t)
+{
+    return 1;
+}
+
+// A 60-point column (10 characters of 6 points) shown whole in a window.
+class txeEditingTest : public txeMeasuringFixture {
+protected:
+    void SetUp() override
+    {
+        txeMeasuringFixture::SetUp();
+        const txeRect page{0, 0, 1000, 60};
+        txeSetShapeRect(mDocument->pageArea, &page);
+        txeComputeShapeBounds(mDocument->pageArea);
+        txeSetShapeRect(mDocument->visibleArea, &page);
+        txeComputeShapeBounds(mDocument->visibleArea);
+        gPieces.clear();
+    }
+
+    void Type(const std::string& text, std::int16_t mode = kTxeDrawNone, std::uint32_t flags = 0)
+    {
+        txeInsertTyped(mHandle, Bytes(text), static_cast<std::int32_t>(text.size()), -1, kTxeInputTyped, flags,
+                       mode);
+    }
+    void Insert(const std::string& text, std::int32_t offset = -1, std::int16_t mode = kTxeDrawNone)
+    {
+        txeInsertTyped(mHandle, Bytes(text), static_cast<std::int32_t>(text.size()), offset, kTxeInputString, 0,
+                       mode);
+    }
+
+    std::string Text()
+    {
+        std::string all;
+        for (std::int32_t index = 0; index < txeGetRecordCount(mDocument->blocks); ++index)
+            all += BlockText(index);
+        return all;
+    }
+
+    std::vector<std::string> DrawnTexts()
+    {
+        std::vector<std::string> texts;
+        for (const auto& drawn : mGraphics.drawn)
+            texts.push_back(drawn.text);
+        return texts;
+    }
+
+    std::int32_t Caret() { return txeSelectionStart(mHandle); }
+    void Select(std::int32_t start, std::int32_t end) { txeSelectOffsets(mHandle, start, end, 0, false); }
+    std::vector<txeRun> Runs(txeMemory runs)
+    {
+        std::vector<txeRun> all(static_cast<std::size_t>(txeGetRecordCount(runs)));
+        txeMemoryUse<txeRun> entries(runs);
+        std::copy(entries.get(), entries.get() + all.size(), all.begin());
+        return all;
+    }
+};
+
+TEST_F(txeEditingTest, TypingAndDeletingKeepsTextCaretAndSizeInStep)
+{
+    Type("hello world");
+    EXPECT_EQ(Text(), "hello world");
+    EXPECT_EQ(Caret(), 11);
+    Type("\x08\x08");
+    EXPECT_EQ(Text(), "hello wor");
+    txeSetCaretOffset(mHandle, 0);
+    Type("\x08");  // at the start nothing goes
+    Type("\x7F");  // forward delete
+    EXPECT_EQ(Text(), "ello wor");
+    EXPECT_EQ(mDocument->textSize, 8);
+    Select(1, 4);
+    Type("\x08");
+    EXPECT_EQ(Text(), "e wor");
+    EXPECT_EQ(txeRangeCount(mHandle), 0);
+    EXPECT_EQ(Caret(), 1);
+}
+
+TEST_F(txeEditingTest, TypedTextReplacesTheSelectionAndMovesLaterPointsAndMarks)
+{
+    Insert("abcdefghij");
+    Select(2, 5);
+    Type("XY");
+    EXPECT_EQ(Text(), "abXYfghij");
+    EXPECT_EQ(Caret(), 4);
+    txeOffsetPair range{0, 2};
+    txeDeleteRange(mHandle, &range, kTxeDrawNone);
+    EXPECT_EQ(Text(), "XYfghij");
+    EXPECT_EQ(Caret(), 2);
+}
+
+TEST_F(txeEditingTest, BufferedTypingWaitsForTheNextEdit)
+{
+    mDocument->hooks.KeyBufferHook = AlwaysBuffer;
+    Type("ab", kTxeDrawDefault);
+    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(txeInsertTyped(mHandle, Bytes("c"), 1, -1, kTxeInputTyped, 0, kTxeDrawDefault), 0);
+    txeOffsetPair nothing{0, 0};
+    txeDeleteRange(mHandle, &nothing, kTxeDrawNone);
+    EXPECT_EQ(Text(), "abc");
+}
+
+TEST_F(txeEditingTest, RefusedInputChangesNothing)
+{
+    mDocument->attributes2 |= kTxeInputRefused;
+    EXPECT_EQ(txeInsertTyped(mHandle, Bytes("a"), 1, -1, kTxeInputTyped, 0, kTxeDrawDefault), 0);
+    EXPECT_EQ(mDocument->textSize, 0);
+}
+
+TEST_F(txeEditingTest, LargeStringsGoInPiecesNoLargerThanABlock)
+{
+    mDocument->hooks.OffsetsShiftedHook = RecordPieces;
+    Insert(std::string(25000, 'x'), -1, kTxeDrawDefault);
+    EXPECT_EQ(mDocument->textSize, 25000);
+    ASSERT_EQ(gPieces, (std::vector<std::int32_t>{10240, 10240, 4520}));
+    for (std::int32_t index = 0; index < txeGetRecordCount(mDocument->blocks); ++index)
+        EXPECT_LE(Block(index).end - Block(index).start, 10240 + 10240 / 2);
+    EXPECT_EQ(Text(), std::string(25000, 'x'));
+}
+
+TEST_F(txeEditingTest, DeletingAcrossBlocksJoinsTheText)
+{
+    SetBlocks({"abc\r", "def\r", "ghi"});
+    txeOffsetPair range{2, 9};
+    txeDeleteRange(mHandle, &range, kTxeDrawNone);
+    EXPECT_EQ(Text(), "abhi");
+    EXPECT_EQ(mDocument->textSize, 4);
+}
+
+TEST_F(txeEditingTest, InsertedTextJoinsTheStyleRunBeforeIt)
+{
+    Insert("aaaa");
+    std::uint16_t styleB = 0;
+    {
+        txeStyleRecord style = Style(0);
+        style.pointSize = 24 << 16;
+        styleB = static_cast<std::uint16_t>(txeGetRecordCount(mDocument->styles));
+        *static_cast<txeStyleRecord*>(txeAppendRecords(mDocument->styles, 1, false)) = style;
+        txeUnuseMemory(mDocument->styles);
+    }
+    Insert("bbbb");
+    // Style B from offset 4, set by hand.
+    txeRun* first = static_cast<txeRun*>(txeInsertRecords(mDocument->styleRuns, 1, 1));
+    *first = txeRun{4, styleB, 0};
+    txeUnuseMemory(mDocument->styleRuns);
+    txeAddStyleUses(mDocument, styleB, 1);
+    mDocument->insertionStyle = 65535;
+    Insert("c", 4);
+    const std::vector<txeRun> runs = Runs(mDocument->styleRuns);
+    EXPECT_EQ(runs[1].runStart, 5);
+    Insert("d", 0);
+    EXPECT_EQ(Runs(mDocument->styleRuns)[1].runStart, 6);
+}
+
+TEST_F(txeEditingTest, ShiftRunsMovesRunsAfterThePivotOnly)
+{
+    struct Case {
+        bool join;
+        std::int32_t expected;
+    };
+    for (const Case& c : {Case{true, 8}, Case{false, 5}}) {
+        const txeMemory runs = txeAllocMemory(&mMemory, sizeof(txeRun), 3, 0, true);
+        {
+            txeMemoryUse<txeRun> entries(runs);
+            entries[0] = {0, 0, 0};
+            entries[1] = {5, 1, 0};
+            entries[2] = {12, 1, 0};
+        }
+        txeShiftRuns(runs, 5, 3, c.join);
+        {
+            txeMemoryUse<txeRun> entries(runs);
+            EXPECT_EQ(entries[0].runStart, 0);
+            EXPECT_EQ(entries[1].runStart, c.expected);
+            EXPECT_EQ(entries[2].runStart, 15);
+        }
+        txeDisposeMemory(runs);
+    }
+}
+
+TEST_F(txeEditingTest, TypingRedrawsOnlyTheChangedLine)
+{
+    Insert("one two\rthree\rfour");
+    txeDisplay(mHandle, nullptr, kTxeNoMemory, kTxeNoMemory, nullptr, kTxeDrawOver);
+    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"one two", "three", "four"}));
+    mGraphics.drawn.clear();
+    mGraphics.filled.clear();
+    txeSetCaretOffset(mHandle, 10);
+    Type("X", kTxeDrawDefault);
+    // Lines above the change are left alone.
+    const std::vector<std::string> redrawn = DrawnTexts();
+    ASSERT_FALSE(redrawn.empty());
+    EXPECT_EQ(redrawn.front(), "thXree");
+    EXPECT_EQ(std::count(redrawn.begin(), redrawn.end(), "one two"), 0);
+    EXPECT_FALSE(mGraphics.filled.empty());  // the line was erased before drawing
+}
+
+TEST_F(txeEditingTest, DeletingTheLastLinesRepaintsTheStripTheyCovered)
+{
+    Insert("one\rtwo\rthree");
+    txeDisplay(mHandle, nullptr, kTxeNoMemory, kTxeNoMemory, nullptr, kTxeDrawOver);
+    const std::int32_t oldBottom = mDocument->lastBlockBottom;
+    mGraphics.filled.clear();
+    txeOffsetPair tail{3, 13};
+    txeDeleteRange(mHandle, &tail, kTxeDrawDefault);
+    ASSERT_FALSE(mGraphics.filled.empty());
+    EXPECT_EQ(mGraphics.filled.back().first.bottom, oldBottom);
+}
+
+TEST_F(txeEditingTest, ClicksMapToOffsetsAndBack)
+{
+    Insert("abcdef\rghij");
+    struct Case {
+        txePoint point;
+        std::int32_t offset;
+    };
+    const std::int32_t lineHeight = Style(0).ascent + Style(0).descent;
+    for (const Case& c : {Case{{2, 0}, 0}, Case{{2, 8}, 1}, Case{{2, 9}, 2}, Case{{2, 500}, 6},
+                          Case{{lineHeight + 2, 13}, 9}, Case{{900, 0}, 11}, Case{{-50, 30}, 0}}) {
+        txeTrackClick(mHandle, &c.point, kTxeMouseDown, 0, 0, false);
+        txeTrackClick(mHandle, &c.point, kTxeMouseUp, 0, 0, false);
+        EXPECT_EQ(Caret(), c.offset) << c.point.v << "," << c.point.h;
+        txeRect caret;
+        txeCaretRect(mHandle, c.offset, &caret);
+        txeSelectionPoint back;
+        const txePoint at{caret.top + 1, caret.right};
+        txeHitTest(mDocument, &at, 0, &back);
+        EXPECT_EQ(back.offset, c.offset);
+    }
+}
+
+TEST_F(txeEditingTest, DraggingExtendsFromWhereTheClickBegan)
+{
+    Insert("abcdefghij");
+    const txePoint down{2, 12};
+    const txePoint drag{2, 42};
+    txeTrackClick(mHandle, &down, kTxeMouseDown, 0, 0, false);
+    txeTrackClick(mHandle, &drag, kTxeMouseStillDown, 0, 0, false);
+    txeTrackClick(mHandle, &drag, kTxeMouseUp, 0, 0, false);
+    std::int32_t least = 0;
+    std::int32_t greatest = 0;
+    txeSelectionBounds(mHandle, &least, &greatest);
+    EXPECT_EQ(least, 2);
+    EXPECT_EQ(greatest, 7);
+    EXPECT_EQ(txeRangeCount(mHandle), 1);
+    EXPECT_FALSE(mGraphics.highlighted.empty());
+}
+
+TEST_F(txeEditingTest, ArrowKeysStepAndCollapse)
+{
+    Insert("abcdefghijkl");
+    Select(5, 10);
+    Type("\x1C");  // left
+    EXPECT_EQ(Caret(), 4);
+    EXPECT_EQ(txeRangeCount(mHandle), 0);
+    Type("\x1D\x1D");  // right twice
+    EXPECT_EQ(Caret(), 6);
+    Type("\x1D", kTxeDrawNone, kTxeKeyExtend);
+    std::int32_t least = 0;
+    std::int32_t greatest = 0;
+    txeSelectionBounds(mHandle, &least, &greatest);
+    EXPECT_EQ(least, 6);
+    EXPECT_EQ(greatest, 7);
+    txeSetCaretOffset(mHandle, 0);
+    Type("\x1C");
+    EXPECT_EQ(Caret(), 0);
+}
+
+TEST_F(txeEditingTest, UpAndDownMoveBetweenLines)
+{
+    Insert("abcdefghijklmnop");  // the second line starts at 9
+    txeSetCaretOffset(mHandle, 13);
+    Type("\x1E");  // up
+    EXPECT_EQ(Caret(), 4);
+    Type("\x1E");  // up again stays on the first line
+    EXPECT_EQ(Caret(), 4);
+    Type("\x1F");  // down
+    EXPECT_EQ(Caret(), 13);
+}
+
+TEST_F(txeEditingTest, SmartQuotesOpenAfterBlanksAndCloseAfterLetters)
+{
+    mDocument->attributes |= kTxeSmartQuotes;
+    mGlobals.defaultStyleProcs.charClass = [](txeDocument*, txeRunWalker*, const std::uint8_t* text, std::int32_t,
+                                              std::int32_t, std::int32_t, std::int32_t index, std::uint32_t mask) {
+        const std::uint8_t byte = text[index];
+        std::uint32_t bits = txeFake::ClassOfByte(byte);
+        if (byte == '"')
+            bits |= 0x4000000;
+        if (byte == '\'')
+            bits |= 0xC000000;
+        return bits & mask;
+    };
+    txeMemoryUse<txeStyleRecord>(mDocument->styles)[0].styleProcs = mGlobals.defaultStyleProcs;
+    Type("\"a b\" it's");
+    EXPECT_EQ(Text(), "\xD2" "a b\xD3 it\xD5s");
+}
+
+} // namespace
