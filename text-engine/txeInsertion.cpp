@@ -85,7 +85,8 @@ std::int32_t DeleteBlockByBlock(txeDocument* document, std::int32_t start, std::
     std::int32_t redrawFrom = start;
     while (end > start) {
         std::int32_t clipped = end;
-        redrawFrom = std::min(redrawFrom, txeDeleteInBlock(document, start, &clipped, nullptr));
+        txeChangedRange changed;
+        redrawFrom = std::min(redrawFrom, txeDeleteInBlock(document, start, &clipped, &changed));
         end -= clipped - start;
     }
     return redrawFrom;
@@ -203,6 +204,30 @@ void ApplyInsertionStyle(txeDocument* document, std::int32_t offset, std::int32_
     txeCleanUp(document, true, false);
     document->insertionStyle = wanted;
     txeRefreshInsertionStyle(document);
+}
+
+// Lines that started inside deleted text no longer hold a line of their own: they are laid out again.
+std::int32_t InvalidateDeletedLines(txeDocument* document, txeTextBlock* block, std::int32_t start,
+                                    std::int32_t count)
+{
+    std::vector<bool> inside;
+    if (block->lineRecords != kTxeNoMemory && (block->flags & kTxeBlockLinesValid)) {
+        const std::int32_t lines = txeGetRecordCount(block->lineRecords);
+        txeMemoryUse<txeLineRecord> records(block->lineRecords);
+        const std::int32_t local = start - block->start;
+        for (std::int32_t index = 0; index < lines; ++index)
+            inside.push_back(records[index].flags != kTxeEndRecordFlags && records[index].start > local &&
+                             records[index].start <= local + count);
+    }
+    const std::int32_t redrawFrom = txeInvalidateBlockLines(document, block, start, -count);
+    if (inside.empty() || block->lineRecords == kTxeNoMemory)
+        return redrawFrom;
+    txeMemoryUse<txeLineRecord> records(block->lineRecords);
+    for (std::size_t index = 0; index < inside.size(); ++index) {
+        if (inside[index])
+            records[static_cast<std::int32_t>(index)].flags &= static_cast<std::uint16_t>(~kTxeLineValid);
+    }
+    return redrawFrom;
 }
 
 void LayOutInto(txeDocument* document, std::int32_t blockIndex, txeChangedRange* changed, std::int32_t start,
@@ -612,7 +637,7 @@ std::int32_t txeDeleteInBlock(txeDocument* document, std::int32_t start, std::in
     } else {
         {
             txeMemoryUse<txeTextBlock> blocks(document->blocks);
-            redrawFrom = txeInvalidateBlockLines(document, &blocks[blockIndex], start, -count);
+            redrawFrom = InvalidateDeletedLines(document, &blocks[blockIndex], start, count);
         }
         LayOutInto(document, blockIndex, changed, start, start);
     }

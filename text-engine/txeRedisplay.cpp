@@ -92,7 +92,8 @@ bool DrawBlockLines(Pass& pass, const txeTextBlock& block, std::int32_t first, s
         const std::int32_t lineEnd =
             end + 1 < lines.size() && lines[end + 1].flags != kTxeEndRecordFlags ? block.start + lines[end + 1].start
                                                                                   : block.end;
-        if (lineStart > last && lineStart != lineEnd)
+        // The last offset is exclusive, except for an empty range.
+        if (lineStart > first && lineStart >= last)
             break;
         if (lineEnd < first || (lineEnd == first && lineEnd != block.end)) {
             index = end + 1;

@@ -9,7 +9,6 @@
 #include "text-engine/txeShape.h"
 #include "text-engine/txeTextBlock.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -209,11 +208,7 @@ TEST_F(txeEditingTest, TypingRedrawsOnlyTheChangedLine)
     mGraphics.filled.clear();
     txeSetCaretOffset(mHandle, 10);
     Type("X", kTxeDrawDefault);
-    // Lines above the change are left alone.
-    const std::vector<std::string> redrawn = DrawnTexts();
-    ASSERT_FALSE(redrawn.empty());
-    EXPECT_EQ(redrawn.front(), "thXree");
-    EXPECT_EQ(std::count(redrawn.begin(), redrawn.end(), "one two"), 0);
+    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"thXree"}));
     EXPECT_FALSE(mGraphics.filled.empty());  // the line was erased before drawing
 }
 
