@@ -8,6 +8,7 @@
 #include "text-engine/txeHooks.h"
 #include "text-engine/txeLineBreak.h"
 #include "text-engine/txePageFit.h"
+#include "text-engine/txePagePrinting.h"
 #include "text-engine/txeSelection.h"
 #include "text-engine/txeTextDrawing.h"
 #include "text-engine/txeTextMeasuring.h"
@@ -62,6 +63,7 @@ void InstallDefaultHooks(txeHookTable& hooks)
     hooks.MultiRangeHook = txeRangesToShape;
     hooks.HighlightHook = txePaintHighlightShape;
     hooks.SubstituteCharHook = txeSmartQuote;
+    hooks.DrawPageHook = txeDefaultDrawPage;
 }
 
 void InstallDefaultStyleProcs(txeStyleProcs& procs)

@@ -74,15 +74,16 @@ void DrawSegment(Pass& pass, txeRunWalker* walker, const txeTextBlock& block, co
         document->hooks.DrawExtrasHook(document, walker, text, line->start, length, &info);
 }
 
-// Draws the block's visual lines from the first offset; false when a line below the visible area ended the pass.
-bool DrawBlockLines(Pass& pass, const txeTextBlock& block, std::int32_t first, std::int32_t last)
+// Draws the block's visual lines from the first offset; the start of the line below the visible area that ended the
+// pass (while printing, the first line not wholly on the page), or -1.
+std::int32_t DrawBlockLines(Pass& pass, const txeTextBlock& block, std::int32_t first, std::int32_t last)
 {
     txeDocument* document = pass.document;
     std::vector<txeLineRecord> lines = LinesOf(block);
     txeMemoryUse<std::uint8_t> text(block.text);
     txeRunWalker walker;
     txeWalkBegin(document, block.start, &walker, txeWalkParagraphs::Walk);
-    bool reachedBottom = false;
+    std::int32_t notReached = -1;
     for (std::size_t index = 0; index < lines.size() && lines[index].flags != kTxeEndRecordFlags;) {
         std::size_t end = index;
         while (end + 1 < lines.size() && lines[end + 1].flags != kTxeEndRecordFlags &&
@@ -103,8 +104,8 @@ bool DrawBlockLines(Pass& pass, const txeTextBlock& block, std::int32_t first, s
         for (std::size_t at = index + 1; at <= end; ++at)
             txeUnionRect(&rect, &lines[at].bounds, &rect);
         txeOffsetRect(&rect, pass.view.h, pass.view.v);
-        if (rect.top - kLineSlack > pass.visible.bottom) {
-            reachedBottom = true;
+        if (rect.top - kLineSlack > pass.visible.bottom || (pass.printing && rect.bottom > pass.visible.bottom)) {
+            notReached = lineStart;
             break;
         }
         if (LineVisible(pass, rect) && pass.lineMode != kTxeDrawNone) {
@@ -125,7 +126,7 @@ bool DrawBlockLines(Pass& pass, const txeTextBlock& block, std::int32_t first, s
         index = end + 1;
     }
     txeWalkEnd(document, txeWalkParagraphs::Walk);
-    return !reachedBottom;
+    return notReached;
 }
 
 // Repaints what the text used to cover below its new end.
@@ -210,8 +211,10 @@ std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::
                 break;
             continue;
         }
-        if (block.text != kTxeNoMemory && !DrawBlockLines(pass, block, std::max(first, block.start), to)) {
-            result = pass.drewAny ? block.start : result;
+        const std::int32_t notReached =
+            block.text != kTxeNoMemory ? DrawBlockLines(pass, block, std::max(first, block.start), to) : -1;
+        if (notReached >= 0) {
+            result = pass.drewAny || pass.printing ? notReached : result;
             break;
         }
         if (block.end >= to)

@@ -1,0 +1,107 @@
+#include "text-engine/txePagePrinting.h"
+
+#include "text-engine/txeBlockLayout.h"
+#include "text-engine/txeBlockLookup.h"
+#include "text-engine/txeFailure.h"
+#include "text-engine/txeGeometry.h"
+#include "text-engine/txeGraphicDevice.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txeRedisplay.h"
+#include "text-engine/txeShape.h"
+
+#include <algorithm>
+
+namespace {
+
+using Document = txeMemoryUse<txeDocument>;
+
+// The top of the visual line holding the offset.
+std::int32_t LineTop(txeDocument* document, std::int32_t offset)
+{
+    std::int32_t blockIndex = 0;
+    txeTextBlock* found = txeFindBlock(document, offset, &blockIndex, txeLoadText::Yes);
+    txeBuildBlockLines(document, found, nullptr, 0);
+    const txeTextBlock block = *found;
+    txeUnuseMemory(document->blocks);
+    const txeOffsetPair records = txeVisualLineRecords(block, offset);
+    txeLineRecord line;
+    txeGetRecord(block.lineRecords, records.start, &line);
+    return line.bounds.top;
+}
+
+} // namespace
+
+std::int32_t txePrintPage(txeMemory handle, txeGraphicDevice* device, std::int32_t start, const txeRect* page,
+                          std::int16_t drawMode)
+{
+    Document document(handle);
+    start = std::clamp(start, 0, document->textSize);
+    if (start >= document->textSize)
+        return 0;
+    txeUpdateDocumentHeight(document.get(), true);
+    const std::int32_t textTop = LineTop(document.get(), start);
+    txeRect area;
+    txeShapeBounds(&area, document->pageArea);
+    const txeGraphicDevice savedDevice = document->device;
+    const txePoint savedOrigin = document->drawingOrigin;
+    if (device)
+        document->device = *device;
+    // The line at the start lands on the page rectangle's top, the page area's left on its left.
+    document->drawingOrigin = {document->device.origin.v - (page->top - textTop),
+                               document->device.origin.h - (page->left - area.left)};
+    const txeMemory visible = txeNewShape(document->globals->memory, page);
+    document->attributes |= kTxePrinting;
+    const std::int32_t next = txeUpdateDisplay(document.get(), nullptr, start, -1, visible, nullptr,
+                                               drawMode == kTxeDrawDefault ? kTxeDrawClean : drawMode, false);
+    document->attributes &= ~kTxePrinting;
+    txeDisposeShape(visible);
+    document->drawingOrigin = savedOrigin;
+    if (device)
+        document->device = savedDevice;
+    if (next >= document->textSize)
+        return 0;
+    // A page that takes nothing would be printed again and again.
+    if (next <= start)
+        txeThrow(document->globals->memory, kTxePageTooSmall, start);
+    return next;
+}
+
+void txeDrawPageDecorations(txeDocument* document, const txeScaling* scaling, const txePoint* origin,
+                            std::int32_t firstPage, const std::int32_t* firstTop, std::int32_t lastPage,
+                            const std::int32_t* lastBottom)
+{
+    txeShapeWalk walk;
+    txeBeginShapeWalk(document->pageArea, &walk);
+    const std::int32_t rects = std::max<std::int32_t>(walk.count, 1);
+    std::uint8_t clip[64] = {};
+    txeRect rect{};
+    bool any = false;
+    for (std::int32_t index = firstPage; index <= lastPage; ++index) {
+        rect = walk.count > 0 ? walk.rects[index % rects] : *walk.bounds;
+        txePoint offset;
+        txePageOffset(&offset, document, index);
+        txeOffsetRect(&rect, offset.h, offset.v);
+        if (index == firstPage && firstTop)
+            rect.top = *firstTop;
+        if (index == lastPage && lastBottom)
+            rect.bottom = *lastBottom;
+        if (rect.bottom <= rect.top || rect.right <= rect.left)
+            continue;
+        document->hooks.DrawPageHook(document, index + 1, &rect, scaling, origin, 0, clip);
+        document->hooks.DrawPageHook(document, index + 1, &rect, scaling, origin, 2, nullptr);
+        any = true;
+    }
+    txeUnuseMemory(document->pageArea);
+    if (any)
+        document->hooks.DrawPageHook(document, lastPage, &rect, nullptr, origin, 1, clip);
+}
+
+void txeDefaultDrawPage(txeDocument* document, std::int32_t, const txeRect* page, const txeScaling* scaling,
+                        const txePoint* origin, std::int16_t phase, void*)
+{
+    if (phase != 2)
+        return;
+    const txePoint drawing = origin ? *origin : document->drawingOrigin;
+    const txePoint view{document->device.origin.v - drawing.v, document->device.origin.h - drawing.h};
+    txeEraseRect(document->globals, page, scaling, &view);
+}

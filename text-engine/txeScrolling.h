@@ -1,0 +1,49 @@
+// Scrolling a document's view: how far it may scroll, scroll requests by unit, page, delta, offset or scroll-bar
+// value, and the redraw that moves the view's pixels and draws only what they uncovered.
+#pragma once
+
+#include "text-engine/txeRecords.h"
+
+// Scroll codes.
+inline constexpr std::int16_t kTxeScrollNone = 0;
+inline constexpr std::int16_t kTxeScrollUnit = 1;
+inline constexpr std::int16_t kTxeScrollPage = 2;
+inline constexpr std::int16_t kTxeScrollToStart = 3;
+inline constexpr std::int16_t kTxeScrollToEnd = 4;
+
+// Scroll-bar values fit 16 bits: extents above this are divided down.
+inline constexpr std::int32_t kTxeScrollBarLimit = 16367;
+
+void txeSetScrollUnits(txeMemory document, std::int16_t horizontalUnit, std::int16_t verticalUnit,
+                       std::int16_t horizontalExtra, std::int16_t verticalExtra);
+// Each out value may be null.
+void txeGetScrollUnits(txeMemory document, std::int16_t* horizontalUnit, std::int16_t* verticalUnit,
+                       std::int16_t* horizontalExtra, std::int16_t* verticalExtra);
+
+void txeScrollExtent(txeDocument* document, txeRect* extent);
+void txeMaxScroll(txeDocument* document, std::int32_t* horizontal, std::int32_t* vertical);
+// Pixels one code scrolls; positive towards the start.
+std::int32_t txeHorizontalScrollAmount(txeDocument* document, std::int16_t code);
+std::int32_t txeVerticalScrollAmount(txeDocument* document, std::int16_t code);
+
+// Scrolls by the deltas (positive towards the start), clamped to what the document allows; the deltas come back as
+// applied.
+void txeScrollBy(txeDocument* document, std::int32_t* horizontal, std::int32_t* vertical, bool noHorizontalMask,
+                 bool noVerticalMask, bool draw, std::int16_t drawMode);
+void txeScrollByDelta(txeMemory document, std::int32_t horizontal, std::int32_t vertical, std::int16_t drawMode);
+void txeScrollByUnits(txeMemory document, std::int16_t horizontalCode, std::int16_t verticalCode,
+                      std::int16_t drawMode);
+// Brings the offset (-1: the selection start) into view with the margins; 1 when it scrolled.
+std::int32_t txeScrollToOffset(txeMemory document, std::int32_t offset, std::int32_t horizontalMargin,
+                               std::int32_t verticalMargin, std::int16_t drawMode);
+// 1 when it lowered a position that the text no longer reaches.
+std::int32_t txeClampScroll(txeMemory document, std::int16_t drawMode);
+// 1 when any value differs from the last report.
+std::int32_t txeGetScrollBarValues(txeMemory document, std::int16_t* horizontal, std::int16_t* vertical,
+                                   std::int16_t* horizontalMaximum, std::int16_t* verticalMaximum);
+void txeScrollToBarValues(txeMemory document, std::int16_t horizontal, std::int16_t vertical,
+                          std::int16_t drawMode);
+// The divisor that brings the extent within the scroll-bar limit.
+std::int32_t txeScrollBarDivisor(std::int32_t extent);
+// Moves the view's pixels by the change of position and draws what they uncovered.
+void txeRedrawAfterScroll(txeDocument* document, bool notify, std::int16_t drawMode);
