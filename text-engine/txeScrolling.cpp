@@ -314,7 +314,7 @@ std::int32_t txeScrollToOffset(txeMemory handle, std::int32_t offset, std::int32
     if (vertical == 0 && horizontal == 0)
         return 0;
     txeScrollBy(document.get(), &horizontal, &vertical, false, false, true, drawMode);
-    return 1;
+    return horizontal != 0 || vertical != 0 ? 1 : 0;
 }
 
 std::int32_t txeClampScroll(txeMemory handle, std::int16_t drawMode)

@@ -1,0 +1,150 @@
+#include "tests/text-engine/txeEditingFixture.h"
+#include "text-engine/txeBlockLayout.h"
+#include "text-engine/txeFailure.h"
+#include "text-engine/txePagePrinting.h"
+#include "text-engine/txeScrolling.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::pair<std::int32_t, std::int16_t>> gPageCalls;
+
+void RecordPage(txeDocument*, std::int32_t page, const txeRect*, const txeScaling*, const txePoint*,
+                std::int16_t phase, void*)
+{
+    gPageCalls.emplace_back(page, phase);
+}
+
+// Twenty 12-point lines, 240 points of text, seen through a window 60 wide and 100 high.
+class txeScrollingTest : public txeEditingFixture {
+protected:
+    void SetUp() override
+    {
+        txeEditingFixture::SetUp();
+        SetVisible({0, 0, 100, 60});
+        std::string text;
+        for (int line = 0; line < 20; ++line)
+            text += "line" + std::to_string(line % 10) + "\r";
+        text.pop_back();
+        Insert(text);
+        txeUpdateDocumentHeight(mDocument, true);
+        gPageCalls.clear();
+    }
+
+    void SetVisible(const txeRect& rect)
+    {
+        txeSetShapeRect(mDocument->visibleArea, &rect);
+        txeComputeShapeBounds(mDocument->visibleArea);
+    }
+
+    std::int32_t ScrollV(std::int32_t delta)
+    {
+        std::int32_t horizontal = 0;
+        txeScrollBy(mDocument, &horizontal, &delta, false, false, false, kTxeDrawNone);
+        return delta;
+    }
+};
+
+TEST_F(txeScrollingTest, HorizontalUnitIsAnEighthOfTheWidthAtLeastOne)
+{
+    struct Case {
+        std::int32_t width;
+        std::int32_t unit;
+    };
+    for (const Case& c : {Case{400, 50}, Case{5, 1}, Case{60, 7}}) {
+        SetVisible({0, 0, 100, c.width});
+        EXPECT_EQ(txeHorizontalScrollAmount(mDocument, kTxeScrollUnit), c.unit) << c.width;
+        EXPECT_EQ(txeHorizontalScrollAmount(mDocument, -kTxeScrollUnit), -c.unit) << c.width;
+    }
+}
+
+TEST_F(txeScrollingTest, DeltasClampToTheTextAndComeBackAsApplied)
+{
+    std::int32_t greatestH = 0;
+    std::int32_t greatestV = 0;
+    txeMaxScroll(mDocument, &greatestH, &greatestV);
+    EXPECT_EQ(greatestV, 240 - 100);
+    EXPECT_EQ(ScrollV(-1000), -greatestV);
+    EXPECT_EQ(mDocument->scrollPosition.v, greatestV);
+    EXPECT_EQ(mDocument->drawingOrigin.v, greatestV);
+    EXPECT_EQ(ScrollV(-5), 0);
+    EXPECT_EQ(ScrollV(5000), greatestV);
+    EXPECT_EQ(mDocument->scrollPosition.v, 0);
+}
+
+TEST_F(txeScrollingTest, AMaskMakesEveryPositionAMultipleOfItsStep)
+{
+    mDocument->verticalScrollMask = -8;
+    EXPECT_EQ(ScrollV(-3), -8);
+    EXPECT_EQ(mDocument->scrollPosition.v, 8);
+}
+
+TEST_F(txeScrollingTest, ScrollBarValuesAreDividedDownToSixteenBits)
+{
+    EXPECT_EQ(txeScrollBarDivisor(100000), 8);
+    EXPECT_EQ(txeScrollBarDivisor(16367), 1);
+    std::int16_t value = 0;
+    std::int16_t maximum = 0;
+    EXPECT_EQ(txeGetScrollBarValues(mHandle, nullptr, &value, nullptr, &maximum), 1);
+    EXPECT_EQ(maximum, 140);
+    EXPECT_EQ(txeGetScrollBarValues(mHandle, nullptr, &value, nullptr, &maximum), 0);
+    txeScrollToBarValues(mHandle, 0, 140, kTxeDrawNone);
+    EXPECT_EQ(mDocument->scrollPosition.v, 140);
+}
+
+TEST_F(txeScrollingTest, ScrollingToAnOffsetOnlyMovesWhenItIsOutOfView)
+{
+    EXPECT_EQ(txeScrollToOffset(mHandle, 6, 0, 0, kTxeDrawNone), 0);
+    EXPECT_EQ(txeScrollToOffset(mHandle, 6 * 15, 0, 0, kTxeDrawNone), 1);
+    txeRect caret;
+    txeCaretRect(mHandle, 6 * 15, &caret);
+    EXPECT_GE(caret.top, 0);
+    EXPECT_LE(caret.bottom, 100);
+}
+
+TEST_F(txeScrollingTest, ScrollingMovesPixelsAndDrawsOnlyWhatTheyUncovered)
+{
+    txeDisplay(mHandle, nullptr, kTxeNoMemory, kTxeNoMemory, nullptr, kTxeDrawOver);
+    mGraphics.drawn.clear();
+    txeScrollByDelta(mHandle, 0, -24, kTxeDrawDefault);
+    ASSERT_EQ(mGraphics.moved.size(), 1u);
+    EXPECT_EQ(mGraphics.moved[0].second.v, -24);
+    // Lines 8 to 10 come into view; the slack of a few pixels may add a neighbour each side, never the window.
+    const std::vector<std::string> drawn = DrawnTexts();
+    EXPECT_LE(drawn.size(), 5u);
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "line8"), drawn.end());
+}
+
+TEST_F(txeScrollingTest, PrintingGoesPageByPageToTheEnd)
+{
+    const txeRect page{0, 0, 100, 60};
+    std::vector<std::int32_t> starts{0};
+    while (starts.size() < 10) {
+        const std::int32_t next = txePrintPage(mHandle, nullptr, starts.back(), &page, kTxeDrawDefault);
+        if (next == 0)
+            break;
+        starts.push_back(next);
+    }
+    // Eight 12-point lines of six characters fit a 100-point page.
+    EXPECT_EQ(starts, (std::vector<std::int32_t>{0, 48, 96}));
+    EXPECT_EQ(mDocument->attributes & kTxePrinting, 0u);
+}
+
+TEST_F(txeScrollingTest, APageTooSmallForOneLineIsAnErrorNotAnEndlessRun)
+{
+    const txeRect page{0, 0, 5, 60};
+    EXPECT_THROW(txePrintPage(mHandle, nullptr, 0, &page, kTxeDrawDefault), txeEngineException);
+}
+
+TEST_F(txeScrollingTest, PageDecorationsCallTheHookTwicePerPageAndOnceMore)
+{
+    mDocument->hooks.DrawPageHook = RecordPage;
+    txeDrawPageDecorations(mDocument, &mDocument->scaling, &mDocument->drawingOrigin, 0, nullptr, 2, nullptr);
+    EXPECT_EQ(gPageCalls, (std::vector<std::pair<std::int32_t, std::int16_t>>{
+                              {1, 0}, {1, 2}, {2, 0}, {2, 2}, {3, 0}, {3, 2}, {2, 1}}));
+}
+
+} // namespace
