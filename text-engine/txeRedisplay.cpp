@@ -9,6 +9,7 @@
 #include "text-engine/txeHooks.h"
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"
+#include "text-engine/txePagePrinting.h"
 #include "text-engine/txeRunWalker.h"
 #include "text-engine/txeRuns.h"
 #include "text-engine/txeSelection.h"
@@ -129,20 +130,13 @@ std::int32_t DrawBlockLines(Pass& pass, const txeTextBlock& block, std::int32_t 
     return notReached;
 }
 
-// Repaints what the text used to cover below its new end.
+// Repaints, through the page decorations, what the text used to cover below its new end.
 void RepaintUncovered(Pass& pass, std::int32_t oldBottom)
 {
     txeDocument* document = pass.document;
     const std::int32_t newBottom = document->lastBlockBottom;
-    if (!pass.clean && newBottom < oldBottom) {
-        txeRect page;
-        txeShapeBounds(&page, document->pageArea);
-        txeRect strip{newBottom, page.left, oldBottom, page.right};
-        txeOffsetRect(&strip, pass.view.h, pass.view.v);
-        txeRect shown;
-        if (txeSectRect(&strip, &pass.visible, &shown))
-            txeEraseRect(document->globals, &shown, nullptr, nullptr);
-    }
+    if (!pass.clean && newBottom < oldBottom)
+        txeDrawPageDecorations(document, &document->scaling, &document->drawingOrigin, 0, &newBottom, 0, &oldBottom);
     document->rememberedExtent[1] = newBottom;
 }
 
@@ -183,6 +177,13 @@ std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::
     if (mode >= kTxeDrawOffscreen)
         document->hooks.OffscreenHook(document, 0, 0, nullptr, nullptr, 0);
 
+    if (document->textSize == 0 && !pass.clean &&
+        ((document->attributes & kTxeRepaintWhenEmpty) || mode >= kTxeDrawOffscreen)) {
+        txeRect area;
+        txeShapeBounds(&area, document->pageArea);
+        txeDrawPageDecorations(document, &document->scaling, &document->drawingOrigin, 0, &area.top, 0,
+                               &area.bottom);
+    }
     const std::int32_t to = last < 0 ? document->textSize : last;
     const std::int32_t oldBottom = std::max(document->rememberedExtent[1], document->lastBlockBottom);
     std::int32_t result = document->textSize;

@@ -4,7 +4,9 @@
 #include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeCaret.h"
 #include "text-engine/txeDocument.h"
+#include "text-engine/txeDrawClip.h"
 #include "text-engine/txeGeometry.h"
+#include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeHooks.h"
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"
@@ -26,7 +28,19 @@ using Document = txeMemoryUse<txeDocument>;
 constexpr std::uint16_t kLineBreakFlags = 0x600C;
 constexpr std::uint16_t kPointKeptFlags = 0x3C;
 constexpr std::uint16_t kPointInUnits = 0x10;
-constexpr std::int32_t kWidenStep = 8;
+// Document attributes: the caret is switched off by the first or the second activation state.
+constexpr std::uint32_t kCaretOffFirst = 0x10000;
+constexpr std::uint32_t kCaretOffSecond = 0x20000;
+constexpr std::uint32_t kCaretOffFlags = kCaretOffFirst | kCaretOffSecond;
+
+// A point at the offset whose places are still to be computed.
+txeSelectionPoint PointAt(std::int32_t offset)
+{
+    txeSelectionPoint point{};
+    point.offset = point.unitStart = point.unitEnd = offset;
+    point.flags = kTxePointRecompute;
+    return point;
+}
 
 std::vector<txeLineRecord> LinesOf(const txeTextBlock& block)
 {
@@ -171,7 +185,8 @@ void txeHitTest(txeDocument* document, const txePoint* point, std::int32_t flags
     result->offset = lineStart + bestOffset;
     result->primaryX = places[static_cast<std::size_t>(bestOffset)];
     result->secondaryX = result->primaryX;
-    if (bestOffset == count && (line.flags & kTxeLineLast) && result->offset < document->textSize)
+    if (bestOffset == candidates && bestOffset > 0 && (line.flags & kTxeLineLast) &&
+        result->offset < document->textSize)
         result->flags |= kTxePointAtLineEnd;
 }
 
@@ -210,7 +225,7 @@ std::int32_t txeCaretRect(txeMemory handle, std::int32_t offset, txeRect* rect)
     txeSelectionPoint point;
     txeGetRecord(document->selectionPoints, 0, &point);
     if (offset != -1)
-        point = txeSelectionPoint{std::clamp(offset, 0, document->textSize)};
+        point = PointAt(std::clamp(offset, 0, document->textSize));
     txeLocatePoint(document.get(), &point);
     std::int32_t blockIndex = 0;
     const txeTextBlock block = LaidOutBlock(document.get(), point.offset, &blockIndex);
@@ -232,7 +247,7 @@ void txeSetCaretOffset(txeMemory handle, std::int32_t offset)
     document->selectionRangeCount = 0;
     txeSetMemorySize(document->selectionPoints, 2);
     txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
-    points[0] = txeSelectionPoint{at, at, at};
+    points[0] = PointAt(at);
     points[0].flags = kTxePointRecompute;
     points[1] = points[0];
     document->anchorOffset = at;
@@ -319,8 +334,8 @@ void txeSelectOffsets(txeMemory handle, std::int32_t start, std::int32_t end, st
     {
         const std::int32_t last = std::max<std::int32_t>(document->selectionRangeCount, 1) * 2 - 2;
         txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
-        points[last] = txeSelectionPoint{from, from, from};
-        points[last + 1] = txeSelectionPoint{to, to, to};
+        points[last] = PointAt(from);
+        points[last + 1] = PointAt(to);
         points[last].flags = points[last + 1].flags = flags;
     }
     if (draw) {
@@ -353,7 +368,7 @@ void txeSelectPoint(txeDocument* document, const txeSelectionPoint* hit, std::ui
         if (std::abs(range[0].offset - point.offset) < std::abs(range[1].offset - point.offset) && !wasCaret)
             std::swap(range[0], range[1]);
         if (wasCaret)
-            range[0] = txeSelectionPoint{document->anchorOffset, document->anchorOffset, document->anchorOffset};
+            range[0] = PointAt(document->anchorOffset);
         range[0].flags |= kTxePointRecompute;
         if (modifiers & kTxeClickUnits) {
             std::int32_t start = 0;
@@ -447,8 +462,8 @@ std::int32_t txeTrackClick(txeMemory handle, const txePoint* point, std::int16_t
             txeSetMemorySize(document->selectionPoints, static_cast<std::int32_t>(merged.size()) * 2);
             txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
             for (std::size_t index = 0; index < merged.size(); ++index) {
-                points[index * 2] = txeSelectionPoint{merged[index].start, merged[index].start, merged[index].start};
-                points[index * 2 + 1] = txeSelectionPoint{merged[index].end, merged[index].end, merged[index].end};
+                points[index * 2] = PointAt(merged[index].start);
+                points[index * 2 + 1] = PointAt(merged[index].end);
                 points[index * 2].flags = points[index * 2 + 1].flags = kTxePointRecompute;
             }
         }
@@ -570,4 +585,69 @@ void txePaintHighlightShape(txeDocument* document, txeMemory shape)
         txeGraphics().PaintHighlight(platform);
     }
     txeUnuseMemory(shape);
+}
+
+std::int32_t txeIdle(txeMemory handle)
+{
+    Document document(handle);
+    const bool due = txeCaretBlinkDue(document.get()) != 0;
+    if (document->hooks.IdleHook)
+        document->hooks.IdleHook(document.get(), due ? 1 : 2);
+    if (document->attributes & (kCaretOffFlags | kTxeNoCaret))
+        return 0;
+    const std::int32_t inserted = txeFlushKeyBuffer(handle) != 0 ? 1 : 0;
+    if (document->selectionRangeCount == 0) {
+        txeBeginDraw(document.get(), nullptr);
+        txeSetDrawClip(document.get(), txeClipKind::Document, kTxeNoMemory);
+        txeDrawCaret(document.get(), due ? kTxeCaretToggle : 2);
+        txeEndDraw(document.get(), nullptr);
+    }
+    return inserted;
+}
+
+void txeGetCaretStates(txeMemory handle, std::int16_t* first, std::int16_t* second)
+{
+    const std::uint32_t attributes = Document(handle)->attributes;
+    *first = (attributes & kCaretOffFirst) ? 2 : 1;
+    *second = (attributes & kCaretOffSecond) ? 2 : 1;
+}
+
+void txeSetActive(txeMemory handle, std::int16_t first, std::int16_t second, bool draw)
+{
+    Document document(handle);
+    const bool wasShown = !(document->attributes & kCaretOffFlags);
+    const auto apply = [&](std::int16_t state, std::uint32_t flag) {
+        if (state == 1)
+            document->attributes &= ~flag;
+        else if (state == 2)
+            document->attributes |= flag;
+    };
+    apply(first, kCaretOffFirst);
+    apply(second, kCaretOffSecond);
+    const bool shown = !(document->attributes & kCaretOffFlags);
+    const bool caret = document->selectionRangeCount == 0;
+    const auto notify = [&] { txeNotifyStyleRanges(document.get(), first << 16 | second, 0, document->textSize, 2); };
+    if (shown == wasShown) {
+        if (shown && caret && draw) {
+            txeBeginDraw(document.get(), nullptr);
+            txeDrawCaret(document.get(), kTxeCaretAgain);
+            txeEndDraw(document.get(), nullptr);
+        }
+        return;
+    }
+    if (!draw) {
+        notify();
+        return;
+    }
+    txeBeginDraw(document.get(), nullptr);
+    if (shown) {
+        notify();
+        if (caret)
+            txeDrawCaret(document.get(), kTxeCaretStamp);
+    } else {
+        if (caret)
+            txeDrawCaret(document.get(), kTxeCaretHideForChange);
+        notify();
+    }
+    txeEndDraw(document.get(), nullptr);
 }

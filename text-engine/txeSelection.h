@@ -64,3 +64,10 @@ void txePaintHighlightShape(txeDocument* document, txeMemory shape);
 
 void txeHideSelection(txeDocument* document, bool bracket);
 void txeShowSelection(txeDocument* document, std::int16_t mode);
+
+// Between events: blinks the caret and inserts typed-ahead characters; 1 when characters were inserted.
+std::int32_t txeIdle(txeMemory document);
+// 2 for each caret-off state that is set, else 1.
+void txeGetCaretStates(txeMemory document, std::int16_t* first, std::int16_t* second);
+// Each state: 0 keep, 1 on, 2 off; the styles hear of activation changes.
+void txeSetActive(txeMemory document, std::int16_t first, std::int16_t second, bool draw);
