@@ -1,6 +1,7 @@
 #include "tests/text-engine/txeEditingFixture.h"
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeCaretMove.h"
+#include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRedisplay.h"
@@ -9,6 +10,7 @@
 #include "text-engine/txeShape.h"
 #include "text-engine/txeTextBlock.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,57 @@ TEST_F(txeEditingTest, BufferedTypingWaitsForTheNextEdit)
     txeOffsetPair nothing{0, 0};
     txeDeleteRange(mHandle, &nothing, kTxeDrawNone);
     EXPECT_EQ(Text(), "abc");
+}
+
+TEST_F(txeEditingTest, HiddenTextIsNeitherDeletedByKeysNorStoppedInside)
+{
+    Insert("ab");
+    Insert("HH", -1);
+    Insert("cd", -1);
+    txeStyleRecord hidden = Style(0);
+    hidden.styleValues[10] = 1;
+    const std::uint16_t hiddenIndex = txeAddStyle(mDocument, 0, &hidden);
+    *static_cast<txeRun*>(txeInsertRecords(mDocument->styleRuns, 1, 2)) = txeRun{2, hiddenIndex, 0};
+    txeMemoryUse<txeRun>(mDocument->styleRuns)[2] = txeRun{4, 0, 0};
+    txeUnuseMemory(mDocument->styleRuns);
+    txeAddStyleUses(mDocument, hiddenIndex, 1);
+    txeAddStyleUses(mDocument, 0, 1);
+    mDocument->attributes |= kTxeHiddenText;
+    txeSetCaretOffset(mHandle, 4);
+    Type("\x08");
+    EXPECT_EQ(Text(), "abHHcd");
+    txeSetCaretOffset(mHandle, 1);
+    Type("\x1D");  // right: a run of hidden characters is crossed in one step
+    EXPECT_EQ(Caret(), 4);
+}
+
+TEST_F(txeEditingTest, ParagraphRunsFollowWholeParagraphDeletions)
+{
+    Insert("one\rtwo\rthree");
+    txeParRecord indented = txeMemoryUse<txeParRecord>(mDocument->paragraphs)[0];
+    indented.leftIndent = 6;
+    const std::uint16_t second = txeAddPar(mDocument, 0, &indented);
+    txeAddParUses(mDocument, second, 1);
+    // Only "two" has the indented paragraph.
+    auto* added = static_cast<txeRun*>(txeInsertRecords(mDocument->paragraphRuns, 1, 2));
+    added[0] = txeRun{4, second, 0};
+    added[1] = txeRun{8, 0, 0};
+    txeUnuseMemory(mDocument->paragraphRuns);
+    txeAddParUses(mDocument, 0, 1);
+    const std::int32_t before = txeGetRecordCount(mDocument->paragraphRuns);
+    txeOffsetPair middle{5, 6};
+    txeDeleteRange(mHandle, &middle, kTxeDrawNone);
+    EXPECT_EQ(Runs(mDocument->paragraphRuns)[1].runStart, 4);
+    EXPECT_EQ(txeGetRecordCount(mDocument->paragraphRuns), before);
+    txeOffsetPair whole{4, 7};  // "to\r"
+    txeDeleteRange(mHandle, &whole, kTxeDrawNone);
+    EXPECT_EQ(Text(), "one\rthree");
+    // The run of "two" went; the runs on both sides had one record and became one.
+    const std::vector<txeRun> runs = Runs(mDocument->paragraphRuns);
+    EXPECT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].runIndex, 0);
+    Insert("!", mDocument->textSize);
+    EXPECT_EQ(txeGetRecordCount(mDocument->paragraphRuns), 2);
 }
 
 TEST_F(txeEditingTest, RefusedInputChangesNothing)
@@ -218,6 +271,92 @@ TEST_F(txeEditingTest, DraggingExtendsFromWhereTheClickBegan)
     EXPECT_EQ(greatest, 7);
     EXPECT_EQ(txeRangeCount(mHandle), 1);
     EXPECT_FALSE(mGraphics.highlighted.empty());
+}
+
+TEST_F(txeEditingTest, RedisplayModesDrawEraseOrLeaveAlone)
+{
+    Insert("one\rtwo\rthree");
+    struct Case {
+        std::int16_t mode;
+        bool draws;
+        bool repaintsStrip;
+    };
+    for (const Case& c : {Case{kTxeDrawNone, false, false}, Case{kTxeDrawOver, true, true},
+                          Case{kTxeDrawClean, true, false}, Case{kTxeDrawErase, true, true}}) {
+        txeDisplay(mHandle, nullptr, kTxeNoMemory, kTxeNoMemory, nullptr, kTxeDrawOver);
+        const std::int32_t oldBottom = mDocument->lastBlockBottom;
+        const std::int32_t size = mDocument->textSize;
+        txeOffsetPair tail{3, size};
+        txeDeleteRange(mHandle, &tail, kTxeDrawNone);
+        mGraphics.drawn.clear();
+        mGraphics.filled.clear();
+        txeDisplay(mHandle, nullptr, kTxeNoMemory, kTxeNoMemory, nullptr, c.mode);
+        EXPECT_EQ(!mGraphics.drawn.empty(), c.draws) << c.mode;
+        const bool strip = std::any_of(mGraphics.filled.begin(), mGraphics.filled.end(),
+                                       [&](const auto& fill) { return fill.first.bottom == oldBottom; });
+        EXPECT_EQ(strip, c.repaintsStrip) << c.mode;
+        Insert("\rtwo\rthree", 3);
+    }
+}
+
+TEST_F(txeEditingTest, RangesBelowTheWindowAreNotDrawn)
+{
+    const txeRect small{0, 0, 12, 60};
+    txeSetShapeRect(mDocument->visibleArea, &small);
+    txeComputeShapeBounds(mDocument->visibleArea);
+    Insert("one\rtwo\rthree");
+    EXPECT_EQ(txeRedisplay(mDocument, nullptr, 8, -1, kTxeNoMemory, nullptr, kTxeDrawOver, false), 13);
+    EXPECT_TRUE(mGraphics.drawn.empty());
+    // A line within a few pixels of the window is drawn too.
+    EXPECT_EQ(txeRedisplay(mDocument, nullptr, 0, -1, kTxeNoMemory, nullptr, kTxeDrawOver, false), 8);
+    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"one", "two"}));
+}
+
+TEST_F(txeEditingTest, DisplayingIntoAnotherDeviceLeavesTheDocumentsOwn)
+{
+    Insert("one");
+    const txeGraphicDevice own = mDocument->device;
+    txeGraphicDevice other = own;
+    other.origin = {100, 100};
+    txeDisplay(mHandle, &other, kTxeNoMemory, kTxeNoMemory, nullptr, kTxeDrawOver);
+    EXPECT_EQ(mDocument->device.origin, own.origin);
+    ASSERT_EQ(mGraphics.drawn.size(), 1u);
+    EXPECT_EQ(mGraphics.drawn[0].lefts[0], 100);
+}
+
+TEST_F(txeEditingTest, WordDragsKeepTheFirstWordAndMouseUpMergesTouchingRanges)
+{
+    Insert("ab cd ef");
+    const txePoint inCd{2, 22};
+    const txePoint inAb{2, 3};
+    txeTrackClick(mHandle, &inCd, kTxeMouseDown, kTxeClickWords, 0, false);
+    txeTrackClick(mHandle, &inAb, kTxeMouseStillDown, kTxeClickWords, 0, false);
+    txeTrackClick(mHandle, &inAb, kTxeMouseUp, kTxeClickWords, 0, false);
+    std::int32_t least = 0;
+    std::int32_t greatest = 0;
+    txeSelectionBounds(mHandle, &least, &greatest);
+    EXPECT_EQ(least, 0);
+    EXPECT_EQ(greatest, 5);
+
+    Select(0, 2);
+    txeSelectOffsets(mHandle, 2, 5, kTxeClickAddRange, false);
+    EXPECT_EQ(txeRangeCount(mHandle), 2);
+    const txePoint inEf{2, 42};
+    txeTrackClick(mHandle, &inEf, kTxeMouseUp, kTxeClickExtend, 0, false);
+    EXPECT_EQ(txeRangeCount(mHandle), 1);
+    txeSelectionBounds(mHandle, &least, &greatest);
+    EXPECT_EQ(least, 0);
+    EXPECT_EQ(greatest, 7);
+}
+
+TEST_F(txeEditingTest, AClickRightOfAParagraphEndLandsBeforeIt)
+{
+    Insert("ab\rcd");
+    txeSelectionPoint hit;
+    const txePoint far{2, 55};
+    txeHitTest(mDocument, &far, 0, &hit);
+    EXPECT_EQ(hit.offset, 2);
+    EXPECT_TRUE(hit.flags & kTxePointAtLineEnd);
 }
 
 TEST_F(txeEditingTest, ArrowKeysStepAndCollapse)
