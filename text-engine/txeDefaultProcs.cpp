@@ -9,6 +9,7 @@
 #include "text-engine/txeLineBreak.h"
 #include "text-engine/txePageFit.h"
 #include "text-engine/txePagePrinting.h"
+#include "text-engine/txeScrolling.h"
 #include "text-engine/txeSelection.h"
 #include "text-engine/txeTextDrawing.h"
 #include "text-engine/txeTextMeasuring.h"
@@ -64,6 +65,7 @@ void InstallDefaultHooks(txeHookTable& hooks)
     hooks.HighlightHook = txePaintHighlightShape;
     hooks.SubstituteCharHook = txeSmartQuote;
     hooks.DrawPageHook = txeDefaultDrawPage;
+    hooks.AutoScrollHook = txeDefaultAutoScrollHook;
 }
 
 void InstallDefaultStyleProcs(txeStyleProcs& procs)

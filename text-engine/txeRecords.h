@@ -627,6 +627,9 @@ struct txeDocument {
     txeIoProc textReadProc;
     const std::uint8_t* highCharacterTable;
     void* owner;
+    // Auto-scrolling of the click being tracked: steps taken and the tick of the last one.
+    std::int32_t autoScrollSteps;
+    std::uint32_t lastAutoScrollTick;
 };
 
 // Name list entries (file key 23).

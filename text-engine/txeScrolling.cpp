@@ -394,3 +394,10 @@ void txeScrollToBarValues(txeMemory handle, std::int16_t horizontal, std::int16_
     std::int32_t dh = document->scrollPosition.h - toH;
     txeScrollBy(document.get(), &dh, &dv, toH == greatestH, toV == greatestV, true, drawMode);
 }
+
+void txeDefaultAutoScrollHook(txeDocument* document, std::int32_t horizontalUnits, std::int32_t verticalUnits,
+                              const txePoint*, std::int16_t drawMode)
+{
+    txeScrollByUnits(document->self, static_cast<std::int16_t>(horizontalUnits),
+                     static_cast<std::int16_t>(verticalUnits), drawMode);
+}

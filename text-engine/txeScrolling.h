@@ -47,3 +47,6 @@ void txeScrollToBarValues(txeMemory document, std::int16_t horizontal, std::int1
 std::int32_t txeScrollBarDivisor(std::int32_t extent);
 // Moves the view's pixels by the change of position and draws what they uncovered.
 void txeRedrawAfterScroll(txeDocument* document, bool notify, std::int16_t drawMode);
+// The default AutoScrollHook: scrolls one unit on each axis the point left the view by.
+void txeDefaultAutoScrollHook(txeDocument* document, std::int32_t horizontalUnits, std::int32_t verticalUnits,
+                              const txePoint* point, std::int16_t drawMode);

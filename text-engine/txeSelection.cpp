@@ -32,6 +32,8 @@ constexpr std::uint16_t kPointInUnits = 0x10;
 constexpr std::uint32_t kCaretOffFirst = 0x10000;
 constexpr std::uint32_t kCaretOffSecond = 0x20000;
 constexpr std::uint32_t kCaretOffFlags = kCaretOffFirst | kCaretOffSecond;
+constexpr std::int32_t kSlowScrollSteps = 8;
+constexpr std::int32_t kMediumScrollSteps = 24;
 
 // A point at the offset whose places are still to be computed.
 txeSelectionPoint PointAt(std::int32_t offset)
@@ -130,6 +132,29 @@ std::size_t SegmentNear(const std::vector<txeLineRecord>& lines, txePoint at)
         }
     }
     return best;
+}
+
+// Scrolls towards a point dragged outside the view, slowly for the first steps and then faster.
+void AutoScrollStep(txeDocument* document, const txePoint* point)
+{
+    txeRect bounds;
+    txeShapeBounds(&bounds, document->visibleArea);
+    const std::int32_t horizontal = point->h < bounds.left ? 1 : point->h >= bounds.right ? -1 : 0;
+    const std::int32_t vertical = point->v < bounds.top ? 1 : point->v >= bounds.bottom ? -1 : 0;
+    if (horizontal == 0 && vertical == 0) {
+        document->autoScrollSteps = 0;
+        return;
+    }
+    const std::uint32_t now = txeGraphics().TickCount();
+    const std::int32_t steps = document->autoScrollSteps;
+    const std::uint32_t delay = steps < kSlowScrollSteps ? 5 : steps < kMediumScrollSteps ? 1 : 0;
+    if (now - document->lastAutoScrollTick <= delay)
+        return;
+    document->hooks.AutoScrollHook(document, horizontal, vertical, point, document->autoScrollDrawMode);
+    ++document->autoScrollSteps;
+    document->lastAutoScrollTick = now;
+    txeEndDraw(document, nullptr);
+    txeBeginDraw(document, nullptr);
 }
 
 } // namespace
@@ -427,7 +452,7 @@ void txeScreenToDocument(txeDocument* document, const txePoint* point, txePoint*
 }
 
 std::int32_t txeTrackClick(txeMemory handle, const txePoint* point, std::int16_t phase, std::uint32_t modifiers,
-                           std::int32_t, bool)
+                           std::int32_t, bool autoScroll)
 {
     txeFlushKeyBuffer(handle);
     Document document(handle);
@@ -438,6 +463,12 @@ std::int32_t txeTrackClick(txeMemory handle, const txePoint* point, std::int16_t
         document->attributes |= kTxeChanged;
     }
     txeBeginDraw(document.get(), nullptr);
+    if (phase == kTxeMouseDown) {
+        document->autoScrollSteps = 0;
+        document->lastAutoScrollTick = txeGraphics().TickCount();
+    }
+    else if (phase == kTxeMouseStillDown && autoScroll)
+        AutoScrollStep(document.get(), point);
     txePoint at;
     txeScreenToDocument(document.get(), point, &at);
     txeSelectionPoint hit;

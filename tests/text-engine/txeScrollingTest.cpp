@@ -118,6 +118,30 @@ TEST_F(txeScrollingTest, ScrollingMovesPixelsAndDrawsOnlyWhatTheyUncovered)
     EXPECT_NE(std::find(drawn.begin(), drawn.end(), "line8"), drawn.end());
 }
 
+TEST_F(txeScrollingTest, DraggingBelowTheViewScrollsSlowlyAtFirstThenFaster)
+{
+    mDocument->hooks.AutoScrollHook = [](txeDocument* document, std::int32_t, std::int32_t vertical, const txePoint*,
+                                         std::int16_t) { document->applicationValues[0] += vertical == -1 ? 1 : 0; };
+    const txePoint inside{50, 10};
+    const txePoint below{150, 10};
+    txeTrackClick(mHandle, &inside, kTxeMouseDown, 0, 0, true);
+    const auto dragAfter = [&](std::uint32_t ticks) {
+        mGraphics.ticks += ticks;
+        const std::uint32_t before = mDocument->applicationValues[0];
+        txeTrackClick(mHandle, &below, kTxeMouseStillDown, 0, 0, true);
+        return mDocument->applicationValues[0] - before;
+    };
+    EXPECT_EQ(dragAfter(5), 0u);
+    for (int step = 0; step < 8; ++step)
+        EXPECT_EQ(dragAfter(6), 1u) << step;
+    EXPECT_EQ(dragAfter(1), 0u);
+    EXPECT_EQ(dragAfter(2), 1u);
+    mDocument->autoScrollSteps = 24;
+    EXPECT_EQ(dragAfter(1), 1u);
+    txeTrackClick(mHandle, &inside, kTxeMouseStillDown, 0, 0, true);
+    EXPECT_EQ(mDocument->autoScrollSteps, 0);
+}
+
 TEST_F(txeScrollingTest, PrintingGoesPageByPageToTheEnd)
 {
     const txeRect page{0, 0, 100, 60};
