@@ -25,21 +25,12 @@ std::uint32_t ClassAt(txeDocument* document, std::int32_t offset, std::uint32_t 
     return txeCharClassAt(document->self, offset, mask);
 }
 
-bool HiddenAt(txeDocument* document, std::int32_t offset)
-{
-    if (!(document->attributes & kTxeHiddenText))
-        return false;
-    const bool hidden = txeStyleAt(document, offset)->styleValues[kHiddenValue] != 0;
-    txeUnuseMemory(document->styles);
-    return hidden;
-}
-
 // Whether the caret may not stand before the character at the offset.
 bool Skipped(txeDocument* document, std::int32_t offset)
 {
     if (ClassAt(document, offset, kInsideCharacter) & kInsideCharacter)
         return true;
-    if (HiddenAt(document, offset))
+    if (txeHiddenAt(document, offset))
         return true;
     return (document->attributes & kTxeLineEndsKept) && (ClassAt(document, offset, kLineEndOnly) & kLineEndOnly);
 }
@@ -78,6 +69,15 @@ std::int32_t StepWord(txeDocument* document, std::int32_t caret, std::int32_t de
 }
 
 } // namespace
+
+bool txeHiddenAt(txeDocument* document, std::int32_t offset)
+{
+    if (!(document->attributes & kTxeHiddenText) || offset < 0 || offset >= document->textSize)
+        return false;
+    const bool hidden = txeStyleAt(document, offset)->styleValues[kHiddenValue] != 0;
+    txeUnuseMemory(document->styles);
+    return hidden;
+}
 
 std::int32_t txeCaretStep(txeDocument* document, std::int32_t delta, std::uint32_t keyFlags, bool setSelection)
 {

@@ -12,3 +12,5 @@ void txeCaretVertical(txeDocument* document, std::uint32_t keyFlags, std::int32_
 // The default SubstituteCharHook: an opening quote after a blank or at a block's start, else a closing one.
 void txeSmartQuote(txeDocument* document, std::int32_t offset, std::uint32_t classBits, std::uint8_t* buffer,
                    std::int32_t* length);
+// Whether the character at the offset is hidden text that the document honours.
+bool txeHiddenAt(txeDocument* document, std::int32_t offset);

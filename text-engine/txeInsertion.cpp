@@ -9,6 +9,7 @@
 #include "text-engine/txeMemory.h"
 #include "text-engine/txePositionCache.h"
 #include "text-engine/txeRedisplay.h"
+#include "text-engine/txeRunWalker.h"
 #include "text-engine/txeRuns.h"
 #include "text-engine/txeSelection.h"
 #include "text-engine/txeTextBlock.h"
@@ -26,7 +27,6 @@ constexpr std::uint32_t kQuoteClasses = 0x3C000000;
 constexpr std::uint32_t kDoubleByteFirst = 0x800;
 constexpr std::uint32_t kParagraphEndClass = 0x100;
 constexpr std::uint16_t kNoInsertionStyle = 65535;
-constexpr std::int16_t kHiddenValue = 10;
 // Character code slots of the globals.
 constexpr int kBackspaceSlot = 4;
 constexpr int kLeftSlot = 7;
@@ -60,15 +60,6 @@ txeSelectionPoint FirstPoint(const txeDocument* document)
     txeSelectionPoint point;
     txeGetRecord(document->selectionPoints, 0, &point);
     return point;
-}
-
-bool HiddenAt(txeDocument* document, std::int32_t offset)
-{
-    if (!(document->attributes & kTxeHiddenText) || offset < 0 || offset >= document->textSize)
-        return false;
-    const bool hidden = txeStyleAt(document, offset)->styleValues[kHiddenValue] != 0;
-    txeUnuseMemory(document->styles);
-    return hidden;
 }
 
 void RebalanceIfDue(txeDocument* document, std::int32_t* redrawFrom)
@@ -292,7 +283,7 @@ void DeleteKey(txeDocument* document, bool backspace, std::int16_t drawMode)
         txeDrawCaret(document, kTxeCaretAgain);
         return;
     }
-    if (HiddenAt(document, backspace ? caret - 1 : caret))
+    if (txeHiddenAt(document, backspace ? caret - 1 : caret))
         return;
     ++document->changeCounter;
     const std::int32_t other = txeCaretStep(document, backspace ? -1 : 1, 0, false);
@@ -343,12 +334,18 @@ bool QuoteCandidate(txeDocument* document, const std::uint8_t* bytes, std::int32
 {
     if (!(document->attributes & kTxeSmartQuotes))
         return false;
+    // The class procedure of the style typed text receives, with that style's font.
     txeStyleRecord style;
     txeGetRecord(document->styles, document->insertionStyle == kNoInsertionStyle ? 0 : document->insertionStyle,
                  &style);
-    txeRunWalker walker{};
+    txeFontRecord font;
+    txeGetRecord(document->fonts, style.fontIndex, &font);
+    txeRunWalker walker;
+    txeWalkBegin(document, txeClampOffset(document, -1), &walker, txeWalkParagraphs::Skip);
     walker.walkStyle = &style;
+    walker.walkFont = &font;
     *answer = style.styleProcs.charClass(document, &walker, bytes, 0, 0, count, at, kQuoteClasses | kDoubleByteFirst);
+    txeWalkEnd(document, txeWalkParagraphs::Skip);
     return (*answer & kQuoteClasses) != 0;
 }
 

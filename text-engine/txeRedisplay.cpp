@@ -37,17 +37,6 @@ struct Pass {
     bool drewAny = false;
 };
 
-std::vector<txeLineRecord> LinesOf(const txeTextBlock& block)
-{
-    const std::int32_t count = txeGetRecordCount(block.lineRecords);
-    std::vector<txeLineRecord> lines(static_cast<std::size_t>(std::max(count, 0)));
-    if (count > 0) {
-        txeMemoryUse<txeLineRecord> records(block.lineRecords);
-        std::copy(records.get(), records.get() + count, lines.begin());
-    }
-    return lines;
-}
-
 bool LineVisible(const Pass& pass, const txeRect& rect)
 {
     if (pass.printing)
@@ -80,7 +69,7 @@ void DrawSegment(Pass& pass, txeRunWalker* walker, const txeTextBlock& block, co
 std::int32_t DrawBlockLines(Pass& pass, const txeTextBlock& block, std::int32_t first, std::int32_t last)
 {
     txeDocument* document = pass.document;
-    std::vector<txeLineRecord> lines = LinesOf(block);
+    std::vector<txeLineRecord> lines = txeLineRecordsOf(block);
     txeMemoryUse<std::uint8_t> text(block.text);
     txeRunWalker walker;
     txeWalkBegin(document, block.start, &walker, txeWalkParagraphs::Walk);
@@ -121,7 +110,11 @@ std::int32_t DrawBlockLines(Pass& pass, const txeTextBlock& block, std::int32_t 
                 DrawSegment(pass, &walker, block, text.get(), &lines[at], next - lines[at].start);
             }
             txeWalkSetOffset(&walker, lineStart);
-            walker.walkPar->parProcs.lineDrawn(document, &walker, &lines[index], nullptr);
+            txeTextBlock blockCopy = block;
+            txeDrawInfo info{lines[index].bounds.bottom - lines[index].baseline + pass.view.v,
+                             lines[index].bounds.left + pass.view.h, 0, 0, lineStart, 0, &lines[index], &blockCopy};
+            if (document->inputMethod == kTxeNoMemory)
+                walker.walkPar->parProcs.lineDrawn(document, &walker, &lines[index], &info);
             pass.drewAny = true;
         }
         index = end + 1;
@@ -317,7 +310,7 @@ void txeEndDraw(txeDocument* document, txeGraphicDevice* device)
 
 void txeLineExtent(const txeTextBlock* block, std::int32_t localOffset, std::int32_t* top, std::int32_t* bottom)
 {
-    const std::vector<txeLineRecord> lines = LinesOf(*block);
+    const std::vector<txeLineRecord> lines = txeLineRecordsOf(*block);
     const txeOffsetPair records = txeVisualLineRecords(*block, block->start + localOffset);
     *top = lines[static_cast<std::size_t>(records.start)].bounds.top;
     *bottom = lines[static_cast<std::size_t>(records.end)].bounds.bottom;
@@ -332,4 +325,15 @@ std::int32_t txeTrimSegment(txeDocument* document, txeRunWalker* walker, const s
                                                                        segmentStart + length,
                                                                        segmentStart + length - 1, kControlClass);
     return (last & kControlClass) ? length - 1 : length;
+}
+
+std::vector<txeLineRecord> txeLineRecordsOf(const txeTextBlock& block)
+{
+    const std::int32_t count = txeGetRecordCount(block.lineRecords);
+    std::vector<txeLineRecord> lines(static_cast<std::size_t>(std::max(count, 0)));
+    if (count > 0) {
+        txeMemoryUse<txeLineRecord> records(block.lineRecords);
+        std::copy(records.get(), records.get() + count, lines.begin());
+    }
+    return lines;
 }

@@ -4,6 +4,8 @@
 
 #include "text-engine/txeRecords.h"
 
+#include <vector>
+
 // Draw modes.
 inline constexpr std::int16_t kTxeDrawNone = 0;
 inline constexpr std::int16_t kTxeDrawDefault = 1;
@@ -50,3 +52,5 @@ void txeLineExtent(const txeTextBlock* block, std::int32_t localOffset, std::int
 // Characters of the segment to draw: a final control character is left out unless the style draws it.
 std::int32_t txeTrimSegment(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text,
                             std::int32_t segmentStart, std::int32_t length);
+// A copy of the block's line records, the end record included.
+std::vector<txeLineRecord> txeLineRecordsOf(const txeTextBlock& block);

@@ -3,6 +3,7 @@
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeCaret.h"
+#include "text-engine/txeCaretMove.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeDrawClip.h"
 #include "text-engine/txeGeometry.h"
@@ -42,17 +43,6 @@ txeSelectionPoint PointAt(std::int32_t offset)
     point.offset = point.unitStart = point.unitEnd = offset;
     point.flags = kTxePointRecompute;
     return point;
-}
-
-std::vector<txeLineRecord> LinesOf(const txeTextBlock& block)
-{
-    const std::int32_t count = txeGetRecordCount(block.lineRecords);
-    std::vector<txeLineRecord> lines(static_cast<std::size_t>(count));
-    if (count > 0) {
-        txeMemoryUse<txeLineRecord> records(block.lineRecords);
-        std::copy(records.get(), records.get() + count, lines.begin());
-    }
-    return lines;
 }
 
 // The block holding the offset, laid out; a copy.
@@ -167,7 +157,7 @@ void txeHitTest(txeDocument* document, const txePoint* point, std::int32_t flags
     const std::int32_t blockIndex = BlockNear(document, *point);
     txeTextBlock block;
     txeGetRecord(document->blocks, blockIndex, &block);
-    const std::vector<txeLineRecord> lines = LinesOf(block);
+    const std::vector<txeLineRecord> lines = txeLineRecordsOf(block);
     if (block.end == block.start || lines.empty()) {
         result->offset = block.start;
         return;
@@ -213,6 +203,8 @@ void txeHitTest(txeDocument* document, const txePoint* point, std::int32_t flags
     if (bestOffset == candidates && bestOffset > 0 && (line.flags & kTxeLineLast) &&
         result->offset < document->textSize)
         result->flags |= kTxePointAtLineEnd;
+    if (!(flags & kTxeHitKeepsHidden) && txeStepOffHidden(document, &result->offset))
+        txeLocatePoint(document, result);
 }
 
 void txeLocatePoint(txeDocument* document, txeSelectionPoint* point)
@@ -220,7 +212,7 @@ void txeLocatePoint(txeDocument* document, txeSelectionPoint* point)
     std::int32_t blockIndex = 0;
     const txeTextBlock block = LaidOutBlock(document, point->offset, &blockIndex);
     point->flags &= kPointKeptFlags;
-    const std::vector<txeLineRecord> lines = LinesOf(block);
+    const std::vector<txeLineRecord> lines = txeLineRecordsOf(block);
     const std::int32_t local = point->offset - block.start;
     point->lineIndex = 0;
     point->primaryX = 0;
@@ -254,7 +246,7 @@ std::int32_t txeCaretRect(txeMemory handle, std::int32_t offset, txeRect* rect)
     txeLocatePoint(document.get(), &point);
     std::int32_t blockIndex = 0;
     const txeTextBlock block = LaidOutBlock(document.get(), point.offset, &blockIndex);
-    const std::vector<txeLineRecord> lines = LinesOf(block);
+    const std::vector<txeLineRecord> lines = txeLineRecordsOf(block);
     txeRect line{};
     if (!lines.empty())
         line = lines[std::min<std::size_t>(point.lineIndex, lines.size() - 1)].bounds;
@@ -508,7 +500,10 @@ std::int32_t txeTrackClick(txeMemory handle, const txePoint* point, std::int16_t
     txePoint second{};
     document->hooks.ClickLoopHook(document.get(), phase, static_cast<std::int32_t>(modifiers), 0, &first, &second);
     txeEndDraw(document.get(), nullptr);
-    return 0;
+    if (phase == kTxeMouseStillDown)
+        return 0;
+    const std::int32_t marked = txeMarkClick(document.get(), phase, modifiers, document->firstMarks);
+    return marked != 0 ? marked : txeMarkClick(document.get(), phase, modifiers, document->secondMarks);
 }
 
 void txeRangesToShape(txeDocument* document, txeSelectionPoint* points, std::int32_t rangeCount, txeMemory shape)
@@ -681,4 +676,60 @@ void txeSetActive(txeMemory handle, std::int16_t first, std::int16_t second, boo
         notify();
     }
     txeEndDraw(document.get(), nullptr);
+}
+
+std::int32_t txeMarkClick(txeDocument* document, std::int16_t phase, std::uint32_t modifiers, txeMemory list)
+{
+    std::int32_t least = 0;
+    std::int32_t greatest = 0;
+    txeSelectionBounds(document->self, &least, &greatest);
+    const std::int32_t count = txeGetRecordCount(list);
+    for (std::int32_t index = 0; index < count; ++index) {
+        txeMarkRecord mark;
+        txeGetRecord(list, index, &mark);
+        if (least < mark.start || least >= mark.end || mark.procedure == nullptr)
+            continue;
+        const std::int16_t kind = phase == kTxeMouseUp ? 2 : (modifiers & kTxeClickWords) ? 1 : 0;
+        if (mark.longData != kTxeNoMemory) {
+            // The procedure gets a copy, so what it does cannot reach the stored data.
+            const txeMemory copy = txeDuplicateMemory(mark.longData);
+            {
+                txeMemoryUse<std::uint8_t> data(copy);
+                mark.procedure(document, &mark, kind, mark.start, data.get());
+            }
+            txeDisposeMemory(copy);
+        } else {
+            mark.procedure(document, &mark, kind, mark.start, mark.inlineData);
+        }
+        return ~mark.start;
+    }
+    return 0;
+}
+
+std::int32_t txeStepOffHidden(txeDocument* document, std::int32_t* offset)
+{
+    const std::int32_t from = *offset;
+    std::int32_t at = std::clamp(from, 0, document->textSize);
+    if (at < document->textSize && txeHiddenAt(document, at)) {
+        std::int32_t entry = 0;
+        txeRun* run = txeStyleRunAt(document, at, &entry);
+        const txeRun next = run[1];
+        txeUnuseMemory(document->styleRuns);
+        at = std::min(next.runStart, document->textSize);
+    }
+    const auto inside = [&](std::int32_t offset) {
+        return offset > 0 && offset < document->textSize &&
+               (txeCharClassAt(document->self, offset, kTxeClassContinuation) & kTxeClassContinuation);
+    };
+    if (inside(at)) {
+        std::int32_t back = at;
+        std::int32_t ahead = at;
+        while (inside(back))
+            --back;
+        while (inside(ahead))
+            ++ahead;
+        at = at - back <= ahead - at ? back : ahead;
+    }
+    *offset = at;
+    return at != from ? 1 : 0;
 }

@@ -22,8 +22,9 @@ inline constexpr std::int16_t kTxeMouseDown = 0;
 inline constexpr std::int16_t kTxeMouseStillDown = 1;
 inline constexpr std::int16_t kTxeMouseUp = 2;
 
-// Hit-test flag: only boundaries at or left of the point count.
+// Hit-test flags: only boundaries at or left of the point count; the offset may stay inside hidden text.
 inline constexpr std::int32_t kTxeHitAtOrBefore = 0x1;
+inline constexpr std::int32_t kTxeHitKeepsHidden = 0x2;
 
 // The default PointToOffsetHook: the selection point nearest a point in document coordinates.
 void txeHitTest(txeDocument* document, const txePoint* point, std::int32_t flags, txeSelectionPoint* result);
@@ -45,7 +46,8 @@ void txeSelectOffsets(txeMemory document, std::int32_t start, std::int32_t end, 
 // The selection after a hit at the point.
 void txeSelectPoint(txeDocument* document, const txeSelectionPoint* point, std::uint32_t modifiers, bool extend,
                     bool caret, bool draw);
-// Tracks one phase of a click at a device point; the result of a style's click procedure, else 0.
+// Tracks one phase of a click at a device point; on mouse down and up, the complement of the start of the range mark
+// that holds the selection (its procedure told of the click), else 0.
 std::int32_t txeTrackClick(txeMemory document, const txePoint* point, std::int16_t phase, std::uint32_t modifiers,
                            std::int32_t reference, bool autoScroll);
 // The unit around the offset that the modifiers' unit bit names.
@@ -71,3 +73,8 @@ std::int32_t txeIdle(txeMemory document);
 void txeGetCaretStates(txeMemory document, std::int16_t* first, std::int16_t* second);
 // Each state: 0 keep, 1 on, 2 off; the styles hear of activation changes.
 void txeSetActive(txeMemory document, std::int16_t first, std::int16_t second, bool draw);
+// Tells the procedure of the list's mark holding the selection's start of the click; the complement of the mark's
+// start, or 0 when no mark holds it.
+std::int32_t txeMarkClick(txeDocument* document, std::int16_t phase, std::uint32_t modifiers, txeMemory list);
+// Moves the offset out of hidden text and out of the inside of a multi-byte character; 1 when it moved.
+std::int32_t txeStepOffHidden(txeDocument* document, std::int32_t* offset);

@@ -101,6 +101,10 @@ TEST_F(txeEditingTest, HiddenTextIsNeitherDeletedByKeysNorStoppedInside)
     txeSetCaretOffset(mHandle, 1);
     Type("\x1D");  // right: a run of hidden characters is crossed in one step
     EXPECT_EQ(Caret(), 4);
+    std::int32_t offset = 3;
+    EXPECT_EQ(txeStepOffHidden(mDocument, &offset), 1);
+    EXPECT_EQ(offset, 4);
+    EXPECT_EQ(txeStepOffHidden(mDocument, &offset), 0);
 }
 
 TEST_F(txeEditingTest, ParagraphRunsFollowWholeParagraphDeletions)
@@ -349,6 +353,29 @@ TEST_F(txeEditingTest, WordDragsKeepTheFirstWordAndMouseUpMergesTouchingRanges)
     EXPECT_EQ(greatest, 7);
 }
 
+TEST_F(txeEditingTest, ClicksOnARangeMarkTellItsProcedure)
+{
+    Insert("ab cd ef");
+    txeMarkRecord mark{};
+    mark.start = 3;
+    mark.end = 5;
+    mark.procedure = [](txeDocument* document, txeMarkRecord*, std::int16_t kind, std::int32_t start,
+                        const std::uint8_t*) {
+        document->applicationValues[0] = document->applicationValues[0] * 10 + static_cast<std::uint32_t>(kind) + 1;
+        document->applicationValues[1] = static_cast<std::uint32_t>(start);
+        return document;
+    };
+    *static_cast<txeMarkRecord*>(txeInsertRecords(mDocument->firstMarks, 0, 1)) = mark;
+    txeUnuseMemory(mDocument->firstMarks);
+    const txePoint inCd{2, 22};
+    EXPECT_EQ(txeTrackClick(mHandle, &inCd, kTxeMouseDown, 0, 0, false), ~3);
+    EXPECT_EQ(txeTrackClick(mHandle, &inCd, kTxeMouseUp, 0, 0, false), ~3);
+    EXPECT_EQ(mDocument->applicationValues[0], 13u);  // kinds 0 on the way down, 2 on the way up
+    EXPECT_EQ(mDocument->applicationValues[1], 3u);
+    const txePoint inAb{2, 3};
+    EXPECT_EQ(txeTrackClick(mHandle, &inAb, kTxeMouseDown, 0, 0, false), 0);
+}
+
 TEST_F(txeEditingTest, AClickRightOfAParagraphEndLandsBeforeIt)
 {
     Insert("ab\rcd");
@@ -394,19 +421,13 @@ TEST_F(txeEditingTest, UpAndDownMoveBetweenLines)
 TEST_F(txeEditingTest, SmartQuotesOpenAfterBlanksAndCloseAfterLetters)
 {
     mDocument->attributes |= kTxeSmartQuotes;
-    mGlobals.defaultStyleProcs.charClass = [](txeDocument*, txeRunWalker*, const std::uint8_t* text, std::int32_t,
-                                              std::int32_t, std::int32_t, std::int32_t index, std::uint32_t mask) {
-        const std::uint8_t byte = text[index];
-        std::uint32_t bits = txeFake::ClassOfByte(byte);
-        if (byte == '"')
-            bits |= 0x4000000;
-        if (byte == '\'')
-            bits |= 0xC000000;
-        return bits & mask;
-    };
+    txeInstallDefaultProcedures(&mGlobals);
     txeMemoryUse<txeStyleRecord>(mDocument->styles)[0].styleProcs = mGlobals.defaultStyleProcs;
     Type("\"a b\" it's");
     EXPECT_EQ(Text(), "\xD2" "a b\xD3 it\xD5s");
+    mDocument->attributes &= ~kTxeSmartQuotes;
+    Type("\"");
+    EXPECT_EQ(Text().back(), '"');
 }
 
 } // namespace
