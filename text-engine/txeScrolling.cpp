@@ -85,6 +85,25 @@ std::int32_t LineAboveDistance(txeDocument* document, const txeRect& visible, bo
     return best;
 }
 
+// The greatest positions and the divisors that bring them to scroll-bar values.
+struct BarScale {
+    std::int32_t greatestH = 0;
+    std::int32_t greatestV = 0;
+    std::int32_t divisorH = 1;
+    std::int32_t divisorV = 1;
+};
+
+BarScale BarScaleOf(txeDocument* document)
+{
+    BarScale scale;
+    txeRect extent;
+    txeScrollExtent(document, &extent);
+    txeMaxScroll(document, &scale.greatestH, &scale.greatestV);
+    scale.divisorV = txeScrollBarDivisor(extent.bottom - extent.top);
+    scale.divisorH = txeScrollBarDivisor(extent.right - extent.left);
+    return scale;
+}
+
 } // namespace
 
 void txeSetScrollUnits(txeMemory handle, std::int16_t horizontalUnit, std::int16_t verticalUnit,
@@ -350,13 +369,11 @@ std::int32_t txeGetScrollBarValues(txeMemory handle, std::int16_t* horizontal, s
                                    std::int16_t* horizontalMaximum, std::int16_t* verticalMaximum)
 {
     Document document(handle);
-    txeRect extent;
-    txeScrollExtent(document.get(), &extent);
-    std::int32_t greatestH = 0;
-    std::int32_t greatestV = 0;
-    txeMaxScroll(document.get(), &greatestH, &greatestV);
-    const std::int32_t divisorV = txeScrollBarDivisor(extent.bottom - extent.top);
-    const std::int32_t divisorH = txeScrollBarDivisor(extent.right - extent.left);
+    const BarScale scale = BarScaleOf(document.get());
+    const std::int32_t greatestH = scale.greatestH;
+    const std::int32_t greatestV = scale.greatestV;
+    const std::int32_t divisorH = scale.divisorH;
+    const std::int32_t divisorV = scale.divisorV;
     const auto value = [](std::int32_t position, std::int32_t greatest, std::int32_t divisor) {
         return static_cast<std::uint16_t>(position >= greatest ? greatest / divisor : position / divisor);
     };
@@ -378,13 +395,11 @@ void txeScrollToBarValues(txeMemory handle, std::int16_t horizontal, std::int16_
 {
     Document document(handle);
     txeUpdateDocumentHeight(document.get(), true);
-    txeRect extent;
-    txeScrollExtent(document.get(), &extent);
-    std::int32_t greatestH = 0;
-    std::int32_t greatestV = 0;
-    txeMaxScroll(document.get(), &greatestH, &greatestV);
-    const std::int32_t divisorV = txeScrollBarDivisor(extent.bottom - extent.top);
-    const std::int32_t divisorH = txeScrollBarDivisor(extent.right - extent.left);
+    const BarScale scale = BarScaleOf(document.get());
+    const std::int32_t greatestH = scale.greatestH;
+    const std::int32_t greatestV = scale.greatestV;
+    const std::int32_t divisorH = scale.divisorH;
+    const std::int32_t divisorV = scale.divisorV;
     const auto target = [](std::int32_t value, std::int32_t greatest, std::int32_t divisor) {
         return value >= greatest / divisor ? greatest : std::min(value * divisor, greatest);
     };
