@@ -68,17 +68,46 @@ std::int32_t BreakOverflow(txeDocument* document, txeLayoutState* state, std::in
     return end;
 }
 
-// The block-relative end of the line that starts at the state's line start.
+// Makes the stop for a tab, or a line end or optional break kept on the line, at character i; the width it adds.
+std::int32_t AddStop(txeDocument* document, txeLayoutState* state, std::int32_t i, std::uint32_t characterClass,
+                     std::int32_t extras)
+{
+    std::int32_t alreadyAdded = 0;
+    txeLineStop& stop = txeGetLineStop(state->stops, i + 1, &alreadyAdded);
+    stop.stopClass = static_cast<std::uint16_t>(characterClass & (kClassTab | kClassLineEnd | kClassOptionalBreak));
+    stop.ownWidth = state->positions[i + 1] - state->positions[i];
+    stop.extraWidth = stop.ownWidth;
+    if (characterClass & kClassTab) {
+        const std::int32_t tabX = state->line.left + extras + state->positions[i] - state->positions[state->lineStart];
+        std::int32_t tabValue = 0;
+        const std::int32_t tabEnd = state->walker.walkPar->parProcs.tabPosition(
+            document, &state->walker, tabX, state->block->start + i + 1, state->available.left, state->text + i + 1,
+            BlockLength(state) - i - 1, state->positions + i + 1, &tabValue);
+        stop.extraWidth = tabEnd - tabX;
+        stop.tabValue = static_cast<std::uint16_t>(tabValue);
+    }
+    return stop.extraWidth - stop.ownWidth - alreadyAdded;
+}
+
+// The block-relative end of the line that starts at the state's line start; the line's stops are made on the way.
 std::int32_t FindLineEnd(txeDocument* document, txeLayoutState* state)
 {
     const std::int32_t length = BlockLength(state);
     const std::int32_t base = state->positions[state->lineStart];
     const std::int32_t width = (document->attributes & kTxeNoWrap) ? kUnlimited : state->line.right - state->line.left;
+    std::int32_t extras = 0;
     for (std::int32_t index = state->lineStart; index < length; ++index) {
-        if (EndsLine(document, txeLayoutClassAt(document, state, index)))
+        const std::uint32_t characterClass = txeLayoutClassAt(document, state, index);
+        if (EndsLine(document, characterClass))
             return index + 1;
+        if (characterClass & (kClassTab | kClassLineEnd | kClassOptionalBreak))
+            extras += AddStop(document, state, index, characterClass, extras);
+        if (state->block->start + index >= state->walker.walkNextStyleRun->runStart)
+            txeWalkSetOffset(&state->walker, state->block->start + index);
         // A character that ends exactly on the margin does not fit.
-        if (state->positions[index + 1] - base >= width)
+        const std::int32_t x =
+            state->walker.walkStyle->faceExtraWidth + extras + state->positions[index + 1] - base;
+        if (x >= width)
             return std::max(BreakOverflow(document, state, index), state->lineStart + 1);
     }
     return length;
@@ -112,17 +141,26 @@ txeLineRecord& OpenRecord(txeLayoutState* state, std::int32_t start, std::uint16
     return record;
 }
 
-// Cuts [lineStart, end) into segments at style runs and where the run length hook says; the line may end earlier.
+// Cuts [lineStart, end) into segments at style runs, stops and where the run length hook says; the line may end
+// earlier. Text after a stop moves right by the width the stop adds.
 std::int32_t BuildSegments(txeDocument* document, txeLayoutState* state, std::uint16_t firstFlags, std::int32_t end,
                            std::int32_t* maxima)
 {
     const std::int32_t blockStart = state->block->start;
     const std::int32_t base = state->positions[state->lineStart];
     std::int32_t place = state->lineStart;
+    std::int32_t shift = 0;
+    auto stop = state->stops.begin();
     while (place < end) {
         txeWalkSetOffset(&state->walker, blockStart + place);
         txeStyleRecord* style = state->walker.walkStyle;
         std::int32_t length = std::min(end - place, state->walker.walkNextStyleRun->runStart - (blockStart + place));
+        while (stop != state->stops.end() && stop->position <= place)
+            ++stop;
+        // A stop on the line end adds nothing: the break takes its width back.
+        const bool atStop = stop != state->stops.end() && stop->position < end && stop->position - place <= length;
+        if (atStop)
+            length = stop->position - place;
         const std::int32_t allowed =
             document->hooks.RunLengthHook(document, state, state->text, style, blockStart + place, length);
         if (allowed > 0 && allowed < length) {
@@ -131,7 +169,7 @@ std::int32_t BuildSegments(txeDocument* document, txeLayoutState* state, std::ui
         }
         txeLineRecord& record =
             OpenRecord(state, place, state->recordsInLine == 0 ? firstFlags : kLineValid);
-        record.bounds.left = record.bounds.right = state->line.left + state->positions[place] - base;
+        record.bounds.left = record.bounds.right = state->line.left + shift + state->positions[place] - base;
         if (style->styleFlags & kStyleFlag20)
             record.flags |= kLineStyleFlag20;
         if (style->styleFlags & kStyleRightToLeft)
@@ -142,7 +180,13 @@ std::int32_t BuildSegments(txeDocument* document, txeLayoutState* state, std::ui
                         state->recordsInLine - 1, &state->line);
         if (state->walker.walkPar->alignment == kJustified && HoldsJustifiedGap(document, state, place, place + length))
             record.flags |= kLineJustifiedGap;
-        record.bounds.right = state->line.left + state->positions[place + length] - base;
+        record.bounds.right = state->line.left + shift + state->positions[place + length] - base;
+        if (atStop && stop->position == place + length && place + length < end) {
+            shift += stop->extraWidth - stop->ownWidth;
+            record.bounds.right += stop->extraWidth - stop->ownWidth;
+            record.tabValue = stop->tabValue;
+            record.flags |= (stop->stopClass & kClassTab) ? kTxeLineTabSegment : kTxeLineJoinedSegment;
+        }
         place += length;
     }
     return end;
@@ -179,6 +223,20 @@ void NarrowByIndents(txeLayoutState* state, const txeParRecord& paragraph, bool 
 
 } // namespace
 
+txeLineStop& txeGetLineStop(std::vector<txeLineStop>& stops, std::int32_t position, std::int32_t* alreadyAdded)
+{
+    auto at = std::lower_bound(stops.begin(), stops.end(), position,
+                               [](const txeLineStop& stop, std::int32_t place) { return stop.position < place; });
+    if (at != stops.end() && at->position == position) {
+        *alreadyAdded = at->extraWidth - at->ownWidth;
+        return *at;
+    }
+    *alreadyAdded = 0;
+    txeLineStop& stop = *stops.insert(at, txeLineStop{});
+    stop.position = position;
+    return stop;
+}
+
 std::uint32_t txeLayoutClassAt(txeDocument* document, txeLayoutState* state, std::int32_t place)
 {
     return txeClassAt(document, &state->walker, state->text, state->block, state->block->start + place, kLayoutMask);
@@ -190,6 +248,7 @@ void txeBuildLine(txeDocument* document, txeLayoutState* state)
     state->lineStart = state->records.back().start;
     state->recordsInLine = 0;
     state->breakResult = 0;
+    state->stops.clear();
     state->lineIndex = state->currentIndex;
     state->line = state->available;
     const std::uint16_t firstFlags =

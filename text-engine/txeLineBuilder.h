@@ -17,6 +17,16 @@ struct txeChangedRange {
     std::int16_t recordCount = -1;
 };
 
+// A place inside a line where the text after it moves right: a tab, or a line end or optional break kept on the
+// line. The stop lies before the character at the block-relative position.
+struct txeLineStop {
+    std::int32_t position = 0;
+    std::int32_t extraWidth = 0;  // from the stop character's left edge to where the text after it starts
+    std::int32_t ownWidth = 0;    // the stop character's measured width
+    std::uint16_t tabValue = 0;   // what the paragraph's tab operation stored
+    std::uint16_t stopClass = 0;
+};
+
 // The working record of one block's layout, shared by line building and page fitting.
 struct txeLayoutState {
     std::uint16_t lineFlags = 0;      // of the line just built
@@ -28,6 +38,7 @@ struct txeLayoutState {
     const std::uint8_t* text = nullptr;
     const std::int32_t* positions = nullptr;  // block-relative places, one more than characters
     txeRunWalker walker{};
+    std::vector<txeLineStop> stops;  // of the line being built, in order of position
     // The block's records; the last one is always the next free record, its start the next line's start.
     std::vector<txeLineRecord> records;
     std::int32_t lineFirst = 0;     // index of the current line's first record
@@ -56,6 +67,10 @@ void txeBuildLine(txeDocument* document, txeLayoutState* state);
 // Merges one segment's style into the line's height and baseline; the maxima carry across the line's segments.
 void txeAddRunHeight(txeDocument* document, txeRunWalker* walker, std::int32_t* above, std::int32_t* descent,
                      std::int32_t* below, txeLineRecord* segment, std::int32_t earlierRecords, txeRect* line);
+
+// The line's stop at the position, inserted in order when there is none; alreadyAdded gets what the stop already
+// adds to the line's width.
+txeLineStop& txeGetLineStop(std::vector<txeLineStop>& stops, std::int32_t position, std::int32_t* alreadyAdded);
 
 // The class bits layout needs of the block character at the block-relative place.
 std::uint32_t txeLayoutClassAt(txeDocument* document, txeLayoutState* state, std::int32_t place);

@@ -98,6 +98,29 @@ protected:
         return starts;
     }
 
+    // Segment records of block 0 as {start, left, right, flags, tab value}.
+    std::vector<std::vector<std::int32_t>> Segments()
+    {
+        std::vector<std::vector<std::int32_t>> segments;
+        const txeTextBlock block = Block(0);
+        const std::int32_t count = txeGetRecordCount(block.lineRecords);
+        txeMemoryUse<txeLineRecord> records(block.lineRecords);
+        for (std::int32_t at = 0; at + 1 < count; ++at)
+            segments.push_back({records[at].start, records[at].bounds.left, records[at].bounds.right,
+                                records[at].flags, records[at].tabValue});
+        return segments;
+    }
+
+    txeParRecord& Paragraph() { return txeMemoryUse<txeParRecord>(mDocument->paragraphs)[0]; }
+
+    void SetTabs(const std::vector<txeTab>& tabs)
+    {
+        txeParRecord& paragraph = Paragraph();
+        paragraph.tabCount = static_cast<std::uint16_t>(tabs.size());
+        std::copy(tabs.begin(), tabs.end(), paragraph.tabs);
+        txeUnuseMemory(mDocument->paragraphs);
+    }
+
     std::int32_t LineHeight()
     {
         const std::vector<Line> lines = Lines();
@@ -146,9 +169,38 @@ TEST_F(txeLayoutTest, LinesBreakAtTheLastBlankThatFitsAndInsideWordsTooLong)
     }
 }
 
+TEST_F(txeLayoutTest, TabsEndTheirSegmentAtTheStopAndMoveTheTextAfterThem)
+{
+    SetArea({{0, 0, 1000, 120}});
+    SetTabs({{1, 0, 30, 0}, {3, 0, 90, 0}});
+    SetText("ab\tcd\tef");
+    LayOut();
+    // The right tab ends where "ef" ends on its stop.
+    EXPECT_EQ(Segments(), (std::vector<std::vector<std::int32_t>>{{0, 0, 30, 0x0E80, 0x8000},
+                                                                  {3, 30, 78, 0x0880, 0x8001},
+                                                                  {6, 78, 90, 0x8800, 0}}));
+}
+
+TEST_F(txeLayoutTest, TextMovedRightByATabBreaksWhereItNoLongerFits)
+{
+    SetTabs({{1, 0, 30, 0}});
+    SetText("ab\tcd efg");
+    LayOut();
+    EXPECT_EQ(Starts(), (std::vector<std::int32_t>{0, 6}));
+    // A tab where the line breaks goes down with the text after it, which still ends on the margin there.
+    SetText("ab\tcdefg");
+    txeForgetDocumentPositions(mDocument);
+    LayOut();
+    EXPECT_EQ(Starts(), (std::vector<std::int32_t>{0, 2, 7}));
+    SetText("ab\tcd");
+    txeForgetDocumentPositions(mDocument);
+    LayOut();
+    EXPECT_EQ(Starts(), (std::vector<std::int32_t>{0}));
+}
+
 TEST_F(txeLayoutTest, EveryLineOfAParagraphIsNarrowedByItsIndentsAndTheFirstByItsFirstIndent)
 {
-    txeParRecord& paragraph = txeMemoryUse<txeParRecord>(mDocument->paragraphs)[0];
+    txeParRecord& paragraph = Paragraph();
     paragraph.leftIndent = 6;
     paragraph.firstIndent = 12;
     txeUnuseMemory(mDocument->paragraphs);
