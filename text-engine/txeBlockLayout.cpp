@@ -395,6 +395,43 @@ void txeUpdateDocumentHeight(txeDocument* document, bool layOutLast)
     document->lastBlockBottom = blocks[count - 1].bounds.bottom;
 }
 
+std::int32_t txeVisualLineAt(txeDocument*, const txeTextBlock* block, std::int32_t* index, std::int32_t* start,
+                             std::int32_t* end)
+{
+    const std::int32_t count = txeGetRecordCount(block->lineRecords);
+    txeMemoryUse<txeLineRecord> records(block->lineRecords);
+    std::int32_t first = std::clamp(*index, 0, count - 1);
+    if (records[first].flags == kTxeEndRecordFlags) {
+        *index = first;
+        *start = *end = block->start + records[first].start;
+        return 1;
+    }
+    std::int32_t next = first + 1;
+    while (first > 0 && !(records[first].flags & kTxeLineFirst))
+        --first;
+    while (next < count && records[next].flags != kTxeEndRecordFlags && !(records[next].flags & kTxeLineFirst))
+        ++next;
+    *index = first;
+    *start = block->start + records[first].start;
+    *end = block->start + (next < count ? records[next].start : block->end - block->start);
+    return next - first;
+}
+
+std::int32_t txeLineTextHeight(std::int32_t blockStart, const txeLineRecord* record, txeRunWalker* walker)
+{
+    const std::int32_t saved = walker->walkOffset;
+    while (!(record->flags & kTxeLineFirst))
+        --record;
+    std::int32_t height = 0;
+    do {
+        txeWalkSetOffset(walker, blockStart + record->start);
+        height = std::max(height, walker->walkStyle->ascent + walker->walkStyle->descent);
+        ++record;
+    } while (record->flags != kTxeEndRecordFlags && !(record->flags & kTxeLineFirst));
+    txeWalkSetOffset(walker, saved);
+    return height;
+}
+
 void txeDefaultBlockLaidOut(txeDocument* document, txeTextBlock* block, txeChangedRange*, std::int32_t,
                             std::int32_t, std::int16_t)
 {

@@ -31,6 +31,13 @@ std::int32_t txeInvalidateBlockLines(txeDocument* document, txeTextBlock* block,
 void txeCountBlockLines(txeDocument* document, txeTextBlock* block);
 // The text's top and bottom after layout; with layOutLast the last block (and all before it) is laid out first.
 void txeUpdateDocumentHeight(txeDocument* document, bool layOutLast);
+// The number of records of the visual line holding the block's record at the index, which moves to the line's first
+// record; start and end get the line's absolute offsets. At the text end the line is the end record alone.
+std::int32_t txeVisualLineAt(txeDocument* document, const txeTextBlock* block, std::int32_t* index,
+                             std::int32_t* start, std::int32_t* end);
+// The greatest ascent plus descent of the styles on the visual line of the record (in a block's line array starting
+// at blockStart); the walker is left where it was.
+std::int32_t txeLineTextHeight(std::int32_t blockStart, const txeLineRecord* record, txeRunWalker* walker);
 // The default BlockLaidOutHook: in page layout, asks for the page break that keep-together, widow and orphan rules
 // want in the block.
 void txeDefaultBlockLaidOut(txeDocument* document, txeTextBlock* block, txeChangedRange* changed,

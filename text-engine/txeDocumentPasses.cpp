@@ -7,6 +7,32 @@
 #include "text-engine/txeShape.h"
 #include "text-engine/txeTextBlock.h"
 
+#include <algorithm>
+#include <vector>
+
+txeDocument* txeRootDocument(txeMemory* handle)
+{
+    // A link back to a document already passed (only a damaged chain has one) ends the walk instead of looping.
+    std::vector<txeMemory> passed;
+    for (;;) {
+        auto* document = static_cast<txeDocument*>(txeUseMemory(*handle));
+        const txeMemory link = document->ownerLink;
+        passed.push_back(*handle);
+        if (link == kTxeNoMemory || std::find(passed.begin(), passed.end(), link) != passed.end())
+            return document;
+        txeUnuseMemory(*handle);
+        *handle = link;
+    }
+}
+
+std::int32_t txeNextItemNumber(txeMemory handle)
+{
+    txeDocument* root = txeRootDocument(&handle);
+    const std::int32_t number = ++root->lastEmbeddedObject;
+    txeUnuseMemory(handle);
+    return number;
+}
+
 void txeGetAreaBounds(txeMemory handle, txeRect* pageBounds, txeRect* visibleBounds)
 {
     txeMemoryUse<txeDocument> document(handle);

@@ -4,6 +4,11 @@
 
 #include "text-engine/txeRecords.h"
 
+// Follows the owner links from the document to the root of its chain; the handle becomes the root's, and the root
+// record is returned in use (the caller ends that use).
+txeDocument* txeRootDocument(txeMemory* document);
+// The root's embedded-item counter after adding 1 to it.
+std::int32_t txeNextItemNumber(txeMemory document);
 // Either bounds may be null.
 void txeGetAreaBounds(txeMemory document, txeRect* pageBounds, txeRect* visibleBounds);
 txeMemoryTag txeDocumentTag(txeMemory document);

@@ -29,6 +29,30 @@ TEST_F(txeDocumentPassesTest, RescalingDoublesStylesAndShapesAndMarksEveryBlockF
     EXPECT_EQ(mDocument->extent.right, 400);
 }
 
+TEST_F(txeDocumentPassesTest, ItemNumbersComeFromTheRootOfAChainOfDocuments)
+{
+    mDocument->lastEmbeddedObject = 6;
+    EXPECT_EQ(txeNextItemNumber(mHandle), 7);
+    EXPECT_EQ(txeNextItemNumber(mHandle), 8);
+
+    const txeMemory child = txeNewDocument(&mGlobals);
+    txeMemoryUse<txeDocument>(child)->ownerLink = mHandle;
+    EXPECT_EQ(txeNextItemNumber(child), 9);
+    txeMemory root = child;
+    EXPECT_EQ(txeRootDocument(&root), mDocument);
+    txeUnuseMemory(root);
+    EXPECT_EQ(root, mHandle);
+
+    // A damaged chain that leads back on itself still ends.
+    mDocument->ownerLink = child;
+    root = child;
+    txeRootDocument(&root);
+    txeUnuseMemory(root);
+    EXPECT_EQ(root, mHandle);
+    mDocument->ownerLink = kTxeNoMemory;
+    txeDisposeDocument(child);
+}
+
 TEST(txeCodeByteKind, TellsSingleDoubleAndMixedCodes)
 {
     EXPECT_EQ(txeCodeByteKind(0), 1);

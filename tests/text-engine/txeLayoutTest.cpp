@@ -4,6 +4,7 @@
 #include "text-engine/txeMemory.h"
 #include "text-engine/txePageFit.h"
 #include "text-engine/txePositionCache.h"
+#include "text-engine/txeRunWalker.h"
 #include "text-engine/txeShape.h"
 #include "text-engine/txeTextBlock.h"
 
@@ -179,6 +180,35 @@ TEST_F(txeLayoutTest, TabsEndTheirSegmentAtTheStopAndMoveTheTextAfterThem)
     EXPECT_EQ(Segments(), (std::vector<std::vector<std::int32_t>>{{0, 0, 30, 0x0E80, 0x8000},
                                                                   {3, 30, 78, 0x0880, 0x8001},
                                                                   {6, 78, 90, 0x8800, 0}}));
+}
+
+TEST_F(txeLayoutTest, AVisualLineIsFoundFromAnyOfItsSegments)
+{
+    SetArea({{0, 0, 1000, 120}});
+    SetTabs({{1, 0, 30, 0}, {1, 0, 60, 0}});
+    SetText("ab\tcd\tef\rxy");
+    LayOut();
+    const txeTextBlock block = Block(0);
+    const struct {
+        std::int32_t index, first, count, start, end;
+    } cases[] = {{1, 0, 3, 0, 9}, {2, 0, 3, 0, 9}, {3, 3, 1, 9, 11}, {4, 4, 1, 11, 11}};
+    for (const auto& test : cases) {
+        std::int32_t index = test.index;
+        std::int32_t start = -1;
+        std::int32_t end = -1;
+        EXPECT_EQ(txeVisualLineAt(mDocument, &block, &index, &start, &end), test.count) << test.index;
+        EXPECT_EQ((std::vector<std::int32_t>{index, start, end}),
+                  (std::vector<std::int32_t>{test.first, test.start, test.end})) << test.index;
+    }
+
+    txeRunWalker walker;
+    txeWalkBegin(mDocument, 10, &walker, txeWalkParagraphs::Walk);
+    {
+        txeMemoryUse<txeLineRecord> records(block.lineRecords);
+        EXPECT_EQ(txeLineTextHeight(0, &records[2], &walker), 12);
+    }
+    EXPECT_EQ(walker.walkOffset, 10);
+    txeWalkEnd(mDocument, txeWalkParagraphs::Walk);
 }
 
 TEST_F(txeLayoutTest, TextMovedRightByATabBreaksWhereItNoLongerFits)
