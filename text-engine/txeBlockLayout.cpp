@@ -1,5 +1,6 @@
 #include "text-engine/txeBlockLayout.h"
 
+#include "text-engine/txeDirection.h"
 #include "text-engine/txeHooks.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txePageFit.h"
@@ -144,19 +145,92 @@ void WriteEndRecord(txeDocument* document, txeLayoutState* state)
 void EndBlockLayout(txeDocument* document, txeLayoutState* state)
 {
     txeTextBlock* block = state->block;
-    // An empty block, or a text that ends with a break, ends with an empty line.
-    if (state->records.size() == 1 || (block->end >= document->textSize && (state->lineFlags & kLineBreaks))) {
+    // A text that ends with a break ends with an empty line.
+    if (block->end >= document->textSize && (state->lineFlags & kLineBreaks)) {
         document->hooks.LayoutNoticeHook(document, state, 1);
-        BuildAcceptedLine(document, state);
+        document->hooks.BuildLineHook(document, state);
+        txePlaceSingleLine(document, &state->records[static_cast<std::size_t>(state->lineFirst)], state);
         Unite(&block->bounds, state->line);
     }
     WriteEndRecord(document, state);
+}
+
+bool IsHiddenStyle(const txeDocument* document, const txeStyleRecord* style)
+{
+    return (document->attributes & kTxeHiddenText) && style->styleValues[10] != 0;
+}
+
+bool AllHidden(txeDocument* document, txeLayoutState* state)
+{
+    if (!(document->attributes & kTxeHiddenText))
+        return false;
+    for (std::int32_t offset = state->block->start; offset < state->block->end;
+         offset = state->walker.walkNextStyleRun->runStart) {
+        txeWalkSetOffset(&state->walker, offset);
+        if (!IsHiddenStyle(document, state->walker.walkStyle))
+            return false;
+    }
+    return true;
+}
+
+// The one line of an empty block, or of a block whose text is all hidden, which then takes no room at all.
+std::int16_t LayOutEmptyBlock(txeDocument* document, txeLayoutState* state, bool hidden)
+{
+    txeTextBlock* block = state->block;
+    state->records.assign(1, txeLineRecord{});
+    txeBeginBlockLayout(document, state);
+    txeWalkSetOffset(&state->walker, block->start);
+    const txeStyleRecord& style = *state->walker.walkStyle;
+    txeParRecord* paragraph = state->walker.walkPar;
+    const std::int32_t shift = static_cast<std::int16_t>(style.scaledValue2 & 0xFFFF);
+    state->lineFirst = 0;
+    state->recordsInLine = 1;
+    state->lineStart = 0;
+    state->lineIndex = state->currentIndex;
+    state->line = state->available;
+    state->line.left += std::max(paragraph->leftIndent + paragraph->parAux11 + paragraph->firstIndent, 0);
+    state->line.right -= std::max(paragraph->rightIndent + paragraph->parAux12, 0);
+    state->line.bottom = state->line.top + style.ascent + style.descent + style.leading + style.scaledValue1 + shift;
+    txeLineRecord end{};
+    end.start = static_cast<std::uint16_t>(block->end - block->start);
+    end.flags = kTxeEndRecordFlags;
+    state->records.push_back(end);
+    txeLineRecord& line = state->records.front();
+    line.flags = hidden ? kLineStart | kTxeLineBeginsParagraph | kTxeLineHidden
+                        : kTxeLineLast | kLineStart | kTxeLineBeginsParagraph;
+    line.baseline = static_cast<std::int16_t>(style.descent + style.leading + shift);
+    line.shapeIndex = static_cast<std::uint32_t>(state->currentIndex);
+    line.bounds = state->line;
+    document->hooks.LayoutNoticeHook(document, state, 1);
+    document->hooks.LineBuiltHook(document, state, &line, 1, &state->line, paragraph);
+    // Placing the line mirrors it, except in a document without text, where it is not placed.
+    if (document->textSize == 0 && txeParagraphDirection(document->globals, paragraph) == -1) {
+        txeMirrorSpan(&state->areaBounds, &line.bounds, -1);
+        txeMirrorSpan(&state->areaBounds, &state->line, -1);
+    }
+    txePlaceSingleLine(document, &line, state);
+    block->bounds = line.bounds;
+    block->lastLineCopy = line;
+    if (hidden) {
+        block->bounds = {line.bounds.top, line.bounds.left, line.bounds.top, line.bounds.left};
+        block->lastLineCopy.bounds = block->bounds;
+        block->flags |= kTxeBlockAllHidden;
+    }
+    state->records.back().shapeIndex = line.shapeIndex;
+    state->records.back().bounds = {line.bounds.bottom, line.bounds.right, line.bounds.bottom, line.bounds.right};
+    return kTxeLinesEmpty;
 }
 
 std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChangedRange* changed)
 {
     txeTextBlock* block = state->block;
     const std::int32_t length = block->end - block->start;
+    block->flags &= static_cast<std::uint16_t>(~kTxeBlockAllHidden);
+    if (length == 0 || AllHidden(document, state)) {
+        if (changed)
+            *changed = {0, block->start, block->end, 1, 1};
+        return LayOutEmptyBlock(document, state, length > 0);
+    }
     std::vector<txeLineRecord> old = ReadRecords(*block);
     const bool partial = (block->flags & kTxeBlockLinesValid) && !(block->flags & (kTxeBlockMoved | kTxeBlockRebuildAll)) &&
                          document->inputMethod == kTxeNoMemory;

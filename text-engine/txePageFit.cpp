@@ -1,7 +1,9 @@
 #include "text-engine/txePageFit.h"
 
 #include "text-engine/txeBlockLookup.h"
+#include "text-engine/txeDirection.h"
 #include "text-engine/txeMemory.h"
+#include "text-engine/txeRunWalker.h"
 #include "text-engine/txeRuns.h"
 #include "text-engine/txeShape.h"
 #include "text-engine/txeTextBlock.h"
@@ -261,4 +263,26 @@ void txeAdvanceLine(txeDocument* document, txeLayoutState* state)
             ++index;
     }
     StepToRect(document, state, index);
+}
+
+void txePlaceSingleLine(txeDocument* document, txeLineRecord* record, txeLayoutState* state)
+{
+    if (document->textSize == 0)
+        return;
+    txeWalkSetOffset(&state->walker, state->block->start + record->start);
+    if (txeParagraphDirection(document->globals, state->walker.walkPar) == -1) {
+        txeMirrorSpan(&state->areaBounds, &record->bounds, -1);
+        txeMirrorSpan(&state->areaBounds, &state->line, -1);
+    }
+    if (state->line.bottom <= RectBottom(state) || (document->layout.layoutFlags & kTxeLinesStay))
+        return;
+    const txeRect before = state->available;
+    StepToRect(document, state, state->currentIndex + 1);
+    const std::int32_t vertical = state->available.top - before.top;
+    const std::int32_t horizontal = state->available.left - before.left;
+    record->bounds = {record->bounds.top + vertical, record->bounds.left + horizontal,
+                      record->bounds.bottom + vertical, record->bounds.right + horizontal};
+    record->shapeIndex = static_cast<std::uint32_t>(state->currentIndex);
+    state->line = {state->line.top + vertical, state->line.left + horizontal, state->line.bottom + vertical,
+                   state->line.right + horizontal};
 }

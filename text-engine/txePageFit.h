@@ -23,3 +23,6 @@ void txeResetLineRect(txeDocument* document, txeLayoutState* state, bool applyTo
 void txeApplyPageInsets(txeDocument* document, std::int32_t index, txeLayoutState* state, bool applyTop);
 // Takes the paragraph's space before off a line that begins it, unless the paragraph asks for a new page.
 void txeDropSpaceBefore(txeDocument* document, txeLayoutState* state, std::int32_t lineFirst);
+// Places a line built alone (an empty block's, or the empty line after a break at the text end): mirrored in a
+// right-to-left paragraph, and moved to the next rectangle when it reaches below the current one.
+void txePlaceSingleLine(txeDocument* document, txeLineRecord* record, txeLayoutState* state);

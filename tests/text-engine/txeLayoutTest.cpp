@@ -5,6 +5,8 @@
 #include "text-engine/txePageFit.h"
 #include "text-engine/txePositionCache.h"
 #include "text-engine/txeRunWalker.h"
+#include "text-engine/txeRuns.h"
+#include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeShape.h"
 #include "text-engine/txeTextBlock.h"
 
@@ -122,6 +124,22 @@ protected:
         txeUnuseMemory(mDocument->paragraphs);
     }
 
+    // Gives the range a copy of style 0 changed by the edit.
+    void Restyle(std::int32_t start, std::int32_t end, void (*edit)(txeStyleRecord&))
+    {
+        txeStyleRecord style;
+        txeGetRecord(mDocument->styles, 0, &style);
+        edit(style);
+        static std::uint16_t index = 0;
+        index = txeAddStyle(mDocument, kTxeSetRecordNotice, &style);
+        txeChangeRecord change;
+        change.document = mDocument;
+        change.styleValues = &style;
+        txeApplyToRuns(mDocument->styleRuns, &change, [](txeChangeRecord*, const txeRun*, void*) { return index; },
+                       nullptr, start, end);
+        txeCleanUp(mDocument, true, false);
+    }
+
     std::int32_t LineHeight()
     {
         const std::vector<Line> lines = Lines();
@@ -226,6 +244,31 @@ TEST_F(txeLayoutTest, TextMovedRightByATabBreaksWhereItNoLongerFits)
     txeForgetDocumentPositions(mDocument);
     LayOut();
     EXPECT_EQ(Starts(), (std::vector<std::int32_t>{0}));
+}
+
+TEST_F(txeLayoutTest, AnEmptyTextHasOneEmptyLineOfItsStylesHeightMirroredInARightToLeftParagraph)
+{
+    SetText("");
+    Paragraph().parAux1 = -1;
+    Paragraph().leftIndent = 6;
+    txeUnuseMemory(mDocument->paragraphs);
+    txeUnuseMemory(mDocument->paragraphs);
+    LayOut();
+    EXPECT_EQ(Segments(), (std::vector<std::vector<std::int32_t>>{{0, 0, 54, 0x8E00, 0}}));
+    EXPECT_EQ(Block(0).bounds, (txeRect{0, 0, 12, 54}));
+}
+
+TEST_F(txeLayoutTest, ABlockOfHiddenTextTakesNoRoom)
+{
+    SetBlocks({"ab\r", "cd\r", "ef"});
+    mDocument->attributes |= kTxeHiddenText;
+    Restyle(3, 6, [](txeStyleRecord& style) { style.styleValues[10] = 1; });
+    LayOut();
+    EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {3, 12, 0}, {6, 12, 0}}));
+    const txeTextBlock hidden = Block(1);
+    EXPECT_TRUE(hidden.flags & kTxeBlockAllHidden);
+    EXPECT_EQ(hidden.bounds, (txeRect{12, 0, 12, 0}));
+    EXPECT_EQ(hidden.lineCount, 0);
 }
 
 TEST_F(txeLayoutTest, EveryLineOfAParagraphIsNarrowedByItsIndentsAndTheFirstByItsFirstIndent)
