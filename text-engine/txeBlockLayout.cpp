@@ -1,6 +1,7 @@
 #include "text-engine/txeBlockLayout.h"
 
 #include "text-engine/txeDirection.h"
+#include "text-engine/txeDocument.h"
 #include "text-engine/txeHooks.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txePageFit.h"
@@ -221,6 +222,51 @@ std::int16_t LayOutEmptyBlock(txeDocument* document, txeLayoutState* state, bool
     return kTxeLinesEmpty;
 }
 
+// Outside page layout the page area's last rectangle ends where the text ends. Page layout repeats the page's
+// rectangles, so its page area never grows.
+void GrowPageArea(txeDocument* document, std::int32_t textBottom)
+{
+    const std::int32_t last = txeGetRecordCount(document->pageArea) - 1;
+    if (last < 1)
+        return;
+    txeMemoryUse<txeRect> rects(document->pageArea);
+    const std::int32_t bottom = std::max(textBottom, rects[last].top + 1);
+    if (rects[last].bottom == bottom)
+        return;
+    rects[last].bottom = bottom;
+    txeComputeShapeBounds(document->pageArea);
+}
+
+// Continuous text that starts below the page area is left unbroken, one placeholder line just below the area.
+bool PlaceholderNeeded(txeDocument* document, const txeLayoutState& state)
+{
+    if (state.pageMode || state.currentIndex < state.lastIndex ||
+        (document->layout.layoutFlags & kTxeNoLazyPlaceholders))
+        return false;
+    txeRect last;
+    txeGetRecord(document->pageArea, txeGetRecordCount(document->pageArea) - 1, &last);
+    return state.available.top > last.bottom;
+}
+
+std::int16_t LayOutPlaceholder(txeLayoutState* state)
+{
+    txeTextBlock* block = state->block;
+    const txeRect below{state->areaBounds.bottom + 1, state->areaBounds.left, state->areaBounds.bottom + 2,
+                        state->areaBounds.right};
+    txeLineRecord line{};
+    line.flags = kTxeLineLast | kLineStart;
+    line.shapeIndex = static_cast<std::uint32_t>(state->currentIndex);
+    line.bounds = below;
+    txeLineRecord end = line;
+    end.start = static_cast<std::uint16_t>(block->end - block->start);
+    end.flags = kTxeEndRecordFlags;
+    state->records = {line, end};
+    block->bounds = below;
+    block->lastLineCopy = line;
+    block->flags |= kTxeBlockPlaceholder;
+    return kTxeLinesPlaceholder;
+}
+
 std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChangedRange* changed)
 {
     txeTextBlock* block = state->block;
@@ -232,8 +278,11 @@ std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChange
         return LayOutEmptyBlock(document, state, length > 0);
     }
     std::vector<txeLineRecord> old = ReadRecords(*block);
-    const bool partial = (block->flags & kTxeBlockLinesValid) && !(block->flags & (kTxeBlockMoved | kTxeBlockRebuildAll)) &&
+    // A placeholder's one line stands for text never broken, so it is laid out in full.
+    const bool partial = (block->flags & kTxeBlockLinesValid) &&
+                         !(block->flags & (kTxeBlockMoved | kTxeBlockRebuildAll | kTxeBlockPlaceholder)) &&
                          document->inputMethod == kTxeNoMemory;
+    block->flags &= static_cast<std::uint16_t>(~kTxeBlockPlaceholder);
     std::size_t kept = 0;
     if (partial) {
         while (kept + 1 < old.size() && (old[kept].flags & kTxeLineValid) && old[kept].flags != kTxeEndRecordFlags)
@@ -251,6 +300,11 @@ std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChange
     free.start = kept < old.size() ? old[kept].start : 0;
     state->records.push_back(free);
     txeBeginBlockLayout(document, state);
+    if (kept == 0 && PlaceholderNeeded(document, *state)) {
+        if (changed)
+            *changed = {0, block->start, block->end, 1, 1};
+        return LayOutPlaceholder(state);
+    }
     const std::int32_t firstChanged = block->start + free.start;
     std::int16_t rebuilt = 0;
     std::size_t oldCursor = kept;
@@ -298,8 +352,10 @@ void LayOutBlock(txeDocument* document, txeTextBlock* blocks, std::int32_t index
 {
     txeTextBlock* block = &blocks[index];
     block->flags &= static_cast<std::uint16_t>(~kTxeBlockWraps);
-    if (!(block->flags & (kTxeBlockTextChanged | kTxeBlockRebuildAll)) && document->layout.layoutFlags == 0 &&
-        txeGetRecordCount(document->pageArea) <= 2) {
+    // Lines that only moved keep their breaks where the page area is one column without pages.
+    if (!(block->flags & (kTxeBlockTextChanged | kTxeBlockRebuildAll)) &&
+        !(document->layout.layoutFlags & (kTxePagesBelow | kTxePagesSideBySide)) &&
+        txeGetRecordCount(document->pageArea) <= 2 && txeShapeIsEmpty(document->exclusionArea)) {
         txeReplaceBlockLines(document, block, block->start, changed);
         return;
     }
@@ -467,6 +523,15 @@ void txeUpdateDocumentHeight(txeDocument* document, bool layOutLast)
     }
     document->extent.bottom = bottom;
     document->lastBlockBottom = blocks[count - 1].bounds.bottom;
+    if (!(document->layout.layoutFlags & (kTxePagesBelow | kTxePagesSideBySide | kTxePageAreaFixed)))
+        GrowPageArea(document, bottom);
+    if (document->attributes & kTxeExclusionInExtent) {
+        txeSetExtentFromPageArea(document);
+        txeRect exclusion;
+        txeShapeBounds(&exclusion, document->exclusionArea);
+        if (!txeShapeIsEmpty(document->exclusionArea))
+            Unite(&document->extent, exclusion);
+    }
 }
 
 std::int32_t txeVisualLineAt(txeDocument*, const txeTextBlock* block, std::int32_t* index, std::int32_t* start,

@@ -7,16 +7,20 @@
 // Block flags.
 inline constexpr std::uint16_t kTxeBlockLinesValid = 0x4;
 inline constexpr std::uint16_t kTxeBlockRebuildAll = 0x80;
+inline constexpr std::uint16_t kTxeBlockPlaceholder = 0x100;
 inline constexpr std::uint16_t kTxeBlockContinues = 0x400;
 inline constexpr std::uint16_t kTxeBlockRemirror = 0x800;
 inline constexpr std::uint16_t kTxeBlockWraps = 0x2000;
+
+// Document attribute: the exclusion area's bounds belong to the document's extent.
+inline constexpr std::uint32_t kTxeExclusionInExtent = 0x100;
 
 // Line record flags.
 inline constexpr std::uint16_t kTxeLineValid = 0x800;
 inline constexpr std::uint16_t kTxeLineContinues = 0x1;
 
 // What the BlockLaidOutHook is told was done.
-enum : std::int16_t { kTxeLinesReplaced = 0, kTxeLinesEmpty = 1, kTxeLinesPartial = 4, kTxeLinesFull = 5 };
+enum : std::int16_t { kTxeLinesReplaced = 0, kTxeLinesEmpty = 1, kTxeLinesPlaceholder = 3, kTxeLinesPartial = 4, kTxeLinesFull = 5 };
 
 // Lays the block out (it points into the document's block array, held in use by the caller), and first the blocks
 // before it that need it. Mode 0 lays out only what changed.

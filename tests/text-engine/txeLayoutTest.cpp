@@ -271,6 +271,30 @@ TEST_F(txeLayoutTest, ABlockOfHiddenTextTakesNoRoom)
     EXPECT_EQ(hidden.lineCount, 0);
 }
 
+TEST_F(txeLayoutTest, ContinuousTextBelowThePageAreaWaitsUnbrokenUntilTheAreaReachesIt)
+{
+    mDocument->layout.layoutFlags = 0;
+    SetArea({{0, 0, 30, 60}});
+    SetBlocks({"aaa\r", "bbb\r", "ccc\r", "ddd ddd ddd"});
+    LayOut();
+    EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {4, 12, 0}, {8, 24, 0}, {12, 31, 0}}));
+    EXPECT_TRUE(Block(3).flags & kTxeBlockPlaceholder);
+    EXPECT_EQ(Block(3).bounds, (txeRect{31, 0, 32, 60}));
+    // The area follows the text down to the placeholder.
+    EXPECT_EQ(mDocument->extent.bottom, 32);
+    txeRect area;
+    txeShapeBounds(&area, mDocument->pageArea);
+    EXPECT_EQ(area, (txeRect{0, 0, 32, 60}));
+
+    SetArea({{0, 0, 100, 60}});
+    txeMemoryUse<txeTextBlock>(mDocument->blocks)[3].flags |= kTxeBlockTextChanged;
+    LayOut();
+    EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {4, 12, 0}, {8, 24, 0}, {12, 36, 0}, {20, 48, 0}}));
+    EXPECT_FALSE(Block(3).flags & kTxeBlockPlaceholder);
+    txeShapeBounds(&area, mDocument->pageArea);
+    EXPECT_EQ(area.bottom, 60);
+}
+
 TEST_F(txeLayoutTest, EveryLineOfAParagraphIsNarrowedByItsIndentsAndTheFirstByItsFirstIndent)
 {
     txeParRecord& paragraph = Paragraph();
