@@ -2,11 +2,13 @@
 
 #include "text-engine/txeDirection.h"
 #include "text-engine/txeDocument.h"
+#include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeHooks.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txePageFit.h"
 #include "text-engine/txePagination.h"
 #include "text-engine/txePositionCache.h"
+#include "text-engine/txeRuns.h"
 #include "text-engine/txeRunWalker.h"
 #include "text-engine/txeShape.h"
 #include "text-engine/txeTextBlock.h"
@@ -394,7 +396,7 @@ void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRa
     if (!(flags & kNeedsWork))
         return;
     if (!(flags & (kTxeBlockTextChanged | kTxeBlockMoved | kTxeBlockRebuildAll))) {
-        block->flags &= static_cast<std::uint16_t>(~kTxeBlockRemirror);
+        txeRemirrorBlock(document, block);
         return;
     }
     const std::int32_t count = txeGetRecordCount(document->blocks);
@@ -486,6 +488,34 @@ std::int32_t txeInvalidateBlockLines(txeDocument*, txeTextBlock* block, std::int
     if (first == 0 && last + 2 >= records.size())
         block->flags &= static_cast<std::uint16_t>(~kTxeBlockLinesValid);
     return result;
+}
+
+void txeRemirrorBlock(txeDocument* document, txeTextBlock* block)
+{
+    txeRect area;
+    txeShapeBounds(&area, document->pageArea);
+    block->flags &= static_cast<std::uint16_t>(~kTxeBlockRemirror);
+    if (block->flags & kTxeBlockRebuildAll) {
+        txeMirrorSpan(&area, &block->bounds, txeSystemDirection());
+        return;
+    }
+    std::vector<txeLineRecord> records = ReadRecords(*block);
+    block->bounds = {};
+    for (std::size_t first = 0; first + 1 < records.size();) {
+        std::size_t next = first + 1;
+        while (next + 1 < records.size() && !(records[next].flags & kTxeLineFirst))
+            ++next;
+        const txeParRecord* paragraph = txeParAt(document, block->start + records[first].start);
+        const bool followsSystem = paragraph->parAux1 != 1 && paragraph->parAux1 != -1;
+        txeUnuseMemory(document->paragraphs);
+        if (followsSystem)
+            txeMirrorLineSegments(document, &area, txeSystemDirection(), &records[first],
+                                  static_cast<std::int32_t>(next - first));
+        for (std::size_t index = first; index < next; ++index)
+            Unite(&block->bounds, records[index].bounds);
+        first = next;
+    }
+    WriteRecords(block, records);
 }
 
 void txeCountBlockLines(txeDocument* document, txeTextBlock* block)

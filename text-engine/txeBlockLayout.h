@@ -31,6 +31,8 @@ void txeReplaceBlockLines(txeDocument* document, txeTextBlock* block, std::int32
 // the lines after it. The absolute offset where layout must start again.
 std::int32_t txeInvalidateBlockLines(txeDocument* document, txeTextBlock* block, std::int32_t editOffset,
                                      std::int32_t lengthChange);
+// After the system direction changed: mirrors again the lines of paragraphs that follow it.
+void txeRemirrorBlock(txeDocument* document, txeTextBlock* block);
 // The block's line and paragraph counts, and those of all blocks before it.
 void txeCountBlockLines(txeDocument* document, txeTextBlock* block);
 // The text's top and bottom after layout; with layOutLast the last block (and all before it) is laid out first.

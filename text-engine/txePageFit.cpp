@@ -94,6 +94,19 @@ std::int32_t MoveToNextPage(txeDocument* document, txeLayoutState* state)
     return MoveToNextRect(document, state);
 }
 
+// Right-to-left runs read from the right; a right-to-left paragraph stands against the area's right edge.
+void OrderAndMirrorLine(txeDocument* document, txeLayoutState* state)
+{
+    txeLineRecord* first = &state->records[static_cast<std::size_t>(state->lineFirst)];
+    const auto count = static_cast<std::int32_t>(state->records.size()) - 1 - state->lineFirst;
+    txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
+    txeOrderRightToLeftSegments(first, count, state->walker.walkPar);
+    if (txeParagraphDirection(document->globals, state->walker.walkPar) != -1)
+        return;
+    txeMirrorLineSegments(document, &state->areaBounds, -1, first, count);
+    txeMirrorSpan(&state->areaBounds, &state->line, -1);
+}
+
 } // namespace
 
 std::int32_t txeShapeRectAt(txeDocument* document, std::int32_t index, txeLayoutState*, txeRect* rect)
@@ -231,6 +244,7 @@ std::int32_t txeAcceptLine(txeDocument* document, txeLayoutState* state)
             return 0;
         return limit >= state->line.bottom ? 1 : 0;
     }
+    OrderAndMirrorLine(document, state);
     // Outside page layout there is no rectangle after the last one to move to.
     if (!state->pageMode && state->currentIndex >= state->lastIndex)
         return 1;

@@ -295,6 +295,34 @@ TEST_F(txeLayoutTest, ContinuousTextBelowThePageAreaWaitsUnbrokenUntilTheAreaRea
     EXPECT_EQ(area.bottom, 60);
 }
 
+TEST_F(txeLayoutTest, ARightToLeftParagraphIsBrokenFirstAndThenStandsAgainstTheRightEdge)
+{
+    Paragraph().parAux1 = -1;
+    txeUnuseMemory(mDocument->paragraphs);
+    SetText("aaa bbb ccc ddd");
+    LayOut();
+    const auto segments = Segments();
+    ASSERT_EQ(segments.size(), 2u);
+    EXPECT_EQ((std::vector<std::int32_t>{segments[0][0], segments[0][1], segments[0][2]}),
+              (std::vector<std::int32_t>{0, 12, 60}));
+    EXPECT_EQ((std::vector<std::int32_t>{segments[1][0], segments[1][1], segments[1][2]}),
+              (std::vector<std::int32_t>{8, 18, 60}));
+}
+
+TEST_F(txeLayoutTest, AChangeOfSystemDirectionMirrorsLinesWithoutBreakingThemAgain)
+{
+    SetText("aaa bbb ccc ddd");
+    LayOut();
+    gLinesBuilt = 0;
+    txeMemoryUse<txeTextBlock>(mDocument->blocks)[0].flags |= kTxeBlockRemirror;
+    LayOut();
+    EXPECT_EQ(gLinesBuilt, 0);
+    const auto segments = Segments();
+    EXPECT_EQ((std::vector<std::int32_t>{segments[1][1], segments[1][2]}), (std::vector<std::int32_t>{18, 60}));
+    EXPECT_EQ(Block(0).bounds.left, 12);
+    EXPECT_FALSE(Block(0).flags & kTxeBlockRemirror);
+}
+
 TEST_F(txeLayoutTest, EveryLineOfAParagraphIsNarrowedByItsIndentsAndTheFirstByItsFirstIndent)
 {
     txeParRecord& paragraph = Paragraph();
