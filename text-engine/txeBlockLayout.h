@@ -10,7 +10,6 @@ inline constexpr std::uint16_t kTxeBlockRebuildAll = 0x80;
 inline constexpr std::uint16_t kTxeBlockPlaceholder = 0x100;
 inline constexpr std::uint16_t kTxeBlockContinues = 0x400;
 inline constexpr std::uint16_t kTxeBlockRemirror = 0x800;
-inline constexpr std::uint16_t kTxeBlockWraps = 0x2000;
 
 // Document attribute: the exclusion area's bounds belong to the document's extent.
 inline constexpr std::uint32_t kTxeExclusionInExtent = 0x100;

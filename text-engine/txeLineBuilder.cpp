@@ -1,6 +1,9 @@
 #include "text-engine/txeLineBuilder.h"
 
 #include "text-engine/txeBlockLookup.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txePageFit.h"
+#include "text-engine/txeShape.h"
 #include "text-engine/txeRunWalker.h"
 #include "text-engine/txeTextBlock.h"
 
@@ -46,15 +49,18 @@ std::int32_t BlockLength(const txeLayoutState* state)
     return state->block->end - state->block->start;
 }
 
-// Where the scan runs out of room: the line ends where the word break hook says, with trailing blanks hung on it.
-std::int32_t BreakOverflow(txeDocument* document, txeLayoutState* state, std::int32_t overflowing)
+// Where the scan runs out of room: the line (or its part in a span from partStart) ends where the word break hook
+// says, with trailing blanks hung on it. Inside spans a word that does not fit is not cut.
+std::int32_t BreakOverflow(txeDocument* document, txeLayoutState* state, std::int32_t overflowing,
+                           std::int32_t partStart)
 {
     std::int32_t end = overflowing + 1;
     txeWalkSetOffset(&state->walker, state->block->start + end);
     std::int32_t breakWidth = 0;
+    const std::int16_t noForcedBreak = state->spans.empty() ? 0 : 1;
     state->breakResult = document->hooks.WordBreakHook(document, state->block, &state->walker, state->text,
-                                                       state->lineStart, &end, state->positions, nullptr,
-                                                       &breakWidth, 0);
+                                                       partStart, &end, state->positions, nullptr, &breakWidth,
+                                                       noForcedBreak);
     while (end < BlockLength(state)) {
         const std::uint32_t characterClass = txeLayoutClassAt(document, state, end);
         if ((characterClass & kClassTab) && end > state->lineStart)
@@ -89,12 +95,31 @@ std::int32_t AddStop(txeDocument* document, txeLayoutState* state, std::int32_t 
     return stop.extraWidth - stop.ownWidth - alreadyAdded;
 }
 
+// Ends the part of the line in the span at the place: the text after it starts at the next span. The widths the
+// line's stops add up to the gap, the gap included.
+std::int32_t JumpToNextSpan(txeLayoutState* state, std::int32_t place, std::size_t span)
+{
+    std::erase_if(state->stops, [place](const txeLineStop& stop) { return stop.position > place; });
+    std::int32_t extras = 0;
+    for (const txeLineStop& stop : state->stops) {
+        if (stop.position < place)
+            extras += stop.extraWidth - stop.ownWidth;
+    }
+    std::int32_t alreadyAdded = 0;
+    txeLineStop& gap = txeGetLineStop(state->stops, place, &alreadyAdded);
+    const std::int32_t x = state->line.left + extras + state->positions[place] - state->positions[state->lineStart];
+    gap = txeLineStop{place, state->spans[span + 1].left - x, 0, 0, 0};
+    return extras + gap.extraWidth;
+}
+
 // The block-relative end of the line that starts at the state's line start; the line's stops are made on the way.
 std::int32_t FindLineEnd(txeDocument* document, txeLayoutState* state)
 {
     const std::int32_t length = BlockLength(state);
     const std::int32_t base = state->positions[state->lineStart];
-    const std::int32_t width = (document->attributes & kTxeNoWrap) ? kUnlimited : state->line.right - state->line.left;
+    const bool wraps = !(document->attributes & kTxeNoWrap);
+    std::size_t span = 0;
+    std::int32_t partStart = state->lineStart;
     std::int32_t extras = 0;
     for (std::int32_t index = state->lineStart; index < length; ++index) {
         const std::uint32_t characterClass = txeLayoutClassAt(document, state, index);
@@ -104,11 +129,31 @@ std::int32_t FindLineEnd(txeDocument* document, txeLayoutState* state)
             extras += AddStop(document, state, index, characterClass, extras);
         if (state->block->start + index >= state->walker.walkNextStyleRun->runStart)
             txeWalkSetOffset(&state->walker, state->block->start + index);
+        const bool lastSpan = span + 1 >= state->spans.size();
+        const std::int32_t limit = !wraps ? kUnlimited
+                                   : lastSpan ? state->line.right - state->line.left
+                                              : state->spans[span].right - state->line.left;
         // A character that ends exactly on the margin does not fit.
         const std::int32_t x =
             state->walker.walkStyle->faceExtraWidth + extras + state->positions[index + 1] - base;
-        if (x >= width)
-            return std::max(BreakOverflow(document, state, index), state->lineStart + 1);
+        if (x < limit)
+            continue;
+        if (state->spans.empty())
+            return std::max(BreakOverflow(document, state, index, state->lineStart), state->lineStart + 1);
+        const std::int32_t end = BreakOverflow(document, state, index, partStart);
+        if (lastSpan)
+            return end;
+        if (end == state->lineStart) {
+            // Nothing fits in the first span: the line starts in the next one.
+            state->spans.erase(state->spans.begin());
+            state->line.left = state->spans.front().left;
+            std::erase_if(state->stops, [end](const txeLineStop& stop) { return stop.position > end; });
+            extras = 0;
+        } else {
+            extras = JumpToNextSpan(state, end, span++);
+        }
+        partStart = end;
+        index = end - 1;
     }
     return length;
 }
@@ -144,7 +189,7 @@ txeLineRecord& OpenRecord(txeLayoutState* state, std::int32_t start, std::uint16
 // Cuts [lineStart, end) into segments at style runs, stops and where the run length hook says; the line may end
 // earlier. Text after a stop moves right by the width the stop adds.
 std::int32_t BuildSegments(txeDocument* document, txeLayoutState* state, std::uint16_t firstFlags, std::int32_t end,
-                           std::int32_t* maxima)
+                           std::int32_t* maxima, std::vector<std::size_t>* parts)
 {
     const std::int32_t blockStart = state->block->start;
     const std::int32_t base = state->positions[state->lineStart];
@@ -183,9 +228,14 @@ std::int32_t BuildSegments(txeDocument* document, txeLayoutState* state, std::ui
         record.bounds.right = state->line.left + shift + state->positions[place + length] - base;
         if (atStop && stop->position == place + length && place + length < end) {
             shift += stop->extraWidth - stop->ownWidth;
-            record.bounds.right += stop->extraWidth - stop->ownWidth;
-            record.tabValue = stop->tabValue;
-            record.flags |= (stop->stopClass & kClassTab) ? kTxeLineTabSegment : kTxeLineJoinedSegment;
+            if (stop->stopClass == 0) {
+                // An exclusion gap: the next part of the line starts in the next span.
+                parts->push_back(state->records.size());
+            } else {
+                record.bounds.right += stop->extraWidth - stop->ownWidth;
+                record.tabValue = stop->tabValue;
+                record.flags |= (stop->stopClass & kClassTab) ? kTxeLineTabSegment : kTxeLineJoinedSegment;
+            }
         }
         place += length;
     }
@@ -242,37 +292,128 @@ std::uint32_t txeLayoutClassAt(txeDocument* document, txeLayoutState* state, std
     return txeClassAt(document, &state->walker, state->text, state->block, state->block->start + place, kLayoutMask);
 }
 
-void txeBuildLine(txeDocument* document, txeLayoutState* state)
+namespace {
+
+// Builds the line once, in the spans when the state holds some; the line's end. Parts gets the index of the first
+// record of each part of the line.
+std::int32_t BuildLineOnce(txeDocument* document, txeLayoutState* state, std::vector<std::size_t>* parts)
 {
-    state->lineFirst = static_cast<std::int32_t>(state->records.size()) - 1;
-    state->lineStart = state->records.back().start;
     state->recordsInLine = 0;
     state->breakResult = 0;
     state->stops.clear();
     state->lineIndex = state->currentIndex;
     state->line = state->available;
+    parts->assign(1, static_cast<std::size_t>(state->lineFirst));
     const std::uint16_t firstFlags =
         (state->lineFlags & kTxeLineEndsParagraph) ? kTxeLineFirst | kLineValid | kTxeLineBeginsParagraph
                                                    : kTxeLineFirst | kLineValid;
     txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
-    txeParRecord* paragraph = state->walker.walkPar;
     const std::int32_t overhang = state->walker.walkStyle->faceExtraWidth;
-    NarrowByIndents(state, *paragraph, firstFlags & kTxeLineBeginsParagraph);
-
+    if (state->spans.empty()) {
+        NarrowByIndents(state, *state->walker.walkPar, firstFlags & kTxeLineBeginsParagraph);
+    } else {
+        // The spans were cut from the band already narrowed by the indents.
+        state->line.left = state->spans.front().left;
+        state->line.right = state->spans.back().right;
+        state->line.bottom = state->line.top;
+    }
     std::int32_t maxima[3] = {0, 0, 0};
-    std::int32_t end = state->lineStart;
     if (state->lineStart >= BlockLength(state)) {
         txeLineRecord& record = OpenRecord(state, state->lineStart, firstFlags | kTxeLineLast);
         record.bounds = state->line;
         txeAddRunHeight(document, &state->walker, &maxima[0], &maxima[1], &maxima[2], &record, 0, &state->line);
         record.bounds.right = state->line.right;
-    } else {
-        end = BuildSegments(document, state, firstFlags, FindLineEnd(document, state), maxima);
-        txeLineRecord& last = state->records.back();
-        if (!(last.flags & kTxeLineHidden))
-            last.flags |= kTxeLineLast;
-        last.flags |= LineEndFlags(document, state, end);
-        last.bounds.right += overhang;
+        return state->lineStart;
+    }
+    const std::int32_t end = BuildSegments(document, state, firstFlags, FindLineEnd(document, state), maxima, parts);
+    txeLineRecord& last = state->records.back();
+    if (!(last.flags & kTxeLineHidden))
+        last.flags |= kTxeLineLast;
+    last.flags |= LineEndFlags(document, state, end);
+    last.bounds.right += overhang;
+    return end;
+}
+
+// Moves the line's top down to the place, and on through the page shape's rectangles that end above it.
+void MoveLineDown(txeDocument* document, txeLayoutState* state, std::int32_t top)
+{
+    state->available.top = top;
+    while (state->currentIndex < state->lastIndex && state->currentRect.bottom - state->insets.bottom <= top) {
+        ++state->currentIndex;
+        txeShapeRectAt(document, state->currentIndex, state, &state->currentRect);
+        txeResetLineRect(document, state, true);
+    }
+}
+
+// Whether the line just built must be built again to flow around the document's exclusion areas: in the free room
+// beside them, or below them when there is none.
+bool MustFlowAround(txeDocument* document, txeLayoutState* state, std::int32_t end)
+{
+    if (txeShapeIsEmpty(document->exclusionArea))
+        return false;
+    const bool placed = end > state->lineStart;
+    if (!state->spans.empty()) {
+        if (placed)
+            return false;
+        MoveLineDown(document, state, state->spansNextTop);
+        state->spans.clear();
+        return true;
+    }
+    if (!placed)
+        return false;
+    const txeRect band{state->line.top, state->line.left, state->line.bottom, state->line.right};
+    std::vector<txeRect> free;
+    std::int32_t nextTop = 0;
+    if (txeFreeSpans(document, band, state->block->start + state->lineStart, &free, &nextTop) == 0)
+        return false;
+    state->block->flags |= kTxeBlockWraps;
+    if (free.empty()) {
+        MoveLineDown(document, state, nextTop);
+        return true;
+    }
+    state->spans = std::move(free);
+    state->spansNextTop = nextTop;
+    return true;
+}
+
+} // namespace
+
+std::int32_t txeFreeSpans(txeDocument* document, const txeRect& band, std::int32_t offset, std::vector<txeRect>* free,
+                          std::int32_t* nextTop)
+{
+    free->clear();
+    const txeMemory list = txeAllocMemory(document->globals->memory, sizeof(txeRect), 1, 0, true);
+    txeRect room = band;
+    const std::int32_t count = txeOccupiedSpans(document, &room, kTxeMinimumLineWidth, nextTop, offset, list);
+    std::int32_t left = room.left;
+    {
+        txeMemoryUse<txeRect> spans(list);
+        for (std::int32_t index = 1; index <= count; ++index) {
+            if (spans[index].left - left >= kTxeMinimumLineWidth)
+                free->push_back({band.top, left, band.bottom, spans[index].left});
+            left = std::max(left, spans[index].right);
+        }
+    }
+    txeDisposeMemory(list);
+    if (count > 0 && room.right - left >= kTxeMinimumLineWidth)
+        free->push_back({band.top, left, band.bottom, room.right});
+    return count;
+}
+
+void txeBuildLine(txeDocument* document, txeLayoutState* state)
+{
+    state->lineFirst = static_cast<std::int32_t>(state->records.size()) - 1;
+    state->lineStart = state->records.back().start;
+    const txeLineRecord free = state->records.back();
+    const std::uint16_t flags = state->lineFlags;
+    state->spans.clear();
+    std::vector<std::size_t> parts;
+    std::int32_t end = BuildLineOnce(document, state, &parts);
+    while (MustFlowAround(document, state, end)) {
+        state->records.resize(static_cast<std::size_t>(state->lineFirst) + 1);
+        state->records.back() = free;
+        state->lineFlags = flags;
+        end = BuildLineOnce(document, state, &parts);
     }
     const std::int32_t endX = state->records.back().bounds.right;
     state->roomLeft = state->available.right - endX;
@@ -287,8 +428,23 @@ void txeBuildLine(txeDocument* document, txeLayoutState* state)
     txeLineRecord next{};
     next.start = static_cast<std::uint16_t>(end);
     state->records.push_back(next);
-    document->hooks.LineBuiltHook(document, state, &state->records[static_cast<std::size_t>(state->lineFirst)],
-                                  state->recordsInLine, &state->line, paragraph);
+    txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
+    txeParRecord* paragraph = state->walker.walkPar;
+    if (parts.size() == 1) {
+        document->hooks.LineBuiltHook(document, state, &state->records[parts.front()], state->recordsInLine,
+                                      &state->line, paragraph);
+        return;
+    }
+    // Each part of a line split by exclusion areas is spaced and aligned within its own span.
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        const std::size_t partEnd = part + 1 < parts.size() ? parts[part + 1] : state->records.size() - 1;
+        txeRect room = state->spans[part];
+        room.top = state->line.top;
+        room.bottom = state->line.bottom;
+        document->hooks.LineBuiltHook(document, state, &state->records[parts[part]],
+                                      static_cast<std::int32_t>(partEnd - parts[part]), &room, paragraph);
+        state->line.bottom = room.bottom;
+    }
 }
 
 void txeAddRunHeight(txeDocument* document, txeRunWalker* walker, std::int32_t* above, std::int32_t* descent,

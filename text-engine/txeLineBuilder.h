@@ -7,6 +7,8 @@
 
 // Line record flag: the segment is hidden text.
 inline constexpr std::uint16_t kTxeLineHidden = 0x2;
+// Block flag: some line of the block flows around an exclusion area.
+inline constexpr std::uint16_t kTxeBlockWraps = 0x2000;
 
 // What block layout reports of the lines it rebuilt; counts are -1 when unknown.
 struct txeChangedRange {
@@ -39,6 +41,9 @@ struct txeLayoutState {
     const std::int32_t* positions = nullptr;  // block-relative places, one more than characters
     txeRunWalker walker{};
     std::vector<txeLineStop> stops;  // of the line being built, in order of position
+    // The free room beside exclusion areas in the band of the line being refilled around them, left to right.
+    std::vector<txeRect> spans;
+    std::int32_t spansNextTop = 0;  // where the band is free of the exclusions that made the spans
     // The block's records; the last one is always the next free record, its start the next line's start.
     std::vector<txeLineRecord> records;
     std::int32_t lineFirst = 0;     // index of the current line's first record
@@ -71,6 +76,15 @@ void txeAddRunHeight(txeDocument* document, txeRunWalker* walker, std::int32_t* 
 // The line's stop at the position, inserted in order when there is none; alreadyAdded gets what the stop already
 // adds to the line's width.
 txeLineStop& txeGetLineStop(std::vector<txeLineStop>& stops, std::int32_t position, std::int32_t* alreadyAdded);
+
+// Minimum width of a rectangle or span that can take a line.
+inline constexpr std::int32_t kTxeMinimumLineWidth = 16;
+
+// The number of exclusion areas in the band (0 when it is free); free gets the room between them of at least the
+// minimum width, left to right, and nextTop the first place below where one of them ends. The offset is the
+// line's start, which exclusion areas anchored there leave alone.
+std::int32_t txeFreeSpans(txeDocument* document, const txeRect& band, std::int32_t offset, std::vector<txeRect>* free,
+                          std::int32_t* nextTop);
 
 // The class bits layout needs of the block character at the block-relative place.
 std::uint32_t txeLayoutClassAt(txeDocument* document, txeLayoutState* state, std::int32_t place);

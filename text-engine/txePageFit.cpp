@@ -16,6 +16,7 @@ namespace {
 constexpr std::uint16_t kPageBreakBefore = 0x4;
 constexpr std::uint16_t kContinuesInNextBlock = 0x1;
 constexpr std::uint16_t kBreakFlags = kTxeLinePageBreak | kTxeLineColumnBreak;
+constexpr std::int16_t kAlignRight = 2;
 constexpr std::int32_t kEndless = std::numeric_limits<std::int32_t>::max() / 2;
 
 std::int32_t RectCount(const txeDocument* document)
@@ -69,6 +70,22 @@ void StepToRect(txeDocument* document, txeLayoutState* state, std::int32_t index
     txeResetLineRect(document, state, true);
 }
 
+// Whether the line's segments, taken at least a line's minimum width wide, reach into an exclusion area.
+bool MeetsExclusion(const txeDocument* document, const txeLayoutState* state)
+{
+    if (txeShapeIsEmpty(document->exclusionArea))
+        return false;
+    txeRect extent = state->records[static_cast<std::size_t>(state->lineFirst)].bounds;
+    for (std::size_t index = static_cast<std::size_t>(state->lineFirst); index + 1 < state->records.size(); ++index) {
+        const txeRect& bounds = state->records[index].bounds;
+        extent = {std::min(extent.top, bounds.top), std::min(extent.left, bounds.left),
+                  std::max(extent.bottom, bounds.bottom), std::max(extent.right, bounds.right)};
+    }
+    extent.right = std::max(extent.right, extent.left + kTxeMinimumLineWidth);
+    txeRect meeting;
+    return txeShapeMeetsRect(nullptr, document->exclusionArea, &extent, &meeting) != 0;
+}
+
 // Moves a refused line to the next rectangle: 1 when it could be moved whole, 0 when it must be built again there.
 std::int32_t MoveToNextRect(txeDocument* document, txeLayoutState* state)
 {
@@ -83,7 +100,7 @@ std::int32_t MoveToNextRect(txeDocument* document, txeLayoutState* state)
     state->lineIndex = state->currentIndex;
     if (BeginsParagraph(state))
         txeDropSpaceBefore(document, state, state->lineFirst);
-    return 1;
+    return MeetsExclusion(document, state) ? 0 : 1;
 }
 
 // A forced break starts the next page, whatever columns are left on this one.
@@ -105,6 +122,32 @@ void OrderAndMirrorLine(txeDocument* document, txeLayoutState* state)
         return;
     txeMirrorLineSegments(document, &state->areaBounds, -1, first, count);
     txeMirrorSpan(&state->areaBounds, &state->line, -1);
+}
+
+// An empty line whose leading side lies in an exclusion area moves to the first free room from that side.
+void MoveBesideExclusion(txeDocument* document, txeLineRecord* record, txeLayoutState* state, bool fromRight)
+{
+    if (txeShapeIsEmpty(document->exclusionArea))
+        return;
+    const std::int32_t offset = state->block->start + record->start;
+    txeRect probe = state->line;
+    if (fromRight)
+        probe.left = probe.right - kTxeMinimumLineWidth;
+    else
+        probe.right = probe.left + kTxeMinimumLineWidth;
+    std::vector<txeRect> free;
+    std::int32_t nextTop = 0;
+    if (txeFreeSpans(document, probe, offset, &free, &nextTop) == 0)
+        return;
+    const txeRect band{state->line.top, state->available.left, state->line.bottom, state->available.right};
+    if (txeFreeSpans(document, band, offset, &free, &nextTop) == 0 || free.empty())
+        return;
+    const txeRect& span = fromRight ? free.back() : free.front();
+    const std::int32_t shift = fromRight ? span.right - state->line.right : span.left - state->line.left;
+    for (txeRect* rect : {&record->bounds, &state->line}) {
+        rect->left = std::max(rect->left + shift, span.left);
+        rect->right = std::min(rect->right + shift, span.right);
+    }
 }
 
 } // namespace
@@ -281,9 +324,10 @@ void txeAdvanceLine(txeDocument* document, txeLayoutState* state)
 
 void txePlaceSingleLine(txeDocument* document, txeLineRecord* record, txeLayoutState* state)
 {
+    txeWalkSetOffset(&state->walker, state->block->start + record->start);
+    MoveBesideExclusion(document, record, state, state->walker.walkPar->alignment == kAlignRight);
     if (document->textSize == 0)
         return;
-    txeWalkSetOffset(&state->walker, state->block->start + record->start);
     if (txeParagraphDirection(document->globals, state->walker.walkPar) == -1) {
         txeMirrorSpan(&state->areaBounds, &record->bounds, -1);
         txeMirrorSpan(&state->areaBounds, &state->line, -1);

@@ -323,6 +323,32 @@ TEST_F(txeLayoutTest, AChangeOfSystemDirectionMirrorsLinesWithoutBreakingThemAga
     EXPECT_FALSE(Block(0).flags & kTxeBlockRemirror);
 }
 
+TEST_F(txeLayoutTest, LinesFlowAroundAnExclusionAreaOrBelowItWhereTheRoomBesideIsTooNarrow)
+{
+    SetText("aaa bbb ccc ddd eee fff ggg");
+    const txeRect split{12, 24, 24, 36};
+    txeSetShapeRect(mDocument->exclusionArea, &split);
+    LayOut();
+    EXPECT_EQ(Starts(), (std::vector<std::int32_t>{0, 8, 16, 24}));
+    const auto segments = Segments();
+    EXPECT_EQ((std::vector<std::int32_t>{segments[1][0], segments[1][1], segments[1][2], segments[2][0],
+                                         segments[2][1], segments[2][2]}),
+              (std::vector<std::int32_t>{8, 0, 24, 12, 36, 60}));
+    EXPECT_TRUE(Block(0).flags & kTxeBlockWraps);
+
+    const txeRect wide{12, 8, 24, 52};
+    txeSetShapeRect(mDocument->exclusionArea, &wide);
+    LayOutAgain();
+    EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {8, 24, 0}, {16, 36, 0}, {24, 48, 0}}));
+
+    // An empty line starts beside the area that covers its leading edge.
+    const txeRect corner{0, 0, 12, 20};
+    txeSetShapeRect(mDocument->exclusionArea, &corner);
+    SetText("");
+    LayOut();
+    EXPECT_EQ(Segments().at(0)[1], 20);
+}
+
 TEST_F(txeLayoutTest, EveryLineOfAParagraphIsNarrowedByItsIndentsAndTheFirstByItsFirstIndent)
 {
     txeParRecord& paragraph = Paragraph();
