@@ -34,6 +34,7 @@ struct txeLayoutState {
     std::uint16_t lineFlags = 0;      // of the line just built
     std::uint16_t previousFlags = 0;  // of the line before it
     bool pageMode = false;
+    bool complexShape = false;  // the page area's rectangles touch: a line may stand across several of them
     txeRect insets{};
     txeTextBlock* block = nullptr;  // in the document's block array, which layout holds in use
     std::int32_t blockIndex = 0;

@@ -70,6 +70,34 @@ void StepToRect(txeDocument* document, txeLayoutState* state, std::int32_t index
     txeResetLineRect(document, state, true);
 }
 
+// Fits the rectangle into the page shape from the rectangle at the index on: 1 when it fits, with the index of the
+// last rectangle it reaches into.
+bool FitIntoShape(txeDocument* document, std::int32_t index, txeRect* rect, std::int32_t* reached)
+{
+    txePoint offset;
+    const std::int32_t inPage = txePageOffset(&offset, document, index) % RectCount(document);
+    std::int32_t shapeIndex = inPage + 1;
+    const int fits = txeFitLineRect(rect, &offset, &shapeIndex, kTxeMinimumLineWidth, document->pageArea);
+    *reached = index + shapeIndex - (inPage + 1);
+    return fits != 0;
+}
+
+// A line taller than the room it was fitted into may reach into a narrower rectangle below: it is built again there.
+bool NarrowerBelow(txeDocument* document, txeLayoutState* state)
+{
+    txeRect fitted = state->available;
+    fitted.bottom = fitted.top + state->line.bottom - state->line.top;
+    std::int32_t reached = 0;
+    if (!FitIntoShape(document, state->lineIndex, &fitted, &reached) ||
+        fitted.right - fitted.left >= state->available.right - state->available.left)
+        return false;
+    state->available.left = fitted.left;
+    state->available.right = fitted.right;
+    state->currentIndex = reached;
+    txeShapeRectAt(document, reached, state, &state->currentRect);
+    return true;
+}
+
 // Whether the line's segments, taken at least a line's minimum width wide, reach into an exclusion area.
 bool MeetsExclusion(const txeDocument* document, const txeLayoutState* state)
 {
@@ -221,6 +249,7 @@ void txeDropSpaceBefore(txeDocument* document, txeLayoutState* state, std::int32
 void txeBeginBlockLayout(txeDocument* document, txeLayoutState* state)
 {
     state->pageMode = (document->layout.layoutFlags & (kTxePagesBelow | kTxePagesSideBySide)) != 0;
+    state->complexShape = (txeShapeKind(document->pageArea) & kTxeShapeTouches) != 0;
     state->lastIndex = RectCount(document) - 1;
     state->rectsPerPage = state->pageMode ? RectCount(document) : 0;
     state->insetsPage = -1;
@@ -261,11 +290,17 @@ void txeBeginBlockLayout(txeDocument* document, txeLayoutState* state)
         state->lineIndex = state->currentIndex;
         txeAdvanceLine(document, state);
     } else {
+        const bool stayed = txeSkipNarrowRects(document, state);
         txeResetLineRect(document, state, firstOfText);
-        const std::int32_t top = (previous.flags & kContinuesInNextBlock) ? previous.bounds.top : previous.bounds.bottom;
-        state->available.top = std::max(state->available.top, top);
-        if ((previous.flags & kContinuesInNextBlock) || !(previous.flags & kTxeLineLast))
-            state->available.left = previous.bounds.right;
+        if (stayed) {
+            const std::int32_t top =
+                (previous.flags & kContinuesInNextBlock) ? previous.bounds.top : previous.bounds.bottom;
+            state->available.top = std::max(state->available.top, top);
+            if ((previous.flags & kContinuesInNextBlock) || !(previous.flags & kTxeLineLast))
+                state->available.left = previous.bounds.right;
+        }
+        if (state->complexShape)
+            txeFitLineToShape(document, state, true);
     }
     document->hooks.LayoutNoticeHook(document, state, 0);
 }
@@ -288,6 +323,8 @@ std::int32_t txeAcceptLine(txeDocument* document, txeLayoutState* state)
         return limit >= state->line.bottom ? 1 : 0;
     }
     OrderAndMirrorLine(document, state);
+    if (state->complexShape && LineHoldsCharacters(state) && NarrowerBelow(document, state))
+        return 0;
     // Outside page layout there is no rectangle after the last one to move to.
     if (!state->pageMode && state->currentIndex >= state->lastIndex)
         return 1;
@@ -312,14 +349,19 @@ void txeAdvanceLine(txeDocument* document, txeLayoutState* state)
         (!state->pageMode && state->currentIndex >= state->lastIndex)) {
         txeResetLineRect(document, state, false);
         state->available.top = state->line.bottom;
-        return;
+    } else {
+        std::int32_t index = state->currentIndex + 1;
+        if (state->pageMode && !(state->lineFlags & kTxeLineColumnBreak)) {
+            while (!FirstOfPage(state, index))
+                ++index;
+        }
+        state->currentIndex = index;
+        txeShapeRectAt(document, index, state, &state->currentRect);
+        txeSkipNarrowRects(document, state);
+        txeResetLineRect(document, state, true);
     }
-    std::int32_t index = state->currentIndex + 1;
-    if (state->pageMode && !(state->lineFlags & kTxeLineColumnBreak)) {
-        while (!FirstOfPage(state, index))
-            ++index;
-    }
-    StepToRect(document, state, index);
+    if (state->complexShape)
+        txeFitLineToShape(document, state, true);
 }
 
 void txePlaceSingleLine(txeDocument* document, txeLineRecord* record, txeLayoutState* state)
@@ -343,4 +385,47 @@ void txePlaceSingleLine(txeDocument* document, txeLineRecord* record, txeLayoutS
     record->shapeIndex = static_cast<std::uint32_t>(state->currentIndex);
     state->line = {state->line.top + vertical, state->line.left + horizontal, state->line.bottom + vertical,
                    state->line.right + horizontal};
+}
+
+std::int32_t txeSkipNarrowRects(txeDocument* document, txeLayoutState* state)
+{
+    std::int32_t skipped = 0;
+    while (state->currentIndex < state->lastIndex &&
+           state->currentRect.right - state->currentRect.left < kTxeMinimumLineWidth) {
+        ++state->currentIndex;
+        txeShapeRectAt(document, state->currentIndex, state, &state->currentRect);
+        skipped = 1;
+    }
+    return skipped ? 0 : 1;
+}
+
+void txeFitLineToShape(txeDocument* document, txeLayoutState* state, bool computeHeight)
+{
+    if (state->currentIndex >= state->lastIndex)
+        return;
+    if (computeHeight) {
+        txeWalkSetOffset(&state->walker, state->block->start + state->records.back().start);
+        txeLineRecord blank{};
+        txeRect line = state->available;
+        line.bottom = line.top;
+        std::int32_t maxima[3] = {0, 0, 0};
+        txeAddRunHeight(document, &state->walker, &maxima[0], &maxima[1], &maxima[2], &blank, 0, &line);
+        state->available.bottom = line.bottom;
+    }
+    const std::int32_t height = state->available.bottom - state->available.top;
+    for (;;) {
+        txeRect fitted = state->available;
+        std::int32_t reached = 0;
+        if (FitIntoShape(document, state->currentIndex, &fitted, &reached)) {
+            state->available.left = fitted.left;
+            state->available.right = fitted.right;
+            state->currentIndex = reached;
+            txeShapeRectAt(document, reached, state, &state->currentRect);
+            return;
+        }
+        if (state->currentIndex >= state->lastIndex)
+            return;
+        StepToRect(document, state, state->currentIndex + 1);
+        state->available.bottom = state->available.top + height;
+    }
 }

@@ -21,6 +21,11 @@ std::int32_t txeBreakAfterLine(txeDocument* document, txeLayoutState* state, std
 std::int32_t txeShapeRectAt(txeDocument* document, std::int32_t index, txeLayoutState* state, txeRect* rect);
 void txeResetLineRect(txeDocument* document, txeLayoutState* state, bool applyTop);
 void txeApplyPageInsets(txeDocument* document, std::int32_t index, txeLayoutState* state, bool applyTop);
+// 1 when the current rectangle was wide enough for a line; else the state moves on to the next one that is.
+std::int32_t txeSkipNarrowRects(txeDocument* document, txeLayoutState* state);
+// In a complex shape: narrows the available rectangle to the room the shape's touching rectangles leave for a line of
+// its height (with computeHeight, of an empty line's height), moving on to later rectangles when there is none.
+void txeFitLineToShape(txeDocument* document, txeLayoutState* state, bool computeHeight);
 // Takes the paragraph's space before off a line that begins it, unless the paragraph asks for a new page.
 void txeDropSpaceBefore(txeDocument* document, txeLayoutState* state, std::int32_t lineFirst);
 // Places a line built alone (an empty block's, or the empty line after a break at the text end): mirrored in a

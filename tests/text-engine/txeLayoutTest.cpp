@@ -349,6 +349,19 @@ TEST_F(txeLayoutTest, LinesFlowAroundAnExclusionAreaOrBelowItWhereTheRoomBesideI
     EXPECT_EQ(Segments().at(0)[1], 20);
 }
 
+TEST_F(txeLayoutTest, ALineAcrossTouchingRectanglesTakesTheWidthTheyShare)
+{
+    SetArea({{0, 0, 30, 60}, {30, 0, 1000, 36}});
+    SetText("aaaa bbbb cccc dddd eeee ffff");
+    LayOut();
+    EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {10, 12, 0}, {20, 24, 1}, {25, 36, 1}}));
+
+    // A rectangle too narrow for any line is passed over.
+    SetArea({{0, 0, 24, 60}, {24, 0, 36, 10}, {36, 0, 1000, 60}});
+    LayOutAgain();
+    EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {10, 12, 0}, {20, 36, 2}}));
+}
+
 TEST_F(txeLayoutTest, EveryLineOfAParagraphIsNarrowedByItsIndentsAndTheFirstByItsFirstIndent)
 {
     txeParRecord& paragraph = Paragraph();
