@@ -311,12 +311,14 @@ std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChange
     std::int16_t rebuilt = 0;
     std::size_t oldCursor = kept;
     bool rest = false;
+    std::size_t rebuiltEnd = kept;
     while (state->records.back().start < length) {
         document->hooks.LayoutNoticeHook(document, state, 1);
         BuildAcceptedLine(document, state);
         Unite(&block->bounds, state->line);
         txeAdvanceLine(document, state);
         ++rebuilt;
+        rebuiltEnd = state->records.size() - 1;
         if (!partial)
             continue;
         while (oldCursor < old.size() && old[oldCursor].start < state->records.back().start)
@@ -333,8 +335,14 @@ std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChange
     const std::int32_t changedEnd = rest ? block->start + old[oldCursor].start : block->end;
     if (!rest)
         EndBlockLayout(document, state);
-    if (changed)
-        *changed = {0, firstChanged, changedEnd, rebuilt, -1};
+    if (changed) {
+        *changed = {0, firstChanged, changedEnd, rebuilt, static_cast<std::int16_t>(rebuiltEnd - kept)};
+        // One rebuilt line with a tab may have moved only the text after the tab.
+        const auto first = state->records.begin() + static_cast<std::ptrdiff_t>(kept);
+        if (rebuilt == 1 && std::any_of(first, state->records.begin() + static_cast<std::ptrdiff_t>(rebuiltEnd),
+                                        [](const txeLineRecord& record) { return record.flags & kTxeLineTabSegment; }))
+            changed->flags |= kTxeChangedOneTabLine;
+    }
     return partial ? kTxeLinesPartial : kTxeLinesFull;
 }
 

@@ -14,6 +14,9 @@ inline constexpr std::uint16_t kTxeBlockRemirror = 0x800;
 // Document attribute: the exclusion area's bounds belong to the document's extent.
 inline constexpr std::uint32_t kTxeExclusionInExtent = 0x100;
 
+// Changed-range flag: exactly one line was rebuilt, and it holds a tab.
+inline constexpr std::uint16_t kTxeChangedOneTabLine = 0x80;
+
 // Line record flags.
 inline constexpr std::uint16_t kTxeLineValid = 0x800;
 inline constexpr std::uint16_t kTxeLineContinues = 0x1;

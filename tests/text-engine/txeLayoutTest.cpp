@@ -198,6 +198,28 @@ TEST_F(txeLayoutTest, TabsEndTheirSegmentAtTheStopAndMoveTheTextAfterThem)
     EXPECT_EQ(Segments(), (std::vector<std::vector<std::int32_t>>{{0, 0, 30, 0x0E80, 0x8000},
                                                                   {3, 30, 78, 0x0880, 0x8001},
                                                                   {6, 78, 90, 0x8800, 0}}));
+
+    // Typing after the tab rebuilds that one line, and says so.
+    Insert(7, 'x');
+    txeChangedRange changed;
+    txeBuildBlockLines(mDocument, txeMemoryUse<txeTextBlock>(mDocument->blocks).get(), &changed, 0);
+    EXPECT_EQ((std::vector<std::int32_t>{changed.flags, changed.start, changed.lineCount, changed.recordCount}),
+              (std::vector<std::int32_t>{kTxeChangedOneTabLine, 0, 1, 3}));
+}
+
+TEST_F(txeLayoutTest, AMarkedRangeHasSegmentsOfItsOwn)
+{
+    SetText("abcdefgh");
+    txeMarkRecord mark{};
+    mark.start = 2;
+    mark.end = 5;
+    *static_cast<txeMarkRecord*>(txeInsertRecords(mDocument->secondMarks, 0, 1)) = mark;
+    txeUnuseMemory(mDocument->secondMarks);
+    LayOut();
+    std::vector<std::int32_t> starts;
+    for (const auto& segment : Segments())
+        starts.push_back(segment[0]);
+    EXPECT_EQ(starts, (std::vector<std::int32_t>{0, 2, 5}));
 }
 
 TEST_F(txeLayoutTest, AVisualLineIsFoundFromAnyOfItsSegments)
@@ -386,6 +408,27 @@ TEST_F(txeLayoutTest, PagesAndColumnsTakeTheLinesThatNoLongerFit)
     page = SetPages({{0, 0, height, 60}, {0, 70, height, 130}});
     LayOutAgain();
     EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {10, 0, 1}, {20, page, 2}, {30, page, 3}}));
+}
+
+TEST_F(txeLayoutTest, AColumnBreakMovesToTheNextColumnAndAPageBreakPastTheColumnsLeft)
+{
+    SetText("aa\rbb");
+    LayOut();
+    const std::int32_t height = LineHeight();
+    const std::int32_t page = SetPages({{0, 0, 5 * height, 60}, {0, 70, 5 * height, 130}});
+    const struct {
+        const char* text;
+        std::vector<Line> lines;
+    } cases[] = {
+        {"aa\x0E" "bb\x0C" "cc", {{0, 0, 0}, {3, 0, 1}, {6, page, 2}}},
+        {"aa\x0C" "bb", {{0, 0, 0}, {3, page, 2}}},
+    };
+    for (const auto& test : cases) {
+        SetText(test.text);
+        txeForgetDocumentPositions(mDocument);
+        LayOutAgain();
+        EXPECT_EQ(Lines(), test.lines) << test.text;
+    }
 }
 
 TEST_F(txeLayoutTest, AForcedBreakStartsANewPageAtItsOffsetOnce)
