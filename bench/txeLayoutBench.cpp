@@ -7,6 +7,7 @@
 #include "text-engine/txeGlobals.h"
 #include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeMemory.h"
+#include "text-engine/txePositionCache.h"
 #include "text-engine/txeRuns.h"
 #include "text-engine/txeShape.h"
 #include "text-engine/txeTextBlock.h"
@@ -20,8 +21,19 @@ namespace {
 
 constexpr std::int32_t kBlockSize = 2000;
 constexpr std::int32_t kTextSize = 200000;
+constexpr std::int32_t kPageHeight = 54 * 12;
+constexpr std::int32_t kEditFromEnd = 50;
 
-// About 120 pages of dialogue-length paragraphs, 6 inches wide, in pages of 54 lines.
+std::int64_t gLinesBuilt = 0;
+
+void CountLine(txeDocument*, txeLayoutState*, std::int16_t phase)
+{
+    if (phase == 1)
+        ++gLinesBuilt;
+}
+
+// About 120 pages of dialogue-length paragraphs with a blank line after each, 6 inches wide in 12-point script type
+// (7.2 points a character), in pages of 54 lines.
 class Screenplay {
 public:
     Screenplay()
@@ -31,12 +43,13 @@ public:
         txeInitGlobals(&mGlobals, &mMemory);
         txeInstallDefaultProcedures(&mGlobals);
         mGlobals.defaultStyle.styleProcs = mGlobals.defaultStyleProcs;
-        const txeRect page{0, 0, 54 * 12, 432};
+        const txeRect page{0, 0, kPageHeight, 432};
         const txeMemory pageArea = txeNewShape(&mMemory, &page);
         mHandle = txeCreateDocument(&mGlobals, kTxeGlobalsDevice, kTxeNoMemory, pageArea, kTxeNoMemory, 0);
         txeDisposeShape(pageArea);
         mDocument = static_cast<txeDocument*>(txeUseMemory(mHandle));
         mDocument->layout.layoutFlags = kTxePagesBelow;
+        mDocument->hooks.LayoutNoticeHook = CountLine;
         SetText();
     }
     ~Screenplay()
@@ -48,29 +61,44 @@ public:
         txeInstallPlatformGraphics(nullptr);
     }
 
+    std::int32_t Pages() const { return (mDocument->extent.bottom + kPageHeight - 1) / kPageHeight; }
+
     void LayOutAll()
     {
         MarkAll(kTxeBlockRebuildAll | kTxeBlockNeedsLayout);
         txeUpdateDocumentHeight(mDocument, true);
     }
 
-    // Types one character in the last block, as editing marks it, and lays out what changed.
-    void TypeNearEnd()
+    // Types one character near the end, or takes it out again, as editing marks the change, and lays out what
+    // changed: the edited block, then whatever before the text end still needs it.
+    void TypeNearEnd() { Edit(1); }
+    void UntypeNearEnd() { Edit(-1); }
+
+private:
+    void Edit(std::int32_t change)
     {
-        const std::int32_t offset = mDocument->textSize - 50;
+        const std::int32_t offset = mDocument->textSize - kEditFromEnd;
         std::int32_t index = 0;
         txeTextBlock* block = txeFindBlock(mDocument, offset, &index, txeLoadText::No);
-        *static_cast<char*>(txeInsertRecords(block->text, offset - block->start, 1)) = 'x';
-        txeUnuseMemory(block->text);
-        txeInvalidateBlockLines(mDocument, block, offset, 1);
-        block->end += 1;
+        if (change > 0) {
+            *static_cast<char*>(txeInsertRecords(block->text, offset - block->start, 1)) = 'x';
+            txeUnuseMemory(block->text);
+        } else {
+            txeDeleteRecords(block->text, offset - block->start, 1);
+        }
+        txeInvalidateBlockLines(mDocument, block, offset, change);
+        block->end += change;
+        for (std::int32_t next = 1; index + next < txeGetRecordCount(mDocument->blocks); ++next) {
+            block[next].start += change;
+            block[next].end += change;
+        }
+        txeSetTextSizeByHand(mDocument, mDocument->textSize + change);
+        txeForgetDocumentPositions(mDocument);
+        txeBuildBlockLines(mDocument, block, nullptr, 0);
         txeUnuseMemory(mDocument->blocks);
-        txeSetTextSizeByHand(mDocument, mDocument->textSize + 1);
-        txeInvalidateRange(mDocument, offset, offset + 1);
         txeUpdateDocumentHeight(mDocument, true);
     }
 
-private:
     void MarkAll(std::uint16_t flags)
     {
         txeMemoryUse<txeTextBlock> blocks(mDocument->blocks);
@@ -80,10 +108,8 @@ private:
 
     void SetText()
     {
-        std::string paragraph;
-        while (paragraph.size() < 180)
-            paragraph += "Nobody walks out on me. Not tonight. ";
-        paragraph += '\r';
+        const std::string paragraph =
+            "Nobody walks out on me. Not tonight. Not ever. Sit down, Frank. We are not done here, not by a mile.\r\r";
         std::string text;
         while (static_cast<std::int32_t>(text.size()) < kTextSize)
             text += paragraph;
@@ -104,7 +130,7 @@ private:
         txeSetTextSizeByHand(mDocument, start);
     }
 
-    txeFakeGraphics mGraphics;
+    txeFakeGraphics mGraphics{7.2};
     txeMemoryGlobals mMemory{};
     txeGlobals mGlobals{};
     txeMemory mHandle = kTxeNoMemory;
@@ -114,8 +140,11 @@ private:
 void LayOutFromScratch(benchmark::State& state)
 {
     Screenplay screenplay;
+    gLinesBuilt = 0;
     for (auto _ : state)
         screenplay.LayOutAll();
+    state.counters["pages"] = screenplay.Pages();
+    state.counters["lines"] = benchmark::Counter(static_cast<double>(gLinesBuilt), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(LayOutFromScratch)->Unit(benchmark::kMillisecond);
 
@@ -123,8 +152,17 @@ void LayOutAfterTypingNearTheEnd(benchmark::State& state)
 {
     Screenplay screenplay;
     screenplay.LayOutAll();
-    for (auto _ : state)
+    gLinesBuilt = 0;
+    for (auto _ : state) {
         screenplay.TypeNearEnd();
+        // Each round starts from the same text.
+        state.PauseTiming();
+        const std::int64_t lines = gLinesBuilt;
+        screenplay.UntypeNearEnd();
+        gLinesBuilt = lines;
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = benchmark::Counter(static_cast<double>(gLinesBuilt), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(LayOutAfterTypingNearTheEnd)->Unit(benchmark::kMicrosecond);
 

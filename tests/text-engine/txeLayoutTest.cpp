@@ -146,8 +146,9 @@ protected:
         return lines.at(1).top - lines.at(0).top;
     }
 
-    // Inserts one character as an edit does, and marks the lines it touched.
-    void Insert(std::int32_t offset, char character)
+    // Inserts one character as typing does: the lines it touched lose their valid flag, and its block is laid out
+    // again into the changed range.
+    txeChangedRange Type(std::int32_t offset, char character)
     {
         std::int32_t blockIndex = 0;
         txeTextBlock* block = txeFindBlock(mDocument, offset, &blockIndex, txeLoadText::No);
@@ -160,9 +161,12 @@ protected:
             block[index - blockIndex].start += 1;
             block[index - blockIndex].end += 1;
         }
-        txeUnuseMemory(mDocument->blocks);
         SetTextSize(mDocument->textSize + 1);
-        txeInvalidateRange(mDocument, offset, offset + 1);
+        txeForgetDocumentPositions(mDocument);
+        txeChangedRange changed;
+        txeBuildBlockLines(mDocument, block, &changed, 0);
+        txeUnuseMemory(mDocument->blocks);
+        return changed;
     }
 };
 
@@ -200,9 +204,7 @@ TEST_F(txeLayoutTest, TabsEndTheirSegmentAtTheStopAndMoveTheTextAfterThem)
                                                                   {6, 78, 90, 0x8800, 0}}));
 
     // Typing after the tab rebuilds that one line, and says so.
-    Insert(7, 'x');
-    txeChangedRange changed;
-    txeBuildBlockLines(mDocument, txeMemoryUse<txeTextBlock>(mDocument->blocks).get(), &changed, 0);
+    const txeChangedRange changed = Type(7, 'x');
     EXPECT_EQ((std::vector<std::int32_t>{changed.flags, changed.start, changed.lineCount, changed.recordCount}),
               (std::vector<std::int32_t>{kTxeChangedOneTabLine, 0, 1, 3}));
 }
@@ -471,10 +473,14 @@ TEST_F(txeLayoutTest, AnEditReLaysOutOnlyTheLinesWhosePlacesChange)
     ASSERT_EQ(before.size(), 5u * 2 * 25 + 1);  // and the empty line after the last paragraph end
     gLinesBuilt = 0;
 
-    // A letter more in a word of the second block still leaves every line break where it was.
-    Insert(400 + 9, 'x');
+    // A letter more in a word of the second block still leaves every line break where it was: the lines around it
+    // are built again, up to the first old line that still fits where it was.
+    const txeChangedRange changed = Type(400 + 9, 'x');
     LayOut();
+    EXPECT_GE(gLinesBuilt, 1);
     EXPECT_LE(gLinesBuilt, 3);
+    EXPECT_EQ(changed.lineCount, gLinesBuilt);
+    EXPECT_EQ(changed.start, 400);
     std::vector<Line> after = Lines();
     ASSERT_EQ(after.size(), before.size());
     EXPECT_EQ(after[51].start, before[51].start);

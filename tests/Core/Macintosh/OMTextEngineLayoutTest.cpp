@@ -25,7 +25,8 @@ protected:
         txeSetShapeRect(mDocument->pageArea, &column);
     }
 
-    std::vector<std::int32_t> LineStarts(const std::string& text)
+    // The text's line records, end record left out.
+    std::vector<txeLineRecord> LayOut(const std::string& text)
     {
         const txeMemory bytes =
             txeNewMemoryFromBuffer(&mMemory, text.data(), 1, static_cast<std::int32_t>(text.size()));
@@ -36,16 +37,20 @@ protected:
         txeSetTextSizeByHand(mDocument, blocks[0].end);
         txeForgetDocumentPositions(mDocument);
         txeBuildBlockLines(mDocument, &blocks[0], nullptr, 1);
-        std::vector<std::int32_t> starts;
         const std::int32_t count = txeGetRecordCount(blocks[0].lineRecords);
         txeMemoryUse<txeLineRecord> records(blocks[0].lineRecords);
-        for (std::int32_t index = 0; index < count; ++index) {
-            if (records[index].flags != kTxeEndRecordFlags && (records[index].flags & kTxeLineFirst))
-                starts.push_back(records[index].start);
+        return std::vector<txeLineRecord>(records.get(), records.get() + count - 1);
+    }
+
+    std::vector<std::int32_t> LineStarts(const std::string& text)
+    {
+        std::vector<std::int32_t> starts;
+        for (const txeLineRecord& record : LayOut(text)) {
+            if (record.flags & kTxeLineFirst)
+                starts.push_back(record.start);
         }
         return starts;
     }
-
 };
 
 TEST_F(OMTextEngineLayoutTest, ABlankOnTheMarginHangsAndALetterThereMovesDown)
@@ -56,6 +61,20 @@ TEST_F(OMTextEngineLayoutTest, ABlankOnTheMarginHangsAndALetterThereMovesDown)
     // The blank that ends on the margin hangs; a word's last letter there moves down.
     EXPECT_EQ(LineStarts(words), (std::vector<std::int32_t>{0, 60}));
     EXPECT_EQ(LineStarts(std::string(100, 'a')), (std::vector<std::int32_t>{0, 59}));
+}
+
+
+TEST_F(OMTextEngineLayoutTest, TextAfterATabStartsOnItsStopWhateverTheTabCharacterMeasures)
+{
+    txeParRecord& paragraph = txeMemoryUse<txeParRecord>(mDocument->paragraphs)[0];
+    paragraph.tabCount = 1;
+    paragraph.tabs[0] = txeTab{1, 0, 180, 0};
+    txeUnuseMemory(mDocument->paragraphs);
+    const std::vector<txeLineRecord> records = LayOut("INT. HOUSE\tDAY");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].bounds.right, 180);
+    EXPECT_EQ(records[1].bounds.left, 180);
+    EXPECT_EQ(records[1].bounds.right, 180 + 22);  // three letters of 7.2 points, rounded
 }
 
 } // namespace
