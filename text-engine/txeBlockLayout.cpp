@@ -362,23 +362,25 @@ void LayOutBlock(txeDocument* document, txeTextBlock* blocks, std::int32_t index
 {
     txeTextBlock* block = &blocks[index];
     block->flags &= static_cast<std::uint16_t>(~kTxeBlockWraps);
-    // Lines that only moved keep their breaks where the page area is one column without pages.
-    if (!(block->flags & (kTxeBlockTextChanged | kTxeBlockRebuildAll)) &&
-        !(document->layout.layoutFlags & (kTxePagesBelow | kTxePagesSideBySide)) &&
-        txeGetRecordCount(document->pageArea) <= 2 && txeShapeIsEmpty(document->exclusionArea)) {
-        txeReplaceBlockLines(document, block, block->start, changed);
-        return;
-    }
+    // Lines that only moved keep their breaks unless line widths depend on where a line stands.
+    const bool replace = !(block->flags & (kTxeBlockTextChanged | kTxeBlockRebuildAll)) &&
+                         !(txeShapeKind(document->pageArea) & (kTxeShapeWidthsDiffer | kTxeShapeTouches)) &&
+                         txeShapeIsEmpty(document->exclusionArea);
+    std::int32_t from = block->start;
     for (int pass = 0; pass < kPaginationPasses; ++pass) {
-        txeLayoutState state;
-        std::int16_t kind = 0;
-        {
-            BlockLayoutScope scope(document, block, index, &state);
-            kind = LayOutLines(document, &state, changed);
+        if (replace) {
+            txeReplaceBlockLines(document, block, from, changed);
+        } else {
+            txeLayoutState state;
+            std::int16_t kind = 0;
+            {
+                BlockLayoutScope scope(document, block, index, &state);
+                kind = LayOutLines(document, &state, changed);
+            }
+            FinishBlock(document, block, &state, changed, kind);
         }
-        FinishBlock(document, block, &state, changed, kind);
-        const std::int32_t forced = document->forcedBreakOffset;
-        if (forced <= block->start || forced >= block->end)
+        from = document->forcedBreakOffset;
+        if (from <= block->start || from >= block->end)
             return;
         block->flags |= kTxeBlockRebuildAll;
     }
@@ -394,6 +396,127 @@ void MoveFollowingBlocks(txeTextBlock* blocks, std::int32_t count, std::int32_t 
         blocks[next].bounds.bottom += delta;
         blocks[next].flags |= kTxeBlockMoved;
     }
+}
+
+std::int32_t IndexOf(txeDocument* document, const txeTextBlock* block)
+{
+    txeMemoryUse<txeTextBlock> blocks(document->blocks);
+    return static_cast<std::int32_t>(block - blocks.get());
+}
+
+// Holds a run walk from the block's start while its lines are placed again.
+class WalkScope {
+public:
+    WalkScope(txeDocument* document, txeLayoutState* state) : mDocument(document)
+    {
+        txeWalkBegin(document, state->block->start, &state->walker, txeWalkParagraphs::Walk);
+    }
+    ~WalkScope() { txeWalkEnd(mDocument, txeWalkParagraphs::Walk); }
+    WalkScope(const WalkScope&) = delete;
+    WalkScope& operator=(const WalkScope&) = delete;
+
+private:
+    txeDocument* mDocument;
+};
+
+// In one column without pages a moved block's lines only move down or up with it.
+void ShiftBlockLines(txeDocument* document, txeLayoutState* state, std::vector<txeLineRecord>& records)
+{
+    txeTextBlock* block = state->block;
+    state->records.push_back({});
+    txeBeginBlockLayout(document, state);
+    const std::int32_t delta = state->available.top - records.front().bounds.top;
+    for (txeLineRecord& record : records) {
+        record.bounds.top += delta;
+        record.bounds.bottom += delta;
+    }
+    WriteRecords(block, records);
+    block->bounds.top += delta;
+    block->bounds.bottom += delta;
+    block->lastLineCopy.bounds.top += delta;
+    block->lastLineCopy.bounds.bottom += delta;
+}
+
+// A line that begins a paragraph gets its text's height anew and its paragraph spacing again, which depend on
+// where it now stands.
+void RespaceLine(txeDocument* document, txeLayoutState* state)
+{
+    std::int32_t maxima[3] = {0, 0, 0};
+    state->line.bottom = state->line.top;
+    for (std::int32_t earlier = 0; earlier < state->recordsInLine; ++earlier) {
+        txeLineRecord& record = state->records[static_cast<std::size_t>(state->lineFirst + earlier)];
+        txeWalkSetOffset(&state->walker, state->block->start + record.start);
+        txeAddRunHeight(document, &state->walker, &maxima[0], &maxima[1], &maxima[2], &record, earlier, &state->line);
+    }
+    txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
+    document->hooks.LineBuiltHook(document, state, &state->records[static_cast<std::size_t>(state->lineFirst)],
+                                  state->recordsInLine, &state->line, state->walker.walkPar);
+}
+
+bool BreaksPageBefore(txeDocument* document, std::int32_t offset)
+{
+    const bool breaks = txeParAt(document, offset)->parFlags & kTxeParPageBreakBefore;
+    txeUnuseMemory(document->paragraphs);
+    return breaks;
+}
+
+// Places the block's lines from the visual line holding the offset on again, each whole where the accept hook
+// takes it, below the line before.
+void PlaceLinesAgain(txeDocument* document, txeLayoutState* state, const std::vector<txeLineRecord>& old,
+                     std::int32_t from)
+{
+    txeTextBlock* block = state->block;
+    std::size_t kept = 0;
+    while (kept + 2 < old.size() && old[kept + 1].start <= from - block->start)
+        ++kept;
+    kept = VisualLineFirst(old, kept);
+    block->bounds = {};
+    state->records.assign(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(kept));
+    for (const txeLineRecord& record : state->records)
+        Unite(&block->bounds, record.bounds);
+    txeLineRecord free{};
+    free.start = old[kept].start;
+    state->records.push_back(free);
+    txeBeginBlockLayout(document, state);
+    std::int32_t outcome =
+        kept == 0 && block->start > 0 && BreaksPageBefore(document, block->start) ? kTxeOutcomeRefuse : 1;
+    for (std::size_t first = kept; first + 1 < old.size();) {
+        std::size_t next = first + 1;
+        while (next + 1 < old.size() && !(old[next].flags & kTxeLineFirst))
+            ++next;
+        state->lineFirst = static_cast<std::int32_t>(state->records.size()) - 1;
+        state->records.pop_back();
+        state->records.insert(state->records.end(), old.begin() + static_cast<std::ptrdiff_t>(first),
+                              old.begin() + static_cast<std::ptrdiff_t>(next));
+        txeLineRecord after{};
+        after.start = old[next].start;
+        state->records.push_back(after);
+        state->lineStart = old[first].start;
+        state->recordsInLine = static_cast<std::int32_t>(next - first);
+        state->lineIndex = state->currentIndex;
+        state->previousFlags = state->lineFlags;
+        state->lineFlags = 0;
+        state->line = old[first].bounds;
+        for (std::size_t index = first; index < next; ++index) {
+            state->lineFlags |= old[index].flags;
+            Unite(&state->line, old[index].bounds);
+        }
+        txeRect oldRect;
+        txeShapeRectAt(document, static_cast<std::int32_t>(old[first].shapeIndex), state, &oldRect);
+        if (old[first].flags & kTxeLineBeginsParagraph)
+            RespaceLine(document, state);
+        txeMoveLine(state, state->available.top - state->line.top, state->currentRect.left - oldRect.left);
+        state->forcedOutcome = outcome;
+        outcome = txeBreakAfterLine(document, state, state->lineFlags, block->start + old[next].start)
+                      ? kTxeOutcomeRefuse
+                      : 1;
+        txePlaceMovedLine(document, state);
+        Unite(&block->bounds, state->line);
+        state->available.top = state->line.bottom;
+        first = next;
+    }
+    state->forcedOutcome = 0;
+    WriteEndRecord(document, state);
 }
 
 } // namespace
@@ -437,32 +560,25 @@ void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRa
         document->hooks.ProgressHook(document, 0, total, total);
 }
 
-void txeReplaceBlockLines(txeDocument* document, txeTextBlock* block, std::int32_t, txeChangedRange* changed)
+void txeReplaceBlockLines(txeDocument* document, txeTextBlock* block, std::int32_t from, txeChangedRange* changed)
 {
-    std::vector<txeLineRecord> records = ReadRecords(*block);
+    std::vector<txeLineRecord> old = ReadRecords(*block);
     txeLayoutState state;
     state.block = block;
-    const std::int32_t count = txeGetRecordCount(document->blocks);
-    {
-        txeMemoryUse<txeTextBlock> blocks(document->blocks);
-        state.blockIndex = static_cast<std::int32_t>(block - blocks.get());
-        if (state.blockIndex < 0 || state.blockIndex >= count)
-            state.blockIndex = 0;
+    state.blockIndex = IndexOf(document, block);
+    const bool columnOnly = !(document->layout.layoutFlags & (kTxePagesBelow | kTxePagesSideBySide)) &&
+                            txeGetRecordCount(document->pageArea) <= 2;
+    if (columnOnly) {
+        ShiftBlockLines(document, &state, old);
+    } else {
+        WalkScope walk(document, &state);
+        PlaceLinesAgain(document, &state, old, from);
+        WriteRecords(block, state.records);
     }
-    state.records.push_back({});
-    txeBeginBlockLayout(document, &state);
-    const std::int32_t delta = state.available.top - records.front().bounds.top;
-    for (txeLineRecord& record : records) {
-        record.bounds.top += delta;
-        record.bounds.bottom += delta;
-    }
-    WriteRecords(block, records);
-    block->bounds.top += delta;
-    block->bounds.bottom += delta;
-    block->lastLineCopy.bounds.top += delta;
-    block->lastLineCopy.bounds.bottom += delta;
     block->flags = static_cast<std::uint16_t>((block->flags & kKeptAfterLayout) | kTxeBlockLinesValid);
     document->hooks.LayoutNoticeHook(document, &state, 2);
+    if (block->flags & kTxeBlockRemirror)
+        txeRemirrorBlock(document, block);
     document->hooks.BlockLaidOutHook(document, block, changed, block->start, block->end, kTxeLinesReplaced);
 }
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr std::uint16_t kPageBreakBefore = 0x4;
 constexpr std::uint16_t kContinuesInNextBlock = 0x1;
 constexpr std::uint16_t kBreakFlags = kTxeLinePageBreak | kTxeLineColumnBreak;
 constexpr std::int16_t kAlignRight = 2;
@@ -37,7 +36,9 @@ std::int32_t RectBottom(const txeLayoutState* state)
     return state->currentRect.bottom - state->insets.bottom;
 }
 
-void MoveLine(txeLayoutState* state, std::int32_t vertical, std::int32_t horizontal)
+} // namespace
+
+void txeMoveLine(txeLayoutState* state, std::int32_t vertical, std::int32_t horizontal)
 {
     for (std::size_t index = static_cast<std::size_t>(state->lineFirst); index + 1 < state->records.size(); ++index) {
         txeRect& bounds = state->records[index].bounds;
@@ -51,6 +52,15 @@ void MoveLine(txeLayoutState* state, std::int32_t vertical, std::int32_t horizon
     state->line.bottom += vertical;
     state->line.left += horizontal;
     state->line.right += horizontal;
+}
+
+namespace {
+
+// A line that already stands at the top of its rectangle gains nothing by moving on.
+bool AtRectTop(const txeLayoutState* state)
+{
+    return state->line.top <=
+           state->currentRect.top + (FirstOfPage(state, state->currentIndex) ? state->insets.top : 0);
 }
 
 bool BeginsParagraph(const txeLayoutState* state)
@@ -124,7 +134,7 @@ std::int32_t MoveToNextRect(txeDocument* document, txeLayoutState* state)
     if (state->available.right - state->available.left != builtWidth || !LineHoldsCharacters(state) ||
         RectBottom(state) - state->available.top < height)
         return 0;
-    MoveLine(state, state->available.top - state->line.top, state->available.left - before.left);
+    txeMoveLine(state, state->available.top - state->line.top, state->available.left - before.left);
     state->lineIndex = state->currentIndex;
     if (BeginsParagraph(state))
         txeDropSpaceBefore(document, state, state->lineFirst);
@@ -228,7 +238,7 @@ std::int32_t txeBreakAfterLine(txeDocument* document, txeLayoutState*, std::uint
         return 1;
     if (!(lineFlags & kTxeLineEndsParagraph) || nextStart <= 0 || nextStart >= document->textSize)
         return 0;
-    const bool newPage = txeParAt(document, nextStart)->parFlags & kPageBreakBefore;
+    const bool newPage = txeParAt(document, nextStart)->parFlags & kTxeParPageBreakBefore;
     txeUnuseMemory(document->paragraphs);
     return newPage ? 1 : 0;
 }
@@ -237,7 +247,7 @@ void txeDropSpaceBefore(txeDocument* document, txeLayoutState* state, std::int32
 {
     const std::int32_t start = state->block->start + state->records[static_cast<std::size_t>(lineFirst)].start;
     const txeParRecord* paragraph = txeParAt(document, start);
-    const std::int32_t space = (paragraph->parFlags & kPageBreakBefore) ? 0 : paragraph->spaceBefore;
+    const std::int32_t space = (paragraph->parFlags & kTxeParPageBreakBefore) ? 0 : paragraph->spaceBefore;
     txeUnuseMemory(document->paragraphs);
     if (space == 0)
         return;
@@ -318,7 +328,7 @@ std::int32_t txeAcceptLine(txeDocument* document, txeLayoutState* state)
         forced = true;
     }
     if (state->forcedOutcome != 0) {
-        if (state->forcedOutcome == -3)
+        if (state->forcedOutcome == kTxeOutcomeRefuse)
             return 0;
         return limit >= state->line.bottom ? 1 : 0;
     }
@@ -331,11 +341,7 @@ std::int32_t txeAcceptLine(txeDocument* document, txeLayoutState* state)
     if (forced)
         return MoveToNextPage(document, state);
     const bool fitsVertically = limit >= state->line.bottom;
-    // A line that already stands at the top of its rectangle gains nothing by moving on.
-    const bool atTop = state->line.top <= state->currentRect.top + (FirstOfPage(state, state->currentIndex)
-                                                                        ? state->insets.top
-                                                                        : 0);
-    if (fitsVertically || atTop || (document->layout.layoutFlags & kTxeLinesStay))
+    if (fitsVertically || AtRectTop(state) || (document->layout.layoutFlags & kTxeLinesStay))
         return 1;
     return MoveToNextRect(document, state);
 }
@@ -427,5 +433,27 @@ void txeFitLineToShape(txeDocument* document, txeLayoutState* state, bool comput
             return;
         StepToRect(document, state, state->currentIndex + 1);
         state->available.bottom = state->available.top + height;
+    }
+}
+
+void txePlaceMovedLine(txeDocument* document, txeLayoutState* state)
+{
+    for (;;) {
+        const bool forcedHere = document->forcedBreakOffset == state->block->start + state->lineStart;
+        if (document->hooks.AcceptLineHook(document, state))
+            return;
+        // A line that does not fit even at the top of its rectangle stays there.
+        if ((!forcedHere && state->forcedOutcome != kTxeOutcomeRefuse && AtRectTop(state)) ||
+            (!state->pageMode && state->currentIndex >= state->lastIndex))
+            return;
+        const txeRect before = state->currentRect;
+        StepToRect(document, state, state->currentIndex + 1);
+        if (BeginsParagraph(state) && document->forcedBreakOffset <= 0)
+            txeDropSpaceBefore(document, state, state->lineFirst);
+        txeMoveLine(state, state->available.top - state->line.top, state->currentRect.left - before.left);
+        state->lineIndex = state->currentIndex;
+        if (state->forcedOutcome == kTxeOutcomeRefuse && (FirstOfPage(state, state->currentIndex) || state->rectsPerPage <= 1 ||
+                                           (state->lineFlags & kTxeLineColumnBreak)))
+            state->forcedOutcome = 1;
     }
 }

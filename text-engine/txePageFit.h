@@ -6,6 +6,10 @@
 
 // Document layout flag: lines that do not fit stay where they are.
 inline constexpr std::uint32_t kTxeLinesStay = 0x10;
+// Paragraph flag: the paragraph starts a new page.
+inline constexpr std::uint16_t kTxeParPageBreakBefore = 0x4;
+// The forced outcome that refuses a line until it stands where a break after the line before takes it.
+inline constexpr std::int32_t kTxeOutcomeRefuse = -3;
 
 // Prepares the state for the block's next line, after the record before the state's free record (or the previous
 // block's last line), and tells the LayoutNoticeHook (0).
@@ -26,6 +30,10 @@ std::int32_t txeSkipNarrowRects(txeDocument* document, txeLayoutState* state);
 // In a complex shape: narrows the available rectangle to the room the shape's touching rectangles leave for a line of
 // its height (with computeHeight, of an empty line's height), moving on to later rectangles when there is none.
 void txeFitLineToShape(txeDocument* document, txeLayoutState* state, bool computeHeight);
+// Moves the line just built (its records and rectangle) by the distances, into the current rectangle.
+void txeMoveLine(txeLayoutState* state, std::int32_t vertical, std::int32_t horizontal);
+// Places a line that keeps its breaks: where the AcceptLineHook takes it, the current rectangle or a later one.
+void txePlaceMovedLine(txeDocument* document, txeLayoutState* state);
 // Takes the paragraph's space before off a line that begins it, unless the paragraph asks for a new page.
 void txeDropSpaceBefore(txeDocument* document, txeLayoutState* state, std::int32_t lineFirst);
 // Places a line built alone (an empty block's, or the empty line after a break at the text end): mirrored in a

@@ -445,6 +445,37 @@ TEST_F(txeLayoutTest, AForcedBreakStartsANewPageAtItsOffsetOnce)
     EXPECT_LE(mDocument->forcedBreakOffset, 0);
 }
 
+TEST_F(txeLayoutTest, AForcedBreakWhenLinesArePlacedAgainMovesThemWithoutBreakingThemAgain)
+{
+    SetText("aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd");
+    LayOut();
+    const std::int32_t height = LineHeight();
+    const std::int32_t page = SetPages({{0, 0, 10 * height, 60}});
+    LayOutAgain();
+    gLinesBuilt = 0;
+    mDocument->forcedBreakOffset = 20;
+    txeReplaceBlockLines(mDocument, txeMemoryUse<txeTextBlock>(mDocument->blocks).get(), 20, nullptr);
+    EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {10, height, 0}, {20, page, 1}, {30, page + height, 1}}));
+    EXPECT_EQ(gLinesBuilt, 0);
+    EXPECT_EQ(mDocument->forcedBreakOffset, -1);
+}
+
+TEST_F(txeLayoutTest, ABlockPushedOntoTheNextPageKeepsItsLineBreaks)
+{
+    SetBlocks({"aaaaaaaaa\r", "bbbbbbbbb ccccccccc"});
+    LayOut();
+    const std::int32_t height = LineHeight();
+    const std::int32_t page = SetPages({{0, 0, 3 * height, 60}});
+    LayOutAgain();
+    ASSERT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {10, height, 0}, {20, 2 * height, 0}}));
+    gLinesBuilt = 0;
+    Type(0, '\r');
+    const std::int32_t rebuilt = gLinesBuilt;
+    LayOut();
+    EXPECT_EQ(gLinesBuilt, rebuilt);
+    EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {1, height, 0}, {11, 2 * height, 0}, {21, page, 1}}));
+}
+
 TEST_F(txeLayoutTest, AWidowMovesItsParagraphToTheNextPage)
 {
     SetText("aa\raaaaaaaaa bbbbbbbbb ccccccccc");
