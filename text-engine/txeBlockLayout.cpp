@@ -1,5 +1,6 @@
 #include "text-engine/txeBlockLayout.h"
 
+#include "text-engine/txeCharClass.h"
 #include "text-engine/txeDirection.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeGraphicDevice.h"
@@ -23,6 +24,8 @@ constexpr std::uint16_t kKeptAfterLayout = 0xF734;
 constexpr std::uint16_t kLineStart = kTxeLineFirst | kTxeLineValid;
 constexpr std::uint16_t kLineBreaks = kTxeLineEndsParagraph | kTxeLineEnd | kTxeLinePageBreak | kTxeLineColumnBreak;
 constexpr std::int32_t kProgressLength = 500;
+constexpr std::uint16_t kNotLaidOut = 0x8;
+constexpr int kParagraphEndCode = 1;
 // Each pagination request moves a line to a new page, so a block settles within a few passes.
 constexpr int kPaginationPasses = 8;
 
@@ -519,9 +522,27 @@ void PlaceLinesAgain(txeDocument* document, txeLayoutState* state, const std::ve
     WriteEndRecord(document, state);
 }
 
+// A block left unbroken in fixed-height mode stands in the page area one fixed line per paragraph tall.
+void EstimateBlock(txeDocument* document, txeTextBlock* blocks, std::int32_t index)
+{
+    txeTextBlock& block = blocks[index];
+    txeCountBlockLines(document, &block);
+    txeStyleRecord style;
+    txeGetRecord(document->styles, 0, &style);
+    const std::int32_t lineHeight = style.ascent + style.descent + style.leading;
+    txeRect area;
+    txeShapeBounds(&area, document->pageArea);
+    const std::int32_t top = index > 0 ? blocks[index - 1].bounds.bottom : area.top;
+    block.bounds = {top, area.left, top + lineHeight * block.paragraphCount, area.right};
+    block.lastLineCopy = txeLineRecord{};
+    // The estimate ends its visual line, so the next block starts below it.
+    block.lastLineCopy.flags = kTxeLineLast | kTxeLineEndsParagraph;
+    block.lastLineCopy.bounds = {block.bounds.bottom - lineHeight, area.left, block.bounds.bottom, area.right};
+}
+
 } // namespace
 
-void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRange* changed, std::int16_t)
+void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRange* changed, std::int16_t mode)
 {
     const std::uint16_t flags = block->flags;
     if (!(flags & kNeedsWork))
@@ -533,8 +554,12 @@ void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRa
     const std::int32_t count = txeGetRecordCount(document->blocks);
     txeMemoryUse<txeTextBlock> blocks(document->blocks);
     const auto index = static_cast<std::int32_t>(block - blocks.get());
+    // In fixed-height mode only the block a caller asks for with a nonzero mode is laid out; the others are
+    // estimated.
+    const bool fixedHeight = document->attributes & kTxeFixedHeight;
     std::int32_t first = index;
-    while (first > 0 && (blocks[first - 1].flags & (kTxeBlockTextChanged | kTxeBlockMoved | kTxeBlockRebuildAll)))
+    while (!(fixedHeight && mode != 0) && first > 0 &&
+           (blocks[first - 1].flags & (kTxeBlockTextChanged | kTxeBlockMoved | kTxeBlockRebuildAll)))
         --first;
     if (first != index && changed)
         *changed = {0, block->start, document->textSize, -1, -1};
@@ -544,7 +569,10 @@ void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRa
         if (progress)
             document->hooks.ProgressHook(document, 0, at - first, total);
         const txeLineRecord before = blocks[at].lastLineCopy;
-        LayOutBlock(document, blocks.get(), at, at == index ? changed : nullptr);
+        if (!fixedHeight || (at == index && mode != 0))
+            LayOutBlock(document, blocks.get(), at, at == index ? changed : nullptr);
+        else if (blocks[at].flags & kTxeBlockEstimated)
+            EstimateBlock(document, blocks.get(), at);
         const txeLineRecord& after = blocks[at].lastLineCopy;
         if (after.bounds.bottom != before.bounds.bottom || after.bounds.right != before.bounds.right) {
             MoveFollowingBlocks(blocks.get(), count, at, after.bounds.bottom - before.bounds.bottom);
@@ -652,6 +680,14 @@ void txeCountBlockLines(txeDocument* document, txeTextBlock* block)
     block->paragraphCount = 0;
     if (block->end == block->start || (block->flags & kTxeBlockAllHidden))
         return;
+    if (block->flags & (kTxeBlockTextChanged | kNotLaidOut)) {
+        const std::uint8_t paragraphEnd = txeCharacterCode(document->globals, kParagraphEndCode);
+        const std::int32_t length = txeGetRecordCount(block->text);
+        txeMemoryUse<std::uint8_t> text(block->text);
+        const auto ends = static_cast<std::uint16_t>(std::count(text.get(), text.get() + length, paragraphEnd));
+        block->lineCount = block->paragraphCount = ends;
+        return;
+    }
     const std::vector<txeLineRecord> records = ReadRecords(*block);
     for (const txeLineRecord& record : records) {
         if (record.flags == kTxeEndRecordFlags || !(record.flags & (kTxeLineFirst | kTxeLineBeginsParagraph)) ||

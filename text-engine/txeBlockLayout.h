@@ -10,6 +10,7 @@ inline constexpr std::uint16_t kTxeBlockRebuildAll = 0x80;
 inline constexpr std::uint16_t kTxeBlockPlaceholder = 0x100;
 inline constexpr std::uint16_t kTxeBlockContinues = 0x400;
 inline constexpr std::uint16_t kTxeBlockRemirror = 0x800;
+inline constexpr std::uint16_t kTxeBlockEstimated = 0x4000;  // its height is only estimated (fixed-height mode)
 
 // Document attribute: the exclusion area's bounds belong to the document's extent.
 inline constexpr std::uint32_t kTxeExclusionInExtent = 0x100;

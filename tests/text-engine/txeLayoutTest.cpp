@@ -386,6 +386,22 @@ TEST_F(txeLayoutTest, ALineAcrossTouchingRectanglesTakesTheWidthTheyShare)
     EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {10, 12, 0}, {20, 36, 2}}));
 }
 
+TEST_F(txeLayoutTest, InFixedHeightModeOnlyTheBlockAskedForIsLaidOutAndTheOthersEstimated)
+{
+    SetBlocks({"aa\rbb\r", "cc\rdd\ree\r", "ff"});
+    mDocument->attributes |= kTxeFixedHeight;
+    txeTextBlock* blocks = txeMemoryUse<txeTextBlock>(mDocument->blocks).get();
+    txeBuildBlockLines(mDocument, &blocks[2], nullptr, 0);
+    EXPECT_EQ(gLinesBuilt, 0);
+    EXPECT_EQ(blocks[0].bounds, (txeRect{0, 0, 24, 60}));
+    EXPECT_EQ(blocks[1].bounds, (txeRect{24, 0, 60, 60}));
+    EXPECT_EQ(blocks[1].paragraphCount, 3);
+
+    txeBuildBlockLines(mDocument, &blocks[2], nullptr, 1);
+    EXPECT_EQ(gLinesBuilt, 1);
+    EXPECT_EQ(blocks[2].bounds.top, 60);
+}
+
 TEST_F(txeLayoutTest, EveryLineOfAParagraphIsNarrowedByItsIndentsAndTheFirstByItsFirstIndent)
 {
     txeParRecord& paragraph = Paragraph();
