@@ -227,6 +227,30 @@ std::int16_t LayOutEmptyBlock(txeDocument* document, txeLayoutState* state, bool
     return kTxeLinesEmpty;
 }
 
+// Starts the block's new lines with its old ones before the index, the next line to place after them; that line's
+// free record.
+txeLineRecord KeepLinesBefore(txeLayoutState* state, const std::vector<txeLineRecord>& old, std::size_t kept)
+{
+    state->block->bounds = {};
+    state->records.assign(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(kept));
+    for (const txeLineRecord& record : state->records)
+        Unite(&state->block->bounds, record.bounds);
+    txeLineRecord free{};
+    free.start = kept < old.size() ? old[kept].start : 0;
+    state->records.push_back(free);
+    return free;
+}
+
+// Whether a page or column break follows the visual line that ends before the index.
+bool EndsWithBreak(txeDocument* document, txeLayoutState* state, const std::vector<txeLineRecord>& old,
+                   std::size_t next)
+{
+    std::uint16_t flags = 0;
+    for (std::size_t index = VisualLineFirst(old, next - 1); index < next; ++index)
+        flags |= old[index].flags;
+    return txeBreakAfterLine(document, state, flags, state->block->start + old[next].start) != 0;
+}
+
 // Outside page layout the page area's last rectangle ends where the text ends. Page layout repeats the page's
 // rectangles, so its page area never grows.
 void GrowPageArea(txeDocument* document, std::int32_t textBottom)
@@ -293,17 +317,13 @@ std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChange
         while (kept + 1 < old.size() && (old[kept].flags & kTxeLineValid) && old[kept].flags != kTxeEndRecordFlags)
             ++kept;
         kept = VisualLineFirst(old, kept);
-        // The line before may now take the first word of the changed one.
+        // The line before may now take the first word of the changed one, and a line before a break decides it.
         if (kept > 0)
             kept = VisualLineFirst(old, kept - 1);
+        while (kept > 0 && EndsWithBreak(document, state, old, kept))
+            kept = VisualLineFirst(old, kept - 1);
     }
-    block->bounds = {};
-    state->records.assign(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(kept));
-    for (const txeLineRecord& record : state->records)
-        Unite(&block->bounds, record.bounds);
-    txeLineRecord free{};
-    free.start = kept < old.size() ? old[kept].start : 0;
-    state->records.push_back(free);
+    const txeLineRecord free = KeepLinesBefore(state, old, kept);
     txeBeginBlockLayout(document, state);
     if (kept == 0 && PlaceholderNeeded(document, *state)) {
         if (changed)
@@ -473,13 +493,7 @@ void PlaceLinesAgain(txeDocument* document, txeLayoutState* state, const std::ve
     while (kept + 2 < old.size() && old[kept + 1].start <= from - block->start)
         ++kept;
     kept = VisualLineFirst(old, kept);
-    block->bounds = {};
-    state->records.assign(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(kept));
-    for (const txeLineRecord& record : state->records)
-        Unite(&block->bounds, record.bounds);
-    txeLineRecord free{};
-    free.start = old[kept].start;
-    state->records.push_back(free);
+    KeepLinesBefore(state, old, kept);
     txeBeginBlockLayout(document, state);
     std::int32_t outcome =
         kept == 0 && block->start > 0 && BreaksPageBefore(document, block->start) ? kTxeOutcomeRefuse : 1;

@@ -22,6 +22,7 @@ constexpr std::uint32_t kClassPageBreak = 0x8000;
 constexpr std::uint32_t kClassEndsLine = kClassParagraphEnd | kClassLineEnd | kClassColumnBreak | kClassPageBreak;
 constexpr std::uint32_t kLayoutMask = kClassBlank | kClassOptionalBreak | kClassControl | kClassEndsLine | kClassTab;
 constexpr std::int32_t kUnlimited = 0x7FFFFFF0;
+constexpr std::uint32_t kExclusionsMoved = 0x400000;
 
 constexpr std::uint32_t kStyleFlag20 = 0x20;
 constexpr std::uint32_t kStyleRightToLeft = 0x4000;
@@ -299,6 +300,36 @@ std::uint32_t txeLayoutClassAt(txeDocument* document, txeLayoutState* state, std
 
 namespace {
 
+// An exclusion area anchored to the line's first character stands at the line's top.
+void MoveAnchoredExclusions(txeDocument* document, const txeLayoutState* state)
+{
+    if (document->thirdRuns == kTxeNoMemory)
+        return;
+    const std::int32_t offset = state->block->start + state->lineStart;
+    const std::int32_t anchors = txeGetRecordCount(document->thirdRuns);
+    const std::int32_t rects = txeGetRecordCount(document->exclusionArea);
+    bool moved = false;
+    {
+        txeMemoryUse<txeRun> runs(document->thirdRuns);
+        txeMemoryUse<txeRect> exclusions(document->exclusionArea);
+        for (std::int32_t index = 0; index < anchors; ++index) {
+            const std::int32_t rect = runs[index].runIndex;
+            if (runs[index].runStart != offset || rect < 1 || rect >= rects ||
+                exclusions[rect].top == state->available.top)
+                continue;
+            const std::int32_t height = exclusions[rect].bottom - exclusions[rect].top;
+            exclusions[rect].top = state->available.top;
+            exclusions[rect].bottom = state->available.top + height;
+            moved = true;
+        }
+    }
+    if (!moved)
+        return;
+    txeComputeShapeBounds(document->exclusionArea);
+    document->device.changeFlags |= kTxeDeviceExclusionChanged;
+    document->attributes2 |= kExclusionsMoved;
+}
+
 // Builds the line once, in the spans when the state holds some; the line's end. Parts gets the index of the first
 // record of each part of the line.
 std::int32_t BuildLineOnce(txeDocument* document, txeLayoutState* state, std::vector<std::size_t>* parts)
@@ -412,6 +443,7 @@ void txeBuildLine(txeDocument* document, txeLayoutState* state)
     const txeLineRecord free = state->records.back();
     const std::uint16_t flags = state->lineFlags;
     state->spans.clear();
+    MoveAnchoredExclusions(document, state);
     std::vector<std::size_t> parts;
     std::int32_t end = BuildLineOnce(document, state, &parts);
     while (MustFlowAround(document, state, end)) {

@@ -365,6 +365,19 @@ TEST_F(txeLayoutTest, LinesFlowAroundAnExclusionAreaOrBelowItWhereTheRoomBesideI
     LayOutAgain();
     EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {8, 24, 0}, {16, 36, 0}, {24, 48, 0}}));
 
+    // An area anchored to a line's first character moves to the line's top.
+    const txeRect anchored{40, 30, 52, 60};
+    txeSetShapeRect(mDocument->exclusionArea, &anchored);
+    txeRun anchor{16, 1, 0};
+    *static_cast<txeRun*>(txeAppendRecords(mDocument->thirdRuns, 1, false)) = anchor;
+    txeUnuseMemory(mDocument->thirdRuns);
+    mDocument->device.changeFlags = 0;
+    LayOutAgain();
+    txeRect moved;
+    txeShapeBounds(&moved, mDocument->exclusionArea);
+    EXPECT_EQ(moved, (txeRect{24, 30, 36, 60}));
+    EXPECT_TRUE(mDocument->device.changeFlags & kTxeDeviceExclusionChanged);
+
     // An empty line starts beside the area that covers its leading edge.
     const txeRect corner{0, 0, 12, 20};
     txeSetShapeRect(mDocument->exclusionArea, &corner);
