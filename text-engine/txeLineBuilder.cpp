@@ -45,6 +45,12 @@ bool EndsLine(const txeDocument* document, std::uint32_t characterClass)
     return characterClass & kClassEndsLine;
 }
 
+// The records of a line from the first on stand in the span.
+struct LinePart {
+    std::size_t first;
+    std::size_t span;
+};
+
 std::int32_t BlockLength(const txeLayoutState* state)
 {
     return state->block->end - state->block->start;
@@ -109,7 +115,7 @@ std::int32_t JumpToNextSpan(txeLayoutState* state, std::int32_t place, std::size
     std::int32_t alreadyAdded = 0;
     txeLineStop& gap = txeGetLineStop(state->stops, place, &alreadyAdded);
     const std::int32_t x = state->line.left + extras + state->positions[place] - state->positions[state->lineStart];
-    gap = txeLineStop{place, state->spans[span + 1].left - x, 0, 0, 0};
+    gap = txeLineStop{place, state->spans[span + 1].left - x, 0, 0, 0, static_cast<std::int32_t>(span + 1)};
     return extras + gap.extraWidth;
 }
 
@@ -190,7 +196,7 @@ txeLineRecord& OpenRecord(txeLayoutState* state, std::int32_t start, std::uint16
 // Cuts [lineStart, end) into segments at style runs, stops and where the run length hook says; the line may end
 // earlier. Text after a stop moves right by the width the stop adds.
 std::int32_t BuildSegments(txeDocument* document, txeLayoutState* state, std::uint16_t firstFlags, std::int32_t end,
-                           std::int32_t* maxima, std::vector<std::size_t>* parts)
+                           std::int32_t* maxima, std::vector<LinePart>* parts)
 {
     const std::int32_t blockStart = state->block->start;
     const std::int32_t base = state->positions[state->lineStart];
@@ -236,7 +242,7 @@ std::int32_t BuildSegments(txeDocument* document, txeLayoutState* state, std::ui
             shift += stop->extraWidth - stop->ownWidth;
             if (stop->stopClass == 0) {
                 // An exclusion gap: the next part of the line starts in the next span.
-                parts->push_back(state->records.size());
+                parts->push_back({state->records.size(), static_cast<std::size_t>(stop->nextSpan)});
             } else {
                 record.bounds.right += stop->extraWidth - stop->ownWidth;
                 record.tabValue = stop->tabValue;
@@ -332,14 +338,14 @@ void MoveAnchoredExclusions(txeDocument* document, const txeLayoutState* state)
 
 // Builds the line once, in the spans when the state holds some; the line's end. Parts gets the index of the first
 // record of each part of the line.
-std::int32_t BuildLineOnce(txeDocument* document, txeLayoutState* state, std::vector<std::size_t>* parts)
+std::int32_t BuildLineOnce(txeDocument* document, txeLayoutState* state, std::vector<LinePart>* parts)
 {
     state->recordsInLine = 0;
     state->breakResult = 0;
     state->stops.clear();
     state->lineIndex = state->currentIndex;
     state->line = state->available;
-    parts->assign(1, static_cast<std::size_t>(state->lineFirst));
+    parts->assign(1, LinePart{static_cast<std::size_t>(state->lineFirst), 0});
     const std::uint16_t firstFlags =
         (state->lineFlags & kTxeLineEndsParagraph) ? kTxeLineFirst | kLineValid | kTxeLineBeginsParagraph
                                                    : kTxeLineFirst | kLineValid;
@@ -444,7 +450,7 @@ void txeBuildLine(txeDocument* document, txeLayoutState* state)
     const std::uint16_t flags = state->lineFlags;
     state->spans.clear();
     MoveAnchoredExclusions(document, state);
-    std::vector<std::size_t> parts;
+    std::vector<LinePart> parts;
     std::int32_t end = BuildLineOnce(document, state, &parts);
     while (MustFlowAround(document, state, end)) {
         state->records.resize(static_cast<std::size_t>(state->lineFirst) + 1);
@@ -467,19 +473,19 @@ void txeBuildLine(txeDocument* document, txeLayoutState* state)
     state->records.push_back(next);
     txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
     txeParRecord* paragraph = state->walker.walkPar;
-    if (parts.size() == 1) {
-        document->hooks.LineBuiltHook(document, state, &state->records[parts.front()], state->recordsInLine,
+    if (state->spans.empty()) {
+        document->hooks.LineBuiltHook(document, state, &state->records[parts.front().first], state->recordsInLine,
                                       &state->line, paragraph);
         return;
     }
     // Each part of a line split by exclusion areas is spaced and aligned within its own span.
     for (std::size_t part = 0; part < parts.size(); ++part) {
-        const std::size_t partEnd = part + 1 < parts.size() ? parts[part + 1] : state->records.size() - 1;
-        txeRect room = state->spans[part];
+        const std::size_t partEnd = part + 1 < parts.size() ? parts[part + 1].first : state->records.size() - 1;
+        txeRect room = state->spans[parts[part].span];
         room.top = state->line.top;
         room.bottom = state->line.bottom;
-        document->hooks.LineBuiltHook(document, state, &state->records[parts[part]],
-                                      static_cast<std::int32_t>(partEnd - parts[part]), &room, paragraph);
+        document->hooks.LineBuiltHook(document, state, &state->records[parts[part].first],
+                                      static_cast<std::int32_t>(partEnd - parts[part].first), &room, paragraph);
         state->line.bottom = room.bottom;
     }
 }

@@ -26,7 +26,8 @@ struct txeLineStop {
     std::int32_t extraWidth = 0;  // from the stop character's left edge to where the text after it starts
     std::int32_t ownWidth = 0;    // the stop character's measured width
     std::uint16_t tabValue = 0;   // what the paragraph's tab operation stored
-    std::uint16_t stopClass = 0;
+    std::uint16_t stopClass = 0;  // 0 for a gap over an exclusion area
+    std::int32_t nextSpan = 0;    // for a gap: the span the text after it starts in
 };
 
 // The working record of one block's layout, shared by line building and page fitting.

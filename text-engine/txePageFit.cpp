@@ -2,6 +2,7 @@
 
 #include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeDirection.h"
+#include "text-engine/txeGeometry.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRunWalker.h"
 #include "text-engine/txeRuns.h"
@@ -41,17 +42,10 @@ std::int32_t RectBottom(const txeLayoutState* state)
 void txeMoveLine(txeLayoutState* state, std::int32_t vertical, std::int32_t horizontal)
 {
     for (std::size_t index = static_cast<std::size_t>(state->lineFirst); index + 1 < state->records.size(); ++index) {
-        txeRect& bounds = state->records[index].bounds;
-        bounds.top += vertical;
-        bounds.bottom += vertical;
-        bounds.left += horizontal;
-        bounds.right += horizontal;
+        txeOffsetRect(&state->records[index].bounds, horizontal, vertical);
         state->records[index].shapeIndex = static_cast<std::uint32_t>(state->currentIndex);
     }
-    state->line.top += vertical;
-    state->line.bottom += vertical;
-    state->line.left += horizontal;
-    state->line.right += horizontal;
+    txeOffsetRect(&state->line, horizontal, vertical);
 }
 
 namespace {
@@ -386,11 +380,9 @@ void txePlaceSingleLine(txeDocument* document, txeLineRecord* record, txeLayoutS
     StepToRect(document, state, state->currentIndex + 1);
     const std::int32_t vertical = state->available.top - before.top;
     const std::int32_t horizontal = state->available.left - before.left;
-    record->bounds = {record->bounds.top + vertical, record->bounds.left + horizontal,
-                      record->bounds.bottom + vertical, record->bounds.right + horizontal};
+    txeOffsetRect(&record->bounds, horizontal, vertical);
+    txeOffsetRect(&state->line, horizontal, vertical);
     record->shapeIndex = static_cast<std::uint32_t>(state->currentIndex);
-    state->line = {state->line.top + vertical, state->line.left + horizontal, state->line.bottom + vertical,
-                   state->line.right + horizontal};
 }
 
 std::int32_t txeSkipNarrowRects(txeDocument* document, txeLayoutState* state)
@@ -452,8 +444,9 @@ void txePlaceMovedLine(txeDocument* document, txeLayoutState* state)
             txeDropSpaceBefore(document, state, state->lineFirst);
         txeMoveLine(state, state->available.top - state->line.top, state->currentRect.left - before.left);
         state->lineIndex = state->currentIndex;
-        if (state->forcedOutcome == kTxeOutcomeRefuse && (FirstOfPage(state, state->currentIndex) || state->rectsPerPage <= 1 ||
-                                           (state->lineFlags & kTxeLineColumnBreak)))
+        if (state->forcedOutcome == kTxeOutcomeRefuse &&
+            (FirstOfPage(state, state->currentIndex) || state->rectsPerPage <= 1 ||
+             (state->lineFlags & kTxeLineColumnBreak)))
             state->forcedOutcome = 1;
     }
 }

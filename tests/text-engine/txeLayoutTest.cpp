@@ -365,6 +365,29 @@ TEST_F(txeLayoutTest, LinesFlowAroundAnExclusionAreaOrBelowItWhereTheRoomBesideI
     LayOutAgain();
     EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {8, 24, 0}, {16, 36, 0}, {24, 48, 0}}));
 
+    // A span too narrow for the next word is passed over, and each part is aligned in its own span.
+    SetArea({{0, 0, 1000, 120}});
+    Paragraph().alignment = 2;
+    txeUnuseMemory(mDocument->paragraphs);
+    const txeRect first{12, 30, 24, 40};
+    const txeRect second{12, 56, 24, 70};
+    txeSetShapeRect(mDocument->exclusionArea, &first);
+    txeAddRect(mDocument->exclusionArea, &second);
+    txeComputeShapeBounds(mDocument->exclusionArea);
+    SetText("aaaaaaaaaaaaaaaaaaa aaaa bbbbbb cc");
+    txeForgetDocumentPositions(mDocument);
+    LayOutAgain();
+    const auto parts = Segments();
+    ASSERT_GE(parts.size(), 3u);
+    EXPECT_EQ((std::vector<std::int32_t>{parts[1][0], parts[1][1], parts[1][2], parts[2][0], parts[2][1],
+                                         parts[2][2]}),
+              (std::vector<std::int32_t>{20, 0, 30, 25, 78, 120}));
+    Paragraph().alignment = 0;
+    txeUnuseMemory(mDocument->paragraphs);
+    SetArea({{0, 0, 1000, 60}});
+    SetText("aaa bbb ccc ddd eee fff ggg");
+    txeForgetDocumentPositions(mDocument);
+
     // An area anchored to a line's first character moves to the line's top.
     const txeRect anchored{40, 30, 52, 60};
     txeSetShapeRect(mDocument->exclusionArea, &anchored);
