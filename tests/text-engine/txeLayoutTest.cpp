@@ -438,6 +438,50 @@ TEST_F(txeLayoutTest, InFixedHeightModeOnlyTheBlockAskedForIsLaidOutAndTheOthers
     EXPECT_EQ(blocks[2].bounds.top, 60);
 }
 
+TEST_F(txeLayoutTest, ALineIsAsTallAsItsTallestRunUnlessItsParagraphFixesTheHeight)
+{
+    SetText("aa BB aa");
+    Restyle(3, 5, [](txeStyleRecord& style) {
+        style.pointSize = 24 << 16;
+        style.ascent = 18;
+        style.descent = 6;
+    });
+    LayOut();
+    txeStyleRecord tall{};
+    for (std::int32_t index = 0; index < txeGetRecordCount(mDocument->styles); ++index) {
+        if (Style(index).pointSize == 24 << 16)
+            tall = Style(index);
+    }
+    // Every segment, the one before the tall run too, stands on the tall run's baseline.
+    {
+        txeMemoryUse<txeLineRecord> records(Block(0).lineRecords);
+        for (std::int32_t index = 0; index < 3; ++index) {
+            EXPECT_EQ(records[index].baseline, tall.descent + tall.leading) << index;
+            EXPECT_EQ(records[index].bounds.bottom, tall.ascent + tall.descent + tall.leading) << index;
+        }
+    }
+    Paragraph().parAux9 = 10;
+    txeUnuseMemory(mDocument->paragraphs);
+    LayOutAgain();
+    txeMemoryUse<txeLineRecord> records(Block(0).lineRecords);
+    EXPECT_EQ(records[0].bounds.bottom, 10);
+    EXPECT_EQ(records[1].bounds.bottom, 10);
+}
+
+TEST_F(txeLayoutTest, LinesEndWhereTheRunLengthHookSaysOrOnlyAtBreaksWithoutWrapping)
+{
+    SetText("aaa bbb ccc ddd");
+    mDocument->attributes |= kTxeNoWrap;
+    LayOut();
+    EXPECT_EQ(Starts(), (std::vector<std::int32_t>{0}));
+
+    mDocument->attributes &= ~kTxeNoWrap;
+    mDocument->hooks.RunLengthHook = [](txeDocument*, txeLayoutState*, const std::uint8_t*, txeStyleRecord*,
+                                        std::int32_t, std::int32_t length) { return std::min(length, 5); };
+    LayOutAgain();
+    EXPECT_EQ(Starts(), (std::vector<std::int32_t>{0, 5, 10}));
+}
+
 TEST_F(txeLayoutTest, EveryLineOfAParagraphIsNarrowedByItsIndentsAndTheFirstByItsFirstIndent)
 {
     txeParRecord& paragraph = Paragraph();
