@@ -554,6 +554,16 @@ void EstimateBlock(txeDocument* document, txeTextBlock* blocks, std::int32_t ind
     block.lastLineCopy.bounds = {block.bounds.bottom - lineHeight, area.left, block.bounds.bottom, area.right};
 }
 
+// The next block's first line goes on beside this block's last one, so it is built again with it.
+void InvalidateFirstLine(txeTextBlock* block)
+{
+    block->flags |= kTxeBlockNeedsLayout;
+    if (txeGetRecordCount(block->lineRecords) == 0)
+        return;
+    txeMemoryUse<txeLineRecord> records(block->lineRecords);
+    records[0].flags &= static_cast<std::uint16_t>(~kTxeLineValid);
+}
+
 } // namespace
 
 void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRange* changed, std::int16_t mode)
@@ -594,7 +604,7 @@ void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRa
                 *changed = {changed->flags, changed->start, document->textSize, -1, -1};
         }
         if ((blocks[at].flags & kTxeBlockContinues) && at + 1 < count)
-            blocks[at + 1].flags |= kTxeBlockNeedsLayout | kTxeBlockRebuildAll;
+            InvalidateFirstLine(&blocks[at + 1]);
     }
     if (document->inputMethod == kTxeNoMemory)
         txeUpdateDocumentHeight(document, false);

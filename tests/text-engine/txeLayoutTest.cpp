@@ -615,6 +615,23 @@ TEST_F(txeLayoutTest, AnEditReLaysOutOnlyTheLinesWhosePlacesChange)
     EXPECT_EQ(after.back().start, before.back().start + 1);
     EXPECT_EQ(after.back().top, before.back().top);
 }
+TEST_F(txeLayoutTest, AnEditLaidOutInPartEndsAsALayoutFromScratchWould)
+{
+    for (const bool pages : {false, true}) {
+        SetBlocks({"aaa bbb ccc d", "dd eee fff ggg\rhhh iii", "jjj kkk lll mmm nnn\rooo"});
+        txeForgetDocumentPositions(mDocument);
+        if (pages)
+            SetPages({{0, 0, 36, 60}});
+        LayOut();
+        Type(2, 'x');
+        Type(16, 'y');
+        LayOut();
+        const std::vector<Line> incremental = Lines();
+        LayOutAgain();
+        EXPECT_EQ(incremental, Lines()) << pages;
+    }
+}
+
 TEST_F(txeLayoutTest, PageInsetsAreAskedOncePerPageAndPushTheFirstLineDown)
 {
     SetText("aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd eeeeeeeee");
