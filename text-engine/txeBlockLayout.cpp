@@ -161,11 +161,6 @@ void EndBlockLayout(txeDocument* document, txeLayoutState* state)
     WriteEndRecord(document, state);
 }
 
-bool IsHiddenStyle(const txeDocument* document, const txeStyleRecord* style)
-{
-    return (document->attributes & kTxeHiddenText) && style->styleValues[10] != 0;
-}
-
 bool AllHidden(txeDocument* document, txeLayoutState* state)
 {
     if (!(document->attributes & kTxeHiddenText))
@@ -173,7 +168,7 @@ bool AllHidden(txeDocument* document, txeLayoutState* state)
     for (std::int32_t offset = state->block->start; offset < state->block->end;
          offset = state->walker.walkNextStyleRun->runStart) {
         txeWalkSetOffset(&state->walker, offset);
-        if (!IsHiddenStyle(document, state->walker.walkStyle))
+        if (!txeIsHiddenStyle(document, state->walker.walkStyle))
             return false;
     }
     return true;

@@ -33,11 +33,6 @@ constexpr std::uint16_t kLineJustifiedGap = 0x40;
 constexpr std::uint16_t kLineStyleFlag20 = 0x20;
 constexpr std::int16_t kJustified = 3;
 
-bool IsHidden(const txeDocument* document, const txeStyleRecord* style)
-{
-    return (document->attributes & kTxeHiddenText) && style->styleValues[10] != 0;
-}
-
 bool EndsLine(const txeDocument* document, std::uint32_t characterClass)
 {
     if (document->attributes & kTxeLineEndsKept)
@@ -231,7 +226,7 @@ std::int32_t BuildSegments(txeDocument* document, txeLayoutState* state, std::ui
             record.flags |= kLineStyleFlag20;
         if (style->styleFlags & kStyleRightToLeft)
             record.flags |= kLineRightToLeft;
-        if (IsHidden(document, style))
+        if (txeIsHiddenStyle(document, style))
             record.flags |= kTxeLineHidden;
         txeAddRunHeight(document, &state->walker, &maxima[0], &maxima[1], &maxima[2], &record,
                         state->recordsInLine - 1, &state->line);
@@ -284,6 +279,11 @@ void NarrowByIndents(txeLayoutState* state, const txeParRecord& paragraph, bool 
 }
 
 } // namespace
+
+bool txeIsHiddenStyle(const txeDocument* document, const txeStyleRecord* style)
+{
+    return (document->attributes & kTxeHiddenText) && style->styleValues[10] != 0;
+}
 
 txeLineStop& txeGetLineStop(std::vector<txeLineStop>& stops, std::int32_t position, std::int32_t* alreadyAdded)
 {
@@ -496,7 +496,7 @@ void txeAddRunHeight(txeDocument* document, txeRunWalker* walker, std::int32_t* 
     const txeStyleRecord* style = walker->walkStyle;
     const txeParRecord* paragraph = walker->walkPar;
     segment->bounds.bottom = line->bottom;
-    if (IsHidden(document, style))
+    if (txeIsHiddenStyle(document, style))
         return;
     const std::int32_t shift = static_cast<std::int16_t>(style->scaledValue2 & 0xFFFF);
     const std::int32_t abovePart = style->scaledValue1 + style->ascent;
