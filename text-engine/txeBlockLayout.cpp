@@ -381,7 +381,8 @@ void LayOutBlock(txeDocument* document, txeTextBlock* blocks, std::int32_t index
     txeTextBlock* block = &blocks[index];
     block->flags &= static_cast<std::uint16_t>(~kTxeBlockWraps);
     // Lines that only moved keep their breaks unless line widths depend on where a line stands.
-    const bool replace = !(block->flags & (kTxeBlockTextChanged | kTxeBlockRebuildAll)) &&
+    const bool replace = (block->flags & kTxeBlockLinesValid) &&
+                         !(block->flags & (kTxeBlockTextChanged | kTxeBlockRebuildAll)) &&
                          !(txeShapeKind(document->pageArea) & (kTxeShapeWidthsDiffer | kTxeShapeTouches)) &&
                          txeShapeIsEmpty(document->exclusionArea);
     std::int32_t from = block->start;
@@ -416,10 +417,13 @@ void MoveFollowingBlocks(txeTextBlock* blocks, std::int32_t count, std::int32_t 
     }
 }
 
+// The block's place in the document's block array; 0 for a block record held elsewhere.
 std::int32_t IndexOf(txeDocument* document, const txeTextBlock* block)
 {
+    const std::int32_t count = txeGetRecordCount(document->blocks);
     txeMemoryUse<txeTextBlock> blocks(document->blocks);
-    return static_cast<std::int32_t>(block - blocks.get());
+    const auto index = static_cast<std::int32_t>(block - blocks.get());
+    return index >= 0 && index < count ? index : 0;
 }
 
 // Holds a run walk from the block's start while its lines are placed again.
