@@ -40,6 +40,15 @@ bool EndsLine(const txeDocument* document, std::uint32_t characterClass)
     return characterClass & kClassEndsLine;
 }
 
+// The span query's list, disposed however the query ends.
+struct SpanList {
+    explicit SpanList(txeMemoryGlobals* memory) : array(txeAllocMemory(memory, sizeof(txeRect), 1, 0, true)) {}
+    ~SpanList() { txeDisposeMemory(array); }
+    SpanList(const SpanList&) = delete;
+    SpanList& operator=(const SpanList&) = delete;
+    const txeMemory array;
+};
+
 // The records of a line from the first on stand in the span.
 struct LinePart {
     std::size_t first;
@@ -424,19 +433,16 @@ std::int32_t txeFreeSpans(txeDocument* document, const txeRect& band, std::int32
                           std::int32_t* nextTop)
 {
     free->clear();
-    const txeMemory list = txeAllocMemory(document->globals->memory, sizeof(txeRect), 1, 0, true);
+    const SpanList list(document->globals->memory);
     txeRect room = band;
-    const std::int32_t count = txeOccupiedSpans(document, &room, kTxeMinimumLineWidth, nextTop, offset, list);
+    const std::int32_t count = txeOccupiedSpans(document, &room, kTxeMinimumLineWidth, nextTop, offset, list.array);
     std::int32_t left = room.left;
-    {
-        txeMemoryUse<txeRect> spans(list);
-        for (std::int32_t index = 1; index <= count; ++index) {
-            if (spans[index].left - left >= kTxeMinimumLineWidth)
-                free->push_back({band.top, left, band.bottom, spans[index].left});
-            left = std::max(left, spans[index].right);
-        }
+    txeMemoryUse<txeRect> spans(list.array);
+    for (std::int32_t index = 1; index <= count; ++index) {
+        if (spans[index].left - left >= kTxeMinimumLineWidth)
+            free->push_back({band.top, left, band.bottom, spans[index].left});
+        left = std::max(left, spans[index].right);
     }
-    txeDisposeMemory(list);
     if (count > 0 && room.right - left >= kTxeMinimumLineWidth)
         free->push_back({band.top, left, band.bottom, room.right});
     return count;
