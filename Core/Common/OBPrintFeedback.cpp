@@ -1,0 +1,8 @@
+#include "Core/Common/OBPrintFeedback.h"
+
+OBPrintFeedback& OBPrintFeedback::Get()
+{
+    OBPrintFeedback* feedback = Instance();
+    OB_ASSERT(feedback != nullptr, "Core/Common/OBPrintFeedback.cpp");
+    return *feedback;
+}
