@@ -162,6 +162,15 @@ TEST_F(OMPrintTest, AreasOfAJobAndOfItsDocument)
     EXPECT_EQ(area.GetDocumentPaperRect(mRecord.GetPrintSpec()), Rect(0, 0, 612, 792));
 }
 
+TEST_F(OMPrintTest, WithoutAPrinterAJobCannotBeBegun)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "a printer is installed here";
+    OBPrintContext job = mRecord.GetPrintSpec().MakeContext();
+    EXPECT_FALSE(Script(job, "Pilot", 1).PrintDocument());
+    EXPECT_TRUE(mFeedback->mAlerts.empty());
+}
+
 class ForeignSpec : public OBPrintSpecImp {
     std::unique_ptr<OBPrintContextImp> NewContext() override { return nullptr; }
 };
