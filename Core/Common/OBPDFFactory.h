@@ -17,7 +17,7 @@ public:
     // A job on the document's page format whose pages go to the file. Any number of print
     // objects may print into it; the file appears, whole, at the context's Finish, and a context
     // dropped without it leaves the file as it was. Throws OBFileException when no file can be
-    // made there, OBAssert when the specification belongs to another platform.
+    // made there, OBAssert when the print spec belongs to another platform.
     virtual std::unique_ptr<OBPrintContextImp> NewPrintToPDFContext(const OBPrintSpec& document,
                                                                     const OBFileSpec& file) = 0;
 };

@@ -46,7 +46,7 @@ public:
     OBPrintAreaInfo();
     virtual ~OBPrintAreaInfo() = default;
 
-    // For a document, through its print specification.
+    // For a document, through its print spec.
     OBGenericRect<int> GetDocumentPaperRect(const OBPrintSpec& document);
 
     // For a running job.

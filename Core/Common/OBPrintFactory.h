@@ -1,4 +1,4 @@
-// Makes the platform's halves of printing: print areas, the default print specification and
+// Makes the platform's halves of printing: print areas, the default print spec and
 // print sessions.
 #pragma once
 
@@ -17,7 +17,7 @@ public:
     virtual std::unique_ptr<OBPrintAreaImp> NewPrintAreaImp() = 0;
     // Over the program-wide default print record, on the paper documents are laid out on.
     virtual std::shared_ptr<OBPrintSpecImp> NewDefaultPrintSpec() = 0;
-    // Null when the specification belongs to no print record of this platform.
+    // Null when the print spec belongs to no print record of this platform.
     virtual std::unique_ptr<OBPrintSessionImp> NewPrintSessionImp(const OBPrintSpec& spec)
     {
         static_cast<void>(spec);

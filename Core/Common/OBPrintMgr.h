@@ -1,4 +1,4 @@
-// Base of the print managers: holds the document's print specification and keeps a print
+// Base of the print managers: holds the document's print spec and keeps a print
 // session open on it for the manager's whole life.
 #pragma once
 

@@ -12,7 +12,7 @@ public:
 
 class OBPrintSession {
 public:
-    // Holds nothing when the specification belongs to no print record of this platform.
+    // Holds nothing when the print spec belongs to no print record of this platform.
     explicit OBPrintSession(const OBPrintSpec& spec);
     ~OBPrintSession();
     OBPrintSession(const OBPrintSession&) = delete;

@@ -1,4 +1,4 @@
-// The platform's print factory: print areas, sessions, and the default print specification over
+// The platform's print factory: print areas, sessions, and the default print spec over
 // one program-wide print record on the paper documents are laid out on.
 #pragma once
 

@@ -1,4 +1,4 @@
-// A document's print record, which hands out the print specification over itself.
+// A document's print record, which hands out the print spec over itself.
 #pragma once
 
 #include "Core/Common/OBPrintSpec.h"
@@ -7,7 +7,7 @@
 class OMPrintRecord : public Printing::PrintRecord {
 public:
     OMPrintRecord();
-    // The specification refers to the record itself.
+    // The print spec refers to the record itself.
     OMPrintRecord(const OMPrintRecord&) = delete;
     OMPrintRecord& operator=(const OMPrintRecord&) = delete;
 

@@ -1,4 +1,4 @@
-// A print specification over a platform print record: its page range, orientation and paper,
+// A print spec over a platform print record: its page range, orientation and paper,
 // and print jobs to the record's printer.
 #pragma once
 
@@ -7,7 +7,7 @@
 
 class OMPrintSpec : public OBPrintSpecImp {
 public:
-    // The record must outlive the specification.
+    // The record must outlive the print spec.
     explicit OMPrintSpec(Printing::PrintRecord& record) : mPrintRecord(&record) {}
 
     std::unique_ptr<OBPrintContextImp> NewContext() override;

@@ -175,7 +175,7 @@ class ForeignSpec : public OBPrintSpecImp {
     std::unique_ptr<OBPrintContextImp> NewContext() override { return nullptr; }
 };
 
-TEST_F(OMPrintTest, ASpecificationOfAnotherPlatformHasNoAreaAndNoSession)
+TEST_F(OMPrintTest, APrintSpecOfAnotherPlatformHasNoAreaAndNoSession)
 {
     const OBPrintSpec foreign(std::make_shared<ForeignSpec>());
     EXPECT_EQ(OBPrintAreaInfo().GetDocumentPaperRect(foreign), Rect());
