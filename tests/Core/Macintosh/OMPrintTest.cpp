@@ -147,7 +147,13 @@ TEST_F(OMPrintTest, GraphicsOfAJobDrawInTheSheetsCoordinates)
 {
     OBPrintContext pdf = NewPdfContext("origin.pdf");
     EXPECT_EQ(pdf.GetPaperOrigin(), Point(18, 24));
-    EXPECT_EQ(pdf.GetGraphics().GetOrigin(), Point(18, 24));
+    ASSERT_TRUE(Script(pdf, "Pilot", 1).PrintDocument());
+    pdf.Finish();
+    // The first word starts where it was drawn on the sheet, not shifted by the margins.
+    const QString boxes = OutputOf("pdftotext", {"-bbox", mFolder.filePath("origin.pdf"), "-"});
+    const QRegularExpressionMatch word = QRegularExpression("xMin=\"([0-9.]+)\"").match(boxes);
+    ASSERT_TRUE(word.hasMatch()) << boxes.toStdString();
+    EXPECT_NEAR(word.captured(1).toDouble(), 108, 0.5);
 }
 
 TEST_F(OMPrintTest, AreasOfAJobAndOfItsDocument)
