@@ -1,6 +1,7 @@
 #include "Core/Common/OBPrintObject.h"
 
-#include "Core/Common/OBPrintFeedback.h"
+#include "Core/Common/OBDialogFactory.h"
+#include "Core/Common/OBProgressUpdater.h"
 #include "Core/Common/OBStringResource.h"
 
 namespace {
@@ -26,23 +27,23 @@ bool OBPrintObject::PrintDocument()
 
 bool OBPrintObject::Print()
 {
-    const std::unique_ptr<OBProgressUpdaterImp> progress = OBPrintFeedback::Get().NewProgressUpdater();
-    progress->Start(OBStringResource(kPrintingProgressTitle).GetString() + " " + GetTitle(), 1, GetPageCount(), 0);
+    OBProgressUpdater progress;
+    progress.Start(OBStringResource(kPrintingProgressTitle).GetString() + " " + GetTitle(), 1, GetPageCount(), 0);
     BeginPrint();
     bool printed = true;
     try {
-        PrintPages(*progress);
+        PrintPages(progress);
     } catch (...) {
         // Whatever a page threw, the user hears of it once and the job winds down normally.
-        OBPrintFeedback::Get().ShowAlert(kPrintingFailedMessage);
+        OBShowAlert(kPrintingFailedMessage, {}, 0, OBDialogTypeStop);
         printed = false;
     }
-    progress->Stop();
+    progress.Stop();
     EndPrint();
     return printed;
 }
 
-void OBPrintObject::PrintPages(OBProgressUpdaterImp& progress)
+void OBPrintObject::PrintPages(OBProgressUpdater& progress)
 {
     int page = 0;
     bool last = false;

@@ -3,9 +3,10 @@
 #pragma once
 
 #include "Core/Common/OBPrintContext.h"
-#include "Core/Common/OBProgressUpdaterImp.h"
 
 #include <string>
+
+class OBProgressUpdater;
 
 class OBPrintObject {
 public:
@@ -38,7 +39,7 @@ protected:
 
 private:
     // Runs pages until the last; throws what a page throws.
-    void PrintPages(OBProgressUpdaterImp& progress);
+    void PrintPages(OBProgressUpdater& progress);
 
     std::string mName;
     OBPrintContext mContext;

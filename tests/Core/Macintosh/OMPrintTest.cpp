@@ -2,12 +2,12 @@
 #include "Core/Common/OBPDFFactory.h"
 #include "Core/Common/OBPrintAreaInfo.h"
 #include "Core/Common/OBPrintFactory.h"
-#include "Core/Common/OBPrintFeedback.h"
 #include "Core/Common/OBPrintMgr.h"
 #include "Core/Common/OBPrintObject.h"
 #include "Core/Macintosh/OMGraphicsFactory.h"
 #include "Core/Macintosh/OMPrintFactory.h"
 #include "Core/Macintosh/OMPrintRecord.h"
+#include "tests/support/ScriptedResponder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,20 +24,6 @@ using Rect = OBGenericRect<int>;
 using Point = OBGenericPoint<int>;
 
 const Printing::Paper kLetterInsideMargins{"letter", "Letter", 612, 792, {18, 24, 18, 24}};
-
-class QuietFeedback : public OBPrintFeedback {
-public:
-    class Progress : public OBProgressUpdaterImp {
-    protected:
-        void BeginProgress(const std::string&, std::int32_t, std::int32_t, std::int32_t) override {}
-        void EndProgress() override {}
-        void SetProgressValue(std::int32_t) override {}
-    };
-    std::unique_ptr<OBProgressUpdaterImp> NewProgressUpdater() override { return std::make_unique<Progress>(); }
-    void ShowAlert(const std::string& message) override { mAlerts.push_back(message); }
-
-    std::vector<std::string> mAlerts;
-};
 
 // Pages that say which page of which script they are.
 class Script : public OBPrintObject {
@@ -76,7 +62,6 @@ protected:
     static void SetUpTestSuite() { OMGraphicsFactory::Install(); }
 
     OMPrintTest() { mRecord.SetPaper(kLetterInsideMargins); }
-    ~OMPrintTest() override { delete mFeedback; }
 
     OBPrintContext NewPdfContext(const QString& name)
     {
@@ -85,7 +70,8 @@ protected:
     }
     std::string Path(const QString& name) const { return mFolder.filePath(name).toStdString(); }
 
-    QuietFeedback* mFeedback = new QuietFeedback;
+    // No alert is expected: an unscripted question fails the test.
+    ScriptedResponder mUser;
     OMPrintRecord mRecord;
     QTemporaryDir mFolder;
 };
@@ -106,7 +92,6 @@ TEST_F(OMPrintTest, ThreePagesPrintedThroughASessionMakeAThreePagePdf)
     ASSERT_GE(pages.size(), 3);
     for (int page = 0; page < 3; ++page)
         EXPECT_TRUE(pages[page].contains(QString("Pilot page %1").arg(page + 1))) << pages[page].toStdString();
-    EXPECT_TRUE(mFeedback->mAlerts.empty());
 }
 
 TEST_F(OMPrintTest, PrintObjectsOneAfterAnotherShareOnePdfThatAppearsAtFinish)
@@ -174,7 +159,6 @@ TEST_F(OMPrintTest, WithoutAPrinterAJobCannotBeBegun)
         GTEST_SKIP() << "a printer is installed here";
     OBPrintContext job = mRecord.GetPrintSpec().MakeContext();
     EXPECT_FALSE(Script(job, "Pilot", 1).PrintDocument());
-    EXPECT_TRUE(mFeedback->mAlerts.empty());
 }
 
 class ForeignSpec : public OBPrintSpecImp {

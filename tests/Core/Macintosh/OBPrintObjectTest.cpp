@@ -1,6 +1,7 @@
 #include "Core/Common/OBPrintObject.h"
 
-#include "Core/Common/OBPrintFeedback.h"
+#include "Core/Macintosh/OMCoreProgressor.h"
+#include "tests/support/ScriptedResponder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -41,30 +42,19 @@ private:
     Log& mLog;
 };
 
-class LoggingProgress : public OBProgressUpdaterImp {
+// The front script window's progress bar.
+class LoggingProgressor : public OMCoreProgressor {
 public:
-    explicit LoggingProgress(Log& log) : mLog(log) {}
+    explicit LoggingProgressor(Log& log) : mLog(log) { SetFront(this); }
+    ~LoggingProgressor() override { SetFront(nullptr); }
 
-protected:
-    void BeginProgress(const std::string& title, std::int32_t, std::int32_t maximum, std::int32_t) override
+    void Begin(const std::string& title, std::int32_t first, std::int32_t total) override
     {
-        mLog.push_back("progress " + title + " of " + std::to_string(maximum));
+        OMCoreProgressor::Begin(title, first, total);
+        mLog.push_back("progress " + title + " of " + std::to_string(total));
     }
-    void EndProgress() override { mLog.push_back("progress closed"); }
-    void SetProgressValue(std::int32_t value) override { mLog.push_back("progress " + std::to_string(value)); }
-
-private:
-    Log& mLog;
-};
-
-class LoggingFeedback : public OBPrintFeedback {
-public:
-    explicit LoggingFeedback(Log& log) : mLog(log) {}
-    std::unique_ptr<OBProgressUpdaterImp> NewProgressUpdater() override
-    {
-        return std::make_unique<LoggingProgress>(mLog);
-    }
-    void ShowAlert(const std::string& message) override { mLog.push_back("alert " + message); }
+    void Update(std::int32_t value) override { mLog.push_back("progress " + std::to_string(value)); }
+    void End() override { mLog.push_back("progress closed"); }
 
 private:
     Log& mLog;
@@ -100,11 +90,10 @@ private:
 class OBPrintObjectTest : public testing::Test {
 protected:
     Log mLog;
-    LoggingFeedback* mFeedback = new LoggingFeedback(mLog);
+    LoggingProgressor mProgressor{mLog};
+    ScriptedResponder mUser;
     LoggingContext* mJob = new LoggingContext(mLog);
     OBPrintContext mContext{std::unique_ptr<OBPrintContextImp>(mJob)};
-
-    ~OBPrintObjectTest() override { delete mFeedback; }
 };
 
 TEST_F(OBPrintObjectTest, ALastFirstPagePrintsOnePageAndReportsProgressOne)
@@ -117,11 +106,14 @@ TEST_F(OBPrintObjectTest, ALastFirstPagePrintsOnePageAndReportsProgressOne)
 
 TEST_F(OBPrintObjectTest, AFailingPageIsReportedOnceAndTheJobWindsDownAsAFailure)
 {
+    mUser.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
     EXPECT_FALSE(Pages(mContext, mLog, 5, 2).PrintDocument());
     EXPECT_THAT(mLog, ElementsAre("begin document Job Pilot", "progress Printing Pilot of 5", "begin print", "begin page",
                                   "page 0", "end page", "progress 1", "begin page", "page 1", "end page",
-                                  "progress 2", "begin page", "alert An unknown printing error has occurred.",
-                                  "progress closed", "end print", "end document"));
+                                  "progress 2", "begin page", "progress closed", "end print", "end document"));
+    ASSERT_EQ(mUser.Asked().size(), 1u);
+    EXPECT_EQ(mUser.LastAsked().mMessage, "An unknown printing error has occurred.");
+    EXPECT_EQ(mUser.LastAsked().mExplanation, "");
 }
 
 TEST_F(OBPrintObjectTest, AJobThatCannotBeBegunPrintsNothing)
