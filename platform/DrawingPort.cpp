@@ -1,9 +1,11 @@
 #include "platform/DrawingPort.h"
 
+#include "Core/Common/OBAtomicFileWriter.h"
 #include "Core/Common/OBException.h"
 #include "platform/DrawingFont.h"
 #include "platform/QtDrawing.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QGlyphRun>
 #include <QImage>
@@ -12,6 +14,7 @@
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QPrinter>
 
 #include <algorithm>
 #include <array>
@@ -20,8 +23,10 @@
 namespace Drawing {
 
 struct Port::Device {
-    std::unique_ptr<QImage> image;  // set for image ports
-    std::unique_ptr<QPdfWriter> pdf; // set for PDF ports
+    std::unique_ptr<QImage> image; // set for image ports
+    std::unique_ptr<OBAtomicFileWriter> file; // PDF ports: where Finish puts the pages
+    std::unique_ptr<QBuffer> bytes;           // PDF ports: the file as it is written
+    std::unique_ptr<QPagedPaintDevice> paged; // the PDF writer or the printer
     int width = 0;
     int height = 0;
     // Declared last so that it ends before its target goes.
@@ -600,19 +605,40 @@ const QImage& ImagePort::GetImage() const
     return *GetDevice().image;
 }
 
-PdfPort::PdfPort(const std::string& path, double pageWidth, double pageHeight) : Port([&] {
-    auto device = std::make_unique<Device>();
-    device->pdf = std::make_unique<QPdfWriter>(QString::fromStdString(path));
-    device->pdf->setResolution(72);
-    device->pdf->setPageSize(QPageSize(QSizeF(pageWidth, pageHeight), QPageSize::Point, QString(),
-                                       QPageSize::ExactMatch));
-    device->pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
-    device->width = static_cast<int>(std::ceil(pageWidth));
-    device->height = static_cast<int>(std::ceil(pageHeight));
-    if (!device->painter.begin(device->pdf.get()))
-        throw OBFileException("The PDF file \"" + path + "\" could not be created.");
-    return device;
-}())
+namespace {
+
+constexpr std::uint32_t kNewFileMode = 0644;
+
+} // namespace
+
+void PagedPort::SetSheet(Device& device, double pageWidth, double pageHeight, const PageMargins& margins)
+{
+    const QPageSize size(QSizeF(pageWidth, pageHeight), QPageSize::Point, QString(), QPageSize::ExactMatch);
+    const QMarginsF edges(margins.left, margins.top, margins.right, margins.bottom);
+    device.paged->setPageLayout(QPageLayout(size, QPageLayout::Portrait, edges, QPageLayout::Point));
+    device.width = static_cast<int>(std::ceil(pageWidth - margins.left - margins.right));
+    device.height = static_cast<int>(std::ceil(pageHeight - margins.top - margins.bottom));
+}
+
+void PagedPort::NewPage()
+{
+    GetDevice().paged->newPage();
+}
+
+PdfPort::PdfPort(const std::string& path, double pageWidth, double pageHeight, const PageMargins& margins)
+    : PagedPort([&] {
+          auto device = std::make_unique<Device>();
+          device->file = std::make_unique<OBAtomicFileWriter>(path);
+          device->bytes = std::make_unique<QBuffer>();
+          device->bytes->open(QIODevice::WriteOnly);
+          auto writer = std::make_unique<QPdfWriter>(device->bytes.get());
+          writer->setResolution(72);
+          device->paged = std::move(writer);
+          SetSheet(*device, pageWidth, pageHeight, margins);
+          if (!device->painter.begin(device->paged.get()))
+              throw OBFileException("The PDF file \"" + path + "\" could not be created.");
+          return device;
+      }())
 {
 }
 
@@ -622,16 +648,54 @@ PdfPort::~PdfPort()
         GetDevice().painter.end();
 }
 
-void PdfPort::NewPage()
-{
-    GetDevice().pdf->newPage();
-}
-
 void PdfPort::Finish()
 {
     Device& device = GetDevice();
+    if (!device.file)
+        return;
     if (device.painter.isActive() && !device.painter.end())
         throw OBFileException(std::string("The PDF file could not be written."));
+    const QByteArray& bytes = device.bytes->data();
+    device.file->Write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    device.file->SetPermissions(kNewFileMode);
+    device.file->Commit(OBFileReplace::kExisting);
+    device.file.reset();
+}
+
+PrinterPort::PrinterPort(const Job& job, double pageWidth, double pageHeight, const PageMargins& margins)
+    : PagedPort([&] {
+          auto device = std::make_unique<Device>();
+          auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+          if (!job.printerName.empty())
+              printer->setPrinterName(QString::fromStdString(job.printerName));
+          printer->setDocName(QString::fromStdString(job.title));
+          printer->setResolution(72);
+          if (job.firstPage > 0)
+              printer->setFromTo(job.firstPage, job.lastPage);
+          device->paged = std::move(printer);
+          SetSheet(*device, pageWidth, pageHeight, margins);
+          if (!device->painter.begin(device->paged.get()))
+              throw OBException("The printer did not accept the job \"" + job.title + "\".", 0);
+          return device;
+      }())
+{
+}
+
+PrinterPort::~PrinterPort()
+{
+    // A job dropped before Finish must not reach the printer half printed.
+    Device& device = GetDevice();
+    if (device.painter.isActive()) {
+        static_cast<QPrinter&>(*device.paged).abort();
+        device.painter.end();
+    }
+}
+
+void PrinterPort::Finish()
+{
+    Device& device = GetDevice();
+    if (device.painter.isActive() && !device.painter.end())
+        throw OBException(std::string("The job could not be sent to the printer."), 0);
 }
 
 Port& GetPort()

@@ -1,6 +1,6 @@
 // A drawing port: the target of every drawing call, with the pen, colours, text settings, origin
 // and clip that those calls use. Ports draw into an image (a window's or an offscreen one) or onto
-// the pages of a PDF file; one unit of their coordinates is one point everywhere.
+// the pages of a PDF file or a printer's job; one unit of their coordinates is one point everywhere.
 #pragma once
 
 #include "platform/DrawingRegion.h"
@@ -136,13 +136,52 @@ public:
     const QImage& GetImage() const;
 };
 
-// A port over the pages of a PDF file; the file is complete once Finish returns.
-class PdfPort : public Port {
+// The edges of a sheet that a paged port leaves out, in points.
+struct PageMargins {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    friend bool operator==(const PageMargins&, const PageMargins&) = default;
+};
+
+// A port over the sheets of a paged device. Local (0, 0) starts as the corner of the area inside
+// the margins, and the bounds are that area: the sheet's own corner lies at minus the margins.
+class PagedPort : public Port {
 public:
-    // Throws OBFileException when the file cannot be created.
-    PdfPort(const std::string& path, double pageWidth, double pageHeight);
-    ~PdfPort() override;
     void NewPage();
+
+protected:
+    using Port::Port;
+    // Gives a new device its sheet: the bounds become the area inside the margins.
+    static void SetSheet(Device& device, double pageWidth, double pageHeight, const PageMargins& margins);
+};
+
+// A port over the pages of a PDF file. The pages are kept until Finish, which puts the whole file
+// in place at once; a port dropped before Finish leaves the target as it was.
+class PdfPort : public PagedPort {
+public:
+    // Throws OBFileException when no file can be made beside the target.
+    PdfPort(const std::string& path, double pageWidth, double pageHeight, const PageMargins& margins = {});
+    ~PdfPort() override;
+    // Throws OBFileException (OBDiskFullException when the disk is full) when the file cannot be
+    // written; the target then stays as it was. Later calls do nothing.
+    void Finish();
+};
+
+// A port over the pages of a job for a printer; the job goes to the printer at Finish.
+class PrinterPort : public PagedPort {
+public:
+    struct Job {
+        std::string printerName; // empty for the default printer
+        std::string title;
+        int firstPage = 0; // 0 for all pages
+        int lastPage = 0;
+    };
+    // Throws OBException when the printer refuses the job.
+    PrinterPort(const Job& job, double pageWidth, double pageHeight, const PageMargins& margins);
+    ~PrinterPort() override;
+    // Throws OBException when the job could not be sent; later calls do nothing.
     void Finish();
 };
 

@@ -1,0 +1,45 @@
+// One document's print record as the platform-neutral code sees it: page format, print settings,
+// page range, orientation and paper.
+#pragma once
+
+#include "Core/Common/OBGenericDimension.h"
+#include "Core/Common/OBPrintContext.h"
+
+#include <memory>
+#include <string>
+
+class OBPrintSpecImp {
+public:
+    virtual ~OBPrintSpecImp() = default;
+
+    // A new job over this print record.
+    virtual std::unique_ptr<OBPrintContextImp> NewContext() = 0;
+    // The range the user typed; the platform may answer its settings' range when none was.
+    virtual std::string GetPageRangeText() const { return mPageRangeText; }
+    virtual void SetLandscape() {}
+    // In inches.
+    virtual void SetPaperSize(const OBGenericDimension<double>& size) { static_cast<void>(size); }
+
+    void SetPageRangeText(const std::string& text) { mPageRangeText = text; }
+
+private:
+    std::string mPageRangeText;
+};
+
+// Copies share the record.
+class OBPrintSpec {
+public:
+    // Takes ownership.
+    explicit OBPrintSpec(std::shared_ptr<OBPrintSpecImp> imp) : mImp(std::move(imp)) {}
+
+    OBPrintSpecImp* GetImp() const { return mImp.get(); }
+    OBPrintContext MakeContext() const { return OBPrintContext(mImp->NewContext()); }
+    std::string GetPageRangeText() const { return mImp->GetPageRangeText(); }
+    // A typed range such as "3-5" overrides the print settings' range; "" clears it.
+    void SetPageRangeText(const std::string& text) { mImp->SetPageRangeText(text); }
+    void SetLandscape() { mImp->SetLandscape(); }
+    void SetPaperSize(const OBGenericDimension<double>& inches) { mImp->SetPaperSize(inches); }
+
+private:
+    std::shared_ptr<OBPrintSpecImp> mImp;
+};

@@ -1,0 +1,20 @@
+#include "Core/Macintosh/OMPDFFactory.h"
+
+#include "Core/Common/OBException.h"
+#include "Core/Common/OBFileSpec.h"
+#include "Core/Macintosh/OMPrintSpec.h"
+#include "Core/Macintosh/OMPrintToPDFContext.h"
+
+namespace {
+
+[[maybe_unused]] const auto* sInstalled = new OMPDFFactory;
+
+} // namespace
+
+std::unique_ptr<OBPrintContextImp> OMPDFFactory::NewPrintToPDFContext(const OBPrintSpec& document,
+                                                                     const OBFileSpec& file)
+{
+    auto* spec = dynamic_cast<OMPrintSpec*>(document.GetImp());
+    OB_ASSERT(spec != nullptr, "Core/Macintosh/OMPDFFactory.cpp");
+    return std::make_unique<OMPrintToPDFContext>(spec->GetPrintRecord(), file.GetPath());
+}

@@ -1,0 +1,81 @@
+#include "Core/Macintosh/OMPrintContext.h"
+
+#include "Core/Common/OBException.h"
+#include "Core/Macintosh/OMGraphicsImp.h"
+
+namespace {
+
+OBGenericRect<int> ToRect(const Drawing::Rect& rect)
+{
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+} // namespace
+
+bool OMPrintContext::BeginDocument(const std::string& title)
+{
+    const Printing::Sheet sheet = mPrintRecord->GetSheet();
+    const Printing::PrintSettings& settings = mPrintRecord->GetPrintSettings();
+    const bool allPages = settings.firstPage <= settings.minPage && settings.lastPage >= settings.maxPage;
+    Drawing::PrinterPort::Job job{settings.printerName, title, allPages ? 0 : settings.firstPage,
+                                  allPages ? 0 : settings.lastPage};
+    try {
+        SetPort(std::make_unique<Drawing::PrinterPort>(job, sheet.width, sheet.height, sheet.margins));
+    } catch (const OBException&) {
+        return false;
+    }
+    return true;
+}
+
+bool OMPrintContext::EndDocument()
+{
+    auto* printer = dynamic_cast<Drawing::PrinterPort*>(mPort.get());
+    OB_ASSERT(printer != nullptr, "Core/Macintosh/OMPrintContext.cpp");
+    try {
+        printer->Finish();
+    } catch (const OBException&) {
+        return false;
+    }
+    return true;
+}
+
+void OMPrintContext::SetPort(std::unique_ptr<Drawing::PagedPort> port)
+{
+    mPort = std::move(port);
+    mPagesBegun = 0;
+}
+
+void OMPrintContext::BeginPage()
+{
+    OB_ASSERT(mPort != nullptr, "Core/Macintosh/OMPrintContext.cpp");
+    // The port opens on its first sheet.
+    if (mPagesBegun++ > 0)
+        mPort->NewPage();
+}
+
+OBGraphics OMPrintContext::GetGraphics()
+{
+    OB_ASSERT(mPort != nullptr, "Core/Macintosh/OMPrintContext.cpp");
+    return OBGraphics(std::make_unique<OMGraphicsImp>(*mPort));
+}
+
+OBGenericPoint<int> OMPrintContext::GetPaperOrigin()
+{
+    const Drawing::Rect paper = mPrintRecord->GetPaperRect();
+    return {-paper.left, -paper.top};
+}
+
+OBGenericRect<int> OMPrintContext::PaperRectOf(const Printing::PrintRecord& record)
+{
+    OBGenericRect<int> paper = ToRect(record.GetPaperRect());
+    paper.mPosition = {0, 0};
+    return paper;
+}
+
+OBGenericRect<int> OMPrintContext::PageRectOf(const Printing::PrintRecord& record)
+{
+    OBGenericRect<int> page = ToRect(record.GetPageRect());
+    const Drawing::Rect paper = record.GetPaperRect();
+    page.OffsetBy({-paper.left, -paper.top});
+    return page;
+}

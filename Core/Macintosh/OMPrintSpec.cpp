@@ -1,0 +1,37 @@
+#include "Core/Macintosh/OMPrintSpec.h"
+
+#include "Core/Common/OBUnits.h"
+#include "Core/Macintosh/OMPrintContext.h"
+
+std::unique_ptr<OBPrintContextImp> OMPrintSpec::NewContext()
+{
+    return std::make_unique<OMPrintContext>(*mPrintRecord);
+}
+
+std::string OMPrintSpec::GetPageRangeText() const
+{
+    std::string typed = OBPrintSpecImp::GetPageRangeText();
+    if (!typed.empty())
+        return typed;
+    const Printing::PrintSettings& settings = mPrintRecord->GetPrintSettings();
+    const int first = GetFirstPage();
+    const int last = GetLastPage();
+    if (first <= settings.minPage && last >= settings.maxPage)
+        return "";
+    return std::to_string(first) + "-" + std::to_string(last);
+}
+
+void OMPrintSpec::SetLandscape()
+{
+    mPrintRecord->SetOrientation(Printing::Orientation::Landscape);
+}
+
+void OMPrintSpec::SetPaperSize(const OBGenericDimension<double>& inches)
+{
+    Printing::Paper paper;
+    paper.id = "id!!";
+    paper.name = "!!name";
+    paper.width = OBInchesToPoints(inches.mWidth);
+    paper.height = OBInchesToPoints(inches.mHeight);
+    mPrintRecord->SetPaper(paper);
+}

@@ -1,0 +1,26 @@
+// A print spec over a platform print record: its page range, orientation and paper,
+// and print jobs to the record's printer.
+#pragma once
+
+#include "Core/Common/OBPrintSpec.h"
+#include "platform/PrintRecord.h"
+
+class OMPrintSpec : public OBPrintSpecImp {
+public:
+    // The record must outlive the print spec.
+    explicit OMPrintSpec(Printing::PrintRecord& record) : mPrintRecord(&record) {}
+
+    std::unique_ptr<OBPrintContextImp> NewContext() override;
+    // The typed range; otherwise "" when the settings' range covers every page, else "first-last".
+    std::string GetPageRangeText() const override;
+    void SetLandscape() override;
+    // A paper of that size in inches, without margins, in the current orientation.
+    void SetPaperSize(const OBGenericDimension<double>& inches) override;
+
+    int GetFirstPage() const { return mPrintRecord->GetPrintSettings().firstPage; }
+    int GetLastPage() const { return mPrintRecord->GetPrintSettings().lastPage; }
+    Printing::PrintRecord& GetPrintRecord() const { return *mPrintRecord; }
+
+private:
+    Printing::PrintRecord* mPrintRecord;
+};
