@@ -19,6 +19,8 @@ public:
     // These throw OBFileException with errno (OBDiskFullException when the disk is full).
     void Write(const void* bytes, std::size_t count);
     void SetPermissions(std::uint32_t mode);
+    // Where the bytes go until Commit, for writers that open the file by its path themselves.
+    const std::string& GetTemporaryPath() const { return mTemporaryPath; }
     // kNever fails with EEXIST when the target exists.
     void Commit(OBFileReplace replace);
 

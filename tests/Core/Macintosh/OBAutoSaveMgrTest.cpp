@@ -6,6 +6,7 @@
 #include "Core/Common/Streams/OBMemObject.h"
 #include "Core/Common/Streams/OBOStream.h"
 #include "tests/support/HandClockTest.h"
+#include "tests/support/MemoryPrefs.h"
 #include "tests/support/ScriptedResponder.h"
 
 #include <gtest/gtest.h>
@@ -17,29 +18,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Kind = OBQuestion::Kind;
-
-// Settings kept in memory, so that no test touches the user's preferences.
-class MemoryPrefs : public OBPrefsDataStore {
-public:
-    bool Read(OBStreamObject& object, const std::string& key) override
-    {
-        const auto found = mBytes.find(key);
-        if (found == mBytes.end())
-            return false;
-        OBMemObject memory;
-        memory.Write(found->second.data(), static_cast<std::int32_t>(found->second.size()));
-        memory.SetPosition(0);
-        OBIStream(memory).ReadObject(object);
-        return true;
-    }
-    void Write(const OBStreamObject& object, const std::string& key) override
-    {
-        OBMemObject memory;
-        OBOStream(memory).WriteObject(object);
-        mBytes[key].assign(memory.GetData(), memory.GetData() + memory.GetSize());
-    }
-    std::map<std::string, std::vector<std::uint8_t>> mBytes;
-};
 
 class FakeDocument : public OBAutoSaveMgr::Document {
 public:

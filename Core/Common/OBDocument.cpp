@@ -1,0 +1,234 @@
+#include "Core/Common/OBDocument.h"
+
+#include "Core/Common/OBAtomicFileWriter.h"
+#include "Core/Common/OBDocumentAlerts.h"
+#include "Core/Common/OBException.h"
+#include "Core/Common/OBFile.h"
+#include "Core/Common/OBPlatformDocument.h"
+#include "Core/Common/OBStringUtil.h"
+#include "Core/Common/OBUserInteraction.h"
+
+#include <algorithm>
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+std::vector<OBDocument*>& Documents()
+{
+    static std::vector<OBDocument*> documents;
+    return documents;
+}
+
+OBRevertCommand::Reopen& Opener()
+{
+    static OBRevertCommand::Reopen opener;
+    return opener;
+}
+
+OBSaveAsFormat NullFormat()
+{
+    return OBSaveAsFormat(std::make_shared<OBNullSaveAsFormat>());
+}
+
+std::string Extension(const std::string& fileName)
+{
+    const std::string base = OBStringUtil::RemoveExtension(fileName);
+    return base.size() < fileName.size() ? fileName.substr(base.size() + 1) : std::string();
+}
+
+// A replaced file keeps its permissions; a new one gets what the user's mask allows.
+std::uint32_t PermissionsFor(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0)
+        return status.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+OBDocument::OBDocument() = default;
+
+OBDocument::~OBDocument()
+{
+    auto& documents = Documents();
+    if (auto entry = std::find(documents.begin(), documents.end(), this); entry != documents.end())
+        documents.erase(entry);
+}
+
+const std::vector<OBDocument*>& OBDocument::GetDocumentList()
+{
+    return Documents();
+}
+
+void OBDocument::SetFileOpener(OBRevertCommand::Reopen opener)
+{
+    Opener() = std::move(opener);
+}
+
+void OBDocument::OpenFile(const OBFileSpec& file)
+{
+    if (Opener())
+        Opener()(file);
+}
+
+void OBDocument::Initialize(OBPlatformDocument* platformDocument)
+{
+    mPlatformDocument = platformDocument;
+    mIsStationery = false;
+    mUseDisplayDefaults = false;
+    mStreamSize = 0;
+    Documents().push_back(this);
+}
+
+OBPlatformDocument& OBDocument::Platform() const
+{
+    OB_ASSERT(mPlatformDocument != nullptr, "Core/Common/OBDocument");
+    return *mPlatformDocument;
+}
+
+void OBDocument::Refresh()
+{
+    Platform().Refresh();
+}
+
+void OBDocument::WriteToFileSpec(const OBFileSpec& spec)
+{
+    OBAtomicFileWriter writer(spec.GetPath());
+    writer.SetPermissions(PermissionsFor(spec.GetPath()));
+    OBFile temporary{OBFileSpec(writer.GetTemporaryPath())};
+    Platform().WriteContent(temporary);
+    writer.Commit(OBFileReplace::kExisting);
+}
+
+bool OBDocument::RunSaveDialog(const std::vector<OBSaveAsFormat>& formats, const std::string& defaultName,
+                               const std::string& title, bool exportFlag)
+{
+    OBQuestion question;
+    question.mKind = OBQuestion::Kind::ChooseSaveFile;
+    question.mTitle = title;
+    question.mText = defaultName.empty() ? GetName() : defaultName;
+    for (const OBSaveAsFormat& format : formats)
+        question.mExtensions.push_back("." + format.GetExtension());
+    const OBAnswer answer = OBUserInteraction::Get().Ask(question);
+    if (answer.mChoice != OBAnswer::kOK || answer.mPaths.empty())
+        return false;
+    const OBFileSpec target(answer.mPaths.front());
+    if (formats.empty())
+        return Platform().SaveAs(target);
+    // The chosen name's extension picks the format; a name without a known one takes the first.
+    const std::string extension = Extension(target.GetName());
+    auto chosen = std::find_if(formats.begin(), formats.end(), [&](const OBSaveAsFormat& format) {
+        return OBStringUtil::EqualNoCase(format.GetExtension(), extension);
+    });
+    OBSaveAsFormat format = chosen == formats.end() ? formats.front() : *chosen;
+    format.Save(this, target, exportFlag ? 1 : 0);
+    return true;
+}
+
+OBCommand OBDocument::MakeCommand(std::int32_t number)
+{
+    if (number != kRevertCommand)
+        return {};
+    return OBCommand(std::make_shared<OBRevertCommand>(*this, Opener()));
+}
+
+OBFileSpec OBDocument::GetFileSpec() const
+{
+    return Platform().GetFileSpec();
+}
+
+OBSaveAsFormat OBDocument::FindSaveAsFormat(const std::string& /*extension*/)
+{
+    return NullFormat();
+}
+
+OBSaveAsFormat OBDocument::FindExportFormat(const std::string& /*extension*/)
+{
+    return NullFormat();
+}
+
+std::string OBDocument::GetName() const
+{
+    return Platform().GetName();
+}
+
+void OBDocument::SetModified(bool modified)
+{
+    Platform().SetModified(modified);
+}
+
+bool OBDocument::IsModified() const
+{
+    return Platform().IsModified();
+}
+
+void OBDocument::SetTitle(const std::string& title)
+{
+    Platform().SetTitle(title);
+}
+
+OBWindowState OBDocument::GetWindowState() const
+{
+    return Platform().GetWindowState();
+}
+
+void OBDocument::SetWindowState(const OBWindowState& state)
+{
+    Platform().SetWindowState(state);
+}
+
+void OBDocument::Save()
+{
+    Platform().SaveCommand();
+}
+
+OBWindow* OBDocument::GetWindow() const
+{
+    return Platform().GetWindow();
+}
+
+void OBDocument::Close()
+{
+    Platform().Close();
+}
+
+void OBDocument::PlatformHook7(const std::string& status)
+{
+    Platform().PlatformHook7(status);
+}
+
+void OBDocument::PlatformHook8()
+{
+    Platform().PlatformHook8();
+}
+
+std::string OBDocument::GetBaseName(int form) const
+{
+    const std::string name = GetName();
+    return form == 1 ? OBStringUtil::RemoveExtension(name) : name;
+}
+
+bool OBDocument::SaveAs()
+{
+    return RunSaveDialog(GetSaveAsFormats(), {}, {}, false);
+}
+
+bool OBDocument::Export()
+{
+    return RunSaveDialog(GetExportFormats(), GetBaseName(1), "Export", true);
+}
+
+void OBDocument::Revert()
+{
+    MakeCommand(kRevertCommand).Execute();
+}
+
+void OBDocument::ReportDiskFull()
+{
+    OBShowDiskFullAlert(GetName());
+    throw OBDiskFullException(0);
+}

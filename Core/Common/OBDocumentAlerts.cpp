@@ -1,0 +1,78 @@
+#include "Core/Common/OBDocumentAlerts.h"
+
+#include "Core/Common/OBDialogFactory.h"
+#include "Core/Common/OBStringUtil.h"
+#include "Core/Common/OBXMLStringMgr.h"
+
+#include <cerrno>
+
+namespace {
+
+void ShowNote(const std::string& message)
+{
+    OBShowAlert(message, {}, 0, OBDialogTypeNote);
+}
+
+std::string Text(const std::string& key)
+{
+    return OBXMLStringMgr::Get().GetString(key);
+}
+
+std::string NamedCode(std::int32_t code)
+{
+    const std::string digits = OBStringUtil::IntToString(code);
+    switch (code) {
+    case kVolumeLockedError: return "Volume Locked Error (" + digits + ")";
+    case kFileNotFoundError: return "File Not Found Error (" + digits + ")";
+    case kPermissionError: return "Permission Error (" + digits + ")";
+    default: return digits;
+    }
+}
+
+} // namespace
+
+void OBShowFileInUseAlert(const std::string& fileName)
+{
+    ShowNote(fileName + " is in use. Please save the file with another name.");
+}
+
+void OBShowOpenedReadOnlyAlert()
+{
+    ShowNote("This file is in use. It has been opened as read-only.");
+}
+
+void OBShowDiskFullAlert(const std::string& fileName)
+{
+    const OBXMLStringMgr& strings = OBXMLStringMgr::Get();
+    ShowNote(strings.GetString(65010) + fileName + strings.GetString(65011));
+}
+
+void OBShowNoAccessAlert(const std::string& fileName)
+{
+    ShowNote(fileName + OBXMLStringMgr::Get().GetString(65033));
+}
+
+void OBReportOpenError(const std::string& fileName, std::int32_t code)
+{
+    if (code == kPermissionError)
+        OBShowNoAccessAlert(fileName);
+}
+
+std::string OBSaveErrorMessage(std::int32_t code, const std::string& documentName)
+{
+    const std::string quoted = " \"" + documentName + "\".";
+    if (code == 0)
+        return Text("kUnknownSaveErrorOccurred") + quoted;
+    return Text("kErrorOfType") + " " + NamedCode(code) + " " + Text("kHasOccurredWhileSaving") + quoted;
+}
+
+std::int32_t OBSaveErrorCode(int systemError)
+{
+    switch (systemError) {
+    case EROFS: return kVolumeLockedError;
+    case ENOENT: return kFileNotFoundError;
+    case EACCES:
+    case EPERM: return kPermissionError;
+    default: return systemError;
+    }
+}

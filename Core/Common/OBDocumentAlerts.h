@@ -1,0 +1,22 @@
+// The alerts about a document's file: in use, opened read-only, disk full, no access, and the
+// report of a failed save.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Error codes of the save report that have a name of their own.
+constexpr std::int32_t kVolumeLockedError = -46;
+constexpr std::int32_t kFileNotFoundError = -43;
+constexpr std::int32_t kPermissionError = -54;
+
+void OBShowFileInUseAlert(const std::string& fileName);
+void OBShowOpenedReadOnlyAlert();
+void OBShowDiskFullAlert(const std::string& fileName);
+void OBShowNoAccessAlert(const std::string& fileName);
+// Only a refused access is reported; the open path reports other failures itself.
+void OBReportOpenError(const std::string& fileName, std::int32_t code);
+// The message of a failed save of the named document; 0 stands for an unknown error.
+std::string OBSaveErrorMessage(std::int32_t code, const std::string& documentName);
+// The save error code of a system error number.
+std::int32_t OBSaveErrorCode(int systemError);

@@ -1,0 +1,443 @@
+#include "Core/Macintosh/OMDocument.h"
+
+#include "Core/Common/OBDialogFactory.h"
+#include "Core/Common/OBDocumentAlerts.h"
+#include "Core/Common/OBException.h"
+#include "Core/Common/OBFile.h"
+#include "Core/Common/OBNotificationCenter.h"
+#include "Core/Common/OBPosixFile.h"
+#include "Core/Common/OBStringResourceMgr.h"
+#include "Core/Common/OBStringUtil.h"
+#include "Core/Common/OBXMLStringMgr.h"
+#include "Core/Macintosh/OMCommandUIObject.h"
+#include "Core/Macintosh/OMNavFileChooser.h"
+#include "Core/Macintosh/OMRecentOpenedMgr.h"
+#include "Core/Macintosh/OMWindow.h"
+
+namespace {
+
+bool sStartingUp = false;
+
+constexpr std::int32_t kOpenFailedIndex = 60;
+constexpr std::int32_t kNotOurFileIndex = 61;
+
+// Answers of the save-changes question.
+constexpr int kAnswerSave = 1;
+constexpr int kAnswerCancel = 2;
+
+std::string Text(const std::string& key)
+{
+    return OBXMLStringMgr::Get().GetString(key);
+}
+
+// The document of the target's branch of the commander chain: the front document.
+OMDocument* FrontDocument()
+{
+    for (LCommander* commander = LCommander::GetTarget(); commander; commander = commander->GetSuperCommander())
+        if (auto* document = dynamic_cast<OMDocument*>(commander))
+            return document;
+    return nullptr;
+}
+
+// Clears the pending-question flag of a document that is still open when the handling ends.
+class StPendingQuestion {
+public:
+    explicit StPendingQuestion(bool& pending) : mPending(pending)
+    {
+        mPending = true;
+        LCommander::SetUpdateCommandStatus(true);
+    }
+    ~StPendingQuestion() { mPending = false; }
+    StPendingQuestion(const StPendingQuestion&) = delete;
+    StPendingQuestion& operator=(const StPendingQuestion&) = delete;
+
+private:
+    bool& mPending;
+};
+
+} // namespace
+
+void OMDocument::SetStartingUp(bool startingUp)
+{
+    sStartingUp = startingUp;
+}
+
+OMDocument::OMDocument(LCommander* superCommander) : LCommander(superCommander), mIsReplaceable(sStartingUp)
+{
+    CloseReplaceableFrontDocument();
+}
+
+OMDocument::~OMDocument() = default;
+
+void OMDocument::SetDocument(std::unique_ptr<OBDocument> document)
+{
+    mDocument = std::move(document);
+}
+
+void OMDocument::SetWindow(std::unique_ptr<OMWindow> window)
+{
+    mWindow = std::move(window);
+}
+
+void OMDocument::CloseReplaceableFrontDocument()
+{
+    OMDocument* front = FrontDocument();
+    if (front && front->mIsReplaceable && !front->IsModified() && !front->IsSpecified() && front->mWindow &&
+        front->mWindow->IsVisible() && !front->mNavSheetPending)
+        front->Close();
+}
+
+bool OMDocument::Open(const OBFileSpec& file, bool show)
+{
+    if (file.GetImp() == nullptr) {
+        SetUniqueTitle(kUntitledName);
+    } else {
+        if (!OpenFile(file))
+            return false;
+        if (mFile && mFile->Open(true) != 0)
+            OBShowOpenedReadOnlyAlert();
+    }
+    if (show && mWindow) {
+        mWindow->SaveWindowPlacement();
+        mWindow->Show();
+        LCommander::SwitchTarget(mWindow.get());
+    }
+    return true;
+}
+
+bool OMDocument::OpenFile(const OBFileSpec& file)
+{
+    std::string explanation;
+    try {
+        mFile = std::make_shared<OBPosixFile>(file.GetPath());
+        ReadFile();
+        if (IsTemplateFile(OBFile(file))) {
+            mFile.reset();
+            SetUniqueTitle("Untitled " + OBStringUtil::RemoveExtension(file.GetName()));
+        } else {
+            NoteRecentFile();
+            SetTitle(file.GetName());
+        }
+        return true;
+    } catch (const OBNotAOmbrelFileException&) {
+        explanation = OBGetResString({"Core", kNotOurFileIndex});
+    } catch (const OBException& error) {
+        explanation = error.GetMessage();
+    } catch (const std::exception& error) {
+        explanation = error.what();
+    }
+    // Nothing half read may ever be saved over the file.
+    mFile.reset();
+    OBShowAlert(OBGetResString({"Core", kOpenFailedIndex}), explanation, 0, OBDialogTypeStop);
+    return false;
+}
+
+void OMDocument::SetUniqueTitle(const std::string& name)
+{
+    auto taken = [this](const std::string& title) {
+        for (const OBDocument* document : OBDocument::GetDocumentList()) {
+            const OBWindow* window = document->GetWindow();
+            if (document != mDocument.get() && window && window->GetTitle() == title)
+                return true;
+        }
+        return false;
+    };
+    std::string candidate = name;
+    for (int counter = 2; taken(candidate); ++counter)
+        candidate = name + " " + std::to_string(counter);
+    SetTitle(candidate);
+}
+
+void OMDocument::NoteRecentFile() const
+{
+    if (OMRecentOpenedMgr* recent = OMRecentOpenedMgr::Get(); recent && mFile)
+        recent->AddFile(mFile->GetPath());
+}
+
+std::string OMDocument::GetName() const
+{
+    if (mFile)
+        return mFile->GetName();
+    return mWindow ? mWindow->GetTitle() : std::string();
+}
+
+void OMDocument::SetTitle(const std::string& title)
+{
+    if (mWindow)
+        mWindow->SetTitle(title);
+}
+
+void OMDocument::Refresh()
+{
+    if (mWindow)
+        mWindow->Refresh();
+}
+
+void OMDocument::SetModified(bool modified)
+{
+    mModified = modified;
+    LCommander::SetUpdateCommandStatus(true);
+}
+
+OBWindow* OMDocument::GetWindow() const
+{
+    return mWindow.get();
+}
+
+OBWindowState OMDocument::GetWindowState() const
+{
+    return mWindow ? mWindow->GetWindowState() : OBWindowState();
+}
+
+void OMDocument::SetWindowState(const OBWindowState& state)
+{
+    if (mWindow)
+        mWindow->SetWindowState(state);
+}
+
+OBFileSpec OMDocument::GetFileSpec() const
+{
+    return mFile ? OBFileSpec(mFile->GetPath()) : OBFileSpec();
+}
+
+// ---- Saving
+
+void OMDocument::Save()
+{
+    try {
+        if (IsSpecified())
+            DoSave();
+        else
+            AskSaveAs();
+    } catch (const std::exception&) {
+        // Every failure of a save has been shown where it happened.
+    }
+}
+
+bool OMDocument::AskSaveAs()
+{
+    return mDocument->SaveAs();
+}
+
+bool OMDocument::HoldsFile()
+{
+    // A file given up to another opener is taken again when it has become free.
+    return mFile->GetDescriptor() >= 0 || mFile->Open(true) == 0;
+}
+
+void OMDocument::DoSave()
+{
+    if (!HoldsFile()) {
+        OBShowFileInUseAlert(mFile->GetName());
+        mDocument->SaveAs();
+        return;
+    }
+    if (SaveToSpec(OBFileSpec(mFile->GetPath())))
+        SetModified(false);
+}
+
+bool OMDocument::SaveAs(const OBFileSpec& target)
+{
+    const bool saved = SaveToSpec(target);
+    if (saved)
+        SetModified(false);
+    return saved;
+}
+
+bool OMDocument::SaveToSpec(const OBFileSpec& target)
+{
+    if (target.Exists() && !OBPosixFile(target.GetPath()).CanOpenForWriting()) {
+        OBShowAlert("Cannot save the file \"" + target.GetName() +
+                        "\". The file exists and is marked as read only.\rSave the file with another file name or "
+                        "to another location.",
+                    {}, 0, OBDialogTypeNote);
+        return mDocument->SaveAs();
+    }
+    if (!WriteAndReport(target))
+        return false;
+    AdoptFileSpec(target);
+    NoteRecentFile();
+    SetTitle(target.GetName());
+    return true;
+}
+
+bool OMDocument::WriteAndReport(const OBFileSpec& target)
+{
+    try {
+        WriteSafely(target);
+        return true;
+    } catch (const OBDiskFullException&) {
+        OBShowDiskFullAlert(GetName());
+    } catch (const OBFileException& error) {
+        ShowFileError(OBSaveErrorCode(error.GetCode()));
+    } catch (const std::exception&) {
+        ShowFileError(0);
+    }
+    return false;
+}
+
+void OMDocument::WriteSafely(const OBFileSpec& target)
+{
+    mDocument->WriteToFileSpec(target);
+}
+
+void OMDocument::AdoptFileSpec(const OBFileSpec& spec)
+{
+    mFile = std::make_shared<OBPosixFile>(spec.GetPath());
+    // Unheld, the file can still be saved: the next save takes it again when it is free.
+    mFile->Open(true);
+}
+
+void OMDocument::ShowFileError(std::int32_t code)
+{
+    OBShowAlert(OBSaveErrorMessage(code, GetName()), {}, 0, OBDialogTypeNote);
+}
+
+// ---- Closing, reverting and quitting
+
+void OMDocument::Close()
+{
+    delete this;
+}
+
+void OMDocument::DoClose()
+{
+    Close();
+    OBNotificationCenter::Instance().Post(kActiveDocumentChanged, nullptr);
+}
+
+void OMDocument::AttemptClose()
+{
+    if (IsModified()) {
+        if (mWindow)
+            mWindow->Activate();
+        if (AskSaveChanges(false) == kAnswerCancel)
+            return;
+    }
+    DoClose();
+}
+
+int OMDocument::AskSaveChanges(bool quitting)
+{
+    int answer = kAnswerCancel;
+    {
+        StPendingQuestion pending(mNavSheetPending);
+        answer = OMAskSaveChanges(!quitting, GetName());
+    }
+    ActOnSaveChanges(answer);
+    return kAnswerCancel;
+}
+
+void OMDocument::ActOnSaveChanges(int answer)
+{
+    try {
+        if (answer == kAnswerCancel || (answer == kAnswerSave && !SaveBeforeClosing()))
+            return;
+        DoClose();
+    } catch (const std::exception&) {
+        // The document stays open; the failure was shown where it happened.
+    }
+}
+
+bool OMDocument::SaveBeforeClosing()
+{
+    if (!IsSpecified())
+        return AskSaveAs();
+    DoSave();
+    // A save that failed keeps the changes, and so the document.
+    return !IsModified();
+}
+
+bool OMDocument::AskConfirmRevert()
+{
+    bool discard = false;
+    {
+        StPendingQuestion pending(mNavSheetPending);
+        discard = OBShowAlert(Text("kDiscardChangesBefore") + GetName() + Text("kDiscardChangesAfter"), {}, 1,
+                              OBDialogTypeCaution, -1, Text("kDiscardButton")) == 0;
+    }
+    if (discard) {
+        try {
+            DoRevert();
+        } catch (const std::exception&) {
+            // The document stays as it was.
+        }
+    }
+    return false;
+}
+
+void OMDocument::DoRevert()
+{
+    mDocument->Revert();
+}
+
+int OMDocument::AskSaveChangesModal()
+{
+    return OMAskSaveChanges(false, GetName());
+}
+
+bool OMDocument::AttemptQuitSelf(SInt32 saveOption)
+{
+    if (IsModified()) {
+        if (mWindow)
+            mWindow->Activate();
+        if (saveOption == kSaveAsk) {
+            const int answer = AskSaveChangesModal();
+            if (answer == kAnswerCancel || (answer == kAnswerSave && !SaveBeforeClosing()))
+                return false;
+        } else if (saveOption == kSaveYes && !SaveBeforeClosing()) {
+            return false;
+        }
+    }
+    Close();
+    return true;
+}
+
+// ---- Commands
+
+OBCommand OMDocument::MakeCommand(std::int32_t number)
+{
+    return number == kCmdSave ? MakeSaveCommand() : OBCommand();
+}
+
+bool OMDocument::ObeyCommand(CommandT command, void* parameter)
+{
+    if (MakeCommand(command).Execute())
+        return true;
+    switch (command) {
+    case kCmdClose: AttemptClose(); return true;
+    case kCmdSave:
+        if (IsSpecified())
+            DoSave();
+        else
+            AskSaveAs();
+        return true;
+    case kCmdSaveAs: AskSaveAs(); return true;
+    case kCmdRevert: AskConfirmRevert(); return true;
+    case kCmdSaveCopy: SaveCopyCommand(); return true;
+    case kCmdExport: return mDocument->Export();
+    case OBUndoCmdHandler::kUndoCommand: mDocument->DoUndo(); return true;
+    case OBUndoCmdHandler::kRedoCommand: mDocument->DoRedo(); return true;
+    default: return LCommander::ObeyCommand(command, parameter);
+    }
+}
+
+void OMDocument::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name)
+{
+    if (mNavSheetPending) {
+        enabled = command == kCmdAbout || command == kCmdNew || command == kCmdOpen;
+        return;
+    }
+    OBCommandUIObject target(std::make_unique<OMCommandUIObject>(command, enabled, usesMark, mark, name));
+    if (mDocument->FindUndoStatus(target) || MakeCommand(command).UpdateStatus(target) ||
+        mDocument->MakeCommand(command).UpdateStatus(target))
+        return;
+    switch (command) {
+    case kCmdSave: enabled = IsModified() || !IsSpecified(); return;
+    case kCmdClose:
+    case kCmdSaveAs:
+    case kCmdSaveCopy: enabled = true; return;
+    case kCmdExport: enabled = mDocument->HasExportFormats(); return;
+    default: LCommander::FindCommandStatus(command, enabled, usesMark, mark, name);
+    }
+}

@@ -1,0 +1,129 @@
+// The platform half of every document: a commander that owns the platform-neutral document
+// and its one window, holds the document's file open while the document is open, names untitled
+// documents, saves safely, and closes, reverts and quits with the save-changes question.
+// Documents live on the heap: closing one deletes it.
+#pragma once
+
+#include "Core/Common/OBDocument.h"
+#include "Core/Common/OBPlatformDocument.h"
+#include "platform/LCommander.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class OBFile;
+class OBPosixFile;
+class OMWindow;
+
+class OMDocument : public LCommander, public OBPlatformDocument {
+public:
+    // Document commands.
+    enum : CommandT {
+        kCmdAbout = 1,
+        kCmdNew = 2,
+        kCmdOpen = 3,
+        kCmdClose = 4,
+        kCmdSave = 5,
+        kCmdSaveAs = 6,
+        kCmdRevert = 7,
+        kCmdSaveCopy = 18,
+        kCmdExport = 1004,
+    };
+    // The save options of a quit.
+    static constexpr SInt32 kSaveYes = FourCC("yes ");
+    static constexpr SInt32 kSaveAsk = FourCC("ask ");
+    static constexpr SInt32 kSaveNo = FourCC("no  ");
+    static constexpr const char* kUntitledName = "Untitled Document";
+    static constexpr const char* kActiveDocumentChanged = "Active Document Changed";
+
+    // While the application starts up, documents made are replaced by the next one made, as
+    // long as they stay untouched and without a file.
+    static void SetStartingUp(bool startingUp);
+
+    explicit OMDocument(LCommander* superCommander);
+    ~OMDocument() override;
+
+    OBDocument* GetDocument() const { return mDocument.get(); }
+    OMWindow* GetOMWindow() const { return mWindow.get(); }
+
+    // The second half of construction, once the document and its window exist: an empty spec
+    // makes an untitled document. False when the file could not be read: the alert has been
+    // shown, the document keeps no file, and the caller closes it.
+    bool Open(const OBFileSpec& file, bool show);
+
+    bool ObeyCommand(CommandT command, void* parameter) override;
+    void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name) override;
+    bool AttemptQuit(SInt32 saveOption) override { return AttemptQuitSelf(saveOption); }
+    // True when the document closed.
+    virtual bool AttemptQuitSelf(SInt32 saveOption);
+    bool IsSpecified() const { return mFile != nullptr; }
+    // True when saved under the name the user chose.
+    virtual bool AskSaveAs();
+    // Closes at once, or after the save-changes question when modified.
+    virtual void AttemptClose();
+    // Asks whether to discard the changes; discarding reverts. Always false.
+    virtual bool AskConfirmRevert();
+    // Asks whether to save and acts on the answer; always 2, as the close waits for the answer.
+    virtual int AskSaveChanges(bool quitting);
+    virtual void DoSave();
+    virtual void DoRevert();
+    // Closes without a question.
+    void DoClose();
+    bool IsNavSheetPending() const { return mNavSheetPending; }
+    // Save for 5 from the concrete document; an empty command otherwise.
+    OBCommand MakeCommand(std::int32_t number);
+
+    void Refresh() override;
+    void SetModified(bool modified) override;
+    bool IsModified() const override { return mModified; }
+    std::string GetName() const override;
+    void SetTitle(const std::string& title) override;
+    void Save() override;
+    OBWindow* GetWindow() const override;
+    OBWindowState GetWindowState() const override;
+    void SetWindowState(const OBWindowState& state) override;
+    bool SaveAs(const OBFileSpec& target) override;
+    void AdoptFileSpec(const OBFileSpec& spec) override;
+    OBFileSpec GetFileSpec() const override;
+    void Close() override;
+
+    // Writes into a new file beside the target, then puts it in the target's place; throws, and
+    // leaves the target as it was, when any step fails.
+    virtual void WriteSafely(const OBFileSpec& target);
+    virtual int GetFileKind() const = 0;
+    // Shows the report of a failed save.
+    virtual void ShowFileError(std::int32_t code);
+    // 1 save, 2 cancel, 3 do not save.
+    virtual int AskSaveChangesModal();
+    virtual void SaveCopyCommand() { AskSaveAs(); }
+    // Reads the document's file into the document; throws when it cannot.
+    virtual void ReadFile() {}
+    virtual OBCommand MakeSaveCommand() = 0;
+    virtual bool IsTemplateFile(const OBFile& /*file*/) { return false; }
+
+protected:
+    // The concrete document binds its parts right after this object is made.
+    void SetDocument(std::unique_ptr<OBDocument> document);
+    void SetWindow(std::unique_ptr<OMWindow> window);
+    // Null while the document has no file.
+    const OBPosixFile* GetFile() const { return mFile.get(); }
+
+private:
+    bool OpenFile(const OBFileSpec& file);
+    void SetUniqueTitle(const std::string& name);
+    bool HoldsFile();
+    bool SaveToSpec(const OBFileSpec& target);
+    bool WriteAndReport(const OBFileSpec& target);
+    void CloseReplaceableFrontDocument();
+    void ActOnSaveChanges(int answer);
+    bool SaveBeforeClosing();
+    void NoteRecentFile() const;
+
+    std::unique_ptr<OMWindow> mWindow;
+    std::unique_ptr<OBDocument> mDocument;
+    std::shared_ptr<OBPosixFile> mFile;
+    bool mNavSheetPending = false;
+    bool mModified = false;
+    bool mIsReplaceable;
+};

@@ -1,0 +1,160 @@
+#include "Core/Macintosh/OMRecentOpenedMgr.h"
+
+#include "Core/Common/OBDocument.h"
+#include "Core/Common/OBException.h"
+#include "Core/Common/OBPrefsDataStore.h"
+#include "Core/Common/Streams/OBIStream.h"
+#include "Core/Common/Streams/OBOStream.h"
+#include "Core/Common/Streams/OBStreamObjectVector.h"
+
+#include <algorithm>
+#include <sys/stat.h>
+#include <utility>
+
+namespace {
+
+OMRecentOpenedMgr* sRecentOpenedMgr = nullptr;
+
+bool FileExists(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+} // namespace
+
+void FileSpecObject::Read(OBIStream& stream)
+{
+    stream.ReadString(mPath);
+}
+
+void FileSpecObject::Write(OBOStream& stream) const
+{
+    stream.WriteStdString(mPath);
+}
+
+OMRecentOpenedMgr::OMRecentOpenedMgr() : OBStreamObject(-1), OMCCommander(GetApplicationEventTarget())
+{
+    sRecentOpenedMgr = this;
+    Load();
+    RemoveMissing();
+    TrimAndSave();
+}
+
+OMRecentOpenedMgr::~OMRecentOpenedMgr()
+{
+    sRecentOpenedMgr = nullptr;
+    try {
+        Store();
+    } catch (const std::exception&) {
+        // The list is a convenience; the program ends regardless.
+    }
+}
+
+OMRecentOpenedMgr* OMRecentOpenedMgr::Get()
+{
+    return sRecentOpenedMgr;
+}
+
+void OMRecentOpenedMgr::Load()
+{
+    mMaxCount = kDefaultMaxCount;
+    OBPrefsDataStore::Get().Read(*this, kPreferenceKey);
+}
+
+void OMRecentOpenedMgr::Store() const
+{
+    OBPrefsDataStore::Get().Write(*this, kPreferenceKey);
+}
+
+void OMRecentOpenedMgr::RemoveMissing()
+{
+    std::erase_if(mEntries, [](const FileSpecObject& entry) { return !FileExists(entry.GetPath()); });
+}
+
+void OMRecentOpenedMgr::TrimAndSave()
+{
+    if (mEntries.size() > mMaxCount)
+        mEntries.resize(mMaxCount);
+    Store();
+}
+
+void OMRecentOpenedMgr::AddFile(const std::string& path)
+{
+    if (!mRecording)
+        return;
+    RemoveFile(path);
+    mEntries.insert(mEntries.begin(), FileSpecObject(path));
+    TrimAndSave();
+}
+
+void OMRecentOpenedMgr::RemoveFile(const std::string& path)
+{
+    // Full paths: two files of one name in different folders are different entries.
+    std::erase_if(mEntries, [&](const FileSpecObject& entry) { return entry.GetPath() == path; });
+}
+
+void OMRecentOpenedMgr::SetMaxCount(std::uint32_t count)
+{
+    mMaxCount = count;
+    TrimAndSave();
+}
+
+void OMRecentOpenedMgr::Clear()
+{
+    mEntries.clear();
+    Store();
+}
+
+std::vector<std::string> OMRecentOpenedMgr::GetPaths() const
+{
+    std::vector<std::string> paths;
+    for (const FileSpecObject& entry : mEntries)
+        paths.push_back(entry.GetPath());
+    return paths;
+}
+
+OSStatus OMRecentOpenedMgr::ObeyCommand(OMCCommandEvent& event)
+{
+    if (event.GetCommandID() == kClearCommand) {
+        Clear();
+        return noErr;
+    }
+    if (event.GetCommandID() == kOpenEntryCommand) {
+        MenuRef menu = nullptr;
+        MenuItemIndex index = 0;
+        event.GetMenuAndIndex(menu, index);
+        OpenEntryAt(index);
+        return noErr;
+    }
+    return OMCCommander::ObeyCommand(event);
+}
+
+void OMRecentOpenedMgr::OpenEntryAt(std::size_t index)
+{
+    if (index < 1 || index > mEntries.size())
+        return;
+    try {
+        OpenEntry(mEntries[index - 1].GetPath());
+    } catch (const std::exception&) {
+        // The application reports what it could not open.
+    }
+}
+
+void OMRecentOpenedMgr::OpenEntry(const std::string& path)
+{
+    OBDocument::OpenFile(OBFileSpec(path));
+}
+
+void OMRecentOpenedMgr::Read(OBIStream& stream)
+{
+    stream.ReadULong(mMaxCount);
+    OBStreamObjectVector<FileSpecObject> entries(mEntries);
+    stream.ReadObject(entries);
+}
+
+void OMRecentOpenedMgr::Write(OBOStream& stream) const
+{
+    stream.WriteULong(mMaxCount);
+    stream.WriteObject(OBStreamObjectVector<FileSpecObject>(std::as_const(mEntries)));
+}

@@ -1,0 +1,447 @@
+#include "Core/Common/OBDocumentAlerts.h"
+#include "Core/Common/OBPrefsDataStore.h"
+#include "Core/Common/OBStringResourceMgr.h"
+#include "Core/Common/OBXMLStringMgr.h"
+#include "Core/Macintosh/OMDocument.h"
+#include "Core/Macintosh/OMRecentOpenedMgr.h"
+#include "platform/RunLoop.h"
+#include "tests/Core/Common/TemporaryFolder.h"
+#include "tests/support/MemoryPrefs.h"
+#include "tests/support/ScriptedResponder.h"
+#include "tests/support/TestDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Kind = OBQuestion::Kind;
+
+OBAnswer Chosen(const std::string& path)
+{
+    OBAnswer answer;
+    answer.mChoice = OBAnswer::kOK;
+    answer.mPaths = {path};
+    return answer;
+}
+
+std::string Text(const std::string& key)
+{
+    return OBXMLStringMgr::Get().GetString(key);
+}
+
+class OMDocumentTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        delete OBPrefsDataStore::Instance();
+        new MemoryPrefs;
+        mRecent = std::make_unique<OMRecentOpenedMgr>();
+        OBDocument::SetFileOpener([this](const OBFileSpec& file) { mReopened.push_back(file.GetPath()); });
+    }
+    void TearDown() override
+    {
+        const std::vector<OBDocument*> open = OBDocument::GetDocumentList();
+        for (OBDocument* document : open)
+            document->Close();
+        OBDocument::SetFileOpener({});
+        OMDocument::SetStartingUp(false);
+        mRecent.reset();
+        delete OBPrefsDataStore::Instance();
+        RunLoop::Instance().RunUntilIdle();
+    }
+
+    static bool IsOpen(const OBDocument* document)
+    {
+        const auto& list = OBDocument::GetDocumentList();
+        return std::find(list.begin(), list.end(), document) != list.end();
+    }
+    static std::string Title(const TestDocument* document) { return document->GetOMWindow()->GetTitle(); }
+    // Files in the folder other than the named ones: what a save left behind.
+    std::vector<std::string> Leftovers(const std::vector<std::string>& expected) const
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(mFolder.Path()))
+            if (std::find(expected.begin(), expected.end(), entry.path().filename()) == expected.end())
+                found.push_back(entry.path().filename());
+        return found;
+    }
+    TestDocument* OpenModified(const std::string& name, const std::string& contents)
+    {
+        TestDocument* document = TestDocument::Make(OBFileSpec(mFolder.Write(name, contents)));
+        document->Type(" and more");
+        return document;
+    }
+
+    TemporaryFolder mFolder;
+    ScriptedResponder mResponder;
+    std::unique_ptr<OMRecentOpenedMgr> mRecent;
+    std::vector<std::string> mReopened;
+};
+
+TEST_F(OMDocumentTest, UntitledDocumentsAreNumberedAndANumberIsFreedWhenItsDocumentCloses)
+{
+    TestDocument* first = TestDocument::Make();
+    TestDocument* second = TestDocument::Make();
+    TestDocument* third = TestDocument::Make();
+    EXPECT_EQ(Title(first), "Untitled Document");
+    EXPECT_EQ(Title(second), "Untitled Document 2");
+    EXPECT_EQ(Title(third), "Untitled Document 3");
+    EXPECT_EQ(first->GetName(), "Untitled Document");
+    EXPECT_FALSE(first->IsSpecified());
+    second->DoClose();
+    EXPECT_EQ(Title(TestDocument::Make()), "Untitled Document 2");
+}
+
+TEST_F(OMDocumentTest, AFileOpensWithItsNameAndContentAndIsRecorded)
+{
+    const std::string path = mFolder.Write("Pilot.obx", "FADE IN:");
+    TestDocument* document = TestDocument::Make(OBFileSpec(path));
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->mText, "FADE IN:");
+    EXPECT_EQ(Title(document), "Pilot.obx");
+    EXPECT_EQ(document->GetFileSpec().GetPath(), path);
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(mRecent->GetPaths(), std::vector<std::string>{path});
+}
+
+TEST_F(OMDocumentTest, ATemplateOpensAsAnUntitledCopyThatAsksForAFile)
+{
+    const std::string path = mFolder.Write("Sitcom.obt", std::string(TestDocument::kTemplateMark) + "COLD OPEN");
+    TestDocument* document = TestDocument::Make(OBFileSpec(path));
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->mText, "COLD OPEN");
+    EXPECT_EQ(Title(document), "Untitled Sitcom");
+    EXPECT_FALSE(document->IsSpecified());
+    EXPECT_TRUE(mRecent->GetPaths().empty());
+
+    mResponder.Then(Kind::ChooseSaveFile, OBAnswer::kCancel);
+    document->ObeyCommand(OMDocument::kCmdSave, nullptr);
+    EXPECT_EQ(document->mWrites, 0);
+}
+
+TEST_F(OMDocumentTest, AFileThatCannotBeReadIsReportedAndItsDocumentClosed)
+{
+    const auto before = OBDocument::GetDocumentList().size();
+    mResponder.Then(Kind::Alert, OBAnswer::kOK);
+    const std::string path = mFolder.Write("Letter.obx", std::string(TestDocument::kForeignMark) + " bytes");
+    EXPECT_EQ(TestDocument::Make(OBFileSpec(path)), nullptr);
+    EXPECT_EQ(mResponder.LastAsked().mMessage, OBGetResString({"Core", 60}));
+    EXPECT_EQ(mResponder.LastAsked().mExplanation, OBGetResString({"Core", 61}));
+    EXPECT_EQ(OBDocument::GetDocumentList().size(), before);
+    EXPECT_EQ(TemporaryFolder::Read(path), "FOREIGN bytes");
+}
+
+TEST_F(OMDocumentTest, ASecondOpenerGetsTheFileReadOnlyAndMustSaveElsewhere)
+{
+    const std::string path = mFolder.Write("Pilot.obx", "FADE IN:");
+    TestDocument* owner = TestDocument::Make(OBFileSpec(path));
+    mResponder.Then(Kind::Alert, OBAnswer::kOK);
+    TestDocument* reader = TestDocument::Make(OBFileSpec(path));
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(mResponder.LastAsked().mMessage, "This file is in use. It has been opened as read-only.");
+    EXPECT_EQ(reader->mText, "FADE IN:");
+
+    reader->Type(" EXT.");
+    mResponder.Then(Kind::Alert, OBAnswer::kOK).Then(Kind::ChooseSaveFile, OBAnswer::kCancel);
+    reader->ObeyCommand(OMDocument::kCmdSave, nullptr);
+    EXPECT_EQ(mResponder.Asked()[1].mMessage, "Pilot.obx is in use. Please save the file with another name.");
+    EXPECT_EQ(TemporaryFolder::Read(path), "FADE IN:");
+    EXPECT_TRUE(reader->IsModified());
+
+    // Once the owner lets go, the reader may save into the file.
+    owner->DoClose();
+    reader->ObeyCommand(OMDocument::kCmdSave, nullptr);
+    EXPECT_EQ(TemporaryFolder::Read(path), "FADE IN: EXT.");
+}
+
+TEST_F(OMDocumentTest, SaveReplacesTheFileWholeAndLeavesNothingBehind)
+{
+    TestDocument* document = OpenModified("Pilot.obx", "FADE IN:");
+    ::chmod((mFolder.Path() + "Pilot.obx").c_str(), 0640);
+    document->ObeyCommand(OMDocument::kCmdSave, nullptr);
+    EXPECT_EQ(TemporaryFolder::Read(mFolder.Path() + "Pilot.obx"), "FADE IN: and more");
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_TRUE(Leftovers({"Pilot.obx"}).empty());
+    struct stat status {};
+    ::stat((mFolder.Path() + "Pilot.obx").c_str(), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0640u);
+
+    // The saved file is held again: another opener gets it read-only.
+    mResponder.Then(Kind::Alert, OBAnswer::kOK);
+    TestDocument::Make(OBFileSpec(mFolder.Path() + "Pilot.obx"));
+}
+
+TEST_F(OMDocumentTest, AFailingStoreLeavesTheOldFileAndTheChanges)
+{
+    TestDocument* document = OpenModified("Pilot.obx", "FADE IN:");
+    document->mWriteFails = true;
+    mResponder.Then(Kind::Alert, OBAnswer::kOK);
+    document->ObeyCommand(OMDocument::kCmdSave, nullptr);
+    EXPECT_EQ(mResponder.LastAsked().mMessage,
+              OBXMLStringMgr::Get().GetString(65010) + "Pilot.obx" + OBXMLStringMgr::Get().GetString(65011));
+    EXPECT_EQ(TemporaryFolder::Read(mFolder.Path() + "Pilot.obx"), "FADE IN:");
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_TRUE(Leftovers({"Pilot.obx"}).empty());
+
+    // Nor does the failed save count as one when the document closes.
+    mResponder.Then(Kind::SaveChanges, OBAnswer::kOK).Then(Kind::Alert, OBAnswer::kOK);
+    document->ObeyCommand(OMDocument::kCmdClose, nullptr);
+    EXPECT_TRUE(IsOpen(document->GetDocument()));
+    EXPECT_FALSE(document->IsNavSheetPending());
+}
+
+TEST_F(OMDocumentTest, ASaveIntoAFolderThatRefusesItShowsWhyAndKeepsTheChanges)
+{
+    std::filesystem::create_directory(mFolder.Path() + "locked");
+    ::chmod((mFolder.Path() + "locked").c_str(), 0555);
+    struct Case {
+        std::string folder;
+        std::int32_t code;
+    } cases[] = {{mFolder.Path() + "locked/", kPermissionError}, {mFolder.Path() + "missing/", kFileNotFoundError}};
+    for (const Case& c : cases) {
+        if (c.code == kPermissionError && ::access(c.folder.c_str(), W_OK) == 0)
+            continue; // privileged users write anywhere
+        TestDocument* document = TestDocument::Make();
+        document->Type("FADE IN:");
+        mResponder.Then(Kind::ChooseSaveFile, Chosen(c.folder + "Pilot.obx")).Then(Kind::Alert, OBAnswer::kOK);
+        document->ObeyCommand(OMDocument::kCmdSaveAs, nullptr);
+        EXPECT_EQ(mResponder.LastAsked().mMessage, OBSaveErrorMessage(c.code, "Untitled Document")) << c.folder;
+        EXPECT_TRUE(document->IsModified());
+        EXPECT_FALSE(document->IsSpecified());
+        document->DoClose();
+    }
+}
+
+TEST_F(OMDocumentTest, SaveAsMovesTheDocumentToTheNewFile)
+{
+    TestDocument* document = OpenModified("Pilot.obx", "FADE IN:");
+    const std::string target = mFolder.Path() + "Pilot v2.obx";
+    mResponder.Then(Kind::ChooseSaveFile, Chosen(target));
+    document->ObeyCommand(OMDocument::kCmdSaveAs, nullptr);
+    EXPECT_EQ(TemporaryFolder::Read(target), "FADE IN: and more");
+    EXPECT_EQ(TemporaryFolder::Read(mFolder.Path() + "Pilot.obx"), "FADE IN:");
+    EXPECT_EQ(Title(document), "Pilot v2.obx");
+    EXPECT_EQ(document->GetFileSpec().GetPath(), target);
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(mRecent->GetPaths().front(), target);
+}
+
+TEST_F(OMDocumentTest, SavingOntoAReadOnlyFileOffersAnotherName)
+{
+    const std::string target = mFolder.Write("Locked.obx", "OLD");
+    ::chmod(target.c_str(), 0444);
+    if (::access(target.c_str(), W_OK) == 0)
+        GTEST_SKIP() << "privileged users write anywhere";
+    TestDocument* document = TestDocument::Make();
+    document->Type("NEW");
+    mResponder.Then(Kind::ChooseSaveFile, Chosen(target))
+        .Then(Kind::Alert, OBAnswer::kOK)
+        .Then(Kind::ChooseSaveFile, OBAnswer::kCancel);
+    document->ObeyCommand(OMDocument::kCmdSaveAs, nullptr);
+    EXPECT_NE(mResponder.Asked()[1].mMessage.find("marked as read only"), std::string::npos);
+    EXPECT_EQ(TemporaryFolder::Read(target), "OLD");
+    EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(OMDocumentTest, ClosingAModifiedDocumentAsksFirst)
+{
+    struct Case {
+        OBAnswer::Choice answer;
+        bool closed;
+        const char* file;
+    } cases[] = {{OBAnswer::kCancel, false, "FADE IN:"},
+                 {OBAnswer::kOther, true, "FADE IN:"},
+                 {OBAnswer::kOK, true, "FADE IN: and more"}};
+    for (const Case& c : cases) {
+        TestDocument* document = OpenModified("Pilot.obx", "FADE IN:");
+        OBDocument* content = document->GetDocument();
+        mResponder.Then(Kind::SaveChanges, c.answer);
+        document->ObeyCommand(OMDocument::kCmdClose, nullptr);
+        EXPECT_EQ(mResponder.LastAsked().mText, "Pilot.obx");
+        EXPECT_TRUE(mResponder.LastAsked().mClosing);
+        EXPECT_EQ(IsOpen(content), !c.closed) << c.answer;
+        EXPECT_EQ(TemporaryFolder::Read(mFolder.Path() + "Pilot.obx"), c.file) << c.answer;
+        if (!c.closed)
+            document->DoClose();
+    }
+}
+
+TEST_F(OMDocumentTest, AnUnmodifiedDocumentClosesWithoutAQuestion)
+{
+    TestDocument* document = TestDocument::Make();
+    OBDocument* content = document->GetDocument();
+    document->ObeyCommand(OMDocument::kCmdClose, nullptr);
+    EXPECT_FALSE(IsOpen(content));
+}
+
+// Answers the save-changes question after noting which commands the document allowed meanwhile.
+class StatusNotingResponder : public ScriptedResponder {
+public:
+    OBAnswer Ask(const OBQuestion& question) override
+    {
+        if (question.mKind == Kind::SaveChanges)
+            for (CommandT command : {1, 2, 3, 4, 5, 9}) {
+                bool enabled = false, usesMark = false;
+                UInt16 mark = 0;
+                std::string name;
+                mDocument->FindCommandStatus(command, enabled, usesMark, mark, name);
+                if (enabled)
+                    mEnabled.push_back(command);
+            }
+        return ScriptedResponder::Ask(question);
+    }
+    OMDocument* mDocument = nullptr;
+    std::vector<CommandT> mEnabled;
+};
+
+TEST(OMDocumentQuestion, SavingAnUntitledDocumentCancelledLeavesItOpenModifiedAndUsable)
+{
+    TemporaryFolder folder;
+    delete OBPrefsDataStore::Instance();
+    new MemoryPrefs;
+    {
+        StatusNotingResponder responder;
+        TestDocument* document = TestDocument::Make();
+        document->Type("FADE IN:");
+        responder.mDocument = document;
+        responder.Then(Kind::SaveChanges, OBAnswer::kOK).Then(Kind::ChooseSaveFile, OBAnswer::kCancel);
+        document->ObeyCommand(OMDocument::kCmdClose, nullptr);
+        EXPECT_EQ(responder.mEnabled, (std::vector<CommandT>{1, 2, 3}));
+        ASSERT_TRUE(document->IsModified());
+        bool enabled = false, usesMark = false;
+        UInt16 mark = 0;
+        std::string name;
+        document->FindCommandStatus(OMDocument::kCmdSave, enabled, usesMark, mark, name);
+        EXPECT_TRUE(enabled);
+        document->DoClose();
+    }
+    delete OBPrefsDataStore::Instance();
+    RunLoop::Instance().RunUntilIdle();
+}
+
+TEST_F(OMDocumentTest, QuittingFollowsTheSaveOption)
+{
+    struct Case {
+        SInt32 option;
+        bool hasFile;
+        std::vector<std::pair<Kind, OBAnswer::Choice>> script;
+        bool quits;
+        const char* file;
+    } cases[] = {
+        {OMDocument::kSaveYes, true, {}, true, "FADE IN: and more and more"},
+        {OMDocument::kSaveYes, false, {{Kind::ChooseSaveFile, OBAnswer::kCancel}}, false, nullptr},
+        {OMDocument::kSaveAsk, true, {{Kind::SaveChanges, OBAnswer::kCancel}}, false, "FADE IN:"},
+        {OMDocument::kSaveAsk, true, {{Kind::SaveChanges, OBAnswer::kOther}}, true, "FADE IN:"},
+        {OMDocument::kSaveAsk, true, {{Kind::SaveChanges, OBAnswer::kOK}}, true, "FADE IN: and more and more"},
+        {OMDocument::kSaveNo, true, {}, true, "FADE IN:"},
+    };
+    for (const Case& c : cases) {
+        TestDocument* document = c.hasFile ? OpenModified("Pilot.obx", "FADE IN:") : TestDocument::Make();
+        document->Type(" and more");
+        OBDocument* content = document->GetDocument();
+        for (const auto& [kind, answer] : c.script)
+            mResponder.Then(kind, answer);
+        EXPECT_EQ(document->AttemptQuit(c.option), c.quits);
+        EXPECT_EQ(IsOpen(content), !c.quits);
+        if (c.file) {
+            EXPECT_EQ(TemporaryFolder::Read(mFolder.Path() + "Pilot.obx"), c.file);
+        }
+        if (!c.script.empty() && c.script.front().first == Kind::SaveChanges) {
+            EXPECT_FALSE(mResponder.LastAsked().mClosing);
+        }
+        if (!c.quits)
+            document->DoClose();
+    }
+}
+
+TEST_F(OMDocumentTest, RevertDiscardsTheChangesByOpeningTheFileAgain)
+{
+    TestDocument* document = OpenModified("Pilot.obx", "FADE IN:");
+    OBDocument* content = document->GetDocument();
+    mResponder.Then(Kind::Alert, OBAnswer::kCancel);
+    document->ObeyCommand(OMDocument::kCmdRevert, nullptr);
+    EXPECT_TRUE(IsOpen(content));
+    EXPECT_TRUE(mReopened.empty());
+
+    mResponder.Then(Kind::Alert, OBAnswer::kOK);
+    document->ObeyCommand(OMDocument::kCmdRevert, nullptr);
+    EXPECT_FALSE(IsOpen(content));
+    EXPECT_EQ(mReopened, std::vector<std::string>{mFolder.Path() + "Pilot.obx"});
+    EXPECT_EQ(TemporaryFolder::Read(mFolder.Path() + "Pilot.obx"), "FADE IN:");
+}
+
+TEST_F(OMDocumentTest, RevertIsEnabledOnlyForAModifiedDocumentWithAFile)
+{
+    auto revertEnabled = [](OMDocument* document) {
+        bool enabled = true, usesMark = false;
+        UInt16 mark = 0;
+        std::string name;
+        document->FindCommandStatus(OMDocument::kCmdRevert, enabled, usesMark, mark, name);
+        return enabled;
+    };
+    TestDocument* untitled = TestDocument::Make();
+    untitled->Type("x");
+    EXPECT_FALSE(revertEnabled(untitled));
+    TestDocument* opened = TestDocument::Make(OBFileSpec(mFolder.Write("Pilot.obx", "FADE IN:")));
+    EXPECT_FALSE(revertEnabled(opened));
+    opened->Type("x");
+    EXPECT_TRUE(revertEnabled(opened));
+}
+
+TEST_F(OMDocumentTest, TheUntouchedStartUpDocumentGivesWayToTheNextOne)
+{
+    OMDocument::SetStartingUp(true);
+    TestDocument* startUp = TestDocument::Make();
+    OMDocument::SetStartingUp(false);
+    OBDocument* startUpContent = startUp->GetDocument();
+    TestDocument::Make(OBFileSpec(mFolder.Write("Pilot.obx", "FADE IN:")));
+    EXPECT_FALSE(IsOpen(startUpContent));
+
+    OMDocument::SetStartingUp(true);
+    TestDocument* touched = TestDocument::Make();
+    OMDocument::SetStartingUp(false);
+    touched->Type("x");
+    TestDocument::Make();
+    EXPECT_TRUE(IsOpen(touched->GetDocument()));
+}
+
+TEST(OMDocumentAlerts, SaveErrorsNameTheKnownCodes)
+{
+    const std::string E = Text("kErrorOfType"), H = Text("kHasOccurredWhileSaving");
+    struct Case {
+        std::int32_t code;
+        std::string message;
+    } cases[] = {
+        {0, Text("kUnknownSaveErrorOccurred") + " \"Pilot\"."},
+        {-36, E + " -36 " + H + " \"Pilot\"."},
+        {kPermissionError, E + " Permission Error (-54) " + H + " \"Pilot\"."},
+        {kVolumeLockedError, E + " Volume Locked Error (-46) " + H + " \"Pilot\"."},
+        {kFileNotFoundError, E + " File Not Found Error (-43) " + H + " \"Pilot\"."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OBSaveErrorMessage(c.code, "Pilot"), c.message) << c.code;
+    EXPECT_EQ(OBSaveErrorCode(EACCES), kPermissionError);
+    EXPECT_EQ(OBSaveErrorCode(EROFS), kVolumeLockedError);
+    EXPECT_EQ(OBSaveErrorCode(EIO), EIO);
+}
+
+TEST(OMDocumentAlerts, OnlyARefusedAccessIsReportedAtOpen)
+{
+    ScriptedResponder responder;
+    OBReportOpenError("Pilot.obx", kFileNotFoundError);
+    EXPECT_TRUE(responder.Asked().empty());
+    responder.Then(Kind::Alert, OBAnswer::kOK).Then(Kind::Alert, OBAnswer::kOK);
+    OBReportOpenError("Pilot.obx", kPermissionError);
+    EXPECT_EQ(responder.LastAsked().mMessage, "Pilot.obx" + OBXMLStringMgr::Get().GetString(65033));
+    OBShowDiskFullAlert("");
+    EXPECT_EQ(responder.LastAsked().mMessage,
+              OBXMLStringMgr::Get().GetString(65010) + OBXMLStringMgr::Get().GetString(65011));
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+// Settings kept in memory, so that no test touches the user's preferences.
+#pragma once
+
+#include "Core/Common/OBPrefsDataStore.h"
+#include "Core/Common/Streams/OBIStream.h"
+#include "Core/Common/Streams/OBMemObject.h"
+#include "Core/Common/Streams/OBOStream.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class MemoryPrefs : public OBPrefsDataStore {
+public:
+    bool Read(OBStreamObject& object, const std::string& key) override
+    {
+        const auto found = mBytes.find(key);
+        if (found == mBytes.end())
+            return false;
+        OBMemObject memory;
+        memory.Write(found->second.data(), static_cast<std::int32_t>(found->second.size()));
+        memory.SetPosition(0);
+        OBIStream(memory).ReadObject(object);
+        return true;
+    }
+    void Write(const OBStreamObject& object, const std::string& key) override
+    {
+        OBMemObject memory;
+        OBOStream(memory).WriteObject(object);
+        mBytes[key].assign(memory.GetData(), memory.GetData() + memory.GetSize());
+    }
+    std::map<std::string, std::vector<std::uint8_t>> mBytes;
+};
