@@ -75,12 +75,14 @@ UInt16 CountMenuItems(MenuRef menu)
     return menu ? static_cast<UInt16>(menu->menu->actions().size()) : 0;
 }
 
-OSStatus InsertMenuItemTextWithCFString(MenuRef menu, CFStringRef text, MenuItemIndex after, MenuItemAttributes, MenuCommand command)
+OSStatus InsertMenuItemTextWithCFString(MenuRef menu, CFStringRef text, MenuItemIndex after, MenuItemAttributes attributes,
+                                        MenuCommand command)
 {
     if (!menu || !text)
         return paramErr;
     auto* action = new QAction(QStringFromCFString(text), menu->menu.get());
     action->setData(QVariant::fromValue<uint>(command));
+    action->setSeparator((attributes & kMenuItemAttrSeparator) != 0);
     QAction* before = ItemAt(menu, static_cast<MenuItemIndex>(after + 1));
     menu->menu->insertAction(before, action);
     return noErr;

@@ -12,6 +12,8 @@ using MenuID = SInt16;
 using MenuAttributes = UInt32;
 using MenuItemAttributes = UInt32;
 
+constexpr MenuItemAttributes kMenuItemAttrSeparator = 1 << 6;
+
 OSStatus CreateNewMenu(MenuID id, MenuAttributes attributes, MenuRef* outMenu);
 void RetainMenu(MenuRef menu);
 void ReleaseMenu(MenuRef menu);

@@ -1,25 +1,21 @@
 #include "Core/Macintosh/OMRecentOpenedMgr.h"
 
 #include "Core/Common/OBDocument.h"
-#include "Core/Common/OBException.h"
+#include "Core/Common/OBPosixFile.h"
+#include "Core/Common/OBPosixPath.h"
 #include "Core/Common/OBPrefsDataStore.h"
+#include "Core/Common/OBXMLStringMgr.h"
 #include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBOStream.h"
 #include "Core/Common/Streams/OBStreamObjectVector.h"
+#include "carbon-wrappers/OMCMenu.h"
 
 #include <algorithm>
-#include <sys/stat.h>
 #include <utility>
 
 namespace {
 
 OMRecentOpenedMgr* sRecentOpenedMgr = nullptr;
-
-bool FileExists(const std::string& path)
-{
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
 
 } // namespace
 
@@ -45,7 +41,7 @@ OMRecentOpenedMgr::~OMRecentOpenedMgr()
 {
     sRecentOpenedMgr = nullptr;
     try {
-        Store();
+        OBPrefsDataStore::Get().Write(*this, kPreferenceKey);
     } catch (const std::exception&) {
         // The list is a convenience; the program ends regardless.
     }
@@ -62,14 +58,9 @@ void OMRecentOpenedMgr::Load()
     OBPrefsDataStore::Get().Read(*this, kPreferenceKey);
 }
 
-void OMRecentOpenedMgr::Store() const
-{
-    OBPrefsDataStore::Get().Write(*this, kPreferenceKey);
-}
-
 void OMRecentOpenedMgr::RemoveMissing()
 {
-    std::erase_if(mEntries, [](const FileSpecObject& entry) { return !FileExists(entry.GetPath()); });
+    std::erase_if(mEntries, [](const FileSpecObject& entry) { return !OBPosixPath::Exists(entry.GetPath()); });
 }
 
 void OMRecentOpenedMgr::TrimAndSave()
@@ -77,6 +68,38 @@ void OMRecentOpenedMgr::TrimAndSave()
     if (mEntries.size() > mMaxCount)
         mEntries.resize(mMaxCount);
     Store();
+}
+
+void OMRecentOpenedMgr::Store() const
+{
+    OBPrefsDataStore::Get().Write(*this, kPreferenceKey);
+    RebuildMenu();
+}
+
+void OMRecentOpenedMgr::AttachMenu(MenuRef menu)
+{
+    RetainMenu(menu);
+    mMenu = std::make_unique<OMCMenu>(menu, true);
+    RebuildMenu();
+}
+
+void OMRecentOpenedMgr::RebuildMenu() const
+{
+    if (!mMenu)
+        return;
+    OMCMenu& menu = *mMenu;
+    menu.DeleteItems(1, menu.CountItems());
+    const OBXMLStringMgr& strings = OBXMLStringMgr::Get();
+    if (mEntries.empty()) {
+        menu.InsertItemText("(" + strings.GetString("kNoneStr") + ")", 0, 0, 0);
+        OMCMenuItem(menu, 1).SetEnabled(false);
+        return;
+    }
+    MenuItemIndex after = 0;
+    for (const FileSpecObject& entry : mEntries)
+        menu.InsertItemText(OBPosixFile(entry.GetPath()).GetName(), after++, 0, kOpenEntryCommand);
+    menu.InsertItemText("-", after++, kMenuItemAttrSeparator, 0);
+    menu.InsertItemText(strings.GetString("kClearMenuTitle"), after, 0, kClearCommand);
 }
 
 void OMRecentOpenedMgr::AddFile(const std::string& path)

@@ -6,8 +6,11 @@
 #include "carbon-wrappers/OMCCommander.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+class OMCMenu;
 
 // One file of the list, stored as its path.
 class FileSpecObject : public OBStreamObject {
@@ -16,10 +19,15 @@ public:
 
     const std::string& GetPath() const { return mPath; }
 
+    // The menu shows the list from now on: the entries, a separator and the clear item, or a
+    // disabled "(none)" item while the list is empty.
+    void AttachMenu(MenuRef menu);
+
     void Read(OBIStream& stream) override;
     void Write(OBOStream& stream) const override;
 
 private:
+    void RebuildMenu() const;
     std::string mPath;
 };
 
@@ -57,10 +65,15 @@ public:
     // Asks the application to open the file.
     virtual void OpenEntry(const std::string& path);
 
+    // The menu shows the list from now on: the entries, a separator and the clear item, or a
+    // disabled "(none)" item while the list is empty.
+    void AttachMenu(MenuRef menu);
+
     void Read(OBIStream& stream) override;
     void Write(OBOStream& stream) const override;
 
 private:
+    void RebuildMenu() const;
     void Load();
     void RemoveMissing();
     void TrimAndSave();
@@ -69,4 +82,5 @@ private:
     std::vector<FileSpecObject> mEntries;
     std::uint32_t mMaxCount = kDefaultMaxCount;
     bool mRecording = true;
+    std::unique_ptr<OMCMenu> mMenu;
 };

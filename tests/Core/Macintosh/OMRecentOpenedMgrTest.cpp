@@ -1,4 +1,6 @@
+#include "Core/Common/OBXMLStringMgr.h"
 #include "Core/Macintosh/OMRecentOpenedMgr.h"
+#include "carbon-wrappers/OMCMenu.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/support/MemoryPrefs.h"
 
@@ -110,6 +112,42 @@ TEST_F(OMRecentOpenedMgrTest, TheClearCommandEmptiesTheListAndWhatIsStored)
     EXPECT_TRUE(mManager->GetPaths().empty());
 }
 
+// Each item as its text and command, "disabled" marking the ones that cannot be chosen.
+std::vector<std::string> Items(OMCMenu& menu)
+{
+    std::vector<std::string> items;
+    for (MenuItemIndex index = 1; index <= menu.CountItems(); ++index) {
+        OMCMenuItem item(menu, index);
+        std::string text = item.GetText() + " " + std::to_string(item.GetCommandID());
+        if (!IsMenuItemEnabled(menu.GetMenuRef(), index))
+            text += " disabled";
+        items.push_back(text);
+    }
+    return items;
+}
+
+TEST_F(OMRecentOpenedMgrTest, TheMenuShowsTheEntriesAndTheClearItemOrThatThereAreNone)
+{
+    OMCMenu menu(1, 0);
+    mManager->AttachMenu(menu.GetMenuRef());
+    const std::string none = "(" + OBXMLStringMgr::Get().GetString("kNoneStr") + ") 0 disabled";
+    EXPECT_EQ(Items(menu), std::vector<std::string>{none});
+
+    const auto paths = Files(3);
+    for (const auto& path : paths)
+        mManager->AddFile(path);
+    const std::string open = " " + std::to_string(OMRecentOpenedMgr::kOpenEntryCommand);
+    EXPECT_EQ(Items(menu), (std::vector<std::string>{"Script 3.obx" + open, "Script 2.obx" + open,
+                                                     "Script 1.obx" + open, "- 0",
+                                                     OBXMLStringMgr::Get().GetString("kClearMenuTitle") + " " +
+                                                         std::to_string(OMRecentOpenedMgr::kClearCommand)}));
+
+    OMCMenuItem clearItem(menu, 5);
+    OMCCommandEvent clear(OMRecentOpenedMgr::kClearCommand, 0, &clearItem);
+    EXPECT_EQ(mManager->ObeyCommand(clear), noErr);
+    EXPECT_EQ(Items(menu), std::vector<std::string>{none});
+}
+
 class OpeningMgr : public OMRecentOpenedMgr {
 public:
     void OpenEntry(const std::string& path) override
@@ -127,7 +165,11 @@ TEST_F(OMRecentOpenedMgrTest, OpeningAnEntryCountsFromOneAndKeepsFailuresIn)
     const auto paths = Files(2);
     manager.AddFile(paths[0]);
     manager.AddFile(paths[1]);
-    manager.OpenEntryAt(2);
+    OMCMenu menu(1, 0);
+    manager.AttachMenu(menu.GetMenuRef());
+    OMCMenuItem second(menu, 2);
+    OMCCommandEvent open(OMRecentOpenedMgr::kOpenEntryCommand, 0, &second);
+    EXPECT_EQ(manager.ObeyCommand(open), noErr);
     manager.OpenEntryAt(3);
     EXPECT_EQ(manager.mOpened, std::vector<std::string>{paths[0]});
 }
