@@ -107,6 +107,9 @@ void OBDocument::WriteToFileSpec(const OBFileSpec& spec)
 bool OBDocument::RunSaveDialog(const std::vector<OBSaveAsFormat>& formats, const std::string& defaultName,
                                const std::string& title, bool exportFlag)
 {
+    // Without formats a document can be saved under a new name, but there is nothing to export.
+    if (exportFlag && formats.empty())
+        return false;
     OBQuestion question;
     question.mKind = OBQuestion::Kind::ChooseSaveFile;
     question.mTitle = title;

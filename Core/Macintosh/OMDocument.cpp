@@ -246,7 +246,7 @@ bool OMDocument::SaveAs(const OBFileSpec& target)
 
 bool OMDocument::SaveToSpec(const OBFileSpec& target)
 {
-    if (target.Exists() && !OBPosixFile(target.GetPath()).CanOpenForWriting()) {
+    if (!MayReplace(target)) {
         OBShowAlert("Cannot save the file \"" + target.GetName() +
                         "\". The file exists and is marked as read only.\rSave the file with another file name or "
                         "to another location.",
@@ -259,6 +259,18 @@ bool OMDocument::SaveToSpec(const OBFileSpec& target)
     NoteRecentFile();
     SetTitle(target.GetName());
     return true;
+}
+
+bool OMDocument::MayReplace(const OBFileSpec& target) const
+{
+    if (!target.Exists())
+        return true;
+    OBPosixFile trial(target.GetPath());
+    const std::int32_t result = trial.Open(true);
+    // The document's own file is held by the document itself; one held by another opener is not ours
+    // to replace.
+    return result == 0 || (result == OBFileImp::kFileInUse && mFile && mFile->GetDescriptor() >= 0 &&
+                           mFile->GetPath() == target.GetPath());
 }
 
 bool OMDocument::WriteAndReport(const OBFileSpec& target)

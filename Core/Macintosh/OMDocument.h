@@ -114,6 +114,8 @@ private:
     void SetUniqueTitle(const std::string& name);
     bool HoldsFile();
     bool SaveToSpec(const OBFileSpec& target);
+    // False for a file that is read-only or held open by another opener.
+    bool MayReplace(const OBFileSpec& target) const;
     bool WriteAndReport(const OBFileSpec& target);
     void CloseReplaceableFrontDocument();
     void ActOnSaveChanges(int answer);

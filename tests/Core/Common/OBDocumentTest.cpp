@@ -133,6 +133,8 @@ TEST(OBDocument, TheBaseHasNoFormatsAndNoCommandButRevert)
     EXPECT_TRUE(other.IsEmpty());
     EXPECT_FALSE(other.Execute());
     EXPECT_FALSE(document.MakeCommand(OBDocument::kRevertCommand).IsEmpty());
+    ScriptedResponder responder;
+    EXPECT_FALSE(document.Export());
 }
 
 TEST(OBDocument, AnInitialisedDocumentStartsUnlockedAndNotFromATemplate)

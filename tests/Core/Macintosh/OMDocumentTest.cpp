@@ -154,6 +154,14 @@ TEST_F(OMDocumentTest, ASecondOpenerGetsTheFileReadOnlyAndMustSaveElsewhere)
     EXPECT_EQ(TemporaryFolder::Read(path), "FADE IN:");
     EXPECT_TRUE(reader->IsModified());
 
+    // Nor may it take the owner's file by saving under its name.
+    mResponder.Then(Kind::ChooseSaveFile, Chosen(path))
+        .Then(Kind::Alert, OBAnswer::kOK)
+        .Then(Kind::ChooseSaveFile, OBAnswer::kCancel);
+    reader->ObeyCommand(OMDocument::kCmdSaveAs, nullptr);
+    EXPECT_NE(mResponder.Asked()[4].mMessage.find("marked as read only"), std::string::npos);
+    EXPECT_EQ(TemporaryFolder::Read(path), "FADE IN:");
+
     // Once the owner lets go, the reader may save into the file.
     owner->DoClose();
     reader->ObeyCommand(OMDocument::kCmdSave, nullptr);
