@@ -188,25 +188,48 @@ std::uint16_t ParIndexAt(txeDocument* document, std::int32_t offset)
 }
 
 // Each source paragraph's format goes to the target paragraph that took its text when that paragraph lies inside
-// the inserted text, or always with whole paragraphs; a partial paragraph at either end keeps the target's.
+// the inserted text. With whole paragraphs a paragraph that begins inside the inserted text takes it too, and a
+// source ending with a break gives the paragraph after the insertion the format of its own empty last paragraph,
+// which a copy-out takes from the paragraph that followed the copied text. The paragraph the insertion begins in
+// keeps its format: it is the target's.
 void CopyParagraphFormats(txeDocument* source, std::int32_t start, std::int32_t end, txeDocument* target,
                           std::int32_t at, bool whole)
 {
     const std::int32_t insertedEnd = at + end - start;
-    std::uint16_t last = kTxeNoRecord;
     for (std::int32_t offset = start; offset < end;) {
         const txeOffsetPair paragraph = ParagraphAt(source, offset);
-        last = MapPar(source, target, ParIndexAt(source, offset));
         const txeOffsetPair received = ParagraphAt(target, at + offset - start);
-        if (whole || (received.start >= at && received.end <= insertedEnd))
-            SetRunsTo(target, target->paragraphRuns, received.start, std::max(received.end, received.start),
-                      last);
+        if (received.start >= at && (whole || received.end <= insertedEnd))
+            SetRunsTo(target, target->paragraphRuns, received.start, received.end,
+                      MapPar(source, target, ParIndexAt(source, offset)));
         offset = std::max(paragraph.end, offset + 1);
     }
-    if (whole && last != kTxeNoRecord && end == source->textSize && insertedEnd < target->textSize) {
+    if (whole && end == source->textSize && (source->attributes & kTxeEndsWithBreak)) {
         const txeOffsetPair after = ParagraphAt(target, insertedEnd);
-        SetRunsTo(target, target->paragraphRuns, after.start, after.end, last);
+        SetRunsTo(target, target->paragraphRuns, after.start, after.end,
+                  MapPar(source, target, ParIndexAt(source, end)));
     }
+}
+
+// A copy ending with a break keeps, as its empty last paragraph, the format of the paragraph that followed it.
+void KeepFollowingFormat(txeDocument* source, std::int32_t end, txeDocument* receiver)
+{
+    if (!(receiver->attributes & kTxeEndsWithBreak))
+        return;
+    const std::int32_t size = receiver->textSize;
+    const std::uint16_t following = MapPar(source, receiver, ParIndexAt(source, end));
+    const txeMemory runs = receiver->paragraphRuns;
+    const std::int32_t last = txeGetRecordCount(runs) - 2;
+    txeRun run;
+    txeGetRecord(runs, last, &run);
+    if (run.runStart == size) {
+        SetRunsTo(receiver, runs, size, size, following);
+    } else {
+        *static_cast<txeRun*>(txeInsertRecords(runs, last + 1, 1)) = txeRun{size, following, 0};
+        txeUnuseMemory(runs);
+        txeAddParUses(receiver, following, 1);
+    }
+    txeCleanUp(receiver, false, true);
 }
 
 // The marks of both lists that meet the range, moved to the inserted place; their long data is copied.
@@ -274,6 +297,8 @@ void CopyInto(txeDocument* source, txeDocument* receiver, const std::vector<txeO
                       false, (source->attributes2 & kTxeWholeParagraphs) != 0, &progress);
         pieces.push_back({range.start - list.front().start, range.end - list.front().start});
     }
+    if (!list.empty())
+        KeepFollowingFormat(source, list.back().end, receiver);
     txeDisposeMemoryIfAny(receiver->textRanges);
     receiver->textRanges = txeAllocMemoryWithTag(receiver->globals->memory, sizeof(txeOffsetPair), 0, 0, false,
                                                  receiver->memoryTag);
@@ -303,14 +328,17 @@ std::vector<txeOffsetPair> txeDocumentPieces(txeDocument* document)
 txeMemory txeCopyOut(txeMemory handle, txeMemory given, const txeOffsetPair* range)
 {
     Document source(handle);
-    txeMemoryGlobals* memory = source->globals->memory;
-    const std::vector<txeOffsetPair> list = txeRangeList(source.get(), range, false, false);
-    txeMemory receiver = given ? given : txeNewDocument(source->globals);
+    return txeCopyRangesOut(source.get(), given, txeRangeList(source.get(), range, false, false));
+}
+
+txeMemory txeCopyRangesOut(txeDocument* source, txeMemory given, const std::vector<txeOffsetPair>& list)
+{
+    const txeMemory receiver = given ? given : txeNewDocument(source->globals);
     if (receiver == kTxeNoMemory)
         return kTxeNoMemory;
     bool failed = false;
     txeTry(
-        memory, [&] { CopyInto(source.get(), Document(receiver).get(), list); },
+        source->globals->memory, [&] { CopyInto(source, Document(receiver).get(), list); },
         [&](txeErrorCode) { failed = true; });
     if (!failed)
         return receiver;
@@ -331,7 +359,7 @@ void txeInsertDocument(txeMemory targetHandle, txeMemory sourceHandle, std::int3
     Document source(sourceHandle);
     if (drawMode != kTxeDrawNone)
         txeHideSelection(target.get(), true);
-    if (target->selectionRangeCount > 1)
+    if (target->selectionRangeCount > 0)
         txeDeleteRange(targetHandle, nullptr, kTxeDrawNone);
     const std::int32_t at = std::clamp(offset == -1 ? txeClampOffset(target.get(), -1) : offset, 0,
                                        target->textSize);

@@ -20,9 +20,11 @@ inline constexpr std::int16_t kTxeProgressInsert = 2;
 // when the copy failed (a new document is then disposed).
 txeMemory txeCopyOut(txeMemory document, txeMemory receiver, const txeOffsetPair* range);
 txeMemory txeCopyRangeOut(txeMemory document, const txeOffsetPair* range);
+// The same for a list of ordered, disjoint ranges.
+txeMemory txeCopyRangesOut(txeDocument* document, txeMemory receiver, const std::vector<txeOffsetPair>& list);
 
-// Inserts the source's pieces at the offset (-1: the selection's start), each at the offset plus its place in the
-// source's list of pieces. Unless text only, styles, paragraph formats and marks come too. A failure is raised with
+// Inserts the source's pieces at the offset (-1: the selection's start, the selected text deleted first), each at the
+// offset plus its place in the source's list of pieces. Unless text only, styles, paragraph formats and marks come too. A failure is raised with
 // its code.
 void txeInsertDocument(txeMemory target, txeMemory source, std::int32_t offset, bool textOnly, std::int16_t drawMode,
                        bool wholeParagraphs);

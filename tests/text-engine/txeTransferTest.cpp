@@ -111,7 +111,7 @@ TEST_F(txeTransferTest, StylesFontsAndSheetsMapIntoTheTarget)
 TEST_F(txeTransferTest, APartialParagraphKeepsTheTargetsFormatUnlessWholeParagraphsAreAsked)
 {
     Insert("xxxx\ryyyy");
-    SetLeftIndent(0, 0, 30);
+    SetLeftIndent(5, 5, 30);
     const txeOffsetPair part{2, 7};
     const txeMemory copy = Keep(txeCopyRangeOut(mHandle, &part));
     for (const bool whole : {false, true}) {
@@ -121,9 +121,12 @@ TEST_F(txeTransferTest, APartialParagraphKeepsTheTargetsFormatUnlessWholeParagra
         EXPECT_EQ(TextOf(target), "Axx\ryyB");
         txeParRecord paragraph;
         txeParRecord mask;
+        const txeOffsetPair last{5, 5};
+        txeGetParInfo(target, &last, false, &paragraph, &mask);
+        EXPECT_EQ(paragraph.leftIndent, whole ? 30 : 0);
         const txeOffsetPair first{0, 0};
         txeGetParInfo(target, &first, false, &paragraph, &mask);
-        EXPECT_EQ(paragraph.leftIndent, whole ? 30 : 0);
+        EXPECT_EQ(paragraph.leftIndent, 0) << "the paragraph the insertion began in is the target's";
     }
 }
 
