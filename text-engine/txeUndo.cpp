@@ -583,12 +583,6 @@ void Perform(Performer* performer)
     Select(document, ItemsOf<txeOffsetPair>(record.ranges));
 }
 
-void DisposeIfAny(txeMemory record)
-{
-    if (record)
-        txeDisposeUndo(record);
-}
-
 } // namespace
 
 txeMemory txePrepareUndo(txeMemory handle, std::int16_t kind, const txeUndoArgument& argument)
@@ -600,7 +594,7 @@ txeMemory txePrepareUndo(txeMemory handle, std::int16_t kind, const txeUndoArgum
         document->globals->memory, [&] { Prepare(document.get(), kind, argument, &made); },
         [&](txeErrorCode) { failed = true; });
     if (failed) {
-        DisposeIfAny(made);
+        txeDisposeUndo(made);
         return kTxeNoMemory;
     }
     const std::int32_t noticed = static_cast<std::int32_t>(
@@ -621,7 +615,7 @@ txeMemory txePerformUndo(txeMemory handle, txeMemory record, bool makeRedo, std:
     txeTry(
         document->globals->memory, [&] { Perform(&performer); }, [&](txeErrorCode) { failed = true; });
     if (failed) {
-        DisposeIfAny(performer.redo);
+        txeDisposeUndo(performer.redo);
         return kTxeNoMemory;
     }
     document->hooks.UndoNoticeHook(document.get(), Record(record).get(), 0, kTxeUndoPerformed);
@@ -638,6 +632,8 @@ std::int16_t txeUndoKind(txeMemory record)
 
 void txeDisposeUndo(txeMemory record)
 {
+    if (record == kTxeNoMemory)
+        return;
     {
         Record held(record);
         Empty(held.get());

@@ -68,6 +68,7 @@ txeMemory txePrepareUndo(txeMemory document, std::int16_t kind, const txeUndoArg
 // the caller's to dispose.
 txeMemory txePerformUndo(txeMemory document, txeMemory record, bool makeRedo, std::int16_t drawMode);
 std::int16_t txeUndoKind(txeMemory record);
+// Nothing for none.
 void txeDisposeUndo(txeMemory record);
 
 // The document's style and paragraph runs, styles, paragraphs and fonts kept in a scratch document, and put back.

@@ -249,3 +249,90 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<UndoCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// '~' continues the character before it, as the second byte of a two-byte character does.
+std::uint32_t TwoByteClass(txeDocument*, txeRunWalker*, const std::uint8_t* text, std::int32_t, std::int32_t,
+                           std::int32_t, std::int32_t index, std::uint32_t mask)
+{
+    return (text[index] == '~' ? 0x3000u | 0x20u : txeFake::ClassOfByte(text[index])) & mask;
+}
+
+txeUndoRecord RecordOf(txeMemory record)
+{
+    txeUndoRecord copy;
+    txeGetRecord(record, 0, &copy);
+    return copy;
+}
+
+TEST_F(txeUndoTest, TypingInARowGrowsOneRecordAndTypingElsewhereStartsItAfresh)
+{
+    Insert("0123456789");
+    txeSetCaretOffset(mHandle, 2);
+    const txeMemory record = TypeRecorded("abc");
+    EXPECT_EQ(txeUndoKind(record), kTxeUndoTyping);
+    EXPECT_EQ(RecordOf(record).firstOffset, 2);
+    EXPECT_EQ(RecordOf(record).endOffset, 5);
+    txeSetCaretOffset(mHandle, 9);
+    EXPECT_EQ(TypeRecorded("d", record), record) << "the record is emptied and used again";
+    EXPECT_EQ(RecordOf(record).firstOffset, 9);
+    EXPECT_EQ(RecordOf(record).endOffset, 10);
+    const txeMemory redo = txePerformUndo(mHandle, record, true, kTxeDrawNone);
+    EXPECT_EQ(Text(), "01abc23456789");
+    EXPECT_EQ(txeUndoKind(redo), -kTxeUndoTyping);
+    txeDisposeUndo(redo);
+    txeDisposeUndo(record);
+}
+
+TEST_F(txeUndoTest, BackspacingOverATwoByteCharacterKeepsBothBytesAsOneDeletion)
+{
+    txeStyleRecord first = Style(0);
+    first.styleProcs.charClass = TwoByteClass;
+    txeMemoryUse<txeStyleRecord>(mDocument->styles)[0] = first;
+    Insert("aX~b");
+    txeSetCaretOffset(mHandle, 3);
+    const txeMemory record = TypeRecorded("\x08");
+    EXPECT_EQ(Text(), "ab");
+    EXPECT_EQ(txeGetRecordCount(RecordOf(record).characters), 2);
+    EXPECT_EQ(RecordOf(record).endOffset, 1);
+    txeDisposeUndo(txePerformUndo(mHandle, record, true, kTxeDrawNone));
+    EXPECT_EQ(Text(), "aX~b");
+    EXPECT_EQ(Caret(), 3);
+    txeDisposeUndo(record);
+}
+
+// The areas and the layout come back as they were; the text is laid out again.
+TEST_F(txeUndoTest, AreaAndLayoutRecordsPutTheirShapesBack)
+{
+    Insert("abc");
+    const txeRect wide{0, 0, 500, 200};
+    for (const std::int16_t kind :
+         {kTxeUndoPageArea, kTxeUndoVisibleArea, kTxeUndoExclusionArea, kTxeUndoLayout}) {
+        const txeMemory shape = kind == kTxeUndoVisibleArea     ? mDocument->visibleArea
+                                : kind == kTxeUndoExclusionArea ? mDocument->exclusionArea
+                                                                : mDocument->pageArea;
+        txeRect before;
+        txeShapeBounds(&before, shape);
+        const std::int16_t gapBefore = static_cast<std::int16_t>(mDocument->layout.pageGap.v);
+        const txeMemory record = PrepareKind(kind);
+        txeSetShapeRect(shape, &wide);
+        txeComputeShapeBounds(shape);
+        mDocument->layout.pageGap.v = 77;
+        const txeMemory redo = txePerformUndo(mHandle, record, true, kTxeDrawNone);
+        txeRect after;
+        txeShapeBounds(&after, shape);
+        EXPECT_EQ(after, before) << kind;
+        EXPECT_EQ(mDocument->layout.pageGap.v, kind == kTxeUndoLayout ? gapBefore : 77) << kind;
+        txeDisposeUndo(txePerformUndo(mHandle, redo, false, kTxeDrawNone));
+        txeShapeBounds(&after, shape);
+        EXPECT_EQ(after, wide) << kind;
+        txeSetShapeRect(shape, &before);
+        txeComputeShapeBounds(shape);
+        mDocument->layout.pageGap.v = gapBefore;
+        txeDisposeUndo(redo);
+        txeDisposeUndo(record);
+    }
+}
+
+} // namespace
