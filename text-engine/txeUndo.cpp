@@ -134,14 +134,18 @@ void Fresh(txeDocument* document, txeUndoRecord* record, std::int16_t kind)
     record->secondRange = {record->firstOffset, record->firstOffset};
 }
 
+void SaveText(txeDocument* document, txeUndoRecord* record, const std::vector<txeOffsetPair>& ranges)
+{
+    record->savedDocument = txeCopyRangesOut(document, kTxeNoMemory, ranges);
+    if (record->savedDocument == kTxeNoMemory)
+        txeThrow(document->globals->memory, kTxeOutOfMemory, 0);
+}
+
 // A copy of the selection when ranges are selected (a caret has no text to keep).
 void SaveSelectedText(txeDocument* document, txeUndoRecord* record)
 {
-    if (document->selectionRangeCount == 0)
-        return;
-    record->savedDocument = txeCopyRangesOut(document, kTxeNoMemory, txeSelectedRanges(document));
-    if (record->savedDocument == kTxeNoMemory)
-        txeThrow(document->globals->memory, kTxeOutOfMemory, 0);
+    if (document->selectionRangeCount > 0)
+        SaveText(document, record, txeSelectedRanges(document));
 }
 
 template <class Format>
@@ -220,6 +224,13 @@ void SaveDeletedCharacter(txeDocument* document, txeUndoRecord* record, bool bac
     }
 }
 
+// First kinds a record can be prepared with: the typing kinds are never negative.
+bool IsKnownKind(std::int16_t kind)
+{
+    return kind != 0 && std::abs(kind) <= kTxeUndoInsertAt &&
+           (kind > 0 || (kind != -kTxeUndoTyping && kind != -kTxeUndoBackspace && kind != -kTxeUndoForwardDelete));
+}
+
 bool IsTypingKind(std::int16_t kind)
 {
     return kind == kTxeUndoTyping || kind == kTxeUndoBackspace || kind == kTxeUndoForwardDelete;
@@ -290,7 +301,7 @@ void PrepareKind(txeDocument* document, txeUndoRecord* record, std::int16_t kind
         const std::vector<txeOffsetPair> ranges = RangesOf(document, argument.ranges);
         txeDisposeMemory(record->ranges);
         record->ranges = ArrayOf(document->globals->memory, ranges);
-        record->savedDocument = txeCopyRangesOut(document, kTxeNoMemory, ranges);
+        SaveText(document, record, ranges);
         record->firstOffset = ranges.front().start;
         record->endOffset = ranges.back().end;
         return;
@@ -587,6 +598,8 @@ void Perform(Performer* performer)
 
 txeMemory txePrepareUndo(txeMemory handle, std::int16_t kind, const txeUndoArgument& argument)
 {
+    if (!IsKnownKind(kind))
+        return kTxeNoMemory;
     Document document(handle);
     txeMemory made = kTxeNoMemory;
     bool failed = false;

@@ -2,6 +2,7 @@
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeRangeFormat.h"
 #include "text-engine/txeRuns.h"
+#include "text-engine/txeRedisplay.h"
 #include "text-engine/txeSelection.h"
 
 #include <cstring>
@@ -144,6 +145,25 @@ TEST_F(txeRangeFormatTest, FontsChangeOnlyThroughTheFontSet)
     const txeOffsetPair all{0, 3};
     txeGetFontInfo(mHandle, &all, false, &read, &readMask);
     EXPECT_EQ(readMask.fontName[0], 0) << "two fonts in the range";
+}
+
+TEST_F(txeRangeFormatTest, ADrawModeRedrawsTheChangedLinesOnly)
+{
+    Insert("one two\rthree\rfour");
+    txeDisplay(mHandle, nullptr, kTxeNoMemory, kTxeNoMemory, nullptr, kTxeDrawOver);
+    mGraphics.drawn.clear();
+    const txeOffsetPair range{9, 11};
+    txeStyleRecord values;
+    txeInitStyleInfo(&values, 0);
+    values.styleValues[kTestBold] = 1;
+    txeStyleRecord mask;
+    txeInitStyleInfo(&mask, 0);
+    mask.styleValues[kTestBold] = -1;
+    txeSetStyleInfo(mHandle, &range, &values, &mask, kTxeDrawDefault);
+    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"t", "hr", "ee"})) << "one segment per style run";
+    mGraphics.drawn.clear();
+    txeSetStyleInfo(mHandle, &range, &values, &mask, kTxeDrawDefault);
+    EXPECT_TRUE(DrawnTexts().empty()) << "nothing changed";
 }
 
 } // namespace

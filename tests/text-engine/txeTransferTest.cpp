@@ -162,14 +162,16 @@ TEST_F(txeTransferTest, ProgressIsReportedOnlyForLargeTransfers)
         txeMemoryUse<txeDocument>(source)->hooks.ProgressHook = RecordProgress;
         const txeMemory copy = Keep(txeCopyRangeOut(source, &(const txeOffsetPair&)txeOffsetPair{0, size}));
         EXPECT_EQ(!gProgress.empty(), reported) << size;
-        if (reported)
+        if (reported) {
             EXPECT_EQ(gProgress.back(), 1000000 + size);
+        }
         gProgress.clear();
         mDocument->hooks.ProgressHook = RecordProgress;
         txePasteDocument(mHandle, copy, 0, kTxeDrawNone);
         EXPECT_EQ(!gProgress.empty(), reported) << size;
-        if (reported)
+        if (reported) {
             EXPECT_EQ(gProgress.back(), 2000000 + size);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tests/text-engine/txeFormatFixture.h"
 #include "text-engine/txeDocument.h"
+#include "text-engine/txeFailure.h"
 #include "text-engine/txeRuns.h"
 #include "text-engine/txeShape.h"
 #include "text-engine/txeTransfer.h"
@@ -333,6 +334,30 @@ TEST_F(txeUndoTest, AreaAndLayoutRecordsPutTheirShapesBack)
         txeDisposeUndo(redo);
         txeDisposeUndo(record);
     }
+}
+
+} // namespace
+
+namespace {
+
+void FailOnProgress(txeDocument* document, std::int16_t, std::int32_t, std::int32_t)
+{
+    txeThrow(document->globals->memory, kTxeOutOfMemory, 0);
+}
+
+TEST_F(txeUndoTest, AFailedCopyLeavesNoDocumentAndNoRecordBehind)
+{
+    const std::string text(24001, 'a');
+    Insert(text);
+    mDocument->hooks.ProgressHook = FailOnProgress;
+    const std::int32_t bytes = mMemory.byteTotal;
+    const txeOffsetPair all{0, 24001};
+    EXPECT_EQ(txeCopyRangeOut(mHandle, &all), kTxeNoMemory);
+    EXPECT_EQ(mMemory.byteTotal, bytes);
+    Select(0, 24001);
+    EXPECT_EQ(PrepareKind(kTxeUndoRanges), kTxeNoMemory);
+    EXPECT_EQ(mMemory.byteTotal, bytes);
+    EXPECT_EQ(Text().size(), text.size()) << "the text is untouched";
 }
 
 } // namespace
