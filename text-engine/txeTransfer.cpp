@@ -118,8 +118,7 @@ std::uint16_t MapStyle(txeDocument* source, txeDocument* target, std::uint16_t i
     txeStyleRecord style;
     txeGetRecord(source->styles, index, &style);
     if (style.styleSheetId != 0) {
-        std::uint16_t sheetIndex = 0;
-        if (const txeStyleRecord* found = txeFindStyleSheet(source, -style.styleSheetId, &sheetIndex)) {
+        if (const txeStyleRecord* found = txeFindStyleSheet(source, -style.styleSheetId, nullptr)) {
             txeStyleRecord sheet = *found;
             txeUnuseMemory(source->styles);
             sheet.fontIndex = MapFont(source, target, sheet);
@@ -135,8 +134,7 @@ std::uint16_t MapPar(txeDocument* source, txeDocument* target, std::uint16_t ind
     txeParRecord paragraph;
     txeGetRecord(source->paragraphs, index, &paragraph);
     if (paragraph.parStyleSheetId != 0) {
-        std::uint16_t sheetIndex = 0;
-        if (const txeParRecord* found = txeFindParStyleSheet(source, -paragraph.parStyleSheetId, &sheetIndex)) {
+        if (const txeParRecord* found = txeFindParStyleSheet(source, -paragraph.parStyleSheetId, nullptr)) {
             const txeParRecord sheet = *found;
             txeUnuseMemory(source->paragraphs);
             paragraph.parStyleSheetId =

@@ -11,16 +11,24 @@
 inline constexpr int kTestBold = 1;
 
 class txeFormatFixture : public txeEditingFixture {
+public:
+    // Values and a mask that select one style value.
+    static void StyleValueRecords(int value, std::int16_t setting, txeStyleRecord* values, txeStyleRecord* mask)
+    {
+        txeInitStyleInfo(values, 0);
+        txeInitStyleInfo(mask, 0);
+        values->styleValues[value] = setting;
+        mask->styleValues[value] = -1;
+    }
+
 protected:
-    void SetStyleValue(const txeOffsetPair* range, int value, std::int16_t setting)
+    void SetStyleValue(const txeOffsetPair* range, int value, std::int16_t setting,
+                       std::int16_t drawMode = kTxeDrawNone)
     {
         txeStyleRecord values;
-        txeInitStyleInfo(&values, 0);
         txeStyleRecord mask;
-        txeInitStyleInfo(&mask, 0);
-        values.styleValues[value] = setting;
-        mask.styleValues[value] = -1;
-        txeSetStyleInfo(mHandle, range, &values, &mask, kTxeDrawNone);
+        StyleValueRecords(value, setting, &values, &mask);
+        txeSetStyleInfo(mHandle, range, &values, &mask, drawMode);
     }
     void Bold(std::int32_t start, std::int32_t end)
     {

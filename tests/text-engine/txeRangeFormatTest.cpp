@@ -153,16 +153,10 @@ TEST_F(txeRangeFormatTest, ADrawModeRedrawsTheChangedLinesOnly)
     txeDisplay(mHandle, nullptr, kTxeNoMemory, kTxeNoMemory, nullptr, kTxeDrawOver);
     mGraphics.drawn.clear();
     const txeOffsetPair range{9, 11};
-    txeStyleRecord values;
-    txeInitStyleInfo(&values, 0);
-    values.styleValues[kTestBold] = 1;
-    txeStyleRecord mask;
-    txeInitStyleInfo(&mask, 0);
-    mask.styleValues[kTestBold] = -1;
-    txeSetStyleInfo(mHandle, &range, &values, &mask, kTxeDrawDefault);
+    SetStyleValue(&range, kTestBold, 1, kTxeDrawDefault);
     EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"t", "hr", "ee"})) << "one segment per style run";
     mGraphics.drawn.clear();
-    txeSetStyleInfo(mHandle, &range, &values, &mask, kTxeDrawDefault);
+    SetStyleValue(&range, kTestBold, 1, kTxeDrawDefault);
     EXPECT_TRUE(DrawnTexts().empty()) << "nothing changed";
 }
 

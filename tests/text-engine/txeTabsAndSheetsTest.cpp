@@ -183,11 +183,8 @@ TEST_F(txeTabsAndSheetsTest, StyleRunsAreFoundByMaskedValues)
     Insert("aabbbcc");
     Bold(2, 5);
     txeStyleRecord values;
-    txeInitStyleInfo(&values, 0);
-    values.styleValues[kTestBold] = 1;
     txeStyleRecord mask;
-    txeInitStyleInfo(&mask, 0);
-    mask.styleValues[kTestBold] = -1;
+    StyleValueRecords(kTestBold, 1, &values, &mask);
     std::int32_t offset = 0;
     std::int32_t end = 0;
     ASSERT_EQ(txeFindStyleRun(mHandle, &offset, &end, &values, &mask, nullptr), 1);

@@ -106,11 +106,8 @@ public:
                        kTxeDrawNone);
         if (bold) {
             txeStyleRecord values;
-            txeInitStyleInfo(&values, 0);
-            values.styleValues[kTestBold] = 1;
             txeStyleRecord mask;
-            txeInitStyleInfo(&mask, 0);
-            mask.styleValues[kTestBold] = -1;
+            StyleValueRecords(kTestBold, 1, &values, &mask);
             const txeOffsetPair all{0, static_cast<std::int32_t>(text.size())};
             txeSetStyleInfo(other, &all, &values, &mask, kTxeDrawNone);
         }
