@@ -1,0 +1,163 @@
+#include "tests/text-engine/txeFormatFixture.h"
+#include "text-engine/txeFormatRecords.h"
+#include "text-engine/txeRangeFormat.h"
+#include "text-engine/txeRuns.h"
+#include "text-engine/txeRedisplay.h"
+#include "text-engine/txeSelection.h"
+
+#include <cstring>
+
+namespace {
+
+class txeRangeFormatTest : public txeFormatFixture {};
+
+TEST_F(txeRangeFormatTest, GettingTwoCharactersOfDifferentWeightClearsOnlyTheWeightInTheMask)
+{
+    Insert("ab");
+    Bold(0, 1);
+    const txeOffsetPair both{0, 2};
+    txeStyleRecord values;
+    txeStyleRecord mask;
+    EXPECT_EQ(txeGetStyleInfo(mHandle, &both, false, &values, &mask), 0);
+    EXPECT_EQ(values.styleValues[kTestBold], 1);
+    EXPECT_EQ(mask.styleValues[kTestBold], 0);
+    EXPECT_EQ(mask.pointSize, -1);
+    EXPECT_EQ(mask.fontIndex, -1);
+
+    // Equal mode selects the fields that match the values given.
+    txeStyleRecord plain = StyleOf(1);
+    txeGetStyleInfo(mHandle, &both, true, &plain, &mask);
+    EXPECT_EQ(mask.styleValues[kTestBold], -1) << "the plain character matches";
+    EXPECT_EQ(mask.pointSize, -1);
+}
+
+TEST_F(txeRangeFormatTest, BoldOverRunsAndBlocksReadsBackPerCharacter)
+{
+    mGlobals.maximumBlockSize = 6;
+    Insert("abcdefghij\rklmnopq");
+    ASSERT_GT(txeGetRecordCount(mDocument->blocks), 2);
+    Bold(1, 3);
+    Bold(8, 14);  // crosses the paragraph end and a block boundary, and joins nothing
+    EXPECT_EQ(BoldMap(), ".BB.....BBBBBB....");
+    Bold(2, 9);
+    EXPECT_EQ(BoldMap(), ".BBBBBBBBBBBBB....");
+    // Neighbouring bold runs merged into one.
+    EXPECT_EQ(Runs(mDocument->styleRuns).size(), 4u);
+}
+
+TEST_F(txeRangeFormatTest, ACaretSetsTheStyleOfWhatIsTypedNext)
+{
+    Insert("ab");
+    txeSetCaretOffset(mHandle, 1);
+    SetStyleValue(nullptr, kTestBold, 1);
+    EXPECT_EQ(BoldMap(), "..");
+    Type("X");
+    EXPECT_EQ(BoldMap(), ".B.");
+}
+
+TEST_F(txeRangeFormatTest, AnEmptyTextTakesTheStyleAtOnce)
+{
+    SetStyleValue(nullptr, kTestBold, 1);
+    const std::vector<txeRun> runs = Runs(mDocument->styleRuns);
+    EXPECT_EQ(Style(runs[0].runIndex).styleValues[kTestBold], 1);
+    EXPECT_EQ(Style(runs[0].runIndex).useCount, 1);
+    EXPECT_EQ(runs[0].runIndex, mDocument->insertionStyle);
+}
+
+TEST_F(txeRangeFormatTest, AWordSelectionKeepsItsTrailingBlankPlain)
+{
+    Insert("one two");
+    txeSelectOffsets(mHandle, 0, 4, 0, false);
+    txeMemoryUse<txeSelectionPoint>(mDocument->selectionPoints)[1].flags |= 0x10;
+    SetStyleValue(nullptr, kTestBold, 1);
+    EXPECT_EQ(BoldMap(), "BBB....");
+    mDocument->attributes2 |= kTxeKeepTrailingBlanks;
+    SetStyleValue(nullptr, kTestBold, 1);
+    EXPECT_EQ(BoldMap(), "BBBB...");
+}
+
+TEST_F(txeRangeFormatTest, RangeListsAreOrderedDisjointAndWidenedToParagraphs)
+{
+    Insert("aaa\rbbb\rccc");
+    txeSelectOffsets(mHandle, 9, 5, 0, false);
+    txeSelectOffsets(mHandle, 1, 6, kTxeClickAddRange, false);
+    EXPECT_EQ(txeRangeList(mDocument, nullptr, false, false),
+              (std::vector<txeOffsetPair>{{1, 6}, {6, 9}}));
+    EXPECT_EQ(txeRangeList(mDocument, nullptr, true, false),
+              (std::vector<txeOffsetPair>{{0, 8}, {8, 11}}));
+    txeSetCaretOffset(mHandle, 5);
+    EXPECT_TRUE(txeRangeList(mDocument, nullptr, false, false).empty());
+    EXPECT_EQ(txeRangeList(mDocument, nullptr, true, false), (std::vector<txeOffsetPair>{{4, 8}}));
+    const txeOffsetPair empty{2, 2};
+    EXPECT_TRUE(txeRangeList(mDocument, &empty, false, false).empty());
+    const txeMemory list = txeBuildRangeList(mHandle, nullptr, true, false);
+    ASSERT_NE(list, kTxeNoMemory);
+    EXPECT_EQ(txeGetRecordCount(list), 1);
+    txeDisposeMemory(list);
+}
+
+TEST_F(txeRangeFormatTest, ParagraphSetsReachWholeParagraphs)
+{
+    Insert("aaa\rbbb\rccc");
+    SetLeftIndent(5, 6, 12);
+    EXPECT_EQ(IndentMap(), (std::vector<std::int32_t>{0, 0, 0, 0, 12, 12, 12, 12, 0, 0, 0}));
+    const txeOffsetPair all{0, 11};
+    txeIndents indents;
+    txeIndents mask;
+    std::int32_t left = -1;
+    std::int32_t right = -1;
+    txeGetIndents(mHandle, &all, &indents, &mask, &left, &right);
+    EXPECT_EQ(mask.left, 0);
+    EXPECT_EQ(mask.right, -1);
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(right, 60);
+    // A caret sets its own paragraph.
+    txeSetCaretOffset(mHandle, 10);
+    txeSetIndents(mHandle, nullptr, {3, 0, 0}, {-1, 0, 0}, kTxeDrawNone);
+    EXPECT_EQ(ParOf(9).leftIndent, 3);
+    EXPECT_EQ(ParOf(0).leftIndent, 0);
+}
+
+TEST_F(txeRangeFormatTest, FontsChangeOnlyThroughTheFontSet)
+{
+    Insert("abc");
+    const txeOffsetPair range{0, 2};
+    txeStyleRecord values = StyleOf(0);
+    values.fontIndex = 7;
+    txeStyleRecord mask;
+    txeInitStyleInfo(&mask, 0);
+    mask.fontIndex = -1;
+    txeSetStyleInfo(mHandle, &range, &values, &mask, kTxeDrawNone);
+    EXPECT_EQ(StyleOf(0).fontIndex, StyleOf(2).fontIndex);
+
+    txeFontRecord font{};
+    const char name[] = "\x08Palatino";
+    std::memcpy(font.fontName, name, sizeof name - 1);
+    txeFontRecord fontMask{};
+    fontMask.fontName[0] = 0xFF;
+    txeSetFontInfo(mHandle, &range, &font, &fontMask, kTxeDrawNone);
+    EXPECT_NE(StyleOf(0).fontIndex, StyleOf(2).fontIndex);
+    txeFontRecord read;
+    txeFontRecord readMask;
+    txeGetFontInfo(mHandle, &range, false, &read, &readMask);
+    EXPECT_EQ(std::memcmp(read.fontName, name, sizeof name - 1), 0);
+    EXPECT_EQ(readMask.fontName[0], 0xFF);
+    const txeOffsetPair all{0, 3};
+    txeGetFontInfo(mHandle, &all, false, &read, &readMask);
+    EXPECT_EQ(readMask.fontName[0], 0) << "two fonts in the range";
+}
+
+TEST_F(txeRangeFormatTest, ADrawModeRedrawsTheChangedLinesOnly)
+{
+    Insert("one two\rthree\rfour");
+    txeDisplay(mHandle, nullptr, kTxeNoMemory, kTxeNoMemory, nullptr, kTxeDrawOver);
+    mGraphics.drawn.clear();
+    const txeOffsetPair range{9, 11};
+    SetStyleValue(&range, kTestBold, 1, kTxeDrawDefault);
+    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"t", "hr", "ee"})) << "one segment per style run";
+    mGraphics.drawn.clear();
+    SetStyleValue(&range, kTestBold, 1, kTxeDrawDefault);
+    EXPECT_TRUE(DrawnTexts().empty()) << "nothing changed";
+}
+
+} // namespace

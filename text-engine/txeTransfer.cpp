@@ -1,0 +1,384 @@
+#include "text-engine/txeTransfer.h"
+
+#include "text-engine/txeDocument.h"
+#include "text-engine/txeFailure.h"
+#include "text-engine/txeFormatRecords.h"
+#include "text-engine/txeInsertion.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txeRangeFormat.h"
+#include "text-engine/txeRedisplay.h"
+#include "text-engine/txeRuns.h"
+#include "text-engine/txeSelection.h"
+#include "text-engine/txeTextBlock.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+using Document = txeMemoryUse<txeDocument>;
+
+// Reports progress of a large transfer to one document's ProgressHook.
+struct Progress {
+    txeDocument* document = nullptr;
+    std::int16_t operation = 0;
+    std::int32_t done = 0;
+    std::int32_t total = 0;
+
+    void Advance(std::int32_t count)
+    {
+        done += count;
+        if (total > kTxeQuietTransferSize)
+            document->hooks.ProgressHook(document, operation, done, total);
+    }
+};
+
+std::vector<std::uint8_t> ReadText(txeDocument* document, std::int32_t start, std::int32_t end)
+{
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(std::max(end - start, 0)));
+    for (std::int32_t at = start; at < end;) {
+        txeMemory array = kTxeNoMemory;
+        std::int32_t left = 0;
+        const std::uint8_t* text = txeBlockTextPointer(document, at, &array, &left);
+        if (!text)
+            break;
+        const std::int32_t count = std::min(left, end - at);
+        bytes.insert(bytes.end(), text, text + count);
+        txeUnuseMemory(array);
+        at += count;
+    }
+    return bytes;
+}
+
+// Raw text goes in block by block, taking no pending insertion style.
+void InsertText(txeDocument* target, const std::vector<std::uint8_t>& bytes, std::int32_t at, Progress* progress)
+{
+    const std::uint16_t insertionStyle = target->insertionStyle;
+    target->insertionStyle = kTxeNoRecord;
+    const auto size = static_cast<std::int32_t>(bytes.size());
+    const std::int32_t piece = std::max(target->globals->maximumBlockSize, 1);
+    try {
+        for (std::int32_t done = 0; done < size;) {
+            const std::int32_t count = std::min(piece, size - done);
+            txeInsertTyped(target->self, bytes.data() + done, count, at + done, kTxeInputString, 0, kTxeDrawNone);
+            done += count;
+            progress->Advance(count);
+        }
+    } catch (...) {
+        target->insertionStyle = insertionStyle;
+        throw;
+    }
+    target->insertionStyle = insertionStyle;
+}
+
+// Gives [start, end) of the runs one record.
+void SetRunsTo(txeDocument* document, txeMemory runs, std::int32_t start, std::int32_t end, std::uint16_t index)
+{
+    txeChangeRecord change;
+    change.document = document;
+    txeApplyToRuns(
+        runs, &change,
+        [](txeChangeRecord*, const txeRun*, void* context) { return *static_cast<const std::uint16_t*>(context); },
+        &index, start, end);
+}
+
+// A sheet of the source as a sheet of the target: an equal one there, or a copy under a new id.
+template <class Record>
+std::int32_t MapSheet(txeDocument* target, Record sheet, std::int32_t Record::*id,
+                      std::uint16_t (*add)(txeDocument*, std::int32_t, Record*), txeMemory table)
+{
+    std::int32_t greatest = 0;
+    const std::int32_t count = txeGetRecordCount(table);
+    for (std::int32_t index = 0; index < count; ++index) {
+        Record candidate;
+        txeGetRecord(table, index, &candidate);
+        if (candidate.*id <= 0)
+            continue;
+        greatest = std::max(greatest, candidate.*id);
+        sheet.*id = candidate.*id;
+        if (txeRecordsEqual(candidate, sheet))
+            return candidate.*id;
+    }
+    sheet.*id = greatest + 1;
+    sheet.recordFlags |= kTxeStoreAsSheet;
+    add(target, kTxeNewSheetNotice, &sheet);
+    return greatest + 1;
+}
+
+std::int16_t MapFont(txeDocument* source, txeDocument* target, const txeStyleRecord& style)
+{
+    txeFontRecord font = txeFontOfStyle(source, style);
+    const std::int32_t index = txeAddFont(target, &font);
+    return static_cast<std::int16_t>(std::max(index, 0));
+}
+
+std::uint16_t MapStyle(txeDocument* source, txeDocument* target, std::uint16_t index)
+{
+    txeStyleRecord style;
+    txeGetRecord(source->styles, index, &style);
+    if (style.styleSheetId != 0) {
+        if (const txeStyleRecord* found = txeFindStyleSheet(source, -style.styleSheetId, nullptr)) {
+            txeStyleRecord sheet = *found;
+            txeUnuseMemory(source->styles);
+            sheet.fontIndex = MapFont(source, target, sheet);
+            style.styleSheetId = -MapSheet(target, sheet, &txeStyleRecord::styleSheetId, txeAddStyle, target->styles);
+        }
+    }
+    style.fontIndex = MapFont(source, target, style);
+    return txeAddStyle(target, kTxeSetRecordNotice, &style);
+}
+
+std::uint16_t MapPar(txeDocument* source, txeDocument* target, std::uint16_t index)
+{
+    txeParRecord paragraph;
+    txeGetRecord(source->paragraphs, index, &paragraph);
+    if (paragraph.parStyleSheetId != 0) {
+        if (const txeParRecord* found = txeFindParStyleSheet(source, -paragraph.parStyleSheetId, nullptr)) {
+            const txeParRecord sheet = *found;
+            txeUnuseMemory(source->paragraphs);
+            paragraph.parStyleSheetId =
+                -MapSheet(target, sheet, &txeParRecord::parStyleSheetId, txeAddPar, target->paragraphs);
+        }
+    }
+    return txeAddPar(target, kTxeSetRecordNotice, &paragraph);
+}
+
+std::vector<txeRun> RunsOf(txeMemory runs)
+{
+    std::vector<txeRun> all(static_cast<std::size_t>(txeGetRecordCount(runs)));
+    txeMemoryUse<txeRun> entries(runs);
+    std::copy(entries.get(), entries.get() + all.size(), all.begin());
+    return all;
+}
+
+void CopyStyleRuns(txeDocument* source, std::int32_t start, std::int32_t end, txeDocument* target,
+                   std::int32_t at)
+{
+    const std::vector<txeRun> runs = RunsOf(source->styleRuns);
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> mapped;
+    for (std::size_t index = 0; index + 1 < runs.size(); ++index) {
+        const std::int32_t from = std::max(runs[index].runStart, start);
+        const std::int32_t to = std::min(runs[index + 1].runStart, end);
+        if (from >= to)
+            continue;
+        const std::uint16_t record = runs[index].runIndex;
+        auto known = std::find_if(mapped.begin(), mapped.end(), [&](const auto& pair) { return pair.first == record; });
+        if (known == mapped.end())
+            known = mapped.insert(mapped.end(), {record, MapStyle(source, target, record)});
+        SetRunsTo(target, target->styleRuns, at + from - start, at + to - start, known->second);
+    }
+}
+
+txeOffsetPair ParagraphAt(txeDocument* document, std::int32_t offset)
+{
+    txeOffsetPair bounds{offset, offset};
+    document->hooks.ParagraphBoundsHook(document, &bounds);
+    return bounds;
+}
+
+std::uint16_t ParIndexAt(txeDocument* document, std::int32_t offset)
+{
+    const std::uint16_t index = txeParRunAt(document, offset, nullptr)->runIndex;
+    txeUnuseMemory(document->paragraphRuns);
+    return index;
+}
+
+// Each source paragraph's format goes to the target paragraph that took its text when that paragraph lies inside
+// the inserted text. With whole paragraphs a paragraph that begins inside the inserted text takes it too, and a
+// source ending with a break gives the paragraph after the insertion the format of its own empty last paragraph,
+// which a copy-out takes from the paragraph that followed the copied text. The paragraph the insertion begins in
+// keeps its format: it is the target's.
+void CopyParagraphFormats(txeDocument* source, std::int32_t start, std::int32_t end, txeDocument* target,
+                          std::int32_t at, bool whole)
+{
+    const std::int32_t insertedEnd = at + end - start;
+    for (std::int32_t offset = start; offset < end;) {
+        const txeOffsetPair paragraph = ParagraphAt(source, offset);
+        const txeOffsetPair received = ParagraphAt(target, at + offset - start);
+        if (received.start >= at && (whole || received.end <= insertedEnd))
+            SetRunsTo(target, target->paragraphRuns, received.start, received.end,
+                      MapPar(source, target, ParIndexAt(source, offset)));
+        offset = std::max(paragraph.end, offset + 1);
+    }
+    if (whole && end == source->textSize && (source->attributes & kTxeEndsWithBreak)) {
+        const txeOffsetPair after = ParagraphAt(target, insertedEnd);
+        SetRunsTo(target, target->paragraphRuns, after.start, after.end,
+                  MapPar(source, target, ParIndexAt(source, end)));
+    }
+}
+
+// A copy ending with a break keeps, as its empty last paragraph, the format of the paragraph that followed it.
+void KeepFollowingFormat(txeDocument* source, std::int32_t end, txeDocument* receiver)
+{
+    if (!(receiver->attributes & kTxeEndsWithBreak))
+        return;
+    const std::int32_t size = receiver->textSize;
+    const std::uint16_t following = MapPar(source, receiver, ParIndexAt(source, end));
+    const txeMemory runs = receiver->paragraphRuns;
+    const std::int32_t last = txeGetRecordCount(runs) - 2;
+    txeRun run;
+    txeGetRecord(runs, last, &run);
+    if (run.runStart == size) {
+        SetRunsTo(receiver, runs, size, size, following);
+    } else {
+        *static_cast<txeRun*>(txeInsertRecords(runs, last + 1, 1)) = txeRun{size, following, 0};
+        txeUnuseMemory(runs);
+        txeAddParUses(receiver, following, 1);
+    }
+    txeCleanUp(receiver, false, true);
+}
+
+// The marks of both lists that meet the range, moved to the inserted place; their long data is copied.
+void CopyRangeRecords(txeDocument* source, std::int32_t start, std::int32_t end, txeDocument* target,
+                      std::int32_t at)
+{
+    for (const auto& [from, to] : {std::pair{source->firstMarks, target->firstMarks},
+                                   std::pair{source->secondMarks, target->secondMarks}}) {
+        const std::int32_t count = txeGetRecordCount(from) - 1;
+        for (std::int32_t index = 0; index < count; ++index) {
+            txeMarkRecord mark;
+            txeGetRecord(from, index, &mark);
+            if (mark.end <= start || mark.start >= end)
+                continue;
+            mark.start = at + std::max(mark.start, start) - start;
+            mark.end = at + std::min(mark.end, end) - start;
+            if (mark.longData != kTxeNoMemory) {
+                const txeMemory copy = txeAllocMemoryWithTag(target->globals->memory, txeGetRecordSize(mark.longData),
+                                                             0, 0, false, target->memoryTag);
+                txeCopyMemory(mark.longData, copy);
+                mark.longData = copy;
+            }
+            const std::int32_t targetCount = txeGetRecordCount(to);
+            std::int32_t place = 0;
+            {
+                txeMemoryUse<txeMarkRecord> marks(to);
+                while (place < targetCount - 1 && marks[place].start <= mark.start)
+                    ++place;
+            }
+            *static_cast<txeMarkRecord*>(txeInsertRecords(to, place, 1)) = mark;
+            txeUnuseMemory(to);
+        }
+    }
+}
+
+// One piece of the source's text [start, end) into the target at the offset.
+void TransferPiece(txeDocument* source, std::int32_t start, std::int32_t end, txeDocument* target,
+                   std::int32_t at, bool textOnly, bool whole, Progress* progress)
+{
+    InsertText(target, ReadText(source, start, end), at, progress);
+    if (!textOnly) {
+        CopyStyleRuns(source, start, end, target, at);
+        CopyParagraphFormats(source, start, end, target, at, whole);
+        CopyRangeRecords(source, start, end, target, at);
+        txeCleanUp(target, true, true);
+    }
+    txeInvalidateRange(target, at, at + end - start);
+}
+
+std::int32_t TotalLength(const std::vector<txeOffsetPair>& ranges)
+{
+    std::int32_t total = 0;
+    for (const txeOffsetPair& range : ranges)
+        total += range.end - range.start;
+    return total;
+}
+
+void CopyInto(txeDocument* source, txeDocument* receiver, const std::vector<txeOffsetPair>& list)
+{
+    Progress progress{source, kTxeProgressCopyOut, 0, TotalLength(list)};
+    receiver->attributes2 = (receiver->attributes2 & ~kTxeWholeParagraphs) | (source->attributes2 & kTxeWholeParagraphs);
+    std::vector<txeOffsetPair> pieces;
+    for (const txeOffsetPair& range : list) {
+        TransferPiece(source, range.start, range.end, receiver, receiver->textSize,
+                      false, (source->attributes2 & kTxeWholeParagraphs) != 0, &progress);
+        pieces.push_back({range.start - list.front().start, range.end - list.front().start});
+    }
+    if (!list.empty())
+        KeepFollowingFormat(source, list.back().end, receiver);
+    txeDisposeMemoryIfAny(receiver->textRanges);
+    receiver->textRanges = txeAllocMemoryWithTag(receiver->globals->memory, sizeof(txeOffsetPair), 0, 0, false,
+                                                 receiver->memoryTag);
+    if (!pieces.empty()) {
+        auto* stored = static_cast<txeOffsetPair*>(
+            txeAppendRecords(receiver->textRanges, static_cast<std::int32_t>(pieces.size()), false));
+        std::copy(pieces.begin(), pieces.end(), stored);
+        txeUnuseMemory(receiver->textRanges);
+    }
+    if (receiver->selectionRangeCount == 0)
+        txeUpdateInsertionStyle(receiver);
+}
+
+} // namespace
+
+std::vector<txeOffsetPair> txeDocumentPieces(txeDocument* document)
+{
+    const std::int32_t count = document->textRanges ? txeGetRecordCount(document->textRanges) : 0;
+    if (count == 0)
+        return {{0, document->textSize}};
+    std::vector<txeOffsetPair> pieces(static_cast<std::size_t>(count));
+    txeMemoryUse<txeOffsetPair> ranges(document->textRanges);
+    std::copy(ranges.get(), ranges.get() + count, pieces.begin());
+    return pieces;
+}
+
+txeMemory txeCopyOut(txeMemory handle, txeMemory given, const txeOffsetPair* range)
+{
+    Document source(handle);
+    return txeCopyRangesOut(source.get(), given, txeRangeList(source.get(), range, false, false));
+}
+
+txeMemory txeCopyRangesOut(txeDocument* source, txeMemory given, const std::vector<txeOffsetPair>& list)
+{
+    const txeMemory receiver = given ? given : txeNewDocument(source->globals);
+    if (receiver == kTxeNoMemory)
+        return kTxeNoMemory;
+    bool failed = false;
+    txeTry(
+        source->globals->memory, [&] { CopyInto(source, Document(receiver).get(), list); },
+        [&](txeErrorCode) { failed = true; });
+    if (!failed)
+        return receiver;
+    if (!given)
+        txeDisposeDocument(receiver);
+    return kTxeNoMemory;
+}
+
+txeMemory txeCopyRangeOut(txeMemory document, const txeOffsetPair* range)
+{
+    return txeCopyOut(document, kTxeNoMemory, range);
+}
+
+void txeInsertDocument(txeMemory targetHandle, txeMemory sourceHandle, std::int32_t offset, bool textOnly,
+                       std::int16_t drawMode, bool wholeParagraphs)
+{
+    Document target(targetHandle);
+    Document source(sourceHandle);
+    if (drawMode != kTxeDrawNone)
+        txeHideSelection(target.get(), true);
+    if (target->selectionRangeCount > 0)
+        txeDeleteRange(targetHandle, nullptr, kTxeDrawNone);
+    const std::int32_t at = std::clamp(offset == -1 ? txeClampOffset(target.get(), -1) : offset, 0,
+                                       target->textSize);
+    const std::int32_t changeCounter = target->changeCounter;
+    const bool whole = wholeParagraphs || (source->attributes2 & kTxeWholeParagraphs);
+    const std::vector<txeOffsetPair> pieces = txeDocumentPieces(source.get());
+    Progress progress{target.get(), kTxeProgressInsert, 0, source->textSize};
+    std::int32_t sourceAt = 0;
+    for (const txeOffsetPair& piece : pieces) {
+        const std::int32_t length = std::min(piece.end - piece.start, source->textSize - sourceAt);
+        if (length <= 0)
+            break;
+        const std::int32_t place = std::clamp(at + piece.start - pieces.front().start, 0, target->textSize);
+        TransferPiece(source.get(), sourceAt, sourceAt + length, target.get(), place, textOnly, whole, &progress);
+        sourceAt += length;
+    }
+    target->changeCounter = changeCounter + 1;
+    if (drawMode != kTxeDrawNone)
+        txeRedrawChange(target.get(), at, -1, drawMode);
+}
+
+void txePasteDocument(txeMemory target, txeMemory source, std::int32_t offset, std::int16_t drawMode)
+{
+    txeInsertDocument(target, source, offset, false, drawMode, false);
+}
