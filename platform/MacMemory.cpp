@@ -43,6 +43,15 @@ Size GetHandleSize(Handle handle)
     return handle ? static_cast<Size>(BlockOf(handle)->bytes.size()) : 0;
 }
 
+void SetHandleSize(Handle handle, Size size)
+{
+    if (!handle || size < 0)
+        return;
+    Block* block = BlockOf(handle);
+    block->bytes.resize(static_cast<std::size_t>(size));
+    block->master = block->bytes.data();
+}
+
 void HLock(Handle handle)
 {
     if (handle)

@@ -11,6 +11,8 @@ using Handle = char**;
 Handle NewHandle(Size size);
 void DisposeHandle(Handle handle);
 Size GetHandleSize(Handle handle);
+// Keeps the leading bytes; a negative size changes nothing.
+void SetHandleSize(Handle handle, Size size);
 void HLock(Handle handle);
 void HUnlock(Handle handle);
 bool IsHandleLocked(Handle handle);

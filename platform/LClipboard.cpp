@@ -1,0 +1,82 @@
+#include "platform/LClipboard.h"
+
+#include "Core/Common/OBMacRoman.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+
+#include <cstring>
+#include <limits>
+#include <memory>
+
+namespace {
+
+QString MimeTypeOf(ResType type)
+{
+    return QStringLiteral("application/x-ombrel-type-%1").arg(type, 8, 16, QLatin1Char('0'));
+}
+
+QByteArray BytesOf(ResType type)
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!data)
+        return {};
+    if (type != kScrapTextType)
+        return data->data(MimeTypeOf(type));
+    const std::u16string text = data->text().toStdU16String();
+    const std::string roman = OBMacRoman::FromUTF16(text).text;
+    return QByteArray(roman.data(), static_cast<qsizetype>(roman.size()));
+}
+
+// A copy of what the clipboard holds now, so that adding one type keeps the others.
+std::unique_ptr<QMimeData> CopyOfCurrent()
+{
+    auto copy = std::make_unique<QMimeData>();
+    if (const QMimeData* current = QApplication::clipboard()->mimeData()) {
+        for (const QString& format : current->formats())
+            copy->setData(format, current->data(format));
+    }
+    return copy;
+}
+
+} // namespace
+
+LClipboard& LClipboard::GetClipboard()
+{
+    static LClipboard clipboard;
+    return clipboard;
+}
+
+SInt32 LClipboard::GetData(ResType type, Handle ioData) const
+{
+    const QByteArray bytes = BytesOf(type);
+    if (bytes.size() > std::numeric_limits<SInt32>::max())
+        return 0;
+    if (ioData) {
+        SetHandleSize(ioData, bytes.size());
+        if (GetHandleSize(ioData) != bytes.size())
+            return 0;
+        if (!bytes.isEmpty())
+            std::memcpy(*ioData, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
+    return static_cast<SInt32>(bytes.size());
+}
+
+void LClipboard::SetData(ResType type, Handle data, bool reset)
+{
+    auto mime = reset ? std::make_unique<QMimeData>() : CopyOfCurrent();
+    const QByteArray bytes(data ? *data : nullptr, data ? static_cast<qsizetype>(GetHandleSize(data)) : 0);
+    if (type == kScrapTextType) {
+        const std::u16string text = OBMacRoman::ToUTF16(std::string_view(bytes.constData(), bytes.size()));
+        mime->setText(QString::fromStdU16String(text));
+    } else {
+        mime->setData(MimeTypeOf(type), bytes);
+    }
+    QApplication::clipboard()->setMimeData(mime.release());
+}
+
+void ClearCurrentScrap()
+{
+    QApplication::clipboard()->clear();
+}
