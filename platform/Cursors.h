@@ -1,0 +1,11 @@
+// The mouse as the user has set it up: the cursor shown over the program and the double-click interval.
+#pragma once
+
+#include "platform/MacTypes.h"
+
+void SetArrowCursor();
+// The installation's cursor with this number (resources/cursors/<number>.png, hot spot at its
+// centre); false, with the arrow shown, when there is none.
+bool SetCursorFromResource(SInt16 cursorID);
+// In ticks of 1/60 second.
+UInt32 GetDblTime();

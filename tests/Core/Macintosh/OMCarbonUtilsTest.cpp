@@ -1,0 +1,60 @@
+#include "Core/Macintosh/OMCarbonUtils.h"
+
+#include "Core/Common/OBHighlighterColor.h"
+
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(OMCarbonUtilsTest, StandardColoursByIndexAndBack)
+{
+    EXPECT_EQ(OMIndexOfColor(OBColor(0, 0, 0)), 15);
+    EXPECT_EQ(OMIndexOfColor(OBColor(1, 1, 1)), -1);
+    EXPECT_EQ(OMIndexOfColor(OBColor(0xFFFF, 0xFFFF, 0xFFFF)), 0);
+    EXPECT_EQ(OMStandardColor(6), OBColor(0, 0, 0xD400));
+    EXPECT_EQ(OMIndexOfColor(OMNoColor()), -1);
+}
+
+TEST(OMCarbonUtilsTest, HighlightColoursByCode)
+{
+    EXPECT_EQ(OMHighlightColor(0x486C6774 /* Hlgt */), OBColor::Black());
+    EXPECT_EQ(OMHighlightColor(0x48745264 /* HtRd */), OBHighlighterColor(0x48745264));
+    EXPECT_NE(OMHighlightColor(0x48745264), OBDefaultHighlighterColor());
+    EXPECT_EQ(OMHighlightColor(0x48744E6F /* HtNo */), OBDefaultHighlighterColor());
+}
+
+TEST(OMCarbonUtilsTest, NoRegisteredMailProgramIsOther)
+{
+    QTemporaryDir empty;
+    const std::string config = qgetenv("XDG_CONFIG_HOME").toStdString();
+    const std::string data = qgetenv("XDG_DATA_DIRS").toStdString();
+    setenv("XDG_CONFIG_HOME", empty.path().toUtf8().constData(), 1);
+    setenv("XDG_DATA_DIRS", empty.path().toUtf8().constData(), 1);
+    EXPECT_EQ(OMDefaultMailClient(), kOMMailClientOther);
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    setenv("XDG_DATA_DIRS", data.c_str(), 1);
+}
+
+TEST(OMCarbonUtilsTest, TruncatedTextStaysInsideItsBoundsAtItsJustification)
+{
+    Drawing::ImagePort port(200, 20);
+    const Drawing::Rect bounds{2, 100, 18, 160};
+    OMDrawTruncatedThemeText(port, "A very long name for one cell", bounds, Drawing::TextJustification::Right);
+    bool inkOutside = false;
+    bool inkNearRight = false;
+    for (int v = 0; v < 20; ++v)
+        for (int h = 0; h < 200; ++h) {
+            if (port.PixelAt({h, v}) == Drawing::kWhite)
+                continue;
+            inkOutside |= h < bounds.left || h >= bounds.right;
+            inkNearRight |= h >= bounds.right - 8;
+        }
+    EXPECT_FALSE(inkOutside);
+    EXPECT_TRUE(inkNearRight);
+}
+
+} // namespace
