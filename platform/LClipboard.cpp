@@ -1,6 +1,7 @@
 #include "platform/LClipboard.h"
 
 #include "Core/Common/OBMacRoman.h"
+#include "platform/QtScrapTypes.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,18 +13,13 @@
 
 namespace {
 
-QString MimeTypeOf(ResType type)
-{
-    return QStringLiteral("application/x-ombrel-type-%1").arg(type, 8, 16, QLatin1Char('0'));
-}
-
 QByteArray BytesOf(ResType type)
 {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (!data)
         return {};
     if (type != kScrapTextType)
-        return data->data(MimeTypeOf(type));
+        return data->data(MimeTypeOfScrap(type));
     const std::u16string text = data->text().toStdU16String();
     const std::string roman = OBMacRoman::FromUTF16(text).text;
     return QByteArray(roman.data(), static_cast<qsizetype>(roman.size()));
@@ -71,7 +67,7 @@ void LClipboard::SetData(ResType type, Handle data, bool reset)
         const std::u16string text = OBMacRoman::ToUTF16(std::string_view(bytes.constData(), bytes.size()));
         mime->setText(QString::fromStdU16String(text));
     } else {
-        mime->setData(MimeTypeOf(type), bytes);
+        mime->setData(MimeTypeOfScrap(type), bytes);
     }
     QApplication::clipboard()->setMimeData(mime.release());
 }

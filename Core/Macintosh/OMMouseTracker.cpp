@@ -1,0 +1,46 @@
+#include "Core/Macintosh/OMMouseTracker.h"
+
+#include "platform/MouseTracking.h"
+
+bool OMMouseTracker::DragStarted(Point start)
+{
+    const Point now = GetMouse();
+    if (now.h != start.h || now.v != start.v)
+        return true;
+    return WaitMouseMoved(start);
+}
+
+bool OMMouseTracker::MovedFromStart(Point start)
+{
+    const Point now = GetMouse();
+    const bool inside = now.h >= start.h - kDragThreshold && now.h < start.h + kDragThreshold &&
+                        now.v >= start.v - kDragThreshold && now.v < start.v + kDragThreshold;
+    return inside && WaitMouseMoved(start);
+}
+
+Point OMMouseTracker::GetDragMouse(DragRef drag)
+{
+    Point mouse{0, 0};
+    ::GetDragMouse(drag, &mouse, nullptr);
+    return mouse;
+}
+
+Point OMMouseTracker::GetMouse()
+{
+    return GetGlobalMouse();
+}
+
+bool OMMouseTracker::StillDown()
+{
+    return ::StillDown();
+}
+
+void OMMouseTracker::WarpMouse(const OBGenericPoint<int>& where)
+{
+    ::WarpMouse(where.mX, where.mY);
+}
+
+bool OMMouseTracker::WaitMouseMoved(Point start)
+{
+    return ::WaitMouseMoved(start);
+}

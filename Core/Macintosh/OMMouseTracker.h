@@ -1,0 +1,26 @@
+// Where the mouse is while its button is down, and whether a press has become a drag. Points are
+// global; panes convert them to their own coordinates. Tests replace the tracker.
+#pragma once
+
+#include "Core/Common/OBGenericPoint.h"
+#include "platform/Drag.h"
+
+class OMMouseTracker {
+public:
+    virtual ~OMMouseTracker() = default;
+
+    // True at once when the mouse is away from start; otherwise waits for it to leave the drag
+    // threshold (true) or for the button to come up (false).
+    virtual bool DragStarted(Point start);
+    // Waits as DragStarted does while the mouse lies in the square of 4 pixels around start; false
+    // at once when it lies outside.
+    virtual bool MovedFromStart(Point start);
+    virtual Point GetDragMouse(DragRef drag);
+    virtual Point GetMouse();
+    virtual bool StillDown();
+    virtual void WarpMouse(const OBGenericPoint<int>& where);
+
+protected:
+    // The waiting itself, which tests replace.
+    virtual bool WaitMouseMoved(Point start);
+};

@@ -1,0 +1,190 @@
+#include "platform/Drag.h"
+
+#include "platform/QtScrapTypes.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QWidget>
+#include <QMimeData>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+struct OpaqueDragRef {
+    // Items in the order added, each with its flavours.
+    std::vector<std::pair<DragItemRef, std::map<FlavorType, std::string>>> items;
+    Point mouse{0, 0};
+    SInt16 modifiers[3] = {0, 0, 0};
+    DragAttributes attributes = 0;
+    bool toTrash = false;
+
+    const std::string* Flavor(DragItemRef item, FlavorType type) const
+    {
+        for (const auto& [reference, flavors] : items) {
+            if (reference != item)
+                continue;
+            const auto found = flavors.find(type);
+            return found == flavors.end() ? nullptr : &found->second;
+        }
+        return nullptr;
+    }
+};
+
+OSErr NewDrag(DragRef* outDrag)
+{
+    *outDrag = new OpaqueDragRef;
+    return noErr;
+}
+
+OSErr DisposeDrag(DragRef drag)
+{
+    if (!drag)
+        return badDragRefErr;
+    delete drag;
+    return noErr;
+}
+
+OSErr AddDragItemFlavor(DragRef drag, DragItemRef item, FlavorType type, const void* data, Size size, FlavorFlags)
+{
+    if (!drag)
+        return badDragRefErr;
+    if (size < 0 || (size > 0 && !data))
+        return paramErr;
+    auto entry = std::find_if(drag->items.begin(), drag->items.end(), [item](const auto& each) { return each.first == item; });
+    if (entry == drag->items.end())
+        entry = drag->items.insert(drag->items.end(), {item, {}});
+    entry->second[type] = std::string(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    return noErr;
+}
+
+OSErr CountDragItems(DragRef drag, UInt16* outCount)
+{
+    if (!drag)
+        return badDragRefErr;
+    *outCount = static_cast<UInt16>(drag->items.size());
+    return noErr;
+}
+
+OSErr GetDragItemReferenceNumber(DragRef drag, UInt16 index, DragItemRef* outItem)
+{
+    if (!drag)
+        return badDragRefErr;
+    if (index < 1 || index > drag->items.size())
+        return badDragItemErr;
+    *outItem = drag->items[index - 1].first;
+    return noErr;
+}
+
+OSErr GetFlavorDataSize(DragRef drag, DragItemRef item, FlavorType type, Size* outSize)
+{
+    if (!drag)
+        return badDragRefErr;
+    const std::string* data = drag->Flavor(item, type);
+    if (!data)
+        return badDragFlavorErr;
+    *outSize = static_cast<Size>(data->size());
+    return noErr;
+}
+
+OSErr GetFlavorData(DragRef drag, DragItemRef item, FlavorType type, void* outData, Size* ioSize, UInt32 offset)
+{
+    if (!drag)
+        return badDragRefErr;
+    const std::string* data = drag->Flavor(item, type);
+    if (!data)
+        return badDragFlavorErr;
+    if (*ioSize < 0 || offset > data->size())
+        return cantGetFlavorErr;
+    const std::size_t count = std::min(static_cast<std::size_t>(*ioSize), data->size() - offset);
+    if (count > 0)
+        std::memcpy(outData, data->data() + offset, count);
+    *ioSize = static_cast<Size>(count);
+    return noErr;
+}
+
+OSErr GetDragMouse(DragRef drag, Point* outMouse, Point* outGlobalPinnedMouse)
+{
+    if (!drag)
+        return badDragRefErr;
+    if (outMouse)
+        *outMouse = drag->mouse;
+    if (outGlobalPinnedMouse)
+        *outGlobalPinnedMouse = drag->mouse;
+    return noErr;
+}
+
+OSErr SetDragMouse(DragRef drag, Point mouse)
+{
+    if (!drag)
+        return badDragRefErr;
+    drag->mouse = mouse;
+    return noErr;
+}
+
+OSErr GetDragModifiers(DragRef drag, SInt16* outCurrent, SInt16* outMouseDown, SInt16* outMouseUp)
+{
+    if (!drag)
+        return badDragRefErr;
+    if (outCurrent)
+        *outCurrent = drag->modifiers[0];
+    if (outMouseDown)
+        *outMouseDown = drag->modifiers[1];
+    if (outMouseUp)
+        *outMouseUp = drag->modifiers[2];
+    return noErr;
+}
+
+OSErr SetDragModifiers(DragRef drag, SInt16 current, SInt16 mouseDown, SInt16 mouseUp)
+{
+    if (!drag)
+        return badDragRefErr;
+    drag->modifiers[0] = current;
+    drag->modifiers[1] = mouseDown;
+    drag->modifiers[2] = mouseUp;
+    return noErr;
+}
+
+OSErr GetDragAttributes(DragRef drag, DragAttributes* outAttributes)
+{
+    if (!drag)
+        return badDragRefErr;
+    *outAttributes = drag->attributes;
+    return noErr;
+}
+
+OSErr SetDragAttributes(DragRef drag, DragAttributes attributes)
+{
+    if (!drag)
+        return badDragRefErr;
+    drag->attributes = attributes;
+    return noErr;
+}
+
+bool DropLocationIsTrash(DragRef drag)
+{
+    return drag && drag->toTrash;
+}
+
+void SetDropLocationIsTrash(DragRef drag, bool trash)
+{
+    if (drag)
+        drag->toTrash = trash;
+}
+
+OSErr TrackDrag(DragRef drag, const EventRecord&)
+{
+    if (!drag)
+        return badDragRefErr;
+    auto mime = std::make_unique<QMimeData>();
+    for (const auto& [item, flavors] : drag->items)
+        for (const auto& [type, data] : flavors)
+            mime->setData(MimeTypeOfScrap(type), QByteArray(data.data(), static_cast<qsizetype>(data.size())));
+    QObject* source = QApplication::activeWindow() ? static_cast<QObject*>(QApplication::activeWindow()) : qApp;
+    auto* qtDrag = new QDrag(source);
+    qtDrag->setMimeData(mime.release());
+    return qtDrag->exec(Qt::CopyAction | Qt::MoveAction) == Qt::IgnoreAction ? userCanceledErr : noErr;
+}

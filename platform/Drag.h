@@ -1,0 +1,51 @@
+// Drags in place of the toolbox's drag manager: a drag holds items, each with typed data
+// (flavours), and knows the mouse, the modifier keys and where it was dropped. Data that comes from
+// another program is untrusted: its size is checked before it is copied.
+#pragma once
+
+#include "platform/Events.h"
+#include "platform/MacMemory.h"
+
+#include <string>
+
+struct OpaqueDragRef;
+using DragRef = OpaqueDragRef*;
+using DragItemRef = UInt32;
+using FlavorType = OSType;
+using FlavorFlags = UInt32;
+using DragAttributes = UInt32;
+
+constexpr OSErr badDragRefErr = -1850;
+constexpr OSErr badDragItemErr = -1851;
+constexpr OSErr badDragFlavorErr = -1852;
+constexpr OSErr cantGetFlavorErr = -1854;
+constexpr OSErr userCanceledErr = -128;
+
+constexpr DragAttributes kDragHasLeftSenderWindow = 1 << 0;
+constexpr DragAttributes kDragInsideSenderApplication = 1 << 1;
+constexpr DragAttributes kDragInsideSenderWindow = 1 << 2;
+
+OSErr NewDrag(DragRef* outDrag);
+OSErr DisposeDrag(DragRef drag);
+OSErr AddDragItemFlavor(DragRef drag, DragItemRef item, FlavorType type, const void* data, Size size, FlavorFlags flags);
+OSErr CountDragItems(DragRef drag, UInt16* outCount);
+// 1-based.
+OSErr GetDragItemReferenceNumber(DragRef drag, UInt16 index, DragItemRef* outItem);
+OSErr GetFlavorDataSize(DragRef drag, DragItemRef item, FlavorType type, Size* outSize);
+// Copies at most *ioSize bytes and sets *ioSize to the number copied.
+OSErr GetFlavorData(DragRef drag, DragItemRef item, FlavorType type, void* outData, Size* ioSize, UInt32 offset);
+
+// Global coordinates.
+OSErr GetDragMouse(DragRef drag, Point* outMouse, Point* outGlobalPinnedMouse);
+OSErr SetDragMouse(DragRef drag, Point mouse);
+OSErr GetDragModifiers(DragRef drag, SInt16* outCurrent, SInt16* outMouseDown, SInt16* outMouseUp);
+OSErr SetDragModifiers(DragRef drag, SInt16 current, SInt16 mouseDown, SInt16 mouseUp);
+OSErr GetDragAttributes(DragRef drag, DragAttributes* outAttributes);
+OSErr SetDragAttributes(DragRef drag, DragAttributes attributes);
+// Whether the drop went to the desktop's trash.
+bool DropLocationIsTrash(DragRef drag);
+void SetDropLocationIsTrash(DragRef drag, bool trash);
+
+// Runs the drag from the mouse-down until the drop, handing the flavours to the desktop's drag and
+// drop; userCanceledErr when nothing took it.
+OSErr TrackDrag(DragRef drag, const EventRecord& mouseDown);

@@ -1,0 +1,48 @@
+// Broadcasters and listeners of the application framework: a pane announces what happened to it
+// (a click, a new selection) as a message number with a parameter, and its listeners hear it.
+#pragma once
+
+#include "platform/MacTypes.h"
+
+#include <vector>
+
+using MessageT = SInt32;
+
+class LBroadcaster;
+
+class LListener {
+public:
+    LListener() = default;
+    // Stops hearing every broadcaster it listens to.
+    virtual ~LListener();
+    LListener(const LListener&) = delete;
+    LListener& operator=(const LListener&) = delete;
+
+    virtual void ListenToMessage(MessageT message, void* parameter) = 0;
+
+private:
+    friend class LBroadcaster;
+    std::vector<LBroadcaster*> mBroadcasters;
+};
+
+class LBroadcaster {
+public:
+    LBroadcaster() = default;
+    virtual ~LBroadcaster();
+    LBroadcaster(const LBroadcaster&) = delete;
+    LBroadcaster& operator=(const LBroadcaster&) = delete;
+
+    void AddListener(LListener* listener);
+    void RemoveListener(LListener* listener);
+    // Nothing is heard while broadcasting is stopped.
+    void StartBroadcasting() { mBroadcasting = true; }
+    void StopBroadcasting() { mBroadcasting = false; }
+    bool IsBroadcasting() const { return mBroadcasting; }
+    // Listeners added or removed while a message is heard take effect with the next message.
+    void BroadcastMessage(MessageT message, void* parameter);
+
+private:
+    friend class LListener;
+    std::vector<LListener*> mListeners;
+    bool mBroadcasting = true;
+};

@@ -1,0 +1,16 @@
+// The mouse while its button is down: where it is, whether it is still down, and waiting for it to
+// move or come up, running the application's loop meanwhile.
+#pragma once
+
+#include "platform/Events.h"
+
+// The drag threshold of the toolbox: movement within it is no drag.
+constexpr SInt16 kDragThreshold = 4;
+
+// Global coordinates.
+Point GetGlobalMouse();
+bool StillDown();
+// True when the mouse leaves the threshold around `start` (global) before the button comes up.
+bool WaitMouseMoved(Point start);
+// Moves the cursor to global coordinates.
+void WarpMouse(int h, int v);
