@@ -1,0 +1,17 @@
+// The two images of each toggle toolbar item, for its unchecked and checked states, for the whole run.
+#pragma once
+
+#include "platform/Toolbars.h"
+
+#include <string>
+
+class OMCToolbarImageRegistry {
+public:
+    OMCToolbarImageRegistry() = delete;
+
+    // An item keeps the first pair registered for it.
+    static void Register(HIToolbarItemRef item, const std::string& offImage, const std::string& onImage);
+    // "" when the item has no entry.
+    static std::string GetOffImage(HIToolbarItemRef item);
+    static std::string GetOnImage(HIToolbarItemRef item);
+};

@@ -1,0 +1,162 @@
+#include "platform/Images.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+
+#include <atomic>
+#include <string>
+
+struct OpaqueCGDataProvider {
+    std::string path;
+};
+
+struct OpaqueCGImage {
+    QImage image;
+    std::atomic<int> count{1};
+};
+
+namespace {
+
+constexpr const char* kImageProperty = "ombrelImage";
+constexpr const char* kScaleProperty = "ombrelScaleToFit";
+
+CGImageRef CreateImage(CGDataProviderRef provider, const char* format)
+{
+    if (!provider)
+        return nullptr;
+    QImage image;
+    if (!image.load(QString::fromStdString(provider->path), format))
+        return nullptr;
+    return new OpaqueCGImage{std::move(image)};
+}
+
+// Views are labels; the image they hold rides on a property so that copies hand out counts.
+QLabel* ImageView(ControlRef control)
+{
+    return qobject_cast<QLabel*>(control);
+}
+
+CGImageRef ImageOfView(ControlRef view)
+{
+    return static_cast<CGImageRef>(view->property(kImageProperty).value<void*>());
+}
+
+void ShowImage(QLabel* view)
+{
+    CGImageRef image = ImageOfView(view);
+    view->setScaledContents(view->property(kScaleProperty).toBool());
+    view->setPixmap(image ? QPixmap::fromImage(image->image) : QPixmap());
+}
+
+} // namespace
+
+CGDataProviderRef CGDataProviderCreateWithURL(CFURLRef url)
+{
+    return url ? new OpaqueCGDataProvider{CFURLGetFileSystemPath(url)} : nullptr;
+}
+
+void CGDataProviderRelease(CGDataProviderRef provider)
+{
+    delete provider;
+}
+
+CGImageRef CGImageCreateWithPNGDataProvider(CGDataProviderRef provider, const double*, bool, int)
+{
+    return CreateImage(provider, "PNG");
+}
+
+CGImageRef CGImageCreateWithJPEGDataProvider(CGDataProviderRef provider, const double*, bool, int)
+{
+    return CreateImage(provider, "JPEG");
+}
+
+CGImageRef CGImageRetain(CGImageRef image)
+{
+    if (image)
+        ++image->count;
+    return image;
+}
+
+void CGImageRelease(CGImageRef image)
+{
+    if (image && --image->count == 0)
+        delete image;
+}
+
+UInt32 CGImageGetWidth(CGImageRef image)
+{
+    return image ? static_cast<UInt32>(image->image.width()) : 0;
+}
+
+UInt32 CGImageGetHeight(CGImageRef image)
+{
+    return image ? static_cast<UInt32>(image->image.height()) : 0;
+}
+
+const QImage& CGImageGetQImage(CGImageRef image)
+{
+    return image->image;
+}
+
+OSStatus HIImageViewCreate(CGImageRef image, ControlRef* outControl)
+{
+    *outControl = nullptr;
+    if (!image)
+        return paramErr;
+    auto* view = new QLabel;
+    view->setProperty(kImageProperty, QVariant::fromValue<void*>(CGImageRetain(image)));
+    ShowImage(view);
+    *outControl = view;
+    return noErr;
+}
+
+CGImageRef HIImageViewCopyImage(ControlRef view)
+{
+    return ImageView(view) ? CGImageRetain(ImageOfView(view)) : nullptr;
+}
+
+OSStatus HIImageViewSetImage(ControlRef view, CGImageRef image)
+{
+    QLabel* label = ImageView(view);
+    if (!label)
+        return paramErr;
+    CGImageRetain(image);
+    CGImageRelease(ImageOfView(view));
+    label->setProperty(kImageProperty, QVariant::fromValue<void*>(image));
+    ShowImage(label);
+    return noErr;
+}
+
+OSStatus HIImageViewSetScaleToFit(ControlRef view, bool scaleToFit)
+{
+    QLabel* label = ImageView(view);
+    if (!label)
+        return paramErr;
+    label->setProperty(kScaleProperty, scaleToFit);
+    ShowImage(label);
+    return noErr;
+}
+
+bool HIImageViewGetScaleToFit(ControlRef view)
+{
+    return ImageView(view) && view->property(kScaleProperty).toBool();
+}
+
+void DisposeControl(ControlRef control)
+{
+    if (!control)
+        return;
+    if (ImageView(control))
+        CGImageRelease(ImageOfView(control));
+    delete control;
+}
+
+OSStatus HIViewSetFrame(ControlRef control, int x, int y, int width, int height)
+{
+    if (!control)
+        return paramErr;
+    control->setGeometry(x, y, width, height);
+    return noErr;
+}

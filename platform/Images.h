@@ -1,0 +1,43 @@
+// Decoded images in place of the toolbox's graphics images, with the data providers they are made
+// from and the image view control that shows one. Images are counted: Create and Copy calls hand
+// the caller one count.
+#pragma once
+
+#include "platform/CoreFoundation.h"
+#include "platform/Events.h"
+
+class QImage;
+class QWidget;
+struct OpaqueCGImage;
+struct OpaqueCGDataProvider;
+using CGImageRef = OpaqueCGImage*;
+using CGDataProviderRef = OpaqueCGDataProvider*;
+using ControlRef = QWidget*;
+struct OpaqueWindowPtr;
+using WindowRef = OpaqueWindowPtr*;
+
+// Null when the URL is null; the file is read when an image is made.
+CGDataProviderRef CGDataProviderCreateWithURL(CFURLRef url);
+void CGDataProviderRelease(CGDataProviderRef provider);
+// Null when the data is not an image of that format.
+CGImageRef CGImageCreateWithPNGDataProvider(CGDataProviderRef provider, const double* decode, bool interpolate, int intent);
+CGImageRef CGImageCreateWithJPEGDataProvider(CGDataProviderRef provider, const double* decode, bool interpolate, int intent);
+CGImageRef CGImageRetain(CGImageRef image);
+void CGImageRelease(CGImageRef image);
+UInt32 CGImageGetWidth(CGImageRef image);
+UInt32 CGImageGetHeight(CGImageRef image);
+// The pixels, for the stand-in's own code and tests; never for a null image.
+const QImage& CGImageGetQImage(CGImageRef image);
+
+// An image view control in its own widget, placed later; it holds a count of its image. paramErr,
+// and no control, without an image.
+OSStatus HIImageViewCreate(CGImageRef image, ControlRef* outControl);
+// Owned by the caller; null when the view shows none.
+CGImageRef HIImageViewCopyImage(ControlRef view);
+OSStatus HIImageViewSetImage(ControlRef view, CGImageRef image);
+OSStatus HIImageViewSetScaleToFit(ControlRef view, bool scaleToFit);
+bool HIImageViewGetScaleToFit(ControlRef view);
+// Releases the control's widget and what it holds.
+void DisposeControl(ControlRef control);
+// Sets a control's frame within its parent: origin and size.
+OSStatus HIViewSetFrame(ControlRef control, int x, int y, int width, int height);

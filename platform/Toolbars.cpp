@@ -1,0 +1,409 @@
+#include "platform/Toolbars.h"
+
+#include "platform/MacWindows.h"
+#include "platform/Menus.h"
+#include "platform/QtStrings.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QPixmap>
+#include <QPointer>
+#include <QToolBar>
+#include <QWidget>
+#include <QWidgetAction>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+struct OpaqueHIToolbarItem {
+    CFStringRef identifier;
+    EventTargetRef target = CreateEventTarget(nullptr);
+    HIToolbarRef toolbar = nullptr;
+    CFStringRef label = nullptr;
+    CFStringRef helpText = nullptr;
+    CGImageRef image = nullptr;
+    MenuCommand command = 0;
+    OptionBits attributes = 0;
+    MenuRef menu = nullptr;
+    ControlRef view = nullptr;
+    bool viewAsked = false;
+    QPointer<QAction> action;
+
+    ~OpaqueHIToolbarItem()
+    {
+        for (CFTypeRef text : {CFTypeRef(identifier), CFTypeRef(label), CFTypeRef(helpText)})
+            if (text)
+                CFRelease(text);
+        CGImageRelease(image);
+        if (menu)
+            ReleaseMenu(menu);
+        DisposeEventTarget(target);
+    }
+};
+
+struct OpaqueHIToolbar {
+    CFStringRef identifier;
+    OptionBits attributes;
+    EventTargetRef target = CreateEventTarget(nullptr);
+    std::vector<HIToolbarItemRef> items;
+    HIToolbarDisplaySize displaySize = kHIToolbarDisplaySizeNormal;
+    int count = 1;
+    std::unique_ptr<QToolBar> toolBar;
+};
+
+namespace {
+
+EventRef NewEvent(OSType eventClass, UInt32 kind)
+{
+    EventRef event = nullptr;
+    CreateEvent(nullptr, eventClass, kind, 0, 0, &event);
+    return event;
+}
+
+// Sends the event and releases it; answers the handlers' status.
+OSStatus SendAndRelease(EventRef event, EventTargetRef target)
+{
+    const OSStatus status = SendEventToEventTarget(event, target);
+    ReleaseEvent(event);
+    return status;
+}
+
+void AnnounceItem(HIToolbarRef toolbar, UInt32 kind, HIToolbarItemRef item)
+{
+    EventRef event = NewEvent(kEventClassToolbar, kind);
+    SetEventParameter(event, kEventParamToolbarItem, typeHIToolbarItemRef, sizeof item, &item);
+    SendAndRelease(event, toolbar->target);
+}
+
+// The item is told it goes before it does, so that what made its view disposes of it first.
+void DestroyItem(HIToolbarItemRef item)
+{
+    SendAndRelease(NewEvent(kEventClassHIObject, kEventHIObjectDestruct), item->target);
+    delete item->action;
+    delete item;
+}
+
+void ShowItem(HIToolbarItemRef item)
+{
+    QAction* action = item->action;
+    if (!action)
+        return;
+    action->setText(item->label ? QStringFromCFString(item->label) : QString());
+    action->setToolTip(item->helpText ? QStringFromCFString(item->helpText) : action->text());
+    action->setIcon(item->image ? QIcon(QPixmap::fromImage(CGImageGetQImage(item->image))) : QIcon());
+    action->setEnabled(!(item->attributes & kHIToolbarItemDisabled));
+}
+
+QAction* MakeAction(HIToolbarItemRef item, QToolBar& toolBar)
+{
+    if (ControlRef view = HIToolbarItemGetView(item)) {
+        auto* action = new QWidgetAction(&toolBar);
+        action->setDefaultWidget(view);
+        return action;
+    }
+    auto* action = new QAction(&toolBar);
+    QObject::connect(action, &QAction::triggered, [item] { HIToolbarItemPerformAction(item); });
+    return action;
+}
+
+void ShowItems(HIToolbarRef toolbar)
+{
+    QToolBar* toolBar = toolbar->toolBar.get();
+    if (!toolBar)
+        return;
+    for (QAction* action : toolBar->actions())
+        if (std::none_of(toolbar->items.begin(), toolbar->items.end(), [action](HIToolbarItemRef item) { return item->action == action; }))
+            delete action;
+    for (HIToolbarItemRef item : toolbar->items) {
+        if (!item->action)
+            item->action = MakeAction(item, *toolBar);
+        toolBar->addAction(item->action); // re-adding keeps the toolbar's order
+        ShowItem(item);
+    }
+}
+
+void RemoveItemAt(HIToolbarRef toolbar, std::size_t index)
+{
+    HIToolbarItemRef item = toolbar->items[index];
+    toolbar->items.erase(toolbar->items.begin() + static_cast<std::ptrdiff_t>(index));
+    AnnounceItem(toolbar, kEventToolbarItemRemoved, item);
+    DestroyItem(item);
+}
+
+} // namespace
+
+OSStatus HIToolbarCreate(CFStringRef identifier, OptionBits attributes, HIToolbarRef* outToolbar)
+{
+    if (!identifier)
+        return paramErr;
+    *outToolbar = new OpaqueHIToolbar{static_cast<CFStringRef>(CFRetain(identifier)), attributes};
+    return noErr;
+}
+
+void HIToolbarRetain(HIToolbarRef toolbar)
+{
+    if (toolbar)
+        ++toolbar->count;
+}
+
+void HIToolbarRelease(HIToolbarRef toolbar)
+{
+    if (!toolbar || --toolbar->count > 0)
+        return;
+    while (!toolbar->items.empty())
+        RemoveItemAt(toolbar, toolbar->items.size() - 1);
+    CFRelease(toolbar->identifier);
+    DisposeEventTarget(toolbar->target);
+    delete toolbar;
+}
+
+EventTargetRef HIToolbarGetEventTarget(HIToolbarRef toolbar)
+{
+    return toolbar ? toolbar->target : nullptr;
+}
+
+CFStringRef HIToolbarCopyIdentifier(HIToolbarRef toolbar)
+{
+    return toolbar ? static_cast<CFStringRef>(CFRetain(toolbar->identifier)) : nullptr;
+}
+
+OSStatus HIToolbarSetItemsWithIdentifiers(HIToolbarRef toolbar, CFArrayRef identifiers)
+{
+    if (!toolbar || !identifiers)
+        return paramErr;
+    while (!toolbar->items.empty())
+        RemoveItemAt(toolbar, toolbar->items.size() - 1);
+    for (CFIndex index = 0; index < CFArrayGetCount(identifiers); ++index) {
+        auto identifier = static_cast<CFStringRef>(CFArrayGetValueAtIndex(identifiers, index));
+        EventRef event = NewEvent(kEventClassToolbar, kEventToolbarCreateItemWithIdentifier);
+        SetEventParameter(event, kEventParamToolbarItemIdentifier, typeCFStringRef, sizeof identifier, &identifier);
+        SendEventToEventTarget(event, toolbar->target);
+        HIToolbarItemRef item = nullptr;
+        const OSStatus found = GetEventParameter(event, kEventParamToolbarItem, typeHIToolbarItemRef, nullptr, sizeof item, nullptr, &item);
+        ReleaseEvent(event);
+        if (found != noErr || !item)
+            continue;
+        item->toolbar = toolbar;
+        toolbar->items.push_back(item);
+        AnnounceItem(toolbar, kEventToolbarItemAdded, item);
+    }
+    ShowItems(toolbar);
+    return noErr;
+}
+
+OSStatus HIToolbarCopyItems(HIToolbarRef toolbar, CFArrayRef* outItems)
+{
+    if (!toolbar)
+        return paramErr;
+    CFMutableArrayRef items = CFArrayCreateMutable(nullptr, static_cast<CFIndex>(toolbar->items.size()), nullptr);
+    for (HIToolbarItemRef item : toolbar->items)
+        CFArrayAppendValue(items, item);
+    *outItems = items;
+    return noErr;
+}
+
+OSStatus HIToolbarRemoveItemAtIndex(HIToolbarRef toolbar, CFIndex index)
+{
+    if (!toolbar || index < 0 || static_cast<std::size_t>(index) >= toolbar->items.size())
+        return paramErr;
+    RemoveItemAt(toolbar, static_cast<std::size_t>(index));
+    ShowItems(toolbar);
+    return noErr;
+}
+
+HIToolbarDisplaySize HIToolbarGetDisplaySize(HIToolbarRef toolbar)
+{
+    return toolbar ? toolbar->displaySize : kHIToolbarDisplaySizeNormal;
+}
+
+void HIToolbarSetDisplaySize(HIToolbarRef toolbar, HIToolbarDisplaySize size)
+{
+    if (!toolbar)
+        return;
+    toolbar->displaySize = size;
+    if (toolbar->toolBar)
+        toolbar->toolBar->setIconSize(size == kHIToolbarDisplaySizeSmall ? QSize(24, 24) : QSize(32, 32));
+}
+
+QToolBar* HIToolbarGetQToolBar(HIToolbarRef toolbar)
+{
+    if (!toolbar)
+        return nullptr;
+    if (!toolbar->toolBar) {
+        toolbar->toolBar = std::make_unique<QToolBar>(QStringFromCFString(toolbar->identifier));
+        toolbar->toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        HIToolbarSetDisplaySize(toolbar, toolbar->displaySize);
+        ShowItems(toolbar);
+    }
+    return toolbar->toolBar.get();
+}
+
+OSStatus SetWindowToolbar(WindowRef window, HIToolbarRef toolbar)
+{
+    QWidget* widget = GetWindowWidget(window);
+    QToolBar* toolBar = HIToolbarGetQToolBar(toolbar);
+    if (!widget || !toolBar)
+        return paramErr;
+    toolBar->setParent(widget);
+    toolBar->move(0, 0);
+    toolBar->resize(widget->width(), toolBar->sizeHint().height());
+    toolBar->show();
+    return noErr;
+}
+
+OSStatus HIToolbarItemCreate(CFStringRef identifier, OptionBits, HIToolbarItemRef* outItem)
+{
+    if (!identifier)
+        return paramErr;
+    *outItem = new OpaqueHIToolbarItem{static_cast<CFStringRef>(CFRetain(identifier))};
+    return noErr;
+}
+
+void HIToolbarItemRelease(HIToolbarItemRef item)
+{
+    if (item && !item->toolbar)
+        DestroyItem(item);
+}
+
+EventTargetRef HIToolbarItemGetEventTarget(HIToolbarItemRef item)
+{
+    return item ? item->target : nullptr;
+}
+
+HIToolbarRef HIToolbarItemGetToolbar(HIToolbarItemRef item)
+{
+    return item ? item->toolbar : nullptr;
+}
+
+CFStringRef HIToolbarItemCopyIdentifier(HIToolbarItemRef item)
+{
+    return item ? static_cast<CFStringRef>(CFRetain(item->identifier)) : nullptr;
+}
+
+namespace {
+
+void Replace(CFStringRef& field, CFStringRef text)
+{
+    if (text)
+        CFRetain(text);
+    if (field)
+        CFRelease(field);
+    field = text;
+}
+
+} // namespace
+
+OSStatus HIToolbarItemSetLabel(HIToolbarItemRef item, CFStringRef label)
+{
+    if (!item)
+        return paramErr;
+    Replace(item->label, label);
+    ShowItem(item);
+    return noErr;
+}
+
+CFStringRef HIToolbarItemCopyLabel(HIToolbarItemRef item)
+{
+    return item && item->label ? static_cast<CFStringRef>(CFRetain(item->label)) : nullptr;
+}
+
+OSStatus HIToolbarItemSetHelpText(HIToolbarItemRef item, CFStringRef shortText, CFStringRef)
+{
+    if (!item)
+        return paramErr;
+    Replace(item->helpText, shortText);
+    ShowItem(item);
+    return noErr;
+}
+
+OSStatus HIToolbarItemSetImage(HIToolbarItemRef item, CGImageRef image)
+{
+    if (!item)
+        return paramErr;
+    CGImageRetain(image);
+    CGImageRelease(item->image);
+    item->image = image;
+    ShowItem(item);
+    return noErr;
+}
+
+CGImageRef HIToolbarItemGetImage(HIToolbarItemRef item)
+{
+    return item ? item->image : nullptr;
+}
+
+OSStatus HIToolbarItemSetCommandID(HIToolbarItemRef item, MenuCommand command)
+{
+    if (!item)
+        return paramErr;
+    item->command = command;
+    return noErr;
+}
+
+OSStatus HIToolbarItemGetCommandID(HIToolbarItemRef item, MenuCommand* outCommand)
+{
+    if (!item)
+        return paramErr;
+    *outCommand = item->command;
+    return noErr;
+}
+
+OSStatus HIToolbarItemChangeAttributesInWindow(HIToolbarItemRef item, WindowRef, OptionBits setThese, OptionBits clearThese)
+{
+    if (!item)
+        return paramErr;
+    item->attributes = (item->attributes | setThese) & ~clearThese;
+    ShowItem(item);
+    return noErr;
+}
+
+OptionBits HIToolbarItemGetAttributes(HIToolbarItemRef item)
+{
+    return item ? item->attributes : 0;
+}
+
+OSStatus HIToolbarItemSetMenu(HIToolbarItemRef item, MenuRef menu)
+{
+    if (!item)
+        return paramErr;
+    if (menu)
+        RetainMenu(menu);
+    if (item->menu)
+        ReleaseMenu(item->menu);
+    item->menu = menu;
+    return noErr;
+}
+
+MenuRef HIToolbarItemCopyMenu(HIToolbarItemRef item)
+{
+    if (!item || !item->menu)
+        return nullptr;
+    RetainMenu(item->menu);
+    return item->menu;
+}
+
+ControlRef HIToolbarItemGetView(HIToolbarItemRef item)
+{
+    if (!item)
+        return nullptr;
+    if (!item->viewAsked) {
+        item->viewAsked = true;
+        EventRef event = NewEvent(kEventClassToolbarItem, kEventToolbarItemCreateCustomView);
+        SendEventToEventTarget(event, item->target);
+        GetEventParameter(event, kEventParamControlRef, typeControlRef, nullptr, sizeof item->view, nullptr, &item->view);
+        ReleaseEvent(event);
+    }
+    return item->view;
+}
+
+OSStatus HIToolbarItemPerformAction(HIToolbarItemRef item)
+{
+    if (!item)
+        return paramErr;
+    const OSStatus status = SendAndRelease(NewEvent(kEventClassToolbarItem, kEventToolbarItemPerformAction), item->target);
+    if (status != eventNotHandledErr)
+        return status;
+    const HICommand command{0, item->command, {nullptr, 0}};
+    return ProcessHICommand(&command);
+}
