@@ -4,6 +4,7 @@
 #include "platform/QtStrings.h"
 
 #include <QAction>
+#include <QFont>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
@@ -286,4 +287,15 @@ void UpdateMenuItemStatus(MenuRef menu)
         if (GetMenuItemCommandID(menu, index, &command) == noErr && command != 0)
             UpdateCommandStatus(menu, index, command);
     }
+}
+
+OSStatus SetMenuItemFontFamily(MenuRef menu, MenuItemIndex index, const char* family)
+{
+    QAction* action = ItemAt(menu, index);
+    if (!action || !family)
+        return paramErr;
+    QFont font = action->font();
+    font.setFamily(QString::fromUtf8(family));
+    action->setFont(font);
+    return noErr;
 }

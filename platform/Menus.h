@@ -36,6 +36,8 @@ void CheckMenuItem(MenuRef menu, MenuItemIndex index, bool checked);
 bool IsMenuItemChecked(MenuRef menu, MenuItemIndex index);
 // The image file (PNG or JPEG) shown beside the item.
 OSStatus SetMenuItemImageFile(MenuRef menu, MenuItemIndex index, const char* path);
+// The item's text drawn in that font family (UTF-8).
+OSStatus SetMenuItemFontFamily(MenuRef menu, MenuItemIndex index, const char* family);
 // Key equivalents: a character (compared without regard to case) or, with `virtualKey`, a Mac key
 // code; Command (Ctrl) is implied unless kMenuNoCommandModifier is among the modifiers.
 constexpr UInt8 kMenuNoModifiers = 0;

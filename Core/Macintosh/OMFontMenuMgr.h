@@ -1,0 +1,14 @@
+// Fills the application's Font menu with the installed font families at start-up.
+#pragma once
+
+#include "platform/Menus.h"
+
+// Every item carries this command, so that choosing a font reaches the commanders with the menu
+// and item it came from.
+constexpr MenuCommand kOMFontMenuCommand = 0xFFFFFFFF;
+
+class OMFontMenuMgr {
+public:
+    // The families are added after what the menu holds, each drawn in its own face when asked.
+    OMFontMenuMgr(MenuRef fontMenu, bool setItemFonts);
+};

@@ -1,0 +1,35 @@
+#include "platform/ContextualMenus.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPoint>
+#include <QSignalBlocker>
+
+namespace {
+
+ContextualMenuChooser& Chooser()
+{
+    static ContextualMenuChooser chooser;
+    return chooser;
+}
+
+} // namespace
+
+MenuItemIndex ContextualMenuSelect(MenuRef menu, Point globalWhere)
+{
+    if (!menu)
+        return 0;
+    if (Chooser())
+        return Chooser()(menu);
+    QMenu* qtMenu = GetMenuQMenu(menu);
+    // Neither the status query before opening nor the command of a chosen item belongs here.
+    const QSignalBlocker blocker(qtMenu);
+    QAction* chosen = qtMenu->exec(QPoint(globalWhere.h, globalWhere.v));
+    const auto index = chosen ? qtMenu->actions().indexOf(chosen) : -1;
+    return static_cast<MenuItemIndex>(index + 1);
+}
+
+void SetContextualMenuChooser(ContextualMenuChooser chooser)
+{
+    Chooser() = std::move(chooser);
+}
