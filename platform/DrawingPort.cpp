@@ -562,12 +562,16 @@ void Port::DrawPicture(int pictureID, const Rect& rect)
 {
     const QString path =
         QCoreApplication::applicationDirPath() + QStringLiteral("/../resources/pictures/%1.png").arg(pictureID);
-    const QImage picture(path);
-    if (picture.isNull())
+    DrawImage(QImage(path), rect);
+}
+
+void Port::DrawImage(const QImage& image, const Rect& rect)
+{
+    if (image.isNull())
         return;
     Private::Painting painter(*d);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter->drawImage(ToQRectF(rect), picture);
+    painter->drawImage(ToQRectF(rect), image);
 }
 
 void Port::CopyBits(const Port& source, const Rect& sourceRect, const Rect& destination)

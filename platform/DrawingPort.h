@@ -113,6 +113,8 @@ public:
     // The installation's picture with this number (resources/pictures/<number>.png), scaled into
     // the rectangle; nothing is drawn when there is no such picture.
     void DrawPicture(int pictureID, const Rect& rect);
+    // The image scaled into the rectangle; a null image draws nothing.
+    void DrawImage(const QImage& image, const Rect& rect);
 
     // Copies part of an image port's pixels, scaled into `destination` of this port.
     void CopyBits(const Port& source, const Rect& sourceRect, const Rect& destination);
