@@ -29,6 +29,21 @@ MenuItemIndex ContextualMenuSelect(MenuRef menu, Point globalWhere)
     return static_cast<MenuItemIndex>(index + 1);
 }
 
+MenuItemIndex PopUpMenuSelect(MenuRef menu, Point globalWhere)
+{
+    if (!menu)
+        return 0;
+    if (Chooser()) {
+        const MenuItemIndex chosen = Chooser()(menu);
+        if (chosen != 0)
+            ChooseMenuItem(menu, chosen);
+        return chosen;
+    }
+    QMenu* qtMenu = GetMenuQMenu(menu);
+    QAction* chosen = qtMenu->exec(QPoint(globalWhere.h, globalWhere.v));
+    return static_cast<MenuItemIndex>(chosen ? qtMenu->actions().indexOf(chosen) + 1 : 0);
+}
+
 void SetContextualMenuChooser(ContextualMenuChooser chooser)
 {
     Chooser() = std::move(chooser);

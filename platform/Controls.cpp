@@ -412,3 +412,9 @@ ControlRef CreateControl(ControlRef parent, OSType kind, const Rect& frame, cons
     control->setGeometry(frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
     return control;
 }
+
+void AdoptWidgetAsControl(ControlRef widget, OSType kind)
+{
+    if (widget && !RecordOf(widget))
+        new ControlRecord(widget, kind, ControlID{0, 0});
+}

@@ -102,3 +102,6 @@ OSStatus GetKeyboardFocus(WindowRef window, ControlRef* outControl);
 // under the identifier; what layouts are built from. Push buttons send `command` when clicked.
 ControlRef CreateControl(ControlRef parent, OSType kind, const Rect& frame, const ControlID& id, CFStringRef title,
                          UInt32 command);
+// Makes a widget that the stand-in built itself (image views, segmented views) a control of the
+// kind, with an event target of its own.
+void AdoptWidgetAsControl(ControlRef widget, OSType kind);

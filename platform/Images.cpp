@@ -1,5 +1,8 @@
 #include "platform/Images.h"
 
+#include "platform/Controls.h"
+
+#include <QEvent>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -49,6 +52,24 @@ void ShowImage(QLabel* view)
     view->setScaledContents(view->property(kScaleProperty).toBool());
     view->setPixmap(image ? QPixmap::fromImage(image->image) : QPixmap());
 }
+
+// A press on an image view is a click for the view's handlers, which may track the mouse.
+class ClickSender : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        EventRef click = nullptr;
+        CreateEvent(nullptr, kEventClassControl, kEventControlClick, 0, 0, &click);
+        const OSStatus status = SendEventToEventTarget(click, GetControlEventTarget(static_cast<QWidget*>(watched)));
+        ReleaseEvent(click);
+        return status != eventNotHandledErr;
+    }
+};
 
 } // namespace
 
@@ -106,6 +127,8 @@ OSStatus HIImageViewCreate(CGImageRef image, ControlRef* outControl)
     if (!image)
         return paramErr;
     auto* view = new QLabel;
+    AdoptWidgetAsControl(view, kControlKindImageView);
+    view->installEventFilter(new ClickSender(view));
     view->setProperty(kImageProperty, QVariant::fromValue<void*>(CGImageRetain(image)));
     ShowImage(view);
     *outControl = view;
@@ -148,6 +171,10 @@ void DisposeControl(ControlRef control)
 {
     if (!control)
         return;
+    EventRef event = nullptr;
+    CreateEvent(nullptr, kEventClassControl, kEventControlDispose, 0, 0, &event);
+    SendEventToEventTarget(event, GetControlEventTarget(control));
+    ReleaseEvent(event);
     if (ImageView(control))
         CGImageRelease(ImageOfView(control));
     delete control;

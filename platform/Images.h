@@ -3,6 +3,7 @@
 // the caller one count.
 #pragma once
 
+#include "platform/CarbonEvents.h"
 #include "platform/CoreFoundation.h"
 #include "platform/Events.h"
 
@@ -11,6 +12,22 @@ class QWidget;
 struct OpaqueCGImage;
 struct OpaqueCGDataProvider;
 using CGImageRef = OpaqueCGImage*;
+
+using OptionBits = UInt32;
+
+struct HISize {
+    double width;
+    double height;
+};
+
+constexpr OSType kControlKindImageView = FourCC("imag");
+constexpr OSType kEventClassControl = FourCC("cntl");
+constexpr UInt32 kEventControlClick = 13;
+constexpr UInt32 kEventControlGetSizeConstraints = 105;
+constexpr UInt32 kEventControlDispose = 1001;
+constexpr EventParamName kEventParamMinimumSize = FourCC("mnsz");
+constexpr EventParamName kEventParamMaximumSize = FourCC("mxsz");
+constexpr EventParamType typeHISize = FourCC("hisz");
 using CGDataProviderRef = OpaqueCGDataProvider*;
 using ControlRef = QWidget*;
 struct OpaqueWindowPtr;
@@ -37,7 +54,7 @@ CGImageRef HIImageViewCopyImage(ControlRef view);
 OSStatus HIImageViewSetImage(ControlRef view, CGImageRef image);
 OSStatus HIImageViewSetScaleToFit(ControlRef view, bool scaleToFit);
 bool HIImageViewGetScaleToFit(ControlRef view);
-// Releases the control's widget and what it holds.
+// Tells the control's handlers it goes (kEventControlDispose), then releases its widget and what it holds.
 void DisposeControl(ControlRef control);
 // Sets a control's frame within its parent: origin and size.
 OSStatus HIViewSetFrame(ControlRef control, int x, int y, int width, int height);

@@ -1,5 +1,6 @@
 #include "platform/MouseTracking.h"
 
+#include "Core/Common/OBClock.h"
 #include "platform/RunLoop.h"
 
 #include <QCursor>
@@ -32,4 +33,20 @@ bool WaitMouseMoved(Point start)
 void WarpMouse(int h, int v)
 {
     QCursor::setPos(h, v);
+}
+
+MouseTrackingResult TrackMouseLocationWithOptions(double timeout)
+{
+    const Point start = GetGlobalMouse();
+    const OBClock::Time deadline = OBClock::Current() + std::chrono::milliseconds(static_cast<long>(timeout * 1000));
+    while (StillDown()) {
+        const Point now = GetGlobalMouse();
+        if (std::abs(now.h - start.h) > kDragThreshold || std::abs(now.v - start.v) > kDragThreshold)
+            return kMouseTrackingMouseDragged;
+        const OBClock::Time left = deadline - OBClock::Current();
+        if (left <= OBClock::Time::zero())
+            return kMouseTrackingTimedOut;
+        RunLoop::Instance().RunPass(RunLoop::Wait::ForEvents, left);
+    }
+    return kMouseTrackingMouseUp;
 }

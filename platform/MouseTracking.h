@@ -14,3 +14,13 @@ bool StillDown();
 bool WaitMouseMoved(Point start);
 // Moves the cursor to global coordinates.
 void WarpMouse(int h, int v);
+
+enum MouseTrackingResult : UInt16 {
+    kMouseTrackingMouseUp = 2,
+    kMouseTrackingMouseDragged = 6,
+    kMouseTrackingTimedOut = 7,
+};
+
+// Waits, running the application's loop, until the button comes up, the mouse leaves the drag
+// threshold around where it was, or `timeout` seconds pass on the application clock.
+MouseTrackingResult TrackMouseLocationWithOptions(double timeout);

@@ -1,5 +1,6 @@
 #include "platform/Toolbars.h"
 
+#include "platform/Controls.h"
 #include "platform/MacWindows.h"
 #include "platform/Menus.h"
 #include "platform/QtStrings.h"
@@ -95,6 +96,26 @@ void ShowItem(HIToolbarItemRef item)
     action->setEnabled(!(item->attributes & kHIToolbarItemDisabled));
 }
 
+// The view takes the size its handlers ask for.
+void SizeView(ControlRef view)
+{
+    EventRef event = NewEvent(kEventClassControl, kEventControlGetSizeConstraints);
+    SetEventParameter(event, kEventParamDirectObject, typeControlRef, sizeof view, &view);
+    HISize minimum{0, 0};
+    if (SendEventToEventTarget(event, GetControlEventTarget(view)) == noErr &&
+        GetEventParameter(event, kEventParamMinimumSize, typeHISize, nullptr, sizeof minimum, nullptr, &minimum) == noErr)
+        view->setFixedSize(static_cast<int>(minimum.width), static_cast<int>(minimum.height));
+    ReleaseEvent(event);
+}
+
+void ConfigureViewForSize(ControlRef view, HIToolbarDisplaySize size)
+{
+    EventRef event = NewEvent(kEventClassToolbarItemView, kEventToolbarItemViewConfigForSize);
+    SetEventParameter(event, kEventParamToolbarDisplaySize, typeToolbarDisplaySize, sizeof size, &size);
+    SendAndRelease(event, GetControlEventTarget(view));
+    SizeView(view);
+}
+
 QAction* MakeAction(HIToolbarItemRef item, QToolBar& toolBar)
 {
     if (ControlRef view = HIToolbarItemGetView(item)) {
@@ -186,6 +207,8 @@ OSStatus HIToolbarSetItemsWithIdentifiers(HIToolbarRef toolbar, CFArrayRef ident
             continue;
         item->toolbar = toolbar;
         toolbar->items.push_back(item);
+        // An item's view exists from its insertion on, so that the delegate finds it.
+        HIToolbarItemGetView(item);
         AnnounceItem(toolbar, kEventToolbarItemAdded, item);
     }
     ShowItems(toolbar);
@@ -222,6 +245,9 @@ void HIToolbarSetDisplaySize(HIToolbarRef toolbar, HIToolbarDisplaySize size)
     if (!toolbar)
         return;
     toolbar->displaySize = size;
+    for (HIToolbarItemRef item : toolbar->items)
+        if (item->view)
+            ConfigureViewForSize(item->view, size);
     if (toolbar->toolBar)
         toolbar->toolBar->setIconSize(size == kHIToolbarDisplaySizeSmall ? QSize(24, 24) : QSize(32, 32));
 }
@@ -393,6 +419,8 @@ ControlRef HIToolbarItemGetView(HIToolbarItemRef item)
         SendEventToEventTarget(event, item->target);
         GetEventParameter(event, kEventParamControlRef, typeControlRef, nullptr, sizeof item->view, nullptr, &item->view);
         ReleaseEvent(event);
+        if (item->view)
+            SizeView(item->view);
     }
     return item->view;
 }

@@ -14,7 +14,6 @@ struct OpaqueHIToolbar;
 struct OpaqueHIToolbarItem;
 using HIToolbarRef = OpaqueHIToolbar*;
 using HIToolbarItemRef = OpaqueHIToolbarItem*;
-using OptionBits = UInt32;
 using HIToolbarDisplaySize = UInt32;
 
 constexpr OptionBits kHIToolbarAutoSavesConfig = 1 << 0;
@@ -33,6 +32,8 @@ constexpr UInt32 kEventToolbarLayoutChanged = 9;
 constexpr OSType kEventClassToolbarItem = FourCC("tbit");
 constexpr UInt32 kEventToolbarItemCreateCustomView = 6;
 constexpr UInt32 kEventToolbarItemPerformAction = 8;
+constexpr OSType kEventClassToolbarItemView = FourCC("tbiv");
+constexpr UInt32 kEventToolbarItemViewConfigForSize = 4;
 constexpr OSType kEventClassHIObject = FourCC("hiob");
 constexpr UInt32 kEventHIObjectDestruct = 3;
 
@@ -40,6 +41,8 @@ constexpr EventParamName kEventParamMutableArray = FourCC("marr");
 constexpr EventParamName kEventParamToolbarItemIdentifier = FourCC("tbii");
 constexpr EventParamName kEventParamToolbarItem = FourCC("tbit");
 constexpr EventParamName kEventParamControlRef = FourCC("ctrl");
+constexpr EventParamName kEventParamToolbarDisplaySize = FourCC("tbds");
+constexpr EventParamType typeToolbarDisplaySize = FourCC("tbds");
 constexpr EventParamType typeCFMutableArrayRef = FourCC("cfma");
 constexpr EventParamType typeCFStringRef = FourCC("cfst");
 constexpr EventParamType typeHIToolbarItemRef = FourCC("tbit");
@@ -60,6 +63,7 @@ OSStatus HIToolbarCopyItems(HIToolbarRef toolbar, CFArrayRef* outItems);
 // As when the user drags the item out of the toolbar.
 OSStatus HIToolbarRemoveItemAtIndex(HIToolbarRef toolbar, CFIndex index);
 HIToolbarDisplaySize HIToolbarGetDisplaySize(HIToolbarRef toolbar);
+// Items' views are told the new size and sized again.
 void HIToolbarSetDisplaySize(HIToolbarRef toolbar, HIToolbarDisplaySize size);
 // The tool bar that shows the toolbar, made on first use and kept up to date; the window that
 // shows it places it.
@@ -90,7 +94,8 @@ OptionBits HIToolbarItemGetAttributes(HIToolbarItemRef item);
 OSStatus HIToolbarItemSetMenu(HIToolbarItemRef item, MenuRef menu);
 // Owned by the caller; null when the item has none.
 MenuRef HIToolbarItemCopyMenu(HIToolbarItemRef item);
-// The item's own view, asked of its handlers once; null when they make none.
+// The item's own view, asked of its handlers once and sized by the view's size constraints; null
+// when they make none.
 ControlRef HIToolbarItemGetView(HIToolbarItemRef item);
 // Sends the item's perform-action event; without a handler, its command goes to the user focus.
 OSStatus HIToolbarItemPerformAction(HIToolbarItemRef item);
