@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -88,6 +89,7 @@ OBAnswer QtUserInteraction::Ask(const OBQuestion& question)
     case OBQuestion::Kind::ChooseFiles: return ChooseFiles(question);
     case OBQuestion::Kind::ChooseFolder: return ChooseFolder(question);
     case OBQuestion::Kind::ChooseSaveFile: return ChooseSaveFile(question);
+    case OBQuestion::Kind::ChooseColor: return ChooseColor(question);
     }
     return Answer(OBAnswer::kCancel);
 }
@@ -231,5 +233,19 @@ OBAnswer QtUserInteraction::ChooseSaveFile(const OBQuestion& question)
         return Answer(OBAnswer::kCancel);
     OBAnswer answer = Answer(OBAnswer::kOK);
     answer.mPaths.push_back(ToPath(dialog.selectedFiles().front()));
+    return answer;
+}
+
+OBAnswer QtUserInteraction::ChooseColor(const OBQuestion& question)
+{
+    const OBColor& start = question.mColor;
+    const QColor initial = QColor::fromRgba64(static_cast<quint16>(start.GetRed()), static_cast<quint16>(start.GetGreen()),
+                                              static_cast<quint16>(start.GetBlue()));
+    const QColor chosen = QColorDialog::getColor(initial, nullptr, FromRoman(question.mMessage));
+    if (!chosen.isValid())
+        return Answer(OBAnswer::kCancel);
+    OBAnswer answer = Answer(OBAnswer::kOK);
+    const QRgba64 channels = chosen.rgba64();
+    answer.mColor = OBColor(channels.red(), channels.green(), channels.blue());
     return answer;
 }

@@ -17,4 +17,5 @@ private:
     static OBAnswer ChooseFiles(const OBQuestion& question);
     static OBAnswer ChooseFolder(const OBQuestion& question);
     static OBAnswer ChooseSaveFile(const OBQuestion& question);
+    static OBAnswer ChooseColor(const OBQuestion& question);
 };

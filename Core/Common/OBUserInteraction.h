@@ -1,9 +1,10 @@
 // The one road of every question put to the user: alerts, text entry, the autosave and
-// save-changes questions and the file choosers. The program installs the platform's dialogs;
+// save-changes questions, the file choosers and the colour picker. The program installs the platform's dialogs;
 // tests install a scripted responder.
 #pragma once
 
 #include "Core/Common/OBAbstractSingleton.h"
+#include "Core/Common/OBColor.h"
 
 #include <cstdint>
 #include <string>
@@ -18,6 +19,7 @@ struct OBQuestion {
         ChooseFiles,      // existing files, filtered by extension
         ChooseFolder,
         ChooseSaveFile,   // a new file's place and name
+        ChooseColor,      // a colour, starting from mColor
     };
     // A button text that is empty means no such button; one blank means the standard text.
     static constexpr const char* kStandardButton = " ";
@@ -42,6 +44,8 @@ struct OBQuestion {
     std::string mFolder;
     // Save changes: asked while closing one document rather than quitting.
     bool mClosing = false;
+    // The colour picker's starting colour.
+    OBColor mColor;
 };
 
 struct OBAnswer {
@@ -55,6 +59,8 @@ struct OBAnswer {
     // The autosave question's check boxes.
     bool mDontAskAgain = false;
     bool mTurnOff = false;
+    // The colour chosen.
+    OBColor mColor;
 };
 
 class OBUserInteraction : public OBAbstractSingleton<OBUserInteraction> {

@@ -2,6 +2,7 @@
 
 #include "Core/Common/OBHighlighterColor.h"
 #include "Core/Common/OBStringUtil.h"
+#include "Core/Common/OBUserInteraction.h"
 #include "platform/Cursors.h"
 #include "platform/DrawingDisplays.h"
 #include "platform/LaunchServices.h"
@@ -30,6 +31,8 @@ constexpr std::array<std::array<std::uint16_t, 3>, 16> kStandardColors{{
 }};
 
 constexpr std::uint32_t kHighlightCode = 0x486C6774; // 'Hlgt'
+// The picker's prompt is the system's own text.
+constexpr const char* kPickerPrompt = "Select a color:";
 
 int LeftOfText(const Drawing::Rect& bounds, double width, Drawing::TextJustification justification)
 {
@@ -55,6 +58,27 @@ OBColor OMStandardColor(unsigned index)
 {
     const auto& channels = kStandardColors.at(index);
     return {channels[0], channels[1], channels[2]};
+}
+
+OBColor OMColorForIndex(unsigned index)
+{
+    if (index < kStandardColors.size())
+        return OMStandardColor(index);
+    OBColor color = OBColor::Black();
+    return OMPickColor(color) ? color : OMNoColor();
+}
+
+bool OMPickColor(OBColor& color)
+{
+    OBQuestion question;
+    question.mKind = OBQuestion::Kind::ChooseColor;
+    question.mMessage = kPickerPrompt;
+    question.mColor = color;
+    const OBAnswer answer = OBUserInteraction::Get().Ask(question);
+    if (answer.mChoice != OBAnswer::kOK)
+        return false;
+    color = answer.mColor;
+    return true;
 }
 
 int OMIndexOfColor(const OBColor& color)

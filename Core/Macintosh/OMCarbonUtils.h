@@ -1,4 +1,5 @@
-// Small routines the panes, palettes and dialogs share: the standard colours, highlighter colours,
+// Small routines the panes, palettes and dialogs share: the standard colours and the colour picker,
+// highlighter colours,
 // the default mail program, truncated cell text, the screen area for windows, the double-click
 // interval and the cursor.
 #pragma once
@@ -14,6 +15,11 @@
 OBColor OMNoColor();
 // Indices 0 to 15; throws std::out_of_range beyond.
 OBColor OMStandardColor(unsigned index);
+// Indices 0 to 15 are the standard colours; any other asks the user, starting from black, and
+// answers no colour when the user cancels.
+OBColor OMColorForIndex(unsigned index);
+// Asks the user for a colour starting from `color`; false, leaving it alone, when the user cancels.
+bool OMPickColor(OBColor& color);
 // The first of the sixteen standard colours equal to the colour, else -1.
 int OMIndexOfColor(const OBColor& color);
 // 'Hlgt' is black; a highlighter code its pen's colour; any other code the default pen's.

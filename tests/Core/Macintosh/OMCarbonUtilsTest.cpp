@@ -1,6 +1,7 @@
 #include "Core/Macintosh/OMCarbonUtils.h"
 
 #include "Core/Common/OBHighlighterColor.h"
+#include "tests/support/ScriptedResponder.h"
 
 #include <QTemporaryDir>
 
@@ -17,6 +18,34 @@ TEST(OMCarbonUtilsTest, StandardColoursByIndexAndBack)
     EXPECT_EQ(OMIndexOfColor(OBColor(0xFFFF, 0xFFFF, 0xFFFF)), 0);
     EXPECT_EQ(OMStandardColor(6), OBColor(0, 0, 0xD400));
     EXPECT_EQ(OMIndexOfColor(OMNoColor()), -1);
+}
+
+TEST(OMCarbonUtilsTest, ColoursBeyondTheStandardOnesAreAskedOfTheUser)
+{
+    ScriptedResponder responder;
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    chosen.mColor = OBColor(1, 2, 3);
+    responder.Then(OBQuestion::Kind::ChooseColor, OBAnswer::kCancel).Then(OBQuestion::Kind::ChooseColor, chosen);
+
+    EXPECT_EQ(OMColorForIndex(3), OMStandardColor(3));
+    EXPECT_EQ(OMColorForIndex(16), OMNoColor());
+    EXPECT_EQ(responder.LastAsked().mMessage, "Select a color:");
+    EXPECT_EQ(responder.LastAsked().mColor, OBColor::Black());
+
+    OBColor color(7, 7, 7);
+    EXPECT_TRUE(OMPickColor(color));
+    EXPECT_EQ(responder.LastAsked().mColor, OBColor(7, 7, 7));
+    EXPECT_EQ(color, OBColor(1, 2, 3));
+}
+
+TEST(OMCarbonUtilsTest, CancellingThePickerKeepsTheColour)
+{
+    ScriptedResponder responder;
+    responder.Then(OBQuestion::Kind::ChooseColor, OBAnswer::kCancel);
+    OBColor color(7, 7, 7);
+    EXPECT_FALSE(OMPickColor(color));
+    EXPECT_EQ(color, OBColor(7, 7, 7));
 }
 
 TEST(OMCarbonUtilsTest, HighlightColoursByCode)
