@@ -175,7 +175,7 @@ void SetDropLocationIsTrash(DragRef drag, bool trash)
         drag->toTrash = trash;
 }
 
-OSErr TrackDrag(DragRef drag, const EventRecord&)
+OSErr TrackDrag(DragRef drag, const EventRecord& mouseDown)
 {
     if (!drag)
         return badDragRefErr;
@@ -183,7 +183,9 @@ OSErr TrackDrag(DragRef drag, const EventRecord&)
     for (const auto& [item, flavors] : drag->items)
         for (const auto& [type, data] : flavors)
             mime->setData(MimeTypeOfScrap(type), QByteArray(data.data(), static_cast<qsizetype>(data.size())));
-    QObject* source = QApplication::activeWindow() ? static_cast<QObject*>(QApplication::activeWindow()) : qApp;
+    // The window pressed in is the drag's source, so that a drop back into it is known as a move.
+    QWidget* pressed = QApplication::widgetAt(mouseDown.where.h, mouseDown.where.v);
+    QObject* source = pressed ? static_cast<QObject*>(pressed->window()) : qApp;
     auto* qtDrag = new QDrag(source);
     qtDrag->setMimeData(mime.release());
     return qtDrag->exec(Qt::CopyAction | Qt::MoveAction) == Qt::IgnoreAction ? userCanceledErr : noErr;

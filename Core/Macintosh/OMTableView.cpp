@@ -6,6 +6,7 @@
 #include "Core/Macintosh/OMMouseTracker.h"
 #include "platform/Cursors.h"
 #include "platform/DrawingFont.h"
+#include "platform/LWindow.h"
 
 #include <algorithm>
 
@@ -47,6 +48,8 @@ OMTableView::~OMTableView() = default;
 void OMTableView::FinishCreate()
 {
     mSelector = MakeSelector();
+    if (LWindow* window = GetWindow())
+        InstallDropArea(window->GetMacWindow());
 }
 
 std::unique_ptr<OMTableSelector> OMTableView::MakeSelector()
@@ -415,13 +418,25 @@ void OMTableView::LeaveDropArea(DragRef)
     Refresh();
 }
 
+bool OMTableView::LocalPointOf(Point globalPoint, Drawing::Point& outLocal) const
+{
+    const OBGenericPoint<int> local = PortToLocal(GlobalToPort({globalPoint.h, globalPoint.v}));
+    outLocal = {local.mX, local.mY};
+    return local.mX >= 0 && local.mY >= 0 && local.mX < GetFrame().Width() && local.mY < GetFrame().Height();
+}
+
+bool OMTableView::PointInDropArea(Point globalPoint)
+{
+    Drawing::Point local;
+    return IsVisible() && LocalPointOf(globalPoint, local);
+}
+
 void OMTableView::InsideDropArea(DragRef drag)
 {
-    const Point global = GetMouseTracker().GetDragMouse(drag);
-    const OBGenericPoint<int> local = PortToLocal(GlobalToPort({global.h, global.v}));
-    if (local.mX < 0 || local.mY < 0 || local.mX >= GetFrame().Width() || local.mY >= GetFrame().Height())
+    Drawing::Point local;
+    if (!LocalPointOf(GetMouseTracker().GetDragMouse(drag), local))
         return;
-    const STableCell cell = DropCellAt({local.mX, local.mY});
+    const STableCell cell = DropCellAt(local);
     if (cell == GetDropCell())
         return;
     mDropRow = cell.row;

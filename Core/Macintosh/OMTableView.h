@@ -7,6 +7,7 @@
 #include "platform/Drag.h"
 #include "platform/LBroadcaster.h"
 #include "platform/LCommander.h"
+#include "platform/LDragAndDrop.h"
 #include "platform/LPane.h"
 
 #include <memory>
@@ -35,14 +36,14 @@ struct OMTableSettings {
     MessageT typingMessage = 0;
 };
 
-class OMTableView : public LPane, public LCommander, public LBroadcaster {
+class OMTableView : public LPane, public LCommander, public LBroadcaster, public LDragAndDrop {
 public:
     static constexpr CommandT cmd_TabSelectionQuery = 201;
 
     OMTableView(const Drawing::Rect& frame, PaneIDT paneID, const OMTableSettings& settings, LCommander* superCommander);
     ~OMTableView() override;
 
-    // Installs the selector; call once the table is built.
+    // Installs the selector, and takes drops once the table is in its window; call once the table is built.
     void FinishCreate();
 
     // Table contents.
@@ -102,12 +103,13 @@ public:
 
     // Commands and drops.
     bool ObeyCommand(CommandT command, void* parameter) override;
-    virtual bool ItemIsAcceptable(DragRef drag, DragItemRef item);
-    virtual void EnterDropArea(DragRef drag);
-    virtual void LeaveDropArea(DragRef drag);
-    virtual void InsideDropArea(DragRef drag);
+    bool PointInDropArea(Point globalPoint) override;
+    bool ItemIsAcceptable(DragRef drag, DragItemRef item) override;
+    void EnterDropArea(DragRef drag) override;
+    void LeaveDropArea(DragRef drag) override;
+    void InsideDropArea(DragRef drag) override;
     // Throws OBException when the drag's data cannot be read; nothing is inserted then.
-    virtual void ReceiveDragItem(DragRef drag, DragItemRef item);
+    void ReceiveDragItem(DragRef drag, DragItemRef item) override;
     // The cell before which a drop would insert; (0, 0) while no marker shows.
     STableCell GetDropCell() const { return {mDropRow, mDropColumn}; }
 
@@ -141,6 +143,8 @@ protected:
 private:
     void StartDrag(const STableCell& cell, const EventRecord& mouseDown);
     STableCell DropCellAt(Drawing::Point local) const;
+    // False when the point lies outside the frame.
+    bool LocalPointOf(Point globalPoint, Drawing::Point& outLocal) const;
     void DrawDropMarker(Drawing::Port& port);
     std::string& DataAt(const STableCell& cell);
     void SetUpTextFont(Drawing::Port& port) const;

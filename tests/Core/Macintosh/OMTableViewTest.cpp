@@ -4,6 +4,11 @@
 #include "Core/Macintosh/OMMouseTracker.h"
 #include "platform/LWindow.h"
 
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -98,14 +103,15 @@ protected:
         WindowRef window = nullptr;
         CreateNewWindow(0, Rect{100, 100, 300, 400}, &window);
         mWindow = std::make_unique<LWindow>(window, &mSuper);
-        auto table = std::make_unique<Table>(Drawing::Rect{10, 10, 10 + height, 210}, 7, settings, &mSuper);
-        table->FinishCreate();
-        table->InsertCols(1, 0);
+        auto& table = *static_cast<Table*>(
+            mWindow->AddSubPane(std::make_unique<Table>(Drawing::Rect{10, 10, 10 + height, 210}, 7, settings, &mSuper)));
+        table.FinishCreate();
+        table.InsertCols(1, 0);
         for (UInt32 row = 1; row <= rows; ++row)
-            table->InsertRows(1, row - 1, std::string(1, char('0' + row)));
-        table->AddListener(&mHeard);
-        table->SetMouseTracker(std::make_shared<MovedMouse>());
-        return *static_cast<Table*>(mWindow->AddSubPane(std::move(table)));
+            table.InsertRows(1, row - 1, std::string(1, char('0' + row)));
+        table.AddListener(&mHeard);
+        table.SetMouseTracker(std::make_shared<MovedMouse>());
+        return table;
     }
 
     static std::string Rows(const OMTableView& table)
@@ -250,6 +256,30 @@ TEST_F(OMTableViewTest, DropsFromElsewhereInsertAndBelowTheLastRowAppend)
     table.ReceiveDragItem(drag, 1);
     DisposeDrag(drag);
     EXPECT_EQ(Rows(table), "12x");
+}
+
+TEST_F(OMTableViewTest, TheDesktopsDropsReachTheTableUnderTheMouse)
+{
+    OMTableView& table = MakeTable(2);
+    mWindow->Show();
+    QWidget* window = GetWindowWidget(mWindow->GetMacWindow());
+    QMimeData text;
+    text.setText(QString::fromUtf8("caf\u00E9"));
+    // Below the last row, in the window's coordinates (the table's frame starts at 10, 10).
+    const QPointF where(30, 10 + 2 * table.GetRowHeight() + 5);
+    QDragEnterEvent enter(where.toPoint(), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(table.GetDropCell(), (STableCell{3, 1}));
+    QDropEvent drop(where, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(Rows(table), "12caf\x8E");
+
+    // Outside every table nothing is taken.
+    QDragEnterEvent elsewhere(QPoint(5, 190), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &elsewhere);
+    EXPECT_FALSE(elsewhere.isAccepted());
 }
 
 TEST_F(OMTableViewTest, DraggingToTheTrashAnnouncesDelete)
