@@ -11,11 +11,21 @@ std::map<HIToolbarItemRef, std::pair<std::string, std::string>>& Entries()
     return entries;
 }
 
+// A destroyed item's entry goes with it, so that a new item made at its address starts without one.
+OSStatus ForgetItem(EventHandlerCallRef, EventRef, void* item)
+{
+    Entries().erase(static_cast<HIToolbarItemRef>(item));
+    return eventNotHandledErr;
+}
+
 } // namespace
 
 void OMCToolbarImageRegistry::Register(HIToolbarItemRef item, const std::string& offImage, const std::string& onImage)
 {
-    Entries().try_emplace(item, offImage, onImage);
+    if (!Entries().try_emplace(item, offImage, onImage).second)
+        return;
+    static const EventTypeSpec kDestruct = {kEventClassHIObject, kEventHIObjectDestruct};
+    InstallEventHandler(HIToolbarItemGetEventTarget(item), &ForgetItem, 1, &kDestruct, item, nullptr);
 }
 
 std::string OMCToolbarImageRegistry::GetOffImage(HIToolbarItemRef item)

@@ -1,4 +1,5 @@
-// The two images of each toggle toolbar item, for its unchecked and checked states, for the whole run.
+// The two images of each toggle toolbar item, for its unchecked and checked states, kept as long
+// as the item lives.
 #pragma once
 
 #include "platform/Toolbars.h"

@@ -87,6 +87,17 @@ Segment* SegmentOf(ControlRef view, UInt32 segment)
     return segmented ? segmented->At(segment) : nullptr;
 }
 
+// Applies the change to the segment; paramErr when there is no such segment.
+template <class Change>
+OSStatus ChangeSegment(ControlRef view, UInt32 index, Change change)
+{
+    Segment* segment = SegmentOf(view, index);
+    if (!segment)
+        return paramErr;
+    change(*segment);
+    return noErr;
+}
+
 } // namespace
 
 OSStatus HISegmentedViewCreate(int width, int height, ControlRef* outControl)
@@ -115,11 +126,7 @@ UInt32 HISegmentedViewGetSegmentCount(ControlRef view)
 
 OSStatus HISegmentedViewSetSegmentBehavior(ControlRef view, UInt32 index, HISegmentBehavior behavior)
 {
-    Segment* segment = SegmentOf(view, index);
-    if (!segment)
-        return paramErr;
-    segment->behavior = behavior;
-    return noErr;
+    return ChangeSegment(view, index, [behavior](Segment& segment) { segment.behavior = behavior; });
 }
 
 HISegmentBehavior HISegmentedViewGetSegmentBehavior(ControlRef view, UInt32 index)
@@ -130,11 +137,7 @@ HISegmentBehavior HISegmentedViewGetSegmentBehavior(ControlRef view, UInt32 inde
 
 OSStatus HISegmentedViewChangeSegmentAttributes(ControlRef view, UInt32 index, OptionBits setThese, OptionBits clearThese)
 {
-    Segment* segment = SegmentOf(view, index);
-    if (!segment)
-        return paramErr;
-    segment->attributes = (segment->attributes | setThese) & ~clearThese;
-    return noErr;
+    return ChangeSegment(view, index, [=](Segment& segment) { segment.attributes = (segment.attributes | setThese) & ~clearThese; });
 }
 
 OptionBits HISegmentedViewGetSegmentAttributes(ControlRef view, UInt32 index)
@@ -145,11 +148,7 @@ OptionBits HISegmentedViewGetSegmentAttributes(ControlRef view, UInt32 index)
 
 OSStatus HISegmentedViewSetSegmentCommand(ControlRef view, UInt32 index, UInt32 command)
 {
-    Segment* segment = SegmentOf(view, index);
-    if (!segment)
-        return paramErr;
-    segment->command = command;
-    return noErr;
+    return ChangeSegment(view, index, [command](Segment& segment) { segment.command = command; });
 }
 
 UInt32 HISegmentedViewGetSegmentCommand(ControlRef view, UInt32 index)
@@ -160,14 +159,12 @@ UInt32 HISegmentedViewGetSegmentCommand(ControlRef view, UInt32 index)
 
 OSStatus HISegmentedViewSetSegmentImage(ControlRef view, UInt32 index, CGImageRef image)
 {
-    Segment* segment = SegmentOf(view, index);
-    if (!segment)
-        return paramErr;
-    CGImageRetain(image);
-    CGImageRelease(segment->image);
-    segment->image = image;
-    segment->button->setIcon(image ? QIcon(QPixmap::fromImage(CGImageGetQImage(image))) : QIcon());
-    return noErr;
+    return ChangeSegment(view, index, [image](Segment& segment) {
+        CGImageRetain(image);
+        CGImageRelease(segment.image);
+        segment.image = image;
+        segment.button->setIcon(image ? QIcon(QPixmap::fromImage(CGImageGetQImage(image))) : QIcon());
+    });
 }
 
 CGImageRef HISegmentedViewGetSegmentImage(ControlRef view, UInt32 index)
@@ -178,12 +175,10 @@ CGImageRef HISegmentedViewGetSegmentImage(ControlRef view, UInt32 index)
 
 OSStatus HISegmentedViewSetSegmentEnabled(ControlRef view, UInt32 index, bool enabled)
 {
-    Segment* segment = SegmentOf(view, index);
-    if (!segment)
-        return paramErr;
-    segment->button->setEnabled(enabled);
-    segment->enabled = enabled;
-    return noErr;
+    return ChangeSegment(view, index, [enabled](Segment& segment) {
+        segment.button->setEnabled(enabled);
+        segment.enabled = enabled;
+    });
 }
 
 bool HISegmentedViewIsSegmentEnabled(ControlRef view, UInt32 index)
@@ -194,11 +189,7 @@ bool HISegmentedViewIsSegmentEnabled(ControlRef view, UInt32 index)
 
 OSStatus HISegmentedViewSetSegmentValue(ControlRef view, UInt32 index, SInt32 value)
 {
-    Segment* segment = SegmentOf(view, index);
-    if (!segment)
-        return paramErr;
-    segment->button->setChecked(value != 0);
-    return noErr;
+    return ChangeSegment(view, index, [value](Segment& segment) { segment.button->setChecked(value != 0); });
 }
 
 SInt32 HISegmentedViewGetSegmentValue(ControlRef view, UInt32 index)

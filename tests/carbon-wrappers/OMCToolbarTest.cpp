@@ -131,6 +131,10 @@ TEST_F(OMCToolbarTest, ToggleImagesComeFromTheRegistry)
     // A registered name is loaded and set, even when the installation lacks it.
     EXPECT_TRUE(item.SetToggleImage(true));
     EXPECT_EQ(HIToolbarItemGetImage(toggle), nullptr);
+
+    // The entry goes with its item.
+    HIToolbarRemoveItemAtIndex(mToolbar.GetToolbarRef(), 1);
+    EXPECT_EQ(OMCToolbarImageRegistry::GetOnImage(toggle), "");
 }
 
 TEST_F(OMCToolbarTest, DraggingAnItemOutRebuildsTheList)
