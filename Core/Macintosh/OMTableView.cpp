@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char* kSource = "Core/Macintosh/OMTableView";
 constexpr DragItemRef kCellItem = 1;
+// Bands inside the frame where a drag scrolls the rows beyond them into view, one row per move.
+constexpr int kAutoScrollZone = 8;
 
 // A drag started by a click carries its cell in this flavour.
 constexpr FlavorType kTextFlavor = FourCC("TEXT");
@@ -431,10 +433,28 @@ bool OMTableView::PointInDropArea(Point globalPoint)
     return IsVisible() && LocalPointOf(globalPoint, local);
 }
 
+bool OMTableView::AutoScroll(Drawing::Point local)
+{
+    const int height = GetFrame().Height();
+    const int hidden = std::max(0, static_cast<int>(mRows) * mRowHeight - height);
+    int scrollTop = mScrollTop;
+    if (local.v < kAutoScrollZone)
+        scrollTop = std::max(0, mScrollTop - mRowHeight);
+    else if (local.v >= height - kAutoScrollZone)
+        scrollTop = std::min(hidden, mScrollTop + mRowHeight);
+    if (scrollTop == mScrollTop)
+        return false;
+    mScrollTop = scrollTop;
+    mDropRow = 0;
+    mDropColumn = 0;
+    Refresh();
+    return true;
+}
+
 void OMTableView::InsideDropArea(DragRef drag)
 {
     Drawing::Point local;
-    if (!LocalPointOf(GetMouseTracker().GetDragMouse(drag), local))
+    if (!LocalPointOf(GetMouseTracker().GetDragMouse(drag), local) || AutoScroll(local))
         return;
     const STableCell cell = DropCellAt(local);
     if (cell == GetDropCell())

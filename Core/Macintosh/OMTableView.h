@@ -145,6 +145,8 @@ private:
     STableCell DropCellAt(Drawing::Point local) const;
     // False when the point lies outside the frame.
     bool LocalPointOf(Point globalPoint, Drawing::Point& outLocal) const;
+    // Scrolls one row when the point lies in the band at the top or bottom and rows lie beyond it.
+    bool AutoScroll(Drawing::Point local);
     void DrawDropMarker(Drawing::Port& port);
     std::string& DataAt(const STableCell& cell);
     void SetUpTextFont(Drawing::Port& port) const;

@@ -282,6 +282,27 @@ TEST_F(OMTableViewTest, TheDesktopsDropsReachTheTableUnderTheMouse)
     EXPECT_FALSE(elsewhere.isAccepted());
 }
 
+TEST_F(OMTableViewTest, DraggingNearAnEdgeScrollsTheRowsBeyondIt)
+{
+    OMTableView& table = MakeTable(20, AllMessages(), 40);
+    DragRef drag = nullptr;
+    NewDrag(&drag);
+    table.EnterDropArea(drag);
+    MoveDragTo(table, drag, 2); // the top band, nothing above
+    table.InsideDropArea(drag);
+    EXPECT_EQ(table.GetScrollPosition(), 0);
+    EXPECT_EQ(table.GetDropCell(), (STableCell{1, 1}));
+    MoveDragTo(table, drag, 38); // the bottom band
+    table.InsideDropArea(drag);
+    table.InsideDropArea(drag);
+    EXPECT_EQ(table.GetScrollPosition(), 2 * table.GetRowHeight());
+    EXPECT_EQ(table.GetDropCell(), (STableCell{}));
+    MoveDragTo(table, drag, 2);
+    table.InsideDropArea(drag);
+    EXPECT_EQ(table.GetScrollPosition(), table.GetRowHeight());
+    DisposeDrag(drag);
+}
+
 TEST_F(OMTableViewTest, DraggingToTheTrashAnnouncesDelete)
 {
     OMTableView& table = MakeTable(2);
