@@ -229,7 +229,8 @@ txeErrorCode txeWriteKeyItems(txeDocument* document, txeMemory list, const txeFi
         txeErrorCode code = 0;
         {
             txeMemoryUse<std::uint8_t> bytes(buffer);
-            code = txeWriteItem(document, handler.key, bytes.get(), length, *parameter, headerIo, handler.writeIo,
+            code = txeWriteItem(document, handler.key, bytes.get(), length, *parameter, headerIo,
+                                headerIo ? headerIo : handler.writeIo,
                                 reference, position);
         }
         txeSetMemorySize(buffer, 0);
