@@ -22,15 +22,10 @@ txeErrorCode ReadInto(txeMemory document, txeMemory file)
     return txeReadDocument(document, &position, nullptr, 0, txeMemoryReadProc, file);
 }
 
-txeErrorCode WriteOut(txeMemory document, txeMemory file)
+txeErrorCode WriteDocument(txeMemory document, txeMemory file)
 {
     std::int32_t position = 0;
-    txeErrorCode code = txeSaveDocument(document, &position, nullptr, 0, txeMemoryWriteProc, file, 0);
-    if (code == 0)
-        code = txeWriteEmbeds(document, txeMemoryWriteProc, txeMemoryWriteProc, &position, file);
-    if (code == 0)
-        code = txeWriteEndItem(document, &position, txeMemoryWriteProc, file);
-    return code;
+    return txeWriteDocumentItems(document, &position, txeMemoryWriteProc, file);
 }
 
 } // namespace
@@ -54,7 +49,7 @@ bool OmbrelFuzzRead(const std::uint8_t* data, std::size_t size)
         // What was accepted must write, and what was written must read.
         const txeMemory written = txeAllocMemory(&memory, 1, 0, 0, false);
         const txeMemory again = txeNewDocument(&globals);
-        if (WriteOut(document, written) != 0 || ReadInto(again, written) != 0)
+        if (WriteDocument(document, written) != 0 || ReadInto(again, written) != 0)
             std::abort();
         txeDisposeDocument(again);
         txeDisposeMemory(written);

@@ -1,5 +1,6 @@
 #include "text-engine/txeEmbeddedObjects.h"
 
+#include "text-engine/txeEmbedShapes.h"
 #include "text-engine/txeFailure.h"
 #include "text-engine/txeFileFormat.h"
 #include "text-engine/txeFileHandlers.h"
@@ -25,7 +26,8 @@ constexpr std::int32_t kNoExtrasVersion = 2;
 
 using Object = txeMemoryUse<txeEmbedObject>;
 
-enum class Part { None, Control, Bitmap, Value, Picture, Meta, Extras, Arrays, ExtrasArrays, Word2, Values35 };
+enum class Part { None, Control, Bitmap, Polygon, Value, Picture, DrawingList, Meta, Extras, Arrays, ExtrasArrays,
+                  Word2, Values35 };
 
 Part PartOf(std::int32_t kind)
 {
@@ -34,11 +36,14 @@ Part PartOf(std::int32_t kind)
         return Part::Control;
     case 5:
         return Part::Bitmap;
+    case 6:
+        return Part::Polygon;
     case 7:
         return Part::Value;
     case 8:
-    case 10:
         return Part::Picture;
+    case 10:
+        return Part::DrawingList;
     case 9:
         return Part::Meta;
     case 11:
@@ -170,9 +175,16 @@ void PackPart(txeFileWalker* walker, const txeEmbedObject& object)
         txePackNumber(walker, kTxeLong, HasBytes(object.secondData) ? txeGetRecordCount(object.secondData) : 0);
         txePackArray(walker, HasBytes(object.secondData) ? object.secondData : kTxeNoMemory);
         break;
+    case Part::Polygon:
+        txePackPolygon(walker, object.data);
+        break;
     case Part::Picture:
         PackExtras(walker, object);
         txePackArray(walker, object.data);
+        break;
+    case Part::DrawingList:
+        PackExtras(walker, object);
+        txePackDrawingList(walker, object.data);
         break;
     case Part::Meta:
         txePackArray(walker, object.data);
@@ -232,10 +244,17 @@ void UnpackPart(txeFileWalker* walker, txeMemoryGlobals* memory, txeEmbedObject*
         if (txeUnpackNumber(walker) != 0)
             object->secondData = UnpackDataArray(walker, memory, *object);
         break;
+    case Part::Polygon:
+        object->data = txeUnpackPolygon(walker, memory, object->tag);
+        break;
     case Part::Picture:
     case Part::Meta:
         UnpackExtras(walker, object, recordVersion);
         object->data = UnpackDataArray(walker, memory, *object);
+        break;
+    case Part::DrawingList:
+        UnpackExtras(walker, object, recordVersion);
+        object->data = txeUnpackDrawingList(walker, memory, object->tag);
         break;
     case Part::Arrays:
         object->data = UnpackDataArray(walker, memory, *object);

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -54,6 +55,10 @@ struct ReadState {
     std::vector<std::int16_t> keysRead;
     bool applied = false;
     std::int32_t extraWord = 0;
+    // The document the items go to: the one read, or a sub-document the application supplied.
+    txeDocument* receiver = nullptr;
+    txeMemory subDocument = kTxeNoMemory;
+    bool skipping = false;
 };
 
 [[noreturn]] void Fail(const ReadState& state, txeErrorCode code)
@@ -147,7 +152,7 @@ void CallReadHandler(ReadState* state, const txeFileHandler& handler, const txeI
     std::int32_t parameter = header.parameter;
     std::int32_t round = 0;
     const txeFileHandlerProc read = handler.readHandler ? handler.readHandler : txeStdReadHandler;
-    while (!read(state->document, header.key, &arguments, &parameter, header.length, &round)) {
+    while (!read(state->receiver, header.key, &arguments, &parameter, header.length, &round)) {
         if (header.key == kTxeOpeningKey)
             Fail(*state, kTxeBadFile);
         ++round;
@@ -156,11 +161,41 @@ void CallReadHandler(ReadState* state, const txeFileHandler& handler, const txeI
 
 void ReadSettingsItem(ReadState* state, const txeFileHandler& handler, const txeItemHeader& header)
 {
-    txeGlobals* globals = state->document->globals;
+    txeGlobals* globals = state->receiver->globals;
     txeGlobals copy = *globals;
     CallReadHandler(state, handler, header, &copy);
     if (!txeSettingsEqual(copy, *globals))
         Filter(*state, kTxeSettingsDiffer);
+}
+
+void FinishSubDocument(ReadState* state);
+
+// A key-0 item with a parameter opens a sub-document that the key-18 handler supplies; without one, the items up
+// to the next key-0 item are skipped.
+void SwitchReceiver(ReadState* state, const txeItemHeader& header)
+{
+    FinishSubDocument(state);
+    state->receiver = state->document;
+    state->skipping = false;
+    if (header.parameter == 0)
+        return;
+    bool found = false;
+    const txeFileHandler handler = HandlerFor(*state, kTxeSubDocumentKey, &found);
+    txeMemory supplied = kTxeNoMemory;
+    if (found && !(handler.flags & kTxeStandardRead) && handler.readHandler) {
+        std::int32_t parameter = header.parameter;
+        std::int32_t round = 0;
+        handler.readHandler(state->document, kTxeSubDocumentKey, &supplied, &parameter, header.length, &round);
+    }
+    if (supplied == kTxeNoMemory) {
+        state->skipping = true;
+        Filter(*state, kTxeNoHandler);
+        return;
+    }
+    state->subDocument = supplied;
+    state->receiver = static_cast<txeDocument*>(txeUseMemory(supplied));
+    state->receiver->attributes |= kTxeReading;
+    state->document->globals->memory->currentTag = state->receiver->memoryTag;
 }
 
 void ReadItems(ReadState* state, std::int32_t* position)
@@ -172,10 +207,13 @@ void ReadItems(ReadState* state, std::int32_t* position)
             *position = data + header.length;
             return;
         }
+        if (header.key == 0)
+            SwitchReceiver(state, header);
         bool found = false;
         const txeFileHandler handler = HandlerFor(*state, header.key, &found);
-        if (!found) {
-            Filter(*state, kTxeNoHandler);
+        if (state->skipping || !found) {
+            if (!state->skipping)
+                Filter(*state, kTxeNoHandler);
             *position = data + header.length;
             continue;
         }
@@ -284,7 +322,7 @@ void ResetRuns(txeMemory runs, std::int32_t count)
 {
     txeSetMemorySize(runs, count);
     txeMemoryUse<txeRun> entries(runs);
-    std::memset(entries.get(), 0, sizeof(txeRun) * static_cast<std::size_t>(count));
+    std::fill(entries.get(), entries.get() + count, txeRun{});
     if (count > 1)
         entries[1].runStart = kRunSentinelDistance;
 }
@@ -337,7 +375,10 @@ void EmptyDocument(txeDocument* document)
     ResetMarks(document->firstMarks);
     ResetMarks(document->secondMarks);
     txeSetMemorySize(document->selectionPoints, 2);
-    std::memset(txeMemoryUse<txeSelectionPoint>(document->selectionPoints).get(), 0, 2 * sizeof(txeSelectionPoint));
+    {
+        txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
+        points[0] = points[1] = txeSelectionPoint{};
+    }
     document->selectionRangeCount = 0;
     const txeGlobals* globals = document->globals;
     EnsureFirstRecord(document->styles, globals->defaultStyle);
@@ -514,6 +555,23 @@ void Finish(txeDocument* document, txeMemory list, const ReadState& state)
     document->textEncoding = kTxeOwnEncoding;
 }
 
+void FinishSubDocument(ReadState* state)
+{
+    if (state->subDocument == kTxeNoMemory)
+        return;
+    txeDocument* sub = state->receiver;
+    const bool consistent = OffsetsConsistent(sub, *state);
+    if (consistent)
+        Finish(sub, state->list, *state);
+    sub->attributes &= ~kTxeReading;
+    txeUnuseMemory(state->subDocument);
+    state->subDocument = kTxeNoMemory;
+    state->receiver = state->document;
+    state->document->globals->memory->currentTag = state->document->memoryTag;
+    if (!consistent)
+        Fail(*state, kTxeBadFile);
+}
+
 void Release(ReadState* state)
 {
     txeDisposeMemoryIfAny(state->buffer);
@@ -537,6 +595,7 @@ void Read(ReadState* state, std::int32_t* position)
     CheckItems(*state, *position);
     document->attributes |= kTxeReading;
     ReadItems(state, position);
+    FinishSubDocument(state);
     if (!OffsetsConsistent(document, *state))
         Fail(*state, kTxeBadFile);
     Finish(document, state->list, *state);
@@ -551,7 +610,7 @@ txeErrorCode txeReadDocument(txeMemory handle, std::int32_t* position, const std
     txeGlobals* globals = document->globals;
     txeMemoryGlobals* memory = globals->memory;
     ReadState state;
-    state.document = document.get();
+    state.document = state.receiver = document.get();
     state.io = io ? io : txeFileReadProc;
     state.reference = reference;
     state.previousTag = memory->currentTag;
@@ -564,6 +623,10 @@ txeErrorCode txeReadDocument(txeMemory handle, std::int32_t* position, const std
             Read(&state, position);
         },
         [&](txeErrorCode code) { result = code; });
+    if (state.subDocument != kTxeNoMemory) {
+        state.receiver->attributes &= ~kTxeReading;
+        txeUnuseMemory(state.subDocument);
+    }
     if (result == kTxeQuietStop) {
         result = OffsetsConsistent(document.get(), state) ? 0 : kTxeBadFile;
         if (result == 0)
@@ -592,12 +655,21 @@ txeErrorCode txeIsEngineFile(std::int32_t position, txeIoProc io, txeMemory refe
     txeItemHeader header;
     if (count != kTxeItemHeaderBytes || !txeParseItemHeader(text, &header) || header.key > 0)
         return kTxeBadFile;
+    if (header.key != kTxeOpeningKey)
+        return 0;
+    // The opening item holds the magic number alone.
+    const std::string magic = std::string(1, static_cast<char>(kTxeShort)) + "77AA" +
+        std::string(1, static_cast<char>(kTxeEndCode));
+    std::string data(magic.size(), '\0');
+    count = static_cast<std::int32_t>(data.size());
+    if (header.length != count || io(data.data(), kPlainIo, &position, &count, reference) != 0 || data != magic)
+        return kTxeBadFile;
     return 0;
 }
 
 void txeFinishRead(txeDocument* document, txeMemory list)
 {
     ReadState state;
-    state.document = document;
+    state.document = state.receiver = document;
     Finish(document, list, state);
 }

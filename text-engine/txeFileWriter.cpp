@@ -295,16 +295,22 @@ txeErrorCode txeWriteEndItem(txeMemory handle, std::int32_t* position, txeIoProc
     return result;
 }
 
+txeErrorCode txeWriteDocumentItems(txeMemory document, std::int32_t* position, txeIoProc io, txeMemory reference)
+{
+    txeErrorCode code = txeSaveDocument(document, position, nullptr, 0, io, reference, 0);
+    if (code == 0)
+        code = txeWriteEmbeds(document, io, io, position, reference);
+    if (code == 0)
+        code = txeWriteEndItem(document, position, io, reference);
+    return code;
+}
+
 txeErrorCode txeSaveDocumentToFile(txeMemory document, const std::string& path)
 {
     txeMemoryGlobals* memory = txeGetMemoryOwner(document);
     const txeMemory file = txeAllocMemory(memory, 1, 0, 0, false);
     std::int32_t position = 0;
-    txeErrorCode code = txeSaveDocument(document, &position, nullptr, 0, txeMemoryWriteProc, file, 0);
-    if (code == 0)
-        code = txeWriteEmbeds(document, txeMemoryWriteProc, txeMemoryWriteProc, &position, file);
-    if (code == 0)
-        code = txeWriteEndItem(document, &position, txeMemoryWriteProc, file);
+    const txeErrorCode code = txeWriteDocumentItems(document, &position, txeMemoryWriteProc, file);
     if (code != 0) {
         txeDisposeMemory(file);
         return code;

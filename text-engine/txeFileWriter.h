@@ -21,6 +21,8 @@ txeErrorCode txeWriteItem(txeDocument* document, std::int16_t key, const void* d
                           std::int32_t parameter, txeIoProc headerIo, txeIoProc dataIo, txeMemory reference,
                           std::int32_t* position);
 
-// The document, its embedded objects and the closing item, written so that the file at the path is either left as
+// The whole stretch of a document: its items, its embedded objects and the closing item.
+txeErrorCode txeWriteDocumentItems(txeMemory document, std::int32_t* position, txeIoProc io, txeMemory reference);
+// The same, written so that the file at the path is either left as
 // it was or replaced whole. An engine code, or OBFileException when the file cannot be written.
 txeErrorCode txeSaveDocumentToFile(txeMemory document, const std::string& path);

@@ -25,9 +25,8 @@ constexpr std::int32_t kRunBytes = 6;
 constexpr std::int32_t kRectBytes = 16;
 constexpr std::int32_t kPairBytes = 8;
 constexpr std::int32_t kValueBytes = 4;
-constexpr std::int32_t kStyleRecordBytes = 100;
-constexpr std::int32_t kParRecordBytes = 80;
-constexpr std::int32_t kFontRecordBytes = 64;
+// Records of older versions are shorter; each holds at least one number.
+constexpr std::int32_t kLeastRecordBytes = 2;
 constexpr std::int32_t kPointRecordBytes = 30;
 constexpr std::int32_t kMarkRecordBytes = 20;
 constexpr std::int32_t kNameEntryBytes = 64;
@@ -456,7 +455,10 @@ void ReadBlocks(txeDocument* document, txeFileWalker* walker, std::int32_t count
         txeRefuseFile(walker);
     DisposeBlockArrays(document);
     txeSetMemorySize(document->blocks, count);
-    std::memset(txeMemoryUse<txeTextBlock>(document->blocks).get(), 0, sizeof(txeTextBlock) * count);
+    {
+        txeMemoryUse<txeTextBlock> cleared(document->blocks);
+        std::fill(cleared.get(), cleared.get() + count, txeTextBlock{});
+    }
     std::int64_t textSize = 0;
     for (std::int32_t index = 0; index < count; ++index) {
         txeTextBlock block;
@@ -572,7 +574,7 @@ void ReadStyles(txeDocument* document, txeFileWalker* walker, std::int32_t count
 {
     document->insertionStyle = static_cast<std::uint16_t>(txeUnpackNumber(walker));
     const bool keep = document->attributes2 & kTxeKeepStyleRecords;
-    ReadTable<txeStyleRecord>(walker, document->styles, count, kStyleRecordBytes, keep,
+    ReadTable<txeStyleRecord>(walker, document->styles, count, kLeastRecordBytes, keep,
                               [&](txeStyleRecord* style, std::int32_t share) {
                                   if (document->formatVersion == kTxeVersionLinks &&
                                       share == kStyleRecordSizeOfOldFiles)
@@ -588,7 +590,7 @@ void ReadStyles(txeDocument* document, txeFileWalker* walker, std::int32_t count
 
 void ReadParagraphs(txeDocument* document, txeFileWalker* walker, std::int32_t count)
 {
-    ReadTable<txeParRecord>(walker, document->paragraphs, count, kParRecordBytes,
+    ReadTable<txeParRecord>(walker, document->paragraphs, count, kLeastRecordBytes,
                             document->attributes2 & kTxeKeepParRecords, [&](txeParRecord* paragraph, std::int32_t) {
                                 txeUnpackParagraph(walker, document->formatVersion, paragraph);
                                 paragraph->parProcs = document->globals->defaultParProcs;
@@ -598,7 +600,7 @@ void ReadParagraphs(txeDocument* document, txeFileWalker* walker, std::int32_t c
 void ReadFonts(txeDocument* document, txeFileWalker* walker, std::int32_t count)
 {
     const bool wide = document->attributes2 & kTxeWideNames;
-    ReadTable<txeFontRecord>(walker, document->fonts, count, kFontRecordBytes,
+    ReadTable<txeFontRecord>(walker, document->fonts, count, kLeastRecordBytes,
                              document->attributes2 & kTxeKeepFontRecords, [&](txeFontRecord* font, std::int32_t) {
                                  txeUnpackFont(walker, document->formatVersion, wide, font);
                              });
@@ -624,7 +626,7 @@ void ReadSelection(txeDocument* document, txeFileWalker* walker, std::int32_t co
         txeRefuseFile(walker);
     txeSetMemorySize(document->selectionPoints, count + 2);
     txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
-    std::memset(points.get(), 0, sizeof(txeSelectionPoint) * static_cast<std::size_t>(count + 2));
+    std::fill(points.get(), points.get() + count + 2, txeSelectionPoint{});
     for (std::int32_t index = 0; index < count; ++index)
         txeUnpackSelectionPoint(walker, document->formatVersion, &points[index]);
     document->selectionRangeCount = static_cast<std::uint16_t>(count / 2);

@@ -2,6 +2,8 @@
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeEmbeddedObjects.h"
 #include "text-engine/txeFileFormat.h"
+#include "text-engine/txeFileHandlers.h"
+#include "text-engine/txeFileRecords.h"
 #include "text-engine/txeFileReader.h"
 #include "text-engine/txeFileWriter.h"
 #include "text-engine/txeMemory.h"
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -32,9 +35,7 @@ protected:
     {
         std::int32_t position = 0;
         txeUnuseMemory(mHandle);
-        ASSERT_EQ(txeSaveDocument(mHandle, &position, nullptr, 0, txeMemoryWriteProc, mFile, 0), 0);
-        ASSERT_EQ(txeWriteEmbeds(mHandle, txeMemoryWriteProc, txeMemoryWriteProc, &position, mFile), 0);
-        ASSERT_EQ(txeWriteEndItem(mHandle, &position, txeMemoryWriteProc, mFile), 0);
+        ASSERT_EQ(txeWriteDocumentItems(mHandle, &position, txeMemoryWriteProc, mFile), 0);
         txeUseMemory(mHandle);
     }
 
@@ -171,9 +172,173 @@ TEST_F(txeDocumentFileTest, ReadingAtTheEndFailsAndUnknownKeysAreSkipped)
     SetFileBytes("");
     txeDisposeDocument(ReadNew(&code));
     EXPECT_EQ(code, kTxeStartAtEnd);
+    EXPECT_EQ(txeIsEngineFile(0, txeMemoryReadProc, mFile), kTxeBadFile);
+    SetFileBytes(bytes);
+    EXPECT_EQ(txeIsEngineFile(0, txeMemoryReadProc, mFile), 0);
+    SetFileBytes("0000" + bytes.substr(4));
+    EXPECT_EQ(txeIsEngineFile(0, txeMemoryReadProc, mFile), 0) << "a file may open with key 0";
     SetFileBytes(bytes.substr(0, 26) + "001E000000030000000C" + std::string("\x01" "1\x03", 3) + bytes.substr(26));
     txeDisposeDocument(ReadNew(&code));
     EXPECT_EQ(code, 0) << "the unknown key 30 item is filtered";
+}
+
+TEST_F(txeDocumentFileTest, RecordsNotToBeSavedAreDroppedWithTheirIndexesRemapped)
+{
+    MakeStyledDocument();
+    {
+        txeMemoryUse<txeStyleRecord> styles(mDocument->styles);
+        styles[0].styleFlags |= kTxeStyleNotSaved;  // in use by the first run: written all the same
+    }
+    txeStyleRecord spare = txeMemoryUse<txeStyleRecord>(mDocument->styles)[0];
+    spare.pointSize = 30 << 16;
+    spare.refWords[kTxeEmbedReferenceWord] = 0;
+    *static_cast<txeStyleRecord*>(txeInsertRecords(mDocument->styles, 1, 1)) = spare;  // unused, not saved
+    txeUnuseMemory(mDocument->styles);
+    txeMemoryUse<txeRun>(mDocument->styleRuns)[1].runIndex = 2;
+    Save();
+    txeErrorCode code = 0;
+    const txeMemory handle = ReadNew(&code);
+    ASSERT_EQ(code, 0);
+    {
+        txeMemoryUse<txeDocument> read(handle);
+        ASSERT_EQ(txeGetRecordCount(read->styles), 2);
+        EXPECT_EQ(txeMemoryUse<txeRun>(read->styleRuns)[1].runIndex, 1);
+        EXPECT_EQ(txeMemoryUse<txeStyleRecord>(read->styles)[1].pointSize, 14 << 16);
+    }
+    txeDisposeDocument(handle);
+}
+
+TEST_F(txeDocumentFileTest, StylesSharingAnObjectWriteOneItemAndBothLinkAgain)
+{
+    MakeStyledDocument();
+    txeStyleRecord twin = txeMemoryUse<txeStyleRecord>(mDocument->styles)[1];
+    twin.styleValues[4] = 9;
+    txeAttachEmbed(mDocument, &twin, twin.refWords[kTxeEmbedReferenceWord]);
+    *static_cast<txeStyleRecord*>(txeAppendRecords(mDocument->styles, 1, false)) = twin;
+    txeUnuseMemory(mDocument->styles);
+    Save();
+    const std::string bytes = FileBytes();
+    std::size_t items = 0;
+    for (std::size_t at = bytes.find("0014"); at != std::string::npos; at = bytes.find("0014", at + 1))
+        items += bytes.compare(at + 12, 8, "00000000") == 0 ? 1 : 0;
+    EXPECT_EQ(items, 1u);
+    txeErrorCode code = 0;
+    const txeMemory handle = ReadNew(&code);
+    ASSERT_EQ(code, 0);
+    {
+        txeMemoryUse<txeDocument> read(handle);
+        txeMemoryUse<txeStyleRecord> styles(read->styles);
+        const txeMemory object = styles[1].refWords[kTxeEmbedReferenceWord];
+        ASSERT_NE(object, kTxeNoMemory);
+        EXPECT_EQ(styles[2].refWords[kTxeEmbedReferenceWord], object);
+        EXPECT_EQ(txeMemoryUse<txeEmbedObject>(object)->referenceCount, 2);
+    }
+    txeDisposeDocument(handle);
+}
+
+TEST_F(txeDocumentFileTest, StyleNamingAnObjectNoItemSuppliesRefersToNone)
+{
+    MakeStyledDocument();
+    const std::int16_t keys[] = {0, 1, 2, 4, 6, 8};
+    std::int32_t position = 0;
+    txeUnuseMemory(mHandle);
+    ASSERT_EQ(txeSaveDocument(mHandle, &position, keys, 6, txeMemoryWriteProc, mFile, 0), 0);
+    ASSERT_EQ(txeWriteEndItem(mHandle, &position, txeMemoryWriteProc, mFile), 0);
+    txeUseMemory(mHandle);
+    txeErrorCode code = 0;
+    const txeMemory handle = ReadNew(&code);
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(txeMemoryUse<txeStyleRecord>(txeMemoryUse<txeDocument>(handle)->styles)[1].refWords[kTxeEmbedReferenceWord], 0u);
+    txeDisposeDocument(handle);
+}
+
+TEST_F(txeDocumentFileTest, ParagraphKeepsThirtyTwoOfMoreTabsAndTheFieldsBehindThem)
+{
+    // Written by hand: a paragraph item whose tab count is 33.
+    std::string data = "\x01" "1\x01" "0\x01" "0";
+    for (int field = 0; field < 15 + 1 + 1 + 1 + 8; ++field)
+        data += field == 0 ? "\x02" "5" : "\x02" "0";
+    data += "\x01" "21";  // 33 tabs
+    for (int tab = 0; tab < 33; ++tab)
+        data += "\x02" "1\x02" + std::string(tab == 32 ? "7F" : "10") + "\x02" "0\x02" "0";
+    data += "\x02" "24\x03";  // default tab spacing after the tabs
+    char header[21];
+    std::snprintf(header, sizeof header, "0007%08X00000001", static_cast<unsigned>(data.size()));
+    SetFileBytes(std::string("FFFF0000000600020001\x01" "77AA\x03") + header + data +
+                 "FFFE0000000600020001\x01" "77AA\x03");
+    txeErrorCode code = 0;
+    const txeMemory handle = ReadNew(&code);
+    ASSERT_EQ(code, 0);
+    {
+        const txeParRecord paragraph = txeMemoryUse<txeParRecord>(txeMemoryUse<txeDocument>(handle)->paragraphs)[0];
+        EXPECT_EQ(paragraph.alignment, 1);
+        EXPECT_EQ(paragraph.leftIndent, 5);
+        EXPECT_EQ(paragraph.tabCount, 32);
+        EXPECT_EQ(paragraph.tabs[31].tabPosition, 0x10);
+        EXPECT_EQ(paragraph.parAux7, 0x24);
+    }
+    txeDisposeDocument(handle);
+}
+
+TEST_F(txeDocumentFileTest, ErrorFilterDecidesWhatEndsAReadOrASave)
+{
+    static txeErrorCode kept;
+    const auto keep = [](txeDocument*, std::int16_t, void*, void* parameters, std::int32_t, std::int32_t*) {
+        kept = static_cast<txeErrorCode>(static_cast<txeFilterParameters*>(parameters)->code);
+        return std::int32_t{1};
+    };
+    const auto ownWriter = [](txeDocument*, std::int16_t, void* data, void* parameters, std::int32_t,
+                              std::int32_t*) {
+        const txeMemory buffer = *static_cast<txeMemory*>(data);
+        txeSetMemorySize(buffer, 3);
+        std::memcpy(txeMemoryUse<char>(buffer).get(), "\x01" "1\x03", 3);
+        *static_cast<std::int32_t*>(parameters) = 0;
+        return std::int32_t{1};
+    };
+    txeInstallFileHandler(&mGlobals, 30, nullptr, ownWriter, nullptr, nullptr);
+    Save();  // the own writer's 1028 is filtered to 0
+    EXPECT_NE(FileBytes().find("001E00000003"), std::string::npos);
+    txeRemoveFileHandler(&mGlobals, 30);
+
+    txeInstallFileHandler(&mGlobals, kTxeErrorFilterKey, keep, nullptr, nullptr, nullptr);
+    txeErrorCode code = 0;
+    txeDisposeDocument(ReadNew(&code));
+    EXPECT_EQ(code, kTxeNoHandler) << "the unknown key 30 item ends the read";
+    EXPECT_EQ(kept, kTxeNoHandler);
+}
+
+TEST_F(txeDocumentFileTest, OlderStyleRecordsReadTheirExtraValuesInPlace)
+{
+    // A version 0x1000A file: one more number after the colours and one after the scaled values.
+    std::string document = "\x02" "1000A";
+    std::string style = "\x01" "0";
+    for (int value = 0; value < 6; ++value)
+        style += "\x01" "0";
+    style += "\x02" "0\x02" "0";                // flags, sheet
+    for (int value = 0; value < 8; ++value)
+        style += "\x01" "0";                    // colours
+    style += "\x02" "3";                        // the old face value
+    style += "\x02" "0\x02" "C0000";            // aux 9, point size 12
+    for (int value = 0; value < 9; ++value)
+        style += "\x02" "0";
+    style += "\x02" "44";                       // the old flags
+    std::string items = std::string("FFFF0000000600020001\x01" "77AA\x03");
+    const auto item = [](const char* key, const std::string& data, unsigned parameter) {
+        char header[21];
+        std::snprintf(header, sizeof header, "%s%08X%08X", key, static_cast<unsigned>(data.size() + 1), parameter);
+        return std::string(header) + data + "\x03";
+    };
+    items += item("0000", document, 0) + item("0006", "\x01" "0" + style, 1);
+    items += "FFFE0000000600020001\x01" "77AA\x03";
+    SetFileBytes(items);
+    txeErrorCode code = 0;
+    const txeMemory handle = ReadNew(&code);
+    ASSERT_EQ(code, 0);
+    const txeStyleRecord read = txeMemoryUse<txeStyleRecord>(txeMemoryUse<txeDocument>(handle)->styles)[0];
+    EXPECT_EQ(read.pointSize, 12 << 16);
+    EXPECT_EQ(read.styleFlags, 0x44u);
+    EXPECT_EQ(read.faceBits, 0u) << "recomputed after the read";
+    txeDisposeDocument(handle);
 }
 
 } // namespace
