@@ -551,7 +551,8 @@ template <class Record, class Unpack>
 void ReadTable(txeFileWalker* walker, txeMemory table, std::int32_t count, std::int32_t leastBytes, bool keep,
                Unpack unpack)
 {
-    if (count > kMostRecords)
+    // Runs name record 0 at least, so a table is never empty.
+    if (count < 1 || count > kMostRecords)
         txeRefuseFile(walker);
     txeCheckCount(walker, count, leastBytes);
     if (keep)
