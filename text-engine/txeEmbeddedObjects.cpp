@@ -1,5 +1,6 @@
 #include "text-engine/txeEmbeddedObjects.h"
 
+#include "text-engine/txeEmbedProcs.h"
 #include "text-engine/txeEmbedShapes.h"
 #include "text-engine/txeFailure.h"
 #include "text-engine/txeFileFormat.h"
@@ -71,11 +72,6 @@ Part PartOf(std::int32_t kind)
     default:
         return Part::None;
     }
-}
-
-bool IsTextKind(std::int32_t kind)
-{
-    return kind == 11 || kind == 13 || kind == 28 || kind == 29;
 }
 
 bool HasBytes(txeMemory array)
@@ -282,10 +278,14 @@ void UnpackPart(txeFileWalker* walker, txeMemoryGlobals* memory, txeEmbedObject*
     }
 }
 
-std::int32_t DefaultCallback(txeDocument*, txeEmbedObject* object, std::int32_t, std::int16_t command,
-                             std::uint32_t, void*, void*)
+} // namespace
+
+std::int32_t txeDefaultEmbedCallback(txeDocument*, txeEmbedObject* object, std::int32_t, std::int16_t command,
+                                     std::uint32_t, void* first, void*)
 {
-    if (command == kTxeEmbedDispose) {
+    if (command == kTxeEmbedDraw) {
+        txeDrawEmbed(*object, *static_cast<const txeRect*>(first));
+    } else if (command == kTxeEmbedDispose) {
         txeDisposeMemoryIfAny(object->data);
         txeDisposeMemoryIfAny(object->secondData);
         object->data = object->secondData = kTxeNoMemory;
@@ -296,11 +296,13 @@ std::int32_t DefaultCallback(txeDocument*, txeEmbedObject* object, std::int32_t,
     return 0;
 }
 
+namespace {
+
 txeEmbedCallback CallbackOf(const txeGlobals* globals, const txeEmbedObject& object)
 {
     if (object.callback)
         return object.callback;
-    return globals && globals->embedCallback ? globals->embedCallback : DefaultCallback;
+    return globals && globals->embedCallback ? globals->embedCallback : txeDefaultEmbedCallback;
 }
 
 txeMemory MakeObject(txeMemoryGlobals* memory, std::uint32_t typeWord)
@@ -479,7 +481,7 @@ txeMemory txeNewEmbed(txeGlobals* globals, std::int32_t kind, const void* data, 
             }
             if (!data || length <= 0)
                 return;
-            if (IsTextKind(kind) && length <= kInlineTextBytes) {
+            if ((kind == 11 || kind == 13) && length <= kInlineTextBytes) {
                 std::memcpy(object->inlineData, data, static_cast<std::size_t>(length));
                 return;
             }
@@ -496,7 +498,7 @@ void txeDisposeEmbed(txeMemory handle)
     txeMemory chain = kTxeNoMemory;
     {
         Object object(handle);
-        DefaultCallback(nullptr, object.get(), txeEmbedKind(*object.get()), kTxeEmbedDispose, 0, nullptr, nullptr);
+        txeDefaultEmbedCallback(nullptr, object.get(), txeEmbedKind(*object.get()), kTxeEmbedDispose, 0, nullptr, nullptr);
         chain = object->chainLink;
     }
     txeDisposeMemory(handle);
@@ -507,8 +509,7 @@ void txeDisposeEmbed(txeMemory handle)
 void txeAttachEmbed(txeDocument*, txeStyleRecord* style, txeMemory handle)
 {
     style->refWords[kTxeEmbedReferenceWord] = handle;
-    style->styleProcs.recordCreated = txeEmbedRecordCreated;
-    style->styleProcs.recordDeleted = txeEmbedRecordDeleted;
+    txeInstallEmbedProcs(&style->styleProcs);
     ++Object(handle)->referenceCount;
 }
 

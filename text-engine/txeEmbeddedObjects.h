@@ -16,6 +16,7 @@ inline constexpr std::int16_t kTxeEmbedVersion = 5;
 
 // Callback commands the engine issues.
 inline constexpr std::int16_t kTxeEmbedLinked = 0;
+inline constexpr std::int16_t kTxeEmbedDraw = 1;
 inline constexpr std::int16_t kTxeEmbedDispose = 12;
 inline constexpr std::int16_t kTxeEmbedDuplicate = 13;
 inline constexpr std::int16_t kTxeEmbedSave = 14;
@@ -63,6 +64,10 @@ std::int32_t txeEmbedKind(const txeEmbedObject& object);
 txeMemory txeNewEmbed(txeGlobals* globals, std::int32_t kind, const void* data, std::int32_t length,
                       std::uint32_t typeFlags, std::int32_t descentPercentage, std::uint32_t applicationReference,
                       bool held);
+// The engine's callback: draws the kind (1), frees (12) and duplicates (13) the data; nothing on other commands.
+std::int32_t txeDefaultEmbedCallback(txeDocument* document, txeEmbedObject* object, std::int32_t kind,
+                                     std::int16_t command, std::uint32_t applicationReference, void* first,
+                                     void* second);
 // Frees the object's data (command 12), its chain and its record.
 void txeDisposeEmbed(txeMemory object);
 // Style procedures of a style that refers to an object: one reference per record.

@@ -1,0 +1,22 @@
+// The style procedures of a style that carries an embedded object, and the default drawing of the object kinds.
+//
+// Kinds the engine cannot render here (ovals, round rectangles, controls, pictures, bitmaps, drawing lists) are
+// drawn as framed placeholder boxes in the object's rectangle; the labelled boxes and the rules are drawn as they
+// are.
+#pragma once
+
+#include "text-engine/txeRecords.h"
+
+// Style flag: a non-text object's measures are done.
+inline constexpr std::uint32_t kTxeStyleEmbedMeasured = 0x100000;
+
+// Puts the object procedures into the style's procedure table.
+void txeInstallEmbedProcs(txeStyleProcs* procs);
+bool txeIsTextEmbed(const txeEmbedObject& object);
+
+// The default callback's drawing (command 1) in the rectangle, then the rules of the object's block.
+void txeDrawEmbed(const txeEmbedObject& object, const txeRect& rect);
+void txeDrawEmbedRules(const txeEmbedObject& object, const txeRect& rect);
+
+// Style procedure 13: the copy no longer carries an object, and has the globals' procedures again.
+std::int32_t txeEmbedStripStyle(txeDocument* document, txeStyleRecord* style);
