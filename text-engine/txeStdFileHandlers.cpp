@@ -34,6 +34,9 @@ constexpr std::int32_t kMostRecords = 65534;
 constexpr std::int32_t kOldUseCountVersion = 0x10010;
 constexpr std::int32_t kStyleRecordSizeOfOldFiles = 190;
 constexpr std::uint16_t kNoInsertionStyle = 0xFFFF;
+constexpr std::uint8_t kWideMarkHigh = 0xFE;
+constexpr std::uint8_t kWideMarkLow = 0xFF;
+constexpr std::uint8_t kUnmappedCharacter = '?';
 
 // New indexes of the records that are written, -1 for those left out.
 using IndexMap = std::vector<std::int32_t>;
@@ -248,8 +251,20 @@ void PackBlockText(txeDocument* document, txeFileWalker* walker, std::int32_t st
         return;
     txeTextBlock block;
     txeGetRecord(document->blocks, index, &block);
-    if (block.text != kTxeNoMemory)
+    if (block.text == kTxeNoMemory)
+        return;
+    if (!(document->attributes2 & kTxeWideText)) {
         txePackArray(walker, block.text);
+        return;
+    }
+    // 2-byte text: a big-endian mark, then each character as a big-endian unit.
+    std::vector<std::uint8_t> units = {kWideMarkHigh, kWideMarkLow};
+    txeMemoryUse<std::uint8_t> text(block.text);
+    for (std::int32_t index = 0; index < txeGetRecordCount(block.text); ++index) {
+        units.push_back(0);
+        units.push_back(text[index]);
+    }
+    txePackBytes(walker, units.data(), static_cast<std::int32_t>(units.size()));
 }
 
 void PackBlockLines(txeDocument* document, txeFileWalker* walker, std::int32_t start)
@@ -499,20 +514,43 @@ std::int32_t BlockForItem(txeDocument* document, txeFileWalker* walker, std::int
     return count;
 }
 
+// The characters of a text token: single bytes, or 2-byte units after a byte-order mark when the document stores
+// 2-byte text, each unit read in the mark's order and kept when it is a single-byte character.
+std::vector<std::uint8_t> TextOfToken(const txeDocument* document, const std::uint8_t* bytes, std::int32_t length)
+{
+    const bool marked = length >= 2 && length % 2 == 0 &&
+        ((bytes[0] == kWideMarkHigh && bytes[1] == kWideMarkLow) ||
+         (bytes[0] == kWideMarkLow && bytes[1] == kWideMarkHigh));
+    if (!marked || !(document->attributes2 & kTxeWideText))
+        return std::vector<std::uint8_t>(bytes, bytes + length);
+    const bool bigEndian = bytes[0] == kWideMarkHigh;
+    std::vector<std::uint8_t> text;
+    for (std::int32_t at = 2; at < length; at += 2) {
+        const std::uint16_t unit = bigEndian ? static_cast<std::uint16_t>(bytes[at] << 8 | bytes[at + 1])
+                                             : static_cast<std::uint16_t>(bytes[at + 1] << 8 | bytes[at]);
+        text.push_back(unit <= 0xFF ? static_cast<std::uint8_t>(unit) : kUnmappedCharacter);
+    }
+    return text;
+}
+
 void ReadBlockText(txeDocument* document, txeFileWalker* walker, std::int32_t offset)
 {
     std::int32_t length = 0;
-    if (!txePeekBytes(walker, &length))
+    const std::uint8_t* bytes = txePeekBytes(walker, &length);
+    if (!bytes)
         return;
-    const std::int32_t index = BlockForItem(document, walker, offset, length);
+    const std::vector<std::uint8_t> characters = TextOfToken(document, bytes, length);
+    txeUnpackBytes(walker, nullptr, 0);
+    const auto count = static_cast<std::int32_t>(characters.size());
+    const std::int32_t index = BlockForItem(document, walker, offset, count);
     txeTextBlock block;
     txeGetRecord(document->blocks, index, &block);
     const std::int32_t held = txeGetRecordCount(block.text);
-    if (length > block.end - block.start - held)
+    if (count > block.end - block.start - held)
         txeRefuseFile(walker);
-    txeSetMemorySize(block.text, held + length);
-    txeMemoryUse<std::uint8_t> text(block.text);
-    txeUnpackBytes(walker, text.get() + held, length);
+    txeSetMemorySize(block.text, held + count);
+    if (count > 0)
+        std::memcpy(txeMemoryUse<std::uint8_t>(block.text).get() + held, characters.data(), characters.size());
 }
 
 void ReadBlockLines(txeDocument* document, txeFileWalker* walker, std::int32_t offset)

@@ -8,6 +8,7 @@
 #include "text-engine/txeFileWriter.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeMemoryIo.h"
+#include "text-engine/txeStdFileHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -338,6 +339,26 @@ TEST_F(txeDocumentFileTest, OlderStyleRecordsReadTheirExtraValuesInPlace)
     EXPECT_EQ(read.pointSize, 12 << 16);
     EXPECT_EQ(read.styleFlags, 0x44u);
     EXPECT_EQ(read.faceBits, 0u) << "recomputed after the read";
+    txeDisposeDocument(handle);
+}
+
+TEST_F(txeDocumentFileTest, TextSavedAsTwoByteUnitsReadsBackAsSingleBytes)
+{
+    SetBlocks({"Caf\x8E", " noir"});
+    mDocument->attributes2 |= kTxeWideText;
+    Save();
+    EXPECT_NE(FileBytes().find(std::string("\x00" "A,\xFE\xFF\x00" "C", 7)), std::string::npos);
+    txeErrorCode code = 0;
+    const txeMemory handle = ReadNew(&code);
+    ASSERT_EQ(code, 0);
+    {
+        txeMemoryUse<txeDocument> read(handle);
+        EXPECT_EQ(read->textSize, 9);
+        EXPECT_EQ(read->attributes2 & kTxeWideText, 0u);
+        txeTextBlock first;
+        txeGetRecord(read->blocks, 0, &first);
+        EXPECT_EQ(std::string(txeMemoryUse<char>(first.text).get(), 4), "Caf\x8E");
+    }
     txeDisposeDocument(handle);
 }
 
