@@ -5,6 +5,7 @@
 #include "text-engine/txeGeometry.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txePlatformGraphics.h"
+#include "text-engine/txeRuns.h"
 
 #include <algorithm>
 #include <cstring>
@@ -23,6 +24,16 @@ constexpr std::int16_t kMeasuredCommand = 2;
 constexpr std::int16_t kMouseDownCommand = 8;
 constexpr std::int32_t kRulePen = 2;
 constexpr txeColor kPlaceholderFill{0xC000, 0xC000, 0xC000, 0};
+constexpr std::int16_t kPutIntoStyleCommand = 3;
+constexpr std::uint32_t kNonTextFlagsBit = 1u << 20;
+constexpr std::uint32_t kActivationBit = 1u << 25;
+constexpr std::uint32_t kTextFlagsBit = 1u << 26;
+constexpr std::uint32_t kNonTextStyleFlags = 0x2004;
+constexpr std::uint32_t kTextStyleFlags = 0x200A;
+constexpr std::uint32_t kActivationStyleFlags = 0x800;
+constexpr int kCallbackReferenceWord = 4;
+constexpr int kApplicationReferenceWord = 5;
+constexpr int kObjectNumberWord = 6;
 
 enum class Drawing { Nothing, Frame, FramedLabel, FilledLabel, Erased };
 
@@ -314,6 +325,45 @@ void txeDrawEmbedRules(const txeEmbedObject& object, const txeRect& rect)
     default:
         break;
     }
+}
+
+std::int32_t txeBuildEmbedStyle(txeDocument* document, std::int32_t offset, txeMemory handle,
+                                std::int16_t styleValue, txeEmbedCallback callback, std::uint32_t callbackReference,
+                                txeStyleRecord* style, txeStyleRecord* styleMask, txeFontRecord* font,
+                                txeFontRecord* fontMask)
+{
+    *style = *txeStyleAt(document, offset);
+    txeUnuseMemory(document->styles);
+    *font = txeFontOfStyle(document, *style);
+    *fontMask = txeFontRecord{};
+    txeMemoryUse<txeEmbedObject> object(handle);
+    object->callback = callback;
+    object->callbackReference = callbackReference;
+    const std::uint32_t type = object->typeWord;
+    style->styleValues[kTxeSheetValue] = styleValue;
+    style->refWords[kTxeEmbedCallbackWord] = 0;
+    style->refWords[kCallbackReferenceWord] = callbackReference;
+    style->refWords[kApplicationReferenceWord] = object->applicationReference;
+    style->refWords[kObjectNumberWord] = static_cast<std::uint32_t>(++document->lastEmbeddedObject);
+    style->refWords[kTxeEmbedReferenceWord] = handle;
+    style->styleAux1 = 1;
+    if (type & kNonTextFlagsBit && !txeIsTextEmbed(*object.get()))
+        style->styleFlags |= kNonTextStyleFlags;
+    if (type & kTextFlagsBit && txeIsTextEmbed(*object.get()))
+        style->styleFlags |= kTextStyleFlags;
+    if (type & kActivationBit)
+        style->styleFlags |= kActivationStyleFlags;
+    txeInstallEmbedProcs(&style->styleProcs);
+    txeInitStyleInfo(styleMask, 0);
+    styleMask->styleValues[kTxeSheetValue] = -1;
+    for (int word = kTxeEmbedCallbackWord; word <= kTxeEmbedReferenceWord; ++word)
+        styleMask->refWords[word] = 0xFFFFFFFF;
+    styleMask->styleFlags = 0xFFFFFFFF;
+    styleMask->styleAux1 = -1;
+    txeEmbedCallback told = callback ? callback : txeDefaultEmbedCallback;
+    told(document, object.get(), txeEmbedKind(*object.get()), kPutIntoStyleCommand, object->applicationReference,
+         style, nullptr);
+    return txeEmbedKind(*object.get());
 }
 
 std::int32_t txeEmbedStripStyle(txeDocument* document, txeStyleRecord* style)

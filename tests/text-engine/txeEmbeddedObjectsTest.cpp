@@ -184,4 +184,34 @@ TEST_F(txeEmbeddedObjectsTest, RuleModesDrawTheirEdges)
     EXPECT_TRUE(mGraphics.lines.empty());
 }
 
+TEST_F(txeEmbeddedObjectsTest, BuiltStyleCarriesTheObjectAndTellsTheCallback)
+{
+    SetText("ab");
+    static std::int16_t told;
+    const auto callback = [](txeDocument*, txeEmbedObject*, std::int32_t, std::int16_t command, std::uint32_t, void*,
+                             void*) {
+        told = command;
+        return std::int32_t{0};
+    };
+    const txeMemory object = txeNewEmbed(&mGlobals, 7, nullptr, 0, 1u << 20, 0, 77, false);
+    txeStyleRecord style;
+    txeStyleRecord mask;
+    txeFontRecord font;
+    txeFontRecord fontMask;
+    EXPECT_EQ(txeBuildEmbedStyle(mDocument, 1, object, 3, callback, 55, &style, &mask, &font, &fontMask), 7);
+    EXPECT_EQ(told, 3);
+    EXPECT_EQ(style.refWords[kTxeEmbedReferenceWord], object);
+    EXPECT_EQ(style.refWords[5], 77u);
+    EXPECT_EQ(style.refWords[6], 1u);
+    EXPECT_EQ(style.styleValues[21], 3);
+    EXPECT_EQ(style.styleFlags & 0x2004u, 0x2004u);
+    EXPECT_EQ(mask.refWords[kTxeEmbedReferenceWord], 0xFFFFFFFFu);
+    EXPECT_EQ(mask.pointSize, 0);
+    EXPECT_EQ(Record(object).referenceCount, 0) << "a reference is counted when a record is stored";
+    txeEmbedStripStyle(mDocument, &style);
+    EXPECT_EQ(style.refWords[kTxeEmbedReferenceWord], 0u);
+    EXPECT_EQ(style.styleProcs.measure, mGlobals.defaultStyleProcs.measure);
+    txeDisposeEmbed(object);
+}
+
 } // namespace
