@@ -9,7 +9,8 @@
 namespace {
 
 constexpr std::int32_t kItemHead = 28;
-constexpr std::int32_t kPolygonHead = 8;
+// A polygon and a drawing list both open with three 16-bit values and a 16-bit count.
+constexpr std::int32_t kHeadBytes = 8;
 constexpr std::int32_t kPointBytes = 8;
 constexpr std::int32_t kMostEntries = 32767;
 
@@ -145,17 +146,38 @@ std::int32_t UnpackItemData(txeFileWalker* walker, std::vector<std::uint8_t>* by
     return static_cast<std::int32_t>(bytes->size() - before);
 }
 
+void PackItem(txeFileWalker* walker, FieldReader* reader)
+{
+    const std::int32_t kind = reader->Take(2);
+    txePackNumber(walker, kTxeShort, kind);
+    txePackNumber(walker, kTxeShort, reader->Take(2));
+    txePackNumber(walker, kTxeLong, reader->Take(4));
+    const std::int32_t itemSize = reader->Take(4);
+    txePackNumber(walker, kTxeLong, itemSize);
+    for (int value = 0; value < 4; ++value)
+        txePackNumber(walker, kTxeLong, reader->Take(4));
+    if (itemSize > kItemHead)
+        PackItemData(walker, reader, kind, itemSize - kItemHead);
+}
+
+// A size word (0 for none), then what the body packs from the array's fields.
+template <class Body>
+void PackSized(txeFileWalker* walker, txeMemory array, Body body)
+{
+    const std::int32_t size = array != kTxeNoMemory ? txeGetMemorySize(array) : 0;
+    txePackNumber(walker, kTxeLong, size >= kHeadBytes ? size : 0);
+    if (size < kHeadBytes)
+        return;
+    txeMemoryUse<std::uint8_t> bytes(array);
+    FieldReader reader(bytes.get(), size);
+    body(&reader);
+}
+
 } // namespace
 
 void txePackPolygon(txeFileWalker* walker, txeMemory polygon)
 {
-    const std::int32_t size = polygon != kTxeNoMemory ? txeGetMemorySize(polygon) : 0;
-    txePackNumber(walker, kTxeLong, size >= kPolygonHead ? size : 0);
-    if (size < kPolygonHead)
-        return;
-    txeMemoryUse<std::uint8_t> bytes(polygon);
-    FieldReader reader(bytes.get(), size);
-    PackPolygonBody(walker, &reader);
+    PackSized(walker, polygon, [&](FieldReader* reader) { PackPolygonBody(walker, reader); });
 }
 
 txeMemory txeUnpackPolygon(txeFileWalker* walker, txeMemoryGlobals* memory, txeMemoryTag tag)
@@ -169,29 +191,15 @@ txeMemory txeUnpackPolygon(txeFileWalker* walker, txeMemoryGlobals* memory, txeM
 
 void txePackDrawingList(txeFileWalker* walker, txeMemory list)
 {
-    const std::int32_t size = list != kTxeNoMemory ? txeGetMemorySize(list) : 0;
-    txePackNumber(walker, kTxeLong, size >= kPolygonHead ? size : 0);
-    if (size < kPolygonHead)
-        return;
-    txeMemoryUse<std::uint8_t> bytes(list);
-    FieldReader reader(bytes.get(), size);
-    txePackNumber(walker, kTxeShort, reader.Take(2));
-    txePackNumber(walker, kTxeShort, reader.Take(2));
-    txePackNumber(walker, kTxeShort, static_cast<std::uint16_t>(reader.Take(2)));
-    const std::int32_t count = std::max(reader.Take(2), 0);
-    txePackNumber(walker, kTxeShort, count);
-    for (std::int32_t item = 0; item < count && reader.Has(kItemHead); ++item) {
-        const std::int32_t kind = reader.Take(2);
-        txePackNumber(walker, kTxeShort, kind);
-        txePackNumber(walker, kTxeShort, reader.Take(2));
-        txePackNumber(walker, kTxeLong, reader.Take(4));
-        const std::int32_t itemSize = reader.Take(4);
-        txePackNumber(walker, kTxeLong, itemSize);
-        for (int value = 0; value < 4; ++value)
-            txePackNumber(walker, kTxeLong, reader.Take(4));
-        if (itemSize > kItemHead)
-            PackItemData(walker, &reader, kind, itemSize - kItemHead);
-    }
+    PackSized(walker, list, [&](FieldReader* reader) {
+        txePackNumber(walker, kTxeShort, reader->Take(2));
+        txePackNumber(walker, kTxeShort, reader->Take(2));
+        txePackNumber(walker, kTxeShort, static_cast<std::uint16_t>(reader->Take(2)));
+        const std::int32_t count = std::max(reader->Take(2), 0);
+        txePackNumber(walker, kTxeShort, count);
+        for (std::int32_t item = 0; item < count && reader->Has(kItemHead); ++item)
+            PackItem(walker, reader);
+    });
 }
 
 txeMemory txeUnpackDrawingList(txeFileWalker* walker, txeMemoryGlobals* memory, txeMemoryTag tag)

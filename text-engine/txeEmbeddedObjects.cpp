@@ -305,6 +305,18 @@ txeEmbedCallback CallbackOf(const txeGlobals* globals, const txeEmbedObject& obj
     return globals && globals->embedCallback ? globals->embedCallback : txeDefaultEmbedCallback;
 }
 
+// A 16.16 number to the nearest whole unit, halves up.
+std::int32_t RoundedFixed(std::int64_t fixed)
+{
+    return static_cast<std::int32_t>((fixed + 0x8000) >> 16);
+}
+
+std::int32_t Tell(txeDocument* document, txeEmbedObject* object, std::int16_t command, void* first, void* second)
+{
+    return CallbackOf(document->globals, *object)(document, object, txeEmbedKind(*object), command,
+                                                  object->applicationReference, first, second);
+}
+
 txeMemory MakeObject(txeMemoryGlobals* memory, std::uint32_t typeWord)
 {
     const txeMemoryTag current = memory->currentTag;
@@ -370,9 +382,7 @@ txeErrorCode WriteObject(txeDocument* document, txeMemory handle, std::int32_t i
                 Object object(handle);
                 PackObject(&walker, *object.get(), identity);
                 txeMemory target = appData;
-                CallbackOf(document->globals, *object.get())(document, object.get(), txeEmbedKind(*object.get()),
-                                                       kTxeEmbedSave, object->applicationReference, &target,
-                                                       nullptr);
+                Tell(document, object.get(), kTxeEmbedSave, &target, nullptr);
             }
             txePackArray(&walker, HasBytes(appData) ? appData : kTxeNoMemory);
             txeFinishItemData(&walker);
@@ -419,9 +429,7 @@ txeMemory ReadObject(txeDocument* document, txeFileWalker* walker, std::int32_t*
                 UnpackPart(walker, memory, object.get(), secondDataWord, recordVersion);
             std::int32_t length = 0;
             const std::uint8_t* appData = txePeekBytes(walker, &length);
-            CallbackOf(document->globals, *object.get())(document, object.get(), txeEmbedKind(*object.get()), kTxeEmbedRead,
-                                                   object->applicationReference, const_cast<std::uint8_t*>(appData),
-                                                   &length);
+            Tell(document, object.get(), kTxeEmbedRead, const_cast<std::uint8_t*>(appData), &length);
             object->recordVersion = kTxeEmbedVersion;
         },
         [&] { txeDisposeEmbed(handle); });
@@ -444,8 +452,7 @@ std::int32_t LinkStyles(txeDocument* document, txeMemory handle, std::int32_t id
         style.styleAux1 = 1;
         {
             Object object(handle);
-            CallbackOf(document->globals, *object.get())(document, object.get(), txeEmbedKind(*object.get()), kTxeEmbedLinked,
-                                                   object->applicationReference, &index, &style);
+            Tell(document, object.get(), kTxeEmbedLinked, &index, &style);
         }
         txeMemoryUse<txeStyleRecord>(document->styles)[index] = style;
         ++linked;
@@ -474,7 +481,7 @@ txeMemory txeNewEmbed(txeGlobals* globals, std::int32_t kind, const void* data, 
             Object object(handle);
             object->applicationReference = applicationReference;
             if (descentPercentage < 0)
-                object->descent = static_cast<std::int32_t>((-static_cast<std::int64_t>(descentPercentage) + 0x8000) >> 16);
+                object->descent = RoundedFixed(-static_cast<std::int64_t>(descentPercentage));
             if (kind == 7) {
                 object->dataWord = static_cast<std::uint32_t>(length);
                 return;
@@ -498,7 +505,8 @@ void txeDisposeEmbed(txeMemory handle)
     txeMemory chain = kTxeNoMemory;
     {
         Object object(handle);
-        txeDefaultEmbedCallback(nullptr, object.get(), txeEmbedKind(*object.get()), kTxeEmbedDispose, 0, nullptr, nullptr);
+        txeDefaultEmbedCallback(nullptr, object.get(), txeEmbedKind(*object.get()), kTxeEmbedDispose, 0, nullptr,
+                                nullptr);
         chain = object->chainLink;
     }
     txeDisposeMemory(handle);

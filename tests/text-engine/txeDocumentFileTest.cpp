@@ -249,7 +249,8 @@ TEST_F(txeDocumentFileTest, StyleNamingAnObjectNoItemSuppliesRefersToNone)
     txeErrorCode code = 0;
     const txeMemory handle = ReadNew(&code);
     ASSERT_EQ(code, 0);
-    EXPECT_EQ(txeMemoryUse<txeStyleRecord>(txeMemoryUse<txeDocument>(handle)->styles)[1].refWords[kTxeEmbedReferenceWord], 0u);
+    const txeMemory styles = txeMemoryUse<txeDocument>(handle)->styles;
+    EXPECT_EQ(txeMemoryUse<txeStyleRecord>(styles)[1].refWords[kTxeEmbedReferenceWord], 0u);
     txeDisposeDocument(handle);
 }
 

@@ -76,7 +76,9 @@ TEST_F(txeEmbeddedObjectsTest, ShortTextsStayInlineAndLongerOnesGetAnArray)
 
 TEST_F(txeEmbeddedObjectsTest, KindDataReadsBackEqual)
 {
-    const std::vector<std::uint8_t> polygon = {0, 1, 0, 2, 0, 3, 0, 2, 0, 0, 0, 5, 0, 0, 0, 6, 0xFF, 0xFF, 0xFF, 0xF9, 0, 0, 0, 8};
+    // Frame 1, 2, 3; two points (5, 6) and (-7, 8).
+    const std::vector<std::uint8_t> polygon = {0, 1, 0, 2, 0, 3, 0, 2, 0, 0, 0, 5,
+                                               0, 0, 0, 6, 0xFF, 0xFF, 0xFF, 0xF9, 0, 0, 0, 8};
     const std::vector<std::uint8_t> drawing = {
         0, 1, 0, 2, 0xFF, 0xFE, 0, 2,
         0, 7, 0, 1, 0, 0, 0, 9, 0, 0, 0, 32, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0x12, 0x34, 0x56, 0x78,
@@ -86,8 +88,8 @@ TEST_F(txeEmbeddedObjectsTest, KindDataReadsBackEqual)
         std::vector<std::uint8_t> data;
     } cases[] = {{6, polygon}, {10, drawing}, {12, {1, 2, 3, 4}}, {15, {9, 9}}};
     for (const auto& test : cases) {
-        const txeMemory object =
-            txeNewEmbed(&mGlobals, test.kind, test.data.data(), static_cast<std::int32_t>(test.data.size()), 0, 0, 5, false);
+        const auto size = static_cast<std::int32_t>(test.data.size());
+        const txeMemory object = txeNewEmbed(&mGlobals, test.kind, test.data.data(), size, 0, 0, 5, false);
         {
             txeMemoryUse<txeEmbedObject> record(object);
             record->width = 40;

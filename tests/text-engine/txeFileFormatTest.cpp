@@ -32,7 +32,8 @@ protected:
 
     std::vector<std::int32_t> Unpack(const std::string& data, int count)
     {
-        const txeMemory buffer = txeNewMemoryFromBuffer(&mGlobals, data.data(), 1, static_cast<std::int32_t>(data.size()));
+        const auto size = static_cast<std::int32_t>(data.size());
+        const txeMemory buffer = txeNewMemoryFromBuffer(&mGlobals, data.data(), 1, size);
         txeFileWalker walker;
         txeInitFileWalker(&walker, 0, buffer);
         std::vector<std::int32_t> values;
