@@ -619,8 +619,10 @@ void ReadStyles(txeDocument* document, txeFileWalker* walker, std::int32_t count
                                       share == kStyleRecordSizeOfOldFiles)
                                       document->formatVersion = kTxeVersionStyleAux13;
                                   txeUnpackStyle(walker, document->formatVersion, style);
-                                  // A procedure address from a file names nothing in this process.
+                                  // A procedure address from a file names nothing in this process, and only this
+                                  // read links a style to an object.
                                   style->refWords[kTxeEmbedCallbackWord] = 0;
+                                  style->styleFlags &= ~kTxeStyleEmbedLinked;
                                   style->styleProcs = document->globals->defaultStyleProcs;
                               });
     if (!keep && count > 0 && document->formatVersion <= kOldUseCountVersion)
