@@ -27,7 +27,7 @@ constexpr std::int32_t kPairBytes = 8;
 constexpr std::int32_t kValueBytes = 4;
 // Records of older versions are shorter; each holds at least one number.
 constexpr std::int32_t kLeastRecordBytes = 2;
-constexpr std::int32_t kPointRecordBytes = 30;
+constexpr std::int32_t kPointRecordBytes = 28;
 constexpr std::int32_t kMarkRecordBytes = 20;
 constexpr std::int32_t kNameEntryBytes = 64;
 constexpr std::int32_t kMostRecords = 65534;

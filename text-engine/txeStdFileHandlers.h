@@ -2,7 +2,8 @@
 //
 // Write handlers are called as (document, key, txeMemory* item buffer, int32* in/out parameter, data argument,
 // int32* out size); read handlers as (document, key, txeReadArguments*, int32* in/out parameter, item length,
-// int32* round). Both return non-zero when done.
+// int32* round). Both return non-zero when done. An application's sub-document handler (key 18) is called as a read
+// handler whose data is a txeMemory* to fill with the document that receives the items.
 #pragma once
 
 #include "text-engine/txeRecords.h"

@@ -1,3 +1,4 @@
+#include "Core/Common/OBException.h"
 #include "tests/text-engine/txeTextFixture.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeEmbeddedObjects.h"
@@ -14,7 +15,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include <stdlib.h>
 
 namespace {
 
@@ -361,6 +367,25 @@ TEST_F(txeDocumentFileTest, TextSavedAsTwoByteUnitsReadsBackAsSingleBytes)
         EXPECT_EQ(std::string(txeMemoryUse<char>(first.text).get(), 4), "Caf\x8E");
     }
     txeDisposeDocument(handle);
+}
+
+TEST_F(txeDocumentFileTest, SavingToAFileReplacesItWholeOrLeavesItAlone)
+{
+    char pattern[] = "/tmp/txeDocumentFileXXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path folder = pattern;
+    const std::string path = (folder / "script.txe").string();
+    { std::ofstream(path) << "old contents"; }
+    MakeStyledDocument();
+    Save();
+    txeUnuseMemory(mHandle);
+    EXPECT_EQ(txeSaveDocumentToFile(mHandle, path), 0);
+    EXPECT_THROW(txeSaveDocumentToFile(mHandle, (folder / "missing" / "script.txe").string()), OBException);
+    txeUseMemory(mHandle);
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), FileBytes());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "no temporary file is left";
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
