@@ -388,4 +388,47 @@ TEST_F(txeDocumentFileTest, SavingToAFileReplacesItWholeOrLeavesItAlone)
     std::filesystem::remove_all(folder);
 }
 
+TEST_F(txeDocumentFileTest, SubDocumentItemsGoWhereTheApplicationSaysOrAreSkipped)
+{
+    SetText("main text");
+    const txeMemory other = txeNewDocument(&mGlobals);
+    {
+        txeMemoryUse<txeDocument> document(other);
+        txeTextBlock block = txeMemoryUse<txeTextBlock>(document->blocks)[0];
+        txeSetMemorySize(block.text, 4);
+        std::memcpy(txeMemoryUse<char>(block.text).get(), "note", 4);
+        block.end = 4;
+        txeMemoryUse<txeTextBlock>(document->blocks)[0] = block;
+        txeSetTextSizeByHand(document.get(), 4);
+    }
+    std::int32_t position = 0;
+    txeUnuseMemory(mHandle);
+    ASSERT_EQ(txeSaveDocument(mHandle, &position, nullptr, 0, txeMemoryWriteProc, mFile, 0), 0);
+    ASSERT_EQ(txeSaveDocument(other, &position, nullptr, 0, txeMemoryWriteProc, mFile, 5), 0);
+    ASSERT_EQ(txeWriteEndItem(mHandle, &position, txeMemoryWriteProc, mFile), 0);
+    txeUseMemory(mHandle);
+
+    txeErrorCode code = 0;
+    txeMemory read = ReadNew(&code);
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(txeTextSize(read), 9) << "the sub-document's items are skipped";
+    txeDisposeDocument(read);
+
+    static txeMemory receiver;
+    receiver = txeNewDocument(&mGlobals);
+    const auto supply = [](txeDocument*, std::int16_t, void* data, void* parameters, std::int32_t, std::int32_t*) {
+        if (*static_cast<std::int32_t*>(parameters) == 5)
+            *static_cast<txeMemory*>(data) = receiver;
+        return std::int32_t{1};
+    };
+    txeInstallFileHandler(&mGlobals, kTxeSubDocumentKey, supply, nullptr, nullptr, nullptr);
+    read = ReadNew(&code);
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(txeTextSize(read), 9);
+    EXPECT_EQ(txeTextSize(receiver), 4);
+    txeDisposeDocument(read);
+    txeDisposeDocument(receiver);
+    txeDisposeDocument(other);
+}
+
 } // namespace
