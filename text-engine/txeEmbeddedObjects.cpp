@@ -197,10 +197,10 @@ void PackPart(txeFileWalker* walker, const txeEmbedObject& object)
         break;
     case Part::Word2:
         txePackNumber(walker, kTxeLong, static_cast<std::int32_t>(object.objectWord2));
-        txePackShorts(walker, object.kindValues, 2);
+        txePackValues(walker, object.kindValues, 2);
         break;
     case Part::Values35:
-        txePackShorts(walker, object.kindValues, 4);
+        txePackValues(walker, object.kindValues, 4);
         txePackNumber(walker, kTxeLong, static_cast<std::int32_t>(object.objectWord3));
         break;
     case Part::Value:
@@ -266,10 +266,10 @@ void UnpackPart(txeFileWalker* walker, txeMemoryGlobals* memory, txeEmbedObject*
         break;
     case Part::Word2:
         object->objectWord2 = static_cast<std::uint32_t>(txeUnpackNumber(walker));
-        txeUnpackShorts(walker, object->kindValues, 2);
+        txeUnpackValues(walker, object->kindValues, 2);
         break;
     case Part::Values35:
-        txeUnpackShorts(walker, object->kindValues, 4);
+        txeUnpackValues(walker, object->kindValues, 4);
         object->objectWord3 = static_cast<std::uint32_t>(txeUnpackNumber(walker));
         break;
     case Part::Value:
@@ -359,7 +359,7 @@ void PackObject(txeFileWalker* walker, const txeEmbedObject& object, std::int32_
     const std::uint32_t dataWord = DataWordToWrite(object);
     txePackNumber(walker, kTxeLong, static_cast<std::int32_t>(dataWord));
     txePackNumber(walker, kTxeLong, HasBytes(object.secondData) ? 1 : 0);
-    txePackShorts(walker, object.insets, 4);
+    txePackValues(walker, object.insets, 4);
     txePackBytes(walker, object.inlineData, kTxeInlineDataBytes);
     txePackBytes(walker, object.block, kTxeEmbedBlockBytes);
     if (dataWord != 0)
@@ -421,7 +421,7 @@ txeMemory ReadObject(txeDocument* document, txeFileWalker* walker, std::int32_t*
             const std::uint32_t secondDataWord =
                 version > kVersionSecondDataWord ? static_cast<std::uint32_t>(txeUnpackNumber(walker)) : 1;
             object->dataWord = txeEmbedKind(*object.get()) == 7 ? dataWord : 0;
-            txeUnpackShorts(walker, object->insets, 4);
+            txeUnpackValues(walker, object->insets, 4);
             txeUnpackBytes(walker, object->inlineData, kTxeInlineDataBytes);
             if (version > kTxeVersionBytesWords)
                 txeUnpackBytes(walker, object->block, kTxeEmbedBlockBytes);

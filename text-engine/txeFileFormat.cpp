@@ -330,13 +330,13 @@ void txePackColor(txeFileWalker* walker, const txeColor& color)
         txePackNumber(walker, kTxeShort, value);
 }
 
-void txePackShorts(txeFileWalker* walker, const std::int16_t* values, std::int32_t count)
+void txePackValues(txeFileWalker* walker, const std::int16_t* values, std::int32_t count)
 {
     for (std::int32_t index = 0; index < count; ++index)
         txePackNumber(walker, kTxeShort, values[index]);
 }
 
-void txePackLongs(txeFileWalker* walker, const std::int32_t* values, std::int32_t count)
+void txePackValues(txeFileWalker* walker, const std::int32_t* values, std::int32_t count)
 {
     for (std::int32_t index = 0; index < count; ++index)
         txePackNumber(walker, kTxeLong, values[index]);
@@ -447,13 +447,13 @@ void txeUnpackColor(txeFileWalker* walker, txeColor* color)
         *value = static_cast<std::uint16_t>(txeUnpackNumber(walker));
 }
 
-void txeUnpackShorts(txeFileWalker* walker, std::int16_t* values, std::int32_t count)
+void txeUnpackValues(txeFileWalker* walker, std::int16_t* values, std::int32_t count)
 {
     for (std::int32_t index = 0; index < count; ++index)
         values[index] = static_cast<std::int16_t>(txeUnpackNumber(walker));
 }
 
-void txeUnpackLongs(txeFileWalker* walker, std::int32_t* values, std::int32_t count)
+void txeUnpackValues(txeFileWalker* walker, std::int32_t* values, std::int32_t count)
 {
     for (std::int32_t index = 0; index < count; ++index)
         values[index] = txeUnpackNumber(walker);

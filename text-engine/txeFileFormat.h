@@ -51,8 +51,8 @@ void txePackArray(txeFileWalker* walker, txeMemory array);
 void txePackLongPoint(txeFileWalker* walker, const txePoint& point);
 void txePackLongRect(txeFileWalker* walker, const txeRect& rect);
 void txePackColor(txeFileWalker* walker, const txeColor& color);
-void txePackShorts(txeFileWalker* walker, const std::int16_t* values, std::int32_t count);
-void txePackLongs(txeFileWalker* walker, const std::int32_t* values, std::int32_t count);
+void txePackValues(txeFileWalker* walker, const std::int16_t* values, std::int32_t count);
+void txePackValues(txeFileWalker* walker, const std::int32_t* values, std::int32_t count);
 void txePackLineRecord(txeFileWalker* walker, const txeLineRecord& line);
 void txeFinishItemData(txeFileWalker* walker);
 
@@ -68,8 +68,8 @@ std::int32_t txeUnpackMemory(txeFileWalker* walker, txeMemory array);
 void txeUnpackLongPoint(txeFileWalker* walker, txePoint* point);
 void txeUnpackLongRect(txeFileWalker* walker, txeRect* rect);
 void txeUnpackColor(txeFileWalker* walker, txeColor* color);
-void txeUnpackShorts(txeFileWalker* walker, std::int16_t* values, std::int32_t count);
-void txeUnpackLongs(txeFileWalker* walker, std::int32_t* values, std::int32_t count);
+void txeUnpackValues(txeFileWalker* walker, std::int16_t* values, std::int32_t count);
+void txeUnpackValues(txeFileWalker* walker, std::int32_t* values, std::int32_t count);
 void txeUnpackLineRecord(txeFileWalker* walker, txeLineRecord* line);
 // The declared size of the tokens left (2 per 16-bit number, 4 per 32-bit, n per bytes token).
 std::int32_t txeMeasureRemaining(const txeFileWalker* walker);

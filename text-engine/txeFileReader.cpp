@@ -78,14 +78,13 @@ void Filter(const ReadState& state, txeErrorCode code)
 
 txeItemHeader ReadHeader(const ReadState& state, std::int32_t position)
 {
-    std::uint8_t text[kTxeItemHeaderBytes];
-    std::int32_t count = kTxeItemHeaderBytes;
     if (position > state.endOfFile - kTxeItemHeaderBytes)
         Fail(state, kTxeBadFile);
-    Filter(state, state.io(text, kPlainIo, &position, &count, state.reference));
     txeItemHeader header;
-    if (count != kTxeItemHeaderBytes || !txeParseItemHeader(text, &header) ||
-        header.length > state.endOfFile - position)
+    const txeErrorCode code = txeReadItemHeader(state.io, position, state.reference, &header);
+    if (code != kTxeBadFile)
+        Filter(state, code);
+    if (code == kTxeBadFile || header.length > state.endOfFile - position - kTxeItemHeaderBytes)
         Fail(state, kTxeBadFile);
     return header;
 }
@@ -644,16 +643,24 @@ txeErrorCode txeReadDocument(txeMemory handle, std::int32_t* position, const std
     return result;
 }
 
+txeErrorCode txeReadItemHeader(txeIoProc io, std::int32_t position, txeMemory reference, txeItemHeader* header)
+{
+    std::uint8_t text[kTxeItemHeaderBytes];
+    std::int32_t count = kTxeItemHeaderBytes;
+    const txeErrorCode code = (io ? io : txeFileReadProc)(text, kPlainIo, &position, &count, reference);
+    if (code != 0 && code != kTxeStartAtEnd)
+        return code;
+    return count == kTxeItemHeaderBytes && txeParseItemHeader(text, header) ? 0 : kTxeBadFile;
+}
+
 txeErrorCode txeIsEngineFile(std::int32_t position, txeIoProc io, txeMemory reference)
 {
     io = io ? io : txeFileReadProc;
-    std::uint8_t text[kTxeItemHeaderBytes];
-    std::int32_t count = kTxeItemHeaderBytes;
-    const txeErrorCode code = io(text, kPlainIo, &position, &count, reference);
-    if (code != 0 && code != kTxeStartAtEnd)
-        return code;
     txeItemHeader header;
-    if (count != kTxeItemHeaderBytes || !txeParseItemHeader(text, &header) || header.key > 0)
+    const txeErrorCode code = txeReadItemHeader(io, position, reference, &header);
+    if (code != 0)
+        return code;
+    if (header.key > 0)
         return kTxeBadFile;
     if (header.key != kTxeOpeningKey)
         return 0;
@@ -661,7 +668,8 @@ txeErrorCode txeIsEngineFile(std::int32_t position, txeIoProc io, txeMemory refe
     const std::string magic = std::string(1, static_cast<char>(kTxeShort)) + "77AA" +
         std::string(1, static_cast<char>(kTxeEndCode));
     std::string data(magic.size(), '\0');
-    count = static_cast<std::int32_t>(data.size());
+    std::int32_t count = static_cast<std::int32_t>(data.size());
+    position += kTxeItemHeaderBytes;
     if (header.length != count || io(data.data(), kPlainIo, &position, &count, reference) != 0 || data != magic)
         return kTxeBadFile;
     return 0;

@@ -141,13 +141,13 @@ void txePackDocumentRecord(txeFileWalker* walker, const txeDocument& document)
     PackLong(walker, document.tabBase);
     PackLong(walker, document.firstTextTop);
     PackLong(walker, document.lastBlockBottom);
-    txePackShorts(walker, document.scrollUnits, 4);
+    txePackValues(walker, document.scrollUnits, 4);
     PackLong(walker, document.horizontalScrollMask);
     PackLong(walker, document.verticalScrollMask);
-    txePackLongs(walker, &document.firstClickUnit.start, 1);
-    txePackLongs(walker, &document.firstClickUnit.end, 1);
-    txePackLongs(walker, &document.lastClickUnit.start, 1);
-    txePackLongs(walker, &document.lastClickUnit.end, 1);
+    txePackValues(walker, &document.firstClickUnit.start, 1);
+    txePackValues(walker, &document.firstClickUnit.end, 1);
+    txePackValues(walker, &document.lastClickUnit.start, 1);
+    txePackValues(walker, &document.lastClickUnit.end, 1);
     txePackLongPoint(walker, document.scrollPosition);
     PackLong(walker, document.scaling.originV);
     PackLong(walker, document.scaling.originH);
@@ -186,7 +186,7 @@ void txeUnpackDocumentRecord(txeFileWalker* walker, txeDocument* document)
     document->tabBase = txeUnpackNumber(walker);
     document->firstTextTop = txeUnpackNumber(walker);
     document->lastBlockBottom = txeUnpackNumber(walker);
-    txeUnpackShorts(walker, document->scrollUnits, 4);
+    txeUnpackValues(walker, document->scrollUnits, 4);
     document->horizontalScrollMask = txeUnpackNumber(walker);
     document->verticalScrollMask = txeUnpackNumber(walker);
     document->firstClickUnit.start = txeUnpackNumber(walker);
@@ -263,7 +263,7 @@ void txePackStyle(txeFileWalker* walker, const txeStyleRecord& style)
         PackLong(walker, value);
     for (const std::uint32_t word : style.refWords)
         PackLong(walker, word);
-    txePackShorts(walker, style.styleValues, 32);
+    txePackValues(walker, style.styleValues, 32);
     PackLong(walker, style.smallCapsIndex);
     PackLong(walker, style.styleAux14);
     for (const std::int16_t value : {style.styleAux3, style.styleAux4, style.styleAux6})
@@ -296,7 +296,7 @@ void txeUnpackStyle(txeFileWalker* walker, std::int32_t version, txeStyleRecord*
     style->useCount = txeUnpackNumber(walker);
     for (std::uint32_t& word : style->refWords)
         word = UnsignedLong(walker);
-    txeUnpackShorts(walker, style->styleValues, version <= kVersionAllStyleValues ? kOldStyleValues : 32);
+    txeUnpackValues(walker, style->styleValues, version <= kVersionAllStyleValues ? kOldStyleValues : 32);
     if (version > kVersionSmallCaps)
         style->smallCapsIndex = txeUnpackNumber(walker);
     if (version > kTxeVersionLinks) {
@@ -322,7 +322,7 @@ void txePackParagraph(txeFileWalker* walker, const txeParRecord& paragraph)
     txePackNumber(walker, kTxeShort, paragraph.parAux5);
     PackLong(walker, paragraph.parAux18);
     PackLong(walker, paragraph.useCount);
-    txePackLongs(walker, paragraph.parWords, 8);
+    txePackValues(walker, paragraph.parWords, 8);
     const std::uint16_t tabCount = std::min<std::uint16_t>(paragraph.tabCount, kTxeMaximumTabs);
     PackUnsigned(walker, tabCount);
     for (std::int32_t index = 0; index < tabCount; ++index) {
@@ -357,7 +357,7 @@ void txeUnpackParagraph(txeFileWalker* walker, std::int32_t version, txeParRecor
         paragraph->parAux5 = Short(walker);
     paragraph->parAux18 = txeUnpackVersionedValue(walker, version);
     paragraph->useCount = txeUnpackNumber(walker);
-    txeUnpackLongs(walker, paragraph->parWords, 8);
+    txeUnpackValues(walker, paragraph->parWords, 8);
     UnpackTabs(walker, version, paragraph);
     if (version > kVersionTabSpacing)
         paragraph->parAux7 = txeUnpackNumber(walker);
@@ -384,7 +384,7 @@ void txePackFont(txeFileWalker* walker, const txeFontRecord& font)
     PackLong(walker, font.fontAux2);
     PackLong(walker, hasCode && font.fontWords[4] != 0 ? font.fontWords[4] : font.fontValue);
     PackLong(walker, font.fontAux3);
-    txePackLongs(walker, font.fontWords, 8);
+    txePackValues(walker, font.fontWords, 8);
     PackLong(walker, hasCode ? font.fontCode : kDefaultFontCode);
     txePackNumber(walker, kTxeShort, font.fontFamilyAlt);
 }
@@ -417,7 +417,7 @@ void txeUnpackFont(txeFileWalker* walker, std::int32_t version, bool wideNames, 
         font->fontAux2 = static_cast<std::int16_t>(txeUnpackNumber(walker));
     font->fontValue = txeUnpackNumber(walker);
     font->fontAux3 = txeUnpackVersionedValue(walker, version);
-    txeUnpackLongs(walker, font->fontWords, 8);
+    txeUnpackValues(walker, font->fontWords, 8);
     if (version > kVersionFontCode) {
         font->fontCode = txeUnpackNumber(walker);
         font->fontFamilyAlt = Short(walker);
@@ -464,7 +464,7 @@ void txePackLayout(txeFileWalker* walker, const txeLayoutRecord& layout)
     txePackLongRect(walker, layout.rects11to13[1]);
     PackUnsigned(walker, layout.short6);
     PackLong(walker, layout.word36);
-    txePackLongs(walker, layout.words35, 8);
+    txePackValues(walker, layout.words35, 8);
     PackLong(walker, layout.word14);
     txePackNumber(walker, kTxeShort, layout.orphanMinimum);
     txePackNumber(walker, kTxeShort, layout.widowMinimum);
@@ -473,12 +473,12 @@ void txePackLayout(txeFileWalker* walker, const txeLayoutRecord& layout)
     txePackNumber(walker, kTxeShort, layout.viewInset);
     txePackNumber(walker, kTxeShort, layout.short5);
     txePackLongRect(walker, layout.rects11to13[2]);
-    txePackShorts(walker, layout.shorts15to17, 3);
+    txePackValues(walker, layout.shorts15to17, 3);
     txePackNumber(walker, kTxeShort, layout.byte18);
     txePackNumber(walker, kTxeShort, layout.byte19);
     txePackLongPoint(walker, layout.point20);
     PackLong(walker, layout.word21);
-    txePackShorts(walker, layout.shorts22, 4);
+    txePackValues(walker, layout.shorts22, 4);
     PackLong(walker, layout.word23);
     PackLong(walker, layout.word24);
     txePackNumber(walker, kTxeShort, layout.byte25);
@@ -490,7 +490,7 @@ void txePackLayout(txeFileWalker* walker, const txeLayoutRecord& layout)
         txePackLongPoint(walker, point);
 
     PackLong(walker, layout.word32);
-    txePackLongs(walker, layout.words34, 7);
+    txePackValues(walker, layout.words34, 7);
     PackLayoutArrays(walker, layout);
 }
 
@@ -505,7 +505,7 @@ void txeUnpackLayout(txeFileWalker* walker, std::int32_t version, txeMemoryGloba
     txeUnpackLongRect(walker, &layout->rects11to13[1]);
     layout->short6 = UnsignedShort(walker);
     layout->word36 = txeUnpackNumber(walker);
-    txeUnpackLongs(walker, layout->words35, 8);
+    txeUnpackValues(walker, layout->words35, 8);
     layout->word14 = txeUnpackNumber(walker);
     layout->orphanMinimum = Short(walker);
     layout->widowMinimum = Short(walker);
@@ -515,12 +515,12 @@ void txeUnpackLayout(txeFileWalker* walker, std::int32_t version, txeMemoryGloba
     layout->viewInset = Short(walker);
     layout->short5 = Short(walker);
     txeUnpackLongRect(walker, &layout->rects11to13[2]);
-    txeUnpackShorts(walker, layout->shorts15to17, 3);
+    txeUnpackValues(walker, layout->shorts15to17, 3);
     layout->byte18 = static_cast<std::uint8_t>(txeUnpackNumber(walker));
     layout->byte19 = static_cast<std::uint8_t>(txeUnpackNumber(walker));
     txeUnpackLongPoint(walker, &layout->point20);
     layout->word21 = txeUnpackNumber(walker);
-    txeUnpackShorts(walker, layout->shorts22, 4);
+    txeUnpackValues(walker, layout->shorts22, 4);
     layout->word23 = txeUnpackNumber(walker);
     layout->word24 = txeUnpackNumber(walker);
     layout->byte25 = static_cast<std::uint8_t>(txeUnpackNumber(walker));
@@ -533,7 +533,7 @@ void txeUnpackLayout(txeFileWalker* walker, std::int32_t version, txeMemoryGloba
     if (version <= kTxeVersionLayoutArrays)
         return;
     layout->word32 = txeUnpackNumber(walker);
-    txeUnpackLongs(walker, layout->words34, 7);
+    txeUnpackValues(walker, layout->words34, 7);
     for (txeMemory& array : layout->arrays31)
         UnpackLayoutArray(walker, memory, &array);
     UnpackLayoutArray(walker, memory, &layout->array33);
@@ -541,7 +541,7 @@ void txeUnpackLayout(txeFileWalker* walker, std::int32_t version, txeMemoryGloba
 
 void txePackSettings(txeFileWalker* walker, const txeGlobals& globals)
 {
-    txePackShorts(walker, globals.characterCodes, kTxeCharacterCodes);
+    txePackValues(walker, globals.characterCodes, kTxeCharacterCodes);
     txePackBytes(walker, globals.specialCharacters, kSpecialCharacterBytes);
     txePackColor(walker, globals.defaultBackground);
     txePackColor(walker, globals.defaultColor);
@@ -549,7 +549,7 @@ void txePackSettings(txeFileWalker* walker, const txeGlobals& globals)
 
 void txeUnpackSettings(txeFileWalker* walker, txeGlobals* globals)
 {
-    txeUnpackShorts(walker, globals->characterCodes, kTxeCharacterCodes);
+    txeUnpackValues(walker, globals->characterCodes, kTxeCharacterCodes);
     txeUnpackBytes(walker, globals->specialCharacters, kSpecialCharacterBytes);
     txeUnpackColor(walker, &globals->defaultBackground);
     txeUnpackColor(walker, &globals->defaultColor);
@@ -567,7 +567,7 @@ void txePackMark(txeFileWalker* walker, const txeMarkRecord& mark)
     PackLong(walker, mark.start);
     PackLong(walker, mark.end);
     txePackNumber(walker, kTxeShort, mark.currentValue);
-    txePackShorts(walker, mark.stateValues, 3);
+    txePackValues(walker, mark.stateValues, 3);
     if (mark.longData != kTxeNoMemory) {
         txeMemoryUse<std::uint8_t> data(mark.longData);
         const std::int32_t length = ZeroTerminatedLength(data.get(), txeGetMemorySize(mark.longData));
@@ -585,7 +585,7 @@ void txeUnpackMark(txeFileWalker* walker, txeMemoryGlobals* memory, txeMarkRecor
     mark->start = txeUnpackNumber(walker);
     mark->end = txeUnpackNumber(walker);
     mark->currentValue = Short(walker);
-    txeUnpackShorts(walker, mark->stateValues, 3);
+    txeUnpackValues(walker, mark->stateValues, 3);
     static_cast<void>(txeUnpackNumber(walker));
     // The token's own length is what the data holds; the declared length is only its echo.
     std::int32_t length = 0;

@@ -187,7 +187,7 @@ void PackValues(txeFileWalker* walker, txeMemory values, std::int32_t* parameter
     const std::int32_t count = txeGetRecordCount(values);
     *parameter = count;
     txeMemoryUse<std::int32_t> entries(values);
-    txePackLongs(walker, entries.get(), count);
+    txePackValues(walker, entries.get(), count);
 }
 
 void PackStyles(txeDocument* document, txeFileWalker* walker, std::int32_t* parameter)
@@ -308,7 +308,7 @@ void PackNames(txeDocument* document, txeFileWalker* walker, std::int32_t* param
     txeMemoryUse<txeNameEntry> names(document->names);
     for (std::int32_t index = 0; index < count; ++index) {
         txePackBytes(walker, names[index].name, kNameEntryBytes);
-        txePackShorts(walker, names[index].values, 2);
+        txePackValues(walker, names[index].values, 2);
     }
 }
 
@@ -681,7 +681,7 @@ void ReadValues(txeDocument* document, txeFileWalker* walker, txeMemory* values,
         *values = txeAllocMemory(Memory(document), static_cast<std::uint16_t>(valueBytes), 0, 0, true);
     txeSetMemorySize(*values, count * valueBytes / 4);
     txeMemoryUse<std::int32_t> entries(*values);
-    txeUnpackLongs(walker, entries.get(), count * valueBytes / 4);
+    txeUnpackValues(walker, entries.get(), count * valueBytes / 4);
 }
 
 void ReadRanges(txeDocument* document, txeFileWalker* walker, std::int32_t count)
@@ -703,7 +703,7 @@ void ReadNames(txeDocument* document, txeFileWalker* walker, std::int32_t count)
     for (std::int32_t index = 0; index < count; ++index) {
         names[index] = txeNameEntry{};
         txeUnpackName(walker, wide, names[index].name);
-        txeUnpackShorts(walker, names[index].values, 2);
+        txeUnpackValues(walker, names[index].values, 2);
     }
 }
 
