@@ -7,6 +7,7 @@
 #include "text-engine/txeFileRecords.h"
 #include "text-engine/txeFileReader.h"
 #include "text-engine/txeFileWriter.h"
+#include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeMemoryIo.h"
 #include "text-engine/txeStdFileHandlers.h"
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 
 #include <stdlib.h>
 
@@ -79,6 +81,9 @@ protected:
         bold.styleValues[3] = 1;
         const txeMemory object = txeNewEmbed(&mGlobals, 11, "caption", 7, 0, -3 << 16, 42, false);
         txeAttachEmbed(mDocument, &bold, object);
+        bold.styleAux1 = 1;
+        txeFontRecord font = txeMemoryUse<txeFontRecord>(mDocument->fonts)[0];
+        bold.styleProcs.measure(mDocument, &bold, &font);
         *static_cast<txeStyleRecord*>(txeAppendRecords(mDocument->styles, 1, false)) = bold;
         txeUnuseMemory(mDocument->styles);
         txeRun* runs = static_cast<txeRun*>(txeInsertRecords(mDocument->styleRuns, 1, 1));
@@ -136,6 +141,22 @@ TEST_F(txeDocumentFileTest, StyledDocumentWithObjectReadsBackEqual)
         ASSERT_EQ(txeGetRecordCount(read->styleRuns), 3);
         EXPECT_EQ(txeMemoryUse<txeRun>(read->styleRuns)[1].runStart, 6);
         EXPECT_EQ(txeMemoryUse<txeRun>(read->styleRuns)[2].runStart, 15);
+        // Whole records, the object handle aside.
+        txeStyleRecord expected = original;
+        expected.refWords[kTxeEmbedReferenceWord] = object;
+        EXPECT_TRUE(txeRecordsEqual(style, expected));
+        EXPECT_TRUE(txeRecordsEqual(txeMemoryUse<txeParRecord>(read->paragraphs)[0],
+                                    txeMemoryUse<txeParRecord>(mDocument->paragraphs)[0]));
+        for (std::int32_t index = 0; index < 2; ++index) {
+            txeTextBlock written = Block(index);
+            txeTextBlock block;
+            txeGetRecord(read->blocks, index, &block);
+            EXPECT_EQ(std::tie(block.start, block.end, block.bounds, block.lineCount, block.blockWord3),
+                      std::tie(written.start, written.end, written.bounds, written.lineCount, written.blockWord3));
+        }
+        EXPECT_EQ(read->extent, mDocument->extent);
+        EXPECT_EQ(read->scaling, mDocument->scaling);
+        EXPECT_EQ(read->backgroundColor, mDocument->backgroundColor);
         const txeMarkRecord mark = txeMemoryUse<txeMarkRecord>(read->firstMarks)[0];
         EXPECT_EQ(mark.end, 5);
         EXPECT_EQ(mark.stateValues[1], -2);
