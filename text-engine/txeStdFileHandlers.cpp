@@ -584,7 +584,8 @@ void ReadRuns(txeFileWalker* walker, txeMemory runs, std::int32_t count)
     }
 }
 
-// Reads the records after emptying the table, unless the document keeps its own.
+// Replaces the table with the records read, unless the document keeps its own. The table changes only once every
+// record is read, so a refused item never leaves records without their procedures.
 template <class Record, class Unpack>
 void ReadTable(txeFileWalker* walker, txeMemory table, std::int32_t count, std::int32_t leastBytes, bool keep,
                Unpack unpack)
@@ -596,17 +597,16 @@ void ReadTable(txeFileWalker* walker, txeMemory table, std::int32_t count, std::
     if (keep)
         return;
     // Each record reads no further than its share, so older files with shorter records stay in step.
-    const std::int32_t share = count > 0 ? txeMeasureRemaining(walker) / count : 0;
-    txeSetMemorySize(table, count);
-    for (std::int32_t index = 0; index < count; ++index) {
-        Record record{};
+    const std::int32_t share = txeMeasureRemaining(walker) / count;
+    std::vector<Record> records(static_cast<std::size_t>(count), Record{});
+    for (Record& record : records) {
         walker->sizeLimit = share;
         walker->sizeConsumed = 0;
         unpack(&record, share);
         walker->sizeLimit = 0;
-        txeMemoryUse<Record> records(table);
-        records[index] = record;
     }
+    txeSetMemorySize(table, count);
+    std::copy(records.begin(), records.end(), txeMemoryUse<Record>(table).get());
 }
 
 void ReadStyles(txeDocument* document, txeFileWalker* walker, std::int32_t count)
