@@ -650,6 +650,15 @@ struct txeShapeWalk {
 };
 
 // ---------------------------------------------------------------------------------------------------------------
+// Embedded objects
+
+struct txeEmbedObject;
+// (document, object, kind, command, application reference, first argument, second argument) -> result.
+using txeEmbedCallback = std::int32_t (*)(txeDocument*, txeEmbedObject*, std::int32_t kind, std::int16_t command,
+                                          std::uint32_t applicationReference, void* first, void* second);
+using txeEmbedNotifyProc = void (*)(txeDocument*, txeMemory object, std::int16_t event);
+
+// ---------------------------------------------------------------------------------------------------------------
 // Globals
 
 struct txeFileHandler {
@@ -706,6 +715,8 @@ struct txeGlobals {
     txeDocumentEventProc documentEvent;
     txeGraphicDevice* currentDevice;
     txeMemory scratchText;  // the case-converted text of the last drawn segment
+    txeEmbedCallback embedCallback;  // for objects read from files; null: the engine's default
+    txeEmbedNotifyProc embedNotify;
 };
 
 // Records are moved as bytes between memory arrays and files.

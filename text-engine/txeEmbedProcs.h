@@ -1,0 +1,30 @@
+// The style procedures of a style that carries an embedded object, and the default drawing of the object kinds.
+//
+// Kinds the engine cannot render here (ovals, round rectangles, controls, pictures, bitmaps, drawing lists) are
+// drawn as framed placeholder boxes in the object's rectangle; the labelled boxes and the rules are drawn as they
+// are.
+#pragma once
+
+#include "text-engine/txeRecords.h"
+
+// Style flag: a non-text object's measures are done.
+inline constexpr std::uint32_t kTxeStyleEmbedMeasured = 0x100000;
+
+// Puts the object procedures into the style's procedure table.
+void txeInstallEmbedProcs(txeStyleProcs* procs);
+bool txeIsTextEmbed(const txeEmbedObject& object);
+
+// The default callback's drawing (command 1) in the rectangle, then the rules of the object's block.
+void txeDrawEmbed(const txeEmbedObject& object, const txeRect& rect);
+void txeDrawEmbedRules(const txeEmbedObject& object, const txeRect& rect);
+
+// The style that inserting the object at the offset gives its two characters: the style at the offset carrying the
+// object, the style value, the callback reference and a new object number, with the mask of the fields it sets. The
+// callback is kept with the object (command 3 tells it of the style). The object's kind.
+std::int32_t txeBuildEmbedStyle(txeDocument* document, std::int32_t offset, txeMemory object,
+                                std::int16_t styleValue, txeEmbedCallback callback, std::uint32_t callbackReference,
+                                txeStyleRecord* style, txeStyleRecord* styleMask, txeFontRecord* font,
+                                txeFontRecord* fontMask);
+
+// Style procedure 13: the copy no longer carries an object, and has the globals' procedures again.
+std::int32_t txeEmbedStripStyle(txeDocument* document, txeStyleRecord* style);

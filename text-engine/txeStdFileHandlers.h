@@ -1,0 +1,53 @@
+// The engine's standard write and read handlers of every item key, and the handler list the file drivers use.
+//
+// Write handlers are called as (document, key, txeMemory* item buffer, int32* in/out parameter, data argument,
+// int32* out size); read handlers as (document, key, txeReadArguments*, int32* in/out parameter, item length,
+// int32* round). Both return non-zero when done. An application's sub-document handler (key 18) is called as a read
+// handler whose data is a txeMemory* to fill with the document that receives the items.
+#pragma once
+
+#include "text-engine/txeRecords.h"
+
+// Not-saved bits and sharing bits of the document record.
+inline constexpr std::uint32_t kTxeNotSavedText = 0x1;
+inline constexpr std::uint32_t kTxeNotSavedStyles = 0x2;
+inline constexpr std::uint32_t kTxeNotSavedParagraphs = 0x4;
+inline constexpr std::uint32_t kTxeNotSavedLayout = 0x8;
+inline constexpr std::uint32_t kTxeNotSavedPageShapes = 0x10;
+inline constexpr std::uint32_t kTxeNotSavedNames = 0x400;
+inline constexpr std::uint32_t kTxeSharesTables = 0x1;
+inline constexpr std::uint32_t kTxeSharesVisibleArea = 0x4;
+inline constexpr std::uint32_t kTxeSharesPageArea = 0x8;
+inline constexpr std::uint32_t kTxeSharesExclusionArea = 0x10;
+
+// Second attributes.
+inline constexpr std::uint32_t kTxeKeepStyleRecords = 0x200;
+inline constexpr std::uint32_t kTxeKeepParRecords = 0x400;
+inline constexpr std::uint32_t kTxeKeepFontRecords = 0x800;
+inline constexpr std::uint32_t kTxeWideNames = 0x4000;
+inline constexpr std::uint32_t kTxeSavingWithoutLines = 0x8000;
+inline constexpr std::uint32_t kTxeWideText = 0x800000;
+// Attribute set while a read runs.
+inline constexpr std::uint32_t kTxeReading = 0x20000000;
+
+inline constexpr std::int16_t kTxeSubDocumentKey = 18;
+inline constexpr std::int16_t kTxeEmbedKey = 20;
+inline constexpr std::int16_t kTxeRecordPhasesKey = 24;
+inline constexpr std::int16_t kTxeSettingsKey = 19;
+
+// What a read handler receives besides the parameter: the item's data and the driver's extra argument (the
+// settings copy for key 19, else a word that lasts from item to item).
+struct txeReadArguments {
+    txeMemory buffer = kTxeNoMemory;
+    void* extra = nullptr;
+};
+
+std::int32_t txeStdWriteHandler(txeDocument* document, std::int16_t key, void* data, void* parameters,
+                                std::int32_t value, std::int32_t* counter);
+std::int32_t txeStdReadHandler(txeDocument* document, std::int16_t key, void* data, void* parameters,
+                               std::int32_t value, std::int32_t* counter);
+
+// A copy of the registry (or of the listed keys) whose standard slots hold the standard handlers.
+txeMemory txeBuildHandlerList(txeGlobals* globals, const std::int16_t* keys, std::int32_t count);
+// A record for a key outside the registry (the opening and closing items).
+txeFileHandler txeStandardHandlerFor(std::int16_t key);
