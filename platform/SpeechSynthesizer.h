@@ -45,7 +45,7 @@ public:
 
     SpeechOutput Output() const { return mOutput; }
     const std::vector<SpeechVoice>& Voices() const { return mVoices; }
-    // Empty when the spec is no installed voice.
+    // Empty when no installed voice answers to it.
     std::string VoiceName(const std::string& spec) const;
 
     // An unknown spec selects the default voice; either way rate and pitch return to the voice's own.
