@@ -1,6 +1,7 @@
 #include "platform/Layouts.h"
 
 #include "platform/Controls.h"
+#include "platform/LayoutPanes.h"
 #include "platform/Menus.h"
 #include "platform/QtStrings.h"
 
@@ -158,5 +159,16 @@ OSStatus CreateMenuFromNib(IBNibRef nib, CFStringRef name, MenuRef* outMenu)
         CFRelease(text);
     }
     *outMenu = menu;
+    return noErr;
+}
+
+OSStatus CreatePanesFromNib(IBNibRef nib, CFStringRef windowName, LView& view)
+{
+    if (!nib)
+        return paramErr;
+    const QJsonValue value = nib->windows[QStringFromCFString(windowName)];
+    if (!value.isObject())
+        return kIBCarbonRuntimeCantFindObject;
+    ReanimatePanes(value.toObject()["panes"].toArray(), view);
     return noErr;
 }

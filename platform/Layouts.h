@@ -5,6 +5,7 @@
 #include "platform/Bundles.h"
 #include "platform/MacWindows.h"
 
+class LView;
 struct OpaqueIBNibRef;
 using IBNibRef = OpaqueIBNibRef*;
 
@@ -20,3 +21,7 @@ void DisposeNibReference(IBNibRef nib);
 OSStatus CreateWindowFromNib(IBNibRef nib, CFStringRef name, WindowRef* outWindow);
 // A new menu owned by the caller (ReleaseMenu).
 OSStatus CreateMenuFromNib(IBNibRef nib, CFStringRef name, MenuRef* outMenu);
+// The window's "panes" made through the class registry into the view, usually the framework window
+// over that window; kIBCarbonRuntimeCantFindObject when the layout has no window of that name.
+// An unknown class or a malformed pane throws OBException.
+OSStatus CreatePanesFromNib(IBNibRef nib, CFStringRef windowName, LView& view);

@@ -1,0 +1,52 @@
+// The framework's class registry: the four-character class identifier that a pane's layout
+// description names, tied to the creator that makes the pane from that description.
+#pragma once
+
+#include "platform/DrawingTypes.h"
+#include "platform/LPane.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QJsonObject;
+
+using ClassIDT = OSType;
+
+// One pane's description in a layout, read field by field by the pane's creator.
+class LStream {
+public:
+    explicit LStream(const QJsonObject& description) : mDescription(description) {}
+
+    // "id"; 0 when absent.
+    PaneIDT ReadPaneID() const;
+    // "frame" as [left, top, width, height] in the super view; nothing when malformed.
+    std::optional<Drawing::Rect> ReadFrame() const;
+    // Empty when absent.
+    std::string ReadString(const char* key) const;
+
+private:
+    const QJsonObject& mDescription;
+};
+
+using ClassCreatorFunc = std::unique_ptr<LPane> (*)(LStream& stream);
+
+class URegistrar {
+public:
+    // Registering an identifier again replaces its creator.
+    static void RegisterClass(ClassIDT id, ClassCreatorFunc creator);
+    // Null when the identifier is not registered.
+    static ClassCreatorFunc FindCreator(ClassIDT id);
+    static std::vector<ClassIDT> GetRegisteredClasses();
+    // Throws OBException for an unregistered identifier; the creator's own failures pass through.
+    static std::unique_ptr<LPane> CreateObject(ClassIDT id, LStream& stream);
+
+private:
+    static std::map<ClassIDT, ClassCreatorFunc>& Table();
+};
+
+// Creators of the framework's own panes; a malformed frame throws OBException.
+std::unique_ptr<LPane> CreatePaneFromStream(LStream& stream);
+std::unique_ptr<LPane> CreateViewFromStream(LStream& stream);

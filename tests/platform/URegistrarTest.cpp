@@ -1,0 +1,69 @@
+#include "platform/URegistrar.h"
+
+#include "Core/Common/OBException.h"
+#include "platform/LView.h"
+#include "platform/Layouts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CFBundleRef LayoutBundle()
+{
+    static const CFBundleRef bundle = [] {
+        const CFStringRef path = CFStringCreateWithCString(nullptr, OMBREL_TEST_DATA_DIR "/layouts", kCFStringEncodingMacRoman);
+        const CFURLRef url = CFURLCreateWithFileSystemPath(nullptr, path, kCFURLPOSIXPathStyle, true);
+        const CFBundleRef made = CFBundleCreate(nullptr, url);
+        CFRelease(url);
+        CFRelease(path);
+        return made;
+    }();
+    return bundle;
+}
+
+// The panes of one window of the test layout, made into a view of their own.
+class URegistrarTest : public ::testing::Test {
+protected:
+    URegistrarTest()
+    {
+        URegistrar::RegisterClass(FourCC("pane"), &CreatePaneFromStream);
+        URegistrar::RegisterClass(FourCC("view"), &CreateViewFromStream);
+        CreateNibReferenceWithCFBundle(LayoutBundle(), CFSTR("Panes"), &mNib);
+    }
+    ~URegistrarTest() override { DisposeNibReference(mNib); }
+
+    OSStatus Make(CFStringRef window) { return CreatePanesFromNib(mNib, window, mRoot); }
+
+    IBNibRef mNib = nullptr;
+    LView mRoot{Drawing::Rect{0, 0, 200, 300}, 0};
+};
+
+TEST_F(URegistrarTest, PanesComeFromTheirRegisteredClassesNestedAsDescribed)
+{
+    ASSERT_EQ(Make(CFSTR("Nested")), noErr);
+    ASSERT_EQ(mRoot.GetSubPanes().size(), 2u);
+    auto* view = dynamic_cast<LView*>(mRoot.FindPaneByID(1));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetFrame(), (Drawing::Rect{10, 10, 160, 210}));
+    ASSERT_EQ(view->GetSubPanes().size(), 1u);
+    EXPECT_EQ(view->GetSubPanes()[0]->GetPaneID(), 2);
+    EXPECT_EQ(dynamic_cast<LView*>(mRoot.FindPaneByID(3)), nullptr);
+}
+
+TEST_F(URegistrarTest, AnUnknownClassOrABadFrameIsRefused)
+{
+    EXPECT_THROW(Make(CFSTR("Unknown")), OBException);
+    EXPECT_THROW(Make(CFSTR("BadFrame")), OBException);
+    EXPECT_EQ(Make(CFSTR("Missing")), kIBCarbonRuntimeCantFindObject);
+}
+
+TEST_F(URegistrarTest, RegisteringAgainReplacesTheCreator)
+{
+    const auto before = URegistrar::GetRegisteredClasses();
+    URegistrar::RegisterClass(FourCC("pane"), &CreateViewFromStream);
+    EXPECT_EQ(URegistrar::GetRegisteredClasses(), before);
+    EXPECT_EQ(URegistrar::FindCreator(FourCC("pane")), &CreateViewFromStream);
+    EXPECT_EQ(URegistrar::FindCreator(FourCC("PANE")), nullptr);
+}
+
+} // namespace
