@@ -1,0 +1,286 @@
+#include "platform/AppleEvents.h"
+
+#include "Core/Common/OBException.h"
+
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+// An event's text is small; anything larger is refused rather than buffered.
+constexpr std::size_t kLargestData = 1 << 20;
+// Connections that have not finished sending; more are refused.
+constexpr std::size_t kMostPending = 16;
+constexpr std::size_t kRequestHeader = 16;
+constexpr std::size_t kReplyHeader = 10;
+constexpr int kReplyTimeoutSeconds = 5;
+
+void PutLong(std::string& out, std::uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<char>((value >> shift) & 0xFF));
+}
+
+std::uint32_t GetLong(const std::string& in, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        value = (value << 8) | static_cast<std::uint8_t>(in[at + i]);
+    return value;
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd = -1) : mFd(fd) {}
+    ~FileDescriptor()
+    {
+        if (mFd >= 0)
+            ::close(mFd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return mFd; }
+
+private:
+    int mFd;
+};
+
+sockaddr_un SocketAddress(const std::string& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof(address.sun_path))
+        throw OBException("The address of the program's event socket is too long: " + path, -1);
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return address;
+}
+
+bool Connect(int fd, const std::string& path)
+{
+    const sockaddr_un address = SocketAddress(path);
+    return ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+}
+
+bool WriteAll(int fd, const std::string& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Appends what the socket holds now; false at the end of the stream or on an error.
+bool ReadAvailable(int fd, std::string& buffer, bool wait)
+{
+    char chunk[4096];
+    const ssize_t count = ::recv(fd, chunk, sizeof(chunk), wait ? 0 : MSG_DONTWAIT);
+    if (count < 0)
+        return errno == EINTR || (!wait && (errno == EAGAIN || errno == EWOULDBLOCK));
+    if (count == 0)
+        return false;
+    buffer.append(chunk, static_cast<std::size_t>(count));
+    return true;
+}
+
+bool PeerIsThisUser(int fd)
+{
+    ucred credentials{};
+    socklen_t length = sizeof(credentials);
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0 && credentials.uid == ::getuid();
+}
+
+void MakePrivateFolder(const std::string& path)
+{
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+        throw OBException("The folder of the program's event socket cannot be made: " + path, errno);
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::getuid() ||
+        (status.st_mode & 0077) != 0)
+        throw OBException("The folder of the program's event socket is not private: " + path, -1);
+}
+
+std::string EncodeReply(const AppleEventReply& reply)
+{
+    std::string bytes;
+    bytes.push_back(static_cast<char>((static_cast<std::uint16_t>(reply.result) >> 8) & 0xFF));
+    bytes.push_back(static_cast<char>(static_cast<std::uint16_t>(reply.result) & 0xFF));
+    PutLong(bytes, reply.directObject.type);
+    PutLong(bytes, static_cast<std::uint32_t>(reply.directObject.data.size()));
+    return bytes + reply.directObject.data;
+}
+
+} // namespace
+
+class AppleEventServer::Listener {
+public:
+    Listener(const std::string& address, Handler handler) : mAddress(address), mHandler(std::move(handler))
+    {
+        mSocket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (mSocket < 0)
+            throw OBException("The program's event socket cannot be made", errno);
+        try {
+            Bind();
+        } catch (...) {
+            ::close(mSocket);
+            throw;
+        }
+        mNotifier = std::make_unique<QSocketNotifier>(mSocket, QSocketNotifier::Read);
+        QObject::connect(mNotifier.get(), &QSocketNotifier::activated, [this] { Accept(); });
+    }
+
+    ~Listener()
+    {
+        mConnections.clear();
+        mNotifier.reset();
+        ::close(mSocket);
+        ::unlink(mAddress.c_str());
+    }
+
+private:
+    struct Connection {
+        FileDescriptor fd;
+        std::unique_ptr<QSocketNotifier> notifier;
+        std::string buffer;
+        explicit Connection(int socket) : fd(socket) {}
+    };
+
+    void Bind()
+    {
+        FileDescriptor probe(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        if (Connect(probe.Get(), mAddress))
+            throw OBException("Another copy of the program is already listening at " + mAddress, -1);
+        ::unlink(mAddress.c_str());
+        const sockaddr_un address = SocketAddress(mAddress);
+        const mode_t oldMask = ::umask(0077);
+        const int bound = ::bind(mSocket, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+        ::umask(oldMask);
+        if (bound != 0 || ::chmod(mAddress.c_str(), 0600) != 0 || ::listen(mSocket, 8) != 0)
+            throw OBException("The program's event socket cannot be made: " + mAddress, errno);
+    }
+
+    void Accept()
+    {
+        const int fd = ::accept4(mSocket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0)
+            return;
+        if (!PeerIsThisUser(fd) || mConnections.size() >= kMostPending) {
+            ::close(fd);
+            return;
+        }
+        auto connection = std::make_unique<Connection>(fd);
+        connection->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        QObject::connect(connection->notifier.get(), &QSocketNotifier::activated, [this, fd] { Receive(fd); });
+        mConnections.emplace(fd, std::move(connection));
+    }
+
+    void Receive(int fd)
+    {
+        const auto found = mConnections.find(fd);
+        if (found == mConnections.end())
+            return;
+        std::string& buffer = found->second->buffer;
+        if (!ReadAvailable(fd, buffer, false)) {
+            mConnections.erase(found);
+            return;
+        }
+        if (buffer.size() < kRequestHeader)
+            return;
+        const std::size_t length = GetLong(buffer, 12);
+        if (length > kLargestData) {
+            mConnections.erase(found);
+            return;
+        }
+        if (buffer.size() < kRequestHeader + length)
+            return;
+        AppleEvent event;
+        event.eventClass = GetLong(buffer, 0);
+        event.eventID = GetLong(buffer, 4);
+        event.directObject = {GetLong(buffer, 8), buffer.substr(kRequestHeader, length)};
+        // The connection leaves the table before the handler runs: a nested loop may receive again.
+        std::unique_ptr<Connection> connection = std::move(found->second);
+        mConnections.erase(found);
+        connection->notifier.reset();
+        Answer(fd, event);
+    }
+
+    void Answer(int fd, const AppleEvent& event)
+    {
+        AppleEventReply reply;
+        try {
+            mHandler(event, reply);
+        } catch (...) {
+            reply = AppleEventReply{};
+        }
+        const int blocking = ::fcntl(fd, F_GETFL) & ~O_NONBLOCK;
+        ::fcntl(fd, F_SETFL, blocking);
+        const timeval timeout{kReplyTimeoutSeconds, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof(timeout));
+        WriteAll(fd, EncodeReply(reply));
+    }
+
+    std::string mAddress;
+    Handler mHandler;
+    int mSocket = -1;
+    std::unique_ptr<QSocketNotifier> mNotifier;
+    std::map<int, std::unique_ptr<Connection>> mConnections;
+};
+
+std::string AppleEventServer::AddressFor(OSType signature)
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string base = runtime && *runtime ? std::string(runtime) + "/ombrel"
+                                                  : "/tmp/ombrel-" + std::to_string(::getuid());
+    MakePrivateFolder(base);
+    std::string name;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const char c = static_cast<char>((signature >> shift) & 0xFF);
+        name.push_back(c == '/' || c == '\0' ? '_' : c);
+    }
+    return base + "/" + name;
+}
+
+AppleEventServer::AppleEventServer(const std::string& address, Handler handler)
+    : mListener(std::make_unique<Listener>(address, std::move(handler)))
+{
+}
+
+AppleEventServer::~AppleEventServer() = default;
+
+OSErr AESend(const std::string& address, const AppleEvent& event, AppleEventReply& reply)
+{
+    FileDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (fd.Get() < 0 || !Connect(fd.Get(), address))
+        return procNotFound;
+    std::string request;
+    PutLong(request, event.eventClass);
+    PutLong(request, event.eventID);
+    PutLong(request, event.directObject.type);
+    PutLong(request, static_cast<std::uint32_t>(event.directObject.data.size()));
+    if (!WriteAll(fd.Get(), request + event.directObject.data))
+        return procNotFound;
+    std::string answer;
+    while (answer.size() < kReplyHeader || answer.size() < kReplyHeader + GetLong(answer, 6)) {
+        if ((answer.size() >= kReplyHeader && GetLong(answer, 6) > kLargestData) || !ReadAvailable(fd.Get(), answer, true))
+            return procNotFound;
+    }
+    reply.result = static_cast<OSErr>((static_cast<std::uint8_t>(answer[0]) << 8) | static_cast<std::uint8_t>(answer[1]));
+    reply.directObject = {GetLong(answer, 2), answer.substr(kReplyHeader, GetLong(answer, 6))};
+    return noErr;
+}
