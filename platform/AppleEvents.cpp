@@ -161,18 +161,24 @@ private:
         explicit Connection(int socket) : fd(socket) {}
     };
 
+    // The socket appears at its address only once it listens, so a sender that sees it can connect.
     void Bind()
     {
         FileDescriptor probe(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
         if (Connect(probe.Get(), mAddress))
             throw OBException("Another copy of the program is already listening at " + mAddress, -1);
-        ::unlink(mAddress.c_str());
-        const sockaddr_un address = SocketAddress(mAddress);
+        const std::string making = mAddress + ".new" + std::to_string(::getpid());
+        ::unlink(making.c_str());
+        const sockaddr_un address = SocketAddress(making);
         const mode_t oldMask = ::umask(0077);
         const int bound = ::bind(mSocket, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
         ::umask(oldMask);
-        if (bound != 0 || ::chmod(mAddress.c_str(), 0600) != 0 || ::listen(mSocket, 8) != 0)
-            throw OBException("The program's event socket cannot be made: " + mAddress, errno);
+        if (bound != 0 || ::chmod(making.c_str(), 0600) != 0 || ::listen(mSocket, 8) != 0 ||
+            ::rename(making.c_str(), mAddress.c_str()) != 0) {
+            const int error = errno;
+            ::unlink(making.c_str());
+            throw OBException("The program's event socket cannot be made: " + mAddress, error);
+        }
     }
 
     void Accept()

@@ -129,6 +129,11 @@ void LApplication::FindCommandStatus(CommandT command, bool& enabled, bool& uses
         LCommander::FindCommandStatus(command, enabled, usesMark, mark, name);
 }
 
+bool LApplication::IsModalWindowUp()
+{
+    return QApplication::activeModalWidget() != nullptr;
+}
+
 void LApplication::CatchException(const OBException& exception)
 {
     std::cerr << exception.GetMessage() << " (" << exception.GetCode() << ")" << std::endl;

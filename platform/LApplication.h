@@ -34,6 +34,8 @@ public:
     void DoQuit(SInt32 saveOption);
 
     LMenuBar& GetMenuBar() { return mMenuBar; }
+    // True while a modal dialog or alert of any kind is up.
+    static bool IsModalWindowUp();
 
     bool ObeyCommand(CommandT command, void* parameter) override;
     void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name) override;

@@ -1,6 +1,7 @@
 #include "platform/LaunchServices.h"
 
 #include <QProcess>
+#include <QStringList>
 
 namespace {
 
@@ -23,4 +24,20 @@ std::string CopyDefaultHandlerForURLScheme(const std::string& scheme)
     if (handler.endsWith(QStringLiteral(".desktop")))
         handler.chop(8);
     return handler.toStdString();
+}
+
+bool LSLaunchDetached(const std::string& program, const std::vector<std::string>& arguments)
+{
+    QStringList list;
+    for (const std::string& argument : arguments)
+        list << QString::fromStdString(argument);
+    return QProcess::startDetached(QString::fromStdString(program), list);
+}
+
+bool LSOpenWithDesktop(const std::string& target)
+{
+    // A target that starts with "-" would be taken for an option of the opener.
+    if (target.empty() || target.front() == '-')
+        return false;
+    return LSLaunchDetached("xdg-open", {target});
 }

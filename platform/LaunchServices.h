@@ -1,8 +1,15 @@
-// Which program the desktop hands documents and links to.
+// Which program the desktop hands documents and links to, and starting other programs: by an
+// argument vector, never through a shell, detached so that they outlive this one.
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The desktop entry (without ".desktop") that opens links of the scheme, "" when none is set.
 // Asked of xdg-mime with an argument vector.
 std::string CopyDefaultHandlerForURLScheme(const std::string& scheme);
+
+// False when the program could not be started.
+bool LSLaunchDetached(const std::string& program, const std::vector<std::string>& arguments);
+// The desktop's handler for a web address or a file: "xdg-open" with the target as its one argument.
+bool LSOpenWithDesktop(const std::string& target);

@@ -1,0 +1,64 @@
+#include "Core/Common/OBApp.h"
+
+#include "Core/Common/OBFile.h"
+#include "Core/Common/OBFileSpec.h"
+#include "Core/Common/OBFontMappingMgr.h"
+#include "Core/Common/OBPrefsDataStore.h"
+#include "Core/Common/OBTimeHandler.h"
+
+OBApp* OBApp::sInstance = nullptr;
+
+OBApp::OBApp()
+{
+    sInstance = this;
+}
+
+OBApp::~OBApp()
+{
+    if (sInstance == this)
+        sInstance = nullptr;
+}
+
+void OBApp::Idle()
+{
+    OBTimeHandler::Dispatch();
+}
+
+void OBApp::Start()
+{
+    if (mStarted)
+        return;
+    mState = State::StartingServices;
+    StartServices();
+    mState = State::Running;
+    mStarted = true;
+}
+
+void OBApp::Stop()
+{
+    if (!mStarted)
+        return;
+    mState = State::StoppingServices;
+    StopServices();
+    mState = State::Running;
+    mStarted = false;
+}
+
+void OBApp::OpenIfExists(const OBFileSpec& spec)
+{
+    if (spec.Exists())
+        OpenDocumentFile(OBFile(spec));
+}
+
+void OBApp::StartServices()
+{
+    if (OBFontMappingMgr::Instance() == nullptr)
+        new OBFontMappingMgr;
+    OBPrefsDataStore::Get().Read(*OBFontMappingMgr::Instance(), OBFontMappingMgr::kPreferenceKey);
+}
+
+void OBApp::StopServices()
+{
+    if (OBFontMappingMgr* mapping = OBFontMappingMgr::Instance())
+        OBPrefsDataStore::Get().Write(*mapping, OBFontMappingMgr::kPreferenceKey);
+}

@@ -1,0 +1,18 @@
+#include "Core/Common/OBOmbrelCommandFactory.h"
+
+namespace {
+
+// Commands that reach the application only when nothing in front of it handles them, and that it
+// then swallows with their items disabled.
+constexpr std::int32_t kSwallowedCommands[] = {1400, 1406};
+
+} // namespace
+
+OBCommand OBOmbrelCommandFactory::MakeCommand(std::int32_t command)
+{
+    for (const std::int32_t swallowed : kSwallowedCommands) {
+        if (command == swallowed)
+            return OBCommand(std::make_shared<OBDisabledCommand>());
+    }
+    return OBCommand();
+}

@@ -1,0 +1,33 @@
+// The platform base of the application object: the layouts it opens at start-up, its menu bar,
+// and the start-up and quit state that documents and dialogs ask about.
+#pragma once
+
+#include "platform/LApplication.h"
+
+#include <string>
+#include <vector>
+
+class OBFileSpec;
+
+class OMApp : public LApplication {
+public:
+    // The one application, or null outside its lifetime.
+    static OMApp* GetInstance() { return sInstance; }
+
+    // Opens the layouts of the installation.
+    OMApp();
+    ~OMApp() override;
+
+    // Every layout description of the main bundle, in the shared layout manager.
+    virtual void LoadNibs();
+    virtual bool IsStartingUp() const { return false; }
+    bool IsQuitting() const { return GetState() == ProgramState::Quitting; }
+    virtual void OpenDocumentSpec(const OBFileSpec& /*file*/) {}
+
+protected:
+    // The menus of the layout "Menu Bar", in the order its "Menu Bar" menu lists them.
+    void MakeMenuBar() override;
+
+private:
+    static OMApp* sInstance;
+};

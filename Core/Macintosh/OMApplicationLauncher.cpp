@@ -1,0 +1,24 @@
+#include "Core/Macintosh/OMApplicationLauncher.h"
+
+#include "platform/LaunchServices.h"
+
+namespace {
+
+[[maybe_unused]] const auto* sInstalled = new OMApplicationLauncher;
+
+} // namespace
+
+void OMApplicationLauncher::OpenURL(const std::string& url)
+{
+    LSOpenWithDesktop(url);
+}
+
+void OMApplicationLauncher::OpenPath(const std::string& path)
+{
+    LSOpenWithDesktop(path);
+}
+
+bool OMApplicationLauncher::LaunchProgram(const std::string& path)
+{
+    return LSLaunchDetached(path, {});
+}

@@ -1,0 +1,375 @@
+#include "Macintosh/OMOmbrelApp.h"
+
+#include "Core/Common/OBAppPrefs.h"
+#include "Core/Common/OBApplicationLauncher.h"
+#include "Core/Common/OBDirectoryFactory.h"
+#include "Core/Common/OBFile.h"
+#include "Core/Common/OBFileSpec.h"
+#include "Core/Common/OBOmbrelCommandFactory.h"
+#include "Core/Common/OBPreference.h"
+#include "Core/Common/OBStringResourceMgr.h"
+#include "Core/Macintosh/OMCommandUIObject.h"
+#include "Core/Macintosh/OMIdleTimer.h"
+#include "Core/Macintosh/OMTextToSpeechEngineImp.h"
+#include "Macintosh/OMReviewChangedMgr.h"
+#include "carbon-wrappers/OMCBundle.h"
+#include "carbon-wrappers/OMCUtil.h"
+#include "platform/Scheduler.h"
+#include "platform/URegistrar.h"
+
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+constexpr CommandT cmd_New = 2;
+constexpr CommandT cmd_AdviceBrowser = 1755;
+constexpr CommandT cmd_Inert = 1751;
+constexpr UInt8 kEscapeCharacter = 27;
+const char* const kFirstRunKey = "DidFirstRunIndex";
+const char* const kAdviceBrowser = "orvalis";
+// Files of these kinds belong to other tools and are never opened as documents.
+constexpr int kDictionaryKinds[] = {13, 14, 15};
+
+// Items that stay disabled whoever asks; choosing one does nothing.
+bool IsAlwaysDisabled(CommandT command)
+{
+    return command == 1703 || command == 7102 || command == 7103 || (command >= 50304 && command <= 50308);
+}
+
+// Items the application keeps enabled while the commanders in front of it act on them.
+bool IsEnabledForOthers(CommandT command)
+{
+    switch (command) {
+    case 1001:
+    case 1654:
+    case 1655:
+    case 1750:
+    case 1752:
+    case 1777:
+    case 1778:
+    case 1779:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string BundleVersion()
+{
+    const CFTypeRef version = OMCBundle().GetInfoValue(CFSTR("CFBundleVersion"));
+    if (!version || CFGetTypeID(version) != CFStringGetTypeID())
+        return {};
+    return OMCUtil::ToStdString(static_cast<CFStringRef>(version));
+}
+
+// The maker's pages; the update check names the version that asks.
+std::string WebPageFor(CommandT command)
+{
+    const std::string site = "https://ombrel.org/";
+    switch (command) {
+    case 1650:
+        return site;
+    case 1651:
+        return site + "support";
+    case 1652:
+        return site + "update?version=" + BundleVersion();
+    case 1660:
+        return site + "help";
+    case 1661:
+        return site + "feedback";
+    default:
+        return {};
+    }
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty())
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+} // namespace
+
+int OMOmbrelApp::sOpeningCount = 0;
+
+// Counts an opening in progress for as long as it lasts, however it ends.
+class OMOmbrelApp::StOpening {
+public:
+    StOpening() { ++sOpeningCount; }
+    ~StOpening()
+    {
+        if (sOpeningCount > 0)
+            --sOpeningCount;
+    }
+    StOpening(const StOpening&) = delete;
+    StOpening& operator=(const StOpening&) = delete;
+};
+
+bool OMOmbrelAppModalDialogCheck::IsModalUp() const
+{
+    return LApplication::IsModalWindowUp();
+}
+
+OMOmbrelApp::OMOmbrelApp() : mModalCheck(std::make_shared<OMOmbrelAppModalDialogCheck>())
+{
+    RegisterClasses();
+}
+
+OMOmbrelApp::~OMOmbrelApp()
+{
+    try {
+        OBApp::Stop();
+    } catch (...) {
+    }
+    mEventServer.reset();
+    if (mLaunchTimer != 0)
+        Scheduler::Instance().Remove(mLaunchTimer);
+}
+
+void OMOmbrelApp::Initialize()
+{
+    try {
+        InitializeSteps();
+    } catch (...) {
+        mStartFailure = std::current_exception();
+        throw;
+    }
+}
+
+void OMOmbrelApp::RethrowStartFailure() const
+{
+    if (mStartFailure)
+        std::rethrow_exception(mStartFailure);
+}
+
+void OMOmbrelApp::InitializeSteps()
+{
+    mDependencyMgr.StartOnce();
+    OBOmbrelApp::Initialize();
+    InstallAppleEventHandlers();
+    AddAttachments();
+    if (GetMenuBar().GetMenus().empty())
+        throw OBException("The menus of the program are missing from its installation", -1);
+    ProcessCommand(cmd_FirstRun);
+    mStartingUp = false;
+    OBOmbrelApp::DidInitialize();
+    ScheduleLaunchEvent();
+}
+
+std::unique_ptr<OBTextToSpeechEngineImp> OMOmbrelApp::MakeSpeechEngineImp()
+{
+    return std::make_unique<OMTextToSpeechEngineImp>();
+}
+
+void OMOmbrelApp::InstallAppleEventHandlers()
+{
+    try {
+        mEventServer = std::make_unique<AppleEventServer>(AppleEventServer::AddressFor(kSignature),
+                                                          [this](const AppleEvent& event, AppleEventReply& reply) {
+                                                              HandleAppleEvent(event, reply);
+                                                          });
+    } catch (const OBException& exception) {
+        // Without it only other programs lose their way in; the program itself works.
+        std::cerr << exception.GetMessage() << std::endl;
+    }
+}
+
+void OMOmbrelApp::AddAttachments()
+{
+    AddAttachment(std::make_unique<OMIdleTimer>());
+}
+
+// What the first launch would index has no indexer here; the launch is only remembered.
+void OMOmbrelApp::FirstRunCommand()
+{
+    bool done = false;
+    OBPreference().GetBool(kFirstRunKey, done);
+    if (!done)
+        OBPreference().SetBool(kFirstRunKey, true);
+}
+
+void OMOmbrelApp::ScheduleLaunchEvent()
+{
+    mLaunchTimer = Scheduler::Instance().AddTimer(Scheduler::Time{0}, Scheduler::Time{0}, [this] {
+        mLaunchTimer = 0;
+        const std::vector<std::string> files(mArguments.size() > 1 ? mArguments.begin() + 1 : mArguments.end(), mArguments.end());
+        if (files.empty())
+            StartUp();
+        for (const std::string& path : files)
+            OpenDocumentSpec(OBFileSpec(path));
+    });
+}
+
+void OMOmbrelApp::StartUp()
+{
+    mStartingUp = true;
+    EnsureDocumentUnlessModal();
+    mStartingUp = false;
+}
+
+void OMOmbrelApp::EnsureDocumentUnlessModal()
+{
+    if (!mModalCheck->IsModalUp())
+        EnsureDocument();
+}
+
+bool OMOmbrelApp::AttemptQuit(SInt32 saveOption)
+{
+    WillQuit();
+    if (sOpeningCount > 0 || mModalCheck->IsModalUp())
+        return false;
+    std::vector<OMReviewChangedMgr::Document*> documents;
+    for (LCommander* sub : GetSubCommanders()) {
+        if (auto* document = dynamic_cast<OMReviewChangedMgr::Document*>(sub))
+            documents.push_back(document);
+    }
+    if (!OMReviewChangedMgr(documents).Review())
+        return false;
+    return OMApp::AttemptQuit(saveOption);
+}
+
+bool OMOmbrelApp::ObeyCommand(CommandT command, void* parameter)
+{
+    if (OBOmbrelCommandFactory::MakeCommand(command).Execute())
+        return true;
+    if (command == cmd_New)
+        NewDocumentCommand();
+    else if (command == cmd_FirstRun)
+        FirstRunCommand();
+    else if (command == cmd_AdviceBrowser)
+        LaunchAdviceBrowser();
+    else if (const std::string page = WebPageFor(command); !page.empty())
+        OBApplicationLauncher::Get().OpenURL(page);
+    else if (command != cmd_Inert && !IsAlwaysDisabled(command))
+        return OMApp::ObeyCommand(command, parameter);
+    return true;
+}
+
+void OMOmbrelApp::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name)
+{
+    OBCommandUIObject target(std::make_unique<OMCommandUIObject>(-1, enabled, usesMark, mark, name));
+    if (OBOmbrelCommandFactory::MakeCommand(command).UpdateStatus(target))
+        return;
+    if (IsAlwaysDisabled(command)) {
+        enabled = false;
+        usesMark = true;
+        mark = noMark;
+    } else if (IsEnabledForOthers(command) || command == cmd_New || command == cmd_AdviceBrowser ||
+               !WebPageFor(command).empty()) {
+        enabled = true;
+    } else if (command != cmd_Inert) {
+        OMApp::FindCommandStatus(command, enabled, usesMark, mark, name);
+    }
+}
+
+bool OMOmbrelApp::HandleKeyPress(const EventRecord& keyEvent)
+{
+    if ((keyEvent.modifiers & shiftKey) && (keyEvent.message & charCodeMask) == kEscapeCharacter) {
+        OBAppPrefs& prefs = OBAppPrefs::Instance();
+        prefs.SetNumLock(!prefs.GetNumLock());
+        return true;
+    }
+    return OMApp::HandleKeyPress(keyEvent);
+}
+
+void OMOmbrelApp::NewDocumentCommand()
+{
+    const OBFileSpec& stationery = OBAppPrefs::Instance().mDefaultStationery;
+    if (stationery.Exists() && stationery.GetDirectory().Exists())
+        OpenDocumentSpec(stationery);
+    else
+        NewScriptDocument();
+}
+
+void OMOmbrelApp::OpenDocumentSpec(const OBFileSpec& file)
+{
+    if (!file.Exists()) {
+        ShowNote(OBGetResString({"Ombrel", 77}));
+        return;
+    }
+    const StOpening opening;
+    const OBFile document(file);
+    const int kind = document.GetKind();
+    if (kind == kDictionaryKinds[0] || kind == kDictionaryKinds[1] || kind == kDictionaryKinds[2])
+        ShowNote(OBGetResString({"Ombrel", 329}));
+    else if (!OpenByKind(document, kind))
+        ShowNote(OBGetResString({"Ombrel", 142}));
+}
+
+bool OMOmbrelApp::OpenByKind(const OBFile& /*file*/, int /*kind*/)
+{
+    return false;
+}
+
+void OMOmbrelApp::OpenDocumentFile(const OBFile& file)
+{
+    OpenDocumentSpec(OBFileSpec(file.GetPath()));
+}
+
+void OMOmbrelApp::HandleAppleEvent(const AppleEvent& event, AppleEventReply& reply)
+{
+    if (event.eventClass != kCoreEventClass) {
+        reply.result = CustomAppleEventHandler(event, reply);
+        return;
+    }
+    reply.result = noErr;
+    switch (event.eventID) {
+    case kAEOpenApplication:
+        StartUp();
+        break;
+    case kAEOpenDocuments:
+        for (const std::string& path : Lines(event.directObject.data))
+            OpenDocumentSpec(OBFileSpec(path));
+        break;
+    case kAEQuitApplication:
+        DoQuit(kAEAsk);
+        break;
+    default:
+        reply.result = errAEEventNotHandled;
+    }
+}
+
+OSErr OMOmbrelApp::CustomAppleEventHandler(const AppleEvent& event, AppleEventReply& reply)
+{
+    if (event.eventClass != kSignature || !HasFrontDocument())
+        return errAEEventNotHandled;
+    if (event.eventID == FourCC("CNTP")) {
+        reply.directObject = {typeSInt16, std::string("\0\1", 2)};
+        return noErr;
+    }
+    if (event.eventID == FourCC("NDOC")) {
+        ObeyCommand(cmd_New, nullptr);
+        return noErr;
+    }
+    return errAEEventNotHandled;
+}
+
+void OMOmbrelApp::LaunchAdviceBrowser()
+{
+    const std::string program = OBDirectoryFactory::Get().GetExecutableFolder().GetPath() + kAdviceBrowser;
+    if (!OBApplicationLauncher::Get().LaunchProgram(program))
+        ShowNote(OBGetResString({"Additional Strings", 432}));
+}
+
+void OMOmbrelApp::RegisterClasses()
+{
+    URegistrar::RegisterClass(FourCC("pane"), &CreatePaneFromStream);
+    URegistrar::RegisterClass(FourCC("view"), &CreateViewFromStream);
+}
+
+void OMOmbrelApp::ShowNote(const std::string& message)
+{
+    // Until the dialog toolkit arrives, the note goes to the error stream.
+    std::cerr << message << std::endl;
+}
+
+// Until documents arrive, New has nothing to make.
+void OMOmbrelApp::NewScriptDocument()
+{
+}

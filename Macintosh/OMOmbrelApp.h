@@ -1,0 +1,103 @@
+// The word processor's application object: start-up, the application's commands, documents
+// opened and made, events from the toolbox and from other programs, and quit.
+#pragma once
+
+#include "Core/Common/OBOmbrelApp.h"
+#include "Core/Macintosh/OMApp.h"
+#include "Macintosh/OMTxeDependancyMgr.h"
+#include "platform/AppleEvents.h"
+#include "platform/Scheduler.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Whether a modal dialog or alert is up, which forbids quitting and making documents at start-up.
+class OMOmbrelAppModalDialogCheckInterface {
+public:
+    virtual ~OMOmbrelAppModalDialogCheckInterface() = default;
+    virtual bool IsModalUp() const = 0;
+};
+
+class OMOmbrelAppModalDialogCheck : public OMOmbrelAppModalDialogCheckInterface {
+public:
+    bool IsModalUp() const override;
+};
+
+class OMOmbrelApp : public OMApp, public OBOmbrelApp {
+public:
+    static constexpr OSType kSignature = FourCC("OBR2");
+    static constexpr CommandT cmd_FirstRun = 1663;
+
+    OMOmbrelApp();
+    ~OMOmbrelApp() override;
+
+    void SetArguments(std::vector<std::string> arguments) { mArguments = std::move(arguments); }
+    // Passes on what ended the start-up, when something did: the run itself only stops.
+    void RethrowStartFailure() const;
+    // A note alert with one OK button; the alert beeps and waits for its answer.
+    static void ShowNote(const std::string& message);
+    bool IsStartingUp() const override { return mStartingUp; }
+    bool IsInForeground() const override { return mInForeground; }
+    void SetModalCheck(std::shared_ptr<OMOmbrelAppModalDialogCheckInterface> check) { mModalCheck = std::move(check); }
+
+    // Refused while a document is being opened or a modal dialog is up, and when the review of
+    // modified documents is cancelled; otherwise each document is asked in turn.
+    bool AttemptQuit(SInt32 saveOption) override;
+    bool ObeyCommand(CommandT command, void* parameter) override;
+    void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name) override;
+    bool HandleKeyPress(const EventRecord& keyEvent) override;
+
+    // The open-application event: a document unless a modal dialog is up.
+    void StartUp();
+    void NewDocument() override { NewDocumentCommand(); }
+    void NewDocumentCommand();
+    void OpenDocumentFile(const OBFile& file) override;
+    void OpenDocumentSpec(const OBFileSpec& file) override;
+    // Events from other programs and from the system; the reply's result says whether it acted.
+    void HandleAppleEvent(const AppleEvent& event, AppleEventReply& reply);
+
+    // OpenDocumentSpec calls in progress.
+    static int GetOpeningCount() { return sOpeningCount; }
+
+protected:
+    void Initialize() override;
+    void IdleTime() override { OBApp::Idle(); }
+    void Suspend() override { mInForeground = false; }
+    void Resume() override { mInForeground = true; }
+    std::unique_ptr<OBTextToSpeechEngineImp> MakeSpeechEngineImp() override;
+    // The window of the front document, to which the custom events go; null when there is none.
+    virtual bool HasFrontDocument() const { return false; }
+
+    // A new untitled script.
+    virtual void NewScriptDocument();
+
+private:
+    // The pane classes that layout descriptions name.
+    static void RegisterClasses();
+    class StOpening;
+
+    void InitializeSteps();
+    // False when the file is no document that this program reads.
+    bool OpenByKind(const OBFile& file, int kind);
+    void InstallAppleEventHandlers();
+    void AddAttachments();
+    void FirstRunCommand();
+    // The launch as the system announces it: the files named on the command line, or else none.
+    void ScheduleLaunchEvent();
+    void EnsureDocumentUnlessModal();
+    OSErr CustomAppleEventHandler(const AppleEvent& event, AppleEventReply& reply);
+    void LaunchAdviceBrowser();
+
+    std::vector<std::string> mArguments;
+    bool mInForeground = false;
+    bool mStartingUp = true;
+    OMTxeDependancyMgr mDependencyMgr;
+    std::shared_ptr<OMOmbrelAppModalDialogCheckInterface> mModalCheck;
+    std::unique_ptr<AppleEventServer> mEventServer;
+    Scheduler::TimerID mLaunchTimer = 0;
+    std::exception_ptr mStartFailure;
+
+    static int sOpeningCount;
+};

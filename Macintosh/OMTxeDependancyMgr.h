@@ -1,0 +1,30 @@
+// The text engine's process-wide state, started once at start-up and shut down when the
+// application goes.
+#pragma once
+
+#include "Core/Macintosh/OMTextEngineGraphics.h"
+#include "text-engine/txeRecords.h"
+
+#include <boost/noncopyable.hpp>
+
+class OMTxeDependancyMgr : boost::noncopyable {
+public:
+    OMTxeDependancyMgr() = default;
+    ~OMTxeDependancyMgr();
+
+    bool IsStarted() const { return mStarted; }
+    // Once; Stop undoes it.
+    void StartOnce();
+    void Stop();
+
+    txeGlobals& GetGlobals() { return mGlobals; }
+
+private:
+    void Start();
+    void ShutDownEngine();
+
+    bool mStarted = false;
+    OMTextEngineGraphics mGraphics;
+    txeMemoryGlobals mMemory{};
+    txeGlobals mGlobals{};
+};

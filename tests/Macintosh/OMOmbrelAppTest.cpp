@@ -1,0 +1,186 @@
+#include "Macintosh/OMOmbrelApp.h"
+
+#include "Core/Common/OBAppPrefs.h"
+#include "Core/Common/OBFourCharCode.h"
+#include "Core/Common/OBPreference.h"
+#include "Macintosh/OMReviewChangedMgr.h"
+#include "platform/RunLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+class TestApp : public OMOmbrelApp {
+public:
+    using OMOmbrelApp::Initialize;
+    using OMOmbrelApp::MakeMenuBar;
+
+    int newScripts = 0;
+    bool frontDocument = false;
+
+protected:
+    void NewScriptDocument() override { ++newScripts; }
+    bool HasFrontDocument() const override { return frontDocument; }
+};
+
+class ModalUp : public OMOmbrelAppModalDialogCheckInterface {
+public:
+    bool IsModalUp() const override { return true; }
+};
+
+// An open document that says whether quitting asked it to save.
+class TestDocument : public LCommander, public OMReviewChangedMgr::Document {
+public:
+    TestDocument(LCommander& application, bool modified) : LCommander(&application), mModified(modified) {}
+
+    bool IsModified() const override { return mModified; }
+    void SetModified(bool modified) override { mModified = modified; }
+    bool AttemptQuit(SInt32 /*saveOption*/) override
+    {
+        askedToSave = mModified;
+        return true;
+    }
+
+    bool askedToSave = false;
+
+private:
+    bool mModified;
+};
+
+class OMOmbrelAppTest : public ::testing::Test {
+protected:
+    ~OMOmbrelAppTest() override { RunLoop::Instance().RunUntilIdle(); }
+
+    struct Status {
+        bool enabled = false;
+        bool usesMark = false;
+        UInt16 mark = 1;
+        std::string name;
+    };
+
+    Status StatusOf(CommandT command)
+    {
+        Status status;
+        mApp.FindCommandStatus(command, status.enabled, status.usesMark, status.mark, status.name);
+        return status;
+    }
+
+    TestApp mApp;
+};
+
+TEST_F(OMOmbrelAppTest, StartingUpRemembersTheFirstRunAndEnsuresADocument)
+{
+    OBPreference().Remove("DidFirstRunIndex");
+    OBAppPrefs::Instance().SetCarryOverDictionaries(true);
+    mApp.MakeMenuBar();
+    mApp.Initialize();
+    EXPECT_FALSE(mApp.IsStartingUp());
+    bool firstRunDone = false;
+    OBPreference().GetBool("DidFirstRunIndex", firstRunDone);
+    EXPECT_TRUE(firstRunDone);
+    EXPECT_FALSE(OBAppPrefs::Instance().GetCarryOverDictionaries());
+    EXPECT_EQ(mApp.newScripts, 0);
+    mApp.RunUntilIdle();
+    EXPECT_EQ(mApp.newScripts, 1);
+}
+
+TEST_F(OMOmbrelAppTest, NoDocumentIsMadeAtStartUpBehindAModalDialog)
+{
+    mApp.SetModalCheck(std::make_shared<ModalUp>());
+    mApp.StartUp();
+    EXPECT_EQ(mApp.newScripts, 0);
+}
+
+TEST_F(OMOmbrelAppTest, CommandStatusFollowsTheApplicationTable)
+{
+    struct Row {
+        CommandT command;
+        bool enabled;
+        bool usesMark;
+    };
+    for (const Row& row : {Row{1400, false, false}, Row{1406, false, false}, Row{1703, false, true}, Row{50306, false, true},
+                           Row{1751, false, false}, Row{1001, true, false}, Row{1652, true, false}, Row{1755, true, false},
+                           Row{2, true, false}}) {
+        const Status status = StatusOf(row.command);
+        EXPECT_EQ(status.enabled, row.enabled) << row.command;
+        EXPECT_EQ(status.usesMark, row.usesMark) << row.command;
+        if (row.usesMark)
+            EXPECT_EQ(status.mark, noMark) << row.command;
+    }
+}
+
+TEST_F(OMOmbrelAppTest, SwallowedCommandsAreHandledAndOthersGoOn)
+{
+    for (const CommandT swallowed : {1400, 1406, 1703, 1751, 7102})
+        EXPECT_TRUE(mApp.ObeyCommand(swallowed, nullptr)) << swallowed;
+    for (const CommandT passed : {1001, 1777, 4242})
+        EXPECT_FALSE(mApp.ObeyCommand(passed, nullptr)) << passed;
+}
+
+TEST_F(OMOmbrelAppTest, ShiftEscapeFlipsTheKeypadAndEscapeAloneGoesOn)
+{
+    EventRecord key{};
+    key.what = keyDown;
+    key.message = 27;
+    const bool before = OBAppPrefs::Instance().GetNumLock();
+    EXPECT_FALSE(mApp.HandleKeyPress(key));
+    key.modifiers = shiftKey;
+    EXPECT_TRUE(mApp.HandleKeyPress(key));
+    EXPECT_NE(OBAppPrefs::Instance().GetNumLock(), before);
+    EXPECT_TRUE(mApp.HandleKeyPress(key));
+    EXPECT_EQ(OBAppPrefs::Instance().GetNumLock(), before);
+}
+
+TEST_F(OMOmbrelAppTest, QuittingIsRefusedWhileAModalDialogIsUp)
+{
+    TestDocument document(mApp, true);
+    mApp.SetModalCheck(std::make_shared<ModalUp>());
+    EXPECT_FALSE(mApp.AttemptQuit(kAEAsk));
+    EXPECT_FALSE(document.askedToSave);
+}
+
+TEST_F(OMOmbrelAppTest, CustomEventsActOnlyWithAFrontDocumentAndSaySo)
+{
+    AppleEventReply reply;
+    mApp.HandleAppleEvent({FourCC("OBR2"), FourCC("CNTP"), {}}, reply);
+    EXPECT_EQ(reply.result, errAEEventNotHandled);
+
+    mApp.frontDocument = true;
+    mApp.HandleAppleEvent({FourCC("OBR2"), FourCC("CNTP"), {}}, reply);
+    EXPECT_EQ(reply.result, noErr);
+    EXPECT_EQ(reply.directObject.type, typeSInt16);
+    EXPECT_EQ(reply.directObject.data, std::string("\0\1", 2));
+
+    AppleEventReply made;
+    mApp.HandleAppleEvent({FourCC("OBR2"), FourCC("NDOC"), {}}, made);
+    EXPECT_EQ(made.result, noErr);
+    EXPECT_EQ(mApp.newScripts, 1);
+    for (const char* unknown : {"GOTO", "Zzzz"}) {
+        AppleEventReply other;
+        mApp.HandleAppleEvent({FourCC("OBR2"), OBFourCharCode(unknown).GetCode(), {}}, other);
+        EXPECT_EQ(other.result, errAEEventNotHandled) << unknown;
+    }
+}
+
+TEST_F(OMOmbrelAppTest, AQuitFromAnotherProgramEndsTheRun)
+{
+    mApp.MakeMenuBar();
+    mApp.Initialize();
+    AppleEventReply reply;
+    std::atomic<bool> done = false;
+    std::thread sender([&] {
+        AESend(AppleEventServer::AddressFor(OMOmbrelApp::kSignature), {kCoreEventClass, kAEQuitApplication, {}}, reply);
+        done = true;
+    });
+    while (!done)
+        mApp.ProcessNextEvent();
+    sender.join();
+    EXPECT_EQ(reply.result, noErr);
+    EXPECT_TRUE(mApp.IsQuitting());
+}
+
+} // namespace
