@@ -12,6 +12,7 @@
 #include "Core/Macintosh/OMIdleTimer.h"
 #include "Core/Macintosh/OMTextToSpeechEngineImp.h"
 #include "Macintosh/OMReviewChangedMgr.h"
+#include "Macintosh/OMSplashScreen.h"
 #include "carbon-wrappers/OMCBundle.h"
 #include "carbon-wrappers/OMCUtil.h"
 #include "platform/Scheduler.h"
@@ -22,6 +23,7 @@
 
 namespace {
 
+constexpr CommandT cmd_About = 1;
 constexpr CommandT cmd_New = 2;
 constexpr CommandT cmd_AdviceBrowser = 1755;
 constexpr CommandT cmd_Inert = 1751;
@@ -238,7 +240,9 @@ bool OMOmbrelApp::ObeyCommand(CommandT command, void* parameter)
 {
     if (OBOmbrelCommandFactory::MakeCommand(command).Execute())
         return true;
-    if (command == cmd_New)
+    if (command == cmd_About)
+        ShowAboutBox();
+    else if (command == cmd_New)
         NewDocumentCommand();
     else if (command == cmd_FirstRun)
         FirstRunCommand();
@@ -260,7 +264,7 @@ void OMOmbrelApp::FindCommandStatus(CommandT command, bool& enabled, bool& usesM
         enabled = false;
         usesMark = true;
         mark = noMark;
-    } else if (IsEnabledForOthers(command) || command == cmd_New || command == cmd_AdviceBrowser ||
+    } else if (IsEnabledForOthers(command) || command == cmd_About || command == cmd_New || command == cmd_AdviceBrowser ||
                !WebPageFor(command).empty()) {
         enabled = true;
     } else if (command != cmd_Inert) {
@@ -348,6 +352,13 @@ OSErr OMOmbrelApp::CustomAppleEventHandler(const AppleEvent& event, AppleEventRe
         return noErr;
     }
     return errAEEventNotHandled;
+}
+
+void OMOmbrelApp::ShowAboutBox()
+{
+    OMSplashScreen splash(this);
+    if (splash.IsMade())
+        splash.ShowUntilClick();
 }
 
 void OMOmbrelApp::LaunchAdviceBrowser()

@@ -53,6 +53,8 @@ public:
     void StartUp();
     void NewDocument() override { NewDocumentCommand(); }
     void NewDocumentCommand();
+    // The splash window until the next mouse press.
+    void ShowAboutBox();
     void OpenDocumentFile(const OBFile& file) override;
     void OpenDocumentSpec(const OBFileSpec& file) override;
     // Events from other programs and from the system; the reply's result says whether it acted.

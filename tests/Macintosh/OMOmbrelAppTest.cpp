@@ -4,7 +4,16 @@
 #include "Core/Common/OBFourCharCode.h"
 #include "Core/Common/OBPreference.h"
 #include "Macintosh/OMReviewChangedMgr.h"
+#include "carbon-wrappers/OMCControl.h"
+#include "carbon-wrappers/OMCUtil.h"
+#include "platform/MacWindows.h"
 #include "platform/RunLoop.h"
+#include "platform/Scheduler.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -182,6 +191,31 @@ TEST_F(OMOmbrelAppTest, AQuitFromAnotherProgramEndsTheRun)
     sender.join();
     EXPECT_EQ(reply.result, noErr);
     EXPECT_TRUE(mApp.IsQuitting());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OMOmbrelAppTest, TheAboutBoxShowsTheVersionUntilTheMouseIsPressed)
+{
+    std::string caption;
+    const auto timer = Scheduler::Instance().AddTimer(Scheduler::Time{0}, Scheduler::Time{0}, [&caption] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (!widget->isVisible() || GetWindowFromWidget(widget) == nullptr)
+                continue;
+            const CFStringRef text = OMCStaticText(GetWindowFromWidget(widget), 3).CopyText();
+            caption = OMCUtil::ToStdString(text);
+            CFRelease(text);
+            const QPointF inside(5, 5);
+            QMouseEvent press(QEvent::MouseButtonPress, inside, widget->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(widget->windowHandle(), &press);
+        }
+    });
+    EXPECT_TRUE(mApp.ObeyCommand(1, nullptr));
+    EXPECT_EQ(caption, "8.0.1 Build 89");
+    Scheduler::Instance().Remove(timer);
 }
 
 } // namespace

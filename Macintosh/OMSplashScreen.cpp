@@ -1,0 +1,48 @@
+#include "Macintosh/OMSplashScreen.h"
+
+#include "carbon-wrappers/OMCBundle.h"
+#include "carbon-wrappers/OMCNibManager.h"
+#include "carbon-wrappers/OMCUtil.h"
+#include "platform/RunLoop.h"
+
+namespace {
+
+constexpr SInt32 kVersionCaption = 3;
+
+std::string VersionText()
+{
+    const CFTypeRef version = OMCBundle().GetInfoValue(CFSTR("CFBundleGetInfoString"));
+    if (!version || CFGetTypeID(version) != CFStringGetTypeID())
+        return {};
+    return OMCUtil::ToStdString(static_cast<CFStringRef>(version));
+}
+
+} // namespace
+
+OMSplashScreen::OMSplashScreen(LCommander* superCommander)
+{
+    if (const WindowRef window = OMCNibManager::CreateWindowFromNib(CFSTR("Splash Screen"), CFSTR("Windows")))
+        mWindow = std::make_shared<OMCNibWindow>(window, superCommander);
+}
+
+void OMSplashScreen::ShowUntilClick()
+{
+    OMCStaticText(mWindow->GetMacWindow(), kVersionCaption).SetText(VersionText());
+    mWindow->Show();
+    bool pressed = false;
+    RunLoop& loop = RunLoop::Instance();
+    const RunLoop::ListenerID listener = loop.AddInputListener([&pressed](const EventRecord& event) {
+        if (event.what != mouseDown)
+            return false;
+        pressed = true;
+        return true;
+    });
+    try {
+        while (!pressed)
+            loop.RunPass(RunLoop::Wait::ForEvents);
+    } catch (...) {
+        loop.RemoveInputListener(listener);
+        throw;
+    }
+    loop.RemoveInputListener(listener);
+}
