@@ -2,6 +2,7 @@
 
 #include "Core/Common/OBAppPrefs.h"
 #include "Core/Common/OBApplicationLauncher.h"
+#include "Core/Common/OBDialogFactory.h"
 #include "Core/Common/OBDirectoryFactory.h"
 #include "Core/Common/OBFile.h"
 #include "Core/Common/OBFileSpec.h"
@@ -376,8 +377,14 @@ void OMOmbrelApp::RegisterClasses()
 
 void OMOmbrelApp::ShowNote(const std::string& message)
 {
-    // Until the dialog toolkit arrives, the note goes to the error stream.
-    std::cerr << message << std::endl;
+    OBShowAlert(message, {}, 0, OBDialogTypeNote);
+}
+
+void OMOmbrelApp::CatchException(const OBException& exception)
+{
+    ShowNote("Exception caught in Ombrel.\r Error Code: " + std::to_string(exception.GetCode()) + "\r" +
+             exception.GetMessage() + "\r" +
+             "Please record this error message, what you were doing at the time, and contact Technical Support");
 }
 
 // Until documents arrive, New has nothing to make.

@@ -66,6 +66,8 @@ public:
 protected:
     void Initialize() override;
     void IdleTime() override { OBApp::Idle(); }
+    // Shown in a note; the loop goes on.
+    void CatchException(const OBException& exception) override;
     void Suspend() override { mInForeground = false; }
     void Resume() override { mInForeground = true; }
     std::unique_ptr<OBTextToSpeechEngineImp> MakeSpeechEngineImp() override;

@@ -1,8 +1,15 @@
 #include "Macintosh/OMReviewChangedMgr.h"
 
 #include "Core/Common/OBStringResourceMgr.h"
+#include "Core/Macintosh/OMDialogFactory.h"
 
 #include <string>
+
+namespace {
+
+constexpr std::int32_t kNoteAlert = 1;
+
+} // namespace
 
 OMReviewChangedMgr::OMReviewChangedMgr(const std::vector<Document*>& openDocuments)
 {
@@ -34,8 +41,16 @@ void OMReviewChangedMgr::DiscardAll()
         document->SetModified(false);
 }
 
-// Until the dialog toolkit arrives, each document asks for itself.
 OMReviewChangedMgr::Answer OMReviewChangedMgr::Ask() const
 {
-    return Answer::ReviewEach;
+    const auto text = [](std::int32_t index) { return OBGetResString({"Additional Strings", index}); };
+    const std::string message = text(532) + std::to_string(mModified.size()) + " " + text(533);
+    switch (OMDialogFactory::ShowAlertStrings(kNoteAlert, message, text(534), text(535), text(530), text(536))) {
+    case OBAnswer::kOK:
+        return Answer::ReviewEach;
+    case OBAnswer::kOther:
+        return Answer::DiscardAll;
+    default:
+        return Answer::Cancel;
+    }
 }

@@ -14,7 +14,12 @@ namespace {
 int ReportStartFailure(const std::string& message)
 {
     std::cerr << message << std::endl;
-    OMOmbrelApp::ShowNote(message);
+    try {
+        if (UEnvironment::HasUser())
+            OMOmbrelApp::ShowNote(message);
+    } catch (...) {
+        // The message is on the error stream already.
+    }
     return 1;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/UEnvironment.h"
 
+#include "platform/QtUserInteraction.h"
+
 #include <QApplication>
 
 #include <cstdlib>
@@ -23,8 +25,15 @@ std::optional<std::string> UEnvironment::MissingDisplay(const std::string& progr
            programName;
 }
 
-UEnvironment::UEnvironment(int& argc, char** argv) : mApplication(std::make_unique<QApplication>(argc, argv))
+UEnvironment::UEnvironment(int& argc, char** argv)
+    : mApplication(std::make_unique<QApplication>(argc, argv)), mInteraction(std::make_unique<QtUserInteraction>())
 {
 }
 
 UEnvironment::~UEnvironment() = default;
+
+bool UEnvironment::HasUser()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != "offscreen" && platform != "minimal";
+}

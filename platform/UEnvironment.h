@@ -1,11 +1,12 @@
-// The start of the toolbox for a program: the display it needs and the one application of the
-// widget toolkit, which lives as long as this object.
+// The start of the toolbox for a program: the display it needs, the one application of the widget
+// toolkit and the service that puts questions to the user, which live as long as this object.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
 
+class OBUserInteraction;
 class QApplication;
 
 class UEnvironment {
@@ -20,6 +21,10 @@ public:
     UEnvironment(const UEnvironment&) = delete;
     UEnvironment& operator=(const UEnvironment&) = delete;
 
+    // False on a platform that shows nothing, where a question would wait for ever.
+    static bool HasUser();
+
 private:
     std::unique_ptr<QApplication> mApplication;
+    std::unique_ptr<OBUserInteraction> mInteraction;
 };

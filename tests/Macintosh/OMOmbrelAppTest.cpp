@@ -9,6 +9,7 @@
 #include "platform/MacWindows.h"
 #include "platform/RunLoop.h"
 #include "platform/Scheduler.h"
+#include "tests/support/ScriptedResponder.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -143,6 +144,39 @@ TEST_F(OMOmbrelAppTest, ShiftEscapeFlipsTheKeypadAndEscapeAloneGoesOn)
     EXPECT_NE(OBAppPrefs::Instance().GetNumLock(), before);
     EXPECT_TRUE(mApp.HandleKeyPress(key));
     EXPECT_EQ(OBAppPrefs::Instance().GetNumLock(), before);
+}
+
+TEST_F(OMOmbrelAppTest, DiscardingAllAtQuitClosesEveryDocumentWithoutASaveQuestion)
+{
+    TestDocument first(mApp, true);
+    TestDocument second(mApp, true);
+    TestDocument unchanged(mApp, false);
+    ScriptedResponder responder;
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOther);
+    EXPECT_TRUE(mApp.AttemptQuit(kAEAsk));
+    EXPECT_FALSE(first.askedToSave);
+    EXPECT_FALSE(second.askedToSave);
+    EXPECT_EQ(responder.LastAsked().mMessage.find("You have 2 documents"), 0u) << responder.LastAsked().mMessage;
+    EXPECT_EQ(responder.LastAsked().mOtherText, "Discard Changes");
+}
+
+TEST_F(OMOmbrelAppTest, TheReviewAsksOnlyForSeveralModifiedDocumentsAndMayCancelTheQuit)
+{
+    TestDocument first(mApp, true);
+    {
+        ScriptedResponder noQuestion;
+        EXPECT_TRUE(mApp.AttemptQuit(kAEAsk));
+        EXPECT_TRUE(first.askedToSave);
+    }
+    TestDocument second(mApp, true);
+    ScriptedResponder responder;
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kCancel).Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    first.askedToSave = false;
+    EXPECT_FALSE(mApp.AttemptQuit(kAEAsk));
+    EXPECT_FALSE(first.askedToSave);
+    EXPECT_TRUE(mApp.AttemptQuit(kAEAsk));
+    EXPECT_TRUE(first.askedToSave);
+    EXPECT_TRUE(second.askedToSave);
 }
 
 TEST_F(OMOmbrelAppTest, QuittingIsRefusedWhileAModalDialogIsUp)
