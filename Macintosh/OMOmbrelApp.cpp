@@ -11,6 +11,7 @@
 #include "Core/Common/OBStringResourceMgr.h"
 #include "Core/Macintosh/OMCommandUIObject.h"
 #include "Core/Macintosh/OMIdleTimer.h"
+#include "Core/Macintosh/OMNavFileChooser.h"
 #include "Core/Macintosh/OMTextToSpeechEngineImp.h"
 #include "Macintosh/OMReviewChangedMgr.h"
 #include "Macintosh/OMSplashScreen.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr CommandT cmd_About = 1;
 constexpr CommandT cmd_New = 2;
+constexpr CommandT cmd_Open = 3;
 constexpr CommandT cmd_AdviceBrowser = 1755;
 constexpr CommandT cmd_Inert = 1751;
 constexpr UInt8 kEscapeCharacter = 27;
@@ -58,13 +60,6 @@ bool IsEnabledForOthers(CommandT command)
     }
 }
 
-std::string BundleVersion()
-{
-    const CFTypeRef version = OMCBundle().GetInfoValue(CFSTR("CFBundleVersion"));
-    if (!version || CFGetTypeID(version) != CFStringGetTypeID())
-        return {};
-    return OMCUtil::ToStdString(static_cast<CFStringRef>(version));
-}
 
 // The maker's pages; the update check names the version that asks.
 std::string WebPageFor(CommandT command)
@@ -76,7 +71,7 @@ std::string WebPageFor(CommandT command)
     case 1651:
         return site + "support";
     case 1652:
-        return site + "update?version=" + BundleVersion();
+        return site + "update?version=" + OMCBundle().GetInfoString(CFSTR("CFBundleVersion"));
     case 1660:
         return site + "help";
     case 1661:
@@ -84,6 +79,12 @@ std::string WebPageFor(CommandT command)
     default:
         return {};
     }
+}
+
+template <class Ref>
+Ref ValueOfType(CFTypeRef value, CFTypeID type)
+{
+    return value && CFGetTypeID(value) == type ? static_cast<Ref>(value) : nullptr;
 }
 
 std::vector<std::string> Lines(const std::string& text)
@@ -227,14 +228,14 @@ bool OMOmbrelApp::AttemptQuit(SInt32 saveOption)
     WillQuit();
     if (sOpeningCount > 0 || mModalCheck->IsModalUp())
         return false;
-    std::vector<OMReviewChangedMgr::Document*> documents;
-    for (LCommander* sub : GetSubCommanders()) {
-        if (auto* document = dynamic_cast<OMReviewChangedMgr::Document*>(sub))
-            documents.push_back(document);
-    }
-    if (!OMReviewChangedMgr(documents).Review())
+    if (!OMReviewChangedMgr(DocumentsAs<OMReviewChangedMgr::Document>()).Review())
         return false;
     return OMApp::AttemptQuit(saveOption);
+}
+
+std::vector<OBAutoSaveMgr::Document*> OMOmbrelApp::GetAutoSaveDocuments() const
+{
+    return DocumentsAs<OBAutoSaveMgr::Document>();
 }
 
 bool OMOmbrelApp::ObeyCommand(CommandT command, void* parameter)
@@ -245,6 +246,8 @@ bool OMOmbrelApp::ObeyCommand(CommandT command, void* parameter)
         ShowAboutBox();
     else if (command == cmd_New)
         NewDocumentCommand();
+    else if (command == cmd_Open)
+        ChooseDocument();
     else if (command == cmd_FirstRun)
         FirstRunCommand();
     else if (command == cmd_AdviceBrowser)
@@ -265,7 +268,7 @@ void OMOmbrelApp::FindCommandStatus(CommandT command, bool& enabled, bool& usesM
         enabled = false;
         usesMark = true;
         mark = noMark;
-    } else if (IsEnabledForOthers(command) || command == cmd_About || command == cmd_New || command == cmd_AdviceBrowser ||
+    } else if (IsEnabledForOthers(command) || command == cmd_About || command == cmd_New || command == cmd_Open || command == cmd_AdviceBrowser ||
                !WebPageFor(command).empty()) {
         enabled = true;
     } else if (command != cmd_Inert) {
@@ -281,6 +284,32 @@ bool OMOmbrelApp::HandleKeyPress(const EventRecord& keyEvent)
         return true;
     }
     return OMApp::HandleKeyPress(keyEvent);
+}
+
+std::vector<std::string> OMOmbrelApp::GetDocumentExtensions() const
+{
+    std::vector<std::string> extensions;
+    const auto types = ValueOfType<CFArrayRef>(OMCBundle().GetInfoValue(CFSTR("CFBundleDocumentTypes")), CFArrayGetTypeID());
+    for (CFIndex i = 0; types && i < CFArrayGetCount(types); ++i) {
+        const auto type = ValueOfType<CFDictionaryRef>(CFArrayGetValueAtIndex(types, i), CFDictionaryGetTypeID());
+        const auto listed = type ? ValueOfType<CFArrayRef>(CFDictionaryGetValue(type, CFSTR("CFBundleTypeExtensions")),
+                                                           CFArrayGetTypeID())
+                                 : nullptr;
+        for (CFIndex j = 0; listed && j < CFArrayGetCount(listed); ++j) {
+            if (const auto text = ValueOfType<CFStringRef>(CFArrayGetValueAtIndex(listed, j), CFStringGetTypeID()))
+                extensions.push_back("." + OMCUtil::ToStdString(text));
+        }
+    }
+    return extensions;
+}
+
+void OMOmbrelApp::ChooseDocument()
+{
+    OMNavFileChooser chooser;
+    if (!chooser.ChooseFiles(GetDocumentExtensions(), true))
+        return;
+    for (const OBFileSpec& file : chooser.GetSelection())
+        OpenDocumentSpec(file);
 }
 
 void OMOmbrelApp::NewDocumentCommand()

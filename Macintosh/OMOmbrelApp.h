@@ -53,6 +53,10 @@ public:
     void StartUp();
     void NewDocument() override { NewDocumentCommand(); }
     void NewDocumentCommand();
+    // The Open command: files of the kinds the bundle lists, each opened in turn.
+    void ChooseDocument();
+    // With their dots, as the bundle lists them.
+    std::vector<std::string> GetDocumentExtensions() const override;
     // The splash window until the next mouse press.
     void ShowAboutBox();
     void OpenDocumentFile(const OBFile& file) override;
@@ -71,6 +75,7 @@ protected:
     void Suspend() override { mInForeground = false; }
     void Resume() override { mInForeground = true; }
     std::unique_ptr<OBTextToSpeechEngineImp> MakeSpeechEngineImp() override;
+    std::vector<OBAutoSaveMgr::Document*> GetAutoSaveDocuments() const override;
     // The window of the front document, to which the custom events go; null when there is none.
     virtual bool HasFrontDocument() const { return false; }
 
@@ -81,6 +86,18 @@ private:
     // The pane classes that layout descriptions name.
     static void RegisterClasses();
     class StOpening;
+
+    // The documents among the application's sub-commanders, as one of their interfaces sees them.
+    template <class Interface>
+    std::vector<Interface*> DocumentsAs() const
+    {
+        std::vector<Interface*> documents;
+        for (LCommander* sub : GetSubCommanders()) {
+            if (auto* document = dynamic_cast<Interface*>(sub))
+                documents.push_back(document);
+        }
+        return documents;
+    }
 
     void InitializeSteps();
     // False when the file is no document that this program reads.

@@ -2,20 +2,11 @@
 
 #include "carbon-wrappers/OMCBundle.h"
 #include "carbon-wrappers/OMCNibManager.h"
-#include "carbon-wrappers/OMCUtil.h"
 #include "platform/RunLoop.h"
 
 namespace {
 
 constexpr SInt32 kVersionCaption = 3;
-
-std::string VersionText()
-{
-    const CFTypeRef version = OMCBundle().GetInfoValue(CFSTR("CFBundleGetInfoString"));
-    if (!version || CFGetTypeID(version) != CFStringGetTypeID())
-        return {};
-    return OMCUtil::ToStdString(static_cast<CFStringRef>(version));
-}
 
 } // namespace
 
@@ -27,7 +18,7 @@ OMSplashScreen::OMSplashScreen(LCommander* superCommander)
 
 void OMSplashScreen::ShowUntilClick()
 {
-    OMCStaticText(mWindow->GetMacWindow(), kVersionCaption).SetText(VersionText());
+    OMCStaticText(mWindow->GetMacWindow(), kVersionCaption).SetText(OMCBundle().GetInfoString(CFSTR("CFBundleGetInfoString")));
     mWindow->Show();
     bool pressed = false;
     RunLoop& loop = RunLoop::Instance();

@@ -1,6 +1,7 @@
 #include "carbon-wrappers/OMCBundle.h"
 
 #include "carbon-wrappers/OMCRef.h"
+#include "carbon-wrappers/OMCUtil.h"
 
 namespace {
 
@@ -59,6 +60,14 @@ std::string OMCBundle::GetIdentifierString() const
 CFTypeRef OMCBundle::GetInfoValue(CFStringRef key) const
 {
     return mBundle ? CFBundleGetValueForInfoDictionaryKey(mBundle, key) : nullptr;
+}
+
+std::string OMCBundle::GetInfoString(CFStringRef key) const
+{
+    const CFTypeRef value = GetInfoValue(key);
+    if (!value || CFGetTypeID(value) != CFStringGetTypeID())
+        return {};
+    return OMCUtil::ToStdString(static_cast<CFStringRef>(value));
 }
 
 OSType OMCBundle::GetCreator() const

@@ -25,6 +25,8 @@ public:
     std::string GetIdentifierString() const;
     // Borrowed.
     CFTypeRef GetInfoValue(CFStringRef key) const;
+    // Empty when the key holds no text.
+    std::string GetInfoString(CFStringRef key) const;
     OSType GetCreator() const;
 
     // The Copy calls hand the caller the reference.

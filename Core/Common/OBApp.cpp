@@ -55,10 +55,12 @@ void OBApp::StartServices()
     if (OBFontMappingMgr::Instance() == nullptr)
         new OBFontMappingMgr;
     OBPrefsDataStore::Get().Read(*OBFontMappingMgr::Instance(), OBFontMappingMgr::kPreferenceKey);
+    mAutoSaveMgr = std::make_unique<OBAutoSaveMgr>([this] { return GetAutoSaveDocuments(); });
 }
 
 void OBApp::StopServices()
 {
     if (OBFontMappingMgr* mapping = OBFontMappingMgr::Instance())
         OBPrefsDataStore::Get().Write(*mapping, OBFontMappingMgr::kPreferenceKey);
+    mAutoSaveMgr.reset();
 }

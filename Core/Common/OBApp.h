@@ -2,7 +2,10 @@
 // and the questions other subsystems ask of the application wherever they run.
 #pragma once
 
+#include "Core/Common/OBAutoSaveMgr.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,15 +44,20 @@ public:
     State GetServicesState() const { return mState; }
 
     void OpenIfExists(const OBFileSpec& spec);
+    // Null while the services are stopped.
+    OBAutoSaveMgr* GetAutoSaveMgr() const { return mAutoSaveMgr.get(); }
 
 protected:
-    // The font-mapping table from the settings.
+    // The font-mapping table from the settings, and autosave.
     virtual void StartServices();
     virtual void StopServices();
+    // The open documents in the application's order, for autosave.
+    virtual std::vector<OBAutoSaveMgr::Document*> GetAutoSaveDocuments() const { return {}; }
 
 private:
     bool mStarted = false;
     State mState = State::Running;
+    std::unique_ptr<OBAutoSaveMgr> mAutoSaveMgr;
 
     static OBApp* sInstance;
 };

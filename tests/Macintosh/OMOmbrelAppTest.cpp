@@ -3,12 +3,14 @@
 #include "Core/Common/OBAppPrefs.h"
 #include "Core/Common/OBFourCharCode.h"
 #include "Core/Common/OBPreference.h"
+#include "Core/Common/OBStringResourceMgr.h"
 #include "Macintosh/OMReviewChangedMgr.h"
 #include "carbon-wrappers/OMCControl.h"
 #include "carbon-wrappers/OMCUtil.h"
 #include "platform/MacWindows.h"
 #include "platform/RunLoop.h"
 #include "platform/Scheduler.h"
+#include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/support/ScriptedResponder.h"
 
 #include <QApplication>
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -177,6 +180,22 @@ TEST_F(OMOmbrelAppTest, TheReviewAsksOnlyForSeveralModifiedDocumentsAndMayCancel
     EXPECT_TRUE(mApp.AttemptQuit(kAEAsk));
     EXPECT_TRUE(first.askedToSave);
     EXPECT_TRUE(second.askedToSave);
+}
+
+TEST_F(OMOmbrelAppTest, OpenOffersTheBundlesKindsAndRefusesAFileThatIsNoDocument)
+{
+    const TemporaryFolder temporary;
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    chosen.mPaths = {temporary.Write("Broken.obx", "not a script")};
+    ScriptedResponder responder;
+    responder.Then(OBQuestion::Kind::ChooseFiles, chosen).Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    EXPECT_TRUE(mApp.ObeyCommand(3, nullptr));
+    const std::vector<std::string>& offered = responder.Asked()[0].mExtensions;
+    EXPECT_NE(std::find(offered.begin(), offered.end(), ".obx"), offered.end());
+    EXPECT_NE(std::find(offered.begin(), offered.end(), ".txt"), offered.end());
+    EXPECT_EQ(responder.LastAsked().mMessage, OBGetResString({"Ombrel", 142}));
+    EXPECT_EQ(OMOmbrelApp::GetOpeningCount(), 0);
 }
 
 TEST_F(OMOmbrelAppTest, QuittingIsRefusedWhileAModalDialogIsUp)
