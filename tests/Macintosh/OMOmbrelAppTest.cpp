@@ -4,6 +4,7 @@
 #include "Core/Common/OBFourCharCode.h"
 #include "Core/Common/OBPreference.h"
 #include "Core/Common/OBStringResourceMgr.h"
+#include "Core/Macintosh/OMEventLoopRunner.h"
 #include "Macintosh/OMReviewChangedMgr.h"
 #include "carbon-wrappers/OMCControl.h"
 #include "carbon-wrappers/OMCUtil.h"
@@ -196,6 +197,46 @@ TEST_F(OMOmbrelAppTest, OpenOffersTheBundlesKindsAndRefusesAFileThatIsNoDocument
     EXPECT_NE(std::find(offered.begin(), offered.end(), ".txt"), offered.end());
     EXPECT_EQ(responder.LastAsked().mMessage, OBGetResString({"Ombrel", 142}));
     EXPECT_EQ(OMOmbrelApp::GetOpeningCount(), 0);
+}
+
+TEST_F(OMOmbrelAppTest, NewOpensAnExistingDefaultTemplateAndOtherwiseMakesAScript)
+{
+    const TemporaryFolder temporary;
+    OBAppPrefs& prefs = OBAppPrefs::Instance();
+    const OBFileSpec kept = prefs.mDefaultStationery;
+    prefs.mDefaultStationery = OBFileSpec(temporary.Write("Pilot.obxt", "not a template"));
+    ScriptedResponder responder;
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    mApp.NewDocumentCommand();
+    EXPECT_EQ(responder.LastAsked().mMessage, OBGetResString({"Ombrel", 142}));
+    EXPECT_EQ(mApp.newScripts, 0);
+
+    prefs.mDefaultStationery = OBFileSpec(temporary.Path() + "Gone.obxt");
+    mApp.NewDocumentCommand();
+    EXPECT_EQ(mApp.newScripts, 1);
+    prefs.mDefaultStationery = kept;
+}
+
+TEST_F(OMOmbrelAppTest, OpeningAFileThatIsGoneSaysSo)
+{
+    ScriptedResponder responder;
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    AppleEventReply reply;
+    mApp.HandleAppleEvent({kCoreEventClass, kAEOpenDocuments, {typeText, "/nowhere/Gone.obx\n"}}, reply);
+    EXPECT_EQ(reply.result, noErr);
+    EXPECT_EQ(responder.LastAsked().mMessage, OBGetResString({"Ombrel", 77}));
+}
+
+TEST_F(OMOmbrelAppTest, AModalLoopsPassSwallowsFailuresAndReportsTheState)
+{
+    class FailingApp : public TestApp {
+    public:
+        void ProcessNextEvent() override { throw OBException("broken pass", 1); }
+    } failing;
+    OMEventLoopRunner runner;
+    EXPECT_EQ(runner.RunOnce(), LApplication::ProgramState::StartingUp);
+    failing.SetState(LApplication::ProgramState::Quitting);
+    EXPECT_EQ(runner.RunOnce(), LApplication::ProgramState::Quitting);
 }
 
 TEST_F(OMOmbrelAppTest, QuittingIsRefusedWhileAModalDialogIsUp)
