@@ -60,7 +60,6 @@ bool IsEnabledForOthers(CommandT command)
     }
 }
 
-
 // The maker's pages; the update check names the version that asks.
 std::string WebPageFor(CommandT command)
 {
@@ -201,7 +200,6 @@ void OMOmbrelApp::FirstRunCommand()
 void OMOmbrelApp::ScheduleLaunchEvent()
 {
     mLaunchTimer = Scheduler::Instance().AddTimer(Scheduler::Time{0}, Scheduler::Time{0}, [this] {
-        mLaunchTimer = 0;
         const std::vector<std::string> files(mArguments.size() > 1 ? mArguments.begin() + 1 : mArguments.end(), mArguments.end());
         if (files.empty())
             StartUp();
