@@ -13,6 +13,7 @@
 #include "Core/Macintosh/OMIdleTimer.h"
 #include "Core/Macintosh/OMNavFileChooser.h"
 #include "Core/Macintosh/OMTextToSpeechEngineImp.h"
+#include "Macintosh/OMBlankDocument.h"
 #include "Macintosh/OMReviewChangedMgr.h"
 #include "Macintosh/OMSplashScreen.h"
 #include "carbon-wrappers/OMCBundle.h"
@@ -155,7 +156,6 @@ void OMOmbrelApp::InitializeSteps()
 {
     mDependencyMgr.StartOnce();
     OBOmbrelApp::Initialize();
-    InstallAppleEventHandlers();
     AddAttachments();
     if (GetMenuBar().GetMenus().empty())
         throw OBException("The menus of the program are missing from its installation", -1);
@@ -200,6 +200,8 @@ void OMOmbrelApp::FirstRunCommand()
 void OMOmbrelApp::ScheduleLaunchEvent()
 {
     mLaunchTimer = Scheduler::Instance().AddTimer(Scheduler::Time{0}, Scheduler::Time{0}, [this] {
+        // Other programs are heard from the next pass on, so the launch comes first, as it must.
+        InstallAppleEventHandlers();
         const std::vector<std::string> files(mArguments.size() > 1 ? mArguments.begin() + 1 : mArguments.end(), mArguments.end());
         if (files.empty())
             StartUp();
@@ -414,7 +416,7 @@ void OMOmbrelApp::CatchException(const OBException& exception)
              "Please record this error message, what you were doing at the time, and contact Technical Support");
 }
 
-// Until documents arrive, New has nothing to make.
 void OMOmbrelApp::NewScriptDocument()
 {
+    mBlankDocuments.push_back(std::make_unique<OMBlankDocument>(*this));
 }

@@ -4,6 +4,7 @@
 
 #include "Core/Common/OBOmbrelApp.h"
 #include "Core/Macintosh/OMApp.h"
+#include "Macintosh/OMBlankDocument.h"
 #include "Macintosh/OMTxeDependancyMgr.h"
 #include "platform/AppleEvents.h"
 #include "platform/Scheduler.h"
@@ -76,8 +77,8 @@ protected:
     void Resume() override { mInForeground = true; }
     std::unique_ptr<OBTextToSpeechEngineImp> MakeSpeechEngineImp() override;
     std::vector<OBAutoSaveMgr::Document*> GetAutoSaveDocuments() const override;
-    // The window of the front document, to which the custom events go; null when there is none.
-    virtual bool HasFrontDocument() const { return false; }
+    // Whether a document is open for the custom events to act on.
+    virtual bool HasFrontDocument() const { return !mBlankDocuments.empty(); }
 
     // A new untitled script.
     virtual void NewScriptDocument();
@@ -105,7 +106,8 @@ private:
     void InstallAppleEventHandlers();
     void AddAttachments();
     void FirstRunCommand();
-    // The launch as the system announces it: the files named on the command line, or else none.
+    // The launch as the system announces it, before any other event: the files named on the
+    // command line, or else none.
     void ScheduleLaunchEvent();
     void EnsureDocumentUnlessModal();
     OSErr CustomAppleEventHandler(const AppleEvent& event, AppleEventReply& reply);
@@ -117,6 +119,7 @@ private:
     OMTxeDependancyMgr mDependencyMgr;
     std::shared_ptr<OMOmbrelAppModalDialogCheckInterface> mModalCheck;
     std::unique_ptr<AppleEventServer> mEventServer;
+    std::vector<std::unique_ptr<OMBlankDocument>> mBlankDocuments;
     Scheduler::TimerID mLaunchTimer = 0;
     std::exception_ptr mStartFailure;
 

@@ -274,6 +274,7 @@ TEST_F(OMOmbrelAppTest, AQuitFromAnotherProgramEndsTheRun)
 {
     mApp.MakeMenuBar();
     mApp.Initialize();
+    mApp.RunUntilIdle();
     AppleEventReply reply;
     std::atomic<bool> done = false;
     std::thread sender([&] {

@@ -92,10 +92,13 @@ protected:
     pid_t mProcess = 0;
 };
 
-TEST_F(OmbrelProgramTest, StartsAndQuitsWithStatusZeroWhenToldTo)
+TEST_F(OmbrelProgramTest, StartsWithADocumentAndQuitsWithStatusZeroWhenToldTo)
 {
     Start(mTemporary.Path() + "config");
     ASSERT_TRUE(WaitUntilListening());
+    AppleEventReply counted;
+    ASSERT_EQ(AESend(Address(), {FourCC("OBR2"), FourCC("CNTP"), {}}, counted), noErr);
+    EXPECT_EQ(counted.result, noErr) << "no document is open";
     AppleEventReply reply;
     ASSERT_EQ(AESend(Address(), {kCoreEventClass, kAEQuitApplication, {}}, reply), noErr);
     EXPECT_EQ(reply.result, noErr);
