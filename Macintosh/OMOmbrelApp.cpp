@@ -12,6 +12,7 @@
 #include "Core/Macintosh/OMCommandUIObject.h"
 #include "Core/Macintosh/OMIdleTimer.h"
 #include "Core/Macintosh/OMNavFileChooser.h"
+#include "Core/Macintosh/OMOptionCloseAttachment.h"
 #include "Core/Macintosh/OMTextToSpeechEngineImp.h"
 #include "Macintosh/OMBlankDocument.h"
 #include "Macintosh/OMReviewChangedMgr.h"
@@ -186,6 +187,15 @@ void OMOmbrelApp::InstallAppleEventHandlers()
 void OMOmbrelApp::AddAttachments()
 {
     AddAttachment(std::make_unique<OMIdleTimer>());
+    AddAttachment(std::make_unique<OMOptionCloseAttachment>(true, [this] { return DocumentWindows(); }));
+}
+
+std::vector<LWindow*> OMOmbrelApp::DocumentWindows() const
+{
+    std::vector<LWindow*> windows;
+    for (const auto& document : mBlankDocuments)
+        windows.push_back(&document->GetWindow());
+    return windows;
 }
 
 // What the first launch would index has no indexer here; the launch is only remembered.

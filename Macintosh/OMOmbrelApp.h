@@ -105,6 +105,8 @@ private:
     bool OpenByKind(const OBFile& file, int kind);
     void InstallAppleEventHandlers();
     void AddAttachments();
+    // In the order the documents were opened.
+    std::vector<LWindow*> DocumentWindows() const;
     void FirstRunCommand();
     // The launch as the system announces it, before any other event: the files named on the
     // command line, or else none.
