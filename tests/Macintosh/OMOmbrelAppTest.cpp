@@ -123,8 +123,9 @@ TEST_F(OMOmbrelAppTest, CommandStatusFollowsTheApplicationTable)
         const Status status = StatusOf(row.command);
         EXPECT_EQ(status.enabled, row.enabled) << row.command;
         EXPECT_EQ(status.usesMark, row.usesMark) << row.command;
-        if (row.usesMark)
+        if (row.usesMark) {
             EXPECT_EQ(status.mark, noMark) << row.command;
+        }
     }
 }
 
