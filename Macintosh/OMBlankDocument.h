@@ -1,20 +1,16 @@
 // An untitled, empty document window: what New makes until script documents exist. It holds
-// nothing to lose, so it never counts as modified.
+// nothing to lose, so it takes no part in saving, autosave or the review at quit.
 #pragma once
 
-#include "Macintosh/OMReviewChangedMgr.h"
 #include "platform/LWindow.h"
 
 #include <memory>
 
-class OMBlankDocument : public LCommander, public OMReviewChangedMgr::Document {
+class OMBlankDocument : public LCommander {
 public:
     // Shows its window, made from the layout "Windows"; throws OBException when the layout lacks it.
     explicit OMBlankDocument(LCommander& application);
     ~OMBlankDocument() override;
-
-    bool IsModified() const override { return false; }
-    void SetModified(bool /*modified*/) override {}
 
     LWindow& GetWindow() const { return *mWindow; }
 

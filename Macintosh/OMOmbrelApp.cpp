@@ -4,12 +4,15 @@
 #include "Core/Common/OBApplicationLauncher.h"
 #include "Core/Common/OBDialogFactory.h"
 #include "Core/Common/OBDirectoryFactory.h"
+#include "Core/Common/OBDocument.h"
 #include "Core/Common/OBFile.h"
 #include "Core/Common/OBFileSpec.h"
 #include "Core/Common/OBOmbrelCommandFactory.h"
 #include "Core/Common/OBPreference.h"
 #include "Core/Common/OBStringResourceMgr.h"
 #include "Core/Macintosh/OMCommandUIObject.h"
+#include "Core/Macintosh/OMDocument.h"
+#include "Core/Macintosh/OMWindow.h"
 #include "Core/Macintosh/OMIdleTimer.h"
 #include "Core/Macintosh/OMNavFileChooser.h"
 #include "Core/Macintosh/OMOptionCloseAttachment.h"
@@ -123,6 +126,7 @@ bool OMOmbrelAppModalDialogCheck::IsModalUp() const
 
 OMOmbrelApp::OMOmbrelApp() : mModalCheck(std::make_shared<OMOmbrelAppModalDialogCheck>())
 {
+    SetStartingUp(true);
     RegisterClasses();
 }
 
@@ -133,6 +137,8 @@ OMOmbrelApp::~OMOmbrelApp()
     } catch (...) {
     }
     mEventServer.reset();
+    OBDocument::SetFileOpener({});
+    OMDocument::SetStartingUp(false);
     if (mLaunchTimer != 0)
         Scheduler::Instance().Remove(mLaunchTimer);
 }
@@ -156,12 +162,13 @@ void OMOmbrelApp::RethrowStartFailure() const
 void OMOmbrelApp::InitializeSteps()
 {
     mDependencyMgr.StartOnce();
+    OBDocument::SetFileOpener([this](const OBFileSpec& file) { OpenDocumentSpec(file); });
     OBOmbrelApp::Initialize();
     AddAttachments();
     if (GetMenuBar().GetMenus().empty())
         throw OBException("The menus of the program are missing from its installation", -1);
     ProcessCommand(cmd_FirstRun);
-    mStartingUp = false;
+    SetStartingUp(false);
     OBOmbrelApp::DidInitialize();
     ScheduleLaunchEvent();
 }
@@ -193,6 +200,8 @@ void OMOmbrelApp::AddAttachments()
 std::vector<LWindow*> OMOmbrelApp::DocumentWindows() const
 {
     std::vector<LWindow*> windows;
+    for (OMDocument* document : DocumentsAs<OMDocument>())
+        windows.push_back(document->GetOMWindow());
     for (const auto& document : mBlankDocuments)
         windows.push_back(&document->GetWindow());
     return windows;
@@ -222,9 +231,15 @@ void OMOmbrelApp::ScheduleLaunchEvent()
 
 void OMOmbrelApp::StartUp()
 {
-    mStartingUp = true;
+    SetStartingUp(true);
     EnsureDocumentUnlessModal();
-    mStartingUp = false;
+    SetStartingUp(false);
+}
+
+void OMOmbrelApp::SetStartingUp(bool startingUp)
+{
+    mStartingUp = startingUp;
+    OMDocument::SetStartingUp(startingUp);
 }
 
 void OMOmbrelApp::EnsureDocumentUnlessModal()
@@ -238,14 +253,15 @@ bool OMOmbrelApp::AttemptQuit(SInt32 saveOption)
     WillQuit();
     if (sOpeningCount > 0 || mModalCheck->IsModalUp())
         return false;
-    if (!OMReviewChangedMgr(DocumentsAs<OMReviewChangedMgr::Document>()).Review())
+    if (!OMReviewChangedMgr(DocumentsAs<OMDocument>()).Review())
         return false;
     return OMApp::AttemptQuit(saveOption);
 }
 
 std::vector<OBAutoSaveMgr::Document*> OMOmbrelApp::GetAutoSaveDocuments() const
 {
-    return DocumentsAs<OBAutoSaveMgr::Document>();
+    const std::vector<OBDocument*>& open = OBDocument::GetDocumentList();
+    return {open.begin(), open.end()};
 }
 
 bool OMOmbrelApp::ObeyCommand(CommandT command, void* parameter)

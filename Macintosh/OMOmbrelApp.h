@@ -101,6 +101,8 @@ private:
     }
 
     void InitializeSteps();
+    // Documents made while the application starts up give way to the next one made.
+    void SetStartingUp(bool startingUp);
     // False when the file is no document that this program reads.
     bool OpenByKind(const OBFile& file, int kind);
     void InstallAppleEventHandlers();

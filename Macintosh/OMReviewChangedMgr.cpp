@@ -2,6 +2,7 @@
 
 #include "Core/Common/OBStringResourceMgr.h"
 #include "Core/Macintosh/OMDialogFactory.h"
+#include "Core/Macintosh/OMDocument.h"
 
 #include <string>
 
@@ -11,9 +12,9 @@ constexpr std::int32_t kNoteAlert = 1;
 
 } // namespace
 
-OMReviewChangedMgr::OMReviewChangedMgr(const std::vector<Document*>& openDocuments)
+OMReviewChangedMgr::OMReviewChangedMgr(const std::vector<OMDocument*>& openDocuments)
 {
-    for (Document* document : openDocuments) {
+    for (OMDocument* document : openDocuments) {
         if (document->IsModified())
             mModified.push_back(document);
     }
@@ -37,7 +38,7 @@ bool OMReviewChangedMgr::Review()
 
 void OMReviewChangedMgr::DiscardAll()
 {
-    for (Document* document : mModified)
+    for (OMDocument* document : mModified)
         document->SetModified(false);
 }
 

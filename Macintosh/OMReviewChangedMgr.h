@@ -4,17 +4,11 @@
 
 #include <vector>
 
+class OMDocument;
+
 class OMReviewChangedMgr {
 public:
-    // An open document as the review sees it.
-    class Document {
-    public:
-        virtual ~Document() = default;
-        virtual bool IsModified() const = 0;
-        virtual void SetModified(bool modified) = 0;
-    };
-
-    explicit OMReviewChangedMgr(const std::vector<Document*>& openDocuments);
+    explicit OMReviewChangedMgr(const std::vector<OMDocument*>& openDocuments);
 
     // False cancels the quit. With at most one modified document nothing is asked.
     bool Review();
@@ -26,5 +20,5 @@ private:
     // Every collected document stops asking to be saved.
     void DiscardAll();
 
-    std::vector<Document*> mModified;
+    std::vector<OMDocument*> mModified;
 };

@@ -5,7 +5,6 @@
 #include "Core/Common/OBPreference.h"
 #include "Core/Common/OBStringResourceMgr.h"
 #include "Core/Macintosh/OMEventLoopRunner.h"
-#include "Macintosh/OMReviewChangedMgr.h"
 #include "carbon-wrappers/OMCControl.h"
 #include "carbon-wrappers/OMCUtil.h"
 #include "platform/MacWindows.h"
@@ -13,6 +12,7 @@
 #include "platform/Scheduler.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/support/ScriptedResponder.h"
+#include "tests/support/TestDocument.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -46,25 +46,6 @@ public:
     bool IsModalUp() const override { return true; }
 };
 
-// An open document that says whether quitting asked it to save.
-class TestDocument : public LCommander, public OMReviewChangedMgr::Document {
-public:
-    TestDocument(LCommander& application, bool modified) : LCommander(&application), mModified(modified) {}
-
-    bool IsModified() const override { return mModified; }
-    void SetModified(bool modified) override { mModified = modified; }
-    bool AttemptQuit(SInt32 /*saveOption*/) override
-    {
-        askedToSave = mModified;
-        return true;
-    }
-
-    bool askedToSave = false;
-
-private:
-    bool mModified;
-};
-
 class OMOmbrelAppTest : public ::testing::Test {
 protected:
     ~OMOmbrelAppTest() override { RunLoop::Instance().RunUntilIdle(); }
@@ -81,6 +62,14 @@ protected:
         Status status;
         mApp.FindCommandStatus(command, status.enabled, status.usesMark, status.mark, status.name);
         return status;
+    }
+
+    // Owned by the application's commander chain; closing deletes it.
+    void ModifiedDocument(const std::string& text)
+    {
+        auto* document = new TestDocument(&mApp);
+        ASSERT_TRUE(document->Open({}, true));
+        document->Type(text);
     }
 
     TestApp mApp;
@@ -153,35 +142,37 @@ TEST_F(OMOmbrelAppTest, ShiftEscapeFlipsTheKeypadAndEscapeAloneGoesOn)
 
 TEST_F(OMOmbrelAppTest, DiscardingAllAtQuitClosesEveryDocumentWithoutASaveQuestion)
 {
-    TestDocument first(mApp, true);
-    TestDocument second(mApp, true);
-    TestDocument unchanged(mApp, false);
+    ModifiedDocument("FADE IN:");
+    ModifiedDocument("INT. HOUSE");
+    ASSERT_TRUE((new TestDocument(&mApp))->Open({}, true));
     ScriptedResponder responder;
     responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOther);
     EXPECT_TRUE(mApp.AttemptQuit(kAEAsk));
-    EXPECT_FALSE(first.askedToSave);
-    EXPECT_FALSE(second.askedToSave);
+    EXPECT_EQ(responder.Asked().size(), 1u);
     EXPECT_EQ(responder.LastAsked().mMessage.find("You have 2 documents"), 0u) << responder.LastAsked().mMessage;
     EXPECT_EQ(responder.LastAsked().mOtherText, "Discard Changes");
+    EXPECT_TRUE(mApp.GetSubCommanders().empty());
 }
 
 TEST_F(OMOmbrelAppTest, TheReviewAsksOnlyForSeveralModifiedDocumentsAndMayCancelTheQuit)
 {
-    TestDocument first(mApp, true);
-    {
-        ScriptedResponder noQuestion;
-        EXPECT_TRUE(mApp.AttemptQuit(kAEAsk));
-        EXPECT_TRUE(first.askedToSave);
-    }
-    TestDocument second(mApp, true);
+    ModifiedDocument("FADE IN:");
+    ModifiedDocument("INT. HOUSE");
     ScriptedResponder responder;
-    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kCancel).Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
-    first.askedToSave = false;
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kCancel)
+        .Then(OBQuestion::Kind::Alert, OBAnswer::kOK)
+        .Then(OBQuestion::Kind::SaveChanges, OBAnswer::kOther)
+        .Then(OBQuestion::Kind::SaveChanges, OBAnswer::kCancel)
+        .Then(OBQuestion::Kind::SaveChanges, OBAnswer::kOther);
     EXPECT_FALSE(mApp.AttemptQuit(kAEAsk));
-    EXPECT_FALSE(first.askedToSave);
+    EXPECT_EQ(mApp.GetSubCommanders().size(), 2u);
+    // Each document asks in turn; cancelling one keeps it and the program open.
+    EXPECT_FALSE(mApp.AttemptQuit(kAEAsk));
+    ASSERT_EQ(mApp.GetSubCommanders().size(), 1u);
+    EXPECT_EQ(responder.Asked().size(), 4u);
+    // One modified document left: no review, only its own question.
     EXPECT_TRUE(mApp.AttemptQuit(kAEAsk));
-    EXPECT_TRUE(first.askedToSave);
-    EXPECT_TRUE(second.askedToSave);
+    EXPECT_EQ(responder.Asked().size(), 5u);
 }
 
 TEST_F(OMOmbrelAppTest, OpenOffersTheBundlesKindsAndRefusesAFileThatIsNoDocument)
@@ -242,10 +233,11 @@ TEST_F(OMOmbrelAppTest, AModalLoopsPassSwallowsFailuresAndReportsTheState)
 
 TEST_F(OMOmbrelAppTest, QuittingIsRefusedWhileAModalDialogIsUp)
 {
-    TestDocument document(mApp, true);
+    ModifiedDocument("FADE IN:");
+    const ScriptedResponder noQuestion;
     mApp.SetModalCheck(std::make_shared<ModalUp>());
     EXPECT_FALSE(mApp.AttemptQuit(kAEAsk));
-    EXPECT_FALSE(document.askedToSave);
+    EXPECT_EQ(mApp.GetSubCommanders().size(), 1u);
 }
 
 TEST_F(OMOmbrelAppTest, CustomEventsActOnlyWithAFrontDocumentAndSaySo)
