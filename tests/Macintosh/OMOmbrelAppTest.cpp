@@ -290,7 +290,8 @@ TEST_F(OMOmbrelAppTest, TheAboutBoxShowsTheVersionUntilTheMouseIsPressed)
     std::string caption;
     const auto timer = Scheduler::Instance().AddTimer(Scheduler::Time{0}, Scheduler::Time{0}, [&caption] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (!widget->isVisible() || GetWindowFromWidget(widget) == nullptr)
+            // Windows of earlier tests may still be about; the splash bears the program's name.
+            if (!widget->isVisible() || GetWindowFromWidget(widget) == nullptr || widget->windowTitle() != "Ombrel")
                 continue;
             const CFStringRef text = OMCStaticText(GetWindowFromWidget(widget), 3).CopyText();
             caption = OMCUtil::ToStdString(text);
