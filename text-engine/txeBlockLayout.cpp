@@ -3,6 +3,7 @@
 #include "text-engine/txeCharClass.h"
 #include "text-engine/txeDirection.h"
 #include "text-engine/txeDocument.h"
+#include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeHooks.h"
 #include "text-engine/txeMemory.h"

@@ -1,6 +1,7 @@
 #include "text-engine/txeCaretMove.h"
 
 #include "text-engine/txeBlockLookup.h"
+#include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeHooks.h"
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"
@@ -16,7 +17,6 @@ constexpr std::uint32_t kOptionalBreak = 0x8;
 constexpr std::uint32_t kLineEndOnly = 0x200;
 constexpr std::uint32_t kInsideCharacter = 0x3000;
 constexpr std::uint32_t kSingleQuote = 0x8000000;
-constexpr std::int16_t kHiddenValue = 10;
 // Special-character slots of the four quotes: left single, right single, left double, right double.
 constexpr int kLeftSingleSlot = 11;
 
@@ -74,7 +74,7 @@ bool txeHiddenAt(txeDocument* document, std::int32_t offset)
 {
     if (!(document->attributes & kTxeHiddenText) || offset < 0 || offset >= document->textSize)
         return false;
-    const bool hidden = txeStyleAt(document, offset)->styleValues[kHiddenValue] != 0;
+    const bool hidden = txeIsHiddenStyle(document, txeStyleAt(document, offset));
     txeUnuseMemory(document->styles);
     return hidden;
 }

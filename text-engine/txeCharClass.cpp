@@ -177,7 +177,7 @@ std::uint32_t txeCharClass(txeDocument* document, txeRunWalker* walker, const st
                            std::uint32_t mask)
 {
     const txeStyleRecord* style = walker->walkStyle;
-    if ((document->attributes & kTxeHiddenText) && style->styleValues[kTxeHiddenValue] != 0)
+    if (txeIsHiddenStyle(document, style))
         return 0;
     if ((mask & ~0x1800u) == 0 && !IsScriptAware(walker->walkFont, mask))
         return 0;

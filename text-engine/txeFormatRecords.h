@@ -27,6 +27,12 @@ inline constexpr int kTxeHiddenValue = 10;
 inline constexpr int kTxeSmallCapsValue = 17;
 inline constexpr int kTxeSheetValue = 21;
 
+// Text in this style is hidden: the document hides hidden text and the style is marked hidden.
+inline bool txeIsHiddenStyle(const txeDocument* document, const txeStyleRecord* style)
+{
+    return (document->attributes & kTxeHiddenText) && style->styleValues[kTxeHiddenValue] != 0;
+}
+
 // Fill with one byte: 0 gives an empty record or mask, 0xFF an all-fields mask.
 void txeInitStyleInfo(txeStyleRecord* style, std::uint8_t value);
 void txeInitParInfo(txeParRecord* paragraph, std::uint8_t value);

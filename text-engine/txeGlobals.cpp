@@ -3,6 +3,7 @@
 #include "Core/Common/OBException.h"
 #include "text-engine/txeFailure.h"
 #include "text-engine/txeFileHandlers.h"
+#include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeShape.h"
@@ -97,7 +98,7 @@ void txeDisposeGlobals(txeGlobals* globals)
 
 std::int32_t txeStripHidden(txeDocument* document, txeStyleRecord* style)
 {
-    if (!(document->attributes & kTxeHiddenText) || style->styleValues[10] == 0)
+    if (!txeIsHiddenStyle(document, style))
         return 0;
     style->styleValues[10] = 0;
     return 1;

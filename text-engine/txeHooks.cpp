@@ -103,11 +103,6 @@ private:
     const std::uint8_t* mText = nullptr;
 };
 
-bool IsHidden(const txeDocument* document, const txeStyleRecord& style)
-{
-    return (document->attributes & kTxeHiddenText) && style.styleValues[kTxeHiddenValue] != 0;
-}
-
 // A paragraph-end character ends a paragraph unless its own style says otherwise or hides it.
 bool CountsAsParagraphEnd(txeDocument* document, TextReader& reader, std::int32_t offset)
 {
@@ -115,7 +110,7 @@ bool CountsAsParagraphEnd(txeDocument* document, TextReader& reader, std::int32_
     if (reader.Byte(offset) != paragraphEnd)
         return false;
     const txeStyleRecord& style = reader.Style(offset);
-    return !(style.styleFlags & kStyleNotParagraphEnd) && !IsHidden(document, style);
+    return !(style.styleFlags & kStyleNotParagraphEnd) && !txeIsHiddenStyle(document, &style);
 }
 
 // The first position at or after from that is not inside a multi-byte character or cluster.

@@ -1,6 +1,7 @@
 #include "text-engine/txeLineBuilder.h"
 
 #include "text-engine/txeBlockLookup.h"
+#include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txePageFit.h"
 #include "text-engine/txeShape.h"
@@ -288,11 +289,6 @@ void NarrowByIndents(txeLayoutState* state, const txeParRecord& paragraph, bool 
 }
 
 } // namespace
-
-bool txeIsHiddenStyle(const txeDocument* document, const txeStyleRecord* style)
-{
-    return (document->attributes & kTxeHiddenText) && style->styleValues[10] != 0;
-}
 
 txeLineStop& txeGetLineStop(std::vector<txeLineStop>& stops, std::int32_t position, std::int32_t* alreadyAdded)
 {

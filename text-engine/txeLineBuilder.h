@@ -88,8 +88,6 @@ inline constexpr std::int32_t kTxeMinimumLineWidth = 16;
 std::int32_t txeFreeSpans(txeDocument* document, const txeRect& band, std::int32_t offset, std::vector<txeRect>* free,
                           std::int32_t* nextTop);
 
-// Whether text of the style is hidden: the document honours hidden text and the style hides it.
-bool txeIsHiddenStyle(const txeDocument* document, const txeStyleRecord* style);
 
 // The class bits layout needs of the block character at the block-relative place.
 std::uint32_t txeLayoutClassAt(txeDocument* document, txeLayoutState* state, std::int32_t place);

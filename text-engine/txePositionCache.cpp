@@ -22,11 +22,6 @@ constexpr std::int32_t kNarrowestW = 6;
 constexpr std::uint32_t kNoticeFlags = 0x200;
 constexpr std::uint32_t kActivateFlags = 0x800;
 
-bool IsHidden(const txeDocument* document, const txeStyleRecord* style)
-{
-    return (document->attributes & kTxeHiddenText) && style->styleValues[kTxeHiddenValue] != 0;
-}
-
 std::int32_t DistanceToMarkBoundary(const txeMarkRecord* mark, std::int32_t offset)
 {
     return (offset < mark->start ? mark->start : mark->end) - offset;
@@ -79,7 +74,7 @@ void MeasureRange(txeDocument* document, const txeTextBlock* block, const std::u
                                              txeMeasureChunkLimit(document, walker.get())});
         std::int32_t* chunkPositions = positions + place + done;
         txeStyleRecord* style = walker->walkStyle;
-        if (IsHidden(document, style)) {
+        if (txeIsHiddenStyle(document, style)) {
             std::fill(chunkPositions + 1, chunkPositions + chunk + 1, chunkPositions[0]);
             std::fill(classes + place + done, classes + place + done + chunk, 0);
         } else {
@@ -307,7 +302,7 @@ txeMemory txeSegmentPositions(txeDocument* document, txeTextBlock* block, const 
             const std::int16_t justification =
                 (line->flags & 0x40) ? kTxeJustifyBlanks : kTxeJustifyCharacters;
             txeStyleRecord* style = walker->walkStyle;
-            if (!IsHidden(document, style))
+            if (!txeIsHiddenStyle(document, style))
                 style->styleProcs.charPositions(document, walker.get(), text + line->start, measured,
                                                 static_cast<std::int16_t>(extraWidth & 0xFFFF), places.get(),
                                                 nullptr, justification, 0, 0, 0);

@@ -168,15 +168,6 @@ std::uint16_t SavedFormatIndex(txeDocument* document, txeMemory* list, const For
     return static_cast<std::uint16_t>(known.size());
 }
 
-bool HiddenAt(txeDocument* document, std::int32_t offset)
-{
-    if (!(document->attributes & kTxeHiddenText))
-        return false;
-    const bool hidden = txeStyleAt(document, offset)->styleValues[kTxeHiddenValue] != 0;
-    txeUnuseMemory(document->styles);
-    return hidden;
-}
-
 txeParRecord ParagraphAt(txeDocument* document, std::int32_t offset)
 {
     const txeParRecord paragraph = *txeParAt(document, offset);
@@ -192,7 +183,7 @@ void SaveDeletedCharacter(txeDocument* document, txeUndoRecord* record, bool bac
     const std::int32_t other = txeCaretStep(document, backspace ? -1 : 1, 0, false);
     const std::int32_t start = std::min(position, other);
     const std::int32_t end = std::max(position, other);
-    if (start == end || HiddenAt(document, start))
+    if (start == end || txeHiddenAt(document, start))
         return;
     std::vector<txeSavedCharacter> saved;
     for (std::int32_t offset = start; offset < end; ++offset) {
