@@ -38,7 +38,7 @@ OBTextToSpeechEngine& OBTextToSpeechEngine::Instance()
 
 bool OBTextToSpeechEngine::IsAvailable() { return gAvailable; }
 
-void OBTextToSpeechEngine::Speak(const std::string& text, const OBVoiceSpec& spec, OBSpeechCallbackObject* callback)
+void OBTextToSpeechEngine::Speak(const std::string& text, const OBVoiceSpecifier& spec, OBSpeechCallbackObject* callback)
 {
     std::string lower = text;
     OBStringUtil::MakeLowerRange(lower.begin(), lower.end());
@@ -78,19 +78,19 @@ std::string OBTextToSpeechEngine::VoiceNameFromId(const std::string& voiceId) co
     return name.empty() ? voiceId : name;
 }
 
-OBVoiceSpec OBTextToSpeechEngine::VoiceSpecFor(const OBVoiceSpec& spec) const
+OBVoiceSpecifier OBTextToSpeechEngine::VoiceSpecFor(const OBVoiceSpecifier& spec) const
 {
-    OBVoiceSpec adjusted = spec;
+    OBVoiceSpecifier adjusted = spec;
     const std::string voiceId = ResolveVoice(spec);
     if (voiceId != spec.mMacVoice) {
         adjusted.mMacVoice = voiceId;
-        adjusted.mRate = OBVoiceSpec::kMedium;
-        adjusted.mPitch = OBVoiceSpec::kMedium;
+        adjusted.mRate = OBVoiceSpecifier::kMedium;
+        adjusted.mPitch = OBVoiceSpecifier::kMedium;
     }
     return adjusted;
 }
 
-std::string OBTextToSpeechEngine::ResolveVoice(const OBVoiceSpec& spec) const
+std::string OBTextToSpeechEngine::ResolveVoice(const OBVoiceSpecifier& spec) const
 {
     if (!VoiceName(spec.mMacVoice).empty())
         return spec.mMacVoice;
