@@ -1,6 +1,7 @@
 #include "platform/LApplication.h"
 
 #include "Core/Common/OBClock.h"
+#include "platform/AppleEvents.h"
 #include "platform/LPeriodical.h"
 #include "platform/Menus.h"
 
@@ -68,6 +69,7 @@ void LApplication::Run()
     try {
         MakeMenuBar();
         Initialize();
+        mMenuBar.Show();
         SwitchTarget(this);
         mState = ProgramState::ProcessingEvents;
     } catch (...) {
@@ -117,7 +119,8 @@ bool LApplication::ObeyCommand(CommandT command, void* parameter)
 {
     if (command != cmd_Quit)
         return LCommander::ObeyCommand(command, parameter);
-    DoQuit(0);
+    // Quitting from the menu or its key asks about unsaved changes, as any quit does.
+    DoQuit(kAEAsk);
     return true;
 }
 

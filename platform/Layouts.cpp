@@ -54,6 +54,17 @@ std::optional<Rect> FrameOf(const QJsonValue& value)
                 static_cast<std::int16_t>(left + width)};
 }
 
+// {"text": …, "command": …, "key": "N"}: the key, one character, is typed with Command.
+void AddMenuItem(MenuRef menu, const QJsonObject& item)
+{
+    const CFStringRef text = CFStringCreateWithQString(item["text"].toString());
+    InsertMenuItemTextWithCFString(menu, text, CountMenuItems(menu), 0, CodeOf(item["command"]));
+    CFRelease(text);
+    const QString key = item["key"].toString();
+    if (key.size() == 1 && key[0].unicode() < 0x80)
+        SetMenuItemCommandKey(menu, CountMenuItems(menu), false, key[0].unicode());
+}
+
 WindowAttributes AttributesOf(const QJsonArray& names)
 {
     WindowAttributes attributes = kWindowInWindowMenuAttribute;
@@ -153,11 +164,12 @@ OSStatus CreateMenuFromNib(IBNibRef nib, CFStringRef name, MenuRef* outMenu)
         return kIBCarbonRuntimeCantFindObject;
     MenuRef menu = nullptr;
     CreateNewMenu(0, 0, &menu);
-    for (const QJsonValue& item : value.toObject()["items"].toArray()) {
-        const CFStringRef text = CFStringCreateWithQString(item["text"].toString());
-        InsertMenuItemTextWithCFString(menu, text, CountMenuItems(menu), 0, CodeOf(item["command"]));
-        CFRelease(text);
-    }
+    const QJsonObject description = value.toObject();
+    const CFStringRef title = CFStringCreateWithQString(description["title"].toString(QStringFromCFString(name)));
+    SetMenuTitleWithCFString(menu, title);
+    CFRelease(title);
+    for (const QJsonValue& item : description["items"].toArray())
+        AddMenuItem(menu, item.toObject());
     *outMenu = menu;
     return noErr;
 }

@@ -71,6 +71,14 @@ QMenu* GetMenuQMenu(MenuRef menu)
     return menu ? menu->menu.get() : nullptr;
 }
 
+OSStatus SetMenuTitleWithCFString(MenuRef menu, CFStringRef title)
+{
+    if (!menu || !title)
+        return paramErr;
+    menu->menu->setTitle(QStringFromCFString(title));
+    return noErr;
+}
+
 UInt16 CountMenuItems(MenuRef menu)
 {
     return menu ? static_cast<UInt16>(menu->menu->actions().size()) : 0;

@@ -20,6 +20,9 @@ void ReleaseMenu(MenuRef menu);
 // The Qt menu to place in a menu bar or pop up.
 QMenu* GetMenuQMenu(MenuRef menu);
 
+// The title the menu shows in a menu bar.
+OSStatus SetMenuTitleWithCFString(MenuRef menu, CFStringRef title);
+
 UInt16 CountMenuItems(MenuRef menu);
 // Items are numbered from 1; `after` 0 inserts at the top.
 OSStatus InsertMenuItemTextWithCFString(MenuRef menu, CFStringRef text, MenuItemIndex after, MenuItemAttributes attributes,
