@@ -6,8 +6,8 @@ LAttachment::LAttachment(MessageT message, bool executeHost) : mMessage(message)
 
 LAttachment::~LAttachment()
 {
-    if (mOwner)
-        mOwner->RemoveAttachment(*this);
+    for (LAttachable* host : std::vector<LAttachable*>(mHosts))
+        host->RemoveAttachment(*this);
 }
 
 bool LAttachment::Execute(MessageT message, void* parameter)
@@ -22,7 +22,9 @@ LAttachable::~LAttachable()
 {
     const std::vector<Entry> attachments = std::move(mAttachments);
     for (const Entry& entry : attachments) {
-        entry.attachment->mOwner = nullptr;
+        std::erase(entry.attachment->mHosts, this);
+        if (entry.attachment->mOwner == this)
+            entry.attachment->mOwner = nullptr;
         if (entry.owned)
             delete entry.attachment;
     }
@@ -31,17 +33,26 @@ LAttachable::~LAttachable()
 void LAttachable::AddAttachment(std::unique_ptr<LAttachment> attachment)
 {
     attachment->mOwner = this;
-    mAttachments.push_back({attachment.release(), true});
+    Attach(*attachment.release(), true);
 }
 
 void LAttachable::AddAttachment(LAttachment& attachment)
 {
-    mAttachments.push_back({&attachment, false});
+    Attach(attachment, false);
+}
+
+void LAttachable::Attach(LAttachment& attachment, bool owned)
+{
+    mAttachments.push_back({&attachment, owned});
+    attachment.mHosts.push_back(this);
 }
 
 void LAttachable::RemoveAttachment(LAttachment& attachment)
 {
-    std::erase_if(mAttachments, [&attachment](const Entry& entry) { return entry.attachment == &attachment; });
+    const auto removed = std::erase_if(mAttachments, [&attachment](const Entry& entry) { return entry.attachment == &attachment; });
+    if (removed == 0)
+        return;
+    std::erase(attachment.mHosts, this);
     if (attachment.mOwner == this)
         attachment.mOwner = nullptr;
 }

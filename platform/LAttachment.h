@@ -37,6 +37,8 @@ protected:
 private:
     friend class LAttachable;
     LAttachable* mOwner = nullptr;
+    // Every host it is attached to, owner or not: it leaves them all when it goes first.
+    std::vector<LAttachable*> mHosts;
     MessageT mMessage;
     bool mExecuteHost;
 };
@@ -57,6 +59,8 @@ public:
     bool ExecuteAttachments(MessageT message, void* parameter);
 
 private:
+    void Attach(LAttachment& attachment, bool owned);
+
     struct Entry {
         LAttachment* attachment;
         bool owned;

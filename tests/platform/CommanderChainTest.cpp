@@ -173,6 +173,29 @@ TEST_F(CommanderChainTest, AttachmentThatKeepsTheCommandFromItsHost)
     EXPECT_TRUE(pane.ProcessCommand(kAbout));
 }
 
+TEST_F(CommanderChainTest, ASharedAttachmentLeavesEveryHostWhenEitherGoesFirst)
+{
+    {
+        SwallowCommand shared(kCopy);
+        pane.AddAttachment(shared);
+        window.AddAttachment(shared);
+        EXPECT_FALSE(pane.ProcessCommand(kCopy));
+        EXPECT_EQ(shared.seen, 1);
+    }
+    // Gone before its hosts: neither runs it again.
+    EXPECT_TRUE(pane.ProcessCommand(kCopy));
+    EXPECT_EQ(pane.obeyed[kCopy], 1);
+
+    SwallowCommand outliving(kCopy);
+    {
+        Commander host(&application);
+        host.AddAttachment(outliving);
+    }
+    pane.AddAttachment(outliving);
+    EXPECT_FALSE(pane.ProcessCommand(kCopy));
+    EXPECT_EQ(outliving.seen, 1);
+}
+
 TEST_F(CommanderChainTest, TargetMovesUpWhenItsBranchGoesAndComesBackThroughTheLatentChain)
 {
     auto dialog = std::make_unique<Commander>(&application);
