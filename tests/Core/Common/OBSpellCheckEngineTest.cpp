@@ -94,15 +94,37 @@ const std::string kOptionsChanged = "Spelling Options Changed";
 
 } // namespace
 
-// Runs first in this program: the front end is made once per process.
+namespace {
+
+// Exits 0 when the first use without an engine fails and the first use with one opens it once.
+[[noreturn]] void UseTheFrontEndForTheFirstTime()
+{
+    bool refused = false;
+    try {
+        OBSpellCheckEngine::Instance();
+    } catch (const OBAssert&) {
+        refused = true;
+    }
+    int initialized = 0;
+    {
+        HostRecord record;
+        FakeEngine engine(record);
+        OBSpellCheckEngine::Instance();
+        OBSpellCheckEngine::Instance();
+        initialized = engine.initialized;
+    }
+    std::exit(refused && initialized == 1 ? 0 : 1);
+}
+
+} // namespace
+
+// The front end is made once per process, so its first use is watched in a fresh one.
 TEST(OBSpellCheckEngineFrontEnd, OpensTheInstalledEngineOnFirstUseOnly)
 {
-    EXPECT_THROW(OBSpellCheckEngine::Instance(), OBAssert);
-    HostRecord record;
-    FakeEngine engine(record);
-    OBSpellCheckEngine::Instance();
-    OBSpellCheckEngine::Instance();
-    EXPECT_EQ(engine.initialized, 1);
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(UseTheFrontEndForTheFirstTime(), testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST(OBSpellCheckEngineFrontEnd, EmptyOverlongAndUncheckedWordsAreNeverReported)
