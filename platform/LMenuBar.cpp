@@ -30,9 +30,10 @@ protected:
 
 QString ProgramName()
 {
-    const auto name = static_cast<CFStringRef>(
-        CFBundleGetValueForInfoDictionaryKey(CFBundleGetMainBundle(), CFSTR("CFBundleName")));
-    return name ? QStringFromCFString(name) : QString();
+    const CFTypeRef name = CFBundleGetValueForInfoDictionaryKey(CFBundleGetMainBundle(), CFSTR("CFBundleName"));
+    if (!name || CFGetTypeID(name) != CFStringGetTypeID())
+        return {};
+    return QStringFromCFString(static_cast<CFStringRef>(name));
 }
 
 } // namespace
