@@ -133,6 +133,65 @@ std::int32_t txePageOffset(txePoint* pageOffset, txeDocument* document, std::int
     return rectIndex % perPage;
 }
 
+std::int32_t txePageAtPoint(txeMemory handle, const txePoint* point, txePoint* pageOffset, std::int32_t* width,
+                            std::int32_t* height, std::int32_t* last, bool view)
+{
+    Document document(handle);
+    txePoint at = *point;
+    if (view) {
+        at.v += document->drawingOrigin.v;
+        at.h += document->drawingOrigin.h;
+    }
+    txeRect page;
+    txeShapeBounds(&page, document->pageArea);
+    const std::uint32_t flags = document->layout.layoutFlags;
+    const bool below = (flags & kTxePagesBelow) != 0;
+    const bool sideBySide = !below && (flags & kTxePagesSideBySide);
+    const std::int32_t pageHeight = std::max(page.bottom - page.top + (below ? document->layout.pageGap.v : 0), 1);
+    const std::int32_t pageWidth =
+        std::max(page.right - page.left + (sideBySide ? document->layout.pageGap.h : 0), 1);
+    const std::int32_t lastCoordinate = sideBySide ? document->extent.right : document->extent.bottom;
+    std::int32_t index = 0;
+    txePoint offset{};
+    // The last coordinate is exclusive: a point beyond the text falls in the last page, not the one after it.
+    if (below) {
+        index = std::max((std::min(at.v, lastCoordinate - 1) - page.top) / pageHeight, 0);
+        offset.v = index * pageHeight;
+    } else if (sideBySide) {
+        index = std::max((std::min(at.h, lastCoordinate - 1) - page.left) / pageWidth, 0);
+        offset.h = index * pageWidth;
+    }
+    if (pageOffset)
+        *pageOffset = offset;
+    if (width)
+        *width = pageWidth;
+    if (height)
+        *height = pageHeight;
+    if (last)
+        *last = lastCoordinate;
+    return index;
+}
+
+bool txePointInPageArea(txeMemory handle, const txePoint* point, const txePoint* offset, std::uint32_t* flags)
+{
+    txePoint at = *point;
+    if (offset) {
+        at.v += offset->v;
+        at.h += offset->h;
+    }
+    Document document(handle);
+    txePoint pageOffset{};
+    if (document->layout.layoutFlags & (kTxePagesBelow | kTxePagesSideBySide)) {
+        txePageAtPoint(handle, &at, &pageOffset, nullptr, nullptr, nullptr, false);
+        txeRect page;
+        txeShapeBounds(&page, document->pageArea);
+        txeOffsetRect(&page, pageOffset.h, pageOffset.v);
+        if (!txePointInRect(&at, &page))
+            *flags |= kTxeOutsideItsPage;
+    }
+    return txePointInShape(document->pageArea, &at, &pageOffset, nullptr, nullptr) != 0;
+}
+
 void txeMapHighCharacters(const txeGlobals* globals, std::uint8_t* bytes, std::int32_t count,
                           const std::uint8_t* table)
 {

@@ -4,6 +4,7 @@
 #include "text-engine/txeGeometry.h"
 #include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeMemory.h"
+#include "text-engine/txeSelection.h"
 #include "text-engine/txeShape.h"
 #include "text-engine/txeTextBlock.h"
 
@@ -467,10 +468,10 @@ void txeGetScale(txeScaling* scaling, txeMemory handle)
     *scaling = {document->scaling.originV, document->scaling.originH, document->scaleFactor};
 }
 
-void txeSetScale(const txeScaling* scaling, std::int16_t, txeMemory handle)
+void txeSetScale(const txeScaling* scaling, std::int16_t drawMode, txeMemory handle)
 {
     Document document(handle);
-    txeMarkSelectionPoints(document.get());
+    txeInvalidatePoints(document.get(), drawMode != 0);
     document->device.changeFlags |= kTxeDeviceScaleChanged;
     document->scaleFactor = scaling->factor;
     const bool unscaled = (scaling->factor >> 16 & 0xFFFF) == (scaling->factor & 0xFFFF);

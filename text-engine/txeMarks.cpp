@@ -58,7 +58,12 @@ std::int32_t txeMarkAtPoint(txeMemory handle, const txePoint* point, txeMarkList
 {
     const std::int32_t offset = txeOffsetAtPoint(nullptr, point, handle);
     txeMemoryUse<txeDocument> document(handle);
-    const txeMemory marks = txeMarkListOf(document.get(), list);
+    return txeMarkAtOffset(document.get(), offset, list);
+}
+
+std::int32_t txeMarkAtOffset(txeDocument* document, std::int32_t offset, txeMarkList list)
+{
+    const txeMemory marks = txeMarkListOf(document, list);
     const std::int32_t count = txeGetRecordCount(marks);
     Marks records(marks);
     const std::int32_t index = FirstEndingAfter(records.get(), count, offset);

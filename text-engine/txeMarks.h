@@ -16,6 +16,8 @@ txeMemory txeMarkListOf(const txeDocument* document, txeMarkList list);
 
 // The start of the list's mark under the point, or -1.
 std::int32_t txeMarkAtPoint(txeMemory document, const txePoint* point, txeMarkList list);
+// The start of the list's mark holding the offset, or -1.
+std::int32_t txeMarkAtOffset(txeDocument* document, std::int32_t offset, txeMarkList list);
 std::int32_t txeFirstListMarkAtPoint(txeMemory document, const txePoint* point);
 std::int32_t txeSecondListMarkAtPoint(txeMemory document, const txePoint* point);
 

@@ -328,6 +328,17 @@ void txeForgetCacheEntry(txeDocument* document, std::int32_t entry)
     cache.uses = 0;
 }
 
+void txeForgetRangePositions(txeDocument* document, std::int32_t start, std::int32_t end)
+{
+    // An empty range meets the block that holds its offset.
+    const std::int32_t last = std::max(end, start + 1);
+    for (std::int32_t entry = 0; entry < 3; ++entry) {
+        const txeBlockCache& cache = Entry(document, entry);
+        if (cache.tag == document->memoryTag && cache.start != -1 && cache.start < last && cache.end > start)
+            txeForgetCacheEntry(document, entry);
+    }
+}
+
 void txeForgetDocumentPositions(txeDocument* document)
 {
     for (std::int32_t entry = 0; entry < 3; ++entry) {

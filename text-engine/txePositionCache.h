@@ -29,6 +29,8 @@ txeMemory txeSegmentPositions(txeDocument* document, txeTextBlock* block, const 
 // Characters per call of a width procedure, so one call stays within 16-bit coordinates.
 std::int32_t txeMeasureChunkLimit(txeDocument* document, txeRunWalker* walker);
 void txeForgetCacheEntry(txeDocument* document, std::int32_t entry);
+// Forgets the places of the document's blocks that meet the range.
+void txeForgetRangePositions(txeDocument* document, std::int32_t start, std::int32_t end);
 void txeForgetDocumentPositions(txeDocument* document);
 
 // Tells the styles that ask for notices (style flag 0x200 for kinds 0 and 1, 0x800 for kind 2) of the part of the

@@ -4,15 +4,18 @@
 #include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeCaret.h"
 #include "text-engine/txeCaretMove.h"
+#include "text-engine/txeDirection.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeDrawClip.h"
 #include "text-engine/txeGeometry.h"
 #include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeHooks.h"
 #include "text-engine/txeInsertion.h"
+#include "text-engine/txeMarks.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txePlatformGraphics.h"
 #include "text-engine/txePositionCache.h"
+#include "text-engine/txeRangeFormat.h"
 #include "text-engine/txeRedisplay.h"
 #include "text-engine/txeRuns.h"
 #include "text-engine/txeShape.h"
@@ -28,11 +31,18 @@ using Document = txeMemoryUse<txeDocument>;
 
 constexpr std::uint16_t kLineBreakFlags = 0x600C;
 constexpr std::uint16_t kPointKeptFlags = 0x3C;
-constexpr std::uint16_t kPointInUnits = 0x10;
+// Style flags: clicks go to the style, a click selects the whole run, a drag stays inside the run where it began.
+constexpr std::uint32_t kStyleTakesClicks = 0x4;
+constexpr std::uint32_t kStyleSelectsRun = 0x8;
+constexpr std::uint32_t kStyleKeepsDrag = 0x40;
 // Document attributes: the caret is switched off by the first or the second activation state.
 constexpr std::uint32_t kCaretOffFirst = 0x10000;
 constexpr std::uint32_t kCaretOffSecond = 0x20000;
 constexpr std::uint32_t kCaretOffFlags = kCaretOffFirst | kCaretOffSecond;
+// Document attribute: the view is scaled, so areas in view coordinates are scaled before points are tested.
+constexpr std::uint32_t kScaledView = 0x80000;
+// Document attribute: the lines of each laid-out block are counted.
+constexpr std::uint32_t kLinesCounted = 0x20;
 constexpr std::int32_t kSlowScrollSteps = 8;
 constexpr std::int32_t kMediumScrollSteps = 24;
 
@@ -124,6 +134,126 @@ std::size_t SegmentNear(const std::vector<txeLineRecord>& lines, txePoint at)
     return best;
 }
 
+// A laid-out block by index; a copy.
+txeTextBlock LaidOutBlockAt(txeDocument* document, std::int32_t index)
+{
+    txeMemoryUse<txeTextBlock> blocks(document->blocks);
+    txeBuildBlockLines(document, &blocks[index], nullptr, 0);
+    return blocks[index];
+}
+
+std::size_t RecordCount(const std::vector<txeLineRecord>& lines)
+{
+    return lines.empty() ? 0 : lines.size() - 1;
+}
+
+// The bounding rectangle, in document coordinates, of the text from start to end: the start's visual line from the
+// start's place, every line between whole, the end's visual line up to the end's place. The start record's baseline.
+std::int32_t RangeBounds(txeDocument* document, std::int32_t start, std::int32_t end, txeRect* rect)
+{
+    txeSelectionPoint from = PointAt(start);
+    txeLocatePoint(document, &from);
+    txeSelectionPoint to = PointAt(end);
+    // An end where a visual line ends stays on that line.
+    if (end > start)
+        to.flags |= kTxePointAtLineEnd;
+    txeLocatePoint(document, &to);
+    std::int32_t fromBlock = 0;
+    std::int32_t toBlock = 0;
+    LaidOutBlock(document, start, &fromBlock);
+    LaidOutBlock(document, end, &toBlock);
+    *rect = txeRect{};
+    std::int32_t baseline = 0;
+    bool any = false;
+    for (std::int32_t blockIndex = fromBlock; blockIndex <= toBlock; ++blockIndex) {
+        const std::vector<txeLineRecord> lines = txeLineRecordsOf(LaidOutBlockAt(document, blockIndex));
+        const std::size_t records = RecordCount(lines);
+        if (records == 0)
+            continue;
+        const std::size_t first = blockIndex == fromBlock ? std::min<std::size_t>(from.lineIndex, records - 1) : 0;
+        const std::size_t last = blockIndex == toBlock ? std::min<std::size_t>(to.lineIndex, records - 1) : records - 1;
+        std::size_t endLineFirst = last;
+        while (blockIndex == toBlock && endLineFirst > first && !(lines[endLineFirst].flags & kTxeLineFirst))
+            --endLineFirst;
+        if (blockIndex == fromBlock)
+            baseline = lines[first].baseline;
+        bool onStartLine = blockIndex == fromBlock;
+        for (std::size_t index = first; index <= last; ++index) {
+            txeRect part = lines[index].bounds;
+            if (onStartLine)
+                part.left = std::max(part.left, lines[first].bounds.left + from.primaryX);
+            if (blockIndex == toBlock && index >= endLineFirst)
+                part.right = std::min(part.right, lines[last].bounds.left + to.primaryX);
+            part.right = std::max(part.right, part.left);
+            *rect = any ? txeRect{std::min(rect->top, part.top), std::min(rect->left, part.left),
+                                  std::max(rect->bottom, part.bottom), std::max(rect->right, part.right)}
+                        : part;
+            any = true;
+            if (lines[index].flags & kTxeLineLast)
+                onStartLine = false;
+        }
+    }
+    return baseline;
+}
+
+// After a click: empty ranges go, ranges that touch their neighbour join it, and each range runs forwards.
+void TidyRanges(txeDocument* document)
+{
+    std::int32_t index = 0;
+    while (const std::int32_t count = txeRemoveEmptyRange(document, &index))
+        txeDeleteRecords(document->selectionPoints, index, count);
+    txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
+    for (std::int32_t range = 0; range < document->selectionRangeCount; ++range) {
+        if (points[range * 2].offset > points[range * 2 + 1].offset)
+            txeSwapPoints(&points[range * 2]);
+    }
+}
+
+// Ranges that still overlap after tidying become one; their points are placed anew.
+void MergeOverlappingRanges(txeDocument* document)
+{
+    const std::vector<txeOffsetPair> ranges = txeSelectedRanges(document);
+    if (ranges.size() < 2)
+        return;
+    std::vector<txeOffsetPair> merged{ranges.front()};
+    for (std::size_t index = 1; index < ranges.size(); ++index) {
+        if (ranges[index].start <= merged.back().end)
+            merged.back().end = std::max(merged.back().end, ranges[index].end);
+        else
+            merged.push_back(ranges[index]);
+    }
+    if (merged.size() == ranges.size())
+        return;
+    document->selectionRangeCount = static_cast<std::uint16_t>(merged.size());
+    txeSetMemorySize(document->selectionPoints, static_cast<std::int32_t>(merged.size()) * 2);
+    txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
+    for (std::size_t index = 0; index < merged.size(); ++index) {
+        points[index * 2] = PointAt(merged[index].start);
+        points[index * 2 + 1] = PointAt(merged[index].end);
+    }
+}
+
+// After the mouse went down, a click that began in a run whose style keeps drags stays inside that run's text, a pixel within.
+void KeepInsideStartRun(txeDocument* document, txePoint* at)
+{
+    const std::int32_t offset = txeCurrentPoints(document)->offset;
+    txeUnuseMemory(document->selectionPoints);
+    if (offset >= document->textSize)
+        return;
+    std::int32_t entry = 0;
+    const txeRun* run = txeStyleRunAt(document, offset, &entry);
+    const txeOffsetPair stretch{run[0].runStart, std::min(run[1].runStart, document->textSize)};
+    txeUnuseMemory(document->styleRuns);
+    const bool keeps = (txeStyleAt(document, offset)->styleFlags & kStyleKeepsDrag) != 0;
+    txeUnuseMemory(document->styles);
+    if (!keeps)
+        return;
+    txeRect bounds;
+    RangeBounds(document, stretch.start, stretch.end, &bounds);
+    at->v = std::clamp(at->v, bounds.top + 1, std::max(bounds.top + 1, bounds.bottom - 1));
+    at->h = std::clamp(at->h, bounds.left + 1, std::max(bounds.left + 1, bounds.right - 1));
+}
+
 // Scrolls towards a point dragged outside the view, slowly for the first steps and then faster.
 void AutoScrollStep(txeDocument* document, const txePoint* point)
 {
@@ -174,8 +304,8 @@ void txeHitTest(txeDocument* document, const txePoint* point, std::int32_t flags
     const std::int32_t lineStart = block.start + line.start;
     result->lineIndex = static_cast<std::uint16_t>(index);
     result->segmentOffset = lineStart;
-    if (txeStyleAt(document, lineStart)->styleFlags & 0x4)
-        result->flags |= 0x20;
+    if (txeStyleAt(document, lineStart)->styleFlags & kStyleTakesClicks)
+        result->flags |= kTxePointTakesClicks;
     txeUnuseMemory(document->styles);
 
     const std::vector<std::int32_t> places = SegmentPlaces(document, blockIndex, line, count);
@@ -203,6 +333,7 @@ void txeHitTest(txeDocument* document, const txePoint* point, std::int32_t flags
     if (bestOffset == candidates && bestOffset > 0 && (line.flags & kTxeLineLast) &&
         result->offset < document->textSize)
         result->flags |= kTxePointAtLineEnd;
+    txeAdjustCaretForDirection(document, &block, result);
     if (!(flags & kTxeHitKeepsHidden) && txeStepOffHidden(document, &result->offset))
         txeLocatePoint(document, result);
 }
@@ -211,29 +342,39 @@ void txeLocatePoint(txeDocument* document, txeSelectionPoint* point)
 {
     std::int32_t blockIndex = 0;
     const txeTextBlock block = LaidOutBlock(document, point->offset, &blockIndex);
+    const bool atLineEnd = (point->flags & kTxePointAtLineEnd) != 0;
     point->flags &= kPointKeptFlags;
     const std::vector<txeLineRecord> lines = txeLineRecordsOf(block);
     const std::int32_t local = point->offset - block.start;
     point->lineIndex = 0;
     point->primaryX = 0;
-    if (lines.empty() || local <= 0) {
-        point->segmentOffset = block.start;
+    point->segmentOffset = block.start;
+    if (lines.empty()) {
         point->secondaryX = 0;
+        return;
+    }
+    if (local <= 0) {
+        // A right-to-left line begins at its right edge.
+        if (lines[0].flags & kTxeLineRightToLeft)
+            point->primaryX = lines[0].bounds.right - lines[0].bounds.left;
+        txeAdjustCaretForDirection(document, &block, point);
         return;
     }
     std::size_t index = 0;
     while (index + 1 < lines.size() && lines[index + 1].flags != kTxeEndRecordFlags &&
            lines[index + 1].start <= local)
         ++index;
-    if ((point->flags & kTxePointAtLineEnd) && index > 0 && lines[index].start == local)
+    if (atLineEnd && index > 0 && lines[index].start == local) {
         --index;
+        point->flags |= kTxePointAtLineEnd;
+    }
     const txeLineRecord& line = lines[index];
     const std::int32_t count = SegmentLength(block, lines, index);
     const std::vector<std::int32_t> places = SegmentPlaces(document, blockIndex, line, count);
     point->lineIndex = static_cast<std::uint16_t>(index);
     point->segmentOffset = block.start + line.start;
     point->primaryX = places[static_cast<std::size_t>(std::clamp(local - line.start, 0, count))];
-    point->secondaryX = point->primaryX;
+    txeAdjustCaretForDirection(document, &block, point);
 }
 
 std::int32_t txeCaretRect(txeMemory handle, std::int32_t offset, txeRect* rect)
@@ -316,8 +457,15 @@ void txeUnitRange(txeDocument* document, std::uint32_t modifiers, std::int32_t o
         txeGetParagraphBounds(offset, start, end, document->self);
     else if (modifiers & kTxeClickLines)
         txeLineRangeAt(offset, start, end, document->self);
-    else if (modifiers & 0x80)
+    else if (modifiers & kTxeClickFields)
         txeFieldBounds(document->self, offset, start, end, txeBoundsDirection::Forward);
+    else if ((modifiers & kTxeClickStyleRuns) && document->textSize > 0) {
+        std::int32_t entry = 0;
+        const txeRun* run = txeStyleRunAt(document, std::min(offset, document->textSize - 1), &entry);
+        *start = run[0].runStart;
+        *end = std::min(run[1].runStart, document->textSize);
+        txeUnuseMemory(document->styleRuns);
+    }
 }
 
 void txeSelectOffsets(txeMemory handle, std::int32_t start, std::int32_t end, std::uint32_t units, bool draw)
@@ -369,7 +517,7 @@ void txeSelectPoint(txeDocument* document, const txeSelectionPoint* hit, std::ui
 {
     txeSelectionPoint point = *hit;
     if (modifiers & kTxeClickUnits)
-        point.flags |= kPointInUnits;
+        point.flags |= kTxePointInUnits;
     point.unitStart = point.unitEnd = point.offset;
     if (draw)
         txeHideSelection(document, false);
@@ -381,17 +529,22 @@ void txeSelectPoint(txeDocument* document, const txeSelectionPoint* hit, std::ui
         }
         txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
         txeSelectionPoint* range = &points[(document->selectionRangeCount - 1) * 2];
-        // The end nearer the new offset moves; the anchor stays.
-        if (std::abs(range[0].offset - point.offset) < std::abs(range[1].offset - point.offset) && !wasCaret)
-            std::swap(range[0], range[1]);
+        const bool fromAnchor = (modifiers & (kTxeClickFromAnchor | kTxeClickExtend)) ==
+                                (kTxeClickFromAnchor | kTxeClickExtend);
+        // The end nearer the new offset moves, unless the anchor decides which end stays.
+        if (!wasCaret && (fromAnchor ? range[0].offset < document->anchorOffset
+                                     : std::abs(range[0].offset - point.offset) <
+                                           std::abs(range[1].offset - point.offset)))
+            txeSwapPoints(range);
         if (wasCaret)
             range[0] = PointAt(document->anchorOffset);
         range[0].flags |= kTxePointRecompute;
         if (modifiers & kTxeClickUnits) {
             std::int32_t start = 0;
             std::int32_t end = 0;
-            txeUnitRange(document, modifiers, point.offset, &start, &end, point.offset < range[0].offset);
             const bool backwards = point.offset < range[0].offset;
+            txeUnitRange(document, modifiers, point.offset, &start, &end,
+                         backwards && (modifiers & (kTxeClickWords | kTxeClickStyleRuns)));
             point.offset = backwards ? std::min(start, document->firstClickUnit.start)
                                      : std::max(end, document->firstClickUnit.end);
             // The unit where the click began stays selected.
@@ -426,6 +579,13 @@ void txeSelectPoint(txeDocument* document, const txeSelectionPoint* hit, std::ui
     {
         txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
         const std::int32_t last = (document->selectionRangeCount - 1) * 2;
+        if (modifiers & kTxeClickRectangular) {
+            const std::uint16_t kind = (modifiers & kTxeClickFields)
+                                           ? kTxePointRectangular | kTxePointRectangularFields
+                                           : kTxePointRectangular;
+            points[last].flags |= kind | kTxePointRecompute;
+            points[last + 1].flags |= kind | kTxePointRecompute;
+        }
         if (document->selectionRangeCount == 1 && points[last].offset == points[last + 1].offset)
             document->selectionRangeCount = 0;
     }
@@ -463,33 +623,24 @@ std::int32_t txeTrackClick(txeMemory handle, const txePoint* point, std::int16_t
         AutoScrollStep(document.get(), point);
     txePoint at;
     txeScreenToDocument(document.get(), point, &at);
+    if (phase != kTxeMouseDown)
+        KeepInsideStartRun(document.get(), &at);
     txeSelectionPoint hit;
     document->hooks.PointToOffsetHook(document.get(), &at, (modifiers & 0x180) ? kTxeHitAtOrBefore : 0, &hit);
     document->rememberedCaret = {};
+    if (hit.offset < document->textSize) {
+        if (txeStyleAt(document.get(), hit.offset)->styleFlags & kStyleSelectsRun)
+            modifiers |= kTxeClickStyleRuns;
+        txeUnuseMemory(document->styles);
+    }
     const bool extend = phase != kTxeMouseDown || (modifiers & kTxeClickExtend);
     txeSelectPoint(document.get(), &hit, modifiers, extend, true, true);
     if (phase == kTxeMouseDown && !extend)
         document->anchorOffset = hit.offset;
     if (phase == kTxeMouseUp) {
-        // Touching ranges merge.
-        std::vector<txeOffsetPair> ranges = txeSelectedRanges(document.get());
-        if (ranges.size() > 1) {
-            std::vector<txeOffsetPair> merged{ranges.front()};
-            for (std::size_t index = 1; index < ranges.size(); ++index) {
-                if (ranges[index].start <= merged.back().end)
-                    merged.back().end = std::max(merged.back().end, ranges[index].end);
-                else
-                    merged.push_back(ranges[index]);
-            }
-            document->selectionRangeCount = static_cast<std::uint16_t>(merged.size());
-            txeSetMemorySize(document->selectionPoints, static_cast<std::int32_t>(merged.size()) * 2);
-            txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
-            for (std::size_t index = 0; index < merged.size(); ++index) {
-                points[index * 2] = PointAt(merged[index].start);
-                points[index * 2 + 1] = PointAt(merged[index].end);
-                points[index * 2].flags = points[index * 2 + 1].flags = kTxePointRecompute;
-            }
-        }
+        TidyRanges(document.get());
+        if (!(modifiers & kTxeClickRectangular))
+            MergeOverlappingRanges(document.get());
         if (document->selectionRangeCount == 0) {
             txeUpdateInsertionStyle(document.get());
             document->rememberedCaret = {};
@@ -536,6 +687,12 @@ void txeRangesToShape(txeDocument* document, txeSelectionPoint* points, std::int
                 txeSetShapeRect(shape, &rect);
             any = true;
         };
+        if (from.flags & kTxePointRectangular) {
+            const std::int32_t left = std::min(first.right, last.right);
+            add(txeRect{std::min(first.top, last.top), left, std::max(first.bottom, last.bottom),
+                        std::max({first.right, last.right, left + 2})});
+            continue;
+        }
         if (first.top == last.top) {
             add(txeRect{first.top, first.right, first.bottom, last.right});
             continue;
@@ -595,6 +752,138 @@ void txeShowSelection(txeDocument* document, std::int16_t mode)
     document->hooks.HighlightHook(document, document->highlight);
     if (mode == kTxeCaretHideForChange)
         txeDrawCaret(document, kTxeCaretHideForChange);
+}
+
+void txeHideForEdit(txeDocument* document, bool hide)
+{
+    if (hide && (document->selectionRangeCount > 0 || (document->attributes & kTxeCaretVisible)))
+        txeHideSelection(document, true);
+}
+
+void txeDrawCaretMode(txeMemory handle, std::int16_t mode)
+{
+    Document document(handle);
+    if ((document->attributes & (kCaretOffFlags | kTxeNoCaret)) || document->selectionRangeCount > 0)
+        return;
+    txeBeginDraw(document.get(), nullptr);
+    txeDrawCaret(document.get(), mode);
+    txeEndDraw(document.get(), nullptr);
+}
+
+void txeInvalidatePoints(txeDocument* document, bool hide)
+{
+    if (hide && document->selectionRangeCount == 0 && (document->attributes & kTxeCaretVisible)) {
+        txeBeginDraw(document, nullptr);
+        txeDrawCaret(document, kTxeCaretHide);
+        txeEndDraw(document, nullptr);
+    }
+    txeMarkSelectionPoints(document);
+    document->attributes |= kTxeChanged;
+}
+
+std::int32_t txeRemoveEmptyRange(txeDocument* document, std::int32_t* index)
+{
+    const std::int32_t used = document->selectionRangeCount * 2;
+    txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
+    for (std::int32_t at = 0; at + 1 < used; ++at) {
+        if (points[at].offset != points[at + 1].offset)
+            continue;
+        *index = at;
+        --document->selectionRangeCount;
+        return document->selectionRangeCount == 0 ? 1 : 2;
+    }
+    return 0;
+}
+
+void txeSwapPoints(txeSelectionPoint* pair)
+{
+    std::swap(pair[0], pair[1]);
+}
+
+txeSelectionPoint* txeCurrentPoints(txeDocument* document)
+{
+    const std::int32_t last = std::max<std::int32_t>(document->selectionRangeCount - 1, 0) * 2;
+    return static_cast<txeSelectionPoint*>(txeUseMemory(document->selectionPoints)) + last;
+}
+
+std::int32_t txeRangeRect(txeMemory handle, const txeOffsetPair* range, bool view, bool scale, txeRect* rect)
+{
+    Document document(handle);
+    const std::vector<txeOffsetPair> list = txeRangeList(document.get(), range, false, false);
+    std::int32_t start = txeClampOffset(document.get(), range ? range->start : -1);
+    std::int32_t end = start;
+    if (!list.empty()) {
+        start = list.front().start;
+        end = list.back().end;
+    }
+    txeBeginDraw(document.get(), nullptr);
+    const std::int32_t baseline = RangeBounds(document.get(), start, end, rect);
+    txeEndDraw(document.get(), nullptr);
+    if (view)
+        txeOffsetRect(rect, -document->drawingOrigin.h, -document->drawingOrigin.v);
+    if (scale)
+        txeScaleRect(&document->device.scaleCopy, nullptr, rect);
+    return baseline;
+}
+
+std::int32_t txeLineNumberAt(txeMemory handle, std::int32_t offset, bool endOfLine)
+{
+    Document document(handle);
+    if (!(document->attributes & kLinesCounted))
+        return 0;
+    std::int32_t blockIndex = 0;
+    const txeTextBlock block = LaidOutBlock(document.get(), std::clamp(offset, 0, document->textSize), &blockIndex);
+    const std::vector<txeLineRecord> lines = txeLineRecordsOf(block);
+    const std::int32_t local = std::clamp(offset, 0, document->textSize) - block.start;
+    std::int32_t number = block.linesBefore;
+    for (std::size_t index = 0; index < RecordCount(lines); ++index) {
+        const txeLineRecord& line = lines[index];
+        if (line.start > local || (line.start == local && endOfLine && index > 0))
+            break;
+        if (line.flags & kTxeLineFirst)
+            ++number;
+    }
+    return number;
+}
+
+std::uint32_t txePointLocation(txeMemory handle, const txePoint* point, const txePoint* offset)
+{
+    txePoint device = *point;
+    if (offset) {
+        device.v += offset->v;
+        device.h += offset->h;
+    }
+    Document document(handle);
+    std::uint32_t bits = 0;
+    const txeScaling* scaling = (document->attributes & kScaledView) ? &document->device.scaleCopy : nullptr;
+    if (txePointInShape(document->visibleArea, &device, &document->device.origin, scaling, nullptr))
+        bits |= kTxeInVisibleArea;
+    txePoint at;
+    txeScreenToDocument(document.get(), &device, &at);
+    if (txePointInPageArea(handle, &at, nullptr, &bits)) {
+        bits |= kTxeInPageArea;
+        if (at.v < document->lastBlockBottom)
+            bits |= kTxeAboveTextBottom;
+        txeSelectionPoint hit;
+        document->hooks.PointToOffsetHook(document.get(), &at, 0, &hit);
+        if (txeMarkAtOffset(document.get(), hit.offset, txeMarkList::First) >= 0)
+            bits |= kTxeOnFirstListMark;
+        if (txeMarkAtOffset(document.get(), hit.offset, txeMarkList::Second) >= 0)
+            bits |= kTxeOnSecondListMark;
+    }
+    txeRect text;
+    txeShapeBounds(&text, document->pageArea);
+    if (at.v < document->firstTextTop)
+        bits |= kTxeAboveText;
+    if (at.v >= document->lastBlockBottom)
+        bits |= kTxeBelowText;
+    if (at.h < text.left)
+        bits |= kTxeLeftOfText;
+    if (at.h >= text.right)
+        bits |= kTxeRightOfText;
+    if (txePointInShape(document->exclusionArea, &at, nullptr, nullptr, nullptr))
+        bits |= kTxeInExclusionArea;
+    return bits;
 }
 
 void txePaintHighlightShape(txeDocument* document, txeMemory shape)

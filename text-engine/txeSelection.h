@@ -2,6 +2,7 @@
 // back, click tracking, the highlight shape and the showing and hiding of caret and highlight.
 #pragma once
 
+#include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeRecords.h"
 
 #include <vector>
@@ -14,8 +15,31 @@ inline constexpr std::uint32_t kTxeClickExtend = 0x1;
 inline constexpr std::uint32_t kTxeClickWords = 0x2;
 inline constexpr std::uint32_t kTxeClickParagraphs = 0x4;
 inline constexpr std::uint32_t kTxeClickLines = 0x8;
+inline constexpr std::uint32_t kTxeClickRectangular = 0x10;
 inline constexpr std::uint32_t kTxeClickAddRange = 0x20;
+inline constexpr std::uint32_t kTxeClickStyleRuns = 0x40;
+inline constexpr std::uint32_t kTxeClickFields = 0x80;
 inline constexpr std::uint32_t kTxeClickUnits = 0xCE;
+// Extending from the anchor: a range that begins before the anchor turns round first.
+inline constexpr std::uint32_t kTxeClickFromAnchor = 0x4000;
+
+// Selection point flags beyond kTxePointRecompute and kTxePointAtLineEnd.
+inline constexpr std::uint16_t kTxePointRectangular = 0x4;
+inline constexpr std::uint16_t kTxePointRectangularFields = 0x8;
+inline constexpr std::uint16_t kTxePointInUnits = 0x10;
+inline constexpr std::uint16_t kTxePointTakesClicks = 0x20;
+
+// Bits of txePointLocation.
+inline constexpr std::uint32_t kTxeInVisibleArea = 0x1;
+inline constexpr std::uint32_t kTxeInPageArea = 0x2;
+inline constexpr std::uint32_t kTxeInExclusionArea = 0x4;
+inline constexpr std::uint32_t kTxeAboveTextBottom = 0x8;
+inline constexpr std::uint32_t kTxeLeftOfText = 0x20;
+inline constexpr std::uint32_t kTxeRightOfText = 0x40;
+inline constexpr std::uint32_t kTxeAboveText = 0x80;
+inline constexpr std::uint32_t kTxeBelowText = 0x100;
+inline constexpr std::uint32_t kTxeOnFirstListMark = 0x200;
+inline constexpr std::uint32_t kTxeOnSecondListMark = 0x400;
 
 // Click phases.
 inline constexpr std::int16_t kTxeMouseDown = 0;
@@ -66,6 +90,32 @@ void txePaintHighlightShape(txeDocument* document, txeMemory shape);
 
 void txeHideSelection(txeDocument* document, bool bracket);
 void txeShowSelection(txeDocument* document, std::int16_t mode);
+// With hide, hides a range selection or a shown caret before an edit changes what lies under it.
+void txeHideForEdit(txeDocument* document, bool hide);
+// Gives the caret hook the mode for the caret point, unless caret drawing is off or a range is selected.
+void txeDrawCaretMode(txeMemory document, std::int16_t mode);
+// Every point is placed again before its next use; with hide a shown caret is taken away first, while its old place
+// is still known.
+void txeInvalidatePoints(txeDocument* document, bool hide);
+
+// The first pair of neighbouring points with equal offsets, at the index: an empty range, or two ranges that touch.
+// How many points to delete there (2; 1 when it was the only range, which becomes a caret), the range count lowered
+// already; 0 when there is none.
+std::int32_t txeRemoveEmptyRange(txeDocument* document, std::int32_t* index);
+void txeSwapPoints(txeSelectionPoint* pair);
+// The last range's first point (the caret's point), the points left in use for the caller.
+txeSelectionPoint* txeCurrentPoints(txeDocument* document);
+
+// The bounding rectangle of the range's text (none: the selection's), from the start's place on its visual line to
+// the end's on its own; with view in view coordinates, with scale scaled for the device. The baseline of the start's
+// line record.
+std::int32_t txeRangeRect(txeMemory document, const txeOffsetPair* range, bool view, bool scale, txeRect* rect);
+// The 1-based visual line holding the offset, counted over the whole text; an offset where a line begins belongs to
+// the line before with endOfLine. 0 unless the document counts its lines.
+std::int32_t txeLineNumberAt(txeMemory document, std::int32_t offset, bool endOfLine);
+// Where a device point (plus the offset) lies: the kTxeIn…, kTxeAbove…, kTxeBelow…, kTxeLeftOfText, kTxeRightOfText
+// and kTxeOn…Mark bits.
+std::uint32_t txePointLocation(txeMemory document, const txePoint* point, const txePoint* offset);
 
 // Between events: blinks the caret and inserts typed-ahead characters; 1 when characters were inserted.
 std::int32_t txeIdle(txeMemory document);

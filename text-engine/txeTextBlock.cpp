@@ -5,6 +5,7 @@
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeGeometry.h"
 #include "text-engine/txeMemory.h"
+#include "text-engine/txePositionCache.h"
 #include "text-engine/txeRuns.h"
 #include "text-engine/txeShape.h"
 #include "text-engine/txeWideText.h"
@@ -228,10 +229,7 @@ void txeInitBlock(txeDocument* document, std::int32_t start, txeMemory text, txe
 void txeInvalidateRange(txeDocument* document, std::int32_t start, std::int32_t end)
 {
     document->attributes |= kTxeChanged;
-    for (txeBlockCache& cache : document->globals->blockCaches) {
-        if (cache.tag == document->memoryTag && cache.start < end && cache.end > start)
-            cache.start = -1;
-    }
+    txeForgetRangePositions(document, start, end);
     const std::int32_t count = txeGetRecordCount(document->blocks);
     txeMemoryUse<txeTextBlock> blocks(document->blocks);
     std::int32_t first = 0;
