@@ -233,7 +233,7 @@ void MergeOverlappingRanges(txeDocument* document)
     }
 }
 
-// After the mouse went down, a click that began in a run whose style keeps drags stays inside that run's text, a pixel within.
+// Once the mouse is down, a click that began in a run whose style keeps drags stays a pixel inside that run's text.
 void KeepInsideStartRun(txeDocument* document, txePoint* at)
 {
     const std::int32_t offset = txeCurrentPoints(document)->offset;

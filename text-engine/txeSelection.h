@@ -113,8 +113,7 @@ std::int32_t txeRangeRect(txeMemory document, const txeOffsetPair* range, bool v
 // The 1-based visual line holding the offset, counted over the whole text; an offset where a line begins belongs to
 // the line before with endOfLine. 0 unless the document counts its lines.
 std::int32_t txeLineNumberAt(txeMemory document, std::int32_t offset, bool endOfLine);
-// Where a device point (plus the offset) lies: the kTxeIn…, kTxeAbove…, kTxeBelow…, kTxeLeftOfText, kTxeRightOfText
-// and kTxeOn…Mark bits.
+// Where a device point (plus the offset, which may be null) lies, as location bits.
 std::uint32_t txePointLocation(txeMemory document, const txePoint* point, const txePoint* offset);
 
 // Between events: blinks the caret and inserts typed-ahead characters; 1 when characters were inserted.
