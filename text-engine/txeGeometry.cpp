@@ -89,6 +89,14 @@ txeRect VisibleInDocument(const txeDocument* document, const txeScaling* scaling
     return visible;
 }
 
+// The move from one page to the next in page layout; 0 on an axis pages do not follow along.
+txePoint PageStep(const txeDocument* document, const txeRect& bounds)
+{
+    const std::uint32_t pages = document->layout.layoutFlags;
+    return {pages & kTxePagesBelow ? bounds.bottom - bounds.top + document->layout.pageGap.v : 0,
+            pages & kTxePagesSideBySide ? bounds.right - bounds.left + document->layout.pageGap.h : 0};
+}
+
 } // namespace
 
 std::int32_t txeFixRatio(std::int32_t numerator, std::int32_t denominator)
@@ -327,36 +335,45 @@ void txePageAreaRegion(txeDocument* document, const txeScaling* scaling, txeRegi
     out->clear();
     txeRect bounds;
     txeShapeBounds(&bounds, document->pageArea);
-    const std::int32_t stepV =
-        pages & kTxePagesBelow ? bounds.bottom - bounds.top + document->layout.pageGap.v : 0;
-    const std::int32_t stepH =
-        pages & kTxePagesSideBySide ? bounds.right - bounds.left + document->layout.pageGap.h : 0;
+    const txePoint step = PageStep(document, bounds);
     txeRect visible = VisibleInDocument(document, scaling);
     txeOffsetRect(&visible, -offset.h, -offset.v);
     std::int32_t page = 0;
-    if (stepV > 0)
-        page = std::max(page, (visible.top - bounds.top) / stepV);
-    if (stepH > 0)
-        page = std::max(page, (visible.left - bounds.left) / stepH);
+    if (step.v > 0)
+        page = std::max(page, (visible.top - bounds.top) / step.v);
+    if (step.h > 0)
+        page = std::max(page, (visible.left - bounds.left) / step.h);
     for (;; ++page) {
         txeRect pageRect = bounds;
-        txeOffsetRect(&pageRect, page * stepH, page * stepV);
+        txeOffsetRect(&pageRect, page * step.h, page * step.v);
         if (pageRect.top > visible.bottom || pageRect.left > visible.right)
             break;
         txeRegionRects pageRegion;
-        txeShapeWalk walk;
-        txeBeginShapeWalk(document->pageArea, &walk);
-        for (std::int16_t index = 0; index < walk.count; ++index) {
-            txeRect rect = walk.rects[index];
-            txeOffsetRect(&rect, page * stepH, page * stepV);
-            pageRegion.push_back(ToRegionRect(rect, offset.v, offset.h, scaling, 0));
-        }
-        txeUnuseMemory(document->pageArea);
-        txePageInsetClip(document, &pageRect, scaling, &offset, page + 1, &pageRegion);
+        txePageRegion(document, scaling, page, &pageRegion);
         out->insert(out->end(), pageRegion.begin(), pageRegion.end());
-        if (stepV <= 0 && stepH <= 0)
+        if (step.v <= 0 && step.h <= 0)
             break;
     }
+}
+
+void txePageRegion(txeDocument* document, const txeScaling* scaling, std::int32_t page, txeRegionRects* out)
+{
+    out->clear();
+    const txePoint offset = ViewOffset(document);
+    txeRect bounds;
+    txeShapeBounds(&bounds, document->pageArea);
+    const txePoint step = PageStep(document, bounds);
+    txeRect pageRect = bounds;
+    txeOffsetRect(&pageRect, page * step.h, page * step.v);
+    txeShapeWalk walk;
+    txeBeginShapeWalk(document->pageArea, &walk);
+    for (std::int16_t index = 0; index < walk.count; ++index) {
+        txeRect rect = walk.rects[index];
+        txeOffsetRect(&rect, page * step.h, page * step.v);
+        out->push_back(ToRegionRect(rect, offset.v, offset.h, scaling, 0));
+    }
+    txeUnuseMemory(document->pageArea);
+    txePageInsetClip(document, &pageRect, scaling, &offset, page + 1, out);
 }
 
 void txePageInsetClip(txeDocument* document, const txeRect* page, const txeScaling* scaling,

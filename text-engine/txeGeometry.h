@@ -55,6 +55,8 @@ void txeShapeToRegion(txeMemory shape, std::int32_t vertical, std::int32_t horiz
 int txeExclusionRegion(txeDocument* document, const txeScaling* scaling, txeRegionRects* out);
 // The page area as it appears in the view, page by page in page layout.
 void txePageAreaRegion(txeDocument* document, const txeScaling* scaling, txeRegionRects* out);
+// One page's area (0-based page; any page outside page layout) as it appears in the view, clipped by its insets.
+void txePageRegion(txeDocument* document, const txeScaling* scaling, std::int32_t page, txeRegionRects* out);
 // Clips the region to the page less the insets that the document's hook gives it.
 void txePageInsetClip(txeDocument* document, const txeRect* page, const txeScaling* scaling,
                       const txePoint* offset, std::int32_t pageNumber, txeRegionRects* region);

@@ -15,6 +15,8 @@ namespace {
 
 using Document = txeMemoryUse<txeDocument>;
 
+constexpr std::uint32_t kDecorationsOnVisible = 0x10000000;
+
 // The top of the visual line holding the offset.
 std::int32_t LineTop(txeDocument* document, std::int32_t offset)
 {
@@ -27,6 +29,33 @@ std::int32_t LineTop(txeDocument* document, std::int32_t offset)
     txeLineRecord line;
     txeGetRecord(block.lineRecords, records.start, &line);
     return line.bounds.top;
+}
+
+// The page-shape rectangle at the index, as the shape holds it.
+txeRect ShapeRect(txeDocument* document, std::int32_t index)
+{
+    txeShapeWalk walk;
+    txeBeginShapeWalk(document->pageArea, &walk);
+    const txeRect rect = walk.count > 0 ? walk.rects[index % walk.count] : *walk.bounds;
+    txeUnuseMemory(document->pageArea);
+    return rect;
+}
+
+// The page-shape rectangle at the index, moved to its page; the visible area in document coordinates instead when
+// decorations follow the view.
+txeRect DecorationRect(txeDocument* document, std::int32_t index)
+{
+    txeRect rect;
+    if (document->layout.layoutFlags & kDecorationsOnVisible) {
+        txeShapeBounds(&rect, document->visibleArea);
+        txeOffsetRect(&rect, document->drawingOrigin.h, document->drawingOrigin.v);
+        return rect;
+    }
+    rect = ShapeRect(document, index);
+    txePoint offset;
+    txePageOffset(&offset, document, index);
+    txeOffsetRect(&rect, offset.h, offset.v);
+    return rect;
 }
 
 } // namespace
@@ -70,17 +99,11 @@ void txeDrawPageDecorations(txeDocument* document, const txeScaling* scaling, co
                             std::int32_t firstPage, const std::int32_t* firstTop, std::int32_t lastPage,
                             const std::int32_t* lastBottom)
 {
-    txeShapeWalk walk;
-    txeBeginShapeWalk(document->pageArea, &walk);
-    const std::int32_t rects = std::max<std::int32_t>(walk.count, 1);
     std::uint8_t clip[64] = {};
     txeRect rect{};
     bool any = false;
     for (std::int32_t index = firstPage; index <= lastPage; ++index) {
-        rect = walk.count > 0 ? walk.rects[index % rects] : *walk.bounds;
-        txePoint offset;
-        txePageOffset(&offset, document, index);
-        txeOffsetRect(&rect, offset.h, offset.v);
+        rect = DecorationRect(document, index);
         if (index == firstPage && firstTop)
             rect.top = *firstTop;
         if (index == lastPage && lastBottom)
@@ -91,9 +114,21 @@ void txeDrawPageDecorations(txeDocument* document, const txeScaling* scaling, co
         document->hooks.DrawPageHook(document, index + 1, &rect, scaling, origin, 2, nullptr);
         any = true;
     }
-    txeUnuseMemory(document->pageArea);
     if (any)
         document->hooks.DrawPageHook(document, lastPage, &rect, nullptr, origin, 1, clip);
+}
+
+void txeDrawPageDecoration(txeDocument* document, std::int32_t index, const txePoint* offset, std::int16_t phase,
+                           const txeScaling* scaling, void* clip)
+{
+    const txeRect rect = ShapeRect(document, index);
+    txePoint origin;
+    txePageOffset(&origin, document, index);
+    if (offset) {
+        origin.v += offset->v;
+        origin.h += offset->h;
+    }
+    document->hooks.DrawPageHook(document, index + 1, &rect, scaling, &origin, phase, clip);
 }
 
 void txeDefaultDrawPage(txeDocument* document, std::int32_t, const txeRect* page, const txeScaling* scaling,

@@ -15,6 +15,10 @@ std::int32_t txePrintPage(txeMemory document, txeGraphicDevice* device, std::int
 void txeDrawPageDecorations(txeDocument* document, const txeScaling* scaling, const txePoint* origin,
                             std::int32_t firstPage, const std::int32_t* firstTop, std::int32_t lastPage,
                             const std::int32_t* lastBottom);
+// Calls the DrawPageHook once for the page rectangle at the index, with its page offset plus the given offset as the
+// origin.
+void txeDrawPageDecoration(txeDocument* document, std::int32_t index, const txePoint* offset, std::int16_t phase,
+                           const txeScaling* scaling, void* clip);
 // The default DrawPageHook: fills the page part with the background colour in phase 2.
 void txeDefaultDrawPage(txeDocument* document, std::int32_t pageNumber, const txeRect* page,
                         const txeScaling* scaling, const txePoint* origin, std::int16_t phase, void* clip);

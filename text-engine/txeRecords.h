@@ -424,6 +424,8 @@ struct txeDrawInfo {
     std::int32_t boxAscent;
     txeLineRecord* line;
     txeTextBlock* block;
+    txePoint viewOffset;  // device origin less drawing origin
+    txeRect rect;         // the segment's rectangle in the view
 };
 
 // The cursor that packs into or unpacks from one file item's bytes; the array stays in use until the walk ends.
@@ -630,6 +632,8 @@ struct txeDocument {
     // Auto-scrolling of the click being tracked: steps taken and the tick of the last one.
     std::int32_t autoScrollSteps;
     std::uint32_t lastAutoScrollTick;
+    // Pages the text covered when the page extras were last drawn.
+    std::int32_t pageCount;
 };
 
 // Name list entries (file key 23).

@@ -9,7 +9,10 @@
 #include "text-engine/txeHooks.h"
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"
+#include "text-engine/txePageFit.h"
 #include "text-engine/txePagePrinting.h"
+#include "text-engine/txePlatformGraphics.h"
+#include "text-engine/txeRegionMath.h"
 #include "text-engine/txeRunWalker.h"
 #include "text-engine/txeRuns.h"
 #include "text-engine/txeSelection.h"
@@ -25,23 +28,92 @@ using Document = txeMemoryUse<txeDocument>;
 
 constexpr std::int32_t kLineSlack = 8;
 constexpr std::uint32_t kControlClass = 0x40;
+constexpr std::uint32_t kScaledVisible = 0x80000;
+constexpr std::uint32_t kNoClipping = 0x20000000;
 
 struct Pass {
-    txeDocument* document;
+    txeDocument* document = nullptr;
     txePoint view;
     txeRect visible;
-    std::int16_t lineMode;
-    bool erase;
-    bool clean;
-    bool printing;
+    std::int16_t lineMode = kTxeDrawNone;
+    bool erase = false;
+    bool clean = false;
+    bool printing = false;
     bool drewAny = false;
+    // Gaps between drawn lines are repainted only where nothing else paints the background.
+    bool frames = false;
+    txeLinePlace frame;
+    // The page the port is clipped to while lines are drawn (-1: the caller's clip), and that clip.
+    std::int32_t clipPage = -1;
+    txeRegionRects savedClip;
 };
 
-bool LineVisible(const Pass& pass, const txeRect& rect)
+bool PageLayout(const txeDocument* document)
 {
-    if (pass.printing)
-        return rect.top >= pass.visible.top && rect.bottom <= pass.visible.bottom;
-    return rect.top - kLineSlack <= pass.visible.bottom && rect.bottom + kLineSlack >= pass.visible.top;
+    return (document->layout.layoutFlags & (kTxePagesBelow | kTxePagesSideBySide)) != 0;
+}
+
+std::int32_t RectsPerPage(txeMemory pageArea)
+{
+    return std::max(txeGetRecordCount(pageArea) - 1, 1);
+}
+
+// The 0-based page of a page-area rectangle index.
+std::int32_t PageOf(const txeDocument* document, std::uint32_t index)
+{
+    return PageLayout(document) ? static_cast<std::int32_t>(index) / RectsPerPage(document->pageArea) : 0;
+}
+
+// A rectangle in document coordinates as it appears in the view.
+txeRect InView(const Pass& pass, txeRect rect)
+{
+    txeOffsetRect(&rect, pass.view.h, pass.view.v);
+    txeScaleRect(&pass.document->scaling, &pass.view, &rect);
+    return rect;
+}
+
+txeLinePlace PlaceOf(const txeLineRecord& line)
+{
+    return {static_cast<std::int32_t>(line.shapeIndex), line.bounds.top, line.bounds.bottom};
+}
+
+// Lines stay inside their own page, with its insets, while they are drawn.
+void ClipToPage(Pass& pass, std::int32_t page)
+{
+    txeDocument* document = pass.document;
+    if (page == pass.clipPage || pass.printing || (document->layout.layoutFlags & kNoClipping))
+        return;
+    txePlatformGraphics& graphics = txeGraphics();
+    if (pass.clipPage < 0)
+        pass.savedClip = graphics.Clip();
+    pass.clipPage = page;
+    txeRegionRects region;
+    txePageRegion(document, document->scaling.factor != 0 ? &document->scaling : nullptr, page, &region);
+    graphics.SetClip(txeIntersectRegions(region, pass.savedClip));
+}
+
+void RestoreClip(Pass& pass)
+{
+    if (pass.clipPage >= 0)
+        txeGraphics().SetClip(pass.savedClip);
+    pass.clipPage = -1;
+}
+
+txeDrawInfo InfoFor(const Pass& pass, txeLineRecord* line, txeTextBlock* block, std::int32_t offset)
+{
+    txeDrawInfo info{};
+    info.baseline = line->bounds.bottom - line->baseline + pass.view.v;
+    info.startX = line->bounds.left + pass.view.h;
+    info.endBaseline = info.baseline;
+    info.endX = info.startX;
+    info.segmentOffset = offset;
+    info.line = line;
+    info.block = block;
+    info.viewOffset = pass.view;
+    info.rect = line->bounds;
+    txeOffsetRect(&info.rect, pass.view.h, pass.view.v);
+    txeScaleDrawRect(pass.document, &pass.view, &info);
+    return info;
 }
 
 void DrawSegment(Pass& pass, txeRunWalker* walker, const txeTextBlock& block, const std::uint8_t* text,
@@ -54,14 +126,87 @@ void DrawSegment(Pass& pass, txeRunWalker* walker, const txeTextBlock& block, co
     style->styleProcs.setPort(document, style, walker->walkFont, &walker->walkScratchStyle,
                               static_cast<std::int16_t>(walker->walkClass), 0);
     txeTextBlock blockCopy = block;
-    txeDrawInfo info{line->bounds.bottom - line->baseline + pass.view.v, line->bounds.left + pass.view.h, 0, 0,
-                     start, style->ascent, line, &blockCopy};
+    txeDrawInfo info = InfoFor(pass, line, &blockCopy, start);
+    info.boxAscent = style->ascent;
     const std::int32_t count = txeTrimSegment(document, walker, text, line->start, length);
     if (count > 0)
         style->styleProcs.drawText(document, walker, text, line->start, count, &info, txeExtraToSigned(line),
                                    pass.lineMode);
     if ((document->attributes & (kTxePrinting | kTxeShowInvisibles)) == kTxeShowInvisibles)
         document->hooks.DrawExtrasHook(document, walker, text, line->start, length, &info);
+}
+
+// The records of one visual line, [first, last], and its absolute start.
+struct VisualLine {
+    std::size_t first;
+    std::size_t last;
+    std::int32_t start;
+    std::int32_t end;
+};
+
+bool IsRecord(const std::vector<txeLineRecord>& lines, std::size_t index)
+{
+    return index < lines.size() && lines[index].flags != kTxeEndRecordFlags;
+}
+
+VisualLine LineFrom(const std::vector<txeLineRecord>& lines, const txeTextBlock& block, std::size_t index)
+{
+    std::size_t end = index;
+    while (IsRecord(lines, end + 1) && !(lines[end + 1].flags & kTxeLineFirst))
+        ++end;
+    return {index, end, block.start + lines[index].start,
+            IsRecord(lines, end + 1) ? block.start + lines[end + 1].start : block.end};
+}
+
+// The line's rectangle in document coordinates, widened to its page-area rectangle so that erasing takes what an
+// earlier, wider or differently aligned line left there.
+txeRect LineRect(txeDocument* document, const std::vector<txeLineRecord>& lines, const VisualLine& line)
+{
+    txeRect rect = lines[line.first].bounds;
+    for (std::size_t at = line.first + 1; at <= line.last; ++at)
+        txeUnionRect(&rect, &lines[at].bounds, &rect);
+    txeRect area;
+    txeShapeRectAt(document, static_cast<std::int32_t>(lines[line.first].shapeIndex), nullptr, &area);
+    rect.left = std::min(rect.left, area.left);
+    rect.right = std::max(rect.right, area.right);
+    return rect;
+}
+
+void DrawLine(Pass& pass, txeRunWalker* walker, const txeTextBlock& block, const std::uint8_t* text,
+              std::vector<txeLineRecord>& lines, const VisualLine& line, const txeRect& rect)
+{
+    txeDocument* document = pass.document;
+    ClipToPage(pass, PageOf(document, lines[line.first].shapeIndex));
+    if (pass.erase)
+        txeEraseRect(document->globals, &rect, nullptr, nullptr);
+    for (std::size_t at = line.first; at <= line.last; ++at) {
+        if (lines[at].flags & kTxeLineHidden)
+            continue;
+        const std::int32_t next = IsRecord(lines, at + 1) ? lines[at + 1].start : block.end - block.start;
+        DrawSegment(pass, walker, block, text, &lines[at], next - lines[at].start);
+    }
+    txeWalkSetOffset(walker, line.start);
+    txeTextBlock blockCopy = block;
+    txeDrawInfo info = InfoFor(pass, &lines[line.first], &blockCopy, line.start);
+    if (document->inputMethod == kTxeNoMemory)
+        walker->walkPar->parProcs.lineDrawn(document, walker, &lines[line.first], &info);
+    pass.drewAny = true;
+}
+
+// Moves the page frames on to the line: the gap above it is repainted when frames are drawn.
+void FrameTo(Pass& pass, const txeLinePlace& place)
+{
+    if (pass.frames)
+        txeDrawPageFrames(pass.document, &pass.document->drawingOrigin, &pass.frame, &place);
+    else
+        pass.frame = place;
+}
+
+bool LineVisible(const Pass& pass, const txeRect& rect)
+{
+    if (pass.printing)
+        return rect.top >= pass.visible.top && rect.bottom <= pass.visible.bottom;
+    return rect.top - kLineSlack <= pass.visible.bottom && rect.bottom + kLineSlack >= pass.visible.top;
 }
 
 // Draws the block's visual lines from the first offset; the start of the line below the visible area that ended the
@@ -74,53 +219,41 @@ std::int32_t DrawBlockLines(Pass& pass, const txeTextBlock& block, std::int32_t 
     txeRunWalker walker;
     txeWalkBegin(document, block.start, &walker, txeWalkParagraphs::Walk);
     std::int32_t notReached = -1;
-    for (std::size_t index = 0; index < lines.size() && lines[index].flags != kTxeEndRecordFlags;) {
-        std::size_t end = index;
-        while (end + 1 < lines.size() && lines[end + 1].flags != kTxeEndRecordFlags &&
-               !(lines[end + 1].flags & kTxeLineFirst))
-            ++end;
-        const std::int32_t lineStart = block.start + lines[index].start;
-        const std::int32_t lineEnd =
-            end + 1 < lines.size() && lines[end + 1].flags != kTxeEndRecordFlags ? block.start + lines[end + 1].start
-                                                                                  : block.end;
+    for (std::size_t index = 0; IsRecord(lines, index);) {
+        const VisualLine line = LineFrom(lines, block, index);
+        index = line.last + 1;
         // The last offset is exclusive, except for an empty range.
-        if (lineStart > first && lineStart >= last)
+        if (line.start > first && line.start >= last)
             break;
-        if (lineEnd < first || (lineEnd == first && lineEnd != block.end)) {
-            index = end + 1;
+        const txeLinePlace place = PlaceOf(lines[line.first]);
+        if (line.end < first || (line.end == first && line.end != block.end)) {
+            pass.frame = place;
             continue;
         }
-        txeRect rect = lines[index].bounds;
-        for (std::size_t at = index + 1; at <= end; ++at)
-            txeUnionRect(&rect, &lines[at].bounds, &rect);
-        txeOffsetRect(&rect, pass.view.h, pass.view.v);
+        const txeRect rect = InView(pass, LineRect(document, lines, line));
         if (rect.top - kLineSlack > pass.visible.bottom || (pass.printing && rect.bottom > pass.visible.bottom)) {
-            notReached = lineStart;
+            notReached = line.start;
             break;
         }
-        if (LineVisible(pass, rect) && pass.lineMode != kTxeDrawNone) {
-            if (pass.erase)
-                txeEraseRect(document->globals, &rect, nullptr, nullptr);
-            for (std::size_t at = index; at <= end; ++at) {
-                if (lines[at].flags & kTxeLineHidden)
-                    continue;
-                const std::int32_t next = at + 1 < lines.size() && lines[at + 1].flags != kTxeEndRecordFlags
-                                              ? lines[at + 1].start
-                                              : block.end - block.start;
-                DrawSegment(pass, &walker, block, text.get(), &lines[at], next - lines[at].start);
-            }
-            txeWalkSetOffset(&walker, lineStart);
-            txeTextBlock blockCopy = block;
-            txeDrawInfo info{lines[index].bounds.bottom - lines[index].baseline + pass.view.v,
-                             lines[index].bounds.left + pass.view.h, 0, 0, lineStart, 0, &lines[index], &blockCopy};
-            if (document->inputMethod == kTxeNoMemory)
-                walker.walkPar->parProcs.lineDrawn(document, &walker, &lines[index], &info);
-            pass.drewAny = true;
+        if (!LineVisible(pass, rect) || pass.lineMode == kTxeDrawNone) {
+            pass.frame = place;
+            continue;
         }
-        index = end + 1;
+        DrawLine(pass, &walker, block, text.get(), lines, line, rect);
+        FrameTo(pass, place);
     }
     txeWalkEnd(document, txeWalkParagraphs::Walk);
     return notReached;
+}
+
+// Where the page frames start: below the line before the first offset's block, or the page top for the first block.
+txeLinePlace FrameBefore(txeDocument* document, std::int32_t blockIndex)
+{
+    if (blockIndex == 0)
+        return {};
+    txeTextBlock before;
+    txeGetRecord(document->blocks, blockIndex - 1, &before);
+    return PlaceOf(before.lastLineCopy);
 }
 
 // Repaints, through the page decorations, what the text used to cover below its new end.
@@ -131,6 +264,11 @@ void RepaintUncovered(Pass& pass, std::int32_t oldBottom)
     if (!pass.clean && newBottom < oldBottom)
         txeDrawPageDecorations(document, &document->scaling, &document->drawingOrigin, 0, &newBottom, 0, &oldBottom);
     document->rememberedExtent[1] = newBottom;
+}
+
+bool IsCleanMode(std::int16_t mode)
+{
+    return mode == 3 || mode == 4 || mode == 6 || mode == 7;
 }
 
 } // namespace
@@ -149,29 +287,30 @@ std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::
         document->drawingOrigin.v -= scrollDelta->v;
         document->drawingOrigin.h -= scrollDelta->h;
     }
-    Pass pass{document,
-              {document->device.origin.v - document->drawingOrigin.v,
-               document->device.origin.h - document->drawingOrigin.h},
-              {},
-              mode >= 8 ? static_cast<std::int16_t>(mode - 6) : mode,
-              false,
-              false,
-              (document->attributes & kTxePrinting) != 0};
+    const std::int16_t given = mode == kTxeDrawDefault ? kTxeDrawOver : mode;
+    const std::int16_t drawn = given >= kTxeDrawOffscreen ? static_cast<std::int16_t>(given - 6) : given;
+    Pass pass;
+    pass.document = document;
+    pass.view = {document->device.origin.v - document->drawingOrigin.v,
+                 document->device.origin.h - document->drawingOrigin.h};
+    pass.erase = drawn >= kTxeDrawErase && drawn <= 7;
+    pass.printing = (document->attributes & kTxePrinting) != 0;
+    pass.clean = IsCleanMode(given) || pass.printing;
+    pass.frames = !pass.clean && !pass.erase && drawn != kTxeDrawNone;
+    pass.lineMode = drawn == kTxeDrawNone ? kTxeDrawNone : pass.erase ? kTxeDrawClean : drawn;
     txeBeginDraw(document, nullptr);
     txeShapeBounds(&pass.visible, visibleArea ? visibleArea : document->visibleArea);
-    const std::int16_t drawn = pass.lineMode == kTxeDrawDefault ? kTxeDrawOver : pass.lineMode;
-    pass.clean = drawn == 3 || drawn == 4 || drawn == 6 || drawn == 7 || pass.printing;
-    pass.erase = drawn >= kTxeDrawErase && drawn <= 7;
-    pass.lineMode = drawn == kTxeDrawNone ? kTxeDrawNone : pass.erase ? kTxeDrawClean : drawn;
+    if (document->attributes & kScaledVisible)
+        txeScaleRect(&document->scaling, nullptr, &pass.visible);
     const bool hideCaret = (drawn == kTxeDrawOver || drawn == kTxeDrawErase) && !pass.printing &&
                            document->selectionRangeCount == 0 && (document->attributes & kTxeCaretVisible);
     if (hideCaret)
         txeDrawCaret(document, kTxeCaretHide);
-    if (mode >= kTxeDrawOffscreen)
+    if (given >= kTxeDrawOffscreen)
         document->hooks.OffscreenHook(document, 0, 0, nullptr, nullptr, 0);
 
     if (document->textSize == 0 && !pass.clean &&
-        ((document->attributes & kTxeRepaintWhenEmpty) || mode >= kTxeDrawOffscreen)) {
+        ((document->attributes & kTxeRepaintWhenEmpty) || given >= kTxeDrawOffscreen)) {
         txeRect area;
         txeShapeBounds(&area, document->pageArea);
         txeDrawPageDecorations(document, &document->scaling, &document->drawingOrigin, 0, &area.top, 0,
@@ -183,8 +322,10 @@ std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::
     std::int32_t blockIndex = 0;
     txeFindBlock(document, first, &blockIndex, txeLoadText::No);
     txeUnuseMemory(document->blocks);
+    pass.frame = FrameBefore(document, blockIndex);
+    txeTextBlock block{};
+    bool reachedEnd = false;
     for (; blockIndex < txeGetRecordCount(document->blocks); ++blockIndex) {
-        txeTextBlock block;
         {
             txeMemoryUse<txeTextBlock> blocks(document->blocks);
             txeBuildBlockLines(document, &blocks[blockIndex], nullptr, 0);
@@ -193,15 +334,16 @@ std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::
         }
         if (block.flags & kTxeBlockAllHidden)
             continue;
-        txeRect bounds = block.bounds;
-        txeOffsetRect(&bounds, pass.view.h, pass.view.v);
+        const txeRect bounds = InView(pass, block.bounds);
         if (bounds.top - kLineSlack > pass.visible.bottom) {
             if (pass.drewAny)
                 result = block.start;
             break;
         }
+        reachedEnd = block.end >= to;
         if (bounds.bottom + kLineSlack < pass.visible.top) {
-            if (block.end >= to)
+            pass.frame = PlaceOf(block.lastLineCopy);
+            if (reachedEnd)
                 break;
             continue;
         }
@@ -209,20 +351,22 @@ std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::
             block.text != kTxeNoMemory ? DrawBlockLines(pass, block, std::max(first, block.start), to) : -1;
         if (notReached >= 0) {
             result = pass.drewAny || pass.printing ? notReached : result;
+            reachedEnd = false;
             break;
         }
-        if (block.end >= to)
+        if (reachedEnd)
             break;
     }
+    // What the last block holds below its last line, such as space after a paragraph.
+    if (reachedEnd && pass.drewAny && pass.frame.index >= 0)
+        FrameTo(pass, {pass.frame.index, block.bounds.bottom, block.bounds.bottom});
+    RestoreClip(pass);
     txeUpdateDocumentHeight(document, false);
     if (drawn != kTxeDrawNone)
         RepaintUncovered(pass, oldBottom);
-    if (caret && !pass.printing) {
+    if ((caret && !pass.printing) || hideCaret)
         txeDrawCaret(document, kTxeCaretShow);
-    } else if (hideCaret) {
-        txeDrawCaret(document, kTxeCaretShow);
-    }
-    if (mode >= kTxeDrawOffscreen)
+    if (given >= kTxeDrawOffscreen)
         document->hooks.OffscreenHook(document, 0, 1, nullptr, nullptr, 0);
     txeEndDraw(document, nullptr);
     document->attributes &= ~kTxeRepaintWhenEmpty;
@@ -277,6 +421,8 @@ void txeDrawPageExtras(txeDocument* document, txeGraphicDevice* device, const tx
 {
     if (mode == kTxeDrawNone)
         return;
+    if (mode == kTxeDrawDefault)
+        mode = kTxeDrawErase;
     const txeGraphicDevice savedDevice = document->device;
     if (device)
         document->device = *device;
@@ -286,14 +432,76 @@ void txeDrawPageExtras(txeDocument* document, txeGraphicDevice* device, const tx
         document->drawingOrigin.h -= scrollDelta->h;
     }
     txeBeginDraw(document, nullptr);
-    (void)visibleArea;
+    txeRect visible;
+    txeShapeBounds(&visible, visibleArea ? visibleArea : document->visibleArea);
+    document->pageCount = PageLayout(document) ? txeLastTextPage(document) + 1 : 1;
     const txePoint origin = document->drawingOrigin;
-    document->hooks.DrawPageAreaHook(document, document->pageArea, 1, 0, &origin, mode, -1);
+    const txePoint view{document->device.origin.v - origin.v, document->device.origin.h - origin.h};
+    txeRect bounds;
+    txeShapeBounds(&bounds, document->pageArea);
+    const std::int32_t perPage = RectsPerPage(document->pageArea);
+    for (std::int32_t page = 0; page < document->pageCount; ++page) {
+        txePoint offset;
+        txePageOffset(&offset, document, page * perPage);
+        txeRect rect = bounds;
+        txeOffsetRect(&rect, offset.h + view.h, offset.v + view.v);
+        txeScaleRect(&document->scaling, &view, &rect);
+        if (PageLayout(document) && !txeSectRect(&rect, &visible, nullptr))
+            continue;
+        const std::int32_t lastPage = page == document->pageCount - 1 ? -1 : 0;
+        if (mode == kTxeDrawPageAreas)
+            txeDrawPageAreas(document, document->pageArea, 1, page, &origin);
+        else
+            document->hooks.DrawPageAreaHook(document, document->pageArea, 1, page, &origin, mode, lastPage);
+    }
     txeEndDraw(document, nullptr);
     document->drawingOrigin = savedOrigin;
     if (device)
         document->device = savedDevice;
     document->attributes2 &= ~kTxePageExtrasDue;
+}
+
+void txeDrawPageAreas(txeDocument* document, txeMemory pageAreas, std::int32_t count, std::int32_t page,
+                      const txePoint* origin)
+{
+    const std::int32_t rects = RectsPerPage(pageAreas) * std::max(count, 1);
+    const std::int32_t first = PageLayout(document) ? page * rects : 0;
+    txeDrawPageDecorations(document, &document->scaling, origin, first, nullptr, first + rects - 1, nullptr);
+}
+
+std::int32_t txeLastTextPage(txeDocument* document)
+{
+    txeTextBlock last;
+    txeGetRecord(document->blocks, txeGetRecordCount(document->blocks) - 1, &last);
+    return PageOf(document, last.lastLineCopy.shapeIndex);
+}
+
+void txeDrawPageFrames(txeDocument* document, const txePoint* origin, txeLinePlace* previous,
+                       const txeLinePlace* current)
+{
+    const bool known = previous->index >= 0;
+    if (known && previous->index == current->index && current->top <= previous->bottom) {
+        *previous = *current;
+        return;
+    }
+    txeDrawPageDecorations(document, &document->scaling, origin, known ? previous->index : current->index,
+                           known ? &previous->bottom : nullptr, current->index, &current->top);
+    *previous = *current;
+}
+
+void txeScaleDrawRect(txeDocument* document, const txePoint* origin, txeDrawInfo* info)
+{
+    if (document->scaling.factor == 0)
+        return;
+    txePoint start{info->baseline, info->startX};
+    txePoint end{info->endBaseline, info->endX};
+    txeScalePoint(&document->scaling, origin, &start);
+    txeScalePoint(&document->scaling, origin, &end);
+    info->baseline = start.v;
+    info->startX = start.h;
+    info->endBaseline = end.v;
+    info->endX = end.h;
+    txeScaleRect(&document->scaling, origin, &info->rect);
 }
 
 void txeBeginDraw(txeDocument* document, txeGraphicDevice* device)

@@ -23,6 +23,13 @@ inline constexpr std::uint32_t kTxePrinting = 0x200000;
 inline constexpr std::uint32_t kTxePageExtrasDue = 0x400000;
 inline constexpr std::uint32_t kTxeLayOutBeforeDrawing = 0x2000;
 
+// A line's place for the page frames: its page-area rectangle index (-1: none yet), top and bottom.
+struct txeLinePlace {
+    std::int32_t index = -1;
+    std::int32_t top = 0;
+    std::int32_t bottom = 0;
+};
+
 // Redraws the lines from first to last (-1: the text end) in the given or the document's device and visible area;
 // the first offset not drawn because it lies below the visible area, or the text size when all was reached.
 std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::int32_t first, std::int32_t last,
@@ -42,6 +49,17 @@ void txeDisplay(txeMemory document, txeGraphicDevice* device, txeMemory visibleA
 
 void txeDrawPageExtras(txeDocument* document, txeGraphicDevice* device, const txePoint* scrollDelta,
                        txeMemory visibleArea, std::int16_t mode);
+// The page extras of mode -32: each page area of the page drawn through the page decorations.
+void txeDrawPageAreas(txeDocument* document, txeMemory pageAreas, std::int32_t count, std::int32_t page,
+                      const txePoint* origin);
+// The 0-based page holding the end of the text.
+std::int32_t txeLastTextPage(txeDocument* document);
+// Gives the DrawPageHook the parts of the pages between the previous line and the current one (from the page top
+// when there is no previous line); the current line then becomes the previous one.
+void txeDrawPageFrames(txeDocument* document, const txePoint* origin, txeLinePlace* previous,
+                       const txeLinePlace* current);
+// Scales the drawing information's start and end points and its rectangle when the document is scaled.
+void txeScaleDrawRect(txeDocument* document, const txePoint* origin, txeDrawInfo* info);
 // Opens a drawing bracket on the device (none: the document's) with the document's background; the hook's phase 1
 // closes it.
 void txeBeginDraw(txeDocument* document, txeGraphicDevice* device);

@@ -1,6 +1,7 @@
 #include "text-engine/txeScrolling.h"
 
 #include "text-engine/txeBlockLayout.h"
+#include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeCaret.h"
 #include "text-engine/txeDrawClip.h"
 #include "text-engine/txeGeometry.h"
@@ -11,6 +12,7 @@
 #include "text-engine/txeRedisplay.h"
 #include "text-engine/txeSelection.h"
 #include "text-engine/txeShape.h"
+#include "text-engine/txeTextBlock.h"
 
 #include <algorithm>
 
@@ -18,12 +20,15 @@ namespace {
 
 using Document = txeMemoryUse<txeDocument>;
 
-constexpr std::uint32_t kFixedPageExtent = 0x20;
 constexpr std::uint32_t kExtentsUnscaled = 0x80000;
 constexpr std::uint32_t kNoCaretDrawing = 0x30000;
 constexpr std::uint32_t kNoHorizontalToOffset = 0x80000;
 constexpr std::uint32_t kNoVerticalToOffset = 0x100000;
 constexpr std::int32_t kLineFallback = 16;
+// Blocks whose bounds meet this band around an edge are laid out before their lines are measured.
+constexpr std::int32_t kEdgeBand = 4;
+constexpr int kCaretPlaceAttempts = 3;
+constexpr std::uint16_t kUnlaidOut = kTxeBlockNeedsLayout | kTxeBlockMoved | kTxeBlockRebuildAll;
 
 txeRect VisibleBounds(txeDocument* document)
 {
@@ -58,31 +63,35 @@ std::int32_t MaskDelta(std::int32_t delta, std::int32_t mask)
     return delta < 0 ? -magnitude : magnitude;
 }
 
-// Pixels from the visible top up to the line above it, or 0 when none qualifies.
-std::int32_t LineAboveDistance(txeDocument* document, const txeRect& visible, bool above)
+// Calls the function with the rectangle of every line of the laid-out blocks, the blocks that meet a few pixels
+// around the edge (document coordinates) laid out first so that their lines are real.
+template <typename Function>
+void ForEachLine(txeDocument* document, std::int32_t at, Function function)
 {
-    txeUpdateDocumentHeight(document, true);
-    const std::int32_t edge = (above ? visible.top : visible.bottom) + document->drawingOrigin.v;
-    std::int32_t best = 0;
     const std::int32_t count = txeGetRecordCount(document->blocks);
     txeMemoryUse<txeTextBlock> blocks(document->blocks);
+    for (std::int32_t index = 0; index < count; ++index) {
+        const txeRect& bounds = blocks[index].bounds;
+        if (bounds.top <= at + kEdgeBand && bounds.bottom >= at - kEdgeBand)
+            txeBuildBlockLines(document, &blocks[index], nullptr, 1);
+    }
     for (std::int32_t index = 0; index < count; ++index) {
         const txeMemory records = blocks[index].lineRecords;
         if (records == kTxeNoMemory)
             continue;
         const std::int32_t lines = txeGetRecordCount(records);
         txeMemoryUse<txeLineRecord> line(records);
-        for (std::int32_t at = 0; at < lines; ++at) {
-            const txeRect& rect = line[at].bounds;
-            if (line[at].flags == 0xFFFF || rect.bottom <= rect.top)
-                continue;
-            const std::int32_t distance = above ? edge - rect.top : rect.bottom - edge;
-            const bool crosses = above ? rect.top < edge : rect.bottom > edge;
-            if (crosses && distance > 0 && (best == 0 || distance < best))
-                best = distance;
+        for (std::int32_t record = 0; record < lines; ++record) {
+            if (line[record].flags != kTxeEndRecordFlags && line[record].bounds.bottom > line[record].bounds.top)
+                function(line[record].bounds);
         }
     }
-    return best;
+}
+
+// The least positive of the two, where 0 is none.
+std::int32_t Least(std::int32_t best, std::int32_t distance)
+{
+    return distance > 0 && (best == 0 || distance < best) ? distance : best;
 }
 
 // The greatest positions and the divisors that bring them to scroll-bar values.
@@ -102,6 +111,118 @@ BarScale BarScaleOf(txeDocument* document)
     scale.divisorV = txeScrollBarDivisor(extent.bottom - extent.top);
     scale.divisorH = txeScrollBarDivisor(extent.right - extent.left);
     return scale;
+}
+
+// The pixel position a scroll-bar value stands for: the greatest position for the bar's maximum.
+std::int32_t BarTarget(std::int32_t value, std::int32_t greatest, std::int32_t divisor)
+{
+    return value >= greatest / divisor ? greatest : std::min(value * divisor, greatest);
+}
+
+// Lays the blocks out from the first until the view at the vertical bar value is laid out, the value keeping its
+// proportion of the bar whenever layout changes the bar's maximum; the pixel position it then stands for.
+std::int32_t LayOutToBarValue(txeDocument* document, std::int32_t value)
+{
+    BarScale scale = BarScaleOf(document);
+    const std::int32_t firstMaximum = scale.greatestV / scale.divisorV;
+    const std::int32_t given = std::min(value, firstMaximum);
+    const txeRect visible = UnscaledVisible(document);
+    const std::int32_t height = visible.bottom - visible.top;
+    const std::int32_t count = txeGetRecordCount(document->blocks);
+    bool reported = false;
+    for (std::int32_t index = 0; index < count; ++index) {
+        txeTextBlock block;
+        txeGetRecord(document->blocks, index, &block);
+        if (block.flags & kUnlaidOut) {
+            if (reported || count - index > 1) {
+                document->hooks.ProgressHook(document, 0, index, count);
+                reported = true;
+            }
+            {
+                txeMemoryUse<txeTextBlock> blocks(document->blocks);
+                txeBuildBlockLines(document, &blocks[index], nullptr, 1);
+            }
+            txeGetRecord(document->blocks, index, &block);
+            scale = BarScaleOf(document);
+            const std::int32_t maximum = scale.greatestV / scale.divisorV;
+            if (firstMaximum > 0)
+                value = (given * maximum + firstMaximum / 2) / firstMaximum;
+        }
+        if (block.bounds.bottom >= BarTarget(value, scale.greatestV, scale.divisorV) + height)
+            break;
+    }
+    if (reported)
+        document->hooks.ProgressHook(document, 0, count, count);
+    return BarTarget(value, scale.greatestV, scale.divisorV);
+}
+
+bool CaretScrolls(const txeDocument* document)
+{
+    return document->selectionRangeCount == 0 && !(document->attributes & kNoCaretDrawing);
+}
+
+// The caret hook draws at the point's line, which a point placed by offset alone does not know yet.
+void LocateCaret(txeDocument* document)
+{
+    txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
+    if (points[0].flags & kTxePointRecompute)
+        txeLocatePoint(document, &points[0]);
+}
+
+// Before the view's pixels move: the caret is hidden when asked and, when it is to keep its place in the view, that
+// place is remembered.
+void BeginCaretScroll(txeDocument* document, bool hide)
+{
+    if (!CaretScrolls(document))
+        return;
+    LocateCaret(document);
+    txeBeginDraw(document, nullptr);
+    if (document->layout.layoutFlags & kTxeCaretKeepsPlace) {
+        if (document->rememberedCaret == txePoint{})
+            txeDrawCaret(document, kTxeCaretLocate);
+        const txeRect visible = VisibleBounds(document);
+        // The remembered caret's bottom is past its last row; the row itself finds the caret's own line again.
+        document->caretPlaceInView = {document->rememberedCaret.v - 1 - visible.top,
+                                      document->rememberedCaret.h - visible.left};
+    }
+    if (hide)
+        txeDrawCaret(document, kTxeCaretHide);
+    txeEndDraw(document, nullptr);
+}
+
+// After a scroll to a place, the line that the view's top cuts is shown whole when the scroll went towards the start,
+// and left wholly above the view when it went towards the end, so that the view starts with a whole line.
+void AlignToLine(txeDocument* document, bool towardsStart)
+{
+    const std::int32_t at = UnscaledVisible(document).top + document->drawingOrigin.v;
+    std::int32_t distance = 0;
+    ForEachLine(document, at, [&](const txeRect& line) {
+        if (line.top < at && line.bottom > at)
+            distance = Least(distance, towardsStart ? at - line.top : line.bottom - at);
+    });
+    if (distance == 0)
+        return;
+    std::int32_t greatestH = 0;
+    std::int32_t greatestV = 0;
+    txeMaxScroll(document, &greatestH, &greatestV);
+    std::int32_t horizontal = 0;
+    std::int32_t vertical = towardsStart ? distance : -distance;
+    const bool reachesEnd = document->scrollPosition.v - vertical >= greatestV;
+    txeScrollBy(document, &horizontal, &vertical, false, reachesEnd, false, kTxeDrawNone);
+}
+
+// Scrolls made without drawing are shown at once: the pixels move by the whole change, and the caret hidden before
+// comes back.
+void RedrawQuietScroll(txeDocument* document, const txePoint& from, std::int16_t drawMode)
+{
+    if (drawMode == kTxeDrawNone)
+        return;
+    if (document->scrollPosition == from) {
+        txeKeepCaretOnScroll(document);
+        return;
+    }
+    document->previousScrollPosition = from;
+    txeRedrawAfterScroll(document, false, drawMode);
 }
 
 } // namespace
@@ -129,10 +250,19 @@ void txeGetScrollUnits(txeMemory handle, std::int16_t* horizontalUnit, std::int1
 
 void txeScrollExtent(txeDocument* document, txeRect* extent)
 {
-    if (document->layout.layoutFlags & kFixedPageExtent)
-        txeShapeBounds(extent, document->pageArea);
-    else
+    const std::uint32_t flags = document->layout.layoutFlags;
+    if (!(flags & kTxeFixedPageExtent)) {
         *extent = document->extent;
+        return;
+    }
+    txeShapeBounds(extent, document->pageArea);
+    if (!(flags & kTxePagesBelow))
+        return;
+    // Whole pages, down to the one the text ends on.
+    const std::int32_t gap = document->layout.pageGap.v;
+    const std::int32_t pitch = std::max(extent->bottom - extent->top + gap, 1);
+    const std::int32_t pages = std::max(document->extent.bottom - extent->top, 0) / pitch;
+    extent->bottom = (pages + 1) * pitch + extent->top - gap;
 }
 
 void txeMaxScroll(txeDocument* document, std::int32_t* horizontal, std::int32_t* vertical)
@@ -177,15 +307,16 @@ std::int32_t txeVerticalScrollAmount(txeDocument* document, std::int16_t code)
     std::int32_t greatestH = 0;
     std::int32_t greatestV = 0;
     switch (std::abs(code)) {
-    case kTxeScrollUnit: {
+    case kTxeScrollUnit:
         if (document->scrollUnits[1] != 0)
             return code < 0 ? -document->scrollUnits[1] : document->scrollUnits[1];
-        const std::int32_t distance = LineAboveDistance(document, visible, code > 0);
-        const std::int32_t amount = distance != 0 ? distance : kLineFallback;
-        return code < 0 ? -amount : amount;
+        return code < 0 ? -txeLineBelowDistance(document, true) : txeLineAboveDistance(document);
+    case kTxeScrollPage: {
+        const std::int32_t page = visible.bottom - visible.top;
+        if (code < 0)
+            return -(page - txeLineAlignDistance(document, &visible, txeViewEdge::Bottom, true));
+        return page - txeLineAlignDistance(document, &visible, txeViewEdge::Top, true);
     }
-    case kTxeScrollPage:
-        return code < 0 ? -(visible.bottom - visible.top) : visible.bottom - visible.top;
     case kTxeScrollToStart:
         return document->scrollPosition.v;
     case kTxeScrollToEnd:
@@ -194,6 +325,36 @@ std::int32_t txeVerticalScrollAmount(txeDocument* document, std::int16_t code)
     default:
         return 0;
     }
+}
+
+std::int32_t txeLineAlignDistance(txeDocument* document, const txeRect* visible, txeViewEdge edge, bool lineAlign)
+{
+    const bool top = edge == txeViewEdge::Top;
+    const std::int32_t at = (top ? visible->top : visible->bottom) + document->drawingOrigin.v;
+    const std::int32_t reach = (visible->bottom - visible->top) / 8;
+    std::int32_t best = 0;
+    ForEachLine(document, at, [&](const txeRect& line) {
+        const bool near = top ? line.top < at && line.bottom <= at + reach : line.bottom > at && line.top >= at - reach;
+        // Aligning measures the line's far end from the edge.
+        const std::int32_t distance = top != lineAlign ? at - line.top : line.bottom - at;
+        if (near && (!lineAlign || distance > (line.bottom - line.top) / 2))
+            best = Least(best, distance);
+    });
+    return best;
+}
+
+std::int32_t txeLineAboveDistance(txeDocument* document)
+{
+    const txeRect visible = UnscaledVisible(document);
+    const std::int32_t distance = txeLineAlignDistance(document, &visible, txeViewEdge::Top, false);
+    return distance != 0 ? distance : kLineFallback;
+}
+
+std::int32_t txeLineBelowDistance(txeDocument* document, bool fallback)
+{
+    const txeRect visible = UnscaledVisible(document);
+    const std::int32_t distance = txeLineAlignDistance(document, &visible, txeViewEdge::Bottom, false);
+    return distance == 0 && fallback ? kLineFallback : distance;
 }
 
 void txeScrollBy(txeDocument* document, std::int32_t* horizontal, std::int32_t* vertical, bool noHorizontalMask,
@@ -213,12 +374,7 @@ void txeScrollBy(txeDocument* document, std::int32_t* horizontal, std::int32_t* 
     *horizontal = old.h - applied.h;
     if (*vertical == 0 && *horizontal == 0)
         return;
-    const bool caret = document->selectionRangeCount == 0 && !(document->attributes & kNoCaretDrawing);
-    if (caret && draw && drawMode != 0) {
-        txeBeginDraw(document, nullptr);
-        txeDrawCaret(document, kTxeCaretHide);
-        txeEndDraw(document, nullptr);
-    }
+    BeginCaretScroll(document, draw && drawMode != kTxeDrawNone);
     document->scrollPosition = applied;
     document->attributes |= kTxeChanged;
     if (!(document->attributes & kTxeOriginFixed))
@@ -265,10 +421,38 @@ void txeRedrawAfterScroll(txeDocument* document, bool notify, std::int16_t drawM
         document->hooks.ClipHook(document, 0, &document->scrollPosition, 0);
         const txeMemory area = txeNewShape(document->globals->memory, &uncovered);
         txeUpdateDisplay(document, nullptr, 0, -1, area, nullptr,
-                         drawMode == kTxeDrawDefault ? kTxeDrawClean : drawMode, true);
+                         drawMode == kTxeDrawDefault ? kTxeDrawClean : drawMode, false);
         txeDisposeShape(area);
         document->hooks.ClipHook(document, 1, &document->scrollPosition, 0);
+        txeKeepCaretOnScroll(document);
     }
+    txeEndDraw(document, nullptr);
+}
+
+void txeKeepCaretOnScroll(txeDocument* document)
+{
+    if (!CaretScrolls(document))
+        return;
+    if (document->layout.layoutFlags & kTxeCaretKeepsPlace) {
+        const txeRect visible = VisibleBounds(document);
+        txePoint& place = document->caretPlaceInView;
+        for (int attempt = 0; attempt < kCaretPlaceAttempts; ++attempt) {
+            const txePoint point{visible.top + place.v, visible.left + place.h};
+            txeSetCaretOffset(document->self, txeOffsetAtPoint(nullptr, &point, document->self));
+            LocateCaret(document);
+            txeRect caret;
+            txeCaretRect(document->self, -1, &caret);
+            txeInsetRect(&caret, 0, -2);
+            if (caret.bottom > visible.bottom)
+                place.v -= caret.bottom - visible.bottom + 1;
+            else if (caret.top < visible.top)
+                place.v += visible.top - caret.top + 1;
+            else
+                break;
+        }
+    }
+    txeBeginDraw(document, nullptr);
+    txeDrawCaret(document, kTxeCaretShow);
     txeEndDraw(document, nullptr);
 }
 
@@ -297,7 +481,7 @@ void txeScrollByUnits(txeMemory handle, std::int16_t horizontalCode, std::int16_
 }
 
 std::int32_t txeScrollToOffset(txeMemory handle, std::int32_t offset, std::int32_t horizontalMargin,
-                               std::int32_t verticalMargin, std::int16_t drawMode)
+                               std::int32_t verticalMargin, bool lineAlign, std::int16_t drawMode)
 {
     Document document(handle);
     txeRect caret;
@@ -312,7 +496,11 @@ std::int32_t txeScrollToOffset(txeMemory handle, std::int32_t offset, std::int32
         caret.top = middle;
         caret.bottom = middle + 1;
         verticalMargin = 0;
-    } else if (caret.bottom - caret.top > height / 4 || verticalMargin > height / 3) {
+        lineAlign = false;
+    } else if (caret.bottom - caret.top > height / 4) {
+        verticalMargin = 0;
+        lineAlign = false;
+    } else if (verticalMargin > height / 3) {
         verticalMargin = 0;
     }
     horizontalMargin = std::min(horizontalMargin, width / 2);
@@ -332,8 +520,17 @@ std::int32_t txeScrollToOffset(txeMemory handle, std::int32_t offset, std::int32
     }
     if (vertical == 0 && horizontal == 0)
         return 0;
-    txeScrollBy(document.get(), &horizontal, &vertical, false, false, true, drawMode);
-    return horizontal != 0 || vertical != 0 ? 1 : 0;
+    // The caret goes to the offset here; it does not keep its place in the view.
+    const std::uint32_t keepsPlace = document->layout.layoutFlags & kTxeCaretKeepsPlace;
+    document->layout.layoutFlags &= ~kTxeCaretKeepsPlace;
+    const txePoint from = document->scrollPosition;
+    BeginCaretScroll(document.get(), drawMode != kTxeDrawNone);
+    txeScrollBy(document.get(), &horizontal, &vertical, false, false, false, kTxeDrawNone);
+    if (lineAlign && vertical != 0)
+        AlignToLine(document.get(), vertical > 0);
+    RedrawQuietScroll(document.get(), from, drawMode);
+    document->layout.layoutFlags |= keepsPlace;
+    return document->scrollPosition != from ? 1 : 0;
 }
 
 std::int32_t txeClampScroll(txeMemory handle, std::int16_t drawMode)
@@ -391,23 +588,23 @@ std::int32_t txeGetScrollBarValues(txeMemory handle, std::int16_t* horizontal, s
     return changed ? 1 : 0;
 }
 
-void txeScrollToBarValues(txeMemory handle, std::int16_t horizontal, std::int16_t vertical, std::int16_t drawMode)
+void txeScrollToBarValues(txeMemory handle, std::int16_t horizontal, std::int16_t vertical, bool lineAlign,
+                          std::int16_t drawMode)
 {
     Document document(handle);
-    txeUpdateDocumentHeight(document.get(), true);
+    const std::int32_t toV = LayOutToBarValue(document.get(), std::max<std::int16_t>(vertical, 0));
     const BarScale scale = BarScaleOf(document.get());
-    const std::int32_t greatestH = scale.greatestH;
-    const std::int32_t greatestV = scale.greatestV;
-    const std::int32_t divisorH = scale.divisorH;
-    const std::int32_t divisorV = scale.divisorV;
-    const auto target = [](std::int32_t value, std::int32_t greatest, std::int32_t divisor) {
-        return value >= greatest / divisor ? greatest : std::min(value * divisor, greatest);
-    };
-    const std::int32_t toV = target(std::max<std::int16_t>(vertical, 0), greatestV, divisorV);
-    const std::int32_t toH = target(std::max<std::int16_t>(horizontal, 0), greatestH, divisorH);
-    std::int32_t dv = document->scrollPosition.v - toV;
-    std::int32_t dh = document->scrollPosition.h - toH;
-    txeScrollBy(document.get(), &dh, &dv, toH == greatestH, toV == greatestV, true, drawMode);
+    const std::int32_t toH = BarTarget(std::max<std::int16_t>(horizontal, 0), scale.greatestH, scale.divisorH);
+    const txePoint from = document->scrollPosition;
+    std::int32_t dv = from.v - toV;
+    std::int32_t dh = from.h - toH;
+    if (dv == 0 && dh == 0)
+        return;
+    BeginCaretScroll(document.get(), drawMode != kTxeDrawNone);
+    txeScrollBy(document.get(), &dh, &dv, toH == scale.greatestH, toV == scale.greatestV, false, kTxeDrawNone);
+    if (lineAlign && dv != 0 && toV != scale.greatestV)
+        AlignToLine(document.get(), dv > 0);
+    RedrawQuietScroll(document.get(), from, drawMode);
 }
 
 void txeDefaultAutoScrollHook(txeDocument* document, std::int32_t horizontalUnits, std::int32_t verticalUnits,

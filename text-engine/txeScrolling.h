@@ -11,6 +11,10 @@ inline constexpr std::int16_t kTxeScrollPage = 2;
 inline constexpr std::int16_t kTxeScrollToStart = 3;
 inline constexpr std::int16_t kTxeScrollToEnd = 4;
 
+// Layout flags: the scroll extent is whole fixed pages; the caret keeps its place in the view while scrolling.
+inline constexpr std::uint32_t kTxeFixedPageExtent = 0x20;
+inline constexpr std::uint32_t kTxeCaretKeepsPlace = 0x400;
+
 // Scroll-bar values fit 16 bits: extents above this are divided down.
 inline constexpr std::int32_t kTxeScrollBarLimit = 16367;
 
@@ -26,6 +30,18 @@ void txeMaxScroll(txeDocument* document, std::int32_t* horizontal, std::int32_t*
 std::int32_t txeHorizontalScrollAmount(txeDocument* document, std::int16_t code);
 std::int32_t txeVerticalScrollAmount(txeDocument* document, std::int16_t code);
 
+enum class txeViewEdge { Top, Bottom };
+
+// The distance that brings a line cut by the edge of the visible rectangle (view coordinates) wholly into view: at
+// the top, among lines starting above the edge and ending at most an eighth of the view below it, the least
+// (edge - line top); at the bottom the least (line bottom - edge) likewise. With lineAlign the other end of the line
+// is measured and only distances over half the line's height count. 0 when no line qualifies.
+std::int32_t txeLineAlignDistance(txeDocument* document, const txeRect* visible, txeViewEdge edge, bool lineAlign);
+// The line-align distance at the visible top, 16 when no line qualifies.
+std::int32_t txeLineAboveDistance(txeDocument* document);
+// The line-align distance at the visible bottom; 16 when no line qualifies and a fallback is asked for.
+std::int32_t txeLineBelowDistance(txeDocument* document, bool fallback);
+
 // Scrolls by the deltas (positive towards the start), clamped to what the document allows; the deltas come back as
 // applied.
 void txeScrollBy(txeDocument* document, std::int32_t* horizontal, std::int32_t* vertical, bool noHorizontalMask,
@@ -34,19 +50,25 @@ void txeScrollByDelta(txeMemory document, std::int32_t horizontal, std::int32_t 
 void txeScrollByUnits(txeMemory document, std::int16_t horizontalCode, std::int16_t verticalCode,
                       std::int16_t drawMode);
 // Brings the offset (-1: the selection start) into view with the margins; 1 when it scrolled.
+// With lineAlign the view then starts with a whole line.
 std::int32_t txeScrollToOffset(txeMemory document, std::int32_t offset, std::int32_t horizontalMargin,
-                               std::int32_t verticalMargin, std::int16_t drawMode);
+                               std::int32_t verticalMargin, bool lineAlign, std::int16_t drawMode);
 // 1 when it lowered a position that the text no longer reaches.
 std::int32_t txeClampScroll(txeMemory document, std::int16_t drawMode);
 // 1 when any value differs from the last report.
 std::int32_t txeGetScrollBarValues(txeMemory document, std::int16_t* horizontal, std::int16_t* vertical,
                                    std::int16_t* horizontalMaximum, std::int16_t* verticalMaximum);
-void txeScrollToBarValues(txeMemory document, std::int16_t horizontal, std::int16_t vertical,
+// Lays the text out as far as the vertical value reaches first (telling the ProgressHook when that takes several
+// blocks); with lineAlign the view then starts with a whole line.
+void txeScrollToBarValues(txeMemory document, std::int16_t horizontal, std::int16_t vertical, bool lineAlign,
                           std::int16_t drawMode);
 // The divisor that brings the extent within the scroll-bar limit.
 std::int32_t txeScrollBarDivisor(std::int32_t extent);
 // Moves the view's pixels by the change of position and draws what they uncovered.
 void txeRedrawAfterScroll(txeDocument* document, bool notify, std::int16_t drawMode);
+// Shows the caret again after a scroll; when it keeps its place it first moves to the text at its remembered place in
+// the view (tried three times, nudged back inside the view each time).
+void txeKeepCaretOnScroll(txeDocument* document);
 // The default AutoScrollHook: scrolls one unit on each axis the point left the view by.
 void txeDefaultAutoScrollHook(txeDocument* document, std::int32_t horizontalUnits, std::int32_t verticalUnits,
                               const txePoint* point, std::int16_t drawMode);

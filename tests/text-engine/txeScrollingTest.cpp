@@ -3,6 +3,8 @@
 #include "text-engine/txeFailure.h"
 #include "text-engine/txePagePrinting.h"
 #include "text-engine/txeScrolling.h"
+#include "text-engine/txeTextBlock.h"
+#include "text-engine/txeCaret.h"
 
 #include <algorithm>
 #include <string>
@@ -91,18 +93,94 @@ TEST_F(txeScrollingTest, ScrollBarValuesAreDividedDownToSixteenBits)
     EXPECT_EQ(txeGetScrollBarValues(mHandle, nullptr, &value, nullptr, &maximum), 1);
     EXPECT_EQ(maximum, 140);
     EXPECT_EQ(txeGetScrollBarValues(mHandle, nullptr, &value, nullptr, &maximum), 0);
-    txeScrollToBarValues(mHandle, 0, 140, kTxeDrawNone);
+    txeScrollToBarValues(mHandle, 0, 140, false, kTxeDrawNone);
     EXPECT_EQ(mDocument->scrollPosition.v, 140);
 }
 
 TEST_F(txeScrollingTest, ScrollingToAnOffsetOnlyMovesWhenItIsOutOfView)
 {
-    EXPECT_EQ(txeScrollToOffset(mHandle, 6, 0, 0, kTxeDrawNone), 0);
-    EXPECT_EQ(txeScrollToOffset(mHandle, 6 * 15, 0, 0, kTxeDrawNone), 1);
+    EXPECT_EQ(txeScrollToOffset(mHandle, 6, 0, 0, false, kTxeDrawNone), 0);
+    EXPECT_EQ(txeScrollToOffset(mHandle, 6 * 15, 0, 0, false, kTxeDrawNone), 1);
     txeRect caret;
     txeCaretRect(mHandle, 6 * 15, &caret);
     EXPECT_GE(caret.top, 0);
     EXPECT_LE(caret.bottom, 100);
+}
+
+TEST_F(txeScrollingTest, LineDistancesMeasureTheLineTheEdgeCuts)
+{
+    const txeRect visible{0, 0, 100, 60};
+    struct Case {
+        std::int32_t position;
+        txeViewEdge edge;
+        bool lineAlign;
+        std::int32_t distance;
+    };
+    // Lines are 12 points; the view is 100 tall.
+    for (const Case& c : {Case{0, txeViewEdge::Top, false, 0}, Case{5, txeViewEdge::Top, false, 5},
+                          Case{5, txeViewEdge::Top, true, 7}, Case{0, txeViewEdge::Bottom, false, 8},
+                          Case{0, txeViewEdge::Bottom, true, 0}, Case{4, txeViewEdge::Bottom, true, 8}}) {
+        ScrollV(mDocument->scrollPosition.v - c.position);
+        EXPECT_EQ(txeLineAlignDistance(mDocument, &visible, c.edge, c.lineAlign), c.distance)
+            << c.position << " " << (c.edge == txeViewEdge::Top) << c.lineAlign;
+    }
+    ScrollV(mDocument->scrollPosition.v);
+    EXPECT_EQ(txeLineAboveDistance(mDocument), 16);
+    EXPECT_EQ(txeLineBelowDistance(mDocument, false), 8);
+}
+
+TEST_F(txeScrollingTest, APageDownStartsTheViewAtTheLineItCut)
+{
+    ScrollV(-4);
+    EXPECT_EQ(txeVerticalScrollAmount(mDocument, -kTxeScrollPage), -92);
+    ScrollV(txeVerticalScrollAmount(mDocument, -kTxeScrollPage));
+    EXPECT_EQ(mDocument->scrollPosition.v % 12, 0);
+}
+
+TEST_F(txeScrollingTest, LineAlignedScrollingToAnOffsetStartsTheViewWithAWholeLine)
+{
+    struct Case {
+        std::int32_t from;
+        std::int32_t offset;
+        std::int32_t margin;
+        bool lineAlign;
+        std::int32_t position;
+    };
+    // Towards the end the view's bottom meets line 15's; towards the start a 5-point margin cuts line 2.
+    for (const Case& c : {Case{0, 6 * 15, 0, false, 92}, Case{0, 6 * 15, 0, true, 96},
+                          Case{140, 6 * 3, 5, false, 31}, Case{140, 6 * 3, 5, true, 24}}) {
+        ScrollV(mDocument->scrollPosition.v - c.from);
+        EXPECT_EQ(txeScrollToOffset(mHandle, c.offset, 0, c.margin, c.lineAlign, kTxeDrawNone), 1);
+        EXPECT_EQ(mDocument->scrollPosition.v, c.position) << c.offset << " " << c.lineAlign;
+    }
+}
+
+TEST_F(txeScrollingTest, TheCaretCanKeepItsPlaceInTheViewWhileScrolling)
+{
+    for (const bool keeps : {false, true}) {
+        ScrollV(mDocument->scrollPosition.v);
+        mDocument->layout.layoutFlags = keeps ? kTxeCaretKeepsPlace : 0;
+        txeSetCaretOffset(mHandle, 6 * 2);
+        txeScrollByDelta(mHandle, 0, -36, kTxeDrawClean);
+        // Three lines down, the caret's place now shows line 5.
+        EXPECT_EQ(Caret(), keeps ? 6 * 5 : 6 * 2) << keeps;
+        EXPECT_NE(mDocument->attributes & kTxeCaretVisible, 0u);
+    }
+}
+
+TEST_F(txeScrollingTest, FixedPageExtentsEndWithTheLastPageTheTextReaches)
+{
+    mDocument->layout.layoutFlags = kTxeFixedPageExtent | kTxePagesBelow;
+    mDocument->layout.pageGap = {10, 0};
+    const txeRect page{0, 0, 30, 60};
+    txeSetShapeRect(mDocument->pageArea, &page);
+    txeComputeShapeBounds(mDocument->pageArea);
+    txeInvalidateRange(mDocument, 0, mDocument->textSize);
+    txeUpdateDocumentHeight(mDocument, true);
+    // Twenty lines, two to a page: the text ends on page 10, whose foot is 9 x 40 + 30.
+    txeRect extent;
+    txeScrollExtent(mDocument, &extent);
+    EXPECT_EQ(extent, (txeRect{0, 0, 390, 60}));
 }
 
 TEST_F(txeScrollingTest, ScrollingMovesPixelsAndDrawsOnlyWhatTheyUncovered)
