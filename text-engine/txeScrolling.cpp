@@ -28,7 +28,7 @@ constexpr std::int32_t kLineFallback = 16;
 // Blocks whose bounds meet this band around an edge are laid out before their lines are measured.
 constexpr std::int32_t kEdgeBand = 4;
 constexpr int kCaretPlaceAttempts = 3;
-constexpr std::uint16_t kUnlaidOut = kTxeBlockNeedsLayout | kTxeBlockMoved | kTxeBlockRebuildAll;
+constexpr std::uint16_t kUnlaidOut = kTxeBlockTextChanged | kTxeBlockMoved | kTxeBlockRebuildAll;
 
 txeRect VisibleBounds(txeDocument* document)
 {
@@ -119,6 +119,13 @@ std::int32_t BarTarget(std::int32_t value, std::int32_t greatest, std::int32_t d
     return value >= greatest / divisor ? greatest : std::min(value * divisor, greatest);
 }
 
+txeTextBlock BlockAt(txeDocument* document, std::int32_t index)
+{
+    txeTextBlock block;
+    txeGetRecord(document->blocks, index, &block);
+    return block;
+}
+
 // Lays the blocks out from the first until the view at the vertical bar value is laid out, the value keeping its
 // proportion of the bar whenever layout changes the bar's maximum; the pixel position it then stands for.
 std::int32_t LayOutToBarValue(txeDocument* document, std::int32_t value)
@@ -131,9 +138,7 @@ std::int32_t LayOutToBarValue(txeDocument* document, std::int32_t value)
     const std::int32_t count = txeGetRecordCount(document->blocks);
     bool reported = false;
     for (std::int32_t index = 0; index < count; ++index) {
-        txeTextBlock block;
-        txeGetRecord(document->blocks, index, &block);
-        if (block.flags & kUnlaidOut) {
+        if (BlockAt(document, index).flags & kUnlaidOut) {
             if (reported || count - index > 1) {
                 document->hooks.ProgressHook(document, 0, index, count);
                 reported = true;
@@ -142,13 +147,15 @@ std::int32_t LayOutToBarValue(txeDocument* document, std::int32_t value)
                 txeMemoryUse<txeTextBlock> blocks(document->blocks);
                 txeBuildBlockLines(document, &blocks[index], nullptr, 1);
             }
-            txeGetRecord(document->blocks, index, &block);
             scale = BarScaleOf(document);
             const std::int32_t maximum = scale.greatestV / scale.divisorV;
             if (firstMaximum > 0)
                 value = (given * maximum + firstMaximum / 2) / firstMaximum;
         }
-        if (block.bounds.bottom >= BarTarget(value, scale.greatestV, scale.divisorV) + height)
+        // Blocks not laid out yet stand where the last laid-out one ends, so the view is whole only once the next
+        // block begins below it.
+        if (index + 1 < count &&
+            BlockAt(document, index + 1).bounds.top > BarTarget(value, scale.greatestV, scale.divisorV) + height)
             break;
     }
     if (reported)

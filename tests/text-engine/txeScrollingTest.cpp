@@ -183,6 +183,56 @@ TEST_F(txeScrollingTest, FixedPageExtentsEndWithTheLastPageTheTextReaches)
     EXPECT_EQ(extent, (txeRect{0, 0, 390, 60}));
 }
 
+// The same lines in blocks of two, none laid out yet.
+class txeScrollingUnlaidTest : public txeScrollingTest {
+protected:
+    void SetUp() override
+    {
+        txeScrollingTest::SetUp();
+        mGlobals.maximumBlockSize = 12;
+        const std::string text = Text();
+        txeOffsetPair all{0, mDocument->textSize};
+        txeDeleteRange(mHandle, &all, kTxeDrawNone);
+        Insert(text);
+        gProgress.clear();
+        mDocument->hooks.ProgressHook = [](txeDocument*, std::int16_t, std::int32_t done, std::int32_t total) {
+            gProgress.emplace_back(done, total);
+        };
+    }
+
+    bool LaidOut(std::int32_t block)
+    {
+        txeTextBlock record;
+        txeGetRecord(mDocument->blocks, block, &record);
+        return !(record.flags & kTxeBlockTextChanged);
+    }
+
+    static inline std::vector<std::pair<std::int32_t, std::int32_t>> gProgress;
+};
+
+TEST_F(txeScrollingUnlaidTest, ScrollingToTheBarsTopLaysOutOnlyWhatTheViewNeeds)
+{
+    const std::int32_t blocks = txeGetRecordCount(mDocument->blocks);
+    ASSERT_EQ(blocks, 10);
+    txeScrollToBarValues(mHandle, 0, 0, false, kTxeDrawNone);
+    EXPECT_TRUE(LaidOut(0));
+    EXPECT_FALSE(LaidOut(blocks - 1));
+    ASSERT_GE(gProgress.size(), 2u);
+    EXPECT_EQ(gProgress.front(), (std::pair<std::int32_t, std::int32_t>{0, blocks}));
+    EXPECT_EQ(gProgress.back(), (std::pair<std::int32_t, std::int32_t>{blocks, blocks}));
+}
+
+TEST_F(txeScrollingUnlaidTest, TheBarsEndStaysTheEndWhenLayoutGrowsTheText)
+{
+    SetVisible({0, 0, 5, 60});
+    std::int16_t value = 0;
+    std::int16_t maximum = 0;
+    txeGetScrollBarValues(mHandle, nullptr, &value, nullptr, &maximum);
+    ASSERT_GT(maximum, 0);
+    txeScrollToBarValues(mHandle, 0, maximum, false, kTxeDrawNone);
+    EXPECT_EQ(mDocument->scrollPosition.v, 240 - 5);
+}
+
 TEST_F(txeScrollingTest, ScrollingMovesPixelsAndDrawsOnlyWhatTheyUncovered)
 {
     txeDisplay(mHandle, nullptr, kTxeNoMemory, kTxeNoMemory, nullptr, kTxeDrawOver);
