@@ -357,8 +357,9 @@ std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::
         if (reachedEnd)
             break;
     }
-    // What the last block holds below its last line, such as space after a paragraph.
-    if (reachedEnd && pass.drewAny && pass.frame.index >= 0)
+    // What the text's last block holds below its last line, such as space after a paragraph; a range that ends
+    // earlier leaves the lines below it alone.
+    if (reachedEnd && to >= document->textSize && pass.drewAny && pass.frame.index >= 0)
         FrameTo(pass, {pass.frame.index, block.bounds.bottom, block.bounds.bottom});
     RestoreClip(pass);
     txeUpdateDocumentHeight(document, false);

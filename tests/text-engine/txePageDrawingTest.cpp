@@ -89,6 +89,16 @@ TEST_F(txePageDrawingTest, GapsBetweenLinesArePaintedOnlyWhenLinesAreDrawnOver)
     }
 }
 
+TEST_F(txePageDrawingTest, RedrawingALineOverPaintsNothingOverTheLinesBelowIt)
+{
+    Insert("a\rb\rc\rd");
+    txeRedisplay(mDocument, nullptr, 0, -1, kTxeNoMemory, nullptr, kTxeDrawNone, false);
+    gPageCalls.clear();
+    txeRedisplay(mDocument, nullptr, 0, 1, kTxeNoMemory, nullptr, kTxeDrawOver, false);
+    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"a"}));
+    EXPECT_TRUE(PaintedRects().empty());
+}
+
 TEST_F(txePageDrawingTest, PageFramesCoverTheGapAcrossPagesThenCloseOnce)
 {
     struct Case {
