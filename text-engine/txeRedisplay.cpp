@@ -64,6 +64,14 @@ std::int32_t PageOf(const txeDocument* document, std::uint32_t index)
     return PageLayout(document) ? static_cast<std::int32_t>(index) / RectsPerPage(document->pageArea) : 0;
 }
 
+// The 0-based page holding the end of the text.
+std::int32_t LastTextPage(txeDocument* document)
+{
+    txeTextBlock last;
+    txeGetRecord(document->blocks, txeGetRecordCount(document->blocks) - 1, &last);
+    return PageOf(document, last.lastLineCopy.shapeIndex);
+}
+
 // A rectangle in document coordinates as it appears in the view.
 txeRect InView(const Pass& pass, txeRect rect)
 {
@@ -435,7 +443,7 @@ void txeDrawPageExtras(txeDocument* document, txeGraphicDevice* device, const tx
     txeBeginDraw(document, nullptr);
     txeRect visible;
     txeShapeBounds(&visible, visibleArea ? visibleArea : document->visibleArea);
-    document->pageCount = PageLayout(document) ? txeLastTextPage(document) + 1 : 1;
+    document->pageCount = PageLayout(document) ? LastTextPage(document) + 1 : 1;
     const txePoint origin = document->drawingOrigin;
     const txePoint view{document->device.origin.v - origin.v, document->device.origin.h - origin.h};
     txeRect bounds;
@@ -468,13 +476,6 @@ void txeDrawPageAreas(txeDocument* document, txeMemory pageAreas, std::int32_t c
     const std::int32_t rects = RectsPerPage(pageAreas) * std::max(count, 1);
     const std::int32_t first = PageLayout(document) ? page * rects : 0;
     txeDrawPageDecorations(document, &document->scaling, origin, first, nullptr, first + rects - 1, nullptr);
-}
-
-std::int32_t txeLastTextPage(txeDocument* document)
-{
-    txeTextBlock last;
-    txeGetRecord(document->blocks, txeGetRecordCount(document->blocks) - 1, &last);
-    return PageOf(document, last.lastLineCopy.shapeIndex);
 }
 
 void txeDrawPageFrames(txeDocument* document, const txePoint* origin, txeLinePlace* previous,

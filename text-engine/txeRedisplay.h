@@ -52,8 +52,6 @@ void txeDrawPageExtras(txeDocument* document, txeGraphicDevice* device, const tx
 // The page extras of mode -32: each page area of the page drawn through the page decorations.
 void txeDrawPageAreas(txeDocument* document, txeMemory pageAreas, std::int32_t count, std::int32_t page,
                       const txePoint* origin);
-// The 0-based page holding the end of the text.
-std::int32_t txeLastTextPage(txeDocument* document);
 // Gives the DrawPageHook the parts of the pages between the previous line and the current one (from the page top
 // when there is no previous line); the current line then becomes the previous one.
 void txeDrawPageFrames(txeDocument* document, const txePoint* origin, txeLinePlace* previous,

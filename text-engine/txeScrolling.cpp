@@ -180,11 +180,12 @@ void LocateCaret(txeDocument* document)
 // place is remembered.
 void BeginCaretScroll(txeDocument* document, bool hide)
 {
-    if (!CaretScrolls(document))
+    const bool keepsPlace = (document->layout.layoutFlags & kTxeCaretKeepsPlace) != 0;
+    if (!CaretScrolls(document) || !(hide || keepsPlace))
         return;
     LocateCaret(document);
     txeBeginDraw(document, nullptr);
-    if (document->layout.layoutFlags & kTxeCaretKeepsPlace) {
+    if (keepsPlace) {
         if (document->rememberedCaret == txePoint{})
             txeDrawCaret(document, kTxeCaretLocate);
         const txeRect visible = VisibleBounds(document);
