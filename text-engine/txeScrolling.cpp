@@ -427,6 +427,8 @@ void txeRedrawAfterScroll(txeDocument* document, bool notify, std::int16_t drawM
     move(0, dv);
     if (drawMode != kTxeDrawNone && any) {
         document->hooks.ClipHook(document, 0, &document->scrollPosition, 0);
+        // Moving pixels leaves the old ones in the uncovered strip, and lines there are drawn over what is there.
+        txeErasePageRect(document, &uncovered);
         const txeMemory area = txeNewShape(document->globals->memory, &uncovered);
         txeUpdateDisplay(document, nullptr, 0, -1, area, nullptr,
                          drawMode == kTxeDrawDefault ? kTxeDrawClean : drawMode, false);

@@ -237,9 +237,13 @@ TEST_F(txeScrollingTest, ScrollingMovesPixelsAndDrawsOnlyWhatTheyUncovered)
 {
     txeDisplay(mHandle, nullptr, kTxeNoMemory, kTxeNoMemory, nullptr, kTxeDrawOver);
     mGraphics.drawn.clear();
+    mGraphics.filled.clear();
     txeScrollByDelta(mHandle, 0, -24, kTxeDrawDefault);
     ASSERT_EQ(mGraphics.moved.size(), 1u);
     EXPECT_EQ(mGraphics.moved[0].second.v, -24);
+    // The strip the pixels left is cleared before lines are drawn over it.
+    ASSERT_FALSE(mGraphics.filled.empty());
+    EXPECT_EQ(mGraphics.filled.front().first, (txeShortRect{76, 0, 100, 60}));
     // Lines 8 to 10 come into view; the slack of a few pixels may add a neighbour each side, never the window.
     const std::vector<std::string> drawn = DrawnTexts();
     EXPECT_LE(drawn.size(), 5u);
