@@ -157,13 +157,22 @@ TEST_F(txeScrollingTest, LineAlignedScrollingToAnOffsetStartsTheViewWithAWholeLi
 
 TEST_F(txeScrollingTest, TheCaretCanKeepItsPlaceInTheViewWhileScrolling)
 {
-    for (const bool keeps : {false, true}) {
+    struct Case {
+        bool keeps;
+        std::int32_t caret;
+        std::int32_t delta;
+        std::int32_t after;
+    };
+    // Three lines down, the caret's place shows line 5; a caret on line 8, cut by the view's foot, lands on lines
+    // reaching below the view twice and is moved back up into it.
+    for (const Case& c :
+         {Case{false, 6 * 2, -36, 6 * 2}, Case{true, 6 * 2, -36, 6 * 5}, Case{true, 6 * 8, -12, 6 * 8}}) {
         ScrollV(mDocument->scrollPosition.v);
-        mDocument->layout.layoutFlags = keeps ? kTxeCaretKeepsPlace : 0;
-        txeSetCaretOffset(mHandle, 6 * 2);
-        txeScrollByDelta(mHandle, 0, -36, kTxeDrawClean);
-        // Three lines down, the caret's place now shows line 5.
-        EXPECT_EQ(Caret(), keeps ? 6 * 5 : 6 * 2) << keeps;
+        mDocument->rememberedCaret = {};
+        mDocument->layout.layoutFlags = c.keeps ? kTxeCaretKeepsPlace : 0;
+        txeSetCaretOffset(mHandle, c.caret);
+        txeScrollByDelta(mHandle, 0, c.delta, kTxeDrawClean);
+        EXPECT_EQ(Caret(), c.after) << c.keeps << " " << c.caret;
         EXPECT_NE(mDocument->attributes & kTxeCaretVisible, 0u);
     }
 }
