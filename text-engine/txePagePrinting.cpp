@@ -42,11 +42,11 @@ txeRect ShapeRect(txeDocument* document, std::int32_t index)
 }
 
 // The page-shape rectangle at the index, moved to its page; the visible area in document coordinates instead when
-// decorations follow the view.
+// decorations follow the view, which pages one below the other never do.
 txeRect DecorationRect(txeDocument* document, std::int32_t index)
 {
     txeRect rect;
-    if (document->layout.layoutFlags & kDecorationsOnVisible) {
+    if ((document->layout.layoutFlags & (kDecorationsOnVisible | kTxePagesBelow)) == kDecorationsOnVisible) {
         txeShapeBounds(&rect, document->visibleArea);
         txeOffsetRect(&rect, document->drawingOrigin.h, document->drawingOrigin.v);
         return rect;

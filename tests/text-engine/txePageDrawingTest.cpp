@@ -163,6 +163,22 @@ TEST_F(txePageDrawingTest, PageExtrasGoToEveryVisiblePageAndCountThePages)
     EXPECT_EQ(PaintedRects(), (std::vector<txeRect>{{0, 0, 30, 60}, {40, 0, 70, 60}, {80, 0, 110, 60}}));
 }
 
+TEST_F(txePageDrawingTest, DecorationsCanFollowTheViewOutsidePagesBelowEachOther)
+{
+    constexpr std::uint32_t kOnVisible = 0x10000000;
+    mDocument->drawingOrigin = {50, 0};
+    struct Case {
+        std::uint32_t flags;
+        txeRect painted;
+    };
+    for (const Case& c : {Case{kOnVisible, {50, 0, 150, 60}}, Case{kOnVisible | kTxePagesBelow, {40, 0, 70, 60}}}) {
+        gPageCalls.clear();
+        mDocument->layout.layoutFlags = c.flags;
+        txeDrawPageDecorations(mDocument, &mDocument->scaling, &mDocument->drawingOrigin, 1, nullptr, 1, nullptr);
+        EXPECT_EQ(PaintedRects(), std::vector<txeRect>{c.painted}) << c.flags;
+    }
+}
+
 TEST_F(txePageDrawingTest, OnePageDecorationGetsTheShapeRectangleAndItsPageOffsetAsOrigin)
 {
     const txePoint offset{5, 7};
