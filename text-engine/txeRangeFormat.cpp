@@ -428,6 +428,18 @@ void txeSetFontInfo(txeMemory handle, const txeOffsetPair* range, const txeFontR
     txeSetStyleFields(document.get(), range, &style, &styleMask, drawMode);
 }
 
+void txeSetFontByName(txeMemory document, const std::uint8_t* name, const txeOffsetPair* range,
+                      std::int16_t drawMode)
+{
+    txeFontRecord values{};
+    const std::uint8_t length = std::min<std::uint8_t>(name[0], kTxeFontNameBytes - 1);
+    values.fontName[0] = length;
+    std::memcpy(values.fontName + 1, name + 1, length);
+    txeFontRecord mask{};
+    mask.fontName[0] = 0xFF;
+    txeSetFontInfo(document, range, &values, &mask, drawMode);
+}
+
 void txeSetIndents(txeMemory handle, const txeOffsetPair* range, const txeIndents& indents, const txeIndents& mask,
                    std::int16_t drawMode)
 {

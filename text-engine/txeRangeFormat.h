@@ -42,6 +42,9 @@ void txeSetParInfo(txeMemory document, const txeOffsetPair* range, const txeParR
                    const txeParRecord* mask, std::int16_t drawMode);
 void txeSetFontInfo(txeMemory document, const txeOffsetPair* range, const txeFontRecord* values,
                     const txeFontRecord* mask, std::int16_t drawMode);
+// Applies the font of the length-prefixed name (its first 63 bytes) as txeSetFontInfo does with only the name given.
+void txeSetFontByName(txeMemory document, const std::uint8_t* name, const txeOffsetPair* range,
+                      std::int16_t drawMode);
 
 // Left, right and first-line indents, in that order; a mask word of 0 leaves that indent alone.
 struct txeIndents {

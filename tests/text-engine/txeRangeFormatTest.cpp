@@ -6,6 +6,7 @@
 #include "text-engine/txeSelection.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -145,6 +146,28 @@ TEST_F(txeRangeFormatTest, FontsChangeOnlyThroughTheFontSet)
     const txeOffsetPair all{0, 3};
     txeGetFontInfo(mHandle, &all, false, &read, &readMask);
     EXPECT_EQ(readMask.fontName[0], 0) << "two fonts in the range";
+}
+
+TEST_F(txeRangeFormatTest, AFontIsSetByItsNameWithAtMost63Bytes)
+{
+    Insert("abcd");
+    const txeOffsetPair range{1, 3};
+    txeSetFontByName(mHandle, reinterpret_cast<const std::uint8_t*>("\x08Palatino"), &range, kTxeDrawNone);
+    txeFontRecord read;
+    txeFontRecord mask;
+    txeGetFontInfo(mHandle, &range, false, &read, &mask);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(read.fontName) + 1, read.fontName[0]), "Palatino");
+    EXPECT_EQ(StyleOf(0).fontIndex, StyleOf(3).fontIndex);
+    EXPECT_NE(StyleOf(0).fontIndex, StyleOf(1).fontIndex);
+
+    std::string longName(1, static_cast<char>(80));
+    longName += std::string(80, 'n');
+    Select(0, 1);
+    txeSetFontByName(mHandle, reinterpret_cast<const std::uint8_t*>(longName.data()), nullptr, kTxeDrawNone);
+    const txeOffsetPair first{0, 1};
+    txeGetFontInfo(mHandle, &first, false, &read, &mask);
+    EXPECT_EQ(read.fontName[0], 63);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(read.fontName) + 1, 63), std::string(63, 'n'));
 }
 
 TEST_F(txeRangeFormatTest, ADrawModeRedrawsTheChangedLinesOnly)
