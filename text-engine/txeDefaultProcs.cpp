@@ -84,7 +84,8 @@ void InstallDefaultStyleProcs(txeStyleProcs& procs)
     procs.rangeNotice2 = RangeNoticeFirstArgument;
     procs.activate = RangeNoticeFirstArgument;
     procs.insertionRefresh = txeStripHidden;
-    procs.click = [](txeDocument*, txeStyleRecord*, const txePoint*, std::int32_t) -> std::int32_t { return 0; };
+    procs.click = [](txeDocument*, txeStyleRecord*, std::int16_t, std::uint32_t, const txePoint*,
+                     std::int32_t) -> std::int32_t { return 0; };
     procs.widen = txeWidenText;
     procs.narrow = txeNarrowText;
 }

@@ -6,6 +6,8 @@
 #include "text-engine/txeMemory.h"
 #include "text-engine/txePlatformGraphics.h"
 #include "text-engine/txeRuns.h"
+#include "text-engine/txeSelection.h"
+#include "text-engine/txeStyleRunSearch.h"
 
 #include <algorithm>
 #include <cstring>
@@ -19,12 +21,10 @@ constexpr std::uint32_t kLabelledObject = 1u << 27;
 constexpr std::uint32_t kClosingClass = 4150;
 constexpr std::uint32_t kObjectClass = 2054;
 constexpr std::uint8_t kClosingCharacter = ']';
-constexpr std::int16_t kDrawCommand = 1;
-constexpr std::int16_t kMeasuredCommand = 2;
-constexpr std::int16_t kMouseDownCommand = 8;
+// The document's caret-off states: either one set means the document is inactive.
+constexpr std::uint32_t kInactiveFlags = 0x30000;
 constexpr std::int32_t kRulePen = 2;
 constexpr txeColor kPlaceholderFill{0xC000, 0xC000, 0xC000, 0};
-constexpr std::int16_t kPutIntoStyleCommand = 3;
 constexpr std::uint32_t kNonTextFlagsBit = 1u << 20;
 constexpr std::uint32_t kActivationBit = 1u << 25;
 constexpr std::uint32_t kTextFlagsBit = 1u << 26;
@@ -33,7 +33,6 @@ constexpr std::uint32_t kTextStyleFlags = 0x200A;
 constexpr std::uint32_t kActivationStyleFlags = 0x800;
 constexpr int kCallbackReferenceWord = 4;
 constexpr int kApplicationReferenceWord = 5;
-constexpr int kObjectNumberWord = 6;
 
 enum class Drawing { Nothing, Frame, FramedLabel, FilledLabel, Erased };
 
@@ -138,20 +137,6 @@ txeStyleProcs DefaultsOf(const txeDocument* document)
     return document->globals->defaultStyleProcs;
 }
 
-std::int32_t Callback(txeDocument* document, const txeStyleRecord* style, std::int16_t command, void* first,
-                      void* second)
-{
-    const txeMemory handle = style->refWords[kTxeEmbedReferenceWord];
-    if (handle == kTxeNoMemory)
-        return 0;
-    txeMemoryUse<txeEmbedObject> object(handle);
-    txeEmbedCallback callback = object->callback ? object->callback : document->globals->embedCallback;
-    if (!callback)
-        callback = txeDefaultEmbedCallback;
-    return callback(document, object.get(), txeEmbedKind(*object.get()), command, object->applicationReference,
-                    first, second);
-}
-
 // The object's text: inline up to its terminator, else its data array.
 std::string TextOf(const txeEmbedObject& object)
 {
@@ -212,7 +197,7 @@ void CharPositions(txeDocument* document, txeRunWalker* walker, const std::uint8
     if (types)
         std::fill(types, types + count, 0);
     txeRect measured{0, positions[0], 0, positions[count]};
-    Callback(document, walker->walkStyle, kMeasuredCommand, &measured, nullptr);
+    txeTellEmbed(document, walker->walkStyle, kTxeEmbedMeasured, &measured, nullptr);
 }
 
 std::uint32_t CharClass(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text,
@@ -244,15 +229,32 @@ void DrawText(txeDocument* document, txeRunWalker* walker, const std::uint8_t* t
         DefaultsOf(document).drawText(document, walker, reinterpret_cast<const std::uint8_t*>(own.data()), 0,
                                       static_cast<std::int32_t>(own.size()), &textInfo, 0, drawMode);
     }
-    Callback(document, style, kDrawCommand, &rect, info);
+    txeTellEmbed(document, style, kTxeEmbedDraw, &rect, info);
     info->endBaseline = info->baseline;
     info->endX = positions.back();
 }
 
-std::int32_t Click(txeDocument* document, txeStyleRecord* style, const txePoint* point, std::int32_t offset)
+std::int16_t MouseCommand(std::int16_t phase, std::uint32_t modifiers)
 {
-    txePoint where = *point;
-    return Callback(document, style, kMouseDownCommand, &where, &offset);
+    if (phase == kTxeMouseDown)
+        return (modifiers & kTxeClickExtend) ? kTxeEmbedShiftMouseDown : kTxeEmbedMouseDown;
+    return phase == kTxeMouseStillDown ? kTxeEmbedMouseStillDown : kTxeEmbedMouseUp;
+}
+
+std::int32_t Click(txeDocument* document, txeStyleRecord* style, std::int16_t phase, std::uint32_t modifiers,
+                   const txePoint* point, std::int32_t offset)
+{
+    txeOffsetPair run{};
+    txeStyleFlagsAt(document->self, offset, &run);
+    txeEmbedClick click{*point, run.start, phase, modifiers};
+    return txeTellEmbed(document, style, MouseCommand(phase, modifiers), &click, nullptr);
+}
+
+txeDocument* Activate(txeDocument* document, txeStyleRecord* style, std::int32_t, std::int32_t, std::int32_t)
+{
+    const bool inactive = document->attributes & kInactiveFlags;
+    txeTellEmbed(document, style, inactive ? kTxeEmbedDeactivated : kTxeEmbedActivated, nullptr, nullptr);
+    return document;
 }
 
 } // namespace
@@ -272,6 +274,7 @@ void txeInstallEmbedProcs(txeStyleProcs* procs)
     procs->recordDeleted = txeEmbedRecordDeleted;
     procs->insertionRefresh = txeEmbedStripStyle;
     procs->click = Click;
+    procs->activate = Activate;
 }
 
 void txeDrawEmbed(const txeEmbedObject& object, const txeRect& rect)
@@ -330,7 +333,7 @@ void txeDrawEmbedRules(const txeEmbedObject& object, const txeRect& rect)
 std::int32_t txeBuildEmbedStyle(txeDocument* document, std::int32_t offset, txeMemory handle,
                                 std::int16_t styleValue, txeEmbedCallback callback, std::uint32_t callbackReference,
                                 txeStyleRecord* style, txeStyleRecord* styleMask, txeFontRecord* font,
-                                txeFontRecord* fontMask)
+                                txeFontRecord* fontMask, bool stripLater)
 {
     *style = *txeStyleAt(document, offset);
     txeUnuseMemory(document->styles);
@@ -344,7 +347,7 @@ std::int32_t txeBuildEmbedStyle(txeDocument* document, std::int32_t offset, txeM
     style->refWords[kTxeEmbedCallbackWord] = 0;
     style->refWords[kCallbackReferenceWord] = callbackReference;
     style->refWords[kApplicationReferenceWord] = object->applicationReference;
-    style->refWords[kObjectNumberWord] = static_cast<std::uint32_t>(++document->lastEmbeddedObject);
+    style->refWords[kTxeEmbedNumberWord] = static_cast<std::uint32_t>(++document->lastEmbeddedObject);
     style->refWords[kTxeEmbedReferenceWord] = handle;
     style->styleAux1 = 1;
     if (type & kNonTextFlagsBit && !txeIsTextEmbed(*object.get()))
@@ -354,14 +357,17 @@ std::int32_t txeBuildEmbedStyle(txeDocument* document, std::int32_t offset, txeM
     if (type & kActivationBit)
         style->styleFlags |= kActivationStyleFlags;
     txeInstallEmbedProcs(&style->styleProcs);
+    if (stripLater)
+        style->styleProcs.insertionRefresh = txeEmbedStripLater;
     txeInitStyleInfo(styleMask, 0);
+    std::memset(&styleMask->styleProcs, 0xFF, sizeof styleMask->styleProcs);
     styleMask->styleValues[kTxeSheetValue] = -1;
     for (int word = kTxeEmbedCallbackWord; word <= kTxeEmbedReferenceWord; ++word)
         styleMask->refWords[word] = 0xFFFFFFFF;
     styleMask->styleFlags = 0xFFFFFFFF;
     styleMask->styleAux1 = -1;
     txeEmbedCallback told = callback ? callback : txeDefaultEmbedCallback;
-    told(document, object.get(), txeEmbedKind(*object.get()), kPutIntoStyleCommand, object->applicationReference,
+    told(document, object.get(), txeEmbedKind(*object.get()), kTxeEmbedPutIntoStyle, object->applicationReference,
          style, nullptr);
     return txeEmbedKind(*object.get());
 }
@@ -375,4 +381,25 @@ std::int32_t txeEmbedStripStyle(txeDocument* document, txeStyleRecord* style)
     style->styleAux1 = 0;
     style->styleProcs = document->globals->defaultStyleProcs;
     return 1;
+}
+
+std::int32_t txeEmbedStripLater(txeDocument*, txeStyleRecord* style)
+{
+    // The request that makes the style the insertion style keeps the object; the next one strips it.
+    style->styleProcs.insertionRefresh = txeEmbedStripStyle;
+    return 1;
+}
+
+std::int32_t txeTellEmbed(txeDocument* document, const txeStyleRecord* style, std::int16_t command, void* first,
+                          void* second)
+{
+    const txeMemory handle = style->refWords[kTxeEmbedReferenceWord];
+    if (handle == kTxeNoMemory)
+        return 0;
+    txeMemoryUse<txeEmbedObject> object(handle);
+    object->styleLink = const_cast<txeStyleRecord*>(style);
+    const std::int32_t result = txeEmbedCallbackOf(document->globals, *object.get())(
+        document, object.get(), txeEmbedKind(*object.get()), command, object->applicationReference, first, second);
+    object->styleLink = nullptr;
+    return result;
 }

@@ -10,6 +10,10 @@
 // Style flag: a non-text object's measures are done.
 inline constexpr std::uint32_t kTxeStyleEmbedMeasured = 0x100000;
 
+// Calls the callback of the style's object (the globals' or the engine's when it has none) on the style's behalf; 0
+// when the style carries no object.
+std::int32_t txeTellEmbed(txeDocument* document, const txeStyleRecord* style, std::int16_t command, void* first,
+                          void* second);
 // Puts the object procedures into the style's procedure table.
 void txeInstallEmbedProcs(txeStyleProcs* procs);
 bool txeIsTextEmbed(const txeEmbedObject& object);
@@ -19,12 +23,15 @@ void txeDrawEmbed(const txeEmbedObject& object, const txeRect& rect);
 void txeDrawEmbedRules(const txeEmbedObject& object, const txeRect& rect);
 
 // The style that inserting the object at the offset gives its two characters: the style at the offset carrying the
-// object, the style value, the callback reference and a new object number, with the mask of the fields it sets. The
-// callback is kept with the object (command 3 tells it of the style). The object's kind.
+// object, the style value, the callback reference and a new object number, with the mask of the fields it sets
+// (its procedures included). The callback is kept with the object (command 3 tells it of the style). With
+// stripLater the style survives becoming the insertion style once. The object's kind.
 std::int32_t txeBuildEmbedStyle(txeDocument* document, std::int32_t offset, txeMemory object,
                                 std::int16_t styleValue, txeEmbedCallback callback, std::uint32_t callbackReference,
                                 txeStyleRecord* style, txeStyleRecord* styleMask, txeFontRecord* font,
-                                txeFontRecord* fontMask);
+                                txeFontRecord* fontMask, bool stripLater);
 
 // Style procedure 13: the copy no longer carries an object, and has the globals' procedures again.
 std::int32_t txeEmbedStripStyle(txeDocument* document, txeStyleRecord* style);
+// Style procedure 13 of a style about to be inserted: lets this request pass and strips from the next one on.
+std::int32_t txeEmbedStripLater(txeDocument* document, txeStyleRecord* style);

@@ -7,8 +7,10 @@
 #include "text-engine/txeFileHandlers.h"
 #include "text-engine/txeFileRecords.h"
 #include "text-engine/txeFileWriter.h"
+#include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeGlobals.h"
 #include "text-engine/txeMemory.h"
+#include "text-engine/txeSelection.h"
 #include "text-engine/txeStdFileHandlers.h"
 
 #include <algorithm>
@@ -77,6 +79,18 @@ Part PartOf(std::int32_t kind)
 bool HasBytes(txeMemory array)
 {
     return array != kTxeNoMemory && txeGetMemorySize(array) > 0;
+}
+
+// A plain mouse down selects the object, except for kinds that take their clicks themselves; every mouse command is
+// answered with the object's number.
+std::int32_t ClickObject(txeDocument* document, const txeEmbedObject& object, std::int32_t kind,
+                         std::int16_t command, const txeEmbedClick& click)
+{
+    if (!object.styleLink)
+        return 0;
+    if (command == kTxeEmbedMouseDown && kind != 4 && kind != 28 && kind != 29)
+        txeSelectOffsets(document->self, click.offset, click.offset + 2, 0, true);
+    return static_cast<std::int32_t>(object.styleLink->refWords[kTxeEmbedNumberWord]);
 }
 
 // Kinds whose part is fields alone always write it.
@@ -280,9 +294,11 @@ void UnpackPart(txeFileWalker* walker, txeMemoryGlobals* memory, txeEmbedObject*
 
 } // namespace
 
-std::int32_t txeDefaultEmbedCallback(txeDocument*, txeEmbedObject* object, std::int32_t, std::int16_t command,
-                                     std::uint32_t, void* first, void*)
+std::int32_t txeDefaultEmbedCallback(txeDocument* document, txeEmbedObject* object, std::int32_t kind,
+                                     std::int16_t command, std::uint32_t, void* first, void*)
 {
+    if (command >= kTxeEmbedMouseDown && command <= kTxeEmbedShiftMouseDown)
+        return ClickObject(document, *object, kind, command, *static_cast<const txeEmbedClick*>(first));
     if (command == kTxeEmbedDraw) {
         txeDrawEmbed(*object, *static_cast<const txeRect*>(first));
     } else if (command == kTxeEmbedDispose) {
@@ -298,13 +314,6 @@ std::int32_t txeDefaultEmbedCallback(txeDocument*, txeEmbedObject* object, std::
 
 namespace {
 
-txeEmbedCallback CallbackOf(const txeGlobals* globals, const txeEmbedObject& object)
-{
-    if (object.callback)
-        return object.callback;
-    return globals && globals->embedCallback ? globals->embedCallback : txeDefaultEmbedCallback;
-}
-
 // A 16.16 number to the nearest whole unit, halves up.
 std::int32_t RoundedFixed(std::int64_t fixed)
 {
@@ -313,7 +322,7 @@ std::int32_t RoundedFixed(std::int64_t fixed)
 
 std::int32_t Tell(txeDocument* document, txeEmbedObject* object, std::int16_t command, void* first, void* second)
 {
-    return CallbackOf(document->globals, *object)(document, object, txeEmbedKind(*object), command,
+    return txeEmbedCallbackOf(document->globals, *object)(document, object, txeEmbedKind(*object), command,
                                                   object->applicationReference, first, second);
 }
 
@@ -341,6 +350,39 @@ void Release(txeMemory handle, std::int32_t references)
     }
     if (left <= 0)
         txeDisposeEmbed(handle);
+}
+
+// A copy of the object and its chain that nothing refers to yet; the callback copies the data (command 13).
+txeMemory Duplicate(txeDocument* document, txeMemory handle, std::int32_t reason)
+{
+    txeMemoryGlobals* memory = document->globals->memory;
+    const txeEmbedObject original = Object(handle)[0];
+    const txeMemory copy = MakeObject(memory, original.typeWord);
+    txeTryOrRelease(
+        memory,
+        [&] {
+            Object object(copy);
+            const txeMemoryTag tag = object->tag;
+            *object.get() = original;
+            object->tag = tag;
+            object->referenceCount = 0;
+            object->chainLink = kTxeNoMemory;
+            Tell(document, object.get(), kTxeEmbedDuplicate, &reason, nullptr);
+            if (original.chainLink != kTxeNoMemory)
+                object->chainLink = Duplicate(document, original.chainLink, reason);
+        },
+        [&] {
+            // Data the callback has not copied yet are still the original's.
+            {
+                Object object(copy);
+                if (object->data == original.data)
+                    object->data = kTxeNoMemory;
+                if (object->secondData == original.secondData)
+                    object->secondData = kTxeNoMemory;
+            }
+            txeDisposeEmbed(copy);
+        });
+    return copy;
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -462,6 +504,13 @@ std::int32_t LinkStyles(txeDocument* document, txeMemory handle, std::int32_t id
 
 } // namespace
 
+txeEmbedCallback txeEmbedCallbackOf(const txeGlobals* globals, const txeEmbedObject& object)
+{
+    if (object.callback)
+        return object.callback;
+    return globals && globals->embedCallback ? globals->embedCallback : txeDefaultEmbedCallback;
+}
+
 std::int32_t txeEmbedKind(const txeEmbedObject& object)
 {
     return static_cast<std::int32_t>(object.typeWord & 0xFFFF);
@@ -521,11 +570,17 @@ void txeAttachEmbed(txeDocument*, txeStyleRecord* style, txeMemory handle)
     ++Object(handle)->referenceCount;
 }
 
-txeDocument* txeEmbedRecordCreated(txeDocument* document, txeStyleRecord* style, std::int32_t)
+txeDocument* txeEmbedRecordCreated(txeDocument* document, txeStyleRecord* style, std::int32_t notice)
 {
-    const txeMemory handle = style->refWords[kTxeEmbedReferenceWord];
-    if (handle != kTxeNoMemory)
-        ++Object(handle)->referenceCount;
+    txeMemory handle = style->refWords[kTxeEmbedReferenceWord];
+    if (handle == kTxeNoMemory)
+        return document;
+    if (notice == kTxeSetRecordNotice && (Object(handle)->typeWord & kTxeEmbedCopyOnWrite) &&
+        Object(handle)->referenceCount > 0) {
+        handle = Duplicate(document, handle, notice);
+        style->refWords[kTxeEmbedReferenceWord] = handle;
+    }
+    ++Object(handle)->referenceCount;
     return document;
 }
 

@@ -9,6 +9,7 @@
 #include "text-engine/txeRecords.h"
 
 inline constexpr int kTxeEmbedCallbackWord = 3;
+inline constexpr int kTxeEmbedNumberWord = 6;
 inline constexpr int kTxeEmbedReferenceWord = 7;
 inline constexpr int kTxeInlineDataBytes = 44;
 inline constexpr int kTxeEmbedBlockBytes = 14;
@@ -17,6 +18,15 @@ inline constexpr std::int16_t kTxeEmbedVersion = 5;
 // Callback commands the engine issues.
 inline constexpr std::int16_t kTxeEmbedLinked = 0;
 inline constexpr std::int16_t kTxeEmbedDraw = 1;
+inline constexpr std::int16_t kTxeEmbedMeasured = 2;
+inline constexpr std::int16_t kTxeEmbedPutIntoStyle = 3;
+inline constexpr std::int16_t kTxeEmbedHit = 5;
+inline constexpr std::int16_t kTxeEmbedActivated = 6;
+inline constexpr std::int16_t kTxeEmbedDeactivated = 7;
+inline constexpr std::int16_t kTxeEmbedMouseDown = 8;
+inline constexpr std::int16_t kTxeEmbedMouseStillDown = 9;
+inline constexpr std::int16_t kTxeEmbedMouseUp = 10;
+inline constexpr std::int16_t kTxeEmbedShiftMouseDown = 11;
 inline constexpr std::int16_t kTxeEmbedDispose = 12;
 inline constexpr std::int16_t kTxeEmbedDuplicate = 13;
 inline constexpr std::int16_t kTxeEmbedSave = 14;
@@ -24,6 +34,8 @@ inline constexpr std::int16_t kTxeEmbedRead = 15;
 
 // Type-word flags.
 inline constexpr std::uint32_t kTxeEmbedHeld = 1u << 18;
+inline constexpr std::uint32_t kTxeEmbedCopyOnWrite = 1u << 19;
+inline constexpr std::uint32_t kTxeEmbedShared = 1u << 28;
 
 // Style flag: linked to an object during this read.
 inline constexpr std::uint32_t kTxeStyleEmbedLinked = 0x200000;
@@ -57,20 +69,33 @@ struct txeEmbedObject {
     txeMemoryTag tag;           // the object's data arrays bear it
 };
 
+// What the mouse commands (8 to 11) hand the callback first: the point, the offset of the object's first character,
+// the click phase and its modifiers.
+struct txeEmbedClick {
+    txePoint point;
+    std::int32_t offset;
+    std::int16_t phase;
+    std::uint32_t modifiers;
+};
+
 std::int32_t txeEmbedKind(const txeEmbedObject& object);
+// The object's own callback, else the globals' default, else the engine's.
+txeEmbedCallback txeEmbedCallbackOf(const txeGlobals* globals, const txeEmbedObject& object);
 
 // A new object of the kind with a copy of the data (text kinds of up to 42 bytes inline). A negative descent
 // percentage (16.16) gives its magnitude as the descent.
 txeMemory txeNewEmbed(txeGlobals* globals, std::int32_t kind, const void* data, std::int32_t length,
                       std::uint32_t typeFlags, std::int32_t descentPercentage, std::uint32_t applicationReference,
                       bool held);
-// The engine's callback: draws the kind (1), frees (12) and duplicates (13) the data; nothing on other commands.
+// The engine's callback: draws the kind (1); on a mouse down (8) selects the object's two characters; answers the
+// mouse commands (8 to 11) with the object's number; frees (12) and duplicates (13) the data; nothing on the others.
 std::int32_t txeDefaultEmbedCallback(txeDocument* document, txeEmbedObject* object, std::int32_t kind,
                                      std::int16_t command, std::uint32_t applicationReference, void* first,
                                      void* second);
 // Frees the object's data (command 12), its chain and its record.
 void txeDisposeEmbed(txeMemory object);
-// Style procedures of a style that refers to an object: one reference per record.
+// Style procedures of a style that refers to an object: one reference per record. A record stored for a change to a
+// copy-on-write object that others already refer to gets a duplicate of the object.
 txeDocument* txeEmbedRecordCreated(txeDocument* document, txeStyleRecord* style, std::int32_t notice);
 txeDocument* txeEmbedRecordDeleted(txeDocument* document, txeStyleRecord* style, std::int32_t notice);
 // Makes the style refer to the object, counting one reference.

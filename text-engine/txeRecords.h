@@ -197,7 +197,9 @@ struct txeStyleProcs {
     txeDocument* (*rangeNotice2)(txeDocument*, txeStyleRecord*, std::int32_t notice, std::int32_t start,
                                  std::int32_t end);
     std::int32_t (*insertionRefresh)(txeDocument*, txeStyleRecord*);
-    std::int32_t (*click)(txeDocument*, txeStyleRecord*, const txePoint* point, std::int32_t offset);
+    // phase as in click tracking (0 down, 1 still down, 2 up); the offset is the one hit.
+    std::int32_t (*click)(txeDocument*, txeStyleRecord*, std::int16_t phase, std::uint32_t modifiers,
+                          const txePoint* point, std::int32_t offset);
     txeDocument* (*activate)(txeDocument*, txeStyleRecord*, std::int32_t notice, std::int32_t start,
                              std::int32_t end);
     std::int32_t (*widen)(const std::uint8_t* source, std::uint8_t* destination, const txeFontRecord* font,
@@ -634,6 +636,9 @@ struct txeDocument {
     std::uint32_t lastAutoScrollTick;
     // Pages the text covered when the page extras were last drawn.
     std::int32_t pageCount;
+    // The click being tracked went to the object whose segment starts at the offset.
+    bool clickOnObject;
+    std::int32_t objectClickOffset;
 };
 
 // Name list entries (file key 23).

@@ -7,6 +7,7 @@
 #include "text-engine/txeDirection.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeDrawClip.h"
+#include "text-engine/txeEmbedPlacement.h"
 #include "text-engine/txeGeometry.h"
 #include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeHooks.h"
@@ -628,6 +629,14 @@ std::int32_t txeTrackClick(txeMemory handle, const txePoint* point, std::int16_t
     txeSelectionPoint hit;
     document->hooks.PointToOffsetHook(document.get(), &at, (modifiers & 0x180) ? kTxeHitAtOrBefore : 0, &hit);
     document->rememberedCaret = {};
+    if (txeClickObject(document.get(), hit, at, phase, modifiers)) {
+        if (phase == kTxeMouseUp)
+            document->attributes2 &= ~kTxeInputRefused;
+        txePoint none{};
+        document->hooks.ClickLoopHook(document.get(), phase, static_cast<std::int32_t>(modifiers), 0, &none, &none);
+        txeEndDraw(document.get(), nullptr);
+        return 0;
+    }
     if (hit.offset < document->textSize) {
         if (txeStyleAt(document.get(), hit.offset)->styleFlags & kStyleSelectsRun)
             modifiers |= kTxeClickStyleRuns;

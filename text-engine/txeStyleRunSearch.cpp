@@ -1,6 +1,7 @@
 #include "text-engine/txeStyleRunSearch.h"
 
 #include "text-engine/txeDocument.h"
+#include "text-engine/txeEmbeddedObjects.h"
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRangeFormat.h"
@@ -15,7 +16,16 @@ using Document = txeMemoryUse<txeDocument>;
 
 std::uint32_t EmbedRef(const txeStyleRecord& style)
 {
-    return style.refWords[7];
+    return style.refWords[kTxeEmbedReferenceWord];
+}
+
+bool EqualObjects(const txeEmbedObject& a, const txeEmbedObject& b)
+{
+    const std::int32_t kind = txeEmbedKind(a);
+    const bool text = kind == 11 || kind == 13;
+    return kind == txeEmbedKind(b) && a.applicationReference == b.applicationReference &&
+           a.userWord == b.userWord && (text || (a.width == b.width && a.height == b.height)) &&
+           std::equal(a.inlineData, a.inlineData + kTxeInlineDataBytes, b.inlineData);
 }
 
 struct EmbedRun {
@@ -123,4 +133,22 @@ std::uint32_t txeFindNthEmbedRun(txeMemory handle, const txeOffsetPair* range, s
     if (style)
         *style = found;
     return EmbedRef(found);
+}
+
+std::uint32_t txeFindEmbedStyle(txeMemory handle, const txeEmbedObject& object, txeStyleRecord* style)
+{
+    Document document(handle);
+    const std::int32_t count = txeGetRecordCount(document->styles);
+    for (std::int32_t index = 0; index < count; ++index) {
+        txeStyleRecord stored;
+        txeGetRecord(document->styles, index, &stored);
+        const txeMemory reference = EmbedRef(stored);
+        if (reference == kTxeNoMemory || stored.styleValues[kTxeSheetValue] != style->styleValues[kTxeSheetValue])
+            continue;
+        if (EqualObjects(txeMemoryUse<txeEmbedObject>(reference)[0], object)) {
+            *style = stored;
+            return reference;
+        }
+    }
+    return 0;
 }

@@ -1,5 +1,5 @@
 // Finding style runs: the next stretch of runs whose style matches values under a mask, the style flags at an
-// offset, and the runs that carry embedded objects.
+// offset, the runs that carry embedded objects and the stored style of an object equal to a new one.
 #pragma once
 
 #include "text-engine/txeRecords.h"
@@ -18,3 +18,8 @@ std::int32_t txeCountEmbedRuns(txeMemory document, const txeOffsetPair* range);
 // The object reference of the n-th such run (from 1) with its start and style, or 0.
 std::uint32_t txeFindNthEmbedRun(txeMemory document, const txeOffsetPair* range, std::int32_t n,
                                  std::int32_t* offset, txeStyleRecord* style);
+
+// The object reference of the first stored style whose object equals the given one (same kind, application reference,
+// user word and inline data, and for objects other than texts the same size) under the style's style value, with
+// that style copied out; 0 when none does.
+std::uint32_t txeFindEmbedStyle(txeMemory document, const txeEmbedObject& object, txeStyleRecord* style);
