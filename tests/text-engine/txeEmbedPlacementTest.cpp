@@ -180,6 +180,16 @@ TEST_F(txeEmbedPlacementTest, TheObjectIsFoundWhereItIsDrawn)
     const txePoint aboveTheBox{rect.top - 1, rect.left + 5};
     EXPECT_EQ(txeFindEmbedAt(mHandle, &aboveTheBox, &offset, &found, false), kTxeNoMemory);
 
+    // A view scrolled to the right shows the object further left, and finds it there.
+    mDocument->drawingOrigin.h = 4;
+    const txeRect scrolled = txeEmbedScreenRect(mDocument, 1, style);
+    EXPECT_EQ(scrolled.left, rect.left - 4);
+    const txePoint nearItsRightEdge{rect.bottom - 2, rect.right - 2};
+    EXPECT_EQ(txeFindEmbedAt(mHandle, &nearItsRightEdge, &offset, &found, false), kTxeNoMemory);
+    const txePoint scrolledInside{rect.bottom - 2, rect.right - 6};
+    EXPECT_EQ(txeFindEmbedAt(mHandle, &scrolledInside, &offset, &found, false), ObjectAt(1));
+    mDocument->drawingOrigin.h = 0;
+
     mDocument->scaling.factor = 2 << 16 | 1;
     const txeRect scaled = txeEmbedScreenRect(mDocument, 1, style);
     EXPECT_EQ(scaled.right - scaled.left, 60);
