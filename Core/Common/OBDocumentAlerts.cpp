@@ -13,11 +13,6 @@ void ShowNote(const std::string& message)
     OBShowAlert(message, {}, 0, OBDialogTypeNote);
 }
 
-std::string Text(const std::string& key)
-{
-    return OBXMLStringMgr::Get().GetString(key);
-}
-
 std::string NamedCode(std::int32_t code)
 {
     const std::string digits = OBStringUtil::IntToString(code);
@@ -62,8 +57,8 @@ std::string OBSaveErrorMessage(std::int32_t code, const std::string& documentNam
 {
     const std::string quoted = " \"" + documentName + "\".";
     if (code == 0)
-        return Text("kUnknownSaveErrorOccurred") + quoted;
-    return Text("kErrorOfType") + " " + NamedCode(code) + " " + Text("kHasOccurredWhileSaving") + quoted;
+        return OBGetXMLString("kUnknownSaveErrorOccurred") + quoted;
+    return OBGetXMLString("kErrorOfType") + " " + NamedCode(code) + " " + OBGetXMLString("kHasOccurredWhileSaving") + quoted;
 }
 
 std::int32_t OBSaveErrorCode(int systemError)

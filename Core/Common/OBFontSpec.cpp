@@ -1,5 +1,7 @@
 #include "Core/Common/OBFontSpec.h"
 
+#include "Core/Common/OBStringResourceMgr.h"
+#include "Core/Common/OBStringUtil.h"
 #include "Core/Common/Streams/OBNamedField.h"
 
 namespace {
@@ -14,6 +16,22 @@ std::function<std::string()>& DefaultFontNameSource()
     static std::function<std::string()> source = NoApplication;
     return source;
 }
+
+// The order in which a description names the style bits, and each one's entry in the "Core" list.
+constexpr std::array<std::pair<std::uint32_t, std::int32_t>, 12> kStyleNames = {{
+    {OBFontStyle::Bold, 1},
+    {OBFontStyle::Italic, 2},
+    {OBFontStyle::Underline, 3},
+    {OBFontStyle::AllCaps, 8},
+    {OBFontStyle::Strikeout, 7},
+    {OBFontStyle::DoubleUnderline, 4},
+    {OBFontStyle::WordUnderline, 5},
+    {OBFontStyle::DottedUnderline, 6},
+    {OBFontStyle::SuperScript, 11},
+    {OBFontStyle::SubScript, 12},
+    {OBFontStyle::AllLower, 9},
+    {OBFontStyle::SmallCaps, 10},
+}};
 
 } // namespace
 
@@ -61,4 +79,13 @@ void OBFontSpec::Write(OBOStream& stream) const
     stream << OBField("Name", mName) << OBField("Size", mSize) << OBField("Style", mStyle)
            << OBField("TextColor", mTextColor) << OBField("BackgroundColor", mBackgroundColor)
            << OBField("CustomStyle", mCustomStyle) << OBField("AdornmentStyle", mAdornmentStyle);
+}
+
+std::string OBFontSpec::Describe(const OBFontSpec& spec)
+{
+    std::string text = spec.GetName() + " " + OBStringUtil::IntToString(spec.GetSize());
+    for (const auto& [bit, index] : kStyleNames)
+        if (spec.HasStyles(bit))
+            text += ", " + OBGetResString({"Core", index});
+    return text;
 }

@@ -79,6 +79,9 @@ public:
     std::int32_t GetCustomStyle() const { return mCustomStyle; }
     std::int32_t GetAdornmentStyle() const { return mAdornmentStyle; }
 
+    // "Name 12, Bold, Italic": the name, the size and the user's names of the set style bits.
+    static std::string Describe(const OBFontSpec& spec);
+
     // True for an empty mask.
     bool HasStyles(std::uint32_t mask) const { return (mStyle & mask) == mask; }
 

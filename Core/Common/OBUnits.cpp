@@ -31,4 +31,21 @@ int TwipsToPoints(int twips)
     return twips / kTwipsPerPoint;
 }
 
+OBGenericPoint<int> InchPointToPoints(double x, double y)
+{
+    return {InchesToPoints(x), InchesToPoints(y)};
+}
+
+OBGenericRect<int> InchRectToPoints(const OBGenericRect<double>& inches)
+{
+    return {InchesToPoints(inches.Left()), InchesToPoints(inches.Top()), InchesToPoints(inches.Right()),
+            InchesToPoints(inches.Bottom())};
+}
+
+OBGenericRect<int> RectToTwips(const OBGenericRect<int>& points)
+{
+    return {PointsToTwips(points.Left()), PointsToTwips(points.Top()), PointsToTwips(points.Right()),
+            PointsToTwips(points.Bottom())};
+}
+
 } // namespace OBUnits

@@ -16,3 +16,9 @@ public:
     virtual std::string GetString(const std::string& key) const = 0;
     std::string GetString(std::int32_t number) const { return GetString(std::to_string(number)); }
 };
+
+// The installation's text for the key; empty when it has none.
+inline std::string OBGetXMLString(const std::string& key)
+{
+    return OBXMLStringMgr::Get().GetString(key);
+}

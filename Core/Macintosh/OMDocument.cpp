@@ -25,11 +25,6 @@ constexpr std::int32_t kNotOurFileIndex = 61;
 constexpr int kAnswerSave = 1;
 constexpr int kAnswerCancel = 2;
 
-std::string Text(const std::string& key)
-{
-    return OBXMLStringMgr::Get().GetString(key);
-}
-
 // The document of the target's branch of the commander chain: the front document.
 OMDocument* FrontDocument()
 {
@@ -365,8 +360,8 @@ bool OMDocument::AskConfirmRevert()
     bool discard = false;
     {
         StPendingQuestion pending(mNavSheetPending);
-        discard = OBShowAlert(Text("kDiscardChangesBefore") + GetName() + Text("kDiscardChangesAfter"), {}, 1,
-                              OBDialogTypeCaution, -1, Text("kDiscardButton")) == 0;
+        discard = OBShowAlert(OBGetXMLString("kDiscardChangesBefore") + GetName() + OBGetXMLString("kDiscardChangesAfter"), {}, 1,
+                              OBDialogTypeCaution, -1, OBGetXMLString("kDiscardButton")) == 0;
     }
     if (discard) {
         try {

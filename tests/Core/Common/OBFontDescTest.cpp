@@ -118,3 +118,19 @@ TEST_F(OBFontDescTest, ChoiceIsValidOnlyWithADescription)
     EXPECT_TRUE(choice.IsValid());
     EXPECT_EQ(choice.GetDesc(), OBFontDescSize(18));
 }
+
+TEST(OBFontSpec, DescriptionNamesTheStylesInTheirUserOrder)
+{
+    const auto describe = [](std::uint32_t style) {
+        return OBFontSpec::Describe(OBFontSpec("Courier Ombrel", 12, style, OBColor::Black(), OBColor::White(), 0, 0));
+    };
+    EXPECT_EQ(describe(0), "Courier Ombrel 12");
+    // All caps is named before strikeout and underline kinds, whatever the bit values.
+    EXPECT_EQ(describe(OBFontStyle::Strikeout | OBFontStyle::AllCaps | OBFontStyle::Bold),
+              "Courier Ombrel 12, Bold, All Caps, Strikeout");
+    EXPECT_EQ(describe(OBFontStyle::SmallCaps | OBFontStyle::AllLower | OBFontStyle::SubScript |
+                       OBFontStyle::SuperScript | OBFontStyle::DottedUnderline),
+              "Courier Ombrel 12, Dotted Underline, Superscript, Subscript, All Lower Case, Small Caps");
+    // A bit without a name adds nothing.
+    EXPECT_EQ(describe(0x40000 | OBFontStyle::Italic), "Courier Ombrel 12, Italic");
+}

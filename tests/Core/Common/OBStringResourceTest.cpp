@@ -111,6 +111,7 @@ TEST_F(OBStringResourceTest, NumberedStringsComeFromTheFirstTableWithText)
     EXPECT_EQ(OBStringResource(-5).GetString(), "minus five");
     EXPECT_EQ(OBStringResource(7).GetString(), "seven");
     EXPECT_EQ(OBStringResource(8).GetString(), "");
+    EXPECT_EQ(OBGetXMLString("7"), "seven");
     EXPECT_EQ(OBXMLStringMgr::Get().GetString("no tab here"), "");
 }
 
