@@ -24,6 +24,11 @@ void SetArrowCursor()
     ShowCursor(QCursor(Qt::ArrowCursor));
 }
 
+void SetWatchCursor()
+{
+    ShowCursor(QCursor(Qt::WaitCursor));
+}
+
 bool SetCursorFromResource(SInt16 cursorID)
 {
     const QPixmap image(QCoreApplication::applicationDirPath() + QStringLiteral("/../resources/cursors/%1.png").arg(cursorID));

@@ -4,6 +4,8 @@
 #include "platform/MacTypes.h"
 
 void SetArrowCursor();
+// The system's busy cursor.
+void SetWatchCursor();
 // The installation's cursor with this number (resources/cursors/<number>.png, hot spot at its
 // centre); false, with the arrow shown, when there is none.
 bool SetCursorFromResource(SInt16 cursorID);

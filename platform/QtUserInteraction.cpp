@@ -1,6 +1,7 @@
 #include "platform/QtUserInteraction.h"
 
 #include "Core/Common/OBMacRoman.h"
+#include "platform/Cursors.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -248,4 +249,12 @@ OBAnswer QtUserInteraction::ChooseColor(const OBQuestion& question)
     const QRgba64 channels = chosen.rgba64();
     answer.mColor = OBColor(channels.red(), channels.green(), channels.blue());
     return answer;
+}
+
+void QtUserInteraction::ShowWatchCursor(bool watch)
+{
+    if (watch)
+        SetWatchCursor();
+    else
+        SetArrowCursor();
 }

@@ -8,6 +8,7 @@ public:
     OBAnswer Ask(const OBQuestion& question) override;
     void Beep() override;
     bool IsBusy() const override;
+    void ShowWatchCursor(bool watch) override;
 
 private:
     static OBAnswer AskAlert(const OBQuestion& question);

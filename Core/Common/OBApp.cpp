@@ -3,7 +3,6 @@
 #include "Core/Common/OBFile.h"
 #include "Core/Common/OBFileSpec.h"
 #include "Core/Common/OBFontMappingMgr.h"
-#include "Core/Common/OBPrefsDataStore.h"
 #include "Core/Common/OBTimeHandler.h"
 
 OBApp* OBApp::sInstance = nullptr;
@@ -54,13 +53,13 @@ void OBApp::StartServices()
 {
     if (OBFontMappingMgr::Instance() == nullptr)
         new OBFontMappingMgr;
-    OBPrefsDataStore::Get().Read(*OBFontMappingMgr::Instance(), OBFontMappingMgr::kPreferenceKey);
+    OBFontMappingMgr::Instance()->LoadFromPreferences();
     mAutoSaveMgr = std::make_unique<OBAutoSaveMgr>([this] { return GetAutoSaveDocuments(); });
 }
 
 void OBApp::StopServices()
 {
     if (OBFontMappingMgr* mapping = OBFontMappingMgr::Instance())
-        OBPrefsDataStore::Get().Write(*mapping, OBFontMappingMgr::kPreferenceKey);
+        mapping->SaveToPreferences();
     mAutoSaveMgr.reset();
 }

@@ -1,5 +1,6 @@
 #include "Core/Common/OBAutoSaveMgr.h"
 
+#include "Core/Common/OBApp.h"
 #include "Core/Common/OBAskBeforeAutosaveDialog.h"
 #include "Core/Common/OBDialogFactory.h"
 #include "Core/Common/OBEvent.h"
@@ -200,14 +201,21 @@ void OBAutoSaveMgr::Save(Document& document)
                     OBDialogTypeCaution);
 }
 
-StAutoSaveSuspender::StAutoSaveSuspender(OBAutoSaveMgr& manager) : mManager(manager)
+StAutoSaveSuspender::StAutoSaveSuspender(OBAutoSaveMgr& manager) : mManager(&manager)
 {
-    if (mManager.mSuspensions++ == 0)
-        mManager.SetSuspended(true);
+    if (mManager->mSuspensions++ == 0)
+        mManager->SetSuspended(true);
+}
+
+StAutoSaveSuspender::StAutoSaveSuspender()
+    : mManager(OBApp::GetInstance() ? OBApp::GetInstance()->GetAutoSaveMgr() : nullptr)
+{
+    if (mManager && mManager->mSuspensions++ == 0)
+        mManager->SetSuspended(true);
 }
 
 StAutoSaveSuspender::~StAutoSaveSuspender()
 {
-    if (--mManager.mSuspensions == 0)
-        mManager.SetSuspended(false);
+    if (mManager && --mManager->mSuspensions == 0)
+        mManager->SetSuspended(false);
 }

@@ -90,10 +90,12 @@ private:
 class StAutoSaveSuspender {
 public:
     explicit StAutoSaveSuspender(OBAutoSaveMgr& manager);
+    // The application's manager; while there is none the guard does nothing.
+    StAutoSaveSuspender();
     ~StAutoSaveSuspender();
     StAutoSaveSuspender(const StAutoSaveSuspender&) = delete;
     StAutoSaveSuspender& operator=(const StAutoSaveSuspender&) = delete;
 
 private:
-    OBAutoSaveMgr& mManager;
+    OBAutoSaveMgr* mManager;
 };

@@ -1,6 +1,7 @@
 #include "Core/Common/OBFontMappingMgr.h"
 
 #include "Core/Common/OBFontTable.h"
+#include "Core/Common/OBPrefsDataStore.h"
 #include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBOStream.h"
 #include "Core/Common/Streams/OBStreamObjectVector.h"
@@ -57,4 +58,14 @@ bool OBFontMappingMgr::Lookup(std::string& name) const
 const OBFontTable& OBFontMappingMgr::Installed() const
 {
     return mFontTable ? *mFontTable : OBFontTable::Instance();
+}
+
+void OBFontMappingMgr::LoadFromPreferences()
+{
+    OBPrefsDataStore::Get().Read(*this, kPreferenceKey);
+}
+
+void OBFontMappingMgr::SaveToPreferences() const
+{
+    OBPrefsDataStore::Get().Write(*this, kPreferenceKey);
 }

@@ -40,6 +40,11 @@ public:
     void Read(OBIStream& stream) override;
     void Write(OBOStream& stream) const override;
 
+    // Nothing stored keeps the current substitutions; damaged bytes throw the streams' error.
+    void LoadFromPreferences();
+    // Throws OBFileException when the settings cannot be written.
+    void SaveToPreferences() const;
+
     // An installed font stays itself; otherwise the first substitution for the name when its
     // target is installed, else the fallback font. A substitution whose target is missing here is
     // kept for machines that have it.

@@ -75,4 +75,6 @@ public:
     virtual void Beep() = 0;
     // The user is in the middle of something: a modal dialog, an open menu, a mouse button down.
     virtual bool IsBusy() const = 0;
+    // The watch while the program works, else the arrow.
+    virtual void ShowWatchCursor(bool watch) = 0;
 };

@@ -51,10 +51,13 @@ public:
     void Beep() override { ++mBeeps; }
     bool IsBusy() const override { return mBusy; }
     void SetBusy(bool busy) { mBusy = busy; }
+    void ShowWatchCursor(bool watch) override { mWatchCursor = watch; }
+    bool ShowsWatchCursor() const { return mWatchCursor; }
 
 private:
     std::deque<std::pair<OBQuestion::Kind, OBAnswer>> mScript;
     std::vector<OBQuestion> mAsked;
     int mBeeps = 0;
     bool mBusy = false;
+    bool mWatchCursor = false;
 };

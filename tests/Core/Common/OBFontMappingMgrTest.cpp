@@ -4,6 +4,7 @@
 #include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBMemObject.h"
 #include "Core/Common/Streams/OBOStream.h"
+#include "tests/support/MemoryPrefs.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,26 @@ TEST_F(OBFontMappingMgrTest, StreamsAsAFramedVectorAndReadsBack)
     ASSERT_EQ(reread.GetMappings().size(), 6u);
     EXPECT_EQ(reread.GetMappings().back().GetFrom(), "A");
     EXPECT_EQ(reread.MapFont("A"), "Times");
+}
+
+TEST_F(OBFontMappingMgrTest, SubstitutionsSurviveTheSettingsAndNothingStoredKeepsThem)
+{
+    delete OBPrefsDataStore::Instance();
+    MemoryPrefs* prefs = new MemoryPrefs;
+
+    mManager->LoadFromPreferences();
+    EXPECT_EQ(mManager->GetMappings().size(), 5u);
+
+    mManager->AddMapping(OBFontMapObject("Palatino", "Times"));
+    mManager->SaveToPreferences();
+    EXPECT_TRUE(prefs->mBytes.contains("FmaP"));
+    mManager.reset();
+    OBFontMappingMgr reread;
+    reread.SetFontTable(&mTable);
+    reread.LoadFromPreferences();
+    EXPECT_EQ(reread.MapFont("Palatino"), "Times");
+
+    delete OBPrefsDataStore::Instance();
 }
 
 TEST(OBFontTable, FindsNamesExactlyAndAnswersNothingPastTheEnd)

@@ -1,4 +1,5 @@
 #include "Core/Common/OBAutoSaveMgr.h"
+#include "Core/Common/OBApp.h"
 #include "Core/Common/OBEvent.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBPrefsDataStore.h"
@@ -236,6 +237,34 @@ TEST_F(OBAutoSaveMgrTest, NothingStartsWhileTheUserIsBusyOrItIsSuspended)
     EXPECT_EQ(mDocuments[0].mSaveAttempts, 0);
     Seconds(1);
     EXPECT_EQ(mDocuments[0].mSaveAttempts, 1);
+}
+
+// Only services, to reach the application's own autosave manager.
+class ServicesOnlyApp : public OBApp {
+public:
+    ~ServicesOnlyApp() override { Stop(); }
+    std::string GetDefaultFontName() const override { return "Courier Ombrel"; }
+    std::uint32_t GetDocumentMagic() const override { return 0; }
+    std::uint32_t GetLockedDocumentMagic() const override { return 0; }
+    bool IsInForeground() const override { return true; }
+    void OpenDocumentFile(const OBFile&) override {}
+};
+
+TEST_F(OBAutoSaveMgrTest, TheApplicationsManagerIsSuspendedByTheOutermostGuard)
+{
+    EXPECT_NO_THROW(StAutoSaveSuspender{});
+
+    ServicesOnlyApp app;
+    app.Start();
+    const OBAutoSaveMgr& manager = *app.GetAutoSaveMgr();
+    {
+        const StAutoSaveSuspender outer;
+        {
+            const StAutoSaveSuspender inner;
+        }
+        EXPECT_TRUE(manager.IsSuspended());
+    }
+    EXPECT_FALSE(manager.IsSuspended());
 }
 
 } // namespace
