@@ -1,6 +1,7 @@
 #include "carbon-wrappers/OMCMenu.h"
 
 #include "carbon-wrappers/OMCBundle.h"
+#include "carbon-wrappers/OMCImage.h"
 #include "carbon-wrappers/OMCRef.h"
 #include "platform/MacMemory.h"
 
@@ -103,8 +104,17 @@ void OMCMenuItem::SetImageFromBundle(const std::string& name, const std::string&
         throw std::logic_error("image not found");
     if (type != "png" && type != "jpg" && type != "jpeg")
         return;
-    const std::string path = CFURLGetFileSystemPath(url.Get());
-    SetMenuItemImageFile(mMenu->GetMenuRef(), mIndex, path.c_str());
+    const OMCImageDataProvider provider(url.Get());
+    const int kind = type == "png" ? OMCImageDataProvider::kPNG : OMCImageDataProvider::kJPEG;
+    if (CGImageRef image = provider.CreateImage(kind, nullptr, true, 0)) {
+        SetImage(image);
+        CGImageRelease(image);
+    }
+}
+
+void OMCMenuItem::SetImage(CGImageRef image)
+{
+    SetMenuItemImage(mMenu->GetMenuRef(), mIndex, image);
 }
 
 OMCMenuItem OMCMenuItem::FindByCommand(OMCMenu& menu, MenuCommand command)

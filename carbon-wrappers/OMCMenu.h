@@ -46,6 +46,8 @@ public:
     MenuCommand GetCommandID() const;
     void SetEnabled(bool enabled);
     void SetChecked(bool checked);
+    // The menu keeps its own copy of the image.
+    void SetImage(CGImageRef image);
     // The PNG or JPEG resource of the main bundle; throws std::logic_error when there is none.
     // Only the types "png", "jpg" and "jpeg", written so, set an image.
     void SetImageFromBundle(const std::string& name, const std::string& type);

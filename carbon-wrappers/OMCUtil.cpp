@@ -1,5 +1,6 @@
 #include "carbon-wrappers/OMCUtil.h"
 
+#include "carbon-wrappers/OMCRef.h"
 #include "platform/Bundles.h"
 
 #include <strings.h>
@@ -40,6 +41,12 @@ SInt32 GetSystemVersion()
 bool IsMacOSX()
 {
     return GetSystemVersion() > 0x0FFF;
+}
+
+OBFileSpec GetApplicationSpec()
+{
+    const OMCRef<CFURLRef> executable(CFBundleCopyExecutableURL(CFBundleGetMainBundle()), true);
+    return OBFileSpec(CFURLGetFileSystemPath(executable.Get()));
 }
 
 } // namespace OMCUtil

@@ -2,6 +2,7 @@
 // queries of the running system.
 #pragma once
 
+#include "Core/Common/OBFileSpec.h"
 #include "platform/CoreFoundation.h"
 
 #include <string>
@@ -17,5 +18,7 @@ bool EqualsNoCase(const std::string& first, const std::string& second);
 
 SInt32 GetSystemVersion();
 bool IsMacOSX();
+// The running program's own file.
+OBFileSpec GetApplicationSpec();
 
 } // namespace OMCUtil

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPixmap>
 #include <QObject>
 
 #include <cctype>
@@ -170,12 +171,12 @@ bool IsMenuItemChecked(MenuRef menu, MenuItemIndex index)
     return action && action->isChecked();
 }
 
-OSStatus SetMenuItemImageFile(MenuRef menu, MenuItemIndex index, const char* path)
+OSStatus SetMenuItemImage(MenuRef menu, MenuItemIndex index, CGImageRef image)
 {
     QAction* action = ItemAt(menu, index);
-    if (!action || !path)
+    if (!action)
         return paramErr;
-    action->setIcon(QIcon(QString::fromUtf8(path)));
+    action->setIcon(image ? QIcon(QPixmap::fromImage(CGImageGetQImage(image))) : QIcon());
     return noErr;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/CarbonEvents.h"
 #include "platform/CoreFoundation.h"
 #include "platform/Events.h"
+#include "platform/Images.h"
 
 class QMenu;
 
@@ -37,8 +38,8 @@ void DisableMenuItem(MenuRef menu, MenuItemIndex index);
 bool IsMenuItemEnabled(MenuRef menu, MenuItemIndex index);
 void CheckMenuItem(MenuRef menu, MenuItemIndex index, bool checked);
 bool IsMenuItemChecked(MenuRef menu, MenuItemIndex index);
-// The image file (PNG or JPEG) shown beside the item.
-OSStatus SetMenuItemImageFile(MenuRef menu, MenuItemIndex index, const char* path);
+// The image shown beside the item; null removes it. The item keeps its own copy.
+OSStatus SetMenuItemImage(MenuRef menu, MenuItemIndex index, CGImageRef image);
 // The item's text drawn in that font family (UTF-8).
 OSStatus SetMenuItemFontFamily(MenuRef menu, MenuItemIndex index, const char* family);
 // Key equivalents: a character (compared without regard to case) or, with `virtualKey`, a Mac key

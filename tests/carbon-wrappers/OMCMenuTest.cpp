@@ -3,8 +3,10 @@
 #include "carbon-wrappers/OMCRef.h"
 
 #include <QAction>
+#include <QImage>
 #include <QMenu>
 #include <QPointer>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +80,30 @@ TEST(OMCMenuItem, MissingBundleImageIsAnError)
     EXPECT_THROW(item.SetImageFromBundle("no such image", "png"), std::logic_error);
 }
 
+TEST(OMCMenuItem, ImageIsShownBesideTheItemAndCanBeRemoved)
+{
+    QTemporaryDir folder;
+    QImage pixels(6, 4, QImage::Format_RGB32);
+    pixels.fill(Qt::red);
+    ASSERT_TRUE(pixels.save(folder.filePath("red.png"), "PNG"));
+    const OMCString path(folder.filePath("red.png").toStdString());
+    const OMCRef<CFURLRef> url(CFURLCreateWithFileSystemPath(nullptr, path.Get(), kCFURLPOSIXPathStyle, false), true);
+    CGDataProviderRef provider = CGDataProviderCreateWithURL(url.Get());
+    CGImageRef image = CGImageCreateWithPNGDataProvider(provider, nullptr, true, 0);
+    CGDataProviderRelease(provider);
+    ASSERT_NE(image, nullptr);
+
+    OMCMenu menu(1, 0);
+    menu.InsertItemText("Red", 0, 0, FourCC("red "));
+    OMCMenuItem item(menu, 1);
+    item.SetImage(image);
+    CGImageRelease(image);
+    const QAction* action = GetMenuQMenu(menu.GetMenuRef())->actions().at(0);
+    EXPECT_EQ(action->icon().availableSizes().value(0), QSize(6, 4));
+    item.SetImage(nullptr);
+    EXPECT_TRUE(action->icon().isNull());
+}
+
 TEST(OMCBundle, MainBundleIsTheInstallation)
 {
     const OMCBundle bundle;
@@ -111,4 +137,11 @@ TEST(OMCBundle, BundleThatCannotLoadIsInvalid)
 TEST(OMCUtil, RunsAsMacOSX)
 {
     EXPECT_TRUE(OMCUtil::IsMacOSX());
+}
+
+TEST(OMCUtil, ApplicationSpecIsTheRunningProgram)
+{
+    const OBFileSpec application = OMCUtil::GetApplicationSpec();
+    EXPECT_TRUE(application.Exists());
+    EXPECT_EQ(application.GetName(), "tests_carbon_wrappers");
 }
