@@ -40,8 +40,8 @@ void InstallDefaultHooks(txeHookTable& hooks)
     hooks.ProgressHook = [](txeDocument*, std::int16_t, std::int32_t, std::int32_t) {};
     hooks.UndoNoticeHook = [](txeDocument*, void*, std::int32_t, std::int16_t) {};
     hooks.OffsetsShiftedHook = [](txeDocument*, std::int32_t, std::int32_t) {};
-    hooks.ClickLoopHook = [](txeDocument*, std::int16_t, std::int32_t, std::int32_t, const txePoint*,
-                             const txePoint*) {};
+    hooks.ClickLoopHook = [](txeDocument*, std::int16_t, std::int32_t, std::int32_t, const txeSelectionPoint*,
+                             const txeSelectionPoint*) {};
     hooks.PageInsetsHook = [](txeDocument*, std::int32_t, txeRect*, std::int32_t) {};
     hooks.SpareHook = [](txeDocument*) -> std::int32_t { return 0; };
     hooks.KeyBufferHook = [](txeDocument*, const std::uint8_t*, std::int32_t) -> std::int32_t { return 0; };
@@ -63,6 +63,7 @@ void InstallDefaultHooks(txeHookTable& hooks)
     hooks.PointToOffsetHook = txeHitTest;
     hooks.MultiRangeHook = txeRangesToShape;
     hooks.HighlightHook = txePaintHighlightShape;
+    hooks.IdleHook = txeBlinkText;
     hooks.SubstituteCharHook = txeSmartQuote;
     hooks.DrawPageHook = txeDefaultDrawPage;
     hooks.AutoScrollHook = txeDefaultAutoScrollHook;

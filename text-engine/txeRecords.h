@@ -163,7 +163,7 @@ struct txeHookTable {
                              std::int32_t changedEnd, std::int16_t kind);
     void (*OffsetsShiftedHook)(txeDocument*, std::int32_t offset, std::int32_t delta);
     void (*ClickLoopHook)(txeDocument*, std::int16_t phase, std::int32_t modifiers, std::int32_t resultSoFar,
-                          const txePoint* first, const txePoint* second);
+                          const txeSelectionPoint* first, const txeSelectionPoint* second);
     void (*DrawingBracketHook)(txeDocument*, std::int16_t phase, txeGraphicDevice* device,
                                const txeColor* background);
     void (*PageInsetsHook)(txeDocument*, std::int32_t pageNumber, txeRect* insets, std::int32_t flag);

@@ -14,6 +14,7 @@
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeMarks.h"
 #include "text-engine/txeMemory.h"
+#include "text-engine/txePagePrinting.h"
 #include "text-engine/txePlatformGraphics.h"
 #include "text-engine/txePositionCache.h"
 #include "text-engine/txeRangeFormat.h"
@@ -36,6 +37,8 @@ constexpr std::uint16_t kPointKeptFlags = 0x3C;
 constexpr std::uint32_t kStyleTakesClicks = 0x4;
 constexpr std::uint32_t kStyleSelectsRun = 0x8;
 constexpr std::uint32_t kStyleKeepsDrag = 0x40;
+// Style flag: text in the style stays unhighlighted inside a selection.
+constexpr std::uint32_t kStyleNeverHighlighted = 0x1;
 // Document attributes: the caret is switched off by the first or the second activation state.
 constexpr std::uint32_t kCaretOffFirst = 0x10000;
 constexpr std::uint32_t kCaretOffSecond = 0x20000;
@@ -278,6 +281,69 @@ void AutoScrollStep(txeDocument* document, const txePoint* point)
     txeBeginDraw(document, nullptr);
 }
 
+// The click loop hook hears of each phase with the last range's two points (the caret's point twice).
+void TellClickLoop(txeDocument* document, std::int16_t phase, std::uint32_t modifiers, std::int32_t resultSoFar)
+{
+    const txeSelectionPoint* range = txeCurrentPoints(document);
+    const txeSelectionPoint first = range[0];
+    const txeSelectionPoint second = range[document->selectionRangeCount > 0 ? 1 : 0];
+    txeUnuseMemory(document->selectionPoints);
+    document->hooks.ClickLoopHook(document, phase, static_cast<std::int32_t>(modifiers), resultSoFar, &first,
+                                  &second);
+}
+
+// The style runs whose style is never highlighted (style flag 0x1) that meet a selected range, as point pairs.
+std::vector<txeSelectionPoint> UnhighlightedRuns(txeDocument* document, const txeSelectionPoint* points,
+                                                 std::int32_t rangeCount)
+{
+    std::vector<txeSelectionPoint> bare;
+    for (std::int32_t range = 0; range < rangeCount; ++range) {
+        const std::int32_t start = std::min(points[range * 2].offset, points[range * 2 + 1].offset);
+        const std::int32_t end = std::max(points[range * 2].offset, points[range * 2 + 1].offset);
+        for (std::int32_t at = start; at < end;) {
+            std::int32_t entry = 0;
+            const txeRun* run = txeStyleRunAt(document, at, &entry);
+            const txeOffsetPair stretch{run[0].runStart, std::min(run[1].runStart, document->textSize)};
+            txeUnuseMemory(document->styleRuns);
+            const bool unhighlighted = (txeStyleAt(document, at)->styleFlags & kStyleNeverHighlighted) != 0;
+            txeUnuseMemory(document->styles);
+            if (unhighlighted) {
+                bare.push_back(PointAt(stretch.start));
+                bare.push_back(PointAt(stretch.end));
+            }
+            at = std::max(stretch.end, at + 1);
+        }
+    }
+    return bare;
+}
+
+// The index of the page-area rectangle holding the rectangle's top left, or -1.
+std::int32_t PageIndexHolding(const txeDocument* document, const txeRect& rect)
+{
+    const txePoint corner{rect.top, rect.left};
+    txeShapeWalk walk;
+    txeBeginShapeWalk(document->pageArea, &walk);
+    std::int32_t found = -1;
+    for (std::int16_t index = 0; index < walk.count && found < 0; ++index) {
+        if (txePointInRect(&corner, &walk.rects[index]))
+            found = index;
+    }
+    txeUnuseMemory(document->pageArea);
+    return found;
+}
+
+// Takes the highlight off a rectangle of the view by erasing it and drawing the text there again.
+void RedrawPlain(txeDocument* document, const txeRect& rect)
+{
+    txeErasePageRect(document, &rect);
+    const txeMemory area = txeNewShape(document->globals->memory, &rect);
+    // Lines are redrawn whole; the clip keeps the highlight beside the rectangle.
+    txeSetDrawClip(document, txeClipKind::ShapeBounds, area);
+    txeRedisplay(document, nullptr, 0, -1, area, nullptr, kTxeDrawErase, false);
+    txeSetDrawClip(document, txeClipKind::Document, kTxeNoMemory);
+    txeDisposeShape(area);
+}
+
 } // namespace
 
 void txeHitTest(txeDocument* document, const txePoint* point, std::int32_t flags, txeSelectionPoint* result)
@@ -479,12 +545,19 @@ void txeSelectOffsets(txeMemory handle, std::int32_t start, std::int32_t end, st
     }
     std::int32_t from = txeClampOffset(document.get(), start);
     std::int32_t to = txeClampOffset(document.get(), end);
-    if (from > to)
+    // Extending from the selection start (-1) keeps that start where it is; only the other end takes its unit.
+    bool widenFrom = !((units & kTxeClickExtend) && start == -1);
+    bool widenTo = !((units & kTxeClickExtend) && end == -1);
+    if (from > to) {
         std::swap(from, to);
+        std::swap(widenFrom, widenTo);
+    }
     if (units & kTxeClickUnits) {
         std::int32_t ignored = 0;
-        txeUnitRange(document.get(), units, from, &from, &ignored, false);
-        txeUnitRange(document.get(), units, to, &ignored, &to, true);
+        if (widenFrom)
+            txeUnitRange(document.get(), units, from, &from, &ignored, false);
+        if (widenTo)
+            txeUnitRange(document.get(), units, to, &ignored, &to, true);
     }
     const std::uint16_t flags = (units & kTxeClickWords) && from != to ? 0x11 : kTxePointRecompute;
     if ((units & kTxeClickAddRange) && document->selectionRangeCount > 0 && from != to) {
@@ -553,6 +626,11 @@ void txeSelectPoint(txeDocument* document, const txeSelectionPoint* hit, std::ui
                                         : std::min(range[0].offset, document->firstClickUnit.start);
             document->lastClickUnit = {start, end};
             point.flags |= kTxePointRecompute;
+            range[0].flags &= ~kTxePointAtLineEnd;
+            point.flags &= ~kTxePointAtLineEnd;
+            // A field ends where its line ends, so the end of a field selection stays on that line.
+            if (modifiers & kTxeClickFields)
+                (backwards ? range[0] : point).flags |= kTxePointAtLineEnd;
         }
         range[1] = point;
     } else {
@@ -574,6 +652,8 @@ void txeSelectPoint(txeDocument* document, const txeSelectionPoint* hit, std::ui
             range[1].offset = end;
             range[0].flags |= kTxePointRecompute;
             range[1].flags |= kTxePointRecompute;
+            if (modifiers & kTxeClickFields)
+                range[1].flags |= kTxePointAtLineEnd;
             document->firstClickUnit = document->lastClickUnit = {start, end};
         }
     }
@@ -632,8 +712,7 @@ std::int32_t txeTrackClick(txeMemory handle, const txePoint* point, std::int16_t
     if (txeClickObject(document.get(), hit, at, phase, modifiers)) {
         if (phase == kTxeMouseUp)
             document->attributes2 &= ~kTxeInputRefused;
-        txePoint none{};
-        document->hooks.ClickLoopHook(document.get(), phase, static_cast<std::int32_t>(modifiers), 0, &none, &none);
+        TellClickLoop(document.get(), phase, modifiers, 1);
         txeEndDraw(document.get(), nullptr);
         return 0;
     }
@@ -656,9 +735,7 @@ std::int32_t txeTrackClick(txeMemory handle, const txePoint* point, std::int16_t
         }
         document->attributes2 &= ~kTxeInputRefused;
     }
-    txePoint first{};
-    txePoint second{};
-    document->hooks.ClickLoopHook(document.get(), phase, static_cast<std::int32_t>(modifiers), 0, &first, &second);
+    TellClickLoop(document.get(), phase, modifiers, 0);
     txeEndDraw(document.get(), nullptr);
     if (phase == kTxeMouseStillDown)
         return 0;
@@ -721,6 +798,17 @@ void txeBuildHighlightShape(txeDocument* document, txeSelectionPoint* points, st
         return;
     }
     document->hooks.MultiRangeHook(document, points, rangeCount, shape);
+    std::vector<txeSelectionPoint> bare = UnhighlightedRuns(document, points, rangeCount);
+    if (bare.empty())
+        return;
+    txeMemoryGlobals* memory = document->globals->memory;
+    const txeMemory cut = txeNewShape(memory, nullptr);
+    const txeMemory kept = txeNewShape(memory, nullptr);
+    document->hooks.MultiRangeHook(document, bare.data(), static_cast<std::int32_t>(bare.size() / 2), cut);
+    txeShapeDifference(cut, shape, kept);
+    txeCopyMemory(kept, shape);
+    txeDisposeShape(kept);
+    txeDisposeShape(cut);
 }
 
 void txeUpdateHighlightShape(txeDocument* document)
@@ -897,18 +985,48 @@ std::uint32_t txePointLocation(txeMemory handle, const txePoint* point, const tx
 
 void txePaintHighlightShape(txeDocument* document, txeMemory shape)
 {
+    txePlatformGraphics& graphics = txeGraphics();
+    if (!txeIsDefaultColor(document->globals, &document->backgroundColor))
+        graphics.SetBackColor(document->backgroundColor);
     const txePoint view{document->device.origin.v - document->drawingOrigin.v,
                         document->device.origin.h - document->drawingOrigin.h};
-    txeShapeWalk walk;
-    txeBeginShapeWalk(shape, &walk);
-    for (std::int16_t index = 0; index < walk.count; ++index) {
-        txeRect moved;
-        txeCopyOffsetScaleRect(&document->scaling, &walk.rects[index], &moved, &view);
-        txeShortRect platform;
-        txeLongToShortRect(&moved, nullptr, &platform);
-        txeGraphics().PaintHighlight(platform);
+    txeRect visible;
+    txeShapeBounds(&visible, document->visibleArea);
+    if (document->attributes & kScaledView)
+        txeScaleRect(&document->scaling, nullptr, &visible);
+    // A shape that is part of the current highlight is painted; any other (what the highlight left) is drawn plain.
+    const bool highlighted = txeSectShapes(kTxeNoMemory, shape, document->highlight) != 0;
+    std::vector<txeRect> rects;
+    {
+        txeShapeWalk walk;
+        txeBeginShapeWalk(shape, &walk);
+        rects.assign(walk.rects, walk.rects + walk.count);
+        txeUnuseMemory(shape);
     }
-    txeUnuseMemory(shape);
+    std::int32_t page = -2;
+    for (const txeRect& rect : rects) {
+        const std::int32_t holding = PageIndexHolding(document, rect);
+        if (holding != page) {
+            if (page != -2)
+                txeDrawPageDecoration(document, page, nullptr, 1, &document->scaling, nullptr);
+            page = holding;
+            txeDrawPageDecoration(document, page, nullptr, 0, &document->scaling, nullptr);
+            txeDrawPageDecoration(document, page, nullptr, 3, &document->scaling, nullptr);
+        }
+        txeRect moved;
+        txeCopyOffsetScaleRect(&document->scaling, &rect, &moved, &view);
+        txeRect shown;
+        if (!txeSectRect(&moved, &visible, &shown))
+            continue;
+        txeShortRect platform;
+        txeLongToShortRect(&shown, nullptr, &platform);
+        if (highlighted)
+            graphics.PaintHighlight(platform);
+        else
+            RedrawPlain(document, shown);
+    }
+    if (page != -2)
+        txeDrawPageDecoration(document, page, nullptr, 1, &document->scaling, nullptr);
 }
 
 std::int32_t txeIdle(txeMemory handle)

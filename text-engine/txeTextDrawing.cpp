@@ -1,5 +1,6 @@
 #include "text-engine/txeTextDrawing.h"
 
+#include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeCharClass.h"
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeGeometry.h"
@@ -7,6 +8,8 @@
 #include "text-engine/txeHooks.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txePositionCache.h"
+#include "text-engine/txeRedisplay.h"
+#include "text-engine/txeRuns.h"
 #include "text-engine/txeTextBlock.h"
 #include "text-engine/txePlatformGraphics.h"
 #include "text-engine/txeTextMeasuring.h"
@@ -23,6 +26,10 @@ constexpr int kPlainUnderlineValue = 2;
 constexpr int kStrikeThroughValue = 11;
 constexpr int kGrayStrikeThroughValue = 10;
 constexpr int kBlinkingValue = 24;
+constexpr int kBoxedValue = 19;
+// Document attributes: caret drawing is off; second attribute: text blinks even then.
+constexpr std::uint32_t kCaretOff = 0x30000;
+constexpr std::uint32_t kBlinksWhenCaretOff = 0x10000;
 constexpr std::uint32_t kWordUnderline = 4;
 constexpr std::uint32_t kDoubleUnderline = 1;
 constexpr std::uint32_t kDottedUnderline = 2;
@@ -100,6 +107,49 @@ struct Segment {
     std::int32_t endX;
 };
 
+// The segment's box: from the box ascent above the baseline down by the visual line's text height (measured from
+// the top, so the frame does not reach into the next line), over the line record's width.
+txeRect SegmentBox(txeDocument* document, txeRunWalker* walker, const txeDrawInfo* info, std::int32_t left)
+{
+    std::int32_t height = info->line ? txeLineTextHeight(info->block->start, info->line, walker) : 0;
+    std::int32_t width = info->line ? info->line->bounds.right - info->line->bounds.left : 0;
+    txeScaleValue(document->scaling.factor, 0, &height);
+    txeScaleValue(document->scaling.factor, 0, &width);
+    const std::int32_t top = info->baseline - info->boxAscent;
+    return txeRect{top, left, top + height, left + width};
+}
+
+bool IsBoxed(const txeRunWalker* walker, const txeRun* run)
+{
+    return walker->walkStyleTable[run->runIndex].styleValues[kBoxedValue] != 0;
+}
+
+// Neighbouring boxed runs on one visual line share one frame: the edges between them are left out.
+void DrawBoxFrame(const txeDocument* document, const txeRunWalker* walker, const txeDrawInfo* info,
+                  std::int32_t count, const txeRect& box)
+{
+    const std::uint16_t lineFlags = info->line ? info->line->flags : kTxeLineFirst | kTxeLineLast;
+    const std::int32_t runStart = walker->walkStyleRun->runStart;
+    const bool continues = !(lineFlags & kTxeLineFirst) && info->segmentOffset == runStart && runStart > 0 &&
+                           IsBoxed(walker, walker->walkStyleRun - 1);
+    const std::int32_t end = info->segmentOffset + count;
+    const bool goesOn = !(lineFlags & kTxeLineLast) && end == walker->walkNextStyleRun->runStart &&
+                        end < document->textSize && IsBoxed(walker, walker->walkNextStyleRun);
+    const txeRect frame{txeClampCoordinate(box.top), txeClampCoordinate(box.left), txeClampCoordinate(box.bottom),
+                        txeClampCoordinate(box.right)};
+    DrawLine(txePoint{frame.top, frame.left}, frame.right - 1, kTxePatternSolid, kTxePenCopy);
+    DrawLine(txePoint{frame.bottom - 1, frame.left}, frame.right - 1, kTxePatternSolid, kTxePenCopy);
+    txePlatformGraphics& graphics = txeGraphics();
+    if (!continues) {
+        graphics.SetPenState(txePenState{frame.top, frame.left, 1, 1, kTxePenCopy, kTxePatternSolid});
+        graphics.LineTo(txePoint{frame.bottom - 1, frame.left});
+    }
+    if (!goesOn) {
+        graphics.SetPenState(txePenState{frame.top, frame.right - 1, 1, 1, kTxePenCopy, kTxePatternSolid});
+        graphics.LineTo(txePoint{frame.bottom - 1, frame.right - 1});
+    }
+}
+
 void DrawDecorations(txeDocument* document, const Segment& segment, const txeStyleRecord& style)
 {
     const std::int32_t left = segment.positions.front();
@@ -113,8 +163,6 @@ void DrawDecorations(txeDocument* document, const Segment& segment, const txeSty
         const std::int32_t pattern = style.styleValues[kGrayStrikeThroughValue] ? kTxePatternGray : kTxePatternSolid;
         DrawLine(txePoint{segment.baseline - style.ascent / 3, left}, segment.endX - 1, pattern, kTxePenOr);
     }
-    if (style.styleValues[kBlinkingValue] && txeBlinkPhase() == 1)
-        txeGraphics().InvertRect(TextBox(segment.baseline, left, segment.endX, style));
 }
 
 // The hyphen takes the place that measuring gave the optional break ending the line; the pen's place after it.
@@ -159,7 +207,8 @@ void txeDrawText(txeDocument* document, txeRunWalker* walker, const std::uint8_t
         return;
     txeGlobals* globals = document->globals;
     txePlatformGraphics& graphics = txeGraphics();
-    const txeStyleRecord& scratch = walker->walkScratchStyle;
+    // Finding the line's text height moves the walker, which rewrites its scratch style.
+    const txeStyleRecord scratch = walker->walkScratchStyle;
     const bool ownBackground = !txeIsDefaultColor(globals, &scratch.backColor);
     const std::int16_t textMode = TextModeFor(document, ownBackground, drawMode);
     Segment segment{text + start, count, std::vector<std::int32_t>(static_cast<std::size_t>(count) + 1),
@@ -183,9 +232,19 @@ void txeDrawText(txeDocument* document, txeRunWalker* walker, const std::uint8_t
         segment.endX = DrawBreakHyphen(globals, segment);
     info->endBaseline = segment.baseline;
     info->endX = segment.endX;
+    const bool boxed = scratch.styleValues[kBoxedValue] != 0;
+    const bool inverted = scratch.styleValues[kBlinkingValue] && txeBlinkPhase() == 1;
+    const txeRect box = boxed || inverted ? SegmentBox(document, walker, info, segment.positions[0]) : txeRect{};
+    if (boxed)
+        DrawBoxFrame(document, walker, info, count, box);
     DrawDecorations(document, segment, scratch);
     if (ownBackground)
         graphics.SetBackColor(document->backgroundColor);
+    if (inverted) {
+        txeShortRect platform;
+        txeLongToShortRect(&box, nullptr, &platform);
+        graphics.InvertRect(platform);
+    }
 }
 
 void txeDrawUnderline(txeDocument*, txePoint pen, std::int32_t width, const txeStyleRecord* style,
@@ -273,4 +332,28 @@ void txeDrawInvisibles(txeDocument* document, txeRunWalker* walker, const std::u
     txeStyleRecord* style = walker->walkStyle;
     style->styleProcs.setPort(document, style, walker->walkFont, &walker->walkScratchStyle,
                               static_cast<std::int16_t>(walker->walkClass), 0);
+}
+
+void txeBlinkText(txeDocument* document, std::int16_t phase)
+{
+    if (phase != 1 || ((document->attributes & kCaretOff) && !(document->attributes2 & kBlinksWhenCaretOff)))
+        return;
+    std::vector<txeOffsetPair> blinking;
+    {
+        txeMemoryUse<txeRun> runs(document->styleRuns);
+        txeMemoryUse<txeStyleRecord> styles(document->styles);
+        const std::int32_t count = txeGetRecordCount(document->styleRuns);
+        for (std::int32_t index = 0; index + 1 < count && runs[index].runStart < document->textSize; ++index) {
+            if (!styles[runs[index].runIndex].styleValues[kBlinkingValue])
+                continue;
+            const txeOffsetPair run{runs[index].runStart, std::min(runs[index + 1].runStart, document->textSize)};
+            // Touching runs are redrawn together, so no line is drawn twice.
+            if (!blinking.empty() && blinking.back().end == run.start)
+                blinking.back().end = run.end;
+            else
+                blinking.push_back(run);
+        }
+    }
+    for (const txeOffsetPair& run : blinking)
+        txeUpdateDisplay(document, nullptr, run.start, run.end, kTxeNoMemory, nullptr, kTxeDrawDefault, false);
 }

@@ -27,3 +27,5 @@ void txeDrawInvisibles(txeDocument* document, txeRunWalker* walker, const std::u
 void txeDrawSymbol(txeDocument* document, const std::uint8_t* symbol, txePoint point);
 // Paragraph procedure 3: the tab's leader characters, right-aligned to the tab's end, and its underline.
 void txeDrawTabLeader(txeDocument* document, txeRunWalker* walker, const txeTab* tab, txeDrawInfo* info);
+// The default IdleHook: on a blink (phase 1) redraws every run of a blinking style, so that it shows the new phase.
+void txeBlinkText(txeDocument* document, std::int16_t phase);

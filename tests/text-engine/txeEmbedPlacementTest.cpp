@@ -227,6 +227,26 @@ TEST_F(txeEmbedPlacementTest, ClicksOnAnObjectGoToItsCallback)
     EXPECT_EQ(greatest, 2);
 }
 
+TEST_F(txeEmbedPlacementTest, AnObjectInTheMiddleOfALineTakesClicksOnIt)
+{
+    Insert("abcd");
+    txeInsertEmbed(mHandle, NewBox(12), 2, 0, Heard::Callback, 0, kTxeDrawNone);
+    const txeRect rect = txeEmbedScreenRect(mDocument, 2, StyleOf(2));
+    Heard::answer = 1;
+    for (const std::int32_t h : {rect.left + 1, rect.right - 1}) {
+        Heard::commands.clear();
+        const txePoint point{rect.bottom - 2, h};
+        txeTrackClick(mHandle, &point, kTxeMouseDown, 0, 0, false);
+        txeTrackClick(mHandle, &point, kTxeMouseUp, 0, 0, false);
+        EXPECT_TRUE(WasHeard(kTxeEmbedMouseDown)) << h;
+    }
+    Heard::commands.clear();
+    const txePoint onText{rect.bottom - 2, rect.left - 2};
+    txeTrackClick(mHandle, &onText, kTxeMouseDown, 0, 0, false);
+    txeTrackClick(mHandle, &onText, kTxeMouseUp, 0, 0, false);
+    EXPECT_FALSE(WasHeard(kTxeEmbedMouseDown));
+}
+
 TEST_F(txeEmbedPlacementTest, ActivationReachesObjectsThatAskForIt)
 {
     Insert("ab");

@@ -358,4 +358,71 @@ TEST_F(txeSelectionTest, ForgettingRangePositionsDropsOnlyTheBlocksItMeets)
     }
 }
 
+TEST_F(txeSelectionTest, RunsInAnUnhighlightedStyleStayOutOfTheHighlight)
+{
+    ThreeRuns(0x1);
+    txeSelectOffsets(mHandle, 2, 10, 0, false);
+    txeUpdateHighlightShape(mDocument);
+    const auto highlighted = [&](std::int32_t h) {
+        const txePoint point{2, h};
+        return txePointInShape(mDocument->highlight, &point, nullptr, nullptr, nullptr) != 0;
+    };
+    EXPECT_TRUE(highlighted(18));
+    EXPECT_FALSE(highlighted(30));
+    EXPECT_FALSE(highlighted(45));
+    EXPECT_TRUE(highlighted(50));
+}
+
+TEST_F(txeSelectionTest, ExtendingOffsetsFromTheSelectionStartKeepsThatStart)
+{
+    Insert("one two three");
+    struct Case {
+        std::uint32_t units;
+        txeOffsetPair selected;
+    };
+    for (const Case& c : {Case{kTxeClickWords, {4, 13}}, Case{kTxeClickWords | kTxeClickExtend, {5, 13}}}) {
+        txeSetCaretOffset(mHandle, 5);
+        txeSelectOffsets(mHandle, -1, 9, c.units, false);
+        EXPECT_EQ(Bounds(), c.selected) << c.units;
+    }
+}
+
+TEST_F(txeSelectionTest, FieldSelectionsEndOnTheLineTheFieldEnds)
+{
+    Insert("ab\tcd\tef");
+    const auto flags = [&](std::int32_t index) {
+        return txeMemoryUse<txeSelectionPoint>(mDocument->selectionPoints)[index].flags;
+    };
+    const txePoint down{2, 3};
+    txeTrackClick(mHandle, &down, kTxeMouseDown, kTxeClickFields, 0, false);
+    EXPECT_EQ(Bounds(), (txeOffsetPair{0, 3}));
+    EXPECT_FALSE(flags(0) & kTxePointAtLineEnd);
+    EXPECT_TRUE(flags(1) & kTxePointAtLineEnd);
+    const txePoint drag{2, 27};
+    txeTrackClick(mHandle, &drag, kTxeMouseStillDown, kTxeClickFields, 0, false);
+    EXPECT_EQ(Bounds(), (txeOffsetPair{0, 6}));
+    EXPECT_FALSE(flags(0) & kTxePointAtLineEnd);
+    EXPECT_TRUE(flags(1) & kTxePointAtLineEnd) << "the moving point";
+    txeTrackClick(mHandle, &drag, kTxeMouseUp, kTxeClickFields, 0, false);
+}
+
+struct HeardLoop {
+    inline static std::vector<std::pair<std::int32_t, std::int32_t>> points;
+    static void Hook(txeDocument*, std::int16_t, std::int32_t, std::int32_t, const txeSelectionPoint* first,
+                     const txeSelectionPoint* second)
+    {
+        points.emplace_back(first->offset, second->offset);
+    }
+};
+
+TEST_F(txeSelectionTest, TheClickLoopHookHearsTheLastRangesPoints)
+{
+    Insert("abcdefgh");
+    HeardLoop::points.clear();
+    mDocument->hooks.ClickLoopHook = HeardLoop::Hook;
+    Click({2, 6}, {2, 30}, 0);
+    using Pairs = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    EXPECT_EQ(HeardLoop::points, (Pairs{{1, 1}, {1, 5}, {1, 5}}));
+}
+
 } // namespace
