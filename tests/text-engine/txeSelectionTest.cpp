@@ -7,7 +7,10 @@
 #include "text-engine/txeRuns.h"
 #include "text-engine/txeSelection.h"
 #include "text-engine/txeShape.h"
+#include "text-engine/txeTextDrawing.h"
+#include "text-engine/txePlatformGraphics.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -423,6 +426,41 @@ TEST_F(txeSelectionTest, TheClickLoopHookHearsTheLastRangesPoints)
     Click({2, 6}, {2, 30}, 0);
     using Pairs = std::vector<std::pair<std::int32_t, std::int32_t>>;
     EXPECT_EQ(HeardLoop::points, (Pairs{{1, 1}, {1, 5}, {1, 5}}));
+}
+
+txeRegionRects gClipWhileDrawing;
+
+void DrawRecordingClip(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text, std::int32_t start,
+                       std::int32_t count, txeDrawInfo* info, std::int32_t extraWidth, std::int16_t drawMode)
+{
+    gClipWhileDrawing = txeGraphics().Clip();
+    txeDrawText(document, walker, text, start, count, info, extraWidth, drawMode);
+}
+
+TEST_F(txeSelectionTest, TheHighlightHookPaintsTheHighlightAndRedrawsWhatItLeft)
+{
+    Insert("abcdefghijklmnop");
+    const std::int32_t line = LineHeight();
+    Select(0, 4);
+    txeUpdateHighlightShape(mDocument);
+    txePaintHighlightShape(mDocument, mDocument->highlight);
+    EXPECT_EQ(mGraphics.highlighted, (std::vector<txeShortRect>{{0, 0, static_cast<std::int16_t>(line), 24}}));
+
+    mGraphics.drawn.clear();
+    Style(0).styleProcs.drawText = DrawRecordingClip;
+    const txeRect left{line, 0, 2 * line, 30};
+    const txeMemory shape = txeNewShape(mDocument->globals->memory, &left);
+    txeBeginDraw(mDocument, nullptr);
+    txePaintHighlightShape(mDocument, shape);
+    txeEndDraw(mDocument, nullptr);
+    txeDisposeShape(shape);
+    EXPECT_EQ(mGraphics.highlighted.size(), 1u) << "what the highlight left is not painted";
+    const txeShortRect erased{static_cast<std::int16_t>(line), 0, static_cast<std::int16_t>(2 * line), 30};
+    EXPECT_TRUE(std::any_of(mGraphics.filled.begin(), mGraphics.filled.end(),
+                            [&](const auto& fill) { return fill.first == erased; }));
+    const std::vector<std::string> texts = DrawnTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "jklmnop"), texts.end());
+    EXPECT_EQ(gClipWhileDrawing, (txeRegionRects{erased})) << "lines are redrawn only inside the rectangle";
 }
 
 } // namespace
