@@ -317,19 +317,35 @@ std::vector<txeSelectionPoint> UnhighlightedRuns(txeDocument* document, const tx
     return bare;
 }
 
-// The index of the page-area rectangle holding the rectangle's top left, or -1.
-std::int32_t PageIndexHolding(const txeDocument* document, const txeRect& rect)
+// The page-area rectangle at the index counted over all pages, moved to its page.
+txeRect PageRectAt(txeDocument* document, std::int32_t index)
 {
-    const txePoint corner{rect.top, rect.left};
+    txePoint offset;
+    const std::int32_t local = txePageOffset(&offset, document, index);
     txeShapeWalk walk;
     txeBeginShapeWalk(document->pageArea, &walk);
-    std::int32_t found = -1;
-    for (std::int16_t index = 0; index < walk.count && found < 0; ++index) {
-        if (txePointInRect(&corner, &walk.rects[index]))
-            found = index;
-    }
+    txeRect rect = walk.count > 0 ? walk.rects[local % walk.count] : *walk.bounds;
     txeUnuseMemory(document->pageArea);
-    return found;
+    txeOffsetRect(&rect, offset.h, offset.v);
+    return rect;
+}
+
+std::int32_t RectsPerPage(const txeDocument* document)
+{
+    return std::max(txeGetRecordCount(document->pageArea) - 1, 1);
+}
+
+// The index, counted over all pages, of the page-area rectangle holding the document point, or -1.
+std::int32_t PageIndexHolding(txeDocument* document, txePoint point)
+{
+    const std::int32_t page = txePageAtPoint(document->self, &point, nullptr, nullptr, nullptr, nullptr, false);
+    const std::int32_t perPage = RectsPerPage(document);
+    for (std::int32_t index = page * perPage; index < (page + 1) * perPage; ++index) {
+        const txeRect rect = PageRectAt(document, index);
+        if (txePointInRect(&point, &rect))
+            return index;
+    }
+    return -1;
 }
 
 // Takes the highlight off a rectangle of the view by erasing it and drawing the text there again.
@@ -783,9 +799,20 @@ void txeRangesToShape(txeDocument* document, txeSelectionPoint* points, std::int
             add(txeRect{first.top, first.right, first.bottom, last.right});
             continue;
         }
-        add(txeRect{first.top, first.right, first.bottom, page.right});
-        add(txeRect{first.bottom, page.left, last.top, page.right});
-        add(txeRect{last.top, page.left, last.bottom, last.right});
+        // The lines between run across each page rectangle they cross, so no gap between pages is highlighted.
+        const std::int32_t firstPage = PageIndexHolding(document, txePoint{first.top, first.left});
+        const std::int32_t lastPage = PageIndexHolding(document, txePoint{last.top, last.left});
+        const txeRect firstRect = firstPage >= 0 ? PageRectAt(document, firstPage) : page;
+        const txeRect lastRect = lastPage >= 0 ? PageRectAt(document, lastPage) : page;
+        add(txeRect{first.top, first.right, first.bottom, firstRect.right});
+        if (firstPage < 0 || lastPage < 0)
+            add(txeRect{first.bottom, page.left, last.top, page.right});
+        for (std::int32_t index = firstPage; index >= 0 && index <= lastPage; ++index) {
+            const txeRect rect = PageRectAt(document, index);
+            add(txeRect{index == firstPage ? first.bottom : rect.top, rect.left,
+                        index == lastPage ? last.top : rect.bottom, rect.right});
+        }
+        add(txeRect{last.top, lastRect.left, last.bottom, last.right});
     }
     txeComputeShapeBounds(shape);
 }
@@ -1003,15 +1030,17 @@ void txePaintHighlightShape(txeDocument* document, txeMemory shape)
         rects.assign(walk.rects, walk.rects + walk.count);
         txeUnuseMemory(shape);
     }
-    std::int32_t page = -2;
+    std::int32_t page = -1;
     for (const txeRect& rect : rects) {
-        const std::int32_t holding = PageIndexHolding(document, rect);
+        const std::int32_t holding = PageIndexHolding(document, txePoint{rect.top, rect.left});
         if (holding != page) {
-            if (page != -2)
+            if (page >= 0)
                 txeDrawPageDecoration(document, page, nullptr, 1, &document->scaling, nullptr);
             page = holding;
-            txeDrawPageDecoration(document, page, nullptr, 0, &document->scaling, nullptr);
-            txeDrawPageDecoration(document, page, nullptr, 3, &document->scaling, nullptr);
+            if (page >= 0) {
+                txeDrawPageDecoration(document, page, nullptr, 0, &document->scaling, nullptr);
+                txeDrawPageDecoration(document, page, nullptr, 3, &document->scaling, nullptr);
+            }
         }
         txeRect moved;
         txeCopyOffsetScaleRect(&document->scaling, &rect, &moved, &view);
@@ -1025,7 +1054,7 @@ void txePaintHighlightShape(txeDocument* document, txeMemory shape)
         else
             RedrawPlain(document, shown);
     }
-    if (page != -2)
+    if (page >= 0)
         txeDrawPageDecoration(document, page, nullptr, 1, &document->scaling, nullptr);
 }
 

@@ -3,6 +3,8 @@
 #include "text-engine/txePagePrinting.h"
 #include "text-engine/txePlatformGraphics.h"
 #include "text-engine/txeRedisplay.h"
+#include "text-engine/txeSelection.h"
+#include "text-engine/txeShape.h"
 #include "text-engine/txeTextDrawing.h"
 
 #include <algorithm>
@@ -212,6 +214,35 @@ TEST_F(txePageDrawingTest, AScaledDocumentDrawsItsLinesScaled)
     EXPECT_EQ((std::vector<std::int32_t>{info.baseline, info.startX, info.endBaseline, info.endX}),
               (std::vector<std::int32_t>{20, 10, 20, 40}));
     EXPECT_EQ(info.rect, (txeRect{2, 10, 24, 40}));
+}
+
+TEST_F(txePageDrawingTest, AHighlightOverSeveralPagesLeavesTheGapsBetweenThemBare)
+{
+    // Sixty characters make seven lines of at most nine, two to a page.
+    Insert(std::string(10, 'a') + std::string(10, 'b') + std::string(10, 'c') + std::string(10, 'd') +
+           std::string(10, 'e') + std::string(10, 'f'));
+    txeSelectOffsets(mHandle, 5, 55, 0, false);
+    txeUpdateHighlightShape(mDocument);
+    const auto highlighted = [&](std::int32_t v) {
+        const txePoint point{v, 30};
+        return txePointInShape(mDocument->highlight, &point, nullptr, nullptr, nullptr) != 0;
+    };
+    for (const std::int32_t v : {2, 14, 28, 42, 60, 82})
+        EXPECT_TRUE(highlighted(v)) << v;
+    for (const std::int32_t v : {32, 38, 72, 79})
+        EXPECT_FALSE(highlighted(v)) << v;
+
+    // The hook hears of each page it paints on, once per page.
+    gPageCalls.clear();
+    txeBeginDraw(mDocument, nullptr);
+    txePaintHighlightShape(mDocument, mDocument->highlight);
+    txeEndDraw(mDocument, nullptr);
+    std::vector<std::pair<std::int32_t, std::int16_t>> calls;
+    for (const PageCall& call : gPageCalls)
+        calls.emplace_back(call.page, call.phase);
+    using Calls = std::vector<std::pair<std::int32_t, std::int16_t>>;
+    EXPECT_EQ(calls, (Calls{{1, 0}, {1, 3}, {1, 1}, {2, 0}, {2, 3}, {2, 1}, {3, 0}, {3, 3}, {3, 1}, {4, 0}, {4, 3},
+                           {4, 1}}));
 }
 
 } // namespace
