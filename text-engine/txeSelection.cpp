@@ -237,6 +237,18 @@ void MergeOverlappingRanges(txeDocument* document)
     }
 }
 
+// The style flags of the run holding the offset, and the run's stretch of text.
+std::uint32_t StyleRunFlags(txeDocument* document, std::int32_t offset, txeOffsetPair* stretch)
+{
+    std::int32_t entry = 0;
+    const txeRun* run = txeStyleRunAt(document, offset, &entry);
+    *stretch = {run[0].runStart, std::min(run[1].runStart, document->textSize)};
+    txeUnuseMemory(document->styleRuns);
+    const std::uint32_t flags = txeStyleAt(document, offset)->styleFlags;
+    txeUnuseMemory(document->styles);
+    return flags;
+}
+
 // Once the mouse is down, a click that began in a run whose style keeps drags stays a pixel inside that run's text.
 void KeepInsideStartRun(txeDocument* document, txePoint* at)
 {
@@ -244,13 +256,8 @@ void KeepInsideStartRun(txeDocument* document, txePoint* at)
     txeUnuseMemory(document->selectionPoints);
     if (offset >= document->textSize)
         return;
-    std::int32_t entry = 0;
-    const txeRun* run = txeStyleRunAt(document, offset, &entry);
-    const txeOffsetPair stretch{run[0].runStart, std::min(run[1].runStart, document->textSize)};
-    txeUnuseMemory(document->styleRuns);
-    const bool keeps = (txeStyleAt(document, offset)->styleFlags & kStyleKeepsDrag) != 0;
-    txeUnuseMemory(document->styles);
-    if (!keeps)
+    txeOffsetPair stretch{};
+    if (!(StyleRunFlags(document, offset, &stretch) & kStyleKeepsDrag))
         return;
     txeRect bounds;
     RangeBounds(document, stretch.start, stretch.end, &bounds);
@@ -301,13 +308,8 @@ std::vector<txeSelectionPoint> UnhighlightedRuns(txeDocument* document, const tx
         const std::int32_t start = std::min(points[range * 2].offset, points[range * 2 + 1].offset);
         const std::int32_t end = std::max(points[range * 2].offset, points[range * 2 + 1].offset);
         for (std::int32_t at = start; at < end;) {
-            std::int32_t entry = 0;
-            const txeRun* run = txeStyleRunAt(document, at, &entry);
-            const txeOffsetPair stretch{run[0].runStart, std::min(run[1].runStart, document->textSize)};
-            txeUnuseMemory(document->styleRuns);
-            const bool unhighlighted = (txeStyleAt(document, at)->styleFlags & kStyleNeverHighlighted) != 0;
-            txeUnuseMemory(document->styles);
-            if (unhighlighted) {
+            txeOffsetPair stretch{};
+            if (StyleRunFlags(document, at, &stretch) & kStyleNeverHighlighted) {
                 bare.push_back(PointAt(stretch.start));
                 bare.push_back(PointAt(stretch.end));
             }
