@@ -80,7 +80,7 @@ OBGenericRect<int> OMGraphicsFactory::GetDisplayBounds(int index, OBScreenArea a
 
 OBGenericRect<int> OMGraphicsFactory::GetDesktopBounds(OBDesktopArea)
 {
-    // Menus sit inside each window here, so no menu bar takes room from the desktop.
+    // The menu bar is an ordinary window here, not a strip reserved on the screen, so it takes no room from the desktop.
     OBGenericRect<int> desktop;
     for (const Drawing::Display& display : Drawing::ActiveDisplays())
         desktop = OBGenericRect<int>::Union(desktop, FromDrawing(display.bounds));
