@@ -201,14 +201,14 @@ void OBAutoSaveMgr::Save(Document& document)
                     OBDialogTypeCaution);
 }
 
-StAutoSaveSuspender::StAutoSaveSuspender(OBAutoSaveMgr& manager) : mManager(&manager)
-{
-    if (mManager->mSuspensions++ == 0)
-        mManager->SetSuspended(true);
-}
+StAutoSaveSuspender::StAutoSaveSuspender(OBAutoSaveMgr& manager) : StAutoSaveSuspender(&manager) {}
 
 StAutoSaveSuspender::StAutoSaveSuspender()
-    : mManager(OBApp::GetInstance() ? OBApp::GetInstance()->GetAutoSaveMgr() : nullptr)
+    : StAutoSaveSuspender(OBApp::GetInstance() ? OBApp::GetInstance()->GetAutoSaveMgr() : nullptr)
+{
+}
+
+StAutoSaveSuspender::StAutoSaveSuspender(OBAutoSaveMgr* manager) : mManager(manager)
 {
     if (mManager && mManager->mSuspensions++ == 0)
         mManager->SetSuspended(true);

@@ -97,5 +97,7 @@ public:
     StAutoSaveSuspender& operator=(const StAutoSaveSuspender&) = delete;
 
 private:
+    explicit StAutoSaveSuspender(OBAutoSaveMgr* manager);
+
     OBAutoSaveMgr* mManager;
 };
