@@ -9,7 +9,9 @@
 
 class OBAtomicFileWriter {
 public:
-    // Throws OBFileException with errno when the temporary file cannot be made.
+    // A symbolic link at targetPath stays a link: the file it leads to is the one replaced. The
+    // new file starts with the permissions of the file it replaces, or those the user's mask
+    // allows. Throws OBFileException with errno when the temporary file cannot be made.
     explicit OBAtomicFileWriter(std::string targetPath);
     OBAtomicFileWriter(const OBAtomicFileWriter&) = delete;
     OBAtomicFileWriter& operator=(const OBAtomicFileWriter&) = delete;
@@ -25,9 +27,13 @@ public:
     void Commit(OBFileReplace replace);
 
 private:
+    void OpenTemporaryFile();
+    void GiveTemporaryFileAName();
     void Close();
 
-    std::string mTargetPath;
+    std::string mGivenPath;
+    std::string mTargetPath; // where the given path's links lead
     std::string mTemporaryPath;
+    std::string mTemporaryName; // empty while the file has no name in the folder
     int mDescriptor = -1;
 };

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <sys/stat.h>
 
 namespace {
 
@@ -35,17 +34,6 @@ std::string Extension(const std::string& fileName)
 {
     const std::string base = OBStringUtil::RemoveExtension(fileName);
     return base.size() < fileName.size() ? fileName.substr(base.size() + 1) : std::string();
-}
-
-// A replaced file keeps its permissions; a new one gets what the user's mask allows.
-std::uint32_t PermissionsFor(const std::string& path)
-{
-    struct stat status {};
-    if (::stat(path.c_str(), &status) == 0)
-        return status.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
 }
 
 } // namespace
@@ -98,7 +86,6 @@ void OBDocument::Refresh()
 void OBDocument::WriteToFileSpec(const OBFileSpec& spec)
 {
     OBAtomicFileWriter writer(spec.GetPath());
-    writer.SetPermissions(PermissionsFor(spec.GetPath()));
     OBFile temporary{OBFileSpec(writer.GetTemporaryPath())};
     Platform().WriteContent(temporary);
     writer.Commit(OBFileReplace::kExisting);

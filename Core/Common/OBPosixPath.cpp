@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
@@ -52,6 +53,25 @@ std::string LastComponent(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FinalLinkTarget(const std::string& path)
+{
+    // As many links as the kernel itself follows in one lookup.
+    constexpr int kMostLinks = 40;
+    std::string current = path;
+    for (int step = 0; step <= kMostLinks; ++step) {
+        struct stat status;
+        if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return current;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+        if (length <= 0)
+            return current;
+        target.resize(static_cast<std::size_t>(length));
+        current = target.front() == '/' ? target : ParentPath(current) + target;
+    }
+    throw OBFileException(static_cast<std::int32_t>(ELOOP));
 }
 
 bool Exists(const std::string& path)

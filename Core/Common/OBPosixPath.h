@@ -17,6 +17,11 @@ std::string ParentPath(const std::string& path);
 // Everything after the last "/", which a trailing "/" is not.
 std::string LastComponent(const std::string& path);
 
+// The name a chain of symbolic links at the path's last component finally leads to, whether or
+// not anything is there; a relative link leads on from its own folder. The path itself when it
+// is no link. Throws OBFileException with ELOOP for a chain that does not end.
+std::string FinalLinkTarget(const std::string& path);
+
 // Follows symbolic links.
 bool Exists(const std::string& path);
 bool IsDirectory(const std::string& path);

@@ -409,6 +409,28 @@ TEST_F(txeDocumentFileTest, SavingToAFileReplacesItWholeOrLeavesItAlone)
     std::filesystem::remove_all(folder);
 }
 
+TEST_F(txeDocumentFileTest, SavingThroughALinkReplacesTheLinkedFileAndKeepsLinkAndMode)
+{
+    char pattern[] = "/tmp/txeDocumentFileXXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path folder = pattern;
+    std::filesystem::create_directory(folder / "real");
+    const std::string real = (folder / "real" / "script.txe").string();
+    { std::ofstream(real) << "old contents"; }
+    std::filesystem::permissions(real, std::filesystem::perms(0644));
+    std::filesystem::create_symlink("real/script.txe", folder / "link.txe");
+    MakeStyledDocument();
+    Save();
+    txeUnuseMemory(mHandle);
+    EXPECT_EQ(txeSaveDocumentToFile(mHandle, (folder / "link.txe").string()), 0);
+    txeUseMemory(mHandle);
+    std::ifstream in(real, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), FileBytes());
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.txe"));
+    EXPECT_EQ(std::filesystem::status(real).permissions(), std::filesystem::perms(0644));
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(txeDocumentFileTest, SubDocumentItemsGoWhereTheApplicationSaysOrAreSkipped)
 {
     SetText("main text");

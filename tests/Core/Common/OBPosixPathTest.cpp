@@ -1,5 +1,6 @@
 #include "Core/Common/OBPosixPath.h"
 
+#include "Core/Common/OBException.h"
 #include "Core/Common/OBFileSpec.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 
@@ -17,6 +18,17 @@ TEST(OBPosixPathTest, CheckLockTellsLockedFromMissing)
     EXPECT_FALSE(OBPosixPath::IsWritable(path));
     EXPECT_EQ(OBPosixPath::CheckLock(temporary.Path() + "missing"), ENOENT);
     EXPECT_EQ(OBPosixPath::CheckLock(""), ENOENT);
+}
+
+TEST(OBPosixPathTest, FinalLinkTargetEndsAtANonLinkOrRefusesALoop)
+{
+    TemporaryFolder temporary;
+    const std::string path = temporary.Write("Script.obx", "x");
+    EXPECT_EQ(OBPosixPath::FinalLinkTarget(path), path);
+    EXPECT_EQ(OBPosixPath::FinalLinkTarget(temporary.Path() + "missing"), temporary.Path() + "missing");
+    std::filesystem::create_symlink("b", temporary.Path() + "a");
+    std::filesystem::create_symlink("a", temporary.Path() + "b");
+    EXPECT_THROW(OBPosixPath::FinalLinkTarget(temporary.Path() + "a"), OBFileException);
 }
 
 TEST(OBPosixPathTest, PathPieces)

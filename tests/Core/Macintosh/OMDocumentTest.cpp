@@ -185,6 +185,23 @@ TEST_F(OMDocumentTest, SaveReplacesTheFileWholeAndLeavesNothingBehind)
     TestDocument::Make(OBFileSpec(mFolder.Path() + "Pilot.obx"));
 }
 
+TEST_F(OMDocumentTest, SaveThroughALinkReplacesTheLinkedFileAndKeepsTheLink)
+{
+    const std::string real = mFolder.Write("drafts/Pilot.obx", "FADE IN:");
+    ::chmod(real.c_str(), 0644);
+    std::filesystem::create_symlink("drafts/Pilot.obx", mFolder.Path() + "Pilot.obx");
+    TestDocument* document = TestDocument::Make(OBFileSpec(mFolder.Path() + "Pilot.obx"));
+    document->Type(" and more");
+    document->ObeyCommand(OMDocument::kCmdSave, nullptr);
+    EXPECT_EQ(TemporaryFolder::Read(real), "FADE IN: and more");
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_TRUE(std::filesystem::is_symlink(mFolder.Path() + "Pilot.obx"));
+    EXPECT_TRUE(Leftovers({"Pilot.obx", "drafts"}).empty());
+    struct stat status {};
+    ::stat(real.c_str(), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0644u);
+}
+
 TEST_F(OMDocumentTest, AFailingStoreLeavesTheOldFileAndTheChanges)
 {
     TestDocument* document = OpenModified("Pilot.obx", "FADE IN:");
