@@ -4,6 +4,7 @@
 #include "Core/Common/OBApplicationLauncher.h"
 #include "Core/Common/OBDialogFactory.h"
 #include "Core/Common/OBDirectoryFactory.h"
+#include "Core/Common/OBDocumentAlerts.h"
 #include "Core/Common/OBDocument.h"
 #include "Core/Common/OBFile.h"
 #include "Core/Common/OBFileSpec.h"
@@ -22,10 +23,13 @@
 #include "Macintosh/OMSplashScreen.h"
 #include "carbon-wrappers/OMCBundle.h"
 #include "carbon-wrappers/OMCUtil.h"
+#include "platform/MacWindows.h"
 #include "platform/Scheduler.h"
 #include "platform/URegistrar.h"
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -100,6 +104,16 @@ std::vector<std::string> Lines(const std::string& text)
             lines.push_back(line);
     }
     return lines;
+}
+
+bool IsDictionaryKind(int kind)
+{
+    return std::find(std::begin(kDictionaryKinds), std::end(kDictionaryKinds), kind) != std::end(kDictionaryKinds);
+}
+
+bool IsAbsolutePath(const std::string& path)
+{
+    return path.front() == '/' && path.find('\0') == std::string::npos;
 }
 
 } // namespace
@@ -183,7 +197,7 @@ void OMOmbrelApp::InstallAppleEventHandlers()
     try {
         mEventServer = std::make_unique<AppleEventServer>(AppleEventServer::AddressFor(kSignature),
                                                           [this](const AppleEvent& event, AppleEventReply& reply) {
-                                                              HandleAppleEvent(event, reply);
+                                                              return HandleAppleEvent(event, reply);
                                                           });
     } catch (const OBException& exception) {
         // Without it only other programs lose their way in; the program itself works.
@@ -221,12 +235,18 @@ void OMOmbrelApp::ScheduleLaunchEvent()
     mLaunchTimer = Scheduler::Instance().AddTimer(Scheduler::Time{0}, Scheduler::Time{0}, [this] {
         // Other programs are heard from the next pass on, so the launch comes first, as it must.
         InstallAppleEventHandlers();
-        const std::vector<std::string> files(mArguments.size() > 1 ? mArguments.begin() + 1 : mArguments.end(), mArguments.end());
-        if (files.empty())
+        if (mLaunchFiles.empty())
             StartUp();
-        for (const std::string& path : files)
-            OpenDocumentSpec(OBFileSpec(path));
+        else
+            OpenDocuments({mLaunchFiles.begin(), mLaunchFiles.end()});
     });
+}
+
+void OMOmbrelApp::IdleTime()
+{
+    OBApp::Idle();
+    if (mEventServer && !mModalCheck->IsModalUp())
+        mEventServer->HandleNextEvent();
 }
 
 void OMOmbrelApp::StartUp()
@@ -332,10 +352,8 @@ std::vector<std::string> OMOmbrelApp::GetDocumentExtensions() const
 void OMOmbrelApp::ChooseDocument()
 {
     OMNavFileChooser chooser;
-    if (!chooser.ChooseFiles(GetDocumentExtensions(), true))
-        return;
-    for (const OBFileSpec& file : chooser.GetSelection())
-        OpenDocumentSpec(file);
+    if (chooser.ChooseFiles(GetDocumentExtensions(), true))
+        OpenDocuments(chooser.GetSelection());
 }
 
 void OMOmbrelApp::NewDocumentCommand()
@@ -349,17 +367,37 @@ void OMOmbrelApp::NewDocumentCommand()
 
 void OMOmbrelApp::OpenDocumentSpec(const OBFileSpec& file)
 {
-    if (!file.Exists()) {
-        ShowNote(OBGetResString({"Ombrel", 77}));
-        return;
+    OpenDocuments({file});
+}
+
+void OMOmbrelApp::OpenDocuments(const std::vector<OBFileSpec>& files)
+{
+    std::vector<OBOpenFailure> failures;
+    for (const OBFileSpec& file : files) {
+        std::optional<std::string> reason;
+        try {
+            reason = OpenDocument(file);
+        } catch (const OBException& exception) {
+            reason = exception.GetMessage();
+        }
+        if (reason)
+            failures.push_back({file.GetName(), *reason});
     }
+    OBShowOpenFailures(failures);
+}
+
+std::optional<std::string> OMOmbrelApp::OpenDocument(const OBFileSpec& file)
+{
+    if (!file.Exists())
+        return OBGetResString({"Ombrel", 77});
     const StOpening opening;
     const OBFile document(file);
     const int kind = document.GetKind();
-    if (kind == kDictionaryKinds[0] || kind == kDictionaryKinds[1] || kind == kDictionaryKinds[2])
-        ShowNote(OBGetResString({"Ombrel", 329}));
-    else if (!OpenByKind(document, kind))
-        ShowNote(OBGetResString({"Ombrel", 142}));
+    if (IsDictionaryKind(kind))
+        return OBGetResString({"Ombrel", 329});
+    if (!OpenByKind(document, kind))
+        return OBGetResString({"Ombrel", 142});
+    return std::nullopt;
 }
 
 bool OMOmbrelApp::OpenByKind(const OBFile& /*file*/, int /*kind*/)
@@ -372,42 +410,64 @@ void OMOmbrelApp::OpenDocumentFile(const OBFile& file)
     OpenDocumentSpec(OBFileSpec(file.GetPath()));
 }
 
-void OMOmbrelApp::HandleAppleEvent(const AppleEvent& event, AppleEventReply& reply)
+AppleEventWork OMOmbrelApp::HandleAppleEvent(const AppleEvent& event, AppleEventReply& reply)
 {
-    if (event.eventClass != kCoreEventClass) {
-        reply.result = CustomAppleEventHandler(event, reply);
-        return;
-    }
+    if (event.eventClass != kCoreEventClass)
+        return CustomAppleEventHandler(event, reply);
     reply.result = noErr;
     switch (event.eventID) {
     case kAEOpenApplication:
-        StartUp();
-        break;
+        return [this] { StartUp(); };
+    case kAEReopenApplication:
+        return [this] {
+            NewDocumentCommand();
+            BringDocumentForward();
+        };
     case kAEOpenDocuments:
-        for (const std::string& path : Lines(event.directObject.data))
-            OpenDocumentSpec(OBFileSpec(path));
-        break;
+        return OpenDocumentsEvent(event, reply);
     case kAEQuitApplication:
-        DoQuit(kAEAsk);
-        break;
+        return [this] { DoQuit(kAEAsk); };
     default:
         reply.result = errAEEventNotHandled;
+        return {};
     }
 }
 
-OSErr OMOmbrelApp::CustomAppleEventHandler(const AppleEvent& event, AppleEventReply& reply)
+AppleEventWork OMOmbrelApp::OpenDocumentsEvent(const AppleEvent& event, AppleEventReply& reply)
 {
+    const std::vector<std::string> paths = Lines(event.directObject.data);
+    if (paths.empty() || !std::all_of(paths.begin(), paths.end(), IsAbsolutePath)) {
+        reply.result = paramErr;
+        return {};
+    }
+    return [this, paths] {
+        OpenDocuments({paths.begin(), paths.end()});
+        BringDocumentForward();
+    };
+}
+
+void OMOmbrelApp::BringDocumentForward()
+{
+    const std::vector<LWindow*> windows = DocumentWindows();
+    if (!windows.empty())
+        SelectWindow(windows.back()->GetMacWindow());
+}
+
+AppleEventWork OMOmbrelApp::CustomAppleEventHandler(const AppleEvent& event, AppleEventReply& reply)
+{
+    reply.result = errAEEventNotHandled;
     if (event.eventClass != kSignature || !HasFrontDocument())
-        return errAEEventNotHandled;
+        return {};
     if (event.eventID == FourCC("CNTP")) {
+        reply.result = noErr;
         reply.directObject = {typeSInt16, std::string("\0\1", 2)};
-        return noErr;
+        return {};
     }
     if (event.eventID == FourCC("NDOC")) {
-        ObeyCommand(cmd_New, nullptr);
-        return noErr;
+        reply.result = noErr;
+        return [this] { ObeyCommand(cmd_New, nullptr); };
     }
-    return errAEEventNotHandled;
+    return {};
 }
 
 void OMOmbrelApp::ShowAboutBox()

@@ -11,6 +11,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ public:
     OMOmbrelApp();
     ~OMOmbrelApp() override;
 
-    void SetArguments(std::vector<std::string> arguments) { mArguments = std::move(arguments); }
+    // What the launch opens, in place of a new document; absolute paths.
+    void SetLaunchFiles(std::vector<std::string> files) { mLaunchFiles = std::move(files); }
     // Passes on what ended the start-up, when something did: the run itself only stops.
     void RethrowStartFailure() const;
     // A note alert with one OK button; the alert beeps and waits for its answer.
@@ -62,15 +64,19 @@ public:
     void ShowAboutBox();
     void OpenDocumentFile(const OBFile& file) override;
     void OpenDocumentSpec(const OBFileSpec& file) override;
-    // Events from other programs and from the system; the reply's result says whether it acted.
-    void HandleAppleEvent(const AppleEvent& event, AppleEventReply& reply);
+    // Each file in turn, whatever became of the ones before; one alert names all that failed.
+    void OpenDocuments(const std::vector<OBFileSpec>& files);
+    // Events from other programs and from the system, as they arrive: the reply's result says
+    // whether the event is taken, and what it asks is the work handed back, done from the main loop.
+    AppleEventWork HandleAppleEvent(const AppleEvent& event, AppleEventReply& reply);
 
     // OpenDocumentSpec calls in progress.
     static int GetOpeningCount() { return sOpeningCount; }
 
 protected:
     void Initialize() override;
-    void IdleTime() override { OBApp::Idle(); }
+    // Also the work of one event from another program, when no modal window is up.
+    void IdleTime() override;
     // Shown in a note; the loop goes on.
     void CatchException(const OBException& exception) override;
     void Suspend() override { mInForeground = false; }
@@ -82,6 +88,8 @@ protected:
 
     // A new untitled script.
     virtual void NewScriptDocument();
+    // False when the file is no document that this program reads.
+    virtual bool OpenByKind(const OBFile& file, int kind);
 
 private:
     // The pane classes that layout descriptions name.
@@ -103,8 +111,8 @@ private:
     void InitializeSteps();
     // Documents made while the application starts up give way to the next one made.
     void SetStartingUp(bool startingUp);
-    // False when the file is no document that this program reads.
-    bool OpenByKind(const OBFile& file, int kind);
+    // Why the file was not opened, or nothing when it was.
+    std::optional<std::string> OpenDocument(const OBFileSpec& file);
     void InstallAppleEventHandlers();
     void AddAttachments();
     // In the order the documents were opened.
@@ -114,10 +122,14 @@ private:
     // command line, or else none.
     void ScheduleLaunchEvent();
     void EnsureDocumentUnlessModal();
-    OSErr CustomAppleEventHandler(const AppleEvent& event, AppleEventReply& reply);
+    AppleEventWork CustomAppleEventHandler(const AppleEvent& event, AppleEventReply& reply);
+    // Refused unless every path is absolute: the sender's working folder means nothing here.
+    AppleEventWork OpenDocumentsEvent(const AppleEvent& event, AppleEventReply& reply);
+    // The newest document window comes to the front, as after a start of the program.
+    void BringDocumentForward();
     void LaunchAdviceBrowser();
 
-    std::vector<std::string> mArguments;
+    std::vector<std::string> mLaunchFiles;
     bool mInForeground = false;
     bool mStartingUp = true;
     OMTxeDependancyMgr mDependencyMgr;

@@ -1,15 +1,17 @@
 #include "platform/AppleEvents.h"
 
 #include "Core/Common/OBException.h"
+#include "platform/Scheduler.h"
 
 #include <QSocketNotifier>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <map>
 
-#include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -20,11 +22,8 @@ namespace {
 
 // An event's text is small; anything larger is refused rather than buffered.
 constexpr std::size_t kLargestData = 1 << 20;
-// Connections that have not finished sending; more are refused.
-constexpr std::size_t kMostPending = 16;
 constexpr std::size_t kRequestHeader = 16;
 constexpr std::size_t kReplyHeader = 10;
-constexpr int kReplyTimeoutSeconds = 5;
 
 void PutLong(std::string& out, std::uint32_t value)
 {
@@ -86,13 +85,13 @@ bool WriteAll(int fd, const std::string& bytes)
     return true;
 }
 
-// Appends what the socket holds now; false at the end of the stream or on an error.
-bool ReadAvailable(int fd, std::string& buffer, bool wait)
+// Appends what the socket holds now, without waiting; false at the end of the stream or on an error.
+bool ReadAvailable(int fd, std::string& buffer)
 {
     char chunk[4096];
-    const ssize_t count = ::recv(fd, chunk, sizeof(chunk), wait ? 0 : MSG_DONTWAIT);
+    const ssize_t count = ::recv(fd, chunk, sizeof(chunk), MSG_DONTWAIT);
     if (count < 0)
-        return errno == EINTR || (!wait && (errno == EAGAIN || errno == EWOULDBLOCK));
+        return errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK;
     if (count == 0)
         return false;
     buffer.append(chunk, static_cast<std::size_t>(count));
@@ -142,7 +141,7 @@ public:
             throw;
         }
         mNotifier = std::make_unique<QSocketNotifier>(mSocket, QSocketNotifier::Read);
-        QObject::connect(mNotifier.get(), &QSocketNotifier::activated, [this] { Accept(); });
+        QObject::connect(mNotifier.get(), &QSocketNotifier::activated, [this] { AcceptAll(); });
     }
 
     ~Listener()
@@ -153,12 +152,30 @@ public:
         ::unlink(mAddress.c_str());
     }
 
+    bool HandleNextEvent()
+    {
+        if (mWorking || mWaiting.empty())
+            return false;
+        AppleEventWork work = std::move(mWaiting.front());
+        mWaiting.pop_front();
+        mWorking = true;
+        const struct Done {
+            bool& working;
+            ~Done() { working = false; }
+        } done{mWorking};
+        work();
+        return true;
+    }
+
 private:
+    // A connection that has not yet sent its whole event; closed when it goes.
     struct Connection {
         FileDescriptor fd;
         std::unique_ptr<QSocketNotifier> notifier;
+        Scheduler::TimerID deadline = 0;
         std::string buffer;
         explicit Connection(int socket) : fd(socket) {}
+        ~Connection() { Scheduler::Instance().Remove(deadline); }
     };
 
     // The socket appears at its address only once it listens, so a sender that sees it can connect.
@@ -173,7 +190,7 @@ private:
         const mode_t oldMask = ::umask(0077);
         const int bound = ::bind(mSocket, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
         ::umask(oldMask);
-        if (bound != 0 || ::chmod(making.c_str(), 0600) != 0 || ::listen(mSocket, 8) != 0 ||
+        if (bound != 0 || ::chmod(making.c_str(), 0600) != 0 || ::listen(mSocket, SOMAXCONN) != 0 ||
             ::rename(making.c_str(), mAddress.c_str()) != 0) {
             const int error = errno;
             ::unlink(making.c_str());
@@ -181,31 +198,41 @@ private:
         }
     }
 
-    void Accept()
+    void AcceptAll()
     {
-        const int fd = ::accept4(mSocket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (fd < 0)
-            return;
-        if (!PeerIsThisUser(fd) || mConnections.size() >= kMostPending) {
-            ::close(fd);
-            return;
+        for (int fd; (fd = ::accept4(mSocket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;) {
+            if (PeerIsThisUser(fd))
+                Track(fd);
+            else
+                ::close(fd);
         }
-        auto connection = std::make_unique<Connection>(fd);
-        connection->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-        QObject::connect(connection->notifier.get(), &QSocketNotifier::activated, [this, fd] { Receive(fd); });
-        mConnections.emplace(fd, std::move(connection));
     }
 
-    void Receive(int fd)
+    void Track(int fd)
     {
-        const auto found = mConnections.find(fd);
+        if (mConnections.size() >= kMostSending)
+            mConnections.erase(mConnections.begin());
+        const std::uint64_t number = mNextConnection++;
+        auto connection = std::make_unique<Connection>(fd);
+        connection->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        QObject::connect(connection->notifier.get(), &QSocketNotifier::activated, [this, number] { Receive(number); });
+        connection->deadline = Scheduler::Instance().AddTimer(kLongestDelivery, Scheduler::Time{0},
+                                                              [this, number] { mConnections.erase(number); });
+        mConnections.emplace(number, std::move(connection));
+    }
+
+    void Receive(std::uint64_t number)
+    {
+        const auto found = mConnections.find(number);
         if (found == mConnections.end())
             return;
-        std::string& buffer = found->second->buffer;
-        if (!ReadAvailable(fd, buffer, false)) {
+        Connection& connection = *found->second;
+        const int fd = connection.fd.Get();
+        if (!ReadAvailable(fd, connection.buffer)) {
             mConnections.erase(found);
             return;
         }
+        const std::string& buffer = connection.buffer;
         if (buffer.size() < kRequestHeader)
             return;
         const std::size_t length = GetLong(buffer, 12);
@@ -219,33 +246,37 @@ private:
         event.eventClass = GetLong(buffer, 0);
         event.eventID = GetLong(buffer, 4);
         event.directObject = {GetLong(buffer, 8), buffer.substr(kRequestHeader, length)};
-        // The connection leaves the table before the handler runs: a nested loop may receive again.
-        std::unique_ptr<Connection> connection = std::move(found->second);
-        mConnections.erase(found);
-        connection->notifier.reset();
         Answer(fd, event);
+        mConnections.erase(number);
     }
 
     void Answer(int fd, const AppleEvent& event)
     {
         AppleEventReply reply;
-        try {
-            mHandler(event, reply);
-        } catch (...) {
-            reply = AppleEventReply{};
+        if (mWaiting.size() >= kMostWaiting) {
+            reply.result = errAEBusy;
+        } else {
+            try {
+                if (AppleEventWork work = mHandler(event, reply))
+                    mWaiting.push_back(std::move(work));
+            } catch (...) {
+                reply = AppleEventReply{};
+            }
         }
-        const int blocking = ::fcntl(fd, F_GETFL) & ~O_NONBLOCK;
-        ::fcntl(fd, F_SETFL, blocking);
-        const timeval timeout{kReplyTimeoutSeconds, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof(timeout));
-        WriteAll(fd, EncodeReply(reply));
+        // A sender that does not read its reply loses it rather than holding up the program.
+        const std::string bytes = EncodeReply(reply);
+        [[maybe_unused]] const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     }
 
     std::string mAddress;
     Handler mHandler;
     int mSocket = -1;
     std::unique_ptr<QSocketNotifier> mNotifier;
-    std::map<int, std::unique_ptr<Connection>> mConnections;
+    // In the order they were accepted.
+    std::map<std::uint64_t, std::unique_ptr<Connection>> mConnections;
+    std::uint64_t mNextConnection = 0;
+    std::deque<AppleEventWork> mWaiting;
+    bool mWorking = false;
 };
 
 std::string AppleEventServer::AddressFor(OSType signature)
@@ -269,21 +300,36 @@ AppleEventServer::AppleEventServer(const std::string& address, Handler handler)
 
 AppleEventServer::~AppleEventServer() = default;
 
-OSErr AESend(const std::string& address, const AppleEvent& event, AppleEventReply& reply)
+bool AppleEventServer::HandleNextEvent()
 {
+    return mListener->HandleNextEvent();
+}
+
+OSErr AESend(const std::string& address, const AppleEvent& event, AppleEventReply& reply, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
     FileDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    // A listener that stopped accepting must not hold the sender at connecting or sending either.
+    const timeval limit{static_cast<time_t>(timeout.count() / 1000), static_cast<suseconds_t>(timeout.count() % 1000 * 1000)};
+    ::setsockopt(fd.Get(), SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit));
     if (fd.Get() < 0 || !Connect(fd.Get(), address))
-        return procNotFound;
+        return errno == EAGAIN || errno == EINPROGRESS ? errAETimeout : procNotFound;
     std::string request;
     PutLong(request, event.eventClass);
     PutLong(request, event.eventID);
     PutLong(request, event.directObject.type);
     PutLong(request, static_cast<std::uint32_t>(event.directObject.data.size()));
     if (!WriteAll(fd.Get(), request + event.directObject.data))
-        return procNotFound;
+        return errno == EAGAIN ? errAETimeout : procNotFound;
     std::string answer;
     while (answer.size() < kReplyHeader || answer.size() < kReplyHeader + GetLong(answer, 6)) {
-        if ((answer.size() >= kReplyHeader && GetLong(answer, 6) > kLargestData) || !ReadAvailable(fd.Get(), answer, true))
+        if (answer.size() >= kReplyHeader && GetLong(answer, 6) > kLargestData)
+            return procNotFound;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd ready{fd.Get(), POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) == 0)
+            return errAETimeout;
+        if (!ReadAvailable(fd.Get(), answer))
             return procNotFound;
     }
     reply.result = static_cast<OSErr>((static_cast<std::uint8_t>(answer[0]) << 8) | static_cast<std::uint8_t>(answer[1]));

@@ -5,6 +5,8 @@
 
 #include "platform/MacTypes.h"
 
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +24,9 @@ constexpr DescType typeNull = FourCC("null");
 constexpr DescType typeText = FourCC("TEXT");
 constexpr DescType typeSInt16 = FourCC("shor");
 constexpr OSErr errAEEventNotHandled = -1708;
+constexpr OSErr errAETimeout = -1712;
+// The answer, at once, to an event that finds too much work already waiting.
+constexpr OSErr errAEBusy = -1799;
 // The save option of a quit that lets each modified document ask.
 constexpr SInt32 kAEAsk = static_cast<SInt32>(FourCC("ask "));
 
@@ -42,9 +47,24 @@ struct AppleEventReply {
     AppleEventDesc directObject;
 };
 
+// What an event asks done once its answer is on its way; empty when the answer is all of it.
+using AppleEventWork = std::function<void()>;
+
+// Answers each event as soon as it has arrived whole, and keeps the work of the events it took
+// until the main loop asks for it, one at a time, so that no event is acted on inside a modal loop.
+// Connections still sending are few and short-lived: one that has not sent its whole event within a
+// few seconds is closed, and a new connection pushes out the oldest when too many are open.
 class AppleEventServer {
 public:
-    using Handler = std::function<void(const AppleEvent&, AppleEventReply&)>;
+    // Decides an event's answer as it arrives, inside whatever loop runs then: it must ask the user
+    // nothing and change nothing the user sees, and hands back the work to do later.
+    using Handler = std::function<AppleEventWork(const AppleEvent&, AppleEventReply&)>;
+    // Work of accepted events kept at most; an event beyond it is answered errAEBusy.
+    static constexpr std::size_t kMostWaiting = 64;
+    // Connections still sending; a new one closes the oldest.
+    static constexpr std::size_t kMostSending = 16;
+    // How long a connection may take to send its whole event.
+    static constexpr std::chrono::milliseconds kLongestDelivery{3000};
 
     // Where the program with this signature listens: "<runtime folder>/ombrel/<signature>".
     // Throws OBException when the private folder cannot be made or is not private.
@@ -57,13 +77,19 @@ public:
     AppleEventServer(const AppleEventServer&) = delete;
     AppleEventServer& operator=(const AppleEventServer&) = delete;
 
+    // Does the work of the oldest accepted event, unless work is already under way (a loop nested
+    // in it calls here too); true when it did some.
+    bool HandleNextEvent();
+
 private:
     class Listener;
     std::unique_ptr<Listener> mListener;
 };
 
-// Sends the event and waits for its reply; blocks, so it is for other programs and threads, never
-// the listener's own. A failure to reach the listener answers procNotFound.
-OSErr AESend(const std::string& address, const AppleEvent& event, AppleEventReply& reply);
-
 constexpr OSErr procNotFound = -600;
+
+// Sends the event and waits for its reply; blocks, so it is for other programs and threads, never
+// the listener's own. A failure to reach the listener answers procNotFound; no reply within
+// `timeout` answers errAETimeout.
+OSErr AESend(const std::string& address, const AppleEvent& event, AppleEventReply& reply,
+             std::chrono::milliseconds timeout = std::chrono::milliseconds(60000));

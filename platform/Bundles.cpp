@@ -130,11 +130,14 @@ OSType CodeOf(const QString& text)
 CFBundleRef CFBundleGetMainBundle()
 {
     static OpaqueCFBundle* main = [] {
-        const QDir executableFolder(QCoreApplication::applicationDirPath());
+        // A program may read its bundle before it starts the toolkit, to answer its command line.
+        const QString executable = QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
+                                                                : QFileInfo("/proc/self/exe").canonicalFilePath();
+        const QDir executableFolder(QFileInfo(executable).path());
         const QString folder = QDir::cleanPath(executableFolder.filePath(".."));
         const QString resources = QDir(folder).filePath("resources");
         CFDictionaryRef info = ReadInfo(QDir(resources).filePath(kInfoFileName));
-        return new OpaqueCFBundle(folder, resources, QCoreApplication::applicationFilePath(), info ? info : EmptyInfo());
+        return new OpaqueCFBundle(folder, resources, executable, info ? info : EmptyInfo());
     }();
     return main;
 }

@@ -47,6 +47,20 @@ void OBShowNoAccessAlert(const std::string& fileName)
     ShowNote(fileName + OBXMLStringMgr::Get().GetString(65033));
 }
 
+void OBShowOpenFailures(const std::vector<OBOpenFailure>& failures)
+{
+    if (failures.size() == 1) {
+        ShowNote(failures.front().reason);
+        return;
+    }
+    if (failures.empty())
+        return;
+    std::string list;
+    for (const OBOpenFailure& failure : failures)
+        list += (list.empty() ? "" : "\r") + ("\xD2" + failure.fileName + "\xD3 ") + failure.reason;
+    OBShowAlert(OBGetXMLString("kFilesNotOpened"), list, 0, OBDialogTypeNote);
+}
+
 void OBReportOpenError(const std::string& fileName, std::int32_t code)
 {
     if (code == kPermissionError)

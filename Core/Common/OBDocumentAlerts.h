@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Error codes of the save report that have a name of their own.
 constexpr std::int32_t kVolumeLockedError = -46;
@@ -14,6 +15,15 @@ void OBShowFileInUseAlert(const std::string& fileName);
 void OBShowOpenedReadOnlyAlert();
 void OBShowDiskFullAlert(const std::string& fileName);
 void OBShowNoAccessAlert(const std::string& fileName);
+// A file that an open left unopened, and why.
+struct OBOpenFailure {
+    std::string fileName;
+    std::string reason;
+};
+
+// One alert for all the files: a single file's reason alone, several files each named with its
+// reason; nothing when the list is empty.
+void OBShowOpenFailures(const std::vector<OBOpenFailure>& failures);
 // Only a refused access is reported; the open path reports other failures itself.
 void OBReportOpenError(const std::string& fileName, std::int32_t code);
 // The message of a failed save of the named document; 0 stands for an unknown error.

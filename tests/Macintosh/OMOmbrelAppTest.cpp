@@ -4,6 +4,7 @@
 #include "Core/Common/OBFourCharCode.h"
 #include "Core/Common/OBPreference.h"
 #include "Core/Common/OBStringResourceMgr.h"
+#include "Core/Common/OBXMLStringMgr.h"
 #include "Core/Macintosh/OMEventLoopRunner.h"
 #include "carbon-wrappers/OMCControl.h"
 #include "carbon-wrappers/OMCUtil.h"
@@ -28,7 +29,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -39,10 +42,51 @@ public:
 
     int newScripts = 0;
     bool frontDocument = false;
+    std::vector<std::string> opened;
 
 protected:
     void NewScriptDocument() override { ++newScripts; }
     bool HasFrontDocument() const override { return frontDocument; }
+    // Files named "*.opens" open; "Throws.obx" breaks its reader.
+    bool OpenByKind(const OBFile& file, int /*kind*/) override
+    {
+        if (file.GetName() == "Throws.obx")
+            throw OBException("The reader broke", 1);
+        if (!file.GetName().ends_with(".opens"))
+            return false;
+        opened.push_back(file.GetPath());
+        return true;
+    }
+};
+
+// Keeps a real modal window up for each alert, as a person reading it would, and runs whatever
+// `whileUp` holds during the first; then answers OK.
+class ModalAlerts : public OBUserInteraction {
+public:
+    std::function<void()> whileUp;
+    int shown = 0;
+    int mostAtOnce = 0;
+
+    OBAnswer Ask(const OBQuestion&) override
+    {
+        ++shown;
+        mostAtOnce = std::max(mostAtOnce, ++mUp);
+        QWidget window;
+        window.setWindowModality(Qt::ApplicationModal);
+        window.show();
+        if (const auto during = std::exchange(whileUp, {}))
+            during();
+        --mUp;
+        OBAnswer answer;
+        answer.mChoice = OBAnswer::kOK;
+        return answer;
+    }
+    void Beep() override {}
+    bool IsBusy() const override { return mUp > 0; }
+    void ShowWatchCursor(bool) override {}
+
+private:
+    int mUp = 0;
 };
 
 class ModalUp : public OMOmbrelAppModalDialogCheckInterface {
@@ -241,14 +285,105 @@ TEST_F(OMOmbrelAppTest, NewOpensAnExistingDefaultTemplateAndOtherwiseMakesAScrip
     prefs.mDefaultStationery = kept;
 }
 
-TEST_F(OMOmbrelAppTest, OpeningAFileThatIsGoneSaysSo)
+TEST_F(OMOmbrelAppTest, AnOpenEventIsTakenAtOnceAndOneAlertAfterwardsNamesEveryFileThatFailed)
 {
+    const TemporaryFolder temporary;
+    const std::string pilot = temporary.Write("Pilot.opens", "");
+    const std::string files = "/nowhere/Gone.obx\n" + temporary.Write("Throws.obx", "") + "\n" + pilot + "\n" +
+                              temporary.Write("Broken.obx", "not a script") + "\n";
+    ScriptedResponder responder;
+    AppleEventReply reply;
+    const AppleEventWork work = mApp.HandleAppleEvent({kCoreEventClass, kAEOpenDocuments, {typeText, files}}, reply);
+    EXPECT_EQ(reply.result, noErr);
+    EXPECT_TRUE(responder.Asked().empty());
+    ASSERT_TRUE(work);
+
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    work();
+    EXPECT_EQ(mApp.opened, std::vector<std::string>{pilot});
+    ASSERT_EQ(responder.Asked().size(), 1u);
+    EXPECT_EQ(responder.LastAsked().mMessage, OBGetXMLString("kFilesNotOpened"));
+    const std::string& named = responder.LastAsked().mExplanation;
+    for (const std::string& part : {std::string("Gone.obx"), OBGetResString({"Ombrel", 77}), std::string("Throws.obx"),
+                                    std::string("The reader broke"), std::string("Broken.obx"), OBGetResString({"Ombrel", 142})})
+        EXPECT_NE(named.find(part), std::string::npos) << part;
+    EXPECT_EQ(named.find("Pilot"), std::string::npos);
+
+    // A single file that fails has its own alert.
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    mApp.HandleAppleEvent({kCoreEventClass, kAEOpenDocuments, {typeText, "/nowhere/Gone.obx"}}, reply)();
+    EXPECT_EQ(responder.LastAsked().mMessage, OBGetResString({"Ombrel", 77}));
+}
+
+TEST_F(OMOmbrelAppTest, AnOpenEventWithANameThatIsNotAbsoluteIsRefusedWhole)
+{
+    const ScriptedResponder noQuestion;
+    for (const std::string& files : {std::string(""), std::string("Gone.obx\n"), std::string("/a/Pilot.opens\n./Gone.obx"),
+                                     std::string("/a/Pilot\0.opens", 16)}) {
+        AppleEventReply reply;
+        EXPECT_FALSE(mApp.HandleAppleEvent({kCoreEventClass, kAEOpenDocuments, {typeText, files}}, reply)) << files;
+        EXPECT_EQ(reply.result, paramErr) << files;
+    }
+}
+
+TEST_F(OMOmbrelAppTest, TheLaunchOpensEveryFileItCanWhateverBecameOfTheOthers)
+{
+    const TemporaryFolder temporary;
+    const std::string pilot = temporary.Write("Pilot.opens", "");
+    mApp.SetLaunchFiles({temporary.Write("Throws.obx", ""), pilot});
     ScriptedResponder responder;
     responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    mApp.MakeMenuBar();
+    mApp.Initialize();
+    mApp.RunUntilIdle();
+    EXPECT_EQ(mApp.opened, std::vector<std::string>{pilot});
+    EXPECT_EQ(responder.LastAsked().mMessage, "The reader broke");
+    EXPECT_EQ(mApp.newScripts, 0);
+}
+
+TEST_F(OMOmbrelAppTest, AReopenFromASecondStartMakesANewDocument)
+{
     AppleEventReply reply;
-    mApp.HandleAppleEvent({kCoreEventClass, kAEOpenDocuments, {typeText, "/nowhere/Gone.obx\n"}}, reply);
+    const AppleEventWork work = mApp.HandleAppleEvent({kCoreEventClass, kAEReopenApplication, {}}, reply);
     EXPECT_EQ(reply.result, noErr);
-    EXPECT_EQ(responder.LastAsked().mMessage, OBGetResString({"Ombrel", 77}));
+    ASSERT_TRUE(work);
+    work();
+    EXPECT_EQ(mApp.newScripts, 1);
+}
+
+TEST_F(OMOmbrelAppTest, EventsFloodingInWhileAnAlertIsUpAreAnsweredAtOnceAndWaitTheirTurn)
+{
+    mApp.MakeMenuBar();
+    mApp.Initialize();
+    mApp.RunUntilIdle();
+    ModalAlerts alerts;
+    constexpr int kFlood = 300;
+    int busy = 0;
+    alerts.whileUp = [&] {
+        std::atomic<bool> done = false;
+        std::thread sender([&] {
+            const AppleEvent open{kCoreEventClass, kAEOpenDocuments, {typeText, "/nowhere/Gone.obx"}};
+            for (int i = 0; i < kFlood; ++i) {
+                AppleEventReply reply;
+                ASSERT_EQ(AESend(AppleEventServer::AddressFor(OMOmbrelApp::kSignature), open, reply, std::chrono::seconds(5)), noErr);
+                busy += reply.result == errAEBusy;
+            }
+            done = true;
+        });
+        while (!done) {
+            RunLoop::Instance().RunPass(RunLoop::Wait::ForEvents, std::chrono::milliseconds(20));
+            mApp.RunUntilIdle();
+        }
+        sender.join();
+    };
+    // The user's own Open puts up the first alert.
+    mApp.OpenDocumentSpec(OBFileSpec("/nowhere/Gone.obx"));
+    EXPECT_EQ(busy, kFlood - static_cast<int>(AppleEventServer::kMostWaiting));
+    EXPECT_EQ(alerts.shown, 1);
+    for (std::size_t i = 0; i <= AppleEventServer::kMostWaiting; ++i)
+        mApp.RunUntilIdle();
+    EXPECT_EQ(alerts.shown, 1 + static_cast<int>(AppleEventServer::kMostWaiting));
+    EXPECT_EQ(alerts.mostAtOnce, 1);
 }
 
 TEST_F(OMOmbrelAppTest, AModalLoopsPassSwallowsFailuresAndReportsTheState)
@@ -285,8 +420,10 @@ TEST_F(OMOmbrelAppTest, CustomEventsActOnlyWithAFrontDocumentAndSaySo)
     EXPECT_EQ(reply.directObject.data, std::string("\0\1", 2));
 
     AppleEventReply made;
-    mApp.HandleAppleEvent({FourCC("OBR2"), FourCC("NDOC"), {}}, made);
+    const AppleEventWork work = mApp.HandleAppleEvent({FourCC("OBR2"), FourCC("NDOC"), {}}, made);
     EXPECT_EQ(made.result, noErr);
+    EXPECT_EQ(mApp.newScripts, 0);
+    work();
     EXPECT_EQ(mApp.newScripts, 1);
     for (const char* unknown : {"GOTO", "Zzzz"}) {
         AppleEventReply other;
@@ -309,6 +446,7 @@ TEST_F(OMOmbrelAppTest, AQuitFromAnotherProgramEndsTheRun)
     while (!done)
         mApp.ProcessNextEvent();
     sender.join();
+    mApp.RunUntilIdle();
     EXPECT_EQ(reply.result, noErr);
     EXPECT_TRUE(mApp.IsQuitting());
 }
