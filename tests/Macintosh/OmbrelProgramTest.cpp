@@ -13,6 +13,7 @@
 #include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,7 +29,7 @@ extern char** environ;
 
 namespace {
 
-// Only a program that never starts listening waits this long.
+// Only a program that never starts listening, or never ends, waits this long.
 constexpr int kLongestStartMilliseconds = 60000;
 
 class OmbrelProgramTest : public ::testing::Test {
@@ -100,8 +101,14 @@ protected:
         return true;
     }
 
+    // A program that does not end in time is ended, and answers -1.
     static int ExitStatus(const Process& process)
     {
+        const int ending = static_cast<int>(::syscall(SYS_pidfd_open, process.id, 0));
+        pollfd ended{ending, POLLIN, 0};
+        if (::poll(&ended, 1, kLongestStartMilliseconds) != 1)
+            ::kill(process.id, SIGKILL);
+        ::close(ending);
         int status = 0;
         ::waitpid(process.id, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -181,9 +188,9 @@ TEST_F(OmbrelProgramTest, ASecondStartHandsItsFilesWithAbsoluteNamesToTheRunning
     });
     const Process second = Start({"Bare.obx", "/scripts/Two.obx"}, {}, mTemporary.Path());
     std::optional<int> status;
-    while (!(status = EndedWith(second)))
+    for (int pass = 0; pass < kLongestStartMilliseconds / 20 && !(status = EndedWith(second)); ++pass)
         RunLoop::Instance().RunPass(RunLoop::Wait::ForEvents, std::chrono::milliseconds(20));
-    EXPECT_EQ(*status, 0) << TemporaryFolder::Read(second.errors);
+    EXPECT_EQ(status ? *status : ExitStatus(second), 0) << TemporaryFolder::Read(second.errors);
     EXPECT_EQ(handed.eventClass, kCoreEventClass);
     EXPECT_EQ(handed.eventID, kAEOpenDocuments);
     EXPECT_EQ(handed.directObject.data, mTemporary.Path() + "Bare.obx\n/scripts/Two.obx\n");
@@ -225,7 +232,8 @@ TEST_F(OmbrelProgramTest, AFloodOfOpenEventsForMissingFilesLeavesTheProgramRunni
     std::vector<std::thread> senders;
     for (int sender = 0; sender < kSenders; ++sender)
         senders.emplace_back([&, sender] {
-            for (int i = 0; i < kEventsEach; ++i) {
+            // A sender left without an answer stops, so that a program that hangs fails the test soon.
+            for (int i = 0; i < kEventsEach && unanswered == 0; ++i) {
                 const std::string file = "/nowhere/Gone" + std::to_string(sender) + "-" + std::to_string(i) + ".obx";
                 AppleEventReply reply;
                 unanswered += Send({kCoreEventClass, kAEOpenDocuments, {typeText, file}}, reply) != noErr;
