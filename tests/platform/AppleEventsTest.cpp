@@ -43,14 +43,25 @@ protected:
     // A connection of the test's own, closed with the test; `sent` may be part of an event.
     int Connect(const std::string& address, const std::string& sent = {})
     {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        mConnections.push_back(fd);
-        sockaddr_un name{};
-        name.sun_family = AF_UNIX;
-        address.copy(name.sun_path, sizeof(name.sun_path) - 1);
+        const int fd = Socket();
+        const sockaddr_un name = SocketName(address);
         EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&name), sizeof(name)), 0);
         EXPECT_EQ(::send(fd, sent.data(), sent.size(), MSG_NOSIGNAL), static_cast<ssize_t>(sent.size()));
         return fd;
+    }
+
+    int Socket()
+    {
+        mConnections.push_back(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        return mConnections.back();
+    }
+
+    static sockaddr_un SocketName(const std::string& address)
+    {
+        sockaddr_un name{};
+        name.sun_family = AF_UNIX;
+        address.copy(name.sun_path, sizeof(name.sun_path) - 1);
+        return name;
     }
 
     static bool IsClosedByListener(int fd)
@@ -211,11 +222,8 @@ TEST_F(AppleEventsTest, IdleConnectionsGiveWayOldestFirstAndAreClosedWhenTheirTi
 TEST_F(AppleEventsTest, AListenerThatNeverAnswersTimesTheSenderOut)
 {
     const std::string address = AppleEventServer::AddressFor(FourCC("OBR2"));
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    mConnections.push_back(listener);
-    sockaddr_un name{};
-    name.sun_family = AF_UNIX;
-    address.copy(name.sun_path, sizeof(name.sun_path) - 1);
+    const int listener = Socket();
+    const sockaddr_un name = SocketName(address);
     ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&name), sizeof(name)), 0);
     ASSERT_EQ(::listen(listener, 1), 0);
     AppleEventReply reply;
