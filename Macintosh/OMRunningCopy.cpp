@@ -13,14 +13,12 @@ OSErr OMRunningCopy::HandOver(const std::vector<std::string>& files)
         for (const std::string& file : files)
             event.directObject.data += file + "\n";
     }
-    std::string address;
+    AppleEventReply reply;
     try {
-        address = AppleEventServer::AddressFor(OMOmbrelApp::kSignature);
+        const OSErr sent = AESend(AppleEventServer::AddressFor(OMOmbrelApp::kSignature), event, reply, kLongestWait);
+        return sent == noErr ? reply.result : sent;
     } catch (const OBException&) {
-        // Without a private folder there is no socket, and so no copy to hand over to.
+        // Without a private folder or a usable address there is no socket, so no copy to hand over to.
         return procNotFound;
     }
-    AppleEventReply reply;
-    const OSErr sent = AESend(address, event, reply, kLongestWait);
-    return sent == noErr ? reply.result : sent;
 }

@@ -263,7 +263,8 @@ private:
                 reply = AppleEventReply{};
             }
         }
-        // A sender that does not read its reply loses it rather than holding up the program.
+        // Replies are a few bytes, within any socket's buffer; a sender that does not read its reply
+        // loses it rather than holding up the program.
         const std::string bytes = EncodeReply(reply);
         [[maybe_unused]] const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     }

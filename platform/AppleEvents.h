@@ -90,6 +90,6 @@ constexpr OSErr procNotFound = -600;
 
 // Sends the event and waits for its reply; blocks, so it is for other programs and threads, never
 // the listener's own. A failure to reach the listener answers procNotFound; no reply within
-// `timeout` answers errAETimeout.
+// `timeout` answers errAETimeout. Throws OBException when the address is too long for a socket.
 OSErr AESend(const std::string& address, const AppleEvent& event, AppleEventReply& reply,
              std::chrono::milliseconds timeout = std::chrono::milliseconds(60000));
