@@ -2,6 +2,7 @@
 
 #include "Core/Common/OBAppPrefs.h"
 #include "Core/Common/OBApplicationLauncher.h"
+#include "Core/Common/OBCommandNumbers.h"
 #include "Core/Common/OBDialogFactory.h"
 #include "Core/Common/OBDirectoryFactory.h"
 #include "Core/Common/OBDocumentAlerts.h"
@@ -30,43 +31,20 @@
 #include <algorithm>
 #include <iostream>
 #include <iterator>
+#include <span>
 #include <sstream>
 
 namespace {
 
-constexpr CommandT cmd_About = 1;
-constexpr CommandT cmd_New = 2;
-constexpr CommandT cmd_Open = 3;
-constexpr CommandT cmd_AdviceBrowser = 1755;
-constexpr CommandT cmd_Inert = 1751;
 constexpr UInt8 kEscapeCharacter = 27;
 const char* const kFirstRunKey = "DidFirstRunIndex";
 const char* const kAdviceBrowser = "orvalis";
 // Files of these kinds belong to other tools and are never opened as documents.
 constexpr int kDictionaryKinds[] = {13, 14, 15};
 
-// Items that stay disabled whoever asks; choosing one does nothing.
-bool IsAlwaysDisabled(CommandT command)
+bool IsAmong(CommandT command, std::span<const std::int32_t> commands)
 {
-    return command == 1703 || command == 7102 || command == 7103 || (command >= 50304 && command <= 50308);
-}
-
-// Items the application keeps enabled while the commanders in front of it act on them.
-bool IsEnabledForOthers(CommandT command)
-{
-    switch (command) {
-    case 1001:
-    case 1654:
-    case 1655:
-    case 1750:
-    case 1752:
-    case 1777:
-    case 1778:
-    case 1779:
-        return true;
-    default:
-        return false;
-    }
+    return std::find(commands.begin(), commands.end(), command) != commands.end();
 }
 
 // The maker's pages; the update check names the version that asks.
@@ -74,15 +52,15 @@ std::string WebPageFor(CommandT command)
 {
     const std::string site = "https://ombrel.org/";
     switch (command) {
-    case 1650:
+    case kCmdHomePage:
         return site;
-    case 1651:
+    case kCmdSupportPage:
         return site + "support";
-    case 1652:
+    case kCmdUpdateCheckPage:
         return site + "update?version=" + OMCBundle().GetInfoString(CFSTR("CFBundleVersion"));
-    case 1660:
+    case kCmdHelpPage:
         return site + "help";
-    case 1661:
+    case kCmdFeedbackPage:
         return site + "feedback";
     default:
         return {};
@@ -181,7 +159,7 @@ void OMOmbrelApp::InitializeSteps()
     AddAttachments();
     if (GetMenuBar().GetMenus().empty())
         throw OBException("The menus of the program are missing from its installation", -1);
-    ProcessCommand(cmd_FirstRun);
+    ProcessCommand(kCmdFirstRun);
     SetStartingUp(false);
     OBOmbrelApp::DidInitialize();
     ScheduleLaunchEvent();
@@ -288,19 +266,19 @@ bool OMOmbrelApp::ObeyCommand(CommandT command, void* parameter)
 {
     if (OBOmbrelCommandFactory::MakeCommand(command).Execute())
         return true;
-    if (command == cmd_About)
+    if (command == kCmdAbout)
         ShowAboutBox();
-    else if (command == cmd_New)
+    else if (command == kCmdNew)
         NewDocumentCommand();
-    else if (command == cmd_Open)
+    else if (command == kCmdOpen)
         ChooseDocument();
-    else if (command == cmd_FirstRun)
+    else if (command == kCmdFirstRun)
         FirstRunCommand();
-    else if (command == cmd_AdviceBrowser)
+    else if (command == kCmdAdviceBrowser)
         LaunchAdviceBrowser();
     else if (const std::string page = WebPageFor(command); !page.empty())
         OBApplicationLauncher::Get().OpenURL(page);
-    else if (command != cmd_Inert && !IsAlwaysDisabled(command))
+    else if (command != kCmdInert && !IsAmong(command, kCmdsAlwaysDisabled))
         return OMApp::ObeyCommand(command, parameter);
     return true;
 }
@@ -310,14 +288,14 @@ void OMOmbrelApp::FindCommandStatus(CommandT command, bool& enabled, bool& usesM
     OBCommandUIObject target(std::make_unique<OMCommandUIObject>(-1, enabled, usesMark, mark, name));
     if (OBOmbrelCommandFactory::MakeCommand(command).UpdateStatus(target))
         return;
-    if (IsAlwaysDisabled(command)) {
+    if (IsAmong(command, kCmdsAlwaysDisabled)) {
         enabled = false;
         usesMark = true;
         mark = noMark;
-    } else if (IsEnabledForOthers(command) || command == cmd_About || command == cmd_New || command == cmd_Open || command == cmd_AdviceBrowser ||
-               !WebPageFor(command).empty()) {
+    } else if (IsAmong(command, kCmdsEnabledForOthers) || command == kCmdAbout || command == kCmdNew || command == kCmdOpen ||
+               command == kCmdAdviceBrowser || !WebPageFor(command).empty()) {
         enabled = true;
-    } else if (command != cmd_Inert) {
+    } else if (command != kCmdInert) {
         OMApp::FindCommandStatus(command, enabled, usesMark, mark, name);
     }
 }
@@ -465,7 +443,7 @@ AppleEventWork OMOmbrelApp::CustomAppleEventHandler(const AppleEvent& event, App
     }
     if (event.eventID == FourCC("NDOC")) {
         reply.result = noErr;
-        return [this] { ObeyCommand(cmd_New, nullptr); };
+        return [this] { ObeyCommand(kCmdNew, nullptr); };
     }
     return {};
 }

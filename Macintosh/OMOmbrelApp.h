@@ -30,7 +30,6 @@ public:
 class OMOmbrelApp : public OMApp, public OBOmbrelApp {
 public:
     static constexpr OSType kSignature = FourCC("OBR2");
-    static constexpr CommandT cmd_FirstRun = 1663;
 
     OMOmbrelApp();
     ~OMOmbrelApp() override;

@@ -1,6 +1,7 @@
 #include "Core/Common/OBDocument.h"
 
 #include "Core/Common/OBAtomicFileWriter.h"
+#include "Core/Common/OBCommandNumbers.h"
 #include "Core/Common/OBDocumentAlerts.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBFile.h"
@@ -121,7 +122,7 @@ bool OBDocument::RunSaveDialog(const std::vector<OBSaveAsFormat>& formats, const
 
 OBCommand OBDocument::MakeCommand(std::int32_t number)
 {
-    if (number != kRevertCommand)
+    if (number != kCmdRevert)
         return {};
     return OBCommand(std::make_shared<OBRevertCommand>(*this, Opener()));
 }
@@ -214,7 +215,7 @@ bool OBDocument::Export()
 
 void OBDocument::Revert()
 {
-    MakeCommand(kRevertCommand).Execute();
+    MakeCommand(kCmdRevert).Execute();
 }
 
 void OBDocument::ReportDiskFull()

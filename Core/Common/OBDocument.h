@@ -27,8 +27,6 @@ class OBDocument : public OBUndoMgr,
                    public OBRevertibleDocument,
                    public OBAutoSaveMgr::Document {
 public:
-    static constexpr std::int32_t kRevertCommand = 7;
-
     OBDocument();
     ~OBDocument() override;
     OBDocument(const OBDocument&) = delete;

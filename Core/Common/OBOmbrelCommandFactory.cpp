@@ -1,10 +1,12 @@
 #include "Core/Common/OBOmbrelCommandFactory.h"
 
+#include "Core/Common/OBCommandNumbers.h"
+
 namespace {
 
 // Commands that reach the application only when nothing in front of it handles them, and that it
 // then swallows with their items disabled.
-constexpr std::int32_t kSwallowedCommands[] = {1400, 1406};
+constexpr std::int32_t kSwallowedCommands[] = {kCmdFind, kCmdGoTo};
 
 } // namespace
 

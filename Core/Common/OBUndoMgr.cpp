@@ -1,6 +1,7 @@
 #include "Core/Common/OBUndoMgr.h"
 
 #include "Core/Common/OBCommand.h"
+#include "Core/Common/OBCommandNumbers.h"
 #include "Core/Common/OBNotificationCenter.h"
 #include "Core/Common/OBStringResourceMgr.h"
 
@@ -168,10 +169,10 @@ void OBUndoCmdHandler::DoRedo()
 bool OBUndoCmdHandler::FindUndoStatus(OBCommandUIObject& target)
 {
     switch (target.GetCommand()) {
-    case kUndoCommand:
+    case kCmdUndo:
         FillUndoStatus(target);
         return true;
-    case kRedoCommand:
+    case kCmdRedo:
         FillRedoStatus(target);
         return true;
     default:

@@ -116,9 +116,6 @@ public:
 // The part of windows and dialogs that answers the Undo and Redo commands.
 class OBUndoCmdHandler {
 public:
-    static constexpr std::int32_t kUndoCommand = 11;
-    static constexpr std::int32_t kRedoCommand = 28;
-
     virtual ~OBUndoCmdHandler() = default;
     virtual OBUndoVeto* GetUndoVeto() = 0;
     virtual OBUndoMgr* GetUndoMgr() = 0;

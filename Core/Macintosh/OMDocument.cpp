@@ -412,7 +412,7 @@ bool OMDocument::ObeyCommand(CommandT command, void* parameter)
     if (MakeCommand(command).Execute())
         return true;
     switch (command) {
-    case kCmdClose: AttemptClose(); return true;
+    case cmd_Close: AttemptClose(); return true;
     case kCmdSave:
         if (IsSpecified())
             DoSave();
@@ -423,8 +423,8 @@ bool OMDocument::ObeyCommand(CommandT command, void* parameter)
     case kCmdRevert: AskConfirmRevert(); return true;
     case kCmdSaveCopy: SaveCopyCommand(); return true;
     case kCmdExport: return mDocument->Export();
-    case OBUndoCmdHandler::kUndoCommand: mDocument->DoUndo(); return true;
-    case OBUndoCmdHandler::kRedoCommand: mDocument->DoRedo(); return true;
+    case kCmdUndo: mDocument->DoUndo(); return true;
+    case kCmdRedo: mDocument->DoRedo(); return true;
     default: return LCommander::ObeyCommand(command, parameter);
     }
 }
@@ -441,7 +441,7 @@ void OMDocument::FindCommandStatus(CommandT command, bool& enabled, bool& usesMa
         return;
     switch (command) {
     case kCmdSave: enabled = IsModified() || !IsSpecified(); return;
-    case kCmdClose:
+    case cmd_Close:
     case kCmdSaveAs:
     case kCmdSaveCopy: enabled = true; return;
     case kCmdExport: enabled = mDocument->HasExportFormats(); return;

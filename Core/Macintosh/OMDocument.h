@@ -4,6 +4,7 @@
 // Documents live on the heap: closing one deletes it.
 #pragma once
 
+#include "Core/Common/OBCommandNumbers.h"
 #include "Core/Common/OBDocument.h"
 #include "Core/Common/OBPlatformDocument.h"
 #include "platform/LCommander.h"
@@ -18,18 +19,6 @@ class OMWindow;
 
 class OMDocument : public LCommander, public OBPlatformDocument {
 public:
-    // Document commands.
-    enum : CommandT {
-        kCmdAbout = 1,
-        kCmdNew = 2,
-        kCmdOpen = 3,
-        kCmdClose = 4,
-        kCmdSave = 5,
-        kCmdSaveAs = 6,
-        kCmdRevert = 7,
-        kCmdSaveCopy = 18,
-        kCmdExport = 1004,
-    };
     // The save options of a quit.
     static constexpr SInt32 kSaveYes = FourCC("yes ");
     static constexpr SInt32 kSaveAsk = FourCC("ask ");

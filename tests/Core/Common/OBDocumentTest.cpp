@@ -1,3 +1,4 @@
+#include "Core/Common/OBCommandNumbers.h"
 #include "Core/Common/OBDocument.h"
 #include "Core/Common/OBPlatformDocument.h"
 #include "Core/Common/OBTextUpdateGuard.h"
@@ -132,7 +133,7 @@ TEST(OBDocument, TheBaseHasNoFormatsAndNoCommandButRevert)
     OBCommand other = document.MakeCommand(8);
     EXPECT_TRUE(other.IsEmpty());
     EXPECT_FALSE(other.Execute());
-    EXPECT_FALSE(document.MakeCommand(OBDocument::kRevertCommand).IsEmpty());
+    EXPECT_FALSE(document.MakeCommand(kCmdRevert).IsEmpty());
     ScriptedResponder responder;
     EXPECT_FALSE(document.Export());
 }

@@ -121,7 +121,7 @@ TEST_F(OMDocumentTest, ATemplateOpensAsAnUntitledCopyThatAsksForAFile)
     EXPECT_TRUE(mRecent->GetPaths().empty());
 
     mResponder.Then(Kind::ChooseSaveFile, OBAnswer::kCancel);
-    document->ObeyCommand(OMDocument::kCmdSave, nullptr);
+    document->ObeyCommand(kCmdSave, nullptr);
     EXPECT_EQ(document->mWrites, 0);
 }
 
@@ -149,7 +149,7 @@ TEST_F(OMDocumentTest, ASecondOpenerGetsTheFileReadOnlyAndMustSaveElsewhere)
 
     reader->Type(" EXT.");
     mResponder.Then(Kind::Alert, OBAnswer::kOK).Then(Kind::ChooseSaveFile, OBAnswer::kCancel);
-    reader->ObeyCommand(OMDocument::kCmdSave, nullptr);
+    reader->ObeyCommand(kCmdSave, nullptr);
     EXPECT_EQ(mResponder.Asked()[1].mMessage, "Pilot.obx is in use. Please save the file with another name.");
     EXPECT_EQ(TemporaryFolder::Read(path), "FADE IN:");
     EXPECT_TRUE(reader->IsModified());
@@ -158,13 +158,13 @@ TEST_F(OMDocumentTest, ASecondOpenerGetsTheFileReadOnlyAndMustSaveElsewhere)
     mResponder.Then(Kind::ChooseSaveFile, Chosen(path))
         .Then(Kind::Alert, OBAnswer::kOK)
         .Then(Kind::ChooseSaveFile, OBAnswer::kCancel);
-    reader->ObeyCommand(OMDocument::kCmdSaveAs, nullptr);
+    reader->ObeyCommand(kCmdSaveAs, nullptr);
     EXPECT_NE(mResponder.Asked()[4].mMessage.find("marked as read only"), std::string::npos);
     EXPECT_EQ(TemporaryFolder::Read(path), "FADE IN:");
 
     // Once the owner lets go, the reader may save into the file.
     owner->DoClose();
-    reader->ObeyCommand(OMDocument::kCmdSave, nullptr);
+    reader->ObeyCommand(kCmdSave, nullptr);
     EXPECT_EQ(TemporaryFolder::Read(path), "FADE IN: EXT.");
 }
 
@@ -172,7 +172,7 @@ TEST_F(OMDocumentTest, SaveReplacesTheFileWholeAndLeavesNothingBehind)
 {
     TestDocument* document = OpenModified("Pilot.obx", "FADE IN:");
     ::chmod((mFolder.Path() + "Pilot.obx").c_str(), 0640);
-    document->ObeyCommand(OMDocument::kCmdSave, nullptr);
+    document->ObeyCommand(kCmdSave, nullptr);
     EXPECT_EQ(TemporaryFolder::Read(mFolder.Path() + "Pilot.obx"), "FADE IN: and more");
     EXPECT_FALSE(document->IsModified());
     EXPECT_TRUE(Leftovers({"Pilot.obx"}).empty());
@@ -207,7 +207,7 @@ TEST_F(OMDocumentTest, AFailingStoreLeavesTheOldFileAndTheChanges)
     TestDocument* document = OpenModified("Pilot.obx", "FADE IN:");
     document->mWriteFails = true;
     mResponder.Then(Kind::Alert, OBAnswer::kOK);
-    document->ObeyCommand(OMDocument::kCmdSave, nullptr);
+    document->ObeyCommand(kCmdSave, nullptr);
     EXPECT_EQ(mResponder.LastAsked().mMessage,
               OBXMLStringMgr::Get().GetString(65010) + "Pilot.obx" + OBXMLStringMgr::Get().GetString(65011));
     EXPECT_EQ(TemporaryFolder::Read(mFolder.Path() + "Pilot.obx"), "FADE IN:");
@@ -216,7 +216,7 @@ TEST_F(OMDocumentTest, AFailingStoreLeavesTheOldFileAndTheChanges)
 
     // Nor does the failed save count as one when the document closes.
     mResponder.Then(Kind::SaveChanges, OBAnswer::kOK).Then(Kind::Alert, OBAnswer::kOK);
-    document->ObeyCommand(OMDocument::kCmdClose, nullptr);
+    document->ObeyCommand(cmd_Close, nullptr);
     EXPECT_TRUE(IsOpen(document->GetDocument()));
     EXPECT_FALSE(document->IsNavSheetPending());
 }
@@ -235,7 +235,7 @@ TEST_F(OMDocumentTest, ASaveIntoAFolderThatRefusesItShowsWhyAndKeepsTheChanges)
         TestDocument* document = TestDocument::Make();
         document->Type("FADE IN:");
         mResponder.Then(Kind::ChooseSaveFile, Chosen(c.folder + "Pilot.obx")).Then(Kind::Alert, OBAnswer::kOK);
-        document->ObeyCommand(OMDocument::kCmdSaveAs, nullptr);
+        document->ObeyCommand(kCmdSaveAs, nullptr);
         EXPECT_EQ(mResponder.LastAsked().mMessage, OBSaveErrorMessage(c.code, "Untitled Document")) << c.folder;
         EXPECT_TRUE(document->IsModified());
         EXPECT_FALSE(document->IsSpecified());
@@ -248,7 +248,7 @@ TEST_F(OMDocumentTest, SaveAsMovesTheDocumentToTheNewFile)
     TestDocument* document = OpenModified("Pilot.obx", "FADE IN:");
     const std::string target = mFolder.Path() + "Pilot v2.obx";
     mResponder.Then(Kind::ChooseSaveFile, Chosen(target));
-    document->ObeyCommand(OMDocument::kCmdSaveAs, nullptr);
+    document->ObeyCommand(kCmdSaveAs, nullptr);
     EXPECT_EQ(TemporaryFolder::Read(target), "FADE IN: and more");
     EXPECT_EQ(TemporaryFolder::Read(mFolder.Path() + "Pilot.obx"), "FADE IN:");
     EXPECT_EQ(Title(document), "Pilot v2.obx");
@@ -268,7 +268,7 @@ TEST_F(OMDocumentTest, SavingOntoAReadOnlyFileOffersAnotherName)
     mResponder.Then(Kind::ChooseSaveFile, Chosen(target))
         .Then(Kind::Alert, OBAnswer::kOK)
         .Then(Kind::ChooseSaveFile, OBAnswer::kCancel);
-    document->ObeyCommand(OMDocument::kCmdSaveAs, nullptr);
+    document->ObeyCommand(kCmdSaveAs, nullptr);
     EXPECT_NE(mResponder.Asked()[1].mMessage.find("marked as read only"), std::string::npos);
     EXPECT_EQ(TemporaryFolder::Read(target), "OLD");
     EXPECT_TRUE(document->IsModified());
@@ -287,7 +287,7 @@ TEST_F(OMDocumentTest, ClosingAModifiedDocumentAsksFirst)
         TestDocument* document = OpenModified("Pilot.obx", "FADE IN:");
         OBDocument* content = document->GetDocument();
         mResponder.Then(Kind::SaveChanges, c.answer);
-        document->ObeyCommand(OMDocument::kCmdClose, nullptr);
+        document->ObeyCommand(cmd_Close, nullptr);
         EXPECT_EQ(mResponder.LastAsked().mText, "Pilot.obx");
         EXPECT_TRUE(mResponder.LastAsked().mClosing);
         EXPECT_EQ(IsOpen(content), !c.closed) << c.answer;
@@ -301,7 +301,7 @@ TEST_F(OMDocumentTest, AnUnmodifiedDocumentClosesWithoutAQuestion)
 {
     TestDocument* document = TestDocument::Make();
     OBDocument* content = document->GetDocument();
-    document->ObeyCommand(OMDocument::kCmdClose, nullptr);
+    document->ObeyCommand(cmd_Close, nullptr);
     EXPECT_FALSE(IsOpen(content));
 }
 
@@ -336,13 +336,13 @@ TEST(OMDocumentQuestion, SavingAnUntitledDocumentCancelledLeavesItOpenModifiedAn
         document->Type("FADE IN:");
         responder.mDocument = document;
         responder.Then(Kind::SaveChanges, OBAnswer::kOK).Then(Kind::ChooseSaveFile, OBAnswer::kCancel);
-        document->ObeyCommand(OMDocument::kCmdClose, nullptr);
+        document->ObeyCommand(cmd_Close, nullptr);
         EXPECT_EQ(responder.mEnabled, (std::vector<CommandT>{1, 2, 3}));
         ASSERT_TRUE(document->IsModified());
         bool enabled = false, usesMark = false;
         UInt16 mark = 0;
         std::string name;
-        document->FindCommandStatus(OMDocument::kCmdSave, enabled, usesMark, mark, name);
+        document->FindCommandStatus(kCmdSave, enabled, usesMark, mark, name);
         EXPECT_TRUE(enabled);
         document->DoClose();
     }
@@ -390,12 +390,12 @@ TEST_F(OMDocumentTest, RevertDiscardsTheChangesByOpeningTheFileAgain)
     TestDocument* document = OpenModified("Pilot.obx", "FADE IN:");
     OBDocument* content = document->GetDocument();
     mResponder.Then(Kind::Alert, OBAnswer::kCancel);
-    document->ObeyCommand(OMDocument::kCmdRevert, nullptr);
+    document->ObeyCommand(kCmdRevert, nullptr);
     EXPECT_TRUE(IsOpen(content));
     EXPECT_TRUE(mReopened.empty());
 
     mResponder.Then(Kind::Alert, OBAnswer::kOK);
-    document->ObeyCommand(OMDocument::kCmdRevert, nullptr);
+    document->ObeyCommand(kCmdRevert, nullptr);
     EXPECT_FALSE(IsOpen(content));
     EXPECT_EQ(mReopened, std::vector<std::string>{mFolder.Path() + "Pilot.obx"});
     EXPECT_EQ(TemporaryFolder::Read(mFolder.Path() + "Pilot.obx"), "FADE IN:");
@@ -407,7 +407,7 @@ TEST_F(OMDocumentTest, RevertIsEnabledOnlyForAModifiedDocumentWithAFile)
         bool enabled = true, usesMark = false;
         UInt16 mark = 0;
         std::string name;
-        document->FindCommandStatus(OMDocument::kCmdRevert, enabled, usesMark, mark, name);
+        document->FindCommandStatus(kCmdRevert, enabled, usesMark, mark, name);
         return enabled;
     };
     TestDocument* untitled = TestDocument::Make();
