@@ -4,16 +4,30 @@
 
 #include "platform/LWindow.h"
 
+#include <functional>
 #include <memory>
+#include <string>
+
+class LApplication;
 
 class OMBlankDocument : public LCommander {
 public:
-    // Shows its window, made from the layout "Windows"; throws OBException when the layout lacks it.
-    explicit OMBlankDocument(LCommander& application);
+    // Told when the window is closed; it then deletes the document.
+    using CloseHandler = std::function<void(OMBlankDocument&)>;
+
+    // Shows its window, made from the layout "Windows", with the application's menu bar and the
+    // title, a cascade step below and to the right of the front window, kept on its screen.
+    // Throws OBException when the layout lacks the window.
+    OMBlankDocument(LApplication& application, const std::string& title, const LWindow* front, CloseHandler onClose);
     ~OMBlankDocument() override;
 
     LWindow& GetWindow() const { return *mWindow; }
 
 private:
+    class Window;
+
+    void PlaceAfter(const LWindow& front);
+
     std::unique_ptr<LWindow> mWindow;
+    CloseHandler mOnClose;
 };

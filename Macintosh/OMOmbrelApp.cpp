@@ -11,7 +11,9 @@
 #include "Core/Common/OBFileSpec.h"
 #include "Core/Common/OBOmbrelCommandFactory.h"
 #include "Core/Common/OBPreference.h"
+#include "Core/Common/OBStringResource.h"
 #include "Core/Common/OBStringResourceMgr.h"
+#include "Core/Common/OBStringUtil.h"
 #include "Core/Macintosh/OMCommandUIObject.h"
 #include "Core/Macintosh/OMDocument.h"
 #include "Core/Macintosh/OMWindow.h"
@@ -41,6 +43,7 @@ const char* const kFirstRunKey = "DidFirstRunIndex";
 const char* const kAdviceBrowser = "orvalis";
 // Files of these kinds belong to other tools and are never opened as documents.
 constexpr int kDictionaryKinds[] = {13, 14, 15};
+constexpr std::int32_t kUntitledString = 222;
 
 bool IsAmong(CommandT command, std::span<const std::int32_t> commands)
 {
@@ -71,6 +74,16 @@ template <class Ref>
 Ref ValueOfType(CFTypeRef value, CFTypeID type)
 {
     return value && CFGetTypeID(value) == type ? static_cast<Ref>(value) : nullptr;
+}
+
+std::string TitleOf(const LWindow& window)
+{
+    CFStringRef title = nullptr;
+    CopyWindowTitleAsCFString(window.GetMacWindow(), &title);
+    const std::string text = title ? OMCUtil::ToStdString(title) : std::string();
+    if (title)
+        CFRelease(title);
+    return text;
 }
 
 std::vector<std::string> Lines(const std::string& text)
@@ -159,6 +172,7 @@ void OMOmbrelApp::InitializeSteps()
     AddAttachments();
     if (GetMenuBar().GetMenus().empty())
         throw OBException("The menus of the program are missing from its installation", -1);
+    mStartWindow = std::make_unique<OMStartWindow>(*this);
     ProcessCommand(kCmdFirstRun);
     SetStartingUp(false);
     OBOmbrelApp::DidInitialize();
@@ -225,6 +239,7 @@ void OMOmbrelApp::IdleTime()
     OBApp::Idle();
     if (mEventServer && !mModalCheck->IsModalUp())
         mEventServer->HandleNextEvent();
+    UpdateStartWindow();
 }
 
 void OMOmbrelApp::StartUp()
@@ -482,5 +497,39 @@ void OMOmbrelApp::CatchException(const OBException& exception)
 
 void OMOmbrelApp::NewScriptDocument()
 {
-    mBlankDocuments.push_back(std::make_unique<OMBlankDocument>(*this));
+    mBlankDocuments.push_back(std::make_unique<OMBlankDocument>(
+        *this, UntitledTitle(), FrontDocumentWindow(), [this](OMBlankDocument& document) { ForgetBlankDocument(document); }));
+}
+
+std::string OMOmbrelApp::UntitledTitle() const
+{
+    const std::vector<LWindow*> windows = DocumentWindows();
+    return OBStringUtil::UniqueName(OBStringResource(kUntitledString).GetString(), [&windows](const std::string& title) {
+        return std::any_of(windows.begin(), windows.end(), [&title](const LWindow* window) { return TitleOf(*window) == title; });
+    });
+}
+
+LWindow* OMOmbrelApp::FrontDocumentWindow() const
+{
+    const std::vector<LWindow*> windows = DocumentWindows();
+    const auto shown = std::find_if(windows.rbegin(), windows.rend(), [](const LWindow* window) { return window->IsVisible(); });
+    return shown == windows.rend() ? nullptr : *shown;
+}
+
+void OMOmbrelApp::ForgetBlankDocument(OMBlankDocument& document)
+{
+    std::erase_if(mBlankDocuments, [&document](const auto& blank) { return blank.get() == &document; });
+}
+
+void OMOmbrelApp::UpdateStartWindow()
+{
+    if (!mStartWindow || IsQuitting())
+        return;
+    const bool documentShown = FrontDocumentWindow() != nullptr;
+    if (documentShown && mStartWindow->IsVisible()) {
+        mStartWindow->Hide();
+    } else if (!documentShown && !mStartWindow->IsVisible()) {
+        mStartWindow->Show();
+        mStartWindow->Select();
+    }
 }

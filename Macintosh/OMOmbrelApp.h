@@ -5,6 +5,7 @@
 #include "Core/Common/OBOmbrelApp.h"
 #include "Core/Macintosh/OMApp.h"
 #include "Macintosh/OMBlankDocument.h"
+#include "Macintosh/OMStartWindow.h"
 #include "Macintosh/OMTxeDependancyMgr.h"
 #include "platform/AppleEvents.h"
 #include "platform/Scheduler.h"
@@ -74,7 +75,8 @@ public:
 
 protected:
     void Initialize() override;
-    // Also the work of one event from another program, when no modal window is up.
+    // Also the work of one event from another program, when no modal window is up, and the start
+    // window shown while no document window is open and hidden otherwise.
     void IdleTime() override;
     // Shown in a note; the loop goes on.
     void CatchException(const OBException& exception) override;
@@ -127,6 +129,12 @@ private:
     // The newest document window comes to the front, as after a start of the program.
     void BringDocumentForward();
     void LaunchAdviceBrowser();
+    // "Untitled", then "Untitled 2", ... whichever no document window bears.
+    std::string UntitledTitle() const;
+    // The most recent document window shown, or null.
+    LWindow* FrontDocumentWindow() const;
+    void ForgetBlankDocument(OMBlankDocument& document);
+    void UpdateStartWindow();
 
     std::vector<std::string> mLaunchFiles;
     bool mInForeground = false;
@@ -135,6 +143,7 @@ private:
     std::shared_ptr<OMOmbrelAppModalDialogCheckInterface> mModalCheck;
     std::unique_ptr<AppleEventServer> mEventServer;
     std::vector<std::unique_ptr<OMBlankDocument>> mBlankDocuments;
+    std::unique_ptr<OMStartWindow> mStartWindow;
     Scheduler::TimerID mLaunchTimer = 0;
     std::exception_ptr mStartFailure;
 

@@ -348,7 +348,9 @@ Rect* GetControlBounds(ControlRef control, Rect* outBounds)
         return nullptr;
     *outBounds = Rect{};
     if (control) {
-        const QRect frame(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+        const QPoint inWindow = control->mapTo(control->window(), QPoint(0, 0));
+        const int contentTop = GetWindowContentTop(GetWindowFromWidget(control->window()));
+        const QRect frame(inWindow - QPoint(0, contentTop), control->size());
         *outBounds = Rect{static_cast<std::int16_t>(frame.top()), static_cast<std::int16_t>(frame.left()),
                           static_cast<std::int16_t>(frame.bottom() + 1), static_cast<std::int16_t>(frame.right() + 1)};
     }
@@ -409,7 +411,9 @@ ControlRef CreateControl(ControlRef parent, OSType kind, const Rect& frame, cons
 {
     QWidget* control = MakeWidget(parent, kind, QStringFromCFString(title), command);
     new ControlRecord(control, kind, id);
-    control->setGeometry(frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
+    // A frame in the window's content; a window's menu bar lies above that content.
+    const int top = frame.top + GetWindowContentTop(GetWindowFromWidget(parent));
+    control->setGeometry(frame.left, top, frame.right - frame.left, frame.bottom - frame.top);
     return control;
 }
 

@@ -69,7 +69,6 @@ void LApplication::Run()
     try {
         MakeMenuBar();
         Initialize();
-        mMenuBar.Show();
         SwitchTarget(this);
         mState = ProgramState::ProcessingEvents;
     } catch (...) {

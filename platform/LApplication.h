@@ -21,7 +21,7 @@ public:
     // The one application object, or null.
     static LApplication* GetCurrent() { return sCurrent; }
 
-    // Makes the menu bar, initialises, shows the bar, becomes the target, then runs passes until quitting.
+    // Makes the menu bar, initialises, becomes the target, then runs passes until quitting.
     void Run();
     // One pass: events (waiting for one), timers, periodicals and idle time.
     virtual void ProcessNextEvent();

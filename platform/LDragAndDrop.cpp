@@ -49,7 +49,7 @@ DragRef DragOf(const QDropEvent& event, QWidget& window)
     }
     // Global as the window's own bounds have it, which the framework's panes go by.
     Rect bounds{0, 0, 0, 0};
-    GetWindowBounds(GetWindowFromWidget(&window), kWindowContentRgn, &bounds);
+    GetWindowBounds(GetWindowFromWidget(&window), kWindowStructureRgn, &bounds);
     const QPoint local = event.position().toPoint();
     SetDragMouse(drag, {static_cast<SInt16>(bounds.top + local.y()), static_cast<SInt16>(bounds.left + local.x())});
     const SInt16 modifiers = event.modifiers().testFlag(Qt::AltModifier) ? static_cast<SInt16>(optionKey) : 0;

@@ -1,32 +1,32 @@
-// The application's menus in menu-bar order; typed key equivalents are looked up here. Shown, the
-// bar is a window of its own, as the menu bar belongs to the application rather than to any one
-// window: it stays while documents come and go, and closing it asks the application to quit.
+// The application's menus in menu-bar order, made from one source: typed key equivalents are
+// looked up in the application's own set, and every window that shows a menu bar gets a set of
+// its own from the same source.
 #pragma once
 
 #include "platform/LCommander.h"
 #include "platform/Menus.h"
 
-#include <memory>
+#include <functional>
 #include <vector>
-
-class QMenuBar;
-class QWidget;
 
 class LMenuBar {
 public:
-    LMenuBar();
+    // Each call makes a new set of the application's menus; the caller keeps a count of each.
+    using MenuSource = std::function<std::vector<MenuRef>()>;
+
+    LMenuBar() = default;
     ~LMenuBar();
     LMenuBar(const LMenuBar&) = delete;
     LMenuBar& operator=(const LMenuBar&) = delete;
 
+    // Installs a set made by the source, which later makes the windows' sets.
+    void SetMenuSource(MenuSource source);
+    // A new set for a window's own bar; empty without a source.
+    std::vector<MenuRef> MakeMenus() const;
+
     // The menu bar keeps a count of the menu.
     void InstallMenu(MenuRef menu);
     const std::vector<MenuRef>& GetMenus() const { return mMenus; }
-    // Shows the bar, titled with the program's name, at the top of the screen; menus installed
-    // later join it.
-    void Show();
-    // The bar's window once it has been shown, or null.
-    QWidget* GetWindow() const { return mWindow.get(); }
 
     // The item whose key equivalent the key event is; false when none.
     bool FindKeyItem(const EventRecord& keyEvent, MenuRef& outMenu, MenuItemIndex& outIndex) const;
@@ -34,9 +34,6 @@ public:
     CommandT FindKeyCommand(const EventRecord& keyEvent) const;
 
 private:
-    void MakeWindow();
-
+    MenuSource mSource;
     std::vector<MenuRef> mMenus;
-    std::unique_ptr<QWidget> mWindow;
-    QMenuBar* mBar = nullptr; // owned by mWindow
 };

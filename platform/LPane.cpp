@@ -7,8 +7,9 @@ namespace {
 
 OBGenericPoint<int> WindowOrigin(const LWindow& window)
 {
-    const OBGenericRect<int> bounds = window.GetStructureBounds();
-    return {bounds.Left(), bounds.Top()};
+    Rect bounds;
+    GetWindowBounds(window.GetMacWindow(), kWindowContentRgn, &bounds);
+    return {bounds.left, bounds.top};
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "platform/LWindow.h"
 
 #include "Core/Common/OBException.h"
+#include "platform/LMenuBar.h"
 #include "platform/QtEvents.h"
 
 #include <QEvent>
 #include <QImage>
+#include <QMenuBar>
 #include <QPainter>
 #include <QWidget>
 
@@ -44,6 +46,8 @@ private:
 constexpr EventTypeSpec kWindowEvents[] = {
     {kEventClassWindow, kEventWindowDrawContent},
     {kEventClassWindow, kEventWindowBoundsChanged},
+    {kEventClassWindow, kEventWindowActivated},
+    {kEventClassWindow, kEventWindowClose},
 };
 
 } // namespace
@@ -64,6 +68,10 @@ LWindow::LWindow(WindowRef window, LCommander* superCommander)
 
 LWindow::~LWindow()
 {
+    // The menus go with their bar, after the current event: that may be the choice of one of
+    // their own items.
+    for (MenuRef menu : mMenus)
+        SetMenuFocusAction(menu, {});
     GetWindowWidget(mWindow)->removeEventFilter(mClickFilter.get());
     RemoveEventHandler(mHandler);
     DisposeWindow(mWindow);
@@ -81,12 +89,45 @@ void LWindow::Hide()
     LView::Hide();
 }
 
+void LWindow::Select()
+{
+    SelectWindow(mWindow);
+    Activate();
+}
+
+void LWindow::InstallMenuBar(const LMenuBar& menuBar)
+{
+    if (!mMenus.empty())
+        return;
+    mMenus = menuBar.MakeMenus();
+    if (mMenus.empty())
+        return;
+    auto* bar = new QMenuBar;
+    for (MenuRef menu : mMenus) {
+        SetMenuFocusAction(menu, [this] { Select(); });
+        bar->addMenu(GetMenuQMenu(menu));
+    }
+    QObject::connect(bar, &QObject::destroyed, [menus = mMenus] {
+        for (MenuRef menu : menus)
+            ReleaseMenu(menu);
+    });
+    SetWindowMenuBar(mWindow, bar);
+}
+
 bool LWindow::ObeyCommand(CommandT command, void* parameter)
 {
     if (command != cmd_Close)
         return LCommander::ObeyCommand(command, parameter);
     AttemptClose();
     return true;
+}
+
+void LWindow::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name)
+{
+    if (command == cmd_Close)
+        enabled = true;
+    else
+        LCommander::FindCommandStatus(command, enabled, usesMark, mark, name);
 }
 
 void LWindow::ClickInContent(const EventRecord& event)
@@ -132,9 +173,18 @@ void LWindow::ContentResized()
 OSStatus LWindow::HandleWindowEvent(EventHandlerCallRef /*next*/, EventRef event, void* window)
 {
     auto& self = *static_cast<LWindow*>(window);
-    if (GetEventKind(event) == kEventWindowBoundsChanged) {
+    switch (GetEventKind(event)) {
+    case kEventWindowBoundsChanged:
         self.ContentResized();
         return eventNotHandledErr;
+    case kEventWindowActivated:
+        self.Activate();
+        return eventNotHandledErr;
+    case kEventWindowClose:
+        self.AttemptClose();
+        return noErr;
+    default:
+        break;
     }
     self.DrawPanes();
     QPainter(&GetWindowPortImage(self.mWindow)).drawImage(0, 0, self.mPort->GetImage());

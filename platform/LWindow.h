@@ -8,7 +8,9 @@
 #include "platform/MacWindows.h"
 
 #include <memory>
+#include <vector>
 
+class LMenuBar;
 class QObject;
 
 class LWindow : public LView, public LCommander, public OBSurfaceWindow {
@@ -22,9 +24,15 @@ public:
 
     void Show() override;
     void Hide() override;
+    // Brings the window to the front and makes its branch of the commander chain the target.
+    void Select();
+    // A bar of the application's menus across the top of the window; its menus ask and command
+    // this window's branch of the commander chain. Nothing when the application has no menus.
+    void InstallMenuBar(const LMenuBar& menuBar);
 
-    // The close command runs AttemptClose, which closes when nothing objects.
+    // The close command and the close box run AttemptClose, which closes when nothing objects.
     bool ObeyCommand(CommandT command, void* parameter) override;
+    void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name) override;
     virtual void AttemptClose() { DoClose(); }
     // Hides the window: its owner decides when the object goes.
     virtual void DoClose() { Hide(); }
@@ -48,4 +56,5 @@ private:
     std::unique_ptr<Drawing::ImagePort> mPort;
     EventHandlerRef mHandler = nullptr;
     std::unique_ptr<QObject> mClickFilter;
+    std::vector<MenuRef> mMenus;
 };

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QWheelEvent>
@@ -51,6 +52,8 @@ struct OpaqueWindowPtr {
     WindowAttributes attributes;
     QImage port;
     WindowRef sheetParent = nullptr;
+    // The content lies below the window's menu bar, when it has one.
+    int contentTop = 0;
     bool painting = false;
     // Shared with a running modal loop, which may outlive the window.
     std::shared_ptr<bool> modalQuit;
@@ -71,13 +74,30 @@ public:
 
     WindowRef GetWindow() { return &mWindow; }
 
+    QRect ContentGeometry() const { return geometry().adjusted(0, mWindow.contentTop, 0, 0); }
+    void SetContentGeometry(const QRect& content) { setGeometry(content.adjusted(0, -mWindow.contentTop, 0, 0)); }
+
+    // The window grows by the bar's height, so that its content keeps its size.
+    void SetMenuBar(QMenuBar& bar)
+    {
+        bar.setParent(this);
+        bar.setNativeMenuBar(false);
+        const int height = bar.sizeHint().height();
+        bar.setGeometry(0, 0, width(), height);
+        bar.show();
+        const QRect content = ContentGeometry();
+        mWindow.contentTop = height;
+        mBar = &bar;
+        SetContentGeometry(content);
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
         mWindow.painting = true;
         SendWindowEvent(kEventWindowDrawContent);
         mWindow.painting = false;
-        QPainter(this).drawImage(0, 0, mWindow.port);
+        QPainter(this).drawImage(0, mWindow.contentTop, mWindow.port);
     }
 
     void closeEvent(QCloseEvent* event) override
@@ -100,18 +120,21 @@ protected:
 
     void moveEvent(QMoveEvent* event) override
     {
-        SendBoundsChanged(ToRect(QRect(event->oldPos(), size())));
+        SendBoundsChanged(ToRect(QRect(event->oldPos(), size()).adjusted(0, mWindow.contentTop, 0, 0)));
     }
 
     void resizeEvent(QResizeEvent* event) override
     {
-        if (mWindow.port.size() != size()) {
-            QImage port(size(), QImage::Format_ARGB32_Premultiplied);
+        const QSize content = ContentGeometry().size();
+        if (mBar)
+            mBar->resize(width(), mBar->height());
+        if (mWindow.port.size() != content) {
+            QImage port(content, QImage::Format_ARGB32_Premultiplied);
             port.fill(Qt::white);
             QPainter(&port).drawImage(0, 0, mWindow.port);
             mWindow.port = std::move(port);
         }
-        SendBoundsChanged(ToRect(QRect(pos(), event->oldSize())));
+        SendBoundsChanged(ToRect(QRect(pos(), event->oldSize()).adjusted(0, mWindow.contentTop, 0, 0)));
     }
 
     void wheelEvent(QWheelEvent* event) override
@@ -166,7 +189,7 @@ private:
 
     void SendBoundsChanged(const Rect& previous)
     {
-        const Rect current = ToRect(geometry());
+        const Rect current = ToRect(ContentGeometry());
         Send(kEventClassWindow, kEventWindowBoundsChanged, [&](EventRef event) {
             SetEventParameter(event, kEventParamOriginalBounds, typeQDRectangle, sizeof(previous), &previous);
             SetEventParameter(event, kEventParamPreviousBounds, typeQDRectangle, sizeof(previous), &previous);
@@ -175,6 +198,7 @@ private:
     }
 
     OpaqueWindowPtr mWindow;
+    QMenuBar* mBar = nullptr; // a child
 };
 
 namespace {
@@ -279,11 +303,11 @@ OSStatus ChangeWindowAttributes(WindowRef window, WindowAttributes setThese, Win
     return noErr;
 }
 
-OSStatus GetWindowBounds(WindowRef window, WindowRegionCode, Rect* outBounds)
+OSStatus GetWindowBounds(WindowRef window, WindowRegionCode region, Rect* outBounds)
 {
     if (!window || !outBounds)
         return paramErr;
-    *outBounds = ToRect(window->widget->geometry());
+    *outBounds = ToRect(region == kWindowContentRgn ? window->widget->ContentGeometry() : window->widget->geometry());
     return noErr;
 }
 
@@ -298,11 +322,14 @@ OSStatus GetAvailableWindowPositioningBounds(WindowRef window, Rect* outBounds)
     return noErr;
 }
 
-OSStatus SetWindowBounds(WindowRef window, WindowRegionCode, const Rect* bounds)
+OSStatus SetWindowBounds(WindowRef window, WindowRegionCode region, const Rect* bounds)
 {
     if (!window || !bounds || bounds->right < bounds->left || bounds->bottom < bounds->top)
         return paramErr;
-    window->widget->setGeometry(ToQRect(*bounds));
+    if (region == kWindowContentRgn)
+        window->widget->SetContentGeometry(ToQRect(*bounds));
+    else
+        window->widget->setGeometry(ToQRect(*bounds));
     return noErr;
 }
 
@@ -328,6 +355,19 @@ OSStatus CopyWindowTitleAsCFString(WindowRef window, CFStringRef* outTitle)
         return paramErr;
     *outTitle = CFStringCreateWithQString(window->widget->windowTitle());
     return noErr;
+}
+
+OSStatus SetWindowMenuBar(WindowRef window, QMenuBar* bar)
+{
+    if (!window || !bar)
+        return paramErr;
+    window->widget->SetMenuBar(*bar);
+    return noErr;
+}
+
+int GetWindowContentTop(WindowRef window)
+{
+    return window ? window->contentTop : 0;
 }
 
 QImage& GetWindowPortImage(WindowRef window)

@@ -13,6 +13,7 @@ using WindowRef = OpaqueWindowPtr*;
 using WindowAttributes = UInt32;
 using WindowRegionCode = UInt16;
 class QImage;
+class QMenuBar;
 
 constexpr WindowAttributes kWindowNoAttributes = 0;
 constexpr WindowAttributes kWindowCloseBoxAttribute = 1u << 0;
@@ -72,6 +73,11 @@ OSStatus CopyWindowTitleAsCFString(WindowRef window, CFStringRef* outTitle);
 
 // The drawing port: an image of the window's content size that the window shows; never for a null window.
 QImage& GetWindowPortImage(WindowRef window);
+// Places the bar across the top of the window, which adopts it; the content keeps its size and
+// lies below the bar.
+OSStatus SetWindowMenuBar(WindowRef window, QMenuBar* bar);
+// How far below the top of the window's widget its content begins.
+int GetWindowContentTop(WindowRef window);
 // Schedules the content, controls and port, to be drawn again.
 void DrawControls(WindowRef window);
 

@@ -19,7 +19,10 @@
 struct OpaqueMenuRef {
     OpaqueMenuRef()
     {
-        QObject::connect(menu.get(), &QMenu::aboutToShow, [this] { UpdateMenuItemStatus(this); });
+        QObject::connect(menu.get(), &QMenu::aboutToShow, [this] {
+            Focus();
+            UpdateMenuItemStatus(this);
+        });
         QObject::connect(menu.get(), &QMenu::triggered, [this](QAction* action) {
             // Qt reports a submenu's items here too; they belong to the submenu.
             if (!menu->actions().contains(action))
@@ -27,11 +30,19 @@ struct OpaqueMenuRef {
             // The check mark belongs to the command's status, not to Qt's toggling on a click.
             if (action->isCheckable())
                 action->setChecked(!action->isChecked());
+            Focus();
             ChooseMenuItem(this, static_cast<MenuItemIndex>(menu->actions().indexOf(action) + 1));
         });
     }
 
+    void Focus() const
+    {
+        if (focus)
+            focus();
+    }
+
     int retainCount = 1;
+    std::function<void()> focus;
     std::unique_ptr<QMenu> menu = std::make_unique<QMenu>();
 };
 
@@ -70,6 +81,12 @@ void ReleaseMenu(MenuRef menu)
 QMenu* GetMenuQMenu(MenuRef menu)
 {
     return menu ? menu->menu.get() : nullptr;
+}
+
+void SetMenuFocusAction(MenuRef menu, std::function<void()> action)
+{
+    if (menu)
+        menu->focus = std::move(action);
 }
 
 OSStatus SetMenuTitleWithCFString(MenuRef menu, CFStringRef title)

@@ -7,6 +7,8 @@
 #include "platform/Events.h"
 #include "platform/Images.h"
 
+#include <functional>
+
 class QMenu;
 
 using MenuID = SInt16;
@@ -20,6 +22,10 @@ void RetainMenu(MenuRef menu);
 void ReleaseMenu(MenuRef menu);
 // The Qt menu to place in a menu bar or pop up.
 QMenu* GetMenuQMenu(MenuRef menu);
+
+// Runs before the menu opens and before a click on one of its items is carried out, so that the
+// part of the command chain the menu belongs to is the one asked; nothing runs for key equivalents.
+void SetMenuFocusAction(MenuRef menu, std::function<void()> action);
 
 // The title the menu shows in a menu bar.
 OSStatus SetMenuTitleWithCFString(MenuRef menu, CFStringRef title);

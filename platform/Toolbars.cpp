@@ -272,7 +272,7 @@ OSStatus SetWindowToolbar(WindowRef window, HIToolbarRef toolbar)
     if (!widget || !toolBar)
         return paramErr;
     toolBar->setParent(widget);
-    toolBar->move(0, 0);
+    toolBar->move(0, GetWindowContentTop(window));
     toolBar->resize(widget->width(), toolBar->sizeHint().height());
     toolBar->show();
     return noErr;

@@ -246,6 +246,14 @@ std::string RemoveExtension(std::string_view fileName)
     return std::string(fileName.substr(0, fileName.rfind('.')));
 }
 
+std::string UniqueName(const std::string& name, const std::function<bool(const std::string&)>& isTaken)
+{
+    std::string candidate = name;
+    for (int counter = 2; isTaken(candidate); ++counter)
+        candidate = name + " " + std::to_string(counter);
+    return candidate;
+}
+
 void SmartenQuotes(Iterator first, Iterator last)
 {
     for (auto it = first; it != last; ++it) {

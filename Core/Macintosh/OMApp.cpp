@@ -48,10 +48,12 @@ void OMApp::LoadNibs()
 
 void OMApp::MakeMenuBar()
 {
-    for (const char* name : kMenuBarMenus) {
-        if (const MenuRef menu = OMCNibManager::Instance().CreateMenuByName(name)) {
-            GetMenuBar().InstallMenu(menu);
-            ReleaseMenu(menu);
+    GetMenuBar().SetMenuSource([] {
+        std::vector<MenuRef> menus;
+        for (const char* name : kMenuBarMenus) {
+            if (const MenuRef menu = OMCNibManager::Instance().CreateMenuByName(name))
+                menus.push_back(menu);
         }
-    }
+        return menus;
+    });
 }

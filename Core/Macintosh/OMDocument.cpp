@@ -13,6 +13,7 @@
 #include "Core/Macintosh/OMNavFileChooser.h"
 #include "Core/Macintosh/OMRecentOpenedMgr.h"
 #include "Core/Macintosh/OMWindow.h"
+#include "platform/LApplication.h"
 
 namespace {
 
@@ -72,6 +73,8 @@ void OMDocument::SetDocument(std::unique_ptr<OBDocument> document)
 void OMDocument::SetWindow(std::unique_ptr<OMWindow> window)
 {
     mWindow = std::move(window);
+    if (LApplication* application = LApplication::GetCurrent(); application && mWindow)
+        mWindow->InstallMenuBar(application->GetMenuBar());
 }
 
 void OMDocument::CloseReplaceableFrontDocument()
@@ -137,10 +140,7 @@ void OMDocument::SetUniqueTitle(const std::string& name)
         }
         return false;
     };
-    std::string candidate = name;
-    for (int counter = 2; taken(candidate); ++counter)
-        candidate = name + " " + std::to_string(counter);
-    SetTitle(candidate);
+    SetTitle(OBStringUtil::UniqueName(name, taken));
 }
 
 void OMDocument::NoteRecentFile() const

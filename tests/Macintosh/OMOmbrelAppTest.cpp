@@ -16,10 +16,7 @@
 #include "tests/support/ScriptedResponder.h"
 #include "tests/support/TestDocument.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
@@ -138,34 +135,6 @@ TEST_F(OMOmbrelAppTest, StartingUpRemembersTheFirstRunAndEnsuresADocument)
     EXPECT_EQ(mApp.newScripts, 0);
     mApp.RunUntilIdle();
     EXPECT_EQ(mApp.newScripts, 1);
-}
-
-TEST_F(OMOmbrelAppTest, TheMenuBarShowsTheMenusWithTheirKeysAndClosingItQuits)
-{
-    mApp.MakeMenuBar();
-    mApp.Initialize();
-    mApp.GetMenuBar().Show();
-    QWidget* bar = mApp.GetMenuBar().GetWindow();
-    ASSERT_TRUE(bar && bar->isVisible());
-    EXPECT_EQ(bar->windowTitle(), "Ombrel");
-    QStringList titles;
-    for (const QAction* menu : bar->findChild<QMenuBar*>()->actions())
-        titles << menu->text();
-    EXPECT_EQ(titles, QStringList({"Ombrel", "File"}));
-
-    const auto closeKey = MakeKeyEventRecord(QKeyEvent(QEvent::KeyPress, Qt::Key_W, Qt::ControlModifier, "\x17"));
-    ASSERT_TRUE(closeKey);
-    EXPECT_EQ(mApp.GetMenuBar().FindKeyCommand(*closeKey), cmd_Close);
-
-    // Closing the bar is Quit: a cancelled save question keeps the program and its bar.
-    ModifiedDocument("FADE IN:");
-    ScriptedResponder responder;
-    responder.Then(OBQuestion::Kind::SaveChanges, OBAnswer::kCancel).Then(OBQuestion::Kind::SaveChanges, OBAnswer::kOther);
-    bar->close();
-    EXPECT_FALSE(mApp.IsQuitting());
-    EXPECT_TRUE(bar->isVisible());
-    bar->close();
-    EXPECT_TRUE(mApp.IsQuitting());
 }
 
 TEST_F(OMOmbrelAppTest, NoDocumentIsMadeAtStartUpBehindAModalDialog)

@@ -1,9 +1,13 @@
 #include "platform/LWindow.h"
 
+#include "platform/Controls.h"
+#include "platform/LMenuBar.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -115,6 +119,42 @@ TEST_F(LWindowTest, TheShownWindowShowsItsPanesAndPassesQtClicksToThem)
     EXPECT_EQ(shown.pixelColor(70, 70), QColor(Qt::white));
 
     const QPointF local(35, 37);
+    QMouseEvent press(QEvent::MouseButtonPress, local, widget->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    ASSERT_EQ(mInner->clicks.size(), 1u);
+    EXPECT_EQ(mInner->clicks[0], (Drawing::Point{5, 7}));
+}
+
+// A bar over the content moves nothing that lies in the content: its size, its panes, its
+// controls and where a click lands.
+TEST_F(LWindowTest, AMenuBarLiesAboveTheContentWhichKeepsItsSizeAndCoordinates)
+{
+    LMenuBar menus;
+    menus.SetMenuSource([] {
+        MenuRef menu = nullptr;
+        CreateNewMenu(1, 0, &menu);
+        SetMenuTitleWithCFString(menu, CFSTR("File"));
+        return std::vector<MenuRef>{menu};
+    });
+    mWindow->InstallMenuBar(menus);
+    const ControlRef button = CreateControl(GetWindowWidget(mWindow->GetMacWindow()), kControlKindPushButton,
+                                            Rect{150, 20, 170, 100}, ControlID{0, 1}, CFSTR("OK"), 0);
+    mWindow->Show();
+    QWidget* widget = GetWindowWidget(mWindow->GetMacWindow());
+    const int barHeight = widget->findChild<QMenuBar*>()->height();
+    ASSERT_GT(barHeight, 0);
+    EXPECT_EQ(widget->height(), 200 + barHeight);
+    EXPECT_EQ(mWindow->GetFrame(), (Drawing::Rect{0, 0, 200, 300}));
+    Rect content;
+    GetWindowBounds(mWindow->GetMacWindow(), kWindowContentRgn, &content);
+    EXPECT_EQ(content.top, widget->geometry().top() + barHeight);
+    Rect buttonBounds;
+    GetControlBounds(button, &buttonBounds);
+    EXPECT_EQ(buttonBounds.top, 150);
+
+    EXPECT_EQ(widget->grab().toImage().pixelColor(40, 40 + barHeight), QColor(Qt::red));
+    const QPointF local(35, 37 + barHeight);
     QMouseEvent press(QEvent::MouseButtonPress, local, widget->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
