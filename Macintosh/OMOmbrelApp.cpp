@@ -14,6 +14,7 @@
 #include "Core/Common/OBStringResource.h"
 #include "Core/Common/OBStringResourceMgr.h"
 #include "Core/Common/OBStringUtil.h"
+#include "Core/Common/OBXMLStringMgr.h"
 #include "Core/Macintosh/OMCommandUIObject.h"
 #include "Core/Macintosh/OMDocument.h"
 #include "Core/Macintosh/OMWindow.h"
@@ -31,6 +32,7 @@
 #include "platform/URegistrar.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <span>
@@ -40,6 +42,7 @@ namespace {
 
 constexpr UInt8 kEscapeCharacter = 27;
 const char* const kFirstRunKey = "DidFirstRunIndex";
+const char* const kOpenFolderKey = "Open Folder";
 const char* const kAdviceBrowser = "orvalis";
 // Files of these kinds belong to other tools and are never opened as documents.
 constexpr int kDictionaryKinds[] = {13, 14, 15};
@@ -74,6 +77,13 @@ template <class Ref>
 Ref ValueOfType(CFTypeRef value, CFTypeID type)
 {
     return value && CFGetTypeID(value) == type ? static_cast<Ref>(value) : nullptr;
+}
+
+// The kinds of file Open offers: those the program reads, each joining here with its reader, then
+// every file.
+std::vector<OBFileFilter> OpenableKinds()
+{
+    return {{OBGetXMLString("kAllFilesKind"), {}}};
 }
 
 std::string TitleOf(const LWindow& window)
@@ -344,9 +354,17 @@ std::vector<std::string> OMOmbrelApp::GetDocumentExtensions() const
 
 void OMOmbrelApp::ChooseDocument()
 {
+    std::string folder;
+    OBPreference().GetString(kOpenFolderKey, folder);
+    std::error_code error;
+    // A folder that has gone leaves the chooser in the user's documents folder.
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error))
+        folder.clear();
     OMNavFileChooser chooser;
-    if (chooser.ChooseFiles(GetDocumentExtensions(), true))
-        OpenDocuments(chooser.GetSelection());
+    if (!chooser.ChooseFilesOfKinds(OpenableKinds(), folder, true))
+        return;
+    OBPreference().SetString(kOpenFolderKey, chooser.GetChosenFile().GetDirectory().GetPath());
+    OpenDocuments(chooser.GetSelection());
 }
 
 void OMOmbrelApp::NewDocumentCommand()
@@ -374,7 +392,8 @@ void OMOmbrelApp::OpenDocuments(const std::vector<OBFileSpec>& files)
             reason = exception.GetMessage();
         }
         if (reason)
-            failures.push_back({file.GetName(), *reason});
+            // A file that is not there is told by its path, which says where it was looked for.
+            failures.push_back({file.Exists() ? file.GetName() : file.GetPath(), *reason});
     }
     OBShowOpenFailures(failures);
 }
@@ -467,14 +486,14 @@ void OMOmbrelApp::ShowAboutBox()
 {
     OMSplashScreen splash(this);
     if (splash.IsMade())
-        splash.ShowUntilClick();
+        splash.ShowUntilDismissed();
 }
 
 void OMOmbrelApp::LaunchAdviceBrowser()
 {
     const std::string program = OBDirectoryFactory::Get().GetExecutableFolder().GetPath() + kAdviceBrowser;
     if (!OBApplicationLauncher::Get().LaunchProgram(program))
-        ShowNote(OBGetResString({"Additional Strings", 432}));
+        ShowError(OBGetResString({"Additional Strings", 432}));
 }
 
 void OMOmbrelApp::RegisterClasses()
@@ -483,14 +502,15 @@ void OMOmbrelApp::RegisterClasses()
     URegistrar::RegisterClass(FourCC("view"), &CreateViewFromStream);
 }
 
-void OMOmbrelApp::ShowNote(const std::string& message)
+void OMOmbrelApp::ShowError(const std::string& message)
 {
-    OBShowAlert(message, {}, 0, OBDialogTypeNote);
+    OBShowAlert(message, {}, 0, OBDialogTypeStop);
 }
+
 
 void OMOmbrelApp::CatchException(const OBException& exception)
 {
-    ShowNote("Exception caught in Ombrel.\r Error Code: " + std::to_string(exception.GetCode()) + "\r" +
+    ShowError("Exception caught in Ombrel.\r Error Code: " + std::to_string(exception.GetCode()) + "\r" +
              exception.GetMessage() + "\r" +
              "Please record this error message, what you were doing at the time, and contact Technical Support");
 }

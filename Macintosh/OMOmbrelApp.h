@@ -39,8 +39,8 @@ public:
     void SetLaunchFiles(std::vector<std::string> files) { mLaunchFiles = std::move(files); }
     // Passes on what ended the start-up, when something did: the run itself only stops.
     void RethrowStartFailure() const;
-    // A note alert with one OK button; the alert beeps and waits for its answer.
-    static void ShowNote(const std::string& message);
+    // An error alert with one OK button; the alert beeps and waits for its answer.
+    static void ShowError(const std::string& message);
     bool IsStartingUp() const override { return mStartingUp; }
     bool IsInForeground() const override { return mInForeground; }
     void SetModalCheck(std::shared_ptr<OMOmbrelAppModalDialogCheckInterface> check) { mModalCheck = std::move(check); }

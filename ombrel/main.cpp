@@ -23,7 +23,7 @@ int ReportStartFailure(const std::string& message)
     std::cerr << message << std::endl;
     try {
         if (UEnvironment::HasUser())
-            OMOmbrelApp::ShowNote(message);
+            OMOmbrelApp::ShowError(message);
     } catch (...) {
         // The message is on the error stream already.
     }

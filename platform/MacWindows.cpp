@@ -7,7 +7,9 @@
 #include "platform/QtStrings.h"
 #include "platform/RunLoop.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenuBar>
@@ -73,6 +75,7 @@ public:
     ~ToolboxWindowWidget() override { DisposeEventTarget(mWindow.target); }
 
     WindowRef GetWindow() { return &mWindow; }
+    void SendActivated() { SendWindowEvent(kEventWindowActivated); }
 
     QRect ContentGeometry() const { return geometry().adjusted(0, mWindow.contentTop, 0, 0); }
     void SetContentGeometry(const QRect& content) { setGeometry(content.adjusted(0, -mWindow.contentTop, 0, 0)); }
@@ -479,6 +482,25 @@ bool IsUserCancelEventRef(EventRef event)
     GetEventParameter(event, kEventParamKeyModifiers, typeUInt32, nullptr, sizeof(modifiers), nullptr, &modifiers);
     const bool escape = keyCode == kEscapeKeyCode || static_cast<unsigned char>(character) == kEscapeCharacter;
     return escape || (character == '.' && (modifiers & cmdKey));
+}
+
+struct StRestoreActiveWindow::Saved {
+    QPointer<QWidget> window = QApplication::activeWindow();
+};
+
+StRestoreActiveWindow::StRestoreActiveWindow() : mSaved(std::make_unique<Saved>()) {}
+
+StRestoreActiveWindow::~StRestoreActiveWindow()
+{
+    QWidget* window = mSaved->window.data();
+    if (!window || !window->isVisible())
+        return;
+    window->activateWindow();
+    // Qt tells of the activation later, or not at all when it never saw the window lose it.
+    if (auto* toolbox = dynamic_cast<ToolboxWindowWidget*>(window)) {
+        SetUserFocusEventTarget(toolbox->GetWindow()->target);
+        toolbox->SendActivated();
+    }
 }
 
 QWidget* GetWindowWidget(WindowRef window)

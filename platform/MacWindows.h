@@ -8,6 +8,8 @@
 #include "platform/CarbonEvents.h"
 #include "platform/CoreFoundation.h"
 
+#include <memory>
+
 struct OpaqueWindowPtr;
 using WindowRef = OpaqueWindowPtr*;
 using WindowAttributes = UInt32;
@@ -95,6 +97,21 @@ OSStatus HideSheetWindow(WindowRef sheet);
 
 // Escape, or Command and period, as a raw key-down event.
 bool IsUserCancelEventRef(EventRef event);
+
+// While alive, a modal window or dialog may take the keyboard; when it goes, the window that was
+// active before (if it is still shown) is active again and its branch of the commander chain is
+// the target, so that its key equivalents work at once.
+class StRestoreActiveWindow {
+public:
+    StRestoreActiveWindow();
+    ~StRestoreActiveWindow();
+    StRestoreActiveWindow(const StRestoreActiveWindow&) = delete;
+    StRestoreActiveWindow& operator=(const StRestoreActiveWindow&) = delete;
+
+private:
+    struct Saved;
+    std::unique_ptr<Saved> mSaved;
+};
 
 // The window's Qt widget, for the stand-in's own code and tests.
 QWidget* GetWindowWidget(WindowRef window);

@@ -2,18 +2,21 @@
 
 #include "Core/Common/OBMacRoman.h"
 #include "platform/Cursors.h"
+#include "platform/MacWindows.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace {
@@ -51,6 +54,28 @@ QString ExtensionFilter(const std::vector<std::string>& extensions)
     return patterns.join(' ');
 }
 
+// Each kind by its name and patterns; Qt's file list matches them without regard to case.
+QStringList NameFilters(const std::vector<OBFileFilter>& kinds)
+{
+    QStringList filters;
+    for (const OBFileFilter& kind : kinds) {
+        QStringList patterns;
+        for (const std::string& extension : kind.mExtensions)
+            patterns << "*" + FromRoman(extension).toLower();
+        filters << FromRoman(kind.mName) + " (" + (patterns.isEmpty() ? QString("*") : patterns.join(' ')) + ")";
+    }
+    return filters;
+}
+
+// Without a folder of its own, the user's documents folder, or home while there is none.
+QString StartFolder(const std::string& folder)
+{
+    if (!folder.empty())
+        return FromPath(folder);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
 QMessageBox::Icon IconOf(std::int32_t alertType)
 {
     switch (alertType) {
@@ -82,6 +107,7 @@ OBAnswer Answer(OBAnswer::Choice choice)
 
 OBAnswer QtUserInteraction::Ask(const OBQuestion& question)
 {
+    const StRestoreActiveWindow restore;
     switch (question.mKind) {
     case OBQuestion::Kind::Alert: return AskAlert(question);
     case OBQuestion::Kind::Text: return AskText(question);
@@ -202,8 +228,10 @@ OBAnswer QtUserInteraction::AskSaveChanges(const OBQuestion& question)
 
 OBAnswer QtUserInteraction::ChooseFiles(const OBQuestion& question)
 {
-    QFileDialog dialog(nullptr, FromRoman(question.mMessage), FromPath(question.mFolder),
+    QFileDialog dialog(nullptr, FromRoman(question.mMessage), StartFolder(question.mFolder),
                        ExtensionFilter(question.mExtensions));
+    if (!question.mFilters.empty())
+        dialog.setNameFilters(NameFilters(question.mFilters));
     dialog.setFileMode(question.mAllowMultiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return Answer(OBAnswer::kCancel);

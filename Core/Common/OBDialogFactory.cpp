@@ -35,7 +35,7 @@ bool NumberRangeFilter::Validate(const std::string& current, std::int32_t start,
     if (!final || (mMinimum <= number && number <= mMaximum))
         return true;
     OBShowAlert("Please enter a value between " + std::to_string(mMinimum) + " and " + std::to_string(mMaximum) + ".",
-                {}, 0, OBDialogTypeNote);
+                {}, 0, OBDialogTypeCaution);
     return false;
 }
 

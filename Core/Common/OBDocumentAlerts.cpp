@@ -8,9 +8,9 @@
 
 namespace {
 
-void ShowNote(const std::string& message)
+void ShowAlert(const std::string& message, const OBDialogType& type)
 {
-    OBShowAlert(message, {}, 0, OBDialogTypeNote);
+    OBShowAlert(message, {}, 0, type);
 }
 
 std::string NamedCode(std::int32_t code)
@@ -28,29 +28,29 @@ std::string NamedCode(std::int32_t code)
 
 void OBShowFileInUseAlert(const std::string& fileName)
 {
-    ShowNote(fileName + " is in use. Please save the file with another name.");
+    ShowAlert(fileName + " is in use. Please save the file with another name.", OBDialogTypeCaution);
 }
 
-void OBShowOpenedReadOnlyAlert()
+void OBShowOpenedReadOnlyAlert(const std::string& fileName)
 {
-    ShowNote("This file is in use. It has been opened as read-only.");
+    ShowAlert(fileName + " is in use. It has been opened as read-only.", OBDialogTypeCaution);
 }
 
 void OBShowDiskFullAlert(const std::string& fileName)
 {
     const OBXMLStringMgr& strings = OBXMLStringMgr::Get();
-    ShowNote(strings.GetString(65010) + fileName + strings.GetString(65011));
+    ShowAlert(strings.GetString(65010) + fileName + strings.GetString(65011), OBDialogTypeStop);
 }
 
 void OBShowNoAccessAlert(const std::string& fileName)
 {
-    ShowNote(fileName + OBXMLStringMgr::Get().GetString(65033));
+    ShowAlert(fileName + OBXMLStringMgr::Get().GetString(65033), OBDialogTypeStop);
 }
 
 void OBShowOpenFailures(const std::vector<OBOpenFailure>& failures)
 {
     if (failures.size() == 1) {
-        ShowNote(failures.front().reason);
+        OBShowAlert(failures.front().reason, failures.front().fileName, 0, OBDialogTypeStop);
         return;
     }
     if (failures.empty())
@@ -58,7 +58,7 @@ void OBShowOpenFailures(const std::vector<OBOpenFailure>& failures)
     std::string list;
     for (const OBOpenFailure& failure : failures)
         list += (list.empty() ? "" : "\r") + ("\xD2" + failure.fileName + "\xD3 ") + failure.reason;
-    OBShowAlert(OBGetXMLString("kFilesNotOpened"), list, 0, OBDialogTypeNote);
+    OBShowAlert(OBGetXMLString("kFilesNotOpened"), list, 0, OBDialogTypeStop);
 }
 
 void OBReportOpenError(const std::string& fileName, std::int32_t code)

@@ -12,17 +12,18 @@ constexpr std::int32_t kFileNotFoundError = -43;
 constexpr std::int32_t kPermissionError = -54;
 
 void OBShowFileInUseAlert(const std::string& fileName);
-void OBShowOpenedReadOnlyAlert();
+void OBShowOpenedReadOnlyAlert(const std::string& fileName);
 void OBShowDiskFullAlert(const std::string& fileName);
 void OBShowNoAccessAlert(const std::string& fileName);
 // A file that an open left unopened, and why.
 struct OBOpenFailure {
+    // The name, or the whole path where the name alone would not say which file.
     std::string fileName;
     std::string reason;
 };
 
-// One alert for all the files: a single file's reason alone, several files each named with its
-// reason; nothing when the list is empty.
+// One error alert for all the files: a single file's reason with its name below, several files
+// each named with its reason; nothing when the list is empty.
 void OBShowOpenFailures(const std::vector<OBOpenFailure>& failures);
 // Only a refused access is reported; the open path reports other failures itself.
 void OBReportOpenError(const std::string& fileName, std::int32_t code);

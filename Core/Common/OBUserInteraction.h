@@ -10,6 +10,15 @@
 #include <string>
 #include <vector>
 
+// A kind of file a chooser offers by name; one without extensions lists every file.
+struct OBFileFilter {
+    std::string mName;
+    // With their dot.
+    std::vector<std::string> mExtensions;
+
+    bool operator==(const OBFileFilter&) const = default;
+};
+
 struct OBQuestion {
     enum class Kind {
         Alert,            // buttons: OK, Cancel, Other
@@ -39,8 +48,11 @@ struct OBQuestion {
     bool mUpperCase = false;
     // File choosers: extensions with their dot; empty lists every file.
     std::vector<std::string> mExtensions;
+    // Choosing files: the kinds offered, the first chosen at the start; when there are none,
+    // mExtensions stands as one unnamed kind.
+    std::vector<OBFileFilter> mFilters;
     bool mAllowMultiple = false;
-    // The folder a chooser starts in (empty: the platform's choice).
+    // The folder a chooser starts in (empty: the user's documents folder).
     std::string mFolder;
     // Save changes: asked while closing one document rather than quitting.
     bool mClosing = false;

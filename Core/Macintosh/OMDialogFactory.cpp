@@ -6,6 +6,7 @@
 #include "Core/Macintosh/OMChooseFolderDialog.h"
 #include "Core/Macintosh/OMCoreProgressWindow.h"
 #include "Core/Macintosh/OMProgressUpdater.h"
+#include "carbon-wrappers/OMCBundle.h"
 
 namespace {
 
@@ -130,6 +131,8 @@ OBAnswer::Choice OMDialogFactory::ShowAlertStrings(std::int32_t alertType, const
     OBUserInteraction& service = OBUserInteraction::Get();
     OBQuestion question;
     question.mKind = OBQuestion::Kind::Alert;
+    // Said by the program, whichever window is in front.
+    question.mTitle = OMCBundle().GetInfoString(CFSTR("CFBundleName"));
     question.mAlertType = alertType;
     question.mMessage = message;
     question.mExplanation = explanation;

@@ -93,7 +93,7 @@ bool OMDocument::Open(const OBFileSpec& file, bool show)
         if (!OpenFile(file))
             return false;
         if (mFile && mFile->Open(true) != 0)
-            OBShowOpenedReadOnlyAlert();
+            OBShowOpenedReadOnlyAlert(file.GetName());
     }
     if (show && mWindow) {
         mWindow->SaveWindowPlacement();
@@ -245,7 +245,7 @@ bool OMDocument::SaveToSpec(const OBFileSpec& target)
         OBShowAlert("Cannot save the file \"" + target.GetName() +
                         "\". The file exists and is marked as read only.\rSave the file with another file name or "
                         "to another location.",
-                    {}, 0, OBDialogTypeNote);
+                    {}, 0, OBDialogTypeCaution);
         return mDocument->SaveAs();
     }
     if (!WriteAndReport(target))
@@ -297,7 +297,7 @@ void OMDocument::AdoptFileSpec(const OBFileSpec& spec)
 
 void OMDocument::ShowFileError(std::int32_t code)
 {
-    OBShowAlert(OBSaveErrorMessage(code, GetName()), {}, 0, OBDialogTypeNote);
+    OBShowAlert(OBSaveErrorMessage(code, GetName()), {}, 0, OBDialogTypeStop);
 }
 
 // ---- Closing, reverting and quitting

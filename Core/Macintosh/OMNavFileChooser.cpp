@@ -22,12 +22,31 @@ bool OMNavFileChooser::ChooseFiles(const std::vector<std::string>& extensions, b
 {
     OBQuestion question = ChooserQuestion(OBQuestion::Kind::ChooseFiles, mPrompt);
     question.mExtensions = extensions;
+    return AskForFiles(question, {{{}, extensions}}, allowMultiple);
+}
+
+bool OMNavFileChooser::ChooseFilesOfKinds(const std::vector<OBFileFilter>& kinds, const std::string& folder,
+                                          bool allowMultiple)
+{
+    OBQuestion question = ChooserQuestion(OBQuestion::Kind::ChooseFiles, mPrompt);
+    question.mFilters = kinds;
+    question.mFolder = folder;
+    return AskForFiles(question, kinds, allowMultiple);
+}
+
+bool OMNavFileChooser::AskForFiles(OBQuestion& question, const std::vector<OBFileFilter>& kinds, bool allowMultiple)
+{
     question.mAllowMultiple = allowMultiple;
     const OBAnswer answer = OBUserInteraction::Get().Ask(question);
+    const auto listed = [&kinds](const std::string& path) {
+        return std::any_of(kinds.begin(), kinds.end(), [&path](const OBFileFilter& kind) {
+            return kind.mExtensions.empty() || OMExtensionListed(path, kind.mExtensions);
+        });
+    };
     std::vector<OBFileSpec> chosen;
     for (const std::string& path : answer.mPaths)
-        // A dialog may let other names through; the filter decides.
-        if (OMExtensionListed(path, extensions) || extensions.empty())
+        // A dialog may let other names through; the kinds decide.
+        if (listed(path))
             chosen.emplace_back(path);
     if (answer.mChoice != OBAnswer::kOK || chosen.empty())
         return false;

@@ -3,6 +3,7 @@
 
 #include "Core/Common/OBDirectorySpec.h"
 #include "Core/Common/OBFileSpec.h"
+#include "Core/Common/OBUserInteraction.h"
 
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ public:
     // Lists folders and the files whose extension (dot included) is in the set written all in
     // lower or all in upper case. False when nothing was chosen.
     bool ChooseFiles(const std::vector<std::string>& extensions, bool allowMultiple);
+    // Offers the kinds by name, starting in the folder (empty: the user's documents folder); a
+    // file chosen must be of one of them. False when nothing was chosen.
+    bool ChooseFilesOfKinds(const std::vector<OBFileFilter>& kinds, const std::string& folder, bool allowMultiple);
     // Starts in the given folder; false when nothing was chosen.
     bool ChooseFolder(const OBDirectorySpec& start);
 
@@ -25,6 +29,8 @@ public:
     OBDirectorySpec GetChosenFolder() const { return mFolder; }
 
 private:
+    bool AskForFiles(OBQuestion& question, const std::vector<OBFileFilter>& kinds, bool allowMultiple);
+
     std::string mPrompt;
     std::vector<OBFileSpec> mSelection;
     OBDirectorySpec mFolder;

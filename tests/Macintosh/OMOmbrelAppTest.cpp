@@ -1,6 +1,7 @@
 #include "Macintosh/OMOmbrelApp.h"
 
 #include "Core/Common/OBAppPrefs.h"
+#include "Core/Common/OBCommandNumbers.h"
 #include "Core/Common/OBFourCharCode.h"
 #include "Core/Common/OBPreference.h"
 #include "Core/Common/OBStringResourceMgr.h"
@@ -220,20 +221,31 @@ TEST_F(OMOmbrelAppTest, TheReviewAsksOnlyForSeveralModifiedDocumentsAndMayCancel
     EXPECT_EQ(responder.Asked().size(), 5u);
 }
 
-TEST_F(OMOmbrelAppTest, OpenOffersTheBundlesKindsAndRefusesAFileThatIsNoDocument)
+TEST_F(OMOmbrelAppTest, OpenOffersWhatTheProgramReadsFromTheLastFolderAndNamesAFileItRefuses)
 {
     const TemporaryFolder temporary;
+    OBPreference().Remove("Open Folder");
     OBAnswer chosen;
     chosen.mChoice = OBAnswer::kOK;
     chosen.mPaths = {temporary.Write("Broken.obx", "not a script")};
     ScriptedResponder responder;
-    responder.Then(OBQuestion::Kind::ChooseFiles, chosen).Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
-    EXPECT_TRUE(mApp.ObeyCommand(3, nullptr));
-    const std::vector<std::string>& offered = responder.Asked()[0].mExtensions;
-    EXPECT_NE(std::find(offered.begin(), offered.end(), ".obx"), offered.end());
-    EXPECT_NE(std::find(offered.begin(), offered.end(), ".txt"), offered.end());
-    EXPECT_EQ(responder.LastAsked().mMessage, OBGetResString({"Ombrel", 142}));
+    responder.Then(OBQuestion::Kind::ChooseFiles, chosen)
+        .Then(OBQuestion::Kind::Alert, OBAnswer::kOK)
+        .Then(OBQuestion::Kind::ChooseFiles, OBAnswer::kCancel);
+    EXPECT_TRUE(mApp.ObeyCommand(kCmdOpen, nullptr));
+    const OBQuestion& chooser = responder.Asked()[0];
+    // Nothing of scripts can be read yet: every file, so that the refusal says why.
+    EXPECT_EQ(chooser.mFilters, (std::vector<OBFileFilter>{{"All files", {}}}));
+    EXPECT_EQ(chooser.mFolder, "");
+    const OBQuestion& alert = responder.Asked()[1];
+    EXPECT_EQ(alert.mMessage, OBGetResString({"Ombrel", 142}));
+    EXPECT_EQ(alert.mExplanation, "Broken.obx");
+    EXPECT_EQ(alert.mTitle, "Ombrel");
+    EXPECT_EQ(alert.mAlertType, 0);
     EXPECT_EQ(OMOmbrelApp::GetOpeningCount(), 0);
+
+    mApp.ObeyCommand(kCmdOpen, nullptr);
+    EXPECT_EQ(responder.LastAsked().mFolder, temporary.Path());
 }
 
 TEST_F(OMOmbrelAppTest, NewOpensAnExistingDefaultTemplateAndOtherwiseMakesAScript)
@@ -282,6 +294,7 @@ TEST_F(OMOmbrelAppTest, AnOpenEventIsTakenAtOnceAndOneAlertAfterwardsNamesEveryF
     responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
     mApp.HandleAppleEvent({kCoreEventClass, kAEOpenDocuments, {typeText, "/nowhere/Gone.obx"}}, reply)();
     EXPECT_EQ(responder.LastAsked().mMessage, OBGetResString({"Ombrel", 77}));
+    EXPECT_EQ(responder.LastAsked().mExplanation, "/nowhere/Gone.obx");
 }
 
 TEST_F(OMOmbrelAppTest, AnOpenEventWithANameThatIsNotAbsoluteIsRefusedWhole)

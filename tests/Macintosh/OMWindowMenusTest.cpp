@@ -1,17 +1,23 @@
 #include "Core/Common/OBCommandNumbers.h"
 #include "Macintosh/OMOmbrelApp.h"
 #include "platform/MacWindows.h"
+#include "platform/QtUserInteraction.h"
 #include "platform/RunLoop.h"
+#include "platform/Scheduler.h"
 #include "tests/support/ScriptedResponder.h"
 #include "tests/support/TestDocument.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +84,12 @@ protected:
         ASSERT_TRUE(item) << itemText.toStdString();
         ASSERT_TRUE(item->isEnabled()) << itemText.toStdString();
         item->trigger();
+    }
+
+    static void Type(QWidget* window, int key, Qt::KeyboardModifiers modifiers, const QString& text)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(window->windowHandle(), &press);
     }
 
     // Owned by the application's commander chain; closing deletes it.
@@ -162,6 +174,64 @@ TEST_F(OMWindowMenusTest, NewWindowsAreNumberedAndCascadeOnTheScreen)
     Choose(ShownWindow("Untitled 2"), "File", "Close");
     mApp.ObeyCommand(kCmdNew, nullptr);
     EXPECT_TRUE(ShownWindow("Untitled 2"));
+}
+
+// What a user does after a modal window: the window in front before takes its keys again.
+class OMModalFocusTest : public OMWindowMenusTest {
+protected:
+    OMModalFocusTest()
+    {
+        mUntitled = ShownWindow("Untitled");
+        mApp.ObeyCommand(kCmdNew, nullptr);
+        SelectWindow(GetWindowFromWidget(mUntitled));
+        mApp.RunUntilIdle();
+    }
+
+    // The Close key reaches the window in front: the first untitled one, not the newer one.
+    void ExpectCloseKeyClosesTheFirstWindow()
+    {
+        mApp.RunUntilIdle();
+        EXPECT_EQ(QApplication::activeWindow(), mUntitled);
+        Type(mUntitled, Qt::Key_W, Qt::ControlModifier, "\x17");
+        mApp.RunUntilIdle();
+        EXPECT_FALSE(ShownWindow("Untitled"));
+        EXPECT_TRUE(ShownWindow("Untitled 2"));
+    }
+
+    QWidget* mUntitled = nullptr;
+};
+
+TEST_F(OMModalFocusTest, TheAboutBoxClosesWithReturnOrEscapeAndGivesTheKeysBack)
+{
+    for (const auto& [key, text] : {std::pair{Qt::Key_Escape, "\x1b"}, std::pair{Qt::Key_Return, "\r"}}) {
+        int shown = 0;
+        const auto timer = Scheduler::Instance().AddTimer(Scheduler::Time{0}, Scheduler::Time{0}, [&, key = key, text = text] {
+            if (QWidget* about = ShownWindow("Ombrel"); about && about != mUntitled) {
+                ++shown;
+                Type(about, key, Qt::NoModifier, text);
+            }
+        });
+        EXPECT_TRUE(mApp.ObeyCommand(kCmdAbout, nullptr));
+        Scheduler::Instance().Remove(timer);
+        EXPECT_EQ(shown, 1) << text;
+        mApp.RunUntilIdle();
+        EXPECT_FALSE(ShownWindow("Ombrel")) << text;
+    }
+    ExpectCloseKeyClosesTheFirstWindow();
+}
+
+TEST_F(OMModalFocusTest, AnAlertGivesTheKeysBackWhenItCloses)
+{
+    QtUserInteraction service;
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->windowTitle(), "Ombrel");
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        box->accept();
+    });
+    OMOmbrelApp::ShowFileAlert("This file cannot be opened.", {"Pilot.obx"});
+    ExpectCloseKeyClosesTheFirstWindow();
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -83,6 +86,37 @@ TEST(QtUserInteraction, TextEntryAnswersInMacRomanAndCapitalisesWhenAsked)
         static_cast<QDialog*>(dialog)->accept();
     });
     EXPECT_EQ(service.Ask(question).mText, "A");
+}
+
+TEST(QtUserInteraction, TheFileChooserOffersTheKindsByNameAndStartsInTheDocumentsFolderOrHome)
+{
+    const QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+    QtUserInteraction service;
+    OBQuestion question;
+    question.mKind = OBQuestion::Kind::ChooseFiles;
+    question.mFilters = {{"Scripts", {".obx", ".OBR"}}, {"All files", {}}};
+    for (const bool hasDocuments : {true, false}) {
+        if (hasDocuments)
+            QDir(home.path()).mkdir("Documents");
+        else
+            QDir(home.path()).rmdir("Documents");
+        const QString expected = hasDocuments ? home.filePath("Documents") : home.path();
+        WhenModal([&expected](QWidget* widget) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            ASSERT_TRUE(dialog);
+            EXPECT_EQ(dialog->nameFilters(), QStringList({"Scripts (*.obx *.obr)", "All files (*)"}));
+            EXPECT_EQ(dialog->directory().canonicalPath(), QDir(expected).canonicalPath());
+            dialog->reject();
+        });
+        EXPECT_EQ(service.Ask(question).mChoice, OBAnswer::kCancel);
+    }
+    qputenv("HOME", oldHome);
+    if (!oldConfig.isEmpty())
+        qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 } // namespace

@@ -144,7 +144,8 @@ TEST_F(OMDocumentTest, ASecondOpenerGetsTheFileReadOnlyAndMustSaveElsewhere)
     mResponder.Then(Kind::Alert, OBAnswer::kOK);
     TestDocument* reader = TestDocument::Make(OBFileSpec(path));
     ASSERT_NE(reader, nullptr);
-    EXPECT_EQ(mResponder.LastAsked().mMessage, "This file is in use. It has been opened as read-only.");
+    EXPECT_EQ(mResponder.LastAsked().mMessage, "Pilot.obx is in use. It has been opened as read-only.");
+    EXPECT_EQ(mResponder.LastAsked().mAlertType, 2);
     EXPECT_EQ(reader->mText, "FADE IN:");
 
     reader->Type(" EXT.");
