@@ -230,7 +230,7 @@ TEST_F(OMModalFocusTest, AnAlertGivesTheKeysBackWhenItCloses)
         EXPECT_EQ(box->icon(), QMessageBox::Critical);
         box->accept();
     });
-    OMOmbrelApp::ShowFileAlert("This file cannot be opened.", {"Pilot.obx"});
+    mApp.OpenDocumentSpec(OBFileSpec("/nowhere/Gone.obx"));
     ExpectCloseKeyClosesTheFirstWindow();
 }
 

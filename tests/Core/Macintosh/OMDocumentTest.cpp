@@ -193,7 +193,7 @@ TEST_F(OMDocumentTest, SaveThroughALinkReplacesTheLinkedFileAndKeepsTheLink)
     std::filesystem::create_symlink("drafts/Pilot.obx", mFolder.Path() + "Pilot.obx");
     TestDocument* document = TestDocument::Make(OBFileSpec(mFolder.Path() + "Pilot.obx"));
     document->Type(" and more");
-    document->ObeyCommand(OMDocument::kCmdSave, nullptr);
+    document->ObeyCommand(kCmdSave, nullptr);
     EXPECT_EQ(TemporaryFolder::Read(real), "FADE IN: and more");
     EXPECT_FALSE(document->IsModified());
     EXPECT_TRUE(std::filesystem::is_symlink(mFolder.Path() + "Pilot.obx"));
