@@ -244,7 +244,7 @@ OBAnswer QtUserInteraction::ChooseFiles(const OBQuestion& question)
 OBAnswer QtUserInteraction::ChooseFolder(const OBQuestion& question)
 {
     const QString folder = QFileDialog::getExistingDirectory(nullptr, FromRoman(question.mMessage),
-                                                             FromPath(question.mFolder));
+                                                             StartFolder(question.mFolder));
     if (folder.isEmpty())
         return Answer(OBAnswer::kCancel);
     OBAnswer answer = Answer(OBAnswer::kOK);
@@ -254,7 +254,7 @@ OBAnswer QtUserInteraction::ChooseFolder(const OBQuestion& question)
 
 OBAnswer QtUserInteraction::ChooseSaveFile(const OBQuestion& question)
 {
-    QFileDialog dialog(nullptr, FromRoman(question.mMessage), FromPath(question.mFolder),
+    QFileDialog dialog(nullptr, FromRoman(question.mMessage), StartFolder(question.mFolder),
                        ExtensionFilter(question.mExtensions));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.selectFile(FromRoman(question.mText));

@@ -25,7 +25,8 @@ public:
     virtual void OpenDocumentSpec(const OBFileSpec& /*file*/) {}
 
 protected:
-    // The menus of the layout "Menu Bar", in the order its "Menu Bar" menu lists them.
+    // The menu bar's source: the menus "Ombrel" and "File" of the layouts, made anew for each
+    // window that shows the bar.
     void MakeMenuBar() override;
 
 private:

@@ -148,7 +148,8 @@ TEST_F(OMWindowMenusTest, WithTheLastDocumentClosedTheStartWindowHoldsTheMenusAn
     ASSERT_TRUE(ShownWindow("Untitled"));
     EXPECT_FALSE(ShownWindow("Ombrel"));
 
-    Choose(ShownWindow("Untitled"), "File", "Close");
+    // The close box closes as Close does.
+    ShownWindow("Untitled")->close();
     mApp.RunUntilIdle();
     ASSERT_TRUE(ShownWindow("Ombrel"));
     const ScriptedResponder noQuestion;
