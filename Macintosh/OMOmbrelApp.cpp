@@ -391,8 +391,8 @@ void OMOmbrelApp::OpenDocuments(const std::vector<OBFileSpec>& files)
         } catch (const OBException& exception) {
             reason = exception.GetMessage();
         }
+        // A file that is not there is told by its path, which says where it was looked for.
         if (reason)
-            // A file that is not there is told by its path, which says where it was looked for.
             failures.push_back({file.Exists() ? file.GetName() : file.GetPath(), *reason});
     }
     OBShowOpenFailures(failures);
