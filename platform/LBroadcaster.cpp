@@ -44,6 +44,6 @@ void LBroadcaster::BroadcastMessage(MessageT message, void* parameter)
         return;
     const std::vector<LListener*> listeners = mListeners;
     for (LListener* listener : listeners)
-        if (std::find(mListeners.begin(), mListeners.end(), listener) != mListeners.end())
+        if (listener->mListening && std::find(mListeners.begin(), mListeners.end(), listener) != mListeners.end())
             listener->ListenToMessage(message, parameter);
 }

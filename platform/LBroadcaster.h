@@ -20,9 +20,15 @@ public:
 
     virtual void ListenToMessage(MessageT message, void* parameter) = 0;
 
+    // A listener that is not listening hears nothing, from any broadcaster.
+    void StartListening() { mListening = true; }
+    void StopListening() { mListening = false; }
+    bool IsListening() const { return mListening; }
+
 private:
     friend class LBroadcaster;
     std::vector<LBroadcaster*> mBroadcasters;
+    bool mListening = true;
 };
 
 class LBroadcaster {

@@ -27,6 +27,7 @@ void LPane::SetFrame(const Drawing::Rect& frame)
 {
     Refresh();
     mFrame = frame;
+    PlaceChanged();
     Refresh();
 }
 
@@ -45,6 +46,7 @@ Drawing::Rect LPane::CalcPortFrameRect() const
 void LPane::Show()
 {
     mVisible = true;
+    PlaceChanged();
     Refresh();
 }
 
@@ -52,6 +54,7 @@ void LPane::Hide()
 {
     Refresh();
     mVisible = false;
+    PlaceChanged();
 }
 
 bool LPane::IsVisible() const

@@ -20,6 +20,7 @@ public:
     LPane& operator=(const LPane&) = delete;
 
     PaneIDT GetPaneID() const { return mPaneID; }
+    void SetPaneID(PaneIDT paneID) { mPaneID = paneID; }
     SInt32 GetUserCon() const { return mUserCon; }
     void SetUserCon(SInt32 userCon) { mUserCon = userCon; }
 
@@ -37,6 +38,11 @@ public:
     void Enable() { mEnabled = true; }
     void Disable() { mEnabled = false; }
     bool IsEnabled() const { return mEnabled; }
+
+    // Called once the pane and every pane made with it from the same description are in place.
+    void FinishCreate() { FinishCreateSelf(); }
+    // Panes that are widgets follow their place and visibility through this.
+    virtual void PlaceChanged() {}
 
     bool PointIsInFrame(Drawing::Point portPoint) const;
     // The window draws the pane again at its next update.
@@ -56,6 +62,9 @@ protected:
     // The port's origin is the pane's local (0, 0) and its clip the visible part of the frame.
     virtual void DrawSelf(Drawing::Port& /*port*/) {}
     virtual void ClickSelf(const EventRecord& /*event*/, Drawing::Point /*localPoint*/) {}
+    virtual void FinishCreateSelf() {}
+    // The pane's window became the active one.
+    virtual void ActivateSelf() {}
     // The part of `portClip` inside the frame, in port coordinates.
     Drawing::Region ClipToFrame(const Drawing::Region& portClip) const;
 

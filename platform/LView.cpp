@@ -1,13 +1,45 @@
 #include "platform/LView.h"
 
+#include <algorithm>
 #include <ranges>
 
 LPane* LView::AddSubPane(std::unique_ptr<LPane> pane)
 {
     pane->mSuperView = this;
     mSubPanes.push_back(std::move(pane));
+    mSubPanes.back()->PlaceChanged();
     mSubPanes.back()->Refresh();
     return mSubPanes.back().get();
+}
+
+std::unique_ptr<LPane> LView::RemoveSubPane(LPane* pane)
+{
+    const auto found = std::ranges::find_if(mSubPanes, [pane](const auto& sub) { return sub.get() == pane; });
+    if (found == mSubPanes.end())
+        return nullptr;
+    pane->Refresh();
+    std::unique_ptr<LPane> removed = std::move(*found);
+    mSubPanes.erase(found);
+    removed->mSuperView = nullptr;
+    removed->PlaceChanged();
+    return removed;
+}
+
+void LView::ActivatePanes()
+{
+    ActivateSelf();
+    for (const auto& pane : mSubPanes) {
+        if (auto* view = dynamic_cast<LView*>(pane.get()))
+            view->ActivatePanes();
+        else
+            pane->ActivateSelf();
+    }
+}
+
+void LView::PlaceChanged()
+{
+    for (const auto& pane : mSubPanes)
+        pane->PlaceChanged();
 }
 
 LPane* LView::FindDeepSubPaneContaining(Drawing::Point portPoint) const

@@ -13,6 +13,8 @@ public:
 
     // Later panes lie above earlier ones.
     LPane* AddSubPane(std::unique_ptr<LPane> pane);
+    // Null when the pane is not a sub-pane of this view.
+    std::unique_ptr<LPane> RemoveSubPane(LPane* pane);
     const std::vector<std::unique_ptr<LPane>>& GetSubPanes() const { return mSubPanes; }
 
     // The deepest visible pane under the point (port coordinates), topmost first; null when
@@ -22,6 +24,10 @@ public:
     LPane* FindPaneByID(PaneIDT paneID);
 
     void Draw(Drawing::Port& port, const Drawing::Region& portClip) override;
+    // This view and every pane below it hear that their window became active.
+    void ActivatePanes();
+    // Sub-panes move and show with their view.
+    void PlaceChanged() override;
 
 private:
     std::vector<std::unique_ptr<LPane>> mSubPanes;

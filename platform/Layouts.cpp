@@ -1,9 +1,11 @@
 #include "platform/Layouts.h"
 
+#include "Core/Common/OBException.h"
 #include "platform/Controls.h"
 #include "platform/LayoutPanes.h"
 #include "platform/Menus.h"
 #include "platform/QtStrings.h"
+#include "platform/URegistrar.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -16,6 +18,8 @@
 struct OpaqueIBNibRef {
     QJsonObject windows;
     QJsonObject menus;
+    QJsonObject views;
+    QJsonObject links;
 };
 
 namespace {
@@ -101,6 +105,26 @@ bool AddControls(ControlRef parent, const QJsonArray& controls, int depth)
     return true;
 }
 
+// Null when the bounds or a control are malformed.
+WindowRef MakeWindow(const QJsonObject& description)
+{
+    const auto bounds = FrameOf(description["bounds"]);
+    if (!bounds)
+        return nullptr;
+    WindowRef window = nullptr;
+    CreateNewWindow(AttributesOf(description["attributes"].toArray()), *bounds, &window);
+    const CFStringRef title = CFStringCreateWithQString(description["title"].toString());
+    SetWindowTitleWithCFString(window, title);
+    CFRelease(title);
+    ControlRef root = nullptr;
+    GetRootControl(window, &root);
+    if (!AddControls(root, description["controls"].toArray(), 0)) {
+        DisposeWindow(window);
+        return nullptr;
+    }
+    return window;
+}
+
 } // namespace
 
 OSStatus CreateNibReferenceWithCFBundle(CFBundleRef bundle, CFStringRef name, IBNibRef* outNib)
@@ -118,7 +142,8 @@ OSStatus CreateNibReferenceWithCFBundle(CFBundleRef bundle, CFStringRef name, IB
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
     if (!document.isObject())
         return kIBCarbonRuntimeCantFindNibFile;
-    *outNib = new OpaqueIBNibRef{document["windows"].toObject(), document["menus"].toObject()};
+    *outNib = new OpaqueIBNibRef{document["windows"].toObject(), document["menus"].toObject(),
+                                 document["views"].toObject(), document["links"].toObject()};
     return noErr;
 }
 
@@ -135,23 +160,8 @@ OSStatus CreateWindowFromNib(IBNibRef nib, CFStringRef name, WindowRef* outWindo
     const QJsonValue value = nib->windows[QStringFromCFString(name)];
     if (!value.isObject())
         return kIBCarbonRuntimeCantFindObject;
-    const QJsonObject description = value.toObject();
-    const auto bounds = FrameOf(description["bounds"]);
-    if (!bounds)
-        return kIBCarbonRuntimeObjectNotOfRequestedType;
-    WindowRef window = nullptr;
-    CreateNewWindow(AttributesOf(description["attributes"].toArray()), *bounds, &window);
-    const CFStringRef title = CFStringCreateWithQString(description["title"].toString());
-    SetWindowTitleWithCFString(window, title);
-    CFRelease(title);
-    ControlRef root = nullptr;
-    GetRootControl(window, &root);
-    if (!AddControls(root, description["controls"].toArray(), 0)) {
-        DisposeWindow(window);
-        return kIBCarbonRuntimeObjectNotOfRequestedType;
-    }
-    *outWindow = window;
-    return noErr;
+    *outWindow = MakeWindow(value.toObject());
+    return *outWindow ? noErr : kIBCarbonRuntimeObjectNotOfRequestedType;
 }
 
 OSStatus CreateMenuFromNib(IBNibRef nib, CFStringRef name, MenuRef* outMenu)
@@ -183,4 +193,35 @@ OSStatus CreatePanesFromNib(IBNibRef nib, CFStringRef windowName, LView& view)
         return kIBCarbonRuntimeCantFindObject;
     ReanimatePanes(value.toObject()["panes"].toArray(), view);
     return noErr;
+}
+
+WindowRef CreateWindowFromStream(const LStream& stream)
+{
+    WindowRef window = MakeWindow(stream.GetDescription());
+    if (!window)
+        throw OBException("A window's bounds or controls are malformed", -1);
+    return window;
+}
+
+bool FindViewDescription(IBNibRef nib, SInt16 viewID, QJsonObject& outDescription)
+{
+    if (!nib)
+        return false;
+    const QJsonValue value = nib->views[QString::number(viewID)];
+    if (!value.isObject())
+        return false;
+    outDescription = value.toObject();
+    return true;
+}
+
+std::vector<PaneIDT> GetListenerLinks(IBNibRef nib, SInt16 linksID)
+{
+    std::vector<PaneIDT> links;
+    if (!nib)
+        return links;
+    for (const QJsonValue& value : nib->links[QString::number(linksID)].toArray()) {
+        const QJsonObject entry{{"id", value}};
+        links.push_back(LStream(entry).ReadPaneID());
+    }
+    return links;
 }

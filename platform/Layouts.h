@@ -5,7 +5,13 @@
 #include "platform/Bundles.h"
 #include "platform/MacWindows.h"
 
+#include "platform/LPane.h"
+
+#include <vector>
+
+class LStream;
 class LView;
+class QJsonObject;
 struct OpaqueIBNibRef;
 using IBNibRef = OpaqueIBNibRef*;
 
@@ -25,3 +31,12 @@ OSStatus CreateMenuFromNib(IBNibRef nib, CFStringRef name, MenuRef* outMenu);
 // over that window; kIBCarbonRuntimeCantFindObject when the layout has no window of that name.
 // An unknown class or a malformed pane throws OBException.
 OSStatus CreatePanesFromNib(IBNibRef nib, CFStringRef windowName, LView& view);
+
+// Numbered view resources ("views", keyed by the number) and the listener links that go with them
+// ("links": the number, then the identifiers of the panes whose messages the listener hears).
+// A window's description made into a new hidden window; throws OBException when it is malformed.
+WindowRef CreateWindowFromStream(const LStream& stream);
+// False when the layout has no view of that number.
+bool FindViewDescription(IBNibRef nib, SInt16 viewID, QJsonObject& outDescription);
+// Empty when the layout has no links of that number.
+std::vector<PaneIDT> GetListenerLinks(IBNibRef nib, SInt16 linksID);

@@ -21,32 +21,40 @@ ClassIDT ClassOf(const QJsonValue& value)
     return OBFourCharCode(text).GetCode();
 }
 
-Drawing::Rect RequireFrame(const LStream& stream)
+void AddPanes(const QJsonArray& panes, LView& view, int depth, std::vector<LPane*>& made);
+
+std::unique_ptr<LPane> MakePane(const QJsonObject& description, int depth, std::vector<LPane*>& made)
 {
-    const auto frame = stream.ReadFrame();
-    if (!frame)
-        throw OBException("A pane's frame is malformed", -1);
-    return *frame;
+    LStream stream(description);
+    std::unique_ptr<LPane> pane = URegistrar::CreateObject(ClassOf(description["class"]), stream);
+    made.push_back(pane.get());
+    if (auto* view = dynamic_cast<LView*>(pane.get()))
+        AddPanes(description["panes"].toArray(), *view, depth + 1, made);
+    return pane;
 }
 
-void AddPanes(const QJsonArray& panes, LView& view, int depth)
+void AddPanes(const QJsonArray& panes, LView& view, int depth, std::vector<LPane*>& made)
 {
     if (depth > kDeepestNesting)
         throw OBException("Panes are nested too deeply", -1);
-    for (const QJsonValue& value : panes) {
-        const QJsonObject description = value.toObject();
-        LStream stream(description);
-        LPane* pane = view.AddSubPane(URegistrar::CreateObject(ClassOf(description["class"]), stream));
-        if (auto* subView = dynamic_cast<LView*>(pane))
-            AddPanes(description["panes"].toArray(), *subView, depth + 1);
-    }
+    for (const QJsonValue& value : panes)
+        view.AddSubPane(MakePane(value.toObject(), depth, made));
 }
 
 } // namespace
 
 PaneIDT LStream::ReadPaneID() const
 {
-    return mDescription["id"].toInt();
+    return ReadCode("id");
+}
+
+SInt32 LStream::ReadCode(const char* key, SInt32 absent) const
+{
+    const QJsonValue value = mDescription[key];
+    if (value.isDouble())
+        return value.toInt();
+    const std::string text = value.toString().toStdString();
+    return text.size() == 4 ? static_cast<SInt32>(OBFourCharCode(text).GetCode()) : absent;
 }
 
 std::optional<Drawing::Rect> LStream::ReadFrame() const
@@ -65,6 +73,14 @@ std::optional<Drawing::Rect> LStream::ReadFrame() const
     if (width < 0 || height < 0)
         return std::nullopt;
     return Drawing::Rect{top, left, top + height, left + width};
+}
+
+Drawing::Rect LStream::RequireFrame() const
+{
+    const auto frame = ReadFrame();
+    if (!frame)
+        throw OBException("A pane's frame is malformed", -1);
+    return *frame;
 }
 
 std::string LStream::ReadString(const char* key) const
@@ -107,15 +123,28 @@ std::unique_ptr<LPane> URegistrar::CreateObject(ClassIDT id, LStream& stream)
 
 std::unique_ptr<LPane> CreatePaneFromStream(LStream& stream)
 {
-    return std::make_unique<LPane>(RequireFrame(stream), stream.ReadPaneID());
+    return std::make_unique<LPane>(stream.RequireFrame(), stream.ReadPaneID());
 }
 
 std::unique_ptr<LPane> CreateViewFromStream(LStream& stream)
 {
-    return std::make_unique<LView>(RequireFrame(stream), stream.ReadPaneID());
+    return std::make_unique<LView>(stream.RequireFrame(), stream.ReadPaneID());
 }
 
 void ReanimatePanes(const QJsonArray& panes, LView& view)
 {
-    AddPanes(panes, view, 0);
+    std::vector<LPane*> made;
+    AddPanes(panes, view, 0, made);
+    FinishCreatePanes(made);
+}
+
+std::unique_ptr<LPane> ReanimatePane(const QJsonObject& description, std::vector<LPane*>& made)
+{
+    return MakePane(description, 0, made);
+}
+
+void FinishCreatePanes(const std::vector<LPane*>& made)
+{
+    for (LPane* pane : made)
+        pane->FinishCreate();
 }

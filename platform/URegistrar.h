@@ -20,12 +20,18 @@ class LStream {
 public:
     explicit LStream(const QJsonObject& description) : mDescription(description) {}
 
-    // "id"; 0 when absent.
+    // "id", a number or four characters; 0 when absent.
     PaneIDT ReadPaneID() const;
+    // A number or four characters ("TABS"); `absent` for anything else.
+    SInt32 ReadCode(const char* key, SInt32 absent = 0) const;
     // "frame" as [left, top, width, height] in the super view; nothing when malformed.
     std::optional<Drawing::Rect> ReadFrame() const;
+    // Throws OBException when the frame is malformed.
+    Drawing::Rect RequireFrame() const;
     // Empty when absent.
     std::string ReadString(const char* key) const;
+    // For the stand-in's own readers of whole descriptions (windows).
+    const QJsonObject& GetDescription() const { return mDescription; }
 
 private:
     const QJsonObject& mDescription;
@@ -46,6 +52,13 @@ public:
 private:
     static std::map<ClassIDT, ClassCreatorFunc>& Table();
 };
+
+// The creator of a class made from its description.
+template <class T>
+std::unique_ptr<LPane> CreateFromStream(LStream& stream)
+{
+    return std::make_unique<T>(stream);
+}
 
 // Creators of the framework's own panes; a malformed frame throws OBException.
 std::unique_ptr<LPane> CreatePaneFromStream(LStream& stream);

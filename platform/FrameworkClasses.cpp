@@ -1,0 +1,22 @@
+#include "platform/FrameworkClasses.h"
+
+#include "platform/LControls.h"
+#include "platform/LDialogBox.h"
+#include "platform/LMultiPanelView.h"
+#include "platform/LPlaceHolder.h"
+#include "platform/URegistrar.h"
+
+void RegisterFrameworkClasses()
+{
+    URegistrar::RegisterClass(FourCC("pane"), &CreatePaneFromStream);
+    URegistrar::RegisterClass(FourCC("view"), &CreateViewFromStream);
+    URegistrar::RegisterClass(FourCC("plac"), &CreateFromStream<LPlaceHolder>);
+    URegistrar::RegisterClass(FourCC("mpvw"), &CreateFromStream<LMultiPanelView>);
+    URegistrar::RegisterClass(FourCC("push"), &CreateFromStream<LStdButton>);
+    URegistrar::RegisterClass(FourCC("stxt"), &CreateFromStream<LStaticText>);
+    URegistrar::RegisterClass(FourCC("etxt"), &CreateFromStream<LEditText>);
+    URegistrar::RegisterClass(FourCC("larr"), &CreateFromStream<LLittleArrows>);
+    URegistrar::RegisterClass(FourCC("tabs"), &CreateFromStream<LTabsControl>);
+    URegistrar::RegisterClass(FourCC("plcd"), &CreateFromStream<LPlacard>);
+    URegistrar::RegisterClass(FourCC("dlog"), &CreateFromStream<LDialogBox>);
+}

@@ -1,0 +1,310 @@
+#include "platform/LControls.h"
+
+#include "Core/Common/OBMacRoman.h"
+#include "platform/LWindow.h"
+#include "platform/QtEvents.h"
+#include "platform/URegistrar.h"
+
+#include <QFrame>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+
+namespace {
+
+constexpr unsigned char kTab = 9;
+constexpr unsigned char kEnter = 3;
+constexpr unsigned char kReturn = 13;
+constexpr unsigned char kEscape = 27;
+
+QString ToQString(const std::string& roman)
+{
+    return QString::fromStdU16String(OBMacRoman::ToUTF16(roman));
+}
+
+std::string ToRoman(const QString& text)
+{
+    return OBMacRoman::FromUTF16(text.toStdU16String()).text;
+}
+
+// Keys go to the framework field first; only what it types reaches the line edit.
+class EditField : public QLineEdit {
+public:
+    explicit EditField(LEditText& pane) : mPane(pane) { setContextMenuPolicy(Qt::NoContextMenu); }
+
+    // False when no key of the user is being handled.
+    bool TypeCurrentKey()
+    {
+        if (!mCurrent)
+            return false;
+        QLineEdit::keyPressEvent(mCurrent);
+        return true;
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        // Tab is a key like any other here, not a move of the focus.
+        if (event->type() == QEvent::KeyPress) {
+            keyPressEvent(static_cast<QKeyEvent*>(event));
+            return true;
+        }
+        return QLineEdit::event(event);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const auto record = MakeKeyEventRecord(*event);
+        if (!record)
+            return QLineEdit::keyPressEvent(event);
+        mCurrent = event;
+        mPane.ProcessKeyPress(*record);
+        mCurrent = nullptr;
+    }
+
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        LCommander::SwitchTarget(&mPane);
+    }
+
+private:
+    LEditText& mPane;
+    QKeyEvent* mCurrent = nullptr;
+};
+
+class PlacardFrame : public QFrame {
+public:
+    explicit PlacardFrame(LPlacard& pane) : mPane(pane) { setFrameStyle(QFrame::Panel | QFrame::Raised); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        mPressed = event->button() == Qt::LeftButton;
+        setFrameShadow(QFrame::Sunken);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (!std::exchange(mPressed, false))
+            return;
+        setFrameShadow(QFrame::Raised);
+        mPane.Released(rect().contains(event->position().toPoint()));
+    }
+
+private:
+    LPlacard& mPane;
+    bool mPressed = false;
+};
+
+} // namespace
+
+// The window owns the widget once it is placed; the pane deletes it while the window lasts.
+struct LControlPane::Widget {
+    QPointer<QWidget> widget;
+};
+
+LControlPane::LControlPane(LStream& stream)
+    : LPane(stream.RequireFrame(), stream.ReadPaneID()),
+      mWidget(std::make_unique<Widget>()),
+      mValueMessage(stream.ReadCode("message", stream.ReadPaneID())),
+      mValue(stream.ReadCode("value")),
+      mDescriptor(stream.ReadString("title"))
+{
+}
+
+LControlPane::~LControlPane()
+{
+    delete mWidget->widget.data();
+}
+
+void LControlPane::SetValue(SInt32 value)
+{
+    if (value == mValue)
+        return;
+    mValue = value;
+    ValueChanged();
+    BroadcastValueMessage();
+}
+
+void LControlPane::TakeValue(SInt32 value)
+{
+    if (value == mValue)
+        return;
+    mValue = value;
+    BroadcastValueMessage();
+}
+
+void LControlPane::SetDescriptor(const std::string& text)
+{
+    mDescriptor = text;
+    DescriptorChanged();
+}
+
+QWidget* LControlPane::GetWidget() const
+{
+    return mWidget->widget.data();
+}
+
+void LControlPane::FinishCreateSelf()
+{
+    LWindow* window = GetWindow();
+    if (!window || GetWidget())
+        return;
+    std::unique_ptr<QWidget> made = MakeWidget();
+    made->setParent(GetWindowWidget(window->GetMacWindow()));
+    mWidget->widget = made.release();
+    ValueChanged();
+    DescriptorChanged();
+    PlaceChanged();
+}
+
+void LControlPane::PlaceChanged()
+{
+    QWidget* widget = GetWidget();
+    if (!widget)
+        return;
+    const Drawing::Rect frame = CalcPortFrameRect();
+    widget->setGeometry(frame.left, frame.top, frame.Width(), frame.Height());
+    widget->setVisible(GetWindow() && IsVisible());
+}
+
+std::unique_ptr<QWidget> LStdButton::MakeWidget()
+{
+    auto button = std::make_unique<QPushButton>();
+    QObject::connect(button.get(), &QPushButton::clicked, [this] { SimulateHotSpotClick(); });
+    return button;
+}
+
+void LStdButton::DescriptorChanged()
+{
+    if (auto* button = static_cast<QPushButton*>(GetWidget()))
+        button->setText(ToQString(GetDescriptor()));
+}
+
+std::unique_ptr<QWidget> LStaticText::MakeWidget()
+{
+    return std::make_unique<QLabel>();
+}
+
+void LStaticText::DescriptorChanged()
+{
+    if (auto* label = static_cast<QLabel*>(GetWidget()))
+        label->setText(ToQString(GetDescriptor()));
+}
+
+LEditText::LEditText(LStream& stream) : LControlPane(stream) {}
+
+void LEditText::FinishCreateSelf()
+{
+    SetSuperCommander(GetWindow());
+    LControlPane::FinishCreateSelf();
+}
+
+std::unique_ptr<QWidget> LEditText::MakeWidget()
+{
+    auto field = std::make_unique<EditField>(*this);
+    QObject::connect(field.get(), &QLineEdit::textChanged, [this](const QString& text) { TakeDescriptor(ToRoman(text)); });
+    return field;
+}
+
+void LEditText::DescriptorChanged()
+{
+    auto* field = static_cast<QLineEdit*>(GetWidget());
+    if (field && ToRoman(field->text()) != GetDescriptor())
+        field->setText(ToQString(GetDescriptor()));
+}
+
+void LEditText::SelectAll()
+{
+    if (auto* field = static_cast<QLineEdit*>(GetWidget()))
+        field->selectAll();
+}
+
+bool LEditText::HandleKeyPress(const EventRecord& keyEvent)
+{
+    const unsigned char character = GetEventCharacter(keyEvent);
+    if (character == kTab || character == kEnter || character == kReturn || character == kEscape)
+        return LCommander::HandleKeyPress(keyEvent);
+    auto* field = static_cast<EditField*>(GetWidget());
+    if (field && !field->TypeCurrentKey())
+        field->insert(QString(QChar(OBMacRoman::ToCodePoint(character))));
+    return field != nullptr;
+}
+
+bool LEditText::ObeyCommand(CommandT command, void* parameter)
+{
+    auto* field = static_cast<QLineEdit*>(GetWidget());
+    if (!field)
+        return LCommander::ObeyCommand(command, parameter);
+    switch (command) {
+    case cmd_Cut: field->cut(); return true;
+    case cmd_Copy: field->copy(); return true;
+    case cmd_Paste: field->paste(); return true;
+    case cmd_Clear: field->del(); return true;
+    case cmd_SelectAll: field->selectAll(); return true;
+    default: return LCommander::ObeyCommand(command, parameter);
+    }
+}
+
+LLittleArrows::LLittleArrows(LStream& stream)
+    : LControlPane(stream), mMinimum(stream.ReadCode("minimum")), mMaximum(stream.ReadCode("maximum"))
+{
+}
+
+std::unique_ptr<QWidget> LLittleArrows::MakeWidget()
+{
+    auto arrows = std::make_unique<QSpinBox>();
+    arrows->setRange(mMinimum, mMaximum);
+    QObject::connect(arrows.get(), &QSpinBox::valueChanged, [this](int value) { TakeValue(value); });
+    return arrows;
+}
+
+void LLittleArrows::ValueChanged()
+{
+    if (auto* arrows = static_cast<QSpinBox*>(GetWidget())) {
+        const QSignalBlocker blocker(arrows);
+        arrows->setValue(GetValue());
+    }
+}
+
+LTabsControl::LTabsControl(LStream& stream) : LControlPane(stream)
+{
+    for (const QJsonValue& tab : stream.GetDescription()["tabs"].toArray())
+        mTabs.push_back(ToRoman(tab.toString()));
+    if (GetValue() < 1 || GetValue() > static_cast<SInt32>(mTabs.size()))
+        TakeValue(mTabs.empty() ? 0 : 1);
+}
+
+std::unique_ptr<QWidget> LTabsControl::MakeWidget()
+{
+    auto tabs = std::make_unique<QTabBar>();
+    for (const std::string& tab : mTabs)
+        tabs->addTab(ToQString(tab));
+    QObject::connect(tabs.get(), &QTabBar::tabBarClicked, [this](int index) {
+        if (index + 1 == GetValue())
+            BroadcastValueMessage();
+    });
+    QObject::connect(tabs.get(), &QTabBar::currentChanged, [this](int index) { TakeValue(index + 1); });
+    return tabs;
+}
+
+void LTabsControl::ValueChanged()
+{
+    if (auto* tabs = static_cast<QTabBar*>(GetWidget())) {
+        const QSignalBlocker blocker(tabs);
+        tabs->setCurrentIndex(GetValue() - 1);
+    }
+}
+
+std::unique_ptr<QWidget> LPlacard::MakeWidget()
+{
+    return std::make_unique<PlacardFrame>(*this);
+}

@@ -1,0 +1,137 @@
+// The framework's controls: panes that are real Qt widgets in their window, placed at their frames
+// and shown while the pane is visible. Each broadcasts its value message (its pane identifier
+// unless the description names another "message") with a pointer to its value when the value
+// changes or it is clicked. Texts are Mac OS Roman.
+#pragma once
+
+#include "platform/LBroadcaster.h"
+#include "platform/LCommander.h"
+#include "platform/LPane.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class LStream;
+class QWidget;
+
+class LControlPane : public LPane, public LBroadcaster {
+public:
+    // "message", "value" and "title" of the description.
+    explicit LControlPane(LStream& stream);
+    ~LControlPane() override;
+
+    MessageT GetValueMessage() const { return mValueMessage; }
+    SInt32 GetValue() const { return mValue; }
+    // Broadcasts when the value changes.
+    void SetValue(SInt32 value);
+    std::string GetDescriptor() const { return mDescriptor; }
+    void SetDescriptor(const std::string& text);
+    // Broadcasts as a click by the user does.
+    void SimulateHotSpotClick() { BroadcastValueMessage(); }
+
+    // Null until the pane has been finished inside a window.
+    QWidget* GetWidget() const;
+    void PlaceChanged() override;
+
+protected:
+    void FinishCreateSelf() override;
+    virtual std::unique_ptr<QWidget> MakeWidget() = 0;
+    // The widget shows the value or descriptor anew.
+    virtual void ValueChanged() {}
+    virtual void DescriptorChanged() {}
+    void BroadcastValueMessage() { BroadcastMessage(mValueMessage, &mValue); }
+    // Takes the user's change without showing it again.
+    void TakeValue(SInt32 value);
+    void TakeDescriptor(const std::string& text) { mDescriptor = text; }
+
+private:
+    struct Widget;
+    std::unique_ptr<Widget> mWidget;
+    MessageT mValueMessage;
+    SInt32 mValue;
+    std::string mDescriptor;
+};
+
+// A push button ('push').
+class LStdButton : public LControlPane {
+public:
+    using LControlPane::LControlPane;
+
+protected:
+    std::unique_ptr<QWidget> MakeWidget() override;
+    void DescriptorChanged() override;
+};
+
+// A static text ('stxt').
+class LStaticText : public LControlPane {
+public:
+    using LControlPane::LControlPane;
+
+protected:
+    std::unique_ptr<QWidget> MakeWidget() override;
+    void DescriptorChanged() override;
+};
+
+// A one-line edit field ('etxt'), a commander under its window while it has the keyboard focus:
+// its keys go through HandleKeyPress, which types them; Tab, Return, Enter and Escape go on to
+// the window. Cut, copy, paste and clear are its commands.
+class LEditText : public LControlPane, public LCommander {
+public:
+    static constexpr CommandT cmd_Cut = 12;
+    static constexpr CommandT cmd_Copy = 13;
+    static constexpr CommandT cmd_Paste = 14;
+    static constexpr CommandT cmd_Clear = 15;
+    static constexpr CommandT cmd_SelectAll = 16;
+
+    explicit LEditText(LStream& stream);
+
+    void SelectAll();
+    bool HandleKeyPress(const EventRecord& keyEvent) override;
+    bool ObeyCommand(CommandT command, void* parameter) override;
+
+protected:
+    void FinishCreateSelf() override;
+    std::unique_ptr<QWidget> MakeWidget() override;
+    void DescriptorChanged() override;
+};
+
+// Little arrows ('larr'): a spin control between "minimum" and "maximum".
+class LLittleArrows : public LControlPane {
+public:
+    explicit LLittleArrows(LStream& stream);
+
+protected:
+    std::unique_ptr<QWidget> MakeWidget() override;
+    void ValueChanged() override;
+
+private:
+    SInt32 mMinimum;
+    SInt32 mMaximum;
+};
+
+// A row of tabs ('tabs') named by "tabs"; its value is the chosen tab, from 1. Choosing the tab
+// already chosen broadcasts again.
+class LTabsControl : public LControlPane {
+public:
+    explicit LTabsControl(LStream& stream);
+
+protected:
+    std::unique_ptr<QWidget> MakeWidget() override;
+    void ValueChanged() override;
+
+private:
+    std::vector<std::string> mTabs;
+};
+
+// A framed placard ('plcd') that follows the mouse from press to release.
+class LPlacard : public LControlPane {
+public:
+    using LControlPane::LControlPane;
+
+    // Called when the button goes up after a press on the placard.
+    virtual void Released(bool inside) { (void)inside; }
+
+protected:
+    std::unique_ptr<QWidget> MakeWidget() override;
+};

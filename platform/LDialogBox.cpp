@@ -1,0 +1,76 @@
+#include "platform/LDialogBox.h"
+
+#include "platform/LControls.h"
+#include "platform/Layouts.h"
+#include "platform/URegistrar.h"
+
+#include <iterator>
+
+namespace {
+
+constexpr unsigned char kEnter = 3;
+constexpr unsigned char kReturn = 13;
+constexpr unsigned char kPeriod = '.';
+constexpr unsigned char kEscape = 27;
+constexpr UInt16 kEscapeKeyCode = 0x35;
+
+constexpr EventTypeSpec kActivatedEvents[] = {{kEventClassWindow, kEventWindowActivated}};
+
+bool IsCancelKey(const EventRecord& keyEvent)
+{
+    const unsigned char character = GetEventCharacter(keyEvent);
+    return (character == kEscape && GetEventKeyCode(keyEvent) == kEscapeKeyCode) ||
+           (character == kPeriod && (keyEvent.modifiers & cmdKey) != 0);
+}
+
+} // namespace
+
+LDialogBox::LDialogBox(WindowRef window, LCommander* superCommander) : LWindow(window, superCommander)
+{
+    InstallEventHandler(GetWindowEventTarget(window), HandleActivated, std::size(kActivatedEvents), kActivatedEvents,
+                        this, &mActivateHandler);
+}
+
+LDialogBox::LDialogBox(LStream& stream) : LDialogBox(CreateWindowFromStream(stream), nullptr)
+{
+    SetPaneID(stream.ReadPaneID());
+    mDefaultButtonID = stream.ReadCode("defaultButton");
+    mCancelButtonID = stream.ReadCode("cancelButton");
+}
+
+LDialogBox::~LDialogBox()
+{
+    RemoveEventHandler(mActivateHandler);
+}
+
+void LDialogBox::FinishCreateSelf()
+{
+    for (const PaneIDT buttonID : {mDefaultButtonID, mCancelButtonID})
+        if (auto* button = dynamic_cast<LControlPane*>(FindPaneByID(buttonID)))
+            button->AddListener(this);
+}
+
+bool LDialogBox::HandleKeyPress(const EventRecord& keyEvent)
+{
+    const unsigned char character = GetEventCharacter(keyEvent);
+    if ((character == kReturn || character == kEnter) && PressButton(mDefaultButtonID))
+        return true;
+    if (IsCancelKey(keyEvent) && PressButton(mCancelButtonID))
+        return true;
+    return LWindow::HandleKeyPress(keyEvent);
+}
+
+bool LDialogBox::PressButton(PaneIDT buttonID)
+{
+    auto* button = buttonID != 0 ? dynamic_cast<LControlPane*>(FindPaneByID(buttonID)) : nullptr;
+    if (!button || !button->IsEnabled() || !button->IsVisible())
+        return false;
+    button->SimulateHotSpotClick();
+    return true;
+}
+
+OSStatus LDialogBox::HandleActivated(EventHandlerCallRef, EventRef, void* dialog)
+{
+    static_cast<LDialogBox*>(dialog)->ActivatePanes();
+    return eventNotHandledErr;
+}

@@ -1,0 +1,34 @@
+// Views and dialogs made from numbered view resources, and the listener links that wire a
+// listener to the controls of a view. The resources come from the application's "Views" layout
+// unless another layout is in use.
+#pragma once
+
+#include "platform/Layouts.h"
+#include "platform/LBroadcaster.h"
+
+#include <memory>
+
+class LCommander;
+class LView;
+class LWindow;
+
+using ResIDT = SInt16;
+
+class UReanimator {
+public:
+    // The layout stays the caller's; null goes back to the application's own.
+    static void UseLayout(IBNibRef nib);
+
+    // Makes the view with its panes inside `superView`, which owns it; its panes are finished
+    // once all of them are in place. Throws OBException when there is no such view or any pane
+    // of it is malformed, and then nothing is added.
+    static LView* CreateView(ResIDT viewID, LView& superView);
+    // A window of a registered window class, with its panes, hidden; thrown at as CreateView.
+    static std::unique_ptr<LWindow> CreateWindow(ResIDT viewID, LCommander* superCommander);
+    // Every pane inside `container` that the links of that number name and that broadcasts
+    // gets the listener; names of panes that are missing or do not broadcast are passed over.
+    static void LinkListenerToBroadcasters(LListener& listener, LView& container, ResIDT linksID);
+
+private:
+    static IBNibRef Layout();
+};
