@@ -23,13 +23,13 @@
 #include "Core/Macintosh/OMOptionCloseAttachment.h"
 #include "Core/Macintosh/OMTextToSpeechEngineImp.h"
 #include "Macintosh/OMBlankDocument.h"
+#include "Macintosh/OMDialogClasses.h"
 #include "Macintosh/OMReviewChangedMgr.h"
 #include "Macintosh/OMSplashScreen.h"
 #include "carbon-wrappers/OMCBundle.h"
 #include "carbon-wrappers/OMCUtil.h"
 #include "platform/MacWindows.h"
 #include "platform/Scheduler.h"
-#include "platform/URegistrar.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -498,8 +498,7 @@ void OMOmbrelApp::LaunchAdviceBrowser()
 
 void OMOmbrelApp::RegisterClasses()
 {
-    URegistrar::RegisterClass(FourCC("pane"), &CreatePaneFromStream);
-    URegistrar::RegisterClass(FourCC("view"), &CreateViewFromStream);
+    RegisterDialogClasses();
 }
 
 void OMOmbrelApp::ShowError(const std::string& message)

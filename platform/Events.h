@@ -48,3 +48,13 @@ inline UInt16 GetEventKeyCode(const EventRecord& event)
 {
     return static_cast<UInt16>((event.message & keyCodeMask) >> 8);
 }
+
+// Escape, or Command and period: the user asks to cancel.
+inline bool IsUserCancelKey(const EventRecord& keyEvent)
+{
+    constexpr unsigned char kEscape = 27;
+    constexpr UInt16 kEscapeKeyCode = 0x35;
+    const unsigned char character = GetEventCharacter(keyEvent);
+    return (character == kEscape && GetEventKeyCode(keyEvent) == kEscapeKeyCode) ||
+           (character == '.' && (keyEvent.modifiers & cmdKey) != 0);
+}

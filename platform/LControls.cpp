@@ -3,8 +3,10 @@
 #include "Core/Common/OBMacRoman.h"
 #include "platform/LWindow.h"
 #include "platform/QtEvents.h"
+#include "platform/UReanimator.h"
 #include "platform/URegistrar.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -32,6 +34,22 @@ QString ToQString(const std::string& roman)
 std::string ToRoman(const QString& text)
 {
     return OBMacRoman::FromUTF16(text.toStdU16String()).text;
+}
+
+// The widget's own font when there are no such traits.
+QFont FontOfTraits(SInt16 traitsID, const QWidget& widget)
+{
+    QJsonObject traits;
+    if (!UReanimator::FindTextTraits(traitsID, traits))
+        return widget.parentWidget() ? widget.parentWidget()->font() : widget.font();
+    QFont font = widget.font();
+    if (traits.contains("font"))
+        font.setFamily(traits["font"].toString());
+    if (traits["size"].toDouble() > 0)
+        font.setPointSizeF(traits["size"].toDouble());
+    font.setBold(traits["bold"].toBool());
+    font.setItalic(traits["italic"].toBool());
+    return font;
 }
 
 // Keys go to the framework field first; only what it types reaches the line edit.
@@ -189,6 +207,10 @@ void LStdButton::DescriptorChanged()
         button->setText(ToQString(GetDescriptor()));
 }
 
+LStaticText::LStaticText(LStream& stream) : LControlPane(stream), mTextTraitsID(static_cast<SInt16>(stream.ReadCode("traits")))
+{
+}
+
 std::unique_ptr<QWidget> LStaticText::MakeWidget()
 {
     return std::make_unique<QLabel>();
@@ -196,8 +218,11 @@ std::unique_ptr<QWidget> LStaticText::MakeWidget()
 
 void LStaticText::DescriptorChanged()
 {
-    if (auto* label = static_cast<QLabel*>(GetWidget()))
-        label->setText(ToQString(GetDescriptor()));
+    auto* label = static_cast<QLabel*>(GetWidget());
+    if (!label)
+        return;
+    label->setText(ToQString(GetDescriptor()));
+    label->setFont(FontOfTraits(GetDrawingTraitsID(), *label));
 }
 
 LEditText::LEditText(LStream& stream) : LControlPane(stream) {}

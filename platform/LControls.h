@@ -63,14 +63,21 @@ protected:
     void DescriptorChanged() override;
 };
 
-// A static text ('stxt').
+// A static text ('stxt') drawn with the text traits that "traits" names.
 class LStaticText : public LControlPane {
 public:
-    using LControlPane::LControlPane;
+    explicit LStaticText(LStream& stream);
+
+    SInt16 GetTextTraitsID() const { return mTextTraitsID; }
 
 protected:
     std::unique_ptr<QWidget> MakeWidget() override;
     void DescriptorChanged() override;
+    // The traits the text is drawn with; the pane's own unless a subclass chooses others.
+    virtual SInt16 GetDrawingTraitsID() const { return mTextTraitsID; }
+
+private:
+    SInt16 mTextTraitsID;
 };
 
 // A one-line edit field ('etxt'), a commander under its window while it has the keyboard focus:

@@ -10,18 +10,8 @@ namespace {
 
 constexpr unsigned char kEnter = 3;
 constexpr unsigned char kReturn = 13;
-constexpr unsigned char kPeriod = '.';
-constexpr unsigned char kEscape = 27;
-constexpr UInt16 kEscapeKeyCode = 0x35;
 
 constexpr EventTypeSpec kActivatedEvents[] = {{kEventClassWindow, kEventWindowActivated}};
-
-bool IsCancelKey(const EventRecord& keyEvent)
-{
-    const unsigned char character = GetEventCharacter(keyEvent);
-    return (character == kEscape && GetEventKeyCode(keyEvent) == kEscapeKeyCode) ||
-           (character == kPeriod && (keyEvent.modifiers & cmdKey) != 0);
-}
 
 } // namespace
 
@@ -55,7 +45,7 @@ bool LDialogBox::HandleKeyPress(const EventRecord& keyEvent)
     const unsigned char character = GetEventCharacter(keyEvent);
     if ((character == kReturn || character == kEnter) && PressButton(mDefaultButtonID))
         return true;
-    if (IsCancelKey(keyEvent) && PressButton(mCancelButtonID))
+    if (IsUserCancelKey(keyEvent) && PressButton(mCancelButtonID))
         return true;
     return LWindow::HandleKeyPress(keyEvent);
 }

@@ -3,14 +3,12 @@
 #include "platform/UReanimator.h"
 #include "platform/URegistrar.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
 
 LMultiPanelView::LMultiPanelView(LStream& stream)
     : LView(stream.RequireFrame(), stream.ReadPaneID()), mInitialIndex(static_cast<UInt16>(stream.ReadCode("current")))
 {
-    for (const QJsonValue& resID : stream.GetDescription()["panels"].toArray())
-        mPanels.push_back({static_cast<ResIDT>(resID.toInt()), nullptr});
+    for (const SInt32 resID : stream.ReadCodes("panels"))
+        mPanels.push_back({static_cast<ResIDT>(resID), nullptr});
 }
 
 LView* LMultiPanelView::GetPanel(UInt16 index) const

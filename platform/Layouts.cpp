@@ -20,6 +20,7 @@ struct OpaqueIBNibRef {
     QJsonObject menus;
     QJsonObject views;
     QJsonObject links;
+    QJsonObject traits;
 };
 
 namespace {
@@ -125,6 +126,15 @@ WindowRef MakeWindow(const QJsonObject& description)
     return window;
 }
 
+bool FindNumbered(const QJsonObject& section, SInt16 number, QJsonObject& outDescription)
+{
+    const QJsonValue value = section[QString::number(number)];
+    if (!value.isObject())
+        return false;
+    outDescription = value.toObject();
+    return true;
+}
+
 } // namespace
 
 OSStatus CreateNibReferenceWithCFBundle(CFBundleRef bundle, CFStringRef name, IBNibRef* outNib)
@@ -143,7 +153,8 @@ OSStatus CreateNibReferenceWithCFBundle(CFBundleRef bundle, CFStringRef name, IB
     if (!document.isObject())
         return kIBCarbonRuntimeCantFindNibFile;
     *outNib = new OpaqueIBNibRef{document["windows"].toObject(), document["menus"].toObject(),
-                                 document["views"].toObject(), document["links"].toObject()};
+                                 document["views"].toObject(), document["links"].toObject(),
+                                 document["traits"].toObject()};
     return noErr;
 }
 
@@ -205,13 +216,12 @@ WindowRef CreateWindowFromStream(const LStream& stream)
 
 bool FindViewDescription(IBNibRef nib, SInt16 viewID, QJsonObject& outDescription)
 {
-    if (!nib)
-        return false;
-    const QJsonValue value = nib->views[QString::number(viewID)];
-    if (!value.isObject())
-        return false;
-    outDescription = value.toObject();
-    return true;
+    return nib && FindNumbered(nib->views, viewID, outDescription);
+}
+
+bool FindTextTraits(IBNibRef nib, SInt16 traitsID, QJsonObject& outTraits)
+{
+    return nib && FindNumbered(nib->traits, traitsID, outTraits);
 }
 
 std::vector<PaneIDT> GetListenerLinks(IBNibRef nib, SInt16 linksID)

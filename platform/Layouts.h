@@ -38,5 +38,7 @@ OSStatus CreatePanesFromNib(IBNibRef nib, CFStringRef windowName, LView& view);
 WindowRef CreateWindowFromStream(const LStream& stream);
 // False when the layout has no view of that number.
 bool FindViewDescription(IBNibRef nib, SInt16 viewID, QJsonObject& outDescription);
+// Numbered text traits ("traits": "font", "size", "bold", "italic"); false when there are none.
+bool FindTextTraits(IBNibRef nib, SInt16 traitsID, QJsonObject& outTraits);
 // Empty when the layout has no links of that number.
 std::vector<PaneIDT> GetListenerLinks(IBNibRef nib, SInt16 linksID);

@@ -70,3 +70,8 @@ void UReanimator::LinkListenerToBroadcasters(LListener& listener, LView& contain
         if (auto* broadcaster = dynamic_cast<LBroadcaster*>(container.FindPaneByID(paneID)))
             broadcaster->AddListener(&listener);
 }
+
+bool UReanimator::FindTextTraits(ResIDT traitsID, QJsonObject& outTraits)
+{
+    return ::FindTextTraits(Layout(), traitsID, outTraits);
+}

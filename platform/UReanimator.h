@@ -11,6 +11,7 @@
 class LCommander;
 class LView;
 class LWindow;
+class QJsonObject;
 
 using ResIDT = SInt16;
 
@@ -28,6 +29,9 @@ public:
     // Every pane inside `container` that the links of that number name and that broadcasts
     // gets the listener; names of panes that are missing or do not broadcast are passed over.
     static void LinkListenerToBroadcasters(LListener& listener, LView& container, ResIDT linksID);
+
+    // The numbered text traits of the layout; false when it has none of that number.
+    static bool FindTextTraits(ResIDT traitsID, QJsonObject& outTraits);
 
 private:
     static IBNibRef Layout();

@@ -13,6 +13,14 @@ namespace {
 // Deeper nesting than any window needs is refused rather than followed.
 constexpr int kDeepestNesting = 16;
 
+SInt32 CodeOf(const QJsonValue& value, SInt32 absent)
+{
+    if (value.isDouble())
+        return value.toInt();
+    const std::string text = value.toString().toStdString();
+    return text.size() == 4 ? static_cast<SInt32>(OBFourCharCode(text).GetCode()) : absent;
+}
+
 ClassIDT ClassOf(const QJsonValue& value)
 {
     const std::string text = value.toString().toStdString();
@@ -50,12 +58,17 @@ PaneIDT LStream::ReadPaneID() const
 
 SInt32 LStream::ReadCode(const char* key, SInt32 absent) const
 {
-    const QJsonValue value = mDescription[key];
-    if (value.isDouble())
-        return value.toInt();
-    const std::string text = value.toString().toStdString();
-    return text.size() == 4 ? static_cast<SInt32>(OBFourCharCode(text).GetCode()) : absent;
+    return CodeOf(mDescription[key], absent);
 }
+
+std::vector<SInt32> LStream::ReadCodes(const char* key) const
+{
+    std::vector<SInt32> codes;
+    for (const QJsonValue& value : mDescription[key].toArray())
+        codes.push_back(CodeOf(value, 0));
+    return codes;
+}
+
 
 std::optional<Drawing::Rect> LStream::ReadFrame() const
 {

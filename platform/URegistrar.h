@@ -24,6 +24,8 @@ public:
     PaneIDT ReadPaneID() const;
     // A number or four characters ("TABS"); `absent` for anything else.
     SInt32 ReadCode(const char* key, SInt32 absent = 0) const;
+    // Each entry of the array as ReadCode reads it; empty when absent.
+    std::vector<SInt32> ReadCodes(const char* key) const;
     // "frame" as [left, top, width, height] in the super view; nothing when malformed.
     std::optional<Drawing::Rect> ReadFrame() const;
     // Throws OBException when the frame is malformed.

@@ -47,7 +47,7 @@ OMTableView::OMTableView(const Drawing::Rect& frame, PaneIDT paneID, const OMTab
 
 OMTableView::~OMTableView() = default;
 
-void OMTableView::FinishCreate()
+void OMTableView::FinishCreateSelf()
 {
     mSelector = MakeSelector();
     if (LWindow* window = GetWindow())

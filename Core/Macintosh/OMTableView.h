@@ -44,7 +44,7 @@ public:
     ~OMTableView() override;
 
     // Installs the selector, and takes drops once the table is in its window; call once the table is built.
-    void FinishCreate();
+    void FinishCreateSelf() override;
 
     // Table contents.
     void GetTableSize(UInt32& rows, UInt32& cols) const;

@@ -1,0 +1,37 @@
+#include "Macintosh/OMDialogClasses.h"
+
+#include "Macintosh/OBMultiStyleStaticText.h"
+#include "Macintosh/OMArrowStaticText.h"
+#include "Macintosh/OMCmdPlacard.h"
+#include "Macintosh/OMEraseWhiteView.h"
+#include "Macintosh/OMMultiPanelView.h"
+#include "Macintosh/OMTextualProgressDialog.h"
+#include "Macintosh/SLDateStaticText.h"
+#include "Macintosh/SLSingleKeyEditText.h"
+#include "Macintosh/SLVersionStaticText.h"
+#include "platform/FrameworkClasses.h"
+
+namespace {
+
+template <class T>
+void Register()
+{
+    URegistrar::RegisterClass(T::class_ID, &CreateFromStream<T>);
+}
+
+} // namespace
+
+void RegisterDialogClasses()
+{
+    RegisterFrameworkClasses();
+    Register<OMTextualProgressDialog>();
+    Register<OMMultiPanelView>();
+    Register<OMCmdPlacard>();
+    Register<OBMultiStyleStaticText>();
+    Register<SLSingleKeyEditText>();
+    Register<OMEraseWhiteView>();
+    Register<SLVersionStaticText>();
+    Register<SLDateStaticText>();
+    Register<OMArrowStaticDecText>();
+    Register<OMArrowStaticText>();
+}

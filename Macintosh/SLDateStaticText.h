@@ -1,0 +1,13 @@
+// A static text that shows the date the application was built, as a long date.
+#pragma once
+
+#include "platform/LControls.h"
+#include "platform/URegistrar.h"
+
+class SLDateStaticText : public LStaticText {
+public:
+    static constexpr ClassIDT class_ID = FourCC("datE");
+
+    // Keeps the description's text when the program's file cannot be read.
+    explicit SLDateStaticText(LStream& stream);
+};

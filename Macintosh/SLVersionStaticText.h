@@ -1,0 +1,13 @@
+// A static text that shows the application's short version, from its bundle's information.
+#pragma once
+
+#include "platform/LControls.h"
+#include "platform/URegistrar.h"
+
+class SLVersionStaticText : public LStaticText {
+public:
+    static constexpr ClassIDT class_ID = FourCC("verT");
+
+    // Keeps the description's text when the bundle names no version.
+    explicit SLVersionStaticText(LStream& stream);
+};
