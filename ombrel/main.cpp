@@ -4,6 +4,7 @@
 #include "Core/Common/OBException.h"
 #include "Macintosh/OMCommandLine.h"
 #include "Macintosh/OMOmbrelApp.h"
+#include "Macintosh/OMOmbrelDirectoryFactory.h"
 #include "Macintosh/OMRunningCopy.h"
 #include "platform/AppleEvents.h"
 #include "platform/UEnvironment.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv)
         return 1;
     }
     UEnvironment environment(argc, argv);
+    OMOmbrelDirectoryFactory::Install();
     try {
         OMOmbrelApp application;
         application.SetLaunchFiles(commandLine.GetFiles());

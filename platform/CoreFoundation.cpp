@@ -3,6 +3,7 @@
 #include "Core/Common/OBMacRoman.h"
 
 #include <QString>
+#include <QUrl>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -77,10 +78,29 @@ struct OpaqueCFBoolean : OpaqueCFType {
     bool value;
 };
 
+// A file URL: its path, and the URL's text, which a file-system path makes absolute ("file://").
 struct OpaqueCFURL : OpaqueCFType {
-    OpaqueCFURL(std::u16string p, bool directory) : OpaqueCFType(kURL), path(std::move(p)), isDirectory(directory) {}
+    OpaqueCFURL(std::u16string p, bool directory)
+        : OpaqueCFType(kURL), path(std::move(p)), isDirectory(directory), text(FileURLText(path, directory))
+    {
+    }
+    OpaqueCFURL(std::u16string p, bool directory, const std::u16string& urlText)
+        : OpaqueCFType(kURL), path(std::move(p)), isDirectory(directory), text(urlText)
+    {
+    }
+
+    static OpaqueCFString FileURLText(const std::u16string& path, bool directory)
+    {
+        QString url = QUrl::fromLocalFile(QString::fromStdU16String(path)).toString(QUrl::FullyEncoded);
+        if (directory && !url.endsWith(u'/'))
+            url += u'/';
+        return OpaqueCFString(url.toStdU16String(), true);
+    }
+
     std::u16string path;
     bool isDirectory;
+    // Lent by CFURLGetString; it goes with the URL.
+    OpaqueCFString text;
 };
 
 namespace {
@@ -366,6 +386,48 @@ CFURLRef CFURLCreateCopyAppendingPathComponent(CFAllocatorRef, CFURLRef url, CFS
 CFStringRef CFURLCopyFileSystemPath(CFURLRef url, CFURLPathStyle)
 {
     return new OpaqueCFString(url->path);
+}
+
+CFStringRef CFURLCreateStringByAddingPercentEscapes(CFAllocatorRef, CFStringRef text, CFStringRef leaveUnescaped,
+                                                    CFStringRef forceEscaped, CFStringEncoding)
+{
+    if (!text)
+        return nullptr;
+    // What may stand in a URL as it is: the unreserved and the reserved characters, but for
+    // those that would end a path ('?' and '#') or read as an escape ('%'), which a name may hold.
+    QByteArray allowed = "!$&'()*+,/:;=@[]~";
+    if (leaveUnescaped)
+        allowed += QString::fromStdU16String(leaveUnescaped->characters).toUtf8();
+    QByteArray escaped = forceEscaped ? QString::fromStdU16String(forceEscaped->characters).toUtf8() : QByteArray();
+    for (const char character : escaped)
+        allowed.replace(character, "");
+    const QByteArray encoded = QString::fromStdU16String(text->characters).toUtf8().toPercentEncoding(allowed, escaped);
+    return new OpaqueCFString(QString::fromLatin1(encoded).toStdU16String());
+}
+
+CFURLRef CFURLCreateWithString(CFAllocatorRef, CFStringRef text, CFURLRef)
+{
+    if (!text)
+        return nullptr;
+    const QUrl url(QString::fromStdU16String(text->characters), QUrl::StrictMode);
+    if (!url.isValid() || (!url.scheme().isEmpty() && !url.isLocalFile()))
+        return nullptr;
+    const QString path = url.path(QUrl::FullyDecoded);
+    return new OpaqueCFURL(WithoutTrailingSlash(path.toStdU16String()), path.endsWith(u'/'), text->characters);
+}
+
+CFStringRef CFURLGetString(CFURLRef url)
+{
+    return &url->text;
+}
+
+CFStringRef CFURLCopyLastPathComponent(CFURLRef url)
+{
+    const std::u16string& path = url->path;
+    const std::size_t slash = path.rfind(u'/');
+    if (slash == std::u16string::npos || path.size() == 1)
+        return new OpaqueCFString(path);
+    return new OpaqueCFString(path.substr(slash + 1));
 }
 
 bool CFURLHasDirectoryPath(CFURLRef url)

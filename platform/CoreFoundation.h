@@ -101,6 +101,16 @@ CFURLRef CFURLCreateWithFileSystemPath(CFAllocatorRef, CFStringRef path, CFURLPa
 CFURLRef CFURLCreateCopyAppendingPathComponent(CFAllocatorRef, CFURLRef url, CFStringRef component, bool isDirectory);
 CFStringRef CFURLCopyFileSystemPath(CFURLRef url, CFURLPathStyle style);
 bool CFURLHasDirectoryPath(CFURLRef url);
+// The text, its UTF-8 bytes percent-escaped where a URL cannot hold them as they are; the
+// encoding is always UTF-8. `leaveUnescaped` and `forceEscaped` may be null.
+CFStringRef CFURLCreateStringByAddingPercentEscapes(CFAllocatorRef, CFStringRef text, CFStringRef leaveUnescaped,
+                                                    CFStringRef forceEscaped, CFStringEncoding encoding);
+// A file URL or a path-only URL; null for text that is no such URL. The base is not used.
+CFURLRef CFURLCreateWithString(CFAllocatorRef, CFStringRef text, CFURLRef base);
+// Lent: lives as long as the URL.
+CFStringRef CFURLGetString(CFURLRef url);
+// The path's last component ("/" for the root).
+CFStringRef CFURLCopyLastPathComponent(CFURLRef url);
 // The path in the file system's own encoding (UTF-8), as open() takes it.
 std::string CFURLGetFileSystemPath(CFURLRef url);
 
