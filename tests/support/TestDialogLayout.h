@@ -1,4 +1,4 @@
-// The tests' dialog layout (tests/data/layouts/layouts/Dialogs.json) as the view resources in use,
+// The tests' view resources (tests/data/layouts/layouts/ViewResources.json) as the ones in use,
 // with the dialog layer's classes and two recording dialogs registered: 'TDlg', a framework
 // dialog that notes what it hears, and 'TTab', a dialog with tab panels.
 #pragma once
@@ -73,7 +73,7 @@ protected:
 
     DialogLayoutTest()
     {
-        CreateNibReferenceWithCFBundle(TestLayoutBundle(), CFSTR("Dialogs"), &mNib);
+        CreateNibReferenceWithCFBundle(TestLayoutBundle(), CFSTR("ViewResources"), &mNib);
         UReanimator::UseLayout(mNib);
     }
     ~DialogLayoutTest() override
