@@ -1,33 +1,9 @@
 #include "carbon-wrappers/OMCURL.h"
 
-#include "carbon-wrappers/OMCRef.h"
-
 #include <algorithm>
 #include <stdexcept>
 
-// Releases the URL it holds when the last value holding it goes.
-class OMCURL::Imp {
-public:
-    Imp(CFURLRef url, bool retain) : mURL(url)
-    {
-        if (mURL && retain)
-            CFRetain(mURL);
-    }
-    ~Imp()
-    {
-        if (mURL)
-            CFRelease(mURL);
-    }
-    Imp(const Imp&) = delete;
-    Imp& operator=(const Imp&) = delete;
-
-    CFURLRef Get() const { return mURL; }
-
-private:
-    CFURLRef mURL;
-};
-
-OMCURL::OMCURL() : mImp(std::make_shared<Imp>(nullptr, false)) {}
+OMCURL::OMCURL() : mURL(std::make_shared<OMCRef<CFURLRef>>(nullptr, true)) {}
 
 OMCURL::OMCURL(CFURLRef url, bool retain) : OMCURL()
 {
@@ -51,7 +27,9 @@ OMCURL::OMCURL(const OBFileSpec& spec) : OMCURL()
 
 void OMCURL::Set(CFURLRef url, bool retain)
 {
-    mImp = std::make_shared<Imp>(url, retain);
+    if (url && retain)
+        CFRetain(url);
+    mURL = std::make_shared<OMCRef<CFURLRef>>(url, true);
 }
 
 void OMCURL::SetFromCString(const char* text)
@@ -75,7 +53,7 @@ void OMCURL::SetFromFileSpec(const OBFileSpec& spec)
 
 CFURLRef OMCURL::GetCFURL() const
 {
-    return mImp->Get();
+    return mURL->Get();
 }
 
 std::string OMCURL::GetString() const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Core/Common/OBFileSpec.h"
+#include "carbon-wrappers/OMCRef.h"
 #include "platform/CoreFoundation.h"
 
 #include <memory>
@@ -42,6 +43,6 @@ public:
     OMCURL Append(const std::string& component) const;
 
 private:
-    class Imp;
-    std::shared_ptr<Imp> mImp;
+    // Never null; it releases the URL when the last value holding it goes.
+    std::shared_ptr<OMCRef<CFURLRef>> mURL;
 };
