@@ -61,6 +61,9 @@ bool LDialogBox::PressButton(PaneIDT buttonID)
 
 OSStatus LDialogBox::HandleActivated(EventHandlerCallRef, EventRef, void* dialog)
 {
-    static_cast<LDialogBox*>(dialog)->ActivatePanes();
+    // The dialog in front takes the keys.
+    auto& self = *static_cast<LDialogBox*>(dialog);
+    self.Activate();
+    self.ActivatePanes();
     return eventNotHandledErr;
 }

@@ -1,5 +1,6 @@
-// A framework window used as a dialog: it listens to its controls, and Return and Enter press
-// its default button while Escape and Command-period press its cancel button.
+// A framework window used as a dialog: it listens to its controls, becomes the target when it
+// comes to the front, and Return and Enter press its default button while Escape and
+// Command-period press its cancel button.
 #pragma once
 
 #include "platform/LBroadcaster.h"

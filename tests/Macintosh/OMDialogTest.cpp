@@ -34,6 +34,19 @@ TEST_F(OMDialogTest, EscapeAndCommandPeriodCloseADialogWithoutACancelButton)
     }
 }
 
+TEST_F(OMDialogTest, ADialogThatComesToTheFrontTakesTheKeys)
+{
+    auto dialog = Make<RecordingDialog>(kDialogWithCancel);
+    dialog->Show();
+    QWidget* widget = GetWindowWidget(dialog->GetMacWindow());
+    widget->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(widget->isActiveWindow());
+    EXPECT_TRUE(dialog->IsTarget());
+    Press(widget, Qt::Key_Return);
+    EXPECT_EQ(dialog->mMessages, std::vector<MessageT>{msg_OK});
+}
+
 TEST_F(OMDialogTest, EscapeThatTheDialogTakesItselfPressesCancelAndLeavesItOpen)
 {
     auto dialog = Show(kDialogWithCancel);
