@@ -19,6 +19,8 @@
 #include <QSpinBox>
 #include <QTabBar>
 
+#include <utility>
+
 namespace {
 
 constexpr unsigned char kTab = 9;
@@ -106,7 +108,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override
     {
         mPressed = event->button() == Qt::LeftButton;
-        setFrameShadow(QFrame::Sunken);
+        if (mPressed)
+            setFrameShadow(QFrame::Sunken);
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override
