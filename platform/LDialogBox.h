@@ -24,6 +24,7 @@ public:
     // A key with no button to press, or whose button is missing or disabled, goes on to the
     // super-commander.
     bool HandleKeyPress(const EventRecord& keyEvent) override;
+    // Subclasses answer their controls; the box itself acts on no message.
     void ListenToMessage(MessageT /*message*/, void* /*parameter*/) override {}
 
 protected:
