@@ -6,22 +6,9 @@
 #include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBOStream.h"
 
-#include <array>
 #include <string_view>
-#include <utility>
 
 namespace {
-
-// The built-in names that are shown through the resources, each with its entry there.
-constexpr std::array<std::pair<std::string_view, std::int32_t>, 7> kDisplayedNames = {{
-    {"General", OBElementDisplayNames::kGeneral},
-    {"Scene Heading", OBElementDisplayNames::kSceneHeading},
-    {"Action", OBElementDisplayNames::kAction},
-    {"Character", OBElementDisplayNames::kCharacter},
-    {"Parenthetical", OBElementDisplayNames::kParenthetical},
-    {"Dialogue", OBElementDisplayNames::kDialogue},
-    {"Transition", OBElementDisplayNames::kTransition},
-}};
 
 // A Tab key name that stands for none, which the writer fills in like an empty one.
 constexpr std::string_view kPlaceholderTabKey = "dummy";
@@ -127,11 +114,10 @@ std::int32_t OBElement::TabTarget(bool shiftDown, bool paragraphEmpty) const
 
 std::string OBElement::GetDisplayName() const
 {
-    const std::string name = GetName();
-    for (const auto& [builtInName, entry] : kDisplayedNames)
-        if (builtInName == name)
-            return OBElementDisplayNames::Get(entry);
-    return name;
+    const std::int32_t code = GetType().GetCode();
+    if (code >= kGeneral && code <= kTransition)
+        return OBElementDisplayNames::Get(OBElementDisplayNames::kGeneral + code - kGeneral);
+    return GetName();
 }
 
 std::string OBElement::GetRTFStyleName() const

@@ -8,7 +8,7 @@
 
 namespace OBElementDisplayNames {
 
-// The texts shown for the names General to Transition, in that order.
+// The texts shown for the names General to Transition, in the order of their type codes.
 inline constexpr std::int32_t kGeneral = 22;
 inline constexpr std::int32_t kSceneHeading = 23;
 inline constexpr std::int32_t kAction = 24;
