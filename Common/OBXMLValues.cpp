@@ -14,22 +14,6 @@ namespace {
 
 constexpr std::size_t kColorTextLength = 13;
 
-// The style names in the order they are written.
-constexpr std::array<std::pair<std::uint32_t, std::string_view>, 12> kStyleNames = {{
-    {OBFontStyle::Bold, "Bold"},
-    {OBFontStyle::Italic, "Italic"},
-    {OBFontStyle::Underline, "Underline"},
-    {OBFontStyle::AllCaps, "AllCaps"},
-    {OBFontStyle::Strikeout, "Strikeout"},
-    {OBFontStyle::DottedUnderline, "DottedUnderline"},
-    {OBFontStyle::DoubleUnderline, "DoubleUnderline"},
-    {OBFontStyle::WordUnderline, "WordUnderline"},
-    {OBFontStyle::SuperScript, "SuperScript"},
-    {OBFontStyle::SubScript, "SubScript"},
-    {OBFontStyle::AllLower, "AllLower"},
-    {OBFontStyle::SmallCaps, "SmallCaps"},
-}};
-
 // Characters that make a pair text no pair: letters and the keyboard's punctuation but the comma.
 bool RefusedInPair(char character)
 {
@@ -99,7 +83,7 @@ OBColor ParseColor(std::string_view text)
 std::string FormatStyle(std::uint32_t style)
 {
     std::string text;
-    for (const auto& [bit, name] : kStyleNames) {
+    for (const auto& [bit, name] : OBFontStyle::kWords) {
         if ((style & bit) == 0)
             continue;
         if (!text.empty())
@@ -113,7 +97,7 @@ std::uint32_t ParseStyle(std::string_view text)
 {
     std::uint32_t style = 0;
     for (const std::string& piece : OBStringUtil::Tokenize(text, "+"))
-        for (const auto& [bit, name] : kStyleNames)
+        for (const auto& [bit, name] : OBFontStyle::kWords)
             if (piece == name)
                 style |= bit;
     return style;

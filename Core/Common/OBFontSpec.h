@@ -26,18 +26,18 @@ inline constexpr std::uint32_t AllCaps = 0x8000;
 inline constexpr std::uint32_t AllLower = 0x10000;
 inline constexpr std::uint32_t SmallCaps = 0x20000;
 
-// The words of the XML document format for each named bit.
+// The words of the XML document format for each named bit, in the order they are written.
 inline constexpr std::array<std::pair<std::uint32_t, std::string_view>, 12> kWords = {{
     {Bold, "Bold"},
     {Italic, "Italic"},
     {Underline, "Underline"},
+    {AllCaps, "AllCaps"},
+    {Strikeout, "Strikeout"},
+    {DottedUnderline, "DottedUnderline"},
     {DoubleUnderline, "DoubleUnderline"},
     {WordUnderline, "WordUnderline"},
-    {DottedUnderline, "DottedUnderline"},
-    {Strikeout, "Strikeout"},
     {SuperScript, "SuperScript"},
     {SubScript, "SubScript"},
-    {AllCaps, "AllCaps"},
     {AllLower, "AllLower"},
     {SmallCaps, "SmallCaps"},
 }};
