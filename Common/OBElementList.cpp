@@ -1,21 +1,22 @@
 #include "Common/OBElementList.h"
 
 #include <algorithm>
+#include <utility>
 
 OBElementList::OBElementList()
 {
     mCachedIndices.fill(-1);
 }
 
-OBElement* OBElementList::At(std::int32_t index)
+const OBElement* OBElementList::At(std::int32_t index) const
 {
     const bool inside = index >= 0 && static_cast<std::size_t>(index) < mElements.size();
     return inside ? &mElements[static_cast<std::size_t>(index)] : nullptr;
 }
 
-const OBElement* OBElementList::At(std::int32_t index) const
+OBElement* OBElementList::At(std::int32_t index)
 {
-    return const_cast<OBElementList*>(this)->At(index);
+    return const_cast<OBElement*>(std::as_const(*this).At(index));
 }
 
 std::int32_t OBElementList::IndexOfElement(const OBElement* element) const
