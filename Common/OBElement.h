@@ -1,5 +1,5 @@
 // One element definition: the name, character and paragraph format and keyboard behaviour that
-// paragraphs of one kind of element (a scene heading, a character cue, dialogue…) get.
+// paragraphs of one kind of element (a scene heading, a character cue, dialogue) get.
 #pragma once
 
 #include "Core/Common/OBFontSpec.h"
@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string>
 
-// The name decides the element's type; both the type and the paginate-as type are resolved on
-// first use and cached until the name (or paginate-as name) changes, or the element is read or
-// assigned.
+// The name decides the element's type. Both types are resolved on first use and cached: the type
+// until the name changes, the paginate-as type until the paginate-as name changes (so one taken
+// from the element's own type outlives a rename), and both until the element is read or assigned.
 class OBElement : public OBNameObject {
 public:
     class OBElementType;

@@ -86,6 +86,19 @@ TEST(OBElement, TabLeadsByTypeShiftAndEmptiness)
     EXPECT_EQ(OBElement::OBElementType::Invalid().TabTarget(true, true), 0);
 }
 
+TEST(OBElement, TheTabKeyNameIsWhereTabLeadsFromAnEmptyParagraph)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"General", "General"},         {"Scene Heading", "Action"}, {"Action", "Character"},
+        {"Character", "Transition"},    {"Parenthetical", "Dialogue"}, {"Dialogue", "Parenthetical"},
+        {"Transition", "Scene Heading"}, {"Shot", "Action"},          {"Act", "Action"},
+        {"Cast List", "Action"},        {"Montage", "Action"},
+    };
+    for (const auto& [name, tabKey] : cases)
+        EXPECT_EQ(Named(name).GetType().TabTargetName(), tabKey) << name;
+    EXPECT_EQ(OBElement::OBElementType::Invalid().TabTargetName(), "General");
+}
+
 TEST(OBElement, PaginatesAsABuiltInElementOrItsOwnType)
 {
     const struct {
