@@ -38,7 +38,7 @@ OBTextToSpeechEngine& OBTextToSpeechEngine::Instance()
 
 bool OBTextToSpeechEngine::IsAvailable() { return gAvailable; }
 
-void OBTextToSpeechEngine::Speak(const std::string& text, const OBVoiceSpecifier& spec, OBSpeechCallbackObject* callback)
+void OBTextToSpeechEngine::Speak(const std::string& text, const OBVoiceSpec& spec, OBSpeechCallbackObject* callback)
 {
     std::string lower = text;
     OBStringUtil::MakeLowerRange(lower.begin(), lower.end());
@@ -78,19 +78,19 @@ std::string OBTextToSpeechEngine::VoiceNameFromId(const std::string& voiceId) co
     return name.empty() ? voiceId : name;
 }
 
-OBVoiceSpecifier OBTextToSpeechEngine::VoiceSpecFor(const OBVoiceSpecifier& spec) const
+OBVoiceSpec OBTextToSpeechEngine::VoiceSpecFor(const OBVoiceSpec& spec) const
 {
-    OBVoiceSpecifier adjusted = spec;
+    OBVoiceSpec adjusted = spec;
     const std::string voiceId = ResolveVoice(spec);
     if (voiceId != spec.mMacVoice) {
         adjusted.mMacVoice = voiceId;
-        adjusted.mRate = OBVoiceSpecifier::kMedium;
-        adjusted.mPitch = OBVoiceSpecifier::kMedium;
+        adjusted.mRate = OBVoiceSpec::kMedium;
+        adjusted.mPitch = OBVoiceSpec::kMedium;
     }
     return adjusted;
 }
 
-std::string OBTextToSpeechEngine::ResolveVoice(const OBVoiceSpecifier& spec) const
+std::string OBTextToSpeechEngine::ResolveVoice(const OBVoiceSpec& spec) const
 {
     if (!VoiceName(spec.mMacVoice).empty())
         return spec.mMacVoice;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Core/Common/OBTextToSpeechEngineImp.h"
-#include "Core/Common/OBVoiceSpecifier.h"
+#include "Core/Common/OBVoiceSpec.h"
 
 #include <functional>
 #include <memory>
@@ -28,7 +28,7 @@ public:
 
     // Speaks the text in lower case. An unknown voice falls back to the default voice at
     // medium rate and normal pitch; with no voice installed nothing is said.
-    void Speak(const std::string& text, const OBVoiceSpecifier& spec, OBSpeechCallbackObject* callback);
+    void Speak(const std::string& text, const OBVoiceSpec& spec, OBSpeechCallbackObject* callback);
     void Stop();
     void Pause();
     void Continue();
@@ -43,8 +43,8 @@ public:
     std::string VoiceNameFromId(const std::string& voiceId) const;
 
 private:
-    OBVoiceSpecifier VoiceSpecFor(const OBVoiceSpecifier& spec) const;
-    std::string ResolveVoice(const OBVoiceSpecifier& spec) const;
+    OBVoiceSpec VoiceSpecFor(const OBVoiceSpec& spec) const;
+    std::string ResolveVoice(const OBVoiceSpec& spec) const;
 
     std::unique_ptr<OBTextToSpeechEngineImp> mImp;
 };

@@ -1,7 +1,7 @@
 // The platform's half of the speech engine: its voices, and speaking one utterance at a time.
 #pragma once
 
-#include "Core/Common/OBVoiceSpecifier.h"
+#include "Core/Common/OBVoiceSpec.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@ public:
 
     // Stops the current utterance first. The callback, if any, must outlive the utterance
     // or be silenced by Stop or the next Speak.
-    virtual void Speak(const std::string& text, const OBVoiceSpecifier& spec, OBSpeechCallbackObject* callback) = 0;
+    virtual void Speak(const std::string& text, const OBVoiceSpec& spec, OBSpeechCallbackObject* callback) = 0;
     virtual void Stop() = 0;
     virtual void Pause(int when) = 0;
     virtual void Continue() = 0;

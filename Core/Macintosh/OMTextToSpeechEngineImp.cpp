@@ -9,11 +9,11 @@
 namespace {
 
 constexpr std::size_t kVoiceIdLength = 8;
-constexpr std::array<int, OBVoiceSpecifier::kStepCount> kPitchOffsets = {-10, -5, 0, 5, 10};
+constexpr std::array<int, OBVoiceSpec::kStepCount> kPitchOffsets = {-10, -5, 0, 5, 10};
 
 std::size_t Step(int step)
 {
-    return static_cast<std::size_t>(step >= 0 && step < OBVoiceSpecifier::kStepCount ? step : OBVoiceSpecifier::kMedium);
+    return static_cast<std::size_t>(step >= 0 && step < OBVoiceSpec::kStepCount ? step : OBVoiceSpec::kMedium);
 }
 
 } // namespace
@@ -36,7 +36,7 @@ int OMTextToSpeechEngineImp::WordsPerMinute(int rateStep) { return 50 + 70 * sta
 
 int OMTextToSpeechEngineImp::PitchOffset(int pitchStep) { return kPitchOffsets[Step(pitchStep)]; }
 
-void OMTextToSpeechEngineImp::Speak(const std::string& text, const OBVoiceSpecifier& spec,
+void OMTextToSpeechEngineImp::Speak(const std::string& text, const OBVoiceSpec& spec,
                                     OBSpeechCallbackObject* callback)
 {
     mSynthesizer->Stop();
@@ -47,7 +47,7 @@ void OMTextToSpeechEngineImp::Speak(const std::string& text, const OBVoiceSpecif
     mSynthesizer->Speak(text);
 }
 
-void OMTextToSpeechEngineImp::SetVoice(const OBVoiceSpecifier& spec)
+void OMTextToSpeechEngineImp::SetVoice(const OBVoiceSpec& spec)
 {
     // Selecting the voice also returns rate and pitch to the voice's own, so the pitch
     // offsets never accumulate from one utterance to the next.

@@ -18,7 +18,7 @@ public:
     explicit OMTextToSpeechEngineImp(std::unique_ptr<SpeechSynthesizer> synthesizer);
     ~OMTextToSpeechEngineImp() override;
 
-    void Speak(const std::string& text, const OBVoiceSpecifier& spec, OBSpeechCallbackObject* callback) override;
+    void Speak(const std::string& text, const OBVoiceSpec& spec, OBSpeechCallbackObject* callback) override;
     void Stop() override;
     void Pause(int when) override;
     void Continue() override;
@@ -36,7 +36,7 @@ public:
     void SpendTime(const EventRecord& event) override;
 
 private:
-    void SetVoice(const OBVoiceSpecifier& spec);
+    void SetVoice(const OBVoiceSpec& spec);
 
     std::unique_ptr<SpeechSynthesizer> mSynthesizer;
     std::vector<std::string> mVoices;

@@ -16,7 +16,7 @@ namespace {
 
 class MockImp : public OBTextToSpeechEngineImp {
 public:
-    MOCK_METHOD(void, Speak, (const std::string&, const OBVoiceSpecifier&, OBSpeechCallbackObject*), (override));
+    MOCK_METHOD(void, Speak, (const std::string&, const OBVoiceSpec&, OBSpeechCallbackObject*), (override));
     MOCK_METHOD(void, Stop, (), (override));
     MOCK_METHOD(void, Pause, (int), (override));
     MOCK_METHOD(void, Continue, (), (override));
@@ -52,22 +52,22 @@ protected:
 
 TEST_F(OBTextToSpeechEngineTest, SpeaksLowerCaseTextWithTheChosenVoice)
 {
-    const OBVoiceSpecifier veryFast(kAlex, 4, 0, 0, 2);
+    const OBVoiceSpec veryFast(kAlex, 4, 0, 0, 2);
     EXPECT_CALL(*mImp, Speak("int. kitchen - night \xD2\x8E\xD3", veryFast, nullptr));
     mEngine.Speak("INT. KITCHEN - NIGHT \xD2\x83\xD3", veryFast, nullptr); // É in Mac OS Roman
 }
 
 TEST_F(OBTextToSpeechEngineTest, UnknownVoiceFallsBackToTheDefaultAtMediumRateAndNormalPitch)
 {
-    EXPECT_CALL(*mImp, Speak("hello", OBVoiceSpecifier("", 2, 2, 0, 2), nullptr));
-    mEngine.Speak("hello", OBVoiceSpecifier("Victoria", 4, 0, 0, 2), nullptr);
+    EXPECT_CALL(*mImp, Speak("hello", OBVoiceSpec("", 2, 2, 0, 2), nullptr));
+    mEngine.Speak("hello", OBVoiceSpec("Victoria", 4, 0, 0, 2), nullptr);
 }
 
 TEST_F(OBTextToSpeechEngineTest, NothingIsSaidWithoutInstalledVoices)
 {
     mVoices.clear();
     EXPECT_CALL(*mImp, Speak(_, _, _)).Times(0);
-    mEngine.Speak("hello", OBVoiceSpecifier("Victoria", 2, 2, 0, 2), nullptr);
+    mEngine.Speak("hello", OBVoiceSpec("Victoria", 2, 2, 0, 2), nullptr);
 }
 
 TEST_F(OBTextToSpeechEngineTest, VoiceNamesAndIdentifiersConvertOrPassThrough)
@@ -117,7 +117,7 @@ TEST(OBTextToSpeechEngine, PlatformWithoutSpeechLeavesItUnavailable)
     EXPECT_TRUE(OBTextToSpeechEngine::IsAvailable());
 }
 
-TEST(OBVoiceSpecifier, StepNamesAreComparedExactly)
+TEST(OBVoiceSpec, StepNamesAreComparedExactly)
 {
     struct Case {
         const char* text;
@@ -129,15 +129,15 @@ TEST(OBVoiceSpecifier, StepNamesAreComparedExactly)
         EXPECT_EQ(RateIndex(c.text), c.rate) << c.text;
         EXPECT_EQ(PitchIndex(c.text), c.pitch) << c.text;
     }
-    EXPECT_EQ(RateName(OBVoiceSpecifier("", 3, 1, 0, 2)), "Fast");
-    EXPECT_EQ(PitchName(OBVoiceSpecifier("", 3, 1, 0, 2)), "Low");
-    EXPECT_EQ(RateName(OBVoiceSpecifier("", 5, 5, 0, 2)), "");
-    EXPECT_EQ(PitchName(OBVoiceSpecifier("", -1, -1, 0, 2)), "");
+    EXPECT_EQ(RateName(OBVoiceSpec("", 3, 1, 0, 2)), "Fast");
+    EXPECT_EQ(PitchName(OBVoiceSpec("", 3, 1, 0, 2)), "Low");
+    EXPECT_EQ(RateName(OBVoiceSpec("", 5, 5, 0, 2)), "");
+    EXPECT_EQ(PitchName(OBVoiceSpec("", -1, -1, 0, 2)), "");
 }
 
-TEST(OBVoiceSpecifier, StoredFormIsTwoStringsThenFourNumbers)
+TEST(OBVoiceSpec, StoredFormIsTwoStringsThenFourNumbers)
 {
-    const OBVoiceSpecifier spec("applALEX", "Microsoft Sam", 4, 1, 3, 4);
+    const OBVoiceSpec spec("applALEX", "Microsoft Sam", 4, 1, 3, 4);
     OBMemObject memory;
     OBOStream(memory).WriteObject(spec);
     const std::vector<std::uint8_t> expected = {
@@ -148,7 +148,7 @@ TEST(OBVoiceSpecifier, StoredFormIsTwoStringsThenFourNumbers)
     EXPECT_EQ(std::vector<std::uint8_t>(memory.GetData(), memory.GetData() + memory.GetSize()), expected);
 
     memory.SetPosition(0);
-    OBVoiceSpecifier read;
+    OBVoiceSpec read;
     OBIStream(memory).ReadObject(read);
     EXPECT_EQ(read, spec);
 }

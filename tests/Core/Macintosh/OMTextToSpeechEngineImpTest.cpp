@@ -59,7 +59,7 @@ TEST_F(OMTextToSpeechEngineImpTest, SpeaksASentenceIntoMemoryAndReportsItsEndWhe
 {
     CountingCallback callback;
     const std::string voice = SomeVoice();
-    mEngine.Speak("EXT. HARBOUR - DAWN. Gulls cry.", OBVoiceSpecifier(voice, 4, 0, 0, 2), &callback);
+    mEngine.Speak("EXT. HARBOUR - DAWN. Gulls cry.", OBVoiceSpec(voice, 4, 0, 0, 2), &callback);
 
     const auto spoken = mSynthesizer->LastUtterance();
     ASSERT_TRUE(spoken);
@@ -88,7 +88,7 @@ TEST_F(OMTextToSpeechEngineImpTest, RateAndPitchFollowTheStepsWithoutDrifting)
     for (const Case& c : {Case{0, 0, 50, 80, -10}, Case{1, 1, 120, 120, -5}, Case{2, 2, 190, 190, 0},
                           Case{3, 3, 260, 260, 5}, Case{4, 4, 330, 330, 10}, Case{4, 0, 330, 330, -10},
                           Case{9, -3, 190, 190, 0}}) {
-        mEngine.Speak("line", OBVoiceSpecifier(SomeVoice(), c.rate, c.pitch, 0, 2), nullptr);
+        mEngine.Speak("line", OBVoiceSpec(SomeVoice(), c.rate, c.pitch, 0, 2), nullptr);
         const auto spoken = mSynthesizer->LastUtterance();
         EXPECT_EQ(spoken->rate, c.wordsPerMinute) << c.rate;
         EXPECT_EQ(spoken->synthesizerRate, c.spokenRate) << c.rate;
@@ -98,7 +98,7 @@ TEST_F(OMTextToSpeechEngineImpTest, RateAndPitchFollowTheStepsWithoutDrifting)
 
 TEST_F(OMTextToSpeechEngineImpTest, UninstalledVoiceSpeaksWithTheDefaultAtMediumAndNormal)
 {
-    mEngine.Speak("hello", OBVoiceSpecifier("applVICT", 4, 4, 0, 2), nullptr);
+    mEngine.Speak("hello", OBVoiceSpec("applVICT", 4, 4, 0, 2), nullptr);
     const auto spoken = mSynthesizer->LastUtterance();
     EXPECT_EQ(spoken->voiceName, "");
     EXPECT_EQ(spoken->rate, 190);
@@ -108,7 +108,7 @@ TEST_F(OMTextToSpeechEngineImpTest, UninstalledVoiceSpeaksWithTheDefaultAtMedium
 TEST_F(OMTextToSpeechEngineImpTest, StoppedSpeechReportsNoEnd)
 {
     CountingCallback callback;
-    mEngine.Speak("a long speech", OBVoiceSpecifier(), &callback);
+    mEngine.Speak("a long speech", OBVoiceSpec(), &callback);
     mEngine.Stop();
     Idle();
     EXPECT_EQ(callback.done, 0);

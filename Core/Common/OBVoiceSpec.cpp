@@ -1,4 +1,4 @@
-#include "Core/Common/OBVoiceSpecifier.h"
+#include "Core/Common/OBVoiceSpec.h"
 
 #include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBOStream.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-using StepNames = std::array<const char*, OBVoiceSpecifier::kStepCount>;
+using StepNames = std::array<const char*, OBVoiceSpec::kStepCount>;
 
 constexpr StepNames kRateNames = {"Very Slow", "Slow", "Medium", "Fast", "Very Fast"};
 constexpr StepNames kPitchNames = {"Very Low", "Low", "Normal", "High", "Very High"};
@@ -18,22 +18,22 @@ constexpr StepNames kPitchNames = {"Very Low", "Low", "Normal", "High", "Very Hi
 int StepIndex(const StepNames& names, const std::string& text)
 {
     const auto found = std::find(names.begin(), names.end(), text);
-    return found == names.end() ? OBVoiceSpecifier::kMedium : static_cast<int>(std::distance(names.begin(), found));
+    return found == names.end() ? OBVoiceSpec::kMedium : static_cast<int>(std::distance(names.begin(), found));
 }
 
 std::string StepName(const StepNames& names, int index)
 {
-    return index >= 0 && index < OBVoiceSpecifier::kStepCount ? names[static_cast<std::size_t>(index)] : "";
+    return index >= 0 && index < OBVoiceSpec::kStepCount ? names[static_cast<std::size_t>(index)] : "";
 }
 
 } // namespace
 
-OBVoiceSpecifier::OBVoiceSpecifier(std::string macVoice, int rate, int pitch, int voiceFilter1, int voiceFilter2)
-    : OBVoiceSpecifier(std::move(macVoice), std::string(), rate, pitch, voiceFilter1, voiceFilter2)
+OBVoiceSpec::OBVoiceSpec(std::string macVoice, int rate, int pitch, int voiceFilter1, int voiceFilter2)
+    : OBVoiceSpec(std::move(macVoice), std::string(), rate, pitch, voiceFilter1, voiceFilter2)
 {
 }
 
-OBVoiceSpecifier::OBVoiceSpecifier(std::string macVoice, std::string winVoice, int rate, int pitch, int voiceFilter1,
+OBVoiceSpec::OBVoiceSpec(std::string macVoice, std::string winVoice, int rate, int pitch, int voiceFilter1,
                          int voiceFilter2)
     : mWinVoice(std::move(winVoice)),
       mMacVoice(std::move(macVoice)),
@@ -44,13 +44,13 @@ OBVoiceSpecifier::OBVoiceSpecifier(std::string macVoice, std::string winVoice, i
 {
 }
 
-bool OBVoiceSpecifier::operator==(const OBVoiceSpecifier& other) const
+bool OBVoiceSpec::operator==(const OBVoiceSpec& other) const
 {
     return mWinVoice == other.mWinVoice && mMacVoice == other.mMacVoice && mRate == other.mRate &&
            mPitch == other.mPitch && mVoiceFilter1 == other.mVoiceFilter1 && mVoiceFilter2 == other.mVoiceFilter2;
 }
 
-void OBVoiceSpecifier::Read(OBIStream& stream)
+void OBVoiceSpec::Read(OBIStream& stream)
 {
     stream.ReadString(mWinVoice);
     stream.ReadString(mMacVoice);
@@ -60,7 +60,7 @@ void OBVoiceSpecifier::Read(OBIStream& stream)
     stream.ReadLong(mVoiceFilter2);
 }
 
-void OBVoiceSpecifier::Write(OBOStream& stream) const
+void OBVoiceSpec::Write(OBOStream& stream) const
 {
     stream.WriteString(mWinVoice);
     stream.WriteString(mMacVoice);
@@ -74,6 +74,6 @@ int RateIndex(const std::string& text) { return StepIndex(kRateNames, text); }
 
 int PitchIndex(const std::string& text) { return StepIndex(kPitchNames, text); }
 
-std::string RateName(const OBVoiceSpecifier& spec) { return StepName(kRateNames, spec.mRate); }
+std::string RateName(const OBVoiceSpec& spec) { return StepName(kRateNames, spec.mRate); }
 
-std::string PitchName(const OBVoiceSpecifier& spec) { return StepName(kPitchNames, spec.mPitch); }
+std::string PitchName(const OBVoiceSpec& spec) { return StepName(kPitchNames, spec.mPitch); }

@@ -5,18 +5,18 @@
 
 #include <string>
 
-class OBVoiceSpecifier : public OBStreamObject {
+class OBVoiceSpec : public OBStreamObject {
 public:
     static constexpr int kMedium = 2; // the middle rate and pitch step
     static constexpr int kStepCount = 5;
 
-    OBVoiceSpecifier() = default;
-    OBVoiceSpecifier(std::string macVoice, int rate, int pitch, int voiceFilter1, int voiceFilter2);
-    OBVoiceSpecifier(std::string macVoice, std::string winVoice, int rate, int pitch, int voiceFilter1,
+    OBVoiceSpec() = default;
+    OBVoiceSpec(std::string macVoice, int rate, int pitch, int voiceFilter1, int voiceFilter2);
+    OBVoiceSpec(std::string macVoice, std::string winVoice, int rate, int pitch, int voiceFilter1,
                 int voiceFilter2);
 
     // Compares the choice, not the stream identity.
-    bool operator==(const OBVoiceSpecifier& other) const;
+    bool operator==(const OBVoiceSpec& other) const;
 
     void Read(OBIStream& stream) override;
     void Write(OBOStream& stream) const override;
@@ -33,5 +33,5 @@ public:
 int RateIndex(const std::string& text);
 int PitchIndex(const std::string& text);
 // The text of the voice's step; empty for a step outside 0..4.
-std::string RateName(const OBVoiceSpecifier& spec);
-std::string PitchName(const OBVoiceSpecifier& spec);
+std::string RateName(const OBVoiceSpec& spec);
+std::string PitchName(const OBVoiceSpec& spec);
