@@ -60,7 +60,6 @@ void OMDocument::SetStartingUp(bool startingUp)
 
 OMDocument::OMDocument(LCommander* superCommander) : LCommander(superCommander), mIsReplaceable(sStartingUp)
 {
-    CloseReplaceableFrontDocument();
 }
 
 OMDocument::~OMDocument() = default;
@@ -80,8 +79,8 @@ void OMDocument::SetWindow(std::unique_ptr<OMWindow> window)
 void OMDocument::CloseReplaceableFrontDocument()
 {
     OMDocument* front = FrontDocument();
-    if (front && front->mIsReplaceable && !front->IsModified() && !front->IsSpecified() && front->mWindow &&
-        front->mWindow->IsVisible() && !front->mNavSheetPending)
+    if (front && front != this && front->mIsReplaceable && !front->IsModified() && !front->IsSpecified() &&
+        front->mWindow && front->mWindow->IsVisible() && !front->mNavSheetPending)
         front->Close();
 }
 
@@ -95,6 +94,8 @@ bool OMDocument::Open(const OBFileSpec& file, bool show)
         if (mFile && mFile->Open(true) != 0)
             OBShowOpenedReadOnlyAlert(file.GetName());
     }
+    // Only a document that did open, whole, takes the place of the untouched start-up one.
+    CloseReplaceableFrontDocument();
     if (show && mWindow) {
         mWindow->SaveWindowPlacement();
         mWindow->Show();

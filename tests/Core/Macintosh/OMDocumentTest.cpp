@@ -425,9 +425,14 @@ TEST_F(OMDocumentTest, TheUntouchedStartUpDocumentGivesWayToTheNextOne)
     OMDocument::SetStartingUp(true);
     TestDocument* startUp = TestDocument::Make();
     OMDocument::SetStartingUp(false);
-    OBDocument* startUpContent = startUp->GetDocument();
-    TestDocument::Make(OBFileSpec(mFolder.Write("Pilot.obx", "FADE IN:")));
-    EXPECT_FALSE(IsOpen(startUpContent));
+    OBDocument* const startUpContent = startUp->GetDocument();
+    // A file that cannot be opened takes nothing's place.
+    mResponder.Then(Kind::Alert, OBAnswer::kOK);
+    EXPECT_EQ(TestDocument::Make(OBFileSpec(mFolder.Write("Letter.obx", TestDocument::kForeignMark))), nullptr);
+    EXPECT_EQ(OBDocument::GetDocumentList(), std::vector<OBDocument*>{startUpContent});
+    // Compared as the whole list: a closed document's address may be the next one's.
+    TestDocument* pilot = TestDocument::Make(OBFileSpec(mFolder.Write("Pilot.obx", "FADE IN:")));
+    EXPECT_EQ(OBDocument::GetDocumentList(), std::vector<OBDocument*>{pilot->GetDocument()});
 
     OMDocument::SetStartingUp(true);
     TestDocument* touched = TestDocument::Make();
