@@ -1,6 +1,7 @@
 #include "platform/AppleEvents.h"
 
 #include "Core/Common/OBException.h"
+#include "platform/PrivateFolder.h"
 #include "platform/Scheduler.h"
 
 #include <QSocketNotifier>
@@ -103,16 +104,6 @@ bool PeerIsThisUser(int fd)
     ucred credentials{};
     socklen_t length = sizeof(credentials);
     return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0 && credentials.uid == ::getuid();
-}
-
-void MakePrivateFolder(const std::string& path)
-{
-    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-        throw OBException("The folder of the program's event socket cannot be made: " + path, errno);
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::getuid() ||
-        (status.st_mode & 0077) != 0)
-        throw OBException("The folder of the program's event socket is not private: " + path, -1);
 }
 
 std::string EncodeReply(const AppleEventReply& reply)
@@ -282,9 +273,7 @@ private:
 
 std::string AppleEventServer::AddressFor(OSType signature)
 {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const std::string base = runtime && *runtime ? std::string(runtime) + "/ombrel"
-                                                  : "/tmp/ombrel-" + std::to_string(::getuid());
+    const std::string base = UserRuntimeFolder() + "/ombrel";
     MakePrivateFolder(base);
     std::string name;
     for (int shift = 24; shift >= 0; shift -= 8) {

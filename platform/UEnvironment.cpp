@@ -1,5 +1,7 @@
 #include "platform/UEnvironment.h"
 
+#include "Core/Common/OBException.h"
+#include "platform/PrivateFolder.h"
 #include "platform/QtUserInteraction.h"
 
 #include <QApplication>
@@ -14,6 +16,20 @@ bool IsSet(const char* name)
     return value != nullptr && *value != '\0';
 }
 
+// Where the session sets no runtime folder, the toolkit is given the program's own, so that it does
+// not warn about it on every start.
+std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv)
+{
+    if (!IsSet("XDG_RUNTIME_DIR")) {
+        try {
+            ::setenv("XDG_RUNTIME_DIR", UserRuntimeFolder().c_str(), 1);
+        } catch (const OBException&) {
+            // The toolkit picks a folder of its own; the event socket reports the problem.
+        }
+    }
+    return std::make_unique<QApplication>(argc, argv);
+}
+
 } // namespace
 
 std::optional<std::string> UEnvironment::MissingDisplay(const std::string& programName)
@@ -22,11 +38,11 @@ std::optional<std::string> UEnvironment::MissingDisplay(const std::string& progr
     if (IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"))
         return std::nullopt;
     return programName + ": no display found (DISPLAY and WAYLAND_DISPLAY are unset); to run it without one, use: xvfb-run " +
-           programName;
+           programName + " (xvfb-run comes with the Debian package xvfb)";
 }
 
 UEnvironment::UEnvironment(int& argc, char** argv)
-    : mApplication(std::make_unique<QApplication>(argc, argv)), mInteraction(std::make_unique<QtUserInteraction>())
+    : mApplication(StartToolkit(argc, argv)), mInteraction(std::make_unique<QtUserInteraction>())
 {
 }
 

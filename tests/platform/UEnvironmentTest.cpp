@@ -39,6 +39,7 @@ TEST(UEnvironmentTest, WithoutADisplayOneLineSaysHowToRunAnyway)
     ASSERT_TRUE(problem.has_value());
     EXPECT_EQ(problem->find('\n'), std::string::npos);
     EXPECT_NE(problem->find("xvfb-run build/run/bin/ombrel"), std::string::npos);
+    EXPECT_NE(problem->find("Debian package xvfb"), std::string::npos);
 }
 
 TEST(UEnvironmentTest, AnyDisplayOrChosenPlatformWillDo)
