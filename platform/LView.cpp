@@ -1,7 +1,6 @@
 #include "platform/LView.h"
 
 #include <algorithm>
-#include <ranges>
 
 LPane* LView::AddSubPane(std::unique_ptr<LPane> pane)
 {
@@ -44,7 +43,9 @@ void LView::PlaceChanged()
 
 LPane* LView::FindDeepSubPaneContaining(Drawing::Point portPoint) const
 {
-    for (const auto& pane : std::views::reverse(mSubPanes)) {
+    // The frontmost pane, the last added, is hit first.
+    for (auto it = mSubPanes.rbegin(); it != mSubPanes.rend(); ++it) {
+        const auto& pane = *it;
         if (!pane->mVisible || !pane->PointIsInFrame(portPoint))
             continue;
         if (const auto* view = dynamic_cast<const LView*>(pane.get()))
