@@ -4,20 +4,25 @@ RUN_TREE := build/run
 TEST_TREE := build/test
 GENERATOR := -G Ninja
 
+# Compiled objects do not depend on where the clone lies, so a fresh clone elsewhere (as CI makes)
+# reuses the compile cache.
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := true
+
 .PHONY: run test deps build-run build-test bench fuzz clean
 
 deps:
 	@scripts/install-deps
 
 build-run: deps
-	cmake -S . -B $(RUN_TREE) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(RUN_TREE) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBREL_TESTS=OFF
 	cmake --build $(RUN_TREE) -j $(JOBS)
 
 run: build-run
 	@scripts/run-ombrel $(RUN_TREE)/bin/ombrel
 
 build-test: deps
-	cmake -S . -B $(TEST_TREE) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DOMBREL_SANITIZE=ON
+	cmake -S . -B $(TEST_TREE) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DOMBREL_SANITIZE=ON -DOMBREL_TESTS=ON
 	cmake --build $(TEST_TREE) -j $(JOBS)
 
 test: build-test
@@ -28,7 +33,8 @@ bench: deps
 	cmake --build build/bench -j $(JOBS)
 
 # libFuzzer harnesses (clang); not part of `make test`, which replays their kept inputs.
-fuzz: deps
+fuzz:
+	@scripts/install-deps fuzz
 	CXX=clang++ cmake -S . -B build/fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBREL_FUZZ=ON -DOMBREL_TESTS=OFF
 	cmake --build build/fuzz -j $(JOBS)
 
