@@ -1,6 +1,11 @@
 #include "Core/Common/OBXercesGuardedParser.h"
 
+#include "Core/Common/OBXercesAttributeOrder.h"
+
+#include <xercesc/dom/DOMAttr.hpp>
+#include <xercesc/dom/DOMElement.hpp>
 #include <xercesc/dom/DOMException.hpp>
+#include <xercesc/framework/XMLAttr.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/XMLException.hpp>
@@ -74,6 +79,11 @@ void OBXercesGuardedParser::startElement(const XMLElementDecl& elementDecl, unsi
         throw Refused{};
     XercesDOMParser::startElement(elementDecl, urlId, elementPrefix, attributes, attributeCount,
                                   isEmpty, isRoot);
+    // The base leaves the new element current, also an empty one it has already ended.
+    auto* element = static_cast<DOMElement*>(getCurrentNode());
+    for (XMLSize_t index = 0; index < attributeCount; ++index)
+        if (DOMAttr* attribute = element->getAttributeNode(attributes.elementAt(index)->getQName()))
+            OBXercesAttributeOrder::Keep(*attribute);
 }
 
 void OBXercesGuardedParser::endElement(const XMLElementDecl& elementDecl, unsigned int urlId,

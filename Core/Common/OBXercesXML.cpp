@@ -3,8 +3,11 @@
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBStreamFormatTarget.h"
 #include "Core/Common/Streams/OBOStream.h"
+#include "Core/Common/OBXercesAttributeOrder.h"
 #include "Core/Common/OBXercesGuardedParser.h"
 #include "Core/Common/OBXercesIndentation.h"
+#include "Core/Common/OBXercesNodeWriter.h"
+#include "Core/Common/OBXercesReleased.h"
 #include "Core/Common/OBXercesXMLErrorHandlers.h"
 #include "Core/Common/OBXercesXMLText.h"
 
@@ -21,12 +24,6 @@ using OBXercesXMLText::ToCleanDOM;
 using OBXercesXMLText::ToDOM;
 
 namespace {
-
-struct Releaser {
-    template <typename T> void operator()(T* object) const { object->release(); }
-};
-
-template <typename T> using Released = std::unique_ptr<T, Releaser>;
 
 // Tree edits that the DOM refuses (a name that is not an XML name, a node where none may go) are
 // errors of the caller, reported with the DOM's reason.
@@ -63,30 +60,6 @@ int CountElementsBelow(const DOMNode& node)
         count += CountElementsBelow(*child);
     return count;
 }
-
-// Writes single nodes in UTF-8, without the serialiser's own pretty-printing: that rewrites the
-// white space of mixed content on every save, so documents are laid out by OBXercesIndentation.
-class NodeWriter {
-public:
-    NodeWriter(DOMImplementation& implementation, XMLFormatTarget& target)
-        : mSerializer(implementation.createLSSerializer()), mOutput(implementation.createLSOutput())
-    {
-        mSerializer->getDomConfig()->setParameter(XMLUni::fgDOMErrorHandler, &mHandler);
-        mOutput->setByteStream(&target);
-        mOutput->setEncoding(u"UTF-8");
-    }
-
-    void Write(const DOMNode& node)
-    {
-        if (!mSerializer->write(&node, mOutput.get()))
-            throw OBException("The XML document could not be written.", 0);
-    }
-
-private:
-    OBXercesXMLErrorHandlers::OBXMLWriteErrorHandler mHandler;
-    Released<DOMLSSerializer> mSerializer;
-    Released<DOMLSOutput> mOutput;
-};
 
 void ConfigureForDocuments(XercesDOMParser& parser)
 {
@@ -164,7 +137,7 @@ bool OBXercesXML::Parse(std::string_view bytes)
     parser.setErrorHandler(&handler);
     if (!parser.ParseBytes(bytes))
         return false;
-    Released<DOMDocument> document(parser.adoptDocument());
+    OBXercesReleased<DOMDocument> document(parser.adoptDocument());
     if (!CanWriteDocumentType(*document))
         return false;
     AdoptDocument(document.release());
@@ -180,7 +153,7 @@ bool OBXercesXML::CanWriteDocumentType(const DOMDocument& document) const
     if (type == nullptr || XMLString::stringLen(type->getInternalSubset()) == 0)
         return true;
     MemBufFormatTarget target(1023);
-    NodeWriter(*mImplementation, target).Write(*type);
+    OBXercesNodeWriter(*mImplementation, document, target).Write(*type);
     const std::string written =
         std::string(reinterpret_cast<const char*>(target.getRawBuffer()), target.getLen()) + "<" +
         OBXercesXMLText::ToUTF8(type->getName()) + "/>";
@@ -223,7 +196,7 @@ void OBXercesXML::Write(OBOStream& stream) const
 void OBXercesXML::Serialise(XMLFormatTarget& target) const
 {
     OB_ASSERT(mDocument != nullptr, "Core/Common/OBXercesXML");
-    NodeWriter writer(*mImplementation, target);
+    OBXercesNodeWriter writer(*mImplementation, *mDocument, target);
     const OBXercesIndentation indentation(*mDocument->getDocumentElement());
     WriteLine(target, Declaration(*mDocument));
     for (const DOMNode* node = mDocument->getFirstChild(); node != nullptr;
@@ -248,8 +221,12 @@ void OBXercesXML::AppendText(std::string_view text)
 
 void OBXercesXML::SetAttribute(std::string_view name, std::string_view value)
 {
-    if (DOMElement* element = CurrentElement())
-        Checked([&] { element->setAttribute(ToDOM(name).c_str(), ToCleanDOM(value).c_str()); });
+    DOMElement* element = CurrentElement();
+    if (element == nullptr)
+        return;
+    const std::u16string domName = ToDOM(name);
+    Checked([&] { element->setAttribute(domName.c_str(), ToCleanDOM(value).c_str()); });
+    OBXercesAttributeOrder::Keep(*element->getAttributeNode(domName.c_str()));
 }
 
 void OBXercesXML::SetAttribute(std::string_view name, int value)
@@ -404,6 +381,7 @@ void OBXercesXML::AppendCopy(const OBXML& other)
     OB_ASSERT(original != nullptr, "Core/Common/OBXercesXML");
     Checked([&] {
         DOMNode* copy = mDocument->importNode(original, true);
+        OBXercesAttributeOrder::CopyPlaces(*original, *copy);
         parent.appendChild(mDocument->createTextNode(u""));
         parent.appendChild(copy);
         parent.appendChild(mDocument->createTextNode(u""));

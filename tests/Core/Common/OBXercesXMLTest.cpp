@@ -270,3 +270,48 @@ TEST(OBXercesXML, ParsesFromMemoryAndWritesToStreams)
                               static_cast<std::size_t>(written->GetSize())),
                   expected);
 }
+
+TEST(OBXercesXML, WritesAttributesInTheOrderTheyWereSet)
+{
+    auto xml = NewCursor();
+    xml->NewDocument("Ombrel");
+    xml->SetAttribute("Version", 1);
+    xml->SetAttribute("DocumentType", "Script");
+    xml->SetAttribute("Template", "No");
+    xml->AppendChild("Text");
+    for (const char* name : {"Font", "Size", "Style", "Color", "Background", "RevisionID", "AdornmentStyle"})
+        xml->SetAttribute(name, "1");
+    // Setting an attribute again keeps its place; a removed one that comes back goes last.
+    xml->SetAttribute("Font", "Courier");
+    xml->RemoveAttribute("Size");
+    xml->SetAttribute("Size", "12");
+
+    const std::string expected = R"(<Ombrel Version="1" DocumentType="Script" Template="No">
+  <Text Font="Courier" Style="1" Color="1" Background="1" RevisionID="1" AdornmentStyle="1" Size="12"/>
+</Ombrel>
+)";
+    const std::string saved = xml->Serialise();
+    EXPECT_NE(saved.find(expected), std::string::npos) << saved;
+
+    // A parsed document keeps the file's order, and so does a copy of its nodes.
+    auto reread = Parsed(saved);
+    EXPECT_EQ(reread->Serialise(), saved);
+    auto copy = NewCursor();
+    copy->NewDocument("Ombrel");
+    copy->AppendCopy(*reread);
+    EXPECT_NE(copy->Serialise().find(R"(<Ombrel>
+  <Ombrel Version="1" DocumentType="Script" Template="No">)"),
+              std::string::npos)
+        << copy->Serialise();
+}
+
+TEST(OBXercesXML, AttributeValuesAreEscapedAsTheyWereBefore)
+{
+    auto xml = NewCursor();
+    xml->NewDocument("Root");
+    xml->SetAttribute("b", "a&b<c>d\"e'f\tg\nh\ri");
+    xml->SetAttribute("a", "");
+    const std::string saved = xml->Serialise();
+    EXPECT_NE(saved.find(R"(<Root b="a&amp;b&lt;c>d&quot;e'f&#x9;g&#xA;h&#xD;i" a=""/>)"), std::string::npos) << saved;
+    EXPECT_EQ(Parsed(saved)->GetAttribute("b"), "a&b<c>d\"e'f\tg\nh\ri");
+}

@@ -1,0 +1,41 @@
+// Writes the nodes of a document in UTF-8, without the serialiser's own pretty-printing: that
+// rewrites the white space of mixed content on every save, so documents are laid out by
+// OBXercesIndentation.
+#pragma once
+
+#include "Core/Common/OBXercesReleased.h"
+#include "Core/Common/OBXercesXMLErrorHandlers.h"
+
+#include <xercesc/dom/DOMLSOutput.hpp>
+#include <xercesc/dom/DOMLSSerializer.hpp>
+#include <xercesc/framework/XMLFormatter.hpp>
+
+XERCES_CPP_NAMESPACE_BEGIN
+class DOMDocument;
+class DOMElement;
+class DOMImplementation;
+class DOMNode;
+class XMLFormatTarget;
+XERCES_CPP_NAMESPACE_END
+
+// Elements are written here, so that their attributes stand in the order they were set
+// (OBXercesAttributeOrder); every other kind of node goes through the library's serialiser.
+class OBXercesNodeWriter {
+public:
+    // The target must outlive the writer.
+    OBXercesNodeWriter(XERCES_CPP_NAMESPACE::DOMImplementation& implementation,
+                       const XERCES_CPP_NAMESPACE::DOMDocument& document,
+                       XERCES_CPP_NAMESPACE::XMLFormatTarget& target);
+
+    // Throws OBException when the serialiser refuses a node.
+    void Write(const XERCES_CPP_NAMESPACE::DOMNode& node);
+
+private:
+    void WriteElement(const XERCES_CPP_NAMESPACE::DOMElement& element);
+    void WriteOther(const XERCES_CPP_NAMESPACE::DOMNode& node);
+
+    OBXercesXMLErrorHandlers::OBXMLWriteErrorHandler mHandler;
+    OBXercesReleased<XERCES_CPP_NAMESPACE::DOMLSSerializer> mSerializer;
+    OBXercesReleased<XERCES_CPP_NAMESPACE::DOMLSOutput> mOutput;
+    XERCES_CPP_NAMESPACE::XMLFormatter mFormatter;
+};
