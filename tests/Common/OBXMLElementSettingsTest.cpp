@@ -76,12 +76,17 @@ TEST_F(OBXMLElementSettingsTest, EveryElementIsWrittenWithItsFontFormatAndBehavi
     EXPECT_EQ(reread.GetElements(), mList.GetElements());
 }
 
-TEST_F(OBXMLElementSettingsTest, PaginateAsIsWrittenAsTheNameOfTheFirstElementOfThatType)
+TEST_F(OBXMLElementSettingsTest, PaginateAsIsWrittenAsTheNameOfTheFirstElementOfTheTypeItResolvesTo)
 {
-    OBElement flashback = Element("Flashback", "", "", 5);
-    flashback.SetPaginateAs("Dialogue");
-    mList.GetElements().push_back(flashback);
-    mList.GetElements().push_back(Element("Dialogue", "", "", 6));
+    const struct {
+        const char* name;
+        const char* paginateAs;
+    } added[] = {{"Flashback", "Dialogue"}, {"Dialogue", ""}, {"Insert", "Transition"}};
+    for (const auto& element : added) {
+        mList.GetElements().push_back(Element(element.name, "", "", 5));
+        mList.GetElements().back().SetPaginateAs(element.paginateAs);
+    }
+    mList.GetAction()->SetPaginateAs("Nonsense");
     mXML->NewDocument("Ombrel");
     WriteElementSettings(mList, *mXML);
 
@@ -91,22 +96,25 @@ TEST_F(OBXMLElementSettingsTest, PaginateAsIsWrittenAsTheNameOfTheFirstElementOf
         paginateAs.push_back(mXML->GetAttribute("PaginateAs"));
         mXML->MoveToParent();
     }
-    EXPECT_EQ(paginateAs, (std::vector<std::string>{"Scene Heading", "Action", "Character", "Dialogue",
-                                                    "Dialogue", "Dialogue"}));
+    // The list has no Transition element to name.
+    EXPECT_EQ(paginateAs, (std::vector<std::string>{"Scene Heading", "Action", "Character", "Dialogue", "Dialogue",
+                                                    "Dialogue", ""}));
 }
 
 TEST_F(OBXMLElementSettingsTest, ADefinitionReplacesOnlyWhatItGives)
 {
-    // Another element owns F4.
-    for (const char* shortcut : {"F9", "F4"}) {
+    const struct {
+        const char* shortcut;
+        bool taken;
+    } cases[] = {{"F9", true}, {"F4", false}}; // Character owns F4
+    for (const auto& c : cases) {
         const OBElementList before = Copy();
-        Read(std::string(R"(<ElementSettings Type="Action"><Behavior Shortcut=")") + shortcut + R"("/></ElementSettings>)");
-        OBElement expected = before.GetElements()[1];
-        if (shortcut == std::string("F9"))
-            expected.SetShortcut("F9");
-        EXPECT_EQ(mList.GetElements(), (std::vector<OBElement>{before.GetElements()[0], expected,
-                                                               before.GetElements()[2], before.GetElements()[3]}))
-            << shortcut;
+        Read(std::string(R"(<ElementSettings Type="Action"><Behavior Shortcut=")") + c.shortcut +
+             R"("/></ElementSettings>)");
+        std::vector<OBElement> expected = before.GetElements();
+        if (c.taken)
+            expected[1].SetShortcut(c.shortcut);
+        EXPECT_EQ(mList.GetElements(), expected) << c.shortcut;
     }
 }
 
