@@ -6,17 +6,8 @@
 #include "Core/Common/OBXercesReleased.h"
 #include "Core/Common/OBXercesXMLErrorHandlers.h"
 
-#include <xercesc/dom/DOMLSOutput.hpp>
-#include <xercesc/dom/DOMLSSerializer.hpp>
+#include <xercesc/dom/DOM.hpp>
 #include <xercesc/framework/XMLFormatter.hpp>
-
-XERCES_CPP_NAMESPACE_BEGIN
-class DOMDocument;
-class DOMElement;
-class DOMImplementation;
-class DOMNode;
-class XMLFormatTarget;
-XERCES_CPP_NAMESPACE_END
 
 // Elements are written here, so that their attributes stand in the order they were set
 // (OBXercesAttributeOrder); every other kind of node goes through the library's serialiser.
