@@ -12,8 +12,6 @@ inline constexpr std::uint16_t kTxeBlockContinues = 0x400;
 inline constexpr std::uint16_t kTxeBlockRemirror = 0x800;
 inline constexpr std::uint16_t kTxeBlockEstimated = 0x4000;  // its height is only estimated (fixed-height mode)
 
-// Document attribute: the exclusion area's bounds belong to the document's extent.
-inline constexpr std::uint32_t kTxeExclusionInExtent = 0x100;
 
 // Changed-range flag: exactly one line was rebuilt, and it holds a tab.
 inline constexpr std::uint16_t kTxeChangedOneTabLine = 0x80;

@@ -1,5 +1,6 @@
 #include "text-engine/txeDocument.h"
 
+#include "text-engine/txeDocumentPasses.h"
 #include "text-engine/txeFailure.h"
 #include "text-engine/txeGeometry.h"
 #include "text-engine/txeGraphicDevice.h"
@@ -19,7 +20,6 @@ constexpr std::int32_t kDocumentGoneNotice = 11;
 constexpr std::int32_t kRunSentinelStart = 2;
 constexpr std::uint8_t kRunPriority = 0xA0;
 constexpr std::uint32_t kSharesDevice = 0x2;
-constexpr std::uint32_t kPageGeometryChanged = 0x2000000;
 constexpr std::int16_t kDocumentCreated = 1;
 constexpr std::int16_t kDocumentDisposing = 2;
 
@@ -165,14 +165,8 @@ void NotifyRecordsDeleted(txeDocument* document)
 {
     if (!document->styles || !document->paragraphs || !document->styleRuns || !document->paragraphRuns)
         return;
-    const std::int32_t styleCount = txeGetRecordCount(document->styles);
-    txeMemoryUse<txeStyleRecord> styles(document->styles);
-    for (std::int32_t index = 0; index < styleCount; ++index)
-        styles[index].styleProcs.recordDeleted(document, &styles[index], kDocumentGoneNotice);
-    const std::int32_t parCount = txeGetRecordCount(document->paragraphs);
-    txeMemoryUse<txeParRecord> paragraphs(document->paragraphs);
-    for (std::int32_t index = 0; index < parCount; ++index)
-        paragraphs[index].parProcs.recordDeleted(document, &paragraphs[index], kDocumentGoneNotice);
+    txeNotifyRecordsDeleted(document, kDocumentGoneNotice, kDocumentGoneNotice, document->styles,
+                            document->paragraphs);
 }
 
 void LeaveDocumentList(txeDocument* document)
@@ -368,7 +362,7 @@ void txeSetLayoutRecord(const txeLayoutRecord* record, txeMemory handle, bool in
     if (invalidate) {
         MarkWholeText(document.get());
         if (differs)
-            document->attributes |= kPageGeometryChanged;
+            document->attributes |= kTxePageGeometryChanged;
     }
     document->layout = *record;
     if (!(document->layout.layoutFlags & kTxePageAreaFixed))

@@ -50,16 +50,10 @@ txeMemoryTag txeDocumentTag(txeMemory handle)
 void txeNotifyRecordsDeleted(txeDocument* document, std::int32_t first, std::int32_t second, txeMemory styles,
                              txeMemory paragraphs)
 {
-    {
-        const std::int32_t count = txeGetRecordCount(styles);
-        txeMemoryUse<txeStyleRecord> records(styles);
-        for (std::int32_t index = 0; index < count; ++index)
-            records[index].styleProcs.recordDeleted(document, &records[index], first);
-    }
-    const std::int32_t count = txeGetRecordCount(paragraphs);
-    txeMemoryUse<txeParRecord> records(paragraphs);
-    for (std::int32_t index = 0; index < count; ++index)
-        records[index].parProcs.recordDeleted(document, &records[index], second);
+    txeForEachFormatRecord(
+        styles, paragraphs,
+        [&](txeStyleRecord& style) { style.styleProcs.recordDeleted(document, &style, first); },
+        [&](txeParRecord& paragraph) { paragraph.parProcs.recordDeleted(document, &paragraph, second); });
 }
 
 void txeRescaleDocument(txeDocument* document, std::int16_t oldResolution, std::int16_t newResolution,
@@ -70,18 +64,10 @@ void txeRescaleDocument(txeDocument* document, std::int16_t oldResolution, std::
     if (pageArea)
         txeScaleShapeToDevice(document, document->pageArea, newResolution, oldResolution);
     txeScaleShapeToDevice(document, document->exclusionArea, newResolution, oldResolution);
-    {
-        const std::int32_t count = txeGetRecordCount(document->styles);
-        txeMemoryUse<txeStyleRecord> styles(document->styles);
-        for (std::int32_t index = 0; index < count; ++index)
-            txeScaleStyle(document, &styles[index], newResolution, oldResolution);
-    }
-    {
-        const std::int32_t count = txeGetRecordCount(document->paragraphs);
-        txeMemoryUse<txeParRecord> paragraphs(document->paragraphs);
-        for (std::int32_t index = 0; index < count; ++index)
-            txeScaleParRecord(document, &paragraphs[index], newResolution, oldResolution);
-    }
+    txeForEachFormatRecord(
+        document->styles, document->paragraphs,
+        [&](txeStyleRecord& style) { txeScaleStyle(document, &style, newResolution, oldResolution); },
+        [&](txeParRecord& paragraph) { txeScaleParRecord(document, &paragraph, newResolution, oldResolution); });
     const std::int32_t count = txeGetRecordCount(document->blocks);
     txeMemoryUse<txeTextBlock> blocks(document->blocks);
     for (std::int32_t index = 0; index < count; ++index)

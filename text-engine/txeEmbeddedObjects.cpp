@@ -1,17 +1,17 @@
 #include "text-engine/txeEmbeddedObjects.h"
 
-#include "text-engine/txeEmbedProcs.h"
-#include "text-engine/txeEmbedShapes.h"
+#include "text-engine/internal/txeEmbedProcs.h"
+#include "text-engine/internal/txeEmbedShapes.h"
+#include "text-engine/internal/txeFileRecords.h"
+#include "text-engine/internal/txeStdFileHandlers.h"
 #include "text-engine/txeFailure.h"
 #include "text-engine/txeFileFormat.h"
 #include "text-engine/txeFileHandlers.h"
-#include "text-engine/txeFileRecords.h"
 #include "text-engine/txeFileWriter.h"
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeGlobals.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeSelection.h"
-#include "text-engine/txeStdFileHandlers.h"
 
 #include <algorithm>
 #include <cstring>

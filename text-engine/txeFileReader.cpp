@@ -1,18 +1,18 @@
 #include "text-engine/txeFileReader.h"
 
+#include "text-engine/internal/txeFileRecords.h"
+#include "text-engine/internal/txePositionCache.h"
+#include "text-engine/internal/txeStdFileHandlers.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeDocumentPasses.h"
 #include "text-engine/txeEmbeddedObjects.h"
 #include "text-engine/txeFailure.h"
 #include "text-engine/txeFileFormat.h"
 #include "text-engine/txeFileHandlers.h"
-#include "text-engine/txeFileRecords.h"
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeGeometry.h"
 #include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeMemory.h"
-#include "text-engine/txePositionCache.h"
-#include "text-engine/txeStdFileHandlers.h"
 #include "text-engine/txeTextBlock.h"
 
 #include <algorithm>
@@ -31,7 +31,6 @@ constexpr std::uint16_t kLinesInFileLayout = 0x80;
 constexpr std::uint16_t kFontFlagsCleared = 0x4 | 0x20;
 constexpr std::uint32_t kStyleFlagsCleared = 0x200000;
 constexpr std::uint32_t kAttributes2Cleared = kTxeWideNames | kTxeSavingWithoutLines | kTxeWideText;
-constexpr std::uint16_t kNoInsertionStyle = 0xFFFF;
 constexpr std::int16_t kFontPhase = 2;
 constexpr std::int16_t kStylePhase = 1;
 constexpr std::int16_t kParagraphPhase = 3;
@@ -521,8 +520,8 @@ void FixStyles(txeDocument* document)
             style.styleProcs.measure(document, &style, &font);
         txeMemoryUse<txeStyleRecord>(document->styles)[index] = style;
     }
-    if (document->insertionStyle != kNoInsertionStyle && document->insertionStyle >= count)
-        document->insertionStyle = kNoInsertionStyle;
+    if (document->insertionStyle != kTxeNoRecord && document->insertionStyle >= count)
+        document->insertionStyle = kTxeNoRecord;
 }
 
 void Finish(txeDocument* document, txeMemory list, const ReadState& state)

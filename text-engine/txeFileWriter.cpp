@@ -1,13 +1,13 @@
 #include "text-engine/txeFileWriter.h"
 
 #include "Core/Common/OBAtomicFileWriter.h"
+#include "text-engine/internal/txeStdFileHandlers.h"
 #include "text-engine/txeEmbeddedObjects.h"
 #include "text-engine/txeFailure.h"
 #include "text-engine/txeFileFormat.h"
 #include "text-engine/txeFileHandlers.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeMemoryIo.h"
-#include "text-engine/txeStdFileHandlers.h"
 
 #include <algorithm>
 #include <vector>

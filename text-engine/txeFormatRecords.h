@@ -4,9 +4,8 @@
 // by field and never reads the padding between fields.
 #pragma once
 
+#include "text-engine/txeMemory.h"
 #include "text-engine/txeRecords.h"
-
-inline constexpr std::uint16_t kTxeNoRecord = 65535;
 
 // Record kinds of the comparison; a negative kind compares that many bytes as 32-bit words.
 inline constexpr std::int16_t kTxeStyleKind = 0;
@@ -82,3 +81,20 @@ void txeScaleStyle(txeDocument* document, txeStyleRecord* style, std::int16_t nu
 txeFontRecord txeFontOfStyle(txeDocument* document, const txeStyleRecord& style);
 // Measures the style with its font when its record has a measure procedure.
 void txeMeasureStyle(txeDocument* document, txeStyleRecord* style);
+
+// Hands every style record of the style table, then every paragraph record of the paragraph table, to its action in
+// table order; each table is in use while its records are handed out.
+template <typename StyleAction, typename ParAction>
+void txeForEachFormatRecord(txeMemory styles, txeMemory paragraphs, StyleAction&& onStyle, ParAction&& onParagraph)
+{
+    {
+        const std::int32_t count = txeGetRecordCount(styles);
+        txeMemoryUse<txeStyleRecord> records(styles);
+        for (std::int32_t index = 0; index < count; ++index)
+            onStyle(records[index]);
+    }
+    const std::int32_t count = txeGetRecordCount(paragraphs);
+    txeMemoryUse<txeParRecord> records(paragraphs);
+    for (std::int32_t index = 0; index < count; ++index)
+        onParagraph(records[index]);
+}

@@ -1,7 +1,7 @@
 #include "text-engine/txeGraphicDevice.h"
 
+#include "text-engine/internal/txeFontHook.h"
 #include "text-engine/txeFailure.h"
-#include "text-engine/txeFontHook.h"
 #include "text-engine/txeGeometry.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txePlatformGraphics.h"
@@ -11,7 +11,6 @@ namespace {
 constexpr std::int16_t kScreenResolution = 72;
 constexpr std::int16_t kStateStackExtra = 4;
 constexpr std::int16_t kOffscreenSize = 10;
-constexpr std::uint32_t kTxeClipIgnoresPort = 0x200;
 
 std::int32_t gBlinkPhase = 0;
 

@@ -13,8 +13,6 @@ inline constexpr txePlatformPort kTxeGlobalsDevice = 0xFFFFFFFF;
 inline constexpr std::int16_t kTxeBracketBegin = 0;
 inline constexpr std::int16_t kTxeBracketEnd = 1;
 
-// Layout flag: the document's background colour is always given to the port.
-inline constexpr std::uint32_t kTxeOwnBackground = 0x10000000;
 
 void txeSetupGraphicDevice(txeGlobals* globals, txePlatformPort port, txeGraphicDevice* device);
 void txeInitGraphicDevice(txeGlobals* globals, txePlatformPort port, std::int32_t ignored, txeGraphicDevice* device);

@@ -1,5 +1,6 @@
 #include "text-engine/txeHooks.h"
 
+#include "text-engine/internal/txeWideText.h"
 #include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeFormatRecords.h"
@@ -9,7 +10,6 @@
 #include "text-engine/txeRuns.h"
 #include "text-engine/txeShape.h"
 #include "text-engine/txeTextBlock.h"
-#include "text-engine/txeWideText.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -29,7 +29,6 @@ constexpr std::uint16_t kExtraNegative = 0x4000;
 constexpr std::uint16_t kExtraMagnitude = 0x1FFF;
 constexpr std::uint16_t kExtraNone = 0x8000 | 0x2000;
 
-constexpr std::uint32_t kTabsFixedSpacing = 0x10000000;
 constexpr std::int32_t kTabInUse = 0x8000;
 constexpr std::int32_t kLeftTab = 1;
 constexpr std::int32_t kCentreTab = 2;
@@ -450,7 +449,7 @@ std::int32_t txeTabPosition(txeDocument* document, txeRunWalker* walker, std::in
     const txeParRecord& paragraph = *walker->walkPar;
     if (tabInfo)
         *tabInfo = 0;
-    if (document->attributes & kTabsFixedSpacing)
+    if (document->attributes & kTxeTabsFixedSpacing)
         return x + paragraph.parAux7;
     const std::int32_t base = TabBase(document, lineLeft);
     const std::int32_t x1 = x + 1;

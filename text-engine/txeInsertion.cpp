@@ -1,13 +1,13 @@
 #include "text-engine/txeInsertion.h"
 
+#include "text-engine/internal/txeCaret.h"
+#include "text-engine/internal/txeCaretMove.h"
+#include "text-engine/internal/txePositionCache.h"
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeBlockLookup.h"
-#include "text-engine/txeCaret.h"
-#include "text-engine/txeCaretMove.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeMarks.h"
 #include "text-engine/txeMemory.h"
-#include "text-engine/txePositionCache.h"
 #include "text-engine/txeRedisplay.h"
 #include "text-engine/txeRunWalker.h"
 #include "text-engine/txeRuns.h"
@@ -22,11 +22,9 @@ namespace {
 
 using Document = txeMemoryUse<txeDocument>;
 
-constexpr std::uint32_t kDeletedFlag = 0x80000000;
 constexpr std::uint32_t kQuoteClasses = 0x3C000000;
 constexpr std::uint32_t kDoubleByteFirst = 0x800;
 constexpr std::uint32_t kParagraphEndClass = 0x100;
-constexpr std::uint16_t kNoInsertionStyle = 65535;
 // Character code slots of the globals.
 constexpr int kBackspaceSlot = 4;
 constexpr int kLeftSlot = 7;
@@ -64,7 +62,7 @@ txeSelectionPoint FirstPoint(const txeDocument* document)
 
 void RebalanceIfDue(txeDocument* document, std::int32_t* redrawFrom)
 {
-    if (document->insertedSinceRebalance <= kTxeRebalanceThreshold || (document->attributes2 & kTxeNoRebalance))
+    if (document->insertedSinceRebalance <= kTxeRebalanceThreshold || (document->attributes2 & kTxeKeepAsIs))
         return;
     if (txeRebalanceBlocks(document) && redrawFrom)
         *redrawFrom = 0;
@@ -176,7 +174,7 @@ void ShiftBlocks(txeDocument* document, std::int32_t blockIndex, std::int32_t de
 // Typing at the caret takes the insertion style when it differs from the text before.
 void ApplyInsertionStyle(txeDocument* document, std::int32_t offset, std::int32_t count)
 {
-    if (document->insertionStyle == kNoInsertionStyle)
+    if (document->insertionStyle == kTxeNoRecord)
         return;
     std::uint16_t before = 0;
     txeRecordIndexesAt(document, std::max(offset - 1, 0), &before, nullptr, false);
@@ -261,7 +259,7 @@ std::int32_t InsertString(txeDocument* document, const std::uint8_t* bytes, std:
             const std::int32_t piece = std::min(maximum, count - done);
             txeInsertIntoBlock(document, bytes + done, piece, offset + done, nullptr, kTxeInputString);
             done += piece;
-            if (done < count && !(document->attributes2 & kTxeNoRebalance))
+            if (done < count && !(document->attributes2 & kTxeKeepAsIs))
                 txeRebalanceBlocks(document);
         }
         document->insertedSinceRebalance = kTxeRebalanceThreshold + 1;
@@ -336,7 +334,7 @@ bool QuoteCandidate(txeDocument* document, const std::uint8_t* bytes, std::int32
         return false;
     // The class procedure of the style typed text receives, with that style's font.
     txeStyleRecord style;
-    txeGetRecord(document->styles, document->insertionStyle == kNoInsertionStyle ? 0 : document->insertionStyle,
+    txeGetRecord(document->styles, document->insertionStyle == kTxeNoRecord ? 0 : document->insertionStyle,
                  &style);
     txeFontRecord font;
     txeGetRecord(document->fonts, style.fontIndex, &font);
@@ -586,7 +584,7 @@ std::int32_t txeDeleteInBlock(txeDocument* document, std::int32_t start, std::in
     std::uint16_t parIndex = 0;
     txeRecordIndexesAt(document, *end, &styleIndex, &parIndex, true);
     txeRecordIndexesAt(document, start, &document->insertionStyle, nullptr, false);
-    document->attributes |= kDeletedFlag;
+    document->attributes |= kTxeChanged;
     const std::int32_t stop = *end;
     RemoveRunsWhere(document, document->styleRuns, true, [&](const txeRun& run, const txeRun&) {
         return run.runStart >= start && run.runStart < stop;

@@ -16,12 +16,6 @@ inline constexpr std::uint32_t kTxeKeyWords = 0x200;
 inline constexpr std::uint32_t kTxeKeyArrow = 0x4000;
 inline constexpr std::uint32_t kTxeKeyVertical = 0xC000;
 
-// Document attributes.
-inline constexpr std::uint32_t kTxeSmartQuotes = 0x800;
-inline constexpr std::uint32_t kTxeShowInvisibles = 0x80;
-// Second attributes.
-inline constexpr std::uint32_t kTxeInputRefused = 0x40000;
-inline constexpr std::uint32_t kTxeNoRebalance = 0x1000;
 
 // Selection point flag: the point sits at the end of the previous visual line.
 inline constexpr std::uint16_t kTxePointAtLineEnd = 0x2;

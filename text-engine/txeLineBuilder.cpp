@@ -1,11 +1,11 @@
 #include "text-engine/txeLineBuilder.h"
 
+#include "text-engine/internal/txePageFit.h"
 #include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeMemory.h"
-#include "text-engine/txePageFit.h"
-#include "text-engine/txeShape.h"
 #include "text-engine/txeRunWalker.h"
+#include "text-engine/txeShape.h"
 #include "text-engine/txeTextBlock.h"
 
 #include <algorithm>
@@ -23,7 +23,6 @@ constexpr std::uint32_t kClassPageBreak = 0x8000;
 constexpr std::uint32_t kClassEndsLine = kClassParagraphEnd | kClassLineEnd | kClassColumnBreak | kClassPageBreak;
 constexpr std::uint32_t kLayoutMask = kClassBlank | kClassOptionalBreak | kClassControl | kClassEndsLine | kClassTab;
 constexpr std::int32_t kUnlimited = 0x7FFFFFF0;
-constexpr std::uint32_t kExclusionsMoved = 0x400000;
 
 constexpr std::uint32_t kStyleFlag20 = 0x20;
 constexpr std::uint32_t kStyleRightToLeft = 0x4000;
@@ -338,7 +337,7 @@ void MoveAnchoredExclusions(txeDocument* document, const txeLayoutState* state)
         return;
     txeComputeShapeBounds(document->exclusionArea);
     document->device.changeFlags |= kTxeDeviceExclusionChanged;
-    document->attributes2 |= kExclusionsMoved;
+    document->attributes2 |= kTxePageExtrasDue;
 }
 
 // Builds the line once, in the spans when the state holds some; the line's end. Parts gets the index of the first

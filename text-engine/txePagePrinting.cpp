@@ -15,7 +15,6 @@ namespace {
 
 using Document = txeMemoryUse<txeDocument>;
 
-constexpr std::uint32_t kDecorationsOnVisible = 0x10000000;
 
 // The top of the visual line holding the offset.
 std::int32_t LineTop(txeDocument* document, std::int32_t offset)
@@ -46,7 +45,7 @@ txeRect ShapeRect(txeDocument* document, std::int32_t index)
 txeRect DecorationRect(txeDocument* document, std::int32_t index)
 {
     txeRect rect;
-    if ((document->layout.layoutFlags & (kDecorationsOnVisible | kTxePagesBelow)) == kDecorationsOnVisible) {
+    if ((document->layout.layoutFlags & (kTxeOwnBackground | kTxePagesBelow)) == kTxeOwnBackground) {
         txeShapeBounds(&rect, document->visibleArea);
         txeOffsetRect(&rect, document->drawingOrigin.h, document->drawingOrigin.v);
         return rect;

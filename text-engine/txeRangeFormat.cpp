@@ -1,14 +1,14 @@
 #include "text-engine/txeRangeFormat.h"
 
+#include "text-engine/internal/txeCaret.h"
+#include "text-engine/internal/txePageFit.h"
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeBlockLookup.h"
-#include "text-engine/txeCaret.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeHooks.h"
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"
-#include "text-engine/txePageFit.h"
 #include "text-engine/txeRedisplay.h"
 #include "text-engine/txeRuns.h"
 #include "text-engine/txeSelection.h"
@@ -23,7 +23,6 @@ using Document = txeMemoryUse<txeDocument>;
 
 constexpr std::uint16_t kPointInWords = 0x10;
 constexpr std::uint32_t kTrimClasses = 0x3041;
-constexpr std::uint32_t kCaretOffFlags = 0x30000;
 constexpr std::uint16_t kAltNameShownAsName = 0x20;
 constexpr std::uint16_t kFontNameZeroTerminated = 0x1;
 constexpr std::uint16_t kAltNameZeroTerminated = 0x40;
@@ -51,7 +50,7 @@ void TrimTrailingBlanks(txeDocument* document, txeOffsetPair* range)
 std::vector<txeOffsetPair> SelectedRanges(txeDocument* document, bool trim)
 {
     std::vector<txeOffsetPair> ranges;
-    const bool trimming = trim && !(document->attributes2 & kTxeKeepTrailingBlanks);
+    const bool trimming = trim && !(document->attributes2 & kTxeKeepAsIs);
     txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
     for (std::int32_t range = 0; range < document->selectionRangeCount; ++range) {
         const txeSelectionPoint& first = points[range * 2];
@@ -520,7 +519,7 @@ txeOffsetPair txeApplyPar(txeDocument* document, const std::vector<txeOffsetPair
 
 void txeHideCaretForChange(txeDocument* document, std::int16_t drawMode)
 {
-    if (drawMode == kTxeDrawNone || document->selectionRangeCount > 0 || (document->attributes & kCaretOffFlags) ||
+    if (drawMode == kTxeDrawNone || document->selectionRangeCount > 0 || (document->attributes & kTxeCaretOff) ||
         !(document->attributes & kTxeCaretVisible))
         return;
     txeBeginDraw(document, nullptr);

@@ -10,10 +10,6 @@
 
 #include <vector>
 
-// Second attribute: a style sheet is being applied, so embedded objects and local overrides are kept.
-inline constexpr std::uint32_t kTxeApplyingSheet = 0x100;
-// Second attribute: trailing blanks of a word selection are formatted too.
-inline constexpr std::uint32_t kTxeKeepTrailingBlanks = 0x1000;
 // Tab base: the first page-area rectangle, whatever line the position is on.
 inline constexpr std::int32_t kTxeFirstColumn = -1;
 

@@ -225,6 +225,9 @@ static_assert(sizeof(txeParProcs) == 6 * sizeof(void*));
 // ---------------------------------------------------------------------------------------------------------------
 // Style, paragraph and font records
 
+// A record index where one is optional: no record.
+inline constexpr std::uint16_t kTxeNoRecord = 65535;
+
 struct txeStyleRecord {
     std::int16_t fontIndex;
     std::int16_t styleValues[32];
@@ -532,20 +535,70 @@ struct txeLayoutRecord {
     std::int32_t word36;
 };
 
-// Layout flags.
+// Layout flags, the first word of the layout record.
 inline constexpr std::uint32_t kTxePagesBelow = 0x1;
 inline constexpr std::uint32_t kTxePagesSideBySide = 0x2;
-inline constexpr std::uint32_t kTxePageAreaFixed = 0x4;
-inline constexpr std::uint32_t kTxeNoLazyPlaceholders = 0x40;
+inline constexpr std::uint32_t kTxePageAreaFixed = 0x4;            // the page area does not grow with the text
+inline constexpr std::uint32_t kTxeLinesStay = 0x10;               // lines that do not fit stay where they are
+inline constexpr std::uint32_t kTxeFixedPageExtent = 0x20;         // the scroll extent is whole fixed pages
+inline constexpr std::uint32_t kTxeNoLazyPlaceholders = 0x40;      // and the page area is not clipped to
+inline constexpr std::uint32_t kTxeHighlightToVisibleEdge = 0x80;  // a selection from a line's start reaches the edge
+inline constexpr std::uint32_t kTxeCaretKeepsPlace = 0x400;        // the caret keeps its place in the view on scrolls
+// One background for the whole view: every drawing bracket gives the port a background colour, and page decorations
+// are given the visible bounds.
+inline constexpr std::uint32_t kTxeOwnBackground = 0x10000000;
+inline constexpr std::uint32_t kTxeNoDrawingClip = 0x20000000;
 
 // Attribute flags.
 inline constexpr std::uint32_t kTxeNoWrap = 0x1;
 inline constexpr std::uint32_t kTxeLineEndsKept = 0x2;
+inline constexpr std::uint32_t kTxeNoCaret = 0x8;  // caret drawing is suspended
 inline constexpr std::uint32_t kTxeOriginFixed = 0x10;
+inline constexpr std::uint32_t kTxeCountLines = 0x20;  // the lines of each laid-out block are counted
 inline constexpr std::uint32_t kTxeHiddenText = 0x40;
+inline constexpr std::uint32_t kTxeShowInvisibles = 0x80;
+inline constexpr std::uint32_t kTxeExclusionInExtent = 0x100;  // the exclusion area's bounds belong to the extent
+inline constexpr std::uint32_t kTxeClipIgnoresPort = 0x200;    // drawing clips to the given region alone
+inline constexpr std::uint32_t kTxeChangedSinceDrawn = 0x400;
+inline constexpr std::uint32_t kTxeSmartQuotes = 0x800;
+inline constexpr std::uint32_t kTxeNoOptionalBreaks = 0x2000;  // optional breaks are no break opportunity
+// The two caret-off flags that activation sets and clears; while either is set no caret is drawn.
+inline constexpr std::uint32_t kTxeCaretOffFirst = 0x10000;
+inline constexpr std::uint32_t kTxeCaretOffSecond = 0x20000;
+inline constexpr std::uint32_t kTxeCaretOff = kTxeCaretOffFirst | kTxeCaretOffSecond;
+inline constexpr std::uint32_t kTxeCaretVisible = 0x40000;
+// The visible bounds are converted by the document scale, so scroll extents stay unscaled.
+inline constexpr std::uint32_t kTxeVisibleScaled = 0x80000;
+inline constexpr std::uint32_t kTxeRepaintWhenEmpty = 0x100000;
+inline constexpr std::uint32_t kTxePrinting = 0x200000;
 inline constexpr std::uint32_t kTxeDeviceNotOwned = 0x800000;
-inline constexpr std::uint32_t kTxeFixedHeight = 0x40000000;
+inline constexpr std::uint32_t kTxeEndsWithBreak = 0x1000000;  // so the empty paragraph after it has a run
+inline constexpr std::uint32_t kTxePageGeometryChanged = 0x2000000;
+inline constexpr std::uint32_t kTxeTabsFixedSpacing = 0x10000000;  // tab stops are ignored
+inline constexpr std::uint32_t kTxeReading = 0x20000000;
+inline constexpr std::uint32_t kTxeFixedHeight = 0x40000000;  // and underlines add no pixels to line heights
 inline constexpr std::uint32_t kTxeChanged = 0x80000000;
+
+// Second attribute flags.
+// A style sheet is being applied, so embedded objects and local overrides are kept.
+inline constexpr std::uint32_t kTxeApplyingSheet = 0x100;
+// A read keeps the style, paragraph or font records already present.
+inline constexpr std::uint32_t kTxeKeepStyleRecords = 0x200;
+inline constexpr std::uint32_t kTxeKeepParRecords = 0x400;
+inline constexpr std::uint32_t kTxeKeepFontRecords = 0x800;
+// Things are left as they are: unused records survive the clean-up, blocks are not rebalanced after large
+// insertions, and formatting a word selection takes its trailing blanks too.
+inline constexpr std::uint32_t kTxeKeepAsIs = 0x1000;
+// The whole text is laid out before drawing, and the overflow is computed.
+inline constexpr std::uint32_t kTxeLayOutBeforeDrawing = 0x2000;
+inline constexpr std::uint32_t kTxeWideNames = 0x4000;
+inline constexpr std::uint32_t kTxeSavingWithoutLines = 0x8000;
+inline constexpr std::uint32_t kTxeBlinksWhenCaretOff = 0x10000;
+inline constexpr std::uint32_t kTxeInputRefused = 0x40000;  // while a click is tracked
+inline constexpr std::uint32_t kTxeNoHorizontalToOffset = 0x80000;
+inline constexpr std::uint32_t kTxeNoVerticalToOffset = 0x100000;
+inline constexpr std::uint32_t kTxePageExtrasDue = 0x400000;
+inline constexpr std::uint32_t kTxeWideText = 0x800000;
 
 inline constexpr int kTxeSubDocuments = 8;
 

@@ -1,18 +1,18 @@
 #include "text-engine/txeRedisplay.h"
 
+#include "text-engine/internal/txeCaret.h"
+#include "text-engine/internal/txeDrawClip.h"
+#include "text-engine/internal/txePageFit.h"
+#include "text-engine/internal/txeRegionMath.h"
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeBlockLookup.h"
-#include "text-engine/txeCaret.h"
-#include "text-engine/txeDrawClip.h"
 #include "text-engine/txeGeometry.h"
 #include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeHooks.h"
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"
-#include "text-engine/txePageFit.h"
 #include "text-engine/txePagePrinting.h"
 #include "text-engine/txePlatformGraphics.h"
-#include "text-engine/txeRegionMath.h"
 #include "text-engine/txeRunWalker.h"
 #include "text-engine/txeRuns.h"
 #include "text-engine/txeSelection.h"
@@ -28,8 +28,6 @@ using Document = txeMemoryUse<txeDocument>;
 
 constexpr std::int32_t kLineSlack = 8;
 constexpr std::uint32_t kControlClass = 0x40;
-constexpr std::uint32_t kScaledVisible = 0x80000;
-constexpr std::uint32_t kNoClipping = 0x20000000;
 
 struct Pass {
     txeDocument* document = nullptr;
@@ -89,7 +87,7 @@ txeLinePlace PlaceOf(const txeLineRecord& line)
 void ClipToPage(Pass& pass, std::int32_t page)
 {
     txeDocument* document = pass.document;
-    if (page == pass.clipPage || pass.printing || (document->layout.layoutFlags & kNoClipping))
+    if (page == pass.clipPage || pass.printing || (document->layout.layoutFlags & kTxeNoDrawingClip))
         return;
     txePlatformGraphics& graphics = txeGraphics();
     if (pass.clipPage < 0)
@@ -308,7 +306,7 @@ std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::
     pass.lineMode = drawn == kTxeDrawNone ? kTxeDrawNone : pass.erase ? kTxeDrawClean : drawn;
     txeBeginDraw(document, nullptr);
     txeShapeBounds(&pass.visible, visibleArea ? visibleArea : document->visibleArea);
-    if (document->attributes & kScaledVisible)
+    if (document->attributes & kTxeVisibleScaled)
         txeScaleRect(&document->scaling, nullptr, &pass.visible);
     const bool hideCaret = (drawn == kTxeDrawOver || drawn == kTxeDrawErase) && !pass.printing &&
                            document->selectionRangeCount == 0 && (document->attributes & kTxeCaretVisible);

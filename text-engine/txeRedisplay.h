@@ -16,12 +16,6 @@ inline constexpr std::int16_t kTxeDrawOffscreen = 8;
 // Page extras given to the page decorations instead of the DrawPageAreaHook.
 inline constexpr std::int16_t kTxeDrawPageAreas = -32;
 
-// Document attributes.
-inline constexpr std::uint32_t kTxeRepaintWhenEmpty = 0x100000;
-inline constexpr std::uint32_t kTxePrinting = 0x200000;
-// Second attributes.
-inline constexpr std::uint32_t kTxePageExtrasDue = 0x400000;
-inline constexpr std::uint32_t kTxeLayOutBeforeDrawing = 0x2000;
 
 // A line's place for the page frames: its page-area rectangle index (-1: none yet), top and bottom.
 struct txeLinePlace {

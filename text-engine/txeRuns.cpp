@@ -202,7 +202,7 @@ void CleanUpKind(txeDocument* document, const RunKind& kind)
     MergeRuns(document, kind.runs);
     kind.trim(document);
     SettleEnds(document, kind.runs);
-    if (!(document->attributes2 & kTxeKeepUnusedRecords))
+    if (!(document->attributes2 & kTxeKeepAsIs))
         kind.deleteUnused(document);
     txeCompactMemory(kind.table);
 }

@@ -8,12 +8,6 @@
 
 #include "text-engine/txeRecords.h"
 
-// Document attribute: the text ends with a paragraph break, so the empty paragraph after it has a run.
-inline constexpr std::uint32_t kTxeEndsWithBreak = 0x1000000;
-// Second attribute: unused records are kept by the clean-up.
-inline constexpr std::uint32_t kTxeKeepUnusedRecords = 0x1000;
-// Document attribute: changed since last drawn.
-inline constexpr std::uint32_t kTxeChangedSinceDrawn = 0x400;
 
 // What a set operation changes while it applies records to runs; the clean-up reads which kinds changed from it.
 struct txeChangeRecord {

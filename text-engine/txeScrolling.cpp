@@ -1,9 +1,9 @@
 #include "text-engine/txeScrolling.h"
 
+#include "text-engine/internal/txeCaret.h"
+#include "text-engine/internal/txeDrawClip.h"
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeBlockLookup.h"
-#include "text-engine/txeCaret.h"
-#include "text-engine/txeDrawClip.h"
 #include "text-engine/txeGeometry.h"
 #include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeInsertion.h"
@@ -20,10 +20,6 @@ namespace {
 
 using Document = txeMemoryUse<txeDocument>;
 
-constexpr std::uint32_t kExtentsUnscaled = 0x80000;
-constexpr std::uint32_t kNoCaretDrawing = 0x30000;
-constexpr std::uint32_t kNoHorizontalToOffset = 0x80000;
-constexpr std::uint32_t kNoVerticalToOffset = 0x100000;
 constexpr std::int32_t kLineFallback = 16;
 // Blocks whose bounds meet this band around an edge are laid out before their lines are measured.
 constexpr std::int32_t kEdgeBand = 4;
@@ -41,7 +37,7 @@ txeRect VisibleBounds(txeDocument* document)
 txeRect UnscaledVisible(txeDocument* document)
 {
     txeRect bounds = VisibleBounds(document);
-    if (!(document->attributes & kExtentsUnscaled) && document->scaling.factor != 0) {
+    if (!(document->attributes & kTxeVisibleScaled) && document->scaling.factor != 0) {
         const txeScaling inverse{document->scaling.originV, document->scaling.originH, -document->scaling.factor};
         txeScaleRect(&inverse, nullptr, &bounds);
     }
@@ -165,7 +161,7 @@ std::int32_t LayOutToBarValue(txeDocument* document, std::int32_t value)
 
 bool CaretScrolls(const txeDocument* document)
 {
-    return document->selectionRangeCount == 0 && !(document->attributes & kNoCaretDrawing);
+    return document->selectionRangeCount == 0 && !(document->attributes & kTxeCaretOff);
 }
 
 // The caret hook draws at the point's line, which a point placed by offset alone does not know yet.
@@ -516,13 +512,13 @@ std::int32_t txeScrollToOffset(txeMemory handle, std::int32_t offset, std::int32
     horizontalMargin = std::min(horizontalMargin, width / 2);
     std::int32_t vertical = 0;
     std::int32_t horizontal = 0;
-    if (!(document->attributes2 & kNoVerticalToOffset)) {
+    if (!(document->attributes2 & kTxeNoVerticalToOffset)) {
         if (caret.bottom > visible.bottom)
             vertical = visible.bottom - caret.bottom - verticalMargin;
         else if (caret.top < visible.top)
             vertical = visible.top - caret.top + verticalMargin;
     }
-    if (!(document->attributes2 & kNoHorizontalToOffset)) {
+    if (!(document->attributes2 & kTxeNoHorizontalToOffset)) {
         if (caret.right > visible.right)
             horizontal = visible.right - caret.right - horizontalMargin;
         else if (caret.left < visible.left)

@@ -11,9 +11,6 @@ inline constexpr std::int16_t kTxeScrollPage = 2;
 inline constexpr std::int16_t kTxeScrollToStart = 3;
 inline constexpr std::int16_t kTxeScrollToEnd = 4;
 
-// Layout flags: the scroll extent is whole fixed pages; the caret keeps its place in the view while scrolling.
-inline constexpr std::uint32_t kTxeFixedPageExtent = 0x20;
-inline constexpr std::uint32_t kTxeCaretKeepsPlace = 0x400;
 
 // Scroll-bar values fit 16 bits: extents above this are divided down.
 inline constexpr std::int32_t kTxeScrollBarLimit = 16367;

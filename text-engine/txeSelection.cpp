@@ -1,12 +1,13 @@
 #include "text-engine/txeSelection.h"
 
+#include "text-engine/internal/txeCaret.h"
+#include "text-engine/internal/txeCaretMove.h"
+#include "text-engine/internal/txeDirection.h"
+#include "text-engine/internal/txeDrawClip.h"
+#include "text-engine/internal/txePositionCache.h"
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeBlockLookup.h"
-#include "text-engine/txeCaret.h"
-#include "text-engine/txeCaretMove.h"
-#include "text-engine/txeDirection.h"
 #include "text-engine/txeDocument.h"
-#include "text-engine/txeDrawClip.h"
 #include "text-engine/txeEmbedPlacement.h"
 #include "text-engine/txeGeometry.h"
 #include "text-engine/txeGraphicDevice.h"
@@ -16,7 +17,6 @@
 #include "text-engine/txeMemory.h"
 #include "text-engine/txePagePrinting.h"
 #include "text-engine/txePlatformGraphics.h"
-#include "text-engine/txePositionCache.h"
 #include "text-engine/txeRangeFormat.h"
 #include "text-engine/txeRedisplay.h"
 #include "text-engine/txeRuns.h"
@@ -39,14 +39,6 @@ constexpr std::uint32_t kStyleSelectsRun = 0x8;
 constexpr std::uint32_t kStyleKeepsDrag = 0x40;
 // Style flag: text in the style stays unhighlighted inside a selection.
 constexpr std::uint32_t kStyleNeverHighlighted = 0x1;
-// Document attributes: the caret is switched off by the first or the second activation state.
-constexpr std::uint32_t kCaretOffFirst = 0x10000;
-constexpr std::uint32_t kCaretOffSecond = 0x20000;
-constexpr std::uint32_t kCaretOffFlags = kCaretOffFirst | kCaretOffSecond;
-// Document attribute: the view is scaled, so areas in view coordinates are scaled before points are tested.
-constexpr std::uint32_t kScaledView = 0x80000;
-// Document attribute: the lines of each laid-out block are counted.
-constexpr std::uint32_t kLinesCounted = 0x20;
 constexpr std::int32_t kSlowScrollSteps = 8;
 constexpr std::int32_t kMediumScrollSteps = 24;
 
@@ -889,7 +881,7 @@ void txeHideForEdit(txeDocument* document, bool hide)
 void txeDrawCaretMode(txeMemory handle, std::int16_t mode)
 {
     Document document(handle);
-    if ((document->attributes & (kCaretOffFlags | kTxeNoCaret)) || document->selectionRangeCount > 0)
+    if ((document->attributes & (kTxeCaretOff | kTxeNoCaret)) || document->selectionRangeCount > 0)
         return;
     txeBeginDraw(document.get(), nullptr);
     txeDrawCaret(document.get(), mode);
@@ -955,7 +947,7 @@ std::int32_t txeRangeRect(txeMemory handle, const txeOffsetPair* range, bool vie
 std::int32_t txeLineNumberAt(txeMemory handle, std::int32_t offset, bool endOfLine)
 {
     Document document(handle);
-    if (!(document->attributes & kLinesCounted))
+    if (!(document->attributes & kTxeCountLines))
         return 0;
     std::int32_t blockIndex = 0;
     const txeTextBlock block = LaidOutBlock(document.get(), std::clamp(offset, 0, document->textSize), &blockIndex);
@@ -981,7 +973,7 @@ std::uint32_t txePointLocation(txeMemory handle, const txePoint* point, const tx
     }
     Document document(handle);
     std::uint32_t bits = 0;
-    const txeScaling* scaling = (document->attributes & kScaledView) ? &document->device.scaleCopy : nullptr;
+    const txeScaling* scaling = (document->attributes & kTxeVisibleScaled) ? &document->device.scaleCopy : nullptr;
     if (txePointInShape(document->visibleArea, &device, &document->device.origin, scaling, nullptr))
         bits |= kTxeInVisibleArea;
     txePoint at;
@@ -1021,7 +1013,7 @@ void txePaintHighlightShape(txeDocument* document, txeMemory shape)
                         document->device.origin.h - document->drawingOrigin.h};
     txeRect visible;
     txeShapeBounds(&visible, document->visibleArea);
-    if (document->attributes & kScaledView)
+    if (document->attributes & kTxeVisibleScaled)
         txeScaleRect(&document->scaling, nullptr, &visible);
     // A shape that is part of the current highlight is painted; any other (what the highlight left) is drawn plain.
     const bool highlighted = txeSectShapes(kTxeNoMemory, shape, document->highlight) != 0;
@@ -1066,7 +1058,7 @@ std::int32_t txeIdle(txeMemory handle)
     const bool due = txeCaretBlinkDue(document.get()) != 0;
     if (document->hooks.IdleHook)
         document->hooks.IdleHook(document.get(), due ? 1 : 2);
-    if (document->attributes & (kCaretOffFlags | kTxeNoCaret))
+    if (document->attributes & (kTxeCaretOff | kTxeNoCaret))
         return 0;
     const std::int32_t inserted = txeFlushKeyBuffer(handle) != 0 ? 1 : 0;
     if (document->selectionRangeCount == 0) {
@@ -1081,23 +1073,23 @@ std::int32_t txeIdle(txeMemory handle)
 void txeGetCaretStates(txeMemory handle, std::int16_t* first, std::int16_t* second)
 {
     const std::uint32_t attributes = Document(handle)->attributes;
-    *first = (attributes & kCaretOffFirst) ? 2 : 1;
-    *second = (attributes & kCaretOffSecond) ? 2 : 1;
+    *first = (attributes & kTxeCaretOffFirst) ? 2 : 1;
+    *second = (attributes & kTxeCaretOffSecond) ? 2 : 1;
 }
 
 void txeSetActive(txeMemory handle, std::int16_t first, std::int16_t second, bool draw)
 {
     Document document(handle);
-    const bool wasShown = !(document->attributes & kCaretOffFlags);
+    const bool wasShown = !(document->attributes & kTxeCaretOff);
     const auto apply = [&](std::int16_t state, std::uint32_t flag) {
         if (state == 1)
             document->attributes &= ~flag;
         else if (state == 2)
             document->attributes |= flag;
     };
-    apply(first, kCaretOffFirst);
-    apply(second, kCaretOffSecond);
-    const bool shown = !(document->attributes & kCaretOffFlags);
+    apply(first, kTxeCaretOffFirst);
+    apply(second, kTxeCaretOffSecond);
+    const bool shown = !(document->attributes & kTxeCaretOff);
     const bool caret = document->selectionRangeCount == 0;
     const auto notify = [&] { txeNotifyStyleRanges(document.get(), first << 16 | second, 0, document->textSize, 2); };
     if (shown == wasShown) {

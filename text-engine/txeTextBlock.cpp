@@ -1,14 +1,14 @@
 #include "text-engine/txeTextBlock.h"
 
+#include "text-engine/internal/txePositionCache.h"
+#include "text-engine/internal/txeWideText.h"
 #include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeGeometry.h"
 #include "text-engine/txeMemory.h"
-#include "text-engine/txePositionCache.h"
 #include "text-engine/txeRuns.h"
 #include "text-engine/txeShape.h"
-#include "text-engine/txeWideText.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,14 +1,14 @@
 #include "text-engine/txeUndo.h"
 
+#include "text-engine/internal/txeCaretMove.h"
+#include "text-engine/internal/txePositionCache.h"
 #include "text-engine/txeBlockLookup.h"
-#include "text-engine/txeCaretMove.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeFailure.h"
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeHooks.h"
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"
-#include "text-engine/txePositionCache.h"
 #include "text-engine/txeRangeFormat.h"
 #include "text-engine/txeRedisplay.h"
 #include "text-engine/txeRuns.h"
@@ -666,15 +666,9 @@ void txeRestoreFormats(txeDocument* document, txeMemory scratch)
         txeCopyMemory(saved.get()->*member, document->*member);
     document->insertionStyle = saved->insertionStyle;
     // The restored records are new to the procedures that count references.
-    {
-        const std::int32_t count = txeGetRecordCount(document->styles);
-        txeMemoryUse<txeStyleRecord> styles(document->styles);
-        for (std::int32_t index = 0; index < count; ++index)
-            styles[index].styleProcs.recordCreated(document, &styles[index], kRestoredNotice);
-    }
-    const std::int32_t count = txeGetRecordCount(document->paragraphs);
-    txeMemoryUse<txeParRecord> paragraphs(document->paragraphs);
-    for (std::int32_t index = 0; index < count; ++index)
-        paragraphs[index].parProcs.recordCreated(document, &paragraphs[index], kRestoredNotice);
+    txeForEachFormatRecord(
+        document->styles, document->paragraphs,
+        [&](txeStyleRecord& style) { style.styleProcs.recordCreated(document, &style, kRestoredNotice); },
+        [&](txeParRecord& paragraph) { paragraph.parProcs.recordCreated(document, &paragraph, kRestoredNotice); });
     txeInvalidateRange(document, 0, document->textSize);
 }

@@ -1,7 +1,7 @@
 #include "tests/text-engine/txeEditingFixture.h"
+#include "text-engine/internal/txeTextDrawing.h"
 #include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeRuns.h"
-#include "text-engine/txeTextDrawing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "tests/text-engine/txeTextFixture.h"
-#include "text-engine/txeCaret.h"
+#include "text-engine/internal/txeCaret.h"
 #include "text-engine/txeShape.h"
 
 namespace {

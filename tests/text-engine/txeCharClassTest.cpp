@@ -1,7 +1,7 @@
 #include "tests/text-engine/txeMeasuringFixture.h"
-#include "text-engine/txeCharClass.h"
+#include "text-engine/internal/txeCharClass.h"
+#include "text-engine/internal/txeLineBreak.h"
 #include "text-engine/txeFormatRecords.h"
-#include "text-engine/txeLineBreak.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "tests/text-engine/txeTextFixture.h"
-#include "text-engine/txeDirection.h"
+#include "text-engine/internal/txeDirection.h"
 #include "text-engine/txeGeometry.h"
 #include "text-engine/txeShape.h"
 #include "text-engine/txeTextBlock.h"

@@ -1,16 +1,16 @@
 #include "Core/Common/OBException.h"
 #include "tests/text-engine/txeTextFixture.h"
+#include "text-engine/internal/txeFileRecords.h"
+#include "text-engine/internal/txeStdFileHandlers.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeEmbeddedObjects.h"
 #include "text-engine/txeFileFormat.h"
 #include "text-engine/txeFileHandlers.h"
-#include "text-engine/txeFileRecords.h"
 #include "text-engine/txeFileReader.h"
 #include "text-engine/txeFileWriter.h"
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeMemoryIo.h"
-#include "text-engine/txeStdFileHandlers.h"
 
 #include <gtest/gtest.h>
 

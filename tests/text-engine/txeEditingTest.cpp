@@ -1,6 +1,6 @@
 #include "tests/text-engine/txeEditingFixture.h"
+#include "text-engine/internal/txeCaretMove.h"
 #include "text-engine/txeBlockLayout.h"
-#include "text-engine/txeCaretMove.h"
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"

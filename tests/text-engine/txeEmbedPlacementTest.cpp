@@ -1,6 +1,6 @@
 #include "tests/text-engine/txeFormatFixture.h"
+#include "text-engine/internal/txeEmbedProcs.h"
 #include "text-engine/txeEmbedPlacement.h"
-#include "text-engine/txeEmbedProcs.h"
 #include "text-engine/txeEmbeddedObjects.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeSelection.h"

@@ -1,6 +1,6 @@
 #include "tests/text-engine/txeTextFixture.h"
+#include "text-engine/internal/txeEmbedProcs.h"
 #include "text-engine/txeDocument.h"
-#include "text-engine/txeEmbedProcs.h"
 #include "text-engine/txeEmbeddedObjects.h"
 #include "text-engine/txeFileReader.h"
 #include "text-engine/txeFileWriter.h"

@@ -1,12 +1,12 @@
 #include "tests/text-engine/txeEngineFixtures.h"
 
+#include "text-engine/internal/txeWideText.h"
 #include "text-engine/txeFailure.h"
 #include "text-engine/txeFileHandlers.h"
 #include "text-engine/txeGeometry.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txePlatformFile.h"
 #include "text-engine/txeShape.h"
-#include "text-engine/txeWideText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tests/text-engine/txeTextFixture.h"
+#include "text-engine/internal/txeDrawClip.h"
+#include "text-engine/internal/txeFontHook.h"
 #include "text-engine/txeFailure.h"
-#include "text-engine/txeFontHook.h"
-#include "text-engine/txeDrawClip.h"
 #include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeShape.h"
 

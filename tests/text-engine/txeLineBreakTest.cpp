@@ -1,7 +1,7 @@
 #include "tests/text-engine/txeMeasuringFixture.h"
-#include "text-engine/txeCharClass.h"
-#include "text-engine/txeLineBreak.h"
-#include "text-engine/txePositionCache.h"
+#include "text-engine/internal/txeCharClass.h"
+#include "text-engine/internal/txeLineBreak.h"
+#include "text-engine/internal/txePositionCache.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "tests/text-engine/txeEditingFixture.h"
+#include "text-engine/internal/txeTextDrawing.h"
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txePagePrinting.h"
 #include "text-engine/txePlatformGraphics.h"
 #include "text-engine/txeRedisplay.h"
 #include "text-engine/txeSelection.h"
 #include "text-engine/txeShape.h"
-#include "text-engine/txeTextDrawing.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "text-engine/txePagination.h"
+#include "text-engine/internal/txePagination.h"
 
 #include "tests/text-engine/txeTextFixture.h"
 #include "text-engine/txeFormatRecords.h"

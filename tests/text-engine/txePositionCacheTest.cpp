@@ -1,7 +1,7 @@
 #include "tests/text-engine/txeMeasuringFixture.h"
+#include "text-engine/internal/txePositionCache.h"
 #include "text-engine/txeFailure.h"
 #include "text-engine/txeFormatRecords.h"
-#include "text-engine/txePositionCache.h"
 #include "text-engine/txeTextBlock.h"
 
 namespace {

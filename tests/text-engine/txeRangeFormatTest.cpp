@@ -72,7 +72,7 @@ TEST_F(txeRangeFormatTest, AWordSelectionKeepsItsTrailingBlankPlain)
     txeMemoryUse<txeSelectionPoint>(mDocument->selectionPoints)[1].flags |= 0x10;
     SetStyleValue(nullptr, kTestBold, 1);
     EXPECT_EQ(BoldMap(), "BBB....");
-    mDocument->attributes2 |= kTxeKeepTrailingBlanks;
+    mDocument->attributes2 |= kTxeKeepAsIs;
     SetStyleValue(nullptr, kTestBold, 1);
     EXPECT_EQ(BoldMap(), "BBBB...");
 }

@@ -173,7 +173,7 @@ TEST_F(txeRunsTest, UnusedRecordsAreDeletedUnlessKeptOrTheInsertionStyle)
     txeCleanUp(mDocument, true, false);
 
     ApplyStyle(0, 0, 3);
-    mDocument->attributes2 |= kTxeKeepUnusedRecords;
+    mDocument->attributes2 |= kTxeKeepAsIs;
     txeCleanUp(mDocument, true, false);
     EXPECT_EQ(txeGetRecordCount(mDocument->styles), 3);
 

@@ -1,10 +1,10 @@
 #include "tests/text-engine/txeEditingFixture.h"
+#include "text-engine/internal/txeCaret.h"
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeFailure.h"
 #include "text-engine/txePagePrinting.h"
 #include "text-engine/txeScrolling.h"
 #include "text-engine/txeTextBlock.h"
-#include "text-engine/txeCaret.h"
 
 #include <algorithm>
 #include <string>

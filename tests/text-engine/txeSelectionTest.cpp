@@ -1,14 +1,14 @@
 #include "tests/text-engine/txeEditingFixture.h"
+#include "text-engine/internal/txeCaret.h"
+#include "text-engine/internal/txePositionCache.h"
+#include "text-engine/internal/txeTextDrawing.h"
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeBlockLookup.h"
-#include "text-engine/txeCaret.h"
 #include "text-engine/txeMemory.h"
-#include "text-engine/txePositionCache.h"
+#include "text-engine/txePlatformGraphics.h"
 #include "text-engine/txeRuns.h"
 #include "text-engine/txeSelection.h"
 #include "text-engine/txeShape.h"
-#include "text-engine/txeTextDrawing.h"
-#include "text-engine/txePlatformGraphics.h"
 
 #include <algorithm>
 #include <string>

@@ -1,8 +1,8 @@
 #include "tests/text-engine/txeMeasuringFixture.h"
+#include "text-engine/internal/txeTextDrawing.h"
+#include "text-engine/internal/txeTextMeasuring.h"
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeTextBlock.h"
-#include "text-engine/txeTextDrawing.h"
-#include "text-engine/txeTextMeasuring.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
-#include "tests/Core/Macintosh/OMTextEngineFixture.h"
 #include "platform/DrawingPort.h"
+#include "tests/Core/Macintosh/OMTextEngineFixture.h"
+#include "text-engine/internal/txeTextDrawing.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeGlobals.h"
 #include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRunWalker.h"
-#include "text-engine/txeTextDrawing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "tests/Core/Macintosh/OMTextEngineFixture.h"
 #include "tests/text-engine/txeTextSize.h"
+#include "text-engine/internal/txePositionCache.h"
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeGlobals.h"
 #include "text-engine/txeMemory.h"
-#include "text-engine/txePositionCache.h"
 #include "text-engine/txeShape.h"
 #include "text-engine/txeTextBlock.h"
 

@@ -1,4 +1,4 @@
-#include "text-engine/txeDirection.h"
+#include "text-engine/internal/txeDirection.h"
 
 #include "text-engine/txeGeometry.h"
 #include "text-engine/txeGraphicDevice.h"

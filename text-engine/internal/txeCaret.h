@@ -12,9 +12,6 @@ inline constexpr std::int16_t kTxeCaretStamp = 6;
 inline constexpr std::int16_t kTxeCaretRedraw = 7;
 inline constexpr std::int16_t kTxeCaretLocate = 9;
 
-// Document attributes: no caret at all, and the caret is visible now.
-inline constexpr std::uint32_t kTxeNoCaret = 0x8;
-inline constexpr std::uint32_t kTxeCaretVisible = 0x40000;
 
 // Drawing is exclusive-or, so drawing the caret again removes it; mode 9 only stores its place in the document's
 // remembered caret.

@@ -1,24 +1,20 @@
-#include "text-engine/txeDrawClip.h"
+#include "text-engine/internal/txeDrawClip.h"
 
+#include "text-engine/internal/txeRegionMath.h"
 #include "text-engine/txeGeometry.h"
 #include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txePlatformGraphics.h"
-#include "text-engine/txeRegionMath.h"
 #include "text-engine/txeShape.h"
 
 namespace {
 
-constexpr std::uint32_t kPrinting = 0x200000;
-constexpr std::uint32_t kScaledView = 0x80000;
-constexpr std::uint32_t kClipIgnoresPort = 0x200;
-constexpr std::uint32_t kNoClipping = 0x20000000;
 
 txeShortRect ClipRect(txeDocument* document, txeMemory shape)
 {
     txeRect bounds;
     txeShapeBounds(&bounds, shape != kTxeNoMemory ? shape : document->visibleArea);
-    if (document->attributes & kScaledView)
+    if (document->attributes & kTxeVisibleScaled)
         txeScaleRect(&document->device.scaleCopy, nullptr, &bounds);
     txeShortRect platform;
     txeLongToShortRect(&bounds, nullptr, &platform);
@@ -29,7 +25,7 @@ txeRegionRects DocumentClip(txeDocument* document, const txeShortRect& rect)
 {
     txeRegionRects region{rect};
     const std::uint32_t layout = document->layout.layoutFlags;
-    const txeScaling* scaling = (document->attributes & kScaledView) ? &document->device.scaleCopy : nullptr;
+    const txeScaling* scaling = (document->attributes & kTxeVisibleScaled) ? &document->device.scaleCopy : nullptr;
     if ((layout & kTxePageAreaFixed) && !(layout & kTxeNoLazyPlaceholders)) {
         txeRegionRects pages;
         txePageAreaRegion(document, scaling, &pages);
@@ -45,7 +41,7 @@ txeRegionRects DocumentClip(txeDocument* document, const txeShortRect& rect)
 
 void txeSetDrawClip(txeDocument* document, txeClipKind kind, txeMemory shape)
 {
-    if ((document->attributes & kPrinting) || (document->layout.layoutFlags & kNoClipping))
+    if ((document->attributes & kTxePrinting) || (document->layout.layoutFlags & kTxeNoDrawingClip))
         return;
     txePlatformGraphics& graphics = txeGraphics();
     txeGraphicDevice& device = document->device;
@@ -58,7 +54,7 @@ void txeSetDrawClip(txeDocument* document, txeClipKind kind, txeMemory shape)
     }
     if (device.updateRegion != 0)
         region = txeIntersectRegions(region, graphics.RegionRects(device.updateRegion));
-    else if (!(document->attributes & kClipIgnoresPort))
+    else if (!(document->attributes & kTxeClipIgnoresPort))
         region = txeIntersectRegions(region, graphics.RegionRects(device.savedClipRegion));
     graphics.SetClip(region);
 }

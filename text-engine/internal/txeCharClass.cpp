@@ -1,4 +1,4 @@
-#include "text-engine/txeCharClass.h"
+#include "text-engine/internal/txeCharClass.h"
 
 #include "Core/Common/OBStringUtil.h"
 #include "text-engine/txeFormatRecords.h"

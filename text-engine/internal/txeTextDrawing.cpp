@@ -1,18 +1,18 @@
-#include "text-engine/txeTextDrawing.h"
+#include "text-engine/internal/txeTextDrawing.h"
 
+#include "text-engine/internal/txeCharClass.h"
+#include "text-engine/internal/txePositionCache.h"
+#include "text-engine/internal/txeTextMeasuring.h"
 #include "text-engine/txeBlockLayout.h"
-#include "text-engine/txeCharClass.h"
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeGeometry.h"
 #include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeHooks.h"
 #include "text-engine/txeMemory.h"
-#include "text-engine/txePositionCache.h"
+#include "text-engine/txePlatformGraphics.h"
 #include "text-engine/txeRedisplay.h"
 #include "text-engine/txeRuns.h"
 #include "text-engine/txeTextBlock.h"
-#include "text-engine/txePlatformGraphics.h"
-#include "text-engine/txeTextMeasuring.h"
 
 #include <algorithm>
 #include <vector>
@@ -27,9 +27,6 @@ constexpr int kStrikeThroughValue = 11;
 constexpr int kGrayStrikeThroughValue = 10;
 constexpr int kBlinkingValue = 24;
 constexpr int kBoxedValue = 19;
-// Document attributes: caret drawing is off; second attribute: text blinks even then.
-constexpr std::uint32_t kCaretOff = 0x30000;
-constexpr std::uint32_t kBlinksWhenCaretOff = 0x10000;
 constexpr std::uint32_t kWordUnderline = 4;
 constexpr std::uint32_t kDoubleUnderline = 1;
 constexpr std::uint32_t kDottedUnderline = 2;
@@ -336,7 +333,7 @@ void txeDrawInvisibles(txeDocument* document, txeRunWalker* walker, const std::u
 
 void txeBlinkText(txeDocument* document, std::int16_t phase)
 {
-    if (phase != 1 || ((document->attributes & kCaretOff) && !(document->attributes2 & kBlinksWhenCaretOff)))
+    if (phase != 1 || ((document->attributes & kTxeCaretOff) && !(document->attributes2 & kTxeBlinksWhenCaretOff)))
         return;
     std::vector<txeOffsetPair> blinking;
     {

@@ -1,4 +1,4 @@
-#include "text-engine/txeWideText.h"
+#include "text-engine/internal/txeWideText.h"
 
 #include <algorithm>
 #include <cstring>

@@ -30,8 +30,6 @@ void txeMirrorLineSegments(txeDocument* document, const txeRect* box, std::int32
 // Places the records of each right-to-left group of one line in reverse order from the group's left edge.
 void txeOrderRightToLeftSegments(txeLineRecord* records, std::int32_t count, const txeParRecord* paragraph);
 
-// Layout flag: a selection from a line's start reaches back to the visible area's leading edge.
-inline constexpr std::uint32_t kTxeHighlightToVisibleEdge = 0x80;
 // Block flag: each line record of the block is highlighted as its own rectangle.
 inline constexpr std::uint16_t kTxeBlockSeparateRecords = 0x1000;
 

@@ -1,6 +1,6 @@
-#include "text-engine/txeLineBreak.h"
+#include "text-engine/internal/txeLineBreak.h"
 
-#include "text-engine/txeCharClass.h"
+#include "text-engine/internal/txeCharClass.h"
 #include "text-engine/txeHooks.h"
 #include "text-engine/txeRunWalker.h"
 

@@ -1,4 +1,4 @@
-#include "text-engine/txeCaretMove.h"
+#include "text-engine/internal/txeCaretMove.h"
 
 #include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeFormatRecords.h"

@@ -1,4 +1,4 @@
-#include "text-engine/txePagination.h"
+#include "text-engine/internal/txePagination.h"
 
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRuns.h"
@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr std::uint32_t kReportOverflow = 0x2000;
 constexpr std::uint16_t kKeepTogether = 0x1;
 
 // One visual line of a block: where it starts, the page-shape rectangle it stands in, and its bottom.
@@ -134,7 +133,7 @@ std::int32_t SplitParagraphBreak(const std::vector<VisualLine>& lines, std::int3
 void txeUpdateOverflow(txeDocument* document)
 {
     if ((document->layout.layoutFlags & kTxePagesBelow) || document->textSize == 0
-        || !(document->attributes2 & kReportOverflow) || !(document->layout.layoutFlags & kTxePageAreaFixed))
+        || !(document->attributes2 & kTxeLayOutBeforeDrawing) || !(document->layout.layoutFlags & kTxePageAreaFixed))
         return;
     txeTextBlock last;
     txeGetRecord(document->blocks, txeGetRecordCount(document->blocks) - 1, &last);

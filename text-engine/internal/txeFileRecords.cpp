@@ -1,9 +1,9 @@
-#include "text-engine/txeFileRecords.h"
+#include "text-engine/internal/txeFileRecords.h"
 
+#include "text-engine/internal/txeWideText.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeFileFormat.h"
 #include "text-engine/txeMemory.h"
-#include "text-engine/txeWideText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,9 +11,7 @@
 
 namespace {
 
-constexpr std::uint32_t kAttributesKept = 0x800000;
-constexpr std::uint32_t kAttributesReading = 0x20000000;
-constexpr std::uint32_t kAttributesNotTaken = 0x10000 | 0x40000 | 0x200000 | 0x800000;
+constexpr std::uint32_t kAttributesNotTaken = kTxeCaretOffFirst | kTxeCaretVisible | kTxePrinting | kTxeDeviceNotOwned;
 constexpr std::uint16_t kBlockNeedsLayoutInFile = 0x80;
 constexpr std::int32_t kOldStyleValues = 16;
 constexpr std::int32_t kVersionAllStyleValues = 0x100;
@@ -170,7 +168,7 @@ void txeUnpackDocumentRecord(txeFileWalker* walker, txeDocument* document)
     document->formatVersion = version;
     document->textEncoding = UnsignedLong(walker);
     const std::uint32_t attributes = UnsignedLong(walker);
-    document->attributes = (document->attributes & kAttributesKept) | kAttributesReading |
+    document->attributes = (document->attributes & kTxeDeviceNotOwned) | kTxeReading |
         (attributes & ~kAttributesNotTaken);
     if (version > kTxeVersionSecondAttributes)
         document->attributes2 = UnsignedLong(walker);

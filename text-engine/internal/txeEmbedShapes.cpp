@@ -1,4 +1,4 @@
-#include "text-engine/txeEmbedShapes.h"
+#include "text-engine/internal/txeEmbedShapes.h"
 
 #include "text-engine/txeFileFormat.h"
 #include "text-engine/txeMemory.h"

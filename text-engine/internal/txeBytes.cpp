@@ -1,4 +1,4 @@
-#include "text-engine/txeBytes.h"
+#include "text-engine/internal/txeBytes.h"
 
 #include "Core/Common/OBException.h"
 #include "text-engine/txeMemory.h"

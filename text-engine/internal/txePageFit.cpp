@@ -1,7 +1,7 @@
-#include "text-engine/txePageFit.h"
+#include "text-engine/internal/txePageFit.h"
 
+#include "text-engine/internal/txeDirection.h"
 #include "text-engine/txeBlockLookup.h"
-#include "text-engine/txeDirection.h"
 #include "text-engine/txeGeometry.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRunWalker.h"

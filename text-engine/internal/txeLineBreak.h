@@ -4,8 +4,6 @@
 
 #include "text-engine/txeRecords.h"
 
-// Document attribute: optional-break characters are no break opportunity.
-inline constexpr std::uint32_t kTxeNoOptionalBreaks = 0x2000;
 
 // The default WordBreakHook. On entry the break is the index just past the first character that no longer fits and
 // the walker stands on it; on return it is the first character of the next line, and never the line start, so a

@@ -1,15 +1,15 @@
-#include "text-engine/txePositionCache.h"
+#include "text-engine/internal/txePositionCache.h"
 
+#include "text-engine/internal/txeCharClass.h"
+#include "text-engine/internal/txeTextMeasuring.h"
 #include "text-engine/txeBlockLookup.h"
-#include "text-engine/txeCharClass.h"
-#include "text-engine/txeHooks.h"
 #include "text-engine/txeFailure.h"
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeGraphicDevice.h"
+#include "text-engine/txeHooks.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRunWalker.h"
 #include "text-engine/txeTextBlock.h"
-#include "text-engine/txeTextMeasuring.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "text-engine/txeRegionMath.h"
+#include "text-engine/internal/txeRegionMath.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "text-engine/txeFontHook.h"
+#include "text-engine/internal/txeFontHook.h"
 
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeGeometry.h"

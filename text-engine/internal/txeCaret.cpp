@@ -1,4 +1,4 @@
-#include "text-engine/txeCaret.h"
+#include "text-engine/internal/txeCaret.h"
 
 #include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeGeometry.h"

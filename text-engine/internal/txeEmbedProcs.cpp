@@ -1,4 +1,4 @@
-#include "text-engine/txeEmbedProcs.h"
+#include "text-engine/internal/txeEmbedProcs.h"
 
 #include "text-engine/txeEmbeddedObjects.h"
 #include "text-engine/txeFormatRecords.h"
@@ -21,8 +21,6 @@ constexpr std::uint32_t kLabelledObject = 1u << 27;
 constexpr std::uint32_t kClosingClass = 4150;
 constexpr std::uint32_t kObjectClass = 2054;
 constexpr std::uint8_t kClosingCharacter = ']';
-// The document's caret-off states: either one set means the document is inactive.
-constexpr std::uint32_t kInactiveFlags = 0x30000;
 constexpr std::int32_t kRulePen = 2;
 constexpr txeColor kPlaceholderFill{0xC000, 0xC000, 0xC000, 0};
 constexpr std::uint32_t kNonTextFlagsBit = 1u << 20;
@@ -252,7 +250,7 @@ std::int32_t Click(txeDocument* document, txeStyleRecord* style, std::int16_t ph
 
 txeDocument* Activate(txeDocument* document, txeStyleRecord* style, std::int32_t, std::int32_t, std::int32_t)
 {
-    const bool inactive = document->attributes & kInactiveFlags;
+    const bool inactive = document->attributes & kTxeCaretOff;
     txeTellEmbed(document, style, inactive ? kTxeEmbedDeactivated : kTxeEmbedActivated, nullptr, nullptr);
     return document;
 }

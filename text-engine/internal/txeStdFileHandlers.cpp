@@ -1,15 +1,15 @@
-#include "text-engine/txeStdFileHandlers.h"
+#include "text-engine/internal/txeStdFileHandlers.h"
 
+#include "text-engine/internal/txeFileRecords.h"
 #include "text-engine/txeEmbeddedObjects.h"
+#include "text-engine/txeFailure.h"
 #include "text-engine/txeFileFormat.h"
 #include "text-engine/txeFileHandlers.h"
-#include "text-engine/txeFileRecords.h"
 #include "text-engine/txeFormatRecords.h"
-#include "text-engine/txeFailure.h"
 #include "text-engine/txeGlobals.h"
-#include "text-engine/txeShape.h"
 #include "text-engine/txeMarks.h"
 #include "text-engine/txeMemory.h"
+#include "text-engine/txeShape.h"
 #include "text-engine/txeTextBlock.h"
 
 #include <algorithm>
@@ -33,7 +33,6 @@ constexpr std::int32_t kNameEntryBytes = 64;
 constexpr std::int32_t kMostRecords = 65534;
 constexpr std::int32_t kOldUseCountVersion = 0x10010;
 constexpr std::int32_t kStyleRecordSizeOfOldFiles = 190;
-constexpr std::uint16_t kNoInsertionStyle = 0xFFFF;
 constexpr std::uint8_t kWideMarkHigh = 0xFE;
 constexpr std::uint8_t kWideMarkLow = 0xFF;
 constexpr std::uint8_t kUnmappedCharacter = '?';
@@ -196,7 +195,7 @@ void PackStyles(txeDocument* document, txeFileWalker* walker, std::int32_t* para
     const IndexMap fonts = FontMap(document);
     const std::uint16_t insertion = document->insertionStyle;
     txePackNumber(walker, kTxeShort,
-                  insertion == kNoInsertionStyle ? insertion : static_cast<std::uint16_t>(Remapped(styles, insertion)));
+                  insertion == kTxeNoRecord ? insertion : static_cast<std::uint16_t>(Remapped(styles, insertion)));
     *parameter = KeptCount(styles);
     for (std::size_t index = 0; index < styles.size(); ++index) {
         if (styles[index] < 0)

@@ -20,15 +20,6 @@ inline constexpr std::uint32_t kTxeSharesVisibleArea = 0x4;
 inline constexpr std::uint32_t kTxeSharesPageArea = 0x8;
 inline constexpr std::uint32_t kTxeSharesExclusionArea = 0x10;
 
-// Second attributes.
-inline constexpr std::uint32_t kTxeKeepStyleRecords = 0x200;
-inline constexpr std::uint32_t kTxeKeepParRecords = 0x400;
-inline constexpr std::uint32_t kTxeKeepFontRecords = 0x800;
-inline constexpr std::uint32_t kTxeWideNames = 0x4000;
-inline constexpr std::uint32_t kTxeSavingWithoutLines = 0x8000;
-inline constexpr std::uint32_t kTxeWideText = 0x800000;
-// Attribute set while a read runs.
-inline constexpr std::uint32_t kTxeReading = 0x20000000;
 
 inline constexpr std::int16_t kTxeSubDocumentKey = 18;
 inline constexpr std::int16_t kTxeEmbedKey = 20;

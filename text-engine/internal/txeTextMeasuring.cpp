@@ -1,6 +1,6 @@
-#include "text-engine/txeTextMeasuring.h"
+#include "text-engine/internal/txeTextMeasuring.h"
 
-#include "text-engine/txeCharClass.h"
+#include "text-engine/internal/txeCharClass.h"
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeGeometry.h"
 #include "text-engine/txeGlobals.h"
@@ -18,7 +18,6 @@ constexpr std::int32_t kFixedOne = 0x10000;
 constexpr std::uint8_t kBlank = 0x20;
 
 constexpr std::uint32_t kNoLeading = 0x4;
-constexpr std::uint32_t kNoExtraPixels = 0x40000000;
 constexpr std::uint32_t kStyleScript = 0x400;
 constexpr std::uint32_t kStyleDoubleByte = 0x1000;
 constexpr std::uint32_t kStyleRightToLeft = 0x4000;
@@ -201,7 +200,7 @@ void txeMeasureStyleProc(txeDocument* document, txeStyleRecord* style, txeFontRe
     style->ascent = static_cast<std::int16_t>(style->ascent + Shift(style, kSuperscriptValue));
     style->descent = static_cast<std::int16_t>(style->descent + Shift(style, kSubscriptValue));
     const std::int16_t extra =
-        !(document->attributes & kNoExtraPixels) && style->styleValues[kDoubleUnderlineValue] ? 2 : 0;
+        !(document->attributes & kTxeFixedHeight) && style->styleValues[kDoubleUnderlineValue] ? 2 : 0;
     if (style->styleValues[kOverlineValue])
         style->ascent = static_cast<std::int16_t>(style->ascent + extra);
     else
