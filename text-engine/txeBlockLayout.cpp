@@ -154,7 +154,7 @@ void EndBlockLayout(txeDocument* document, txeLayoutState* state)
     txeTextBlock* block = state->block;
     // A text that ends with a break ends with an empty line.
     if (block->end >= document->textSize && (state->lineFlags & kLineBreaks)) {
-        document->hooks.LayoutNoticeHook(document, state, 1);
+        document->hooks.LayoutNoticeHook(document, state, kTxeLayoutBeforeLine);
         document->hooks.BuildLineHook(document, state);
         txePlaceSingleLine(document, &state->records[static_cast<std::size_t>(state->lineFirst)], state);
         Unite(&block->bounds, state->line);
@@ -203,7 +203,7 @@ std::int16_t LayOutEmptyBlock(txeDocument* document, txeLayoutState* state, bool
     line.baseline = static_cast<std::int16_t>(style.descent + style.leading + shift);
     line.shapeIndex = static_cast<std::uint32_t>(state->currentIndex);
     line.bounds = state->line;
-    document->hooks.LayoutNoticeHook(document, state, 1);
+    document->hooks.LayoutNoticeHook(document, state, kTxeLayoutBeforeLine);
     document->hooks.LineBuiltHook(document, state, &line, 1, &state->line, paragraph);
     // Placing the line mirrors it, except in a document without text, where it is not placed.
     if (document->textSize == 0 && txeParagraphDirection(document->globals, paragraph) == -1) {
@@ -332,7 +332,7 @@ std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChange
     bool rest = false;
     std::size_t rebuiltEnd = kept;
     while (state->records.back().start < length) {
-        document->hooks.LayoutNoticeHook(document, state, 1);
+        document->hooks.LayoutNoticeHook(document, state, kTxeLayoutBeforeLine);
         BuildAcceptedLine(document, state);
         Unite(&block->bounds, state->line);
         txeAdvanceLine(document, state);
@@ -370,7 +370,7 @@ void FinishBlock(txeDocument* document, txeTextBlock* block, txeLayoutState* sta
 {
     WriteRecords(block, state->records);
     block->flags = static_cast<std::uint16_t>((block->flags & kKeptAfterLayout) | kTxeBlockLinesValid);
-    document->hooks.LayoutNoticeHook(document, state, 2);
+    document->hooks.LayoutNoticeHook(document, state, kTxeLayoutBlockEnds);
     const std::int32_t changedStart = changed ? changed->start : block->start;
     const std::int32_t changedEnd = changed ? changed->end : block->end;
     document->hooks.BlockLaidOutHook(document, block, changed, changedStart, changedEnd, kind);
@@ -591,7 +591,7 @@ void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRa
     const bool progress = total > 1 || (!(flags & kTxeBlockLinesValid) && block->end - block->start > kProgressLength);
     for (std::int32_t at = first; at <= index; ++at) {
         if (progress)
-            document->hooks.ProgressHook(document, 0, at - first, total);
+            document->hooks.ProgressHook(document, kTxeProgressLayout, at - first, total);
         const txeLineRecord before = blocks[at].lastLineCopy;
         if (!fixedHeight || (at == index && mode != 0))
             LayOutBlock(document, blocks.get(), at, at == index ? changed : nullptr);
@@ -609,7 +609,7 @@ void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRa
     if (document->inputMethod == kTxeNoMemory)
         txeUpdateDocumentHeight(document, false);
     if (progress)
-        document->hooks.ProgressHook(document, 0, total, total);
+        document->hooks.ProgressHook(document, kTxeProgressLayout, total, total);
 }
 
 void txeReplaceBlockLines(txeDocument* document, txeTextBlock* block, std::int32_t from, txeChangedRange* changed)
@@ -628,7 +628,7 @@ void txeReplaceBlockLines(txeDocument* document, txeTextBlock* block, std::int32
         WriteRecords(block, state.records);
     }
     block->flags = static_cast<std::uint16_t>((block->flags & kKeptAfterLayout) | kTxeBlockLinesValid);
-    document->hooks.LayoutNoticeHook(document, &state, 2);
+    document->hooks.LayoutNoticeHook(document, &state, kTxeLayoutBlockEnds);
     if (block->flags & kTxeBlockRemirror)
         txeRemirrorBlock(document, block);
     document->hooks.BlockLaidOutHook(document, block, changed, block->start, block->end, kTxeLinesReplaced);

@@ -20,8 +20,6 @@ inline constexpr std::uint16_t kTxeChangedOneTabLine = 0x80;
 inline constexpr std::uint16_t kTxeLineValid = 0x800;
 inline constexpr std::uint16_t kTxeLineContinues = 0x1;
 
-// What the BlockLaidOutHook is told was done.
-enum : std::int16_t { kTxeLinesReplaced = 0, kTxeLinesEmpty = 1, kTxeLinesPlaceholder = 3, kTxeLinesPartial = 4, kTxeLinesFull = 5 };
 
 // Lays the block out (it points into the document's block array, held in use by the caller), and first the blocks
 // before it that need it. Mode 0 lays out only what changed.

@@ -20,8 +20,6 @@ constexpr std::int32_t kDocumentGoneNotice = 11;
 constexpr std::int32_t kRunSentinelStart = 2;
 constexpr std::uint8_t kRunPriority = 0xA0;
 constexpr std::uint32_t kSharesDevice = 0x2;
-constexpr std::int16_t kDocumentCreated = 1;
-constexpr std::int16_t kDocumentDisposing = 2;
 
 using Document = txeMemoryUse<txeDocument>;
 
@@ -244,7 +242,7 @@ txeMemory txeCreateDocument(txeGlobals* globals, txePlatformPort device, txeMemo
             txeNewMemoryTag(memory);
         });
     if (handle != kTxeNoMemory)
-        globals->documentEvent(globals, handle, kDocumentCreated);
+        globals->documentEvent(globals, handle, kTxeDocumentCreated);
     return handle;
 }
 
@@ -280,7 +278,7 @@ txeMemory txeDuplicateDocument(txeMemory source)
             txeForceDisposeByTag(memory, tag);
             txeNewMemoryTag(memory);
         });
-    globals->documentEvent(globals, copy, kDocumentCreated);
+    globals->documentEvent(globals, copy, kTxeDocumentCreated);
     return copy;
 }
 
@@ -292,7 +290,7 @@ void txeDisposeDocument(txeMemory handle)
         txeDocument record;
         txeGetRecord(handle, 0, &record);
         globals = record.globals;
-        globals->documentEvent(globals, handle, kDocumentDisposing);
+        globals->documentEvent(globals, handle, kTxeDocumentDisposing);
         Document document(handle);
         LeaveDocumentList(document.get());
         for (txeMemory& sub : document->subDocuments) {
@@ -462,7 +460,7 @@ void txeGetScale(txeScaling* scaling, txeMemory handle)
     *scaling = {document->scaling.originV, document->scaling.originH, document->scaleFactor};
 }
 
-void txeSetScale(const txeScaling* scaling, std::int16_t drawMode, txeMemory handle)
+void txeSetScale(const txeScaling* scaling, txeDrawMode drawMode, txeMemory handle)
 {
     Document document(handle);
     txeInvalidatePoints(document.get(), drawMode != 0);

@@ -24,7 +24,7 @@ bool txeSetAttributes(std::uint32_t attributes, txeMemory document);
 bool txeSetAttributes2(std::uint32_t attributes, txeMemory document);
 
 void txeGetLayoutRecord(txeLayoutRecord* record, txeMemory document);
-void txeSetLayoutRecord(const txeLayoutRecord* record, txeMemory document, bool invalidate, std::int16_t drawMode);
+void txeSetLayoutRecord(const txeLayoutRecord* record, txeMemory document, bool invalidate, txeDrawMode drawMode);
 void txeGetDocInfo(txeGraphicDevice* device, txeMemory document);
 // The document takes the device over.
 void txeSetDocInfo(const txeGraphicDevice* device, txeMemory document);
@@ -38,7 +38,7 @@ void txeOffsetAreas(std::int32_t horizontal, std::int32_t vertical, bool page, b
                     txeMemory document);
 void txeGetScale(txeScaling* scaling, txeMemory document);
 // A factor whose two halves are equal is kept as set but draws unscaled.
-void txeSetScale(const txeScaling* scaling, std::int16_t drawMode, txeMemory document);
+void txeSetScale(const txeScaling* scaling, txeDrawMode drawMode, txeMemory document);
 void txeGetBackgroundColor(txeColor* color, txeMemory document);
 void txeSetBackgroundColor(const txeColor* color, txeMemory document);
 

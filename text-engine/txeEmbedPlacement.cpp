@@ -65,7 +65,7 @@ txeLineRecord ObjectOnLine(txeDocument* document, std::int32_t offset, std::int3
 } // namespace
 
 std::int32_t txeInsertEmbed(txeMemory handle, txeMemory object, std::int32_t offset, std::int16_t styleValue,
-                            txeEmbedCallback callback, std::uint32_t callbackReference, std::int16_t drawMode)
+                            txeEmbedCallback callback, std::uint32_t callbackReference, txeDrawMode drawMode)
 {
     Document document(handle);
     if (offset == -1 && document->selectionRangeCount > 0)

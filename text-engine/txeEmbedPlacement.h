@@ -9,7 +9,7 @@
 // flag that equals one a stored style already carries is disposed and that style inserted instead. The insertion's
 // result.
 std::int32_t txeInsertEmbed(txeMemory document, txeMemory object, std::int32_t offset, std::int16_t styleValue,
-                            txeEmbedCallback callback, std::uint32_t callbackReference, std::int16_t drawMode);
+                            txeEmbedCallback callback, std::uint32_t callbackReference, txeDrawMode drawMode);
 
 // The object's rectangle on screen, for the object whose characters start at the offset in the style: its place on
 // its line, in view coordinates, inset and scaled as the document is drawn.

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr std::int16_t kReadProgress = 4;
 constexpr std::int16_t kPlainIo = 0;
 constexpr std::int16_t kArrayIo = 1;
 constexpr std::int16_t kEndOfFileIo = 2;
@@ -39,7 +38,7 @@ constexpr std::int16_t kLastPhase = 4;
 void Progress(txeDocument* document, std::int32_t done, std::int32_t total)
 {
     if (document->hooks.ProgressHook)
-        document->hooks.ProgressHook(document, kReadProgress, done, total);
+        document->hooks.ProgressHook(document, kTxeProgressRead, done, total);
 }
 
 // Everything one read holds and learns.

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::int16_t kSaveProgress = 3;
 constexpr std::int16_t kPerEntryKey = 13;
 constexpr std::int32_t kPerEntryBase = -16;
 constexpr std::int16_t kPlainIo = 0;
@@ -22,7 +21,7 @@ constexpr std::int16_t kPlainIo = 0;
 void Progress(txeDocument* document, std::int32_t done, std::int32_t total)
 {
     if (document->hooks.ProgressHook)
-        document->hooks.ProgressHook(document, kSaveProgress, done, total);
+        document->hooks.ProgressHook(document, kTxeProgressSave, done, total);
 }
 
 bool ListHasKey(txeMemory list, std::int16_t key)

@@ -76,7 +76,7 @@ void txeInitGlobals(txeGlobals* globals, txeMemoryGlobals* memory)
     memory->freeMemoryProc = txeFreeBlockText;
     globals->documentEvent = [](txeGlobals*, txeMemory, std::int16_t) {};
     txeInstallDefaultProcedures(globals);
-    globals->documentEvent(globals, kTxeNoMemory, 0);
+    globals->documentEvent(globals, kTxeNoMemory, kTxeGlobalsEvent);
     FillSettings(globals);
     FillDefaultRecords(globals);
     txeSetupGraphicDevice(globals, kTxeCurrentPort, &globals->device);

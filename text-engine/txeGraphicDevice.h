@@ -9,9 +9,6 @@
 inline constexpr txePlatformPort kTxeCurrentPort = 0;
 inline constexpr txePlatformPort kTxeGlobalsDevice = 0xFFFFFFFF;
 
-// Drawing bracket phases.
-inline constexpr std::int16_t kTxeBracketBegin = 0;
-inline constexpr std::int16_t kTxeBracketEnd = 1;
 
 
 void txeSetupGraphicDevice(txeGlobals* globals, txePlatformPort port, txeGraphicDevice* device);

@@ -48,7 +48,7 @@ bool IsEditingKey(const txeDocument* document, std::uint8_t byte)
     return false;
 }
 
-std::int16_t EditMode(std::int16_t drawMode)
+std::int16_t EditMode(txeDrawMode drawMode)
 {
     return drawMode == kTxeDrawDefault ? kTxeDrawErase : drawMode;
 }
@@ -233,7 +233,7 @@ void LayOutInto(txeDocument* document, std::int32_t blockIndex, txeChangedRange*
 }
 
 std::int32_t InsertString(txeDocument* document, const std::uint8_t* bytes, std::int32_t count,
-                          std::int32_t offset, std::int16_t drawMode)
+                          std::int32_t offset, txeDrawMode drawMode)
 {
     if (drawMode != kTxeDrawNone)
         txeHideSelection(document, true);
@@ -270,7 +270,7 @@ std::int32_t InsertString(txeDocument* document, const std::uint8_t* bytes, std:
     return offset;
 }
 
-void DeleteKey(txeDocument* document, bool backspace, std::int16_t drawMode)
+void DeleteKey(txeDocument* document, bool backspace, txeDrawMode drawMode)
 {
     if (document->selectionRangeCount > 0) {
         txeDeleteRange(document->self, nullptr, EditMode(drawMode));
@@ -318,7 +318,7 @@ void ArrowKey(txeDocument* document, std::uint8_t key, std::uint32_t keyFlags)
     txeCaretStep(document, left ? -1 : 1, keyFlags | kTxeKeyArrow, true);
 }
 
-void EditingKey(txeDocument* document, std::uint8_t key, std::uint32_t keyFlags, std::int16_t drawMode)
+void EditingKey(txeDocument* document, std::uint8_t key, std::uint32_t keyFlags, txeDrawMode drawMode)
 {
     if (key == Code(document, kBackspaceSlot) || key == Code(document, kDeleteSlot))
         DeleteKey(document, key == Code(document, kBackspaceSlot), drawMode);
@@ -348,7 +348,7 @@ bool QuoteCandidate(txeDocument* document, const std::uint8_t* bytes, std::int32
 }
 
 void InsertTypedCharacters(txeDocument* document, const std::uint8_t* bytes, std::int32_t count,
-                           std::uint32_t keyFlags, std::int16_t drawMode)
+                           std::uint32_t keyFlags, txeDrawMode drawMode)
 {
     std::int32_t plainStart = 0;
     auto flushPlain = [&](std::int32_t upTo) {
@@ -378,7 +378,7 @@ void InsertTypedCharacters(txeDocument* document, const std::uint8_t* bytes, std
 }
 
 bool Bufferable(txeDocument* document, const std::uint8_t* bytes, std::int32_t count, std::uint32_t keyFlags,
-                std::int16_t drawMode)
+                txeDrawMode drawMode)
 {
     if (drawMode == kTxeDrawNone || keyFlags != 0)
         return false;
@@ -393,7 +393,7 @@ void AppendToKeyBuffer(txeDocument* document, const std::uint8_t* bytes, std::in
 }
 
 std::int32_t InsertTyped(txeDocument* document, const std::uint8_t* bytes, std::int32_t count, std::int32_t offset,
-                         std::int16_t kind, std::uint32_t keyFlags, std::int16_t drawMode)
+                         std::int16_t kind, std::uint32_t keyFlags, txeDrawMode drawMode)
 {
     if (document->attributes2 & kTxeInputRefused)
         return 0;
@@ -428,7 +428,7 @@ std::int32_t InsertTyped(txeDocument* document, const std::uint8_t* bytes, std::
 } // namespace
 
 std::int32_t txeInsertTyped(txeMemory handle, const std::uint8_t* bytes, std::int32_t count, std::int32_t offset,
-                            std::int16_t kind, std::uint32_t keyFlags, std::int16_t drawMode)
+                            std::int16_t kind, std::uint32_t keyFlags, txeDrawMode drawMode)
 {
     if (count <= 0)
         return 0;
@@ -457,7 +457,7 @@ std::int32_t txeFlushKeyBuffer(txeMemory handle)
     return InsertTyped(document.get(), bytes.data(), count, -1, kTxeInputFlush, 0, mode);
 }
 
-void txeDeleteRange(txeMemory handle, const txeOffsetPair* range, std::int16_t drawMode)
+void txeDeleteRange(txeMemory handle, const txeOffsetPair* range, txeDrawMode drawMode)
 {
     txeFlushKeyBuffer(handle);
     Document document(handle);
@@ -496,7 +496,7 @@ void txeDeleteRange(txeMemory handle, const txeOffsetPair* range, std::int16_t d
 }
 
 void txeInsertAtCaret(txeDocument* document, txeSelectionPoint* point, const std::uint8_t* bytes,
-                      std::int32_t first, std::int32_t count, std::int16_t drawMode)
+                      std::int32_t first, std::int32_t count, txeDrawMode drawMode)
 {
     if (count <= 0)
         return;

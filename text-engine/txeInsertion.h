@@ -26,15 +26,15 @@ inline constexpr std::int32_t kTxeRebalanceThreshold = 256;
 // 0 when the characters were buffered or refused; else the flush result, or-ed with 1 when drawing. An offset of -1
 // types at the selection.
 std::int32_t txeInsertTyped(txeMemory document, const std::uint8_t* bytes, std::int32_t count, std::int32_t offset,
-                            std::int16_t kind, std::uint32_t keyFlags, std::int16_t drawMode);
+                            std::int16_t kind, std::uint32_t keyFlags, txeDrawMode drawMode);
 // Inserts the characters typed ahead; 0 when there were none.
 std::int32_t txeFlushKeyBuffer(txeMemory document);
 // Deletes the range, or the selection when none is given; the selection becomes a caret.
-void txeDeleteRange(txeMemory document, const txeOffsetPair* range, std::int16_t drawMode);
+void txeDeleteRange(txeMemory document, const txeOffsetPair* range, txeDrawMode drawMode);
 
 // Inserts plain bytes [first, first + count) at the caret, replacing a selected range, and draws them.
 void txeInsertAtCaret(txeDocument* document, txeSelectionPoint* point, const std::uint8_t* bytes,
-                      std::int32_t first, std::int32_t count, std::int16_t drawMode);
+                      std::int32_t first, std::int32_t count, txeDrawMode drawMode);
 // Inserts into the block holding the offset; the first offset to redraw. With a record the block is laid out again
 // into it.
 std::int32_t txeInsertIntoBlock(txeDocument* document, const std::uint8_t* bytes, std::int32_t count,

@@ -60,7 +60,7 @@ txeRect DecorationRect(txeDocument* document, std::int32_t index)
 } // namespace
 
 std::int32_t txePrintPage(txeMemory handle, txeGraphicDevice* device, std::int32_t start, const txeRect* page,
-                          std::int16_t drawMode)
+                          txeDrawMode drawMode)
 {
     Document document(handle);
     start = std::clamp(start, 0, document->textSize);
@@ -109,12 +109,12 @@ void txeDrawPageDecorations(txeDocument* document, const txeScaling* scaling, co
             rect.bottom = *lastBottom;
         if (rect.bottom <= rect.top || rect.right <= rect.left)
             continue;
-        document->hooks.DrawPageHook(document, index + 1, &rect, scaling, origin, 0, clip);
-        document->hooks.DrawPageHook(document, index + 1, &rect, scaling, origin, 2, nullptr);
+        document->hooks.DrawPageHook(document, index + 1, &rect, scaling, origin, kTxePageBefore, clip);
+        document->hooks.DrawPageHook(document, index + 1, &rect, scaling, origin, kTxePageAfter, nullptr);
         any = true;
     }
     if (any)
-        document->hooks.DrawPageHook(document, lastPage, &rect, nullptr, origin, 1, clip);
+        document->hooks.DrawPageHook(document, lastPage, &rect, nullptr, origin, kTxePagesDone, clip);
 }
 
 void txeDrawPageDecoration(txeDocument* document, std::int32_t index, const txePoint* offset, std::int16_t phase,
@@ -133,7 +133,7 @@ void txeDrawPageDecoration(txeDocument* document, std::int32_t index, const txeP
 void txeDefaultDrawPage(txeDocument* document, std::int32_t, const txeRect* page, const txeScaling* scaling,
                         const txePoint* origin, std::int16_t phase, void*)
 {
-    if (phase != 2)
+    if (phase != kTxePageAfter)
         return;
     const txePoint drawing = origin ? *origin : document->drawingOrigin;
     const txePoint view{document->device.origin.v - drawing.v, document->device.origin.h - drawing.h};

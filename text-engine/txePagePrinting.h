@@ -9,7 +9,7 @@ inline constexpr txeErrorCode kTxePageTooSmall = 524;
 // Draws the text from the start offset that fits the page rectangle of the device (none: the document's); the offset
 // where the next page begins, or 0 when the text end was drawn.
 std::int32_t txePrintPage(txeMemory document, txeGraphicDevice* device, std::int32_t start, const txeRect* page,
-                          std::int16_t drawMode);
+                          txeDrawMode drawMode);
 // Calls the DrawPageHook for every page rectangle from the first page to the last (each page index; -1 for none),
 // the first page's top and the last page's bottom replaced when given.
 void txeDrawPageDecorations(txeDocument* document, const txeScaling* scaling, const txePoint* origin,

@@ -221,7 +221,7 @@ std::uint16_t ParStep(txeChangeRecord* change, const txeRun* run, void*)
     return txeAddPar(document, kTxeSetRecordNotice, &paragraph);
 }
 
-txeOffsetPair FinishAndDraw(txeDocument* document, txeChangeRecord* change, std::int16_t drawMode)
+txeOffsetPair FinishAndDraw(txeDocument* document, txeChangeRecord* change, txeDrawMode drawMode)
 {
     txeFinishChange(document, change, kTxeNoMemory, true);
     if (change->changedRuns == 0)
@@ -233,7 +233,7 @@ txeOffsetPair FinishAndDraw(txeDocument* document, txeChangeRecord* change, std:
 
 // With a caret the style applies to what is typed next; in an empty text it is also the style of the one run.
 void SetInsertionStyleFields(txeDocument* document, const txeStyleRecord* values, const txeStyleRecord* mask,
-                             std::int16_t drawMode)
+                             txeDrawMode drawMode)
 {
     txeStyleRecord style = StyleRecord(document, document->insertionStyle);
     txeCopyMaskedFields(&style, values, mask, sizeof style);
@@ -259,7 +259,7 @@ void SetInsertionStyleFields(txeDocument* document, const txeStyleRecord* values
 } // namespace
 
 void txeSetStyleFields(txeDocument* document, const txeOffsetPair* range, const txeStyleRecord* values,
-                       const txeStyleRecord* mask, std::int16_t drawMode)
+                       const txeStyleRecord* mask, txeDrawMode drawMode)
 {
     const std::vector<txeOffsetPair> list = txeRangeList(document, range, false, true);
     if (!list.empty()) {
@@ -272,7 +272,7 @@ void txeSetStyleFields(txeDocument* document, const txeOffsetPair* range, const 
 }
 
 void txeSetParFields(txeDocument* document, const txeOffsetPair* range, const txeParRecord* values,
-                     const txeParRecord* mask, std::int16_t drawMode)
+                     const txeParRecord* mask, txeDrawMode drawMode)
 {
     txeHideCaretForChange(document, drawMode);
     txeApplyPar(document, txeRangeList(document, range, true, false), values, mask, drawMode);
@@ -383,7 +383,7 @@ std::int32_t txeGetFontInfo(txeMemory handle, const txeOffsetPair* range, bool e
 }
 
 void txeSetStyleInfo(txeMemory handle, const txeOffsetPair* range, const txeStyleRecord* values,
-                     const txeStyleRecord* mask, std::int16_t drawMode)
+                     const txeStyleRecord* mask, txeDrawMode drawMode)
 {
     Document document(handle);
     txeStyleRecord withoutFont = txeSettableMask(*mask);
@@ -392,7 +392,7 @@ void txeSetStyleInfo(txeMemory handle, const txeOffsetPair* range, const txeStyl
 }
 
 void txeSetParInfo(txeMemory handle, const txeOffsetPair* range, const txeParRecord* values,
-                   const txeParRecord* mask, std::int16_t drawMode)
+                   const txeParRecord* mask, txeDrawMode drawMode)
 {
     Document document(handle);
     const txeParRecord settable = txeSettableMask(*mask);
@@ -400,7 +400,7 @@ void txeSetParInfo(txeMemory handle, const txeOffsetPair* range, const txeParRec
 }
 
 void txeSetFontInfo(txeMemory handle, const txeOffsetPair* range, const txeFontRecord* values,
-                    const txeFontRecord* givenMask, std::int16_t drawMode)
+                    const txeFontRecord* givenMask, txeDrawMode drawMode)
 {
     Document document(handle);
     txeFontRecord font;
@@ -428,7 +428,7 @@ void txeSetFontInfo(txeMemory handle, const txeOffsetPair* range, const txeFontR
 }
 
 void txeSetFontByName(txeMemory document, const std::uint8_t* name, const txeOffsetPair* range,
-                      std::int16_t drawMode)
+                      txeDrawMode drawMode)
 {
     txeFontRecord values{};
     const std::uint8_t length = std::min<std::uint8_t>(name[0], kTxeFontNameBytes - 1);
@@ -440,7 +440,7 @@ void txeSetFontByName(txeMemory document, const std::uint8_t* name, const txeOff
 }
 
 void txeSetIndents(txeMemory handle, const txeOffsetPair* range, const txeIndents& indents, const txeIndents& mask,
-                   std::int16_t drawMode)
+                   txeDrawMode drawMode)
 {
     txeParRecord values;
     txeInitParInfo(&values, 0);
@@ -494,7 +494,7 @@ void txeSetTabBase(txeMemory handle, std::int32_t tabBase)
 }
 
 txeOffsetPair txeApplyStyle(txeDocument* document, const std::vector<txeOffsetPair>& ranges,
-                            const txeStyleRecord* values, const txeStyleRecord* mask, std::int16_t drawMode)
+                            const txeStyleRecord* values, const txeStyleRecord* mask, txeDrawMode drawMode)
 {
     txeChangeRecord change;
     change.document = document;
@@ -506,7 +506,7 @@ txeOffsetPair txeApplyStyle(txeDocument* document, const std::vector<txeOffsetPa
 }
 
 txeOffsetPair txeApplyPar(txeDocument* document, const std::vector<txeOffsetPair>& ranges,
-                          const txeParRecord* values, const txeParRecord* mask, std::int16_t drawMode)
+                          const txeParRecord* values, const txeParRecord* mask, txeDrawMode drawMode)
 {
     txeChangeRecord change;
     change.document = document;
@@ -517,7 +517,7 @@ txeOffsetPair txeApplyPar(txeDocument* document, const std::vector<txeOffsetPair
     return FinishAndDraw(document, &change, drawMode);
 }
 
-void txeHideCaretForChange(txeDocument* document, std::int16_t drawMode)
+void txeHideCaretForChange(txeDocument* document, txeDrawMode drawMode)
 {
     if (drawMode == kTxeDrawNone || document->selectionRangeCount > 0 || (document->attributes & kTxeCaretOff) ||
         !(document->attributes & kTxeCaretVisible))

@@ -33,14 +33,14 @@ std::int32_t txeGetFontInfo(txeMemory document, const txeOffsetPair* range, bool
 // The font index of the mask is never applied here (fonts go through txeSetFontInfo). With a caret the insertion
 // style changes instead of the text.
 void txeSetStyleInfo(txeMemory document, const txeOffsetPair* range, const txeStyleRecord* values,
-                     const txeStyleRecord* mask, std::int16_t drawMode);
+                     const txeStyleRecord* mask, txeDrawMode drawMode);
 void txeSetParInfo(txeMemory document, const txeOffsetPair* range, const txeParRecord* values,
-                   const txeParRecord* mask, std::int16_t drawMode);
+                   const txeParRecord* mask, txeDrawMode drawMode);
 void txeSetFontInfo(txeMemory document, const txeOffsetPair* range, const txeFontRecord* values,
-                    const txeFontRecord* mask, std::int16_t drawMode);
+                    const txeFontRecord* mask, txeDrawMode drawMode);
 // Applies the font of the length-prefixed name (its first 63 bytes) as txeSetFontInfo does with only the name given.
 void txeSetFontByName(txeMemory document, const std::uint8_t* name, const txeOffsetPair* range,
-                      std::int16_t drawMode);
+                      txeDrawMode drawMode);
 
 // Left, right and first-line indents, in that order; a mask word of 0 leaves that indent alone.
 struct txeIndents {
@@ -50,7 +50,7 @@ struct txeIndents {
     friend bool operator==(const txeIndents&, const txeIndents&) = default;
 };
 void txeSetIndents(txeMemory document, const txeOffsetPair* range, const txeIndents& indents,
-                   const txeIndents& mask, std::int16_t drawMode);
+                   const txeIndents& mask, txeDrawMode drawMode);
 // The bounds are the left and right edges of the column holding the line of the first range's start.
 void txeGetIndents(txeMemory document, const txeOffsetPair* range, txeIndents* indents, txeIndents* mask,
                    std::int32_t* leftBound, std::int32_t* rightBound);
@@ -62,9 +62,9 @@ void txeSetTabBase(txeMemory document, std::int32_t tabBase);
 
 // The set operations with every field of the mask applied (the style's font index too).
 void txeSetStyleFields(txeDocument* document, const txeOffsetPair* range, const txeStyleRecord* values,
-                       const txeStyleRecord* mask, std::int16_t drawMode);
+                       const txeStyleRecord* mask, txeDrawMode drawMode);
 void txeSetParFields(txeDocument* document, const txeOffsetPair* range, const txeParRecord* values,
-                     const txeParRecord* mask, std::int16_t drawMode);
+                     const txeParRecord* mask, txeDrawMode drawMode);
 // Record flags and use counts are the table's own, never a value to set: the mask without them.
 template <class Record>
 Record txeSettableMask(const Record& mask)
@@ -78,11 +78,11 @@ Record txeSettableMask(const Record& mask)
 // Applies the records over the ranges with the per-run step of a style or paragraph set (the style's font index
 // included); the range of runs that changed, empty when none did.
 txeOffsetPair txeApplyStyle(txeDocument* document, const std::vector<txeOffsetPair>& ranges,
-                            const txeStyleRecord* values, const txeStyleRecord* mask, std::int16_t drawMode);
+                            const txeStyleRecord* values, const txeStyleRecord* mask, txeDrawMode drawMode);
 txeOffsetPair txeApplyPar(txeDocument* document, const std::vector<txeOffsetPair>& ranges,
-                          const txeParRecord* values, const txeParRecord* mask, std::int16_t drawMode);
+                          const txeParRecord* values, const txeParRecord* mask, txeDrawMode drawMode);
 // Hides a caret before a paragraph change is drawn.
-void txeHideCaretForChange(txeDocument* document, std::int16_t drawMode);
+void txeHideCaretForChange(txeDocument* document, txeDrawMode drawMode);
 
 // Calls visit(run) for every run overlapping each range of the list, in order.
 template <class Visit>

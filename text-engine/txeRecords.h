@@ -5,6 +5,8 @@
 // the pointers below are in-memory links (to the globals, to procedures) that the file format never writes.
 #pragma once
 
+#include "text-engine/txeModes.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -144,12 +146,12 @@ struct txeHookTable {
     void (*DrawExtrasHook)(txeDocument*, txeRunWalker* walker, const std::uint8_t* text, std::int32_t start,
                            std::int32_t length, txeDrawInfo* info);
     void (*AutoScrollHook)(txeDocument*, std::int32_t horizontalUnits, std::int32_t verticalUnits,
-                           const txePoint* point, std::int16_t drawMode);
+                           const txePoint* point, txeDrawMode drawMode);
     void (*ScrollNoticeHook)(txeDocument*, std::int32_t verticalDelta, std::int32_t horizontalDelta,
-                             std::int16_t drawMode);
+                             txeDrawMode drawMode);
     void (*ClipHook)(txeDocument*, std::int16_t phase, const txePoint* scrollPosition, std::int32_t unused);
     void (*DrawPageAreaHook)(txeDocument*, txeMemory pageAreas, std::int32_t count, std::int32_t pageIndex,
-                             const txePoint* origin, std::int16_t drawMode, std::int32_t lastPage);
+                             const txePoint* origin, txeDrawMode drawMode, std::int32_t lastPage);
     void (*OffscreenHook)(txeDocument*, std::int32_t value, std::int16_t phase, void* first, void* second,
                           std::int32_t other);
     void (*ProgressHook)(txeDocument*, std::int16_t operation, std::int32_t done, std::int32_t total);
@@ -187,7 +189,7 @@ struct txeStyleProcs {
     std::uint32_t (*charClass)(txeDocument*, txeRunWalker*, const std::uint8_t* text, std::int32_t textOffset,
                                std::int32_t ignored, std::int32_t length, std::int32_t index, std::uint32_t mask);
     void (*drawText)(txeDocument*, txeRunWalker*, const std::uint8_t* text, std::int32_t start, std::int32_t count,
-                     txeDrawInfo* info, std::int32_t extraWidth, std::int16_t drawMode);
+                     txeDrawInfo* info, std::int32_t extraWidth, txeDrawMode drawMode);
     txeDocument* (*recordCreated)(txeDocument*, txeStyleRecord*, std::int32_t notice);
     txeDocument* (*recordDeleted)(txeDocument*, txeStyleRecord*, std::int32_t notice);
     txeDocument* (*recordChanged)(txeDocument*, txeStyleRecord*, std::int32_t notice);

@@ -272,7 +272,7 @@ void RepaintUncovered(Pass& pass, std::int32_t oldBottom)
     document->rememberedExtent[1] = newBottom;
 }
 
-bool IsCleanMode(std::int16_t mode)
+bool IsCleanMode(txeDrawMode mode)
 {
     return mode == 3 || mode == 4 || mode == 6 || mode == 7;
 }
@@ -280,7 +280,7 @@ bool IsCleanMode(std::int16_t mode)
 } // namespace
 
 std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::int32_t first, std::int32_t last,
-                          txeMemory visibleArea, const txePoint* scrollDelta, std::int16_t mode, bool caret)
+                          txeMemory visibleArea, const txePoint* scrollDelta, txeDrawMode mode, bool caret)
 {
     const txeGraphicDevice savedDevice = document->device;
     if (device)
@@ -313,7 +313,7 @@ std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::
     if (hideCaret)
         txeDrawCaret(document, kTxeCaretHide);
     if (given >= kTxeDrawOffscreen)
-        document->hooks.OffscreenHook(document, 0, 0, nullptr, nullptr, 0);
+        document->hooks.OffscreenHook(document, 0, kTxeBeforeRedraw, nullptr, nullptr, 0);
 
     if (document->textSize == 0 && !pass.clean &&
         ((document->attributes & kTxeRepaintWhenEmpty) || given >= kTxeDrawOffscreen)) {
@@ -374,7 +374,7 @@ std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::
     if ((caret && !pass.printing) || hideCaret)
         txeDrawCaret(document, kTxeCaretShow);
     if (given >= kTxeDrawOffscreen)
-        document->hooks.OffscreenHook(document, 0, 1, nullptr, nullptr, 0);
+        document->hooks.OffscreenHook(document, 0, kTxeAfterRedraw, nullptr, nullptr, 0);
     txeEndDraw(document, nullptr);
     document->attributes &= ~kTxeRepaintWhenEmpty;
     document->drawingOrigin = savedOrigin;
@@ -385,7 +385,7 @@ std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::
 
 std::int32_t txeUpdateDisplay(txeDocument* document, txeGraphicDevice* device, std::int32_t first,
                               std::int32_t last, txeMemory visibleArea, const txePoint* scrollDelta,
-                              std::int16_t mode, bool caret)
+                              txeDrawMode mode, bool caret)
 {
     const std::int32_t result = txeRedisplay(document, device, first, last, visibleArea, scrollDelta, mode, caret);
     if (document->attributes2 & kTxePageExtrasDue)
@@ -393,14 +393,14 @@ std::int32_t txeUpdateDisplay(txeDocument* document, txeGraphicDevice* device, s
     return result;
 }
 
-void txeRedrawChange(txeDocument* document, std::int32_t first, std::int32_t last, std::int16_t mode)
+void txeRedrawChange(txeDocument* document, std::int32_t first, std::int32_t last, txeDrawMode mode)
 {
     txeUpdateDisplay(document, nullptr, first, last, kTxeNoMemory, nullptr,
                      mode == kTxeDrawDefault ? kTxeDrawErase : mode, true);
 }
 
 void txeDisplayRange(txeMemory handle, txeOffsetPair range, txeGraphicDevice* device, txeMemory visibleArea,
-                     txeMemory pageArea, const txePoint* scrollDelta, std::int16_t mode)
+                     txeMemory pageArea, const txePoint* scrollDelta, txeDrawMode mode)
 {
     Document document(handle);
     const txeMemory savedPage = document->pageArea;
@@ -418,13 +418,13 @@ void txeDisplayRange(txeMemory handle, txeOffsetPair range, txeGraphicDevice* de
 }
 
 void txeDisplay(txeMemory document, txeGraphicDevice* device, txeMemory visibleArea, txeMemory pageArea,
-                const txePoint* scrollDelta, std::int16_t mode)
+                const txePoint* scrollDelta, txeDrawMode mode)
 {
     txeDisplayRange(document, txeOffsetPair{0, -1}, device, visibleArea, pageArea, scrollDelta, mode);
 }
 
 void txeDrawPageExtras(txeDocument* document, txeGraphicDevice* device, const txePoint* scrollDelta,
-                       txeMemory visibleArea, std::int16_t mode)
+                       txeMemory visibleArea, txeDrawMode mode)
 {
     if (mode == kTxeDrawNone)
         return;

@@ -6,15 +6,6 @@
 
 #include <vector>
 
-// Draw modes.
-inline constexpr std::int16_t kTxeDrawNone = 0;
-inline constexpr std::int16_t kTxeDrawDefault = 1;
-inline constexpr std::int16_t kTxeDrawOver = 2;
-inline constexpr std::int16_t kTxeDrawClean = 3;
-inline constexpr std::int16_t kTxeDrawErase = 5;
-inline constexpr std::int16_t kTxeDrawOffscreen = 8;
-// Page extras given to the page decorations instead of the DrawPageAreaHook.
-inline constexpr std::int16_t kTxeDrawPageAreas = -32;
 
 
 // A line's place for the page frames: its page-area rectangle index (-1: none yet), top and bottom.
@@ -27,22 +18,22 @@ struct txeLinePlace {
 // Redraws the lines from first to last (-1: the text end) in the given or the document's device and visible area;
 // the first offset not drawn because it lies below the visible area, or the text size when all was reached.
 std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::int32_t first, std::int32_t last,
-                          txeMemory visibleArea, const txePoint* scrollDelta, std::int16_t mode, bool caret);
+                          txeMemory visibleArea, const txePoint* scrollDelta, txeDrawMode mode, bool caret);
 // txeRedisplay, then the page extras when they are due.
 std::int32_t txeUpdateDisplay(txeDocument* document, txeGraphicDevice* device, std::int32_t first,
                               std::int32_t last, txeMemory visibleArea, const txePoint* scrollDelta,
-                              std::int16_t mode, bool caret);
+                              txeDrawMode mode, bool caret);
 // The redraw an edit asks for: mode 1 stands for 5.
-void txeRedrawChange(txeDocument* document, std::int32_t first, std::int32_t last, std::int16_t mode);
+void txeRedrawChange(txeDocument* document, std::int32_t first, std::int32_t last, txeDrawMode mode);
 
 // Shows the range with the device, visible area and page area replaced for the call; each may be none.
 void txeDisplayRange(txeMemory document, txeOffsetPair range, txeGraphicDevice* device, txeMemory visibleArea,
-                     txeMemory pageArea, const txePoint* scrollDelta, std::int16_t mode);
+                     txeMemory pageArea, const txePoint* scrollDelta, txeDrawMode mode);
 void txeDisplay(txeMemory document, txeGraphicDevice* device, txeMemory visibleArea, txeMemory pageArea,
-                const txePoint* scrollDelta, std::int16_t mode);
+                const txePoint* scrollDelta, txeDrawMode mode);
 
 void txeDrawPageExtras(txeDocument* document, txeGraphicDevice* device, const txePoint* scrollDelta,
-                       txeMemory visibleArea, std::int16_t mode);
+                       txeMemory visibleArea, txeDrawMode mode);
 // The page extras of mode -32: each page area of the page drawn through the page decorations.
 void txeDrawPageAreas(txeDocument* document, txeMemory pageAreas, std::int32_t count, std::int32_t page,
                       const txePoint* origin);

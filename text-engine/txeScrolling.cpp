@@ -136,7 +136,7 @@ std::int32_t LayOutToBarValue(txeDocument* document, std::int32_t value)
     for (std::int32_t index = 0; index < count; ++index) {
         if (BlockAt(document, index).flags & kUnlaidOut) {
             if (reported || count - index > 1) {
-                document->hooks.ProgressHook(document, 0, index, count);
+                document->hooks.ProgressHook(document, kTxeProgressLayout, index, count);
                 reported = true;
             }
             {
@@ -155,7 +155,7 @@ std::int32_t LayOutToBarValue(txeDocument* document, std::int32_t value)
             break;
     }
     if (reported)
-        document->hooks.ProgressHook(document, 0, count, count);
+        document->hooks.ProgressHook(document, kTxeProgressLayout, count, count);
     return BarTarget(value, scale.greatestV, scale.divisorV);
 }
 
@@ -217,7 +217,7 @@ void AlignToLine(txeDocument* document, bool towardsStart)
 
 // Scrolls made without drawing are shown at once: the pixels move by the whole change, and the caret hidden before
 // comes back.
-void RedrawQuietScroll(txeDocument* document, const txePoint& from, std::int16_t drawMode)
+void RedrawQuietScroll(txeDocument* document, const txePoint& from, txeDrawMode drawMode)
 {
     if (drawMode == kTxeDrawNone)
         return;
@@ -362,7 +362,7 @@ std::int32_t txeLineBelowDistance(txeDocument* document, bool fallback)
 }
 
 void txeScrollBy(txeDocument* document, std::int32_t* horizontal, std::int32_t* vertical, bool noHorizontalMask,
-                 bool noVerticalMask, bool draw, std::int16_t drawMode)
+                 bool noVerticalMask, bool draw, txeDrawMode drawMode)
 {
     std::int32_t greatestH = 0;
     std::int32_t greatestV = 0;
@@ -386,7 +386,7 @@ void txeScrollBy(txeDocument* document, std::int32_t* horizontal, std::int32_t* 
     txeRedrawAfterScroll(document, true, draw ? drawMode : kTxeDrawNone);
 }
 
-void txeRedrawAfterScroll(txeDocument* document, bool notify, std::int16_t drawMode)
+void txeRedrawAfterScroll(txeDocument* document, bool notify, txeDrawMode drawMode)
 {
     txeBeginDraw(document, nullptr);
     document->device.changeFlags |= kTxeDeviceScrolled;
@@ -422,14 +422,14 @@ void txeRedrawAfterScroll(txeDocument* document, bool notify, std::int16_t drawM
     move(dh, 0);
     move(0, dv);
     if (drawMode != kTxeDrawNone && any) {
-        document->hooks.ClipHook(document, 0, &document->scrollPosition, 0);
+        document->hooks.ClipHook(document, kTxeBeforeRedraw, &document->scrollPosition, 0);
         // Moving pixels leaves the old ones in the uncovered strip, and lines there are drawn over what is there.
         txeErasePageRect(document, &uncovered);
         const txeMemory area = txeNewShape(document->globals->memory, &uncovered);
         txeUpdateDisplay(document, nullptr, 0, -1, area, nullptr,
                          drawMode == kTxeDrawDefault ? kTxeDrawClean : drawMode, false);
         txeDisposeShape(area);
-        document->hooks.ClipHook(document, 1, &document->scrollPosition, 0);
+        document->hooks.ClipHook(document, kTxeAfterRedraw, &document->scrollPosition, 0);
         txeKeepCaretOnScroll(document);
     }
     txeEndDraw(document, nullptr);
@@ -462,7 +462,7 @@ void txeKeepCaretOnScroll(txeDocument* document)
     txeEndDraw(document, nullptr);
 }
 
-void txeScrollByDelta(txeMemory handle, std::int32_t horizontal, std::int32_t vertical, std::int16_t drawMode)
+void txeScrollByDelta(txeMemory handle, std::int32_t horizontal, std::int32_t vertical, txeDrawMode drawMode)
 {
     Document document(handle);
     std::int32_t greatestH = 0;
@@ -474,7 +474,7 @@ void txeScrollByDelta(txeMemory handle, std::int32_t horizontal, std::int32_t ve
 }
 
 void txeScrollByUnits(txeMemory handle, std::int16_t horizontalCode, std::int16_t verticalCode,
-                      std::int16_t drawMode)
+                      txeDrawMode drawMode)
 {
     std::int32_t horizontal = 0;
     std::int32_t vertical = 0;
@@ -487,7 +487,7 @@ void txeScrollByUnits(txeMemory handle, std::int16_t horizontalCode, std::int16_
 }
 
 std::int32_t txeScrollToOffset(txeMemory handle, std::int32_t offset, std::int32_t horizontalMargin,
-                               std::int32_t verticalMargin, bool lineAlign, std::int16_t drawMode)
+                               std::int32_t verticalMargin, bool lineAlign, txeDrawMode drawMode)
 {
     Document document(handle);
     txeRect caret;
@@ -539,7 +539,7 @@ std::int32_t txeScrollToOffset(txeMemory handle, std::int32_t offset, std::int32
     return document->scrollPosition != from ? 1 : 0;
 }
 
-std::int32_t txeClampScroll(txeMemory handle, std::int16_t drawMode)
+std::int32_t txeClampScroll(txeMemory handle, txeDrawMode drawMode)
 {
     Document document(handle);
     document->previousScrollPosition = document->scrollPosition;
@@ -595,7 +595,7 @@ std::int32_t txeGetScrollBarValues(txeMemory handle, std::int16_t* horizontal, s
 }
 
 void txeScrollToBarValues(txeMemory handle, std::int16_t horizontal, std::int16_t vertical, bool lineAlign,
-                          std::int16_t drawMode)
+                          txeDrawMode drawMode)
 {
     Document document(handle);
     const std::int32_t toV = LayOutToBarValue(document.get(), std::max<std::int16_t>(vertical, 0));
@@ -614,7 +614,7 @@ void txeScrollToBarValues(txeMemory handle, std::int16_t horizontal, std::int16_
 }
 
 void txeDefaultAutoScrollHook(txeDocument* document, std::int32_t horizontalUnits, std::int32_t verticalUnits,
-                              const txePoint*, std::int16_t drawMode)
+                              const txePoint*, txeDrawMode drawMode)
 {
     txeScrollByUnits(document->self, static_cast<std::int16_t>(horizontalUnits),
                      static_cast<std::int16_t>(verticalUnits), drawMode);

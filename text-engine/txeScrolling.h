@@ -42,30 +42,30 @@ std::int32_t txeLineBelowDistance(txeDocument* document, bool fallback);
 // Scrolls by the deltas (positive towards the start), clamped to what the document allows; the deltas come back as
 // applied.
 void txeScrollBy(txeDocument* document, std::int32_t* horizontal, std::int32_t* vertical, bool noHorizontalMask,
-                 bool noVerticalMask, bool draw, std::int16_t drawMode);
-void txeScrollByDelta(txeMemory document, std::int32_t horizontal, std::int32_t vertical, std::int16_t drawMode);
+                 bool noVerticalMask, bool draw, txeDrawMode drawMode);
+void txeScrollByDelta(txeMemory document, std::int32_t horizontal, std::int32_t vertical, txeDrawMode drawMode);
 void txeScrollByUnits(txeMemory document, std::int16_t horizontalCode, std::int16_t verticalCode,
-                      std::int16_t drawMode);
+                      txeDrawMode drawMode);
 // Brings the offset (-1: the selection start) into view with the margins; 1 when it scrolled.
 // With lineAlign the view then starts with a whole line.
 std::int32_t txeScrollToOffset(txeMemory document, std::int32_t offset, std::int32_t horizontalMargin,
-                               std::int32_t verticalMargin, bool lineAlign, std::int16_t drawMode);
+                               std::int32_t verticalMargin, bool lineAlign, txeDrawMode drawMode);
 // 1 when it lowered a position that the text no longer reaches.
-std::int32_t txeClampScroll(txeMemory document, std::int16_t drawMode);
+std::int32_t txeClampScroll(txeMemory document, txeDrawMode drawMode);
 // 1 when any value differs from the last report.
 std::int32_t txeGetScrollBarValues(txeMemory document, std::int16_t* horizontal, std::int16_t* vertical,
                                    std::int16_t* horizontalMaximum, std::int16_t* verticalMaximum);
 // Lays the text out as far as the vertical value reaches first (telling the ProgressHook when that takes several
 // blocks); with lineAlign the view then starts with a whole line.
 void txeScrollToBarValues(txeMemory document, std::int16_t horizontal, std::int16_t vertical, bool lineAlign,
-                          std::int16_t drawMode);
+                          txeDrawMode drawMode);
 // The divisor that brings the extent within the scroll-bar limit.
 std::int32_t txeScrollBarDivisor(std::int32_t extent);
 // Moves the view's pixels by the change of position and draws what they uncovered.
-void txeRedrawAfterScroll(txeDocument* document, bool notify, std::int16_t drawMode);
+void txeRedrawAfterScroll(txeDocument* document, bool notify, txeDrawMode drawMode);
 // Shows the caret again after a scroll; when it keeps its place it first moves to the text at its remembered place in
 // the view (tried three times, nudged back inside the view each time).
 void txeKeepCaretOnScroll(txeDocument* document);
 // The default AutoScrollHook: scrolls one unit on each axis the point left the view by.
 void txeDefaultAutoScrollHook(txeDocument* document, std::int32_t horizontalUnits, std::int32_t verticalUnits,
-                              const txePoint* point, std::int16_t drawMode);
+                              const txePoint* point, txeDrawMode drawMode);

@@ -1029,11 +1029,11 @@ void txePaintHighlightShape(txeDocument* document, txeMemory shape)
         const std::int32_t holding = PageIndexHolding(document, txePoint{rect.top, rect.left});
         if (holding != page) {
             if (page >= 0)
-                txeDrawPageDecoration(document, page, nullptr, 1, &document->scaling, nullptr);
+                txeDrawPageDecoration(document, page, nullptr, kTxePagesDone, &document->scaling, nullptr);
             page = holding;
             if (page >= 0) {
-                txeDrawPageDecoration(document, page, nullptr, 0, &document->scaling, nullptr);
-                txeDrawPageDecoration(document, page, nullptr, 3, &document->scaling, nullptr);
+                txeDrawPageDecoration(document, page, nullptr, kTxePageBefore, &document->scaling, nullptr);
+                txeDrawPageDecoration(document, page, nullptr, kTxePageHighlight, &document->scaling, nullptr);
             }
         }
         txeRect moved;
@@ -1049,7 +1049,7 @@ void txePaintHighlightShape(txeDocument* document, txeMemory shape)
             RedrawPlain(document, shown);
     }
     if (page >= 0)
-        txeDrawPageDecoration(document, page, nullptr, 1, &document->scaling, nullptr);
+        txeDrawPageDecoration(document, page, nullptr, kTxePagesDone, &document->scaling, nullptr);
 }
 
 std::int32_t txeIdle(txeMemory handle)
@@ -1057,7 +1057,7 @@ std::int32_t txeIdle(txeMemory handle)
     Document document(handle);
     const bool due = txeCaretBlinkDue(document.get()) != 0;
     if (document->hooks.IdleHook)
-        document->hooks.IdleHook(document.get(), due ? 1 : 2);
+        document->hooks.IdleHook(document.get(), due ? kTxeIdleBlinkDue : kTxeIdleQuiet);
     if (document->attributes & (kTxeCaretOff | kTxeNoCaret))
         return 0;
     const std::int32_t inserted = txeFlushKeyBuffer(handle) != 0 ? 1 : 0;

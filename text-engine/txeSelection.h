@@ -7,8 +7,6 @@
 
 #include <vector>
 
-// Caret hook mode: draw the caret again after a redisplay.
-inline constexpr std::int16_t kTxeCaretAgain = 8;
 
 // Click modifiers.
 inline constexpr std::uint32_t kTxeClickExtend = 0x1;
@@ -41,10 +39,6 @@ inline constexpr std::uint32_t kTxeBelowText = 0x100;
 inline constexpr std::uint32_t kTxeOnFirstListMark = 0x200;
 inline constexpr std::uint32_t kTxeOnSecondListMark = 0x400;
 
-// Click phases.
-inline constexpr std::int16_t kTxeMouseDown = 0;
-inline constexpr std::int16_t kTxeMouseStillDown = 1;
-inline constexpr std::int16_t kTxeMouseUp = 2;
 
 // Hit-test flags: only boundaries at or left of the point count; the offset may stay inside hidden text.
 inline constexpr std::int32_t kTxeHitAtOrBefore = 0x1;

@@ -171,7 +171,7 @@ void UpdateMadeFrom(txeDocument* document, std::int32_t id, const Record& oldShe
 
 template <class Record>
 void ChangeSheet(txeDocument* document, std::int32_t id, const Record& definition, std::int32_t fontIndex,
-                 std::int16_t drawMode)
+                 txeDrawMode drawMode)
 {
     const std::int32_t index = SheetIndex<Record>(document, id);
     if (index < 0)
@@ -268,7 +268,7 @@ std::int32_t txeNewParStyleSheet(txeMemory handle, const txeParRecord* paragraph
 }
 
 void txeChangeStyleSheet(txeMemory handle, std::int32_t id, const txeStyleRecord* definition, txeFontRecord* font,
-                         std::int16_t drawMode)
+                         txeDrawMode drawMode)
 {
     Document document(handle);
     const std::int32_t fontIndex = font ? txeAddFont(document.get(), font) : -1;
@@ -276,13 +276,13 @@ void txeChangeStyleSheet(txeMemory handle, std::int32_t id, const txeStyleRecord
 }
 
 void txeChangeParStyleSheet(txeMemory handle, std::int32_t id, const txeParRecord* definition,
-                            std::int16_t drawMode)
+                            txeDrawMode drawMode)
 {
     Document document(handle);
     ChangeSheet(document.get(), id, *definition, -1, drawMode);
 }
 
-void txeApplyStyleSheet(txeMemory handle, const txeOffsetPair* range, std::int32_t id, std::int16_t drawMode)
+void txeApplyStyleSheet(txeMemory handle, const txeOffsetPair* range, std::int32_t id, txeDrawMode drawMode)
 {
     Document document(handle);
     txeStyleRecord sheet;
@@ -293,7 +293,7 @@ void txeApplyStyleSheet(txeMemory handle, const txeOffsetPair* range, std::int32
     txeSetStyleFields(document.get(), range, &sheet, &mask, drawMode);
 }
 
-void txeApplyParStyleSheet(txeMemory handle, const txeOffsetPair* range, std::int32_t id, std::int16_t drawMode)
+void txeApplyParStyleSheet(txeMemory handle, const txeOffsetPair* range, std::int32_t id, txeDrawMode drawMode)
 {
     Document document(handle);
     txeParRecord sheet;

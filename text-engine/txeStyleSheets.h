@@ -16,14 +16,14 @@ std::int32_t txeNewParStyleSheet(txeMemory document, const txeParRecord* paragra
 
 // Redefines the sheet and every record made from it, except in the fields such a record changed locally.
 void txeChangeStyleSheet(txeMemory document, std::int32_t id, const txeStyleRecord* definition,
-                         txeFontRecord* font, std::int16_t drawMode);
+                         txeFontRecord* font, txeDrawMode drawMode);
 void txeChangeParStyleSheet(txeMemory document, std::int32_t id, const txeParRecord* definition,
-                            std::int16_t drawMode);
+                            txeDrawMode drawMode);
 
 // Embedded objects keep their size and runs made from a sheet keep their local changes.
-void txeApplyStyleSheet(txeMemory document, const txeOffsetPair* range, std::int32_t id, std::int16_t drawMode);
+void txeApplyStyleSheet(txeMemory document, const txeOffsetPair* range, std::int32_t id, txeDrawMode drawMode);
 void txeApplyParStyleSheet(txeMemory document, const txeOffsetPair* range, std::int32_t id,
-                           std::int16_t drawMode);
+                           txeDrawMode drawMode);
 
 // 1 when every paragraph of the range has the same paragraph sheet; the id (made positive) either way.
 std::int32_t txeGetParStyleSheetAt(txeMemory document, const txeOffsetPair* range, std::int32_t* id);

@@ -74,7 +74,7 @@ std::uint16_t TabStep(txeChangeRecord* change, const txeRun* run, void* context)
 } // namespace
 
 void txeSetTabs(txeMemory handle, const txeOffsetPair* range, const txeTab* tabs, const std::uint32_t* flags,
-                std::int32_t count, std::int16_t drawMode)
+                std::int32_t count, txeDrawMode drawMode)
 {
     Document document(handle);
     txeHideCaretForChange(document.get(), drawMode);
@@ -90,7 +90,7 @@ void txeSetTabs(txeMemory handle, const txeOffsetPair* range, const txeTab* tabs
         txeRedrawChange(document.get(), change.leastStart, change.greatestEnd, drawMode);
 }
 
-void txeSetTab(txeMemory document, const txeOffsetPair* range, const txeTab* tab, std::int16_t drawMode)
+void txeSetTab(txeMemory document, const txeOffsetPair* range, const txeTab* tab, txeDrawMode drawMode)
 {
     txeSetTabs(document, range, tab, nullptr, 1, drawMode);
 }

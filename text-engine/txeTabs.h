@@ -9,8 +9,8 @@
 // Each given tab replaces the paragraph's tab at its position, or is added; a tab of kind 0 removes the one at its
 // position. A flag of 0 leaves that tab out; flags may be null.
 void txeSetTabs(txeMemory document, const txeOffsetPair* range, const txeTab* tabs, const std::uint32_t* flags,
-                std::int32_t count, std::int16_t drawMode);
-void txeSetTab(txeMemory document, const txeOffsetPair* range, const txeTab* tab, std::int16_t drawMode);
+                std::int32_t count, txeDrawMode drawMode);
+void txeSetTab(txeMemory document, const txeOffsetPair* range, const txeTab* tab, txeDrawMode drawMode);
 
 // The union of the paragraphs' tabs; a mask of -1 for each tab that every paragraph with tabs has alike, else 0.
 // The left bound is the left edge of the column of the first range's start, placed by the document's tab base.

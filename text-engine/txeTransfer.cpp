@@ -350,7 +350,7 @@ txeMemory txeCopyRangeOut(txeMemory document, const txeOffsetPair* range)
 }
 
 void txeInsertDocument(txeMemory targetHandle, txeMemory sourceHandle, std::int32_t offset, bool textOnly,
-                       std::int16_t drawMode, bool wholeParagraphs)
+                       txeDrawMode drawMode, bool wholeParagraphs)
 {
     Document target(targetHandle);
     Document source(sourceHandle);
@@ -378,7 +378,7 @@ void txeInsertDocument(txeMemory targetHandle, txeMemory sourceHandle, std::int3
         txeRedrawChange(target.get(), at, -1, drawMode);
 }
 
-void txePasteDocument(txeMemory target, txeMemory source, std::int32_t offset, std::int16_t drawMode)
+void txePasteDocument(txeMemory target, txeMemory source, std::int32_t offset, txeDrawMode drawMode)
 {
     txeInsertDocument(target, source, offset, false, drawMode, false);
 }

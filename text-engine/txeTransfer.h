@@ -11,9 +11,6 @@
 inline constexpr std::uint32_t kTxeWholeParagraphs = 0x200000;
 // More characters than this are moved with progress reports.
 inline constexpr std::int32_t kTxeQuietTransferSize = 24000;
-// Progress operations of a transfer.
-inline constexpr std::int16_t kTxeProgressCopyOut = 1;
-inline constexpr std::int16_t kTxeProgressInsert = 2;
 
 // Copies the range (null: each selected range) into the receiving document (none: a new one), one piece after
 // another, and gives it the list of its pieces relative to the first piece's start. The receiving document, or none
@@ -26,9 +23,9 @@ txeMemory txeCopyRangesOut(txeDocument* document, txeMemory receiver, const std:
 // Inserts the source's pieces at the offset (-1: the selection's start, the selected text deleted first), each at the
 // offset plus its place in the source's list of pieces. Unless text only, styles, paragraph formats and marks come too. A failure is raised with
 // its code.
-void txeInsertDocument(txeMemory target, txeMemory source, std::int32_t offset, bool textOnly, std::int16_t drawMode,
+void txeInsertDocument(txeMemory target, txeMemory source, std::int32_t offset, bool textOnly, txeDrawMode drawMode,
                        bool wholeParagraphs);
-void txePasteDocument(txeMemory target, txeMemory source, std::int32_t offset, std::int16_t drawMode);
+void txePasteDocument(txeMemory target, txeMemory source, std::int32_t offset, txeDrawMode drawMode);
 
 // The source's pieces: its list of text ranges, or its whole text as one piece.
 std::vector<txeOffsetPair> txeDocumentPieces(txeDocument* document);

@@ -607,7 +607,7 @@ txeMemory txePrepareUndo(txeMemory handle, std::int16_t kind, const txeUndoArgum
     return made;
 }
 
-txeMemory txePerformUndo(txeMemory handle, txeMemory record, bool makeRedo, std::int16_t drawMode)
+txeMemory txePerformUndo(txeMemory handle, txeMemory record, bool makeRedo, txeDrawMode drawMode)
 {
     Document document(handle);
     txeFlushKeyBuffer(handle);

@@ -20,9 +20,6 @@ inline constexpr std::int16_t kTxeUndoLayout = 11;
 inline constexpr std::int16_t kTxeUndoInsertObject = 12;
 inline constexpr std::int16_t kTxeUndoInsertAt = 13;
 
-// UndoNoticeHook phases.
-inline constexpr std::int16_t kTxeUndoPrepared = 0;
-inline constexpr std::int16_t kTxeUndoPerformed = 1;
 
 // One saved character of a typing delete: its byte and its formats' places in the record's lists. A deleted
 // paragraph break also keeps the format of the paragraph after it, which the join of the two paragraphs loses.
@@ -66,7 +63,7 @@ struct txeUndoArgument {
 txeMemory txePrepareUndo(txeMemory document, std::int16_t kind, const txeUndoArgument& argument);
 // Puts back what the record kept and, when asked, returns the record that redoes the action. The record itself stays
 // the caller's to dispose.
-txeMemory txePerformUndo(txeMemory document, txeMemory record, bool makeRedo, std::int16_t drawMode);
+txeMemory txePerformUndo(txeMemory document, txeMemory record, bool makeRedo, txeDrawMode drawMode);
 std::int16_t txeUndoKind(txeMemory record);
 // Nothing for none.
 void txeDisposeUndo(txeMemory record);

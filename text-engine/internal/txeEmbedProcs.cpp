@@ -208,7 +208,7 @@ std::uint32_t CharClass(txeDocument* document, txeRunWalker* walker, const std::
 }
 
 void DrawText(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text, std::int32_t start,
-              std::int32_t count, txeDrawInfo* info, std::int32_t extraWidth, std::int16_t drawMode)
+              std::int32_t count, txeDrawInfo* info, std::int32_t extraWidth, txeDrawMode drawMode)
 {
     txeStyleRecord* style = walker->walkStyle;
     const txeEmbedObject object = ObjectOf(style);

@@ -306,7 +306,7 @@ void txeBeginBlockLayout(txeDocument* document, txeLayoutState* state)
         if (state->complexShape)
             txeFitLineToShape(document, state, true);
     }
-    document->hooks.LayoutNoticeHook(document, state, 0);
+    document->hooks.LayoutNoticeHook(document, state, kTxeLayoutBlockBegins);
 }
 
 std::int32_t txeAcceptLine(txeDocument* document, txeLayoutState* state)

@@ -33,7 +33,7 @@ constexpr std::uint32_t kDottedUnderline = 2;
 constexpr std::uint32_t kOverline = 16;
 constexpr std::uint32_t kEngineUnderline = 8;
 
-std::int16_t TextModeFor(const txeDocument* document, bool ownBackground, std::int16_t drawMode)
+std::int16_t TextModeFor(const txeDocument* document, bool ownBackground, txeDrawMode drawMode)
 {
     const txePlatformGraphics& graphics = txeGraphics();
     const txeColor back = graphics.BackColor();
@@ -197,7 +197,7 @@ void DrawBlankSymbols(txeDocument* document, txeRunWalker* walker, const std::ui
 } // namespace
 
 void txeDrawText(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text, std::int32_t start,
-                 std::int32_t count, txeDrawInfo* info, std::int32_t extraWidth, std::int16_t drawMode)
+                 std::int32_t count, txeDrawInfo* info, std::int32_t extraWidth, txeDrawMode drawMode)
 {
     txeStyleRecord* style = walker->walkStyle;
     if (style->styleFlags & (kTxeStyleNoWidth | kTxeStyleNoWidthToo))
@@ -333,7 +333,7 @@ void txeDrawInvisibles(txeDocument* document, txeRunWalker* walker, const std::u
 
 void txeBlinkText(txeDocument* document, std::int16_t phase)
 {
-    if (phase != 1 || ((document->attributes & kTxeCaretOff) && !(document->attributes2 & kTxeBlinksWhenCaretOff)))
+    if (phase != kTxeIdleBlinkDue || ((document->attributes & kTxeCaretOff) && !(document->attributes2 & kTxeBlinksWhenCaretOff)))
         return;
     std::vector<txeOffsetPair> blinking;
     {

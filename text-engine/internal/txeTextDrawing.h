@@ -15,7 +15,7 @@ inline constexpr std::uint16_t kTxeLineInnerBlank = 0x40;
 // Style procedure 6: draws count characters from the start index at the drawing information's pen, and stores the
 // pen's place after them there.
 void txeDrawText(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text, std::int32_t start,
-                 std::int32_t count, txeDrawInfo* info, std::int32_t extraWidth, std::int16_t drawMode);
+                 std::int32_t count, txeDrawInfo* info, std::int32_t extraWidth, txeDrawMode drawMode);
 // The underline kinds' lines (1 double, 2 dotted, 16 overline, others plain) under width points from the pen point.
 void txeDrawUnderline(txeDocument* document, txePoint pen, std::int32_t width, const txeStyleRecord* style,
                       std::uint32_t kinds);
