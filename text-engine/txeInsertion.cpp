@@ -190,7 +190,7 @@ void ApplyInsertionStyle(txeDocument* document, std::int32_t offset, std::int32_
         document->styleRuns, &change,
         [](txeChangeRecord*, const txeRun*, void* context) { return *static_cast<const std::uint16_t*>(context); },
         const_cast<std::uint16_t*>(&wanted), offset, offset + count);
-    txeCleanUp(document, true, false);
+    txeCleanUp(document, txeRecordTables::Styles);
     document->insertionStyle = wanted;
     txeRefreshInsertionStyle(document);
 }
@@ -611,11 +611,11 @@ std::int32_t txeDeleteInBlock(txeDocument* document, std::int32_t start, std::in
     }
     txeShiftOffsets(document, blockIndex, start, -count, false, false);
     txeSetRunsAt(document, styleIndex, parIndex, start);
-    txeCleanUp(document, true, false);
+    txeCleanUp(document, txeRecordTables::Styles);
     txeDropInnerParRuns(document, start, start);
     if (start >= document->textSize)
         txeCheckFinalBreak(document);
-    txeCleanUp(document, false, true);
+    txeCleanUp(document, txeRecordTables::Paragraphs);
     if (wholeBlock) {
         {
             txeMemoryUse<txeTextBlock> blocks(document->blocks);

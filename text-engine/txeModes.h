@@ -24,6 +24,9 @@ inline constexpr txeDrawMode kTxeDrawOffscreenCleanXor = 10;
 // Page extras go to the page decorations instead of the DrawPageAreaHook.
 inline constexpr txeDrawMode kTxeDrawPageAreas = -32;
 
+// Whether a call draws what it changed, or leaves drawing to a later redisplay.
+enum class txeDraw { No, Yes };
+
 // CaretHook modes.
 inline constexpr std::int16_t kTxeCaretToggle = 1;
 inline constexpr std::int16_t kTxeCaretShow = 3;

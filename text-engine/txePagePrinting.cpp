@@ -80,7 +80,7 @@ std::int32_t txePrintPage(txeMemory handle, txeGraphicDevice* device, std::int32
     const txeMemory visible = txeNewShape(document->globals->memory, page);
     document->attributes |= kTxePrinting;
     const std::int32_t next = txeUpdateDisplay(document.get(), nullptr, start, -1, visible, nullptr,
-                                               drawMode == kTxeDrawDefault ? kTxeDrawClean : drawMode, false);
+                                               drawMode == kTxeDrawDefault ? kTxeDrawClean : drawMode, txeCaretAfter::Leave);
     document->attributes &= ~kTxePrinting;
     txeDisposeShape(visible);
     document->drawingOrigin = savedOrigin;

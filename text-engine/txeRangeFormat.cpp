@@ -251,7 +251,7 @@ void SetInsertionStyleFields(txeDocument* document, const txeStyleRecord* values
         txeMemoryUse<txeTextBlock>(document->blocks)[0].flags |= kTxeBlockTextChanged;
         txeInvalidateRange(document, 0, 0);
     }
-    txeCleanUp(document, true, false);
+    txeCleanUp(document, txeRecordTables::Styles);
     if (document->textSize == 0 && drawMode != kTxeDrawNone)
         txeRedrawChange(document, 0, -1, drawMode);
 }
@@ -261,7 +261,7 @@ void SetInsertionStyleFields(txeDocument* document, const txeStyleRecord* values
 void txeSetStyleFields(txeDocument* document, const txeOffsetPair* range, const txeStyleRecord* values,
                        const txeStyleRecord* mask, txeDrawMode drawMode)
 {
-    const std::vector<txeOffsetPair> list = txeRangeList(document, range, false, true);
+    const std::vector<txeOffsetPair> list = txeRangeList(document, range, txeRangeWidening::AsGiven, txeRangeTrim::TrailingBlanks);
     if (!list.empty()) {
         txeApplyStyle(document, list, values, mask, drawMode);
         return;
@@ -275,7 +275,7 @@ void txeSetParFields(txeDocument* document, const txeOffsetPair* range, const tx
                      const txeParRecord* mask, txeDrawMode drawMode)
 {
     txeHideCaretForChange(document, drawMode);
-    txeApplyPar(document, txeRangeList(document, range, true, false), values, mask, drawMode);
+    txeApplyPar(document, txeRangeList(document, range, txeRangeWidening::WholeParagraphs, txeRangeTrim::Keep), values, mask, drawMode);
 }
 
 namespace {
@@ -295,9 +295,10 @@ std::int32_t LineShapeIndex(txeDocument* document, std::int32_t offset)
 
 } // namespace
 
-std::vector<txeOffsetPair> txeRangeList(txeDocument* document, const txeOffsetPair* range, bool paragraphs,
-                                        bool trim)
+std::vector<txeOffsetPair> txeRangeList(txeDocument* document, const txeOffsetPair* range, txeRangeWidening widening,
+                                        txeRangeTrim trim)
 {
+    const bool paragraphs = widening == txeRangeWidening::WholeParagraphs;
     const bool caret = document->selectionRangeCount == 0;
     std::vector<txeOffsetPair> list;
     if (range) {
@@ -307,7 +308,7 @@ std::vector<txeOffsetPair> txeRangeList(txeDocument* document, const txeOffsetPa
         list.push_back({std::clamp(ordered.start, 0, document->textSize),
                         std::clamp(ordered.end, 0, document->textSize)});
     } else if (!caret) {
-        list = SelectedRanges(document, trim);
+        list = SelectedRanges(document, trim == txeRangeTrim::TrailingBlanks);
     }
     if (paragraphs) {
         if (list.empty()) {
@@ -321,10 +322,11 @@ std::vector<txeOffsetPair> txeRangeList(txeDocument* document, const txeOffsetPa
     return list;
 }
 
-txeMemory txeBuildRangeList(txeMemory handle, const txeOffsetPair* range, bool paragraphs, bool trim)
+txeMemory txeBuildRangeList(txeMemory handle, const txeOffsetPair* range, txeRangeWidening widening,
+                            txeRangeTrim trim)
 {
     Document document(handle);
-    const std::vector<txeOffsetPair> list = txeRangeList(document.get(), range, paragraphs, trim);
+    const std::vector<txeOffsetPair> list = txeRangeList(document.get(), range, widening, trim);
     if (list.empty())
         return kTxeNoMemory;
     return txeNewMemoryFromBuffer(document->globals->memory, list.data(), sizeof(txeOffsetPair),
@@ -336,7 +338,7 @@ std::int32_t txeGetStyleInfo(txeMemory handle, const txeOffsetPair* range, bool 
 {
     Document document(handle);
     Gatherer<txeStyleRecord> gather(values, mask, equalMode, kTxeStyleKind);
-    const std::vector<txeOffsetPair> list = txeRangeList(document.get(), range, false, true);
+    const std::vector<txeOffsetPair> list = txeRangeList(document.get(), range, txeRangeWidening::AsGiven, txeRangeTrim::TrailingBlanks);
     if (list.empty()) {
         gather.Take(StyleWithoutList(document.get(), range));
         return range ? range->start : txeClampOffset(document.get(), -1);
@@ -351,7 +353,7 @@ std::int32_t txeGetParInfo(txeMemory handle, const txeOffsetPair* range, bool eq
 {
     Document document(handle);
     Gatherer<txeParRecord> gather(values, mask, equalMode, kTxeParKind);
-    const std::vector<txeOffsetPair> list = txeRangeList(document.get(), range, true, false);
+    const std::vector<txeOffsetPair> list = txeRangeList(document.get(), range, txeRangeWidening::WholeParagraphs, txeRangeTrim::Keep);
     auto visit = [&](const txeRun& run) {
         txeParRecord paragraph;
         txeGetRecord(document->paragraphs, run.runIndex, &paragraph);
@@ -366,7 +368,7 @@ std::int32_t txeGetFontInfo(txeMemory handle, const txeOffsetPair* range, bool e
 {
     Document document(handle);
     Gatherer<txeFontRecord> gather(values, mask, equalMode, kTxeFontKind);
-    const std::vector<txeOffsetPair> list = txeRangeList(document.get(), range, false, true);
+    const std::vector<txeOffsetPair> list = txeRangeList(document.get(), range, txeRangeWidening::AsGiven, txeRangeTrim::TrailingBlanks);
     std::int32_t offset = 0;
     if (list.empty()) {
         gather.Take(txeFontOfStyle(document.get(), StyleRecord(document.get(), document->insertionStyle)));

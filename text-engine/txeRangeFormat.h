@@ -13,13 +13,17 @@
 // Tab base: the first page-area rectangle, whatever line the position is on.
 inline constexpr std::int32_t kTxeFirstColumn = -1;
 
-// The ranges an operation changes, ordered and disjoint; empty when there is nothing to change. With paragraphs each
-// range is widened to whole paragraphs (and a caret gives its paragraph); with trim a word selection loses its
-// trailing blanks.
-std::vector<txeOffsetPair> txeRangeList(txeDocument* document, const txeOffsetPair* range, bool paragraphs,
-                                        bool trim);
+// Whether each range is widened to whole paragraphs (a caret then gives its paragraph).
+enum class txeRangeWidening { AsGiven, WholeParagraphs };
+// Whether a selection of words loses its trailing blanks.
+enum class txeRangeTrim { Keep, TrailingBlanks };
+
+// The ranges an operation changes, ordered and disjoint; empty when there is nothing to change.
+std::vector<txeOffsetPair> txeRangeList(txeDocument* document, const txeOffsetPair* range, txeRangeWidening widening,
+                                        txeRangeTrim trim);
 // The same as a memory array of pairs that the caller disposes; none when there is nothing to change.
-txeMemory txeBuildRangeList(txeMemory document, const txeOffsetPair* range, bool paragraphs, bool trim);
+txeMemory txeBuildRangeList(txeMemory document, const txeOffsetPair* range, txeRangeWidening widening,
+                            txeRangeTrim trim);
 
 // Each returns the offset where the information was taken. In equal mode the mask is filled only where a record
 // equals the given values.

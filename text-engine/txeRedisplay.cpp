@@ -280,7 +280,7 @@ bool IsCleanMode(txeDrawMode mode)
 } // namespace
 
 std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::int32_t first, std::int32_t last,
-                          txeMemory visibleArea, const txePoint* scrollDelta, txeDrawMode mode, bool caret)
+                          txeMemory visibleArea, const txePoint* scrollDelta, txeDrawMode mode, txeCaretAfter caret)
 {
     const txeGraphicDevice savedDevice = document->device;
     if (device)
@@ -371,7 +371,7 @@ std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::
     txeUpdateDocumentHeight(document, false);
     if (drawn != kTxeDrawNone)
         RepaintUncovered(pass, oldBottom);
-    if ((caret && !pass.printing) || hideCaret)
+    if ((caret == txeCaretAfter::Show && !pass.printing) || hideCaret)
         txeDrawCaret(document, kTxeCaretShow);
     if (given >= kTxeDrawOffscreen)
         document->hooks.OffscreenHook(document, 0, kTxeAfterRedraw, nullptr, nullptr, 0);
@@ -385,7 +385,7 @@ std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::
 
 std::int32_t txeUpdateDisplay(txeDocument* document, txeGraphicDevice* device, std::int32_t first,
                               std::int32_t last, txeMemory visibleArea, const txePoint* scrollDelta,
-                              txeDrawMode mode, bool caret)
+                              txeDrawMode mode, txeCaretAfter caret)
 {
     const std::int32_t result = txeRedisplay(document, device, first, last, visibleArea, scrollDelta, mode, caret);
     if (document->attributes2 & kTxePageExtrasDue)
@@ -396,7 +396,7 @@ std::int32_t txeUpdateDisplay(txeDocument* document, txeGraphicDevice* device, s
 void txeRedrawChange(txeDocument* document, std::int32_t first, std::int32_t last, txeDrawMode mode)
 {
     txeUpdateDisplay(document, nullptr, first, last, kTxeNoMemory, nullptr,
-                     mode == kTxeDrawDefault ? kTxeDrawErase : mode, true);
+                     mode == kTxeDrawDefault ? kTxeDrawErase : mode, txeCaretAfter::Show);
 }
 
 void txeDisplayRange(txeMemory handle, txeOffsetPair range, txeGraphicDevice* device, txeMemory visibleArea,
@@ -408,7 +408,7 @@ void txeDisplayRange(txeMemory handle, txeOffsetPair range, txeGraphicDevice* de
         document->pageArea = pageArea;
         txeInvalidateRange(document.get(), 0, document->textSize);
     }
-    txeRedisplay(document.get(), device, range.start, range.end, visibleArea, scrollDelta, mode, true);
+    txeRedisplay(document.get(), device, range.start, range.end, visibleArea, scrollDelta, mode, txeCaretAfter::Show);
     txeDrawPageExtras(document.get(), device, scrollDelta, visibleArea, mode);
     if (pageArea) {
         document->pageArea = savedPage;

@@ -15,14 +15,17 @@ struct txeLinePlace {
     std::int32_t bottom = 0;
 };
 
+// Whether the caret is drawn again once the lines are redrawn.
+enum class txeCaretAfter { Leave, Show };
+
 // Redraws the lines from first to last (-1: the text end) in the given or the document's device and visible area;
 // the first offset not drawn because it lies below the visible area, or the text size when all was reached.
 std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::int32_t first, std::int32_t last,
-                          txeMemory visibleArea, const txePoint* scrollDelta, txeDrawMode mode, bool caret);
+                          txeMemory visibleArea, const txePoint* scrollDelta, txeDrawMode mode, txeCaretAfter caret);
 // txeRedisplay, then the page extras when they are due.
 std::int32_t txeUpdateDisplay(txeDocument* document, txeGraphicDevice* device, std::int32_t first,
                               std::int32_t last, txeMemory visibleArea, const txePoint* scrollDelta,
-                              txeDrawMode mode, bool caret);
+                              txeDrawMode mode, txeCaretAfter caret);
 // The redraw an edit asks for: mode 1 stands for 5.
 void txeRedrawChange(txeDocument* document, std::int32_t first, std::int32_t last, txeDrawMode mode);
 

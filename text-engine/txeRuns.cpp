@@ -401,9 +401,9 @@ void txeCleanUpRuns(txeDocument* document, txeChangeRecord* change)
     CleanUpKinds(document, change->styleValues != nullptr, change->parValues != nullptr || change->tabs != nullptr);
 }
 
-void txeCleanUp(txeDocument* document, bool styles, bool paragraphs)
+void txeCleanUp(txeDocument* document, txeRecordTables tables)
 {
-    CleanUpKinds(document, styles, paragraphs);
+    CleanUpKinds(document, tables != txeRecordTables::Paragraphs, tables != txeRecordTables::Styles);
 }
 
 void txeFinishChange(txeDocument* document, txeChangeRecord* change, txeMemory rangeList, bool invalidate)

@@ -55,7 +55,9 @@ std::int32_t txeFindRedundantRun(txeDocument* document, txeMemory runs);
 void txeFixRunIndexes(txeMemory runs, std::uint16_t deletedIndex, std::int32_t newRecordCount);
 // Restores the run invariants of the kinds the change record changed and deletes unused records.
 void txeCleanUpRuns(txeDocument* document, txeChangeRecord* change);
-void txeCleanUp(txeDocument* document, bool styles, bool paragraphs);
+// The same for the runs of the tables named, as after a change of those kinds.
+enum class txeRecordTables { Styles, Paragraphs, Both };
+void txeCleanUp(txeDocument* document, txeRecordTables tables);
 // Cleans up, marks the changed range for layout when asked, and counts the change. Drawing is the redisplay's.
 void txeFinishChange(txeDocument* document, txeChangeRecord* change, txeMemory rangeList, bool invalidate);
 

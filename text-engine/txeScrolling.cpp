@@ -59,6 +59,12 @@ std::int32_t MaskDelta(std::int32_t delta, std::int32_t mask)
     return delta < 0 ? -magnitude : magnitude;
 }
 
+// A move that reaches the far end of its axis is not rounded, so the end can be reached exactly.
+txeScrollMask MaskUnless(bool reachesEnd)
+{
+    return reachesEnd ? txeScrollMask::Ignore : txeScrollMask::Apply;
+}
+
 // Calls the function with the rectangle of every line of the laid-out blocks, the blocks that meet a few pixels
 // around the edge (document coordinates) laid out first so that their lines are real.
 template <typename Function>
@@ -212,7 +218,7 @@ void AlignToLine(txeDocument* document, bool towardsStart)
     std::int32_t horizontal = 0;
     std::int32_t vertical = towardsStart ? distance : -distance;
     const bool reachesEnd = document->scrollPosition.v - vertical >= greatestV;
-    txeScrollBy(document, &horizontal, &vertical, false, reachesEnd, false, kTxeDrawNone);
+    txeScrollBy(document, &horizontal, &vertical, txeScrollMask::Apply, MaskUnless(reachesEnd), txeDraw::No, kTxeDrawNone);
 }
 
 // Scrolls made without drawing are shown at once: the pixels move by the whole change, and the caret hidden before
@@ -361,15 +367,15 @@ std::int32_t txeLineBelowDistance(txeDocument* document, bool fallback)
     return distance == 0 && fallback ? kLineFallback : distance;
 }
 
-void txeScrollBy(txeDocument* document, std::int32_t* horizontal, std::int32_t* vertical, bool noHorizontalMask,
-                 bool noVerticalMask, bool draw, txeDrawMode drawMode)
+void txeScrollBy(txeDocument* document, std::int32_t* horizontal, std::int32_t* vertical,
+                 txeScrollMask horizontalMask, txeScrollMask verticalMask, txeDraw draw, txeDrawMode drawMode)
 {
     std::int32_t greatestH = 0;
     std::int32_t greatestV = 0;
     txeMaxScroll(document, &greatestH, &greatestV);
-    if (!noHorizontalMask)
+    if (horizontalMask == txeScrollMask::Apply)
         *horizontal = MaskDelta(*horizontal, document->horizontalScrollMask);
-    if (!noVerticalMask)
+    if (verticalMask == txeScrollMask::Apply)
         *vertical = MaskDelta(*vertical, document->verticalScrollMask);
     document->previousScrollPosition = document->scrollPosition;
     const txePoint old = document->scrollPosition;
@@ -378,12 +384,13 @@ void txeScrollBy(txeDocument* document, std::int32_t* horizontal, std::int32_t* 
     *horizontal = old.h - applied.h;
     if (*vertical == 0 && *horizontal == 0)
         return;
-    BeginCaretScroll(document, draw && drawMode != kTxeDrawNone);
+    const txeDrawMode mode = draw == txeDraw::Yes ? drawMode : kTxeDrawNone;
+    BeginCaretScroll(document, mode != kTxeDrawNone);
     document->scrollPosition = applied;
     document->attributes |= kTxeChanged;
     if (!(document->attributes & kTxeOriginFixed))
         document->drawingOrigin = applied;
-    txeRedrawAfterScroll(document, true, draw ? drawMode : kTxeDrawNone);
+    txeRedrawAfterScroll(document, true, mode);
 }
 
 void txeRedrawAfterScroll(txeDocument* document, bool notify, txeDrawMode drawMode)
@@ -427,7 +434,7 @@ void txeRedrawAfterScroll(txeDocument* document, bool notify, txeDrawMode drawMo
         txeErasePageRect(document, &uncovered);
         const txeMemory area = txeNewShape(document->globals->memory, &uncovered);
         txeUpdateDisplay(document, nullptr, 0, -1, area, nullptr,
-                         drawMode == kTxeDrawDefault ? kTxeDrawClean : drawMode, false);
+                         drawMode == kTxeDrawDefault ? kTxeDrawClean : drawMode, txeCaretAfter::Leave);
         txeDisposeShape(area);
         document->hooks.ClipHook(document, kTxeAfterRedraw, &document->scrollPosition, 0);
         txeKeepCaretOnScroll(document);
@@ -470,7 +477,7 @@ void txeScrollByDelta(txeMemory handle, std::int32_t horizontal, std::int32_t ve
     txeMaxScroll(document.get(), &greatestH, &greatestV);
     const bool hitsH = document->scrollPosition.h - horizontal >= greatestH;
     const bool hitsV = document->scrollPosition.v - vertical >= greatestV;
-    txeScrollBy(document.get(), &horizontal, &vertical, hitsH, hitsV, true, drawMode);
+    txeScrollBy(document.get(), &horizontal, &vertical, MaskUnless(hitsH), MaskUnless(hitsV), txeDraw::Yes, drawMode);
 }
 
 void txeScrollByUnits(txeMemory handle, std::int16_t horizontalCode, std::int16_t verticalCode,
@@ -531,7 +538,8 @@ std::int32_t txeScrollToOffset(txeMemory handle, std::int32_t offset, std::int32
     document->layout.layoutFlags &= ~kTxeCaretKeepsPlace;
     const txePoint from = document->scrollPosition;
     BeginCaretScroll(document.get(), drawMode != kTxeDrawNone);
-    txeScrollBy(document.get(), &horizontal, &vertical, false, false, false, kTxeDrawNone);
+    txeScrollBy(document.get(), &horizontal, &vertical, txeScrollMask::Apply, txeScrollMask::Apply, txeDraw::No,
+                kTxeDrawNone);
     if (lineAlign && vertical != 0)
         AlignToLine(document.get(), vertical > 0);
     RedrawQuietScroll(document.get(), from, drawMode);
@@ -607,7 +615,8 @@ void txeScrollToBarValues(txeMemory handle, std::int16_t horizontal, std::int16_
     if (dv == 0 && dh == 0)
         return;
     BeginCaretScroll(document.get(), drawMode != kTxeDrawNone);
-    txeScrollBy(document.get(), &dh, &dv, toH == scale.greatestH, toV == scale.greatestV, false, kTxeDrawNone);
+    txeScrollBy(document.get(), &dh, &dv, MaskUnless(toH == scale.greatestH), MaskUnless(toV == scale.greatestV),
+                txeDraw::No, kTxeDrawNone);
     if (lineAlign && dv != 0 && toV != scale.greatestV)
         AlignToLine(document.get(), dv > 0);
     RedrawQuietScroll(document.get(), from, drawMode);

@@ -39,10 +39,13 @@ std::int32_t txeLineAboveDistance(txeDocument* document);
 // The line-align distance at the visible bottom; 16 when no line qualifies and a fallback is asked for.
 std::int32_t txeLineBelowDistance(txeDocument* document, bool fallback);
 
+// Whether a scroll delta is first rounded by the document's scroll mask of its axis.
+enum class txeScrollMask { Apply, Ignore };
+
 // Scrolls by the deltas (positive towards the start), clamped to what the document allows; the deltas come back as
 // applied.
-void txeScrollBy(txeDocument* document, std::int32_t* horizontal, std::int32_t* vertical, bool noHorizontalMask,
-                 bool noVerticalMask, bool draw, txeDrawMode drawMode);
+void txeScrollBy(txeDocument* document, std::int32_t* horizontal, std::int32_t* vertical,
+                 txeScrollMask horizontalMask, txeScrollMask verticalMask, txeDraw draw, txeDrawMode drawMode);
 void txeScrollByDelta(txeMemory document, std::int32_t horizontal, std::int32_t vertical, txeDrawMode drawMode);
 void txeScrollByUnits(txeMemory document, std::int16_t horizontalCode, std::int16_t verticalCode,
                       txeDrawMode drawMode);

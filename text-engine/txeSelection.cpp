@@ -349,7 +349,7 @@ void RedrawPlain(txeDocument* document, const txeRect& rect)
     const txeMemory area = txeNewShape(document->globals->memory, &rect);
     // Lines are redrawn whole; the clip keeps the highlight beside the rectangle.
     txeSetDrawClip(document, txeClipKind::ShapeBounds, area);
-    txeRedisplay(document, nullptr, 0, -1, area, nullptr, kTxeDrawErase, false);
+    txeRedisplay(document, nullptr, 0, -1, area, nullptr, kTxeDrawErase, txeCaretAfter::Leave);
     txeSetDrawClip(document, txeClipKind::Document, kTxeNoMemory);
     txeDisposeShape(area);
 }
@@ -852,7 +852,7 @@ void txeHideSelection(txeDocument* document, bool bracket)
     const std::uint16_t count = document->selectionRangeCount;
     document->selectionRangeCount = 0;
     // Redrawing the highlighted lines without the highlight takes it away.
-    txeRedisplay(document, nullptr, first, last, kTxeNoMemory, nullptr, kTxeDrawErase, false);
+    txeRedisplay(document, nullptr, first, last, kTxeNoMemory, nullptr, kTxeDrawErase, txeCaretAfter::Leave);
     document->selectionRangeCount = count;
     if (bracket)
         txeEndDraw(document, nullptr);
@@ -927,7 +927,7 @@ txeSelectionPoint* txeCurrentPoints(txeDocument* document)
 std::int32_t txeRangeRect(txeMemory handle, const txeOffsetPair* range, bool view, bool scale, txeRect* rect)
 {
     Document document(handle);
-    const std::vector<txeOffsetPair> list = txeRangeList(document.get(), range, false, false);
+    const std::vector<txeOffsetPair> list = txeRangeList(document.get(), range, txeRangeWidening::AsGiven, txeRangeTrim::Keep);
     std::int32_t start = txeClampOffset(document.get(), range ? range->start : -1);
     std::int32_t end = start;
     if (!list.empty()) {

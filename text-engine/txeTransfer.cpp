@@ -226,7 +226,7 @@ void KeepFollowingFormat(txeDocument* source, std::int32_t end, txeDocument* rec
         txeUnuseMemory(runs);
         txeAddParUses(receiver, following, 1);
     }
-    txeCleanUp(receiver, false, true);
+    txeCleanUp(receiver, txeRecordTables::Paragraphs);
 }
 
 // The marks of both lists that meet the range, moved to the inserted place; their long data is copied.
@@ -271,7 +271,7 @@ void TransferPiece(txeDocument* source, std::int32_t start, std::int32_t end, tx
         CopyStyleRuns(source, start, end, target, at);
         CopyParagraphFormats(source, start, end, target, at, whole);
         CopyRangeRecords(source, start, end, target, at);
-        txeCleanUp(target, true, true);
+        txeCleanUp(target, txeRecordTables::Both);
     }
     txeInvalidateRange(target, at, at + end - start);
 }
@@ -325,7 +325,7 @@ std::vector<txeOffsetPair> txeDocumentPieces(txeDocument* document)
 txeMemory txeCopyOut(txeMemory handle, txeMemory given, const txeOffsetPair* range)
 {
     Document source(handle);
-    return txeCopyRangesOut(source.get(), given, txeRangeList(source.get(), range, false, false));
+    return txeCopyRangesOut(source.get(), given, txeRangeList(source.get(), range, txeRangeWidening::AsGiven, txeRangeTrim::Keep));
 }
 
 txeMemory txeCopyRangesOut(txeDocument* source, txeMemory given, const std::vector<txeOffsetPair>& list)

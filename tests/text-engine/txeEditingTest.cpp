@@ -309,10 +309,10 @@ TEST_F(txeEditingTest, RangesBelowTheWindowAreNotDrawn)
     txeSetShapeRect(mDocument->visibleArea, &small);
     txeComputeShapeBounds(mDocument->visibleArea);
     Insert("one\rtwo\rthree");
-    EXPECT_EQ(txeRedisplay(mDocument, nullptr, 8, -1, kTxeNoMemory, nullptr, kTxeDrawOver, false), 13);
+    EXPECT_EQ(txeRedisplay(mDocument, nullptr, 8, -1, kTxeNoMemory, nullptr, kTxeDrawOver, txeCaretAfter::Leave), 13);
     EXPECT_TRUE(mGraphics.drawn.empty());
     // A line within a few pixels of the window is drawn too.
-    EXPECT_EQ(txeRedisplay(mDocument, nullptr, 0, -1, kTxeNoMemory, nullptr, kTxeDrawOver, false), 8);
+    EXPECT_EQ(txeRedisplay(mDocument, nullptr, 0, -1, kTxeNoMemory, nullptr, kTxeDrawOver, txeCaretAfter::Leave), 8);
     EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"one", "two"}));
 }
 

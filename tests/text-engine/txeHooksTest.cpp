@@ -170,7 +170,7 @@ TEST_F(txeHooksTest, ParagraphBoundsPassOverHiddenParagraphEnds)
     hiddenIndex = txeAddStyle(mDocument, kTxeSetRecordNotice, &hidden);
     txeApplyToRuns(mDocument->styleRuns, &change,
                    [](txeChangeRecord*, const txeRun*, void*) { return hiddenIndex; }, nullptr, 7, 8);
-    txeCleanUp(mDocument, true, false);
+    txeCleanUp(mDocument, txeRecordTables::Styles);
     txeGetParagraphBounds(5, &start, &end, mHandle);
     EXPECT_EQ(start, 4);
     EXPECT_EQ(end, 13);

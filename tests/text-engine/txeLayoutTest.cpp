@@ -137,7 +137,7 @@ protected:
         change.styleValues = &style;
         txeApplyToRuns(mDocument->styleRuns, &change, [](txeChangeRecord*, const txeRun*, void*) { return index; },
                        nullptr, start, end);
-        txeCleanUp(mDocument, true, false);
+        txeCleanUp(mDocument, txeRecordTables::Styles);
     }
 
     std::int32_t LineHeight()

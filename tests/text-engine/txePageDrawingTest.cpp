@@ -85,7 +85,7 @@ TEST_F(txePageDrawingTest, GapsBetweenLinesArePaintedOnlyWhenLinesAreDrawnOver)
     };
     for (const Case& c : {Case{kTxeDrawOver, true}, Case{kTxeDrawClean, false}, Case{kTxeDrawErase, false}}) {
         gPageCalls.clear();
-        txeRedisplay(mDocument, nullptr, 0, -1, kTxeNoMemory, nullptr, c.mode, false);
+        txeRedisplay(mDocument, nullptr, 0, -1, kTxeNoMemory, nullptr, c.mode, txeCaretAfter::Leave);
         const std::vector<txeRect> painted = PaintedRects();
         EXPECT_EQ(std::count(painted.begin(), painted.end(), pageFoot), c.paints ? 1 : 0) << c.mode;
     }
@@ -94,9 +94,9 @@ TEST_F(txePageDrawingTest, GapsBetweenLinesArePaintedOnlyWhenLinesAreDrawnOver)
 TEST_F(txePageDrawingTest, RedrawingALineOverPaintsNothingOverTheLinesBelowIt)
 {
     Insert("a\rb\rc\rd");
-    txeRedisplay(mDocument, nullptr, 0, -1, kTxeNoMemory, nullptr, kTxeDrawNone, false);
+    txeRedisplay(mDocument, nullptr, 0, -1, kTxeNoMemory, nullptr, kTxeDrawNone, txeCaretAfter::Leave);
     gPageCalls.clear();
-    txeRedisplay(mDocument, nullptr, 0, 1, kTxeNoMemory, nullptr, kTxeDrawOver, false);
+    txeRedisplay(mDocument, nullptr, 0, 1, kTxeNoMemory, nullptr, kTxeDrawOver, txeCaretAfter::Leave);
     EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"a"}));
     EXPECT_TRUE(PaintedRects().empty());
 }
@@ -133,7 +133,7 @@ TEST_F(txePageDrawingTest, EachLineIsClippedToItsOwnPageAndTheClipIsRestored)
     Insert("a\rb\rc");
     const txeRegionRects before = txeGraphics().Clip();
     Style(0).styleProcs.drawText = DrawRecordingClip;
-    txeRedisplay(mDocument, nullptr, 0, -1, kTxeNoMemory, nullptr, kTxeDrawOver, false);
+    txeRedisplay(mDocument, nullptr, 0, -1, kTxeNoMemory, nullptr, kTxeDrawOver, txeCaretAfter::Leave);
     ASSERT_EQ(gClipsWhileDrawing.size(), 3u);
     EXPECT_EQ(gClipsWhileDrawing[0], (txeRegionRects{{0, 0, 30, 60}}));
     EXPECT_EQ(gClipsWhileDrawing[1], (txeRegionRects{{0, 0, 30, 60}}));
@@ -194,12 +194,12 @@ TEST_F(txePageDrawingTest, OnePageDecorationGetsTheShapeRectangleAndItsPageOffse
 TEST_F(txePageDrawingTest, AScaledDocumentDrawsItsLinesScaled)
 {
     Insert("ab\rcd");
-    txeRedisplay(mDocument, nullptr, 0, -1, kTxeNoMemory, nullptr, kTxeDrawOver, false);
+    txeRedisplay(mDocument, nullptr, 0, -1, kTxeNoMemory, nullptr, kTxeDrawOver, txeCaretAfter::Leave);
     ASSERT_EQ(mGraphics.drawn.size(), 2u);
     const std::int32_t baseline = mGraphics.drawn[1].baseline;
     mGraphics.drawn.clear();
     mDocument->scaling.factor = 0x00020001;
-    txeRedisplay(mDocument, nullptr, 0, -1, kTxeNoMemory, nullptr, kTxeDrawOver, false);
+    txeRedisplay(mDocument, nullptr, 0, -1, kTxeNoMemory, nullptr, kTxeDrawOver, txeCaretAfter::Leave);
     ASSERT_EQ(mGraphics.drawn.size(), 2u);
     EXPECT_EQ(mGraphics.drawn[1].baseline, 2 * baseline);
 

@@ -93,7 +93,7 @@ TEST_F(txePaginationTest, KeptTogetherParagraphsStartANewPageWhenSplit)
     change.parValues = &kept;
     txeApplyToRuns(mDocument->paragraphRuns, &change,
                    [](txeChangeRecord*, const txeRun*, void*) { return keptIndex; }, nullptr, 20, 50);
-    txeCleanUp(mDocument, false, true);
+    txeCleanUp(mDocument, txeRecordTables::Paragraphs);
     LayOut(kWidow);
     EXPECT_EQ(Break(), 20);
 }

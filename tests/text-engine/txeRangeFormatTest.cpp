@@ -82,16 +82,16 @@ TEST_F(txeRangeFormatTest, RangeListsAreOrderedDisjointAndWidenedToParagraphs)
     Insert("aaa\rbbb\rccc");
     txeSelectOffsets(mHandle, 9, 5, 0, false);
     txeSelectOffsets(mHandle, 1, 6, kTxeClickAddRange, false);
-    EXPECT_EQ(txeRangeList(mDocument, nullptr, false, false),
+    EXPECT_EQ(txeRangeList(mDocument, nullptr, txeRangeWidening::AsGiven, txeRangeTrim::Keep),
               (std::vector<txeOffsetPair>{{1, 6}, {6, 9}}));
-    EXPECT_EQ(txeRangeList(mDocument, nullptr, true, false),
+    EXPECT_EQ(txeRangeList(mDocument, nullptr, txeRangeWidening::WholeParagraphs, txeRangeTrim::Keep),
               (std::vector<txeOffsetPair>{{0, 8}, {8, 11}}));
     txeSetCaretOffset(mHandle, 5);
-    EXPECT_TRUE(txeRangeList(mDocument, nullptr, false, false).empty());
-    EXPECT_EQ(txeRangeList(mDocument, nullptr, true, false), (std::vector<txeOffsetPair>{{4, 8}}));
+    EXPECT_TRUE(txeRangeList(mDocument, nullptr, txeRangeWidening::AsGiven, txeRangeTrim::Keep).empty());
+    EXPECT_EQ(txeRangeList(mDocument, nullptr, txeRangeWidening::WholeParagraphs, txeRangeTrim::Keep), (std::vector<txeOffsetPair>{{4, 8}}));
     const txeOffsetPair empty{2, 2};
-    EXPECT_TRUE(txeRangeList(mDocument, &empty, false, false).empty());
-    const txeMemory list = txeBuildRangeList(mHandle, nullptr, true, false);
+    EXPECT_TRUE(txeRangeList(mDocument, &empty, txeRangeWidening::AsGiven, txeRangeTrim::Keep).empty());
+    const txeMemory list = txeBuildRangeList(mHandle, nullptr, txeRangeWidening::WholeParagraphs, txeRangeTrim::Keep);
     ASSERT_NE(list, kTxeNoMemory);
     EXPECT_EQ(txeGetRecordCount(list), 1);
     txeDisposeMemory(list);

@@ -112,7 +112,7 @@ TEST_F(txeRunsTest, ApplyingInsideARunSplitsItAndApplyingBackJoinsIt)
     const std::uint16_t big = StyleWithSize(24);
     EXPECT_EQ(ApplyStyle(big, 5, 10).changedRuns, 1);
     EXPECT_EQ(Runs(mDocument->styleRuns), (Entries{{0, 0}, {5, big}, {10, 0}}));
-    txeCleanUp(mDocument, true, false);
+    txeCleanUp(mDocument, txeRecordTables::Styles);
     ExpectStyleInvariants();
 
     EXPECT_EQ(ApplyStyle(big, 5, 10).changedRuns, 0);
@@ -133,7 +133,7 @@ TEST_F(txeRunsTest, ApplyingToTheWholeTextReplacesTheRunAndTheSentinelFollows)
     SetText("abcdef");
     const std::uint16_t big = StyleWithSize(24);
     ApplyStyle(big, 0, 6);
-    txeCleanUp(mDocument, true, false);
+    txeCleanUp(mDocument, txeRecordTables::Styles);
     EXPECT_EQ(Runs(mDocument->styleRuns), (Entries{{0, big}}));
     EXPECT_EQ(Sentinel(mDocument->styleRuns).runIndex, big);
     ExpectStyleInvariants();
@@ -144,7 +144,7 @@ TEST_F(txeRunsTest, AnEmptyTextChangesItsOnlyRunInPlace)
     const std::uint16_t big = StyleWithSize(24);
     ApplyStyle(big, 0, 0);
     EXPECT_EQ(Runs(mDocument->styleRuns), (Entries{{0, big}}));
-    txeCleanUp(mDocument, true, false);
+    txeCleanUp(mDocument, txeRecordTables::Styles);
     ExpectStyleInvariants();
 }
 
@@ -153,7 +153,7 @@ TEST_F(txeRunsTest, FindingARunBeyondTheTextGivesTheLastRealRun)
     SetText("abcdefghij");
     const std::uint16_t big = StyleWithSize(24);
     ApplyStyle(big, 4, 10);
-    txeCleanUp(mDocument, true, false);
+    txeCleanUp(mDocument, txeRecordTables::Styles);
     for (const std::int32_t offset : {0, 3, 4, 9, 10, 11, 500}) {
         std::int32_t entry = -1;
         const txeRun* run = txeFindRun(mDocument->styleRuns, offset, &entry);
@@ -170,20 +170,20 @@ TEST_F(txeRunsTest, UnusedRecordsAreDeletedUnlessKeptOrTheInsertionStyle)
     const std::uint16_t second = StyleWithSize(30);
     ApplyStyle(first, 0, 3);
     ApplyStyle(second, 6, 9);
-    txeCleanUp(mDocument, true, false);
+    txeCleanUp(mDocument, txeRecordTables::Styles);
 
     ApplyStyle(0, 0, 3);
     mDocument->attributes2 |= kTxeKeepAsIs;
-    txeCleanUp(mDocument, true, false);
+    txeCleanUp(mDocument, txeRecordTables::Styles);
     EXPECT_EQ(txeGetRecordCount(mDocument->styles), 3);
 
     mDocument->attributes2 = 0;
     mDocument->insertionStyle = first;
-    txeCleanUp(mDocument, true, false);
+    txeCleanUp(mDocument, txeRecordTables::Styles);
     EXPECT_EQ(txeGetRecordCount(mDocument->styles), 3);
 
     mDocument->insertionStyle = second;
-    txeCleanUp(mDocument, true, false);
+    txeCleanUp(mDocument, txeRecordTables::Styles);
     EXPECT_EQ(txeGetRecordCount(mDocument->styles), 2);
     EXPECT_EQ(mDocument->insertionStyle, second - 1);
     EXPECT_EQ(Runs(mDocument->styleRuns), (Entries{{0, 0}, {6, second - 1}, {9, 0}}));
@@ -203,7 +203,7 @@ TEST_F(txeRunsTest, AnEmptyLastParagraphRunIsRemovedUnlessTheTextEndsWithABreak)
         txeAddParUses(mDocument, spaced, 1);
     };
     addFinalRun();
-    txeCleanUp(mDocument, false, true);
+    txeCleanUp(mDocument, txeRecordTables::Paragraphs);
     EXPECT_EQ(Runs(mDocument->paragraphRuns), (Entries{{0, 0}}));
     EXPECT_EQ(txeGetRecordCount(mDocument->paragraphs), 1);
 
@@ -211,7 +211,7 @@ TEST_F(txeRunsTest, AnEmptyLastParagraphRunIsRemovedUnlessTheTextEndsWithABreak)
     ASSERT_EQ(kept, spaced);
     addFinalRun();
     mDocument->attributes |= kTxeEndsWithBreak;
-    txeCleanUp(mDocument, false, true);
+    txeCleanUp(mDocument, txeRecordTables::Paragraphs);
     EXPECT_EQ(Runs(mDocument->paragraphRuns), (Entries{{0, 0}, {2, spaced}}));
 }
 
@@ -224,10 +224,10 @@ TEST_F(txeRunsTest, SmallCapitalRecordsCountTheUsesOfTheRecordsDerivedFromThem)
     const std::uint16_t capitals = txeAddStyle(mDocument, kTxeSetRecordNotice, &style);
     ApplyStyle(capitals, 2, 4);
     ApplyStyle(capitals, 6, 8);
-    txeCleanUp(mDocument, true, false);
+    txeCleanUp(mDocument, txeRecordTables::Styles);
     ExpectStyleInvariants();
     ApplyStyle(0, 0, 10);
-    txeCleanUp(mDocument, true, false);
+    txeCleanUp(mDocument, txeRecordTables::Styles);
     EXPECT_EQ(txeGetRecordCount(mDocument->styles), 1);
 }
 
@@ -239,7 +239,7 @@ TEST_F(txeRunsTest, TheInsertionStyleKeepsItsSmallCapitalsRecord)
     style.styleValues[kTxeSmallCapsValue] = -1;
     style.pointSize = 20 << 16;
     mDocument->insertionStyle = txeAddStyle(mDocument, kTxeInsertionStyleNotice, &style);
-    txeCleanUp(mDocument, true, false);
+    txeCleanUp(mDocument, txeRecordTables::Styles);
     txeStyleRecord insertion;
     txeGetRecord(mDocument->styles, mDocument->insertionStyle, &insertion);
     ASSERT_LT(insertion.smallCapsIndex, txeGetRecordCount(mDocument->styles));
@@ -275,19 +275,19 @@ TEST_F(txeRunsTest, RecordsTakenAtADeletionArePutBack)
     SetText("abcdefghij");
     const std::uint16_t big = StyleWithSize(24);
     ApplyStyle(big, 5, 10);
-    txeCleanUp(mDocument, true, false);
+    txeCleanUp(mDocument, txeRecordTables::Styles);
     std::uint16_t style = 0;
     std::uint16_t paragraph = 0;
     txeRecordIndexesAt(mDocument, 5, &style, &paragraph, true);
     EXPECT_EQ(style, big);
     txeSetRunsAt(mDocument, style, paragraph, 5);
-    txeCleanUp(mDocument, true, true);
+    txeCleanUp(mDocument, txeRecordTables::Both);
     EXPECT_EQ(Runs(mDocument->styleRuns), (Entries{{0, 0}, {5, big}}));
     ExpectStyleInvariants();
 
     txeRecordIndexesAt(mDocument, 5, &style, &paragraph, true);
     txeSetRunsAt(mDocument, style, paragraph, 3);
-    txeCleanUp(mDocument, true, true);
+    txeCleanUp(mDocument, txeRecordTables::Both);
     EXPECT_EQ(Runs(mDocument->styleRuns), (Entries{{0, 0}, {3, big}}));
     ExpectStyleInvariants();
 }
@@ -300,7 +300,7 @@ TEST_F(txeRunsTest, TypedTextIsNeverHidden)
     txeGetRecord(mDocument->styles, 0, &hidden);
     hidden.styleValues[kTxeHiddenValue] = 1;
     ApplyStyle(txeAddStyle(mDocument, kTxeSetRecordNotice, &hidden), 0, 3);
-    txeCleanUp(mDocument, true, false);
+    txeCleanUp(mDocument, txeRecordTables::Styles);
     txeMemoryUse<txeSelectionPoint>(mDocument->selectionPoints)[0].offset = 3;
     txeUpdateInsertionStyle(mDocument);
     txeStyleRecord insertion;
@@ -314,7 +314,7 @@ TEST_F(txeRunsTest, TheWalkerStepsRunByRunAndReadsMarkClasses)
     SetText("abcdefghij");
     const std::uint16_t big = StyleWithSize(24);
     ApplyStyle(big, 4, 7);
-    txeCleanUp(mDocument, true, false);
+    txeCleanUp(mDocument, txeRecordTables::Styles);
     {
         txeMarkRecord mark{};
         mark.start = 5;

@@ -45,7 +45,8 @@ protected:
     std::int32_t ScrollV(std::int32_t delta)
     {
         std::int32_t horizontal = 0;
-        txeScrollBy(mDocument, &horizontal, &delta, false, false, false, kTxeDrawNone);
+        txeScrollBy(mDocument, &horizontal, &delta, txeScrollMask::Apply, txeScrollMask::Apply, txeDraw::No,
+                    kTxeDrawNone);
         return delta;
     }
 };

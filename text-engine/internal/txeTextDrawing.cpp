@@ -352,5 +352,5 @@ void txeBlinkText(txeDocument* document, std::int16_t phase)
         }
     }
     for (const txeOffsetPair& run : blinking)
-        txeUpdateDisplay(document, nullptr, run.start, run.end, kTxeNoMemory, nullptr, kTxeDrawDefault, false);
+        txeUpdateDisplay(document, nullptr, run.start, run.end, kTxeNoMemory, nullptr, kTxeDrawDefault, txeCaretAfter::Leave);
 }
