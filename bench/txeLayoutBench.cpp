@@ -66,7 +66,7 @@ public:
     void LayOutAll()
     {
         MarkAll(kTxeBlockRebuildAll | kTxeBlockNeedsLayout);
-        txeUpdateDocumentHeight(mDocument, true);
+        txeUpdateDocumentHeight(mDocument, txeLayOutLast::Yes);
     }
 
     // Types one character near the end, or takes it out again, as editing marks the change, and lays out what
@@ -94,9 +94,9 @@ private:
         }
         txeSetTextSizeByHand(mDocument, mDocument->textSize + change);
         txeForgetDocumentPositions(mDocument);
-        txeBuildBlockLines(mDocument, block, nullptr, 0);
+        txeBuildBlockLines(mDocument, block, nullptr, kTxeLayOutChanged);
         txeUnuseMemory(mDocument->blocks);
-        txeUpdateDocumentHeight(mDocument, true);
+        txeUpdateDocumentHeight(mDocument, txeLayOutLast::Yes);
     }
 
     void MarkAll(std::uint16_t flags)

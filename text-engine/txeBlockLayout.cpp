@@ -566,7 +566,8 @@ void InvalidateFirstLine(txeTextBlock* block)
 
 } // namespace
 
-void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRange* changed, std::int16_t mode)
+void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRange* changed,
+                        txeBlockLayoutMode mode)
 {
     const std::uint16_t flags = block->flags;
     if (!(flags & kNeedsWork))
@@ -578,11 +579,10 @@ void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRa
     const std::int32_t count = txeGetRecordCount(document->blocks);
     txeMemoryUse<txeTextBlock> blocks(document->blocks);
     const auto index = static_cast<std::int32_t>(block - blocks.get());
-    // In fixed-height mode only the block a caller asks for with a nonzero mode is laid out; the others are
-    // estimated.
+    // In fixed-height mode only the block a caller asks to lay out fully is laid out; the others are estimated.
     const bool fixedHeight = document->attributes & kTxeFixedHeight;
     std::int32_t first = index;
-    while (!(fixedHeight && mode != 0) && first > 0 &&
+    while (!(fixedHeight && mode == kTxeLayOutFully) && first > 0 &&
            (blocks[first - 1].flags & (kTxeBlockTextChanged | kTxeBlockMoved | kTxeBlockRebuildAll)))
         --first;
     if (first != index && changed)
@@ -593,7 +593,7 @@ void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRa
         if (progress)
             document->hooks.ProgressHook(document, kTxeProgressLayout, at - first, total);
         const txeLineRecord before = blocks[at].lastLineCopy;
-        if (!fixedHeight || (at == index && mode != 0))
+        if (!fixedHeight || (at == index && mode == kTxeLayOutFully))
             LayOutBlock(document, blocks.get(), at, at == index ? changed : nullptr);
         else if (blocks[at].flags & kTxeBlockEstimated)
             EstimateBlock(document, blocks.get(), at);
@@ -607,7 +607,7 @@ void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRa
             InvalidateFirstLine(&blocks[at + 1]);
     }
     if (document->inputMethod == kTxeNoMemory)
-        txeUpdateDocumentHeight(document, false);
+        txeUpdateDocumentHeight(document, txeLayOutLast::No);
     if (progress)
         document->hooks.ProgressHook(document, kTxeProgressLayout, total, total);
 }
@@ -723,12 +723,12 @@ void txeCountBlockLines(txeDocument* document, txeTextBlock* block)
     }
 }
 
-void txeUpdateDocumentHeight(txeDocument* document, bool layOutLast)
+void txeUpdateDocumentHeight(txeDocument* document, txeLayOutLast layOutLast)
 {
     const std::int32_t count = txeGetRecordCount(document->blocks);
     txeMemoryUse<txeTextBlock> blocks(document->blocks);
-    if (layOutLast)
-        txeBuildBlockLines(document, &blocks[count - 1], nullptr, 1);
+    if (layOutLast == txeLayOutLast::Yes)
+        txeBuildBlockLines(document, &blocks[count - 1], nullptr, kTxeLayOutFully);
     document->firstTextTop = blocks[0].bounds.top;
     std::int32_t bottom = blocks[count - 1].bounds.bottom;
     if (txeShapeKind(document->pageArea) & 0x1E) {

@@ -21,9 +21,14 @@ inline constexpr std::uint16_t kTxeLineValid = 0x800;
 inline constexpr std::uint16_t kTxeLineContinues = 0x1;
 
 
+// How far txeBuildBlockLines goes: what changed, or (in fixed-height mode, where other blocks are only estimated)
+// this block in full.
+enum txeBlockLayoutMode : std::int16_t { kTxeLayOutChanged = 0, kTxeLayOutFully = 1 };
+
 // Lays the block out (it points into the document's block array, held in use by the caller), and first the blocks
-// before it that need it. Mode 0 lays out only what changed.
-void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRange* changed, std::int16_t mode);
+// before it that need it.
+void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRange* changed,
+                        txeBlockLayoutMode mode);
 // Moves the block's lines to where the block now starts without breaking them again.
 void txeReplaceBlockLines(txeDocument* document, txeTextBlock* block, std::int32_t from, txeChangedRange* changed);
 // After an edit of the length change at the offset: marks the lines it touched for layout and moves the starts of
@@ -34,8 +39,10 @@ std::int32_t txeInvalidateBlockLines(txeDocument* document, txeTextBlock* block,
 void txeRemirrorBlock(txeDocument* document, txeTextBlock* block);
 // The block's line and paragraph counts, and those of all blocks before it.
 void txeCountBlockLines(txeDocument* document, txeTextBlock* block);
-// The text's top and bottom after layout; with layOutLast the last block (and all before it) is laid out first.
-void txeUpdateDocumentHeight(txeDocument* document, bool layOutLast);
+// Whether the last block (and every block before it) is laid out first.
+enum class txeLayOutLast { No, Yes };
+// The text's top and bottom after layout.
+void txeUpdateDocumentHeight(txeDocument* document, txeLayOutLast layOutLast);
 // The number of records of the visual line holding the block's record at the index, which moves to the line's first
 // record; start and end get the line's absolute offsets. At the text end the line is the end record alone.
 std::int32_t txeVisualLineAt(txeDocument* document, const txeTextBlock* block, std::int32_t* index,

@@ -351,13 +351,13 @@ void txeGetLayoutRecord(txeLayoutRecord* record, txeMemory document)
     *record = Document(document)->layout;
 }
 
-void txeSetLayoutRecord(const txeLayoutRecord* record, txeMemory handle, bool invalidate, std::int16_t)
+void txeSetLayoutRecord(const txeLayoutRecord* record, txeMemory handle, txeLayOutAgain layOutAgain, txeDrawMode)
 {
     Document document(handle);
     const bool differs = PaginationDiffers(document->layout, *record);
     if (differs)
         document->device.changeFlags |= kTxeDeviceLayoutChanged;
-    if (invalidate) {
+    if (layOutAgain == txeLayOutAgain::Yes) {
         MarkWholeText(document.get());
         if (differs)
             document->attributes |= kTxePageGeometryChanged;
@@ -394,11 +394,11 @@ void txeGetDocumentHooks(txeHookTable* hooks, txeMemory document)
     *hooks = Document(document)->hooks;
 }
 
-void txeSetDocumentHooks(const txeHookTable* hooks, txeMemory handle, bool invalidate)
+void txeSetDocumentHooks(const txeHookTable* hooks, txeMemory handle, txeLayOutAgain layOutAgain)
 {
     Document document(handle);
     document->hooks = *hooks;
-    if (invalidate)
+    if (layOutAgain == txeLayOutAgain::Yes)
         MarkWholeText(document.get());
 }
 
@@ -426,18 +426,19 @@ void txeSetAreas(txeMemory visibleArea, txeMemory pageArea, txeMemory exclusionA
     ++document->changeCounter;
 }
 
-void txeOffsetAreas(std::int32_t horizontal, std::int32_t vertical, bool page, bool visible, bool exclusion,
-                    txeMemory handle)
+void txeOffsetAreas(std::int32_t horizontal, std::int32_t vertical, std::uint32_t areas, txeMemory handle)
 {
     if (horizontal == 0 && vertical == 0)
         return;
     Document document(handle);
+    const bool page = areas & kTxeMovePageArea;
+    const bool exclusion = areas & kTxeMoveExclusionArea;
     if (page) {
         txeOffsetShape(document->pageArea, horizontal, vertical);
         document->extent.bottom += vertical;
         document->device.changeFlags |= kTxeDeviceLayoutChanged;
     }
-    if (visible) {
+    if (areas & kTxeMoveVisibleArea) {
         txeOffsetShape(document->visibleArea, horizontal, vertical);
         document->device.changeFlags |= kTxeDeviceVisibleChanged;
     }

@@ -24,18 +24,23 @@ bool txeSetAttributes(std::uint32_t attributes, txeMemory document);
 bool txeSetAttributes2(std::uint32_t attributes, txeMemory document);
 
 void txeGetLayoutRecord(txeLayoutRecord* record, txeMemory document);
-void txeSetLayoutRecord(const txeLayoutRecord* record, txeMemory document, bool invalidate, txeDrawMode drawMode);
+// Whether a change marks the whole text for layout again.
+enum class txeLayOutAgain { No, Yes };
+
+void txeSetLayoutRecord(const txeLayoutRecord* record, txeMemory document, txeLayOutAgain layOutAgain,
+                        txeDrawMode drawMode);
 void txeGetDocInfo(txeGraphicDevice* device, txeMemory document);
 // The document takes the device over.
 void txeSetDocInfo(const txeGraphicDevice* device, txeMemory document);
 void txeGetDeviceOrigin(txePoint* origin, txeMemory document);
 void txeGetDocumentHooks(txeHookTable* hooks, txeMemory document);
-void txeSetDocumentHooks(const txeHookTable* hooks, txeMemory document, bool invalidate);
+void txeSetDocumentHooks(const txeHookTable* hooks, txeMemory document, txeLayOutAgain layOutAgain);
 
 // Each area given is copied in.
 void txeSetAreas(txeMemory visibleArea, txeMemory pageArea, txeMemory exclusionArea, txeMemory document);
-void txeOffsetAreas(std::int32_t horizontal, std::int32_t vertical, bool page, bool visible, bool exclusion,
-                    txeMemory document);
+// Which areas txeOffsetAreas moves.
+enum : std::uint32_t { kTxeMovePageArea = 0x1, kTxeMoveVisibleArea = 0x2, kTxeMoveExclusionArea = 0x4 };
+void txeOffsetAreas(std::int32_t horizontal, std::int32_t vertical, std::uint32_t areas, txeMemory document);
 void txeGetScale(txeScaling* scaling, txeMemory document);
 // A factor whose two halves are equal is kept as set but draws unscaled.
 void txeSetScale(const txeScaling* scaling, txeDrawMode drawMode, txeMemory document);

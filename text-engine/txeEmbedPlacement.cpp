@@ -72,7 +72,7 @@ std::int32_t txeInsertEmbed(txeMemory handle, txeMemory object, std::int32_t off
         txeDeleteRange(handle, nullptr, kTxeDrawNone);
     const std::int32_t at = txeClampOffset(document.get(), offset);
     // The insertion style is the one the caret takes, so the caret goes to the insertion point first.
-    txeSelectOffsets(handle, at, at, 0, false);
+    txeSelectOffsets(handle, at, at, 0, txeDraw::No);
     txeStyleRecord style;
     txeStyleRecord mask;
     txeFontRecord font;
@@ -157,7 +157,7 @@ bool txeClickObject(txeDocument* document, const txeSelectionPoint& hit, const t
         document->clickOnObject = hit.flags & kOnObject;
         document->objectClickOffset = hit.segmentOffset;
         if (document->clickOnObject && !(modifiers & kTxeClickExtend)) {
-            txeHideSelection(document, false);
+            txeHideSelection(document, txeOwnBracket::No);
             txeSetCaretOffset(document->self, hit.offset);
         }
     }

@@ -227,7 +227,7 @@ void LayOutInto(txeDocument* document, std::int32_t blockIndex, txeChangedRange*
     *changed = txeChangedRange{0, start, end, -1, -1};
     {
         txeMemoryUse<txeTextBlock> blocks(document->blocks);
-        txeBuildBlockLines(document, &blocks[blockIndex], changed, 0);
+        txeBuildBlockLines(document, &blocks[blockIndex], changed, kTxeLayOutChanged);
     }
     txeExtendChange(document, blockIndex, changed);
 }
@@ -236,7 +236,7 @@ std::int32_t InsertString(txeDocument* document, const std::uint8_t* bytes, std:
                           std::int32_t offset, txeDrawMode drawMode)
 {
     if (drawMode != kTxeDrawNone)
-        txeHideSelection(document, true);
+        txeHideSelection(document, txeOwnBracket::Yes);
     txeClearSelectionFlag(document);
     ++document->changeCounter;
     if (offset == -1) {
@@ -310,7 +310,7 @@ void ArrowKey(txeDocument* document, std::uint8_t key, std::uint32_t keyFlags)
         return;
     }
     if (atEdge && !(keyFlags & kTxeKeyExtend)) {
-        txeSelectOffsets(document->self, edge, edge, 0, true);
+        txeSelectOffsets(document->self, edge, edge, 0, txeDraw::Yes);
         return;
     }
     if (atEdge && document->anchorOffset != edge)
@@ -412,7 +412,7 @@ std::int32_t InsertTyped(txeDocument* document, const std::uint8_t* bytes, std::
     }
     std::int32_t result = kind == kTxeInputFlush ? 0 : txeFlushKeyBuffer(document->self);
     if (!(keyFlags & kTxeKeyExtend) && document->selectionRangeCount > 0 && drawMode != kTxeDrawNone)
-        txeHideSelection(document, true);
+        txeHideSelection(document, txeOwnBracket::Yes);
     if (offset != -1)
         txeSetCaretOffset(document->self, offset);
     if (document->selectionRangeCount == 0 && (document->attributes & kTxeCaretVisible) && drawMode != kTxeDrawNone)
@@ -476,7 +476,7 @@ void txeDeleteRange(txeMemory handle, const txeOffsetPair* range, txeDrawMode dr
     if (ranges.empty())
         return;
     if (drawMode != kTxeDrawNone)
-        txeHideSelection(document.get(), true);
+        txeHideSelection(document.get(), txeOwnBracket::Yes);
     const std::int32_t caret = txeClampOffset(document.get(), -1);
     std::int32_t newCaret = caret;
     std::int32_t removed = 0;
@@ -730,7 +730,7 @@ void txeExtendChange(txeDocument* document, std::int32_t blockIndex, txeChangedR
     if (!(block.flags & kTxeBlockContinues) || changed->end < block.end || block.end >= document->textSize)
         return;
     txeChangedRange more;
-    txeBuildBlockLines(document, &next, &more, 0);
+    txeBuildBlockLines(document, &next, &more, kTxeLayOutChanged);
     changed->end = std::max(changed->end, more.end);
 }
 

@@ -21,7 +21,7 @@ std::int32_t LineTop(txeDocument* document, std::int32_t offset)
 {
     std::int32_t blockIndex = 0;
     txeTextBlock* found = txeFindBlock(document, offset, &blockIndex, txeLoadText::Yes);
-    txeBuildBlockLines(document, found, nullptr, 0);
+    txeBuildBlockLines(document, found, nullptr, kTxeLayOutChanged);
     const txeTextBlock block = *found;
     txeUnuseMemory(document->blocks);
     const txeOffsetPair records = txeVisualLineRecords(block, offset);
@@ -66,7 +66,7 @@ std::int32_t txePrintPage(txeMemory handle, txeGraphicDevice* device, std::int32
     start = std::clamp(start, 0, document->textSize);
     if (start >= document->textSize)
         return 0;
-    txeUpdateDocumentHeight(document.get(), true);
+    txeUpdateDocumentHeight(document.get(), txeLayOutLast::Yes);
     const std::int32_t textTop = LineTop(document.get(), start);
     txeRect area;
     txeShapeBounds(&area, document->pageArea);

@@ -333,11 +333,11 @@ txeMemory txeBuildRangeList(txeMemory handle, const txeOffsetPair* range, txeRan
                                   static_cast<std::int32_t>(list.size()));
 }
 
-std::int32_t txeGetStyleInfo(txeMemory handle, const txeOffsetPair* range, bool equalMode, txeStyleRecord* values,
+std::int32_t txeGetStyleInfo(txeMemory handle, const txeOffsetPair* range, txeInfoMask maskKind, txeStyleRecord* values,
                              txeStyleRecord* mask)
 {
     Document document(handle);
-    Gatherer<txeStyleRecord> gather(values, mask, equalMode, kTxeStyleKind);
+    Gatherer<txeStyleRecord> gather(values, mask, maskKind == txeInfoMask::EqualToValues, kTxeStyleKind);
     const std::vector<txeOffsetPair> list = txeRangeList(document.get(), range, txeRangeWidening::AsGiven, txeRangeTrim::TrailingBlanks);
     if (list.empty()) {
         gather.Take(StyleWithoutList(document.get(), range));
@@ -348,11 +348,11 @@ std::int32_t txeGetStyleInfo(txeMemory handle, const txeOffsetPair* range, bool 
     return list.front().start;
 }
 
-std::int32_t txeGetParInfo(txeMemory handle, const txeOffsetPair* range, bool equalMode, txeParRecord* values,
+std::int32_t txeGetParInfo(txeMemory handle, const txeOffsetPair* range, txeInfoMask maskKind, txeParRecord* values,
                            txeParRecord* mask)
 {
     Document document(handle);
-    Gatherer<txeParRecord> gather(values, mask, equalMode, kTxeParKind);
+    Gatherer<txeParRecord> gather(values, mask, maskKind == txeInfoMask::EqualToValues, kTxeParKind);
     const std::vector<txeOffsetPair> list = txeRangeList(document.get(), range, txeRangeWidening::WholeParagraphs, txeRangeTrim::Keep);
     auto visit = [&](const txeRun& run) {
         txeParRecord paragraph;
@@ -363,11 +363,11 @@ std::int32_t txeGetParInfo(txeMemory handle, const txeOffsetPair* range, bool eq
     return list.front().start;
 }
 
-std::int32_t txeGetFontInfo(txeMemory handle, const txeOffsetPair* range, bool equalMode, txeFontRecord* values,
+std::int32_t txeGetFontInfo(txeMemory handle, const txeOffsetPair* range, txeInfoMask maskKind, txeFontRecord* values,
                             txeFontRecord* mask)
 {
     Document document(handle);
-    Gatherer<txeFontRecord> gather(values, mask, equalMode, kTxeFontKind);
+    Gatherer<txeFontRecord> gather(values, mask, maskKind == txeInfoMask::EqualToValues, kTxeFontKind);
     const std::vector<txeOffsetPair> list = txeRangeList(document.get(), range, txeRangeWidening::AsGiven, txeRangeTrim::TrailingBlanks);
     std::int32_t offset = 0;
     if (list.empty()) {
@@ -462,7 +462,7 @@ void txeGetIndents(txeMemory handle, const txeOffsetPair* range, txeIndents* ind
 {
     txeParRecord values;
     txeParRecord parMask;
-    txeGetParInfo(handle, range, false, &values, &parMask);
+    txeGetParInfo(handle, range, txeInfoMask::SameThroughout, &values, &parMask);
     *indents = {values.leftIndent, values.rightIndent, values.firstIndent};
     if (mask)
         *mask = {parMask.leftIndent, parMask.rightIndent, parMask.firstIndent};

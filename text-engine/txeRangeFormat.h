@@ -25,13 +25,16 @@ std::vector<txeOffsetPair> txeRangeList(txeDocument* document, const txeOffsetPa
 txeMemory txeBuildRangeList(txeMemory document, const txeOffsetPair* range, txeRangeWidening widening,
                             txeRangeTrim trim);
 
-// Each returns the offset where the information was taken. In equal mode the mask is filled only where a record
-// equals the given values.
-std::int32_t txeGetStyleInfo(txeMemory document, const txeOffsetPair* range, bool equalMode, txeStyleRecord* values,
-                             txeStyleRecord* mask);
-std::int32_t txeGetParInfo(txeMemory document, const txeOffsetPair* range, bool equalMode, txeParRecord* values,
+// What the mask of a get operation says: the fields that are the same throughout the range, or the fields in which
+// every record equals the given values.
+enum class txeInfoMask { SameThroughout, EqualToValues };
+
+// Each returns the offset where the information was taken.
+std::int32_t txeGetStyleInfo(txeMemory document, const txeOffsetPair* range, txeInfoMask maskKind,
+                             txeStyleRecord* values, txeStyleRecord* mask);
+std::int32_t txeGetParInfo(txeMemory document, const txeOffsetPair* range, txeInfoMask maskKind, txeParRecord* values,
                            txeParRecord* mask);
-std::int32_t txeGetFontInfo(txeMemory document, const txeOffsetPair* range, bool equalMode, txeFontRecord* values,
+std::int32_t txeGetFontInfo(txeMemory document, const txeOffsetPair* range, txeInfoMask maskKind, txeFontRecord* values,
                             txeFontRecord* mask);
 
 // The font index of the mask is never applied here (fonts go through txeSetFontInfo). With a caret the insertion

@@ -287,7 +287,7 @@ std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::
         document->device = *device;
     document->attributes &= ~kTxeChangedSinceDrawn;
     if (document->attributes2 & kTxeLayOutBeforeDrawing)
-        txeUpdateDocumentHeight(document, true);
+        txeUpdateDocumentHeight(document, txeLayOutLast::Yes);
     const txePoint savedOrigin = document->drawingOrigin;
     if (scrollDelta) {
         document->drawingOrigin.v -= scrollDelta->v;
@@ -334,7 +334,7 @@ std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::
     for (; blockIndex < txeGetRecordCount(document->blocks); ++blockIndex) {
         {
             txeMemoryUse<txeTextBlock> blocks(document->blocks);
-            txeBuildBlockLines(document, &blocks[blockIndex], nullptr, 0);
+            txeBuildBlockLines(document, &blocks[blockIndex], nullptr, kTxeLayOutChanged);
             document->hooks.LoadBlockTextHook(document, &blocks[blockIndex]);
             block = blocks[blockIndex];
         }
@@ -368,7 +368,7 @@ std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::
     if (reachedEnd && to >= document->textSize && pass.drewAny && pass.frame.index >= 0)
         FrameTo(pass, {pass.frame.index, block.bounds.bottom, block.bounds.bottom});
     RestoreClip(pass);
-    txeUpdateDocumentHeight(document, false);
+    txeUpdateDocumentHeight(document, txeLayOutLast::No);
     if (drawn != kTxeDrawNone)
         RepaintUncovered(pass, oldBottom);
     if ((caret == txeCaretAfter::Show && !pass.printing) || hideCaret)

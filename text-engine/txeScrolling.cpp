@@ -75,7 +75,7 @@ void ForEachLine(txeDocument* document, std::int32_t at, Function function)
     for (std::int32_t index = 0; index < count; ++index) {
         const txeRect& bounds = blocks[index].bounds;
         if (bounds.top <= at + kEdgeBand && bounds.bottom >= at - kEdgeBand)
-            txeBuildBlockLines(document, &blocks[index], nullptr, 1);
+            txeBuildBlockLines(document, &blocks[index], nullptr, kTxeLayOutFully);
     }
     for (std::int32_t index = 0; index < count; ++index) {
         const txeMemory records = blocks[index].lineRecords;
@@ -147,7 +147,7 @@ std::int32_t LayOutToBarValue(txeDocument* document, std::int32_t value)
             }
             {
                 txeMemoryUse<txeTextBlock> blocks(document->blocks);
-                txeBuildBlockLines(document, &blocks[index], nullptr, 1);
+                txeBuildBlockLines(document, &blocks[index], nullptr, kTxeLayOutFully);
             }
             scale = BarScaleOf(document);
             const std::int32_t maximum = scale.greatestV / scale.divisorV;
@@ -551,7 +551,7 @@ std::int32_t txeClampScroll(txeMemory handle, txeDrawMode drawMode)
 {
     Document document(handle);
     document->previousScrollPosition = document->scrollPosition;
-    txeUpdateDocumentHeight(document.get(), false);
+    txeUpdateDocumentHeight(document.get(), txeLayOutLast::No);
     std::int32_t greatestH = 0;
     std::int32_t greatestV = 0;
     txeMaxScroll(document.get(), &greatestH, &greatestV);

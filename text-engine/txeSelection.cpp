@@ -55,7 +55,7 @@ txeSelectionPoint PointAt(std::int32_t offset)
 txeTextBlock LaidOutBlock(txeDocument* document, std::int32_t offset, std::int32_t* blockIndex)
 {
     txeTextBlock* block = txeFindBlock(document, offset, blockIndex, txeLoadText::Yes);
-    txeBuildBlockLines(document, block, nullptr, 0);
+    txeBuildBlockLines(document, block, nullptr, kTxeLayOutChanged);
     const txeTextBlock copy = *block;
     txeUnuseMemory(document->blocks);
     return copy;
@@ -100,7 +100,7 @@ std::int32_t BlockNear(txeDocument* document, txePoint at)
     std::int32_t bestDistance = std::numeric_limits<std::int32_t>::max();
     for (std::int32_t index = 0; index < count; ++index) {
         txeMemoryUse<txeTextBlock> blocks(document->blocks);
-        txeBuildBlockLines(document, &blocks[index], nullptr, 0);
+        txeBuildBlockLines(document, &blocks[index], nullptr, kTxeLayOutChanged);
         if (blocks[index].flags & kTxeBlockAllHidden)
             continue;
         const std::int32_t distance = VerticalDistance(blocks[index].bounds, at.v);
@@ -134,7 +134,7 @@ std::size_t SegmentNear(const std::vector<txeLineRecord>& lines, txePoint at)
 txeTextBlock LaidOutBlockAt(txeDocument* document, std::int32_t index)
 {
     txeMemoryUse<txeTextBlock> blocks(document->blocks);
-    txeBuildBlockLines(document, &blocks[index], nullptr, 0);
+    txeBuildBlockLines(document, &blocks[index], nullptr, kTxeLayOutChanged);
     return blocks[index];
 }
 
@@ -360,7 +360,7 @@ void txeHitTest(txeDocument* document, const txePoint* point, std::int32_t flags
 {
     *result = txeSelectionPoint{};
     result->savedPoint = *point;
-    txeUpdateDocumentHeight(document, true);
+    txeUpdateDocumentHeight(document, txeLayOutLast::Yes);
     const std::int32_t blockIndex = BlockNear(document, *point);
     txeTextBlock block;
     txeGetRecord(document->blocks, blockIndex, &block);
@@ -545,13 +545,13 @@ void txeUnitRange(txeDocument* document, std::uint32_t modifiers, std::int32_t o
     }
 }
 
-void txeSelectOffsets(txeMemory handle, std::int32_t start, std::int32_t end, std::uint32_t units, bool draw)
+void txeSelectOffsets(txeMemory handle, std::int32_t start, std::int32_t end, std::uint32_t units, txeDraw draw)
 {
     Document document(handle);
     document->rememberedCaret = {};
-    if (draw) {
+    if (draw == txeDraw::Yes) {
         txeBeginDraw(document.get(), nullptr);
-        txeHideSelection(document.get(), false);
+        txeHideSelection(document.get(), txeOwnBracket::No);
     }
     std::int32_t from = txeClampOffset(document.get(), start);
     std::int32_t to = txeClampOffset(document.get(), end);
@@ -587,7 +587,7 @@ void txeSelectOffsets(txeMemory handle, std::int32_t start, std::int32_t end, st
         points[last + 1] = PointAt(to);
         points[last].flags = points[last + 1].flags = flags;
     }
-    if (draw) {
+    if (draw == txeDraw::Yes) {
         txeUpdateHighlightShape(document.get());
         txeShowSelection(document.get(), kTxeCaretAgain);
         txeEndDraw(document.get(), nullptr);
@@ -596,17 +596,17 @@ void txeSelectOffsets(txeMemory handle, std::int32_t start, std::int32_t end, st
         txeUpdateInsertionStyle(document.get());
 }
 
-void txeSelectPoint(txeDocument* document, const txeSelectionPoint* hit, std::uint32_t modifiers, bool extend,
-                    bool caret, bool draw)
+void txeSelectPoint(txeDocument* document, const txeSelectionPoint* hit, std::uint32_t modifiers,
+                    txeSelectionChange change, std::int16_t caretMode, txeDraw draw)
 {
     txeSelectionPoint point = *hit;
     if (modifiers & kTxeClickUnits)
         point.flags |= kTxePointInUnits;
     point.unitStart = point.unitEnd = point.offset;
-    if (draw)
-        txeHideSelection(document, false);
+    if (draw == txeDraw::Yes)
+        txeHideSelection(document, txeOwnBracket::No);
     const bool wasCaret = document->selectionRangeCount == 0;
-    if (extend) {
+    if (change == txeSelectionChange::Extend) {
         if (wasCaret) {
             txeSetMemorySize(document->selectionPoints, 2);
             document->selectionRangeCount = 1;
@@ -680,9 +680,8 @@ void txeSelectPoint(txeDocument* document, const txeSelectionPoint* hit, std::ui
         if (document->selectionRangeCount == 1 && points[last].offset == points[last + 1].offset)
             document->selectionRangeCount = 0;
     }
-    if (!draw)
-        return;
-    txeShowSelection(document, caret ? kTxeCaretShow : kTxeCaretAgain);
+    if (draw == txeDraw::Yes)
+        txeShowSelection(document, caretMode);
 }
 
 void txeScreenToDocument(txeDocument* document, const txePoint* point, txePoint* out)
@@ -732,7 +731,8 @@ std::int32_t txeTrackClick(txeMemory handle, const txePoint* point, std::int16_t
         txeUnuseMemory(document->styles);
     }
     const bool extend = phase != kTxeMouseDown || (modifiers & kTxeClickExtend);
-    txeSelectPoint(document.get(), &hit, modifiers, extend, true, true);
+    txeSelectPoint(document.get(), &hit, modifiers, extend ? txeSelectionChange::Extend : txeSelectionChange::Replace,
+                   kTxeCaretShow, txeDraw::Yes);
     if (phase == kTxeMouseDown && !extend)
         document->anchorOffset = hit.offset;
     if (phase == kTxeMouseUp) {
@@ -838,13 +838,13 @@ void txeUpdateHighlightShape(txeDocument* document)
     txeBuildHighlightShape(document, points.get(), document->selectionRangeCount, document->highlight);
 }
 
-void txeHideSelection(txeDocument* document, bool bracket)
+void txeHideSelection(txeDocument* document, txeOwnBracket bracket)
 {
     if (document->selectionRangeCount == 0) {
         txeDrawCaret(document, kTxeCaretHide);
         return;
     }
-    if (bracket)
+    if (bracket == txeOwnBracket::Yes)
         txeBeginDraw(document, nullptr);
     std::int32_t first = 0;
     std::int32_t last = 0;
@@ -854,7 +854,7 @@ void txeHideSelection(txeDocument* document, bool bracket)
     // Redrawing the highlighted lines without the highlight takes it away.
     txeRedisplay(document, nullptr, first, last, kTxeNoMemory, nullptr, kTxeDrawErase, txeCaretAfter::Leave);
     document->selectionRangeCount = count;
-    if (bracket)
+    if (bracket == txeOwnBracket::Yes)
         txeEndDraw(document, nullptr);
 }
 
@@ -875,7 +875,7 @@ void txeShowSelection(txeDocument* document, std::int16_t mode)
 void txeHideForEdit(txeDocument* document, bool hide)
 {
     if (hide && (document->selectionRangeCount > 0 || (document->attributes & kTxeCaretVisible)))
-        txeHideSelection(document, true);
+        txeHideSelection(document, txeOwnBracket::Yes);
 }
 
 void txeDrawCaretMode(txeMemory handle, std::int16_t mode)
@@ -924,10 +924,12 @@ txeSelectionPoint* txeCurrentPoints(txeDocument* document)
     return static_cast<txeSelectionPoint*>(txeUseMemory(document->selectionPoints)) + last;
 }
 
-std::int32_t txeRangeRect(txeMemory handle, const txeOffsetPair* range, bool view, bool scale, txeRect* rect)
+std::int32_t txeRangeRect(txeMemory handle, const txeOffsetPair* range, txeRectIn coordinates, txeRectScale scale,
+                          txeRect* rect)
 {
     Document document(handle);
-    const std::vector<txeOffsetPair> list = txeRangeList(document.get(), range, txeRangeWidening::AsGiven, txeRangeTrim::Keep);
+    const std::vector<txeOffsetPair> list =
+        txeRangeList(document.get(), range, txeRangeWidening::AsGiven, txeRangeTrim::Keep);
     std::int32_t start = txeClampOffset(document.get(), range ? range->start : -1);
     std::int32_t end = start;
     if (!list.empty()) {
@@ -937,9 +939,9 @@ std::int32_t txeRangeRect(txeMemory handle, const txeOffsetPair* range, bool vie
     txeBeginDraw(document.get(), nullptr);
     const std::int32_t baseline = RangeBounds(document.get(), start, end, rect);
     txeEndDraw(document.get(), nullptr);
-    if (view)
+    if (coordinates == txeRectIn::View)
         txeOffsetRect(rect, -document->drawingOrigin.h, -document->drawingOrigin.v);
-    if (scale)
+    if (scale == txeRectScale::Device)
         txeScaleRect(&document->device.scaleCopy, nullptr, rect);
     return baseline;
 }
@@ -1077,7 +1079,7 @@ void txeGetCaretStates(txeMemory handle, std::int16_t* first, std::int16_t* seco
     *second = (attributes & kTxeCaretOffSecond) ? 2 : 1;
 }
 
-void txeSetActive(txeMemory handle, std::int16_t first, std::int16_t second, bool draw)
+void txeSetActive(txeMemory handle, std::int16_t first, std::int16_t second, txeDraw draw)
 {
     Document document(handle);
     const bool wasShown = !(document->attributes & kTxeCaretOff);
@@ -1093,14 +1095,14 @@ void txeSetActive(txeMemory handle, std::int16_t first, std::int16_t second, boo
     const bool caret = document->selectionRangeCount == 0;
     const auto notify = [&] { txeNotifyStyleRanges(document.get(), first << 16 | second, 0, document->textSize, 2); };
     if (shown == wasShown) {
-        if (shown && caret && draw) {
+        if (shown && caret && draw == txeDraw::Yes) {
             txeBeginDraw(document.get(), nullptr);
             txeDrawCaret(document.get(), kTxeCaretAgain);
             txeEndDraw(document.get(), nullptr);
         }
         return;
     }
-    if (!draw) {
+    if (draw == txeDraw::No) {
         notify();
         return;
     }

@@ -60,10 +60,12 @@ std::vector<txeOffsetPair> txeSelectedRanges(txeDocument* document);
 
 // Sets one range (or adds one with kTxeClickAddRange) from two offsets (-1: the selection start), widened by the
 // unit bits.
-void txeSelectOffsets(txeMemory document, std::int32_t start, std::int32_t end, std::uint32_t units, bool draw);
-// The selection after a hit at the point.
-void txeSelectPoint(txeDocument* document, const txeSelectionPoint* point, std::uint32_t modifiers, bool extend,
-                    bool caret, bool draw);
+void txeSelectOffsets(txeMemory document, std::int32_t start, std::int32_t end, std::uint32_t units, txeDraw draw);
+// Whether a hit starts a new selection or extends the last range.
+enum class txeSelectionChange { Replace, Extend };
+// The selection after a hit at the point; when drawn, a caret is given the caret mode.
+void txeSelectPoint(txeDocument* document, const txeSelectionPoint* point, std::uint32_t modifiers,
+                    txeSelectionChange change, std::int16_t caretMode, txeDraw draw);
 // Tracks one phase of a click at a device point; on mouse down and up, the complement of the start of the range mark
 // that holds the selection (its procedure told of the click), else 0.
 std::int32_t txeTrackClick(txeMemory document, const txePoint* point, std::int16_t phase, std::uint32_t modifiers,
@@ -82,7 +84,9 @@ void txeUpdateHighlightShape(txeDocument* document);
 // The default HighlightHook: paints the shape's rectangles, moved to the view, as highlighted.
 void txePaintHighlightShape(txeDocument* document, txeMemory shape);
 
-void txeHideSelection(txeDocument* document, bool bracket);
+// Whether hiding the selection opens a drawing bracket of its own around the work.
+enum class txeOwnBracket { No, Yes };
+void txeHideSelection(txeDocument* document, txeOwnBracket bracket);
 void txeShowSelection(txeDocument* document, std::int16_t mode);
 // With hide, hides a range selection or a shown caret before an edit changes what lies under it.
 void txeHideForEdit(txeDocument* document, bool hide);
@@ -100,10 +104,13 @@ void txeSwapPoints(txeSelectionPoint* pair);
 // The last range's first point (the caret's point), the points left in use for the caller.
 txeSelectionPoint* txeCurrentPoints(txeDocument* document);
 
+enum class txeRectIn { Document, View };
+enum class txeRectScale { None, Device };
 // The bounding rectangle of the range's text (none: the selection's), from the start's place on its visual line to
-// the end's on its own; with view in view coordinates, with scale scaled for the device. The baseline of the start's
+// the end's on its own, in document or view coordinates, scaled for the device or not. The baseline of the start's
 // line record.
-std::int32_t txeRangeRect(txeMemory document, const txeOffsetPair* range, bool view, bool scale, txeRect* rect);
+std::int32_t txeRangeRect(txeMemory document, const txeOffsetPair* range, txeRectIn coordinates, txeRectScale scale,
+                          txeRect* rect);
 // The 1-based visual line holding the offset, counted over the whole text; an offset where a line begins belongs to
 // the line before with endOfLine. 0 unless the document counts its lines.
 std::int32_t txeLineNumberAt(txeMemory document, std::int32_t offset, bool endOfLine);
@@ -115,7 +122,7 @@ std::int32_t txeIdle(txeMemory document);
 // 2 for each caret-off state that is set, else 1.
 void txeGetCaretStates(txeMemory document, std::int16_t* first, std::int16_t* second);
 // Each state: 0 keep, 1 on, 2 off; the styles hear of activation changes.
-void txeSetActive(txeMemory document, std::int16_t first, std::int16_t second, bool draw);
+void txeSetActive(txeMemory document, std::int16_t first, std::int16_t second, txeDraw draw);
 // Tells the procedure of the list's mark holding the selection's start of the click; the complement of the mark's
 // start, or 0 when no mark holds it.
 std::int32_t txeMarkClick(txeDocument* document, std::int16_t phase, std::uint32_t modifiers, txeMemory list);

@@ -308,7 +308,7 @@ std::int32_t txeGetParStyleSheetAt(txeMemory document, const txeOffsetPair* rang
 {
     txeParRecord values;
     txeParRecord mask;
-    txeGetParInfo(document, range, false, &values, &mask);
+    txeGetParInfo(document, range, txeInfoMask::SameThroughout, &values, &mask);
     *id = std::abs(values.parStyleSheetId);
     return mask.parStyleSheetId != 0 ? 1 : 0;
 }

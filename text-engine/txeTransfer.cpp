@@ -349,19 +349,19 @@ txeMemory txeCopyRangeOut(txeMemory document, const txeOffsetPair* range)
     return txeCopyOut(document, kTxeNoMemory, range);
 }
 
-void txeInsertDocument(txeMemory targetHandle, txeMemory sourceHandle, std::int32_t offset, bool textOnly,
-                       txeDrawMode drawMode, bool wholeParagraphs)
+void txeInsertDocument(txeMemory targetHandle, txeMemory sourceHandle, std::int32_t offset, txeTransferContent content,
+                       txeDrawMode drawMode, txeTransferParagraphs paragraphs)
 {
     Document target(targetHandle);
     Document source(sourceHandle);
     if (drawMode != kTxeDrawNone)
-        txeHideSelection(target.get(), true);
+        txeHideSelection(target.get(), txeOwnBracket::Yes);
     if (target->selectionRangeCount > 0)
         txeDeleteRange(targetHandle, nullptr, kTxeDrawNone);
     const std::int32_t at = std::clamp(offset == -1 ? txeClampOffset(target.get(), -1) : offset, 0,
                                        target->textSize);
     const std::int32_t changeCounter = target->changeCounter;
-    const bool whole = wholeParagraphs || (source->attributes2 & kTxeWholeParagraphs);
+    const bool whole = paragraphs == txeTransferParagraphs::Whole || (source->attributes2 & kTxeWholeParagraphs);
     const std::vector<txeOffsetPair> pieces = txeDocumentPieces(source.get());
     Progress progress{target.get(), kTxeProgressInsert, 0, source->textSize};
     std::int32_t sourceAt = 0;
@@ -370,7 +370,8 @@ void txeInsertDocument(txeMemory targetHandle, txeMemory sourceHandle, std::int3
         if (length <= 0)
             break;
         const std::int32_t place = std::clamp(at + piece.start - pieces.front().start, 0, target->textSize);
-        TransferPiece(source.get(), sourceAt, sourceAt + length, target.get(), place, textOnly, whole, &progress);
+        TransferPiece(source.get(), sourceAt, sourceAt + length, target.get(), place,
+                      content == txeTransferContent::TextOnly, whole, &progress);
         sourceAt += length;
     }
     target->changeCounter = changeCounter + 1;
@@ -380,5 +381,5 @@ void txeInsertDocument(txeMemory targetHandle, txeMemory sourceHandle, std::int3
 
 void txePasteDocument(txeMemory target, txeMemory source, std::int32_t offset, txeDrawMode drawMode)
 {
-    txeInsertDocument(target, source, offset, false, drawMode, false);
+    txeInsertDocument(target, source, offset, txeTransferContent::Formatted, drawMode, txeTransferParagraphs::AsCopied);
 }

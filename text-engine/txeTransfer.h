@@ -20,11 +20,15 @@ txeMemory txeCopyRangeOut(txeMemory document, const txeOffsetPair* range);
 // The same for a list of ordered, disjoint ranges.
 txeMemory txeCopyRangesOut(txeDocument* document, txeMemory receiver, const std::vector<txeOffsetPair>& list);
 
+// Whether styles, paragraph formats and marks come with the text.
+enum class txeTransferContent { Formatted, TextOnly };
+// Whether the pieces go in as whole paragraphs (as a source with kTxeWholeParagraphs always does).
+enum class txeTransferParagraphs { AsCopied, Whole };
+
 // Inserts the source's pieces at the offset (-1: the selection's start, the selected text deleted first), each at the
-// offset plus its place in the source's list of pieces. Unless text only, styles, paragraph formats and marks come too. A failure is raised with
-// its code.
-void txeInsertDocument(txeMemory target, txeMemory source, std::int32_t offset, bool textOnly, txeDrawMode drawMode,
-                       bool wholeParagraphs);
+// offset plus its place in the source's list of pieces. A failure is raised with its code.
+void txeInsertDocument(txeMemory target, txeMemory source, std::int32_t offset, txeTransferContent content,
+                       txeDrawMode drawMode, txeTransferParagraphs paragraphs);
 void txePasteDocument(txeMemory target, txeMemory source, std::int32_t offset, txeDrawMode drawMode);
 
 // The source's pieces: its list of text ranges, or its whole text as one piece.

@@ -402,7 +402,7 @@ void MakeRedo(Performer* performer, std::int16_t firstKind, const txeUndoArgumen
 void InsertWhole(txeDocument* document, txeMemory saved)
 {
     if (saved)
-        txeInsertDocument(document->self, saved, -1, false, kTxeDrawNone, true);
+        txeInsertDocument(document->self, saved, -1, txeTransferContent::Formatted, kTxeDrawNone, txeTransferParagraphs::Whole);
 }
 
 void InsertSavedCharacters(txeDocument* document, const txeUndoRecord& record)
@@ -614,7 +614,7 @@ txeMemory txePerformUndo(txeMemory handle, txeMemory record, bool makeRedo, txeD
     Performer performer{document.get(), *Record(record).get(), makeRedo, SelectionOf(document.get())};
     const std::int32_t changeCounter = document->changeCounter;
     if (drawMode != kTxeDrawNone)
-        txeHideSelection(document.get(), true);
+        txeHideSelection(document.get(), txeOwnBracket::Yes);
     bool failed = false;
     txeTry(
         document->globals->memory, [&] { Perform(&performer); }, [&](txeErrorCode) { failed = true; });

@@ -141,13 +141,13 @@ TEST_F(txeDocumentTest, LayoutRecordWithoutFixedPageAreaGetsNoLazyPlaceholders)
     const txeMemory document = txeNewDocument(&mGlobals);
     txeLayoutRecord layout{};
     layout.layoutFlags = 0x1;
-    txeSetLayoutRecord(&layout, document, true, 0);
+    txeSetLayoutRecord(&layout, document, txeLayOutAgain::Yes, kTxeDrawNone);
     txeLayoutRecord read;
     txeGetLayoutRecord(&read, document);
     EXPECT_EQ(read.layoutFlags, 0x41u);
     EXPECT_TRUE(txeGetAttributes(document) & 0x2000000);
     layout.layoutFlags = 0x5;
-    txeSetLayoutRecord(&layout, document, false, 0);
+    txeSetLayoutRecord(&layout, document, txeLayOutAgain::No, kTxeDrawNone);
     txeGetLayoutRecord(&read, document);
     EXPECT_EQ(read.layoutFlags, 0x5u);
     txeDisposeDocument(document);
@@ -260,7 +260,7 @@ TEST_F(txeDocumentTest, MovingThePageAreaMovesLaidOutBlocksInsteadOfReLayingOut)
         blocks[0].flags = 0x4;
         blocks[0].bounds = {0, 0, 12, 500};
     }
-    txeOffsetAreas(10, 20, true, false, false, document);
+    txeOffsetAreas(10, 20, kTxeMovePageArea, document);
     const auto block = First<txeTextBlock>(record.blocks);
     EXPECT_EQ(block.bounds, (txeRect{20, 10, 32, 510}));
     EXPECT_EQ(block.flags, 0x4);

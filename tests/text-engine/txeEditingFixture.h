@@ -52,7 +52,7 @@ protected:
     }
 
     std::int32_t Caret() { return txeSelectionStart(mHandle); }
-    void Select(std::int32_t start, std::int32_t end) { txeSelectOffsets(mHandle, start, end, 0, false); }
+    void Select(std::int32_t start, std::int32_t end) { txeSelectOffsets(mHandle, start, end, 0, txeDraw::No); }
     std::vector<txeRun> Runs(txeMemory runs)
     {
         std::vector<txeRun> all(static_cast<std::size_t>(txeGetRecordCount(runs)));

@@ -343,7 +343,7 @@ TEST_F(txeEditingTest, WordDragsKeepTheFirstWordAndMouseUpMergesTouchingRanges)
     EXPECT_EQ(greatest, 5);
 
     Select(0, 2);
-    txeSelectOffsets(mHandle, 2, 5, kTxeClickAddRange, false);
+    txeSelectOffsets(mHandle, 2, 5, kTxeClickAddRange, txeDraw::No);
     EXPECT_EQ(txeRangeCount(mHandle), 2);
     const txePoint inEf{2, 42};
     txeTrackClick(mHandle, &inEf, kTxeMouseUp, kTxeClickExtend, 0, false);

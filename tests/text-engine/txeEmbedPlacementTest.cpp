@@ -253,8 +253,8 @@ TEST_F(txeEmbedPlacementTest, ActivationReachesObjectsThatAskForIt)
     txeInsertEmbed(mHandle, NewBox(30, kNonTextFlags | kActivation), 0, 0, Heard::Callback, 0, kTxeDrawNone);
     txeInsertEmbed(mHandle, NewBox(30), 4, 0, Heard::Callback, 0, kTxeDrawNone);
     Heard::commands.clear();
-    txeSetActive(mHandle, 2, 2, false);
-    txeSetActive(mHandle, 1, 1, false);
+    txeSetActive(mHandle, 2, 2, txeDraw::No);
+    txeSetActive(mHandle, 1, 1, txeDraw::No);
     EXPECT_EQ(Heard::commands, (std::vector<std::int16_t>{kTxeEmbedDeactivated, kTxeEmbedActivated}));
 }
 

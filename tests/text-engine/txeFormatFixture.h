@@ -46,7 +46,7 @@ protected:
         const txeOffsetPair range{offset, offset + 1};
         txeStyleRecord values;
         txeStyleRecord mask;
-        txeGetStyleInfo(mHandle, &range, false, &values, &mask);
+        txeGetStyleInfo(mHandle, &range, txeInfoMask::SameThroughout, &values, &mask);
         return values;
     }
     txeParRecord ParOf(std::int32_t offset)
@@ -54,7 +54,7 @@ protected:
         const txeOffsetPair range{offset, offset};
         txeParRecord values;
         txeParRecord mask;
-        txeGetParInfo(mHandle, &range, false, &values, &mask);
+        txeGetParInfo(mHandle, &range, txeInfoMask::SameThroughout, &values, &mask);
         return values;
     }
     // One letter per character: B bold, . plain.

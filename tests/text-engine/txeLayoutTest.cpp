@@ -57,7 +57,7 @@ protected:
         txeComputeShapeBounds(mDocument->pageArea);
     }
 
-    void LayOut() { txeUpdateDocumentHeight(mDocument, true); }
+    void LayOut() { txeUpdateDocumentHeight(mDocument, txeLayOutLast::Yes); }
 
     void LayOutAgain()
     {
@@ -164,7 +164,7 @@ protected:
         SetTextSize(mDocument->textSize + 1);
         txeForgetDocumentPositions(mDocument);
         txeChangedRange changed;
-        txeBuildBlockLines(mDocument, block, &changed, 0);
+        txeBuildBlockLines(mDocument, block, &changed, kTxeLayOutChanged);
         txeUnuseMemory(mDocument->blocks);
         return changed;
     }
@@ -427,13 +427,13 @@ TEST_F(txeLayoutTest, InFixedHeightModeOnlyTheBlockAskedForIsLaidOutAndTheOthers
     SetBlocks({"aa\rbb\r", "cc\rdd\ree\r", "ff"});
     mDocument->attributes |= kTxeFixedHeight;
     txeTextBlock* blocks = txeMemoryUse<txeTextBlock>(mDocument->blocks).get();
-    txeBuildBlockLines(mDocument, &blocks[2], nullptr, 0);
+    txeBuildBlockLines(mDocument, &blocks[2], nullptr, kTxeLayOutChanged);
     EXPECT_EQ(gLinesBuilt, 0);
     EXPECT_EQ(blocks[0].bounds, (txeRect{0, 0, 24, 60}));
     EXPECT_EQ(blocks[1].bounds, (txeRect{24, 0, 60, 60}));
     EXPECT_EQ(blocks[1].paragraphCount, 3);
 
-    txeBuildBlockLines(mDocument, &blocks[2], nullptr, 1);
+    txeBuildBlockLines(mDocument, &blocks[2], nullptr, kTxeLayOutFully);
     EXPECT_EQ(gLinesBuilt, 1);
     EXPECT_EQ(blocks[2].bounds.top, 60);
 }

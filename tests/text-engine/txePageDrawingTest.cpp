@@ -144,7 +144,7 @@ TEST_F(txePageDrawingTest, EachLineIsClippedToItsOwnPageAndTheClipIsRestored)
 TEST_F(txePageDrawingTest, PageExtrasGoToEveryVisiblePageAndCountThePages)
 {
     Insert("a\rb\rc\rd\re");
-    txeUpdateDocumentHeight(mDocument, true);
+    txeUpdateDocumentHeight(mDocument, txeLayOutLast::Yes);
     struct Case {
         std::int32_t visibleBottom;
         std::vector<std::pair<std::int32_t, std::int32_t>> calls;
@@ -221,7 +221,7 @@ TEST_F(txePageDrawingTest, AHighlightOverSeveralPagesLeavesTheGapsBetweenThemBar
     // Sixty characters make seven lines of at most nine, two to a page.
     Insert(std::string(10, 'a') + std::string(10, 'b') + std::string(10, 'c') + std::string(10, 'd') +
            std::string(10, 'e') + std::string(10, 'f'));
-    txeSelectOffsets(mHandle, 5, 55, 0, false);
+    txeSelectOffsets(mHandle, 5, 55, 0, txeDraw::No);
     txeUpdateHighlightShape(mDocument);
     const auto highlighted = [&](std::int32_t v) {
         const txePoint point{v, 30};

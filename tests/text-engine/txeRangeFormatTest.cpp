@@ -19,7 +19,7 @@ TEST_F(txeRangeFormatTest, GettingTwoCharactersOfDifferentWeightClearsOnlyTheWei
     const txeOffsetPair both{0, 2};
     txeStyleRecord values;
     txeStyleRecord mask;
-    EXPECT_EQ(txeGetStyleInfo(mHandle, &both, false, &values, &mask), 0);
+    EXPECT_EQ(txeGetStyleInfo(mHandle, &both, txeInfoMask::SameThroughout, &values, &mask), 0);
     EXPECT_EQ(values.styleValues[kTestBold], 1);
     EXPECT_EQ(mask.styleValues[kTestBold], 0);
     EXPECT_EQ(mask.pointSize, -1);
@@ -27,7 +27,7 @@ TEST_F(txeRangeFormatTest, GettingTwoCharactersOfDifferentWeightClearsOnlyTheWei
 
     // Equal mode selects the fields that match the values given.
     txeStyleRecord plain = StyleOf(1);
-    txeGetStyleInfo(mHandle, &both, true, &plain, &mask);
+    txeGetStyleInfo(mHandle, &both, txeInfoMask::EqualToValues, &plain, &mask);
     EXPECT_EQ(mask.styleValues[kTestBold], -1) << "the plain character matches";
     EXPECT_EQ(mask.pointSize, -1);
 }
@@ -68,7 +68,7 @@ TEST_F(txeRangeFormatTest, AnEmptyTextTakesTheStyleAtOnce)
 TEST_F(txeRangeFormatTest, AWordSelectionKeepsItsTrailingBlankPlain)
 {
     Insert("one two");
-    txeSelectOffsets(mHandle, 0, 4, 0, false);
+    txeSelectOffsets(mHandle, 0, 4, 0, txeDraw::No);
     txeMemoryUse<txeSelectionPoint>(mDocument->selectionPoints)[1].flags |= 0x10;
     SetStyleValue(nullptr, kTestBold, 1);
     EXPECT_EQ(BoldMap(), "BBB....");
@@ -80,8 +80,8 @@ TEST_F(txeRangeFormatTest, AWordSelectionKeepsItsTrailingBlankPlain)
 TEST_F(txeRangeFormatTest, RangeListsAreOrderedDisjointAndWidenedToParagraphs)
 {
     Insert("aaa\rbbb\rccc");
-    txeSelectOffsets(mHandle, 9, 5, 0, false);
-    txeSelectOffsets(mHandle, 1, 6, kTxeClickAddRange, false);
+    txeSelectOffsets(mHandle, 9, 5, 0, txeDraw::No);
+    txeSelectOffsets(mHandle, 1, 6, kTxeClickAddRange, txeDraw::No);
     EXPECT_EQ(txeRangeList(mDocument, nullptr, txeRangeWidening::AsGiven, txeRangeTrim::Keep),
               (std::vector<txeOffsetPair>{{1, 6}, {6, 9}}));
     EXPECT_EQ(txeRangeList(mDocument, nullptr, txeRangeWidening::WholeParagraphs, txeRangeTrim::Keep),
@@ -140,11 +140,11 @@ TEST_F(txeRangeFormatTest, FontsChangeOnlyThroughTheFontSet)
     EXPECT_NE(StyleOf(0).fontIndex, StyleOf(2).fontIndex);
     txeFontRecord read;
     txeFontRecord readMask;
-    txeGetFontInfo(mHandle, &range, false, &read, &readMask);
+    txeGetFontInfo(mHandle, &range, txeInfoMask::SameThroughout, &read, &readMask);
     EXPECT_EQ(std::memcmp(read.fontName, name, sizeof name - 1), 0);
     EXPECT_EQ(readMask.fontName[0], 0xFF);
     const txeOffsetPair all{0, 3};
-    txeGetFontInfo(mHandle, &all, false, &read, &readMask);
+    txeGetFontInfo(mHandle, &all, txeInfoMask::SameThroughout, &read, &readMask);
     EXPECT_EQ(readMask.fontName[0], 0) << "two fonts in the range";
 }
 
@@ -155,7 +155,7 @@ TEST_F(txeRangeFormatTest, AFontIsSetByItsNameWithAtMost63Bytes)
     txeSetFontByName(mHandle, reinterpret_cast<const std::uint8_t*>("\x08Palatino"), &range, kTxeDrawNone);
     txeFontRecord read;
     txeFontRecord mask;
-    txeGetFontInfo(mHandle, &range, false, &read, &mask);
+    txeGetFontInfo(mHandle, &range, txeInfoMask::SameThroughout, &read, &mask);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(read.fontName) + 1, read.fontName[0]), "Palatino");
     EXPECT_EQ(StyleOf(0).fontIndex, StyleOf(3).fontIndex);
     EXPECT_NE(StyleOf(0).fontIndex, StyleOf(1).fontIndex);
@@ -165,7 +165,7 @@ TEST_F(txeRangeFormatTest, AFontIsSetByItsNameWithAtMost63Bytes)
     Select(0, 1);
     txeSetFontByName(mHandle, reinterpret_cast<const std::uint8_t*>(longName.data()), nullptr, kTxeDrawNone);
     const txeOffsetPair first{0, 1};
-    txeGetFontInfo(mHandle, &first, false, &read, &mask);
+    txeGetFontInfo(mHandle, &first, txeInfoMask::SameThroughout, &read, &mask);
     EXPECT_EQ(read.fontName[0], 63);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(read.fontName) + 1, 63), std::string(63, 'n'));
 }

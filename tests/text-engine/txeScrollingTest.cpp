@@ -32,7 +32,7 @@ protected:
             text += "line" + std::to_string(line % 10) + "\r";
         text.pop_back();
         Insert(text);
-        txeUpdateDocumentHeight(mDocument, true);
+        txeUpdateDocumentHeight(mDocument, txeLayOutLast::Yes);
         gPageCalls.clear();
     }
 
@@ -186,7 +186,7 @@ TEST_F(txeScrollingTest, FixedPageExtentsEndWithTheLastPageTheTextReaches)
     txeSetShapeRect(mDocument->pageArea, &page);
     txeComputeShapeBounds(mDocument->pageArea);
     txeInvalidateRange(mDocument, 0, mDocument->textSize);
-    txeUpdateDocumentHeight(mDocument, true);
+    txeUpdateDocumentHeight(mDocument, txeLayOutLast::Yes);
     // Twenty lines, two to a page: the text ends on page 10, whose foot is 9 x 40 + 30.
     txeRect extent;
     txeScrollExtent(mDocument, &extent);

@@ -166,7 +166,7 @@ TEST_F(txeSelectionTest, StylesThatSelectWholeRunsWidenClicksToTheRun)
     Click({2, 9}, {2, 9}, 0);
     EXPECT_EQ(Bounds(), (txeOffsetPair{2, 2}));
     EXPECT_EQ(txeRangeCount(mHandle), 0);
-    txeSelectOffsets(mHandle, 9, 9, kTxeClickStyleRuns, false);
+    txeSelectOffsets(mHandle, 9, 9, kTxeClickStyleRuns, txeDraw::No);
     EXPECT_EQ(Bounds(), (txeOffsetPair{8, 10}));
 }
 
@@ -211,18 +211,18 @@ TEST_F(txeSelectionTest, RangeRectCoversTheRangesLines)
                           Case{{7, 11}, {0, 0, 2 * line, 54}}, Case{{5, 25}, {0, 0, 3 * line, 54}},
                           Case{{3, 3}, {0, 18, line, 18}}}) {
         txeRect rect;
-        const std::int32_t baseline = txeRangeRect(mHandle, &c.range, false, false, &rect);
+        const std::int32_t baseline = txeRangeRect(mHandle, &c.range, txeRectIn::Document, txeRectScale::None, &rect);
         EXPECT_EQ(rect, c.expected) << c.range.start << "-" << c.range.end;
         EXPECT_EQ(baseline, Style(0).descent) << c.range.start << "-" << c.range.end;
     }
     mDocument->drawingOrigin = {line, 0};
     const txeOffsetPair second{11, 13};
     txeRect view;
-    txeRangeRect(mHandle, &second, true, false, &view);
+    txeRangeRect(mHandle, &second, txeRectIn::View, txeRectScale::None, &view);
     EXPECT_EQ(view, (txeRect{0, 12, line, 24}));
     // None: the selection.
     Select(1, 3);
-    txeRangeRect(mHandle, nullptr, false, false, &view);
+    txeRangeRect(mHandle, nullptr, txeRectIn::Document, txeRectScale::None, &view);
     EXPECT_EQ(view, (txeRect{0, 6, line, 18}));
 }
 
@@ -277,7 +277,7 @@ TEST_F(txeSelectionTest, PointLocationsDescribeWhereAClickFell)
     const txeRect excluded{500, 40, 510, 60};
     txeSetShapeRect(mDocument->exclusionArea, &excluded);
     txeComputeShapeBounds(mDocument->exclusionArea);
-    txeUpdateDocumentHeight(mDocument, true);
+    txeUpdateDocumentHeight(mDocument, txeLayOutLast::Yes);
     struct Case {
         txePoint point;
         std::uint32_t bits;
@@ -306,10 +306,10 @@ TEST_F(txeSelectionTest, CaretDrawingObeysTheSelectionAndActivation)
     txeHideForEdit(mDocument, true);
     EXPECT_EQ(txeCaretVisible(mHandle), 0);
 
-    txeSetActive(mHandle, 2, 0, false);
+    txeSetActive(mHandle, 2, 0, txeDraw::No);
     txeDrawCaretMode(mHandle, kTxeCaretShow);
     EXPECT_EQ(txeCaretVisible(mHandle), 0);
-    txeSetActive(mHandle, 1, 0, false);
+    txeSetActive(mHandle, 1, 0, txeDraw::No);
     Select(0, 2);
     txeDrawCaretMode(mHandle, kTxeCaretShow);
     EXPECT_EQ(txeCaretVisible(mHandle), 0);
@@ -364,7 +364,7 @@ TEST_F(txeSelectionTest, ForgettingRangePositionsDropsOnlyTheBlocksItMeets)
 TEST_F(txeSelectionTest, RunsInAnUnhighlightedStyleStayOutOfTheHighlight)
 {
     ThreeRuns(0x1);
-    txeSelectOffsets(mHandle, 2, 10, 0, false);
+    txeSelectOffsets(mHandle, 2, 10, 0, txeDraw::No);
     txeUpdateHighlightShape(mDocument);
     const auto highlighted = [&](std::int32_t h) {
         const txePoint point{2, h};
@@ -385,7 +385,7 @@ TEST_F(txeSelectionTest, ExtendingOffsetsFromTheSelectionStartKeepsThatStart)
     };
     for (const Case& c : {Case{kTxeClickWords, {4, 13}}, Case{kTxeClickWords | kTxeClickExtend, {5, 13}}}) {
         txeSetCaretOffset(mHandle, 5);
-        txeSelectOffsets(mHandle, -1, 9, c.units, false);
+        txeSelectOffsets(mHandle, -1, 9, c.units, txeDraw::No);
         EXPECT_EQ(Bounds(), c.selected) << c.units;
     }
 }

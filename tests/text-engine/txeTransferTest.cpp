@@ -54,8 +54,8 @@ TEST_F(txeTransferTest, TwoRangesCopyOutAsTwoPiecesAndPasteAtTheirDistance)
 {
     Insert("abcdefghij");
     Bold(1, 2);
-    txeSelectOffsets(mHandle, 1, 3, 0, false);
-    txeSelectOffsets(mHandle, 6, 8, kTxeClickAddRange, false);
+    txeSelectOffsets(mHandle, 1, 3, 0, txeDraw::No);
+    txeSelectOffsets(mHandle, 6, 8, kTxeClickAddRange, txeDraw::No);
     const txeMemory copy = Keep(txeCopyOut(mHandle, kTxeNoMemory, nullptr));
     ASSERT_NE(copy, kTxeNoMemory);
     EXPECT_EQ(TextOf(copy), "bcgh");
@@ -85,12 +85,12 @@ TEST_F(txeTransferTest, StylesFontsAndSheetsMapIntoTheTarget)
     const txeMemory copy = Keep(txeCopyRangeOut(mHandle, &all));
 
     const txeMemory target = Keep(txeNewDocument(&mGlobals));
-    txeInsertDocument(target, copy, 0, false, kTxeDrawNone, false);
+    txeInsertDocument(target, copy, 0, txeTransferContent::Formatted, kTxeDrawNone, txeTransferParagraphs::AsCopied);
     EXPECT_EQ(TextOf(target), "abc\rdef");
     txeStyleRecord values;
     txeStyleRecord mask;
     const txeOffsetPair e{5, 6};
-    txeGetStyleInfo(target, &e, false, &values, &mask);
+    txeGetStyleInfo(target, &e, txeInfoMask::SameThroughout, &values, &mask);
     EXPECT_EQ(values.pointSize, 20 << 16);
     ASSERT_LT(values.styleSheetId, 0);
     txeStyleRecord mapped;
@@ -98,13 +98,13 @@ TEST_F(txeTransferTest, StylesFontsAndSheetsMapIntoTheTarget)
     EXPECT_EQ(mapped.pointSize, 20 << 16);
     txeParRecord paragraph;
     txeParRecord parMask;
-    txeGetParInfo(target, &e, false, &paragraph, &parMask);
+    txeGetParInfo(target, &e, txeInfoMask::SameThroughout, &paragraph, &parMask);
     EXPECT_EQ(paragraph.leftIndent, 15);
 
     // Text only leaves the target's formats.
     const txeMemory plain = Keep(txeNewDocument(&mGlobals));
-    txeInsertDocument(plain, copy, 0, true, kTxeDrawNone, false);
-    txeGetStyleInfo(plain, &e, false, &values, &mask);
+    txeInsertDocument(plain, copy, 0, txeTransferContent::TextOnly, kTxeDrawNone, txeTransferParagraphs::AsCopied);
+    txeGetStyleInfo(plain, &e, txeInfoMask::SameThroughout, &values, &mask);
     EXPECT_NE(values.pointSize, 20 << 16);
 }
 
@@ -114,18 +114,18 @@ TEST_F(txeTransferTest, APartialParagraphKeepsTheTargetsFormatUnlessWholeParagra
     SetLeftIndent(5, 5, 30);
     const txeOffsetPair part{2, 7};
     const txeMemory copy = Keep(txeCopyRangeOut(mHandle, &part));
-    for (const bool whole : {false, true}) {
+    for (const auto paragraphs : {txeTransferParagraphs::AsCopied, txeTransferParagraphs::Whole}) {
         const txeMemory target = Keep(txeNewDocument(&mGlobals));
         txeInsertTyped(target, Bytes("AB"), 2, 0, kTxeInputString, 0, kTxeDrawNone);
-        txeInsertDocument(target, copy, 1, false, kTxeDrawNone, whole);
+        txeInsertDocument(target, copy, 1, txeTransferContent::Formatted, kTxeDrawNone, paragraphs);
         EXPECT_EQ(TextOf(target), "Axx\ryyB");
         txeParRecord paragraph;
         txeParRecord mask;
         const txeOffsetPair last{5, 5};
-        txeGetParInfo(target, &last, false, &paragraph, &mask);
-        EXPECT_EQ(paragraph.leftIndent, whole ? 30 : 0);
+        txeGetParInfo(target, &last, txeInfoMask::SameThroughout, &paragraph, &mask);
+        EXPECT_EQ(paragraph.leftIndent, paragraphs == txeTransferParagraphs::Whole ? 30 : 0);
         const txeOffsetPair first{0, 0};
-        txeGetParInfo(target, &first, false, &paragraph, &mask);
+        txeGetParInfo(target, &first, txeInfoMask::SameThroughout, &paragraph, &mask);
         EXPECT_EQ(paragraph.leftIndent, 0) << "the paragraph the insertion began in is the target's";
     }
 }

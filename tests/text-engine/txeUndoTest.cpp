@@ -97,7 +97,7 @@ public:
     {
         Select(ranges[0].start, ranges[0].end);
         for (std::size_t index = 1; index < ranges.size(); ++index)
-            txeSelectOffsets(mHandle, ranges[index].start, ranges[index].end, kTxeClickAddRange, false);
+            txeSelectOffsets(mHandle, ranges[index].start, ranges[index].end, kTxeClickAddRange, txeDraw::No);
     }
     txeMemory CopyOf(const std::string& text, bool bold)
     {
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                      txeUndoArgument argument;
                      argument.document = pasted;
                      const txeMemory record = txePrepareUndo(t.Handle(), kTxeUndoInsertDocument, argument);
-                     txeInsertDocument(t.Handle(), pasted, -1, false, kTxeDrawNone, false);
+                     txeInsertDocument(t.Handle(), pasted, -1, txeTransferContent::Formatted, kTxeDrawNone, txeTransferParagraphs::AsCopied);
                      return record;
                  }},
         UndoCase{"PastingOverARange", {{2, 7}}, [](txeUndoTest& t) {
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                      txeUndoArgument argument;
                      argument.document = pasted;
                      const txeMemory record = txePrepareUndo(t.Handle(), kTxeUndoInsertDocument, argument);
-                     txeInsertDocument(t.Handle(), pasted, -1, false, kTxeDrawNone, false);
+                     txeInsertDocument(t.Handle(), pasted, -1, txeTransferContent::Formatted, kTxeDrawNone, txeTransferParagraphs::AsCopied);
                      return record;
                  }},
         UndoCase{"CuttingTheSelection", {{3, 8}}, [](txeUndoTest& t) {

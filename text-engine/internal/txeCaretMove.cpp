@@ -96,12 +96,12 @@ std::int32_t txeCaretStep(txeDocument* document, std::int32_t delta, std::uint32
                                                           : StepCharacter(document, caret, delta);
     if (extend) {
         const std::int32_t anchor = document->anchorOffset;
-        txeSelectOffsets(document->self, anchor, offset, 0, setSelection);
+        txeSelectOffsets(document->self, anchor, offset, 0, setSelection ? txeDraw::Yes : txeDraw::No);
         document->anchorOffset = anchor;
         return offset;
     }
     if (setSelection)
-        txeSelectOffsets(document->self, offset, offset, 0, true);
+        txeSelectOffsets(document->self, offset, offset, 0, txeDraw::Yes);
     else
         txeUpdateInsertionStyle(document);
     return offset;

@@ -36,7 +36,7 @@ protected:
         txeInitBlock(mDocument, 0, bytes, &blocks[0], false);
         txeSetTextSizeByHand(mDocument, blocks[0].end);
         txeForgetDocumentPositions(mDocument);
-        txeBuildBlockLines(mDocument, &blocks[0], nullptr, 1);
+        txeBuildBlockLines(mDocument, &blocks[0], nullptr, kTxeLayOutFully);
         const std::int32_t count = txeGetRecordCount(blocks[0].lineRecords);
         txeMemoryUse<txeLineRecord> records(blocks[0].lineRecords);
         return std::vector<txeLineRecord>(records.get(), records.get() + count - 1);
