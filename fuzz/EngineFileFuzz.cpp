@@ -47,7 +47,7 @@ bool OmbrelFuzzRead(const std::uint8_t* data, std::size_t size)
     const bool accepted = ReadInto(document, file) == 0;
     if (accepted) {
         // What was accepted must write, and what was written must read.
-        const txeMemory written = txeAllocMemory(&memory, 1, 0, 0, false);
+        const txeMemory written = txeAllocMemory(&memory, 1, 0, 0, txeClearRecords::No);
         const txeMemory again = txeNewDocument(&globals);
         if (WriteDocument(document, written) != 0 || ReadInto(again, written) != 0)
             std::abort();

@@ -30,7 +30,7 @@ std::uint32_t WithFixedHeight(std::uint32_t attributes)
 
 txeMemory Array(txeMemoryGlobals* memory, std::uint16_t recordSize, std::int32_t count, std::int16_t extra)
 {
-    return txeAllocMemory(memory, recordSize, count, extra, true);
+    return txeAllocMemory(memory, recordSize, count, extra, txeClearRecords::Yes);
 }
 
 txeMemory ShapeCopy(txeMemoryGlobals* memory, txeMemory given)
@@ -118,9 +118,9 @@ void SetNeverPurged(txeDocument* document)
 {
     for (const txeMemory array :
          {document->visibleArea, document->selectionPoints, document->highlight, document->blocks, document->self})
-        txeSetPurgePriority(array, kTxeNeverPurged, false);
-    txeSetPurgePriority(document->styleRuns, kRunPriority, false);
-    txeSetPurgePriority(document->paragraphRuns, kRunPriority, false);
+        txeSetPurgePriority(array, kTxeNeverPurged, txeDiscardable::No);
+    txeSetPurgePriority(document->styleRuns, kRunPriority, txeDiscardable::No);
+    txeSetPurgePriority(document->paragraphRuns, kRunPriority, txeDiscardable::No);
 }
 
 // Raises on failure, leaving the caller to dispose what bears the tag.
@@ -128,7 +128,7 @@ txeMemory Create(txeGlobals* globals, txePlatformPort device, txeMemory visibleA
                  txeMemory exclusionArea, std::uint32_t attributes, txeMemoryTag tag)
 {
     txeMemoryGlobals* memory = globals->memory;
-    const txeMemory handle = txeAllocMemory(memory, sizeof(txeDocument), 1, 0, true);
+    const txeMemory handle = txeAllocMemory(memory, sizeof(txeDocument), 1, 0, txeClearRecords::Yes);
     Document document(handle);
     document->globals = globals;
     document->formatVersion = kTxeFormatVersion;

@@ -225,7 +225,7 @@ void PackPart(txeFileWalker* walker, const txeEmbedObject& object)
 
 txeMemory NewDataArray(txeMemoryGlobals* memory, const txeEmbedObject& object)
 {
-    return txeAllocMemoryWithTag(memory, 1, 0, 0, true, object.tag);
+    return txeAllocMemoryWithTag(memory, 1, 0, 0, txeClearRecords::Yes, object.tag);
 }
 
 // The next bytes token into a new array of the object's; none when the token is absent.
@@ -331,7 +331,7 @@ txeMemory MakeObject(txeMemoryGlobals* memory, std::uint32_t typeWord)
     const txeMemoryTag current = memory->currentTag;
     const txeMemoryTag tag = txeNewMemoryTag(memory);
     memory->currentTag = current;
-    const txeMemory handle = txeAllocMemoryWithTag(memory, sizeof(txeEmbedObject), 1, 0, true, tag);
+    const txeMemory handle = txeAllocMemoryWithTag(memory, sizeof(txeEmbedObject), 1, 0, txeClearRecords::Yes, tag);
     Object object(handle);
     object->recordVersion = kTxeEmbedVersion;
     object->typeWord = typeWord;
@@ -412,8 +412,8 @@ txeErrorCode WriteObject(txeDocument* document, txeMemory handle, std::int32_t i
                          txeIoProc dataIo, std::int32_t* position, txeMemory reference)
 {
     txeMemoryGlobals* memory = document->globals->memory;
-    const txeMemory buffer = txeAllocMemory(memory, 1, 0, 0, false);
-    const txeMemory appData = txeAllocMemory(memory, 1, 0, 0, false);
+    const txeMemory buffer = txeAllocMemory(memory, 1, 0, 0, txeClearRecords::No);
+    const txeMemory appData = txeAllocMemory(memory, 1, 0, 0, txeClearRecords::No);
     txeErrorCode code = 0;
     txeTry(
         memory,
@@ -541,7 +541,7 @@ txeMemory txeNewEmbed(txeGlobals* globals, std::int32_t kind, const void* data, 
                 std::memcpy(object->inlineData, data, static_cast<std::size_t>(length));
                 return;
             }
-            object->data = txeAllocMemoryWithTag(memory, 1, length, 0, false, object->tag);
+            object->data = txeAllocMemoryWithTag(memory, 1, length, 0, txeClearRecords::No, object->tag);
             std::memcpy(txeMemoryUse<std::uint8_t>(object->data).get(), data, static_cast<std::size_t>(length));
             object->userWord = static_cast<std::uint32_t>(length);
         },

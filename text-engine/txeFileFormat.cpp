@@ -150,7 +150,7 @@ void Grow(txeFileWalker* walker, std::int32_t needed, std::int32_t step)
         return;
     txeUnuseMemory(walker->buffer);
     txeSetMemorySize(walker->buffer, txeGetRecordCount(walker->buffer) + step);
-    walker->cursor = static_cast<std::uint8_t*>(txeRecordPointer(walker->buffer, walker->position, true));
+    walker->cursor = static_cast<std::uint8_t*>(txeRecordPointer(walker->buffer, walker->position, txeBeginUse::Yes));
     walker->bytesLeft += step;
 }
 
@@ -362,7 +362,7 @@ void txeFinishItemData(txeFileWalker* walker)
     txeSetMemorySize(walker->buffer, end);
     walker->position = end;
     walker->bytesLeft = 0;
-    walker->cursor = static_cast<std::uint8_t*>(txeRecordPointer(walker->buffer, end, true));
+    walker->cursor = static_cast<std::uint8_t*>(txeRecordPointer(walker->buffer, end, txeBeginUse::Yes));
 }
 
 std::int32_t txeUnpackNumber(txeFileWalker* walker)

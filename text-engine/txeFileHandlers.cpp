@@ -17,7 +17,7 @@ enum class Direction { Read, Write };
 
 txeMemory MakeList(txeGlobals* globals, std::int32_t count, std::int16_t extra)
 {
-    return txeAllocMemory(globals->memory, sizeof(txeFileHandler), count, extra, true);
+    return txeAllocMemory(globals->memory, sizeof(txeFileHandler), count, extra, txeClearRecords::Yes);
 }
 
 txeFileRefNum FileOf(txeMemory fileReference)
@@ -116,7 +116,7 @@ void txeInstallStandardHandlers(txeGlobals* globals)
     else
         txeSetMemorySize(globals->handlerList, 0);
     auto* records = static_cast<txeFileHandler*>(
-        txeAppendRecords(globals->handlerList, static_cast<std::int32_t>(kStandardKeys.size()), true));
+        txeAppendRecords(globals->handlerList, static_cast<std::int32_t>(kStandardKeys.size()), txeClearRecords::Yes));
     for (std::size_t index = 0; index < kStandardKeys.size(); ++index)
         txeMakeStandardHandler(&records[index], kStandardKeys[index]);
     txeUnuseMemory(globals->handlerList);

@@ -342,7 +342,7 @@ template <class Record>
 void EnsureFirstRecord(txeMemory table, const Record& fallback)
 {
     if (txeGetRecordCount(table) == 0)
-        *static_cast<Record*>(txeAppendRecords(table, 1, false)) = fallback, txeUnuseMemory(table);
+        *static_cast<Record*>(txeAppendRecords(table, 1, txeClearRecords::No)) = fallback, txeUnuseMemory(table);
 }
 
 void ResetBlocks(txeDocument* document)
@@ -584,7 +584,7 @@ void Read(ReadState* state, std::int32_t* position)
     txeMemoryGlobals* memory = document->globals->memory;
     memory->currentTag = document->memoryTag;
     txeForgetDocumentPositions(document);
-    state->buffer = txeAllocMemory(memory, 1, 0, 0, false);
+    state->buffer = txeAllocMemory(memory, 1, 0, 0, txeClearRecords::No);
     Filter(*state, state->io(&state->endOfFile, kEndOfFileIo, position, nullptr, state->reference));
     if (*position >= state->endOfFile)
         Fail(*state, kTxeStartAtEnd);

@@ -261,7 +261,7 @@ txeErrorCode txeSaveDocument(txeMemory handle, std::int32_t* position, const std
             if (!ListHasKey(state.list, 3))
                 document->attributes2 |= kTxeSavingWithoutLines;
             state.total = ExpectedTotal(document.get(), state.list);
-            state.buffer = txeAllocMemory(memory, 1, 0, 0, false);
+            state.buffer = txeAllocMemory(memory, 1, 0, 0, txeClearRecords::No);
             Progress(document.get(), 0, state.total);
             WriteAll(&state, keyZeroParameter, io, reference, position);
         },
@@ -279,7 +279,7 @@ txeErrorCode txeWriteEndItem(txeMemory handle, std::int32_t* position, txeIoProc
 {
     txeMemoryUse<txeDocument> document(handle);
     txeMemoryGlobals* memory = document->globals->memory;
-    const txeMemory buffer = txeAllocMemory(memory, 1, 0, 0, false);
+    const txeMemory buffer = txeAllocMemory(memory, 1, 0, 0, txeClearRecords::No);
     std::int32_t parameter = 0;
     std::int32_t size = 0;
     txeErrorCode result = 0;
@@ -307,7 +307,7 @@ txeErrorCode txeWriteDocumentItems(txeMemory document, std::int32_t* position, t
 txeErrorCode txeSaveDocumentToFile(txeMemory document, const std::string& path)
 {
     txeMemoryGlobals* memory = txeGetMemoryOwner(document);
-    const txeMemory file = txeAllocMemory(memory, 1, 0, 0, false);
+    const txeMemory file = txeAllocMemory(memory, 1, 0, 0, txeClearRecords::No);
     std::int32_t position = 0;
     const txeErrorCode code = txeWriteDocumentItems(document, &position, txeMemoryWriteProc, file);
     if (code != 0) {

@@ -371,7 +371,7 @@ std::uint16_t txeAppendStyle(txeDocument* document, std::int32_t notice, const t
     const txeMemory table = document->styles;
     txeMemoryUse<txeStyleRecord> records(table);
     const std::int32_t index = txeGetRecordCount(table);
-    auto* stored = static_cast<txeStyleRecord*>(txeAppendRecords(table, 1, false));
+    auto* stored = static_cast<txeStyleRecord*>(txeAppendRecords(table, 1, txeClearRecords::No));
     *stored = *style;
     stored->useCount = 0;
     stored->styleProcs.recordCreated(document, stored, notice);
@@ -418,7 +418,7 @@ std::uint16_t txeAddPar(txeDocument* document, std::int32_t notice, txeParRecord
     const txeMemory table = document->paragraphs;
     txeMemoryUse<txeParRecord> records(table);
     const std::int32_t index = txeGetRecordCount(table);
-    auto* stored = static_cast<txeParRecord*>(txeAppendRecords(table, 1, false));
+    auto* stored = static_cast<txeParRecord*>(txeAppendRecords(table, 1, txeClearRecords::No));
     *stored = *paragraph;
     stored->useCount = 0;
     ClampIndents(*stored);
@@ -440,7 +440,7 @@ std::int32_t txeAddFont(txeDocument* document, txeFontRecord* font)
         if (txeSameFontName(fonts[index], *font, 0) && txeSameFontName(fonts[index], *font, 1))
             return index;
     }
-    *static_cast<txeFontRecord*>(txeAppendRecords(table, 1, false)) = *font;
+    *static_cast<txeFontRecord*>(txeAppendRecords(table, 1, txeClearRecords::No)) = *font;
     return count;
 }
 

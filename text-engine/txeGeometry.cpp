@@ -444,7 +444,7 @@ txeMemory txeCaseMappedText(txeGlobals* globals, const txeStyleRecord* style, co
     else
         OBStringUtil::ToUpper(mapped);
     if (globals->scratchText == kTxeNoMemory)
-        globals->scratchText = txeAllocMemoryWithTag(globals->memory, 1, 0, 64, false, 0);
+        globals->scratchText = txeAllocMemoryWithTag(globals->memory, 1, 0, 64, txeClearRecords::No, 0);
     txeSetMemorySize(globals->scratchText, static_cast<std::int32_t>(mapped.size()));
     if (!mapped.empty())
         std::memcpy(txeMemoryUse<std::uint8_t>(globals->scratchText).get(), mapped.data(), mapped.size());

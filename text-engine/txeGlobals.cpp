@@ -50,10 +50,10 @@ void FillDefaultRecords(txeGlobals* globals)
 void MakeBlockCaches(txeGlobals* globals)
 {
     for (txeBlockCache& cache : globals->blockCaches) {
-        cache.positions = txeAllocMemory(globals->memory, sizeof(std::int32_t), 0, 16, false);
-        txeSetPurgePriority(cache.positions, kCachePriority, false);
-        cache.classes = txeAllocMemory(globals->memory, sizeof(std::int16_t), 0, 0, false);
-        txeSetPurgePriority(cache.classes, kCachePriority, false);
+        cache.positions = txeAllocMemory(globals->memory, sizeof(std::int32_t), 0, 16, txeClearRecords::No);
+        txeSetPurgePriority(cache.positions, kCachePriority, txeDiscardable::No);
+        cache.classes = txeAllocMemory(globals->memory, sizeof(std::int16_t), 0, 0, txeClearRecords::No);
+        txeSetPurgePriority(cache.classes, kCachePriority, txeDiscardable::No);
         cache.start = -1;
     }
 }
@@ -111,7 +111,7 @@ void txeInitFileWalker(txeFileWalker* walker, std::int32_t start, txeMemory byte
     walker->start = start;
     walker->position = start;
     walker->bytesLeft = txeGetRecordCount(bytes) - start;
-    walker->cursor = static_cast<std::uint8_t*>(txeRecordPointer(bytes, start, true));
+    walker->cursor = static_cast<std::uint8_t*>(txeRecordPointer(bytes, start, txeBeginUse::Yes));
 }
 
 std::int32_t txeHexDigitValue(std::uint8_t character)

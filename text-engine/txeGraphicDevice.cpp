@@ -82,7 +82,7 @@ void BeginBracket(txeDocument* document, txeGraphicDevice* device, const txeColo
     // Every port of this platform has colour; a port without would keep its colours untouched.
     if (graphics.IsColorPort())
         SaveColors(graphics, document, state, background);
-    auto* record = static_cast<txePortState*>(txeAppendRecords(device->stateStack, 1, false));
+    auto* record = static_cast<txePortState*>(txeAppendRecords(device->stateStack, 1, txeClearRecords::No));
     *record = state;
     txeUnuseMemory(device->stateStack);
 }
@@ -126,8 +126,8 @@ void txeSetupGraphicDevice(txeGlobals* globals, txePlatformPort port, txeGraphic
     device->changeFlags = 0xFFFFFFFF;
     device->resolutionV = kScreenResolution;
     device->resolutionH = kScreenResolution;
-    device->stateStack = txeAllocMemory(globals->memory, sizeof(txePortState), 0, kStateStackExtra, false);
-    txeSetPurgePriority(device->stateStack, kTxeNeverPurged, false);
+    device->stateStack = txeAllocMemory(globals->memory, sizeof(txePortState), 0, kStateStackExtra, txeClearRecords::No);
+    txeSetPurgePriority(device->stateStack, kTxeNeverPurged, txeDiscardable::No);
     device->clipRegion = NewRegionIfAny();
     device->savedClipRegion = NewRegionIfAny();
 }

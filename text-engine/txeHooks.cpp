@@ -416,7 +416,7 @@ void txeDefaultLoadBlockText(txeDocument* document, txeTextBlock* block)
     if (!document->textReadProc || document->textSourceReference == 0 || block->text != kTxeNoMemory)
         return;
     std::int32_t length = block->end - block->start + (block->textState & kTxeTextOneMoreInFile ? 1 : 0);
-    const txeMemory text = txeAllocMemoryWithTag(document->globals->memory, 1, length, kTextExtra, true,
+    const txeMemory text = txeAllocMemoryWithTag(document->globals->memory, 1, length, kTextExtra, txeClearRecords::Yes,
                                                  document->memoryTag);
     std::int32_t position = block->filePosition;
     {

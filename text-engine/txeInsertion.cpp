@@ -387,7 +387,7 @@ bool Bufferable(txeDocument* document, const std::uint8_t* bytes, std::int32_t c
 
 void AppendToKeyBuffer(txeDocument* document, const std::uint8_t* bytes, std::int32_t count)
 {
-    auto* place = static_cast<std::uint8_t*>(txeAppendRecords(document->keyBuffer, count, false));
+    auto* place = static_cast<std::uint8_t*>(txeAppendRecords(document->keyBuffer, count, txeClearRecords::No));
     std::memcpy(place, bytes, static_cast<std::size_t>(count));
     txeUnuseMemory(document->keyBuffer);
 }
@@ -535,7 +535,7 @@ std::int32_t txeInsertIntoBlock(txeDocument* document, const std::uint8_t* bytes
         txeMemoryUse<txeTextBlock> blocks(document->blocks);
         txeTextBlock& block = blocks[blockIndex];
         if (block.text == kTxeNoMemory)
-            block.text = txeAllocMemoryWithTag(document->globals->memory, 1, 0, 0, false, document->memoryTag);
+            block.text = txeAllocMemoryWithTag(document->globals->memory, 1, 0, 0, txeClearRecords::No, document->memoryTag);
         auto* place = static_cast<std::uint8_t*>(txeInsertRecords(block.text, offset - block.start, count));
         std::memcpy(place, bytes, static_cast<std::size_t>(count));
         txeUnuseMemory(block.text);

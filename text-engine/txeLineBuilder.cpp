@@ -42,7 +42,7 @@ bool EndsLine(const txeDocument* document, std::uint32_t characterClass)
 
 // The span query's list, disposed however the query ends.
 struct SpanList {
-    explicit SpanList(txeMemoryGlobals* memory) : array(txeAllocMemory(memory, sizeof(txeRect), 1, 0, true)) {}
+    explicit SpanList(txeMemoryGlobals* memory) : array(txeAllocMemory(memory, sizeof(txeRect), 1, 0, txeClearRecords::Yes)) {}
     ~SpanList() { txeDisposeMemory(array); }
     SpanList(const SpanList&) = delete;
     SpanList& operator=(const SpanList&) = delete;

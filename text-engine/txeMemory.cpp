@@ -287,7 +287,7 @@ txeMemoryTag txeNewMemoryTag(txeMemoryGlobals* globals)
 }
 
 txeMemory txeAllocMemory(txeMemoryGlobals* globals, std::uint16_t recordSize, std::int32_t count,
-                         std::int16_t extra, bool clear)
+                         std::int16_t extra, txeClearRecords clear)
 {
     OB_ASSERT(count >= 0 && extra >= 0, "text-engine/txeMemory");
     auto* block = new txeMemoryBlock{};
@@ -297,7 +297,7 @@ txeMemory txeAllocMemory(txeMemoryGlobals* globals, std::uint16_t recordSize, st
         globals,
         [&] {
             ObtainMemory(globals, recordBytes + kHeaderBytes, kTxeNoMemory,
-                         [&] { return ResizeRecords(*block, recordBytes, clear); });
+                         [&] { return ResizeRecords(*block, recordBytes, clear == txeClearRecords::Yes); });
             globals->byteTotal += BlockBytes(*block);
             block->header = txeMemoryHeader{recordSize, extra, count, count + extra, 0, 0, kNewArrayFlags,
                                             globals->currentTag, 0, globals};
@@ -314,7 +314,7 @@ txeMemory txeAllocMemory(txeMemoryGlobals* globals, std::uint16_t recordSize, st
 }
 
 txeMemory txeAllocMemoryWithTag(txeMemoryGlobals* globals, std::uint16_t recordSize, std::int32_t count,
-                                std::int16_t extra, bool clear, txeMemoryTag tag)
+                                std::int16_t extra, txeClearRecords clear, txeMemoryTag tag)
 {
     const txeMemory array = txeAllocMemory(globals, recordSize, count, extra, clear);
     Block(array).header.tag = tag;
@@ -324,7 +324,7 @@ txeMemory txeAllocMemoryWithTag(txeMemoryGlobals* globals, std::uint16_t recordS
 txeMemory txeNewMemoryFromBuffer(txeMemoryGlobals* globals, const void* buffer, std::uint16_t recordSize,
                                  std::int32_t count)
 {
-    const txeMemory array = txeAllocMemory(globals, recordSize, count, 0, false);
+    const txeMemory array = txeAllocMemory(globals, recordSize, count, 0, txeClearRecords::No);
     CopyRecords(Records(Block(array)), buffer, RecordBytes(recordSize, count));
     return array;
 }
@@ -334,7 +334,7 @@ txeMemory txeDuplicateMemory(txeMemory array)
     txeReloadMemory(array);
     const txeMemoryHeader header = Block(array).header;
     const txeMemory copy = txeAllocMemory(header.owner, header.recordSize, header.recordCount, header.extraCount,
-                                          false);
+                                          txeClearRecords::No);
     CopyRecords(Records(Block(copy)), Records(Block(array)), RecordBytes(header.recordSize, header.recordCount));
     return copy;
 }
@@ -363,9 +363,9 @@ void txeUnuseMemory(txeMemory array)
     EndOneUse(Block(array));
 }
 
-void* txeRecordPointer(txeMemory array, std::int32_t index, bool use)
+void* txeRecordPointer(txeMemory array, std::int32_t index, txeBeginUse use)
 {
-    if (use)
+    if (use == txeBeginUse::Yes)
         txeUseMemory(array);
     txeMemoryBlock& block = Block(array);
     OB_ASSERT(!IsPurged(block) && index >= 0 && index <= block.header.allocatedCount, "text-engine/txeMemory");
@@ -382,7 +382,7 @@ void txeGetRecord(txeMemory array, std::int32_t index, void* destination)
     txeReloadMemory(array);
     txeMemoryBlock& block = Block(array);
     OB_ASSERT(index >= 0 && index < block.header.recordCount, "text-engine/txeMemory");
-    std::memcpy(destination, txeRecordPointer(array, index, false), block.header.recordSize);
+    std::memcpy(destination, txeRecordPointer(array, index, txeBeginUse::No), block.header.recordSize);
 }
 
 std::int32_t txeGetRecordCount(txeMemory array)
@@ -435,11 +435,11 @@ txeOffsetPair txeGetPurgedRange(txeMemory array)
     return range;
 }
 
-void txeSetPurgePriority(txeMemory array, std::uint8_t priority, bool discardable)
+void txeSetPurgePriority(txeMemory array, std::uint8_t priority, txeDiscardable discardable)
 {
     std::uint16_t& flags = Block(array).header.flags;
     flags = static_cast<std::uint16_t>((flags & ~(kTxePriorityMask | kTxeDiscardable)) | priority
-                                       | (discardable ? kTxeDiscardable : 0));
+                                       | (discardable == txeDiscardable::Yes ? kTxeDiscardable : 0));
 }
 
 void txeSetMemorySize(txeMemory array, std::int32_t count)
@@ -489,14 +489,14 @@ void txeResetMemory(txeMemory array, std::uint16_t recordSize, std::int16_t extr
     globals->byteTotal += BlockBytes(block) - before;
 }
 
-void* txeAppendRecords(txeMemory array, std::int32_t count, bool clear)
+void* txeAppendRecords(txeMemory array, std::int32_t count, txeClearRecords clear)
 {
     txeMemoryBlock& block = Block(array);
     EndOneUse(block);
     const std::int32_t first = block.header.recordCount;
     txeSetMemorySize(array, first + count);
-    auto* records = static_cast<std::uint8_t*>(txeRecordPointer(array, first, true));
-    if (clear && count > 0)
+    auto* records = static_cast<std::uint8_t*>(txeRecordPointer(array, first, txeBeginUse::Yes));
+    if (clear == txeClearRecords::Yes && count > 0)
         std::memset(records, 0, RecordBytes(block.header.recordSize, count));
     return records;
 }
@@ -506,11 +506,11 @@ void* txeInsertRecords(txeMemory array, std::int32_t index, std::int32_t count)
     txeMemoryBlock& block = Block(array);
     OB_ASSERT(index >= 0 && index <= block.header.recordCount, "text-engine/txeMemory");
     if (index == block.header.recordCount)
-        return txeAppendRecords(array, count, false);
+        return txeAppendRecords(array, count, txeClearRecords::No);
     EndOneUse(block);
     const std::int32_t moved = block.header.recordCount - index;
     txeSetMemorySize(array, block.header.recordCount + count);
-    auto* at = static_cast<std::uint8_t*>(txeRecordPointer(array, index, true));
+    auto* at = static_cast<std::uint8_t*>(txeRecordPointer(array, index, txeBeginUse::Yes));
     CopyRecords(at + RecordBytes(block.header.recordSize, count), at, RecordBytes(block.header.recordSize, moved));
     return at;
 }

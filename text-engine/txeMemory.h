@@ -25,10 +25,17 @@ txeErrorCode txeSetPurgeProc(txeMemoryGlobals* globals, txePurgeProc proc, std::
 // A new tag that also becomes the current one: arrays allocated from now on bear it.
 txeMemoryTag txeNewMemoryTag(txeMemoryGlobals* globals);
 
+// Whether new records are zeroed.
+enum class txeClearRecords { No, Yes };
+// Whether a call that hands out a record's address also begins a use of the array, for the caller to end.
+enum class txeBeginUse { No, Yes };
+// Whether an idle array may be purged to the scratch file.
+enum class txeDiscardable { No, Yes };
+
 txeMemory txeAllocMemory(txeMemoryGlobals* globals, std::uint16_t recordSize, std::int32_t count,
-                         std::int16_t extra, bool clear);
+                         std::int16_t extra, txeClearRecords clear);
 txeMemory txeAllocMemoryWithTag(txeMemoryGlobals* globals, std::uint16_t recordSize, std::int32_t count,
-                                std::int16_t extra, bool clear, txeMemoryTag tag);
+                                std::int16_t extra, txeClearRecords clear, txeMemoryTag tag);
 txeMemory txeNewMemoryFromBuffer(txeMemoryGlobals* globals, const void* buffer, std::uint16_t recordSize,
                                  std::int32_t count);
 txeMemory txeDuplicateMemory(txeMemory array);
@@ -36,7 +43,7 @@ void txeCopyMemory(txeMemory source, txeMemory destination);
 
 void* txeUseMemory(txeMemory array);
 void txeUnuseMemory(txeMemory array);
-void* txeRecordPointer(txeMemory array, std::int32_t index, bool use);
+void* txeRecordPointer(txeMemory array, std::int32_t index, txeBeginUse use);
 void txeGetRecord(txeMemory array, std::int32_t index, void* destination);
 
 std::int32_t txeGetRecordCount(txeMemory array);
@@ -51,7 +58,7 @@ txeMemoryHeader txeGetMemoryHeader(txeMemory array);
 // The two words behind the header of a purged array: where its records stand in the scratch file.
 txeOffsetPair txeGetPurgedRange(txeMemory array);
 
-void txeSetPurgePriority(txeMemory array, std::uint8_t priority, bool discardable);
+void txeSetPurgePriority(txeMemory array, std::uint8_t priority, txeDiscardable discardable);
 
 // Growing the count grows the block by the extra count at a time; shrinking never shrinks the block.
 void txeSetMemorySize(txeMemory array, std::int32_t count);
@@ -59,7 +66,7 @@ void txeResetMemory(txeMemory array, std::uint16_t recordSize, std::int16_t extr
 
 // Both return the address of the first new record with a use open that the caller ends; a caller that held one use
 // before still holds exactly one.
-void* txeAppendRecords(txeMemory array, std::int32_t count, bool clear);
+void* txeAppendRecords(txeMemory array, std::int32_t count, txeClearRecords clear);
 void* txeInsertRecords(txeMemory array, std::int32_t index, std::int32_t count);
 void txeDeleteRecords(txeMemory array, std::int32_t index, std::int32_t count);
 void txeCompactMemory(txeMemory array);
@@ -105,7 +112,7 @@ public:
     Record* operator->() const { return mRecords; }
     Record& operator[](std::int32_t index) const { return mRecords[index]; }
     // Re-reads the address after an operation that moved the records.
-    void Refresh() { mRecords = static_cast<Record*>(txeRecordPointer(mArray, 0, false)); }
+    void Refresh() { mRecords = static_cast<Record*>(txeRecordPointer(mArray, 0, txeBeginUse::No)); }
 
 private:
     txeMemory mArray;

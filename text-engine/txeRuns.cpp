@@ -283,13 +283,13 @@ txeRun* txeParRunAt(txeDocument* document, std::int32_t offset, std::int32_t* en
 txeStyleRecord* txeStyleAt(txeDocument* document, std::int32_t offset)
 {
     const std::uint16_t index = StyleIndexAt(document, offset);
-    return static_cast<txeStyleRecord*>(txeRecordPointer(document->styles, index, true));
+    return static_cast<txeStyleRecord*>(txeRecordPointer(document->styles, index, txeBeginUse::Yes));
 }
 
 txeParRecord* txeParAt(txeDocument* document, std::int32_t offset)
 {
     const std::uint16_t index = Runs(document->paragraphRuns)[EntryAt(document->paragraphRuns, offset)].runIndex;
-    return static_cast<txeParRecord*>(txeRecordPointer(document->paragraphs, index, true));
+    return static_cast<txeParRecord*>(txeRecordPointer(document->paragraphs, index, txeBeginUse::Yes));
 }
 
 void txeForEachRun(txeMemory runs, void* context, void (*proc)(void* context, txeRun* run, std::int32_t ordinal),

@@ -39,8 +39,8 @@ txeErrorCode Install(txeMemoryGlobals* globals)
     if (ScratchFile(globals) == 0)
         return 0;
     if (globals->scratchFreeMap == kTxeNoMemory) {
-        globals->scratchFreeMap = txeAllocMemory(globals, 1, kPairBytes, 64, false);
-        txeSetPurgePriority(globals->scratchFreeMap, kTxeNeverPurged, false);
+        globals->scratchFreeMap = txeAllocMemory(globals, 1, kPairBytes, 64, txeClearRecords::No);
+        txeSetPurgePriority(globals->scratchFreeMap, kTxeNeverPurged, txeDiscardable::No);
     }
     txeSetMemorySize(globals->scratchFreeMap, kPairBytes);
     const std::int32_t whole[2] = {0, std::numeric_limits<std::int32_t>::max()};
@@ -82,7 +82,7 @@ void GiveBackRange(txeMemory freeMap, txeOffsetPair range)
 void StorePurgedRange(txeMemory array, txeOffsetPair range)
 {
     OB_ASSERT(txeResizeBlock(array, sizeof range) == 0, "text-engine/txeScratchFile");
-    std::memcpy(txeRecordPointer(array, 0, false), &range, sizeof range);
+    std::memcpy(txeRecordPointer(array, 0, txeBeginUse::No), &range, sizeof range);
 }
 
 void PurgeOut(txeMemoryGlobals* globals, txeMemory array)

@@ -149,7 +149,7 @@ bool Touch(const txeRect& a, const txeRect& b)
 
 txeMemory txeNewShape(txeMemoryGlobals* globals, const txeRect* rect)
 {
-    const txeMemory shape = txeAllocMemory(globals, kRectBytes, 2, kShapeExtra, true);
+    const txeMemory shape = txeAllocMemory(globals, kRectBytes, 2, kShapeExtra, txeClearRecords::Yes);
     txeSetShapeRect(shape, rect);
     return shape;
 }
@@ -215,7 +215,7 @@ txeRect* txeReopenShapeWalk(txeShapeWalk* walk, bool use)
 {
     if (use)
         txeUseMemory(walk->shape);
-    auto* records = static_cast<txeRect*>(txeRecordPointer(walk->shape, 0, false));
+    auto* records = static_cast<txeRect*>(txeRecordPointer(walk->shape, 0, txeBeginUse::No));
     const std::int32_t count = std::max(txeGetRecordCount(walk->shape) - 1, 0);
     OB_ASSERT(count <= std::numeric_limits<std::int16_t>::max(), "text-engine/txeShape");
     walk->count = static_cast<std::int16_t>(count);

@@ -60,7 +60,7 @@ void SplitBlock(txeDocument* document, Blocks& blocks, std::int32_t index, std::
     txeTextBlock& block = blocks[index];
     const std::int32_t length = Length(block);
     const txeMemory tail =
-        txeAllocMemoryWithTag(memory, 1, length - split, kTextExtra, false, document->memoryTag);
+        txeAllocMemoryWithTag(memory, 1, length - split, kTextExtra, txeClearRecords::No, document->memoryTag);
     {
         txeMemoryUse<std::uint8_t> from(block.text);
         txeMemoryUse<std::uint8_t> to(tail);
@@ -211,12 +211,12 @@ void txeInitBlock(txeDocument* document, std::int32_t start, txeMemory text, txe
         block->text = text;
         block->end += txeGetRecordCount(text);
     } else if (!noText) {
-        block->text = txeAllocMemory(memory, 1, 0, kTextExtra, false);
+        block->text = txeAllocMemory(memory, 1, 0, kTextExtra, txeClearRecords::No);
     }
     if (block->text != kTxeNoMemory)
-        txeSetPurgePriority(block->text, kTextPriority, false);
-    block->lineRecords = txeAllocMemory(memory, sizeof(txeLineRecord), 2, 4, true);
-    txeSetPurgePriority(block->lineRecords, kLinePriority, false);
+        txeSetPurgePriority(block->text, kTextPriority, txeDiscardable::No);
+    block->lineRecords = txeAllocMemory(memory, sizeof(txeLineRecord), 2, 4, txeClearRecords::Yes);
+    txeSetPurgePriority(block->lineRecords, kLinePriority, txeDiscardable::No);
     {
         txeMemoryUse<txeLineRecord> lines(block->lineRecords);
         lines[0].flags = kTxeFirstLineFlags;
@@ -335,7 +335,7 @@ std::uint8_t* txeBlockTextPointer(txeDocument* document, std::int32_t offset, tx
         *textArray = block->text;
     if (charactersLeft)
         *charactersLeft = block->end - offset;
-    return static_cast<std::uint8_t*>(txeRecordPointer(block->text, offset - block->start, true));
+    return static_cast<std::uint8_t*>(txeRecordPointer(block->text, offset - block->start, txeBeginUse::Yes));
 }
 
 std::uint8_t* txeTextPointer(txeMemory handle, std::int32_t offset, txeMemory* textArray,

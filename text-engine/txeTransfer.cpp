@@ -245,7 +245,7 @@ void CopyRangeRecords(txeDocument* source, std::int32_t start, std::int32_t end,
             mark.end = at + std::min(mark.end, end) - start;
             if (mark.longData != kTxeNoMemory) {
                 const txeMemory copy = txeAllocMemoryWithTag(target->globals->memory, txeGetRecordSize(mark.longData),
-                                                             0, 0, false, target->memoryTag);
+                                                             0, 0, txeClearRecords::No, target->memoryTag);
                 txeCopyMemory(mark.longData, copy);
                 mark.longData = copy;
             }
@@ -297,11 +297,11 @@ void CopyInto(txeDocument* source, txeDocument* receiver, const std::vector<txeO
     if (!list.empty())
         KeepFollowingFormat(source, list.back().end, receiver);
     txeDisposeMemoryIfAny(receiver->textRanges);
-    receiver->textRanges = txeAllocMemoryWithTag(receiver->globals->memory, sizeof(txeOffsetPair), 0, 0, false,
+    receiver->textRanges = txeAllocMemoryWithTag(receiver->globals->memory, sizeof(txeOffsetPair), 0, 0, txeClearRecords::No,
                                                  receiver->memoryTag);
     if (!pieces.empty()) {
         auto* stored = static_cast<txeOffsetPair*>(
-            txeAppendRecords(receiver->textRanges, static_cast<std::int32_t>(pieces.size()), false));
+            txeAppendRecords(receiver->textRanges, static_cast<std::int32_t>(pieces.size()), txeClearRecords::No));
         std::copy(pieces.begin(), pieces.end(), stored);
         txeUnuseMemory(receiver->textRanges);
     }

@@ -35,7 +35,7 @@ constexpr std::int32_t kRestoredRangeNotice = 3;
 
 txeMemory NewArray(txeMemoryGlobals* memory, std::uint16_t recordSize)
 {
-    return txeAllocMemoryWithTag(memory, recordSize, 0, kGrowth, false, kNoDocument);
+    return txeAllocMemoryWithTag(memory, recordSize, 0, kGrowth, txeClearRecords::No, kNoDocument);
 }
 
 txeMemory CopyArray(txeMemoryGlobals* memory, txeMemory source)
@@ -50,7 +50,7 @@ txeMemory ArrayOf(txeMemoryGlobals* memory, const std::vector<Item>& items)
 {
     const txeMemory array = NewArray(memory, sizeof(Item));
     if (!items.empty()) {
-        auto* stored = static_cast<Item*>(txeAppendRecords(array, static_cast<std::int32_t>(items.size()), false));
+        auto* stored = static_cast<Item*>(txeAppendRecords(array, static_cast<std::int32_t>(items.size()), txeClearRecords::No));
         std::copy(items.begin(), items.end(), stored);
         txeUnuseMemory(array);
     }
@@ -158,7 +158,7 @@ std::uint16_t SavedFormatIndex(txeDocument* document, txeMemory* list, const For
         if (txeRecordsEqual(known[index], format))
             return static_cast<std::uint16_t>(index);
     }
-    auto* stored = static_cast<Format*>(txeAppendRecords(*list, 1, false));
+    auto* stored = static_cast<Format*>(txeAppendRecords(*list, 1, txeClearRecords::No));
     *stored = format;
     if constexpr (std::is_same_v<Format, txeStyleRecord>)
         stored->styleProcs.recordCreated(document, stored, kSavedNotice);
@@ -343,7 +343,7 @@ void PrepareKind(txeDocument* document, txeUndoRecord* record, std::int16_t kind
 txeMemory NewRecord(txeDocument* document)
 {
     const txeMemory handle =
-        txeAllocMemoryWithTag(document->globals->memory, sizeof(txeUndoRecord), 1, kGrowth, true, kNoDocument);
+        txeAllocMemoryWithTag(document->globals->memory, sizeof(txeUndoRecord), 1, kGrowth, txeClearRecords::Yes, kNoDocument);
     Record(handle)->globals = document->globals;
     return handle;
 }

@@ -72,7 +72,7 @@ TEST_F(txeBlockLookupTest, HighCharactersAreMappedThroughTheTable)
 TEST_F(txeBlockLookupTest, SelectionRangesAreMovedAndClamped)
 {
     SetText("0123456789");
-    const txeMemory list = txeAllocMemory(&mMemory, sizeof(txeOffsetPair), 2, 0, true);
+    const txeMemory list = txeAllocMemory(&mMemory, sizeof(txeOffsetPair), 2, 0, txeClearRecords::Yes);
     {
         txeMemoryUse<txeOffsetPair> ranges(list);
         ranges[0] = {1, 3};

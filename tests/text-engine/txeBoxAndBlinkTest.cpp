@@ -24,7 +24,7 @@ protected:
         txeStyleRecord second = first;
         second.styleValues[kBold] = 1;
         const auto index = static_cast<std::uint16_t>(txeGetRecordCount(mDocument->styles));
-        auto* styles = static_cast<txeStyleRecord*>(txeAppendRecords(mDocument->styles, 2, false));
+        auto* styles = static_cast<txeStyleRecord*>(txeAppendRecords(mDocument->styles, 2, txeClearRecords::No));
         styles[0] = first;
         styles[1] = second;
         txeUnuseMemory(mDocument->styles);

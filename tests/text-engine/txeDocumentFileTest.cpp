@@ -32,7 +32,7 @@ protected:
     {
         txeTextFixture::SetUp();
         txeInstallEmbedHandler(&mGlobals, nullptr, nullptr);
-        mFile = txeAllocMemory(&mMemory, 1, 0, 0, false);
+        mFile = txeAllocMemory(&mMemory, 1, 0, 0, txeClearRecords::No);
     }
     void TearDown() override
     {
@@ -84,7 +84,7 @@ protected:
         bold.styleAux1 = 1;
         txeFontRecord font = txeMemoryUse<txeFontRecord>(mDocument->fonts)[0];
         bold.styleProcs.measure(mDocument, &bold, &font);
-        *static_cast<txeStyleRecord*>(txeAppendRecords(mDocument->styles, 1, false)) = bold;
+        *static_cast<txeStyleRecord*>(txeAppendRecords(mDocument->styles, 1, txeClearRecords::No)) = bold;
         txeUnuseMemory(mDocument->styles);
         txeRun* runs = static_cast<txeRun*>(txeInsertRecords(mDocument->styleRuns, 1, 1));
         runs[0] = txeRun{6, 1, 0};
@@ -242,7 +242,7 @@ TEST_F(txeDocumentFileTest, StylesSharingAnObjectWriteOneItemAndBothLinkAgain)
     txeStyleRecord twin = txeMemoryUse<txeStyleRecord>(mDocument->styles)[1];
     twin.styleValues[4] = 9;
     txeAttachEmbed(mDocument, &twin, twin.refWords[kTxeEmbedReferenceWord]);
-    *static_cast<txeStyleRecord*>(txeAppendRecords(mDocument->styles, 1, false)) = twin;
+    *static_cast<txeStyleRecord*>(txeAppendRecords(mDocument->styles, 1, txeClearRecords::No)) = twin;
     txeUnuseMemory(mDocument->styles);
     Save();
     const std::string bytes = FileBytes();

@@ -192,7 +192,7 @@ TEST_F(txeDocumentTest, DuplicateCopiesAreasSettingsAndOwnsItsLayoutArrays)
     txeLayoutRecord layout{};
     layout.layoutFlags = 0x41;
     layout.widowMinimum = 2;
-    layout.array33 = txeAllocMemory(&mMemory, 4, 3, 0, true);
+    layout.array33 = txeAllocMemory(&mMemory, 4, 3, 0, txeClearRecords::Yes);
     {
         txeMemoryUse<txeDocument> record(source);
         record->layout = layout;

@@ -171,7 +171,7 @@ TEST_F(txeEditingTest, InsertedTextJoinsTheStyleRunBeforeIt)
         txeStyleRecord style = Style(0);
         style.pointSize = 24 << 16;
         styleB = static_cast<std::uint16_t>(txeGetRecordCount(mDocument->styles));
-        *static_cast<txeStyleRecord*>(txeAppendRecords(mDocument->styles, 1, false)) = style;
+        *static_cast<txeStyleRecord*>(txeAppendRecords(mDocument->styles, 1, txeClearRecords::No)) = style;
         txeUnuseMemory(mDocument->styles);
     }
     Insert("bbbb");
@@ -195,7 +195,7 @@ TEST_F(txeEditingTest, ShiftRunsMovesRunsAfterThePivotOnly)
         std::int32_t expected;
     };
     for (const Case& c : {Case{true, 8}, Case{false, 5}}) {
-        const txeMemory runs = txeAllocMemory(&mMemory, sizeof(txeRun), 3, 0, true);
+        const txeMemory runs = txeAllocMemory(&mMemory, sizeof(txeRun), 3, 0, txeClearRecords::Yes);
         {
             txeMemoryUse<txeRun> entries(runs);
             entries[0] = {0, 0, 0};

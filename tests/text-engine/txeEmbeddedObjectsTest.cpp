@@ -36,10 +36,10 @@ protected:
         }
         txeStyleRecord style = txeMemoryUse<txeStyleRecord>(mDocument->styles)[0];
         txeAttachEmbed(mDocument, &style, object);
-        *static_cast<txeStyleRecord*>(txeAppendRecords(mDocument->styles, 1, false)) = style;
+        *static_cast<txeStyleRecord*>(txeAppendRecords(mDocument->styles, 1, txeClearRecords::No)) = style;
         txeUnuseMemory(mDocument->styles);
         txeMemoryUse<txeRun>(mDocument->styleRuns)[0].runIndex = 1;
-        const txeMemory file = txeAllocMemory(&mMemory, 1, 0, 0, false);
+        const txeMemory file = txeAllocMemory(&mMemory, 1, 0, 0, txeClearRecords::No);
         std::int32_t position = 0;
         txeUnuseMemory(mHandle);
         EXPECT_EQ(txeWriteDocumentItems(mHandle, &position, txeMemoryWriteProc, file), 0);

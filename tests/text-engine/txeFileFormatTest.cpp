@@ -16,7 +16,7 @@ protected:
     // The item data after packing the numbers (code 2 unless given), finished.
     std::string Pack(const std::vector<std::int32_t>& values, std::uint8_t code = kTxeLong)
     {
-        const txeMemory buffer = txeAllocMemory(&mGlobals, 1, 0, 0, false);
+        const txeMemory buffer = txeAllocMemory(&mGlobals, 1, 0, 0, txeClearRecords::No);
         txeFileWalker walker;
         txeInitFileWalker(&walker, 0, buffer);
         for (const std::int32_t value : values)
@@ -108,7 +108,7 @@ TEST_F(txeFileFormatTest, MalformedTokensAreRefused)
 
 TEST_F(txeFileFormatTest, BytesLeaveNumbersAloneAndEmptyBytesLeaveNoToken)
 {
-    const txeMemory buffer = txeAllocMemory(&mGlobals, 1, 0, 0, false);
+    const txeMemory buffer = txeAllocMemory(&mGlobals, 1, 0, 0, txeClearRecords::No);
     txeFileWalker walker;
     txeInitFileWalker(&walker, 0, buffer);
     txePackNumber(&walker, kTxeLong, 9);

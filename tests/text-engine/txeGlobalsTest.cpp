@@ -144,7 +144,7 @@ TEST_F(txeGlobalsTest, StandardIoProceduresReadAndWriteAtPositions)
     EXPECT_EQ(txeFileReadProc(&end, 2, &position, &length, reference), 0);
     EXPECT_EQ(end, 10);
 
-    txeMemory bytes = txeAllocMemory(&mMemory, 1, 0, 0, false);
+    txeMemory bytes = txeAllocMemory(&mMemory, 1, 0, 0, txeClearRecords::No);
     position = 4;
     length = 6;
     EXPECT_EQ(txeFileReadProc(&bytes, 1, &position, &length, reference), 0);

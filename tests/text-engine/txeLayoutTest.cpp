@@ -392,7 +392,7 @@ TEST_F(txeLayoutTest, LinesFlowAroundAnExclusionAreaOrBelowItWhereTheRoomBesideI
     const txeRect anchored{40, 30, 52, 60};
     txeSetShapeRect(mDocument->exclusionArea, &anchored);
     txeRun anchor{16, 1, 0};
-    *static_cast<txeRun*>(txeAppendRecords(mDocument->thirdRuns, 1, false)) = anchor;
+    *static_cast<txeRun*>(txeAppendRecords(mDocument->thirdRuns, 1, txeClearRecords::No)) = anchor;
     txeUnuseMemory(mDocument->thirdRuns);
     mDocument->device.changeFlags = 0;
     LayOutAgain();

@@ -29,7 +29,7 @@ protected:
     // An array of 4-byte records holding 0, 1, 2 ... large enough to be worth purging.
     txeMemory Numbers(std::int32_t count)
     {
-        const txeMemory array = txeAllocMemory(&mGlobals, 4, count, 0, false);
+        const txeMemory array = txeAllocMemory(&mGlobals, 4, count, 0, txeClearRecords::No);
         txeMemoryUse<std::int32_t> records(array);
         std::iota(records.get(), records.get() + count, 0);
         return array;
@@ -57,7 +57,7 @@ protected:
 TEST_F(txeMemoryTest, NewArrayHasItsHeaderAndCountsInTheByteTotal)
 {
     const std::int32_t before = mGlobals.byteTotal;
-    const txeMemory array = txeAllocMemory(&mGlobals, 16, 2, 8, true);
+    const txeMemory array = txeAllocMemory(&mGlobals, 16, 2, 8, txeClearRecords::Yes);
     const txeMemoryHeader header = txeGetMemoryHeader(array);
     EXPECT_EQ(header.recordCount, 2);
     EXPECT_EQ(header.allocatedCount, 10);
@@ -72,12 +72,12 @@ TEST_F(txeMemoryTest, NewArrayHasItsHeaderAndCountsInTheByteTotal)
 
 TEST_F(txeMemoryTest, AppendKeepsTheCallersOneUse)
 {
-    const txeMemory array = txeAllocMemory(&mGlobals, 4, 0, 2, false);
-    auto* first = static_cast<std::int32_t*>(txeAppendRecords(array, 1, true));
+    const txeMemory array = txeAllocMemory(&mGlobals, 4, 0, 2, txeClearRecords::No);
+    auto* first = static_cast<std::int32_t*>(txeAppendRecords(array, 1, txeClearRecords::Yes));
     EXPECT_EQ(*first, 0);
     EXPECT_EQ(txeGetUseCount(array), 1);
     // Held across a growth of the block: still exactly one use.
-    txeAppendRecords(array, 40, false);
+    txeAppendRecords(array, 40, txeClearRecords::No);
     EXPECT_EQ(txeGetUseCount(array), 1);
     txeUnuseMemory(array);
     EXPECT_EQ(txeGetUseCount(array), 0);
@@ -100,7 +100,7 @@ TEST_F(txeMemoryTest, InsertMovesLaterRecordsUpAndDeleteMovesThemDown)
 
 TEST_F(txeMemoryTest, SettingTheSizeOnlyGrowsTheBlock)
 {
-    const txeMemory array = txeAllocMemory(&mGlobals, 4, 4, 3, false);
+    const txeMemory array = txeAllocMemory(&mGlobals, 4, 4, 3, txeClearRecords::No);
     const std::int32_t total = mGlobals.byteTotal;
     txeSetMemorySize(array, 4);
     txeSetMemorySize(array, 1);
@@ -118,7 +118,7 @@ TEST_F(txeMemoryTest, DuplicateAndCopyTakeSizeCountAndRecords)
 {
     const txeMemory source = Numbers(3);
     const txeMemory duplicate = txeDuplicateMemory(source);
-    const txeMemory destination = txeAllocMemory(&mGlobals, 2, 9, 0, false);
+    const txeMemory destination = txeAllocMemory(&mGlobals, 2, 9, 0, txeClearRecords::No);
     txeCopyMemory(source, destination);
     for (const txeMemory array : {duplicate, destination}) {
         EXPECT_EQ(txeGetRecordSize(array), 4);
@@ -131,9 +131,9 @@ TEST_F(txeMemoryTest, DuplicateAndCopyTakeSizeCountAndRecords)
 
 TEST_F(txeMemoryTest, DisposedHandleIsNeverTakenForALaterArray)
 {
-    const txeMemory first = txeAllocMemory(&mGlobals, 4, 1, 0, false);
+    const txeMemory first = txeAllocMemory(&mGlobals, 4, 1, 0, txeClearRecords::No);
     txeDisposeMemory(first);
-    const txeMemory second = txeAllocMemory(&mGlobals, 4, 1, 0, false);
+    const txeMemory second = txeAllocMemory(&mGlobals, 4, 1, 0, txeClearRecords::No);
     EXPECT_NE(first, second);
     EXPECT_THROW(txeUseMemory(first), OBAssert);
     EXPECT_THROW(txeUseMemory(0x12345678), OBAssert);
@@ -141,10 +141,10 @@ TEST_F(txeMemoryTest, DisposedHandleIsNeverTakenForALaterArray)
 
 TEST_F(txeMemoryTest, DisposeByTagFreesThatTagOnlyAndTagZeroEverything)
 {
-    const txeMemory untagged = txeAllocMemory(&mGlobals, 4, 1, 0, false);
+    const txeMemory untagged = txeAllocMemory(&mGlobals, 4, 1, 0, txeClearRecords::No);
     const txeMemoryTag tag = txeNewMemoryTag(&mGlobals);
-    const txeMemory inUse = txeAllocMemory(&mGlobals, 4, 1, 0, false);
-    const txeMemory idle = txeAllocMemory(&mGlobals, 4, 1, 0, false);
+    const txeMemory inUse = txeAllocMemory(&mGlobals, 4, 1, 0, txeClearRecords::No);
+    const txeMemory idle = txeAllocMemory(&mGlobals, 4, 1, 0, txeClearRecords::No);
     txeUseMemory(inUse);
     txeForceDisposeByTag(&mGlobals, tag);
     EXPECT_THROW(txeGetRecordCount(inUse), OBAssert);
@@ -156,7 +156,7 @@ TEST_F(txeMemoryTest, DisposeByTagFreesThatTagOnlyAndTagZeroEverything)
 
 TEST_F(txeMemoryTest, UnuseByTagEndsOneOrEveryUse)
 {
-    const txeMemory array = txeAllocMemory(&mGlobals, 4, 1, 0, false);
+    const txeMemory array = txeAllocMemory(&mGlobals, 4, 1, 0, txeClearRecords::No);
     txeUseMemory(array);
     txeUseMemory(array);
     txeUseMemory(array);
@@ -170,7 +170,7 @@ TEST_F(txeMemoryTest, ArrayListGrowsPastItsFirstSlots)
 {
     std::vector<txeMemory> arrays;
     for (int index = 0; index < 600; ++index)
-        arrays.push_back(txeAllocMemory(&mGlobals, 1, 1, 0, false));
+        arrays.push_back(txeAllocMemory(&mGlobals, 1, 1, 0, txeClearRecords::No));
     EXPECT_EQ(mGlobals.arraySlots, 768);
     txeDisposeMemory(arrays[3]);
     EXPECT_EQ(mGlobals.freeSlot, 3);
@@ -210,10 +210,10 @@ TEST_F(txeMemoryTest, ReleasingPurgedArraysMergesTheFreeMapBack)
 TEST_F(txeMemoryTest, SmallBusyHighPriorityAndFreeMapArraysAreNeverPurged)
 {
     UseScratchFile();
-    const txeMemory small = txeAllocMemory(&mGlobals, 1, 255, 0, false);
+    const txeMemory small = txeAllocMemory(&mGlobals, 1, 255, 0, txeClearRecords::No);
     const txeMemory busy = Numbers(100);
     const txeMemory precious = Numbers(100);
-    txeSetPurgePriority(precious, 0xE1, false);
+    txeSetPurgePriority(precious, 0xE1, txeDiscardable::No);
     txeUseMemory(busy);
     EXPECT_EQ(txePurgeMemory(&mGlobals, 1, kTxeNoMemory), kTxePurgeTooLittle);
     for (const txeMemory array : {small, busy, precious, mGlobals.scratchFreeMap})
@@ -226,8 +226,8 @@ TEST_F(txeMemoryTest, LowestPriorityIsPurgedFirstAndTheSparedArrayNot)
     const txeMemory later = Numbers(100);
     const txeMemory first = Numbers(100);
     const txeMemory spared = Numbers(100);
-    txeSetPurgePriority(first, 0x10, false);
-    txeSetPurgePriority(spared, 0x00, false);
+    txeSetPurgePriority(first, 0x10, txeDiscardable::No);
+    txeSetPurgePriority(spared, 0x00, txeDiscardable::No);
     ASSERT_EQ(txePurgeMemory(&mGlobals, 100, spared), 0);
     EXPECT_TRUE(txeGetMemoryFlags(first) & kTxePurged);
     EXPECT_FALSE(txeGetMemoryFlags(later) & kTxePurged);
@@ -238,7 +238,7 @@ TEST_F(txeMemoryTest, DiscardableArrayComesBackWithItsCountButNotItsRecords)
 {
     UseScratchFile();
     const txeMemory array = Numbers(100);
-    txeSetPurgePriority(array, 0x80, true);
+    txeSetPurgePriority(array, 0x80, txeDiscardable::Yes);
     ASSERT_EQ(txePurgeMemory(&mGlobals, 1, kTxeNoMemory), 0);
     EXPECT_EQ(FreeMap(), (std::vector<std::int32_t>{0, 0x7FFFFFFF}));
     txeUseMemory(array);
@@ -261,14 +261,14 @@ TEST_F(txeMemoryTest, PassingTheMaximumPurgesOthersButNotTheNewArray)
 TEST_F(txeMemoryTest, RefusedAllocationFailsWithThePurgesCode)
 {
     const std::int32_t huge = 0x7FFFFFF0;
-    EXPECT_EQ(Caught([&] { txeAllocMemory(&mGlobals, 4, huge, 0, false); }), kTxeOutOfMemory);
+    EXPECT_EQ(Caught([&] { txeAllocMemory(&mGlobals, 4, huge, 0, txeClearRecords::No); }), kTxeOutOfMemory);
     EXPECT_FALSE(mGlobals.hasReserve);
 
     txeDisposeMemoryGlobals(&mGlobals);
     txeInitMemoryGlobals(&mGlobals, 0);
     txeSetPurgeProc(&mGlobals, nullptr, 0);
     Numbers(100);
-    EXPECT_EQ(Caught([&] { txeAllocMemory(&mGlobals, 4, huge, 0, false); }), kTxeNoScratchFile);
+    EXPECT_EQ(Caught([&] { txeAllocMemory(&mGlobals, 4, huge, 0, txeClearRecords::No); }), kTxeNoScratchFile);
     EXPECT_EQ(mGlobals.topFrame, nullptr);
 }
 

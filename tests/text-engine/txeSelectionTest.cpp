@@ -61,7 +61,7 @@ protected:
         txeStyleRecord style = Style(0);
         style.styleFlags |= styleFlags;
         const auto styleB = static_cast<std::uint16_t>(txeGetRecordCount(mDocument->styles));
-        *static_cast<txeStyleRecord*>(txeAppendRecords(mDocument->styles, 1, false)) = style;
+        *static_cast<txeStyleRecord*>(txeAppendRecords(mDocument->styles, 1, txeClearRecords::No)) = style;
         txeUnuseMemory(mDocument->styles);
         auto* runs = static_cast<txeRun*>(txeInsertRecords(mDocument->styleRuns, 1, 2));
         runs[0] = txeRun{4, styleB, 0};

@@ -172,7 +172,7 @@ protected:
     {
         txeShapeTest::SetUp();
         mDocument.exclusionArea = txeNewShape(&mGlobals, nullptr);
-        mDocument.thirdRuns = txeAllocMemory(&mGlobals, sizeof(txeRun), 0, 2, true);
+        mDocument.thirdRuns = txeAllocMemory(&mGlobals, sizeof(txeRun), 0, 2, txeClearRecords::Yes);
         mSpans = txeNewShape(&mGlobals, nullptr);
     }
 
@@ -214,7 +214,7 @@ TEST_F(txeSpanTest, TextFlowingInsideAnExclusionIgnoresIt)
 {
     const txeRect middle{0, 100, 50, 150};
     txeAddRect(mDocument.exclusionArea, &middle);
-    *static_cast<txeRun*>(txeAppendRecords(mDocument.thirdRuns, 1, true)) = txeRun{7, 1, 0};
+    *static_cast<txeRun*>(txeAppendRecords(mDocument.thirdRuns, 1, txeClearRecords::Yes)) = txeRun{7, 1, 0};
     txeUnuseMemory(mDocument.thirdRuns);
     txeRect band{0, 0, 12, 300};
     std::int32_t nextBottom = 0;

@@ -160,7 +160,7 @@ TEST_F(txeTextBlockTest, FileBackedTextIsDroppedUnderPressureAndReadBackButEdite
         blocks[1].filePosition = 4;
         blocks[0].textState = kTxeTextEdited;
     }
-    mMemory.documentList = txeAllocMemory(&mMemory, sizeof(txeMemory), 1, 0, true);
+    mMemory.documentList = txeAllocMemory(&mMemory, sizeof(txeMemory), 1, 0, txeClearRecords::Yes);
     txeMemoryUse<txeMemory>(mMemory.documentList)[0] = mHandle;
 
     EXPECT_GT(txeFreeBlockText(&mMemory, kTxeNoMemory, 1 << 20), 0);

@@ -108,7 +108,7 @@ void UnpackLayoutArray(txeFileWalker* walker, txeMemoryGlobals* memory, txeMemor
         txeUnpackBytes(walker, nullptr, 0);
         return;
     }
-    *array = txeAllocMemory(memory, 1, 0, 0, true);
+    *array = txeAllocMemory(memory, 1, 0, 0, txeClearRecords::Yes);
     txeUnpackMemory(walker, *array);
 }
 
@@ -593,7 +593,7 @@ void txeUnpackMark(txeFileWalker* walker, txeMemoryGlobals* memory, txeMarkRecor
         txeUnpackBytes(walker, mark->inlineData, length);
         return;
     }
-    mark->longData = txeAllocMemory(memory, 1, length + 1, 0, true);
+    mark->longData = txeAllocMemory(memory, 1, length + 1, 0, txeClearRecords::Yes);
     txeMemoryUse<std::uint8_t> data(mark->longData);
     txeUnpackBytes(walker, data.get(), length);
 }

@@ -289,7 +289,7 @@ void txeDeleteCachedPositions(txeDocument* document, txeTextBlock* block, std::i
 txeMemory txeSegmentPositions(txeDocument* document, txeTextBlock* block, const txeLineRecord* line,
                               std::int32_t count, std::int32_t extraWidth)
 {
-    const txeMemory positions = txeAllocMemory(document->globals->memory, sizeof(std::int32_t), count + 1, 0, true);
+    const txeMemory positions = txeAllocMemory(document->globals->memory, sizeof(std::int32_t), count + 1, 0, txeClearRecords::Yes);
     txeTryOrRelease(
         document->globals->memory,
         [&] {

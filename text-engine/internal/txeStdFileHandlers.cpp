@@ -148,7 +148,7 @@ public:
         if (mWalker.position == 0) {
             txeUnuseMemory(mBuffer);
             txeSetMemorySize(mBuffer, 0);
-            mWalker.cursor = static_cast<std::uint8_t*>(txeRecordPointer(mBuffer, 0, true));
+            mWalker.cursor = static_cast<std::uint8_t*>(txeRecordPointer(mBuffer, 0, txeBeginUse::Yes));
             return 0;
         }
         txeFinishItemData(&mWalker);
@@ -507,7 +507,7 @@ std::int32_t BlockForItem(txeDocument* document, txeFileWalker* walker, std::int
     txeTextBlock block;
     txeInitBlock(document, offset, kTxeNoMemory, &block, false);
     block.end = offset + length;
-    *static_cast<txeTextBlock*>(txeAppendRecords(document->blocks, 1, false)) = block;
+    *static_cast<txeTextBlock*>(txeAppendRecords(document->blocks, 1, txeClearRecords::No)) = block;
     txeUnuseMemory(document->blocks);
     document->textSize += length;
     return count;
@@ -677,7 +677,7 @@ void ReadValues(txeDocument* document, txeFileWalker* walker, txeMemory* values,
 {
     txeCheckCount(walker, count, valueBytes);
     if (*values == kTxeNoMemory)
-        *values = txeAllocMemory(Memory(document), static_cast<std::uint16_t>(valueBytes), 0, 0, true);
+        *values = txeAllocMemory(Memory(document), static_cast<std::uint16_t>(valueBytes), 0, 0, txeClearRecords::Yes);
     txeSetMemorySize(*values, count * valueBytes / 4);
     txeMemoryUse<std::int32_t> entries(*values);
     txeUnpackValues(walker, entries.get(), count * valueBytes / 4);
