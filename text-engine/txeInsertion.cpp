@@ -541,8 +541,9 @@ std::int32_t txeInsertIntoBlock(txeDocument* document, const std::uint8_t* bytes
         txeUnuseMemory(block.text);
     }
     document->textSize += count;
-    txeShiftOffsets(document, blockIndex, offset, count, true,
-                    atEnd && !(document->attributes & kTxeEndsWithBreak));
+    const bool paragraphJoins = atEnd && !(document->attributes & kTxeEndsWithBreak);
+    txeShiftOffsets(document, blockIndex, offset, count, txeJoinRun::Yes,
+                    paragraphJoins ? txeJoinRun::Yes : txeJoinRun::No);
     if (offset == caret || offset + count == FirstPoint(document).offset)
         ApplyInsertionStyle(document, offset, count);
     {
@@ -578,7 +579,7 @@ std::int32_t txeDeleteInBlock(txeDocument* document, std::int32_t start, std::in
         paragraphEnd = atEnd.end;
     }
     const bool wholeParagraph = startsParagraph && *end == paragraphEnd;
-    txeNotifyStyleRanges(document, 13, start, count, 0);
+    txeNotifyStyleRanges(document, 13, start, count, kTxeRangeNotice);
 
     std::uint16_t styleIndex = 0;
     std::uint16_t parIndex = 0;
@@ -609,7 +610,7 @@ std::int32_t txeDeleteInBlock(txeDocument* document, std::int32_t start, std::in
         txeMemoryUse<txeTextBlock> blocks(document->blocks);
         txeDeleteCachedPositions(document, &blocks[blockIndex], start - before.start, count);
     }
-    txeShiftOffsets(document, blockIndex, start, -count, false, false);
+    txeShiftOffsets(document, blockIndex, start, -count, txeJoinRun::No, txeJoinRun::No);
     txeSetRunsAt(document, styleIndex, parIndex, start);
     txeCleanUp(document, txeRecordTables::Styles);
     txeDropInnerParRuns(document, start, start);
@@ -641,11 +642,11 @@ std::int32_t txeDeleteInBlock(txeDocument* document, std::int32_t start, std::in
 }
 
 void txeShiftOffsets(txeDocument* document, std::int32_t blockIndex, std::int32_t offset, std::int32_t delta,
-                     bool styleFlag, bool parFlag)
+                     txeJoinRun styleRuns, txeJoinRun paragraphRuns)
 {
     ShiftBlocks(document, blockIndex, delta);
-    txeShiftRuns(document->styleRuns, offset, delta, styleFlag);
-    txeShiftRuns(document->paragraphRuns, offset, delta, parFlag);
+    txeShiftRuns(document->styleRuns, offset, delta, styleRuns);
+    txeShiftRuns(document->paragraphRuns, offset, delta, paragraphRuns);
     {
         const std::int32_t count = txeGetRecordCount(document->thirdRuns);
         txeMemoryUse<txeRun> runs(document->thirdRuns);
@@ -662,9 +663,9 @@ void txeShiftOffsets(txeDocument* document, std::int32_t blockIndex, std::int32_
     document->hooks.OffsetsShiftedHook(document, offset, delta);
 }
 
-void txeShiftRuns(txeMemory runs, std::int32_t offset, std::int32_t delta, bool joinPrevious)
+void txeShiftRuns(txeMemory runs, std::int32_t offset, std::int32_t delta, txeJoinRun join)
 {
-    const std::int32_t pivot = joinPrevious ? offset - 1 : offset;
+    const std::int32_t pivot = join == txeJoinRun::Yes ? offset - 1 : offset;
     const std::int32_t count = txeGetRecordCount(runs);
     txeMemoryUse<txeRun> entries(runs);
     bool first = true;

@@ -44,11 +44,14 @@ std::int32_t txeInsertIntoBlock(txeDocument* document, const std::uint8_t* bytes
 std::int32_t txeDeleteInBlock(txeDocument* document, std::int32_t start, std::int32_t* end,
                               txeChangedRange* changed);
 
-// Moves everything stored at or after the offset by delta: blocks after the one edited, runs (with the style or
-// paragraph flag, text inserted at a run start joins the run before), marks, ranges and the selection.
+// Whether text inserted at a run's start joins the run before it.
+enum class txeJoinRun { No, Yes };
+
+// Moves everything stored at or after the offset by delta: blocks after the one edited, style and paragraph runs,
+// marks, ranges and the selection.
 void txeShiftOffsets(txeDocument* document, std::int32_t blockIndex, std::int32_t offset, std::int32_t delta,
-                     bool styleFlag, bool parFlag);
-void txeShiftRuns(txeMemory runs, std::int32_t offset, std::int32_t delta, bool joinPrevious);
+                     txeJoinRun styleRuns, txeJoinRun paragraphRuns);
+void txeShiftRuns(txeMemory runs, std::int32_t offset, std::int32_t delta, txeJoinRun join);
 // Drops paragraph runs in [start, end] that no longer begin a paragraph.
 void txeDropInnerParRuns(txeDocument* document, std::int32_t start, std::int32_t end);
 // Whether the text ends with a paragraph break, kept in the document's attributes.

@@ -694,7 +694,7 @@ void txeScreenToDocument(txeDocument* document, const txePoint* point, txePoint*
 }
 
 std::int32_t txeTrackClick(txeMemory handle, const txePoint* point, std::int16_t phase, std::uint32_t modifiers,
-                           std::int32_t, bool autoScroll)
+                           std::int32_t, txeAutoScroll autoScroll)
 {
     txeFlushKeyBuffer(handle);
     Document document(handle);
@@ -709,7 +709,7 @@ std::int32_t txeTrackClick(txeMemory handle, const txePoint* point, std::int16_t
         document->autoScrollSteps = 0;
         document->lastAutoScrollTick = txeGraphics().TickCount();
     }
-    else if (phase == kTxeMouseStillDown && autoScroll)
+    else if (phase == kTxeMouseStillDown && autoScroll == txeAutoScroll::Yes)
         AutoScrollStep(document.get(), point);
     txePoint at;
     txeScreenToDocument(document.get(), point, &at);
@@ -1093,7 +1093,7 @@ void txeSetActive(txeMemory handle, std::int16_t first, std::int16_t second, txe
     apply(second, kTxeCaretOffSecond);
     const bool shown = !(document->attributes & kTxeCaretOff);
     const bool caret = document->selectionRangeCount == 0;
-    const auto notify = [&] { txeNotifyStyleRanges(document.get(), first << 16 | second, 0, document->textSize, 2); };
+    const auto notify = [&] { txeNotifyStyleRanges(document.get(), first << 16 | second, 0, document->textSize, kTxeActivateNotice); };
     if (shown == wasShown) {
         if (shown && caret && draw == txeDraw::Yes) {
             txeBeginDraw(document.get(), nullptr);

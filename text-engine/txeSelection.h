@@ -66,10 +66,12 @@ enum class txeSelectionChange { Replace, Extend };
 // The selection after a hit at the point; when drawn, a caret is given the caret mode.
 void txeSelectPoint(txeDocument* document, const txeSelectionPoint* point, std::uint32_t modifiers,
                     txeSelectionChange change, std::int16_t caretMode, txeDraw draw);
+// Whether dragging beyond the visible area scrolls the text.
+enum class txeAutoScroll { No, Yes };
 // Tracks one phase of a click at a device point; on mouse down and up, the complement of the start of the range mark
 // that holds the selection (its procedure told of the click), else 0.
 std::int32_t txeTrackClick(txeMemory document, const txePoint* point, std::int16_t phase, std::uint32_t modifiers,
-                           std::int32_t reference, bool autoScroll);
+                           std::int32_t reference, txeAutoScroll autoScroll);
 // The unit around the offset that the modifiers' unit bit names.
 void txeUnitRange(txeDocument* document, std::uint32_t modifiers, std::int32_t offset, std::int32_t* start,
                   std::int32_t* end, bool leading);

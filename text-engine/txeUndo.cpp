@@ -455,7 +455,7 @@ void InsertSavedCharacters(txeDocument* document, const txeUndoRecord& record)
         txeSetParFields(document, &range, &paragraphs[characters[index].following], &all, kTxeDrawNone);
     }
     txeNotifyStyleRanges(document, kRestoredRangeNotice, record.firstOffset,
-                         static_cast<std::int32_t>(characters.size()), 0);
+                         static_cast<std::int32_t>(characters.size()), kTxeRangeNotice);
 }
 
 void PerformDelete(Performer* performer)

@@ -191,10 +191,10 @@ TEST_F(txeEditingTest, InsertedTextJoinsTheStyleRunBeforeIt)
 TEST_F(txeEditingTest, ShiftRunsMovesRunsAfterThePivotOnly)
 {
     struct Case {
-        bool join;
+        txeJoinRun join;
         std::int32_t expected;
     };
-    for (const Case& c : {Case{true, 8}, Case{false, 5}}) {
+    for (const Case& c : {Case{txeJoinRun::Yes, 8}, Case{txeJoinRun::No, 5}}) {
         const txeMemory runs = txeAllocMemory(&mMemory, sizeof(txeRun), 3, 0, txeClearRecords::Yes);
         {
             txeMemoryUse<txeRun> entries(runs);
@@ -248,8 +248,8 @@ TEST_F(txeEditingTest, ClicksMapToOffsetsAndBack)
     const std::int32_t lineHeight = Style(0).ascent + Style(0).descent;
     for (const Case& c : {Case{{2, 0}, 0}, Case{{2, 8}, 1}, Case{{2, 9}, 2}, Case{{2, 500}, 6},
                           Case{{lineHeight + 2, 13}, 9}, Case{{900, 0}, 11}, Case{{-50, 30}, 0}}) {
-        txeTrackClick(mHandle, &c.point, kTxeMouseDown, 0, 0, false);
-        txeTrackClick(mHandle, &c.point, kTxeMouseUp, 0, 0, false);
+        txeTrackClick(mHandle, &c.point, kTxeMouseDown, 0, 0, txeAutoScroll::No);
+        txeTrackClick(mHandle, &c.point, kTxeMouseUp, 0, 0, txeAutoScroll::No);
         EXPECT_EQ(Caret(), c.offset) << c.point.v << "," << c.point.h;
         txeRect caret;
         txeCaretRect(mHandle, c.offset, &caret);
@@ -265,9 +265,9 @@ TEST_F(txeEditingTest, DraggingExtendsFromWhereTheClickBegan)
     Insert("abcdefghij");
     const txePoint down{2, 12};
     const txePoint drag{2, 42};
-    txeTrackClick(mHandle, &down, kTxeMouseDown, 0, 0, false);
-    txeTrackClick(mHandle, &drag, kTxeMouseStillDown, 0, 0, false);
-    txeTrackClick(mHandle, &drag, kTxeMouseUp, 0, 0, false);
+    txeTrackClick(mHandle, &down, kTxeMouseDown, 0, 0, txeAutoScroll::No);
+    txeTrackClick(mHandle, &drag, kTxeMouseStillDown, 0, 0, txeAutoScroll::No);
+    txeTrackClick(mHandle, &drag, kTxeMouseUp, 0, 0, txeAutoScroll::No);
     std::int32_t least = 0;
     std::int32_t greatest = 0;
     txeSelectionBounds(mHandle, &least, &greatest);
@@ -333,9 +333,9 @@ TEST_F(txeEditingTest, WordDragsKeepTheFirstWordAndMouseUpMergesTouchingRanges)
     Insert("ab cd ef");
     const txePoint inCd{2, 22};
     const txePoint inAb{2, 3};
-    txeTrackClick(mHandle, &inCd, kTxeMouseDown, kTxeClickWords, 0, false);
-    txeTrackClick(mHandle, &inAb, kTxeMouseStillDown, kTxeClickWords, 0, false);
-    txeTrackClick(mHandle, &inAb, kTxeMouseUp, kTxeClickWords, 0, false);
+    txeTrackClick(mHandle, &inCd, kTxeMouseDown, kTxeClickWords, 0, txeAutoScroll::No);
+    txeTrackClick(mHandle, &inAb, kTxeMouseStillDown, kTxeClickWords, 0, txeAutoScroll::No);
+    txeTrackClick(mHandle, &inAb, kTxeMouseUp, kTxeClickWords, 0, txeAutoScroll::No);
     std::int32_t least = 0;
     std::int32_t greatest = 0;
     txeSelectionBounds(mHandle, &least, &greatest);
@@ -346,7 +346,7 @@ TEST_F(txeEditingTest, WordDragsKeepTheFirstWordAndMouseUpMergesTouchingRanges)
     txeSelectOffsets(mHandle, 2, 5, kTxeClickAddRange, txeDraw::No);
     EXPECT_EQ(txeRangeCount(mHandle), 2);
     const txePoint inEf{2, 42};
-    txeTrackClick(mHandle, &inEf, kTxeMouseUp, kTxeClickExtend, 0, false);
+    txeTrackClick(mHandle, &inEf, kTxeMouseUp, kTxeClickExtend, 0, txeAutoScroll::No);
     EXPECT_EQ(txeRangeCount(mHandle), 1);
     txeSelectionBounds(mHandle, &least, &greatest);
     EXPECT_EQ(least, 0);
@@ -368,12 +368,12 @@ TEST_F(txeEditingTest, ClicksOnARangeMarkTellItsProcedure)
     *static_cast<txeMarkRecord*>(txeInsertRecords(mDocument->firstMarks, 0, 1)) = mark;
     txeUnuseMemory(mDocument->firstMarks);
     const txePoint inCd{2, 22};
-    EXPECT_EQ(txeTrackClick(mHandle, &inCd, kTxeMouseDown, 0, 0, false), ~3);
-    EXPECT_EQ(txeTrackClick(mHandle, &inCd, kTxeMouseUp, 0, 0, false), ~3);
+    EXPECT_EQ(txeTrackClick(mHandle, &inCd, kTxeMouseDown, 0, 0, txeAutoScroll::No), ~3);
+    EXPECT_EQ(txeTrackClick(mHandle, &inCd, kTxeMouseUp, 0, 0, txeAutoScroll::No), ~3);
     EXPECT_EQ(mDocument->applicationValues[0], 13u);  // kinds 0 on the way down, 2 on the way up
     EXPECT_EQ(mDocument->applicationValues[1], 3u);
     const txePoint inAb{2, 3};
-    EXPECT_EQ(txeTrackClick(mHandle, &inAb, kTxeMouseDown, 0, 0, false), 0);
+    EXPECT_EQ(txeTrackClick(mHandle, &inAb, kTxeMouseDown, 0, 0, txeAutoScroll::No), 0);
 }
 
 TEST_F(txeEditingTest, AClickRightOfAParagraphEndLandsBeforeIt)

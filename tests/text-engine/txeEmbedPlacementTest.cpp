@@ -203,23 +203,23 @@ TEST_F(txeEmbedPlacementTest, ClicksOnAnObjectGoToItsCallback)
     const txeRect rect = txeEmbedScreenRect(mDocument, 0, StyleOf(0));
     const txePoint inside{rect.bottom - 2, rect.left + 10};
     Heard::answer = 1;
-    txeTrackClick(mHandle, &inside, kTxeMouseDown, 0, 0, false);
+    txeTrackClick(mHandle, &inside, kTxeMouseDown, 0, 0, txeAutoScroll::No);
     const txePoint elsewhere{rect.bottom - 2, rect.right + 8};
-    txeTrackClick(mHandle, &elsewhere, kTxeMouseStillDown, 0, 0, false);
-    txeTrackClick(mHandle, &elsewhere, kTxeMouseUp, 0, 0, false);
-    txeTrackClick(mHandle, &inside, kTxeMouseDown, kTxeClickExtend, 0, false);
+    txeTrackClick(mHandle, &elsewhere, kTxeMouseStillDown, 0, 0, txeAutoScroll::No);
+    txeTrackClick(mHandle, &elsewhere, kTxeMouseUp, 0, 0, txeAutoScroll::No);
+    txeTrackClick(mHandle, &inside, kTxeMouseDown, kTxeClickExtend, 0, txeAutoScroll::No);
     std::vector<std::int16_t> mouse;
     std::copy_if(Heard::commands.begin(), Heard::commands.end(), std::back_inserter(mouse),
                  [](std::int16_t command) { return command >= kTxeEmbedMouseDown; });
     EXPECT_EQ(mouse, (std::vector<std::int16_t>{kTxeEmbedMouseDown, kTxeEmbedMouseStillDown,
                                                           kTxeEmbedMouseUp, kTxeEmbedShiftMouseDown}));
     EXPECT_EQ(txeRangeCount(mHandle), 0) << "a taken click leaves the caret where it was put";
-    txeTrackClick(mHandle, &inside, kTxeMouseUp, 0, 0, false);
+    txeTrackClick(mHandle, &inside, kTxeMouseUp, 0, 0, txeAutoScroll::No);
 
     // The engine's own answer to a mouse down selects the object.
     Heard::answer = 0;
     txeMemoryUse<txeEmbedObject>(ObjectAt(0))->callback = nullptr;
-    txeTrackClick(mHandle, &inside, kTxeMouseDown, 0, 0, false);
+    txeTrackClick(mHandle, &inside, kTxeMouseDown, 0, 0, txeAutoScroll::No);
     std::int32_t least = -1;
     std::int32_t greatest = -1;
     txeSelectionBounds(mHandle, &least, &greatest);
@@ -236,14 +236,14 @@ TEST_F(txeEmbedPlacementTest, AnObjectInTheMiddleOfALineTakesClicksOnIt)
     for (const std::int32_t h : {rect.left + 1, rect.right - 1}) {
         Heard::commands.clear();
         const txePoint point{rect.bottom - 2, h};
-        txeTrackClick(mHandle, &point, kTxeMouseDown, 0, 0, false);
-        txeTrackClick(mHandle, &point, kTxeMouseUp, 0, 0, false);
+        txeTrackClick(mHandle, &point, kTxeMouseDown, 0, 0, txeAutoScroll::No);
+        txeTrackClick(mHandle, &point, kTxeMouseUp, 0, 0, txeAutoScroll::No);
         EXPECT_TRUE(WasHeard(kTxeEmbedMouseDown)) << h;
     }
     Heard::commands.clear();
     const txePoint onText{rect.bottom - 2, rect.left - 2};
-    txeTrackClick(mHandle, &onText, kTxeMouseDown, 0, 0, false);
-    txeTrackClick(mHandle, &onText, kTxeMouseUp, 0, 0, false);
+    txeTrackClick(mHandle, &onText, kTxeMouseDown, 0, 0, txeAutoScroll::No);
+    txeTrackClick(mHandle, &onText, kTxeMouseUp, 0, 0, txeAutoScroll::No);
     EXPECT_FALSE(WasHeard(kTxeEmbedMouseDown));
 }
 

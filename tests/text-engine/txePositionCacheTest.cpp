@@ -156,10 +156,10 @@ TEST_F(txeRangeNoticeTest, StylesThatAskHearOfTheirPartOfTheRangeBlockByBlock)
         sNotices.emplace_back(start, end);
         return document;
     };
-    txeNotifyStyleRanges(mDocument, 0, 2, 5, 0);
+    txeNotifyStyleRanges(mDocument, 0, 2, 5, kTxeRangeNotice);
     EXPECT_EQ(sNotices, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2, 4}, {4, 7}}));
     sNotices.clear();
-    txeNotifyStyleRanges(mDocument, 0, 2, 5, 2);
+    txeNotifyStyleRanges(mDocument, 0, 2, 5, kTxeActivateNotice);
     EXPECT_TRUE(sNotices.empty());
 }
 

@@ -266,11 +266,11 @@ TEST_F(txeScrollingTest, DraggingBelowTheViewScrollsSlowlyAtFirstThenFaster)
                                          std::int16_t) { document->applicationValues[0] += vertical == -1 ? 1 : 0; };
     const txePoint inside{50, 10};
     const txePoint below{150, 10};
-    txeTrackClick(mHandle, &inside, kTxeMouseDown, 0, 0, true);
+    txeTrackClick(mHandle, &inside, kTxeMouseDown, 0, 0, txeAutoScroll::Yes);
     const auto dragAfter = [&](std::uint32_t ticks) {
         mGraphics.ticks += ticks;
         const std::uint32_t before = mDocument->applicationValues[0];
-        txeTrackClick(mHandle, &below, kTxeMouseStillDown, 0, 0, true);
+        txeTrackClick(mHandle, &below, kTxeMouseStillDown, 0, 0, txeAutoScroll::Yes);
         return mDocument->applicationValues[0] - before;
     };
     EXPECT_EQ(dragAfter(5), 0u);
@@ -280,7 +280,7 @@ TEST_F(txeScrollingTest, DraggingBelowTheViewScrollsSlowlyAtFirstThenFaster)
     EXPECT_EQ(dragAfter(2), 1u);
     mDocument->autoScrollSteps = 24;
     EXPECT_EQ(dragAfter(1), 1u);
-    txeTrackClick(mHandle, &inside, kTxeMouseStillDown, 0, 0, true);
+    txeTrackClick(mHandle, &inside, kTxeMouseStillDown, 0, 0, txeAutoScroll::Yes);
     EXPECT_EQ(mDocument->autoScrollSteps, 0);
 }
 

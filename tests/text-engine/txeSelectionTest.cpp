@@ -43,9 +43,9 @@ protected:
 
     void Click(txePoint down, txePoint up, std::uint32_t modifiers)
     {
-        txeTrackClick(mHandle, &down, kTxeMouseDown, modifiers, 0, false);
-        txeTrackClick(mHandle, &up, kTxeMouseStillDown, modifiers, 0, false);
-        txeTrackClick(mHandle, &up, kTxeMouseUp, modifiers, 0, false);
+        txeTrackClick(mHandle, &down, kTxeMouseDown, modifiers, 0, txeAutoScroll::No);
+        txeTrackClick(mHandle, &up, kTxeMouseStillDown, modifiers, 0, txeAutoScroll::No);
+        txeTrackClick(mHandle, &up, kTxeMouseUp, modifiers, 0, txeAutoScroll::No);
     }
     txeOffsetPair Bounds()
     {
@@ -119,8 +119,8 @@ TEST_F(txeSelectionTest, ExtendingFromTheAnchorKeepsTheAnchorFixed)
     for (const Case& c : {Case{kTxeClickExtend, {0, 7}}, Case{kTxeClickExtend | kTxeClickFromAnchor, {0, 2}}}) {
         Click({2, 12}, {2, 42}, 0);
         const txePoint start{2, 0};
-        txeTrackClick(mHandle, &start, kTxeMouseDown, c.modifiers, 0, false);
-        txeTrackClick(mHandle, &start, kTxeMouseUp, c.modifiers, 0, false);
+        txeTrackClick(mHandle, &start, kTxeMouseDown, c.modifiers, 0, txeAutoScroll::No);
+        txeTrackClick(mHandle, &start, kTxeMouseUp, c.modifiers, 0, txeAutoScroll::No);
         EXPECT_EQ(Bounds().start, c.selected.start) << c.modifiers;
         EXPECT_EQ(Bounds().end, c.selected.end) << c.modifiers;
     }
@@ -397,16 +397,16 @@ TEST_F(txeSelectionTest, FieldSelectionsEndOnTheLineTheFieldEnds)
         return txeMemoryUse<txeSelectionPoint>(mDocument->selectionPoints)[index].flags;
     };
     const txePoint down{2, 3};
-    txeTrackClick(mHandle, &down, kTxeMouseDown, kTxeClickFields, 0, false);
+    txeTrackClick(mHandle, &down, kTxeMouseDown, kTxeClickFields, 0, txeAutoScroll::No);
     EXPECT_EQ(Bounds(), (txeOffsetPair{0, 3}));
     EXPECT_FALSE(flags(0) & kTxePointAtLineEnd);
     EXPECT_TRUE(flags(1) & kTxePointAtLineEnd);
     const txePoint drag{2, 27};
-    txeTrackClick(mHandle, &drag, kTxeMouseStillDown, kTxeClickFields, 0, false);
+    txeTrackClick(mHandle, &drag, kTxeMouseStillDown, kTxeClickFields, 0, txeAutoScroll::No);
     EXPECT_EQ(Bounds(), (txeOffsetPair{0, 6}));
     EXPECT_FALSE(flags(0) & kTxePointAtLineEnd);
     EXPECT_TRUE(flags(1) & kTxePointAtLineEnd) << "the moving point";
-    txeTrackClick(mHandle, &drag, kTxeMouseUp, kTxeClickFields, 0, false);
+    txeTrackClick(mHandle, &drag, kTxeMouseUp, kTxeClickFields, 0, txeAutoScroll::No);
 }
 
 struct HeardLoop {

@@ -130,8 +130,8 @@ void txeCaretVertical(txeDocument* document, std::uint32_t keyFlags, std::int32_
             target.h = direction < 0 ? -32000 : 32000;
     }
     const std::uint32_t modifiers = extend ? kTxeClickExtend : 0;
-    txeTrackClick(document->self, &target, kTxeMouseDown, modifiers, 0, false);
-    txeTrackClick(document->self, &target, kTxeMouseUp, modifiers, 0, false);
+    txeTrackClick(document->self, &target, kTxeMouseDown, modifiers, 0, txeAutoScroll::No);
+    txeTrackClick(document->self, &target, kTxeMouseUp, modifiers, 0, txeAutoScroll::No);
 }
 
 void txeSmartQuote(txeDocument* document, std::int32_t offset, std::uint32_t classBits, std::uint8_t* buffer,

@@ -348,9 +348,9 @@ void txeForgetDocumentPositions(txeDocument* document)
 }
 
 void txeNotifyStyleRanges(txeDocument* document, std::int32_t value, std::int32_t start, std::int32_t length,
-                          std::int16_t kind)
+                          txeRangeNoticeKind kind)
 {
-    const std::uint32_t wanted = kind == 2 ? kActivateFlags : kNoticeFlags;
+    const std::uint32_t wanted = kind == kTxeActivateNotice ? kActivateFlags : kNoticeFlags;
     const std::int32_t end = std::min(start + length, document->textSize);
     txeRunWalker walker;
     txeWalkBegin(document, start, &walker, txeWalkParagraphs::Skip);
@@ -362,8 +362,8 @@ void txeNotifyStyleRanges(txeDocument* document, std::int32_t value, std::int32_
         txeUnuseMemory(document->blocks);
         const std::int32_t to = std::min({walker.walkNextStyleRun->runStart, end, blockEnd});
         if (style->styleFlags & wanted) {
-            auto notice = kind == 0 ? style->styleProcs.rangeNotice
-                          : kind == 1 ? style->styleProcs.rangeNotice2
+            auto notice = kind == kTxeRangeNotice ? style->styleProcs.rangeNotice
+                          : kind == kTxeRangeNoticeSecond ? style->styleProcs.rangeNotice2
                                       : style->styleProcs.activate;
             notice(document, style, value, from, to);
         }

@@ -33,7 +33,10 @@ void txeForgetCacheEntry(txeDocument* document, std::int32_t entry);
 void txeForgetRangePositions(txeDocument* document, std::int32_t start, std::int32_t end);
 void txeForgetDocumentPositions(txeDocument* document);
 
-// Tells the styles that ask for notices (style flag 0x200 for kinds 0 and 1, 0x800 for kind 2) of the part of the
-// range in each of their runs, one text block at a time.
+// Which style procedure a range notice goes to: the two range-notice slots, or the activate slot.
+enum txeRangeNoticeKind : std::int16_t { kTxeRangeNotice = 0, kTxeRangeNoticeSecond = 1, kTxeActivateNotice = 2 };
+
+// Tells the styles that ask for notices (style flag 0x200 for the range notices, 0x800 for activation) of the part
+// of the range in each of their runs, one text block at a time.
 void txeNotifyStyleRanges(txeDocument* document, std::int32_t value, std::int32_t start, std::int32_t length,
-                          std::int16_t kind);
+                          txeRangeNoticeKind kind);
