@@ -122,7 +122,7 @@ private:
             const auto length = std::min<std::int32_t>(kBlockSize, static_cast<std::int32_t>(text.size()) - start);
             const txeMemory bytes = txeNewMemoryFromBuffer(&mMemory, text.data() + start, 1, length);
             txeTextBlock block;
-            txeInitBlock(mDocument, start, bytes, &block, false);
+            txeInitBlock(mDocument, start, bytes, &block, txeBlockText::Allocate);
             txeMemoryUse<txeTextBlock>(mDocument->blocks)[index] = block;
             start = block.end;
         }

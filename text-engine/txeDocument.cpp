@@ -65,7 +65,7 @@ void MakeArrays(txeDocument* document, txeMemory visibleArea, txeMemory pageArea
     document->visibleAreaOrigin = {visible.top, visible.left};
     document->blocks = document->blocksAgain = Array(memory, sizeof(txeTextBlock), 1, 1);
     txeTextBlock first;
-    txeInitBlock(document, 0, kTxeNoMemory, &first, false);
+    txeInitBlock(document, 0, kTxeNoMemory, &first, txeBlockText::Allocate);
     txeMemoryUse<txeTextBlock>(document->blocks).get()[0] = first;
     document->highlight = txeNewShape(memory, nullptr);
     document->previousHighlight = txeNewShape(memory, nullptr);

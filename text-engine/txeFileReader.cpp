@@ -356,7 +356,7 @@ void ResetBlocks(txeDocument* document)
         }
     }
     txeTextBlock block;
-    txeInitBlock(document, 0, kTxeNoMemory, &block, false);
+    txeInitBlock(document, 0, kTxeNoMemory, &block, txeBlockText::Allocate);
     txeSetMemorySize(document->blocks, 1);
     txeMemoryUse<txeTextBlock>(document->blocks)[0] = block;
 }

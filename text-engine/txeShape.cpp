@@ -208,12 +208,12 @@ void txeShapeBounds(txeRect* out, txeMemory shape)
 void txeBeginShapeWalk(txeMemory shape, txeShapeWalk* walk)
 {
     walk->shape = shape;
-    txeReopenShapeWalk(walk, true);
+    txeReopenShapeWalk(walk, txeBeginUse::Yes);
 }
 
-txeRect* txeReopenShapeWalk(txeShapeWalk* walk, bool use)
+txeRect* txeReopenShapeWalk(txeShapeWalk* walk, txeBeginUse use)
 {
-    if (use)
+    if (use == txeBeginUse::Yes)
         txeUseMemory(walk->shape);
     auto* records = static_cast<txeRect*>(txeRecordPointer(walk->shape, 0, txeBeginUse::No));
     const std::int32_t count = std::max(txeGetRecordCount(walk->shape) - 1, 0);
@@ -292,7 +292,7 @@ void txeAddRectToShape(txeShapeWalk* walk, const txeRect* rect)
     Store(walk->shape, rects);
     for (std::uint16_t use = 0; use < uses; ++use)
         txeUseMemory(walk->shape);
-    txeReopenShapeWalk(walk, false);
+    txeReopenShapeWalk(walk, txeBeginUse::No);
 }
 
 void txeAddRect(txeMemory shape, const txeRect* rect)
@@ -385,7 +385,7 @@ void txeNormalizeShape(txeShapeWalk* walk)
     std::copy(rects.begin(), rects.end(), walk->rects);
     txeSetMemorySize(walk->shape, static_cast<std::int32_t>(rects.size()) + 1);
     *walk->bounds = UnionOf(rects);
-    txeReopenShapeWalk(walk, false);
+    txeReopenShapeWalk(walk, txeBeginUse::No);
 }
 
 std::uint32_t txeShapeKind(txeMemory shape)

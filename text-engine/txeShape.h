@@ -2,6 +2,7 @@
 // highlight, with the set operations and the two queries that place lines in complex page areas.
 #pragma once
 
+#include "text-engine/txeMemory.h"
 #include "text-engine/txeRecords.h"
 
 // Kind bits.
@@ -23,7 +24,8 @@ void txeShapeBounds(txeRect* out, txeMemory shape);
 
 // A walk holds a use of the shape that its owner ends.
 void txeBeginShapeWalk(txeMemory shape, txeShapeWalk* walk);
-txeRect* txeReopenShapeWalk(txeShapeWalk* walk, bool use);
+// Refreshes the walk after its shape changed, beginning a use when asked; the address of rectangle 1.
+txeRect* txeReopenShapeWalk(txeShapeWalk* walk, txeBeginUse use);
 // From the 0-based position, the next rectangle that meets the given one: 1 with the intersection, the position
 // moved past it; 0 when none is left.
 int txeNextRectMeeting(std::int32_t* position, const txeShapeWalk* walk, const txeRect* rect, txeRect* intersection);

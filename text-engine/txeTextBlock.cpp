@@ -70,7 +70,7 @@ void SplitBlock(txeDocument* document, Blocks& blocks, std::int32_t index, std::
     block.end = block.start + split;
     block.flags = kTxeBlockNeedsLayout;
     txeTextBlock next;
-    txeInitBlock(document, block.end, tail, &next, false);
+    txeInitBlock(document, block.end, tail, &next, txeBlockText::Allocate);
     next.bounds.top = next.bounds.bottom = block.bounds.bottom;
     // Its text stands in no file, so it must be written and never dropped to be read back.
     next.textState = kTxeTextEdited;
@@ -200,7 +200,8 @@ void ReplaceWithUnits(txeMemory text, const std::uint8_t* units, std::int32_t co
 
 } // namespace
 
-void txeInitBlock(txeDocument* document, std::int32_t start, txeMemory text, txeTextBlock* block, bool noText)
+void txeInitBlock(txeDocument* document, std::int32_t start, txeMemory text, txeTextBlock* block,
+                  txeBlockText emptyText)
 {
     const txeMemoryTag previous = MakeDocumentTagCurrent(document);
     *block = txeTextBlock{};
@@ -210,7 +211,7 @@ void txeInitBlock(txeDocument* document, std::int32_t start, txeMemory text, txe
     if (text != kTxeNoMemory) {
         block->text = text;
         block->end += txeGetRecordCount(text);
-    } else if (!noText) {
+    } else if (emptyText == txeBlockText::Allocate) {
         block->text = txeAllocMemory(memory, 1, 0, kTextExtra, txeClearRecords::No);
     }
     if (block->text != kTxeNoMemory)

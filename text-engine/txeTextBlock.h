@@ -36,8 +36,11 @@ inline constexpr std::uint16_t kTxeEndRecordFlags = 0xFFFF;
 // Selection point flag: the line index and places must be computed again.
 inline constexpr std::uint16_t kTxePointRecompute = 0x1;
 
+// Whether a block set up without text gets an empty text array, or none until its text is loaded.
+enum class txeBlockText { Allocate, None };
 // Sets the block up empty at the offset, or over the given text array; its arrays bear the document's tag.
-void txeInitBlock(txeDocument* document, std::int32_t start, txeMemory text, txeTextBlock* block, bool noText);
+void txeInitBlock(txeDocument* document, std::int32_t start, txeMemory text, txeTextBlock* block,
+                  txeBlockText emptyText);
 // Marks the blocks of the range for layout and the selection points after them for recompute.
 void txeInvalidateRange(txeDocument* document, std::int32_t start, std::int32_t end);
 void txeMarkSelectionPoints(txeDocument* document);

@@ -79,11 +79,11 @@ TEST_F(txePositionCacheTest, AFourthClaimWhileThreeAreInUseFailsInsteadOfTakingA
     SetBlocks({"ab", "cd", "ef", "gh"});
     for (std::int32_t index = 0; index < 3; ++index) {
         const txeTextBlock block = Block(index);
-        txeCacheBlockPositions(mDocument, &block, nullptr, nullptr, false, false);
+        txeCacheBlockPositions(mDocument, &block, nullptr, nullptr, txeCacheLookup::FindOrClaim, txeCacheUsers::Any);
     }
     const txeTextBlock fourth = Block(3);
     txeErrorCode raised = 0;
-    txeTry(&mMemory, [&] { txeCacheBlockPositions(mDocument, &fourth, nullptr, nullptr, false, false); },
+    txeTry(&mMemory, [&] { txeCacheBlockPositions(mDocument, &fourth, nullptr, nullptr, txeCacheLookup::FindOrClaim, txeCacheUsers::Any); },
            [&](txeErrorCode code) { raised = code; });
     EXPECT_EQ(raised, kTxePositionCacheFull);
     for (std::int32_t index = 0; index < 3; ++index)

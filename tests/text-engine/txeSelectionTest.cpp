@@ -342,7 +342,7 @@ TEST_F(txeSelectionTest, ForgettingRangePositionsDropsOnlyTheBlocksItMeets)
     };
     const auto cached = [&](std::int32_t index) {
         txeMemoryUse<txeTextBlock> blocks(mDocument->blocks);
-        const txeMemory positions = txeCacheBlockPositions(mDocument, &blocks[index], nullptr, nullptr, true, false);
+        const txeMemory positions = txeCacheBlockPositions(mDocument, &blocks[index], nullptr, nullptr, txeCacheLookup::FindOnly, txeCacheUsers::Any);
         txeReleaseCachedPositions(mDocument, positions);
         return positions != kTxeNoMemory;
     };

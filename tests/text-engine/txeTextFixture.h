@@ -87,7 +87,7 @@ protected:
             const txeMemory text = txeNewMemoryFromBuffer(&mMemory, piece.data(), 1,
                                                           static_cast<std::int32_t>(piece.size()));
             txeTextBlock block;
-            txeInitBlock(mDocument, start, text, &block, false);
+            txeInitBlock(mDocument, start, text, &block, txeBlockText::Allocate);
             txeMemoryUse<txeTextBlock> records(blocks);
             records[static_cast<std::int32_t>(index)] = block;
             start = block.end;

@@ -116,7 +116,7 @@ struct IdleEntry {
 IdleEntry FindIdleEntry(txeDocument* document, const txeTextBlock* block)
 {
     IdleEntry entry;
-    entry.positions = txeCacheBlockPositions(document, block, &entry.index, &entry.classes, true, true);
+    entry.positions = txeCacheBlockPositions(document, block, &entry.index, &entry.classes, txeCacheLookup::FindOnly, txeCacheUsers::IdleOnly);
     return entry;
 }
 
@@ -170,7 +170,7 @@ std::int32_t TrailingBlanks(txeDocument* document, txeRunWalker* walker, const t
 } // namespace
 
 txeMemory txeCacheBlockPositions(txeDocument* document, const txeTextBlock* block, std::int32_t* entry,
-                                 txeMemory* classes, bool lookupOnly, bool idleOnly)
+                                 txeMemory* classes, txeCacheLookup lookup, txeCacheUsers users)
 {
     txeBlockCache* caches = document->globals->blockCaches;
     const auto claim = [&](std::int32_t index) {
@@ -184,10 +184,10 @@ txeMemory txeCacheBlockPositions(txeDocument* document, const txeTextBlock* bloc
     };
     for (std::int32_t index = 0; index < 3; ++index) {
         const txeBlockCache& cache = caches[index];
-        if (cache.tag == document->memoryTag && cache.start == block->start && (!idleOnly || cache.uses == 0))
+        if (cache.tag == document->memoryTag && cache.start == block->start && (users == txeCacheUsers::Any || cache.uses == 0))
             return claim(index);
     }
-    if (lookupOnly)
+    if (lookup == txeCacheLookup::FindOnly)
         return kTxeNoMemory;
     txeBlockCache* end = caches + 3;
     txeBlockCache* found = std::find_if(caches, end, [](const txeBlockCache& cache) { return cache.start == -1; });
@@ -204,11 +204,11 @@ txeMemory txeCacheBlockPositions(txeDocument* document, const txeTextBlock* bloc
 
 txeMemory txeBlockPositions(txeDocument* document, txeTextBlock* block, txeMemory* classes)
 {
-    if (const txeMemory cached = txeCacheBlockPositions(document, block, nullptr, classes, true, false))
+    if (const txeMemory cached = txeCacheBlockPositions(document, block, nullptr, classes, txeCacheLookup::FindOnly, txeCacheUsers::Any))
         return cached;
     std::int32_t entry = 0;
     txeMemory classArray = kTxeNoMemory;
-    const txeMemory positions = txeCacheBlockPositions(document, block, &entry, &classArray, false, true);
+    const txeMemory positions = txeCacheBlockPositions(document, block, &entry, &classArray, txeCacheLookup::FindOrClaim, txeCacheUsers::IdleOnly);
     txeTryOrRelease(
         document->globals->memory,
         [&] {

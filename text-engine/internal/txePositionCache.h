@@ -11,10 +11,14 @@
 
 inline constexpr txeErrorCode kTxePositionCacheFull = 523;
 
-// The entry's positions array when the block has one (with idleOnly, only an entry nobody uses), which gains a use;
-// without lookupOnly a free or idle entry is claimed instead, its contents stale. 0 when only looking and none.
+// Whether a lookup that finds no entry claims a free or idle one instead, its contents stale.
+enum class txeCacheLookup { FindOrClaim, FindOnly };
+// Whether an entry found for the block counts only when nobody uses it.
+enum class txeCacheUsers { Any, IdleOnly };
+
+// The entry's positions array when the block has one, which gains a use; 0 when only finding and none.
 txeMemory txeCacheBlockPositions(txeDocument* document, const txeTextBlock* block, std::int32_t* entry,
-                                 txeMemory* classes, bool lookupOnly, bool idleOnly);
+                                 txeMemory* classes, txeCacheLookup lookup, txeCacheUsers users);
 // The block's places (block length + 1 values from 0) and character types, measured unless cached; the entry gains
 // a use that txeReleaseCachedPositions ends.
 txeMemory txeBlockPositions(txeDocument* document, txeTextBlock* block, txeMemory* classes);

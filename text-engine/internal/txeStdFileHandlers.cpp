@@ -476,7 +476,7 @@ void ReadBlocks(txeDocument* document, txeFileWalker* walker, std::int32_t count
     std::int64_t textSize = 0;
     for (std::int32_t index = 0; index < count; ++index) {
         txeTextBlock block;
-        txeInitBlock(document, 0, kTxeNoMemory, &block, false);
+        txeInitBlock(document, 0, kTxeNoMemory, &block, txeBlockText::Allocate);
         txeMemoryUse<txeTextBlock>(document->blocks)[index] = block;
         const txeMemory text = block.text;
         const txeMemory lines = block.lineRecords;
@@ -505,7 +505,7 @@ std::int32_t BlockForItem(txeDocument* document, txeFileWalker* walker, std::int
     if (offset != last.end || length < 0 || offset > std::numeric_limits<std::int32_t>::max() / 2 - length)
         txeRefuseFile(walker);
     txeTextBlock block;
-    txeInitBlock(document, offset, kTxeNoMemory, &block, false);
+    txeInitBlock(document, offset, kTxeNoMemory, &block, txeBlockText::Allocate);
     block.end = offset + length;
     *static_cast<txeTextBlock*>(txeAppendRecords(document->blocks, 1, txeClearRecords::No)) = block;
     txeUnuseMemory(document->blocks);

@@ -33,7 +33,7 @@ protected:
         txeMemoryUse<txeTextBlock> blocks(mDocument->blocks);
         txeDisposeMemoryIfAny(blocks[0].text);
         txeDisposeMemoryIfAny(blocks[0].lineRecords);
-        txeInitBlock(mDocument, 0, bytes, &blocks[0], false);
+        txeInitBlock(mDocument, 0, bytes, &blocks[0], txeBlockText::Allocate);
         txeSetTextSizeByHand(mDocument, blocks[0].end);
         txeForgetDocumentPositions(mDocument);
         txeBuildBlockLines(mDocument, &blocks[0], nullptr, kTxeLayOutFully);
