@@ -190,8 +190,8 @@ std::int16_t LayOutEmptyBlock(txeDocument* document, txeLayoutState* state, bool
     state->lineStart = 0;
     state->lineIndex = state->currentIndex;
     state->line = state->available;
-    state->line.left += std::max(paragraph->leftIndent + paragraph->parAux11 + paragraph->firstIndent, 0);
-    state->line.right -= std::max(paragraph->rightIndent + paragraph->parAux12, 0);
+    state->line.left += std::max(paragraph->leftIndent + paragraph->extraLeftIndent + paragraph->firstIndent, 0);
+    state->line.right -= std::max(paragraph->rightIndent + paragraph->extraRightIndent, 0);
     state->line.bottom = state->line.top + style.ascent + style.descent + style.leading + style.scaledValue1 + shift;
     txeLineRecord end{};
     end.start = static_cast<std::uint16_t>(block->end - block->start);
@@ -682,7 +682,7 @@ void txeRemirrorBlock(txeDocument* document, txeTextBlock* block)
         while (next + 1 < records.size() && !(records[next].flags & kTxeLineFirst))
             ++next;
         const txeParRecord* paragraph = txeParAt(document, block->start + records[first].start);
-        const bool followsSystem = paragraph->parAux1 != 1 && paragraph->parAux1 != -1;
+        const bool followsSystem = paragraph->writingDirection != 1 && paragraph->writingDirection != -1;
         txeUnuseMemory(document->paragraphs);
         if (followsSystem)
             txeMirrorLineSegments(document, &area, txeSystemDirection(), &records[first],

@@ -491,7 +491,7 @@ std::int32_t LinkStyles(txeDocument* document, txeMemory handle, std::int32_t id
             continue;
         txeAttachEmbed(document, &style, handle);
         style.styleFlags |= kTxeStyleEmbedLinked;
-        style.styleAux1 = 1;
+        style.clusterExtra = 1;
         {
             Object object(handle);
             Tell(document, object.get(), kTxeEmbedLinked, &index, &style);

@@ -10,7 +10,6 @@
 
 inline constexpr int kTxeEmbedCallbackWord = 3;
 inline constexpr int kTxeEmbedNumberWord = 6;
-inline constexpr int kTxeEmbedReferenceWord = 7;
 inline constexpr int kTxeInlineDataBytes = 44;
 inline constexpr int kTxeEmbedBlockBytes = 14;
 inline constexpr std::int16_t kTxeEmbedVersion = 5;

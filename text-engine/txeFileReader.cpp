@@ -493,7 +493,7 @@ void FixFonts(txeDocument* document)
         }
         if (font.fontCode & 0x0FFFFF00) {
             font.fontFlags |= kTxeFontHasCode;
-            font.fontWords[4] = font.fontValue;
+            font.fontWords[kTxeFontAltValue] = font.fontValue;
         }
         if (document->hooks.FontHook)
             document->hooks.FontHook(document, &font);

@@ -43,7 +43,7 @@ void FillDefaultRecords(txeGlobals* globals)
     style.backColor = txeColor{kWhite, kWhite, kWhite, 0};
     style.pointSize = 12 << 16;
     style.styleProcs = globals->defaultStyleProcs;
-    globals->defaultParagraph.parAux7 = globals->defaultTabSpacing;
+    globals->defaultParagraph.defaultTabSpacing = globals->defaultTabSpacing;
     globals->defaultParagraph.parProcs = globals->defaultParProcs;
 }
 

@@ -251,12 +251,12 @@ std::int32_t AlignedWidth(txeDocument* document, txeRunWalker* walker, std::int3
 
 std::int32_t UnitLength(const txeStyleRecord& style)
 {
-    return style.styleAux1 != 0 ? style.styleAux1 + 1 : 1;
+    return style.clusterExtra != 0 ? style.clusterExtra + 1 : 1;
 }
 
 bool IsClusterStyle(std::uint32_t mask, const txeStyleRecord& style)
 {
-    return (mask & kTxeClassDelimiter) && style.styleAux1 != 0;
+    return (mask & kTxeClassDelimiter) && style.clusterExtra != 0;
 }
 
 // The unit of characters of a cluster style holding the offset; false for other styles.
@@ -267,7 +267,7 @@ bool ClusterBounds(txeDocument* document, std::int32_t offset, std::int32_t* sta
     txeUnuseMemory(document->styleRuns);
     txeStyleRecord style;
     txeGetRecord(document->styles, run.runIndex, &style);
-    if (style.styleAux1 == 0)
+    if (style.clusterExtra == 0)
         return false;
     const std::int32_t unit = UnitLength(style);
     *start = run.runStart + unit * ((offset - run.runStart) / unit);
@@ -450,7 +450,7 @@ std::int32_t txeTabPosition(txeDocument* document, txeRunWalker* walker, std::in
     if (tabInfo)
         *tabInfo = 0;
     if (document->attributes & kTxeTabsFixedSpacing)
-        return x + paragraph.parAux7;
+        return x + paragraph.defaultTabSpacing;
     const std::int32_t base = TabBase(document, lineLeft);
     const std::int32_t x1 = x + 1;
     const std::int32_t indentStop =
@@ -458,7 +458,7 @@ std::int32_t txeTabPosition(txeDocument* document, txeRunWalker* walker, std::in
     const bool indentAhead = indentStop > 0 && indentStop > x1;
     const std::int32_t tab = NearestTab(paragraph, base, x1);
     if (tab < 0)
-        return indentAhead ? indentStop : DefaultStop(base, x1, paragraph.parAux7);
+        return indentAhead ? indentStop : DefaultStop(base, x1, paragraph.defaultTabSpacing);
     const std::int32_t tabPlace = base + paragraph.tabs[tab].tabPosition;
     if (indentAhead && indentStop < tabPlace)
         return indentStop;
@@ -479,7 +479,7 @@ void txeFormatLineRecords(txeDocument* document, std::int32_t blockStart, txeLin
     txeLineRecord* last = first + count - 1;
     const std::int32_t lineEnd = blockStart + (last + 1)->start;
     std::int32_t before = SpaceBefore(document, blockStart, *lineFirst, *paragraph);
-    const std::int32_t after = (last->flags & kTxeLineEndsParagraph) ? paragraph->parAux10 : 0;
+    const std::int32_t after = (last->flags & kTxeLineEndsParagraph) ? paragraph->spaceAfter : 0;
     if (paragraph->lineSpacing != 0) {
         const std::int32_t height = first->bounds.bottom - first->bounds.top;
         before += static_cast<std::int32_t>((std::int64_t{height} * paragraph->lineSpacing) >> 16) - height;
@@ -575,8 +575,8 @@ void txeScaleParRecord(txeDocument* document, txeParRecord* paragraph, std::int1
         txeScaleValue(factor, origin, value);
     for (std::int32_t index = 0; index < std::min<std::int32_t>(paragraph->tabCount, kTxeMaximumTabs); ++index)
         txeScaleValue(factor, origin, &paragraph->tabs[index].tabPosition);
-    for (std::int32_t* value : {&paragraph->parAux7, &paragraph->leading, &paragraph->parAux8, &paragraph->parAux9,
-                                &paragraph->spaceBefore, &paragraph->parAux10, &paragraph->parAux11,
-                                &paragraph->parAux12})
+    for (std::int32_t* value : {&paragraph->defaultTabSpacing, &paragraph->leading, &paragraph->minimumLineHeight, &paragraph->exactLineHeight,
+                                &paragraph->spaceBefore, &paragraph->spaceAfter, &paragraph->extraLeftIndent,
+                                &paragraph->extraRightIndent})
         txeScaleValue(factor, 0, value);
 }

@@ -278,8 +278,8 @@ std::uint16_t LineEndFlags(txeDocument* document, txeLayoutState* state, std::in
 void NarrowByIndents(txeLayoutState* state, const txeParRecord& paragraph, bool beginsParagraph)
 {
     const std::int32_t left =
-        std::max(paragraph.leftIndent + paragraph.parAux11 + (beginsParagraph ? paragraph.firstIndent : 0), 0);
-    const std::int32_t right = std::max(paragraph.rightIndent + paragraph.parAux12, 0);
+        std::max(paragraph.leftIndent + paragraph.extraLeftIndent + (beginsParagraph ? paragraph.firstIndent : 0), 0);
+    const std::int32_t right = std::max(paragraph.rightIndent + paragraph.extraRightIndent, 0);
     // A line that continues the previous block's visual line already stands beside its indent.
     if (state->lineStart != 0 || beginsParagraph)
         state->line.left += left;
@@ -517,12 +517,12 @@ void txeAddRunHeight(txeDocument* document, txeRunWalker* walker, std::int32_t* 
     const std::int32_t growth = *descent + *below - oldLow;
     std::int32_t height = *above + *descent + *below;
     // An exact height holds whether the text is taller or shorter.
-    const bool exact = paragraph->parAux9 > 0;
+    const bool exact = paragraph->exactLineHeight > 0;
     if (exact)
-        height = paragraph->parAux9;
-    else if (paragraph->parAux8 > height)
-        height = paragraph->parAux8;
-    else if (height < oldHeight && paragraph->parAux8 == 0)
+        height = paragraph->exactLineHeight;
+    else if (paragraph->minimumLineHeight > height)
+        height = paragraph->minimumLineHeight;
+    else if (height < oldHeight && paragraph->minimumLineHeight == 0)
         height = oldHeight;
     line->bottom = line->top + height;
     if (growth != 0 || height != oldHeight) {

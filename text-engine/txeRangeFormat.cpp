@@ -168,7 +168,7 @@ txeStyleRecord SheetAwareMask(txeDocument* document, const txeStyleRecord& style
     txeStyleRecord mask = given;
     if (!(document->attributes2 & kTxeApplyingSheet))
         return mask;
-    if (style.refWords[7] != 0) {
+    if (style.refWords[kTxeEmbedReferenceWord] != 0) {
         txeStyleRecord kept;
         txeInitStyleInfo(&kept, 0);
         kept.fontIndex = mask.fontIndex;
@@ -241,7 +241,7 @@ void SetInsertionStyleFields(txeDocument* document, const txeStyleRecord* values
         style.styleProcs.insertionRefresh(document, &style);
     const std::uint16_t index = txeAddStyle(document, kTxeSetRecordNotice, &style);
     document->insertionStyle = index;
-    if (document->textSize == 0 && style.refWords[7] == 0 && style.styleAux1 == 0) {
+    if (document->textSize == 0 && style.refWords[kTxeEmbedReferenceWord] == 0 && style.clusterExtra == 0) {
         txeChangeRecord change;
         change.document = document;
         change.records = document->styles;

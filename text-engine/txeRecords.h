@@ -230,10 +230,16 @@ static_assert(sizeof(txeParProcs) == 6 * sizeof(void*));
 // A record index where one is optional: no record.
 inline constexpr std::uint16_t kTxeNoRecord = 65535;
 
+// The named words of the style record's refWords and the font record's fontWords.
+inline constexpr int kTxeEmbedReferenceWord = 7;  // nonzero for a character that stands for an object
+inline constexpr int kTxeFontAltValue = 4;
+
 struct txeStyleRecord {
     std::int16_t fontIndex;
     std::int16_t styleValues[32];
-    std::int16_t styleAux1;
+    // Cluster size less one: the run's characters form units that the caret, word bounds and line breaks keep
+    // whole; a drawn segment's last character is then drawn even when it is a control character.
+    std::int16_t clusterExtra;
     std::int16_t styleAux2;
     std::int16_t ascent;
     std::int16_t descent;
@@ -264,7 +270,7 @@ struct txeStyleRecord {
     std::int32_t styleAux12;
     std::int32_t styleAux13;
     std::int32_t styleAux14;
-    std::uint32_t refWords[8];  // the eighth is the embedded-object reference
+    std::uint32_t refWords[8];  // application words; refWords[kTxeEmbedReferenceWord] is the embedded-object reference
     std::int32_t styleAux15;
     txeStyleProcs styleProcs;
     std::uint32_t recordFlags;
@@ -282,7 +288,7 @@ inline constexpr int kTxeMaximumTabs = 32;
 
 struct txeParRecord {
     std::int16_t alignment;
-    std::int16_t parAux1;  // writing direction
+    std::int16_t writingDirection;  // 1 left to right, -1 right to left, 0 the system direction
     std::uint16_t parFlags;
     std::int16_t parAux2;
     std::int16_t parAux3;
@@ -292,18 +298,18 @@ struct txeParRecord {
     txeTab tabs[kTxeMaximumTabs];
     std::int32_t parStyleSheetId;
     std::int32_t parAux6;
-    std::int32_t parAux7;  // default tab spacing
+    std::int32_t defaultTabSpacing;  // distance between default tab stops
     std::int32_t leftIndent;
     std::int32_t rightIndent;
     std::int32_t firstIndent;
     std::int32_t lineSpacing;  // 16.16 multiplier
     std::int32_t leading;
-    std::int32_t parAux8;
-    std::int32_t parAux9;
+    std::int32_t minimumLineHeight;
+    std::int32_t exactLineHeight;
     std::int32_t spaceBefore;
-    std::int32_t parAux10;
-    std::int32_t parAux11;
-    std::int32_t parAux12;
+    std::int32_t spaceAfter;
+    std::int32_t extraLeftIndent;  // added to the indents by line layout
+    std::int32_t extraRightIndent;
     std::int32_t parAux13;
     std::int32_t parAux14;
     std::int32_t parAux15;
@@ -329,7 +335,7 @@ struct txeFontRecord {
     std::int16_t fontAux2;
     std::int32_t fontCode;
     std::int32_t fontValue;
-    std::int32_t fontWords[8];  // the fifth is the alternative value
+    std::int32_t fontWords[8];  // fontWords[kTxeFontAltValue] is the value saved in place of fontValue
     std::int32_t fontAux3;
 };
 

@@ -527,7 +527,7 @@ void txeLineExtent(const txeTextBlock* block, std::int32_t localOffset, std::int
 std::int32_t txeTrimSegment(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text,
                             std::int32_t segmentStart, std::int32_t length)
 {
-    if (length <= 0 || walker->walkStyle->styleAux1 != 0)
+    if (length <= 0 || walker->walkStyle->clusterExtra != 0)
         return length;
     const std::uint32_t last = walker->walkStyle->styleProcs.charClass(document, walker, text, 0, 0,
                                                                        segmentStart + length,

@@ -155,7 +155,7 @@ void UpdateMadeFrom(txeDocument* document, std::int32_t id, const Record& oldShe
         if (record.*SheetKind<Record>::id != -id)
             continue;
         if constexpr (std::is_same_v<Record, txeStyleRecord>) {
-            if (record.refWords[7] != 0)
+            if (record.refWords[kTxeEmbedReferenceWord] != 0)
                 continue;
             const txeStyleRecord before = record;
             FollowSheet(&record, oldSheet, newSheet);

@@ -61,7 +61,7 @@ TEST_F(txeCharClassTest, HiddenTextHasNoClass)
 
 TEST_F(txeCharClassTest, ClustersClassTheirFirstLastAndInnerBytes)
 {
-    Style(0).styleAux1 = 2;
+    Style(0).clusterExtra = 2;
     SetText("abcdef");
     txeRunWalker walker;
     txeWalkBegin(mDocument, 0, &walker, txeWalkParagraphs::Skip);

@@ -78,7 +78,7 @@ TEST(txeParagraphDirectionTest, AParagraphWithoutItsOwnDirectionTakesTheSystems)
 {
     txeParRecord paragraph{};
     EXPECT_EQ(txeParagraphDirection(nullptr, &paragraph), 1);
-    paragraph.parAux1 = -1;
+    paragraph.writingDirection = -1;
     EXPECT_EQ(txeParagraphDirection(nullptr, &paragraph), -1);
     EXPECT_EQ(txeParagraphDirection(nullptr, nullptr), 1);
 }

@@ -81,7 +81,7 @@ protected:
         bold.styleValues[3] = 1;
         const txeMemory object = txeNewEmbed(&mGlobals, 11, "caption", 7, 0, -3 << 16, 42, false);
         txeAttachEmbed(mDocument, &bold, object);
-        bold.styleAux1 = 1;
+        bold.clusterExtra = 1;
         txeFontRecord font = txeMemoryUse<txeFontRecord>(mDocument->fonts)[0];
         bold.styleProcs.measure(mDocument, &bold, &font);
         *static_cast<txeStyleRecord*>(txeAppendRecords(mDocument->styles, 1, txeClearRecords::No)) = bold;
@@ -304,7 +304,7 @@ TEST_F(txeDocumentFileTest, ParagraphKeepsThirtyTwoOfMoreTabsAndTheFieldsBehindT
         EXPECT_EQ(paragraph.leftIndent, 5);
         EXPECT_EQ(paragraph.tabCount, 32);
         EXPECT_EQ(paragraph.tabs[31].tabPosition, 0x10);
-        EXPECT_EQ(paragraph.parAux7, 0x24);
+        EXPECT_EQ(paragraph.defaultTabSpacing, 0x24);
     }
     txeDisposeDocument(handle);
 }

@@ -75,7 +75,7 @@ TEST_F(txeDocumentTest, NewDocumentHoldsOneOfEachRecordAndEmptyText)
     EXPECT_EQ(txeGetRecordCount(record.paragraphs), 1);
     EXPECT_EQ(txeGetRecordCount(record.fonts), 1);
     EXPECT_EQ(First<txeStyleRecord>(record.styles).useCount, 2);
-    EXPECT_EQ(First<txeParRecord>(record.paragraphs).parAux7, 24);
+    EXPECT_EQ(First<txeParRecord>(record.paragraphs).defaultTabSpacing, 24);
     EXPECT_EQ(First<txeRun>(record.styleRuns, 1).runStart, 2);
     EXPECT_EQ(First<txeMarkRecord>(record.secondMarks).end, 2);
     EXPECT_EQ(txeGetRecordCount(record.selectionPoints), 2);

@@ -54,7 +54,7 @@ TEST_F(txeGlobalsTest, InitialisationFillsSettingsAndDefaults)
     EXPECT_EQ(mGlobals.specialCharacters[16][0], 1);
     EXPECT_EQ(mGlobals.defaultStyle.pointSize, 12 << 16);
     EXPECT_EQ(mGlobals.defaultStyle.backColor, (txeColor{0xFFFF, 0xFFFF, 0xFFFF, 0}));
-    EXPECT_EQ(mGlobals.defaultParagraph.parAux7, 24);
+    EXPECT_EQ(mGlobals.defaultParagraph.defaultTabSpacing, 24);
     EXPECT_EQ(mGlobals.defaultColor, mGlobals.defaultBackground);
     EXPECT_TRUE(txeShapeIsEmpty(mGlobals.emptyShape));
     for (const txeBlockCache& cache : mGlobals.blockCaches) {

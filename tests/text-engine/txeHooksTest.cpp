@@ -111,7 +111,7 @@ TEST_F(txeHooksTest, AlignmentSpacingAndSpaceAroundParagraphs)
         paragraph.alignment = c.alignment;
         paragraph.lineSpacing = c.lineSpacing;
         paragraph.spaceBefore = c.spaceBefore;
-        paragraph.parAux10 = c.spaceAfter;
+        paragraph.spaceAfter = c.spaceAfter;
         auto records = Line({50}, c.firstFlags, c.lastFlags, c.start);
         txeRect line{0, 0, 10, 90};
         txeFormatLineRecords(mDocument, 0, records.data(), 1, &line, &paragraph);
@@ -125,7 +125,7 @@ TEST_F(txeHooksTest, TabStops)
 {
     SetText("ab\tcd.ef\r");
     txeParRecord paragraph = Paragraph();
-    paragraph.parAux7 = 0;
+    paragraph.defaultTabSpacing = 0;
     paragraph.tabCount = 3;
     paragraph.tabs[0] = {1, 0, 100, 0};
     paragraph.tabs[1] = {3, 0, 100, 0};

@@ -273,7 +273,7 @@ TEST_F(txeLayoutTest, TextMovedRightByATabBreaksWhereItNoLongerFits)
 TEST_F(txeLayoutTest, AnEmptyTextHasOneEmptyLineOfItsStylesHeightMirroredInARightToLeftParagraph)
 {
     SetText("");
-    Paragraph().parAux1 = -1;
+    Paragraph().writingDirection = -1;
     Paragraph().leftIndent = 6;
     txeUnuseMemory(mDocument->paragraphs);
     txeUnuseMemory(mDocument->paragraphs);
@@ -321,7 +321,7 @@ TEST_F(txeLayoutTest, ContinuousTextBelowThePageAreaWaitsUnbrokenUntilTheAreaRea
 
 TEST_F(txeLayoutTest, ARightToLeftParagraphIsBrokenFirstAndThenStandsAgainstTheRightEdge)
 {
-    Paragraph().parAux1 = -1;
+    Paragraph().writingDirection = -1;
     txeUnuseMemory(mDocument->paragraphs);
     SetText("aaa bbb ccc ddd");
     LayOut();
@@ -460,7 +460,7 @@ TEST_F(txeLayoutTest, ALineIsAsTallAsItsTallestRunUnlessItsParagraphFixesTheHeig
             EXPECT_EQ(records[index].bounds.bottom, tall.ascent + tall.descent + tall.leading) << index;
         }
     }
-    Paragraph().parAux9 = 10;
+    Paragraph().exactLineHeight = 10;
     txeUnuseMemory(mDocument->paragraphs);
     LayOutAgain();
     txeMemoryUse<txeLineRecord> records(Block(0).lineRecords);

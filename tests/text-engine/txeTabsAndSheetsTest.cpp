@@ -129,7 +129,7 @@ TEST_F(txeTabsAndSheetsTest, ApplyingASheetKeepsAnEmbeddedObjectsSize)
 {
     Insert("ab");
     txeStyleRecord object = StyleOf(0);
-    object.refWords[7] = 99;
+    object.refWords[kTxeEmbedReferenceWord] = 99;
     object.scaledWidth = 40;
     {
         const txeOffsetPair first{0, 1};
@@ -142,7 +142,7 @@ TEST_F(txeTabsAndSheetsTest, ApplyingASheetKeepsAnEmbeddedObjectsSize)
     const std::int32_t id = NewSheet(kTestBold, 1, 30);
     const txeOffsetPair both{0, 2};
     txeApplyStyleSheet(mHandle, &both, id, kTxeDrawNone);
-    EXPECT_EQ(StyleOf(0).refWords[7], 99u);
+    EXPECT_EQ(StyleOf(0).refWords[kTxeEmbedReferenceWord], 99u);
     EXPECT_EQ(StyleOf(0).scaledWidth, 40);
     EXPECT_NE(StyleOf(0).pointSize, 30 << 16);
     EXPECT_EQ(StyleOf(0).styleValues[kTestBold], 1);

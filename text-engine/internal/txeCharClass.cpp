@@ -120,10 +120,10 @@ std::uint32_t RomanClass(const txeGlobals* globals, const txeRunWalker* walker, 
     return bits;
 }
 
-// Characters in clusters are measured and broken as units of styleAux1 + 1 bytes.
+// Characters in clusters are measured and broken as units of clusterExtra + 1 bytes.
 std::uint32_t ClusterClass(const txeRunWalker* walker, const txeStyleRecord* style)
 {
-    const std::int32_t size = style->styleAux1 + 1;
+    const std::int32_t size = style->clusterExtra + 1;
     const std::int32_t distance = walker->walkOffset - walker->walkStyleRun->runStart;
     std::uint32_t bits = 0x2000;
     if (distance % size == 0)
@@ -152,7 +152,7 @@ std::uint32_t FinalSteps(txeDocument* document, const txeRunWalker* walker, cons
         bits |= 0x200000;
     if ((mask & kHookMask) && !(bits & kClusterMask)) {
         const txeStyleRecord* style = walker->walkStyle;
-        const std::int32_t bytes = style->styleAux1 > 0 ? style->styleAux1 + 1
+        const std::int32_t bytes = style->clusterExtra > 0 ? style->clusterExtra + 1
                                    : (bits & kTxeClassFirstByte) && index + 1 < length ? 2
                                                                                        : 1;
         bits = document->hooks.CharClassHook(document, text + index, bytes, style, walker->walkFont, bits);
@@ -181,7 +181,7 @@ std::uint32_t txeCharClass(txeDocument* document, txeRunWalker* walker, const st
         return 0;
     if ((mask & ~0x1800u) == 0 && !IsScriptAware(walker->walkFont, mask))
         return 0;
-    if (style->styleAux1 > 0 || (style->styleFlags & (kTxeStyleNoWidth | kTxeStyleNoWidthToo)))
+    if (style->clusterExtra > 0 || (style->styleFlags & (kTxeStyleNoWidth | kTxeStyleNoWidthToo)))
         return FinalSteps(document, walker, text, length, index, mask, ClusterClass(walker, style)) & mask;
     // Double-byte scripts are not installed here, so every font is classed as Roman text.
     if (mask == 0x1)

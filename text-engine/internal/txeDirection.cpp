@@ -101,8 +101,8 @@ std::pair<std::int32_t, std::int32_t> GroupExtent(const txeLineRecord* lines, st
 
 std::int32_t txeParagraphDirection(const txeGlobals*, const txeParRecord* paragraph)
 {
-    if (paragraph && (paragraph->parAux1 == -1 || paragraph->parAux1 == 1))
-        return paragraph->parAux1;
+    if (paragraph && (paragraph->writingDirection == -1 || paragraph->writingDirection == 1))
+        return paragraph->writingDirection;
     return txeSystemDirection();
 }
 

@@ -347,7 +347,7 @@ std::int32_t txeBuildEmbedStyle(txeDocument* document, std::int32_t offset, txeM
     style->refWords[kApplicationReferenceWord] = object->applicationReference;
     style->refWords[kTxeEmbedNumberWord] = static_cast<std::uint32_t>(++document->lastEmbeddedObject);
     style->refWords[kTxeEmbedReferenceWord] = handle;
-    style->styleAux1 = 1;
+    style->clusterExtra = 1;
     if (type & kNonTextFlagsBit && !txeIsTextEmbed(*object.get()))
         style->styleFlags |= kNonTextStyleFlags;
     if (type & kTextFlagsBit && txeIsTextEmbed(*object.get()))
@@ -363,7 +363,7 @@ std::int32_t txeBuildEmbedStyle(txeDocument* document, std::int32_t offset, txeM
     for (int word = kTxeEmbedCallbackWord; word <= kTxeEmbedReferenceWord; ++word)
         styleMask->refWords[word] = 0xFFFFFFFF;
     styleMask->styleFlags = 0xFFFFFFFF;
-    styleMask->styleAux1 = -1;
+    styleMask->clusterExtra = -1;
     txeEmbedCallback told = callback ? callback : txeDefaultEmbedCallback;
     told(document, object.get(), txeEmbedKind(*object.get()), kTxeEmbedPutIntoStyle, object->applicationReference,
          style, nullptr);
@@ -376,7 +376,7 @@ std::int32_t txeEmbedStripStyle(txeDocument* document, txeStyleRecord* style)
     for (int word = 5; word <= kTxeEmbedReferenceWord; ++word)
         style->refWords[word] = 0;
     style->styleFlags = 0;
-    style->styleAux1 = 0;
+    style->clusterExtra = 0;
     style->styleProcs = document->globals->defaultStyleProcs;
     return 1;
 }

@@ -248,7 +248,7 @@ void txePackStyle(txeFileWalker* walker, const txeStyleRecord& style)
 {
     txePackNumber(walker, kTxeShort, style.fontIndex);
     for (const std::int16_t value :
-         {style.styleAux1, style.styleAux2, style.ascent, style.descent, style.leading, style.shiftUnit})
+         {style.clusterExtra, style.styleAux2, style.ascent, style.descent, style.leading, style.shiftUnit})
         txePackNumber(walker, kTxeShort, value);
     PackLong(walker, style.styleFlags);
     PackLong(walker, style.styleSheetId);
@@ -273,7 +273,7 @@ void txeUnpackStyle(txeFileWalker* walker, std::int32_t version, txeStyleRecord*
 {
     style->fontIndex = Short(walker);
     for (std::int16_t* value :
-         {&style->styleAux1, &style->styleAux2, &style->ascent, &style->descent, &style->leading, &style->shiftUnit})
+         {&style->clusterExtra, &style->styleAux2, &style->ascent, &style->descent, &style->leading, &style->shiftUnit})
         *value = Short(walker);
     style->styleFlags = UnsignedLong(walker);
     style->styleSheetId = txeUnpackNumber(walker);
@@ -309,12 +309,12 @@ void txeUnpackStyle(txeFileWalker* walker, std::int32_t version, txeStyleRecord*
 void txePackParagraph(txeFileWalker* walker, const txeParRecord& paragraph)
 {
     txePackNumber(walker, kTxeShort, paragraph.alignment);
-    txePackNumber(walker, kTxeShort, paragraph.parAux1);
+    txePackNumber(walker, kTxeShort, paragraph.writingDirection);
     txePackNumber(walker, kTxeShort, paragraph.parStyleSheetId);
     for (const std::int32_t value :
          {paragraph.leftIndent, paragraph.rightIndent, paragraph.firstIndent, paragraph.lineSpacing,
-          paragraph.leading, paragraph.parAux8, paragraph.parAux9, paragraph.spaceBefore, paragraph.parAux10,
-          paragraph.parAux11, paragraph.parAux12, paragraph.parAux13, paragraph.parAux14, paragraph.parAux15,
+          paragraph.leading, paragraph.minimumLineHeight, paragraph.exactLineHeight, paragraph.spaceBefore, paragraph.spaceAfter,
+          paragraph.extraLeftIndent, paragraph.extraRightIndent, paragraph.parAux13, paragraph.parAux14, paragraph.parAux15,
           paragraph.parAux16})
         PackLong(walker, value);
     txePackNumber(walker, kTxeShort, paragraph.parAux5);
@@ -328,7 +328,7 @@ void txePackParagraph(txeFileWalker* walker, const txeParRecord& paragraph)
         for (const std::int32_t value : {tab.tabKind, tab.tabPosition, tab.tabLeader, tab.tabRefCon})
             PackLong(walker, value);
     }
-    PackLong(walker, paragraph.parAux7);
+    PackLong(walker, paragraph.defaultTabSpacing);
     PackUnsigned(walker, paragraph.parFlags);
     PackLong(walker, paragraph.parAux17);
     for (const std::int16_t value : {paragraph.parAux2, paragraph.parAux3, paragraph.parAux4})
@@ -339,16 +339,16 @@ void txePackParagraph(txeFileWalker* walker, const txeParRecord& paragraph)
 void txeUnpackParagraph(txeFileWalker* walker, std::int32_t version, txeParRecord* paragraph)
 {
     paragraph->alignment = Short(walker);
-    paragraph->parAux1 = Short(walker);
+    paragraph->writingDirection = Short(walker);
     paragraph->parStyleSheetId = txeUnpackNumber(walker);
     for (std::int32_t* value : {&paragraph->leftIndent, &paragraph->rightIndent, &paragraph->firstIndent,
-                                &paragraph->lineSpacing, &paragraph->leading, &paragraph->parAux8}) {
+                                &paragraph->lineSpacing, &paragraph->leading, &paragraph->minimumLineHeight}) {
         *value = txeUnpackNumber(walker);
     }
     if (version > kTxeVersionSecondAttributes)
-        paragraph->parAux9 = txeUnpackNumber(walker);
+        paragraph->exactLineHeight = txeUnpackNumber(walker);
     for (std::int32_t* value :
-         {&paragraph->spaceBefore, &paragraph->parAux10, &paragraph->parAux11, &paragraph->parAux12,
+         {&paragraph->spaceBefore, &paragraph->spaceAfter, &paragraph->extraLeftIndent, &paragraph->extraRightIndent,
           &paragraph->parAux13, &paragraph->parAux14, &paragraph->parAux15, &paragraph->parAux16})
         *value = txeUnpackNumber(walker);
     if (version > kTxeVersionLinks)
@@ -358,7 +358,7 @@ void txeUnpackParagraph(txeFileWalker* walker, std::int32_t version, txeParRecor
     txeUnpackValues(walker, paragraph->parWords, 8);
     UnpackTabs(walker, version, paragraph);
     if (version > kVersionTabSpacing)
-        paragraph->parAux7 = txeUnpackNumber(walker);
+        paragraph->defaultTabSpacing = txeUnpackNumber(walker);
     if (version > kTxeVersionBytesWords)
         paragraph->parFlags = UnsignedShort(walker);
     if (version > kTxeVersionLinks) {
@@ -380,7 +380,7 @@ void txePackFont(txeFileWalker* walker, const txeFontRecord& font)
     txePackNumber(walker, kTxeShort, font.fontFamily);
     txePackNumber(walker, kTxeShort, font.scriptClass);
     PackLong(walker, font.fontAux2);
-    PackLong(walker, hasCode && font.fontWords[4] != 0 ? font.fontWords[4] : font.fontValue);
+    PackLong(walker, hasCode && font.fontWords[kTxeFontAltValue] != 0 ? font.fontWords[kTxeFontAltValue] : font.fontValue);
     PackLong(walker, font.fontAux3);
     txePackValues(walker, font.fontWords, 8);
     PackLong(walker, hasCode ? font.fontCode : kDefaultFontCode);

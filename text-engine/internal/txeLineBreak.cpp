@@ -103,7 +103,7 @@ public:
         return txeStepBackCharacter(mDocument, mWalker, mText, mBlock->start, lineStart, Length(), position,
                                     characterClass);
     }
-    std::int32_t ClusterSize() const { return mWalker->walkStyle->styleAux1 + 1; }
+    std::int32_t ClusterSize() const { return mWalker->walkStyle->clusterExtra + 1; }
 
 private:
     std::int32_t Length() const { return mBlock->end - mBlock->start; }

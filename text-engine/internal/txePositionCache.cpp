@@ -153,7 +153,7 @@ std::int32_t TrailingBlanks(txeDocument* document, txeRunWalker* walker, const t
     const bool followed = (line + 1)->flags != kTxeEndRecordFlags;
     if (!endsLine || !followed || (!(line->flags & kRightToLeft) && walker->walkPar->alignment == 0))
         return 0;
-    const std::int32_t cluster = walker->walkStyle->styleAux1 + 1;
+    const std::int32_t cluster = walker->walkStyle->clusterExtra + 1;
     const std::int32_t length = block->end - block->start;
     std::int32_t kept = count;
     while (kept > 0) {

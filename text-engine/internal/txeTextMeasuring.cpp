@@ -299,7 +299,7 @@ void txeMeasureText(txeDocument* document, txeRunWalker* walker, const std::uint
         extraWidth = blanks > 0 ? extraWidth : 0;
         extra.perBlank = blanks > 0 ? static_cast<std::int32_t>(std::int64_t{extraWidth} * kFixedOne / blanks) : 0;
     }
-    const bool checkTypes = types && style->styleAux1 == 0;
+    const bool checkTypes = types && style->clusterExtra == 0;
     std::vector<std::int32_t> places;
     txeForEachTextPiece(document, walker, text, count, 0, [&](std::int32_t start, std::int32_t length) {
         std::int32_t pieceExtra = ExtraOfPiece(extra, extraWidth, measured + start, length, perBlank);
