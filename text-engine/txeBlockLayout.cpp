@@ -23,7 +23,6 @@ namespace {
 constexpr std::uint16_t kNeedsWork = 0x0883;
 constexpr std::uint16_t kKeptAfterLayout = 0xF734;
 constexpr std::uint16_t kLineStart = kTxeLineFirst | kTxeLineValid;
-constexpr std::uint16_t kLineBreaks = kTxeLineEndsParagraph | kTxeLineEnd | kTxeLinePageBreak | kTxeLineColumnBreak;
 constexpr std::int32_t kProgressLength = 500;
 constexpr std::uint16_t kNotLaidOut = 0x8;
 constexpr int kParagraphEndCode = 1;
@@ -126,7 +125,7 @@ void WriteEndRecord(txeDocument* document, txeLayoutState* state)
 {
     txeTextBlock* block = state->block;
     const std::int32_t length = block->end - block->start;
-    if (block->end < document->textSize && !(state->lineFlags & kLineBreaks) && state->records.size() > 1) {
+    if (block->end < document->textSize && !(state->lineFlags & kTxeLineBroken) && state->records.size() > 1) {
         state->records[state->records.size() - 2].flags |= kTxeLineContinues;
         block->flags |= kTxeBlockContinues;
     }
@@ -153,7 +152,7 @@ void EndBlockLayout(txeDocument* document, txeLayoutState* state)
 {
     txeTextBlock* block = state->block;
     // A text that ends with a break ends with an empty line.
-    if (block->end >= document->textSize && (state->lineFlags & kLineBreaks)) {
+    if (block->end >= document->textSize && (state->lineFlags & kTxeLineBroken)) {
         document->hooks.LayoutNoticeHook(document, state, kTxeLayoutBeforeLine);
         document->hooks.BuildLineHook(document, state);
         txePlaceSingleLine(document, &state->records[static_cast<std::size_t>(state->lineFirst)], state);

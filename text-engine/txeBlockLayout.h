@@ -4,21 +4,10 @@
 
 #include "text-engine/txeLineBuilder.h"
 
-// Block flags.
-inline constexpr std::uint16_t kTxeBlockLinesValid = 0x4;
-inline constexpr std::uint16_t kTxeBlockRebuildAll = 0x80;
-inline constexpr std::uint16_t kTxeBlockPlaceholder = 0x100;
-inline constexpr std::uint16_t kTxeBlockContinues = 0x400;
-inline constexpr std::uint16_t kTxeBlockRemirror = 0x800;
-inline constexpr std::uint16_t kTxeBlockEstimated = 0x4000;  // its height is only estimated (fixed-height mode)
-
 
 // Changed-range flag: exactly one line was rebuilt, and it holds a tab.
 inline constexpr std::uint16_t kTxeChangedOneTabLine = 0x80;
 
-// Line record flags.
-inline constexpr std::uint16_t kTxeLineValid = 0x800;
-inline constexpr std::uint16_t kTxeLineContinues = 0x1;
 
 
 // How far txeBuildBlockLines goes: what changed, or (in fixed-height mode, where other blocks are only estimated)

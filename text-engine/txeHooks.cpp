@@ -37,7 +37,6 @@ constexpr std::uint32_t kTabMeasureMask = 0x80440;
 
 constexpr std::uint32_t kWordMask = kTxeClassDelimiter;
 constexpr std::uint32_t kFieldMask = kTxeClassControl;
-constexpr std::uint32_t kTrailingBlanksQuery = 0x3041;
 
 enum class Alignment { None = 0, Centre = 1, Right = 2, Justify = 3 };
 
@@ -307,7 +306,7 @@ std::int32_t ScanForward(TextReader& reader, std::int32_t offset, std::uint32_t 
 std::int32_t PastBlanks(TextReader& reader, std::int32_t end, std::int32_t limit)
 {
     while (end < limit) {
-        const std::uint32_t bits = reader.Class(end, kTrailingBlanksQuery);
+        const std::uint32_t bits = reader.Class(end, kTxeTrailingBlankClasses);
         const bool blank = (bits & kTxeClassBlank) && !(bits & kTxeClassControl);
         if (!blank && !(bits & kTxeClassContinuation))
             break;

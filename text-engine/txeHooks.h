@@ -4,17 +4,6 @@
 
 #include "text-engine/txeRecords.h"
 
-// Character class bits the defaults read.
-inline constexpr std::uint32_t kTxeClassBlank = 0x1;
-inline constexpr std::uint32_t kTxeClassBreakAfter = 0x2;
-inline constexpr std::uint32_t kTxeClassDelimiter = 0x4;
-inline constexpr std::uint32_t kTxeClassWord = 0x20;
-inline constexpr std::uint32_t kTxeClassControl = 0x40;
-inline constexpr std::uint32_t kTxeClassParagraphEnd = 0x100;
-inline constexpr std::uint32_t kTxeClassTab = 0x400;
-inline constexpr std::uint32_t kTxeClassContinuation = 0x3000;
-inline constexpr std::uint32_t kTxeClassDecimalPoint = 0x80000;
-
 // ParagraphBoundsHook: with a range, its start is the offset and the paragraph's bounds are stored in it (1 when the
 // offset starts the paragraph); without, 1 when the caret starts a paragraph. Hidden paragraph ends do not count.
 std::int32_t txeDefaultParagraphBounds(txeDocument* document, txeOffsetPair* range);

@@ -22,9 +22,6 @@ namespace {
 
 using Document = txeMemoryUse<txeDocument>;
 
-constexpr std::uint32_t kQuoteClasses = 0x3C000000;
-constexpr std::uint32_t kDoubleByteFirst = 0x800;
-constexpr std::uint32_t kParagraphEndClass = 0x100;
 // Character code slots of the globals.
 constexpr int kBackspaceSlot = 4;
 constexpr int kLeftSlot = 7;
@@ -342,9 +339,9 @@ bool QuoteCandidate(txeDocument* document, const std::uint8_t* bytes, std::int32
     txeWalkBegin(document, txeClampOffset(document, -1), &walker, txeWalkParagraphs::Skip);
     walker.walkStyle = &style;
     walker.walkFont = &font;
-    *answer = style.styleProcs.charClass(document, &walker, bytes, 0, 0, count, at, kQuoteClasses | kDoubleByteFirst);
+    *answer = style.styleProcs.charClass(document, &walker, bytes, 0, 0, count, at, kTxeClassQuotes | kTxeClassFirstByte);
     txeWalkEnd(document, txeWalkParagraphs::Skip);
-    return (*answer & kQuoteClasses) != 0;
+    return (*answer & kTxeClassQuotes) != 0;
 }
 
 void InsertTypedCharacters(txeDocument* document, const std::uint8_t* bytes, std::int32_t count,
@@ -366,7 +363,7 @@ void InsertTypedCharacters(txeDocument* document, const std::uint8_t* bytes, std
             flushPlain(at);
             std::uint8_t buffer[4] = {byte, 0, 0, 0};
             std::int32_t length = 1;
-            if ((answer & kDoubleByteFirst) && at + 1 < count)
+            if ((answer & kTxeClassFirstByte) && at + 1 < count)
                 buffer[length++] = bytes[++at];
             document->hooks.SubstituteCharHook(document, FirstPoint(document).offset, answer, buffer, &length);
             txeSelectionPoint point = FirstPoint(document);
@@ -573,7 +570,7 @@ std::int32_t txeDeleteInBlock(txeDocument* document, std::int32_t start, std::in
     txeOffsetPair atStart{start, start};
     const bool startsParagraph = document->hooks.ParagraphBoundsHook(document, &atStart) == 1;
     std::int32_t paragraphEnd = atStart.end;
-    if (!(txeCharClassAt(document->self, *end - 1, kParagraphEndClass) & kParagraphEndClass)) {
+    if (!(txeCharClassAt(document->self, *end - 1, kTxeClassParagraphEnd) & kTxeClassParagraphEnd)) {
         txeOffsetPair atEnd{*end, *end};
         document->hooks.ParagraphBoundsHook(document, &atEnd);
         paragraphEnd = atEnd.end;
@@ -706,7 +703,7 @@ void txeCheckFinalBreak(txeDocument* document)
 {
     document->attributes &= ~kTxeEndsWithBreak;
     if (document->textSize > 0 &&
-        (txeCharClassAt(document->self, document->textSize - 1, kParagraphEndClass) & kParagraphEndClass))
+        (txeCharClassAt(document->self, document->textSize - 1, kTxeClassParagraphEnd) & kTxeClassParagraphEnd))
         document->attributes |= kTxeEndsWithBreak;
 }
 

@@ -12,31 +12,19 @@
 
 namespace {
 
-constexpr std::uint32_t kClassBlank = 0x1;
-constexpr std::uint32_t kClassOptionalBreak = 0x8;
-constexpr std::uint32_t kClassControl = 0x40;
-constexpr std::uint32_t kClassParagraphEnd = 0x100;
-constexpr std::uint32_t kClassLineEnd = 0x200;
-constexpr std::uint32_t kClassTab = 0x400;
-constexpr std::uint32_t kClassColumnBreak = 0x4000;
-constexpr std::uint32_t kClassPageBreak = 0x8000;
-constexpr std::uint32_t kClassEndsLine = kClassParagraphEnd | kClassLineEnd | kClassColumnBreak | kClassPageBreak;
-constexpr std::uint32_t kLayoutMask = kClassBlank | kClassOptionalBreak | kClassControl | kClassEndsLine | kClassTab;
+constexpr std::uint32_t kClassEndsLine = kTxeClassParagraphEnd | kTxeClassLineEnd | kTxeClassColumnBreak | kTxeClassPageBreak;
+constexpr std::uint32_t kLayoutMask = kTxeClassBlank | kTxeClassOptionalBreak | kTxeClassControl | kClassEndsLine | kTxeClassTab;
 constexpr std::int32_t kUnlimited = 0x7FFFFFF0;
 
 constexpr std::uint32_t kStyleFlag20 = 0x20;
 constexpr std::uint32_t kStyleRightToLeft = 0x4000;
-constexpr std::uint16_t kLineOptionalBreakEnd = 0x100;
-constexpr std::uint16_t kLineRightToLeft = 0x1000;
-constexpr std::uint16_t kLineValid = 0x800;
-constexpr std::uint16_t kLineJustifiedGap = 0x40;
 constexpr std::uint16_t kLineStyleFlag20 = 0x20;
 constexpr std::int16_t kJustified = 3;
 
 bool EndsLine(const txeDocument* document, std::uint32_t characterClass)
 {
     if (document->attributes & kTxeLineEndsKept)
-        return characterClass & (kClassParagraphEnd | kClassColumnBreak | kClassPageBreak);
+        return characterClass & (kTxeClassParagraphEnd | kTxeClassColumnBreak | kTxeClassPageBreak);
     return characterClass & kClassEndsLine;
 }
 
@@ -74,12 +62,12 @@ std::int32_t BreakOverflow(txeDocument* document, txeLayoutState* state, std::in
                                                        noForcedBreak);
     while (end < BlockLength(state)) {
         const std::uint32_t characterClass = txeLayoutClassAt(document, state, end);
-        if ((characterClass & kClassTab) && end > state->lineStart)
+        if ((characterClass & kTxeClassTab) && end > state->lineStart)
             break;
-        if (!(characterClass & (kClassBlank | kClassOptionalBreak)))
+        if (!(characterClass & (kTxeClassBlank | kTxeClassOptionalBreak)))
             break;
         ++end;
-        if (characterClass & kClassControl)
+        if (characterClass & kTxeClassControl)
             break;
     }
     return end;
@@ -91,10 +79,10 @@ std::int32_t AddStop(txeDocument* document, txeLayoutState* state, std::int32_t 
 {
     std::int32_t alreadyAdded = 0;
     txeLineStop& stop = txeGetLineStop(state->stops, i + 1, &alreadyAdded);
-    stop.stopClass = static_cast<std::uint16_t>(characterClass & (kClassTab | kClassLineEnd | kClassOptionalBreak));
+    stop.stopClass = static_cast<std::uint16_t>(characterClass & (kTxeClassTab | kTxeClassLineEnd | kTxeClassOptionalBreak));
     stop.ownWidth = state->positions[i + 1] - state->positions[i];
     stop.extraWidth = stop.ownWidth;
-    if (characterClass & kClassTab) {
+    if (characterClass & kTxeClassTab) {
         const std::int32_t tabX = state->line.left + extras + state->positions[i] - state->positions[state->lineStart];
         std::int32_t tabValue = 0;
         const std::int32_t tabEnd = state->walker.walkPar->parProcs.tabPosition(
@@ -136,7 +124,7 @@ std::int32_t FindLineEnd(txeDocument* document, txeLayoutState* state)
         const std::uint32_t characterClass = txeLayoutClassAt(document, state, index);
         if (EndsLine(document, characterClass))
             return index + 1;
-        if (characterClass & (kClassTab | kClassLineEnd | kClassOptionalBreak))
+        if (characterClass & (kTxeClassTab | kTxeClassLineEnd | kTxeClassOptionalBreak))
             extras += AddStop(document, state, index, characterClass, extras);
         if (state->block->start + index >= state->walker.walkNextStyleRun->runStart)
             txeWalkSetOffset(&state->walker, state->block->start + index);
@@ -172,8 +160,8 @@ std::int32_t FindLineEnd(txeDocument* document, txeLayoutState* state)
 bool HoldsJustifiedGap(txeDocument* document, txeLayoutState* state, std::int32_t start, std::int32_t end)
 {
     for (std::int32_t index = start; index + 1 < end; ++index) {
-        if ((txeLayoutClassAt(document, state, index) & kClassBlank) &&
-            !(txeLayoutClassAt(document, state, index + 1) & kClassBlank))
+        if ((txeLayoutClassAt(document, state, index) & kTxeClassBlank) &&
+            !(txeLayoutClassAt(document, state, index + 1) & kTxeClassBlank))
             return true;
     }
     return false;
@@ -229,18 +217,18 @@ std::int32_t BuildSegments(txeDocument* document, txeLayoutState* state, std::ui
             end = place + length;
         }
         txeLineRecord& record =
-            OpenRecord(state, place, state->recordsInLine == 0 ? firstFlags : kLineValid);
+            OpenRecord(state, place, state->recordsInLine == 0 ? firstFlags : kTxeLineValid);
         record.bounds.left = record.bounds.right = state->line.left + shift + state->positions[place] - base;
         if (style->styleFlags & kStyleFlag20)
             record.flags |= kLineStyleFlag20;
         if (style->styleFlags & kStyleRightToLeft)
-            record.flags |= kLineRightToLeft;
+            record.flags |= kTxeLineRightToLeft;
         if (txeIsHiddenStyle(document, style))
             record.flags |= kTxeLineHidden;
         txeAddRunHeight(document, &state->walker, &maxima[0], &maxima[1], &maxima[2], &record,
                         state->recordsInLine - 1, &state->line);
         if (state->walker.walkPar->alignment == kJustified && HoldsJustifiedGap(document, state, place, place + length))
-            record.flags |= kLineJustifiedGap;
+            record.flags |= kTxeLineInnerBlank;
         record.bounds.right = state->line.left + shift + state->positions[place + length] - base;
         if (atStop && stop->position == place + length && place + length < end) {
             shift += stop->extraWidth - stop->ownWidth;
@@ -250,7 +238,7 @@ std::int32_t BuildSegments(txeDocument* document, txeLayoutState* state, std::ui
             } else {
                 record.bounds.right += stop->extraWidth - stop->ownWidth;
                 record.tabValue = stop->tabValue;
-                record.flags |= (stop->stopClass & kClassTab) ? kTxeLineTabSegment : kTxeLineJoinedSegment;
+                record.flags |= (stop->stopClass & kTxeClassTab) ? kTxeLineTabSegment : kTxeLineJoinedSegment;
             }
         }
         place += length;
@@ -260,17 +248,17 @@ std::int32_t BuildSegments(txeDocument* document, txeLayoutState* state, std::ui
 
 std::uint16_t LineEndFlags(txeDocument* document, txeLayoutState* state, std::int32_t end)
 {
-    std::uint16_t flags = state->breakResult == 1 ? kLineOptionalBreakEnd : 0;
+    std::uint16_t flags = state->breakResult == 1 ? kTxeLineOptionalBreak : 0;
     if (end <= state->lineStart)
         return flags;
     const std::uint32_t last = txeLayoutClassAt(document, state, end - 1);
-    if (last & kClassParagraphEnd)
+    if (last & kTxeClassParagraphEnd)
         flags |= kTxeLineEndsParagraph;
-    else if ((last & kClassLineEnd) && !(document->attributes & kTxeLineEndsKept))
+    else if ((last & kTxeClassLineEnd) && !(document->attributes & kTxeLineEndsKept))
         flags |= kTxeLineEnd;
-    if (last & kClassColumnBreak)
+    if (last & kTxeClassColumnBreak)
         flags |= kTxeLineColumnBreak;
-    if (last & kClassPageBreak)
+    if (last & kTxeClassPageBreak)
         flags |= kTxeLinePageBreak;
     return flags;
 }
@@ -351,8 +339,8 @@ std::int32_t BuildLineOnce(txeDocument* document, txeLayoutState* state, std::ve
     state->line = state->available;
     parts->assign(1, LinePart{static_cast<std::size_t>(state->lineFirst), 0});
     const std::uint16_t firstFlags =
-        (state->lineFlags & kTxeLineEndsParagraph) ? kTxeLineFirst | kLineValid | kTxeLineBeginsParagraph
-                                                   : kTxeLineFirst | kLineValid;
+        (state->lineFlags & kTxeLineEndsParagraph) ? kTxeLineFirst | kTxeLineValid | kTxeLineBeginsParagraph
+                                                   : kTxeLineFirst | kTxeLineValid;
     txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
     const std::int32_t overhang = state->walker.walkStyle->faceExtraWidth;
     if (state->spans.empty()) {

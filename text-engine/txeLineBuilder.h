@@ -5,10 +5,6 @@
 
 #include <vector>
 
-// Line record flag: the segment is hidden text.
-inline constexpr std::uint16_t kTxeLineHidden = 0x2;
-// Block flag: some line of the block flows around an exclusion area.
-inline constexpr std::uint16_t kTxeBlockWraps = 0x2000;
 
 // What block layout reports of the lines it rebuilt; counts are -1 when unknown.
 struct txeChangedRange {

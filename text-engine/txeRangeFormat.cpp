@@ -22,7 +22,6 @@ namespace {
 using Document = txeMemoryUse<txeDocument>;
 
 constexpr std::uint16_t kPointInWords = 0x10;
-constexpr std::uint32_t kTrimClasses = 0x3041;
 constexpr std::uint16_t kAltNameShownAsName = 0x20;
 constexpr std::uint16_t kFontNameZeroTerminated = 0x1;
 constexpr std::uint16_t kAltNameZeroTerminated = 0x40;
@@ -40,7 +39,7 @@ txeOffsetPair Ordered(txeOffsetPair pair)
 void TrimTrailingBlanks(txeDocument* document, txeOffsetPair* range)
 {
     while (range->end > range->start) {
-        const std::uint32_t classes = txeCharClassAt(document->self, range->end - 1, kTrimClasses);
+        const std::uint32_t classes = txeCharClassAt(document->self, range->end - 1, kTxeTrailingBlankClasses);
         if (!(classes & kTxeClassBlank) || (classes & kTxeClassControl))
             return;
         --range->end;

@@ -108,6 +108,35 @@ struct txeTab;
 struct txeGraphicDevice;
 
 // ---------------------------------------------------------------------------------------------------------------
+// Character class bits: what the character-class procedures and the CharClassHook answer about a character.
+
+inline constexpr std::uint32_t kTxeClassBlank = 0x1;
+inline constexpr std::uint32_t kTxeClassBreakAfter = 0x2;  // a line may break after it
+inline constexpr std::uint32_t kTxeClassDelimiter = 0x4;   // ends a word
+inline constexpr std::uint32_t kTxeClassOptionalBreak = 0x8;
+inline constexpr std::uint32_t kTxeClassPrintable = 0x10;  // and not blank
+inline constexpr std::uint32_t kTxeClassWord = 0x20;
+inline constexpr std::uint32_t kTxeClassControl = 0x40;
+inline constexpr std::uint32_t kTxeClassParagraphEnd = 0x100;
+inline constexpr std::uint32_t kTxeClassLineEnd = 0x200;  // without a paragraph end
+inline constexpr std::uint32_t kTxeClassTab = 0x400;
+inline constexpr std::uint32_t kTxeClassFirstByte = 0x800;  // of a double-byte character
+inline constexpr std::uint32_t kTxeClassLaterByte = 0x1000;
+inline constexpr std::uint32_t kTxeClassInCluster = 0x2000;  // not a cluster's first byte
+inline constexpr std::uint32_t kTxeClassContinuation = kTxeClassLaterByte | kTxeClassInCluster;
+inline constexpr std::uint32_t kTxeClassColumnBreak = 0x4000;
+inline constexpr std::uint32_t kTxeClassPageBreak = 0x8000;
+inline constexpr std::uint32_t kTxeClassNoLineEnd = 0x10000;
+inline constexpr std::uint32_t kTxeClassNoLineStart = 0x20000;
+inline constexpr std::uint32_t kTxeClassDecimalPoint = 0x80000;
+inline constexpr std::uint32_t kTxeClassUpperCase = 0x100000;
+// Quotes that typing may replace by typographic ones: the straight quote, single quote, left and right quote bits.
+inline constexpr std::uint32_t kTxeClassQuotes = 0x3C000000;
+inline constexpr std::uint32_t kTxeClassSingleQuote = 0x8000000;
+// What a selection of words drops at its end: blanks, and the parts of a character that follow them.
+inline constexpr std::uint32_t kTxeTrailingBlankClasses = kTxeClassBlank | kTxeClassControl | kTxeClassContinuation;
+
+// ---------------------------------------------------------------------------------------------------------------
 // Procedure slots. Hooks take the document record in use first.
 
 using txeFailureProc = void (*)(txeErrorCode code, std::int32_t argument);
@@ -370,6 +399,29 @@ struct txeLineRecord {
     txeRect bounds;
 };
 
+// Line record flags. A record is one segment; a visual line runs from a record with kTxeLineFirst to one with
+// kTxeLineLast.
+inline constexpr std::uint16_t kTxeLineContinues = 0x1;  // the block's last line goes on in the next block
+inline constexpr std::uint16_t kTxeLineHidden = 0x2;
+inline constexpr std::uint16_t kTxeLinePageBreak = 0x4;
+inline constexpr std::uint16_t kTxeLineColumnBreak = 0x8;
+inline constexpr std::uint16_t kTxeLineJoinedSegment = 0x10;  // ends at a stop character kept on the line
+inline constexpr std::uint16_t kTxeLineInnerBlank = 0x40;     // justified: holds a blank after a non-blank
+inline constexpr std::uint16_t kTxeLineTabSegment = 0x80;
+inline constexpr std::uint16_t kTxeLineOptionalBreak = 0x100;  // the line ends at an optional break, drawn as a hyphen
+inline constexpr std::uint16_t kTxeLineBeginsParagraph = 0x200;
+inline constexpr std::uint16_t kTxeLineFirst = 0x400;
+inline constexpr std::uint16_t kTxeLineValid = 0x800;
+inline constexpr std::uint16_t kTxeLineRightToLeft = 0x1000;
+inline constexpr std::uint16_t kTxeLineEnd = 0x2000;  // a new line in the same paragraph
+inline constexpr std::uint16_t kTxeLineEndsParagraph = 0x4000;
+inline constexpr std::uint16_t kTxeLineLast = 0x8000;
+// The line ends with a character that ends a line whatever its width.
+inline constexpr std::uint16_t kTxeLineBroken = kTxeLineEndsParagraph | kTxeLineEnd | kTxeLinePageBreak | kTxeLineColumnBreak;
+// What the set-up gives the first line record, and the end record after a block's last line.
+inline constexpr std::uint16_t kTxeFirstLineFlags = 0x8400;
+inline constexpr std::uint16_t kTxeEndRecordFlags = 0xFFFF;
+
 struct txeTextBlock {
     std::int32_t start;
     std::int32_t end;
@@ -388,6 +440,23 @@ struct txeTextBlock {
     txeMemory attachedArray;
     std::int32_t blockWord3;
 };
+
+// Text block flags.
+inline constexpr std::uint16_t kTxeBlockTextChanged = 0x1;  // lines must be rebuilt
+inline constexpr std::uint16_t kTxeBlockMoved = 0x2;        // lines must be re-placed
+inline constexpr std::uint16_t kTxeBlockLinesValid = 0x4;   // up to the first record without kTxeLineValid
+inline constexpr std::uint16_t kTxeBlockMergeNext = 0x10;
+inline constexpr std::uint16_t kTxeBlockAllHidden = 0x20;
+inline constexpr std::uint16_t kTxeBlockRebuildAll = 0x80;
+inline constexpr std::uint16_t kTxeBlockPlaceholder = 0x100;  // one placeholder line, not laid out
+inline constexpr std::uint16_t kTxeBlockContinues = 0x400;
+inline constexpr std::uint16_t kTxeBlockRemirror = 0x800;  // the system direction changed: mirror the lines again
+// Each segment of a visual line keeps its own rectangle for drawing and highlighting.
+inline constexpr std::uint16_t kTxeBlockSeparateRecords = 0x1000;
+inline constexpr std::uint16_t kTxeBlockWraps = 0x2000;     // some line flows around an exclusion area
+inline constexpr std::uint16_t kTxeBlockEstimated = 0x4000;  // its height is only estimated (fixed-height mode)
+inline constexpr std::uint16_t kTxeBlockNeedsLayout = kTxeBlockEstimated | kTxeBlockTextChanged;
+inline constexpr std::uint16_t kTxeBlockKeptOnInvalidate = kTxeBlockRebuildAll | kTxeBlockPlaceholder;
 
 struct txeSelectionPoint {
     std::int32_t offset;

@@ -27,7 +27,6 @@ namespace {
 using Document = txeMemoryUse<txeDocument>;
 
 constexpr std::int32_t kLineSlack = 8;
-constexpr std::uint32_t kControlClass = 0x40;
 
 struct Pass {
     txeDocument* document = nullptr;
@@ -531,8 +530,8 @@ std::int32_t txeTrimSegment(txeDocument* document, txeRunWalker* walker, const s
         return length;
     const std::uint32_t last = walker->walkStyle->styleProcs.charClass(document, walker, text, 0, 0,
                                                                        segmentStart + length,
-                                                                       segmentStart + length - 1, kControlClass);
-    return (last & kControlClass) ? length - 1 : length;
+                                                                       segmentStart + length - 1, kTxeClassControl);
+    return (last & kTxeClassControl) ? length - 1 : length;
 }
 
 std::vector<txeLineRecord> txeLineRecordsOf(const txeTextBlock& block)

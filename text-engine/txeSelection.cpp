@@ -31,7 +31,6 @@ namespace {
 
 using Document = txeMemoryUse<txeDocument>;
 
-constexpr std::uint16_t kLineBreakFlags = 0x600C;
 constexpr std::uint16_t kPointKeptFlags = 0x3C;
 // Style flags: clicks go to the style, a click selects the whole run, a drag stays inside the run where it began.
 constexpr std::uint32_t kStyleTakesClicks = 0x4;
@@ -387,7 +386,7 @@ void txeHitTest(txeDocument* document, const txePoint* point, std::int32_t flags
 
     const std::vector<std::int32_t> places = SegmentPlaces(document, blockIndex, line, count);
     std::int32_t candidates = count;
-    if (count > 0 && (line.flags & kLineBreakFlags))
+    if (count > 0 && (line.flags & kTxeLineBroken))
         --candidates;
     std::int32_t bestOffset = 0;
     std::int32_t bestDistance = std::numeric_limits<std::int32_t>::max();

@@ -4,34 +4,11 @@
 
 #include "text-engine/txeRecords.h"
 
-// Block flags.
-inline constexpr std::uint16_t kTxeBlockTextChanged = 0x1;
-inline constexpr std::uint16_t kTxeBlockMoved = 0x2;
-inline constexpr std::uint16_t kTxeBlockAllHidden = 0x20;
-inline constexpr std::uint16_t kTxeBlockMergeNext = 0x10;
-inline constexpr std::uint16_t kTxeBlockNeedsLayout = 0x4001;
-
 // Block text states.
 inline constexpr std::uint16_t kTxeTextEdited = 0x1;
 inline constexpr std::uint16_t kTxeTextInFile = 0x2;
 inline constexpr std::uint16_t kTxeTextOneMoreInFile = 0x4;
 inline constexpr std::uint16_t kTxeTextNeverDropped = 0x8;
-inline constexpr std::uint16_t kTxeBlockKeptOnInvalidate = 0x180;
-
-// Line record flags.
-inline constexpr std::uint16_t kTxeLinePageBreak = 0x4;
-inline constexpr std::uint16_t kTxeLineColumnBreak = 0x8;
-inline constexpr std::uint16_t kTxeLineJoinedSegment = 0x10;
-inline constexpr std::uint16_t kTxeLineTabSegment = 0x80;
-inline constexpr std::uint16_t kTxeLineBeginsParagraph = 0x200;
-inline constexpr std::uint16_t kTxeLineFirst = 0x400;
-inline constexpr std::uint16_t kTxeLineEnd = 0x2000;
-inline constexpr std::uint16_t kTxeLineEndsParagraph = 0x4000;
-inline constexpr std::uint16_t kTxeLineLast = 0x8000;
-
-// Line flags the set-up gives the first line record and the end record.
-inline constexpr std::uint16_t kTxeFirstLineFlags = 0x8400;
-inline constexpr std::uint16_t kTxeEndRecordFlags = 0xFFFF;
 
 // Selection point flag: the line index and places must be computed again.
 inline constexpr std::uint16_t kTxePointRecompute = 0x1;

@@ -69,8 +69,8 @@ TEST_F(txeSystemDirectionTest, AChangeMarksEveryBlockOnceAndASecondLookFindsNone
     SetBlocks({"ab", "cd"});
     mDocument->lastSystemDirection = -1;
     EXPECT_EQ(txeCheckSystemDirection(mDocument), 1);
-    EXPECT_TRUE(Block(0).flags & kTxeBlockDirectionChanged);
-    EXPECT_TRUE(Block(1).flags & kTxeBlockDirectionChanged);
+    EXPECT_TRUE(Block(0).flags & kTxeBlockRemirror);
+    EXPECT_TRUE(Block(1).flags & kTxeBlockRemirror);
     EXPECT_EQ(txeCheckSystemDirection(mDocument), 0);
 }
 

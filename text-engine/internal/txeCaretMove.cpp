@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr std::uint32_t kOptionalBreak = 0x8;
-constexpr std::uint32_t kLineEndOnly = 0x200;
-constexpr std::uint32_t kInsideCharacter = 0x3000;
-constexpr std::uint32_t kSingleQuote = 0x8000000;
 // Special-character slots of the four quotes: left single, right single, left double, right double.
 constexpr int kLeftSingleSlot = 11;
 
@@ -28,22 +24,22 @@ std::uint32_t ClassAt(txeDocument* document, std::int32_t offset, std::uint32_t 
 // Whether the caret may not stand before the character at the offset.
 bool Skipped(txeDocument* document, std::int32_t offset)
 {
-    if (ClassAt(document, offset, kInsideCharacter) & kInsideCharacter)
+    if (ClassAt(document, offset, kTxeClassContinuation) & kTxeClassContinuation)
         return true;
     if (txeHiddenAt(document, offset))
         return true;
-    return (document->attributes & kTxeLineEndsKept) && (ClassAt(document, offset, kLineEndOnly) & kLineEndOnly);
+    return (document->attributes & kTxeLineEndsKept) && (ClassAt(document, offset, kTxeClassLineEnd) & kTxeClassLineEnd);
 }
 
 std::int32_t StepCharacter(txeDocument* document, std::int32_t caret, std::int32_t delta)
 {
     const std::int32_t size = document->textSize;
     std::int32_t offset = std::clamp(caret + delta, 0, size);
-    if (delta > 0 && offset < size && (ClassAt(document, offset, kOptionalBreak) & kOptionalBreak))
+    if (delta > 0 && offset < size && (ClassAt(document, offset, kTxeClassOptionalBreak) & kTxeClassOptionalBreak))
         ++offset;
     while (offset > 0 && offset < size && Skipped(document, offset))
         offset += delta;
-    if (delta < 0 && offset > 0 && offset < size && (ClassAt(document, offset, kOptionalBreak) & kOptionalBreak))
+    if (delta < 0 && offset > 0 && offset < size && (ClassAt(document, offset, kTxeClassOptionalBreak) & kTxeClassOptionalBreak))
         --offset;
     return offset;
 }
@@ -141,10 +137,10 @@ void txeSmartQuote(txeDocument* document, std::int32_t offset, std::uint32_t cla
     const std::int32_t blockStart = txeFindBlock(document, offset, &blockIndex, txeLoadText::No)->start;
     txeUnuseMemory(document->blocks);
     std::int32_t before = offset - 1;
-    while (before > blockStart && (ClassAt(document, before, kInsideCharacter) & kInsideCharacter))
+    while (before > blockStart && (ClassAt(document, before, kTxeClassContinuation) & kTxeClassContinuation))
         --before;
     const bool opening = offset <= blockStart || (ClassAt(document, before, kTxeClassBlank) & kTxeClassBlank);
-    const int slot = kLeftSingleSlot + ((classBits & kSingleQuote) ? 0 : 2) + (opening ? 0 : 1);
+    const int slot = kLeftSingleSlot + ((classBits & kTxeClassSingleQuote) ? 0 : 2) + (opening ? 0 : 1);
     const std::uint8_t* quote = document->globals->specialCharacters[slot];
     *length = std::min<std::int32_t>(quote[0], 3);
     std::memcpy(buffer, quote + 1, static_cast<std::size_t>(*length));

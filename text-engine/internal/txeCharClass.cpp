@@ -26,7 +26,6 @@ constexpr int kLeftDouble = 14;
 constexpr std::uint32_t kClusterMask = 0x2003000;
 constexpr std::uint32_t kHookMask = 0x30006;
 constexpr std::uint32_t kScriptBitsMask = 0xC0D40000;
-constexpr std::uint32_t kQuoteMask = 0x3C000000;
 
 // Quote classes of special characters 10 to 15: straight single and double, left and right single, left and right
 // double.
@@ -140,7 +139,7 @@ std::uint32_t FinalSteps(txeDocument* document, const txeRunWalker* walker, cons
     const std::uint8_t byte = text[index];
     if (IsSpecial(globals, byte, kDecimal))
         bits |= kTxeClassDecimalPoint;
-    if (mask & kQuoteMask) {
+    if (mask & kTxeClassQuotes) {
         for (int quote = 0; quote < static_cast<int>(kQuoteClasses.size()); ++quote) {
             if (IsSpecial(globals, byte, kStraightSingle + quote)) {
                 bits |= kQuoteClasses[static_cast<std::size_t>(quote)];

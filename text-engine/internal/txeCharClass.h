@@ -4,15 +4,6 @@
 
 #include "text-engine/txeRecords.h"
 
-// Character class bits.
-inline constexpr std::uint32_t kTxeClassOptionalBreak = 0x8;
-inline constexpr std::uint32_t kTxeClassPrintable = 0x10;
-inline constexpr std::uint32_t kTxeClassFirstByte = 0x800;
-inline constexpr std::uint32_t kTxeClassLaterByte = 0x1000;
-inline constexpr std::uint32_t kTxeClassInCluster = 0x2000;
-inline constexpr std::uint32_t kTxeClassNoLineEnd = 0x10000;
-inline constexpr std::uint32_t kTxeClassNoLineStart = 0x20000;
-inline constexpr std::uint32_t kTxeClassUpperCase = 0x100000;
 // The classes a line break looks at.
 inline constexpr std::uint32_t kTxeBreakMask = 0x3301B;
 

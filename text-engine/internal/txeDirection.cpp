@@ -116,7 +116,7 @@ std::int32_t txeCheckSystemDirection(txeDocument* document)
     const std::int32_t count = txeGetRecordCount(document->blocks);
     txeMemoryUse<txeTextBlock> blocks(document->blocks);
     for (std::int32_t index = 0; index < count; ++index)
-        blocks[index].flags |= kTxeBlockDirectionChanged;
+        blocks[index].flags |= kTxeBlockRemirror;
     txeMarkSelectionPoints(document);
     document->rememberedCaret = {};
     return 1;

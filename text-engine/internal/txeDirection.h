@@ -7,10 +7,6 @@
 
 #include "text-engine/txeRecords.h"
 
-// Line record flag: the segment's style is written right to left.
-inline constexpr std::uint16_t kTxeLineRightToLeft = 0x1000;
-// Block flag: the system direction changed, so the block's lines are mirrored again instead of laid out again.
-inline constexpr std::uint16_t kTxeBlockDirectionChanged = 0x800;
 
 // -1 or 1: the paragraph's own direction, else the system's.
 std::int32_t txeParagraphDirection(const txeGlobals* globals, const txeParRecord* paragraph);
@@ -30,8 +26,6 @@ void txeMirrorLineSegments(txeDocument* document, const txeRect* box, std::int32
 // Places the records of each right-to-left group of one line in reverse order from the group's left edge.
 void txeOrderRightToLeftSegments(txeLineRecord* records, std::int32_t count, const txeParRecord* paragraph);
 
-// Block flag: each line record of the block is highlighted as its own rectangle.
-inline constexpr std::uint16_t kTxeBlockSeparateRecords = 0x1000;
 
 // Adds to the shape the rectangles that highlight a range on one visual line of the block, from the top to the
 // bottom of the start's segment. Without an end point the range runs to the line's end and the highlight on to the

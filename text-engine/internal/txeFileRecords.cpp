@@ -12,7 +12,6 @@
 namespace {
 
 constexpr std::uint32_t kAttributesNotTaken = kTxeCaretOffFirst | kTxeCaretVisible | kTxePrinting | kTxeDeviceNotOwned;
-constexpr std::uint16_t kBlockNeedsLayoutInFile = 0x80;
 constexpr std::int32_t kOldStyleValues = 16;
 constexpr std::int32_t kVersionAllStyleValues = 0x100;
 constexpr std::int32_t kVersionSmallCaps = 0xFFFF;
@@ -217,7 +216,7 @@ void txePackBlock(txeFileWalker* walker, const txeTextBlock& block, bool needsLa
 {
     PackLong(walker, block.start);
     PackLong(walker, block.end);
-    PackUnsigned(walker, static_cast<std::uint16_t>(block.flags | (needsLayout ? kBlockNeedsLayoutInFile : 0)));
+    PackUnsigned(walker, static_cast<std::uint16_t>(block.flags | (needsLayout ? kTxeBlockRebuildAll : 0)));
     PackLong(walker, block.linesBefore);
     PackUnsigned(walker, block.lineCount);
     PackLong(walker, block.paragraphsBefore);

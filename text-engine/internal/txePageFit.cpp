@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::uint16_t kContinuesInNextBlock = 0x1;
 constexpr std::uint16_t kBreakFlags = kTxeLinePageBreak | kTxeLineColumnBreak;
 constexpr std::int16_t kAlignRight = 2;
 constexpr std::int32_t kEndless = std::numeric_limits<std::int32_t>::max() / 2;
@@ -298,9 +297,9 @@ void txeBeginBlockLayout(txeDocument* document, txeLayoutState* state)
         txeResetLineRect(document, state, firstOfText);
         if (stayed) {
             const std::int32_t top =
-                (previous.flags & kContinuesInNextBlock) ? previous.bounds.top : previous.bounds.bottom;
+                (previous.flags & kTxeLineContinues) ? previous.bounds.top : previous.bounds.bottom;
             state->available.top = std::max(state->available.top, top);
-            if ((previous.flags & kContinuesInNextBlock) || !(previous.flags & kTxeLineLast))
+            if ((previous.flags & kTxeLineContinues) || !(previous.flags & kTxeLineLast))
                 state->available.left = previous.bounds.right;
         }
         if (state->complexShape)

@@ -7,10 +7,6 @@
 
 #include "text-engine/txeRecords.h"
 
-// Line record flag: the line ends at an optional break, drawn as a hyphen.
-inline constexpr std::uint16_t kTxeLineOptionalBreak = 0x100;
-// Line record flag: the segment holds a blank after its first non-blank character.
-inline constexpr std::uint16_t kTxeLineInnerBlank = 0x40;
 
 // Style procedure 6: draws count characters from the start index at the drawing information's pen, and stores the
 // pen's place after them there.
