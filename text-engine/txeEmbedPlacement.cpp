@@ -28,7 +28,6 @@ using Object = txeMemoryUse<txeEmbedObject>;
 constexpr std::uint8_t kObjectCharacters[] = {'[', ']'};
 constexpr std::int32_t kObjectLength = 2;
 // Hit flag: the segment at the point starts in an object's style.
-constexpr std::uint16_t kOnObject = 0x20;
 
 // The object's left and right edges on the line record holding its first character, and that record.
 txeLineRecord ObjectOnLine(txeDocument* document, std::int32_t offset, std::int32_t* left, std::int32_t* right)
@@ -154,7 +153,7 @@ bool txeClickObject(txeDocument* document, const txeSelectionPoint& hit, const t
                     std::uint32_t modifiers)
 {
     if (phase == kTxeMouseDown) {
-        document->clickOnObject = hit.flags & kOnObject;
+        document->clickOnObject = hit.flags & kTxePointTakesClicks;
         document->objectClickOffset = hit.segmentOffset;
         if (document->clickOnObject && !(modifiers & kTxeClickExtend)) {
             txeHideSelection(document, txeOwnBracket::No);

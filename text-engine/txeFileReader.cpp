@@ -26,8 +26,7 @@ constexpr std::int16_t kPlainIo = 0;
 constexpr std::int16_t kArrayIo = 1;
 constexpr std::int16_t kEndOfFileIo = 2;
 constexpr std::int32_t kRunSentinelDistance = 2;
-constexpr std::uint16_t kLinesInFileLayout = 0x80;
-constexpr std::uint16_t kFontFlagsCleared = 0x4 | 0x20;
+constexpr std::uint16_t kFontFlagsCleared = kTxeFontUseFamily | kTxeFontSecondName;
 constexpr std::uint32_t kStyleFlagsCleared = 0x200000;
 constexpr std::uint32_t kAttributes2Cleared = kTxeWideNames | kTxeSavingWithoutLines | kTxeWideText;
 constexpr std::int16_t kFontPhase = 2;
@@ -450,7 +449,7 @@ void MarkForLayout(txeDocument* document)
     const std::int32_t count = txeGetRecordCount(document->blocks);
     txeMemoryUse<txeTextBlock> blocks(document->blocks);
     for (std::int32_t index = 0; index < count; ++index)
-        blocks[index].flags = static_cast<std::uint16_t>((blocks[index].flags & ~kLinesInFileLayout) |
+        blocks[index].flags = static_cast<std::uint16_t>((blocks[index].flags & ~kTxeBlockRebuildAll) |
                                                          kTxeBlockNeedsLayout);
 }
 

@@ -50,9 +50,6 @@ static_assert(offsetof(txeStyleRecord, backColor) + sizeof(txeColor) == 51 * 2);
 static_assert(offsetof(txeStyleRecord, styleAux15) + 4 == offsetof(txeStyleRecord, styleFlags) + 28 * 4);
 static_assert(offsetof(txeParRecord, parAux18) + 4 == offsetof(txeParRecord, tabs) + 156 * 4);
 static_assert(offsetof(txeFontRecord, fontAux3) + 4 == offsetof(txeFontRecord, fontCode) + 11 * 4);
-
-constexpr std::uint16_t kFontNameZeroTerminated = 0x1;
-constexpr std::uint16_t kAltNameZeroTerminated = 0x40;
 constexpr std::uint32_t kKeptRecordFlags = 0xF000;
 constexpr int kSmallCapsPercent = 75;
 constexpr int kFirstSmallCapsClearedValue = 15;
@@ -146,8 +143,8 @@ std::span<const std::uint8_t> NameCharacters(const std::uint8_t* name, bool zero
 
 std::span<const std::uint8_t> FontName(const txeFontRecord& font, int which)
 {
-    return which == 0 ? NameCharacters(font.fontName, font.fontFlags & kFontNameZeroTerminated)
-                      : NameCharacters(font.altFontName, font.fontFlags & kAltNameZeroTerminated);
+    return which == 0 ? NameCharacters(font.fontName, font.fontFlags & kTxeFontNameTerminated)
+                      : NameCharacters(font.altFontName, font.fontFlags & kTxeFontAltNameTerminated);
 }
 
 void NegateSheetId(std::int32_t& sheetId)

@@ -460,9 +460,6 @@ std::int32_t txeScaledPointSize(const txeStyleRecord* style)
 }
 
 namespace {
-
-constexpr std::uint16_t kFirstNameTerminated = 0x1;
-constexpr std::uint16_t kSecondNameTerminated = 0x40;
 constexpr std::size_t kLongestName = 62;
 
 // The characters move up behind a length byte; the zeros after them keep the name terminated too.
@@ -479,13 +476,13 @@ void PrefixLength(std::uint8_t* name)
 
 void txeNormaliseFontNames(txeFontRecord* font)
 {
-    if (font->fontFlags & kFirstNameTerminated) {
+    if (font->fontFlags & kTxeFontNameTerminated) {
         PrefixLength(font->fontName);
-        font->fontFlags &= static_cast<std::uint16_t>(~kFirstNameTerminated);
+        font->fontFlags &= static_cast<std::uint16_t>(~kTxeFontNameTerminated);
     }
-    if (font->fontFlags & kSecondNameTerminated) {
+    if (font->fontFlags & kTxeFontAltNameTerminated) {
         PrefixLength(font->altFontName);
-        font->fontFlags &= static_cast<std::uint16_t>(~kSecondNameTerminated);
+        font->fontFlags &= static_cast<std::uint16_t>(~kTxeFontAltNameTerminated);
     }
 }
 

@@ -22,7 +22,6 @@ constexpr std::uint32_t kStyleNotParagraphEnd = 0x10000;
 constexpr std::int16_t kTextExtra = 32;
 
 // Paragraph flag: page break before the paragraph.
-constexpr std::uint16_t kParPageBreakBefore = 0x4;
 
 // Tab value encoding of a justified segment's extra width.
 constexpr std::uint16_t kExtraNegative = 0x4000;
@@ -153,12 +152,12 @@ std::int32_t SpaceBefore(txeDocument* document, std::int32_t blockStart, const t
 {
     if (!(lineFirst.flags & kTxeLineBeginsParagraph))
         return 0;
-    if (!(paragraph.parFlags & kParPageBreakBefore))
+    if (!(paragraph.parFlags & kTxeParPageBreakBefore))
         return lineFirst.start == 0 && blockStart == 0 ? 0 : paragraph.spaceBefore;
     const txeParRecord* sheet = txeFindParStyleSheet(document, std::abs(paragraph.parStyleSheetId), nullptr);
     if (!sheet)
         return 0;
-    const bool sheetBreaks = sheet->parFlags & kParPageBreakBefore;
+    const bool sheetBreaks = sheet->parFlags & kTxeParPageBreakBefore;
     txeUnuseMemory(document->paragraphs);
     return sheetBreaks ? paragraph.spaceBefore : 0;
 }

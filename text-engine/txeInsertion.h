@@ -17,8 +17,6 @@ inline constexpr std::uint32_t kTxeKeyArrow = 0x4000;
 inline constexpr std::uint32_t kTxeKeyVertical = 0xC000;
 
 
-// Selection point flag: the point sits at the end of the previous visual line.
-inline constexpr std::uint16_t kTxePointAtLineEnd = 0x2;
 
 // Bytes inserted since the last rebalance above which the blocks are rebalanced.
 inline constexpr std::int32_t kTxeRebalanceThreshold = 256;

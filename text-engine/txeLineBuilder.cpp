@@ -17,7 +17,6 @@ constexpr std::uint32_t kLayoutMask = kTxeClassBlank | kTxeClassOptionalBreak | 
 constexpr std::int32_t kUnlimited = 0x7FFFFFF0;
 
 constexpr std::uint32_t kStyleFlag20 = 0x20;
-constexpr std::uint32_t kStyleRightToLeft = 0x4000;
 constexpr std::uint16_t kLineStyleFlag20 = 0x20;
 constexpr std::int16_t kJustified = 3;
 
@@ -221,7 +220,7 @@ std::int32_t BuildSegments(txeDocument* document, txeLayoutState* state, std::ui
         record.bounds.left = record.bounds.right = state->line.left + shift + state->positions[place] - base;
         if (style->styleFlags & kStyleFlag20)
             record.flags |= kLineStyleFlag20;
-        if (style->styleFlags & kStyleRightToLeft)
+        if (style->styleFlags & kTxeStyleRightToLeft)
             record.flags |= kTxeLineRightToLeft;
         if (txeIsHiddenStyle(document, style))
             record.flags |= kTxeLineHidden;

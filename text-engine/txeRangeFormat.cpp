@@ -20,11 +20,6 @@
 namespace {
 
 using Document = txeMemoryUse<txeDocument>;
-
-constexpr std::uint16_t kPointInWords = 0x10;
-constexpr std::uint16_t kAltNameShownAsName = 0x20;
-constexpr std::uint16_t kFontNameZeroTerminated = 0x1;
-constexpr std::uint16_t kAltNameZeroTerminated = 0x40;
 // Tab base that takes the line's own column without shifting it.
 constexpr std::int32_t kColumnOfLine = -2;
 
@@ -55,7 +50,7 @@ std::vector<txeOffsetPair> SelectedRanges(txeDocument* document, bool trim)
         const txeSelectionPoint& first = points[range * 2];
         const txeSelectionPoint& second = points[range * 2 + 1];
         txeOffsetPair pair = Ordered({first.offset, second.offset});
-        if (trimming && ((first.flags | second.flags) & kPointInWords))
+        if (trimming && ((first.flags | second.flags) & kTxePointInUnits))
             TrimTrailingBlanks(document, &pair);
         ranges.push_back(pair);
     }
@@ -144,12 +139,12 @@ txeStyleRecord StyleWithoutList(txeDocument* document, const txeOffsetPair* rang
 
 void ShowSecondNameAsName(txeFontRecord* font)
 {
-    if (!(font->fontFlags & kAltNameShownAsName))
+    if (!(font->fontFlags & kTxeFontSecondName))
         return;
     std::memcpy(font->fontName, font->altFontName, kTxeFontNameBytes);
-    font->fontFlags = static_cast<std::uint16_t>(font->fontFlags & ~kFontNameZeroTerminated);
-    if (font->fontFlags & kAltNameZeroTerminated)
-        font->fontFlags |= kFontNameZeroTerminated;
+    font->fontFlags = static_cast<std::uint16_t>(font->fontFlags & ~kTxeFontNameTerminated);
+    if (font->fontFlags & kTxeFontAltNameTerminated)
+        font->fontFlags |= kTxeFontNameTerminated;
 }
 
 void AndMask(txeStyleRecord* mask, const txeStyleRecord& other)

@@ -306,6 +306,14 @@ struct txeStyleRecord {
     std::int32_t useCount;
 };
 
+// Style flags.
+inline constexpr std::uint32_t kTxeStyleRangeNotices = 0x200;  // the style's range-notice procedures are called
+inline constexpr std::uint32_t kTxeStyleScript = 0x400;        // set by measuring: the font has a script class
+inline constexpr std::uint32_t kTxeStyleActivation = 0x800;    // the style's activate procedure is called
+inline constexpr std::uint32_t kTxeStyleDoubleByte = 0x1000;   // set by measuring: a double-byte script
+inline constexpr std::uint32_t kTxeStyleRightToLeft = 0x4000;  // set by measuring: the run is written right to left
+inline constexpr std::uint32_t kTxeStyleNotSaved = 0x80000;    // unless a run uses it
+
 struct txeTab {
     std::int32_t tabKind;  // 0 no tab, 1 left, 2 centre, 3 right, 4 decimal (low 12 bits)
     std::int32_t tabLeader;
@@ -351,6 +359,9 @@ struct txeParRecord {
     std::int32_t useCount;
 };
 
+// Paragraph flags.
+inline constexpr std::uint16_t kTxeParPageBreakBefore = 0x4;
+
 inline constexpr int kTxeFontNameBytes = 64;
 
 struct txeFontRecord {
@@ -367,6 +378,14 @@ struct txeFontRecord {
     std::int32_t fontWords[8];  // fontWords[kTxeFontAltValue] is the value saved in place of fontValue
     std::int32_t fontAux3;
 };
+
+// Font flags.
+inline constexpr std::uint16_t kTxeFontNameTerminated = 0x1;  // fontName is zero-terminated, not length-prefixed
+inline constexpr std::uint16_t kTxeFontDefaultFamily = 0x2;
+inline constexpr std::uint16_t kTxeFontUseFamily = 0x4;  // draw with fontFamily, not fontFamilyAlt
+inline constexpr std::uint16_t kTxeFontKeptFamily = 0x8;
+inline constexpr std::uint16_t kTxeFontSecondName = 0x20;  // the font drawn is the one altFontName names
+inline constexpr std::uint16_t kTxeFontAltNameTerminated = 0x40;
 
 // ---------------------------------------------------------------------------------------------------------------
 // Runs, marks, lines, blocks, selection
@@ -469,6 +488,14 @@ struct txeSelectionPoint {
     std::int32_t primaryX;
     std::int32_t secondaryX;
 };
+
+// Selection point flags.
+inline constexpr std::uint16_t kTxePointRecompute = 0x1;  // the line index and places must be computed again
+inline constexpr std::uint16_t kTxePointAtLineEnd = 0x2;  // the point sits at the end of the previous visual line
+inline constexpr std::uint16_t kTxePointRectangular = 0x4;
+inline constexpr std::uint16_t kTxePointRectangularFields = 0x8;
+inline constexpr std::uint16_t kTxePointInUnits = 0x10;
+inline constexpr std::uint16_t kTxePointTakesClicks = 0x20;
 
 // The cursor with which layout, drawing and editing step through text and formatting together; while it is active
 // the tables it points into are in use.

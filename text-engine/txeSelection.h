@@ -21,11 +21,6 @@ inline constexpr std::uint32_t kTxeClickUnits = 0xCE;
 // Extending from the anchor: a range that begins before the anchor turns round first.
 inline constexpr std::uint32_t kTxeClickFromAnchor = 0x4000;
 
-// Selection point flags beyond kTxePointRecompute and kTxePointAtLineEnd.
-inline constexpr std::uint16_t kTxePointRectangular = 0x4;
-inline constexpr std::uint16_t kTxePointRectangularFields = 0x8;
-inline constexpr std::uint16_t kTxePointInUnits = 0x10;
-inline constexpr std::uint16_t kTxePointTakesClicks = 0x20;
 
 // Bits of txePointLocation.
 inline constexpr std::uint32_t kTxeInVisibleArea = 0x1;

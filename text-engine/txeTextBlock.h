@@ -10,8 +10,6 @@ inline constexpr std::uint16_t kTxeTextInFile = 0x2;
 inline constexpr std::uint16_t kTxeTextOneMoreInFile = 0x4;
 inline constexpr std::uint16_t kTxeTextNeverDropped = 0x8;
 
-// Selection point flag: the line index and places must be computed again.
-inline constexpr std::uint16_t kTxePointRecompute = 0x1;
 
 // Whether a block set up without text gets an empty text array, or none until its text is loaded.
 enum class txeBlockText { Allocate, None };

@@ -28,7 +28,6 @@ constexpr std::uint32_t kActivationBit = 1u << 25;
 constexpr std::uint32_t kTextFlagsBit = 1u << 26;
 constexpr std::uint32_t kNonTextStyleFlags = 0x2004;
 constexpr std::uint32_t kTextStyleFlags = 0x200A;
-constexpr std::uint32_t kActivationStyleFlags = 0x800;
 constexpr int kCallbackReferenceWord = 4;
 constexpr int kApplicationReferenceWord = 5;
 
@@ -353,7 +352,7 @@ std::int32_t txeBuildEmbedStyle(txeDocument* document, std::int32_t offset, txeM
     if (type & kTextFlagsBit && txeIsTextEmbed(*object.get()))
         style->styleFlags |= kTextStyleFlags;
     if (type & kActivationBit)
-        style->styleFlags |= kActivationStyleFlags;
+        style->styleFlags |= kTxeStyleActivation;
     txeInstallEmbedProcs(&style->styleProcs);
     if (stripLater)
         style->styleProcs.insertionRefresh = txeEmbedStripLater;

@@ -19,7 +19,6 @@ constexpr std::int32_t kVersionTabSpacing = 7;
 constexpr std::int32_t kVersionSecondaryX = 9;
 constexpr std::int32_t kVersionFontCode = 0xFF;
 constexpr std::int32_t kDefaultFontCode = 3;
-constexpr std::uint16_t kFontDefaultFamily = 0x2;
 constexpr std::int32_t kWideNameBytes = 2 * (kTxeFontNameBytes + 1);
 constexpr std::int32_t kSpecialCharacterBytes = kTxeSpecialCharacters * 4;
 constexpr std::int32_t kMarkInlineBytes = 64;
@@ -421,7 +420,7 @@ void txeUnpackFont(txeFileWalker* walker, std::int32_t version, bool wideNames, 
     } else {
         font->fontFamilyAlt = 0;
         font->fontCode = static_cast<std::int32_t>(kTxeOwnEncoding);
-        font->fontFlags &= static_cast<std::uint16_t>(~kFontDefaultFamily);
+        font->fontFlags &= static_cast<std::uint16_t>(~kTxeFontDefaultFamily);
     }
     if (version <= kTxeVersionBlockTrailer && (font->fontCode & 0x0FFFFF00) == 0)
         font->fontValue &= 0xFF;

@@ -17,8 +17,7 @@ inline constexpr std::int32_t kTxeVersionLastAux = 0x10012;
 inline constexpr std::int32_t kTxeVersionThirdRuns = 0x10016;
 inline constexpr std::int32_t kTxeVersionNoExtraNumber = 0x10017;
 
-// Style flag: the record is not saved (unless a run uses it). Paragraph and font counterparts.
-inline constexpr std::uint32_t kTxeStyleNotSaved = 0x80000;
+// The paragraph and font counterparts of kTxeStyleNotSaved, and the font flag that saves the font code as it is.
 inline constexpr std::uint16_t kTxeParNotSaved = 0x200;
 inline constexpr std::uint16_t kTxeFontNotSaved = 0x80;
 inline constexpr std::uint16_t kTxeFontHasCode = 0x100;

@@ -4,12 +4,6 @@
 
 #include "text-engine/txeRecords.h"
 
-// Font record flags.
-inline constexpr std::uint16_t kTxeFontDefaultFamily = 0x2;
-inline constexpr std::uint16_t kTxeFontUseFamily = 0x4;
-inline constexpr std::uint16_t kTxeFontKeptFamily = 0x8;
-inline constexpr std::uint16_t kTxeFontSecondName = 0x20;
-
 // Names are cut to 63 characters; an unknown name falls back to the second name, then to the family already known,
 // then to the default font's family.
 void txeDefaultFontHook(txeDocument* document, txeFontRecord* font);

@@ -4,8 +4,6 @@
 
 #include "text-engine/txeLineBuilder.h"
 
-// Paragraph flag: the paragraph starts a new page.
-inline constexpr std::uint16_t kTxeParPageBreakBefore = 0x4;
 // The forced outcome that refuses a line until it stands where a break after the line before takes it.
 inline constexpr std::int32_t kTxeOutcomeRefuse = -3;
 

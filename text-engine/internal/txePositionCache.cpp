@@ -19,8 +19,6 @@ namespace {
 constexpr std::int32_t kMostCharactersPerCall = 4096;
 constexpr std::int32_t kWidestCall = 32500;
 constexpr std::int32_t kNarrowestW = 6;
-constexpr std::uint32_t kNoticeFlags = 0x200;
-constexpr std::uint32_t kActivateFlags = 0x800;
 
 std::int32_t DistanceToMarkBoundary(const txeMarkRecord* mark, std::int32_t offset)
 {
@@ -148,10 +146,9 @@ bool SplitsCharacter(txeDocument* document, const txeTextBlock* block, const std
 std::int32_t TrailingBlanks(txeDocument* document, txeRunWalker* walker, const txeTextBlock* block,
                             const std::uint8_t* text, const txeLineRecord* line, std::int32_t count)
 {
-    constexpr std::uint16_t kRightToLeft = 0x1000;
     const bool endsLine = (line->flags & kTxeLineLast) && !(line->flags & kTxeLineEndsParagraph);
     const bool followed = (line + 1)->flags != kTxeEndRecordFlags;
-    if (!endsLine || !followed || (!(line->flags & kRightToLeft) && walker->walkPar->alignment == 0))
+    if (!endsLine || !followed || (!(line->flags & kTxeLineRightToLeft) && walker->walkPar->alignment == 0))
         return 0;
     const std::int32_t cluster = walker->walkStyle->clusterExtra + 1;
     const std::int32_t length = block->end - block->start;
@@ -350,7 +347,7 @@ void txeForgetDocumentPositions(txeDocument* document)
 void txeNotifyStyleRanges(txeDocument* document, std::int32_t value, std::int32_t start, std::int32_t length,
                           txeRangeNoticeKind kind)
 {
-    const std::uint32_t wanted = kind == kTxeActivateNotice ? kActivateFlags : kNoticeFlags;
+    const std::uint32_t wanted = kind == kTxeActivateNotice ? kTxeStyleActivation : kTxeStyleRangeNotices;
     const std::int32_t end = std::min(start + length, document->textSize);
     txeRunWalker walker;
     txeWalkBegin(document, start, &walker, txeWalkParagraphs::Skip);

@@ -18,9 +18,6 @@ constexpr std::int32_t kFixedOne = 0x10000;
 constexpr std::uint8_t kBlank = 0x20;
 
 constexpr std::uint32_t kNoLeading = 0x4;
-constexpr std::uint32_t kStyleScript = 0x400;
-constexpr std::uint32_t kStyleDoubleByte = 0x1000;
-constexpr std::uint32_t kStyleRightToLeft = 0x4000;
 constexpr std::int16_t kRightToLeftScript = static_cast<std::int16_t>(0x8000);
 constexpr std::int16_t kScriptMask = 0x0FFF;
 constexpr std::int16_t kFirstSingleByteScript = 4;
@@ -60,14 +57,14 @@ std::int32_t Shift(const txeStyleRecord* style, int value)
 
 void SetScriptFlags(txeStyleRecord* style, const txeFontRecord* font)
 {
-    style->styleFlags &= ~(kStyleScript | kStyleDoubleByte | kStyleRightToLeft);
+    style->styleFlags &= ~(kTxeStyleScript | kTxeStyleDoubleByte | kTxeStyleRightToLeft);
     if (font->scriptClass == 0)
         return;
-    style->styleFlags |= kStyleScript;
+    style->styleFlags |= kTxeStyleScript;
     if ((font->scriptClass & kScriptMask) < kFirstSingleByteScript)
-        style->styleFlags |= kStyleDoubleByte;
+        style->styleFlags |= kTxeStyleDoubleByte;
     if (font->scriptClass & kRightToLeftScript)
-        style->styleFlags |= kStyleRightToLeft;
+        style->styleFlags |= kTxeStyleRightToLeft;
 }
 
 // Runs the work with the measuring port current, putting the previous port back even when it raises.
