@@ -205,9 +205,9 @@ std::int16_t LayOutEmptyBlock(txeDocument* document, txeLayoutState* state, bool
     document->hooks.LayoutNoticeHook(document, state, kTxeLayoutBeforeLine);
     document->hooks.LineBuiltHook(document, state, &line, 1, &state->line, paragraph);
     // Placing the line mirrors it, except in a document without text, where it is not placed.
-    if (document->textSize == 0 && txeParagraphDirection(document->globals, paragraph) == -1) {
-        txeMirrorSpan(&state->areaBounds, &line.bounds, -1);
-        txeMirrorSpan(&state->areaBounds, &state->line, -1);
+    if (document->textSize == 0 && txeParagraphDirection(document->globals, paragraph) == kTxeRightToLeft) {
+        txeMirrorSpan(&state->areaBounds, &line.bounds, kTxeRightToLeft);
+        txeMirrorSpan(&state->areaBounds, &state->line, kTxeRightToLeft);
     }
     txePlaceSingleLine(document, &line, state);
     block->bounds = line.bounds;

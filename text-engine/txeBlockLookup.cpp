@@ -134,11 +134,11 @@ std::int32_t txePageOffset(txePoint* pageOffset, txeDocument* document, std::int
 }
 
 std::int32_t txePageAtPoint(txeMemory handle, const txePoint* point, txePoint* pageOffset, std::int32_t* width,
-                            std::int32_t* height, std::int32_t* last, bool view)
+                            std::int32_t* height, std::int32_t* last, txeCoordinates coordinates)
 {
     Document document(handle);
     txePoint at = *point;
-    if (view) {
+    if (coordinates == txeCoordinates::View) {
         at.v += document->drawingOrigin.v;
         at.h += document->drawingOrigin.h;
     }
@@ -182,7 +182,7 @@ bool txePointInPageArea(txeMemory handle, const txePoint* point, const txePoint*
     Document document(handle);
     txePoint pageOffset{};
     if (document->layout.layoutFlags & (kTxePagesBelow | kTxePagesSideBySide)) {
-        txePageAtPoint(handle, &at, &pageOffset, nullptr, nullptr, nullptr, false);
+        txePageAtPoint(handle, &at, &pageOffset, nullptr, nullptr, nullptr, txeCoordinates::Document);
         txeRect page;
         txeShapeBounds(&page, document->pageArea);
         txeOffsetRect(&page, pageOffset.h, pageOffset.v);

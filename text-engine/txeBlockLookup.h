@@ -31,11 +31,11 @@ std::int32_t txePageOffset(txePoint* pageOffset, txeDocument* document, std::int
 // Location bit: in page layout, the point lies outside the page it falls in.
 inline constexpr std::uint32_t kTxeOutsideItsPage = 0x10;
 
-// In page layout the index of the page under a document point (with view, a point in view coordinates), else 0; the
+// In page layout the index of the page under a document point (or a point in view coordinates), else 0; the
 // page's offset on the layout's axis, the page's size with the gap on that axis, and the document's last coordinate
 // on it. Each out value may be null.
 std::int32_t txePageAtPoint(txeMemory document, const txePoint* point, txePoint* pageOffset, std::int32_t* width,
-                            std::int32_t* height, std::int32_t* last, bool view);
+                            std::int32_t* height, std::int32_t* last, txeCoordinates coordinates);
 // Whether a document point (plus the offset, which may be null) lies in the page area; the flags gain
 // kTxeOutsideItsPage.
 bool txePointInPageArea(txeMemory document, const txePoint* point, const txePoint* offset, std::uint32_t* flags);

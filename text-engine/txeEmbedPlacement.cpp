@@ -71,13 +71,13 @@ std::int32_t txeInsertEmbed(txeMemory handle, txeMemory object, std::int32_t off
         txeDeleteRange(handle, nullptr, kTxeDrawNone);
     const std::int32_t at = txeClampOffset(document.get(), offset);
     // The insertion style is the one the caret takes, so the caret goes to the insertion point first.
-    txeSelectOffsets(handle, at, at, 0, txeDraw::No);
+    txeSelectOffsets(handle, at, at, kTxeClickCharacters, txeDraw::No);
     txeStyleRecord style;
     txeStyleRecord mask;
     txeFontRecord font;
     txeFontRecord fontMask;
     txeBuildEmbedStyle(document.get(), at, object, styleValue, callback, callbackReference, &style, &mask, &font,
-                       &fontMask, true);
+                       &fontMask, txeStripLater::Yes);
     const bool shared = Object(object)->typeWord & kTxeEmbedShared;
     if (shared) {
         txeStyleRecord found = style;
@@ -91,7 +91,7 @@ std::int32_t txeInsertEmbed(txeMemory handle, txeMemory object, std::int32_t off
     }
     txeSetStyleFields(document.get(), nullptr, &style, &mask, kTxeDrawNone);
     const std::int32_t result =
-        txeInsertTyped(handle, kObjectCharacters, kObjectLength, at, kTxeInputString, 0, drawMode);
+        txeInsertTyped(handle, kObjectCharacters, kObjectLength, at, kTxeInputString, kTxeKeyPlain, drawMode);
     if (shared)
         txeRefreshInsertionStyle(document.get());
     return result;

@@ -89,7 +89,7 @@ std::int32_t ClickObject(txeDocument* document, const txeEmbedObject& object, st
     if (!object.styleLink)
         return 0;
     if (command == kTxeEmbedMouseDown && kind != 4 && kind != 28 && kind != 29)
-        txeSelectOffsets(document->self, click.offset, click.offset + 2, 0, txeDraw::Yes);
+        txeSelectOffsets(document->self, click.offset, click.offset + 2, kTxeClickCharacters, txeDraw::Yes);
     return static_cast<std::int32_t>(object.styleLink->refWords[kTxeEmbedNumberWord]);
 }
 

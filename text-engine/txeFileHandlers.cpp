@@ -186,7 +186,7 @@ txeMemory txeCopyFileHandlers(txeGlobals* globals, const std::int16_t* keys, std
     return copy;
 }
 
-txeErrorCode txeFilterError(txeDocument* document, txeMemory list, txeErrorCode code, bool writing, void* data)
+txeErrorCode txeFilterError(txeDocument* document, txeMemory list, txeErrorCode code, txeFileDirection writing, void* data)
 {
     txeMemoryGlobals* memory = document->globals->memory;
     const txeMemory handlers = list != kTxeNoMemory ? list : document->globals->handlerList;
@@ -197,7 +197,7 @@ txeErrorCode txeFilterError(txeDocument* document, txeMemory list, txeErrorCode 
         memory->lastError = 0;
         return 0;
     }
-    const txeFileHandlerProc filter = writing ? record->writeHandler : record->readHandler;
+    const txeFileHandlerProc filter = writing == txeFileDirection::Writing ? record->writeHandler : record->readHandler;
     txeUnuseMemory(handlers);
     txeFilterParameters parameters{code};
     std::int32_t counter = 0;

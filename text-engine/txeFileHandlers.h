@@ -25,7 +25,9 @@ void txeInstallFileHandler(txeGlobals* globals, std::int16_t key, txeFileHandler
 txeErrorCode txeRemoveFileHandler(txeGlobals* globals, std::int16_t key);
 // A new list: the whole registry, or the listed keys in the list's order (absent keys skipped).
 txeMemory txeCopyFileHandlers(txeGlobals* globals, const std::int16_t* keys, std::int32_t count);
-txeErrorCode txeFilterError(txeDocument* document, txeMemory list, txeErrorCode code, bool writing, void* data);
+// Whether a file driver reads or writes.
+enum class txeFileDirection { Reading, Writing };
+txeErrorCode txeFilterError(txeDocument* document, txeMemory list, txeErrorCode code, txeFileDirection writing, void* data);
 void txeMakeStandardHandler(txeFileHandler* record, std::int16_t key);
 void txeInstallStandardHandlers(txeGlobals* globals);
 

@@ -68,7 +68,7 @@ void Filter(const ReadState& state, txeErrorCode code)
 {
     if (code == 0)
         return;
-    code = txeFilterError(state.document, state.list, code, false, nullptr);
+    code = txeFilterError(state.document, state.list, code, txeFileDirection::Reading, nullptr);
     if (code != 0)
         Fail(state, code);
 }

@@ -234,7 +234,7 @@ txeErrorCode txeWriteKeyItems(txeDocument* document, txeMemory list, const txeFi
         }
         txeSetMemorySize(buffer, 0);
         if (code != 0)
-            code = txeFilterError(document, list, code, true, nullptr);
+            code = txeFilterError(document, list, code, txeFileDirection::Writing, nullptr);
         if (code != 0)
             return code;
     }

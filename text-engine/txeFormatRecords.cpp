@@ -269,25 +269,25 @@ bool txeRecordsEqual(const txeParRecord& a, const txeParRecord& b)
     return GroupsEqual(&a, &b, kParCompared);
 }
 
-void txeCompareRecords(const void* oldRecord, const void* newRecord, void* mask, std::int16_t kind, bool setEqual)
+void txeCompareRecords(const void* oldRecord, const void* newRecord, void* mask, std::int16_t kind, txeMaskMarks setEqual)
 {
     switch (kind) {
     case kTxeStyleKind:
-        CompareGroups(oldRecord, newRecord, mask, kStyleCompared, setEqual);
+        CompareGroups(oldRecord, newRecord, mask, kStyleCompared, setEqual == txeMaskMarks::Equalities);
         return;
     case kTxeParKind:
-        CompareGroups(oldRecord, newRecord, mask, kParCompared, setEqual);
+        CompareGroups(oldRecord, newRecord, mask, kParCompared, setEqual == txeMaskMarks::Equalities);
         return;
     case kTxeFontKind:
         CompareFontNames(*static_cast<const txeFontRecord*>(oldRecord),
                          *static_cast<const txeFontRecord*>(newRecord), *static_cast<txeFontRecord*>(mask),
-                         setEqual);
-        CompareGroups(oldRecord, newRecord, mask, kFontFields, setEqual);
+                         setEqual == txeMaskMarks::Equalities);
+        CompareGroups(oldRecord, newRecord, mask, kFontFields, setEqual == txeMaskMarks::Equalities);
         return;
     default:
         if (kind < 0) {
             const FieldGroup words{0, static_cast<std::size_t>(-kind) / 4, 4};
-            CompareGroups(oldRecord, newRecord, mask, {&words, 1}, setEqual);
+            CompareGroups(oldRecord, newRecord, mask, {&words, 1}, setEqual == txeMaskMarks::Equalities);
         }
     }
 }

@@ -390,7 +390,7 @@ void txePageInsetClip(txeDocument* document, const txeRect* page, const txeScali
     IntersectRegion(region, ToRegionRect(inner, offset->v, offset->h, scaling, 0));
 }
 
-bool txeViewChanged(txeDocument* document, bool remember)
+bool txeViewChanged(txeDocument* document, txeRememberView remember)
 {
     txeGraphicDevice& device = document->device;
     txeRect page;
@@ -401,7 +401,7 @@ bool txeViewChanged(txeDocument* document, bool remember)
     const bool changed = device.changeFlags != 0 || device.rememberedScroll != document->scrollPosition
         || device.rememberedDrawingOrigin != document->drawingOrigin || device.rememberedScaling != document->scaling
         || (pageCounts && device.rememberedPageBounds != page) || device.rememberedVisibleBounds != visible;
-    if (remember) {
+    if (remember == txeRememberView::Yes) {
         device.rememberedScroll = document->scrollPosition;
         device.rememberedDrawingOrigin = document->drawingOrigin;
         device.rememberedScaling = document->scaling;

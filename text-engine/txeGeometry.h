@@ -61,10 +61,12 @@ void txePageRegion(txeDocument* document, const txeScaling* scaling, std::int32_
 void txePageInsetClip(txeDocument* document, const txeRect* page, const txeScaling* scaling,
                       const txePoint* offset, std::int32_t pageNumber, txeRegionRects* region);
 
+// Whether the view as it now stands becomes the remembered one.
+enum class txeRememberView { No, Yes };
 // Whether the view must be drawn again: pending device changes, or a scroll, origin, scale, page area (unless
 // placeholders are off) or visible area unlike the remembered ones; remembering takes the current ones and clears
 // the pending changes.
-bool txeViewChanged(txeDocument* document, bool remember);
+bool txeViewChanged(txeDocument* document, txeRememberView remember);
 
 // Underline kinds: 1 double, 2 dotted, 4 word, 8 plain drawn by the engine, 16 overline.
 std::uint32_t txeUnderlineKinds(const txeStyleRecord* style);

@@ -188,7 +188,7 @@ void txeEnsureDeviceResolution(txeDocument* document, txeGraphicDevice* device)
 // Only left-to-right scripts are installed on this platform.
 std::int32_t txeSystemDirection()
 {
-    return 1;
+    return kTxeLeftToRight;
 }
 
 void txeInitPlatformGlobals(txeGlobals* globals)

@@ -174,7 +174,7 @@ void ApplyInsertionStyle(txeDocument* document, std::int32_t offset, std::int32_
     if (document->insertionStyle == kTxeNoRecord)
         return;
     std::uint16_t before = 0;
-    txeRecordIndexesAt(document, std::max(offset - 1, 0), &before, nullptr, false);
+    txeRecordIndexesAt(document, std::max(offset - 1, 0), &before, nullptr, txeTakeUse::No);
     if (before == document->insertionStyle)
         return;
     const std::uint16_t wanted = document->insertionStyle;
@@ -281,7 +281,7 @@ void DeleteKey(txeDocument* document, bool backspace, txeDrawMode drawMode)
     if (txeHiddenAt(document, backspace ? caret - 1 : caret))
         return;
     ++document->changeCounter;
-    const std::int32_t other = txeCaretStep(document, backspace ? -1 : 1, 0, false);
+    const std::int32_t other = txeCaretStep(document, backspace ? -1 : 1, kTxeKeyPlain, txeSetSelection::No);
     if (drawMode != kTxeDrawNone && (document->attributes & kTxeCaretVisible))
         txeDrawCaret(document, kTxeCaretHide);
     const std::int32_t redrawFrom = DeleteBlockByBlock(document, std::min(caret, other), std::max(caret, other));
@@ -307,12 +307,12 @@ void ArrowKey(txeDocument* document, std::uint8_t key, std::uint32_t keyFlags)
         return;
     }
     if (atEdge && !(keyFlags & kTxeKeyExtend)) {
-        txeSelectOffsets(document->self, edge, edge, 0, txeDraw::Yes);
+        txeSelectOffsets(document->self, edge, edge, kTxeClickCharacters, txeDraw::Yes);
         return;
     }
     if (atEdge && document->anchorOffset != edge)
         return;
-    txeCaretStep(document, left ? -1 : 1, keyFlags | kTxeKeyArrow, true);
+    txeCaretStep(document, left ? -1 : 1, keyFlags | kTxeKeyArrow, txeSetSelection::Yes);
 }
 
 void EditingKey(txeDocument* document, std::uint8_t key, std::uint32_t keyFlags, txeDrawMode drawMode)
@@ -580,8 +580,8 @@ std::int32_t txeDeleteInBlock(txeDocument* document, std::int32_t start, std::in
 
     std::uint16_t styleIndex = 0;
     std::uint16_t parIndex = 0;
-    txeRecordIndexesAt(document, *end, &styleIndex, &parIndex, true);
-    txeRecordIndexesAt(document, start, &document->insertionStyle, nullptr, false);
+    txeRecordIndexesAt(document, *end, &styleIndex, &parIndex, txeTakeUse::Yes);
+    txeRecordIndexesAt(document, start, &document->insertionStyle, nullptr, txeTakeUse::No);
     document->attributes |= kTxeChanged;
     const std::int32_t stop = *end;
     RemoveRunsWhere(document, document->styleRuns, true, [&](const txeRun& run, const txeRun&) {

@@ -11,6 +11,7 @@ inline constexpr std::int16_t kTxeInputString = 2;
 inline constexpr std::int16_t kTxeInputFlush = 3;
 
 // Key flags.
+inline constexpr std::uint32_t kTxeKeyPlain = 0;
 inline constexpr std::uint32_t kTxeKeyExtend = 0x1;
 inline constexpr std::uint32_t kTxeKeyWords = 0x200;
 inline constexpr std::uint32_t kTxeKeyArrow = 0x4000;

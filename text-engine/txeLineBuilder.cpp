@@ -374,7 +374,7 @@ void MoveLineDown(txeDocument* document, txeLayoutState* state, std::int32_t top
     while (state->currentIndex < state->lastIndex && state->currentRect.bottom - state->insets.bottom <= top) {
         ++state->currentIndex;
         txeShapeRectAt(document, state->currentIndex, state, &state->currentRect);
-        txeResetLineRect(document, state, true);
+        txeResetLineRect(document, state, txeApplyTop::Yes);
     }
 }
 

@@ -602,24 +602,24 @@ void ForEachTagged(txeMemoryGlobals* globals, txeMemoryTag tag, Action action)
 
 } // namespace
 
-void txeDisposeMemoryByTag(txeMemoryGlobals* globals, txeMemoryTag tag, bool forced)
+void txeDisposeMemoryByTag(txeMemoryGlobals* globals, txeMemoryTag tag, txeDisposal forced)
 {
-    ForEachTagged(globals, tag, forced ? txeForceDisposeMemory : txeDisposeMemory);
+    ForEachTagged(globals, tag, forced == txeDisposal::Forced ? txeForceDisposeMemory : txeDisposeMemory);
 }
 
 void txeForceDisposeByTag(txeMemoryGlobals* globals, txeMemoryTag tag)
 {
-    txeDisposeMemoryByTag(globals, tag, true);
+    txeDisposeMemoryByTag(globals, tag, txeDisposal::Forced);
 }
 
-void txeUnuseByTag(txeMemoryGlobals* globals, txeMemoryTag tag, bool all)
+void txeUnuseByTag(txeMemoryGlobals* globals, txeMemoryTag tag, txeUses all)
 {
-    ForEachTagged(globals, tag, all ? txeReleaseAllUses : txeUnuseMemory);
+    ForEachTagged(globals, tag, all == txeUses::All ? txeReleaseAllUses : txeUnuseMemory);
 }
 
 void txeReleaseByTag(txeMemoryGlobals* globals, txeMemoryTag tag)
 {
-    txeUnuseByTag(globals, tag, true);
+    txeUnuseByTag(globals, tag, txeUses::All);
 }
 
 void txeReloadMemory(txeMemory array)
@@ -682,11 +682,11 @@ txeErrorCode txeResizeBlock(txeMemory array, std::int32_t recordBytes)
     return result;
 }
 
-void txeSetPurgedState(txeMemory array, bool purged, std::int32_t allocatedCount)
+void txeSetPurgedState(txeMemory array, txePurgedState purged, std::int32_t allocatedCount)
 {
     txeMemoryHeader& header = Block(array).header;
     header.allocatedCount = allocatedCount;
-    if (purged)
+    if (purged == txePurgedState::Purged)
         header.flags |= kTxePurged;
     else
         header.flags &= static_cast<std::uint16_t>(~kTxePurged);

@@ -77,18 +77,23 @@ void txeDisposeUsedMemory(txeMemory array);
 void txeReleaseAllUses(txeMemory array);
 void txeForceDisposeMemory(txeMemory array);
 void txeForceDisposeIfAny(txeMemory array);
+// Whether arrays still in use are disposed too.
+enum class txeDisposal { OnlyUnused, Forced };
 // Tag 0 names every array.
-void txeDisposeMemoryByTag(txeMemoryGlobals* globals, txeMemoryTag tag, bool forced);
+void txeDisposeMemoryByTag(txeMemoryGlobals* globals, txeMemoryTag tag, txeDisposal forced);
 void txeForceDisposeByTag(txeMemoryGlobals* globals, txeMemoryTag tag);
-void txeUnuseByTag(txeMemoryGlobals* globals, txeMemoryTag tag, bool all);
+// Whether every use of an array ends, or one.
+enum class txeUses { One, All };
+void txeUnuseByTag(txeMemoryGlobals* globals, txeMemoryTag tag, txeUses all);
 void txeReleaseByTag(txeMemoryGlobals* globals, txeMemoryTag tag);
 
 // Brings a purged array back into memory; nothing for an array in memory.
 void txeReloadMemory(txeMemory array);
 // Frees at least the bytes needed by purging idle arrays, sparing one; 0 when it did.
 txeErrorCode txePurgeMemory(txeMemoryGlobals* globals, std::int32_t bytesNeeded, txeMemory spare);
+enum class txePurgedState { InMemory, Purged };
 // Marks the array purged or in memory with its allocated count (the purge procedure's tool).
-void txeSetPurgedState(txeMemory array, bool purged, std::int32_t allocatedCount);
+void txeSetPurgedState(txeMemory array, txePurgedState purged, std::int32_t allocatedCount);
 // Resizes the block to the header plus the byte count (the purge procedure's tool); the platform's result code.
 txeErrorCode txeResizeBlock(txeMemory array, std::int32_t recordBytes);
 

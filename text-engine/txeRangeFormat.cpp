@@ -90,11 +90,11 @@ public:
     void Take(const Record& record)
     {
         if (mEqualMode)
-            txeCompareRecords(mValues, &record, mMask, mKind, true);
+            txeCompareRecords(mValues, &record, mMask, mKind, txeMaskMarks::Equalities);
         else if (mFirst)
             *mValues = record;
         else
-            txeCompareRecords(mValues, &record, mMask, mKind, false);
+            txeCompareRecords(mValues, &record, mMask, mKind, txeMaskMarks::Differences);
         if constexpr (std::is_same_v<Record, txeFontRecord>)
             CompareRawName(record);
         mFirst = false;
@@ -184,7 +184,7 @@ txeStyleRecord SheetAwareMask(txeDocument* document, const txeStyleRecord& style
         return mask;
     txeStyleRecord unchanged;
     txeInitStyleInfo(&unchanged, 0);
-    txeCompareRecords(sheet, &style, &unchanged, kTxeStyleKind, true);
+    txeCompareRecords(sheet, &style, &unchanged, kTxeStyleKind, txeMaskMarks::Equalities);
     txeUnuseMemory(document->styles);
     AndMask(&mask, unchanged);
     mask.styleSheetId = -1;
@@ -217,7 +217,7 @@ std::uint16_t ParStep(txeChangeRecord* change, const txeRun* run, void*)
 
 txeOffsetPair FinishAndDraw(txeDocument* document, txeChangeRecord* change, txeDrawMode drawMode)
 {
-    txeFinishChange(document, change, kTxeNoMemory, true);
+    txeFinishChange(document, change, kTxeNoMemory, txeMarkForLayout::Yes);
     if (change->changedRuns == 0)
         return {};
     if (drawMode != kTxeDrawNone)

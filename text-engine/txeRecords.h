@@ -79,6 +79,9 @@ struct txeColor {
     friend bool operator==(const txeColor&, const txeColor&) = default;
 };
 
+// Which coordinates a point or rectangle is in: the document's, or the view's.
+enum class txeCoordinates { Document, View };
+
 // A start and end offset, the end exclusive.
 struct txeOffsetPair {
     std::int32_t start = 0;
@@ -361,6 +364,11 @@ struct txeParRecord {
 
 // Paragraph flags.
 inline constexpr std::uint16_t kTxeParPageBreakBefore = 0x4;
+
+// Writing directions of a paragraph (writingDirection) and of the system.
+inline constexpr std::int16_t kTxeLeftToRight = 1;
+inline constexpr std::int16_t kTxeRightToLeft = -1;
+inline constexpr std::int16_t kTxeSystemDirection = 0;  // a paragraph that follows the system's
 
 inline constexpr int kTxeFontNameBytes = 64;
 

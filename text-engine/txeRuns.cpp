@@ -406,13 +406,13 @@ void txeCleanUp(txeDocument* document, txeRecordTables tables)
     CleanUpKinds(document, tables != txeRecordTables::Paragraphs, tables != txeRecordTables::Styles);
 }
 
-void txeFinishChange(txeDocument* document, txeChangeRecord* change, txeMemory rangeList, bool invalidate)
+void txeFinishChange(txeDocument* document, txeChangeRecord* change, txeMemory rangeList, txeMarkForLayout invalidate)
 {
     txeDisposeMemoryIfAny(rangeList);
     txeCleanUpRuns(document, change);
     if (change->changedRuns == 0 && !(document->attributes & kTxeChangedSinceDrawn))
         return;
-    if (invalidate)
+    if (invalidate == txeMarkForLayout::Yes)
         txeInvalidateRange(document, change->leastStart, change->greatestEnd);
     if (change->changedRuns != 0) {
         document->attributes |= kTxeChangedSinceDrawn;
@@ -421,15 +421,15 @@ void txeFinishChange(txeDocument* document, txeChangeRecord* change, txeMemory r
 }
 
 void txeRecordIndexesAt(txeDocument* document, std::int32_t offset, std::uint16_t* styleIndex,
-                        std::uint16_t* parIndex, bool takeUse)
+                        std::uint16_t* parIndex, txeTakeUse takeUse)
 {
     *styleIndex = StyleIndexAt(document, offset);
-    if (takeUse)
+    if (takeUse == txeTakeUse::Yes)
         txeAddStyleUses(document, *styleIndex, 1);
     if (!parIndex)
         return;
     *parIndex = Runs(document->paragraphRuns)[EntryAt(document->paragraphRuns, offset)].runIndex;
-    if (takeUse)
+    if (takeUse == txeTakeUse::Yes)
         txeAddParUses(document, *parIndex, 1);
 }
 

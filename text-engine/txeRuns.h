@@ -58,12 +58,16 @@ void txeCleanUpRuns(txeDocument* document, txeChangeRecord* change);
 // The same for the runs of the tables named, as after a change of those kinds.
 enum class txeRecordTables { Styles, Paragraphs, Both };
 void txeCleanUp(txeDocument* document, txeRecordTables tables);
+// Whether a finished change marks its range for layout.
+enum class txeMarkForLayout { No, Yes };
 // Cleans up, marks the changed range for layout when asked, and counts the change. Drawing is the redisplay's.
-void txeFinishChange(txeDocument* document, txeChangeRecord* change, txeMemory rangeList, bool invalidate);
+void txeFinishChange(txeDocument* document, txeChangeRecord* change, txeMemory rangeList, txeMarkForLayout invalidate);
 
+// Whether one use of each record is taken for a later txeSetRunsAt.
+enum class txeTakeUse { No, Yes };
 // The indexes of the records at the offset; with takeUse one use of each is taken for a later txeSetRunsAt.
 void txeRecordIndexesAt(txeDocument* document, std::int32_t offset, std::uint16_t* styleIndex,
-                        std::uint16_t* parIndex, bool takeUse);
+                        std::uint16_t* parIndex, txeTakeUse takeUse);
 // Puts the formatting taken by txeRecordIndexesAt back at the offset after a deletion.
 void txeSetRunsAt(txeDocument* document, std::uint16_t styleIndex, std::uint16_t parIndex, std::int32_t offset);
 

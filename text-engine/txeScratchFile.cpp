@@ -107,7 +107,7 @@ void PurgeOut(txeMemoryGlobals* globals, txeMemory array)
         txeMergeFreeRanges(globals->scratchFreeMap);
     }
     StorePurgedRange(array, range);
-    txeSetPurgedState(array, true, header.recordCount);
+    txeSetPurgedState(array, txePurgedState::Purged, header.recordCount);
 }
 
 // -108 goes back to the caller, which makes room and asks again.
@@ -121,7 +121,7 @@ txeErrorCode Reload(txeMemoryGlobals* globals, txeMemory array)
         return kTxeOutOfMemory;
     if (resized != 0)
         txeThrow(globals, static_cast<txeErrorCode>(resized), 0);
-    txeSetPurgedState(array, false, header.recordCount);
+    txeSetPurgedState(array, txePurgedState::InMemory, header.recordCount);
     if (!KeepsRecords(header))
         return 0;
     try {
@@ -132,7 +132,7 @@ txeErrorCode Reload(txeMemoryGlobals* globals, txeMemory array)
     } catch (const txeRaise&) {
         // Still in the file: stay purged so that a later use can try again.
         StorePurgedRange(array, range);
-        txeSetPurgedState(array, true, header.recordCount);
+        txeSetPurgedState(array, txePurgedState::Purged, header.recordCount);
         throw;
     }
     GiveBackRange(globals->scratchFreeMap, range);

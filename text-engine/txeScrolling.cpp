@@ -232,7 +232,7 @@ void RedrawQuietScroll(txeDocument* document, const txePoint& from, txeDrawMode 
         return;
     }
     document->previousScrollPosition = from;
-    txeRedrawAfterScroll(document, false, drawMode);
+    txeRedrawAfterScroll(document, txeScrollNotice::Skip, drawMode);
 }
 
 } // namespace
@@ -320,12 +320,12 @@ std::int32_t txeVerticalScrollAmount(txeDocument* document, std::int16_t code)
     case kTxeScrollUnit:
         if (document->scrollUnits[1] != 0)
             return code < 0 ? -document->scrollUnits[1] : document->scrollUnits[1];
-        return code < 0 ? -txeLineBelowDistance(document, true) : txeLineAboveDistance(document);
+        return code < 0 ? -txeLineBelowDistance(document, txeLineFallback::Default) : txeLineAboveDistance(document);
     case kTxeScrollPage: {
         const std::int32_t page = visible.bottom - visible.top;
         if (code < 0)
-            return -(page - txeLineAlignDistance(document, &visible, txeViewEdge::Bottom, true));
-        return page - txeLineAlignDistance(document, &visible, txeViewEdge::Top, true);
+            return -(page - txeLineAlignDistance(document, &visible, txeViewEdge::Bottom, txeLineAlign::Yes));
+        return page - txeLineAlignDistance(document, &visible, txeViewEdge::Top, txeLineAlign::Yes);
     }
     case kTxeScrollToStart:
         return document->scrollPosition.v;
@@ -337,7 +337,7 @@ std::int32_t txeVerticalScrollAmount(txeDocument* document, std::int16_t code)
     }
 }
 
-std::int32_t txeLineAlignDistance(txeDocument* document, const txeRect* visible, txeViewEdge edge, bool lineAlign)
+std::int32_t txeLineAlignDistance(txeDocument* document, const txeRect* visible, txeViewEdge edge, txeLineAlign lineAlign)
 {
     const bool top = edge == txeViewEdge::Top;
     const std::int32_t at = (top ? visible->top : visible->bottom) + document->drawingOrigin.v;
@@ -346,8 +346,8 @@ std::int32_t txeLineAlignDistance(txeDocument* document, const txeRect* visible,
     ForEachLine(document, at, [&](const txeRect& line) {
         const bool near = top ? line.top < at && line.bottom <= at + reach : line.bottom > at && line.top >= at - reach;
         // Aligning measures the line's far end from the edge.
-        const std::int32_t distance = top != lineAlign ? at - line.top : line.bottom - at;
-        if (near && (!lineAlign || distance > (line.bottom - line.top) / 2))
+        const std::int32_t distance = top != (lineAlign == txeLineAlign::Yes) ? at - line.top : line.bottom - at;
+        if (near && (lineAlign == txeLineAlign::No || distance > (line.bottom - line.top) / 2))
             best = Least(best, distance);
     });
     return best;
@@ -356,15 +356,15 @@ std::int32_t txeLineAlignDistance(txeDocument* document, const txeRect* visible,
 std::int32_t txeLineAboveDistance(txeDocument* document)
 {
     const txeRect visible = UnscaledVisible(document);
-    const std::int32_t distance = txeLineAlignDistance(document, &visible, txeViewEdge::Top, false);
+    const std::int32_t distance = txeLineAlignDistance(document, &visible, txeViewEdge::Top, txeLineAlign::No);
     return distance != 0 ? distance : kLineFallback;
 }
 
-std::int32_t txeLineBelowDistance(txeDocument* document, bool fallback)
+std::int32_t txeLineBelowDistance(txeDocument* document, txeLineFallback fallback)
 {
     const txeRect visible = UnscaledVisible(document);
-    const std::int32_t distance = txeLineAlignDistance(document, &visible, txeViewEdge::Bottom, false);
-    return distance == 0 && fallback ? kLineFallback : distance;
+    const std::int32_t distance = txeLineAlignDistance(document, &visible, txeViewEdge::Bottom, txeLineAlign::No);
+    return distance == 0 && fallback == txeLineFallback::Default ? kLineFallback : distance;
 }
 
 void txeScrollBy(txeDocument* document, std::int32_t* horizontal, std::int32_t* vertical,
@@ -390,10 +390,10 @@ void txeScrollBy(txeDocument* document, std::int32_t* horizontal, std::int32_t* 
     document->attributes |= kTxeChanged;
     if (!(document->attributes & kTxeOriginFixed))
         document->drawingOrigin = applied;
-    txeRedrawAfterScroll(document, true, mode);
+    txeRedrawAfterScroll(document, txeScrollNotice::Send, mode);
 }
 
-void txeRedrawAfterScroll(txeDocument* document, bool notify, txeDrawMode drawMode)
+void txeRedrawAfterScroll(txeDocument* document, txeScrollNotice notify, txeDrawMode drawMode)
 {
     txeBeginDraw(document, nullptr);
     document->device.changeFlags |= kTxeDeviceScrolled;
@@ -410,7 +410,7 @@ void txeRedrawAfterScroll(txeDocument* document, bool notify, txeDrawMode drawMo
     const auto move = [&](std::int32_t horizontal, std::int32_t vertical) {
         if (horizontal == 0 && vertical == 0)
             return;
-        if (notify)
+        if (notify == txeScrollNotice::Send)
             document->hooks.ScrollNoticeHook(document, vertical, horizontal, drawMode);
         if (drawMode != kTxeDrawNone) {
             txeRect part;
@@ -423,7 +423,7 @@ void txeRedrawAfterScroll(txeDocument* document, bool notify, txeDrawMode drawMo
                 uncovered = part;
             any = true;
         }
-        if (notify)
+        if (notify == txeScrollNotice::Send)
             document->hooks.ScrollNoticeHook(document, 0, 0, drawMode);
     };
     move(dh, 0);
@@ -494,7 +494,7 @@ void txeScrollByUnits(txeMemory handle, std::int16_t horizontalCode, std::int16_
 }
 
 std::int32_t txeScrollToOffset(txeMemory handle, std::int32_t offset, std::int32_t horizontalMargin,
-                               std::int32_t verticalMargin, bool lineAlign, txeDrawMode drawMode)
+                               std::int32_t verticalMargin, txeLineAlign lineAlign, txeDrawMode drawMode)
 {
     Document document(handle);
     txeRect caret;
@@ -509,10 +509,10 @@ std::int32_t txeScrollToOffset(txeMemory handle, std::int32_t offset, std::int32
         caret.top = middle;
         caret.bottom = middle + 1;
         verticalMargin = 0;
-        lineAlign = false;
+        lineAlign = txeLineAlign::No;
     } else if (caret.bottom - caret.top > height / 4) {
         verticalMargin = 0;
-        lineAlign = false;
+        lineAlign = txeLineAlign::No;
     } else if (verticalMargin > height / 3) {
         verticalMargin = 0;
     }
@@ -540,7 +540,7 @@ std::int32_t txeScrollToOffset(txeMemory handle, std::int32_t offset, std::int32
     BeginCaretScroll(document.get(), drawMode != kTxeDrawNone);
     txeScrollBy(document.get(), &horizontal, &vertical, txeScrollMask::Apply, txeScrollMask::Apply, txeDraw::No,
                 kTxeDrawNone);
-    if (lineAlign && vertical != 0)
+    if (lineAlign == txeLineAlign::Yes && vertical != 0)
         AlignToLine(document.get(), vertical > 0);
     RedrawQuietScroll(document.get(), from, drawMode);
     document->layout.layoutFlags |= keepsPlace;
@@ -562,7 +562,7 @@ std::int32_t txeClampScroll(txeMemory handle, txeDrawMode drawMode)
     if (!(document->attributes & kTxeOriginFixed))
         document->drawingOrigin = document->scrollPosition;
     if (drawMode != kTxeDrawNone)
-        txeRedrawAfterScroll(document.get(), true, drawMode);
+        txeRedrawAfterScroll(document.get(), txeScrollNotice::Send, drawMode);
     return 1;
 }
 
@@ -602,7 +602,7 @@ std::int32_t txeGetScrollBarValues(txeMemory handle, std::int16_t* horizontal, s
     return changed ? 1 : 0;
 }
 
-void txeScrollToBarValues(txeMemory handle, std::int16_t horizontal, std::int16_t vertical, bool lineAlign,
+void txeScrollToBarValues(txeMemory handle, std::int16_t horizontal, std::int16_t vertical, txeLineAlign lineAlign,
                           txeDrawMode drawMode)
 {
     Document document(handle);
@@ -617,7 +617,7 @@ void txeScrollToBarValues(txeMemory handle, std::int16_t horizontal, std::int16_
     BeginCaretScroll(document.get(), drawMode != kTxeDrawNone);
     txeScrollBy(document.get(), &dh, &dv, MaskUnless(toH == scale.greatestH), MaskUnless(toV == scale.greatestV),
                 txeDraw::No, kTxeDrawNone);
-    if (lineAlign && dv != 0 && toV != scale.greatestV)
+    if (lineAlign == txeLineAlign::Yes && dv != 0 && toV != scale.greatestV)
         AlignToLine(document.get(), dv > 0);
     RedrawQuietScroll(document.get(), from, drawMode);
 }

@@ -331,7 +331,7 @@ std::int32_t RectsPerPage(const txeDocument* document)
 // The index, counted over all pages, of the page-area rectangle holding the document point, or -1.
 std::int32_t PageIndexHolding(txeDocument* document, txePoint point)
 {
-    const std::int32_t page = txePageAtPoint(document->self, &point, nullptr, nullptr, nullptr, nullptr, false);
+    const std::int32_t page = txePageAtPoint(document->self, &point, nullptr, nullptr, nullptr, nullptr, txeCoordinates::Document);
     const std::int32_t perPage = RectsPerPage(document);
     for (std::int32_t index = page * perPage; index < (page + 1) * perPage; ++index) {
         const txeRect rect = PageRectAt(document, index);
@@ -523,12 +523,12 @@ std::vector<txeOffsetPair> txeSelectedRanges(txeDocument* document)
 }
 
 void txeUnitRange(txeDocument* document, std::uint32_t modifiers, std::int32_t offset, std::int32_t* start,
-                  std::int32_t* end, bool leading)
+                  std::int32_t* end, txeBoundsDirection direction)
 {
     *start = *end = offset;
     if (modifiers & kTxeClickWords)
         txeWordBounds(document->self, offset, start, end,
-                      leading ? txeBoundsDirection::Backward : txeBoundsDirection::Forward, txeWordBlanks::Exclude);
+                      direction, txeWordBlanks::Exclude);
     else if (modifiers & kTxeClickParagraphs)
         txeGetParagraphBounds(offset, start, end, document->self);
     else if (modifiers & kTxeClickLines)
@@ -564,9 +564,9 @@ void txeSelectOffsets(txeMemory handle, std::int32_t start, std::int32_t end, st
     if (units & kTxeClickUnits) {
         std::int32_t ignored = 0;
         if (widenFrom)
-            txeUnitRange(document.get(), units, from, &from, &ignored, false);
+            txeUnitRange(document.get(), units, from, &from, &ignored, txeBoundsDirection::Forward);
         if (widenTo)
-            txeUnitRange(document.get(), units, to, &ignored, &to, true);
+            txeUnitRange(document.get(), units, to, &ignored, &to, txeBoundsDirection::Backward);
     }
     const std::uint16_t flags = (units & kTxeClickWords) && from != to ? 0x11 : kTxePointRecompute;
     if ((units & kTxeClickAddRange) && document->selectionRangeCount > 0 && from != to) {
@@ -626,8 +626,9 @@ void txeSelectPoint(txeDocument* document, const txeSelectionPoint* hit, std::ui
             std::int32_t start = 0;
             std::int32_t end = 0;
             const bool backwards = point.offset < range[0].offset;
+            const bool fromWordEnd = backwards && (modifiers & (kTxeClickWords | kTxeClickStyleRuns));
             txeUnitRange(document, modifiers, point.offset, &start, &end,
-                         backwards && (modifiers & (kTxeClickWords | kTxeClickStyleRuns)));
+                         fromWordEnd ? txeBoundsDirection::Backward : txeBoundsDirection::Forward);
             point.offset = backwards ? std::min(start, document->firstClickUnit.start)
                                      : std::max(end, document->firstClickUnit.end);
             // The unit where the click began stays selected.
@@ -656,7 +657,7 @@ void txeSelectPoint(txeDocument* document, const txeSelectionPoint* hit, std::ui
         if (modifiers & kTxeClickUnits) {
             std::int32_t start = 0;
             std::int32_t end = 0;
-            txeUnitRange(document, modifiers, point.offset, &start, &end, false);
+            txeUnitRange(document, modifiers, point.offset, &start, &end, txeBoundsDirection::Forward);
             range[0].offset = start;
             range[1].offset = end;
             range[0].flags |= kTxePointRecompute;
@@ -923,7 +924,7 @@ txeSelectionPoint* txeCurrentPoints(txeDocument* document)
     return static_cast<txeSelectionPoint*>(txeUseMemory(document->selectionPoints)) + last;
 }
 
-std::int32_t txeRangeRect(txeMemory handle, const txeOffsetPair* range, txeRectIn coordinates, txeRectScale scale,
+std::int32_t txeRangeRect(txeMemory handle, const txeOffsetPair* range, txeCoordinates coordinates, txeRectScale scale,
                           txeRect* rect)
 {
     Document document(handle);
@@ -938,7 +939,7 @@ std::int32_t txeRangeRect(txeMemory handle, const txeOffsetPair* range, txeRectI
     txeBeginDraw(document.get(), nullptr);
     const std::int32_t baseline = RangeBounds(document.get(), start, end, rect);
     txeEndDraw(document.get(), nullptr);
-    if (coordinates == txeRectIn::View)
+    if (coordinates == txeCoordinates::View)
         txeOffsetRect(rect, -document->drawingOrigin.h, -document->drawingOrigin.v);
     if (scale == txeRectScale::Device)
         txeScaleRect(&document->device.scaleCopy, nullptr, rect);

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "text-engine/txeBlockLookup.h"
+#include "text-engine/txeHooks.h"
 #include "text-engine/txeRecords.h"
 
 #include <vector>
 
 
 // Click modifiers.
+inline constexpr std::uint32_t kTxeClickCharacters = 0;  // no unit bit: the unit is one character
 inline constexpr std::uint32_t kTxeClickExtend = 0x1;
 inline constexpr std::uint32_t kTxeClickWords = 0x2;
 inline constexpr std::uint32_t kTxeClickParagraphs = 0x4;
@@ -69,7 +71,7 @@ std::int32_t txeTrackClick(txeMemory document, const txePoint* point, std::int16
                            std::int32_t reference, txeAutoScroll autoScroll);
 // The unit around the offset that the modifiers' unit bit names.
 void txeUnitRange(txeDocument* document, std::uint32_t modifiers, std::int32_t offset, std::int32_t* start,
-                  std::int32_t* end, bool leading);
+                  std::int32_t* end, txeBoundsDirection direction);
 // A device point in document coordinates.
 void txeScreenToDocument(txeDocument* document, const txePoint* point, txePoint* out);
 
@@ -101,12 +103,11 @@ void txeSwapPoints(txeSelectionPoint* pair);
 // The last range's first point (the caret's point), the points left in use for the caller.
 txeSelectionPoint* txeCurrentPoints(txeDocument* document);
 
-enum class txeRectIn { Document, View };
 enum class txeRectScale { None, Device };
 // The bounding rectangle of the range's text (none: the selection's), from the start's place on its visual line to
 // the end's on its own, in document or view coordinates, scaled for the device or not. The baseline of the start's
 // line record.
-std::int32_t txeRangeRect(txeMemory document, const txeOffsetPair* range, txeRectIn coordinates, txeRectScale scale,
+std::int32_t txeRangeRect(txeMemory document, const txeOffsetPair* range, txeCoordinates coordinates, txeRectScale scale,
                           txeRect* rect);
 // The 1-based visual line holding the offset, counted over the whole text; an offset where a line begins belongs to
 // the line before with endOfLine. 0 unless the document counts its lines.

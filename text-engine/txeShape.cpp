@@ -235,7 +235,7 @@ int txeNextRectMeeting(std::int32_t* position, const txeShapeWalk* walk, const t
     return 0;
 }
 
-std::int32_t txeRectIndexInShape(txeMemory shape, const txeRect* rect)
+std::int32_t txeCoordinatesdexInShape(txeMemory shape, const txeRect* rect)
 {
     const Rects rects = RectsOf(shape);
     const auto met = std::find_if(rects.begin(), rects.end(), [&](const txeRect& each) { return Meets(each, *rect); });

@@ -30,7 +30,7 @@ txeRect* txeReopenShapeWalk(txeShapeWalk* walk, txeBeginUse use);
 // moved past it; 0 when none is left.
 int txeNextRectMeeting(std::int32_t* position, const txeShapeWalk* walk, const txeRect* rect, txeRect* intersection);
 // The 1-based index of the first rectangle that meets the given one, 0 when none does.
-std::int32_t txeRectIndexInShape(txeMemory shape, const txeRect* rect);
+std::int32_t txeCoordinatesdexInShape(txeMemory shape, const txeRect* rect);
 void txeOffsetShape(txeMemory shape, std::int32_t horizontal, std::int32_t vertical);
 int txeShapeMeetsRect(const txePoint* offset, txeMemory shape, const txeRect* rect, txeRect* intersection);
 // The 1-based index of the first rectangle holding the point, each scaled and shrunk by the inset pair first.

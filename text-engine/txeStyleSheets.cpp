@@ -122,7 +122,7 @@ void FollowSheet(Record* record, const Record& oldSheet, const Record& newSheet)
 {
     Record unchanged;
     std::memset(static_cast<void*>(&unchanged), 0, sizeof unchanged);
-    txeCompareRecords(&oldSheet, record, &unchanged, SheetKind<Record>::kind, true);
+    txeCompareRecords(&oldSheet, record, &unchanged, SheetKind<Record>::kind, txeMaskMarks::Equalities);
     unchanged.*SheetKind<Record>::id = 0;
     unchanged.recordFlags = 0;
     unchanged.useCount = 0;

@@ -85,7 +85,7 @@ void txeSetTabs(txeMemory handle, const txeOffsetPair* range, const txeTab* tabs
     change.tabCount = count;
     for (const txeOffsetPair& pair : txeRangeList(document.get(), range, txeRangeWidening::WholeParagraphs, txeRangeTrim::Keep))
         txeApplyToRuns(document->paragraphRuns, &change, TabStep, &given, pair.start, pair.end);
-    txeFinishChange(document.get(), &change, kTxeNoMemory, true);
+    txeFinishChange(document.get(), &change, kTxeNoMemory, txeMarkForLayout::Yes);
     if (change.changedRuns != 0 && drawMode != kTxeDrawNone)
         txeRedrawChange(document.get(), change.leastStart, change.greatestEnd, drawMode);
 }

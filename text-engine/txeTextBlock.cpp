@@ -357,7 +357,7 @@ void txeWidenBlockText(txeDocument* document, txeTextBlock* block)
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count));
     std::memcpy(bytes.data(), txeMemoryUse<std::uint8_t>(block->text).get(), bytes.size());
     if (txeWidenText(bytes.data(), nullptr, nullptr, count) != 0) {
-        const std::int32_t units = txeNormalizeWideText(bytes.data(), count / 2, false);
+        const std::int32_t units = txeNormalizeWideText(bytes.data(), count / 2, txeByteSwap::No);
         ReplaceWithUnits(block->text, bytes.data(), units);
         return;
     }

@@ -61,7 +61,7 @@ void InsertText(txeDocument* target, const std::vector<std::uint8_t>& bytes, std
     try {
         for (std::int32_t done = 0; done < size;) {
             const std::int32_t count = std::min(piece, size - done);
-            txeInsertTyped(target->self, bytes.data() + done, count, at + done, kTxeInputString, 0, kTxeDrawNone);
+            txeInsertTyped(target->self, bytes.data() + done, count, at + done, kTxeInputString, kTxeKeyPlain, kTxeDrawNone);
             done += count;
             progress->Advance(count);
         }

@@ -180,7 +180,7 @@ void SaveDeletedCharacter(txeDocument* document, txeUndoRecord* record, bool bac
 {
     if ((backspace && position == 0) || (!backspace && position >= document->textSize))
         return;
-    const std::int32_t other = txeCaretStep(document, backspace ? -1 : 1, 0, false);
+    const std::int32_t other = txeCaretStep(document, backspace ? -1 : 1, kTxeKeyPlain, txeSetSelection::No);
     const std::int32_t start = std::min(position, other);
     const std::int32_t end = std::max(position, other);
     if (start == end || txeHiddenAt(document, start))
@@ -426,7 +426,7 @@ void InsertSavedCharacters(txeDocument* document, const txeUndoRecord& record)
         txeStyleRecord style = styles[characters[first].style];
         document->insertionStyle = txeAddStyle(document, kTxeSetRecordNotice, &style);
         const auto count = static_cast<std::int32_t>(bytes.size());
-        txeInsertTyped(document->self, bytes.data(), count, at, kTxeInputString, 0, kTxeDrawNone);
+        txeInsertTyped(document->self, bytes.data(), count, at, kTxeInputString, kTxeKeyPlain, kTxeDrawNone);
         at += count;
         first = end;
     }

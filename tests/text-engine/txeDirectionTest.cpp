@@ -28,7 +28,7 @@ TEST(txeDirectionTest, AMirroredLineKeepsEachGroupsOrderAndMovesItToTheOtherSide
 {
     std::vector<txeLineRecord> line = {Segment(0, 30, kTxeLineFirst), Segment(30, 50, kTxeLineLast)};
     const txeRect box{0, 0, 12, 100};
-    txeMirrorLineSegments(nullptr, &box, -1, line.data(), 2);
+    txeMirrorLineSegments(nullptr, &box, kTxeRightToLeft, line.data(), 2);
     EXPECT_EQ(SpansOf(line), (Spans{{50, 80}, {80, 100}}));
 }
 
@@ -37,7 +37,7 @@ TEST(txeDirectionTest, GroupsOfDifferentDirectionMoveSeparately)
     std::vector<txeLineRecord> line = {Segment(0, 30, kTxeLineFirst), Segment(30, 40, kTxeLineRightToLeft),
                                        Segment(40, 50, kTxeLineRightToLeft | kTxeLineLast)};
     const txeRect box{0, 0, 12, 100};
-    txeMirrorLineSegments(nullptr, &box, -1, line.data(), 3);
+    txeMirrorLineSegments(nullptr, &box, kTxeRightToLeft, line.data(), 3);
     EXPECT_EQ(SpansOf(line), (Spans{{70, 100}, {50, 60}, {60, 70}}));
 }
 

@@ -289,17 +289,17 @@ TEST_F(txeDocumentTest, ViewChangesUntilRememberedAndAgainAfterAScaleOrScroll)
 {
     const txeMemory document = txeNewDocument(&mGlobals);
     txeMemoryUse<txeDocument> record(document);
-    EXPECT_TRUE(txeViewChanged(record.get(), true));
-    EXPECT_FALSE(txeViewChanged(record.get(), false));
+    EXPECT_TRUE(txeViewChanged(record.get(), txeRememberView::Yes));
+    EXPECT_FALSE(txeViewChanged(record.get(), txeRememberView::No));
     record->scrollPosition = {30, 0};
-    EXPECT_TRUE(txeViewChanged(record.get(), true));
-    EXPECT_FALSE(txeViewChanged(record.get(), true));
+    EXPECT_TRUE(txeViewChanged(record.get(), txeRememberView::Yes));
+    EXPECT_FALSE(txeViewChanged(record.get(), txeRememberView::Yes));
     // Placeholders off: the page area alone does not ask for a redraw.
     const txeRect page{0, 0, 100, 100};
     txeSetShapeRect(record->pageArea, &page);
-    EXPECT_FALSE(txeViewChanged(record.get(), false));
+    EXPECT_FALSE(txeViewChanged(record.get(), txeRememberView::No));
     record->device.changeFlags = kTxeDeviceScaleChanged;
-    EXPECT_TRUE(txeViewChanged(record.get(), false));
+    EXPECT_TRUE(txeViewChanged(record.get(), txeRememberView::No));
 }
 
 } // namespace

@@ -75,7 +75,7 @@ TEST_F(txeEditingTest, BufferedTypingWaitsForTheNextEdit)
     mDocument->hooks.KeyBufferHook = AlwaysBuffer;
     Type("ab", kTxeDrawDefault);
     EXPECT_EQ(Text(), "");
-    EXPECT_EQ(txeInsertTyped(mHandle, Bytes("c"), 1, -1, kTxeInputTyped, 0, kTxeDrawDefault), 0);
+    EXPECT_EQ(txeInsertTyped(mHandle, Bytes("c"), 1, -1, kTxeInputTyped, kTxeKeyPlain, kTxeDrawDefault), 0);
     txeOffsetPair nothing{0, 0};
     txeDeleteRange(mHandle, &nothing, kTxeDrawNone);
     EXPECT_EQ(Text(), "abc");
@@ -139,7 +139,7 @@ TEST_F(txeEditingTest, ParagraphRunsFollowWholeParagraphDeletions)
 TEST_F(txeEditingTest, RefusedInputChangesNothing)
 {
     mDocument->attributes2 |= kTxeInputRefused;
-    EXPECT_EQ(txeInsertTyped(mHandle, Bytes("a"), 1, -1, kTxeInputTyped, 0, kTxeDrawDefault), 0);
+    EXPECT_EQ(txeInsertTyped(mHandle, Bytes("a"), 1, -1, kTxeInputTyped, kTxeKeyPlain, kTxeDrawDefault), 0);
     EXPECT_EQ(mDocument->textSize, 0);
 }
 

@@ -217,20 +217,20 @@ TEST_F(txeFormatRecordsTest, ComparingARangeLeavesTheFieldsThatAreTheSameThrough
     b.pointSize = 24 << 16;
     txeStyleRecord mask;
     txeInitStyleInfo(&mask, 0xFF);
-    txeCompareRecords(&a, &b, &mask, kTxeStyleKind, false);
+    txeCompareRecords(&a, &b, &mask, kTxeStyleKind, txeMaskMarks::Differences);
     EXPECT_EQ(mask.styleValues[0], -1);
     EXPECT_EQ(mask.styleValues[1], 0);
     EXPECT_EQ(mask.pointSize, 0);
     txeStyleRecord equal;
     txeInitStyleInfo(&equal, 0);
-    txeCompareRecords(&a, &b, &equal, kTxeStyleKind, true);
+    txeCompareRecords(&a, &b, &equal, kTxeStyleKind, txeMaskMarks::Equalities);
     EXPECT_EQ(equal.styleValues[0], -1);
     EXPECT_EQ(equal.pointSize, 0);
 
     txeFontRecord one = Font("Courier", false);
     txeFontRecord two = Font("Courier", true);
     txeFontRecord fontMask{};
-    txeCompareRecords(&one, &two, &fontMask, kTxeFontKind, true);
+    txeCompareRecords(&one, &two, &fontMask, kTxeFontKind, txeMaskMarks::Equalities);
     EXPECT_EQ(fontMask.fontName[0], 0xFF);
     EXPECT_EQ(fontMask.fontFlags, 0);
 }

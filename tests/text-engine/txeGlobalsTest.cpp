@@ -116,7 +116,7 @@ TEST_F(txeGlobalsTest, ErrorFilterMayChangeTheCode)
 {
     txeDocument document{};
     document.globals = &mGlobals;
-    EXPECT_EQ(txeFilterError(&document, kTxeNoMemory, -39, false, nullptr), 0);
+    EXPECT_EQ(txeFilterError(&document, kTxeNoMemory, -39, txeFileDirection::Reading, nullptr), 0);
     txeInstallFileHandler(&mGlobals, kTxeErrorFilterKey, nullptr,
                           [](txeDocument*, std::int16_t, void*, void* parameters, std::int32_t,
                              std::int32_t* counter) -> std::int32_t {
@@ -124,10 +124,10 @@ TEST_F(txeGlobalsTest, ErrorFilterMayChangeTheCode)
                               return *counter >= 1 ? 1 : 0;
                           },
                           nullptr, nullptr);
-    EXPECT_EQ(txeFilterError(&document, kTxeNoMemory, -39, true, nullptr), 1027);
+    EXPECT_EQ(txeFilterError(&document, kTxeNoMemory, -39, txeFileDirection::Writing, nullptr), 1027);
     EXPECT_EQ(mMemory.lastError, 1027);
     // The standard read filter leaves the code alone.
-    EXPECT_EQ(txeFilterError(&document, kTxeNoMemory, -39, false, nullptr), -39);
+    EXPECT_EQ(txeFilterError(&document, kTxeNoMemory, -39, txeFileDirection::Reading, nullptr), -39);
 }
 
 TEST_F(txeGlobalsTest, StandardIoProceduresReadAndWriteAtPositions)
@@ -254,10 +254,10 @@ TEST(txeWideText, WidenNarrowAndNormalize)
     std::uint8_t fromBigEndian[1] = {};
     EXPECT_EQ(txeNarrowText(bigEndian, fromBigEndian, nullptr, 2), 1);
     EXPECT_EQ(fromBigEndian[0], 0x00);
-    EXPECT_EQ(txeNormalizeWideText(bigEndian, 2, false), 1);
+    EXPECT_EQ(txeNormalizeWideText(bigEndian, 2, txeByteSwap::No), 1);
     EXPECT_EQ(std::vector<std::uint8_t>(bigEndian, bigEndian + 4), (std::vector<std::uint8_t>{0x41, 0, 0, 0}));
     std::uint8_t littleEndian[] = {0xFF, 0xFE, 0x41, 0x00};
-    EXPECT_EQ(txeNormalizeWideText(littleEndian, 2, false), 1);
+    EXPECT_EQ(txeNormalizeWideText(littleEndian, 2, txeByteSwap::No), 1);
     EXPECT_EQ(littleEndian[0], 0x41);
     EXPECT_EQ(littleEndian[1], 0x00);
 }

@@ -150,7 +150,7 @@ TEST_F(txeMemoryTest, DisposeByTagFreesThatTagOnlyAndTagZeroEverything)
     EXPECT_THROW(txeGetRecordCount(inUse), OBAssert);
     EXPECT_THROW(txeGetRecordCount(idle), OBAssert);
     EXPECT_EQ(txeGetRecordCount(untagged), 1);
-    txeDisposeMemoryByTag(&mGlobals, 0, false);
+    txeDisposeMemoryByTag(&mGlobals, 0, txeDisposal::OnlyUnused);
     EXPECT_THROW(txeGetRecordCount(untagged), OBAssert);
 }
 
@@ -160,7 +160,7 @@ TEST_F(txeMemoryTest, UnuseByTagEndsOneOrEveryUse)
     txeUseMemory(array);
     txeUseMemory(array);
     txeUseMemory(array);
-    txeUnuseByTag(&mGlobals, 1, false);
+    txeUnuseByTag(&mGlobals, 1, txeUses::One);
     EXPECT_EQ(txeGetUseCount(array), 2);
     txeReleaseByTag(&mGlobals, 1);
     EXPECT_EQ(txeGetUseCount(array), 0);

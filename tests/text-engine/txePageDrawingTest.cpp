@@ -221,7 +221,7 @@ TEST_F(txePageDrawingTest, AHighlightOverSeveralPagesLeavesTheGapsBetweenThemBar
     // Sixty characters make seven lines of at most nine, two to a page.
     Insert(std::string(10, 'a') + std::string(10, 'b') + std::string(10, 'c') + std::string(10, 'd') +
            std::string(10, 'e') + std::string(10, 'f'));
-    txeSelectOffsets(mHandle, 5, 55, 0, txeDraw::No);
+    txeSelectOffsets(mHandle, 5, 55, kTxeClickCharacters, txeDraw::No);
     txeUpdateHighlightShape(mDocument);
     const auto highlighted = [&](std::int32_t v) {
         const txePoint point{v, 30};

@@ -68,7 +68,7 @@ TEST_F(txeRangeFormatTest, AnEmptyTextTakesTheStyleAtOnce)
 TEST_F(txeRangeFormatTest, AWordSelectionKeepsItsTrailingBlankPlain)
 {
     Insert("one two");
-    txeSelectOffsets(mHandle, 0, 4, 0, txeDraw::No);
+    txeSelectOffsets(mHandle, 0, 4, kTxeClickCharacters, txeDraw::No);
     txeMemoryUse<txeSelectionPoint>(mDocument->selectionPoints)[1].flags |= 0x10;
     SetStyleValue(nullptr, kTestBold, 1);
     EXPECT_EQ(BoldMap(), "BBB....");
@@ -80,7 +80,7 @@ TEST_F(txeRangeFormatTest, AWordSelectionKeepsItsTrailingBlankPlain)
 TEST_F(txeRangeFormatTest, RangeListsAreOrderedDisjointAndWidenedToParagraphs)
 {
     Insert("aaa\rbbb\rccc");
-    txeSelectOffsets(mHandle, 9, 5, 0, txeDraw::No);
+    txeSelectOffsets(mHandle, 9, 5, kTxeClickCharacters, txeDraw::No);
     txeSelectOffsets(mHandle, 1, 6, kTxeClickAddRange, txeDraw::No);
     EXPECT_EQ(txeRangeList(mDocument, nullptr, txeRangeWidening::AsGiven, txeRangeTrim::Keep),
               (std::vector<txeOffsetPair>{{1, 6}, {6, 9}}));

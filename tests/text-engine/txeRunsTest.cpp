@@ -121,7 +121,7 @@ TEST_F(txeRunsTest, ApplyingInsideARunSplitsItAndApplyingBackJoinsIt)
     txeChangeRecord back = ApplyStyle(0, 5, 10);
     EXPECT_EQ(back.leastStart, 5);
     EXPECT_EQ(back.greatestEnd, 10);
-    txeFinishChange(mDocument, &back, kTxeNoMemory, true);
+    txeFinishChange(mDocument, &back, kTxeNoMemory, txeMarkForLayout::Yes);
     EXPECT_EQ(Runs(mDocument->styleRuns), (Entries{{0, 0}}));
     EXPECT_EQ(txeGetRecordCount(mDocument->styles), 1);
     EXPECT_TRUE(mDocument->attributes & kTxeChangedSinceDrawn);
@@ -263,7 +263,7 @@ TEST_F(txeRunsTest, RandomAppliesAndRemovalsKeepTheInvariants)
         style.styleValues[kTxeSmallCapsValue] = random() % 5 == 0 ? -1 : 0;
         const std::uint16_t index = random() % 4 == 0 ? 0 : txeAddStyle(mDocument, kTxeSetRecordNotice, &style);
         txeChangeRecord change = ApplyStyle(index, std::min(a, b), std::max(a, b));
-        txeFinishChange(mDocument, &change, kTxeNoMemory, false);
+        txeFinishChange(mDocument, &change, kTxeNoMemory, txeMarkForLayout::No);
         ExpectStyleInvariants();
         if (HasFailure())
             FAIL() << "after step " << step;
@@ -278,14 +278,14 @@ TEST_F(txeRunsTest, RecordsTakenAtADeletionArePutBack)
     txeCleanUp(mDocument, txeRecordTables::Styles);
     std::uint16_t style = 0;
     std::uint16_t paragraph = 0;
-    txeRecordIndexesAt(mDocument, 5, &style, &paragraph, true);
+    txeRecordIndexesAt(mDocument, 5, &style, &paragraph, txeTakeUse::Yes);
     EXPECT_EQ(style, big);
     txeSetRunsAt(mDocument, style, paragraph, 5);
     txeCleanUp(mDocument, txeRecordTables::Both);
     EXPECT_EQ(Runs(mDocument->styleRuns), (Entries{{0, 0}, {5, big}}));
     ExpectStyleInvariants();
 
-    txeRecordIndexesAt(mDocument, 5, &style, &paragraph, true);
+    txeRecordIndexesAt(mDocument, 5, &style, &paragraph, txeTakeUse::Yes);
     txeSetRunsAt(mDocument, style, paragraph, 3);
     txeCleanUp(mDocument, txeRecordTables::Both);
     EXPECT_EQ(Runs(mDocument->styleRuns), (Entries{{0, 0}, {3, big}}));

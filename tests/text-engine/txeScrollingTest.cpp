@@ -94,14 +94,14 @@ TEST_F(txeScrollingTest, ScrollBarValuesAreDividedDownToSixteenBits)
     EXPECT_EQ(txeGetScrollBarValues(mHandle, nullptr, &value, nullptr, &maximum), 1);
     EXPECT_EQ(maximum, 140);
     EXPECT_EQ(txeGetScrollBarValues(mHandle, nullptr, &value, nullptr, &maximum), 0);
-    txeScrollToBarValues(mHandle, 0, 140, false, kTxeDrawNone);
+    txeScrollToBarValues(mHandle, 0, 140, txeLineAlign::No, kTxeDrawNone);
     EXPECT_EQ(mDocument->scrollPosition.v, 140);
 }
 
 TEST_F(txeScrollingTest, ScrollingToAnOffsetOnlyMovesWhenItIsOutOfView)
 {
-    EXPECT_EQ(txeScrollToOffset(mHandle, 6, 0, 0, false, kTxeDrawNone), 0);
-    EXPECT_EQ(txeScrollToOffset(mHandle, 6 * 15, 0, 0, false, kTxeDrawNone), 1);
+    EXPECT_EQ(txeScrollToOffset(mHandle, 6, 0, 0, txeLineAlign::No, kTxeDrawNone), 0);
+    EXPECT_EQ(txeScrollToOffset(mHandle, 6 * 15, 0, 0, txeLineAlign::No, kTxeDrawNone), 1);
     txeRect caret;
     txeCaretRect(mHandle, 6 * 15, &caret);
     EXPECT_GE(caret.top, 0);
@@ -114,20 +114,21 @@ TEST_F(txeScrollingTest, LineDistancesMeasureTheLineTheEdgeCuts)
     struct Case {
         std::int32_t position;
         txeViewEdge edge;
-        bool lineAlign;
+        txeLineAlign lineAlign;
         std::int32_t distance;
     };
     // Lines are 12 points; the view is 100 tall.
-    for (const Case& c : {Case{0, txeViewEdge::Top, false, 0}, Case{5, txeViewEdge::Top, false, 5},
-                          Case{5, txeViewEdge::Top, true, 7}, Case{0, txeViewEdge::Bottom, false, 8},
-                          Case{0, txeViewEdge::Bottom, true, 0}, Case{4, txeViewEdge::Bottom, true, 8}}) {
+    for (const Case& c : {Case{0, txeViewEdge::Top, txeLineAlign::No, 0}, Case{5, txeViewEdge::Top, txeLineAlign::No, 5},
+                          Case{5, txeViewEdge::Top, txeLineAlign::Yes, 7}, Case{0, txeViewEdge::Bottom, txeLineAlign::No, 8},
+                          Case{0, txeViewEdge::Bottom, txeLineAlign::Yes, 0}, Case{4, txeViewEdge::Bottom, txeLineAlign::Yes, 8}}) {
         ScrollV(mDocument->scrollPosition.v - c.position);
         EXPECT_EQ(txeLineAlignDistance(mDocument, &visible, c.edge, c.lineAlign), c.distance)
-            << c.position << " " << (c.edge == txeViewEdge::Top) << c.lineAlign;
+            << c.position << " " << (c.edge == txeViewEdge::Top)
+            << (c.lineAlign == txeLineAlign::Yes);
     }
     ScrollV(mDocument->scrollPosition.v);
     EXPECT_EQ(txeLineAboveDistance(mDocument), 16);
-    EXPECT_EQ(txeLineBelowDistance(mDocument, false), 8);
+    EXPECT_EQ(txeLineBelowDistance(mDocument, txeLineFallback::None), 8);
 }
 
 TEST_F(txeScrollingTest, APageDownStartsTheViewAtTheLineItCut)
@@ -144,15 +145,15 @@ TEST_F(txeScrollingTest, LineAlignedScrollingToAnOffsetStartsTheViewWithAWholeLi
         std::int32_t from;
         std::int32_t offset;
         std::int32_t margin;
-        bool lineAlign;
+        txeLineAlign lineAlign;
         std::int32_t position;
     };
     // Towards the end the view's bottom meets line 15's; towards the start a 5-point margin cuts line 2.
-    for (const Case& c : {Case{0, 6 * 15, 0, false, 92}, Case{0, 6 * 15, 0, true, 96},
-                          Case{140, 6 * 3, 5, false, 31}, Case{140, 6 * 3, 5, true, 24}}) {
+    for (const Case& c : {Case{0, 6 * 15, 0, txeLineAlign::No, 92}, Case{0, 6 * 15, 0, txeLineAlign::Yes, 96},
+                          Case{140, 6 * 3, 5, txeLineAlign::No, 31}, Case{140, 6 * 3, 5, txeLineAlign::Yes, 24}}) {
         ScrollV(mDocument->scrollPosition.v - c.from);
         EXPECT_EQ(txeScrollToOffset(mHandle, c.offset, 0, c.margin, c.lineAlign, kTxeDrawNone), 1);
-        EXPECT_EQ(mDocument->scrollPosition.v, c.position) << c.offset << " " << c.lineAlign;
+        EXPECT_EQ(mDocument->scrollPosition.v, c.position) << c.offset << " " << (c.lineAlign == txeLineAlign::Yes);
     }
 }
 
@@ -224,7 +225,7 @@ TEST_F(txeScrollingUnlaidTest, ScrollingToTheBarsTopLaysOutOnlyWhatTheViewNeeds)
 {
     const std::int32_t blocks = txeGetRecordCount(mDocument->blocks);
     ASSERT_EQ(blocks, 10);
-    txeScrollToBarValues(mHandle, 0, 0, false, kTxeDrawNone);
+    txeScrollToBarValues(mHandle, 0, 0, txeLineAlign::No, kTxeDrawNone);
     EXPECT_TRUE(LaidOut(0));
     EXPECT_FALSE(LaidOut(blocks - 1));
     ASSERT_GE(gProgress.size(), 2u);
@@ -239,7 +240,7 @@ TEST_F(txeScrollingUnlaidTest, TheBarsEndStaysTheEndWhenLayoutGrowsTheText)
     std::int16_t maximum = 0;
     txeGetScrollBarValues(mHandle, nullptr, &value, nullptr, &maximum);
     ASSERT_GT(maximum, 0);
-    txeScrollToBarValues(mHandle, 0, maximum, false, kTxeDrawNone);
+    txeScrollToBarValues(mHandle, 0, maximum, txeLineAlign::No, kTxeDrawNone);
     EXPECT_EQ(mDocument->scrollPosition.v, 240 - 5);
 }
 

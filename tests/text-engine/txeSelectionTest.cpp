@@ -211,18 +211,18 @@ TEST_F(txeSelectionTest, RangeRectCoversTheRangesLines)
                           Case{{7, 11}, {0, 0, 2 * line, 54}}, Case{{5, 25}, {0, 0, 3 * line, 54}},
                           Case{{3, 3}, {0, 18, line, 18}}}) {
         txeRect rect;
-        const std::int32_t baseline = txeRangeRect(mHandle, &c.range, txeRectIn::Document, txeRectScale::None, &rect);
+        const std::int32_t baseline = txeRangeRect(mHandle, &c.range, txeCoordinates::Document, txeRectScale::None, &rect);
         EXPECT_EQ(rect, c.expected) << c.range.start << "-" << c.range.end;
         EXPECT_EQ(baseline, Style(0).descent) << c.range.start << "-" << c.range.end;
     }
     mDocument->drawingOrigin = {line, 0};
     const txeOffsetPair second{11, 13};
     txeRect view;
-    txeRangeRect(mHandle, &second, txeRectIn::View, txeRectScale::None, &view);
+    txeRangeRect(mHandle, &second, txeCoordinates::View, txeRectScale::None, &view);
     EXPECT_EQ(view, (txeRect{0, 12, line, 24}));
     // None: the selection.
     Select(1, 3);
-    txeRangeRect(mHandle, nullptr, txeRectIn::Document, txeRectScale::None, &view);
+    txeRangeRect(mHandle, nullptr, txeCoordinates::Document, txeRectScale::None, &view);
     EXPECT_EQ(view, (txeRect{0, 6, line, 18}));
 }
 
@@ -247,7 +247,7 @@ TEST_F(txeSelectionTest, PagesUnderPointsInPageLayout)
         txePoint offset{-1, -1};
         std::int32_t height = 0;
         std::int32_t last = 0;
-        EXPECT_EQ(txePageAtPoint(mHandle, &c.point, &offset, nullptr, &height, &last, false), c.page) << c.point.v;
+        EXPECT_EQ(txePageAtPoint(mHandle, &c.point, &offset, nullptr, &height, &last, txeCoordinates::Document), c.page) << c.point.v;
         EXPECT_EQ(offset, (txePoint{c.page * 120, 0}));
         EXPECT_EQ(height, 120);
         EXPECT_EQ(last, 600);
@@ -258,11 +258,11 @@ TEST_F(txeSelectionTest, PagesUnderPointsInPageLayout)
     // In view coordinates the drawing origin is added first.
     mDocument->drawingOrigin = {120, 0};
     const txePoint top{10, 10};
-    EXPECT_EQ(txePageAtPoint(mHandle, &top, nullptr, nullptr, nullptr, nullptr, true), 1);
+    EXPECT_EQ(txePageAtPoint(mHandle, &top, nullptr, nullptr, nullptr, nullptr, txeCoordinates::View), 1);
     // Outside page layout every point is on page 0.
     mDocument->layout.layoutFlags &= ~kTxePagesBelow;
     const txePoint far{500, 10};
-    EXPECT_EQ(txePageAtPoint(mHandle, &far, nullptr, nullptr, nullptr, nullptr, false), 0);
+    EXPECT_EQ(txePageAtPoint(mHandle, &far, nullptr, nullptr, nullptr, nullptr, txeCoordinates::Document), 0);
 }
 
 TEST_F(txeSelectionTest, PointLocationsDescribeWhereAClickFell)
@@ -364,7 +364,7 @@ TEST_F(txeSelectionTest, ForgettingRangePositionsDropsOnlyTheBlocksItMeets)
 TEST_F(txeSelectionTest, RunsInAnUnhighlightedStyleStayOutOfTheHighlight)
 {
     ThreeRuns(0x1);
-    txeSelectOffsets(mHandle, 2, 10, 0, txeDraw::No);
+    txeSelectOffsets(mHandle, 2, 10, kTxeClickCharacters, txeDraw::No);
     txeUpdateHighlightShape(mDocument);
     const auto highlighted = [&](std::int32_t h) {
         const txePoint point{2, h};

@@ -146,7 +146,7 @@ TEST_F(txeShapeTest, PointAndRectangleQueriesAnswerOneBasedIndexes)
     EXPECT_EQ(txePointInShape(shape, &point, &offset, nullptr, nullptr), 1);
     EXPECT_EQ(txePointInShape(kTxeNoMemory, &point, nullptr, nullptr, nullptr), 0);
     const txeRect probe{22, 2, 24, 4};
-    EXPECT_EQ(txeRectIndexInShape(shape, &probe), 2);
+    EXPECT_EQ(txeCoordinatesdexInShape(shape, &probe), 2);
 }
 
 TEST_F(txeShapeTest, NormalizingMergesAndSortsByTop)

@@ -54,7 +54,7 @@ TEST_F(txeTransferTest, TwoRangesCopyOutAsTwoPiecesAndPasteAtTheirDistance)
 {
     Insert("abcdefghij");
     Bold(1, 2);
-    txeSelectOffsets(mHandle, 1, 3, 0, txeDraw::No);
+    txeSelectOffsets(mHandle, 1, 3, kTxeClickCharacters, txeDraw::No);
     txeSelectOffsets(mHandle, 6, 8, kTxeClickAddRange, txeDraw::No);
     const txeMemory copy = Keep(txeCopyOut(mHandle, kTxeNoMemory, nullptr));
     ASSERT_NE(copy, kTxeNoMemory);
@@ -116,7 +116,7 @@ TEST_F(txeTransferTest, APartialParagraphKeepsTheTargetsFormatUnlessWholeParagra
     const txeMemory copy = Keep(txeCopyRangeOut(mHandle, &part));
     for (const auto paragraphs : {txeTransferParagraphs::AsCopied, txeTransferParagraphs::Whole}) {
         const txeMemory target = Keep(txeNewDocument(&mGlobals));
-        txeInsertTyped(target, Bytes("AB"), 2, 0, kTxeInputString, 0, kTxeDrawNone);
+        txeInsertTyped(target, Bytes("AB"), 2, 0, kTxeInputString, kTxeKeyPlain, kTxeDrawNone);
         txeInsertDocument(target, copy, 1, txeTransferContent::Formatted, kTxeDrawNone, paragraphs);
         EXPECT_EQ(TextOf(target), "Axx\ryyB");
         txeParRecord paragraph;
@@ -158,7 +158,7 @@ TEST_F(txeTransferTest, ProgressIsReportedOnlyForLargeTransfers)
         gProgress.clear();
         const txeMemory source = Keep(txeNewDocument(&mGlobals));
         const std::string text(static_cast<std::size_t>(size), 'a');
-        txeInsertTyped(source, Bytes(text), size, 0, kTxeInputString, 0, kTxeDrawNone);
+        txeInsertTyped(source, Bytes(text), size, 0, kTxeInputString, kTxeKeyPlain, kTxeDrawNone);
         txeMemoryUse<txeDocument>(source)->hooks.ProgressHook = RecordProgress;
         const txeMemory copy = Keep(txeCopyRangeOut(source, &(const txeOffsetPair&)txeOffsetPair{0, size}));
         EXPECT_EQ(!gProgress.empty(), reported) << size;

@@ -102,7 +102,7 @@ public:
     txeMemory CopyOf(const std::string& text, bool bold)
     {
         const txeMemory other = txeNewDocument(&mGlobals);
-        txeInsertTyped(other, Bytes(text), static_cast<std::int32_t>(text.size()), 0, kTxeInputString, 0,
+        txeInsertTyped(other, Bytes(text), static_cast<std::int32_t>(text.size()), 0, kTxeInputString, kTxeKeyPlain,
                        kTxeDrawNone);
         if (bold) {
             txeStyleRecord values;

@@ -75,7 +75,7 @@ bool txeHiddenAt(txeDocument* document, std::int32_t offset)
     return hidden;
 }
 
-std::int32_t txeCaretStep(txeDocument* document, std::int32_t delta, std::uint32_t keyFlags, bool setSelection)
+std::int32_t txeCaretStep(txeDocument* document, std::int32_t delta, std::uint32_t keyFlags, txeSetSelection setSelection)
 {
     std::int32_t least = 0;
     std::int32_t greatest = 0;
@@ -85,19 +85,19 @@ std::int32_t txeCaretStep(txeDocument* document, std::int32_t delta, std::uint32
     if (extend) {
         // The end away from the anchor moves.
         caret = document->anchorOffset == least ? greatest : least;
-    } else if (document->selectionRangeCount > 0 && setSelection) {
+    } else if (document->selectionRangeCount > 0 && setSelection == txeSetSelection::Yes) {
         caret = delta < 0 ? least : greatest;
     }
     const std::int32_t offset = (keyFlags & kTxeKeyWords) ? StepWord(document, caret, delta)
                                                           : StepCharacter(document, caret, delta);
     if (extend) {
         const std::int32_t anchor = document->anchorOffset;
-        txeSelectOffsets(document->self, anchor, offset, 0, setSelection ? txeDraw::Yes : txeDraw::No);
+        txeSelectOffsets(document->self, anchor, offset, kTxeClickCharacters, setSelection == txeSetSelection::Yes ? txeDraw::Yes : txeDraw::No);
         document->anchorOffset = anchor;
         return offset;
     }
-    if (setSelection)
-        txeSelectOffsets(document->self, offset, offset, 0, txeDraw::Yes);
+    if (setSelection == txeSetSelection::Yes)
+        txeSelectOffsets(document->self, offset, offset, kTxeClickCharacters, txeDraw::Yes);
     else
         txeUpdateInsertionStyle(document);
     return offset;

@@ -101,7 +101,7 @@ std::pair<std::int32_t, std::int32_t> GroupExtent(const txeLineRecord* lines, st
 
 std::int32_t txeParagraphDirection(const txeGlobals*, const txeParRecord* paragraph)
 {
-    if (paragraph && (paragraph->writingDirection == -1 || paragraph->writingDirection == 1))
+    if (paragraph && (paragraph->writingDirection == kTxeRightToLeft || paragraph->writingDirection == kTxeLeftToRight))
         return paragraph->writingDirection;
     return txeSystemDirection();
 }
@@ -109,7 +109,8 @@ std::int32_t txeParagraphDirection(const txeGlobals*, const txeParRecord* paragr
 std::int32_t txeCheckSystemDirection(txeDocument* document)
 {
     const std::int32_t current = txeSystemDirection();
-    const std::int32_t remembered = document->lastSystemDirection == -1 ? -1 : 1;
+    const std::int32_t remembered =
+        document->lastSystemDirection == kTxeRightToLeft ? kTxeRightToLeft : kTxeLeftToRight;
     if (current == remembered)
         return 0;
     document->lastSystemDirection = current;
@@ -210,7 +211,7 @@ void txeHighlightBlockRange(txeDocument* document, const txeTextBlock* block, tx
     const std::int32_t direction = txeParagraphDirection(document->globals, txeParAt(document, anchor->offset));
     txeUnuseMemory(document->paragraphs);
     const std::int32_t bottom = lines[anchor->lineIndex].bounds.bottom;
-    const bool leftToRight = direction == 1;
+    const bool leftToRight = direction == kTxeLeftToRight;
     const std::int32_t leading = leftToRight ? line.left : line.right;
     const std::int32_t trailing = leftToRight ? line.right : line.left;
     if (start && end && start->offset == line.startOffset && end->offset == line.endOffset) {
@@ -246,7 +247,7 @@ void txeAdjustCaretForDirection(txeDocument* document, const txeTextBlock* block
     const bool atStart = point->offset == start;
     const std::int32_t direction = txeParagraphDirection(document->globals, txeParAt(document, point->offset));
     txeUnuseMemory(document->paragraphs);
-    const std::uint16_t paragraphMark = direction == -1 ? kTxeLineRightToLeft : 0;
+    const std::uint16_t paragraphMark = direction == kTxeRightToLeft ? kTxeLineRightToLeft : 0;
     std::int32_t neighbour = -1;
     if (atStart && !(segment.flags & kTxeLineFirst))
         neighbour = index - 1;
@@ -256,7 +257,7 @@ void txeAdjustCaretForDirection(txeDocument* document, const txeTextBlock* block
     const std::uint16_t neighbourMark = neighbour >= 0 ? lines[neighbour].flags & kTxeLineRightToLeft : paragraphMark;
     if (neighbourMark == ownMark)
         return;
-    const bool leftEdge = (!atStart && direction == -1) || (atStart && direction == 1);
+    const bool leftEdge = (!atStart && direction == kTxeRightToLeft) || (atStart && direction == kTxeLeftToRight);
     if (ownMark != paragraphMark) {
         const auto [left, right] = GroupExtent(lines.get(), index);
         point->primaryX = (leftEdge ? left : right) - segment.bounds.left;

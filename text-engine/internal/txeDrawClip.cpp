@@ -48,7 +48,7 @@ void txeSetDrawClip(txeDocument* document, txeClipKind kind, txeMemory shape)
     const txeShortRect rect = ClipRect(document, shape);
     txeRegionRects region{rect};
     if (kind == txeClipKind::Document) {
-        if (txeViewChanged(document, false))
+        if (txeViewChanged(document, txeRememberView::No))
             graphics.SetRegion(device.clipRegion, DocumentClip(document, rect));
         region = graphics.RegionRects(device.clipRegion);
     }

@@ -330,7 +330,7 @@ void txeDrawEmbedRules(const txeEmbedObject& object, const txeRect& rect)
 std::int32_t txeBuildEmbedStyle(txeDocument* document, std::int32_t offset, txeMemory handle,
                                 std::int16_t styleValue, txeEmbedCallback callback, std::uint32_t callbackReference,
                                 txeStyleRecord* style, txeStyleRecord* styleMask, txeFontRecord* font,
-                                txeFontRecord* fontMask, bool stripLater)
+                                txeFontRecord* fontMask, txeStripLater stripLater)
 {
     *style = *txeStyleAt(document, offset);
     txeUnuseMemory(document->styles);
@@ -354,7 +354,7 @@ std::int32_t txeBuildEmbedStyle(txeDocument* document, std::int32_t offset, txeM
     if (type & kActivationBit)
         style->styleFlags |= kTxeStyleActivation;
     txeInstallEmbedProcs(&style->styleProcs);
-    if (stripLater)
+    if (stripLater == txeStripLater::Yes)
         style->styleProcs.insertionRefresh = txeEmbedStripLater;
     txeInitStyleInfo(styleMask, 0);
     std::memset(&styleMask->styleProcs, 0xFF, sizeof styleMask->styleProcs);

@@ -22,6 +22,8 @@ bool txeIsTextEmbed(const txeEmbedObject& object);
 void txeDrawEmbed(const txeEmbedObject& object, const txeRect& rect);
 void txeDrawEmbedRules(const txeEmbedObject& object, const txeRect& rect);
 
+// Whether the style survives becoming the insertion style once.
+enum class txeStripLater { No, Yes };
 // The style that inserting the object at the offset gives its two characters: the style at the offset carrying the
 // object, the style value, the callback reference and a new object number, with the mask of the fields it sets
 // (its procedures included). The callback is kept with the object (command 3 tells it of the style). With
@@ -29,7 +31,7 @@ void txeDrawEmbedRules(const txeEmbedObject& object, const txeRect& rect);
 std::int32_t txeBuildEmbedStyle(txeDocument* document, std::int32_t offset, txeMemory object,
                                 std::int16_t styleValue, txeEmbedCallback callback, std::uint32_t callbackReference,
                                 txeStyleRecord* style, txeStyleRecord* styleMask, txeFontRecord* font,
-                                txeFontRecord* fontMask, bool stripLater);
+                                txeFontRecord* fontMask, txeStripLater stripLater);
 
 // Style procedure 13: the copy no longer carries an object, and has the globals' procedures again.
 std::int32_t txeEmbedStripStyle(txeDocument* document, txeStyleRecord* style);

@@ -70,7 +70,7 @@ void StepToRect(txeDocument* document, txeLayoutState* state, std::int32_t index
 {
     state->currentIndex = index;
     txeShapeRectAt(document, index, state, &state->currentRect);
-    txeResetLineRect(document, state, true);
+    txeResetLineRect(document, state, txeApplyTop::Yes);
 }
 
 // Fits the rectangle into the page shape from the rectangle at the index on: 1 when it fits, with the index of the
@@ -149,10 +149,10 @@ void OrderAndMirrorLine(txeDocument* document, txeLayoutState* state)
     const auto count = static_cast<std::int32_t>(state->records.size()) - 1 - state->lineFirst;
     txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
     txeOrderRightToLeftSegments(first, count, state->walker.walkPar);
-    if (txeParagraphDirection(document->globals, state->walker.walkPar) != -1)
+    if (txeParagraphDirection(document->globals, state->walker.walkPar) != kTxeRightToLeft)
         return;
-    txeMirrorLineSegments(document, &state->areaBounds, -1, first, count);
-    txeMirrorSpan(&state->areaBounds, &state->line, -1);
+    txeMirrorLineSegments(document, &state->areaBounds, kTxeRightToLeft, first, count);
+    txeMirrorSpan(&state->areaBounds, &state->line, kTxeRightToLeft);
 }
 
 // An empty line whose leading side lies in an exclusion area moves to the first free room from that side.
@@ -195,7 +195,7 @@ std::int32_t txeShapeRectAt(txeDocument* document, std::int32_t index, txeLayout
     return inPage;
 }
 
-void txeApplyPageInsets(txeDocument* document, std::int32_t index, txeLayoutState* state, bool applyTop)
+void txeApplyPageInsets(txeDocument* document, std::int32_t index, txeLayoutState* state, txeApplyTop applyTop)
 {
     if (state->rectsPerPage == 0)
         return;
@@ -206,7 +206,7 @@ void txeApplyPageInsets(txeDocument* document, std::int32_t index, txeLayoutStat
         state->insetsPage = page + 1;
     }
     if (index % state->rectsPerPage == 0) {
-        if (applyTop)
+        if (applyTop == txeApplyTop::Yes)
             state->available.top += state->insets.top;
         state->available.left += state->insets.left;
     }
@@ -214,7 +214,7 @@ void txeApplyPageInsets(txeDocument* document, std::int32_t index, txeLayoutStat
         state->available.right -= state->insets.right;
 }
 
-void txeResetLineRect(txeDocument* document, txeLayoutState* state, bool applyTop)
+void txeResetLineRect(txeDocument* document, txeLayoutState* state, txeApplyTop applyTop)
 {
     state->available = state->currentRect;
     txeApplyPageInsets(document, state->currentIndex, state, applyTop);
@@ -294,7 +294,7 @@ void txeBeginBlockLayout(txeDocument* document, txeLayoutState* state)
         txeAdvanceLine(document, state);
     } else {
         const bool stayed = txeSkipNarrowRects(document, state);
-        txeResetLineRect(document, state, firstOfText);
+        txeResetLineRect(document, state, firstOfText ? txeApplyTop::Yes : txeApplyTop::No);
         if (stayed) {
             const std::int32_t top =
                 (previous.flags & kTxeLineContinues) ? previous.bounds.top : previous.bounds.bottom;
@@ -303,7 +303,7 @@ void txeBeginBlockLayout(txeDocument* document, txeLayoutState* state)
                 state->available.left = previous.bounds.right;
         }
         if (state->complexShape)
-            txeFitLineToShape(document, state, true);
+            txeFitLineToShape(document, state, txeLineHeight::OfEmptyLine);
     }
     document->hooks.LayoutNoticeHook(document, state, kTxeLayoutBlockBegins);
 }
@@ -346,7 +346,7 @@ void txeAdvanceLine(txeDocument* document, txeLayoutState* state)
     const std::int32_t nextStart = state->block->start + state->records.back().start;
     if (!txeBreakAfterLine(document, state, state->lineFlags, nextStart) ||
         (!state->pageMode && state->currentIndex >= state->lastIndex)) {
-        txeResetLineRect(document, state, false);
+        txeResetLineRect(document, state, txeApplyTop::No);
         state->available.top = state->line.bottom;
     } else {
         std::int32_t index = state->currentIndex + 1;
@@ -357,10 +357,10 @@ void txeAdvanceLine(txeDocument* document, txeLayoutState* state)
         state->currentIndex = index;
         txeShapeRectAt(document, index, state, &state->currentRect);
         txeSkipNarrowRects(document, state);
-        txeResetLineRect(document, state, true);
+        txeResetLineRect(document, state, txeApplyTop::Yes);
     }
     if (state->complexShape)
-        txeFitLineToShape(document, state, true);
+        txeFitLineToShape(document, state, txeLineHeight::OfEmptyLine);
 }
 
 void txePlaceSingleLine(txeDocument* document, txeLineRecord* record, txeLayoutState* state)
@@ -369,9 +369,9 @@ void txePlaceSingleLine(txeDocument* document, txeLineRecord* record, txeLayoutS
     MoveBesideExclusion(document, record, state, state->walker.walkPar->alignment == kAlignRight);
     if (document->textSize == 0)
         return;
-    if (txeParagraphDirection(document->globals, state->walker.walkPar) == -1) {
-        txeMirrorSpan(&state->areaBounds, &record->bounds, -1);
-        txeMirrorSpan(&state->areaBounds, &state->line, -1);
+    if (txeParagraphDirection(document->globals, state->walker.walkPar) == kTxeRightToLeft) {
+        txeMirrorSpan(&state->areaBounds, &record->bounds, kTxeRightToLeft);
+        txeMirrorSpan(&state->areaBounds, &state->line, kTxeRightToLeft);
     }
     if (state->line.bottom <= RectBottom(state) || (document->layout.layoutFlags & kTxeLinesStay))
         return;
@@ -396,11 +396,11 @@ std::int32_t txeSkipNarrowRects(txeDocument* document, txeLayoutState* state)
     return skipped ? 0 : 1;
 }
 
-void txeFitLineToShape(txeDocument* document, txeLayoutState* state, bool computeHeight)
+void txeFitLineToShape(txeDocument* document, txeLayoutState* state, txeLineHeight computeHeight)
 {
     if (state->currentIndex >= state->lastIndex)
         return;
-    if (computeHeight) {
+    if (computeHeight == txeLineHeight::OfEmptyLine) {
         txeWalkSetOffset(&state->walker, state->block->start + state->records.back().start);
         txeLineRecord blank{};
         txeRect line = state->available;

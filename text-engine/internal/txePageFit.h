@@ -19,13 +19,17 @@ std::int32_t txeBreakAfterLine(txeDocument* document, txeLayoutState* state, std
                                std::int32_t nextStart);
 // The rectangle of the index moved by its page's offset; the index within the page.
 std::int32_t txeShapeRectAt(txeDocument* document, std::int32_t index, txeLayoutState* state, txeRect* rect);
-void txeResetLineRect(txeDocument* document, txeLayoutState* state, bool applyTop);
-void txeApplyPageInsets(txeDocument* document, std::int32_t index, txeLayoutState* state, bool applyTop);
+// Whether the page's top inset applies to the line.
+enum class txeApplyTop { No, Yes };
+void txeResetLineRect(txeDocument* document, txeLayoutState* state, txeApplyTop applyTop);
+void txeApplyPageInsets(txeDocument* document, std::int32_t index, txeLayoutState* state, txeApplyTop applyTop);
 // 1 when the current rectangle was wide enough for a line; else the state moves on to the next one that is.
 std::int32_t txeSkipNarrowRects(txeDocument* document, txeLayoutState* state);
+// Which height a line is fitted with.
+enum class txeLineHeight { AsBuilt, OfEmptyLine };
 // In a complex shape: narrows the available rectangle to the room the shape's touching rectangles leave for a line of
 // its height (with computeHeight, of an empty line's height), moving on to later rectangles when there is none.
-void txeFitLineToShape(txeDocument* document, txeLayoutState* state, bool computeHeight);
+void txeFitLineToShape(txeDocument* document, txeLayoutState* state, txeLineHeight computeHeight);
 // Moves the line just built (its records and rectangle) by the distances, into the current rectangle.
 void txeMoveLine(txeLayoutState* state, std::int32_t vertical, std::int32_t horizontal);
 // Places a line that keeps its breaks: where the AcceptLineHook takes it, the current rectangle or a later one.

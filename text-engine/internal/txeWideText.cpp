@@ -71,7 +71,7 @@ std::int32_t txeNarrowText(const std::uint8_t* source, std::uint8_t* destination
     return units;
 }
 
-std::int32_t txeNormalizeWideText(std::uint8_t* units, std::int32_t count, bool swap)
+std::int32_t txeNormalizeWideText(std::uint8_t* units, std::int32_t count, txeByteSwap swap)
 {
     if (count <= 0)
         return count;
@@ -82,7 +82,7 @@ std::int32_t txeNormalizeWideText(std::uint8_t* units, std::int32_t count, bool 
         units[2 * (count - 1) + 1] = 0;
         --count;
     }
-    if (swap || mark == ByteOrderMark::BigEndian) {
+    if (swap == txeByteSwap::Yes || mark == ByteOrderMark::BigEndian) {
         for (std::int32_t unit = 0; unit < count; ++unit)
             std::swap(units[2 * unit], units[2 * unit + 1]);
     }

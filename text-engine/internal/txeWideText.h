@@ -13,5 +13,7 @@ std::int32_t txeWidenText(const std::uint8_t* source, std::uint8_t* destination,
 // Skips a leading byte-order mark; takes the first byte of each unit after 0xFE 0xFF, else the second.
 std::int32_t txeNarrowText(const std::uint8_t* source, std::uint8_t* destination, const txeFontRecord* font,
                            std::int32_t units);
+// Whether each 2-byte unit's bytes are swapped.
+enum class txeByteSwap { No, Yes };
 // In place: removes a leading byte-order mark and swaps each unit's bytes when asked or when the mark was 0xFE 0xFF.
-std::int32_t txeNormalizeWideText(std::uint8_t* units, std::int32_t count, bool swap);
+std::int32_t txeNormalizeWideText(std::uint8_t* units, std::int32_t count, txeByteSwap swap);
