@@ -434,7 +434,8 @@ std::int32_t txeAddFont(txeDocument* document, txeFontRecord* font)
     const std::int32_t count = txeGetRecordCount(table);
     txeMemoryUse<txeFontRecord> fonts(table);
     for (std::int32_t index = 0; index < count; ++index) {
-        if (txeSameFontName(fonts[index], *font, 0) && txeSameFontName(fonts[index], *font, 1))
+        if (txeSameFontName(fonts[index], *font, kTxeFontNameIndex) &&
+            txeSameFontName(fonts[index], *font, kTxeAltFontNameIndex))
             return index;
     }
     *static_cast<txeFontRecord*>(txeAppendRecords(table, 1, txeClearRecords::No)) = *font;

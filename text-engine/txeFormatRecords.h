@@ -52,7 +52,10 @@ bool txeCopyMaskedFields(void* destination, const void* source, const void* mask
 bool txeMatchMasked(const void* record, const void* values, const void* mask, const void* andMask,
                     std::int32_t length);
 
-// Which name: 0 the font name, 1 the second name; either form of a name matches the other.
+// Which name of a font record: fontName or altFontName.
+inline constexpr int kTxeFontNameIndex = 0;
+inline constexpr int kTxeAltFontNameIndex = 1;
+// Either form of a name matches the other.
 bool txeSameFontName(const txeFontRecord& a, const txeFontRecord& b, int which);
 bool txeIsByteCode(std::int32_t value);
 

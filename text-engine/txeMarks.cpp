@@ -157,8 +157,8 @@ txeDocument* txeFirstListMarkProc(txeDocument* document, txeMarkRecord*, std::in
     if (operation != kTxeMarkActivated)
         return document;
     const txeMemory handle = document->self;
-    (void)txeSetMarkState(handle, txeMarkList::First, -1, 0);
-    (void)txeSetMarkState(handle, txeMarkList::First, start, 1);
+    (void)txeSetMarkState(handle, txeMarkList::First, -1, kTxeMarkInactive);
+    (void)txeSetMarkState(handle, txeMarkList::First, start, kTxeMarkActive);
     return document;
 }
 

@@ -12,6 +12,10 @@ enum class txeMarkList { First, Second };
 inline constexpr std::int16_t kTxeMarkRemoved = 3;
 inline constexpr std::int16_t kTxeMarkActivated = 0;
 
+// Display states of the first list's default procedure: the activated mark is active, the others are not.
+inline constexpr std::int16_t kTxeMarkInactive = 0;
+inline constexpr std::int16_t kTxeMarkActive = 1;
+
 txeMemory txeMarkListOf(const txeDocument* document, txeMarkList list);
 
 // The start of the list's mark under the point, or -1.
