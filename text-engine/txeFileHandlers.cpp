@@ -186,7 +186,8 @@ txeMemory txeCopyFileHandlers(txeGlobals* globals, const std::int16_t* keys, std
     return copy;
 }
 
-txeErrorCode txeFilterError(txeDocument* document, txeMemory list, txeErrorCode code, txeFileDirection writing, void* data)
+txeErrorCode txeFilterError(txeDocument* document, txeMemory list, txeErrorCode code, txeFileDirection writing,
+                            void* data)
 {
     txeMemoryGlobals* memory = document->globals->memory;
     const txeMemory handlers = list != kTxeNoMemory ? list : document->globals->handlerList;

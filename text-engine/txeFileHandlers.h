@@ -27,7 +27,8 @@ txeErrorCode txeRemoveFileHandler(txeGlobals* globals, std::int16_t key);
 txeMemory txeCopyFileHandlers(txeGlobals* globals, const std::int16_t* keys, std::int32_t count);
 // Whether a file driver reads or writes.
 enum class txeFileDirection { Reading, Writing };
-txeErrorCode txeFilterError(txeDocument* document, txeMemory list, txeErrorCode code, txeFileDirection writing, void* data);
+txeErrorCode txeFilterError(txeDocument* document, txeMemory list, txeErrorCode code, txeFileDirection writing,
+                            void* data);
 void txeMakeStandardHandler(txeFileHandler* record, std::int16_t key);
 void txeInstallStandardHandlers(txeGlobals* globals);
 

@@ -269,7 +269,8 @@ bool txeRecordsEqual(const txeParRecord& a, const txeParRecord& b)
     return GroupsEqual(&a, &b, kParCompared);
 }
 
-void txeCompareRecords(const void* oldRecord, const void* newRecord, void* mask, std::int16_t kind, txeMaskMarks setEqual)
+void txeCompareRecords(const void* oldRecord, const void* newRecord, void* mask, std::int16_t kind,
+                       txeMaskMarks setEqual)
 {
     switch (kind) {
     case kTxeStyleKind:

@@ -43,7 +43,8 @@ bool txeRecordsEqual(const txeParRecord& a, const txeParRecord& b);
 // What a comparison writes into the mask: zeroes where fields differ, or all ones where they are equal.
 enum class txeMaskMarks { Differences, Equalities };
 // With setEqual, fields equal in both records become all ones in the mask; without it, differing fields become 0.
-void txeCompareRecords(const void* oldRecord, const void* newRecord, void* mask, std::int16_t kind, txeMaskMarks setEqual);
+void txeCompareRecords(const void* oldRecord, const void* newRecord, void* mask, std::int16_t kind,
+                       txeMaskMarks setEqual);
 // Copies the halves the mask selects; true when any of them changed. Records of the three kinds are walked field by
 // field; any other length as plain 16-bit halves.
 bool txeCopyMaskedFields(void* destination, const void* source, const void* mask, std::int32_t length);

@@ -126,7 +126,8 @@ void txeSetupGraphicDevice(txeGlobals* globals, txePlatformPort port, txeGraphic
     device->changeFlags = 0xFFFFFFFF;
     device->resolutionV = kScreenResolution;
     device->resolutionH = kScreenResolution;
-    device->stateStack = txeAllocMemory(globals->memory, sizeof(txePortState), 0, kStateStackExtra, txeClearRecords::No);
+    device->stateStack =
+        txeAllocMemory(globals->memory, sizeof(txePortState), 0, kStateStackExtra, txeClearRecords::No);
     txeSetPurgePriority(device->stateStack, kTxeNeverPurged, txeDiscardable::No);
     device->clipRegion = NewRegionIfAny();
     device->savedClipRegion = NewRegionIfAny();

@@ -573,8 +573,8 @@ void txeScaleParRecord(txeDocument* document, txeParRecord* paragraph, std::int1
         txeScaleValue(factor, origin, value);
     for (std::int32_t index = 0; index < std::min<std::int32_t>(paragraph->tabCount, kTxeMaximumTabs); ++index)
         txeScaleValue(factor, origin, &paragraph->tabs[index].tabPosition);
-    for (std::int32_t* value : {&paragraph->defaultTabSpacing, &paragraph->leading, &paragraph->minimumLineHeight, &paragraph->exactLineHeight,
-                                &paragraph->spaceBefore, &paragraph->spaceAfter, &paragraph->extraLeftIndent,
-                                &paragraph->extraRightIndent})
+    for (std::int32_t* value : {&paragraph->defaultTabSpacing, &paragraph->leading, &paragraph->minimumLineHeight,
+                                &paragraph->exactLineHeight, &paragraph->spaceBefore, &paragraph->spaceAfter,
+                                &paragraph->extraLeftIndent, &paragraph->extraRightIndent})
         txeScaleValue(factor, 0, value);
 }

@@ -339,7 +339,8 @@ bool QuoteCandidate(txeDocument* document, const std::uint8_t* bytes, std::int32
     txeWalkBegin(document, txeClampOffset(document, -1), &walker, txeWalkParagraphs::Skip);
     walker.walkStyle = &style;
     walker.walkFont = &font;
-    *answer = style.styleProcs.charClass(document, &walker, bytes, 0, 0, count, at, kTxeClassQuotes | kTxeClassFirstByte);
+    *answer =
+        style.styleProcs.charClass(document, &walker, bytes, 0, 0, count, at, kTxeClassQuotes | kTxeClassFirstByte);
     txeWalkEnd(document, txeWalkParagraphs::Skip);
     return (*answer & kTxeClassQuotes) != 0;
 }
@@ -532,7 +533,8 @@ std::int32_t txeInsertIntoBlock(txeDocument* document, const std::uint8_t* bytes
         txeMemoryUse<txeTextBlock> blocks(document->blocks);
         txeTextBlock& block = blocks[blockIndex];
         if (block.text == kTxeNoMemory)
-            block.text = txeAllocMemoryWithTag(document->globals->memory, 1, 0, 0, txeClearRecords::No, document->memoryTag);
+            block.text =
+                txeAllocMemoryWithTag(document->globals->memory, 1, 0, 0, txeClearRecords::No, document->memoryTag);
         auto* place = static_cast<std::uint8_t*>(txeInsertRecords(block.text, offset - block.start, count));
         std::memcpy(place, bytes, static_cast<std::size_t>(count));
         txeUnuseMemory(block.text);

@@ -12,8 +12,10 @@
 
 namespace {
 
-constexpr std::uint32_t kClassEndsLine = kTxeClassParagraphEnd | kTxeClassLineEnd | kTxeClassColumnBreak | kTxeClassPageBreak;
-constexpr std::uint32_t kLayoutMask = kTxeClassBlank | kTxeClassOptionalBreak | kTxeClassControl | kClassEndsLine | kTxeClassTab;
+constexpr std::uint32_t kClassEndsLine =
+    kTxeClassParagraphEnd | kTxeClassLineEnd | kTxeClassColumnBreak | kTxeClassPageBreak;
+constexpr std::uint32_t kLayoutMask =
+    kTxeClassBlank | kTxeClassOptionalBreak | kTxeClassControl | kClassEndsLine | kTxeClassTab;
 constexpr std::int32_t kUnlimited = 0x7FFFFFF0;
 
 constexpr std::uint32_t kStyleFlag20 = 0x20;
@@ -29,7 +31,10 @@ bool EndsLine(const txeDocument* document, std::uint32_t characterClass)
 
 // The span query's list, disposed however the query ends.
 struct SpanList {
-    explicit SpanList(txeMemoryGlobals* memory) : array(txeAllocMemory(memory, sizeof(txeRect), 1, 0, txeClearRecords::Yes)) {}
+    explicit SpanList(txeMemoryGlobals* memory)
+        : array(txeAllocMemory(memory, sizeof(txeRect), 1, 0, txeClearRecords::Yes))
+    {
+    }
     ~SpanList() { txeDisposeMemory(array); }
     SpanList(const SpanList&) = delete;
     SpanList& operator=(const SpanList&) = delete;
@@ -78,7 +83,8 @@ std::int32_t AddStop(txeDocument* document, txeLayoutState* state, std::int32_t 
 {
     std::int32_t alreadyAdded = 0;
     txeLineStop& stop = txeGetLineStop(state->stops, i + 1, &alreadyAdded);
-    stop.stopClass = static_cast<std::uint16_t>(characterClass & (kTxeClassTab | kTxeClassLineEnd | kTxeClassOptionalBreak));
+    stop.stopClass =
+        static_cast<std::uint16_t>(characterClass & (kTxeClassTab | kTxeClassLineEnd | kTxeClassOptionalBreak));
     stop.ownWidth = state->positions[i + 1] - state->positions[i];
     stop.extraWidth = stop.ownWidth;
     if (characterClass & kTxeClassTab) {

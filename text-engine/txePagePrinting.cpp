@@ -79,8 +79,9 @@ std::int32_t txePrintPage(txeMemory handle, txeGraphicDevice* device, std::int32
                                document->device.origin.h - (page->left - area.left)};
     const txeMemory visible = txeNewShape(document->globals->memory, page);
     document->attributes |= kTxePrinting;
-    const std::int32_t next = txeUpdateDisplay(document.get(), nullptr, start, -1, visible, nullptr,
-                                               drawMode == kTxeDrawDefault ? kTxeDrawClean : drawMode, txeCaretAfter::Leave);
+    const std::int32_t next =
+        txeUpdateDisplay(document.get(), nullptr, start, -1, visible, nullptr,
+                         drawMode == kTxeDrawDefault ? kTxeDrawClean : drawMode, txeCaretAfter::Leave);
     document->attributes &= ~kTxePrinting;
     txeDisposeShape(visible);
     document->drawingOrigin = savedOrigin;

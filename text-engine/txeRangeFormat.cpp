@@ -255,7 +255,8 @@ void SetInsertionStyleFields(txeDocument* document, const txeStyleRecord* values
 void txeSetStyleFields(txeDocument* document, const txeOffsetPair* range, const txeStyleRecord* values,
                        const txeStyleRecord* mask, txeDrawMode drawMode)
 {
-    const std::vector<txeOffsetPair> list = txeRangeList(document, range, txeRangeWidening::AsGiven, txeRangeTrim::TrailingBlanks);
+    const std::vector<txeOffsetPair> list =
+        txeRangeList(document, range, txeRangeWidening::AsGiven, txeRangeTrim::TrailingBlanks);
     if (!list.empty()) {
         txeApplyStyle(document, list, values, mask, drawMode);
         return;
@@ -269,7 +270,8 @@ void txeSetParFields(txeDocument* document, const txeOffsetPair* range, const tx
                      const txeParRecord* mask, txeDrawMode drawMode)
 {
     txeHideCaretForChange(document, drawMode);
-    txeApplyPar(document, txeRangeList(document, range, txeRangeWidening::WholeParagraphs, txeRangeTrim::Keep), values, mask, drawMode);
+    txeApplyPar(document, txeRangeList(document, range, txeRangeWidening::WholeParagraphs, txeRangeTrim::Keep), values,
+                mask, drawMode);
 }
 
 namespace {
@@ -332,7 +334,8 @@ std::int32_t txeGetStyleInfo(txeMemory handle, const txeOffsetPair* range, txeIn
 {
     Document document(handle);
     Gatherer<txeStyleRecord> gather(values, mask, maskKind == txeInfoMask::EqualToValues, kTxeStyleKind);
-    const std::vector<txeOffsetPair> list = txeRangeList(document.get(), range, txeRangeWidening::AsGiven, txeRangeTrim::TrailingBlanks);
+    const std::vector<txeOffsetPair> list =
+        txeRangeList(document.get(), range, txeRangeWidening::AsGiven, txeRangeTrim::TrailingBlanks);
     if (list.empty()) {
         gather.Take(StyleWithoutList(document.get(), range));
         return range ? range->start : txeClampOffset(document.get(), -1);
@@ -347,7 +350,8 @@ std::int32_t txeGetParInfo(txeMemory handle, const txeOffsetPair* range, txeInfo
 {
     Document document(handle);
     Gatherer<txeParRecord> gather(values, mask, maskKind == txeInfoMask::EqualToValues, kTxeParKind);
-    const std::vector<txeOffsetPair> list = txeRangeList(document.get(), range, txeRangeWidening::WholeParagraphs, txeRangeTrim::Keep);
+    const std::vector<txeOffsetPair> list =
+        txeRangeList(document.get(), range, txeRangeWidening::WholeParagraphs, txeRangeTrim::Keep);
     auto visit = [&](const txeRun& run) {
         txeParRecord paragraph;
         txeGetRecord(document->paragraphs, run.runIndex, &paragraph);
@@ -362,7 +366,8 @@ std::int32_t txeGetFontInfo(txeMemory handle, const txeOffsetPair* range, txeInf
 {
     Document document(handle);
     Gatherer<txeFontRecord> gather(values, mask, maskKind == txeInfoMask::EqualToValues, kTxeFontKind);
-    const std::vector<txeOffsetPair> list = txeRangeList(document.get(), range, txeRangeWidening::AsGiven, txeRangeTrim::TrailingBlanks);
+    const std::vector<txeOffsetPair> list =
+        txeRangeList(document.get(), range, txeRangeWidening::AsGiven, txeRangeTrim::TrailingBlanks);
     std::int32_t offset = 0;
     if (list.empty()) {
         gather.Take(txeFontOfStyle(document.get(), StyleRecord(document.get(), document->insertionStyle)));

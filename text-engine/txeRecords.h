@@ -444,7 +444,8 @@ inline constexpr std::uint16_t kTxeLineEnd = 0x2000;  // a new line in the same 
 inline constexpr std::uint16_t kTxeLineEndsParagraph = 0x4000;
 inline constexpr std::uint16_t kTxeLineLast = 0x8000;
 // The line ends with a character that ends a line whatever its width.
-inline constexpr std::uint16_t kTxeLineBroken = kTxeLineEndsParagraph | kTxeLineEnd | kTxeLinePageBreak | kTxeLineColumnBreak;
+inline constexpr std::uint16_t kTxeLineBroken =
+    kTxeLineEndsParagraph | kTxeLineEnd | kTxeLinePageBreak | kTxeLineColumnBreak;
 // What the set-up gives the first line record, and the end record after a block's last line.
 inline constexpr std::uint16_t kTxeFirstLineFlags = 0x8400;
 inline constexpr std::uint16_t kTxeEndRecordFlags = 0xFFFF;

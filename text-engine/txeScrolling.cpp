@@ -218,7 +218,8 @@ void AlignToLine(txeDocument* document, bool towardsStart)
     std::int32_t horizontal = 0;
     std::int32_t vertical = towardsStart ? distance : -distance;
     const bool reachesEnd = document->scrollPosition.v - vertical >= greatestV;
-    txeScrollBy(document, &horizontal, &vertical, txeScrollMask::Apply, MaskUnless(reachesEnd), txeDraw::No, kTxeDrawNone);
+    txeScrollBy(document, &horizontal, &vertical, txeScrollMask::Apply, MaskUnless(reachesEnd), txeDraw::No,
+                kTxeDrawNone);
 }
 
 // Scrolls made without drawing are shown at once: the pixels move by the whole change, and the caret hidden before
@@ -337,7 +338,8 @@ std::int32_t txeVerticalScrollAmount(txeDocument* document, std::int16_t code)
     }
 }
 
-std::int32_t txeLineAlignDistance(txeDocument* document, const txeRect* visible, txeViewEdge edge, txeLineAlign lineAlign)
+std::int32_t txeLineAlignDistance(txeDocument* document, const txeRect* visible, txeViewEdge edge,
+                                  txeLineAlign lineAlign)
 {
     const bool top = edge == txeViewEdge::Top;
     const std::int32_t at = (top ? visible->top : visible->bottom) + document->drawingOrigin.v;

@@ -35,7 +35,8 @@ enum class txeLineAlign { No, Yes };
 // the top, among lines starting above the edge and ending at most an eighth of the view below it, the least
 // (edge - line top); at the bottom the least (line bottom - edge) likewise. With lineAlign the other end of the line
 // is measured and only distances over half the line's height count. 0 when no line qualifies.
-std::int32_t txeLineAlignDistance(txeDocument* document, const txeRect* visible, txeViewEdge edge, txeLineAlign lineAlign);
+std::int32_t txeLineAlignDistance(txeDocument* document, const txeRect* visible, txeViewEdge edge,
+                                  txeLineAlign lineAlign);
 // The line-align distance at the visible top, 16 when no line qualifies.
 std::int32_t txeLineAboveDistance(txeDocument* document);
 // Whether a distance of 0 is replaced by a default line height.

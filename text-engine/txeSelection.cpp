@@ -331,7 +331,8 @@ std::int32_t RectsPerPage(const txeDocument* document)
 // The index, counted over all pages, of the page-area rectangle holding the document point, or -1.
 std::int32_t PageIndexHolding(txeDocument* document, txePoint point)
 {
-    const std::int32_t page = txePageAtPoint(document->self, &point, nullptr, nullptr, nullptr, nullptr, txeCoordinates::Document);
+    const std::int32_t page =
+        txePageAtPoint(document->self, &point, nullptr, nullptr, nullptr, nullptr, txeCoordinates::Document);
     const std::int32_t perPage = RectsPerPage(document);
     for (std::int32_t index = page * perPage; index < (page + 1) * perPage; ++index) {
         const txeRect rect = PageRectAt(document, index);
@@ -1093,7 +1094,9 @@ void txeSetActive(txeMemory handle, std::int16_t first, std::int16_t second, txe
     apply(second, kTxeCaretOffSecond);
     const bool shown = !(document->attributes & kTxeCaretOff);
     const bool caret = document->selectionRangeCount == 0;
-    const auto notify = [&] { txeNotifyStyleRanges(document.get(), first << 16 | second, 0, document->textSize, kTxeActivateNotice); };
+    const auto notify = [&] {
+        txeNotifyStyleRanges(document.get(), first << 16 | second, 0, document->textSize, kTxeActivateNotice);
+    };
     if (shown == wasShown) {
         if (shown && caret && draw == txeDraw::Yes) {
             txeBeginDraw(document.get(), nullptr);

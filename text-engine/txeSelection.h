@@ -107,8 +107,8 @@ enum class txeRectScale { None, Device };
 // The bounding rectangle of the range's text (none: the selection's), from the start's place on its visual line to
 // the end's on its own, in document or view coordinates, scaled for the device or not. The baseline of the start's
 // line record.
-std::int32_t txeRangeRect(txeMemory document, const txeOffsetPair* range, txeCoordinates coordinates, txeRectScale scale,
-                          txeRect* rect);
+std::int32_t txeRangeRect(txeMemory document, const txeOffsetPair* range, txeCoordinates coordinates,
+                          txeRectScale scale, txeRect* rect);
 // The 1-based visual line holding the offset, counted over the whole text; an offset where a line begins belongs to
 // the line before with endOfLine. 0 unless the document counts its lines.
 std::int32_t txeLineNumberAt(txeMemory document, std::int32_t offset, bool endOfLine);

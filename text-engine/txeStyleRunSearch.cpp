@@ -103,7 +103,8 @@ std::uint32_t txeStyleFlagsAt(txeMemory handle, std::int32_t offset, txeOffsetPa
 std::int32_t txeCountEmbedRuns(txeMemory handle, const txeOffsetPair* range)
 {
     Document document(handle);
-    const std::vector<txeOffsetPair> list = txeRangeList(document.get(), range, txeRangeWidening::AsGiven, txeRangeTrim::Keep);
+    const std::vector<txeOffsetPair> list =
+        txeRangeList(document.get(), range, txeRangeWidening::AsGiven, txeRangeTrim::Keep);
     if (!list.empty())
         return static_cast<std::int32_t>(EmbedRuns(document.get(), list).size());
     txeStyleRecord insertion;
@@ -115,7 +116,8 @@ std::uint32_t txeFindNthEmbedRun(txeMemory handle, const txeOffsetPair* range, s
                                  std::int32_t* offset, txeStyleRecord* style)
 {
     Document document(handle);
-    const std::vector<txeOffsetPair> list = txeRangeList(document.get(), range, txeRangeWidening::AsGiven, txeRangeTrim::Keep);
+    const std::vector<txeOffsetPair> list =
+        txeRangeList(document.get(), range, txeRangeWidening::AsGiven, txeRangeTrim::Keep);
     txeStyleRecord found;
     if (list.empty()) {
         txeGetRecord(document->styles, document->insertionStyle, &found);

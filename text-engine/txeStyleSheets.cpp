@@ -190,7 +190,8 @@ void ChangeSheet(txeDocument* document, std::int32_t id, const Record& definitio
         records[index] = sheet;
     }
     UpdateMadeFrom(document, id, oldSheet, sheet);
-    txeCleanUp(document, std::is_same_v<Record, txeStyleRecord> ? txeRecordTables::Styles : txeRecordTables::Paragraphs);
+    txeCleanUp(document,
+               std::is_same_v<Record, txeStyleRecord> ? txeRecordTables::Styles : txeRecordTables::Paragraphs);
     ++document->changeCounter;
     txeOffsetPair range;
     if (!txeStyleSheetRange(document, std::is_same_v<Record, txeParRecord>, id, &range))

@@ -83,7 +83,8 @@ void txeSetTabs(txeMemory handle, const txeOffsetPair* range, const txeTab* tabs
     change.document = document.get();
     change.tabs = tabs;
     change.tabCount = count;
-    for (const txeOffsetPair& pair : txeRangeList(document.get(), range, txeRangeWidening::WholeParagraphs, txeRangeTrim::Keep))
+    for (const txeOffsetPair& pair :
+         txeRangeList(document.get(), range, txeRangeWidening::WholeParagraphs, txeRangeTrim::Keep))
         txeApplyToRuns(document->paragraphRuns, &change, TabStep, &given, pair.start, pair.end);
     txeFinishChange(document.get(), &change, kTxeNoMemory, txeMarkForLayout::Yes);
     if (change.changedRuns != 0 && drawMode != kTxeDrawNone)
@@ -102,7 +103,8 @@ void txeGetTabs(txeMemory handle, const txeOffsetPair* range, std::vector<txeTab
     tabs->clear();
     std::vector<std::int32_t> counts;
     std::int32_t paragraphsWithTabs = 0;
-    const std::vector<txeOffsetPair> list = txeRangeList(document.get(), range, txeRangeWidening::WholeParagraphs, txeRangeTrim::Keep);
+    const std::vector<txeOffsetPair> list =
+        txeRangeList(document.get(), range, txeRangeWidening::WholeParagraphs, txeRangeTrim::Keep);
     auto visit = [&](const txeRun& run) {
         txeParRecord paragraph;
         txeGetRecord(document->paragraphs, run.runIndex, &paragraph);

@@ -61,7 +61,8 @@ void InsertText(txeDocument* target, const std::vector<std::uint8_t>& bytes, std
     try {
         for (std::int32_t done = 0; done < size;) {
             const std::int32_t count = std::min(piece, size - done);
-            txeInsertTyped(target->self, bytes.data() + done, count, at + done, kTxeInputString, kTxeKeyPlain, kTxeDrawNone);
+            txeInsertTyped(target->self, bytes.data() + done, count, at + done, kTxeInputString, kTxeKeyPlain,
+                           kTxeDrawNone);
             done += count;
             progress->Advance(count);
         }
@@ -297,8 +298,8 @@ void CopyInto(txeDocument* source, txeDocument* receiver, const std::vector<txeO
     if (!list.empty())
         KeepFollowingFormat(source, list.back().end, receiver);
     txeDisposeMemoryIfAny(receiver->textRanges);
-    receiver->textRanges = txeAllocMemoryWithTag(receiver->globals->memory, sizeof(txeOffsetPair), 0, 0, txeClearRecords::No,
-                                                 receiver->memoryTag);
+    receiver->textRanges = txeAllocMemoryWithTag(receiver->globals->memory, sizeof(txeOffsetPair), 0, 0,
+                                                 txeClearRecords::No, receiver->memoryTag);
     if (!pieces.empty()) {
         auto* stored = static_cast<txeOffsetPair*>(
             txeAppendRecords(receiver->textRanges, static_cast<std::int32_t>(pieces.size()), txeClearRecords::No));
@@ -325,7 +326,8 @@ std::vector<txeOffsetPair> txeDocumentPieces(txeDocument* document)
 txeMemory txeCopyOut(txeMemory handle, txeMemory given, const txeOffsetPair* range)
 {
     Document source(handle);
-    return txeCopyRangesOut(source.get(), given, txeRangeList(source.get(), range, txeRangeWidening::AsGiven, txeRangeTrim::Keep));
+    return txeCopyRangesOut(source.get(), given,
+                            txeRangeList(source.get(), range, txeRangeWidening::AsGiven, txeRangeTrim::Keep));
 }
 
 txeMemory txeCopyRangesOut(txeDocument* source, txeMemory given, const std::vector<txeOffsetPair>& list)

@@ -50,7 +50,8 @@ txeMemory ArrayOf(txeMemoryGlobals* memory, const std::vector<Item>& items)
 {
     const txeMemory array = NewArray(memory, sizeof(Item));
     if (!items.empty()) {
-        auto* stored = static_cast<Item*>(txeAppendRecords(array, static_cast<std::int32_t>(items.size()), txeClearRecords::No));
+        auto* stored =
+            static_cast<Item*>(txeAppendRecords(array, static_cast<std::int32_t>(items.size()), txeClearRecords::No));
         std::copy(items.begin(), items.end(), stored);
         txeUnuseMemory(array);
     }
@@ -342,8 +343,8 @@ void PrepareKind(txeDocument* document, txeUndoRecord* record, std::int16_t kind
 
 txeMemory NewRecord(txeDocument* document)
 {
-    const txeMemory handle =
-        txeAllocMemoryWithTag(document->globals->memory, sizeof(txeUndoRecord), 1, kGrowth, txeClearRecords::Yes, kNoDocument);
+    const txeMemory handle = txeAllocMemoryWithTag(document->globals->memory, sizeof(txeUndoRecord), 1, kGrowth,
+                                                   txeClearRecords::Yes, kNoDocument);
     Record(handle)->globals = document->globals;
     return handle;
 }
@@ -402,7 +403,8 @@ void MakeRedo(Performer* performer, std::int16_t firstKind, const txeUndoArgumen
 void InsertWhole(txeDocument* document, txeMemory saved)
 {
     if (saved)
-        txeInsertDocument(document->self, saved, -1, txeTransferContent::Formatted, kTxeDrawNone, txeTransferParagraphs::Whole);
+        txeInsertDocument(document->self, saved, -1, txeTransferContent::Formatted, kTxeDrawNone,
+                          txeTransferParagraphs::Whole);
 }
 
 void InsertSavedCharacters(txeDocument* document, const txeUndoRecord& record)

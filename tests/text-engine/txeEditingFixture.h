@@ -31,8 +31,8 @@ protected:
     }
     void Insert(const std::string& text, std::int32_t offset = -1, std::int16_t mode = kTxeDrawNone)
     {
-        txeInsertTyped(mHandle, Bytes(text), static_cast<std::int32_t>(text.size()), offset, kTxeInputString, kTxeKeyPlain,
-                       mode);
+        txeInsertTyped(mHandle, Bytes(text), static_cast<std::int32_t>(text.size()), offset, kTxeInputString,
+                       kTxeKeyPlain, mode);
     }
 
     std::string Text()
@@ -52,7 +52,10 @@ protected:
     }
 
     std::int32_t Caret() { return txeSelectionStart(mHandle); }
-    void Select(std::int32_t start, std::int32_t end) { txeSelectOffsets(mHandle, start, end, kTxeClickCharacters, txeDraw::No); }
+    void Select(std::int32_t start, std::int32_t end)
+    {
+        txeSelectOffsets(mHandle, start, end, kTxeClickCharacters, txeDraw::No);
+    }
     std::vector<txeRun> Runs(txeMemory runs)
     {
         std::vector<txeRun> all(static_cast<std::size_t>(txeGetRecordCount(runs)));

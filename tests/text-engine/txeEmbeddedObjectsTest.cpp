@@ -200,7 +200,9 @@ TEST_F(txeEmbeddedObjectsTest, BuiltStyleCarriesTheObjectAndTellsTheCallback)
     txeStyleRecord mask;
     txeFontRecord font;
     txeFontRecord fontMask;
-    EXPECT_EQ(txeBuildEmbedStyle(mDocument, 1, object, 3, callback, 55, &style, &mask, &font, &fontMask, txeStripLater::No), 7);
+    EXPECT_EQ(
+        txeBuildEmbedStyle(mDocument, 1, object, 3, callback, 55, &style, &mask, &font, &fontMask, txeStripLater::No),
+        7);
     EXPECT_EQ(told, 3);
     EXPECT_EQ(style.refWords[kTxeEmbedReferenceWord], object);
     EXPECT_EQ(style.refWords[5], 77u);

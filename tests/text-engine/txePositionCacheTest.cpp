@@ -83,8 +83,13 @@ TEST_F(txePositionCacheTest, AFourthClaimWhileThreeAreInUseFailsInsteadOfTakingA
     }
     const txeTextBlock fourth = Block(3);
     txeErrorCode raised = 0;
-    txeTry(&mMemory, [&] { txeCacheBlockPositions(mDocument, &fourth, nullptr, nullptr, txeCacheLookup::FindOrClaim, txeCacheUsers::Any); },
-           [&](txeErrorCode code) { raised = code; });
+    txeTry(
+        &mMemory,
+        [&] {
+            txeCacheBlockPositions(mDocument, &fourth, nullptr, nullptr, txeCacheLookup::FindOrClaim,
+                                   txeCacheUsers::Any);
+        },
+        [&](txeErrorCode code) { raised = code; });
     EXPECT_EQ(raised, kTxePositionCacheFull);
     for (std::int32_t index = 0; index < 3; ++index)
         EXPECT_EQ(mGlobals.blockCaches[index].start, Block(index).start);

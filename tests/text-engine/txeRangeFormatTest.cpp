@@ -88,7 +88,8 @@ TEST_F(txeRangeFormatTest, RangeListsAreOrderedDisjointAndWidenedToParagraphs)
               (std::vector<txeOffsetPair>{{0, 8}, {8, 11}}));
     txeSetCaretOffset(mHandle, 5);
     EXPECT_TRUE(txeRangeList(mDocument, nullptr, txeRangeWidening::AsGiven, txeRangeTrim::Keep).empty());
-    EXPECT_EQ(txeRangeList(mDocument, nullptr, txeRangeWidening::WholeParagraphs, txeRangeTrim::Keep), (std::vector<txeOffsetPair>{{4, 8}}));
+    EXPECT_EQ(txeRangeList(mDocument, nullptr, txeRangeWidening::WholeParagraphs, txeRangeTrim::Keep),
+              (std::vector<txeOffsetPair>{{4, 8}}));
     const txeOffsetPair empty{2, 2};
     EXPECT_TRUE(txeRangeList(mDocument, &empty, txeRangeWidening::AsGiven, txeRangeTrim::Keep).empty());
     const txeMemory list = txeBuildRangeList(mHandle, nullptr, txeRangeWidening::WholeParagraphs, txeRangeTrim::Keep);

@@ -118,9 +118,10 @@ TEST_F(txeScrollingTest, LineDistancesMeasureTheLineTheEdgeCuts)
         std::int32_t distance;
     };
     // Lines are 12 points; the view is 100 tall.
-    for (const Case& c : {Case{0, txeViewEdge::Top, txeLineAlign::No, 0}, Case{5, txeViewEdge::Top, txeLineAlign::No, 5},
-                          Case{5, txeViewEdge::Top, txeLineAlign::Yes, 7}, Case{0, txeViewEdge::Bottom, txeLineAlign::No, 8},
-                          Case{0, txeViewEdge::Bottom, txeLineAlign::Yes, 0}, Case{4, txeViewEdge::Bottom, txeLineAlign::Yes, 8}}) {
+    for (const Case& c :
+         {Case{0, txeViewEdge::Top, txeLineAlign::No, 0}, Case{5, txeViewEdge::Top, txeLineAlign::No, 5},
+          Case{5, txeViewEdge::Top, txeLineAlign::Yes, 7}, Case{0, txeViewEdge::Bottom, txeLineAlign::No, 8},
+          Case{0, txeViewEdge::Bottom, txeLineAlign::Yes, 0}, Case{4, txeViewEdge::Bottom, txeLineAlign::Yes, 8}}) {
         ScrollV(mDocument->scrollPosition.v - c.position);
         EXPECT_EQ(txeLineAlignDistance(mDocument, &visible, c.edge, c.lineAlign), c.distance)
             << c.position << " " << (c.edge == txeViewEdge::Top)

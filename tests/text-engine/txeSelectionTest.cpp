@@ -211,7 +211,8 @@ TEST_F(txeSelectionTest, RangeRectCoversTheRangesLines)
                           Case{{7, 11}, {0, 0, 2 * line, 54}}, Case{{5, 25}, {0, 0, 3 * line, 54}},
                           Case{{3, 3}, {0, 18, line, 18}}}) {
         txeRect rect;
-        const std::int32_t baseline = txeRangeRect(mHandle, &c.range, txeCoordinates::Document, txeRectScale::None, &rect);
+        const std::int32_t baseline =
+            txeRangeRect(mHandle, &c.range, txeCoordinates::Document, txeRectScale::None, &rect);
         EXPECT_EQ(rect, c.expected) << c.range.start << "-" << c.range.end;
         EXPECT_EQ(baseline, Style(0).descent) << c.range.start << "-" << c.range.end;
     }
@@ -247,7 +248,8 @@ TEST_F(txeSelectionTest, PagesUnderPointsInPageLayout)
         txePoint offset{-1, -1};
         std::int32_t height = 0;
         std::int32_t last = 0;
-        EXPECT_EQ(txePageAtPoint(mHandle, &c.point, &offset, nullptr, &height, &last, txeCoordinates::Document), c.page) << c.point.v;
+        EXPECT_EQ(txePageAtPoint(mHandle, &c.point, &offset, nullptr, &height, &last, txeCoordinates::Document), c.page)
+            << c.point.v;
         EXPECT_EQ(offset, (txePoint{c.page * 120, 0}));
         EXPECT_EQ(height, 120);
         EXPECT_EQ(last, 600);
@@ -342,7 +344,8 @@ TEST_F(txeSelectionTest, ForgettingRangePositionsDropsOnlyTheBlocksItMeets)
     };
     const auto cached = [&](std::int32_t index) {
         txeMemoryUse<txeTextBlock> blocks(mDocument->blocks);
-        const txeMemory positions = txeCacheBlockPositions(mDocument, &blocks[index], nullptr, nullptr, txeCacheLookup::FindOnly, txeCacheUsers::Any);
+        const txeMemory positions = txeCacheBlockPositions(mDocument, &blocks[index], nullptr, nullptr,
+                                                           txeCacheLookup::FindOnly, txeCacheUsers::Any);
         txeReleaseCachedPositions(mDocument, positions);
         return positions != kTxeNoMemory;
     };

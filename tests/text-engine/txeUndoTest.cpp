@@ -197,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
                      txeUndoArgument argument;
                      argument.document = pasted;
                      const txeMemory record = txePrepareUndo(t.Handle(), kTxeUndoInsertDocument, argument);
-                     txeInsertDocument(t.Handle(), pasted, -1, txeTransferContent::Formatted, kTxeDrawNone, txeTransferParagraphs::AsCopied);
+                     txeInsertDocument(t.Handle(), pasted, -1, txeTransferContent::Formatted, kTxeDrawNone,
+                                       txeTransferParagraphs::AsCopied);
                      return record;
                  }},
         UndoCase{"PastingOverARange", {{2, 7}}, [](txeUndoTest& t) {
@@ -205,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                      txeUndoArgument argument;
                      argument.document = pasted;
                      const txeMemory record = txePrepareUndo(t.Handle(), kTxeUndoInsertDocument, argument);
-                     txeInsertDocument(t.Handle(), pasted, -1, txeTransferContent::Formatted, kTxeDrawNone, txeTransferParagraphs::AsCopied);
+                     txeInsertDocument(t.Handle(), pasted, -1, txeTransferContent::Formatted, kTxeDrawNone,
+                                       txeTransferParagraphs::AsCopied);
                      return record;
                  }},
         UndoCase{"CuttingTheSelection", {{3, 8}}, [](txeUndoTest& t) {

@@ -28,7 +28,8 @@ bool Skipped(txeDocument* document, std::int32_t offset)
         return true;
     if (txeHiddenAt(document, offset))
         return true;
-    return (document->attributes & kTxeLineEndsKept) && (ClassAt(document, offset, kTxeClassLineEnd) & kTxeClassLineEnd);
+    return (document->attributes & kTxeLineEndsKept) &&
+           (ClassAt(document, offset, kTxeClassLineEnd) & kTxeClassLineEnd);
 }
 
 std::int32_t StepCharacter(txeDocument* document, std::int32_t caret, std::int32_t delta)
@@ -39,7 +40,8 @@ std::int32_t StepCharacter(txeDocument* document, std::int32_t caret, std::int32
         ++offset;
     while (offset > 0 && offset < size && Skipped(document, offset))
         offset += delta;
-    if (delta < 0 && offset > 0 && offset < size && (ClassAt(document, offset, kTxeClassOptionalBreak) & kTxeClassOptionalBreak))
+    if (delta < 0 && offset > 0 && offset < size &&
+        (ClassAt(document, offset, kTxeClassOptionalBreak) & kTxeClassOptionalBreak))
         --offset;
     return offset;
 }
@@ -75,7 +77,8 @@ bool txeHiddenAt(txeDocument* document, std::int32_t offset)
     return hidden;
 }
 
-std::int32_t txeCaretStep(txeDocument* document, std::int32_t delta, std::uint32_t keyFlags, txeSetSelection setSelection)
+std::int32_t txeCaretStep(txeDocument* document, std::int32_t delta, std::uint32_t keyFlags,
+                          txeSetSelection setSelection)
 {
     std::int32_t least = 0;
     std::int32_t greatest = 0;
@@ -92,7 +95,8 @@ std::int32_t txeCaretStep(txeDocument* document, std::int32_t delta, std::uint32
                                                           : StepCharacter(document, caret, delta);
     if (extend) {
         const std::int32_t anchor = document->anchorOffset;
-        txeSelectOffsets(document->self, anchor, offset, kTxeClickCharacters, setSelection == txeSetSelection::Yes ? txeDraw::Yes : txeDraw::No);
+        txeSelectOffsets(document->self, anchor, offset, kTxeClickCharacters,
+                         setSelection == txeSetSelection::Yes ? txeDraw::Yes : txeDraw::No);
         document->anchorOffset = anchor;
         return offset;
     }

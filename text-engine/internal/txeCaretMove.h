@@ -8,7 +8,8 @@
 enum class txeSetSelection { No, Yes };
 // The offset one character (or word) away in the direction; with setSelection the selection becomes a caret there
 // (drawn), else only the insertion style follows.
-std::int32_t txeCaretStep(txeDocument* document, std::int32_t delta, std::uint32_t keyFlags, txeSetSelection setSelection);
+std::int32_t txeCaretStep(txeDocument* document, std::int32_t delta, std::uint32_t keyFlags,
+                          txeSetSelection setSelection);
 // Moves to the line above (-1) or below (+1) as a click there would.
 void txeCaretVertical(txeDocument* document, std::uint32_t keyFlags, std::int32_t direction);
 // The default SubstituteCharHook: an opening quote after a blank or at a block's start, else a closing one.

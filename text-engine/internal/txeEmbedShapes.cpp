@@ -44,7 +44,8 @@ void Put(std::vector<std::uint8_t>* bytes, std::int32_t width, std::int32_t valu
 
 txeMemory MakeArray(txeMemoryGlobals* memory, txeMemoryTag tag, const std::vector<std::uint8_t>& bytes)
 {
-    const txeMemory array = txeAllocMemoryWithTag(memory, 1, static_cast<std::int32_t>(bytes.size()), 0, txeClearRecords::No, tag);
+    const txeMemory array =
+        txeAllocMemoryWithTag(memory, 1, static_cast<std::int32_t>(bytes.size()), 0, txeClearRecords::No, tag);
     if (!bytes.empty())
         std::memcpy(txeMemoryUse<std::uint8_t>(array).get(), bytes.data(), bytes.size());
     return array;

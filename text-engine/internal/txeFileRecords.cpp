@@ -310,10 +310,10 @@ void txePackParagraph(txeFileWalker* walker, const txeParRecord& paragraph)
     txePackNumber(walker, kTxeShort, paragraph.writingDirection);
     txePackNumber(walker, kTxeShort, paragraph.parStyleSheetId);
     for (const std::int32_t value :
-         {paragraph.leftIndent, paragraph.rightIndent, paragraph.firstIndent, paragraph.lineSpacing,
-          paragraph.leading, paragraph.minimumLineHeight, paragraph.exactLineHeight, paragraph.spaceBefore, paragraph.spaceAfter,
-          paragraph.extraLeftIndent, paragraph.extraRightIndent, paragraph.parAux13, paragraph.parAux14, paragraph.parAux15,
-          paragraph.parAux16})
+         {paragraph.leftIndent, paragraph.rightIndent, paragraph.firstIndent, paragraph.lineSpacing, paragraph.leading,
+          paragraph.minimumLineHeight, paragraph.exactLineHeight, paragraph.spaceBefore, paragraph.spaceAfter,
+          paragraph.extraLeftIndent, paragraph.extraRightIndent, paragraph.parAux13, paragraph.parAux14,
+          paragraph.parAux15, paragraph.parAux16})
         PackLong(walker, value);
     txePackNumber(walker, kTxeShort, paragraph.parAux5);
     PackLong(walker, paragraph.parAux18);
@@ -378,7 +378,8 @@ void txePackFont(txeFileWalker* walker, const txeFontRecord& font)
     txePackNumber(walker, kTxeShort, font.fontFamily);
     txePackNumber(walker, kTxeShort, font.scriptClass);
     PackLong(walker, font.fontAux2);
-    PackLong(walker, hasCode && font.fontWords[kTxeFontAltValue] != 0 ? font.fontWords[kTxeFontAltValue] : font.fontValue);
+    PackLong(walker,
+             hasCode && font.fontWords[kTxeFontAltValue] != 0 ? font.fontWords[kTxeFontAltValue] : font.fontValue);
     PackLong(walker, font.fontAux3);
     txePackValues(walker, font.fontWords, 8);
     PackLong(walker, hasCode ? font.fontCode : kDefaultFontCode);

@@ -114,7 +114,8 @@ struct IdleEntry {
 IdleEntry FindIdleEntry(txeDocument* document, const txeTextBlock* block)
 {
     IdleEntry entry;
-    entry.positions = txeCacheBlockPositions(document, block, &entry.index, &entry.classes, txeCacheLookup::FindOnly, txeCacheUsers::IdleOnly);
+    entry.positions = txeCacheBlockPositions(document, block, &entry.index, &entry.classes, txeCacheLookup::FindOnly,
+                                             txeCacheUsers::IdleOnly);
     return entry;
 }
 
@@ -181,7 +182,8 @@ txeMemory txeCacheBlockPositions(txeDocument* document, const txeTextBlock* bloc
     };
     for (std::int32_t index = 0; index < 3; ++index) {
         const txeBlockCache& cache = caches[index];
-        if (cache.tag == document->memoryTag && cache.start == block->start && (users == txeCacheUsers::Any || cache.uses == 0))
+        if (cache.tag == document->memoryTag && cache.start == block->start &&
+            (users == txeCacheUsers::Any || cache.uses == 0))
             return claim(index);
     }
     if (lookup == txeCacheLookup::FindOnly)
@@ -201,11 +203,13 @@ txeMemory txeCacheBlockPositions(txeDocument* document, const txeTextBlock* bloc
 
 txeMemory txeBlockPositions(txeDocument* document, txeTextBlock* block, txeMemory* classes)
 {
-    if (const txeMemory cached = txeCacheBlockPositions(document, block, nullptr, classes, txeCacheLookup::FindOnly, txeCacheUsers::Any))
+    if (const txeMemory cached =
+            txeCacheBlockPositions(document, block, nullptr, classes, txeCacheLookup::FindOnly, txeCacheUsers::Any))
         return cached;
     std::int32_t entry = 0;
     txeMemory classArray = kTxeNoMemory;
-    const txeMemory positions = txeCacheBlockPositions(document, block, &entry, &classArray, txeCacheLookup::FindOrClaim, txeCacheUsers::IdleOnly);
+    const txeMemory positions = txeCacheBlockPositions(document, block, &entry, &classArray,
+                                                       txeCacheLookup::FindOrClaim, txeCacheUsers::IdleOnly);
     txeTryOrRelease(
         document->globals->memory,
         [&] {
@@ -286,7 +290,8 @@ void txeDeleteCachedPositions(txeDocument* document, txeTextBlock* block, std::i
 txeMemory txeSegmentPositions(txeDocument* document, txeTextBlock* block, const txeLineRecord* line,
                               std::int32_t count, std::int32_t extraWidth)
 {
-    const txeMemory positions = txeAllocMemory(document->globals->memory, sizeof(std::int32_t), count + 1, 0, txeClearRecords::Yes);
+    const txeMemory positions =
+        txeAllocMemory(document->globals->memory, sizeof(std::int32_t), count + 1, 0, txeClearRecords::Yes);
     txeTryOrRelease(
         document->globals->memory,
         [&] {

@@ -333,7 +333,8 @@ void txeDrawInvisibles(txeDocument* document, txeRunWalker* walker, const std::u
 
 void txeBlinkText(txeDocument* document, std::int16_t phase)
 {
-    if (phase != kTxeIdleBlinkDue || ((document->attributes & kTxeCaretOff) && !(document->attributes2 & kTxeBlinksWhenCaretOff)))
+    if (phase != kTxeIdleBlinkDue ||
+        ((document->attributes & kTxeCaretOff) && !(document->attributes2 & kTxeBlinksWhenCaretOff)))
         return;
     std::vector<txeOffsetPair> blinking;
     {
@@ -352,5 +353,6 @@ void txeBlinkText(txeDocument* document, std::int16_t phase)
         }
     }
     for (const txeOffsetPair& run : blinking)
-        txeUpdateDisplay(document, nullptr, run.start, run.end, kTxeNoMemory, nullptr, kTxeDrawDefault, txeCaretAfter::Leave);
+        txeUpdateDisplay(document, nullptr, run.start, run.end, kTxeNoMemory, nullptr, kTxeDrawDefault,
+                         txeCaretAfter::Leave);
 }
