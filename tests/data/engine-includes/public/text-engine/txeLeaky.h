@@ -1,0 +1,1 @@
+#include "text-engine/internal/txeBytes.h"
