@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kReplacementCharacter = 16;
-
 using Document = txeMemoryUse<txeDocument>;
 
 } // namespace
@@ -195,7 +193,7 @@ bool txePointInPageArea(txeMemory handle, const txePoint* point, const txePoint*
 void txeMapHighCharacters(const txeGlobals* globals, std::uint8_t* bytes, std::int32_t count,
                           const std::uint8_t* table)
 {
-    const std::uint8_t replacement = globals->specialCharacters[kReplacementCharacter][0];
+    const std::uint8_t replacement = globals->specialCharacters[kTxeReplacementSpecial - 1][0];
     for (std::int32_t index = 0; index < count; ++index) {
         if (bytes[index] < 128)
             continue;

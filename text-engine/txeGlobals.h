@@ -5,11 +5,6 @@
 
 #include "text-engine/txeRecords.h"
 
-// Character codes, numbered from 1 as the settings list them.
-inline constexpr int kTxeParagraphEndCode = 1;
-inline constexpr int kTxeLineEndCode = 2;
-inline constexpr int kTxeTabCode = 3;
-
 // The globals must outlive every document; the memory globals must outlive the globals.
 void txeInitGlobals(txeGlobals* globals, txeMemoryGlobals* memory);
 void txeDisposeGlobals(txeGlobals* globals);

@@ -103,7 +103,8 @@ private:
 // A paragraph-end character ends a paragraph unless its own style says otherwise or hides it.
 bool CountsAsParagraphEnd(txeDocument* document, TextReader& reader, std::int32_t offset)
 {
-    const auto paragraphEnd = static_cast<std::uint8_t>(document->globals->characterCodes[0] & 0xFF);
+    const auto paragraphEnd =
+        static_cast<std::uint8_t>(document->globals->characterCodes[kTxeParagraphEndCode - 1] & 0xFF);
     if (reader.Byte(offset) != paragraphEnd)
         return false;
     const txeStyleRecord& style = reader.Style(offset);

@@ -2,6 +2,7 @@
 
 #include "text-engine/internal/txeCaret.h"
 #include "text-engine/internal/txeCaretMove.h"
+#include "text-engine/internal/txeCharClass.h"
 #include "text-engine/internal/txePositionCache.h"
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeBlockLookup.h"
@@ -22,23 +23,16 @@ namespace {
 
 using Document = txeMemoryUse<txeDocument>;
 
-// Character code slots of the globals.
-constexpr int kBackspaceSlot = 4;
-constexpr int kLeftSlot = 7;
-constexpr int kRightSlot = 8;
-constexpr int kUpSlot = 9;
-constexpr int kDownSlot = 10;
-constexpr int kDeleteSlot = 11;
-constexpr int kIgnoredSlot = 13;
 
-std::uint8_t Code(const txeDocument* document, int slot)
+std::uint8_t Code(const txeDocument* document, int code)
 {
-    return static_cast<std::uint8_t>(document->globals->characterCodes[slot]);
+    return txeCharacterCode(document->globals, code);
 }
 
 bool IsEditingKey(const txeDocument* document, std::uint8_t byte)
 {
-    for (const int slot : {kBackspaceSlot, kLeftSlot, kRightSlot, kUpSlot, kDownSlot, kDeleteSlot}) {
+    for (const int slot : {kTxeBackspaceCode, kTxeLeftArrowCode, kTxeRightArrowCode, kTxeUpArrowCode, kTxeDownArrowCode,
+                           kTxeDeleteCode}) {
         if (byte == Code(document, slot))
             return true;
     }
@@ -292,9 +286,9 @@ void DeleteKey(txeDocument* document, bool backspace, txeDrawMode drawMode)
 
 void ArrowKey(txeDocument* document, std::uint8_t key, std::uint32_t keyFlags)
 {
-    const bool left = key == Code(document, kLeftSlot);
-    if (key == Code(document, kUpSlot) || key == Code(document, kDownSlot)) {
-        txeCaretVertical(document, keyFlags | kTxeKeyVertical, key == Code(document, kUpSlot) ? -1 : 1);
+    const bool left = key == Code(document, kTxeLeftArrowCode);
+    if (key == Code(document, kTxeUpArrowCode) || key == Code(document, kTxeDownArrowCode)) {
+        txeCaretVertical(document, keyFlags | kTxeKeyVertical, key == Code(document, kTxeUpArrowCode) ? -1 : 1);
         return;
     }
     std::int32_t least = 0;
@@ -317,8 +311,8 @@ void ArrowKey(txeDocument* document, std::uint8_t key, std::uint32_t keyFlags)
 
 void EditingKey(txeDocument* document, std::uint8_t key, std::uint32_t keyFlags, txeDrawMode drawMode)
 {
-    if (key == Code(document, kBackspaceSlot) || key == Code(document, kDeleteSlot))
-        DeleteKey(document, key == Code(document, kBackspaceSlot), drawMode);
+    if (key == Code(document, kTxeBackspaceCode) || key == Code(document, kTxeDeleteCode))
+        DeleteKey(document, key == Code(document, kTxeBackspaceCode), drawMode);
     else
         ArrowKey(document, key, keyFlags);
     document->rememberedCaret = {};
@@ -525,7 +519,7 @@ std::int32_t txeInsertIntoBlock(txeDocument* document, const std::uint8_t* bytes
     found->flags |= kTxeBlockTextChanged;
     found->textState |= kTxeTextEdited;
     txeUnuseMemory(document->blocks);
-    if (kind != kTxeInputString && bytes[0] == Code(document, kIgnoredSlot))
+    if (kind != kTxeInputString && bytes[0] == Code(document, kTxeIgnoredCode))
         return offset;
     const bool atEnd = offset == document->textSize;
     std::int32_t redrawFrom = offset;

@@ -856,6 +856,30 @@ struct txeBlockCache {
 
 inline constexpr int kTxeCharacterCodes = 14;
 inline constexpr int kTxeSpecialCharacters = 17;
+
+// The globals' character codes, numbered from 1 as they are listed.
+inline constexpr int kTxeParagraphEndCode = 1;
+inline constexpr int kTxeLineEndCode = 2;
+inline constexpr int kTxeTabCode = 3;
+inline constexpr int kTxeOptionalBreakCode = 4;
+inline constexpr int kTxeBackspaceCode = 5;
+inline constexpr int kTxePageBreakCode = 6;
+inline constexpr int kTxeColumnBreakCode = 7;
+inline constexpr int kTxeLeftArrowCode = 8;
+inline constexpr int kTxeRightArrowCode = 9;
+inline constexpr int kTxeUpArrowCode = 10;
+inline constexpr int kTxeDownArrowCode = 11;
+inline constexpr int kTxeDeleteCode = 12;
+inline constexpr int kTxeIgnoredCode = 14;  // typed input equal to it is not inserted
+
+// The globals' special characters, numbered from 1 likewise.
+inline constexpr int kTxeHyphenSpecial = 1;
+inline constexpr int kTxeDecimalPointSpecial = 2;
+inline constexpr int kTxeStraightSingleSpecial = 10;
+inline constexpr int kTxeLeftSingleSpecial = 12;  // then the right single, left double and right double quotes
+inline constexpr int kTxeLeftDoubleSpecial = 14;
+inline constexpr int kTxeRightDoubleSpecial = 15;
+inline constexpr int kTxeReplacementSpecial = 17;  // stands for a byte the high-character table maps to 0
 inline constexpr int kTxeHookCount = 33;
 
 struct txeGlobals {

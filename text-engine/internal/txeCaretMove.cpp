@@ -14,7 +14,6 @@
 namespace {
 
 // Special-character slots of the four quotes: left single, right single, left double, right double.
-constexpr int kLeftSingleSlot = 11;
 
 std::uint32_t ClassAt(txeDocument* document, std::int32_t offset, std::uint32_t mask)
 {
@@ -144,8 +143,8 @@ void txeSmartQuote(txeDocument* document, std::int32_t offset, std::uint32_t cla
     while (before > blockStart && (ClassAt(document, before, kTxeClassContinuation) & kTxeClassContinuation))
         --before;
     const bool opening = offset <= blockStart || (ClassAt(document, before, kTxeClassBlank) & kTxeClassBlank);
-    const int slot = kLeftSingleSlot + ((classBits & kTxeClassSingleQuote) ? 0 : 2) + (opening ? 0 : 1);
-    const std::uint8_t* quote = document->globals->specialCharacters[slot];
+    const int special = kTxeLeftSingleSpecial + ((classBits & kTxeClassSingleQuote) ? 0 : 2) + (opening ? 0 : 1);
+    const std::uint8_t* quote = document->globals->specialCharacters[special - 1];
     *length = std::min<std::int32_t>(quote[0], 3);
     std::memcpy(buffer, quote + 1, static_cast<std::size_t>(*length));
 }

@@ -9,20 +9,6 @@
 
 namespace {
 
-// Character codes and special characters, numbered as the globals list them.
-constexpr int kParagraphEnd = 1;
-constexpr int kLineEnd = 2;
-constexpr int kTab = 3;
-constexpr int kOptionalBreak = 4;
-constexpr int kPageBreak = 6;
-constexpr int kColumnBreak = 7;
-constexpr int kDelete = 12;
-constexpr int kHyphen = 1;
-constexpr int kDecimal = 2;
-constexpr int kStraightSingle = 10;
-constexpr int kRightDouble = 15;
-constexpr int kLeftDouble = 14;
-
 constexpr std::uint32_t kClusterMask = 0x2003000;
 constexpr std::uint32_t kHookMask = 0x30006;
 constexpr std::uint32_t kScriptBitsMask = 0xC0D40000;
@@ -67,7 +53,8 @@ std::uint32_t ControlClass(const txeGlobals* globals, std::uint8_t byte, std::ui
     std::uint32_t bits = 0x40;
     if (mask & 0xC780) {
         constexpr std::array<std::pair<int, std::uint32_t>, 5> kCodes = {
-            {{kParagraphEnd, 0x141}, {kLineEnd, 0x241}, {kTab, 0x441}, {kColumnBreak, 0x4041}, {kPageBreak, 0x8041}}};
+            {{kTxeParagraphEndCode, 0x141}, {kTxeLineEndCode, 0x241}, {kTxeTabCode, 0x441},
+             {kTxeColumnBreakCode, 0x4041}, {kTxePageBreakCode, 0x8041}}};
         bits = 0xC0;
         for (const auto& [code, classBits] : kCodes) {
             if (byte == txeCharacterCode(globals, code)) {
@@ -76,7 +63,7 @@ std::uint32_t ControlClass(const txeGlobals* globals, std::uint8_t byte, std::ui
             }
         }
     }
-    return bits | (byte == txeCharacterCode(globals, kOptionalBreak) ? 0x39u : 0x6u);
+    return bits | (byte == txeCharacterCode(globals, kTxeOptionalBreakCode) ? 0x39u : 0x6u);
 }
 
 bool BeforeRunInOtherScript(const txeRunWalker* walker, std::int32_t textOffset, std::int32_t index)
@@ -102,17 +89,17 @@ std::uint32_t RomanClass(const txeGlobals* globals, const txeRunWalker* walker, 
         bits = 0x7;
     } else if (byte < 0x20) {
         bits = ControlClass(globals, byte, mask);
-    } else if (byte == txeCharacterCode(globals, kDelete)) {
+    } else if (byte == txeCharacterCode(globals, kTxeDeleteCode)) {
         bits = 0x80;
     } else if (BeforeRunInOtherScript(walker, textOffset, index)) {
         bits = 0x36;
-    } else if ((byte >= 0x21 && byte <= 0x2F && !IsSpecial(globals, byte, kStraightSingle) &&
-                !IsSpecial(globals, byte, kDecimal) && !IsSpecial(globals, byte, kHyphen)) ||
-               IsSpecial(globals, byte, kLeftDouble) || IsSpecial(globals, byte, kRightDouble)) {
+    } else if ((byte >= 0x21 && byte <= 0x2F && !IsSpecial(globals, byte, kTxeStraightSingleSpecial) &&
+                !IsSpecial(globals, byte, kTxeDecimalPointSpecial) && !IsSpecial(globals, byte, kTxeHyphenSpecial)) ||
+               IsSpecial(globals, byte, kTxeLeftDoubleSpecial) || IsSpecial(globals, byte, kTxeRightDoubleSpecial)) {
         bits = 0x14;
     } else if (mask & 0x36) {
-        const bool delimiter = IsSpecial(globals, byte, kDecimal) || (byte >= 0x3A && byte <= 0x40);
-        bits = (IsSpecial(globals, byte, kHyphen) ? 0x12 : 0x10) | (delimiter ? 0x4 : 0x20);
+        const bool delimiter = IsSpecial(globals, byte, kTxeDecimalPointSpecial) || (byte >= 0x3A && byte <= 0x40);
+        bits = (IsSpecial(globals, byte, kTxeHyphenSpecial) ? 0x12 : 0x10) | (delimiter ? 0x4 : 0x20);
     }
     if (mask & kScriptBitsMask)
         bits |= ScriptBits(byte);
@@ -137,11 +124,11 @@ std::uint32_t FinalSteps(txeDocument* document, const txeRunWalker* walker, cons
 {
     const txeGlobals* globals = document->globals;
     const std::uint8_t byte = text[index];
-    if (IsSpecial(globals, byte, kDecimal))
+    if (IsSpecial(globals, byte, kTxeDecimalPointSpecial))
         bits |= kTxeClassDecimalPoint;
     if (mask & kTxeClassQuotes) {
         for (int quote = 0; quote < static_cast<int>(kQuoteClasses.size()); ++quote) {
-            if (IsSpecial(globals, byte, kStraightSingle + quote)) {
+            if (IsSpecial(globals, byte, kTxeStraightSingleSpecial + quote)) {
                 bits |= kQuoteClasses[static_cast<std::size_t>(quote)];
                 break;
             }

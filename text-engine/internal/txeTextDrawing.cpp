@@ -20,8 +20,6 @@
 namespace {
 
 constexpr std::uint8_t kBlank = 0x20;
-constexpr int kHyphen = 1;
-constexpr int kOptionalBreakCode = 4;
 constexpr int kPlainUnderlineValue = 2;
 constexpr int kStrikeThroughValue = 11;
 constexpr int kGrayStrikeThroughValue = 10;
@@ -165,9 +163,9 @@ void DrawDecorations(txeDocument* document, const Segment& segment, const txeSty
 // The hyphen takes the place that measuring gave the optional break ending the line; the pen's place after it.
 std::int32_t DrawBreakHyphen(const txeGlobals* globals, const Segment& segment)
 {
-    const std::uint8_t hyphen = txeSpecialCharacter(globals, kHyphen);
+    const std::uint8_t hyphen = txeSpecialCharacter(globals, kTxeHyphenSpecial);
     const bool endsWithBreak =
-        segment.count > 0 && segment.text[segment.count - 1] == txeCharacterCode(globals, kOptionalBreakCode);
+        segment.count > 0 && segment.text[segment.count - 1] == txeCharacterCode(globals, kTxeOptionalBreakCode);
     const std::int32_t left = segment.positions[static_cast<std::size_t>(segment.count - (endsWithBreak ? 1 : 0))];
     std::int32_t places[2];
     txeMeasurePiece(&hyphen, 1, 0, places);
