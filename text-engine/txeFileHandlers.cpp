@@ -54,23 +54,23 @@ txeErrorCode IoProc(Direction direction, void* buffer, std::int16_t operation, s
     const txeFileRefNum file = FileOf(fileReference);
     std::int32_t result = 0;
     switch (operation) {
-    case 1:
+    case kTxeIoArray:
         result = TransferArray(direction, file, *static_cast<txeMemory*>(buffer), position, length);
         break;
-    case 2:
+    case kTxeIoEndOfFile:
         result = txeGetEndOfFile(file, static_cast<std::int32_t*>(buffer));
         break;
-    case 3:
+    case kTxeIoSetPosition:
         result = txeSetFilePosition(file, *position);
         break;
-    case 4:
+    case kTxeIoSetEndOfFile:
         if (direction == Direction::Write) {
             (void)txeSetEndOfFile(file, *position);
             return 0;
         }
         result = Transfer(direction, file, buffer, position, length);
         break;
-    case 5:
+    case kTxeIoReferenceNumber:
         *static_cast<std::int16_t*>(buffer) = file;
         return 0;
     default:

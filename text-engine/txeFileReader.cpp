@@ -21,10 +21,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::int16_t kPlainIo = 0;
-constexpr std::int16_t kArrayIo = 1;
-constexpr std::int16_t kEndOfFileIo = 2;
 constexpr std::int32_t kRunSentinelDistance = 2;
 constexpr std::uint16_t kFontFlagsCleared = kTxeFontUseFamily | kTxeFontSecondName;
 constexpr std::uint32_t kStyleFlagsCleared = 0x200000;
@@ -90,7 +86,7 @@ void ReadData(const ReadState& state, std::int32_t position, std::int32_t length
 {
     txeMemory buffer = state.buffer;
     std::int32_t count = length;
-    Filter(state, state.io(&buffer, kArrayIo, &position, &count, state.reference));
+    Filter(state, state.io(&buffer, kTxeIoArray, &position, &count, state.reference));
     if (count != length || txeGetRecordCount(state.buffer) != length)
         Fail(state, kTxeBadFile);
 }
@@ -584,7 +580,7 @@ void Read(ReadState* state, std::int32_t* position)
     memory->currentTag = document->memoryTag;
     txeForgetDocumentPositions(document);
     state->buffer = txeAllocMemory(memory, 1, 0, 0, txeClearRecords::No);
-    Filter(*state, state->io(&state->endOfFile, kEndOfFileIo, position, nullptr, state->reference));
+    Filter(*state, state->io(&state->endOfFile, kTxeIoEndOfFile, position, nullptr, state->reference));
     if (*position >= state->endOfFile)
         Fail(*state, kTxeStartAtEnd);
     Progress(document, 0, state->endOfFile);
@@ -644,7 +640,7 @@ txeErrorCode txeReadItemHeader(txeIoProc io, std::int32_t position, txeMemory re
 {
     std::uint8_t text[kTxeItemHeaderBytes];
     std::int32_t count = kTxeItemHeaderBytes;
-    const txeErrorCode code = (io ? io : txeFileReadProc)(text, kPlainIo, &position, &count, reference);
+    const txeErrorCode code = (io ? io : txeFileReadProc)(text, kTxeIoBytes, &position, &count, reference);
     if (code != 0 && code != kTxeStartAtEnd)
         return code;
     return count == kTxeItemHeaderBytes && txeParseItemHeader(text, header) ? 0 : kTxeBadFile;
@@ -667,7 +663,7 @@ txeErrorCode txeIsEngineFile(std::int32_t position, txeIoProc io, txeMemory refe
     std::string data(magic.size(), '\0');
     std::int32_t count = static_cast<std::int32_t>(data.size());
     position += kTxeItemHeaderBytes;
-    if (header.length != count || io(data.data(), kPlainIo, &position, &count, reference) != 0 || data != magic)
+    if (header.length != count || io(data.data(), kTxeIoBytes, &position, &count, reference) != 0 || data != magic)
         return kTxeBadFile;
     return 0;
 }

@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::int16_t kPerEntryKey = 13;
 constexpr std::int32_t kPerEntryBase = -16;
-constexpr std::int16_t kPlainIo = 0;
 
 void Progress(txeDocument* document, std::int32_t done, std::int32_t total)
 {
@@ -192,11 +191,11 @@ txeErrorCode txeWriteItem(txeDocument* document, std::int16_t key, const void* d
     txeFormatItemHeader(txeItemHeader{key, length, parameter}, header);
     const std::int32_t start = *position;
     std::int32_t count = kTxeItemHeaderBytes;
-    txeErrorCode code = headerIo(header, kPlainIo, position, &count, reference);
+    txeErrorCode code = headerIo(header, kTxeIoBytes, position, &count, reference);
     if (code != 0)
         return code;
     count = length;
-    code = dataIo(const_cast<void*>(data), kPlainIo, position, &count, reference);
+    code = dataIo(const_cast<void*>(data), kTxeIoBytes, position, &count, reference);
     if (code != 0)
         return code;
     // An io procedure that transforms the data wrote a length of its own.
@@ -205,7 +204,7 @@ txeErrorCode txeWriteItem(txeDocument* document, std::int16_t key, const void* d
         txeFormatItemHeader(txeItemHeader{key, written, parameter}, header);
         std::int32_t at = start;
         count = kTxeItemHeaderBytes;
-        code = headerIo(header, kPlainIo, &at, &count, reference);
+        code = headerIo(header, kTxeIoBytes, &at, &count, reference);
         if (code != 0)
             return code;
     }

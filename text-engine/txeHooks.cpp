@@ -421,7 +421,7 @@ void txeDefaultLoadBlockText(txeDocument* document, txeTextBlock* block)
     {
         txeMemoryUse<std::uint8_t> bytes(text);
         // A failed read leaves what was read; the text is never taken for more than it is.
-        (void)document->textReadProc(bytes.get(), 0, &position, &length, document->textSourceReference);
+        (void)document->textReadProc(bytes.get(), kTxeIoBytes, &position, &length, document->textSourceReference);
     }
     block->text = text;
     txeNarrowLoadedText(document, block);

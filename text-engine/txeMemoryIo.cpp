@@ -9,21 +9,14 @@
 
 namespace {
 
-constexpr std::int16_t kPlainBuffer = 0;
-constexpr std::int16_t kArrayBuffer = 1;
-constexpr std::int16_t kEndOfFile = 2;
-constexpr std::int16_t kSetPosition = 3;
-constexpr std::int16_t kSetEndOfFile = 4;
-constexpr std::int16_t kReferenceNumber = 5;
-
 void* BytesOf(void* buffer, std::int16_t operation)
 {
-    return operation == kArrayBuffer ? txeUseMemory(*static_cast<txeMemory*>(buffer)) : buffer;
+    return operation == kTxeIoArray ? txeUseMemory(*static_cast<txeMemory*>(buffer)) : buffer;
 }
 
 void EndBytes(void* buffer, std::int16_t operation)
 {
-    if (operation == kArrayBuffer)
+    if (operation == kTxeIoArray)
         txeUnuseMemory(*static_cast<txeMemory*>(buffer));
 }
 
@@ -32,11 +25,11 @@ void EndBytes(void* buffer, std::int16_t operation)
 txeErrorCode txeMemoryWriteProc(void* buffer, std::int16_t operation, std::int32_t* position,
                                 std::int32_t* length, txeMemory file)
 {
-    if (operation == kSetEndOfFile) {
+    if (operation == kTxeIoSetEndOfFile) {
         txeSetMemorySize(file, *position);
         return 0;
     }
-    if (operation != kPlainBuffer && operation != kArrayBuffer)
+    if (operation != kTxeIoBytes && operation != kTxeIoArray)
         return 0;
     if (*position < 0)
         return kTxeBeforeStart;
@@ -57,14 +50,14 @@ txeErrorCode txeMemoryReadProc(void* buffer, std::int16_t operation, std::int32_
                                txeMemory file)
 {
     switch (operation) {
-    case kReferenceNumber:
+    case kTxeIoReferenceNumber:
         *static_cast<std::int16_t*>(buffer) = static_cast<std::int16_t>(file & 0xFFFF);
         return 0;
-    case kEndOfFile:
+    case kTxeIoEndOfFile:
         *static_cast<std::int32_t*>(buffer) = txeGetRecordCount(file);
         return 0;
-    case kPlainBuffer:
-    case kArrayBuffer:
+    case kTxeIoBytes:
+    case kTxeIoArray:
         break;
     default:
         return 0;
@@ -73,7 +66,7 @@ txeErrorCode txeMemoryReadProc(void* buffer, std::int16_t operation, std::int32_
         return kTxeBeforeStart;
     const std::int32_t wanted = *length;
     *length = std::clamp(txeGetRecordCount(file) - *position, 0, std::max(wanted, 0));
-    if (operation == kArrayBuffer)
+    if (operation == kTxeIoArray)
         txeSetMemorySize(*static_cast<txeMemory*>(buffer), *length);
     if (*length > 0) {
         void* bytes = BytesOf(buffer, operation);

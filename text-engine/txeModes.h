@@ -85,6 +85,15 @@ inline constexpr std::int16_t kTxeProgressRead = 4;
 inline constexpr std::int16_t kTxeUndoPrepared = 0;
 inline constexpr std::int16_t kTxeUndoPerformed = 1;
 
+// Operations of an io procedure (txeIoProc): read or write at the position, the same into or from a byte array, the
+// end of file, set the position, set the end of file (when writing), the file's reference number.
+inline constexpr std::int16_t kTxeIoBytes = 0;
+inline constexpr std::int16_t kTxeIoArray = 1;
+inline constexpr std::int16_t kTxeIoEndOfFile = 2;
+inline constexpr std::int16_t kTxeIoSetPosition = 3;
+inline constexpr std::int16_t kTxeIoSetEndOfFile = 4;
+inline constexpr std::int16_t kTxeIoReferenceNumber = 5;
+
 // Events of the globals' document-event procedure.
 inline constexpr std::int16_t kTxeGlobalsEvent = 0;
 inline constexpr std::int16_t kTxeDocumentCreated = 1;

@@ -149,8 +149,7 @@ using txeFreeMemoryProc = std::int32_t (*)(txeMemoryGlobals* globals, txeMemory 
 // Told of each document after it is created (1) and before it is disposed (2), and of the globals (0).
 using txeDocumentEventProc = void (*)(txeGlobals* globals, txeMemory document, std::int16_t event);
 
-// An io procedure of the file drivers: operation 0 read or write at a position, 1 the same into or from a byte
-// array, 2 end of file, 3 set the position, 4 set the end of file (write), 5 the file reference number.
+// An io procedure of the file drivers; its operations are the kTxeIo values.
 using txeIoProc = txeErrorCode (*)(void* buffer, std::int16_t operation, std::int32_t* position, std::int32_t* length,
                                    txeMemory fileReference);
 using txeFileHandlerProc = std::int32_t (*)(txeDocument* document, std::int16_t key, void* data, void* parameters,

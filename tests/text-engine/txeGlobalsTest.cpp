@@ -138,16 +138,16 @@ TEST_F(txeGlobalsTest, StandardIoProceduresReadAndWriteAtPositions)
     std::string text = "engine";
     std::int32_t position = 4;
     std::int32_t length = 6;
-    EXPECT_EQ(txeFileWriteProc(text.data(), 0, &position, &length, reference), 0);
+    EXPECT_EQ(txeFileWriteProc(text.data(), kTxeIoBytes, &position, &length, reference), 0);
     EXPECT_EQ(position, 10);
     std::int32_t end = 0;
-    EXPECT_EQ(txeFileReadProc(&end, 2, &position, &length, reference), 0);
+    EXPECT_EQ(txeFileReadProc(&end, kTxeIoEndOfFile, &position, &length, reference), 0);
     EXPECT_EQ(end, 10);
 
     txeMemory bytes = txeAllocMemory(&mMemory, 1, 0, 0, txeClearRecords::No);
     position = 4;
     length = 6;
-    EXPECT_EQ(txeFileReadProc(&bytes, 1, &position, &length, reference), 0);
+    EXPECT_EQ(txeFileReadProc(&bytes, kTxeIoArray, &position, &length, reference), 0);
     EXPECT_EQ(txeGetRecordCount(bytes), 6);
     EXPECT_EQ(txeGetUseCount(bytes), 0);
     txeMemoryUse<char> read(bytes);
@@ -156,16 +156,16 @@ TEST_F(txeGlobalsTest, StandardIoProceduresReadAndWriteAtPositions)
     position = 8;
     length = 5;
     char past[5];
-    EXPECT_EQ(txeFileReadProc(past, 0, &position, &length, reference), -39);
+    EXPECT_EQ(txeFileReadProc(past, kTxeIoBytes, &position, &length, reference), -39);
     position = 3;
-    EXPECT_EQ(txeFileWriteProc(nullptr, 4, &position, &length, reference), 0);
-    EXPECT_EQ(txeFileReadProc(&end, 2, &position, &length, reference), 0);
+    EXPECT_EQ(txeFileWriteProc(nullptr, kTxeIoSetEndOfFile, &position, &length, reference), 0);
+    EXPECT_EQ(txeFileReadProc(&end, kTxeIoEndOfFile, &position, &length, reference), 0);
     EXPECT_EQ(end, 3);
     std::int16_t number = 0;
-    EXPECT_EQ(txeFileReadProc(&number, 5, &position, &length, reference), 0);
+    EXPECT_EQ(txeFileReadProc(&number, kTxeIoReferenceNumber, &position, &length, reference), 0);
     EXPECT_EQ(number, file);
     txeCloseFileRef(file);
-    EXPECT_EQ(txeFileReadProc(past, 3, &position, &length, reference), -38);
+    EXPECT_EQ(txeFileReadProc(past, kTxeIoSetPosition, &position, &length, reference), -38);
 }
 
 TEST_F(txeGlobalsTest, CountSameClassAsksTheWalkersStyle)

@@ -24,11 +24,11 @@ TEST_F(txeMemoryIoTest, WritingPastTheEndGrowsTheFile)
     std::string bytes = "abcdefghij";
     std::int32_t position = 5;
     std::int32_t length = 10;
-    EXPECT_EQ(txeMemoryWriteProc(bytes.data(), 0, &position, &length, file), 0);
+    EXPECT_EQ(txeMemoryWriteProc(bytes.data(), kTxeIoBytes, &position, &length, file), 0);
     EXPECT_EQ(Contents(file), "01234abcdefghij");
     EXPECT_EQ(position, 15);
     position = 3;
-    EXPECT_EQ(txeMemoryWriteProc(nullptr, 4, &position, &length, file), 0);
+    EXPECT_EQ(txeMemoryWriteProc(nullptr, kTxeIoSetEndOfFile, &position, &length, file), 0);
     EXPECT_EQ(Contents(file), "012");
     txeDisposeMemory(file);
 }
@@ -39,19 +39,19 @@ TEST_F(txeMemoryIoTest, ReadingMovesOnlyWhatTheFileHolds)
     std::string into(6, '.');
     std::int32_t position = 2;
     std::int32_t length = 4;
-    EXPECT_EQ(txeMemoryReadProc(into.data(), 0, &position, &length, file), 0);
+    EXPECT_EQ(txeMemoryReadProc(into.data(), kTxeIoBytes, &position, &length, file), 0);
     EXPECT_EQ(into, "2345..");
     EXPECT_EQ(position, 6);
     txeMemory array = File("");
     length = 10;
-    EXPECT_EQ(txeMemoryReadProc(&array, 1, &position, &length, file), kTxeEndOfFile);
+    EXPECT_EQ(txeMemoryReadProc(&array, kTxeIoArray, &position, &length, file), kTxeEndOfFile);
     EXPECT_EQ(length, 4);
     EXPECT_EQ(Contents(array), "6789");
     std::int32_t end = 0;
-    EXPECT_EQ(txeMemoryReadProc(&end, 2, &position, &length, file), 0);
+    EXPECT_EQ(txeMemoryReadProc(&end, kTxeIoEndOfFile, &position, &length, file), 0);
     EXPECT_EQ(end, 10);
     position = -1;
-    EXPECT_EQ(txeMemoryReadProc(into.data(), 0, &position, &length, file), kTxeBeforeStart);
+    EXPECT_EQ(txeMemoryReadProc(into.data(), kTxeIoBytes, &position, &length, file), kTxeBeforeStart);
     txeDisposeMemory(array);
     txeDisposeMemory(file);
 }
