@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::int16_t kAutoScrollDrawMode = 9;
 constexpr std::int32_t kRecordCreatedNotice = 14;
 constexpr std::int32_t kDocumentGoneNotice = 11;
 constexpr std::int32_t kRunSentinelStart = 2;
@@ -141,7 +140,7 @@ txeMemory Create(txeGlobals* globals, txePlatformPort device, txeMemory visibleA
     document->lastSystemDirection = txeSystemDirection();
     document->backgroundColor = globals->defaultBackground;
     document->hooks = globals->defaultHooks;
-    document->autoScrollDrawMode = kAutoScrollDrawMode;
+    document->autoScrollDrawMode = kTxeDrawOffscreenClean;
     MakeDevice(document.get(), device);
     MakeArrays(document.get(), visibleArea, pageArea, exclusionArea);
     FillFirstRecords(document.get());
@@ -464,7 +463,7 @@ void txeGetScale(txeScaling* scaling, txeMemory handle)
 void txeSetScale(const txeScaling* scaling, txeDrawMode drawMode, txeMemory handle)
 {
     Document document(handle);
-    txeInvalidatePoints(document.get(), drawMode != 0);
+    txeInvalidatePoints(document.get(), drawMode != kTxeDrawNone);
     document->device.changeFlags |= kTxeDeviceScaleChanged;
     document->scaleFactor = scaling->factor;
     const bool unscaled = (scaling->factor >> 16 & 0xFFFF) == (scaling->factor & 0xFFFF);

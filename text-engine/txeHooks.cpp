@@ -19,7 +19,6 @@
 namespace {
 
 constexpr std::uint32_t kStyleNotParagraphEnd = 0x10000;
-constexpr std::int16_t kTextExtra = 32;
 
 // Paragraph flag: page break before the paragraph.
 
@@ -415,7 +414,7 @@ void txeDefaultLoadBlockText(txeDocument* document, txeTextBlock* block)
     if (!document->textReadProc || document->textSourceReference == 0 || block->text != kTxeNoMemory)
         return;
     std::int32_t length = block->end - block->start + (block->textState & kTxeTextOneMoreInFile ? 1 : 0);
-    const txeMemory text = txeAllocMemoryWithTag(document->globals->memory, 1, length, kTextExtra, txeClearRecords::Yes,
+    const txeMemory text = txeAllocMemoryWithTag(document->globals->memory, 1, length, kTxeBlockTextExtra, txeClearRecords::Yes,
                                                  document->memoryTag);
     std::int32_t position = block->filePosition;
     {

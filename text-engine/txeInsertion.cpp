@@ -444,9 +444,9 @@ std::int32_t txeFlushKeyBuffer(txeMemory handle)
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count));
     std::memcpy(bytes.data(), txeMemoryUse<std::uint8_t>(document->keyBuffer).get(), bytes.size());
     txeSetMemorySize(document->keyBuffer, 0);
-    const std::int16_t mode = document->keyBufferDrawMode;
-    document->keyBufferDrawMode = 0;
-    return InsertTyped(document.get(), bytes.data(), count, -1, kTxeInputFlush, 0, mode);
+    const txeDrawMode mode = document->keyBufferDrawMode;
+    document->keyBufferDrawMode = kTxeDrawNone;
+    return InsertTyped(document.get(), bytes.data(), count, -1, kTxeInputFlush, kTxeKeyPlain, mode);
 }
 
 void txeDeleteRange(txeMemory handle, const txeOffsetPair* range, txeDrawMode drawMode)

@@ -21,6 +21,9 @@ inline constexpr txeDrawMode kTxeDrawEraseCleanXor = 7;
 inline constexpr txeDrawMode kTxeDrawOffscreen = 8;
 inline constexpr txeDrawMode kTxeDrawOffscreenClean = 9;
 inline constexpr txeDrawMode kTxeDrawOffscreenCleanXor = 10;
+// Two modes in which the draw-text procedure draws its text gray.
+inline constexpr txeDrawMode kTxeDrawGray = 11;
+inline constexpr txeDrawMode kTxeDrawGrayAlso = 12;
 // Page extras go to the page decorations instead of the DrawPageAreaHook.
 inline constexpr txeDrawMode kTxeDrawPageAreas = -32;
 

@@ -386,6 +386,9 @@ struct txeFontRecord {
     std::int32_t fontAux3;
 };
 
+// The bits of a font's scriptClass that name its script; scripts below 4 write double-byte characters.
+inline constexpr std::int16_t kTxeScriptBits = 0x0FFF;
+
 // Font flags.
 inline constexpr std::uint16_t kTxeFontNameTerminated = 0x1;  // fontName is zero-terminated, not length-prefixed
 inline constexpr std::uint16_t kTxeFontDefaultFamily = 0x2;
@@ -747,8 +750,8 @@ struct txeDocument {
     std::uint16_t scrollBarValues[4];
     std::uint16_t insertionStyle;
     std::uint16_t selectionRangeCount;
-    std::int16_t keyBufferDrawMode;
-    std::int16_t autoScrollDrawMode;
+    txeDrawMode keyBufferDrawMode;  // kTxeDrawNone while the key buffer is empty
+    txeDrawMode autoScrollDrawMode;
     std::uint32_t documentWord10;
     std::int32_t horizontalScrollMask;
     std::int32_t verticalScrollMask;

@@ -32,7 +32,7 @@ struct Pass {
     txeDocument* document = nullptr;
     txePoint view;
     txeRect visible;
-    std::int16_t lineMode = kTxeDrawNone;
+    txeDrawMode lineMode = kTxeDrawNone;
     bool erase = false;
     bool clean = false;
     bool printing = false;
@@ -273,7 +273,8 @@ void RepaintUncovered(Pass& pass, std::int32_t oldBottom)
 
 bool IsCleanMode(txeDrawMode mode)
 {
-    return mode == 3 || mode == 4 || mode == 6 || mode == 7;
+    return mode == kTxeDrawClean || mode == kTxeDrawCleanXor || mode == kTxeDrawEraseClean ||
+           mode == kTxeDrawEraseCleanXor;
 }
 
 } // namespace
@@ -292,13 +293,15 @@ std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::
         document->drawingOrigin.v -= scrollDelta->v;
         document->drawingOrigin.h -= scrollDelta->h;
     }
-    const std::int16_t given = mode == kTxeDrawDefault ? kTxeDrawOver : mode;
-    const std::int16_t drawn = given >= kTxeDrawOffscreen ? static_cast<std::int16_t>(given - 6) : given;
+    const txeDrawMode given = mode == kTxeDrawDefault ? kTxeDrawOver : mode;
+    // The offscreen modes draw their lines as the modes they stand for.
+    const txeDrawMode drawn =
+        given >= kTxeDrawOffscreen ? static_cast<txeDrawMode>(given - (kTxeDrawOffscreen - kTxeDrawOver)) : given;
     Pass pass;
     pass.document = document;
     pass.view = {document->device.origin.v - document->drawingOrigin.v,
                  document->device.origin.h - document->drawingOrigin.h};
-    pass.erase = drawn >= kTxeDrawErase && drawn <= 7;
+    pass.erase = drawn >= kTxeDrawErase && drawn <= kTxeDrawEraseCleanXor;
     pass.printing = (document->attributes & kTxePrinting) != 0;
     pass.clean = IsCleanMode(given) || pass.printing;
     pass.frames = !pass.clean && !pass.erase && drawn != kTxeDrawNone;

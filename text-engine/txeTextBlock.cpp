@@ -15,8 +15,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::int16_t kTextExtra = 32;
 constexpr std::uint8_t kTextPriority = 0x20;
 constexpr std::uint8_t kLinePriority = 0x40;
 
@@ -45,7 +43,6 @@ void MarkPointsFrom(txeDocument* document, std::int32_t offset)
 using Blocks = txeMemoryUse<txeTextBlock>;
 
 constexpr std::int32_t kVisibleMargin = 32;
-constexpr std::int16_t kWideExtra = 32;
 
 std::int32_t Length(const txeTextBlock& block)
 {
@@ -60,7 +57,7 @@ void SplitBlock(txeDocument* document, Blocks& blocks, std::int32_t index, std::
     txeTextBlock& block = blocks[index];
     const std::int32_t length = Length(block);
     const txeMemory tail =
-        txeAllocMemoryWithTag(memory, 1, length - split, kTextExtra, txeClearRecords::No, document->memoryTag);
+        txeAllocMemoryWithTag(memory, 1, length - split, kTxeBlockTextExtra, txeClearRecords::No, document->memoryTag);
     {
         txeMemoryUse<std::uint8_t> from(block.text);
         txeMemoryUse<std::uint8_t> to(tail);
@@ -192,7 +189,7 @@ std::vector<std::uint8_t> WideUnits(txeDocument* document, const txeTextBlock& b
 void ReplaceWithUnits(txeMemory text, const std::uint8_t* units, std::int32_t count)
 {
     const std::vector<std::uint8_t> copy(units, units + 2 * static_cast<std::size_t>(count));
-    txeResetMemory(text, 2, kWideExtra);
+    txeResetMemory(text, 2, kTxeBlockTextExtra);
     txeSetMemorySize(text, count);
     if (count > 0)
         std::memcpy(txeMemoryUse<std::uint8_t>(text).get(), copy.data(), copy.size());
@@ -212,7 +209,7 @@ void txeInitBlock(txeDocument* document, std::int32_t start, txeMemory text, txe
         block->text = text;
         block->end += txeGetRecordCount(text);
     } else if (emptyText == txeBlockText::Allocate) {
-        block->text = txeAllocMemory(memory, 1, 0, kTextExtra, txeClearRecords::No);
+        block->text = txeAllocMemory(memory, 1, 0, kTxeBlockTextExtra, txeClearRecords::No);
     }
     if (block->text != kTxeNoMemory)
         txeSetPurgePriority(block->text, kTextPriority, txeDiscardable::No);
@@ -351,7 +348,7 @@ void txeWidenBlockText(txeDocument* document, txeTextBlock* block)
     document->hooks.LoadBlockTextHook(document, block);
     const std::int32_t count = txeGetRecordCount(block->text);
     if (count == 0) {
-        txeResetMemory(block->text, 2, kWideExtra);
+        txeResetMemory(block->text, 2, kTxeBlockTextExtra);
         return;
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count));

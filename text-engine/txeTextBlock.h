@@ -4,6 +4,9 @@
 
 #include "text-engine/txeRecords.h"
 
+// Records a block's text array grows by at a time.
+inline constexpr std::int16_t kTxeBlockTextExtra = 32;
+
 // Block text states.
 inline constexpr std::uint16_t kTxeTextEdited = 0x1;
 inline constexpr std::uint16_t kTxeTextInFile = 0x2;

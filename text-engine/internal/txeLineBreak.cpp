@@ -65,8 +65,6 @@ constexpr Prohibitions kProhibitions[] = {
     {3, kKoreanNoLineEnd, kKoreanNoLineStart},
     {25, kSimplifiedChineseNoLineEnd, kSimplifiedChineseNoLineStart},
 };
-
-constexpr std::int16_t kScriptMask = 0x0FFF;
 constexpr std::uint32_t kBlankRun = kTxeClassBlank;
 
 bool Lists(std::span<const std::uint16_t> list, std::uint16_t character)
@@ -251,7 +249,7 @@ std::uint32_t txeStepBackCharacter(txeDocument* document, txeRunWalker* walker, 
 std::uint32_t txeDefaultCharClassHook(txeDocument*, const std::uint8_t* character, std::int32_t byteCount,
                                       const txeStyleRecord*, const txeFontRecord* font, std::uint32_t classSoFar)
 {
-    const std::int16_t script = static_cast<std::int16_t>(font->scriptClass & kScriptMask);
+    const std::int16_t script = static_cast<std::int16_t>(font->scriptClass & kTxeScriptBits);
     const std::uint16_t code =
         byteCount == 2 ? static_cast<std::uint16_t>(character[0] << 8 | character[1]) : character[0];
     for (const Prohibitions& prohibitions : kProhibitions) {

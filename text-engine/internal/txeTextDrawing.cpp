@@ -38,14 +38,14 @@ std::int16_t TextModeFor(const txeDocument* document, bool ownBackground, txeDra
     if (ownBackground || (graphics.IsColorPort() && !txeIsDefaultColor(document->globals, &back)))
         return kTxeTextOr;
     if (document->globals->forcedMode == 1)
-        drawMode = 3;
+        drawMode = kTxeDrawClean;
     switch (drawMode) {
-    case 2:
+    case kTxeDrawOver:
         return kTxeTextCopy;
-    case 4:
+    case kTxeDrawCleanXor:
         return kTxeTextXor;
-    case 11:
-    case 12:
+    case kTxeDrawGray:
+    case kTxeDrawGrayAlso:
         return kTxeTextGray;
     default:
         return kTxeTextOr;

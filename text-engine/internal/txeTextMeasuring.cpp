@@ -19,7 +19,6 @@ constexpr std::uint8_t kBlank = 0x20;
 
 constexpr std::uint32_t kNoLeading = 0x4;
 constexpr std::int16_t kRightToLeftScript = static_cast<std::int16_t>(0x8000);
-constexpr std::int16_t kScriptMask = 0x0FFF;
 constexpr std::int16_t kFirstSingleByteScript = 4;
 constexpr std::int16_t kFaceMask = 0x7F;
 constexpr std::uint32_t kUnderlineBit = 1u << 2;
@@ -61,7 +60,7 @@ void SetScriptFlags(txeStyleRecord* style, const txeFontRecord* font)
     if (font->scriptClass == 0)
         return;
     style->styleFlags |= kTxeStyleScript;
-    if ((font->scriptClass & kScriptMask) < kFirstSingleByteScript)
+    if ((font->scriptClass & kTxeScriptBits) < kFirstSingleByteScript)
         style->styleFlags |= kTxeStyleDoubleByte;
     if (font->scriptClass & kRightToLeftScript)
         style->styleFlags |= kTxeStyleRightToLeft;
