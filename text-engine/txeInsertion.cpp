@@ -31,17 +31,12 @@ std::uint8_t Code(const txeDocument* document, int code)
 
 bool IsEditingKey(const txeDocument* document, std::uint8_t byte)
 {
-    for (const int slot : {kTxeBackspaceCode, kTxeLeftArrowCode, kTxeRightArrowCode, kTxeUpArrowCode, kTxeDownArrowCode,
+    for (const int code : {kTxeBackspaceCode, kTxeLeftArrowCode, kTxeRightArrowCode, kTxeUpArrowCode, kTxeDownArrowCode,
                            kTxeDeleteCode}) {
-        if (byte == Code(document, slot))
+        if (byte == Code(document, code))
             return true;
     }
     return false;
-}
-
-std::int16_t EditMode(txeDrawMode drawMode)
-{
-    return drawMode == kTxeDrawDefault ? kTxeDrawErase : drawMode;
 }
 
 txeSelectionPoint FirstPoint(const txeDocument* document)
@@ -264,7 +259,7 @@ std::int32_t InsertString(txeDocument* document, const std::uint8_t* bytes, std:
 void DeleteKey(txeDocument* document, bool backspace, txeDrawMode drawMode)
 {
     if (document->selectionRangeCount > 0) {
-        txeDeleteRange(document->self, nullptr, EditMode(drawMode));
+        txeDeleteRange(document->self, nullptr, txeEditingDrawMode(drawMode));
         return;
     }
     const std::int32_t caret = FirstPoint(document).offset;

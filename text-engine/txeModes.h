@@ -21,6 +21,12 @@ inline constexpr txeDrawMode kTxeDrawEraseCleanXor = 7;
 inline constexpr txeDrawMode kTxeDrawOffscreen = 8;
 inline constexpr txeDrawMode kTxeDrawOffscreenClean = 9;
 inline constexpr txeDrawMode kTxeDrawOffscreenCleanXor = 10;
+// Editing and formatting calls draw a change they are asked to draw by default by erasing and drawing its lines.
+constexpr txeDrawMode txeEditingDrawMode(txeDrawMode mode)
+{
+    return mode == kTxeDrawDefault ? kTxeDrawErase : mode;
+}
+
 // Two modes in which the draw-text procedure draws its text gray.
 inline constexpr txeDrawMode kTxeDrawGray = 11;
 inline constexpr txeDrawMode kTxeDrawGrayAlso = 12;

@@ -398,7 +398,7 @@ std::int32_t txeUpdateDisplay(txeDocument* document, txeGraphicDevice* device, s
 void txeRedrawChange(txeDocument* document, std::int32_t first, std::int32_t last, txeDrawMode mode)
 {
     txeUpdateDisplay(document, nullptr, first, last, kTxeNoMemory, nullptr,
-                     mode == kTxeDrawDefault ? kTxeDrawErase : mode, txeCaretAfter::Show);
+                     txeEditingDrawMode(mode), txeCaretAfter::Show);
 }
 
 void txeDisplayRange(txeMemory handle, txeOffsetPair range, txeGraphicDevice* device, txeMemory visibleArea,
