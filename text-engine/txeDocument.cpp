@@ -18,7 +18,6 @@ constexpr std::int32_t kRecordCreatedNotice = 14;
 constexpr std::int32_t kDocumentGoneNotice = 11;
 constexpr std::int32_t kRunSentinelStart = 2;
 constexpr std::uint8_t kRunPriority = 0xA0;
-constexpr std::uint32_t kSharesDevice = 0x2;
 
 using Document = txeMemoryUse<txeDocument>;
 
@@ -154,7 +153,7 @@ txeMemory Create(txeGlobals* globals, txePlatformPort device, txeMemory visibleA
 
 void DisposeOwnedDevice(txeDocument* document)
 {
-    if (!(document->attributes & kTxeDeviceNotOwned) && !(document->sharingFlags & kSharesDevice))
+    if (!(document->attributes & kTxeDeviceNotOwned) && !(document->sharingFlags & kTxeSharesDevice))
         txeDisposeGraphicDevice(&document->device);
 }
 

@@ -694,6 +694,21 @@ inline constexpr std::uint32_t kTxeReading = 0x20000000;
 inline constexpr std::uint32_t kTxeFixedHeight = 0x40000000;  // and underlines add no pixels to line heights
 inline constexpr std::uint32_t kTxeChanged = 0x80000000;
 
+// Not-saved flags: the tables the writer skips.
+inline constexpr std::uint32_t kTxeNotSavedText = 0x1;
+inline constexpr std::uint32_t kTxeNotSavedStyles = 0x2;
+inline constexpr std::uint32_t kTxeNotSavedParagraphs = 0x4;
+inline constexpr std::uint32_t kTxeNotSavedLayout = 0x8;
+inline constexpr std::uint32_t kTxeNotSavedPageShapes = 0x10;
+inline constexpr std::uint32_t kTxeNotSavedNames = 0x400;
+
+// Sharing flags: what the document shares with another one.
+inline constexpr std::uint32_t kTxeSharesTables = 0x1;
+inline constexpr std::uint32_t kTxeSharesDevice = 0x2;
+inline constexpr std::uint32_t kTxeSharesVisibleArea = 0x4;
+inline constexpr std::uint32_t kTxeSharesPageArea = 0x8;
+inline constexpr std::uint32_t kTxeSharesExclusionArea = 0x10;
+
 // Second attribute flags.
 // A style sheet is being applied, so embedded objects and local overrides are kept.
 inline constexpr std::uint32_t kTxeApplyingSheet = 0x100;

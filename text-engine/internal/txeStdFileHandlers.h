@@ -8,18 +8,6 @@
 
 #include "text-engine/txeRecords.h"
 
-// Not-saved bits and sharing bits of the document record.
-inline constexpr std::uint32_t kTxeNotSavedText = 0x1;
-inline constexpr std::uint32_t kTxeNotSavedStyles = 0x2;
-inline constexpr std::uint32_t kTxeNotSavedParagraphs = 0x4;
-inline constexpr std::uint32_t kTxeNotSavedLayout = 0x8;
-inline constexpr std::uint32_t kTxeNotSavedPageShapes = 0x10;
-inline constexpr std::uint32_t kTxeNotSavedNames = 0x400;
-inline constexpr std::uint32_t kTxeSharesTables = 0x1;
-inline constexpr std::uint32_t kTxeSharesVisibleArea = 0x4;
-inline constexpr std::uint32_t kTxeSharesPageArea = 0x8;
-inline constexpr std::uint32_t kTxeSharesExclusionArea = 0x10;
-
 
 inline constexpr std::int16_t kTxeSubDocumentKey = 18;
 inline constexpr std::int16_t kTxeEmbedKey = 20;
