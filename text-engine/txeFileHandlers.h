@@ -10,6 +10,8 @@
 inline constexpr std::int16_t kTxeErrorFilterKey = 22;
 inline constexpr std::uint16_t kTxeStandardWrite = 0x1;
 inline constexpr std::uint16_t kTxeStandardRead = 0x2;
+// An application's read handler that reads through the standard one: its items are checked like the standard's.
+inline constexpr std::uint16_t kTxeCheckedAsStandard = 0x4;
 
 // The parameter block an error filter receives; the filter may change the code.
 struct txeFilterParameters {
