@@ -1,6 +1,7 @@
 #include "TxeText/Common/OBTxePages.h"
 
 #include "text-engine/txeBlockLayout.h"
+#include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeTextBlock.h"
 
@@ -80,4 +81,13 @@ OBGenericRange<int> OBTxePageRange(txeMemory document, std::int32_t page)
     if (walk.LineCount(endBlock) == 1)
         return {start, walk.Block(endBlock).end};
     return {start, walk.LineStartOnPage(endBlock, page + 1)};
+}
+
+void OBTxeLayOutThrough(txeMemory handle, std::int32_t offset)
+{
+    txeMemoryUse<txeDocument> document(handle);
+    std::int32_t index = 0;
+    txeTextBlock* block = txeFindBlock(document.get(), offset, &index, txeLoadText::No);
+    txeBuildBlockLines(document.get(), block, nullptr, 0);
+    txeUnuseMemory(document->blocks);
 }

@@ -93,6 +93,8 @@ void OBTxeTextPageHook(txeDocument* document, txeMemory pageAreas, std::int32_t 
         pieceCount = 1;
     }
     for (int index = 0; index < pieceCount; ++index) {
+        if (txeRectIsEmpty(&pieces[index]))
+            continue;
         txeShortRect rect;
         txeLongToShortRect(&pieces[index], nullptr, &rect);
         txeGraphics().FillRect(rect, document->backgroundColor);

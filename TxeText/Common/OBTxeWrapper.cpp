@@ -272,6 +272,7 @@ OBGenericRange<int> OBTxeWrapper::LineRangeAt(std::int32_t offset)
 {
     std::int32_t start = 0;
     std::int32_t end = 0;
+    OBTxeLayOutThrough(mDocument, offset);
     txeLineRangeAt(offset, &start, &end, mDocument);
     return {start, end};
 }
