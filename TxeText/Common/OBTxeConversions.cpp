@@ -2,9 +2,11 @@
 
 #include "Core/Common/OBMouseEvent.h"
 #include "Core/Common/OBRangeSpecAccessor.h"
+#include "Core/Common/OBShape.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeGeometry.h"
 #include "text-engine/txeMemory.h"
+#include "text-engine/txeShape.h"
 #include "text-engine/txeTextBlock.h"
 
 #include <cctype>
@@ -91,6 +93,21 @@ OBGenericRect<int> OBTxeScaleRect(txeMemory document, const OBGenericRect<int>& 
 OBGenericRect<int> OBTxeUnscaleRect(txeMemory document, const OBGenericRect<int>& rect)
 {
     return ScaledBy(document, rect, true);
+}
+
+void OBShapeFromTxeRects(OBShape& shape, const txeRect* rects, std::int32_t count)
+{
+    shape.Reset();
+    for (std::int32_t index = 0; index < count; ++index)
+        shape.AddRect(OBFromTxeRect(rects[index]));
+}
+
+void OBShapeFromTxeShape(OBShape& shape, txeMemory engineShape)
+{
+    txeShapeWalk walk;
+    txeBeginShapeWalk(engineShape, &walk);
+    OBShapeFromTxeRects(shape, walk.rects, walk.count);
+    txeUnuseMemory(engineShape);
 }
 
 std::uint32_t OBTxeClickModifiers(const OBMouseEvent& event)

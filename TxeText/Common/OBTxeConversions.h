@@ -8,6 +8,7 @@
 #include "text-engine/txeRecords.h"
 
 class OBMouseEvent;
+class OBShape;
 class OBRangeSpecAccessor;
 
 txeColor OBToTxeColor(const OBColor& color);
@@ -23,6 +24,11 @@ std::int32_t OBTxeScaleThousandths(std::int32_t factor);
 // Through the document's scale, without its origin; its inverse for the unscaled form.
 OBGenericRect<int> OBTxeScaleRect(txeMemory document, const OBGenericRect<int>& rect);
 OBGenericRect<int> OBTxeUnscaleRect(txeMemory document, const OBGenericRect<int>& rect);
+
+// The shape becomes the rectangles, in order.
+void OBShapeFromTxeRects(OBShape& shape, const txeRect* rects, std::int32_t count);
+// The rectangles of an engine shape, without its bounds.
+void OBShapeFromTxeShape(OBShape& shape, txeMemory engineShape);
 
 // The modifier bits the engine's click tracking takes: 512 command, 1 option, 2 double, 4 triple or more.
 std::uint32_t OBTxeClickModifiers(const OBMouseEvent& event);
