@@ -1,8 +1,10 @@
 // The engine hooks through which a styled text shapes its own document: line heights follow the text's leading,
 // invisible characters take its colour, the area around the page its background, and stored ranges follow edits.
 //
-// Each hook reaches its text through the document's owner reference and does only the engine's own work when the
-// owner is missing or not a styled text.
+// Each hook reaches its text through the document's owner reference (txeDocument::owner) and does only the engine's
+// own work when the owner is missing or not a styled text. In the engine's hook table they fill LineBuiltHook (line
+// heights), DrawExtrasHook (invisible characters), DrawPageAreaHook (around each page) and OffsetsShiftedHook (after
+// each insertion or deletion).
 #pragma once
 
 #include "text-engine/txeRecords.h"

@@ -203,6 +203,7 @@ void OBTxeWrapper::Write(OBOStream& stream) const
     BeginWrite();
     OutputLink link(stream);
     std::int32_t position = 0;
+    // The items, then the embedded objects (txeWriteEmbeds), then the closing item (txeWriteEndItem).
     const txeErrorCode code = txeWriteDocumentItems(mDocument, &position, WriteToStream, link.Reference());
     link.RethrowFailure();
     if (code != 0)

@@ -3,14 +3,13 @@
 #pragma once
 
 #include "Core/Common/OBFontSpec.h"
-#include "Core/Common/OBPaintSurface.h"
 #include "Core/Common/Streams/OBIDataStream.h"
 #include "Core/Common/Streams/OBMemObject.h"
 #include "Core/Common/Streams/OBODataStream.h"
 #include "TxeText/Common/OBTxeConversions.h"
 #include "TxeText/Common/OBTxeEngine.h"
 #include "TxeText/Common/OBTxeWrapper.h"
-#include "tests/Core/Common/FakeGraphicsFactory.h"
+#include "tests/TxeText/Common/TestSurfaces.h"
 #include "tests/text-engine/txeFakeGraphics.h"
 #include "tests/text-engine/txeTextFixture.h"
 #include "text-engine/txeDocument.h"
@@ -22,22 +21,6 @@
 
 #include <memory>
 #include <string>
-
-// A surface on a window, or on none, whose coordinates are its view's.
-class TestSurface : public OBPaintSurfaceImp {
-public:
-    explicit TestSurface(OBSurfaceWindow* window) : OBPaintSurfaceImp(window, nullptr, {}, {}, 1.0) {}
-    OBGenericPoint<int> LocalToGlobal(const OBGenericPoint<int>& point) const override { return point; }
-    OBGenericPoint<int> GlobalToLocal(const OBGenericPoint<int>& point) const override { return point; }
-    OBGenericPoint<int> LocalToPort(const OBGenericPoint<int>& point) const override { return point; }
-    OBGenericPoint<int> PortToLocal(const OBGenericPoint<int>& point) const override { return point; }
-    OBGenericRect<int> GetWindowBounds() const override { return {}; }
-};
-
-class SurfaceFactory : public FakeGraphicsFactory {
-public:
-    std::unique_ptr<OBPaintSurfaceImp> NewPaintSurface() override { return std::make_unique<TestSurface>(nullptr); }
-};
 
 class OBTxeTextFixture : public testing::Test {
 protected:
