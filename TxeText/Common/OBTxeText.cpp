@@ -126,6 +126,12 @@ void OBTxeText::SetFrame(const OBGenericRect<int>& frame)
     if (frame.mDimension == old.mDimension) {
         txeOffsetAreas(frame.mPosition.mX - old.mPosition.mX, frame.mPosition.mY - old.mPosition.mY, true, false,
                        false, document);
+        // Setting the selection again moves the caret and highlight with the page.
+        const OBGenericRange<int> selection = SelectionRange();
+        SuppressDrawing();
+        txeSelectOffsets(document, selection.mStart, selection.mStart, 0, false);
+        ResumeDrawing(false);
+        txeSelectOffsets(document, selection.mStart, selection.mEnd, 0, false);
         return;
     }
     const txeRect rect = OBToTxeRect(frame);

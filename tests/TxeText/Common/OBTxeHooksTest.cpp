@@ -122,6 +122,7 @@ TEST_F(OBTxeHooksTest, AWindowsFileIsConvertedInEveryBlockAndFlagged)
     for (std::size_t at = 0; at < text.size(); at += expected.size())
         EXPECT_EQ(text.substr(at, expected.size()), expected) << at;
     EXPECT_EQ(text.size(), 4 * expected.size());
+    EXPECT_GT(txeGetRecordCount(txeMemoryUse<txeDocument>(read.EngineDocument())->blocks), 1);
     EXPECT_TRUE(read.WasTranslatedOnRead());
 }
 

@@ -5,6 +5,8 @@
 #include "Core/Common/OBUndoMgr.h"
 #include "TxeText/Common/OBTextListener.h"
 #include "TxeText/Common/OBTxeText.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txeShape.h"
 
 #include <memory>
 #include <vector>
@@ -188,6 +190,20 @@ TEST_F(OBTxeTextTest, SettingsTravelWithTheTextAndACopyTakesThem)
     EXPECT_EQ(Text(copy), "Notes");
     EXPECT_EQ(copy.InvisiblesColor(), OBColor::LightGray());
     EXPECT_EQ(copy.DocumentLeading(), OBDocumentLeading::Loose);
+}
+
+TEST_F(OBTxeTextTest, AFrameOfTheSameSizeMovesThePageAndAnotherSizeReplacesIt)
+{
+    const auto pageBounds = [&] {
+        txeRect bounds;
+        txeShapeBounds(&bounds, txeMemoryUse<txeDocument>(mText->EngineDocument())->pageArea);
+        return bounds;
+    };
+    EXPECT_EQ(pageBounds(), (txeRect{0, 0, 100, 100}));
+    mText->SetFrame({10, 20, 110, 120});
+    EXPECT_EQ(pageBounds(), (txeRect{20, 10, 120, 110}));
+    mText->SetFrame({0, 0, 300, 50});
+    EXPECT_EQ(pageBounds(), (txeRect{0, 0, 50, 300}));
 }
 
 TEST_F(OBTxeTextTest, OperationsNotOfferedYetSayWhichOneIsMissing)
