@@ -3,6 +3,7 @@
 #include "Core/Common/OBTextEvent.h"
 #include "Core/Common/OBTimeHandler.h"
 #include "Core/Common/OBUndoMgr.h"
+#include "TxeText/Common/OBDrawPrepMgr.h"
 #include "TxeText/Common/OBTextListener.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "text-engine/txeMemory.h"
@@ -143,6 +144,23 @@ TEST_F(OBTxeTextTest, DrawingSuppressionNestsAndNeverGoesBelowZero)
     mText->ResumeDrawing(true);
     EXPECT_FALSE(mText->IsDrawingSuppressed());
     EXPECT_EQ(mText->EffectiveDrawMode(kTxeDrawDefault), kTxeDrawDefault);
+}
+
+TEST_F(OBTxeTextTest, APaneIsAskedToPrepareForAChangeOnlyWhileDrawingIsOn)
+{
+    struct CountingPane : OBDrawPrepMgr {
+        void PrepareToDraw() override { ++prepared; }
+        void FinishDrawing() override {}
+        int prepared = 0;
+    } pane;
+    mText->NotifyWillChange();
+    mText->SetDrawPrepMgr(&pane);
+    mText->SuppressDrawing();
+    mText->NotifyWillChange();
+    mText->ResumeDrawing(false);
+    mText->NotifyWillChange();
+
+    EXPECT_EQ(pane.prepared, 1);
 }
 
 TEST_F(OBTxeTextTest, ANewEmptyTextIsInTheApplicationFontWithNoUndoEntry)
