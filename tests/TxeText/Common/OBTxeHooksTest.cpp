@@ -178,6 +178,18 @@ TEST_F(FontMappingTest, AFontIsReplacedOnlyOnce)
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(font.fontName + 1), font.fontName[0]), "Helvetica");
 }
 
+// The engine also hands the record key's handler items read from a file; their bytes are no font record.
+TEST_F(FontMappingTest, OnlyTheDocumentsOwnFontRecordsAreReplaced)
+{
+    OBTxeWrapper wrapper;
+    txeFontRecord outside{};
+    std::memcpy(outside.fontName, "\x09Helvetica", 10);
+    std::int32_t phase = 2;
+    txeMemoryUse<txeDocument> document(wrapper.EngineDocument());
+    EXPECT_EQ(OBTxeFontHook(document.get(), 24, &outside, &phase, sizeof outside, nullptr), 1);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(outside.fontName + 1), outside.fontName[0]), "Helvetica");
+}
+
 TEST_F(OBTxeHooksTest, APrintingDocumentGetsNoPageBackground)
 {
     OBTxeText text(nullptr, nullptr);
