@@ -201,6 +201,19 @@ void OBTxeWrapper::EndRead()
 void OBTxeWrapper::Write(OBOStream& stream) const
 {
     BeginWrite();
+    try {
+        WriteEngineData(stream);
+        WriteExtra(stream);
+    } catch (...) {
+        // A failed save leaves the text as it was, change reporting included.
+        EndWrite();
+        throw;
+    }
+    EndWrite();
+}
+
+void OBTxeWrapper::WriteEngineData(OBOStream& stream) const
+{
     OutputLink link(stream);
     std::int32_t position = 0;
     // The items, then the embedded objects (txeWriteEmbeds), then the closing item (txeWriteEndItem).
@@ -208,8 +221,6 @@ void OBTxeWrapper::Write(OBOStream& stream) const
     link.RethrowFailure();
     if (code != 0)
         throw OBFileException(code);
-    WriteExtra(stream);
-    EndWrite();
 }
 
 void OBTxeWrapper::Read(OBIStream& stream)

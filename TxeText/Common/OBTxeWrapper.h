@@ -60,6 +60,7 @@ protected:
 
 private:
     void BindToDocument();
+    void WriteEngineData(OBOStream& stream) const;
     void ReadEngineData(OBIStream& stream);
 
     txeMemory mDocument;

@@ -1,5 +1,6 @@
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
 
+#include "Core/Common/OBException.h"
 #include "Core/Common/OBTextEvent.h"
 #include "Core/Common/OBTimeHandler.h"
 #include "Core/Common/OBUndoMgr.h"
@@ -118,6 +119,21 @@ TEST_F(OBTxeTextTest, ReadingReportsNoChange)
 
     EXPECT_EQ(Text(*mText), "Read quietly");
     EXPECT_TRUE(mListener.values.empty());
+}
+
+TEST_F(OBTxeTextTest, AFailedWriteLeavesChangesReported)
+{
+    class FullStream : public OBODataStream {
+    public:
+        using OBODataStream::OBODataStream;
+        void WriteBytes(const void*, std::int32_t) override { throw OBFileException("The disk is full."); }
+    };
+    OBMemObject memory;
+    FullStream output(memory);
+    EXPECT_THROW(mText->Write(output), OBFileException);
+    mText->NotifyChanged(1, true);
+
+    EXPECT_EQ(mListener.values, (std::vector<std::uint32_t>{1}));
 }
 
 TEST_F(OBTxeTextTest, ATextInTwoSocketsLeavesBothEmptyWhenItGoes)
