@@ -23,17 +23,6 @@ constexpr std::uint16_t kFontNameTerminated = 0x1;
 constexpr std::int32_t kSubstitutedFontCode = 0x10000001;
 constexpr std::size_t kMaximumFontName = kTxeFontNameBytes - 1;
 
-std::int32_t BlockStartingAt(txeDocument* document, std::int32_t offset)
-{
-    const std::int32_t count = txeGetRecordCount(document->blocks);
-    txeMemoryUse<txeTextBlock> blocks(document->blocks);
-    for (std::int32_t index = 0; index < count; ++index) {
-        if (blocks[index].start == offset)
-            return index;
-    }
-    return -1;
-}
-
 std::int32_t HeldText(txeDocument* document, std::int32_t index)
 {
     if (index < 0)
@@ -109,10 +98,10 @@ std::int32_t OBTxeTextReadHook(txeDocument* document, std::int16_t key, void* da
         return txeStdReadHandler(document, key, data, parameters, value, counter);
     // Each item appends to the block that starts at its offset, or opens the next one.
     const std::int32_t offset = *static_cast<std::int32_t*>(parameters);
-    const std::int32_t before = BlockStartingAt(document, offset);
+    const std::int32_t before = txeBlockStartingAt(document, offset);
     const std::int32_t held = HeldText(document, before);
     const std::int32_t result = txeStdReadHandler(document, key, data, parameters, value, counter);
-    const std::int32_t index = before >= 0 ? before : BlockStartingAt(document, offset);
+    const std::int32_t index = before >= 0 ? before : txeBlockStartingAt(document, offset);
     if (index >= 0)
         ConvertBlockFrom(document, index, before >= 0 ? held : 0);
     return result;

@@ -26,6 +26,9 @@ std::int32_t txeStdWriteHandler(txeDocument* document, std::int16_t key, void* d
 std::int32_t txeStdReadHandler(txeDocument* document, std::int16_t key, void* data, void* parameters,
                                std::int32_t value, std::int32_t* counter);
 
+// The block whose first offset is the given one; -1 when none is.
+std::int32_t txeBlockStartingAt(const txeDocument* document, std::int32_t start);
+
 // A copy of the registry (or of the listed keys) whose standard slots hold the standard handlers.
 txeMemory txeBuildHandlerList(txeGlobals* globals, const std::int16_t* keys, std::int32_t count);
 // A record for a key outside the registry (the opening and closing items).
