@@ -3,6 +3,7 @@
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBMouseEvent.h"
 #include "Core/Common/OBRangeSpec.h"
+#include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRangeFormat.h"
 
@@ -195,6 +196,18 @@ TEST_F(OBTxeWrapperTest, PageRangePastTheLastPageRunsFromTheLastLineToTheEnd)
     EXPECT_EQ(wrapper.GetPageRange(0), (OBGenericRange<int>{0, length}));
     EXPECT_EQ(wrapper.GetPageRange(7), (OBGenericRange<int>{lastLine, length}));
     EXPECT_GT(lastLine, 0);
+}
+
+TEST_F(OBTxeWrapperTest, ASelectionOfSeveralRangesSpansFromTheLowestToTheHighestOffset)
+{
+    CountingWrapper wrapper;
+    Insert(wrapper.EngineDocument(), "INT. HOUSE - DAY");
+    const txeOffsetPair pairs[] = {{5, 10}, {1, 3}};
+    const txeMemory ranges = txeNewMemoryFromBuffer(OBTxeEngineGlobals()->memory, pairs, sizeof(txeOffsetPair), 2);
+    txeSetSelectionRanges(wrapper.EngineDocument(), ranges, 0);
+    txeDisposeMemory(ranges);
+
+    EXPECT_EQ(wrapper.GetSelectionRange(), (OBGenericRange<int>{1, 10}));
 }
 
 TEST(OBTxeConversionsTest, ClickModifiersAddCommandOptionAndClickCount)
