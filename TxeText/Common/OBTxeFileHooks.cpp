@@ -10,6 +10,7 @@
 #include "text-engine/txeTextBlock.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -53,9 +54,10 @@ bool IsFontRecordOf(txeDocument* document, const void* data)
     const std::int32_t count = txeGetRecordCount(document->fonts);
     if (!data || count == 0)
         return false;
-    const auto* first = static_cast<const txeFontRecord*>(txeRecordPointer(document->fonts, 0, false));
-    const auto* record = static_cast<const txeFontRecord*>(data);
-    return record >= first && record < first + count;
+    const auto first = reinterpret_cast<std::uintptr_t>(txeRecordPointer(document->fonts, 0, false));
+    const auto record = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t size = sizeof(txeFontRecord);
+    return record >= first && record < first + count * size && (record - first) % size == 0;
 }
 
 std::string FontName(const txeFontRecord& font)
