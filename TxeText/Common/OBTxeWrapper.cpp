@@ -54,14 +54,15 @@ public:
         return reference > 0 && reference <= Links().size() ? Links()[reference - 1] : nullptr;
     }
 
-    // A stream's own failure goes back to the engine as an error and comes out again when the engine returns.
+    // A stream's own failure goes back to the engine as an error and comes out again when the engine returns;
+    // the engine's own failures go on to its try frames.
     template <class Work>
     txeErrorCode Guard(Work&& work)
     {
         try {
             work(mStream);
             return 0;
-        } catch (...) {
+        } catch (const OBException&) {
             mFailure = std::current_exception();
             return kTxeEndOfFile;
         }
