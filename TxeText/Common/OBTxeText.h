@@ -19,15 +19,6 @@ class OBAbstractParagraphDataMgr;
 class OBDrawPrepMgr;
 class OBTextListener;
 
-// Change flags a text reports to its listener.
-namespace OBTextChange {
-inline constexpr std::uint32_t kContent = 1;
-inline constexpr std::uint32_t kSelection = 2;
-inline constexpr std::uint32_t kAppearance = 4;
-inline constexpr std::uint32_t kScrolled = OBTextChangeNotifier::kScrolled;
-inline constexpr std::uint32_t kAtSelection = 64;
-} // namespace OBTextChange
-
 class OBTxeText : public OBTxeWrapper,
                   public OBPlug<OBTxeText>,
                   public OBScrollable,
@@ -46,7 +37,8 @@ public:
 
     // Switching either way forgets the changes not yet reported.
     void SetNotificationsEnabled(bool enabled) { mNotifier.SetEnabled(enabled); }
-    // Immediate flags, and scrolling alone, go out at once; others by the end of the current event at the latest.
+    // Flags: 1 content or format, 64 at the selection, 2 selection moved, 4 appearance, 8 scrolled. Immediate
+    // flags, and scrolling alone, go out at once; others by the end of the current event at the latest.
     void NotifyChanged(std::uint32_t flags, bool immediate);
 
     void SuppressDrawing() { ++mNoDrawCount; }

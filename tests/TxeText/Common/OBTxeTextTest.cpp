@@ -2,6 +2,7 @@
 
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBTextEvent.h"
+#include "Core/Common/OBTextProcessor.h"
 #include "Core/Common/OBTimeHandler.h"
 #include "Core/Common/OBUndoMgr.h"
 #include "TxeText/Common/OBDrawPrepMgr.h"
@@ -212,6 +213,21 @@ TEST_F(OBTxeTextTest, IgnoredRangesFollowInsertionsAndDeletions)
     const txeOffsetPair covering{8, 13};
     txeDeleteRange(mText->EngineDocument(), &covering, kTxeDrawNone);
     EXPECT_EQ(mText->SpellIgnoreLists().mIgnoredRanges.size(), 0u);
+}
+
+TEST_F(OBTxeTextTest, TheTextsProcessorsHearOfItsEdits)
+{
+    class QueueingProcessor : public OBTextProcessor {
+    public:
+        explicit QueueingProcessor(OBTxeText& text) : OBTextProcessor(&text, Registration::Registered) {}
+        using OBTextProcessor::QueuedWork;
+
+    protected:
+        void ProcessRange(const OBGenericRange<int>&, std::vector<OBGenericRange<int>>&) override {}
+    } processor(*mText);
+    Insert(mText->EngineDocument(), "INT. HOUSE");
+
+    EXPECT_TRUE(processor.QueuedWork().Overlaps({0, 10}));
 }
 
 TEST_F(OBTxeTextTest, SettingsTravelWithTheTextAndACopyTakesThem)
