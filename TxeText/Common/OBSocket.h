@@ -8,7 +8,6 @@ public:
 
     // Null when nothing is plugged in, or when the plugged object has gone.
     T* GetPlug() const { return mPlug; }
-    bool IsPlugged() const { return mPlug != nullptr; }
     virtual void SetPlug(T* plug) { mPlug = plug; }
 
 private:

@@ -20,7 +20,6 @@ public:
 
     // Either way forgets what is pending.
     void SetEnabled(bool enabled);
-    bool IsEnabled() const { return mEnabled; }
     // Flags gathered while the text showed one window go out alone once a change comes from another.
     void Notify(std::uint32_t flags, bool immediate, const void* window);
     // Delivers what is pending, if anything.

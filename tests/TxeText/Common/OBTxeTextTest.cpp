@@ -141,14 +141,21 @@ TEST_F(OBTxeTextTest, ATextInTwoSocketsLeavesBothEmptyWhenItGoes)
 {
     OBSocket<OBTxeText> first;
     OBSocket<OBTxeText> second;
+    OBSocket<OBTxeText> detached;
     {
         OBTxeText text(nullptr, nullptr);
         text.PlugInto(first);
         text.PlugInto(second);
+        text.PlugInto(detached);
+        text.Unplug(detached);
         EXPECT_EQ(first.GetPlug(), &text);
+        EXPECT_EQ(detached.GetPlug(), nullptr);
+        // A pane that lets go may hold something else by the time the text dies.
+        detached.SetPlug(mText.get());
     }
     EXPECT_EQ(first.GetPlug(), nullptr);
     EXPECT_EQ(second.GetPlug(), nullptr);
+    EXPECT_EQ(detached.GetPlug(), mText.get());
 }
 
 TEST_F(OBTxeTextTest, DrawingSuppressionNestsAndNeverGoesBelowZero)
