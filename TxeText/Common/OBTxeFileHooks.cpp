@@ -6,7 +6,6 @@
 #include "text-engine/txeFileHandlers.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txePlatformGraphics.h"
-#include "text-engine/txeStdFileHandlers.h"
 #include "text-engine/txeTextBlock.h"
 
 #include <algorithm>
@@ -19,8 +18,8 @@ namespace {
 constexpr std::int16_t kTextKey = 2;
 constexpr std::uint32_t kForeignEncodingBits = 0x0FFFFF00;
 constexpr std::int32_t kFontPhase = 2;
-constexpr std::uint16_t kFontSubstituted = 0x20;
-constexpr std::uint16_t kFontNameTerminated = 0x1;
+// The engine's second-name bit, which its reader clears once the records are told.
+constexpr std::uint16_t kFontSubstituted = kTxeFontSecondName;
 constexpr std::int32_t kSubstitutedFontCode = 0x10000001;
 constexpr std::size_t kMaximumFontName = kTxeFontNameBytes - 1;
 
@@ -54,7 +53,7 @@ bool IsFontRecordOf(txeDocument* document, const void* data)
     const std::int32_t count = txeGetRecordCount(document->fonts);
     if (!data || count == 0)
         return false;
-    const auto first = reinterpret_cast<std::uintptr_t>(txeRecordPointer(document->fonts, 0, false));
+    const auto first = reinterpret_cast<std::uintptr_t>(txeRecordPointer(document->fonts, 0, txeBeginUse::No));
     const auto record = reinterpret_cast<std::uintptr_t>(data);
     const std::uintptr_t size = sizeof(txeFontRecord);
     return record >= first && record < first + count * size && (record - first) % size == 0;
@@ -63,7 +62,7 @@ bool IsFontRecordOf(txeDocument* document, const void* data)
 std::string FontName(const txeFontRecord& font)
 {
     const auto* name = reinterpret_cast<const char*>(font.fontName);
-    if (font.fontFlags & kFontNameTerminated)
+    if (font.fontFlags & kTxeFontNameTerminated)
         return std::string(name, strnlen(name, kMaximumFontName));
     return std::string(name + 1, std::min<std::size_t>(font.fontName[0], kMaximumFontName));
 }
@@ -74,7 +73,7 @@ void SetFontName(txeFontRecord* font, std::string name)
     std::memset(font->fontName, 0, sizeof font->fontName);
     font->fontName[0] = static_cast<std::uint8_t>(name.size());
     std::memcpy(font->fontName + 1, name.data(), name.size());
-    font->fontFlags &= static_cast<std::uint16_t>(~kFontNameTerminated);
+    font->fontFlags &= static_cast<std::uint16_t>(~kTxeFontNameTerminated);
 }
 
 } // namespace

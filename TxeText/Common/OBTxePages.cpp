@@ -23,7 +23,7 @@ public:
     {
         txeTextBlock& block = mBlocks[index];
         if (block.flags & kTxeBlockNeedsLayout || block.lineRecords == kTxeNoMemory)
-            txeBuildBlockLines(mDocument.get(), &block, nullptr, 0);
+            txeBuildBlockLines(mDocument.get(), &block, nullptr, kTxeLayOutChanged);
         return block;
     }
     std::int32_t PageOf(const txeLineRecord& line) const
@@ -88,6 +88,6 @@ void OBTxeLayOutThrough(txeMemory handle, std::int32_t offset)
     txeMemoryUse<txeDocument> document(handle);
     std::int32_t index = 0;
     txeTextBlock* block = txeFindBlock(document.get(), offset, &index, txeLoadText::No);
-    txeBuildBlockLines(document.get(), block, nullptr, 0);
+    txeBuildBlockLines(document.get(), block, nullptr, kTxeLayOutChanged);
     txeUnuseMemory(document->blocks);
 }

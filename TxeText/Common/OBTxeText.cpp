@@ -38,7 +38,7 @@ void RelayOut(txeMemory document)
 {
     txeLayoutRecord layout;
     txeGetLayoutRecord(&layout, document);
-    txeSetLayoutRecord(&layout, document, true, kTxeDrawNone);
+    txeSetLayoutRecord(&layout, document, txeLayOutAgain::Yes, kTxeDrawNone);
 }
 
 } // namespace
@@ -80,7 +80,7 @@ void OBTxeText::InstallHooks()
     txeHookTable hooks;
     txeGetDocumentHooks(&hooks, EngineDocument());
     OBInstallTxeTextHooks(&hooks);
-    txeSetDocumentHooks(&hooks, EngineDocument(), true);
+    txeSetDocumentHooks(&hooks, EngineDocument(), txeLayOutAgain::Yes);
 }
 
 void OBTxeText::ApplyFixedAttributes()
@@ -124,14 +124,14 @@ void OBTxeText::SetFrame(const OBGenericRect<int>& frame)
     if (frame == old)
         return;
     if (frame.mDimension == old.mDimension) {
-        txeOffsetAreas(frame.mPosition.mX - old.mPosition.mX, frame.mPosition.mY - old.mPosition.mY, true, false,
-                       false, document);
+        txeOffsetAreas(frame.mPosition.mX - old.mPosition.mX, frame.mPosition.mY - old.mPosition.mY,
+                       kTxeMovePageArea, document);
         // Setting the selection again moves the caret and highlight with the page.
         const OBGenericRange<int> selection = SelectionRange();
         SuppressDrawing();
-        txeSelectOffsets(document, selection.mStart, selection.mStart, 0, false);
+        txeSelectOffsets(document, selection.mStart, selection.mStart, 0, txeDraw::No);
         ResumeDrawing(false);
-        txeSelectOffsets(document, selection.mStart, selection.mEnd, 0, false);
+        txeSelectOffsets(document, selection.mStart, selection.mEnd, 0, txeDraw::No);
         return;
     }
     const txeRect rect = OBToTxeRect(frame);

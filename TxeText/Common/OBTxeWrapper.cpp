@@ -19,6 +19,7 @@
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeMemoryIo.h"
+#include "text-engine/txeModes.h"
 #include "text-engine/txeRedisplay.h"
 #include "text-engine/txeSelection.h"
 #include "text-engine/txeShape.h"
@@ -29,9 +30,6 @@
 namespace {
 
 constexpr const char* kSource = "TxeText/Common/OBTxeWrapper";
-constexpr std::int16_t kPlainIo = 0;
-constexpr std::int16_t kArrayIo = 1;
-constexpr std::int16_t kEndOfFileIo = 2;
 constexpr std::int16_t kCaretOff = 2;
 
 // The engine names an io procedure's target by a 32-bit reference: each open read or write takes the next slot of
@@ -92,7 +90,7 @@ using OutputLink = StreamLink<OBOStream>;
 class IoBytes {
 public:
     IoBytes(void* buffer, std::int16_t operation)
-        : mArray(operation == kArrayIo ? *static_cast<txeMemory*>(buffer) : kTxeNoMemory),
+        : mArray(operation == kTxeIoArray ? *static_cast<txeMemory*>(buffer) : kTxeNoMemory),
           mBytes(mArray ? txeUseMemory(mArray) : buffer)
     {
     }
@@ -114,7 +112,7 @@ txeErrorCode WriteToStream(void* buffer, std::int16_t operation, std::int32_t* p
                            txeMemory reference)
 {
     OutputLink* link = OutputLink::Find(reference);
-    if (!link || (operation != kPlainIo && operation != kArrayIo))
+    if (!link || (operation != kTxeIoBytes && operation != kTxeIoArray))
         return 0;
     const txeErrorCode code = link->Guard([&](OBOStream& stream) {
         const IoBytes bytes(buffer, operation);
@@ -131,15 +129,15 @@ txeErrorCode ReadFromStream(void* buffer, std::int16_t operation, std::int32_t* 
     InputLink* link = InputLink::Find(reference);
     if (!link)
         return 0;
-    if (operation == kEndOfFileIo)
+    if (operation == kTxeIoEndOfFile)
         return link->Guard([&](OBIStream& stream) { *static_cast<std::int32_t*>(buffer) = stream.GetLimit(); });
-    if (operation != kPlainIo && operation != kArrayIo)
+    if (operation != kTxeIoBytes && operation != kTxeIoArray)
         return 0;
     const txeErrorCode code = link->Guard([&](OBIStream& stream) {
         if (*position < 0 || *length < 0 || *position > stream.GetLimit())
             OBThrowCorruptedFile();
         stream.SetPosition(*position);
-        if (operation == kArrayIo)
+        if (operation == kTxeIoArray)
             txeSetMemorySize(*static_cast<txeMemory*>(buffer), *length);
         const IoBytes bytes(buffer, operation);
         stream.ReadBytes(bytes.Get(), *length);
@@ -165,7 +163,7 @@ OBTxeWrapper::OBTxeWrapper() : mDocument(kTxeNoMemory), mOwnership(OBTxeOwnershi
     mDocument = txeNewDocument(globals);
     if (mDocument == kTxeNoMemory)
         throw OBException("There is not enough memory to make a new text.", kTxeOutOfMemory);
-    txeSetActive(mDocument, kCaretOff, kCaretOff, false);
+    txeSetActive(mDocument, kCaretOff, kCaretOff, txeDraw::No);
     BindToDocument();
 }
 
@@ -196,7 +194,7 @@ void OBTxeWrapper::EndRead()
 {
     BindToDocument();
     if (!IsBorrowed())
-        txeSetActive(mDocument, kCaretOff, kCaretOff, true);
+        txeSetActive(mDocument, kCaretOff, kCaretOff, txeDraw::Yes);
 }
 
 void OBTxeWrapper::Write(OBOStream& stream) const

@@ -25,7 +25,7 @@ protected:
     static std::vector<std::int32_t> LineHeights(txeMemory document)
     {
         txeMemoryUse<txeDocument> record(document);
-        txeUpdateDocumentHeight(record.get(), true);
+        txeUpdateDocumentHeight(record.get(), txeLayOutLast::Yes);
         txeTextBlock block;
         txeGetRecord(record->blocks, 0, &block);
         txeMemoryUse<txeLineRecord> lines(block.lineRecords);

@@ -14,7 +14,7 @@ TEST_F(OBTxeMemoryArraysTest, ADocumentGoesIntoAnArrayAndComesBackWhole)
 {
     OBTxeWrapper source;
     Insert(source.EngineDocument(), "Kept in memory");
-    const txeMemory array = txeAllocMemory(OBTxeEngineGlobals()->memory, 1, 0, 0, false);
+    const txeMemory array = txeAllocMemory(OBTxeEngineGlobals()->memory, 1, 0, 0, txeClearRecords::No);
     ASSERT_EQ(OBWriteTxeDocument(source.EngineDocument(), array), 0);
     OBTxeWrapper copy;
     EXPECT_EQ(OBReadTxeDocument(copy.EngineDocument(), array), 0);

@@ -63,7 +63,7 @@ protected:
         const txeOffsetPair range{offset, offset + 1};
         txeFontRecord font{};
         txeFontRecord mask{};
-        txeGetFontInfo(document, &range, false, &font, &mask);
+        txeGetFontInfo(document, &range, txeInfoMask::SameThroughout, &font, &mask);
         const auto* name = reinterpret_cast<const char*>(font.fontName);
         if (font.fontFlags & 0x1)
             return std::string(name);
