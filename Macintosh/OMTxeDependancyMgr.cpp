@@ -1,7 +1,6 @@
 #include "Macintosh/OMTxeDependancyMgr.h"
 
-#include "text-engine/txeGlobals.h"
-#include "text-engine/txeMemory.h"
+#include "TxeText/Common/OBTxeEngine.h"
 #include "text-engine/txePlatformGraphics.h"
 
 OMTxeDependancyMgr::~OMTxeDependancyMgr()
@@ -31,13 +30,12 @@ void OMTxeDependancyMgr::Stop()
 void OMTxeDependancyMgr::Start()
 {
     txeInstallPlatformGraphics(&mGraphics);
-    txeInitMemoryGlobals(&mMemory, 0);
-    txeInitGlobals(&mGlobals, &mMemory);
+    OBInitTxeEngine();
 }
+
 
 void OMTxeDependancyMgr::ShutDownEngine()
 {
-    txeDisposeGlobals(&mGlobals);
-    txeDisposeMemoryGlobals(&mMemory);
+    OBShutdownTxeEngine();
     txeInstallPlatformGraphics(nullptr);
 }

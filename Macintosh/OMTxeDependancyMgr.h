@@ -3,7 +3,6 @@
 #pragma once
 
 #include "Core/Macintosh/OMTextEngineGraphics.h"
-#include "text-engine/txeRecords.h"
 
 #include <boost/noncopyable.hpp>
 
@@ -17,14 +16,10 @@ public:
     void StartOnce();
     void Stop();
 
-    txeGlobals& GetGlobals() { return mGlobals; }
-
 private:
     void Start();
     void ShutDownEngine();
 
     bool mStarted = false;
     OMTextEngineGraphics mGraphics;
-    txeMemoryGlobals mMemory{};
-    txeGlobals mGlobals{};
 };

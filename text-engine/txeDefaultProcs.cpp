@@ -109,4 +109,5 @@ void txeInstallDefaultProcedures(txeGlobals* globals)
     InstallDefaultHooks(globals->defaultHooks);
     InstallDefaultStyleProcs(globals->defaultStyleProcs);
     InstallDefaultParProcs(globals->defaultParProcs);
+    globals->prepareInsertedStyle = txeDefaultPrepareInsertedStyle;
 }

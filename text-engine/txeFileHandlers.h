@@ -10,6 +10,12 @@
 inline constexpr std::int16_t kTxeErrorFilterKey = 22;
 inline constexpr std::uint16_t kTxeStandardWrite = 0x1;
 inline constexpr std::uint16_t kTxeStandardRead = 0x2;
+// An application's read handler that reads through the standard one: its items are checked like the standard's.
+inline constexpr std::uint16_t kTxeCheckedAsStandard = 0x4;
+
+// The key whose read handler is told of each table record of a read document: (document, key, record, phase*,
+// record size, record index*), phase 0 first and 4 last, 2 for font records.
+inline constexpr std::int16_t kTxeRecordPhasesKey = 24;
 
 // The parameter block an error filter receives; the filter may change the code.
 struct txeFilterParameters {
@@ -39,3 +45,9 @@ txeErrorCode txeFileWriteProc(void* buffer, std::int16_t operation, std::int32_t
                               txeMemory fileReference);
 std::int32_t txeFileRead(std::int16_t file, std::int32_t length, void* buffer);
 std::int32_t txeFileWrite(std::int16_t file, std::int32_t length, const void* buffer);
+
+// The engine's standard read of an item, for an application's read handler that adds to it. Non-zero when done.
+std::int32_t txeStdReadHandler(txeDocument* document, std::int16_t key, void* data, void* parameters,
+                               std::int32_t value, std::int32_t* counter);
+// The block whose first offset is the given one, as the text item of that offset fills it; -1 when none is.
+std::int32_t txeBlockStartingAt(const txeDocument* document, std::int32_t start);

@@ -110,7 +110,7 @@ txeFileHandler HandlerFor(const ReadState& state, std::int16_t key, bool* found)
 // The engine's own items are checked token by token; an application's items are its handler's to check.
 bool CheckedByEngine(const txeFileHandler& handler)
 {
-    return (handler.flags & kTxeStandardRead) || handler.key == kTxeEmbedKey;
+    return (handler.flags & (kTxeStandardRead | kTxeCheckedAsStandard)) || handler.key == kTxeEmbedKey;
 }
 
 // Walks every item before anything is applied, so that a damaged frame or token refuses the file whole.

@@ -104,6 +104,11 @@ std::int32_t txeStripHidden(txeDocument* document, txeStyleRecord* style)
     return 1;
 }
 
+std::int32_t txeDefaultPrepareInsertedStyle(txeDocument* document, txeStyleRecord* style, std::int32_t)
+{
+    return style->styleProcs.insertionRefresh(document, style);
+}
+
 void txeInitFileWalker(txeFileWalker* walker, std::int32_t start, txeMemory bytes)
 {
     *walker = txeFileWalker{};

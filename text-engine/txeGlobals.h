@@ -13,6 +13,8 @@ void txeDisposeGlobals(txeGlobals* globals);
 void txeInstallDefaultProcedures(txeGlobals* globals);
 // Style procedure 13: typed text is never hidden; 1 when it cleared the hidden value.
 std::int32_t txeStripHidden(txeDocument* document, txeStyleRecord* style);
+// The default preparation of inserted text's style: the style's own insertion refresh.
+std::int32_t txeDefaultPrepareInsertedStyle(txeDocument* document, txeStyleRecord* style, std::int32_t offset);
 
 void txeInitFileWalker(txeFileWalker* walker, std::int32_t start, txeMemory bytes);
 std::int32_t txeHexDigitValue(std::uint8_t character);

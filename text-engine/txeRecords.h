@@ -148,6 +148,8 @@ using txePurgeProc = txeErrorCode (*)(txeMemory array, txeMemoryGlobals* globals
 using txeFreeMemoryProc = std::int32_t (*)(txeMemoryGlobals* globals, txeMemory spare, std::int32_t bytesNeeded);
 // Told of each document after it is created (1) and before it is disposed (2), and of the globals (0).
 using txeDocumentEventProc = void (*)(txeGlobals* globals, txeMemory document, std::int16_t event);
+// Readies the style that text inserted at the offset will bear; 1 when it changed the style.
+using txeStylePrepareProc = std::int32_t (*)(txeDocument* document, txeStyleRecord* style, std::int32_t offset);
 
 // An io procedure of the file drivers; its operations are the kTxeIo values.
 using txeIoProc = txeErrorCode (*)(void* buffer, std::int16_t operation, std::int32_t* position, std::int32_t* length,
@@ -933,6 +935,7 @@ struct txeGlobals {
     txeMemory scratchText;  // the case-converted text of the last drawn segment
     txeEmbedCallback embedCallback;  // for objects read from files; null: the engine's default
     txeEmbedNotifyProc embedNotify;
+    txeStylePrepareProc prepareInsertedStyle;
 };
 
 // Records are moved as bytes between memory arrays and files.

@@ -458,7 +458,7 @@ void txeRefreshInsertionStyle(txeDocument* document)
 {
     txeStyleRecord style;
     txeGetRecord(document->styles, document->insertionStyle, &style);
-    if (style.styleProcs.insertionRefresh(document, &style) == 0)
+    if (document->globals->prepareInsertedStyle(document, &style, txeClampOffset(document, -1)) == 0)
         return;
     txeMeasureStyle(document, &style);
     document->insertionStyle = txeAddStyle(document, kTxeInsertionStyleNotice, &style);

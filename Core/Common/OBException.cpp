@@ -12,6 +12,11 @@ OBAssert::OBAssert(std::int32_t line, const char* sourcePath)
 {
 }
 
+OBAssert::OBAssert(std::int32_t line, const char* sourcePath, std::string message)
+    : OBException(std::move(message), 0), mSourcePath(sourcePath), mLine(line)
+{
+}
+
 OBFileException::OBFileException(std::int32_t osError) : OBException("File error", osError) {}
 
 OBFileException::OBFileException(std::string message) : OBException(std::move(message), 0) {}

@@ -22,6 +22,8 @@ private:
 class OBAssert : public OBException {
 public:
     OBAssert(std::int32_t line, const char* sourcePath);
+    // A check whose failure needs saying, such as an operation the program does not offer yet.
+    OBAssert(std::int32_t line, const char* sourcePath, std::string message);
 
     const char* GetSourcePath() const { return mSourcePath; }
     std::int32_t GetLine() const { return mLine; }

@@ -7,24 +7,9 @@
 #include "Core/Common/OBSpellCheck.h"
 #include "Core/Common/OBSpellCheckEngine.h"
 #include "Core/Common/OBTextInterface.h"
+#include "Core/Common/OBTextUpdateGuard.h"
 
 #include <utility>
-
-namespace {
-
-// Batches the marks of one pass into one change of the text, without redrawing yet.
-class StTextUpdate {
-public:
-    explicit StTextUpdate(OBTextInterface& text) : mText(text) { mText.BeginUpdate(); }
-    ~StTextUpdate() { mText.EndUpdate(0); }
-    StTextUpdate(const StTextUpdate&) = delete;
-    StTextUpdate& operator=(const StTextUpdate&) = delete;
-
-private:
-    OBTextInterface& mText;
-};
-
-} // namespace
 
 OBSpellCheckProcessor::OBSpellCheckProcessor(OBTextInterface* text, boost::shared_ptr<OBSpellCheck> spellCheck,
                                              Registration registration)
@@ -72,7 +57,8 @@ void OBSpellCheckProcessor::ProcessRange(const OBGenericRange<int>& range, std::
     using Paragraph = OBParagraphRangeSpec;
     const int start = accessor->GetRange(Paragraph(Paragraph::kWithMark, OBRangeSpec(range.mStart))).mStart;
     const int end = accessor->GetRange(Paragraph(Paragraph::kWithMark, OBRangeSpec(range.mEnd))).mEnd;
-    const StTextUpdate update(*Text());
+    // The marks of one pass make one change of the text, redrawn later.
+    const OBTextUpdateGuard update(*Text(), 0);
     if (mCheckAsYouTypeStamp)
         CheckSpan(start, end, requeue, kTypingContext);
     else

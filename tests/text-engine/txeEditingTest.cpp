@@ -2,6 +2,7 @@
 #include "text-engine/internal/txeCaretMove.h"
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeFormatRecords.h"
+#include "text-engine/txeGlobals.h"
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRedisplay.h"
@@ -431,3 +432,26 @@ TEST_F(txeEditingTest, SmartQuotesOpenAfterBlanksAndCloseAfterLetters)
 }
 
 } // namespace
+
+namespace {
+
+std::vector<std::int32_t> gPreparedAt;
+
+std::int32_t RecordPreparation(txeDocument* document, txeStyleRecord* style, std::int32_t offset)
+{
+    gPreparedAt.push_back(offset);
+    return txeDefaultPrepareInsertedStyle(document, style, offset);
+}
+
+} // namespace
+
+TEST_F(txeEditingTest, TheApplicationPreparesTheStyleOfTextInsertedAtTheCaret)
+{
+    Insert("abcd");
+    mGlobals.prepareInsertedStyle = RecordPreparation;
+    gPreparedAt.clear();
+    Select(2, 2);
+
+    ASSERT_FALSE(gPreparedAt.empty());
+    EXPECT_EQ(gPreparedAt.back(), 2);
+}

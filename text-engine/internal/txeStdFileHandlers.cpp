@@ -917,3 +917,8 @@ txeMemory txeBuildHandlerList(txeGlobals* globals, const std::int16_t* keys, std
     }
     return list;
 }
+
+std::int32_t txeBlockStartingAt(const txeDocument* document, std::int32_t start)
+{
+    return BlockStartingAt(document, start);
+}

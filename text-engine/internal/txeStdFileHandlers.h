@@ -6,12 +6,11 @@
 // handler whose data is a txeMemory* to fill with the document that receives the items.
 #pragma once
 
+#include "text-engine/txeFileHandlers.h"
 #include "text-engine/txeRecords.h"
-
 
 inline constexpr std::int16_t kTxeSubDocumentKey = 18;
 inline constexpr std::int16_t kTxeEmbedKey = 20;
-inline constexpr std::int16_t kTxeRecordPhasesKey = 24;
 inline constexpr std::int16_t kTxeSettingsKey = 19;
 
 // What a read handler receives besides the parameter: the item's data and the driver's extra argument (the
@@ -23,8 +22,6 @@ struct txeReadArguments {
 
 std::int32_t txeStdWriteHandler(txeDocument* document, std::int16_t key, void* data, void* parameters,
                                 std::int32_t value, std::int32_t* counter);
-std::int32_t txeStdReadHandler(txeDocument* document, std::int16_t key, void* data, void* parameters,
-                               std::int32_t value, std::int32_t* counter);
 
 // A copy of the registry (or of the listed keys) whose standard slots hold the standard handlers.
 txeMemory txeBuildHandlerList(txeGlobals* globals, const std::int16_t* keys, std::int32_t count);

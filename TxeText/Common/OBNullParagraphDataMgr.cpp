@@ -1,0 +1,7 @@
+#include "TxeText/Common/OBNullParagraphDataMgr.h"
+
+OBNullParagraphDataMgr& OBNullParagraphDataMgr::Shared()
+{
+    static OBNullParagraphDataMgr shared;
+    return shared;
+}

@@ -1,0 +1,43 @@
+#include "TxeText/Common/OBTxeData.h"
+
+#include "Core/Common/Streams/OBIStream.h"
+#include "Core/Common/Streams/OBOStream.h"
+
+std::int32_t OBLeadingAdjustment(OBDocumentLeading leading)
+{
+    switch (leading) {
+    case OBDocumentLeading::Tight:
+        return -1;
+    case OBDocumentLeading::Loose:
+        return 1;
+    case OBDocumentLeading::VeryTight:
+        return -2;
+    case OBDocumentLeading::Normal:
+        break;
+    }
+    return 0;
+}
+
+void OBTxeData::Read(OBIStream& stream)
+{
+    mForegroundColor.Read(stream);
+    mInvisiblesColor.Read(stream);
+    stream.ReadBool(mFillSurface);
+    stream.ReadBool(mCenterHorizontally);
+    auto leading = static_cast<std::uint32_t>(mDocumentLeading);
+    stream.ReadULong(leading);
+    mDocumentLeading = static_cast<OBDocumentLeading>(leading);
+    stream.ReadObject(mSpellCheckDocData);
+    stream.ReadBool(mReservedFlag);
+}
+
+void OBTxeData::Write(OBOStream& stream) const
+{
+    mForegroundColor.Write(stream);
+    mInvisiblesColor.Write(stream);
+    stream.WriteBool(mFillSurface);
+    stream.WriteBool(mCenterHorizontally);
+    stream.WriteULong(static_cast<std::uint32_t>(mDocumentLeading));
+    stream.WriteObject(mSpellCheckDocData);
+    stream.WriteBool(mReservedFlag);
+}

@@ -1,0 +1,48 @@
+#include "TxeText/Common/OBTxeEngine.h"
+
+#include "TxeText/Common/OBTxeFileHooks.h"
+#include "text-engine/txeGlobals.h"
+#include "text-engine/txeMemory.h"
+
+namespace {
+
+struct EngineState {
+    bool started = false;
+    txeMemoryGlobals memory{};
+    txeGlobals globals{};
+};
+
+EngineState& State()
+{
+    static EngineState state;
+    return state;
+}
+
+} // namespace
+
+void OBInitTxeEngine()
+{
+    EngineState& state = State();
+    if (state.started)
+        return;
+    txeInitMemoryGlobals(&state.memory, 0);
+    txeInitGlobals(&state.globals, &state.memory);
+    OBInstallTxeFileHooks(&state.globals);
+    state.started = true;
+}
+
+void OBShutdownTxeEngine()
+{
+    EngineState& state = State();
+    if (!state.started)
+        return;
+    txeDisposeGlobals(&state.globals);
+    txeDisposeMemoryGlobals(&state.memory);
+    state = EngineState{};
+}
+
+txeGlobals* OBTxeEngineGlobals()
+{
+    EngineState& state = State();
+    return state.started ? &state.globals : nullptr;
+}

@@ -1,0 +1,93 @@
+#include "TxeText/Common/OBTxePages.h"
+
+#include "text-engine/txeBlockLayout.h"
+#include "text-engine/txeBlockLookup.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txeTextBlock.h"
+
+#include <algorithm>
+
+namespace {
+
+// Every record of a page shape but its bounds record is one rectangle of a page.
+class PageWalk {
+public:
+    explicit PageWalk(txeMemory handle)
+        : mDocument(handle), mBlocks(mDocument->blocks), mBlockCount(txeGetRecordCount(mDocument->blocks)),
+          mRectsPerPage(std::max(txeGetRecordCount(mDocument->pageArea) - 1, 1))
+    {
+    }
+
+    std::int32_t BlockCount() const { return mBlockCount; }
+    txeTextBlock& LaidOut(std::int32_t index)
+    {
+        txeTextBlock& block = mBlocks[index];
+        if (block.flags & kTxeBlockNeedsLayout || block.lineRecords == kTxeNoMemory)
+            txeBuildBlockLines(mDocument.get(), &block, nullptr, kTxeLayOutChanged);
+        return block;
+    }
+    std::int32_t PageOf(const txeLineRecord& line) const
+    {
+        return static_cast<std::int32_t>(line.shapeIndex) / mRectsPerPage;
+    }
+    // The first block from `from` whose last line lies on the page or after; the block count when none does.
+    std::int32_t FirstBlockReaching(std::int32_t from, std::int32_t page)
+    {
+        for (std::int32_t index = from; index < mBlockCount; ++index) {
+            if (PageOf(LaidOut(index).lastLineCopy) >= page)
+                return index;
+        }
+        return mBlockCount;
+    }
+    // The block's first line on the page, else its last line, as an offset.
+    std::int32_t LineStartOnPage(std::int32_t index, std::int32_t page)
+    {
+        const txeTextBlock& block = LaidOut(index);
+        txeMemoryUse<txeLineRecord> lines(block.lineRecords);
+        std::int32_t line = 0;
+        while (PageOf(lines[line]) != page && lines[line + 1].flags != kTxeEndRecordFlags)
+            ++line;
+        return block.start + lines[line].start;
+    }
+    std::int32_t LineCount(std::int32_t index)
+    {
+        const txeTextBlock& block = LaidOut(index);
+        txeMemoryUse<txeLineRecord> lines(block.lineRecords);
+        std::int32_t count = 0;
+        while (lines[count].flags != kTxeEndRecordFlags)
+            ++count;
+        return count;
+    }
+    std::int32_t TextSize() const { return mDocument->textSize; }
+    const txeTextBlock& Block(std::int32_t index) const { return mBlocks[index]; }
+
+private:
+    txeMemoryUse<txeDocument> mDocument;
+    txeMemoryUse<txeTextBlock> mBlocks;
+    std::int32_t mBlockCount;
+    std::int32_t mRectsPerPage;
+};
+
+} // namespace
+
+OBGenericRange<int> OBTxePageRange(txeMemory document, std::int32_t page)
+{
+    PageWalk walk(document);
+    const std::int32_t startBlock = std::min(walk.FirstBlockReaching(0, page), walk.BlockCount() - 1);
+    const std::int32_t start = walk.LineStartOnPage(startBlock, page);
+    const std::int32_t endBlock = walk.FirstBlockReaching(startBlock, page + 1);
+    if (endBlock == walk.BlockCount())
+        return {start, walk.TextSize()};
+    if (walk.LineCount(endBlock) == 1)
+        return {start, walk.Block(endBlock).end};
+    return {start, walk.LineStartOnPage(endBlock, page + 1)};
+}
+
+void OBTxeLayOutThrough(txeMemory handle, std::int32_t offset)
+{
+    txeMemoryUse<txeDocument> document(handle);
+    std::int32_t index = 0;
+    txeTextBlock* block = txeFindBlock(document.get(), offset, &index, txeLoadText::No);
+    txeBuildBlockLines(document.get(), block, nullptr, kTxeLayOutChanged);
+    txeUnuseMemory(document->blocks);
+}

@@ -1,0 +1,166 @@
+// The editable styled text: one engine document with the hooks, stored settings, change reporting and drawing
+// suppression an editor needs around it. Panes hold it through sockets and are unplugged when it dies.
+//
+// Invariant: unless borrowed, its engine document's owner reference points to it, and the document carries the
+// text's line-height, invisibles, page and text-shift hooks.
+#pragma once
+
+#include "Core/Common/OBPaintSurface.h"
+#include "Core/Common/OBTextInterface.h"
+#include "Core/Common/OBUndoMgr.h"
+#include "TxeText/Common/OBKeyListener.h"
+#include "TxeText/Common/OBPlug.h"
+#include "TxeText/Common/OBScrollable.h"
+#include "TxeText/Common/OBTextChangeNotifier.h"
+#include "TxeText/Common/OBTxeData.h"
+#include "TxeText/Common/OBTxeWrapper.h"
+
+class OBAbstractParagraphDataMgr;
+class OBDrawPrepMgr;
+class OBTextListener;
+
+class OBTxeText : public OBTxeWrapper,
+                  public OBPlug<OBTxeText>,
+                  public OBScrollable,
+                  public OBTextInterface,
+                  public OBUndoable,
+                  public OBKeyListener {
+public:
+    // A new empty text in the application's default font, with no undo entry. Either argument may be null.
+    OBTxeText(OBUndoMgr* undoMgr, OBTextListener* listener);
+    // A borrowed document keeps the hooks, frame and formats its owner gave it.
+    OBTxeText(txeMemory document, OBTxeOwnership ownership, OBUndoMgr* undoMgr, OBTextListener* listener);
+    // A new document holding a copy of the source's content; no undo manager, no listener.
+    OBTxeText(const OBTxeText& source);
+    OBTxeText& operator=(const OBTxeText&) = delete;
+    ~OBTxeText() override;
+
+    // Switching either way forgets the changes not yet reported.
+    void SetNotificationsEnabled(bool enabled) { mNotifier.SetEnabled(enabled); }
+    // Flags: 1 content or format, 64 at the selection, 2 selection moved, 4 appearance, 8 scrolled. Immediate
+    // flags, and scrolling alone, go out at once; others by the end of the current event at the latest.
+    void NotifyChanged(std::uint32_t flags, bool immediate);
+
+    void SuppressDrawing() { ++mNoDrawCount; }
+    // The outermost resume draws once when asked to and a pane shows the text.
+    void ResumeDrawing(bool redraw);
+    bool IsDrawingSuppressed() const { return mNoDrawCount > 0; }
+    // No drawing while suppressed, else the mode given.
+    std::int16_t EffectiveDrawMode(std::int16_t mode) const { return IsDrawingSuppressed() ? 0 : mode; }
+    // Lets the pane prepare before an edit draws.
+    void NotifyWillChange();
+
+    // The owning document's locked state, handed to all its texts.
+    void SetDocumentValue(void* value) { mDocumentValue = value; }
+    bool IsLocked() const { return mDocumentValue != nullptr; }
+
+    OBDrawPrepMgr* DrawPrepMgr() const { return mDrawPrepMgr; }
+    void SetDrawPrepMgr(OBDrawPrepMgr* manager) { mDrawPrepMgr = manager; }
+    const OBPaintSurface& PaintSurface() const { return mPaintSurface; }
+    void SetPaintSurface(const OBPaintSurface& surface) { mPaintSurface = surface; }
+
+    // Moves the page area to the rectangle, or makes it the rectangle when the size differs.
+    void SetFrame(const OBGenericRect<int>& frame);
+
+    OBSpellCheckDocData& SpellIgnoreLists() { return mData.mSpellCheckDocData; }
+    OBColor ForegroundColor() const { return mData.mForegroundColor; }
+    void SetForegroundColor(const OBColor& color) { mData.mForegroundColor = color; }
+    OBColor InvisiblesColor() const { return mData.mInvisiblesColor; }
+    void SetInvisiblesColor(const OBColor& color) { mData.mInvisiblesColor = color; }
+    void SetFillSurface(bool fill) { mData.mFillSurface = fill; }
+    void SetCenterHorizontally(bool center) { mData.mCenterHorizontally = center; }
+    OBDocumentLeading DocumentLeading() const { return mData.mDocumentLeading; }
+    void SetDocumentLeading(OBDocumentLeading leading) { mData.mDocumentLeading = leading; }
+
+    // After the engine inserted delta characters at the offset, or deleted -delta from it.
+    virtual void TextChanged(std::int32_t offset, std::int32_t delta);
+    virtual OBAbstractParagraphDataMgr& ParagraphDataMgr();
+    virtual void Draw();
+
+    // OBTextInterface
+    void* GetDocumentValue() override { return mDocumentValue; }
+    int TextLength() override { return OBTxeWrapper::TextLength(); }
+    std::string GetText(const OBRangeSpec& spec, bool flag1, bool flag2) override;
+    void ReplaceText(const std::string& text, const OBRangeSpec& spec, bool flag1, bool flag2) override;
+    signed char CharAt(const int& offset) override;
+    void DeleteText(const OBRangeSpec& spec) override;
+    void SetSelection(const OBRangeSpec& spec) override;
+    OBFontDesc GetFontDesc(const OBRangeSpec& spec) override;
+    // Only the font name is applied so far; without undo when asked to undo nothing.
+    void SetFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec, bool undoable) override;
+    void SetParagraphDesc(const OBParagraphDesc& desc, const OBRangeSpec& spec) override;
+    OBStyleSheetID GetStyleSheetID(const OBRangeSpec& spec) override;
+    void ApplyFontSpec(const OBFontSpec& spec, const OBRangeSpec& range) override;
+    void ClearAttributes(const OBRangeSpec& spec) override;
+    OBGraphics GetGraphics() override;
+    OBGenericRange<int> GetRange(const OBRangeSpec& spec) override { return OBRangeSpecAccessor::GetRange(spec); }
+    int GetOffset(const OBTextPosition& position) override { return OBRangeSpecAccessor::GetOffset(position); }
+    void SetHighlight(const OBRangeSpec& spec, bool on) override;
+    void HighlightOperation() override;
+    void SetCaretState(int state, short phase) override;
+    void InvalidateView() override;
+    void BeginUpdate() override { SuppressDrawing(); }
+    void EndUpdate(int refresh) override { ResumeDrawing(refresh == 1); }
+    bool IsUpdating() override { return IsDrawingSuppressed(); }
+    OBGenericPoint<int> GetViewOrigin() override;
+    void SetViewRect(const OBGenericRect<int>& rect) override;
+    int GetState() override;
+    void SetState(int state) override;
+    void SetActive(bool active) override;
+    bool IsActive() override;
+    void PasteFromMemory(OBIStream& stream) override;
+    void NotifyRangeOperation(const OBRangeSpec& spec) override;
+    bool GetAttributeFlag() override;
+    void SetAttributeFlag(bool flag) override;
+    int GetSelectionExtra() override;
+    void SetSelectionOffsets(int start, int end) override;
+
+    // OBKeyListener and OBTextInterface
+    void HandleKey(OBKeyEvent& event) override;
+
+    // OBUndoable
+    OBUndoMgr* GetUndoMgr() override { return mUndoMgr; }
+    std::unique_ptr<OBUndoObject> MakeUndoGroup(std::int32_t action) override;
+
+    // OBScrollable
+    void ScrollToSelectionStart() override;
+    void RevealAnchor() override;
+    bool CanAutoScrollHorizontally() override;
+    void SetAutoScrollHorizontally(bool allowed) override;
+    bool CanAutoScrollVertically() override;
+    void SetAutoScrollVertically(bool allowed) override;
+    void ScrollToRange(std::int32_t mode, const OBGenericRange<int>& range) override;
+    void ScrollByParts(std::int32_t horizontalPart, std::int32_t verticalPart) override;
+    void ScrollByPixels(std::int32_t dx, std::int32_t dy) override;
+    void RevealRangeOutside(const OBGenericRect<int>& rect, const OBGenericRange<int>& range) override;
+    OBGenericPoint<int> ScrollPosition() override;
+    void ScrollToPosition(const OBGenericPoint<int>& position) override;
+    void SetScrollPosition(const OBGenericPoint<int>& position) override;
+    OBGenericPoint<int> MaxScrollPosition() override;
+    std::int32_t VerticalScrollUnit() override;
+    std::int32_t HorizontalScrollUnit() override;
+
+protected:
+    void BeginWrite() const override;
+    void EndWrite() const override;
+    // Reading starts from an empty text and reports nothing.
+    void BeginRead() override;
+    void EndRead() override;
+    void WriteExtra(OBOStream& stream) const override;
+    void ReadExtra(OBIStream& stream) override;
+
+private:
+    void Initialize();
+    void InstallHooks();
+    void ApplyFixedAttributes();
+    void UseDefaultFont();
+
+    OBUndoMgr* mUndoMgr;
+    OBDrawPrepMgr* mDrawPrepMgr = nullptr;
+    OBPaintSurface mPaintSurface;
+    // Writing is reported to no one; the switch is part of the write, not of the text's content.
+    mutable OBTextChangeNotifier mNotifier;
+    OBTxeData mData;
+    std::int32_t mNoDrawCount = 0;
+    void* mDocumentValue = nullptr;
+};
