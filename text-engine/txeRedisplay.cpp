@@ -55,18 +55,12 @@ std::int32_t RectsPerPage(txeMemory pageArea)
     return std::max(txeGetRecordCount(pageArea) - 1, 1);
 }
 
-// The 0-based page of a page-area rectangle index.
-std::int32_t PageOf(const txeDocument* document, std::uint32_t index)
-{
-    return PageLayout(document) ? static_cast<std::int32_t>(index) / RectsPerPage(document->pageArea) : 0;
-}
-
 // The 0-based page holding the end of the text.
 std::int32_t LastTextPage(txeDocument* document)
 {
     txeTextBlock last;
     txeGetRecord(document->blocks, txeGetRecordCount(document->blocks) - 1, &last);
-    return PageOf(document, last.lastLineCopy.shapeIndex);
+    return txePageOf(document, last.lastLineCopy.shapeIndex);
 }
 
 // A rectangle in document coordinates as it appears in the view.
@@ -181,7 +175,7 @@ void DrawLine(Pass& pass, txeRunWalker* walker, const txeTextBlock& block, const
               std::vector<txeLineRecord>& lines, const VisualLine& line, const txeRect& rect)
 {
     txeDocument* document = pass.document;
-    ClipToPage(pass, PageOf(document, lines[line.first].shapeIndex));
+    ClipToPage(pass, txePageOf(document, lines[line.first].shapeIndex));
     if (pass.erase)
         txeEraseRect(document->globals, &rect, nullptr, nullptr);
     for (std::size_t at = line.first; at <= line.last; ++at) {
@@ -278,6 +272,11 @@ bool IsCleanMode(txeDrawMode mode)
 }
 
 } // namespace
+
+std::int32_t txePageOf(const txeDocument* document, std::uint32_t shapeIndex)
+{
+    return PageLayout(document) ? static_cast<std::int32_t>(shapeIndex) / RectsPerPage(document->pageArea) : 0;
+}
 
 std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::int32_t first, std::int32_t last,
                           txeMemory visibleArea, const txePoint* scrollDelta, txeDrawMode mode, txeCaretAfter caret)

@@ -15,6 +15,10 @@ struct txeLinePlace {
     std::int32_t bottom = 0;
 };
 
+// The 0-based page of a page-area rectangle index, as a line record's shapeIndex names one; 0 unless the document is
+// laid out on pages.
+std::int32_t txePageOf(const txeDocument* document, std::uint32_t shapeIndex);
+
 // Whether the caret is drawn again once the lines are redrawn.
 enum class txeCaretAfter { Leave, Show };
 

@@ -25,15 +25,20 @@ std::int32_t Numerator(std::int32_t factor)
 
 std::int32_t Denominator(std::int32_t factor)
 {
-    const std::int32_t denominator = static_cast<std::int16_t>(factor & 0xFFFF);
-    return denominator == 0 ? 1 : denominator;
+    return static_cast<std::int16_t>(factor & 0xFFFF);
+}
+
+// No factor, and a factor without denominator as a damaged file may bring, draw unscaled.
+bool Unscaled(std::int32_t factor)
+{
+    return Denominator(factor) == 0;
 }
 
 OBGenericRect<int> ScaledBy(txeMemory document, const OBGenericRect<int>& rect, bool inverse)
 {
     txeScaling scaling;
     txeGetScale(&scaling, document);
-    if (scaling.factor == 0)
+    if (Unscaled(scaling.factor))
         return rect;
     const txeScaling withoutOrigin{0, 0, inverse ? -scaling.factor : scaling.factor};
     txeRect engineRect = OBToTxeRect(rect);
@@ -77,12 +82,12 @@ OBGenericPoint<int> OBFromTxePoint(const txePoint& point)
 
 double OBTxeScaleRatio(std::int32_t factor)
 {
-    return static_cast<double>(Numerator(factor)) / Denominator(factor);
+    return Unscaled(factor) ? 1.0 : static_cast<double>(Numerator(factor)) / Denominator(factor);
 }
 
 std::int32_t OBTxeScaleThousandths(std::int32_t factor)
 {
-    return Numerator(factor) * 1000 / Denominator(factor);
+    return Unscaled(factor) ? 1000 : Numerator(factor) * 1000 / Denominator(factor);
 }
 
 OBGenericRect<int> OBTxeScaleRect(txeMemory document, const OBGenericRect<int>& rect)

@@ -18,7 +18,8 @@ OBGenericRect<int> OBFromTxeRect(const txeRect& rect);
 txePoint OBToTxePoint(const OBGenericPoint<int>& point);
 OBGenericPoint<int> OBFromTxePoint(const txePoint& point);
 
-// A packed scale factor: numerator in the high 16 bits, denominator in the low; a zero denominator reads as 1.
+// A packed scale factor: numerator in the high 16 bits, denominator in the low; 0, or a zero denominator, is
+// unscaled.
 double OBTxeScaleRatio(std::int32_t factor);
 std::int32_t OBTxeScaleThousandths(std::int32_t factor);
 // Through the document's scale, without its origin; its inverse for the unscaled form.

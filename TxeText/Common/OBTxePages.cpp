@@ -3,18 +3,31 @@
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeMemory.h"
+#include "text-engine/txeRedisplay.h"
 #include "text-engine/txeTextBlock.h"
 
 #include <algorithm>
 
 namespace {
 
-// Every record of a page shape but its bounds record is one rectangle of a page.
+bool NeedsLayout(const txeTextBlock& block)
+{
+    return (block.flags & kTxeBlockNeedsLayout) != 0 || block.lineRecords == kTxeNoMemory;
+}
+
+// The index of the line holding a block-relative offset: the last whose start is not beyond it.
+std::int32_t LineHolding(const txeLineRecord* lines, std::int32_t local)
+{
+    std::int32_t line = 0;
+    while (lines[line + 1].flags != kTxeEndRecordFlags && lines[line + 1].start <= local)
+        ++line;
+    return line;
+}
+
 class PageWalk {
 public:
     explicit PageWalk(txeMemory handle)
-        : mDocument(handle), mBlocks(mDocument->blocks), mBlockCount(txeGetRecordCount(mDocument->blocks)),
-          mRectsPerPage(std::max(txeGetRecordCount(mDocument->pageArea) - 1, 1))
+        : mDocument(handle), mBlocks(mDocument->blocks), mBlockCount(txeGetRecordCount(mDocument->blocks))
     {
     }
 
@@ -22,14 +35,11 @@ public:
     txeTextBlock& LaidOut(std::int32_t index)
     {
         txeTextBlock& block = mBlocks[index];
-        if (block.flags & kTxeBlockNeedsLayout || block.lineRecords == kTxeNoMemory)
+        if (NeedsLayout(block))
             txeBuildBlockLines(mDocument.get(), &block, nullptr, kTxeLayOutChanged);
         return block;
     }
-    std::int32_t PageOf(const txeLineRecord& line) const
-    {
-        return static_cast<std::int32_t>(line.shapeIndex) / mRectsPerPage;
-    }
+    std::int32_t PageOf(const txeLineRecord& line) const { return txePageOf(mDocument.get(), line.shapeIndex); }
     // The first block from `from` whose last line lies on the page or after; the block count when none does.
     std::int32_t FirstBlockReaching(std::int32_t from, std::int32_t page)
     {
@@ -60,12 +70,24 @@ public:
     }
     std::int32_t TextSize() const { return mDocument->textSize; }
     const txeTextBlock& Block(std::int32_t index) const { return mBlocks[index]; }
+    std::int32_t BlockIndexAt(std::int32_t offset)
+    {
+        std::int32_t index = 0;
+        txeFindBlock(mDocument.get(), offset, &index, txeLoadText::No);
+        txeUnuseMemory(mDocument->blocks);
+        return index;
+    }
+    // The line holding the offset, in a block that has lines.
+    txeLineRecord LineAt(const txeTextBlock& block, std::int32_t offset) const
+    {
+        txeMemoryUse<txeLineRecord> lines(block.lineRecords);
+        return lines[LineHolding(&lines[0], offset - block.start)];
+    }
 
 private:
     txeMemoryUse<txeDocument> mDocument;
     txeMemoryUse<txeTextBlock> mBlocks;
     std::int32_t mBlockCount;
-    std::int32_t mRectsPerPage;
 };
 
 } // namespace
@@ -81,6 +103,36 @@ OBGenericRange<int> OBTxePageRange(txeMemory document, std::int32_t page)
     if (walk.LineCount(endBlock) == 1)
         return {start, walk.Block(endBlock).end};
     return {start, walk.LineStartOnPage(endBlock, page + 1)};
+}
+
+std::int32_t OBTxePageAt(txeMemory document, std::int32_t offset, bool layOut)
+{
+    PageWalk walk(document);
+    const std::int32_t index = walk.BlockIndexAt(offset);
+    if (layOut)
+        walk.LaidOut(index);
+    const txeTextBlock& block = walk.Block(index);
+    if (NeedsLayout(block))
+        return walk.PageOf(block.lastLineCopy);
+    return walk.PageOf(walk.LineAt(block, offset));
+}
+
+std::int32_t OBTxePageCount(txeMemory document)
+{
+    PageWalk walk(document);
+    return walk.PageOf(walk.Block(walk.BlockCount() - 1).lastLineCopy) + 1;
+}
+
+bool OBTxeHasPage(txeMemory document, std::int32_t page)
+{
+    PageWalk walk(document);
+    return walk.FirstBlockReaching(0, page) < walk.BlockCount();
+}
+
+txeRect OBTxeLineBounds(txeMemory document, std::int32_t offset)
+{
+    PageWalk walk(document);
+    return walk.LineAt(walk.LaidOut(walk.BlockIndexAt(offset)), offset).bounds;
 }
 
 void OBTxeLayOutThrough(txeMemory handle, std::int32_t offset)

@@ -11,6 +11,7 @@
 #include "TxeText/Common/OBNullParagraphDataMgr.h"
 #include "TxeText/Common/OBTxeConversions.h"
 #include "TxeText/Common/OBTxeTextHooks.h"
+#include "TxeText/Common/OBTxeTextScroller.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"
@@ -64,6 +65,7 @@ OBTxeText::~OBTxeText() = default;
 
 void OBTxeText::Initialize()
 {
+    mScroller = std::make_unique<OBTxeTextScroller>(this);
     mNotifier.SetEnabled(false);
     if (!IsBorrowed()) {
         InstallHooks();
@@ -115,31 +117,6 @@ void OBTxeText::NotifyWillChange()
         mDrawPrepMgr->PrepareToDraw();
 }
 
-void OBTxeText::SetFrame(const OBGenericRect<int>& frame)
-{
-    const txeMemory document = EngineDocument();
-    txeRect current;
-    txeShapeBounds(&current, txeMemoryUse<txeDocument>(document)->pageArea);
-    const OBGenericRect<int> old = OBFromTxeRect(current);
-    if (frame == old)
-        return;
-    if (frame.mDimension == old.mDimension) {
-        txeOffsetAreas(frame.mPosition.mX - old.mPosition.mX, frame.mPosition.mY - old.mPosition.mY,
-                       kTxeMovePageArea, document);
-        // Setting the selection again moves the caret and highlight with the page.
-        const OBGenericRange<int> selection = SelectionRange();
-        SuppressDrawing();
-        txeSelectOffsets(document, selection.mStart, selection.mStart, 0, txeDraw::No);
-        ResumeDrawing(false);
-        txeSelectOffsets(document, selection.mStart, selection.mEnd, 0, txeDraw::No);
-        return;
-    }
-    const txeRect rect = OBToTxeRect(frame);
-    const txeMemory shape = txeNewShape(txeGetMemoryOwner(document), &rect);
-    txeSetAreas(kTxeNoMemory, shape, kTxeNoMemory, document);
-    txeDisposeShape(shape);
-}
-
 void OBTxeText::TextChanged(std::int32_t offset, std::int32_t delta)
 {
     mData.mSpellCheckDocData.TextChanged(offset, delta);
@@ -149,11 +126,6 @@ void OBTxeText::TextChanged(std::int32_t offset, std::int32_t delta)
 OBAbstractParagraphDataMgr& OBTxeText::ParagraphDataMgr()
 {
     return OBNullParagraphDataMgr::Shared();
-}
-
-void OBTxeText::Draw()
-{
-    Unbuilt("Draw");
 }
 
 void OBTxeText::BeginWrite() const
@@ -213,7 +185,7 @@ void OBTxeText::SetFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec, boo
     txeSetFontByName(EngineDocument(), pascal, &pair, EffectiveDrawMode(kTxeDrawDefault));
 }
 
-// The operations below belong to the text's later abilities: selection, typing, formats, drawing and scrolling.
+// The operations below belong to the text's later abilities: selection, typing and formats.
 std::string OBTxeText::GetText(const OBRangeSpec&, bool, bool) { Unbuilt("GetText"); }
 void OBTxeText::ReplaceText(const std::string&, const OBRangeSpec&, bool, bool) { Unbuilt("ReplaceText"); }
 void OBTxeText::DeleteText(const OBRangeSpec&) { Unbuilt("DeleteText"); }
@@ -242,22 +214,3 @@ int OBTxeText::GetSelectionExtra() { Unbuilt("GetSelectionExtra"); }
 void OBTxeText::SetSelectionOffsets(int, int) { Unbuilt("SetSelectionOffsets"); }
 void OBTxeText::HandleKey(OBKeyEvent&) { Unbuilt("HandleKey"); }
 std::unique_ptr<OBUndoObject> OBTxeText::MakeUndoGroup(std::int32_t) { Unbuilt("MakeUndoGroup"); }
-void OBTxeText::ScrollToSelectionStart() { Unbuilt("ScrollToSelectionStart"); }
-void OBTxeText::RevealAnchor() { Unbuilt("RevealAnchor"); }
-bool OBTxeText::CanAutoScrollHorizontally() { Unbuilt("CanAutoScrollHorizontally"); }
-void OBTxeText::SetAutoScrollHorizontally(bool) { Unbuilt("SetAutoScrollHorizontally"); }
-bool OBTxeText::CanAutoScrollVertically() { Unbuilt("CanAutoScrollVertically"); }
-void OBTxeText::SetAutoScrollVertically(bool) { Unbuilt("SetAutoScrollVertically"); }
-void OBTxeText::ScrollToRange(std::int32_t, const OBGenericRange<int>&) { Unbuilt("ScrollToRange"); }
-void OBTxeText::ScrollByParts(std::int32_t, std::int32_t) { Unbuilt("ScrollByParts"); }
-void OBTxeText::ScrollByPixels(std::int32_t, std::int32_t) { Unbuilt("ScrollByPixels"); }
-void OBTxeText::RevealRangeOutside(const OBGenericRect<int>&, const OBGenericRange<int>&)
-{
-    Unbuilt("RevealRangeOutside");
-}
-OBGenericPoint<int> OBTxeText::ScrollPosition() { Unbuilt("ScrollPosition"); }
-void OBTxeText::ScrollToPosition(const OBGenericPoint<int>&) { Unbuilt("ScrollToPosition"); }
-void OBTxeText::SetScrollPosition(const OBGenericPoint<int>&) { Unbuilt("SetScrollPosition"); }
-OBGenericPoint<int> OBTxeText::MaxScrollPosition() { Unbuilt("MaxScrollPosition"); }
-std::int32_t OBTxeText::VerticalScrollUnit() { Unbuilt("VerticalScrollUnit"); }
-std::int32_t OBTxeText::HorizontalScrollUnit() { Unbuilt("HorizontalScrollUnit"); }

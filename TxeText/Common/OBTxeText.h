@@ -18,6 +18,7 @@
 class OBAbstractParagraphDataMgr;
 class OBDrawPrepMgr;
 class OBTextListener;
+class OBTxeTextScroller;
 
 class OBTxeText : public OBTxeWrapper,
                   public OBPlug<OBTxeText>,
@@ -56,11 +57,57 @@ public:
 
     OBDrawPrepMgr* DrawPrepMgr() const { return mDrawPrepMgr; }
     void SetDrawPrepMgr(OBDrawPrepMgr* manager) { mDrawPrepMgr = manager; }
-    const OBPaintSurface& PaintSurface() const { return mPaintSurface; }
-    void SetPaintSurface(const OBPaintSurface& surface) { mPaintSurface = surface; }
 
+    // Where the text is laid out and drawn. Geometry is in points; zoom in thousandths, 1000 unscaled.
+    OBGenericRect<int> PageAreaBounds() const;
     // Moves the page area to the rectangle, or makes it the rectangle when the size differs.
     void SetFrame(const OBGenericRect<int>& frame);
+    // Fits the frame to the surface as the fill and centring settings ask.
+    void RecenterPages();
+    const OBPaintSurface& PaintSurface() const { return mPaintSurface; }
+    // Binds the engine to the surface's window, or to the engine's own device when it has none.
+    void SetPaintSurface(const OBPaintSurface& surface, bool force = false);
+    OBGenericRect<int> SurfaceBounds() const { return mPaintSurface.GetBounds(); }
+    OBGenericPoint<int> LocalToGlobal(const OBGenericPoint<int>& point) const;
+    OBGenericPoint<int> GlobalToLocal(const OBGenericPoint<int>& point) const;
+    OBGenericPoint<int> LocalToPort(const OBGenericPoint<int>& point) const;
+    OBGenericPoint<int> PortToLocal(const OBGenericPoint<int>& point) const;
+    std::int32_t ScaleThousandths() const;
+    void SetScaleThousandths(std::int32_t thousandths);
+    // One more than the page of the last laid-out line; layOutFirst lays the whole text out before counting.
+    std::int32_t PageCount(bool layOutFirst);
+    // The page of the line holding the offset; past the last line, the last line's page.
+    std::int32_t PageIndexAt(std::int32_t offset, bool layOut);
+    virtual std::int32_t PageIndexFromLabel(const std::string& label);
+    virtual std::string PageLabel(std::int32_t pageIndex);
+    std::string PageLabelAt(std::int32_t offset, bool layOut) { return PageLabel(PageIndexAt(offset, layOut)); }
+    // The engine's visible area: the part of the surface that shows the text.
+    OBGenericRect<int> VisibleAreaBounds() const;
+    // A character's rectangle, in the view's coordinates or the document's, scaled for the device or not.
+    OBGenericRect<int> PositionRect(bool inView, bool scaled, std::int32_t offset);
+    OBGenericRect<int> CaretRect(std::int32_t offset) { return PositionRect(true, true, offset); }
+    // The bounds of the range's characters in the view.
+    OBGenericRect<int> RangeBounds(const OBGenericRange<int>& range);
+    // At least one point high.
+    OBGenericRect<int> LineRectAt(bool addOrigin, bool unscale, std::int32_t offset);
+    void LayOutThrough(const OBRangeSpec& spec);
+    // Lays out only as far as it must to find a line on the page.
+    bool HasPage(std::int32_t pageIndex);
+    void InvalidateRange(const OBRangeSpec& spec);
+    // While the engine prints a page.
+    bool IsPrinting() const;
+    void DrawOn(OBGraphics& graphics);
+    // What a page shows around its text; false lets the engine paint the page its own way.
+    virtual bool DrawPage(OBGraphics& graphics, std::int32_t pageIndex, const OBGenericRect<int>& pageRect,
+                          bool lastPage);
+    void InvalidateAll();
+    OBGraphics NewGraphics() const;
+    OBGenericRect<int> ScaleRect(const OBGenericRect<int>& rect) const;
+    // The space between consecutive pages.
+    std::int16_t PageGap() const;
+    void SetPageGap(std::int16_t points);
+    // Draws and measures through the engine's shared device, as a text without window must.
+    void AdoptDefaultDevice();
 
     OBSpellCheckDocData& SpellIgnoreLists() { return mData.mSpellCheckDocData; }
     OBColor ForegroundColor() const { return mData.mForegroundColor; }
@@ -76,6 +123,8 @@ public:
     virtual void TextChanged(std::int32_t offset, std::int32_t delta);
     virtual OBAbstractParagraphDataMgr& ParagraphDataMgr();
     virtual void Draw();
+    // What is drawn over the text once it is drawn.
+    virtual void DrawExtras(OBGraphics&) {}
 
     // OBTextInterface
     void* GetDocumentValue() override { return mDocumentValue; }
@@ -154,10 +203,13 @@ private:
     void InstallHooks();
     void ApplyFixedAttributes();
     void UseDefaultFont();
+    // Scroll operations that move the view keep the surface's origin at the scroll position.
+    void FollowScrollPosition();
 
     OBUndoMgr* mUndoMgr;
     OBDrawPrepMgr* mDrawPrepMgr = nullptr;
     OBPaintSurface mPaintSurface;
+    std::unique_ptr<OBTxeTextScroller> mScroller;
     // Writing is reported to no one; the switch is part of the write, not of the text's content.
     mutable OBTextChangeNotifier mNotifier;
     OBTxeData mData;

@@ -266,10 +266,10 @@ TEST_F(OBTxeTextTest, AFrameOfTheSameSizeMovesThePageAndAnotherSizeReplacesIt)
 TEST_F(OBTxeTextTest, OperationsNotOfferedYetSayWhichOneIsMissing)
 {
     try {
-        mText->ScrollByPixels(0, 10);
+        mText->GetState();
         FAIL();
     } catch (const OBAssert& error) {
-        EXPECT_NE(error.GetMessage().find("ScrollByPixels"), std::string::npos);
+        EXPECT_NE(error.GetMessage().find("GetState"), std::string::npos);
     }
 }
 

@@ -1,0 +1,8 @@
+// Names of the notifications a styled text posts, with its text-interface part as sender.
+#pragma once
+
+#include <string>
+
+inline const std::string kScrollPositionChanged = "Scroll Position Changed";
+inline const std::string kCheckMaxScrollChanged = "Check to see if max scroll changed";
+inline const std::string kAppearanceChanged = "Appearance Changed";

@@ -1,0 +1,56 @@
+// Drawing a styled text into the port of its surface or of any graphics.
+#include "TxeText/Common/OBTxeText.h"
+
+#include "Core/Common/OBGraphics.h"
+#include "TxeText/Common/OBTxeFactory.h"
+#include "TxeText/Common/StDrawPreparation.h"
+#include "TxeText/Common/StTxeGraphicsPort.h"
+#include "text-engine/txeGraphicDevice.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txeRedisplay.h"
+#include "text-engine/txeShape.h"
+
+namespace {
+
+void EraseVisible(txeMemory handle)
+{
+    txeMemoryUse<txeDocument> document(handle);
+    txeRect visible;
+    txeShapeBounds(&visible, document->visibleArea);
+    txeBeginDraw(document.get(), nullptr);
+    txeEraseRect(document->globals, &visible, nullptr, nullptr);
+    txeEndDraw(document.get(), nullptr);
+}
+
+} // namespace
+
+void OBTxeText::Draw()
+{
+    const StDrawPreparation preparation(mDrawPrepMgr);
+    OBGraphics graphics = NewGraphics();
+    DrawOn(graphics);
+}
+
+void OBTxeText::DrawOn(OBGraphics& graphics)
+{
+    const StTxeGraphicsPort bound(EngineDocument(), graphics);
+    EraseVisible(EngineDocument());
+    txeDisplay(EngineDocument(), nullptr, kTxeNoMemory, kTxeNoMemory, nullptr, kTxeDrawErase);
+    DrawExtras(graphics);
+}
+
+bool OBTxeText::DrawPage(OBGraphics&, std::int32_t, const OBGenericRect<int>&, bool)
+{
+    return false;
+}
+
+void OBTxeText::InvalidateAll()
+{
+    NotifyWillChange();
+    mPaintSurface.Invalidate(SurfaceBounds());
+}
+
+OBGraphics OBTxeText::NewGraphics() const
+{
+    return OBGraphics(OBTxeFactory::Get().CreateTxeGraphics(EngineDocument()));
+}

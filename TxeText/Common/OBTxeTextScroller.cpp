@@ -1,0 +1,269 @@
+#include "TxeText/Common/OBTxeTextScroller.h"
+
+#include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/OBTextUpdateGuard.h"
+#include "TxeText/Common/OBTxeNotifications.h"
+#include "TxeText/Common/OBTxePages.h"
+#include "TxeText/Common/OBTxeText.h"
+#include "text-engine/txeDocument.h"
+#include "text-engine/txeDocumentPasses.h"
+#include "text-engine/txeScrolling.h"
+#include "text-engine/txeSelection.h"
+
+namespace {
+
+std::int16_t StepOfPart(std::int32_t part)
+{
+    switch (part) {
+    case 1:
+        return -kTxeScrollUnit;
+    case 2:
+        return kTxeScrollUnit;
+    case 3:
+        return -kTxeScrollPage;
+    case 4:
+        return kTxeScrollPage;
+    case 5:
+        return kTxeScrollToStart;
+    case 6:
+        return kTxeScrollToEnd;
+    default:
+        return kTxeScrollNone;
+    }
+}
+
+// The least move, vertical then horizontal, that puts the rectangle inside the margin.
+OBGenericPoint<int> MoveInto(const OBGenericRect<int>& rect, const OBGenericRect<int>& margin)
+{
+    OBGenericPoint<int> move;
+    if (rect.Top() < margin.Top())
+        move.mY = margin.Top() - rect.Top();
+    else if (rect.Bottom() > margin.Bottom())
+        move.mY = margin.Bottom() - rect.Bottom();
+    if (rect.Left() < margin.Left())
+        move.mX = margin.Left() - rect.Left();
+    else if (rect.Right() > margin.Right())
+        move.mX = margin.Right() - rect.Right();
+    return move;
+}
+
+} // namespace
+
+OBTxeTextScroller::OBTxeTextScroller(OBTxeText* text) : mText(text)
+{
+    const void* sender = text ? static_cast<OBTextInterface*>(text) : nullptr;
+    OBNotificationCenter::Instance().AddObserver(this, kCheckMaxScrollChanged, sender);
+}
+
+OBTxeTextScroller::~OBTxeTextScroller()
+{
+    OBNotificationCenter::Instance().RemoveObserver(this, std::string());
+}
+
+std::int16_t OBTxeTextScroller::DrawMode(std::int16_t mode) const
+{
+    return mText->EffectiveDrawMode(mode);
+}
+
+void OBTxeTextScroller::PostScrolled() const
+{
+    OBNotificationCenter::Instance().Post(kScrollPositionChanged, static_cast<OBTextInterface*>(mText));
+}
+
+void OBTxeTextScroller::ScrollToSelectionStart()
+{
+    txeScrollToOffset(mText->EngineDocument(), -1, 0, 0, txeLineAlign::No, DrawMode(kTxeDrawDefault));
+}
+
+std::int32_t OBTxeTextScroller::AnchorOffsetOnItsLine()
+{
+    const std::int32_t anchor = mText->GetRange(OBAnchoredRangeSpec(OBAnchoredRangeSpec::kAnchoredEnd)).mStart;
+    const std::int32_t moving = mText->GetRange(OBAnchoredRangeSpec(OBAnchoredRangeSpec::kFreeEnd)).mStart;
+    const OBGenericRect<int> area = mText->PageAreaBounds();
+    if (anchor > moving && mText->GetLineRange(anchor - 1).mEnd == anchor &&
+        mText->CaretRect(anchor).Left() < area.Left())
+        return anchor - 1;
+    if (anchor < moving && mText->GetLineRange(anchor).mStart == anchor &&
+        mText->CaretRect(anchor).Left() > area.Right())
+        return anchor + 1;
+    return anchor;
+}
+
+void OBTxeTextScroller::RevealAnchor()
+{
+    if (!CanAutoScrollVertically())
+        return;
+    const OBTextUpdateGuard guard(*mText, 0);
+    if (txeScrollToOffset(mText->EngineDocument(), AnchorOffsetOnItsLine(), 0, 1, txeLineAlign::No,
+                          DrawMode(kTxeDrawDefault)))
+        PostScrolled();
+}
+
+bool OBTxeTextScroller::IsAttributeClear(std::uint32_t bit) const
+{
+    return (txeGetAttributes2(mText->EngineDocument()) & bit) == 0;
+}
+
+void OBTxeTextScroller::SetAttribute(std::uint32_t bit, bool set)
+{
+    const std::uint32_t attributes = txeGetAttributes2(mText->EngineDocument());
+    txeSetAttributes2(set ? attributes | bit : attributes & ~bit, mText->EngineDocument());
+}
+
+bool OBTxeTextScroller::CanAutoScrollHorizontally()
+{
+    return IsAttributeClear(kTxeNoHorizontalToOffset);
+}
+
+void OBTxeTextScroller::SetAutoScrollHorizontally(bool allowed)
+{
+    SetAttribute(kTxeNoHorizontalToOffset, !allowed);
+}
+
+bool OBTxeTextScroller::CanAutoScrollVertically()
+{
+    return IsAttributeClear(kTxeNoVerticalToOffset);
+}
+
+void OBTxeTextScroller::SetAutoScrollVertically(bool allowed)
+{
+    SetAttribute(kTxeNoVerticalToOffset, !allowed);
+}
+
+void OBTxeTextScroller::ScrollToRange(std::int32_t mode, const OBGenericRange<int>& range)
+{
+    const txeMemory document = mText->EngineDocument();
+    mText->NotifyWillChange();
+    OBGenericRect<int> view = mText->VisibleAreaBounds();
+    OBTxeLayOutThrough(document, range.mStart);
+    if (mode == 1) {
+        if (view.IsEmpty())
+            view = mText->RangeBounds(mText->GetVisibleRange());
+        txeScrollToOffset(document, range.mStart, static_cast<std::int16_t>(view.mDimension.mWidth / 3),
+                          static_cast<std::int16_t>(view.mDimension.mHeight / 3), txeLineAlign::No, DrawMode(kTxeDrawErase));
+        PostScrolled();
+        return;
+    }
+    const OBGenericRect<int> start = mText->CaretRect(range.mStart);
+    if (mode == 2 && view.ContainsRect(start))
+        return;
+    const bool inside = view.Left() < start.Left() && view.Right() > start.Right();
+    OBGenericRect<int> margin = view;
+    margin.Inflate(inside ? 0 : -(view.mDimension.mWidth / 4), -(view.mDimension.mHeight / 8));
+    OBGenericPoint<int> delta(0, (mode == 3 ? margin.Top() : view.Top()) - start.Top());
+    if (mode == 2)
+        delta = MoveInto(start, margin);
+    txeScrollByDelta(document, delta.mX, delta.mY, DrawMode(kTxeDrawErase));
+    PostScrolled();
+}
+
+void OBTxeTextScroller::ScrollByParts(std::int32_t horizontalPart, std::int32_t verticalPart)
+{
+    mText->NotifyWillChange();
+    txeScrollByUnits(mText->EngineDocument(), StepOfPart(horizontalPart), StepOfPart(verticalPart),
+                     DrawMode(kTxeDrawDefault));
+}
+
+void OBTxeTextScroller::ScrollByPixels(std::int32_t dx, std::int32_t dy)
+{
+    mText->NotifyWillChange();
+    txeScrollByDelta(mText->EngineDocument(), dx, dy, DrawMode(kTxeDrawDefault));
+    mText->NotifyChanged(OBTextChangeNotifier::kScrolled, false);
+}
+
+OBGenericRect<int> OBTxeTextScroller::TextRect(const OBGenericRect<int>& rect) const
+{
+    const OBPaintSurface& surface = mText->PaintSurface();
+    const OBGenericPoint<int> topLeft = surface.PortToLocal({rect.Left(), rect.Top()});
+    const OBGenericPoint<int> bottomRight = surface.PortToLocal({rect.Right(), rect.Bottom()});
+    return {topLeft.mX, topLeft.mY, bottomRight.mX, bottomRight.mY};
+}
+
+std::int32_t OBTxeTextScroller::ToTextUnits(std::int32_t delta) const
+{
+    return static_cast<std::int32_t>(delta * 1000LL / mText->ScaleThousandths());
+}
+
+void OBTxeTextScroller::RevealRangeOutside(const OBGenericRect<int>& cover, const OBGenericRange<int>& range)
+{
+    mText->NotifyWillChange();
+    const OBGenericRect<int> bounds = TextRect(mText->SurfaceBounds());
+    OBTxeLayOutThrough(mText->EngineDocument(), range.mEnd);
+    const int topBand = cover.Top() > bounds.Top() ? cover.Top() - bounds.Top() : 0;
+    const int bottomBand = bounds.Bottom() < cover.Bottom() ? 0 : bounds.Bottom() - cover.Bottom();
+    const OBGenericRect<int> caret = TextRect(mText->CaretRect(range.mStart));
+    if (bounds.ContainsRect(caret) && !caret.Intersects(cover))
+        return;
+    int delta = 0;
+    if (bottomBand < topBand) {
+        if (!(bounds.Top() < caret.Top() && caret.Top() < cover.Top() - topBand / 6))
+            delta = bounds.Top() + topBand / 6 - caret.Top();
+    } else if (!(cover.Bottom() < caret.Top() && caret.Top() < bounds.Bottom() - bottomBand / 6)) {
+        delta = cover.Bottom() + bottomBand / 6 - caret.Top();
+    }
+    if (delta != 0)
+        txeScrollByDelta(mText->EngineDocument(), 0, ToTextUnits(delta), DrawMode(kTxeDrawDefault));
+    mText->NotifyChanged(OBTextChangeNotifier::kScrolled, false);
+}
+
+OBGenericPoint<int> OBTxeTextScroller::ScrollPosition()
+{
+    std::int16_t horizontal = 0;
+    std::int16_t vertical = 0;
+    txeGetScrollBarValues(mText->EngineDocument(), &horizontal, &vertical, nullptr, nullptr);
+    return {horizontal, vertical};
+}
+
+void OBTxeTextScroller::ScrollToPosition(const OBGenericPoint<int>& position)
+{
+    mText->NotifyWillChange();
+    SetScrollPosition(position);
+    mText->NotifyChanged(OBTextChangeNotifier::kScrolled, false);
+    PostScrolled();
+}
+
+void OBTxeTextScroller::SetScrollPosition(const OBGenericPoint<int>& position)
+{
+    txeScrollToBarValues(mText->EngineDocument(), static_cast<std::int16_t>(position.mX),
+                         static_cast<std::int16_t>(position.mY), txeLineAlign::No, DrawMode(kTxeDrawDefault));
+}
+
+OBGenericPoint<int> OBTxeTextScroller::MaxScrollPosition()
+{
+    std::int16_t horizontal = 0;
+    std::int16_t vertical = 0;
+    txeGetScrollBarValues(mText->EngineDocument(), nullptr, nullptr, &horizontal, &vertical);
+    return {horizontal, vertical};
+}
+
+std::int32_t OBTxeTextScroller::VerticalScrollUnit()
+{
+    std::int16_t unit = 0;
+    txeGetScrollUnits(mText->EngineDocument(), nullptr, &unit, nullptr, nullptr);
+    return unit;
+}
+
+std::int32_t OBTxeTextScroller::HorizontalScrollUnit()
+{
+    std::int16_t unit = 0;
+    txeGetScrollUnits(mText->EngineDocument(), &unit, nullptr, nullptr, nullptr);
+    return unit;
+}
+
+void OBTxeTextScroller::Notify(const OBNotification& notification)
+{
+    if (notification.GetName() == kCheckMaxScrollChanged && PinScrollToMaximum())
+        PostScrolled();
+}
+
+bool OBTxeTextScroller::PinScrollToMaximum()
+{
+    const txeMemory document = mText->EngineDocument();
+    mText->NotifyWillChange();
+    const bool caretShown = txeCaretVisible(document) != 0;
+    txeDrawCaretMode(document, kTxeCaretHide);
+    const bool moved = txeClampScroll(document, kTxeDrawDefault) != 0;
+    if (caretShown)
+        txeDrawCaretMode(document, kTxeCaretShow);
+    return moved;
+}
