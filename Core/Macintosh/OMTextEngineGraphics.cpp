@@ -140,10 +140,15 @@ txePlatformPort OMTextEngineGraphics::CurrentPort() const
     return d->IdOf(Current());
 }
 
-void OMTextEngineGraphics::SetCurrentPort(txePlatformPort port)
+Drawing::Port* OMTextEngineGraphics::PortNamed(txePlatformPort port) const
 {
     const auto found = d->ports.find(port);
-    Drawing::SetPort(found != d->ports.end() ? found->second : nullptr);
+    return found != d->ports.end() ? found->second : nullptr;
+}
+
+void OMTextEngineGraphics::SetCurrentPort(txePlatformPort port)
+{
+    Drawing::SetPort(PortNamed(port));
 }
 
 txePlatformPort OMTextEngineGraphics::NewOffscreenPort(std::int16_t width, std::int16_t height)

@@ -20,6 +20,8 @@ public:
 
     // The engine's name for a port the application owns (a window's, a printer's); the same port, the same name.
     txePlatformPort PortId(Drawing::Port& port);
+    // The port the engine knows by the name; null for a name never handed out.
+    Drawing::Port* PortNamed(txePlatformPort port) const;
     // Forgets a port the application is about to dispose.
     void ForgetPort(Drawing::Port& port);
 

@@ -1,0 +1,76 @@
+#include "TxeText/Macintosh/OMTxeGraphics.h"
+
+#include "Core/Macintosh/OMTextEngineGraphics.h"
+#include "TxeText/Common/OBTxeConversions.h"
+#include "TxeText/Common/OBTxeEngine.h"
+#include "text-engine/txeDocument.h"
+#include "text-engine/txeGraphicDevice.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txePlatformGraphics.h"
+#include "text-engine/txeRedisplay.h"
+#include "text-engine/txeShape.h"
+
+namespace {
+
+// The port of the document's device; the current one when the device names none the engine graphics knows.
+Drawing::Port& DevicePort(txeMemory document)
+{
+    txeGraphicDevice device;
+    txeGetDocInfo(&device, document);
+    const auto* engine =
+        txeHasPlatformGraphics() ? dynamic_cast<const OMTextEngineGraphics*>(&txeGraphics()) : nullptr;
+    Drawing::Port* port = engine ? engine->PortNamed(device.port) : nullptr;
+    return port ? *port : Drawing::GetPort();
+}
+
+// A device on the current port and the area to draw, for one drawing of a document.
+class StDrawTarget {
+public:
+    StDrawTarget(txeMemory document, const OBGenericRect<int>& rect)
+    {
+        txeInitDeviceForCurrentPort(OBTxeEngineGlobals(), &mDevice);
+        const txeRect bounds = OBToTxeRect(rect);
+        mArea = txeNewShape(txeGetMemoryOwner(document), &bounds);
+    }
+    ~StDrawTarget()
+    {
+        txeDisposeShape(mArea);
+        txeDisposeGraphicDevice(&mDevice);
+    }
+    StDrawTarget(const StDrawTarget&) = delete;
+    StDrawTarget& operator=(const StDrawTarget&) = delete;
+
+    txeGraphicDevice* Device() { return &mDevice; }
+    txeMemory Area() const { return mArea; }
+
+private:
+    txeGraphicDevice mDevice{};
+    txeMemory mArea = kTxeNoMemory;
+};
+
+class StSession {
+public:
+    explicit StSession(OBGraphicsImp& graphics) : mGraphics(graphics) { mGraphics.BeginSession(); }
+    ~StSession() { mGraphics.EndSession(); }
+    StSession(const StSession&) = delete;
+    StSession& operator=(const StSession&) = delete;
+
+private:
+    OBGraphicsImp& mGraphics;
+};
+
+} // namespace
+
+OMTxeGraphics::OMTxeGraphics(txeMemory document) : OMGraphicsImp(DevicePort(document))
+{
+    txeScaling scaling;
+    txeGetScale(&scaling, document);
+    SetZoomPerMille(OBTxeScaleThousandths(scaling.factor));
+}
+
+void OMTxeGraphics::DrawDocument(txeMemory document, const OBGenericRect<int>& rect)
+{
+    const StSession session(*this);
+    StDrawTarget target(document, rect);
+    txeDisplay(document, target.Device(), target.Area(), kTxeNoMemory, nullptr, kTxeDrawErase);
+}
