@@ -10,11 +10,6 @@
 
 namespace {
 
-bool NeedsLayout(const txeTextBlock& block)
-{
-    return (block.flags & kTxeBlockNeedsLayout) != 0 || block.lineRecords == kTxeNoMemory;
-}
-
 // The index of the line holding a block-relative offset: the last whose start is not beyond it.
 std::int32_t LineHolding(const txeLineRecord* lines, std::int32_t local)
 {
@@ -35,7 +30,7 @@ public:
     txeTextBlock& LaidOut(std::int32_t index)
     {
         txeTextBlock& block = mBlocks[index];
-        if (NeedsLayout(block))
+        if (block.flags & kTxeBlockNeedsLayout || block.lineRecords == kTxeNoMemory)
             txeBuildBlockLines(mDocument.get(), &block, nullptr, kTxeLayOutChanged);
         return block;
     }
@@ -112,7 +107,7 @@ std::int32_t OBTxePageAt(txeMemory document, std::int32_t offset, bool layOut)
     if (layOut)
         walk.LaidOut(index);
     const txeTextBlock& block = walk.Block(index);
-    if (NeedsLayout(block))
+    if (block.lineRecords == kTxeNoMemory)
         return walk.PageOf(block.lastLineCopy);
     return walk.PageOf(walk.LineAt(block, offset));
 }

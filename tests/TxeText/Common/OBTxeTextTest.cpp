@@ -22,13 +22,6 @@ public:
     std::vector<std::uint32_t> values;
 };
 
-class NoWindow : public OBSurfaceWindow {
-public:
-    Drawing::Port* GetPort() override { return nullptr; }
-    OBGenericRect<int> GetStructureBounds() const override { return {}; }
-    void InvalidateRect(const OBGenericRect<int>&) override {}
-};
-
 OBPaintSurface SurfaceShowing(OBSurfaceWindow& window)
 {
     return OBPaintSurface(std::make_unique<TestSurface>(&window));
