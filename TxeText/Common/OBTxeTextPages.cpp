@@ -204,8 +204,7 @@ OBGenericRect<int> OBTxeText::PositionRect(bool inView, bool scaled, std::int32_
 
 OBGenericRect<int> OBTxeText::RangeBounds(const OBGenericRange<int>& range)
 {
-    const std::int32_t last = range.mEnd > range.mStart ? range.mEnd - 1 : range.mStart;
-    return RangeRect(EngineDocument(), {range.mStart, last}, true, true);
+    return RangeRect(EngineDocument(), {range.mStart, std::max(range.mStart, range.mEnd)}, true, true);
 }
 
 OBGenericRect<int> OBTxeText::LineRectAt(bool addOrigin, bool unscale, std::int32_t offset)

@@ -10,19 +10,22 @@
 #include "text-engine/txeScrolling.h"
 #include "text-engine/txeSelection.h"
 
+#include <algorithm>
+
 namespace {
 
+// The engine's unit and page steps count towards the start.
 std::int16_t StepOfPart(std::int32_t part)
 {
     switch (part) {
     case 1:
-        return -kTxeScrollUnit;
-    case 2:
         return kTxeScrollUnit;
+    case 2:
+        return -kTxeScrollUnit;
     case 3:
-        return -kTxeScrollPage;
-    case 4:
         return kTxeScrollPage;
+    case 4:
+        return -kTxeScrollPage;
     case 5:
         return kTxeScrollToStart;
     case 6:
@@ -191,7 +194,9 @@ void OBTxeTextScroller::RevealRangeOutside(const OBGenericRect<int>& cover, cons
     OBTxeLayOutThrough(mText->EngineDocument(), range.mEnd);
     const int topBand = cover.Top() > bounds.Top() ? cover.Top() - bounds.Top() : 0;
     const int bottomBand = bounds.Bottom() < cover.Bottom() ? 0 : bounds.Bottom() - cover.Bottom();
-    const OBGenericRect<int> caret = TextRect(mText->CaretRect(range.mStart));
+    OBGenericRect<int> caret = TextRect(mText->CaretRect(range.mStart));
+    // A caret has no width, yet a cover over its line hides it.
+    caret.mDimension.mWidth = std::max(caret.mDimension.mWidth, 1);
     if (bounds.ContainsRect(caret) && !caret.Intersects(cover))
         return;
     int delta = 0;
