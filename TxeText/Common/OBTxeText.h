@@ -83,6 +83,7 @@ public:
     std::string PageLabelAt(std::int32_t offset, bool layOut) { return PageLabel(PageIndexAt(offset, layOut)); }
     // The engine's visible area: the part of the surface that shows the text.
     OBGenericRect<int> VisibleAreaBounds() const;
+    void SetVisibleArea(const OBGenericRect<int>& rect);
     // A character's rectangle, in the view's coordinates or the document's, scaled for the device or not.
     OBGenericRect<int> PositionRect(bool inView, bool scaled, std::int32_t offset);
     OBGenericRect<int> CaretRect(std::int32_t offset) { return PositionRect(true, true, offset); }

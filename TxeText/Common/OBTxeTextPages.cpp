@@ -26,14 +26,6 @@ constexpr std::int16_t kScrollStep = 32;
 constexpr std::int32_t kUnscaled = 1000;
 constexpr std::uint32_t kAppearanceChangedFlag = 4;
 
-void SetVisibleRect(txeMemory document, const OBGenericRect<int>& rect)
-{
-    const txeRect bounds = OBToTxeRect(rect);
-    const txeMemory shape = txeNewShape(txeGetMemoryOwner(document), &bounds);
-    txeSetAreas(shape, kTxeNoMemory, kTxeNoMemory, document);
-    txeDisposeShape(shape);
-}
-
 OBGenericRect<int> RangeRect(txeMemory document, txeOffsetPair range, bool inView, bool scaled)
 {
     txeRect rect{};
@@ -56,6 +48,14 @@ OBGenericRect<int> OBTxeText::VisibleAreaBounds() const
     txeRect bounds;
     txeGetAreaBounds(EngineDocument(), nullptr, &bounds);
     return OBFromTxeRect(bounds);
+}
+
+void OBTxeText::SetVisibleArea(const OBGenericRect<int>& rect)
+{
+    const txeRect bounds = OBToTxeRect(rect);
+    const txeMemory shape = txeNewShape(txeGetMemoryOwner(EngineDocument()), &bounds);
+    txeSetAreas(shape, kTxeNoMemory, kTxeNoMemory, EngineDocument());
+    txeDisposeShape(shape);
 }
 
 void OBTxeText::SetFrame(const OBGenericRect<int>& frame)
@@ -112,7 +112,7 @@ void OBTxeText::SetPaintSurface(const OBPaintSurface& surface, bool force)
         OBBindTxeDocumentToPort(document, factory->EnginePortOf(surface));
     const OBGenericRect<int> bounds = surface.GetBounds();
     if (bounds != SurfaceBounds()) {
-        SetVisibleRect(document, bounds);
+        SetVisibleArea(bounds);
         txeSetScrollUnits(document, kScrollStep, kScrollStep, 0,
                           static_cast<std::int16_t>(bounds.mDimension.mHeight / 3));
     }
