@@ -195,11 +195,9 @@ void OBTxeText::SetParagraphDesc(const OBParagraphDesc&, const OBRangeSpec&) { U
 OBStyleSheetID OBTxeText::GetStyleSheetID(const OBRangeSpec&) { Unbuilt("GetStyleSheetID"); }
 void OBTxeText::ApplyFontSpec(const OBFontSpec&, const OBRangeSpec&) { Unbuilt("ApplyFontSpec"); }
 void OBTxeText::ClearAttributes(const OBRangeSpec&) { Unbuilt("ClearAttributes"); }
-OBGraphics OBTxeText::GetGraphics() { Unbuilt("GetGraphics"); }
 void OBTxeText::SetHighlight(const OBRangeSpec&, bool) { Unbuilt("SetHighlight"); }
 void OBTxeText::HighlightOperation() { Unbuilt("HighlightOperation"); }
 void OBTxeText::SetCaretState(int, short) { Unbuilt("SetCaretState"); }
-void OBTxeText::InvalidateView() { Unbuilt("InvalidateView"); }
 OBGenericPoint<int> OBTxeText::GetViewOrigin() { Unbuilt("GetViewOrigin"); }
 void OBTxeText::SetViewRect(const OBGenericRect<int>&) { Unbuilt("SetViewRect"); }
 int OBTxeText::GetState() { Unbuilt("GetState"); }

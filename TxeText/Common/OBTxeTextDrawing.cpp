@@ -54,3 +54,13 @@ OBGraphics OBTxeText::NewGraphics() const
 {
     return OBGraphics(OBTxeFactory::Get().CreateTxeGraphics(EngineDocument()));
 }
+
+OBGraphics OBTxeText::GetGraphics()
+{
+    return NewGraphics();
+}
+
+void OBTxeText::InvalidateView()
+{
+    InvalidateAll();
+}
