@@ -26,6 +26,17 @@ constexpr std::int16_t kScrollStep = 32;
 constexpr std::int32_t kUnscaled = 1000;
 constexpr std::uint32_t kAppearanceChangedFlag = 4;
 
+enum class EngineArea { Visible, Page };
+
+void SetArea(txeMemory document, EngineArea area, const OBGenericRect<int>& rect)
+{
+    const txeRect bounds = OBToTxeRect(rect);
+    const txeMemory shape = txeNewShape(txeGetMemoryOwner(document), &bounds);
+    txeSetAreas(area == EngineArea::Visible ? shape : kTxeNoMemory, area == EngineArea::Page ? shape : kTxeNoMemory,
+                kTxeNoMemory, document);
+    txeDisposeShape(shape);
+}
+
 OBGenericRect<int> RangeRect(txeMemory document, txeOffsetPair range, bool inView, bool scaled)
 {
     txeRect rect{};
@@ -52,10 +63,7 @@ OBGenericRect<int> OBTxeText::VisibleAreaBounds() const
 
 void OBTxeText::SetVisibleArea(const OBGenericRect<int>& rect)
 {
-    const txeRect bounds = OBToTxeRect(rect);
-    const txeMemory shape = txeNewShape(txeGetMemoryOwner(EngineDocument()), &bounds);
-    txeSetAreas(shape, kTxeNoMemory, kTxeNoMemory, EngineDocument());
-    txeDisposeShape(shape);
+    SetArea(EngineDocument(), EngineArea::Visible, rect);
 }
 
 void OBTxeText::SetFrame(const OBGenericRect<int>& frame)
@@ -75,10 +83,7 @@ void OBTxeText::SetFrame(const OBGenericRect<int>& frame)
         txeSelectOffsets(document, selection.mStart, selection.mEnd, 0, txeDraw::No);
         return;
     }
-    const txeRect rect = OBToTxeRect(frame);
-    const txeMemory shape = txeNewShape(txeGetMemoryOwner(document), &rect);
-    txeSetAreas(kTxeNoMemory, shape, kTxeNoMemory, document);
-    txeDisposeShape(shape);
+    SetArea(document, EngineArea::Page, frame);
 }
 
 void OBTxeText::RecenterPages()
@@ -165,8 +170,8 @@ std::int32_t OBTxeText::ScaleThousandths() const
 void OBTxeText::SetScaleThousandths(std::int32_t thousandths)
 {
     NotifyWillChange();
-    const std::int32_t factor =
-        thousandths == kUnscaled ? 0 : static_cast<std::int32_t>((static_cast<std::uint32_t>(thousandths) << 16) | kUnscaled);
+    const auto packed = static_cast<std::int32_t>((static_cast<std::uint32_t>(thousandths) << 16) | kUnscaled);
+    const std::int32_t factor = thousandths == kUnscaled ? 0 : packed;
     const txeScaling scaling{0, 0, factor};
     txeSetScale(&scaling, kTxeDrawNone, EngineDocument());
     OBNotificationCenter::Instance().Post(kAppearanceChanged, &mPaintSurface);

@@ -142,8 +142,10 @@ void OBTxeTextScroller::ScrollToRange(std::int32_t mode, const OBGenericRange<in
     if (mode == 1) {
         if (view.IsEmpty())
             view = mText->RangeBounds(mText->GetVisibleRange());
-        txeScrollToOffset(document, range.mStart, static_cast<std::int16_t>(view.mDimension.mWidth / 3),
-                          static_cast<std::int16_t>(view.mDimension.mHeight / 3), txeLineAlign::No, DrawMode(kTxeDrawErase));
+        const auto horizontalMargin = static_cast<std::int16_t>(view.mDimension.mWidth / 3);
+        const auto verticalMargin = static_cast<std::int16_t>(view.mDimension.mHeight / 3);
+        txeScrollToOffset(document, range.mStart, horizontalMargin, verticalMargin, txeLineAlign::No,
+                          DrawMode(kTxeDrawErase));
         PostScrolled();
         return;
     }
