@@ -1,0 +1,29 @@
+#include "Common/OBSPParagraphDataMgr.h"
+
+#include "Core/Common/Streams/OBIStream.h"
+#include "Core/Common/Streams/OBOStream.h"
+#include "Core/Common/Streams/OBStreamObjectVector.h"
+
+#include <algorithm>
+#include <iterator>
+
+void OBSPParagraphDataMgr::Read(OBIStream& stream)
+{
+    std::vector<OBSPParagraphRun> runs;
+    OBStreamObjectVector<OBSPParagraphRun> stored(runs);
+    stream.ReadObject(stored);
+    mRuns = std::move(runs);
+}
+
+void OBSPParagraphDataMgr::Write(OBOStream& stream) const
+{
+    std::vector<OBSPParagraphRun> kept;
+    std::copy_if(mRuns.begin(), mRuns.end(), std::back_inserter(kept),
+                 [](const OBSPParagraphRun& run) { return !run.IsEmpty(); });
+    stream.WriteObject(OBStreamObjectVector<OBSPParagraphRun>(std::as_const(kept)));
+}
+
+void OBSPParagraphDataMgr::PurgeEmptyRuns()
+{
+    std::erase_if(mRuns, [](const OBSPParagraphRun& run) { return run.IsEmpty(); });
+}

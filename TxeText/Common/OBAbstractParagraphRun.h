@@ -1,0 +1,35 @@
+// The data a text keeps for one paragraph as such, over the paragraph's character range.
+#pragma once
+
+#include "Core/Common/OBGenericRange.h"
+#include "Core/Common/OBXMLUserData.h"
+
+#include <cstdint>
+#include <memory>
+
+class OBAbstractParagraphRun {
+public:
+    virtual ~OBAbstractParagraphRun() = 0;
+
+    // Tells the kept user data of a change at the offset when the offset lies within the range, ends included.
+    virtual void TextChanged(std::int32_t delta, std::int32_t offset);
+    // The range, sharing the user data; kinds with fields of their own throw std::bad_cast for another kind.
+    virtual void AssignFrom(const OBAbstractParagraphRun& source);
+
+    // Unset for a new run; end exclusive. A run whose end is not past its start is empty.
+    OBGenericRange<std::int32_t> GetRange() const { return mRange; }
+    void SetRange(OBGenericRange<std::int32_t> range) { mRange = range; }
+    bool IsEmptyRange() const { return mRange.IsEmpty(); }
+
+    // Shared by copies of the run.
+    const std::shared_ptr<OBXMLUserDataList>& GetUserData() const { return mUserData; }
+
+protected:
+    OBAbstractParagraphRun() = default;
+    OBAbstractParagraphRun(const OBAbstractParagraphRun&) = default;
+    OBAbstractParagraphRun& operator=(const OBAbstractParagraphRun&) = default;
+
+private:
+    OBGenericRange<std::int32_t> mRange = OBGenericRange<std::int32_t>::None();
+    std::shared_ptr<OBXMLUserDataList> mUserData = std::make_shared<OBXMLUserDataList>();
+};
