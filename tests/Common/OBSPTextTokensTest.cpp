@@ -1,0 +1,124 @@
+// The delegate gate: who is asked, what is sent, and what runs locally.
+#include "Common/OBSPTextTokens.h"
+#include "Core/Common/Streams/OBMemObject.h"
+#include "Core/Common/Streams/OBOStream.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// Records every token it is offered, written out, and answers as told.
+class RecordingDelegate : public OBSPTextCommandDelegate {
+public:
+    explicit RecordingDelegate(std::int32_t answer) : mAnswer(answer) {}
+
+    std::int32_t Delegate(OBBaseToken& token) override
+    {
+        OBMemObject memory;
+        OBOStream stream(memory);
+        token.Write(stream);
+        mOffered.emplace_back(memory.GetData(), memory.GetData() + memory.GetSize());
+        mValues.push_back(token.Value());
+        return mAnswer;
+    }
+    void Finished(OBBaseToken& token) override { mFinished.push_back(token.Name()); }
+
+    std::int32_t mAnswer;
+    std::vector<std::string> mOffered;
+    std::vector<std::int32_t> mValues;
+    std::vector<std::string> mFinished;
+};
+
+const OBTokenRange kTarget{4, 9};
+
+OBTokenRange Paste(OBSPTextCommandDelegate* delegate, int& pasted)
+{
+    OBMemObject scrap;
+    OBScrapMemoryPasteToken token("ScrapMemoryPaste", 1, delegate, scrap, kTarget);
+    return token.CarryOut([&] { ++pasted; return OBTokenRange{4, 12}; }, kTarget);
+}
+
+TEST(OBSPTextTokensTest, WithoutADelegateTheOperationRunsAndNothingIsWritten)
+{
+    int pasted = 0;
+    EXPECT_EQ(Paste(nullptr, pasted), OBTokenRange(4, 12));
+    EXPECT_EQ(pasted, 1);
+}
+
+TEST(OBSPTextTokensTest, ARefusedPasteDoesNothingAndAnswersTheTargetRange)
+{
+    RecordingDelegate refusing(0);
+    int pasted = 0;
+    EXPECT_EQ(Paste(&refusing, pasted), kTarget);
+    EXPECT_EQ(pasted, 0);
+    EXPECT_EQ(refusing.mOffered.size(), 1u);
+    EXPECT_TRUE(refusing.mFinished.empty());
+}
+
+TEST(OBSPTextTokensTest, AnAcceptedOperationIsReportedFinishedEvenWhenItThrows)
+{
+    RecordingDelegate accepting(1);
+    {
+        OBRangeToken token("DeleteText", 1, &accepting, kTarget);
+        EXPECT_THROW(token.CarryOut([] { throw std::runtime_error("engine"); }), std::runtime_error);
+    }
+    EXPECT_EQ(accepting.mFinished, std::vector<std::string>{"DeleteText"});
+}
+
+TEST(OBSPTextTokensTest, WithSmartQuotesTheDelegateGetsStraightQuotesAndTheTextKeepsCurlyOnes)
+{
+    const std::string curly = "\xD2Hi\xD3 \xD4x\xD5";
+    RecordingDelegate accepting(1);
+    std::string inserted;
+    const std::string sent = OBTokenTextOfInsert(curly, true);
+    OBSetTextToken token("SetText", 1, &accepting, sent, kTarget, false);
+    token.CarryOut([&] { inserted = curly; });
+
+    EXPECT_EQ(inserted, curly);
+    ASSERT_EQ(accepting.mOffered.size(), 1u);
+    EXPECT_NE(accepting.mOffered[0].find("\"Hi\" 'x'"), std::string::npos);
+    EXPECT_EQ(OBTokenTextOfInsert(curly, false), curly);
+}
+
+TEST(OBSPTextTokensTest, CharTypedIsZeroForTabShiftAndReturnThatEndsAParagraph)
+{
+    struct Case {
+        OBTypedKey key;
+        std::int32_t value;
+    };
+    const Case cases[] = {
+        {{}, 1},
+        {{.isReturn = true}, 1},
+        {{.isReturn = true, .caretAtParagraphEnd = true}, 0},
+        {{.isReturn = true, .selectionIsRange = true}, 0},
+        {{.isTab = true}, 0},
+        {{.shiftDown = true}, 0},
+        {{.commandDown = true}, 0},
+    };
+    for (const Case& item : cases)
+        EXPECT_EQ(OBCharTypedValue(item.key), item.value);
+}
+
+TEST(OBSPTextTokensTest, ATokenWithoutArgumentsWritesItsNameAndFourEmptyFrames)
+{
+    RecordingDelegate accepting(1);
+    OBPlainToken token("SmartTypeEnabled", 1, &accepting, {});
+    EXPECT_TRUE(token.Admits());
+    const std::string expected = std::string("\0\0\0\x10SmartTypeEnabled", 20) + std::string(16, '\0');
+    EXPECT_EQ(accepting.mOffered, std::vector<std::string>{expected});
+}
+
+TEST(OBSPTextTokensTest, ArgumentsFollowTheNameInTheirOwnForms)
+{
+    RecordingDelegate accepting(1);
+    const OBString key("a");
+    OBCharTypedToken token("CharTyped", 1, &accepting, true, false, true, key);
+    EXPECT_TRUE(token.Admits());
+    const std::string expected = std::string("\0\0\0\x09" "CharTyped", 13) + std::string("\0\1\0\0\0\1\0\0\0\1a", 11);
+    EXPECT_EQ(accepting.mOffered, std::vector<std::string>{expected});
+}
+
+} // namespace
