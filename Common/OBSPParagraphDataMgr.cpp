@@ -9,10 +9,8 @@
 
 void OBSPParagraphDataMgr::Read(OBIStream& stream)
 {
-    std::vector<OBSPParagraphRun> runs;
-    OBStreamObjectVector<OBSPParagraphRun> stored(runs);
+    OBStreamObjectVector<OBSPParagraphRun> stored(mRuns);
     stream.ReadObject(stored);
-    mRuns = std::move(runs);
 }
 
 void OBSPParagraphDataMgr::Write(OBOStream& stream) const

@@ -1,0 +1,7 @@
+#include "Common/OBScript.h"
+
+void OBScript::SetElements(std::vector<OBElement> elements)
+{
+    mElements = OBElementList();
+    mElements.GetElements() = std::move(elements);
+}
