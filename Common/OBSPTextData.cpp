@@ -15,11 +15,25 @@ constexpr std::int32_t Code(const char (&text)[5])
                                      (static_cast<std::uint32_t>(text[2]) << 8) | static_cast<std::uint32_t>(text[3]));
 }
 
+// Writes an object under the identifier its place in the record gives it, whatever it carries itself.
+class Identified : public OBStreamObject {
+public:
+    Identified(std::int32_t id, const OBStreamObject& object) : OBStreamObject(id), mObject(object) {}
+    void Read(OBIStream&) override {}
+    void Write(OBOStream& stream) const override { mObject.Write(stream); }
+
+private:
+    const OBStreamObject& mObject;
+};
+
+void WriteIdentified(OBOStream& stream, std::int32_t id, const OBStreamObject& object)
+{
+    stream.WriteObject(Identified(id, object));
+}
+
 template <class T> void WriteList(OBOStream& stream, const std::vector<T>& elements, std::int32_t id = -1)
 {
-    OBStreamObjectVector<T> list(elements);
-    list.SetID(id);
-    stream.WriteObject(list);
+    WriteIdentified(stream, id, OBStreamObjectVector<T>(elements));
 }
 
 template <class T> void ReadList(OBIStream& stream, std::vector<T>& elements)
@@ -92,10 +106,6 @@ OBSPTextData::Stored::Stored()
     : mMacros(OBKeptStreamObject::EmptyVectorBody()), mDualDialogues(OBKeptStreamObject::EmptyVectorBody()),
       mActors(OBKeptStreamObject::EmptyVectorBody())
 {
-    mMacros.SetID(Code("mCRO"));
-    mRevisionMgr.SetID(Code("rVIS"));
-    mScriptNoteMgr.SetID(Code("sNTE"));
-    mActors.SetID(Code("aCTR"));
 }
 
 
@@ -126,19 +136,19 @@ void OBSPTextData::Write(OBOStream& stream) const
     WriteList(stream, data.mSmartTypeSceneIntros, Code("sTSI"));
     WriteList(stream, data.mSmartTypeLocations);
     WriteList(stream, data.mSmartTypeTimesOfDay, Code("sTST"));
-    stream.WriteObject(data.mMacros);
+    WriteIdentified(stream, Code("mCRO"), data.mMacros);
     stream.WriteObject(data.mHeaderMgr);
     for (int reserved = 0; reserved < 2; ++reserved)
         stream.WriteBool(false);
     stream.WriteBool(data.mBreakDialogueAndActionAtSentences);
     stream.WriteBool(false);
-    stream.WriteObject(data.mRevisionMgr);
+    WriteIdentified(stream, Code("rVIS"), data.mRevisionMgr);
     stream.WriteObject(data.mLockedPageMgr);
-    stream.WriteObject(data.mScriptNoteMgr);
+    WriteIdentified(stream, Code("sNTE"), data.mScriptNoteMgr);
     stream.WriteObject(mOwner.GetMoreContinued());
     stream.WriteObject(mOwner.GetDeletionMgr());
     stream.WriteObject(data.mDualDialogues);
-    stream.WriteObject(data.mActors);
+    WriteIdentified(stream, Code("aCTR"), data.mActors);
     stream.WriteObject(data.mVoicePrefs);
     stream.WriteObject(data.mIndexCardPrefs);
     stream.WriteObject(data.mSceneNumberMgr);

@@ -1,0 +1,223 @@
+// A script's stored text data: its record, old and damaged records, and the translation of its names.
+#include "Common/OBSPTextData.h"
+#include "Common/OBScript.h"
+#include "Core/Common/OBException.h"
+#include "Core/Common/Streams/OBIDataStream.h"
+#include "Core/Common/Streams/OBMemObject.h"
+#include "Core/Common/Streams/OBODataStream.h"
+#include "tests/TxeText/Common/OBTxeTextFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+std::string Bytes(const OBMemObject& memory)
+{
+    return {reinterpret_cast<const char*>(memory.GetData()), static_cast<std::size_t>(memory.GetSize())};
+}
+
+std::string Written(const OBSPTextData& data)
+{
+    OBMemObject memory;
+    OBODataStream out(memory);
+    data.Write(out);
+    return Bytes(memory);
+}
+
+void ReadInto(OBSPTextData& data, const std::string& bytes)
+{
+    OBMemObject memory;
+    memory.SetSize(static_cast<std::int32_t>(bytes.size()));
+    std::copy(bytes.begin(), bytes.end(), memory.GetData());
+    OBIDataStream in(memory);
+    data.Read(in);
+}
+
+OBKeptStreamObject KeptFrom(const std::string& body)
+{
+    OBMemObject memory;
+    memory.SetSize(static_cast<std::int32_t>(body.size()));
+    std::copy(body.begin(), body.end(), memory.GetData());
+    OBIStream in(memory);
+    OBKeptStreamObject kept;
+    kept.Read(in);
+    return kept;
+}
+
+// Records the identifier of every object written, nested ones included.
+class IdentifierRecorder : public OBODataStream {
+public:
+    using OBODataStream::OBODataStream;
+    void WriteObject(const OBStreamObject& object) override
+    {
+        if (object.GetID() != -1)
+            mIdentifiers.push_back(std::string{static_cast<char>(object.GetID() >> 24),
+                                               static_cast<char>(object.GetID() >> 16),
+                                               static_cast<char>(object.GetID() >> 8),
+                                               static_cast<char>(object.GetID())});
+        OBODataStream::WriteObject(object);
+    }
+    std::vector<std::string> mIdentifiers;
+};
+
+class OBSPTextDataTest : public testing::Test {
+protected:
+    OBScript mScript;
+    OBSPTextData mData{mScript};
+    OBScript mReadScript;
+    OBSPTextData mRead{mReadScript};
+};
+
+TEST_F(OBSPTextDataTest, ANewRecordReadBackGivesEveryDefault)
+{
+    auto& changed = mRead.Data();
+    changed.mSceneIntroSeparator = "~";
+    changed.mTimeOfDaySeparator = "~";
+    changed.mCastListElement = "~";
+    changed.mBreakDialogueAndActionAtSentences = false;
+    changed.mAutoCastListAddParentheses = false;
+    changed.mAutoCastListGenerate = true;
+    ReadInto(mRead, Written(mData));
+
+    const auto& read = mRead.Data();
+    EXPECT_EQ(read.mSceneIntroSeparator, ". ");
+    EXPECT_EQ(read.mTimeOfDaySeparator, " - ");
+    EXPECT_EQ(read.mCastListElement, "Cast List");
+    EXPECT_TRUE(read.mBreakDialogueAndActionAtSentences);
+    EXPECT_TRUE(read.mAutoCastListAddParentheses);
+    EXPECT_FALSE(read.mAutoCastListGenerate);
+}
+
+TEST_F(OBSPTextDataTest, AStoredEmptySeparatorReadsBackAsTheDefault)
+{
+    mData.Data().mTimeOfDaySeparator = "";
+    ReadInto(mRead, Written(mData));
+    EXPECT_EQ(mRead.Data().mTimeOfDaySeparator, " - ");
+}
+
+TEST_F(OBSPTextDataTest, ARecordEndingAfterItsIndexCardsAndSceneNumbersLeavesTheRestAtTheirDefaults)
+{
+    auto& data = mData.Data();
+    data.mBreakDialogueAndActionAtSentences = false;
+    data.mAutoCastListGenerate = true;
+    data.mCastListElement = "Cast";
+    data.mSceneIntroSeparator = "x";
+    data.mTimeOfDaySeparator = "y";
+    data.mNamedColors.emplace_back("Sky", OBColor(1, 2, 3));
+    const std::string full = Written(mData);
+    data.mNamedColors.clear();
+    // The cast-list switches, three strings and the framed vector of one colour.
+    const std::size_t tail = full.size() - (Written(mData).size() - (2 + 8 + 2 + 5 + 5 + 16));
+    ReadInto(mRead, full.substr(0, full.size() - tail));
+
+    const auto& read = mRead.Data();
+    EXPECT_FALSE(read.mBreakDialogueAndActionAtSentences);
+    EXPECT_FALSE(read.mAutoCastListGenerate);
+    EXPECT_EQ(read.mCastListElement, "Cast List");
+    EXPECT_EQ(read.mSceneIntroSeparator, ". ");
+    EXPECT_EQ(read.mTimeOfDaySeparator, " - ");
+    EXPECT_TRUE(read.mNamedColors.empty());
+}
+
+TEST_F(OBSPTextDataTest, EveryListButLocationsCarriesItsIdentifier)
+{
+    OBMemObject memory;
+    IdentifierRecorder out(memory);
+    mData.Write(out);
+    EXPECT_EQ(out.mIdentifiers, (std::vector<std::string>{"eLEM", "sTCH", "sTCE", "sTTR", "sTSI", "sTST", "mCRO",
+                                                           "rVIS", "sNTE", "aCTR"}));
+}
+
+TEST_F(OBSPTextDataTest, TheReservedSwitchesAreWrittenFalseAndIgnoredWhenRead)
+{
+    // The switches follow the header and footer frame.
+    mData.Data().mHeaderMgr = KeptFrom("HDR");
+    std::string bytes = Written(mData);
+    const auto at = bytes.find("HDR") + 3;
+    ASSERT_EQ(bytes.substr(at, 8), std::string("\0\0\0\0\0\1\0\0", 8));
+    bytes.replace(at, 8, std::string("\0\1\0\1\0\0\0\1", 8));
+    ReadInto(mRead, bytes);
+    EXPECT_FALSE(mRead.Data().mBreakDialogueAndActionAtSentences);
+    const std::string reread = Written(mRead);
+    EXPECT_EQ(reread.substr(reread.find("HDR") + 3, 8), std::string(8, '\0'));
+}
+
+TEST_F(OBSPTextDataTest, ObjectsNotYetUnderstoodRoundTripByteForByte)
+{
+    auto& data = mData.Data();
+    data.mMacros = KeptFrom(std::string("\0\0\0\2macro-bytes", 15));
+    data.mHeaderMgr = KeptFrom("header");
+    data.mScriptNoteMgr = KeptFrom("notes");
+    data.mDualDialogues = KeptFrom(std::string("\0\0\0\1\0\0\0\7", 8));
+    data.mActors = KeptFrom("actors");
+    data.mVoicePrefs = KeptFrom("voices");
+    data.mIndexCardPrefs = KeptFrom("cards");
+    data.mSceneNumberMgr = KeptFrom("numbers");
+    const std::string written = Written(mData);
+
+    ReadInto(mRead, written);
+    EXPECT_EQ(Written(mRead), written);
+    EXPECT_EQ(mRead.Data().mVoicePrefs.GetBytes(), (std::vector<std::uint8_t>{'v', 'o', 'i', 'c', 'e', 's'}));
+}
+
+TEST_F(OBSPTextDataTest, AListCountLargerThanItsBytesRefusesTheRecordAndKeepsNothing)
+{
+    mData.Data().mSmartTypeCharacters.emplace_back("JOHN");
+    mData.Data().mParagraphDataMgr.GetRuns().emplace_back(OBGenericRange<std::int32_t>{0, 5}, "1", "", "", 0, "", 0);
+    std::string bytes = Written(mData);
+    const auto characters = bytes.find("sTCH");
+    ASSERT_NE(characters, std::string::npos);
+    bytes.replace(characters + 8, 4, std::string("\x7F\xFF\xFF\xFF", 4));
+
+    mReadScript.SetElements({OBElement()});
+    try {
+        ReadInto(mRead, bytes);
+        FAIL() << "the record was accepted";
+    } catch (const OBException& error) {
+        EXPECT_EQ(error.GetMessage(), "Corrupted file");
+    }
+    EXPECT_TRUE(mRead.Data().mParagraphDataMgr.GetRuns().empty());
+    EXPECT_TRUE(mRead.Data().mSmartTypeCharacters.empty());
+    EXPECT_EQ(mReadScript.GetElements().GetElements().size(), 1u);
+}
+
+class OBSPTextDataTranslationTest : public OBTxeTextFixture {
+protected:
+    OBScript mScript;
+    OBSPTextData mData{mScript};
+};
+
+TEST_F(OBSPTextDataTranslationTest, StoredNamesAreTranslatedButAScenesTitleAndSummaryAreNot)
+{
+    const std::string windows = "\x93Q\x94";
+    const std::string stored = "\xD2Q\xD3";
+    OBRevisionObject revision;
+    revision.SetName(windows);
+    revision.SetMark(windows);
+    mData.Data().mRevisionMgr.GetRevisions().push_back(revision);
+    OBSPParagraphRun run({0, 4}, windows, windows, windows, 0, windows, 0);
+    run.SetSceneSummary(windows);
+    mData.Data().mParagraphDataMgr.GetRuns().push_back(run);
+    mData.Data().mSmartTypeLocations.emplace_back(windows);
+    OBMoreContinued marks;
+    marks.SetSceneTop(windows);
+    mScript.SetMoreContinued(marks);
+
+    mData.TranslateStoredNames();
+
+    const OBRevisionObject& translated = mData.Data().mRevisionMgr.GetRevisions()[0];
+    EXPECT_EQ(translated.GetName(), stored);
+    EXPECT_EQ(translated.GetMark(), stored);
+    const OBSPParagraphRun& translatedRun = mData.Data().mParagraphDataMgr.GetRuns()[0];
+    EXPECT_EQ(translatedRun.GetNumber(), stored);
+    EXPECT_EQ(translatedRun.GetLabel(), stored);
+    EXPECT_EQ(translatedRun.GetBookmark(), stored);
+    EXPECT_EQ(translatedRun.GetSceneTitle(), windows);
+    EXPECT_EQ(translatedRun.GetSceneSummary(), windows);
+    EXPECT_EQ(mData.Data().mSmartTypeLocations[0].GetName(), stored);
+    EXPECT_EQ(mScript.GetMoreContinued().SceneTop(), stored);
+}
+
+} // namespace
