@@ -20,8 +20,3 @@ void OBSPParagraphDataMgr::Write(OBOStream& stream) const
                  [](const OBSPParagraphRun& run) { return !run.IsEmpty(); });
     stream.WriteObject(OBStreamObjectVector<OBSPParagraphRun>(std::as_const(kept)));
 }
-
-void OBSPParagraphDataMgr::PurgeEmptyRuns()
-{
-    std::erase_if(mRuns, [](const OBSPParagraphRun& run) { return run.IsEmpty(); });
-}

@@ -11,7 +11,6 @@ public:
     void Read(OBIStream& stream) override;
     void Write(OBOStream& stream) const override;
 
-    void PurgeEmptyRuns();
     // The runs in text order, for the visits of their stored strings.
     std::vector<OBSPParagraphRun>& GetRuns() { return mRuns; }
 };

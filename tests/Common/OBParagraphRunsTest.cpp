@@ -1,6 +1,7 @@
 // Paragraph runs over a real engine text: they follow their paragraphs through typing, breaks and deletions.
 #include "Common/OBSPParagraphDataMgr.h"
 #include "Common/OBTextParagraphRun.h"
+#include "Core/Common/OBXMLFactory.h"
 #include "Core/Common/Streams/OBIDataStream.h"
 #include "Core/Common/Streams/OBMemObject.h"
 #include "Core/Common/Streams/OBODataStream.h"
@@ -108,6 +109,34 @@ TEST_F(OBParagraphRunsTest, AParagraphDeletedWholeLosesItsRunAndLaterRunsMoveBac
     DeleteRange(6, 12);
     ASSERT_EQ(Ranges(), (std::vector<Range>{{0, 6}, {6, 12}}));
     EXPECT_EQ(NumberAt(1), "12");
+}
+
+TEST_F(OBParagraphRunsTest, OnlyTheRunHoldingAnEditMovesTheOffsetsOfItsUserData)
+{
+    Insert(mText->EngineDocument(), "AAAAA\rBBBBB\r");
+    MakeRuns({0, 6});
+    std::vector<std::shared_ptr<OBXML>> kept;
+    for (std::int32_t index = 0; index < 2; ++index) {
+        auto source = OBXMLFactory::Instance()->Create();
+        source->NewDocument("UserData");
+        source->AppendChild("Tag");
+        source->SetAttribute("Offset", 3);
+        mRuns.RunAt(index)->GetUserData()->emplace_back();
+        OBXMLUserData::Keep(mRuns.RunAt(index)->GetUserData()->back(), *source);
+        kept.push_back(mRuns.RunAt(index)->GetUserData()->back());
+    }
+    InsertAt(8, "xx");
+
+    auto offsetOf = [](OBXML& document) {
+        const OBXMLNode start = document.GetCurrentNode();
+        while (document.GetNodeName() != "Tag" && document.MoveToNext()) {
+        }
+        const std::string offset = document.GetAttribute("Offset");
+        document.SetCurrentNode(start);
+        return offset;
+    };
+    EXPECT_EQ(offsetOf(*kept[0]), "3");
+    EXPECT_EQ(offsetOf(*kept[1]), "5");
 }
 
 TEST_F(OBParagraphRunsTest, LookupsTreatARunsEndAsOutsideIt)
