@@ -21,10 +21,16 @@ public:
     // -1 while unplaced.
     std::int32_t GetPosition() const { return mPosition; }
     void SetPosition(std::int32_t position) { mPosition = position; }
+    bool IsPlaced() const { return mPosition >= 0; }
+    // -1 while not yet numbered.
     std::int32_t GetLockLevel() const { return mLockLevel; }
+    void SetLockLevel(std::int32_t level) { mLockLevel = level; }
     std::int32_t GetLevelIndex() const { return mLevelIndex; }
+    void SetLevelIndex(std::int32_t index) { mLevelIndex = index; }
+    bool IsNumbered() const { return mLockLevel >= 0 && mLevelIndex >= 0; }
     // Empty when the label is computed.
     std::string GetPageNumber() const { return mPageNumber; }
+    void SetPageNumber(const std::string& label) { mPageNumber = label; }
     std::int32_t GetRevisionIDAtPageCreation() const { return mRevisionIDAtPageCreation; }
     void SetRevisionIDAtPageCreation(std::int32_t id) { mRevisionIDAtPageCreation = id; }
 

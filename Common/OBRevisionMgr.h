@@ -2,10 +2,28 @@
 #pragma once
 
 #include "Common/OBRevisionObject.h"
+#include "Core/Common/OBGenericRange.h"
 #include "Core/Common/Streams/OBStreamObject.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
+
+// A stretch of text stamped with a revision set's ID.
+struct OBRevisedRun {
+    std::int32_t mStart = 0;
+    std::int32_t mEnd = 0;
+    std::int32_t mRevisionID = 0;
+};
+
+// What the revision manager asks of a text: its revised stretches.
+class OBRevisedText {
+public:
+    virtual ~OBRevisedText() = default;
+    // The first stretch with a non-zero stamp that ends after the position; none past the last.
+    virtual std::optional<OBRevisedRun> NextRevisedRun(std::int32_t position) const = 0;
+};
 
 class OBRevisionMgr : public OBStreamObject {
 public:
@@ -19,8 +37,29 @@ public:
 
     std::vector<OBRevisionObject>& GetRevisions() { return mRevisions; }
     const std::vector<OBRevisionObject>& GetRevisions() const { return mRevisions; }
+    // A stored index outside the list becomes 0, the list first receiving the default set when empty.
+    std::int32_t GetCurrentRevisionIndex();
     // Stored unchecked.
     void SetCurrentRevisionIndex(std::int32_t index) { mCurrentRevision = index; }
+    // Never null.
+    OBRevisionObject* CurrentRevision();
+    // Appends "Red" with ID 1.
+    void AddDefaultRevision();
+
+    // -1 outside the list.
+    std::int32_t RevisionIDAt(std::int32_t index) const;
+    // The first set with the ID; -1 or null when none.
+    std::int32_t IndexOfRevisionID(std::int32_t id) const;
+    OBRevisionObject* FindRevisionByID(std::int32_t id);
+    // Case-sensitive; null when none.
+    OBRevisionObject* FindRevisionByName(const std::string& name);
+    // The last full revision, or the first set when none is full; null for an empty list.
+    const OBRevisionObject* LastFullRevision() const;
+    // -1 when no set is a full revision.
+    std::int32_t LastFullRevisionIndex() const;
+    // The highest set index among the revised stretches starting in the range; -1 when none, or when
+    // their IDs name no set.
+    std::int32_t HighestRevisionInRange(const OBRevisedText& text, OBGenericRange<std::int32_t> range) const;
     std::int32_t GetLocation() const { return mLocation; }
     void SetLocation(std::int32_t points) { mLocation = points; }
     Shown GetRevisionsShown() const { return mRevisionsShown; }

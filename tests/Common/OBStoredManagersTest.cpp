@@ -46,7 +46,7 @@ TEST(OBStoredManagersTest, WhichRevisionsAreShownFollowsTheShowAllSwitchesOnRead
 TEST(OBStoredManagersTest, DeletionPointsReadBackInOrderOfOffset)
 {
     OBDeletionMgr written;
-    written.SetRuns({{9, 1}, {3, 2}});
+    written.AssignRuns({{9, 1}, {3, 2}});
     OBDeletionMgr read;
     RoundTrip(written, read);
     ASSERT_EQ(read.GetRuns().size(), 2u);
