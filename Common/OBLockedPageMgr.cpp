@@ -1,5 +1,6 @@
 #include "Common/OBLockedPageMgr.h"
 
+#include "Core/Common/OBException.h"
 #include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBOStream.h"
 #include "Core/Common/Streams/OBStreamObjectVector.h"
@@ -9,7 +10,6 @@
 #include <charconv>
 #include <iterator>
 #include <limits>
-#include <stdexcept>
 
 namespace {
 using Layout = OBLockedPageText::Layout;
@@ -382,7 +382,7 @@ void OBLockedPageMgr::JoinToNeighbour(std::size_t index)
 OBLockedPageText& OBLockedPageMgr::Text() const
 {
     if (mText == nullptr)
-        throw std::logic_error("locked pages asked about pages before their text was set");
+        throw OBAssert(__LINE__, "Common/OBLockedPageMgr");
     return *mText;
 }
 
