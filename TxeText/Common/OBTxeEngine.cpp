@@ -1,6 +1,8 @@
 #include "TxeText/Common/OBTxeEngine.h"
 
+#include "TxeText/Common/OBEmbedCallback.h"
 #include "TxeText/Common/OBTxeFileHooks.h"
+#include "text-engine/txeEmbeddedObjects.h"
 #include "text-engine/txeGlobals.h"
 #include "text-engine/txeMemory.h"
 
@@ -28,6 +30,7 @@ void OBInitTxeEngine()
     txeInitMemoryGlobals(&state.memory, 0);
     txeInitGlobals(&state.globals, &state.memory);
     OBInstallTxeFileHooks(&state.globals);
+    txeInstallEmbedHandler(&state.globals, OBEmbedCallback, nullptr);
     state.started = true;
 }
 

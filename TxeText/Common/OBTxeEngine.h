@@ -4,8 +4,8 @@
 struct txeGlobals;
 
 // Once at start-up, after the engine's platform graphics are installed: memory, globals, then the texts' file
-// handlers. The engine runs without a scratch file. The embedded-object handler (txeGlobals::embedCallback) and the
-// engine-wide callbacks stay the engine's own: the preparation of inserted text's style
+// handlers and the texts' embedded-object callback. The engine runs without a scratch file. The engine-wide callbacks
+// stay the engine's own: the preparation of inserted text's style
 // (txeGlobals::prepareInsertedStyle) and the drawing of runs and lines (the default style and paragraph procedures
 // drawText and lineDrawn).
 void OBInitTxeEngine();

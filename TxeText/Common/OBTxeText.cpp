@@ -3,22 +3,31 @@
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBFontSpec.h"
 #include "Core/Common/OBGraphics.h"
+#include "Core/Common/OBMouseEvent.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBTextProcessorRegistry.h"
 #include "Core/Common/Streams/OBIStream.h"
+#include "Core/Common/Streams/OBMemObject.h"
+#include "Core/Common/Streams/OBODataStream.h"
 #include "Core/Common/Streams/OBOStream.h"
 #include "TxeText/Common/OBDrawPrepMgr.h"
+#include "TxeText/Common/OBEmbedCallback.h"
+#include "TxeText/Common/OBEmbeddedMsgHandler.h"
 #include "TxeText/Common/OBNullParagraphDataMgr.h"
 #include "TxeText/Common/OBTxeConversions.h"
+#include "TxeText/Common/OBTxeEngine.h"
 #include "TxeText/Common/OBTxeTextHooks.h"
 #include "TxeText/Common/OBTxeTextScroller.h"
 #include "text-engine/txeDocument.h"
+#include "text-engine/txeEmbedPlacement.h"
+#include "text-engine/txeEmbeddedObjects.h"
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRangeFormat.h"
 #include "text-engine/txeRedisplay.h"
 #include "text-engine/txeSelection.h"
 #include "text-engine/txeShape.h"
+#include "text-engine/txeStyleRunSearch.h"
 
 #include <algorithm>
 #include <cstring>
@@ -40,6 +49,48 @@ void RelayOut(txeMemory document)
     txeLayoutRecord layout;
     txeGetLayoutRecord(&layout, document);
     txeSetLayoutRecord(&layout, document, txeLayOutAgain::Yes, kTxeDrawNone);
+}
+
+// The engine's option bits for the program's own objects.
+constexpr std::uint32_t kEmbedTypeFlags = 0x150000;
+// The type whose objects take clicks themselves.
+constexpr std::int32_t kClickableEmbedType = 5;
+
+// The object of the n-th run that carries one in the range, from 1; none for an empty range.
+txeMemory NthEmbedIn(txeMemory document, std::int32_t start, std::int32_t end, std::int32_t n, std::int32_t& at)
+{
+    if (start >= end)
+        return kTxeNoMemory;
+    const txeOffsetPair range{start, end};
+    txeStyleRecord style{};
+    return txeFindNthEmbedRun(document, &range, n, &at, &style);
+}
+
+std::int32_t EmbedCountIn(txeMemory document, std::int32_t start, std::int32_t end)
+{
+    if (start >= end)
+        return 0;
+    const txeOffsetPair range{start, end};
+    return txeCountEmbedRuns(document, &range);
+}
+
+std::vector<std::uint8_t> StoredForm(const OBEmbeddedRef& ref)
+{
+    OBMemObject memory;
+    {
+        OBODataStream stream(memory);
+        stream.WriteObject(ref);
+    }
+    const auto* bytes = static_cast<const std::uint8_t*>(memory.GetData());
+    return {bytes, bytes + memory.GetSize()};
+}
+
+bool IsEngineActive(txeMemory document)
+{
+    std::int16_t first = 0;
+    std::int16_t second = 0;
+    txeGetCaretStates(document, &first, &second);
+    return first == 1;
 }
 
 } // namespace
@@ -66,6 +117,7 @@ OBTxeText::~OBTxeText() = default;
 void OBTxeText::Initialize()
 {
     mScroller = std::make_unique<OBTxeTextScroller>(this);
+    mEmbeddedMsgHandler = std::make_unique<OBEmbeddedMsgHandler>();
     mNotifier.SetEnabled(false);
     if (!IsBorrowed()) {
         InstallHooks();
@@ -212,3 +264,74 @@ int OBTxeText::GetSelectionExtra() { Unbuilt("GetSelectionExtra"); }
 void OBTxeText::SetSelectionOffsets(int, int) { Unbuilt("SetSelectionOffsets"); }
 void OBTxeText::HandleKey(OBKeyEvent&) { Unbuilt("HandleKey"); }
 std::unique_ptr<OBUndoObject> OBTxeText::MakeUndoGroup(std::int32_t) { Unbuilt("MakeUndoGroup"); }
+
+void OBTxeText::SetEmbeddedMsgHandler(std::unique_ptr<OBEmbeddedRefMsgHandler> handler)
+{
+    mEmbeddedMsgHandler = std::move(handler);
+}
+
+void OBTxeText::InsertEmbeddedRef(const OBEmbeddedRef& ref, std::int32_t offset)
+{
+    NotifyWillChange();
+    const txeMemory document = EngineDocument();
+    std::int32_t start = 0;
+    std::int32_t end = 0;
+    txeSelectionBounds(document, &start, &end);
+    if (start < end) {
+        const txeOffsetPair selection{start, end};
+        txeDeleteRange(document, &selection, EffectiveDrawMode(kTxeDrawDefault));
+        offset = start;
+    }
+    const std::vector<std::uint8_t> stored = StoredForm(ref);
+    const txeMemory item = txeNewEmbed(OBTxeEngineGlobals(), kOBEmbedItemKind, stored.data(),
+                                       static_cast<std::int32_t>(stored.size()), kEmbedTypeFlags, 0, 0, false);
+    {
+        OBGraphics graphics;
+        const OBGenericDimension<int> size = ref.Size(graphics);
+        txeMemoryUse<txeEmbedObject> record(item);
+        record->width = size.mWidth;
+        record->height = size.mHeight;
+    }
+    txeInsertEmbed(document, item, offset, 0, OBEmbedCallback, 0, EffectiveDrawMode(kTxeDrawDefault));
+}
+
+OBEmbeddedRef OBTxeText::EmbeddedRefAt(std::int32_t offset)
+{
+    std::int32_t at = 0;
+    const txeMemory item = NthEmbedIn(EngineDocument(), offset, std::min(offset + 1, TextLength()), 1, at);
+    return item == kTxeNoMemory ? OBEmbeddedRef() : OBEmbeddedRef(item);
+}
+
+OBEmbeddedRef OBTxeText::FindEmbeddedRef(OBSearchDirection direction, std::int32_t& offset, std::int32_t type)
+{
+    const txeMemory document = EngineDocument();
+    const bool forward = direction == OBSearchDirection::Forward;
+    const std::int32_t start = forward ? std::max(offset, 0) : 0;
+    const std::int32_t end = forward ? TextLength() : std::min(offset, TextLength());
+    const std::int32_t count = EmbedCountIn(document, start, end);
+    for (std::int32_t step = 1; step <= count; ++step) {
+        std::int32_t at = 0;
+        const txeMemory item = NthEmbedIn(document, start, end, forward ? step : count + 1 - step, at);
+        // A run that only reaches into the range began on the other side of the offset.
+        if (item == kTxeNoMemory || (forward ? at < start : at >= end))
+            continue;
+        OBEmbeddedRef ref(item);
+        if (ref.Type() == type) {
+            offset = at;
+            return ref;
+        }
+    }
+    return {};
+}
+
+bool OBTxeText::ClickHitsEmbed(const OBMouseEvent& event)
+{
+    const txeMemory document = EngineDocument();
+    if (!IsEngineActive(document))
+        return false;
+    const txePoint point = OBToTxePoint(event.GetLocation());
+    std::int32_t offset = 0;
+    txeStyleRecord style{};
+    const txeMemory item = txeFindEmbedAt(document, &point, &offset, &style, false);
+    return item != kTxeNoMemory && OBEmbeddedRef(item).Type() == kClickableEmbedType;
+}

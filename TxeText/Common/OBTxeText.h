@@ -5,9 +5,11 @@
 // text's line-height, invisibles, page and text-shift hooks.
 #pragma once
 
+#include "Core/Common/OBFindReplace.h"
 #include "Core/Common/OBPaintSurface.h"
 #include "Core/Common/OBTextInterface.h"
 #include "Core/Common/OBUndoMgr.h"
+#include "TxeText/Common/OBEmbeddedRef.h"
 #include "TxeText/Common/OBKeyListener.h"
 #include "TxeText/Common/OBPlug.h"
 #include "TxeText/Common/OBScrollable.h"
@@ -17,6 +19,8 @@
 
 class OBAbstractParagraphDataMgr;
 class OBDrawPrepMgr;
+class OBEmbeddedRefMsgHandler;
+class OBMouseEvent;
 class OBTextListener;
 class OBTxeTextScroller;
 
@@ -120,6 +124,20 @@ public:
     OBDocumentLeading DocumentLeading() const { return mData.mDocumentLeading; }
     void SetDocumentLeading(OBDocumentLeading leading) { mData.mDocumentLeading = leading; }
 
+    // Answers the engine about the text's embedded objects; a new text's handles none.
+    OBEmbeddedRefMsgHandler* EmbeddedMsgHandler() const { return mEmbeddedMsgHandler.get(); }
+    void SetEmbeddedMsgHandler(std::unique_ptr<OBEmbeddedRefMsgHandler> handler);
+    // Replaces a selected range, else inserts at the offset, with the object's two characters. The object keeps its
+    // stored form and the size it reports.
+    void InsertEmbeddedRef(const OBEmbeddedRef& ref, std::int32_t offset);
+    // The object whose characters hold the offset; an empty reference at the text's end or on plain text.
+    OBEmbeddedRef EmbeddedRefAt(std::int32_t offset);
+    // The first object of the type at or after the offset, or the last one before it, with the offset moved to it;
+    // an empty reference, and the offset unchanged, when there is none.
+    OBEmbeddedRef FindEmbeddedRef(OBSearchDirection direction, std::int32_t& offset, std::int32_t type);
+    // Whether the text is active and the event's point lies on an object of type 5.
+    bool ClickHitsEmbed(const OBMouseEvent& event);
+
     // After the engine inserted delta characters at the offset, or deleted -delta from it.
     virtual void TextChanged(std::int32_t offset, std::int32_t delta);
     virtual OBAbstractParagraphDataMgr& ParagraphDataMgr();
@@ -214,6 +232,7 @@ private:
     // Writing is reported to no one; the switch is part of the write, not of the text's content.
     mutable OBTextChangeNotifier mNotifier;
     OBTxeData mData;
+    std::unique_ptr<OBEmbeddedRefMsgHandler> mEmbeddedMsgHandler;
     std::int32_t mNoDrawCount = 0;
     void* mDocumentValue = nullptr;
 };

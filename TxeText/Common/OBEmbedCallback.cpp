@@ -1,0 +1,98 @@
+#include "TxeText/Common/OBEmbedCallback.h"
+
+#include "Core/Common/OBGraphics.h"
+#include "TxeText/Common/OBEmbeddedRef.h"
+#include "TxeText/Common/OBEmbeddedRefMsgHandler.h"
+#include "TxeText/Common/OBTxeConversions.h"
+#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/OBTxeTextHooks.h"
+#include "text-engine/txeEmbeddedObjects.h"
+
+#include <cmath>
+
+namespace {
+
+struct Message {
+    OBEmbeddedRefMsgHandler& handler;
+    std::int32_t type;
+    OBTxeText& owner;
+    txeEmbedObject& item;
+};
+
+int Unzoomed(int value, int zoomPerMille)
+{
+    return static_cast<int>(std::lround(value * 1000.0 / zoomPerMille));
+}
+
+OBGenericRect<int> UnzoomedRect(const OBGenericRect<int>& rect, int zoomPerMille)
+{
+    if (zoomPerMille <= 0)
+        return rect;
+    const int left = Unzoomed(rect.Left(), zoomPerMille);
+    const int top = Unzoomed(rect.Top(), zoomPerMille);
+    return {left, top, Unzoomed(rect.Right(), zoomPerMille) - left, Unzoomed(rect.Bottom(), zoomPerMille) - top};
+}
+
+std::int32_t Draw(const Message& message, const txeRect& engineRect)
+{
+    OBGraphics graphics;
+    message.handler.Draw(message.type, kOBUnknownEmbedPosition, message.owner, message.item, graphics,
+                         UnzoomedRect(OBFromTxeRect(engineRect), graphics.GetZoomPerMille()));
+    return 1;
+}
+
+std::int32_t Measure(const Message& message)
+{
+    const OBGenericDimension<int> size = message.handler.Measure(message.type, message.owner, message.item);
+    const std::int32_t descent = message.handler.MeasureDescent(message.type, message.owner, message.item);
+    message.item.width = size.mWidth;
+    message.item.height = size.mHeight;
+    message.item.descent = descent;
+    return 1;
+}
+
+std::int32_t Click(const Message& message, const txeEmbedClick& click, bool doubleClick)
+{
+    message.handler.Click(message.type, click.offset, message.owner, message.item, doubleClick);
+    return message.item.styleLink ? static_cast<std::int32_t>(message.item.styleLink->refWords[kTxeEmbedNumberWord])
+                                  : 0;
+}
+
+OBEmbeddedRefMsgHandler* HandlerFor(txeDocument* document, std::int32_t kind, std::int32_t type)
+{
+    if (kind != kOBEmbedItemKind || !document)
+        return nullptr;
+    OBTxeText* owner = OBTxeTextOf(document);
+    if (!owner)
+        return nullptr;
+    OBEmbeddedRefMsgHandler* handler = owner->EmbeddedMsgHandler();
+    return handler && handler->HandlesKind(type) ? handler : nullptr;
+}
+
+} // namespace
+
+std::int32_t OBEmbedCallback(txeDocument* document, txeEmbedObject* item, std::int32_t kind, std::int16_t message,
+                             std::uint32_t reference, void* first, void* second)
+{
+    const OBEmbeddedRef ref(*item);
+    OBEmbeddedRefMsgHandler* handler = HandlerFor(document, kind, ref.Type());
+    if (!handler)
+        return txeDefaultEmbedCallback(document, item, kind, message, reference, first, second);
+    const Message handled{*handler, ref.Type(), *OBTxeTextOf(document), *item};
+    switch (message) {
+    case kTxeEmbedDraw:
+        return Draw(handled, *static_cast<const txeRect*>(first));
+    case kTxeEmbedMeasured:
+        return Measure(handled);
+    case kTxeEmbedMouseDown:
+        return Click(handled, *static_cast<const txeEmbedClick*>(first), false);
+    case kTxeEmbedShiftMouseDown:
+        return Click(handled, *static_cast<const txeEmbedClick*>(first), true);
+    case kTxeEmbedDispose:
+        handler->DisposeData(handled.type, handled.owner, *item);
+        return 0;
+    default:
+        // The engine's default keeps a duplicated object's data apart from the original's.
+        return txeDefaultEmbedCallback(document, item, kind, message, reference, first, second);
+    }
+}
