@@ -28,9 +28,8 @@ OBGenericRect<int> UnzoomedRect(const OBGenericRect<int>& rect, int zoomPerMille
 {
     if (zoomPerMille <= 0)
         return rect;
-    const int left = Unzoomed(rect.Left(), zoomPerMille);
-    const int top = Unzoomed(rect.Top(), zoomPerMille);
-    return {left, top, Unzoomed(rect.Right(), zoomPerMille) - left, Unzoomed(rect.Bottom(), zoomPerMille) - top};
+    return {Unzoomed(rect.Left(), zoomPerMille), Unzoomed(rect.Top(), zoomPerMille), Unzoomed(rect.Right(), zoomPerMille),
+            Unzoomed(rect.Bottom(), zoomPerMille)};
 }
 
 std::int32_t Draw(const Message& message, const txeRect& engineRect)

@@ -8,7 +8,6 @@
 #include "Core/Common/OBTextProcessorRegistry.h"
 #include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBMemObject.h"
-#include "Core/Common/Streams/OBODataStream.h"
 #include "Core/Common/Streams/OBOStream.h"
 #include "TxeText/Common/OBDrawPrepMgr.h"
 #include "TxeText/Common/OBEmbedCallback.h"
@@ -78,8 +77,7 @@ std::vector<std::uint8_t> StoredForm(const OBEmbeddedRef& ref)
 {
     OBMemObject memory;
     {
-        OBODataStream stream(memory);
-        stream.WriteObject(ref);
+        OBOStream(memory).WriteObject(ref);
     }
     const auto* bytes = static_cast<const std::uint8_t*>(memory.GetData());
     return {bytes, bytes + memory.GetSize()};
