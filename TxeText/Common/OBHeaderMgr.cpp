@@ -1,0 +1,204 @@
+#include "TxeText/Common/OBHeaderMgr.h"
+
+#include "Core/Common/OBPrintAreaInfo.h"
+#include "Core/Common/OBStringUtil.h"
+#include "Core/Common/OBUnits.h"
+#include "Core/Common/Streams/OBIStream.h"
+#include "Core/Common/Streams/OBOStream.h"
+#include "TxeText/Common/OBEmbeddedHeaderMsgHandler.h"
+#include "TxeText/Common/OBEmbeddedHeaderObject.h"
+#include "TxeText/Common/OBTxeConversions.h"
+#include "TxeText/Common/OBTxePages.h"
+#include "TxeText/Common/OBTxeText.h"
+#include "text-engine/txeBlockLayout.h"
+#include "text-engine/txeDocumentPasses.h"
+#include "text-engine/txeInsertion.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txeRangeFormat.h"
+#include "text-engine/txeSelection.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr std::int32_t kFontSize = 12;
+constexpr std::int16_t kAlignRight = 2;
+
+// The characters take the style of the text before the offset, or after it at the start.
+void InsertCharacters(OBTxeText& text, std::string_view characters, std::int32_t offset)
+{
+    txeInsertTyped(text.EngineDocument(), reinterpret_cast<const std::uint8_t*>(characters.data()),
+                   static_cast<std::int32_t>(characters.size()), offset, kTxeInputString, 0, kTxeDrawNone);
+}
+
+txeOffsetPair Whole(OBTxeText& text)
+{
+    return {0, text.TextLength()};
+}
+
+// The application's font at 12 points, plain, black on white.
+void ApplyPlainFont(OBTxeText& text)
+{
+    const txeOffsetPair whole = Whole(text);
+    txeStyleRecord values{};
+    txeStyleRecord mask{};
+    values.pointSize = kFontSize << 16;
+    values.textColor = OBToTxeColor(OBColor::Black());
+    values.backColor = OBToTxeColor(OBColor::White());
+    std::memset(mask.styleValues, 0xFF, sizeof mask.styleValues);
+    mask.pointSize = -1;
+    std::memset(&mask.textColor, 0xFF, sizeof mask.textColor);
+    std::memset(&mask.backColor, 0xFF, sizeof mask.backColor);
+    txeSetStyleInfo(text.EngineDocument(), &whole, &values, &mask, kTxeDrawNone);
+}
+
+// The engine counts the right indent from the page area's right edge, the format from its left edge.
+void ApplyRightAlignedIndents(OBTxeText& text)
+{
+    const txeOffsetPair whole = Whole(text);
+    txeRect pageArea;
+    txeGetAreaBounds(text.EngineDocument(), &pageArea, nullptr);
+    const std::int32_t pageWidth = pageArea.right - pageArea.left;
+    const txeIndents indents{OBInchesToPoints(1.25), pageWidth - OBInchesToPoints(7.25), 0};
+    txeSetIndents(text.EngineDocument(), &whole, indents, {-1, -1, -1}, kTxeDrawNone);
+    txeParRecord values{};
+    txeParRecord mask{};
+    values.alignment = kAlignRight;
+    mask.alignment = -1;
+    txeSetParInfo(text.EngineDocument(), &whole, &values, &mask, kTxeDrawNone);
+}
+
+// Empties the text and gives it the default frame, font and characters; the field, when there is one, comes first.
+// It goes in last so that the characters do not take on the object's style.
+void BuildDefault(OBTxeText& text, const OBEmbeddedHeaderObject* field, std::string_view characters)
+{
+    const txeOffsetPair whole = Whole(text);
+    txeDeleteRange(text.EngineDocument(), &whole, kTxeDrawNone);
+    text.SetFrame(OBPrintAreaInfo().GetPaperRect());
+    InsertCharacters(text, characters, 0);
+    if (field)
+        text.InsertEmbeddedRef(*field, 0);
+    ApplyPlainFont(text);
+    txeSelectOffsets(text.EngineDocument(), 0, 0, kTxeClickCharacters, txeDraw::No);
+    ApplyRightAlignedIndents(text);
+}
+
+void ReplaceFieldsByPlaceholders(OBTxeText& text)
+{
+    std::int32_t position = 0;
+    while (!text.FindEmbeddedRef(OBSearchDirection::Forward, position, OBEmbeddedHeaderObject::kType).IsEmpty()) {
+        // In front of the field first: the engine gives the style of a run deleted at the text's start to what
+        // follows it.
+        InsertCharacters(text, "XX", position);
+        const txeOffsetPair field{position + 2, position + 4};
+        txeDeleteRange(text.EngineDocument(), &field, kTxeDrawNone);
+        position += 2;
+    }
+}
+
+int LaidOutHeight(OBTxeText& text)
+{
+    const txeMemory document = text.EngineDocument();
+    OBTxeLayOutThrough(document, text.TextLength());
+    txeMemoryUse<txeDocument> record(document);
+    txeUpdateDocumentHeight(record.get(), txeLayOutLast::Yes);
+    return record->lastBlockBottom - record->firstTextTop;
+}
+
+} // namespace
+
+OBHeaderMgr::Part::Part(bool visible, bool onFirstPage)
+    : mText(std::make_unique<OBTxeText>(nullptr, nullptr)), mVisible(visible), mOnFirstPage(onFirstPage)
+{
+    mText->SetEmbeddedMsgHandler(std::make_unique<OBEmbeddedHeaderMsgHandler>());
+}
+
+OBHeaderMgr::OBHeaderMgr()
+{
+    InitDefaultHeader();
+    InitDefaultFooter();
+}
+
+OBHeaderMgr::~OBHeaderMgr() = default;
+
+void OBHeaderMgr::Read(OBIStream& stream)
+{
+    stream.ReadObject(*mHeader.mText);
+    stream.ReadObject(*mFooter.mText);
+    stream.ReadBool(mHeader.mVisible);
+    stream.ReadBool(mFooter.mVisible);
+    stream.ReadBool(mHeader.mOnFirstPage);
+    stream.ReadBool(mFooter.mOnFirstPage);
+    stream.ReadLong(mPageNumberOffset);
+    HeaderChanged();
+    FooterChanged();
+}
+
+void OBHeaderMgr::Write(OBOStream& stream) const
+{
+    stream.WriteObject(*mHeader.mText);
+    stream.WriteObject(*mFooter.mText);
+    stream.WriteBool(mHeader.mVisible);
+    stream.WriteBool(mFooter.mVisible);
+    stream.WriteBool(mHeader.mOnFirstPage);
+    stream.WriteBool(mFooter.mOnFirstPage);
+    stream.WriteLong(mPageNumberOffset);
+}
+
+void OBHeaderMgr::InitDefaultHeader()
+{
+    const OBEmbeddedHeaderObject pageNumber("Page #", OBEmbeddedHeaderObject::kPageNumberKind);
+    BuildDefault(*mHeader.mText, &pageNumber, ".");
+    HeaderChanged();
+}
+
+void OBHeaderMgr::InitDefaultFooter()
+{
+    BuildDefault(*mFooter.mText, nullptr, " ");
+    FooterChanged();
+}
+
+std::unique_ptr<OBTxeText> OBHeaderMgr::NewHeaderText(const OBGenericRect<int>& area) const
+{
+    return NewPartText(mHeader, area);
+}
+
+std::unique_ptr<OBTxeText> OBHeaderMgr::NewFooterText(const OBGenericRect<int>& area) const
+{
+    return NewPartText(mFooter, area);
+}
+
+int OBHeaderMgr::HeaderHeight(const OBGenericRect<int>& pageArea)
+{
+    return PartHeight(mHeader, pageArea);
+}
+
+int OBHeaderMgr::FooterHeight(const OBGenericRect<int>& pageArea)
+{
+    return PartHeight(mFooter, pageArea);
+}
+
+std::int32_t OBHeaderMgr::PageNumberOffsetFromStartingPage(std::string_view startingPage)
+{
+    const int number = OBStringUtil::StringToInt(startingPage);
+    return number < 0 ? 0 : number - 1;
+}
+
+std::unique_ptr<OBTxeText> OBHeaderMgr::NewPartText(const Part& part, const OBGenericRect<int>& area)
+{
+    auto copy = std::make_unique<OBTxeText>(*part.mText);
+    copy->SetFrame(area);
+    return copy;
+}
+
+int OBHeaderMgr::PartHeight(Part& part, const OBGenericRect<int>& pageArea)
+{
+    if (part.mHeight != kUnmeasured && part.mMeasureArea == pageArea)
+        return part.mHeight;
+    OBTxeText copy(*part.mText);
+    ReplaceFieldsByPlaceholders(copy);
+    copy.SetFrame(pageArea);
+    part.mHeight = LaidOutHeight(copy);
+    part.mMeasureArea = pageArea;
+    return part.mHeight;
+}

@@ -1,0 +1,65 @@
+// The styled text laid out page by page: page settings stored with the text, the display modes of the script views,
+// the room the header and footer take on every page, and page labels.
+//
+// Invariant: its own engine document carries the multi-page margins and progress hooks.
+#pragma once
+
+#include "Core/Common/OBGenericRect.h"
+#include "TxeText/Common/OBMultiPageData.h"
+#include "TxeText/Common/OBTxeText.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+class OBHeaderDisplayObject;
+
+class OBMultiPageText : public OBTxeText {
+public:
+    using PageNumberToString = std::function<std::string(std::int32_t)>;
+    using PageNumberFromString = std::function<std::int32_t(const std::string&)>;
+
+    // Page layout and page view on, the default header and footer, decimal page numbers.
+    OBMultiPageText(OBUndoMgr* undoMgr, OBTextListener* listener);
+    ~OBMultiPageText() override;
+
+    // Sheets on a desk (display mode 0) rather than break lines (mode 2); kept with the text.
+    virtual bool IsPageView() const { return mData.mPageView; }
+    // One endless page (display mode 1).
+    virtual void TurnPageLayoutOff();
+    // The caller owns the field.
+    virtual std::unique_ptr<OBHeaderDisplayObject> NewHeaderField(std::int32_t kind);
+    virtual bool PrintsColoredText() const { return false; }
+    // The top margin, or the header and its margin when they need more.
+    virtual std::int32_t EffectiveTopMargin();
+    virtual std::int32_t EffectiveBottomMargin();
+
+    // The index plus the first page's number, through the page-number formatter.
+    virtual std::string PageLabel(std::int32_t pageIndex);
+    // The reverse of PageLabel; a label that is no number gives an index before the first page.
+    virtual std::int32_t PageIndexFromLabel(const std::string& label);
+
+    bool IsPageLayoutOn() const;
+    // Always clears the engine's layout bit 0x40; tells the views the scroll range may have changed.
+    void SetPageLayout(bool on);
+    void SetPageNumberFormatters(PageNumberToString toString, PageNumberFromString fromString);
+
+    OBHeaderMgr& HeaderMgr() { return mData.mHeaderMgr; }
+    OBMultiPageData& PageData() { return mData; }
+    void SetHeaderMargin(std::int32_t points) { mData.mHeaderMargin = points; }
+    // Each 0 unless that part is visible, then measured against the page area.
+    std::pair<int, int> HeaderFooterHeights();
+
+protected:
+    void WriteExtra(OBOStream& stream) const override;
+    void ReadExtra(OBIStream& stream) override;
+
+private:
+    void InstallHooks();
+    OBGenericRect<int> CurrentPageArea() const;
+
+    OBMultiPageData mData;
+    PageNumberToString mPageNumberToString;
+    PageNumberFromString mPageNumberFromString;
+};
