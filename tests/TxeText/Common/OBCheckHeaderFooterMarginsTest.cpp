@@ -1,0 +1,133 @@
+#include "TxeText/Common/OBCheckHeaderFooterMargins.h"
+
+#include "Core/Common/OBAskBeforeAutosaveDialog.h"
+#include "Core/Common/OBChooseDirectoryDialog.h"
+#include "Core/Common/OBDialogFactory.h"
+#include "Core/Common/OBProgressDialog.h"
+#include "Core/Common/OBProgressUpdaterImp.h"
+#include "Core/Common/OBPrintContext.h"
+#include "TxeText/Common/OBMultiPageText.h"
+#include "tests/TxeText/Common/LetterPrintFactory.h"
+#include "tests/TxeText/Common/MeasuringGraphics.h"
+#include "tests/TxeText/Common/OBTxeTextFixture.h"
+
+#include <optional>
+
+namespace {
+
+// A page format whose printable area leaves 72 points at the top and bottom (LetterPrintArea).
+class StubContext : public OBPrintContextImp {
+public:
+    bool BeginDocument(const std::string&) override { return true; }
+    bool EndDocument() override { return true; }
+    void BeginPage() override {}
+    void EndPage() override {}
+    OBGraphics GetGraphics() override { return OBGraphics(nullptr); }
+    OBGenericRect<int> GetPaperRect() override { return LetterPrintArea::kPaper; }
+    OBGenericRect<int> GetPageRect() override { return {72, 72, 540, 720}; }
+    OBGenericPoint<int> GetPaperOrigin() override { return {}; }
+};
+
+class StubSpec : public OBPrintSpecImp {
+public:
+    std::unique_ptr<OBPrintContextImp> NewContext() override { return std::make_unique<StubContext>(); }
+};
+
+// Answers the alert with the given choice and remembers its message.
+class AnsweringDialogs : public OBDialogFactory {
+public:
+    std::unique_ptr<OBProgressDialog> CreateProgressWindow(const std::string&, const std::string&) override
+    {
+        return nullptr;
+    }
+    std::unique_ptr<OBProgressDialog> CreateProgressDialog(const std::string&, bool, bool) override { return nullptr; }
+    std::unique_ptr<OBChooseDirectoryDialogImp> CreateChooseDirectoryDialogImp(const OBDirectory&,
+                                                                               const std::string&) override
+    {
+        return nullptr;
+    }
+    std::unique_ptr<OBProgressUpdaterImp> CreateProgressUpdaterImp() override { return nullptr; }
+    std::unique_ptr<OBAskBeforeAutosaveDlgImp> CreateAskBeforeAutosaveDlgImp(const std::string&, const std::string&,
+                                                                             const std::string&) override
+    {
+        return nullptr;
+    }
+    OBAskTextResult AskForText(const std::string&, const std::string&, const std::string&, const std::string&,
+                               const Filter&) override
+    {
+        return {};
+    }
+    std::int32_t ShowAlert(const std::string& message, const std::string&, std::int32_t kind, const OBDialogType&,
+                           std::int32_t, const std::string& first, const std::string& second) override
+    {
+        mAsked = message;
+        EXPECT_EQ(kind, 1);
+        EXPECT_EQ(first, "Fix");
+        EXPECT_EQ(second, "Ignore");
+        return mAnswer;
+    }
+    std::int32_t ShowThreeButtonAlert(const std::string&, const std::string&, const std::string&,
+                                      const std::string&, const std::string&, const std::string&) override
+    {
+        return 0;
+    }
+
+    std::int32_t mAnswer = 0;
+    std::optional<std::string> mAsked;
+};
+
+class OBCheckHeaderFooterMarginsTest : public OBTxeTextFixture {
+protected:
+    void SetUp() override
+    {
+        OBTxeTextFixture::SetUp();
+        mSurfaces.reset();
+        mSurfaces = std::make_unique<MeasuringGraphicsFactory>();
+        mPrinting = std::make_unique<LetterPrintFactory>();
+        mDialogs = std::make_unique<AnsweringDialogs>();
+    }
+    void TearDown() override
+    {
+        mDialogs.reset();
+        mPrinting.reset();
+        OBTxeTextFixture::TearDown();
+    }
+
+    std::unique_ptr<LetterPrintFactory> mPrinting;
+    std::unique_ptr<AnsweringDialogs> mDialogs;
+    const OBPrintSpec mPageFormat{std::make_shared<StubSpec>()};
+};
+
+TEST_F(OBCheckHeaderFooterMarginsTest, MarginsInsideThePrintableAreaAskNothing)
+{
+    OBMultiPageText text(nullptr, nullptr);
+    text.SetHeaderMargin(72);
+    text.PageData().mFooterMargin = 80;
+    OBCheckHeaderFooterMargins(text, mPageFormat);
+    EXPECT_FALSE(mDialogs->mAsked);
+}
+
+TEST_F(OBCheckHeaderFooterMarginsTest, FixRaisesOnlyTheMarginsThatAreTooSmall)
+{
+    struct Case {
+        std::int32_t header;
+        std::int32_t footer;
+        std::int32_t answer;
+        std::int32_t fixedHeader;
+        std::int32_t fixedFooter;
+    };
+    for (const Case& c : {Case{80, 36, 0, 80, 72}, Case{36, 90, 0, 72, 90}, Case{36, 36, 0, 72, 72},
+                          Case{36, 36, 1, 36, 36}}) {
+        OBMultiPageText text(nullptr, nullptr);
+        text.SetHeaderMargin(c.header);
+        text.PageData().mFooterMargin = c.footer;
+        mDialogs->mAnswer = c.answer;
+        mDialogs->mAsked.reset();
+        OBCheckHeaderFooterMargins(text, mPageFormat);
+        EXPECT_TRUE(mDialogs->mAsked);
+        EXPECT_EQ(text.PageData().mHeaderMargin, c.fixedHeader) << c.header << " " << c.footer;
+        EXPECT_EQ(text.PageData().mFooterMargin, c.fixedFooter) << c.header << " " << c.footer;
+    }
+}
+
+} // namespace
