@@ -1,5 +1,6 @@
 #include "TxeText/Common/OBEmbedCallback.h"
 
+#include "Core/Common/OBException.h"
 #include "Core/Common/OBGraphics.h"
 #include "TxeText/Common/OBEmbeddedRef.h"
 #include "TxeText/Common/OBEmbeddedRefMsgHandler.h"
@@ -57,6 +58,16 @@ std::int32_t Click(const Message& message, const txeEmbedClick& click, bool doub
                                   : 0;
 }
 
+// A damaged stored reference counts as none, so the engine treats the item as its own.
+std::int32_t StoredType(const txeEmbedObject& item)
+{
+    try {
+        return OBEmbeddedRef(item).Type();
+    } catch (const OBException&) {
+        return 0;
+    }
+}
+
 OBEmbeddedRefMsgHandler* HandlerFor(txeDocument* document, std::int32_t kind, std::int32_t type)
 {
     if (kind != kOBEmbedItemKind || !document)
@@ -73,11 +84,11 @@ OBEmbeddedRefMsgHandler* HandlerFor(txeDocument* document, std::int32_t kind, st
 std::int32_t OBEmbedCallback(txeDocument* document, txeEmbedObject* item, std::int32_t kind, std::int16_t message,
                              std::uint32_t reference, void* first, void* second)
 {
-    const OBEmbeddedRef ref(*item);
-    OBEmbeddedRefMsgHandler* handler = HandlerFor(document, kind, ref.Type());
+    const std::int32_t type = kind == kOBEmbedItemKind ? StoredType(*item) : 0;
+    OBEmbeddedRefMsgHandler* handler = HandlerFor(document, kind, type);
     if (!handler)
         return txeDefaultEmbedCallback(document, item, kind, message, reference, first, second);
-    const Message handled{*handler, ref.Type(), *OBTxeTextOf(document), *item};
+    const Message handled{*handler, type, *OBTxeTextOf(document), *item};
     switch (message) {
     case kTxeEmbedDraw:
         return Draw(handled, *static_cast<const txeRect*>(first));

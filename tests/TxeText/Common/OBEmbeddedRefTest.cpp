@@ -1,6 +1,7 @@
 #include "Core/Common/OBException.h"
 #include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBOStream.h"
+#include "TxeText/Common/OBEmbedCallback.h"
 #include "TxeText/Common/OBEmbeddedHeaderMsgHandler.h"
 #include "TxeText/Common/OBEmbeddedHeaderObject.h"
 #include "TxeText/Common/OBEmbeddedTextRef.h"
@@ -8,6 +9,7 @@
 #include "tests/TxeText/Common/MeasuringGraphics.h"
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
 #include "TxeText/Common/OBTxePages.h"
+#include "text-engine/txeEmbedPlacement.h"
 #include "text-engine/txeEmbeddedObjects.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeSelection.h"
@@ -177,6 +179,20 @@ TEST_F(OBEmbeddedRefTest, AHeaderTextMeasuresItsFieldsAndCopiesKeepTheirOwnData)
     auto copy = std::make_unique<OBTxeText>(text);
     copy.reset();
     EXPECT_EQ(OBEmbeddedHeaderObject(text.EmbeddedRefAt(0).Item()).Name(), "Page #");
+}
+
+TEST_F(OBEmbeddedRefTest, AnItemWithADamagedReferenceIsLeftToTheEngine)
+{
+    OBTxeText text(nullptr, nullptr);
+    text.SetEmbeddedMsgHandler(std::make_unique<OBEmbeddedHeaderMsgHandler>());
+    Fill(text, "ab", 0, 0);
+    OBMemObject stored = FramedWords({7, 5});
+    const txeMemory item = txeNewEmbed(OBTxeEngineGlobals(), 12, stored.GetData(), stored.GetSize(), 0x150000, 0, 0,
+                                       false);
+    txeInsertEmbed(text.EngineDocument(), item, 1, 0, OBEmbedCallback, 0, kTxeDrawNone);
+
+    EXPECT_NO_THROW(OBTxeLayOutThrough(text.EngineDocument(), text.TextLength()));
+    EXPECT_THROW(text.EmbeddedRefAt(1), OBException);
 }
 
 TEST_F(OBEmbeddedRefTest, ATextRefCarriesATextOfItsOwn)
