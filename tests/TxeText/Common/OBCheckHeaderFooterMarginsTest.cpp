@@ -7,9 +7,7 @@
 #include "Core/Common/OBProgressUpdaterImp.h"
 #include "Core/Common/OBPrintContext.h"
 #include "TxeText/Common/OBMultiPageText.h"
-#include "tests/TxeText/Common/LetterPrintFactory.h"
-#include "tests/TxeText/Common/MeasuringGraphics.h"
-#include "tests/TxeText/Common/OBTxeTextFixture.h"
+#include "tests/TxeText/Common/PagedTextFixture.h"
 
 #include <optional>
 
@@ -76,24 +74,19 @@ public:
     std::optional<std::string> mAsked;
 };
 
-class OBCheckHeaderFooterMarginsTest : public OBTxeTextFixture {
+class OBCheckHeaderFooterMarginsTest : public PagedTextFixture {
 protected:
     void SetUp() override
     {
-        OBTxeTextFixture::SetUp();
-        mSurfaces.reset();
-        mSurfaces = std::make_unique<MeasuringGraphicsFactory>();
-        mPrinting = std::make_unique<LetterPrintFactory>();
+        PagedTextFixture::SetUp();
         mDialogs = std::make_unique<AnsweringDialogs>();
     }
     void TearDown() override
     {
         mDialogs.reset();
-        mPrinting.reset();
-        OBTxeTextFixture::TearDown();
+        PagedTextFixture::TearDown();
     }
 
-    std::unique_ptr<LetterPrintFactory> mPrinting;
     std::unique_ptr<AnsweringDialogs> mDialogs;
     const OBPrintSpec mPageFormat{std::make_shared<StubSpec>()};
 };

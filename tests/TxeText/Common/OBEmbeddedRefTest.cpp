@@ -6,8 +6,7 @@
 #include "TxeText/Common/OBEmbeddedHeaderObject.h"
 #include "TxeText/Common/OBEmbeddedTextRef.h"
 #include "TxeText/Common/OBTxeText.h"
-#include "tests/TxeText/Common/MeasuringGraphics.h"
-#include "tests/TxeText/Common/OBTxeTextFixture.h"
+#include "tests/TxeText/Common/PagedTextFixture.h"
 #include "TxeText/Common/OBTxePages.h"
 #include "text-engine/txeEmbedPlacement.h"
 #include "text-engine/txeEmbeddedObjects.h"
@@ -41,25 +40,14 @@ OBMemObject FramedWords(const std::vector<std::int32_t>& words)
     return memory;
 }
 
-class OBEmbeddedRefTest : public OBTxeTextFixture {
+class OBEmbeddedRefTest : public PagedTextFixture {
 protected:
-    void SetUp() override
-    {
-        OBTxeTextFixture::SetUp();
-        mSurfaces.reset();
-        auto factory = std::make_unique<MeasuringGraphicsFactory>();
-        mFactory = factory.get();
-        mSurfaces = std::move(factory);
-    }
-
     // A text holding the characters, with the range selected.
     static void Fill(OBTxeText& text, const std::string& characters, std::int32_t start, std::int32_t end)
     {
         Insert(text.EngineDocument(), characters);
         txeSelectOffsets(text.EngineDocument(), start, end, kTxeClickCharacters, txeDraw::No);
     }
-
-    MeasuringGraphicsFactory* mFactory = nullptr;
 };
 
 TEST(OBEmbeddedRefStoredForm, TheThirdValueIsStoredAboveTypeSix)
@@ -111,7 +99,7 @@ TEST_F(OBEmbeddedRefTest, AFieldBoxIsTheNameInTheFieldFontGrownByFour)
     EXPECT_EQ(field.Descent(graphics), size.mHeight / 5);
 
     field.Draw(graphics, {10, 20, 50, 35});
-    EXPECT_EQ(mFactory->mLog, (std::vector<std::string>{"filled rect 10,20,50,35", "framed round rect 11,21,49,34",
+    EXPECT_EQ(mGraphicsFactory->mLog, (std::vector<std::string>{"filled rect 10,20,50,35", "framed round rect 11,21,49,34",
                                                          "text Page # 12,22,48,33"}));
 }
 

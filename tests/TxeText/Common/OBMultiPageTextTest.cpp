@@ -7,30 +7,15 @@
 #include "TxeText/Common/OBMultiPageText.h"
 #include "TxeText/Common/OBMultiPageTextHooks.h"
 #include "TxeText/Common/StTxeProgressScope.h"
-#include "tests/TxeText/Common/LetterPrintFactory.h"
-#include "tests/TxeText/Common/MeasuringGraphics.h"
-#include "tests/TxeText/Common/OBTxeTextFixture.h"
+#include "tests/TxeText/Common/PagedTextFixture.h"
 #include "text-engine/txeModes.h"
 
 #include <stdexcept>
 
 namespace {
 
-class OBMultiPageTextTest : public OBTxeTextFixture {
+class OBMultiPageTextTest : public PagedTextFixture {
 protected:
-    void SetUp() override
-    {
-        OBTxeTextFixture::SetUp();
-        mSurfaces.reset();
-        mSurfaces = std::make_unique<MeasuringGraphicsFactory>();
-        mPrinting = std::make_unique<LetterPrintFactory>();
-    }
-    void TearDown() override
-    {
-        mPrinting.reset();
-        OBTxeTextFixture::TearDown();
-    }
-
     static OBMemObject Stored(const OBStreamObject& object)
     {
         OBMemObject memory;
@@ -49,8 +34,6 @@ protected:
         txeGetParInfo(text.EngineDocument(), &range, txeInfoMask::SameThroughout, &values, &mask);
         return values;
     }
-
-    std::unique_ptr<LetterPrintFactory> mPrinting;
 };
 
 TEST_F(OBMultiPageTextTest, ANewTextHasPagesMarginsAndTheDefaultHeaderAndFooter)

@@ -1,0 +1,27 @@
+// Tests of texts laid out on pages: measuring graphics and US Letter as the printer's default paper.
+#pragma once
+
+#include "tests/TxeText/Common/LetterPrintFactory.h"
+#include "tests/TxeText/Common/MeasuringGraphics.h"
+#include "tests/TxeText/Common/OBTxeTextFixture.h"
+
+class PagedTextFixture : public OBTxeTextFixture {
+protected:
+    void SetUp() override
+    {
+        OBTxeTextFixture::SetUp();
+        mSurfaces.reset();
+        auto factory = std::make_unique<MeasuringGraphicsFactory>();
+        mGraphicsFactory = factory.get();
+        mSurfaces = std::move(factory);
+        mPrinting = std::make_unique<LetterPrintFactory>();
+    }
+    void TearDown() override
+    {
+        mPrinting.reset();
+        OBTxeTextFixture::TearDown();
+    }
+
+    MeasuringGraphicsFactory* mGraphicsFactory = nullptr;
+    std::unique_ptr<LetterPrintFactory> mPrinting;
+};
