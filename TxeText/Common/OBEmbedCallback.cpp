@@ -35,7 +35,7 @@ OBGenericRect<int> UnzoomedRect(const OBGenericRect<int>& rect, int zoomPerMille
 
 std::int32_t Draw(const Message& message, const txeRect& engineRect)
 {
-    OBGraphics graphics;
+    OBGraphics graphics = message.owner.NewGraphics();
     message.handler.Draw(message.type, kOBUnknownEmbedPosition, message.owner, message.item, graphics,
                          UnzoomedRect(OBFromTxeRect(engineRect), graphics.GetZoomPerMille()));
     return 1;

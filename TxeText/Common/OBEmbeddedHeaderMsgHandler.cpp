@@ -24,9 +24,9 @@ void OBEmbeddedHeaderMsgHandler::Click(std::int32_t, std::int32_t position, OBTx
     txeSelectOffsets(owner.EngineDocument(), position, position + 2, kTxeClickCharacters, txeDraw::Yes);
 }
 
-OBGenericDimension<int> OBEmbeddedHeaderMsgHandler::Measure(std::int32_t, OBTxeText&, txeEmbedObject& item)
+OBGenericDimension<int> OBEmbeddedHeaderMsgHandler::Measure(std::int32_t, OBTxeText& owner, txeEmbedObject& item)
 {
-    OBGraphics graphics;
+    OBGraphics graphics = owner.NewGraphics();
     return {OBEmbeddedHeaderObject(item).Size(graphics).mWidth + OBInchesToPoints(0.125), item.height};
 }
 

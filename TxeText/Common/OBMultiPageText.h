@@ -36,9 +36,9 @@ public:
     virtual std::int32_t EffectiveBottomMargin();
 
     // The index plus the first page's number, through the page-number formatter.
-    virtual std::string PageLabel(std::int32_t pageIndex);
+    std::string PageLabel(std::int32_t pageIndex) override;
     // The reverse of PageLabel; a label that is no number gives an index before the first page.
-    virtual std::int32_t PageIndexFromLabel(const std::string& label);
+    std::int32_t PageIndexFromLabel(const std::string& label) override;
 
     bool IsPageLayoutOn() const;
     // Always clears the engine's layout bit 0x40; tells the views the scroll range may have changed.

@@ -284,7 +284,7 @@ void OBTxeText::InsertEmbeddedRef(const OBEmbeddedRef& ref, std::int32_t offset)
     const txeMemory item = txeNewEmbed(OBTxeEngineGlobals(), kOBEmbedItemKind, stored.data(),
                                        static_cast<std::int32_t>(stored.size()), kEmbedTypeFlags, 0, 0, false);
     {
-        OBGraphics graphics;
+        OBGraphics graphics = NewGraphics();
         const OBGenericDimension<int> size = ref.Size(graphics);
         txeMemoryUse<txeEmbedObject> record(item);
         record->width = size.mWidth;

@@ -4,6 +4,7 @@
 
 #include "Core/Common/OBGraphics.h"
 #include "Core/Common/OBRegion.h"
+#include "TxeText/Common/OBTxeFactory.h"
 #include "tests/TxeText/Common/TestSurfaces.h"
 
 #include <sstream>
@@ -85,4 +86,17 @@ public:
     std::unique_ptr<OBGraphicsImp> NewGraphicsImp() override { return std::make_unique<MeasuringGraphicsImp>(&mLog); }
 
     std::vector<std::string> mLog;
+};
+
+// Gives the texts' engine callbacks measuring graphics that log into the graphics factory's log.
+class MeasuringTxeFactory : public OBTxeFactory {
+public:
+    explicit MeasuringTxeFactory(MeasuringGraphicsFactory& graphics) : mGraphics(graphics) {}
+
+    std::unique_ptr<OBGraphicsImp> CreateTxeGraphics(txeMemory) override { return mGraphics.NewGraphicsImp(); }
+    txePlatformPort EnginePortOf(const OBGraphicsImp&) override { return 0; }
+    txePlatformPort EnginePortOf(const OBPaintSurface&) override { return 0; }
+
+private:
+    MeasuringGraphicsFactory& mGraphics;
 };

@@ -14,14 +14,17 @@ protected:
         auto factory = std::make_unique<MeasuringGraphicsFactory>();
         mGraphicsFactory = factory.get();
         mSurfaces = std::move(factory);
+        mTxeGraphics = std::make_unique<MeasuringTxeFactory>(*mGraphicsFactory);
         mPrinting = std::make_unique<LetterPrintFactory>();
     }
     void TearDown() override
     {
         mPrinting.reset();
+        mTxeGraphics.reset();
         OBTxeTextFixture::TearDown();
     }
 
     MeasuringGraphicsFactory* mGraphicsFactory = nullptr;
+    std::unique_ptr<MeasuringTxeFactory> mTxeGraphics;
     std::unique_ptr<LetterPrintFactory> mPrinting;
 };
