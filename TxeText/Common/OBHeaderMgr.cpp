@@ -83,19 +83,6 @@ void BuildDefault(OBTxeText& text, const OBEmbeddedHeaderObject* field, std::str
     ApplyRightAlignedIndents(text);
 }
 
-void ReplaceFieldsByPlaceholders(OBTxeText& text)
-{
-    std::int32_t position = 0;
-    while (!text.FindEmbeddedRef(OBSearchDirection::Forward, position, OBEmbeddedHeaderObject::kType).IsEmpty()) {
-        // In front of the field first: the engine gives the style of a run deleted at the text's start to what
-        // follows it.
-        InsertCharacters(text, "XX", position);
-        const txeOffsetPair field{position + 2, position + 4};
-        txeDeleteRange(text.EngineDocument(), &field, kTxeDrawNone);
-        position += 2;
-    }
-}
-
 int LaidOutHeight(OBTxeText& text)
 {
     const txeMemory document = text.EngineDocument();
@@ -184,6 +171,23 @@ std::int32_t OBHeaderMgr::PageNumberOffsetFromStartingPage(std::string_view star
     return number < 0 ? 0 : number - 1;
 }
 
+void OBHeaderMgr::ReplaceFields(OBTxeText& text, const FieldText& fieldText)
+{
+    std::int32_t position = 0;
+    for (OBEmbeddedRef field = text.FindEmbeddedRef(OBSearchDirection::Forward, position, OBEmbeddedHeaderObject::kType);
+         !field.IsEmpty();
+         field = text.FindEmbeddedRef(OBSearchDirection::Forward, position, OBEmbeddedHeaderObject::kType)) {
+        const std::string characters = fieldText(field);
+        const std::int32_t length = static_cast<std::int32_t>(characters.size());
+        // In front of the field first: the engine gives the style of a run deleted at the text's start to what
+        // follows it.
+        InsertCharacters(text, characters, position);
+        const txeOffsetPair placed{position + length, position + length + 2};
+        txeDeleteRange(text.EngineDocument(), &placed, kTxeDrawNone);
+        position += length;
+    }
+}
+
 std::unique_ptr<OBTxeText> OBHeaderMgr::NewPartText(const Part& part, const OBGenericRect<int>& area)
 {
     auto copy = std::make_unique<OBTxeText>(*part.mText);
@@ -196,7 +200,7 @@ int OBHeaderMgr::PartHeight(Part& part, const OBGenericRect<int>& pageArea)
     if (part.mHeight != kUnmeasured && part.mMeasureArea == pageArea)
         return part.mHeight;
     OBTxeText copy(*part.mText);
-    ReplaceFieldsByPlaceholders(copy);
+    ReplaceFields(copy, [](const OBEmbeddedRef&) { return std::string("XX"); });
     copy.SetFrame(pageArea);
     part.mHeight = LaidOutHeight(copy);
     part.mMeasureArea = pageArea;

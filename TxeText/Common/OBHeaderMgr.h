@@ -8,9 +8,12 @@
 #include "Core/Common/OBGenericRect.h"
 #include "Core/Common/Streams/OBStreamObject.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
+class OBEmbeddedRef;
 class OBTxeText;
 
 class OBHeaderMgr : public OBStreamObject {
@@ -54,6 +57,10 @@ public:
     void SetPageNumberOffset(std::int32_t offset) { mPageNumberOffset = offset; }
     // The offset a stored starting page number gives: the number less one, or 0 when it is negative or no number.
     static std::int32_t PageNumberOffsetFromStartingPage(std::string_view startingPage);
+
+    using FieldText = std::function<std::string(const OBEmbeddedRef& field)>;
+    // Puts in place of each field of the text the characters the function gives for it.
+    static void ReplaceFields(OBTxeText& text, const FieldText& fieldText);
 
 private:
     static constexpr int kUnmeasured = -1;

@@ -1,18 +1,26 @@
 #include "TxeText/Common/OBMultiPageText.h"
 
+#include "Core/Common/OBGraphics.h"
 #include "Core/Common/OBNotificationCenter.h"
+#include "Core/Common/OBRegion.h"
+#include "Core/Common/OBScaling.h"
 #include "Core/Common/OBStringUtil.h"
+#include "Core/Common/OBTextUpdateGuard.h"
 #include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBOStream.h"
+#include "TxeText/Common/OBDrawTxeText.h"
+#include "TxeText/Common/OBEmbeddedRef.h"
 #include "TxeText/Common/OBHeaderDisplayObject.h"
 #include "TxeText/Common/OBMultiPageTextHooks.h"
 #include "TxeText/Common/OBTxeConversions.h"
 #include "text-engine/txeDocument.h"
-#include "text-engine/txeDocumentPasses.h"
+
+#include <cmath>
 
 namespace {
 
 constexpr std::uint32_t kPageLayoutBits = kTxePagesBelow | kTxePageAreaFixed;
+constexpr int kHollowFill = 1;
 
 std::string DecimalPageNumber(std::int32_t number)
 {
@@ -41,6 +49,29 @@ void OBMultiPageText::InstallHooks()
     txeGetDocumentHooks(&hooks, EngineDocument());
     OBInstallMultiPageTextHooks(&hooks);
     txeSetDocumentHooks(&hooks, EngineDocument(), txeLayOutAgain::Yes);
+}
+
+void OBMultiPageText::SavePageArea()
+{
+    mSavedPageArea = PageAreaBounds();
+}
+
+void OBMultiPageText::ShowPageView()
+{
+    ShowPages(true);
+}
+
+void OBMultiPageText::ShowPageBreaks()
+{
+    ShowPages(false);
+}
+
+void OBMultiPageText::ShowPages(bool pageView)
+{
+    SetPageLayout(true);
+    SetFrame(mSavedPageArea);
+    RecenterPages();
+    mData.mPageView = pageView;
 }
 
 void OBMultiPageText::TurnPageLayoutOff()
@@ -74,6 +105,96 @@ std::int32_t OBMultiPageText::PageIndexFromLabel(const std::string& label)
     return mPageNumberFromString(label) - mData.mHeaderMgr.PageNumberOffset() - 1;
 }
 
+bool OBMultiPageText::DrawPage(OBGraphics& graphics, std::int32_t pageIndex, const OBGenericRect<int>& pageRect,
+                               bool lastPage)
+{
+    if (!IsPageLayoutOn())
+        return false;
+    const auto [headerHeight, footerHeight] = HeaderFooterHeights();
+    const int top = pageRect.Top() + mData.mHeaderMargin;
+    const OBGenericRect<int> header(pageRect.Left(), top, pageRect.Right(), top + headerHeight);
+    const int bottom = pageRect.Bottom() - mData.mFooterMargin;
+    const OBGenericRect<int> footer(pageRect.Left(), bottom - footerHeight, pageRect.Right(), bottom);
+    const OBGenericRect<int> clip = OBUnscaleRect(graphics.GetClipRect(), graphics.GetZoomPerMille() / 1000.0);
+    if (header.Intersects(clip))
+        DrawPagePart(PagePart::Header, graphics, pageIndex, header);
+    if (footer.Intersects(clip))
+        DrawPagePart(PagePart::Footer, graphics, pageIndex, footer);
+    DrawPageExtras(graphics, pageIndex, pageRect);
+    if (!IsPrinting())
+        DrawPageFrame(graphics, pageIndex, pageRect, lastPage);
+    return true;
+}
+
+void OBMultiPageText::DrawPagePart(PagePart part, OBGraphics& graphics, std::int32_t pageIndex,
+                                   const OBGenericRect<int>& area)
+{
+    OBHeaderMgr& headers = mData.mHeaderMgr;
+    const bool header = part == PagePart::Header;
+    if (pageIndex == 0 && !(header ? headers.IsHeaderOnFirstPage() : headers.IsFooterOnFirstPage()))
+        return;
+    if (!HasPage(pageIndex) || !(header ? headers.IsHeaderVisible() : headers.IsFooterVisible()))
+        return;
+    const std::unique_ptr<OBTxeText> copy = header ? headers.NewHeaderText(area) : headers.NewFooterText(area);
+    copy->SetScaleThousandths(graphics.GetZoomPerMille());
+    copy->SetVisibleArea({-2000, -2000, 2000, 2000});
+    {
+        const OBTextUpdateGuard quiet(*copy, 0);
+        OBHeaderMgr::ReplaceFields(*copy, [&](const OBEmbeddedRef& field) {
+            return NewHeaderField(field.Value1())->GetText(pageIndex);
+        });
+    }
+    OBDrawTxeText(graphics, *copy, area);
+}
+
+void OBMultiPageText::DrawPageFrame(OBGraphics& graphics, std::int32_t pageIndex, const OBGenericRect<int>& pageRect,
+                                    bool lastPage)
+{
+    const int zoom = graphics.GetZoomPerMille();
+    graphics.SetZoomPerMille(1000);
+    const double scale = zoom / 1000.0;
+    const OBGenericRect<int> page = OBScaleRect(pageRect, scale);
+    if (IsPageView())
+        DrawDesk(graphics, pageIndex, page, static_cast<int>(scale * PageGap()), lastPage);
+    else
+        DrawBreakLine(graphics, page, static_cast<int>(std::lround(scale * PageGap())));
+    graphics.SetZoomPerMille(zoom);
+}
+
+void OBMultiPageText::DrawBreakLine(OBGraphics& graphics, const OBGenericRect<int>& page, int gap)
+{
+    const OBGenericRect<int> surface = SurfaceBounds();
+    graphics.FillRect({surface.Left(), page.Bottom(), surface.Right(), page.Bottom() + gap}, BackgroundColor());
+    graphics.DrawLine({page.Left(), page.Bottom()}, {page.Right() - 1, page.Bottom()},
+                      OBPen(ForegroundColor(), OBPattern::Solid));
+}
+
+void OBMultiPageText::DrawDesk(OBGraphics& graphics, std::int32_t pageIndex, const OBGenericRect<int>& page, int gap,
+                               bool lastPage)
+{
+    const OBGenericRect<int> surface = SurfaceBounds();
+    const int top = pageIndex == 0 ? surface.Top() : page.Top() - (gap - 1);
+    const int bottom = lastPage ? surface.Bottom() : page.Bottom() + (gap - 1);
+    const OBGenericRect<int> band =
+        OBGenericRect<int>::Intersection({surface.Left(), top, surface.Right(), bottom}, surface);
+    OBGenericRect<int> sheet = page;
+    sheet.Inflate(1, 1);
+    OBRegion desk(band);
+    desk.SubtractRect(sheet);
+    graphics.DrawRegion(desk, OBPen(OBColor::MidGray(), OBPattern::Solid),
+                        OBBrush(OBColor::MidGray(), OBPattern::Solid));
+    OBBrush hollow(OBColor::Black(), OBPattern::Solid);
+    hollow.mFillKind = kHollowFill;
+    graphics.DrawRect(sheet, OBPen(OBColor::Black(), OBPattern::Solid), hollow);
+}
+
+OBColor OBMultiPageText::BackgroundColor() const
+{
+    txeColor color;
+    txeGetBackgroundColor(&color, EngineDocument());
+    return OBFromTxeColor(color);
+}
+
 bool OBMultiPageText::IsPageLayoutOn() const
 {
     txeLayoutRecord layout;
@@ -103,7 +224,7 @@ void OBMultiPageText::SetPageNumberFormatters(PageNumberToString toString, PageN
 std::pair<int, int> OBMultiPageText::HeaderFooterHeights()
 {
     OBHeaderMgr& headers = mData.mHeaderMgr;
-    const OBGenericRect<int> area = CurrentPageArea();
+    const OBGenericRect<int> area = PageAreaBounds();
     return {headers.IsHeaderVisible() ? headers.HeaderHeight(area) : 0,
             headers.IsFooterVisible() ? headers.FooterHeight(area) : 0};
 }
@@ -118,11 +239,4 @@ void OBMultiPageText::ReadExtra(OBIStream& stream)
 {
     OBTxeText::ReadExtra(stream);
     stream.ReadObject(mData);
-}
-
-OBGenericRect<int> OBMultiPageText::CurrentPageArea() const
-{
-    txeRect bounds;
-    txeGetAreaBounds(EngineDocument(), &bounds, nullptr);
-    return OBFromTxeRect(bounds);
 }

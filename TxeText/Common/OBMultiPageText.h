@@ -24,12 +24,20 @@ public:
     OBMultiPageText(OBUndoMgr* undoMgr, OBTextListener* listener);
     ~OBMultiPageText() override;
 
+    // Remembers the page area the document gave the text, for the page views to go back to.
+    virtual void SavePageArea();
+    // Sheets on a grey desk (display mode 0), in the saved page area.
+    virtual void ShowPageView();
     // Sheets on a desk (display mode 0) rather than break lines (mode 2); kept with the text.
     virtual bool IsPageView() const { return mData.mPageView; }
     // One endless page (display mode 1).
     virtual void TurnPageLayoutOff();
+    // Pages separated by break lines (display mode 2), in the saved page area.
+    virtual void ShowPageBreaks();
     // The caller owns the field.
     virtual std::unique_ptr<OBHeaderDisplayObject> NewHeaderField(std::int32_t kind);
+    // What a page shows besides its text, header and footer.
+    virtual void DrawPageExtras(OBGraphics&, std::int32_t, const OBGenericRect<int>&) {}
     virtual bool PrintsColoredText() const { return false; }
     // The top margin, or the header and its margin when they need more.
     virtual std::int32_t EffectiveTopMargin();
@@ -39,6 +47,10 @@ public:
     std::string PageLabel(std::int32_t pageIndex) override;
     // The reverse of PageLabel; a label that is no number gives an index before the first page.
     std::int32_t PageIndexFromLabel(const std::string& label) override;
+    // The header and footer with their fields filled in, the extras, and unless printing the page's frame and
+    // shadow or its break line; false when the page layout is off.
+    bool DrawPage(OBGraphics& graphics, std::int32_t pageIndex, const OBGenericRect<int>& pageRect,
+                  bool lastPage) override;
 
     bool IsPageLayoutOn() const;
     // Always clears the engine's layout bit 0x40; tells the views the scroll range may have changed.
@@ -56,10 +68,21 @@ protected:
     void ReadExtra(OBIStream& stream) override;
 
 private:
+    enum class PagePart { Header, Footer };
+
     void InstallHooks();
-    OBGenericRect<int> CurrentPageArea() const;
+    void ShowPages(bool pageView);
+    void DrawPagePart(PagePart part, OBGraphics& graphics, std::int32_t pageIndex, const OBGenericRect<int>& area);
+    // In device units; the graphics' zoom is the same afterwards.
+    void DrawPageFrame(OBGraphics& graphics, std::int32_t pageIndex, const OBGenericRect<int>& pageRect,
+                       bool lastPage);
+    void DrawBreakLine(OBGraphics& graphics, const OBGenericRect<int>& page, int gap);
+    void DrawDesk(OBGraphics& graphics, std::int32_t pageIndex, const OBGenericRect<int>& page, int gap,
+                  bool lastPage);
+    OBColor BackgroundColor() const;
 
     OBMultiPageData mData;
+    OBGenericRect<int> mSavedPageArea;
     PageNumberToString mPageNumberToString;
     PageNumberFromString mPageNumberFromString;
 };

@@ -1,10 +1,15 @@
 #include "TxeText/Common/OBMultiPageTextHooks.h"
 
+#include "Core/Common/OBGraphics.h"
+#include "Core/Common/OBScaling.h"
 #include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/OBTxeConversions.h"
 #include "TxeText/Common/OBTxeTextHooks.h"
 #include "TxeText/Common/StTxeProgressScope.h"
 
 namespace {
+
+constexpr std::int32_t kLastPageMarker = -1;
 
 OBMultiPageText* MultiPageTextOf(txeDocument* document)
 {
@@ -12,6 +17,20 @@ OBMultiPageText* MultiPageTextOf(txeDocument* document)
 }
 
 } // namespace
+
+void OBMultiPageTextPageHook(txeDocument* document, txeMemory pageAreas, std::int32_t count, std::int32_t pageIndex,
+                             const txePoint* origin, std::int16_t drawMode, std::int32_t lastPage)
+{
+    if (OBMultiPageText* text = MultiPageTextOf(document)) {
+        OBGraphics graphics = text->NewGraphics();
+        // The engine gives the page as the device shows it; the text draws in unzoomed points.
+        const OBGenericRect<int> page = OBUnscaleRect(OBFromTxeRect(OBTxePageInView(document, pageAreas, pageIndex)),
+                                                      graphics.GetZoomPerMille() / 1000.0);
+        if (text->DrawPage(graphics, pageIndex, page, lastPage == kLastPageMarker))
+            return;
+    }
+    OBTxeTextPageHook(document, pageAreas, count, pageIndex, origin, drawMode, lastPage);
+}
 
 void OBMultiPageTextMarginsHook(txeDocument* document, std::int32_t, txeRect* insets, std::int32_t)
 {
@@ -30,6 +49,7 @@ void OBMultiPageTextProgressHook(txeDocument* document, std::int16_t operation, 
 
 void OBInstallMultiPageTextHooks(txeHookTable* hooks)
 {
+    hooks->DrawPageAreaHook = OBMultiPageTextPageHook;
     hooks->PageInsetsHook = OBMultiPageTextMarginsHook;
     hooks->ProgressHook = OBMultiPageTextProgressHook;
 }

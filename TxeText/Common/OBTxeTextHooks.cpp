@@ -19,8 +19,9 @@ const txeHookTable& EngineHooks(const txeDocument* document)
     return document->globals->defaultHooks;
 }
 
-// The page's rectangle as the view shows it.
-txeRect PageInView(txeDocument* document, txeMemory pageAreas, std::int32_t pageIndex)
+} // namespace
+
+txeRect OBTxePageInView(txeDocument* document, txeMemory pageAreas, std::int32_t pageIndex)
 {
     txeRect page;
     txeShapeBounds(&page, pageAreas);
@@ -33,8 +34,6 @@ txeRect PageInView(txeDocument* document, txeMemory pageAreas, std::int32_t page
     txeScaleRect(&document->scaling, &view, &page);
     return page;
 }
-
-} // namespace
 
 OBTxeText* OBTxeTextOf(txeDocument* document)
 {
@@ -84,7 +83,7 @@ void OBTxeTextPageHook(txeDocument* document, txeMemory pageAreas, std::int32_t 
         return;
     txeRect visible;
     txeShapeBounds(&visible, document->visibleArea);
-    const txeRect page = PageInView(document, pageAreas, pageIndex);
+    const txeRect page = OBTxePageInView(document, pageAreas, pageIndex);
     txeRect pieces[4];
     int pieceCount = txeRectIsEmpty(&page) ? 0 : txeRectDifference(&visible, &page, pieces);
     if (pieceCount == 0) {

@@ -11,6 +11,8 @@
 
 class OBTxeText;
 
+// The page's rectangle as the view shows it, zoomed.
+txeRect OBTxePageInView(txeDocument* document, txeMemory pageAreas, std::int32_t pageIndex);
 // The text whose hooks the document carries, or null.
 OBTxeText* OBTxeTextOf(txeDocument* document);
 
