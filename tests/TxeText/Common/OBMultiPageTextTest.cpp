@@ -209,14 +209,27 @@ TEST_F(OBMultiPageTextTest, HeaderHeightIsMeasuredAgainOnlyForAnotherAreaOrAfter
     EXPECT_EQ(headers.HeaderHeight({0, 10, 612, 812}), 36);
 }
 
-TEST_F(OBMultiPageTextTest, TurningPageLayoutOffLeavesOneEndlessPage)
+TEST_F(OBMultiPageTextTest, TheDisplayModesGoBackToTheSavedPageArea)
 {
     OBMultiPageText text(nullptr, nullptr);
+    text.SetFrame(LetterPrintArea::kPaper);
+    text.SavePageArea();
+
     text.TurnPageLayoutOff();
     EXPECT_FALSE(text.IsPageLayoutOn());
     EXPECT_FALSE(text.IsPageView());
-    text.SetPageLayout(true);
+    text.SetFrame({0, 0, 900, 100});
+
+    text.ShowPageView();
     EXPECT_TRUE(text.IsPageLayoutOn());
+    EXPECT_TRUE(text.IsPageView());
+    EXPECT_EQ(text.PageAreaBounds(), LetterPrintArea::kPaper);
+
+    text.SetFrame({0, 0, 900, 100});
+    text.ShowPageBreaks();
+    EXPECT_TRUE(text.IsPageLayoutOn());
+    EXPECT_FALSE(text.IsPageView());
+    EXPECT_EQ(text.PageAreaBounds(), LetterPrintArea::kPaper);
 }
 
 // A progress window that remembers what it was told.
