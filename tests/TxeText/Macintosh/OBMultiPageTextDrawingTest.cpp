@@ -88,6 +88,15 @@ TEST_F(OBMultiPageTextDrawingTest, AtOneAndAHalfTheSheetIsFramedOnAGreyDeskAndTh
         EXPECT_EQ(At(h, v), kMidGray) << h << "," << v;
 }
 
+TEST_F(OBMultiPageTextDrawingTest, DrawingTheTextFramesItsPagesOnTheDesk)
+{
+    OBGraphics onImage(std::make_unique<OMGraphicsImp>(mImage));
+    mText->DrawOn(onImage);
+    EXPECT_EQ(At(2, 400), kMidGray);
+    EXPECT_EQ(At(kPage.Left() - 1, 400), Drawing::kBlack);
+    EXPECT_EQ(At(kPage.Left() + 1, 400), Drawing::kWhite);
+}
+
 TEST_F(OBMultiPageTextDrawingTest, BreakLinesReplaceTheDeskOutsideThePageView)
 {
     mText->SavePageArea();
