@@ -1,33 +1,24 @@
-#include "Core/Common/OBFontSpec.h"
 #include "Core/Common/OBGraphics.h"
-#include "Core/Macintosh/OMGraphicsFactory.h"
 #include "Core/Macintosh/OMGraphicsImp.h"
-#include "Core/Macintosh/OMTextEngineGraphics.h"
 #include "TxeText/Common/OBMultiPageText.h"
-#include "TxeText/Common/OBTxeEngine.h"
 #include "TxeText/Common/StTxeGraphicsPort.h"
 #include "platform/DrawingPort.h"
 #include "tests/TxeText/Common/TestSurfaces.h"
+#include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "text-engine/txeDocument.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
-#include <string>
 
 namespace {
 
 constexpr Drawing::Color kMidGray{0x8888, 0x8888, 0x8888};
 
 // A multi-page text on a letter-sized page, shown on a surface the size of an image it draws into.
-class OBMultiPageTextDrawingTest : public testing::Test {
+class OBMultiPageTextDrawingTest : public MacEngineFixture {
 protected:
     void SetUp() override
     {
-        OMGraphicsFactory::Install();
-        txeInstallPlatformGraphics(&mGraphics);
-        OBInitTxeEngine();
-        OBFontSpec::SetDefaultFontNameSource([] { return std::string("Courier Ombrel"); });
+        MacEngineFixture::SetUp();
         mText = std::make_unique<OBMultiPageText>(nullptr, nullptr);
         mText->SetFrame(kPage);
         mText->SetVisibleArea(kSurface);
@@ -37,9 +28,7 @@ protected:
     {
         mText.reset();
         mGraphics.ForgetPort(mImage);
-        OBFontSpec::SetDefaultFontNameSource(nullptr);
-        OBShutdownTxeEngine();
-        txeInstallPlatformGraphics(nullptr);
+        MacEngineFixture::TearDown();
     }
 
     Drawing::Color At(int h, int v) const { return mImage.PixelAt(Drawing::Point{h, v}); }
@@ -64,7 +53,6 @@ protected:
 
     static constexpr OBGenericRect<int> kPage{10, 10, 622, 802};
     static constexpr OBGenericRect<int> kSurface{0, 0, 960, 1240};
-    OMTextEngineGraphics mGraphics;
     NoWindow mWindow;
     Drawing::ImagePort mImage{960, 1240};
     std::unique_ptr<OBMultiPageText> mText;

@@ -1,19 +1,14 @@
-#include "Core/Common/OBFontSpec.h"
 #include "Core/Common/OBGraphics.h"
-#include "Core/Macintosh/OMGraphicsFactory.h"
 #include "Core/Macintosh/OMGraphicsImp.h"
-#include "Core/Macintosh/OMTextEngineGraphics.h"
 #include "TxeText/Common/OBDrawTxeText.h"
-#include "TxeText/Common/OBTxeEngine.h"
 #include "TxeText/Common/OBTxeFactory.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Common/StTxeGraphicsPort.h"
 #include "platform/DrawingPort.h"
+#include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeRecords.h"
-
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -21,14 +16,11 @@
 namespace {
 
 // A text with one line of capitals, and an image to draw it into.
-class OMTxeGraphicsTest : public testing::Test {
+class OMTxeGraphicsTest : public MacEngineFixture {
 protected:
     void SetUp() override
     {
-        OMGraphicsFactory::Install();
-        txeInstallPlatformGraphics(&mGraphics);
-        OBInitTxeEngine();
-        OBFontSpec::SetDefaultFontNameSource([] { return std::string("Courier Ombrel"); });
+        MacEngineFixture::SetUp();
         mText = std::make_unique<OBTxeText>(nullptr, nullptr);
         const std::string line = "MMMMMMMMMM";
         txeInsertTyped(mText->EngineDocument(), reinterpret_cast<const std::uint8_t*>(line.data()),
@@ -40,9 +32,7 @@ protected:
     {
         mText.reset();
         mGraphics.ForgetPort(mImage);
-        OBFontSpec::SetDefaultFontNameSource(nullptr);
-        OBShutdownTxeEngine();
-        txeInstallPlatformGraphics(nullptr);
+        MacEngineFixture::TearDown();
     }
 
     txePlatformPort DocumentPort() const
@@ -63,7 +53,6 @@ protected:
     OBGraphics OnImage() { return OBGraphics(std::make_unique<OMGraphicsImp>(mImage)); }
 
     static constexpr OBGenericRect<int> kArea{0, 0, 120, 30};
-    OMTextEngineGraphics mGraphics;
     Drawing::ImagePort mImage{120, 30};
     std::unique_ptr<OBTxeText> mText;
 };

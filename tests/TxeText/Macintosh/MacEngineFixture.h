@@ -1,0 +1,32 @@
+// Tests of styled texts drawing on the platform's ports: the engine started over the platform's graphics, with
+// "Courier Ombrel" as the application's font.
+#pragma once
+
+#include "Core/Common/OBFontSpec.h"
+#include "Core/Macintosh/OMGraphicsFactory.h"
+#include "Core/Macintosh/OMTextEngineGraphics.h"
+#include "TxeText/Common/OBTxeEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+class MacEngineFixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        OMGraphicsFactory::Install();
+        txeInstallPlatformGraphics(&mGraphics);
+        OBInitTxeEngine();
+        OBFontSpec::SetDefaultFontNameSource([] { return std::string("Courier Ombrel"); });
+    }
+    // After the texts and the ports the engine knew are gone.
+    void TearDown() override
+    {
+        OBFontSpec::SetDefaultFontNameSource(nullptr);
+        OBShutdownTxeEngine();
+        txeInstallPlatformGraphics(nullptr);
+    }
+
+    OMTextEngineGraphics mGraphics;
+};
