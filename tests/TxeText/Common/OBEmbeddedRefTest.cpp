@@ -1,4 +1,5 @@
 #include "Core/Common/OBException.h"
+#include "Core/Common/OBMouseEvent.h"
 #include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBOStream.h"
 #include "TxeText/Common/OBEmbedCallback.h"
@@ -181,6 +182,35 @@ TEST_F(OBEmbeddedRefTest, AnItemWithADamagedReferenceIsLeftToTheEngine)
 
     EXPECT_NO_THROW(OBTxeLayOutThrough(text.EngineDocument(), text.TextLength()));
     EXPECT_THROW(text.EmbeddedRefAt(1), OBException);
+}
+
+// An object of the type that takes its own clicks, with room to be clicked.
+class ClickableRef : public OBEmbeddedRef {
+public:
+    ClickableRef() : OBEmbeddedRef(5, 0, 0) {}
+    OBGenericDimension<int> Size(OBGraphics&) const override { return {20, 10}; }
+};
+
+TEST_F(OBEmbeddedRefTest, AnObjectTakesTheRoomItReportsAndOnlyAnActiveTextsClickableOneIsHit)
+{
+    OBTxeText text(nullptr, nullptr);
+    text.SetFrame({0, 0, 300, 100});
+    Fill(text, "ab", 0, 0);
+    text.InsertEmbeddedRef(OBEmbeddedHeaderObject("Page #", 1), 2);
+    text.InsertEmbeddedRef(ClickableRef(), 0);
+    OBTxeLayOutThrough(text.EngineDocument(), text.TextLength());
+    const OBGenericRect<int> clickable = text.PositionRect(true, true, 0);
+    const OBGenericRect<int> field = text.PositionRect(true, true, 4);
+    EXPECT_EQ(text.PositionRect(true, true, 2).Left() - clickable.Left(), 20);
+
+    // A few points into each object from where its characters start.
+    const OBMouseEvent onClickable(false, false, false, {}, 1, {clickable.Left() + 5, clickable.Bottom() - 4});
+    const OBMouseEvent onField(false, false, false, {}, 1, {field.Left() + 5, field.Bottom() - 4});
+    txeSetActive(text.EngineDocument(), 2, 2, txeDraw::No);
+    EXPECT_FALSE(text.ClickHitsEmbed(onClickable));
+    txeSetActive(text.EngineDocument(), 1, 1, txeDraw::No);
+    EXPECT_TRUE(text.ClickHitsEmbed(onClickable));
+    EXPECT_FALSE(text.ClickHitsEmbed(onField));
 }
 
 TEST_F(OBEmbeddedRefTest, ATextRefCarriesATextOfItsOwn)
