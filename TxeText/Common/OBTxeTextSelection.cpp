@@ -1,0 +1,213 @@
+// The selection side of OBTxeText: setting the selection, caret moves and the navigation keys.
+#include "Core/Common/OBAppPrefs.h"
+#include "Core/Common/OBEvent.h"
+#include "Core/Common/OBException.h"
+#include "Core/Common/OBNotificationCenter.h"
+#include "Core/Common/OBSharedRangeSpecs.h"
+#include "Core/Common/OBSmartExtendRangeSpec.h"
+#include "TxeText/Common/OBDrawPrepMgr.h"
+#include "TxeText/Common/OBTxeEngine.h"
+#include "TxeText/Common/OBTxeText.h"
+#include "text-engine/txeGlobals.h"
+#include "text-engine/txeInsertion.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txeSelection.h"
+
+namespace {
+
+constexpr std::int32_t kUpArrow = 0x20000;
+constexpr std::int32_t kDownArrow = 0x20001;
+constexpr std::int32_t kLeftArrow = 0x20002;
+constexpr std::int32_t kRightArrow = 0x20003;
+constexpr std::int32_t kDelete = 0x20005;
+constexpr std::int32_t kForwardDelete = 0x20006;
+constexpr std::int32_t kEsc = 0x20008;
+constexpr std::int32_t kHome = 0x20009;
+constexpr std::int32_t kEnd = 0x2000A;
+// Longer selections are set again whole: extending them would cost more than redrawing.
+constexpr std::int32_t kLongestExtension = 9999;
+constexpr std::int16_t kShowCaret = 3;
+constexpr std::int32_t kScrollToStart = 5;
+constexpr std::int32_t kScrollToEnd = 6;
+
+// Pairs the pane's preparation with its finish, also when an exception passes.
+class StDrawPreparation {
+public:
+    explicit StDrawPreparation(OBDrawPrepMgr* manager) : mManager(manager)
+    {
+        if (mManager)
+            mManager->PrepareToDraw();
+    }
+    ~StDrawPreparation()
+    {
+        if (mManager)
+            mManager->FinishDrawing();
+    }
+    StDrawPreparation(const StDrawPreparation&) = delete;
+    StDrawPreparation& operator=(const StDrawPreparation&) = delete;
+
+private:
+    OBDrawPrepMgr* mManager;
+};
+
+} // namespace
+
+void OBTxeText::SetSelection(const OBRangeSpec& spec, std::int16_t drawMode)
+{
+    StDrawPreparation preparation(mDrawPrepMgr);
+    const OBGenericRange<int> old = RangeOf(gSelectionRangeSpec);
+    const OBGenericRange<int> range = RangeOf(spec);
+    if (!range.IsEmpty() && range == old)
+        return;
+    const bool extensible = range.mEnd - range.mStart <= kLongestExtension && !range.IsEmpty();
+    if (extensible && range.mStart == old.mStart && range.mEnd > old.mEnd)
+        ExtendSelection(range.mEnd - old.mEnd, drawMode);
+    else if (extensible && range.mEnd == old.mEnd && range.mStart < old.mStart)
+        ExtendSelection(range.mStart - old.mStart, drawMode);
+    else
+        SetSelectionRange(OBRangeSpec(range), drawMode);
+    PostFromText("Selection Changed");
+}
+
+void OBTxeText::SetSelectionRange(const OBRangeSpec& spec, std::int16_t drawMode)
+{
+    const OBGenericRange<int> range = RangeOf(spec);
+    const std::int16_t mode = EffectiveDrawMode(drawMode);
+    txeSelectOffsets(EngineDocument(), range.mStart, range.mEnd, 0, mode != 0 ? txeDraw::Yes : txeDraw::No);
+    if (mode != 0 && range.IsEmpty())
+        txeDrawCaretMode(EngineDocument(), kShowCaret);
+}
+
+void OBTxeText::ExtendSelection(std::int32_t count, std::int16_t drawMode)
+{
+    const OBGenericRange<int> old = RangeOf(gSelectionRangeSpec);
+    txeSelectionPoint point{};
+    point.offset = count > 0 ? old.mEnd + count : old.mStart + count;
+    point.flags = kTxePointRecompute;
+    const std::int16_t mode = EffectiveDrawMode(drawMode);
+    txeMemoryUse<txeDocument> document(EngineDocument());
+    txeSelectPoint(document.get(), &point, kTxeClickExtend, txeSelectionChange::Extend, kShowCaret,
+                   mode != 0 ? txeDraw::Yes : txeDraw::No);
+}
+
+bool OBTxeText::MoveSelection(std::int32_t unit, bool forward, bool extend)
+{
+    const OBGenericRange<int> before = RangeOf(gSelectionRangeSpec);
+    if (unit == 0) {
+        OBGenericRange<int> range = before;
+        if (forward) {
+            if (range.mEnd >= OBTxeWrapper::TextLength())
+                return false;
+            ++range.mEnd;
+            if (!extend)
+                range.mStart = range.mEnd;
+        } else {
+            if (range.mStart <= 0)
+                return false;
+            --range.mStart;
+            if (!extend)
+                range.mEnd = range.mStart;
+        }
+        SetSelectionRange(OBRangeSpec(range), 1);
+        return true;
+    }
+    if (unit != 1)
+        throw OBAssert(__LINE__, "TxeText/Common/OBTxeTextSelection", "The text cannot move by this unit yet");
+    const std::int16_t* codes = OBTxeEngineGlobals()->characterCodes;
+    const auto key = static_cast<std::uint8_t>(forward ? codes[kTxeDeleteCode - 1] : codes[kTxeBackspaceCode - 1]);
+    txeInsertTyped(EngineDocument(), &key, 1, -1, kTxeInputTyped, extend ? kTxeKeyExtend : kTxeKeyPlain,
+                   EffectiveDrawMode(kTxeDrawDefault));
+    return RangeOf(gSelectionRangeSpec) == before;
+}
+
+void OBTxeText::ReapplyCaret()
+{
+    const OBGenericRange<int> selection = RangeOf(gSelectionRangeSpec);
+    if (selection.IsEmpty())
+        SetSelection(OBRangeSpec(selection), 0);
+}
+
+void OBTxeText::Activate(bool active)
+{
+    const std::int16_t state = active ? 1 : 2;
+    txeSetActive(EngineDocument(), state, state, IsDrawingSuppressed() ? txeDraw::No : txeDraw::Yes);
+}
+
+bool OBTxeText::IsActive()
+{
+    std::int16_t first = 0;
+    std::int16_t second = 0;
+    txeGetCaretStates(EngineDocument(), &first, &second);
+    return second == 1;
+}
+
+void OBTxeText::SelectToward(std::int32_t target, bool extend, bool towardStart)
+{
+    const OBGenericRange<int> old = RangeOf(gSelectionRangeSpec);
+    OBGenericRange<int> range{target, target};
+    if (extend)
+        range = towardStart ? OBGenericRange<int>{target, old.mEnd} : OBGenericRange<int>{old.mStart, target};
+    SetSelection(OBRangeSpec(range), 1);
+}
+
+void OBTxeText::ApplyHomeOrEnd(OBKeyEvent& event, bool home)
+{
+    if (!OBAppPrefs::GetBoolPref()) {
+        ScrollByParts(0, home ? kScrollToStart : kScrollToEnd);
+        return;
+    }
+    const OBGenericRange<int> old = RangeOf(gSelectionRangeSpec);
+    std::int32_t target = 0;
+    if (event.IsCommandDown())
+        target = home ? 0 : OBTxeWrapper::TextLength();
+    else
+        target = home ? LineRangeAt(old.mStart).mStart : LineRangeAt(old.mEnd).mEnd;
+    SelectToward(target, event.IsShiftDown(), home);
+}
+
+void OBTxeText::HandleNavigationKey(OBKeyEvent& event)
+{
+    if (IsLocked()) {
+        event.SetHandled();
+        return;
+    }
+    const std::int32_t key = event.GetKey().GetKeyID();
+    const bool deleting = key == kDelete || key == kForwardDelete;
+    const OBGenericRange<int> old = RangeOf(gSelectionRangeSpec);
+    if (deleting && !old.IsEmpty())
+        SetSelection(OBSmartExtendRangeSpec(), 0);
+    if (deleting && event.IsCommandDown()) {
+        key == kDelete ? DeleteWordBefore() : DeleteWordAfter();
+        event.SetHandled();
+    } else if (key == kUpArrow && event.IsCommandDown()) {
+        std::int32_t target = ParagraphRangeAt(old.mStart).mStart;
+        if (target == old.mStart && target > 0)
+            target = ParagraphRangeAt(target - 1).mStart;
+        SelectToward(target, event.IsShiftDown(), true);
+        event.SetHandled();
+    } else if (key == kDownArrow && event.IsCommandDown()) {
+        std::int32_t target = ParagraphRangeAt(old.mEnd).mEnd;
+        if (target < OBTxeWrapper::TextLength())
+            target = ParagraphRangeAt(target).mStart;
+        SelectToward(target, event.IsShiftDown(), false);
+        event.SetHandled();
+    } else if ((key == kLeftArrow || key == kRightArrow) && !event.IsShiftDown() && !old.IsEmpty()) {
+        const std::int32_t caret = key == kLeftArrow ? old.mStart : old.mEnd;
+        SetSelection(OBRangeSpec(caret), 1);
+        event.SetHandled();
+    } else if (key == kEsc) {
+        SetSelection(OBRangeSpec(old.mStart), 1);
+        event.SetHandled();
+    } else if (key == kHome || key == kEnd) {
+        ApplyHomeOrEnd(event, key == kHome);
+        event.SetHandled();
+    }
+    if (OBAppPrefs::Instance().mCaptSetting)
+        mAutoCapitalizer.HandleKey(event, RangeOf(gSelectionRangeSpec), RangeOf(gSelectionParagraphSpec));
+}
+
+void OBTxeText::PostFromText(const std::string& name)
+{
+    const OBTextInterface* sender = this;
+    OBNotificationCenter::Instance().Post(name, sender);
+}

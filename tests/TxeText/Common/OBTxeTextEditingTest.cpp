@@ -1,0 +1,322 @@
+#include "tests/TxeText/Common/OBTxeTextFixture.h"
+
+#include "Core/Common/OBEvent.h"
+#include "Core/Common/OBNotificationCenter.h"
+#include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/OBSharedRangeSpecs.h"
+#include "Core/Common/OBTextEvent.h"
+#include "Core/Common/OBTimeHandler.h"
+#include "Core/Common/OBUndoMgr.h"
+#include "TxeText/Common/OBAutoCapitalizer.h"
+#include "TxeText/Common/OBTextListener.h"
+#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/OBTxeUndo.h"
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kLeftArrow = 0x20002;
+constexpr std::int32_t kUpArrow = 0x20000;
+constexpr std::int32_t kDownArrow = 0x20001;
+constexpr std::int32_t kEsc = 0x20008;
+
+class RecordingListener : public OBTextListener {
+public:
+    void TextChangedEvent(const OBTextEvent& event) override { values.push_back(event.GetValue()); }
+    std::vector<std::uint32_t> values;
+};
+
+class Posts : public OBObserver {
+public:
+    Posts()
+    {
+        for (const char* name : {"Selection Changed", "Text Changed"})
+            OBNotificationCenter::Instance().AddObserver(this, name, nullptr);
+    }
+    ~Posts() override { OBNotificationCenter::Instance().RemoveObserver(this, ""); }
+    void Notify(const OBNotification& notification) override { names.push_back(notification.GetName()); }
+    std::vector<std::string> names;
+};
+
+OBKeyEvent Key(std::int32_t keyID, bool command = false, bool shift = false)
+{
+    return OBKeyEvent(command, shift, false, OBClock::Time{}, OBKey(keyID));
+}
+
+OBKeyEvent Character(char character)
+{
+    return OBKeyEvent(false, false, false, OBClock::Time{}, OBKey(character, 0));
+}
+
+class OBTxeTextEditingTest : public OBTxeTextFixture {
+protected:
+    void SetUp() override
+    {
+        OBTxeTextFixture::SetUp();
+        mText = std::make_unique<OBTxeText>(&mUndo, &mListener);
+    }
+    void TearDown() override
+    {
+        mUndo.Clear();
+        mText.reset();
+        OBTxeTextFixture::TearDown();
+    }
+    void Fill(const std::string& text)
+    {
+        Insert(mText->EngineDocument(), text);
+        mText->SetSelection(OBRangeSpec(0), 0);
+        OBTimeHandler::Dispatch();
+        mUndo.Clear();
+        mListener.values.clear();
+    }
+    OBGenericRange<int> Selection() { return mText->RangeOf(gSelectionRangeSpec); }
+    // One keystroke, to the end of its event.
+    void Press(OBKeyEvent event)
+    {
+        mText->HandleKey(event);
+        OBTimeHandler::Dispatch();
+    }
+    void Type(const std::string& text)
+    {
+        for (const char character : text)
+            Press(Character(character));
+    }
+
+    OBUndoMgr mUndo;
+    RecordingListener mListener;
+    std::unique_ptr<OBTxeText> mText;
+};
+
+TEST_F(OBTxeTextEditingTest, SettingTheSameRangePostsNothingButTheSameCaretPostsAgain)
+{
+    Fill(std::string(20000, 'x'));
+    mText->SetSelection(OBRangeSpec(10, 12), 0);
+    Posts posts;
+    mText->SetSelection(OBRangeSpec(10, 13), 0);
+    EXPECT_EQ(Selection(), (OBGenericRange<int>{10, 13}));
+    mText->SetSelection(OBRangeSpec(9, 13), 0);
+    EXPECT_EQ(Selection(), (OBGenericRange<int>{9, 13}));
+    mText->SetSelection(OBRangeSpec(9, 10012), 0);
+    EXPECT_EQ(Selection(), (OBGenericRange<int>{9, 10012}));
+    EXPECT_EQ(posts.names.size(), 3u);
+
+    mText->SetSelection(OBRangeSpec(9, 10012), 0);
+    EXPECT_EQ(posts.names.size(), 3u);
+    mText->SetSelection(OBRangeSpec(4), 0);
+    mText->SetSelection(OBRangeSpec(4), 0);
+    EXPECT_EQ(posts.names.size(), 5u);
+}
+
+TEST_F(OBTxeTextEditingTest, NavigationKeysMoveByParagraphsAndCollapseRanges)
+{
+    Fill("First one\rSecond\rThird");
+    struct Case {
+        OBGenericRange<int> from;
+        std::int32_t key;
+        bool command;
+        OBGenericRange<int> to;
+    };
+    const Case cases[] = {
+        {{10, 10}, kUpArrow, true, {0, 0}},    // at a paragraph start: the previous paragraph
+        {{0, 0}, kUpArrow, true, {0, 0}},      // 0 stays 0
+        {{12, 12}, kUpArrow, true, {10, 10}},  // inside: its own start
+        {{2, 2}, kDownArrow, true, {10, 10}},  // the next paragraph
+        {{19, 19}, kDownArrow, true, {22, 22}}, // the last paragraph: the end
+        {{5, 9}, kLeftArrow, false, {5, 5}},
+        {{5, 9}, kEsc, false, {5, 5}},
+    };
+    for (const Case& test : cases) {
+        mText->SetSelection(OBRangeSpec(test.from), 0);
+        OBKeyEvent event = Key(test.key, test.command);
+        mText->HandleNavigationKey(event);
+        EXPECT_TRUE(event.IsHandled()) << test.from.mStart << " key " << test.key;
+        EXPECT_EQ(Selection(), test.to) << test.from.mStart << " key " << test.key;
+    }
+    mText->SetSelection(OBRangeSpec(5, 9), 0);
+    OBKeyEvent shifted = Key(kLeftArrow, false, true);
+    mText->HandleNavigationKey(shifted);
+    EXPECT_FALSE(shifted.IsHandled());
+}
+
+TEST_F(OBTxeTextEditingTest, ALockedTextSwallowsKeysAndChangesNothing)
+{
+    Fill("Locked");
+    int lock = 1;
+    mText->SetDocumentValue(&lock);
+    Press(Character('x'));
+    Press(Key(kLeftArrow));
+    EXPECT_EQ(Text(*mText), "Locked");
+    EXPECT_FALSE(mUndo.CanUndo());
+}
+
+TEST_F(OBTxeTextEditingTest, TypingOverARangeRecordsOneTypingStepAndReportsAtOnce)
+{
+    Fill("abcdefghij");
+    mText->SetSelection(OBRangeSpec(3, 7), 0);
+    Posts posts;
+    Press(Character('z'));
+    EXPECT_EQ(Text(*mText), "abczhij");
+    EXPECT_EQ(mListener.values, (std::vector<std::uint32_t>{65}));
+    EXPECT_EQ(posts.names, (std::vector<std::string>{"Text Changed"}));
+    auto* entry = dynamic_cast<OBTxeUndo*>(mUndo.TopUndo());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->Kind(), 1);
+    EXPECT_EQ(entry->AtomCount(), 1u);
+}
+
+TEST_F(OBTxeTextEditingTest, DeletingASelectionStartingInsideAWordKeepsExactlyTheSelection)
+{
+    // A selection such as " word" that starts at a blank must not leave a stray last letter behind.
+    Fill("one word more");
+    mText->DeleteText(OBRangeSpec(3, 8));
+    EXPECT_EQ(Text(*mText), "one more");
+    mText->SetSelection(OBRangeSpec(3, 5), 0);
+    Press(Character('X'));
+    EXPECT_EQ(Text(*mText), "oneXore");
+}
+
+TEST_F(OBTxeTextEditingTest, ConsecutiveTypingIsOneEntryUntilTheCaretMovesOrReturnIsTyped)
+{
+    Fill("start");
+    mText->SetSelection(OBRangeSpec(5), 0);
+    Type("abc");
+    auto* entry = dynamic_cast<OBTxeUndo*>(mUndo.TopUndo());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->AtomCount(), 1u);
+    EXPECT_EQ(entry->Atom(0).End(), 8);
+
+    mText->SetSelection(OBRangeSpec(1), 0);
+    Type("x");
+    EXPECT_NE(mUndo.TopUndo(), entry);
+
+    mUndo.Undo();
+    EXPECT_EQ(Text(*mText), "startabc");
+    EXPECT_EQ(Selection(), (OBGenericRange<int>{1, 1}));
+    mUndo.Undo();
+    EXPECT_EQ(Text(*mText), "start");
+    EXPECT_EQ(Selection(), (OBGenericRange<int>{5, 5}));
+    mUndo.Redo();
+    mUndo.Redo();
+    EXPECT_EQ(Text(*mText), "sxtartabc");
+}
+
+TEST_F(OBTxeTextEditingTest, EveryEditMarksTheListenerWithinTheSameEvent)
+{
+    Fill("Some text here");
+    OBTxeText source(nullptr, nullptr);
+    Insert(source.EngineDocument(), "pasted");
+    const std::vector<std::function<void()>> edits = {
+        [&] { mText->TypeText("typed"); },
+        [&] { mText->InsertText("inserted", OBRangeSpec(0, 4), false, true); },
+        [&] { mText->DeleteText(OBRangeSpec(0, 2)); },
+        [&] { mText->PasteText(source, OBRangeSpec(1)); },
+        [&] { Press(Character('k')); },
+        [&] { mText->DeleteWordBefore(); },
+    };
+    for (std::size_t index = 0; index < edits.size(); ++index) {
+        mListener.values.clear();
+        edits[index]();
+        OBTimeHandler::Dispatch();
+        ASSERT_FALSE(mListener.values.empty()) << index;
+        EXPECT_TRUE(mListener.values.front() & 1) << index;
+    }
+}
+
+// What undo must give back: the characters and their fonts.
+struct Snapshot {
+    std::string text;
+    std::vector<std::string> fonts;
+};
+
+TEST_F(OBTxeTextEditingTest, ARandomRunOfEditsUndoesToTheStartAndRedoesToTheEnd)
+{
+    Fill("The quick brown fox jumps over the lazy dog.");
+    OBTxeText source(nullptr, nullptr);
+    Insert(source.EngineDocument(), "PASTE");
+    const auto snapshot = [&] {
+        Snapshot shot{Text(*mText), {}};
+        for (std::int32_t offset = 0; offset < mText->TextLength(); ++offset)
+            shot.fonts.push_back(FontNameAt(mText->EngineDocument(), offset));
+        return shot;
+    };
+    std::mt19937 random(1);
+    std::vector<Snapshot> states{snapshot()};
+    const OBUndoObject* top = nullptr;
+    for (int step = 0; step < 40; ++step) {
+        const auto length = mText->TextLength();
+        const auto at = static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(length + 1));
+        const std::int32_t end = std::min(at + 3, length);
+        const auto kind = random() % 5;
+        if (kind == 0) {
+            mText->SetSelection(OBRangeSpec(at), 0);
+            mText->TypeText("ty");
+        } else {
+            StUndoGroup group(*mText, kind == 1 ? 11 : kind == 2 ? 4 : 5);
+            if (kind == 1) {
+                mText->DeleteText(OBRangeSpec(at, end));
+            } else if (kind == 2) {
+                mText->PasteText(source, OBRangeSpec(at));
+            } else if (kind == 3) {
+                mText->InsertText("in", OBRangeSpec(at, end), false, true);
+            } else {
+                mText->AddUndoCommand(OBTxeUndo::kFormat, -1, -1);
+                const std::uint8_t times[] = "\x05Times";
+                const txeOffsetPair range{at, end};
+                txeSetFontByName(mText->EngineDocument(), times, &range, kTxeDrawNone);
+            }
+        }
+        // Typing at the end of the last typing continues its entry.
+        if (mUndo.TopUndo() == top)
+            states.back() = snapshot();
+        else
+            states.push_back(snapshot());
+        top = mUndo.TopUndo();
+    }
+    std::size_t state = states.size() - 1;
+    while (mUndo.CanUndo()) {
+        mUndo.Undo();
+        ASSERT_GT(state, 0u);
+        --state;
+        ASSERT_EQ(snapshot().text, states[state].text) << state;
+        ASSERT_EQ(snapshot().fonts, states[state].fonts) << state;
+    }
+    EXPECT_EQ(state, 0u);
+    while (mUndo.CanRedo()) {
+        mUndo.Redo();
+        ++state;
+        ASSERT_EQ(snapshot().text, states[state].text) << state;
+        ASSERT_EQ(snapshot().fonts, states[state].fonts) << state;
+    }
+    EXPECT_EQ(state, states.size() - 1);
+}
+
+TEST(OBAutoCapitalizerTest, CapitalisesSentenceStartsButNotAfterAbbreviationsOrEllipses)
+{
+    struct Case {
+        const char* typed;
+        char expected;  // the last character as the engine would receive it
+    };
+    const Case cases[] = {
+        {"a", 'A'},           {"It ran. s", 'S'}, {"Ask Mr. s", 's'}, {"Why? s", 'S'},
+        {"Wait... s", 's'},   {"Done!  s", 'S'},  {"no stop s", 's'},
+    };
+    for (const Case& test : cases) {
+        OBAutoCapitalizer capitalizer(OBAutoCapitalizer::SplitAbbreviations("Mr. Dr., e.g."));
+        char last = 0;
+        std::int32_t offset = 0;
+        for (const char* typed = test.typed; *typed; ++typed, ++offset) {
+            OBKeyEvent event(false, false, false, OBClock::Time{}, OBKey(*typed, 0));
+            capitalizer.HandleKey(event, {offset, offset}, {0, 100});
+            last = static_cast<char>(event.GetKey().GetCharacter());
+        }
+        EXPECT_EQ(last, test.expected) << test.typed;
+    }
+    EXPECT_EQ(OBAutoCapitalizer::SplitAbbreviations("Mr. Dr., e.g."), (std::vector<std::string>{"Mr.", "Dr.", "e.g."}));
+}
+
+} // namespace
