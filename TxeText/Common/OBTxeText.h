@@ -231,6 +231,9 @@ public:
     std::int32_t HorizontalScrollUnit() override;
 
 protected:
+    // The application's editing preferences.
+    virtual bool NavigationKeysMimicWord() const;
+    virtual bool AutoCapitalizeEnabled() const;
     // Hooks of HandleKey around the engine's typing of a key.
     virtual void BeforeKeyInsert() {}
     virtual void AfterKeyInsert() {}

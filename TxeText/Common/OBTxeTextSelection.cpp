@@ -52,6 +52,16 @@ private:
 
 } // namespace
 
+bool OBTxeText::NavigationKeysMimicWord() const
+{
+    return OBAppPrefs::GetBoolPref();
+}
+
+bool OBTxeText::AutoCapitalizeEnabled() const
+{
+    return OBAppPrefs::Instance().mCaptSetting;
+}
+
 void OBTxeText::SetSelection(const OBRangeSpec& spec, std::int16_t drawMode)
 {
     StDrawPreparation preparation(mDrawPrepMgr);
@@ -152,7 +162,7 @@ void OBTxeText::SelectToward(std::int32_t target, bool extend, bool towardStart)
 
 void OBTxeText::ApplyHomeOrEnd(OBKeyEvent& event, bool home)
 {
-    if (!OBAppPrefs::GetBoolPref()) {
+    if (!NavigationKeysMimicWord()) {
         ScrollByParts(0, home ? kScrollToStart : kScrollToEnd);
         return;
     }
@@ -202,7 +212,7 @@ void OBTxeText::HandleNavigationKey(OBKeyEvent& event)
         ApplyHomeOrEnd(event, key == kHome);
         event.SetHandled();
     }
-    if (OBAppPrefs::Instance().mCaptSetting)
+    if (AutoCapitalizeEnabled())
         mAutoCapitalizer.HandleKey(event, RangeOf(gSelectionRangeSpec), RangeOf(gSelectionParagraphSpec));
 }
 

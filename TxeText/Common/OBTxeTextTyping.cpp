@@ -108,6 +108,7 @@ void OBTxeText::TypeKey(OBKeyEvent& event)
                                                EffectiveDrawMode(kTxeDrawDefault));
     if (replacing)
         AfterKeyInsert();
+    RevealAnchor();
     if ((result & 1) == 0)
         return;
     if (arrow) {
@@ -174,6 +175,8 @@ OBGenericRange<int> OBTxeText::InsertAndNotify(const std::string& text, const OB
     InsertText(text, spec, true, true);
     SetSelectionRange(OBRangeSpec(end), 0);
     PostFromText("Selection Changed");
+    ScrollToSelectionStart();
+    PostFromText("Scroll Position Changed");
     return {start, end};
 }
 

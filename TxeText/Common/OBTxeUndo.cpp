@@ -105,6 +105,7 @@ std::unique_ptr<OBUndoObject> OBTxeUndo::Execute()
         const OBTextInterface* sender = &mText;
         centre.Post("Selection Changed", sender);
         centre.Post("Text Changed", sender);
+        mText.ScrollToRange(1, mText.RangeOf(gSelectionRangeSpec));
         mText.NotifyChanged(1, false);
         centre.Post("Undo Occurred", sender);
         centre.Post("Check to see if max scroll changed", sender);

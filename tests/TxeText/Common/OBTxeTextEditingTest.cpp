@@ -21,6 +21,7 @@
 namespace {
 
 constexpr std::int32_t kLeftArrow = 0x20002;
+constexpr std::int32_t kRightArrow = 0x20003;
 constexpr std::int32_t kUpArrow = 0x20000;
 constexpr std::int32_t kDownArrow = 0x20001;
 constexpr std::int32_t kEsc = 0x20008;
@@ -39,8 +40,31 @@ public:
             OBNotificationCenter::Instance().AddObserver(this, name, nullptr);
     }
     ~Posts() override { OBNotificationCenter::Instance().RemoveObserver(this, ""); }
-    void Notify(const OBNotification& notification) override { names.push_back(notification.GetName()); }
+    void Notify(const OBNotification& notification) override
+    {
+        names.push_back(notification.GetName());
+        senders.push_back(notification.GetSender());
+    }
     std::vector<std::string> names;
+    std::vector<const void*> senders;
+};
+
+// A text with the preferences set here and the scrolling it asks for written down.
+class EditedText : public OBTxeText {
+public:
+    EditedText(OBUndoMgr* undo, OBTextListener* listener) : OBTxeText(undo, listener) {}
+    bool mimicWord = true;
+    std::vector<std::int32_t> scrolledParts;
+    int reveals = 0;
+
+    void ScrollByParts(std::int32_t, std::int32_t vertical) override { scrolledParts.push_back(vertical); }
+    void RevealAnchor() override { ++reveals; }
+    void ScrollToSelectionStart() override {}
+    void ScrollToRange(std::int32_t, const OBGenericRange<int>&) override {}
+
+protected:
+    bool NavigationKeysMimicWord() const override { return mimicWord; }
+    bool AutoCapitalizeEnabled() const override { return true; }
 };
 
 OBKeyEvent Key(std::int32_t keyID, bool command = false, bool shift = false)
@@ -58,7 +82,7 @@ protected:
     void SetUp() override
     {
         OBTxeTextFixture::SetUp();
-        mText = std::make_unique<OBTxeText>(&mUndo, &mListener);
+        mText = std::make_unique<EditedText>(&mUndo, &mListener);
     }
     void TearDown() override
     {
@@ -89,7 +113,7 @@ protected:
 
     OBUndoMgr mUndo;
     RecordingListener mListener;
-    std::unique_ptr<OBTxeText> mText;
+    std::unique_ptr<EditedText> mText;
 };
 
 TEST_F(OBTxeTextEditingTest, SettingTheSameRangePostsNothingButTheSameCaretPostsAgain)
@@ -143,6 +167,45 @@ TEST_F(OBTxeTextEditingTest, NavigationKeysMoveByParagraphsAndCollapseRanges)
     EXPECT_FALSE(shifted.IsHandled());
 }
 
+TEST_F(OBTxeTextEditingTest, HomeAndEndFollowThePreference)
+{
+    Fill("First one\rSecond");
+    constexpr std::int32_t kHome = 0x20009;
+    constexpr std::int32_t kEnd = 0x2000A;
+    mText->SetSelection(OBRangeSpec(12, 13), 0);
+    Press(Key(kHome));
+    EXPECT_EQ(Selection(), (OBGenericRange<int>{10, 10}));
+    Press(Key(kEnd, true, true));
+    EXPECT_EQ(Selection(), (OBGenericRange<int>{10, 16}));
+    Press(Key(kHome, true));
+    EXPECT_EQ(Selection(), (OBGenericRange<int>{0, 0}));
+
+    mText->mimicWord = false;
+    mText->SetSelection(OBRangeSpec(3, 4), 0);
+    Press(Key(kHome));
+    Press(Key(kEnd));
+    EXPECT_EQ(Selection(), (OBGenericRange<int>{3, 4}));
+    EXPECT_EQ(mText->scrolledParts, (std::vector<std::int32_t>{5, 6}));
+}
+
+TEST_F(OBTxeTextEditingTest, ArrowsMoveThroughTheEngineAndPostWithoutASender)
+{
+    Fill("one two three");
+    mText->SetSelection(OBRangeSpec(2), 0);
+    Posts posts;
+    Press(Key(kRightArrow, false, true));
+    EXPECT_EQ(Selection(), (OBGenericRange<int>{2, 3}));
+    EXPECT_EQ(posts.names, (std::vector<std::string>{"Selection Changed"}));
+    EXPECT_EQ(posts.senders, (std::vector<const void*>{nullptr}));
+    EXPECT_EQ(mListener.values, (std::vector<std::uint32_t>{2}));
+
+    mText->SetSelection(OBRangeSpec(4), 0);
+    Press(Key(kRightArrow, true));
+    EXPECT_GT(Selection().mStart, 5);
+    EXPECT_TRUE(Selection().IsEmpty());
+    EXPECT_FALSE(mUndo.CanUndo());
+}
+
 TEST_F(OBTxeTextEditingTest, ALockedTextSwallowsKeysAndChangesNothing)
 {
     Fill("Locked");
@@ -167,6 +230,34 @@ TEST_F(OBTxeTextEditingTest, TypingOverARangeRecordsOneTypingStepAndReportsAtOnc
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->Kind(), 1);
     EXPECT_EQ(entry->AtomCount(), 1u);
+}
+
+TEST_F(OBTxeTextEditingTest, InsertingKeepsTheReplacedFormatAndTypingCapitalisesAParagraphStart)
+{
+    Fill("plain BOLD plain");
+    const std::uint8_t times[] = "\x05Times";
+    const txeOffsetPair bold{6, 10};
+    txeSetFontByName(mText->EngineDocument(), times, &bold, kTxeDrawNone);
+    mText->InsertText("new", OBRangeSpec(6, 10), false, true);
+    EXPECT_EQ(Text(*mText), "plain new plain");
+    for (const std::int32_t offset : {6, 7, 8})
+        EXPECT_EQ(FontNameAt(mText->EngineDocument(), offset), "Times");
+    EXPECT_EQ(FontNameAt(mText->EngineDocument(), 9), "Courier Ombrel");
+
+    mText->SetSelection(OBRangeSpec(0), 0);
+    Type("a");
+    EXPECT_EQ(Text(*mText).substr(0, 2), "Ap");
+}
+
+TEST_F(OBTxeTextEditingTest, ACopyOfARangeIsATextOfItsOwn)
+{
+    Fill("copy this part");
+    const std::unique_ptr<OBTxeText> part = mText->CopyToNewText(OBRangeSpec(5, 9));
+    EXPECT_EQ(Text(*part), "this");
+    EXPECT_EQ(part->GetUndoMgr(), nullptr);
+    const std::unique_ptr<OBTxeText> empty = mText->CopyToNewText(OBRangeSpec(3));
+    EXPECT_EQ(empty->TextLength(), 0);
+    EXPECT_EQ(FontNameAt(empty->EngineDocument(), 0), "Courier Ombrel");
 }
 
 TEST_F(OBTxeTextEditingTest, DeletingASelectionStartingInsideAWordKeepsExactlyTheSelection)
