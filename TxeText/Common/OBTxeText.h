@@ -140,6 +140,13 @@ public:
     std::int32_t Idle();
     // Marks the event handled when it acted; a locked text swallows every key.
     void HandleNavigationKey(OBKeyEvent& event);
+    // The text cursor over text, the arrow elsewhere and over the selection and embedded objects.
+    void CursorAt(const OBGenericPoint<int>& point);
+    bool UsesArrowCursor() const { return mArrowCursor; }
+    void SetArrowCursor(bool arrow) { mArrowCursor = arrow; }
+    // Unless drawing is suppressed: the caret or the highlight.
+    void ShowSelection();
+    void HideSelection();
 
     // --- Typing, insertion and deletion ---
     void TypeText(const std::string& text);
@@ -255,6 +262,8 @@ private:
     void FollowScrollPosition();
     void ApplyHomeOrEnd(OBKeyEvent& event, bool home);
     void SelectToward(std::int32_t target, bool extend, bool towardStart);
+    void MoveActiveEnd(std::int32_t target, bool extend);
+    bool ShowsTextCursorAt(const OBGenericPoint<int>& point);
     void TypeKey(OBKeyEvent& event);
     void PostFromText(const std::string& name);
 
@@ -268,4 +277,5 @@ private:
     std::int32_t mNoDrawCount = 0;
     void* mDocumentValue = nullptr;
     OBAutoCapitalizer mAutoCapitalizer;
+    bool mArrowCursor = false;
 };

@@ -1,5 +1,6 @@
 // The selection side of OBTxeText: setting the selection, caret moves and the navigation keys.
 #include "Core/Common/OBAppPrefs.h"
+#include "Core/Common/OBCursor.h"
 #include "Core/Common/OBEvent.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBNotificationCenter.h"
@@ -8,10 +9,12 @@
 #include "TxeText/Common/OBDrawPrepMgr.h"
 #include "TxeText/Common/OBTxeEngine.h"
 #include "TxeText/Common/OBTxeText.h"
+#include "text-engine/txeEmbedPlacement.h"
 #include "text-engine/txeGlobals.h"
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeSelection.h"
+#include "text-engine/txeShape.h"
 
 namespace {
 
@@ -26,7 +29,11 @@ constexpr std::int32_t kHome = 0x20009;
 constexpr std::int32_t kEnd = 0x2000A;
 // Longer selections are set again whole: extending them would cost more than redrawing.
 constexpr std::int32_t kLongestExtension = 9999;
-constexpr std::int16_t kShowCaret = 3;
+// Units of MoveSelection.
+constexpr std::int32_t kDeleteCharacter = 1;
+constexpr std::int32_t kWord = 2;
+constexpr std::int32_t kLine = 3;
+constexpr std::int32_t kDocument = 6;
 constexpr std::int32_t kScrollToStart = 5;
 constexpr std::int32_t kScrollToEnd = 6;
 
@@ -85,7 +92,7 @@ void OBTxeText::SetSelectionRange(const OBRangeSpec& spec, std::int16_t drawMode
     const std::int16_t mode = EffectiveDrawMode(drawMode);
     txeSelectOffsets(EngineDocument(), range.mStart, range.mEnd, 0, mode != 0 ? txeDraw::Yes : txeDraw::No);
     if (mode != 0 && range.IsEmpty())
-        txeDrawCaretMode(EngineDocument(), kShowCaret);
+        txeDrawCaretMode(EngineDocument(), kTxeCaretShow);
 }
 
 void OBTxeText::ExtendSelection(std::int32_t count, std::int16_t drawMode)
@@ -96,8 +103,22 @@ void OBTxeText::ExtendSelection(std::int32_t count, std::int16_t drawMode)
     point.flags = kTxePointRecompute;
     const std::int16_t mode = EffectiveDrawMode(drawMode);
     txeMemoryUse<txeDocument> document(EngineDocument());
-    txeSelectPoint(document.get(), &point, kTxeClickExtend, txeSelectionChange::Extend, kShowCaret,
+    txeSelectPoint(document.get(), &point, kTxeClickExtend, txeSelectionChange::Extend, kTxeCaretShow,
                    mode != 0 ? txeDraw::Yes : txeDraw::No);
+}
+
+void OBTxeText::MoveActiveEnd(std::int32_t target, bool extend)
+{
+    if (!extend) {
+        SetSelectionRange(OBRangeSpec(target), 1);
+        return;
+    }
+    txeSelectionPoint point{};
+    point.offset = target;
+    point.flags = kTxePointRecompute;
+    txeMemoryUse<txeDocument> document(EngineDocument());
+    txeSelectPoint(document.get(), &point, kTxeClickExtend | kTxeClickFromAnchor, txeSelectionChange::Extend,
+                   kTxeCaretShow, IsDrawingSuppressed() ? txeDraw::No : txeDraw::Yes);
 }
 
 bool OBTxeText::MoveSelection(std::int32_t unit, bool forward, bool extend)
@@ -121,12 +142,27 @@ bool OBTxeText::MoveSelection(std::int32_t unit, bool forward, bool extend)
         SetSelectionRange(OBRangeSpec(range), 1);
         return true;
     }
-    if (unit != 1)
-        throw OBAssert(__LINE__, "TxeText/Common/OBTxeTextSelection", "The text cannot move by this unit yet");
     const std::int16_t* codes = OBTxeEngineGlobals()->characterCodes;
-    const auto key = static_cast<std::uint8_t>(forward ? codes[kTxeDeleteCode - 1] : codes[kTxeBackspaceCode - 1]);
-    txeInsertTyped(EngineDocument(), &key, 1, -1, kTxeInputTyped, extend ? kTxeKeyExtend : kTxeKeyPlain,
-                   EffectiveDrawMode(kTxeDrawDefault));
+    const std::uint32_t extension = extend ? kTxeKeyExtend : kTxeKeyPlain;
+    switch (unit) {
+    case kDeleteCharacter:
+    case kWord: {
+        const int code = unit == kWord ? (forward ? kTxeRightArrowCode : kTxeLeftArrowCode)
+                                       : (forward ? kTxeDeleteCode : kTxeBackspaceCode);
+        const auto key = static_cast<std::uint8_t>(codes[code - 1]);
+        txeInsertTyped(EngineDocument(), &key, 1, -1, kTxeInputTyped,
+                       extension | (unit == kWord ? kTxeKeyWords : kTxeKeyPlain), EffectiveDrawMode(kTxeDrawDefault));
+        break;
+    }
+    case kLine:
+        MoveActiveEnd(forward ? LineRangeAt(before.mEnd).mEnd : LineRangeAt(before.mStart).mStart, extend);
+        break;
+    case kDocument:
+        MoveActiveEnd(forward ? OBTxeWrapper::TextLength() : 0, extend);
+        break;
+    default:
+        throw OBAssert(__LINE__, "TxeText/Common/OBTxeTextSelection", "The text cannot move by this unit");
+    }
     return RangeOf(gSelectionRangeSpec) == before;
 }
 
@@ -214,6 +250,54 @@ void OBTxeText::HandleNavigationKey(OBKeyEvent& event)
     }
     if (AutoCapitalizeEnabled())
         mAutoCapitalizer.HandleKey(event, RangeOf(gSelectionRangeSpec), RangeOf(gSelectionParagraphSpec));
+}
+
+void OBTxeText::ShowSelection()
+{
+    if (IsDrawingSuppressed())
+        return;
+    txeMemoryUse<txeDocument> document(EngineDocument());
+    txeShowSelection(document.get(), kTxeCaretShow);
+}
+
+void OBTxeText::HideSelection()
+{
+    if (IsDrawingSuppressed())
+        return;
+    txeMemoryUse<txeDocument> document(EngineDocument());
+    txeHideSelection(document.get(), txeOwnBracket::Yes);
+}
+
+void OBTxeText::CursorAt(const OBGenericPoint<int>& point)
+{
+    OBSetCursor(ShowsTextCursorAt(point) && !UsesArrowCursor() ? OBCursorKind::kText : OBCursorKind::kArrow);
+}
+
+// Over the selection and over embedded objects the mouse drags what is there, so it keeps the arrow.
+bool OBTxeText::ShowsTextCursorAt(const OBGenericPoint<int>& point)
+{
+    std::int16_t first = 0;
+    std::int16_t second = 0;
+    txeGetCaretStates(EngineDocument(), &first, &second);
+    if (first == 2 || second == 2 || !mPaintSurface.GetBounds().ContainsPoint(point))
+        return false;
+    const txePoint device{point.mY, point.mX};
+    constexpr std::uint32_t kOverText = kTxeInVisibleArea | kTxeAboveTextBottom;
+    if ((txePointLocation(EngineDocument(), &device, nullptr) & kOverText) != kOverText)
+        return false;
+    const OBGenericRange<int> selection = RangeOf(gSelectionRangeSpec);
+    const OBGenericRange<int> visible = VisibleRange();
+    if (!selection.IsEmpty() && selection.mStart < visible.mEnd && visible.mStart < selection.mEnd) {
+        txeMemoryUse<txeDocument> document(EngineDocument());
+        txeUpdateHighlightShape(document.get());
+        txePoint inDocument;
+        txeScreenToDocument(document.get(), &device, &inDocument);
+        if (txePointInShape(document->highlight, &inDocument, nullptr, nullptr, nullptr) != 0)
+            return false;
+    }
+    std::int32_t offset = 0;
+    txeStyleRecord style{};
+    return txeFindEmbedAt(EngineDocument(), &device, &offset, &style, false) == kTxeNoMemory;
 }
 
 void OBTxeText::PostFromText(const std::string& name)

@@ -30,7 +30,6 @@ constexpr std::int32_t kWordDeletionGroup = 11;
 constexpr std::uint32_t kChangedAtSelection = 65;
 constexpr std::uint32_t kChanged = 1;
 constexpr std::uint32_t kSelectionMoved = 2;
-constexpr std::int16_t kShowCaret = 3;
 
 std::int32_t GroupOf(std::int32_t key, bool arrow)
 {
@@ -86,7 +85,7 @@ void OBTxeText::HandleKey(OBKeyEvent& event)
     if (!event.IsHandled() && !key.IsFunctionKey() && (!event.IsCommandDown() || arrow))
         TypeKey(event);
     AfterKey(event);
-    txeDrawCaretMode(EngineDocument(), kShowCaret);
+    txeDrawCaretMode(EngineDocument(), kTxeCaretShow);
 }
 
 void OBTxeText::TypeKey(OBKeyEvent& event)

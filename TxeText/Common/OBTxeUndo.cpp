@@ -5,7 +5,6 @@
 #include "Core/Common/OBStringResourceMgr.h"
 #include "Core/Common/OBTextUpdateGuard.h"
 #include "TxeText/Common/OBTxeText.h"
-#include "text-engine/txeSelection.h"
 
 #include <map>
 
@@ -93,7 +92,7 @@ std::unique_ptr<OBUndoObject> OBTxeUndo::Execute()
     std::unique_ptr<OBTxeUndo> inverse = mText.NewUndoObject(mKind);
     {
         OBTextUpdateGuard guard(mText, 1);
-        txeDrawCaretMode(mText.EngineDocument(), 4);
+        mText.HideSelection();
         for (auto atom = mAtoms.rbegin(); atom != mAtoms.rend(); ++atom) {
             std::unique_ptr<OBUndoObject> reverse = (*atom)->Execute();
             if (reverse)

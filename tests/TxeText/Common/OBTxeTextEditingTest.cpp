@@ -11,6 +11,13 @@
 #include "TxeText/Common/OBTextListener.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Common/OBTxeUndo.h"
+#include "TxeText/Common/StHideSelection.h"
+#include "Core/Common/OBCursor.h"
+#include "Core/Common/OBUserInteraction.h"
+#include "text-engine/txeBlockLayout.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txeSelection.h"
+#include "text-engine/txeShape.h"
 
 #include <functional>
 #include <memory>
@@ -206,6 +213,57 @@ TEST_F(OBTxeTextEditingTest, ArrowsMoveThroughTheEngineAndPostWithoutASender)
     EXPECT_FALSE(mUndo.CanUndo());
 }
 
+TEST_F(OBTxeTextEditingTest, MovingTheSelectionByUnitsTellsWhetherItMoved)
+{
+    Fill("ab cd");
+    struct Case {
+        OBGenericRange<int> from;
+        std::int32_t unit;
+        bool forward;
+        bool extend;
+        OBGenericRange<int> to;
+        bool result;
+    };
+    const Case cases[] = {
+        {{1, 1}, 0, true, false, {2, 2}, true},
+        {{1, 1}, 0, true, true, {1, 2}, true},
+        {{5, 5}, 0, true, false, {5, 5}, false},  // at the end nothing moves
+        {{0, 0}, 0, false, false, {0, 0}, false},
+        {{2, 4}, 0, false, false, {1, 1}, true},
+        {{1, 1}, 6, true, false, {5, 5}, false},
+        {{5, 5}, 6, true, false, {5, 5}, true},   // already at the end: unchanged
+        {{1, 1}, 6, false, true, {0, 1}, false},
+    };
+    for (const Case& test : cases) {
+        mText->SetSelection(OBRangeSpec(test.from), 0);
+        EXPECT_EQ(mText->MoveSelection(test.unit, test.forward, test.extend), test.result) << test.from.mStart;
+        EXPECT_EQ(Selection(), test.to) << test.from.mStart << " unit " << test.unit;
+    }
+    mText->SetSelection(OBRangeSpec(2), 0);
+    EXPECT_FALSE(mText->MoveSelection(1, false, false));
+    EXPECT_EQ(Text(*mText), "a cd");
+}
+
+TEST_F(OBTxeTextEditingTest, DeleteWidensARangeToWholeWordsFirst)
+{
+    Fill("one two three");
+    mText->SetSelection(OBRangeSpec(4, 7), 0);
+    Press(Key(0x20005));
+    EXPECT_EQ(Text(*mText), "one three");
+}
+
+TEST_F(OBTxeTextEditingTest, HidingTheSelectionMarksTheDocumentUntilTheGuardEnds)
+{
+    Fill("hidden");
+    mText->SetSelection(OBRangeSpec(1, 3), 0);
+    {
+        StHideSelection hidden(*mText);
+        EXPECT_TRUE(txeGetAttributes2(mText->EngineDocument()) & kTxeSelectionHidden);
+    }
+    EXPECT_FALSE(txeGetAttributes2(mText->EngineDocument()) & kTxeSelectionHidden);
+    EXPECT_EQ(Selection(), (OBGenericRange<int>{1, 3}));
+}
+
 TEST_F(OBTxeTextEditingTest, ALockedTextSwallowsKeysAndChangesNothing)
 {
     Fill("Locked");
@@ -285,6 +343,13 @@ TEST_F(OBTxeTextEditingTest, ConsecutiveTypingIsOneEntryUntilTheCaretMovesOrRetu
     Type("x");
     EXPECT_NE(mUndo.TopUndo(), entry);
 
+    mText->SetSelection(OBRangeSpec(1), 0);
+    Press(Key(0x20004));
+    Type("y");
+    EXPECT_EQ(dynamic_cast<OBTxeUndo*>(mUndo.TopUndo())->AtomCount(), 1u) << "Return closes the entry";
+    mUndo.Undo();
+    mUndo.Undo();
+    EXPECT_EQ(Text(*mText), "sxtartabc");
     mUndo.Undo();
     EXPECT_EQ(Text(*mText), "startabc");
     EXPECT_EQ(Selection(), (OBGenericRange<int>{1, 1}));
@@ -294,6 +359,18 @@ TEST_F(OBTxeTextEditingTest, ConsecutiveTypingIsOneEntryUntilTheCaretMovesOrRetu
     mUndo.Redo();
     mUndo.Redo();
     EXPECT_EQ(Text(*mText), "sxtartabc");
+}
+
+TEST_F(OBTxeTextEditingTest, OnlyTheFirstFormatChangeAfterTypingIsRecorded)
+{
+    Fill("text");
+    StUndoGroup group(*mText, 1);
+    mText->TypeText("more");
+    mText->AddUndoCommand(OBTxeUndo::kFormat, -1, -1);
+    mText->AddUndoCommand(OBTxeUndo::kFormat, -1, -1);
+    mUndo.EndGroup(*mText);
+    mUndo.BeginGroup(1, UndoJoin::No, *mText);
+    EXPECT_EQ(dynamic_cast<OBTxeUndo*>(mUndo.TopUndo())->AtomCount(), 2u);
 }
 
 TEST_F(OBTxeTextEditingTest, EveryEditMarksTheListenerWithinTheSameEvent)
@@ -384,6 +461,52 @@ TEST_F(OBTxeTextEditingTest, ARandomRunOfEditsUndoesToTheStartAndRedoesToTheEnd)
         ASSERT_EQ(snapshot().fonts, states[state].fonts) << state;
     }
     EXPECT_EQ(state, states.size() - 1);
+}
+
+class BoundedSurface : public TestSurface {
+public:
+    BoundedSurface() : TestSurface(nullptr) { mBounds = OBGenericRect<int>(0, 0, 100, 100); }
+};
+
+// Writes down the cursors asked for.
+class CursorRecorder : public OBUserInteraction {
+public:
+    OBAnswer Ask(const OBQuestion&) override { return {}; }
+    void Beep() override {}
+    bool IsBusy() const override { return false; }
+    void ShowWatchCursor(bool) override {}
+    void SetCursor(std::int32_t kind) override { kinds.push_back(kind); }
+    std::vector<std::int32_t> kinds;
+};
+
+TEST_F(OBTxeTextEditingTest, TheTextCursorShowsOnlyOverTextOfAnActiveText)
+{
+    Fill("pointed at");
+    auto* cursors = new CursorRecorder;
+    mText->SetPaintSurface(OBPaintSurface(std::make_unique<BoundedSurface>()));
+    const txeRect view = OBToTxeRect(OBGenericRect<int>(0, 0, 100, 100));
+    const txeMemory visible = txeNewShape(txeGetMemoryOwner(mText->EngineDocument()), &view);
+    txeSetAreas(visible, kTxeNoMemory, kTxeNoMemory, mText->EngineDocument());
+    txeDisposeShape(visible);
+    {
+        // Laid out whole, as drawing leaves it.
+        txeMemoryUse<txeDocument> document(mText->EngineDocument());
+        txeUpdateDocumentHeight(document.get(), txeLayOutLast::Yes);
+    }
+    const OBGenericPoint<int> overText(10, 5);
+    mText->CursorAt(overText);
+    mText->Activate(true);
+    mText->CursorAt(overText);
+    mText->CursorAt(OBGenericPoint<int>(-5, -5));
+    mText->SetSelection(OBRangeSpec(0, 7), 0);
+    mText->CursorAt(overText);
+    mText->SetSelection(OBRangeSpec(0), 0);
+    mText->SetArrowCursor(true);
+    mText->CursorAt(overText);
+    EXPECT_EQ(cursors->kinds, (std::vector<std::int32_t>{OBCursorKind::kArrow, OBCursorKind::kText,
+                                                          OBCursorKind::kArrow, OBCursorKind::kArrow,
+                                                          OBCursorKind::kArrow}));
+    delete cursors;
 }
 
 TEST(OBAutoCapitalizerTest, CapitalisesSentenceStartsButNotAfterAbbreviationsOrEllipses)
