@@ -16,6 +16,10 @@
 #include "TxeText/Common/OBTxeData.h"
 #include "TxeText/Common/OBTxeWrapper.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 class OBAbstractParagraphDataMgr;
 class OBDrawPrepMgr;
 class OBTextListener;
@@ -129,6 +133,8 @@ public:
     // unless the same range is set again.
     void SetSelection(const OBRangeSpec& spec, std::int16_t drawMode);
     void SetSelectionRange(const OBRangeSpec& spec, std::int16_t drawMode);
+    // Without redrawing.
+    void SetMultipleSelection(const std::vector<OBGenericRange<int>>& ranges);
     // Moves the end away from the anchor by the count, keeping the anchor.
     void ExtendSelection(std::int32_t count, std::int16_t drawMode);
     // Unit 0 (a character): true when the selection moved. Unit 1 (delete a character): true when the selection
@@ -137,6 +143,7 @@ public:
     // Puts an engine caret back in step after an edit.
     void ReapplyCaret();
     void Activate(bool active);
+    // Blinks the caret of an active text; 0 for an inactive one.
     std::int32_t Idle();
     // Marks the event handled when it acted; a locked text swallows every key.
     void HandleNavigationKey(OBKeyEvent& event);

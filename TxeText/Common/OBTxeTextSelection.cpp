@@ -6,9 +6,9 @@
 #include "Core/Common/OBNotificationCenter.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBSmartExtendRangeSpec.h"
-#include "TxeText/Common/OBDrawPrepMgr.h"
 #include "TxeText/Common/OBTxeEngine.h"
 #include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/StDrawPreparation.h"
 #include "text-engine/txeEmbedPlacement.h"
 #include "text-engine/txeGlobals.h"
 #include "text-engine/txeInsertion.h"
@@ -36,26 +36,6 @@ constexpr std::int32_t kLine = 3;
 constexpr std::int32_t kDocument = 6;
 constexpr std::int32_t kScrollToStart = 5;
 constexpr std::int32_t kScrollToEnd = 6;
-
-// Pairs the pane's preparation with its finish, also when an exception passes.
-class StDrawPreparation {
-public:
-    explicit StDrawPreparation(OBDrawPrepMgr* manager) : mManager(manager)
-    {
-        if (mManager)
-            mManager->PrepareToDraw();
-    }
-    ~StDrawPreparation()
-    {
-        if (mManager)
-            mManager->FinishDrawing();
-    }
-    StDrawPreparation(const StDrawPreparation&) = delete;
-    StDrawPreparation& operator=(const StDrawPreparation&) = delete;
-
-private:
-    OBDrawPrepMgr* mManager;
-};
 
 } // namespace
 
@@ -121,6 +101,16 @@ void OBTxeText::MoveActiveEnd(std::int32_t target, bool extend)
                    kTxeCaretShow, IsDrawingSuppressed() ? txeDraw::No : txeDraw::Yes);
 }
 
+void OBTxeText::SetMultipleSelection(const std::vector<OBGenericRange<int>>& ranges)
+{
+    std::uint32_t units = 0;
+    for (const OBGenericRange<int>& range : ranges) {
+        const OBGenericRange<int> resolved = RangeOf(OBRangeSpec(range));
+        txeSelectOffsets(EngineDocument(), resolved.mStart, resolved.mEnd, units, txeDraw::No);
+        units = kTxeClickAddRange;
+    }
+}
+
 bool OBTxeText::MoveSelection(std::int32_t unit, bool forward, bool extend)
 {
     const OBGenericRange<int> before = RangeOf(gSelectionRangeSpec);
@@ -177,6 +167,11 @@ void OBTxeText::Activate(bool active)
 {
     const std::int16_t state = active ? 1 : 2;
     txeSetActive(EngineDocument(), state, state, IsDrawingSuppressed() ? txeDraw::No : txeDraw::Yes);
+}
+
+std::int32_t OBTxeText::Idle()
+{
+    return IsActive() ? txeIdle(EngineDocument()) : 0;
 }
 
 bool OBTxeText::IsActive()

@@ -6,9 +6,9 @@
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBSmartExtendRangeSpec.h"
 #include "Core/Common/OBTextUpdateGuard.h"
-#include "TxeText/Common/OBDrawPrepMgr.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Common/OBTxeUndo.h"
+#include "TxeText/Common/StDrawPreparation.h"
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRangeFormat.h"
@@ -181,16 +181,7 @@ OBGenericRange<int> OBTxeText::InsertAndNotify(const std::string& text, const OB
 
 void OBTxeText::DeleteText(const OBRangeSpec& spec)
 {
-    if (mDrawPrepMgr)
-        mDrawPrepMgr->PrepareToDraw();
-    struct Finish {
-        OBDrawPrepMgr* manager;
-        ~Finish()
-        {
-            if (manager)
-                manager->FinishDrawing();
-        }
-    } finish{mDrawPrepMgr};
+    StDrawPreparation preparation(mDrawPrepMgr);
     const OBGenericRange<int> selection = RangeOf(gSelectionRangeSpec);
     const OBGenericRange<int> range = RangeOf(spec);
     if (range.IsEmpty())

@@ -244,6 +244,17 @@ TEST_F(OBTxeTextEditingTest, MovingTheSelectionByUnitsTellsWhetherItMoved)
     EXPECT_EQ(Text(*mText), "a cd");
 }
 
+TEST_F(OBTxeTextEditingTest, SeveralRangesCanBeSelectedAtOnce)
+{
+    Fill("one two three");
+    mText->SetMultipleSelection({{0, 3}, {8, 13}});
+    txeMemoryUse<txeDocument> document(mText->EngineDocument());
+    const std::vector<txeOffsetPair> ranges = txeSelectedRanges(document.get());
+    ASSERT_EQ(ranges.size(), 2u);
+    EXPECT_EQ(ranges[0].start, 0);
+    EXPECT_EQ(ranges[1].end, 13);
+}
+
 TEST_F(OBTxeTextEditingTest, DeleteWidensARangeToWholeWordsFirst)
 {
     Fill("one two three");
@@ -371,6 +382,20 @@ TEST_F(OBTxeTextEditingTest, OnlyTheFirstFormatChangeAfterTypingIsRecorded)
     mUndo.EndGroup(*mText);
     mUndo.BeginGroup(1, UndoJoin::No, *mText);
     EXPECT_EQ(dynamic_cast<OBTxeUndo*>(mUndo.TopUndo())->AtomCount(), 2u);
+}
+
+// The names are the installation's "Core" string list.
+TEST_F(OBTxeTextEditingTest, TheMenuNamesTheAction)
+{
+    const std::pair<std::int32_t, const char*> names[] = {
+        {1, "Typing"}, {3, "Typing"},     {11, "Delete"},      {4, "Paste"},         {5, "Font"},
+        {6, "Size"},   {7, "Style"},      {15, "Color"},       {8, "Alignment"},     {9, "Line Spacing"},
+        {10, "Leading"}, {23, "New Tab"}, {24, "Remove Tab"},  {25, "Move Tab"},     {99, ""},
+    };
+    for (const auto& [kind, name] : names)
+        EXPECT_EQ(OBTxeUndo(kind, *mText).GetName(), name) << kind;
+    mText->TypeText("x");
+    EXPECT_EQ(mUndo.GetUndoText(), "Undo Typing");
 }
 
 TEST_F(OBTxeTextEditingTest, EveryEditMarksTheListenerWithinTheSameEvent)
@@ -531,6 +556,17 @@ TEST(OBAutoCapitalizerTest, CapitalisesSentenceStartsButNotAfterAbbreviationsOrE
         EXPECT_EQ(last, test.expected) << test.typed;
     }
     EXPECT_EQ(OBAutoCapitalizer::SplitAbbreviations("Mr. Dr., e.g."), (std::vector<std::string>{"Mr.", "Dr.", "e.g."}));
+
+    // The application's own list.
+    OBAutoCapitalizer capitalizer;
+    const std::string typed = "Ask Dr. w";
+    char last = 0;
+    for (std::int32_t offset = 0; offset < static_cast<std::int32_t>(typed.size()); ++offset) {
+        OBKeyEvent event(false, false, false, OBClock::Time{}, OBKey(typed[offset], 0));
+        capitalizer.HandleKey(event, {offset, offset}, {0, 100});
+        last = static_cast<char>(event.GetKey().GetCharacter());
+    }
+    EXPECT_EQ(last, 'w');
 }
 
 } // namespace
