@@ -18,15 +18,6 @@
 
 namespace {
 
-constexpr std::int32_t kUpArrow = 0x20000;
-constexpr std::int32_t kDownArrow = 0x20001;
-constexpr std::int32_t kLeftArrow = 0x20002;
-constexpr std::int32_t kRightArrow = 0x20003;
-constexpr std::int32_t kDelete = 0x20005;
-constexpr std::int32_t kForwardDelete = 0x20006;
-constexpr std::int32_t kEsc = 0x20008;
-constexpr std::int32_t kHome = 0x20009;
-constexpr std::int32_t kEnd = 0x2000A;
 // Longer selections are set again whole: extending them would cost more than redrawing.
 constexpr std::int32_t kLongestExtension = 9999;
 // Units of MoveSelection.
@@ -213,34 +204,34 @@ void OBTxeText::HandleNavigationKey(OBKeyEvent& event)
         return;
     }
     const std::int32_t key = event.GetKey().GetKeyID();
-    const bool deleting = key == kDelete || key == kForwardDelete;
+    const bool deleting = key == OBKey::kDelete || key == OBKey::kForwardDelete;
     const OBGenericRange<int> old = RangeOf(gSelectionRangeSpec);
     if (deleting && !old.IsEmpty())
         SetSelection(OBSmartExtendRangeSpec(), 0);
     if (deleting && event.IsCommandDown()) {
-        key == kDelete ? DeleteWordBefore() : DeleteWordAfter();
+        key == OBKey::kDelete ? DeleteWordBefore() : DeleteWordAfter();
         event.SetHandled();
-    } else if (key == kUpArrow && event.IsCommandDown()) {
+    } else if (key == OBKey::kUpArrow && event.IsCommandDown()) {
         std::int32_t target = ParagraphRangeAt(old.mStart).mStart;
         if (target == old.mStart && target > 0)
             target = ParagraphRangeAt(target - 1).mStart;
         SelectToward(target, event.IsShiftDown(), true);
         event.SetHandled();
-    } else if (key == kDownArrow && event.IsCommandDown()) {
+    } else if (key == OBKey::kDownArrow && event.IsCommandDown()) {
         std::int32_t target = ParagraphRangeAt(old.mEnd).mEnd;
         if (target < OBTxeWrapper::TextLength())
             target = ParagraphRangeAt(target).mStart;
         SelectToward(target, event.IsShiftDown(), false);
         event.SetHandled();
-    } else if ((key == kLeftArrow || key == kRightArrow) && !event.IsShiftDown() && !old.IsEmpty()) {
-        const std::int32_t caret = key == kLeftArrow ? old.mStart : old.mEnd;
+    } else if ((key == OBKey::kLeftArrow || key == OBKey::kRightArrow) && !event.IsShiftDown() && !old.IsEmpty()) {
+        const std::int32_t caret = key == OBKey::kLeftArrow ? old.mStart : old.mEnd;
         SetSelection(OBRangeSpec(caret), 1);
         event.SetHandled();
-    } else if (key == kEsc) {
+    } else if (key == OBKey::kEsc) {
         SetSelection(OBRangeSpec(old.mStart), 1);
         event.SetHandled();
-    } else if (key == kHome || key == kEnd) {
-        ApplyHomeOrEnd(event, key == kHome);
+    } else if (key == OBKey::kHome || key == OBKey::kEnd) {
+        ApplyHomeOrEnd(event, key == OBKey::kHome);
         event.SetHandled();
     }
     if (AutoCapitalizeEnabled())

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr std::int32_t kDeleteKey = 0x20005;
-constexpr std::int32_t kForwardDeleteKey = 0x20006;
 constexpr std::int32_t kTypingGroup = 1;
 constexpr std::int32_t kDeleteGroup = 2;
 constexpr std::int32_t kForwardDeleteGroup = 3;
@@ -33,7 +31,7 @@ constexpr std::uint32_t kSelectionMoved = 2;
 
 std::int32_t GroupOf(std::int32_t key, bool arrow)
 {
-    return arrow ? kArrowGroup : key == kDeleteKey ? kDeleteGroup : key == kForwardDeleteKey ? kForwardDeleteGroup
+    return arrow ? kArrowGroup : key == OBKey::kDelete ? kDeleteGroup : key == OBKey::kForwardDelete ? kForwardDeleteGroup
                                                                                             : kTypingGroup;
 }
 

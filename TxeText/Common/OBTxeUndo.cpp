@@ -1,5 +1,6 @@
 #include "TxeText/Common/OBTxeUndo.h"
 
+#include "Core/Common/OBKey.h"
 #include "Core/Common/OBNotificationCenter.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBStringResourceMgr.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr std::int32_t kReturnKey = 0x20004;
 constexpr std::int32_t kTypingKind = 1;
 constexpr std::int32_t kBackspaceKind = 2;
 constexpr std::int32_t kForwardDeleteKind = 3;
@@ -39,7 +39,7 @@ void OBTxeUndo::Add(std::int32_t edit, std::int32_t first, std::int32_t second)
             return;
         mFormatRecorded = true;
     }
-    if (edit == kTyping && first == kReturnKey)
+    if (edit == kTyping && first == OBKey::kEnter)
         mClosed = true;
     if (!mAtoms.empty() && ExtendsLastAtom(edit, first, second))
         return;

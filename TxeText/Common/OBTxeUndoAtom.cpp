@@ -1,5 +1,6 @@
 #include "TxeText/Common/OBTxeUndoAtom.h"
 
+#include "Core/Common/OBKey.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "TxeText/Common/OBTxeEngine.h"
 #include "TxeText/Common/OBTxeText.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr std::int32_t kDeleteKey = 0x20005;
-constexpr std::int32_t kForwardDeleteKey = 0x20006;
 constexpr std::int32_t kLastControlCharacter = 127;
 
 txeMemory NewRanges(txeOffsetPair range)
@@ -122,7 +121,7 @@ bool OBTxeUndoAtom::TakesKey(std::int32_t keyID) const
         return true;
     case kTxeUndoBackspace:
     case kTxeUndoForwardDelete:
-        return keyID == kDeleteKey || keyID == kForwardDeleteKey;
+        return keyID == OBKey::kDelete || keyID == OBKey::kForwardDelete;
     default:
         return false;
     }
@@ -130,14 +129,14 @@ bool OBTxeUndoAtom::TakesKey(std::int32_t keyID) const
 
 void OBTxeUndoAtom::AddKey(std::int32_t keyID, std::int32_t character)
 {
-    const bool deleting = keyID == kDeleteKey || keyID == kForwardDeleteKey;
+    const bool deleting = keyID == OBKey::kDelete || keyID == OBKey::kForwardDelete;
     const auto byte = static_cast<unsigned char>(character);
     // Control characters other than blanks type nothing.
     if (!deleting && character >= 0 && character <= kLastControlCharacter && !std::isprint(byte) &&
         !std::isspace(byte))
         return;
-    PrepareTyping(keyID == kDeleteKey          ? kTxeUndoBackspace
-                  : keyID == kForwardDeleteKey ? kTxeUndoForwardDelete
+    PrepareTyping(keyID == OBKey::kDelete          ? kTxeUndoBackspace
+                  : keyID == OBKey::kForwardDelete ? kTxeUndoForwardDelete
                                                : kTxeUndoTyping);
 }
 

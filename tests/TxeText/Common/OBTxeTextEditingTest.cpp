@@ -27,12 +27,6 @@
 
 namespace {
 
-constexpr std::int32_t kLeftArrow = 0x20002;
-constexpr std::int32_t kRightArrow = 0x20003;
-constexpr std::int32_t kUpArrow = 0x20000;
-constexpr std::int32_t kDownArrow = 0x20001;
-constexpr std::int32_t kEsc = 0x20008;
-
 class RecordingListener : public OBTextListener {
 public:
     void TextChangedEvent(const OBTextEvent& event) override { values.push_back(event.GetValue()); }
@@ -153,13 +147,13 @@ TEST_F(OBTxeTextEditingTest, NavigationKeysMoveByParagraphsAndCollapseRanges)
         OBGenericRange<int> to;
     };
     const Case cases[] = {
-        {{10, 10}, kUpArrow, true, {0, 0}},    // at a paragraph start: the previous paragraph
-        {{0, 0}, kUpArrow, true, {0, 0}},      // 0 stays 0
-        {{12, 12}, kUpArrow, true, {10, 10}},  // inside: its own start
-        {{2, 2}, kDownArrow, true, {10, 10}},  // the next paragraph
-        {{19, 19}, kDownArrow, true, {22, 22}}, // the last paragraph: the end
-        {{5, 9}, kLeftArrow, false, {5, 5}},
-        {{5, 9}, kEsc, false, {5, 5}},
+        {{10, 10}, OBKey::kUpArrow, true, {0, 0}},    // at a paragraph start: the previous paragraph
+        {{0, 0}, OBKey::kUpArrow, true, {0, 0}},      // 0 stays 0
+        {{12, 12}, OBKey::kUpArrow, true, {10, 10}},  // inside: its own start
+        {{2, 2}, OBKey::kDownArrow, true, {10, 10}},  // the next paragraph
+        {{19, 19}, OBKey::kDownArrow, true, {22, 22}}, // the last paragraph: the end
+        {{5, 9}, OBKey::kLeftArrow, false, {5, 5}},
+        {{5, 9}, OBKey::kEsc, false, {5, 5}},
     };
     for (const Case& test : cases) {
         mText->SetSelection(OBRangeSpec(test.from), 0);
@@ -169,7 +163,7 @@ TEST_F(OBTxeTextEditingTest, NavigationKeysMoveByParagraphsAndCollapseRanges)
         EXPECT_EQ(Selection(), test.to) << test.from.mStart << " key " << test.key;
     }
     mText->SetSelection(OBRangeSpec(5, 9), 0);
-    OBKeyEvent shifted = Key(kLeftArrow, false, true);
+    OBKeyEvent shifted = Key(OBKey::kLeftArrow, false, true);
     mText->HandleNavigationKey(shifted);
     EXPECT_FALSE(shifted.IsHandled());
 }
@@ -177,20 +171,18 @@ TEST_F(OBTxeTextEditingTest, NavigationKeysMoveByParagraphsAndCollapseRanges)
 TEST_F(OBTxeTextEditingTest, HomeAndEndFollowThePreference)
 {
     Fill("First one\rSecond");
-    constexpr std::int32_t kHome = 0x20009;
-    constexpr std::int32_t kEnd = 0x2000A;
     mText->SetSelection(OBRangeSpec(12, 13), 0);
-    Press(Key(kHome));
+    Press(Key(OBKey::kHome));
     EXPECT_EQ(Selection(), (OBGenericRange<int>{10, 10}));
-    Press(Key(kEnd, true, true));
+    Press(Key(OBKey::kEnd, true, true));
     EXPECT_EQ(Selection(), (OBGenericRange<int>{10, 16}));
-    Press(Key(kHome, true));
+    Press(Key(OBKey::kHome, true));
     EXPECT_EQ(Selection(), (OBGenericRange<int>{0, 0}));
 
     mText->mimicWord = false;
     mText->SetSelection(OBRangeSpec(3, 4), 0);
-    Press(Key(kHome));
-    Press(Key(kEnd));
+    Press(Key(OBKey::kHome));
+    Press(Key(OBKey::kEnd));
     EXPECT_EQ(Selection(), (OBGenericRange<int>{3, 4}));
     EXPECT_EQ(mText->scrolledParts, (std::vector<std::int32_t>{5, 6}));
 }
@@ -200,14 +192,14 @@ TEST_F(OBTxeTextEditingTest, ArrowsMoveThroughTheEngineAndPostWithoutASender)
     Fill("one two three");
     mText->SetSelection(OBRangeSpec(2), 0);
     Posts posts;
-    Press(Key(kRightArrow, false, true));
+    Press(Key(OBKey::kRightArrow, false, true));
     EXPECT_EQ(Selection(), (OBGenericRange<int>{2, 3}));
     EXPECT_EQ(posts.names, (std::vector<std::string>{"Selection Changed"}));
     EXPECT_EQ(posts.senders, (std::vector<const void*>{nullptr}));
     EXPECT_EQ(mListener.values, (std::vector<std::uint32_t>{2}));
 
     mText->SetSelection(OBRangeSpec(4), 0);
-    Press(Key(kRightArrow, true));
+    Press(Key(OBKey::kRightArrow, true));
     EXPECT_GT(Selection().mStart, 5);
     EXPECT_TRUE(Selection().IsEmpty());
     EXPECT_FALSE(mUndo.CanUndo());
@@ -259,7 +251,7 @@ TEST_F(OBTxeTextEditingTest, DeleteWidensARangeToWholeWordsFirst)
 {
     Fill("one two three");
     mText->SetSelection(OBRangeSpec(4, 7), 0);
-    Press(Key(0x20005));
+    Press(Key(OBKey::kDelete));
     EXPECT_EQ(Text(*mText), "one three");
 }
 
@@ -281,7 +273,7 @@ TEST_F(OBTxeTextEditingTest, ALockedTextSwallowsKeysAndChangesNothing)
     int lock = 1;
     mText->SetDocumentValue(&lock);
     Press(Character('x'));
-    Press(Key(kLeftArrow));
+    Press(Key(OBKey::kLeftArrow));
     EXPECT_EQ(Text(*mText), "Locked");
     EXPECT_FALSE(mUndo.CanUndo());
 }
@@ -355,7 +347,7 @@ TEST_F(OBTxeTextEditingTest, ConsecutiveTypingIsOneEntryUntilTheCaretMovesOrRetu
     EXPECT_NE(mUndo.TopUndo(), entry);
 
     mText->SetSelection(OBRangeSpec(1), 0);
-    Press(Key(0x20004));
+    Press(Key(OBKey::kEnter));
     Type("y");
     EXPECT_EQ(dynamic_cast<OBTxeUndo*>(mUndo.TopUndo())->AtomCount(), 1u) << "Return closes the entry";
     mUndo.Undo();
