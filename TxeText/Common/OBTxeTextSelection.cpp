@@ -7,6 +7,7 @@
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBSmartExtendRangeSpec.h"
 #include "TxeText/Common/OBTxeEngine.h"
+#include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Common/StDrawPreparation.h"
 #include "text-engine/txeEmbedPlacement.h"
@@ -54,7 +55,7 @@ void OBTxeText::SetSelection(const OBRangeSpec& spec, std::int16_t drawMode)
         ExtendSelection(range.mStart - old.mStart, drawMode);
     else
         SetSelectionRange(OBRangeSpec(range), drawMode);
-    PostFromText("Selection Changed");
+    PostFromText(kSelectionChanged);
 }
 
 void OBTxeText::SetSelectionRange(const OBRangeSpec& spec, std::int16_t drawMode)

@@ -6,6 +6,7 @@
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBSmartExtendRangeSpec.h"
 #include "Core/Common/OBTextUpdateGuard.h"
+#include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Common/OBTxeUndo.h"
 #include "TxeText/Common/StDrawPreparation.h"
@@ -109,11 +110,11 @@ void OBTxeText::TypeKey(OBKeyEvent& event)
     if ((result & 1) == 0)
         return;
     if (arrow) {
-        OBNotificationCenter::Instance().Post("Selection Changed", nullptr);
+        OBNotificationCenter::Instance().Post(kSelectionChanged, nullptr);
         NotifyChanged(kSelectionMoved, false);
     } else {
         NotifyChanged(kChangedAtSelection, false);
-        PostFromText("Text Changed");
+        PostFromText(kTextChanged);
     }
     event.SetHandled();
 }
@@ -127,7 +128,7 @@ void OBTxeText::TypeText(const std::string& text)
                                                -1, kTxeInputString, kTxeKeyPlain, EffectiveDrawMode(kTxeDrawDefault));
     if (result & 1) {
         NotifyChanged(kChangedAtSelection, false);
-        PostFromText("Text Changed");
+        PostFromText(kTextChanged);
     }
 }
 
@@ -151,7 +152,7 @@ void OBTxeText::InsertText(const std::string& text, const OBRangeSpec& spec, boo
     txeInsertTyped(EngineDocument(), Bytes(text), length, range.mStart, kTxeInputString, kTxeKeyPlain,
                    EffectiveDrawMode(kTxeDrawDefault));
     NotifyChanged(wasSelection ? kChangedAtSelection : kChanged, false);
-    PostFromText("Text Changed");
+    PostFromText(kTextChanged);
     if (keepFormat && !range.IsEmpty()) {
         AddUndoCommand(OBTxeUndo::kFormat, -1, -1);
         ApplyFormat(EngineDocument(), {range.mStart, range.mStart + length}, format,
@@ -171,9 +172,9 @@ OBGenericRange<int> OBTxeText::InsertAndNotify(const std::string& text, const OB
     const auto end = start + static_cast<std::int32_t>(text.size());
     InsertText(text, spec, true, true);
     SetSelectionRange(OBRangeSpec(end), 0);
-    PostFromText("Selection Changed");
+    PostFromText(kSelectionChanged);
     ScrollToSelectionStart();
-    PostFromText("Scroll Position Changed");
+    PostFromText(kScrollPositionChanged);
     return {start, end};
 }
 
@@ -188,9 +189,9 @@ void OBTxeText::DeleteText(const OBRangeSpec& spec)
     DeleteRange(OBRangeSpec(range));
     const bool overlapped = selection.mStart < range.mEnd && range.mStart < selection.mEnd;
     if (overlapped)
-        PostFromText("Selection Changed");
-    PostFromText("Text Changed");
-    PostFromText("Check to see if max scroll changed");
+        PostFromText(kSelectionChanged);
+    PostFromText(kTextChanged);
+    PostFromText(kCheckMaxScrollChanged);
     if (RangeOf(gSelectionRangeSpec).mStart == range.mStart)
         ReapplyCaret();
     NotifyChanged(overlapped ? kChangedAtSelection : kChanged, false);
@@ -221,8 +222,8 @@ OBGenericRange<int> OBTxeText::PasteText(OBTextInterface& source, const OBRangeS
     SetSelectionRange(OBRangeSpec(range.mStart), 0);
     AddUndoCommand(OBTxeUndo::kPaste, static_cast<std::int32_t>(text->EngineDocument()), -1);
     InsertDocument(*text, OBRangeSpec(range.mStart));
-    PostFromText("Selection Changed");
-    PostFromText("Text Changed");
+    PostFromText(kSelectionChanged);
+    PostFromText(kTextChanged);
     NotifyChanged(wasSelection ? kChangedAtSelection : kChanged, false);
     return {range.mStart, range.mStart + text->OBTxeWrapper::TextLength()};
 }

@@ -5,6 +5,7 @@
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBStringResourceMgr.h"
 #include "Core/Common/OBTextUpdateGuard.h"
+#include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
 
 #include <map>
@@ -102,12 +103,12 @@ std::unique_ptr<OBUndoObject> OBTxeUndo::Execute()
         inverse->mFormatRecorded = mFormatRecorded;
         OBNotificationCenter& centre = OBNotificationCenter::Instance();
         const OBTextInterface* sender = &mText;
-        centre.Post("Selection Changed", sender);
-        centre.Post("Text Changed", sender);
+        centre.Post(kSelectionChanged, sender);
+        centre.Post(kTextChanged, sender);
         mText.ScrollToRange(1, mText.RangeOf(gSelectionRangeSpec));
         mText.NotifyChanged(1, false);
-        centre.Post("Undo Occurred", sender);
-        centre.Post("Check to see if max scroll changed", sender);
+        centre.Post(kUndoOccurred, sender);
+        centre.Post(kCheckMaxScrollChanged, sender);
     }
     return inverse;
 }

@@ -287,6 +287,7 @@ TEST_F(OBTxeTextEditingTest, TypingOverARangeRecordsOneTypingStepAndReportsAtOnc
     EXPECT_EQ(Text(*mText), "abczhij");
     EXPECT_EQ(mListener.values, (std::vector<std::uint32_t>{65}));
     EXPECT_EQ(posts.names, (std::vector<std::string>{"Text Changed"}));
+    EXPECT_EQ(mText->reveals, 1);
     auto* entry = dynamic_cast<OBTxeUndo*>(mUndo.TopUndo());
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->Kind(), 1);
