@@ -24,6 +24,11 @@ void SetArrowCursor()
     ShowCursor(QCursor(Qt::ArrowCursor));
 }
 
+void SetTextCursor()
+{
+    ShowCursor(QCursor(Qt::IBeamCursor));
+}
+
 void SetWatchCursor()
 {
     ShowCursor(QCursor(Qt::WaitCursor));

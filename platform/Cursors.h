@@ -4,6 +4,8 @@
 #include "platform/MacTypes.h"
 
 void SetArrowCursor();
+// The I-beam shown over text.
+void SetTextCursor();
 // The system's busy cursor.
 void SetWatchCursor();
 // The installation's cursor with this number (resources/cursors/<number>.png, hot spot at its

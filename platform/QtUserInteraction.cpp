@@ -1,5 +1,6 @@
 #include "platform/QtUserInteraction.h"
 
+#include "Core/Common/OBCursor.h"
 #include "Core/Common/OBMacRoman.h"
 #include "platform/Cursors.h"
 #include "platform/MacWindows.h"
@@ -277,6 +278,14 @@ OBAnswer QtUserInteraction::ChooseColor(const OBQuestion& question)
     const QRgba64 channels = chosen.rgba64();
     answer.mColor = OBColor(channels.red(), channels.green(), channels.blue());
     return answer;
+}
+
+void QtUserInteraction::SetCursor(std::int32_t kind)
+{
+    if (kind == OBCursorKind::kText)
+        SetTextCursor();
+    else
+        SetArrowCursor();
 }
 
 void QtUserInteraction::ShowWatchCursor(bool watch)

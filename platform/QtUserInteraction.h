@@ -9,6 +9,7 @@ public:
     void Beep() override;
     bool IsBusy() const override;
     void ShowWatchCursor(bool watch) override;
+    void SetCursor(std::int32_t kind) override;
 
 private:
     static OBAnswer AskAlert(const OBQuestion& question);

@@ -731,6 +731,7 @@ inline constexpr std::uint32_t kTxeNoHorizontalToOffset = 0x80000;
 inline constexpr std::uint32_t kTxeNoVerticalToOffset = 0x100000;
 inline constexpr std::uint32_t kTxePageExtrasDue = 0x400000;
 inline constexpr std::uint32_t kTxeWideText = 0x800000;
+inline constexpr std::uint32_t kTxeSelectionHidden = 0x2000000;  // the program hides it while it redraws
 
 inline constexpr int kTxeSubDocuments = 8;
 

@@ -40,6 +40,8 @@ public:
     OBKeyEvent& operator=(const OBKeyEvent&) = delete;
 
     OBKey GetKey() const { return mKey; }
+    // Typing aids rewrite the key before the text sees it.
+    void SetKey(const OBKey& key) { mKey = key; }
 
 private:
     OBKey mKey;

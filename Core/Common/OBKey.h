@@ -8,9 +8,15 @@ class OBKey {
 public:
     static constexpr std::int32_t kCharacterKey = 0x1FFFF;
     static constexpr std::int32_t kUpArrow = 0x20000;
+    static constexpr std::int32_t kDownArrow = 0x20001;
+    static constexpr std::int32_t kLeftArrow = 0x20002;
     static constexpr std::int32_t kRightArrow = 0x20003;
     static constexpr std::int32_t kEnter = 0x20004;
+    static constexpr std::int32_t kDelete = 0x20005;
+    static constexpr std::int32_t kForwardDelete = 0x20006;
+    static constexpr std::int32_t kEsc = 0x20008;
     static constexpr std::int32_t kHome = 0x20009;
+    static constexpr std::int32_t kEnd = 0x2000A;
     static constexpr std::int32_t kPageDown = 0x2000C;
     static constexpr std::int32_t kF1 = 0x2000D;
     static constexpr std::int32_t kF15 = 0x2001B;

@@ -89,4 +89,6 @@ public:
     virtual bool IsBusy() const = 0;
     // The watch while the program works, else the arrow.
     virtual void ShowWatchCursor(bool watch) = 0;
+    // One of OBSetCursor's kinds; nothing where there is no mouse.
+    virtual void SetCursor(std::int32_t /*kind*/) {}
 };

@@ -239,8 +239,6 @@ void OBTxeText::SetFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec, boo
 // The operations below belong to the text's later abilities: selection, typing and formats.
 std::string OBTxeText::GetText(const OBRangeSpec&, bool, bool) { Unbuilt("GetText"); }
 void OBTxeText::ReplaceText(const std::string&, const OBRangeSpec&, bool, bool) { Unbuilt("ReplaceText"); }
-void OBTxeText::DeleteText(const OBRangeSpec&) { Unbuilt("DeleteText"); }
-void OBTxeText::SetSelection(const OBRangeSpec&) { Unbuilt("SetSelection"); }
 OBFontDesc OBTxeText::GetFontDesc(const OBRangeSpec&) { Unbuilt("GetFontDesc"); }
 void OBTxeText::SetParagraphDesc(const OBParagraphDesc&, const OBRangeSpec&) { Unbuilt("SetParagraphDesc"); }
 OBStyleSheetID OBTxeText::GetStyleSheetID(const OBRangeSpec&) { Unbuilt("GetStyleSheetID"); }
@@ -253,16 +251,12 @@ OBGenericPoint<int> OBTxeText::GetViewOrigin() { Unbuilt("GetViewOrigin"); }
 void OBTxeText::SetViewRect(const OBGenericRect<int>&) { Unbuilt("SetViewRect"); }
 int OBTxeText::GetState() { Unbuilt("GetState"); }
 void OBTxeText::SetState(int) { Unbuilt("SetState"); }
-void OBTxeText::SetActive(bool) { Unbuilt("SetActive"); }
-bool OBTxeText::IsActive() { Unbuilt("IsActive"); }
 void OBTxeText::PasteFromMemory(OBIStream&) { Unbuilt("PasteFromMemory"); }
 void OBTxeText::NotifyRangeOperation(const OBRangeSpec&) { Unbuilt("NotifyRangeOperation"); }
 bool OBTxeText::GetAttributeFlag() { Unbuilt("GetAttributeFlag"); }
 void OBTxeText::SetAttributeFlag(bool) { Unbuilt("SetAttributeFlag"); }
 int OBTxeText::GetSelectionExtra() { Unbuilt("GetSelectionExtra"); }
 void OBTxeText::SetSelectionOffsets(int, int) { Unbuilt("SetSelectionOffsets"); }
-void OBTxeText::HandleKey(OBKeyEvent&) { Unbuilt("HandleKey"); }
-std::unique_ptr<OBUndoObject> OBTxeText::MakeUndoGroup(std::int32_t) { Unbuilt("MakeUndoGroup"); }
 
 void OBTxeText::SetEmbeddedMsgHandler(std::unique_ptr<OBEmbeddedRefMsgHandler> handler)
 {

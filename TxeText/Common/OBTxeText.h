@@ -9,6 +9,7 @@
 #include "Core/Common/OBPaintSurface.h"
 #include "Core/Common/OBTextInterface.h"
 #include "Core/Common/OBUndoMgr.h"
+#include "TxeText/Common/OBAutoCapitalizer.h"
 #include "TxeText/Common/OBEmbeddedRef.h"
 #include "TxeText/Common/OBKeyListener.h"
 #include "TxeText/Common/OBPlug.h"
@@ -17,12 +18,17 @@
 #include "TxeText/Common/OBTxeData.h"
 #include "TxeText/Common/OBTxeWrapper.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 class OBAbstractParagraphDataMgr;
 class OBDrawPrepMgr;
 class OBEmbeddedRefMsgHandler;
 class OBMouseEvent;
 class OBTextListener;
 class OBTxeTextScroller;
+class OBTxeUndo;
 
 class OBTxeText : public OBTxeWrapper,
                   public OBPlug<OBTxeText>,
@@ -138,6 +144,52 @@ public:
     // Whether the text is active and the event's point lies on an object of type 5.
     bool ClickHitsEmbed(const OBMouseEvent& event);
 
+    // --- Selection and navigation ---
+    OBGenericRange<int> RangeOf(const OBRangeSpec& spec) { return GetRange(spec); }
+    int PositionOffset(const OBTextPosition& position) { return GetOffset(position); }
+    // Grows a selection at one end by redrawing only the added part where it can; posts "Selection Changed"
+    // unless the same range is set again.
+    void SetSelection(const OBRangeSpec& spec, std::int16_t drawMode);
+    void SetSelectionRange(const OBRangeSpec& spec, std::int16_t drawMode);
+    // Without redrawing.
+    void SetMultipleSelection(const std::vector<OBGenericRange<int>>& ranges);
+    // Moves the end away from the anchor by the count, keeping the anchor.
+    void ExtendSelection(std::int32_t count, std::int16_t drawMode);
+    // Unit 0 (a character): true when the selection moved. Unit 1 (delete a character): true when the selection
+    // stayed as it was.
+    bool MoveSelection(std::int32_t unit, bool forward, bool extend);
+    // Puts an engine caret back in step after an edit.
+    void ReapplyCaret();
+    void Activate(bool active);
+    // Blinks the caret of an active text; 0 for an inactive one.
+    std::int32_t Idle();
+    // Marks the event handled when it acted; a locked text swallows every key.
+    void HandleNavigationKey(OBKeyEvent& event);
+    // The text cursor over text, the arrow elsewhere and over the selection and embedded objects.
+    void CursorAt(const OBGenericPoint<int>& point);
+    bool UsesArrowCursor() const { return mArrowCursor; }
+    void SetArrowCursor(bool arrow) { mArrowCursor = arrow; }
+    // Unless drawing is suppressed: the caret or the highlight.
+    void ShowSelection();
+    void HideSelection();
+
+    // --- Typing, insertion and deletion ---
+    void TypeText(const std::string& text);
+    virtual void InsertText(const std::string& text, const OBRangeSpec& spec, bool draw, bool keepFormat);
+    // No undo and no notification: for readers and importers.
+    std::int32_t InsertString(const std::string& text, const OBRangeSpec& spec);
+    OBGenericRange<int> InsertAndNotify(const std::string& text, const OBRangeSpec& spec);
+    // No undo and no notification.
+    void DeleteRange(const OBRangeSpec& spec);
+    // The source's whole content in place of the range; the range the content now fills.
+    virtual OBGenericRange<int> PasteText(OBTextInterface& source, const OBRangeSpec& spec);
+    // No undo and no notification.
+    void InsertDocument(const OBTxeText& source, const OBRangeSpec& spec);
+    // The caller owns the copy; it has no undo manager and no listener.
+    std::unique_ptr<OBTxeText> CopyToNewText(const OBRangeSpec& spec);
+    void DeleteWordBefore();
+    void DeleteWordAfter();
+
     // After the engine inserted delta characters at the offset, or deleted -delta from it.
     virtual void TextChanged(std::int32_t offset, std::int32_t delta);
     virtual OBAbstractParagraphDataMgr& ParagraphDataMgr();
@@ -152,7 +204,7 @@ public:
     void ReplaceText(const std::string& text, const OBRangeSpec& spec, bool flag1, bool flag2) override;
     signed char CharAt(const int& offset) override;
     void DeleteText(const OBRangeSpec& spec) override;
-    void SetSelection(const OBRangeSpec& spec) override;
+    void SetSelection(const OBRangeSpec& spec) override { SetSelection(spec, 1); }
     OBFontDesc GetFontDesc(const OBRangeSpec& spec) override;
     // Only the font name is applied so far; without undo when asked to undo nothing.
     void SetFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec, bool undoable) override;
@@ -174,7 +226,7 @@ public:
     void SetViewRect(const OBGenericRect<int>& rect) override;
     int GetState() override;
     void SetState(int state) override;
-    void SetActive(bool active) override;
+    void SetActive(bool active) override { Activate(active); }
     bool IsActive() override;
     void PasteFromMemory(OBIStream& stream) override;
     void NotifyRangeOperation(const OBRangeSpec& spec) override;
@@ -189,6 +241,8 @@ public:
     // OBUndoable
     OBUndoMgr* GetUndoMgr() override { return mUndoMgr; }
     std::unique_ptr<OBUndoObject> MakeUndoGroup(std::int32_t action) override;
+    // The undo entry of this kind of text.
+    virtual std::unique_ptr<OBTxeUndo> NewUndoObject(std::int32_t kind);
 
     // OBScrollable
     void ScrollToSelectionStart() override;
@@ -209,6 +263,13 @@ public:
     std::int32_t HorizontalScrollUnit() override;
 
 protected:
+    // The application's editing preferences.
+    virtual bool NavigationKeysMimicWord() const;
+    virtual bool AutoCapitalizeEnabled() const;
+    // Hooks of HandleKey around the engine's typing of a key.
+    virtual void BeforeKeyInsert() {}
+    virtual void AfterKeyInsert() {}
+    virtual void AfterKey(OBKeyEvent&) {}
     void BeginWrite() const override;
     void EndWrite() const override;
     // Reading starts from an empty text and reports nothing.
@@ -224,6 +285,12 @@ private:
     void UseDefaultFont();
     // Scroll operations that move the view keep the surface's origin at the scroll position.
     void FollowScrollPosition();
+    void ApplyHomeOrEnd(OBKeyEvent& event, bool home);
+    void SelectToward(std::int32_t target, bool extend, bool towardStart);
+    void MoveActiveEnd(std::int32_t target, bool extend);
+    bool ShowsTextCursorAt(const OBGenericPoint<int>& point);
+    void TypeKey(OBKeyEvent& event);
+    void PostFromText(const std::string& name);
 
     OBUndoMgr* mUndoMgr;
     OBDrawPrepMgr* mDrawPrepMgr = nullptr;
@@ -235,4 +302,6 @@ private:
     std::unique_ptr<OBEmbeddedRefMsgHandler> mEmbeddedMsgHandler;
     std::int32_t mNoDrawCount = 0;
     void* mDocumentValue = nullptr;
+    OBAutoCapitalizer mAutoCapitalizer;
+    bool mArrowCursor = false;
 };

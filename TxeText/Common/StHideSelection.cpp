@@ -1,0 +1,31 @@
+#include "TxeText/Common/StHideSelection.h"
+
+#include "Core/Common/OBSharedRangeSpecs.h"
+#include "TxeText/Common/OBTxeText.h"
+#include "text-engine/txeDocument.h"
+#include "text-engine/txeSelection.h"
+
+namespace {
+
+void SetHiddenFlag(const OBTxeText& text, bool hidden)
+{
+    const std::uint32_t flags = txeGetAttributes2(text.EngineDocument());
+    txeSetAttributes2(hidden ? flags | kTxeSelectionHidden : flags & ~kTxeSelectionHidden, text.EngineDocument());
+}
+
+} // namespace
+
+StHideSelection::StHideSelection(OBTxeText& text)
+    : mText(text),
+      mWasShown(txeCaretVisible(text.EngineDocument()) != 0 || !text.RangeOf(gSelectionRangeSpec).IsEmpty())
+{
+    mText.HideSelection();
+    SetHiddenFlag(mText, true);
+}
+
+StHideSelection::~StHideSelection()
+{
+    SetHiddenFlag(mText, false);
+    if (mWasShown)
+        mText.ShowSelection();
+}
