@@ -9,7 +9,9 @@
 #include "text-engine/txeShape.h"
 #include "text-engine/txeTextBlock.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace {
 
@@ -57,6 +59,14 @@ txeColor OBToTxeColor(const OBColor& color)
 OBColor OBFromTxeColor(const txeColor& color)
 {
     return {color.red, color.green, color.blue};
+}
+
+std::string OBTxeFontName(const txeFontRecord& font)
+{
+    const auto* characters = reinterpret_cast<const char*>(font.fontName);
+    if (font.fontFlags & kTxeFontNameTerminated)
+        return std::string(characters, strnlen(characters, kTxeFontNameBytes));
+    return std::string(characters + 1, std::min<std::size_t>(font.fontName[0], kTxeFontNameBytes - 1));
 }
 
 txeRect OBToTxeRect(const OBGenericRect<int>& rect)

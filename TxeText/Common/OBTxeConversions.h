@@ -7,12 +7,16 @@
 #include "Core/Common/OBGenericRect.h"
 #include "text-engine/txeRecords.h"
 
+#include <string>
+
 class OBMouseEvent;
 class OBShape;
 class OBRangeSpecAccessor;
 
 txeColor OBToTxeColor(const OBColor& color);
 OBColor OBFromTxeColor(const txeColor& color);
+// The font record's name, whichever form it is kept in.
+std::string OBTxeFontName(const txeFontRecord& font);
 txeRect OBToTxeRect(const OBGenericRect<int>& rect);
 OBGenericRect<int> OBFromTxeRect(const txeRect& rect);
 txePoint OBToTxePoint(const OBGenericPoint<int>& point);
