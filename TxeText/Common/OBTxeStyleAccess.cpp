@@ -130,11 +130,10 @@ void OBTxeStyleAccess::WriteStyle(const txeStyleRecord& values, const txeStyleRe
 
 void OBTxeStyleAccess::ApplyFontName(const std::string& name, bool redraw, const OBRangeSpec& spec)
 {
-    const std::string kept = name.substr(0, kTxeFontNameBytes - 1);
-    std::uint8_t pascal[kTxeFontNameBytes] = {static_cast<std::uint8_t>(kept.size())};
-    std::memcpy(pascal + 1, kept.data(), kept.size());
+    txeFontRecord font{};
+    OBTxeSetFontName(&font, name);
     const std::optional<txeOffsetPair> range = EngineRange(spec);
-    txeSetFontByName(mText.EngineDocument(), pascal, range ? &*range : nullptr,
+    txeSetFontByName(mText.EngineDocument(), font.fontName, range ? &*range : nullptr,
                      redraw ? kTxeDrawDefault : kTxeDrawNone);
 }
 

@@ -259,6 +259,8 @@ private:
                              const OBGenericRange<int>& range);
     bool SetParagraphInfo(const OBParagraphDesc& desc, const OBParagraphDesc& current,
                           const OBGenericRange<int>& range);
+    // The paragraph record of an element whose space before counts lines of the height given.
+    txeParRecord ElementParagraph(const OBParagraphSpec& spec, std::int32_t lineHeight) const;
     void SetSheetIds(std::int32_t styleID, std::int32_t paragraphID, const OBGenericRange<int>& range);
 
     OBUndoMgr* mUndoMgr;

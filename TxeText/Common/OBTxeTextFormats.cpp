@@ -5,10 +5,12 @@
 #include "Core/Common/OBFontDesc.h"
 #include "Core/Common/OBGraphics.h"
 #include "Core/Common/OBNotificationCenter.h"
+#include "Core/Common/OBFontSpec.h"
 #include "Core/Common/OBParagraphDesc.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBTextPosition.h"
 #include "TxeText/Common/OBTxeConversions.h"
+#include "TxeText/Common/OBTxeEngine.h"
 #include "TxeText/Common/OBTxeStyleAccess.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeFormatRecords.h"
@@ -48,6 +50,28 @@ std::int32_t ReportedTabKind(std::int32_t engineKind)
 {
     const std::int32_t kind = engineKind & kTabKindBits;
     return kind >= 2 && kind <= kLastPlainTabKind ? kind : kLeftTabKind;
+}
+
+constexpr int kStyleKeptFromDefault = 28;
+
+// The engine records of an element's named styles.
+struct ElementRecords {
+    txeFontRecord font;
+    txeStyleRecord style;
+    txeParRecord paragraph;
+};
+
+txeStyleRecord ElementStyle(const txeGlobals& globals, const OBFontSpec& fontSpec)
+{
+    txeStyleRecord style = globals.defaultStyle;
+    style.pointSize = fontSpec.GetSize() * 65536;
+    const std::uint32_t bits = fontSpec.GetStyle();
+    for (int value = 0; value < 32; ++value) {
+        if (value != kStyleKeptFromDefault)
+            style.styleValues[value] = (bits & (1u << value)) ? -1 : 0;
+    }
+    style.textColor = OBToTxeColor(fontSpec.GetTextColor());
+    return style;
 }
 
 bool InOneStyleRun(txeMemory document, const OBGenericRange<int>& range)
@@ -101,7 +125,7 @@ bool OBTxeText::ApplyFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec)
     OBTxeStyleAccess access(*this);
     bool applied = false;
     if (desc.IsFontValid()) {
-        access.ApplyFontName(desc.GetName(), redraw, spec);
+        access.ApplyFontName(OBTxeMappedFontName(desc.GetName()), redraw, spec);
         applied = true;
     }
     if (desc.IsSizeValid()) {
@@ -415,4 +439,44 @@ void OBTxeText::SetSpaceBeforeLines(std::int32_t lines, const OBTextPosition& po
     if (height == 0)
         return;
     SetParagraphDesc(OBParagraphDescSpaceBefore(lines * height), OBSelectionRangeSpec());
+}
+
+txeParRecord OBTxeText::ElementParagraph(const OBParagraphSpec& spec, std::int32_t lineHeight) const
+{
+    txeParRecord paragraph = OBTxeEngineGlobals()->defaultParagraph;
+    paragraph.alignment = static_cast<std::int16_t>(spec.GetAlignment());
+    paragraph.lineSpacing = spec.GetSpacing();
+    paragraph.leftIndent = spec.GetLeftIndent();
+    paragraph.firstIndent = spec.GetFirstIndent();
+    paragraph.leading = spec.GetLeading();
+    paragraph.rightIndent = PageAreaWidth() - spec.GetRightIndent();
+    paragraph.spaceBefore = spec.GetSpaceBefore() * lineHeight;
+    if (spec.GetNewPage())
+        paragraph.parFlags |= kTxeParPageBreakBefore;
+    else
+        paragraph.parFlags &= static_cast<std::uint16_t>(~kTxeParPageBreakBefore);
+    return paragraph;
+}
+
+void OBTxeText::DefineElementStyles(const OBFontSpec& fontSpec, OBParagraphSpec& paragraphSpec)
+{
+    NotifyWillChange();
+    const txeGlobals& globals = *OBTxeEngineGlobals();
+    txeFontRecord font = globals.defaultFont;
+    OBTxeSetFontName(&font, OBTxeMappedFontName(fontSpec.GetName()));
+    const txeStyleRecord style = ElementStyle(globals, fontSpec);
+    const txeParRecord paragraph =
+        ElementParagraph(paragraphSpec, OBGraphics::FontMetricsOf(fontSpec).GetHeight());
+    const OBStyleSheetID id = paragraphSpec.GetStyleSheetID();
+    if (!id.IsNull()) {
+        txeChangeStyleSheet(EngineDocument(), id.GetStyleID(), &style, &font, kTxeDrawNone);
+        txeChangeParStyleSheet(EngineDocument(), id.GetParagraphStyleID(), &paragraph,
+                               EffectiveDrawMode(kTxeDrawDefault));
+    } else {
+        const std::int32_t styleID = txeNewStyleSheet(EngineDocument(), &style, &font);
+        const std::int32_t paragraphID = txeNewParStyleSheet(EngineDocument(), &paragraph);
+        paragraphSpec.SetStyleSheetID(OBStyleSheetID(styleID, paragraphID, true));
+    }
+    Post(*this, "Paragraph Style Changed");
+    Post(*this, "Check to see if max scroll changed");
 }

@@ -1,8 +1,10 @@
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
 
 #include "Core/Common/OBFontDesc.h"
+#include "Core/Common/OBFontSpec.h"
 #include "Core/Common/OBNotificationCenter.h"
 #include "Core/Common/OBParagraphDesc.h"
+#include "Core/Common/OBParagraphSpec.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBTextEvent.h"
 #include "Core/Common/OBTextPosition.h"
@@ -235,6 +237,38 @@ TEST_F(OBTxeTextFormatsTest, WithoutALineHeightSpaceBeforeIsZeroLinesAndCannotBe
     EXPECT_EQ(mText->SpaceBeforeLines(OBRangeSpec(0, 5)), 0);
     mText->SetSpaceBeforeLines(3, OBTextPosition(0));
     EXPECT_EQ(mText->GetParagraphDesc(OBRangeSpec(0, 5)).GetSpaceBefore(), 24);
+}
+
+TEST_F(OBTxeTextFormatsTest, ElementStylesAreCreatedOnceThenRedefined)
+{
+    const txeMemory document = mText->EngineDocument();
+    std::int32_t greatest = 0;
+    const std::int32_t styles = txeCountStyleSheets(document, &greatest);
+    const std::int32_t paragraphs = txeCountParStyleSheets(document, &greatest);
+    OBFontSpec font("Courier Ombrel", 12, 0x1 | (1u << 28), OBColor(0, 0, 0xFFFF), OBColor(), 0, 0);
+    OBParagraphSpec paragraph;
+    paragraph.SetLeftIndent(108);
+
+    mText->DefineElementStyles(font, paragraph);
+    const OBStyleSheetID id = paragraph.GetStyleSheetID();
+    ASSERT_FALSE(id.IsNull());
+    EXPECT_EQ(txeCountStyleSheets(document, &greatest), styles + 1);
+    EXPECT_EQ(txeCountParStyleSheets(document, &greatest), paragraphs + 1);
+    txeStyleRecord sheet{};
+    ASSERT_EQ(txeGetStyleSheet(document, id.GetStyleID(), &sheet), 1);
+    EXPECT_EQ(sheet.styleValues[0], -1);
+    EXPECT_EQ(sheet.styleValues[28], OBTxeEngineGlobals()->defaultStyle.styleValues[28]);
+    txeParRecord parSheet{};
+    ASSERT_EQ(txeGetParStyleSheet(document, id.GetParagraphStyleID(), &parSheet), 1);
+    EXPECT_EQ(parSheet.leftIndent, 108);
+
+    font.SetSize(14);
+    mText->DefineElementStyles(font, paragraph);
+    EXPECT_EQ(paragraph.GetStyleSheetID().GetStyleID(), id.GetStyleID());
+    EXPECT_EQ(txeCountStyleSheets(document, &greatest), styles + 1);
+    EXPECT_EQ(txeCountParStyleSheets(document, &greatest), paragraphs + 1);
+    ASSERT_EQ(txeGetStyleSheet(document, id.GetStyleID(), &sheet), 1);
+    EXPECT_EQ(sheet.pointSize, 14 * 65536);
 }
 
 TEST_F(OBTxeTextFormatsTest, TextWideSettingsRoundTrip)
