@@ -22,6 +22,7 @@ class OBAbstractParagraphDataMgr;
 class OBDrawPrepMgr;
 class OBParagraphDesc;
 class OBParagraphSpec;
+class OBSentence;
 class OBTextListener;
 class OBTxeTextScroller;
 
@@ -96,6 +97,22 @@ public:
     // In display case; a space at and past the text's end.
     std::int32_t CharacterAt(const OBTextPosition& position);
     std::int32_t OffsetInParagraph(const OBTextPosition& position);
+    // The sentence around the position: it starts after a return, or after ".", "?" or "!" and blanks, and ends
+    // after such a mark with the blanks and the return that follow it, or after a return.
+    OBSentence SentenceAt(const OBTextPosition& position);
+
+    // Searches for paragraphs of an element by its paragraph style id (sign ignored); -1 when there is none.
+    // The last character of the nearest paragraph of the element before the position's paragraph.
+    std::int32_t FindPreviousParagraphWithStyleSheet(const OBStyleSheetID& element, const OBTextPosition& position);
+    // The start of the next paragraph of the element after the position; with checkCurrent the paragraph after
+    // the position's one counts when it continues the same run. Stopped (when given) tells whether a paragraph of
+    // the stop element lay on the way.
+    std::int32_t FindNextParagraphWithStyleSheet(const OBStyleSheetID& element, bool checkCurrent,
+                                                 const OBStyleSheetID& stopElement, bool* stopped,
+                                                 const OBTextPosition& position);
+    // The text of the first paragraph of the element from the position on, without its return; answers that
+    // paragraph's end.
+    std::int32_t FindTextOfElement(const OBStyleSheetID& element, std::string& text, const OBTextPosition& position);
 
     // The owning document's locked state, handed to all its texts.
     void SetDocumentValue(void* value) { mDocumentValue = value; }

@@ -2,6 +2,7 @@
 
 #include "Core/Common/OBFontDesc.h"
 #include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/OBSentence.h"
 #include "Core/Common/OBTextPosition.h"
 #include "TxeText/Common/OBStyleRunIterator.h"
 #include "TxeText/Common/OBTxeStyleAccess.h"
@@ -142,6 +143,64 @@ TEST_F(OBTxeTextRunsTest, OneRunsFontDescHasEveryFieldValid)
     Insert(mText->EngineDocument(), "uniform");
     const OBFontDesc desc = mText->GetFontDesc(OBRangeSpec(0, 7));
     EXPECT_EQ(desc, OBFontDescFromSpec(desc));
+}
+
+class OBTxeTextParagraphSearchTest : public OBTxeTextRunsTest {
+protected:
+    // Paragraphs: 0 "Scene" (element 7), 6 "Say" (8), 10 "More" (8), 15 "Out" (9), 19 "Cut" (7).
+    void SetUp() override
+    {
+        OBTxeTextRunsTest::SetUp();
+        Insert(mText->EngineDocument(), "Scene\rSay\rMore\rOut\rCut");
+        mText->SetStyleSheetID(OBStyleSheetID(0, 7, true), OBRangeSpec(0, 6));
+        mText->SetStyleSheetID(OBStyleSheetID(0, 8, true), OBRangeSpec(6, 15));
+        mText->SetStyleSheetID(OBStyleSheetID(0, 9, true), OBRangeSpec(15, 19));
+        mText->SetStyleSheetID(OBStyleSheetID(0, -7, true), OBRangeSpec(19, 22));
+    }
+    static OBStyleSheetID Element(std::int32_t id) { return OBStyleSheetID(0, id, true); }
+};
+
+TEST_F(OBTxeTextParagraphSearchTest, NextParagraphsOfAnElementAreFoundAcrossAndWithinRuns)
+{
+    const OBTextPosition inSay(7);
+    EXPECT_EQ(mText->FindNextParagraphWithStyleSheet(Element(8), true, Element(0), nullptr, inSay), 10);
+    EXPECT_EQ(mText->FindNextParagraphWithStyleSheet(Element(8), false, Element(0), nullptr, inSay), -1);
+
+    bool stopped = false;
+    EXPECT_EQ(mText->FindNextParagraphWithStyleSheet(Element(7), false, Element(9), &stopped, inSay), 19);
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(mText->FindNextParagraphWithStyleSheet(Element(9), false, Element(7), &stopped, inSay), 15);
+    EXPECT_FALSE(stopped);
+}
+
+TEST_F(OBTxeTextParagraphSearchTest, PreviousParagraphsOfAnElementAnswerTheirLastCharacter)
+{
+    EXPECT_EQ(mText->FindPreviousParagraphWithStyleSheet(Element(8), OBTextPosition(12)), 9);
+    EXPECT_EQ(mText->FindPreviousParagraphWithStyleSheet(Element(7), OBTextPosition(20)), 5);
+    EXPECT_EQ(mText->FindPreviousParagraphWithStyleSheet(Element(8), OBTextPosition(2)), -1);
+}
+
+TEST_F(OBTxeTextParagraphSearchTest, TheTextOfAnElementIsItsFirstParagraphFromThePosition)
+{
+    std::string text;
+    EXPECT_EQ(mText->FindTextOfElement(Element(9), text, OBTextPosition(0)), 19);
+    EXPECT_EQ(text, "Out");
+    EXPECT_EQ(mText->FindTextOfElement(Element(7), text, OBTextPosition(16)), 22);
+    EXPECT_EQ(text, "Cut");
+    EXPECT_EQ(mText->FindTextOfElement(Element(3), text, OBTextPosition(0)), -1);
+}
+
+TEST_F(OBTxeTextRunsTest, SentencesEndAfterTheirMarkAndBlanks)
+{
+    Insert(mText->EngineDocument(), "Go. Now? 3.5 left\rNext");
+    struct Case {
+        std::int32_t offset;
+        OBGenericRange<int> range;
+    };
+    for (const Case& test : {Case{1, {0, 4}}, Case{5, {4, 9}}, Case{11, {9, 18}}, Case{20, {18, 22}}}) {
+        SCOPED_TRACE(test.offset);
+        EXPECT_EQ(mText->SentenceAt(OBTextPosition(test.offset)).GetRange(), test.range);
+    }
 }
 
 } // namespace
