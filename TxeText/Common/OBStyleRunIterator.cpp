@@ -27,18 +27,32 @@ OBStyleRunIterator::~OBStyleRunIterator()
         txeWalkEnd(mDocument.get(), txeWalkParagraphs::Walk);
 }
 
+bool OBStyleRunIterator::BeginWalkAt(std::int32_t offset)
+{
+    if (mRange.mStart >= mRange.mEnd)
+        return false;
+    txeWalkBegin(mDocument.get(), offset, &mWalker, txeWalkParagraphs::Walk);
+    mStarted = true;
+    return true;
+}
+
 OBStyleRunRef OBStyleRunIterator::Next()
 {
-    if (!mStarted) {
-        if (mRange.mStart >= mRange.mEnd)
-            return {};
-        txeWalkBegin(mDocument.get(), mRange.mStart, &mWalker, txeWalkParagraphs::Walk);
-        mStarted = true;
-        return OBStyleRunRef(this);
-    }
+    if (!mStarted)
+        return BeginWalkAt(mRange.mStart) ? OBStyleRunRef(this) : OBStyleRunRef();
     if (mWalker.walkNextStyleRun->runStart >= mRange.mEnd)
         return {};
     txeWalkNextRun(&mWalker);
+    return OBStyleRunRef(this);
+}
+
+OBStyleRunRef OBStyleRunIterator::Previous()
+{
+    if (!mStarted)
+        return BeginWalkAt(mRange.mEnd - 1) ? OBStyleRunRef(this) : OBStyleRunRef();
+    if (mWalker.walkStyleRun->runStart <= mRange.mStart)
+        return {};
+    txeWalkPrevRunEnd(&mWalker);
     return OBStyleRunRef(this);
 }
 

@@ -64,9 +64,13 @@ public:
     // The first run of the range, then each following one that starts before the range's end; null after them and
     // at once over an empty range.
     OBStyleRunRef Next();
+    // The mirror of Next: the last run of the range first, then each one before it.
+    OBStyleRunRef Previous();
 
 private:
     friend class OBStyleRunRef;
+    // False, and no walk, over an empty range.
+    bool BeginWalkAt(std::int32_t offset);
 
     OBGenericRange<int> mRange;
     txeMemoryUse<txeDocument> mDocument;

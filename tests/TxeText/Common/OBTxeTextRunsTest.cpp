@@ -129,6 +129,12 @@ TEST_F(OBTxeTextRunsTest, ARunWalkYieldsEachRunWithItsFormatsInOrder)
     EXPECT_EQ(seen[1].sheet, 9);
     EXPECT_EQ(seen[1].size, 14);
     EXPECT_EQ(seen[0].font, "Courier Ombrel");
+
+    std::vector<OBGenericRange<int>> backward;
+    OBStyleRunIterator back(*mText, OBRangeSpec(2, 16));
+    for (OBStyleRunRef run = back.Previous(); run.IsValid(); run = back.Previous())
+        backward.push_back(run.Range());
+    EXPECT_EQ(backward, (std::vector<OBGenericRange<int>>{{13, 16}, {6, 13}, {2, 6}}));
 }
 
 TEST_F(OBTxeTextRunsTest, AnEmptyRangeHasNoRuns)
@@ -136,6 +142,8 @@ TEST_F(OBTxeTextRunsTest, AnEmptyRangeHasNoRuns)
     Insert(mText->EngineDocument(), "text");
     OBStyleRunIterator runs(*mText, OBRangeSpec(2, 2));
     EXPECT_FALSE(runs.Next().IsValid());
+    OBStyleRunIterator back(*mText, OBRangeSpec(2, 2));
+    EXPECT_FALSE(back.Previous().IsValid());
 }
 
 TEST_F(OBTxeTextRunsTest, OneRunsFontDescHasEveryFieldValid)
