@@ -291,14 +291,12 @@ OBStyleSheetID OBTxeText::StyleSheetIDAt(const OBRangeSpec& spec)
     std::int32_t paragraphID = 0;
     {
         txeMemoryUse<txeDocument> document(EngineDocument());
-        const txeStyleRecord* style = txeStyleAt(document.get(), range.mStart);
         if (atCaret) {
-            txeMemoryUse<txeStyleRecord> styles(document->styles);
-            styleID = styles[txeStyleIndexAtCaret(document.get())].styleSheetId;
+            styleID = txeMemoryUse<txeStyleRecord>(document->styles)[document->insertionStyle].styleSheetId;
         } else {
-            styleID = style->styleSheetId;
+            styleID = txeStyleAt(document.get(), range.mStart)->styleSheetId;
+            txeUnuseMemory(document->styles);
         }
-        txeUnuseMemory(document->styles);
         paragraphID = txeParAt(document.get(), range.mStart)->parStyleSheetId;
         txeUnuseMemory(document->paragraphs);
     }

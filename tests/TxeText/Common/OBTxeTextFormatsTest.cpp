@@ -12,6 +12,7 @@
 #include "TxeText/Common/OBTextListener.h"
 #include "TxeText/Common/OBTxeStyleAccess.h"
 #include "TxeText/Common/OBTxeText.h"
+#include "text-engine/txeSelection.h"
 #include "text-engine/txeStyleSheets.h"
 #include "text-engine/txeTabs.h"
 
@@ -211,6 +212,21 @@ TEST_F(OBTxeTextFormatsTest, StyleSheetIdsAreStampedOnTheRangeAndReadWithoutSign
 
     mText->ClearRangeAttributes(OBRangeSpec(0, 5));
     EXPECT_TRUE(mText->StyleSheetIDAt(OBRangeSpec(0, 5)).IsNull());
+}
+
+TEST_F(OBTxeTextFormatsTest, AtTheCaretTheStyleTypingWillGiveIsRead)
+{
+    mText->SetStyleSheetID(OBStyleSheetID(3, 0, true), OBRangeSpec(0, 5));
+    txeSelectOffsets(mText->EngineDocument(), 5, 5, 0, txeDraw::No);
+    txeStyleRecord values{};
+    txeStyleRecord mask{};
+    values.styleSheetId = 6;
+    mask.styleSheetId = -1;
+    txeSetStyleInfo(mText->EngineDocument(), nullptr, &values, &mask, kTxeDrawNone);
+
+    EXPECT_EQ(mText->StyleSheetIDAt(OBRangeSpec(5, 5)).GetStyleID(), 6);
+    EXPECT_EQ(mText->StyleSheetIDAt(OBRangeSpec(4, 5)).GetStyleID(), 3);
+    EXPECT_EQ(mText->GetFontDesc(OBRangeSpec(5, 5)).GetSize(), mText->GetFontDesc(OBRangeSpec(4, 5)).GetSize());
 }
 
 TEST_F(OBTxeTextFormatsTest, SpaceBeforeCountsLinesOfTheElementsFont)
