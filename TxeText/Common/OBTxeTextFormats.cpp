@@ -3,9 +3,9 @@
 #include "TxeText/Common/OBTxeText.h"
 
 #include "Core/Common/OBFontDesc.h"
+#include "Core/Common/OBFontSpec.h"
 #include "Core/Common/OBGraphics.h"
 #include "Core/Common/OBNotificationCenter.h"
-#include "Core/Common/OBFontSpec.h"
 #include "Core/Common/OBParagraphDesc.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBTextPosition.h"
@@ -13,9 +13,6 @@
 #include "TxeText/Common/OBTxeEngine.h"
 #include "TxeText/Common/OBTxeStyleAccess.h"
 #include "text-engine/txeDocument.h"
-#include "text-engine/txeFormatRecords.h"
-#include "text-engine/txeGeometry.h"
-#include "text-engine/txeGlobals.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRangeFormat.h"
 #include "text-engine/txeRuns.h"
@@ -34,6 +31,8 @@ constexpr double kPointsPerInch = 72.0;
 constexpr std::int32_t kLastPlainTabKind = 4;
 constexpr std::int32_t kLeftTabKind = 1;
 constexpr std::int32_t kTabKindBits = 0x0FFF;
+// The style an element's definition leaves as the engine's default has it.
+constexpr int kStyleKeptFromDefault = 28;
 
 void Post(OBTxeText& text, const std::string& name)
 {
@@ -51,15 +50,6 @@ std::int32_t ReportedTabKind(std::int32_t engineKind)
     const std::int32_t kind = engineKind & kTabKindBits;
     return kind >= 2 && kind <= kLastPlainTabKind ? kind : kLeftTabKind;
 }
-
-constexpr int kStyleKeptFromDefault = 28;
-
-// The engine records of an element's named styles.
-struct ElementRecords {
-    txeFontRecord font;
-    txeStyleRecord style;
-    txeParRecord paragraph;
-};
 
 txeStyleRecord ElementStyle(const txeGlobals& globals, const OBFontSpec& fontSpec)
 {
