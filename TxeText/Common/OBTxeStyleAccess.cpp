@@ -139,8 +139,8 @@ void OBTxeStyleAccess::ApplyFontName(const std::string& name, bool redraw, const
 
 void OBTxeStyleAccess::ApplyPointSize(std::int32_t points, bool redraw, const OBRangeSpec& spec)
 {
-    txeStyleRecord values = txeStyleRecord{};
-    txeStyleRecord mask = txeStyleRecord{};
+    txeStyleRecord values{};
+    txeStyleRecord mask{};
     values.pointSize = points * 65536;
     mask.pointSize = -1;
     WriteStyle(values, mask, redraw, spec);
@@ -149,8 +149,8 @@ void OBTxeStyleAccess::ApplyPointSize(std::int32_t points, bool redraw, const OB
 void OBTxeStyleAccess::ApplyStyleBits(std::uint32_t bits, std::uint32_t validMask, bool redraw,
                                       const OBRangeSpec& spec)
 {
-    txeStyleRecord values = txeStyleRecord{};
-    txeStyleRecord mask = txeStyleRecord{};
+    txeStyleRecord values{};
+    txeStyleRecord mask{};
     txeBitsToFlags(bits, &values);
     for (int style = 0; style < 32; ++style) {
         if (validMask & (1u << style))
@@ -167,19 +167,21 @@ void OBTxeStyleAccess::ApplyStyleBits(std::uint32_t bits, std::uint32_t validMas
 
 void OBTxeStyleAccess::ApplyTextColor(const OBColor& color, bool redraw, const OBRangeSpec& spec)
 {
-    txeStyleRecord values = txeStyleRecord{};
-    txeStyleRecord mask = txeStyleRecord{};
-    values.textColor = OBToTxeColor(color);
-    mask.textColor = AllOnesColor();
-    WriteStyle(values, mask, redraw, spec);
+    ApplyColorField(&txeStyleRecord::textColor, color, redraw, spec);
 }
 
 void OBTxeStyleAccess::ApplyBackgroundColor(const OBColor& color, bool redraw, const OBRangeSpec& spec)
 {
-    txeStyleRecord values = txeStyleRecord{};
-    txeStyleRecord mask = txeStyleRecord{};
-    values.backColor = OBToTxeColor(color);
-    mask.backColor = AllOnesColor();
+    ApplyColorField(&txeStyleRecord::backColor, color, redraw, spec);
+}
+
+void OBTxeStyleAccess::ApplyColorField(txeColor txeStyleRecord::*field, const OBColor& color, bool redraw,
+                                       const OBRangeSpec& spec)
+{
+    txeStyleRecord values{};
+    txeStyleRecord mask{};
+    values.*field = OBToTxeColor(color);
+    mask.*field = AllOnesColor();
     WriteStyle(values, mask, redraw, spec);
 }
 
@@ -188,8 +190,8 @@ void OBTxeStyleAccess::ApplyShortField(std::int16_t txeStyleRecord::*field, std:
 {
     if (current == value)
         return;
-    txeStyleRecord values = txeStyleRecord{};
-    txeStyleRecord mask = txeStyleRecord{};
+    txeStyleRecord values{};
+    txeStyleRecord mask{};
     values.*field = static_cast<std::int16_t>(value);
     mask.*field = static_cast<std::int16_t>(kAllOnes);
     WriteStyle(values, mask, redraw, spec);

@@ -52,6 +52,7 @@ private:
     // The range to hand the engine: none for a caret at the selection's caret.
     std::optional<txeOffsetPair> EngineRange(const OBRangeSpec& spec) const;
     void WriteStyle(const txeStyleRecord& values, const txeStyleRecord& mask, bool redraw, const OBRangeSpec& spec);
+    void ApplyColorField(txeColor txeStyleRecord::*field, const OBColor& color, bool redraw, const OBRangeSpec& spec);
     void ApplyShortField(std::int16_t txeStyleRecord::*field, std::int32_t value,
                          std::optional<std::int32_t> current, bool redraw, const OBRangeSpec& spec);
 
