@@ -73,6 +73,11 @@ public:
     void ClearRangeAttributes(const OBRangeSpec& spec);
     // Makes the element's named styles agree with its formats; a spec without ids gets the ids of new ones.
     void DefineElementStyles(const OBFontSpec& fontSpec, OBParagraphSpec& paragraphSpec);
+    // Gives the element to the paragraph at the position, first splitting it at its soft returns around the
+    // selection.
+    void ApplyStyleSheetToParagraph(const OBStyleSheetID& id, const OBTextPosition& position);
+    // Replaces the soft returns nearest to the offset (-1: the selection) before and after it by paragraph breaks.
+    void SplitAtSoftReturns(std::int32_t offset);
     // Position, kind (1 to 4) and whether it has a leader, for every tab of the range's paragraphs.
     std::vector<OBValueTriple> TabsAt(const OBRangeSpec& spec);
     void SetTab(const OBValueTriple& tab, const OBRangeSpec& spec);
@@ -276,6 +281,11 @@ private:
                              const OBGenericRange<int>& range);
     bool SetParagraphInfo(const OBParagraphDesc& desc, const OBParagraphDesc& current,
                           const OBGenericRange<int>& range);
+    OBGenericRange<int> ParagraphWithoutReturn(std::int32_t offset);
+    // One character becomes a paragraph break; every offset stays where it was.
+    void ReplaceByReturn(std::int32_t offset);
+    // Sets a caret selection again so that the engine's caret follows the edits.
+    void ReselectCaret();
     // The paragraph record of an element whose space before counts lines of the height given.
     txeParRecord ElementParagraph(const OBParagraphSpec& spec, std::int32_t lineHeight) const;
     void SetSheetIds(std::int32_t styleID, std::int32_t paragraphID, const OBGenericRange<int>& range);

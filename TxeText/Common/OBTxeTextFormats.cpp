@@ -13,9 +13,11 @@
 #include "TxeText/Common/OBTxeEngine.h"
 #include "TxeText/Common/OBTxeStyleAccess.h"
 #include "text-engine/txeDocument.h"
+#include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRangeFormat.h"
 #include "text-engine/txeRuns.h"
+#include "text-engine/txeSelection.h"
 #include "text-engine/txeShape.h"
 #include "text-engine/txeStyleSheets.h"
 #include "text-engine/txeTabs.h"
@@ -62,6 +64,11 @@ txeStyleRecord ElementStyle(const txeGlobals& globals, const OBFontSpec& fontSpe
     }
     style.textColor = OBToTxeColor(fontSpec.GetTextColor());
     return style;
+}
+
+std::int32_t SoftReturn()
+{
+    return OBTxeEngineGlobals()->characterCodes[kTxeLineEndCode - 1];
 }
 
 bool InOneStyleRun(txeMemory document, const OBGenericRange<int>& range)
@@ -467,4 +474,74 @@ void OBTxeText::DefineElementStyles(const OBFontSpec& fontSpec, OBParagraphSpec&
     }
     Post(*this, "Paragraph Style Changed");
     Post(*this, "Check to see if max scroll changed");
+}
+
+void OBTxeText::ApplyStyleSheetToParagraph(const OBStyleSheetID& id, const OBTextPosition& position)
+{
+    OBGenericRange<int> paragraph = ParagraphWithoutReturn(GetOffset(position));
+    SplitAtSoftReturns(paragraph.mStart);
+    const bool empty = paragraph.mStart == paragraph.mEnd;
+    const bool atTextEnd = paragraph.mEnd == OBTxeWrapper::TextLength();
+    if (!atTextEnd)
+        ++paragraph.mEnd;
+    if (empty)
+        ClearRangeAttributes(OBRangeSpec(paragraph));
+    SetStyleSheetID(id, OBRangeSpec(paragraph));
+    if (!(empty && atTextEnd))
+        ReselectCaret();
+    OBNotificationCenter::Instance().Post("Font Changed", nullptr);
+}
+
+void OBTxeText::SplitAtSoftReturns(std::int32_t offset)
+{
+    NotifyWillChange();
+    const OBGenericRange<int> selection = SelectionRange();
+    OBGenericRange<int> range(offset, offset);
+    if (offset == -1 || offset == selection.mStart)
+        range = selection;
+    const OBGenericRange<int> paragraph = ParagraphWithoutReturn(range.mEnd);
+    const std::int32_t last = range.mStart < range.mEnd ? range.mEnd - 1 : range.mEnd;
+    bool replaced = false;
+    for (std::int32_t at = last - 1; at >= paragraph.mStart; --at) {
+        if (OBTxeCharAt(EngineDocument(), at) == SoftReturn()) {
+            ReplaceByReturn(at);
+            replaced = true;
+            break;
+        }
+    }
+    for (std::int32_t at = last; at < paragraph.mEnd; ++at) {
+        if (OBTxeCharAt(EngineDocument(), at) == SoftReturn()) {
+            ReplaceByReturn(at);
+            replaced = true;
+            break;
+        }
+    }
+    txeSelectOffsets(EngineDocument(), selection.mStart, selection.mEnd, 0, txeDraw::No);
+    if (replaced) {
+        NotifyChanged(kChanged, false);
+        Post(*this, "Text Changed");
+    }
+}
+
+OBGenericRange<int> OBTxeText::ParagraphWithoutReturn(std::int32_t offset)
+{
+    OBGenericRange<int> paragraph = GetParagraphRange(offset);
+    if (paragraph.mEnd > paragraph.mStart && OBTxeCharAt(EngineDocument(), paragraph.mEnd - 1) == '\r')
+        --paragraph.mEnd;
+    return paragraph;
+}
+
+void OBTxeText::ReplaceByReturn(std::int32_t offset)
+{
+    const txeOffsetPair character{offset, offset + 1};
+    txeDeleteRange(EngineDocument(), &character, kTxeDrawNone);
+    const std::uint8_t paragraphEnd = '\r';
+    txeInsertTyped(EngineDocument(), &paragraphEnd, 1, offset, kTxeInputString, 0, kTxeDrawNone);
+}
+
+void OBTxeText::ReselectCaret()
+{
+    const OBGenericRange<int> selection = SelectionRange();
+    if (selection.mStart == selection.mEnd)
+        txeSelectOffsets(EngineDocument(), selection.mStart, selection.mStart, 0, txeDraw::No);
 }

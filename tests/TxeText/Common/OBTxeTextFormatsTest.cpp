@@ -282,6 +282,48 @@ TEST_F(OBTxeTextFormatsTest, ElementStylesAreCreatedOnceThenRedefined)
     EXPECT_EQ(sheet.pointSize, 14 * 65536);
 }
 
+class OBTxeTextSoftReturnTest : public OBTxeTextFormatsTest {
+protected:
+    // "Head", then one paragraph of three lines at 5 to 18 ("one", "two", "three"), then "Tail".
+    void SetUp() override
+    {
+        OBTxeTextFormatsTest::SetUp();
+        const txeOffsetPair all{0, mText->TextLength()};
+        txeDeleteRange(mText->EngineDocument(), &all, kTxeDrawNone);
+        Insert(mText->EngineDocument(), "Head\rone\ntwo\nthree\rTail");
+    }
+    void Select(std::int32_t start, std::int32_t end)
+    {
+        txeSelectOffsets(mText->EngineDocument(), start, end, 0, txeDraw::No);
+    }
+    std::int32_t ParagraphIdAt(std::int32_t offset)
+    {
+        return mText->StyleSheetIDAt(OBRangeSpec(offset, offset + 1)).GetParagraphStyleID();
+    }
+};
+
+TEST_F(OBTxeTextSoftReturnTest, AnElementGoesToBothHalvesOfAParagraphSplitAtItsFirstSoftReturn)
+{
+    Select(1, 1);
+    mText->ApplyStyleSheetToParagraph(OBStyleSheetID(0, 5, true), OBTextPosition(6));
+
+    EXPECT_EQ(Text(*mText), "Head\rone\rtwo\nthree\rTail");
+    EXPECT_EQ((std::vector<std::int32_t>{ParagraphIdAt(0), ParagraphIdAt(6), ParagraphIdAt(10), ParagraphIdAt(20)}),
+              (std::vector<std::int32_t>{0, 5, 5, 0}));
+    EXPECT_EQ(mText->GetRange(OBSelectionRangeSpec()), (OBGenericRange<int>{1, 1}));
+}
+
+TEST_F(OBTxeTextSoftReturnTest, SplittingAroundASelectionBreaksTheNearestSoftReturnsOnEitherSide)
+{
+    Select(10, 13);
+    mText->SplitAtSoftReturns(-1);
+
+    EXPECT_EQ(Text(*mText), "Head\rone\rtwo\rthree\rTail");
+    EXPECT_EQ(mText->GetRange(OBSelectionRangeSpec()), (OBGenericRange<int>{10, 13}));
+    OBTimeHandler::Dispatch();
+    EXPECT_EQ(mListener.values, (std::vector<std::uint32_t>{1}));
+}
+
 TEST_F(OBTxeTextFormatsTest, TextWideSettingsRoundTrip)
 {
     mText->SetShowInvisibles(true);
