@@ -185,26 +185,25 @@ void OBTxeStyleAccess::ApplyColorField(txeColor txeStyleRecord::*field, const OB
     WriteStyle(values, mask, redraw, spec);
 }
 
-void OBTxeStyleAccess::ApplyShortField(std::int16_t txeStyleRecord::*field, std::int32_t value,
+bool OBTxeStyleAccess::ApplyShortField(std::int16_t txeStyleRecord::*field, std::int32_t value,
                                        std::optional<std::int32_t> current, bool redraw, const OBRangeSpec& spec)
 {
     if (current == value)
-        return;
+        return false;
     txeStyleRecord values{};
     txeStyleRecord mask{};
     values.*field = static_cast<std::int16_t>(value);
     mask.*field = static_cast<std::int16_t>(kAllOnes);
     WriteStyle(values, mask, redraw, spec);
+    return true;
 }
 
-void OBTxeStyleAccess::ApplyCustomStyle(std::optional<std::int32_t> style, bool redraw, const OBRangeSpec& spec)
+bool OBTxeStyleAccess::ApplyCustomStyle(std::optional<std::int32_t> style, bool redraw, const OBRangeSpec& spec)
 {
-    if (style)
-        ApplyShortField(&txeStyleRecord::styleClass, *style, CustomStyleOf(spec), redraw, spec);
+    return style && ApplyShortField(&txeStyleRecord::styleClass, *style, CustomStyleOf(spec), redraw, spec);
 }
 
-void OBTxeStyleAccess::ApplyAdornmentStyle(std::optional<std::int32_t> style, bool redraw, const OBRangeSpec& spec)
+bool OBTxeStyleAccess::ApplyAdornmentStyle(std::optional<std::int32_t> style, bool redraw, const OBRangeSpec& spec)
 {
-    if (style)
-        ApplyShortField(&txeStyleRecord::adornmentStyle, *style, AdornmentStyleOf(spec), redraw, spec);
+    return style && ApplyShortField(&txeStyleRecord::adornmentStyle, *style, AdornmentStyleOf(spec), redraw, spec);
 }

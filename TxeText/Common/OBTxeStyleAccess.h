@@ -39,9 +39,9 @@ public:
     void ApplyStyleBits(std::uint32_t bits, std::uint32_t validMask, bool redraw, const OBRangeSpec& spec);
     void ApplyTextColor(const OBColor& color, bool redraw, const OBRangeSpec& spec);
     void ApplyBackgroundColor(const OBColor& color, bool redraw, const OBRangeSpec& spec);
-    // No value, or the value the whole range already has, changes nothing.
-    void ApplyCustomStyle(std::optional<std::int32_t> style, bool redraw, const OBRangeSpec& spec);
-    void ApplyAdornmentStyle(std::optional<std::int32_t> style, bool redraw, const OBRangeSpec& spec);
+    // No value, or the value the whole range already has, changes nothing; true when the engine was told.
+    bool ApplyCustomStyle(std::optional<std::int32_t> style, bool redraw, const OBRangeSpec& spec);
+    bool ApplyAdornmentStyle(std::optional<std::int32_t> style, bool redraw, const OBRangeSpec& spec);
 
 private:
     struct StyleInfo {
@@ -53,7 +53,7 @@ private:
     std::optional<txeOffsetPair> EngineRange(const OBRangeSpec& spec) const;
     void WriteStyle(const txeStyleRecord& values, const txeStyleRecord& mask, bool redraw, const OBRangeSpec& spec);
     void ApplyColorField(txeColor txeStyleRecord::*field, const OBColor& color, bool redraw, const OBRangeSpec& spec);
-    void ApplyShortField(std::int16_t txeStyleRecord::*field, std::int32_t value,
+    bool ApplyShortField(std::int16_t txeStyleRecord::*field, std::int32_t value,
                          std::optional<std::int32_t> current, bool redraw, const OBRangeSpec& spec);
 
     OBTxeText& mText;

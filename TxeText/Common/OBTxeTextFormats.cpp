@@ -141,14 +141,11 @@ bool OBTxeText::ApplyFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec)
         access.ApplyBackgroundColor(desc.GetBackgroundColor(), redraw, spec);
         applied = true;
     }
-    if (desc.IsCustomStyleValid()) {
-        access.ApplyCustomStyle(desc.GetCustomStyle(), redraw, spec);
-        applied = true;
-    }
-    if (desc.IsAdornmentStyleValid()) {
-        access.ApplyAdornmentStyle(desc.GetAdornmentStyle(), redraw, spec);
-        applied = true;
-    }
+    // A custom or adornment style the range already has is no change.
+    if (desc.IsCustomStyleValid())
+        applied = access.ApplyCustomStyle(desc.GetCustomStyle(), redraw, spec) || applied;
+    if (desc.IsAdornmentStyleValid())
+        applied = access.ApplyAdornmentStyle(desc.GetAdornmentStyle(), redraw, spec) || applied;
     if (applied) {
         Post(*this, "Font Changed");
         Post(*this, "Check to see if max scroll changed");
@@ -501,26 +498,27 @@ void OBTxeText::SplitAtSoftReturns(std::int32_t offset)
         range = selection;
     const OBGenericRange<int> paragraph = ParagraphWithoutReturn(range.mEnd);
     const std::int32_t last = range.mStart < range.mEnd ? range.mEnd - 1 : range.mEnd;
-    bool replaced = false;
-    for (std::int32_t at = last - 1; at >= paragraph.mStart; --at) {
-        if (OBTxeCharAt(EngineDocument(), at) == SoftReturn()) {
+    const std::int32_t before = FindSoftReturn(last - 1, paragraph.mStart - 1, -1);
+    const std::int32_t after = FindSoftReturn(last, paragraph.mEnd, 1);
+    for (const std::int32_t at : {before, after}) {
+        if (at >= 0)
             ReplaceByReturn(at);
-            replaced = true;
-            break;
-        }
     }
-    for (std::int32_t at = last; at < paragraph.mEnd; ++at) {
-        if (OBTxeCharAt(EngineDocument(), at) == SoftReturn()) {
-            ReplaceByReturn(at);
-            replaced = true;
-            break;
-        }
-    }
+    const bool replaced = before >= 0 || after >= 0;
     txeSelectOffsets(EngineDocument(), selection.mStart, selection.mEnd, 0, txeDraw::No);
     if (replaced) {
         NotifyChanged(kChanged, false);
         Post(*this, "Text Changed");
     }
+}
+
+std::int32_t OBTxeText::FindSoftReturn(std::int32_t from, std::int32_t stop, std::int32_t step) const
+{
+    for (std::int32_t at = from; step > 0 ? at < stop : at > stop; at += step) {
+        if (OBTxeCharAt(EngineDocument(), at) == SoftReturn())
+            return at;
+    }
+    return -1;
 }
 
 OBGenericRange<int> OBTxeText::ParagraphWithoutReturn(std::int32_t offset)

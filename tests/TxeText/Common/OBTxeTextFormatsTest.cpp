@@ -193,6 +193,7 @@ TEST_F(OBTxeTextFormatsTest, AnEqualCustomStyleLeavesTheEngineAlone)
     EXPECT_EQ(txeMemoryUse<txeDocument>(mText->EngineDocument())->changeCounter, changes);
     access.ApplyCustomStyle(std::nullopt, false, OBRangeSpec(0, 5));
     EXPECT_EQ(txeMemoryUse<txeDocument>(mText->EngineDocument())->changeCounter, changes);
+    EXPECT_FALSE(mText->ApplyFontDesc(OBFontDescCustomStyle(7), OBRangeSpec(0, 5)));
 }
 
 TEST_F(OBTxeTextFormatsTest, StyleSheetIdsAreStampedOnTheRangeAndReadWithoutSign)
@@ -322,6 +323,13 @@ TEST_F(OBTxeTextSoftReturnTest, SplittingAroundASelectionBreaksTheNearestSoftRet
     EXPECT_EQ(mText->GetRange(OBSelectionRangeSpec()), (OBGenericRange<int>{10, 13}));
     OBTimeHandler::Dispatch();
     EXPECT_EQ(mListener.values, (std::vector<std::uint32_t>{1}));
+}
+
+TEST_F(OBTxeTextSoftReturnTest, ASelectionEndingAtAParagraphStartSplitsOnlyThatParagraph)
+{
+    Select(2, 5);
+    mText->SplitAtSoftReturns(-1);
+    EXPECT_EQ(Text(*mText), "Head\rone\rtwo\nthree\rTail");
 }
 
 TEST_F(OBTxeTextFormatsTest, TextWideSettingsRoundTrip)
