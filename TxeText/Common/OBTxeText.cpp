@@ -10,6 +10,7 @@
 #include "TxeText/Common/OBDrawPrepMgr.h"
 #include "TxeText/Common/OBNullParagraphDataMgr.h"
 #include "TxeText/Common/OBTxeConversions.h"
+#include "TxeText/Common/OBTxeStyleAccess.h"
 #include "TxeText/Common/OBTxeTextHooks.h"
 #include "TxeText/Common/OBTxeTextScroller.h"
 #include "text-engine/txeDocument.h"
@@ -92,9 +93,8 @@ void OBTxeText::ApplyFixedAttributes()
 
 void OBTxeText::UseDefaultFont()
 {
-    SuppressDrawing();
-    SetFontDesc(OBFontDescName(OBFontSpec::DefaultFontName()), OBDocumentRangeSpec(), false);
-    ResumeDrawing(false);
+    // Setting up is no edit: nothing is posted and nothing drawn.
+    OBTxeStyleAccess(*this).ApplyFontName(OBFontSpec::DefaultFontName(), false, OBDocumentRangeSpec());
 }
 
 void OBTxeText::NotifyChanged(std::uint32_t flags, bool immediate)

@@ -275,7 +275,6 @@ private:
     std::uint32_t ChangeFlagsFor(const OBGenericRange<int>& range);
     // The height of a line of the paragraph format's element at the range, 0 when unknown.
     std::int32_t LineHeightAt(const OBRangeSpec& spec);
-    std::int32_t PageAreaWidth() const;
     // Each true when it changed something.
     bool SetParagraphIndents(const OBParagraphDesc& desc, const OBParagraphDesc& current,
                              const OBGenericRange<int>& range);

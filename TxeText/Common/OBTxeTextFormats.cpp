@@ -11,6 +11,7 @@
 #include "Core/Common/OBTextPosition.h"
 #include "TxeText/Common/OBTxeConversions.h"
 #include "TxeText/Common/OBTxeEngine.h"
+#include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeStyleAccess.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeInsertion.h"
@@ -28,7 +29,7 @@ namespace {
 
 constexpr std::int32_t kChangedAtSelection = 65;
 constexpr std::int32_t kChanged = 1;
-constexpr std::int32_t kAppearanceChanged = 4;
+constexpr std::int32_t kAppearanceFlags = 4;
 constexpr double kPointsPerInch = 72.0;
 constexpr std::int32_t kLastPlainTabKind = 4;
 constexpr std::int32_t kLeftTabKind = 1;
@@ -87,13 +88,6 @@ std::uint32_t OBTxeText::ChangeFlagsFor(const OBGenericRange<int>& range)
     return range == SelectionRange() ? kChangedAtSelection : kChanged;
 }
 
-std::int32_t OBTxeText::PageAreaWidth() const
-{
-    txeRect bounds;
-    txeShapeBounds(&bounds, txeMemoryUse<txeDocument>(EngineDocument())->pageArea);
-    return OBFromTxeRect(bounds).mDimension.mWidth;
-}
-
 OBFontDesc OBTxeText::GetFontDesc(const OBRangeSpec& spec)
 {
     const OBTxeStyleAccess access(*this);
@@ -147,10 +141,10 @@ bool OBTxeText::ApplyFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec)
     if (desc.IsAdornmentStyleValid())
         applied = access.ApplyAdornmentStyle(desc.GetAdornmentStyle(), redraw, spec) || applied;
     if (applied) {
-        Post(*this, "Font Changed");
-        Post(*this, "Check to see if max scroll changed");
+        Post(*this, kFontChanged);
+        Post(*this, kCheckMaxScrollChanged);
         // Every applied format is an edit: its views and its document hear of it.
-        Post(*this, "Text Changed");
+        Post(*this, kTextChanged);
     }
     return applied;
 }
@@ -178,7 +172,7 @@ OBParagraphDesc OBTxeText::GetParagraphDesc(const OBRangeSpec& spec)
     if (mask.left != 0)
         desc.SetLeftIndent(indents.left);
     if (mask.right != 0)
-        desc.SetRightIndent(PageAreaWidth() - indents.right);
+        desc.SetRightIndent(PageAreaBounds().mDimension.mWidth - indents.right);
     txeParRecord values{};
     txeParRecord same{};
     txeGetParInfo(EngineDocument(), &range, txeInfoMask::SameThroughout, &values, &same);
@@ -211,8 +205,8 @@ void OBTxeText::SetParagraphDesc(const OBParagraphDesc& desc, const OBRangeSpec&
     if (!changed)
         return;
     NotifyChanged(ChangeFlagsFor(range), false);
-    Post(*this, "Text Changed");
-    Post(*this, "Check to see if max scroll changed");
+    Post(*this, kTextChanged);
+    Post(*this, kCheckMaxScrollChanged);
 }
 
 bool OBTxeText::SetParagraphIndents(const OBParagraphDesc& desc, const OBParagraphDesc& current,
@@ -229,7 +223,7 @@ bool OBTxeText::SetParagraphIndents(const OBParagraphDesc& desc, const OBParagra
         mask.left = -1;
     }
     if (desc.IsRightIndentValid() && !desc.SameRightIndent(current)) {
-        indents.right = PageAreaWidth() - desc.GetRightIndent();
+        indents.right = PageAreaBounds().mDimension.mWidth - desc.GetRightIndent();
         mask.right = -1;
     }
     if (mask == txeIndents{})
@@ -308,7 +302,7 @@ void OBTxeText::SetStyleSheetID(const OBStyleSheetID& id, const OBRangeSpec& spe
     const OBGenericRange<int> range = GetRange(spec);
     SetSheetIds(id.GetStyleID(), id.GetParagraphStyleID(), range);
     NotifyChanged(ChangeFlagsFor(range), false);
-    Post(*this, "Text Changed");
+    Post(*this, kTextChanged);
 }
 
 void OBTxeText::SetSheetIds(std::int32_t styleID, std::int32_t paragraphID, const OBGenericRange<int>& range)
@@ -358,7 +352,7 @@ void OBTxeText::SetTab(const OBValueTriple& tab, const OBRangeSpec& spec)
     const txeTab engineTab{tab.GetSecond(), 0, tab.GetFirst(), 0};
     txeSetTab(EngineDocument(), &pair, &engineTab, EffectiveDrawMode(kTxeDrawDefault));
     NotifyChanged(ChangeFlagsFor(range), false);
-    Post(*this, "Text Changed");
+    Post(*this, kTextChanged);
 }
 
 double OBTxeText::ParagraphValueInches(const OBRangeSpec& spec)
@@ -384,7 +378,7 @@ bool OBTxeText::ShowsInvisibles() const
 void OBTxeText::SetShowInvisibles(bool show)
 {
     SetAttributeBit(kTxeShowInvisibles, show);
-    NotifyChanged(kAppearanceChanged, false);
+    NotifyChanged(kAppearanceFlags, false);
 }
 
 bool OBTxeText::UsesSmartQuotes() const
@@ -441,7 +435,7 @@ txeParRecord OBTxeText::ElementParagraph(const OBParagraphSpec& spec, std::int32
     paragraph.leftIndent = spec.GetLeftIndent();
     paragraph.firstIndent = spec.GetFirstIndent();
     paragraph.leading = spec.GetLeading();
-    paragraph.rightIndent = PageAreaWidth() - spec.GetRightIndent();
+    paragraph.rightIndent = PageAreaBounds().mDimension.mWidth - spec.GetRightIndent();
     paragraph.spaceBefore = spec.GetSpaceBefore() * lineHeight;
     if (spec.GetNewPage())
         paragraph.parFlags |= kTxeParPageBreakBefore;
@@ -469,8 +463,8 @@ void OBTxeText::DefineElementStyles(const OBFontSpec& fontSpec, OBParagraphSpec&
         const std::int32_t paragraphID = txeNewParStyleSheet(EngineDocument(), &paragraph);
         paragraphSpec.SetStyleSheetID(OBStyleSheetID(styleID, paragraphID, true));
     }
-    Post(*this, "Paragraph Style Changed");
-    Post(*this, "Check to see if max scroll changed");
+    Post(*this, kParagraphStyleChanged);
+    Post(*this, kCheckMaxScrollChanged);
 }
 
 void OBTxeText::ApplyStyleSheetToParagraph(const OBStyleSheetID& id, const OBTextPosition& position)
@@ -486,7 +480,7 @@ void OBTxeText::ApplyStyleSheetToParagraph(const OBStyleSheetID& id, const OBTex
     SetStyleSheetID(id, OBRangeSpec(paragraph));
     if (!(empty && atTextEnd))
         ReselectCaret();
-    OBNotificationCenter::Instance().Post("Font Changed", nullptr);
+    OBNotificationCenter::Instance().Post(kFontChanged, nullptr);
 }
 
 void OBTxeText::SplitAtSoftReturns(std::int32_t offset)
@@ -508,7 +502,7 @@ void OBTxeText::SplitAtSoftReturns(std::int32_t offset)
     txeSelectOffsets(EngineDocument(), selection.mStart, selection.mEnd, 0, txeDraw::No);
     if (replaced) {
         NotifyChanged(kChanged, false);
-        Post(*this, "Text Changed");
+        Post(*this, kTextChanged);
     }
 }
 
