@@ -273,14 +273,15 @@ struct txeStyleRecord {
     // Cluster size less one: the run's characters form units that the caret, word bounds and line breaks keep
     // whole; a drawn segment's last character is then drawn even when it is a control character.
     std::int16_t clusterExtra;
-    std::int16_t styleAux2;
+    // The custom style of a font spec; a screenplay keeps the revision stamp of the run in it (0: unrevised).
+    std::int16_t styleClass;
     std::int16_t ascent;
     std::int16_t descent;
     std::int16_t leading;
     std::int16_t shiftUnit;
-    std::int16_t styleAux3;
-    std::int16_t styleAux4;
-    std::int16_t styleAux5;
+    std::int16_t adornmentStyle;  // -1: marked by the spelling check as one types
+    std::int16_t zigzagMark;
+    std::int16_t changeFlag;      // set when the run's style changed; taken by whoever reports it
     std::int16_t styleAux6;
     txeColor textColor;
     txeColor backColor;

@@ -13,6 +13,7 @@ public:
     std::int32_t GetFirst() const { return mPosition; }
     std::int32_t GetSecond() const { return mType; }
     void SetSecond(std::int32_t type) { mType = type; }
+    std::int32_t GetThird() const { return mThird; }
 
 private:
     std::int32_t mPosition;

@@ -1,5 +1,6 @@
 #include "TxeText/Common/OBTxeConversions.h"
 
+#include "Core/Common/OBFontMappingMgr.h"
 #include "Core/Common/OBMouseEvent.h"
 #include "Core/Common/OBRangeSpecAccessor.h"
 #include "Core/Common/OBShape.h"
@@ -9,7 +10,9 @@
 #include "text-engine/txeShape.h"
 #include "text-engine/txeTextBlock.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace {
 
@@ -57,6 +60,35 @@ txeColor OBToTxeColor(const OBColor& color)
 OBColor OBFromTxeColor(const txeColor& color)
 {
     return {color.red, color.green, color.blue};
+}
+
+namespace {
+
+constexpr std::size_t kMaximumFontName = kTxeFontNameBytes - 1;
+
+} // namespace
+
+std::string OBTxeFontName(const txeFontRecord& font)
+{
+    const auto* name = reinterpret_cast<const char*>(font.fontName);
+    if (font.fontFlags & kTxeFontNameTerminated)
+        return std::string(name, strnlen(name, kMaximumFontName));
+    return std::string(name + 1, std::min<std::size_t>(font.fontName[0], kMaximumFontName));
+}
+
+void OBTxeSetFontName(txeFontRecord* font, std::string name)
+{
+    name.resize(std::min(name.size(), kMaximumFontName));
+    std::memset(font->fontName, 0, sizeof font->fontName);
+    font->fontName[0] = static_cast<std::uint8_t>(name.size());
+    std::memcpy(font->fontName + 1, name.data(), name.size());
+    font->fontFlags &= static_cast<std::uint16_t>(~kTxeFontNameTerminated);
+}
+
+std::string OBTxeMappedFontName(const std::string& name)
+{
+    const OBFontMappingMgr* mapping = OBFontMappingMgr::Instance();
+    return mapping ? mapping->MapFont(name) : name;
 }
 
 txeRect OBToTxeRect(const OBGenericRect<int>& rect)

@@ -7,12 +7,19 @@
 #include "Core/Common/OBGenericRect.h"
 #include "text-engine/txeRecords.h"
 
+#include <string>
+
 class OBMouseEvent;
 class OBShape;
 class OBRangeSpecAccessor;
 
 txeColor OBToTxeColor(const OBColor& color);
 OBColor OBFromTxeColor(const txeColor& color);
+// The font record's name, whichever form it is kept in; setting keeps its first 63 bytes, length-prefixed.
+std::string OBTxeFontName(const txeFontRecord& font);
+void OBTxeSetFontName(txeFontRecord* font, std::string name);
+// The installed font that stands for the name under the user's substitutions; the name itself without them.
+std::string OBTxeMappedFontName(const std::string& name);
 txeRect OBToTxeRect(const OBGenericRect<int>& rect);
 OBGenericRect<int> OBFromTxeRect(const txeRect& rect);
 txePoint OBToTxePoint(const OBGenericPoint<int>& point);

@@ -1,6 +1,7 @@
 #include "TxeText/Common/OBTxeFileHooks.h"
 
 #include "Core/Common/OBFontMappingMgr.h"
+#include "TxeText/Common/OBTxeConversions.h"
 #include "TxeText/Common/StTxeReadTranslation.h"
 #include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeFileHandlers.h"
@@ -8,9 +9,7 @@
 #include "text-engine/txePlatformGraphics.h"
 #include "text-engine/txeTextBlock.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -21,7 +20,6 @@ constexpr std::int32_t kFontPhase = 2;
 // The engine's second-name bit, which its reader clears once the records are told.
 constexpr std::uint16_t kFontSubstituted = kTxeFontSecondName;
 constexpr std::int32_t kSubstitutedFontCode = 0x10000001;
-constexpr std::size_t kMaximumFontName = kTxeFontNameBytes - 1;
 
 std::int32_t HeldText(txeDocument* document, std::int32_t index)
 {
@@ -57,23 +55,6 @@ bool IsFontRecordOf(txeDocument* document, const void* data)
     const auto record = reinterpret_cast<std::uintptr_t>(data);
     const std::uintptr_t size = sizeof(txeFontRecord);
     return record >= first && record < first + count * size && (record - first) % size == 0;
-}
-
-std::string FontName(const txeFontRecord& font)
-{
-    const auto* name = reinterpret_cast<const char*>(font.fontName);
-    if (font.fontFlags & kTxeFontNameTerminated)
-        return std::string(name, strnlen(name, kMaximumFontName));
-    return std::string(name + 1, std::min<std::size_t>(font.fontName[0], kMaximumFontName));
-}
-
-void SetFontName(txeFontRecord* font, std::string name)
-{
-    name.resize(std::min(name.size(), kMaximumFontName));
-    std::memset(font->fontName, 0, sizeof font->fontName);
-    font->fontName[0] = static_cast<std::uint8_t>(name.size());
-    std::memcpy(font->fontName + 1, name.data(), name.size());
-    font->fontFlags &= static_cast<std::uint16_t>(~kTxeFontNameTerminated);
 }
 
 } // namespace
@@ -122,14 +103,14 @@ void OBSubstituteMissingFont(txeDocument* document, txeFontRecord* font)
     const OBFontMappingMgr* mapping = OBFontMappingMgr::Instance();
     if (!mapping || (font->fontFlags & kFontSubstituted))
         return;
-    const std::string name = FontName(*font);
+    const std::string name = OBTxeFontName(*font);
     const std::string replacement = mapping->MapFont(name);
     if (replacement == name)
         return;
-    SetFontName(font, replacement);
+    OBTxeSetFontName(font, replacement);
     font->fontCode = kSubstitutedFontCode;
     font->fontFlags |= kFontSubstituted;
-    font->fontFamily = txeGraphics().FamilyFromName(FontName(*font));
+    font->fontFamily = txeGraphics().FamilyFromName(OBTxeFontName(*font));
     txeInvalidateRange(document, 0, document->textSize);
 }
 

@@ -9,3 +9,5 @@ inline const std::string kAppearanceChanged = "Appearance Changed";
 inline const std::string kSelectionChanged = "Selection Changed";
 inline const std::string kTextChanged = "Text Changed";
 inline const std::string kUndoOccurred = "Undo Occurred";
+inline const std::string kFontChanged = "Font Changed";
+inline const std::string kParagraphStyleChanged = "Paragraph Style Changed";

@@ -15,6 +15,7 @@
 #include "TxeText/Common/OBNullParagraphDataMgr.h"
 #include "TxeText/Common/OBTxeConversions.h"
 #include "TxeText/Common/OBTxeEngine.h"
+#include "TxeText/Common/OBTxeStyleAccess.h"
 #include "TxeText/Common/OBTxeTextHooks.h"
 #include "TxeText/Common/OBTxeTextScroller.h"
 #include "text-engine/txeDocument.h"
@@ -29,7 +30,6 @@
 #include "text-engine/txeStyleRunSearch.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -144,9 +144,8 @@ void OBTxeText::ApplyFixedAttributes()
 
 void OBTxeText::UseDefaultFont()
 {
-    SuppressDrawing();
-    SetFontDesc(OBFontDescName(OBFontSpec::DefaultFontName()), OBDocumentRangeSpec(), false);
-    ResumeDrawing(false);
+    // Setting up is no edit: nothing is posted and nothing drawn.
+    OBTxeStyleAccess(*this).ApplyFontName(OBFontSpec::DefaultFontName(), false, OBDocumentRangeSpec());
 }
 
 void OBTxeText::NotifyChanged(std::uint32_t flags, bool immediate)
@@ -221,29 +220,9 @@ signed char OBTxeText::CharAt(const int& offset)
     return static_cast<signed char>(OBTxeCharAt(EngineDocument(), offset));
 }
 
-void OBTxeText::SetFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec, bool undoable)
-{
-    const bool nameOnly = desc.IsFontValid() && !desc.IsSizeValid() && desc.GetValidStyles() == 0 &&
-        !desc.IsTextColorValid() && !desc.IsBackgroundColorValid() && !desc.IsCustomStyleValid() &&
-        !desc.IsAdornmentStyleValid();
-    if (!nameOnly || (undoable && mUndoMgr))
-        Unbuilt("SetFontDesc beyond a font name without undo");
-    const std::string name = desc.GetName().substr(0, kTxeFontNameBytes - 1);
-    std::uint8_t pascal[kTxeFontNameBytes] = {static_cast<std::uint8_t>(name.size())};
-    std::memcpy(pascal + 1, name.data(), name.size());
-    const OBGenericRange<int> range = GetRange(spec);
-    const txeOffsetPair pair{range.mStart, range.mEnd};
-    txeSetFontByName(EngineDocument(), pascal, &pair, EffectiveDrawMode(kTxeDrawDefault));
-}
-
 // The operations below belong to the text's later abilities: selection, typing and formats.
-std::string OBTxeText::GetText(const OBRangeSpec&, bool, bool) { Unbuilt("GetText"); }
 void OBTxeText::ReplaceText(const std::string&, const OBRangeSpec&, bool, bool) { Unbuilt("ReplaceText"); }
-OBFontDesc OBTxeText::GetFontDesc(const OBRangeSpec&) { Unbuilt("GetFontDesc"); }
-void OBTxeText::SetParagraphDesc(const OBParagraphDesc&, const OBRangeSpec&) { Unbuilt("SetParagraphDesc"); }
-OBStyleSheetID OBTxeText::GetStyleSheetID(const OBRangeSpec&) { Unbuilt("GetStyleSheetID"); }
 void OBTxeText::ApplyFontSpec(const OBFontSpec&, const OBRangeSpec&) { Unbuilt("ApplyFontSpec"); }
-void OBTxeText::ClearAttributes(const OBRangeSpec&) { Unbuilt("ClearAttributes"); }
 void OBTxeText::SetHighlight(const OBRangeSpec&, bool) { Unbuilt("SetHighlight"); }
 void OBTxeText::HighlightOperation() { Unbuilt("HighlightOperation"); }
 void OBTxeText::SetCaretState(int, short) { Unbuilt("SetCaretState"); }

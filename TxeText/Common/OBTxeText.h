@@ -9,6 +9,7 @@
 #include "Core/Common/OBPaintSurface.h"
 #include "Core/Common/OBTextInterface.h"
 #include "Core/Common/OBUndoMgr.h"
+#include "Core/Common/OBValueTriple.h"
 #include "TxeText/Common/OBAutoCapitalizer.h"
 #include "TxeText/Common/OBEmbeddedRef.h"
 #include "TxeText/Common/OBKeyListener.h"
@@ -26,6 +27,9 @@ class OBAbstractParagraphDataMgr;
 class OBDrawPrepMgr;
 class OBEmbeddedRefMsgHandler;
 class OBMouseEvent;
+class OBParagraphDesc;
+class OBParagraphSpec;
+class OBSentence;
 class OBTextListener;
 class OBTxeTextScroller;
 class OBTxeUndo;
@@ -60,6 +64,68 @@ public:
     std::int16_t EffectiveDrawMode(std::int16_t mode) const { return IsDrawingSuppressed() ? 0 : mode; }
     // Lets the pane prepare before an edit draws.
     void NotifyWillChange();
+
+    // Character and paragraph formats over ranges. Every change reaches the listener within the current event and
+    // posts "Text Changed".
+    OBFontDesc GetFontDesc(const OBRangeSpec& spec) override;
+    // True when any valid field was applied.
+    bool ApplyFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec);
+    void SetFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec, bool undoable) override;
+    // Only the fields the same in every paragraph of the range are valid; the style-sheet id always is.
+    OBParagraphDesc GetParagraphDesc(const OBRangeSpec& spec);
+    // Valid fields equal to the current ones change nothing.
+    void SetParagraphDesc(const OBParagraphDesc& desc, const OBRangeSpec& spec) override;
+    // Consistent when the range lies in one style run; a caret at the selection reads the style typing will give.
+    OBStyleSheetID StyleSheetIDAt(const OBRangeSpec& spec);
+    void SetStyleSheetID(const OBStyleSheetID& id, const OBRangeSpec& spec);
+    void ClearRangeAttributes(const OBRangeSpec& spec);
+    // Makes the element's named styles agree with its formats; a spec without ids gets the ids of new ones.
+    void DefineElementStyles(const OBFontSpec& fontSpec, OBParagraphSpec& paragraphSpec);
+    // Gives the element to the paragraph at the position, first splitting it at its soft returns around the
+    // selection.
+    void ApplyStyleSheetToParagraph(const OBStyleSheetID& id, const OBTextPosition& position);
+    // Replaces the soft returns nearest to the offset (-1: the selection) before and after it by paragraph breaks.
+    void SplitAtSoftReturns(std::int32_t offset);
+    // Position, kind (1 to 4) and whether it has a leader, for every tab of the range's paragraphs.
+    std::vector<OBValueTriple> TabsAt(const OBRangeSpec& spec);
+    void SetTab(const OBValueTriple& tab, const OBRangeSpec& spec);
+    // The default tab interval of the range's paragraphs, in inches.
+    double ParagraphValueInches(const OBRangeSpec& spec);
+    bool ShowsInvisibles() const;
+    void SetShowInvisibles(bool show);
+    bool UsesSmartQuotes() const;
+    void SetSmartQuotes(bool smart);
+    OBColor BackgroundColor() const;
+    void SetBackgroundColor(const OBColor& color);
+    // The space before the range's paragraph in lines of its element's font; 0 where that font has no height.
+    std::int32_t SpaceBeforeLines(const OBRangeSpec& spec);
+    // Applied to the selection, the line height taken at the position; nothing changes where it has no height.
+    void SetSpaceBeforeLines(std::int32_t lines, const OBTextPosition& position);
+
+    // Reading the characters. Display case shows runs in all capitals or all lower case as drawn; stripping removes
+    // the "[]" marks of embedded objects.
+    std::string GetText(const OBRangeSpec& spec, bool displayCase, bool stripEmbeds) override;
+    // Repeats until no "[]" is left.
+    static void StripEmbedMarks(std::string& text);
+    // In display case; a space at and past the text's end.
+    std::int32_t CharacterAt(const OBTextPosition& position);
+    std::int32_t OffsetInParagraph(const OBTextPosition& position);
+    // The sentence around the position: it starts after a return, or after ".", "?" or "!" and blanks, and ends
+    // after such a mark with the blanks and the return that follow it, or after a return.
+    OBSentence SentenceAt(const OBTextPosition& position);
+
+    // Searches for paragraphs of an element by its paragraph style id (sign ignored); -1 when there is none.
+    // The last character of the nearest paragraph of the element before the position's paragraph.
+    std::int32_t FindPreviousParagraphWithStyleSheet(const OBStyleSheetID& element, const OBTextPosition& position);
+    // The start of the next paragraph of the element after the position; with checkCurrent the paragraph after
+    // the position's one counts when it continues the same run. Stopped (when given) tells whether a paragraph of
+    // the stop element lay on the way.
+    std::int32_t FindNextParagraphWithStyleSheet(const OBStyleSheetID& element, bool checkCurrent,
+                                                 const OBStyleSheetID& stopElement, bool* stopped,
+                                                 const OBTextPosition& position);
+    // The text of the first paragraph of the element from the position on, without its return; answers that
+    // paragraph's end.
+    std::int32_t FindTextOfElement(const OBStyleSheetID& element, std::string& text, const OBTextPosition& position);
 
     // The owning document's locked state, handed to all its texts.
     void SetDocumentValue(void* value) { mDocumentValue = value; }
@@ -200,15 +266,10 @@ public:
     // OBTextInterface
     void* GetDocumentValue() override { return mDocumentValue; }
     int TextLength() override { return OBTxeWrapper::TextLength(); }
-    std::string GetText(const OBRangeSpec& spec, bool flag1, bool flag2) override;
     void ReplaceText(const std::string& text, const OBRangeSpec& spec, bool flag1, bool flag2) override;
     signed char CharAt(const int& offset) override;
     void DeleteText(const OBRangeSpec& spec) override;
     void SetSelection(const OBRangeSpec& spec) override { SetSelection(spec, 1); }
-    OBFontDesc GetFontDesc(const OBRangeSpec& spec) override;
-    // Only the font name is applied so far; without undo when asked to undo nothing.
-    void SetFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec, bool undoable) override;
-    void SetParagraphDesc(const OBParagraphDesc& desc, const OBRangeSpec& spec) override;
     OBStyleSheetID GetStyleSheetID(const OBRangeSpec& spec) override;
     void ApplyFontSpec(const OBFontSpec& spec, const OBRangeSpec& range) override;
     void ClearAttributes(const OBRangeSpec& spec) override;
@@ -270,6 +331,7 @@ protected:
     virtual void BeforeKeyInsert() {}
     virtual void AfterKeyInsert() {}
     virtual void AfterKey(OBKeyEvent&) {}
+    using OBTxeWrapper::CharacterAt;
     void BeginWrite() const override;
     void EndWrite() const override;
     // Reading starts from an empty text and reports nothing.
@@ -291,6 +353,26 @@ private:
     bool ShowsTextCursorAt(const OBGenericPoint<int>& point);
     void TypeKey(OBKeyEvent& event);
     void PostFromText(const std::string& name);
+    void SetAttributeBit(std::uint32_t bit, bool on);
+    // The range was the selection: 65, else 1.
+    std::uint32_t ChangeFlagsFor(const OBGenericRange<int>& range);
+    // The height of a line of the paragraph format's element at the range, 0 when unknown.
+    std::int32_t LineHeightAt(const OBRangeSpec& spec);
+    // Each true when it changed something.
+    bool SetParagraphIndents(const OBParagraphDesc& desc, const OBParagraphDesc& current,
+                             const OBGenericRange<int>& range);
+    bool SetParagraphInfo(const OBParagraphDesc& desc, const OBParagraphDesc& current,
+                          const OBGenericRange<int>& range);
+    OBGenericRange<int> ParagraphWithoutReturn(std::int32_t offset);
+    // The first soft return from the offset on by step, before reaching stop; -1 when none.
+    std::int32_t FindSoftReturn(std::int32_t from, std::int32_t stop, std::int32_t step) const;
+    // One character becomes a paragraph break; every offset stays where it was.
+    void ReplaceByReturn(std::int32_t offset);
+    // Sets a caret selection again so that the engine's caret follows the edits.
+    void ReselectCaret();
+    // The paragraph record of an element whose space before counts lines of the height given.
+    txeParRecord ElementParagraph(const OBParagraphSpec& spec, std::int32_t lineHeight) const;
+    void SetSheetIds(std::int32_t styleID, std::int32_t paragraphID, const OBGenericRange<int>& range);
 
     OBUndoMgr* mUndoMgr;
     OBDrawPrepMgr* mDrawPrepMgr = nullptr;

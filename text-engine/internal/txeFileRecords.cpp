@@ -246,7 +246,7 @@ void txePackStyle(txeFileWalker* walker, const txeStyleRecord& style)
 {
     txePackNumber(walker, kTxeShort, style.fontIndex);
     for (const std::int16_t value :
-         {style.clusterExtra, style.styleAux2, style.ascent, style.descent, style.leading, style.shiftUnit})
+         {style.clusterExtra, style.styleClass, style.ascent, style.descent, style.leading, style.shiftUnit})
         txePackNumber(walker, kTxeShort, value);
     PackLong(walker, style.styleFlags);
     PackLong(walker, style.styleSheetId);
@@ -262,7 +262,7 @@ void txePackStyle(txeFileWalker* walker, const txeStyleRecord& style)
     txePackValues(walker, style.styleValues, 32);
     PackLong(walker, style.smallCapsIndex);
     PackLong(walker, style.styleAux14);
-    for (const std::int16_t value : {style.styleAux3, style.styleAux4, style.styleAux6})
+    for (const std::int16_t value : {style.adornmentStyle, style.zigzagMark, style.styleAux6})
         txePackNumber(walker, kTxeShort, value);
     PackLong(walker, style.styleAux7);
 }
@@ -271,7 +271,7 @@ void txeUnpackStyle(txeFileWalker* walker, std::int32_t version, txeStyleRecord*
 {
     style->fontIndex = Short(walker);
     for (std::int16_t* value :
-         {&style->clusterExtra, &style->styleAux2, &style->ascent, &style->descent, &style->leading, &style->shiftUnit})
+         {&style->clusterExtra, &style->styleClass, &style->ascent, &style->descent, &style->leading, &style->shiftUnit})
         *value = Short(walker);
     style->styleFlags = UnsignedLong(walker);
     style->styleSheetId = txeUnpackNumber(walker);
@@ -297,7 +297,7 @@ void txeUnpackStyle(txeFileWalker* walker, std::int32_t version, txeStyleRecord*
         style->smallCapsIndex = txeUnpackNumber(walker);
     if (version > kTxeVersionLinks) {
         style->styleAux14 = txeUnpackNumber(walker);
-        for (std::int16_t* value : {&style->styleAux3, &style->styleAux4, &style->styleAux6})
+        for (std::int16_t* value : {&style->adornmentStyle, &style->zigzagMark, &style->styleAux6})
             *value = Short(walker);
     }
     if (version > kTxeVersionLastAux)

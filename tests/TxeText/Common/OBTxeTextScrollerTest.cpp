@@ -1,4 +1,5 @@
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
+#include "tests/TxeText/Common/RecordingListener.h"
 
 #include "Core/Common/OBNotificationCenter.h"
 #include "Core/Common/OBTextEvent.h"
@@ -20,12 +21,6 @@ public:
     ~ScrollPosts() override { OBNotificationCenter::Instance().RemoveObserver(this, std::string()); }
     void Notify(const OBNotification&) override { ++count; }
     int count = 0;
-};
-
-class RecordingListener : public OBTextListener {
-public:
-    void TextChangedEvent(const OBTextEvent& event) override { values.push_back(event.GetValue()); }
-    std::vector<std::uint32_t> values;
 };
 
 // Sixty lines in a view 100 points high.
