@@ -1,7 +1,162 @@
 #include "Common/OBScript.h"
 
+#include "Common/OBCharacter.h"
+#include "Common/OBSPParagraphRun.h"
+#include "Core/Common/OBFontDesc.h"
+#include "Core/Common/OBGraphics.h"
+#include "Core/Common/OBNestedRangeSpec.h"
+#include "Core/Common/OBNotificationCenter.h"
+#include "Core/Common/OBParagraphDesc.h"
+#include "Core/Common/OBTextPosition.h"
+#include "Core/Common/OBTextUpdateGuard.h"
+#include "TxeText/Common/OBAbstractParagraphDataMgr.h"
+#include "TxeText/Common/OBTxeNotifications.h"
+#include "TxeText/Common/OBTxeText.h"
+
+OBScript::OBScript() = default;
+
+OBScript::OBScript(std::unique_ptr<OBTxeText> text) : mText(std::move(text)) {}
+
+OBScript::~OBScript() = default;
+
 void OBScript::SetElements(std::vector<OBElement> elements)
 {
     mElements = OBElementList();
     mElements.GetElements() = std::move(elements);
+}
+
+OBElement* OBScript::GetElementOfParagraph(const OBTextPosition& position)
+{
+    const OBRangeSpec caret(&position);
+    return mElements.FindByStyleSheetID(mText->GetStyleSheetID(caret));
+}
+
+std::int32_t OBScript::GetElementTypeOfParagraph(const OBTextPosition& position)
+{
+    return OBElement::GetTypeCode(GetElementOfParagraph(position));
+}
+
+std::int32_t OBScript::FindSpeakerOfParagraph(std::string& name, const OBTextPosition& position, bool& crossedAction,
+                                              bool& crossedHeading, bool stripExtension)
+{
+    crossedAction = false;
+    crossedHeading = false;
+    std::int32_t offset = mText->GetOffset(position);
+    for (;;) {
+        const std::int32_t start = ParagraphStart(offset);
+        const std::int32_t type = GetElementTypeOfParagraph(OBTextPosition(offset));
+        if (type == OBElement::kCharacter) {
+            name = mText->GetText(OBRangeSpec(ParagraphText(start)), false, false);
+            if (stripExtension)
+                name = OBStripCharacterExtension(name);
+            return start;
+        }
+        if (type == OBElement::kAction)
+            crossedAction = true;
+        else if (type == OBElement::kSceneHeading)
+            crossedHeading = true;
+        offset = start - 1;
+        if (offset < 1)
+            return -1;
+    }
+}
+
+void OBScript::SetElementOfRange(const OBElement& element, const OBRangeSpec& spec, bool skipParentheses)
+{
+    OBTextUpdateGuard guard(*mText, 1);
+    const OBGenericRange<int> range = mText->GetRange(spec);
+    const std::int32_t last = range.mEnd != range.mStart ? range.mEnd - 1 : range.mEnd;
+    const std::int32_t first = ParagraphText(range.mStart).mStart;
+    // Last paragraph first, so that added or removed parentheses leave the offsets still to visit alone.
+    for (std::int32_t offset = ParagraphText(last).mEnd; offset >= first;) {
+        const std::int32_t start = ParagraphStart(offset);
+        SetElementOfParagraph(element, offset, skipParentheses);
+        offset = start - 1;
+    }
+}
+
+void OBScript::SetElementOfParagraph(const OBElement& element, std::int32_t offset, bool skipParentheses)
+{
+    const std::int32_t start = ParagraphStart(offset);
+    const OBTextPosition startPosition(start);
+    const OBElement* old = GetElementOfParagraph(startPosition);
+    const OBStyleSheetID oldID = mText->GetStyleSheetID(OBRangeSpec(start));
+    const OBStyleSheetID newID = element.GetParagraphSpec().GetStyleSheetID();
+    const std::int32_t type = OBElement::GetTypeCode(&element);
+
+    if (type != OBElement::kSceneHeading) {
+        if (auto* run = dynamic_cast<OBSPParagraphRun*>(mText->ParagraphDataMgr().FindRunAt(start))) {
+            run->SetSceneTitle("");
+            run->SetSceneSummary("");
+            run->SetColorIndex(0);
+        }
+    }
+    mText->ApplyStyleSheetToParagraph(newID, OBTextPosition(offset));
+    // The ids alone leave the paragraph's own formats as they were.
+    const OBRangeSpec paragraph(
+        mText->GetRange(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithMark, OBRangeSpec(start))));
+    mText->SetParagraphDesc(OBParagraphDescFromSpec(element.GetParagraphSpec()), paragraph);
+    mText->SetFontDesc(OBFontDescFromSpec(element.GetFontSpec()), paragraph, false);
+    const bool styleChanged = !skipParentheses && oldID.DifferentParagraphStyle(newID);
+    if (styleChanged && OBElement::GetTypeCode(old) == OBElement::kParenthetical)
+        RemoveParentheses(start);
+    if (styleChanged && type == OBElement::kParenthetical)
+        AddParentheses(start);
+
+    const OBTextInterface* textSender = mText.get();
+    OBNotificationCenter& center = OBNotificationCenter::Instance();
+    center.Post(kTextChanged, textSender);
+    center.Post(kCheckMaxScrollChanged, textSender);
+    center.Post(kElementChanged, this);
+}
+
+void OBScript::RemoveParentheses(std::int32_t offset)
+{
+    const OBGenericRange<int> paragraph = ParagraphText(offset);
+    if (paragraph.mStart >= paragraph.mEnd)
+        return;
+    // The closing one first, so that the start stays where it is.
+    if (mText->CharAt(paragraph.mEnd - 1) == ')')
+        mText->DeleteRange(OBRangeSpec(paragraph.mEnd - 1, paragraph.mEnd));
+    if (mText->CharAt(paragraph.mStart) == '(')
+        mText->DeleteRange(OBRangeSpec(paragraph.mStart, paragraph.mStart + 1));
+}
+
+void OBScript::AddParentheses(std::int32_t offset)
+{
+    const OBGenericRange<int> paragraph = ParagraphText(offset);
+    if (paragraph.mStart >= paragraph.mEnd) {
+        // Into the paragraph itself, wherever the selection is, with the caret left between the two.
+        mText->InsertString("()", OBRangeSpec(paragraph.mStart));
+        mText->SetSelection(OBRangeSpec(paragraph.mStart + 1), 0);
+        const OBTextInterface* textSender = mText.get();
+        OBNotificationCenter::Instance().Post(kSelectionChanged, textSender);
+        return;
+    }
+    if (mText->CharAt(paragraph.mEnd - 1) != ')')
+        mText->InsertString(")", OBRangeSpec(paragraph.mEnd));
+    if (mText->CharAt(paragraph.mStart) != '(')
+        mText->InsertString("(", OBRangeSpec(paragraph.mStart));
+}
+
+void OBScript::PrepareElement(OBElement* element)
+{
+    if (element == nullptr)
+        return;
+    OBParagraphSpec& paragraph = element->GetParagraphSpec();
+    if (OBElement::GetTypeCode(element) == OBElement::kParenthetical) {
+        const std::int32_t width = mText->GetGraphics().GetTextDimension("(", element->GetFontSpec()).mWidth;
+        paragraph.SetFirstIndent(-width);
+    }
+    mText->DefineElementStyles(element->GetFontSpec(), paragraph);
+}
+
+std::int32_t OBScript::ParagraphStart(std::int32_t offset)
+{
+    return mText->GetRange(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithMark, OBRangeSpec(offset))).mStart;
+}
+
+OBGenericRange<int> OBScript::ParagraphText(std::int32_t offset)
+{
+    return mText->GetRange(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithoutMark, OBRangeSpec(offset)));
 }

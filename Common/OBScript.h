@@ -1,18 +1,34 @@
-// The script as its text's data sees it: the element definitions, the more-and-continued settings and the
-// deletion points it owns.
+// The script: its screenplay text, the element definitions, the more-and-continued settings and the deletion points it
+// owns, and the element questions and changes asked of its paragraphs.
 #pragma once
 
 #include "Common/OBDeletionMgr.h"
 #include "Common/OBElementList.h"
 #include "Common/OBMoreContinued.h"
+#include "Core/Common/OBGenericRange.h"
 
+#include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
+
+class OBRangeSpec;
+class OBTextPosition;
+class OBTxeText;
+
+inline const std::string kElementChanged = "Element Changed";
 
 class OBScript {
 public:
-    OBScript() = default;
+    // A script without text answers only for its settings and elements.
+    OBScript();
+    explicit OBScript(std::unique_ptr<OBTxeText> text);
+    ~OBScript();
     OBScript(const OBScript&) = delete;
     OBScript& operator=(const OBScript&) = delete;
+
+    // Null while the script has no text.
+    OBTxeText* GetText() const { return mText.get(); }
 
     OBElementList& GetElements() { return mElements; }
     // A new list over the definitions.
@@ -23,7 +39,29 @@ public:
 
     OBDeletionMgr& GetDeletionMgr() { return mDeletionMgr; }
 
+    // Null when the paragraph's style sheet belongs to no element.
+    OBElement* GetElementOfParagraph(const OBTextPosition& position);
+    // 0 without an element.
+    std::int32_t GetElementTypeOfParagraph(const OBTextPosition& position);
+    // Walks back to the nearest Character cue, telling whether Action or Scene Heading paragraphs lay on the way;
+    // answers the cue's start and its text, or -1 when there is none.
+    std::int32_t FindSpeakerOfParagraph(std::string& name, const OBTextPosition& position, bool& crossedAction,
+                                        bool& crossedHeading, bool stripExtension);
+    // Gives every paragraph of the range the element. Unless told to skip them, a paragraph becoming Parenthetical
+    // gains parentheses and one leaving it loses them.
+    void SetElementOfRange(const OBElement& element, const OBRangeSpec& spec, bool skipParentheses);
+    // Hangs a Parenthetical's "(" left of its indent and gives the element named styles in the text.
+    void PrepareElement(OBElement* element);
+
 private:
+    void SetElementOfParagraph(const OBElement& element, std::int32_t offset, bool skipParentheses);
+    void RemoveParentheses(std::int32_t offset);
+    void AddParentheses(std::int32_t offset);
+    std::int32_t ParagraphStart(std::int32_t offset);
+    // The paragraph holding the offset, without its mark.
+    OBGenericRange<int> ParagraphText(std::int32_t offset);
+
+    std::unique_ptr<OBTxeText> mText;
     OBElementList mElements;
     OBMoreContinued mMoreContinued;
     OBDeletionMgr mDeletionMgr;

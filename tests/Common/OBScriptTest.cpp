@@ -1,0 +1,238 @@
+#include "tests/TxeText/Common/MeasuringGraphics.h"
+#include "tests/TxeText/Common/OBTxeTextFixture.h"
+
+#include "Common/OBSPParagraphDataMgr.h"
+#include "Common/OBScript.h"
+#include "Core/Common/OBFontDesc.h"
+#include "Core/Common/OBNotificationCenter.h"
+#include "Core/Common/OBParagraphDesc.h"
+#include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/OBTextPosition.h"
+#include "TxeText/Common/OBTxeText.h"
+#include "text-engine/txeSelection.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A text that keeps screenplay paragraph runs, as a script's own text does.
+class RunKeepingText : public OBTxeText {
+public:
+    RunKeepingText() : OBTxeText(nullptr, nullptr) {}
+    OBAbstractParagraphDataMgr& ParagraphDataMgr() override { return mRuns; }
+    OBSPParagraphDataMgr mRuns;
+};
+
+class NameCounter : public OBObserver {
+public:
+    void Notify(const OBNotification& notification) override { names.push_back(notification.GetName()); }
+    std::vector<std::string> names;
+};
+
+// A scene heading, a cue, its dialogue, an action, more dialogue, a parenthetical and a paragraph of no element.
+const std::vector<std::string> kParagraphs{"EXT. PARK - DAY", "JOHN (V.O.)", "Hello.", "Birds sing.",
+                                           "Again.",          "(softly)",    "plain"};
+const std::vector<std::int32_t> kTypes{OBElement::kSceneHeading,
+                                       OBElement::kCharacter,
+                                       OBElement::kDialogue,
+                                       OBElement::kAction,
+                                       OBElement::kDialogue,
+                                       OBElement::kParenthetical,
+                                       0};
+
+class OBScriptTest : public OBTxeTextFixture {
+protected:
+    void SetUp() override
+    {
+        OBTxeTextFixture::SetUp();
+        mSurfaces.reset();
+        auto graphics = std::make_unique<MeasuringGraphicsFactory>();
+        mTxeGraphics = std::make_unique<MeasuringTxeFactory>(*graphics);
+        mSurfaces = std::move(graphics);
+        auto text = std::make_unique<RunKeepingText>();
+        mRunText = text.get();
+        mScript = std::make_unique<OBScript>(std::move(text));
+        std::vector<OBElement> elements;
+        std::int32_t indent = 36;
+        for (const char* name : {"Scene Heading", "Action", "Character", "Parenthetical", "Dialogue"}) {
+            OBElement element;
+            element.SetName(name);
+            element.GetParagraphSpec().SetLeftIndent(indent += 18);
+            element.GetFontSpec().SetSize(indent / 6);
+            elements.push_back(element);
+        }
+        mScript->SetElements(std::move(elements));
+        for (OBElement& element : mScript->GetElements().GetElements())
+            mScript->PrepareElement(&element);
+
+        std::string all;
+        for (const std::string& paragraph : kParagraphs)
+            all += paragraph + "\r";
+        all.pop_back();
+        Insert(Text().EngineDocument(), all);
+        for (std::size_t index = 0; index + 1 < kParagraphs.size(); ++index)
+            Text().SetStyleSheetID(Element(kTypes[index]).GetParagraphSpec().GetStyleSheetID(),
+                                   OBRangeSpec(Start(index), Start(index + 1)));
+    }
+    void TearDown() override
+    {
+        OBNotificationCenter::Instance().RemoveObserver(&mNames, "");
+        mScript.reset();
+        mTxeGraphics.reset();
+        OBTxeTextFixture::TearDown();
+    }
+
+    OBTxeText& Text() { return *mScript->GetText(); }
+    OBElement& Element(std::int32_t type) { return *mScript->GetElements().FindByType(type); }
+    static std::int32_t Start(std::size_t paragraph)
+    {
+        std::int32_t start = 0;
+        for (std::size_t index = 0; index < paragraph; ++index)
+            start += static_cast<std::int32_t>(kParagraphs[index].size()) + 1;
+        return start;
+    }
+    std::int32_t TypeAt(std::int32_t offset) { return mScript->GetElementTypeOfParagraph(OBTextPosition(offset)); }
+    std::int32_t LeftIndentAt(std::int32_t offset)
+    {
+        return Text().GetParagraphDesc(OBRangeSpec(offset, offset)).GetLeftIndent();
+    }
+    std::string ParagraphText(std::size_t paragraph, std::int32_t shift = 0)
+    {
+        const std::int32_t start = Start(paragraph);
+        const std::int32_t end = Start(paragraph + 1) - 1 + shift;
+        return Text().GetText(OBRangeSpec(start, end), false, false);
+    }
+
+    std::unique_ptr<MeasuringTxeFactory> mTxeGraphics;
+    RunKeepingText* mRunText = nullptr;
+    std::unique_ptr<OBScript> mScript;
+    NameCounter mNames;
+};
+
+TEST_F(OBScriptTest, EachParagraphAnswersItsElementAndTypeAndOneOfNoElementAnswersNone)
+{
+    for (std::size_t index = 0; index < kParagraphs.size(); ++index) {
+        SCOPED_TRACE(kParagraphs[index]);
+        const std::int32_t middle = Start(index) + 2;
+        EXPECT_EQ(TypeAt(middle), kTypes[index]);
+        OBElement* element = mScript->GetElementOfParagraph(OBTextPosition(middle));
+        EXPECT_EQ(element, kTypes[index] == 0 ? nullptr : &Element(kTypes[index]));
+    }
+}
+
+TEST_F(OBScriptTest, TheSpeakerIsTheNearestCueBackwardsWithTheParagraphsCrossedOnTheWay)
+{
+    struct Case {
+        std::size_t paragraph;
+        bool strip;
+        std::int32_t result;
+        std::string name;
+        bool crossedAction;
+        bool crossedHeading;
+    };
+    const std::vector<Case> cases{
+        {2, true, Start(1), "JOHN", false, false},
+        {2, false, Start(1), "JOHN (V.O.)", false, false},
+        {1, true, Start(1), "JOHN", false, false},
+        {5, true, Start(1), "JOHN", true, false},
+        {0, true, -1, "", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(kParagraphs[c.paragraph] + (c.strip ? " stripped" : ""));
+        std::string name;
+        bool crossedAction = true;
+        bool crossedHeading = !c.crossedHeading;
+        EXPECT_EQ(mScript->FindSpeakerOfParagraph(name, OBTextPosition(Start(c.paragraph) + 1), crossedAction,
+                                                  crossedHeading, c.strip),
+                  c.result);
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(crossedAction, c.crossedAction);
+        EXPECT_EQ(crossedHeading, c.crossedHeading);
+    }
+}
+
+TEST_F(OBScriptTest, AnElementGoesToEveryParagraphTheRangeTouchesButNotOneItEndsBefore)
+{
+    OBNotificationCenter::Instance().AddObserver(&mNames, kElementChanged, mScript.get());
+    const OBElement& action = Element(OBElement::kAction);
+
+    mScript->SetElementOfRange(action, OBRangeSpec(Start(1) + 3, Start(3)), false);
+
+    EXPECT_EQ((std::vector<std::int32_t>{TypeAt(Start(0)), TypeAt(Start(1)), TypeAt(Start(2)), TypeAt(Start(3))}),
+              (std::vector<std::int32_t>{OBElement::kSceneHeading, OBElement::kAction, OBElement::kAction,
+                                         OBElement::kAction}));
+    EXPECT_EQ(TypeAt(Start(4)), OBElement::kDialogue);
+    EXPECT_EQ(LeftIndentAt(Start(2) + 1), action.GetParagraphSpec().GetLeftIndent());
+    EXPECT_EQ(Text().GetFontDesc(OBRangeSpec(Start(2), Start(2) + 3)).GetSize(), action.GetFontSpec().GetSize());
+    EXPECT_EQ(Text().GetStyleSheetID(OBRangeSpec(Start(2) + 1)).GetParagraphStyleID(),
+              action.GetParagraphSpec().GetStyleSheetID().GetParagraphStyleID());
+    EXPECT_EQ(mNames.names.size(), 2u);
+}
+
+TEST_F(OBScriptTest, ParenthesesComeWithTheParentheticalAndGoWithItUnlessSkipped)
+{
+    const OBElement& parenthetical = Element(OBElement::kParenthetical);
+    mScript->SetElementOfRange(parenthetical, OBRangeSpec(Start(2)), false);
+    EXPECT_EQ(ParagraphText(2, 2), "(Hello.)");
+
+    mScript->SetElementOfRange(Element(OBElement::kDialogue), OBRangeSpec(Start(2)), false);
+    EXPECT_EQ(ParagraphText(2), "Hello.");
+
+    mScript->SetElementOfRange(parenthetical, OBRangeSpec(Start(4)), true);
+    EXPECT_EQ(ParagraphText(4), "Again.");
+    EXPECT_EQ(TypeAt(Start(4)), OBElement::kParenthetical);
+
+    mScript->SetElementOfRange(Element(OBElement::kAction), OBRangeSpec(Start(5)), false);
+    EXPECT_EQ(ParagraphText(5, -2), "softly");
+}
+
+TEST_F(OBScriptTest, AnEmptyParagraphMadeParentheticalGetsItsOwnParenthesesWhereverTheSelectionIs)
+{
+    Insert(Text().EngineDocument(), "\r", Start(3));
+    txeSelectOffsets(Text().EngineDocument(), 1, 1, 0, txeDraw::No);
+
+    mScript->SetElementOfRange(Element(OBElement::kParenthetical), OBRangeSpec(Start(3)), false);
+
+    EXPECT_EQ(Text().GetText(OBRangeSpec(Start(3), Start(3) + 3), false, false), "()\r");
+    EXPECT_EQ(ParagraphText(0), kParagraphs[0]);
+    EXPECT_EQ(Text().GetRange(OBSelectionRangeSpec()), (OBGenericRange<int>{Start(3) + 1, Start(3) + 1}));
+}
+
+TEST_F(OBScriptTest, OnlyASceneHeadingKeepsTheSceneTitleSummaryAndColourOfItsRun)
+{
+    for (std::size_t paragraph : {0, 1}) {
+        OBAbstractParagraphRun* inserted = mRunText->mRuns.InsertRunAt(Start(paragraph));
+        inserted->SetRange({Start(paragraph), Start(paragraph + 1)});
+        auto* run = dynamic_cast<OBSPParagraphRun*>(inserted);
+        ASSERT_NE(run, nullptr);
+        run->SetSceneTitle("Park");
+        run->SetSceneSummary("John arrives");
+        run->SetColorIndex(3);
+    }
+
+    mScript->SetElementOfRange(Element(OBElement::kSceneHeading), OBRangeSpec(Start(0)), false);
+    mScript->SetElementOfRange(Element(OBElement::kAction), OBRangeSpec(Start(1)), false);
+
+    const auto& runs = mRunText->mRuns.GetRuns();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].GetSceneTitle(), "Park");
+    EXPECT_EQ(runs[0].GetColorIndex(), 3);
+    EXPECT_EQ(runs[1].GetSceneTitle(), "");
+    EXPECT_EQ(runs[1].GetSceneSummary(), "");
+    EXPECT_EQ(runs[1].GetColorIndex(), 0);
+}
+
+TEST_F(OBScriptTest, PreparingHangsTheParentheticalsOpeningParenthesisAndGivesEveryElementStyles)
+{
+    EXPECT_EQ(Element(OBElement::kParenthetical).GetParagraphSpec().GetFirstIndent(),
+              -MeasuringGraphicsImp::kCharacterWidth);
+    EXPECT_EQ(Element(OBElement::kDialogue).GetParagraphSpec().GetFirstIndent(), 0);
+    for (const OBElement& element : mScript->GetElements().GetElements())
+        EXPECT_FALSE(element.GetParagraphSpec().GetStyleSheetID().IsNull()) << element.GetName();
+
+    mScript->PrepareElement(nullptr);
+}
+
+} // namespace
