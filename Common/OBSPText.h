@@ -1,0 +1,101 @@
+// The text of a script: the multi-page text with the script's stored data beside it, its locked pages, revisions
+// and deletion points kept in step with every edit, continued marks making room on the page, and its edits
+// offered first to a collaboration delegate when one is attached.
+#pragma once
+
+#include "Common/OBAutoCastListProcessor.h"
+#include "Common/OBMacroHandler.h"
+#include "Common/OBSPLockedPageText.h"
+#include "Common/OBSPTextData.h"
+#include "Core/Common/OBMessageDispatcher.h"
+#include "TxeText/Common/OBMultiPageText.h"
+
+#include <cstdint>
+#include <memory>
+
+class OBDeletionMgr;
+class OBElementList;
+class OBMoreContinued;
+class OBSPTextCommandDelegate;
+class OBScript;
+
+class OBSPText : public OBMultiPageText, public OBMessageDispatcher {
+public:
+    // The engine must be started; the script outlives the text.
+    explicit OBSPText(OBScript& script);
+    OBSPText(const OBSPText&) = delete;
+    OBSPText& operator=(const OBSPText&) = delete;
+    ~OBSPText() override = default;
+
+    OBScript& Script() const { return mScript; }
+    OBElementList& Elements();
+    OBDeletionMgr& DeletionMgr();
+    const OBMoreContinued& MoreContinued() const;
+    OBSPTextData& Data() { return mData; }
+    const OBSPTextData& Data() const { return mData; }
+    const OBAutoCastListProcessor& CastListProcessor() const { return *mCastListProcessor; }
+    const std::shared_ptr<OBMacroHandler>& MacroHandler() const { return mMacroHandler; }
+
+    // Where the page-break pass has to start again; -1 when nowhere.
+    std::int32_t GetLaidOutFrom() const { return mLaidOutFrom; }
+    void SetLaidOutFrom(std::int32_t position) { mLaidOutFrom = position; }
+    std::int32_t GetRepaginateFrom() const { return mRepaginateFrom; }
+    void SetRepaginateFrom(std::int32_t position) { mRepaginateFrom = position; }
+    bool GetPaginationEnabled() const { return mPaginationEnabled; }
+    void SetPaginationEnabled(bool enabled) { mPaginationEnabled = enabled; }
+
+    // Null detaches.
+    void SetDelegate(OBSPTextCommandDelegate* delegate) { mDelegate = delegate; }
+    bool IsComparisonText() const { return mIsComparisonText; }
+    void MarkAsComparisonText() { mIsComparisonText = true; }
+    std::int32_t RevisionDrawState() const { return mRevisionDrawState; }
+    void SetRevisionDrawState(std::int32_t state) { mRevisionDrawState = state; }
+
+    bool SplitsAtSentences() const { return mData.Data().mBreakDialogueAndActionAtSentences; }
+    // Lays the text out again only when the setting changes.
+    void SetSplitsAtSentences(bool split);
+
+    // One line of the continued marks' font, measured once.
+    std::int32_t MoreContinuedLineHeight();
+
+    // A script's text is never replaced by another's: throws OBAssert.
+    void Assign(const OBTxeWrapper& source) override;
+    void TextChanged(std::int32_t offset, std::int32_t delta) override;
+    OBAbstractParagraphDataMgr& ParagraphDataMgr() override;
+    // Room for the continued marks of the page's top or bottom besides the header or footer.
+    std::int32_t EffectiveTopMargin() override;
+    std::int32_t EffectiveBottomMargin() override;
+
+    // Offered to the delegate first; a refused edit does nothing.
+    void DeleteText(const OBRangeSpec& spec) override;
+    void SetFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec, bool undoable) override;
+    void SetParagraphDesc(const OBParagraphDesc& desc, const OBRangeSpec& spec) override;
+
+protected:
+    // Nothing is drawn while the text is read.
+    void BeginRead() override;
+    void EndRead() override;
+    void WriteExtra(OBOStream& stream) const override;
+    // Locked pages that do not fit the text read are dropped, with one warning.
+    void ReadExtra(OBIStream& stream) override;
+
+private:
+    struct ContinuedBands {
+        std::int32_t top = 0;
+        std::int32_t bottom = 0;
+    };
+    ContinuedBands MoreContinuedBands();
+
+    OBScript& mScript;
+    std::int32_t mLaidOutFrom = -1;
+    std::int32_t mRepaginateFrom = -1;
+    bool mPaginationEnabled = true;
+    OBSPTextData mData;
+    OBSPLockedPageText mLockedPageText;
+    std::unique_ptr<OBAutoCastListProcessor> mCastListProcessor;
+    bool mIsComparisonText = false;
+    OBSPTextCommandDelegate* mDelegate = nullptr;
+    std::int32_t mRevisionDrawState = -1;
+    std::int32_t mMoreContinuedLineHeight = -1;
+    std::shared_ptr<OBMacroHandler> mMacroHandler;
+};

@@ -1,0 +1,312 @@
+// A script's text: its stored data through a stream, the translation of its names, its locked pages on reading,
+// what edits do to its managers, the room its continued marks take, and the delegate's gate.
+#include "Common/OBSPText.h"
+
+#include "Common/OBBaseToken.h"
+#include "Common/OBSPTextCommandDelegate.h"
+#include "Common/OBScript.h"
+#include "Core/Common/OBException.h"
+#include "Core/Common/OBFontDesc.h"
+#include "Core/Common/OBRangeSpec.h"
+#include "tests/TxeText/Common/MeasuringGraphics.h"
+#include "tests/TxeText/Common/OBTxeTextFixture.h"
+#include "tests/support/ScriptedResponder.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Answers every token alike and records what it was offered and told.
+class RecordingDelegate : public OBSPTextCommandDelegate {
+public:
+    explicit RecordingDelegate(std::int32_t answer) : mAnswer(answer) {}
+
+    std::int32_t Delegate(OBBaseToken& token) override
+    {
+        mOffered.push_back(token.Name());
+        return mAnswer;
+    }
+    void Finished(OBBaseToken& token) override { mFinished.push_back(token.Name()); }
+
+    std::int32_t mAnswer;
+    std::vector<std::string> mOffered;
+    std::vector<std::string> mFinished;
+};
+
+// Measuring graphics whose lines are as high as their font's size and a point more.
+class SizedLineGraphicsImp : public MeasuringGraphicsImp {
+public:
+    SizedLineGraphicsImp() : MeasuringGraphicsImp(nullptr) {}
+    OBFontMetrics GetFontMetrics(const OBFontSpec& font) override { return {font.GetSize(), 1, 0}; }
+};
+
+class SizedLineTxeFactory : public OBTxeFactory {
+public:
+    std::unique_ptr<OBGraphicsImp> CreateTxeGraphics(txeMemory) override
+    {
+        return std::make_unique<SizedLineGraphicsImp>();
+    }
+    txePlatformPort EnginePortOf(const OBGraphicsImp&) override { return 0; }
+    txePlatformPort EnginePortOf(const OBPaintSurface&) override { return 0; }
+};
+
+class OBSPTextTest : public OBTxeTextFixture {
+protected:
+    void SetUp() override
+    {
+        OBTxeTextFixture::SetUp();
+        mTxeGraphics = std::make_unique<SizedLineTxeFactory>();
+    }
+    void TearDown() override
+    {
+        mTxeGraphics.reset();
+        OBTxeTextFixture::TearDown();
+    }
+
+    template <class Stored> static std::string Written(const Stored& stored)
+    {
+        OBMemObject memory;
+        OBODataStream output(memory);
+        stored.Write(output);
+        return std::string(reinterpret_cast<const char*>(memory.GetData()), memory.GetSize());
+    }
+    static void ReadInto(OBSPText& text, const std::string& bytes)
+    {
+        OBMemObject memory;
+        memory.Write(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+        memory.SetPosition(0);
+        OBIDataStream input(memory);
+        text.Read(input);
+    }
+    static void SetAllMarks(OBScript& script, std::int32_t value)
+    {
+        OBMoreContinued marks;
+        for (std::int32_t index : {OBMoreContinued::BottomOfPage, OBMoreContinued::TopOfNext,
+                                   OBMoreContinued::SceneBottomOfPage, OBMoreContinued::SceneTopOfNext})
+            marks.SetSwitch(index, value);
+        script.SetMoreContinued(marks);
+    }
+
+    std::unique_ptr<SizedLineTxeFactory> mTxeGraphics;
+    ScriptedResponder mResponder;
+    OBScript mScript;
+};
+
+TEST_F(OBSPTextTest, ANewTextHasItsDataAndNoDelegate)
+{
+    OBSPText text(mScript);
+    EXPECT_EQ(&text.Script(), &mScript);
+    EXPECT_EQ(&text.ParagraphDataMgr(), &text.Data().Data().mParagraphDataMgr);
+    EXPECT_EQ(text.ScaleThousandths(), 1000);
+    EXPECT_TRUE(text.CastListProcessor().IsActive());
+    EXPECT_NE(text.MacroHandler(), nullptr);
+    EXPECT_EQ(text.GetLaidOutFrom(), -1);
+    EXPECT_EQ(text.GetRepaginateFrom(), -1);
+    EXPECT_TRUE(text.GetPaginationEnabled());
+    EXPECT_FALSE(text.IsComparisonText());
+    EXPECT_EQ(text.RevisionDrawState(), -1);
+    EXPECT_TRUE(text.SplitsAtSentences());
+}
+
+TEST_F(OBSPTextTest, AssignIsRefusedAndChangesNothing)
+{
+    OBSPText text(mScript);
+    Insert(text.EngineDocument(), "FADE IN:");
+    OBScript otherScript;
+    OBSPText other(otherScript);
+    try {
+        text.Assign(other);
+        FAIL() << "assigned";
+    } catch (const OBAssert& failure) {
+        EXPECT_STREQ(failure.GetSourcePath(), "Common/OBSPText");
+        EXPECT_EQ(failure.GetLine(), 2391);
+    }
+    EXPECT_EQ(Text(text), "FADE IN:");
+}
+
+TEST_F(OBSPTextTest, TheTextAndItsDataRoundTripThroughAStream)
+{
+    OBSPText source(mScript);
+    Insert(source.EngineDocument(), "INT. HOUSE - DAY\rJOHN\rHello.");
+    OBSPTextData::Stored& stored = source.Data().Data();
+    stored.mSmartTypeLocations.emplace_back("HOUSE");
+    stored.mTimeOfDaySeparator = " -- ";
+    stored.mLockedPageMgr.SetRuns({OBPageRun(0, 0, 0, "1")});
+    stored.mRevisionMgr.AddDefaultRevision();
+    const std::string bytes = Written(source);
+
+    OBScript script;
+    OBSPText read(script);
+    ReadInto(read, bytes);
+
+    EXPECT_EQ(Text(read), "INT. HOUSE - DAY\rJOHN\rHello.");
+    const OBSPTextData::Stored& got = read.Data().Data();
+    ASSERT_EQ(got.mSmartTypeLocations.size(), 1u);
+    EXPECT_EQ(got.mSmartTypeLocations[0].GetName(), "HOUSE");
+    EXPECT_EQ(got.mTimeOfDaySeparator, " -- ");
+    EXPECT_EQ(got.mLockedPageMgr.GetRuns().size(), 1u);
+    EXPECT_EQ(got.mRevisionMgr.GetRevisions().size(), 1u);
+    EXPECT_EQ(Written(read.Data()), Written(source.Data()));
+}
+
+TEST_F(OBSPTextTest, StoredNamesAreTranslatedOnlyWhenTheTextWas)
+{
+    const std::string windows = "\x93Q\x94";
+    const std::string translated = "\xD2Q\xD3";
+    for (const bool converted : {false, true}) {
+        SCOPED_TRACE(converted);
+        OBScript sourceScript;
+        OBSPText source(sourceScript);
+        Insert(source.EngineDocument(), windows);
+        source.Data().Data().mSmartTypeLocations.emplace_back(windows);
+        if (converted)
+            txeMemoryUse<txeDocument>(source.EngineDocument())->textEncoding = 0x04E4;
+
+        OBSPText read(mScript);
+        ReadInto(read, Written(source));
+
+        EXPECT_EQ(read.WasTranslatedOnRead(), converted);
+        EXPECT_EQ(read.Data().Data().mSmartTypeLocations.at(0).GetName(), converted ? translated : windows);
+    }
+}
+
+TEST_F(OBSPTextTest, LockedPagesThatDoNotFitTheTextReadAreDroppedWithOneWarning)
+{
+    OBScript sourceScript;
+    OBSPText source(sourceScript);
+    Insert(source.EngineDocument(), "Short.");
+    source.Data().Data().mLockedPageMgr.SetRuns({OBPageRun(0, 0, 0, "1"), OBPageRun(500, 1, 0, "2")});
+
+    OBSPText read(mScript);
+    mResponder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    ReadInto(read, Written(source));
+
+    EXPECT_FALSE(read.Data().Data().mLockedPageMgr.HasLockedPages());
+    ASSERT_EQ(mResponder.Asked().size(), 1u);
+    EXPECT_EQ(mResponder.LastAsked().mAlertType, 2);
+    EXPECT_EQ(Text(read), "Short.");
+}
+
+TEST_F(OBSPTextTest, EditsMoveTheParagraphRunsAndDeletionPoints)
+{
+    OBSPText text(mScript);
+    Insert(text.EngineDocument(), "ABCDEF\rGHIJKL");
+    text.ParagraphDataMgr().SetRunAt(OBSPParagraphRun({7, 13}, "1", "", "", 0, "", 0), 7);
+    mScript.GetDeletionMgr().AddDeletion(5, 9);
+
+    Insert(text.EngineDocument(), "xx", 2);
+
+    EXPECT_EQ(text.ParagraphDataMgr().FindRunAt(9)->GetRange(), (OBGenericRange<int>{9, 15}));
+    ASSERT_EQ(mScript.GetDeletionMgr().GetRuns().size(), 1u);
+    EXPECT_EQ(mScript.GetDeletionMgr().GetRuns()[0].GetOffset(), 11);
+}
+
+TEST_F(OBSPTextTest, ADeletionInRevisionModeLeavesAPointOfTheCurrentSet)
+{
+    for (const bool revising : {false, true}) {
+        SCOPED_TRACE(revising);
+        OBScript script;
+        OBSPText text(script);
+        OBRevisionMgr& revisions = text.Data().Data().mRevisionMgr;
+        revisions.AddDefaultRevision();
+        revisions.SetRevisionMode(revising);
+        Insert(text.EngineDocument(), "Hello, world.");
+
+        const txeOffsetPair range{5, 12};
+        txeDeleteRange(text.EngineDocument(), &range, kTxeDrawNone);
+
+        const auto& points = script.GetDeletionMgr().GetRuns();
+        ASSERT_EQ(points.size(), revising ? 1u : 0u);
+        if (revising) {
+            EXPECT_EQ(points[0].GetOffset(), 5);
+            EXPECT_EQ(points[0].GetRevisionID(), revisions.CurrentRevision()->GetID());
+        }
+    }
+}
+
+TEST_F(OBSPTextTest, WithNoMarksAndNoHeaderOrFooterTheMarginsAreThePageMargins)
+{
+    SetAllMarks(mScript, 0);
+    OBSPText text(mScript);
+    text.HeaderMgr().SetHeaderVisible(false);
+    text.HeaderMgr().SetFooterVisible(false);
+    text.PageData().mTopMargin = 40;
+    text.PageData().mBottomMargin = 50;
+    text.SetHeaderMargin(0);
+    text.PageData().mFooterMargin = 0;
+
+    EXPECT_EQ(text.EffectiveTopMargin(), 40);
+    EXPECT_EQ(text.EffectiveBottomMargin(), 50);
+}
+
+TEST_F(OBSPTextTest, ContinuedMarksMakeRoomAboveAndBelowTheText)
+{
+    struct Case {
+        OBMoreContinued::Mark on;
+        std::int32_t topLines;
+        std::int32_t bottomLines;
+    };
+    for (const Case& c : {Case{OBMoreContinued::TopOfNext, 1, 0}, Case{OBMoreContinued::SceneTopOfNext, 1, 0},
+                          Case{OBMoreContinued::BottomOfPage, 0, 1}, Case{OBMoreContinued::SceneBottomOfPage, 0, 1}}) {
+        SCOPED_TRACE(c.on);
+        OBScript script;
+        SetAllMarks(script, 0);
+        OBMoreContinued marks = script.GetMoreContinued();
+        marks.SetSwitch(c.on, 1);
+        script.SetMoreContinued(marks);
+        OBSPText text(script);
+        text.HeaderMgr().SetHeaderVisible(false);
+        text.HeaderMgr().SetFooterVisible(false);
+        text.PageData().mTopMargin = 0;
+        text.PageData().mBottomMargin = 0;
+        text.SetHeaderMargin(3);
+        text.PageData().mFooterMargin = 4;
+
+        const std::int32_t line = text.MoreContinuedLineHeight();
+        ASSERT_GT(line, 0);
+        EXPECT_EQ(text.EffectiveTopMargin(), 3 + c.topLines * line);
+        EXPECT_EQ(text.EffectiveBottomMargin(), 4 + c.bottomLines * line);
+    }
+
+    OBSPText everyMark(mScript);
+    everyMark.HeaderMgr().SetHeaderVisible(false);
+    everyMark.HeaderMgr().SetFooterVisible(false);
+    everyMark.PageData().mTopMargin = 0;
+    everyMark.PageData().mBottomMargin = 0;
+    const std::int32_t line = everyMark.MoreContinuedLineHeight();
+    EXPECT_EQ(everyMark.EffectiveTopMargin(), 2 * line + everyMark.PageData().mHeaderMargin);
+    EXPECT_EQ(everyMark.EffectiveBottomMargin(), line + everyMark.PageData().mFooterMargin);
+}
+
+TEST_F(OBSPTextTest, AnEditGoesAheadOnlyWhenTheDelegateAcceptsIt)
+{
+    OBFontDesc desc;
+    desc.SetName("Liberation Serif");
+    for (const std::int32_t answer : {0, 1}) {
+        SCOPED_TRACE(answer);
+        OBScript script;
+        OBSPText text(script);
+        Insert(text.EngineDocument(), "Hello.");
+        RecordingDelegate delegate(answer);
+        text.SetDelegate(&delegate);
+
+        text.SetFontDesc(desc, OBRangeSpec(0, 6), false);
+
+        EXPECT_EQ(FontNameAt(text.EngineDocument(), 0), answer ? "Liberation Serif" : "Courier Ombrel");
+        EXPECT_EQ(delegate.mOffered, std::vector<std::string>{"FontDesc"});
+        EXPECT_EQ(delegate.mFinished, answer ? std::vector<std::string>{"FontDesc"} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(OBSPTextTest, WithoutADelegateAnEditIsCarriedOutDirectly)
+{
+    OBSPText text(mScript);
+    Insert(text.EngineDocument(), "Hello.");
+    OBFontDesc desc;
+    desc.SetName("Liberation Serif");
+    text.SetFontDesc(desc, OBRangeSpec(0, 6), false);
+    EXPECT_EQ(FontNameAt(text.EngineDocument(), 0), "Liberation Serif");
+}
+
+} // namespace
