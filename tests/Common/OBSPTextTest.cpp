@@ -188,15 +188,31 @@ TEST_F(OBSPTextTest, LockedPagesThatDoNotFitTheTextReadAreDroppedWithOneWarning)
     EXPECT_EQ(Text(read), "Short.");
 }
 
-TEST_F(OBSPTextTest, EditsMoveTheParagraphRunsAndDeletionPoints)
+TEST_F(OBSPTextTest, LockedPagesAreLabelledFromTheTextsFirstPageNumber)
+{
+    OBSPText text(mScript);
+    Insert(text.EngineDocument(), "FADE IN:");
+    text.HeaderMgr().SetPageNumberOffset(4);
+    OBLockedPageMgr& locked = text.Data().Data().mLockedPageMgr;
+
+    locked.LockPages();
+
+    ASSERT_EQ(locked.GetRuns().size(), 1u);
+    EXPECT_EQ(locked.PageLabelAt(3, OBLockedPageText::Layout::LayOutFirst), "5");
+}
+
+TEST_F(OBSPTextTest, EditsMoveTheLockedPagesParagraphRunsAndDeletionPoints)
 {
     OBSPText text(mScript);
     Insert(text.EngineDocument(), "ABCDEF\rGHIJKL");
+    OBLockedPageMgr& locked = text.Data().Data().mLockedPageMgr;
+    locked.SetRuns({OBPageRun(0, 0, 0, "1"), OBPageRun(7, 1, 0, "2")});
     text.ParagraphDataMgr().SetRunAt(OBSPParagraphRun({7, 13}, "1", "", "", 0, "", 0), 7);
     mScript.GetDeletionMgr().AddDeletion(5, 9);
 
     Insert(text.EngineDocument(), "xx", 2);
 
+    EXPECT_TRUE(locked.IsLockedPageStart(9));
     EXPECT_EQ(text.ParagraphDataMgr().FindRunAt(9)->GetRange(), (OBGenericRange<int>{9, 15}));
     ASSERT_EQ(mScript.GetDeletionMgr().GetRuns().size(), 1u);
     EXPECT_EQ(mScript.GetDeletionMgr().GetRuns()[0].GetOffset(), 11);
