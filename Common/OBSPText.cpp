@@ -1,9 +1,9 @@
 #include "Common/OBSPText.h"
 
 #include "Common/OBSPTextEditTracking.h"
-#include "Common/OBSPTextTokens.h"
 #include "Common/OBScript.h"
 #include "Core/Common/OBDialogFactory.h"
+#include "Core/Common/OBEvent.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBGraphics.h"
 #include "Core/Common/Streams/OBIStream.h"
@@ -126,6 +126,23 @@ void OBSPText::SetParagraphDesc(const OBParagraphDesc& desc, const OBRangeSpec& 
 {
     OBParagraphDescToken token("ParagraphDesc", 1, mDelegate, desc, GetRange(spec));
     token.CarryOut([&] { OBMultiPageText::SetParagraphDesc(desc, spec); });
+}
+
+void OBSPText::HandleKey(OBKeyEvent& event)
+{
+    const OBKey key = event.GetKey();
+    OBCharTypedToken token("CharTyped", OBCharTypedValue(TypedKey(event)), mDelegate, event.IsCommandDown(),
+                           event.IsShiftDown(), event.IsOptionDown(), key.GetName());
+    token.CarryOut([&] { OBMultiPageText::HandleKey(event); });
+}
+
+OBTypedKey OBSPText::TypedKey(const OBKeyEvent& event)
+{
+    const std::int32_t character = event.GetKey().GetCharacter();
+    const OBGenericRange<int> selection = GetSelectionRange();
+    const bool atParagraphEnd = selection.mEnd >= TextLength() || CharAt(selection.mEnd) == '\r';
+    return {event.IsCommandDown(), event.IsShiftDown(), character == '\t', character == '\r', !selection.IsEmpty(),
+            atParagraphEnd};
 }
 
 void OBSPText::BeginRead()

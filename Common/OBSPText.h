@@ -7,6 +7,7 @@
 #include "Common/OBMacroHandler.h"
 #include "Common/OBSPLockedPageText.h"
 #include "Common/OBSPTextData.h"
+#include "Common/OBSPTextTokens.h"
 #include "Core/Common/OBMessageDispatcher.h"
 #include "TxeText/Common/OBMultiPageText.h"
 
@@ -70,6 +71,7 @@ public:
     void DeleteText(const OBRangeSpec& spec) override;
     void SetFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec, bool undoable) override;
     void SetParagraphDesc(const OBParagraphDesc& desc, const OBRangeSpec& spec) override;
+    void HandleKey(OBKeyEvent& event) override;
 
 protected:
     // Nothing is drawn while the text is read.
@@ -85,6 +87,8 @@ private:
         std::int32_t bottom = 0;
     };
     ContinuedBands MoreContinuedBands();
+    // What the delegate is told of a keystroke about to be typed here.
+    OBTypedKey TypedKey(const OBKeyEvent& event);
 
     OBScript& mScript;
     std::int32_t mLaidOutFrom = -1;

@@ -5,6 +5,7 @@
 #include "Common/OBBaseToken.h"
 #include "Common/OBSPTextCommandDelegate.h"
 #include "Common/OBScript.h"
+#include "Core/Common/OBEvent.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBFontDesc.h"
 #include "Core/Common/OBRangeSpec.h"
@@ -25,12 +26,14 @@ public:
     std::int32_t Delegate(OBBaseToken& token) override
     {
         mOffered.push_back(token.Name());
+        mValues.push_back(token.Value());
         return mAnswer;
     }
     void Finished(OBBaseToken& token) override { mFinished.push_back(token.Name()); }
 
     std::int32_t mAnswer;
     std::vector<std::string> mOffered;
+    std::vector<std::int32_t> mValues;
     std::vector<std::string> mFinished;
 };
 
@@ -323,6 +326,47 @@ TEST_F(OBSPTextTest, WithoutADelegateAnEditIsCarriedOutDirectly)
     desc.SetName("Liberation Serif");
     text.SetFontDesc(desc, OBRangeSpec(0, 6), false);
     EXPECT_EQ(FontNameAt(text.EngineDocument(), 0), "Liberation Serif");
+}
+
+TEST_F(OBSPTextTest, AKeystrokeIsOfferedWithWhetherItStaysInItsParagraph)
+{
+    struct Case {
+        OBKey key;
+        std::int32_t caret;
+        std::int32_t value;
+    };
+    for (const Case& c : {Case{OBKey('x', 0), 1, 1}, Case{OBKey(OBKey::kEnter), 1, 1}, Case{OBKey(OBKey::kEnter), 2, 0},
+                          Case{OBKey(OBKey::kEnter), 5, 0}, Case{OBKey("Tab"), 1, 0}}) {
+        SCOPED_TRACE(c.key.GetName() + " at " + std::to_string(c.caret));
+        OBScript script;
+        OBSPText text(script);
+        Insert(text.EngineDocument(), "AB\rCD");
+        text.SetSelection(OBRangeSpec(c.caret), 0);
+        RecordingDelegate refusing(0);
+        text.SetDelegate(&refusing);
+        OBKeyEvent event(false, false, false, OBClock::Time{}, c.key);
+
+        text.HandleKey(event);
+
+        EXPECT_EQ(refusing.mOffered, std::vector<std::string>{"CharTyped"});
+        EXPECT_EQ(refusing.mValues, std::vector<std::int32_t>{c.value});
+        EXPECT_EQ(Text(text), "AB\rCD");
+    }
+}
+
+TEST_F(OBSPTextTest, AnAcceptedKeystrokeIsTyped)
+{
+    OBSPText text(mScript);
+    Insert(text.EngineDocument(), "AB");
+    text.SetSelection(OBRangeSpec(1), 0);
+    RecordingDelegate accepting(1);
+    text.SetDelegate(&accepting);
+    OBKeyEvent event(false, false, false, OBClock::Time{}, OBKey('x', 0));
+
+    text.HandleKey(event);
+
+    EXPECT_EQ(Text(text), "AxB");
+    EXPECT_EQ(accepting.mFinished, std::vector<std::string>{"CharTyped"});
 }
 
 } // namespace
