@@ -2,13 +2,12 @@
 // what edits do to its managers, the room its continued marks take, and the delegate's gate.
 #include "Common/OBSPText.h"
 
-#include "Common/OBBaseToken.h"
-#include "Common/OBSPTextCommandDelegate.h"
 #include "Common/OBScript.h"
 #include "Core/Common/OBEvent.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBFontDesc.h"
 #include "Core/Common/OBRangeSpec.h"
+#include "tests/Common/RecordingDelegate.h"
 #include "tests/TxeText/Common/MeasuringGraphics.h"
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
 #include "tests/support/ScriptedResponder.h"
@@ -17,25 +16,6 @@
 #include <vector>
 
 namespace {
-
-// Answers every token alike and records what it was offered and told.
-class RecordingDelegate : public OBSPTextCommandDelegate {
-public:
-    explicit RecordingDelegate(std::int32_t answer) : mAnswer(answer) {}
-
-    std::int32_t Delegate(OBBaseToken& token) override
-    {
-        mOffered.push_back(token.Name());
-        mValues.push_back(token.Value());
-        return mAnswer;
-    }
-    void Finished(OBBaseToken& token) override { mFinished.push_back(token.Name()); }
-
-    std::int32_t mAnswer;
-    std::vector<std::string> mOffered;
-    std::vector<std::int32_t> mValues;
-    std::vector<std::string> mFinished;
-};
 
 // Measuring graphics whose lines are as high as their font's size and a point more.
 class SizedLineGraphicsImp : public MeasuringGraphicsImp {
@@ -81,6 +61,17 @@ protected:
         memory.SetPosition(0);
         OBIDataStream input(memory);
         text.Read(input);
+    }
+    // Without header and footer.
+    static void SetMargins(OBSPText& text, std::int32_t top, std::int32_t bottom, std::int32_t header,
+                           std::int32_t footer)
+    {
+        text.HeaderMgr().SetHeaderVisible(false);
+        text.HeaderMgr().SetFooterVisible(false);
+        text.PageData().mTopMargin = top;
+        text.PageData().mBottomMargin = bottom;
+        text.SetHeaderMargin(header);
+        text.PageData().mFooterMargin = footer;
     }
     static void SetAllMarks(OBScript& script, std::int32_t value)
     {
@@ -248,12 +239,7 @@ TEST_F(OBSPTextTest, WithNoMarksAndNoHeaderOrFooterTheMarginsAreThePageMargins)
 {
     SetAllMarks(mScript, 0);
     OBSPText text(mScript);
-    text.HeaderMgr().SetHeaderVisible(false);
-    text.HeaderMgr().SetFooterVisible(false);
-    text.PageData().mTopMargin = 40;
-    text.PageData().mBottomMargin = 50;
-    text.SetHeaderMargin(0);
-    text.PageData().mFooterMargin = 0;
+    SetMargins(text, 40, 50, 0, 0);
 
     EXPECT_EQ(text.EffectiveTopMargin(), 40);
     EXPECT_EQ(text.EffectiveBottomMargin(), 50);
@@ -275,12 +261,7 @@ TEST_F(OBSPTextTest, ContinuedMarksMakeRoomAboveAndBelowTheText)
         marks.SetSwitch(c.on, 1);
         script.SetMoreContinued(marks);
         OBSPText text(script);
-        text.HeaderMgr().SetHeaderVisible(false);
-        text.HeaderMgr().SetFooterVisible(false);
-        text.PageData().mTopMargin = 0;
-        text.PageData().mBottomMargin = 0;
-        text.SetHeaderMargin(3);
-        text.PageData().mFooterMargin = 4;
+        SetMargins(text, 0, 0, 3, 4);
 
         const std::int32_t line = text.MoreContinuedLineHeight();
         ASSERT_GT(line, 0);
@@ -289,13 +270,10 @@ TEST_F(OBSPTextTest, ContinuedMarksMakeRoomAboveAndBelowTheText)
     }
 
     OBSPText everyMark(mScript);
-    everyMark.HeaderMgr().SetHeaderVisible(false);
-    everyMark.HeaderMgr().SetFooterVisible(false);
-    everyMark.PageData().mTopMargin = 0;
-    everyMark.PageData().mBottomMargin = 0;
+    SetMargins(everyMark, 0, 0, 3, 4);
     const std::int32_t line = everyMark.MoreContinuedLineHeight();
-    EXPECT_EQ(everyMark.EffectiveTopMargin(), 2 * line + everyMark.PageData().mHeaderMargin);
-    EXPECT_EQ(everyMark.EffectiveBottomMargin(), line + everyMark.PageData().mFooterMargin);
+    EXPECT_EQ(everyMark.EffectiveTopMargin(), 3 + 2 * line);
+    EXPECT_EQ(everyMark.EffectiveBottomMargin(), 4 + line);
 }
 
 TEST_F(OBSPTextTest, AnEditGoesAheadOnlyWhenTheDelegateAcceptsIt)
@@ -313,7 +291,7 @@ TEST_F(OBSPTextTest, AnEditGoesAheadOnlyWhenTheDelegateAcceptsIt)
         text.SetFontDesc(desc, OBRangeSpec(0, 6), false);
 
         EXPECT_EQ(FontNameAt(text.EngineDocument(), 0), answer ? "Liberation Serif" : "Courier Ombrel");
-        EXPECT_EQ(delegate.mOffered, std::vector<std::string>{"FontDesc"});
+        EXPECT_EQ(delegate.mNames, std::vector<std::string>{"FontDesc"});
         EXPECT_EQ(delegate.mFinished, answer ? std::vector<std::string>{"FontDesc"} : std::vector<std::string>{});
     }
 }
@@ -348,7 +326,7 @@ TEST_F(OBSPTextTest, AKeystrokeIsOfferedWithWhetherItStaysInItsParagraph)
 
         text.HandleKey(event);
 
-        EXPECT_EQ(refusing.mOffered, std::vector<std::string>{"CharTyped"});
+        EXPECT_EQ(refusing.mNames, std::vector<std::string>{"CharTyped"});
         EXPECT_EQ(refusing.mValues, std::vector<std::int32_t>{c.value});
         EXPECT_EQ(Text(text), "AB\rCD");
     }

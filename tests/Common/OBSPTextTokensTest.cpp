@@ -1,7 +1,6 @@
 // The delegate gate: who is asked, what is sent, and what runs locally.
 #include "Common/OBSPTextTokens.h"
-#include "Core/Common/Streams/OBMemObject.h"
-#include "Core/Common/Streams/OBOStream.h"
+#include "tests/Common/RecordingDelegate.h"
 
 #include <gtest/gtest.h>
 
@@ -9,28 +8,6 @@
 #include <vector>
 
 namespace {
-
-// Records every token it is offered, written out, and answers as told.
-class RecordingDelegate : public OBSPTextCommandDelegate {
-public:
-    explicit RecordingDelegate(std::int32_t answer) : mAnswer(answer) {}
-
-    std::int32_t Delegate(OBBaseToken& token) override
-    {
-        OBMemObject memory;
-        OBOStream stream(memory);
-        token.Write(stream);
-        mOffered.emplace_back(memory.GetData(), memory.GetData() + memory.GetSize());
-        mValues.push_back(token.Value());
-        return mAnswer;
-    }
-    void Finished(OBBaseToken& token) override { mFinished.push_back(token.Name()); }
-
-    std::int32_t mAnswer;
-    std::vector<std::string> mOffered;
-    std::vector<std::int32_t> mValues;
-    std::vector<std::string> mFinished;
-};
 
 const OBTokenRange kTarget{4, 9};
 
