@@ -17,7 +17,38 @@ namespace {
 
 constexpr char kSource[] = "Common/OBSPText";
 
+// Sets the flag for its lifetime.
+class StRaisedFlag {
+public:
+    explicit StRaisedFlag(bool& flag) : mFlag(flag), mWas(flag) { mFlag = true; }
+    StRaisedFlag(const StRaisedFlag&) = delete;
+    StRaisedFlag& operator=(const StRaisedFlag&) = delete;
+    ~StRaisedFlag() { mFlag = mWas; }
+
+private:
+    bool& mFlag;
+    bool mWas;
+};
+
 } // namespace
+
+template <class Token, class Operation, class Result>
+Result OBSPText::Offer(Token& token, Operation&& operation, Result neutral)
+{
+    if (mInsideAdmittedEdit)
+        return operation();
+    return token.CarryOut(
+        [&] {
+            const StRaisedFlag inside(mInsideAdmittedEdit);
+            return operation();
+        },
+        neutral);
+}
+
+template <class Token, class Operation> void OBSPText::Offer(Token& token, Operation&& operation)
+{
+    Offer(token, [&] { operation(); return true; }, false);
+}
 
 OBSPText::OBSPText(OBScript& script)
     : OBMultiPageText(nullptr, nullptr), mScript(script), mData(script), mLockedPageText(*this)
@@ -110,22 +141,91 @@ std::int32_t OBSPText::EffectiveBottomMargin()
                     HeaderFooterHeights().second + MoreContinuedBands().bottom + page.mFooterMargin);
 }
 
+void OBSPText::InsertText(const std::string& text, const OBRangeSpec& spec, bool draw, bool keepFormat)
+{
+    // The token holds both by reference.
+    const std::string sent = OBTokenTextOfInsert(text, UsesSmartQuotes());
+    const OBGenericRange<int> range = GetRange(spec);
+    OBSetTextToken token("SetText", 1, mDelegate, sent, range, draw);
+    Offer(token, [&] { OBMultiPageText::InsertText(text, spec, draw, keepFormat); });
+}
+
+void OBSPText::TypeText(const std::string& text)
+{
+    // The token holds it by reference.
+    const OBString sent(text);
+    OBTypeTextToken token("TypeText", 1, mDelegate, sent);
+    Offer(token, [&] { OBMultiPageText::TypeText(text); });
+}
+
 void OBSPText::DeleteText(const OBRangeSpec& spec)
 {
     OBRangeToken token("DeleteText", 1, mDelegate, GetRange(spec));
-    token.CarryOut([&] { OBMultiPageText::DeleteText(spec); });
+    Offer(token, [&] { OBMultiPageText::DeleteText(spec); });
+}
+
+void OBSPText::SetShowInvisibles(bool show)
+{
+    OBFlagToken token("ShowInvisibles", 1, mDelegate, show);
+    Offer(token, [&] { OBMultiPageText::SetShowInvisibles(show); });
+}
+
+void OBSPText::SetSmartQuotes(bool smart)
+{
+    OBFlagToken token("SmartQuotes", 1, mDelegate, smart);
+    Offer(token, [&] { OBMultiPageText::SetSmartQuotes(smart); });
+}
+
+void OBSPText::SetBackgroundColor(const OBColor& color)
+{
+    OBColorToken token("BackgroundColor", 1, mDelegate, color);
+    Offer(token, [&] { OBMultiPageText::SetBackgroundColor(color); });
+}
+
+void OBSPText::SetForegroundColor(const OBColor& color)
+{
+    OBColorToken token("ForegroundColor", 1, mDelegate, color);
+    Offer(token, [&] { OBMultiPageText::SetForegroundColor(color); });
+}
+
+void OBSPText::SetInvisiblesColor(const OBColor& color)
+{
+    OBColorToken token("InvisiblesColor", 1, mDelegate, color);
+    Offer(token, [&] { OBMultiPageText::SetInvisiblesColor(color); });
 }
 
 void OBSPText::SetFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec, bool undoable)
 {
     OBFontDescToken token("FontDesc", 1, mDelegate, desc, GetRange(spec), undoable);
-    token.CarryOut([&] { OBMultiPageText::SetFontDesc(desc, spec, undoable); });
+    Offer(token, [&] { OBMultiPageText::SetFontDesc(desc, spec, undoable); });
+}
+
+bool OBSPText::ApplyFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec)
+{
+    OBFontDescToken token("TheFontDesc", 1, mDelegate, desc, GetRange(spec), false);
+    return Offer(token, [&] { return OBMultiPageText::ApplyFontDesc(desc, spec); }, false);
 }
 
 void OBSPText::SetParagraphDesc(const OBParagraphDesc& desc, const OBRangeSpec& spec)
 {
     OBParagraphDescToken token("ParagraphDesc", 1, mDelegate, desc, GetRange(spec));
-    token.CarryOut([&] { OBMultiPageText::SetParagraphDesc(desc, spec); });
+    Offer(token, [&] { OBMultiPageText::SetParagraphDesc(desc, spec); });
+}
+
+void OBSPText::SetStyleSheetID(const OBStyleSheetID& id, const OBRangeSpec& spec)
+{
+    OBStyleSheetToken token("SetStyleSheetID", 1, mDelegate, id, GetRange(spec));
+    Offer(token, [&] { OBMultiPageText::SetStyleSheetID(id, spec); });
+}
+
+OBGenericRange<int> OBSPText::PasteText(OBTextInterface& source, const OBRangeSpec& spec)
+{
+    const auto* text = dynamic_cast<const OBTxeText*>(&source);
+    if (text == nullptr)
+        return OBMultiPageText::PasteText(source, spec);
+    const OBGenericRange<int> target = GetRange(spec);
+    OBPasteTextToken token("PasteText", 1, mDelegate, *text, target);
+    return Offer(token, [&] { return OBMultiPageText::PasteText(source, spec); }, target);
 }
 
 void OBSPText::HandleKey(OBKeyEvent& event)
@@ -133,7 +233,7 @@ void OBSPText::HandleKey(OBKeyEvent& event)
     const OBKey key = event.GetKey();
     OBCharTypedToken token("CharTyped", OBCharTypedValue(TypedKey(event)), mDelegate, event.IsCommandDown(),
                            event.IsShiftDown(), event.IsOptionDown(), key.GetName());
-    token.CarryOut([&] { OBMultiPageText::HandleKey(event); });
+    Offer(token, [&] { OBMultiPageText::HandleKey(event); });
 }
 
 OBTypedKey OBSPText::TypedKey(const OBKeyEvent& event)

@@ -67,10 +67,21 @@ public:
     std::int32_t EffectiveTopMargin() override;
     std::int32_t EffectiveBottomMargin() override;
 
-    // Offered to the delegate first; a refused edit does nothing.
+    // Offered to the delegate first; a refused edit does nothing, and a refused paste answers the target range.
+    // What an accepted edit does through other such operations is part of it and not offered again.
+    void InsertText(const std::string& text, const OBRangeSpec& spec, bool draw, bool keepFormat) override;
+    void TypeText(const std::string& text) override;
     void DeleteText(const OBRangeSpec& spec) override;
+    void SetShowInvisibles(bool show) override;
+    void SetSmartQuotes(bool smart) override;
+    void SetBackgroundColor(const OBColor& color) override;
+    void SetForegroundColor(const OBColor& color) override;
+    void SetInvisiblesColor(const OBColor& color) override;
     void SetFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec, bool undoable) override;
+    bool ApplyFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec) override;
     void SetParagraphDesc(const OBParagraphDesc& desc, const OBRangeSpec& spec) override;
+    void SetStyleSheetID(const OBStyleSheetID& id, const OBRangeSpec& spec) override;
+    OBGenericRange<int> PasteText(OBTextInterface& source, const OBRangeSpec& spec) override;
     void HandleKey(OBKeyEvent& event) override;
 
 protected:
@@ -89,6 +100,10 @@ private:
     ContinuedBands MoreContinuedBands();
     // What the delegate is told of a keystroke about to be typed here.
     OBTypedKey TypedKey(const OBKeyEvent& event);
+    // The operation's result when the token is admitted, else the neutral answer.
+    template <class Token, class Operation, class Result>
+    Result Offer(Token& token, Operation&& operation, Result neutral);
+    template <class Token, class Operation> void Offer(Token& token, Operation&& operation);
 
     OBScript& mScript;
     std::int32_t mLaidOutFrom = -1;
@@ -99,6 +114,7 @@ private:
     std::unique_ptr<OBAutoCastListProcessor> mCastListProcessor;
     bool mIsComparisonText = false;
     OBSPTextCommandDelegate* mDelegate = nullptr;
+    bool mInsideAdmittedEdit = false;
     std::int32_t mRevisionDrawState = -1;
     std::int32_t mMoreContinuedLineHeight = -1;
     std::shared_ptr<OBMacroHandler> mMacroHandler;

@@ -69,7 +69,7 @@ public:
     // posts "Text Changed".
     OBFontDesc GetFontDesc(const OBRangeSpec& spec) override;
     // True when any valid field was applied.
-    bool ApplyFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec);
+    virtual bool ApplyFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec);
     void SetFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec, bool undoable) override;
     // Only the fields the same in every paragraph of the range are valid; the style-sheet id always is.
     OBParagraphDesc GetParagraphDesc(const OBRangeSpec& spec);
@@ -77,7 +77,7 @@ public:
     void SetParagraphDesc(const OBParagraphDesc& desc, const OBRangeSpec& spec) override;
     // Consistent when the range lies in one style run; a caret at the selection reads the style typing will give.
     OBStyleSheetID StyleSheetIDAt(const OBRangeSpec& spec);
-    void SetStyleSheetID(const OBStyleSheetID& id, const OBRangeSpec& spec);
+    virtual void SetStyleSheetID(const OBStyleSheetID& id, const OBRangeSpec& spec);
     void ClearRangeAttributes(const OBRangeSpec& spec);
     // Makes the element's named styles agree with its formats; a spec without ids gets the ids of new ones.
     void DefineElementStyles(const OBFontSpec& fontSpec, OBParagraphSpec& paragraphSpec);
@@ -92,11 +92,11 @@ public:
     // The default tab interval of the range's paragraphs, in inches.
     double ParagraphValueInches(const OBRangeSpec& spec);
     bool ShowsInvisibles() const;
-    void SetShowInvisibles(bool show);
+    virtual void SetShowInvisibles(bool show);
     bool UsesSmartQuotes() const;
-    void SetSmartQuotes(bool smart);
+    virtual void SetSmartQuotes(bool smart);
     OBColor BackgroundColor() const;
-    void SetBackgroundColor(const OBColor& color);
+    virtual void SetBackgroundColor(const OBColor& color);
     // The space before the range's paragraph in lines of its element's font; 0 where that font has no height.
     std::int32_t SpaceBeforeLines(const OBRangeSpec& spec);
     // Applied to the selection, the line height taken at the position; nothing changes where it has no height.
@@ -188,9 +188,9 @@ public:
 
     OBSpellCheckDocData& SpellIgnoreLists() { return mData.mSpellCheckDocData; }
     OBColor ForegroundColor() const { return mData.mForegroundColor; }
-    void SetForegroundColor(const OBColor& color) { mData.mForegroundColor = color; }
+    virtual void SetForegroundColor(const OBColor& color) { mData.mForegroundColor = color; }
     OBColor InvisiblesColor() const { return mData.mInvisiblesColor; }
-    void SetInvisiblesColor(const OBColor& color) { mData.mInvisiblesColor = color; }
+    virtual void SetInvisiblesColor(const OBColor& color) { mData.mInvisiblesColor = color; }
     void SetFillSurface(bool fill) { mData.mFillSurface = fill; }
     void SetCenterHorizontally(bool center) { mData.mCenterHorizontally = center; }
     OBDocumentLeading DocumentLeading() const { return mData.mDocumentLeading; }
@@ -240,7 +240,7 @@ public:
     void HideSelection();
 
     // --- Typing, insertion and deletion ---
-    void TypeText(const std::string& text);
+    virtual void TypeText(const std::string& text);
     virtual void InsertText(const std::string& text, const OBRangeSpec& spec, bool draw, bool keepFormat);
     // No undo and no notification: for readers and importers.
     std::int32_t InsertString(const std::string& text, const OBRangeSpec& spec);

@@ -347,4 +347,49 @@ TEST_F(OBSPTextTest, AnAcceptedKeystrokeIsTyped)
     EXPECT_EQ(accepting.mFinished, std::vector<std::string>{"CharTyped"});
 }
 
+TEST_F(OBSPTextTest, AnEditIsOfferedOnceWhateverItDoesOnTheWay)
+{
+    for (const std::int32_t answer : {0, 1}) {
+        SCOPED_TRACE(answer);
+        OBScript script;
+        OBSPText text(script);
+        Insert(text.EngineDocument(), "Hello, world.");
+        RecordingDelegate delegate(answer);
+        text.SetDelegate(&delegate);
+
+        text.InsertText("there", OBRangeSpec(7, 12), false, true);
+
+        EXPECT_EQ(delegate.mNames, std::vector<std::string>{"SetText"});
+        EXPECT_EQ(Text(text), answer ? "Hello, there." : "Hello, world.");
+    }
+}
+
+TEST_F(OBSPTextTest, WithSmartQuotesTheDelegateIsSentStraightQuotesAndTheTextKeepsCurlyOnes)
+{
+    OBSPText text(mScript);
+    text.SetSmartQuotes(true);
+    RecordingDelegate delegate(1);
+    text.SetDelegate(&delegate);
+
+    text.InsertText("\xD2Hi\xD3", OBRangeSpec(0), false, true);
+
+    ASSERT_EQ(delegate.mOffered.size(), 1u);
+    EXPECT_NE(delegate.mOffered[0].find("\"Hi\""), std::string::npos);
+    EXPECT_EQ(Text(text), "\xD2Hi\xD3");
+}
+
+TEST_F(OBSPTextTest, ARefusedPasteAnswersTheTargetRange)
+{
+    OBSPText text(mScript);
+    Insert(text.EngineDocument(), "Hello.");
+    OBTxeText source(nullptr, nullptr);
+    Insert(source.EngineDocument(), "Bye");
+    RecordingDelegate refusing(0);
+    text.SetDelegate(&refusing);
+
+    EXPECT_EQ(text.PasteText(source, OBRangeSpec(0, 5)), (OBGenericRange<int>{0, 5}));
+    EXPECT_EQ(refusing.mNames, std::vector<std::string>{"PasteText"});
+    EXPECT_EQ(Text(text), "Hello.");
+}
+
 } // namespace
