@@ -276,7 +276,8 @@ TEST_F(OBSPTextTest, ContinuedMarksMakeRoomAboveAndBelowTheText)
     EXPECT_EQ(everyMark.EffectiveBottomMargin(), 4 + line);
 }
 
-TEST_F(OBSPTextTest, AnEditGoesAheadOnlyWhenTheDelegateAcceptsIt)
+// The insertion over a range deletes it on the way.
+TEST_F(OBSPTextTest, AnEditGoesAheadOnlyWhenTheDelegateAcceptsItAndIsOfferedOnce)
 {
     OBFontDesc desc;
     desc.SetName("Liberation Serif");
@@ -284,15 +285,18 @@ TEST_F(OBSPTextTest, AnEditGoesAheadOnlyWhenTheDelegateAcceptsIt)
         SCOPED_TRACE(answer);
         OBScript script;
         OBSPText text(script);
-        Insert(text.EngineDocument(), "Hello.");
+        Insert(text.EngineDocument(), "Hello, world.");
         RecordingDelegate delegate(answer);
         text.SetDelegate(&delegate);
 
-        text.SetFontDesc(desc, OBRangeSpec(0, 6), false);
+        text.SetFontDesc(desc, OBRangeSpec(0, 5), false);
+        text.InsertText("there", OBRangeSpec(7, 12), false, true);
 
+        const std::vector<std::string> edits{"FontDesc", "SetText"};
+        EXPECT_EQ(delegate.mNames, edits);
+        EXPECT_EQ(delegate.mFinished, answer ? edits : std::vector<std::string>{});
         EXPECT_EQ(FontNameAt(text.EngineDocument(), 0), answer ? "Liberation Serif" : "Courier Ombrel");
-        EXPECT_EQ(delegate.mNames, std::vector<std::string>{"FontDesc"});
-        EXPECT_EQ(delegate.mFinished, answer ? std::vector<std::string>{"FontDesc"} : std::vector<std::string>{});
+        EXPECT_EQ(Text(text), answer ? "Hello, there." : "Hello, world.");
     }
 }
 
@@ -345,23 +349,6 @@ TEST_F(OBSPTextTest, AnAcceptedKeystrokeIsTyped)
 
     EXPECT_EQ(Text(text), "AxB");
     EXPECT_EQ(accepting.mFinished, std::vector<std::string>{"CharTyped"});
-}
-
-TEST_F(OBSPTextTest, AnEditIsOfferedOnceWhateverItDoesOnTheWay)
-{
-    for (const std::int32_t answer : {0, 1}) {
-        SCOPED_TRACE(answer);
-        OBScript script;
-        OBSPText text(script);
-        Insert(text.EngineDocument(), "Hello, world.");
-        RecordingDelegate delegate(answer);
-        text.SetDelegate(&delegate);
-
-        text.InsertText("there", OBRangeSpec(7, 12), false, true);
-
-        EXPECT_EQ(delegate.mNames, std::vector<std::string>{"SetText"});
-        EXPECT_EQ(Text(text), answer ? "Hello, there." : "Hello, world.");
-    }
 }
 
 TEST_F(OBSPTextTest, WithSmartQuotesTheDelegateIsSentStraightQuotesAndTheTextKeepsCurlyOnes)
