@@ -1,5 +1,6 @@
 #include "Common/OBSPText.h"
 
+#include "Common/OBPrintOptions.h"
 #include "Common/OBSPTextEditTracking.h"
 #include "Common/OBScript.h"
 #include "Core/Common/OBDialogFactory.h"
@@ -126,6 +127,11 @@ OBSPText::ContinuedBands OBSPText::MoreContinuedBands()
     // A scene's and a speech's continued lines can both open a page; only one mark ends it.
     return {line * ((marks.GetTopOfNext() != 0 ? 1 : 0) + (marks.GetSceneTopOfNext() != 0 ? 1 : 0)),
             anyBottom ? line : 0};
+}
+
+bool OBSPText::PrintsColoredText() const
+{
+    return OBPrintOptions().GetPrintColoredText();
 }
 
 std::int32_t OBSPText::EffectiveTopMargin()

@@ -63,6 +63,8 @@ public:
     void Assign(const OBTxeWrapper& source) override;
     void TextChanged(std::int32_t offset, std::int32_t delta) override;
     OBAbstractParagraphDataMgr& ParagraphDataMgr() override;
+    // As the print options stand in the preferences now.
+    bool PrintsColoredText() const override;
     // Room for the continued marks of the page's top or bottom besides the header or footer.
     std::int32_t EffectiveTopMargin() override;
     std::int32_t EffectiveBottomMargin() override;

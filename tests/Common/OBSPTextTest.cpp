@@ -2,12 +2,16 @@
 // what edits do to its managers, the room its continued marks take, and the delegate's gate.
 #include "Common/OBSPText.h"
 
+#include "Common/OBPrintOptions.h"
 #include "Common/OBScript.h"
 #include "Core/Common/OBEvent.h"
 #include "Core/Common/OBException.h"
+#include "Core/Common/OBFilePreference.h"
 #include "Core/Common/OBFontDesc.h"
+#include "Core/Common/OBPreference.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "tests/Common/RecordingDelegate.h"
+#include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/TxeText/Common/MeasuringGraphics.h"
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
 #include "tests/support/ScriptedResponder.h"
@@ -377,6 +381,21 @@ TEST_F(OBSPTextTest, ARefusedPasteAnswersTheTargetRange)
     EXPECT_EQ(text.PasteText(source, OBRangeSpec(0, 5)), (OBGenericRange<int>{0, 5}));
     EXPECT_EQ(refusing.mNames, std::vector<std::string>{"PasteText"});
     EXPECT_EQ(Text(text), "Hello.");
+}
+
+TEST_F(OBSPTextTest, ColouredTextPrintsAsThePreferencesSayAtEachCall)
+{
+    const TemporaryFolder folder;
+    delete OBPreferencesFactory::Instance();
+    new OBFilePreferencesFactory("ombrel");
+    OBSPText text(mScript);
+    for (const bool colored : {true, false}) {
+        OBPrintOptions options;
+        options.SetPrintColoredText(colored);
+        options.WriteToPreferences();
+        EXPECT_EQ(text.PrintsColoredText(), colored);
+    }
+    delete OBPreferencesFactory::Instance();
 }
 
 } // namespace
