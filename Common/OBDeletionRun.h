@@ -7,6 +7,7 @@
 
 class OBDeletionRun : public OBStreamObject {
 public:
+    // At offset 0, in no revision.
     OBDeletionRun() = default;
     OBDeletionRun(std::int32_t offset, std::int32_t revisionID) : mOffset(offset), mRevisionID(revisionID) {}
 
@@ -19,5 +20,5 @@ public:
 
 private:
     std::int32_t mOffset = 0;
-    std::int32_t mRevisionID = 0;
+    std::int32_t mRevisionID = -1;
 };

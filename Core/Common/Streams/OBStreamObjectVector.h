@@ -16,7 +16,7 @@ public:
     // Only for writing: reading through it is a fault of the caller.
     explicit OBStreamObjectVector(const std::vector<T>& elements) : mWritten(&elements) {}
 
-    // Replaces the elements; a missing count reads as an empty vector.
+    // Replaces the elements; a missing count reads as an empty vector, a missing element as a default one.
     void Read(OBIStream& stream) override
     {
         OB_ASSERT(mElements, "Core/Common/Streams/OBStreamObjectVector");
@@ -24,13 +24,15 @@ public:
         if (stream.BeginField("VectorSize"))
             stream.ReadCount(count);
         stream.EndField();
-        mElements->clear();
+        // Read aside, so that a stream failing part-way leaves the owner's vector as it was.
+        std::vector<T> elements;
         for (std::uint32_t index = 1; index <= count; ++index) {
             T element;
             OBStreamObject& object = element;
             stream >> OBField(ElementName(index), object);
-            mElements->push_back(std::move(element));
+            elements.push_back(std::move(element));
         }
+        *mElements = std::move(elements);
     }
 
     void Write(OBOStream& stream) const override
