@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -84,27 +83,6 @@ template <> struct Item<OBNoteMarker> {
     }
 };
 
-class NameRecordingStream : public OBOStream {
-public:
-    using OBOStream::OBOStream;
-    void BeginField(std::string_view name) override
-    {
-        if (name == "VectorSize" || name.starts_with("Object_"))
-            names.emplace_back(name);
-    }
-    std::vector<std::string> names;
-};
-
-// Reports one field as absent, as a stream that keeps names may.
-class DecliningStream : public OBIStream {
-public:
-    DecliningStream(OBMemObject& memory, std::string_view declined) : OBIStream(memory), mDeclined(declined) {}
-    bool BeginField(std::string_view name) override { return name != mDeclined; }
-
-private:
-    std::string_view mDeclined;
-};
-
 template <class T> class OBStreamVectorsTest : public testing::Test {
 protected:
     static std::vector<T> Samples(int count)
@@ -144,7 +122,11 @@ TYPED_TEST(OBStreamVectorsTest, WritesTheCountThenTheItemsNumberedFromOne)
     OBMemObject memory;
     NameRecordingStream out(memory);
     OBStreamObjectVector<TypeParam>(items).Write(out);
-    EXPECT_THAT(out.names, ElementsAre("VectorSize", "Object_1", "Object_2", "Object_3"));
+    std::vector<std::string> vectorFields;
+    for (const std::string& name : out.names)
+        if (name == "VectorSize" || name.starts_with("Object_"))
+            vectorFields.push_back(name);
+    EXPECT_THAT(vectorFields, ElementsAre("VectorSize", "Object_1", "Object_2", "Object_3"));
     const Bytes bytes = BytesOf(memory);
     EXPECT_THAT(Bytes(bytes.begin(), bytes.begin() + 4), ElementsAre(0, 0, 0, 3));
 

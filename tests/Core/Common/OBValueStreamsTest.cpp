@@ -17,24 +17,6 @@ using Range = OBGenericRange<int>;
 
 namespace {
 
-// Keeps the field names that binary streams drop.
-class NameRecordingStream : public OBOStream {
-public:
-    using OBOStream::OBOStream;
-    void BeginField(std::string_view name) override { names.emplace_back(name); }
-    std::vector<std::string> names;
-};
-
-// Declines one field, as a stream that stores names may.
-class DecliningStream : public OBIStream {
-public:
-    DecliningStream(OBMemObject& memory, std::string_view declined) : OBIStream(memory), mDeclined(declined) {}
-    bool BeginField(std::string_view name) override { return name != mDeclined; }
-
-private:
-    std::string_view mDeclined;
-};
-
 Bytes Written(const OBStreamObject& object)
 {
     OBMemObject memory;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using Bytes = std::vector<std::uint8_t>;
@@ -53,4 +54,22 @@ public:
     std::int32_t mSecond;
     std::int32_t mExtra = 77;
     int mFieldsToRead;
+};
+
+// Keeps the field names that binary streams drop.
+class NameRecordingStream : public OBOStream {
+public:
+    using OBOStream::OBOStream;
+    void BeginField(std::string_view name) override { names.emplace_back(name); }
+    std::vector<std::string> names;
+};
+
+// Declines one field, as a stream that stores names may.
+class DecliningStream : public OBIStream {
+public:
+    DecliningStream(OBMemObject& memory, std::string_view declined) : OBIStream(memory), mDeclined(declined) {}
+    bool BeginField(std::string_view name) override { return name != mDeclined; }
+
+private:
+    std::string_view mDeclined;
 };
