@@ -18,6 +18,7 @@
 #include "TxeText/Common/OBTxeStyleAccess.h"
 #include "TxeText/Common/OBTxeTextHooks.h"
 #include "TxeText/Common/OBTxeTextScroller.h"
+#include "TxeText/Common/OBTxeUndo.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeEmbedPlacement.h"
 #include "text-engine/txeEmbeddedObjects.h"
@@ -53,6 +54,8 @@ void RelayOut(txeMemory document)
 // The engine's option bits for the program's own objects: held, with the style flags of a sized object. The engine's
 // text-like bit (0x10000) is left out: under it an object is as wide as a text of its own, which these have not.
 constexpr std::uint32_t kEmbedTypeFlags = 0x140000;
+// The characters an object takes in the text.
+constexpr std::int32_t kEmbedLength = 2;
 // The type whose objects take clicks themselves.
 constexpr std::int32_t kClickableEmbedType = 5;
 
@@ -242,17 +245,13 @@ void OBTxeText::SetEmbeddedMsgHandler(std::unique_ptr<OBEmbeddedRefMsgHandler> h
     mEmbeddedMsgHandler = std::move(handler);
 }
 
-void OBTxeText::InsertEmbeddedRef(const OBEmbeddedRef& ref, std::int32_t offset)
+void OBTxeText::InsertEmbeddedRef(const OBEmbeddedRef& ref, std::int32_t offset, bool undoable)
 {
     NotifyWillChange();
-    const txeMemory document = EngineDocument();
-    std::int32_t start = 0;
-    std::int32_t end = 0;
-    txeSelectionBounds(document, &start, &end);
-    if (start < end) {
-        const txeOffsetPair selection{start, end};
-        txeDeleteRange(document, &selection, EffectiveDrawMode(kTxeDrawDefault));
-        offset = start;
+    const OBGenericRange<int> selection = SelectionRange();
+    if (!selection.IsEmpty()) {
+        DeleteText(OBRangeSpec(selection));
+        offset = selection.mStart;
     }
     const std::vector<std::uint8_t> stored = StoredForm(ref);
     const txeMemory item = txeNewEmbed(OBTxeEngineGlobals(), kOBEmbedItemKind, stored.data(),
@@ -264,7 +263,9 @@ void OBTxeText::InsertEmbeddedRef(const OBEmbeddedRef& ref, std::int32_t offset)
         record->width = size.mWidth;
         record->height = size.mHeight;
     }
-    txeInsertEmbed(document, item, offset, 0, OBEmbedCallback, 0, EffectiveDrawMode(kTxeDrawDefault));
+    if (undoable)
+        AddUndoCommand(OBTxeUndo::kInsertion, kEmbedLength, offset);
+    txeInsertEmbed(EngineDocument(), item, offset, 0, OBEmbedCallback, 0, EffectiveDrawMode(kTxeDrawDefault));
 }
 
 OBEmbeddedRef OBTxeText::EmbeddedRefAt(std::int32_t offset)

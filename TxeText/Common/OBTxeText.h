@@ -201,7 +201,7 @@ public:
     void SetEmbeddedMsgHandler(std::unique_ptr<OBEmbeddedRefMsgHandler> handler);
     // Replaces a selected range, else inserts at the offset, with the object's two characters. The object keeps its
     // stored form and the size it reports.
-    void InsertEmbeddedRef(const OBEmbeddedRef& ref, std::int32_t offset);
+    void InsertEmbeddedRef(const OBEmbeddedRef& ref, std::int32_t offset, bool undoable = false);
     // The object whose characters hold the offset; an empty reference at the text's end or on plain text.
     OBEmbeddedRef EmbeddedRefAt(std::int32_t offset);
     // The first object of the type at or after the offset, or the last one before it, with the offset moved to it;
@@ -354,6 +354,8 @@ private:
     void TypeKey(OBKeyEvent& event);
     void PostFromText(const std::string& name);
     void SetAttributeBit(std::uint32_t bit, bool on);
+    // Before the engine changes formats, so that undo can put them back.
+    void RecordFormatStep();
     // The range was the selection: 65, else 1.
     std::uint32_t ChangeFlagsFor(const OBGenericRange<int>& range);
     // The height of a line of the paragraph format's element at the range, 0 when unknown.

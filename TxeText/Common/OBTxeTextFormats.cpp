@@ -13,6 +13,7 @@
 #include "TxeText/Common/OBTxeEngine.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeStyleAccess.h"
+#include "TxeText/Common/OBTxeUndo.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"
@@ -83,6 +84,11 @@ bool InOneStyleRun(txeMemory document, const OBGenericRange<int>& range)
 
 } // namespace
 
+void OBTxeText::RecordFormatStep()
+{
+    AddUndoCommand(OBTxeUndo::kFormat, -1, -1);
+}
+
 std::uint32_t OBTxeText::ChangeFlagsFor(const OBGenericRange<int>& range)
 {
     return range == SelectionRange() ? kChangedAtSelection : kChanged;
@@ -149,10 +155,12 @@ bool OBTxeText::ApplyFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec)
     return applied;
 }
 
-void OBTxeText::SetFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec, bool)
+void OBTxeText::SetFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec, bool undoable)
 {
     const OBGenericRange<int> range = GetRange(spec);
     NotifyWillChange();
+    if (undoable)
+        RecordFormatStep();
     if (ApplyFontDesc(desc, spec))
         NotifyChanged(ChangeFlagsFor(range), false);
 }
@@ -228,6 +236,7 @@ bool OBTxeText::SetParagraphIndents(const OBParagraphDesc& desc, const OBParagra
     }
     if (mask == txeIndents{})
         return false;
+    RecordFormatStep();
     const txeOffsetPair pair = PairOf(range);
     txeSetIndents(EngineDocument(), &pair, indents, mask, EffectiveDrawMode(kTxeDrawDefault));
     return true;
@@ -266,6 +275,7 @@ bool OBTxeText::SetParagraphInfo(const OBParagraphDesc& desc, const OBParagraphD
     }
     if (!any)
         return false;
+    RecordFormatStep();
     const txeOffsetPair pair = PairOf(range);
     txeSetParInfo(EngineDocument(), &pair, &values, &mask, EffectiveDrawMode(kTxeDrawDefault));
     return true;
@@ -312,11 +322,13 @@ void OBTxeText::SetSheetIds(std::int32_t styleID, std::int32_t paragraphID, cons
     txeStyleRecord styleMask{};
     style.styleSheetId = styleID;
     styleMask.styleSheetId = -1;
+    RecordFormatStep();
     txeSetStyleInfo(EngineDocument(), &pair, &style, &styleMask, EffectiveDrawMode(kTxeDrawDefault));
     txeParRecord paragraph{};
     txeParRecord paragraphMask{};
     paragraph.parStyleSheetId = paragraphID;
     paragraphMask.parStyleSheetId = -1;
+    RecordFormatStep();
     txeSetParInfo(EngineDocument(), &pair, &paragraph, &paragraphMask, EffectiveDrawMode(kTxeDrawDefault));
 }
 
@@ -350,6 +362,7 @@ void OBTxeText::SetTab(const OBValueTriple& tab, const OBRangeSpec& spec)
     const OBGenericRange<int> range = GetRange(spec);
     const txeOffsetPair pair = PairOf(range);
     const txeTab engineTab{tab.GetSecond(), 0, tab.GetFirst(), 0};
+    RecordFormatStep();
     txeSetTab(EngineDocument(), &pair, &engineTab, EffectiveDrawMode(kTxeDrawDefault));
     NotifyChanged(ChangeFlagsFor(range), false);
     Post(*this, kTextChanged);

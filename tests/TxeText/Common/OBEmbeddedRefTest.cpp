@@ -1,5 +1,6 @@
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBMouseEvent.h"
+#include "Core/Common/OBUndoMgr.h"
 #include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBOStream.h"
 #include "TxeText/Common/OBEmbedCallback.h"
@@ -118,6 +119,24 @@ TEST_F(OBEmbeddedRefTest, InsertingOverASelectionDeletesItFirst)
     EXPECT_EQ(OBEmbeddedHeaderObject(at.Item()).Name(), "Page #");
     EXPECT_TRUE(text.EmbeddedRefAt(0).IsEmpty());
     EXPECT_TRUE(text.EmbeddedRefAt(5).IsEmpty());
+}
+
+TEST_F(OBEmbeddedRefTest, AnObjectInsertedWithUndoGoesAgainOnUndo)
+{
+    OBUndoMgr undo;
+    OBTxeText text(&undo, nullptr);
+    Fill(text, "abcdef", 1, 4);
+    {
+        StUndoGroup group(text, 4);
+        text.InsertEmbeddedRef(OBEmbeddedRef(7, 70, 71), 1, true);
+    }
+    ASSERT_EQ(text.TextLength(), 5);
+    undo.Undo();
+    EXPECT_EQ(Text(text), "abcdef");
+    undo.Redo();
+    EXPECT_EQ(text.TextLength(), 5);
+    EXPECT_EQ(text.EmbeddedRefAt(1).Type(), 7);
+    undo.Clear();
 }
 
 TEST_F(OBEmbeddedRefTest, FindingGoesByTypeInEitherDirection)

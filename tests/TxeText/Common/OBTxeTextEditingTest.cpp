@@ -1,6 +1,9 @@
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
 
 #include "Core/Common/OBEvent.h"
+#include "Core/Common/OBFontDesc.h"
+#include "Core/Common/OBParagraphDesc.h"
+#include "Core/Common/OBValueTriple.h"
 #include "Core/Common/OBNotificationCenter.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
@@ -391,6 +394,59 @@ TEST_F(OBTxeTextEditingTest, TheMenuNamesTheAction)
     EXPECT_EQ(mUndo.GetUndoText(), "Undo Typing");
 }
 
+TEST_F(OBTxeTextEditingTest, FormatChangesAreUndoneAndRedoneUnderTheirMenuName)
+{
+    struct Case {
+        const char* name;
+        std::int32_t kind;
+        std::function<void(OBTxeText&)> change;
+        std::function<std::int32_t(OBTxeText&)> read;
+    };
+    const OBRangeSpec word(0, 5);
+    const Case cases[] = {
+        {"Size", 6, [&](OBTxeText& text) { text.SetFontDesc(OBFontDescSize(18), word, true); },
+         [&](OBTxeText& text) { return text.GetFontDesc(word).GetSize(); }},
+        {"Alignment", 8,
+         [&](OBTxeText& text) { text.SetParagraphDesc(OBParagraphDescAlignment(OBAlignment::Right), word); },
+         [&](OBTxeText& text) { return static_cast<std::int32_t>(text.GetParagraphDesc(word).GetAlignment()); }},
+        {"Alignment", 8, [&](OBTxeText& text) { text.SetParagraphDesc(OBParagraphDescLeftIndent(36), word); },
+         [&](OBTxeText& text) { return text.GetParagraphDesc(word).GetLeftIndent(); }},
+        {"Font", 5, [&](OBTxeText& text) { text.SetStyleSheetID(OBStyleSheetID(3, 4, true), word); },
+         [&](OBTxeText& text) { return text.StyleSheetIDAt(word).GetParagraphStyleID(); }},
+        {"New Tab", 23, [&](OBTxeText& text) { text.SetTab(OBValueTriple(144, 2, 0), word); },
+         [&](OBTxeText& text) { return static_cast<std::int32_t>(text.TabsAt(word).size()); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Fill("Hello world");
+        const std::int32_t before = test.read(*mText);
+        {
+            StUndoGroup group(*mText, test.kind);
+            test.change(*mText);
+        }
+        const std::int32_t after = test.read(*mText);
+        ASSERT_NE(after, before);
+        EXPECT_EQ(mUndo.GetUndoText(), std::string("Undo ") + test.name);
+        mUndo.Undo();
+        EXPECT_EQ(test.read(*mText), before);
+        EXPECT_EQ(mUndo.GetRedoText(), std::string("Redo ") + test.name);
+        mUndo.Redo();
+        EXPECT_EQ(test.read(*mText), after);
+    }
+}
+
+TEST_F(OBTxeTextEditingTest, FormatChangesWithoutTheUndoFlagOrWithNothingToChangeRecordNothing)
+{
+    Fill("Hello world");
+    {
+        StUndoGroup group(*mText, 6);
+        mText->SetFontDesc(OBFontDescSize(18), OBRangeSpec(0, 5), false);
+        const OBParagraphDesc current = mText->GetParagraphDesc(OBRangeSpec(0, 5));
+        mText->SetParagraphDesc(OBParagraphDescAlignment(current.GetAlignment()), OBRangeSpec(0, 5));
+    }
+    EXPECT_FALSE(mUndo.CanUndo());
+}
+
 TEST_F(OBTxeTextEditingTest, EveryEditMarksTheListenerWithinTheSameEvent)
 {
     Fill("Some text here");
@@ -450,10 +506,7 @@ TEST_F(OBTxeTextEditingTest, ARandomRunOfEditsUndoesToTheStartAndRedoesToTheEnd)
             } else if (kind == 3) {
                 mText->InsertText("in", OBRangeSpec(at, end), false, true);
             } else {
-                mText->AddUndoCommand(OBTxeUndo::kFormat, -1, -1);
-                const std::uint8_t times[] = "\x05Times";
-                const txeOffsetPair range{at, end};
-                txeSetFontByName(mText->EngineDocument(), times, &range, kTxeDrawNone);
+                mText->SetFontDesc(OBFontDescName("Times"), OBRangeSpec(at, end), true);
             }
         }
         // Typing at the end of the last typing continues its entry.
