@@ -368,10 +368,6 @@ private:
     OBGenericRange<int> ParagraphWithoutReturn(std::int32_t offset);
     // The first soft return from the offset on by step, before reaching stop; -1 when none.
     std::int32_t FindSoftReturn(std::int32_t from, std::int32_t stop, std::int32_t step) const;
-    // One character becomes a paragraph break; every offset stays where it was.
-    void ReplaceByReturn(std::int32_t offset);
-    // Sets a caret selection again so that the engine's caret follows the edits.
-    void ReselectCaret();
     // The paragraph record of an element whose space before counts lines of the height given.
     txeParRecord ElementParagraph(const OBParagraphSpec& spec, std::int32_t lineHeight) const;
     void SetSheetIds(std::int32_t styleID, std::int32_t paragraphID, const OBGenericRange<int>& range);

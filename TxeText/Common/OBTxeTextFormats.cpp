@@ -15,11 +15,9 @@
 #include "TxeText/Common/OBTxeStyleAccess.h"
 #include "TxeText/Common/OBTxeUndo.h"
 #include "text-engine/txeDocument.h"
-#include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRangeFormat.h"
 #include "text-engine/txeRuns.h"
-#include "text-engine/txeSelection.h"
 #include "text-engine/txeShape.h"
 #include "text-engine/txeStyleSheets.h"
 #include "text-engine/txeTabs.h"
@@ -492,7 +490,7 @@ void OBTxeText::ApplyStyleSheetToParagraph(const OBStyleSheetID& id, const OBTex
         ClearRangeAttributes(OBRangeSpec(paragraph));
     SetStyleSheetID(id, OBRangeSpec(paragraph));
     if (!(empty && atTextEnd))
-        ReselectCaret();
+        ReapplyCaret();
     OBNotificationCenter::Instance().Post(kFontChanged, nullptr);
 }
 
@@ -507,16 +505,12 @@ void OBTxeText::SplitAtSoftReturns(std::int32_t offset)
     const std::int32_t last = range.mStart < range.mEnd ? range.mEnd - 1 : range.mEnd;
     const std::int32_t before = FindSoftReturn(last - 1, paragraph.mStart - 1, -1);
     const std::int32_t after = FindSoftReturn(last, paragraph.mEnd, 1);
+    // One character for one keeps every offset, the selection's too.
     for (const std::int32_t at : {before, after}) {
         if (at >= 0)
-            ReplaceByReturn(at);
+            InsertText("\r", OBRangeSpec(at, at + 1), false, false);
     }
-    const bool replaced = before >= 0 || after >= 0;
-    txeSelectOffsets(EngineDocument(), selection.mStart, selection.mEnd, 0, txeDraw::No);
-    if (replaced) {
-        NotifyChanged(kChanged, false);
-        Post(*this, kTextChanged);
-    }
+    SetSelectionRange(OBRangeSpec(selection), 0);
 }
 
 std::int32_t OBTxeText::FindSoftReturn(std::int32_t from, std::int32_t stop, std::int32_t step) const
@@ -534,19 +528,4 @@ OBGenericRange<int> OBTxeText::ParagraphWithoutReturn(std::int32_t offset)
     if (paragraph.mEnd > paragraph.mStart && OBTxeCharAt(EngineDocument(), paragraph.mEnd - 1) == '\r')
         --paragraph.mEnd;
     return paragraph;
-}
-
-void OBTxeText::ReplaceByReturn(std::int32_t offset)
-{
-    const txeOffsetPair character{offset, offset + 1};
-    txeDeleteRange(EngineDocument(), &character, kTxeDrawNone);
-    const std::uint8_t paragraphEnd = '\r';
-    txeInsertTyped(EngineDocument(), &paragraphEnd, 1, offset, kTxeInputString, 0, kTxeDrawNone);
-}
-
-void OBTxeText::ReselectCaret()
-{
-    const OBGenericRange<int> selection = SelectionRange();
-    if (selection.mStart == selection.mEnd)
-        txeSelectOffsets(EngineDocument(), selection.mStart, selection.mStart, 0, txeDraw::No);
 }

@@ -2,6 +2,7 @@
 // edit records its undo step before the engine changes the document, and reports the change within the same event.
 #include "Core/Common/OBEvent.h"
 #include "Core/Common/OBException.h"
+#include "Core/Common/OBFontDesc.h"
 #include "Core/Common/OBNotificationCenter.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBSmartExtendRangeSpec.h"
@@ -10,9 +11,9 @@
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Common/OBTxeUndo.h"
 #include "TxeText/Common/StDrawPreparation.h"
+#include "TxeText/Common/StTxeProgressScope.h"
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"
-#include "text-engine/txeRangeFormat.h"
 #include "text-engine/txeSelection.h"
 #include "text-engine/txeTransfer.h"
 
@@ -41,26 +42,11 @@ const std::uint8_t* Bytes(const std::string& text)
     return reinterpret_cast<const std::uint8_t*>(text.data());
 }
 
-// The character and font formats of a range, put back over another.
-struct KeptFormat {
-    txeStyleRecord style{};
-    txeStyleRecord styleMask{};
-    txeFontRecord font{};
-    txeFontRecord fontMask{};
-};
-
-KeptFormat FormatOf(txeMemory document, txeOffsetPair range)
+// A long copy shows progress; its window goes with the copy, also when the copy fails.
+txeMemory CopiedRange(txeMemory document, txeOffsetPair range)
 {
-    KeptFormat format;
-    txeGetStyleInfo(document, &range, txeInfoMask::SameThroughout, &format.style, &format.styleMask);
-    txeGetFontInfo(document, &range, txeInfoMask::SameThroughout, &format.font, &format.fontMask);
-    return format;
-}
-
-void ApplyFormat(txeMemory document, txeOffsetPair range, const KeptFormat& format, txeDrawMode drawMode)
-{
-    txeSetFontInfo(document, &range, &format.font, &format.fontMask, kTxeDrawNone);
-    txeSetStyleInfo(document, &range, &format.style, &format.styleMask, drawMode);
+    StTxeProgressScope progress;
+    return txeCopyRangeOut(document, &range);
 }
 
 } // namespace
@@ -139,10 +125,10 @@ void OBTxeText::InsertText(const std::string& text, const OBRangeSpec& spec, boo
     const OBGenericRange<int> range = RangeOf(spec);
     const OBGenericRange<int> selection = RangeOf(gSelectionRangeSpec);
     const bool wasSelection = range == selection;
-    KeptFormat format;
+    OBFontDesc format;
     if (!range.IsEmpty()) {
         if (keepFormat)
-            format = FormatOf(EngineDocument(), {range.mStart, range.mEnd});
+            format = GetFontDesc(OBRangeSpec(range));
         DeleteText(OBRangeSpec(range));
     }
     if (text.empty())
@@ -153,11 +139,8 @@ void OBTxeText::InsertText(const std::string& text, const OBRangeSpec& spec, boo
                    EffectiveDrawMode(kTxeDrawDefault));
     NotifyChanged(wasSelection ? kChangedAtSelection : kChanged, false);
     PostFromText(kTextChanged);
-    if (keepFormat && !range.IsEmpty()) {
-        AddUndoCommand(OBTxeUndo::kFormat, -1, -1);
-        ApplyFormat(EngineDocument(), {range.mStart, range.mStart + length}, format,
-                    EffectiveDrawMode(kTxeDrawDefault));
-    }
+    if (keepFormat && !range.IsEmpty())
+        SetFontDesc(format, OBRangeSpec(range.mStart, range.mStart + length), true);
 }
 
 std::int32_t OBTxeText::InsertString(const std::string& text, const OBRangeSpec& spec)
@@ -230,6 +213,7 @@ OBGenericRange<int> OBTxeText::PasteText(OBTextInterface& source, const OBRangeS
 
 void OBTxeText::InsertDocument(const OBTxeText& source, const OBRangeSpec& spec)
 {
+    StTxeProgressScope progress;
     txeInsertDocument(EngineDocument(), source.EngineDocument(), RangeOf(spec).mStart, txeTransferContent::Formatted,
                       EffectiveDrawMode(kTxeDrawDefault), txeTransferParagraphs::AsCopied);
 }
@@ -241,10 +225,11 @@ std::unique_ptr<OBTxeText> OBTxeText::CopyToNewText(const OBRangeSpec& spec)
     if (range.IsEmpty()) {
         copy = std::make_unique<OBTxeText>(nullptr, nullptr);
     } else {
-        const txeOffsetPair pair{range.mStart, range.mEnd};
-        copy = std::make_unique<OBTxeText>(txeCopyRangeOut(EngineDocument(), &pair), OBTxeOwnership::Owned, nullptr,
-                                           nullptr);
+        copy = std::make_unique<OBTxeText>(CopiedRange(EngineDocument(), {range.mStart, range.mEnd}),
+                                           OBTxeOwnership::Owned, nullptr, nullptr);
     }
+    // Adornments belong to where the text stood, not to its copies.
+    copy->SetFontDesc(OBFontDescAdornmentStyle(0), OBRangeSpec(0, copy->TextLength()), true);
     copy->ReapplyCaret();
     copy->SetDocumentLeading(DocumentLeading());
     return copy;

@@ -9,6 +9,7 @@
 #include "TxeText/Common/StTxeProgressScope.h"
 #include "tests/TxeText/Common/PagedTextFixture.h"
 #include "text-engine/txeModes.h"
+#include "text-engine/txeTransfer.h"
 
 #include <stdexcept>
 
@@ -285,6 +286,57 @@ TEST_F(OBTxeProgressTest, AWindowStartedInAScopeGoesWhenTheOperationThrows)
     StTxeProgressScope::Report(nullptr, kTxeProgressCopyOut, 1, 10);
     EXPECT_EQ(mLog.back(), "start Core 41 10");
     StTxeProgressScope::Report(nullptr, kTxeProgressCopyOut, 10, 10);
+}
+
+// A progress window that fails on its first step after starting.
+class FailingProgress : public RecordedProgress {
+public:
+    using RecordedProgress::RecordedProgress;
+    void Increment(std::int32_t) override { throw std::runtime_error("no room for the window"); }
+};
+
+class OBTxeProgressCallerTest : public PagedTextFixture {
+protected:
+    void SetUp() override
+    {
+        PagedTextFixture::SetUp();
+        OBStreamProgress::SetMaker([this] { return std::make_unique<FailingProgress>(mLog); });
+    }
+    void TearDown() override
+    {
+        OBStreamProgress::SetMaker(nullptr);
+        PagedTextFixture::TearDown();
+    }
+    // Long enough for the engine to report progress.
+    static void FillLong(OBTxeText& text) { Insert(text.EngineDocument(), std::string(kTxeQuietTransferSize * 2, 'a')); }
+    // A later operation starts a window of its own.
+    void ExpectNoWindowLeftRunning()
+    {
+        StTxeProgressScope::Report(nullptr, kTxeProgressCopyOut, 1, 10);
+        EXPECT_EQ(mLog.back(), "start Core 41 10");
+        StTxeProgressScope::Report(nullptr, kTxeProgressCopyOut, 10, 10);
+    }
+
+    std::vector<std::string> mLog;
+};
+
+TEST_F(OBTxeProgressCallerTest, ACopyThatThrowsTakesItsWindowWithIt)
+{
+    OBMultiPageText text(nullptr, nullptr);
+    FillLong(text);
+    EXPECT_THROW(text.CopyToNewText(OBRangeSpec(0, text.TextLength())), std::runtime_error);
+    EXPECT_EQ(mLog, (std::vector<std::string>{"start Core 41 " + std::to_string(text.TextLength()), "stop"}));
+    ExpectNoWindowLeftRunning();
+}
+
+TEST_F(OBTxeProgressCallerTest, AnInsertionThatThrowsTakesItsWindowWithIt)
+{
+    OBMultiPageText text(nullptr, nullptr);
+    OBTxeText source(nullptr, nullptr);
+    FillLong(source);
+    EXPECT_THROW(text.InsertDocument(source, OBRangeSpec(0)), std::runtime_error);
+    EXPECT_EQ(mLog, (std::vector<std::string>{"start Core 42 " + std::to_string(source.TextLength()), "stop"}));
+    ExpectNoWindowLeftRunning();
 }
 
 } // namespace
