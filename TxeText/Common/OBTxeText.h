@@ -160,6 +160,13 @@ public:
     // The engine's visible area: the part of the surface that shows the text.
     OBGenericRect<int> VisibleAreaBounds() const;
     void SetVisibleArea(const OBGenericRect<int>& rect);
+    // The character under a point of the surface.
+    std::int32_t OffsetAtSurfacePoint(const OBGenericPoint<int>& point);
+    // The characters at the surface's top-left and bottom-left corners.
+    std::int32_t TopVisibleOffset();
+    std::int32_t BottomVisibleOffset();
+    // Where a scroll keeps its place: the selection start while it shows, else the character half a surface down.
+    std::int32_t AnchorOffsetForScroll();
     // A character's rectangle, in the view's coordinates or the document's, scaled for the device or not.
     OBGenericRect<int> PositionRect(bool inView, bool scaled, std::int32_t offset);
     OBGenericRect<int> CaretRect(std::int32_t offset) { return PositionRect(true, true, offset); }
@@ -235,6 +242,9 @@ public:
     void CursorAt(const OBGenericPoint<int>& point);
     bool UsesArrowCursor() const { return mArrowCursor; }
     void SetArrowCursor(bool arrow) { mArrowCursor = arrow; }
+    // A press and release at a point of the surface, which puts the caret there.
+    void ClickAt(const OBGenericPoint<int>& point);
+    void ShowCaret();
     // Unless drawing is suppressed: the caret or the highlight.
     void ShowSelection();
     void HideSelection();

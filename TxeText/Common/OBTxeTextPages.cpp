@@ -3,11 +3,13 @@
 
 #include "Core/Common/OBNotificationCenter.h"
 #include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/OBSharedRangeSpecs.h"
 #include "TxeText/Common/OBTxeConversions.h"
 #include "TxeText/Common/OBTxeFactory.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxePages.h"
 #include "TxeText/Common/StTxeGraphicsPort.h"
+#include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeDocumentPasses.h"
 #include "text-engine/txeGraphicDevice.h"
@@ -265,4 +267,31 @@ void OBTxeText::SetPageGap(std::int16_t points)
         return;
     layout.pageGap = {points, points};
     txeSetLayoutRecord(&layout, EngineDocument(), txeLayOutAgain::No, kTxeDrawNone);
+}
+
+std::int32_t OBTxeText::OffsetAtSurfacePoint(const OBGenericPoint<int>& point)
+{
+    const txePoint at = OBToTxePoint(point);
+    return txeOffsetAtPoint(nullptr, &at, EngineDocument());
+}
+
+std::int32_t OBTxeText::TopVisibleOffset()
+{
+    const OBGenericRect<int> bounds = SurfaceBounds();
+    return OffsetAtSurfacePoint({bounds.Left(), bounds.Top()});
+}
+
+std::int32_t OBTxeText::BottomVisibleOffset()
+{
+    const OBGenericRect<int> bounds = SurfaceBounds();
+    return OffsetAtSurfacePoint({bounds.Left(), bounds.Bottom()});
+}
+
+std::int32_t OBTxeText::AnchorOffsetForScroll()
+{
+    const std::int32_t start = RangeOf(gSelectionRangeSpec).mStart;
+    if (start >= TopVisibleOffset() && start <= BottomVisibleOffset())
+        return start;
+    const OBGenericRect<int> bounds = SurfaceBounds();
+    return OffsetAtSurfacePoint({bounds.Left(), bounds.Top() + bounds.mDimension.mHeight / 2});
 }

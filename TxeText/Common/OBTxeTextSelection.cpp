@@ -7,6 +7,7 @@
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBSmartExtendRangeSpec.h"
 #include "TxeText/Common/OBTxeEngine.h"
+#include "TxeText/Common/OBTxeConversions.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Common/StDrawPreparation.h"
@@ -14,6 +15,7 @@
 #include "text-engine/txeGlobals.h"
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"
+#include "text-engine/txeModes.h"
 #include "text-engine/txeSelection.h"
 #include "text-engine/txeShape.h"
 
@@ -291,4 +293,16 @@ void OBTxeText::PostFromText(const std::string& name)
 {
     const OBTextInterface* sender = this;
     OBNotificationCenter::Instance().Post(name, sender);
+}
+
+void OBTxeText::ClickAt(const OBGenericPoint<int>& point)
+{
+    const txePoint at = OBToTxePoint(point);
+    for (const std::int16_t phase : {kTxeMouseDown, kTxeMouseUp})
+        txeTrackClick(EngineDocument(), &at, phase, 0, 0, txeAutoScroll::No);
+}
+
+void OBTxeText::ShowCaret()
+{
+    txeDrawCaretMode(EngineDocument(), kTxeCaretShow);
 }

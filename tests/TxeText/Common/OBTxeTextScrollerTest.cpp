@@ -2,6 +2,7 @@
 #include "tests/TxeText/Common/RecordingListener.h"
 
 #include "Core/Common/OBNotificationCenter.h"
+#include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBTextEvent.h"
 #include "TxeText/Common/OBTextListener.h"
 #include "TxeText/Common/OBTxeNotifications.h"
@@ -150,6 +151,29 @@ TEST_F(OBTxeTextScrollerTest, TheAnchorIsRevealedOnlyWhileVerticalAutoScrollingI
     mText->RevealAnchor();
     EXPECT_TRUE(kView.ContainsRect(mText->CaretRect(LineStart(40))));
     EXPECT_EQ(mPosts.count, 1);
+}
+
+TEST_F(OBTxeTextScrollerTest, SurfacePointsFindTheCharactersShownThereAfterAScroll)
+{
+    mText->SetScrollPosition({0, 132});
+    const int firstShown = 11;  // 132 points down, the 12-point line 11 starts at the surface's top
+    EXPECT_EQ(mText->TopVisibleOffset(), LineStart(firstShown));
+    EXPECT_EQ(mText->BottomVisibleOffset(), LineStart(firstShown + 100 / 12));
+    const OBGenericRect<int> caret = mText->CaretRect(LineStart(15) + 2);
+    const OBGenericPoint<int> point{caret.Left() + 1, caret.Top() + caret.mDimension.mHeight / 2};
+    EXPECT_EQ(mText->OffsetAtSurfacePoint(point), LineStart(15) + 2);
+
+    mText->ClickAt(point);
+    EXPECT_EQ(mText->RangeOf(gSelectionRangeSpec), (OBGenericRange<int>{LineStart(15) + 2, LineStart(15) + 2}));
+}
+
+TEST_F(OBTxeTextScrollerTest, AScrollKeepsTheSelectionStartOnlyWhileItShows)
+{
+    mText->SetScrollPosition({0, 132});
+    Select(LineStart(14));
+    EXPECT_EQ(mText->AnchorOffsetForScroll(), LineStart(14));
+    Select(LineStart(2));
+    EXPECT_EQ(mText->AnchorOffsetForScroll(), LineStart(11 + 50 / 12));
 }
 
 } // namespace
