@@ -1,4 +1,5 @@
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
+#include "tests/TxeText/Common/RecordingListener.h"
 
 #include "Core/Common/OBEvent.h"
 #include "Core/Common/OBFontDesc.h"
@@ -29,12 +30,6 @@
 #include <vector>
 
 namespace {
-
-class RecordingListener : public OBTextListener {
-public:
-    void TextChangedEvent(const OBTextEvent& event) override { values.push_back(event.GetValue()); }
-    std::vector<std::uint32_t> values;
-};
 
 class Posts : public OBObserver {
 public:

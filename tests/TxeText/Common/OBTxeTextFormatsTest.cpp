@@ -1,4 +1,4 @@
-#include "tests/TxeText/Common/OBTxeTextFixture.h"
+#include "tests/TxeText/Common/SingleTextFixture.h"
 #include "tests/TxeText/Common/RecordingListener.h"
 
 #include "Core/Common/OBFontDesc.h"
@@ -29,20 +29,14 @@ public:
     std::vector<std::string> names;
 };
 
-class OBTxeTextFormatsTest : public OBTxeTextFixture {
+class OBTxeTextFormatsTest : public SingleTextFixture {
 protected:
     void SetUp() override
     {
-        OBTxeTextFixture::SetUp();
-        mText = std::make_unique<OBTxeText>(nullptr, &mListener);
+        SingleTextFixture::SetUp();
         Insert(mText->EngineDocument(), "Hello world\rSecond line");
         OBTimeHandler::Dispatch();
         mListener.values.clear();
-    }
-    void TearDown() override
-    {
-        mText.reset();
-        OBTxeTextFixture::TearDown();
     }
     txeStyleRecord StyleAt(std::int32_t offset)
     {
@@ -56,9 +50,6 @@ protected:
     {
         txeSetStyleInfo(mText->EngineDocument(), &range, &values, &mask, kTxeDrawNone);
     }
-
-    RecordingListener mListener;
-    std::unique_ptr<OBTxeText> mText;
 };
 
 TEST_F(OBTxeTextFormatsTest, TwoSizesOverARangeLeaveOnlyTheSizeInvalid)

@@ -1,4 +1,4 @@
-#include "tests/TxeText/Common/OBTxeTextFixture.h"
+#include "tests/TxeText/Common/SingleTextFixture.h"
 
 #include "Core/Common/OBNotificationCenter.h"
 #include "TxeText/Common/OBTxeNotifications.h"
@@ -24,18 +24,8 @@ public:
     const void* sender = nullptr;
 };
 
-class OBTxeTextPagesTest : public OBTxeTextFixture {
+class OBTxeTextPagesTest : public SingleTextFixture {
 protected:
-    void SetUp() override
-    {
-        OBTxeTextFixture::SetUp();
-        mText = std::make_unique<OBTxeText>(nullptr, nullptr);
-    }
-    void TearDown() override
-    {
-        mText.reset();
-        OBTxeTextFixture::TearDown();
-    }
 
     std::int32_t Factor() const
     {
@@ -58,8 +48,6 @@ protected:
         txeSetLayoutRecord(&layout, mText->EngineDocument(), txeLayOutAgain::Yes, kTxeDrawNone);
         mText->SetFrame({0, 0, 200, 40});
     }
-
-    std::unique_ptr<OBTxeText> mText;
 };
 
 TEST_F(OBTxeTextPagesTest, CentringUsesTheSurfaceWidthAtTheZoom)

@@ -1,4 +1,4 @@
-#include "tests/TxeText/Common/OBTxeTextFixture.h"
+#include "tests/TxeText/Common/SingleTextFixture.h"
 
 #include "Core/Common/OBFontDesc.h"
 #include "Core/Common/OBRangeSpec.h"
@@ -13,18 +13,8 @@
 
 namespace {
 
-class OBTxeTextRunsTest : public OBTxeTextFixture {
+class OBTxeTextRunsTest : public SingleTextFixture {
 protected:
-    void SetUp() override
-    {
-        OBTxeTextFixture::SetUp();
-        mText = std::make_unique<OBTxeText>(nullptr, nullptr);
-    }
-    void TearDown() override
-    {
-        mText.reset();
-        OBTxeTextFixture::TearDown();
-    }
     void SetStyle(const txeOffsetPair& range, const txeStyleRecord& values, const txeStyleRecord& mask)
     {
         txeSetStyleInfo(mText->EngineDocument(), &range, &values, &mask, kTxeDrawNone);
@@ -37,8 +27,6 @@ protected:
         mask.refWords[kTxeEmbedReferenceWord] = 0xFFFFFFFF;
         SetStyle(range, values, mask);
     }
-
-    std::unique_ptr<OBTxeText> mText;
 };
 
 TEST_F(OBTxeTextRunsTest, TextAcrossBlocksComesBackByteForByte)

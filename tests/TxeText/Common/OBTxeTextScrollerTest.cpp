@@ -1,4 +1,4 @@
-#include "tests/TxeText/Common/OBTxeTextFixture.h"
+#include "tests/TxeText/Common/SingleTextFixture.h"
 #include "tests/TxeText/Common/RecordingListener.h"
 
 #include "Core/Common/OBNotificationCenter.h"
@@ -25,14 +25,13 @@ public:
 };
 
 // Sixty lines in a view 100 points high.
-class OBTxeTextScrollerTest : public OBTxeTextFixture {
+class OBTxeTextScrollerTest : public SingleTextFixture {
 protected:
     static constexpr OBGenericRect<int> kView{0, 0, 200, 100};
 
     void SetUp() override
     {
-        OBTxeTextFixture::SetUp();
-        mText = std::make_unique<OBTxeText>(nullptr, &mListener);
+        SingleTextFixture::SetUp();
         mText->SetFrame({0, 0, 200, 5000});
         mText->SetPaintSurface(OBPaintSurface(std::make_unique<TestSurface>(&mWindow, kView)));
         std::string text;
@@ -41,11 +40,6 @@ protected:
         Insert(mText->EngineDocument(), text);
         mText->PageCount(true);
     }
-    void TearDown() override
-    {
-        mText.reset();
-        OBTxeTextFixture::TearDown();
-    }
 
     // Each line is 12 points high and begins with "Line n".
     static std::int32_t LineStart(int line) { return line < 10 ? line * 7 : 70 + (line - 10) * 8; }
@@ -53,8 +47,6 @@ protected:
     void Select(std::int32_t offset) { txeSelectOffsets(mText->EngineDocument(), offset, offset, 0, txeDraw::No); }
 
     NoWindow mWindow;
-    RecordingListener mListener;
-    std::unique_ptr<OBTxeText> mText;
     ScrollPosts mPosts;
 };
 

@@ -1,4 +1,4 @@
-#include "tests/TxeText/Common/OBTxeTextFixture.h"
+#include "tests/TxeText/Common/SingleTextFixture.h"
 #include "tests/TxeText/Common/RecordingListener.h"
 
 #include "Core/Common/OBException.h"
@@ -22,22 +22,7 @@ OBPaintSurface SurfaceShowing(OBSurfaceWindow& window)
     return OBPaintSurface(std::make_unique<TestSurface>(&window));
 }
 
-class OBTxeTextTest : public OBTxeTextFixture {
-protected:
-    void SetUp() override
-    {
-        OBTxeTextFixture::SetUp();
-        mText = std::make_unique<OBTxeText>(nullptr, &mListener);
-    }
-    void TearDown() override
-    {
-        mText.reset();
-        OBTxeTextFixture::TearDown();
-    }
-
-    RecordingListener mListener;
-    std::unique_ptr<OBTxeText> mText;
-};
+using OBTxeTextTest = SingleTextFixture;
 
 TEST_F(OBTxeTextTest, ChangesWaitingForTheSameWindowGoOutTogetherWithTheNextImmediateOne)
 {
