@@ -312,9 +312,12 @@ TEST_F(OBTxeTextEditingTest, InsertingKeepsTheReplacedFormatAndTypingCapitalises
 TEST_F(OBTxeTextEditingTest, ACopyOfARangeIsATextOfItsOwn)
 {
     Fill("copy this part");
+    mText->SetFontDesc(OBFontDescAdornmentStyle(3), OBRangeSpec(0, 14), false);
     const std::unique_ptr<OBTxeText> part = mText->CopyToNewText(OBRangeSpec(5, 9));
     EXPECT_EQ(Text(*part), "this");
     EXPECT_EQ(part->GetUndoMgr(), nullptr);
+    EXPECT_EQ(part->GetFontDesc(OBRangeSpec(0, 4)).GetAdornmentStyle(), 0) << "adornments stay behind";
+    EXPECT_EQ(mText->GetFontDesc(OBRangeSpec(5, 9)).GetAdornmentStyle(), 3);
     const std::unique_ptr<OBTxeText> empty = mText->CopyToNewText(OBRangeSpec(3));
     EXPECT_EQ(empty->TextLength(), 0);
     EXPECT_EQ(FontNameAt(empty->EngineDocument(), 0), "Courier Ombrel");
