@@ -29,6 +29,7 @@ class OBEmbeddedRefMsgHandler;
 class OBMouseEvent;
 class OBParagraphDesc;
 class OBParagraphSpec;
+class OBRegion;
 class OBSentence;
 class OBTextListener;
 class OBTxeTextScroller;
@@ -245,6 +246,8 @@ public:
     // A press and release at a point of the surface, which puts the caret there.
     void ClickAt(const OBGenericPoint<int>& point);
     void ShowCaret();
+    // Where the selection shows highlighted on the surface, for drag feedback; empty for a caret.
+    std::unique_ptr<OBRegion> SelectionRegion();
     // Unless drawing is suppressed: the caret or the highlight.
     void ShowSelection();
     void HideSelection();

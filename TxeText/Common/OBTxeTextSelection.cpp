@@ -4,6 +4,7 @@
 #include "Core/Common/OBEvent.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBNotificationCenter.h"
+#include "Core/Common/OBRegion.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBSmartExtendRangeSpec.h"
 #include "TxeText/Common/OBTxeEngine.h"
@@ -12,6 +13,7 @@
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Common/StDrawPreparation.h"
 #include "text-engine/txeEmbedPlacement.h"
+#include "text-engine/txeGeometry.h"
 #include "text-engine/txeGlobals.h"
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"
@@ -305,4 +307,26 @@ void OBTxeText::ClickAt(const OBGenericPoint<int>& point)
 void OBTxeText::ShowCaret()
 {
     txeDrawCaretMode(EngineDocument(), kTxeCaretShow);
+}
+
+std::unique_ptr<OBRegion> OBTxeText::SelectionRegion()
+{
+    auto region = std::make_unique<OBRegion>();
+    txeMemoryUse<txeDocument> document(EngineDocument());
+    txeUpdateHighlightShape(document.get());
+    const txePoint view{document->device.origin.v - document->drawingOrigin.v,
+                        document->device.origin.h - document->drawingOrigin.h};
+    std::vector<txeRect> rects;
+    {
+        txeShapeWalk walk;
+        txeBeginShapeWalk(document->highlight, &walk);
+        rects.assign(walk.rects, walk.rects + walk.count);
+        txeUnuseMemory(document->highlight);
+    }
+    for (txeRect rect : rects) {
+        txeOffsetRect(&rect, view.h, view.v);
+        txeScaleRect(&document->scaling, nullptr, &rect);
+        region->AddRect(OBFromTxeRect(rect));
+    }
+    return region;
 }

@@ -2,6 +2,8 @@
 #include "tests/TxeText/Common/RecordingListener.h"
 
 #include "Core/Common/OBNotificationCenter.h"
+#include "Core/Common/OBRegion.h"
+#include "Core/Common/QDRegion.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBTextEvent.h"
 #include "TxeText/Common/OBTextListener.h"
@@ -166,6 +168,22 @@ TEST_F(OBTxeTextScrollerTest, AScrollKeepsTheSelectionStartOnlyWhileItShows)
     EXPECT_EQ(mText->AnchorOffsetForScroll(), LineStart(14));
     Select(LineStart(2));
     EXPECT_EQ(mText->AnchorOffsetForScroll(), LineStart(11 + 50 / 12));
+}
+
+TEST_F(OBTxeTextScrollerTest, TheSelectionRegionLiesWhereTheHighlightShows)
+{
+    mText->SetScrollPosition({0, 132});
+    Select(LineStart(15));
+    EXPECT_TRUE(mText->SelectionRegion()->IsEmpty());
+
+    txeSelectOffsets(mText->EngineDocument(), LineStart(15), LineStart(15) + 4, 0, txeDraw::No);
+    const std::unique_ptr<OBRegion> region = mText->SelectionRegion();
+    ASSERT_FALSE(region->IsEmpty());
+    const OBGenericRect<int> line = mText->CaretRect(LineStart(15));
+    for (const Rect& rect : region->GetRgnHandle()->GetRects()) {
+        EXPECT_EQ(rect.top, line.Top());
+        EXPECT_EQ(rect.bottom, line.Bottom());
+    }
 }
 
 } // namespace
