@@ -7,6 +7,7 @@
 #include "Core/Common/OBEvent.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBGraphics.h"
+#include "Core/Common/OBTextPosition.h"
 #include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBOStream.h"
 #include "text-engine/txeDocument.h"
@@ -68,6 +69,28 @@ OBSPText::OBSPText(OBScript& script)
 OBElementList& OBSPText::Elements()
 {
     return mScript.GetElements();
+}
+
+OBElement OBSPText::ElementAt(const OBRangeSpec& spec)
+{
+    const OBElement* element = FindElementAt(spec);
+    return element != nullptr ? *element : OBElement();
+}
+
+OBElement* OBSPText::FindElementAt(const OBRangeSpec& spec)
+{
+    return mScript.GetElementOfParagraph(OBTextPosition(GetRange(spec).mStart));
+}
+
+std::int32_t OBSPText::ElementTypeAt(const OBRangeSpec& spec)
+{
+    return mScript.GetElementTypeOfParagraph(OBTextPosition(GetRange(spec).mStart));
+}
+
+std::int32_t OBSPText::FindSpeakerOfParagraph(std::string& name, const OBTextPosition& position, bool& crossedAction,
+                                              bool& crossedHeading, bool stripExtension)
+{
+    return mScript.FindSpeakerOfParagraph(name, position, crossedAction, crossedHeading, stripExtension);
 }
 
 OBDeletionMgr& OBSPText::DeletionMgr()

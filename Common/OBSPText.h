@@ -13,8 +13,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class OBDeletionMgr;
+class OBElement;
 class OBElementList;
 class OBMoreContinued;
 class OBSPTextCommandDelegate;
@@ -30,6 +32,13 @@ public:
 
     OBScript& Script() const { return mScript; }
     OBElementList& Elements();
+    // The element of the paragraph at the spec's start, as the script answers it; ElementAt gives a default element
+    // where FindElementAt gives none.
+    OBElement ElementAt(const OBRangeSpec& spec);
+    OBElement* FindElementAt(const OBRangeSpec& spec);
+    std::int32_t ElementTypeAt(const OBRangeSpec& spec);
+    std::int32_t FindSpeakerOfParagraph(std::string& name, const OBTextPosition& position, bool& crossedAction,
+                                        bool& crossedHeading, bool stripExtension);
     OBDeletionMgr& DeletionMgr();
     const OBMoreContinued& MoreContinued() const;
     OBSPTextData& Data() { return mData; }

@@ -13,9 +13,7 @@
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
 
-OBScript::OBScript() = default;
-
-OBScript::OBScript(std::unique_ptr<OBTxeText> text) : mText(std::move(text)) {}
+OBScript::OBScript() : mText(std::make_unique<OBSPText>(*this)) {}
 
 OBScript::~OBScript() = default;
 

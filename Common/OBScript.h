@@ -5,6 +5,7 @@
 #include "Common/OBDeletionMgr.h"
 #include "Common/OBElementList.h"
 #include "Common/OBMoreContinued.h"
+#include "Common/OBSPText.h"
 #include "Core/Common/OBGenericRange.h"
 
 #include <cstdint>
@@ -14,21 +15,18 @@
 
 class OBRangeSpec;
 class OBTextPosition;
-class OBTxeText;
 
 inline const std::string kElementChanged = "Element Changed";
 
 class OBScript {
 public:
-    // A script without text answers only for its settings and elements.
+    // The engine must be started: the script makes its own text.
     OBScript();
-    explicit OBScript(std::unique_ptr<OBTxeText> text);
     ~OBScript();
     OBScript(const OBScript&) = delete;
     OBScript& operator=(const OBScript&) = delete;
 
-    // Null while the script has no text.
-    OBTxeText* GetText() const { return mText.get(); }
+    OBSPText* GetText() const { return mText.get(); }
 
     OBElementList& GetElements() { return mElements; }
     // A new list over the definitions.
@@ -61,8 +59,9 @@ private:
     // The paragraph holding the offset, without its mark.
     OBGenericRange<int> ParagraphText(std::int32_t offset);
 
-    std::unique_ptr<OBTxeText> mText;
     OBElementList mElements;
     OBMoreContinued mMoreContinued;
     OBDeletionMgr mDeletionMgr;
+    // Last: the text reaches the members above through the script, so they are made before it and outlive it.
+    std::unique_ptr<OBSPText> mText;
 };

@@ -1,13 +1,11 @@
 // Reads untrusted bytes as a styled text as documents store it: engine data, then the text's settings.
+#include "fuzz/FuzzTxeEngine.h"
 #include "fuzz/OmbrelFuzz.h"
 
 #include "Core/Common/OBException.h"
 #include "Core/Common/Streams/OBIDataStream.h"
 #include "Core/Common/Streams/OBMemObject.h"
-#include "TxeText/Common/OBTxeEngine.h"
 #include "TxeText/Common/OBTxeText.h"
-#include "tests/TxeText/Common/TestSurfaces.h"
-#include "tests/text-engine/txeFakeGraphics.h"
 
 #include <cstdlib>
 
@@ -15,13 +13,7 @@ bool OmbrelFuzzRead(const std::uint8_t* data, std::size_t size)
 {
     if (size > (1u << 20))
         return false;
-    // Reading needs no display: a fixed-advance stand-in measures.
-    txeFakeGraphics graphics;
-    txeInstallPlatformGraphics(&graphics);
-    bool accepted = true;
-    {
-        SurfaceFactory surfaces;
-        OBInitTxeEngine();
+    return OmbrelFuzzWithEngine([&] {
         OBMemObject memory;
         memory.Write(data, static_cast<std::int32_t>(size));
         memory.SetPosition(0);
@@ -30,13 +22,11 @@ bool OmbrelFuzzRead(const std::uint8_t* data, std::size_t size)
         try {
             text.Read(input);
         } catch (const OBException&) {
-            accepted = false;
+            // Nothing of a refused text may stay.
+            if (text.TextLength() != 0)
+                std::abort();
+            return false;
         }
-        // Nothing of a refused text may stay.
-        if (!accepted && text.TextLength() != 0)
-            std::abort();
-    }
-    OBShutdownTxeEngine();
-    txeInstallPlatformGraphics(nullptr);
-    return accepted;
+        return true;
+    });
 }

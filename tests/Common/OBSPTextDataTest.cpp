@@ -1,15 +1,15 @@
 // A script's stored text data: its record, old and damaged records, and the translation of its names.
 #include "Common/OBSPTextData.h"
-#include "Common/OBScript.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/Streams/OBIDataStream.h"
 #include "Core/Common/Streams/OBMemObject.h"
 #include "Core/Common/Streams/OBODataStream.h"
-#include "tests/TxeText/Common/OBTxeTextFixture.h"
+#include "tests/Common/OBScriptFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -62,26 +62,39 @@ public:
     std::vector<std::string> mIdentifiers;
 };
 
-class OBSPTextDataTest : public testing::Test {
+// The data of a script's own text, and of a second script's for reading into.
+class OBSPTextDataTest : public OBScriptFixture {
 protected:
-    OBScript mScript;
-    OBSPTextData mData{mScript};
-    OBScript mReadScript;
-    OBSPTextData mRead{mReadScript};
+    void SetUp() override
+    {
+        OBScriptFixture::SetUp();
+        mData = &mScript->GetText()->Data();
+        mReadScript = std::make_unique<OBScript>();
+        mRead = &mReadScript->GetText()->Data();
+    }
+    void TearDown() override
+    {
+        mReadScript.reset();
+        OBScriptFixture::TearDown();
+    }
+
+    OBSPTextData* mData = nullptr;
+    std::unique_ptr<OBScript> mReadScript;
+    OBSPTextData* mRead = nullptr;
 };
 
 TEST_F(OBSPTextDataTest, ANewRecordReadBackGivesEveryDefault)
 {
-    auto& changed = mRead.Data();
+    auto& changed = mRead->Data();
     changed.mSceneIntroSeparator = "~";
     changed.mTimeOfDaySeparator = "~";
     changed.mCastListElement = "~";
     changed.mBreakDialogueAndActionAtSentences = false;
     changed.mAutoCastListAddParentheses = false;
     changed.mAutoCastListGenerate = true;
-    ReadInto(mRead, Written(mData));
+    ReadInto(*mRead, Written(*mData));
 
-    const auto& read = mRead.Data();
+    const auto& read = mRead->Data();
     EXPECT_EQ(read.mSceneIntroSeparator, ". ");
     EXPECT_EQ(read.mTimeOfDaySeparator, " - ");
     EXPECT_EQ(read.mCastListElement, "Cast List");
@@ -92,27 +105,27 @@ TEST_F(OBSPTextDataTest, ANewRecordReadBackGivesEveryDefault)
 
 TEST_F(OBSPTextDataTest, AStoredEmptySeparatorReadsBackAsTheDefault)
 {
-    mData.Data().mTimeOfDaySeparator = "";
-    ReadInto(mRead, Written(mData));
-    EXPECT_EQ(mRead.Data().mTimeOfDaySeparator, " - ");
+    mData->Data().mTimeOfDaySeparator = "";
+    ReadInto(*mRead, Written(*mData));
+    EXPECT_EQ(mRead->Data().mTimeOfDaySeparator, " - ");
 }
 
 TEST_F(OBSPTextDataTest, ARecordEndingAfterItsIndexCardsAndSceneNumbersLeavesTheRestAtTheirDefaults)
 {
-    auto& data = mData.Data();
+    auto& data = mData->Data();
     data.mBreakDialogueAndActionAtSentences = false;
     data.mAutoCastListGenerate = true;
     data.mCastListElement = "Cast";
     data.mSceneIntroSeparator = "x";
     data.mTimeOfDaySeparator = "y";
     data.mNamedColors.emplace_back("Sky", OBColor(1, 2, 3));
-    const std::string full = Written(mData);
+    const std::string full = Written(*mData);
     data.mNamedColors.clear();
     // The cast-list switches, three strings and the framed vector of one colour.
-    const std::size_t tail = full.size() - (Written(mData).size() - (2 + 8 + 2 + 5 + 5 + 16));
-    ReadInto(mRead, full.substr(0, full.size() - tail));
+    const std::size_t tail = full.size() - (Written(*mData).size() - (2 + 8 + 2 + 5 + 5 + 16));
+    ReadInto(*mRead, full.substr(0, full.size() - tail));
 
-    const auto& read = mRead.Data();
+    const auto& read = mRead->Data();
     EXPECT_FALSE(read.mBreakDialogueAndActionAtSentences);
     EXPECT_FALSE(read.mAutoCastListGenerate);
     EXPECT_EQ(read.mCastListElement, "Cast List");
@@ -125,7 +138,7 @@ TEST_F(OBSPTextDataTest, EveryListButLocationsCarriesItsIdentifier)
 {
     OBMemObject memory;
     IdentifierRecorder out(memory);
-    mData.Write(out);
+    mData->Write(out);
     EXPECT_EQ(out.mIdentifiers, (std::vector<std::string>{"eLEM", "sTCH", "sTCE", "sTTR", "sTSI", "sTST", "mCRO",
                                                            "rVIS", "sNTE", "aCTR"}));
 }
@@ -133,20 +146,20 @@ TEST_F(OBSPTextDataTest, EveryListButLocationsCarriesItsIdentifier)
 TEST_F(OBSPTextDataTest, TheReservedSwitchesAreWrittenFalseAndIgnoredWhenRead)
 {
     // The switches follow the header and footer frame.
-    mData.Data().mHeaderMgr = KeptFrom("HDR");
-    std::string bytes = Written(mData);
+    mData->Data().mHeaderMgr = KeptFrom("HDR");
+    std::string bytes = Written(*mData);
     const auto at = bytes.find("HDR") + 3;
     ASSERT_EQ(bytes.substr(at, 8), std::string("\0\0\0\0\0\1\0\0", 8));
     bytes.replace(at, 8, std::string("\0\1\0\1\0\0\0\1", 8));
-    ReadInto(mRead, bytes);
-    EXPECT_FALSE(mRead.Data().mBreakDialogueAndActionAtSentences);
-    const std::string reread = Written(mRead);
+    ReadInto(*mRead, bytes);
+    EXPECT_FALSE(mRead->Data().mBreakDialogueAndActionAtSentences);
+    const std::string reread = Written(*mRead);
     EXPECT_EQ(reread.substr(reread.find("HDR") + 3, 8), std::string(8, '\0'));
 }
 
 TEST_F(OBSPTextDataTest, ObjectsNotYetUnderstoodRoundTripByteForByte)
 {
-    auto& data = mData.Data();
+    auto& data = mData->Data();
     data.mMacros = KeptFrom(std::string("\0\0\0\2macro-bytes", 15));
     data.mHeaderMgr = KeptFrom("header");
     data.mScriptNoteMgr = KeptFrom("notes");
@@ -155,69 +168,63 @@ TEST_F(OBSPTextDataTest, ObjectsNotYetUnderstoodRoundTripByteForByte)
     data.mVoicePrefs = KeptFrom("voices");
     data.mIndexCardPrefs = KeptFrom("cards");
     data.mSceneNumberMgr = KeptFrom("numbers");
-    const std::string written = Written(mData);
+    const std::string written = Written(*mData);
 
-    ReadInto(mRead, written);
-    EXPECT_EQ(Written(mRead), written);
-    EXPECT_EQ(mRead.Data().mVoicePrefs.GetBytes(), (std::vector<std::uint8_t>{'v', 'o', 'i', 'c', 'e', 's'}));
+    ReadInto(*mRead, written);
+    EXPECT_EQ(Written(*mRead), written);
+    EXPECT_EQ(mRead->Data().mVoicePrefs.GetBytes(), (std::vector<std::uint8_t>{'v', 'o', 'i', 'c', 'e', 's'}));
 }
 
 TEST_F(OBSPTextDataTest, AListCountLargerThanItsBytesRefusesTheRecordAndKeepsNothing)
 {
-    mData.Data().mSmartTypeCharacters.emplace_back("JOHN");
-    mData.Data().mParagraphDataMgr.GetRuns().emplace_back(OBGenericRange<std::int32_t>{0, 5}, "1", "", "", 0, "", 0);
-    std::string bytes = Written(mData);
+    mData->Data().mSmartTypeCharacters.emplace_back("JOHN");
+    mData->Data().mParagraphDataMgr.GetRuns().emplace_back(OBGenericRange<std::int32_t>{0, 5}, "1", "", "", 0, "", 0);
+    std::string bytes = Written(*mData);
     const auto characters = bytes.find("sTCH");
     ASSERT_NE(characters, std::string::npos);
     bytes.replace(characters + 8, 4, std::string("\x7F\xFF\xFF\xFF", 4));
 
-    mReadScript.SetElements({OBElement()});
+    mReadScript->SetElements({OBElement()});
     try {
-        ReadInto(mRead, bytes);
+        ReadInto(*mRead, bytes);
         FAIL() << "the record was accepted";
     } catch (const OBException& error) {
         EXPECT_EQ(error.GetMessage(), "Corrupted file");
     }
-    EXPECT_TRUE(mRead.Data().mParagraphDataMgr.GetRuns().empty());
-    EXPECT_TRUE(mRead.Data().mSmartTypeCharacters.empty());
-    EXPECT_EQ(mReadScript.GetElements().GetElements().size(), 1u);
+    EXPECT_TRUE(mRead->Data().mParagraphDataMgr.GetRuns().empty());
+    EXPECT_TRUE(mRead->Data().mSmartTypeCharacters.empty());
+    EXPECT_EQ(mReadScript->GetElements().GetElements().size(), 1u);
 }
 
-class OBSPTextDataTranslationTest : public OBTxeTextFixture {
-protected:
-    OBScript mScript;
-    OBSPTextData mData{mScript};
-};
-
-TEST_F(OBSPTextDataTranslationTest, StoredNamesAreTranslatedButAScenesTitleAndSummaryAreNot)
+TEST_F(OBSPTextDataTest, StoredNamesAreTranslatedButAScenesTitleAndSummaryAreNot)
 {
     const std::string windows = "\x93Q\x94";
     const std::string stored = "\xD2Q\xD3";
     OBRevisionObject revision;
     revision.SetName(windows);
     revision.SetMark(windows);
-    mData.Data().mRevisionMgr.GetRevisions().push_back(revision);
+    mData->Data().mRevisionMgr.GetRevisions().push_back(revision);
     OBSPParagraphRun run({0, 4}, windows, windows, windows, 0, windows, 0);
     run.SetSceneSummary(windows);
-    mData.Data().mParagraphDataMgr.GetRuns().push_back(run);
-    mData.Data().mSmartTypeLocations.emplace_back(windows);
+    mData->Data().mParagraphDataMgr.GetRuns().push_back(run);
+    mData->Data().mSmartTypeLocations.emplace_back(windows);
     OBMoreContinued marks;
     marks.SetSceneTop(windows);
-    mScript.SetMoreContinued(marks);
+    mScript->SetMoreContinued(marks);
 
-    mData.TranslateStoredNames();
+    mData->TranslateStoredNames();
 
-    const OBRevisionObject& translated = mData.Data().mRevisionMgr.GetRevisions()[0];
+    const OBRevisionObject& translated = mData->Data().mRevisionMgr.GetRevisions()[0];
     EXPECT_EQ(translated.GetName(), stored);
     EXPECT_EQ(translated.GetMark(), stored);
-    const OBSPParagraphRun& translatedRun = mData.Data().mParagraphDataMgr.GetRuns()[0];
+    const OBSPParagraphRun& translatedRun = mData->Data().mParagraphDataMgr.GetRuns()[0];
     EXPECT_EQ(translatedRun.GetNumber(), stored);
     EXPECT_EQ(translatedRun.GetLabel(), stored);
     EXPECT_EQ(translatedRun.GetBookmark(), stored);
     EXPECT_EQ(translatedRun.GetSceneTitle(), windows);
     EXPECT_EQ(translatedRun.GetSceneSummary(), windows);
-    EXPECT_EQ(mData.Data().mSmartTypeLocations[0].GetName(), stored);
-    EXPECT_EQ(mScript.GetMoreContinued().SceneTop(), stored);
+    EXPECT_EQ(mData->Data().mSmartTypeLocations[0].GetName(), stored);
+    EXPECT_EQ(mScript->GetMoreContinued().SceneTop(), stored);
 }
 
 } // namespace

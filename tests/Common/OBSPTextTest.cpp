@@ -16,6 +16,7 @@
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
 #include "tests/support/ScriptedResponder.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,11 @@ protected:
     {
         OBTxeTextFixture::SetUp();
         mTxeGraphics = std::make_unique<SizedLineTxeFactory>();
+        mScript = std::make_unique<OBScript>();
     }
     void TearDown() override
     {
+        mScript.reset();
         mTxeGraphics.reset();
         OBTxeTextFixture::TearDown();
     }
@@ -88,13 +91,13 @@ protected:
 
     std::unique_ptr<SizedLineTxeFactory> mTxeGraphics;
     ScriptedResponder mResponder;
-    OBScript mScript;
+    std::unique_ptr<OBScript> mScript;
 };
 
 TEST_F(OBSPTextTest, ANewTextHasItsDataAndNoDelegate)
 {
-    OBSPText text(mScript);
-    EXPECT_EQ(&text.Script(), &mScript);
+    OBSPText& text = *mScript->GetText();
+    EXPECT_EQ(&text.Script(), mScript.get());
     EXPECT_EQ(&text.ParagraphDataMgr(), &text.Data().Data().mParagraphDataMgr);
     EXPECT_EQ(text.ScaleThousandths(), 1000);
     EXPECT_TRUE(text.CastListProcessor().IsActive());
@@ -109,10 +112,10 @@ TEST_F(OBSPTextTest, ANewTextHasItsDataAndNoDelegate)
 
 TEST_F(OBSPTextTest, AssignIsRefusedAndChangesNothing)
 {
-    OBSPText text(mScript);
+    OBSPText& text = *mScript->GetText();
     Insert(text.EngineDocument(), "FADE IN:");
     OBScript otherScript;
-    OBSPText other(otherScript);
+    OBSPText& other = *otherScript.GetText();
     try {
         text.Assign(other);
         FAIL() << "assigned";
@@ -125,7 +128,7 @@ TEST_F(OBSPTextTest, AssignIsRefusedAndChangesNothing)
 
 TEST_F(OBSPTextTest, TheTextAndItsDataRoundTripThroughAStream)
 {
-    OBSPText source(mScript);
+    OBSPText& source = *mScript->GetText();
     Insert(source.EngineDocument(), "INT. HOUSE - DAY\rJOHN\rHello.");
     OBSPTextData::Stored& stored = source.Data().Data();
     stored.mSmartTypeLocations.emplace_back("HOUSE");
@@ -135,7 +138,7 @@ TEST_F(OBSPTextTest, TheTextAndItsDataRoundTripThroughAStream)
     const std::string bytes = Written(source);
 
     OBScript script;
-    OBSPText read(script);
+    OBSPText& read = *script.GetText();
     ReadInto(read, bytes);
 
     EXPECT_EQ(Text(read), "INT. HOUSE - DAY\rJOHN\rHello.");
@@ -155,13 +158,14 @@ TEST_F(OBSPTextTest, StoredNamesAreTranslatedOnlyWhenTheTextWas)
     for (const bool converted : {false, true}) {
         SCOPED_TRACE(converted);
         OBScript sourceScript;
-        OBSPText source(sourceScript);
+        OBSPText& source = *sourceScript.GetText();
         Insert(source.EngineDocument(), windows);
         source.Data().Data().mSmartTypeLocations.emplace_back(windows);
         if (converted)
             txeMemoryUse<txeDocument>(source.EngineDocument())->textEncoding = 0x04E4;
 
-        OBSPText read(mScript);
+        OBScript readScript;
+        OBSPText& read = *readScript.GetText();
         ReadInto(read, Written(source));
 
         EXPECT_EQ(read.WasTranslatedOnRead(), converted);
@@ -172,11 +176,11 @@ TEST_F(OBSPTextTest, StoredNamesAreTranslatedOnlyWhenTheTextWas)
 TEST_F(OBSPTextTest, LockedPagesThatDoNotFitTheTextReadAreDroppedWithOneWarning)
 {
     OBScript sourceScript;
-    OBSPText source(sourceScript);
+    OBSPText& source = *sourceScript.GetText();
     Insert(source.EngineDocument(), "Short.");
     source.Data().Data().mLockedPageMgr.SetRuns({OBPageRun(0, 0, 0, "1"), OBPageRun(500, 1, 0, "2")});
 
-    OBSPText read(mScript);
+    OBSPText& read = *mScript->GetText();
     mResponder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
     ReadInto(read, Written(source));
 
@@ -188,7 +192,7 @@ TEST_F(OBSPTextTest, LockedPagesThatDoNotFitTheTextReadAreDroppedWithOneWarning)
 
 TEST_F(OBSPTextTest, LockedPagesAreLabelledFromTheTextsFirstPageNumber)
 {
-    OBSPText text(mScript);
+    OBSPText& text = *mScript->GetText();
     Insert(text.EngineDocument(), "FADE IN:");
     text.HeaderMgr().SetPageNumberOffset(4);
     OBLockedPageMgr& locked = text.Data().Data().mLockedPageMgr;
@@ -201,19 +205,19 @@ TEST_F(OBSPTextTest, LockedPagesAreLabelledFromTheTextsFirstPageNumber)
 
 TEST_F(OBSPTextTest, EditsMoveTheLockedPagesParagraphRunsAndDeletionPoints)
 {
-    OBSPText text(mScript);
+    OBSPText& text = *mScript->GetText();
     Insert(text.EngineDocument(), "ABCDEF\rGHIJKL");
     OBLockedPageMgr& locked = text.Data().Data().mLockedPageMgr;
     locked.SetRuns({OBPageRun(0, 0, 0, "1"), OBPageRun(7, 1, 0, "2")});
     text.ParagraphDataMgr().SetRunAt(OBSPParagraphRun({7, 13}, "1", "", "", 0, "", 0), 7);
-    mScript.GetDeletionMgr().AddDeletion(5, 9);
+    mScript->GetDeletionMgr().AddDeletion(5, 9);
 
     Insert(text.EngineDocument(), "xx", 2);
 
     EXPECT_TRUE(locked.IsLockedPageStart(9));
     EXPECT_EQ(text.ParagraphDataMgr().FindRunAt(9)->GetRange(), (OBGenericRange<int>{9, 15}));
-    ASSERT_EQ(mScript.GetDeletionMgr().GetRuns().size(), 1u);
-    EXPECT_EQ(mScript.GetDeletionMgr().GetRuns()[0].GetOffset(), 11);
+    ASSERT_EQ(mScript->GetDeletionMgr().GetRuns().size(), 1u);
+    EXPECT_EQ(mScript->GetDeletionMgr().GetRuns()[0].GetOffset(), 11);
 }
 
 TEST_F(OBSPTextTest, ADeletionInRevisionModeLeavesAPointOfTheCurrentSet)
@@ -221,7 +225,7 @@ TEST_F(OBSPTextTest, ADeletionInRevisionModeLeavesAPointOfTheCurrentSet)
     for (const bool revising : {false, true}) {
         SCOPED_TRACE(revising);
         OBScript script;
-        OBSPText text(script);
+        OBSPText& text = *script.GetText();
         OBRevisionMgr& revisions = text.Data().Data().mRevisionMgr;
         revisions.AddDefaultRevision();
         revisions.SetRevisionMode(revising);
@@ -241,8 +245,8 @@ TEST_F(OBSPTextTest, ADeletionInRevisionModeLeavesAPointOfTheCurrentSet)
 
 TEST_F(OBSPTextTest, WithNoMarksAndNoHeaderOrFooterTheMarginsAreThePageMargins)
 {
-    SetAllMarks(mScript, 0);
-    OBSPText text(mScript);
+    SetAllMarks(*mScript, 0);
+    OBSPText& text = *mScript->GetText();
     SetMargins(text, 40, 50, 0, 0);
 
     EXPECT_EQ(text.EffectiveTopMargin(), 40);
@@ -264,7 +268,7 @@ TEST_F(OBSPTextTest, ContinuedMarksMakeRoomAboveAndBelowTheText)
         OBMoreContinued marks = script.GetMoreContinued();
         marks.SetSwitch(c.on, 1);
         script.SetMoreContinued(marks);
-        OBSPText text(script);
+        OBSPText& text = *script.GetText();
         SetMargins(text, 0, 0, 3, 4);
 
         const std::int32_t line = text.MoreContinuedLineHeight();
@@ -273,7 +277,7 @@ TEST_F(OBSPTextTest, ContinuedMarksMakeRoomAboveAndBelowTheText)
         EXPECT_EQ(text.EffectiveBottomMargin(), 4 + c.bottomLines * line);
     }
 
-    OBSPText everyMark(mScript);
+    OBSPText& everyMark = *mScript->GetText();
     SetMargins(everyMark, 0, 0, 3, 4);
     const std::int32_t line = everyMark.MoreContinuedLineHeight();
     EXPECT_EQ(everyMark.EffectiveTopMargin(), 3 + 2 * line);
@@ -288,7 +292,7 @@ TEST_F(OBSPTextTest, AnEditGoesAheadOnlyWhenTheDelegateAcceptsItAndIsOfferedOnce
     for (const std::int32_t answer : {0, 1}) {
         SCOPED_TRACE(answer);
         OBScript script;
-        OBSPText text(script);
+        OBSPText& text = *script.GetText();
         Insert(text.EngineDocument(), "Hello, world.");
         RecordingDelegate delegate(answer);
         text.SetDelegate(&delegate);
@@ -306,7 +310,7 @@ TEST_F(OBSPTextTest, AnEditGoesAheadOnlyWhenTheDelegateAcceptsItAndIsOfferedOnce
 
 TEST_F(OBSPTextTest, WithoutADelegateAnEditIsCarriedOutDirectly)
 {
-    OBSPText text(mScript);
+    OBSPText& text = *mScript->GetText();
     Insert(text.EngineDocument(), "Hello.");
     OBFontDesc desc;
     desc.SetName("Liberation Serif");
@@ -325,7 +329,7 @@ TEST_F(OBSPTextTest, AKeystrokeIsOfferedWithWhetherItStaysInItsParagraph)
                           Case{OBKey(OBKey::kEnter), 5, 0}, Case{OBKey("Tab"), 1, 0}}) {
         SCOPED_TRACE(c.key.GetName() + " at " + std::to_string(c.caret));
         OBScript script;
-        OBSPText text(script);
+        OBSPText& text = *script.GetText();
         Insert(text.EngineDocument(), "AB\rCD");
         text.SetSelection(OBRangeSpec(c.caret), 0);
         RecordingDelegate refusing(0);
@@ -342,7 +346,7 @@ TEST_F(OBSPTextTest, AKeystrokeIsOfferedWithWhetherItStaysInItsParagraph)
 
 TEST_F(OBSPTextTest, AnAcceptedKeystrokeIsTyped)
 {
-    OBSPText text(mScript);
+    OBSPText& text = *mScript->GetText();
     Insert(text.EngineDocument(), "AB");
     text.SetSelection(OBRangeSpec(1), 0);
     RecordingDelegate accepting(1);
@@ -357,7 +361,7 @@ TEST_F(OBSPTextTest, AnAcceptedKeystrokeIsTyped)
 
 TEST_F(OBSPTextTest, WithSmartQuotesTheDelegateIsSentStraightQuotesAndTheTextKeepsCurlyOnes)
 {
-    OBSPText text(mScript);
+    OBSPText& text = *mScript->GetText();
     text.SetSmartQuotes(true);
     RecordingDelegate delegate(1);
     text.SetDelegate(&delegate);
@@ -371,7 +375,7 @@ TEST_F(OBSPTextTest, WithSmartQuotesTheDelegateIsSentStraightQuotesAndTheTextKee
 
 TEST_F(OBSPTextTest, ARefusedPasteAnswersTheTargetRange)
 {
-    OBSPText text(mScript);
+    OBSPText& text = *mScript->GetText();
     Insert(text.EngineDocument(), "Hello.");
     OBTxeText source(nullptr, nullptr);
     Insert(source.EngineDocument(), "Bye");
@@ -388,7 +392,7 @@ TEST_F(OBSPTextTest, ColouredTextPrintsAsThePreferencesSayAtEachCall)
     const TemporaryFolder folder;
     delete OBPreferencesFactory::Instance();
     new OBFilePreferencesFactory("ombrel");
-    OBSPText text(mScript);
+    OBSPText& text = *mScript->GetText();
     for (const bool colored : {true, false}) {
         OBPrintOptions options;
         options.SetPrintColoredText(colored);

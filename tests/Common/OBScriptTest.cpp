@@ -1,14 +1,11 @@
-#include "tests/TxeText/Common/MeasuringGraphics.h"
-#include "tests/TxeText/Common/OBTxeTextFixture.h"
+#include "tests/Common/OBScriptFixture.h"
 
 #include "Common/OBSPParagraphDataMgr.h"
-#include "Common/OBScript.h"
 #include "Core/Common/OBFontDesc.h"
 #include "Core/Common/OBNotificationCenter.h"
 #include "Core/Common/OBParagraphDesc.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBTextPosition.h"
-#include "TxeText/Common/OBTxeText.h"
 #include "text-engine/txeSelection.h"
 
 #include <memory>
@@ -16,14 +13,6 @@
 #include <vector>
 
 namespace {
-
-// A text that keeps screenplay paragraph runs, as a script's own text does.
-class RunKeepingText : public OBTxeText {
-public:
-    RunKeepingText() : OBTxeText(nullptr, nullptr) {}
-    OBAbstractParagraphDataMgr& ParagraphDataMgr() override { return mRuns; }
-    OBSPParagraphDataMgr mRuns;
-};
 
 class NameCounter : public OBObserver {
 public:
@@ -42,18 +31,11 @@ const std::vector<std::int32_t> kTypes{OBElement::kSceneHeading,
                                        OBElement::kParenthetical,
                                        0};
 
-class OBScriptTest : public OBTxeTextFixture {
+class OBScriptTest : public OBScriptFixture {
 protected:
     void SetUp() override
     {
-        OBTxeTextFixture::SetUp();
-        mSurfaces.reset();
-        auto graphics = std::make_unique<MeasuringGraphicsFactory>();
-        mTxeGraphics = std::make_unique<MeasuringTxeFactory>(*graphics);
-        mSurfaces = std::move(graphics);
-        auto text = std::make_unique<RunKeepingText>();
-        mRunText = text.get();
-        mScript = std::make_unique<OBScript>(std::move(text));
+        OBScriptFixture::SetUp();
         std::vector<OBElement> elements;
         std::int32_t indent = 36;
         for (const char* name : {"Scene Heading", "Action", "Character", "Parenthetical", "Dialogue"}) {
@@ -79,12 +61,11 @@ protected:
     void TearDown() override
     {
         OBNotificationCenter::Instance().RemoveObserver(&mNames, "");
-        mScript.reset();
-        mTxeGraphics.reset();
-        OBTxeTextFixture::TearDown();
+        OBScriptFixture::TearDown();
     }
 
-    OBTxeText& Text() { return *mScript->GetText(); }
+    OBSPText& Text() { return *mScript->GetText(); }
+    OBSPParagraphDataMgr& Runs() { return Text().Data().Data().mParagraphDataMgr; }
     OBElement& Element(std::int32_t type) { return *mScript->GetElements().FindByType(type); }
     static std::int32_t Start(std::size_t paragraph)
     {
@@ -105,11 +86,55 @@ protected:
         return Text().GetText(OBRangeSpec(start, end), false, false);
     }
 
-    std::unique_ptr<MeasuringTxeFactory> mTxeGraphics;
-    RunKeepingText* mRunText = nullptr;
-    std::unique_ptr<OBScript> mScript;
     NameCounter mNames;
 };
+
+TEST_F(OBScriptTest, TheScriptOwnsAScreenplayTextWhoseDataBelongsToIt)
+{
+    EXPECT_EQ(&Text().Script(), mScript.get());
+    EXPECT_EQ(&Text().Data().Owner(), mScript.get());
+    EXPECT_EQ(&Text().Elements(), &mScript->GetElements());
+    EXPECT_EQ(&Text().DeletionMgr(), &mScript->GetDeletionMgr());
+    EXPECT_EQ(&Text().MoreContinued(), &mScript->GetMoreContinued());
+}
+
+TEST_F(OBScriptTest, TheTextAnswersItsParagraphsQuestionsAsTheScriptDoes)
+{
+    for (std::size_t index = 0; index < kParagraphs.size(); ++index) {
+        SCOPED_TRACE(kParagraphs[index]);
+        const std::int32_t middle = Start(index) + 2;
+        const OBRangeSpec spec(middle, middle + 1);
+        OBElement* element = mScript->GetElementOfParagraph(OBTextPosition(middle));
+        EXPECT_EQ(Text().FindElementAt(spec), element);
+        EXPECT_EQ(Text().ElementTypeAt(spec), mScript->GetElementTypeOfParagraph(OBTextPosition(middle)));
+        EXPECT_EQ(Text().ElementAt(spec).GetName(), element != nullptr ? element->GetName() : OBElement().GetName());
+    }
+
+    std::string name;
+    bool crossedAction = false;
+    bool crossedHeading = true;
+    EXPECT_EQ(Text().FindSpeakerOfParagraph(name, OBTextPosition(Start(5) + 1), crossedAction, crossedHeading, true),
+              Start(1));
+    EXPECT_EQ(name, "JOHN");
+    EXPECT_TRUE(crossedAction);
+    EXPECT_FALSE(crossedHeading);
+}
+
+// Run under the sanitizers: the text goes first, while the script it reaches is still whole.
+TEST_F(OBScriptTest, DestroyingTheScriptDestroysItsText)
+{
+    OBSocket<OBTxeText> pane;
+    Text().PlugInto(pane);
+    OBRevisionMgr& revisions = Text().Data().Data().mRevisionMgr;
+    revisions.AddDefaultRevision();
+    revisions.SetRevisionMode(true);
+    Text().DeleteRange(OBRangeSpec(Start(2), Start(2) + 2));
+    ASSERT_EQ(mScript->GetDeletionMgr().GetRuns().size(), 1u);
+
+    mScript.reset();
+
+    EXPECT_EQ(pane.GetPlug(), nullptr);
+}
 
 TEST_F(OBScriptTest, EachParagraphAnswersItsElementAndTypeAndOneOfNoElementAnswersNone)
 {
@@ -203,7 +228,7 @@ TEST_F(OBScriptTest, AnEmptyParagraphMadeParentheticalGetsItsOwnParenthesesWhere
 TEST_F(OBScriptTest, OnlyASceneHeadingKeepsTheSceneTitleSummaryAndColourOfItsRun)
 {
     for (std::size_t paragraph : {0, 1}) {
-        OBAbstractParagraphRun* inserted = mRunText->mRuns.InsertRunAt(Start(paragraph));
+        OBAbstractParagraphRun* inserted = Runs().InsertRunAt(Start(paragraph));
         inserted->SetRange({Start(paragraph), Start(paragraph + 1)});
         auto* run = dynamic_cast<OBSPParagraphRun*>(inserted);
         ASSERT_NE(run, nullptr);
@@ -215,7 +240,7 @@ TEST_F(OBScriptTest, OnlyASceneHeadingKeepsTheSceneTitleSummaryAndColourOfItsRun
     mScript->SetElementOfRange(Element(OBElement::kSceneHeading), OBRangeSpec(Start(0)), false);
     mScript->SetElementOfRange(Element(OBElement::kAction), OBRangeSpec(Start(1)), false);
 
-    const auto& runs = mRunText->mRuns.GetRuns();
+    const auto& runs = Runs().GetRuns();
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].GetSceneTitle(), "Park");
     EXPECT_EQ(runs[0].GetColorIndex(), 3);
