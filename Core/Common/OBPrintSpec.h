@@ -14,6 +14,8 @@ public:
 
     // A new job over this print record.
     virtual std::unique_ptr<OBPrintContextImp> NewContext() = 0;
+    // Over a record of its own, so that changing either leaves the other as it was.
+    virtual std::shared_ptr<OBPrintSpecImp> Clone() const = 0;
     // The range the user typed; the platform may answer its settings' range when none was.
     virtual std::string GetPageRangeText() const { return mPageRangeText; }
     virtual void SetLandscape() {}
@@ -33,6 +35,8 @@ public:
     explicit OBPrintSpec(std::shared_ptr<OBPrintSpecImp> imp) : mImp(std::move(imp)) {}
 
     OBPrintSpecImp* GetImp() const { return mImp.get(); }
+    // Unlike a copy, shares nothing with this spec.
+    OBPrintSpec Clone() const { return OBPrintSpec(mImp->Clone()); }
     OBPrintContext MakeContext() const { return OBPrintContext(mImp->NewContext()); }
     std::string GetPageRangeText() const { return mImp->GetPageRangeText(); }
     // A typed range such as "3-5" overrides the print settings' range; "" clears it.

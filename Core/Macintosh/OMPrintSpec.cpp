@@ -8,6 +8,17 @@ std::unique_ptr<OBPrintContextImp> OMPrintSpec::NewContext()
     return std::make_unique<OMPrintContext>(*mPrintRecord);
 }
 
+std::shared_ptr<OBPrintSpecImp> OMPrintSpec::Clone() const
+{
+    auto record = std::make_shared<Printing::PrintRecord>();
+    record->SetPaper(mPrintRecord->GetPaper());
+    record->SetOrientation(mPrintRecord->GetOrientation());
+    record->SetPrintSettings(mPrintRecord->GetPrintSettings());
+    auto copy = std::make_shared<OMPrintSpec>(std::move(record));
+    copy->SetPageRangeText(OBPrintSpecImp::GetPageRangeText());
+    return copy;
+}
+
 std::string OMPrintSpec::GetPageRangeText() const
 {
     std::string typed = OBPrintSpecImp::GetPageRangeText();

@@ -5,12 +5,21 @@
 #include "Core/Common/OBPrintSpec.h"
 #include "platform/PrintRecord.h"
 
+#include <memory>
+
 class OMPrintSpec : public OBPrintSpecImp {
 public:
     // The record must outlive the print spec.
     explicit OMPrintSpec(Printing::PrintRecord& record) : mPrintRecord(&record) {}
+    // Keeps the record alive itself.
+    explicit OMPrintSpec(std::shared_ptr<Printing::PrintRecord> record)
+        : mOwnedRecord(std::move(record)), mPrintRecord(mOwnedRecord.get())
+    {
+    }
 
     std::unique_ptr<OBPrintContextImp> NewContext() override;
+    // The paper, orientation, settings and typed range, with no session open.
+    std::shared_ptr<OBPrintSpecImp> Clone() const override;
     // The typed range; otherwise "" when the settings' range covers every page, else "first-last".
     std::string GetPageRangeText() const override;
     void SetLandscape() override;
@@ -22,5 +31,6 @@ public:
     Printing::PrintRecord& GetPrintRecord() const { return *mPrintRecord; }
 
 private:
+    std::shared_ptr<Printing::PrintRecord> mOwnedRecord;
     Printing::PrintRecord* mPrintRecord;
 };

@@ -2,6 +2,7 @@
 
 #include "Core/Common/OBGraphics.h"
 #include "Core/Common/OBNotificationCenter.h"
+#include "Core/Common/OBPrintAreaInfo.h"
 #include "Core/Common/OBRegion.h"
 #include "Core/Common/OBScaling.h"
 #include "Core/Common/OBStringUtil.h"
@@ -54,6 +55,23 @@ void OBMultiPageText::InstallHooks()
 void OBMultiPageText::SavePageArea()
 {
     mSavedPageArea = PageAreaBounds();
+}
+
+void OBMultiPageText::LayOutAgain()
+{
+    txeLayoutRecord layout;
+    txeGetLayoutRecord(&layout, EngineDocument());
+    txeSetLayoutRecord(&layout, EngineDocument(), txeLayOutAgain::Yes, EffectiveDrawMode(kTxeDrawDefault));
+}
+
+void OBMultiPageText::SetPageSizeFromPrintSpec(const OBPrintSpec& spec)
+{
+    const OBGenericRect<int> paper = OBPrintAreaInfo().GetDocumentPaperRect(spec);
+    if (paper.IsEmpty())
+        return;
+    OBGenericRect<int> frame = PageAreaBounds();
+    frame.mDimension = paper.mDimension;
+    SetFrame(frame);
 }
 
 void OBMultiPageText::ShowPageView()

@@ -14,6 +14,7 @@
 #include <utility>
 
 class OBHeaderDisplayObject;
+class OBPrintSpec;
 
 class OBMultiPageText : public OBTxeText {
 public:
@@ -60,6 +61,10 @@ public:
     OBHeaderMgr& HeaderMgr() { return mData.mHeaderMgr; }
     OBMultiPageData& PageData() { return mData; }
     void SetHeaderMargin(std::int32_t points) { mData.mHeaderMargin = points; }
+    // Drops the layout, so that margins changed in the page data move the lines already laid out.
+    void LayOutAgain();
+    // The page area takes the spec's paper size where it stands; a spec that cannot say leaves it.
+    void SetPageSizeFromPrintSpec(const OBPrintSpec& spec);
     // Each 0 unless that part is visible, then measured against the page area.
     std::pair<int, int> HeaderFooterHeights();
 

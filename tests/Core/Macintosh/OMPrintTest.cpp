@@ -7,6 +7,7 @@
 #include "Core/Macintosh/OMGraphicsFactory.h"
 #include "Core/Macintosh/OMPrintFactory.h"
 #include "Core/Macintosh/OMPrintRecord.h"
+#include "Core/Macintosh/OMPrintSpec.h"
 #include "tests/support/ScriptedResponder.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +164,7 @@ TEST_F(OMPrintTest, WithoutAPrinterAJobCannotBeBegun)
 
 class ForeignSpec : public OBPrintSpecImp {
     std::unique_ptr<OBPrintContextImp> NewContext() override { return nullptr; }
+    std::shared_ptr<OBPrintSpecImp> Clone() const override { return std::make_shared<ForeignSpec>(); }
 };
 
 TEST_F(OMPrintTest, APrintSpecOfAnotherPlatformHasNoAreaAndNoSession)
@@ -230,6 +232,23 @@ TEST_F(OMPrintTest, PaperSizeAndLandscapeTurnTheSheet)
     spec.SetPaperSize(OBGenericDimension<double>(8.5, 14));
     spec.SetLandscape();
     EXPECT_EQ(OBPrintAreaInfo().GetDocumentPaperRect(spec), Rect(0, 0, 1008, 612));
+}
+
+TEST_F(OMPrintTest, AClonedSpecKeepsTheSheetAndRangeAndChangesAlone)
+{
+    OBPrintSpec spec = mRecord.GetPrintSpec();
+    spec.SetPageRangeText("3-5");
+    mRecord.OpenSession();
+    OBPrintSpec clone = spec.Clone();
+    EXPECT_EQ(OBPrintAreaInfo().GetDocumentPaperRect(clone), Rect(0, 0, 612, 792));
+    EXPECT_EQ(clone.GetPageRangeText(), "3-5");
+    EXPECT_FALSE(dynamic_cast<OMPrintSpec&>(*clone.GetImp()).GetPrintRecord().IsSessionOpen());
+
+    clone.SetLandscape();
+    clone.SetPageRangeText("");
+    EXPECT_EQ(OBPrintAreaInfo().GetDocumentPaperRect(spec), Rect(0, 0, 612, 792));
+    EXPECT_EQ(spec.GetPageRangeText(), "3-5");
+    mRecord.CloseSession();
 }
 
 TEST(OMPrintFactory, DocumentPaperHasTopAndBottomMarginsOfTwentyNinePoints)

@@ -29,6 +29,7 @@ public:
 class StubSpec : public OBPrintSpecImp {
 public:
     std::unique_ptr<OBPrintContextImp> NewContext() override { return std::make_unique<StubContext>(); }
+    std::shared_ptr<OBPrintSpecImp> Clone() const override { return std::make_shared<StubSpec>(); }
 };
 
 // Answers the alert with the given choice and remembers its message.

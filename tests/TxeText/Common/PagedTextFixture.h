@@ -1,4 +1,5 @@
-// Tests of texts laid out on pages: measuring graphics and US Letter as the printer's default paper.
+// Tests of texts laid out on pages: measuring graphics and, unless the platform's printing is linked in, US Letter as
+// the printer's default paper.
 #pragma once
 
 #include "tests/TxeText/Common/LetterPrintFactory.h"
@@ -15,7 +16,9 @@ protected:
         mGraphicsFactory = factory.get();
         mSurfaces = std::move(factory);
         mTxeGraphics = std::make_unique<MeasuringTxeFactory>(*mGraphicsFactory);
-        mPrinting = std::make_unique<LetterPrintFactory>();
+        // A binary whose platform installed its own printing lays out on that platform's paper.
+        if (!OBPrintFactory::Instance())
+            mPrinting = std::make_unique<LetterPrintFactory>();
     }
     void TearDown() override
     {

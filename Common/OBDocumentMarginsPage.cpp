@@ -1,0 +1,18 @@
+#include "Common/OBDocumentMarginsPage.h"
+
+#include "Core/Common/OBPrintFactory.h"
+#include "Core/Common/OBSharedRangeSpecs.h"
+#include "TxeText/Common/OBMultiPageText.h"
+
+void OBDocumentMarginsPage::Apply()
+{
+    OBMultiPageData& data = mText->PageData();
+    data.mTopMargin = GetTopMargin();
+    data.mBottomMargin = GetBottomMargin();
+    data.mHeaderMargin = GetHeaderMargin();
+    data.mFooterMargin = GetFooterMargin();
+    mText->LayOutAgain();
+    mText->LayOutThrough(gDocumentRangeSpec);
+    const OBPrintSpec defaultSpec(OBPrintFactory::Get().NewDefaultPrintSpec());
+    mText->SetPageSizeFromPrintSpec(defaultSpec.Clone());
+}
