@@ -210,6 +210,43 @@ TEST_F(OBMultiPageTextTest, HeaderHeightIsMeasuredAgainOnlyForAnotherAreaOrAfter
     EXPECT_EQ(headers.HeaderHeight({0, 10, 612, 812}), 36);
 }
 
+// A print record of a given paper; the empty rectangle is one that cannot say.
+class SizedSpec : public OBPrintSpecImp {
+public:
+    explicit SizedSpec(const OBGenericRect<int>& paper) : mPaper(paper) {}
+    std::unique_ptr<OBPrintContextImp> NewContext() override { return nullptr; }
+    std::shared_ptr<OBPrintSpecImp> Clone() const override { return std::make_shared<SizedSpec>(mPaper); }
+
+    OBGenericRect<int> mPaper;
+};
+
+class SizedSpecArea : public LetterPrintArea {
+public:
+    OBGenericRect<int> GetPaperRect(const OBPrintSpec& spec) override
+    {
+        return static_cast<const SizedSpec*>(spec.GetImp())->mPaper;
+    }
+};
+
+class SizedSpecFactory : public LetterPrintFactory {
+public:
+    std::unique_ptr<OBPrintAreaImp> NewPrintAreaImp() override { return std::make_unique<SizedSpecArea>(); }
+};
+
+TEST_F(OBMultiPageTextTest, ThePageTakesThePaperSizeOfAPrintSpecThatCanSayIt)
+{
+    mPrinting.reset();
+    mPrinting = std::make_unique<SizedSpecFactory>();
+    OBMultiPageText text(nullptr, nullptr);
+    text.SetFrame({10, 20, 622, 812});
+    const OBGenericRect<int> legal{10, 20, 622, 1028};
+
+    text.SetPageSizeFromPrintSpec(OBPrintSpec(std::make_shared<SizedSpec>(OBGenericRect<int>{0, 0, 612, 1008})));
+    EXPECT_EQ(text.PageAreaBounds(), legal);
+    text.SetPageSizeFromPrintSpec(OBPrintSpec(std::make_shared<SizedSpec>(OBGenericRect<int>{})));
+    EXPECT_EQ(text.PageAreaBounds(), legal);
+}
+
 TEST_F(OBMultiPageTextTest, TheDisplayModesGoBackToTheSavedPageArea)
 {
     OBMultiPageText text(nullptr, nullptr);
