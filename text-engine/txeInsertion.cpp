@@ -176,8 +176,8 @@ void ApplyInsertionStyle(txeDocument* document, std::int32_t offset, std::int32_
         document->styleRuns, &change,
         [](txeChangeRecord*, const txeRun*, void* context) { return *static_cast<const std::uint16_t*>(context); },
         const_cast<std::uint16_t*>(&wanted), offset, offset + count);
+    // The clean-up keeps the insertion style and renumbers it past the records it deletes.
     txeCleanUp(document, txeRecordTables::Styles);
-    document->insertionStyle = wanted;
     txeRefreshInsertionStyle(document);
 }
 

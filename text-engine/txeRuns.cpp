@@ -86,7 +86,8 @@ void Reassign(txeChangeRecord* change, txeRun& run, std::uint16_t record, std::i
 void MergeRuns(txeDocument* document, txeMemory runs)
 {
     if (document->textSize > 0) {
-        while (const std::int32_t index = txeFindRedundantRun(document, runs))
+        for (std::int32_t index = txeFindRedundantRun(document, runs); index >= 0;
+             index = txeFindRedundantRun(document, runs))
             RemoveRun(document, runs, index);
         return;
     }
@@ -374,11 +375,14 @@ std::int32_t txeFindRedundantRun(txeDocument* document, txeMemory runs)
     for (std::int32_t index = 1; index < count - 1; ++index) {
         const txeRun& run = entries[index];
         const txeRun& previous = entries[index - 1];
-        if (run.runStart <= previous.runStart || run.runIndex == previous.runIndex
+        // Of two entries at one offset the earlier covers nothing: the later holds the text's style.
+        if (run.runStart == previous.runStart && run.runIndex != previous.runIndex)
+            return index - 1;
+        if (run.runStart < previous.runStart || run.runIndex == previous.runIndex
             || run.runStart >= document->textSize + kSentinelBeyondText)
             return index;
     }
-    return 0;
+    return -1;
 }
 
 void txeFixRunIndexes(txeMemory runs, std::uint16_t deletedIndex, std::int32_t newRecordCount)

@@ -50,7 +50,7 @@ void txeMoveRecordUse(txeChangeRecord* change, std::uint16_t oldIndex, std::uint
 void txeAddStyleUses(txeDocument* document, std::uint16_t index, std::int32_t uses);
 void txeAddParUses(txeDocument* document, std::uint16_t index, std::int32_t uses);
 
-// The entry index of the first run the merge step may remove, or 0.
+// The entry index of the first run the merge step may remove, or -1.
 std::int32_t txeFindRedundantRun(txeDocument* document, txeMemory runs);
 void txeFixRunIndexes(txeMemory runs, std::uint16_t deletedIndex, std::int32_t newRecordCount);
 // Restores the run invariants of the kinds the change record changed and deletes unused records.

@@ -179,11 +179,8 @@ void OBHeaderMgr::ReplaceFields(OBTxeText& text, const FieldText& fieldText)
          field = text.FindEmbeddedRef(OBSearchDirection::Forward, position, OBEmbeddedHeaderObject::kType)) {
         const std::string characters = fieldText(field);
         const std::int32_t length = static_cast<std::int32_t>(characters.size());
-        // In front of the field first: the engine gives the style of a run deleted at the text's start to what
-        // follows it.
-        InsertCharacters(text, characters, position);
-        const txeOffsetPair placed{position + length, position + length + 2};
-        txeDeleteRange(text.EngineDocument(), &placed, kTxeDrawNone);
+        text.DeleteText(OBRangeSpec(position, position + 2));
+        text.InsertText(characters, OBRangeSpec(position, position), false, false);
         position += length;
     }
 }

@@ -259,3 +259,45 @@ TEST_F(txeEmbedPlacementTest, ActivationReachesObjectsThatAskForIt)
 }
 
 } // namespace
+
+TEST_F(txeEmbedPlacementTest, TextPutWhereADeletedObjectWasAndTheTextAroundItArePlain)
+{
+    struct Case {
+        const char* what;
+        std::int32_t at;
+        bool typeOverSelection;
+        bool typed;
+    };
+    const Case cases[] = {
+        {"deleted at the start, typed", 0, false, true},
+        {"deleted at the start, inserted", 0, false, false},
+        {"typed over at the start", 0, true, true},
+        {"inserted over at the start", 0, true, false},
+        {"deleted mid-text, typed", 1, false, true},
+        {"deleted mid-text, inserted", 1, false, false},
+        {"typed over mid-text", 1, true, true},
+    };
+    for (const Case& c : cases) {
+        Select(0, mDocument->textSize);
+        txeDeleteRange(mHandle, nullptr, kTxeDrawNone);
+        Insert("xy");
+        txeInsertEmbed(mHandle, NewBox(30), c.at, 3, nullptr, 0, kTxeDrawNone);
+        if (c.typeOverSelection) {
+            Select(c.at, c.at + 2);
+        } else {
+            const txeOffsetPair object{c.at, c.at + 2};
+            txeDeleteRange(mHandle, &object, kTxeDrawNone);
+        }
+        if (c.typed)
+            Type("ab");
+        else
+            Insert("ab", c.typeOverSelection ? -1 : c.at);
+        EXPECT_EQ(Text().substr(static_cast<std::size_t>(c.at), 2), "ab") << c.what;
+        EXPECT_EQ(txeCountEmbedRuns(mHandle, nullptr), 0) << c.what << ": the insertion style holds no object";
+        for (std::int32_t offset = 0; offset < mDocument->textSize; ++offset) {
+            EXPECT_EQ(ObjectAt(offset), 0u) << c.what << " at " << offset;
+            EXPECT_EQ(StyleOf(offset).styleValues[kTxeSheetValue], 0) << c.what << " at " << offset;
+            EXPECT_EQ(StyleOf(offset).clusterExtra, 0) << c.what << " at " << offset;
+        }
+    }
+}

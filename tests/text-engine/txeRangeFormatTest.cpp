@@ -46,6 +46,28 @@ TEST_F(txeRangeFormatTest, BoldOverRunsAndBlocksReadsBackPerCharacter)
     EXPECT_EQ(Runs(mDocument->styleRuns).size(), 4u);
 }
 
+TEST_F(txeRangeFormatTest, DeletingARunKeepsTheStyleOfTheTextAfterIt)
+{
+    struct Case {
+        std::int32_t start;
+        std::int32_t end;
+        const char* left;
+    };
+    const Case cases[] = {{0, 2, "..B."}, {2, 4, "BBB."}, {0, 1, "B..B."}};
+    for (const Case& c : cases) {
+        Select(0, mDocument->textSize);
+        txeDeleteRange(mHandle, nullptr, kTxeDrawNone);
+        Insert("BBccBd");
+        const txeOffsetPair whole{0, 6};
+        SetStyleValue(&whole, kTestBold, 0);
+        Bold(0, 2);
+        Bold(4, 5);
+        const txeOffsetPair range{c.start, c.end};
+        txeDeleteRange(mHandle, &range, kTxeDrawNone);
+        EXPECT_EQ(BoldMap(), c.left) << c.start << "-" << c.end;
+    }
+}
+
 TEST_F(txeRangeFormatTest, ACaretSetsTheStyleOfWhatIsTypedNext)
 {
     Insert("ab");

@@ -244,3 +244,20 @@ TEST_F(OBEmbeddedRefTest, ATextRefCarriesATextOfItsOwn)
 }
 
 } // namespace
+
+TEST_F(OBEmbeddedRefTest, NoTextIsAFieldOnceTheFieldIsReplaced)
+{
+    for (const std::int32_t at : {0, 1}) {
+        OBTxeText text(nullptr, nullptr);
+        Fill(text, "xy", 2, 2);
+        text.InsertEmbeddedRef(OBEmbeddedHeaderObject("Page #", 1), at);
+        text.DeleteText(OBRangeSpec(at, at + 2));
+        text.InsertText("ab", OBRangeSpec(at, at), false, false);
+        EXPECT_EQ(Text(text), at == 0 ? "abxy" : "xaby") << at;
+        for (std::int32_t offset = 0; offset < text.TextLength(); ++offset)
+            EXPECT_TRUE(text.EmbeddedRefAt(offset).IsEmpty()) << at << " at " << offset;
+        std::int32_t end = text.TextLength();
+        EXPECT_TRUE(text.FindEmbeddedRef(OBSearchDirection::Forward, end, OBEmbeddedHeaderObject::kType).IsEmpty())
+            << at << ": typing at the end would make a field";
+    }
+}
