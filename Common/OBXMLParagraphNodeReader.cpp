@@ -1,0 +1,117 @@
+#include "Common/OBXMLParagraphNodeReader.h"
+
+#include "Common/OBSPParagraphRun.h"
+#include "Common/OBScript.h"
+#include "Common/OBSPXMLText.h"
+#include "Common/OBXMLParagraphAttributes.h"
+#include "Common/OBXMLSpaceBefore.h"
+#include "Core/Common/OBNestedRangeSpec.h"
+#include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/OBTextPosition.h"
+#include "TxeText/Common/OBAbstractParagraphDataMgr.h"
+#include "TxeText/Common/OBTxeText.h"
+
+void OBXMLParagraphNodeReader::Read()
+{
+    OBXMLNodeReader::Read();
+    // The engine keeps paragraph formats with characters, so an empty last paragraph takes its
+    // format through a stand-in character.
+    const bool standIn = mStart == mText.TextLength();
+    if (standIn)
+        mText.InsertString(" ", OBRangeSpec(mStart));
+    ApplyFormat();
+    if (standIn)
+        mText.DeleteRange(OBRangeSpec(mStart, mStart + 1));
+}
+
+void OBXMLParagraphNodeReader::ReadAttributes()
+{
+    OBXMLParagraphAttributes(GetXML()).Read(mDesc);
+}
+
+void OBXMLParagraphNodeReader::Apply()
+{
+    mStart = mText.TextLength();
+    if (mStart == 0 && !GetXML().HasPreviousSiblingOfType(OBXMLNodeType::kElement))
+        return;
+    mText.InsertString("\r", OBRangeSpec(mStart));
+    ++mStart;
+}
+
+void OBXMLParagraphNodeReader::SetParagraphFormat()
+{
+    mText.SetParagraphDesc(mDesc, OBRangeSpec(GetParagraph()));
+}
+
+OBGenericRange<int> OBXMLParagraphNodeReader::GetParagraph()
+{
+    return mText.RangeOf(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithoutMark, OBRangeSpec(mStart)));
+}
+
+OBXMLSPParagraphNodeReader::OBXMLSPParagraphNodeReader(OBSPXMLText& owner, OBXML& xml)
+    : OBXMLParagraphNodeReader(owner, xml, *owner.GetScript().GetText()), mOwner(owner)
+{
+}
+
+void OBXMLSPParagraphNodeReader::ReadAttributes()
+{
+    OBElementList& elements = mOwner.GetScript().GetElements();
+    mElement = elements.FindByName(GetXML().GetAttribute("Type"));
+    if (mElement == nullptr)
+        mElement = elements.FindByType(OBElement::kAction);
+    mNumber = GetXML().GetAttribute("Number");
+    mBookmark = GetXML().GetAttribute("Bookmark");
+    mLabel = GetXML().GetAttribute("Label");
+    OBXMLParagraphNodeReader::ReadAttributes();
+}
+
+void OBXMLSPParagraphNodeReader::Apply()
+{
+    OBXMLParagraphNodeReader::Apply();
+    mOwner.SetParagraphElement(mElement);
+}
+
+void OBXMLSPParagraphNodeReader::ApplyFormat()
+{
+    const OBGenericRange<int> paragraph = GetParagraph();
+    if (mElement != nullptr)
+        ApplyElement(paragraph);
+    SetRunTexts(paragraph);
+    SetParagraphFormat();
+}
+
+void OBXMLSPParagraphNodeReader::ApplyElement(const OBGenericRange<int>& paragraph)
+{
+    OBTxeText& text = GetText();
+    text.ApplyStyleSheetToParagraph(mElement->GetParagraphSpec().GetStyleSheetID(), OBTextPosition(paragraph.mStart));
+    OBParagraphDesc format = OBParagraphDescFromSpec(mElement->GetParagraphSpec());
+    format.SetSpaceBefore(OBXMLSpaceBefore::ToPoints(format.GetSpaceBefore(), mElement->GetFontSpec()));
+    text.SetParagraphDesc(format, OBRangeSpec(paragraph));
+}
+
+void OBXMLSPParagraphNodeReader::SetRunTexts(const OBGenericRange<int>& paragraph)
+{
+    if (mNumber.empty() && mBookmark.empty() && mLabel.empty())
+        return;
+    OBSPParagraphRun* run = GetOrCreateParagraphRun(paragraph);
+    if (run == nullptr)
+        return;
+    if (!mNumber.empty())
+        run->SetNumber(mNumber);
+    if (!mBookmark.empty())
+        run->SetBookmark(mBookmark);
+    if (!mLabel.empty())
+        run->SetLabel(mLabel);
+}
+
+OBSPParagraphRun* OBXMLSPParagraphNodeReader::GetOrCreateParagraphRun(const OBGenericRange<int>& paragraph)
+{
+    OBAbstractParagraphDataMgr& runs = GetText().ParagraphDataMgr();
+    OBAbstractParagraphRun* run = runs.FindRunAt(paragraph.mStart);
+    if (run == nullptr || run->GetRange().mStart != paragraph.mStart) {
+        run = runs.InsertRunAt(paragraph.mStart);
+        if (run != nullptr)
+            run->SetRange(paragraph);
+    }
+    return dynamic_cast<OBSPParagraphRun*>(run);
+}

@@ -1,0 +1,111 @@
+#include "Common/OBXMLParagraphNodeWriter.h"
+
+#include "Common/OBSPParagraphRun.h"
+#include "Common/OBScript.h"
+#include "Common/OBXMLParagraphAttributes.h"
+#include "Common/OBXMLSpaceBefore.h"
+#include "Common/OBXMLTextNodeWriter.h"
+#include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/OBTextPosition.h"
+#include "TxeText/Common/OBAbstractParagraphDataMgr.h"
+#include "TxeText/Common/OBStyleRunIterator.h"
+#include "TxeText/Common/OBTxeText.h"
+
+#include <vector>
+
+namespace {
+
+const OBElement& ElementOrAction(OBScript& script, std::int32_t offset)
+{
+    const OBElement* element = script.GetElementOfParagraph(OBTextPosition(offset));
+    if (element == nullptr)
+        element = script.GetElements().FindByType(OBElement::kAction);
+    return element != nullptr ? *element : OBElement::NullElement();
+}
+
+} // namespace
+
+OBXMLParagraphNodeWriter::OBXMLParagraphNodeWriter(OBXML& xml, OBTxeText& text, const OBGenericRange<int>& range)
+    : OBXMLNodeWriter(xml, "Paragraph"), mText(text), mRange(range)
+{
+}
+
+void OBXMLParagraphNodeWriter::Write()
+{
+    WriteAttributes();
+    WriteRuns();
+}
+
+OBParagraphDesc OBXMLParagraphNodeWriter::GetParagraphFormat() const
+{
+    return mText.GetParagraphDesc(OBRangeSpec(mRange));
+}
+
+void OBXMLParagraphNodeWriter::WriteRuns()
+{
+    if (mRange.IsEmpty()) {
+        MakeTextWriter(mRange)->Write();
+        return;
+    }
+    // The walk holds the engine document, so the runs are taken before any is written.
+    std::vector<OBGenericRange<int>> runs;
+    {
+        OBStyleRunIterator iterator(mText, OBRangeSpec(mRange));
+        for (OBStyleRunRef run = iterator.Next(); run.IsValid(); run = iterator.Next())
+            runs.push_back(run.Range());
+    }
+    for (const OBGenericRange<int>& run : runs)
+        MakeTextWriter(run)->Write();
+}
+
+void OBXMLTextParagraphNodeWriter::WriteAttributes()
+{
+    OBXMLParagraphAttributes(GetXML()).Write(GetParagraphFormat());
+}
+
+std::unique_ptr<OBXMLNodeWriter> OBXMLTextParagraphNodeWriter::MakeTextWriter(const OBGenericRange<int>& run)
+{
+    return std::make_unique<OBXMLTxeTextNodeWriter>(GetXML(), GetText(), run);
+}
+
+OBXMLSPParagraphNodeWriter::OBXMLSPParagraphNodeWriter(OBXML& xml, OBScript& script, const OBGenericRange<int>& range)
+    : OBXMLParagraphNodeWriter(xml, *script.GetText(), range), mElement(ElementOrAction(script, range.mStart))
+{
+}
+
+void OBXMLSPParagraphNodeWriter::WriteAttributes()
+{
+    const OBParagraphDesc desc = GetParagraphFormat();
+    if (DiffersFromElement(desc))
+        OBXMLParagraphAttributes(GetXML()).Write(desc);
+    WriteRunTexts();
+    GetXML().SetAttribute("Type", mElement.GetName());
+}
+
+bool OBXMLSPParagraphNodeWriter::DiffersFromElement(const OBParagraphDesc& desc) const
+{
+    // The element counts its space before in lines of its font, the text in points.
+    OBParagraphDesc inLines = desc;
+    inLines.SetSpaceBefore(OBXMLSpaceBefore::ToLines(desc.GetSpaceBefore(), mElement.GetFontSpec()));
+    return !(inLines == OBParagraphDescFromSpec(mElement.GetParagraphSpec()));
+}
+
+void OBXMLSPParagraphNodeWriter::WriteRunTexts() const
+{
+    const std::int32_t start = GetRange().mStart;
+    OBAbstractParagraphRun* found = GetText().ParagraphDataMgr().FindRunAt(start);
+    const auto* run = dynamic_cast<const OBSPParagraphRun*>(found);
+    if (run == nullptr || run->GetRange().mStart != start)
+        return;
+    const std::pair<const char*, std::string> texts[] = {
+        {"Number", run->GetNumber()}, {"Bookmark", run->GetBookmark()}, {"Label", run->GetLabel()}};
+    for (const auto& [name, value] : texts)
+        if (!value.empty())
+            GetXML().SetAttribute(name, value);
+}
+
+std::unique_ptr<OBXMLNodeWriter> OBXMLSPParagraphNodeWriter::MakeTextWriter(const OBGenericRange<int>& run)
+{
+    return std::make_unique<OBXMLSPTextNodeWriter>(GetXML(), GetText(), run,
+                                                   OBFontDescFromSpec(mElement.GetFontSpec()));
+}

@@ -1,0 +1,63 @@
+// Writers of a Paragraph element: its format as attributes, then one Text element per style run.
+#pragma once
+
+#include "Common/OBXMLNodeWriter.h"
+#include "Core/Common/OBGenericRange.h"
+#include "Core/Common/OBParagraphDesc.h"
+
+#include <memory>
+
+class OBElement;
+class OBScript;
+class OBTxeText;
+
+class OBXMLParagraphNodeWriter : public OBXMLNodeWriter {
+public:
+    // The text must outlive the writer; the range is the paragraph without its mark.
+    OBXMLParagraphNodeWriter(OBXML& xml, OBTxeText& text, const OBGenericRange<int>& range);
+
+    void Write() override;
+
+protected:
+    virtual void WriteAttributes() = 0;
+    // The writer of one style run, clipped to the paragraph.
+    virtual std::unique_ptr<OBXMLNodeWriter> MakeTextWriter(const OBGenericRange<int>& run) = 0;
+    OBParagraphDesc GetParagraphFormat() const;
+    OBTxeText& GetText() const { return mText; }
+    OBGenericRange<int> GetRange() const { return mRange; }
+
+private:
+    // An empty paragraph still gets one, empty, Text.
+    void WriteRuns();
+
+    OBTxeText& mText;
+    OBGenericRange<int> mRange;
+};
+
+// A text document's paragraph carries every valid field of its format.
+class OBXMLTextParagraphNodeWriter : public OBXMLParagraphNodeWriter {
+public:
+    using OBXMLParagraphNodeWriter::OBXMLParagraphNodeWriter;
+
+protected:
+    void WriteAttributes() override;
+    std::unique_ptr<OBXMLNodeWriter> MakeTextWriter(const OBGenericRange<int>& run) override;
+};
+
+// A script paragraph names its element and carries only what differs from the element.
+class OBXMLSPParagraphNodeWriter : public OBXMLParagraphNodeWriter {
+public:
+    // The script must outlive the writer and hold a text.
+    OBXMLSPParagraphNodeWriter(OBXML& xml, OBScript& script, const OBGenericRange<int>& range);
+
+protected:
+    void WriteAttributes() override;
+    std::unique_ptr<OBXMLNodeWriter> MakeTextWriter(const OBGenericRange<int>& run) override;
+
+private:
+    bool DiffersFromElement(const OBParagraphDesc& desc) const;
+    void WriteRunTexts() const;
+
+    // Paragraphs of no element are written as Action ones, as they read back.
+    const OBElement& mElement;
+};

@@ -1,0 +1,53 @@
+#include "Common/OBXMLText.h"
+
+#include "Common/OBXMLParagraphNodeReader.h"
+#include "Common/OBXMLParagraphNodeWriter.h"
+#include "Common/OBXMLTextNodeReader.h"
+#include "Core/Common/OBNestedRangeSpec.h"
+#include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/OBTextUpdateGuard.h"
+#include "Core/Common/OBXMLNodeAccess.h"
+#include "TxeText/Common/OBTxeText.h"
+
+#include <algorithm>
+
+std::unique_ptr<OBXMLNodeReader> OBXMLText::CreateNodeReader()
+{
+    const std::string name = mXML.GetNodeName();
+    if (name == "Paragraph")
+        return std::make_unique<OBXMLTextParagraphNodeReader>(*this, mXML, mText);
+    if (name == "Text")
+        return std::make_unique<OBXMLTextNodeReader>(*this, mXML, mText);
+    return std::make_unique<OBNullXMLNodeReader>(*this, mXML);
+}
+
+std::unique_ptr<OBXMLNodeWriter> OBXMLText::CreateParagraphWriter(const OBGenericRange<int>& range)
+{
+    return std::make_unique<OBXMLTextParagraphNodeWriter>(mXML, mText, range);
+}
+
+OBFontDesc OBXMLText::FontAtTextEnd()
+{
+    // A caret answers the engine's typing font, which need not be the last character's.
+    const std::int32_t end = mText.TextLength();
+    return mText.GetFontDesc(OBRangeSpec(std::max(end - 1, 0), end));
+}
+
+void OBXMLText::ReadContentElement(std::string_view name)
+{
+    const OBTextUpdateGuard update(mText, 1);
+    const OBXMLReadNode node(mXML, name);
+    if (node.IsEntered())
+        CreateNodeReader()->Read();
+}
+
+void OBXMLText::WriteContentElement(std::string_view name)
+{
+    const OBXMLNewNode node(mXML, name);
+    for (std::int32_t offset = 0; offset <= mText.TextLength();) {
+        const OBGenericRange<int> paragraph =
+            mText.RangeOf(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithoutMark, OBRangeSpec(offset)));
+        CreateParagraphWriter(paragraph)->Write();
+        offset = paragraph.mEnd + 1;
+    }
+}

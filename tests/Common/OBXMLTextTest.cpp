@@ -1,0 +1,320 @@
+#include "tests/TxeText/Common/MeasuringGraphics.h"
+#include "tests/TxeText/Common/OBTxeTextFixture.h"
+
+#include "Common/OBSPParagraphDataMgr.h"
+#include "Common/OBSPXMLText.h"
+#include "Common/OBScript.h"
+#include "Common/OBXMLText.h"
+#include "Core/Common/OBFontDesc.h"
+#include "Core/Common/OBParagraphDesc.h"
+#include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/OBSharedRangeSpecs.h"
+#include "Core/Common/OBTextPosition.h"
+#include "Core/Common/OBXMLFactory.h"
+#include "TxeText/Common/OBTxeText.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A text that keeps screenplay paragraph runs, as a script's own text does.
+class RunKeepingText : public OBTxeText {
+public:
+    RunKeepingText() : OBTxeText(nullptr, nullptr) { mRuns.SetText(this); }
+    OBAbstractParagraphDataMgr& ParagraphDataMgr() override { return mRuns; }
+    OBSPParagraphDataMgr mRuns;
+};
+
+class OBXMLTextTest : public OBTxeTextFixture {
+protected:
+    void SetUp() override
+    {
+        OBTxeTextFixture::SetUp();
+        mSurfaces.reset();
+        auto graphics = std::make_unique<MeasuringGraphicsFactory>();
+        mTxeGraphics = std::make_unique<MeasuringTxeFactory>(*graphics);
+        mSurfaces = std::move(graphics);
+    }
+    void TearDown() override
+    {
+        mTxeGraphics.reset();
+        OBTxeTextFixture::TearDown();
+    }
+
+    static std::unique_ptr<OBScript> NewScript()
+    {
+        auto text = std::make_unique<RunKeepingText>();
+        text->SetFrame({0, 0, 612, 792});
+        auto script = std::make_unique<OBScript>(std::move(text));
+        std::vector<OBElement> elements;
+        std::int32_t indent = 36;
+        for (const char* name : {"Scene Heading", "Action", "Character", "Dialogue"}) {
+            OBElement element;
+            element.SetName(name);
+            element.GetParagraphSpec().SetLeftIndent(indent += 18);
+            element.GetParagraphSpec().SetRightIndent(500);
+            element.GetFontSpec().SetSize(indent / 6);
+            elements.push_back(element);
+        }
+        script->SetElements(std::move(elements));
+        for (OBElement& element : script->GetElements().GetElements())
+            script->PrepareElement(&element);
+        return script;
+    }
+    static void SetElement(OBScript& script, const char* name, std::int32_t start, std::int32_t end)
+    {
+        script.SetElementOfRange(*script.GetElements().FindByName(name), OBRangeSpec(start, end), true);
+    }
+    static OBSPParagraphRun& AddRun(OBScript& script, std::int32_t start, std::int32_t end)
+    {
+        auto& runs = dynamic_cast<RunKeepingText&>(*script.GetText()).mRuns;
+        OBAbstractParagraphRun* run = runs.InsertRunAt(start);
+        run->SetRange({start, end});
+        return dynamic_cast<OBSPParagraphRun&>(*run);
+    }
+
+    // The Content element of the text as the format writes it, serialised.
+    static std::string Written(OBXMLText& xmlText)
+    {
+        xmlText.GetXML().NewDocument("Ombrel");
+        xmlText.WriteContentElement("Content");
+        return xmlText.GetXML().Serialise();
+    }
+    std::string Written(OBTxeText& text)
+    {
+        OBXMLText xmlText(*mXML, text);
+        return Written(xmlText);
+    }
+    std::string Written(OBScript& script)
+    {
+        OBSPXMLText xmlText(*mXML, script);
+        return Written(xmlText);
+    }
+    // Parses the document and reads its Content into the text.
+    void Read(OBXMLText& xmlText, const std::string& document)
+    {
+        ASSERT_TRUE(mXML->Parse(document)) << document;
+        xmlText.ReadContentElement("Content");
+    }
+    void Read(OBTxeText& text, const std::string& document)
+    {
+        OBXMLText xmlText(*mXML, text);
+        Read(xmlText, document);
+    }
+    void Read(OBScript& script, const std::string& document)
+    {
+        OBSPXMLText xmlText(*mXML, script);
+        Read(xmlText, document);
+    }
+    static std::string All(OBTxeText& text) { return text.GetText(OBRangeSpec(0, text.TextLength()), false, false); }
+
+    std::unique_ptr<MeasuringTxeFactory> mTxeGraphics;
+    std::unique_ptr<OBXML> mXML = OBXMLFactory::Instance()->Create();
+};
+
+// The names of the attributes of the first element of that name, in the order written.
+std::vector<std::string> AttributeNames(const std::string& document, const std::string& element)
+{
+    std::size_t start = document.find("<" + element + " ");
+    if (start == std::string::npos)
+        return {};
+    const std::size_t end = document.find('>', start);
+    std::vector<std::string> names;
+    for (std::size_t equals = document.find("=\"", start); equals < end; equals = document.find("=\"", start)) {
+        const std::size_t nameStart = document.rfind(' ', equals) + 1;
+        names.push_back(document.substr(nameStart, equals - nameStart));
+        start = document.find('"', equals + 2) + 1;
+    }
+    return names;
+}
+
+std::string Document(const std::string& content)
+{
+    return "<Ombrel><Content>" + content + "</Content></Ombrel>";
+}
+
+TEST_F(OBXMLTextTest, ATextWithSeveralRunsAndParagraphFormatsReadsBackAsItWas)
+{
+    OBTxeText text(nullptr, nullptr);
+    text.InsertString("Hello bold world\rCentred\r\rLast", OBRangeSpec(0));
+    OBFontDesc bold;
+    bold.SetStyle(1);
+    text.SetFontDesc(bold, OBRangeSpec(6, 10), false);
+    OBFontDesc large;
+    large.SetSize(18);
+    large.SetTextColor(OBColor(0xFFFF, 0, 0));
+    text.SetFontDesc(large, OBRangeSpec(11, 16), false);
+    OBParagraphDesc centred;
+    centred.SetAlignment(OBAlignment::Center);
+    centred.SetLeftIndent(36);
+    text.SetParagraphDesc(centred, OBRangeSpec(17));
+    const std::string written = Written(text);
+
+    OBTxeText copy(nullptr, nullptr);
+    Read(copy, written);
+
+    EXPECT_EQ(All(copy), All(text));
+    for (const auto& [start, end] : {std::pair{0, 6}, {6, 10}, {11, 16}, {17, 24}})
+        EXPECT_EQ(copy.GetFontDesc(OBRangeSpec(start, end)), text.GetFontDesc(OBRangeSpec(start, end))) << start;
+    for (std::int32_t offset : {0, 17, 25, 26})
+        EXPECT_EQ(copy.GetParagraphDesc(OBRangeSpec(offset)), text.GetParagraphDesc(OBRangeSpec(offset))) << offset;
+    EXPECT_EQ(Written(copy), written);
+}
+
+TEST_F(OBXMLTextTest, ATextsFontAttributesComeInTheirFixedOrder)
+{
+    OBTxeText text(nullptr, nullptr);
+    text.InsertString("Words", OBRangeSpec(0));
+    const std::vector<std::string> order{"Font",       "Size",       "Style",         "Color",
+                                         "Background", "RevisionID", "AdornmentStyle"};
+    EXPECT_EQ(AttributeNames(Written(text), "Text"), order);
+}
+
+TEST_F(OBXMLTextTest, ParagraphsAreFoundWhereverTheyStandAndJoinedByOneMark)
+{
+    const struct {
+        const char* name;
+        std::string content;
+        std::string text;
+    } cases[]{
+        {"two paragraphs", "<Paragraph><Text>A</Text></Paragraph><Paragraph><Text>B</Text></Paragraph>", "A\rB"},
+        {"wrapped in Foo", "<Foo><Paragraph><Text>A</Text></Paragraph></Foo><Paragraph><Text>B</Text></Paragraph>",
+         "A\rB"},
+        {"an empty first", "<Paragraph><Text/></Paragraph><Paragraph><Text>B</Text></Paragraph>", "\rB"},
+        {"runs, comments and blanks", "\n <!-- x --><Paragraph><Text>A</Text> <Text>B</Text></Paragraph>", "AB"},
+        {"no paragraph", "<Foo>stray</Foo>", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OBTxeText text(nullptr, nullptr);
+        Read(text, Document(c.content));
+        EXPECT_EQ(All(text), c.text);
+    }
+}
+
+TEST_F(OBXMLTextTest, ATextWithoutAttributesTakesTheFormatAtTheEndOfTheText)
+{
+    OBTxeText text(nullptr, nullptr);
+    Read(text, Document(R"(<Paragraph><Text Style="Bold" Size="18">A</Text><Text>B</Text></Paragraph>)"));
+
+    const OBFontDesc second = text.GetFontDesc(OBRangeSpec(1, 2));
+    EXPECT_EQ(second.GetStyle(), 1u);
+    EXPECT_EQ(second.GetSize(), 18);
+}
+
+TEST_F(OBXMLTextTest, CharactersMacOSRomanCannotHoldAreReadAsQuestionMarksAndCounted)
+{
+    OBTxeText text(nullptr, nullptr);
+    Read(text, Document("<Paragraph><Text>a\xE2\x86\x92" "b\xC3\xA9</Text></Paragraph>"));
+
+    EXPECT_EQ(All(text), "a?b\x8E");
+    EXPECT_EQ(mXML->CountReplacedCharacters(), 1u);
+}
+
+TEST_F(OBXMLTextTest, AScriptParagraphInItsElementsFormatCarriesOnlyItsType)
+{
+    auto script = NewScript();
+    script->GetText()->InsertString("Birds sing.\r\rMore.", OBRangeSpec(0));
+    SetElement(*script, "Action", 0, 18);
+
+    const std::string written = Written(*script);
+
+    EXPECT_NE(written.find("<Paragraph Type=\"Action\">\n      <Text>Birds sing.</Text>\n    </Paragraph>"),
+              std::string::npos)
+        << written;
+    EXPECT_NE(written.find("<Paragraph Type=\"Action\">\n      <Text></Text>\n    </Paragraph>"), std::string::npos)
+        << written;
+}
+
+TEST_F(OBXMLTextTest, AScriptParagraphWritesItsFormatThenNumberBookmarkLabelAndType)
+{
+    auto script = NewScript();
+    OBTxeText& text = *script->GetText();
+    text.InsertString("EXT. PARK", OBRangeSpec(0));
+    SetElement(*script, "Scene Heading", 0, 0);
+    text.SetParagraphDesc(OBParagraphDescLeftIndent(20), OBRangeSpec(0));
+    OBSPParagraphRun& run = AddRun(*script, 0, 9);
+    run.SetLabel("Act one");
+    run.SetBookmark("start");
+    run.SetNumber("12A");
+
+    const std::vector<std::string> order{"Alignment",  "Spacing",     "SpaceBefore",   "Leading", "LeftIndent",
+                                         "RightIndent", "FirstIndent", "StartsNewPage", "Number",  "Bookmark",
+                                         "Label",       "Type"};
+    const std::string written = Written(*script);
+    EXPECT_EQ(AttributeNames(written, "Paragraph"), order);
+    // The run keeps the element's font, so its Text carries none.
+    EXPECT_TRUE(AttributeNames(written, "Text").empty());
+}
+
+TEST_F(OBXMLTextTest, AScriptParagraphTakesItsElementByTypeAndAnActionOtherwise)
+{
+    auto script = NewScript();
+    Read(*script, Document(R"(<Paragraph Type="Character"><Text>JOHN</Text></Paragraph>)"
+                           R"(<Paragraph Type="Nonsense"><Text>a</Text></Paragraph>)"
+                           R"(<Paragraph Type="character"><Text>b</Text></Paragraph>)"
+                           R"(<Paragraph><Text>c</Text></Paragraph>)"));
+
+    EXPECT_EQ(All(*script->GetText()), "JOHN\ra\rb\rc");
+    const OBElement* character = script->GetElements().FindByName("Character");
+    const OBElement* action = script->GetElements().FindByName("Action");
+    for (const auto& [offset, element] : {std::pair{0, character}, {5, action}, {7, action}, {9, action}})
+        EXPECT_EQ(script->GetElementOfParagraph(OBTextPosition(offset)), element) << offset;
+    // Text without attributes takes the paragraph element's font.
+    EXPECT_EQ(script->GetText()->GetFontDesc(OBRangeSpec(0, 4)).GetSize(), character->GetFontSpec().GetSize());
+}
+
+TEST_F(OBXMLTextTest, AScriptParagraphKeepsItsNumberBookmarkAndLabelInItsRun)
+{
+    auto script = NewScript();
+    Read(*script, Document(R"(<Paragraph Type="Action"><Text>a</Text></Paragraph>)"
+                           R"(<Paragraph Type="Scene Heading" Number="12A" Bookmark="b" Label="l">)"
+                           R"(<Text>INT. HALL</Text></Paragraph>)"));
+
+    auto* run = dynamic_cast<OBSPParagraphRun*>(script->GetText()->ParagraphDataMgr().FindRunAt(2));
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->GetRange(), (OBGenericRange<std::int32_t>{2, 11}));
+    EXPECT_EQ(run->GetNumber(), "12A");
+    EXPECT_EQ(run->GetBookmark(), "b");
+    EXPECT_EQ(run->GetLabel(), "l");
+    EXPECT_EQ(script->GetText()->ParagraphDataMgr().FindRunAt(0), nullptr);
+}
+
+TEST_F(OBXMLTextTest, AnEmbeddedObjectWithoutAReaderIsPassedOverWhole)
+{
+    auto script = NewScript();
+    Read(*script, Document(R"(<Paragraph Type="Action"><Text>a</Text>)"
+                           R"(<ScriptNote><Content><Paragraph><Text>note</Text></Paragraph></Content></ScriptNote>)"
+                           R"(<Text>b</Text></Paragraph>)"));
+
+    EXPECT_EQ(All(*script->GetText()), "ab");
+}
+
+TEST_F(OBXMLTextTest, AScriptReadsBackAsItWasWritten)
+{
+    auto script = NewScript();
+    OBTxeText& text = *script->GetText();
+    text.InsertString("EXT. PARK\rJOHN\rHello there.\rBirds sing.", OBRangeSpec(0));
+    for (const auto& [name, start] :
+         {std::pair{"Scene Heading", 0}, {"Character", 10}, {"Dialogue", 15}, {"Action", 28}})
+        SetElement(*script, name, start, start);
+    OBFontDesc bold;
+    bold.SetStyle(1);
+    text.SetFontDesc(bold, OBRangeSpec(21, 26), false);
+    text.SetParagraphDesc(OBParagraphDescLeftIndent(30), OBRangeSpec(28));
+    AddRun(*script, 0, 9).SetNumber("1");
+    const std::string written = Written(*script);
+
+    auto copy = NewScript();
+    Read(*copy, written);
+
+    EXPECT_EQ(All(*copy->GetText()), All(text));
+    for (std::int32_t offset : {0, 10, 15, 28})
+        EXPECT_EQ(copy->GetElementOfParagraph(OBTextPosition(offset))->GetName(),
+                  script->GetElementOfParagraph(OBTextPosition(offset))->GetName());
+    EXPECT_EQ(Written(*copy), written);
+}
+
+} // namespace
