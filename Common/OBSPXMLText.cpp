@@ -1,13 +1,14 @@
 #include "Common/OBSPXMLText.h"
 
-#include "Common/OBScript.h"
+#include "Common/OBElement.h"
+#include "Common/OBSPText.h"
 #include "Common/OBXMLParagraphNodeReader.h"
 #include "Common/OBXMLParagraphNodeWriter.h"
 
 #include <array>
 #include <string_view>
 
-OBSPXMLText::OBSPXMLText(OBXML& xml, OBScript& script) : OBXMLText(xml, *script.GetText()), mScript(script) {}
+OBSPXMLText::OBSPXMLText(OBXML& xml, OBSPText& text) : OBXMLText(xml, text), mText(text) {}
 
 std::unique_ptr<OBXMLNodeReader> OBSPXMLText::CreateNodeReader()
 {
@@ -23,7 +24,7 @@ std::unique_ptr<OBXMLNodeReader> OBSPXMLText::CreateNodeReader()
 
 std::unique_ptr<OBXMLNodeWriter> OBSPXMLText::CreateParagraphWriter(const OBGenericRange<int>& range)
 {
-    return std::make_unique<OBXMLSPParagraphNodeWriter>(GetXML(), mScript, range);
+    return std::make_unique<OBXMLSPParagraphNodeWriter>(GetXML(), mText, range);
 }
 
 OBFontDesc OBSPXMLText::FontAtTextEnd()

@@ -9,14 +9,14 @@
 #include <string>
 
 class OBElement;
-class OBScript;
+class OBSPText;
 
 class OBSPXMLText : public OBXMLText {
 public:
     using EmbeddedReaderMaker = std::function<std::unique_ptr<OBXMLNodeReader>(OBSPXMLText&, OBXML&)>;
 
-    // The cursor and the script must outlive this object; the script must hold a text.
-    OBSPXMLText(OBXML& xml, OBScript& script);
+    // The cursor and the text must outlive this object.
+    OBSPXMLText(OBXML& xml, OBSPText& text);
 
     // An embedded object with no registered reader is passed over whole, so that its own
     // paragraphs never join the script's.
@@ -28,12 +28,12 @@ public:
     // The element of the paragraph whose content is read next; null for none.
     void SetParagraphElement(const OBElement* element) { mParagraphElement = element; }
 
-    OBScript& GetScript() const { return mScript; }
+    OBSPText& GetSPText() const { return mText; }
 
 private:
     static const std::map<std::string, EmbeddedReaderMaker, std::less<>>& EmbeddedReaders();
     static bool IsEmbeddedElement(const std::string& name);
 
-    OBScript& mScript;
+    OBSPText& mText;
     const OBElement* mParagraphElement = nullptr;
 };

@@ -1,7 +1,8 @@
 #include "Common/OBXMLParagraphNodeReader.h"
 
 #include "Common/OBSPParagraphRun.h"
-#include "Common/OBScript.h"
+#include "Common/OBElementList.h"
+#include "Common/OBSPText.h"
 #include "Common/OBSPXMLText.h"
 #include "Common/OBXMLParagraphAttributes.h"
 #include "Common/OBXMLSpaceBefore.h"
@@ -49,13 +50,13 @@ OBGenericRange<int> OBXMLParagraphNodeReader::GetParagraph()
 }
 
 OBXMLSPParagraphNodeReader::OBXMLSPParagraphNodeReader(OBSPXMLText& owner, OBXML& xml)
-    : OBXMLParagraphNodeReader(owner, xml, *owner.GetScript().GetText()), mOwner(owner)
+    : OBXMLParagraphNodeReader(owner, xml, owner.GetSPText()), mOwner(owner)
 {
 }
 
 void OBXMLSPParagraphNodeReader::ReadAttributes()
 {
-    OBElementList& elements = mOwner.GetScript().GetElements();
+    OBElementList& elements = mOwner.GetSPText().Elements();
     mElement = elements.FindByName(GetXML().GetAttribute("Type"));
     if (mElement == nullptr)
         mElement = elements.FindByType(OBElement::kAction);

@@ -1,12 +1,12 @@
 #include "Common/OBXMLParagraphNodeWriter.h"
 
 #include "Common/OBSPParagraphRun.h"
-#include "Common/OBScript.h"
+#include "Common/OBElementList.h"
+#include "Common/OBSPText.h"
 #include "Common/OBXMLParagraphAttributes.h"
 #include "Common/OBXMLSpaceBefore.h"
 #include "Common/OBXMLTextNodeWriter.h"
 #include "Core/Common/OBRangeSpec.h"
-#include "Core/Common/OBTextPosition.h"
 #include "TxeText/Common/OBAbstractParagraphDataMgr.h"
 #include "TxeText/Common/OBStyleRunIterator.h"
 #include "TxeText/Common/OBTxeText.h"
@@ -15,11 +15,11 @@
 
 namespace {
 
-const OBElement& ElementOrAction(OBScript& script, std::int32_t offset)
+const OBElement& ElementOrAction(OBSPText& text, std::int32_t offset)
 {
-    const OBElement* element = script.GetElementOfParagraph(OBTextPosition(offset));
+    const OBElement* element = text.FindElementAt(OBRangeSpec(offset));
     if (element == nullptr)
-        element = script.GetElements().FindByType(OBElement::kAction);
+        element = text.Elements().FindByType(OBElement::kAction);
     return element != nullptr ? *element : OBElement::NullElement();
 }
 
@@ -68,8 +68,8 @@ std::unique_ptr<OBXMLNodeWriter> OBXMLTextParagraphNodeWriter::MakeTextWriter(co
     return std::make_unique<OBXMLTxeTextNodeWriter>(GetXML(), GetText(), run);
 }
 
-OBXMLSPParagraphNodeWriter::OBXMLSPParagraphNodeWriter(OBXML& xml, OBScript& script, const OBGenericRange<int>& range)
-    : OBXMLParagraphNodeWriter(xml, *script.GetText(), range), mElement(ElementOrAction(script, range.mStart))
+OBXMLSPParagraphNodeWriter::OBXMLSPParagraphNodeWriter(OBXML& xml, OBSPText& text, const OBGenericRange<int>& range)
+    : OBXMLParagraphNodeWriter(xml, text, range), mElement(ElementOrAction(text, range.mStart))
 {
 }
 

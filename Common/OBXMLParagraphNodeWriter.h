@@ -8,7 +8,7 @@
 #include <memory>
 
 class OBElement;
-class OBScript;
+class OBSPText;
 class OBTxeText;
 
 class OBXMLParagraphNodeWriter : public OBXMLNodeWriter {
@@ -47,8 +47,8 @@ protected:
 // A script paragraph names its element and carries only what differs from the element.
 class OBXMLSPParagraphNodeWriter : public OBXMLParagraphNodeWriter {
 public:
-    // The script must outlive the writer and hold a text.
-    OBXMLSPParagraphNodeWriter(OBXML& xml, OBScript& script, const OBGenericRange<int>& range);
+    // The text must outlive the writer.
+    OBXMLSPParagraphNodeWriter(OBXML& xml, OBSPText& text, const OBGenericRange<int>& range);
 
 protected:
     void WriteAttributes() override;

@@ -1,14 +1,13 @@
-#include "tests/TxeText/Common/MeasuringGraphics.h"
-#include "tests/TxeText/Common/OBTxeTextFixture.h"
+#include "tests/Common/OBScriptFixture.h"
 
-#include "Common/OBSPParagraphDataMgr.h"
+#include "Common/OBSPParagraphRun.h"
+#include "Common/OBSPText.h"
 #include "Common/OBSPXMLText.h"
 #include "Common/OBScript.h"
 #include "Common/OBXMLText.h"
 #include "Core/Common/OBFontDesc.h"
 #include "Core/Common/OBParagraphDesc.h"
 #include "Core/Common/OBRangeSpec.h"
-#include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBTextPosition.h"
 #include "Core/Common/OBXMLFactory.h"
 #include "TxeText/Common/OBTxeText.h"
@@ -19,35 +18,12 @@
 
 namespace {
 
-// A text that keeps screenplay paragraph runs, as a script's own text does.
-class RunKeepingText : public OBTxeText {
-public:
-    RunKeepingText() : OBTxeText(nullptr, nullptr) { mRuns.SetText(this); }
-    OBAbstractParagraphDataMgr& ParagraphDataMgr() override { return mRuns; }
-    OBSPParagraphDataMgr mRuns;
-};
-
-class OBXMLTextTest : public OBTxeTextFixture {
+class OBXMLTextTest : public OBScriptFixture {
 protected:
-    void SetUp() override
-    {
-        OBTxeTextFixture::SetUp();
-        mSurfaces.reset();
-        auto graphics = std::make_unique<MeasuringGraphicsFactory>();
-        mTxeGraphics = std::make_unique<MeasuringTxeFactory>(*graphics);
-        mSurfaces = std::move(graphics);
-    }
-    void TearDown() override
-    {
-        mTxeGraphics.reset();
-        OBTxeTextFixture::TearDown();
-    }
-
     static std::unique_ptr<OBScript> NewScript()
     {
-        auto text = std::make_unique<RunKeepingText>();
-        text->SetFrame({0, 0, 612, 792});
-        auto script = std::make_unique<OBScript>(std::move(text));
+        auto script = std::make_unique<OBScript>();
+        script->GetText()->SetFrame({0, 0, 612, 792});
         std::vector<OBElement> elements;
         std::int32_t indent = 36;
         for (const char* name : {"Scene Heading", "Action", "Character", "Dialogue"}) {
@@ -69,8 +45,7 @@ protected:
     }
     static OBSPParagraphRun& AddRun(OBScript& script, std::int32_t start, std::int32_t end)
     {
-        auto& runs = dynamic_cast<RunKeepingText&>(*script.GetText()).mRuns;
-        OBAbstractParagraphRun* run = runs.InsertRunAt(start);
+        OBAbstractParagraphRun* run = script.GetText()->ParagraphDataMgr().InsertRunAt(start);
         run->SetRange({start, end});
         return dynamic_cast<OBSPParagraphRun&>(*run);
     }
@@ -89,7 +64,7 @@ protected:
     }
     std::string Written(OBScript& script)
     {
-        OBSPXMLText xmlText(*mXML, script);
+        OBSPXMLText xmlText(*mXML, *script.GetText());
         return Written(xmlText);
     }
     // Parses the document and reads its Content into the text.
@@ -105,12 +80,11 @@ protected:
     }
     void Read(OBScript& script, const std::string& document)
     {
-        OBSPXMLText xmlText(*mXML, script);
+        OBSPXMLText xmlText(*mXML, *script.GetText());
         Read(xmlText, document);
     }
     static std::string All(OBTxeText& text) { return text.GetText(OBRangeSpec(0, text.TextLength()), false, false); }
 
-    std::unique_ptr<MeasuringTxeFactory> mTxeGraphics;
     std::unique_ptr<OBXML> mXML = OBXMLFactory::Instance()->Create();
 };
 
