@@ -13,6 +13,19 @@
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
 
+namespace {
+
+// An element keeps its space before in lines of its font; the text takes it in points.
+OBParagraphDesc ParagraphDescOf(const OBElement& element, OBSPText& text)
+{
+    OBParagraphDesc desc = OBParagraphDescFromSpec(element.GetParagraphSpec());
+    const std::int32_t lineHeight = text.NewGraphics().GetFontMetrics(element.GetFontSpec()).GetHeight();
+    desc.SetSpaceBefore(element.GetParagraphSpec().GetSpaceBefore() * lineHeight);
+    return desc;
+}
+
+} // namespace
+
 OBScript::OBScript() : mText(std::make_unique<OBSPText>(*this)) {}
 
 OBScript::~OBScript() = default;
@@ -93,7 +106,7 @@ void OBScript::SetElementOfParagraph(const OBElement& element, std::int32_t offs
     // The ids alone leave the paragraph's own formats as they were.
     const OBRangeSpec paragraph(
         mText->GetRange(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithMark, OBRangeSpec(start))));
-    mText->SetParagraphDesc(OBParagraphDescFromSpec(element.GetParagraphSpec()), paragraph);
+    mText->SetParagraphDesc(ParagraphDescOf(element, *mText), paragraph);
     mText->SetFontDesc(OBFontDescFromSpec(element.GetFontSpec()), paragraph, false);
     const bool styleChanged = !skipParentheses && oldID.DifferentParagraphStyle(newID);
     if (styleChanged && OBElement::GetTypeCode(old) == OBElement::kParenthetical)

@@ -2,6 +2,7 @@
 
 #include "Common/OBSPParagraphDataMgr.h"
 #include "Core/Common/OBFontDesc.h"
+#include "Core/Common/OBGraphics.h"
 #include "Core/Common/OBNotificationCenter.h"
 #include "Core/Common/OBParagraphDesc.h"
 #include "Core/Common/OBRangeSpec.h"
@@ -194,6 +195,18 @@ TEST_F(OBScriptTest, AnElementGoesToEveryParagraphTheRangeTouchesButNotOneItEnds
     EXPECT_EQ(Text().GetStyleSheetID(OBRangeSpec(Start(2) + 1)).GetParagraphStyleID(),
               action.GetParagraphSpec().GetStyleSheetID().GetParagraphStyleID());
     EXPECT_EQ(mNames.names.size(), 2u);
+}
+
+TEST_F(OBScriptTest, AnElementsSpaceBeforeInLinesReachesTheTextInPointsOfItsFont)
+{
+    OBElement& action = Element(OBElement::kAction);
+    action.GetParagraphSpec().SetSpaceBefore(2);
+    const std::int32_t lineHeight = Text().NewGraphics().GetFontMetrics(action.GetFontSpec()).GetHeight();
+    ASSERT_GT(lineHeight, 0);
+
+    mScript->SetElementOfRange(action, OBRangeSpec(Start(2), Start(2)), false);
+
+    EXPECT_EQ(Text().GetParagraphDesc(OBRangeSpec(Start(2) + 1)).GetSpaceBefore(), 2 * lineHeight);
 }
 
 TEST_F(OBScriptTest, ParenthesesComeWithTheParentheticalAndGoWithItUnlessSkipped)

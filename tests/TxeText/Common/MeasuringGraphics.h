@@ -43,7 +43,10 @@ public:
     int GetDepth() override { return 32; }
     OBGenericRect<int> GetClipRect() override { return {-10000, -10000, 20000, 20000}; }
     int GetDrawingMode() const override { return 0; }
-    OBFontMetrics GetFontMetrics(const OBFontSpec&) override { return {}; }
+    OBFontMetrics GetFontMetrics(const OBFontSpec& font) override
+    {
+        return {static_cast<int>(font.GetSize()), 2, 0};
+    }
     OBGenericPoint<int> GetOrigin() const override { return {}; }
     OBGenericRect<int> GetOffscreenBounds() const override { return {}; }
     OBGenericPoint<int> GetViewOrigin() const override { return {}; }
