@@ -29,6 +29,8 @@ constexpr std::int32_t kLongestExtension = 9999;
 constexpr std::int32_t kDeleteCharacter = 1;
 constexpr std::int32_t kWord = 2;
 constexpr std::int32_t kLine = 3;
+constexpr std::int32_t kWordForward = 4;
+constexpr std::int32_t kWordBackward = 5;
 constexpr std::int32_t kDocument = 6;
 constexpr std::int32_t kScrollToStart = 5;
 constexpr std::int32_t kScrollToEnd = 6;
@@ -132,12 +134,17 @@ bool OBTxeText::MoveSelection(std::int32_t unit, bool forward, bool extend)
     const std::uint32_t extension = extend ? kTxeKeyExtend : kTxeKeyPlain;
     switch (unit) {
     case kDeleteCharacter:
-    case kWord: {
-        const int code = unit == kWord ? (forward ? kTxeRightArrowCode : kTxeLeftArrowCode)
-                                       : (forward ? kTxeDeleteCode : kTxeBackspaceCode);
+    case kWord:
+    case kWordForward:
+    case kWordBackward: {
+        // The word units name their direction themselves.
+        const bool ahead = unit == kWordForward || (unit != kWordBackward && forward);
+        const bool byWord = unit != kDeleteCharacter;
+        const int code = byWord ? (ahead ? kTxeRightArrowCode : kTxeLeftArrowCode)
+                                : (ahead ? kTxeDeleteCode : kTxeBackspaceCode);
         const auto key = static_cast<std::uint8_t>(codes[code - 1]);
         txeInsertTyped(EngineDocument(), &key, 1, -1, kTxeInputTyped,
-                       extension | (unit == kWord ? kTxeKeyWords : kTxeKeyPlain), EffectiveDrawMode(kTxeDrawDefault));
+                       extension | (byWord ? kTxeKeyWords : kTxeKeyPlain), EffectiveDrawMode(kTxeDrawDefault));
         break;
     }
     case kLine:

@@ -223,6 +223,11 @@ TEST_F(OBTxeTextEditingTest, MovingTheSelectionByUnitsTellsWhetherItMoved)
         {{1, 1}, 6, true, false, {5, 5}, false},
         {{5, 5}, 6, true, false, {5, 5}, true},   // already at the end: unchanged
         {{1, 1}, 6, false, true, {0, 1}, false},
+        {{0, 0}, 2, true, false, {2, 2}, false},
+        {{0, 0}, 4, false, false, {2, 2}, false},  // the word units ignore the direction flag
+        {{5, 5}, 5, true, false, {3, 3}, false},
+        {{0, 0}, 4, false, true, {0, 2}, false},   // extending keeps the anchor
+        {{5, 5}, 5, true, true, {3, 5}, false},
     };
     for (const Case& test : cases) {
         mText->SetSelection(OBRangeSpec(test.from), 0);
