@@ -297,6 +297,17 @@ OBEmbeddedRef OBTxeText::FindEmbeddedRef(OBSearchDirection direction, std::int32
     return {};
 }
 
+OBEmbeddedRef OBTxeText::NearestEmbedRun(bool backward, std::int32_t& offset)
+{
+    const txeMemory document = EngineDocument();
+    const std::int32_t start = backward ? 0 : std::max(offset, 0);
+    const std::int32_t end = backward ? std::min(offset, TextLength()) : TextLength();
+    std::int32_t at = 0;
+    const txeMemory item = NthEmbedIn(document, start, end, backward ? EmbedCountIn(document, start, end) : 1, at);
+    offset = item == kTxeNoMemory ? -1 : at;
+    return item == kTxeNoMemory ? OBEmbeddedRef() : OBEmbeddedRef(item);
+}
+
 bool OBTxeText::ClickHitsEmbed(const OBMouseEvent& event)
 {
     const txeMemory document = EngineDocument();

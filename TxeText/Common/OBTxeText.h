@@ -215,6 +215,9 @@ public:
     // The first object of the type at or after the offset, or the last one before it, with the offset moved to it;
     // an empty reference, and the offset unchanged, when there is none.
     OBEmbeddedRef FindEmbeddedRef(OBSearchDirection direction, std::int32_t& offset, std::int32_t type);
+    // The last object before the offset, or the first from it on, of any type, with the offset moved to it; an empty
+    // reference, and the offset -1, when there is none.
+    OBEmbeddedRef NearestEmbedRun(bool backward, std::int32_t& offset);
     // Whether the text is active and the event's point lies on an object of type 5.
     bool ClickHitsEmbed(const OBMouseEvent& event);
 

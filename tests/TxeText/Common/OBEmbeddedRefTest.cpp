@@ -171,6 +171,33 @@ TEST_F(OBEmbeddedRefTest, FindingGoesByTypeInEitherDirection)
     }
 }
 
+TEST_F(OBEmbeddedRefTest, TheNearestObjectIsTheFirstAheadOrTheLastBehindOfAnyType)
+{
+    OBTxeText text(nullptr, nullptr);
+    Fill(text, "ab cd ef", 0, 0);
+    text.InsertEmbeddedRef(OBEmbeddedRef(7, 70, 71), 6);
+    text.InsertEmbeddedRef(OBEmbeddedHeaderObject("Page #", 1), 3);
+    // a b ' ' [field] c d ' ' [summary] e f
+
+    struct Case {
+        bool backward;
+        std::int32_t from;
+        std::int32_t found;  // -1: none
+        std::int32_t type;
+    };
+    const Case cases[] = {
+        {false, 0, 3, 2}, {false, 5, 8, 7}, {false, 10, -1, 0}, {false, 12, -1, 0},
+        {true, 12, 8, 7}, {true, 8, 3, 2},  {true, 3, -1, 0},   {true, 0, -1, 0},
+    };
+    for (const Case& c : cases) {
+        std::int32_t offset = c.from;
+        const OBEmbeddedRef found = text.NearestEmbedRun(c.backward, offset);
+        SCOPED_TRACE(testing::Message() << "from " << c.from << (c.backward ? " backward" : " forward"));
+        EXPECT_EQ(offset, c.found);
+        EXPECT_EQ(found.Type(), c.type);
+    }
+}
+
 TEST_F(OBEmbeddedRefTest, AHeaderTextMeasuresItsFieldsAndCopiesKeepTheirOwnData)
 {
     OBTxeText text(nullptr, nullptr);
