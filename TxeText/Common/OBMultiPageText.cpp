@@ -2,6 +2,7 @@
 
 #include "Core/Common/OBGraphics.h"
 #include "Core/Common/OBNotificationCenter.h"
+#include "Core/Common/OBOffscreenGraphics.h"
 #include "Core/Common/OBPrintAreaInfo.h"
 #include "Core/Common/OBRegion.h"
 #include "Core/Common/OBScaling.h"
@@ -14,6 +15,8 @@
 #include "TxeText/Common/OBHeaderDisplayObject.h"
 #include "TxeText/Common/OBMultiPageTextHooks.h"
 #include "TxeText/Common/OBTxeConversions.h"
+#include "TxeText/Common/StDrawPreparation.h"
+#include "TxeText/Common/StHideSelection.h"
 #include "text-engine/txeDocument.h"
 
 #include <cmath>
@@ -121,6 +124,23 @@ std::string OBMultiPageText::PageLabel(std::int32_t pageIndex)
 std::int32_t OBMultiPageText::PageIndexFromLabel(const std::string& label)
 {
     return mPageNumberFromString(label) - mData.mHeaderMgr.PageNumberOffset() - 1;
+}
+
+void OBMultiPageText::DrawOn(OBGraphics& graphics)
+{
+    const StDrawPreparation preparation(DrawPrepMgr());
+    if (SurfaceBounds().IsEmpty())
+        return;
+    const OBOffscreenGraphics buffer(PaintSurface().GetPort());
+    const StHideSelection hidden(*this);
+    if (IsPageLayoutOn())
+        PaintPageBackground(graphics);
+    OBTxeText::DrawOn(graphics);
+}
+
+void OBMultiPageText::PaintPageBackground(OBGraphics& graphics)
+{
+    graphics.FillRect(SurfaceBounds(), BackgroundColor());
 }
 
 bool OBMultiPageText::DrawPage(OBGraphics& graphics, std::int32_t pageIndex, const OBGenericRect<int>& pageRect,

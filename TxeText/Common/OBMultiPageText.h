@@ -50,6 +50,9 @@ public:
     std::int32_t PageIndexFromLabel(const std::string& label) override;
     // The header and footer with their fields filled in, the extras, and unless printing the page's frame and
     // shadow or its break line; false when the page layout is off.
+    // Off-screen and with the selection hidden, on the page background when the page layout is on; nothing on an
+    // empty surface.
+    void DrawOn(OBGraphics& graphics) override;
     bool DrawPage(OBGraphics& graphics, std::int32_t pageIndex, const OBGenericRect<int>& pageRect,
                   bool lastPage) override;
 
@@ -85,6 +88,7 @@ private:
     void DrawDesk(OBGraphics& graphics, std::int32_t pageIndex, const OBGenericRect<int>& page, int gap,
                   bool lastPage);
     OBColor BackgroundColor() const;
+    void PaintPageBackground(OBGraphics& graphics);
 
     OBMultiPageData mData;
     OBGenericRect<int> mSavedPageArea;

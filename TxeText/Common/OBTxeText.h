@@ -181,7 +181,7 @@ public:
     void InvalidateRange(const OBRangeSpec& spec);
     // While the engine prints a page.
     bool IsPrinting() const;
-    void DrawOn(OBGraphics& graphics);
+    virtual void DrawOn(OBGraphics& graphics);
     // What a page shows around its text; false lets the engine paint the page its own way.
     virtual bool DrawPage(OBGraphics& graphics, std::int32_t pageIndex, const OBGenericRect<int>& pageRect,
                           bool lastPage);

@@ -1,5 +1,6 @@
 #include "Core/Common/OBGraphics.h"
 #include "Core/Macintosh/OMGraphicsImp.h"
+#include "TxeText/Common/OBDrawPrepMgr.h"
 #include "TxeText/Common/OBMultiPageText.h"
 #include "TxeText/Common/StTxeGraphicsPort.h"
 #include "platform/DrawingPort.h"
@@ -8,6 +9,7 @@
 #include "text-engine/txeDocument.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -83,6 +85,48 @@ TEST_F(OBMultiPageTextDrawingTest, DrawingTheTextFramesItsPagesOnTheDesk)
     EXPECT_EQ(At(2, 400), kMidGray);
     EXPECT_EQ(At(kPage.Left() - 1, 400), Drawing::kBlack);
     EXPECT_EQ(At(kPage.Left() + 1, 400), Drawing::kWhite);
+}
+
+TEST_F(OBMultiPageTextDrawingTest, DrawingOnAGraphicsIsBracketedOnceAndPaintsWhatDrawingPaints)
+{
+    struct CountingPane : OBDrawPrepMgr {
+        void PrepareToDraw() override { ++prepared; }
+        void FinishDrawing() override { ++finished; }
+        int prepared = 0;
+        int finished = 0;
+    } pane;
+    mText->SetDrawPrepMgr(&pane);
+    // Between break lines no desk is drawn, and the engine leaves what lies below the visible area alone: only the
+    // page background reaches it.
+    mText->SavePageArea();
+    mText->ShowPageBreaks();
+    mText->SetVisibleArea({0, 0, 960, 600});
+    mText->SetBackgroundColor(OBColor(0xFFFF, 0xF0F0, 0xC0C0));
+
+    OBGraphics onImage(std::make_unique<OMGraphicsImp>(mImage));
+    mText->DrawOn(onImage);
+    EXPECT_EQ(pane.prepared, 1);
+    EXPECT_EQ(pane.finished, 1);
+    EXPECT_EQ(At(100, 1000), (Drawing::Color{0xFFFF, 0xF0F0, 0xC0C0}));
+
+    Drawing::ImagePort drawn(960, 1240);
+    {
+        OBGraphics onDrawn(std::make_unique<OMGraphicsImp>(drawn));
+        const StTxeGraphicsPort bound(mText->EngineDocument(), onDrawn);
+        mText->Draw();
+    }
+    mGraphics.ForgetPort(drawn);
+    for (const auto& [h, v] : std::vector<std::pair<int, int>>{{2, 400}, {9, 400}, {11, 400}, {100, 1000}, {500, 300}})
+        EXPECT_EQ(drawn.PixelAt(Drawing::Point{h, v}), At(h, v)) << h << "," << v;
+}
+
+TEST_F(OBMultiPageTextDrawingTest, ATextOnAnEmptySurfaceDrawsNothing)
+{
+    mText->SetPaintSurface(OBPaintSurface(std::make_unique<TestSurface>(&mWindow, OBGenericRect<int>{})));
+    OBGraphics onImage(std::make_unique<OMGraphicsImp>(mImage));
+    mText->DrawOn(onImage);
+    EXPECT_EQ(At(2, 400), Drawing::kWhite);
+    EXPECT_EQ(At(kPage.Left() - 1, 400), Drawing::kWhite);
 }
 
 TEST_F(OBMultiPageTextDrawingTest, BreakLinesReplaceTheDeskOutsideThePageView)
