@@ -50,6 +50,13 @@ protected:
         Insert(text.EngineDocument(), characters);
         txeSelectOffsets(text.EngineDocument(), start, end, kTxeClickCharacters, txeDraw::No);
     }
+    // a b ' ' [field of type 2] c d ' ' [object of type 7] e f
+    static void FillWithTwoObjects(OBTxeText& text)
+    {
+        Fill(text, "ab cd ef", 0, 0);
+        text.InsertEmbeddedRef(OBEmbeddedRef(7, 70, 71), 6);
+        text.InsertEmbeddedRef(OBEmbeddedHeaderObject("Page #", 1), 3);
+    }
 };
 
 TEST(OBEmbeddedRefStoredForm, TheThirdValueIsStoredAboveTypeSix)
@@ -142,10 +149,7 @@ TEST_F(OBEmbeddedRefTest, AnObjectInsertedWithUndoGoesAgainOnUndo)
 TEST_F(OBEmbeddedRefTest, FindingGoesByTypeInEitherDirection)
 {
     OBTxeText text(nullptr, nullptr);
-    Fill(text, "ab cd ef", 0, 0);
-    text.InsertEmbeddedRef(OBEmbeddedRef(7, 70, 71), 6);
-    text.InsertEmbeddedRef(OBEmbeddedHeaderObject("Page #", 1), 3);
-    // a b ' ' [field] c d ' ' [summary] e f
+    FillWithTwoObjects(text);
 
     struct Case {
         OBSearchDirection direction;
@@ -174,10 +178,7 @@ TEST_F(OBEmbeddedRefTest, FindingGoesByTypeInEitherDirection)
 TEST_F(OBEmbeddedRefTest, TheNearestObjectIsTheFirstAheadOrTheLastBehindOfAnyType)
 {
     OBTxeText text(nullptr, nullptr);
-    Fill(text, "ab cd ef", 0, 0);
-    text.InsertEmbeddedRef(OBEmbeddedRef(7, 70, 71), 6);
-    text.InsertEmbeddedRef(OBEmbeddedHeaderObject("Page #", 1), 3);
-    // a b ' ' [field] c d ' ' [summary] e f
+    FillWithTwoObjects(text);
 
     struct Case {
         bool backward;
