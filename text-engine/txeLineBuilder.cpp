@@ -1,5 +1,6 @@
 #include "text-engine/txeLineBuilder.h"
 
+#include "text-engine/internal/txeCharClass.h"
 #include "text-engine/internal/txePageFit.h"
 #include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeFormatRecords.h"
@@ -21,6 +22,20 @@ constexpr std::int32_t kUnlimited = 0x7FFFFFF0;
 constexpr std::uint32_t kStyleFlag20 = 0x20;
 constexpr std::uint16_t kLineStyleFlag20 = 0x20;
 constexpr std::int16_t kJustified = 3;
+
+std::uint32_t LayoutClassAt(txeDocument* document, txeLayoutState* state, std::int32_t place)
+{
+    const auto classify = [&] {
+        return txeClassAt(document, &state->walker, state->text, state->block, state->block->start + place,
+                          kLayoutMask);
+    };
+    if (!txeClassIsByteOnly(document, state->walker.walkStyle, kLayoutMask))
+        return classify();
+    std::uint32_t& known = state->byteClasses[state->text[place]];
+    if (known == kTxeClassNotYetKnown)
+        known = classify();
+    return known;
+}
 
 bool EndsLine(const txeDocument* document, std::uint32_t characterClass)
 {
@@ -65,7 +80,7 @@ std::int32_t BreakOverflow(txeDocument* document, txeLayoutState* state, std::in
                                                        partStart, &end, state->positions, nullptr, &breakWidth,
                                                        noForcedBreak);
     while (end < BlockLength(state)) {
-        const std::uint32_t characterClass = txeLayoutClassAt(document, state, end);
+        const std::uint32_t characterClass = LayoutClassAt(document, state, end);
         if ((characterClass & kTxeClassTab) && end > state->lineStart)
             break;
         if (!(characterClass & (kTxeClassBlank | kTxeClassOptionalBreak)))
@@ -126,7 +141,7 @@ std::int32_t FindLineEnd(txeDocument* document, txeLayoutState* state)
     std::int32_t partStart = state->lineStart;
     std::int32_t extras = 0;
     for (std::int32_t index = state->lineStart; index < length; ++index) {
-        const std::uint32_t characterClass = txeLayoutClassAt(document, state, index);
+        const std::uint32_t characterClass = LayoutClassAt(document, state, index);
         if (EndsLine(document, characterClass))
             return index + 1;
         if (characterClass & (kTxeClassTab | kTxeClassLineEnd | kTxeClassOptionalBreak))
@@ -165,8 +180,8 @@ std::int32_t FindLineEnd(txeDocument* document, txeLayoutState* state)
 bool HoldsJustifiedGap(txeDocument* document, txeLayoutState* state, std::int32_t start, std::int32_t end)
 {
     for (std::int32_t index = start; index + 1 < end; ++index) {
-        if ((txeLayoutClassAt(document, state, index) & kTxeClassBlank) &&
-            !(txeLayoutClassAt(document, state, index + 1) & kTxeClassBlank))
+        if ((LayoutClassAt(document, state, index) & kTxeClassBlank) &&
+            !(LayoutClassAt(document, state, index + 1) & kTxeClassBlank))
             return true;
     }
     return false;
@@ -256,7 +271,7 @@ std::uint16_t LineEndFlags(txeDocument* document, txeLayoutState* state, std::in
     std::uint16_t flags = state->breakResult == 1 ? kTxeLineOptionalBreak : 0;
     if (end <= state->lineStart)
         return flags;
-    const std::uint32_t last = txeLayoutClassAt(document, state, end - 1);
+    const std::uint32_t last = LayoutClassAt(document, state, end - 1);
     if (last & kTxeClassParagraphEnd)
         flags |= kTxeLineEndsParagraph;
     else if ((last & kTxeClassLineEnd) && !(document->attributes & kTxeLineEndsKept))
@@ -298,7 +313,7 @@ txeLineStop& txeGetLineStop(std::vector<txeLineStop>& stops, std::int32_t positi
 
 std::uint32_t txeLayoutClassAt(txeDocument* document, txeLayoutState* state, std::int32_t place)
 {
-    return txeClassAt(document, &state->walker, state->text, state->block, state->block->start + place, kLayoutMask);
+    return LayoutClassAt(document, state, place);
 }
 
 namespace {

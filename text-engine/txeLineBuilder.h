@@ -3,6 +3,7 @@
 
 #include "text-engine/txeRecords.h"
 
+#include <array>
 #include <vector>
 
 
@@ -26,6 +27,9 @@ struct txeLineStop {
     std::int32_t nextSpan = 0;    // for a gap: the span the text after it starts in
 };
 
+// What a byte's layout class is before it is first asked for.
+inline constexpr std::uint32_t kTxeClassNotYetKnown = 0xFFFFFFFF;
+
 // The working record of one block's layout, shared by line building and page fitting.
 struct txeLayoutState {
     std::uint16_t lineFlags = 0;      // of the line just built
@@ -38,6 +42,13 @@ struct txeLayoutState {
     const std::uint8_t* text = nullptr;
     const std::int32_t* positions = nullptr;  // block-relative places, one more than characters
     txeRunWalker walker{};
+    // The layout classes of byte values, in the styles where a byte's class is the same wherever it stands, filled
+    // as they are asked for: classing each character one by one is most of the cost of finding a line's end.
+    std::array<std::uint32_t, 256> byteClasses = [] {
+        std::array<std::uint32_t, 256> unknown{};
+        unknown.fill(kTxeClassNotYetKnown);
+        return unknown;
+    }();
     std::vector<txeLineStop> stops;  // of the line being built, in order of position
     // The free room beside exclusion areas in the band of the line being refilled around them, left to right.
     std::vector<txeRect> spans;
