@@ -30,9 +30,16 @@ constexpr int kOverlineValue = 18;
 constexpr int kHyphen = 1;
 constexpr int kOptionalBreakCode = 4;
 
+// Halves away from zero, as lround, without the library call on every boundary: a double's whole part and its
+// fraction are both exact.
 std::int32_t WholePoints(double exact)
 {
-    return static_cast<std::int32_t>(std::lround(exact));
+    constexpr double kLimit = 2147483647.0;
+    if (!(std::abs(exact) < kLimit))
+        return static_cast<std::int32_t>(std::lround(exact));
+    const auto whole = static_cast<std::int32_t>(exact);
+    const double fraction = exact - whole;
+    return whole + (fraction >= 0.5 ? 1 : 0) - (fraction <= -0.5 ? 1 : 0);
 }
 
 double ScaleRatio(std::int32_t factor)
