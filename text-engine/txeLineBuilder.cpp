@@ -131,6 +131,24 @@ std::int32_t JumpToNextSpan(txeLayoutState* state, std::int32_t place, std::size
     return extras + gap.extraWidth;
 }
 
+// The characters from the place on that neither end the line nor make a stop, fit below the limit (a position
+// relative to the block) and stand in the walker's current style run, where nothing else about them matters: the
+// place after them. A byte whose class is not yet known stops the skip too, as its class holds every bit looked at.
+std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, std::int32_t index,
+                                 std::int64_t fitsBelow)
+{
+    constexpr std::uint32_t kLooked = kClassEndsLine | kTxeClassTab | kTxeClassOptionalBreak;
+    static_assert((kTxeClassNotYetKnown & kLooked) != 0);
+    if (!txeClassIsByteOnly(document, state->walker.walkStyle, kLayoutMask))
+        return index;
+    const std::int32_t runEnd =
+        std::min(BlockLength(state), state->walker.walkNextStyleRun->runStart - state->block->start);
+    while (index < runEnd && !(state->byteClasses[state->text[index]] & kLooked) &&
+           state->positions[index + 1] < fitsBelow)
+        ++index;
+    return index;
+}
+
 // The block-relative end of the line that starts at the state's line start; the line's stops are made on the way.
 std::int32_t FindLineEnd(txeDocument* document, txeLayoutState* state)
 {
@@ -140,7 +158,17 @@ std::int32_t FindLineEnd(txeDocument* document, txeLayoutState* state)
     std::size_t span = 0;
     std::int32_t partStart = state->lineStart;
     std::int32_t extras = 0;
+    const auto limit = [&] {
+        if (!wraps)
+            return kUnlimited;
+        return span + 1 >= state->spans.size() ? state->line.right - state->line.left
+                                               : state->spans[span].right - state->line.left;
+    };
     for (std::int32_t index = state->lineStart; index < length; ++index) {
+        index = SkipPlainCharacters(document, state, index,
+                                    std::int64_t{limit()} - state->walker.walkStyle->faceExtraWidth - extras + base);
+        if (index >= length)
+            break;
         const std::uint32_t characterClass = LayoutClassAt(document, state, index);
         if (EndsLine(document, characterClass))
             return index + 1;
@@ -149,13 +177,10 @@ std::int32_t FindLineEnd(txeDocument* document, txeLayoutState* state)
         if (state->block->start + index >= state->walker.walkNextStyleRun->runStart)
             txeWalkSetOffset(&state->walker, state->block->start + index);
         const bool lastSpan = span + 1 >= state->spans.size();
-        const std::int32_t limit = !wraps ? kUnlimited
-                                   : lastSpan ? state->line.right - state->line.left
-                                              : state->spans[span].right - state->line.left;
         // A character that ends exactly on the margin does not fit.
         const std::int32_t x =
             state->walker.walkStyle->faceExtraWidth + extras + state->positions[index + 1] - base;
-        if (x < limit)
+        if (x < limit())
             continue;
         if (state->spans.empty())
             return std::max(BreakOverflow(document, state, index, state->lineStart), state->lineStart + 1);
