@@ -171,10 +171,15 @@ void txeMeasurePiece(const std::uint8_t* text, std::int32_t count, std::int32_t 
     const txePlatformGraphics& graphics = txeGraphics();
     const std::vector<double> exact = graphics.MeasureText(text, count);
     const txeTextSettings settings = graphics.TextSettings();
-    const std::int32_t blanks = CountBlanks(text, count);
+    const std::int32_t blanks = slop != 0 ? CountBlanks(text, count) : 0;
     const double perBlank = (settings.spaceExtra + (blanks > 0 ? slop / static_cast<double>(blanks) : 0.0)) /
                             kFixedOne;
     const double perCharacter = settings.charExtra / static_cast<double>(kFixedOne);
+    if (perBlank == 0.0 && perCharacter == 0.0) {
+        for (std::int32_t index = 0; index <= count; ++index)
+            places[index] = WholePoints(exact[static_cast<std::size_t>(index)]);
+        return;
+    }
     std::int32_t blanksBefore = 0;
     for (std::int32_t index = 0; index <= count; ++index) {
         places[index] = WholePoints(exact[static_cast<std::size_t>(index)] + perCharacter * index +
@@ -303,7 +308,6 @@ void txeMeasureText(txeDocument* document, txeRunWalker* walker, const std::uint
         extra.perBlank = blanks > 0 ? static_cast<std::int32_t>(std::int64_t{extraWidth} * kFixedOne / blanks) : 0;
     }
     const bool checkTypes = types && style->clusterExtra == 0;
-    std::vector<std::int32_t> places;
     txeForEachTextPiece(document, walker, text, count, 0, [&](std::int32_t start, std::int32_t length) {
         std::int32_t pieceExtra = ExtraOfPiece(extra, extraWidth, measured + start, length, perBlank);
         std::int32_t correction = 0;
@@ -313,13 +317,15 @@ void txeMeasureText(txeDocument* document, txeRunWalker* walker, const std::uint
             txeScaleValue(document->scaling.factor, 0, &pieceExtra);
         }
         const std::int32_t slop = correction + pieceExtra * kFixedOne;
-        places.resize(static_cast<std::size_t>(length) + 1);
+        // The piece is measured from 0 in place, then moved to where it starts.
+        const std::int32_t origin = positions[start];
         const bool overCharacters = justification < 0;
-        txeMeasurePiece(measured + start, length, overCharacters ? 0 : slop, places.data());
+        txeMeasurePiece(measured + start, length, overCharacters ? 0 : slop, positions + start);
         if (overCharacters && slop != 0)
-            SpreadOverCharacters(measured + start, length, slop, places.data());
+            SpreadOverCharacters(measured + start, length, slop, positions + start);
+        positions[start] = origin;
         for (std::int32_t index = 1; index <= length; ++index)
-            positions[start + index] = positions[start] + places[static_cast<std::size_t>(index)];
+            positions[start + index] += origin;
         // Layout and drawing must agree whether or not types are asked for.
         GiveOptionalBreaksHyphenWidth(globals, text + start, length, positions + start);
         for (std::int32_t index = 0; checkTypes && index < length; ++index)
