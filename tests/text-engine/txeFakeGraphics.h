@@ -78,9 +78,10 @@ public:
     std::vector<double> MeasureText(const std::uint8_t* text, std::int32_t count) const override
     {
         measuredCharacters += count;
-        std::vector<double> places{0.0};
+        const std::int16_t size = Port().text.size;
+        std::vector<double> places(static_cast<std::size_t>(count) + 1, 0.0);
         for (std::int32_t index = 0; index < count; ++index)
-            places.push_back(places.back() + AdvanceOf(text[index]) * Port().text.size / 12.0);
+            places[index + 1] = places[index] + AdvanceOf(text[index]) * size / 12.0;
         return places;
     }
     void DrawCharacters(const std::uint8_t* text, std::int32_t count, const std::int32_t* lefts,
