@@ -67,12 +67,35 @@ std::size_t ParagraphFirstLine(const std::vector<VisualLine>& lines, std::size_t
     return index;
 }
 
-bool KeptTogether(txeDocument* document, std::int32_t offset)
-{
-    const bool kept = txeParAt(document, offset)->parFlags & kKeepTogether;
-    txeUnuseMemory(document->paragraphs);
-    return kept;
-}
+// Whether paragraphs are kept together, asked line by line: each paragraph run is looked up once.
+class KeptTogether {
+public:
+    explicit KeptTogether(txeDocument* document) : mDocument(document) {}
+
+    bool At(std::int32_t offset)
+    {
+        if (offset < mRunStart || offset >= mNextRunStart)
+            Look(offset);
+        return mKept;
+    }
+
+private:
+    void Look(std::int32_t offset)
+    {
+        std::int32_t entry = 0;
+        const txeRun* run = txeFindRun(mDocument->paragraphRuns, offset, &entry);
+        mRunStart = run[0].runStart;
+        mNextRunStart = entry + 1 < txeGetRecordCount(mDocument->paragraphRuns) ? run[1].runStart : mRunStart;
+        txeUnuseMemory(mDocument->paragraphRuns);
+        mKept = txeParAt(mDocument, offset)->parFlags & kKeepTogether;
+        txeUnuseMemory(mDocument->paragraphs);
+    }
+
+    txeDocument* mDocument;
+    std::int32_t mRunStart = 0;
+    std::int32_t mNextRunStart = 0;  // the run is not known while this is not past its start
+    bool mKept = false;
+};
 
 // A break at a line is useful only when the line does not already start its rectangle.
 std::int32_t BreakAt(const std::vector<VisualLine>& lines, std::size_t index)
@@ -84,14 +107,15 @@ std::int32_t BreakAt(const std::vector<VisualLine>& lines, std::size_t index)
 
 std::int32_t KeepTogetherBreak(txeDocument* document, const std::vector<VisualLine>& lines)
 {
+    KeptTogether kept(document);
     for (std::size_t first = 0; first < lines.size();) {
-        if (!KeptTogether(document, lines[first].start)) {
+        if (!kept.At(lines[first].start)) {
             ++first;
             continue;
         }
         first = ParagraphFirstLine(lines, first);
         std::size_t last = first;
-        while (last + 1 < lines.size() && KeptTogether(document, lines[last + 1].start))
+        while (last + 1 < lines.size() && kept.At(lines[last + 1].start))
             ++last;
         if (lines[last].rect != lines[first].rect) {
             if (const std::int32_t offset = BreakAt(lines, first); offset > 0)
