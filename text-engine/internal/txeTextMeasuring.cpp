@@ -106,9 +106,10 @@ void GiveOptionalBreaksHyphenWidth(const txeGlobals* globals, const std::uint8_t
 {
     const std::uint8_t optionalBreak = txeCharacterCode(globals, kOptionalBreakCode);
     std::int32_t hyphen[2];
-    for (std::int32_t index = 0; index < count; ++index) {
-        if (text[index] != optionalBreak)
-            continue;
+    const std::uint8_t* end = text + count;
+    for (const std::uint8_t* at = std::find(text, end, optionalBreak); at != end;
+         at = std::find(at + 1, end, optionalBreak)) {
+        const auto index = static_cast<std::int32_t>(at - text);
         const std::uint8_t hyphenCharacter = txeSpecialCharacter(globals, kHyphen);
         txeMeasurePiece(&hyphenCharacter, 1, 0, hyphen);
         const std::int32_t shift = hyphen[1] - (positions[index + 1] - positions[index]);
