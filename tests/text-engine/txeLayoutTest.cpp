@@ -295,6 +295,16 @@ TEST_F(txeLayoutTest, ABlockOfHiddenTextTakesNoRoom)
     EXPECT_EQ(hidden.lineCount, 0);
 }
 
+// The same byte classes differently in hidden text, so the classes of visible text must not stand in for it.
+TEST_F(txeLayoutTest, AReturnInsideHiddenTextDoesNotEndTheLine)
+{
+    SetText("a\rax\ryb\rbb");
+    mDocument->attributes |= kTxeHiddenText;
+    Restyle(3, 6, [](txeStyleRecord& style) { style.styleValues[10] = 1; });
+    LayOut();
+    EXPECT_EQ(Starts(), (std::vector<std::int32_t>{0, 2, 8}));
+}
+
 TEST_F(txeLayoutTest, ContinuousTextBelowThePageAreaWaitsUnbrokenUntilTheAreaReachesIt)
 {
     mDocument->layout.layoutFlags = 0;
