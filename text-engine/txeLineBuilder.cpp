@@ -350,6 +350,8 @@ void MoveAnchoredExclusions(txeDocument* document, const txeLayoutState* state)
         return;
     const std::int32_t offset = state->block->start + state->lineStart;
     const std::int32_t anchors = txeGetRecordCount(document->thirdRuns);
+    if (anchors == 0)
+        return;
     const std::int32_t rects = txeGetRecordCount(document->exclusionArea);
     bool moved = false;
     {
