@@ -15,6 +15,8 @@
 #include "text-engine/txeShape.h"
 #include "text-engine/txeTextBlock.h"
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <string>
 
@@ -128,3 +130,31 @@ private:
     txeMemory mHandle = kTxeNoMemory;
     txeDocument* mDocument = nullptr;
 };
+
+// Times laying the document out from scratch, round after round.
+inline void txeTimeLayoutFromScratch(benchmark::State& state, txeBenchDocument& document)
+{
+    std::int64_t& lines = txeBenchDocument::LinesBuilt();
+    lines = 0;
+    for (auto _ : state)
+        document.LayOutAll();
+    state.counters["pages"] = document.Pages();
+    state.counters["lines"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kAvgIterations);
+}
+
+// Times typing one character at the offset of the laid-out document and laying out what that changed; the
+// character is taken out again untimed, so each round starts from the same text.
+inline void txeTimeTyping(benchmark::State& state, txeBenchDocument& document, std::int32_t offset)
+{
+    std::int64_t& lines = txeBenchDocument::LinesBuilt();
+    lines = 0;
+    for (auto _ : state) {
+        document.Type(offset);
+        state.PauseTiming();
+        const std::int64_t typed = lines;
+        document.Untype(offset);
+        lines = typed;
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kAvgIterations);
+}

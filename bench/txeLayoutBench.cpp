@@ -22,25 +22,13 @@ public:
         while (static_cast<std::int32_t>(text.size()) < kTextSize)
             text += paragraph;
         SetText(text, kBlockSize);
-        mEditAt = Document()->textSize - kEditFromEnd;
     }
-
-    void TypeNearEnd() { Type(mEditAt); }
-    void UntypeNearEnd() { Untype(mEditAt); }
-
-private:
-    std::int32_t mEditAt = 0;
 };
 
 void LayOutFromScratch(benchmark::State& state)
 {
     Screenplay screenplay;
-    txeBenchDocument::LinesBuilt() = 0;
-    for (auto _ : state)
-        screenplay.LayOutAll();
-    state.counters["pages"] = screenplay.Pages();
-    state.counters["lines"] = benchmark::Counter(static_cast<double>(txeBenchDocument::LinesBuilt()),
-                                                 benchmark::Counter::kAvgIterations);
+    txeTimeLayoutFromScratch(state, screenplay);
 }
 BENCHMARK(LayOutFromScratch)->Unit(benchmark::kMillisecond);
 
@@ -48,18 +36,7 @@ void LayOutAfterTypingNearTheEnd(benchmark::State& state)
 {
     Screenplay screenplay;
     screenplay.LayOutAll();
-    std::int64_t& lines = txeBenchDocument::LinesBuilt();
-    lines = 0;
-    for (auto _ : state) {
-        screenplay.TypeNearEnd();
-        // Each round starts from the same text.
-        state.PauseTiming();
-        const std::int64_t typed = lines;
-        screenplay.UntypeNearEnd();
-        lines = typed;
-        state.ResumeTiming();
-    }
-    state.counters["lines"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kAvgIterations);
+    txeTimeTyping(state, screenplay, screenplay.Document()->textSize - kEditFromEnd);
 }
 BENCHMARK(LayOutAfterTypingNearTheEnd)->Unit(benchmark::kMicrosecond);
 

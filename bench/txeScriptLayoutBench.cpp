@@ -69,6 +69,7 @@ public:
         mEditAt = Document()->textSize * (2 * kEditPage - 1) / (2 * Pages());
     }
 
+    // The page the edit offset's block begins on.
     std::int32_t EditPage()
     {
         std::int32_t index = 0;
@@ -78,8 +79,7 @@ public:
         return top / kPageHeight + 1;
     }
 
-    void TypeOnEditPage() { Type(mEditAt); }
-    void UntypeOnEditPage() { Untype(mEditAt); }
+    std::int32_t EditOffset() const { return mEditAt; }
 
 private:
     void Indent(const Element& element, std::int32_t start, std::int32_t end)
@@ -103,12 +103,7 @@ private:
 void LayOutScriptFromScratch(benchmark::State& state)
 {
     Script script;
-    txeBenchDocument::LinesBuilt() = 0;
-    for (auto _ : state)
-        script.LayOutAll();
-    state.counters["pages"] = script.Pages();
-    state.counters["lines"] = benchmark::Counter(static_cast<double>(txeBenchDocument::LinesBuilt()),
-                                                 benchmark::Counter::kAvgIterations);
+    txeTimeLayoutFromScratch(state, script);
     state.counters["characters"] = script.Document()->textSize;
 }
 BENCHMARK(LayOutScriptFromScratch)->Unit(benchmark::kMillisecond);
@@ -116,18 +111,7 @@ BENCHMARK(LayOutScriptFromScratch)->Unit(benchmark::kMillisecond);
 void LayOutScriptAfterTypingOnPage500(benchmark::State& state)
 {
     Script script;
-    std::int64_t& lines = txeBenchDocument::LinesBuilt();
-    lines = 0;
-    for (auto _ : state) {
-        script.TypeOnEditPage();
-        // Each round starts from the same text.
-        state.PauseTiming();
-        const std::int64_t typed = lines;
-        script.UntypeOnEditPage();
-        lines = typed;
-        state.ResumeTiming();
-    }
-    state.counters["lines"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kAvgIterations);
+    txeTimeTyping(state, script, script.EditOffset());
     state.counters["page"] = script.EditPage();
 }
 BENCHMARK(LayOutScriptAfterTypingOnPage500)->Unit(benchmark::kMicrosecond);

@@ -84,23 +84,10 @@ protected:
         txeUpdateDocumentHeight(mDocument, txeLayOutLast::Yes);
     }
 
-    // Inserts the character as typing does and lays out what that changed.
-    void Type(std::int32_t offset, char character)
+    // Types the character and lays out what that changed, up to the text's end.
+    void TypeAndLayOut(std::int32_t offset, char character)
     {
-        std::int32_t blockIndex = 0;
-        txeTextBlock* block = txeFindBlock(mDocument, offset, &blockIndex, txeLoadText::No);
-        *static_cast<char*>(txeInsertRecords(block->text, offset - block->start, 1)) = character;
-        txeUnuseMemory(block->text);
-        txeInvalidateBlockLines(mDocument, block, offset, 1);
-        block->end += 1;
-        for (std::int32_t index = blockIndex + 1; index < txeGetRecordCount(mDocument->blocks); ++index) {
-            block[index - blockIndex].start += 1;
-            block[index - blockIndex].end += 1;
-        }
-        SetTextSize(mDocument->textSize + 1);
-        txeForgetDocumentPositions(mDocument);
-        txeBuildBlockLines(mDocument, block, nullptr, kTxeLayOutChanged);
-        txeUnuseMemory(mDocument->blocks);
+        Type(offset, character);
         txeUpdateDocumentHeight(mDocument, txeLayOutLast::Yes);
     }
 
@@ -221,8 +208,8 @@ TEST_F(txeLayoutGoldenTest, EveryLineOfALongVariedTextKeepsItsBreakAndPlace)
     // Laying out again from scratch, and typing into the middle, reach the same places by other paths.
     LayOutFromScratch();
     EXPECT_EQ(LayoutChecksum(), 3081326531350053548u);
-    Type(120000, 'W');
-    Type(120001, ' ');
+    TypeAndLayOut(120000, 'W');
+    TypeAndLayOut(120001, ' ');
     EXPECT_EQ(LayoutChecksum(), 4533434260922166018u);
 }
 

@@ -145,29 +145,6 @@ protected:
         const std::vector<Line> lines = Lines();
         return lines.at(1).top - lines.at(0).top;
     }
-
-    // Inserts one character as typing does: the lines it touched lose their valid flag, and its block is laid out
-    // again into the changed range.
-    txeChangedRange Type(std::int32_t offset, char character)
-    {
-        std::int32_t blockIndex = 0;
-        txeTextBlock* block = txeFindBlock(mDocument, offset, &blockIndex, txeLoadText::No);
-        auto* byte = static_cast<char*>(txeInsertRecords(block->text, offset - block->start, 1));
-        *byte = character;
-        txeUnuseMemory(block->text);
-        txeInvalidateBlockLines(mDocument, block, offset, 1);
-        block->end += 1;
-        for (std::int32_t index = blockIndex + 1; index < txeGetRecordCount(mDocument->blocks); ++index) {
-            block[index - blockIndex].start += 1;
-            block[index - blockIndex].end += 1;
-        }
-        SetTextSize(mDocument->textSize + 1);
-        txeForgetDocumentPositions(mDocument);
-        txeChangedRange changed;
-        txeBuildBlockLines(mDocument, block, &changed, kTxeLayOutChanged);
-        txeUnuseMemory(mDocument->blocks);
-        return changed;
-    }
 };
 
 TEST_F(txeLayoutTest, LinesBreakAtTheLastBlankThatFitsAndInsideWordsTooLong)

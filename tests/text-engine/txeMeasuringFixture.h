@@ -2,6 +2,9 @@
 #pragma once
 
 #include "tests/text-engine/txeTextFixture.h"
+#include "text-engine/internal/txePositionCache.h"
+#include "text-engine/txeBlockLayout.h"
+#include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeRunWalker.h"
 
 class txeMeasuringFixture : public txeTextFixture {
@@ -31,6 +34,29 @@ protected:
                                                    types ? types->data() : nullptr, justification, 0, 0, 0);
         txeWalkEnd(mDocument, txeWalkParagraphs::Skip);
         return places;
+    }
+
+    // Inserts one character as typing does: the lines it touched lose their valid flag, and its block is laid out
+    // again into the changed range.
+    txeChangedRange Type(std::int32_t offset, char character)
+    {
+        std::int32_t blockIndex = 0;
+        txeTextBlock* block = txeFindBlock(mDocument, offset, &blockIndex, txeLoadText::No);
+        auto* byte = static_cast<char*>(txeInsertRecords(block->text, offset - block->start, 1));
+        *byte = character;
+        txeUnuseMemory(block->text);
+        txeInvalidateBlockLines(mDocument, block, offset, 1);
+        block->end += 1;
+        for (std::int32_t index = blockIndex + 1; index < txeGetRecordCount(mDocument->blocks); ++index) {
+            block[index - blockIndex].start += 1;
+            block[index - blockIndex].end += 1;
+        }
+        SetTextSize(mDocument->textSize + 1);
+        txeForgetDocumentPositions(mDocument);
+        txeChangedRange changed;
+        txeBuildBlockLines(mDocument, block, &changed, kTxeLayOutChanged);
+        txeUnuseMemory(mDocument->blocks);
+        return changed;
     }
 
     static const std::uint8_t* Bytes(const std::string& text)
