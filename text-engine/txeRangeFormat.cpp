@@ -258,7 +258,13 @@ void txeSetStyleFields(txeDocument* document, const txeOffsetPair* range, const 
     const std::vector<txeOffsetPair> list =
         txeRangeList(document, range, txeRangeWidening::AsGiven, txeRangeTrim::TrailingBlanks);
     if (!list.empty()) {
+        // Typing follows the text it continues unless a style set at the caret is pending.
+        const bool followsText = document->insertionStyle == txeStyleIndexAtCaret(document);
         txeApplyStyle(document, list, values, mask, drawMode);
+        if (followsText) {
+            txeUpdateInsertionStyle(document);
+            txeCleanUp(document, txeRecordTables::Styles);
+        }
         return;
     }
     if (range && range->start != txeClampOffset(document, -1))

@@ -78,6 +78,23 @@ TEST_F(txeRangeFormatTest, ACaretSetsTheStyleOfWhatIsTypedNext)
     EXPECT_EQ(BoldMap(), ".B.");
 }
 
+TEST_F(txeRangeFormatTest, TypingAfterARangeSetTakesTheNewStyleUnlessOneIsPending)
+{
+    // The range covers the character before the caret: typing follows the text.
+    Insert("ab");
+    Bold(0, 2);
+    Type("X");
+    EXPECT_EQ(BoldMap(), "BBB");
+
+    // A style set at the caret stays pending through a set elsewhere.
+    txeSetCaretOffset(mHandle, 1);
+    SetStyleValue(nullptr, kTestBold, 0);
+    const txeOffsetPair whole{0, 3};
+    SetStyleValue(&whole, kTestBold + 1, 1);
+    Type("Y");
+    EXPECT_EQ(BoldMap(), "B.BB");
+}
+
 TEST_F(txeRangeFormatTest, AnEmptyTextTakesTheStyleAtOnce)
 {
     SetStyleValue(nullptr, kTestBold, 1);

@@ -66,6 +66,15 @@ TEST_F(OBTxeTextFormatsTest, TwoSizesOverARangeLeaveOnlyTheSizeInvalid)
     EXPECT_EQ(mText->GetFontDesc(OBRangeSpec(0, 3)).GetSize(), 18);
 }
 
+TEST_F(OBTxeTextFormatsTest, TextInsertedAtTheCaretAfterAFontSetTakesTheNewFont)
+{
+    const std::int32_t end = mText->TextLength();
+    mText->SetFontDesc(OBFontDescSize(18), OBRangeSpec(0, end), false);
+    mText->InsertText("!", OBRangeSpec(end, end), false, false);
+
+    EXPECT_EQ(mText->GetFontDesc(OBRangeSpec(end, end + 1)).GetSize(), 18);
+}
+
 TEST_F(OBTxeTextFormatsTest, EveryFormatSetterReachesTheOwnerWithinTheEventAndPostsTextChanged)
 {
     NameRecorder recorder;
