@@ -317,8 +317,11 @@ void txeApplyToRuns(txeMemory runs, txeChangeRecord* change, txeRunProc proc, vo
     const txeRun first = entries[index];
     const std::int32_t size = document->textSize;
     const bool inPlace = size == 0 || (start == end && end == first.runStart && end == size);
+    // The empty paragraph after a final break holds no character, yet takes a run of its own at the text end.
+    const bool finalParagraph = start == end && end == size && runs == document->paragraphRuns &&
+                                (document->attributes & kTxeEndsWithBreak);
     // Anywhere else an empty range holds no character to format.
-    if (!inPlace && start >= end)
+    if (!inPlace && !finalParagraph && start >= end)
         return;
     const std::uint16_t record = proc(change, &first, context);
     if (inPlace) {
@@ -332,6 +335,8 @@ void txeApplyToRuns(txeMemory runs, txeChangeRecord* change, txeRunProc proc, vo
         }
         Reassign(change, entries[index], record, std::min(end, entries[index + 1].runStart));
     }
+    if (finalParagraph)
+        return;
     std::int32_t next = index + 1;
     const std::int32_t sentinel = txeGetRecordCount(runs) - 1;
     for (; next < sentinel && entries[next].runStart < end; ++next) {

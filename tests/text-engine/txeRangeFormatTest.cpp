@@ -224,3 +224,37 @@ TEST_F(txeRangeFormatTest, ADrawModeRedrawsTheChangedLinesOnly)
 }
 
 } // namespace
+
+namespace {
+
+struct EmptyLastParagraphCase {
+    const char* name;
+    const char* text;
+    std::vector<std::int32_t> indentsAfterTyping;
+};
+
+class txeEmptyLastParagraphTest : public txeFormatFixture,
+                                  public testing::WithParamInterface<EmptyLastParagraphCase> {};
+
+// The empty paragraph after a final mark, like that of an empty text, has a format of its own that typing keeps.
+TEST_P(txeEmptyLastParagraphTest, TakesItsOwnFormatAndKeepsItWhenTypedInto)
+{
+    Insert(GetParam().text);
+    const std::int32_t end = mDocument->textSize;
+    txeSetCaretOffset(mHandle, end);
+    txeSetIndents(mHandle, nullptr, {7, 0, 0}, {-1, 0, 0}, kTxeDrawNone);
+    EXPECT_EQ(ParOf(end).leftIndent, 7);
+    if (end > 0) {
+        EXPECT_EQ(ParOf(end - 1).leftIndent, 0);
+    }
+    Type("xy");
+    EXPECT_EQ(IndentMap(), GetParam().indentsAfterTyping);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, txeEmptyLastParagraphTest,
+                         testing::Values(EmptyLastParagraphCase{"EmptyText", "", {7, 7}},
+                                         EmptyLastParagraphCase{"AfterAFinalMark", "aa\r", {0, 0, 0, 7, 7}},
+                                         EmptyLastParagraphCase{"AfterAnEmptyParagraph", "a\r\r", {0, 0, 0, 7, 7}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
