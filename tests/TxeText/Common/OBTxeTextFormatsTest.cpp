@@ -133,6 +133,19 @@ TEST_F(OBTxeTextFormatsTest, TwoDifferingParagraphsReadOnlyTheirCommonFields)
     EXPECT_TRUE(mText->GetParagraphDesc(OBRangeSpec(0, 5)).IsLeftIndentValid());
 }
 
+TEST_F(OBTxeTextFormatsTest, TheEmptyParagraphAfterAFinalMarkTakesItsOwnAlignment)
+{
+    mText->InsertText("\r", OBRangeSpec(23, 23), false, false);
+    mText->SetParagraphDesc(OBParagraphDescAlignment(OBAlignment::Center), OBRangeSpec(24, 24));
+    EXPECT_EQ(mText->GetParagraphDesc(OBRangeSpec(24, 24)).GetAlignment(), OBAlignment::Center);
+
+    mText->InsertText("Tail", OBRangeSpec(24, 24), false, false);
+    const OBParagraphDesc typed = mText->GetParagraphDesc(OBRangeSpec(24, 28));
+    EXPECT_TRUE(typed.IsAlignmentValid());
+    EXPECT_EQ(typed.GetAlignment(), OBAlignment::Center);
+    EXPECT_NE(mText->GetParagraphDesc(OBRangeSpec(12, 23)).GetAlignment(), OBAlignment::Center);
+}
+
 TEST_F(OBTxeTextFormatsTest, TabsReadTheirKindPositionAndLeader)
 {
     const txeOffsetPair range{0, 5};
