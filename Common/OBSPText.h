@@ -32,8 +32,8 @@ public:
 
     OBScript& Script() const { return mScript; }
     OBElementList& Elements();
-    // The element of the paragraph at the spec's start, as the script answers it; ElementAt gives a default element
-    // where FindElementAt gives none.
+    // The element of the paragraph where the range starts, as the script answers it; ElementAt gives a default
+    // element where FindElementAt gives none.
     OBElement ElementAt(const OBRangeSpec& spec);
     OBElement* FindElementAt(const OBRangeSpec& spec);
     std::int32_t ElementTypeAt(const OBRangeSpec& spec);

@@ -1,6 +1,6 @@
 // A location as a value: a shared holder of one URL. Copies share the URL; setting a value anew
 // gives it a URL of its own and leaves its former copies as they were. Texts, names and paths
-// are the system's Mac OS Roman; a file spec stands for the item on disk.
+// are the system's Mac OS Roman; an OBFileSpec stands for the item on disk.
 #pragma once
 
 #include "Core/Common/OBFileSpec.h"

@@ -273,7 +273,7 @@ struct txeStyleRecord {
     // Cluster size less one: the run's characters form units that the caret, word bounds and line breaks keep
     // whole; a drawn segment's last character is then drawn even when it is a control character.
     std::int16_t clusterExtra;
-    // The custom style of a font spec; a screenplay keeps the revision stamp of the run in it (0: unrevised).
+    // The custom style of a font; a screenplay keeps the revision stamp of the run in it (0: unrevised).
     std::int16_t styleClass;
     std::int16_t ascent;
     std::int16_t descent;

@@ -35,7 +35,7 @@ public:
     explicit OBPrintSpec(std::shared_ptr<OBPrintSpecImp> imp) : mImp(std::move(imp)) {}
 
     OBPrintSpecImp* GetImp() const { return mImp.get(); }
-    // Unlike a copy, shares nothing with this spec.
+    // Unlike a copy, shares no print settings with this one.
     OBPrintSpec Clone() const { return OBPrintSpec(mImp->Clone()); }
     OBPrintContext MakeContext() const { return OBPrintContext(mImp->NewContext()); }
     std::string GetPageRangeText() const { return mImp->GetPageRangeText(); }

@@ -66,7 +66,8 @@ public:
     void SetHeaderMargin(std::int32_t points) { mData.mHeaderMargin = points; }
     // Drops the layout, so that margins changed in the page data move the lines already laid out.
     void LayOutAgain();
-    // The page area takes the spec's paper size where it stands; a spec that cannot say leaves it.
+    // The page area takes the paper size of the print settings where it stands; settings that cannot tell their
+    // paper size leave it.
     void SetPageSizeFromPrintSpec(const OBPrintSpec& spec);
     // Each 0 unless that part is visible, then measured against the page area.
     std::pair<int, int> HeaderFooterHeights();

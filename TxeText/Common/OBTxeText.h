@@ -80,7 +80,8 @@ public:
     OBStyleSheetID StyleSheetIDAt(const OBRangeSpec& spec);
     virtual void SetStyleSheetID(const OBStyleSheetID& id, const OBRangeSpec& spec);
     void ClearRangeAttributes(const OBRangeSpec& spec);
-    // Makes the element's named styles agree with its formats; a spec without ids gets the ids of new ones.
+    // Makes the element's named styles agree with its formats; paragraph settings without ids get the ids of new
+    // styles.
     void DefineElementStyles(const OBFontSpec& fontSpec, OBParagraphSpec& paragraphSpec);
     // Gives the element to the paragraph at the position, first splitting it at its soft returns around the
     // selection.

@@ -1,5 +1,5 @@
 // One text-engine document held for a styled text: stored on streams in the engine's own file format, and the
-// accessor against which the text's range specs resolve.
+// accessor against which the text's ranges resolve.
 //
 // Invariant: the document is never null, and unless it is borrowed its owner reference points to this wrapper.
 #pragma once
