@@ -11,16 +11,13 @@ OMCommandLine::OMCommandLine(const std::vector<std::string>& arguments, const st
             mRequest = Request::Help;
         else if (argument == "--version")
             mRequest = Request::Version;
-        else if (argument.size() > 1 && argument.front() == '-')
+        else if (argument.size() > 1 && argument.front() == '-') {
+            mRequest = Request::UnknownOption;
             mUnknownOption = argument;
-        else if (!argument.empty())
+        } else if (!argument.empty())
             mFiles.push_back(workingFolder.empty() ? argument : (std::filesystem::path(workingFolder) / argument).string());
         if (mRequest != Request::Run)
             return;
-        if (!mUnknownOption.empty()) {
-            mRequest = Request::UnknownOption;
-            return;
-        }
     }
 }
 
