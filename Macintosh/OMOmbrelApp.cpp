@@ -36,7 +36,6 @@
 #include <iostream>
 #include <iterator>
 #include <span>
-#include <sstream>
 
 namespace {
 
@@ -94,17 +93,6 @@ std::string TitleOf(const LWindow& window)
     if (title)
         CFRelease(title);
     return text;
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty())
-            lines.push_back(line);
-    }
-    return lines;
 }
 
 bool IsDictionaryKind(int kind)
@@ -447,7 +435,7 @@ AppleEventWork OMOmbrelApp::HandleAppleEvent(const AppleEvent& event, AppleEvent
 
 AppleEventWork OMOmbrelApp::OpenDocumentsEvent(const AppleEvent& event, AppleEventReply& reply)
 {
-    const std::vector<std::string> paths = Lines(event.directObject.data);
+    const std::vector<std::string> paths = OBStringUtil::Tokenize(event.directObject.data, "\n");
     if (paths.empty() || !std::all_of(paths.begin(), paths.end(), IsAbsolutePath)) {
         reply.result = paramErr;
         return {};
