@@ -3,6 +3,7 @@
 #include "Core/Common/OBMacRoman.h"
 #include "platform/LWindow.h"
 #include "platform/QtEvents.h"
+#include "platform/QtStrings.h"
 #include "platform/UReanimator.h"
 #include "platform/URegistrar.h"
 
@@ -27,16 +28,6 @@ constexpr unsigned char kTab = 9;
 constexpr unsigned char kEnter = 3;
 constexpr unsigned char kReturn = 13;
 constexpr unsigned char kEscape = 27;
-
-QString ToQString(const std::string& roman)
-{
-    return QString::fromStdU16String(OBMacRoman::ToUTF16(roman));
-}
-
-std::string ToRoman(const QString& text)
-{
-    return OBMacRoman::FromUTF16(text.toStdU16String()).text;
-}
 
 // The widget's own font when there are no such traits.
 QFont FontOfTraits(SInt16 traitsID, const QWidget& widget)
@@ -207,7 +198,7 @@ std::unique_ptr<QWidget> LStdButton::MakeWidget()
 void LStdButton::DescriptorChanged()
 {
     if (auto* button = static_cast<QPushButton*>(GetWidget()))
-        button->setText(ToQString(GetDescriptor()));
+        button->setText(FromRoman(GetDescriptor()));
 }
 
 LStaticText::LStaticText(LStream& stream) : LControlPane(stream), mTextTraitsID(static_cast<SInt16>(stream.ReadCode("traits")))
@@ -224,7 +215,7 @@ void LStaticText::DescriptorChanged()
     auto* label = static_cast<QLabel*>(GetWidget());
     if (!label)
         return;
-    label->setText(ToQString(GetDescriptor()));
+    label->setText(FromRoman(GetDescriptor()));
     label->setFont(FontOfTraits(GetDrawingTraitsID(), *label));
 }
 
@@ -247,7 +238,7 @@ void LEditText::DescriptorChanged()
 {
     auto* field = static_cast<QLineEdit*>(GetWidget());
     if (field && ToRoman(field->text()) != GetDescriptor())
-        field->setText(ToQString(GetDescriptor()));
+        field->setText(FromRoman(GetDescriptor()));
 }
 
 void LEditText::SelectAll()
@@ -315,7 +306,7 @@ std::unique_ptr<QWidget> LTabsControl::MakeWidget()
 {
     auto tabs = std::make_unique<QTabBar>();
     for (const std::string& tab : mTabs)
-        tabs->addTab(ToQString(tab));
+        tabs->addTab(FromRoman(tab));
     QObject::connect(tabs.get(), &QTabBar::tabBarClicked, [this](int index) {
         if (index + 1 == GetValue())
             BroadcastValueMessage();

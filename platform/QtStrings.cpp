@@ -1,5 +1,7 @@
 #include "platform/QtStrings.h"
 
+#include "Core/Common/OBMacRoman.h"
+
 QString QStringFromCFString(CFStringRef text)
 {
     if (!text)
@@ -13,4 +15,14 @@ CFStringRef CFStringCreateWithQString(const QString& text)
 {
     const std::u16string characters = text.toStdU16String();
     return CFStringCreateWithCharacters(kCFAllocatorDefault, characters.data(), static_cast<CFIndex>(characters.size()));
+}
+
+QString FromRoman(const std::string& text)
+{
+    return QString::fromStdU16String(OBMacRoman::ToUTF16(text));
+}
+
+std::string ToRoman(const QString& text)
+{
+    return OBMacRoman::FromUTF16(text.toStdU16String()).text;
 }

@@ -1,9 +1,9 @@
 #include "platform/QtUserInteraction.h"
 
 #include "Core/Common/OBCursor.h"
-#include "Core/Common/OBMacRoman.h"
 #include "platform/Cursors.h"
 #include "platform/MacWindows.h"
+#include "platform/QtStrings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,16 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString FromRoman(const std::string& text)
-{
-    return QString::fromStdU16String(OBMacRoman::ToUTF16(text));
-}
-
-std::string ToRoman(const QString& text)
-{
-    return OBMacRoman::FromUTF16(text.toStdU16String()).text;
-}
 
 std::string ToPath(const QString& path)
 {
