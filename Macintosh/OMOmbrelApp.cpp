@@ -27,6 +27,7 @@
 #include "Macintosh/OMReviewChangedMgr.h"
 #include "Macintosh/OMSplashScreen.h"
 #include "carbon-wrappers/OMCBundle.h"
+#include "carbon-wrappers/OMCRef.h"
 #include "carbon-wrappers/OMCUtil.h"
 #include "platform/MacWindows.h"
 #include "platform/Scheduler.h"
@@ -89,10 +90,7 @@ std::string TitleOf(const LWindow& window)
 {
     CFStringRef title = nullptr;
     CopyWindowTitleAsCFString(window.GetMacWindow(), &title);
-    const std::string text = title ? OMCUtil::ToStdString(title) : std::string();
-    if (title)
-        CFRelease(title);
-    return text;
+    return OMCString(title, true).ToStdString();
 }
 
 bool IsDictionaryKind(int kind)
