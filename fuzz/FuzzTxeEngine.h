@@ -2,14 +2,22 @@
 // or printer: fixed-advance stand-ins measure and a Letter page stands in for the printer's.
 #pragma once
 
+#include "Core/Common/Streams/OBIDataStream.h"
+#include "Core/Common/Streams/OBMemObject.h"
 #include "TxeText/Common/OBTxeEngine.h"
 #include "tests/TxeText/Common/LetterPrintFactory.h"
 #include "tests/TxeText/Common/MeasuringGraphics.h"
 #include "tests/text-engine/txeFakeGraphics.h"
 
-// What the read answers; everything it made must be gone when it returns, before the engine stops.
-template <class Read> bool OmbrelFuzzWithEngine(Read&& read)
+#include <cstddef>
+#include <cstdint>
+
+// What the read answers from the bytes as a stream; inputs past a megabyte are refused unread. Everything the read
+// made must be gone when it returns, before the engine stops.
+template <class Read> bool OmbrelFuzzReadWithEngine(const std::uint8_t* data, std::size_t size, Read&& read)
 {
+    if (size > (1u << 20))
+        return false;
     txeFakeGraphics graphics;
     txeInstallPlatformGraphics(&graphics);
     bool accepted = false;
@@ -18,7 +26,11 @@ template <class Read> bool OmbrelFuzzWithEngine(Read&& read)
         MeasuringTxeFactory textGraphics(surfaces);
         LetterPrintFactory printing;
         OBInitTxeEngine();
-        accepted = read();
+        OBMemObject memory;
+        memory.Write(data, static_cast<std::int32_t>(size));
+        memory.SetPosition(0);
+        OBIDataStream input(memory);
+        accepted = read(input);
     }
     OBShutdownTxeEngine();
     txeInstallPlatformGraphics(nullptr);

@@ -3,21 +3,13 @@
 #include "fuzz/OmbrelFuzz.h"
 
 #include "Core/Common/OBException.h"
-#include "Core/Common/Streams/OBIDataStream.h"
-#include "Core/Common/Streams/OBMemObject.h"
 #include "TxeText/Common/OBTxeText.h"
 
 #include <cstdlib>
 
 bool OmbrelFuzzRead(const std::uint8_t* data, std::size_t size)
 {
-    if (size > (1u << 20))
-        return false;
-    return OmbrelFuzzWithEngine([&] {
-        OBMemObject memory;
-        memory.Write(data, static_cast<std::int32_t>(size));
-        memory.SetPosition(0);
-        OBIDataStream input(memory);
+    return OmbrelFuzzReadWithEngine(data, size, [](OBIDataStream& input) {
         OBTxeText text(nullptr, nullptr);
         try {
             text.Read(input);
