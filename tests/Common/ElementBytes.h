@@ -1,9 +1,9 @@
 // Builds the bytes a binary stream holds, field by field, for tests that pin a stored form.
 #pragma once
 
-#include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBMemObject.h"
 #include "Core/Common/Streams/OBOStream.h"
+#include "tests/Core/Common/Streams/StreamTestSupport.h"
 
 #include <cstdint>
 #include <string>
@@ -39,13 +39,7 @@ public:
 
     const std::vector<std::uint8_t>& Get() const { return mBytes; }
 
-    OBMemObject ToMemory() const
-    {
-        OBMemObject memory;
-        memory.Write(mBytes.data(), static_cast<std::int32_t>(mBytes.size()));
-        memory.SetPosition(0);
-        return memory;
-    }
+    OBMemObject ToMemory() const { return MemoryOf(mBytes); }
 
 private:
     std::vector<std::uint8_t> mBytes;
@@ -59,5 +53,5 @@ template <class Object> std::vector<std::uint8_t> WrittenBytes(const Object& obj
         OBOStream stream(memory);
         object.Write(stream);
     }
-    return {memory.GetData(), memory.GetData() + memory.GetSize()};
+    return BytesOf(memory);
 }
