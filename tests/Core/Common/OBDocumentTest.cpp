@@ -5,6 +5,7 @@
 #include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBMemObject.h"
 #include "Core/Common/Streams/OBOStream.h"
+#include "tests/support/FakePlatformDocument.h"
 #include "tests/support/MemoryText.h"
 #include "tests/support/ScriptedResponder.h"
 
@@ -18,31 +19,7 @@ namespace {
 
 using Kind = OBQuestion::Kind;
 
-class FakePlatform : public OBPlatformDocument {
-public:
-    void Refresh() override {}
-    void SetModified(bool modified) override { mModified = modified; }
-    bool IsModified() const override { return mModified; }
-    std::string GetName() const override { return mName; }
-    void SetTitle(const std::string&) override {}
-    void Save() override {}
-    OBWindow* GetWindow() const override { return nullptr; }
-    OBWindowState GetWindowState() const override { return {}; }
-    void SetWindowState(const OBWindowState&) override {}
-    bool SaveAs(const OBFileSpec& target) override
-    {
-        mSavedAs.push_back(target.GetPath());
-        return true;
-    }
-    void WriteContent(OBFile&) override {}
-    void AdoptFileSpec(const OBFileSpec&) override {}
-    OBFileSpec GetFileSpec() const override { return {}; }
-    void Close() override {}
-
-    std::string mName = "Pilot.obx";
-    bool mModified = false;
-    std::vector<std::string> mSavedAs;
-};
+using FakePlatform = FakePlatformDocument;
 
 class PlainDocument : public OBDocument {
 public:

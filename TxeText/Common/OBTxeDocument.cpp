@@ -1,0 +1,167 @@
+#include "TxeText/Common/OBTxeDocument.h"
+
+#include "Core/Common/OBException.h"
+#include "Core/Common/OBFile.h"
+#include "Core/Common/OBPrintAreaInfo.h"
+#include "Core/Common/OBPrintMgr.h"
+#include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/OBStringUtil.h"
+#include "Core/Common/OBTextEvent.h"
+#include "Core/Common/OBUnits.h"
+#include "Core/Common/Streams/OBFileStream.h"
+#include "Core/Common/Streams/OBIDataStream.h"
+#include "Core/Common/Streams/OBODataStream.h"
+#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/OBTxeNotifications.h"
+#include "TxeText/Common/StPageLayout.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+constexpr std::uint32_t kContentChanged = 1;
+
+void RequireOpen(const OBFileStream& stream)
+{
+    if (stream.GetOpenError() != 0)
+        throw OBFileException(stream.GetOpenError());
+}
+
+} // namespace
+
+OBTxeDocument::OBTxeDocument() = default;
+
+OBTxeDocument::~OBTxeDocument()
+{
+    OBNotificationCenter::Instance().RemoveObserver(this, "");
+}
+
+OBMultiPageText& OBTxeDocument::Text()
+{
+    OBMultiPageText* text = GetText();
+    OB_ASSERT(text != nullptr, "TxeText/Common/OBTxeDocument");
+    return *text;
+}
+
+void OBTxeDocument::Read(OBIDataStream& stream)
+{
+    stream.ReadObject(Text());
+}
+
+void OBTxeDocument::Write(OBODataStream& stream)
+{
+    stream.Reset();
+    stream.WriteObject(Text());
+}
+
+int OBTxeDocument::GetPageCount()
+{
+    return Text().PageCount(true);
+}
+
+void OBTxeDocument::Refresh()
+{
+    OBDocument::Refresh();
+    Text().InvalidateAll();
+}
+
+OBGenericRect<int> OBTxeDocument::PrintablePageRect()
+{
+    return OBPrintAreaInfo().GetPrintableRect();
+}
+
+void OBTxeDocument::UpdatePageSetup()
+{
+    const int margin = OBInchesToPoints(0.2);
+    OBMultiPageText& text = Text();
+    text.SetCenterHorizontally(true);
+    text.SetPageGap(static_cast<std::int16_t>(margin));
+    OBGenericRect<int> frame = PrintablePageRect();
+    frame.mPosition.mY += margin / 2;
+    text.SetFrame(frame);
+    text.RecenterPages();
+    text.SavePageArea();
+    text.InvalidateRange(OBDocumentRangeSpec());
+}
+
+void OBTxeDocument::TextChangedEvent(const OBTextEvent& event)
+{
+    if ((event.GetValue() & kContentChanged) != 0)
+        SetModified(true);
+}
+
+void OBTxeDocument::Notify(const OBNotification& /*notification*/)
+{
+    SetModified(true);
+}
+
+void OBTxeDocument::ObserveTexts()
+{
+    const OBTextInterface* sender = &Text();
+    OBNotificationCenter::Instance().AddObserver(this, kTextChanged, sender);
+}
+
+std::set<std::string> OBTxeDocument::GetNameLists()
+{
+    return Text().SpellIgnoreLists().mIgnoredWords;
+}
+
+void OBTxeDocument::ReadFromFile(const OBFile& file)
+{
+    OBFileStream fileStream(file, OBFileStreamMode::kRead);
+    RequireOpen(fileStream);
+    OBIDataStream stream(fileStream);
+    Read(stream);
+}
+
+void OBTxeDocument::SaveToFile(const OBFile& file)
+{
+    OBFileStream fileStream(file, OBFileStreamMode::kWrite);
+    RequireOpen(fileStream);
+    OBODataStream stream(fileStream);
+    Write(stream);
+    fileStream.Flush();
+}
+
+std::string OBTxeDocument::DatedCopyName(const std::string& name, const std::tm& date)
+{
+    char text[32] = {};
+    std::strftime(text, sizeof text, "%m-%d-%Y", &date);
+    return OBStringUtil::RemoveExtension(name) + text;
+}
+
+bool OBTxeDocument::SaveDatedCopy(const OBSaveAsFormat& format)
+{
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm today{};
+    localtime_r(&now, &today);
+    return RunSaveDialog({format}, DatedCopyName(GetName(), today), {}, true);
+}
+
+bool OBTxeDocument::Print()
+{
+    StPageLayout layout(Text());
+    const std::unique_ptr<OBPrintMgr> manager = MakePrintMgr();
+    return manager != nullptr && manager->Print(0);
+}
+
+std::int32_t OBTxeDocument::ClampPage(std::int32_t page)
+{
+    return page < 0 ? 0 : std::min(page, static_cast<std::int32_t>(GetPageCount()));
+}
+
+void OBTxeDocument::SetTextNotificationsEnabled(bool enabled)
+{
+    Text().SetNotificationsEnabled(enabled);
+}
+
+std::string OBTxeDocument::PageLabel(std::int32_t pageIndex)
+{
+    return Text().PageLabel(pageIndex);
+}
+
+std::int32_t OBTxeDocument::PageIndexFromLabel(const std::string& label)
+{
+    return Text().PageIndexFromLabel(label);
+}

@@ -1,0 +1,80 @@
+// The platform-neutral base of every document whose content is one styled text laid out in pages: it stores the
+// text as the document's content, keeps the modified mark in step with the text, sets the text's pages up from the
+// print settings, prints through it, and holds the document's spell manager.
+#pragma once
+
+#include "Core/Common/OBDocument.h"
+#include "Core/Common/OBGenericRect.h"
+#include "Core/Common/OBNotificationCenter.h"
+#include "TxeText/Common/OBTextListener.h"
+
+#include <cstdint>
+#include <ctime>
+#include <memory>
+#include <set>
+#include <string>
+
+class OBFile;
+class OBMultiPageText;
+class OBPrintMgr;
+class OBTxeTextSpellMgr;
+
+class OBTxeDocument : public OBDocument, public OBTextListener, public OBObserver {
+public:
+    // The subclass makes the main text, then calls ObserveTexts.
+    OBTxeDocument();
+    ~OBTxeDocument() override;
+
+    // The main text as one framed object.
+    void Read(OBIDataStream& stream) override;
+    // Starts the stream afresh, so that its header is written first.
+    void Write(OBODataStream& stream) override;
+    // After laying the whole text out.
+    int GetPageCount() override;
+    // The window, then the whole text.
+    void Refresh() override;
+    // Centred pages a little apart, framed by the printable page of the print settings.
+    virtual void UpdatePageSetup();
+    // Bit 0 of the event's value means the content changed.
+    void TextChangedEvent(const OBTextEvent& event) override;
+    // Whatever the document is told of, it has changed.
+    void Notify(const OBNotification& notification) override;
+    // Around printing and exporting; nothing to prepare here.
+    virtual void BeginOutput() {}
+    virtual void EndOutput() {}
+    // The end of every read: listens for changes of the main text.
+    virtual void ObserveTexts();
+    // Null when the document cannot print.
+    virtual std::unique_ptr<OBPrintMgr> MakePrintMgr() = 0;
+    // The words spelling accepts in this document: a copy of those the main text ignores.
+    virtual std::set<std::string> GetNameLists();
+    // Null only while a subclass is being made or unmade.
+    virtual OBMultiPageText* GetText() = 0;
+
+    // In the binary document form; a file that cannot be opened, read or written throws.
+    void ReadFromFile(const OBFile& file);
+    void SaveToFile(const OBFile& file);
+    // Asks where to save a copy in the format, proposing the document's name with today's date.
+    bool SaveDatedCopy(const OBSaveAsFormat& format);
+    // The name without its last extension, followed directly by the date as "%m-%d-%Y".
+    static std::string DatedCopyName(const std::string& name, const std::tm& date);
+    // With page layout on for the duration; false when there is no print manager or it did not print.
+    bool Print();
+    // 0 for a negative page, else at most the page count.
+    std::int32_t ClampPage(std::int32_t page);
+    void SetTextNotificationsEnabled(bool enabled);
+    std::string PageLabel(std::int32_t pageIndex);
+    std::int32_t PageIndexFromLabel(const std::string& label);
+
+    const std::shared_ptr<OBTxeTextSpellMgr>& SpellManager() const { return mSpellManager; }
+    void SetSpellManager(std::shared_ptr<OBTxeTextSpellMgr> manager) { mSpellManager = std::move(manager); }
+
+protected:
+    // The printable page of the document's print settings, in points.
+    virtual OBGenericRect<int> PrintablePageRect();
+
+private:
+    OBMultiPageText& Text();
+
+    std::shared_ptr<OBTxeTextSpellMgr> mSpellManager;
+};

@@ -1,0 +1,35 @@
+// A platform half for tests of platform-neutral documents: it keeps the name and modified mark it is given and
+// records where it was asked to save.
+#pragma once
+
+#include "Core/Common/OBPlatformDocument.h"
+
+#include <string>
+#include <vector>
+
+class FakePlatformDocument : public OBPlatformDocument {
+public:
+    void Refresh() override { ++mRefreshes; }
+    void SetModified(bool modified) override { mModified = modified; }
+    bool IsModified() const override { return mModified; }
+    std::string GetName() const override { return mName; }
+    void SetTitle(const std::string&) override {}
+    void Save() override {}
+    OBWindow* GetWindow() const override { return nullptr; }
+    OBWindowState GetWindowState() const override { return {}; }
+    void SetWindowState(const OBWindowState&) override {}
+    bool SaveAs(const OBFileSpec& target) override
+    {
+        mSavedAs.push_back(target.GetPath());
+        return true;
+    }
+    void WriteContent(OBFile&) override {}
+    void AdoptFileSpec(const OBFileSpec&) override {}
+    OBFileSpec GetFileSpec() const override { return {}; }
+    void Close() override {}
+
+    std::string mName = "Pilot.obx";
+    bool mModified = false;
+    int mRefreshes = 0;
+    std::vector<std::string> mSavedAs;
+};
