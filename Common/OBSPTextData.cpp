@@ -68,7 +68,7 @@ void ReadItems(OBIStream& stream, OBSPTextData::Stored& data, OtherParts& script
     ReadList(stream, data.mSmartTypeSceneIntros);
     ReadList(stream, data.mSmartTypeLocations);
     ReadList(stream, data.mSmartTypeTimesOfDay);
-    stream.ReadObject(data.mMacros);
+    ReadList(stream, data.mMacros);
     stream.ReadObject(data.mHeaderMgr);
     ReadReserved(stream);
     ReadReserved(stream);
@@ -103,11 +103,9 @@ std::unique_ptr<OBSet> CopyOf(const OBSet& set)
 } // namespace
 
 OBSPTextData::Stored::Stored()
-    : mMacros(OBKeptStreamObject::EmptyVectorBody()), mDualDialogues(OBKeptStreamObject::EmptyVectorBody()),
-      mActors(OBKeptStreamObject::EmptyVectorBody())
+    : mDualDialogues(OBKeptStreamObject::EmptyVectorBody()), mActors(OBKeptStreamObject::EmptyVectorBody())
 {
 }
-
 
 OBSPTextData::OBSPTextData(OBScript& owner) : mOwner(owner), mFindElements(std::make_unique<OBSet>()) {}
 
@@ -136,7 +134,7 @@ void OBSPTextData::Write(OBOStream& stream) const
     WriteList(stream, data.mSmartTypeSceneIntros, Code("sTSI"));
     WriteList(stream, data.mSmartTypeLocations);
     WriteList(stream, data.mSmartTypeTimesOfDay, Code("sTST"));
-    WriteIdentified(stream, Code("mCRO"), data.mMacros);
+    WriteList(stream, data.mMacros, Code("mCRO"));
     stream.WriteObject(data.mHeaderMgr);
     for (int reserved = 0; reserved < 2; ++reserved)
         stream.WriteBool(false);

@@ -1,15 +1,17 @@
 // What a script stores beside its text: element and smart-type lists, separators, locked pages, revisions,
 // paragraph runs and the settings of later features, as one record in a fixed order.
 //
-// Objects this program does not interpret yet (macros, dual dialogues, scene numbers, headers and footers, script
-// notes, actors, voices, index cards) are kept as the bytes read and written back unchanged.
+// Objects this program does not interpret yet (dual dialogues, scene numbers, headers and footers, actors, voices,
+// index cards) are kept as the bytes read and written back unchanged.
 #pragma once
 
 #include "Common/OBCharacter.h"
 #include "Common/OBKeptStreamObject.h"
 #include "Common/OBLockedPageMgr.h"
+#include "Common/OBMacroObject.h"
 #include "Common/OBRevisionMgr.h"
 #include "Common/OBSPParagraphDataMgr.h"
+#include "Common/OBScriptNoteMgr.h"
 #include "Core/Common/OBNameObject.h"
 #include "Core/Common/OBNamedColor.h"
 #include "Core/Common/OBSet.h"
@@ -27,12 +29,12 @@ public:
     struct Stored {
         Stored();
 
-        OBKeptStreamObject mMacros;
+        std::vector<OBMacroObject> mMacros;
         OBKeptStreamObject mDualDialogues;
         OBKeptStreamObject mSceneNumberMgr;
         OBKeptStreamObject mHeaderMgr;
         OBLockedPageMgr mLockedPageMgr;
-        OBKeptStreamObject mScriptNoteMgr;
+        OBScriptNoteMgr mScriptNoteMgr;
         OBSPParagraphDataMgr mParagraphDataMgr;
         OBKeptStreamObject mActors;
         OBRevisionMgr mRevisionMgr;

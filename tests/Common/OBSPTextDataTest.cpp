@@ -160,9 +160,7 @@ TEST_F(OBSPTextDataTest, TheReservedSwitchesAreWrittenFalseAndIgnoredWhenRead)
 TEST_F(OBSPTextDataTest, ObjectsNotYetUnderstoodRoundTripByteForByte)
 {
     auto& data = mData->Data();
-    data.mMacros = KeptFrom(std::string("\0\0\0\2macro-bytes", 15));
     data.mHeaderMgr = KeptFrom("header");
-    data.mScriptNoteMgr = KeptFrom("notes");
     data.mDualDialogues = KeptFrom(std::string("\0\0\0\1\0\0\0\7", 8));
     data.mActors = KeptFrom("actors");
     data.mVoicePrefs = KeptFrom("voices");
@@ -173,6 +171,36 @@ TEST_F(OBSPTextDataTest, ObjectsNotYetUnderstoodRoundTripByteForByte)
     ReadInto(*mRead, written);
     EXPECT_EQ(Written(*mRead), written);
     EXPECT_EQ(mRead->Data().mVoicePrefs.GetBytes(), (std::vector<std::uint8_t>{'v', 'o', 'i', 'c', 'e', 's'}));
+}
+
+TEST_F(OBSPTextDataTest, MacrosAndScriptNoteDefinitionsRoundTrip)
+{
+    auto& data = mData->Data();
+    data.mMacros = {OBMacroObject("INT", "INT. ", "Scene Heading", "", "0111"),
+                    OBMacroObject("CUTTO", "CUT TO:", "Transition", "Scene Heading", "1111")};
+    data.mMacros[1].SetAliasText("ct");
+    data.mMacros[1].SetAliasFlags(OBMacroObject::kWordOnly);
+    OBNoteMarker definition;
+    definition.SetName("Question");
+    definition.SetMarker('?');
+    definition.SetID(2);
+    data.mScriptNoteMgr.GetDefinitions() = {OBNoteMarker(), definition};
+    data.mScriptNoteMgr.SetCurrentDefinitionIndex(1);
+    data.mScriptNoteMgr.SetScriptNotesHidden(true);
+    data.mScriptNoteMgr.SetOmittedScenesHidden(true);
+
+    ReadInto(*mRead, Written(*mData));
+    const auto& read = mRead->Data();
+    ASSERT_EQ(read.mMacros.size(), 2u);
+    EXPECT_EQ(read.mMacros[0].GetKeyText(), "Ctrl+Alt+1");
+    EXPECT_EQ(read.mMacros[1].GetFourthString(), "Scene Heading");
+    EXPECT_EQ(read.mMacros[1].GetAliasText(), "ct");
+    EXPECT_EQ(read.mMacros[1].GetAliasFlags(), OBMacroObject::kWordOnly);
+    ASSERT_EQ(read.mScriptNoteMgr.GetDefinitions().size(), 2u);
+    EXPECT_EQ(read.mScriptNoteMgr.GetDefinitions()[1].Marker(), '?');
+    EXPECT_EQ(read.mScriptNoteMgr.GetStoredDefinitionIndex(), 1);
+    EXPECT_TRUE(read.mScriptNoteMgr.AreScriptNotesHidden());
+    EXPECT_FALSE(read.mScriptNoteMgr.AreOmittedScenesHidden()) << "not stored";
 }
 
 TEST_F(OBSPTextDataTest, AListCountLargerThanItsBytesRefusesTheRecordAndKeepsNothing)
