@@ -75,3 +75,15 @@ OBElement* OBElementList::GetCached(std::size_t slot)
         index = IndexOfType(OBElement::kGeneral + static_cast<std::int32_t>(slot));
     return At(index);
 }
+
+std::int32_t OBElementList::CompleteFrom(const OBElementList& defaults)
+{
+    const auto firstAppended = static_cast<std::int32_t>(mElements.size());
+    for (std::size_t slot = 0; slot < mCachedIndices.size(); ++slot) {
+        const std::int32_t type = OBElement::kGeneral + static_cast<std::int32_t>(slot);
+        const OBElement* fallback = defaults.At(defaults.IndexOfType(type));
+        if (IndexOfType(type) == -1 && fallback != nullptr)
+            mElements.push_back(*fallback);
+    }
+    return firstAppended;
+}

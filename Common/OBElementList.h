@@ -45,6 +45,10 @@ public:
     OBElement* GetDialogue() { return GetCached(5); }
     OBElement* GetTransition() { return GetCached(6); }
 
+    // Appends, for each of the seven common types above that the list lacks, the first element of that type in
+    // the defaults; answers the index of the first one appended, or the list's size when nothing was missing.
+    std::int32_t CompleteFrom(const OBElementList& defaults);
+
 private:
     template <class Predicate> OBElement* FindFirst(Predicate matches);
     // Slot 0 is General, type code 2, and so on up to Transition.

@@ -1,6 +1,7 @@
 #include "Common/OBScript.h"
 
 #include "Common/OBCharacter.h"
+#include "Common/OBElementDefaults.h"
 #include "Common/OBSPParagraphRun.h"
 #include "Core/Common/OBFontDesc.h"
 #include "Core/Common/OBGraphics.h"
@@ -26,7 +27,10 @@ OBParagraphDesc ParagraphDescOf(const OBElement& element, OBSPText& text)
 
 } // namespace
 
-OBScript::OBScript() : mText(std::make_unique<OBSPText>(*this)) {}
+OBScript::OBScript(OBUndoMgr* undoMgr, OBTextListener* listener)
+    : mUndoMgr(undoMgr), mText(std::make_unique<OBSPText>(*this, undoMgr, listener))
+{
+}
 
 OBScript::~OBScript() = default;
 
@@ -34,6 +38,24 @@ void OBScript::SetElements(std::vector<OBElement> elements)
 {
     mElements = OBElementList();
     mElements.GetElements() = std::move(elements);
+}
+
+void OBScript::CompleteElements()
+{
+    OBElementList defaults;
+    MakeDefaultElements(defaults);
+    for (std::int32_t index = mElements.CompleteFrom(defaults); OBElement* added = mElements.At(index); ++index)
+        PrepareElement(added);
+}
+
+void OBScript::MakeDefaultElements(OBElementList& list)
+{
+    OBAppendDefaultElements(list, OBScriptDefaultElements());
+}
+
+void OBScript::SceneListChanged()
+{
+    OBNotificationCenter::Instance().Post(kScriptChanged, this);
 }
 
 OBElement* OBScript::GetElementOfParagraph(const OBTextPosition& position)

@@ -14,28 +14,42 @@
 #include <vector>
 
 class OBRangeSpec;
+class OBTextListener;
 class OBTextPosition;
+class OBUndoMgr;
 
 inline const std::string kElementChanged = "Element Changed";
+inline const std::string kScriptChanged = "Script Changed";
 
 class OBScript {
 public:
-    // The engine must be started: the script makes its own text.
-    OBScript();
+    // The engine must be started: the script makes its own text, which records its undo entries with the undo
+    // manager and reports its changes to the listener. Either may be null.
+    explicit OBScript(OBUndoMgr* undoMgr = nullptr, OBTextListener* listener = nullptr);
     ~OBScript();
     OBScript(const OBScript&) = delete;
     OBScript& operator=(const OBScript&) = delete;
 
     OBSPText* GetText() const { return mText.get(); }
 
+    OBUndoMgr* GetUndoMgr() const { return mUndoMgr; }
+
     OBElementList& GetElements() { return mElements; }
     // A new list over the definitions.
     void SetElements(std::vector<OBElement> elements);
+    // Common types the list lacks are taken from the default set and given styles in the text, so that the list
+    // has a General, Scene Heading, Action, Character, Parenthetical, Dialogue and Transition element.
+    void CompleteElements();
+    // Appends the set a new script starts with; the list is not emptied first.
+    static void MakeDefaultElements(OBElementList& list);
 
     const OBMoreContinued& GetMoreContinued() const { return mMoreContinued; }
     void SetMoreContinued(const OBMoreContinued& settings) { mMoreContinued = settings; }
 
     OBDeletionMgr& GetDeletionMgr() { return mDeletionMgr; }
+
+    // The scene list is out of date: it is brought up to date at once and "Script Changed" posted.
+    void SceneListChanged();
 
     // Null when the paragraph's style sheet belongs to no element.
     OBElement* GetElementOfParagraph(const OBTextPosition& position);
@@ -59,6 +73,7 @@ private:
     // The paragraph holding the offset, without its mark.
     OBGenericRange<int> ParagraphText(std::int32_t offset);
 
+    OBUndoMgr* mUndoMgr;
     OBElementList mElements;
     OBMoreContinued mMoreContinued;
     OBDeletionMgr mDeletionMgr;

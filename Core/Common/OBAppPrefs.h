@@ -23,7 +23,9 @@ public:
     void Read(OBIStream& stream) override;
     void Write(OBOStream& stream) const override;
 
+    // Whether element shortcuts are function keys rather than digits.
     bool GetElementShortcuts() const { return mElementShortcuts; }
+    void SetElementShortcuts(bool functionKeys) { mElementShortcuts = functionKeys; }
     std::uint32_t GetUndoLevels() const { return mUndoLevels; }
     void SetUndoLevels(std::uint32_t levels) { mUndoLevels = levels; }
     bool GetNumLock() const { return mNumLock; }
