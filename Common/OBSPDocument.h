@@ -1,0 +1,78 @@
+// The screenplay document: the script with its screenplay text and element definitions, and the title page, born
+// with a new script's defaults; it keeps both texts' locked state with its own, prepares the script for output, and
+// answers the words spelling and speech accept.
+//
+// Invariant: once constructed it has its script, the script's screenplay text and its title page text.
+#pragma once
+
+#include "Common/OBRTText.h"
+#include "Common/OBSPCommandHndlr.h"
+#include "Common/OBScript.h"
+#include "Common/StHideOmittedScenes.h"
+#include "Common/StHideScriptNotes.h"
+#include "TxeText/Common/OBTxeDocument.h"
+
+#include <memory>
+#include <set>
+#include <string>
+
+class OBPlatformDocument;
+class OBTextInterface;
+
+class OBSPDocument : public OBTxeDocument, public OBSPCommandHndlr {
+public:
+    // The engine must be started. A step that fails destroys what was built and throws.
+    explicit OBSPDocument(OBPlatformDocument* platformDocument);
+    ~OBSPDocument() override;
+
+    // The document's locked state, given to both texts, which then refuse edits.
+    virtual void SetFlagOnTexts(bool locked);
+    OBSaveAsFormat FindSaveAsFormat(const std::string& extension) override;
+    OBSaveAsFormat FindExportFormat(const std::string& extension) override;
+    // Script notes and omitted scenes hidden until EndOutput.
+    void BeginOutput() override;
+    void EndOutput() override;
+    // Also listens for "Doc Modified" from the screenplay text.
+    void ObserveTexts() override;
+    // None until scripts can be printed.
+    std::unique_ptr<OBPrintMgr> MakePrintMgr() override;
+    // The main text's ignored words and every name of the six SmartType lists, each as stored, in capitals, and in
+    // title case or small letters.
+    std::set<std::string> GetNameLists() override;
+    OBMultiPageText* GetText() override { return GetSPText(); }
+    OBSPText* GetSPText() const { return mScript->GetText(); }
+    OBTextInterface* GetSPTextInterface() const { return mScript->GetText(); }
+    OBSPDocument* GetSPDocument() override { return this; }
+
+    OBScript& GetScript() const { return *mScript; }
+    OBRTText& GetTitlePage() const { return *mTitlePage; }
+    // The list becomes the script's own, completed with the common types it lacks.
+    void InstallElements(const OBElementList& elements);
+
+    // What Tab and Return do in the paragraph at the caret.
+    std::string GetElementHint();
+    // "[shortcut] name " for every element.
+    std::string GetElementShortcutsText();
+    // "[key] name " for every macro bound to exactly these modifiers.
+    std::string GetMacroShortcutsText(bool shift, bool ctrl, bool alt);
+
+    // The element set of a script imported from plain text, applied to the text's paragraphs.
+    static void BuildDefaultElements(OBSPText& text);
+    // Empties the text and lays out a title page; empty values take the placeholders.
+    static void BuildTitlePage(OBRTText& text, const std::string& title, const std::string& author,
+                               const std::string& contact);
+
+private:
+    // A new script's notes, revisions, macros, continued marks, SmartType lists and first paragraph.
+    void InstallDefaults();
+    // Takes the element list as the script's and gives each element its styles in the text.
+    static void ApplyElementList(OBScript& script, const OBElementList& elements);
+    std::string TabHint(const OBElement& element, bool paragraphEmpty);
+    std::string ReturnHint(const OBElement& element, bool paragraphEmpty);
+    bool IsParagraphEmptyAt(std::int32_t offset);
+
+    std::shared_ptr<OBRTText> mTitlePage;
+    std::unique_ptr<OBScript> mScript;
+    std::unique_ptr<StHideScriptNotes> mHideNotesGuard;
+    std::unique_ptr<StHideOmittedScenes> mHideOmittedGuard;
+};

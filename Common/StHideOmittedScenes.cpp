@@ -1,0 +1,18 @@
+#include "Common/StHideOmittedScenes.h"
+
+#include "Common/OBSPDocument.h"
+#include "Common/OBSPText.h"
+
+StHideOmittedScenes::StHideOmittedScenes(OBSPDocument& document) : mDocument(document)
+{
+    if (mDocument.GetSPText()->Data().Data().mScriptNoteMgr.AreOmittedScenesHidden())
+        return;
+    mDocument.ToggleOmittedScenesHidden();
+    mToggled = true;
+}
+
+StHideOmittedScenes::~StHideOmittedScenes()
+{
+    if (mToggled)
+        mDocument.ToggleOmittedScenesHidden();
+}
