@@ -54,6 +54,13 @@ OBSPDocument::OBSPDocument(OBPlatformDocument* platformDocument)
 
 OBSPDocument::~OBSPDocument() = default;
 
+void OBSPDocument::Read(OBIDataStream& stream)
+{
+    OBTxeDocument::Read(stream);
+    mScript->CompleteElements();
+    SetFlagOnTexts(IsLocked());
+}
+
 void OBSPDocument::SetFlagOnTexts(bool locked)
 {
     SetLocked(locked);

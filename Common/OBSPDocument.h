@@ -25,6 +25,8 @@ public:
     explicit OBSPDocument(OBPlatformDocument* platformDocument);
     ~OBSPDocument() override;
 
+    // A list of elements read that lacks common types is completed; both texts take the document's locked state.
+    void Read(OBIDataStream& stream) override;
     // The document's locked state, given to both texts, which then refuse edits.
     virtual void SetFlagOnTexts(bool locked);
     OBSaveAsFormat FindSaveAsFormat(const std::string& extension) override;

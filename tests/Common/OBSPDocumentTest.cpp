@@ -8,6 +8,9 @@
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBTextPosition.h"
 #include "Core/Common/OBTimeHandler.h"
+#include "Core/Common/Streams/OBIDataStream.h"
+#include "Core/Common/Streams/OBMemObject.h"
+#include "Core/Common/Streams/OBODataStream.h"
 #include "tests/Common/OBScriptFixture.h"
 #include "tests/TxeText/Common/LetterPrintFactory.h"
 #include "tests/support/FakePlatformDocument.h"
@@ -206,6 +209,26 @@ TEST_F(OBSPDocumentTest, InstalledElementsAreCompletedWithTheCommonTypesTheyLack
     EXPECT_EQ(installed.GetElements().size(), 8u);
     EXPECT_NE(installed.GetTransition(), nullptr);
     EXPECT_NE(installed.GetGeneral(), nullptr);
+}
+
+TEST_F(OBSPDocumentTest, ElementsReadFromAFileAreCompletedWithTheCommonTypesTheyLack)
+{
+    OBElement shot;
+    shot.SetName("Shot");
+    mDocument->GetScript().SetElements({shot});
+    OBMemObject memory;
+    {
+        OBODataStream out(memory);
+        mDocument->Write(out);
+    }
+    FakePlatformDocument platform;
+    OBSPDocument read(&platform);
+    OBIDataStream in(memory);
+    read.Read(in);
+    OBElementList& elements = read.GetScript().GetElements();
+    EXPECT_EQ(elements.GetElements().front().GetName(), "Shot");
+    EXPECT_EQ(elements.GetElements().size(), 8u);
+    EXPECT_NE(elements.GetDialogue(), nullptr);
 }
 
 TEST_F(OBSPDocumentTest, TheImportSetReplacesTheElementsOfAText)
