@@ -52,7 +52,11 @@ OBSPDocument::OBSPDocument(OBPlatformDocument* platformDocument)
     InstallDefaults();
 }
 
-OBSPDocument::~OBSPDocument() = default;
+OBSPDocument::~OBSPDocument()
+{
+    // Before the script goes: its texts must not reach a document that is being taken apart.
+    OBNotificationCenter::Instance().RemoveObserver(this, "");
+}
 
 void OBSPDocument::Read(OBIDataStream& stream)
 {

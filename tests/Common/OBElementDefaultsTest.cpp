@@ -2,8 +2,7 @@
 #include "Common/OBScript.h"
 #include "Core/Common/OBAppPrefs.h"
 #include "Core/Common/OBKey.h"
-#include "tests/Common/OBScriptFixture.h"
-#include "tests/support/MemoryPrefs.h"
+#include "tests/Common/ElementShortcutsFixture.h"
 
 #include <cstdlib>
 #include <set>
@@ -12,21 +11,8 @@
 
 namespace {
 
-class OBElementDefaultsTest : public OBScriptFixture {
+class OBElementDefaultsTest : public ElementShortcutsFixture {
 protected:
-    void SetUp() override
-    {
-        OBScriptFixture::SetUp();
-        delete OBPrefsDataStore::Instance();
-        new MemoryPrefs;
-        OBAppPrefs::Instance().SetElementShortcuts(false);
-    }
-    void TearDown() override
-    {
-        OBAppPrefs::Instance().SetElementShortcuts(false);
-        OBScriptFixture::TearDown();
-    }
-
     static OBElementList Build(std::span<const OBElementDefault> rows)
     {
         OBElementList list;

@@ -1,6 +1,5 @@
 #include "Common/OBSPDocument.h"
 #include "Common/OBSPText.h"
-#include "Core/Common/OBAppPrefs.h"
 #include "Core/Common/OBEvent.h"
 #include "Core/Common/OBFontDesc.h"
 #include "Core/Common/OBKey.h"
@@ -11,10 +10,9 @@
 #include "Core/Common/Streams/OBIDataStream.h"
 #include "Core/Common/Streams/OBMemObject.h"
 #include "Core/Common/Streams/OBODataStream.h"
-#include "tests/Common/OBScriptFixture.h"
+#include "tests/Common/ElementShortcutsFixture.h"
 #include "tests/TxeText/Common/LetterPrintFactory.h"
 #include "tests/support/FakePlatformDocument.h"
-#include "tests/support/MemoryPrefs.h"
 
 #include <algorithm>
 #include <memory>
@@ -36,14 +34,11 @@ std::vector<std::string> Paragraphs(OBTxeText& text)
     return paragraphs;
 }
 
-class OBSPDocumentTest : public OBScriptFixture {
+class OBSPDocumentTest : public ElementShortcutsFixture {
 protected:
     void SetUp() override
     {
-        OBScriptFixture::SetUp();
-        delete OBPrefsDataStore::Instance();
-        new MemoryPrefs;
-        OBAppPrefs::Instance().SetElementShortcuts(false);
+        ElementShortcutsFixture::SetUp();
         if (!OBPrintFactory::Instance())
             mPrinting = std::make_unique<LetterPrintFactory>();
         mDocument = std::make_unique<OBSPDocument>(&mPlatform);
@@ -52,7 +47,7 @@ protected:
     {
         mDocument.reset();
         mPrinting.reset();
-        OBScriptFixture::TearDown();
+        ElementShortcutsFixture::TearDown();
     }
     OBSPText& Text() { return *mDocument->GetSPText(); }
     OBSPTextData::Stored& Stored() { return Text().Data().Data(); }
