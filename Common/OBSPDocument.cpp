@@ -63,6 +63,7 @@ void OBSPDocument::Read(OBIDataStream& stream)
     OBTxeDocument::Read(stream);
     mScript->CompleteElements();
     SetFlagOnTexts(IsLocked());
+    ObserveTexts();
 }
 
 void OBSPDocument::SetFlagOnTexts(bool locked)

@@ -25,7 +25,8 @@ public:
     explicit OBSPDocument(OBPlatformDocument* platformDocument);
     ~OBSPDocument() override;
 
-    // A list of elements read that lacks common types is completed; both texts take the document's locked state.
+    // A list of elements read that lacks common types is completed; both texts take the document's locked state,
+    // and the document observes its texts from then on.
     void Read(OBIDataStream& stream) override;
     // The document's locked state, given to both texts, which then refuse edits.
     virtual void SetFlagOnTexts(bool locked);
