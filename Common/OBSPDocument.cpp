@@ -43,8 +43,9 @@ OBSaveAsFormat FindByExtension(const std::vector<OBSaveAsFormat>& formats, const
 } // namespace
 
 OBSPDocument::OBSPDocument(OBPlatformDocument* platformDocument)
-    : mScript(std::make_unique<OBScript>(this, this))
+    : mScript(std::make_unique<OBScript>(this))
 {
+    GetSPText()->SetListener(this);
     Initialize(platformDocument);
     mTitlePage = std::make_shared<OBRTText>(nullptr, nullptr);
     SetFlagOnTexts(IsLocked());

@@ -52,8 +52,8 @@ template <class Token, class Operation> void OBSPText::Offer(Token& token, Opera
     Offer(token, [&] { operation(); return true; }, false);
 }
 
-OBSPText::OBSPText(OBScript& script, OBUndoMgr* undoMgr, OBTextListener* listener)
-    : OBMultiPageText(undoMgr, listener), mScript(script), mData(script), mLockedPageText(*this)
+OBSPText::OBSPText(OBScript& script)
+    : OBMultiPageText(script.GetUndoMgr(), nullptr), mScript(script), mData(script), mLockedPageText(*this)
 {
     SetNotificationsEnabled(false);
     mData.Data().mLockedPageMgr.SetText(mLockedPageText);

@@ -24,8 +24,8 @@ class OBScript;
 
 class OBSPText : public OBMultiPageText, public OBMessageDispatcher {
 public:
-    // The engine must be started; the script outlives the text. The undo manager and the listener may be null.
-    explicit OBSPText(OBScript& script, OBUndoMgr* undoMgr = nullptr, OBTextListener* listener = nullptr);
+    // The engine must be started; the script outlives the text.
+    explicit OBSPText(OBScript& script);
     OBSPText(const OBSPText&) = delete;
     OBSPText& operator=(const OBSPText&) = delete;
     ~OBSPText() override = default;

@@ -27,10 +27,7 @@ OBParagraphDesc ParagraphDescOf(const OBElement& element, OBSPText& text)
 
 } // namespace
 
-OBScript::OBScript(OBUndoMgr* undoMgr, OBTextListener* listener)
-    : mUndoMgr(undoMgr), mText(std::make_unique<OBSPText>(*this, undoMgr, listener))
-{
-}
+OBScript::OBScript(OBUndoMgr* undoMgr) : mUndoMgr(undoMgr), mText(std::make_unique<OBSPText>(*this)) {}
 
 OBScript::~OBScript() = default;
 
@@ -51,11 +48,6 @@ void OBScript::CompleteElements()
 void OBScript::MakeDefaultElements(OBElementList& list)
 {
     OBAppendDefaultElements(list, OBScriptDefaultElements());
-}
-
-void OBScript::SceneListChanged()
-{
-    OBNotificationCenter::Instance().Post(kScriptChanged, this);
 }
 
 OBElement* OBScript::GetElementOfParagraph(const OBTextPosition& position)

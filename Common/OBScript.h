@@ -14,18 +14,16 @@
 #include <vector>
 
 class OBRangeSpec;
-class OBTextListener;
 class OBTextPosition;
 class OBUndoMgr;
 
 inline const std::string kElementChanged = "Element Changed";
-inline const std::string kScriptChanged = "Script Changed";
 
 class OBScript {
 public:
-    // The engine must be started: the script makes its own text, which records its undo entries with the undo
-    // manager and reports its changes to the listener. Either may be null.
-    explicit OBScript(OBUndoMgr* undoMgr = nullptr, OBTextListener* listener = nullptr);
+    // The engine must be started: the script makes its own text, whose edits go to the undo manager when there is
+    // one.
+    explicit OBScript(OBUndoMgr* undoMgr = nullptr);
     ~OBScript();
     OBScript(const OBScript&) = delete;
     OBScript& operator=(const OBScript&) = delete;
@@ -47,9 +45,6 @@ public:
     void SetMoreContinued(const OBMoreContinued& settings) { mMoreContinued = settings; }
 
     OBDeletionMgr& GetDeletionMgr() { return mDeletionMgr; }
-
-    // The scene list is out of date: it is brought up to date at once and "Script Changed" posted.
-    void SceneListChanged();
 
     // Null when the paragraph's style sheet belongs to no element.
     OBElement* GetElementOfParagraph(const OBTextPosition& position);

@@ -66,6 +66,7 @@ TEST_F(OBSPDocumentTest, ANewScriptIsOneEmptySceneHeadingWithTheDefaultElements)
     const auto& listed = OBDocument::GetDocumentList();
     EXPECT_NE(std::find(listed.begin(), listed.end(), mDocument.get()), listed.end());
     EXPECT_FALSE(mPlatform.IsModified());
+    EXPECT_FALSE(mDocument->CanUndo()) << "making the defaults is nothing to undo";
 }
 
 TEST_F(OBSPDocumentTest, ANewTitlePageNamesTheProjectOnParagraphFourInTwentyFourPointsCentred)
@@ -180,6 +181,14 @@ TEST_F(OBSPDocumentTest, OutputHidesWhatIsShownAndPutsItBack)
     EXPECT_TRUE(Notes().AreScriptNotesHidden());
     EXPECT_TRUE(Notes().AreOmittedScenesHidden());
     EXPECT_FALSE(mPlatform.IsModified());
+}
+
+TEST_F(OBSPDocumentTest, TypingInTheScreenplayTextMarksTheDocumentModified)
+{
+    Text().TypeText("INT");
+    OBTimeHandler::Dispatch();
+    EXPECT_TRUE(mPlatform.IsModified());
+    EXPECT_TRUE(mDocument->CanUndo());
 }
 
 TEST_F(OBSPDocumentTest, TheScreenplayTextsChangesMarkTheDocumentOnceItObservesThem)
