@@ -2,6 +2,8 @@
 
 #include "Common/OBDerivedListAdapter.h"
 #include "Common/OBSPText.h"
+#include "Common/StHideOmittedScenes.h"
+#include "Common/StHideScriptNotes.h"
 #include "Core/Common/OBPrintMgr.h"
 #include "Core/Common/OBStringUtil.h"
 #include "Core/Common/OBTextPosition.h"

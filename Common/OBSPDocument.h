@@ -8,8 +8,6 @@
 #include "Common/OBRTText.h"
 #include "Common/OBSPCommandHndlr.h"
 #include "Common/OBScript.h"
-#include "Common/StHideOmittedScenes.h"
-#include "Common/StHideScriptNotes.h"
 #include "TxeText/Common/OBTxeDocument.h"
 
 #include <memory>
@@ -18,6 +16,8 @@
 
 class OBPlatformDocument;
 class OBTextInterface;
+class StHideOmittedScenes;
+class StHideScriptNotes;
 
 class OBSPDocument : public OBTxeDocument, public OBSPCommandHndlr {
 public:

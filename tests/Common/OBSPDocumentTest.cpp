@@ -10,6 +10,7 @@
 #include "Core/Common/Streams/OBIDataStream.h"
 #include "Core/Common/Streams/OBMemObject.h"
 #include "Core/Common/Streams/OBODataStream.h"
+#include "TxeText/Common/OBEmbeddedRef.h"
 #include "tests/Common/ElementShortcutsFixture.h"
 #include "tests/TxeText/Common/LetterPrintFactory.h"
 #include "tests/support/FakePlatformDocument.h"
@@ -181,6 +182,23 @@ TEST_F(OBSPDocumentTest, OutputHidesWhatIsShownAndPutsItBack)
     EXPECT_TRUE(Notes().AreScriptNotesHidden());
     EXPECT_TRUE(Notes().AreOmittedScenesHidden());
     EXPECT_FALSE(mPlatform.IsModified());
+}
+
+TEST_F(OBSPDocumentTest, HidingNotesAmongOtherObjectsSetsOnlyTheirFlag)
+{
+    Text().InsertString("Say it.", OBRangeSpec(0));
+    Text().InsertEmbeddedRef(OBEmbeddedRef(OBSPCommandHndlr::kScriptNotes, 0, 0), 3);
+    Text().InsertEmbeddedRef(OBEmbeddedRef(OBSPCommandHndlr::kOmittedScenes, 0, 0), 0);
+    Text().InsertEmbeddedRef(OBEmbeddedRef(OBSPCommandHndlr::kScriptNotes, 0, 0), Text().TextLength());
+    const std::int32_t length = Text().TextLength();
+
+    mDocument->SetNotesHidden(true, OBSPCommandHndlr::kScriptNotes);
+    EXPECT_TRUE(Notes().AreScriptNotesHidden());
+    EXPECT_FALSE(Notes().AreOmittedScenesHidden());
+    mDocument->SetNotesHidden(false, OBSPCommandHndlr::kOmittedScenes);
+    EXPECT_FALSE(Notes().AreOmittedScenesHidden());
+    EXPECT_EQ(Text().TextLength(), length) << "hiding changes no character";
+    EXPECT_FALSE(mPlatform.IsModified()) << "only the toggle marks the document";
 }
 
 TEST_F(OBSPDocumentTest, TypingInTheScreenplayTextMarksTheDocumentModified)
