@@ -11,6 +11,7 @@
 #include "Core/Common/OBSaveAsFormat.h"
 #include "Core/Common/OBUndoMgr.h"
 #include "Core/Common/OBWindowState.h"
+#include "Core/Common/OBXMLUserData.h"
 
 #include <cstdint>
 #include <functional>
@@ -98,6 +99,9 @@ public:
     // Shows the disk-full alert, then throws OBDiskFullException so that the save stops.
     [[noreturn]] void ReportDiskFull();
 
+    // What other programs keep in the document's file, written back unchanged.
+    OBXMLUserDataList& GetUserData() { return mUserData; }
+
     OBUndoVeto* GetUndoVeto() override { return nullptr; }
     OBUndoMgr* GetUndoMgr() override { return this; }
 
@@ -109,4 +113,5 @@ private:
     bool mIsStationery = false;
     bool mUseDisplayDefaults = true;
     std::uint32_t mStreamSize = 0;
+    OBXMLUserDataList mUserData;
 };

@@ -4,19 +4,31 @@ namespace {
 
 constexpr const char* kOffset = "Offset";
 
-void AdjustNodeOffset(OBXML& kept, int change, int position, int limit)
+void MapNodeOffset(OBXML& kept, const OBXMLUserData::OffsetMap& map)
 {
     if (kept.GetAttribute(kOffset).empty())
         return;
     const int offset = kept.GetIntAttribute(kOffset);
-    const bool wasDeleted = change < 0 && position <= offset && offset < position - change;
-    long long moved = offset;
-    if (change != 0 && offset >= position)
-        moved += change;
-    if (wasDeleted || moved > limit)
+    // An offset that is no number is not ours to change.
+    if (offset < 0)
+        return;
+    const std::optional<int> mapped = map(offset);
+    if (!mapped)
         kept.RemoveAttribute(kOffset);
-    else if (moved != offset)
-        kept.SetAttribute(kOffset, static_cast<int>(moved));
+    else if (*mapped != offset)
+        kept.SetAttribute(kOffset, *mapped);
+}
+
+// Depth first, so that offsets are visited in document order at every depth.
+void MapSubtreeOffsets(OBXML& kept, const OBXMLUserData::OffsetMap& map)
+{
+    MapNodeOffset(kept, map);
+    if (!kept.MoveToFirstChild())
+        return;
+    do
+        MapSubtreeOffsets(kept, map);
+    while (kept.MoveToNextSibling());
+    kept.MoveToParent();
 }
 
 } // namespace
@@ -28,13 +40,22 @@ void Keep(std::shared_ptr<OBXML>& kept, const OBXML& xml)
     kept = xml.CopyToNewDocument();
 }
 
-void AdjustOffsets(OBXML& kept, int change, int position, int limit)
+void MapOffsets(OBXML& kept, const OffsetMap& map)
 {
     const OBXMLNode start = kept.GetCurrentNode();
-    do
-        AdjustNodeOffset(kept, change, position, limit);
-    while (kept.MoveToNext());
+    MapSubtreeOffsets(kept, map);
     kept.SetCurrentNode(start);
+}
+
+void AdjustOffsets(OBXML& kept, int change, int position, int limit)
+{
+    MapOffsets(kept, [change, position, limit](int offset) -> std::optional<int> {
+        const bool wasDeleted = change < 0 && position <= offset && offset < position - change;
+        const long long moved = offset >= position ? static_cast<long long>(offset) + change : offset;
+        if (wasDeleted || moved > limit)
+            return std::nullopt;
+        return static_cast<int>(moved);
+    });
 }
 
 void AdjustOffsets(const OBXMLUserDataList& keptList, int change, int position, int limit)

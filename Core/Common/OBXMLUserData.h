@@ -4,7 +4,9 @@
 
 #include "Core/Common/OBXML.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // What a paragraph keeps: each document has the root "root" holding an empty text node, the
@@ -16,7 +18,14 @@ namespace OBXMLUserData {
 // `kept` becomes a new document holding a copy of the cursor's current element.
 void Keep(std::shared_ptr<OBXML>& kept, const OBXML& xml);
 
-// Moves the "Offset" attributes of the kept document, from its current node on, after `change`
+// A new value for an offset, or none to drop the attribute.
+using OffsetMap = std::function<std::optional<int>(int offset)>;
+
+// Passes every "Offset" attribute that is a number, on the current node and on every element inside it at any
+// depth, through the map. The current node is kept.
+void MapOffsets(OBXML& kept, const OffsetMap& map);
+
+// Moves the "Offset" attributes of the kept document, on its current node and inside it, after `change`
 // characters were inserted (positive) or deleted (negative) at `position` of the paragraph, which
 // is `limit` characters long. An insertion moves offsets at or after the position; a deletion drops
 // the offsets of the deleted characters and moves later ones back; an offset beyond the limit is

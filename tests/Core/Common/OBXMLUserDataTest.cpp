@@ -107,3 +107,16 @@ TEST(OBXMLUserData, KeptElementsSurviveALoadAndSaveUnchanged)
     EXPECT_EQ(resaved->Serialise(), saved);
     EXPECT_EQ(keptList.front()->GetNodeName(), "root");
 }
+
+TEST(OBXMLUserData, OffsetsFollowEditsAtEveryDepth)
+{
+    auto source = OBXMLFactory::Instance()->Create();
+    ASSERT_TRUE(source->Parse(R"(<A Offset="4"><B Offset="5"><C Offset="8"><D Offset="9"/></C></B>)"
+                              R"(<E Offset="7"/></A>)"));
+    std::shared_ptr<OBXML> kept;
+    OBXMLUserData::Keep(kept, *source);
+    OBXMLUserData::AdjustOffsets(*kept, -3, 5, 100);
+    const std::string written = kept->Serialise();
+    for (const char* expected : {R"(<A Offset="4">)", "<B>", R"(<C Offset="5">)", R"(<D Offset="6"/>)", "<E/>"})
+        EXPECT_NE(written.find(expected), std::string::npos) << expected << " in " << written;
+}
