@@ -117,9 +117,7 @@ private:
             return !run.IsEmptyRange() && start <= range.mStart && range.mEnd <= end;
         });
         for (T& run : mRuns) {
-            const std::int32_t runStart = run.GetRange().mStart;
-            const std::int32_t mapped = runStart <= start ? runStart : runStart > end ? runStart - (end - start) : start;
-            FitToParagraph(run, mapped);
+            FitToParagraph(run, MapPositionThroughDeletion(run.GetRange().mStart, {start, end}));
             run.TextChanged(start - end, start);
         }
         const auto duplicates = std::unique(mRuns.begin(), mRuns.end(),

@@ -27,8 +27,8 @@ void OBSPParagraphRun::Read(OBIStream& stream)
     stream.ReadString(mLabel);
     stream.ReadString(mBookmark);
     stream.ReadLong(mValue);
-    stream.ReadString(mSceneTitle);
     stream.ReadString(mSceneSummary);
+    stream.ReadString(mSceneTitle);
     stream.ReadLong(mColorIndex);
     SetRange(range);
 }
@@ -40,8 +40,8 @@ void OBSPParagraphRun::Write(OBOStream& stream) const
     stream.WriteString(mLabel);
     stream.WriteString(mBookmark);
     stream.WriteLong(mValue);
-    stream.WriteString(mSceneTitle);
     stream.WriteString(mSceneSummary);
+    stream.WriteString(mSceneTitle);
     stream.WriteLong(mColorIndex);
 }
 

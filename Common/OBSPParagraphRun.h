@@ -16,7 +16,7 @@ public:
     // The whole run from another script run; any other kind throws std::bad_cast.
     void AssignFrom(const OBAbstractParagraphRun& source) override;
 
-    // Range, number, label, bookmark, value, title, summary and colour index, without field names. Reading
+    // Range, number, label, bookmark, value, summary, title and colour index, without field names. Reading
     // sets the range last.
     void Read(OBIStream& stream) override;
     void Write(OBOStream& stream) const override;

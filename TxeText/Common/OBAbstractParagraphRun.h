@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <memory>
 
+// Where an offset lands once the characters of the range are removed: inside the range (its end included) it
+// goes to the range's start.
+std::int32_t MapPositionThroughDeletion(std::int32_t offset, OBGenericRange<std::int32_t> removed);
+
 class OBAbstractParagraphRun {
 public:
     virtual ~OBAbstractParagraphRun() = 0;
@@ -20,6 +24,12 @@ public:
     OBGenericRange<std::int32_t> GetRange() const { return mRange; }
     void SetRange(OBGenericRange<std::int32_t> range) { mRange = range; }
     bool IsEmptyRange() const { return mRange.IsEmpty(); }
+    // A run with characters, all of them inside the range.
+    bool IsWithin(OBGenericRange<std::int32_t> range) const;
+    // Whether the run ends beyond the offset; an empty run counts as ending after its own start.
+    bool EndsAfter(std::int32_t offset) const;
+    void Shift(std::int32_t delta) { mRange = {mRange.mStart + delta, mRange.mEnd + delta}; }
+    bool operator==(const OBAbstractParagraphRun& other) const { return mRange == other.mRange; }
 
     // Shared by copies of the run.
     const std::shared_ptr<OBXMLUserDataList>& GetUserData() const { return mUserData; }

@@ -192,9 +192,11 @@ TEST_F(OBParagraphRunsTest, StoredRunsKeepTheirFieldsInOrderAndRunsWithoutDataAr
         0, 0, 0, 2, 0, 0, 0, 9,
         0, 0, 0, 2, '1', '2', 0, 0, 0, 1, 'L', 0, 0, 0, 1, 'B',
         0, 0, 0, 7,
-        0, 0, 0, 5, 'T', 'i', 't', 'l', 'e', 0, 0, 0, 1, 'S',
+        0, 0, 0, 1, 'S', 0, 0, 0, 5, 'T', 'i', 't', 'l', 'e',
         0, 0, 0, 3};
     const std::vector<std::uint8_t> written(memory.GetData(), memory.GetData() + memory.GetSize());
+    // Writing leaves the script's own runs alone, so the user data of a run without texts survives.
+    EXPECT_EQ(mRuns.RunCount(), 3u);
     ASSERT_GE(written.size(), expected.size());
     EXPECT_EQ(std::vector<std::uint8_t>(written.end() - static_cast<std::ptrdiff_t>(expected.size()), written.end()),
               expected);
@@ -206,6 +208,47 @@ TEST_F(OBParagraphRunsTest, StoredRunsKeepTheirFieldsInOrderAndRunsWithoutDataAr
     EXPECT_EQ(read.GetRuns()[0].GetRange(), Range(2, 9));
     EXPECT_EQ(read.GetRuns()[0].GetSceneSummary(), "S");
     EXPECT_EQ(read.GetRuns()[0].GetColorIndex(), 3);
+}
+
+TEST_F(OBParagraphRunsTest, ARunWithoutAColourStoresItWithEveryBitSet)
+{
+    mRuns.GetRuns().push_back(OBSPParagraphRun({0, 4}, "1", "", "", 0, "", 0));
+    OBMemObject memory;
+    OBODataStream out(memory);
+    mRuns.Write(out);
+    const std::vector<std::uint8_t> written(memory.GetData(), memory.GetData() + memory.GetSize());
+    ASSERT_GE(written.size(), 4u);
+    EXPECT_EQ(std::vector<std::uint8_t>(written.end() - 4, written.end()), (std::vector<std::uint8_t>(4, 255)));
+}
+
+TEST(OBAbstractParagraphRun, PositionsMapThroughADeletionAndRunsAnswerWhereTheyLie)
+{
+    for (const auto& [offset, mapped] : {std::pair{10, 7}, {7, 4}, {5, 4}, {4, 4}, {3, 3}})
+        EXPECT_EQ(MapPositionThroughDeletion(offset, {4, 7}), mapped) << offset;
+
+    OBTextParagraphRun empty;
+    empty.SetRange({5, 5});
+    EXPECT_TRUE(empty.EndsAfter(4));
+    EXPECT_TRUE(empty.EndsAfter(5));
+    EXPECT_FALSE(empty.EndsAfter(6));
+    EXPECT_FALSE(empty.IsWithin({0, 100}));
+
+    OBTextParagraphRun run;
+    run.SetRange({5, 9});
+    EXPECT_TRUE(run.EndsAfter(8));
+    EXPECT_FALSE(run.EndsAfter(9));
+    EXPECT_TRUE(run.IsWithin({5, 9}));
+    EXPECT_FALSE(run.IsWithin({6, 20}));
+    run.Shift(-2);
+    EXPECT_EQ(run.GetRange(), Range(3, 7));
+}
+
+TEST(OBAbstractParagraphRun, ACopiedRunSharesItsUserData)
+{
+    OBTextParagraphRun run;
+    OBTextParagraphRun copy(run);
+    run.GetUserData()->push_back(nullptr);
+    EXPECT_EQ(copy.GetUserData()->size(), 1u);
 }
 
 } // namespace
