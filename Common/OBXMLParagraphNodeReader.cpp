@@ -5,11 +5,11 @@
 #include "Common/OBSPText.h"
 #include "Common/OBSPXMLText.h"
 #include "Common/OBXMLParagraphAttributes.h"
+#include "Common/OBXMLParagraphUserData.h"
 #include "Common/OBXMLSpaceBefore.h"
 #include "Core/Common/OBNestedRangeSpec.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBTextPosition.h"
-#include "TxeText/Common/OBAbstractParagraphDataMgr.h"
 #include "TxeText/Common/OBTxeText.h"
 
 void OBXMLParagraphNodeReader::Read()
@@ -23,6 +23,7 @@ void OBXMLParagraphNodeReader::Read()
     ApplyFormat();
     if (standIn)
         mText.DeleteRange(OBRangeSpec(mStart, mStart + 1));
+    OBXMLParagraphUserData::Read(GetXML(), mText, GetParagraph());
 }
 
 void OBXMLParagraphNodeReader::ReadAttributes()
@@ -94,7 +95,7 @@ void OBXMLSPParagraphNodeReader::SetRunTexts(const OBGenericRange<int>& paragrap
 {
     if (mNumber.empty() && mBookmark.empty() && mLabel.empty())
         return;
-    OBSPParagraphRun* run = GetOrCreateParagraphRun(paragraph);
+    auto* run = dynamic_cast<OBSPParagraphRun*>(OBXMLParagraphUserData::FindRun(GetText(), paragraph, true));
     if (run == nullptr)
         return;
     if (!mNumber.empty())
@@ -103,16 +104,4 @@ void OBXMLSPParagraphNodeReader::SetRunTexts(const OBGenericRange<int>& paragrap
         run->SetBookmark(mBookmark);
     if (!mLabel.empty())
         run->SetLabel(mLabel);
-}
-
-OBSPParagraphRun* OBXMLSPParagraphNodeReader::GetOrCreateParagraphRun(const OBGenericRange<int>& paragraph)
-{
-    OBAbstractParagraphDataMgr& runs = GetText().ParagraphDataMgr();
-    OBAbstractParagraphRun* run = runs.FindRunAt(paragraph.mStart);
-    if (run == nullptr || run->GetRange().mStart != paragraph.mStart) {
-        run = runs.InsertRunAt(paragraph.mStart);
-        if (run != nullptr)
-            run->SetRange(paragraph);
-    }
-    return dynamic_cast<OBSPParagraphRun*>(run);
 }

@@ -10,7 +10,6 @@
 #include <string>
 
 class OBElement;
-class OBSPParagraphRun;
 class OBSPXMLText;
 class OBTxeText;
 
@@ -22,7 +21,7 @@ public:
     {
     }
 
-    // The format goes on once the paragraph holds its characters.
+    // The format goes on once the paragraph holds its characters, the kept user data last.
     void Read() override;
 
 protected:
@@ -66,8 +65,6 @@ private:
     // The ids alone leave the paragraph's formats as they were, so the element's formats follow.
     void ApplyElement(const OBGenericRange<int>& paragraph);
     void SetRunTexts(const OBGenericRange<int>& paragraph);
-    // Null when the text keeps no script runs.
-    OBSPParagraphRun* GetOrCreateParagraphRun(const OBGenericRange<int>& paragraph);
 
     OBSPXMLText& mOwner;
     OBElement* mElement = nullptr;

@@ -3,7 +3,9 @@
 #include "Common/OBSPParagraphRun.h"
 #include "Common/OBElementList.h"
 #include "Common/OBSPText.h"
+#include "Common/OBXMLHeaderFooterNode.h"
 #include "Common/OBXMLParagraphAttributes.h"
+#include "Common/OBXMLParagraphUserData.h"
 #include "Common/OBXMLSpaceBefore.h"
 #include "Common/OBXMLTextNodeWriter.h"
 #include "Core/Common/OBRangeSpec.h"
@@ -11,6 +13,7 @@
 #include "TxeText/Common/OBStyleRunIterator.h"
 #include "TxeText/Common/OBTxeText.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -34,6 +37,12 @@ void OBXMLParagraphNodeWriter::Write()
 {
     WriteAttributes();
     WriteRuns();
+    OBXMLParagraphUserData::Write(GetXML(), mText, mRange);
+}
+
+std::unique_ptr<OBXMLNodeWriter> OBXMLParagraphNodeWriter::MakeEmbeddedWriter(const OBGenericRange<int>& run)
+{
+    return OBXMLHeaderFooterNode::MakeFieldWriter(GetXML(), mText, run.mStart);
 }
 
 OBParagraphDesc OBXMLParagraphNodeWriter::GetParagraphFormat() const
@@ -48,14 +57,18 @@ void OBXMLParagraphNodeWriter::WriteRuns()
         return;
     }
     // The walk holds the engine document, so the runs are taken before any is written.
-    std::vector<OBGenericRange<int>> runs;
+    std::vector<std::pair<OBGenericRange<int>, bool>> runs;
     {
         OBStyleRunIterator iterator(mText, OBRangeSpec(mRange));
         for (OBStyleRunRef run = iterator.Next(); run.IsValid(); run = iterator.Next())
-            runs.push_back(run.Range());
+            runs.emplace_back(run.Range(), run.EmbedRef() != 0);
     }
-    for (const OBGenericRange<int>& run : runs)
-        MakeTextWriter(run)->Write();
+    for (const auto& [run, embedded] : runs) {
+        std::unique_ptr<OBXMLNodeWriter> writer = embedded ? MakeEmbeddedWriter(run) : nullptr;
+        if (!writer)
+            writer = MakeTextWriter(run);
+        writer->Write();
+    }
 }
 
 void OBXMLTextParagraphNodeWriter::WriteAttributes()

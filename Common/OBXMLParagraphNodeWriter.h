@@ -1,4 +1,5 @@
-// Writers of a Paragraph element: its format as attributes, then one Text element per style run.
+// Writers of a Paragraph element: its format as attributes, one Text element per style run, then the kept user
+// data.
 #pragma once
 
 #include "Common/OBXMLNodeWriter.h"
@@ -22,6 +23,8 @@ protected:
     virtual void WriteAttributes() = 0;
     // The writer of one style run, clipped to the paragraph.
     virtual std::unique_ptr<OBXMLNodeWriter> MakeTextWriter(const OBGenericRange<int>& run) = 0;
+    // The writer of a run holding an embedded object; null writes it as text. Header fields are DynamicLabels.
+    virtual std::unique_ptr<OBXMLNodeWriter> MakeEmbeddedWriter(const OBGenericRange<int>& run);
     OBParagraphDesc GetParagraphFormat() const;
     OBTxeText& GetText() const { return mText; }
     OBGenericRange<int> GetRange() const { return mRange; }

@@ -1,5 +1,6 @@
 #include "Common/OBXMLText.h"
 
+#include "Common/OBXMLDynamicLabelNodeReader.h"
 #include "Common/OBXMLParagraphNodeReader.h"
 #include "Common/OBXMLParagraphNodeWriter.h"
 #include "Common/OBXMLTextNodeReader.h"
@@ -18,6 +19,11 @@ std::unique_ptr<OBXMLNodeReader> OBXMLText::CreateNodeReader()
         return std::make_unique<OBXMLTextParagraphNodeReader>(*this, mXML, mText);
     if (name == "Text")
         return std::make_unique<OBXMLTextNodeReader>(*this, mXML, mText);
+    if (name == "DynamicLabel")
+        return std::make_unique<OBXMLDynamicLabelNodeReader>(*this, mXML, mText);
+    // The paragraph reader keeps it whole; nothing in it is the text's.
+    if (name == "UserParagraphData")
+        return std::make_unique<OBSkippedXMLNodeReader>(*this, mXML);
     return std::make_unique<OBNullXMLNodeReader>(*this, mXML);
 }
 

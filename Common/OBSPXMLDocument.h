@@ -1,0 +1,38 @@
+// The reader and writer of a script in the XML document format: the text document's body, then the script's own
+// sections. Elements are read before the content, whose paragraphs name them.
+#pragma once
+
+#include "Common/OBTextXMLDocument.h"
+
+class OBSPText;
+
+class OBSPXMLDocument : public OBTextXMLDocument {
+public:
+    using Section = OBXMLSection<OBSPXMLDocument>;
+
+    std::string GetDocumentType() const override { return "Script"; }
+
+    // The script's own sections in write order, after the body; and those read before and after the body.
+    static const std::array<Section, 13> kWriteSections;
+    static const std::array<Section, 2> kReadSectionsBeforeBody;
+    static const std::array<Section, 11> kReadSectionsAfterBody;
+
+protected:
+    friend class OBXMLDocumentFactory;
+    using OBTextXMLDocument::OBTextXMLDocument;
+
+    std::unique_ptr<OBXMLText> MakeXMLText() override;
+    void WriteContent(OBXMLText& xmlText) override;
+    void ReadContent(OBXMLText& xmlText) override;
+    std::unique_ptr<OBXMLPageLayoutNode> CreatePageLayoutNode() override;
+
+private:
+    OBSPText& GetSPText() const;
+
+    static void WriteElementSettings(OBSPXMLDocument& document, OBXMLText& xmlText);
+    // Read into a copy of the script's elements, which then replace them.
+    static void ReadElementSettings(OBSPXMLDocument& document, OBXMLText& xmlText);
+    static void WriteTitlePage(OBSPXMLDocument& document, OBXMLText& xmlText);
+    // The title page is emptied also when the file has none.
+    static void ReadTitlePage(OBSPXMLDocument& document, OBXMLText& xmlText);
+};

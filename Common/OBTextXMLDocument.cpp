@@ -1,0 +1,125 @@
+#include "Common/OBTextXMLDocument.h"
+
+#include "Common/OBXMLHeaderFooterNode.h"
+#include "Common/OBXMLPageLayoutNode.h"
+#include "Common/OBXMLSpellCheckIgnoreListsNode.h"
+#include "Common/OBXMLText.h"
+#include "Common/OBXMLTextStateNode.h"
+#include "TxeText/Common/OBMultiPageText.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kUserDocumentData = "UserDocumentData";
+
+} // namespace
+
+const std::array<OBTextXMLDocument::Section, 7> OBTextXMLDocument::kWriteSections{{
+    {"Content", WriteContentSection},
+    {"HeaderAndFooter", WriteHeaderAndFooter},
+    {"SpellCheckIgnoreLists", WriteSpellCheckIgnoreLists},
+    {"PageLayout", WritePageLayout},
+    {"WindowState", nullptr},
+    {"TextState", WriteTextState},
+    {"UserDocumentData", WriteUserDocumentData},
+}};
+
+// The header and footer are read first, so that the content is laid out with them.
+const std::array<OBTextXMLDocument::Section, 7> OBTextXMLDocument::kReadSections{{
+    {"HeaderAndFooter", ReadHeaderAndFooter},
+    {"Content", ReadContentSection},
+    {"SpellCheckIgnoreLists", ReadSpellCheckIgnoreLists},
+    {"PageLayout", ReadPageLayout},
+    {"WindowState", nullptr},
+    {"TextState", ReadTextState},
+    {"UserDocumentData", ReadUserDocumentData},
+}};
+
+std::unique_ptr<OBXMLText> OBTextXMLDocument::MakeXMLText()
+{
+    return std::make_unique<OBXMLText>(GetXML(), *GetParts().text);
+}
+
+void OBTextXMLDocument::WriteContent(OBXMLText& xmlText)
+{
+    OBRunXMLSections<OBTextXMLDocument>(kWriteSections, *this, xmlText);
+}
+
+void OBTextXMLDocument::ReadContent(OBXMLText& xmlText)
+{
+    OBRunXMLSections<OBTextXMLDocument>(kReadSections, *this, xmlText);
+}
+
+std::unique_ptr<OBXMLPageLayoutNode> OBTextXMLDocument::CreatePageLayoutNode()
+{
+    return std::make_unique<OBXMLTextPageLayoutNode>(GetXML(), *GetParts().text);
+}
+
+void OBTextXMLDocument::WriteContentSection(OBTextXMLDocument&, OBXMLText& xmlText)
+{
+    xmlText.WriteContentElement("Content");
+}
+
+void OBTextXMLDocument::ReadContentSection(OBTextXMLDocument&, OBXMLText& xmlText)
+{
+    xmlText.ReadContentElement("Content");
+}
+
+void OBTextXMLDocument::WriteHeaderAndFooter(OBTextXMLDocument& document, OBXMLText&)
+{
+    OBXMLHeaderFooterNode::WriteHeaderAndFooter(document.GetParts().text->HeaderMgr(), document.GetXML());
+}
+
+void OBTextXMLDocument::ReadHeaderAndFooter(OBTextXMLDocument& document, OBXMLText&)
+{
+    OBXMLHeaderFooterNode::ReadHeaderAndFooter(document.GetParts().text->HeaderMgr(), document.GetXML());
+}
+
+void OBTextXMLDocument::WriteSpellCheckIgnoreLists(OBTextXMLDocument& document, OBXMLText&)
+{
+    OBXMLSpellCheckIgnoreListsNode(document.GetXML(), *document.GetParts().text).Write();
+}
+
+void OBTextXMLDocument::ReadSpellCheckIgnoreLists(OBTextXMLDocument& document, OBXMLText&)
+{
+    OBXMLSpellCheckIgnoreListsNode(document.GetXML(), *document.GetParts().text).Read();
+}
+
+void OBTextXMLDocument::WritePageLayout(OBTextXMLDocument& document, OBXMLText&)
+{
+    document.CreatePageLayoutNode()->Write();
+}
+
+void OBTextXMLDocument::ReadPageLayout(OBTextXMLDocument& document, OBXMLText&)
+{
+    document.CreatePageLayoutNode()->Read();
+}
+
+void OBTextXMLDocument::WriteTextState(OBTextXMLDocument& document, OBXMLText&)
+{
+    OBXMLTextStateNode(document.GetXML(), *document.GetParts().text).WriteTextState();
+}
+
+void OBTextXMLDocument::ReadTextState(OBTextXMLDocument& document, OBXMLText&)
+{
+    OBXMLTextStateNode(document.GetXML(), *document.GetParts().text).ReadTextState();
+}
+
+void OBTextXMLDocument::WriteUserDocumentData(OBTextXMLDocument& document, OBXMLText&)
+{
+    if (const OBXMLUserDataList* kept = document.GetParts().userData)
+        std::for_each(kept->begin(), kept->end(), OBXMLUserDataNodeWriter(document.GetXML()));
+}
+
+void OBTextXMLDocument::ReadUserDocumentData(OBTextXMLDocument& document, OBXMLText&)
+{
+    OBXMLUserDataList* kept = document.GetParts().userData;
+    OBXML& xml = document.GetXML();
+    if (kept == nullptr || !xml.MoveToChild(kUserDocumentData))
+        return;
+    do
+        OBXMLUserData::Keep(kept->emplace_back(), xml);
+    while (xml.MoveToNextSibling(kUserDocumentData));
+    xml.MoveToParent();
+}

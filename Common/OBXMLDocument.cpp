@@ -1,0 +1,146 @@
+#include "Common/OBXMLDocument.h"
+
+#include "Common/OBScript.h"
+#include "Common/OBXMLPageLayoutNode.h"
+#include "Common/OBXMLText.h"
+#include "Core/Common/OBAtomicFileWriter.h"
+#include "Core/Common/OBDocument.h"
+#include "Core/Common/OBFileSpec.h"
+#include "Core/Common/OBNotificationCenter.h"
+#include "Core/Common/OBProgressMessages.h"
+#include "Core/Common/OBXMLFactory.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace {
+
+constexpr const char* kRoot = "Ombrel";
+
+std::optional<std::string> ReadWholeFile(const std::string& path)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > OBXMLDocument::kLargestFile)
+        return std::nullopt;
+    std::ifstream input(path, std::ios::binary);
+    if (!input)
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!input.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) || input.peek() != EOF)
+        return std::nullopt;
+    return bytes;
+}
+
+OBXMLDocumentParts Completed(OBXMLDocumentParts parts)
+{
+    if (parts.script != nullptr && parts.text == nullptr)
+        parts.text = parts.script->GetText();
+    return parts;
+}
+
+} // namespace
+
+OBXMLDocument::OBXMLDocument(std::shared_ptr<OBXML> xml, const OBXMLDocumentParts& parts)
+    : mParts(Completed(parts)), mXML(std::move(xml))
+{
+}
+
+std::unique_ptr<OBXML> OBXMLDocument::OpenBytes(std::string_view bytes)
+{
+    std::unique_ptr<OBXML> xml = OBXMLFactory::Instance()->Create();
+    if (bytes.size() > kLargestFile || !xml->Parse(bytes) || xml->GetNodeName() != kRoot)
+        return nullptr;
+    const std::string type = xml->GetAttribute("DocumentType");
+    if (type != "Script" && type != "Text")
+        return nullptr;
+    if (xml->GetIntAttribute("Version") < 1)
+        return nullptr;
+    return xml;
+}
+
+std::unique_ptr<OBXML> OBXMLDocument::OpenFile(const OBFileSpec& file)
+{
+    const std::optional<std::string> bytes = ReadWholeFile(file.GetPath());
+    return bytes ? OpenBytes(*bytes) : nullptr;
+}
+
+std::string OBXMLDocument::DocumentTypeOf(const OBFileSpec& file)
+{
+    const std::unique_ptr<OBXML> xml = OpenFile(file);
+    return xml ? xml->GetAttribute("DocumentType") : std::string();
+}
+
+bool OBXMLDocument::IsXMLDocumentFile(const OBFileSpec& file)
+{
+    return !DocumentTypeOf(file).empty();
+}
+
+bool OBXMLDocument::IsTemplateFile(const OBFileSpec& file)
+{
+    const std::unique_ptr<OBXML> xml = OpenFile(file);
+    return xml && xml->GetAttribute("Template") == "Yes";
+}
+
+bool OBXMLDocument::IsScriptFile(const OBFileSpec& file)
+{
+    return DocumentTypeOf(file) == "Script";
+}
+
+bool OBXMLDocument::IsTextFile(const OBFileSpec& file)
+{
+    return DocumentTypeOf(file) == "Text";
+}
+
+void OBXMLDocument::ReadInto(const OBXMLDocumentParts& parts, const std::string& fileName)
+{
+    const OBProgressMessages::OBStartProgressMessage start("Opening " + fileName, {0, mXML->CountElements()});
+    OBNotificationCenter::Instance().Dispatch(OBNotification(&start, nullptr));
+    mParts = Completed(parts);
+    if (mParts.document != nullptr)
+        mParts.document->SetStationery(mTemplate);
+    try {
+        Read();
+    } catch (...) {
+        OBNotificationCenter::Instance().Post(OBProgressMessages::kStopProgress, nullptr);
+        throw;
+    }
+    OBNotificationCenter::Instance().Post(OBProgressMessages::kStopProgress, nullptr);
+}
+
+std::string OBXMLDocument::SaveToBytes()
+{
+    WriteRoot();
+    Write();
+    return mXML->Serialise();
+}
+
+void OBXMLDocument::Save(const OBFileSpec& file)
+{
+    const std::string bytes = SaveToBytes();
+    OBAtomicFileWriter writer(file.GetPath());
+    writer.Write(bytes.data(), bytes.size());
+    writer.Commit(OBFileReplace::kExisting);
+    if (mParts.document != nullptr)
+        mParts.document->SetModified(false);
+}
+
+void OBXMLDocument::WriteRoot()
+{
+    mXML->NewDocument(kRoot);
+    mXML->SetAttribute("Version", 1);
+    mXML->SetAttribute("DocumentType", GetDocumentType());
+    mXML->SetAttribute("Template", mParts.saveAsTemplate ? "Yes" : "No");
+}
+
+void OBXMLDocument::Write()
+{
+    WriteContent(*MakeXMLText());
+}
+
+void OBXMLDocument::Read()
+{
+    ReadContent(*MakeXMLText());
+}
