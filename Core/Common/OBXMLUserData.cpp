@@ -51,7 +51,9 @@ void AdjustOffsets(OBXML& kept, int change, int position, int limit)
 {
     MapOffsets(kept, [change, position, limit](int offset) -> std::optional<int> {
         const bool wasDeleted = change < 0 && position <= offset && offset < position - change;
-        const long long moved = offset >= position ? static_cast<long long>(offset) + change : offset;
+        // An offset at the place of an insertion stays before it, so a return typed at a paragraph's end leaves
+        // an offset at that end in the paragraph.
+        const long long moved = offset > position ? static_cast<long long>(offset) + change : offset;
         if (wasDeleted || moved > limit)
             return std::nullopt;
         return static_cast<int>(moved);

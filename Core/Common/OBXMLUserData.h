@@ -27,7 +27,7 @@ void MapOffsets(OBXML& kept, const OffsetMap& map);
 
 // Moves the "Offset" attributes of the kept document, on its current node and inside it, after `change`
 // characters were inserted (positive) or deleted (negative) at `position` of the paragraph, which
-// is `limit` characters long. An insertion moves offsets at or after the position; a deletion drops
+// is `limit` characters long. An insertion moves offsets after the position; a deletion drops
 // the offsets of the deleted characters and moves later ones back; an offset beyond the limit is
 // dropped. The current node is kept.
 void AdjustOffsets(OBXML& kept, int change, int position, int limit);

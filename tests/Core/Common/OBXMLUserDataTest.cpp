@@ -47,7 +47,7 @@ TEST(OBXMLUserData, OffsetsFollowInsertionsAndDeletions)
     };
     const std::vector<int> offsets{3, 9, 10, 11, 14, 15, 20};
     const Case cases[] = {
-        {"insert 5 at 10", 5, 10, {"3", "9", "15", "16", "19", "20", "25"}},
+        {"insert 5 at 10", 5, 10, {"3", "9", "10", "16", "19", "20", "25"}},
         {"delete [10, 15)", -5, 10, {"3", "9", "-", "-", "-", "10", "15"}},
         {"delete [0, 3)", -3, 0, {"0", "6", "7", "8", "11", "12", "17"}},
         {"no change", 0, 10, {"3", "9", "10", "11", "14", "15", "20"}},
