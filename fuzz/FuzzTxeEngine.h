@@ -12,12 +12,10 @@
 #include <cstddef>
 #include <cstdint>
 
-// What the read answers from the bytes as a stream; inputs past a megabyte are refused unread. Everything the read
-// made must be gone when it returns, before the engine stops.
-template <class Read> bool OmbrelFuzzReadWithEngine(const std::uint8_t* data, std::size_t size, Read&& read)
+// What the run answers with the engine started; everything the run made must be gone when it returns, before the
+// engine stops.
+template <class Run> bool OmbrelFuzzWithEngine(Run&& run)
 {
-    if (size > (1u << 20))
-        return false;
     txeFakeGraphics graphics;
     txeInstallPlatformGraphics(&graphics);
     bool accepted = false;
@@ -26,13 +24,23 @@ template <class Read> bool OmbrelFuzzReadWithEngine(const std::uint8_t* data, st
         MeasuringTxeFactory textGraphics(surfaces);
         LetterPrintFactory printing;
         OBInitTxeEngine();
-        OBMemObject memory;
-        memory.Write(data, static_cast<std::int32_t>(size));
-        memory.SetPosition(0);
-        OBIDataStream input(memory);
-        accepted = read(input);
+        accepted = run();
     }
     OBShutdownTxeEngine();
     txeInstallPlatformGraphics(nullptr);
     return accepted;
+}
+
+// What the read answers from the bytes as a stream; inputs past a megabyte are refused unread.
+template <class Read> bool OmbrelFuzzReadWithEngine(const std::uint8_t* data, std::size_t size, Read&& read)
+{
+    if (size > (1u << 20))
+        return false;
+    return OmbrelFuzzWithEngine([&] {
+        OBMemObject memory;
+        memory.Write(data, static_cast<std::int32_t>(size));
+        memory.SetPosition(0);
+        OBIDataStream input(memory);
+        return read(input);
+    });
 }
