@@ -1,0 +1,100 @@
+// Opening the 600-page script from the XML format and laying it out whole, then saving it to bytes. The engine is
+// started as the fuzz harnesses start it: fixed-advance measuring, a Letter page for the printer's.
+#include "fuzz/FuzzTxeEngine.h"
+
+#include "Common/OBElementList.h"
+#include "Common/OBSPText.h"
+#include "Common/OBScript.h"
+#include "Common/OBXMLDocumentFactory.h"
+#include "TxeText/Common/OBMultiPageText.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+std::string ReadFile(const char* path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw std::runtime_error(std::string("cannot read the script ") + path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The elements the generated script names, with a script's indents and fonts.
+std::unique_ptr<OBScript> NewScript()
+{
+    auto script = std::make_unique<OBScript>();
+    script->GetText()->SetFrame({0, 0, 612, 792});
+    std::vector<OBElement> elements;
+    const std::tuple<const char*, std::int32_t, std::int32_t> kinds[] = {
+        {"Scene Heading", 108, 540}, {"Action", 108, 540},       {"Character", 266, 540},
+        {"Parenthetical", 223, 403}, {"Dialogue", 180, 432},     {"Transition", 396, 540}};
+    for (const auto& [name, left, right] : kinds) {
+        OBElement element;
+        element.SetName(name);
+        element.GetParagraphSpec().SetLeftIndent(left);
+        element.GetParagraphSpec().SetRightIndent(right);
+        elements.push_back(element);
+    }
+    script->SetElements(std::move(elements));
+    for (OBElement& element : script->GetElements().GetElements())
+        script->PrepareElement(&element);
+    return script;
+}
+
+struct OpenScript {
+    std::unique_ptr<OBScript> script = NewScript();
+    OBMultiPageText titlePage{nullptr, nullptr};
+    OBXMLUserDataList userData;
+
+    OBXMLDocumentParts Parts() { return {nullptr, nullptr, &userData, script.get(), &titlePage, false}; }
+};
+
+void Open(OpenScript& open, const std::string& bytes)
+{
+    OBXMLDocumentFactory::Instance().CreateFromBytes(bytes)->ReadInto(open.Parts(), "synth600.obx");
+}
+
+void OpenAndLayOutScriptXML(benchmark::State& state)
+{
+    const std::string bytes = ReadFile(OMBREL_SCRIPT_OBX);
+    OmbrelFuzzWithEngine([&] {
+        std::int32_t pages = 0;
+        for (auto _ : state) {
+            auto open = std::make_unique<OpenScript>();
+            Open(*open, bytes);
+            pages = open->script->GetText()->PageCount(true);
+            state.PauseTiming();
+            open.reset();
+            state.ResumeTiming();
+        }
+        state.counters["pages"] = pages;
+        return true;
+    });
+}
+BENCHMARK(OpenAndLayOutScriptXML)->Unit(benchmark::kMillisecond);
+
+void SaveScriptXML(benchmark::State& state)
+{
+    const std::string bytes = ReadFile(OMBREL_SCRIPT_OBX);
+    OmbrelFuzzWithEngine([&] {
+        OpenScript open;
+        Open(open, bytes);
+        std::size_t saved = 0;
+        for (auto _ : state)
+            saved = OBXMLDocumentFactory::Instance().CreateFor(open.Parts())->SaveToBytes().size();
+        state.counters["bytes"] = static_cast<double>(saved);
+        return true;
+    });
+}
+BENCHMARK(SaveScriptXML)->Unit(benchmark::kMillisecond);
+
+} // namespace
