@@ -1,8 +1,10 @@
 #include "tests/Common/OBScriptFixture.h"
+#include "tests/Core/Common/OBDocumentFakes.h"
 
 #include "Common/OBSPText.h"
 #include "Common/OBScript.h"
 #include "Common/OBXMLDocumentFactory.h"
+#include "Common/OBXMLFormat.h"
 #include "Common/OBXMLTextStateNode.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBFileSpec.h"
@@ -279,6 +281,31 @@ TEST_F(OBXMLDocumentTest, ASavedFileIsRecognisedByTheQueriesAndAFailedSaveThrows
     EXPECT_FALSE(OBXMLDocument::IsTemplateFile(OBFileSpec(path)));
     EXPECT_FALSE(OBXMLDocument::IsXMLDocumentFile(OBFileSpec(path + ".missing")));
     EXPECT_THROW(writer->Save(OBFileSpec(std::string(folder) + "/missing/Script.obx")), OBException);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(OBXMLDocumentTest, TheFormatSavesADocumentAndBindsItToTheFileUnlessItSavesACopy)
+{
+    char folder[] = "/tmp/obxmlformat-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    FakePlatform platform;
+    PlainDocument document;
+    document.Initialize(&platform);
+    OBXMLFormat format([this](OBDocument&) { return Parts(); });
+    EXPECT_EQ(format.GetExtension(), "obx");
+
+    for (const int saveCopy : {1, 0}) {
+        const std::string path = std::string(folder) + "/Script" + std::to_string(saveCopy) + ".obx";
+        platform.mModified = true;
+        format.Save(&document, OBFileSpec(path), saveCopy);
+        EXPECT_TRUE(OBXMLDocument::IsScriptFile(OBFileSpec(path)));
+        EXPECT_FALSE(platform.mModified);
+        EXPECT_EQ(platform.mFile, saveCopy ? "" : path);
+        EXPECT_EQ(platform.mTitle, saveCopy ? "" : "Script0.obx");
+    }
+    platform.mModified = true;
+    EXPECT_THROW(format.Save(&document, OBFileSpec(std::string(folder) + "/missing/Script.obx"), 0), OBException);
+    EXPECT_TRUE(platform.mModified);
     std::filesystem::remove_all(folder);
 }
 

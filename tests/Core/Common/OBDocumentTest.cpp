@@ -5,7 +5,7 @@
 #include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBMemObject.h"
 #include "Core/Common/Streams/OBOStream.h"
-#include "tests/support/FakePlatformDocument.h"
+#include "tests/Core/Common/OBDocumentFakes.h"
 #include "tests/support/MemoryText.h"
 #include "tests/support/ScriptedResponder.h"
 
@@ -18,18 +18,6 @@
 namespace {
 
 using Kind = OBQuestion::Kind;
-
-using FakePlatform = FakePlatformDocument;
-
-class PlainDocument : public OBDocument {
-public:
-    void Read(OBIDataStream&) override {}
-    void Write(OBODataStream&) override {}
-    int GetPageCount() override { return 1; }
-    std::vector<OBSaveAsFormat> GetSaveAsFormats() override { return mFormats; }
-
-    std::vector<OBSaveAsFormat> mFormats;
-};
 
 // Remembers where it was asked to save, and with which flag.
 class RecordingFormat : public OBSaveAsFormatImp {
