@@ -124,13 +124,15 @@ TEST_F(OBXMLDocumentTest, ANewScriptWritesItsRootAndSectionsInTheirFixedOrder)
     EXPECT_TRUE(Contains(textSaved, R"(<Ombrel Version="1" DocumentType="Text" Template="Yes">)")) << textSaved;
 }
 
-TEST_F(OBXMLDocumentTest, SectionsAreFoundByNameAndUnknownOnesAreDroppedOnTheNextSave)
+TEST_F(OBXMLDocumentTest, SectionsAreFoundByNameUnknownOnesAreDroppedAndAMissingTitlePageIsEmpty)
 {
     const std::string inOrder = Script(R"(<ElementSettings Type="Shout"/><Content><Paragraph Type="Shout">)"
                                        R"(<Text>Hey</Text></Paragraph></Content><Foo/>)");
     const std::string shuffled = Script(R"(<Foo/><Content><Paragraph Type="Shout"><Text>Hey</Text></Paragraph>)"
                                         R"(</Content><ElementSettings Type="Shout"/>)");
+    mTitlePage->InsertString("Old title", OBRangeSpec(0));
     ASSERT_TRUE(Load(inOrder));
+    EXPECT_EQ(mTitlePage->TextLength(), 0);
     const std::string saved = Saved();
     EXPECT_EQ(LoadedAndSavedAgain(shuffled), saved);
     EXPECT_TRUE(Contains(saved, R"(Type="Shout">)")) << saved;
