@@ -9,41 +9,22 @@
 #include "Core/Common/OBRangeSpec.h"
 #include "TxeText/Common/OBMultiPageText.h"
 
-const std::array<OBSPXMLDocument::Section, 13> OBSPXMLDocument::kWriteSections{{
-    {"ElementSettings", WriteElementSettings},
-    {"TitlePage", WriteTitlePage},
-    {"ScriptNoteDefinitions", nullptr},
-    {"SmartType", nullptr},
-    {"MoresAndContinueds", nullptr},
-    {"LockedPages", nullptr},
-    {"Revisions", nullptr},
-    {"DeletedText", nullptr},
-    {"SplitState", nullptr},
-    {"Macros", nullptr},
-    {"Actors", nullptr},
-    {"Cast", nullptr},
-    {"SceneNumberOptions", nullptr},
-}};
-
-// A ScriptNote in a paragraph names its definition, so the definitions come before the content too.
-const std::array<OBSPXMLDocument::Section, 2> OBSPXMLDocument::kReadSectionsBeforeBody{{
-    {"ElementSettings", ReadElementSettings},
-    {"ScriptNoteDefinitions", nullptr},
-}};
-
-// Locked pages hold places in the text, so they follow it; actors come before the cast that names them.
-const std::array<OBSPXMLDocument::Section, 11> OBSPXMLDocument::kReadSectionsAfterBody{{
-    {"TitlePage", ReadTitlePage},
-    {"SmartType", nullptr},
-    {"MoresAndContinueds", nullptr},
-    {"LockedPages", nullptr},
-    {"Revisions", nullptr},
-    {"DeletedText", nullptr},
-    {"SplitState", nullptr},
-    {"Macros", nullptr},
-    {"Actors", nullptr},
-    {"Cast", nullptr},
-    {"SceneNumberOptions", nullptr},
+// Paragraphs name their elements and script notes their definitions, so both are read before the content; locked
+// pages hold places in the text, so they follow it; actors come before the cast that names them.
+const std::array<OBSPXMLDocument::Section, 13> OBSPXMLDocument::kSections{{
+    {"ElementSettings", WriteElementSettings, ReadElementSettings, OBXMLSectionPass::kFirst},
+    {"TitlePage", WriteTitlePage, ReadTitlePage},
+    {"ScriptNoteDefinitions", nullptr, nullptr, OBXMLSectionPass::kFirst},
+    {"SmartType", nullptr, nullptr},
+    {"MoresAndContinueds", nullptr, nullptr},
+    {"LockedPages", nullptr, nullptr},
+    {"Revisions", nullptr, nullptr},
+    {"DeletedText", nullptr, nullptr},
+    {"SplitState", nullptr, nullptr},
+    {"Macros", nullptr, nullptr},
+    {"Actors", nullptr, nullptr},
+    {"Cast", nullptr, nullptr},
+    {"SceneNumberOptions", nullptr, nullptr},
 }};
 
 OBSPText& OBSPXMLDocument::GetSPText() const
@@ -59,14 +40,14 @@ std::unique_ptr<OBXMLText> OBSPXMLDocument::MakeXMLText()
 void OBSPXMLDocument::WriteContent(OBXMLText& xmlText)
 {
     OBTextXMLDocument::WriteContent(xmlText);
-    OBRunXMLSections<OBSPXMLDocument>(kWriteSections, *this, xmlText);
+    OBWriteXMLSections<OBSPXMLDocument>(kSections, *this, xmlText);
 }
 
 void OBSPXMLDocument::ReadContent(OBXMLText& xmlText)
 {
-    OBRunXMLSections<OBSPXMLDocument>(kReadSectionsBeforeBody, *this, xmlText);
+    OBReadXMLSections<OBSPXMLDocument>(kSections, OBXMLSectionPass::kFirst, *this, xmlText);
     OBTextXMLDocument::ReadContent(xmlText);
-    OBRunXMLSections<OBSPXMLDocument>(kReadSectionsAfterBody, *this, xmlText);
+    OBReadXMLSections<OBSPXMLDocument>(kSections, OBXMLSectionPass::kInOrder, *this, xmlText);
 }
 
 std::unique_ptr<OBXMLPageLayoutNode> OBSPXMLDocument::CreatePageLayoutNode()

@@ -12,10 +12,8 @@ public:
 
     std::string GetDocumentType() const override { return "Script"; }
 
-    // The script's own sections in write order, after the body; and those read before and after the body.
-    static const std::array<Section, 13> kWriteSections;
-    static const std::array<Section, 2> kReadSectionsBeforeBody;
-    static const std::array<Section, 11> kReadSectionsAfterBody;
+    // The script's own sections in write order, after the body; those of the first pass are read before the body.
+    static const std::array<Section, 13> kSections;
 
 protected:
     friend class OBXMLDocumentFactory;

@@ -15,25 +15,15 @@ constexpr const char* kUserDocumentData = "UserDocumentData";
 
 } // namespace
 
-const std::array<OBTextXMLDocument::Section, 7> OBTextXMLDocument::kWriteSections{{
-    {"Content", WriteContentSection},
-    {"HeaderAndFooter", WriteHeaderAndFooter},
-    {"SpellCheckIgnoreLists", WriteSpellCheckIgnoreLists},
-    {"PageLayout", WritePageLayout},
-    {"WindowState", nullptr},
-    {"TextState", WriteTextState},
-    {"UserDocumentData", WriteUserDocumentData},
-}};
-
 // The header and footer are read first, so that the content is laid out with them.
-const std::array<OBTextXMLDocument::Section, 7> OBTextXMLDocument::kReadSections{{
-    {"HeaderAndFooter", ReadHeaderAndFooter},
-    {"Content", ReadContentSection},
-    {"SpellCheckIgnoreLists", ReadSpellCheckIgnoreLists},
-    {"PageLayout", ReadPageLayout},
-    {"WindowState", nullptr},
-    {"TextState", ReadTextState},
-    {"UserDocumentData", ReadUserDocumentData},
+const std::array<OBTextXMLDocument::Section, 7> OBTextXMLDocument::kSections{{
+    {"Content", WriteContentSection, ReadContentSection},
+    {"HeaderAndFooter", WriteHeaderAndFooter, ReadHeaderAndFooter, OBXMLSectionPass::kFirst},
+    {"SpellCheckIgnoreLists", WriteSpellCheckIgnoreLists, ReadSpellCheckIgnoreLists},
+    {"PageLayout", WritePageLayout, ReadPageLayout},
+    {"WindowState", nullptr, nullptr},
+    {"TextState", WriteTextState, ReadTextState},
+    {"UserDocumentData", WriteUserDocumentData, ReadUserDocumentData},
 }};
 
 std::unique_ptr<OBXMLText> OBTextXMLDocument::MakeXMLText()
@@ -43,12 +33,13 @@ std::unique_ptr<OBXMLText> OBTextXMLDocument::MakeXMLText()
 
 void OBTextXMLDocument::WriteContent(OBXMLText& xmlText)
 {
-    OBRunXMLSections<OBTextXMLDocument>(kWriteSections, *this, xmlText);
+    OBWriteXMLSections<OBTextXMLDocument>(kSections, *this, xmlText);
 }
 
 void OBTextXMLDocument::ReadContent(OBXMLText& xmlText)
 {
-    OBRunXMLSections<OBTextXMLDocument>(kReadSections, *this, xmlText);
+    for (const OBXMLSectionPass pass : {OBXMLSectionPass::kFirst, OBXMLSectionPass::kInOrder})
+        OBReadXMLSections<OBTextXMLDocument>(kSections, pass, *this, xmlText);
 }
 
 std::unique_ptr<OBXMLPageLayoutNode> OBTextXMLDocument::CreatePageLayoutNode()

@@ -13,9 +13,8 @@ public:
 
     std::string GetDocumentType() const override { return "Text"; }
 
-    // The sections of every text document, in the order they are written and in the order they are read.
-    static const std::array<Section, 7> kWriteSections;
-    static const std::array<Section, 7> kReadSections;
+    // The sections of every text document, in the order they are written.
+    static const std::array<Section, 7> kSections;
 
 protected:
     friend class OBXMLDocumentFactory;

@@ -1,5 +1,5 @@
 // One section of an XML document's root, in a document kind's table of sections: its element's name and what
-// writes or reads it. An entry without a function stands for a section whose node is still to come.
+// writes and reads it. An entry without functions stands for a section whose node is still to come.
 #pragma once
 
 #include <span>
@@ -7,16 +7,32 @@
 
 class OBXMLText;
 
+// Sections are written in table order; those another section's reading depends on are read first.
+enum class OBXMLSectionPass { kFirst, kInOrder };
+
 template <class Document> struct OBXMLSection {
+    using Run = void (*)(Document& document, OBXMLText& xmlText);
+
     std::string_view name;
-    void (*run)(Document& document, OBXMLText& xmlText);
+    Run write;
+    Run read;
+    OBXMLSectionPass readPass = OBXMLSectionPass::kInOrder;
 };
 
-// Runs the sections in the table's order, each with the cursor on the root.
+// Each with the cursor on the root.
 template <class Document>
-void OBRunXMLSections(std::span<const OBXMLSection<Document>> sections, Document& document, OBXMLText& xmlText)
+void OBWriteXMLSections(std::span<const OBXMLSection<Document>> sections, Document& document, OBXMLText& xmlText)
 {
     for (const OBXMLSection<Document>& section : sections)
-        if (section.run != nullptr)
-            section.run(document, xmlText);
+        if (section.write != nullptr)
+            section.write(document, xmlText);
+}
+
+template <class Document>
+void OBReadXMLSections(std::span<const OBXMLSection<Document>> sections, OBXMLSectionPass pass, Document& document,
+                       OBXMLText& xmlText)
+{
+    for (const OBXMLSection<Document>& section : sections)
+        if (section.read != nullptr && section.readPass == pass)
+            section.read(document, xmlText);
 }
