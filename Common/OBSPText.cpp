@@ -58,6 +58,7 @@ OBSPText::OBSPText(OBScript& script)
     SetNotificationsEnabled(false);
     mData.Data().mLockedPageMgr.SetText(mLockedPageText);
     mData.Data().mParagraphDataMgr.SetText(this);
+    mData.Data().mSceneNumberMgr.SetText(*this);
     // The pagination hooks, the page decorations' refresh and the handler of embedded notes join here.
     SetScaleThousandths(1000);
     mCastListProcessor = std::make_unique<OBAutoCastListProcessor>();

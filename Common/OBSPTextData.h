@@ -1,8 +1,8 @@
 // What a script stores beside its text: element and smart-type lists, separators, locked pages, revisions,
 // paragraph runs and the settings of later features, as one record in a fixed order.
 //
-// Objects this program does not interpret yet (dual dialogues, scene numbers, headers and footers, actors, voices,
-// index cards) are kept as the bytes read and written back unchanged.
+// Objects this program does not interpret yet (dual dialogues, headers and footers, actors, voices, index cards)
+// are kept as the bytes read and written back unchanged.
 #pragma once
 
 #include "Common/OBCharacter.h"
@@ -11,6 +11,7 @@
 #include "Common/OBMacroObject.h"
 #include "Common/OBRevisionMgr.h"
 #include "Common/OBSPParagraphDataMgr.h"
+#include "Common/OBSceneNumberMgr.h"
 #include "Common/OBScriptNoteMgr.h"
 #include "Core/Common/OBNameObject.h"
 #include "Core/Common/OBNamedColor.h"
@@ -31,7 +32,7 @@ public:
 
         std::vector<OBMacroObject> mMacros;
         OBKeptStreamObject mDualDialogues;
-        OBKeptStreamObject mSceneNumberMgr;
+        OBSceneNumberMgr mSceneNumberMgr;
         OBKeptStreamObject mHeaderMgr;
         OBLockedPageMgr mLockedPageMgr;
         OBScriptNoteMgr mScriptNoteMgr;

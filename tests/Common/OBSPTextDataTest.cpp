@@ -165,7 +165,6 @@ TEST_F(OBSPTextDataTest, ObjectsNotYetUnderstoodRoundTripByteForByte)
     data.mActors = KeptFrom("actors");
     data.mVoicePrefs = KeptFrom("voices");
     data.mIndexCardPrefs = KeptFrom("cards");
-    data.mSceneNumberMgr = KeptFrom("numbers");
     const std::string written = Written(*mData);
 
     ReadInto(*mRead, written);
@@ -201,6 +200,15 @@ TEST_F(OBSPTextDataTest, MacrosAndScriptNoteDefinitionsRoundTrip)
     EXPECT_EQ(read.mScriptNoteMgr.GetStoredDefinitionIndex(), 1);
     EXPECT_TRUE(read.mScriptNoteMgr.AreScriptNotesHidden());
     EXPECT_FALSE(read.mScriptNoteMgr.AreOmittedScenesHidden()) << "not stored";
+}
+
+TEST_F(OBSPTextDataTest, SceneNumberOptionsRoundTripThroughTheRecord)
+{
+    mData->Data().mSceneNumberMgr.SetLeftLocation(72);
+    mData->Data().mSceneNumberMgr.SetShowNumbersOnRight(false);
+    ReadInto(*mRead, Written(*mData));
+    EXPECT_EQ(mRead->Data().mSceneNumberMgr.GetLeftLocation(), 72);
+    EXPECT_FALSE(mRead->Data().mSceneNumberMgr.GetShowNumbersOnRight());
 }
 
 TEST_F(OBSPTextDataTest, AListCountLargerThanItsBytesRefusesTheRecordAndKeepsNothing)
