@@ -15,16 +15,16 @@ const std::array<OBSPXMLDocument::Section, 13> OBSPXMLDocument::kSections{{
     {"ElementSettings", WriteElementSettings, ReadElementSettings, OBXMLSectionPass::kFirst},
     {"TitlePage", WriteTitlePage, ReadTitlePage},
     {"ScriptNoteDefinitions", nullptr, nullptr, OBXMLSectionPass::kFirst},
-    {"SmartType", nullptr, nullptr},
-    {"MoresAndContinueds", nullptr, nullptr},
-    {"LockedPages", nullptr, nullptr},
-    {"Revisions", nullptr, nullptr},
-    {"DeletedText", nullptr, nullptr},
+    {"SmartType", WriteSmartType, ReadSmartType},
+    {"MoresAndContinueds", WriteMoresAndContinueds, ReadMoresAndContinueds},
+    {"LockedPages", WriteLockedPages, ReadLockedPages},
+    {"Revisions", WriteRevisions, ReadRevisions},
+    {"DeletedText", WriteDeletedText, ReadDeletedText},
     {"SplitState", nullptr, nullptr},
-    {"Macros", nullptr, nullptr},
+    {"Macros", WriteMacros, ReadMacros},
     {"Actors", nullptr, nullptr},
     {"Cast", nullptr, nullptr},
-    {"SceneNumberOptions", nullptr, nullptr},
+    {"SceneNumberOptions", WriteSceneNumberOptions, ReadSceneNumberOptions},
 }};
 
 OBSPText& OBSPXMLDocument::GetSPText() const

@@ -33,4 +33,21 @@ private:
     static void WriteTitlePage(OBSPXMLDocument& document, OBXMLText& xmlText);
     // The title page is emptied also when the file has none.
     static void ReadTitlePage(OBSPXMLDocument& document, OBXMLText& xmlText);
+
+    // The script's settings sections.
+    static void WriteSmartType(OBSPXMLDocument& document, OBXMLText& xmlText);
+    static void ReadSmartType(OBSPXMLDocument& document, OBXMLText& xmlText);
+    static void WriteMoresAndContinueds(OBSPXMLDocument& document, OBXMLText& xmlText);
+    static void ReadMoresAndContinueds(OBSPXMLDocument& document, OBXMLText& xmlText);
+    static void WriteLockedPages(OBSPXMLDocument& document, OBXMLText& xmlText);
+    // Pages must lie within the text; the whole text is laid out again afterwards.
+    static void ReadLockedPages(OBSPXMLDocument& document, OBXMLText& xmlText);
+    static void WriteRevisions(OBSPXMLDocument& document, OBXMLText& xmlText);
+    static void ReadRevisions(OBSPXMLDocument& document, OBXMLText& xmlText);
+    static void WriteDeletedText(OBSPXMLDocument& document, OBXMLText& xmlText);
+    static void ReadDeletedText(OBSPXMLDocument& document, OBXMLText& xmlText);
+    static void WriteMacros(OBSPXMLDocument& document, OBXMLText& xmlText);
+    static void ReadMacros(OBSPXMLDocument& document, OBXMLText& xmlText);
+    static void WriteSceneNumberOptions(OBSPXMLDocument& document, OBXMLText& xmlText);
+    static void ReadSceneNumberOptions(OBSPXMLDocument& document, OBXMLText& xmlText);
 };

@@ -3,8 +3,10 @@
 #include "fuzz/FuzzTxeEngine.h"
 #include "fuzz/OmbrelFuzz.h"
 
+#include "Common/OBSPText.h"
 #include "Common/OBScript.h"
 #include "Common/OBXMLDocumentFactory.h"
+#include "Common/OBXMLMoresAndContinueds.h"
 #include "Core/Common/OBException.h"
 #include "TxeText/Common/OBMultiPageText.h"
 
@@ -15,6 +17,17 @@
 
 namespace {
 
+// What a new document gives its script and a file may leave as it is: continued marks (an emptied one reads back
+// as its default) and a scene-number font that is installed (the one without an application is not).
+void PrepareAsNew(OBScript& script)
+{
+    OBMoreContinued marks;
+    MakeXMLMoreContinuedDefaults(marks);
+    script.SetMoreContinued(marks);
+    OBSceneNumberMgr& numbers = script.GetText()->Data().Data().mSceneNumberMgr;
+    numbers.SetFontSpec(numbers.GetFontSpec());
+}
+
 // The saved bytes of a new script read from the bytes; nothing when they are refused.
 std::optional<std::string> ReadAndSave(std::string_view bytes)
 {
@@ -22,6 +35,7 @@ std::optional<std::string> ReadAndSave(std::string_view bytes)
     if (!reader)
         return std::nullopt;
     OBScript script;
+    PrepareAsNew(script);
     OBMultiPageText titlePage(nullptr, nullptr);
     OBXMLUserDataList userData;
     const OBXMLDocumentParts parts{nullptr, nullptr, &userData, &script, &titlePage, false};

@@ -115,7 +115,9 @@ TEST_F(OBXMLDocumentTest, ANewScriptWritesItsRootAndSectionsInTheirFixedOrder)
     EXPECT_TRUE(Contains(saved, R"(<Ombrel Version="1" DocumentType="Script" Template="No">)")) << saved;
     EXPECT_FALSE(Contains(saved, "<!DOCTYPE"));
     EXPECT_EQ(RootChildren(saved), (std::vector<std::string>{"Content", "HeaderAndFooter", "SpellCheckIgnoreLists",
-                                                              "PageLayout", "TextState", "TitlePage"}));
+                                                              "PageLayout", "TextState", "TitlePage", "SmartType",
+                                                              "MoresAndContinueds", "LockedPages", "Revisions",
+                                                              "Macros", "SceneNumberOptions"}));
 
     OBTxeText text(nullptr, nullptr);
     OBMultiPageText pages(nullptr, nullptr);
@@ -167,7 +169,7 @@ TEST_F(OBXMLDocumentTest, AScriptWithHeadersLabelsTitlePageAndUserDataSavesTheSa
                              R"(<UserDocumentData a="1">)"})
         EXPECT_TRUE(Contains(first, part)) << part << first;
     EXPECT_LT(first.find("Zebra"), first.find("apple"));
-    EXPECT_EQ(RootChildren(first).back(), "TitlePage");
+    EXPECT_EQ(RootChildren(first).back(), "SceneNumberOptions");
 }
 
 TEST_F(OBXMLDocumentTest, HeaderAndFooterSettingsReadOnlyExactValues)

@@ -1,0 +1,87 @@
+#include "Common/OBSPXMLDocument.h"
+
+#include "Common/OBSPText.h"
+#include "Common/OBScript.h"
+#include "Common/OBXMLDeletedTextNode.h"
+#include "Common/OBXMLLockedPagesNode.h"
+#include "Common/OBXMLMacrosNode.h"
+#include "Common/OBXMLMoresAndContinueds.h"
+#include "Common/OBXMLRevisionsNode.h"
+#include "Common/OBXMLSceneNumberOptions.h"
+#include "Common/OBXMLSmartTypeNode.h"
+#include "Core/Common/OBRangeSpec.h"
+
+void OBSPXMLDocument::WriteSmartType(OBSPXMLDocument& document, OBXMLText&)
+{
+    ::WriteSmartType(document.GetSPText(), document.GetXML());
+}
+
+void OBSPXMLDocument::ReadSmartType(OBSPXMLDocument& document, OBXMLText&)
+{
+    ::ReadSmartType(document.GetSPText(), document.GetXML());
+}
+
+void OBSPXMLDocument::WriteMoresAndContinueds(OBSPXMLDocument& document, OBXMLText&)
+{
+    ::WriteMoresAndContinueds(document.GetXML(), document.GetSPText());
+}
+
+void OBSPXMLDocument::ReadMoresAndContinueds(OBSPXMLDocument& document, OBXMLText&)
+{
+    ::ReadMoresAndContinueds(document.GetXML(), document.GetSPText());
+}
+
+void OBSPXMLDocument::WriteLockedPages(OBSPXMLDocument& document, OBXMLText&)
+{
+    ::WriteLockedPages(document.GetXML(), document.GetSPText());
+}
+
+void OBSPXMLDocument::ReadLockedPages(OBSPXMLDocument& document, OBXMLText&)
+{
+    OBSPText& text = document.GetSPText();
+    ::ReadLockedPages(document.GetXML(), text, text.TextLength());
+    text.InvalidateRange(OBRangeSpec(0, text.TextLength()));
+}
+
+void OBSPXMLDocument::WriteRevisions(OBSPXMLDocument& document, OBXMLText&)
+{
+    ::WriteRevisions(document.GetXML(), document.GetSPText().Data().Data().mRevisionMgr);
+}
+
+void OBSPXMLDocument::ReadRevisions(OBSPXMLDocument& document, OBXMLText&)
+{
+    ::ReadRevisions(document.GetXML(), document.GetSPText().Data().Data().mRevisionMgr);
+}
+
+void OBSPXMLDocument::WriteDeletedText(OBSPXMLDocument& document, OBXMLText&)
+{
+    ::WriteDeletedText(document.GetXML(), document.GetSPText().DeletionMgr());
+}
+
+void OBSPXMLDocument::ReadDeletedText(OBSPXMLDocument& document, OBXMLText&)
+{
+    OBSPText& text = document.GetSPText();
+    ::ReadDeletedText(document.GetXML(), text.DeletionMgr(), text.TextLength());
+}
+
+void OBSPXMLDocument::WriteMacros(OBSPXMLDocument& document, OBXMLText&)
+{
+    OBSPText& text = document.GetSPText();
+    OBXMLMacrosNode(document.GetXML(), text.Data().Data().mMacros, text.Elements()).WriteMacros();
+}
+
+void OBSPXMLDocument::ReadMacros(OBSPXMLDocument& document, OBXMLText&)
+{
+    OBSPText& text = document.GetSPText();
+    OBXMLMacrosNode(document.GetXML(), text.Data().Data().mMacros, text.Elements()).ReadMacros();
+}
+
+void OBSPXMLDocument::WriteSceneNumberOptions(OBSPXMLDocument& document, OBXMLText&)
+{
+    OBWriteSceneNumberOptions(document.GetXML(), document.GetSPText().Data().Data().mSceneNumberMgr);
+}
+
+void OBSPXMLDocument::ReadSceneNumberOptions(OBSPXMLDocument& document, OBXMLText&)
+{
+    OBReadSceneNumberOptions(document.GetXML(), document.GetSPText().Data().Data().mSceneNumberMgr);
+}
