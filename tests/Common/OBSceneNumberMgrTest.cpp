@@ -115,6 +115,8 @@ TEST_F(OBSceneNumberMgrTest, NumberingAroundExistingNumbersKeepsThemAndSortsTheN
         {{"5A", "", "5AA"}, {"5A", "5AaA", "5AA"}},
         {{"5B", "", "6A"}, {"5B", "5BA", "6A"}},
         {{"5Z", "", "6"}, {"5Z", "5ZA", "6"}},
+        {{"5" + std::string(300, 'A'), "", "6"},
+         {"5" + std::string(300, 'A'), "5" + std::string(299, 'A') + "B", "6"}},
         {{"12", ""}, {"12", "13"}},
         {{"5A", ""}, {"5A", "5A1"}},
         {{"A12", ""}, {"A12", "A13"}},

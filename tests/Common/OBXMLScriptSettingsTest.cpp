@@ -142,12 +142,15 @@ TEST_F(OBXMLMacrosTest, AMacroIsWrittenWithItsKeyAsTextAndAnAliasForEveryElement
     EXPECT_THAT(written, testing::HasSubstr(
                              "<Macro Name=\"One\" Shortcut=\"Ctrl+Alt+1\" Element=\"None\" Text=\"One text\" "
                              "Transition=\"None\">\n"
-                             "      <Alias Text=\"\" SmartReplace=\"Yes\" Confirm=\"No\" WordOnly=\"No\" MatchCase=\"No\">\n"
-                             "        <ActivateIn Element=\"Scene Heading\"/>\n        <ActivateIn Element=\"Action\"/>\n"));
+                             "      <Alias Text=\"\" SmartReplace=\"Yes\" Confirm=\"No\" WordOnly=\"No\" "
+                             "MatchCase=\"No\">\n"
+                             "        <ActivateIn Element=\"Scene Heading\"/>\n"
+                             "        <ActivateIn Element=\"Action\"/>\n"));
     EXPECT_THAT(written, testing::HasSubstr(
                              "<Macro Name=\"Two\" Shortcut=\"Ctrl+Shift+Alt+1\" Element=\"Action\" Text=\"Two text\" "
                              "Transition=\"Scene Heading\">\n"
-                             "      <Alias Text=\"tw\" SmartReplace=\"No\" Confirm=\"Yes\" WordOnly=\"No\" MatchCase=\"Yes\">\n"
+                             "      <Alias Text=\"tw\" SmartReplace=\"No\" Confirm=\"Yes\" WordOnly=\"No\" "
+                             "MatchCase=\"Yes\">\n"
                              "        <ActivateIn Element=\"Action\"/>\n      </Alias>"));
     EXPECT_THAT(written, testing::HasSubstr("<Macro Name=\"Three\" Shortcut=\"None\""));
 
@@ -231,7 +234,8 @@ TEST_F(OBXMLScriptSettingsTest, MoresAndContinuedsIsAlwaysWrittenAndReadsBackIts
     EXPECT_THAT(fresh, testing::HasSubstr(
                               "<DialogueBreaks DialogueBottom=\"\" DialogueTop=\"\" BottomOfPage=\"Yes\" "
                               "TopOfNext=\"Yes\" AutomaticCharacterContinueds=\"Yes\"/>\n"
-                              "    <SceneBreaks SceneBottomOfPage=\"Yes\" SceneTopOfNext=\"Yes\" ContinuedNumber=\"Yes\" "
+                              "    <SceneBreaks SceneBottomOfPage=\"Yes\" SceneTopOfNext=\"Yes\" "
+                              "ContinuedNumber=\"Yes\" "
                               "SceneBottom=\"\" SceneTop=\"\"/>\n  </MoresAndContinueds>"));
     EXPECT_THAT(fresh, testing::HasSubstr("<MoresAndContinueds>\n    <FontSpec Font="));
 
@@ -269,7 +273,8 @@ TEST_F(OBXMLLockedPagesTest, PagesAreWrittenInOrderWithTheirRevisionOnlyWhenTher
     Data().mLockedPageMgr.SetRuns({OBPageRun(0, 0, 0, "1"), second});
     EXPECT_THAT(Written([&] { WriteLockedPages(*mXML, Text()); }),
                 testing::HasSubstr("<LockedPages>\n"
-                                   "    <LockedPage Position=\"0\" LockLevel=\"0\" LevelIndex=\"0\" PageNumber=\"1\"/>\n"
+                                   "    <LockedPage Position=\"0\" LockLevel=\"0\" LevelIndex=\"0\" "
+                                   "PageNumber=\"1\"/>\n"
                                    "    <LockedPage Position=\"40\" LockLevel=\"0\" LevelIndex=\"1\" PageNumber=\"2\" "
                                    "RevisionIDAtPageCreation=\"3\"/>\n  </LockedPages>"));
     Data().mLockedPageMgr.SetRuns({});
@@ -403,7 +408,8 @@ TEST_F(OBXMLScriptSettingsTest, SceneNumberOptionsAreWrittenInInchesBeforeTheirF
 {
     EXPECT_THAT(Written([&] { OBWriteSceneNumberOptions(*mXML, Data().mSceneNumberMgr); }),
                 testing::HasSubstr("<SceneNumberOptions ShowNumbersOnLeft=\"Yes\" ShowNumbersOnRight=\"Yes\" "
-                                   "LeftLocation=\"0.75\" RightLocation=\"7.38\">\n    <FontSpec Font=\"Courier Ombrel\""));
+                                   "LeftLocation=\"0.75\" RightLocation=\"7.38\">\n"
+                                   "    <FontSpec Font=\"Courier Ombrel\""));
 }
 
 TEST_F(OBXMLScriptSettingsTest, SceneNumberOptionsReadExactSwitchesValidLocationsAndAnInstalledFont)
