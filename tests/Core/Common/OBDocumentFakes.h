@@ -3,35 +3,17 @@
 
 #include "Core/Common/OBDocument.h"
 #include "Core/Common/OBFileSpec.h"
-#include "Core/Common/OBPlatformDocument.h"
+#include "tests/support/FakePlatformDocument.h"
 
 #include <string>
 #include <vector>
 
-class FakePlatform : public OBPlatformDocument {
+// Also records the title and the file it is bound to.
+class FakePlatform : public FakePlatformDocument {
 public:
-    void Refresh() override {}
-    void SetModified(bool modified) override { mModified = modified; }
-    bool IsModified() const override { return mModified; }
-    std::string GetName() const override { return mName; }
     void SetTitle(const std::string& title) override { mTitle = title; }
-    void Save() override {}
-    OBWindow* GetWindow() const override { return nullptr; }
-    OBWindowState GetWindowState() const override { return {}; }
-    void SetWindowState(const OBWindowState&) override {}
-    bool SaveAs(const OBFileSpec& target) override
-    {
-        mSavedAs.push_back(target.GetPath());
-        return true;
-    }
-    void WriteContent(OBFile&) override {}
     void AdoptFileSpec(const OBFileSpec& spec) override { mFile = spec.GetPath(); }
-    OBFileSpec GetFileSpec() const override { return {}; }
-    void Close() override {}
 
-    std::string mName = "Pilot.obx";
-    bool mModified = false;
-    std::vector<std::string> mSavedAs;
     std::string mFile;
     std::string mTitle;
 };
