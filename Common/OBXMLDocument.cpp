@@ -5,6 +5,7 @@
 #include "Common/OBXMLText.h"
 #include "Core/Common/OBAtomicFileWriter.h"
 #include "Core/Common/OBDocument.h"
+#include "Core/Common/OBDocumentAlerts.h"
 #include "Core/Common/OBFileSpec.h"
 #include "Core/Common/OBNotificationCenter.h"
 #include "Core/Common/OBProgressMessages.h"
@@ -33,6 +34,15 @@ std::optional<std::string> ReadWholeFile(const std::string& path)
         return std::nullopt;
     return bytes;
 }
+
+// Ends the progress display however the read ends.
+class ProgressStopper {
+public:
+    ProgressStopper() = default;
+    ProgressStopper(const ProgressStopper&) = delete;
+    ProgressStopper& operator=(const ProgressStopper&) = delete;
+    ~ProgressStopper() { OBNotificationCenter::Instance().Post(OBProgressMessages::kStopProgress, nullptr); }
+};
 
 OBXMLDocumentParts Completed(OBXMLDocumentParts parts)
 {
@@ -101,13 +111,12 @@ void OBXMLDocument::ReadInto(const OBXMLDocumentParts& parts, const std::string&
     mParts = Completed(parts);
     if (mParts.document != nullptr)
         mParts.document->SetStationery(mTemplate);
-    try {
+    {
+        const ProgressStopper stopper;
         Read();
-    } catch (...) {
-        OBNotificationCenter::Instance().Post(OBProgressMessages::kStopProgress, nullptr);
-        throw;
     }
-    OBNotificationCenter::Instance().Post(OBProgressMessages::kStopProgress, nullptr);
+    if (mParts.document != nullptr && mXML->CountReplacedCharacters() > 0)
+        OBShowReplacedCharactersAlert(fileName);
 }
 
 std::string OBXMLDocument::SaveToBytes()

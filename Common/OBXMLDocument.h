@@ -36,7 +36,8 @@ public:
     // "Script" or "Text".
     virtual std::string GetDocumentType() const = 0;
 
-    // Reads the parsed file into the parts, reporting progress under the file's name.
+    // Reads the parsed file into the parts, reporting progress under the file's name. A document read from a file
+    // with characters Mac OS Roman cannot hold shows one warning.
     void ReadInto(const OBXMLDocumentParts& parts, const std::string& fileName);
     // The whole document as the file holds it.
     std::string SaveToBytes();

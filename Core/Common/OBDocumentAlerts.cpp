@@ -36,6 +36,12 @@ void OBShowOpenedReadOnlyAlert(const std::string& fileName)
     ShowAlert(fileName + " is in use. It has been opened as read-only.", OBDialogTypeCaution);
 }
 
+void OBShowReplacedCharactersAlert(const std::string& fileName)
+{
+    ShowAlert(fileName + " holds characters this program cannot show. Each was replaced by \"?\".",
+              OBDialogTypeCaution);
+}
+
 void OBShowDiskFullAlert(const std::string& fileName)
 {
     const OBXMLStringMgr& strings = OBXMLStringMgr::Get();

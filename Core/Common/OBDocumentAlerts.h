@@ -13,6 +13,8 @@ constexpr std::int32_t kPermissionError = -54;
 
 void OBShowFileInUseAlert(const std::string& fileName);
 void OBShowOpenedReadOnlyAlert(const std::string& fileName);
+// The file held characters that Mac OS Roman cannot hold; each was read as "?".
+void OBShowReplacedCharactersAlert(const std::string& fileName);
 void OBShowDiskFullAlert(const std::string& fileName);
 void OBShowNoAccessAlert(const std::string& fileName);
 // A file that an open left unopened, and why.

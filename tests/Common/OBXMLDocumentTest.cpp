@@ -1,5 +1,6 @@
 #include "tests/Common/OBScriptFixture.h"
 #include "tests/Core/Common/OBDocumentFakes.h"
+#include "tests/support/ScriptedResponder.h"
 
 #include "Common/OBSPText.h"
 #include "Common/OBScript.h"
@@ -311,6 +312,23 @@ TEST_F(OBXMLDocumentTest, TheFormatSavesADocumentAndBindsItToTheFileUnlessItSave
     EXPECT_THROW(format.Save(&document, OBFileSpec(std::string(folder) + "/missing/Script.obx"), 0), OBException);
     EXPECT_TRUE(platform.mModified);
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(OBXMLDocumentTest, ADocumentWithCharactersMacRomanCannotHoldWarnsOnce)
+{
+    FakePlatform platform;
+    PlainDocument document;
+    document.Initialize(&platform);
+    OBXMLDocumentParts parts = Parts();
+    parts.document = &document;
+    ScriptedResponder responder;
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    OBXMLDocumentFactory::Instance()
+        .CreateFromBytes(Script("<Content><Paragraph><Text>\xE4\xB8\xAD and \xE4\xB8\xAD</Text></Paragraph></Content>"))
+        ->ReadInto(parts, "Pilot.obx");
+    EXPECT_EQ(All(Text()), "? and ?");
+    ASSERT_EQ(responder.Asked().size(), 1u);
+    EXPECT_NE(responder.LastAsked().mMessage.find("Pilot.obx"), std::string::npos);
 }
 
 } // namespace
