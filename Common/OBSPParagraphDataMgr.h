@@ -7,7 +7,8 @@
 
 class OBSPParagraphDataMgr : public OBParagraphDataMgr<OBSPParagraphRun>, public OBStreamObject {
 public:
-    // The runs as one framed vector. Writing leaves out runs that carry no data, so they are gone once read back.
+    // The runs as one framed vector. Writing leaves out runs that carry no data, so they are gone once read back;
+    // the script keeps them.
     void Read(OBIStream& stream) override;
     void Write(OBOStream& stream) const override;
 

@@ -21,7 +21,7 @@ public:
     void Read(OBIStream& stream) override;
     void Write(OBOStream& stream) const override;
 
-    // No text and no colour; the carried values and the user data do not count.
+    // No text, no colour, no carried value and no user data: nothing a file would lose.
     bool IsEmpty() const;
 
     std::string GetNumber() const { return mNumber; }

@@ -177,9 +177,7 @@ TEST_F(OBParagraphRunsTest, StoredRunsKeepTheirFieldsInOrderAndRunsWithoutDataAr
     full.SetSceneSummary("S");
     full.SetColorIndex(3);
     mRuns.GetRuns().push_back(full);
-    mRuns.GetRuns().push_back(OBSPParagraphRun({9, 12}, "", "", "", 5, "", 0));
     mRuns.GetRuns().emplace_back();
-    mRuns.GetRuns().back().GetUserData()->push_back(nullptr);
 
     OBMemObject memory;
     OBODataStream out(memory);
@@ -195,8 +193,8 @@ TEST_F(OBParagraphRunsTest, StoredRunsKeepTheirFieldsInOrderAndRunsWithoutDataAr
         0, 0, 0, 1, 'S', 0, 0, 0, 5, 'T', 'i', 't', 'l', 'e',
         0, 0, 0, 3};
     const std::vector<std::uint8_t> written(memory.GetData(), memory.GetData() + memory.GetSize());
-    // Writing leaves the script's own runs alone, so the user data of a run without texts survives.
-    EXPECT_EQ(mRuns.RunCount(), 3u);
+    // Writing leaves the script's own runs alone.
+    EXPECT_EQ(mRuns.RunCount(), 2u);
     ASSERT_GE(written.size(), expected.size());
     EXPECT_EQ(std::vector<std::uint8_t>(written.end() - static_cast<std::ptrdiff_t>(expected.size()), written.end()),
               expected);
@@ -208,6 +206,24 @@ TEST_F(OBParagraphRunsTest, StoredRunsKeepTheirFieldsInOrderAndRunsWithoutDataAr
     EXPECT_EQ(read.GetRuns()[0].GetRange(), Range(2, 9));
     EXPECT_EQ(read.GetRuns()[0].GetSceneSummary(), "S");
     EXPECT_EQ(read.GetRuns()[0].GetColorIndex(), 3);
+}
+
+TEST_F(OBParagraphRunsTest, ARunCarryingOnlyAValueOrUserDataIsStoredAndKept)
+{
+    mRuns.GetRuns().push_back(OBSPParagraphRun({0, 4}, "", "", "", 5, "", 0));
+    mRuns.GetRuns().push_back(OBSPParagraphRun({4, 8}, "", "", "", 0, "", 0));
+    mRuns.GetRuns().back().GetUserData()->push_back(nullptr);
+    OBMemObject memory;
+    OBODataStream out(memory);
+    mRuns.Write(out);
+    EXPECT_EQ(mRuns.RunCount(), 2u);
+
+    OBSPParagraphDataMgr read;
+    OBIDataStream in(memory);
+    read.Read(in);
+    ASSERT_EQ(read.GetRuns().size(), 2u);
+    EXPECT_EQ(read.GetRuns()[0].GetValue(), 5);
+    EXPECT_EQ(read.GetRuns()[1].GetRange(), Range(4, 8));
 }
 
 TEST_F(OBParagraphRunsTest, ARunWithoutAColourStoresItWithEveryBitSet)
