@@ -171,6 +171,11 @@ TEST_F(OBXMLDocumentTest, AScriptWithHeadersLabelsTitlePageAndUserDataSavesTheSa
         EXPECT_TRUE(Contains(first, part)) << part << first;
     EXPECT_LT(first.find("Zebra"), first.find("apple"));
     EXPECT_EQ(RootChildren(first).back(), "SceneNumberOptions");
+    const std::size_t titlePage = first.find("<TitlePage>");
+    const std::size_t headers = first.find("<HeaderAndFooter", titlePage);
+    const std::size_t content = first.find("<Content>", titlePage);
+    EXPECT_LT(headers, content);
+    EXPECT_LT(content, first.find("<TextState", titlePage));
 }
 
 TEST_F(OBXMLDocumentTest, HeaderAndFooterSettingsReadOnlyExactValues)
@@ -251,6 +256,14 @@ TEST_F(OBXMLDocumentTest, PageLayoutFallsBackToItsDefaultsAndKeepsWhatItUndersta
                                 R"(InvisiblesColor="#808080808080" BreakDialogueAndActionAtSentences="Yes">)"))
         << saved;
     EXPECT_TRUE(Contains(saved, R"(<AutoCastList AddParentheses="Yes" AutomaticallyGenerate="No")"));
+
+    const std::string elements = R"(<ElementSettings Type="Dialogue"/><ElementSettings Type="Cast List"/>)";
+    for (const auto& [named, stored] : {std::pair{"Dialogue", "Cast List"}, {"Nowhere", "Old"}}) {
+        Text().Data().Data().mCastListElement = "Old";
+        ASSERT_TRUE(Load(Script(elements + R"(<PageLayout><AutoCastList CastListElement=")" + named +
+                                R"("/></PageLayout>)")));
+        EXPECT_EQ(Text().Data().Data().mCastListElement, stored) << named;
+    }
 
     ASSERT_TRUE(Load(Script(R"(<PageLayout TopMargin="5000" BottomMargin="5000" UsesSmartQuotes="No"/>)")));
     EXPECT_FALSE(Text().UsesSmartQuotes());
