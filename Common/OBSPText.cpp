@@ -1,5 +1,8 @@
 #include "Common/OBSPText.h"
 
+#include "Common/OBEmbeddedOBTextMsgHandler.h"
+#include "Common/OBHeaderFooterTimeHandler.h"
+#include "Common/OBOmbrelTxeUndo.h"
 #include "Common/OBPrintOptions.h"
 #include "Common/OBSPTextEditTracking.h"
 #include "Common/OBScript.h"
@@ -59,13 +62,17 @@ OBSPText::OBSPText(OBScript& script)
     mData.Data().mLockedPageMgr.SetText(mLockedPageText);
     mData.Data().mParagraphDataMgr.SetText(this);
     mData.Data().mSceneNumberMgr.SetText(*this);
-    // The pagination hooks, the page decorations' refresh and the handler of embedded notes join here.
+    mHeaderFooterTimeHandler = std::make_unique<OBHeaderFooterTimeHandler>(*this);
+    // The pagination hooks join here.
     SetScaleThousandths(1000);
+    SetEmbeddedMsgHandler(std::make_unique<OBEmbeddedOBTextMsgHandler>());
     mCastListProcessor = std::make_unique<OBAutoCastListProcessor>();
     mCastListProcessor->SetActive(true);
     SetNotificationsEnabled(true);
     mMacroHandler = std::make_shared<OBMacroHandler>();
 }
+
+OBSPText::~OBSPText() = default;
 
 OBElementList& OBSPText::Elements()
 {
@@ -133,6 +140,18 @@ void OBSPText::TextChanged(std::int32_t offset, std::int32_t delta)
     OBMultiPageText::TextChanged(offset, delta);
     OBSPTextData::Stored& stored = mData.Data();
     OBSPTextTrackEdit(stored.mLockedPageMgr, DeletionMgr(), stored.mRevisionMgr, offset, delta);
+}
+
+void OBSPText::NotifyChanged(std::uint32_t flags, bool immediate)
+{
+    if (mHeaderFooterTimeHandler)
+        mHeaderFooterTimeHandler->Arm(flags);
+    OBMultiPageText::NotifyChanged(flags, immediate);
+}
+
+std::unique_ptr<OBTxeUndo> OBSPText::NewUndoObject(std::int32_t kind)
+{
+    return std::make_unique<OBOmbrelTxeUndo>(kind, *this);
 }
 
 OBAbstractParagraphDataMgr& OBSPText::ParagraphDataMgr()

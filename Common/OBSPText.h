@@ -17,6 +17,7 @@
 
 class OBDeletionMgr;
 class OBElement;
+class OBHeaderFooterTimeHandler;
 class OBElementList;
 class OBMoreContinued;
 class OBSPTextCommandDelegate;
@@ -28,7 +29,7 @@ public:
     explicit OBSPText(OBScript& script);
     OBSPText(const OBSPText&) = delete;
     OBSPText& operator=(const OBSPText&) = delete;
-    ~OBSPText() override = default;
+    ~OBSPText() override;
 
     OBScript& Script() const { return mScript; }
     OBElementList& Elements();
@@ -61,6 +62,13 @@ public:
     std::int32_t RevisionDrawState() const { return mRevisionDrawState; }
     void SetRevisionDrawState(std::int32_t state) { mRevisionDrawState = state; }
 
+    // Why decorations are redrawn from a place on: a locked-page break was forced there, or lines were rebuilt
+    // there (which also moves the mark above the next page's first line).
+    enum class DecorationRefresh { LockedBreak = 0, Repaginated = 1, NextPageTop = 2 };
+    // Has the decorations of the pages from the position's page on redrawn, as far as they are in view.
+    void InvalidateDecorations(DecorationRefresh kind, std::int32_t position);
+    const OBHeaderFooterTimeHandler& HeaderFooterTimeHandler() const { return *mHeaderFooterTimeHandler; }
+
     bool SplitsAtSentences() const { return mData.Data().mBreakDialogueAndActionAtSentences; }
     // Lays the text out again only when the setting changes.
     void SetSplitsAtSentences(bool split);
@@ -71,6 +79,9 @@ public:
     // A script's text is never replaced by another's: throws OBAssert.
     void Assign(const OBTxeWrapper& source) override;
     void TextChanged(std::int32_t offset, std::int32_t delta) override;
+    // Content and appearance changes arm the decorations' refresh.
+    void NotifyChanged(std::uint32_t flags, bool immediate) override;
+    std::unique_ptr<OBTxeUndo> NewUndoObject(std::int32_t kind) override;
     OBAbstractParagraphDataMgr& ParagraphDataMgr() override;
     // As the print options stand in the preferences now.
     bool PrintsColoredText() const override;
@@ -109,6 +120,14 @@ private:
         std::int32_t bottom = 0;
     };
     ContinuedBands MoreContinuedBands();
+    // In the view, scaled as the device shows them.
+    struct DecorationRects {
+        OBGenericRect<int> mTop;
+        OBGenericRect<int> mBottom;
+        OBGenericRect<int> mAfterLastLine;
+    };
+    OBGenericRect<int> PageInView(std::int32_t pageIndex);
+    DecorationRects PageDecorationRects(std::int32_t pageIndex);
     // What the delegate is told of a keystroke about to be typed here.
     OBTypedKey TypedKey(const OBKeyEvent& event);
     // The operation's result when the token is admitted, else the neutral answer.
@@ -129,4 +148,6 @@ private:
     std::int32_t mRevisionDrawState = -1;
     std::int32_t mMoreContinuedLineHeight = -1;
     std::shared_ptr<OBMacroHandler> mMacroHandler;
+    // Last, so that it leaves the schedule before anything it reads goes.
+    std::unique_ptr<OBHeaderFooterTimeHandler> mHeaderFooterTimeHandler;
 };

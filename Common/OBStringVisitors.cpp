@@ -1,6 +1,7 @@
 #include "Common/OBStringVisitors.h"
 
 #include "Common/OBMoreContinued.h"
+#include "Common/OBNoteMarker.h"
 #include "Common/OBRevisionObject.h"
 #include "Common/OBSPParagraphRun.h"
 #include "Common/OBTranslateHighChars.h"
@@ -26,6 +27,18 @@ void OBRevisionObjectVisitor::Visit(OBStreamObject* object)
     OBNameObjectVisitor::Visit(object);
     if (auto* revision = dynamic_cast<OBRevisionObject*>(object))
         Translate(*revision, &OBRevisionObject::GetMark, &OBRevisionObject::SetMark);
+}
+
+void OBNoteMarkerVisitor::Visit(OBStreamObject* object)
+{
+    OBNameObjectVisitor::Visit(object);
+    auto* definition = dynamic_cast<OBNoteMarker*>(object);
+    if (!definition)
+        return;
+    std::string marker(1, definition->Marker());
+    OBStringUtil::TranslateHighChars(marker);
+    if (marker.size() == 1)
+        definition->SetMarker(marker.front());
 }
 
 void OBParagraphRunVisitor::Visit(OBStreamObject* object)

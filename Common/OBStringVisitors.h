@@ -18,6 +18,12 @@ public:
     void Visit(OBStreamObject* object) override;
 };
 
+// The name, and of a script-note definition its marker character as well.
+class OBNoteMarkerVisitor : public OBNameObjectVisitor {
+public:
+    void Visit(OBStreamObject* object) override;
+};
+
 // A paragraph run's bookmark, number and label; its scene title and summary are the writer's text and stay.
 class OBParagraphRunVisitor : public OBStreamObjectVisitor {
 public:

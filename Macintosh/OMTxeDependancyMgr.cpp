@@ -1,5 +1,6 @@
 #include "Macintosh/OMTxeDependancyMgr.h"
 
+#include "Common/OBSPTextEngineHooks.h"
 #include "TxeText/Common/OBTxeEngine.h"
 #include "text-engine/txePlatformGraphics.h"
 
@@ -30,7 +31,7 @@ void OMTxeDependancyMgr::Stop()
 void OMTxeDependancyMgr::Start()
 {
     txeInstallPlatformGraphics(&mGraphics);
-    OBInitTxeEngine();
+    OBInitTxeEngine(OBInstallSPTextEngineHooks);
 }
 
 

@@ -22,7 +22,7 @@ EngineState& State()
 
 } // namespace
 
-void OBInitTxeEngine()
+void OBInitTxeEngine(OBTxeCallbackInstaller installCallbacks)
 {
     EngineState& state = State();
     if (state.started)
@@ -31,6 +31,8 @@ void OBInitTxeEngine()
     txeInitGlobals(&state.globals, &state.memory);
     OBInstallTxeFileHooks(&state.globals);
     txeInstallEmbedHandler(&state.globals, OBEmbedCallback, nullptr);
+    if (installCallbacks)
+        installCallbacks(&state.globals);
     state.started = true;
 }
 

@@ -57,7 +57,7 @@ public:
     void SetListener(OBTextListener* listener) { mNotifier.SetListener(listener); }
     // Flags: 1 content or format, 64 at the selection, 2 selection moved, 4 appearance, 8 scrolled. Immediate
     // flags, and scrolling alone, go out at once; others by the end of the current event at the latest.
-    void NotifyChanged(std::uint32_t flags, bool immediate);
+    virtual void NotifyChanged(std::uint32_t flags, bool immediate);
 
     void SuppressDrawing() { ++mNoDrawCount; }
     // The outermost resume draws once when asked to and a pane shows the text.

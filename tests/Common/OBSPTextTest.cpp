@@ -3,6 +3,7 @@
 #include "Common/OBSPText.h"
 
 #include "Common/OBPrintOptions.h"
+#include "Common/OBSPTextEngineHooks.h"
 #include "Common/OBScript.h"
 #include "Core/Common/OBEvent.h"
 #include "Core/Common/OBException.h"
@@ -43,6 +44,7 @@ class OBSPTextTest : public OBTxeTextFixture {
 protected:
     void SetUp() override
     {
+        mEngineCallbacks = OBInstallSPTextEngineHooks;
         OBTxeTextFixture::SetUp();
         mTxeGraphics = std::make_unique<SizedLineTxeFactory>();
         mScript = std::make_unique<OBScript>();

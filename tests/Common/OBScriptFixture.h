@@ -4,6 +4,7 @@
 #include "tests/TxeText/Common/MeasuringGraphics.h"
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
 
+#include "Common/OBSPTextEngineHooks.h"
 #include "Common/OBScript.h"
 
 #include <memory>
@@ -12,6 +13,7 @@ class OBScriptFixture : public OBTxeTextFixture {
 protected:
     void SetUp() override
     {
+        mEngineCallbacks = OBInstallSPTextEngineHooks;
         OBTxeTextFixture::SetUp();
         // One graphics factory at a time.
         mSurfaces.reset();

@@ -28,7 +28,7 @@ protected:
     {
         mSurfaces = std::make_unique<SurfaceFactory>();
         txeInstallPlatformGraphics(&mGraphics);
-        OBInitTxeEngine();
+        OBInitTxeEngine(mEngineCallbacks);
         txeGlobals* globals = OBTxeEngineGlobals();
         globals->defaultStyleProcs.measure = txeFake::Measure;
         globals->defaultStyleProcs.charClass = txeFake::CharClass;
@@ -72,4 +72,6 @@ protected:
 
     txeFakeGraphics mGraphics;
     std::unique_ptr<SurfaceFactory> mSurfaces;
+    // What the program's start would put in beside the engine's own callbacks; set before SetUp.
+    OBTxeCallbackInstaller mEngineCallbacks = nullptr;
 };
