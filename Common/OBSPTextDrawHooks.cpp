@@ -106,13 +106,17 @@ void DrawTextRun(OBTxeText& owner, const RunCall& run)
         script->SetRevisionDrawState(kOBComparisonLineMark);
     const txeColor savedColor = style.textColor;
     const txeColor savedBackground = style.backColor;
+    txePlatformGraphics& graphics = txeGraphics();
+    // The port may keep its colour from run to run, so a revision's colour goes with its run.
+    const txeColor savedPen = graphics.ForeColor();
     if ((!printing || PrintsColoredText()) && (ownColor == kBlack || look.mColorForced)) {
         style.textColor = OBToTxeColor(look.mColorForced ? look.mColor : owner.ForegroundColor());
-        txeGraphics().SetForeColor(style.textColor);
+        graphics.SetForeColor(style.textColor);
     }
     if (!printing && style.backColor == kWhite)
         style.backColor = OBToTxeColor(owner.BackgroundColor());
     run.DrawAsEngine();
+    graphics.SetForeColor(savedPen);
     style.textColor = savedColor;
     OBRestoreRevisionStyle(*run.walker, look);
     style.backColor = savedBackground;

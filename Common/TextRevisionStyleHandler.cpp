@@ -45,6 +45,9 @@ void TextRevisionStyleHandler::ApplyStyle(txeDocument* document, txeRunWalker& w
             walker.walkScratchStyle.styleValues[bit] = -1;
         }
     }
+    // The engine takes a run's face from the record whenever it sets the port for a piece of the run.
+    walker.walkStyle->faceBits |= style;
+    walker.walkScratchStyle.faceBits |= style;
     txeTextSettings settings = look.mSavedPortText;
     settings.face = static_cast<std::int16_t>(settings.face + static_cast<std::int16_t>(style));
     graphics.SetTextSettings(settings);

@@ -157,11 +157,13 @@ void ShiftBlocks(txeDocument* document, std::int32_t blockIndex, std::int32_t de
     }
 }
 
-// Typing at the caret takes the insertion style when it differs from the text before.
+// Typing at the caret takes the insertion style when it differs from the text before. The style is prepared again
+// first: what the preparation stamps (a revision set, say) may have changed since the caret last moved.
 void ApplyInsertionStyle(txeDocument* document, std::int32_t offset, std::int32_t count)
 {
     if (document->insertionStyle == kTxeNoRecord)
         return;
+    txeRefreshInsertionStyle(document);
     std::uint16_t before = 0;
     txeRecordIndexesAt(document, std::max(offset - 1, 0), &before, nullptr, txeTakeUse::No);
     if (before == document->insertionStyle)

@@ -24,6 +24,8 @@ public:
         std::int32_t baseline;
         std::int16_t mode;
         std::int16_t size;
+        std::int16_t face;
+        txeColor fore;
     };
     struct DrawnLine {
         txePoint from;
@@ -88,7 +90,8 @@ public:
                         std::int32_t baseline) override
     {
         drawn.push_back(DrawnText{std::string(text, text + count), std::vector<std::int32_t>(lefts, lefts + count),
-                                  baseline, Port().text.mode, Port().text.size});
+                                  baseline, Port().text.mode, Port().text.size, Port().text.face,
+                                  Port().fore});
     }
 
     void FillRect(const txeShortRect& rect, const txeColor& color) override { filled.emplace_back(rect, color); }
