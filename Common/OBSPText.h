@@ -60,6 +60,8 @@ public:
     bool IsComparisonText() const { return mIsComparisonText; }
     void MarkAsComparisonText() { mIsComparisonText = true; }
     std::int32_t RevisionDrawState() const { return mRevisionDrawState; }
+    // Whether any run of the text is stamped with the set's ID.
+    bool IsRevisionUsed(std::int32_t revisionID);
     void SetRevisionDrawState(std::int32_t state) { mRevisionDrawState = state; }
 
     // Why decorations are redrawn from a place on: a locked-page break was forced there, or lines were rebuilt

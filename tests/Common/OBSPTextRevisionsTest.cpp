@@ -88,6 +88,9 @@ TEST_F(OBSPTextRevisionsTest, TheHighestRevisionInARangeIsTheHighestSetIndex)
     EXPECT_EQ(Revisions().HighestRevisionInRange(revised, {0, mText->TextLength()}), 1);
     EXPECT_EQ(Revisions().HighestRevisionInRange(revised, {6, mText->TextLength()}), 0);
     EXPECT_EQ(Revisions().HighestRevisionInRange(revised, {10, mText->TextLength()}), -1);
+    EXPECT_TRUE(mText->IsRevisionUsed(1));
+    EXPECT_TRUE(mText->IsRevisionUsed(3));
+    EXPECT_FALSE(mText->IsRevisionUsed(2));
 }
 
 TEST_F(OBSPTextRevisionsTest, APageCountsItsRevisedTextItsDeletionsAndTheLastFullRevision)
