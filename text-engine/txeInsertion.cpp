@@ -157,13 +157,15 @@ void ShiftBlocks(txeDocument* document, std::int32_t blockIndex, std::int32_t de
     }
 }
 
-// Typing at the caret takes the insertion style when it differs from the text before. The style is prepared again
-// first: what the preparation stamps (a revision set, say) may have changed since the caret last moved.
-void ApplyInsertionStyle(txeDocument* document, std::int32_t offset, std::int32_t count)
+// Typing at the caret takes the insertion style when it differs from the text before. A typed key's style is
+// prepared again first: what the preparation stamps (a revision set, say) may have changed since the caret last
+// moved. Strings keep the style they were given, as an embedded object's characters must.
+void ApplyInsertionStyle(txeDocument* document, std::int32_t offset, std::int32_t count, std::int16_t kind)
 {
     if (document->insertionStyle == kTxeNoRecord)
         return;
-    txeRefreshInsertionStyle(document);
+    if (kind != kTxeInputString)
+        txeRefreshInsertionStyle(document);
     std::uint16_t before = 0;
     txeRecordIndexesAt(document, std::max(offset - 1, 0), &before, nullptr, txeTakeUse::No);
     if (before == document->insertionStyle)
@@ -535,7 +537,7 @@ std::int32_t txeInsertIntoBlock(txeDocument* document, const std::uint8_t* bytes
     txeShiftOffsets(document, blockIndex, offset, count, txeJoinRun::Yes,
                     paragraphJoins ? txeJoinRun::Yes : txeJoinRun::No);
     if (offset == caret || offset + count == FirstPoint(document).offset)
-        ApplyInsertionStyle(document, offset, count);
+        ApplyInsertionStyle(document, offset, count, kind);
     {
         txeMemoryUse<txeTextBlock> blocks(document->blocks);
         txeInsertCachedPositions(document, &blocks[blockIndex], offset - blocks[blockIndex].start, count);

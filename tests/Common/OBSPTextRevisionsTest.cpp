@@ -67,11 +67,17 @@ TEST_F(OBSPTextRevisionsTest, TypedTextCarriesTheCurrentSetInRevisionModeAndNoth
 
 TEST_F(OBSPTextRevisionsTest, SwitchingTheModeWhileTheCaretStaysCountsFromTheNextKeystroke)
 {
+    const auto typeKeys = [&](const std::string& keys) {
+        for (const char key : keys) {
+            const auto byte = static_cast<std::uint8_t>(key);
+            txeInsertTyped(mText->EngineDocument(), &byte, 1, -1, kTxeInputTyped, 0, kTxeDrawNone);
+        }
+    };
     TypeIn(1, "ab");
     Revisions().SetRevisionMode(false);
-    mText->TypeText("cd");
+    typeKeys("cd");
     Revisions().SetRevisionMode(true);
-    mText->TypeText("ef");
+    typeKeys("ef");
 
     EXPECT_EQ(StampAt(1), 3);
     EXPECT_EQ(StampAt(2), 0);
