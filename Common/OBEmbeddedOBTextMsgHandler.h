@@ -1,5 +1,6 @@
 // The handler of a script text's embedded objects: script notes (1), dual-dialogue blocks (3) and omitted-scene
-// markers (4). Notes and omitted scenes take no room on paper; dual dialogue keeps its stored height everywhere.
+// markers (4). Notes and omitted scenes take no room on paper or while hidden; dual dialogue keeps its stored height
+// everywhere.
 #pragma once
 
 #include "TxeText/Common/OBEmbeddedMsgHandler.h"
@@ -13,7 +14,7 @@ public:
     static constexpr std::int32_t kOmittedScene = 4;
 
     bool HandlesKind(std::int32_t type) const override;
-    // A frame round the object's box.
+    // A frame round the object's box; nothing for hidden notes and omitted scenes.
     void Draw(std::int32_t type, std::int32_t position, OBTxeText& owner, txeEmbedObject& item, OBGraphics& graphics,
               const OBGenericRect<int>& rect) override;
     // A single click selects the object's two characters; opening one for editing is left to its editor.
@@ -24,7 +25,7 @@ public:
     void DisposeData(std::int32_t type, OBTxeText& owner, txeEmbedObject& item) override;
 
 private:
-    // The engine keeps the size measured last, so the size on screen of what paper showed as nothing is kept here,
-    // by the object's memory tag.
+    // The engine keeps the size measured last, so the size on screen of what paper or hiding made nothing is kept
+    // here, by the object's memory tag.
     std::map<std::int32_t, OBGenericDimension<int>> mScreenSizes;
 };

@@ -164,7 +164,9 @@ void OBSPTextData::TranslateStoredNames()
     OBNameObjectVisitor names;
     OBMoreContinuedVisitor marks;
     OBParagraphRunVisitor runs;
+    OBNoteMarkerVisitor notes;
     OBVisitAll(&mStored.mRevisionMgr.GetRevisions(), &revisions);
+    OBVisitAll(&mStored.mScriptNoteMgr.GetDefinitions(), &notes);
     OBVisitAll(&mOwner.GetElements().GetElements(), &names);
     OBMoreContinued settings = mOwner.GetMoreContinued();
     marks.Visit(&settings);

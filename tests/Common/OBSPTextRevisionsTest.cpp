@@ -198,6 +198,31 @@ TEST_F(OBSPTextRevisionsTest, UndoPutsBackTheParagraphRunsLockedPagesAndDeletion
     EXPECT_EQ(mText->DeletionMgr().GetRuns()[0].GetOffset(), 9);
 }
 
+TEST_F(OBSPTextRevisionsTest, UndoingTypingInRevisionModePutsTheDeletionPointsBackAsTheyWere)
+{
+    OBUndoMgr undo;
+    OBScript script(&undo);
+    OBSPText& text = *script.GetText();
+    Insert(text.EngineDocument(), "abcdef");
+    script.GetDeletionMgr().AddDeletion(1, 4);
+    text.Data().Data().mRevisionMgr.SetRevisionMode(true);
+    text.SetSelection(OBRangeSpec(2), 0);
+    {
+        StUndoGroup typing(text, 1);
+        text.TypeText("xyz");
+    }
+    ASSERT_EQ(script.GetDeletionMgr().GetRuns().at(0).GetOffset(), 7);
+
+    undo.Undo();
+    EXPECT_EQ(text.TextLength(), 6);
+    ASSERT_EQ(script.GetDeletionMgr().GetRuns().size(), 1u) << "taking the typing back deleted nothing of the writer's";
+    EXPECT_EQ(script.GetDeletionMgr().GetRuns().at(0).GetOffset(), 4);
+    undo.Redo();
+    ASSERT_EQ(script.GetDeletionMgr().GetRuns().size(), 1u);
+    EXPECT_EQ(script.GetDeletionMgr().GetRuns().at(0).GetOffset(), 7);
+    undo.Clear();
+}
+
 TEST_F(OBSPTextRevisionsTest, TheScriptsOwnActionsAreNamedFromItsOwnList)
 {
     struct Case {

@@ -3,13 +3,14 @@
 #include "Common/OBEmbeddedOBTextMsgHandler.h"
 #include "Common/OBNoteMarker.h"
 #include "Common/OBSPText.h"
-#include "Common/OBStringVisitors.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "tests/Common/OBScriptFixture.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeEmbeddedObjects.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -42,29 +43,45 @@ TEST_F(OBScriptNotesTest, TheTextAnswersForNotesDualDialogueAndOmittedScenesOnly
         EXPECT_FALSE(TextHandler().HandlesKind(kind)) << kind;
 }
 
-TEST_F(OBScriptNotesTest, NotesAndOmittedScenesTakeNoRoomOnPaperAndDualDialogueKeepsItsHeight)
+TEST_F(OBScriptNotesTest, NotesAndOmittedScenesTakeNoRoomOnPaperOrHiddenAndDualDialogueKeepsItsHeight)
 {
+    OBScriptNoteMgr& notes = Text().Data().Data().mScriptNoteMgr;
+    const auto print = [&](bool on) { SetPrinting(on); };
+    const auto hideBoth = [&](bool on) {
+        notes.SetScriptNotesHidden(on);
+        notes.SetOmittedScenesHidden(on);
+    };
     struct Case {
         std::int32_t kind;
-        OBGenericDimension<int> printed;
+        bool keepsItsSize;
     };
-    const Case cases[] = {{Handler::kScriptNote, {0, 0}}, {Handler::kOmittedScene, {0, 0}},
-                          {Handler::kDualDialogue, {30, 12}}};
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.kind);
-        txeEmbedObject item = StoredItem(test.kind);
-        SetPrinting(false);
-        EXPECT_EQ(TextHandler().Measure(test.kind, Text(), item), (OBGenericDimension<int>{30, 12}));
-        SetPrinting(true);
-        const OBGenericDimension<int> printed = TextHandler().Measure(test.kind, Text(), item);
-        EXPECT_EQ(printed, test.printed);
-        // The engine keeps what it was told last.
-        item.width = printed.mWidth;
-        item.height = printed.mHeight;
-        SetPrinting(false);
-        EXPECT_EQ(TextHandler().Measure(test.kind, Text(), item), (OBGenericDimension<int>{30, 12}))
-            << "back on screen after printing";
+    const Case cases[] = {{Handler::kScriptNote, false}, {Handler::kOmittedScene, false}, {Handler::kDualDialogue, true}};
+    for (const auto& hide : {std::function<void(bool)>(print), std::function<void(bool)>(hideBoth)}) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(test.kind);
+            txeEmbedObject item = StoredItem(test.kind);
+            hide(false);
+            EXPECT_EQ(TextHandler().Measure(test.kind, Text(), item), (OBGenericDimension<int>{30, 12}));
+            hide(true);
+            const OBGenericDimension<int> hidden = TextHandler().Measure(test.kind, Text(), item);
+            EXPECT_EQ(hidden, test.keepsItsSize ? (OBGenericDimension<int>{30, 12}) : (OBGenericDimension<int>{0, 0}));
+            // The engine keeps what it was told last.
+            item.width = hidden.mWidth;
+            item.height = hidden.mHeight;
+            hide(false);
+            EXPECT_EQ(TextHandler().Measure(test.kind, Text(), item), (OBGenericDimension<int>{30, 12}))
+                << "shown on screen again";
+        }
     }
+}
+
+TEST_F(OBScriptNotesTest, OneKindHiddenLeavesTheOtherShown)
+{
+    Text().Data().Data().mScriptNoteMgr.SetScriptNotesHidden(true);
+    txeEmbedObject note = StoredItem(1);
+    txeEmbedObject omitted = StoredItem(2);
+    EXPECT_EQ(TextHandler().Measure(Handler::kScriptNote, Text(), note), (OBGenericDimension<int>{0, 0}));
+    EXPECT_EQ(TextHandler().Measure(Handler::kOmittedScene, Text(), omitted), (OBGenericDimension<int>{30, 12}));
 }
 
 TEST_F(OBScriptNotesTest, ASingleClickSelectsTheObjectsTwoCharacters)
@@ -75,15 +92,16 @@ TEST_F(OBScriptNotesTest, ASingleClickSelectsTheObjectsTwoCharacters)
     EXPECT_EQ(Text().RangeOf(gSelectionRangeSpec), (OBGenericRange<int>{2, 4}));
 }
 
-TEST_F(OBScriptNotesTest, TranslatingADefinitionTranslatesItsNameAndItsMarker)
+TEST_F(OBScriptNotesTest, TranslatingTheStoredNamesTranslatesANoteDefinitionsNameAndMarker)
 {
     OBNoteMarker definition;
     definition.SetName("\x93Q\x94");
     definition.SetMarker('\x93');
-    OBNoteMarkerVisitor visitor;
-    visitor.Visit(&definition);
-    EXPECT_EQ(definition.GetName(), "\xD2Q\xD3");
-    EXPECT_EQ(definition.Marker(), '\xD2');
+    std::vector<OBNoteMarker>& definitions = Text().Data().Data().mScriptNoteMgr.GetDefinitions();
+    definitions = {definition};
+    Text().Data().TranslateStoredNames();
+    EXPECT_EQ(definitions.at(0).GetName(), "\xD2Q\xD3");
+    EXPECT_EQ(definitions.at(0).Marker(), '\xD2');
 }
 
 } // namespace
