@@ -2,6 +2,7 @@
 
 #include "Common/OBDeletionMgr.h"
 #include "Common/OBPrintOptions.h"
+#include "Common/OBSceneNumberMgr.h"
 #include "Common/OBSPText.h"
 #include "Common/OBSPTextEngineHooks.h"
 #include "Common/OBTxeRevisedText.h"
@@ -9,6 +10,7 @@
 #include "Core/Common/OBFontSpec.h"
 #include "Core/Common/OBGraphics.h"
 #include "Core/Common/OBScaling.h"
+#include "Core/Common/OBTextPosition.h"
 #include "TxeText/Common/OBTxeConversions.h"
 #include "TxeText/Common/OBTxePages.h"
 #include "TxeText/Common/OBTxeTextHooks.h"
@@ -146,6 +148,25 @@ std::int32_t LockedSpanRevision(const OBLockedPageMgr& lockedPages, std::int32_t
     return revision;
 }
 
+// Draws one line of text beside a drawn line, on the line's baseline, in a box from left to right of the page area's
+// left edge.
+void DrawBesideLine(OBSPText& text, const txeDrawInfo& info, const std::string& shown, const OBFontSpec& font,
+                    OBGenericRange<int> across, int justification)
+{
+    OBGraphics graphics = text.NewGraphics();
+    const OBFontMetrics metrics = graphics.GetFontMetrics(font);
+    const OBGenericPoint<int> baseline = Unzoomed(text, info.viewOffset.h, info.baseline);
+    const int pageLeft = baseline.mX + text.PageAreaBounds().Left();
+    const int top = baseline.mY - metrics.mAscent;
+    graphics.DrawTextInRect(shown, {pageLeft + across.mStart, top, pageLeft + across.mEnd, top + metrics.GetHeight()},
+                            justification, font);
+}
+
+int BoxWidth(OBSPText& text, const std::string& shown, const OBFontSpec& font)
+{
+    return text.NewGraphics().GetTextDimension(shown, font).mWidth + kMarkGap;
+}
+
 void DrawMarginMark(OBSPText& text, const txeRunWalker& walker, const txeDrawInfo& info, const std::string& mark)
 {
     const auto size = static_cast<std::int32_t>(std::lround(walker.walkStyle->pointSize / 65536.0));
@@ -153,15 +174,32 @@ void DrawMarginMark(OBSPText& text, const txeRunWalker& walker, const txeDrawInf
     if (!text.IsPrinting() && color == OBRevisionObject::DefaultColor())
         color = text.ForegroundColor();
     const OBFontSpec font(OBFontSpec::DefaultFontName(), size, 0, color, OBColor::White(), 0, 0);
-    OBGraphics graphics = text.NewGraphics();
-    const OBFontMetrics metrics = graphics.GetFontMetrics(font);
-    // The mark's baseline is the line's.
-    const OBGenericPoint<int> baseline = Unzoomed(text, info.viewOffset.h, info.baseline);
-    const int right = baseline.mX + text.PageAreaBounds().Left() + text.Data().Data().mRevisionMgr.GetLocation();
-    const int width = graphics.GetTextDimension(mark, font).mWidth + kMarkGap;
-    const int top = baseline.mY - metrics.mAscent;
-    graphics.DrawTextInRect(mark, {right - width, top, right, top + metrics.GetHeight()}, OBJustification::Right,
-                            font);
+    const int right = text.Data().Data().mRevisionMgr.GetLocation();
+    DrawBesideLine(text, info, mark, font, {right - BoxWidth(text, mark, font), right}, OBJustification::Right);
+}
+
+// The scene number of a heading beside the heading's first line, in either margin or both.
+void DrawSceneNumbers(OBSPText& text, const txeLineRecord& line, const txeDrawInfo& info)
+{
+    if ((line.flags & kTxeLineBeginsParagraph) == 0)
+        return;
+    OBSceneNumberMgr& numbers = text.Data().Data().mSceneNumberMgr;
+    const std::string number =
+        numbers.GetParagraphMark(OBParagraphMarkKind::Number, OBTextPosition(info.segmentOffset));
+    if (number.empty())
+        return;
+    OBFontSpec font = numbers.GetFontSpec();
+    font.SetTextColor(text.IsPrinting() && !PrintsColoredText() ? OBRevisionObject::DefaultColor()
+                                                                  : text.ForegroundColor());
+    const int width = BoxWidth(text, number, font);
+    if (numbers.GetShowNumbersOnLeft()) {
+        const int left = numbers.GetLeftLocation();
+        DrawBesideLine(text, info, number, font, {left, left + width}, OBJustification::Left);
+    }
+    if (numbers.GetShowNumbersOnRight()) {
+        const int right = numbers.GetRightLocation();
+        DrawBesideLine(text, info, number, font, {right - width, right}, OBJustification::Right);
+    }
 }
 
 } // namespace
@@ -179,6 +217,7 @@ void OBSPTextRunDrawHook(txeDocument* document, txeRunWalker* walker, const std:
 void OBSPTextLineDrawHook(txeDocument* document, txeRunWalker* walker, txeLineRecord* line, txeDrawInfo* info)
 {
     if (auto* text = dynamic_cast<OBSPText*>(OBTxeTextOf(document))) {
+        DrawSceneNumbers(*text, *line, *info);
         const std::int32_t start = info->segmentOffset;
         const std::int32_t mark = LineRevisionMark(*text, start, LineEnd(*info, start));
         if (mark != -1) {

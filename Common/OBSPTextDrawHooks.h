@@ -1,5 +1,6 @@
 // The engine-wide run and line drawing of texts: revised runs of a script in their set's colour and style with the
-// set's mark in the margin, comparison marks, zigzag lines under marked runs, and plain runs in the text's colours.
+// set's mark in the margin, comparison marks, scene numbers beside headings, zigzag lines under marked runs, and
+// plain runs in the text's colours.
 #pragma once
 
 #include "Core/Common/OBGenericPoint.h"

@@ -3,6 +3,8 @@
 #include "Common/OBPrintOptions.h"
 #include "Common/OBSPText.h"
 #include "Common/OBSPTextDrawHooks.h"
+#include "Common/OBSceneNumberMgr.h"
+#include "Core/Common/OBTextPosition.h"
 #include "Core/Common/OBFilePreference.h"
 #include "Core/Common/OBFontDesc.h"
 #include "Core/Common/OBRangeSpec.h"
@@ -14,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -129,6 +133,31 @@ TEST_F(OBSPTextRevisionDrawingTest, APrintWithoutColouredRevisionsKeepsTheirMark
     EXPECT_EQ(drawing.underlined, std::vector<std::string>{"two"});
     EXPECT_EQ(drawing.marks, std::vector<std::string>{"#"});
     delete OBPreferencesFactory::Instance();
+}
+
+TEST_F(OBSPTextRevisionDrawingTest, AParagraphsSceneNumberIsDrawnBesideItsFirstLineInTheMarginsShown)
+{
+    OBSceneNumberMgr& numbers = mText->Data().Data().mSceneNumberMgr;
+    numbers.SetParagraphMark(OBParagraphMarkKind::Number, "12", OBTextPosition(8));
+    numbers.SetLeftLocation(54);
+    numbers.SetRightLocation(531);
+
+    // The left and right edges of each box "12" was drawn in.
+    const auto boxes = [&] {
+        std::vector<std::string>& log = static_cast<MeasuringGraphicsFactory&>(*mSurfaces).mLog;
+        Draw();
+        std::vector<std::pair<int, int>> drawn;
+        for (const std::string& entry : log) {
+            int left = 0, top = 0, right = 0, bottom = 0;
+            if (std::sscanf(entry.c_str(), "text 12 %d,%d,%d,%d", &left, &top, &right, &bottom) == 4)
+                drawn.emplace_back(left, right);
+        }
+        return drawn;
+    };
+    // Two characters of 5 points and the gap, from the left location or up to the right one.
+    EXPECT_EQ(boxes(), (std::vector<std::pair<int, int>>{{54, 69}, {516, 531}}));
+    numbers.SetShowNumbersOnLeft(false);
+    EXPECT_EQ(boxes().size(), 1u);
 }
 
 TEST_F(OBSPTextRevisionDrawingTest, InAComparisonOnlyPureRedOrBlueTextMarksItsLine)
