@@ -165,7 +165,8 @@ void OBRTFExportObject::WriteStyle(std::int32_t index, const OBElement& element)
     if (paragraph.GetSpacing() != 0)
         out += "\\sl" + Number(20 * (height / 2 + 2 + (paragraph.GetSpacing() == kDoubleSpacing ? 0 : 1)));
     out += "\\li" + Number(20 * paragraph.GetLeftIndent());
-    out += "\\ri" + Number(20 * (Source()->PageAreaBounds().Right() - paragraph.GetRightIndent()));
+    // Measured from the left there, from the right edge in the file, as the text keeps a run's.
+    out += "\\ri" + Number(20 * (Source()->PageAreaBounds().mDimension.mWidth - paragraph.GetRightIndent()));
     out += "\\f" + Number(FontNumber(font.GetName()));
     out += "\\sb" + Number(20 * height * paragraph.GetSpaceBefore());
     OBElementList& elements = ScriptText()->Elements();
@@ -196,17 +197,18 @@ void OBRTFExportObject::WriteRun(const OBStyleRunRef& run)
     out += "\\f" + Number(FontNumber(run.FontName()));
     const std::int32_t size = run.PointSize() > 0 ? run.PointSize() : kDefaultPointSize;
     out += "\\fs" + Number(2 * size);
-    if (run.LineSpacingKind() != 1) {
+    const OBGenericRange<int> range = run.Range();
+    // A paragraph that never had its spacing set is single spaced.
+    const bool spacingSet = Source()->GetParagraphDesc(OBRangeSpec(range.mStart)).GetSpacing() != 0;
+    if (spacingSet && run.LineSpacingKind() != 1) {
         const OBFontSpec font(run.FontName(), size, 0, OBColor::Black(), OBColor::White(), 0, 0);
         const std::int32_t lines = run.LineSpacingKind() == 2 ? 2 : 3;
         out += "\\sl" + Number(20 * (lines + OBGraphics::FontHeightOf(font) / 2));
     }
     if (ScriptText() != nullptr)
         out += "\\s" + Number(StyleNumber(run));
-    const std::int32_t right = Source()->PageAreaBounds().Right() - run.RightIndent();
-    out += "\\fi" + Number(20 * run.FirstIndent()) + "\\ri" + Number(20 * right) + "\\li" +
+    out += "\\fi" + Number(20 * run.FirstIndent()) + "\\ri" + Number(20 * run.RightIndent()) + "\\li" +
            Number(20 * run.LeftIndent()) + " ";
-    const OBGenericRange<int> range = run.Range();
     out += EscapedText(SourceText(range.mStart, range.mEnd, false));
     if (range.mEnd >= SourceLength())
         out += "\\par ";
