@@ -95,7 +95,9 @@ bool OBRTFExportObject::DoStep(std::uint32_t& position)
         position = GetStepCount();
         return false;
     }
-    WriteRun(run);
+    // An embedded object has no text of its own to give.
+    if (run.EmbedRef() == 0)
+        WriteRun(run);
     position += static_cast<std::uint32_t>(std::max(run.Length(), 1));
     return true;
 }

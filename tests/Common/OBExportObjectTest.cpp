@@ -7,6 +7,7 @@
 #include "Common/OBRTFExportObject.h"
 #include "Common/OBTextExportObject.h"
 #include "Core/Common/OBException.h"
+#include "TxeText/Common/OBEmbeddedRef.h"
 
 #include <functional>
 #include <memory>
@@ -77,6 +78,19 @@ TEST_F(OBExportObjectTest, AFinishedExportReplacesTheOldFileWhole)
         EXPECT_EQ(kind.make(0, Text(), OBFileSpec(Path("target")))->Run(), 0) << kind.name;
         EXPECT_EQ(Read("target"), expected) << kind.name;
         EXPECT_EQ(FileNames(), std::vector<std::string>{"target"}) << kind.name;
+    }
+}
+
+TEST_F(OBExportObjectTest, NoEmbeddedObjectReachesAFile)
+{
+    Text().InsertEmbeddedRef(OBEmbeddedRef(1, 0, 0), 4);
+    ASSERT_EQ(Text().GetText(OBRangeSpec(0, 6), false, false).substr(4, 2), "[]");
+    for (const Kind& kind : kKinds) {
+        ASSERT_EQ(kind.make(0, Text(), OBFileSpec(Path("target")))->Run(), 0) << kind.name;
+        const std::string written = Read("target");
+        EXPECT_EQ(written.find("[]"), std::string::npos) << kind.name;
+        EXPECT_NE(written.find(" ROOM 0"), std::string::npos) << kind.name;
+        EXPECT_EQ(written.find("\\li0 }"), std::string::npos) << kind.name;
     }
 }
 
