@@ -2,7 +2,6 @@
 
 #include "Common/OBElementList.h"
 #include "Common/OBSPText.h"
-#include "Common/OBScript.h"
 #include "Core/Common/OBAtomicFileWriter.h"
 #include "Core/Common/OBProgressTaskRunner.h"
 #include "Core/Common/OBRangeSpec.h"

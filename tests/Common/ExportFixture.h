@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,16 +24,8 @@ protected:
     void SetUp() override
     {
         OBScriptFixture::SetUp();
-        std::vector<OBElement> elements;
-        for (const char* name : {"General", "Scene Heading", "Action", "Character", "Parenthetical", "Dialogue",
-                                 "Transition", "Shot", "Act", "Cast List", "Montage"}) {
-            OBElement element;
-            element.SetName(name);
-            elements.push_back(element);
-        }
-        mScript->SetElements(std::move(elements));
-        for (OBElement& element : mScript->GetElements().GetElements())
-            mScript->PrepareElement(&element);
+        SetElementNames({"General", "Scene Heading", "Action", "Character", "Parenthetical", "Dialogue", "Transition",
+                         "Shot", "Act", "Cast List", "Montage"});
     }
 
     OBSPText& Text() { return *mScript->GetText(); }

@@ -1,11 +1,8 @@
 #include "Common/OBExportFormats.h"
-#include "Common/OBSPDocument.h"
 #include "Common/OBSPText.h"
 #include "Core/Common/OBRangeSpec.h"
-#include "tests/Common/ElementShortcutsFixture.h"
+#include "tests/Common/SPDocumentFixture.h"
 #include "tests/Core/Common/TemporaryFolder.h"
-#include "tests/TxeText/Common/LetterPrintFactory.h"
-#include "tests/support/FakePlatformDocument.h"
 #include "tests/support/ScriptedResponder.h"
 
 #include <filesystem>
@@ -14,21 +11,8 @@
 
 namespace {
 
-class OBExportFormatsTest : public ElementShortcutsFixture {
+class OBExportFormatsTest : public SPDocumentFixture {
 protected:
-    void SetUp() override
-    {
-        ElementShortcutsFixture::SetUp();
-        if (!OBPrintFactory::Instance())
-            mPrinting = std::make_unique<LetterPrintFactory>();
-        mDocument = std::make_unique<OBSPDocument>(&mPlatform);
-    }
-    void TearDown() override
-    {
-        mDocument.reset();
-        mPrinting.reset();
-        ElementShortcutsFixture::TearDown();
-    }
     std::int32_t FileCount() const
     {
         return static_cast<std::int32_t>(std::distance(std::filesystem::directory_iterator(mFolder.Path()),
@@ -37,9 +21,6 @@ protected:
 
     TemporaryFolder mFolder;
     ScriptedResponder mResponder;
-    FakePlatformDocument mPlatform;
-    std::unique_ptr<LetterPrintFactory> mPrinting;
-    std::unique_ptr<OBSPDocument> mDocument;
 };
 
 TEST_F(OBExportFormatsTest, EachFormatHasItsExtension)

@@ -11,9 +11,7 @@
 #include "Core/Common/Streams/OBMemObject.h"
 #include "Core/Common/Streams/OBODataStream.h"
 #include "TxeText/Common/OBEmbeddedRef.h"
-#include "tests/Common/ElementShortcutsFixture.h"
-#include "tests/TxeText/Common/LetterPrintFactory.h"
-#include "tests/support/FakePlatformDocument.h"
+#include "tests/Common/SPDocumentFixture.h"
 
 #include <algorithm>
 #include <memory>
@@ -35,28 +33,11 @@ std::vector<std::string> Paragraphs(OBTxeText& text)
     return paragraphs;
 }
 
-class OBSPDocumentTest : public ElementShortcutsFixture {
+class OBSPDocumentTest : public SPDocumentFixture {
 protected:
-    void SetUp() override
-    {
-        ElementShortcutsFixture::SetUp();
-        if (!OBPrintFactory::Instance())
-            mPrinting = std::make_unique<LetterPrintFactory>();
-        mDocument = std::make_unique<OBSPDocument>(&mPlatform);
-    }
-    void TearDown() override
-    {
-        mDocument.reset();
-        mPrinting.reset();
-        ElementShortcutsFixture::TearDown();
-    }
     OBSPText& Text() { return *mDocument->GetSPText(); }
     OBSPTextData::Stored& Stored() { return Text().Data().Data(); }
     OBScriptNoteMgr& Notes() { return Stored().mScriptNoteMgr; }
-
-    FakePlatformDocument mPlatform;
-    std::unique_ptr<LetterPrintFactory> mPrinting;
-    std::unique_ptr<OBSPDocument> mDocument;
 };
 
 TEST_F(OBSPDocumentTest, ANewScriptIsOneEmptySceneHeadingWithTheDefaultElements)

@@ -50,15 +50,7 @@ protected:
     void NewScript()
     {
         mScript = std::make_unique<OBScript>();
-        std::vector<OBElement> elements;
-        for (const char* name : {"Scene Heading", "Action"}) {
-            OBElement element;
-            element.SetName(name);
-            elements.push_back(element);
-        }
-        mScript->SetElements(std::move(elements));
-        for (OBElement& element : mScript->GetElements().GetElements())
-            mScript->PrepareElement(&element);
+        SetElementNames({"Scene Heading", "Action"});
     }
 
     OBSPText& Text() { return *mScript->GetText(); }

@@ -7,7 +7,9 @@
 #include "Common/OBSPTextEngineHooks.h"
 #include "Common/OBScript.h"
 
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 class OBScriptFixture : public OBTxeTextFixture {
 protected:
@@ -27,6 +29,20 @@ protected:
         mScript.reset();
         mTxeGraphics.reset();
         OBTxeTextFixture::TearDown();
+    }
+
+    // The script's elements become plain ones of these names, each with its styles in the text.
+    void SetElementNames(std::initializer_list<const char*> names)
+    {
+        std::vector<OBElement> elements;
+        for (const char* name : names) {
+            OBElement element;
+            element.SetName(name);
+            elements.push_back(element);
+        }
+        mScript->SetElements(std::move(elements));
+        for (OBElement& element : mScript->GetElements().GetElements())
+            mScript->PrepareElement(&element);
     }
 
     std::unique_ptr<MeasuringTxeFactory> mTxeGraphics;
