@@ -89,7 +89,8 @@ TEST_F(OBBinaryExportTest, AScheduleWithoutScenesEndsRightAfterTheLastPacket)
 TEST_F(OBBinaryExportTest, ScenesCarryTheirLabelNumberHeadingAndLength)
 {
     const std::string longHeading = "EXT. A VERY LONG PLACE NAME THAT GOES ON AND ON - CONTINUOUS";
-    std::vector<ExportParagraph> paragraphs{{OBElement::kCharacter, "EARLY"}, {OBElement::kSceneHeading, "INT. CAF\x8E"}};
+    std::vector<ExportParagraph> paragraphs{{OBElement::kCharacter, "EARLY"},
+                                            {OBElement::kSceneHeading, "INT. CAF\x8E"}};
     for (const ExportParagraph& action : Actions(6))
         paragraphs.push_back(action);
     paragraphs.push_back({OBElement::kCharacter, "\xD2" "JO\xD3"});
@@ -105,11 +106,12 @@ TEST_F(OBBinaryExportTest, ScenesCarryTheirLabelNumberHeadingAndLength)
     const std::string label = Text().PageLabelAt(0, true) + " ";
 
     // The headings lie 8 and 12 lines apart: a page, then a page and a half.
-    EXPECT_EQ(ExportSchedule(), Categories() + CharacterPacket(0, "EARLY") + ScenePacket(1, label, "12 ", "INT. CAF\x8E") +
-                                    CharacterPacket(1, "\"JO\"") + LengthPacket(1, 1, 0, 35) +
-                                    ScenePacket(2, label, "12A", longHeading.substr(0, 48)) +
-                                    LengthPacket(2, 1, 4, 35) + ScenePacket(3, label, "", "INT. END") +
-                                    LengthPacket(3, 0, 0, 32767) + Long(0));
+    const std::string expected = Categories() + CharacterPacket(0, "EARLY") +
+                                 ScenePacket(1, label, "12 ", "INT. CAF\x8E") + CharacterPacket(1, "\"JO\"") +
+                                 LengthPacket(1, 1, 0, 35) + ScenePacket(2, label, "12A", longHeading.substr(0, 48)) +
+                                 LengthPacket(2, 1, 4, 35) + ScenePacket(3, label, "", "INT. END") +
+                                 LengthPacket(3, 0, 0, 32767) + Long(0);
+    EXPECT_EQ(ExportSchedule(), expected);
 }
 
 TEST_F(OBBinaryExportTest, APaperOfUnknownSizeCountsEighthsOfOnePoint)

@@ -52,7 +52,8 @@ TEST_F(OBExportFormatsTest, TheHTMLFormatSplitsOnlyWhenTheUserAgrees)
         text += (line == 610 ? "\rINT. GARDEN" : "\rLine ") + std::to_string(line);
     OBSPText& script = *mDocument->GetSPText();
     script.InsertString(text, OBRangeSpec(0));
-    const OBStyleSheetID heading = mDocument->GetScript().GetElements().GetSceneHeading()->GetParagraphSpec().GetStyleSheetID();
+    const OBStyleSheetID heading =
+        mDocument->GetScript().GetElements().GetSceneHeading()->GetParagraphSpec().GetStyleSheetID();
     script.SetStyleSheetID(heading, OBRangeSpec(0, 1));
     const std::int32_t garden = static_cast<std::int32_t>(text.find("INT. GARDEN"));
     script.SetStyleSheetID(heading, OBRangeSpec(garden, garden + 1));

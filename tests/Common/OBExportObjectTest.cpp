@@ -35,7 +35,8 @@ struct Kind {
 const Kind kKinds[] = {
     {"plain", Maker<OBTextExportObject>()},
     {"layout", Maker<OBLayoutTextExportObject>(OBLayoutTextExportObject::PageHeaders::Yes)},
-    {"html", Maker<OBHTMLTextExportObject>(OBHTMLTextExportObject::Split::Yes, OBHTMLTextExportObject::ProductLink::Yes)},
+    {"html",
+     Maker<OBHTMLTextExportObject>(OBHTMLTextExportObject::Split::Yes, OBHTMLTextExportObject::ProductLink::Yes)},
     {"rtf", Maker<OBRTFExportObject>(kLetter)},
     {"schedule", Maker<OBMovieMagicExportObject>(kLetter)},
     {"converter", Maker<OBFileConverterExportObject>()},

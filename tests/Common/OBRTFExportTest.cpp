@@ -47,8 +47,8 @@ TEST_F(OBRTFExportTest, AnEmptyDocumentHasTheHeaderAStylePerElementAndNoRunGroup
     EXPECT_NE(rtf.find("\\sbasedon0\\snext3 Action;}\r"), std::string::npos);
     EXPECT_NE(rtf.find("{\\s11\\li0"), std::string::npos);
     EXPECT_EQ(rtf.find("{\\s12"), std::string::npos);
-    EXPECT_TRUE(rtf.ends_with("}\r\\widowctrl\\ftnbj\\ftnrestart\\fracwidth \\sectd \\linemod0\\linex0\\cols1\\endnhere "
-                              "\r\\margl0\\margr0\\paperw12240}"));
+    EXPECT_TRUE(rtf.ends_with("}\r\\widowctrl\\ftnbj\\ftnrestart\\fracwidth \\sectd \\linemod0\\linex0\\cols1"
+                              "\\endnhere \r\\margl0\\margr0\\paperw12240}"));
     EXPECT_TRUE(Runs(rtf).empty());
 }
 
@@ -145,7 +145,8 @@ TEST_F(OBRTFExportTest, AnRTFReaderReadsTheScriptBackWithoutComplaint)
     EXPECT_EQ(output.find("Warning"), std::string::npos) << output;
     EXPECT_EQ(output.find("Error"), std::string::npos) << output;
     std::size_t at = 0;
-    for (const char* words : {"INT. CAF", "Braces {here} and a back\\slash", "bullet.", "JOHN", "\"Hello,\" he says."}) {
+    for (const char* words :
+         {"INT. CAF", "Braces {here} and a back\\slash", "bullet.", "JOHN", "\"Hello,\" he says."}) {
         const std::size_t found = output.find(words, at);
         EXPECT_NE(found, std::string::npos) << words << " in " << output;
         at = found == std::string::npos ? at : found;
