@@ -56,14 +56,15 @@ template <class Token, class Operation> void OBSPText::Offer(Token& token, Opera
 }
 
 OBSPText::OBSPText(OBScript& script)
-    : OBMultiPageText(script.GetUndoMgr(), nullptr), mScript(script), mData(script), mLockedPageText(*this)
+    : OBMultiPageText(script.GetUndoMgr(), nullptr), mScript(script), mPagination(*this), mData(script),
+      mLockedPageText(*this)
 {
     SetNotificationsEnabled(false);
     mData.Data().mLockedPageMgr.SetText(mLockedPageText);
     mData.Data().mParagraphDataMgr.SetText(this);
     mData.Data().mSceneNumberMgr.SetText(*this);
     mHeaderFooterTimeHandler = std::make_unique<OBHeaderFooterTimeHandler>(*this);
-    // The pagination hooks join here.
+    InstallPaginationHooks();
     SetScaleThousandths(1000);
     SetEmbeddedMsgHandler(std::make_unique<OBEmbeddedOBTextMsgHandler>());
     mCastListProcessor = std::make_unique<OBAutoCastListProcessor>();
@@ -73,6 +74,21 @@ OBSPText::OBSPText(OBScript& script)
 }
 
 OBSPText::~OBSPText() = default;
+
+OBSPText* OBSPText::OwnerOf(txeDocument* document)
+{
+    // Only wrappers put themselves in a document's owner reference.
+    return document->owner ? dynamic_cast<OBSPText*>(static_cast<OBTxeWrapper*>(document->owner)) : nullptr;
+}
+
+void OBSPText::InstallPaginationHooks()
+{
+    txeHookTable hooks;
+    txeGetDocumentHooks(&hooks, EngineDocument());
+    hooks.RunLengthHook = OBSPTextRunLengthHook;
+    hooks.BlockLaidOutHook = OBSPTextBlockHook;
+    txeSetDocumentHooks(&hooks, EngineDocument(), txeLayOutAgain::Yes);
+}
 
 OBElementList& OBSPText::Elements()
 {
@@ -138,8 +154,8 @@ void OBSPText::Assign(const OBTxeWrapper&)
 void OBSPText::TextChanged(std::int32_t offset, std::int32_t delta)
 {
     OBMultiPageText::TextChanged(offset, delta);
-    OBSPTextData::Stored& stored = mData.Data();
-    OBSPTextTrackEdit(stored.mLockedPageMgr, DeletionMgr(), stored.mRevisionMgr, offset, delta);
+    OBSPTextShiftLockedPages(EngineDocument(), offset, delta);
+    OBSPTextTrackEdit(DeletionMgr(), mData.Data().mRevisionMgr, offset, delta);
 }
 
 void OBSPText::NotifyChanged(std::uint32_t flags, bool immediate)

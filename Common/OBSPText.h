@@ -7,6 +7,7 @@
 #include "Common/OBMacroHandler.h"
 #include "Common/OBSPLockedPageText.h"
 #include "Common/OBSPTextData.h"
+#include "Common/OBSPTextPagination.h"
 #include "Common/OBSPTextTokens.h"
 #include "Core/Common/OBMessageDispatcher.h"
 #include "TxeText/Common/OBMultiPageText.h"
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class OBDeletionMgr;
 class OBElement;
@@ -30,6 +32,9 @@ public:
     OBSPText(const OBSPText&) = delete;
     OBSPText& operator=(const OBSPText&) = delete;
     ~OBSPText() override;
+
+    // The screenplay text that owns the engine document; null for any other owner.
+    static OBSPText* OwnerOf(txeDocument* document);
 
     OBScript& Script() const { return mScript; }
     OBElementList& Elements();
@@ -54,6 +59,11 @@ public:
     void SetRepaginateFrom(std::int32_t position) { mRepaginateFrom = position; }
     bool GetPaginationEnabled() const { return mPaginationEnabled; }
     void SetPaginationEnabled(bool enabled) { mPaginationEnabled = enabled; }
+    // Where lines must end while the page-break pass breaks a block again; null otherwise.
+    const std::vector<std::int32_t>* GetForcedBreaks() const { return mForcedBreaks; }
+    void SetForcedBreaks(const std::vector<std::int32_t>* breaks) { mForcedBreaks = breaks; }
+    OBSPTextPagination& Pagination() { return mPagination; }
+    const OBSPTextPagination& Pagination() const { return mPagination; }
 
     // Null detaches.
     void SetDelegate(OBSPTextCommandDelegate* delegate) { mDelegate = delegate; }
@@ -117,6 +127,7 @@ protected:
     void ReadExtra(OBIStream& stream) override;
 
 private:
+    void InstallPaginationHooks();
     struct ContinuedBands {
         std::int32_t top = 0;
         std::int32_t bottom = 0;
@@ -141,6 +152,8 @@ private:
     std::int32_t mLaidOutFrom = -1;
     std::int32_t mRepaginateFrom = -1;
     bool mPaginationEnabled = true;
+    const std::vector<std::int32_t>* mForcedBreaks = nullptr;
+    OBSPTextPagination mPagination;
     OBSPTextData mData;
     OBSPLockedPageText mLockedPageText;
     std::unique_ptr<OBAutoCastListProcessor> mCastListProcessor;

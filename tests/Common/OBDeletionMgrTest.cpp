@@ -62,21 +62,20 @@ TEST(OBDeletionMgrTest, ADeletionIsRecordedOncePerPlaceAndSet)
 
 TEST(OBDeletionMgrTest, AnEditRecordsAPointOnlyForTextRemovedInRevisionMode)
 {
-    OBLockedPageMgr noLockedPages;
     OBRevisionMgr revisions;
     OBDeletionMgr deletions;
     deletions.AssignRuns({{50, 1}});
 
-    OBSPTextTrackEdit(noLockedPages, deletions, revisions, 10, -5);
-    OBSPTextTrackEdit(noLockedPages, deletions, revisions, 10, 8);
+    OBSPTextTrackEdit(deletions, revisions, 10, -5);
+    OBSPTextTrackEdit(deletions, revisions, 10, 8);
     EXPECT_EQ(PointsOf(deletions), (Points{{53, 1}}));
 
     revisions.SetRevisionMode(true);
     revisions.GetRevisions() = {OBRevisionObject(), OBRevisionObject()};
     revisions.GetRevisions()[1].SetID(4);
     revisions.SetCurrentRevisionIndex(1);
-    OBSPTextTrackEdit(noLockedPages, deletions, revisions, 20, -3);
-    OBSPTextTrackEdit(noLockedPages, deletions, revisions, 20, 3);
+    OBSPTextTrackEdit(deletions, revisions, 20, -3);
+    OBSPTextTrackEdit(deletions, revisions, 20, 3);
     EXPECT_EQ(PointsOf(deletions), (Points{{20, 4}, {53, 1}}));
 }
 

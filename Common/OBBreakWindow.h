@@ -1,0 +1,52 @@
+// The lines around one page break of a script's text, as the page-break rules read them: the last five break
+// candidates of a page (entries 0 to 4), the first line of the next page (entry 5) and up to four lines after it.
+#pragma once
+
+#include "text-engine/txeRecords.h"
+
+#include <array>
+#include <cstdint>
+
+class OBSPText;
+
+class OBBreakWindow {
+public:
+    static constexpr int kSize = 10;
+    static constexpr int kFirstOfNextPage = 5;
+
+    // Binds the window to the text whose elements give the lines' types, and empties it.
+    void Init(OBSPText& text);
+    void Clear();
+    // From the first break candidate after the position on, the next page break of the block, crossing into the
+    // following block (laid out with pagination off) once when the page goes on there. False when the block holds
+    // no page break after the position.
+    bool Fill(txeDocument* document, txeTextBlock* block, std::int32_t start);
+
+    // The paginate-as type of the line's paragraph, General without an element; 0 for an empty entry.
+    std::int32_t TypeAt(int index);
+    // -1 for an empty entry.
+    std::int32_t PositionAt(int index) const { return Entry(index).position; }
+    std::int32_t FlagsAt(int index) const { return Entry(index).flags; }
+    bool IsFirstLine(int index) const;
+
+    // A line of the block starts exactly at the position on a page other than the line before's.
+    static bool IsPageStart(txeDocument* document, const txeTextBlock* block, std::int32_t position);
+    // The page of each line as the engine placed it.
+    static std::int32_t PageOfLine(const txeDocument* document, const txeLineRecord& line);
+
+private:
+    struct Line {
+        std::int32_t type = 0;
+        std::int32_t position = -1;
+        std::int32_t flags = -1;
+    };
+
+    Line& Entry(int index) { return mLines[static_cast<std::size_t>((index + mHead) % kSize)]; }
+    const Line& Entry(int index) const { return mLines[static_cast<std::size_t>((index + mHead) % kSize)]; }
+    void Record(std::int32_t position, std::int32_t flags);
+
+    OBSPText* mText = nullptr;
+    txeDocument* mDocument = nullptr;
+    int mHead = 0;
+    std::array<Line, kSize> mLines{};
+};

@@ -1,0 +1,96 @@
+// A script's page breaks: each rule on a small fixture, seen as the line each page starts with. Every paragraph is
+// made of whole lines of twenty characters, so line n starts at offset 20 (n - 1).
+#include "tests/Common/SPPaginationFixture.h"
+
+#include "Common/OBSPTextBreakRules.h"
+#include "Core/Common/OBParagraphDesc.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::int32_t kSH = OBElement::kSceneHeading;
+constexpr std::int32_t kAction = OBElement::kAction;
+constexpr std::int32_t kCue = OBElement::kCharacter;
+constexpr std::int32_t kParen = OBElement::kParenthetical;
+constexpr std::int32_t kSpeech = OBElement::kDialogue;
+constexpr std::int32_t kTransition = OBElement::kTransition;
+constexpr std::int32_t kGeneral = OBElement::kGeneral;
+
+using Lines = std::vector<std::int32_t>;
+
+class OBSPTextPaginationTest : public SPPaginationFixture {
+protected:
+    // Paragraphs of whole lines: a type and a line count each.
+    void Lay(const std::vector<std::pair<std::int32_t, std::int32_t>>& paragraphs, bool split = false)
+    {
+        Text().SetSplitsAtSentences(split);
+        std::vector<Paragraph> built;
+        for (const auto& [type, lines] : paragraphs)
+            built.emplace_back(type, Words(lines));
+        SetParagraphs(built);
+    }
+    // The line each page after the first starts with.
+    Lines PageStarts()
+    {
+        Lines starts;
+        const std::int32_t pages = Text().PageCount(true);
+        for (std::int32_t page = 1; page < pages; ++page)
+            starts.push_back(Text().GetPageRange(page).mStart / 20 + 1);
+        return starts;
+    }
+    std::string Characters() { return Text().GetText(OBRangeSpec(0, Text().TextLength()), false, false); }
+};
+
+struct RuleCase {
+    const char* name;
+    std::vector<std::pair<std::int32_t, std::int32_t>> paragraphs;
+    Lines starts;
+};
+
+class OBSPTextRuleTest : public OBSPTextPaginationTest, public testing::WithParamInterface<RuleCase> {};
+
+TEST_P(OBSPTextRuleTest, MovesThePageBreakAsTheRuleSays)
+{
+    Lay(GetParam().paragraphs);
+    const std::string before = Characters();
+    EXPECT_EQ(PageStarts(), GetParam().starts);
+    EXPECT_EQ(Characters(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, OBSPTextRuleTest,
+    testing::Values(
+        RuleCase{"EngineBreakWithoutARule", {{kAction, 9}, {kGeneral, 3}}, {11}},
+        RuleCase{"HeadingEndingAPageMovesOn", {{kAction, 9}, {kSH, 1}, {kAction, 3}}, {10}},
+        RuleCase{"HeadingBeforeAHeadingStays", {{kAction, 9}, {kSH, 1}, {kSH, 1}, {kAction, 3}}, {11}},
+        RuleCase{"ActionLineLeftAtTheBottomMovesWhole", {{kAction, 9}, {kAction, 3}}, {10}},
+        RuleCase{"ActionLineLeftAtTheBottomTakesItsHeading", {{kAction, 8}, {kSH, 1}, {kAction, 3}}, {9}},
+        RuleCase{"TwoLineActionCarryingALineMovesWhole", {{kAction, 9}, {kAction, 2}, {kAction, 1}}, {10}},
+        RuleCase{"ThreeLineActionCarryingALineMovesWhole", {{kAction, 8}, {kAction, 3}, {kAction, 1}}, {9}},
+        RuleCase{"ThreeLineActionTakesItsHeading", {{kAction, 7}, {kSH, 1}, {kAction, 3}, {kAction, 1}}, {8}},
+        RuleCase{"LongerActionCarriesOneMoreLine", {{kAction, 6}, {kAction, 5}, {kAction, 1}}, {10}},
+        RuleCase{"CueEndingAPageMovesWithItsSpeech", {{kAction, 9}, {kCue, 1}, {kSpeech, 2}}, {10}},
+        RuleCase{"CueMovesWithItsHeading", {{kAction, 8}, {kSH, 1}, {kCue, 1}, {kSpeech, 2}}, {9}},
+        RuleCase{"CueBeforeANewParagraphOfNoSpeechStays", {{kAction, 9}, {kCue, 1}, {kAction, 2}}, {11}},
+        RuleCase{"SpeechLineCarriedTakesACueAmongTheLastThree",
+                 {{kAction, 7}, {kCue, 1}, {kSpeech, 3}, {kAction, 1}}, {8}},
+        RuleCase{"SpeechLineCarriedTakesTheCueAndHeading",
+                 {{kAction, 6}, {kSH, 1}, {kCue, 1}, {kSpeech, 3}, {kAction, 1}}, {7}},
+        RuleCase{"SpeechLineCarriedOtherwiseBreaksALineEarlier",
+                 {{kAction, 5}, {kCue, 1}, {kSpeech, 5}, {kAction, 1}}, {10}},
+        RuleCase{"ParentheticalCountsAsSpeech", {{kAction, 7}, {kCue, 1}, {kParen, 3}, {kAction, 1}}, {8}},
+        RuleCase{"CueWithOneSpeechLineAtTheBottomMovesWithIt",
+                 {{kAction, 8}, {kCue, 1}, {kSpeech, 3}, {kAction, 1}}, {9}},
+        RuleCase{"TransitionTakesAShortAction", {{kAction, 7}, {kAction, 3}, {kTransition, 1}}, {8}},
+        RuleCase{"TransitionTakesAShortActionAndItsHeading",
+                 {{kAction, 6}, {kSH, 1}, {kAction, 3}, {kTransition, 1}}, {7}},
+        RuleCase{"TransitionTakesTheLastTwoLinesOfALongAction", {{kAction, 5}, {kAction, 5}, {kTransition, 1}}, {9}},
+        RuleCase{"TransitionTakesAShortSpeechAndItsCue",
+                 {{kAction, 7}, {kCue, 1}, {kSpeech, 2}, {kTransition, 1}}, {8}},
+        RuleCase{"TransitionTakesTheLastTwoLinesOfALongSpeech",
+                 {{kAction, 3}, {kCue, 1}, {kSpeech, 6}, {kTransition, 1}}, {9}},
+        RuleCase{"TransitionTakesAnyOtherLastLine", {{kAction, 9}, {kGeneral, 1}, {kTransition, 1}}, {10}}),
+    [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,97 @@
+// Tests of a script's page breaks: pages of ten lines twenty characters wide, one element per paragraph, every
+// element without indents or spacing, so that what decides a break is the rules alone.
+#pragma once
+
+#include "tests/TxeText/Common/PagedTextFixture.h"
+
+#include "Common/OBScript.h"
+#include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/OBTextPosition.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class SPPaginationFixture : public PagedTextFixture {
+protected:
+    static constexpr std::int32_t kLineHeight = 12;
+    static constexpr std::int32_t kLinesPerPage = 10;
+    static constexpr std::int32_t kMargin = 36;
+    static constexpr std::int32_t kPageWidth = 120;
+
+    // A paragraph: its element type and its text.
+    using Paragraph = std::pair<std::int32_t, std::string>;
+
+    void SetUp() override
+    {
+        PagedTextFixture::SetUp();
+        mScript = std::make_unique<OBScript>();
+        std::vector<OBElement> elements;
+        for (const char* name :
+             {"Scene Heading", "Action", "Character", "Parenthetical", "Dialogue", "Transition", "General"}) {
+            OBElement element;
+            element.SetName(name);
+            elements.push_back(element);
+        }
+        mScript->SetElements(std::move(elements));
+        for (OBElement& element : mScript->GetElements().GetElements())
+            mScript->PrepareElement(&element);
+        OBSPText& text = Text();
+        text.HeaderMgr().SetHeaderVisible(false);
+        text.HeaderMgr().SetFooterVisible(false);
+        text.PageData().mTopMargin = kMargin;
+        text.PageData().mBottomMargin = kMargin;
+        text.PageData().mHeaderMargin = 0;
+        text.PageData().mFooterMargin = 0;
+        text.SetFrame({0, 0, kPageWidth, 2 * kMargin + kLinesPerPage * kLineHeight});
+        text.LayOutAgain();
+    }
+    void TearDown() override
+    {
+        mScript.reset();
+        PagedTextFixture::TearDown();
+    }
+
+    OBSPText& Text() { return *mScript->GetText(); }
+    OBElement& Element(std::int32_t type) { return *mScript->GetElements().FindByType(type); }
+
+    // A run of words four to a line, the last line as long as asked; "." after the word at each given index.
+    static std::string Words(std::int32_t lines, const std::vector<std::int32_t>& sentenceEnds = {})
+    {
+        std::string text;
+        const std::int32_t count = lines * 4 - 1;
+        for (std::int32_t word = 0; word < count; ++word) {
+            const bool end = std::find(sentenceEnds.begin(), sentenceEnds.end(), word) != sentenceEnds.end();
+            text += end ? "abc. " : "abcd ";
+        }
+        text += "abcd";
+        return text;
+    }
+
+    // Replaces the text by the paragraphs; the starts of the paragraphs.
+    std::vector<std::int32_t> SetParagraphs(const std::vector<Paragraph>& paragraphs)
+    {
+        std::string all;
+        std::vector<std::int32_t> starts;
+        for (const Paragraph& paragraph : paragraphs) {
+            starts.push_back(static_cast<std::int32_t>(all.size()));
+            all += paragraph.second + "\r";
+        }
+        all.pop_back();
+        OBSPText& text = Text();
+        Insert(text.EngineDocument(), all);
+        for (std::size_t index = 0; index < paragraphs.size(); ++index) {
+            const std::int32_t end =
+                index + 1 < paragraphs.size() ? starts[index + 1] : static_cast<std::int32_t>(all.size());
+            text.SetStyleSheetID(Element(paragraphs[index].first).GetParagraphSpec().GetStyleSheetID(),
+                                 OBRangeSpec(starts[index], end));
+        }
+        text.PageCount(true);
+        return starts;
+    }
+
+    std::int32_t PageAt(std::int32_t offset) { return Text().PageIndexAt(offset, true); }
+
+    std::unique_ptr<OBScript> mScript;
+};
