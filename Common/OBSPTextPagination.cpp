@@ -234,13 +234,14 @@ bool OBSPTextPagination::SplitAtSentence(const Pass& pass, int lineIndex, std::i
     if (mWindow.TypeAt(lineIndex - 1) != type ||
         (type != OBElement::kDialogue && type != OBElement::kParenthetical && type != OBElement::kAction))
         return false;
-    const std::int32_t lineBefore = mWindow.PositionAt(lineIndex - 1);
-    if (!InBlock(pass, lineBefore))
+    if (!InBlock(pass, mWindow.PositionAt(lineIndex - 1)))
         return false;
     SentenceSplit found;
     {
+        // The page as it would end: up to the line the break comes before. A page that already ends a sentence
+        // keeps its break, so a page looked at again after its split stays as it is.
         const BlockText text(pass.document, pass.block);
-        const std::int32_t from = lineBefore - pass.block->start;
+        const std::int32_t from = std::min(mWindow.PositionAt(lineIndex), pass.block->end) - 1 - pass.block->start;
         if (OBSPTextIsSentenceEnd(text.Characters(), from))
             return false;
         found = FindSentenceSplit(text.Characters(), pass.block->start, from);

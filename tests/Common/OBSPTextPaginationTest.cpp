@@ -94,3 +94,130 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+struct SentenceCase {
+    const char* text;
+    std::int32_t offset;
+    bool ends;
+};
+
+TEST(OBSPTextSentenceEndTest, EndsAtMarksBeforeWhiteSpaceButNotAfterStandaloneAbbreviations)
+{
+    const SentenceCase cases[] = {
+        {"Go. Now", 2, true},        {"Go? Now", 2, true},          {"Go! Now", 2, true},
+        {"Go; now", 2, true},        {"Go, now", 2, false},         {"Go.Now", 2, false},
+        {"Go.  \r x", 5, true},      {"Hi Mr. Smith", 5, false},    {"Hi mrs. Smith", 6, false},
+        {"Hi MS. Smith", 5, false},  {"Hi Dr. No", 5, false},       {"Main St. x", 7, false},
+        {"Park Ave. x", 8, false},   {"Sunset Blvd. x", 11, false}, {"Mr. Smith", 2, false},
+        {"Humor. Next", 5, true},    {"Adr. Next", 3, true},        {"I. x", 1, true},
+        {"Summers. x", 7, true},     {"Ave x", 3, false},
+    };
+    for (const SentenceCase& sentence : cases)
+        EXPECT_EQ(OBSPTextIsSentenceEnd(sentence.text, sentence.offset), sentence.ends) << sentence.text;
+}
+
+// A cue on line 6 and a speech on lines 7 to 12 that crosses the page break after line 10.
+class OBSPTextSplitTest : public OBSPTextPaginationTest {
+protected:
+    // With "abc." as the word at each index of the speech (four words a line).
+    void LaySpeech(const std::vector<std::int32_t>& sentenceEnds, bool split)
+    {
+        Text().SetSplitsAtSentences(split);
+        mStarts = SetParagraphs({{kAction, Words(5)},
+                                 {kCue, Words(1)},
+                                 {kSpeech, Words(6, sentenceEnds)},
+                                 {kAction, Words(1)}});
+    }
+    std::int32_t WordOfSpeech(std::int32_t word) const { return mStarts[2] + 5 * word; }
+    void ReplaceWord(std::int32_t word, const std::string& with)
+    {
+        Text().InsertText(with, OBRangeSpec(WordOfSpeech(word), WordOfSpeech(word) + 4), false, false);
+        Text().PageCount(true);
+    }
+
+    std::vector<std::int32_t> mStarts;
+};
+
+TEST_F(OBSPTextSplitTest, ASpeechSplitsAfterTheLastSentenceEndOnThePage)
+{
+    LaySpeech({5, 9}, true);
+    EXPECT_EQ(PageAt(WordOfSpeech(9)), 0);
+    EXPECT_EQ(PageAt(WordOfSpeech(10)), 1);
+    EXPECT_EQ(Text().GetPageRange(1).mStart, WordOfSpeech(10));
+}
+
+TEST_F(OBSPTextSplitTest, WithoutTheOptionASpeechBreaksAtTheLine)
+{
+    LaySpeech({5, 9}, false);
+    EXPECT_EQ(PageStarts(), (Lines{11}));
+}
+
+TEST_F(OBSPTextSplitTest, ChangingTheOptionPaginatesAgain)
+{
+    LaySpeech({5, 9}, true);
+    Text().SetSplitsAtSentences(false);
+    EXPECT_EQ(PageStarts(), (Lines{11}));
+    Text().SetSplitsAtSentences(true);
+    EXPECT_EQ(Text().GetPageRange(1).mStart, WordOfSpeech(10));
+}
+
+TEST_F(OBSPTextSplitTest, AnAbbreviationEndsNoSentenceSoTheEarlierEndIsTaken)
+{
+    LaySpeech({5, 9}, true);
+    ReplaceWord(9, "Mr. ");
+    EXPECT_EQ(Text().GetPageRange(1).mStart, WordOfSpeech(6));
+}
+
+TEST_F(OBSPTextSplitTest, TheSameLettersEndingALongerWordEndASentence)
+{
+    LaySpeech({5}, true);
+    ReplaceWord(9, "Adr.");
+    EXPECT_EQ(Text().GetPageRange(1).mStart, WordOfSpeech(10));
+}
+
+TEST_F(OBSPTextSplitTest, WithoutASentenceEndTheSpeechMovesWholeWithItsCue)
+{
+    LaySpeech({}, true);
+    EXPECT_EQ(PageStarts(), (Lines{6}));
+}
+
+TEST_F(OBSPTextSplitTest, AnEditThatVoidsTheSplitRemovesIt)
+{
+    LaySpeech({9}, true);
+    ASSERT_EQ(Text().GetPageRange(1).mStart, WordOfSpeech(10));
+    ReplaceWord(9, "abcd");
+    EXPECT_EQ(PageStarts(), (Lines{6}));
+    EXPECT_EQ(Text().GetText(OBRangeSpec(WordOfSpeech(9), WordOfSpeech(10)), false, false), "abcd ");
+}
+
+TEST_F(OBSPTextPaginationTest, AnActionStartingTheTextIsNeverMovedWhole)
+{
+    Lay({{kAction, 25}}, true);
+    EXPECT_EQ(PageStarts(), (Lines{11, 21}));
+}
+
+TEST_F(OBSPTextPaginationTest, AnActionWithoutASentenceEndMovesWholeWhenSplitting)
+{
+    Lay({{kAction, 5}, {kAction, 8}}, true);
+    EXPECT_EQ(PageStarts(), (Lines{6}));
+}
+
+TEST_F(OBSPTextPaginationTest, ALongerActionBreaksAtItsLastSentenceEndWhenSplitting)
+{
+    Text().SetSplitsAtSentences(true);
+    const auto starts = SetParagraphs({{kAction, Words(6)}, {kAction, Words(5, {8})}, {kAction, Words(1)}});
+    EXPECT_EQ(Text().GetPageRange(1).mStart, starts[1] + 5 * 9);
+}
+
+TEST_F(OBSPTextPaginationTest, APageStartingWithANewPageParagraphIsLeftAlone)
+{
+    Lay({{kAction, 9}, {kSH, 1}, {kAction, 3}});
+    OBParagraphDesc newPage;
+    newPage.SetNewPage(true);
+    Text().SetParagraphDesc(newPage, OBRangeSpec(200, 200));
+    EXPECT_EQ(PageStarts(), (Lines{11}));
+}
+
+} // namespace
