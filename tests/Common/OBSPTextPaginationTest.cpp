@@ -2,6 +2,7 @@
 // made of whole lines of twenty characters, so line n starts at offset 20 (n - 1).
 #include "tests/Common/SPPaginationFixture.h"
 
+#include "Common/OBLockedPageMgr.h"
 #include "Common/OBSPTextBreakRules.h"
 #include "Core/Common/OBParagraphDesc.h"
 
@@ -18,6 +19,15 @@ constexpr std::int32_t kTransition = OBElement::kTransition;
 constexpr std::int32_t kGeneral = OBElement::kGeneral;
 
 using Lines = std::vector<std::int32_t>;
+using Labels = std::vector<std::string>;
+
+Labels LabelsOf(const OBLockedPageMgr& locked)
+{
+    Labels labels;
+    for (const OBPageRun& run : locked.GetRuns())
+        labels.push_back(run.GetPageNumber());
+    return labels;
+}
 
 class OBSPTextPaginationTest : public SPPaginationFixture {
 protected:
@@ -218,6 +228,60 @@ TEST_F(OBSPTextPaginationTest, APageStartingWithANewPageParagraphIsLeftAlone)
     newPage.SetNewPage(true);
     Text().SetParagraphDesc(newPage, OBRangeSpec(200, 200));
     EXPECT_EQ(PageStarts(), (Lines{11}));
+}
+
+} // namespace
+
+namespace {
+
+class OBSPTextLockedPagesTest : public OBSPTextPaginationTest {
+protected:
+    OBLockedPageMgr& Locked() { return Text().Data().Data().mLockedPageMgr; }
+    Labels LabelsOfPages()
+    {
+        Labels labels;
+        const std::int32_t pages = Text().PageCount(true);
+        for (std::int32_t page = 0; page < pages; ++page)
+            labels.push_back(Locked().PageLabelAt(Text().GetPageRange(page).mStart, OBLockedPageText::Layout::LayOutFirst));
+        return labels;
+    }
+};
+
+TEST_F(OBSPTextLockedPagesTest, TextAddedToALockedPageOverflowsOntoLetteredPagesAndTheNextLockedPageStaysFirst)
+{
+    Lay({{kAction, 30}});
+    Locked().LockPages();
+    EXPECT_EQ(LabelsOfPages(), (Labels{"1", "2", "3"}));
+
+    std::string added;
+    for (int word = 0; word < 60; ++word)
+        added += "abcd ";
+    Text().InsertText(added, OBRangeSpec(220), false, false);
+    EXPECT_EQ(PageStarts(), (Lines{11, 21, 31, 36}));
+    Locked().LockPages();
+    EXPECT_EQ(LabelsOfPages(), (Labels{"1", "2", "2A", "2B", "3"}));
+
+    Locked().Unlock(OBLockedPageMgr::UnlockScope::AddedPages);
+    EXPECT_EQ(LabelsOf(Locked()), (Labels{"1", "2", "3"}));
+}
+
+TEST_F(OBSPTextLockedPagesTest, APageStartingAtALockedPageIsLeftAlone)
+{
+    const auto starts = SetParagraphs({{kGeneral, Words(9)}, {kGeneral, Words(1)}, {kAction, Words(3)}});
+    Locked().LockPages();
+    Text().SetStyleSheetID(Element(kSH).GetParagraphSpec().GetStyleSheetID(), OBRangeSpec(starts[1], starts[2]));
+    EXPECT_EQ(PageStarts(), (Lines{11}));
+}
+
+TEST_F(OBSPTextLockedPagesTest, ALineEndsAtALockedPageStartWhichBeginsAPage)
+{
+    Lay({{kAction, 30}});
+    Locked().LockPages();
+    // The last line of page 1 wraps; its overflow ends at the locked start of page 2, now at 203.
+    Text().InsertText("ab ", OBRangeSpec(190), false, false);
+    EXPECT_EQ(Text().GetPageRange(1), OBGenericRange<int>(198, 203));
+    EXPECT_EQ(Text().GetPageRange(2).mStart, 203);
+    EXPECT_EQ(LabelsOfPages(), (Labels{"1", "1A", "2", "3"}));
 }
 
 } // namespace
