@@ -5,6 +5,7 @@
 
 #include "Common/OBAutoCastListProcessor.h"
 #include "Common/OBMacroHandler.h"
+#include "Common/OBPageMarks.h"
 #include "Common/OBSPLockedPageText.h"
 #include "Common/OBSPTextData.h"
 #include "Common/OBSPTextPagination.h"
@@ -85,6 +86,12 @@ public:
     // Lays the text out again only when the setting changes.
     void SetSplitsAtSentences(bool split);
 
+    // The continued marks of the page as its breaks stand; none for a page the text does not reach.
+    OBPageMarks PageMarks(std::int32_t pageIndex);
+
+    // The page's continued marks, each in its band, in the marks' font.
+    void DrawPageExtras(OBGraphics& graphics, std::int32_t pageIndex, const OBGenericRect<int>& pageRect) override;
+
     // One line of the continued marks' font, measured once.
     std::int32_t MoreContinuedLineHeight();
 
@@ -128,6 +135,26 @@ protected:
 
 private:
     void InstallPaginationHooks();
+    std::int32_t ParagraphStartAt(std::int32_t offset);
+    // The start of the scene heading at or before the offset, walking back paragraph by paragraph; -1 when none.
+    std::int32_t SceneHeadingBefore(std::int32_t offset);
+    // The element of the paragraph at the offset asks for a new page.
+    bool ElementStartsNewPage(std::int32_t offset);
+    std::string SceneTopMark(std::int32_t pageIndex, std::int32_t start);
+    std::string CharacterContinuedMark(std::int32_t start);
+    // Where the continued marks of a page go; the more mark's band runs from the last line to footerBottom.
+    struct PageBands {
+        OBGenericRect<int> sceneTop;
+        OBGenericRect<int> characterContinued;
+        OBGenericRect<int> sceneBottom;
+        int footerBottom = 0;
+    };
+    PageBands PageBandsOf(const OBGenericRect<int>& page);
+    OBGenericRect<int> MoreRect(std::int32_t pageIndex, const OBGenericRect<int>& pageRect, const PageBands& bands,
+                                const OBElement* cue);
+    // The marks' font, in the text's colour where the marks are black and the page shows colour; black on paper
+    // printed without colour.
+    OBFontSpec MarkFont() const;
     struct ContinuedBands {
         std::int32_t top = 0;
         std::int32_t bottom = 0;

@@ -72,6 +72,14 @@ public:
         txeUnuseMemory(mDocument->blocks);
         return index;
     }
+    std::int32_t BottomOnPage(const txeLineRecord& line) const
+    {
+        txePoint offset;
+        txePageOffset(&offset, mDocument.get(), static_cast<std::int32_t>(line.shapeIndex));
+        txeRect page;
+        txeGetRecord(mDocument->pageArea, 1, &page);
+        return line.bounds.bottom - (page.top + offset.v);
+    }
     // The line holding the offset, in a block that has lines.
     txeLineRecord LineAt(const txeTextBlock& block, std::int32_t offset) const
     {
@@ -128,6 +136,12 @@ txeRect OBTxeLineBounds(txeMemory document, std::int32_t offset)
 {
     PageWalk walk(document);
     return walk.LineAt(walk.LaidOut(walk.BlockIndexAt(offset)), offset).bounds;
+}
+
+std::int32_t OBTxeLineBottomOnPage(txeMemory document, std::int32_t offset)
+{
+    PageWalk walk(document);
+    return walk.BottomOnPage(walk.LineAt(walk.LaidOut(walk.BlockIndexAt(offset)), offset));
 }
 
 void OBTxeLayOutThrough(txeMemory handle, std::int32_t offset)

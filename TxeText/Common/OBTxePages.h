@@ -16,5 +16,7 @@ std::int32_t OBTxePageCount(txeMemory document);
 bool OBTxeHasPage(txeMemory document, std::int32_t page);
 // The record bounds of the line holding the offset, its block laid out first.
 txeRect OBTxeLineBounds(txeMemory document, std::int32_t offset);
+// The bottom of the line holding the offset, measured from the top of its page; its block laid out first.
+std::int32_t OBTxeLineBottomOnPage(txeMemory document, std::int32_t offset);
 // Lays out the blocks up to the one holding the offset, as far as they need it.
 void OBTxeLayOutThrough(txeMemory document, std::int32_t offset);
