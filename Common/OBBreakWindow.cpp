@@ -169,8 +169,9 @@ std::int32_t OBBreakWindow::PageOfLine(const txeDocument* document, const txeLin
 
 bool OBBreakWindow::IsPageStart(txeDocument* document, const txeTextBlock* block, std::int32_t position)
 {
-    const std::vector<txeLineRecord> lines = LinesOf(*block);
-    for (std::size_t index = 0; index < lines.size() && lines[index].flags != kTxeEndRecordFlags; ++index) {
+    const std::int32_t count = txeGetRecordCount(block->lineRecords);
+    const txeMemoryUse<txeLineRecord> lines(block->lineRecords);
+    for (std::int32_t index = 0; index < count && lines[index].flags != kTxeEndRecordFlags; ++index) {
         if (block->start + lines[index].start != position)
             continue;
         if (position == 0)

@@ -73,12 +73,36 @@ OBSPText::OBSPText(OBScript& script)
     mMacroHandler = std::make_shared<OBMacroHandler>();
 }
 
-OBSPText::~OBSPText() = default;
+namespace {
+
+// The screenplay text last found through a document's owner: the run-length hook asks for every piece of every
+// line, so the cast is made once a text. A text that goes away forgets itself here.
+const void* sLastOwner = nullptr;
+OBSPText* sLastText = nullptr;
+
+} // namespace
+
+OBSPText::~OBSPText()
+{
+    if (sLastText == this) {
+        sLastOwner = nullptr;
+        sLastText = nullptr;
+    }
+}
 
 OBSPText* OBSPText::OwnerOf(txeDocument* document)
 {
+    if (document->owner == nullptr)
+        return nullptr;
+    if (document->owner == sLastOwner)
+        return sLastText;
     // Only wrappers put themselves in a document's owner reference.
-    return document->owner ? dynamic_cast<OBSPText*>(static_cast<OBTxeWrapper*>(document->owner)) : nullptr;
+    auto* text = dynamic_cast<OBSPText*>(static_cast<OBTxeWrapper*>(document->owner));
+    if (text != nullptr) {
+        sLastOwner = document->owner;
+        sLastText = text;
+    }
+    return text;
 }
 
 void OBSPText::InstallPaginationHooks()

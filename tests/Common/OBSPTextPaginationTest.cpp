@@ -285,3 +285,50 @@ TEST_F(OBSPTextLockedPagesTest, ALineEndsAtALockedPageStartWhichBeginsAPage)
 }
 
 } // namespace
+
+namespace {
+
+// Seeded scripts of every element in random order, paginated, then edited: layout always ends, the text is what was
+// typed, and pages start in order.
+TEST_F(OBSPTextPaginationTest, RandomScriptsPaginateAndStayAsTyped)
+{
+    const std::int32_t types[] = {kSH, kAction, kCue, kParen, kSpeech, kTransition, kGeneral};
+    std::uint32_t seed = 12345;
+    auto next = [&seed](std::uint32_t bound) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % bound;
+    };
+    for (int round = 0; round < 6; ++round) {
+        Text().SetSplitsAtSentences(round % 2 == 0);
+        std::vector<Paragraph> paragraphs;
+        for (int index = 0; index < 40; ++index) {
+            std::vector<std::int32_t> ends;
+            const auto lines = static_cast<std::int32_t>(1 + next(8));
+            for (std::int32_t word = 0; word < lines * 4 - 1; ++word) {
+                if (next(5) == 0)
+                    ends.push_back(word);
+            }
+            paragraphs.emplace_back(types[next(7)], Words(lines, ends));
+        }
+        SetParagraphs(paragraphs);
+        for (int edit = 0; edit < 6; ++edit) {
+            const auto at = static_cast<std::int32_t>(next(static_cast<std::uint32_t>(Text().TextLength())));
+            if (edit % 2 == 0)
+                Text().InsertText("abc. abcd ", OBRangeSpec(at), false, false);
+            else
+                Text().DeleteText(OBRangeSpec(at, std::min(at + 7, Text().TextLength())));
+            const std::string typed = Characters();
+            const std::int32_t pages = Text().PageCount(true);
+            EXPECT_EQ(Characters(), typed);
+            std::int32_t previous = -1;
+            for (std::int32_t page = 0; page < pages; ++page) {
+                const OBGenericRange<int> range = Text().GetPageRange(page);
+                EXPECT_GT(range.mStart, previous) << "round " << round << " page " << page;
+                previous = range.mStart;
+            }
+        }
+        Text().DeleteText(OBRangeSpec(0, Text().TextLength()));
+    }
+}
+
+} // namespace
