@@ -295,6 +295,14 @@ void OBSPTextPagination::ForcePageBreak(const Pass& pass, Remember remember, std
         return;
     if (remember == Remember::Yes)
         mForcedBreaks.push_back(position);
+    RepageFrom(pass, position);
+    LowerChangedStart(pass, position);
+    ReforceLockedBreaks(pass, position);
+}
+
+void OBSPTextPagination::RepageFrom(const Pass& pass, std::int32_t position)
+{
+    // While the break is set the block hook, called again by the engine, leaves the block alone.
     txeDocument* document = pass.document;
     document->forcedBreakOffset = position;
     try {
@@ -304,8 +312,6 @@ void OBSPTextPagination::ForcePageBreak(const Pass& pass, Remember remember, std
         throw;
     }
     document->forcedBreakOffset = 0;
-    LowerChangedStart(pass, position);
-    ReforceLockedBreaks(pass, position);
 }
 
 void OBSPTextPagination::ReforcePageBreaks(const Pass& pass)
@@ -342,14 +348,7 @@ void OBSPTextPagination::ForceLockedBreakAt(const Pass& pass, std::int32_t bound
         return;
     if (mText.GetLaidOutFrom() < 0 || mText.GetLaidOutFrom() > pass.block->start)
         mText.SetLaidOutFrom(pass.block->start);
-    document->forcedBreakOffset = boundary;
-    try {
-        txeReplaceBlockLines(document, pass.block, boundary, pass.changed);
-    } catch (...) {
-        document->forcedBreakOffset = 0;
-        throw;
-    }
-    document->forcedBreakOffset = 0;
+    RepageFrom(pass, boundary);
     if (pass.changed)
         pass.changed->start = pass.block->start;
 }

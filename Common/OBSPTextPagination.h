@@ -44,6 +44,8 @@ private:
     void UndoLastChange(const Pass& pass, std::int32_t split);
     enum class Remember { No, Yes };
     void ForcePageBreak(const Pass& pass, Remember remember, std::int32_t position);
+    // The line at the position starts a new page and the block's later lines are placed again after it.
+    void RepageFrom(const Pass& pass, std::int32_t position);
     void ReforcePageBreaks(const Pass& pass);
     void RebreakLines(const Pass& pass, std::int32_t position);
     void ForceLockedBreaks(const Pass& pass);

@@ -4,6 +4,7 @@
 #include "Common/OBScript.h"
 #include "Core/Common/OBTextPosition.h"
 #include "TxeText/Common/OBTxeEngine.h"
+#include "bench/ScriptTsv.h"
 #include "tests/TxeText/Common/LetterPrintFactory.h"
 #include "tests/TxeText/Common/MeasuringGraphics.h"
 #include "tests/text-engine/txeFakeGraphics.h"
@@ -16,7 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -43,24 +43,17 @@ const ElementFormat kFormats[] = {
 
 struct Paragraphs {
     std::string text;
-    std::vector<std::int32_t> starts;  // of each paragraph, and the text's end
+    std::vector<std::int32_t> starts;  // of each paragraph, and one past the text's end
     std::vector<std::string> elements;
 };
 
 Paragraphs ReadScript(const char* path)
 {
-    std::ifstream file(path);
-    if (!file)
-        throw std::runtime_error(std::string("cannot read the script ") + path);
     Paragraphs script;
-    for (std::string line; std::getline(file, line);) {
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string::npos)
-            throw std::runtime_error("not an element line: " + line);
+    for (const ScriptTsvParagraph& paragraph : ReadScriptTsv(path)) {
         script.starts.push_back(static_cast<std::int32_t>(script.text.size()));
-        script.elements.push_back(line.substr(0, tab));
-        script.text.append(line, tab + 1);
-        script.text += '\r';
+        script.elements.push_back(paragraph.element);
+        script.text += paragraph.text + '\r';
     }
     script.text.pop_back();
     script.starts.push_back(static_cast<std::int32_t>(script.text.size()) + 1);

@@ -1,11 +1,11 @@
 // Laying out a 600-page script with the engine alone: from scratch, and again after one character is typed on page
 // 500. Each element has its paragraph's indents, so line widths vary as they do in a script.
+#include "bench/ScriptTsv.h"
 #include "bench/txeBenchDocument.h"
 #include "text-engine/txeFormatRecords.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -36,20 +36,16 @@ struct Paragraphs {
 
 Paragraphs ReadScript(const char* path)
 {
-    std::ifstream file(path);
-    if (!file)
-        throw std::runtime_error(std::string("cannot read the script ") + path);
     Paragraphs script;
-    for (std::string line; std::getline(file, line);) {
-        const std::size_t tab = line.find('\t');
-        const auto element = kElements.find(line.substr(0, tab));
-        if (tab == std::string::npos || element == kElements.end())
-            throw std::runtime_error("not an element line: " + line);
+    for (const ScriptTsvParagraph& paragraph : ReadScriptTsv(path)) {
+        const auto element = kElements.find(paragraph.element);
+        if (element == kElements.end())
+            throw std::runtime_error("not an element: " + paragraph.element);
         if (element->second.blankBefore && !script.text.empty())
             script.text += '\r';
         script.starts.push_back(static_cast<std::int32_t>(script.text.size()));
         script.elements.push_back(element->second);
-        script.text.append(line, tab + 1);
+        script.text += paragraph.text;
         script.text += '\r';
     }
     script.starts.push_back(static_cast<std::int32_t>(script.text.size()));
