@@ -181,7 +181,6 @@ void OBSPTextPagination::PaginateBlock(const Pass& pass)
     mForcedBreaks.clear();
     mSentenceBreaks.clear();
     mWindow.Init(mText);
-    const OBLockedPageMgr& lockedPages = mText.Data().Data().mLockedPageMgr;
     std::int32_t start = -1;
     bool retrying = false;
     std::int32_t lastSplit = 0;
@@ -190,28 +189,33 @@ void OBSPTextPagination::PaginateBlock(const Pass& pass)
         mWindow.Clear();
         if (!mWindow.Fill(pass.document, pass.block, start))
             return;
-        const std::int32_t nextPage = mWindow.PositionAt(OBBreakWindow::kFirstOfNextPage);
-        bool changed = false;
-        if (!OBSPTextParagraphStartsNewPage(pass.document, nextPage) && !lockedPages.IsLockedPageStart(nextPage)) {
-            int lineIndex = -1;
-            const std::int32_t position = OBSPTextFindBreak(pass.document, *pass.block, mWindow, lineIndex);
-            if (position < 0) {
-                changed = SplitAtSentence(pass, OBBreakWindow::kFirstOfNextPage, lastSplit);
-            } else {
-                if (retrying)
-                    UndoLastChange(pass, lastSplit);
-                changed = lineIndex >= 0 && SplitAtSentence(pass, lineIndex, lastSplit);
-                if (!changed && !OBBreakWindow::IsPageStart(pass.document, pass.block, position))
-                    ForcePageBreak(pass, Remember::Yes, position);
-            }
-        }
+        const bool changed = BreakPage(pass, retrying, lastSplit);
         // The same page is looked at again after each change of its break, a few times at most.
         retrying = changed && ++attempts < kAttemptsPerPage;
         if (!retrying) {
             attempts = 0;
-            start = nextPage;
+            start = mWindow.PositionAt(OBBreakWindow::kFirstOfNextPage);
         }
     }
+}
+
+bool OBSPTextPagination::BreakPage(const Pass& pass, bool retrying, std::int32_t& lastSplit)
+{
+    const std::int32_t nextPage = mWindow.PositionAt(OBBreakWindow::kFirstOfNextPage);
+    if (OBSPTextParagraphStartsNewPage(pass.document, nextPage) ||
+        mText.Data().Data().mLockedPageMgr.IsLockedPageStart(nextPage))
+        return false;
+    int lineIndex = -1;
+    const std::int32_t position = OBSPTextFindBreak(pass.document, *pass.block, mWindow, lineIndex);
+    if (position < 0)
+        return SplitAtSentence(pass, OBBreakWindow::kFirstOfNextPage, lastSplit);
+    if (retrying)
+        UndoLastChange(pass, lastSplit);
+    if (lineIndex >= 0 && SplitAtSentence(pass, lineIndex, lastSplit))
+        return true;
+    if (!OBBreakWindow::IsPageStart(pass.document, pass.block, position))
+        ForcePageBreak(pass, Remember::Yes, position);
+    return false;
 }
 
 void OBSPTextPagination::UndoLastChange(const Pass& pass, std::int32_t split)

@@ -38,6 +38,9 @@ private:
     };
 
     void PaginateBlock(const Pass& pass);
+    // Applies the rules to the page break in the window; true when the page's break moved by a split or a whole
+    // paragraph, to be looked at again.
+    bool BreakPage(const Pass& pass, bool retrying, std::int32_t& lastSplit);
     // True when it changed the layout; the split position (or 0) goes to `split`.
     bool SplitAtSentence(const Pass& pass, int lineIndex, std::int32_t& split);
     // Takes back the split or the whole paragraph moved for the page examined last.
