@@ -6,6 +6,8 @@
 struct OBPageMarks {
     // Below the header, when the page goes on with the scene of the page before.
     std::string sceneTop;
+    // The number of that scene, drawn beside its mark; empty when the scene has none.
+    std::string sceneNumber;
     // Above the first line, when a speech goes on from the page before: the speaker's name and the mark.
     std::string characterContinued;
     // Below the last line, when the speech goes on on the next page.

@@ -135,12 +135,11 @@ protected:
 
 private:
     void InstallPaginationHooks();
-    std::int32_t ParagraphStartAt(std::int32_t offset);
-    // The start of the scene heading at or before the offset, walking back paragraph by paragraph; -1 when none.
-    std::int32_t SceneHeadingBefore(std::int32_t offset);
+    // The start of the scene heading at or before the offset; -1 when none.
+    std::int32_t SceneHeadingAt(std::int32_t offset);
     // The element of the paragraph at the offset asks for a new page.
     bool ElementStartsNewPage(std::int32_t offset);
-    std::string SceneTopMark(std::int32_t pageIndex, std::int32_t start);
+    void SetSceneTopMark(OBPageMarks& marks, std::int32_t pageIndex, std::int32_t start);
     std::string CharacterContinuedMark(std::int32_t start);
     // Where the continued marks of a page go; the more mark's band runs from the last line to footerBottom.
     struct PageBands {
@@ -155,6 +154,9 @@ private:
     // The marks' font, in the text's colour where the marks are black and the page shows colour; black on paper
     // printed without colour.
     OBFontSpec MarkFont() const;
+    // Beside the continued mark, where the scene numbers stand.
+    void DrawSceneNumber(OBGraphics& graphics, const std::string& number, const OBGenericRect<int>& band,
+                         const OBFontSpec& font);
     struct ContinuedBands {
         std::int32_t top = 0;
         std::int32_t bottom = 0;

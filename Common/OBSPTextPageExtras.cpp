@@ -2,6 +2,7 @@
 #include "Common/OBElement.h"
 #include "Common/OBElementList.h"
 #include "Common/OBMoreContinued.h"
+#include "Common/OBSceneNumberMgr.h"
 #include "Common/OBSPText.h"
 #include "Core/Common/OBGraphics.h"
 #include "Core/Common/OBScaling.h"
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr std::int32_t kFixedOne = 0x10000;
+constexpr int kNumberGap = 5;
 
 OBGenericRect<int> Band(int left, int top, int right, int height)
 {
@@ -75,6 +77,8 @@ void OBSPText::DrawPageExtras(OBGraphics& graphics, std::int32_t pageIndex, cons
             graphics.DrawTextInRect(text, rect, justification, font);
     };
     draw(marks.sceneTop, Indented(bands.sceneTop, heading), 0);
+    if (!marks.sceneTop.empty() && !marks.sceneNumber.empty() && bands.sceneTop.Intersects(update))
+        DrawSceneNumber(graphics, marks.sceneNumber, bands.sceneTop, font);
     draw(marks.characterContinued, Indented(bands.characterContinued, cue), Justification(cue));
     if (!marks.more.empty())
         draw(marks.more, MoreRect(pageIndex, pageRect, bands, cue), Justification(cue));
@@ -109,6 +113,23 @@ OBGenericRect<int> OBSPText::MoreRect(std::int32_t pageIndex, const OBGenericRec
             rect = OBGenericRect<int>(rect.Left(), rect.Top() + shift, rect.Right(), rect.Bottom() + shift);
     }
     return rect;
+}
+
+void OBSPText::DrawSceneNumber(OBGraphics& graphics, const std::string& number, const OBGenericRect<int>& band,
+                               const OBFontSpec& font)
+{
+    const OBSceneNumberMgr& numbers = mData.Data().mSceneNumberMgr;
+    const int width = graphics.GetTextDimension(number, font).mWidth;
+    if (numbers.GetShowNumbersOnLeft()) {
+        const int left = band.Left() + numbers.GetLeftLocation();
+        graphics.DrawTextInRect(number, OBGenericRect<int>(left, band.Top(), left + width + kNumberGap, band.Bottom()),
+                                0, font);
+    }
+    if (numbers.GetShowNumbersOnRight()) {
+        const int right = band.Left() + numbers.GetRightLocation();
+        graphics.DrawTextInRect(number, OBGenericRect<int>(right - kNumberGap - width, band.Top(), right, band.Bottom()),
+                                0, font);
+    }
 }
 
 OBFontSpec OBSPText::MarkFont() const

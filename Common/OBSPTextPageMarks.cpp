@@ -2,11 +2,9 @@
 #include "Common/OBElement.h"
 #include "Common/OBMoreContinued.h"
 #include "Common/OBSPText.h"
-#include "Core/Common/OBNestedRangeSpec.h"
 #include "Core/Common/OBStringUtil.h"
 #include "Core/Common/OBTextPosition.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -25,22 +23,6 @@ std::string Comparable(const std::string& text)
 
 } // namespace
 
-std::int32_t OBSPText::ParagraphStartAt(std::int32_t offset)
-{
-    return GetRange(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithMark, OBRangeSpec(offset))).mStart;
-}
-
-std::int32_t OBSPText::SceneHeadingBefore(std::int32_t offset)
-{
-    for (std::int32_t at = offset; at >= 0;) {
-        const std::int32_t start = ParagraphStartAt(at);
-        if (ElementTypeAt(OBRangeSpec(start)) == OBElement::kSceneHeading)
-            return start;
-        at = start - 1;
-    }
-    return -1;
-}
-
 bool OBSPText::ElementStartsNewPage(std::int32_t offset)
 {
     const OBElement* element = FindElementAt(OBRangeSpec(offset));
@@ -55,7 +37,7 @@ OBPageMarks OBSPText::PageMarks(std::int32_t pageIndex)
     const OBMoreContinued& settings = MoreContinued();
     const std::int32_t start = GetPageRange(pageIndex).mStart;
     if (settings.GetSceneTopOfNext() != 0)
-        marks.sceneTop = SceneTopMark(pageIndex, start);
+        SetSceneTopMark(marks, pageIndex, start);
     if (settings.GetTopOfNext() != 0)
         marks.characterContinued = CharacterContinuedMark(start);
     if (!HasPage(pageIndex + 1))
@@ -64,22 +46,27 @@ OBPageMarks OBSPText::PageMarks(std::int32_t pageIndex)
     if (settings.GetBottomOfPage() != 0 && next > 0 && IsSpeech(ElementTypeAt(OBRangeSpec(next - 1))) &&
         IsSpeech(ElementTypeAt(OBRangeSpec(next))))
         marks.more = settings.DialogueBottom();
-    if (settings.GetSceneBottomOfPage() != 0 && !ElementStartsNewPage(next) && SceneHeadingBefore(next) != next)
+    if (settings.GetSceneBottomOfPage() != 0 && !ElementStartsNewPage(next) && SceneHeadingAt(next) != next)
         marks.sceneBottom = settings.SceneBottom();
     return marks;
 }
 
-std::string OBSPText::SceneTopMark(std::int32_t pageIndex, std::int32_t start)
+std::int32_t OBSPText::SceneHeadingAt(std::int32_t offset)
 {
-    const std::int32_t heading = SceneHeadingBefore(start);
+    return mData.Data().mSceneNumberMgr.SceneHeadingAt(OBTextPosition(offset));
+}
+
+void OBSPText::SetSceneTopMark(OBPageMarks& marks, std::int32_t pageIndex, std::int32_t start)
+{
+    const std::int32_t heading = SceneHeadingAt(start);
     if (heading < 0 || heading == start || ElementStartsNewPage(start))
-        return {};
+        return;
     const OBMoreContinued& settings = MoreContinued();
-    std::string mark = settings.SceneTop();
+    marks.sceneTop = settings.SceneTop();
     const std::int32_t pagesOn = pageIndex - PageIndexAt(heading, true);
     if (settings.GetNumberSceneContinueds() != 0 && pagesOn > 1)
-        mark += " (" + std::to_string(pagesOn) + ")";
-    return mark;
+        marks.sceneTop += " (" + std::to_string(pagesOn) + ")";
+    marks.sceneNumber = mData.Data().mSceneNumberMgr.GetSceneNumberTextAt(OBTextPosition(heading));
 }
 
 std::string OBSPText::CharacterContinuedMark(std::int32_t start)

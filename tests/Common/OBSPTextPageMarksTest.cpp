@@ -3,6 +3,7 @@
 
 #include "Common/OBMoreContinued.h"
 #include "Common/OBPrintOptions.h"
+#include "Common/OBSceneNumberMgr.h"
 #include "Core/Common/OBFilePreference.h"
 #include "Core/Common/OBGraphics.h"
 #include "Core/Common/OBPreference.h"
@@ -133,6 +134,24 @@ TEST_F(OBSPTextPageMarksTest, MarksAreDrawnInTheirBands)
     EXPECT_EQ(second[0].rect.Bottom(), kMarkLine);
     EXPECT_EQ(second[1].text, "JOHN (CONT'D)");
     EXPECT_EQ(second[1].rect, OBGenericRect<int>(30, kMargin - kMarkLine, 100, kMargin));
+}
+
+TEST_F(OBSPTextPageMarksTest, TheScenesNumberStandsBesideItsContinuedMarkAtBothMargins)
+{
+    Text().SetSplitsAtSentences(false);
+    SetParagraphs({{OBElement::kSceneHeading, "INT. HOUSE"}, {OBElement::kAction, Words(15)}});
+    OBSceneNumberMgr& numbers = Text().Data().Data().mSceneNumberMgr;
+    numbers.SetSceneNumberAt("12", OBTextPosition(0));
+    const std::vector<DrawnMark> marks = Draw(1);
+    ASSERT_EQ(marks.size(), 3u);
+    EXPECT_EQ(marks[0].text, "CONTINUED:");
+    const int width = 2 * MeasuringGraphicsImp::kCharacterWidth;
+    const int left = numbers.GetLeftLocation();
+    const int right = numbers.GetRightLocation();
+    EXPECT_EQ(marks[1].text, "12");
+    EXPECT_EQ(marks[1].rect, OBGenericRect<int>(left, 0, left + width + 5, kMarkLine));
+    EXPECT_EQ(marks[2].rect, OBGenericRect<int>(right - 5 - width, 0, right, kMarkLine));
+    EXPECT_TRUE(Draw(0).size() == 1u && Draw(0)[0].text == "(CONTINUED)");
 }
 
 TEST_F(OBSPTextPageMarksTest, BlackMarksTakeTheTextColourOnScreenAndStayBlackOnPaperWithoutColour)
