@@ -11,6 +11,20 @@
 #include <memory>
 #include <vector>
 
+// Gives the script one plain element of each name, prepared as the script prepares its elements.
+inline void SetPlainElements(OBScript& script, std::initializer_list<const char*> names)
+{
+    std::vector<OBElement> elements;
+    for (const char* name : names) {
+        OBElement element;
+        element.SetName(name);
+        elements.push_back(element);
+    }
+    script.SetElements(std::move(elements));
+    for (OBElement& element : script.GetElements().GetElements())
+        script.PrepareElement(&element);
+}
+
 class OBScriptFixture : public OBTxeTextFixture {
 protected:
     void SetUp() override
@@ -32,18 +46,7 @@ protected:
     }
 
     // The script's elements become plain ones of these names, each with its styles in the text.
-    void SetElementNames(std::initializer_list<const char*> names)
-    {
-        std::vector<OBElement> elements;
-        for (const char* name : names) {
-            OBElement element;
-            element.SetName(name);
-            elements.push_back(element);
-        }
-        mScript->SetElements(std::move(elements));
-        for (OBElement& element : mScript->GetElements().GetElements())
-            mScript->PrepareElement(&element);
-    }
+    void SetElementNames(std::initializer_list<const char*> names) { SetPlainElements(*mScript, names); }
 
     std::unique_ptr<MeasuringTxeFactory> mTxeGraphics;
     std::unique_ptr<OBScript> mScript;

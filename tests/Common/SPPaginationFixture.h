@@ -2,6 +2,7 @@
 // element without indents or spacing, so that what decides a break is the rules alone.
 #pragma once
 
+#include "tests/Common/OBScriptFixture.h"
 #include "tests/TxeText/Common/PagedTextFixture.h"
 
 #include "Common/OBScript.h"
@@ -27,16 +28,8 @@ protected:
     {
         PagedTextFixture::SetUp();
         mScript = std::make_unique<OBScript>();
-        std::vector<OBElement> elements;
-        for (const char* name :
-             {"Scene Heading", "Action", "Character", "Parenthetical", "Dialogue", "Transition", "General"}) {
-            OBElement element;
-            element.SetName(name);
-            elements.push_back(element);
-        }
-        mScript->SetElements(std::move(elements));
-        for (OBElement& element : mScript->GetElements().GetElements())
-            mScript->PrepareElement(&element);
+        SetPlainElements(*mScript,
+                         {"Scene Heading", "Action", "Character", "Parenthetical", "Dialogue", "Transition", "General"});
         OBSPText& text = Text();
         text.HeaderMgr().SetHeaderVisible(false);
         text.HeaderMgr().SetFooterVisible(false);
