@@ -1,11 +1,12 @@
 // What a script stores beside its text: element and smart-type lists, separators, locked pages, revisions,
 // paragraph runs and the settings of later features, as one record in a fixed order.
 //
-// Objects this program does not interpret yet (dual dialogues, headers and footers, actors, voices, index cards)
-// are kept as the bytes read and written back unchanged.
+// Objects this program does not interpret yet (dual dialogues, headers and footers, actors, voices) are kept as the
+// bytes read and written back unchanged.
 #pragma once
 
 #include "Common/OBCharacter.h"
+#include "Common/OBIndexCardPrefs.h"
 #include "Common/OBKeptStreamObject.h"
 #include "Common/OBLockedPageMgr.h"
 #include "Common/OBMacroObject.h"
@@ -50,7 +51,7 @@ public:
         OBString mSceneIntroSeparator = ". ";
         OBString mTimeOfDaySeparator = " - ";
         bool mBreakDialogueAndActionAtSentences = true;
-        OBKeptStreamObject mIndexCardPrefs;
+        OBIndexCardPrefs mIndexCardPrefs;
         bool mAutoCastListGenerate = false;
         bool mAutoCastListAddParentheses = true;
         OBString mCastListElement = "Cast List";

@@ -164,7 +164,6 @@ TEST_F(OBSPTextDataTest, ObjectsNotYetUnderstoodRoundTripByteForByte)
     data.mDualDialogues = KeptFrom(std::string("\0\0\0\1\0\0\0\7", 8));
     data.mActors = KeptFrom("actors");
     data.mVoicePrefs = KeptFrom("voices");
-    data.mIndexCardPrefs = KeptFrom("cards");
     const std::string written = Written(*mData);
 
     ReadInto(*mRead, written);
