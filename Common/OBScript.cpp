@@ -27,9 +27,30 @@ OBParagraphDesc ParagraphDescOf(const OBElement& element, OBSPText& text)
 
 } // namespace
 
-OBScript::OBScript(OBUndoMgr* undoMgr) : mUndoMgr(undoMgr), mText(std::make_unique<OBSPText>(*this)) {}
+OBScript::OBScript(OBUndoMgr* undoMgr)
+    : mUndoMgr(undoMgr), mText(std::make_unique<OBSPText>(*this)),
+      mContinuedsProcessor(std::make_unique<OBAutoContinuedsProcessor>(*this))
+{
+    mContinuedsProcessor->SetEnabled(true);
+    StartObserving();
+}
 
-OBScript::~OBScript() = default;
+OBScript::~OBScript()
+{
+    OBNotificationCenter& center = OBNotificationCenter::Instance();
+    center.Post(kScriptDestroyed, this);
+    center.RemoveObserver(this, "");
+    center.CancelDeferred(kBuildSceneListAtIdle, this);
+}
+
+void OBScript::SetMoreContinued(const OBMoreContinued& settings)
+{
+    const bool wereAutomatic = mMoreContinued.GetAutomaticCharacterContinueds() != 0;
+    const bool markChanged = settings.ContinuedMarkText() != mMoreContinued.ContinuedMarkText();
+    if (wereAutomatic && (settings.GetAutomaticCharacterContinueds() == 0 || markChanged))
+        mContinuedsProcessor->RemoveAllContinuedMarks();
+    mMoreContinued = settings;
+}
 
 void OBScript::SetElements(std::vector<OBElement> elements)
 {
@@ -84,6 +105,20 @@ std::int32_t OBScript::FindSpeakerOfParagraph(std::string& name, const OBTextPos
         if (offset < 1)
             return -1;
     }
+}
+
+std::int32_t OBScript::FindNextParagraphOfType(std::int32_t type, const OBTextPosition& position)
+{
+    const std::int32_t end = mText->GetRange(OBDocumentRangeSpec()).mEnd;
+    for (std::int32_t start = ParagraphStart(mText->GetOffset(position)); start <= end;) {
+        if (GetElementTypeOfParagraph(OBTextPosition(start)) == type)
+            return start;
+        const std::int32_t next = mText->GetParagraphRange(start).mEnd;
+        if (next <= start)
+            break;
+        start = next;
+    }
+    return -1;
 }
 
 void OBScript::SetElementOfRange(const OBElement& element, const OBRangeSpec& spec, bool skipParentheses)
