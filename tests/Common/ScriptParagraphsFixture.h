@@ -1,0 +1,62 @@
+// Tests of a script's paragraphs as elements: a script whose elements are the usual kinds and a user-defined
+// "End of Act", and a text filled from a list of element types and characters.
+#pragma once
+
+#include "tests/Common/OBScriptFixture.h"
+
+#include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/OBTextPosition.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+class ScriptParagraphsFixture : public OBScriptFixture {
+protected:
+    // Type 0 is a paragraph of no element.
+    using Paragraphs = std::vector<std::pair<std::int32_t, std::string>>;
+    static constexpr std::int32_t kEndOfAct = OBElement::kUserDefined;
+
+    void SetUp() override
+    {
+        OBScriptFixture::SetUp();
+        std::vector<OBElement> elements;
+        for (const char* name : {"Scene Heading", "Action", "Character", "Parenthetical", "Dialogue", "eND OF aCT"}) {
+            OBElement element;
+            element.SetName(name);
+            elements.push_back(element);
+        }
+        mScript->SetElements(std::move(elements));
+        for (OBElement& element : mScript->GetElements().GetElements())
+            mScript->PrepareElement(&element);
+    }
+
+    OBSPText& Text() { return *mScript->GetText(); }
+    OBElement& Element(std::int32_t type) { return *mScript->GetElements().FindByType(type); }
+
+    // The paragraphs joined by marks, with a final mark when asked; answers each paragraph's start.
+    std::vector<std::int32_t> Fill(const Paragraphs& paragraphs, bool finalMark = false)
+    {
+        std::string all;
+        std::vector<std::int32_t> starts;
+        for (const auto& paragraph : paragraphs) {
+            starts.push_back(static_cast<std::int32_t>(all.size()));
+            all += paragraph.second + "\r";
+        }
+        if (!finalMark)
+            all.pop_back();
+        Insert(Text().EngineDocument(), all);
+        for (std::size_t index = 0; index < paragraphs.size(); ++index) {
+            const std::int32_t type = paragraphs[index].first;
+            if (type != 0)
+                SetType(starts[index], type);
+        }
+        return starts;
+    }
+    void SetType(std::int32_t offset, std::int32_t type)
+    {
+        mScript->SetElementOfRange(Element(type), OBRangeSpec(offset), true);
+    }
+    std::string All() { return Text().GetText(OBDocumentRangeSpec(), false, false); }
+};
