@@ -25,6 +25,17 @@ OBParagraphDesc ParagraphDescOf(const OBElement& element, OBSPText& text)
     return desc;
 }
 
+class StQuietFormatPosts {
+public:
+    explicit StQuietFormatPosts(OBTxeText& text) : mText(text) { mText.SetFormatPostsQuiet(true); }
+    ~StQuietFormatPosts() { mText.SetFormatPostsQuiet(false); }
+    StQuietFormatPosts(const StQuietFormatPosts&) = delete;
+    StQuietFormatPosts& operator=(const StQuietFormatPosts&) = delete;
+
+private:
+    OBTxeText& mText;
+};
+
 } // namespace
 
 OBScript::OBScript(OBUndoMgr* undoMgr)
@@ -151,12 +162,7 @@ void OBScript::SetElementOfParagraph(const OBElement& element, std::int32_t offs
             run->SetColorIndex(0);
         }
     }
-    mText->ApplyStyleSheetToParagraph(newID, OBTextPosition(offset));
-    // The ids alone leave the paragraph's own formats as they were.
-    const OBRangeSpec paragraph(
-        mText->GetRange(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithMark, OBRangeSpec(start))));
-    mText->SetParagraphDesc(ParagraphDescOf(element, *mText), paragraph);
-    mText->SetFontDesc(OBFontDescFromSpec(element.GetFontSpec()), paragraph, false);
+    ApplyElementFormats(element, start, offset);
     const bool styleChanged = !skipParentheses && oldID.DifferentParagraphStyle(newID);
     if (styleChanged && OBElement::GetTypeCode(old) == OBElement::kParenthetical)
         RemoveParentheses(start);
@@ -168,6 +174,18 @@ void OBScript::SetElementOfParagraph(const OBElement& element, std::int32_t offs
     center.Post(kTextChanged, textSender);
     center.Post(kCheckMaxScrollChanged, textSender);
     center.Post(kElementChanged, this);
+}
+
+void OBScript::ApplyElementFormats(const OBElement& element, std::int32_t start, std::int32_t offset)
+{
+    // The change is posted once for the paragraph, below, not for each format.
+    const StQuietFormatPosts quiet(*mText);
+    mText->ApplyStyleSheetToParagraph(element.GetParagraphSpec().GetStyleSheetID(), OBTextPosition(offset));
+    // The ids alone leave the paragraph's own formats as they were.
+    const OBRangeSpec paragraph(
+        mText->GetRange(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithMark, OBRangeSpec(start))));
+    mText->SetParagraphDesc(ParagraphDescOf(element, *mText), paragraph);
+    mText->SetFontDesc(OBFontDescFromSpec(element.GetFontSpec()), paragraph, false);
 }
 
 void OBScript::RemoveParentheses(std::int32_t offset)

@@ -88,6 +88,10 @@ public:
     // Gives the element to the paragraph at the position, first splitting it at its soft returns around the
     // selection.
     void ApplyStyleSheetToParagraph(const OBStyleSheetID& id, const OBTextPosition& position);
+    // Inside an edit that posts its own notifications once a paragraph, such as an element change, format changes
+    // post none. Calls nest.
+    void SetFormatPostsQuiet(bool quiet) { mQuietFormatPosts += quiet ? 1 : -1; }
+    bool AreFormatPostsQuiet() const { return mQuietFormatPosts > 0; }
     // Replaces the soft returns nearest to the offset (-1: the selection) before and after it by paragraph breaks.
     void SplitAtSoftReturns(std::int32_t offset);
     // Position, kind (1 to 4) and whether it has a leader, for every tab of the range's paragraphs.
@@ -400,6 +404,7 @@ private:
     OBTxeData mData;
     std::unique_ptr<OBEmbeddedRefMsgHandler> mEmbeddedMsgHandler;
     std::int32_t mNoDrawCount = 0;
+    std::int32_t mQuietFormatPosts = 0;
     void* mDocumentValue = nullptr;
     OBAutoCapitalizer mAutoCapitalizer;
     bool mArrowCursor = false;

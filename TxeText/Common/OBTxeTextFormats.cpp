@@ -38,7 +38,8 @@ constexpr int kStyleKeptFromDefault = 28;
 
 void Post(OBTxeText& text, const std::string& name)
 {
-    OBNotificationCenter::Instance().Post(name, static_cast<OBTextInterface*>(&text));
+    if (!text.AreFormatPostsQuiet())
+        OBNotificationCenter::Instance().Post(name, static_cast<OBTextInterface*>(&text));
 }
 
 txeOffsetPair PairOf(const OBGenericRange<int>& range)
