@@ -1,5 +1,5 @@
-// Tests of a script's paragraphs as elements: a script whose elements are the usual kinds and a user-defined
-// "End of Act", and a text filled from a list of element types and characters.
+// Tests of a script's paragraphs as elements: a script with an undo manager whose elements are the usual kinds and a
+// user-defined "End of Act", and a text filled from a list of element types and characters.
 #pragma once
 
 #include "tests/Common/OBScriptFixture.h"
@@ -21,6 +21,7 @@ protected:
     void SetUp() override
     {
         OBScriptFixture::SetUp();
+        mScript = std::make_unique<OBScript>(&mUndo);
         std::vector<OBElement> elements;
         for (const char* name : {"Scene Heading", "Action", "Character", "Parenthetical", "Dialogue", "eND OF aCT"}) {
             OBElement element;
@@ -30,6 +31,14 @@ protected:
         mScript->SetElements(std::move(elements));
         for (OBElement& element : mScript->GetElements().GetElements())
             mScript->PrepareElement(&element);
+    }
+
+    void TearDown() override
+    {
+        // Undo entries hold engine memory: they go before the engine stops.
+        mScript.reset();
+        mUndo.Clear();
+        OBScriptFixture::TearDown();
     }
 
     OBSPText& Text() { return *mScript->GetText(); }
@@ -59,4 +68,6 @@ protected:
         mScript->SetElementOfRange(Element(type), OBRangeSpec(offset), true);
     }
     std::string All() { return Text().GetText(OBDocumentRangeSpec(), false, false); }
+
+    OBUndoMgr mUndo;
 };
