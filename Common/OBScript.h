@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+class OBIStream;
+class OBOStream;
 class OBRangeSpec;
 class OBTextPosition;
 class OBUndoMgr;
@@ -99,6 +101,11 @@ public:
     // The highest first, so that the others keep their indices.
     void DeleteScenes(const SceneList& scenes);
     void SetElementTypeOfRange(std::int32_t type, const OBRangeSpec& spec, bool skipParentheses);
+
+    // Beside the stored text: the length of the text before the first scene and of each scene, then the page label
+    // of each heading. Reading passes over them.
+    void WriteSceneLengths(OBOStream& stream);
+    void ReadSceneLengths(OBIStream& stream);
 
     // The range's height over the page's text height.
     static float TextAreaHeightRatio(const OBGenericRange<int>& range, OBSPText& text);

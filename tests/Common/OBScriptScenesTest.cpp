@@ -1,6 +1,8 @@
 #include "Common/OBSPParagraphRun.h"
 #include "Core/Common/OBClock.h"
+#include "Common/OBScriptMeasurements.h"
 #include "Core/Common/OBException.h"
+#include "Core/Common/Streams/OBStreamObjectVector.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "platform/RunLoop.h"
 #include "platform/Scheduler.h"
@@ -224,6 +226,39 @@ TEST_F(OBScriptScenesTest, TheScenePanesActionsGiveEntriesThatDoNothing)
         EXPECT_NE(dynamic_cast<OBNullUndoObject*>(entry->Execute().get()), nullptr);
     }
     EXPECT_EQ(dynamic_cast<OBNullUndoObject*>(mScript->MakeUndoGroup(2).get()), nullptr);
+}
+
+TEST_F(OBScriptScenesTest, SceneLengthsAreWrittenForEachSceneAfterTheLeadInAndPassedOverOnReading)
+{
+    const auto at = FillFourScenes();
+    OBMemObject memory;
+    {
+        OBODataStream output(memory);
+        mScript->WriteSceneLengths(output);
+        output.WriteLong(42);
+    }
+    memory.SetPosition(0);
+    OBIDataStream input(memory);
+    std::vector<std::string> lengths;
+    OBStreamObjectVector<std::string> strings(lengths);
+    input.ReadObject(strings);
+    EXPECT_EQ(lengths.size(), 5u);
+    EXPECT_EQ(lengths[0], SceneLengthText({0, at[1]}, Text()));
+    EXPECT_EQ(lengths[3], mScript->GetScene(2).LengthInEighths());
+    OBString marker;
+    input.ReadStringNonEmpty(marker);
+    EXPECT_EQ(marker, "PAGE");
+    input.ReadObject(strings);
+    ASSERT_EQ(lengths.size(), 4u);
+    for (std::int32_t scene = 0; scene < 4; ++scene)
+        EXPECT_EQ(lengths[static_cast<std::size_t>(scene)], mScript->GetScene(scene).PageLabel());
+
+    memory.SetPosition(0);
+    OBIDataStream again(memory);
+    mScript->ReadSceneLengths(again);
+    std::int32_t after = 0;
+    again.ReadLong(after);
+    EXPECT_EQ(after, 42);
 }
 
 TEST_F(OBScriptScenesTest, DestroyingTheScriptSaysSo)

@@ -1,5 +1,5 @@
-// Streams a vector of stream objects that the caller owns: the count under "VectorSize", then
-// each element as a nested object under "Object_1", "Object_2", ...
+// Streams a vector of stream objects, or of strings, that the caller owns: the count under "VectorSize", then each
+// element under "Object_1", "Object_2", ...: an object nested, a string as its length and bytes.
 #pragma once
 
 #include "Core/Common/OBException.h"
@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 template <class T> class OBStreamObjectVector : public OBStreamObject {
@@ -28,8 +29,7 @@ public:
         std::vector<T> elements;
         for (std::uint32_t index = 1; index <= count; ++index) {
             T element;
-            OBStreamObject& object = element;
-            stream >> OBField(ElementName(index), object);
+            stream >> OBField(ElementName(index), Streamed(element));
             elements.push_back(std::move(element));
         }
         *mElements = std::move(elements);
@@ -40,13 +40,19 @@ public:
         std::uint32_t count = static_cast<std::uint32_t>(mWritten->size());
         stream << OBField("VectorSize", count);
         std::uint32_t index = 0;
-        for (const T& element : *mWritten) {
-            const OBStreamObject& object = element;
-            stream << OBField(ElementName(++index), object);
-        }
+        for (const T& element : *mWritten)
+            stream << OBField(ElementName(++index), Streamed(element));
     }
 
 private:
+    // An element of a class derived from a stream object is streamed as the object, not as any base it may have.
+    template <class E> static auto& Streamed(E& element)
+    {
+        if constexpr (std::is_base_of_v<OBStreamObject, std::remove_const_t<E>>)
+            return static_cast<std::conditional_t<std::is_const_v<E>, const OBStreamObject&, OBStreamObject&>>(element);
+        else
+            return element;
+    }
     static std::string ElementName(std::uint32_t index) { return "Object_" + std::to_string(index); }
 
     std::vector<T>* mElements = nullptr;
