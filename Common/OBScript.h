@@ -123,6 +123,9 @@ private:
     std::int32_t ParagraphStart(std::int32_t offset);
     // The paragraph holding the offset, without its mark.
     OBGenericRange<int> ParagraphText(std::int32_t offset);
+    void CollectScenes(SceneList& scenes, std::vector<OBGenericRange<int>>* ranges, const OBRangeSpec& spec);
+    // As resolved when the list was built, while the list is up to date.
+    OBGenericRange<int> SceneRange(std::int32_t index);
     std::int32_t FindSceneContaining(std::int32_t first, std::int32_t last, std::int32_t offset);
     void DeleteLastScene(std::int32_t index, OBGenericRange<int> range);
     void CheckSceneIndex(std::int32_t index) const;
@@ -130,6 +133,7 @@ private:
 
     OBUndoMgr* mUndoMgr;
     SceneList mScenes;
+    std::vector<OBGenericRange<int>> mSceneRanges;
     bool mSceneListOutOfDate = true;
     OBElementList mElements;
     OBMoreContinued mMoreContinued;

@@ -70,8 +70,10 @@ void OBScript::RebuildSceneList()
     if (!mSceneListOutOfDate)
         return;
     SceneList scenes;
-    CollectScenes(scenes, OBDocumentRangeSpec());
+    std::vector<OBGenericRange<int>> ranges;
+    CollectScenes(scenes, &ranges, OBDocumentRangeSpec());
     mScenes.swap(scenes);
+    mSceneRanges.swap(ranges);
     // Before the post, so that an observer's edit marks the new list out of date again.
     mSceneListOutOfDate = false;
     OBNotificationCenter::Instance().Post(kScriptChanged, this);
@@ -79,16 +81,28 @@ void OBScript::RebuildSceneList()
 
 void OBScript::CollectScenes(SceneList& scenes, const OBRangeSpec& spec)
 {
+    CollectScenes(scenes, nullptr, spec);
+}
+
+void OBScript::CollectScenes(SceneList& scenes, std::vector<OBGenericRange<int>>* ranges, const OBRangeSpec& spec)
+{
+    const auto add = [&](const OBGenericRange<int>& scene) {
+        scenes.emplace_back(scene.mStart, mText.get());
+        if (ranges != nullptr)
+            ranges->push_back(scene);
+    };
     const OBGenericRange<int> range = mText->GetRange(spec);
     const std::int32_t documentEnd = mText->GetRange(OBDocumentRangeSpec()).mEnd;
     const std::int32_t limit = std::min(range.mEnd, documentEnd);
     const std::int32_t first = std::min(range.mStart, documentEnd);
     scenes.clear();
+    if (ranges != nullptr)
+        ranges->clear();
     for (std::int32_t position = first;;) {
         const OBGenericRange<int> scene =
             mText->GetRange(OBSceneRangeSpec(OBTextPosition(position), OBSceneRangeSpec::SceneEnd::Whole));
         if (GetElementTypeOfParagraph(OBTextPosition(scene.mStart)) == OBElement::kSceneHeading)
-            scenes.emplace_back(scene.mStart, mText.get());
+            add(scene);
         if (scene.mEnd < first || scene.mEnd >= limit || scene.mEnd <= position)
             break;
         position = scene.mEnd;
@@ -96,7 +110,7 @@ void OBScript::CollectScenes(SceneList& scenes, const OBRangeSpec& spec)
     // An empty heading after the text's last mark is a scene, though its range is empty.
     if (first < limit && limit == documentEnd && mText->CharAt(limit - 1) == '\r' &&
         GetElementTypeOfParagraph(OBTextPosition(documentEnd)) == OBElement::kSceneHeading)
-        scenes.emplace_back(limit, mText.get());
+        add({limit, limit});
 }
 
 OBParagraphRef OBScript::GetScene(std::int32_t index) const
@@ -129,7 +143,7 @@ std::int32_t OBScript::SceneIndexOfParagraph(std::int32_t offset)
     if (found < count)
         return found;
     for (std::int32_t index = 0; index < count; ++index) {
-        const OBGenericRange<int> scene = GetScene(index).Range();
+        const OBGenericRange<int> scene = SceneRange(index);
         if (scene.mStart <= offset && offset < scene.mEnd)
             return index;
     }
@@ -141,7 +155,7 @@ std::int32_t OBScript::FindSceneContaining(std::int32_t first, std::int32_t last
     const std::int32_t middle = first + (last - first) / 2;
     if (middle == last)
         return last;
-    const OBGenericRange<int> scene = GetScene(middle).Range();
+    const OBGenericRange<int> scene = SceneRange(middle);
     if (scene.mStart <= offset && offset < scene.mEnd)
         return middle;
     if (middle == first)
@@ -150,6 +164,14 @@ std::int32_t OBScript::FindSceneContaining(std::int32_t first, std::int32_t last
         return FindSceneContaining(middle, last, offset);
     const std::int32_t found = FindSceneContaining(first, middle, offset);
     return found != middle ? found : last;
+}
+
+// Resolving a scene's range walks its paragraphs; the list's own are kept for lookups by offset.
+OBGenericRange<int> OBScript::SceneRange(std::int32_t index)
+{
+    if (mSceneListOutOfDate)
+        return GetScene(index).Range();
+    return mSceneRanges[static_cast<std::size_t>(index)];
 }
 
 std::int32_t OBScript::SceneIndexAtSelection()
