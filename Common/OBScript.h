@@ -42,7 +42,6 @@ public:
 
     OBSPText* GetText() const { return mText.get(); }
 
-
     OBElementList& GetElements() { return mElements; }
     // A new list over the definitions.
     void SetElements(std::vector<OBElement> elements);
