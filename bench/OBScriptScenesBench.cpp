@@ -43,21 +43,13 @@ std::vector<Paragraph> ReadScript(const char* path)
     return paragraphs;
 }
 
-// A script set up as its tests set one up, holding the generated script.
+// A script set up as its tests set one up, with a new script's elements, holding the generated script.
 class BenchScript : public OBScriptFixture {
 public:
     BenchScript()
     {
         SetUp();
-        std::vector<OBElement> elements;
-        for (const auto& [name, type] : kTypes) {
-            OBElement element;
-            element.SetName(name);
-            elements.push_back(element);
-        }
-        mScript->SetElements(std::move(elements));
-        for (OBElement& element : mScript->GetElements().GetElements())
-            mScript->PrepareElement(&element);
+        mScript->CompleteElements();
         Load(ReadScript(OMBREL_SCRIPT_120_TSV));
     }
     ~BenchScript() override { TearDown(); }

@@ -66,7 +66,8 @@ class OBScriptHeightTest : public ScriptParagraphsFixture {};
 
 TEST_F(OBScriptHeightTest, ARangeMeasuresEveryLineItTouchesEmptyParagraphsIncluded)
 {
-    const auto at = Fill({{OBElement::kAction, "A"}, {OBElement::kAction, ""}, {OBElement::kAction, "B"}});
+    // General paragraphs have no space before, so that every line is as high as the first.
+    const auto at = Fill({{OBElement::kGeneral, "A"}, {OBElement::kGeneral, ""}, {OBElement::kGeneral, "B"}});
     const std::int32_t line = Text().LineRectAt(false, true, 0).mDimension.mHeight;
     ASSERT_GT(line, 0);
 

@@ -1,4 +1,4 @@
-// Tests of a script's paragraphs as elements: a script with an undo manager whose elements are the usual kinds and a
+// Tests of a script's paragraphs as elements: a script with an undo manager whose elements are a new script's and a
 // user-defined "End of Act", and a text filled from a list of element types and characters.
 #pragma once
 
@@ -22,15 +22,12 @@ protected:
     {
         OBScriptFixture::SetUp();
         mScript = std::make_unique<OBScript>(&mUndo);
-        std::vector<OBElement> elements;
-        for (const char* name : {"Scene Heading", "Action", "Character", "Parenthetical", "Dialogue", "eND OF aCT"}) {
-            OBElement element;
-            element.SetName(name);
-            elements.push_back(element);
-        }
-        mScript->SetElements(std::move(elements));
-        for (OBElement& element : mScript->GetElements().GetElements())
-            mScript->PrepareElement(&element);
+        mScript->CompleteElements();
+        OBElement endOfAct;
+        endOfAct.SetName("eND OF aCT");
+        std::vector<OBElement>& elements = mScript->GetElements().GetElements();
+        elements.push_back(endOfAct);
+        mScript->PrepareElement(&elements.back());
     }
 
     void TearDown() override
