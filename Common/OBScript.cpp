@@ -135,6 +135,8 @@ std::int32_t OBScript::FindNextParagraphOfType(std::int32_t type, const OBTextPo
 void OBScript::SetElementOfRange(const OBElement& element, const OBRangeSpec& spec, bool skipParentheses)
 {
     OBTextUpdateGuard guard(*mText, 1);
+    // Each paragraph's change is posted once, below, not once for each of its formats.
+    const StQuietFormatPosts quiet(*mText);
     const OBGenericRange<int> range = mText->GetRange(spec);
     const std::int32_t last = range.mEnd != range.mStart ? range.mEnd - 1 : range.mEnd;
     const std::int32_t first = ParagraphText(range.mStart).mStart;
@@ -162,7 +164,12 @@ void OBScript::SetElementOfParagraph(const OBElement& element, std::int32_t offs
             run->SetColorIndex(0);
         }
     }
-    ApplyElementFormats(element, start, offset);
+    mText->ApplyStyleSheetToParagraph(newID, OBTextPosition(offset));
+    // The ids alone leave the paragraph's own formats as they were.
+    const OBRangeSpec paragraph(
+        mText->GetRange(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithMark, OBRangeSpec(start))));
+    mText->SetParagraphDesc(ParagraphDescOf(element, *mText), paragraph);
+    mText->SetFontDesc(OBFontDescFromSpec(element.GetFontSpec()), paragraph, false);
     const bool styleChanged = !skipParentheses && oldID.DifferentParagraphStyle(newID);
     if (styleChanged && OBElement::GetTypeCode(old) == OBElement::kParenthetical)
         RemoveParentheses(start);
@@ -174,18 +181,6 @@ void OBScript::SetElementOfParagraph(const OBElement& element, std::int32_t offs
     center.Post(kTextChanged, textSender);
     center.Post(kCheckMaxScrollChanged, textSender);
     center.Post(kElementChanged, this);
-}
-
-void OBScript::ApplyElementFormats(const OBElement& element, std::int32_t start, std::int32_t offset)
-{
-    // The change is posted once for the paragraph, below, not for each format.
-    const StQuietFormatPosts quiet(*mText);
-    mText->ApplyStyleSheetToParagraph(element.GetParagraphSpec().GetStyleSheetID(), OBTextPosition(offset));
-    // The ids alone leave the paragraph's own formats as they were.
-    const OBRangeSpec paragraph(
-        mText->GetRange(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithMark, OBRangeSpec(start))));
-    mText->SetParagraphDesc(ParagraphDescOf(element, *mText), paragraph);
-    mText->SetFontDesc(OBFontDescFromSpec(element.GetFontSpec()), paragraph, false);
 }
 
 void OBScript::RemoveParentheses(std::int32_t offset)

@@ -116,7 +116,6 @@ public:
 
 private:
     void SetElementOfParagraph(const OBElement& element, std::int32_t offset, bool skipParentheses);
-    void ApplyElementFormats(const OBElement& element, std::int32_t start, std::int32_t offset);
     void RemoveParentheses(std::int32_t offset);
     void AddParentheses(std::int32_t offset);
     std::int32_t ParagraphStart(std::int32_t offset);
