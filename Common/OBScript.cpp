@@ -82,6 +82,25 @@ void OBScript::MakeDefaultElements(OBElementList& list)
     OBAppendDefaultElements(list, OBScriptDefaultElements());
 }
 
+void OBScript::ApplyElementDefinitions()
+{
+    for (OBElement& element : mElements.GetElements())
+        PrepareElement(&element);
+}
+
+void OBScript::ResetElementsToDefaults()
+{
+    // Appended to what the list held, the defaults would stand beside elements of the same names.
+    mElements = OBElementList();
+    MakeDefaultElements(mElements);
+    ApplyElementDefinitions();
+}
+
+bool OBScript::HasLockedPages() const
+{
+    return mText->Data().Data().mLockedPageMgr.HasLockedPages();
+}
+
 OBElement* OBScript::GetElementOfParagraph(const OBTextPosition& position)
 {
     const OBRangeSpec caret(&position);

@@ -50,6 +50,10 @@ public:
     void CompleteElements();
     // Appends the set a new script starts with; the list is not emptied first.
     static void MakeDefaultElements(OBElementList& list);
+    // Every element prepared in the text, in list order.
+    void ApplyElementDefinitions();
+    // The list becomes a new script's, in place of what it held.
+    void ResetElementsToDefaults();
 
     const OBMoreContinued& GetMoreContinued() const { return mMoreContinued; }
     // Switching automatic continueds off, or changing their mark while they are on, first removes the marks.
@@ -57,6 +61,7 @@ public:
     OBAutoContinuedsProcessor& GetAutoContinuedsProcessor() { return *mContinuedsProcessor; }
 
     OBDeletionMgr& GetDeletionMgr() { return mDeletionMgr; }
+    bool HasLockedPages() const;
 
     // Null when the paragraph's style sheet belongs to no element.
     OBElement* GetElementOfParagraph(const OBTextPosition& position);

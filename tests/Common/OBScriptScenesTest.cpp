@@ -261,6 +261,23 @@ TEST_F(OBScriptScenesTest, SceneLengthsAreWrittenForEachSceneAfterTheLeadInAndPa
     EXPECT_EQ(after, 42);
 }
 
+TEST_F(OBScriptScenesTest, ResettingTheElementsGivesANewScriptsSetInPlaceOfTheOldAndPreparesIt)
+{
+    OBElementList defaults;
+    OBScript::MakeDefaultElements(defaults);
+    mScript->ResetElementsToDefaults();
+
+    const std::vector<OBElement>& elements = mScript->GetElements().GetElements();
+    ASSERT_EQ(elements.size(), defaults.GetElements().size());
+    for (std::size_t index = 0; index < elements.size(); ++index) {
+        EXPECT_EQ(elements[index].GetName(), defaults.GetElements()[index].GetName());
+        EXPECT_FALSE(elements[index].GetParagraphSpec().GetStyleSheetID().IsNull()) << elements[index].GetName();
+    }
+    EXPECT_FALSE(mScript->HasLockedPages());
+    Text().Data().Data().mLockedPageMgr.SetRuns({OBPageRun(0, 0, 0, "1")});
+    EXPECT_TRUE(mScript->HasLockedPages());
+}
+
 TEST_F(OBScriptScenesTest, DestroyingTheScriptSaysSo)
 {
     Listen(kScriptDestroyed);
