@@ -194,6 +194,8 @@ void OBScript::SetElementOfParagraph(const OBElement& element, std::int32_t offs
         RemoveParentheses(start);
     if (styleChanged && type == OBElement::kParenthetical)
         AddParentheses(start);
+    // The paragraph's own number only: not that of the heading it follows.
+    mText->Data().Data().mSceneNumberMgr.SetParagraphMark(OBParagraphMarkKind::Number, "", startPosition);
 
     const OBTextInterface* textSender = mText.get();
     OBNotificationCenter& center = OBNotificationCenter::Instance();

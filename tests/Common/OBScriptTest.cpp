@@ -238,7 +238,7 @@ TEST_F(OBScriptTest, AnEmptyParagraphMadeParentheticalGetsItsOwnParenthesesWhere
     EXPECT_EQ(Text().GetRange(OBSelectionRangeSpec()), (OBGenericRange<int>{Start(3) + 1, Start(3) + 1}));
 }
 
-TEST_F(OBScriptTest, OnlyASceneHeadingKeepsTheSceneTitleSummaryAndColourOfItsRun)
+TEST_F(OBScriptTest, OnlyASceneHeadingKeepsTheSceneTitleSummaryAndColourOfItsRunAndNeitherKeepsItsNumber)
 {
     for (std::size_t paragraph : {0, 1}) {
         OBAbstractParagraphRun* inserted = Runs().InsertRunAt(Start(paragraph));
@@ -248,6 +248,7 @@ TEST_F(OBScriptTest, OnlyASceneHeadingKeepsTheSceneTitleSummaryAndColourOfItsRun
         run->SetSceneTitle("Park");
         run->SetSceneSummary("John arrives");
         run->SetColorIndex(3);
+        run->SetNumber("12");
     }
 
     mScript->SetElementOfRange(Element(OBElement::kSceneHeading), OBRangeSpec(Start(0)), false);
@@ -257,6 +258,8 @@ TEST_F(OBScriptTest, OnlyASceneHeadingKeepsTheSceneTitleSummaryAndColourOfItsRun
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].GetSceneTitle(), "Park");
     EXPECT_EQ(runs[0].GetColorIndex(), 3);
+    EXPECT_EQ(runs[0].GetNumber(), "");
+    EXPECT_EQ(runs[1].GetNumber(), "");
     EXPECT_EQ(runs[1].GetSceneTitle(), "");
     EXPECT_EQ(runs[1].GetSceneSummary(), "");
     EXPECT_EQ(runs[1].GetColorIndex(), 0);
