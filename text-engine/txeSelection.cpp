@@ -117,9 +117,10 @@ std::int32_t BlockNear(txeDocument* document, txePoint at)
 std::size_t SegmentNear(const std::vector<txeLineRecord>& lines, txePoint at)
 {
     std::size_t best = 0;
-    std::int32_t bestDistance = std::numeric_limits<std::int32_t>::max();
+    // Wide enough for a point half a long document away.
+    std::int64_t bestDistance = std::numeric_limits<std::int64_t>::max();
     for (std::size_t index = 0; index < lines.size() && lines[index].flags != kTxeEndRecordFlags; ++index) {
-        const std::int32_t distance = VerticalDistance(lines[index].bounds, at.v) * 65536 +
+        const std::int64_t distance = std::int64_t{VerticalDistance(lines[index].bounds, at.v)} * 65536 +
                                       std::min(HorizontalDistance(lines[index].bounds, at.h), 65535);
         if (distance < bestDistance) {
             best = index;
