@@ -3,6 +3,8 @@
 #pragma once
 
 #include "tests/Common/OBScriptFixture.h"
+
+#include "Core/Common/OBTextUpdateGuard.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 
 #include "Core/Common/OBRangeSpec.h"
@@ -40,6 +42,8 @@ protected:
         if (!all.empty())
             all.pop_back();
         Insert(Text().EngineDocument(), all);
+        // One redraw for the whole script, not a layout per paragraph.
+        const OBTextUpdateGuard update(Text(), 1);
         std::int32_t start = 0;
         for (const auto& [type, text] : paragraphs) {
             const auto end = start + static_cast<std::int32_t>(text.size()) + 1;
