@@ -43,6 +43,43 @@ Drawing::Rect LPane::CalcPortFrameRect() const
     return rect;
 }
 
+void LPane::ResizeFrameBy(int widthDelta, int heightDelta, bool refresh)
+{
+    if (refresh)
+        Refresh();
+    mFrame.right += widthDelta;
+    mFrame.bottom += heightDelta;
+    PlaceChanged();
+    if (refresh)
+        Refresh();
+}
+
+void LPane::MoveBy(int horizontalDelta, int verticalDelta, bool refresh)
+{
+    if (refresh)
+        Refresh();
+    mFrame.left += horizontalDelta;
+    mFrame.right += horizontalDelta;
+    mFrame.top += verticalDelta;
+    mFrame.bottom += verticalDelta;
+    PlaceChanged();
+    if (refresh)
+        Refresh();
+}
+
+void LPane::AdaptToSuperFrameSize(int widthDelta, int heightDelta, bool refresh)
+{
+    // An edge bound at both sides stretches; bound only at the far side, the pane moves.
+    const int moveH = mBinding.right && !mBinding.left ? widthDelta : 0;
+    const int moveV = mBinding.bottom && !mBinding.top ? heightDelta : 0;
+    const int growH = mBinding.right && mBinding.left ? widthDelta : 0;
+    const int growV = mBinding.bottom && mBinding.top ? heightDelta : 0;
+    if (moveH != 0 || moveV != 0)
+        MoveBy(moveH, moveV, refresh);
+    if (growH != 0 || growV != 0)
+        ResizeFrameBy(growH, growV, refresh);
+}
+
 void LPane::Show()
 {
     mVisible = true;
