@@ -198,12 +198,12 @@ void LWindow::ContentResized()
 {
     const Drawing::Rect frame = ContentFrame(mWindow);
     const Drawing::Rect old = GetFrame();
-    SetFrame(frame);
-    AdaptSubPanes(frame.Width() - old.Width(), frame.Height() - old.Height(), false);
     if (mPort)
         mPort->Resize(frame.Width(), frame.Height());
     else
         mPort = std::make_unique<Drawing::ImagePort>(frame.Width(), frame.Height());
+    SetFrame(frame);
+    AdaptSubPanes(frame.Width() - old.Width(), frame.Height() - old.Height(), false);
 }
 
 OSStatus LWindow::HandleWheelEvent(EventHandlerCallRef /*next*/, EventRef event, void* window)

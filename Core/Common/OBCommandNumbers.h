@@ -16,6 +16,8 @@ enum OBCommandNumber : std::int32_t {
     kCmdSaveCopy = 18,
     kCmdPreferences = 27,
     kCmdRedo = 28,
+    // A new untitled rich-text document.
+    kCmdNewText = 1002,
     kCmdExport = 1004,
     kCmdFind = 1400,
     kCmdGoTo = 1406,

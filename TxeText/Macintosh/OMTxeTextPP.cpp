@@ -77,6 +77,14 @@ void OMTxeTextPP::SetPlug(OBTxeText* text)
     mMouseListener = text ? std::make_unique<OBTxeMouseListener>(*text) : nullptr;
 }
 
+void OMTxeTextPP::Display(OBTxeText& text)
+{
+    Plug(&text);
+    text.SetVisibleArea(LocalFrame());
+    FocusDraw();
+    Refresh();
+}
+
 bool OMTxeTextPP::AcceptsKey(const OBKey& key)
 {
     const auto character = static_cast<std::int8_t>(key.GetCharacter() & 0xFF);
@@ -98,6 +106,7 @@ bool OMTxeTextPP::HandleKeyPress(const EventRecord& keyEvent)
     OBNotificationCenter::Instance().Post(kCheckMaxScrollChanged, static_cast<OBTextInterface*>(text));
     LCommander::SetUpdateCommandStatus(true);
     HandleFunctionKeys(event);
+    Refresh();
     return event.IsHandled();
 }
 
@@ -131,6 +140,7 @@ bool OMTxeTextPP::ObeyCommand(CommandT command, void* parameter)
         return LCommander::ObeyCommand(command, parameter);
     if (IsTextCommandEnabled(*text, command))
         ObeyTextCommand(*text, command);
+    Refresh();
     return true;
 }
 

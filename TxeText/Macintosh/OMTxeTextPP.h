@@ -33,6 +33,8 @@ public:
     // Plugs the pane into the text, or unplugs it for null; the pane's mouse then acts on that text.
     void Plug(OBTxeText* text);
     void SetPlug(OBTxeText* text) override;
+    // Plugs the text and shows it over the whole pane.
+    void Display(OBTxeText& text);
 
     // Tab then goes up the commander chain instead of into the text (a field that hands on the focus).
     void SetPassTab(bool passTab) { mPassTab = passTab; }
