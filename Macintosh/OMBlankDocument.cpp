@@ -63,7 +63,7 @@ void OMBlankDocument::ShowNewScript()
     mScript->CompleteElements();
     OBSPText& text = *mScript->GetText();
     if (const OBElement* heading = mScript->GetElements().FindByType(OBElement::kSceneHeading))
-        text.SetStyleSheetID(heading->GetParagraphSpec().GetStyleSheetID(), gDocumentRangeSpec);
+        text.ApplyStyleSheetToParagraph(heading->GetParagraphSpec().GetStyleSheetID(), gSelectionStartPosition);
     OBTxeDocument::SetUpPages(text, OBPrintAreaInfo().GetPrintableRect());
     auto pane = std::make_unique<OMTxeTextPP>(mWindow->GetFrame(), mWindow.get());
     pane->SetFrameBinding({true, true, true, true});

@@ -311,10 +311,15 @@ void OMTxeTextPP::TrackSelection(OBMouseEvent& mouseEvent)
 {
     mMouseListener->MouseDown(mouseEvent);
     while (mMouseTracker->StillDown()) {
+        mMouseTracker->AwaitMouse();
+        // The events let through may have taken the text away.
+        if (!Text())
+            return;
         FocusDraw();
         mouseEvent.SetLocation(LocalMouse());
         mMouseListener->MouseDragged(mouseEvent);
         Text()->RevealAnchor();
+        Refresh();
     }
     mMouseListener->MouseUp(mouseEvent);
     Refresh();

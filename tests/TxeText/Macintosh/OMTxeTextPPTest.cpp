@@ -28,6 +28,7 @@ public:
     Point now{0, 0};
 
     Point GetMouse() override { return now; }
+    void AwaitMouse() override {}
     bool StillDown() override
     {
         if (moves.empty())
