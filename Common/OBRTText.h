@@ -1,5 +1,5 @@
-// The text of a rich-text document: pages with headers and footers, but no elements, pagination rules, revisions or
-// script data. Pasted script text loses its elements.
+// The multi-page text of a plain styled document (a rich-text document, a script's title page): pages, headers and
+// footers, but no elements, pagination rules, revisions or script data. Pasted script text loses its elements.
 #pragma once
 
 #include "Common/OBTextParagraphRun.h"
@@ -10,6 +10,7 @@
 
 class OBRTText : public OBMultiPageText {
 public:
+    // Either may be null.
     OBRTText(OBUndoMgr* undoMgr, OBTextListener* listener);
     ~OBRTText() override;
 

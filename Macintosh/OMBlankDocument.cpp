@@ -34,7 +34,7 @@ private:
 
 OMBlankDocument::OMBlankDocument(LApplication& application, const std::string& title, const LWindow* front,
                                  CloseHandler onClose)
-    : LCommander(&application), mScript(std::make_unique<OBScript>(&mUndoMgr, nullptr)), mOnClose(std::move(onClose))
+    : LCommander(&application), mScript(std::make_unique<OBScript>(&mUndoMgr)), mOnClose(std::move(onClose))
 {
     const WindowRef window = OMCNibManager::CreateWindowFromNib(CFSTR("Untitled"), CFSTR("Windows"));
     if (!window)
