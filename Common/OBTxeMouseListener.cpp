@@ -9,7 +9,6 @@ constexpr std::uint32_t kShift = 0x1;
 constexpr std::uint32_t kDoubleClick = 0x2;
 constexpr std::uint32_t kTripleClick = 0x4;
 constexpr std::uint32_t kCommand = 0x200;
-constexpr std::uint32_t kDragging = 0x4000;
 
 } // namespace
 
@@ -36,7 +35,7 @@ bool OBTxeMouseListener::MouseDown(const OBMouseEvent& event)
 
 void OBTxeMouseListener::MouseDragged(const OBMouseEvent& event)
 {
-    mText.TrackClick(event.GetLocation(), kTxeMouseStillDown, ClickModifiers(event) | kDragging);
+    mText.TrackClick(event.GetLocation(), kTxeMouseStillDown, ClickModifiers(event) | OBTxeText::kClickDragging);
 }
 
 void OBTxeMouseListener::MouseUp(const OBMouseEvent& event)

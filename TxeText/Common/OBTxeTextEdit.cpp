@@ -3,6 +3,7 @@
 #include "Core/Common/OBClipboard.h"
 #include "Core/Common/OBClock.h"
 #include "Core/Common/OBCommand.h"
+#include "Core/Common/OBCommandNumbers.h"
 #include "Core/Common/OBEvent.h"
 #include "Core/Common/OBFontDesc.h"
 #include "Core/Common/OBMouseEvent.h"
@@ -18,15 +19,10 @@
 
 namespace {
 
-constexpr std::int32_t kUndo = 11;
-constexpr std::int32_t kPaste = 14;
-constexpr std::int32_t kRedo = 28;
 // Entries of the "Core" list naming what cannot be undone or redone.
 constexpr std::int32_t kCantUndoIndex = 13;
 constexpr std::int32_t kCantRedoIndex = 14;
 constexpr std::int32_t kReturnCharacter = 13;
-// A mouse move with the button held, as the engine's click modifiers say it.
-constexpr std::uint32_t kDragging = 0x4000;
 
 } // namespace
 
@@ -160,7 +156,7 @@ void OBTxeTextEdit::SendMessage(const std::string& name)
 
 void OBTxeTextEdit::MouseTracked(const OBMouseEvent& event)
 {
-    mText->TrackClick(event.GetLocation(), kTxeMouseStillDown, kDragging);
+    mText->TrackClick(event.GetLocation(), kTxeMouseStillDown, OBTxeText::kClickDragging);
 }
 
 void OBTxeTextEdit::SelectWordAt(const OBGenericPoint<int>& point)
@@ -180,7 +176,7 @@ OBGenericRange<int> OBTxeTextEdit::Paste()
 
 bool OBTxeTextEdit::ObeyCommand(std::int32_t command)
 {
-    if (command != kPaste)
+    if (command != kCmdPaste)
         return false;
     Paste();
     return true;
@@ -189,9 +185,9 @@ bool OBTxeTextEdit::ObeyCommand(std::int32_t command)
 bool OBTxeTextEdit::FindCommandStatus(OBCommandUIObject& target) const
 {
     const std::int32_t command = target.GetCommand();
-    if (command != kUndo && command != kRedo)
+    if (command != kCmdUndo && command != kCmdRedo)
         return false;
     target.SetEnabled(false);
-    target.SetText(OBGetResString({"Core", command == kUndo ? kCantUndoIndex : kCantRedoIndex}));
+    target.SetText(OBGetResString({"Core", command == kCmdUndo ? kCantUndoIndex : kCantRedoIndex}));
     return true;
 }

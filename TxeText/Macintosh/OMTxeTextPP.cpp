@@ -19,10 +19,6 @@
 
 namespace {
 
-constexpr CommandT kUndo = 11;
-constexpr CommandT kCut = 12;
-constexpr CommandT kCopy = 13;
-constexpr CommandT kPaste = 14;
 // Lines of text one step of the wheel scrolls.
 constexpr int kLinesPerWheelStep = 3;
 
@@ -122,12 +118,12 @@ void OMTxeTextPP::HandleFunctionKeys(const OBKeyEvent& keyEvent)
         UInt16 mark = noMark;
         std::string name;
         if (target)
-            target->ProcessCommandStatus(kUndo, enabled, usesMark, mark, name);
+            target->ProcessCommandStatus(kCmdUndo, enabled, usesMark, mark, name);
         if (enabled)
-            target->ProcessCommand(kUndo);
+            target->ProcessCommand(kCmdUndo);
         return;
     }
-    const CommandT commands[] = {kCut, kCopy, kPaste};
+    const CommandT commands[] = {kCmdCut, kCmdCopy, kCmdPaste};
     const std::int32_t index = key - OBKey::kF1 - 1;
     if (index >= 0 && index < 3)
         ObeyCommand(commands[index], nullptr);
@@ -154,18 +150,18 @@ void OMTxeTextPP::FindCommandStatus(CommandT command, bool& enabled, bool& usesM
 
 bool OMTxeTextPP::IsTextCommand(CommandT command)
 {
-    return command >= kUndo && command <= kPaste;
+    return command >= kCmdUndo && command <= kCmdPaste;
 }
 
 bool OMTxeTextPP::IsTextCommandEnabled(OBTxeText& text, CommandT command)
 {
     const bool hasSelection = !text.RangeOf(gSelectionRangeSpec).IsEmpty();
     switch (command) {
-    case kUndo:
+    case kCmdUndo:
         return text.GetUndoMgr() && text.GetUndoMgr()->CanUndo();
-    case kCut:
+    case kCmdCut:
         return hasSelection && !text.IsLocked();
-    case kCopy:
+    case kCmdCopy:
         return hasSelection;
     default:
         return !text.IsLocked() && !OBClipboard::GetText().empty();
@@ -175,17 +171,17 @@ bool OMTxeTextPP::IsTextCommandEnabled(OBTxeText& text, CommandT command)
 void OMTxeTextPP::ObeyTextCommand(OBTxeText& text, CommandT command)
 {
     FocusDraw();
-    if (command == kUndo) {
+    if (command == kCmdUndo) {
         text.GetUndoMgr()->Undo();
         return;
     }
-    if (command == kCut || command == kCopy)
+    if (command == kCmdCut || command == kCmdCopy)
         OBClipboard::SetText(text.GetText(gSelectionRangeSpec, false, false));
-    if (command == kCopy)
+    if (command == kCmdCopy)
         return;
     // One undo step, named by the command.
     const StUndoGroup group(text, command);
-    if (command == kCut)
+    if (command == kCmdCut)
         text.DeleteText(gSelectionRangeSpec);
     else
         text.TypeText(OBClipboard::GetText());
