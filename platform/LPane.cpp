@@ -25,10 +25,17 @@ LWindow* LPane::GetWindow() const
 
 void LPane::SetFrame(const Drawing::Rect& frame)
 {
-    Refresh();
+    PlaceFrame(frame, true);
+}
+
+void LPane::PlaceFrame(const Drawing::Rect& frame, bool refresh)
+{
+    if (refresh)
+        Refresh();
     mFrame = frame;
     PlaceChanged();
-    Refresh();
+    if (refresh)
+        Refresh();
 }
 
 Drawing::Rect LPane::CalcPortFrameRect() const
@@ -45,26 +52,14 @@ Drawing::Rect LPane::CalcPortFrameRect() const
 
 void LPane::ResizeFrameBy(int widthDelta, int heightDelta, bool refresh)
 {
-    if (refresh)
-        Refresh();
-    mFrame.right += widthDelta;
-    mFrame.bottom += heightDelta;
-    PlaceChanged();
-    if (refresh)
-        Refresh();
+    PlaceFrame({mFrame.top, mFrame.left, mFrame.bottom + heightDelta, mFrame.right + widthDelta}, refresh);
 }
 
 void LPane::MoveBy(int horizontalDelta, int verticalDelta, bool refresh)
 {
-    if (refresh)
-        Refresh();
-    mFrame.left += horizontalDelta;
-    mFrame.right += horizontalDelta;
-    mFrame.top += verticalDelta;
-    mFrame.bottom += verticalDelta;
-    PlaceChanged();
-    if (refresh)
-        Refresh();
+    PlaceFrame({mFrame.top + verticalDelta, mFrame.left + horizontalDelta, mFrame.bottom + verticalDelta,
+                mFrame.right + horizontalDelta},
+               refresh);
 }
 
 void LPane::AdaptToSuperFrameSize(int widthDelta, int heightDelta, bool refresh)

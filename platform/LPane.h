@@ -87,6 +87,9 @@ protected:
 private:
     friend class LView;
 
+    // The old and the new place are refreshed when asked.
+    void PlaceFrame(const Drawing::Rect& frame, bool refresh);
+
     Drawing::Rect mFrame;
     SBooleanRect mBinding;
     PaneIDT mPaneID;
