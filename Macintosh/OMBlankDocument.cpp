@@ -1,6 +1,11 @@
 #include "Macintosh/OMBlankDocument.h"
 
+#include "Common/OBScript.h"
 #include "Core/Common/OBException.h"
+#include "Core/Common/OBPrintAreaInfo.h"
+#include "Core/Common/OBSharedRangeSpecs.h"
+#include "TxeText/Common/OBTxeDocument.h"
+#include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "carbon-wrappers/OMCNibManager.h"
 #include "carbon-wrappers/OMCUtil.h"
 #include "platform/LApplication.h"
@@ -16,6 +21,12 @@ class OMBlankDocument::Window : public LWindow {
 public:
     Window(WindowRef window, OMBlankDocument& document) : LWindow(window, &document), mDocument(document) {}
     void AttemptClose() override { mDocument.mOnClose(mDocument); }
+    // Typing goes to the script whenever the window is in front.
+    void Activate() override
+    {
+        if (mDocument.mTextPane)
+            SwitchTarget(mDocument.mTextPane);
+    }
 
 private:
     OMBlankDocument& mDocument;
@@ -23,7 +34,7 @@ private:
 
 OMBlankDocument::OMBlankDocument(LApplication& application, const std::string& title, const LWindow* front,
                                  CloseHandler onClose)
-    : LCommander(&application), mOnClose(std::move(onClose))
+    : LCommander(&application), mScript(std::make_unique<OBScript>(&mUndoMgr)), mOnClose(std::move(onClose))
 {
     const WindowRef window = OMCNibManager::CreateWindowFromNib(CFSTR("Untitled"), CFSTR("Windows"));
     if (!window)
@@ -33,13 +44,32 @@ OMBlankDocument::OMBlankDocument(LApplication& application, const std::string& t
     SetWindowTitleWithCFString(window, text);
     CFRelease(text);
     mWindow->InstallMenuBar(application.GetMenuBar());
+    ShowNewScript();
     if (front)
         PlaceAfter(*front);
     mWindow->Show();
     mWindow->Select();
 }
 
-OMBlankDocument::~OMBlankDocument() = default;
+// The pane lets go of the text, and undo of its steps, before the script goes.
+OMBlankDocument::~OMBlankDocument()
+{
+    mWindow.reset();
+    mUndoMgr.Clear();
+}
+
+void OMBlankDocument::ShowNewScript()
+{
+    mScript->CompleteElements();
+    OBSPText& text = *mScript->GetText();
+    if (const OBElement* heading = mScript->GetElements().FindByType(OBElement::kSceneHeading))
+        text.ApplyStyleSheetToParagraph(heading->GetParagraphSpec().GetStyleSheetID(), gSelectionStartPosition);
+    OBTxeDocument::SetUpPages(text, OBPrintAreaInfo().GetPrintableRect());
+    auto pane = std::make_unique<OMTxeTextPP>(mWindow->GetFrame(), mWindow.get());
+    pane->SetFrameBinding({true, true, true, true});
+    mTextPane = static_cast<OMTxeTextPP*>(mWindow->AddSubPane(std::move(pane)));
+    mTextPane->Display(text);
+}
 
 void OMBlankDocument::PlaceAfter(const LWindow& front)
 {

@@ -1,7 +1,9 @@
-// An untitled, empty document window: what New makes until script documents exist. It holds
-// nothing to lose, so it takes no part in saving, autosave or the review at quit.
+// An untitled script in a window: what New makes until script documents exist. Its text pane shows a new script
+// with the standard elements, to type in; nothing of it is saved, so it takes no part in saving, autosave or the
+// review at quit.
 #pragma once
 
+#include "Core/Common/OBUndoMgr.h"
 #include "platform/LWindow.h"
 
 #include <functional>
@@ -9,6 +11,8 @@
 #include <string>
 
 class LApplication;
+class OBScript;
+class OMTxeTextPP;
 
 class OMBlankDocument : public LCommander {
 public:
@@ -22,12 +26,18 @@ public:
     ~OMBlankDocument() override;
 
     LWindow& GetWindow() const { return *mWindow; }
+    OBScript& GetScript() const { return *mScript; }
+    OMTxeTextPP& GetTextPane() const { return *mTextPane; }
 
 private:
     class Window;
 
     void PlaceAfter(const LWindow& front);
+    void ShowNewScript();
 
+    OBUndoMgr mUndoMgr;
+    std::unique_ptr<OBScript> mScript;
     std::unique_ptr<LWindow> mWindow;
+    OMTxeTextPP* mTextPane = nullptr;
     CloseHandler mOnClose;
 };

@@ -1,5 +1,6 @@
 #include "Macintosh/OMOmbrelApp.h"
 
+#include "Common/OBRTDocument.h"
 #include "Core/Common/OBAppPrefs.h"
 #include "Core/Common/OBApplicationLauncher.h"
 #include "Core/Common/OBCommandNumbers.h"
@@ -15,6 +16,8 @@
 #include "Core/Common/OBStringResourceMgr.h"
 #include "Core/Common/OBStringUtil.h"
 #include "Core/Common/OBXMLStringMgr.h"
+#include "Core/Common/Streams/OBFileStream.h"
+#include "Core/Common/Streams/OBIDataStream.h"
 #include "Core/Macintosh/OMCommandUIObject.h"
 #include "Core/Macintosh/OMDocument.h"
 #include "Core/Macintosh/OMWindow.h"
@@ -24,13 +27,17 @@
 #include "Core/Macintosh/OMTextToSpeechEngineImp.h"
 #include "Macintosh/OMBlankDocument.h"
 #include "Macintosh/OMDialogClasses.h"
+#include "Macintosh/OMRTDocument.h"
+#include "Macintosh/OMRTWindow.h"
 #include "Macintosh/OMReviewChangedMgr.h"
 #include "Macintosh/OMSplashScreen.h"
+#include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "carbon-wrappers/OMCBundle.h"
 #include "carbon-wrappers/OMCRef.h"
 #include "carbon-wrappers/OMCUtil.h"
 #include "platform/MacWindows.h"
 #include "platform/Scheduler.h"
+#include "platform/URegistrar.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -199,6 +206,11 @@ void OMOmbrelApp::AddAttachments()
     AddAttachment(std::make_unique<OMOptionCloseAttachment>(true, [this] { return DocumentWindows(); }));
 }
 
+bool OMOmbrelApp::HasFrontDocument() const
+{
+    return !mBlankDocuments.empty() || !DocumentsAs<OMDocument>().empty();
+}
+
 std::vector<LWindow*> OMOmbrelApp::DocumentWindows() const
 {
     std::vector<LWindow*> windows;
@@ -281,6 +293,8 @@ bool OMOmbrelApp::ObeyCommand(CommandT command, void* parameter)
         ShowAboutBox();
     else if (command == kCmdNew)
         NewDocumentCommand();
+    else if (command == kCmdNewText)
+        NewTextDocument();
     else if (command == kCmdOpen)
         ChooseDocument();
     else if (command == kCmdFirstRun)
@@ -304,6 +318,7 @@ void OMOmbrelApp::FindCommandStatus(CommandT command, bool& enabled, bool& usesM
         usesMark = true;
         mark = noMark;
     } else if (IsAmong(command, kCmdsEnabledForOthers) || command == kCmdAbout || command == kCmdNew || command == kCmdOpen ||
+               command == kCmdNewText ||
                command == kCmdAdviceBrowser || !WebPageFor(command).empty()) {
         enabled = true;
     } else if (command != kCmdInert) {
@@ -398,9 +413,22 @@ std::optional<std::string> OMOmbrelApp::OpenDocument(const OBFileSpec& file)
     return std::nullopt;
 }
 
-bool OMOmbrelApp::OpenByKind(const OBFile& /*file*/, int /*kind*/)
+bool OMOmbrelApp::OpenByKind(const OBFile& file, int /*kind*/)
 {
-    return false;
+    if (!OMTxeDocument::IsBinaryDocument(file))
+        return false;
+    OBFileStream fileStream(file, OBFileStreamMode::kRead);
+    OBIDataStream stream(fileStream);
+    if (!OBRTDocument::IsRichTextFile(stream))
+        return false;
+    // A file that fails to read has shown its alert and closed its document.
+    OMRTDocument::Make(this, OBFileSpec(file.GetPath()));
+    return true;
+}
+
+void OMOmbrelApp::NewTextDocument()
+{
+    OMRTDocument::Make(this, {});
 }
 
 void OMOmbrelApp::OpenDocumentFile(const OBFile& file)
@@ -485,6 +513,8 @@ void OMOmbrelApp::LaunchAdviceBrowser()
 void OMOmbrelApp::RegisterClasses()
 {
     RegisterDialogClasses();
+    URegistrar::RegisterClass(OMTxeTextPP::class_ID, &CreateFromStream<OMTxeTextPP>);
+    URegistrar::RegisterClass(OMRTWindow::class_ID, &CreateFromStream<OMRTWindow>);
 }
 
 void OMOmbrelApp::ShowError(const std::string& message)

@@ -85,10 +85,12 @@ protected:
     std::unique_ptr<OBTextToSpeechEngineImp> MakeSpeechEngineImp() override;
     std::vector<OBAutoSaveMgr::Document*> GetAutoSaveDocuments() const override;
     // Whether a document is open for the custom events to act on.
-    virtual bool HasFrontDocument() const { return !mBlankDocuments.empty(); }
+    virtual bool HasFrontDocument() const;
 
     // A new untitled script.
     virtual void NewScriptDocument();
+    // A new untitled rich-text document.
+    virtual void NewTextDocument();
     // False when the file is no document that this program reads.
     virtual bool OpenByKind(const OBFile& file, int kind);
 

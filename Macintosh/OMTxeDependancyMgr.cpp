@@ -1,6 +1,8 @@
 #include "Macintosh/OMTxeDependancyMgr.h"
 
 #include "Common/OBSPTextEngineHooks.h"
+#include "Core/Common/OBFontSpec.h"
+#include "Core/Macintosh/OMGraphicsFactory.h"
 #include "TxeText/Common/OBTxeEngine.h"
 #include "text-engine/txePlatformGraphics.h"
 
@@ -30,6 +32,9 @@ void OMTxeDependancyMgr::Stop()
 
 void OMTxeDependancyMgr::Start()
 {
+    // Texts measure and draw through the platform's graphics, in the program's own font unless told otherwise.
+    OMGraphicsFactory::Install();
+    OBFontSpec::SetDefaultFontNameSource([] { return std::string(kDefaultFontName); });
     txeInstallPlatformGraphics(&mGraphics);
     OBInitTxeEngine(OBInstallSPTextEngineHooks);
 }
@@ -37,6 +42,7 @@ void OMTxeDependancyMgr::Start()
 
 void OMTxeDependancyMgr::ShutDownEngine()
 {
+    OBFontSpec::SetDefaultFontNameSource(nullptr);
     OBShutdownTxeEngine();
     txeInstallPlatformGraphics(nullptr);
 }

@@ -8,6 +8,8 @@
 
 class OMTxeDependancyMgr : boost::noncopyable {
 public:
+    static constexpr const char* kDefaultFontName = "Courier Ombrel";
+
     OMTxeDependancyMgr() = default;
     ~OMTxeDependancyMgr();
 

@@ -598,6 +598,19 @@ ImagePort::ImagePort(int width, int height) : Port([&] {
 {
 }
 
+void ImagePort::Resize(int width, int height)
+{
+    Device& device = GetDevice();
+    auto image = std::make_unique<QImage>(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    image->fill(Qt::white);
+    device.painter.end();
+    QPainter(image.get()).drawImage(0, 0, *device.image);
+    device.image = std::move(image);
+    device.width = std::max(width, 0);
+    device.height = std::max(height, 0);
+    device.painter.begin(device.image.get());
+}
+
 Color ImagePort::PixelAt(Point local) const
 {
     const Point origin = GetOrigin();

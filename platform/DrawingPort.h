@@ -133,6 +133,9 @@ private:
 class ImagePort : public Port {
 public:
     ImagePort(int width, int height);
+    // Keeps the pixels that still fit, white elsewhere; the port stays the same object, so whoever knows it by
+    // address (the text engine) keeps drawing into it.
+    void Resize(int width, int height);
     Color PixelAt(Point local) const;
     // The pixels, for a window that shows them.
     const QImage& GetImage() const;

@@ -13,6 +13,8 @@ constexpr MessageT msg_AnyMessage = -2;
 constexpr MessageT msg_Event = 810;
 constexpr MessageT msg_KeyPress = 814;
 constexpr MessageT msg_CommandStatus = 815;
+// The parameter is the mouse-wheel event (EventRef).
+constexpr MessageT msg_ScrollWheel = 12000;
 
 class LAttachable;
 

@@ -25,10 +25,17 @@ LWindow* LPane::GetWindow() const
 
 void LPane::SetFrame(const Drawing::Rect& frame)
 {
-    Refresh();
+    PlaceFrame(frame, true);
+}
+
+void LPane::PlaceFrame(const Drawing::Rect& frame, bool refresh)
+{
+    if (refresh)
+        Refresh();
     mFrame = frame;
     PlaceChanged();
-    Refresh();
+    if (refresh)
+        Refresh();
 }
 
 Drawing::Rect LPane::CalcPortFrameRect() const
@@ -41,6 +48,31 @@ Drawing::Rect LPane::CalcPortFrameRect() const
         rect.bottom += view->mFrame.top;
     }
     return rect;
+}
+
+void LPane::ResizeFrameBy(int widthDelta, int heightDelta, bool refresh)
+{
+    PlaceFrame({mFrame.top, mFrame.left, mFrame.bottom + heightDelta, mFrame.right + widthDelta}, refresh);
+}
+
+void LPane::MoveBy(int horizontalDelta, int verticalDelta, bool refresh)
+{
+    PlaceFrame({mFrame.top + verticalDelta, mFrame.left + horizontalDelta, mFrame.bottom + verticalDelta,
+                mFrame.right + horizontalDelta},
+               refresh);
+}
+
+void LPane::AdaptToSuperFrameSize(int widthDelta, int heightDelta, bool refresh)
+{
+    // An edge bound at both sides stretches; bound only at the far side, the pane moves.
+    const int moveH = mBinding.right && !mBinding.left ? widthDelta : 0;
+    const int moveV = mBinding.bottom && !mBinding.top ? heightDelta : 0;
+    const int growH = mBinding.right && mBinding.left ? widthDelta : 0;
+    const int growV = mBinding.bottom && mBinding.top ? heightDelta : 0;
+    if (moveH != 0 || moveV != 0)
+        MoveBy(moveH, moveV, refresh);
+    if (growH != 0 || growV != 0)
+        ResizeFrameBy(growH, growV, refresh);
 }
 
 void LPane::Show()

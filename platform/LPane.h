@@ -11,6 +11,14 @@ class LWindow;
 
 using PaneIDT = SInt32;
 
+// Which edges of a pane keep their distance to the same edges of its super view when that resizes.
+struct SBooleanRect {
+    bool left = false;
+    bool top = false;
+    bool right = false;
+    bool bottom = false;
+};
+
 class LPane : public OBSurfacePane {
 public:
     // The frame is in the super view's local coordinates; local (0, 0) is the frame's top-left.
@@ -30,6 +38,12 @@ public:
     // Refreshes both the old and the new place.
     void SetFrame(const Drawing::Rect& frame);
     Drawing::Rect CalcPortFrameRect() const;
+    // The top-left stays; the frame grows by the deltas (shrinks for negative ones).
+    virtual void ResizeFrameBy(int widthDelta, int heightDelta, bool refresh);
+    void MoveBy(int horizontalDelta, int verticalDelta, bool refresh);
+    void SetFrameBinding(const SBooleanRect& binding) { mBinding = binding; }
+    // The super view grew by the deltas: bound edges follow it.
+    void AdaptToSuperFrameSize(int widthDelta, int heightDelta, bool refresh);
 
     // A pane shows only while it and every view above it are visible.
     virtual void Show();
@@ -45,6 +59,8 @@ public:
     virtual void PlaceChanged() {}
 
     bool PointIsInFrame(Drawing::Point portPoint) const;
+    // The mouse moved over the pane without a button down; `localPoint` in the pane's coordinates.
+    virtual void AdjustMouseSelf(Drawing::Point /*localPoint*/) {}
     // The window draws the pane again at its next update.
     void Refresh() const;
 
@@ -71,7 +87,11 @@ protected:
 private:
     friend class LView;
 
+    // The old and the new place are refreshed when asked.
+    void PlaceFrame(const Drawing::Rect& frame, bool refresh);
+
     Drawing::Rect mFrame;
+    SBooleanRect mBinding;
     PaneIDT mPaneID;
     SInt32 mUserCon = 0;
     LView* mSuperView = nullptr;

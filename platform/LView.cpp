@@ -78,3 +78,15 @@ void LView::Draw(Drawing::Port& port, const Drawing::Region& portClip)
     for (const auto& pane : mSubPanes)
         pane->Draw(port, clip);
 }
+
+void LView::ResizeFrameBy(int widthDelta, int heightDelta, bool refresh)
+{
+    LPane::ResizeFrameBy(widthDelta, heightDelta, refresh);
+    AdaptSubPanes(widthDelta, heightDelta, refresh);
+}
+
+void LView::AdaptSubPanes(int widthDelta, int heightDelta, bool refresh)
+{
+    for (const auto& pane : mSubPanes)
+        pane->AdaptToSuperFrameSize(widthDelta, heightDelta, refresh);
+}

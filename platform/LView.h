@@ -28,6 +28,11 @@ public:
     void ActivatePanes();
     // Sub-panes move and show with their view.
     void PlaceChanged() override;
+    // Sub-panes follow by their frame bindings.
+    void ResizeFrameBy(int widthDelta, int heightDelta, bool refresh) override;
+
+protected:
+    void AdaptSubPanes(int widthDelta, int heightDelta, bool refresh);
 
 private:
     std::vector<std::unique_ptr<LPane>> mSubPanes;

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -29,6 +30,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == &mWidget && event->type() == QEvent::MouseMove) {
+            const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            mWindow.AdjustMouseInContent(mWindow.GlobalToPort({global.x(), global.y()}));
+            return false;
+        }
         if (watched != &mWidget || event->type() != QEvent::MouseButtonPress)
             return false;
         if (const auto record = MakeEventRecord(*event)) {
@@ -50,6 +56,8 @@ constexpr EventTypeSpec kWindowEvents[] = {
     {kEventClassWindow, kEventWindowClose},
 };
 
+constexpr EventTypeSpec kWheelEvents[] = {{kEventClassMouse, kEventMouseWheelMoved}};
+
 } // namespace
 
 LWindow::LWindow(WindowRef window, LCommander* superCommander)
@@ -61,9 +69,12 @@ LWindow::LWindow(WindowRef window, LCommander* superCommander)
         LView::Hide();
     InstallEventHandler(GetWindowEventTarget(window), HandleWindowEvent, std::size(kWindowEvents), kWindowEvents,
                         this, &mHandler);
+    InstallEventHandler(GetWindowEventTarget(window), HandleWheelEvent, std::size(kWheelEvents), kWheelEvents, this,
+                        &mWheelHandler);
     QWidget* widget = GetWindowWidget(window);
     mClickFilter = std::make_unique<ContentClickFilter>(*this, *widget);
     widget->installEventFilter(mClickFilter.get());
+    widget->setMouseTracking(true);
 }
 
 LWindow::~LWindow()
@@ -73,6 +84,7 @@ LWindow::~LWindow()
     for (MenuRef menu : mMenus)
         SetMenuFocusAction(menu, {});
     GetWindowWidget(mWindow)->removeEventFilter(mClickFilter.get());
+    RemoveEventHandler(mWheelHandler);
     RemoveEventHandler(mHandler);
     DisposeWindow(mWindow);
 }
@@ -138,6 +150,25 @@ void LWindow::ClickInContent(const EventRecord& event)
     (hit ? hit : this)->Click(event, point);
 }
 
+void LWindow::AdjustMouseInContent(const OBGenericPoint<int>& portPoint)
+{
+    const Drawing::Point point{portPoint.mX, portPoint.mY};
+    if (LPane* hit = FindDeepSubPaneContaining(point)) {
+        const OBGenericPoint<int> local = hit->PortToLocal(portPoint);
+        hit->AdjustMouseSelf({local.mX, local.mY});
+    }
+}
+
+bool LWindow::WheelInContent(Drawing::Point portPoint, EventRef wheelEvent)
+{
+    for (LPane* pane = FindDeepSubPaneContaining(portPoint); pane; pane = pane->GetSuperView()) {
+        auto* host = dynamic_cast<LAttachable*>(pane);
+        if (host && !host->ExecuteAttachments(msg_ScrollWheel, wheelEvent))
+            return true;
+    }
+    return false;
+}
+
 void LWindow::DrawPanes()
 {
     Drawing::Port& port = *mPort;
@@ -166,8 +197,24 @@ void LWindow::InvalidateRect(const OBGenericRect<int>& /*rect*/)
 void LWindow::ContentResized()
 {
     const Drawing::Rect frame = ContentFrame(mWindow);
+    const Drawing::Rect old = GetFrame();
+    if (mPort)
+        mPort->Resize(frame.Width(), frame.Height());
+    else
+        mPort = std::make_unique<Drawing::ImagePort>(frame.Width(), frame.Height());
     SetFrame(frame);
-    mPort = std::make_unique<Drawing::ImagePort>(frame.Width(), frame.Height());
+    AdaptSubPanes(frame.Width() - old.Width(), frame.Height() - old.Height(), false);
+}
+
+OSStatus LWindow::HandleWheelEvent(EventHandlerCallRef /*next*/, EventRef event, void* window)
+{
+    auto& self = *static_cast<LWindow*>(window);
+    HIPoint location{0.0, 0.0};
+    GetEventParameter(event, kEventParamMouseLocation, typeHIPoint, nullptr, sizeof(location), nullptr, &location);
+    // The location is the widget's; the port lies below the menu bar.
+    const int contentTop = GetWindowWidget(self.mWindow)->height() - self.GetFrame().Height();
+    const Drawing::Point point{static_cast<int>(location.x), static_cast<int>(location.y) - contentTop};
+    return self.WheelInContent(point, event) ? noErr : eventNotHandledErr;
 }
 
 OSStatus LWindow::HandleWindowEvent(EventHandlerCallRef /*next*/, EventRef event, void* window)

@@ -41,6 +41,11 @@ public:
 
     // A mouse-down record, its location in global coordinates.
     void ClickInContent(const EventRecord& event);
+    // The mouse moved over the content with no button down: the pane under it sets the cursor.
+    void AdjustMouseInContent(const OBGenericPoint<int>& portPoint);
+    // The wheel turned over a port point: the nearest pane at or around the point whose attachments take the
+    // wheel message scrolls. False when none took it.
+    bool WheelInContent(Drawing::Point portPoint, EventRef wheelEvent);
     // Draws every visible pane into the port.
     void DrawPanes();
 
@@ -50,11 +55,13 @@ public:
 
 private:
     static OSStatus HandleWindowEvent(EventHandlerCallRef next, EventRef event, void* window);
+    static OSStatus HandleWheelEvent(EventHandlerCallRef next, EventRef event, void* window);
     void ContentResized();
 
     WindowRef mWindow;
     std::unique_ptr<Drawing::ImagePort> mPort;
     EventHandlerRef mHandler = nullptr;
+    EventHandlerRef mWheelHandler = nullptr;
     std::unique_ptr<QObject> mClickFilter;
     std::vector<MenuRef> mMenus;
 };

@@ -1,5 +1,7 @@
 #include "platform/MacWindows.h"
 
+#include "Core/Common/OBUserInteraction.h"
+
 #include "platform/Controls.h"
 #include "platform/LApplication.h"
 #include "platform/LCommander.h"
@@ -154,6 +156,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         const auto record = MakeKeyEventRecord(*event);
+        if (!record && IsUnholdableCharacter(*event))
+            return OBUserInteraction::Get().Beep();
         if (!record)
             return QWidget::keyPressEvent(event);
         if (SendRawKey(*record) != eventNotHandledErr)

@@ -109,6 +109,14 @@ std::optional<EventRecord> MakeKeyEventRecord(const QKeyEvent& event)
     return record;
 }
 
+bool IsUnholdableCharacter(const QKeyEvent& event)
+{
+    const QString text = event.text();
+    if (text.isEmpty() || text.at(0).unicode() < 0x20 || text.at(0).unicode() == 0x7F || MacKeyOf(event))
+        return false;
+    return true;
+}
+
 std::optional<int> QtKeyForMacKeyCode(UInt16 keyCode)
 {
     for (const auto& [qtKey, macKey] : NamedKeys())

@@ -35,6 +35,7 @@ std::unique_ptr<LPane> MakePane(const QJsonObject& description, int depth, std::
 {
     LStream stream(description);
     std::unique_ptr<LPane> pane = URegistrar::CreateObject(ClassOf(description["class"]), stream);
+    pane->SetFrameBinding(stream.ReadBinding());
     made.push_back(pane.get());
     if (auto* view = dynamic_cast<LView*>(pane.get()))
         AddPanes(description["panes"].toArray(), *view, depth + 1, made);
@@ -69,6 +70,14 @@ std::vector<SInt32> LStream::ReadCodes(const char* key) const
     return codes;
 }
 
+
+SBooleanRect LStream::ReadBinding() const
+{
+    const QJsonArray edges = mDescription["bindings"].toArray();
+    if (edges.size() != 4)
+        return {};
+    return {edges[0].toBool(), edges[1].toBool(), edges[2].toBool(), edges[3].toBool()};
+}
 
 std::optional<Drawing::Rect> LStream::ReadFrame() const
 {

@@ -32,6 +32,8 @@ public:
     Drawing::Rect RequireFrame() const;
     // Empty when absent.
     std::string ReadString(const char* key) const;
+    // "bindings" as [left, top, right, bottom], each true or false; none bound when absent.
+    SBooleanRect ReadBinding() const;
     // For the stand-in's own readers of whole descriptions (windows).
     const QJsonObject& GetDescription() const { return mDescription; }
 

@@ -38,6 +38,14 @@ void OBClipboard::SetObject(const OBFourCharCode& type, const OBStreamObject& ob
     Imp().SetData(type, data);
 }
 
+std::string OBClipboard::GetText()
+{
+    const std::unique_ptr<OBMemObject> data = HasData(gOBTextType) ? GetData(gOBTextType) : nullptr;
+    if (!data)
+        return {};
+    return std::string(reinterpret_cast<const char*>(data->GetData()), static_cast<std::size_t>(data->GetSize()));
+}
+
 void OBClipboard::SetText(const std::string& text)
 {
     OBMemObject data(0, 256);

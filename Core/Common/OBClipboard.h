@@ -38,6 +38,8 @@ public:
     static void SetObject(const OBFourCharCode& type, const OBStreamObject& object);
     // The bytes without a terminator, as plain text.
     static void SetText(const std::string& text);
+    // The plain text the clipboard holds; empty when it holds none.
+    static std::string GetText();
 
 private:
     static OBClipboardImp& Imp();

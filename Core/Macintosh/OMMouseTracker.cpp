@@ -1,6 +1,7 @@
 #include "Core/Macintosh/OMMouseTracker.h"
 
 #include "platform/MouseTracking.h"
+#include "platform/RunLoop.h"
 
 bool OMMouseTracker::DragStarted(Point start)
 {
@@ -33,6 +34,11 @@ Point OMMouseTracker::GetMouse()
 bool OMMouseTracker::StillDown()
 {
     return ::StillDown();
+}
+
+void OMMouseTracker::AwaitMouse()
+{
+    RunLoop::Instance().RunPass(RunLoop::Wait::ForEvents);
 }
 
 void OMMouseTracker::WarpMouse(const OBGenericPoint<int>& where)

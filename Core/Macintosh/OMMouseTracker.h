@@ -18,6 +18,9 @@ public:
     virtual Point GetDragMouse(DragRef drag);
     virtual Point GetMouse();
     virtual bool StillDown();
+    // Lets the events of the held button through until the next one has arrived: the mouse moved or the button
+    // came up.
+    virtual void AwaitMouse();
     virtual void WarpMouse(const OBGenericPoint<int>& where);
 
 protected:

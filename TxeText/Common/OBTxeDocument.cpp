@@ -73,11 +73,15 @@ OBGenericRect<int> OBTxeDocument::PrintablePageRect()
 
 void OBTxeDocument::UpdatePageSetup()
 {
+    SetUpPages(Text(), PrintablePageRect());
+}
+
+void OBTxeDocument::SetUpPages(OBMultiPageText& text, const OBGenericRect<int>& printablePage)
+{
     const int margin = OBInchesToPoints(0.2);
-    OBMultiPageText& text = Text();
     text.SetCenterHorizontally(true);
     text.SetPageGap(static_cast<std::int16_t>(margin));
-    OBGenericRect<int> frame = PrintablePageRect();
+    OBGenericRect<int> frame = printablePage;
     frame.mPosition.mY += margin / 2;
     text.SetFrame(frame);
     text.RecenterPages();

@@ -35,6 +35,8 @@ public:
     void Refresh() override;
     // Centred pages a little apart, framed by the printable page of the print settings.
     virtual void UpdatePageSetup();
+    // What UpdatePageSetup does, for a text that no document holds yet.
+    static void SetUpPages(OBMultiPageText& text, const OBGenericRect<int>& printablePage);
     // Bit 0 of the event's value means the content changed.
     void TextChangedEvent(const OBTextEvent& event) override;
     // Whatever the document is told of, it has changed.

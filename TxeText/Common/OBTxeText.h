@@ -255,6 +255,11 @@ public:
     void SetArrowCursor(bool arrow) { mArrowCursor = arrow; }
     // A press and release at a point of the surface, which puts the caret there.
     void ClickAt(const OBGenericPoint<int>& point);
+    // The click modifier of a mouse that moves with its button held.
+    static constexpr std::uint32_t kClickDragging = 0x4000;
+    // One phase of a click tracked by the engine (0 press, 1 still down, 2 release) at a point of the surface, with
+    // the engine's click modifiers.
+    void TrackClick(const OBGenericPoint<int>& point, std::int16_t phase, std::uint32_t modifiers);
     void ShowCaret();
     // Where the selection shows highlighted on the surface, for drag feedback; empty for a caret.
     std::unique_ptr<OBRegion> SelectionRegion();

@@ -306,9 +306,14 @@ void OBTxeText::PostFromText(const std::string& name)
 
 void OBTxeText::ClickAt(const OBGenericPoint<int>& point)
 {
-    const txePoint at = OBToTxePoint(point);
     for (const std::int16_t phase : {kTxeMouseDown, kTxeMouseUp})
-        txeTrackClick(EngineDocument(), &at, phase, 0, 0, txeAutoScroll::No);
+        TrackClick(point, phase, 0);
+}
+
+void OBTxeText::TrackClick(const OBGenericPoint<int>& point, std::int16_t phase, std::uint32_t modifiers)
+{
+    const txePoint at = OBToTxePoint(point);
+    txeTrackClick(EngineDocument(), &at, phase, modifiers, 0, txeAutoScroll::No);
 }
 
 void OBTxeText::ShowCaret()

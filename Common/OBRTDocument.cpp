@@ -1,0 +1,90 @@
+#include "Common/OBRTDocument.h"
+
+#include "Core/Common/OBException.h"
+#include "Core/Common/OBParagraphDesc.h"
+#include "Core/Common/OBPrintMgr.h"
+#include "Core/Common/OBSharedRangeSpecs.h"
+#include "Core/Common/OBUnits.h"
+#include "Core/Common/OBWindowState.h"
+#include "Core/Common/Streams/OBDocumentHeader.h"
+#include "Core/Common/Streams/OBIDataStream.h"
+#include "Core/Common/Streams/OBODataStream.h"
+
+namespace {
+
+constexpr double kDefaultIndentInches = 1.0;
+
+} // namespace
+
+OBRTDocument::OBRTDocument(OBPlatformDocument* platformDocument)
+    : mText(std::make_shared<OBRTText>(this, this))
+{
+    Initialize(platformDocument);
+    UpdatePageSetup();
+    const int indent = OBInchesToPoints(kDefaultIndentInches);
+    OBParagraphDesc format;
+    format.SetLeftIndent(indent);
+    format.SetRightIndent(mText->PageAreaBounds().mDimension.mWidth - indent);
+    mText->SetParagraphDesc(format, gSelectionRangeSpec);
+    ObserveTexts();
+    SetModified(false);
+}
+
+OBRTDocument::~OBRTDocument() = default;
+
+void OBRTDocument::Write(OBODataStream& stream)
+{
+    stream.Reset();
+    stream.WriteObject(OBRTDocumentHeader(IsStationery()));
+    stream.WriteObject(*mText);
+    stream.WriteObject(GetWindowState());
+    SetStreamSize(static_cast<std::uint32_t>(stream.GetSize()));
+}
+
+void OBRTDocument::Read(OBIDataStream& stream)
+{
+    if (!stream.OpenHeader())
+        throw OBNotAOmbrelFileException();
+    OBRTDocumentHeader header(false);
+    OBWindowState windowState;
+    stream.ReadObject(header);
+    stream.ReadObject(*mText);
+    stream.ReadObject(windowState);
+    SetStreamSize(static_cast<std::uint32_t>(stream.GetSize()));
+    // A template opens where the new document's window goes, not where it was saved.
+    if (!header.IsTemplate())
+        SetWindowState(windowState);
+    SetStationery(header.IsTemplate());
+    mText->LayOutThrough(gDocumentEndSpec);
+    UpdatePageSetup();
+    ObserveTexts();
+}
+
+void OBRTDocument::SetLocked(bool locked)
+{
+    OBTxeDocument::SetLocked(locked);
+    mText->SetDocumentValue(locked ? this : nullptr);
+}
+
+std::unique_ptr<OBPrintMgr> OBRTDocument::MakePrintMgr()
+{
+    return nullptr;
+}
+
+bool OBRTDocument::IsRichTextFile(OBIDataStream& stream)
+{
+    bool readable = false;
+    if (stream.OpenHeader()) {
+        try {
+            OBRTDocumentHeader header(false);
+            stream.ReadObject(header);
+            readable = header.GetKind() == OBDocumentHeader::kRichText &&
+                       header.GetVersion() >= OBDocumentHeader::kCurrentVersion &&
+                       header.GetRequiredVersion() <= OBDocumentHeader::kCurrentVersion;
+        } catch (const OBException&) {
+            readable = false;
+        }
+    }
+    stream.Rewind();
+    return readable;
+}

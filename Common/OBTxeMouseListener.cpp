@@ -1,0 +1,44 @@
+#include "Common/OBTxeMouseListener.h"
+
+#include "TxeText/Common/OBTxeText.h"
+#include "text-engine/txeModes.h"
+
+namespace {
+
+constexpr std::uint32_t kShift = 0x1;
+constexpr std::uint32_t kDoubleClick = 0x2;
+constexpr std::uint32_t kTripleClick = 0x4;
+constexpr std::uint32_t kCommand = 0x200;
+
+} // namespace
+
+std::uint32_t OBTxeMouseListener::ClickModifiers(const OBMouseEvent& event)
+{
+    std::uint32_t modifiers = 0;
+    if (event.IsShiftDown())
+        modifiers |= kShift;
+    if (event.IsCommandDown())
+        modifiers |= kCommand;
+    if (event.GetClickCount() == 2)
+        modifiers |= kDoubleClick;
+    else if (event.GetClickCount() > 2)
+        modifiers |= kTripleClick;
+    return modifiers;
+}
+
+bool OBTxeMouseListener::MouseDown(const OBMouseEvent& event)
+{
+    mText.NotifyWillChange();
+    mText.TrackClick(event.GetLocation(), kTxeMouseDown, ClickModifiers(event));
+    return true;
+}
+
+void OBTxeMouseListener::MouseDragged(const OBMouseEvent& event)
+{
+    mText.TrackClick(event.GetLocation(), kTxeMouseStillDown, ClickModifiers(event) | OBTxeText::kClickDragging);
+}
+
+void OBTxeMouseListener::MouseUp(const OBMouseEvent& event)
+{
+    mText.TrackClick(event.GetLocation(), kTxeMouseUp, ClickModifiers(event));
+}

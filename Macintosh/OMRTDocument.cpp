@@ -1,0 +1,41 @@
+#include "Macintosh/OMRTDocument.h"
+
+#include "Common/OBRTDocument.h"
+#include "Core/Common/OBException.h"
+#include "Core/Common/OBFileSpec.h"
+#include "Macintosh/OMRTWindow.h"
+#include "TxeText/Macintosh/OMTxeTextPP.h"
+#include "platform/UReanimator.h"
+
+OMRTDocument::OMRTDocument(LCommander* superCommander) : OMTxeDocument(superCommander)
+{
+    SetDocument(std::make_unique<OBRTDocument>(this));
+    ObserveText();
+    std::unique_ptr<LWindow> window = UReanimator::CreateWindow(kWindowViewID, this);
+    if (!dynamic_cast<OMRTWindow*>(window.get()))
+        throw OBException("The text document window is missing from the program's installation", -1);
+    SetWindow(std::unique_ptr<OMRTWindow>(static_cast<OMRTWindow*>(window.release())));
+    if (OMTxeTextPP* pane = GetRTWindow()->TextPane())
+        pane->Display(GetRTDocument()->Text());
+}
+
+OMRTDocument* OMRTDocument::Make(LCommander* superCommander, const OBFileSpec& file)
+{
+    auto* document = new OMRTDocument(superCommander);
+    if (!document->Open(file, true)) {
+        document->DoClose();
+        return nullptr;
+    }
+    document->GetRTWindow()->Activate();
+    return document;
+}
+
+OBRTDocument* OMRTDocument::GetRTDocument() const
+{
+    return dynamic_cast<OBRTDocument*>(GetDocument());
+}
+
+OMRTWindow* OMRTDocument::GetRTWindow() const
+{
+    return dynamic_cast<OMRTWindow*>(GetOMWindow());
+}

@@ -1,0 +1,34 @@
+#include "Macintosh/OMRTWindow.h"
+
+#include "Core/Macintosh/OMDocument.h"
+#include "TxeText/Macintosh/OMTxeTextPP.h"
+#include "platform/Layouts.h"
+
+OMRTWindow::OMRTWindow(LStream& stream) : OMWindow(CreateWindowFromStream(stream), nullptr)
+{
+    SetPaneID(stream.ReadPaneID());
+}
+
+void OMRTWindow::FinishCreateSelf()
+{
+    OMWindow::FinishCreateSelf();
+    mTextPane = dynamic_cast<OMTxeTextPP*>(FindPaneByID(kTextPaneID));
+    if (mTextPane)
+        mTextPane->SetSuperCommander(this);
+}
+
+void OMRTWindow::AttemptClose()
+{
+    if (auto* document = dynamic_cast<OMDocument*>(GetSuperCommander()))
+        document->AttemptClose();
+    else
+        OMWindow::AttemptClose();
+}
+
+void OMRTWindow::Activate()
+{
+    if (mTextPane)
+        SwitchTarget(mTextPane);
+    else
+        OMWindow::Activate();
+}

@@ -1,0 +1,28 @@
+// The window of a rich-text document: one text pane that fills it and is the window's target whenever the window is
+// active. Its close box asks its document to close.
+#pragma once
+
+#include "Core/Macintosh/OMWindow.h"
+#include "platform/URegistrar.h"
+
+class OMTxeTextPP;
+
+class OMRTWindow : public OMWindow {
+public:
+    static constexpr ClassIDT class_ID = FourCC("RprT");
+    static constexpr PaneIDT kTextPaneID = 1;
+
+    explicit OMRTWindow(LStream& stream);
+
+    // Null when the layout lacks it.
+    OMTxeTextPP* TextPane() const { return mTextPane; }
+
+    void AttemptClose() override;
+    void Activate() override;
+
+protected:
+    void FinishCreateSelf() override;
+
+private:
+    OMTxeTextPP* mTextPane = nullptr;
+};

@@ -1,0 +1,79 @@
+#include "TxeText/Macintosh/OMTxeDocument.h"
+
+#include "Core/Common/OBException.h"
+#include "Core/Common/OBFile.h"
+#include "Core/Common/OBPosixFile.h"
+#include "Core/Common/Streams/OBFileStream.h"
+#include "Core/Common/Streams/OBIDataStream.h"
+#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/OBTxeDocument.h"
+#include "TxeText/Common/OBTxeNotifications.h"
+
+namespace {
+
+inline const std::string kUndoRedoChanged = "Undo Redo Chnaged";
+
+} // namespace
+
+OMTxeDocument::OMTxeDocument(LCommander* superCommander) : OMDocument(superCommander) {}
+
+OMTxeDocument::~OMTxeDocument()
+{
+    OBNotificationCenter::Instance().RemoveObserver(this, "");
+}
+
+OBTxeDocument* OMTxeDocument::TxeDocument() const
+{
+    return dynamic_cast<OBTxeDocument*>(GetDocument());
+}
+
+bool OMTxeDocument::ObeyCommand(CommandT command, void* parameter)
+{
+    if (command != kCmdPrint)
+        return OMDocument::ObeyCommand(command, parameter);
+    TxeDocument()->Print();
+    return true;
+}
+
+void OMTxeDocument::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark,
+                                      std::string& name)
+{
+    if (command == kCmdPrint)
+        enabled = true;
+    else
+        OMDocument::FindCommandStatus(command, enabled, usesMark, mark, name);
+}
+
+bool OMTxeDocument::IsBinaryDocument(const OBFile& file)
+{
+    OBFileStream fileStream(file, OBFileStreamMode::kRead);
+    if (fileStream.GetOpenError() != 0)
+        throw OBFileException(fileStream.GetOpenError());
+    OBIDataStream stream(fileStream);
+    return stream.IsDataStream();
+}
+
+void OMTxeDocument::ReadFile()
+{
+    const OBFile file{OBFileSpec(GetFile()->GetPath())};
+    if (!IsBinaryDocument(file))
+        throw OBNotAOmbrelFileException();
+    TxeDocument()->ReadFromFile(file);
+}
+
+void OMTxeDocument::WriteContent(OBFile& file)
+{
+    TxeDocument()->SaveToFile(file);
+}
+
+void OMTxeDocument::Notify(const OBNotification& /*notification*/)
+{
+    LCommander::SetUpdateCommandStatus(true);
+}
+
+void OMTxeDocument::ObserveText()
+{
+    const OBTextInterface* sender = TxeDocument()->GetText();
+    for (const std::string& name : {kUndoRedoChanged, kSelectionChanged})
+        OBNotificationCenter::Instance().AddObserver(this, name, sender);
+}

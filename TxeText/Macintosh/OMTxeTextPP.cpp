@@ -1,0 +1,348 @@
+#include "TxeText/Macintosh/OMTxeTextPP.h"
+
+#include "Common/OBTxeMouseListener.h"
+#include "Core/Common/OBClipboard.h"
+#include "Core/Common/OBClock.h"
+#include "Core/Common/OBCommandNumbers.h"
+#include "Core/Common/OBGraphics.h"
+#include "Core/Common/OBKey.h"
+#include "Core/Common/OBMouseEvent.h"
+#include "Core/Common/OBNotificationCenter.h"
+#include "Core/Common/OBSharedRangeSpecs.h"
+#include "Core/Macintosh/OMGraphicsImp.h"
+#include "Core/Macintosh/OMMouseTracker.h"
+#include "Core/Macintosh/OMPaintSurface.h"
+#include "Core/Macintosh/OMScrollWheelAttachment.h"
+#include "TxeText/Common/OBTxeNotifications.h"
+#include "TxeText/Common/OBTxeText.h"
+#include "platform/LWindow.h"
+
+namespace {
+
+// Lines of text one step of the wheel scrolls.
+constexpr int kLinesPerWheelStep = 3;
+
+class PaneWheel : public OMScrollWheelAttachment {
+public:
+    explicit PaneWheel(OMTxeTextPP& pane) : mPane(pane) {}
+
+protected:
+    void ScrollWheel(bool vertical, int delta) override { mPane.ScrollWheel(vertical, delta); }
+
+private:
+    OMTxeTextPP& mPane;
+};
+
+OBKeyEvent MakeKeyEvent(const EventRecord& event, const OBKey& key)
+{
+    return OBKeyEvent((event.modifiers & cmdKey) != 0, (event.modifiers & shiftKey) != 0,
+                      (event.modifiers & optionKey) != 0, OBClock::Current(), key);
+}
+
+} // namespace
+
+OMTxeTextPP::OMTxeTextPP(LStream& stream) : OMTxeTextPP(stream.RequireFrame(), nullptr, stream.ReadPaneID()) {}
+
+OMTxeTextPP::OMTxeTextPP(const Drawing::Rect& frame, LCommander* superCommander, PaneIDT paneID)
+    : LView(frame, paneID), LCommander(superCommander), mMouseTracker(std::make_shared<OMMouseTracker>())
+{
+    AddAttachment(std::make_unique<PaneWheel>(*this));
+}
+
+OMTxeTextPP::~OMTxeTextPP()
+{
+    Plug(nullptr);
+}
+
+void OMTxeTextPP::Plug(OBTxeText* text)
+{
+    if (OBTxeText* old = Text(); old && old != text) {
+        if (old->DrawPrepMgr() == this)
+            old->SetDrawPrepMgr(nullptr);
+        old->Unplug(*this);
+    }
+    if (text)
+        text->PlugInto(*this);
+    else
+        SetPlug(nullptr);
+}
+
+void OMTxeTextPP::SetPlug(OBTxeText* text)
+{
+    OBSocket<OBTxeText>::SetPlug(text);
+    mMouseListener = text ? std::make_unique<OBTxeMouseListener>(*text) : nullptr;
+}
+
+void OMTxeTextPP::Display(OBTxeText& text)
+{
+    Plug(&text);
+    text.SetVisibleArea(LocalFrame());
+    FocusDraw();
+    Refresh();
+}
+
+bool OMTxeTextPP::AcceptsKey(const OBKey& key)
+{
+    const auto character = static_cast<std::int8_t>(key.GetCharacter() & 0xFF);
+    return !key.IsCharacterKey() || character > 31 || character < 0;
+}
+
+bool OMTxeTextPP::HandleKeyPress(const EventRecord& keyEvent)
+{
+    const OBKey key(static_cast<std::int8_t>(GetEventCharacter(keyEvent)),
+                    static_cast<std::int8_t>(GetEventKeyCode(keyEvent)));
+    if (mPassTab && key.GetCharacter() == '\t')
+        return LCommander::HandleKeyPress(keyEvent);
+    OBTxeText* text = Text();
+    if (!text || !AcceptsKey(key))
+        return false;
+    OBKeyEvent event = MakeKeyEvent(keyEvent, key);
+    FocusDraw();
+    text->HandleKey(event);
+    OBNotificationCenter::Instance().Post(kCheckMaxScrollChanged, static_cast<OBTextInterface*>(text));
+    LCommander::SetUpdateCommandStatus(true);
+    HandleFunctionKeys(event);
+    Refresh();
+    return event.IsHandled();
+}
+
+void OMTxeTextPP::HandleFunctionKeys(const OBKeyEvent& keyEvent)
+{
+    const std::int32_t key = keyEvent.GetKey().GetKeyID();
+    if (keyEvent.IsHandled() || !keyEvent.GetKey().IsFunctionKey())
+        return;
+    if (key == OBKey::kF1) {
+        LCommander* target = GetTarget();
+        bool enabled = false;
+        bool usesMark = false;
+        UInt16 mark = noMark;
+        std::string name;
+        if (target)
+            target->ProcessCommandStatus(kCmdUndo, enabled, usesMark, mark, name);
+        if (enabled)
+            target->ProcessCommand(kCmdUndo);
+        return;
+    }
+    const CommandT commands[] = {kCmdCut, kCmdCopy, kCmdPaste};
+    const std::int32_t index = key - OBKey::kF1 - 1;
+    if (index >= 0 && index < 3)
+        ObeyCommand(commands[index], nullptr);
+}
+
+bool OMTxeTextPP::ObeyCommand(CommandT command, void* parameter)
+{
+    OBTxeText* text = Text();
+    if (!text || !IsTextCommand(command))
+        return LCommander::ObeyCommand(command, parameter);
+    if (IsTextCommandEnabled(*text, command))
+        ObeyTextCommand(*text, command);
+    Refresh();
+    return true;
+}
+
+void OMTxeTextPP::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name)
+{
+    if (OBTxeText* text = Text(); text && IsTextCommand(command))
+        enabled = IsTextCommandEnabled(*text, command);
+    else
+        LCommander::FindCommandStatus(command, enabled, usesMark, mark, name);
+}
+
+bool OMTxeTextPP::IsTextCommand(CommandT command)
+{
+    return command >= kCmdUndo && command <= kCmdPaste;
+}
+
+bool OMTxeTextPP::IsTextCommandEnabled(OBTxeText& text, CommandT command)
+{
+    const bool hasSelection = !text.RangeOf(gSelectionRangeSpec).IsEmpty();
+    switch (command) {
+    case kCmdUndo:
+        return text.GetUndoMgr() && text.GetUndoMgr()->CanUndo();
+    case kCmdCut:
+        return hasSelection && !text.IsLocked();
+    case kCmdCopy:
+        return hasSelection;
+    default:
+        return !text.IsLocked() && !OBClipboard::GetText().empty();
+    }
+}
+
+void OMTxeTextPP::ObeyTextCommand(OBTxeText& text, CommandT command)
+{
+    FocusDraw();
+    if (command == kCmdUndo) {
+        text.GetUndoMgr()->Undo();
+        return;
+    }
+    if (command == kCmdCut || command == kCmdCopy)
+        OBClipboard::SetText(text.GetText(gSelectionRangeSpec, false, false));
+    if (command == kCmdCopy)
+        return;
+    // One undo step, named by the command.
+    const StUndoGroup group(text, command);
+    if (command == kCmdCut)
+        text.DeleteText(gSelectionRangeSpec);
+    else
+        text.TypeText(OBClipboard::GetText());
+}
+
+void OMTxeTextPP::ResizeFrameBy(int widthDelta, int heightDelta, bool refresh)
+{
+    LView::ResizeFrameBy(widthDelta, heightDelta, refresh);
+    OBTxeText* text = Text();
+    if (!text || !IsTarget())
+        return;
+    if (OBDrawPrepMgr* manager = text->DrawPrepMgr())
+        manager->PrepareToDraw();
+    text->SetScrollPosition(mScrollOrigin);
+    text->SetVisibleArea(LocalFrame());
+    text->RevealAnchor();
+}
+
+void OMTxeTextPP::AdjustMouseSelf(Drawing::Point localPoint)
+{
+    OBTxeText* text = Text();
+    if (!text || !IsTarget())
+        return;
+    FocusDraw();
+    text->CursorAt({localPoint.h, localPoint.v});
+}
+
+void OMTxeTextPP::ScrollWheel(bool vertical, int delta)
+{
+    OBTxeText* text = Text();
+    if (!text)
+        return;
+    FocusDraw();
+    // The engine moves the text by the delta: a wheel turned toward the user (negative) shows what lies below.
+    const int pixels = delta * kLinesPerWheelStep *
+                       (vertical ? text->VerticalScrollUnit() : text->HorizontalScrollUnit());
+    text->ScrollByPixels(vertical ? 0 : pixels, vertical ? pixels : 0);
+    SetScrollOrigin(text->ScrollPosition());
+    Refresh();
+}
+
+OBGenericRect<int> OMTxeTextPP::LocalFrame() const
+{
+    return {0, 0, GetFrame().Width(), GetFrame().Height()};
+}
+
+void OMTxeTextPP::SetScrollOrigin(const OBGenericPoint<int>& origin)
+{
+    mScrollOrigin = origin;
+    OBNotificationCenter::Instance().Post(kScrollPositionChanged, static_cast<OBSurfacePane*>(this));
+}
+
+void OMTxeTextPP::ShowGuideLine(int x)
+{
+    HideGuideLine();
+    mGuideLine = x;
+    Refresh();
+}
+
+void OMTxeTextPP::HideGuideLine()
+{
+    if (mGuideLine == -1)
+        return;
+    mGuideLine = -1;
+    Refresh();
+}
+
+OBPaintSurface OMTxeTextPP::MakePaintSurface()
+{
+    return OBPaintSurface(std::make_unique<OMPaintSurface>(GetWindow(), this, LocalFrame(), mScrollOrigin, 1.0));
+}
+
+void OMTxeTextPP::FocusDraw()
+{
+    if (OBTxeText* text = Text())
+        text->SetPaintSurface(MakePaintSurface());
+}
+
+void OMTxeTextPP::Idle()
+{
+    if (OBTxeText* text = Text(); text && IsTarget() && !mMouseTracker->StillDown()) {
+        FocusDraw();
+        text->Idle();
+    }
+}
+
+void OMTxeTextPP::DrawSelf(Drawing::Port& port)
+{
+    if (OBTxeText* text = Text()) {
+        FocusDraw();
+        OBGraphics graphics(std::make_unique<OMGraphicsImp>(port));
+        text->DrawOn(graphics);
+    }
+    if (mGuideLine == -1)
+        return;
+    // Drawn over the text each time, so that moving it is a redraw rather than an inverted line.
+    const OBGenericPoint<int> local = PortToLocal({mGuideLine, mGuideLine});
+    port.SetForeColor(Drawing::kBlack);
+    port.MoveTo({local.mX, 0});
+    port.LineTo({local.mX, GetFrame().Height() - 1});
+}
+
+void OMTxeTextPP::ClickSelf(const EventRecord& event, Drawing::Point localPoint)
+{
+    if (!Text())
+        return;
+    if (!IsTarget())
+        SwitchTarget(this);
+    FocusDraw();
+    OBMouseEvent mouseEvent((event.modifiers & cmdKey) != 0, (event.modifiers & shiftKey) != 0,
+                            (event.modifiers & optionKey) != 0, OBClock::Current(), 1,
+                            {localPoint.h, localPoint.v});
+    TrackSelection(mouseEvent);
+}
+
+OBGenericPoint<int> OMTxeTextPP::LocalMouse()
+{
+    const Point global = mMouseTracker->GetMouse();
+    return PortToLocal(GlobalToPort({global.h, global.v}));
+}
+
+void OMTxeTextPP::TrackSelection(OBMouseEvent& mouseEvent)
+{
+    mMouseListener->MouseDown(mouseEvent);
+    while (mMouseTracker->StillDown()) {
+        mMouseTracker->AwaitMouse();
+        // The events let through may have taken the text away.
+        if (!Text())
+            return;
+        FocusDraw();
+        mouseEvent.SetLocation(LocalMouse());
+        mMouseListener->MouseDragged(mouseEvent);
+        Text()->RevealAnchor();
+        Refresh();
+    }
+    mMouseListener->MouseUp(mouseEvent);
+    Refresh();
+}
+
+void OMTxeTextPP::FinishCreateSelf()
+{
+    mGuideLine = -1;
+    mPassTab = false;
+}
+
+void OMTxeTextPP::BeTarget()
+{
+    if (OBTxeText* text = Text()) {
+        FocusDraw();
+        text->SetDrawPrepMgr(this);
+        text->Activate(true);
+    }
+    Refresh();
+}
+
+void OMTxeTextPP::DontBeTarget()
+{
+    if (OBTxeText* text = Text()) {
+        FocusDraw();
+        text->Activate(false);
+        if (text->DrawPrepMgr() == this)
+            text->SetDrawPrepMgr(nullptr);
+    }
+}

@@ -1,0 +1,95 @@
+// The pane that shows one styled text in a window and edits it: it turns the framework's keys, clicks, drawing,
+// focus and resizing into calls on the text, which draws itself. Several panes may show one text; the text's frame
+// follows the pane that is the target.
+//
+// Invariant: every operation that needs the text does nothing (or answers "not handled") while none is plugged.
+#pragma once
+
+#include "TxeText/Common/OBDrawPrepMgr.h"
+#include "TxeText/Common/OBSocket.h"
+#include "platform/LCommander.h"
+#include "platform/LView.h"
+#include "platform/URegistrar.h"
+
+#include <memory>
+
+class OBKey;
+class OBKeyEvent;
+class OBMouseEvent;
+class OBMouseListener;
+class OBPaintSurface;
+class OBTxeText;
+class OMMouseTracker;
+
+class OMTxeTextPP : public LView, public LCommander, public OBSocket<OBTxeText>, public OBDrawPrepMgr {
+public:
+    static constexpr ClassIDT class_ID = FourCC("OMpt");
+
+    explicit OMTxeTextPP(LStream& stream);
+    OMTxeTextPP(const Drawing::Rect& frame, LCommander* superCommander, PaneIDT paneID = 0);
+    ~OMTxeTextPP() override;
+
+    OBTxeText* Text() const { return GetPlug(); }
+    // Plugs the pane into the text, or unplugs it for null; the pane's mouse then acts on that text.
+    void Plug(OBTxeText* text);
+    void SetPlug(OBTxeText* text) override;
+    // Plugs the text and shows it over the whole pane.
+    void Display(OBTxeText& text);
+
+    // Tab then goes up the commander chain instead of into the text (a field that hands on the focus).
+    void SetPassTab(bool passTab) { mPassTab = passTab; }
+    // Tests replace the tracker that reads the mouse while a click is held.
+    void SetMouseTracker(std::shared_ptr<OMMouseTracker> tracker) { mMouseTracker = std::move(tracker); }
+
+    bool HandleKeyPress(const EventRecord& keyEvent) override;
+    bool ObeyCommand(CommandT command, void* parameter) override;
+    void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name) override;
+
+    // The target pane gives the text its new frame as visible area; other panes leave the text's frame alone.
+    void ResizeFrameBy(int widthDelta, int heightDelta, bool refresh) override;
+    void AdjustMouseSelf(Drawing::Point localPoint) override;
+    // Scrolls the text by wheel steps along one axis.
+    void ScrollWheel(bool vertical, int delta);
+
+    OBGenericRect<int> LocalFrame() const;
+    OBGenericPoint<int> ScrollOrigin() const { return mScrollOrigin; }
+    // Posts "Scroll Position Changed".
+    void SetScrollOrigin(const OBGenericPoint<int>& origin);
+
+    // The vertical line a ruler shows while a tab or margin is dragged, at a port coordinate; -1 when none.
+    void ShowGuideLine(int x);
+    void HideGuideLine();
+    int GuideLine() const { return mGuideLine; }
+
+    // Where the text draws: this pane of its window, at the scroll origin.
+    OBPaintSurface MakePaintSurface();
+    void PrepareToDraw() override { FocusDraw(); }
+    void FinishDrawing() override {}
+    // Blinks the caret while the pane is the target.
+    void Idle();
+
+protected:
+    void DrawSelf(Drawing::Port& port) override;
+    void ClickSelf(const EventRecord& event, Drawing::Point localPoint) override;
+    void FinishCreateSelf() override;
+    void BeTarget() override;
+    void DontBeTarget() override;
+
+private:
+    static bool AcceptsKey(const OBKey& key);
+    // Undo, cut, copy and paste of plain text, which the pane answers itself.
+    static bool IsTextCommand(CommandT command);
+    static bool IsTextCommandEnabled(OBTxeText& text, CommandT command);
+    void ObeyTextCommand(OBTxeText& text, CommandT command);
+    // Gives the text this pane's surface, so that it draws here.
+    void FocusDraw();
+    void HandleFunctionKeys(const OBKeyEvent& keyEvent);
+    void TrackSelection(OBMouseEvent& mouseEvent);
+    OBGenericPoint<int> LocalMouse();
+
+    std::unique_ptr<OBMouseListener> mMouseListener;
+    std::shared_ptr<OMMouseTracker> mMouseTracker;
+    OBGenericPoint<int> mScrollOrigin{0, 0};
+    int mGuideLine = -1;
+    bool mPassTab = false;
+};

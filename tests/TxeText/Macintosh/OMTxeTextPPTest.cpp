@@ -1,0 +1,262 @@
+#include "TxeText/Macintosh/OMTxeTextPP.h"
+
+#include "Core/Common/OBClipboard.h"
+#include "Core/Common/OBSharedRangeSpecs.h"
+#include "Core/Common/OBUndoMgr.h"
+#include "Core/Macintosh/OMMouseTracker.h"
+#include "TxeText/Common/OBTxeText.h"
+#include "platform/LWindow.h"
+#include "platform/MacWindows.h"
+#include "tests/TxeText/Macintosh/MacEngineFixture.h"
+#include "tests/support/ScriptedResponder.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <deque>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The mouse as a test moves it: each StillDown takes the next position; the button is up when none is left.
+class ScriptedMouse : public OMMouseTracker {
+public:
+    std::deque<Point> moves;
+    Point now{0, 0};
+
+    Point GetMouse() override { return now; }
+    void AwaitMouse() override {}
+    bool StillDown() override
+    {
+        if (moves.empty())
+            return false;
+        now = moves.front();
+        moves.pop_front();
+        return true;
+    }
+};
+
+// Takes every key and command that reaches it.
+class RecordingCommander : public LCommander {
+public:
+    using LCommander::LCommander;
+    std::string keys;
+    bool HandleKeyPress(const EventRecord& keyEvent) override
+    {
+        keys += static_cast<char>(GetEventCharacter(keyEvent));
+        return true;
+    }
+};
+
+constexpr Rect kWindowBounds{100, 100, 500, 600};
+
+class OMTxeTextPPTest : public MacEngineFixture {
+protected:
+    void SetUp() override
+    {
+        MacEngineFixture::SetUp();
+        WindowRef window = nullptr;
+        CreateNewWindow(kWindowCloseBoxAttribute, kWindowBounds, &window);
+        mWindow = std::make_unique<LWindow>(window, &mSuper);
+        mPane = AddPane({10, 10, 310, 410});
+        mWindow->Show();
+        mText = std::make_unique<OBTxeText>(&mUndo, nullptr);
+        mText->SetFrame({0, 0, 400, 300});
+        Show(*mPane);
+    }
+    void TearDown() override
+    {
+        mText.reset();
+        mUndo.Clear();
+        mGraphics.ForgetPort(*mWindow->GetPort());
+        mWindow.reset();
+        MacEngineFixture::TearDown();
+    }
+
+    OMTxeTextPP* AddPane(const Drawing::Rect& frame)
+    {
+        auto* pane = static_cast<OMTxeTextPP*>(mWindow->AddSubPane(std::make_unique<OMTxeTextPP>(frame, mWindow.get())));
+        pane->SetMouseTracker(mMouse);
+        return pane;
+    }
+    // Plugs the text into the pane and makes the pane the target.
+    void Show(OMTxeTextPP& pane)
+    {
+        pane.Plug(mText.get());
+        mText->SetVisibleArea(pane.LocalFrame());
+        LCommander::SwitchTarget(&pane);
+    }
+
+    void SendKey(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(GetWindowWidget(mWindow->GetMacWindow()), &press);
+    }
+    void Type(const std::string& letters)
+    {
+        for (const char letter : letters)
+            SendKey(QChar(letter).toUpper().unicode(), QString(QChar(letter)));
+    }
+    std::string Content() const { return mText->GetText(gDocumentRangeSpec, false, false); }
+    OBGenericRange<int> Selection() const { return mText->RangeOf(gSelectionRangeSpec); }
+    // A press at a point of the pane, with the mouse then moving through the moves before the release.
+    void ClickAt(OMTxeTextPP& pane, OBGenericPoint<int> local, std::deque<OBGenericPoint<int>> moves = {})
+    {
+        for (const auto& move : moves) {
+            const OBGenericPoint<int> global = pane.PortToGlobal(pane.LocalToPort(move));
+            mMouse->moves.push_back({static_cast<SInt16>(global.mY), static_cast<SInt16>(global.mX)});
+        }
+        const OBGenericPoint<int> global = pane.PortToGlobal(pane.LocalToPort(local));
+        mMouse->now = {static_cast<SInt16>(global.mY), static_cast<SInt16>(global.mX)};
+        mWindow->ClickInContent(EventRecord{mouseDown, 0, 0, mMouse->now, 0});
+    }
+    int InkIn(const OMTxeTextPP& pane)
+    {
+        mWindow->DrawPanes();
+        const auto& port = *static_cast<Drawing::ImagePort*>(mWindow->GetPort());
+        const Drawing::Rect frame = pane.CalcPortFrameRect();
+        int ink = 0;
+        for (int v = frame.top; v < frame.bottom; ++v)
+            for (int h = frame.left; h < frame.right; ++h)
+                ink += port.PixelAt({h, v}) == Drawing::kBlack;
+        return ink;
+    }
+
+    ScriptedResponder mResponder;
+    RecordingCommander mSuper;
+    OBUndoMgr mUndo;
+    std::shared_ptr<ScriptedMouse> mMouse = std::make_shared<ScriptedMouse>();
+    std::unique_ptr<LWindow> mWindow;
+    OMTxeTextPP* mPane = nullptr;
+    std::unique_ptr<OBTxeText> mText;
+};
+
+TEST_F(OMTxeTextPPTest, KeysSentToTheWindowEditTheText)
+{
+    Type("abc");
+    SendKey(Qt::Key_Return, "\r");
+    Type("d");
+    SendKey(Qt::Key_Left);
+    SendKey(Qt::Key_Backspace);
+    // The first letter of a sentence becomes a capital as it is typed.
+    EXPECT_EQ(Content(), "AbcD");
+    EXPECT_EQ(Selection(), OBGenericRange<int>(3, 3));
+    EXPECT_GT(InkIn(*mPane), 0);
+}
+
+TEST_F(OMTxeTextPPTest, ControlCharactersAreNotTakenButMacRomanHighCharactersAre)
+{
+    EXPECT_FALSE(mPane->HandleKeyPress(EventRecord{keyDown, 0x01, 0, {}, 0}));
+    EXPECT_TRUE(mPane->HandleKeyPress(EventRecord{keyDown, 0x8E, 0, {}, 0}));
+    SendKey(0, QString::fromUtf8("\xC3\xA9"));
+    EXPECT_EQ(Content(), "\x8E\x8E");
+    EXPECT_EQ(mResponder.Beeps(), 0);
+}
+
+TEST_F(OMTxeTextPPTest, ACharacterMacRomanCannotHoldIsRefusedWithABeep)
+{
+    SendKey(0, QString::fromUtf8("\xC5\x82"));
+    EXPECT_EQ(Content(), "");
+    EXPECT_EQ(mResponder.Beeps(), 1);
+}
+
+TEST_F(OMTxeTextPPTest, WithPassTabTheTabGoesToTheSuperCommander)
+{
+    SendKey(Qt::Key_Tab, "\t");
+    EXPECT_EQ(Content(), "\t");
+    mPane->SetPassTab(true);
+    SendKey(Qt::Key_Tab, "\t");
+    EXPECT_EQ(Content(), "\t");
+    EXPECT_EQ(mSuper.keys, "\t");
+}
+
+TEST_F(OMTxeTextPPTest, FunctionKeysUndoCutCopyAndPaste)
+{
+    Type("word");
+    mText->SetSelection(OBRangeSpec(0, 4), 0);
+    SendKey(Qt::Key_F3);
+    EXPECT_EQ(OBClipboard::GetText(), "Word");
+    SendKey(Qt::Key_F2);
+    EXPECT_EQ(Content(), "");
+    SendKey(Qt::Key_F1);
+    EXPECT_EQ(Content(), "Word");
+    mText->SetSelection(OBRangeSpec(4), 0);
+    SendKey(Qt::Key_F4);
+    EXPECT_EQ(Content(), "WordWord");
+}
+
+TEST_F(OMTxeTextPPTest, AClickPlacesTheCaretAndADragSelects)
+{
+    Type("one two three");
+    const OBGenericRect<int> second = mText->CaretRect(4);
+    const OBGenericRect<int> fourth = mText->CaretRect(8);
+    ClickAt(*mPane, {second.Left(), second.Top() + 2});
+    EXPECT_EQ(Selection(), OBGenericRange<int>(4, 4));
+
+    ClickAt(*mPane, {second.Left(), second.Top() + 2}, {{fourth.Left(), fourth.Top() + 2}});
+    EXPECT_EQ(Selection(), OBGenericRange<int>(4, 8));
+}
+
+TEST_F(OMTxeTextPPTest, TwoPanesShowOneTextAndBothLetGoWhenItGoes)
+{
+    OMTxeTextPP* other = AddPane({320, 10, 390, 410});
+    Show(*other);
+    Type("x");
+    EXPECT_EQ(mPane->Text(), mText.get());
+    EXPECT_EQ(other->Text(), mText.get());
+    mText.reset();
+    EXPECT_EQ(mPane->Text(), nullptr);
+    EXPECT_EQ(other->Text(), nullptr);
+    EXPECT_EQ(InkIn(*mPane), 0);
+}
+
+TEST_F(OMTxeTextPPTest, APaneWithoutTextDrawsNothingAndTakesNoKey)
+{
+    mPane->Plug(nullptr);
+    EXPECT_FALSE(mPane->HandleKeyPress(EventRecord{keyDown, 'a', 0, {}, 0}));
+    ClickAt(*mPane, {5, 5});
+    EXPECT_EQ(InkIn(*mPane), 0);
+    EXPECT_EQ(Content(), "");
+}
+
+TEST_F(OMTxeTextPPTest, OnlyTheTargetPaneGivesTheTextItsFrameWhenResized)
+{
+    OMTxeTextPP* other = AddPane({320, 10, 390, 410});
+    other->Plug(mText.get());
+    other->ResizeFrameBy(0, -20, false);
+    EXPECT_EQ(mText->VisibleAreaBounds(), mPane->LocalFrame());
+    mPane->ResizeFrameBy(30, 40, false);
+    EXPECT_EQ(mText->VisibleAreaBounds(), mPane->LocalFrame());
+    EXPECT_EQ(mPane->LocalFrame(), OBGenericRect<int>(0, 0, 430, 340));
+}
+
+TEST_F(OMTxeTextPPTest, BoundPanesFollowTheWindowsSize)
+{
+    mPane->SetFrameBinding({true, true, true, true});
+    const Rect grown{kWindowBounds.top, kWindowBounds.left, static_cast<SInt16>(kWindowBounds.bottom + 100),
+                     static_cast<SInt16>(kWindowBounds.right + 100)};
+    SetWindowBounds(mWindow->GetMacWindow(), kWindowContentRgn, &grown);
+    EXPECT_EQ(mPane->LocalFrame(), OBGenericRect<int>(0, 0, 500, 400));
+    EXPECT_EQ(mText->VisibleAreaBounds(), mPane->LocalFrame());
+}
+
+TEST_F(OMTxeTextPPTest, TheWheelScrollsThePaneUnderTheMouse)
+{
+    mText->SetFrame({0, 0, 400, 2000});
+    std::string lines;
+    for (int line = 0; line < 60; ++line)
+        lines += "Line\r";
+    mText->InsertString(lines, gDocumentStartSpec);
+    mText->PageCount(true);
+    const OBGenericPoint<int> before = mText->ScrollPosition();
+    QWheelEvent wheel(QPointF(50, 50), QPointF(150, 150), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(GetWindowWidget(mWindow->GetMacWindow()), &wheel);
+    EXPECT_GT(mText->ScrollPosition().mY, before.mY);
+    EXPECT_EQ(mPane->ScrollOrigin(), mText->ScrollPosition());
+}
+
+} // namespace
