@@ -42,7 +42,12 @@ void OBXMLParagraphNodeReader::Apply()
 
 void OBXMLParagraphNodeReader::SetParagraphFormat()
 {
-    mText.SetParagraphDesc(mDesc, OBRangeSpec(GetParagraph()));
+    // Most paragraphs carry no format of their own, and reading the current one only to change nothing is costly.
+    const bool any = mDesc.IsStyleSheetIDValid() || mDesc.IsLeftIndentValid() || mDesc.IsRightIndentValid() ||
+                     mDesc.IsFirstIndentValid() || mDesc.IsSpaceBeforeValid() || mDesc.IsSpacingValid() ||
+                     mDesc.IsLeadingValid() || mDesc.IsPageBreakValid() || mDesc.IsAlignmentValid();
+    if (any)
+        mText.SetParagraphDesc(mDesc, OBRangeSpec(GetParagraph()));
 }
 
 OBGenericRange<int> OBXMLParagraphNodeReader::GetParagraph()

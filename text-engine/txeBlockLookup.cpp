@@ -20,9 +20,11 @@ txeTextBlock* txeFindBlock(txeDocument* document, std::int32_t offset, std::int3
 {
     const std::int32_t count = txeGetRecordCount(document->blocks);
     auto* blocks = static_cast<txeTextBlock*>(txeUseMemory(document->blocks));
-    std::int32_t index = 0;
-    while (index < count - 1 && blocks[index].end <= offset)
-        ++index;
+    // Blocks lie end to end, so their ends ascend: the first ending after the offset, or the last.
+    const auto index = static_cast<std::int32_t>(
+        std::upper_bound(blocks, blocks + count - 1, offset,
+                         [](std::int32_t at, const txeTextBlock& block) { return at < block.end; }) -
+        blocks);
     if (blockIndex)
         *blockIndex = index;
     if (load == txeLoadText::Yes)

@@ -62,6 +62,7 @@ public:
     std::uint32_t Class(std::int32_t offset, std::uint32_t mask)
     {
         Place(offset);
+        txeWalkSetOffset(&mWalker, offset);
         return txeClassAt(mDocument, &mWalker, mText, &mBlock, offset, mask);
     }
     const txeStyleRecord& Style(std::int32_t offset)
@@ -76,9 +77,9 @@ public:
     }
 
 private:
+    // Only classes and styles need the walker at the offset, so reading bytes leaves it where it is.
     void Place(std::int32_t offset)
     {
-        txeWalkSetOffset(&mWalker, offset);
         if (mText && offset >= mBlock.start && offset < mBlock.end)
             return;
         ReleaseText();

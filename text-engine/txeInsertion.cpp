@@ -181,7 +181,8 @@ void ApplyInsertionStyle(txeDocument* document, std::int32_t offset, std::int32_
         [](txeChangeRecord*, const txeRun*, void* context) { return *static_cast<const std::uint16_t*>(context); },
         const_cast<std::uint16_t*>(&wanted), offset, offset + count);
     // The clean-up keeps the insertion style and renumbers it past the records it deletes.
-    txeCleanUp(document, txeRecordTables::Styles);
+    const txeOffsetPair typed{offset, offset + count};
+    txeCleanUp(document, txeRecordTables::Styles, &typed);
     txeRefreshInsertionStyle(document);
 }
 
@@ -661,10 +662,11 @@ void txeShiftRuns(txeMemory runs, std::int32_t offset, std::int32_t delta, txeJo
     const std::int32_t count = txeGetRecordCount(runs);
     txeMemoryUse<txeRun> entries(runs);
     bool first = true;
-    for (std::int32_t index = 0; index < count; ++index) {
+    // Starts ascend, so the runs at or before the pivot are passed over by a search.
+    const auto after = std::upper_bound(entries.get(), entries.get() + count, pivot,
+                                        [](std::int32_t at, const txeRun& run) { return at < run.runStart; });
+    for (auto index = static_cast<std::int32_t>(after - entries.get()); index < count; ++index) {
         txeRun& run = entries[index];
-        if (run.runStart <= pivot)
-            continue;
         const bool stays = first && (run.runStart == 0 || (index + 1 < count &&
                                                             run.runStart == entries[index + 1].runStart));
         first = false;

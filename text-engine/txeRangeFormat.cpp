@@ -263,7 +263,9 @@ void txeSetStyleFields(txeDocument* document, const txeOffsetPair* range, const 
         txeApplyStyle(document, list, values, mask, drawMode);
         if (followsText) {
             txeUpdateInsertionStyle(document);
-            txeCleanUp(document, txeRecordTables::Styles);
+            // The runs are merged already; only the insertion style left behind may go.
+            const txeOffsetPair none{};
+            txeCleanUp(document, txeRecordTables::Styles, &none);
         }
         return;
     }

@@ -83,16 +83,79 @@ void Reassign(txeChangeRecord* change, txeRun& run, std::uint16_t record, std::i
     ++change->changedRuns;
 }
 
-void MergeRuns(txeDocument* document, txeMemory runs)
+// Which entry of two neighbours the merge removes.
+enum class Redundant { None, Earlier, Later };
+
+Redundant JudgePair(const txeRun& previous, const txeRun& run, std::int32_t beyondText)
 {
-    if (document->textSize > 0) {
-        for (std::int32_t index = txeFindRedundantRun(document, runs); index >= 0;
-             index = txeFindRedundantRun(document, runs))
-            RemoveRun(document, runs, index);
+    // Of two entries at one offset the earlier covers nothing: the later holds the text's style.
+    if (run.runStart == previous.runStart && run.runIndex != previous.runIndex)
+        return Redundant::Earlier;
+    if (run.runStart < previous.runStart || run.runIndex == previous.runIndex || run.runStart >= beyondText)
+        return Redundant::Later;
+    return Redundant::None;
+}
+
+// The first entry index from the given one up to the last that JudgePair finds redundant against its neighbour
+// before, with what to remove; the sentinel is never judged.
+std::pair<std::int32_t, Redundant> NextRedundant(txeMemory runs, std::int32_t from, std::int32_t last,
+                                                 std::int32_t beyondText)
+{
+    const std::int32_t end = std::min(last + 1, txeGetRecordCount(runs) - 1);
+    Runs entries(runs);
+    for (std::int32_t index = from; index < end; ++index) {
+        if (const Redundant found = JudgePair(entries[index - 1], entries[index], beyondText); found != Redundant::None)
+            return {index, found};
+    }
+    return {end, Redundant::None};
+}
+
+// Removes the redundant entries among those from the first entry index to the last, judging each against the entry
+// kept before it, so that a removal exposes the next pair at once.
+void MergeEntries(txeDocument* document, txeMemory runs, std::int32_t first, std::int32_t last)
+{
+    const std::int32_t beyondText = document->textSize + kSentinelBeyondText;
+    for (std::int32_t index = std::max(first, 1);; --last) {
+        const auto [found, redundant] = NextRedundant(runs, index, last, beyondText);
+        if (redundant == Redundant::None)
+            return;
+        if (redundant == Redundant::Earlier) {
+            RemoveRun(document, runs, found - 1);
+            index = std::max(found - 1, 1);
+        } else {
+            RemoveRun(document, runs, found);
+            index = found;
+        }
+    }
+}
+
+// The entry indexes a change of the offsets from start to end may have left redundant: those starting inside and the
+// first one after.
+std::pair<std::int32_t, std::int32_t> EntriesAround(txeMemory runs, std::int32_t start, std::int32_t end)
+{
+    const std::int32_t count = txeGetRecordCount(runs);
+    Runs entries(runs);
+    const txeRun* begin = entries.get();
+    const auto byStart = [](const txeRun& run, std::int32_t offset) { return run.runStart < offset; };
+    const auto first = std::lower_bound(begin, begin + count - 1, start, byStart) - begin;
+    const auto afterEnd = std::upper_bound(begin, begin + count - 1, end,
+                                           [](std::int32_t offset, const txeRun& run) { return offset < run.runStart; });
+    return {static_cast<std::int32_t>(first), static_cast<std::int32_t>(afterEnd - begin)};
+}
+
+void MergeRuns(txeDocument* document, txeMemory runs, const txeOffsetPair* touched)
+{
+    if (document->textSize == 0) {
+        while (txeGetRecordCount(runs) > 2)
+            RemoveRun(document, runs, 1);
         return;
     }
-    while (txeGetRecordCount(runs) > 2)
-        RemoveRun(document, runs, 1);
+    if (touched == nullptr) {
+        MergeEntries(document, runs, 1, txeGetRecordCount(runs) - 2);
+        return;
+    }
+    const auto [first, last] = EntriesAround(runs, touched->start, touched->end);
+    MergeEntries(document, runs, first, last);
 }
 
 void RemoveTrailingStyleRuns(txeDocument* document)
@@ -172,15 +235,25 @@ bool KeptParagraph(txeDocument*, std::int32_t)
     return false;
 }
 
+// The index of the first record from the given one that has no use, or the record count.
+template <class Record>
+std::int32_t FirstUnused(txeMemory table, std::int32_t from)
+{
+    const std::int32_t count = txeGetRecordCount(table);
+    txeMemoryUse<Record> records(table);
+    while (from < count && records[from].useCount != 0)
+        ++from;
+    return from;
+}
+
 // Deletes the records without uses (but the ones kept), each announced to its own procedure first.
 template <class Record>
 void DeleteUnused(txeDocument* document, txeMemory table, bool (*kept)(txeDocument*, std::int32_t),
                   void (*afterDelete)(txeDocument*, std::uint16_t))
 {
-    for (std::int32_t index = 0; index < txeGetRecordCount(table);) {
-        Record record;
-        txeGetRecord(table, index, &record);
-        if (record.useCount != 0 || kept(document, index)) {
+    for (std::int32_t index = FirstUnused<Record>(table, 0); index < txeGetRecordCount(table);
+         index = FirstUnused<Record>(table, index)) {
+        if (kept(document, index)) {
             ++index;
             continue;
         }
@@ -198,9 +271,9 @@ struct RunKind {
     void (*deleteUnused)(txeDocument*);
 };
 
-void CleanUpKind(txeDocument* document, const RunKind& kind)
+void CleanUpKind(txeDocument* document, const RunKind& kind, const txeOffsetPair* touched)
 {
-    MergeRuns(document, kind.runs);
+    MergeRuns(document, kind.runs, touched);
     kind.trim(document);
     SettleEnds(document, kind.runs);
     if (!(document->attributes2 & kTxeKeepAsIs))
@@ -208,17 +281,28 @@ void CleanUpKind(txeDocument* document, const RunKind& kind)
     txeCompactMemory(kind.table);
 }
 
-void CleanUpKinds(txeDocument* document, bool styles, bool paragraphs)
+// Runs are merged only where the change touched them when it says where; elsewhere they already hold the invariant.
+void CleanUpKinds(txeDocument* document, bool styles, bool paragraphs, const txeOffsetPair* touched)
 {
     if (styles)
-        CleanUpKind(document, {document->styleRuns, document->styles, RemoveTrailingStyleRuns, [](txeDocument* d) {
-                                   DeleteUnused<txeStyleRecord>(d, d->styles, KeptStyle, AfterStyleDeleted);
-                               }});
+        CleanUpKind(document,
+                    {document->styleRuns, document->styles, RemoveTrailingStyleRuns,
+                     [](txeDocument* d) { DeleteUnused<txeStyleRecord>(d, d->styles, KeptStyle, AfterStyleDeleted); }},
+                    touched);
     if (paragraphs)
         CleanUpKind(document, {document->paragraphRuns, document->paragraphs, RemoveEmptyFinalParagraphRun,
                                [](txeDocument* d) {
                                    DeleteUnused<txeParRecord>(d, d->paragraphs, KeptParagraph, AfterParagraphDeleted);
-                               }});
+                               }},
+                    touched);
+}
+
+void Touch(txeChangeRecord* change, std::int32_t start, std::int32_t end)
+{
+    if (!change->touchedAny)
+        change->touched = {start, end};
+    change->touched = {std::min(change->touched.start, start), std::max(change->touched.end, end)};
+    change->touchedAny = true;
 }
 
 std::uint16_t StyleIndexAt(txeDocument* document, std::int32_t offset)
@@ -323,6 +407,7 @@ void txeApplyToRuns(txeMemory runs, txeChangeRecord* change, txeRunProc proc, vo
     // Anywhere else an empty range holds no character to format.
     if (!inPlace && !finalParagraph && start >= end)
         return;
+    Touch(change, start, end);
     const std::uint16_t record = proc(change, &first, context);
     if (inPlace) {
         Reassign(change, entries[index], record, end);
@@ -373,25 +458,11 @@ void txeMoveRecordUse(txeChangeRecord* change, std::uint16_t oldIndex, std::uint
     AddUses(change->document, change->records, newIndex, 1);
 }
 
-std::int32_t txeFindRedundantRun(txeDocument* document, txeMemory runs)
-{
-    const std::int32_t count = txeGetRecordCount(runs);
-    Runs entries(runs);
-    for (std::int32_t index = 1; index < count - 1; ++index) {
-        const txeRun& run = entries[index];
-        const txeRun& previous = entries[index - 1];
-        // Of two entries at one offset the earlier covers nothing: the later holds the text's style.
-        if (run.runStart == previous.runStart && run.runIndex != previous.runIndex)
-            return index - 1;
-        if (run.runStart < previous.runStart || run.runIndex == previous.runIndex
-            || run.runStart >= document->textSize + kSentinelBeyondText)
-            return index;
-    }
-    return -1;
-}
-
 void txeFixRunIndexes(txeMemory runs, std::uint16_t deletedIndex, std::int32_t newRecordCount)
 {
+    // Every run holds a use of its record, so none names the deleted one; when it was the last none names one after.
+    if (deletedIndex >= newRecordCount)
+        return;
     const std::int32_t count = txeGetRecordCount(runs);
     Runs entries(runs);
     for (std::int32_t index = 0; index < count; ++index) {
@@ -407,12 +478,13 @@ void txeFixRunIndexes(txeMemory runs, std::uint16_t deletedIndex, std::int32_t n
 
 void txeCleanUpRuns(txeDocument* document, txeChangeRecord* change)
 {
-    CleanUpKinds(document, change->styleValues != nullptr, change->parValues != nullptr || change->tabs != nullptr);
+    CleanUpKinds(document, change->styleValues != nullptr, change->parValues != nullptr || change->tabs != nullptr,
+                 change->touchedAny ? &change->touched : nullptr);
 }
 
-void txeCleanUp(txeDocument* document, txeRecordTables tables)
+void txeCleanUp(txeDocument* document, txeRecordTables tables, const txeOffsetPair* touched)
 {
-    CleanUpKinds(document, tables != txeRecordTables::Paragraphs, tables != txeRecordTables::Styles);
+    CleanUpKinds(document, tables != txeRecordTables::Paragraphs, tables != txeRecordTables::Styles, touched);
 }
 
 void txeFinishChange(txeDocument* document, txeChangeRecord* change, txeMemory rangeList, txeMarkForLayout invalidate)

@@ -22,6 +22,9 @@ struct txeChangeRecord {
     std::int32_t leastStart = 0;
     std::int32_t greatestEnd = 0;
     std::int32_t changedRuns = 0;
+    // The offsets whose runs the application visited, changed or not; the clean-up merges runs only there.
+    bool touchedAny = false;
+    txeOffsetPair touched{};
     // The table whose uses the application in progress moves (the style or paragraph table).
     txeMemory records = kTxeNoMemory;
 };
@@ -50,14 +53,13 @@ void txeMoveRecordUse(txeChangeRecord* change, std::uint16_t oldIndex, std::uint
 void txeAddStyleUses(txeDocument* document, std::uint16_t index, std::int32_t uses);
 void txeAddParUses(txeDocument* document, std::uint16_t index, std::int32_t uses);
 
-// The entry index of the first run the merge step may remove, or -1.
-std::int32_t txeFindRedundantRun(txeDocument* document, txeMemory runs);
 void txeFixRunIndexes(txeMemory runs, std::uint16_t deletedIndex, std::int32_t newRecordCount);
 // Restores the run invariants of the kinds the change record changed and deletes unused records.
 void txeCleanUpRuns(txeDocument* document, txeChangeRecord* change);
-// The same for the runs of the tables named, as after a change of those kinds.
+// The same for the runs of the tables named, as after a change of those kinds. Given the offsets of every run changed
+// since the runs last held their invariant, only runs there are merged.
 enum class txeRecordTables { Styles, Paragraphs, Both };
-void txeCleanUp(txeDocument* document, txeRecordTables tables);
+void txeCleanUp(txeDocument* document, txeRecordTables tables, const txeOffsetPair* touched = nullptr);
 // Whether a finished change marks its range for layout.
 enum class txeMarkForLayout { No, Yes };
 // Cleans up, marks the changed range for layout when asked, and counts the change. Drawing is the redisplay's.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <utility>
 
 XERCES_CPP_NAMESPACE_USE
 
@@ -61,8 +62,18 @@ std::vector<const DOMAttr*> InOrder(const DOMElement& element)
         if (attribute->getSpecified())
             attributes.push_back(attribute);
     }
-    std::stable_sort(attributes.begin(), attributes.end(),
-                     [](const DOMAttr* a, const DOMAttr* b) { return PlaceOf(*a) < PlaceOf(*b); });
+    if (attributes.size() < 2)
+        return attributes;
+    // Each place is a look-up in the document's table, so it is read once per attribute.
+    std::vector<std::pair<std::uintptr_t, const DOMAttr*>> placed;
+    placed.reserve(attributes.size());
+    for (const DOMAttr* attribute : attributes)
+        placed.emplace_back(PlaceOf(*attribute), attribute);
+    const auto byPlace = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (std::is_sorted(placed.begin(), placed.end(), byPlace))
+        return attributes;
+    std::stable_sort(placed.begin(), placed.end(), byPlace);
+    std::transform(placed.begin(), placed.end(), attributes.begin(), [](const auto& entry) { return entry.second; });
     return attributes;
 }
 

@@ -395,7 +395,7 @@ private:
                           const OBGenericRange<int>& range);
     OBGenericRange<int> ParagraphWithoutReturn(std::int32_t offset);
     // The first soft return from the offset on by step, before reaching stop; -1 when none.
-    std::int32_t FindSoftReturn(std::int32_t from, std::int32_t stop, std::int32_t step) const;
+    std::int32_t FindSoftReturn(std::int32_t from, std::int32_t stop, std::int32_t step);
     // The paragraph record of an element whose space before counts lines of the height given.
     txeParRecord ElementParagraph(const OBParagraphSpec& spec, std::int32_t lineHeight) const;
     void SetSheetIds(std::int32_t styleID, std::int32_t paragraphID, const OBGenericRange<int>& range);

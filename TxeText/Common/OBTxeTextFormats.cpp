@@ -514,10 +514,16 @@ void OBTxeText::SplitAtSoftReturns(std::int32_t offset)
     SetSelectionRange(OBRangeSpec(selection), 0);
 }
 
-std::int32_t OBTxeText::FindSoftReturn(std::int32_t from, std::int32_t stop, std::int32_t step) const
+std::int32_t OBTxeText::FindSoftReturn(std::int32_t from, std::int32_t stop, std::int32_t step)
 {
+    // The span is read once: a look-up per character costs a search of the text's blocks.
+    const std::int32_t low = step > 0 ? from : stop + 1;
+    const std::int32_t high = step > 0 ? stop : from + 1;
+    if (low >= high)
+        return -1;
+    const std::string characters = GetText(OBRangeSpec(low, high), false, false);
     for (std::int32_t at = from; step > 0 ? at < stop : at > stop; at += step) {
-        if (OBTxeCharAt(EngineDocument(), at) == SoftReturn())
+        if (static_cast<std::int8_t>(characters[static_cast<std::size_t>(at - low)]) == SoftReturn())
             return at;
     }
     return -1;
