@@ -14,7 +14,7 @@
 const std::array<OBSPXMLDocument::Section, 13> OBSPXMLDocument::kSections{{
     {"ElementSettings", WriteElementSettings, ReadElementSettings, OBXMLSectionPass::kFirst},
     {"TitlePage", WriteTitlePage, ReadTitlePage},
-    {"ScriptNoteDefinitions", nullptr, nullptr, OBXMLSectionPass::kFirst},
+    {"ScriptNoteDefinitions", WriteScriptNoteDefinitions, ReadScriptNoteDefinitions, OBXMLSectionPass::kFirst},
     {"SmartType", WriteSmartType, ReadSmartType},
     {"MoresAndContinueds", WriteMoresAndContinueds, ReadMoresAndContinueds},
     {"LockedPages", WriteLockedPages, ReadLockedPages},
