@@ -40,6 +40,12 @@ OBEmbeddedDualDialogue::OBEmbeddedDualDialogue(OBSPText* owner, txeMemory item)
     BindItem();
 }
 
+OBEmbeddedDualDialogue::OBEmbeddedDualDialogue(OBSPText* owner, const txeEmbedObject& record)
+    : OBEmbeddedRef(record), mLeft(NewColumn()), mRight(NewColumn()), mOwner(owner)
+{
+    ReadStored(record);
+}
+
 OBEmbeddedDualDialogue::OBEmbeddedDualDialogue(OBSPText& owner, std::unique_ptr<OBTxeText> left,
                                                std::unique_ptr<OBTxeText> right)
     : OBEmbeddedRef(kType, 0, 0), mLeft(std::move(left)), mRight(std::move(right)), mOwner(&owner)

@@ -21,6 +21,7 @@ public:
     explicit OBEmbeddedDualDialogue(OBSPText* owner);
     // A stored form that is not a dual dialogue's is refused with the corrupted-file error.
     OBEmbeddedDualDialogue(OBSPText* owner, txeMemory item);
+    OBEmbeddedDualDialogue(OBSPText* owner, const txeEmbedObject& record);
     // Takes the columns and measures them against the owner's elements.
     OBEmbeddedDualDialogue(OBSPText& owner, std::unique_ptr<OBTxeText> left, std::unique_ptr<OBTxeText> right);
     OBEmbeddedDualDialogue(const OBEmbeddedDualDialogue&) = delete;

@@ -2,7 +2,10 @@
 // of a script.
 #include "tests/Common/OBScriptFixture.h"
 
+#include "Common/OBElement.h"
+#include "Common/OBElementList.h"
 #include "Common/OBEmbeddedDualDialogue.h"
+#include "Common/OBEmbeddedOBTextMsgHandler.h"
 #include "Common/OBEmbeddedOmittedScene.h"
 #include "Common/OBParDataFinder.h"
 #include "Common/OBSPText.h"
@@ -15,7 +18,10 @@
 #include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBMemObject.h"
 #include "Core/Common/Streams/OBOStream.h"
+#include "Core/Common/OBParagraphDesc.h"
 #include "TxeText/Common/OBTxeText.h"
+#include "text-engine/txeEmbeddedObjects.h"
+#include "text-engine/txeMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +171,53 @@ TEST_F(OBEmbeddedObjectsTest, MarkersHaveTheirSizeAndSitTwoPointsBelowTheBaselin
     EXPECT_EQ(scene.Size(graphics), (OBGenericDimension<int>{12, 12}));
     EXPECT_EQ(note.Descent(graphics), 2);
     EXPECT_EQ(scene.Descent(graphics), 2);
+}
+
+TEST_F(OBEmbeddedObjectsTest, TheTextDrawsANotesMarkerAndNothingOfADamagedRecord)
+{
+    Text().InsertEmbeddedRef(OBScriptNote(1, '!'), 0);
+    txeEmbedObject record{};
+    txeGetRecord(Text().EmbeddedRefAt(0).Item(), 0, &record);
+    auto& handler = dynamic_cast<OBEmbeddedOBTextMsgHandler&>(*Text().EmbeddedMsgHandler());
+    std::vector<std::string>& log = dynamic_cast<MeasuringGraphicsFactory&>(*mSurfaces).mLog;
+    OBGraphics graphics;
+    log.clear();
+    handler.Draw(OBScriptNote::kType, 0, Text(), record, graphics, {10, 20, 23, 31});
+    EXPECT_EQ(log, (std::vector<std::string>{"framed rect 10,20,23,31", "text ! 12,21,20,29", "framed rect 11,20,21,30"}));
+
+    log.clear();
+    handler.Draw(OBEmbeddedOmittedScene::kType, 0, Text(), record, graphics, {10, 20, 22, 32});
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(OBEmbeddedObjectsTest, DualDialogueIsAsWideAsTheGeneralElementAndIndentsParentheticalsInItsColumns)
+{
+    mScript->CompleteElements();
+    OBElementList& elements = Text().Elements();
+    OBParagraphSpec& general = elements.FindByType(OBElement::kGeneral)->GetParagraphSpec();
+    general.SetLeftIndent(90);
+    general.SetRightIndent(522);
+    auto left = std::make_unique<OBTxeText>(nullptr, nullptr);
+    left->InsertString("ANN\r(low)\rGo.", gSelectionRangeSpec);
+    const OBStyleSheetID parenthetical =
+        elements.FindByType(OBElement::kParenthetical)->GetParagraphSpec().GetStyleSheetID();
+    left->SetStyleSheetID(parenthetical, OBRangeSpec(4, 9));
+    const OBEmbeddedDualDialogue dual(Text(), std::move(left), std::make_unique<OBTxeText>(nullptr, nullptr));
+    OBGraphics graphics;
+    EXPECT_EQ(dual.Size(graphics).mWidth, 432);
+    EXPECT_GT(dual.Size(graphics).mHeight, 0);
+
+    OBTxeText& column = dual.GetLeftText();
+    column.SetFrame({0, 0, 207, 0});
+    OBEmbeddedDualDialogue::LayOutColumn(column, Text());
+    const OBParagraphDesc cue = column.GetParagraphDesc(OBRangeSpec(0));
+    const OBParagraphDesc aside = column.GetParagraphDesc(OBRangeSpec(5));
+    const OBParagraphDesc speech = column.GetParagraphDesc(OBRangeSpec(11));
+    EXPECT_EQ(cue.GetAlignment(), OBAlignment::Center);
+    EXPECT_EQ(aside.GetLeftIndent(), 18);
+    EXPECT_EQ(aside.GetRightIndent(), 207 - 18);
+    EXPECT_EQ(speech.GetLeftIndent(), 0);
+    EXPECT_EQ(speech.GetRightIndent(), 207);
 }
 
 TEST(OBEmbeddedDualDialogueGeometry, ColumnsShareTheRectangleWithAGapOf18)
