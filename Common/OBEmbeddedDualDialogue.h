@@ -36,6 +36,17 @@ public:
     // Each column laid out and drawn into its half of the rectangle.
     void Draw(OBGraphics& graphics, const OBGenericRect<int>& rect) const override;
 
+    // From the Character paragraph at the position: the speech it begins and the next speech become one object. An
+    // empty or other paragraph, or no second cue within Parentheticals and Dialogue, shows an alert and changes
+    // nothing. One undoable step.
+    static bool MakeFromCharacter(OBSPText& owner, std::int32_t position);
+    // Replaces the block from the first cue to the end by the object, keeping the mark before a following paragraph.
+    static void MakeFromRanges(OBSPText& owner, std::int32_t firstCue, std::int32_t secondCue, bool notAtEnd,
+                               std::int32_t end);
+    // Puts the object's columns back in its place as paragraphs of their elements, the right one only when it holds
+    // characters. One undoable step.
+    static void Expand(OBSPText& owner, std::int32_t offset);
+
     // The width between the General element's indents; the height of the taller column laid out at half that
     // width less half the gap. Nothing without an owner.
     void Measure();

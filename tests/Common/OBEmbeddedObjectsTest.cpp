@@ -183,7 +183,8 @@ TEST_F(OBEmbeddedObjectsTest, TheTextDrawsANotesMarkerAndNothingOfADamagedRecord
     OBGraphics graphics;
     log.clear();
     handler.Draw(OBScriptNote::kType, 0, Text(), record, graphics, {10, 20, 23, 31});
-    EXPECT_EQ(log, (std::vector<std::string>{"framed rect 10,20,23,31", "text ! 12,21,20,29", "framed rect 11,20,21,30"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"framed rect 10,20,23,31", "text ! 12,21,20,29",
+                                             "framed rect 11,20,21,30"}));
 
     log.clear();
     handler.Draw(OBEmbeddedOmittedScene::kType, 0, Text(), record, graphics, {10, 20, 22, 32});

@@ -117,8 +117,8 @@ TEST_F(OBXMLDocumentTest, ANewScriptWritesItsRootAndSectionsInTheirFixedOrder)
     EXPECT_FALSE(Contains(saved, "<!DOCTYPE"));
     EXPECT_EQ(RootChildren(saved), (std::vector<std::string>{"Content", "HeaderAndFooter", "SpellCheckIgnoreLists",
                                                               "PageLayout", "TextState", "TitlePage",
-                                                              "ScriptNoteDefinitions", "SmartType", "MoresAndContinueds",
-                                                              "LockedPages", "Revisions", "Macros",
+                                                              "ScriptNoteDefinitions", "SmartType",
+                                                              "MoresAndContinueds", "LockedPages", "Revisions", "Macros",
                                                               "SceneNumberOptions"}));
 
     OBTxeText text(nullptr, nullptr);
