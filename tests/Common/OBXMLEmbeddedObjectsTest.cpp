@@ -1,5 +1,7 @@
 // Script notes, their definitions, omitted scenes and dual dialogue in the XML format.
 #include "tests/Common/OBScriptFixture.h"
+#include "tests/Core/Common/OBDocumentFakes.h"
+#include "tests/support/ScriptedResponder.h"
 
 #include "Common/OBEmbeddedDualDialogue.h"
 #include "Common/OBEmbeddedOmittedScene.h"
@@ -8,6 +10,7 @@
 #include "Common/OBScriptNote.h"
 #include "Common/OBXMLDocumentFactory.h"
 #include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/OBStringResourceMgr.h"
 #include "TxeText/Common/OBMultiPageText.h"
 
 #include <gtest/gtest.h>
@@ -211,6 +214,21 @@ TEST_F(OBXMLEmbeddedObjectsTest, ObjectsNestDeeperThanAnOmittedScenesNotesAndDua
     LoadContent(nested);
     const OBEmbeddedOmittedScene outer(Object(OBEmbeddedOmittedScene::kType));
     EXPECT_EQ(All(*outer.Text()), "L\r");
+
+    // A document read from a file warns of what it left out.
+    FakePlatform platform;
+    PlainDocument document;
+    document.Initialize(&platform);
+    OBXMLDocumentParts parts = Parts();
+    parts.document = &document;
+    ScriptedResponder responder;
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    OBXMLDocumentFactory::Instance()
+        .CreateFromBytes(R"(<Ombrel Version="1" DocumentType="Script" Template="No"><Content>)" + nested +
+                         "</Content></Ombrel>")
+        ->ReadInto(parts, "Deep.obx");
+    ASSERT_EQ(responder.Asked().size(), 1u);
+    EXPECT_EQ(responder.LastAsked().mMessage, OBGetResString({"Ombrel", 540}));
 
     mScript = std::make_unique<OBScript>();
     LoadContent(R"(<Paragraph Type="Scene Heading"><Text>L</Text><OmittedScene><Paragraph Type="Action">)"
