@@ -1,14 +1,16 @@
 #include "Common/OBEmbeddedOBTextMsgHandler.h"
 
+#include "Common/OBEmbeddedDualDialogue.h"
+#include "Common/OBEmbeddedOmittedScene.h"
 #include "Common/OBSPText.h"
+#include "Common/OBScriptNote.h"
+#include "Core/Common/OBException.h"
 #include "Core/Common/OBGraphics.h"
 #include "text-engine/txeEmbeddedObjects.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeSelection.h"
 
 namespace {
-
-constexpr int kNoFill = 1;
 
 // Notes and omitted scenes can be hidden, each kind on its own.
 bool IsHidden(std::int32_t type, OBTxeText& owner)
@@ -21,6 +23,42 @@ bool IsHidden(std::int32_t type, OBTxeText& owner)
            (type == OBEmbeddedOBTextMsgHandler::kOmittedScene && notes.AreOmittedScenesHidden());
 }
 
+// The definition's colour, or the text's own where the definition is black or missing.
+OBColor NoteMarkColor(const OBScriptNote& note, OBTxeText& owner)
+{
+    const auto* script = dynamic_cast<OBSPText*>(&owner);
+    const OBNoteMarker* definition =
+        script ? script->Data().Data().mScriptNoteMgr.FindDefinitionByID(note.GetID()) : nullptr;
+    if (definition == nullptr || definition->GetColor() == OBColor::Black())
+        return owner.ForegroundColor();
+    return definition->GetColor();
+}
+
+void DrawObject(std::int32_t type, OBTxeText& owner, const txeEmbedObject& item, OBGraphics& graphics,
+                const OBGenericRect<int>& rect)
+{
+    switch (type) {
+    case OBScriptNote::kType: {
+        OBScriptNote note(item);
+        note.SetBoxColor(owner.BackgroundColor());
+        note.SetMarkColor(NoteMarkColor(note, owner));
+        note.Draw(graphics, rect);
+        break;
+    }
+    case OBEmbeddedOmittedScene::kType: {
+        OBEmbeddedOmittedScene scene(item);
+        scene.SetFillColor(owner.BackgroundColor());
+        scene.SetMarkColor(owner.ForegroundColor());
+        scene.Draw(graphics, rect);
+        break;
+    }
+    case OBEmbeddedDualDialogue::kType:
+        OBEmbeddedDualDialogue(dynamic_cast<OBSPText*>(&owner), item).Draw(graphics, rect);
+        break;
+    default: break;
+    }
+}
+
 } // namespace
 
 bool OBEmbeddedOBTextMsgHandler::HandlesKind(std::int32_t type) const
@@ -28,14 +66,16 @@ bool OBEmbeddedOBTextMsgHandler::HandlesKind(std::int32_t type) const
     return type == kScriptNote || type == kDualDialogue || type == kOmittedScene;
 }
 
-void OBEmbeddedOBTextMsgHandler::Draw(std::int32_t type, std::int32_t, OBTxeText& owner, txeEmbedObject&,
+void OBEmbeddedOBTextMsgHandler::Draw(std::int32_t type, std::int32_t, OBTxeText& owner, txeEmbedObject& item,
                                       OBGraphics& graphics, const OBGenericRect<int>& rect)
 {
     if (IsHidden(type, owner))
         return;
-    OBBrush frameOnly(OBColor::Black(), OBPattern::Solid);
-    frameOnly.mFillKind = kNoFill;
-    graphics.DrawRect(rect, OBPen(OBColor::Black(), OBPattern::Solid), frameOnly);
+    try {
+        DrawObject(type, owner, item, graphics, rect);
+    } catch (const OBException&) {
+        // A damaged record draws nothing and stays as it is.
+    }
 }
 
 void OBEmbeddedOBTextMsgHandler::Click(std::int32_t, std::int32_t position, OBTxeText& owner, txeEmbedObject&,

@@ -14,7 +14,8 @@ public:
     static constexpr std::int32_t kOmittedScene = 4;
 
     bool HandlesKind(std::int32_t type) const override;
-    // A frame round the object's box; nothing for hidden notes and omitted scenes.
+    // The object its item stores, in the text's colours; nothing for hidden notes and omitted scenes or a damaged
+    // record.
     void Draw(std::int32_t type, std::int32_t position, OBTxeText& owner, txeEmbedObject& item, OBGraphics& graphics,
               const OBGenericRect<int>& rect) override;
     // A single click selects the object's two characters; opening one for editing is left to its editor.

@@ -6,15 +6,23 @@
 #include "Common/OBXMLElementSettings.h"
 #include "Common/OBXMLPageLayoutNode.h"
 #include "Common/OBXMLTitlePageNode.h"
+#include "Core/Common/OBDialogFactory.h"
 #include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/OBStringResourceMgr.h"
 #include "TxeText/Common/OBMultiPageText.h"
+
+namespace {
+
+constexpr std::int32_t kDroppedObjectsMessage = 540;
+
+} // namespace
 
 // Paragraphs name their elements and script notes their definitions, so both are read before the content; locked
 // pages hold places in the text, so they follow it; actors come before the cast that names them.
 const std::array<OBSPXMLDocument::Section, 13> OBSPXMLDocument::kSections{{
     {"ElementSettings", WriteElementSettings, ReadElementSettings, OBXMLSectionPass::kFirst},
     {"TitlePage", WriteTitlePage, ReadTitlePage},
-    {"ScriptNoteDefinitions", nullptr, nullptr, OBXMLSectionPass::kFirst},
+    {"ScriptNoteDefinitions", WriteScriptNoteDefinitions, ReadScriptNoteDefinitions, OBXMLSectionPass::kFirst},
     {"SmartType", WriteSmartType, ReadSmartType},
     {"MoresAndContinueds", WriteMoresAndContinueds, ReadMoresAndContinueds},
     {"LockedPages", WriteLockedPages, ReadLockedPages},
@@ -48,6 +56,9 @@ void OBSPXMLDocument::ReadContent(OBXMLText& xmlText)
     OBReadXMLSections<OBSPXMLDocument>(kSections, OBXMLSectionPass::kFirst, *this, xmlText);
     OBTextXMLDocument::ReadContent(xmlText);
     OBReadXMLSections<OBSPXMLDocument>(kSections, OBXMLSectionPass::kInOrder, *this, xmlText);
+    const auto& script = dynamic_cast<const OBSPXMLText&>(xmlText);
+    if (script.DroppedObjectCount() > 0 && GetParts().document != nullptr)
+        OBShowAlert(OBGetResString({"Ombrel", kDroppedObjectsMessage}), {}, 0, OBDialogTypeCaution);
 }
 
 std::unique_ptr<OBXMLPageLayoutNode> OBSPXMLDocument::CreatePageLayoutNode()

@@ -34,6 +34,9 @@ private:
     // The title page is emptied also when the file has none.
     static void ReadTitlePage(OBSPXMLDocument& document, OBXMLText& xmlText);
 
+    static void WriteScriptNoteDefinitions(OBSPXMLDocument& document, OBXMLText& xmlText);
+    static void ReadScriptNoteDefinitions(OBSPXMLDocument& document, OBXMLText& xmlText);
+
     // The script's settings sections.
     static void WriteSmartType(OBSPXMLDocument& document, OBXMLText& xmlText);
     static void ReadSmartType(OBSPXMLDocument& document, OBXMLText& xmlText);

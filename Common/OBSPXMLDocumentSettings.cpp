@@ -7,6 +7,7 @@
 #include "Common/OBXMLMacrosNode.h"
 #include "Common/OBXMLMoresAndContinueds.h"
 #include "Common/OBXMLRevisionsNode.h"
+#include "Common/OBXMLScriptNoteDefinitionsNode.h"
 #include "Common/OBXMLSceneNumberOptions.h"
 #include "Common/OBXMLSmartTypeNode.h"
 #include "Core/Common/OBRangeSpec.h"
@@ -84,4 +85,14 @@ void OBSPXMLDocument::WriteSceneNumberOptions(OBSPXMLDocument& document, OBXMLTe
 void OBSPXMLDocument::ReadSceneNumberOptions(OBSPXMLDocument& document, OBXMLText&)
 {
     OBReadSceneNumberOptions(document.GetXML(), document.GetSPText().Data().Data().mSceneNumberMgr);
+}
+
+void OBSPXMLDocument::WriteScriptNoteDefinitions(OBSPXMLDocument& document, OBXMLText&)
+{
+    OBXMLScriptNoteDefinitionsNode(document.GetXML(), document.GetSPText().Data().Data().mScriptNoteMgr).Write();
+}
+
+void OBSPXMLDocument::ReadScriptNoteDefinitions(OBSPXMLDocument& document, OBXMLText&)
+{
+    OBXMLScriptNoteDefinitionsNode(document.GetXML(), document.GetSPText().Data().Data().mScriptNoteMgr).Read();
 }

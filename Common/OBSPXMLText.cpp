@@ -5,18 +5,37 @@
 #include "Common/OBXMLParagraphNodeReader.h"
 #include "Common/OBXMLParagraphNodeWriter.h"
 
+#include "Common/OBXMLDualDialogueNode.h"
+#include "Common/OBXMLOmittedSceneNode.h"
+#include "Common/OBXMLScriptNoteNode.h"
+
 #include <array>
 #include <string_view>
 
-OBSPXMLText::OBSPXMLText(OBXML& xml, OBSPText& text) : OBXMLText(xml, text), mText(text) {}
+namespace {
+
+template <class Reader> std::unique_ptr<OBXMLNodeReader> MakeReader(OBSPXMLText& owner, OBXML& xml)
+{
+    return std::make_unique<Reader>(owner, xml);
+}
+
+} // namespace
+
+OBSPXMLText::OBSPXMLText(OBXML& xml, OBSPText& text, OBSPXMLText* outer)
+    : OBXMLText(xml, text), mText(text), mOuter(outer), mDepth(outer == nullptr ? 0 : outer->mDepth + 1)
+{
+}
 
 std::unique_ptr<OBXMLNodeReader> OBSPXMLText::CreateNodeReader()
 {
     const std::string name = GetXML().GetNodeName();
     if (name == "Paragraph")
         return std::make_unique<OBXMLSPParagraphNodeReader>(*this, GetXML());
-    if (const auto found = EmbeddedReaders().find(name); found != EmbeddedReaders().end())
+    const auto found = EmbeddedReaders().find(name);
+    if (found != EmbeddedReaders().end() && MayHold(name))
         return found->second(*this, GetXML());
+    if (found != EmbeddedReaders().end())
+        CountDroppedObject();
     if (IsEmbeddedElement(name))
         return std::make_unique<OBSkippedXMLNodeReader>(*this, GetXML());
     return OBXMLText::CreateNodeReader();
@@ -36,8 +55,25 @@ OBFontDesc OBSPXMLText::FontAtTextEnd()
 
 const std::map<std::string, OBSPXMLText::EmbeddedReaderMaker, std::less<>>& OBSPXMLText::EmbeddedReaders()
 {
-    static const std::map<std::string, EmbeddedReaderMaker, std::less<>> readers;
+    static const std::map<std::string, EmbeddedReaderMaker, std::less<>> readers{
+        {"ScriptNote", MakeReader<OBXMLScriptNoteReader>},
+        {"OmittedScene", MakeReader<OBXMLOmittedSceneReader>},
+        {"DualDialogue", MakeReader<OBXMLDualDialogueReader>},
+    };
     return readers;
+}
+
+bool OBSPXMLText::MayHold(const std::string& name) const
+{
+    return mDepth == 0 || (mDepth == 1 && name != "OmittedScene");
+}
+
+void OBSPXMLText::CountDroppedObject()
+{
+    if (mOuter != nullptr)
+        mOuter->CountDroppedObject();
+    else
+        ++mDroppedObjects;
 }
 
 bool OBSPXMLText::IsEmbeddedElement(const std::string& name)

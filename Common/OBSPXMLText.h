@@ -4,6 +4,7 @@
 
 #include "Common/OBXMLText.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,8 +16,9 @@ class OBSPXMLText : public OBXMLText {
 public:
     using EmbeddedReaderMaker = std::function<std::unique_ptr<OBXMLNodeReader>(OBSPXMLText&, OBXML&)>;
 
-    // The cursor and the text must outlive this object.
-    OBSPXMLText(OBXML& xml, OBSPText& text);
+    // The cursor and the text must outlive this object. The text of an embedded object is read and written through
+    // one made with the text that holds the object as outer one, which must outlive it too.
+    OBSPXMLText(OBXML& xml, OBSPText& text, OBSPXMLText* outer = nullptr);
 
     // An embedded object with no registered reader is passed over whole, so that its own
     // paragraphs never join the script's.
@@ -29,11 +31,21 @@ public:
     void SetParagraphElement(const OBElement* element) { mParagraphElement = element; }
 
     OBSPText& GetSPText() const { return mText; }
+    // The script whose document is read or written, which keeps the note definitions.
+    OBSPText& GetDocumentText() const { return mOuter == nullptr ? mText : mOuter->GetDocumentText(); }
+    // Embedded objects passed over because they lay deeper than objects may nest.
+    std::int32_t DroppedObjectCount() const { return mDroppedObjects; }
 
 private:
     static const std::map<std::string, EmbeddedReaderMaker, std::less<>>& EmbeddedReaders();
     static bool IsEmbeddedElement(const std::string& name);
+    // The script holds any object; an omitted scene or dual dialogue notes and dual dialogue; nothing deeper.
+    bool MayHold(const std::string& name) const;
+    void CountDroppedObject();
 
     OBSPText& mText;
+    OBSPXMLText* mOuter;
+    std::int32_t mDepth;
+    std::int32_t mDroppedObjects = 0;
     const OBElement* mParagraphElement = nullptr;
 };

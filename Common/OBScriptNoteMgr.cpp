@@ -2,7 +2,34 @@
 
 #include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBOStream.h"
+#include "Common/OBScriptNote.h"
+#include "Core/Common/OBSharedRangeSpecs.h"
+#include "Core/Common/OBStringResourceMgr.h"
 #include "Core/Common/Streams/OBStreamObjectVector.h"
+#include "TxeText/Common/OBTxeMemoryArrays.h"
+#include "TxeText/Common/OBTxeText.h"
+#include "text-engine/txeEmbeddedObjects.h"
+#include "text-engine/txeMemory.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::int32_t kDefaultNameIndex = 84;
+
+// Calls the visitor with each object of the type in the text and its offset, until it answers true.
+template <class Visitor> bool AnyEmbeddedRef(OBTxeText& text, std::int32_t type, Visitor visitor)
+{
+    for (std::int32_t offset = 0;; offset += 2) {
+        const OBEmbeddedRef ref = text.FindEmbeddedRef(OBSearchDirection::Forward, offset, type);
+        if (ref.IsEmpty())
+            return false;
+        if (visitor(ref, offset))
+            return true;
+    }
+}
+
+} // namespace
 
 void OBScriptNoteMgr::Read(OBIStream& stream)
 {
@@ -22,4 +49,58 @@ void OBScriptNoteMgr::SetCurrentDefinitionIndex(std::int32_t index)
 {
     if (index >= 0 && static_cast<std::size_t>(index) < mDefinitions.size())
         mCurrentDefinition = index;
+}
+
+std::int32_t OBScriptNoteMgr::GetCurrentDefinitionIndex()
+{
+    if (mCurrentDefinition >= 0 && static_cast<std::size_t>(mCurrentDefinition) < mDefinitions.size())
+        return mCurrentDefinition;
+    if (mDefinitions.empty())
+        AddDefaultDefinition();
+    mCurrentDefinition = 0;
+    return 0;
+}
+
+void OBScriptNoteMgr::AddDefaultDefinition()
+{
+    OBNoteMarker definition;
+    definition.SetName(OBGetResString({"Ombrel", kDefaultNameIndex}));
+    definition.SetMarker('!');
+    definition.SetID(1);
+    mDefinitions.push_back(definition);
+}
+
+const OBNoteMarker* OBScriptNoteMgr::FindDefinitionByID(std::int32_t id) const
+{
+    const auto found = std::find_if(mDefinitions.begin(), mDefinitions.end(),
+                                    [id](const OBNoteMarker& definition) { return definition.GetID() == id; });
+    return found == mDefinitions.end() ? nullptr : &*found;
+}
+
+bool OBScriptNoteMgr::IsDefinitionInUse(const OBNoteMarker& definition, OBTxeText& text) const
+{
+    // By ID: two definitions may share a marker.
+    return AnyEmbeddedRef(text, OBScriptNote::kType, [&](const OBEmbeddedRef& ref, std::int32_t) {
+        return OBScriptNote(ref.Item()).GetID() == definition.GetID();
+    });
+}
+
+void OBScriptNoteMgr::InsertNote(OBTxeText& text)
+{
+    const OBNoteMarker& definition = mDefinitions.at(static_cast<std::size_t>(GetCurrentDefinitionIndex()));
+    const OBScriptNote note(definition.GetID(), definition.Marker());
+    text.InsertEmbeddedRef(note, text.RangeOf(gSelectionRangeSpec).mStart, true);
+}
+
+void OBScriptNoteMgr::StoreObject(const OBEmbeddedTextRef& object, OBTxeText& text)
+{
+    AnyEmbeddedRef(text, object.Type(), [&](const OBEmbeddedRef& ref, std::int32_t) {
+        if (ref.Item() != object.Item())
+            return false;
+        const txeMemory stored = OBWriteObjectToTxeMemory(object);
+        txeMemoryUse<txeEmbedObject> record(ref.Item());
+        txeDisposeMemoryIfAny(record->data);
+        record->data = stored;
+        return true;
+    });
 }

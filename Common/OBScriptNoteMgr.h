@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+class OBEmbeddedTextRef;
+class OBTxeText;
+
 class OBScriptNoteMgr : public OBStreamObject {
 public:
     // The definitions, the current index and the notes' hidden flag; whether omitted scenes are hidden is not
@@ -26,6 +29,20 @@ public:
     std::int32_t GetStoredDefinitionIndex() const { return mCurrentDefinition; }
     // Only an index of a definition changes it.
     void SetCurrentDefinitionIndex(std::int32_t index);
+    // The definition new notes take: an index out of range falls back to 0, after the default definition was
+    // added to an empty list.
+    std::int32_t GetCurrentDefinitionIndex();
+    // Named by the application's string list, marker '!', ID 1, black.
+    void AddDefaultDefinition();
+    // The first definition with the ID; null for none.
+    const OBNoteMarker* FindDefinitionByID(std::int32_t id) const;
+    // Whether a note of the text names the definition's ID.
+    bool IsDefinitionInUse(const OBNoteMarker& definition, OBTxeText& text) const;
+
+    // A note of the current definition at the text's selection, undoable.
+    void InsertNote(OBTxeText& text);
+    // Writes the object back into the item of the text it is bound to; nothing when no object of the text is.
+    static void StoreObject(const OBEmbeddedTextRef& object, OBTxeText& text);
 
 private:
     bool mScriptNotesHidden = false;

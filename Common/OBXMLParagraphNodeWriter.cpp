@@ -3,7 +3,13 @@
 #include "Common/OBSPParagraphRun.h"
 #include "Common/OBElementList.h"
 #include "Common/OBSPText.h"
+#include "Common/OBEmbeddedDualDialogue.h"
+#include "Common/OBEmbeddedOmittedScene.h"
+#include "Common/OBScriptNote.h"
+#include "Common/OBXMLDualDialogueNode.h"
 #include "Common/OBXMLHeaderFooterNode.h"
+#include "Common/OBXMLOmittedSceneNode.h"
+#include "Common/OBXMLScriptNoteNode.h"
 #include "Common/OBXMLParagraphAttributes.h"
 #include "Common/OBXMLParagraphUserData.h"
 #include "Common/OBXMLSpaceBefore.h"
@@ -121,4 +127,18 @@ std::unique_ptr<OBXMLNodeWriter> OBXMLSPParagraphNodeWriter::MakeTextWriter(cons
 {
     return std::make_unique<OBXMLSPTextNodeWriter>(GetXML(), GetText(), run,
                                                    OBFontDescFromSpec(mElement.GetFontSpec()));
+}
+
+std::unique_ptr<OBXMLNodeWriter> OBXMLSPParagraphNodeWriter::MakeEmbeddedWriter(const OBGenericRange<int>& run)
+{
+    auto& text = static_cast<OBSPText&>(GetText());
+    const OBEmbeddedRef object = text.EmbeddedRefAt(run.mStart);
+    switch (object.Type()) {
+    case OBScriptNote::kType: return std::make_unique<OBXMLScriptNoteWriter>(GetXML(), object.Item());
+    case OBEmbeddedOmittedScene::kType:
+        return std::make_unique<OBXMLOmittedSceneWriter>(GetXML(), text, object.Item());
+    case OBEmbeddedDualDialogue::kType:
+        return std::make_unique<OBXMLDualDialogueWriter>(GetXML(), text, object.Item());
+    default: return OBXMLParagraphNodeWriter::MakeEmbeddedWriter(run);
+    }
 }

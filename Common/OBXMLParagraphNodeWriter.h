@@ -56,6 +56,8 @@ public:
 protected:
     void WriteAttributes() override;
     std::unique_ptr<OBXMLNodeWriter> MakeTextWriter(const OBGenericRange<int>& run) override;
+    // Notes, omitted scenes and dual dialogue have elements of their own.
+    std::unique_ptr<OBXMLNodeWriter> MakeEmbeddedWriter(const OBGenericRange<int>& run) override;
 
 private:
     bool DiffersFromElement(const OBParagraphDesc& desc) const;

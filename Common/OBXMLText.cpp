@@ -50,6 +50,11 @@ void OBXMLText::ReadContentElement(std::string_view name)
 void OBXMLText::WriteContentElement(std::string_view name)
 {
     const OBXMLNewNode node(mXML, name);
+    WriteParagraphs();
+}
+
+void OBXMLText::WriteParagraphs()
+{
     for (std::int32_t offset = 0; offset <= mText.TextLength();) {
         const OBGenericRange<int> paragraph =
             mText.RangeOf(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithoutMark, OBRangeSpec(offset)));

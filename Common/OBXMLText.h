@@ -31,6 +31,8 @@ public:
     void ReadContentElement(std::string_view name);
     // Appends an element of that name holding one Paragraph for each of the text's paragraphs.
     void WriteContentElement(std::string_view name);
+    // One Paragraph for each of the text's paragraphs, appended to the element under the cursor.
+    void WriteParagraphs();
 
     // What characters appended now take where a Text gives no font.
     virtual OBFontDesc FontAtTextEnd();

@@ -38,21 +38,35 @@ OBEmbeddedRef::OBEmbeddedRef(const txeEmbedObject& record)
 
 void OBEmbeddedRef::ReadFrom(OBIStream& stream)
 {
-    std::int32_t type = 0;
-    std::int32_t value1 = 0;
-    std::int32_t value2 = 0;
-    if (stream.GetRemaining() < 8)
+    SetHead(ReadHead(stream));
+}
+
+OBEmbeddedRef::Head OBEmbeddedRef::ReadHead(OBIStream& stream, std::int32_t expectedType)
+{
+    Head head;
+    RequireBytes(stream, 8);
+    stream.ReadLong(head.mType);
+    stream.ReadLong(head.mValue1);
+    if (expectedType != 0 && head.mType != expectedType)
         OBThrowCorruptedFile();
-    stream.ReadLong(type);
-    stream.ReadLong(value1);
-    if (HasThirdValue(type)) {
-        if (stream.GetRemaining() < 4)
-            OBThrowCorruptedFile();
-        stream.ReadLong(value2);
+    if (HasThirdValue(head.mType)) {
+        RequireBytes(stream, 4);
+        stream.ReadLong(head.mValue2);
     }
-    mType = type;
-    mValue1 = value1;
-    mValue2 = value2;
+    return head;
+}
+
+void OBEmbeddedRef::RequireBytes(OBIStream& stream, std::int32_t count)
+{
+    if (stream.GetRemaining() < count)
+        OBThrowCorruptedFile();
+}
+
+void OBEmbeddedRef::SetHead(const Head& head)
+{
+    mType = head.mType;
+    mValue1 = head.mValue1;
+    mValue2 = head.mValue2;
 }
 
 void OBEmbeddedRef::WriteTo(OBOStream& stream) const

@@ -40,6 +40,17 @@ public:
     std::int32_t Value2() const { return mValue2; }
 
 protected:
+    struct Head {
+        std::int32_t mType = 0;
+        std::int32_t mValue1 = 0;
+        std::int32_t mValue2 = 0;
+    };
+    // The stored type and values; a type other than the expected one, when one is given, is refused.
+    static Head ReadHead(OBIStream& stream, std::int32_t expectedType = 0);
+    // Takes what ReadHead read, once the rest of the stored form has been read too.
+    void SetHead(const Head& head);
+    // A field the frame has no room left for refuses the whole stored form.
+    static void RequireBytes(OBIStream& stream, std::int32_t count);
     // The block every stored embedded object ends with, after the fields of its kind.
     static void WriteReserved(OBOStream& stream);
     // Reads the stored reference the record names, when it names one.

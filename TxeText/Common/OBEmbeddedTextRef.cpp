@@ -1,5 +1,7 @@
 #include "TxeText/Common/OBEmbeddedTextRef.h"
 
+#include "Core/Common/Streams/OBIStream.h"
+#include "Core/Common/Streams/OBOStream.h"
 #include "TxeText/Common/OBTxeText.h"
 
 namespace {
@@ -25,4 +27,35 @@ OBEmbeddedTextRef::OBEmbeddedTextRef(const txeEmbedObject& record) : OBEmbeddedR
 void OBEmbeddedTextRef::SetText(const OBTxeText& text)
 {
     mText->Assign(text);
+}
+
+std::unique_ptr<OBTxeText> OBEmbeddedTextRef::ReadText(OBIStream& stream)
+{
+    auto text = std::make_unique<OBTxeText>(nullptr, nullptr);
+    RequireBytes(stream, 4);
+    stream.ReadObject(*text);
+    return text;
+}
+
+OBGenericRect<int> OBEmbeddedTextRef::ReadRect(OBIStream& stream)
+{
+    RequireBytes(stream, 16);
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+    stream >> left >> top >> right >> bottom;
+    return {left, top, right, bottom};
+}
+
+void OBEmbeddedTextRef::WriteRect(OBOStream& stream) const
+{
+    stream << mRect.Left() << mRect.Top() << mRect.Right() << mRect.Bottom();
+}
+
+void OBEmbeddedTextRef::Take(const Head& head, const OBTxeText& text, const OBGenericRect<int>& rect)
+{
+    SetHead(head);
+    SetText(text);
+    mRect = rect;
 }

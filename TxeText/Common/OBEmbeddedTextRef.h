@@ -20,6 +20,13 @@ public:
     const OBGenericRect<int>& Rect() const { return mRect; }
     void SetRect(const OBGenericRect<int>& rect) { mRect = rect; }
 
+protected:
+    // Reading builds the text and frame apart and takes them only once the whole stored form has been read.
+    static std::unique_ptr<OBTxeText> ReadText(OBIStream& stream);
+    static OBGenericRect<int> ReadRect(OBIStream& stream);
+    void WriteRect(OBOStream& stream) const;
+    void Take(const Head& head, const OBTxeText& text, const OBGenericRect<int>& rect);
+
 private:
     std::shared_ptr<OBTxeText> mText;
     OBGenericRect<int> mRect;

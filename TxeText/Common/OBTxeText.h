@@ -118,6 +118,8 @@ public:
     // In display case; a space at and past the text's end.
     std::int32_t CharacterAt(const OBTextPosition& position);
     std::int32_t OffsetInParagraph(const OBTextPosition& position);
+    // The paragraph holding the offset, with its mark.
+    using OBTxeWrapper::ParagraphRangeAt;
     // The sentence around the position: it starts after a return, or after ".", "?" or "!" and blanks, and ends
     // after such a mark with the blanks and the return that follow it, or after a return.
     OBSentence SentenceAt(const OBTextPosition& position);

@@ -116,9 +116,10 @@ TEST_F(OBXMLDocumentTest, ANewScriptWritesItsRootAndSectionsInTheirFixedOrder)
     EXPECT_TRUE(Contains(saved, R"(<Ombrel Version="1" DocumentType="Script" Template="No">)")) << saved;
     EXPECT_FALSE(Contains(saved, "<!DOCTYPE"));
     EXPECT_EQ(RootChildren(saved), (std::vector<std::string>{"Content", "HeaderAndFooter", "SpellCheckIgnoreLists",
-                                                              "PageLayout", "TextState", "TitlePage", "SmartType",
-                                                              "MoresAndContinueds", "LockedPages", "Revisions",
-                                                              "Macros", "SceneNumberOptions"}));
+                                                              "PageLayout", "TextState", "TitlePage",
+                                                              "ScriptNoteDefinitions", "SmartType",
+                                                              "MoresAndContinueds", "LockedPages", "Revisions", "Macros",
+                                                              "SceneNumberOptions"}));
 
     OBTxeText text(nullptr, nullptr);
     OBMultiPageText pages(nullptr, nullptr);

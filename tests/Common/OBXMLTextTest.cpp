@@ -260,7 +260,7 @@ TEST_F(OBXMLTextTest, AnEmbeddedObjectWithoutAReaderIsPassedOverWhole)
 {
     auto script = NewScript();
     Read(*script, Document(R"(<Paragraph Type="Action"><Text>a</Text>)"
-                           R"(<ScriptNote><Content><Paragraph><Text>note</Text></Paragraph></Content></ScriptNote>)"
+                           R"(<SceneProperties><Content><Paragraph><Text>in</Text></Paragraph></Content></SceneProperties>)"
                            R"(<Text>b</Text></Paragraph>)"));
 
     EXPECT_EQ(All(*script->GetText()), "ab");
