@@ -32,6 +32,8 @@ class OBParagraphSpec;
 class OBRegion;
 class OBSentence;
 class OBTextListener;
+class OBMemObject;
+class OBTxeScrapBase;
 class OBTxeTextScroller;
 class OBTxeUndo;
 
@@ -88,6 +90,8 @@ public:
     // Gives the element to the paragraph at the position, first splitting it at its soft returns around the
     // selection.
     void ApplyStyleSheetToParagraph(const OBStyleSheetID& id, const OBTextPosition& position);
+    // The engine's character that breaks a line without ending the paragraph.
+    static std::int32_t LineBreakCharacter();
     // Replaces the soft returns nearest to the offset (-1: the selection) before and after it by paragraph breaks.
     void SplitAtSoftReturns(std::int32_t offset);
     // Position, kind (1 to 4) and whether it has a leader, for every tab of the range's paragraphs.
@@ -244,7 +248,7 @@ public:
     // Blinks the caret of an active text; 0 for an inactive one.
     std::int32_t Idle();
     // Marks the event handled when it acted; a locked text swallows every key.
-    void HandleNavigationKey(OBKeyEvent& event);
+    virtual void HandleNavigationKey(OBKeyEvent& event);
     // The text cursor over text, the arrow elsewhere and over the selection and embedded objects.
     void CursorAt(const OBGenericPoint<int>& point);
     bool UsesArrowCursor() const { return mArrowCursor; }
@@ -274,6 +278,26 @@ public:
     std::unique_ptr<OBTxeText> CopyToNewText(const OBRangeSpec& spec);
     void DeleteWordBefore();
     void DeleteWordAfter();
+
+    // --- Clipboard ---
+    // A scrap of the range, owned by the caller.
+    std::unique_ptr<OBTxeScrapBase> CopyToScrap(const OBRangeSpec& spec);
+    // An empty scrap of the kind; the kinds this text does not know get a text scrap.
+    virtual std::unique_ptr<OBTxeScrapBase> NewScrap(std::uint32_t kind);
+    // The scrap takes a copy of the range and how the range sat in the text.
+    virtual void FillScrap(OBTxeScrapBase& scrap, const OBRangeSpec& spec);
+    // The scrap's text in place of the range; the range it now fills.
+    OBGenericRange<int> ScrapPaste(OBTxeScrapBase& scrap, const OBRangeSpec& spec);
+    // A block that does not read as a scrap throws the stream's error before anything changes.
+    OBGenericRange<int> ScrapMemoryPaste(OBMemObject& block, const OBRangeSpec& spec);
+    // Adds the spaces the copy left behind to the scrap's text; answers the offset to paste at.
+    virtual std::int32_t PreparePaste(OBTxeScrapBase& scrap, std::int32_t offset);
+    virtual void AfterPaste(OBTxeScrapBase&, const OBGenericRange<int>&) {}
+    // The range as a scrap under this program's own type, with its plain text beside it for other programs.
+    void CopyToClipboard(const OBRangeSpec& spec);
+    // The clipboard's scrap, or else its plain text, in place of the range; the range pasted, empty when the
+    // clipboard holds neither.
+    OBGenericRange<int> PasteFromClipboard(const OBRangeSpec& spec);
 
     // After the engine inserted delta characters at the offset, or deleted -delta from it.
     virtual void TextChanged(std::int32_t offset, std::int32_t delta);
@@ -350,6 +374,8 @@ protected:
     virtual void BeforeKeyInsert() {}
     virtual void AfterKeyInsert() {}
     virtual void AfterKey(OBKeyEvent&) {}
+    // The kind of scrap a copy of this text makes.
+    virtual std::uint32_t OwnScrapKind() const;
     using OBTxeWrapper::CharacterAt;
     void BeginWrite() const override;
     void EndWrite() const override;

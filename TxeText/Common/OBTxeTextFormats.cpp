@@ -66,11 +66,6 @@ txeStyleRecord ElementStyle(const txeGlobals& globals, const OBFontSpec& fontSpe
     return style;
 }
 
-std::int32_t SoftReturn()
-{
-    return OBTxeEngineGlobals()->characterCodes[kTxeLineEndCode - 1];
-}
-
 bool InOneStyleRun(txeMemory document, const OBGenericRange<int>& range)
 {
     txeMemoryUse<txeDocument> record(document);
@@ -516,7 +511,7 @@ void OBTxeText::SplitAtSoftReturns(std::int32_t offset)
 std::int32_t OBTxeText::FindSoftReturn(std::int32_t from, std::int32_t stop, std::int32_t step) const
 {
     for (std::int32_t at = from; step > 0 ? at < stop : at > stop; at += step) {
-        if (OBTxeCharAt(EngineDocument(), at) == SoftReturn())
+        if (OBTxeCharAt(EngineDocument(), at) == LineBreakCharacter())
             return at;
     }
     return -1;
@@ -528,4 +523,9 @@ OBGenericRange<int> OBTxeText::ParagraphWithoutReturn(std::int32_t offset)
     if (paragraph.mEnd > paragraph.mStart && OBTxeCharAt(EngineDocument(), paragraph.mEnd - 1) == '\r')
         --paragraph.mEnd;
     return paragraph;
+}
+
+std::int32_t OBTxeText::LineBreakCharacter()
+{
+    return OBTxeEngineGlobals()->characterCodes[kTxeLineEndCode - 1];
 }
