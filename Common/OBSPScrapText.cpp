@@ -69,6 +69,7 @@ void OBSPScrapText::Fill(const OBRangeSpec& spec, OBScript& script)
     OBSPText& text = *script.GetText();
     const OBGenericRange<int> range = text.RangeOf(spec);
     mElements = script.GetElements();
+    KeepElementIds(text, range);
     if (BeginsInsideSpeech(text, range)) {
         std::string name;
         bool crossedAction = false;
@@ -79,6 +80,22 @@ void OBSPScrapText::Fill(const OBRangeSpec& spec, OBScript& script)
             mSpeakerName = name;
     }
     RecordSceneRuns(text, range);
+}
+
+void OBSPScrapText::KeepElementIds(OBSPText& text, const OBGenericRange<int>& range)
+{
+    OBTxeText& copy = *Text();
+    const std::int32_t sourceLength = text.TextLength();
+    for (std::int32_t copied = 0, source = range.mStart; copied <= copy.TextLength() && source < sourceLength;) {
+        const OBGenericRange<int> paragraph =
+            copy.RangeOf(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithMark, OBRangeSpec(copied)));
+        copy.SetStyleSheetID(text.GetStyleSheetID(OBRangeSpec(source, source + 1)), OBRangeSpec(paragraph));
+        const std::int32_t length = paragraph.mEnd - copied;
+        if (length <= 0)
+            break;
+        copied += length;
+        source += length;
+    }
 }
 
 bool OBSPScrapText::BeginsInsideSpeech(OBSPText& text, const OBGenericRange<int>& range)

@@ -39,6 +39,9 @@ public:
     const std::vector<OBSPParagraphRun>& SceneRuns() const { return mSceneRuns; }
 
 private:
+    // A copied text names its styles afresh; its paragraphs take back the ids they have in the script, which the
+    // elements carry.
+    void KeepElementIds(OBSPText& text, const OBGenericRange<int>& range);
     // Whether the copy of the range begins inside a speech, so that its speaker must go along.
     bool BeginsInsideSpeech(OBSPText& text, const OBGenericRange<int>& range);
     void RecordSceneRuns(OBSPText& text, const OBGenericRange<int>& range);
