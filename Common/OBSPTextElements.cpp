@@ -4,6 +4,7 @@
 #include "Core/Common/OBFontDesc.h"
 #include "Core/Common/OBNestedRangeSpec.h"
 #include "Core/Common/OBNotificationCenter.h"
+#include "Core/Common/OBStringUtil.h"
 #include "Core/Common/OBTextPosition.h"
 #include "Core/Common/OBTextUpdateGuard.h"
 #include "TxeText/Common/OBStyleRunIterator.h"
@@ -63,12 +64,7 @@ std::int32_t OBSPText::PageIndexFromLabel(const std::string& label)
         const std::int32_t position = locked.PageForLabel(label);
         // The manager answers the nearest page for a label it does not hold; callers look for -1.
         const std::string found = locked.PageLabelAt(position, OBLockedPageText::Layout::LayOutFirst);
-        const bool same = found.size() == label.size() &&
-                          std::equal(found.begin(), found.end(), label.begin(), [](char a, char b) {
-                              return std::toupper(static_cast<unsigned char>(a)) ==
-                                     std::toupper(static_cast<unsigned char>(b));
-                          });
-        return same ? PageIndexAt(position, true) : -1;
+        return OBStringUtil::EqualNoCase(found, label) ? PageIndexAt(position, true) : -1;
     }
     int number = 0;
     char suffix[2] = {};

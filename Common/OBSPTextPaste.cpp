@@ -6,20 +6,13 @@
 #include "Core/Common/OBFontDesc.h"
 #include "Core/Common/OBNestedRangeSpec.h"
 #include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/OBStringUtil.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
 constexpr char kSource[] = "Common/OBSPText";
-
-bool SameNameIgnoringCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-           });
-}
 
 OBGenericRange<int> ParagraphWithMark(OBTxeText& text, std::int32_t offset)
 {
@@ -100,7 +93,7 @@ void OBSPText::MapPastedStyles(OBSPScrapText& scrap)
         if (mPastedStyleMap.count(style.GetParagraphStyleID()) == 0 && element != nullptr) {
             std::vector<OBElement>& own = Elements().GetElements();
             const auto same = std::find_if(own.begin(), own.end(), [&](const OBElement& candidate) {
-                return SameNameIgnoringCase(candidate.GetName(), element->GetName());
+                return OBStringUtil::EqualNoCase(candidate.GetName(), element->GetName());
             });
             if (same != own.end()) {
                 mPastedStyleMap[style.GetParagraphStyleID()] = same->GetParagraphSpec().GetStyleSheetID();

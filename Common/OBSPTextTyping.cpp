@@ -35,8 +35,7 @@ void Beep()
 
 std::string Upper(std::string text)
 {
-    for (char& character : text)
-        character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+    OBStringUtil::ToUpper(text);
     return text;
 }
 
