@@ -27,6 +27,7 @@ class OBDeletionMgr;
 class OBElement;
 class OBHeaderFooterTimeHandler;
 class OBElementList;
+class OBMacroObject;
 class OBMoreContinued;
 class OBSPScrapText;
 class OBSPTextCommandDelegate;
@@ -148,6 +149,9 @@ public:
     std::int32_t OpenParagraphAt(std::int32_t offset, OBTxeScrapText* handler);
     // After a break inside a speech: the speaker's cue again at the start of the paragraph after the offset's.
     void ContinueDialogueAt(std::int32_t offset);
+    // The macro's text at the selection in a paragraph of its element, followed by one of its transition element.
+    // Typed holds the characters that called it, for the case of the text; empty for a key.
+    void InsertMacroText(const OBMacroObject& macro, const std::string& typed);
 
     // --- Elements, labels and revisions ---
     // Every paragraph of the range gets the element; skipParentheses leaves a Parenthetical's parentheses alone.
@@ -237,6 +241,9 @@ private:
 
     // Steps of the typing chain; each true when it consumed the key.
     bool HandleElementShortcut(const OBKeyEvent& event);
+    bool HandleMacroKey(const OBKeyEvent& event);
+    // The macro text as the typed characters and the caret's style ask it to be cased.
+    std::string SmartReplaced(std::string text, const std::string& typed, bool dropLeadingSpace);
     bool HandleReturn(const OBKeyEvent& event, const OBElement* element);
     bool HandleDelete(const OBKeyEvent& event, const OBElement* element);
     bool RefusesJoiningStyles(std::int32_t key);

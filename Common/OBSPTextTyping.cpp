@@ -1,6 +1,7 @@
 // The typing aids of OBSPText: the steps a key goes through before ordinary typing, so that a script behaves like a
 // script.
 #include "Common/OBLockedPageMgr.h"
+#include "Common/OBMacroObject.h"
 #include "Common/OBSPText.h"
 #include "Common/OBScript.h"
 #include "Core/Common/OBDialogFactory.h"
@@ -16,6 +17,7 @@
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeScrapText.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -24,6 +26,7 @@ namespace {
 constexpr std::int32_t kTypingGroup = 1;
 constexpr std::int32_t kWordDeletionGroup = 11;
 constexpr std::int32_t kTransitionGroup = 16;
+constexpr std::int32_t kMacroGroup = 1007;
 constexpr std::int32_t kElementGroup = 1008;
 constexpr std::uint32_t kAllCapitals = 0x8000;
 constexpr std::int32_t kLockedPageBreakAlert = 536;
@@ -64,13 +67,19 @@ bool IsTransitionText(const std::string& upper)
     return false;
 }
 
+bool IsLower(char character)
+{
+    return std::islower(static_cast<unsigned char>(character)) != 0;
+}
+
 bool HasLowerCaseLetter(const std::string& text)
 {
-    for (const char character : text) {
-        if (std::islower(static_cast<unsigned char>(character)))
-            return true;
-    }
-    return false;
+    return std::any_of(text.begin(), text.end(), IsLower);
+}
+
+bool HasUpperCaseLetter(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)); });
 }
 
 // Drawing stays off until it goes, and then redraws once.
@@ -95,7 +104,7 @@ void OBSPText::HandleNavigationKey(OBKeyEvent& event)
         return;
     }
     const OBElement* element = FindElementAt(gSelectionRangeSpec);
-    if (HandleElementShortcut(event) || HandleReturn(event, element) || HandleDelete(event, element) ||
+    if (HandleElementShortcut(event) || HandleMacroKey(event) || HandleReturn(event, element) || HandleDelete(event, element) ||
         HandlePunctuation(event, element)) {
         event.SetHandled();
         return;
@@ -135,6 +144,80 @@ bool OBSPText::HandleElementShortcut(const OBKeyEvent& event)
     }
     SetElement(element, gSelectionRangeSpec, false);
     return true;
+}
+
+bool OBSPText::HandleMacroKey(const OBKeyEvent& event)
+{
+    const OBKey key = event.GetKey();
+    // Option as well: the macros' own key codes are made with it.
+    if (!key.IsFunctionKey() && !event.IsCommandDown() && !event.IsShiftDown() && !event.IsOptionDown())
+        return false;
+    for (const OBMacroObject& macro : Data().Data().mMacros) {
+        // Command stands for the key combination's Ctrl, Option for its Alt.
+        const bool matches = macro.HasKeyFlags(event.IsShiftDown(), event.IsCommandDown(), event.IsOptionDown()) &&
+                             static_cast<unsigned char>(macro.KeyCharacter()) ==
+                                 static_cast<unsigned char>(key.GetCharacter());
+        if (matches) {
+            InsertMacroText(macro, {});
+            return true;
+        }
+    }
+    return false;
+}
+
+void OBSPText::InsertMacroText(const OBMacroObject& macro, const std::string& typed)
+{
+    if (macro.GetSecondString().empty())
+        return;
+    const StSuppressedDrawing suppressed(*this);
+    StUndoGroup group(*this, kMacroGroup);
+    const OBElement* element = Elements().FindByName(macro.GetThirdString());
+    const OBElement* transition = Elements().FindByName(macro.GetFourthString());
+    const std::optional<OBElement> elementCopy = element ? std::optional<OBElement>(*element) : std::nullopt;
+    const std::optional<OBElement> transitionCopy =
+        transition ? std::optional<OBElement>(*transition) : std::nullopt;
+    const OBElement* current = FindElementAt(gSelectionRangeSpec);
+    const std::int32_t caret = GetSelectionRange().mStart;
+    const bool spaceBefore = caret > 0 && CharAt(caret - 1) == ' ';
+    bool applied = false;
+    if (elementCopy && (current == nullptr || current->GetParagraphSpec().GetStyleSheetID().DifferentParagraphStyle(
+                                                  elementCopy->GetParagraphSpec().GetStyleSheetID()))) {
+        const OBGenericRange<int> paragraph = ParagraphOf(caret);
+        if (!paragraph.IsEmpty()) {
+            SetSelection(OBRangeSpec(paragraph.mEnd), 0);
+            InsertAtSelection("\r");
+        }
+        SetElement(*elementCopy, gSelectionRangeSpec, false);
+        applied = true;
+    }
+    std::string text = macro.GetSecondString();
+    const bool allCapitals = (GetFontDesc(gSelectionRangeSpec).GetStyle() & kAllCapitals) != 0;
+    if ((macro.GetAliasFlags() & OBMacroObject::kSmartReplace) != 0)
+        text = SmartReplaced(text, typed, spaceBefore && !applied);
+    const std::int32_t start = GetSelectionRange().mStart;
+    InsertAtSelection(text);
+    // Text the capitals would change keeps its own case.
+    if (allCapitals && text != Upper(text))
+        SetFontDesc(OBFontDescStyleMask(kAllCapitals),
+                    OBRangeSpec(start, start + static_cast<std::int32_t>(text.size())), true);
+    if (transitionCopy) {
+        SetSelection(OBRangeSpec(ParagraphOf(GetSelectionRange().mStart).mEnd), 0);
+        InsertAtSelection("\r");
+        SetElement(*transitionCopy, gSelectionRangeSpec, false);
+    }
+}
+
+std::string OBSPText::SmartReplaced(std::string text, const std::string& typed, bool dropLeadingSpace)
+{
+    if (dropLeadingSpace && !text.empty() && text.front() == ' ')
+        text.erase(0, 1);
+    const bool typedCapitalised = typed.size() >= 2 && !IsLower(typed[0]) && IsLower(typed[1]);
+    if (!HasUpperCaseLetter(text) && typedCapitalised && !text.empty())
+        text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+    const bool allCapitals = (GetFontDesc(gSelectionRangeSpec).GetStyle() & kAllCapitals) != 0;
+    if ((!typed.empty() && !HasLowerCaseLetter(typed)) || allCapitals)
+        text = Upper(text);
+    return text;
 }
 
 bool OBSPText::HandleReturn(const OBKeyEvent& event, const OBElement* element)

@@ -1,6 +1,7 @@
 // The typing aids of a script: the scene-heading and transition aids, Return, guarded deletion and the element keys.
 #include "tests/Common/ScriptTextFixture.h"
 
+#include "Common/OBMacroObject.h"
 #include "Common/OBPageRun.h"
 #include "Core/Common/OBFontDesc.h"
 
@@ -182,6 +183,52 @@ TEST_F(OBSPTextTypingTest, ALockedTextTakesNoKeysAndCountsThemAsTyping)
     Text().SetDocumentValue(nullptr);
     EXPECT_TRUE(Text().IsLetterOrLockedKey(Character('x')));
     EXPECT_FALSE(Text().IsLetterOrLockedKey(Character('.')));
+}
+
+} // namespace
+
+namespace {
+
+class OBSPTextMacroTest : public ScriptTextFixture {
+protected:
+    void StoreMacros(std::vector<OBMacroObject> macros) { Text().Data().Data().mMacros = std::move(macros); }
+    static OBMacroObject Macro(const std::string& text, const std::string& element, const std::string& transition,
+                               const std::string& key)
+    {
+        return OBMacroObject("", text, element, transition, key);
+    }
+    static OBKeyEvent OptionCharacter(char character)
+    {
+        return OBKeyEvent(false, false, true, OBClock::Time{}, OBKey(character, 0));
+    }
+};
+
+TEST_F(OBSPTextMacroTest, AStoredMacroMatchingTheKeyInsertsItsTextWithItsElements)
+{
+    StoreMacros({Macro("unused", "", "", "0012"), Macro("Hi there.", "Dialogue", "Action", "0011")});
+    Fill({{kCharacter, "JOHN"}});
+    CaretAtEnd();
+    Press(OptionCharacter('1'));
+    EXPECT_EQ(Paragraphs(),
+              (std::vector<ScriptParagraph>{{kCharacter, "JOHN"}, {kDialogue, "Hi there."}, {kAction, ""}}));
+
+    Fill({{kAction, "Plain"}});
+    CaretAtEnd();
+    Press(OptionCharacter('3'));
+    EXPECT_EQ(All(), "Plain3") << "a key no macro has is typed";
+}
+
+TEST_F(OBSPTextMacroTest, SmartReplaceFollowsTheCaseOfWhatWasTyped)
+{
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"", " hello"}, {"Hw", " Hello"}, {"HW", " HELLO"}};
+    for (const auto& [typed, inserted] : cases) {
+        SCOPED_TRACE(typed);
+        Fill({{kAction, "Say "}});
+        CaretAtEnd();
+        Text().InsertMacroText(Macro(" hello", "", "", ""), typed);
+        EXPECT_EQ(All(), "Say " + inserted.substr(1));
+    }
 }
 
 } // namespace
