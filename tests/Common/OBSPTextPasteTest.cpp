@@ -5,6 +5,9 @@
 #include "Common/OBPageRun.h"
 #include "Common/OBSPParagraphRun.h"
 #include "Common/OBSPScrapText.h"
+#include "Core/Common/OBException.h"
+#include "Core/Common/Streams/OBMemObject.h"
+#include "Core/Common/Streams/OBOStream.h"
 
 #include <memory>
 
@@ -103,6 +106,29 @@ TEST_F(OBSPTextPasteTest, AWholeSceneHeadingTakesItsRunToEveryPaste)
         EXPECT_EQ(mScript->GetElementTypeOfParagraph(OBTextPosition(pasted.mStart)), kHeading);
         ExpectCopiedRun(RunAt(pasted.mStart));
     }
+}
+
+TEST_F(OBSPTextPasteTest, AScrapWhoseRunLiesOutsideItsTextIsRefusedAndNothingChanges)
+{
+    Fill(kScene);
+    GiveHeadingARun();
+    const auto scene = Copy(0, Text().TextLength());
+    OBMemObject block;
+    OBMemObject run;
+    {
+        OBOStream output(block);
+        output.WriteObject(*scene);
+        OBOStream runOutput(run);
+        runOutput.WriteObject(scene->SceneRuns()[0]);
+    }
+    // The run is the last object; its range's end follows its frame length and start.
+    const std::int32_t end = block.GetSize() - run.GetSize() + 8;
+    block.GetData()[end] = 0x7F;
+    block.SetPosition(0);
+    const std::string before = All();
+    EXPECT_THROW(Text().ScrapMemoryPaste(block, OBRangeSpec(0)), OBException);
+    EXPECT_EQ(All(), before);
+    EXPECT_EQ(mScript->GetElements().GetElements().size(), 6u);
 }
 
 TEST_F(OBSPTextPasteTest, CuttingASceneAndPastingItBackGivesTheScriptBack)
