@@ -31,7 +31,7 @@ bool OBParagraphRef::IsInsideText() const
 
 OBGenericRange<int> OBParagraphRef::Paragraph() const
 {
-    return mText->RangeOf(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithoutMark, OBRangeSpec(mOffset)));
+    return mText->ParagraphWithoutReturn(mOffset);
 }
 
 OBGenericRange<int> OBParagraphRef::Range() const
@@ -39,11 +39,11 @@ OBGenericRange<int> OBParagraphRef::Range() const
     if (!IsInsideText())
         return OBGenericRange<int>::None();
     const std::int32_t length = mText->TextLength();
-    const std::int32_t start = mText->RangeOf(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithMark, OBRangeSpec(mOffset))).mStart;
+    const std::int32_t start = Paragraph().mStart;
     std::int32_t end = Paragraph().mEnd + 1;
     while (end < length &&
            mText->Script().GetElementTypeOfParagraph(OBTextPosition(end)) != OBElement::kSceneHeading)
-        end = mText->RangeOf(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithoutMark, OBRangeSpec(end))).mEnd + 1;
+        end = mText->ParagraphWithoutReturn(end).mEnd + 1;
     return {start, std::min(end, length)};
 }
 

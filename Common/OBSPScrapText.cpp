@@ -11,11 +11,6 @@
 
 namespace {
 
-OBGenericRange<int> ParagraphWithoutMark(OBTxeText& text, std::int32_t offset)
-{
-    return text.RangeOf(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithoutMark, OBRangeSpec(offset)));
-}
-
 void Insert(OBSPText& target, const std::string& text, std::int32_t offset)
 {
     target.InsertText(text, OBRangeSpec(offset), false, false);
@@ -109,7 +104,7 @@ bool OBSPScrapText::BeginsInsideSpeech(OBSPText& text, const OBGenericRange<int>
         last == OBElement::kDialogue || last == OBElement::kParenthetical || last == OBElement::kCharacter;
     // A few words out of one line of dialogue are no speech of their own.
     const bool wholeParagraphs =
-        SmartPasteOption2() || ParagraphWithoutMark(text, range.mStart).mEnd < range.mEnd;
+        SmartPasteOption2() || text.ParagraphWithoutReturn(range.mStart).mEnd < range.mEnd;
     return firstInSpeech && lastInSpeech && wholeParagraphs;
 }
 
@@ -118,7 +113,7 @@ void OBSPScrapText::RecordSceneRuns(OBSPText& text, const OBGenericRange<int>& r
     OBAbstractParagraphDataMgr& runs = text.ParagraphDataMgr();
     std::int32_t position = range.mStart;
     do {
-        const OBGenericRange<int> paragraph = ParagraphWithoutMark(text, position);
+        const OBGenericRange<int> paragraph = text.ParagraphWithoutReturn(position);
         const bool whole = range.mStart <= paragraph.mStart && paragraph.mEnd <= range.mEnd;
         if (whole && text.ElementTypeAt(OBRangeSpec(paragraph.mStart)) == OBElement::kSceneHeading) {
             if (const auto* run = dynamic_cast<const OBSPParagraphRun*>(runs.FindRunAt(paragraph.mStart))) {
@@ -162,7 +157,7 @@ std::int32_t OBSPScrapText::PrepareTarget(OBTxeText& targetText, std::int32_t of
         Text()->DeleteText(OBRangeSpec(length - 1, length));
         ClearSmartPasteOption7();
     }
-    const OBGenericRange<int> paragraph = ParagraphWithoutMark(*target, offset);
+    const OBGenericRange<int> paragraph = target->ParagraphWithoutReturn(offset);
     switch (target->ElementTypeAt(OBRangeSpec(offset))) {
     case OBElement::kParenthetical:
         return ParentheticalRule(*target, offset, paragraph);
@@ -198,7 +193,7 @@ std::int32_t OBSPScrapText::SpeakerRule(OBSPText& target, std::int32_t offset, c
         return offset + nameLength + 1;
     }
     if (First(OBElement::kCharacter)) {
-        const std::int32_t firstEnd = ParagraphWithoutMark(*Text(), 0).mEnd;
+        const std::int32_t firstEnd = Text()->ParagraphWithoutReturn(0).mEnd;
         Text()->DeleteText(OBRangeSpec(0, std::min(firstEnd + 1, Text()->TextLength())));
     }
     Base(target, offset);
@@ -276,7 +271,7 @@ std::int32_t OBSPScrapText::ParentheticalRule(OBSPText& target, std::int32_t off
         if (speechFirst)
             return result;
         const std::int32_t selection = target.GetSelectionRange().mStart;
-        if (selection == ParagraphWithoutMark(target, selection).mStart && First(OBElement::kCharacter))
+        if (selection == target.ParagraphWithoutReturn(selection).mStart && First(OBElement::kCharacter))
             return result;
         Insert(target, "\r", selection);
         target.ContinueDialogueAt(result);

@@ -252,7 +252,6 @@ private:
     bool ConvertToTransition(const OBElement* element);
     // The text at the caret replacing the selection, with the caret after it.
     void InsertAtSelection(const std::string& text);
-    OBGenericRange<int> ParagraphOf(std::int32_t offset);
     // The element of this script that the pasted paragraph style maps to, Action when none does.
     const OBElement* PastedElementFor(const OBStyleSheetID& style);
     void MapPastedStyles(OBSPScrapText& scrap);

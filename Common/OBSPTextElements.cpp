@@ -2,7 +2,6 @@
 #include "Common/OBSPText.h"
 #include "Common/OBScript.h"
 #include "Core/Common/OBFontDesc.h"
-#include "Core/Common/OBNestedRangeSpec.h"
 #include "Core/Common/OBNotificationCenter.h"
 #include "Core/Common/OBStringUtil.h"
 #include "Core/Common/OBTextPosition.h"
@@ -39,10 +38,10 @@ void OBSPText::ApplyElementFormats(const OBElementList& elements)
             continue;
         const OBStyleSheetID id = removed.GetParagraphSpec().GetStyleSheetID();
         for (std::int32_t offset = 0; offset <= OBTxeWrapper::TextLength();) {
-            const OBGenericRange<int> paragraph = ParagraphOf(offset);
+            const OBGenericRange<int> paragraph = ParagraphWithoutReturn(offset);
             if (!GetStyleSheetID(OBRangeSpec(paragraph.mStart)).DifferentParagraphStyle(id))
                 SetElement(*actionCopy, OBRangeSpec(paragraph.mStart), true);
-            offset = ParagraphOf(paragraph.mStart).mEnd + 1;
+            offset = ParagraphWithoutReturn(paragraph.mStart).mEnd + 1;
         }
     }
     std::vector<OBElement> installed = elements.GetElements();

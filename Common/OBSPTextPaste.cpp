@@ -56,7 +56,7 @@ std::int32_t OBSPText::PreparePaste(OBTxeScrapBase& scrap, std::int32_t offset)
     if (!mPastedStyleMap.empty())
         offset = OpenPasteTarget(scrap, offset);
     offset = OBMultiPageText::PreparePaste(scrap, offset);
-    if (!mPastedStyleMap.empty() && ParagraphOf(offset).IsEmpty()) {
+    if (!mPastedStyleMap.empty() && ParagraphWithoutReturn(offset).IsEmpty()) {
         if (const OBElement* element = PastedElementFor(pasted.GetStyleSheetID(OBRangeSpec(0)))) {
             const OBElement target = *element;
             SetElement(target, OBRangeSpec(offset), false);
@@ -67,7 +67,7 @@ std::int32_t OBSPText::PreparePaste(OBTxeScrapBase& scrap, std::int32_t offset)
 
 std::int32_t OBSPText::OpenPasteTarget(OBTxeScrapBase& scrap, std::int32_t offset)
 {
-    if (ParagraphOf(offset).IsEmpty())
+    if (ParagraphWithoutReturn(offset).IsEmpty())
         return offset;
     if ((scrap.SmartPasteOption2() && scrap.SmartPasteOption3()) || scrap.SmartPasteOption8())
         return OpenParagraphAt(offset, dynamic_cast<OBTxeScrapText*>(&scrap));
@@ -130,7 +130,7 @@ void OBSPText::AfterPaste(OBTxeScrapBase& scrap, const OBGenericRange<int>& rang
     std::int32_t textPosition = range.mStart;
     for (std::int32_t scrapPosition = 0; scrapPosition < length - 1;) {
         const OBGenericRange<int> scrapParagraph = ParagraphWithMark(pasted, scrapPosition);
-        const OBGenericRange<int> paragraph = ParagraphOf(textPosition);
+        const OBGenericRange<int> paragraph = ParagraphWithoutReturn(textPosition);
         const bool inside = paragraph.mStart >= range.mStart && paragraph.mEnd <= range.mEnd + 1;
         const OBStyleSheetID style = inside ? pasted.GetStyleSheetID(OBRangeSpec(scrapParagraph.mStart))
                                             : GetStyleSheetID(OBRangeSpec(range.mStart));

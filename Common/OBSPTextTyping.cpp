@@ -7,12 +7,12 @@
 #include "Core/Common/OBDialogFactory.h"
 #include "Core/Common/OBEvent.h"
 #include "Core/Common/OBFontDesc.h"
-#include "Core/Common/OBNestedRangeSpec.h"
 #include "Core/Common/OBNotificationCenter.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBStringResourceMgr.h"
 #include "Core/Common/OBStringUtil.h"
 #include "Core/Common/OBTextPosition.h"
+#include "Core/Common/OBTextUpdateGuard.h"
 #include "Core/Common/OBUserLiason.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeScrapText.h"
@@ -82,18 +82,6 @@ bool HasUpperCaseLetter(const std::string& text)
     return std::any_of(text.begin(), text.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)); });
 }
 
-// Drawing stays off until it goes, and then redraws once.
-class StSuppressedDrawing {
-public:
-    explicit StSuppressedDrawing(OBTxeText& text) : mText(text) { mText.SuppressDrawing(); }
-    StSuppressedDrawing(const StSuppressedDrawing&) = delete;
-    StSuppressedDrawing& operator=(const StSuppressedDrawing&) = delete;
-    ~StSuppressedDrawing() { mText.ResumeDrawing(true); }
-
-private:
-    OBTxeText& mText;
-};
-
 } // namespace
 
 void OBSPText::HandleNavigationKey(OBKeyEvent& event)
@@ -127,7 +115,7 @@ bool OBSPText::HandleElementShortcut(const OBKeyEvent& event)
         return false;
     const OBElement element = *target;
     StUndoGroup group(*this, kElementGroup);
-    const StSuppressedDrawing suppressed(*this);
+    const OBTextUpdateGuard suppressed(*this, 1);
     if (!event.IsShiftDown() && !IsParagraphEmptyForElement()) {
         const std::int32_t position = OpenParagraphAt(GetSelectionRange().mStart, nullptr);
         SetSelection(OBRangeSpec(position), 0);
@@ -169,7 +157,7 @@ void OBSPText::InsertMacroText(const OBMacroObject& macro, const std::string& ty
 {
     if (macro.GetSecondString().empty())
         return;
-    const StSuppressedDrawing suppressed(*this);
+    const OBTextUpdateGuard suppressed(*this, 1);
     StUndoGroup group(*this, kMacroGroup);
     const OBElement* element = Elements().FindByName(macro.GetThirdString());
     const OBElement* transition = Elements().FindByName(macro.GetFourthString());
@@ -182,7 +170,7 @@ void OBSPText::InsertMacroText(const OBMacroObject& macro, const std::string& ty
     bool applied = false;
     if (elementCopy && (current == nullptr || current->GetParagraphSpec().GetStyleSheetID().DifferentParagraphStyle(
                                                   elementCopy->GetParagraphSpec().GetStyleSheetID()))) {
-        const OBGenericRange<int> paragraph = ParagraphOf(caret);
+        const OBGenericRange<int> paragraph = ParagraphWithoutReturn(caret);
         if (!paragraph.IsEmpty()) {
             SetSelection(OBRangeSpec(paragraph.mEnd), 0);
             InsertAtSelection("\r");
@@ -201,7 +189,7 @@ void OBSPText::InsertMacroText(const OBMacroObject& macro, const std::string& ty
         SetFontDesc(OBFontDescStyleMask(kAllCapitals),
                     OBRangeSpec(start, start + static_cast<std::int32_t>(text.size())), true);
     if (transitionCopy) {
-        SetSelection(OBRangeSpec(ParagraphOf(GetSelectionRange().mStart).mEnd), 0);
+        SetSelection(OBRangeSpec(ParagraphWithoutReturn(GetSelectionRange().mStart).mEnd), 0);
         InsertAtSelection("\r");
         SetElement(*transitionCopy, gSelectionRangeSpec, false);
     }
@@ -232,7 +220,7 @@ bool OBSPText::HandleReturn(const OBKeyEvent& event, const OBElement* element)
         return true;
     }
     const OBGenericRange<int> selection = GetSelectionRange();
-    const OBGenericRange<int> paragraph = ParagraphOf(selection.mStart);
+    const OBGenericRange<int> paragraph = ParagraphWithoutReturn(selection.mStart);
     if (selection == paragraph) {
         // Return never makes an empty paragraph.
         Beep();
@@ -277,7 +265,7 @@ bool OBSPText::HandleDelete(const OBKeyEvent& event, const OBElement* element)
     if (key != OBKey::kDelete)
         return false;
     const OBGenericRange<int> selection = GetSelectionRange();
-    const OBGenericRange<int> paragraph = ParagraphOf(selection.mStart);
+    const OBGenericRange<int> paragraph = ParagraphWithoutReturn(selection.mStart);
     const std::int32_t length = OBTxeWrapper::TextLength();
     if (event.IsOptionDown() && event.IsCommandDown()) {
         StUndoGroup group(*this, kWordDeletionGroup);
@@ -298,11 +286,11 @@ bool OBSPText::HandleDelete(const OBKeyEvent& event, const OBElement* element)
         DeleteText(OBRangeSpec(0, std::min(paragraph.mEnd + 1, length)));
         return true;
     }
-    const OBGenericRange<int> previous = ParagraphOf(paragraph.mStart - 1);
+    const OBGenericRange<int> previous = ParagraphWithoutReturn(paragraph.mStart - 1);
     const OBStyleSheetID style = GetStyleSheetID(OBRangeSpec(previous.mStart));
     const OBParagraphDesc format = GetParagraphDesc(OBRangeSpec(previous.mStart, previous.mStart));
     DeleteText(OBRangeSpec(paragraph.mStart - 1, paragraph.mEnd));
-    const OBRangeSpec joined(ParagraphOf(previous.mStart));
+    const OBRangeSpec joined(ParagraphWithoutReturn(previous.mStart));
     SetStyleSheetID(style, joined);
     SetParagraphDesc(format, joined);
     return true;
@@ -313,7 +301,7 @@ bool OBSPText::RefusesJoiningStyles(std::int32_t key)
     const OBGenericRange<int> selection = GetSelectionRange();
     if (!selection.IsEmpty())
         return false;
-    const OBGenericRange<int> paragraph = ParagraphOf(selection.mStart);
+    const OBGenericRange<int> paragraph = ParagraphWithoutReturn(selection.mStart);
     if (paragraph.IsEmpty())
         return false;
     std::int32_t other = -1;
@@ -322,10 +310,10 @@ bool OBSPText::RefusesJoiningStyles(std::int32_t key)
     else if (key == OBKey::kForwardDelete && selection.mStart == paragraph.mEnd &&
              paragraph.mEnd < OBTxeWrapper::TextLength())
         other = paragraph.mEnd + 1;
-    if (other < 0 || ParagraphOf(other).IsEmpty())
+    if (other < 0 || ParagraphWithoutReturn(other).IsEmpty())
         return false;
     return GetStyleSheetID(OBRangeSpec(paragraph.mStart))
-        .DifferentParagraphStyle(GetStyleSheetID(OBRangeSpec(ParagraphOf(other).mStart)));
+        .DifferentParagraphStyle(GetStyleSheetID(OBRangeSpec(ParagraphWithoutReturn(other).mStart)));
 }
 
 bool OBSPText::HandlePunctuation(const OBKeyEvent& event, const OBElement* element)
@@ -348,7 +336,7 @@ bool OBSPText::ConvertToSceneHeading(const OBElement* element)
     OBElement* heading = Elements().GetSceneHeading();
     if (OBElement::GetTypeCode(element) != OBElement::kAction || heading == nullptr)
         return false;
-    const OBGenericRange<int> paragraph = ParagraphOf(GetSelectionRange().mStart);
+    const OBGenericRange<int> paragraph = ParagraphWithoutReturn(GetSelectionRange().mStart);
     if (paragraph.mEnd - paragraph.mStart != 3 || !IsSceneIntro(GetText(OBRangeSpec(paragraph), false, false)))
         return false;
     const OBElement target = *heading;
@@ -365,21 +353,21 @@ bool OBSPText::ConvertToTransition(const OBElement* element)
     // Without a Transition element there is nothing to turn the paragraph into.
     if ((type != OBElement::kSceneHeading && type != OBElement::kAction) || transitionElement == nullptr)
         return false;
-    const OBGenericRange<int> paragraph = ParagraphOf(GetSelectionRange().mStart);
+    const OBGenericRange<int> paragraph = ParagraphWithoutReturn(GetSelectionRange().mStart);
     const std::string upper = Upper(GetText(OBRangeSpec(paragraph), false, false));
     if (!IsTransitionText(upper))
         return false;
     const OBElement transition = *transitionElement;
     StUndoGroup group(*this, kTransitionGroup);
     InsertAtSelection(":");
-    const OBRangeSpec colonParagraph(ParagraphOf(paragraph.mStart));
+    const OBRangeSpec colonParagraph(ParagraphWithoutReturn(paragraph.mStart));
     if (upper == "FADE IN" && actionElement != nullptr) {
         SetElement(*actionElement, colonParagraph, false);
         SetFontDesc(OBFontDescStyle(transition.GetFontSpec().GetStyle()), colonParagraph, true);
     } else {
         SetElement(transition, colonParagraph, false);
     }
-    SetSelection(OBRangeSpec(ParagraphOf(paragraph.mStart).mEnd), 0);
+    SetSelection(OBRangeSpec(ParagraphWithoutReturn(paragraph.mStart).mEnd), 0);
     InsertNewParagraphAfter(transition);
     return true;
 }
@@ -391,14 +379,9 @@ void OBSPText::InsertAtSelection(const std::string& text)
     SetSelection(OBRangeSpec(start + static_cast<std::int32_t>(text.size())), 0);
 }
 
-OBGenericRange<int> OBSPText::ParagraphOf(std::int32_t offset)
-{
-    return GetRange(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithoutMark, OBRangeSpec(offset)));
-}
-
 bool OBSPText::IsParagraphEmptyForElement()
 {
-    const OBGenericRange<int> paragraph = ParagraphOf(GetSelectionRange().mStart);
+    const OBGenericRange<int> paragraph = ParagraphWithoutReturn(GetSelectionRange().mStart);
     if (paragraph.IsEmpty())
         return true;
     if (ElementTypeAt(OBRangeSpec(paragraph.mStart)) != OBElement::kParenthetical)
@@ -415,14 +398,14 @@ void OBSPText::InsertNewParagraphAfter(const OBElement& element)
         return;
     }
     const OBElement target = *next;
-    const StSuppressedDrawing suppressed(*this);
+    const OBTextUpdateGuard suppressed(*this, 1);
     InsertAtSelection("\r");
     SetElement(target, gSelectionRangeSpec, false);
 }
 
 std::int32_t OBSPText::OpenParagraphAt(std::int32_t offset, OBTxeScrapText* handler)
 {
-    const OBGenericRange<int> paragraph = ParagraphOf(offset);
+    const OBGenericRange<int> paragraph = ParagraphWithoutReturn(offset);
     if (paragraph.IsEmpty())
         return offset;
     if (handler != nullptr)
@@ -439,7 +422,7 @@ std::int32_t OBSPText::OpenParagraphAt(std::int32_t offset, OBTxeScrapText* hand
 void OBSPText::ContinueDialogueAt(std::int32_t offset)
 {
     std::string speaker;
-    const OBGenericRange<int> paragraph = ParagraphOf(offset);
+    const OBGenericRange<int> paragraph = ParagraphWithoutReturn(offset);
     if (ElementTypeAt(OBRangeSpec(offset)) == OBElement::kCharacter) {
         speaker = GetText(OBRangeSpec(paragraph), false, false);
     } else {
@@ -458,7 +441,7 @@ void OBSPText::ContinueDialogueAt(std::int32_t offset)
     if (marks.GetAutomaticCharacterContinueds() == 0)
         return;
     const std::string appended = " " + marks.ContinuedMarkText();
-    const std::int32_t end = ParagraphOf(cue).mEnd;
+    const std::int32_t end = ParagraphWithoutReturn(cue).mEnd;
     InsertText(appended, OBRangeSpec(end), false, false);
     const OBRangeSpec appendedRange(end, end + static_cast<std::int32_t>(appended.size()));
     // The mark keeps its own letter case under an all-capitals cue.
@@ -475,7 +458,7 @@ void OBSPText::AfterKey(OBKeyEvent& event)
     const OBStyleSheetID wanted = mReapplyElement->GetParagraphSpec().GetStyleSheetID();
     if (current == nullptr || current->GetParagraphSpec().GetStyleSheetID().DifferentParagraphStyle(wanted)) {
         StUndoGroup group(*this, 0);
-        SetStyleSheetID(wanted, OBRangeSpec(ParagraphOf(GetSelectionRange().mStart)));
+        SetStyleSheetID(wanted, OBRangeSpec(ParagraphWithoutReturn(GetSelectionRange().mStart)));
     }
     mReapplyElement.reset();
 }
@@ -486,7 +469,7 @@ void OBSPText::BeforeKeyInsert()
     mSavedStyleSheet.reset();
     mSavedParagraphInfo.reset();
     const OBGenericRange<int> selection = GetSelectionRange();
-    const OBGenericRange<int> first = ParagraphOf(selection.mStart);
+    const OBGenericRange<int> first = ParagraphWithoutReturn(selection.mStart);
     const bool insideFirst = selection.mStart > first.mStart;
     const bool toItsEnd = selection.mEnd == first.mEnd;
     const bool beyondIt = selection.mEnd > first.mEnd;
@@ -502,7 +485,7 @@ void OBSPText::AfterKeyInsert()
     NotifyChanged(1, false);
     OBMultiPageText::AfterKeyInsert();
     if (mSavedStyleSheet) {
-        const OBGenericRange<int> paragraph = ParagraphOf(GetSelectionRange().mStart);
+        const OBGenericRange<int> paragraph = ParagraphWithoutReturn(GetSelectionRange().mStart);
         const std::int32_t end = paragraph.mEnd < OBTxeWrapper::TextLength() ? paragraph.mEnd + 1 : paragraph.mEnd;
         SetStyleSheetID(*mSavedStyleSheet, OBRangeSpec(paragraph.mStart, end));
         SetParagraphDesc(*mSavedParagraphInfo, OBRangeSpec(paragraph.mStart, end));

@@ -118,6 +118,8 @@ public:
     // In display case; a space at and past the text's end.
     std::int32_t CharacterAt(const OBTextPosition& position);
     std::int32_t OffsetInParagraph(const OBTextPosition& position);
+    // The paragraph holding the offset, without its paragraph mark.
+    OBGenericRange<int> ParagraphWithoutReturn(std::int32_t offset);
     // The sentence around the position: it starts after a return, or after ".", "?" or "!" and blanks, and ends
     // after such a mark with the blanks and the return that follow it, or after a return.
     OBSentence SentenceAt(const OBTextPosition& position);
@@ -410,7 +412,6 @@ private:
                              const OBGenericRange<int>& range);
     bool SetParagraphInfo(const OBParagraphDesc& desc, const OBParagraphDesc& current,
                           const OBGenericRange<int>& range);
-    OBGenericRange<int> ParagraphWithoutReturn(std::int32_t offset);
     // The first soft return from the offset on by step, before reaching stop; -1 when none.
     std::int32_t FindSoftReturn(std::int32_t from, std::int32_t stop, std::int32_t step) const;
     // The paragraph record of an element whose space before counts lines of the height given.

@@ -3,6 +3,7 @@
 #include "Core/Common/OBClipboard.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
+#include "Core/Common/OBTextUpdateGuard.h"
 #include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBMemObject.h"
 #include "TxeText/Common/OBTxeConversions.h"
@@ -60,11 +61,7 @@ std::int32_t OBTxeText::PreparePaste(OBTxeScrapBase& scrap, std::int32_t offset)
 OBGenericRange<int> OBTxeText::ScrapPaste(OBTxeScrapBase& scrap, const OBRangeSpec& spec)
 {
     NotifyWillChange();
-    SuppressDrawing();
-    struct Resume {
-        OBTxeText& text;
-        ~Resume() { text.ResumeDrawing(true); }
-    } resume{*this};
+    const OBTextUpdateGuard guard(*this, 1);
     const OBGenericRange<int> range = RangeOf(spec);
     if (!range.IsEmpty())
         DeleteText(OBRangeSpec(range));
