@@ -152,6 +152,8 @@ public:
     // The macro's text at the selection in a paragraph of its element, followed by one of its transition element.
     // Typed holds the characters that called it, for the case of the text; empty for a key.
     void InsertMacroText(const OBMacroObject& macro, const std::string& typed);
+    // Macros naming the element as theirs or as the one that follows take the new name; empty clears it.
+    void RenameElementInMacros(const std::string& oldName, const std::string& newName);
 
     // --- Elements, labels and revisions ---
     // Every paragraph of the range gets the element; skipParentheses leaves a Parenthetical's parentheses alone.

@@ -34,7 +34,10 @@ void OBSPText::ApplyElementFormats(const OBElementList& elements)
     const OBElement* action = Elements().GetAction();
     const std::optional<OBElement> actionCopy = action != nullptr ? std::optional<OBElement>(*action) : std::nullopt;
     for (const OBElement& removed : current) {
-        if (HasParagraphStyleOf(elements.GetElements(), removed) || !actionCopy)
+        if (HasParagraphStyleOf(elements.GetElements(), removed))
+            continue;
+        RenameElementInMacros(removed.GetName(), "");
+        if (!actionCopy)
             continue;
         const OBStyleSheetID id = removed.GetParagraphSpec().GetStyleSheetID();
         for (std::int32_t offset = 0; offset <= OBTxeWrapper::TextLength();) {

@@ -153,6 +153,16 @@ bool OBSPText::HandleMacroKey(const OBKeyEvent& event)
     return false;
 }
 
+void OBSPText::RenameElementInMacros(const std::string& oldName, const std::string& newName)
+{
+    for (OBMacroObject& macro : mData.Data().mMacros) {
+        if (macro.GetThirdString() == oldName)
+            macro.SetElement(newName);
+        if (macro.GetFourthString() == oldName)
+            macro.SetTransition(newName);
+    }
+}
+
 void OBSPText::InsertMacroText(const OBMacroObject& macro, const std::string& typed)
 {
     if (macro.GetSecondString().empty())

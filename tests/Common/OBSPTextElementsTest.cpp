@@ -1,6 +1,7 @@
 // Installing a changed element list in a script, and the revision stamps of its ranges and pages.
 #include "tests/Common/ScriptTextFixture.h"
 
+#include "Common/OBMacroObject.h"
 #include "Common/OBRevisionObject.h"
 
 namespace {
@@ -38,6 +39,24 @@ TEST_F(OBSPTextElementsTest, ARemovedElementsParagraphsBecomeActionAndAnAddedOne
     EXPECT_NE(added->GetParagraphSpec().GetStyleSheetID().GetParagraphStyleID(), 99) << "a style of its own";
     EXPECT_TRUE(added->GetParagraphSpec().GetStyleSheetID().DifferentParagraphStyle(
         Element(kAction).GetParagraphSpec().GetStyleSheetID()));
+}
+
+TEST_F(OBSPTextElementsTest, MacrosLoseTheNameOfARemovedElement)
+{
+    std::vector<OBMacroObject> macros(2);
+    macros[0].SetElement("Transition");
+    macros[0].SetTransition("Action");
+    macros[1].SetTransition("Transition");
+    Text().Data().Data().mMacros = macros;
+    OBElementList changed = mScript->GetElements();
+    changed.GetElements().pop_back();
+    Text().ApplyElementFormats(changed);
+
+    const std::vector<OBMacroObject>& kept = Text().Data().Data().mMacros;
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].GetThirdString(), "");
+    EXPECT_EQ(kept[0].GetFourthString(), "Action");
+    EXPECT_EQ(kept[1].GetFourthString(), "");
 }
 
 TEST_F(OBSPTextElementsTest, RevisionStampsAreReadSetAndClearedOverRanges)
