@@ -85,6 +85,19 @@ TEST_F(OBSPTextPasteTest, DialoguePastedIntoDialogueGoesInAsItIs)
     EXPECT_EQ(Paragraphs(), expected);
 }
 
+TEST_F(OBSPTextPasteTest, InRevisionModeThePastedTextIsStampedWithTheCurrentSet)
+{
+    Fill(kScene);
+    OBRevisionMgr& revisions = Text().Data().Data().mRevisionMgr;
+    revisions.SetRevisionMode(true);
+    const std::int32_t current = revisions.CurrentRevision()->GetID();
+    const auto words = Copy(Start(kScene, 3), Start(kScene, 3) + 5);
+    const OBGenericRange<int> pasted = Text().ScrapPaste(*words, OBRangeSpec(0));
+    EXPECT_EQ(Text().RevisionStampOf(OBRangeSpec(pasted.mStart, pasted.mEnd - 1)), current)
+        << "the copied word, not the space a paste adds";
+    EXPECT_EQ(Text().RevisionStampOf(OBRangeSpec(Start(kScene, 3), Start(kScene, 3) + 5)), 0);
+}
+
 TEST_F(OBSPTextPasteTest, AWholeSceneHeadingTakesItsRunToEveryPaste)
 {
     Fill(kScene);
