@@ -161,6 +161,29 @@ TEST_F(OBSPTextPasteTest, CuttingASceneAndPastingItBackGivesTheScriptBack)
     EXPECT_EQ(RunAt(0)->GetRange(), headingRun);
 }
 
+TEST_F(OBSPTextPasteTest, UndoingACutAndItsPasteGivesTheTextAndElementsBack)
+{
+    std::vector<ScriptParagraph> script = kScene;
+    script.push_back({kHeading, "EXT. PARK - NIGHT"});
+    script.push_back({kAction, "Rain."});
+    Fill(script);
+    GiveHeadingARun();
+    const std::int32_t sceneEnd = Start(script, 4);
+    std::unique_ptr<OBSPScrapText> cut;
+    {
+        StUndoGroup group(Text(), 2);
+        cut = Copy(0, sceneEnd);
+        Text().DeleteText(OBRangeSpec(0, sceneEnd));
+    }
+    {
+        StUndoGroup group(Text(), 3);
+        Text().ScrapPaste(*cut, OBRangeSpec(Text().TextLength()));
+    }
+    mUndo.Undo();
+    mUndo.Undo();
+    EXPECT_EQ(Paragraphs(), script);
+}
+
 TEST_F(OBSPTextPasteTest, AnElementTheTargetLacksIsAddedAndUsed)
 {
     OBScript other;

@@ -11,6 +11,7 @@
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBTextPosition.h"
 #include "Core/Common/OBTimeHandler.h"
+#include "Core/Common/OBUndoMgr.h"
 
 #include <string>
 #include <utility>
@@ -39,6 +40,7 @@ protected:
     void SetUp() override
     {
         OBScriptFixture::SetUp();
+        mScript = std::make_unique<OBScript>(&mUndo);
         // Name, the element Return starts, the key that applies it.
         const std::vector<std::vector<std::string>> definitions{
             {"Scene Heading", "Action", "F1"}, {"Action", "Action", "F2"},       {"Character", "Dialogue", "F3"},
@@ -56,6 +58,12 @@ protected:
         mScript->SetElements(std::move(elements));
         for (OBElement& element : mScript->GetElements().GetElements())
             mScript->PrepareElement(&element);
+    }
+
+    void TearDown() override
+    {
+        mUndo.Clear();
+        OBScriptFixture::TearDown();
     }
 
     OBSPText& Text() { return *mScript->GetText(); }
@@ -77,6 +85,7 @@ protected:
         }
         Text().SetSelection(OBRangeSpec(0), 0);
         OBTimeHandler::Dispatch();
+        mUndo.Clear();
     }
     std::vector<ScriptParagraph> Paragraphs()
     {
@@ -116,5 +125,6 @@ protected:
             Press(Character(character));
     }
 
+    OBUndoMgr mUndo;
     ScriptedResponder mResponder;
 };
