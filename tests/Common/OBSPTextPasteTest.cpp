@@ -48,6 +48,16 @@ protected:
         run->SetSceneSummary("John comes in.");
         run->SetColorIndex(2);
     }
+    // The scene, whose heading has a run, and another after it.
+    std::vector<ScriptParagraph> FillTwoScenes()
+    {
+        std::vector<ScriptParagraph> script = kScene;
+        script.push_back({kHeading, "EXT. PARK - NIGHT"});
+        script.push_back({kAction, "Rain."});
+        Fill(script);
+        GiveHeadingARun();
+        return script;
+    }
     static void ExpectCopiedRun(const OBSPParagraphRun* run)
     {
         ASSERT_NE(run, nullptr);
@@ -146,11 +156,7 @@ TEST_F(OBSPTextPasteTest, AScrapWhoseRunLiesOutsideItsTextIsRefusedAndNothingCha
 
 TEST_F(OBSPTextPasteTest, CuttingASceneAndPastingItBackGivesTheScriptBack)
 {
-    std::vector<ScriptParagraph> script = kScene;
-    script.push_back({kHeading, "EXT. PARK - NIGHT"});
-    script.push_back({kAction, "Rain."});
-    Fill(script);
-    GiveHeadingARun();
+    const std::vector<ScriptParagraph> script = FillTwoScenes();
     const OBGenericRange<int> headingRun = RunAt(0)->GetRange();
     const std::int32_t sceneEnd = Start(script, 4);
     const auto cut = Copy(0, sceneEnd);
@@ -163,11 +169,7 @@ TEST_F(OBSPTextPasteTest, CuttingASceneAndPastingItBackGivesTheScriptBack)
 
 TEST_F(OBSPTextPasteTest, UndoingACutAndItsPasteGivesTheTextAndElementsBack)
 {
-    std::vector<ScriptParagraph> script = kScene;
-    script.push_back({kHeading, "EXT. PARK - NIGHT"});
-    script.push_back({kAction, "Rain."});
-    Fill(script);
-    GiveHeadingARun();
+    const std::vector<ScriptParagraph> script = FillTwoScenes();
     const std::int32_t sceneEnd = Start(script, 4);
     std::unique_ptr<OBSPScrapText> cut;
     {
