@@ -56,6 +56,13 @@ std::string OBParagraphRef::Text() const
     return text;
 }
 
+std::string OBParagraphRef::SceneNumberText() const
+{
+    if (!IsInsideText())
+        return {};
+    return mText->Data().Data().mSceneNumberMgr.GetSceneNumberTextAt(OBTextPosition(mOffset));
+}
+
 std::string OBParagraphRef::PageLabel() const
 {
     if (!IsInsideText())

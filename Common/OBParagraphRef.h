@@ -31,6 +31,8 @@ public:
     OBGenericRange<int> Range() const;
     // Without the paragraph's end, in upper case.
     std::string Text() const;
+    // As the scene numbers show it.
+    std::string SceneNumberText() const;
     std::string PageLabel() const;
     // The labels of the pages the scene runs over, in order.
     std::vector<std::string> PageLabels() const;

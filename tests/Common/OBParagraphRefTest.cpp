@@ -23,6 +23,8 @@ TEST_F(OBParagraphRefTest, AReferenceAnswersItsScene)
     EXPECT_EQ(first.Text(), "INT. ROOM - DAY");
     EXPECT_EQ(At(22).Range(), (OBGenericRange<int>{22, 36}));
     EXPECT_EQ(first.PageLabel(), "1");
+    Text().Data().Data().mSceneNumberMgr.SetSceneNumberAt("4A", OBTextPosition(0));
+    EXPECT_EQ(first.SceneNumberText(), "4A");
     // The test graphics' pages are a few characters long.
     std::vector<std::string> spanned;
     for (std::int32_t page = Text().PageIndexAt(0, true); page <= Text().PageIndexAt(21, true); ++page)
@@ -39,6 +41,7 @@ TEST_F(OBParagraphRefTest, PastTheEndItAnswersTheEmptyValues)
     const OBParagraphRef past = At(500);
     EXPECT_EQ(past.Range(), OBGenericRange<int>::None());
     EXPECT_EQ(past.Text(), "");
+    EXPECT_EQ(past.SceneNumberText(), "");
     EXPECT_EQ(past.PageLabel(), "");
     EXPECT_TRUE(past.PageLabels().empty());
     EXPECT_EQ(past.SceneTitle(), "");
