@@ -167,7 +167,7 @@ TEST_F(OBSPTextPasteTest, CuttingASceneAndPastingItBackGivesTheScriptBack)
     EXPECT_EQ(RunAt(0)->GetRange(), headingRun);
 }
 
-TEST_F(OBSPTextPasteTest, UndoingACutAndItsPasteGivesTheTextAndElementsBack)
+TEST_F(OBSPTextPasteTest, UndoingACutAndItsPasteGivesTheTextElementsAndRunsBack)
 {
     const std::vector<ScriptParagraph> script = FillTwoScenes();
     const std::int32_t sceneEnd = Start(script, 4);
@@ -184,6 +184,7 @@ TEST_F(OBSPTextPasteTest, UndoingACutAndItsPasteGivesTheTextAndElementsBack)
     mUndo.Undo();
     mUndo.Undo();
     EXPECT_EQ(Paragraphs(), script);
+    ExpectCopiedRun(RunAt(0));
 }
 
 TEST_F(OBSPTextPasteTest, AnElementTheTargetLacksIsAddedAndUsed)
