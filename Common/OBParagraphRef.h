@@ -1,39 +1,74 @@
-// One entry of a script's scene list: the start of a scene heading paragraph in a screenplay text.
+// One paragraph of a script, named by the offset where it starts, and the scene it heads: its range, texts, page
+// labels and the title, summary and colour kept in its paragraph run. A small value, copied freely; it owns nothing.
 #pragma once
 
+#include "Common/OBSPParagraphRun.h"
 #include "Core/Common/OBGenericRange.h"
+#include "Core/Common/OBNamedColor.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-class OBSPParagraphRun;
 class OBSPText;
+class OBTextInterface;
 
 class OBParagraphRef {
 public:
-    // The empty reference: offset 0 and no text.
+    // Invalid.
     OBParagraphRef() = default;
-    OBParagraphRef(std::int32_t offset, OBSPText* text) : mOffset(offset), mText(text) {}
+    // Invalid unless the text is a script's.
+    OBParagraphRef(OBTextInterface* text, std::int32_t offset);
 
-    std::int32_t Offset() const { return mOffset; }
-    OBSPText* Text() const { return mText; }
     bool IsValid() const { return mText != nullptr; }
+    std::int32_t Offset() const { return mOffset; }
+    bool operator<(const OBParagraphRef& other) const { return mOffset < other.mOffset; }
+    // Same offset and the same text in upper case.
+    bool operator==(const OBParagraphRef& other) const;
 
-    // The whole scene starting here; the unset range without a text.
+    // Every query answers the empty value without a text, and past the text's end.
+    // The scene: from the paragraph to the next scene heading; the unset range (0x7FFFFFFF, 0) when none.
     OBGenericRange<int> Range() const;
-    // The heading's paragraph run; null without one.
-    OBSPParagraphRun* Run() const;
-    // A copy of the source on the heading's paragraph, in place of any run it has.
-    void SetRunInfo(const OBSPParagraphRun& source) const;
-    // The label of the page the heading starts on; "" without a text.
+    // Without the paragraph's end, in upper case.
+    std::string Text() const;
+    // As the scene numbers show it.
+    std::string SceneNumberText() const;
     std::string PageLabel() const;
-    // The scene's length in eighths of a page, without its end-of-scene marker and trailing blanks; "0" without a
-    // text.
-    std::string LengthInEighths() const;
+    // The labels of the pages the scene runs over, in order.
+    std::vector<std::string> PageLabels() const;
+    // Whether the paragraph holds an omitted scene's marker.
+    bool IsOmitted() const;
+    // Empty when the paragraph has no run; no run is made for asking.
+    std::string SceneTitle() const;
+    std::string SceneSummary() const;
+    // 0 unless the run's index lies in the script's colour list.
+    std::int32_t ColorIndex() const;
+    // The default colour record where the list has none at the index.
+    OBNamedColor Color() const;
+    // The paragraph's run, made when missing.
+    OBSPParagraphRun& Run() const;
+    // The paragraph's run; null when it has none.
+    OBSPParagraphRun* FindRun() const;
+    void CopyRunTo(OBSPParagraphRun& run) const;
+    // A copy of the source on the paragraph, in place of any run it has.
+    void SetRunInfo(const OBSPParagraphRun& source) const;
+    // The scene's length in eighths of a page, without its end-of-scene marker and trailing blanks; "0" past the
+    // text's end.
+    std::string LengthText() const;
 
-    friend bool operator==(const OBParagraphRef&, const OBParagraphRef&) = default;
+    // Nothing happens without a text.
+    void SetSceneTitle(const std::string& title);
+    void SetSceneSummary(const std::string& summary);
+    void SetColorIndex(std::int32_t index);
+    // Only a colour of the script's list is taken.
+    void SetColor(const OBColor& color);
+    // The paragraph's characters, keeping its embedded objects and scene title.
+    void SetHeadingText(const std::string& text);
 
 private:
+    bool IsInsideText() const;
+    OBGenericRange<int> Paragraph() const;
+
     std::int32_t mOffset = 0;
     OBSPText* mText = nullptr;
 };

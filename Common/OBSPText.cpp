@@ -307,6 +307,12 @@ void OBSPText::SetStyleSheetID(const OBStyleSheetID& id, const OBRangeSpec& spec
     Offer(token, [&] { OBMultiPageText::SetStyleSheetID(id, spec); });
 }
 
+void OBSPText::SetElement(const OBElement& element, const OBRangeSpec& spec, bool skipParentheses)
+{
+    OBApplyElementToken token("ApplyElement", 1, mDelegate, element, GetRange(spec), skipParentheses);
+    Offer(token, [&] { mScript.SetElementOfRange(element, spec, skipParentheses); });
+}
+
 OBGenericRange<int> OBSPText::PasteText(OBTextInterface& source, const OBRangeSpec& spec)
 {
     const auto* text = dynamic_cast<const OBTxeText*>(&source);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Common/OBAutoCastListProcessor.h"
+#include "Common/OBElement.h"
 #include "Common/OBMacroHandler.h"
 #include "Common/OBPageMarks.h"
 #include "Common/OBSPLockedPageText.h"
@@ -11,10 +12,14 @@
 #include "Common/OBSPTextPagination.h"
 #include "Common/OBSPTextTokens.h"
 #include "Core/Common/OBMessageDispatcher.h"
+#include "Core/Common/OBParagraphDesc.h"
+#include "Core/Common/OBStyleSheetID.h"
 #include "TxeText/Common/OBMultiPageText.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,9 +27,12 @@ class OBDeletionMgr;
 class OBElement;
 class OBHeaderFooterTimeHandler;
 class OBElementList;
+class OBMacroObject;
 class OBMoreContinued;
+class OBSPScrapText;
 class OBSPTextCommandDelegate;
 class OBScript;
+class OBTxeScrapText;
 
 class OBSPText : public OBMultiPageText, public OBMessageDispatcher {
 public:
@@ -125,7 +133,63 @@ public:
     OBGenericRange<int> PasteText(OBTextInterface& source, const OBRangeSpec& spec) override;
     void HandleKey(OBKeyEvent& event) override;
 
+    // --- Typing aids ---
+    // Locked text, element shortcuts, Return, guarded deletion and the "." and ":" aids before ordinary typing.
+    void HandleNavigationKey(OBKeyEvent& event) override;
+    // Whether the windows treat the key as typing: any key but navigation in locked text, else a letter typed
+    // without Command and Shift.
+    virtual bool IsLetterOrLockedKey(const OBKeyEvent& event);
+    // Empty, or a Parenthetical holding only "()" or "(".
+    bool IsParagraphEmptyForElement();
+    // A paragraph of the element that Return after the given one starts, at the selection; a line break when the
+    // list has no such element.
+    void InsertNewParagraphAfter(const OBElement& element);
+    // Makes an empty paragraph stand at the offset unless its paragraph is empty; with a scrap, the scrap decides
+    // how. Answers the offset of that paragraph.
+    std::int32_t OpenParagraphAt(std::int32_t offset, OBTxeScrapText* handler);
+    // After a break inside a speech: the speaker's cue again at the start of the paragraph after the offset's.
+    void ContinueDialogueAt(std::int32_t offset);
+    // The macro's text at the selection in a paragraph of its element, followed by one of its transition element.
+    // Typed holds the characters that called it, for the case of the text; empty for a key.
+    void InsertMacroText(const OBMacroObject& macro, const std::string& typed);
+    // Macros naming the element as theirs or as the one that follows take the new name; empty clears it.
+    void RenameElementInMacros(const std::string& oldName, const std::string& newName);
+
+    // --- Elements, labels and revisions ---
+    // Every paragraph of the range gets the element; skipParentheses leaves a Parenthetical's parentheses alone.
+    void SetElement(const OBElement& element, const OBRangeSpec& spec, bool skipParentheses);
+    // Installs a changed element list: paragraphs of removed elements become Action, added ones get styles.
+    void ApplyElementFormats(const OBElementList& elements);
+    // Nothing to flatten until the text holds dual-dialogue objects.
+    void BeginDualDialogueOutput() {}
+    void EndDualDialogueOutput() {}
+    // -1 for a label of no page.
+    std::int32_t PageIndexFromLabel(const std::string& label) override;
+    std::string PageLabel(std::int32_t pageIndex) override;
+    void CopyMoreContinuedSettings(const OBMoreContinued& settings);
+    // Whether the page carries changes of the revision sets from the last full revision on.
+    bool PageHasRevisions(std::int32_t pageIndex);
+    // The revision ID held throughout the range, if one is.
+    std::optional<std::int32_t> RevisionStampOf(const OBRangeSpec& spec);
+    void SetRevisionStamp(std::int32_t revisionID, const OBRangeSpec& spec);
+    // Clears the stamps of revision sets that no longer exist.
+    void ClearUnknownRevisionStamps();
+
+    // --- Clipboard ---
+    std::unique_ptr<OBTxeScrapBase> NewScrap(std::uint32_t kind) override;
+    // Throws OBAssert for a scrap that is not a screenplay scrap.
+    void FillScrap(OBTxeScrapBase& scrap, const OBRangeSpec& spec) override;
+    // Maps the scrap's elements to this script's, adding those it lacks, and opens the target paragraph.
+    std::int32_t PreparePaste(OBTxeScrapBase& scrap, std::int32_t offset) override;
+    // Gives every pasted paragraph its element and the copied scene headings their runs.
+    void AfterPaste(OBTxeScrapBase& scrap, const OBGenericRange<int>& range) override;
+
 protected:
+    void AfterKey(OBKeyEvent& event) override;
+    // Keep the first paragraph's element when a selection reaching its end is typed over.
+    void BeforeKeyInsert() override;
+    void AfterKeyInsert() override;
+    std::uint32_t OwnScrapKind() const override;
     // Nothing is drawn while the text is read.
     void BeginRead() override;
     void EndRead() override;
@@ -177,6 +241,24 @@ private:
     Result Offer(Token& token, Operation&& operation, Result neutral);
     template <class Token, class Operation> void Offer(Token& token, Operation&& operation);
 
+    // Steps of the typing chain; each true when it consumed the key.
+    bool HandleElementShortcut(const OBKeyEvent& event);
+    bool HandleMacroKey(const OBKeyEvent& event);
+    // The macro text as the typed characters and the caret's style ask it to be cased.
+    std::string SmartReplaced(std::string text, const std::string& typed, bool dropLeadingSpace);
+    bool HandleReturn(const OBKeyEvent& event, const OBElement* element);
+    bool HandleDelete(const OBKeyEvent& event, const OBElement* element);
+    bool RefusesJoiningStyles(std::int32_t key);
+    bool HandlePunctuation(const OBKeyEvent& event, const OBElement* element);
+    bool ConvertToSceneHeading(const OBElement* element);
+    bool ConvertToTransition(const OBElement* element);
+    // The text at the caret replacing the selection, with the caret after it.
+    void InsertAtSelection(const std::string& text);
+    // The element of this script that the pasted paragraph style maps to, Action when none does.
+    const OBElement* PastedElementFor(const OBStyleSheetID& style);
+    void MapPastedStyles(OBSPScrapText& scrap);
+    std::int32_t OpenPasteTarget(OBTxeScrapBase& scrap, std::int32_t offset);
+
     OBScript& mScript;
     std::int32_t mLaidOutFrom = -1;
     std::int32_t mRepaginateFrom = -1;
@@ -192,6 +274,11 @@ private:
     std::int32_t mRevisionDrawState = -1;
     std::int32_t mMoreContinuedLineHeight = -1;
     std::shared_ptr<OBMacroHandler> mMacroHandler;
+    std::optional<OBElement> mReapplyElement;
+    std::optional<OBStyleSheetID> mSavedStyleSheet;
+    std::optional<OBParagraphDesc> mSavedParagraphInfo;
+    // Paragraph style of a pasted paragraph to that of the element it takes here, by paragraph style number.
+    std::map<std::int32_t, OBStyleSheetID> mPastedStyleMap;
     // Last, so that it leaves the schedule before anything it reads goes.
     std::unique_ptr<OBHeaderFooterTimeHandler> mHeaderFooterTimeHandler;
 };

@@ -188,7 +188,10 @@ void OBScript::SetElementOfParagraph(const OBElement& element, std::int32_t offs
     const OBRangeSpec paragraph(
         mText->GetRange(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithMark, OBRangeSpec(start))));
     mText->SetParagraphDesc(ParagraphDescOf(element, *mText), paragraph);
-    mText->SetFontDesc(OBFontDescFromSpec(element.GetFontSpec()), paragraph, false);
+    OBFontDesc font = OBFontDescFromSpec(element.GetFontSpec());
+    // The custom style holds the revision stamp, which belongs to the text, not to the element.
+    font.SetCustomStyleValid(false);
+    mText->SetFontDesc(font, paragraph, false);
     const bool styleChanged = !skipParentheses && oldID.DifferentParagraphStyle(newID);
     if (styleChanged && OBElement::GetTypeCode(old) == OBElement::kParenthetical)
         RemoveParentheses(start);

@@ -22,7 +22,7 @@ void OBScript::WriteSceneLengths(OBOStream& stream)
     std::vector<std::string> lengths{noLeadIn ? "0" : SceneLengthText({0, first.mStart}, *mText)};
     std::vector<std::string> labels;
     for (const OBParagraphRef& scene : mScenes) {
-        lengths.push_back(scene.LengthInEighths());
+        lengths.push_back(scene.LengthText());
         labels.push_back(scene.PageLabel());
     }
     stream.WriteObject(OBStreamObjectVector<std::string>(std::as_const(lengths)));

@@ -87,7 +87,7 @@ void OBScript::CollectScenes(SceneList& scenes, const OBRangeSpec& spec)
 void OBScript::CollectScenes(SceneList& scenes, std::vector<OBGenericRange<int>>* ranges, const OBRangeSpec& spec)
 {
     const auto add = [&](const OBGenericRange<int>& scene) {
-        scenes.emplace_back(scene.mStart, mText.get());
+        scenes.emplace_back(mText.get(), scene.mStart);
         if (ranges != nullptr)
             ranges->push_back(scene);
     };
@@ -202,7 +202,7 @@ void OBScript::InsertSceneBefore(std::int32_t index)
     const OBGenericRange<int> range = scene.Range();
     // An empty heading ending the text is pushed on by the new mark, and its run with it.
     if (range.mEnd <= range.mStart) {
-        if (OBSPParagraphRun* run = scene.Run())
+        if (OBSPParagraphRun* run = scene.FindRun())
             run->SetRange({run->GetRange().mStart + 1, run->GetRange().mEnd + 1});
     }
     mText->InsertText("\r", OBRangeSpec(range.mStart), true, false);
@@ -231,7 +231,7 @@ void OBScript::DeleteLastScene(std::int32_t index, OBGenericRange<int> range)
 {
     std::optional<OBSPParagraphRun> previous;
     if (index > 0) {
-        if (const OBSPParagraphRun* run = GetScene(index - 1).Run())
+        if (const OBSPParagraphRun* run = GetScene(index - 1).FindRun())
             previous = *run;
     }
     if (range.mStart > 0)

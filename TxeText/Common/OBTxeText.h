@@ -32,6 +32,8 @@ class OBParagraphSpec;
 class OBRegion;
 class OBSentence;
 class OBTextListener;
+class OBMemObject;
+class OBTxeScrapBase;
 class OBTxeTextScroller;
 class OBTxeUndo;
 
@@ -92,6 +94,8 @@ public:
     // post none. Calls nest.
     void SetFormatPostsQuiet(bool quiet) { mQuietFormatPosts += quiet ? 1 : -1; }
     bool AreFormatPostsQuiet() const { return mQuietFormatPosts > 0; }
+    // The engine's character that breaks a line without ending the paragraph.
+    static std::int32_t LineBreakCharacter();
     // Replaces the soft returns nearest to the offset (-1: the selection) before and after it by paragraph breaks.
     void SplitAtSoftReturns(std::int32_t offset);
     // Position, kind (1 to 4) and whether it has a leader, for every tab of the range's paragraphs.
@@ -120,6 +124,8 @@ public:
     std::int32_t OffsetInParagraph(const OBTextPosition& position);
     // The paragraph holding the offset, with its mark.
     using OBTxeWrapper::ParagraphRangeAt;
+    // The paragraph holding the offset, without its paragraph mark.
+    OBGenericRange<int> ParagraphWithoutReturn(std::int32_t offset);
     // The sentence around the position: it starts after a return, or after ".", "?" or "!" and blanks, and ends
     // after such a mark with the blanks and the return that follow it, or after a return.
     OBSentence SentenceAt(const OBTextPosition& position);
@@ -250,7 +256,7 @@ public:
     // Blinks the caret of an active text; 0 for an inactive one.
     std::int32_t Idle();
     // Marks the event handled when it acted; a locked text swallows every key.
-    void HandleNavigationKey(OBKeyEvent& event);
+    virtual void HandleNavigationKey(OBKeyEvent& event);
     // The text cursor over text, the arrow elsewhere and over the selection and embedded objects.
     void CursorAt(const OBGenericPoint<int>& point);
     bool UsesArrowCursor() const { return mArrowCursor; }
@@ -285,6 +291,26 @@ public:
     std::unique_ptr<OBTxeText> CopyToNewText(const OBRangeSpec& spec);
     void DeleteWordBefore();
     void DeleteWordAfter();
+
+    // --- Clipboard ---
+    // A scrap of the range, owned by the caller.
+    std::unique_ptr<OBTxeScrapBase> CopyToScrap(const OBRangeSpec& spec);
+    // An empty scrap of the kind; the kinds this text does not know get a text scrap.
+    virtual std::unique_ptr<OBTxeScrapBase> NewScrap(std::uint32_t kind);
+    // The scrap takes a copy of the range and how the range sat in the text.
+    virtual void FillScrap(OBTxeScrapBase& scrap, const OBRangeSpec& spec);
+    // The scrap's text in place of the range; the range it now fills.
+    OBGenericRange<int> ScrapPaste(OBTxeScrapBase& scrap, const OBRangeSpec& spec);
+    // A block that does not read as a scrap throws the stream's error before anything changes.
+    OBGenericRange<int> ScrapMemoryPaste(OBMemObject& block, const OBRangeSpec& spec);
+    // Adds the spaces the copy left behind to the scrap's text; answers the offset to paste at.
+    virtual std::int32_t PreparePaste(OBTxeScrapBase& scrap, std::int32_t offset);
+    virtual void AfterPaste(OBTxeScrapBase&, const OBGenericRange<int>&) {}
+    // The range as a scrap under this program's own type, with its plain text beside it for other programs.
+    void CopyToClipboard(const OBRangeSpec& spec);
+    // The clipboard's scrap, or else its plain text, in place of the range; the range pasted, empty when the
+    // clipboard holds neither.
+    OBGenericRange<int> PasteFromClipboard(const OBRangeSpec& spec);
 
     // After the engine inserted delta characters at the offset, or deleted -delta from it.
     virtual void TextChanged(std::int32_t offset, std::int32_t delta);
@@ -361,6 +387,8 @@ protected:
     virtual void BeforeKeyInsert() {}
     virtual void AfterKeyInsert() {}
     virtual void AfterKey(OBKeyEvent&) {}
+    // The kind of scrap a copy of this text makes.
+    virtual std::uint32_t OwnScrapKind() const;
     using OBTxeWrapper::CharacterAt;
     void BeginWrite() const override;
     void EndWrite() const override;
@@ -395,7 +423,6 @@ private:
                              const OBGenericRange<int>& range);
     bool SetParagraphInfo(const OBParagraphDesc& desc, const OBParagraphDesc& current,
                           const OBGenericRange<int>& range);
-    OBGenericRange<int> ParagraphWithoutReturn(std::int32_t offset);
     // The first soft return from the offset on by step, before reaching stop; -1 when none.
     std::int32_t FindSoftReturn(std::int32_t from, std::int32_t stop, std::int32_t step);
     // The paragraph record of an element whose space before counts lines of the height given.

@@ -67,11 +67,6 @@ txeStyleRecord ElementStyle(const txeGlobals& globals, const OBFontSpec& fontSpe
     return style;
 }
 
-std::int32_t SoftReturn()
-{
-    return OBTxeEngineGlobals()->characterCodes[kTxeLineEndCode - 1];
-}
-
 bool InOneStyleRun(txeMemory document, const OBGenericRange<int>& range)
 {
     txeMemoryUse<txeDocument> record(document);
@@ -523,7 +518,7 @@ std::int32_t OBTxeText::FindSoftReturn(std::int32_t from, std::int32_t stop, std
         return -1;
     const std::string characters = GetText(OBRangeSpec(low, high), false, false);
     for (std::int32_t at = from; step > 0 ? at < stop : at > stop; at += step) {
-        if (static_cast<std::int8_t>(characters[static_cast<std::size_t>(at - low)]) == SoftReturn())
+        if (static_cast<std::int8_t>(characters[static_cast<std::size_t>(at - low)]) == LineBreakCharacter())
             return at;
     }
     return -1;
@@ -535,4 +530,9 @@ OBGenericRange<int> OBTxeText::ParagraphWithoutReturn(std::int32_t offset)
     if (paragraph.mEnd > paragraph.mStart && OBTxeCharAt(EngineDocument(), paragraph.mEnd - 1) == '\r')
         --paragraph.mEnd;
     return paragraph;
+}
+
+std::int32_t OBTxeText::LineBreakCharacter()
+{
+    return OBTxeEngineGlobals()->characterCodes[kTxeLineEndCode - 1];
 }

@@ -94,7 +94,7 @@ TEST_F(OBScriptScenesTest, EachOffsetBelongsToTheSceneWhoseRangeHoldsItAndLeadIn
         EXPECT_EQ(mScript->SceneIndexOfParagraph(offset), scene) << offset;
     EXPECT_EQ(mScript->GetSceneStart(2), at[5]);
     EXPECT_EQ(mScript->FindScene(mScript->GetScene(2)), 2);
-    EXPECT_EQ(mScript->FindScene(OBParagraphRef(at[5] + 1, &Text())), 4);
+    EXPECT_EQ(mScript->FindScene(OBParagraphRef(&Text(), at[5] + 1)), 4);
     Text().SetSelection(OBRangeSpec(at[4] + 1), 0);
     EXPECT_EQ(mScript->SceneIndexAtSelection(), 1);
 }
@@ -163,7 +163,7 @@ TEST_F(OBScriptScenesTest, DeletingTheLastSceneLeavesNoEmptyParagraphAndThePrevi
     mScript->DeleteScene(3);
 
     EXPECT_EQ(All(), "Lead in.\rINT. ONE\rFirst.\rINT. TWO\rSecond.\rINT. THREE");
-    const OBSPParagraphRun* kept = mScript->GetScene(2).Run();
+    const OBSPParagraphRun* kept = mScript->GetScene(2).FindRun();
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->GetSceneTitle(), "Three");
     EXPECT_EQ(kept->GetSceneSummary(), "They meet.");
@@ -177,8 +177,8 @@ TEST_F(OBScriptScenesTest, InsertingAndAddingScenesGiveEmptyHeadings)
 
     mScript->InsertSceneBefore(1);
     EXPECT_EQ(Headings(), (std::vector<std::string>{"INT. ONE", "", "INT. TWO", "INT. THREE", "INT. FOUR"}));
-    ASSERT_NE(mScript->GetScene(2).Run(), nullptr);
-    EXPECT_EQ(mScript->GetScene(2).Run()->GetSceneTitle(), "Two");
+    ASSERT_NE(mScript->GetScene(2).FindRun(), nullptr);
+    EXPECT_EQ(mScript->GetScene(2).FindRun()->GetSceneTitle(), "Two");
 
     mScript->AddSceneAtEnd();
     EXPECT_EQ(mScript->GetSceneCount(), 6);
@@ -244,7 +244,7 @@ TEST_F(OBScriptScenesTest, SceneLengthsAreWrittenForEachSceneAfterTheLeadInAndPa
     input.ReadObject(strings);
     EXPECT_EQ(lengths.size(), 5u);
     EXPECT_EQ(lengths[0], SceneLengthText({0, at[1]}, Text()));
-    EXPECT_EQ(lengths[3], mScript->GetScene(2).LengthInEighths());
+    EXPECT_EQ(lengths[3], mScript->GetScene(2).LengthText());
     OBString marker;
     input.ReadStringNonEmpty(marker);
     EXPECT_EQ(marker, "PAGE");

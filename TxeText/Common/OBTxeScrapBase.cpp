@@ -1,0 +1,24 @@
+#include "TxeText/Common/OBTxeScrapBase.h"
+
+#include "Core/Common/Streams/OBIStream.h"
+#include "Core/Common/Streams/OBOStream.h"
+#include "TxeText/Common/OBTxeText.h"
+
+OBTxeScrapBase::OBTxeScrapBase() : OBStreamObject(-1) {}
+
+OBTxeScrapBase::~OBTxeScrapBase() = default;
+
+void OBTxeScrapBase::SetText(std::unique_ptr<OBTxeText> text)
+{
+    mText = std::move(text);
+}
+
+void OBTxeScrapBase::Read(OBIStream& stream)
+{
+    stream.ReadULong(mKind);
+}
+
+void OBTxeScrapBase::Write(OBOStream& stream) const
+{
+    stream.WriteULong(mKind);
+}
