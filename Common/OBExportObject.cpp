@@ -26,6 +26,23 @@ OBExportObject::~OBExportObject() = default;
 
 std::int32_t OBExportObject::Run()
 {
+    // Dual dialogue leaves as the paragraphs it holds; the objects come back however the job ends.
+    if (mScriptText != nullptr)
+        mScriptText->BeginDualDialogueOutput();
+    try {
+        const std::int32_t result = RunSteps();
+        if (mScriptText != nullptr)
+            mScriptText->EndDualDialogueOutput();
+        return result;
+    } catch (...) {
+        if (mScriptText != nullptr)
+            mScriptText->EndDualDialogueOutput();
+        throw;
+    }
+}
+
+std::int32_t OBExportObject::RunSteps()
+{
     OBProgressTaskRunner runner;
     runner.Run(OBGetResString({"Ombrel", 204}) + mFile.GetName(), "", *this);
     const OBProgressTaskRunner::Result result = runner.RunSteps();

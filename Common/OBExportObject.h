@@ -52,6 +52,7 @@ protected:
     void BeginFile(const std::string& path);
 
 private:
+    std::int32_t RunSteps();
     void Flush();
     void Commit();
 
