@@ -4,6 +4,8 @@
 #include "Common/OBSPText.h"
 #include "Common/StHideOmittedScenes.h"
 #include "Common/StHideScriptNotes.h"
+#include "Common/OBXMLDocumentFactory.h"
+#include "Common/OBXMLTemplateFormat.h"
 #include "Core/Common/OBPrintMgr.h"
 #include "Core/Common/OBStringUtil.h"
 #include "Core/Common/OBTextPosition.h"
@@ -80,6 +82,32 @@ void OBSPDocument::SetFlagOnTexts(bool locked)
 OBSaveAsFormat OBSPDocument::FindSaveAsFormat(const std::string& extension)
 {
     return FindByExtension(GetSaveAsFormats(), extension, FindExportFormat(extension));
+}
+
+std::vector<OBSaveAsFormat> OBSPDocument::GetSaveAsFormats()
+{
+    const OBXMLFormat::PartsOf partsOf = [](OBDocument& document) {
+        return static_cast<OBSPDocument&>(document).GetXMLParts();
+    };
+    return {OBSaveAsFormat(std::make_shared<OBXMLFormat>(partsOf)),
+            OBSaveAsFormat(std::make_shared<OBXMLTemplateFormat>(partsOf))};
+}
+
+OBXMLDocumentParts OBSPDocument::GetXMLParts()
+{
+    return {this, nullptr, &GetUserData(), mScript.get(), mTitlePage.get(), false};
+}
+
+void OBSPDocument::ReadFromXML(const OBFileSpec& file)
+{
+    OBXMLDocumentFactory::Instance().ReadFile(file, GetXMLParts());
+    SetFlagOnTexts(IsLocked());
+    ObserveTexts();
+}
+
+void OBSPDocument::SaveAsXML(const OBFileSpec& file)
+{
+    OBXMLDocumentFactory::Instance().CreateFor(GetXMLParts())->Save(file);
 }
 
 OBSaveAsFormat OBSPDocument::FindExportFormat(const std::string& extension)

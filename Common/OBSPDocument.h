@@ -8,6 +8,7 @@
 #include "Common/OBRTText.h"
 #include "Common/OBSPCommandHndlr.h"
 #include "Common/OBScript.h"
+#include "Common/OBXMLDocumentParts.h"
 #include "TxeText/Common/OBTxeDocument.h"
 
 #include <memory>
@@ -31,6 +32,8 @@ public:
     // The document's locked state, given to both texts, which then refuse edits.
     virtual void SetFlagOnTexts(bool locked);
     OBSaveAsFormat FindSaveAsFormat(const std::string& extension) override;
+    // The XML document format, then its template form.
+    std::vector<OBSaveAsFormat> GetSaveAsFormats() override;
     OBSaveAsFormat FindExportFormat(const std::string& extension) override;
     // Script notes and omitted scenes hidden until EndOutput.
     void BeginOutput() override;
@@ -49,6 +52,14 @@ public:
 
     OBScript& GetScript() const { return *mScript; }
     OBRTText& GetTitlePage() const { return *mTitlePage; }
+    // What the XML document format reads and writes of this document.
+    OBXMLDocumentParts GetXMLParts();
+    // A file the XML document format refuses throws OBNotAOmbrelFileException and leaves the script as it was; after
+    // a read both texts take the document's locked state and the document observes its texts.
+    void ReadFromXML(const OBFileSpec& file);
+    // The document's file and modified mark are the caller's; a failure throws and leaves the file as it was.
+    void SaveAsXML(const OBFileSpec& file);
+
     // The list becomes the script's own, completed with the common types it lacks.
     void InstallElements(const OBElementList& elements);
 

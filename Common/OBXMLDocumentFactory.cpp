@@ -1,6 +1,8 @@
 #include "Common/OBXMLDocumentFactory.h"
 
 #include "Common/OBSPXMLDocument.h"
+#include "Core/Common/OBException.h"
+#include "Core/Common/OBFileSpec.h"
 #include "Core/Common/OBXMLFactory.h"
 
 OBXMLDocumentFactory& OBXMLDocumentFactory::Instance()
@@ -27,6 +29,14 @@ std::unique_ptr<OBXMLDocument> OBXMLDocumentFactory::CreateFromFile(const OBFile
 std::unique_ptr<OBXMLDocument> OBXMLDocumentFactory::CreateFromBytes(std::string_view bytes)
 {
     return CreateFromParsed(OBXMLDocument::OpenBytes(bytes));
+}
+
+void OBXMLDocumentFactory::ReadFile(const OBFileSpec& file, const OBXMLDocumentParts& parts)
+{
+    const std::unique_ptr<OBXMLDocument> reader = CreateFromFile(file);
+    if (!reader || (parts.script == nullptr && dynamic_cast<OBSPXMLDocument*>(reader.get()) != nullptr))
+        throw OBNotAOmbrelFileException();
+    reader->ReadInto(parts, file.GetName());
 }
 
 std::unique_ptr<OBXMLDocument> OBXMLDocumentFactory::CreateFromParsed(std::unique_ptr<OBXML> xml)

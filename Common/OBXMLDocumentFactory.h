@@ -19,6 +19,9 @@ public:
     virtual std::unique_ptr<OBXMLDocument> CreateFromFile(const OBFileSpec& file);
     // The same for the bytes of a file.
     std::unique_ptr<OBXMLDocument> CreateFromBytes(std::string_view bytes);
+    // Reads the file into the parts under the file's name. A refused file, and a script's file when the parts hold
+    // no script, throw OBNotAOmbrelFileException before anything is read.
+    void ReadFile(const OBFileSpec& file, const OBXMLDocumentParts& parts);
 
 private:
     static std::unique_ptr<OBXMLDocument> CreateFromParsed(std::unique_ptr<OBXML> xml);

@@ -5,12 +5,18 @@
 #include "Core/Common/OBFileSpec.h"
 #include "Core/Common/OBPlatformDocument.h"
 #include "Core/Common/OBStringResource.h"
+#include "TxeText/Common/OBTxeDocument.h"
 
 namespace {
 
 constexpr std::int32_t kDescriptionString = 61590;
 
 } // namespace
+
+OBXMLDocumentParts OBXMLFormat::TextParts(OBTxeDocument& document)
+{
+    return {&document, document.GetText(), &document.GetUserData(), nullptr, nullptr, false};
+}
 
 std::string OBXMLFormat::GetDescription() const
 {

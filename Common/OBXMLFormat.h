@@ -6,12 +6,17 @@
 
 #include <functional>
 
+class OBTxeDocument;
+
 class OBXMLFormat : public OBSaveAsFormatImp {
 public:
     // What the format saves of a document; the document kind that lists the format knows its parts.
     using PartsOf = std::function<OBXMLDocumentParts(OBDocument& document)>;
 
     explicit OBXMLFormat(PartsOf partsOf) : mPartsOf(std::move(partsOf)) {}
+
+    // What a text document that is not a script saves: its main text and the user data it keeps.
+    static OBXMLDocumentParts TextParts(OBTxeDocument& document);
 
     std::string GetExtension() const override { return "obx"; }
     std::string GetDescription() const override;

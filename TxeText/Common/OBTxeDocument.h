@@ -58,6 +58,8 @@ public:
     void SaveToFile(const OBFile& file);
     // Asks where to save a copy in the format, proposing the document's name with today's date.
     bool SaveDatedCopy(const OBSaveAsFormat& format);
+    // The same in the XML document format, as the document's own "obx" format saves it.
+    bool SaveDatedCopyAsXML() { return SaveDatedCopy(FindSaveAsFormat("obx")); }
     // The name without its last extension, followed directly by the date as "%m-%d-%Y".
     static std::string DatedCopyName(const std::string& name, const std::tm& date);
     // With page layout on for the duration; false when there is no print manager or it did not print.

@@ -303,6 +303,17 @@ TEST_F(OBXMLDocumentTest, ASavedFileIsRecognisedByTheQueriesAndAFailedSaveThrows
     std::filesystem::remove_all(folder);
 }
 
+TEST_F(OBXMLDocumentTest, AScriptsFileIsNotReadIntoATextDocument)
+{
+    char folder[] = "/tmp/obxmltext-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const OBFileSpec file(std::string(folder) + "/Script.obx");
+    OBXMLDocumentFactory::Instance().CreateFor(Parts())->Save(file);
+    const OBXMLDocumentParts textParts{nullptr, mTitlePage.get(), nullptr, nullptr, nullptr, false};
+    EXPECT_THROW(OBXMLDocumentFactory::Instance().ReadFile(file, textParts), OBNotAOmbrelFileException);
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(OBXMLDocumentTest, TheFormatSavesADocumentAndBindsItToTheFileUnlessItSavesACopy)
 {
     char folder[] = "/tmp/obxmlformat-XXXXXX";
