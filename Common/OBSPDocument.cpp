@@ -95,7 +95,7 @@ std::vector<OBSaveAsFormat> OBSPDocument::GetSaveAsFormats()
 
 OBXMLDocumentParts OBSPDocument::GetXMLParts()
 {
-    return {this, nullptr, &GetUserData(), mScript.get(), mTitlePage.get(), false};
+    return {this, nullptr, &GetUserData(), mScript.get(), mTitlePage.get(), false, &GetSplitViewHost()};
 }
 
 void OBSPDocument::ReadFromXML(const OBFileSpec& file)

@@ -8,6 +8,7 @@
 #include "Common/OBRTText.h"
 #include "Common/OBSPCommandHndlr.h"
 #include "Common/OBScript.h"
+#include "Common/OBSplitViewHost.h"
 #include "Common/OBXMLDocumentParts.h"
 #include "TxeText/Common/OBTxeDocument.h"
 
@@ -52,6 +53,14 @@ public:
 
     OBScript& GetScript() const { return *mScript; }
     OBRTText& GetTitlePage() const { return *mTitlePage; }
+    // The split view of the document's window from now on; null when the window goes.
+    void SetSplitViewHost(OBSplitViewHost* host) { mSplitViewHost = host; }
+    // The null host while the document has no window.
+    OBSplitViewHost& GetSplitViewHost() const
+    {
+        return mSplitViewHost != nullptr ? *mSplitViewHost : OBNullSplitViewHost::Instance();
+    }
+
     // What the XML document format reads and writes of this document.
     OBXMLDocumentParts GetXMLParts();
     // A file the XML document format refuses throws OBNotAOmbrelFileException and leaves the script as it was; after
@@ -89,4 +98,5 @@ private:
     std::unique_ptr<OBScript> mScript;
     std::unique_ptr<StHideScriptNotes> mHideNotesGuard;
     std::unique_ptr<StHideOmittedScenes> mHideOmittedGuard;
+    OBSplitViewHost* mSplitViewHost = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "Common/OBScript.h"
 #include "Common/OBXMLElementSettings.h"
 #include "Common/OBXMLPageLayoutNode.h"
+#include "Common/OBXMLSplitStateNode.h"
 #include "Common/OBXMLTitlePageNode.h"
 #include "Core/Common/OBDialogFactory.h"
 #include "Core/Common/OBRangeSpec.h"
@@ -28,7 +29,7 @@ const std::array<OBSPXMLDocument::Section, 13> OBSPXMLDocument::kSections{{
     {"LockedPages", WriteLockedPages, ReadLockedPages},
     {"Revisions", WriteRevisions, ReadRevisions},
     {"DeletedText", WriteDeletedText, ReadDeletedText},
-    {"SplitState", nullptr, nullptr},
+    {"SplitState", WriteSplitState, ReadSplitState},
     {"Macros", WriteMacros, ReadMacros},
     {"Actors", nullptr, nullptr},
     {"Cast", nullptr, nullptr},
@@ -94,4 +95,20 @@ void OBSPXMLDocument::ReadTitlePage(OBSPXMLDocument& document, OBXMLText&)
         return;
     titlePage->DeleteRange(OBRangeSpec(0, titlePage->TextLength()));
     OBXMLTitlePageNode::ReadTitlePage(*titlePage, document.GetXML());
+}
+
+OBSplitViewHost& OBSPXMLDocument::SplitViewHost() const
+{
+    OBSplitViewHost* host = GetParts().splitView;
+    return host != nullptr ? *host : OBNullSplitViewHost::Instance();
+}
+
+void OBSPXMLDocument::WriteSplitState(OBSPXMLDocument& document, OBXMLText&)
+{
+    OBXMLSplitStateNode(document.GetXML(), document.SplitViewHost()).Write();
+}
+
+void OBSPXMLDocument::ReadSplitState(OBSPXMLDocument& document, OBXMLText&)
+{
+    OBXMLSplitStateNode(document.GetXML(), document.SplitViewHost()).Read();
 }

@@ -5,6 +5,7 @@
 #include "Common/OBTextXMLDocument.h"
 
 class OBSPText;
+class OBSplitViewHost;
 
 class OBSPXMLDocument : public OBTextXMLDocument {
 public:
@@ -26,6 +27,8 @@ protected:
 
 private:
     OBSPText& GetSPText() const;
+    // The null host when the parts name no window.
+    OBSplitViewHost& SplitViewHost() const;
 
     static void WriteElementSettings(OBSPXMLDocument& document, OBXMLText& xmlText);
     // Read into a copy of the script's elements, which then replace them.
@@ -49,6 +52,8 @@ private:
     static void ReadRevisions(OBSPXMLDocument& document, OBXMLText& xmlText);
     static void WriteDeletedText(OBSPXMLDocument& document, OBXMLText& xmlText);
     static void ReadDeletedText(OBSPXMLDocument& document, OBXMLText& xmlText);
+    static void WriteSplitState(OBSPXMLDocument& document, OBXMLText& xmlText);
+    static void ReadSplitState(OBSPXMLDocument& document, OBXMLText& xmlText);
     static void WriteMacros(OBSPXMLDocument& document, OBXMLText& xmlText);
     static void ReadMacros(OBSPXMLDocument& document, OBXMLText& xmlText);
     static void WriteSceneNumberOptions(OBSPXMLDocument& document, OBXMLText& xmlText);

@@ -5,6 +5,7 @@
 #include "Common/OBXMLSpellCheckIgnoreListsNode.h"
 #include "Common/OBXMLText.h"
 #include "Common/OBXMLTextStateNode.h"
+#include "Common/OBXMLWindowStateNode.h"
 #include "TxeText/Common/OBMultiPageText.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ const std::array<OBTextXMLDocument::Section, 7> OBTextXMLDocument::kSections{{
     {"HeaderAndFooter", WriteHeaderAndFooter, ReadHeaderAndFooter, OBXMLSectionPass::kFirst},
     {"SpellCheckIgnoreLists", WriteSpellCheckIgnoreLists, ReadSpellCheckIgnoreLists},
     {"PageLayout", WritePageLayout, ReadPageLayout},
-    {"WindowState", nullptr, nullptr},
+    {"WindowState", WriteWindowState, ReadWindowState},
     {"TextState", WriteTextState, ReadTextState},
     {"UserDocumentData", WriteUserDocumentData, ReadUserDocumentData},
 }};
@@ -85,6 +86,16 @@ void OBTextXMLDocument::WritePageLayout(OBTextXMLDocument& document, OBXMLText&)
 void OBTextXMLDocument::ReadPageLayout(OBTextXMLDocument& document, OBXMLText&)
 {
     document.CreatePageLayoutNode()->Read();
+}
+
+void OBTextXMLDocument::WriteWindowState(OBTextXMLDocument& document, OBXMLText&)
+{
+    OBXMLWindowStateNode(document.GetXML(), document.GetParts().document).Write();
+}
+
+void OBTextXMLDocument::ReadWindowState(OBTextXMLDocument& document, OBXMLText&)
+{
+    OBXMLWindowStateNode(document.GetXML(), document.GetParts().document).Read();
 }
 
 void OBTextXMLDocument::WriteTextState(OBTextXMLDocument& document, OBXMLText&)

@@ -34,6 +34,8 @@ private:
     static void ReadSpellCheckIgnoreLists(OBTextXMLDocument& document, OBXMLText& xmlText);
     static void WritePageLayout(OBTextXMLDocument& document, OBXMLText& xmlText);
     static void ReadPageLayout(OBTextXMLDocument& document, OBXMLText& xmlText);
+    static void WriteWindowState(OBTextXMLDocument& document, OBXMLText& xmlText);
+    static void ReadWindowState(OBTextXMLDocument& document, OBXMLText& xmlText);
     static void WriteTextState(OBTextXMLDocument& document, OBXMLText& xmlText);
     static void ReadTextState(OBTextXMLDocument& document, OBXMLText& xmlText);
     static void WriteUserDocumentData(OBTextXMLDocument& document, OBXMLText& xmlText);

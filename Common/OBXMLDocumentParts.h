@@ -6,6 +6,7 @@
 class OBDocument;
 class OBMultiPageText;
 class OBScript;
+class OBSplitViewHost;
 
 struct OBXMLDocumentParts {
     // Null when no document stands behind the parts: nothing is then marked saved or opened from a template.
@@ -17,4 +18,6 @@ struct OBXMLDocumentParts {
     OBScript* script = nullptr;
     OBMultiPageText* titlePage = nullptr;
     bool saveAsTemplate = false;
+    // A script's window; null stands for none.
+    OBSplitViewHost* splitView = nullptr;
 };

@@ -115,11 +115,11 @@ TEST_F(OBXMLDocumentTest, ANewScriptWritesItsRootAndSectionsInTheirFixedOrder)
     const std::string saved = Saved();
     EXPECT_TRUE(Contains(saved, R"(<Ombrel Version="1" DocumentType="Script" Template="No">)")) << saved;
     EXPECT_FALSE(Contains(saved, "<!DOCTYPE"));
-    EXPECT_EQ(RootChildren(saved), (std::vector<std::string>{"Content", "HeaderAndFooter", "SpellCheckIgnoreLists",
-                                                              "PageLayout", "TextState", "TitlePage",
-                                                              "ScriptNoteDefinitions", "SmartType",
-                                                              "MoresAndContinueds", "LockedPages", "Revisions", "Macros",
-                                                              "SceneNumberOptions"}));
+    EXPECT_EQ(RootChildren(saved),
+              (std::vector<std::string>{"Content", "HeaderAndFooter", "SpellCheckIgnoreLists", "PageLayout",
+                                        "WindowState", "TextState", "TitlePage", "ScriptNoteDefinitions",
+                                        "SmartType", "MoresAndContinueds", "LockedPages", "Revisions", "SplitState",
+                                        "Macros", "SceneNumberOptions"}));
 
     OBTxeText text(nullptr, nullptr);
     OBMultiPageText pages(nullptr, nullptr);

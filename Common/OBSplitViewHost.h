@@ -1,0 +1,62 @@
+// How a screenplay document reaches the split view of its window, and the null host of a document without a window.
+#pragma once
+
+#include "Common/OBSplitViewState.h"
+#include "Core/Common/OBFontSpec.h"
+
+#include <cstdint>
+
+// What an outline panel shows of each scene.
+struct OBOutlinePanelOptions {
+    bool actionVisible = true;
+    bool summaryVisible = true;
+    bool titleVisible = true;
+};
+
+// How the index cards of a script are laid out.
+struct OBIndexCardOptions {
+    OBIndexCardOptions();
+
+    // An uninstalled font becomes "Courier Ombrel" 9; a count of cards across outside 1 to 9 becomes 2.
+    void MakeValid();
+
+    std::int32_t cardsAcross = 2;
+    OBFontSpec font;
+};
+
+enum class OBPanel { kFirst = 1, kSecond = 2 };
+
+class OBSplitViewHost {
+public:
+    virtual ~OBSplitViewHost() = default;
+
+    virtual bool HasWindow() const = 0;
+    // The arrangement the window shows.
+    virtual OBSplitViewState GetSplitViewState() const = 0;
+    // The window takes only a valid state; its first panel then takes up the text's selection.
+    virtual void SetSplitViewState(const OBSplitViewState& state) = 0;
+    // Shows a panel of the type in that place; a script panel takes up the text's selection.
+    virtual void SetPanel(OBPanel which, std::uint16_t type, std::int32_t displayMode) = 0;
+    virtual void SetActivePanel(OBPanel which) = 0;
+    // Of the outline panel in that place; another kind of panel answers the defaults and ignores the setter.
+    virtual OBOutlinePanelOptions GetOutlineOptions(OBPanel which) const = 0;
+    virtual void SetOutlineOptions(OBPanel which, const OBOutlinePanelOptions& options) = 0;
+    virtual OBIndexCardOptions GetIndexCardOptions() const = 0;
+    virtual void SetIndexCardOptions(const OBIndexCardOptions& options) = 0;
+};
+
+// No window: one script panel in page view, the default options, and nothing to apply anything to.
+class OBNullSplitViewHost final : public OBSplitViewHost {
+public:
+    static OBNullSplitViewHost& Instance();
+
+    bool HasWindow() const override { return false; }
+    OBSplitViewState GetSplitViewState() const override;
+    void SetSplitViewState(const OBSplitViewState&) override {}
+    void SetPanel(OBPanel, std::uint16_t, std::int32_t) override {}
+    void SetActivePanel(OBPanel) override {}
+    OBOutlinePanelOptions GetOutlineOptions(OBPanel) const override { return {}; }
+    void SetOutlineOptions(OBPanel, const OBOutlinePanelOptions&) override {}
+    OBIndexCardOptions GetIndexCardOptions() const override { return {}; }
+    void SetIndexCardOptions(const OBIndexCardOptions&) override {}
+};
