@@ -56,10 +56,7 @@ public:
     // The split view of the document's window from now on; null when the window goes.
     void SetSplitViewHost(OBSplitViewHost* host) { mSplitViewHost = host; }
     // The null host while the document has no window.
-    OBSplitViewHost& GetSplitViewHost() const
-    {
-        return mSplitViewHost != nullptr ? *mSplitViewHost : OBNullSplitViewHost::Instance();
-    }
+    OBSplitViewHost& GetSplitViewHost() const { return OBNullSplitViewHost::Or(mSplitViewHost); }
 
     // What the XML document format reads and writes of this document.
     OBXMLDocumentParts GetXMLParts();

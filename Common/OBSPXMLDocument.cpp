@@ -97,18 +97,12 @@ void OBSPXMLDocument::ReadTitlePage(OBSPXMLDocument& document, OBXMLText&)
     OBXMLTitlePageNode::ReadTitlePage(*titlePage, document.GetXML());
 }
 
-OBSplitViewHost& OBSPXMLDocument::SplitViewHost() const
-{
-    OBSplitViewHost* host = GetParts().splitView;
-    return host != nullptr ? *host : OBNullSplitViewHost::Instance();
-}
-
 void OBSPXMLDocument::WriteSplitState(OBSPXMLDocument& document, OBXMLText&)
 {
-    OBXMLSplitStateNode(document.GetXML(), document.SplitViewHost()).Write();
+    OBXMLSplitStateNode(document.GetXML(), OBNullSplitViewHost::Or(document.GetParts().splitView)).Write();
 }
 
 void OBSPXMLDocument::ReadSplitState(OBSPXMLDocument& document, OBXMLText&)
 {
-    OBXMLSplitStateNode(document.GetXML(), document.SplitViewHost()).Read();
+    OBXMLSplitStateNode(document.GetXML(), OBNullSplitViewHost::Or(document.GetParts().splitView)).Read();
 }

@@ -5,7 +5,6 @@
 #include "Common/OBTextXMLDocument.h"
 
 class OBSPText;
-class OBSplitViewHost;
 
 class OBSPXMLDocument : public OBTextXMLDocument {
 public:
@@ -27,8 +26,6 @@ protected:
 
 private:
     OBSPText& GetSPText() const;
-    // The null host when the parts name no window.
-    OBSplitViewHost& SplitViewHost() const;
 
     static void WriteElementSettings(OBSPXMLDocument& document, OBXMLText& xmlText);
     // Read into a copy of the script's elements, which then replace them.

@@ -49,6 +49,8 @@ public:
 class OBNullSplitViewHost final : public OBSplitViewHost {
 public:
     static OBNullSplitViewHost& Instance();
+    // The host itself, or the null host for none.
+    static OBSplitViewHost& Or(OBSplitViewHost* host) { return host != nullptr ? *host : Instance(); }
 
     bool HasWindow() const override { return false; }
     OBSplitViewState GetSplitViewState() const override;
