@@ -97,12 +97,17 @@ void OBSPXMLDocument::ReadTitlePage(OBSPXMLDocument& document, OBXMLText&)
     OBXMLTitlePageNode::ReadTitlePage(*titlePage, document.GetXML());
 }
 
+OBXMLSplitStateNode OBSPXMLDocument::SplitStateNode() const
+{
+    return {GetXML(), OBNullSplitViewHost::Or(GetParts().splitView), GetSPText().Data().Data().mIndexCardPrefs};
+}
+
 void OBSPXMLDocument::WriteSplitState(OBSPXMLDocument& document, OBXMLText&)
 {
-    OBXMLSplitStateNode(document.GetXML(), OBNullSplitViewHost::Or(document.GetParts().splitView)).Write();
+    document.SplitStateNode().Write();
 }
 
 void OBSPXMLDocument::ReadSplitState(OBSPXMLDocument& document, OBXMLText&)
 {
-    OBXMLSplitStateNode(document.GetXML(), OBNullSplitViewHost::Or(document.GetParts().splitView)).Read();
+    document.SplitStateNode().Read();
 }

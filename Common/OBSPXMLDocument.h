@@ -5,6 +5,7 @@
 #include "Common/OBTextXMLDocument.h"
 
 class OBSPText;
+class OBXMLSplitStateNode;
 
 class OBSPXMLDocument : public OBTextXMLDocument {
 public:
@@ -26,6 +27,7 @@ protected:
 
 private:
     OBSPText& GetSPText() const;
+    OBXMLSplitStateNode SplitStateNode() const;
 
     static void WriteElementSettings(OBSPXMLDocument& document, OBXMLText& xmlText);
     // Read into a copy of the script's elements, which then replace them.

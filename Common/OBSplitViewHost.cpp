@@ -1,32 +1,5 @@
 #include "Common/OBSplitViewHost.h"
 
-#include "Core/Common/OBColor.h"
-#include "Core/Common/OBFontMappingMgr.h"
-#include "Core/Common/OBFontTable.h"
-
-namespace {
-
-constexpr std::int32_t kCardFontSize = 9;
-constexpr std::int32_t kDefaultCardsAcross = 2;
-constexpr std::int32_t kMostCardsAcross = 9;
-
-} // namespace
-
-OBIndexCardOptions::OBIndexCardOptions()
-    : font(OBFontMappingMgr::kFallbackFont, kCardFontSize, 0, OBColor::Black(), OBColor::White(), 0, 0)
-{
-}
-
-void OBIndexCardOptions::MakeValid()
-{
-    if (!OBFontTable::Instance().Contains(font.GetName())) {
-        font.SetName(OBFontMappingMgr::kFallbackFont);
-        font.SetSize(kCardFontSize);
-    }
-    if (cardsAcross < 1 || cardsAcross > kMostCardsAcross)
-        cardsAcross = kDefaultCardsAcross;
-}
-
 OBNullSplitViewHost& OBNullSplitViewHost::Instance()
 {
     static OBNullSplitViewHost host;

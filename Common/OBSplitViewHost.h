@@ -2,7 +2,6 @@
 #pragma once
 
 #include "Common/OBSplitViewState.h"
-#include "Core/Common/OBFontSpec.h"
 
 #include <cstdint>
 
@@ -11,17 +10,6 @@ struct OBOutlinePanelOptions {
     bool actionVisible = true;
     bool summaryVisible = true;
     bool titleVisible = true;
-};
-
-// How the index cards of a script are laid out.
-struct OBIndexCardOptions {
-    OBIndexCardOptions();
-
-    // An uninstalled font becomes "Courier Ombrel" 9; a count of cards across outside 1 to 9 becomes 2.
-    void MakeValid();
-
-    std::int32_t cardsAcross = 2;
-    OBFontSpec font;
 };
 
 enum class OBPanel { kFirst = 1, kSecond = 2 };
@@ -41,11 +29,9 @@ public:
     // Of the outline panel in that place; another kind of panel answers the defaults and ignores the setter.
     virtual OBOutlinePanelOptions GetOutlineOptions(OBPanel which) const = 0;
     virtual void SetOutlineOptions(OBPanel which, const OBOutlinePanelOptions& options) = 0;
-    virtual OBIndexCardOptions GetIndexCardOptions() const = 0;
-    virtual void SetIndexCardOptions(const OBIndexCardOptions& options) = 0;
 };
 
-// No window: one script panel in page view, the default options, and nothing to apply anything to.
+// No window: one script panel in page view, outlines with the default options, and nothing to apply anything to.
 class OBNullSplitViewHost final : public OBSplitViewHost {
 public:
     static OBNullSplitViewHost& Instance();
@@ -59,6 +45,4 @@ public:
     void SetActivePanel(OBPanel) override {}
     OBOutlinePanelOptions GetOutlineOptions(OBPanel) const override { return {}; }
     void SetOutlineOptions(OBPanel, const OBOutlinePanelOptions&) override {}
-    OBIndexCardOptions GetIndexCardOptions() const override { return {}; }
-    void SetIndexCardOptions(const OBIndexCardOptions&) override {}
 };

@@ -1,6 +1,9 @@
 #include "Common/OBXMLSplitStateNode.h"
 
+#include "Common/OBIndexCardPrefs.h"
 #include "Common/OBXMLFontSpecNode.h"
+#include "Core/Common/OBFontMappingMgr.h"
+#include "Core/Common/OBFontTable.h"
 #include "Core/Common/OBXML.h"
 
 #include <array>
@@ -14,6 +17,9 @@ constexpr const char* kScriptPanel = "ScriptPanel";
 constexpr const char* kIndexCardPanel = "IndexCardPanel";
 constexpr const char* kScenePanel = "ScenePanel";
 constexpr std::int32_t kScriptTextCards = 1;
+constexpr std::int32_t kCardFontSize = 9;
+constexpr int kDefaultCardsAcross = 2;
+constexpr int kMostCardsAcross = 9;
 // A script panel's display modes; any other is written as the last.
 constexpr std::array<std::string_view, 3> kScriptModes{"Page", "Speed", "Normal"};
 
@@ -81,7 +87,7 @@ void OBXMLSplitStateNode::WriteIndexCardPanel(std::int32_t displayMode)
 {
     mXML.AppendChild(kIndexCardPanel);
     mXML.SetAttribute("DisplayMode", displayMode == kScriptTextCards ? "Script" : "Summary");
-    mXML.SetAttribute("CardsAcross", mHost.GetIndexCardOptions().cardsAcross);
+    mXML.SetAttribute("CardsAcross", static_cast<int>(mCards.GetCardsAcross()));
 }
 
 void OBXMLSplitStateNode::WriteScenePanel(OBPanel which)
@@ -102,7 +108,7 @@ void OBXMLSplitStateNode::WriteScriptPanel(std::int32_t displayMode)
 
 void OBXMLSplitStateNode::WriteFontSpec()
 {
-    OBXMLFontSpecNode::Write(mXML, mHost.GetIndexCardOptions().font);
+    OBXMLFontSpecNode::Write(mXML, mCards.GetCardFont());
     mXML.MoveToParent();
 }
 
@@ -162,11 +168,14 @@ void OBXMLSplitStateNode::ReadPanel(OBPanel which, const std::string& name)
 
 void OBXMLSplitStateNode::ReadIndexCardOptions()
 {
-    OBIndexCardOptions options = mHost.GetIndexCardOptions();
-    options.cardsAcross = mXML.GetIntAttribute("CardsAcross");
-    OBXMLFontSpecNode::Apply(OBXMLFontSpecNode::Read(mXML), options.font);
-    options.MakeValid();
-    mHost.SetIndexCardOptions(options);
+    const int across = mXML.GetIntAttribute("CardsAcross");
+    OBFontSpec& font = mCards.GetCardFont();
+    OBXMLFontSpecNode::Apply(OBXMLFontSpecNode::Read(mXML), font);
+    if (!OBFontTable::Instance().Contains(font.GetName())) {
+        font.SetName(OBFontMappingMgr::kFallbackFont);
+        font.SetSize(kCardFontSize);
+    }
+    mCards.SetCardsAcross(across < 1 || across > kMostCardsAcross ? kDefaultCardsAcross : across);
 }
 
 void OBXMLSplitStateNode::ReadOutlineOptions(OBPanel which)

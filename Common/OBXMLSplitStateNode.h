@@ -6,12 +6,16 @@
 
 #include <string>
 
+class OBIndexCardPrefs;
 class OBXML;
 
 class OBXMLSplitStateNode {
 public:
-    // The cursor stands on the root.
-    OBXMLSplitStateNode(OBXML& xml, OBSplitViewHost& host) : mXML(xml), mHost(host) {}
+    // The cursor stands on the root; the cards are the script's.
+    OBXMLSplitStateNode(OBXML& xml, OBSplitViewHost& host, OBIndexCardPrefs& cards)
+        : mXML(xml), mHost(host), mCards(cards)
+    {
+    }
 
     // Every panel carries the index-card font; a second panel only when the window is split.
     void Write();
@@ -30,9 +34,11 @@ private:
     // Reads the first two panel elements in order; false when SplitState has no child at all.
     bool ReadPanels();
     void ReadPanel(OBPanel which, const std::string& name);
+    // An uninstalled font becomes "Courier Ombrel" 9; a count of cards across outside 1 to 9 becomes 2.
     void ReadIndexCardOptions();
     void ReadOutlineOptions(OBPanel which);
 
     OBXML& mXML;
     OBSplitViewHost& mHost;
+    OBIndexCardPrefs& mCards;
 };

@@ -3,6 +3,8 @@
 #include "tests/Common/OBScriptFixture.h"
 #include "tests/Core/Common/OBDocumentFakes.h"
 
+#include "Common/OBIndexCardPrefs.h"
+#include "Common/OBSPText.h"
 #include "Common/OBSplitViewHost.h"
 #include "Common/OBXMLDocumentFactory.h"
 
@@ -46,8 +48,6 @@ public:
     {
         At(mOutlines, which) = options;
     }
-    OBIndexCardOptions GetIndexCardOptions() const override { return mCards; }
-    void SetIndexCardOptions(const OBIndexCardOptions& options) override { mCards = options; }
 
     template <class T> static T& At(std::array<T, 2>& pair, OBPanel which) { return pair[static_cast<int>(which) - 1]; }
     template <class T> static const T& At(const std::array<T, 2>& pair, OBPanel which)
@@ -59,7 +59,6 @@ public:
     std::array<Panel, 2> mPanels{};
     std::array<OBOutlinePanelOptions, 2> mOutlines{};
     std::optional<OBPanel> mActive;
-    OBIndexCardOptions mCards;
 };
 
 class OBXMLWindowAndSplitStateTest : public OBScriptFixture {
@@ -98,6 +97,8 @@ protected:
         const std::size_t end = close == std::string::npos ? saved.find("/>", start) + 2 : close + name.size() + 3;
         return start == std::string::npos ? std::string() : saved.substr(start, end - start);
     }
+
+    OBIndexCardPrefs& Cards() { return mScript->GetText()->Data().Data().mIndexCardPrefs; }
 
     WindowPlatform mPlatform;
     PlainDocument mDocument;
@@ -175,7 +176,7 @@ TEST_F(OBXMLWindowAndSplitStateTest, PanelsTakeTheirKindModeAndOptionsAndFallBac
     struct Case {
         std::string panels;
         RecordingHost::Panel first, second;
-        std::int32_t cardsAcross;
+        std::uint32_t cardsAcross;
         std::string cardFont;
         std::int32_t cardSize;
     };
@@ -196,9 +197,9 @@ TEST_F(OBXMLWindowAndSplitStateTest, PanelsTakeTheirKindModeAndOptionsAndFallBac
         EXPECT_EQ(host.mPanels[0].mode, c.first.mode) << c.panels;
         EXPECT_EQ(host.mPanels[1].type, c.second.type) << c.panels;
         EXPECT_EQ(host.mPanels[1].mode, c.second.mode) << c.panels;
-        EXPECT_EQ(host.mCards.cardsAcross, c.cardsAcross) << c.panels;
-        EXPECT_EQ(host.mCards.font.GetName(), c.cardFont) << c.panels;
-        EXPECT_EQ(host.mCards.font.GetSize(), c.cardSize) << c.panels;
+        EXPECT_EQ(Cards().GetCardsAcross(), c.cardsAcross) << c.panels;
+        EXPECT_EQ(Cards().GetCardFont().GetName(), c.cardFont) << c.panels;
+        EXPECT_EQ(Cards().GetCardFont().GetSize(), c.cardSize) << c.panels;
     }
 }
 
@@ -217,15 +218,17 @@ TEST_F(OBXMLWindowAndSplitStateTest, ASplitWindowIsWrittenAndReadBackWithItsPane
     RecordingHost written;
     written.mState = OBSplitViewState(250, 1, 3, 5, 2, 1, 0);
     written.mOutlines[1] = {false, true, false};
-    written.mCards.cardsAcross = 5;
+    Cards().SetCardsAcross(5);
     const std::string saved = Saved(&written);
     EXPECT_NE(Section(saved, "SplitState")
                   .find(R"(<SplitState SplitMode="Horizontal" ActivePanel="2" SplitterPosition="250">)"
-                        R"(<IndexCardPanel DisplayMode="Script" CardsAcross="5"><FontSpec Font="Courier Ombrel")"),
+                        R"(<IndexCardPanel DisplayMode="Script" CardsAcross="5"><FontSpec Font=")" +
+                        Cards().GetCardFont().GetName() + "\""),
               std::string::npos)
         << saved;
 
     RecordingHost read;
+    Cards().SetCardsAcross(3);
     OBXMLDocumentFactory::Instance().CreateFromBytes(saved)->ReadInto(Parts(&read), "Test");
     EXPECT_EQ(read.mState.GetSplitMode(), 1);
     EXPECT_EQ(read.mPanels[0].type, 3);
@@ -234,7 +237,7 @@ TEST_F(OBXMLWindowAndSplitStateTest, ASplitWindowIsWrittenAndReadBackWithItsPane
     EXPECT_FALSE(read.mOutlines[1].actionVisible);
     EXPECT_TRUE(read.mOutlines[1].summaryVisible);
     EXPECT_FALSE(read.mOutlines[1].titleVisible);
-    EXPECT_EQ(read.mCards.cardsAcross, 5);
+    EXPECT_EQ(Cards().GetCardsAcross(), 5u);
     EXPECT_EQ(read.mActive, OBPanel::kSecond);
 }
 
