@@ -103,6 +103,7 @@ void OBSPDocument::ReadFromXML(const OBFileSpec& file)
     OBXMLDocumentFactory::Instance().ReadFile(file, GetXMLParts());
     SetFlagOnTexts(IsLocked());
     ObserveTexts();
+    mScript->SceneListChanged();
 }
 
 void OBSPDocument::SaveAsXML(const OBFileSpec& file)

@@ -75,6 +75,9 @@ TEST_F(OBSPDocumentXMLTest, ASavedScriptReadsBackIntoAnotherDocumentWhichThenFol
 
     mDocument->ReadFromXML(OBFileSpec(path));
     EXPECT_EQ(TextOf(*mDocument), "INT. KITCHEN");
+    // The scenes are known at once, not only when the program next idles.
+    ASSERT_EQ(mDocument->GetScript().GetSceneCount(), 1);
+    EXPECT_EQ(mDocument->GetScript().GetSceneStart(0), 0);
     EXPECT_FALSE(mDocument->IsStationery());
     mDocument->GetSPText()->TypeText("!");
     OBTimeHandler::Dispatch();
