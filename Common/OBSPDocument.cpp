@@ -63,14 +63,6 @@ OBSPDocument::~OBSPDocument()
     OBNotificationCenter::Instance().RemoveObserver(this, "");
 }
 
-void OBSPDocument::Read(OBIDataStream& stream)
-{
-    OBTxeDocument::Read(stream);
-    mScript->CompleteElements();
-    SetFlagOnTexts(IsLocked());
-    ObserveTexts();
-}
-
 void OBSPDocument::SetFlagOnTexts(bool locked)
 {
     SetLocked(locked);

@@ -27,9 +27,14 @@ public:
     explicit OBSPDocument(OBPlatformDocument* platformDocument);
     ~OBSPDocument() override;
 
-    // A list of elements read that lacks common types is completed; both texts take the document's locked state,
-    // and the document observes its texts from then on.
+    // Whether the stream holds a script this program can read, in the binary form of either generation.
+    static bool IsReadableFile(OBIDataStream& stream);
+    // The binary form, also behind a 128-byte prefix. A list of elements read that lacks common types is completed;
+    // both texts take the document's locked state, and the document observes its texts from then on. A file of
+    // another kind or program throws OBNotAOmbrelFileException; the caller discards a document whose read threw.
     void Read(OBIDataStream& stream) override;
+    // The binary form: header, screenplay text, title page, window, security, page format and split state.
+    void Write(OBODataStream& stream) override;
     // The document's locked state, given to both texts, which then refuse edits.
     virtual void SetFlagOnTexts(bool locked);
     OBSaveAsFormat FindSaveAsFormat(const std::string& extension) override;
@@ -83,6 +88,7 @@ public:
                                const std::string& contact);
 
 private:
+    void ReadState(OBIDataStream& stream);
     // A new script's notes, revisions, macros, continued marks, SmartType lists and first paragraph.
     void InstallDefaults();
     // Takes the element list as the script's and gives each element its styles in the text.

@@ -1,5 +1,6 @@
 #include "TxeText/Common/OBTxeDocument.h"
 
+#include "Core/Common/OBAtomicFileWriter.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBFile.h"
 #include "Core/Common/OBPrintAreaInfo.h"
@@ -121,11 +122,15 @@ void OBTxeDocument::ReadFromFile(const OBFile& file)
 
 void OBTxeDocument::SaveToFile(const OBFile& file)
 {
-    OBFileStream fileStream(file, OBFileStreamMode::kWrite);
-    RequireOpen(fileStream);
-    OBODataStream stream(fileStream);
-    Write(stream);
-    fileStream.Flush();
+    OBAtomicFileWriter writer(file.GetPath());
+    {
+        OBFileStream fileStream(OBFile{OBFileSpec(writer.GetTemporaryPath())}, OBFileStreamMode::kWrite);
+        RequireOpen(fileStream);
+        OBODataStream stream(fileStream);
+        Write(stream);
+        fileStream.Flush();
+    }
+    writer.Commit(OBFileReplace::kExisting);
 }
 
 std::string OBTxeDocument::DatedCopyName(const std::string& name, const std::tm& date)

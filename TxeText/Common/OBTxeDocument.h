@@ -53,7 +53,8 @@ public:
     // Null only while a subclass is being made or unmade.
     virtual OBMultiPageText* GetText() = 0;
 
-    // In the binary document form; a file that cannot be opened, read or written throws.
+    // In the binary document form; a file that cannot be opened, read or written throws, and a failed save leaves
+    // the file as it was.
     void ReadFromFile(const OBFile& file);
     void SaveToFile(const OBFile& file);
     // Asks where to save a copy in the format, proposing the document's name with today's date.

@@ -1,0 +1,9 @@
+#include "Common/OBFourFileReader.h"
+
+#include "Core/Common/Streams/OBIDataStream.h"
+
+bool OBFourFileReader::Probe(OBIDataStream& stream)
+{
+    stream.Rewind();
+    return false;
+}
