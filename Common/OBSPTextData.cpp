@@ -80,7 +80,7 @@ void ReadItems(OBIStream& stream, OBSPTextData::Stored& data, OtherParts& script
     stream.ReadObject(script.mMoreContinued);
     stream.ReadObject(script.mDeletionMgr);
     stream.ReadObject(data.mDualDialogues);
-    stream.ReadObject(data.mActors);
+    ReadList(stream, data.mActors);
     stream.ReadObject(data.mVoicePrefs);
     stream.ReadObject(data.mIndexCardPrefs);
     stream.ReadObject(data.mSceneNumberMgr);
@@ -103,7 +103,7 @@ std::unique_ptr<OBSet> CopyOf(const OBSet& set)
 } // namespace
 
 OBSPTextData::Stored::Stored()
-    : mDualDialogues(OBKeptStreamObject::EmptyVectorBody()), mActors(OBKeptStreamObject::EmptyVectorBody())
+    : mDualDialogues(OBKeptStreamObject::EmptyVectorBody())
 {
 }
 
@@ -146,7 +146,7 @@ void OBSPTextData::Write(OBOStream& stream) const
     stream.WriteObject(mOwner.GetMoreContinued());
     stream.WriteObject(mOwner.GetDeletionMgr());
     stream.WriteObject(data.mDualDialogues);
-    WriteIdentified(stream, Code("aCTR"), data.mActors);
+    WriteList(stream, data.mActors, Code("aCTR"));
     stream.WriteObject(data.mVoicePrefs);
     stream.WriteObject(data.mIndexCardPrefs);
     stream.WriteObject(data.mSceneNumberMgr);

@@ -1,10 +1,11 @@
 // What a script stores beside its text: element and smart-type lists, separators, locked pages, revisions,
 // paragraph runs and the settings of later features, as one record in a fixed order.
 //
-// Objects this program does not interpret yet (dual dialogues, headers and footers, actors, voices) are kept as the
-// bytes read and written back unchanged.
+// Objects this program does not interpret yet (dual dialogues, headers and footers) are kept as the bytes read and
+// written back unchanged.
 #pragma once
 
+#include "Common/OBActor.h"
 #include "Common/OBCharacter.h"
 #include "Common/OBIndexCardPrefs.h"
 #include "Common/OBKeptStreamObject.h"
@@ -14,6 +15,7 @@
 #include "Common/OBSPParagraphDataMgr.h"
 #include "Common/OBSceneNumberMgr.h"
 #include "Common/OBScriptNoteMgr.h"
+#include "Common/OBVoicePrefs.h"
 #include "Core/Common/OBNameObject.h"
 #include "Core/Common/OBNamedColor.h"
 #include "Core/Common/OBSet.h"
@@ -38,9 +40,9 @@ public:
         OBLockedPageMgr mLockedPageMgr;
         OBScriptNoteMgr mScriptNoteMgr;
         OBSPParagraphDataMgr mParagraphDataMgr;
-        OBKeptStreamObject mActors;
+        std::vector<OBActor> mActors;
         OBRevisionMgr mRevisionMgr;
-        OBKeptStreamObject mVoicePrefs;
+        OBVoicePrefs mVoicePrefs;
         std::vector<OBNamedColor> mNamedColors;
         std::vector<OBCharacter> mSmartTypeCharacters;
         std::vector<OBNameObject> mSmartTypeExtensions;

@@ -31,8 +31,8 @@ const std::array<OBSPXMLDocument::Section, 13> OBSPXMLDocument::kSections{{
     {"DeletedText", WriteDeletedText, ReadDeletedText},
     {"SplitState", WriteSplitState, ReadSplitState},
     {"Macros", WriteMacros, ReadMacros},
-    {"Actors", nullptr, nullptr},
-    {"Cast", nullptr, nullptr},
+    {"Actors", WriteActors, ReadActors},
+    {"Cast", WriteCast, ReadCast},
     {"SceneNumberOptions", WriteSceneNumberOptions, ReadSceneNumberOptions},
 }};
 

@@ -55,6 +55,10 @@ private:
     static void ReadSplitState(OBSPXMLDocument& document, OBXMLText& xmlText);
     static void WriteMacros(OBSPXMLDocument& document, OBXMLText& xmlText);
     static void ReadMacros(OBSPXMLDocument& document, OBXMLText& xmlText);
+    static void WriteActors(OBSPXMLDocument& document, OBXMLText& xmlText);
+    static void ReadActors(OBSPXMLDocument& document, OBXMLText& xmlText);
+    static void WriteCast(OBSPXMLDocument& document, OBXMLText& xmlText);
+    static void ReadCast(OBSPXMLDocument& document, OBXMLText& xmlText);
     static void WriteSceneNumberOptions(OBSPXMLDocument& document, OBXMLText& xmlText);
     static void ReadSceneNumberOptions(OBSPXMLDocument& document, OBXMLText& xmlText);
 };

@@ -4,6 +4,7 @@
 #include "Common/OBScript.h"
 #include "Common/OBXMLDeletedTextNode.h"
 #include "Common/OBXMLLockedPagesNode.h"
+#include "Common/OBXMLCastNode.h"
 #include "Common/OBXMLMacrosNode.h"
 #include "Common/OBXMLMoresAndContinueds.h"
 #include "Common/OBXMLRevisionsNode.h"
@@ -75,6 +76,30 @@ void OBSPXMLDocument::ReadMacros(OBSPXMLDocument& document, OBXMLText&)
 {
     OBSPText& text = document.GetSPText();
     OBXMLMacrosNode(document.GetXML(), text.Data().Data().mMacros, text.Elements()).ReadMacros();
+}
+
+void OBSPXMLDocument::WriteActors(OBSPXMLDocument& document, OBXMLText&)
+{
+    OBSPText& text = document.GetSPText();
+    OBXMLCastNode(document.GetXML(), text.Data().Data(), text.Elements()).WriteActors();
+}
+
+void OBSPXMLDocument::ReadActors(OBSPXMLDocument& document, OBXMLText&)
+{
+    OBSPText& text = document.GetSPText();
+    OBXMLCastNode(document.GetXML(), text.Data().Data(), text.Elements()).ReadActors();
+}
+
+void OBSPXMLDocument::WriteCast(OBSPXMLDocument& document, OBXMLText&)
+{
+    OBSPText& text = document.GetSPText();
+    OBXMLCastNode(document.GetXML(), text.Data().Data(), text.Elements()).WriteCast();
+}
+
+void OBSPXMLDocument::ReadCast(OBSPXMLDocument& document, OBXMLText&)
+{
+    OBSPText& text = document.GetSPText();
+    OBXMLCastNode(document.GetXML(), text.Data().Data(), text.Elements()).ReadCast();
 }
 
 void OBSPXMLDocument::WriteSceneNumberOptions(OBSPXMLDocument& document, OBXMLText&)

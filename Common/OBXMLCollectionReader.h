@@ -3,7 +3,9 @@
 
 #include "Core/Common/OBXML.h"
 
+#include <functional>
 #include <string_view>
+#include <utility>
 
 class OBXMLCollectionReader {
 public:
@@ -25,4 +27,14 @@ protected:
 
 private:
     OBXML& mXML;
+};
+
+// Calls the function with the cursor on each child of that name.
+class OBXMLEachChild : public OBXMLCollectionReader {
+public:
+    OBXMLEachChild(OBXML& xml, std::function<void()> read) : OBXMLCollectionReader(xml), mRead(std::move(read)) {}
+    void ReadOne() override { mRead(); }
+
+private:
+    std::function<void()> mRead;
 };

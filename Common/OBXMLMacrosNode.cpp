@@ -7,7 +7,6 @@
 #include "Core/Common/OBXMLNodeAccess.h"
 
 #include <array>
-#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -35,16 +34,6 @@ std::string WithoutNone(const std::string& name)
     return name == kNone ? std::string() : name;
 }
 
-// Calls the function with the cursor on each child of that name.
-class EachChild : public OBXMLCollectionReader {
-public:
-    EachChild(OBXML& xml, std::function<void()> read) : OBXMLCollectionReader(xml), mRead(std::move(read)) {}
-    void ReadOne() override { mRead(); }
-
-private:
-    std::function<void()> mRead;
-};
-
 } // namespace
 
 void OBXMLMacrosNode::ReadMacros()
@@ -53,7 +42,7 @@ void OBXMLMacrosNode::ReadMacros()
     if (!node.IsEntered())
         return;
     mMacros.clear();
-    EachChild(mXML, [this] {
+    OBXMLEachChild(mXML, [this] {
         OBMacroObject macro;
         ReadMacro(macro);
         mMacros.push_back(macro);
@@ -90,7 +79,7 @@ void OBXMLMacrosNode::ReadAlias(OBMacroObject& macro)
     macro.SetAliasFlags(flags);
     macro.SetAliasText(mXML.GetAttribute("Text"));
     std::string activateIn;
-    EachChild(mXML, [&] {
+    OBXMLEachChild(mXML, [&] {
         activateIn += mXML.GetAttribute("Element");
         activateIn += kActivateInEnd;
     }).ReadAll("ActivateIn");

@@ -1,12 +1,18 @@
-// Opening the 600-page script from the XML format and laying it out whole, then saving it to bytes. The engine is
-// started as the fuzz harnesses start it: fixed-advance measuring, a Letter page for the printer's.
+// Opening the 600-page script from the XML format and from the binary form and laying it out whole, then saving it
+// to bytes in each. The engine is started as the fuzz harnesses start it: fixed-advance measuring, a Letter page for
+// the printer's.
 #include "fuzz/FuzzTxeEngine.h"
 
 #include "Common/OBElementList.h"
+#include "Common/OBSPDocument.h"
 #include "Common/OBSPText.h"
 #include "Common/OBScript.h"
 #include "Common/OBXMLDocumentFactory.h"
+#include "Core/Common/Streams/OBIDataStream.h"
+#include "Core/Common/Streams/OBMemObject.h"
+#include "Core/Common/Streams/OBODataStream.h"
 #include "TxeText/Common/OBMultiPageText.h"
+#include "tests/support/FakePlatformDocument.h"
 
 #include <benchmark/benchmark.h>
 
@@ -96,5 +102,64 @@ void SaveScriptXML(benchmark::State& state)
     });
 }
 BENCHMARK(SaveScriptXML)->Unit(benchmark::kMillisecond);
+
+// A script document holding the 600-page script read from its XML form.
+struct ScriptDocument {
+    explicit ScriptDocument(const std::string& xml)
+    {
+        OBXMLUserDataList userData;
+        const OBXMLDocumentParts parts{nullptr, nullptr, &userData, &document.GetScript(), &document.GetTitlePage(),
+                                       false};
+        OBXMLDocumentFactory::Instance().CreateFromBytes(xml)->ReadInto(parts, "synth600.obx");
+    }
+    FakePlatformDocument platform;
+    OBSPDocument document{&platform};
+};
+
+std::size_t SaveBinary(OBSPDocument& document, OBMemObject& memory)
+{
+    OBODataStream stream(memory);
+    document.Write(stream);
+    return static_cast<std::size_t>(memory.GetSize());
+}
+
+void OpenAndLayOutScriptBinary(benchmark::State& state)
+{
+    const std::string xml = ReadFile(OMBREL_SCRIPT_OBX);
+    OmbrelFuzzWithEngine([&] {
+        OBMemObject bytes;
+        SaveBinary(ScriptDocument(xml).document, bytes);
+        std::int32_t pages = 0;
+        for (auto _ : state) {
+            FakePlatformDocument platform;
+            auto document = std::make_unique<OBSPDocument>(&platform);
+            OBIDataStream stream(bytes);
+            document->Read(stream);
+            pages = document->GetPageCount();
+            state.PauseTiming();
+            document.reset();
+            state.ResumeTiming();
+        }
+        state.counters["pages"] = pages;
+        return true;
+    });
+}
+BENCHMARK(OpenAndLayOutScriptBinary)->Unit(benchmark::kMillisecond);
+
+void SaveScriptBinary(benchmark::State& state)
+{
+    const std::string xml = ReadFile(OMBREL_SCRIPT_OBX);
+    OmbrelFuzzWithEngine([&] {
+        ScriptDocument open(xml);
+        std::size_t saved = 0;
+        for (auto _ : state) {
+            OBMemObject bytes;
+            saved = SaveBinary(open.document, bytes);
+        }
+        state.counters["bytes"] = static_cast<double>(saved);
+        return true;
+    });
+}
+BENCHMARK(SaveScriptBinary)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -162,13 +162,33 @@ TEST_F(OBSPTextDataTest, ObjectsNotYetUnderstoodRoundTripByteForByte)
     auto& data = mData->Data();
     data.mHeaderMgr = KeptFrom("header");
     data.mDualDialogues = KeptFrom(std::string("\0\0\0\1\0\0\0\7", 8));
-    data.mActors = KeptFrom("actors");
-    data.mVoicePrefs = KeptFrom("voices");
     const std::string written = Written(*mData);
 
     ReadInto(*mRead, written);
     EXPECT_EQ(Written(*mRead), written);
-    EXPECT_EQ(mRead->Data().mVoicePrefs.GetBytes(), (std::vector<std::uint8_t>{'v', 'o', 'i', 'c', 'e', 's'}));
+    EXPECT_EQ(mRead->Data().mHeaderMgr.GetBytes(), (std::vector<std::uint8_t>{'h', 'e', 'a', 'd', 'e', 'r'}));
+}
+
+TEST_F(OBSPTextDataTest, ActorsAndNarratorRoundTrip)
+{
+    auto& data = mData->Data();
+    data.mActors = {OBActor("Man 1", OBVoiceSpec("com.voice.fred", "Tokens\\MSMike", 3, 1, 0, 2)),
+                    OBActor("Woman 1", OBVoiceSpec())};
+    OBCharacter narrator("Narrator");
+    narrator.SetActorName("Woman 1");
+    data.mVoicePrefs.SetNarrator(narrator);
+    data.mVoicePrefs.SetElementSet({"ACTION", "SCENE HEADING"});
+    const std::string written = Written(*mData);
+
+    ReadInto(*mRead, written);
+    const auto& read = mRead->Data();
+    ASSERT_EQ(read.mActors.size(), 2u);
+    EXPECT_EQ(read.mActors[0].GetName(), "Man 1");
+    EXPECT_EQ(read.mActors[0].GetVoiceSpec(), data.mActors[0].GetVoiceSpec());
+    EXPECT_EQ(read.mActors[1].GetName(), "Woman 1");
+    EXPECT_EQ(read.mVoicePrefs.GetNarrator().ActorName(), "Woman 1");
+    EXPECT_EQ(read.mVoicePrefs.GetElementSet(), (std::set<std::string>{"ACTION", "SCENE HEADING"}));
+    EXPECT_EQ(Written(*mRead), written);
 }
 
 TEST_F(OBSPTextDataTest, MacrosAndScriptNoteDefinitionsRoundTrip)

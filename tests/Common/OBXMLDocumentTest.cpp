@@ -119,7 +119,7 @@ TEST_F(OBXMLDocumentTest, ANewScriptWritesItsRootAndSectionsInTheirFixedOrder)
               (std::vector<std::string>{"Content", "HeaderAndFooter", "SpellCheckIgnoreLists", "PageLayout",
                                         "WindowState", "TextState", "TitlePage", "ScriptNoteDefinitions",
                                         "SmartType", "MoresAndContinueds", "LockedPages", "Revisions", "SplitState",
-                                        "Macros", "SceneNumberOptions"}));
+                                        "Macros", "Actors", "Cast", "SceneNumberOptions"}));
 
     OBTxeText text(nullptr, nullptr);
     OBMultiPageText pages(nullptr, nullptr);
