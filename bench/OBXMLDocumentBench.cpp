@@ -128,7 +128,10 @@ void OpenAndLayOutScriptBinary(benchmark::State& state)
     const std::string xml = ReadFile(OMBREL_SCRIPT_OBX);
     OmbrelFuzzWithEngine([&] {
         OBMemObject bytes;
-        SaveBinary(ScriptDocument(xml).document, bytes);
+        {
+            ScriptDocument open(xml);
+            SaveBinary(open.document, bytes);
+        }
         std::int32_t pages = 0;
         for (auto _ : state) {
             FakePlatformDocument platform;
