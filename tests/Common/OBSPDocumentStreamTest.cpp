@@ -99,6 +99,18 @@ protected:
         return Bytes(bytes.begin(), bytes.end());
     }
 
+    // The message of the exception that reading the bytes throws; empty when they are read.
+    std::string Refusal(const Bytes& bytes)
+    {
+        OBSPDocument read(&mReadPlatform);
+        try {
+            Load(read, bytes);
+        } catch (const OBException& error) {
+            return error.GetMessage();
+        }
+        return {};
+    }
+
     WindowPlatform mReadPlatform;
 };
 
@@ -196,30 +208,17 @@ TEST_F(OBSPDocumentStreamTest, AFileBehindA128BytePrefixReadsLikeTheFileWithoutI
     EXPECT_EQ(Records(Save(read))[0], Records(file)[0]);
 }
 
-TEST_F(OBSPDocumentStreamTest, AFileOfNeitherGenerationIsRefusedAsNotOurs)
+TEST_F(OBSPDocumentStreamTest, AFileOfNeitherGenerationOrCutShortIsRefusedWithItsMessage)
 {
     const Bytes other = Hex("7B5C727466317D0A00000000000000000000000000000000");
     EXPECT_FALSE(IsReadable(other));
+    EXPECT_EQ(Refusal(other), "File header indicates that this is not a Ombrel file.");
     OBSPDocument read(&mReadPlatform);
-    try {
-        Load(read, other);
-        FAIL() << "read a file that is not a script";
-    } catch (const OBNotAOmbrelFileException& error) {
-        EXPECT_EQ(error.GetMessage(), "File header indicates that this is not a Ombrel file.");
-    }
-}
+    EXPECT_THROW(Load(read, other), OBNotAOmbrelFileException);
 
-TEST_F(OBSPDocumentStreamTest, AFileCutShortThrowsCorrupted)
-{
     Bytes file = Save(*mDocument);
     file.resize(file.size() / 2);
-    OBSPDocument read(&mReadPlatform);
-    try {
-        Load(read, file);
-        FAIL() << "read a cut file";
-    } catch (const OBException& error) {
-        EXPECT_EQ(error.GetMessage(), "Corrupted file");
-    }
+    EXPECT_EQ(Refusal(file), "Corrupted file");
 }
 
 TEST_F(OBSPDocumentStreamTest, ATemplateIsByteForByteTheBinaryDocumentAndLeavesTheDocumentAsItWas)
