@@ -1,29 +1,14 @@
 // The screenplay document's binary form.
 #include "Common/OBFourFileReader.h"
-#include "Common/OBKeptStreamObject.h"
 #include "Common/OBSPDocument.h"
 #include "Common/OBSPText.h"
+#include "Common/OBSplitViewState.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBPageFormatState.h"
 #include "Core/Common/OBTextUpdateGuard.h"
 #include "Core/Common/Streams/OBDocumentHeader.h"
 #include "Core/Common/Streams/OBIDataStream.h"
 #include "Core/Common/Streams/OBODataStream.h"
-
-namespace {
-
-// The split state of a document without a window: one script panel in page view, unsplit, the panel active.
-const OBKeptStreamObject& UnsplitScriptPanel()
-{
-    static const OBKeptStreamObject state({'S', 'p', 'l', 't', 0, 0, 0, 1, // code, version
-                                           0, 0,                         // splitter position
-                                           0, 0x10,                      // active panel 1, split mode 0
-                                           0, 1, 0, 0,                   // panel types: script, none
-                                           0, 0, 0, 0, 0, 0, 0, 0});     // display modes: page, none
-    return state;
-}
-
-} // namespace
 
 bool OBSPDocument::IsReadableFile(OBIDataStream& stream)
 {
@@ -53,7 +38,7 @@ void OBSPDocument::ReadState(OBIDataStream& stream)
     OBWindowState window;
     OBDocumentSecurity security;
     OBPageFormatState pageFormat;
-    OBKeptStreamObject splitState;
+    OBSplitViewState splitState;
     stream.ReadObject(*GetSPText());
     stream.ReadObject(*mTitlePage);
     stream.ReadObject(window);
@@ -64,8 +49,11 @@ void OBSPDocument::ReadState(OBIDataStream& stream)
     SetSecurity(security);
     SetStationery(header.IsTemplate());
     OBTextUpdateGuard update(*GetSPText(), 0);
-    if (!IsStationery())
+    if (!IsStationery()) {
         SetWindowState(window);
+        if (splitState.IsValid())
+            GetSplitViewHost().SetSplitViewState(splitState);
+    }
     UpdatePageSetup();
 }
 
@@ -82,6 +70,6 @@ void OBSPDocument::Write(OBODataStream& stream)
     stream.WriteObject(GetSecurity());
     // The page format lives in the print settings; what older files stored here is never applied.
     stream.WriteObject(OBPageFormatState());
-    stream.WriteObject(UnsplitScriptPanel());
+    stream.WriteObject(GetSplitViewHost().GetSplitViewState());
     SetStreamSize(static_cast<std::uint32_t>(stream.GetSize()));
 }
