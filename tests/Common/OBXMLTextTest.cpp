@@ -153,7 +153,8 @@ TEST_F(OBXMLTextTest, TabStopsGoToTheParagraphThatHoldsThemAndOnlyExactKindsAndP
         Document(R"(<Paragraph><Text>One</Text></Paragraph><Paragraph><Text>Two</Text><Tabstops>)"
                  R"(<Tabstop Position="1" Type="Left"/><Tabstop Position="1.5" Type="left"/>)"
                  R"(<Tabstop Position="-1" Type="Right"/><Tabstop Position="x" Type="Center"/>)"
-                 R"(<Tabstop Position="3" Type="Right"/></Tabstops></Paragraph><Paragraph><Text>Three</Text></Paragraph>)");
+                 R"(<Tabstop Position="3" Type="Right"/></Tabstops></Paragraph>)"
+                 R"(<Paragraph><Text>Three</Text></Paragraph>)");
     OBTxeText text(nullptr, nullptr);
     Read(text, document);
     EXPECT_EQ(All(text), "One\rTwo\rThree");
