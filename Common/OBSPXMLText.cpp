@@ -38,6 +38,9 @@ std::unique_ptr<OBXMLNodeReader> OBSPXMLText::CreateNodeReader()
         CountDroppedObject();
     if (IsEmbeddedElement(name))
         return std::make_unique<OBSkippedXMLNodeReader>(*this, GetXML());
+    // Script paragraphs have no tab stops of their own.
+    if (name == "Tabstops")
+        return std::make_unique<OBNullXMLNodeReader>(*this, GetXML());
     return OBXMLText::CreateNodeReader();
 }
 

@@ -7,9 +7,11 @@
 #include "Common/OBXMLParagraphAttributes.h"
 #include "Common/OBXMLParagraphUserData.h"
 #include "Common/OBXMLSpaceBefore.h"
+#include "Common/OBXMLTabStopsNodeReader.h"
 #include "Core/Common/OBNestedRangeSpec.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBTextPosition.h"
+#include "Core/Common/OBXMLNodeAccess.h"
 #include "TxeText/Common/OBTxeText.h"
 
 void OBXMLParagraphNodeReader::Read()
@@ -53,6 +55,14 @@ void OBXMLParagraphNodeReader::SetParagraphFormat()
 OBGenericRange<int> OBXMLParagraphNodeReader::GetParagraph()
 {
     return mText.RangeOf(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithoutMark, OBRangeSpec(mStart)));
+}
+
+void OBXMLTextParagraphNodeReader::ApplyFormat()
+{
+    SetParagraphFormat();
+    const OBXMLReadNode tabStops(GetXML(), "Tabstops");
+    if (!tabStops.IsEntered())
+        OBXMLTabStopsNodeReader::ClearTabStops(GetText(), GetParagraph().mStart);
 }
 
 OBXMLSPParagraphNodeReader::OBXMLSPParagraphNodeReader(OBSPXMLText& owner, OBXML& xml)

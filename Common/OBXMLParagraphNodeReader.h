@@ -46,7 +46,8 @@ public:
     using OBXMLParagraphNodeReader::OBXMLParagraphNodeReader;
 
 protected:
-    void ApplyFormat() override { SetParagraphFormat(); }
+    // Without a Tabstops child the paragraph has no tab stops.
+    void ApplyFormat() override;
 };
 
 // A script paragraph takes its element by Type, an Action when the script has no element of that

@@ -13,8 +13,10 @@
 #include "Common/OBXMLParagraphAttributes.h"
 #include "Common/OBXMLParagraphUserData.h"
 #include "Common/OBXMLSpaceBefore.h"
+#include "Common/OBXMLTabStopsNode.h"
 #include "Common/OBXMLTextNodeWriter.h"
 #include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/OBValueTriple.h"
 #include "TxeText/Common/OBAbstractParagraphDataMgr.h"
 #include "TxeText/Common/OBStyleRunIterator.h"
 #include "TxeText/Common/OBTxeText.h"
@@ -75,6 +77,21 @@ void OBXMLParagraphNodeWriter::WriteRuns()
             writer = MakeTextWriter(run);
         writer->Write();
     }
+}
+
+void OBXMLTextParagraphNodeWriter::Write()
+{
+    OBXMLParagraphNodeWriter::Write();
+    WriteTabStops();
+}
+
+void OBXMLTextParagraphNodeWriter::WriteTabStops()
+{
+    std::vector<OBTabStop> tabStops;
+    for (const OBValueTriple& tab : GetText().TabsAt(OBRangeSpec(GetRange())))
+        tabStops.push_back({tab.GetFirst(), tab.GetSecond(), 1});
+    if (!tabStops.empty())
+        OBXMLTabStopsNodeWriter(GetXML(), tabStops).Write();
 }
 
 void OBXMLTextParagraphNodeWriter::WriteAttributes()

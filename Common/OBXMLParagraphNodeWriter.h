@@ -37,14 +37,19 @@ private:
     OBGenericRange<int> mRange;
 };
 
-// A text document's paragraph carries every valid field of its format.
+// A text document's paragraph carries every valid field of its format and, last, its tab stops.
 class OBXMLTextParagraphNodeWriter : public OBXMLParagraphNodeWriter {
 public:
     using OBXMLParagraphNodeWriter::OBXMLParagraphNodeWriter;
 
+    void Write() override;
+
 protected:
     void WriteAttributes() override;
     std::unique_ptr<OBXMLNodeWriter> MakeTextWriter(const OBGenericRange<int>& run) override;
+
+private:
+    void WriteTabStops();
 };
 
 // A script paragraph names its element and carries only what differs from the element.

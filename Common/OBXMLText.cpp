@@ -3,6 +3,7 @@
 #include "Common/OBXMLDynamicLabelNodeReader.h"
 #include "Common/OBXMLParagraphNodeReader.h"
 #include "Common/OBXMLParagraphNodeWriter.h"
+#include "Common/OBXMLTabStopsNodeReader.h"
 #include "Common/OBXMLTextNodeReader.h"
 #include "Core/Common/OBNestedRangeSpec.h"
 #include "Core/Common/OBRangeSpec.h"
@@ -21,6 +22,8 @@ std::unique_ptr<OBXMLNodeReader> OBXMLText::CreateNodeReader()
         return std::make_unique<OBXMLTextNodeReader>(*this, mXML, mText);
     if (name == "DynamicLabel")
         return std::make_unique<OBXMLDynamicLabelNodeReader>(*this, mXML, mText);
+    if (name == "Tabstops")
+        return std::make_unique<OBXMLTabStopsNodeReader>(*this, mXML, mText);
     // The paragraph reader keeps it whole; nothing in it is the text's.
     if (name == "UserParagraphData")
         return std::make_unique<OBSkippedXMLNodeReader>(*this, mXML);

@@ -9,6 +9,7 @@
 #include "Core/Common/OBParagraphDesc.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBTextPosition.h"
+#include "Core/Common/OBValueTriple.h"
 #include "Core/Common/OBXMLFactory.h"
 #include "TxeText/Common/OBTxeText.h"
 
@@ -134,6 +135,64 @@ TEST_F(OBXMLTextTest, ATextWithSeveralRunsAndParagraphFormatsReadsBackAsItWas)
         EXPECT_EQ(copy.GetFontDesc(OBRangeSpec(start, end)), text.GetFontDesc(OBRangeSpec(start, end))) << start;
     for (std::int32_t offset : {0, 17, 25, 26})
         EXPECT_EQ(copy.GetParagraphDesc(OBRangeSpec(offset)), text.GetParagraphDesc(OBRangeSpec(offset))) << offset;
+    EXPECT_EQ(Written(copy), written);
+}
+
+// Position and kind of each tab stop of the paragraph at the offset.
+std::vector<std::pair<std::int32_t, std::int32_t>> TabStops(OBTxeText& text, std::int32_t offset)
+{
+    std::vector<std::pair<std::int32_t, std::int32_t>> tabs;
+    for (const OBValueTriple& tab : text.TabsAt(OBRangeSpec(offset)))
+        tabs.emplace_back(tab.GetFirst(), tab.GetSecond());
+    return tabs;
+}
+
+TEST_F(OBXMLTextTest, TabStopsGoToTheParagraphThatHoldsThemAndOnlyExactKindsAndPlacesAreKept)
+{
+    const std::string document =
+        Document(R"(<Paragraph><Text>One</Text></Paragraph><Paragraph><Text>Two</Text><Tabstops>)"
+                 R"(<Tabstop Position="1" Type="Left"/><Tabstop Position="1.5" Type="left"/>)"
+                 R"(<Tabstop Position="-1" Type="Right"/><Tabstop Position="x" Type="Center"/>)"
+                 R"(<Tabstop Position="3" Type="Right"/></Tabstops></Paragraph>)"
+                 R"(<Paragraph><Text>Three</Text></Paragraph>)");
+    OBTxeText text(nullptr, nullptr);
+    Read(text, document);
+    EXPECT_EQ(All(text), "One\rTwo\rThree");
+    EXPECT_TRUE(TabStops(text, 0).empty());
+    EXPECT_EQ(TabStops(text, 4), (std::vector<std::pair<std::int32_t, std::int32_t>>{{72, 1}, {216, 3}}));
+    EXPECT_TRUE(TabStops(text, 8).empty());
+
+    // A script paragraph passes over them.
+    std::unique_ptr<OBScript> script = NewScript();
+    Read(*script, document);
+    EXPECT_EQ(All(*script->GetText()), "One\rTwo\rThree");
+    EXPECT_TRUE(TabStops(*script->GetText(), 4).empty());
+    EXPECT_EQ(Written(*script).find("Tabstop"), std::string::npos);
+}
+
+TEST_F(OBXMLTextTest, TabStopsAreWrittenLastOnlyInParagraphsThatHaveThemAndReadBackTheSame)
+{
+    OBTxeText text(nullptr, nullptr);
+    text.InsertString("Plain\rOne\tTab\rTwo\tTabs\r\rLast", OBRangeSpec(0));
+    text.SetTab(OBValueTriple(54, 2, 1), OBRangeSpec(6));
+    text.SetTab(OBValueTriple(36, 1, 1), OBRangeSpec(14));
+    text.SetTab(OBValueTriple(180, 4, 1), OBRangeSpec(14));
+    text.SetTab(OBValueTriple(108, 3, 1), OBRangeSpec(23));
+    const std::string written = Written(text);
+
+    const std::size_t second = written.find("<Paragraph", written.find("</Paragraph>"));
+    EXPECT_EQ(written.find("<Tabstops>"), written.find("<Tabstops>", second)) << written;
+    EXPECT_GT(written.find("<Tabstops>"), written.find("</Text>", second)) << written;
+    EXPECT_NE(written.find(R"(<Tabstop Position="0.75" Type="Center"/>)"), std::string::npos) << written;
+    EXPECT_NE(written.find(R"(<Tabstop Position="0.50" Type="Left"/>)" "\n"
+                           R"(        <Tabstop Position="2.50" Type="Decimal"/>)"),
+              std::string::npos)
+        << written;
+
+    OBTxeText copy(nullptr, nullptr);
+    Read(copy, written);
+    for (std::int32_t offset : {0, 6, 14, 23, 24})
+        EXPECT_EQ(TabStops(copy, offset), TabStops(text, offset)) << offset;
     EXPECT_EQ(Written(copy), written);
 }
 
