@@ -2,7 +2,9 @@
 
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBFile.h"
+#include "Core/Common/OBPDFFactory.h"
 #include "Core/Common/OBPrintAreaInfo.h"
+#include "Core/Common/OBPrintFactory.h"
 #include "Core/Common/OBPrintMgr.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBStringUtil.h"
@@ -13,6 +15,8 @@
 #include "Core/Common/Streams/OBODataStream.h"
 #include "TxeText/Common/OBMultiPageText.h"
 #include "TxeText/Common/OBTxeNotifications.h"
+#include "TxeText/Common/OBTxePrintObject.h"
+#include "TxeText/Common/OBTxePrinter.h"
 #include "TxeText/Common/StPageLayout.h"
 
 #include <algorithm>
@@ -148,6 +152,29 @@ bool OBTxeDocument::Print()
     StPageLayout layout(Text());
     const std::unique_ptr<OBPrintMgr> manager = MakePrintMgr();
     return manager != nullptr && manager->Print(0);
+}
+
+bool OBTxeDocument::PrintPage(OBPrintContext& job, std::int32_t page)
+{
+    StPageLayout layout(Text());
+    if (page >= GetPageCount())
+        return false;
+    OBTxePrinter(job).PrintFrom(Text(), Text().RangeOf(OBPageRangeSpec(page)).mStart);
+    return true;
+}
+
+void OBTxeDocument::SaveAsPDF(const OBFileSpec& file)
+{
+    StPageLayout layout(Text());
+    OBPrintContext job(OBPDFFactory::Get().NewPrintToPDFContext(DefaultPrintSpec(), file));
+    if (!OBTxePrintObject(job, *this).PrintDocument())
+        throw OBException("The PDF file could not be written.", 0);
+    job.Finish();
+}
+
+OBPrintSpec OBTxeDocument::DefaultPrintSpec()
+{
+    return OBPrintSpec(OBPrintFactory::Get().NewDefaultPrintSpec());
 }
 
 std::int32_t OBTxeDocument::ClampPage(std::int32_t page)
