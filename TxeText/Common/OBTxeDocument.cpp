@@ -2,6 +2,7 @@
 
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBFile.h"
+#include "Core/Common/OBFileSpec.h"
 #include "Core/Common/OBPDFFactory.h"
 #include "Core/Common/OBPrintAreaInfo.h"
 #include "Core/Common/OBPrintFactory.h"
@@ -10,6 +11,7 @@
 #include "Core/Common/OBStringUtil.h"
 #include "Core/Common/OBTextEvent.h"
 #include "Core/Common/OBUnits.h"
+#include "Core/Common/OBUserInteraction.h"
 #include "Core/Common/Streams/OBFileStream.h"
 #include "Core/Common/Streams/OBIDataStream.h"
 #include "Core/Common/Streams/OBODataStream.h"
@@ -163,7 +165,21 @@ bool OBTxeDocument::PrintPage(OBPrintContext& job, std::int32_t page)
     return true;
 }
 
-void OBTxeDocument::SaveAsPDF(const OBFileSpec& file)
+bool OBTxeDocument::SaveAsPDF()
+{
+    OBQuestion question;
+    question.mKind = OBQuestion::Kind::ChooseSaveFile;
+    question.mTitle = "Save As PDF";
+    question.mText = OBStringUtil::RemoveExtension(GetName()) + ".pdf";
+    question.mExtensions = {".pdf"};
+    const OBAnswer answer = OBUserInteraction::Get().Ask(question);
+    if (answer.mChoice != OBAnswer::kOK || answer.mPaths.empty())
+        return false;
+    WritePDF(OBFileSpec(answer.mPaths.front()));
+    return true;
+}
+
+void OBTxeDocument::WritePDF(const OBFileSpec& file)
 {
     StPageLayout layout(Text());
     OBPrintContext job(OBPDFFactory::Get().NewPrintToPDFContext(DefaultPrintSpec(), file));

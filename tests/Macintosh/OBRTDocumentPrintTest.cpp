@@ -34,7 +34,7 @@ protected:
         MacEngineFixture::TearDown();
     }
     QString PdfPath() const { return mFolder.filePath("Letter.pdf"); }
-    void SaveAsPDF() { mDocument->SaveAsPDF(OBFileSpec(PdfPath().toStdString())); }
+    void SaveAsPDF() { mDocument->WritePDF(OBFileSpec(PdfPath().toStdString())); }
     // Paragraphs numbered from 1, enough to fill several pages.
     void TypeParagraphs(int count)
     {
@@ -84,8 +84,23 @@ TEST_F(OBRTDocumentPrintTest, APdfThatCannotBeMadeThrowsAndLeavesNoFile)
 {
     TypeParagraphs(3);
     const QString path = mFolder.filePath("missing/Letter.pdf");
-    EXPECT_ANY_THROW(mDocument->SaveAsPDF(OBFileSpec(path.toStdString())));
+    EXPECT_ANY_THROW(mDocument->WritePDF(OBFileSpec(path.toStdString())));
     EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(OBRTDocumentPrintTest, SaveAsPdfProposesTheDocumentsNameAndWritesWhereTheUserChose)
+{
+    TypeParagraphs(3);
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    chosen.mPaths = {PdfPath().toStdString()};
+    mUser.Then(OBQuestion::Kind::ChooseSaveFile, OBAnswer::kCancel).Then(OBQuestion::Kind::ChooseSaveFile, chosen);
+
+    EXPECT_FALSE(mDocument->SaveAsPDF());
+    EXPECT_FALSE(QFile::exists(PdfPath()));
+    EXPECT_TRUE(mDocument->SaveAsPDF());
+    EXPECT_EQ(mUser.LastAsked().mText, "Pilot.pdf");
+    EXPECT_TRUE(OutputOf("pdftotext", {PdfPath(), "-"}).contains("Paragraph 3"));
 }
 
 } // namespace
