@@ -19,6 +19,7 @@
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxePrintObject.h"
 #include "TxeText/Common/OBTxePrinter.h"
+#include "TxeText/Common/OBTxeTextSpellMgr.h"
 #include "TxeText/Common/StPageLayout.h"
 
 #include <algorithm>
@@ -115,6 +116,12 @@ void OBTxeDocument::ObserveTexts()
 std::set<std::string> OBTxeDocument::GetNameLists()
 {
     return Text().SpellIgnoreLists().mIgnoredWords;
+}
+
+void OBTxeDocument::UpdateSpellManager()
+{
+    OB_ASSERT(mSpellManager != nullptr, "TxeText/Common/OBTxeDocument");
+    mSpellManager->SetDocData(&Text().SpellIgnoreLists());
 }
 
 void OBTxeDocument::ReadFromFile(const OBFile& file)

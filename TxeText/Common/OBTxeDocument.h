@@ -82,6 +82,8 @@ public:
 
     const std::shared_ptr<OBTxeTextSpellMgr>& SpellManager() const { return mSpellManager; }
     void SetSpellManager(std::shared_ptr<OBTxeTextSpellMgr> manager) { mSpellManager = std::move(manager); }
+    // Lends the spell manager the main text's ignore lists; throws OBAssert when no manager is set.
+    void UpdateSpellManager();
 
 protected:
     // The program's page format.
