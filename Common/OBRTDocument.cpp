@@ -2,13 +2,13 @@
 
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBParagraphDesc.h"
-#include "Core/Common/OBPrintMgr.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBUnits.h"
 #include "Core/Common/OBWindowState.h"
 #include "Core/Common/Streams/OBDocumentHeader.h"
 #include "Core/Common/Streams/OBIDataStream.h"
 #include "Core/Common/Streams/OBODataStream.h"
+#include "TxeText/Common/OBTxePrintMgr.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ void OBRTDocument::SetLocked(bool locked)
 
 std::unique_ptr<OBPrintMgr> OBRTDocument::MakePrintMgr()
 {
-    return nullptr;
+    return std::make_unique<OBTxePrintMgr>(DefaultPrintSpec(), *this);
 }
 
 bool OBRTDocument::IsRichTextFile(OBIDataStream& stream)

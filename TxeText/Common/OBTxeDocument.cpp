@@ -3,17 +3,24 @@
 #include "Core/Common/OBAtomicFileWriter.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBFile.h"
+#include "Core/Common/OBFileSpec.h"
+#include "Core/Common/OBPDFFactory.h"
 #include "Core/Common/OBPrintAreaInfo.h"
+#include "Core/Common/OBPrintFactory.h"
 #include "Core/Common/OBPrintMgr.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBStringUtil.h"
 #include "Core/Common/OBTextEvent.h"
 #include "Core/Common/OBUnits.h"
+#include "Core/Common/OBUserInteraction.h"
 #include "Core/Common/Streams/OBFileStream.h"
 #include "Core/Common/Streams/OBIDataStream.h"
 #include "Core/Common/Streams/OBODataStream.h"
 #include "TxeText/Common/OBMultiPageText.h"
 #include "TxeText/Common/OBTxeNotifications.h"
+#include "TxeText/Common/OBTxePrintObject.h"
+#include "TxeText/Common/OBTxePrinter.h"
+#include "TxeText/Common/OBTxeTextSpellMgr.h"
 #include "TxeText/Common/StPageLayout.h"
 
 #include <algorithm>
@@ -112,6 +119,12 @@ std::set<std::string> OBTxeDocument::GetNameLists()
     return Text().SpellIgnoreLists().mIgnoredWords;
 }
 
+void OBTxeDocument::UpdateSpellManager()
+{
+    OB_ASSERT(mSpellManager != nullptr, "TxeText/Common/OBTxeDocument");
+    mSpellManager->SetDocData(&Text().SpellIgnoreLists());
+}
+
 void OBTxeDocument::ReadFromFile(const OBFile& file)
 {
     OBFileStream fileStream(file, OBFileStreamMode::kRead);
@@ -153,6 +166,43 @@ bool OBTxeDocument::Print()
     StPageLayout layout(Text());
     const std::unique_ptr<OBPrintMgr> manager = MakePrintMgr();
     return manager != nullptr && manager->Print(0);
+}
+
+bool OBTxeDocument::PrintPage(OBPrintContext& job, std::int32_t page)
+{
+    StPageLayout layout(Text());
+    if (page >= GetPageCount())
+        return false;
+    OBTxePrinter(job).PrintFrom(Text(), Text().RangeOf(OBPageRangeSpec(page)).mStart);
+    return true;
+}
+
+bool OBTxeDocument::SaveAsPDF()
+{
+    OBQuestion question;
+    question.mKind = OBQuestion::Kind::ChooseSaveFile;
+    question.mTitle = "Save As PDF";
+    question.mText = OBStringUtil::RemoveExtension(GetName()) + ".pdf";
+    question.mExtensions = {".pdf"};
+    const OBAnswer answer = OBUserInteraction::Get().Ask(question);
+    if (answer.mChoice != OBAnswer::kOK || answer.mPaths.empty())
+        return false;
+    WritePDF(OBFileSpec(answer.mPaths.front()));
+    return true;
+}
+
+void OBTxeDocument::WritePDF(const OBFileSpec& file)
+{
+    StPageLayout layout(Text());
+    OBPrintContext job(OBPDFFactory::Get().NewPrintToPDFContext(DefaultPrintSpec(), file));
+    if (!OBTxePrintObject(job, *this).PrintDocument())
+        throw OBException("The PDF file could not be written.", 0);
+    job.Finish();
+}
+
+OBPrintSpec OBTxeDocument::DefaultPrintSpec()
+{
+    return OBPrintSpec(OBPrintFactory::Get().NewDefaultPrintSpec());
 }
 
 std::int32_t OBTxeDocument::ClampPage(std::int32_t page)

@@ -6,6 +6,7 @@
 #include "Core/Common/OBDocument.h"
 #include "Core/Common/OBGenericRect.h"
 #include "Core/Common/OBNotificationCenter.h"
+#include "Core/Common/OBPrintSpec.h"
 #include "TxeText/Common/OBTextListener.h"
 
 #include <cstdint>
@@ -15,6 +16,8 @@
 #include <string>
 
 class OBFile;
+class OBFileSpec;
+class OBPrintContext;
 class OBMultiPageText;
 class OBPrintMgr;
 class OBTxeTextSpellMgr;
@@ -65,6 +68,13 @@ public:
     static std::string DatedCopyName(const std::string& name, const std::tm& date);
     // With page layout on for the duration; false when there is no print manager or it did not print.
     bool Print();
+    // Prints the page (counted from 0) into the job, with page layout on; false when the text has no such page.
+    bool PrintPage(OBPrintContext& job, std::int32_t page);
+    // Asks where to save the document as PDF, proposing its name, and writes it there; false when the user cancelled.
+    bool SaveAsPDF();
+    // Every page, through the print path, into a PDF file that appears whole or not at all; throws OBException when
+    // the file cannot be made or written.
+    void WritePDF(const OBFileSpec& file);
     // 0 for a negative page, else at most the page count.
     std::int32_t ClampPage(std::int32_t page);
     void SetTextNotificationsEnabled(bool enabled);
@@ -73,8 +83,12 @@ public:
 
     const std::shared_ptr<OBTxeTextSpellMgr>& SpellManager() const { return mSpellManager; }
     void SetSpellManager(std::shared_ptr<OBTxeTextSpellMgr> manager) { mSpellManager = std::move(manager); }
+    // Lends the spell manager the main text's ignore lists; throws OBAssert when no manager is set.
+    void UpdateSpellManager();
 
 protected:
+    // The program's page format.
+    static OBPrintSpec DefaultPrintSpec();
     // The printable page of the document's print settings, in points.
     virtual OBGenericRect<int> PrintablePageRect();
 

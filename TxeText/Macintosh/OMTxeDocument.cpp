@@ -29,16 +29,22 @@ OBTxeDocument* OMTxeDocument::TxeDocument() const
 
 bool OMTxeDocument::ObeyCommand(CommandT command, void* parameter)
 {
-    if (command != kCmdPrint)
+    switch (command) {
+    case kCmdPrint:
+        TxeDocument()->Print();
+        return true;
+    case kCmdSaveAsPDF:
+        TxeDocument()->SaveAsPDF();
+        return true;
+    default:
         return OMDocument::ObeyCommand(command, parameter);
-    TxeDocument()->Print();
-    return true;
+    }
 }
 
 void OMTxeDocument::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark,
                                       std::string& name)
 {
-    if (command == kCmdPrint)
+    if (command == kCmdPrint || command == kCmdSaveAsPDF)
         enabled = true;
     else
         OMDocument::FindCommandStatus(command, enabled, usesMark, mark, name);

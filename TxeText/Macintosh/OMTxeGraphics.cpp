@@ -6,6 +6,7 @@
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeMemory.h"
+#include "text-engine/txePagePrinting.h"
 #include "text-engine/txePlatformGraphics.h"
 #include "text-engine/txeRedisplay.h"
 #include "text-engine/txeShape.h"
@@ -73,4 +74,12 @@ void OMTxeGraphics::DrawDocument(txeMemory document, const OBGenericRect<int>& r
     const StSession session(*this);
     StDrawTarget target(document, rect);
     txeDisplay(document, target.Device(), target.Area(), kTxeNoMemory, nullptr, kTxeDrawErase);
+}
+
+std::int32_t OMTxeGraphics::PrintDocumentPage(txeMemory document, std::int32_t start, const OBGenericRect<int>& page)
+{
+    const StSession session(*this);
+    StDrawTarget target(document, page);
+    const txeRect bounds = OBToTxeRect(page);
+    return txePrintPage(document, target.Device(), start, &bounds, kTxeDrawDefault);
 }

@@ -10,4 +10,5 @@ public:
     explicit OMTxeGraphics(txeMemory document);
 
     void DrawDocument(txeMemory document, const OBGenericRect<int>& rect) override;
+    std::int32_t PrintDocumentPage(txeMemory document, std::int32_t start, const OBGenericRect<int>& page) override;
 };

@@ -7,6 +7,7 @@
 #include "TxeText/Common/OBMultiPageText.h"
 #include "TxeText/Common/OBTxeDocument.h"
 #include "TxeText/Common/OBTxeNotifications.h"
+#include "TxeText/Common/OBTxeTextSpellMgr.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/TxeText/Common/PagedTextFixture.h"
 #include "tests/support/FakePlatformDocument.h"
@@ -170,6 +171,19 @@ TEST(OBTxeDocument, ADatedCopyIsNamedWithoutTheExtensionAndWithTheDate)
     } cases[] = {{"Pilot.obx", "Pilot12-12-2026"}, {"Pilot", "Pilot12-12-2026"}, {"Act.One.obx", "Act.One12-12-2026"}};
     for (const Case& c : cases)
         EXPECT_EQ(OBTxeDocument::DatedCopyName(c.name, date), c.copy) << c.name;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OBTxeDocumentTest, UpdatingTheSpellManagerLendsItTheTextsIgnoreListsAndNeedsAManager)
+{
+    EXPECT_THROW(mDocument->UpdateSpellManager(), OBAssert);
+    auto manager = std::make_shared<OBTxeTextSpellMgr>(&DocumentText(), boost::shared_ptr<OBIgnoreUncapPolicy>());
+    mDocument->SetSpellManager(manager);
+    mDocument->UpdateSpellManager();
+    EXPECT_EQ(manager->DocData(), &DocumentText().SpellIgnoreLists());
 }
 
 } // namespace

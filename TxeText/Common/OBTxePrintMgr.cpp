@@ -1,0 +1,12 @@
+#include "TxeText/Common/OBTxePrintMgr.h"
+
+#include "TxeText/Common/OBTxePrintObject.h"
+
+bool OBTxePrintMgr::DoPrint()
+{
+    OBPrintContext job = GetPrintSpec().MakeContext();
+    if (!OBTxePrintObject(job, mDocument).PrintDocument())
+        return false;
+    job.Finish();
+    return true;
+}

@@ -1,0 +1,20 @@
+#include "TxeText/Common/OBTxePrinter.h"
+
+#include "Core/Common/OBGraphics.h"
+#include "TxeText/Common/OBTxeFactory.h"
+#include "TxeText/Common/OBTxeGraphicsImp.h"
+#include "TxeText/Common/OBTxeWrapper.h"
+#include "TxeText/Common/StTxeGraphicsPort.h"
+
+#include <memory>
+
+std::int32_t OBTxePrinter::PrintFrom(const OBTxeWrapper& text, std::int32_t offset)
+{
+    OBGraphics page = mJob.GetGraphics();
+    const StTxeGraphicsPort bound(text.EngineDocument(), page);
+    OBTxeFactory* factory = OBTxeFactory::Instance();
+    const std::unique_ptr<OBGraphicsImp> graphics =
+        factory ? factory->CreateTxeGraphics(text.EngineDocument()) : nullptr;
+    auto* printer = dynamic_cast<OBTxeGraphicsImp*>(graphics.get());
+    return printer ? printer->PrintDocumentPage(text.EngineDocument(), offset, mJob.GetPageRect()) : 0;
+}

@@ -1,0 +1,106 @@
+#include "Common/OBRTDocument.h"
+#include "Core/Common/OBFileSpec.h"
+#include "tests/TxeText/Macintosh/MacEngineFixture.h"
+#include "tests/support/FakePlatformDocument.h"
+#include "tests/support/ScriptedResponder.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+QString OutputOf(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class OBRTDocumentPrintTest : public MacEngineFixture {
+protected:
+    void SetUp() override
+    {
+        MacEngineFixture::SetUp();
+        mDocument = std::make_unique<OBRTDocument>(&mPlatform);
+    }
+    void TearDown() override
+    {
+        mDocument.reset();
+        MacEngineFixture::TearDown();
+    }
+    QString PdfPath() const { return mFolder.filePath("Letter.pdf"); }
+    void SaveAsPDF() { mDocument->WritePDF(OBFileSpec(PdfPath().toStdString())); }
+    // Paragraphs numbered from 1, enough to fill several pages.
+    void TypeParagraphs(int count)
+    {
+        std::string text;
+        for (int paragraph = 1; paragraph <= count; ++paragraph)
+            text += "Paragraph " + std::to_string(paragraph) + (paragraph < count ? "\r" : "");
+        mDocument->Text().TypeText(text);
+    }
+
+    // No alert is expected: an unscripted question fails the test.
+    ScriptedResponder mUser;
+    FakePlatformDocument mPlatform;
+    std::unique_ptr<OBRTDocument> mDocument;
+    QTemporaryDir mFolder;
+};
+
+TEST_F(OBRTDocumentPrintTest, SavedAsPdfEveryPageHoldsItsOwnTextAndLayoutIsPutBack)
+{
+    TypeParagraphs(120);
+    mDocument->Text().TurnPageLayoutOff();
+    SaveAsPDF();
+    EXPECT_FALSE(mDocument->Text().IsPageLayoutOn());
+
+    const QString info = OutputOf("pdfinfo", {PdfPath()});
+    const QRegularExpressionMatch pages = QRegularExpression("Pages:\\s+(\\d+)\\n").match(info);
+    ASSERT_TRUE(pages.hasMatch()) << info.toStdString();
+    const int count = pages.captured(1).toInt();
+    EXPECT_GT(count, 1);
+    const QStringList text = OutputOf("pdftotext", {PdfPath(), "-"}).split(QChar(0x0C));
+    ASSERT_GE(text.size(), count);
+    EXPECT_TRUE(text[0].contains(QRegularExpression("Paragraph 1\\b"))) << text[0].toStdString();
+    EXPECT_FALSE(text[0].contains("Paragraph 120")) << text[0].toStdString();
+    EXPECT_TRUE(text[count - 1].contains("Paragraph 120")) << text[count - 1].toStdString();
+    // No paragraph is printed twice or lost at a page break.
+    const QString all = text.join("");
+    for (int paragraph = 1; paragraph <= 120; ++paragraph)
+        EXPECT_EQ(all.count(QRegularExpression(QString("Paragraph %1\\b").arg(paragraph))), 1) << paragraph;
+}
+
+TEST_F(OBRTDocumentPrintTest, AnEmptyTextMakesOneBlankPage)
+{
+    SaveAsPDF();
+    EXPECT_TRUE(OutputOf("pdfinfo", {PdfPath()}).contains(QRegularExpression("Pages:\\s+1\\n")));
+}
+
+TEST_F(OBRTDocumentPrintTest, APdfThatCannotBeMadeThrowsAndLeavesNoFile)
+{
+    TypeParagraphs(3);
+    const QString path = mFolder.filePath("missing/Letter.pdf");
+    EXPECT_ANY_THROW(mDocument->WritePDF(OBFileSpec(path.toStdString())));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(OBRTDocumentPrintTest, SaveAsPdfProposesTheDocumentsNameAndWritesWhereTheUserChose)
+{
+    TypeParagraphs(3);
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    chosen.mPaths = {PdfPath().toStdString()};
+    mUser.Then(OBQuestion::Kind::ChooseSaveFile, OBAnswer::kCancel).Then(OBQuestion::Kind::ChooseSaveFile, chosen);
+
+    EXPECT_FALSE(mDocument->SaveAsPDF());
+    EXPECT_FALSE(QFile::exists(PdfPath()));
+    EXPECT_TRUE(mDocument->SaveAsPDF());
+    EXPECT_EQ(mUser.LastAsked().mText, "Pilot.pdf");
+    EXPECT_TRUE(OutputOf("pdftotext", {PdfPath(), "-"}).contains("Paragraph 3"));
+}
+
+} // namespace
