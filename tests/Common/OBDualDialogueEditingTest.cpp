@@ -89,6 +89,9 @@ TEST_F(OBDualDialogueEditingTest, TwoCuesInARowPutOnlyTheFirstOnTheLeftAndTheMar
 
     mUndo.Undo();
     EXPECT_EQ(All(Text()), "ANN\rBOB\rHi.\rThey go.") << "one undo";
+    mUndo.Redo();
+    EXPECT_EQ(All(Text()), "[]\rThey go.");
+    EXPECT_EQ(All(Object().GetRightText()), "BOB\rHi.");
 }
 
 TEST_F(OBDualDialogueEditingTest, ASecondSpeechToTheEndTakesTheWholeRestAndExpandsBack)
