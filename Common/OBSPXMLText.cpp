@@ -7,10 +7,9 @@
 
 #include "Common/OBXMLDualDialogueNode.h"
 #include "Common/OBXMLOmittedSceneNode.h"
+#include "Common/OBXMLScenePropertiesNode.h"
 #include "Common/OBXMLScriptNoteNode.h"
 
-#include <array>
-#include <string_view>
 
 namespace {
 
@@ -31,17 +30,18 @@ std::unique_ptr<OBXMLNodeReader> OBSPXMLText::CreateNodeReader()
     const std::string name = GetXML().GetNodeName();
     if (name == "Paragraph")
         return std::make_unique<OBXMLSPParagraphNodeReader>(*this, GetXML());
-    const auto found = EmbeddedReaders().find(name);
-    if (found != EmbeddedReaders().end() && MayHold(name))
-        return found->second(*this, GetXML());
-    if (found != EmbeddedReaders().end())
-        CountDroppedObject();
-    if (IsEmbeddedElement(name))
-        return std::make_unique<OBSkippedXMLNodeReader>(*this, GetXML());
+    if (name == "SceneProperties")
+        return std::make_unique<OBXMLScenePropertiesNodeReader>(*this, GetXML(), mText);
     // Script paragraphs have no tab stops of their own.
     if (name == "Tabstops")
         return std::make_unique<OBNullXMLNodeReader>(*this, GetXML());
-    return OBXMLText::CreateNodeReader();
+    const auto found = EmbeddedReaders().find(name);
+    if (found == EmbeddedReaders().end())
+        return OBXMLText::CreateNodeReader();
+    if (MayHold(name))
+        return found->second(*this, GetXML());
+    CountDroppedObject();
+    return std::make_unique<OBSkippedXMLNodeReader>(*this, GetXML());
 }
 
 std::unique_ptr<OBXMLNodeWriter> OBSPXMLText::CreateParagraphWriter(const OBGenericRange<int>& range)
@@ -77,14 +77,4 @@ void OBSPXMLText::CountDroppedObject()
         mOuter->CountDroppedObject();
     else
         ++mDroppedObjects;
-}
-
-bool OBSPXMLText::IsEmbeddedElement(const std::string& name)
-{
-    static constexpr std::array<std::string_view, 4> kNames{"ScriptNote", "OmittedScene", "DualDialogue",
-                                                            "SceneProperties"};
-    for (std::string_view embedded : kNames)
-        if (name == embedded)
-            return true;
-    return false;
 }

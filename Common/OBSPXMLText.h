@@ -38,7 +38,6 @@ public:
 
 private:
     static const std::map<std::string, EmbeddedReaderMaker, std::less<>>& EmbeddedReaders();
-    static bool IsEmbeddedElement(const std::string& name);
     // The script holds any object; an omitted scene or dual dialogue notes and dual dialogue; nothing deeper.
     bool MayHold(const std::string& name) const;
     void CountDroppedObject();

@@ -1,5 +1,6 @@
 #include "Common/OBXMLParagraphNodeWriter.h"
 
+#include "Common/OBParagraphRef.h"
 #include "Common/OBSPParagraphRun.h"
 #include "Common/OBElementList.h"
 #include "Common/OBSPText.h"
@@ -9,6 +10,7 @@
 #include "Common/OBXMLDualDialogueNode.h"
 #include "Common/OBXMLHeaderFooterNode.h"
 #include "Common/OBXMLOmittedSceneNode.h"
+#include "Common/OBXMLScenePropertiesNode.h"
 #include "Common/OBXMLScriptNoteNode.h"
 #include "Common/OBXMLParagraphAttributes.h"
 #include "Common/OBXMLParagraphUserData.h"
@@ -44,6 +46,7 @@ OBXMLParagraphNodeWriter::OBXMLParagraphNodeWriter(OBXML& xml, OBTxeText& text, 
 void OBXMLParagraphNodeWriter::Write()
 {
     WriteAttributes();
+    WriteLeadingChildren();
     WriteRuns();
     OBXMLParagraphUserData::Write(GetXML(), mText, mRange);
 }
@@ -116,6 +119,12 @@ void OBXMLSPParagraphNodeWriter::WriteAttributes()
         OBXMLParagraphAttributes(GetXML()).Write(desc);
     WriteRunTexts();
     GetXML().SetAttribute("Type", mElement.GetName());
+}
+
+void OBXMLSPParagraphNodeWriter::WriteLeadingChildren()
+{
+    if (OBElement::GetTypeCode(&mElement) == OBElement::kSceneHeading)
+        OBXMLWriteSceneProperties(GetXML(), OBParagraphRef(&GetText(), GetRange().mStart));
 }
 
 bool OBXMLSPParagraphNodeWriter::DiffersFromElement(const OBParagraphDesc& desc) const

@@ -21,6 +21,8 @@ public:
 
 protected:
     virtual void WriteAttributes() = 0;
+    // Children that stand before the paragraph's runs.
+    virtual void WriteLeadingChildren() {}
     // The writer of one style run, clipped to the paragraph.
     virtual std::unique_ptr<OBXMLNodeWriter> MakeTextWriter(const OBGenericRange<int>& run) = 0;
     // The writer of a run holding an embedded object; null writes it as text. Header fields are DynamicLabels.
@@ -60,6 +62,8 @@ public:
 
 protected:
     void WriteAttributes() override;
+    // A scene heading carries its scene's properties.
+    void WriteLeadingChildren() override;
     std::unique_ptr<OBXMLNodeWriter> MakeTextWriter(const OBGenericRange<int>& run) override;
     // Notes, omitted scenes and dual dialogue have elements of their own.
     std::unique_ptr<OBXMLNodeWriter> MakeEmbeddedWriter(const OBGenericRange<int>& run) override;

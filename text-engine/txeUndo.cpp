@@ -4,6 +4,7 @@
 #include "text-engine/internal/txePositionCache.h"
 #include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeDocument.h"
+#include "text-engine/txeDocumentPasses.h"
 #include "text-engine/txeFailure.h"
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeHooks.h"
@@ -657,12 +658,19 @@ txeMemory txeSaveFormats(txeDocument* document)
                               &txeDocument::styleRuns, &txeDocument::paragraphRuns})
         txeCopyMemory(document->*member, saved.get()->*member);
     saved->insertionStyle = document->insertionStyle;
+    // The saved copies hold references of their own, which disposing of the scratch document gives back.
+    txeForEachFormatRecord(
+        saved->styles, saved->paragraphs,
+        [&](txeStyleRecord& style) { style.styleProcs.recordCreated(saved.get(), &style, kRestoredNotice); },
+        [&](txeParRecord& paragraph) { paragraph.parProcs.recordCreated(saved.get(), &paragraph, kRestoredNotice); });
     return scratch;
 }
 
 void txeRestoreFormats(txeDocument* document, txeMemory scratch)
 {
     Document saved(scratch);
+    // The records replaced give their references back; the saved ones keep theirs until the scratch goes.
+    txeNotifyRecordsDeleted(document, kRestoredNotice, kRestoredNotice, document->styles, document->paragraphs);
     for (const auto member : {&txeDocument::styles, &txeDocument::paragraphs, &txeDocument::fonts,
                               &txeDocument::styleRuns, &txeDocument::paragraphRuns})
         txeCopyMemory(saved.get()->*member, document->*member);

@@ -89,10 +89,14 @@ TEST_F(OBDualDialogueEditingTest, TwoCuesInARowPutOnlyTheFirstOnTheLeftAndTheMar
 
     mUndo.Undo();
     EXPECT_EQ(All(Text()), "ANN\rBOB\rHi.\rThey go.") << "one undo";
+    mUndo.Redo();
+    EXPECT_EQ(All(Text()), "[]\rThey go.");
+    EXPECT_EQ(All(Object().GetRightText()), "BOB\rHi.");
 }
 
 TEST_F(OBDualDialogueEditingTest, ASecondSpeechToTheEndTakesTheWholeRestAndExpandsBack)
 {
+    RecordUndo();
     Fill({{kCharacter, "ANN"}, {kDialogue, "Go."}, {kCharacter, "BOB"}, {kDialogue, "No."}});
     ASSERT_TRUE(OBEmbeddedDualDialogue::MakeFromCharacter(Text(), 0));
     EXPECT_EQ(All(Text()), "[]");
@@ -106,6 +110,7 @@ TEST_F(OBDualDialogueEditingTest, ASecondSpeechToTheEndTakesTheWholeRestAndExpan
 
 TEST_F(OBDualDialogueEditingTest, ExpandingAnEmptyRightColumnInsertsNoMark)
 {
+    RecordUndo();
     auto left = std::make_unique<OBTxeText>(nullptr, nullptr);
     left->InsertString("ANN", gSelectionRangeSpec);
     Text().InsertString("x", OBRangeSpec(0));
@@ -113,6 +118,18 @@ TEST_F(OBDualDialogueEditingTest, ExpandingAnEmptyRightColumnInsertsNoMark)
         OBEmbeddedDualDialogue(Text(), std::move(left), std::make_unique<OBTxeText>(nullptr, nullptr)), 0);
     OBEmbeddedDualDialogue::Expand(Text(), 0);
     EXPECT_EQ(All(Text()), "ANNx");
+}
+
+// Closing a document clears its undo history after the text has released what it still holds.
+TEST_F(OBDualDialogueEditingTest, MakingThenExpandingSurvivesClearingTheUndoHistory)
+{
+    RecordUndo();
+    Fill({{kCharacter, "ANN"}, {kDialogue, "Go."}, {kCharacter, "BOB"}, {kDialogue, "No."}, {kAction, "Out."}});
+    ASSERT_TRUE(OBEmbeddedDualDialogue::MakeFromCharacter(Text(), 0));
+    OBEmbeddedDualDialogue::Expand(Text(), 0);
+    EXPECT_EQ(All(Text()), "ANN\rGo.\rBOB\rNo.\rOut.");
+    mScript.reset();
+    mUndo.Clear();
 }
 
 TEST_F(OBDualDialogueEditingTest, AnotherParagraphOrAMissingSecondCueShowsItsAlertAndChangesNothing)

@@ -1,10 +1,13 @@
-// Script notes, their definitions, omitted scenes and dual dialogue in the XML format.
+// Script notes, their definitions, omitted scenes, dual dialogue and scene properties in the XML format.
 #include "tests/Common/OBScriptFixture.h"
 #include "tests/Core/Common/OBDocumentFakes.h"
 #include "tests/support/ScriptedResponder.h"
 
+#include "Common/OBElement.h"
+#include "Common/OBElementList.h"
 #include "Common/OBEmbeddedDualDialogue.h"
 #include "Common/OBEmbeddedOmittedScene.h"
+#include "Common/OBParagraphRef.h"
 #include "Common/OBSPText.h"
 #include "Common/OBScript.h"
 #include "Common/OBScriptNote.h"
@@ -38,6 +41,19 @@ protected:
     OBSPText& Text() { return *mScript->GetText(); }
     OBScriptNoteMgr& Notes() { return Text().Data().Data().mScriptNoteMgr; }
     std::string Saved() { return OBXMLDocumentFactory::Instance().CreateFor(Parts())->SaveToBytes(); }
+    // The saved bytes without the line breaks and indents between elements.
+    std::string SavedCompact()
+    {
+        std::string compact;
+        for (const char c : Saved()) {
+            if (c == '\n')
+                compact += '\n';
+            else if (c != ' ' || compact.empty() || compact.back() != '\n')
+                compact += c;
+        }
+        std::erase(compact, '\n');
+        return compact;
+    }
     void Load(const std::string& bytes)
     {
         std::unique_ptr<OBXMLDocument> reader = OBXMLDocumentFactory::Instance().CreateFromBytes(bytes);
@@ -238,10 +254,69 @@ TEST_F(OBXMLEmbeddedObjectsTest, ObjectsNestDeeperThanAnOmittedScenesNotesAndDua
     EXPECT_EQ(All(*withNote.Text()), "n[]\r");
 }
 
+TEST_F(OBXMLEmbeddedObjectsTest, ASceneHeadingWritesItsPropertiesBeforeItsTextAndAColourOnlyWhenItHasOne)
+{
+    Text().InsertString("INT. HOUSE\rAnn waits.", OBRangeSpec(0));
+    mScript->SetElementOfRange(*Text().Elements().FindByType(OBElement::kSceneHeading), OBRangeSpec(0), true);
+    OBParagraphRef heading(&Text(), 0);
+    heading.SetSceneTitle("");
+    heading.SetSceneSummary("Ann waits.\rBob comes.");
+    const std::string expected = R"(Type="Scene Heading"><SceneProperties Page=")" + heading.PageLabel() +
+                                 R"(" Length=")" + heading.LengthText() + R"(" Title=""><Summary><Paragraph)";
+    // Title ends the attributes: a scene without a colour has no Color.
+    const std::string saved = SavedCompact();
+    EXPECT_NE(saved.find(expected), std::string::npos) << saved;
+    const std::size_t summary = saved.find("<Summary>");
+    const std::size_t end = saved.find("</Summary>");
+    ASSERT_NE(end, std::string::npos);
+    const std::string lines = saved.substr(summary, end - summary);
+    EXPECT_NE(lines.find(">Ann waits.</Text></Paragraph><Paragraph"), std::string::npos) << lines;
+    EXPECT_NE(lines.find(">Bob comes.</Text></Paragraph>"), std::string::npos) << lines;
+    EXPECT_EQ(saved.find("<SceneProperties", summary), std::string::npos) << "only the heading has them";
+
+    heading.SetSceneSummary("");
+    Text().Data().Data().mNamedColors = {OBNamedColor("Red", OBColor(0xFFFF, 0, 0))};
+    EXPECT_NE(SavedCompact().find(R"(Title="" Color="#FFFF00000000"/><Text)"), std::string::npos) << "no summary, no Summary";
+}
+
+TEST_F(OBXMLEmbeddedObjectsTest, ScenePropertiesSetTitleSummaryAndColourAndIgnorePageAndLength)
+{
+    struct Case {
+        std::string properties;
+        std::string title;
+        std::string summary;
+        std::int32_t colorIndex;
+    };
+    const Case cases[] = {
+        {R"(<SceneProperties Page="9" Length="7" Title="Dawn" Color="#0000FFFF0000"><Summary>)" +
+             Paragraph("Action", "One") + Paragraph("Action", "Two") + "</Summary></SceneProperties>",
+         "Dawn", "One\rTwo", 2},
+        {R"(<SceneProperties Color="nonsense"/>)", "", "", 1},
+        {R"(<SceneProperties Title="" Color="#123412341234"/>)", "", "", 0},
+    };
+    for (const Case& each : cases) {
+        mScript = std::make_unique<OBScript>();
+        mScript->CompleteElements();
+        Text().Data().Data().mNamedColors = {OBNamedColor("Red", OBColor(0xFFFF, 0, 0)),
+                                             OBNamedColor("Black", OBColor()),
+                                             OBNamedColor("Green", OBColor(0, 0xFFFF, 0)),
+                                             OBNamedColor("Blue", OBColor(0, 0, 0xFFFF))};
+        LoadContent(R"(<Paragraph Type="Scene Heading">)" + each.properties + "<Text>EXT. FIELD</Text></Paragraph>" +
+                    Paragraph("Action", "Birds."));
+        const OBParagraphRef heading(&Text(), 0);
+        EXPECT_EQ(All(Text()), "EXT. FIELD\rBirds.") << each.properties;
+        EXPECT_EQ(heading.SceneTitle(), each.title) << each.properties;
+        EXPECT_EQ(heading.SceneSummary(), each.summary) << each.properties;
+        EXPECT_EQ(heading.ColorIndex(), each.colorIndex) << each.properties;
+    }
+}
+
 TEST_F(OBXMLEmbeddedObjectsTest, EveryObjectKindSavesTheSameBytesAfterALoad)
 {
     LoadContent(R"(<Paragraph Type="Action"><Text>See</Text><ScriptNote ID="2"><Paragraph><Text>why</Text>)"
-                R"(</Paragraph></ScriptNote></Paragraph><Paragraph Type="Scene Heading"><Text>OMITTED</Text>)"
+                R"(</Paragraph></ScriptNote></Paragraph><Paragraph Type="Scene Heading">)"
+                R"(<SceneProperties Title="Gone" Page="4"><Summary>)" + Paragraph("Action", "Cut.") +
+                Paragraph("Action", "For time.") + R"(</Summary></SceneProperties><Text>OMITTED</Text>)"
                 R"(<OmittedScene>)" + Paragraph("Scene Heading", "INT. HOUSE") +
                 R"(<Paragraph Type="Action"><Text>a</Text><ScriptNote ID="1"><Paragraph><Text>in</Text></Paragraph>)"
                 R"(</ScriptNote></Paragraph></OmittedScene></Paragraph><Paragraph Type="General"><DualDialogue>)" +
@@ -251,7 +326,8 @@ TEST_F(OBXMLEmbeddedObjectsTest, EveryObjectKindSavesTheSameBytesAfterALoad)
     Reload(first);
     const std::string second = Saved();
     EXPECT_EQ(second, first);
-    for (const char* part : {"<ScriptNote ID=\"2\">", "<OmittedScene>", "<DualDialogue>", "<ScriptNote ID=\"1\">"})
+    for (const char* part : {"<ScriptNote ID=\"2\">", "<OmittedScene>", "<DualDialogue>", "<ScriptNote ID=\"1\">",
+                             "Title=\"Gone\">"})
         EXPECT_NE(first.find(part), std::string::npos) << part;
 }
 

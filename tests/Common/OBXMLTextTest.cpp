@@ -315,14 +315,14 @@ TEST_F(OBXMLTextTest, AScriptParagraphKeepsItsNumberBookmarkAndLabelInItsRun)
     EXPECT_EQ(script->GetText()->ParagraphDataMgr().FindRunAt(0), nullptr);
 }
 
-TEST_F(OBXMLTextTest, AnEmbeddedObjectWithoutAReaderIsPassedOverWhole)
+TEST_F(OBXMLTextTest, AnElementWithoutAReaderIsPassedOverButTheTextsInItAreRead)
 {
     auto script = NewScript();
     Read(*script, Document(R"(<Paragraph Type="Action"><Text>a</Text>)"
-                           R"(<SceneProperties><Content><Paragraph><Text>in</Text></Paragraph></Content></SceneProperties>)"
+                           R"(<Margin Width="3"><Text>in</Text></Margin>)"
                            R"(<Text>b</Text></Paragraph>)"));
 
-    EXPECT_EQ(All(*script->GetText()), "ab");
+    EXPECT_EQ(All(*script->GetText()), "ainb");
 }
 
 TEST_F(OBXMLTextTest, AScriptReadsBackAsItWasWritten)
