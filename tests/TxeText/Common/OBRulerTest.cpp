@@ -5,6 +5,7 @@
 #include "TxeText/Common/OBRulerClient.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
+#include "tests/TxeText/Common/MeasuringGraphics.h"
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
 
 #include <memory>
@@ -223,6 +224,17 @@ TEST_F(OBRulerTest, AFailedWriteLeavesTheMarkersAndTheUndoStackAsTheyWere)
     mClient->failWrites = false;
     Drag({72, lower}, {144, lower});
     EXPECT_EQ(Indents().GetLeftIndent(), 144);
+}
+
+TEST_F(OBRulerTest, TheBackgroundIsWhiteWithAFramedStripAndTheMarkersAndWellDrawOverIt)
+{
+    std::vector<std::string> log;
+    OBGraphics graphics(std::make_unique<MeasuringGraphicsImp>(&log));
+    mRuler.Draw(graphics);
+    mRuler.DrawObjects(graphics);
+    EXPECT_EQ(log, (std::vector<std::string>{"filled rect -30,0,612,24", "framed rect -29,6,611,22",
+                                             "filled rect -26,5,-12,23", "filled rect 68,9,77,23",
+                                             "filled rect 428,15,437,23", "filled rect 104,5,113,13"}));
 }
 
 TEST(OBRulerWithoutClientTest, IsLockedAndEmptyAtSeventyTwoPixelsAnInch)
