@@ -1,5 +1,6 @@
 #include "TxeText/Common/OBTxeCmdHandler.h"
 
+#include "Core/Common/OBClipboard.h"
 #include "Core/Common/OBCommand.h"
 #include "Core/Common/OBDialogFactory.h"
 #include "Core/Common/OBParagraphDesc.h"
@@ -8,6 +9,7 @@
 #include "Core/Common/OBStringResourceMgr.h"
 #include "Core/Common/OBStringUtil.h"
 #include "Core/Common/OBUndoMgr.h"
+#include "Core/Common/Streams/OBMemObject.h"
 #include "TxeText/Common/OBTxeText.h"
 
 #include <algorithm>
@@ -132,6 +134,16 @@ void OBTxeCmdHandler::DeleteRangeWithUndo(const OBRangeSpec& spec)
 {
     const StUndoGroup group(mText, OBTxeUndoKind::kDelete);
     mText.DeleteText(spec);
+}
+
+OBGenericRange<int> OBTxeCmdHandler::PastePlainText()
+{
+    const std::unique_ptr<OBMemObject> data = OBClipboard::GetData(gOBTextType);
+    if (!data || data->GetSize() == 0)
+        return {};
+    const std::string text(reinterpret_cast<const char*>(data->GetData()), static_cast<std::size_t>(data->GetSize()));
+    const StUndoGroup group(mText, OBTxeUndoKind::kPaste);
+    return mText.InsertAndNotify(text, gSelectionRangeSpec);
 }
 
 void OBTxeCmdHandler::ChooseFont()

@@ -4,6 +4,7 @@
 
 #include "Core/Common/OBColor.h"
 #include "Core/Common/OBFontDesc.h"
+#include "Core/Common/OBGenericRange.h"
 #include "Core/Common/OBParagraphDesc.h"
 
 #include <cstdint>
@@ -15,6 +16,7 @@ class OBTxeText;
 
 // Undo kinds of the format commands; the undo entry names each one.
 namespace OBTxeUndoKind {
+inline constexpr std::int32_t kPaste = 4;
 inline constexpr std::int32_t kFont = 5;
 inline constexpr std::int32_t kSize = 6;
 inline constexpr std::int32_t kStyle = 7;
@@ -61,6 +63,8 @@ public:
     void ChangeCase();
     void ToggleInvisibles();
     void DeleteRangeWithUndo(const OBRangeSpec& spec);
+    // The clipboard's plain text in place of the selection; the range it now fills, empty when there was none.
+    OBGenericRange<int> PastePlainText();
 
     // Questions to the user; a cancelled one changes nothing, and answers out of range are clamped.
     void ChooseFont();

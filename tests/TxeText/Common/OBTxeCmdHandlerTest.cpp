@@ -1,9 +1,11 @@
 #include "TxeText/Common/OBTxeCmdHandler.h"
 
+#include "Core/Common/OBClipboard.h"
 #include "Core/Common/OBCommand.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBUndoMgr.h"
+#include "Core/Common/Streams/OBMemObject.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "tests/TxeText/Common/AnsweringDialogs.h"
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
@@ -33,6 +35,21 @@ public:
 
 private:
     Status& mStatus;
+};
+
+// Holds plain text only.
+class TextClipboard : public OBClipboardImp {
+public:
+    bool HasData(const OBFourCharCode&) override { return mText.GetSize() > 0; }
+    void SetData(const OBFourCharCode&, OBMemObject& data) override { mText = data; }
+    std::unique_ptr<OBMemObject> GetData(const OBFourCharCode&) override
+    {
+        return mText.GetSize() > 0 ? std::make_unique<OBMemObject>(mText) : nullptr;
+    }
+    void Clear() override { mText = OBMemObject(); }
+
+private:
+    OBMemObject mText;
 };
 
 class OBTxeCmdHandlerTest : public OBTxeTextFixture {
@@ -250,6 +267,20 @@ TEST_F(OBTxeCmdHandlerTest, AChosenFontIsAppliedAndACancelledChoiceChangesNothin
     EXPECT_EQ(FontOf(0, 5).GetSize(), 24);
     EXPECT_EQ(FontOf(5, 11).GetName(), "Courier Ombrel");
     EXPECT_EQ(mUndo.GetUndoText(), "Undo Font");
+}
+
+TEST_F(OBTxeCmdHandlerTest, PlainTextFromTheClipboardReplacesTheSelectionAsOneStep)
+{
+    Start("Hello world", 6, 11);
+    TextClipboard clipboard;
+    EXPECT_TRUE(mHandler->PastePlainText().IsEmpty());
+
+    OBClipboard::SetText("there");
+    EXPECT_EQ(mHandler->PastePlainText(), (OBGenericRange<int>{6, 11}));
+    EXPECT_EQ(Characters(), "Hello there");
+    EXPECT_EQ(mUndo.GetUndoText(), "Undo Paste");
+    mUndo.Undo();
+    EXPECT_EQ(Characters(), "Hello world");
 }
 
 } // namespace

@@ -84,6 +84,17 @@ TEST_F(OBTxeFindReplaceTest, AWholeWordHasASeparatorOrTheTextsEdgeOnEitherSide)
     EXPECT_EQ(Selection(), (OBGenericRange<int>{0, 4}));
 }
 
+TEST_F(OBTxeFindReplaceTest, AnAccentedLetterOfMacOSRomanIsNoSeparator)
+{
+    Start("caf\x8E caf", 0, 0);
+    TextFindReplace find(mText.get());
+    find.BeginSearch();
+
+    ASSERT_TRUE(find.FindNext("caf", OBMatchCase::No, OBWholeWord::Yes, OBSearchDirection::Forward,
+                              OBWrapAround::Never));
+    EXPECT_EQ(Selection(), (OBGenericRange<int>{5, 8}));
+}
+
 TEST_F(OBTxeFindReplaceTest, ReplaceAllHoldsDrawingAndUndoesAsOne)
 {
     Start("a cat, a cat, a dog", 0, 0);
