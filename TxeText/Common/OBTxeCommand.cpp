@@ -2,7 +2,6 @@
 
 #include "Core/Common/OBNotificationCenter.h"
 #include "Core/Common/OBStringUtil.h"
-#include "TxeText/Common/OBTxeCmdHandler.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
 
@@ -12,43 +11,28 @@ OBTxeCommand::OBTxeCommand(OBTextInterface* text) : mText(dynamic_cast<OBTxeText
 
 bool OBFontMenuCommand::Execute()
 {
-    if (mText == nullptr)
-        return false;
-    OBTxeCmdHandler(*mText).SetFontName(mFontName);
-    return true;
+    return Apply([this](OBTxeCmdHandler& handler) { handler.SetFontName(mFontName); });
 }
 
 bool OBFontSizeMenuCommand::Execute()
 {
     const std::int32_t size = OBStringUtil::StringToInt(mSize);
-    if (mText == nullptr || size <= 0)
-        return false;
-    OBTxeCmdHandler(*mText).SetFontSize(size);
-    return true;
+    return size > 0 && Apply([size](OBTxeCmdHandler& handler) { handler.SetFontSize(size); });
 }
 
 bool OBSpaceBeforeMenuCommand::Execute()
 {
-    if (mText == nullptr)
-        return false;
-    OBTxeCmdHandler(*mText).SetSpaceBefore(mLines);
-    return true;
+    return Apply([this](OBTxeCmdHandler& handler) { handler.SetSpaceBefore(mLines); });
 }
 
 bool OBColorMenuCommand::Execute()
 {
-    if (mText == nullptr)
-        return false;
-    OBTxeCmdHandler(*mText).SetTextColor(mColor);
-    return true;
+    return Apply([this](OBTxeCmdHandler& handler) { handler.SetTextColor(mColor); });
 }
 
 bool OBHiliteColorMenuCommand::Execute()
 {
-    if (mText == nullptr)
-        return false;
-    OBTxeCmdHandler(*mText).SetHighlightColor(mColor);
-    return true;
+    return Apply([this](OBTxeCmdHandler& handler) { handler.SetHighlightColor(mColor); });
 }
 
 bool OBScalingMenuCommand::Execute()

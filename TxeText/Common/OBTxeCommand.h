@@ -4,6 +4,7 @@
 
 #include "Core/Common/OBColor.h"
 #include "Core/Common/OBCommand.h"
+#include "TxeText/Common/OBTxeCmdHandler.h"
 
 #include <cstdint>
 #include <string>
@@ -20,6 +21,16 @@ public:
     bool UpdateStatus(OBCommandUIObject&) override { return false; }
 
 protected:
+    // Runs the change on the text's format commands; false without a text.
+    template <class Change> bool Apply(Change change)
+    {
+        if (mText == nullptr)
+            return false;
+        OBTxeCmdHandler handler(*mText);
+        change(handler);
+        return true;
+    }
+
     OBTxeText* mText;
 };
 
