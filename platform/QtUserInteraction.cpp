@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -108,6 +109,7 @@ OBAnswer QtUserInteraction::Ask(const OBQuestion& question)
     case OBQuestion::Kind::ChooseFolder: return ChooseFolder(question);
     case OBQuestion::Kind::ChooseSaveFile: return ChooseSaveFile(question);
     case OBQuestion::Kind::ChooseColor: return ChooseColor(question);
+    case OBQuestion::Kind::ChooseFont: return ChooseFont(question);
     }
     return Answer(OBAnswer::kCancel);
 }
@@ -267,6 +269,32 @@ OBAnswer QtUserInteraction::ChooseColor(const OBQuestion& question)
     OBAnswer answer = Answer(OBAnswer::kOK);
     const QRgba64 channels = chosen.rgba64();
     answer.mColor = OBColor(channels.red(), channels.green(), channels.blue());
+    return answer;
+}
+
+OBAnswer QtUserInteraction::ChooseFont(const OBQuestion& question)
+{
+    const OBFontDesc& start = question.mFont;
+    QFont initial(FromRoman(start.GetName()), start.GetSize());
+    initial.setBold(start.HasStyles(OBFontStyle::Bold));
+    initial.setItalic(start.HasStyles(OBFontStyle::Italic));
+    initial.setUnderline(start.HasStyles(OBFontStyle::Underline));
+    bool accepted = false;
+    const QFont chosen = QFontDialog::getFont(&accepted, initial, nullptr, FromRoman(question.mMessage));
+    if (!accepted)
+        return Answer(OBAnswer::kCancel);
+    OBAnswer answer = Answer(OBAnswer::kOK);
+    answer.mFont.SetName(ToRoman(chosen.family()));
+    answer.mFont.SetSize(chosen.pointSize() > 0 ? chosen.pointSize() : start.GetSize());
+    std::uint32_t style = 0;
+    if (chosen.bold())
+        style |= OBFontStyle::Bold;
+    if (chosen.italic())
+        style |= OBFontStyle::Italic;
+    if (chosen.underline())
+        style |= OBFontStyle::Underline;
+    answer.mFont.SetStyle(style);
+    answer.mFont.SetValidStyles(OBFontStyle::Bold | OBFontStyle::Italic | OBFontStyle::Underline);
     return answer;
 }
 

@@ -20,4 +20,5 @@ private:
     static OBAnswer ChooseFolder(const OBQuestion& question);
     static OBAnswer ChooseSaveFile(const OBQuestion& question);
     static OBAnswer ChooseColor(const OBQuestion& question);
+    static OBAnswer ChooseFont(const OBQuestion& question);
 };

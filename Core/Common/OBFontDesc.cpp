@@ -1,6 +1,7 @@
 #include "Core/Common/OBFontDesc.h"
 
 #include "Core/Common/OBDescHelpers.h"
+#include "Core/Common/OBUserInteraction.h"
 #include "Core/Common/Streams/OBNamedField.h"
 
 OBFontDesc::OBFontDesc()
@@ -142,4 +143,13 @@ OBFontDesc OBFontDescCustomStyle(std::int32_t style)
 OBFontDesc OBFontDescAdornmentStyle(std::int32_t style)
 {
     return OBDescWith(&OBFontDesc::SetAdornmentStyle, style);
+}
+
+OBFontDescChoice OBFontDescChoice::AskUser(const OBFontDesc& current)
+{
+    OBQuestion question;
+    question.mKind = OBQuestion::Kind::ChooseFont;
+    question.mFont = current;
+    const OBAnswer answer = OBUserInteraction::Get().Ask(question);
+    return answer.mChoice == OBAnswer::kOK ? OBFontDescChoice(answer.mFont) : OBFontDescChoice();
 }

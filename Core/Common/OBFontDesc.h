@@ -77,6 +77,9 @@ public:
     OBFontDescChoice() = default;
     explicit OBFontDescChoice(const OBFontDesc& desc) : mValid(true), mDesc(desc) {}
 
+    // Asks the user for a font, starting from the current one; invalid when the user cancels.
+    static OBFontDescChoice AskUser(const OBFontDesc& current);
+
     bool IsValid() const { return mValid; }
     OBFontDesc GetDesc() const { return mDesc; }
 

@@ -376,12 +376,17 @@ std::string ToCRLF(std::string_view text)
     return result;
 }
 
+bool IsWordSeparator(char c)
+{
+    return IsWhiteSpace(c) || IsPunctuation(c);
+}
+
 WordRange WordRangeAt(std::string_view text, int position, FullStop fullStop)
 {
     return WordAround(text, position, [fullStop](char c) {
         if (c == '.' && fullStop == FullStop::InWord)
             return false;
-        return IsWhiteSpace(c) || IsPunctuation(c);
+        return IsWordSeparator(c);
     });
 }
 

@@ -78,6 +78,8 @@ void ReplaceRange(std::string& text, int start, int end, std::string_view replac
 std::vector<std::string> Tokenize(std::string_view text, std::string_view delimiters);
 // CR, LF and CR LF each become CR LF.
 std::string ToCRLF(std::string_view text);
+// White space or punctuation, by the Mac OS Roman classes.
+bool IsWordSeparator(char c);
 // The word around the position; white space and punctuation break words.
 WordRange WordRangeAt(std::string_view text, int position, FullStop fullStop);
 // As WordRangeAt, but the underscore and, as asked, full stop and apostrophe join words.

@@ -5,6 +5,7 @@
 
 #include "Core/Common/OBAbstractSingleton.h"
 #include "Core/Common/OBColor.h"
+#include "Core/Common/OBFontDesc.h"
 
 #include <cstdint>
 #include <string>
@@ -29,6 +30,7 @@ struct OBQuestion {
         ChooseFolder,
         ChooseSaveFile,   // a new file's place and name
         ChooseColor,      // a colour, starting from mColor
+        ChooseFont,       // a font, starting from mFont
     };
     // A button text that is empty means no such button; one blank means the standard text.
     static constexpr const char* kStandardButton = " ";
@@ -58,6 +60,8 @@ struct OBQuestion {
     bool mClosing = false;
     // The colour picker's starting colour.
     OBColor mColor;
+    // The font chooser's starting font.
+    OBFontDesc mFont;
 };
 
 struct OBAnswer {
@@ -73,6 +77,8 @@ struct OBAnswer {
     bool mTurnOff = false;
     // The colour chosen.
     OBColor mColor;
+    // The font chosen: its name, size and style are valid.
+    OBFontDesc mFont;
 };
 
 class OBUserInteraction : public OBAbstractSingleton<OBUserInteraction> {

@@ -19,7 +19,7 @@ constexpr std::int32_t kForwardDeleteKind = 3;
 // Menu names of the actions, entries of the "Core" list.
 const std::map<std::int32_t, std::int32_t> kNameEntries = {
     {1, 17}, {2, 17}, {3, 17}, {16, 18}, {11, 19}, {4, 20}, {5, 21}, {6, 22}, {7, 23},
-    {15, 24}, {8, 25}, {9, 27}, {10, 29}, {23, 35}, {24, 36}, {25, 37}};
+    {15, 24}, {8, 25}, {17, 26}, {9, 27}, {10, 29}, {22, 30}, {23, 35}, {24, 36}, {25, 37}, {18, 34}, {19, 111}, {20, 33}, {21, 112}};
 
 } // namespace
 

@@ -1,15 +1,9 @@
 #include "TxeText/Common/OBCheckHeaderFooterMargins.h"
 
-#include "Core/Common/OBAskBeforeAutosaveDialog.h"
-#include "Core/Common/OBChooseDirectoryDialog.h"
-#include "Core/Common/OBDialogFactory.h"
-#include "Core/Common/OBProgressDialog.h"
-#include "Core/Common/OBProgressUpdaterImp.h"
 #include "Core/Common/OBPrintContext.h"
 #include "TxeText/Common/OBMultiPageText.h"
+#include "tests/TxeText/Common/AnsweringDialogs.h"
 #include "tests/TxeText/Common/PagedTextFixture.h"
-
-#include <optional>
 
 namespace {
 
@@ -30,49 +24,6 @@ class StubSpec : public OBPrintSpecImp {
 public:
     std::unique_ptr<OBPrintContextImp> NewContext() override { return std::make_unique<StubContext>(); }
     std::shared_ptr<OBPrintSpecImp> Clone() const override { return std::make_shared<StubSpec>(); }
-};
-
-// Answers the alert with the given choice and remembers its message.
-class AnsweringDialogs : public OBDialogFactory {
-public:
-    std::unique_ptr<OBProgressDialog> CreateProgressWindow(const std::string&, const std::string&) override
-    {
-        return nullptr;
-    }
-    std::unique_ptr<OBProgressDialog> CreateProgressDialog(const std::string&, bool, bool) override { return nullptr; }
-    std::unique_ptr<OBChooseDirectoryDialogImp> CreateChooseDirectoryDialogImp(const OBDirectory&,
-                                                                               const std::string&) override
-    {
-        return nullptr;
-    }
-    std::unique_ptr<OBProgressUpdaterImp> CreateProgressUpdaterImp() override { return nullptr; }
-    std::unique_ptr<OBAskBeforeAutosaveDlgImp> CreateAskBeforeAutosaveDlgImp(const std::string&, const std::string&,
-                                                                             const std::string&) override
-    {
-        return nullptr;
-    }
-    OBAskTextResult AskForText(const std::string&, const std::string&, const std::string&, const std::string&,
-                               const Filter&) override
-    {
-        return {};
-    }
-    std::int32_t ShowAlert(const std::string& message, const std::string&, std::int32_t kind, const OBDialogType&,
-                           std::int32_t, const std::string& first, const std::string& second) override
-    {
-        mAsked = message;
-        EXPECT_EQ(kind, 1);
-        EXPECT_EQ(first, "Fix");
-        EXPECT_EQ(second, "Ignore");
-        return mAnswer;
-    }
-    std::int32_t ShowThreeButtonAlert(const std::string&, const std::string&, const std::string&,
-                                      const std::string&, const std::string&, const std::string&) override
-    {
-        return 0;
-    }
-
-    std::int32_t mAnswer = 0;
-    std::optional<std::string> mAsked;
 };
 
 class OBCheckHeaderFooterMarginsTest : public PagedTextFixture {
@@ -119,6 +70,8 @@ TEST_F(OBCheckHeaderFooterMarginsTest, FixRaisesOnlyTheMarginsThatAreTooSmall)
         mDialogs->mAsked.reset();
         OBCheckHeaderFooterMargins(text, mPageFormat);
         EXPECT_TRUE(mDialogs->mAsked);
+        EXPECT_EQ(mDialogs->mAlertKind, 1);
+        EXPECT_EQ(mDialogs->mButtons, "Fix/Ignore");
         EXPECT_EQ(text.PageData().mHeaderMargin, c.fixedHeader) << c.header << " " << c.footer;
         EXPECT_EQ(text.PageData().mFooterMargin, c.fixedFooter) << c.header << " " << c.footer;
     }

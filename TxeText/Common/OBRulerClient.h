@@ -1,0 +1,38 @@
+// What a ruler asks of the pane it serves: the scale, the selection's indents and tab stops, where the page area
+// lies, and the guide line shown while dragging. Indents and tab positions are in points; the undo groups of the
+// ruler's changes open on the client.
+#pragma once
+
+#include "Core/Common/OBGenericRect.h"
+#include "Core/Common/OBParagraphDesc.h"
+#include "Core/Common/OBUndoMgr.h"
+#include "Core/Common/OBValueTriple.h"
+
+#include <cstdint>
+#include <vector>
+
+class OBRangeSpec;
+
+class OBRulerClient : public OBUndoable {
+public:
+    // What a double click on the ruler hit.
+    enum DoubleClicked : std::int32_t { kNothing = 0, kTabWell = 1, kTab = 2, kIndentMarker = 3 };
+
+    // Thousandths.
+    virtual std::int32_t DisplayScale() = 0;
+    virtual OBParagraphSpec ParagraphFormat(const OBRangeSpec& spec) = 0;
+    virtual void SetParagraphFormat(const OBParagraphDesc& desc, const OBRangeSpec& spec) = 0;
+    // In pane pixels.
+    virtual OBGenericRect<int> PageAreaRect() = 0;
+    virtual std::vector<OBValueTriple> Tabs(const OBRangeSpec& spec) = 0;
+    // Kind 0 removes the stop at the position.
+    virtual void SetTabs(const OBValueTriple& tab, const OBRangeSpec& spec) = 0;
+    // The default tab interval, in inches.
+    virtual double ParagraphMeasure(const OBRangeSpec& spec) = 0;
+    // Shows the guide line, or moves it, at x in the pane's coordinates.
+    virtual void ShowGuideLine(std::int32_t x) = 0;
+    virtual void HideGuideLine() = 0;
+    virtual void GuideLineMoved(std::int32_t doubleClicked) = 0;
+    virtual bool IsActive() = 0;
+    virtual bool IsLocked() = 0;
+};

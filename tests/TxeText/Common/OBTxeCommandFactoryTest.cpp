@@ -1,0 +1,67 @@
+#include "TxeText/Common/OBTxeCommandFactory.h"
+
+#include "Core/Common/OBRangeSpec.h"
+#include "TxeText/Common/OBTxeCommand.h"
+#include "TxeText/Common/OBTxeText.h"
+#include "tests/TxeText/Common/OBTxeTextFixture.h"
+
+#include <memory>
+
+namespace {
+
+class NamedColors : public OBTxeCommandFactory {
+protected:
+    OBColor ColorNamed(const std::string& itemText) const override
+    {
+        return itemText == "Red" ? OBColor(0xFFFF, 0, 0) : OBColor::Black();
+    }
+};
+
+class OBTxeCommandFactoryTest : public OBTxeTextFixture {
+protected:
+    void SetUp() override
+    {
+        OBTxeTextFixture::SetUp();
+        mText = std::make_unique<OBTxeText>(nullptr, nullptr);
+        mText->InsertString("Hello", OBRangeSpec(0, 0));
+        mText->SetSelection(OBRangeSpec(0, 5), 0);
+    }
+    void TearDown() override
+    {
+        mText.reset();
+        OBTxeTextFixture::TearDown();
+    }
+    bool Run(std::int32_t menu, const std::string& item)
+    {
+        return NamedColors().MakeCommand(menu, mText.get(), item)->Execute();
+    }
+    OBFontDesc Font() { return mText->GetFontDesc(OBRangeSpec(0, 5)); }
+
+    std::unique_ptr<OBTxeText> mText;
+};
+
+TEST_F(OBTxeCommandFactoryTest, EachFormatMenuMakesTheCommandOfItsItem)
+{
+    EXPECT_TRUE(Run(OBFormatMenu::kFonts, "Times"));
+    EXPECT_EQ(Font().GetName(), "Times");
+    EXPECT_TRUE(Run(OBFormatMenu::kSizes, "18"));
+    EXPECT_EQ(Font().GetSize(), 18);
+    EXPECT_TRUE(Run(OBFormatMenu::kTextColors, "Red"));
+    EXPECT_EQ(Font().GetTextColor(), OBColor(0xFFFF, 0, 0));
+    EXPECT_TRUE(Run(OBFormatMenu::kHighlightColors, "Red"));
+    EXPECT_EQ(Font().GetBackgroundColor(), OBColor(0xFFFF, 0, 0));
+    EXPECT_TRUE(Run(OBFormatMenu::kScaling, "150%"));
+    EXPECT_EQ(mText->ScaleThousandths(), 1500);
+}
+
+TEST_F(OBTxeCommandFactoryTest, AnUnknownMenuOrATextOfAnotherKindIsNotHandled)
+{
+    const std::unique_ptr<OBCommandImp> command = NamedColors().MakeCommand(150, mText.get(), "Times");
+    ASSERT_NE(dynamic_cast<OBNotHandledCommand*>(command.get()), nullptr);
+    EXPECT_FALSE(command->Execute());
+    EXPECT_EQ(OBNotHandledCommand::kErrorCode, -99);
+
+    EXPECT_FALSE(NamedColors().MakeCommand(OBFormatMenu::kFonts, nullptr, "Times")->Execute());
+}
+
+} // namespace
