@@ -63,7 +63,9 @@ void OMBlankDocument::ShowNewScript()
     mScript->CompleteElements();
     OBSPText& text = *mScript->GetText();
     if (const OBElement* heading = mScript->GetElements().FindByType(OBElement::kSceneHeading))
-        text.ApplyStyleSheetToParagraph(heading->GetParagraphSpec().GetStyleSheetID(), gSelectionStartPosition);
+        text.SetElement(*heading, gSelectionRangeSpec, false);
+    // Formatting the empty script is not a step to undo.
+    mUndoMgr.Clear();
     OBTxeDocument::SetUpPages(text, OBPrintAreaInfo().GetPrintableRect());
     auto pane = std::make_unique<OMTxeTextPP>(mWindow->GetFrame(), mWindow.get());
     pane->SetFrameBinding({true, true, true, true});

@@ -1,0 +1,77 @@
+#include "Macintosh/OMBlankDocument.h"
+
+#include "Common/OBElement.h"
+#include "Common/OBSPText.h"
+#include "Common/OBScript.h"
+#include "Core/Common/OBParagraphDesc.h"
+#include "Core/Common/OBRangeSpec.h"
+#include "TxeText/Macintosh/OMTxeTextPP.h"
+#include "platform/LApplication.h"
+#include "platform/MacWindows.h"
+#include "tests/TxeText/Macintosh/MacEngineFixture.h"
+#include "tests/support/ScriptedResponder.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+class OMBlankDocumentTest : public MacEngineFixture {
+protected:
+    void SetUp() override
+    {
+        MacEngineFixture::SetUp();
+        mDocument = std::make_unique<OMBlankDocument>(mApp, "Untitled", nullptr, [](OMBlankDocument&) {});
+    }
+    void TearDown() override
+    {
+        mDocument.reset();
+        MacEngineFixture::TearDown();
+    }
+
+    void SendKey(int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(GetWindowWidget(mDocument->GetWindow().GetMacWindow()), &press);
+    }
+    void Type(const std::string& letters)
+    {
+        for (const char letter : letters) {
+            if (letter == '\r')
+                SendKey(Qt::Key_Return, "\r");
+            else
+                SendKey(QChar(letter).toUpper().unicode(), QString(QChar(letter)));
+        }
+    }
+    OBSPText& Text() const { return *mDocument->GetScript().GetText(); }
+
+    ScriptedResponder mResponder;
+    LApplication mApp;
+    std::unique_ptr<OMBlankDocument> mDocument;
+};
+
+TEST_F(OMBlankDocumentTest, TypedLinesTakeTheElementsReturnStartsAndTheirIndents)
+{
+    Type("int. house - day\rJohn waits.\r");
+    SendKey(Qt::Key_3, "3", Qt::ControlModifier);
+    Type("john\rHello.");
+    struct Row {
+        std::int32_t offset;
+        const char* element;
+    };
+    for (const Row row : {Row{0, "Scene Heading"}, Row{18, "Action"}, Row{30, "Character"}, Row{36, "Dialogue"}}) {
+        const OBElement element = Text().ElementAt(OBRangeSpec(row.offset));
+        EXPECT_EQ(element.GetName(), row.element) << row.offset;
+        EXPECT_EQ(Text().GetParagraphDesc(OBRangeSpec(row.offset)).GetLeftIndent(),
+                  element.GetParagraphSpec().GetLeftIndent())
+            << row.element;
+    }
+    EXPECT_GT(Text().GetParagraphDesc(OBRangeSpec(30)).GetLeftIndent(),
+              Text().GetParagraphDesc(OBRangeSpec(18)).GetLeftIndent());
+}
+
+} // namespace
