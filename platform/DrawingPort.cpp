@@ -600,6 +600,8 @@ ImagePort::ImagePort(int width, int height) : Port([&] {
 
 void ImagePort::Resize(int width, int height)
 {
+    // A clip that was the whole port stays the whole port, or nothing drawn outside an update would show.
+    const bool wholeClip = GetClip() == Region(GetBounds());
     Device& device = GetDevice();
     auto image = std::make_unique<QImage>(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
     image->fill(Qt::white);
@@ -609,6 +611,8 @@ void ImagePort::Resize(int width, int height)
     device.width = std::max(width, 0);
     device.height = std::max(height, 0);
     device.painter.begin(device.image.get());
+    if (wholeClip)
+        SetClip(Region(GetBounds()));
 }
 
 Color ImagePort::PixelAt(Point local) const

@@ -124,12 +124,24 @@ void LPane::Draw(Drawing::Port& port, const Drawing::Region& portClip)
     if (clip.IsEmpty())
         return;
     const Drawing::PortState saved = port.GetState();
-    const Drawing::Rect frame = CalcPortFrameRect();
-    port.SetOrigin({-frame.left, -frame.top});
-    clip.Offset(-frame.left, -frame.top);
-    port.SetClip(clip);
+    FocusPortOn(port, clip);
     DrawSelf(port);
     port.SetState(saved);
+}
+
+void LPane::FocusPort() const
+{
+    if (LWindow* window = GetWindow(); window && window->GetPort())
+        FocusPortOn(*window->GetPort(), ClipToFrame(Drawing::Region(window->GetPort()->GetBounds())));
+}
+
+void LPane::FocusPortOn(Drawing::Port& port, const Drawing::Region& portClip) const
+{
+    const Drawing::Rect frame = CalcPortFrameRect();
+    Drawing::Region clip = portClip;
+    clip.Offset(-frame.left, -frame.top);
+    port.SetOrigin({-frame.left, -frame.top});
+    port.SetClip(clip);
 }
 
 void LPane::Click(const EventRecord& event, Drawing::Point portPoint)

@@ -66,6 +66,8 @@ public:
 
     // Draws the pane, clipped to its frame and to `portClip`, with the port put back afterwards.
     virtual void Draw(Drawing::Port& port, const Drawing::Region& portClip);
+    // Sets the window's port as Draw does, for drawing outside an update.
+    void FocusPort() const;
     // `portPoint` is where the click hit, in port coordinates; disabled panes ignore clicks.
     void Click(const EventRecord& event, Drawing::Point portPoint);
 
@@ -89,6 +91,8 @@ private:
 
     // The old and the new place are refreshed when asked.
     void PlaceFrame(const Drawing::Rect& frame, bool refresh);
+    // Origin at the pane's local (0, 0); `portClip` limited to the frame.
+    void FocusPortOn(Drawing::Port& port, const Drawing::Region& portClip) const;
 
     Drawing::Rect mFrame;
     SBooleanRect mBinding;

@@ -256,8 +256,12 @@ OBPaintSurface OMTxeTextPP::MakePaintSurface()
 
 void OMTxeTextPP::FocusDraw()
 {
-    if (OBTxeText* text = Text())
-        text->SetPaintSurface(MakePaintSurface());
+    OBTxeText* text = Text();
+    if (!text)
+        return;
+    // The text draws its caret and highlight straight into the port, outside any update.
+    FocusPort();
+    text->SetPaintSurface(MakePaintSurface());
 }
 
 void OMTxeTextPP::Idle()

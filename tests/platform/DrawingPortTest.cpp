@@ -276,3 +276,15 @@ TEST(DrawingPort, OvalsStayInsideTheirRectangle)
     EXPECT_EQ(port.PixelAt({15, 15}), kWhite);
     EXPECT_EQ(port.PixelAt({15, 5}), kBlack);
 }
+
+TEST(DrawingPort, AResizedPortKeepsAWholeClipWholeAndANarrowClipAsSet)
+{
+    Drawing::ImagePort whole(1, 1);
+    whole.Resize(40, 30);
+    EXPECT_EQ(whole.GetClip(), Drawing::Region(Drawing::Rect{0, 0, 30, 40}));
+
+    Drawing::ImagePort narrow(20, 20);
+    narrow.SetClip(Drawing::Region(Drawing::Rect{2, 2, 5, 5}));
+    narrow.Resize(40, 30);
+    EXPECT_EQ(narrow.GetClip(), Drawing::Region(Drawing::Rect{2, 2, 5, 5}));
+}

@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -113,16 +114,21 @@ protected:
         mMouse->now = {static_cast<SInt16>(global.mY), static_cast<SInt16>(global.mX)};
         mWindow->ClickInContent(EventRecord{mouseDown, 0, 0, mMouse->now, 0});
     }
+    // Pixels of the colour in a rectangle of the pane, as the window shows them.
+    int PixelsIn(const OMTxeTextPP& pane, QRgb colour, OBGenericRect<int> local = {0, 0, 10000, 10000})
+    {
+        const QImage& image = static_cast<Drawing::ImagePort*>(mWindow->GetPort())->GetImage();
+        const Drawing::Rect frame = pane.CalcPortFrameRect();
+        int count = 0;
+        for (int v = std::max<int>(frame.top, frame.top + local.Top()); v < std::min<int>(frame.bottom, frame.top + local.Bottom()); ++v)
+            for (int h = std::max<int>(frame.left, frame.left + local.Left()); h < std::min<int>(frame.right, frame.left + local.Right()); ++h)
+                count += image.pixel(h, v) == colour;
+        return count;
+    }
     int InkIn(const OMTxeTextPP& pane)
     {
         mWindow->DrawPanes();
-        const auto& port = *static_cast<Drawing::ImagePort*>(mWindow->GetPort());
-        const Drawing::Rect frame = pane.CalcPortFrameRect();
-        int ink = 0;
-        for (int v = frame.top; v < frame.bottom; ++v)
-            for (int h = frame.left; h < frame.right; ++h)
-                ink += port.PixelAt({h, v}) == Drawing::kBlack;
-        return ink;
+        return PixelsIn(pane, qRgb(0, 0, 0));
     }
 
     ScriptedResponder mResponder;
@@ -260,3 +266,16 @@ TEST_F(OMTxeTextPPTest, TheWheelScrollsThePaneUnderTheMouse)
 }
 
 } // namespace
+
+
+TEST_F(OMTxeTextPPTest, TheWindowShowsTheHighlightOfADrag)
+{
+    const QRgb highlight = qRgb(0xB5, 0xD5, 0xFF);
+    Type("one two three");
+    const OBGenericRect<int> second = mText->CaretRect(4);
+    const OBGenericRect<int> fourth = mText->CaretRect(8);
+    ClickAt(*mPane, {second.Left(), second.Top() + 2}, {{fourth.Left(), fourth.Top() + 2}});
+    EXPECT_GT(PixelsIn(*mPane, highlight), 0);
+    ClickAt(*mPane, {second.Left(), second.Top() + 2});
+    EXPECT_EQ(PixelsIn(*mPane, highlight), 0);
+}
