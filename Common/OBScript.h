@@ -84,7 +84,7 @@ public:
     void SceneListChanged();
     void UpdateSceneListNow();
     void RebuildSceneList();
-    // The scenes whose range reaches into the spec's range; an empty heading ending the text counts.
+    // The scenes whose range reaches into the given range; an empty heading ending the text counts.
     void CollectScenes(SceneList& scenes, const OBRangeSpec& spec);
     std::int32_t GetSceneCount() const { return static_cast<std::int32_t>(mScenes.size()); }
     // The empty reference, and -1, for an index outside the list.
