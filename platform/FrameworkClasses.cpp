@@ -16,6 +16,11 @@ void RegisterFrameworkClasses()
     URegistrar::RegisterClass(FourCC("stxt"), &CreateFromStream<LStaticText>);
     URegistrar::RegisterClass(FourCC("etxt"), &CreateFromStream<LEditText>);
     URegistrar::RegisterClass(FourCC("larr"), &CreateFromStream<LLittleArrows>);
+    URegistrar::RegisterClass(FourCC("ednm"), &CreateFromStream<LEditNumber>);
+    URegistrar::RegisterClass(FourCC("cbox"), &CreateFromStream<LCheckBox>);
+    URegistrar::RegisterClass(FourCC("rdbt"), &CreateFromStream<LRadioButton>);
+    URegistrar::RegisterClass(FourCC("popb"), &CreateFromStream<LPopupButton>);
+    URegistrar::RegisterClass(FourCC("cswt"), &CreateFromStream<LColorSwatch>);
     URegistrar::RegisterClass(FourCC("tabs"), &CreateFromStream<LTabsControl>);
     URegistrar::RegisterClass(FourCC("plcd"), &CreateFromStream<LPlacard>);
     URegistrar::RegisterClass(FourCC("dlog"), &CreateFromStream<LDialogBox>);

@@ -1,12 +1,16 @@
 #include "platform/LControls.h"
 
 #include "Core/Common/OBMacRoman.h"
+#include "Core/Common/OBUserInteraction.h"
 #include "platform/LWindow.h"
 #include "platform/QtEvents.h"
 #include "platform/QtStrings.h"
 #include "platform/UReanimator.h"
 #include "platform/URegistrar.h"
 
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
 #include <QFont>
 #include <QFrame>
 #include <QJsonArray>
@@ -17,9 +21,11 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -186,6 +192,7 @@ void LControlPane::PlaceChanged()
     const Drawing::Rect frame = CalcPortFrameRect();
     widget->setGeometry(frame.left, frame.top, frame.Width(), frame.Height());
     widget->setVisible(GetWindow() && IsVisible());
+    widget->setEnabled(IsEnabled());
 }
 
 std::unique_ptr<QWidget> LStdButton::MakeWidget()
@@ -286,6 +293,17 @@ std::unique_ptr<QWidget> LLittleArrows::MakeWidget()
     return arrows;
 }
 
+void LLittleArrows::SetRange(SInt32 minimum, SInt32 maximum)
+{
+    mMinimum = minimum;
+    mMaximum = maximum;
+    if (auto* arrows = static_cast<QSpinBox*>(GetWidget())) {
+        const QSignalBlocker blocker(arrows);
+        arrows->setRange(mMinimum, mMaximum);
+    }
+    SetValue(std::clamp(GetValue(), mMinimum, mMaximum));
+}
+
 void LLittleArrows::ValueChanged()
 {
     if (auto* arrows = static_cast<QSpinBox*>(GetWidget())) {
@@ -326,4 +344,126 @@ void LTabsControl::ValueChanged()
 std::unique_ptr<QWidget> LPlacard::MakeWidget()
 {
     return std::make_unique<PlacardFrame>(*this);
+}
+
+std::unique_ptr<QWidget> LCheckBox::MakeWidget()
+{
+    auto box = std::make_unique<QCheckBox>();
+    QObject::connect(box.get(), &QCheckBox::clicked, [this](bool checked) { TakeValue(checked ? 1 : 0); });
+    return box;
+}
+
+void LCheckBox::ValueChanged()
+{
+    if (auto* button = static_cast<QAbstractButton*>(GetWidget())) {
+        const QSignalBlocker blocker(button);
+        button->setChecked(GetValue() != 0);
+    }
+}
+
+void LCheckBox::DescriptorChanged()
+{
+    if (auto* button = static_cast<QAbstractButton*>(GetWidget()))
+        button->setText(FromRoman(GetDescriptor()));
+}
+
+std::unique_ptr<QWidget> LRadioButton::MakeWidget()
+{
+    auto button = std::make_unique<QRadioButton>();
+    // The group is the listener's: Qt must not turn buttons off on its own.
+    button->setAutoExclusive(false);
+    QObject::connect(button.get(), &QRadioButton::clicked, [this, radio = button.get()] {
+        radio->setChecked(true);
+        if (GetValue() == 0)
+            TakeValue(1);
+        else
+            SimulateHotSpotClick();
+    });
+    return button;
+}
+
+LPopupButton::LPopupButton(LStream& stream) : LControlPane(stream)
+{
+    for (const QJsonValue& item : stream.GetDescription()["items"].toArray())
+        mItems.push_back(ToRoman(item.toString()));
+}
+
+std::string LPopupButton::GetMenuItemText(SInt32 item) const
+{
+    return item >= 1 && item <= GetMenuItemCount() ? mItems[static_cast<std::size_t>(item - 1)] : std::string();
+}
+
+void LPopupButton::AppendMenuItem(const std::string& text)
+{
+    mItems.push_back(text);
+    FillWidget();
+}
+
+void LPopupButton::DeleteAllMenuItems()
+{
+    mItems.clear();
+    FillWidget();
+    SetValue(0);
+}
+
+std::unique_ptr<QWidget> LPopupButton::MakeWidget()
+{
+    auto menu = std::make_unique<QComboBox>();
+    QObject::connect(menu.get(), &QComboBox::activated, [this](int index) { TakeValue(index + 1); });
+    return menu;
+}
+
+void LPopupButton::FillWidget()
+{
+    auto* menu = static_cast<QComboBox*>(GetWidget());
+    if (!menu)
+        return;
+    const QSignalBlocker blocker(menu);
+    menu->clear();
+    for (const std::string& item : mItems) {
+        if (item == kSeparator)
+            menu->insertSeparator(menu->count());
+        else
+            menu->addItem(FromRoman(item));
+    }
+    menu->setCurrentIndex(GetValue() - 1);
+}
+
+void LPopupButton::ValueChanged()
+{
+    FillWidget();
+}
+
+void LColorSwatch::SetSwatchColor(const OBColor& color)
+{
+    mColor = color;
+    ValueChanged();
+}
+
+std::unique_ptr<QWidget> LColorSwatch::MakeWidget()
+{
+    auto swatch = std::make_unique<QPushButton>();
+    QObject::connect(swatch.get(), &QPushButton::clicked, [this] { PickColor(); });
+    return swatch;
+}
+
+void LColorSwatch::ValueChanged()
+{
+    if (auto* swatch = GetWidget()) {
+        const QColor color = QColor::fromRgba64(static_cast<quint16>(mColor.GetRed()), static_cast<quint16>(mColor.GetGreen()),
+                                                static_cast<quint16>(mColor.GetBlue()));
+        swatch->setStyleSheet(QString("background-color: %1").arg(color.name()));
+    }
+}
+
+void LColorSwatch::PickColor()
+{
+    OBQuestion question;
+    question.mKind = OBQuestion::Kind::ChooseColor;
+    question.mColor = mColor;
+    const OBAnswer answer = OBUserInteraction::Get().Ask(question);
+    if (answer.mChoice != OBAnswer::kOK)
+        return;
+    SetSwatchColor(answer.mColor);
+    SimulateHotSpotClick();
 }

@@ -8,6 +8,8 @@
 #include "platform/LCommander.h"
 #include "platform/LPane.h"
 
+#include "Core/Common/OBColor.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,6 +110,9 @@ class LLittleArrows : public LControlPane {
 public:
     explicit LLittleArrows(LStream& stream);
 
+    // A value outside the new range moves to its nearer end.
+    void SetRange(SInt32 minimum, SInt32 maximum);
+
 protected:
     std::unique_ptr<QWidget> MakeWidget() override;
     void ValueChanged() override;
@@ -141,4 +146,75 @@ public:
 
 protected:
     std::unique_ptr<QWidget> MakeWidget() override;
+};
+
+// A field for whole numbers ('ednm'), typed or stepped, that holds its value within its range.
+class LEditNumber : public LLittleArrows {
+public:
+    using LLittleArrows::LLittleArrows;
+};
+
+// A check box ('cbox'): value 1 when checked, 0 when not.
+class LCheckBox : public LControlPane {
+public:
+    using LControlPane::LControlPane;
+
+protected:
+    std::unique_ptr<QWidget> MakeWidget() override;
+    void ValueChanged() override;
+    void DescriptorChanged() override;
+};
+
+// A radio button ('rdbt'): a click turns it on; turning the other buttons of its group off is its listener's part.
+class LRadioButton : public LCheckBox {
+public:
+    using LCheckBox::LCheckBox;
+
+protected:
+    std::unique_ptr<QWidget> MakeWidget() override;
+};
+
+// A pop-up menu ('popb') of "items"; its value is the chosen item, from 1, 0 for none. An item "(-" is a
+// separator, which cannot be chosen.
+class LPopupButton : public LControlPane {
+public:
+    static constexpr const char* kSeparator = "(-";
+
+    explicit LPopupButton(LStream& stream);
+
+    SInt32 GetMenuItemCount() const { return static_cast<SInt32>(mItems.size()); }
+    // Empty for an item outside 1 … count.
+    std::string GetMenuItemText(SInt32 item) const;
+    void AppendMenuItem(const std::string& text);
+    // The value becomes 0.
+    void DeleteAllMenuItems();
+
+protected:
+    std::unique_ptr<QWidget> MakeWidget() override;
+    void ValueChanged() override;
+
+private:
+    void FillWidget();
+
+    std::vector<std::string> mItems;
+};
+
+// A colour swatch ('cswt'): a click lets the user pick its colour through the interaction service, and a colour
+// picked is broadcast as a click is.
+class LColorSwatch : public LControlPane {
+public:
+    using LControlPane::LControlPane;
+
+    OBColor GetSwatchColor() const { return mColor; }
+    // Shown without a broadcast.
+    void SetSwatchColor(const OBColor& color);
+
+protected:
+    std::unique_ptr<QWidget> MakeWidget() override;
+    void ValueChanged() override;
+
+private:
+    void PickColor();
+
+    OBColor mColor;
 };

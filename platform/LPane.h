@@ -49,8 +49,9 @@ public:
     virtual void Show();
     virtual void Hide();
     bool IsVisible() const;
-    void Enable() { mEnabled = true; }
-    void Disable() { mEnabled = false; }
+    // Panes that are widgets follow through PlaceChanged.
+    void Enable() { SetEnabled(true); }
+    void Disable() { SetEnabled(false); }
     bool IsEnabled() const { return mEnabled; }
 
     // Called once the pane and every pane made with it from the same description are in place.
@@ -88,6 +89,12 @@ protected:
 
 private:
     friend class LView;
+
+    void SetEnabled(bool enabled)
+    {
+        mEnabled = enabled;
+        PlaceChanged();
+    }
 
     // The old and the new place are refreshed when asked.
     void PlaceFrame(const Drawing::Rect& frame, bool refresh);

@@ -71,6 +71,11 @@ void UReanimator::LinkListenerToBroadcasters(LListener& listener, LView& contain
             broadcaster->AddListener(&listener);
 }
 
+QJsonObject UReanimator::GetViewDescription(ResIDT viewID)
+{
+    return ViewDescription(Layout(), viewID);
+}
+
 bool UReanimator::FindTextTraits(ResIDT traitsID, QJsonObject& outTraits)
 {
     return ::FindTextTraits(Layout(), traitsID, outTraits);

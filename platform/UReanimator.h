@@ -30,6 +30,9 @@ public:
     // gets the listener; names of panes that are missing or do not broadcast are passed over.
     static void LinkListenerToBroadcasters(LListener& listener, LView& container, ResIDT linksID);
 
+    // The description of a numbered view; throws OBException when there is none.
+    static QJsonObject GetViewDescription(ResIDT viewID);
+
     // The numbered text traits of the layout; false when it has none of that number.
     static bool FindTextTraits(ResIDT traitsID, QJsonObject& outTraits);
 

@@ -1,0 +1,31 @@
+#include "platform/LSheet.h"
+
+#include "platform/LApplication.h"
+#include "platform/LayoutPanes.h"
+#include "platform/UReanimator.h"
+#include "platform/URegistrar.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+// Kept alive while the window reads it.
+struct LSheet::Description {
+    explicit Description(ResIDT viewID) : json(UReanimator::GetViewDescription(viewID)), stream(json) {}
+
+    QJsonObject json;
+    mutable LStream stream;
+};
+
+LSheet::LSheet(ResIDT viewID, LWindow& parent) : LSheet(Description(viewID), viewID, parent) {}
+
+LSheet::LSheet(const Description& description, ResIDT viewID, LWindow& parent)
+    : LDialogBox(description.stream), mParent(parent), mViewID(viewID)
+{
+    SetSuperCommander(LApplication::GetCurrent());
+    PlaceChanged();
+    ReanimatePanes(description.json["panes"].toArray(), *this);
+    LDialogBox::FinishCreateSelf();
+    UReanimator::LinkListenerToBroadcasters(*this, *this, viewID);
+}
+
+LSheet::~LSheet() = default;

@@ -1,0 +1,27 @@
+// A dialog that hangs on a parent window: made from a numbered view resource, it hears the panes its view's links
+// name, blocks only its parent while shown, and passes the commands it does not handle to the application.
+#pragma once
+
+#include "platform/LDialogBox.h"
+
+#include <memory>
+
+using ResIDT = SInt16;
+
+class LSheet : public LDialogBox {
+public:
+    // Hidden until shown; the parent must outlive the sheet. Throws OBException when the view is missing or
+    // malformed.
+    LSheet(ResIDT viewID, LWindow& parent);
+    ~LSheet() override;
+
+    LWindow& GetParentWindow() const { return mParent; }
+    ResIDT GetViewID() const { return mViewID; }
+
+private:
+    struct Description;
+    LSheet(const Description& description, ResIDT viewID, LWindow& parent);
+
+    LWindow& mParent;
+    ResIDT mViewID;
+};
