@@ -1,5 +1,7 @@
 #include "Macintosh/OMDialogClasses.h"
 
+#include "Core/Macintosh/OMTableView.h"
+#include "Macintosh/LDataBrowser.h"
 #include "Macintosh/OBMultiStyleStaticText.h"
 #include "Macintosh/OMArrowStaticText.h"
 #include "Macintosh/OMCmdPlacard.h"
@@ -34,4 +36,6 @@ void RegisterDialogClasses()
     Register<SLDateStaticText>();
     Register<OMArrowStaticDecText>();
     Register<OMArrowStaticText>();
+    Register<OMTableView>();
+    Register<LDataBrowser>();
 }

@@ -7,6 +7,7 @@
 #include "platform/Cursors.h"
 #include "platform/DrawingFont.h"
 #include "platform/LWindow.h"
+#include "platform/URegistrar.h"
 
 #include <algorithm>
 
@@ -19,6 +20,14 @@ constexpr int kAutoScrollZone = 8;
 
 // A drag started by a click carries its cell in this flavour.
 constexpr FlavorType kTextFlavor = FourCC("TEXT");
+
+OMTableSettings SettingsOf(const LStream& stream)
+{
+    OMTableSettings settings;
+    settings.selectionMessage = stream.ReadCode("selectionMessage");
+    settings.doubleClickMessage = stream.ReadCode("doubleClickMessage");
+    return settings;
+}
 
 } // namespace
 
@@ -43,6 +52,12 @@ OMTableView::OMTableView(const Drawing::Rect& frame, PaneIDT paneID, const OMTab
         mSettings.textSize = Drawing::Font::InterfaceSize();
     const Drawing::FontInfo info = Drawing::Font::Get(mSettings.textFamily, 0).Info(mSettings.textSize);
     mRowHeight = static_cast<UInt16>(info.ascent + info.descent + info.leading + 1);
+}
+
+OMTableView::OMTableView(LStream& stream)
+    : OMTableView(stream.RequireFrame(), stream.ReadPaneID(), SettingsOf(stream), nullptr)
+{
+    InsertCols(1, 0, false);
 }
 
 OMTableView::~OMTableView() = default;

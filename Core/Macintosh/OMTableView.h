@@ -9,6 +9,7 @@
 #include "platform/LCommander.h"
 #include "platform/LDragAndDrop.h"
 #include "platform/LPane.h"
+#include "platform/URegistrar.h"
 
 #include <memory>
 #include <string>
@@ -40,7 +41,11 @@ class OMTableView : public LPane, public LCommander, public LBroadcaster, public
 public:
     static constexpr CommandT cmd_TabSelectionQuery = 201;
 
+    static constexpr ClassIDT class_ID = FourCC("StbL");
+
     OMTableView(const Drawing::Rect& frame, PaneIDT paneID, const OMTableSettings& settings, LCommander* superCommander);
+    // "selectionMessage" and "doubleClickMessage" of the description; one column, no rows.
+    explicit OMTableView(LStream& stream);
     ~OMTableView() override;
 
     // Installs the selector, and takes drops once the table is in its window; call once the table is built.
