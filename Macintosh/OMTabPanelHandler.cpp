@@ -5,30 +5,6 @@
 #include "platform/LDialogBox.h"
 #include "platform/UReanimator.h"
 
-namespace {
-
-// The window hears its controls again however the panel's building ends.
-class StStopListening {
-public:
-    explicit StStopListening(LListener& listener) : mListener(listener), mWasListening(listener.IsListening())
-    {
-        mListener.StopListening();
-    }
-    ~StStopListening()
-    {
-        if (mWasListening)
-            mListener.StartListening();
-    }
-    StStopListening(const StStopListening&) = delete;
-    StStopListening& operator=(const StStopListening&) = delete;
-
-private:
-    LListener& mListener;
-    bool mWasListening;
-};
-
-} // namespace
-
 OMTabPanelHandler::OMTabPanelHandler(LDialogBox& dialog) : mBaseID(dialog.GetPaneID()), mWindow(dialog) {}
 
 void OMTabPanelHandler::Init()

@@ -52,3 +52,23 @@ private:
     std::vector<LListener*> mListeners;
     bool mBroadcasting = true;
 };
+
+// Keeps a listener deaf while alive, so that controls it sets itself do not tell it of the change.
+class StStopListening {
+public:
+    explicit StStopListening(LListener& listener) : mListener(listener), mWasListening(listener.IsListening())
+    {
+        listener.StopListening();
+    }
+    ~StStopListening()
+    {
+        if (mWasListening)
+            mListener.StartListening();
+    }
+    StStopListening(const StStopListening&) = delete;
+    StStopListening& operator=(const StStopListening&) = delete;
+
+private:
+    LListener& mListener;
+    bool mWasListening;
+};

@@ -82,7 +82,8 @@ private:
     SInt16 mTextTraitsID;
 };
 
-// A one-line edit field ('etxt'), a commander under its window while it has the keyboard focus:
+// A one-line edit field ('etxt'), broadcasting each change the user types, and a commander under its window while
+// it has the keyboard focus:
 // its keys go through HandleKeyPress, which types them; Tab, Return, Enter and Escape go on to
 // the window. Cut, copy, paste and clear are its commands.
 class LEditText : public LControlPane, public LCommander {

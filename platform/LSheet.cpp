@@ -1,5 +1,6 @@
 #include "platform/LSheet.h"
 
+#include "Core/Common/OBException.h"
 #include "platform/LApplication.h"
 #include "platform/LayoutPanes.h"
 #include "platform/UReanimator.h"
@@ -29,3 +30,8 @@ LSheet::LSheet(const Description& description, ResIDT viewID, LWindow& parent)
 }
 
 LSheet::~LSheet() = default;
+
+void LSheet::ThrowMissingPane(PaneIDT paneID) const
+{
+    throw OBException("View " + std::to_string(mViewID) + " lacks pane " + std::to_string(paneID), -1);
+}

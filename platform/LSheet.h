@@ -5,6 +5,7 @@
 #include "platform/LDialogBox.h"
 
 #include <memory>
+#include <string>
 
 using ResIDT = SInt16;
 
@@ -18,7 +19,19 @@ public:
     LWindow& GetParentWindow() const { return mParent; }
     ResIDT GetViewID() const { return mViewID; }
 
+    // The pane of the identifier and class; throws OBException when the sheet lacks it.
+    template <class Pane>
+    Pane& GetPane(PaneIDT paneID)
+    {
+        auto* pane = dynamic_cast<Pane*>(FindPaneByID(paneID));
+        if (!pane)
+            ThrowMissingPane(paneID);
+        return *pane;
+    }
+
 private:
+    [[noreturn]] void ThrowMissingPane(PaneIDT paneID) const;
+
     struct Description;
     LSheet(const Description& description, ResIDT viewID, LWindow& parent);
 
