@@ -30,10 +30,15 @@ OMRelockPageDialog::Result OMRelockPageDialog::Run(const std::vector<std::string
         mTable->SelectCell({1, 1});
     mTable->AddListener(this);
     UReanimator::LinkListenerToBroadcasters(*this, *dialog, kViewID);
+    mDialog = dialog.get();
     mWindow = dialog->GetMacWindow();
     mResult.reset();
+    // Whatever ends the loop, the dialog is not reached again after this call.
+    struct Forget {
+        OMRelockPageDialog& self;
+        ~Forget() { self.mDialog = nullptr, self.mWindow = nullptr; }
+    } forget{*this};
     RunAppModalLoopForWindow(mWindow);
-    mWindow = nullptr;
     return mResult.value_or(Result{});
 }
 

@@ -10,6 +10,7 @@
 using ResIDT = SInt16;
 
 class LControlPane;
+class LWindow;
 class OMTableView;
 
 class OMRelockPageDialog : public OBRelockPageDialog, public LListener {
@@ -20,8 +21,11 @@ public:
     // Shows the labels, the first picked, until OK, Cancel or a double click; the dialog goes on every path.
     Result Run(const std::vector<std::string>& labels) override;
     void ListenToMessage(MessageT message, void* parameter) override;
+    // While Run runs; null otherwise.
+    LWindow* GetDialog() const { return mDialog; }
 
 private:
+    LWindow* mDialog = nullptr;
     OMTableView* mTable = nullptr;
     LControlPane* mDefaultButton = nullptr;
     WindowRef mWindow = nullptr;

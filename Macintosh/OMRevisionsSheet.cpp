@@ -9,6 +9,7 @@
 #include "Macintosh/OMRevisionDataItem.h"
 #include "platform/LControls.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -209,7 +210,7 @@ void OMRevisionsSheet::DeleteRevisionRow()
 void OMRevisionsSheet::Accept()
 {
     OBRevisionMgr& copy = WorkingCopy();
-    copy.SetLocation(GetPane<LControlPane>(kLocation).GetValue());
+    copy.SetLocation(std::clamp(GetPane<LControlPane>(kLocation).GetValue(), 0, kLargestLocation));
     copy.SetRevisionMode(IsOn(kRevisionMode));
     copy.SetShowAllSets(IsOn(kShowAllSets));
     copy.SetShowAllMarks(IsOn(kShowAllMarks));
