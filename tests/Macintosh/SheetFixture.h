@@ -39,6 +39,7 @@ protected:
         delete OBPrefsDataStore::Instance();
         new MemoryPrefs;
         mDocument = std::make_unique<OBSPDocument>(&mPlatform);
+        mDocument->ObserveTexts();
         RegisterDialogClasses();
         if (!OBDialogFactory::Instance())
             mDialogs = std::make_unique<OMDialogFactory>();
