@@ -36,7 +36,11 @@ OMRelockPageDialog::Result OMRelockPageDialog::Run(const std::vector<std::string
     // Whatever ends the loop, the dialog is not reached again after this call.
     struct Forget {
         OMRelockPageDialog& self;
-        ~Forget() { self.mDialog = nullptr, self.mWindow = nullptr; }
+        ~Forget()
+        {
+            self.mDialog = nullptr;
+            self.mWindow = nullptr;
+        }
     } forget{*this};
     RunAppModalLoopForWindow(mWindow);
     return mResult.value_or(Result{});

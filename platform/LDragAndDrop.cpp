@@ -77,8 +77,10 @@ public:
 
     static LDropDispatcher& Of(QWidget& window)
     {
-        if (auto* existing = window.findChild<LDropDispatcher*>(QString(), Qt::FindDirectChildrenOnly))
-            return *existing;
+        // Not findChild: without its own meta-object this class would match any child, a control's widget too.
+        for (QObject* child : window.children())
+            if (auto* existing = dynamic_cast<LDropDispatcher*>(child))
+                return *existing;
         auto* dispatcher = new LDropDispatcher(window);
         window.installEventFilter(dispatcher);
         return *dispatcher;
