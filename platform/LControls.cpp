@@ -239,7 +239,10 @@ std::unique_ptr<QWidget> LEditText::MakeWidget()
     auto field = std::make_unique<EditField>(*this);
     QObject::connect(field.get(), &QLineEdit::textChanged, [this](const QString& text) { TakeDescriptor(ToRoman(text)); });
     // Only what the user types is told; texts the program sets are not.
-    QObject::connect(field.get(), &QLineEdit::textEdited, [this] { BroadcastValueMessage(); });
+    QObject::connect(field.get(), &QLineEdit::textEdited, [this](const QString& text) {
+        TakeDescriptor(ToRoman(text));
+        BroadcastValueMessage();
+    });
     return field;
 }
 
