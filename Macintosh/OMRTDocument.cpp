@@ -3,6 +3,7 @@
 #include "Common/OBRTDocument.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBFileSpec.h"
+#include "Macintosh/OMPageLayoutSheet.h"
 #include "Macintosh/OMRTWindow.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/UReanimator.h"
@@ -18,6 +19,8 @@ OMRTDocument::OMRTDocument(LCommander* superCommander) : OMTxeDocument(superComm
     if (OMTxeTextPP* pane = GetRTWindow()->TextPane())
         pane->Display(GetRTDocument()->Text());
 }
+
+OMRTDocument::~OMRTDocument() = default;
 
 OMRTDocument* OMRTDocument::Make(LCommander* superCommander, const OBFileSpec& file)
 {
@@ -38,4 +41,21 @@ OBRTDocument* OMRTDocument::GetRTDocument() const
 OMRTWindow* OMRTDocument::GetRTWindow() const
 {
     return dynamic_cast<OMRTWindow*>(GetOMWindow());
+}
+
+bool OMRTDocument::ObeyCommand(CommandT command, void* parameter)
+{
+    if (command != kCmdPageLayout)
+        return OMTxeDocument::ObeyCommand(command, parameter);
+    mPageLayoutSheet.reset();
+    mPageLayoutSheet = std::make_unique<OMPageLayoutSheet>(GetRTDocument()->Text(), *GetRTDocument(), *GetRTWindow());
+    return true;
+}
+
+void OMRTDocument::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name)
+{
+    if (command == kCmdPageLayout)
+        enabled = true;
+    else
+        OMTxeDocument::FindCommandStatus(command, enabled, usesMark, mark, name);
 }

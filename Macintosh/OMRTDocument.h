@@ -4,16 +4,21 @@
 
 #include "TxeText/Macintosh/OMTxeDocument.h"
 
+#include <memory>
+
 class OBFileSpec;
 class OBRTDocument;
+class OMPageLayoutSheet;
 class OMRTWindow;
 
 class OMRTDocument : public OMTxeDocument {
 public:
     static constexpr SInt16 kWindowViewID = 4500;
+    static constexpr CommandT kCmdPageLayout = 1205;
 
     // Throws OBException when the window is missing from the program's layouts.
     explicit OMRTDocument(LCommander* superCommander);
+    ~OMRTDocument() override;
 
     // A new untitled document, or the file's; null when the file could not be read (the alert was shown and the
     // document closed).
@@ -21,4 +26,14 @@ public:
 
     OBRTDocument* GetRTDocument() const;
     OMRTWindow* GetRTWindow() const;
+
+    // The page-layout command opens its sheet on the window.
+    bool ObeyCommand(CommandT command, void* parameter) override;
+    void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name) override;
+    // Null when none was opened.
+    OMPageLayoutSheet* GetPageLayoutSheet() const { return mPageLayoutSheet.get(); }
+
+private:
+    // Kept until the next one opens or the document goes, so that it never outlives the window.
+    std::unique_ptr<OMPageLayoutSheet> mPageLayoutSheet;
 };

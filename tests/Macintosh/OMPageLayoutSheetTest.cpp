@@ -1,7 +1,10 @@
 #include "Common/OBSPText.h"
 #include "Core/Common/OBAppPrefs.h"
 #include "Macintosh/OMMultiPanelView.h"
+#include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "Macintosh/OMPageLayoutSheet.h"
+#include "Macintosh/OMRTDocument.h"
+#include "Macintosh/OMRTWindow.h"
 #include "tests/Macintosh/SheetFixture.h"
 
 #include <QAbstractButton>
@@ -132,6 +135,25 @@ TEST_F(OMPageLayoutSheetTest, AColourPickedGoesIntoTheTextAtOnceAndCancelTakesIt
     EXPECT_EQ(static_cast<const OBTxeText&>(Text()).BackgroundColor(), picked);
     Click(*sheet, msg_Cancel);
     EXPECT_EQ(static_cast<const OBTxeText&>(Text()).BackgroundColor(), before);
+}
+
+TEST_F(OMPageLayoutSheetTest, ATextDocumentsPageLayoutCommandOpensTheSheetOnItsWindow)
+{
+    URegistrar::RegisterClass(OMRTWindow::class_ID, &CreateFromStream<OMRTWindow>);
+    URegistrar::RegisterClass(OMTxeTextPP::class_ID, &CreateFromStream<OMTxeTextPP>);
+    auto* document = new OMRTDocument(nullptr);
+    bool enabled = false;
+    bool usesMark = false;
+    UInt16 mark = 0;
+    std::string name;
+    document->FindCommandStatus(OMRTDocument::kCmdPageLayout, enabled, usesMark, mark, name);
+    EXPECT_TRUE(enabled);
+    EXPECT_TRUE(document->ObeyCommand(OMRTDocument::kCmdPageLayout, nullptr));
+    OMPageLayoutSheet* sheet = document->GetPageLayoutSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(&sheet->GetParentWindow(), document->GetRTWindow());
+    EXPECT_TRUE(IsWindowVisible(sheet->GetMacWindow()));
+    document->Close();
 }
 
 } // namespace
