@@ -119,7 +119,7 @@ std::int32_t OMPageLayoutSheet::GetFooterMargin()
 OMPageLayoutSheet::Saved OMPageLayoutSheet::SaveValues() const
 {
     OBMultiPageData& page = mText.PageData();
-    Saved saved{page.mTopMargin, page.mBottomMargin, page.mHeaderMargin, page.mFooterMargin,
+    Saved saved{mText.PageAreaBounds(), page.mTopMargin, page.mBottomMargin, page.mHeaderMargin, page.mFooterMargin,
                 static_cast<std::int32_t>(mText.DocumentLeading()), static_cast<const OBTxeText&>(mText).BackgroundColor(), mText.ForegroundColor(),
                 mText.InvisiblesColor(), mText.UsesSmartQuotes(), false, false, false, {}};
     if (mSPText) {
@@ -136,12 +136,14 @@ void OMPageLayoutSheet::PutBack(const Saved& saved)
 {
     OBMultiPageData& page = mText.PageData();
     if (page.mTopMargin != saved.topMargin || page.mBottomMargin != saved.bottomMargin
-        || page.mHeaderMargin != saved.headerMargin || page.mFooterMargin != saved.footerMargin) {
+        || page.mHeaderMargin != saved.headerMargin || page.mFooterMargin != saved.footerMargin
+        || mText.PageAreaBounds() != saved.pageArea) {
         page.mTopMargin = saved.topMargin;
         page.mBottomMargin = saved.bottomMargin;
         page.mHeaderMargin = saved.headerMargin;
         page.mFooterMargin = saved.footerMargin;
         mText.LayOutAgain();
+        mText.SetFrame(saved.pageArea);
         mText.InvalidateRange(gDocumentRangeSpec);
     }
     mText.SetDocumentLeading(static_cast<OBDocumentLeading>(saved.leading));
@@ -267,6 +269,8 @@ bool OMPageLayoutSheet::StoreMargins()
     }
     Apply();
     mText.ScrollToSelectionStart();
+    // Live: the window shows the new margins while the sheet stays up.
+    mText.InvalidateView();
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "Common/OBDocumentMarginsPage.h"
 #include "Core/Common/OBColor.h"
+#include "Core/Common/OBGenericRect.h"
 #include "platform/LSheet.h"
 
 #include <cstdint>
@@ -45,6 +46,8 @@ public:
 
 private:
     struct Saved {
+        // Storing the margins lays the text out on the default paper.
+        OBGenericRect<int> pageArea;
         std::int32_t topMargin;
         std::int32_t bottomMargin;
         std::int32_t headerMargin;

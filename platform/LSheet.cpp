@@ -27,6 +27,8 @@ LSheet::LSheet(const Description& description, ResIDT viewID, LWindow& parent)
     ReanimatePanes(description.json["panes"].toArray(), *this);
     LDialogBox::FinishCreateSelf();
     UReanimator::LinkListenerToBroadcasters(*this, *this, viewID);
+    // The panes show with the window whenever it is shown on its parent; the window itself stays hidden till then.
+    LView::Show();
 }
 
 LSheet::~LSheet() = default;

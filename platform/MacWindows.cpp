@@ -462,6 +462,9 @@ OSStatus ShowSheetWindow(WindowRef sheet, WindowRef parent)
     sheet->sheetParent = parent;
     sheet->widget->setParent(parent->widget, Qt::Sheet);
     sheet->widget->setWindowModality(Qt::WindowModal);
+    // Hung from the top of the parent's content, centred across it.
+    const QRect frame = parent->widget->geometry();
+    sheet->widget->move(frame.x() + (frame.width() - sheet->widget->width()) / 2, frame.y() + GetWindowContentTop(parent));
     sheet->widget->show();
     return noErr;
 }

@@ -38,6 +38,7 @@ TEST_F(OMPageLayoutSheetTest, APanelShowsTheTextsValuesAndGivesThemBackWhenLeft)
     Text().PageData().mTopMargin = 90;
     auto sheet = Open(Text());
     EXPECT_TRUE(IsWindowVisible(sheet->GetMacWindow()));
+    EXPECT_TRUE(PanelControl(*sheet, 1, kTopMargin).GetWidget()->isVisible());
     EXPECT_EQ(PanelControl(*sheet, 1, kTopMargin).GetValue(), 90);
     PanelControl(*sheet, 1, kBottomMargin).SetValue(60);
     ShowPanel(*sheet, 2);
@@ -49,6 +50,7 @@ TEST_F(OMPageLayoutSheetTest, CancelPutsBackEveryValueTheTextHadAlsoTheHeaderOff
 {
     const std::int32_t header = Text().PageData().mHeaderMargin;
     const std::int32_t top = Text().PageData().mTopMargin;
+    const OBGenericRect<int> pageArea = Text().PageAreaBounds();
     auto sheet = Open(Text());
     PanelControl(*sheet, 1, kHeaderMargin).SetValue(header + 20);
     PanelControl(*sheet, 1, kTopMargin).SetValue(top + 10);
@@ -59,6 +61,7 @@ TEST_F(OMPageLayoutSheetTest, CancelPutsBackEveryValueTheTextHadAlsoTheHeaderOff
     EXPECT_FALSE(IsWindowVisible(sheet->GetMacWindow()));
     EXPECT_EQ(Text().PageData().mHeaderMargin, header);
     EXPECT_EQ(Text().PageData().mTopMargin, top);
+    EXPECT_EQ(Text().PageAreaBounds(), pageArea);
 }
 
 TEST_F(OMPageLayoutSheetTest, MarginsThatLeaveNoRoomForTextAreRefusedAndTheSheetStaysOpen)
