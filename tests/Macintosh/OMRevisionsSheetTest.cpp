@@ -1,6 +1,5 @@
 #include "Common/OBSPText.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
-#include "Macintosh/LDataBrowser.h"
 #include "Macintosh/OMRevisionsSheet.h"
 #include "tests/Macintosh/SheetFixture.h"
 
@@ -37,8 +36,8 @@ protected:
         Manager().SetCurrentRevisionIndex(0);
     }
     std::unique_ptr<OMRevisionsSheet> Open() { return std::make_unique<OMRevisionsSheet>(*mDocument, *mWindow); }
-    static LDataBrowser& Rows(OMRevisionsSheet& sheet) { return sheet.GetPane<LDataBrowser>(kRows); }
-    static void SelectRow(OMRevisionsSheet& sheet, UInt32 position) { Rows(sheet).SelectItem(Rows(sheet).GetItemAt(position)); }
+    static LDataBrowser& Rows(OMRevisionsSheet& sheet) { return SheetFixture::Rows(sheet, kRows); }
+    static void SelectRow(OMRevisionsSheet& sheet, UInt32 position) { SheetFixture::SelectRow(sheet, kRows, position); }
 };
 
 TEST_F(OMRevisionsSheetTest, DeletingTheOnlySetOnlyBeeps)

@@ -1,6 +1,5 @@
 #include "Common/OBSPText.h"
 #include "Common/OBScriptNoteMgr.h"
-#include "Macintosh/LDataBrowser.h"
 #include "Macintosh/OMScriptNotesSheet.h"
 #include "tests/Macintosh/SheetFixture.h"
 
@@ -39,8 +38,8 @@ protected:
         return names;
     }
     std::unique_ptr<OMScriptNotesSheet> Open() { return std::make_unique<OMScriptNotesSheet>(*mDocument, *mWindow); }
-    static LDataBrowser& Rows(OMScriptNotesSheet& sheet) { return sheet.GetPane<LDataBrowser>(kRows); }
-    static void SelectRow(OMScriptNotesSheet& sheet, UInt32 position) { Rows(sheet).SelectItem(Rows(sheet).GetItemAt(position)); }
+    static LDataBrowser& Rows(OMScriptNotesSheet& sheet) { return SheetFixture::Rows(sheet, kRows); }
+    static void SelectRow(OMScriptNotesSheet& sheet, UInt32 position) { SheetFixture::SelectRow(sheet, kRows, position); }
 };
 
 TEST_F(OMScriptNotesSheetTest, OpeningListsTheDefinitionsWithTheLastSelectedAndTheCurrentInTheMenu)

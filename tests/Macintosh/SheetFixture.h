@@ -9,6 +9,7 @@
 #include "Core/Macintosh/OMDialogFactory.h"
 #include "Core/Macintosh/OMGraphicsFactory.h"
 #include "Core/Macintosh/OMTextEngineGraphics.h"
+#include "Macintosh/LDataBrowser.h"
 #include "Macintosh/OMDialogClasses.h"
 #include "platform/LControls.h"
 #include "platform/LSheet.h"
@@ -62,6 +63,11 @@ protected:
     OBSPText& Text() { return *mDocument->GetSPText(); }
 
     static LControlPane& Control(LSheet& sheet, PaneIDT paneID) { return sheet.GetPane<LControlPane>(paneID); }
+    static LDataBrowser& Rows(LSheet& sheet, PaneIDT browserID) { return sheet.GetPane<LDataBrowser>(browserID); }
+    static void SelectRow(LSheet& sheet, PaneIDT browserID, UInt32 position)
+    {
+        Rows(sheet, browserID).SelectItem(Rows(sheet, browserID).GetItemAt(position));
+    }
     static void Click(LSheet& sheet, PaneIDT paneID) { Control(sheet, paneID).SimulateHotSpotClick(); }
     // Replaces the field's text as the user does, key by key.
     static void Type(LSheet& sheet, PaneIDT fieldID, const std::string& text)
