@@ -162,6 +162,16 @@ bool Font::IsInstalled(std::string_view family)
     return std::binary_search(families.begin(), families.end(), family);
 }
 
+bool Font::IsRealSize(std::string_view family, int size)
+{
+    if (size <= 0 || !IsInstalled(family))
+        return false;
+    if (family == kScriptFamily)
+        return true;
+    const QString name = QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
+    return QFontDatabase::isScalable(name) || QFontDatabase::pointSizes(name).contains(size);
+}
+
 std::string Font::InterfaceFamily()
 {
     return QGuiApplication::font().family().toStdString();

@@ -27,6 +27,9 @@ public:
     // Families that Get finds, the script family among them, sorted by name.
     static const std::vector<std::string>& InstalledFamilies();
     static bool IsInstalled(std::string_view family);
+    // Whether the installed family draws the size from its own outlines or a bitmap made for it,
+    // rather than scaling another size; false for a family not installed.
+    static bool IsRealSize(std::string_view family, int size);
 
     // The family and size of the platform's interface font.
     static std::string InterfaceFamily();

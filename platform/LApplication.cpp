@@ -158,9 +158,16 @@ OSStatus LApplication::CommandEventHandler(EventHandlerCallRef, EventRef event, 
     return self.UpdateCommandStatusEvent(event, command);
 }
 
+CommandT LApplication::CommandOf(const HICommandExtended& command)
+{
+    if (command.commandID != kMenuItemSyntheticCommand || !(command.attributes & kHICommandFromMenu))
+        return static_cast<CommandT>(command.commandID);
+    return SyntheticCommandForMenuItem(GetMenuID(command.source.menu.menuRef), command.source.menu.menuItemIndex);
+}
+
 OSStatus LApplication::ProcessCommandEvent(const HICommandExtended& command)
 {
-    return CommandTarget().ProcessCommand(static_cast<CommandT>(command.commandID)) ? noErr : eventNotHandledErr;
+    return CommandTarget().ProcessCommand(CommandOf(command)) ? noErr : eventNotHandledErr;
 }
 
 OSStatus LApplication::UpdateCommandStatusEvent(EventRef event, const HICommandExtended& command)
@@ -169,7 +176,7 @@ OSStatus LApplication::UpdateCommandStatusEvent(EventRef event, const HICommandE
     bool usesMark = false;
     UInt16 mark = noMark;
     std::string name;
-    CommandTarget().ProcessCommandStatus(static_cast<CommandT>(command.commandID), enabled, usesMark, mark, name);
+    CommandTarget().ProcessCommandStatus(CommandOf(command), enabled, usesMark, mark, name);
     const Boolean enabledFlag = enabled ? 1 : 0;
     SetEventParameter(event, kEventParamEnabled, typeBoolean, 1, &enabledFlag);
     if (!(command.attributes & kHICommandFromMenu))

@@ -52,6 +52,8 @@ protected:
 
 private:
     static OSStatus CommandEventHandler(EventHandlerCallRef, EventRef event, void* application);
+    // A menu item without a number of its own gives its synthetic command.
+    static CommandT CommandOf(const HICommandExtended& command);
     OSStatus ProcessCommandEvent(const HICommandExtended& command);
     OSStatus UpdateCommandStatusEvent(EventRef event, const HICommandExtended& command);
     bool HandleInput(const EventRecord& event);

@@ -136,3 +136,21 @@ bool LCommander::AttemptQuit(SInt32 saveOption)
             return false;
     return true;
 }
+
+CommandT LCommander::SyntheticCommandForMenuItem(SInt16 menuID, UInt16 item)
+{
+    return -((static_cast<CommandT>(menuID) << 16) | item);
+}
+
+bool LCommander::IsSyntheticCommand(CommandT command, SInt16& outMenuID, UInt16& outItem)
+{
+    // -1 is the mark of an item waiting to be made synthetic, not a menu choice.
+    if (command >= -1)
+        return false;
+    const CommandT choice = -command;
+    if ((choice >> 16) == 0)
+        return false;
+    outMenuID = static_cast<SInt16>(choice >> 16);
+    outItem = static_cast<UInt16>(choice & 0xFFFF);
+    return true;
+}

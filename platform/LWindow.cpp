@@ -126,6 +126,14 @@ void LWindow::InstallMenuBar(const LMenuBar& menuBar)
     SetWindowMenuBar(mWindow, bar);
 }
 
+MenuRef LWindow::FetchMenu(MenuID id) const
+{
+    for (MenuRef menu : mMenus)
+        if (MenuRef found = FindMenuWithID(menu, id))
+            return found;
+    return nullptr;
+}
+
 bool LWindow::ObeyCommand(CommandT command, void* parameter)
 {
     if (command != cmd_Close)

@@ -6,6 +6,7 @@
 #include "platform/LCommander.h"
 #include "platform/LView.h"
 #include "platform/MacWindows.h"
+#include "platform/Menus.h"
 
 #include <memory>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     // A bar of the application's menus across the top of the window; its menus ask and command
     // this window's branch of the commander chain. Nothing when the application has no menus.
     void InstallMenuBar(const LMenuBar& menuBar);
+    // The menu of the window's bar, or a submenu of one, that has the ID; null when none.
+    MenuRef FetchMenu(MenuID id) const;
 
     // The close command and the close box run AttemptClose, which closes when nothing objects.
     bool ObeyCommand(CommandT command, void* parameter) override;

@@ -59,15 +59,23 @@ std::optional<Rect> FrameOf(const QJsonValue& value)
                 static_cast<std::int16_t>(left + width)};
 }
 
+MenuRef MakeMenu(const OpaqueIBNibRef& nib, const QString& name, int depth);
+
 // {"text": …, "command": …, "key": "N"}: the key, one character, is typed with Command.
-void AddMenuItem(MenuRef menu, const QJsonObject& item)
+// {"separator": true} is a line; {"text": …, "submenu": "Name"} opens the layout's menu of that name.
+void AddMenuItem(const OpaqueIBNibRef& nib, MenuRef menu, const QJsonObject& item, int depth)
 {
     const CFStringRef text = CFStringCreateWithQString(item["text"].toString());
-    InsertMenuItemTextWithCFString(menu, text, CountMenuItems(menu), 0, CodeOf(item["command"]));
+    const MenuItemAttributes attributes = item["separator"].toBool() ? kMenuItemAttrSeparator : 0;
+    InsertMenuItemTextWithCFString(menu, text, CountMenuItems(menu), attributes, CodeOf(item["command"]));
     CFRelease(text);
     const QString key = item["key"].toString();
     if (key.size() == 1 && key[0].unicode() < 0x80)
         SetMenuItemCommandKey(menu, CountMenuItems(menu), false, key[0].unicode());
+    if (MenuRef submenu = MakeMenu(nib, item["submenu"].toString(), depth + 1)) {
+        SetMenuItemHierarchicalMenu(menu, CountMenuItems(menu), submenu);
+        ReleaseMenu(submenu);
+    }
 }
 
 WindowAttributes AttributesOf(const QJsonArray& names)
@@ -126,6 +134,24 @@ WindowRef MakeWindow(const QJsonObject& description)
     return window;
 }
 
+// {"id": 158, "title": …, "items": […]}; null when the layout has no such menu or its submenus nest too
+// deep (a menu that opens itself).
+MenuRef MakeMenu(const OpaqueIBNibRef& nib, const QString& name, int depth)
+{
+    const QJsonValue value = nib.menus[name];
+    if (!value.isObject() || depth > kDeepestNesting)
+        return nullptr;
+    const QJsonObject description = value.toObject();
+    MenuRef menu = nullptr;
+    CreateNewMenu(static_cast<MenuID>(description["id"].toInt()), 0, &menu);
+    const CFStringRef title = CFStringCreateWithQString(description["title"].toString(name));
+    SetMenuTitleWithCFString(menu, title);
+    CFRelease(title);
+    for (const QJsonValue& item : description["items"].toArray())
+        AddMenuItem(nib, menu, item.toObject(), depth);
+    return menu;
+}
+
 bool FindNumbered(const QJsonObject& section, SInt16 number, QJsonObject& outDescription)
 {
     const QJsonValue value = section[QString::number(number)];
@@ -179,20 +205,8 @@ OSStatus CreateMenuFromNib(IBNibRef nib, CFStringRef name, MenuRef* outMenu)
 {
     if (!nib || !outMenu)
         return paramErr;
-    *outMenu = nullptr;
-    const QJsonValue value = nib->menus[QStringFromCFString(name)];
-    if (!value.isObject())
-        return kIBCarbonRuntimeCantFindObject;
-    MenuRef menu = nullptr;
-    CreateNewMenu(0, 0, &menu);
-    const QJsonObject description = value.toObject();
-    const CFStringRef title = CFStringCreateWithQString(description["title"].toString(QStringFromCFString(name)));
-    SetMenuTitleWithCFString(menu, title);
-    CFRelease(title);
-    for (const QJsonValue& item : description["items"].toArray())
-        AddMenuItem(menu, item.toObject());
-    *outMenu = menu;
-    return noErr;
+    *outMenu = MakeMenu(*nib, QStringFromCFString(name), 0);
+    return *outMenu ? noErr : kIBCarbonRuntimeCantFindObject;
 }
 
 OSStatus CreatePanesFromNib(IBNibRef nib, CFStringRef windowName, LView& view)

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct OpaqueMenuRef {
     OpaqueMenuRef()
@@ -35,13 +36,28 @@ struct OpaqueMenuRef {
         });
     }
 
+    ~OpaqueMenuRef()
+    {
+        // The items go before the submenus they open.
+        menu.reset();
+        for (MenuRef submenu : submenus)
+            ReleaseMenu(submenu);
+    }
+    OpaqueMenuRef(const OpaqueMenuRef&) = delete;
+    OpaqueMenuRef& operator=(const OpaqueMenuRef&) = delete;
+
     void Focus() const
     {
         if (focus)
             focus();
+        else if (parent)
+            parent->Focus();
     }
 
     int retainCount = 1;
+    MenuID id = 0;
+    const OpaqueMenuRef* parent = nullptr;
+    std::vector<MenuRef> submenus;
     std::function<void()> focus;
     std::unique_ptr<QMenu> menu = std::make_unique<QMenu>();
 };
@@ -58,12 +74,18 @@ QAction* ItemAt(MenuRef menu, MenuItemIndex index)
 
 } // namespace
 
-OSStatus CreateNewMenu(MenuID, MenuAttributes, MenuRef* outMenu)
+OSStatus CreateNewMenu(MenuID id, MenuAttributes, MenuRef* outMenu)
 {
     if (!outMenu)
         return paramErr;
     *outMenu = new OpaqueMenuRef;
+    (*outMenu)->id = id;
     return noErr;
+}
+
+MenuID GetMenuID(MenuRef menu)
+{
+    return menu ? menu->id : 0;
 }
 
 void RetainMenu(MenuRef menu)
@@ -87,6 +109,39 @@ void SetMenuFocusAction(MenuRef menu, std::function<void()> action)
 {
     if (menu)
         menu->focus = std::move(action);
+}
+
+OSStatus SetMenuItemHierarchicalMenu(MenuRef menu, MenuItemIndex index, MenuRef submenu)
+{
+    QAction* action = ItemAt(menu, index);
+    if (!action || !submenu || submenu == menu)
+        return paramErr;
+    RetainMenu(submenu);
+    menu->submenus.push_back(submenu);
+    submenu->parent = menu;
+    action->setMenu(submenu->menu.get());
+    return noErr;
+}
+
+MenuRef GetMenuItemHierarchicalMenu(MenuRef menu, MenuItemIndex index)
+{
+    QAction* action = ItemAt(menu, index);
+    if (!action || !action->menu())
+        return nullptr;
+    for (MenuRef submenu : menu->submenus)
+        if (submenu->menu.get() == action->menu())
+            return submenu;
+    return nullptr;
+}
+
+MenuRef FindMenuWithID(MenuRef menu, MenuID id)
+{
+    if (!menu || menu->id == id)
+        return menu;
+    for (MenuRef submenu : menu->submenus)
+        if (MenuRef found = FindMenuWithID(submenu, id))
+            return found;
+    return nullptr;
 }
 
 OSStatus SetMenuTitleWithCFString(MenuRef menu, CFStringRef title)
@@ -186,6 +241,27 @@ bool IsMenuItemChecked(MenuRef menu, MenuItemIndex index)
 {
     QAction* action = ItemAt(menu, index);
     return action && action->isChecked();
+}
+
+namespace {
+
+const char* const kItemStyleProperty = "macItemStyle";
+
+} // namespace
+
+OSStatus SetItemStyle(MenuRef menu, MenuItemIndex index, UInt8 style)
+{
+    QAction* action = ItemAt(menu, index);
+    if (!action)
+        return paramErr;
+    action->setProperty(kItemStyleProperty, QVariant::fromValue<uint>(style));
+    return noErr;
+}
+
+UInt8 GetItemStyle(MenuRef menu, MenuItemIndex index)
+{
+    const QAction* action = ItemAt(menu, index);
+    return action ? static_cast<UInt8>(action->property(kItemStyleProperty).toUInt()) : kMenuItemStylePlain;
 }
 
 OSStatus SetMenuItemImage(MenuRef menu, MenuItemIndex index, CGImageRef image)

@@ -17,7 +17,17 @@ using MenuItemAttributes = UInt32;
 
 constexpr MenuItemAttributes kMenuItemAttrSeparator = 1 << 6;
 
+// An item carrying this command has no command number of its own: choosing it, or asking its status,
+// reaches the commanders as its menu's ID and its item number (LCommander::IsSyntheticCommand).
+constexpr MenuCommand kMenuItemSyntheticCommand = 0xFFFFFFFF;
+
+// Item styles, as text faces are numbered.
+constexpr UInt8 kMenuItemStylePlain = 0;
+constexpr UInt8 kMenuItemStyleOutline = 8;
+
 OSStatus CreateNewMenu(MenuID id, MenuAttributes attributes, MenuRef* outMenu);
+// 0 for a null menu.
+MenuID GetMenuID(MenuRef menu);
 void RetainMenu(MenuRef menu);
 void ReleaseMenu(MenuRef menu);
 // The Qt menu to place in a menu bar or pop up.
@@ -25,7 +35,15 @@ QMenu* GetMenuQMenu(MenuRef menu);
 
 // Runs before the menu opens and before a click on one of its items is carried out, so that the
 // part of the command chain the menu belongs to is the one asked; nothing runs for key equivalents.
+// A submenu without an action of its own runs its parent's.
 void SetMenuFocusAction(MenuRef menu, std::function<void()> action);
+
+// The item opens the submenu, which it keeps a count of until the item's menu goes.
+OSStatus SetMenuItemHierarchicalMenu(MenuRef menu, MenuItemIndex index, MenuRef submenu);
+// Null when the item has none or there is no such item.
+MenuRef GetMenuItemHierarchicalMenu(MenuRef menu, MenuItemIndex index);
+// The menu or one of its submenus, at any depth, that has the ID; null when none.
+MenuRef FindMenuWithID(MenuRef menu, MenuID id);
 
 // The title the menu shows in a menu bar.
 OSStatus SetMenuTitleWithCFString(MenuRef menu, CFStringRef title);
@@ -44,6 +62,10 @@ void DisableMenuItem(MenuRef menu, MenuItemIndex index);
 bool IsMenuItemEnabled(MenuRef menu, MenuItemIndex index);
 void CheckMenuItem(MenuRef menu, MenuItemIndex index, bool checked);
 bool IsMenuItemChecked(MenuRef menu, MenuItemIndex index);
+// The item's text style. Qt draws no outline face, so an outline item keeps its style without looking different.
+OSStatus SetItemStyle(MenuRef menu, MenuItemIndex index, UInt8 style);
+// Plain for an index outside the menu.
+UInt8 GetItemStyle(MenuRef menu, MenuItemIndex index);
 // The image shown beside the item; null removes it. The item keeps its own copy.
 OSStatus SetMenuItemImage(MenuRef menu, MenuItemIndex index, CGImageRef image);
 // The item's text drawn in that font family (UTF-8).

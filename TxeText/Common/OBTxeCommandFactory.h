@@ -1,11 +1,13 @@
 // Makes the command of an item of a format menu without command numbers, from the menu's number and the item's text.
 #pragma once
 
+#include "Core/Common/OBAbstractSingleton.h"
 #include "Core/Common/OBColor.h"
 #include "Core/Common/OBCommand.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class OBTextInterface;
@@ -19,14 +21,23 @@ inline constexpr std::int32_t kTextColors = 164;
 inline constexpr std::int32_t kHighlightColors = 172;
 } // namespace OBFormatMenu
 
-class OBTxeCommandFactory {
-public:
-    virtual ~OBTxeCommandFactory() = default;
+// The display scale, in thousandths, of a zoom item's percentage ("150%"): the nearest of the scales the
+// display draws at; text that holds no number gives the smallest.
+std::int32_t OBScaleOfPercent(const std::string& itemText);
 
-    // A menu it does not know gives a command that handles nothing.
+class OBTxeCommandFactory : public OBAbstractSingleton<OBTxeCommandFactory> {
+public:
+    // A menu it does not know gives a command that handles nothing; a colour the user declined to choose gives
+    // one that changes nothing.
     std::unique_ptr<OBCommandImp> MakeCommand(std::int32_t menu, OBTextInterface* text, const std::string& itemText) const;
 
 protected:
-    // The colour a colour menu's item names.
-    virtual OBColor ColorNamed(const std::string& itemText) const = 0;
+    OBTxeCommandFactory() = default;
+
+    // The colour a colour menu's item names; none when it asked the user, who cancelled.
+    virtual std::optional<OBColor> ColorNamed(const std::string& itemText) const = 0;
+
+private:
+    std::unique_ptr<OBCommandImp> MakeColorCommand(std::int32_t menu, OBTextInterface* text,
+                                                   const std::string& itemText) const;
 };

@@ -6,13 +6,18 @@
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
+// "Other" stands for a colour the user was asked for and declined.
 class NamedColors : public OBTxeCommandFactory {
 protected:
-    OBColor ColorNamed(const std::string& itemText) const override
+    std::optional<OBColor> ColorNamed(const std::string& itemText) const override
     {
+        if (itemText == "Other")
+            return std::nullopt;
         return itemText == "Red" ? OBColor(0xFFFF, 0, 0) : OBColor::Black();
     }
 };
@@ -51,7 +56,28 @@ TEST_F(OBTxeCommandFactoryTest, EachFormatMenuMakesTheCommandOfItsItem)
     EXPECT_TRUE(Run(OBFormatMenu::kHighlightColors, "Red"));
     EXPECT_EQ(Font().GetBackgroundColor(), OBColor(0xFFFF, 0, 0));
     EXPECT_TRUE(Run(OBFormatMenu::kScaling, "150%"));
-    EXPECT_EQ(mText->ScaleThousandths(), 1500);
+    EXPECT_EQ(mText->ScaleThousandths(), 1571);
+}
+
+TEST_F(OBTxeCommandFactoryTest, ADeclinedColourIsTakenAndChangesNothing)
+{
+    EXPECT_TRUE(Run(OBFormatMenu::kTextColors, "Red"));
+    EXPECT_TRUE(Run(OBFormatMenu::kHighlightColors, "Red"));
+    EXPECT_TRUE(Run(OBFormatMenu::kTextColors, "Other"));
+    EXPECT_TRUE(Run(OBFormatMenu::kHighlightColors, "Other"));
+    EXPECT_EQ(Font().GetTextColor(), OBColor(0xFFFF, 0, 0));
+    EXPECT_EQ(Font().GetBackgroundColor(), OBColor(0xFFFF, 0, 0));
+}
+
+TEST(OBScaleOfPercentTest, APercentageTakesTheScaleOfItsBand)
+{
+    const std::pair<const char*, std::int32_t> cases[] = {
+        {"75%", 714}, {"79", 714},   {"80", 857},    {"100%", 1000}, {"114", 1000}, {"125%", 1285},
+        {"150%", 1571}, {"175%", 1857}, {"200%", 2000}, {"250%", 2429}, {"263", 2429}, {"300%", 2857},
+        {"abc", 714},
+    };
+    for (const auto& [text, scale] : cases)
+        EXPECT_EQ(OBScaleOfPercent(text), scale) << text;
 }
 
 TEST_F(OBTxeCommandFactoryTest, AnUnknownMenuOrATextOfAnotherKindIsNotHandled)
