@@ -5,6 +5,7 @@
 #include "Core/Common/OBPrintAreaInfo.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "TxeText/Common/OBTxeDocument.h"
+#include "TxeText/Macintosh/OMTextPaneCommandHandler.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "carbon-wrappers/OMCNibManager.h"
 #include "carbon-wrappers/OMCUtil.h"
@@ -70,6 +71,7 @@ void OMBlankDocument::ShowNewScript()
     auto pane = std::make_unique<OMTxeTextPP>(mWindow->GetFrame(), mWindow.get());
     pane->SetFrameBinding({true, true, true, true});
     mTextPane = static_cast<OMTxeTextPP*>(mWindow->AddSubPane(std::move(pane)));
+    mTextPane->SetCommandHandler(std::make_unique<OMTextPaneCommandHandler>(*mTextPane));
     mTextPane->Display(text);
 }
 

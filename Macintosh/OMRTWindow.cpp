@@ -1,6 +1,7 @@
 #include "Macintosh/OMRTWindow.h"
 
 #include "Core/Macintosh/OMDocument.h"
+#include "TxeText/Macintosh/OMTextPaneCommandHandler.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/Layouts.h"
 
@@ -13,8 +14,10 @@ void OMRTWindow::FinishCreateSelf()
 {
     OMWindow::FinishCreateSelf();
     mTextPane = dynamic_cast<OMTxeTextPP*>(FindPaneByID(kTextPaneID));
-    if (mTextPane)
-        mTextPane->SetSuperCommander(this);
+    if (!mTextPane)
+        return;
+    mTextPane->SetSuperCommander(this);
+    mTextPane->SetCommandHandler(std::make_unique<OMTextPaneCommandHandler>(*mTextPane));
 }
 
 void OMRTWindow::AttemptClose()

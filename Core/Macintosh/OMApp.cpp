@@ -1,12 +1,13 @@
 #include "Core/Macintosh/OMApp.h"
 
+#include "Core/Macintosh/OMFontMenuMgr.h"
 #include "carbon-wrappers/OMCNibManager.h"
 #include "platform/Bundles.h"
 
 namespace {
 
 // The application's menus, in menu-bar order, as the layouts name them.
-const char* const kMenuBarMenus[] = {"Ombrel", "File"};
+const char* const kMenuBarMenus[] = {"Ombrel", "File", "Font", "Size", "Format"};
 
 std::string NameWithoutExtension(const std::string& path)
 {
@@ -51,8 +52,12 @@ void OMApp::MakeMenuBar()
     GetMenuBar().SetMenuSource([] {
         std::vector<MenuRef> menus;
         for (const char* name : kMenuBarMenus) {
-            if (const MenuRef menu = OMCNibManager::Instance().CreateMenuByName(name))
-                menus.push_back(menu);
+            const MenuRef menu = OMCNibManager::Instance().CreateMenuByName(name);
+            if (!menu)
+                continue;
+            if (GetMenuID(menu) == kOMFontMenuID)
+                OMFontMenuMgr(menu, true);
+            menus.push_back(menu);
         }
         return menus;
     });

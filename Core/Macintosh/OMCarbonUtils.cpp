@@ -30,9 +30,23 @@ constexpr std::array<std::array<std::uint16_t, 3>, 16> kStandardColors{{
     {0x0000, 0x0000, 0x0000},
 }};
 
+// In the order of kStandardColors.
+constexpr std::array<std::string_view, 16> kStandardColorNames{
+    "White", "Yellow", "Orange", "Red",   "Pink",        "Violet",     "Blue",      "Cyan",
+    "Light Green", "Green", "Brown", "Light Brown", "Light Gray", "Granite", "Dark Gray", "Black",
+};
+
 constexpr std::uint32_t kHighlightCode = 0x486C6774; // 'Hlgt'
 // The picker's prompt is the system's own text.
 constexpr const char* kPickerPrompt = "Select a color:";
+
+std::optional<OBColor> AskFromBlack()
+{
+    OBColor color = OBColor::Black();
+    if (!OMPickColor(color))
+        return std::nullopt;
+    return color;
+}
 
 int LeftOfText(const Drawing::Rect& bounds, double width, Drawing::TextJustification justification)
 {
@@ -64,8 +78,7 @@ OBColor OMColorForIndex(unsigned index)
 {
     if (index < kStandardColors.size())
         return OMStandardColor(index);
-    OBColor color = OBColor::Black();
-    return OMPickColor(color) ? color : OMNoColor();
+    return AskFromBlack().value_or(OMNoColor());
 }
 
 bool OMPickColor(OBColor& color)
@@ -79,6 +92,14 @@ bool OMPickColor(OBColor& color)
         return false;
     color = answer.mColor;
     return true;
+}
+
+std::optional<OBColor> OMColorFromName(std::string_view name)
+{
+    for (unsigned index = 0; index < kStandardColorNames.size(); ++index)
+        if (kStandardColorNames[index] == name)
+            return OMStandardColor(index);
+    return AskFromBlack();
 }
 
 int OMIndexOfColor(const OBColor& color)

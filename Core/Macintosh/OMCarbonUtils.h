@@ -9,6 +9,7 @@
 #include "platform/DrawingPort.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // The colour that stands for no colour.
@@ -20,6 +21,9 @@ OBColor OMStandardColor(unsigned index);
 OBColor OMColorForIndex(unsigned index);
 // Asks the user for a colour starting from `color`; false, leaving it alone, when the user cancels.
 bool OMPickColor(OBColor& color);
+// The standard colour of that name, as the colour menus name them ("Light Gray"); any other name asks the user,
+// starting from black, and gives nothing when the user cancels.
+std::optional<OBColor> OMColorFromName(std::string_view name);
 // The first of the sixteen standard colours equal to the colour, else -1.
 int OMIndexOfColor(const OBColor& color);
 // 'Hlgt' is black; a highlighter code its pen's colour; any other code the default pen's.

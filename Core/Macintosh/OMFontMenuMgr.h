@@ -3,9 +3,12 @@
 
 #include "platform/Menus.h"
 
+// The application's Font menu.
+constexpr MenuID kOMFontMenuID = 158;
+
 // Every item carries this command, so that choosing a font reaches the commanders with the menu
 // and item it came from.
-constexpr MenuCommand kOMFontMenuCommand = 0xFFFFFFFF;
+constexpr MenuCommand kOMFontMenuCommand = kMenuItemSyntheticCommand;
 
 class OMFontMenuMgr {
 public:

@@ -15,6 +15,7 @@
 #include "Core/Macintosh/OMScrollWheelAttachment.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Macintosh/OMTextPaneCommandHandler.h"
 #include "platform/LWindow.h"
 
 namespace {
@@ -129,9 +130,22 @@ void OMTxeTextPP::HandleFunctionKeys(const OBKeyEvent& keyEvent)
         ObeyCommand(commands[index], nullptr);
 }
 
+void OMTxeTextPP::SetCommandHandler(std::unique_ptr<OMTextPaneCommandHandler> handler)
+{
+    mCommandHandler = std::move(handler);
+}
+
 bool OMTxeTextPP::ObeyCommand(CommandT command, void* parameter)
 {
     OBTxeText* text = Text();
+    if (text && !IsTextCommand(command) && mCommandHandler) {
+        FocusDraw();
+        if (mCommandHandler->ObeyCommand(command, parameter)) {
+            LCommander::SetUpdateCommandStatus(true);
+            Refresh();
+            return true;
+        }
+    }
     if (!text || !IsTextCommand(command))
         return LCommander::ObeyCommand(command, parameter);
     if (IsTextCommandEnabled(*text, command))
@@ -144,7 +158,7 @@ void OMTxeTextPP::FindCommandStatus(CommandT command, bool& enabled, bool& usesM
 {
     if (OBTxeText* text = Text(); text && IsTextCommand(command))
         enabled = IsTextCommandEnabled(*text, command);
-    else
+    else if (!mCommandHandler || !mCommandHandler->FindCommandStatus(command, enabled, usesMark, mark, name))
         LCommander::FindCommandStatus(command, enabled, usesMark, mark, name);
 }
 

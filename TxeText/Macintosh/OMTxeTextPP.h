@@ -20,6 +20,7 @@ class OBMouseListener;
 class OBPaintSurface;
 class OBTxeText;
 class OMMouseTracker;
+class OMTextPaneCommandHandler;
 
 class OMTxeTextPP : public LView, public LCommander, public OBSocket<OBTxeText>, public OBDrawPrepMgr {
 public:
@@ -38,6 +39,8 @@ public:
 
     // Tab then goes up the commander chain instead of into the text (a field that hands on the focus).
     void SetPassTab(bool passTab) { mPassTab = passTab; }
+    // Commands the pane does not answer itself go to the handler, which the pane owns, before the commander chain.
+    void SetCommandHandler(std::unique_ptr<OMTextPaneCommandHandler> handler);
     // Tests replace the tracker that reads the mouse while a click is held.
     void SetMouseTracker(std::shared_ptr<OMMouseTracker> tracker) { mMouseTracker = std::move(tracker); }
 
@@ -88,6 +91,7 @@ private:
     OBGenericPoint<int> LocalMouse();
 
     std::unique_ptr<OBMouseListener> mMouseListener;
+    std::unique_ptr<OMTextPaneCommandHandler> mCommandHandler;
     std::shared_ptr<OMMouseTracker> mMouseTracker;
     OBGenericPoint<int> mScrollOrigin{0, 0};
     int mGuideLine = -1;

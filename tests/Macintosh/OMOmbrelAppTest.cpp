@@ -126,7 +126,7 @@ TEST_F(OMOmbrelAppTest, StartingUpRemembersTheFirstRunAndEnsuresADocument)
     OBPreference().Remove("DidFirstRunIndex");
     OBAppPrefs::Instance().SetCarryOverDictionaries(true);
     mApp.MakeMenuBar();
-    EXPECT_EQ(mApp.GetMenuBar().GetMenus().size(), 2u);
+    EXPECT_EQ(mApp.GetMenuBar().GetMenus().size(), 5u);
     mApp.Initialize();
     EXPECT_FALSE(mApp.IsStartingUp());
     bool firstRunDone = false;

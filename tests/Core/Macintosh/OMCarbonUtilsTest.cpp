@@ -39,6 +39,22 @@ TEST(OMCarbonUtilsTest, ColoursBeyondTheStandardOnesAreAskedOfTheUser)
     EXPECT_EQ(color, OBColor(1, 2, 3));
 }
 
+TEST(OMCarbonUtilsTest, ColourNamesGiveTheStandardColoursAndAnyOtherNameIsAskedFor)
+{
+    EXPECT_EQ(OMColorFromName("White"), OMStandardColor(0));
+    EXPECT_EQ(OMColorFromName("Light Gray"), OBColor(0xC000, 0xC000, 0xC000));
+    EXPECT_EQ(OMColorFromName("Black"), OBColor::Black());
+
+    ScriptedResponder responder;
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    chosen.mColor = OBColor(1, 2, 3);
+    responder.Then(OBQuestion::Kind::ChooseColor, chosen).Then(OBQuestion::Kind::ChooseColor, OBAnswer::kCancel);
+    EXPECT_EQ(OMColorFromName("light gray"), OBColor(1, 2, 3));
+    EXPECT_EQ(responder.LastAsked().mColor, OBColor::Black());
+    EXPECT_EQ(OMColorFromName("Other…"), std::nullopt);
+}
+
 TEST(OMCarbonUtilsTest, CancellingThePickerKeepsTheColour)
 {
     ScriptedResponder responder;

@@ -1,0 +1,14 @@
+#include "TxeText/Macintosh/OMTxeCommandFactory.h"
+
+#include "Core/Macintosh/OMCarbonUtils.h"
+
+namespace {
+
+[[maybe_unused]] const auto* sInstalled = new OMTxeCommandFactory;
+
+} // namespace
+
+std::optional<OBColor> OMTxeCommandFactory::ColorNamed(const std::string& itemText) const
+{
+    return OMColorFromName(itemText);
+}
