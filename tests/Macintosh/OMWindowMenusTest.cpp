@@ -1,4 +1,15 @@
 #include "Core/Common/OBCommandNumbers.h"
+#include "Core/Common/OBFontDesc.h"
+#include "Core/Common/OBParagraphDesc.h"
+#include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/OBSharedRangeSpecs.h"
+#include "Core/Common/OBUndoMgr.h"
+#include "Core/Macintosh/OMCarbonUtils.h"
+#include "TxeText/Common/OBTxeCommandFactory.h"
+#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Macintosh/OMTxeTextPP.h"
+#include "platform/DrawingFont.h"
+#include "platform/LWindow.h"
 #include "Macintosh/OMOmbrelApp.h"
 #include "platform/MacWindows.h"
 #include "platform/QtUserInteraction.h"
@@ -21,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -233,6 +245,141 @@ TEST_F(OMModalFocusTest, AnAlertGivesTheKeysBackWhenItCloses)
     });
     mApp.OpenDocumentSpec(OBFileSpec("/nowhere/Gone.obx"));
     ExpectCloseKeyClosesTheFirstWindow();
+}
+
+// What a format command may have changed over the selection.
+struct Formats {
+    OBFontDesc font;
+    OBParagraphDesc paragraph;
+};
+
+// A text window in front, "Hello world" typed into it and the first word selected.
+class OMFormatMenusTest : public OMWindowMenusTest {
+protected:
+    OMFormatMenusTest()
+    {
+        mApp.ObeyCommand(kCmdNewText, nullptr);
+        mApp.RunUntilIdle();
+        mPane = dynamic_cast<OMTxeTextPP*>(LCommander::GetTarget());
+        if (!mPane)
+            return;
+        mWindow = GetWindowWidget(mPane->GetWindow()->GetMacWindow());
+        for (const char character : std::string("Hello world"))
+            Type(mWindow, Qt::Key_unknown, Qt::NoModifier, QString(QChar(character)));
+        Select(0, 5);
+    }
+
+    OBTxeText& Text() { return *mPane->Text(); }
+    void Select(int start, int end) { Text().SetSelection(OBRangeSpec(start, end), 0); }
+    OBFontDesc Font() { return Text().GetFontDesc(OBRangeSpec(0, 5)); }
+    std::string UndoName() { return Text().GetUndoMgr()->GetUndoText(); }
+
+    // The item of a menu of the window's bar, or of a submenu of one ("Format", "Zoom", "150%"), its
+    // status asked as when each menu opens.
+    QAction* Item(const QStringList& path)
+    {
+        QAction* found = OMWindowMenusTest::Item(mWindow, path[0], path[1]);
+        for (qsizetype level = 2; found && level < path.size(); ++level) {
+            QMenu* submenu = found->menu();
+            found = nullptr;
+            if (!submenu)
+                break;
+            emit submenu->aboutToShow();
+            for (QAction* item : submenu->actions())
+                if (item->text() == path[level])
+                    found = item;
+        }
+        return found;
+    }
+
+    void Choose(const QStringList& path)
+    {
+        QAction* item = Item(path);
+        ASSERT_TRUE(item) << path.join('/').toStdString();
+        ASSERT_TRUE(item->isEnabled()) << path.join('/').toStdString();
+        item->trigger();
+    }
+
+    OMTxeTextPP* mPane = nullptr;
+    QWidget* mWindow = nullptr;
+};
+
+TEST_F(OMFormatMenusTest, TheFormatMenusActOnTheFrontTextAsOneNamedUndoStepEach)
+{
+    ASSERT_TRUE(mPane);
+    ASSERT_EQ(Text().GetText(gDocumentRangeSpec, false, false), "Hello world");
+    const std::string family = Drawing::Font::InstalledFamilies().back();
+    struct Case {
+        QStringList item;
+        std::string undoName;
+        std::function<bool(const Formats&)> applied;
+    };
+    const Case cases[] = {
+        {{"Format", "Bold"}, "Undo Style", [](const auto& f) { return f.font.HasStyles(OBFontStyle::Bold); }},
+        {{"Font", QString::fromStdString(family)}, "Undo Font", [&](const auto& f) { return f.font.GetName() == family; }},
+        {{"Size", "18"}, "Undo Size", [](const auto& f) { return f.font.GetSize() == 18; }},
+        {{"Format", "Center"}, "Undo Alignment",
+         [](const auto& f) { return f.paragraph.GetAlignment() == OBAlignment::Center; }},
+        {{"Format", "Text Color", "Blue"}, "Undo Color",
+         [](const auto& f) { return f.font.GetTextColor() == OBColor(0, 0, 0xD400); }},
+    };
+    for (const Case& each : cases) {
+        const std::string name = each.item.join('/').toStdString();
+        Choose(each.item);
+        EXPECT_TRUE(each.applied({Font(), Text().GetParagraphDesc(gSelectionRangeSpec)})) << name;
+        EXPECT_EQ(UndoName(), each.undoName) << name;
+        mPane->ObeyCommand(kCmdUndo, nullptr);
+        EXPECT_FALSE(each.applied({Font(), Text().GetParagraphDesc(gSelectionRangeSpec)})) << name;
+    }
+    Choose({"Format", "Zoom", "150%"});
+    EXPECT_EQ(Text().ScaleThousandths(), 1571);
+}
+
+TEST_F(OMFormatMenusTest, TheMenusShowTheStateOfTheFrontTextsSelection)
+{
+    ASSERT_TRUE(mPane);
+    Text().SetFontDesc(OBFontDescAddStyle(OBFontStyle::Bold), OBRangeSpec(0, 5), false);
+    Text().SetFontDesc(OBFontDescTextColor(OBColor(1, 2, 3)), OBRangeSpec(0, 5), false);
+    Text().SetFontDesc(OBFontDescBackgroundColor(OMStandardColor(1)), OBRangeSpec(0, 5), false);
+    const std::string font = Font().GetName();
+    struct Case {
+        QStringList item;
+        bool enabled;
+        bool checked;
+    };
+    const Case cases[] = {
+        {{"Format", "Bold"}, true, true},
+        {{"Format", "Italic"}, true, false},
+        {{"Format", "Plain Text"}, true, false},
+        {{"Format", "Align Left"}, true, true},
+        {{"Format", "Center"}, true, false},
+        {{"Format", "Single Space"}, true, true},
+        {{"Format", "Change Case"}, true, false},
+        {{"Font", QString::fromStdString(font)}, true, true},
+        {{"Size", "12"}, true, true},
+        {{"Size", "14"}, true, false},
+        {{"Size", "Other…"}, true, false},
+        // No listed colour is the text's, so the custom colour is marked.
+        {{"Format", "Text Color", "Black"}, true, false},
+        {{"Format", "Text Color", "Other…"}, true, true},
+        {{"Format", "Highlight", "Yellow"}, true, true},
+        {{"Format", "Highlight", "Other…"}, true, false},
+        {{"Format", "Zoom", "100%"}, true, false},
+    };
+    for (const Case& each : cases) {
+        const QAction* item = Item(each.item);
+        ASSERT_TRUE(item) << each.item.join('/').toStdString();
+        EXPECT_EQ(item->isEnabled(), each.enabled) << each.item.join('/').toStdString();
+        EXPECT_EQ(item->isChecked(), each.checked) << each.item.join('/').toStdString();
+    }
+    // Sizes the selection's font draws from outlines show in outline.
+    MenuRef sizes = mPane->GetWindow()->FetchMenu(OBFormatMenu::kSizes);
+    EXPECT_EQ(GetItemStyle(sizes, 3), kMenuItemStyleOutline);
+
+    // A caret in the plain word.
+    Select(8, 8);
+    EXPECT_FALSE(Item({"Format", "Change Case"})->isEnabled());
+    EXPECT_FALSE(Item({"Format", "Bold"})->isChecked());
 }
 
 } // namespace
