@@ -382,4 +382,33 @@ TEST_F(OMFormatMenusTest, TheMenusShowTheStateOfTheFrontTextsSelection)
     EXPECT_FALSE(Item({"Format", "Bold"})->isChecked());
 }
 
+TEST_F(OMFormatMenusTest, ALockedTextKeepsItsFormatCommandsDisabled)
+{
+    ASSERT_TRUE(mPane);
+    int lock = 0;
+    Text().SetDocumentValue(&lock);
+    for (const QStringList& item : {QStringList{"Format", "Bold"}, QStringList{"Format", "Center"},
+                                    QStringList{"Format", "Double Space"}, QStringList{"Format", "Font…"},
+                                    QStringList{"Format", "Change Case"}, QStringList{"Size", "Other…"}})
+        EXPECT_FALSE(Item(item)->isEnabled()) << item.join('/').toStdString();
+    EXPECT_TRUE(Item({"Format", "Show Invisibles"})->isEnabled());
+    Text().SetDocumentValue(nullptr);
+}
+
+TEST_F(OMFormatMenusTest, TheHighlighterAppliesThePenLastChosen)
+{
+    ASSERT_TRUE(mPane);
+    const auto pen = static_cast<CommandT>(FourCC("HtRd"));
+    ASSERT_TRUE(mPane->ObeyCommand(pen, nullptr));
+    EXPECT_EQ(Font().GetBackgroundColor(), OMHighlightColor(static_cast<std::uint32_t>(pen)));
+
+    Select(6, 11);
+    ScriptedResponder responder;
+    responder.Then(OBQuestion::Kind::ChooseColor, OBAnswer::kCancel);
+    ASSERT_TRUE(mPane->ObeyCommand(static_cast<CommandT>(FourCC("HlCs")), nullptr));
+    EXPECT_NE(Text().GetFontDesc(OBRangeSpec(6, 11)).GetBackgroundColor(), OMHighlightColor(static_cast<std::uint32_t>(pen)));
+    ASSERT_TRUE(mPane->ObeyCommand(static_cast<CommandT>(FourCC("Hlgt")), nullptr));
+    EXPECT_EQ(Text().GetFontDesc(OBRangeSpec(6, 11)).GetBackgroundColor(), OMHighlightColor(static_cast<std::uint32_t>(pen)));
+}
+
 } // namespace

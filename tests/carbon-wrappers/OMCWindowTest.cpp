@@ -11,11 +11,13 @@
 #include "platform/RunLoop.h"
 #include "tests/support/TestLayoutBundle.h"
 
+#include <QAction>
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -118,6 +120,31 @@ TEST_F(OMCWindowTest, MissingControlIsReportedAndNull)
     EXPECT_EQ(missing.GetControlRef(), nullptr);
     EXPECT_EQ(missing.GetValue(), 0);
     EXPECT_EQ(missing.GetBounds(), Rect{});
+}
+
+TEST_F(OMCWindowTest, AMenuKeepsItsIdentifierSeparatorsAndSubmenus)
+{
+    OMCNibManager manager(OMCString("Dialogs").Get(), TestLayoutBundle());
+    const MenuRef format = manager.CreateMenuByName("Format");
+    ASSERT_NE(format, nullptr);
+    EXPECT_EQ(GetMenuID(format), 7);
+    EXPECT_TRUE(GetMenuQMenu(format)->actions().at(1)->isSeparator());
+    const MenuRef colors = GetMenuItemHierarchicalMenu(format, 3);
+    ASSERT_NE(colors, nullptr);
+    EXPECT_EQ(GetMenuID(colors), 164);
+    MenuCommand command = 0;
+    GetMenuItemCommandID(colors, 1, &command);
+    EXPECT_EQ(command, kMenuItemSyntheticCommand);
+    ReleaseMenu(format);
+
+    // A menu that opens itself ends where nesting gives out.
+    const MenuRef loop = manager.CreateMenuByName("Loop");
+    ASSERT_NE(loop, nullptr);
+    int depth = 0;
+    for (MenuRef menu = loop; menu; menu = GetMenuItemHierarchicalMenu(menu, 1))
+        ++depth;
+    EXPECT_LT(depth, 20);
+    ReleaseMenu(loop);
 }
 
 TEST_F(OMCWindowTest, ManagerSearchesItsLayoutsInOrder)

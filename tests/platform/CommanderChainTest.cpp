@@ -139,6 +139,49 @@ TEST_F(CommanderChainTest, ChosenMenuItemIsObeyedByTheFirstCommanderThatTakesIt)
     EXPECT_FALSE(Item(1)->isChecked());
 }
 
+TEST(SyntheticCommandTest, AMenuAndItemRoundTripAndNothingElseIsSynthetic)
+{
+    SInt16 menuID = 0;
+    UInt16 item = 0;
+    ASSERT_TRUE(LCommander::IsSyntheticCommand(LCommander::SyntheticCommandForMenuItem(163, 2), menuID, item));
+    EXPECT_EQ(menuID, 163);
+    EXPECT_EQ(item, 2);
+    ASSERT_TRUE(LCommander::IsSyntheticCommand(LCommander::SyntheticCommandForMenuItem(0x7FFF, 0), menuID, item));
+    EXPECT_EQ(menuID, 0x7FFF);
+    EXPECT_EQ(item, 0);
+    for (const CommandT command : {CommandT{-1}, CommandT{-5}, CommandT{0}, CommandT{402}}) {
+        menuID = 9;
+        EXPECT_FALSE(LCommander::IsSyntheticCommand(command, menuID, item)) << command;
+        EXPECT_EQ(menuID, 9);
+    }
+}
+
+// The items of a submenu without numbers of their own, as a colour menu's are.
+TEST_F(CommanderChainTest, AnItemWithoutANumberReachesTheChainAsItsMenuAndItem)
+{
+    MenuRef colors = nullptr;
+    CreateNewMenu(164, 0, &colors);
+    for (const char* name : {"Red", "Blue"}) {
+        const CFStringRef text = CFStringCreateWithCString(nullptr, name, kCFStringEncodingMacRoman);
+        InsertMenuItemTextWithCFString(colors, text, CountMenuItems(colors), 0, kMenuItemSyntheticCommand);
+        CFRelease(text);
+    }
+    InsertMenuItemTextWithCFString(menu, CFSTR("Color"), CountMenuItems(menu), 0, 0);
+    ASSERT_EQ(SetMenuItemHierarchicalMenu(menu, CountMenuItems(menu), colors), noErr);
+    ReleaseMenu(colors);
+    EXPECT_EQ(GetMenuItemHierarchicalMenu(menu, CountMenuItems(menu)), colors);
+    EXPECT_EQ(FindMenuWithID(menu, 164), colors);
+    EXPECT_EQ(FindMenuWithID(menu, 165), nullptr);
+
+    const CommandT blue = LCommander::SyntheticCommandForMenuItem(164, 2);
+    pane.knows = {{blue, ""}};
+    emit GetMenuQMenu(colors)->aboutToShow();
+    EXPECT_FALSE(GetMenuQMenu(colors)->actions().at(0)->isEnabled());
+    EXPECT_TRUE(GetMenuQMenu(colors)->actions().at(1)->isEnabled());
+    GetMenuQMenu(colors)->actions().at(1)->trigger();
+    EXPECT_EQ(pane.obeyed[blue], 1);
+}
+
 TEST_F(CommanderChainTest, KeyEquivalentSendsItsCommandAlongTheChain)
 {
     QWidget widget;
