@@ -8,9 +8,11 @@
 
 namespace {
 
+// Page breaks (19) and space before (22) are the format commands' steps in a script too, so they keep the
+// names those commands give them.
 const std::map<std::int32_t, OBStringResID> kUndoNames = {
     {12, {"Core", 31}},     {13, {"Core", 30}},     {14, {"Core", 32}},     {17, {"Core", 26}},
-    {18, {"Core", 34}},     {19, {"Core", 33}},     {22, {"Core", 28}},     {1000, {"Ombrel", 27}},
+    {18, {"Core", 34}},     {1000, {"Ombrel", 27}},
     {1002, {"Ombrel", 28}}, {1003, {"Ombrel", 29}}, {1004, {"Ombrel", 47}}, {1005, {"Ombrel", 48}},
     {1006, {"Ombrel", 30}}, {1008, {"Ombrel", 24}}, {1009, {"Ombrel", 26}}, {1011, {"Ombrel", 25}},
     {1012, {"Ombrel", 23}}};

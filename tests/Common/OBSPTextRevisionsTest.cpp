@@ -238,4 +238,10 @@ TEST_F(OBSPTextRevisionsTest, TheScriptsOwnActionsAreNamedFromItsOwnList)
     EXPECT_EQ(OBGetResString({"Ombrel", 25}), "Clear Revision Marks");
 }
 
+TEST_F(OBSPTextRevisionsTest, APageBreakAndSpaceBeforeInAScriptAreNamedForWhatTheyDid)
+{
+    EXPECT_EQ(mText->NewUndoObject(19)->GetName(), "Page Break");
+    EXPECT_EQ(mText->NewUndoObject(22)->GetName(), "Space Before");
+}
+
 } // namespace
