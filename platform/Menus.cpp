@@ -231,8 +231,9 @@ bool IsMenuItemEnabled(MenuRef menu, MenuItemIndex index)
 
 void CheckMenuItem(MenuRef menu, MenuItemIndex index, bool checked)
 {
+    // A mark or nothing, as the system's menus show: an unchecked item shows no empty box.
     if (QAction* action = ItemAt(menu, index)) {
-        action->setCheckable(true);
+        action->setCheckable(checked);
         action->setChecked(checked);
     }
 }
