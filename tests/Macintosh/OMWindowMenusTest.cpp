@@ -300,6 +300,17 @@ protected:
         item->trigger();
     }
 
+    // What the pane answers for a menu's title.
+    bool TitleEnabled(MenuID menu)
+    {
+        bool enabled = false;
+        bool usesMark = false;
+        UInt16 mark = noMark;
+        std::string name;
+        mPane->FindCommandStatus(LCommander::SyntheticCommandForMenuItem(menu, 0), enabled, usesMark, mark, name);
+        return enabled;
+    }
+
     OMTxeTextPP* mPane = nullptr;
     QWidget* mWindow = nullptr;
 };
@@ -392,7 +403,9 @@ TEST_F(OMFormatMenusTest, ALockedTextKeepsItsFormatCommandsDisabled)
                                     QStringList{"Format", "Change Case"}, QStringList{"Size", "Other…"}})
         EXPECT_FALSE(Item(item)->isEnabled()) << item.join('/').toStdString();
     EXPECT_TRUE(Item({"Format", "Show Invisibles"})->isEnabled());
+    EXPECT_FALSE(TitleEnabled(OBFormatMenu::kFonts));
     Text().SetDocumentValue(nullptr);
+    EXPECT_TRUE(TitleEnabled(OBFormatMenu::kFonts));
 }
 
 TEST_F(OMFormatMenusTest, TheHighlighterAppliesThePenLastChosen)

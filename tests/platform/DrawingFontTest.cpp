@@ -42,3 +42,11 @@ TEST(DrawingFont, UnknownFamiliesFallBackToTheScriptFamily)
     const auto& families = Font::InstalledFamilies();
     EXPECT_TRUE(std::is_sorted(families.begin(), families.end()));
 }
+
+TEST(DrawingFont, OutlineFamiliesDrawEverySizeRealAndUnknownFamiliesNone)
+{
+    EXPECT_TRUE(Font::IsRealSize(Font::kScriptFamily, 12));
+    EXPECT_TRUE(Font::IsRealSize(Font::kScriptFamily, 37));
+    EXPECT_FALSE(Font::IsRealSize(Font::kScriptFamily, 0));
+    EXPECT_FALSE(Font::IsRealSize("No Such Family", 12));
+}
