@@ -3,6 +3,7 @@
 #include "Core/Common/OBClock.h"
 #include "platform/AppleEvents.h"
 #include "platform/LPeriodical.h"
+#include "platform/LWindow.h"
 #include "platform/Menus.h"
 
 #include <QApplication>
@@ -106,6 +107,15 @@ void LApplication::DevoteTime()
         SetUpdateCommandStatus(false);
         UpdateMenus();
     }
+}
+
+void LApplication::UpdateMenus()
+{
+    for (const LCommander* commander = GetTarget(); commander; commander = commander->GetSuperCommander())
+        if (const auto* window = dynamic_cast<const LWindow*>(commander)) {
+            window->UpdateMenuTitles();
+            return;
+        }
 }
 
 void LApplication::DoQuit(SInt32 saveOption)

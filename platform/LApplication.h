@@ -44,7 +44,8 @@ protected:
     virtual void MakeMenuBar() {}
     virtual void Initialize() {}
     virtual void IdleTime() {}
-    virtual void UpdateMenus() {}
+    // Brings the titles of the target window's menus up to date; runs after an event that asked for it.
+    virtual void UpdateMenus();
     virtual void Suspend() {}
     virtual void Resume() {}
     // An exception that escaped a pass; the loop goes on. The default writes it to the error stream.

@@ -134,6 +134,12 @@ MenuRef LWindow::FetchMenu(MenuID id) const
     return nullptr;
 }
 
+void LWindow::UpdateMenuTitles() const
+{
+    for (MenuRef menu : mMenus)
+        UpdateMenuTitleStatus(menu);
+}
+
 bool LWindow::ObeyCommand(CommandT command, void* parameter)
 {
     if (command != cmd_Close)

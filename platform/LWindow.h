@@ -32,6 +32,8 @@ public:
     void InstallMenuBar(const LMenuBar& menuBar);
     // The menu of the window's bar, or a submenu of one, that has the ID; null when none.
     MenuRef FetchMenu(MenuID id) const;
+    // Asks the status of the titles of the menus in the window's bar.
+    void UpdateMenuTitles() const;
 
     // The close command and the close box run AttemptClose, which closes when nothing objects.
     bool ObeyCommand(CommandT command, void* parameter) override;

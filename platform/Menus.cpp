@@ -72,6 +72,13 @@ QAction* ItemAt(MenuRef menu, MenuItemIndex index)
     return index <= actions.size() ? actions[index - 1] : nullptr;
 }
 
+QAction* ItemOrTitleAt(MenuRef menu, MenuItemIndex index)
+{
+    if (menu && index == 0)
+        return menu->menu->menuAction();
+    return ItemAt(menu, index);
+}
+
 } // namespace
 
 OSStatus CreateNewMenu(MenuID id, MenuAttributes, MenuRef* outMenu)
@@ -213,19 +220,19 @@ OSStatus SetMenuItemTextWithCFString(MenuRef menu, MenuItemIndex index, CFString
 
 void EnableMenuItem(MenuRef menu, MenuItemIndex index)
 {
-    if (QAction* action = ItemAt(menu, index))
+    if (QAction* action = ItemOrTitleAt(menu, index))
         action->setEnabled(true);
 }
 
 void DisableMenuItem(MenuRef menu, MenuItemIndex index)
 {
-    if (QAction* action = ItemAt(menu, index))
+    if (QAction* action = ItemOrTitleAt(menu, index))
         action->setEnabled(false);
 }
 
 bool IsMenuItemEnabled(MenuRef menu, MenuItemIndex index)
 {
-    QAction* action = ItemAt(menu, index);
+    QAction* action = ItemOrTitleAt(menu, index);
     return action && action->isEnabled();
 }
 
@@ -390,6 +397,12 @@ void UpdateMenuItemStatus(MenuRef menu)
         if (GetMenuItemCommandID(menu, index, &command) == noErr && command != 0)
             UpdateCommandStatus(menu, index, command);
     }
+}
+
+void UpdateMenuTitleStatus(MenuRef menu)
+{
+    if (GetMenuID(menu) > 0)
+        UpdateCommandStatus(menu, 0, kMenuItemSyntheticCommand);
 }
 
 OSStatus SetMenuItemFontFamily(MenuRef menu, MenuItemIndex index, const char* family)

@@ -57,6 +57,7 @@ OSStatus DeleteMenuItems(MenuRef menu, MenuItemIndex first, UInt32 count);
 OSStatus GetMenuItemCommandID(MenuRef menu, MenuItemIndex index, MenuCommand* outCommand);
 OSStatus CopyMenuItemTextAsCFString(MenuRef menu, MenuItemIndex index, CFStringRef* outText);
 OSStatus SetMenuItemTextWithCFString(MenuRef menu, MenuItemIndex index, CFStringRef text);
+// Item 0 is the menu's title: a disabled title does not open its menu.
 void EnableMenuItem(MenuRef menu, MenuItemIndex index);
 void DisableMenuItem(MenuRef menu, MenuItemIndex index);
 bool IsMenuItemEnabled(MenuRef menu, MenuItemIndex index);
@@ -86,3 +87,5 @@ bool IsMenuKeyEvent(MenuRef menu, const EventRecord& event, MenuItemIndex* outIn
 OSStatus ChooseMenuItem(MenuRef menu, MenuItemIndex index);
 // Asks every item's status, as happens just before the menu opens.
 void UpdateMenuItemStatus(MenuRef menu);
+// Asks the status of the title of a menu with an ID, as item 0 of its synthetic commands.
+void UpdateMenuTitleStatus(MenuRef menu);

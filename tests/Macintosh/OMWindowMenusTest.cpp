@@ -300,15 +300,16 @@ protected:
         item->trigger();
     }
 
-    // What the pane answers for a menu's title.
-    bool TitleEnabled(MenuID menu)
+    // Whether the menu of the window's bar opens, once the program has asked after a change.
+    bool TitleEnabled(const QString& title)
     {
-        bool enabled = false;
-        bool usesMark = false;
-        UInt16 mark = noMark;
-        std::string name;
-        mPane->FindCommandStatus(LCommander::SyntheticCommandForMenuItem(menu, 0), enabled, usesMark, mark, name);
-        return enabled;
+        LCommander::SetUpdateCommandStatus(true);
+        mApp.RunUntilIdle();
+        for (const QAction* menu : mWindow->findChild<QMenuBar*>()->actions())
+            if (menu->text() == title)
+                return menu->isEnabled();
+        ADD_FAILURE() << title.toStdString();
+        return false;
     }
 
     OMTxeTextPP* mPane = nullptr;
@@ -403,9 +404,10 @@ TEST_F(OMFormatMenusTest, ALockedTextKeepsItsFormatCommandsDisabled)
                                     QStringList{"Format", "Change Case"}, QStringList{"Size", "Other…"}})
         EXPECT_FALSE(Item(item)->isEnabled()) << item.join('/').toStdString();
     EXPECT_TRUE(Item({"Format", "Show Invisibles"})->isEnabled());
-    EXPECT_FALSE(TitleEnabled(OBFormatMenu::kFonts));
+    EXPECT_FALSE(TitleEnabled("Font"));
+    EXPECT_TRUE(TitleEnabled("Size"));
     Text().SetDocumentValue(nullptr);
-    EXPECT_TRUE(TitleEnabled(OBFormatMenu::kFonts));
+    EXPECT_TRUE(TitleEnabled("Font"));
 }
 
 TEST_F(OMFormatMenusTest, TheHighlighterAppliesThePenLastChosen)
