@@ -172,7 +172,7 @@ CommandT LApplication::CommandOf(const HICommandExtended& command)
 {
     if (command.commandID != kMenuItemSyntheticCommand || !(command.attributes & kHICommandFromMenu))
         return static_cast<CommandT>(command.commandID);
-    return SyntheticCommandForMenuItem(GetMenuID(command.source.menu.menuRef), command.source.menu.menuItemIndex);
+    return SyntheticCommand(GetMenuID(command.source.menu.menuRef), command.source.menu.menuItemIndex);
 }
 
 OSStatus LApplication::ProcessCommandEvent(const HICommandExtended& command)

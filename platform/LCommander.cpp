@@ -137,7 +137,7 @@ bool LCommander::AttemptQuit(SInt32 saveOption)
     return true;
 }
 
-CommandT LCommander::SyntheticCommandForMenuItem(SInt16 menuID, UInt16 item)
+CommandT LCommander::SyntheticCommand(SInt16 menuID, UInt16 item)
 {
     return -((static_cast<CommandT>(menuID) << 16) | item);
 }

@@ -39,6 +39,12 @@ public:
     // The sub-commander that was on duty when this branch last lost the target.
     LCommander* GetLatentSub() const { return mLatentSub; }
 
+    // A menu item without a command number of its own stands for this negative command: the menu's
+    // ID (above 0) and the item (item 0 is the menu's title).
+    static CommandT SyntheticCommand(SInt16 menuID, UInt16 item);
+    // False for any other command, leaving the outputs alone.
+    static bool IsSyntheticCommand(CommandT command, SInt16& outMenuID, UInt16& outItem);
+
     static LCommander* GetTarget();
     // Asks the old target to let go and the new one to accept; false when either refuses.
     static bool SwitchTarget(LCommander* newTarget);
@@ -60,12 +66,6 @@ public:
 
     // Sub-commanders first; true when the whole branch agrees to quit.
     virtual bool AttemptQuit(SInt32 saveOption);
-
-    // A menu item without a command number of its own stands for this negative command: the menu's
-    // ID (above 0) and the item (item 0 is the menu's title).
-    static CommandT SyntheticCommandForMenuItem(SInt16 menuID, UInt16 item);
-    // False for any other command, leaving the outputs alone.
-    static bool IsSyntheticCommand(CommandT command, SInt16& outMenuID, UInt16& outItem);
 
     // Menus ask for command status again after the next event.
     static void SetUpdateCommandStatus(bool update) { sUpdateCommandStatus = update; }

@@ -143,10 +143,10 @@ TEST(SyntheticCommandTest, AMenuAndItemRoundTripAndNothingElseIsSynthetic)
 {
     SInt16 menuID = 0;
     UInt16 item = 0;
-    ASSERT_TRUE(LCommander::IsSyntheticCommand(LCommander::SyntheticCommandForMenuItem(163, 2), menuID, item));
+    ASSERT_TRUE(LCommander::IsSyntheticCommand(LCommander::SyntheticCommand(163, 2), menuID, item));
     EXPECT_EQ(menuID, 163);
     EXPECT_EQ(item, 2);
-    ASSERT_TRUE(LCommander::IsSyntheticCommand(LCommander::SyntheticCommandForMenuItem(0x7FFF, 0), menuID, item));
+    ASSERT_TRUE(LCommander::IsSyntheticCommand(LCommander::SyntheticCommand(0x7FFF, 0), menuID, item));
     EXPECT_EQ(menuID, 0x7FFF);
     EXPECT_EQ(item, 0);
     for (const CommandT command : {CommandT{-1}, CommandT{-5}, CommandT{0}, CommandT{402}}) {
@@ -173,7 +173,7 @@ TEST_F(CommanderChainTest, AnItemWithoutANumberReachesTheChainAsItsMenuAndItem)
     EXPECT_EQ(FindMenuWithID(menu, 164), colors);
     EXPECT_EQ(FindMenuWithID(menu, 165), nullptr);
 
-    const CommandT blue = LCommander::SyntheticCommandForMenuItem(164, 2);
+    const CommandT blue = LCommander::SyntheticCommand(164, 2);
     pane.knows = {{blue, ""}};
     emit GetMenuQMenu(colors)->aboutToShow();
     EXPECT_FALSE(GetMenuQMenu(colors)->actions().at(0)->isEnabled());
