@@ -1,6 +1,8 @@
 #include "Macintosh/OMRTWindow.h"
 
 #include "Core/Macintosh/OMDocument.h"
+#include "Macintosh/OMCMAttachment.h"
+#include "Macintosh/OMRuler.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/Layouts.h"
 
@@ -13,8 +15,13 @@ void OMRTWindow::FinishCreateSelf()
 {
     OMWindow::FinishCreateSelf();
     mTextPane = dynamic_cast<OMTxeTextPP*>(FindPaneByID(kTextPaneID));
-    if (mTextPane)
+    if (mTextPane) {
         mTextPane->SetSuperCommander(this);
+        mTextPane->AddAttachment(std::make_unique<OMCMAttachment>());
+    }
+    mRuler = dynamic_cast<OMRuler*>(FindPaneByID(kRulerID));
+    if (mRuler && mTextPane)
+        mRuler->SetClient(mTextPane, true);
 }
 
 void OMRTWindow::AttemptClose()

@@ -15,6 +15,7 @@
 #include "Core/Macintosh/OMScrollWheelAttachment.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
+#include "platform/LScrollerView.h"
 #include "platform/LWindow.h"
 
 namespace {
@@ -27,6 +28,15 @@ public:
     explicit PaneWheel(OMTxeTextPP& pane) : mPane(pane) {}
 
 protected:
+    void ExecuteSelf(MessageT message, void* parameter) override
+    {
+        // A scroller around the pane takes the wheel itself, through its bars.
+        if (dynamic_cast<LScrollerView*>(mPane.GetSuperView())) {
+            SetExecuteHost(true);
+            return;
+        }
+        OMScrollWheelAttachment::ExecuteSelf(message, parameter);
+    }
     void ScrollWheel(bool vertical, int delta) override { mPane.ScrollWheel(vertical, delta); }
 
 private:
@@ -71,6 +81,7 @@ void OMTxeTextPP::SetPlug(OBTxeText* text)
 {
     OBSocket<OBTxeText>::SetPlug(text);
     mMouseListener = text ? std::make_unique<OBTxeMouseListener>(*text) : nullptr;
+    WatchText(text);
 }
 
 void OMTxeTextPP::Display(OBTxeText& text)
@@ -231,10 +242,11 @@ OBGenericRect<int> OMTxeTextPP::LocalFrame() const
 void OMTxeTextPP::SetScrollOrigin(const OBGenericPoint<int>& origin)
 {
     mScrollOrigin = origin;
+    ImageChanged();
     OBNotificationCenter::Instance().Post(kScrollPositionChanged, static_cast<OBSurfacePane*>(this));
 }
 
-void OMTxeTextPP::ShowGuideLine(int x)
+void OMTxeTextPP::ShowGuideLine(std::int32_t x)
 {
     HideGuideLine();
     mGuideLine = x;
