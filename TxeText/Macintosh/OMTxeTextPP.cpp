@@ -290,6 +290,8 @@ void OMTxeTextPP::DrawSelf(Drawing::Port& port)
         FocusDraw();
         OBGraphics graphics(std::make_unique<OMGraphicsImp>(port));
         text->DrawOn(graphics);
+        // Drawing lays the text out, which may have made it longer or shorter.
+        ImageChanged();
     }
     if (mGuideLine == -1)
         return;
