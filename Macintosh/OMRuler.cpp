@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -75,6 +76,9 @@ void OMRuler::ResizeFrameBy(int widthDelta, int heightDelta, bool refresh)
 
 void OMRuler::DrawSelf(Drawing::Port& port)
 {
+    // The page moved under the ruler without telling it (its window was resized, its pages centred anew).
+    if (const int originX = Origin().mX; std::exchange(mDrawnOriginX, originX) != originX)
+        OBRuler::Refresh();
     const Drawing::Point local = port.GetOrigin();
     OBGraphics graphics(std::make_unique<OMGraphicsImp>(port));
     OBRuler::Draw(graphics);

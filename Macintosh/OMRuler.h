@@ -52,4 +52,6 @@ private:
     Drawing::Point LocalMouse() const;
 
     std::shared_ptr<OMMouseTracker> mMouseTracker;
+    // Where the origin was at the last drawing: the tab well keeps its place in the view when it moves.
+    int mDrawnOriginX = 0;
 };

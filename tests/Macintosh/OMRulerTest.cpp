@@ -53,6 +53,17 @@ TEST_F(OMRulerTest, AHorizontalScrollShiftsTheMarksByTheScrollTimesTheZoom)
     }
 }
 
+TEST_F(OMRulerTest, TheTabWellStaysAtTheRulersLeftWhenThePageMovesUnderIt)
+{
+    mText->ScrollToPosition({30, 0});
+    mWindow->DrawPanes();
+    EXPECT_EQ(Ruler().TabWell()->Bounds().Left() + Ruler().Origin().mX, 4);
+    // The pane's pages move without a word to the ruler.
+    mText->SetFrame({40, 0, 1200, 2000});
+    mWindow->DrawPanes();
+    EXPECT_EQ(Ruler().TabWell()->Bounds().Left() + Ruler().Origin().mX, 4);
+}
+
 TEST(OMRulerWithoutClientTest, HasItsOriginAtZeroAndStillDrawsItsBackground)
 {
     WindowRef window = nullptr;
