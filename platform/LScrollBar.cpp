@@ -1,5 +1,6 @@
 #include "platform/LScrollBar.h"
 
+#include "platform/LControls.h"
 #include "platform/LWindow.h"
 
 #include <QPointer>
@@ -86,12 +87,7 @@ QWidget* LScrollBar::GetWidget() const
 
 void LScrollBar::PlaceChanged()
 {
-    QWidget* widget = GetWidget();
-    if (!widget)
-        return;
-    const Drawing::Rect frame = CalcPortFrameRect();
-    widget->setGeometry(frame.left, frame.top, frame.Width(), frame.Height());
-    widget->setVisible(GetWindow() && IsVisible());
+    LControlPane::PlaceWidget(GetWidget(), *this);
 }
 
 void LScrollBar::FinishCreateSelf()

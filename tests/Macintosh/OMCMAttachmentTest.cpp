@@ -11,7 +11,7 @@
 #include "platform/ContextualMenus.h"
 #include "platform/CoreFoundation.h"
 #include "platform/LApplication.h"
-#include "tests/Macintosh/ScriptedMouse.h"
+#include "tests/Core/Macintosh/ScriptedMouse.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/ScriptedResponder.h"
 

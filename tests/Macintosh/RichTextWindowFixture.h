@@ -15,7 +15,7 @@
 #include "platform/MacWindows.h"
 #include "platform/UReanimator.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
-#include "tests/Macintosh/ScriptedMouse.h"
+#include "tests/Core/Macintosh/ScriptedMouse.h"
 #include "tests/support/ScriptedResponder.h"
 
 #include <QApplication>
