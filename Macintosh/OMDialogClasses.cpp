@@ -7,7 +7,11 @@
 #include "Macintosh/OMCmdPlacard.h"
 #include "Macintosh/OMEraseWhiteView.h"
 #include "Macintosh/OMMultiPanelView.h"
+#include "Macintosh/OMParAttachmentPane.h"
+#include "Macintosh/OMRuler.h"
 #include "Macintosh/OMTextualProgressDialog.h"
+#include "Macintosh/OMTxeScrollerPP.h"
+#include "Macintosh/OMViewScroller.h"
 #include "Macintosh/SLDateStaticText.h"
 #include "Macintosh/SLSingleKeyEditText.h"
 #include "Macintosh/SLVersionStaticText.h"
@@ -38,4 +42,8 @@ void RegisterDialogClasses()
     Register<OMArrowStaticText>();
     Register<OMTableView>();
     Register<LDataBrowser>();
+    Register<OMRuler>();
+    Register<OMViewScroller>();
+    Register<OMTxeScrollerPP>();
+    Register<OMParAttachmentPane>();
 }

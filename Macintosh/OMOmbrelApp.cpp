@@ -27,6 +27,8 @@
 #include "Core/Macintosh/OMTextToSpeechEngineImp.h"
 #include "Macintosh/OMBlankDocument.h"
 #include "Macintosh/OMDialogClasses.h"
+#include "Macintosh/OMHelpKeyAttachment.h"
+#include "Macintosh/OMNumLockKeyAttachment.h"
 #include "Macintosh/OMRTDocument.h"
 #include "Macintosh/OMRTWindow.h"
 #include "Macintosh/OMReviewChangedMgr.h"
@@ -204,6 +206,8 @@ void OMOmbrelApp::AddAttachments()
 {
     AddAttachment(std::make_unique<OMIdleTimer>());
     AddAttachment(std::make_unique<OMOptionCloseAttachment>(true, [this] { return DocumentWindows(); }));
+    AddAttachment(std::make_unique<OMNumLockKeyAttachment>());
+    AddAttachment(std::make_unique<OMHelpKeyAttachment>());
 }
 
 bool OMOmbrelApp::HasFrontDocument() const

@@ -1,6 +1,8 @@
 #include "Macintosh/OMRTWindow.h"
 
 #include "Core/Macintosh/OMDocument.h"
+#include "Macintosh/OMCMAttachment.h"
+#include "Macintosh/OMRuler.h"
 #include "TxeText/Macintosh/OMTextPaneCommandHandler.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/Layouts.h"
@@ -18,6 +20,10 @@ void OMRTWindow::FinishCreateSelf()
         return;
     mTextPane->SetSuperCommander(this);
     mTextPane->SetCommandHandler(std::make_unique<OMTextPaneCommandHandler>(*mTextPane));
+    mTextPane->AddAttachment(std::make_unique<OMCMAttachment>());
+    mRuler = dynamic_cast<OMRuler*>(FindPaneByID(kRulerID));
+    if (mRuler)
+        mRuler->SetClient(mTextPane, true);
 }
 
 void OMRTWindow::AttemptClose()

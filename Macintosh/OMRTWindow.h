@@ -5,17 +5,21 @@
 #include "Core/Macintosh/OMWindow.h"
 #include "platform/URegistrar.h"
 
+class OMRuler;
 class OMTxeTextPP;
 
 class OMRTWindow : public OMWindow {
 public:
     static constexpr ClassIDT class_ID = FourCC("RprT");
     static constexpr PaneIDT kTextPaneID = 1;
+    static constexpr PaneIDT kRulerID = 2;
 
     explicit OMRTWindow(LStream& stream);
 
     // Null when the layout lacks it.
     OMTxeTextPP* TextPane() const { return mTextPane; }
+    // The ruler above the text pane, which serves it; null when the layout lacks it.
+    OMRuler* Ruler() const { return mRuler; }
 
     void AttemptClose() override;
     void Activate() override;
@@ -25,4 +29,5 @@ protected:
 
 private:
     OMTxeTextPP* mTextPane = nullptr;
+    OMRuler* mRuler = nullptr;
 };

@@ -6,10 +6,12 @@
 #include <QDrag>
 #include <QWidget>
 #include <QMimeData>
+#include <QPointer>
 
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <set>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -21,10 +23,13 @@ struct OpaqueDragRef {
     SInt16 modifiers[3] = {0, 0, 0};
     DragAttributes attributes = 0;
     bool toTrash = false;
+    std::set<std::pair<DragItemRef, FlavorType>> promised;
+    DragSendDataUPP sendProc = nullptr;
+    void* sendRefCon = nullptr;
 
-    const std::string* Flavor(DragItemRef item, FlavorType type) const
+    std::string* FindFlavor(DragItemRef item, FlavorType type)
     {
-        for (const auto& [reference, flavors] : items) {
+        for (auto& [reference, flavors] : items) {
             if (reference != item)
                 continue;
             const auto found = flavors.find(type);
@@ -32,7 +37,61 @@ struct OpaqueDragRef {
         }
         return nullptr;
     }
+
+    // A promised flavour is asked of the sender once, when it is first read.
+    const std::string* Flavor(DragItemRef item, FlavorType type)
+    {
+        if (promised.erase({item, type}) != 0 && sendProc)
+            sendProc(type, sendRefCon, item, this);
+        return FindFlavor(item, type);
+    }
 };
+
+namespace {
+
+// Reads a flavour only when the receiver asks for it.
+class DragMimeData : public QMimeData {
+public:
+    explicit DragMimeData(DragRef drag) : mDrag(drag)
+    {
+        for (const auto& [item, flavors] : drag->items)
+            for (const auto& entry : flavors)
+                mFlavors.push_back({MimeTypeOfScrap(entry.first), item, entry.first});
+    }
+
+    QStringList formats() const override
+    {
+        QStringList types;
+        for (const Entry& entry : mFlavors)
+            types.append(entry.mime);
+        return types;
+    }
+
+    bool hasFormat(const QString& mimeType) const override { return formats().contains(mimeType); }
+    // The drag is over: nothing more is read from it.
+    void Detach() { mDrag = nullptr; }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType /*type*/) const override
+    {
+        for (const Entry& entry : mFlavors)
+            if (mDrag && entry.mime == mimeType)
+                if (const std::string* data = mDrag->Flavor(entry.item, entry.type))
+                    return QByteArray(data->data(), static_cast<qsizetype>(data->size()));
+        return {};
+    }
+
+private:
+    struct Entry {
+        QString mime;
+        DragItemRef item;
+        FlavorType type;
+    };
+    DragRef mDrag;
+    std::vector<Entry> mFlavors;
+};
+
+} // namespace
 
 OSErr NewDrag(DragRef* outDrag)
 {
@@ -58,6 +117,31 @@ OSErr AddDragItemFlavor(DragRef drag, DragItemRef item, FlavorType type, const v
     if (entry == drag->items.end())
         entry = drag->items.insert(drag->items.end(), {item, {}});
     entry->second[type] = std::string(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    if (!data)
+        drag->promised.insert({item, type});
+    return noErr;
+}
+
+OSErr SetDragSendProc(DragRef drag, DragSendDataUPP procedure, void* refCon)
+{
+    if (!drag)
+        return badDragRefErr;
+    drag->sendProc = procedure;
+    drag->sendRefCon = refCon;
+    return noErr;
+}
+
+OSErr SetDragItemFlavorData(DragRef drag, DragItemRef item, FlavorType type, const void* data, Size size, UInt32 offset)
+{
+    if (!drag)
+        return badDragRefErr;
+    std::string* flavor = drag->FindFlavor(item, type);
+    if (!flavor)
+        return badDragFlavorErr;
+    if (size < 0 || (size > 0 && !data) || offset > flavor->size())
+        return paramErr;
+    flavor->replace(offset, std::string::npos, static_cast<const char*>(data), static_cast<std::size_t>(size));
+    drag->promised.erase({item, type});
     return noErr;
 }
 
@@ -175,18 +259,25 @@ void SetDropLocationIsTrash(DragRef drag, bool trash)
         drag->toTrash = trash;
 }
 
+std::unique_ptr<QMimeData> MakeDragMimeData(DragRef drag)
+{
+    return std::make_unique<DragMimeData>(drag);
+}
+
 OSErr TrackDrag(DragRef drag, const EventRecord& mouseDown)
 {
     if (!drag)
         return badDragRefErr;
-    auto mime = std::make_unique<QMimeData>();
-    for (const auto& [item, flavors] : drag->items)
-        for (const auto& [type, data] : flavors)
-            mime->setData(MimeTypeOfScrap(type), QByteArray(data.data(), static_cast<qsizetype>(data.size())));
+    auto mime = std::make_unique<DragMimeData>(drag);
+    const QPointer<DragMimeData> carried = mime.get();
     // The window pressed in is the drag's source, so that a drop back into it is known as a move.
     QWidget* pressed = QApplication::widgetAt(mouseDown.where.h, mouseDown.where.v);
     QObject* source = pressed ? static_cast<QObject*>(pressed->window()) : qApp;
     auto* qtDrag = new QDrag(source);
     qtDrag->setMimeData(mime.release());
-    return qtDrag->exec(Qt::CopyAction | Qt::MoveAction) == Qt::IgnoreAction ? userCanceledErr : noErr;
+    const Qt::DropAction action = qtDrag->exec(Qt::CopyAction | Qt::MoveAction);
+    // Qt lets the drag object go later than the drag itself.
+    if (carried)
+        carried->Detach();
+    return action == Qt::IgnoreAction ? userCanceledErr : noErr;
 }

@@ -6,7 +6,10 @@
 #include "platform/Events.h"
 #include "platform/MacMemory.h"
 
+#include <memory>
 #include <string>
+
+class QMimeData;
 
 struct OpaqueDragRef;
 using DragRef = OpaqueDragRef*;
@@ -25,9 +28,18 @@ constexpr DragAttributes kDragHasLeftSenderWindow = 1 << 0;
 constexpr DragAttributes kDragInsideSenderApplication = 1 << 1;
 constexpr DragAttributes kDragInsideSenderWindow = 1 << 2;
 
+// Supplies a promised flavour when a receiver asks for it, with SetDragItemFlavorData.
+using DragSendDataUPP = OSErr (*)(FlavorType type, void* refCon, DragItemRef item, DragRef drag);
+inline DragSendDataUPP NewDragSendDataUPP(DragSendDataUPP procedure) { return procedure; }
+inline void DisposeDragSendDataUPP(DragSendDataUPP) {}
+
 OSErr NewDrag(DragRef* outDrag);
 OSErr DisposeDrag(DragRef drag);
+// Null data promises the flavour: the drag's send-data procedure supplies it when it is first asked for.
 OSErr AddDragItemFlavor(DragRef drag, DragItemRef item, FlavorType type, const void* data, Size size, FlavorFlags flags);
+OSErr SetDragSendProc(DragRef drag, DragSendDataUPP procedure, void* refCon);
+// Writes the flavour's bytes from the offset on; paramErr for an offset past its end.
+OSErr SetDragItemFlavorData(DragRef drag, DragItemRef item, FlavorType type, const void* data, Size size, UInt32 offset);
 OSErr CountDragItems(DragRef drag, UInt16* outCount);
 // 1-based.
 OSErr GetDragItemReferenceNumber(DragRef drag, UInt16 index, DragItemRef* outItem);
@@ -45,6 +57,10 @@ OSErr SetDragAttributes(DragRef drag, DragAttributes attributes);
 // Whether the drop went to the desktop's trash.
 bool DropLocationIsTrash(DragRef drag);
 void SetDropLocationIsTrash(DragRef drag, bool trash);
+
+// The drag's flavours as the desktop's drag and drop carries them, promised ones asked for only when a receiver
+// reads them; valid while the drag lasts.
+std::unique_ptr<QMimeData> MakeDragMimeData(DragRef drag);
 
 // Runs the drag from the mouse-down until the drop, handing the flavours to the desktop's drag and
 // drop; userCanceledErr when nothing took it.

@@ -209,6 +209,8 @@ bool LApplication::HandleInput(const EventRecord& event)
     EventRecord record = event;
     if (!ExecuteAttachments(msg_Event, &record))
         return true;
+    if (IsRewrittenKey(event, record))
+        return DeliverRewrittenKey(record);
     // A modal window keeps its keys: the menus behind it are out of reach, as their bar is.
     MenuRef menu = nullptr;
     MenuItemIndex index = 0;
@@ -221,5 +223,19 @@ bool LApplication::HandleInput(const EventRecord& event)
     if (!IsMenuItemEnabled(menu, index))
         return false;
     ChooseMenuItem(menu, index);
+    return true;
+}
+
+bool LApplication::IsRewrittenKey(const EventRecord& original, const EventRecord& record)
+{
+    const bool key = record.what == keyDown || record.what == autoKey;
+    return key && record.message != original.message;
+}
+
+bool LApplication::DeliverRewrittenKey(const EventRecord& record)
+{
+    // The widget would type the key it was given: the key the attachment made goes to the target itself.
+    if (LCommander* target = LCommander::GetTarget())
+        target->ProcessKeyPress(record);
     return true;
 }

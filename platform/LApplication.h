@@ -57,7 +57,10 @@ private:
     static CommandT CommandOf(const HICommandExtended& command);
     OSStatus ProcessCommandEvent(const HICommandExtended& command);
     OSStatus UpdateCommandStatusEvent(EventRef event, const HICommandExtended& command);
+    // The application's event attachments see every input first; a key one of them rewrote goes to the target.
     bool HandleInput(const EventRecord& event);
+    static bool IsRewrittenKey(const EventRecord& original, const EventRecord& record);
+    static bool DeliverRewrittenKey(const EventRecord& record);
     void DevoteTime();
     LCommander& CommandTarget();
 

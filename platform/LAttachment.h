@@ -11,6 +11,8 @@ using MessageT = SInt32;
 
 constexpr MessageT msg_AnyMessage = -2;
 constexpr MessageT msg_Event = 810;
+// The parameter is the click (SMouseDownEvent); an attachment may change its event before the pane sees it.
+constexpr MessageT msg_Click = 812;
 constexpr MessageT msg_KeyPress = 814;
 constexpr MessageT msg_CommandStatus = 815;
 // The parameter is the mouse-wheel event (EventRef).

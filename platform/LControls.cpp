@@ -186,13 +186,17 @@ void LControlPane::FinishCreateSelf()
 
 void LControlPane::PlaceChanged()
 {
-    QWidget* widget = GetWidget();
+    PlaceWidget(GetWidget(), *this);
+}
+
+void LControlPane::PlaceWidget(QWidget* widget, const LPane& pane)
+{
     if (!widget)
         return;
-    const Drawing::Rect frame = CalcPortFrameRect();
+    const Drawing::Rect frame = pane.CalcPortFrameRect();
     widget->setGeometry(frame.left, frame.top, frame.Width(), frame.Height());
-    widget->setVisible(GetWindow() && IsVisible());
-    widget->setEnabled(IsEnabled());
+    widget->setVisible(pane.GetWindow() && pane.IsVisible());
+    widget->setEnabled(pane.IsEnabled());
 }
 
 std::unique_ptr<QWidget> LStdButton::MakeWidget()

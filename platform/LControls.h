@@ -35,6 +35,8 @@ public:
     // Null until the pane has been finished inside a window.
     QWidget* GetWidget() const;
     void PlaceChanged() override;
+    // Puts a pane's widget at the pane's frame in its window, shown while the pane is; nothing for no widget.
+    static void PlaceWidget(QWidget* widget, const LPane& pane);
 
 protected:
     void FinishCreateSelf() override;

@@ -182,3 +182,11 @@ void LDragAndDrop::InstallDropArea(WindowRef window)
     mDispatcher = &LDropDispatcher::Of(*widget);
     mDispatcher->targets.push_back(this);
 }
+
+OSErr LDragAndDrop::HandleDragSendData(FlavorType type, void* refCon, DragItemRef item, DragRef drag)
+{
+    if (!refCon)
+        return cantGetFlavorErr;
+    static_cast<LDragAndDrop*>(refCon)->DoDragSendData(type, item, drag);
+    return noErr;
+}

@@ -28,6 +28,12 @@ public:
     // May throw OBException; the drop is then refused.
     virtual void ReceiveDragItem(DragRef drag, DragItemRef item) = 0;
 
+    // Supplies a flavour this pane promised on a drag it started (SetDragItemFlavorData); a pane that promises
+    // nothing supplies nothing.
+    virtual void DoDragSendData(FlavorType /*type*/, DragItemRef /*item*/, DragRef /*drag*/) {}
+    // The drags' send-data procedure: the reference is the LDragAndDrop that supplies, or null for none.
+    static OSErr HandleDragSendData(FlavorType type, void* refCon, DragItemRef item, DragRef drag);
+
 private:
     friend class LDropDispatcher;
     // Null once the window has gone.

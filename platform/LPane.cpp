@@ -1,5 +1,6 @@
 #include "platform/LPane.h"
 
+#include "platform/LAttachment.h"
 #include "platform/LView.h"
 #include "platform/LWindow.h"
 
@@ -149,7 +150,10 @@ void LPane::Click(const EventRecord& event, Drawing::Point portPoint)
     if (!mEnabled)
         return;
     const Drawing::Rect frame = CalcPortFrameRect();
-    ClickSelf(event, {portPoint.h - frame.left, portPoint.v - frame.top});
+    SMouseDownEvent click{event, {portPoint.h - frame.left, portPoint.v - frame.top}};
+    if (auto* host = dynamic_cast<LAttachable*>(this); host && !host->ExecuteAttachments(msg_Click, &click))
+        return;
+    ClickSelf(click.macEvent, click.whereLocal);
 }
 
 OBGenericPoint<int> LPane::PortToLocal(const OBGenericPoint<int>& point) const

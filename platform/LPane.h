@@ -11,6 +11,12 @@ class LWindow;
 
 using PaneIDT = SInt32;
 
+// A click as a pane's attachments see it.
+struct SMouseDownEvent {
+    EventRecord macEvent;
+    Drawing::Point whereLocal;
+};
+
 // Which edges of a pane keep their distance to the same edges of its super view when that resizes.
 struct SBooleanRect {
     bool left = false;
@@ -69,7 +75,8 @@ public:
     virtual void Draw(Drawing::Port& port, const Drawing::Region& portClip);
     // Sets the window's port as Draw does, for drawing outside an update.
     void FocusPort() const;
-    // `portPoint` is where the click hit, in port coordinates; disabled panes ignore clicks.
+    // `portPoint` is where the click hit, in port coordinates; disabled panes ignore clicks. A pane that takes
+    // attachments lets them see the click first.
     void Click(const EventRecord& event, Drawing::Point portPoint);
 
     OBGenericPoint<int> PortToLocal(const OBGenericPoint<int>& point) const override;

@@ -26,7 +26,7 @@ const std::unordered_map<int, MacKey>& NamedKeys()
         {Qt::Key_Backspace, {51, 8}}, {Qt::Key_Delete, {117, 127}},  {Qt::Key_Tab, {48, 9}},
         {Qt::Key_Backtab, {48, 9}},   {Qt::Key_Escape, {53, 27}},    {Qt::Key_Home, {115, 1}},
         {Qt::Key_End, {119, 4}},      {Qt::Key_PageUp, {116, 11}},   {Qt::Key_PageDown, {121, 12}},
-        {Qt::Key_Space, {49, ' '}},   {Qt::Key_F1, {122, kFunctionCharacter}},
+        {Qt::Key_Space, {49, ' '}},   {Qt::Key_Help, {114, 5}},      {Qt::Key_F1, {122, kFunctionCharacter}},
         {Qt::Key_F2, {120, kFunctionCharacter}},  {Qt::Key_F3, {99, kFunctionCharacter}},
         {Qt::Key_F4, {118, kFunctionCharacter}},  {Qt::Key_F5, {96, kFunctionCharacter}},
         {Qt::Key_F6, {97, kFunctionCharacter}},   {Qt::Key_F7, {98, kFunctionCharacter}},
@@ -138,6 +138,9 @@ std::optional<EventRecord> MakeEventRecord(const QEvent& event)
         EventRecord record = MakeRecord(event.type() == QEvent::MouseButtonRelease ? mouseUp : mouseDown, mouse.modifiers());
         const QPoint global = mouse.globalPosition().toPoint();
         record.where = {static_cast<SInt16>(global.y()), static_cast<SInt16>(global.x())};
+        // The old system's contextual click was a Control-click.
+        if (mouse.button() == Qt::RightButton)
+            record.modifiers |= controlKey;
         return record;
     }
     default:

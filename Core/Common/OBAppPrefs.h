@@ -30,6 +30,9 @@ public:
     void SetUndoLevels(std::uint32_t levels) { mUndoLevels = levels; }
     bool GetNumLock() const { return mNumLock; }
     void SetNumLock(bool numLock) { mNumLock = numLock; }
+    // A mouse button held still in a text opens its contextual menu.
+    bool GetPressAndHoldMenus() const { return mPressAndHoldMenus; }
+    void SetPressAndHoldMenus(bool menus) { mPressAndHoldMenus = menus; }
     bool GetBlackOnWhite() const { return mBlackOnWhite; }
     bool GetCarryOverDictionaries() const { return mCarryOverDictionaries; }
     void SetCarryOverDictionaries(bool carryOver) { mCarryOverDictionaries = carryOver; }

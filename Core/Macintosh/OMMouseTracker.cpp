@@ -41,6 +41,11 @@ void OMMouseTracker::AwaitMouse()
     RunLoop::Instance().RunPass(RunLoop::Wait::ForEvents);
 }
 
+void OMMouseTracker::AwaitMouseFor(OBClock::Time longest)
+{
+    RunLoop::Instance().RunPass(RunLoop::Wait::ForEvents, longest);
+}
+
 void OMMouseTracker::WarpMouse(const OBGenericPoint<int>& where)
 {
     ::WarpMouse(where.mX, where.mY);

@@ -2,6 +2,7 @@
 // global; panes convert them to their own coordinates. Tests replace the tracker.
 #pragma once
 
+#include "Core/Common/OBClock.h"
 #include "Core/Common/OBGenericPoint.h"
 #include "platform/Drag.h"
 
@@ -21,6 +22,8 @@ public:
     // Lets the events of the held button through until the next one has arrived: the mouse moved or the button
     // came up.
     virtual void AwaitMouse();
+    // As AwaitMouse, but no longer than the time given on the application clock.
+    virtual void AwaitMouseFor(OBClock::Time longest);
     virtual void WarpMouse(const OBGenericPoint<int>& where);
 
 protected:

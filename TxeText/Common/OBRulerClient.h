@@ -29,6 +29,9 @@ public:
     virtual void SetTabs(const OBValueTriple& tab, const OBRangeSpec& spec) = 0;
     // The default tab interval, in inches.
     virtual double ParagraphMeasure(const OBRangeSpec& spec) = 0;
+    // Where the client's text is scrolled to, which the ruler view follows; a client that does not scroll stays at
+    // (0, 0).
+    virtual OBGenericPoint<int> ScrollPosition() { return {0, 0}; }
     // Shows the guide line, or moves it, at x in the pane's coordinates.
     virtual void ShowGuideLine(std::int32_t x) = 0;
     virtual void HideGuideLine() = 0;

@@ -16,6 +16,7 @@
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Macintosh/OMTextPaneCommandHandler.h"
+#include "platform/LScrollerView.h"
 #include "platform/LWindow.h"
 
 namespace {
@@ -28,6 +29,15 @@ public:
     explicit PaneWheel(OMTxeTextPP& pane) : mPane(pane) {}
 
 protected:
+    void ExecuteSelf(MessageT message, void* parameter) override
+    {
+        // A scroller around the pane takes the wheel itself, through its bars.
+        if (dynamic_cast<LScrollerView*>(mPane.GetSuperView())) {
+            SetExecuteHost(true);
+            return;
+        }
+        OMScrollWheelAttachment::ExecuteSelf(message, parameter);
+    }
     void ScrollWheel(bool vertical, int delta) override { mPane.ScrollWheel(vertical, delta); }
 
 private:
@@ -72,6 +82,7 @@ void OMTxeTextPP::SetPlug(OBTxeText* text)
 {
     OBSocket<OBTxeText>::SetPlug(text);
     mMouseListener = text ? std::make_unique<OBTxeMouseListener>(*text) : nullptr;
+    WatchText(text);
 }
 
 void OMTxeTextPP::Display(OBTxeText& text)
@@ -245,10 +256,11 @@ OBGenericRect<int> OMTxeTextPP::LocalFrame() const
 void OMTxeTextPP::SetScrollOrigin(const OBGenericPoint<int>& origin)
 {
     mScrollOrigin = origin;
+    ImageChanged();
     OBNotificationCenter::Instance().Post(kScrollPositionChanged, static_cast<OBSurfacePane*>(this));
 }
 
-void OMTxeTextPP::ShowGuideLine(int x)
+void OMTxeTextPP::ShowGuideLine(std::int32_t x)
 {
     HideGuideLine();
     mGuideLine = x;
@@ -292,6 +304,8 @@ void OMTxeTextPP::DrawSelf(Drawing::Port& port)
         FocusDraw();
         OBGraphics graphics(std::make_unique<OMGraphicsImp>(port));
         text->DrawOn(graphics);
+        // Drawing lays the text out, which may have made it longer or shorter.
+        ImageChanged();
     }
     if (mGuideLine == -1)
         return;

@@ -5,7 +5,9 @@
 // Invariant: every operation that needs the text does nothing (or answers "not handled") while none is plugged.
 #pragma once
 
+#include "Core/Common/OBNotificationCenter.h"
 #include "TxeText/Common/OBDrawPrepMgr.h"
+#include "TxeText/Common/OBRulerClient.h"
 #include "TxeText/Common/OBSocket.h"
 #include "platform/LCommander.h"
 #include "platform/LView.h"
@@ -22,7 +24,12 @@ class OBTxeText;
 class OMMouseTracker;
 class OMTextPaneCommandHandler;
 
-class OMTxeTextPP : public LView, public LCommander, public OBSocket<OBTxeText>, public OBDrawPrepMgr {
+class OMTxeTextPP : public LView,
+                    public LCommander,
+                    public OBSocket<OBTxeText>,
+                    public OBRulerClient,
+                    public OBDrawPrepMgr,
+                    public OBObserver {
 public:
     static constexpr ClassIDT class_ID = FourCC("OMpt");
 
@@ -43,6 +50,7 @@ public:
     void SetCommandHandler(std::unique_ptr<OMTextPaneCommandHandler> handler);
     // Tests replace the tracker that reads the mouse while a click is held.
     void SetMouseTracker(std::shared_ptr<OMMouseTracker> tracker) { mMouseTracker = std::move(tracker); }
+    OMMouseTracker& MouseTracker() const { return *mMouseTracker; }
 
     bool HandleKeyPress(const EventRecord& keyEvent) override;
     bool ObeyCommand(CommandT command, void* parameter) override;
@@ -59,10 +67,36 @@ public:
     // Posts "Scroll Position Changed".
     void SetScrollOrigin(const OBGenericPoint<int>& origin);
 
+    // Scrolls the text by one scroll-bar part (1 unit back, 2 unit forward, 3 page back, 4 page forward) along one
+    // axis.
+    void ScrollAxisByPart(std::int32_t part, bool vertical);
+    // Scrolls the text to a position along one axis, keeping the other.
+    void ScrollAxisTo(std::int32_t position, bool vertical);
+    // The largest scroll position of the text; (0, 0) without one.
+    OBGenericPoint<int> ScrollExtent();
+    // Tells an enclosing scroller that what the pane shows, or how far it is scrolled, changed.
+    void ImageChanged();
+
+    // The ruler's client: the text's indents and tabs at the selection, its page area on the window's port, and
+    // the guide line. The text's selection, paragraph and scroll changes are posted again from here for the ruler.
+    std::int32_t DisplayScale() override;
+    OBParagraphSpec ParagraphFormat(const OBRangeSpec& spec) override;
+    void SetParagraphFormat(const OBParagraphDesc& desc, const OBRangeSpec& spec) override;
+    OBGenericRect<int> PageAreaRect() override;
+    std::vector<OBValueTriple> Tabs(const OBRangeSpec& spec) override;
+    void SetTabs(const OBValueTriple& tab, const OBRangeSpec& spec) override;
+    double ParagraphMeasure(const OBRangeSpec& spec) override;
+    OBGenericPoint<int> ScrollPosition() override;
     // The vertical line a ruler shows while a tab or margin is dragged, at a port coordinate; -1 when none.
-    void ShowGuideLine(int x);
-    void HideGuideLine();
+    void ShowGuideLine(std::int32_t x) override;
+    void HideGuideLine() override;
+    void GuideLineMoved(std::int32_t /*doubleClicked*/) override {}
+    bool IsActive() override;
+    bool IsLocked() override;
+    OBUndoMgr* GetUndoMgr() override;
+    std::unique_ptr<OBUndoObject> MakeUndoGroup(std::int32_t action) override;
     int GuideLine() const { return mGuideLine; }
+    void Notify(const OBNotification& notification) override;
 
     // Where the text draws: this pane of its window, at the scroll origin.
     OBPaintSurface MakePaintSurface();
@@ -87,6 +121,8 @@ private:
     // Gives the text this pane's surface, so that it draws here.
     void FocusDraw();
     void HandleFunctionKeys(const OBKeyEvent& keyEvent);
+    // Hears the plugged text's changes that the ruler and an enclosing scroller follow.
+    void WatchText(OBTxeText* text);
     void TrackSelection(OBMouseEvent& mouseEvent);
     OBGenericPoint<int> LocalMouse();
 

@@ -7,6 +7,7 @@
 #include "TxeText/Common/OBTxeText.h"
 #include "platform/LWindow.h"
 #include "platform/MacWindows.h"
+#include "tests/Core/Macintosh/ScriptedMouse.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/ScriptedResponder.h"
 
@@ -21,24 +22,6 @@
 #include <string>
 
 namespace {
-
-// The mouse as a test moves it: each StillDown takes the next position; the button is up when none is left.
-class ScriptedMouse : public OMMouseTracker {
-public:
-    std::deque<Point> moves;
-    Point now{0, 0};
-
-    Point GetMouse() override { return now; }
-    void AwaitMouse() override {}
-    bool StillDown() override
-    {
-        if (moves.empty())
-            return false;
-        now = moves.front();
-        moves.pop_front();
-        return true;
-    }
-};
 
 // Takes every key and command that reaches it.
 class RecordingCommander : public LCommander {

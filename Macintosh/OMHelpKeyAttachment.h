@@ -1,0 +1,12 @@
+// Turns the Help key into the help command of the current target.
+#pragma once
+
+#include "platform/LAttachment.h"
+
+class OMHelpKeyAttachment : public LAttachment {
+public:
+    OMHelpKeyAttachment() : LAttachment(msg_Event, true) {}
+
+protected:
+    void ExecuteSelf(MessageT message, void* parameter) override;
+};

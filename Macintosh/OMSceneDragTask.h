@@ -1,0 +1,23 @@
+// The drag of scenes out of a scene pane: it promises the scenes ('SCNE') and their plain text ('TEXT'), and the
+// starting pane supplies them only when a receiver asks.
+#pragma once
+
+#include "Core/Macintosh/OMTableDragTask.h"
+
+class LDragAndDrop;
+
+class OMSceneDragTask : public OMTableDragTask {
+public:
+    static constexpr FlavorType kScenesFlavor = FourCC("SCNE");
+    static constexpr FlavorType kTextFlavor = FourCC("TEXT");
+
+    OMSceneDragTask(const EventRecord& mouseDown, LPane& pane);
+    ~OMSceneDragTask() override;
+
+protected:
+    // Promises the flavours, with the pane's drag-and-drop part (none when it has none) as their supplier.
+    void AddFlavors(DragRef drag) override;
+
+private:
+    DragSendDataUPP mSendProc;
+};

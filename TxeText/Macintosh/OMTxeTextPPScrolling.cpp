@@ -1,0 +1,84 @@
+// The pane scrolled by the views around it, and what it tells them of its text.
+#include "TxeText/Macintosh/OMTxeTextPP.h"
+
+#include "TxeText/Common/OBTxeNotifications.h"
+#include "TxeText/Common/OBTxeText.h"
+#include "platform/LScrollerView.h"
+
+#include <array>
+
+namespace {
+
+const std::array<const std::string*, 3> kRulerNames = {&kSelectionChanged, &kParagraphStyleChanged,
+                                                       &kScrollPositionChanged};
+const std::array<const std::string*, 2> kImageNames = {&kCheckMaxScrollChanged, &kTextChanged};
+
+} // namespace
+
+void OMTxeTextPP::ScrollAxisByPart(std::int32_t part, bool vertical)
+{
+    OBTxeText* text = Text();
+    if (!text)
+        return;
+    FocusDraw();
+    text->ScrollByParts(vertical ? 0 : part, vertical ? part : 0);
+    SetScrollOrigin(text->ScrollPosition());
+    Refresh();
+}
+
+void OMTxeTextPP::ScrollAxisTo(std::int32_t position, bool vertical)
+{
+    OBTxeText* text = Text();
+    if (!text)
+        return;
+    FocusDraw();
+    OBGenericPoint<int> scroll = text->ScrollPosition();
+    (vertical ? scroll.mY : scroll.mX) = position;
+    text->ScrollToPosition(scroll);
+    SetScrollOrigin(text->ScrollPosition());
+    Refresh();
+}
+
+OBGenericPoint<int> OMTxeTextPP::ScrollExtent()
+{
+    OBTxeText* text = Text();
+    return text ? text->MaxScrollPosition() : OBGenericPoint<int>();
+}
+
+void OMTxeTextPP::ImageChanged()
+{
+    if (auto* scroller = dynamic_cast<LScrollerView*>(GetSuperView()))
+        scroller->SubImageChanged();
+}
+
+void OMTxeTextPP::WatchText(OBTxeText* text)
+{
+    OBNotificationCenter& centre = OBNotificationCenter::Instance();
+    centre.RemoveObserver(this, std::string());
+    if (!text)
+        return;
+    const void* sender = static_cast<OBTextInterface*>(text);
+    for (const std::string* name : kRulerNames)
+        centre.AddObserver(this, *name, sender);
+    for (const std::string* name : kImageNames)
+        centre.AddObserver(this, *name, sender);
+    // A new text is a new selection and a new image for the views around the pane.
+    centre.Post(kSelectionChanged, static_cast<OBRulerClient*>(this));
+    ImageChanged();
+}
+
+void OMTxeTextPP::Notify(const OBNotification& notification)
+{
+    OBTxeText* text = Text();
+    if (!text)
+        return;
+    const std::string& name = notification.GetName();
+    // The text scrolled itself (to show the caret): the target pane draws from there on.
+    if (name == kScrollPositionChanged && IsTarget())
+        mScrollOrigin = text->ScrollPosition();
+    if (name != kSelectionChanged)
+        ImageChanged();
+    for (const std::string* relayed : kRulerNames)
+        if (name == *relayed)
+            OBNotificationCenter::Instance().Post(name, static_cast<OBRulerClient*>(this));
+}
