@@ -68,7 +68,7 @@ void OBRTDocument::SetLocked(bool locked)
 
 std::unique_ptr<OBPrintMgr> OBRTDocument::MakePrintMgr()
 {
-    return std::make_unique<OBTxePrintMgr>(DefaultPrintSpec(), *this);
+    return std::make_unique<OBTxePrintMgr>(GetPrintSpec(), *this);
 }
 
 bool OBRTDocument::IsRichTextFile(OBIDataStream& stream)

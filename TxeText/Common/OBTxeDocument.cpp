@@ -6,7 +6,6 @@
 #include "Core/Common/OBFileSpec.h"
 #include "Core/Common/OBPDFFactory.h"
 #include "Core/Common/OBPrintAreaInfo.h"
-#include "Core/Common/OBPrintFactory.h"
 #include "Core/Common/OBPrintMgr.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBStringUtil.h"
@@ -76,7 +75,7 @@ void OBTxeDocument::Refresh()
 
 OBGenericRect<int> OBTxeDocument::PrintablePageRect()
 {
-    return OBPrintAreaInfo().GetPrintableRect();
+    return OBPrintAreaInfo().GetPageRect(GetPrintSpec());
 }
 
 void OBTxeDocument::UpdatePageSetup()
@@ -194,15 +193,10 @@ bool OBTxeDocument::SaveAsPDF()
 void OBTxeDocument::WritePDF(const OBFileSpec& file)
 {
     StPageLayout layout(Text());
-    OBPrintContext job(OBPDFFactory::Get().NewPrintToPDFContext(DefaultPrintSpec(), file));
+    OBPrintContext job(OBPDFFactory::Get().NewPrintToPDFContext(GetPrintSpec(), file));
     if (!OBTxePrintObject(job, *this).PrintDocument())
         throw OBException("The PDF file could not be written.", 0);
     job.Finish();
-}
-
-OBPrintSpec OBTxeDocument::DefaultPrintSpec()
-{
-    return OBPrintSpec(OBPrintFactory::Get().NewDefaultPrintSpec());
 }
 
 std::int32_t OBTxeDocument::ClampPage(std::int32_t page)

@@ -87,9 +87,7 @@ public:
     void UpdateSpellManager();
 
 protected:
-    // The program's page format.
-    static OBPrintSpec DefaultPrintSpec();
-    // The printable page of the document's print settings, in points.
+    // Where the printer reaches on the document's paper, in points.
     virtual OBGenericRect<int> PrintablePageRect();
 
 private:

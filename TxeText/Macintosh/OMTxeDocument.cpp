@@ -72,6 +72,12 @@ void OMTxeDocument::WriteContent(OBFile& file)
     TxeDocument()->SaveToFile(file);
 }
 
+void OMTxeDocument::PageSetupChanged()
+{
+    TxeDocument()->UpdatePageSetup();
+    TxeDocument()->GetText()->InvalidateAll();
+}
+
 void OMTxeDocument::Notify(const OBNotification& /*notification*/)
 {
     LCommander::SetUpdateCommandStatus(true);

@@ -25,6 +25,8 @@ public:
     // A file that is not a binary document of this program throws OBNotAOmbrelFileException.
     void ReadFile() override;
     void WriteContent(OBFile& file) override;
+    // The text is framed by the new page and laid out again.
+    void PageSetupChanged() override;
     int GetFileKind() const override { return 5; }
     OBCommand MakeSaveCommand() override { return {}; }
 
