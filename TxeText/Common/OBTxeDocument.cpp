@@ -135,14 +135,17 @@ void OBTxeDocument::ReadFromFile(const OBFile& file)
 void OBTxeDocument::SaveToFile(const OBFile& file)
 {
     OBAtomicFileWriter writer(file.GetPath());
-    {
-        OBFileStream fileStream(OBFile{OBFileSpec(writer.GetTemporaryPath())}, OBFileStreamMode::kWrite);
-        RequireOpen(fileStream);
-        OBODataStream stream(fileStream);
-        Write(stream);
-        fileStream.Flush();
-    }
+    WriteToFile(OBFile{OBFileSpec(writer.GetTemporaryPath())});
     writer.Commit(OBFileReplace::kExisting);
+}
+
+void OBTxeDocument::WriteToFile(const OBFile& file)
+{
+    OBFileStream fileStream(file, OBFileStreamMode::kWrite);
+    RequireOpen(fileStream);
+    OBODataStream stream(fileStream);
+    Write(stream);
+    fileStream.Flush();
 }
 
 std::string OBTxeDocument::DatedCopyName(const std::string& name, const std::tm& date)

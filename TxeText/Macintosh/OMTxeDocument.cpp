@@ -69,7 +69,7 @@ void OMTxeDocument::ReadFile()
 
 void OMTxeDocument::WriteContent(OBFile& file)
 {
-    TxeDocument()->SaveToFile(file);
+    TxeDocument()->WriteToFile(file);
 }
 
 void OMTxeDocument::PageSetupChanged()
