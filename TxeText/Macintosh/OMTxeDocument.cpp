@@ -45,7 +45,7 @@ void OMTxeDocument::FindCommandStatus(CommandT command, bool& enabled, bool& use
                                       std::string& name)
 {
     if (command == kCmdPrint || command == kCmdSaveAsPDF)
-        enabled = true;
+        enabled = !IsNavSheetPending();
     else
         OMDocument::FindCommandStatus(command, enabled, usesMark, mark, name);
 }

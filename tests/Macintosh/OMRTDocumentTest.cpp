@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -20,12 +22,26 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
 using Kind = OBQuestion::Kind;
+
+// Runs a probe while each question is up.
+class ProbingResponder : public ScriptedResponder {
+public:
+    OBAnswer Ask(const OBQuestion& question) override
+    {
+        if (mWhileAsking)
+            mWhileAsking();
+        return ScriptedResponder::Ask(question);
+    }
+
+    std::function<void()> mWhileAsking;
+};
 
 class MenusApp : public OMOmbrelApp {
 public:
@@ -73,6 +89,20 @@ protected:
         for (const char letter : letters)
             Press(QChar(letter).toUpper().unicode(), Qt::NoModifier, QString(QChar(letter)));
     }
+    // The item of the window's File menu, its status asked as when the menu opens; null when there is none.
+    static QAction* FileItem(QWidget* window, const QString& text)
+    {
+        for (QAction* menuAction : window->findChild<QMenuBar*>()->actions()) {
+            QMenu* menu = menuAction->menu();
+            if (!menu || menu->title() != "File")
+                continue;
+            emit menu->aboutToShow();
+            for (QAction* item : menu->actions())
+                if (item->text() == text)
+                    return item;
+        }
+        return nullptr;
+    }
     OBGenericRect<int> Frame() const { return mDocument->GetRTDocument()->Text().PageAreaBounds(); }
     OBGenericRect<int> Page() const
     {
@@ -102,7 +132,7 @@ protected:
         return answer;
     }
 
-    ScriptedResponder mUser;
+    ProbingResponder mUser;
     MenusApp mApp;
     OMRTDocument* mDocument = nullptr;
     QTemporaryDir mFolder;
@@ -129,6 +159,30 @@ TEST_F(OMRTDocumentTest, PageSetupTurnsThePaperAndFramesTheTextByTheNewPage)
     mDocument->ObeyCommand(kCmdPageSetup, nullptr);
     EXPECT_TRUE(mUser.LastAsked().mPageSetup.mLandscape);
     EXPECT_EQ(Frame().mDimension, upright.mDimension);
+}
+
+TEST_F(OMRTDocumentTest, TheFileMenuPrintsAndSetsThePageUpWhileTheDocumentAsksNothingElse)
+{
+    ASSERT_TRUE(mDocument);
+    for (const char* text : {"Page Setup…", "Print…", "Save as PDF…"}) {
+        QAction* item = FileItem(Window(), text);
+        ASSERT_TRUE(item) << text;
+        EXPECT_TRUE(item->isEnabled()) << text;
+    }
+    EXPECT_EQ(FileItem(Window(), "Print…")->shortcut(), QKeySequence("Ctrl+P"));
+    mUser.Then(Kind::PageSetup, OBAnswer::kCancel);
+    FileItem(Window(), "Page Setup…")->trigger();
+    EXPECT_EQ(mUser.LastAsked().mKind, Kind::PageSetup);
+
+    // While the save-changes question is up, the document prints nothing.
+    Type("x");
+    bool printsWhileAsking = true;
+    mUser.mWhileAsking = [&] {
+        printsWhileAsking = IsEnabled(OMTxeDocument::kCmdSaveAsPDF) || IsEnabled(OMTxeDocument::kCmdPrint);
+    };
+    mUser.Then(Kind::SaveChanges, OBAnswer::kCancel);
+    mDocument->AttemptClose();
+    EXPECT_FALSE(printsWhileAsking);
 }
 
 TEST_F(OMRTDocumentTest, ACancelledPageSetupChangesNothing)
