@@ -1,5 +1,6 @@
 #include "TxeText/Macintosh/OMTxeDocument.h"
 
+#include "Core/Common/OBAppPrefs.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBFile.h"
 #include "Core/Common/OBPosixFile.h"
@@ -8,6 +9,7 @@
 #include "TxeText/Common/OBMultiPageText.h"
 #include "TxeText/Common/OBTxeDocument.h"
 #include "TxeText/Common/OBTxeNotifications.h"
+#include "TxeText/Common/OBTxeTextAppearance.h"
 
 namespace {
 
@@ -70,6 +72,12 @@ void OMTxeDocument::ReadFile()
 void OMTxeDocument::WriteContent(OBFile& file)
 {
     TxeDocument()->WriteToFile(file);
+}
+
+void OMTxeDocument::ApplyToWindow()
+{
+    OBTxeTextAppearance appearance(*TxeDocument()->GetText());
+    OBAppPrefs::Instance().ApplyToWindow(appearance, TxeDocument()->UsesDisplayDefaults());
 }
 
 void OMTxeDocument::PageSetupChanged()

@@ -30,6 +30,9 @@ public:
     int GetFileKind() const override { return 5; }
     OBCommand MakeSaveCommand() override { return {}; }
 
+    // As its window shows: the application's display settings go to the text when the document uses them.
+    void ApplyToWindow();
+
     // Whether the file opens with a binary document's stream header.
     static bool IsBinaryDocument(const OBFile& file);
 

@@ -1,6 +1,7 @@
 #include "Macintosh/OMRTDocument.h"
 
 #include "Common/OBRTDocument.h"
+#include "Core/Common/OBAppPrefs.h"
 #include "Core/Common/OBCommandNumbers.h"
 #include "Core/Common/OBPrintAreaInfo.h"
 #include "Core/Common/OBRangeSpec.h"
@@ -183,6 +184,23 @@ TEST_F(OMRTDocumentTest, TheFileMenuPrintsAndSetsThePageUpWhileTheDocumentAsksNo
     mUser.Then(Kind::SaveChanges, OBAnswer::kCancel);
     mDocument->AttemptClose();
     EXPECT_FALSE(printsWhileAsking);
+}
+
+TEST_F(OMRTDocumentTest, AShownWindowsTextTakesTheDisplaySettingsOnlyWhenTheDocumentUsesThem)
+{
+    ASSERT_TRUE(mDocument);
+    OBTxeText& text = mDocument->GetRTDocument()->Text();
+    const OBColor grey(30000, 30000, 30000);
+    text.SetBackgroundColor(grey);
+    text.SetSmartQuotes(!OBAppPrefs::Instance().mSmartQuotes);
+    mDocument->ApplyToWindow();
+    EXPECT_EQ(text.BackgroundColor(), grey) << "a document keeps its own display";
+
+    mDocument->GetRTDocument()->SetUsesDisplayDefaults(true);
+    mDocument->ApplyToWindow();
+    EXPECT_EQ(text.UsesSmartQuotes(), OBAppPrefs::Instance().mSmartQuotes);
+    EXPECT_EQ(text.BackgroundColor(), OBColor::White());
+    EXPECT_EQ(text.ForegroundColor(), OBColor::Black());
 }
 
 TEST_F(OMRTDocumentTest, ACancelledPageSetupChangesNothing)
