@@ -10,12 +10,11 @@
 #include "platform/MacWindows.h"
 #include "platform/RunLoop.h"
 #include "tests/support/ScriptedResponder.h"
+#include "tests/support/WindowMenuItem.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -90,20 +89,7 @@ protected:
         for (const char letter : letters)
             Press(QChar(letter).toUpper().unicode(), Qt::NoModifier, QString(QChar(letter)));
     }
-    // The item of the window's File menu, its status asked as when the menu opens; null when there is none.
-    static QAction* FileItem(QWidget* window, const QString& text)
-    {
-        for (QAction* menuAction : window->findChild<QMenuBar*>()->actions()) {
-            QMenu* menu = menuAction->menu();
-            if (!menu || menu->title() != "File")
-                continue;
-            emit menu->aboutToShow();
-            for (QAction* item : menu->actions())
-                if (item->text() == text)
-                    return item;
-        }
-        return nullptr;
-    }
+    static QAction* FileItem(QWidget* window, const QString& text) { return WindowMenuItem(window, "File", text); }
     OBGenericRect<int> Frame() const { return mDocument->GetRTDocument()->Text().PageAreaBounds(); }
     OBGenericRect<int> Page() const
     {
