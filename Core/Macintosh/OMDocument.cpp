@@ -71,6 +71,19 @@ OBPageSetup PageSetupOf(const Printing::PrintRecord& record)
     return {paper.name, {paper.width, paper.height}, record.GetOrientation() == Printing::Orientation::Landscape};
 }
 
+// The paper keeps the margins the document was given for headers and footers.
+void TakePaperSize(Printing::PrintRecord& record, const OBPageSetup& chosen)
+{
+    Printing::Paper paper = record.GetPaper();
+    if (OBGenericDimension<double>(paper.width, paper.height) == chosen.mPaperSize)
+        return;
+    paper.id = chosen.mPaperName;
+    paper.name = chosen.mPaperName;
+    paper.width = chosen.mPaperSize.mWidth;
+    paper.height = chosen.mPaperSize.mHeight;
+    record.SetPaper(paper);
+}
+
 } // namespace
 
 void OMDocument::SetStartingUp(bool startingUp)
@@ -434,15 +447,7 @@ void OMDocument::HandlePageSetup()
     if (answer.mChoice != OBAnswer::kOK)
         return;
     const OBPageSetup& chosen = answer.mPageSetup;
-    // The paper keeps the margins the document was given for headers and footers.
-    Printing::Paper paper = mPrintRecord.GetPaper();
-    if (chosen.mPaperSize != question.mPageSetup.mPaperSize) {
-        paper.id = chosen.mPaperName;
-        paper.name = chosen.mPaperName;
-        paper.width = chosen.mPaperSize.mWidth;
-        paper.height = chosen.mPaperSize.mHeight;
-        mPrintRecord.SetPaper(paper);
-    }
+    TakePaperSize(mPrintRecord, chosen);
     OBPrintSpec spec = GetPrintSpec();
     if (chosen.mLandscape)
         spec.SetLandscape();
