@@ -14,18 +14,33 @@ namespace {
 
 constexpr double kDefaultIndentInches = 1.0;
 
+// Setting a text up or reading it is no edit of the user's, and so leaves nothing to save.
+class StQuietText {
+public:
+    explicit StQuietText(OBTxeText& text) : mText(text) { mText.SetNotificationsEnabled(false); }
+    ~StQuietText() { mText.SetNotificationsEnabled(true); }
+    StQuietText(const StQuietText&) = delete;
+    StQuietText& operator=(const StQuietText&) = delete;
+
+private:
+    OBTxeText& mText;
+};
+
 } // namespace
 
 OBRTDocument::OBRTDocument(OBPlatformDocument* platformDocument)
     : mText(std::make_shared<OBRTText>(this, this))
 {
     Initialize(platformDocument);
-    UpdatePageSetup();
-    const int indent = OBInchesToPoints(kDefaultIndentInches);
-    OBParagraphDesc format;
-    format.SetLeftIndent(indent);
-    format.SetRightIndent(mText->PageAreaBounds().mDimension.mWidth - indent);
-    mText->SetParagraphDesc(format, gSelectionRangeSpec);
+    {
+        const StQuietText quiet(*mText);
+        UpdatePageSetup();
+        const int indent = OBInchesToPoints(kDefaultIndentInches);
+        OBParagraphDesc format;
+        format.SetLeftIndent(indent);
+        format.SetRightIndent(mText->PageAreaBounds().mDimension.mWidth - indent);
+        mText->SetParagraphDesc(format, gSelectionRangeSpec);
+    }
     ObserveTexts();
     SetModified(false);
 }
@@ -45,6 +60,7 @@ void OBRTDocument::Read(OBIDataStream& stream)
 {
     if (!stream.OpenHeader())
         throw OBNotAOmbrelFileException();
+    const StQuietText quiet(*mText);
     OBRTDocumentHeader header(false);
     OBWindowState windowState;
     stream.ReadObject(header);
@@ -68,7 +84,7 @@ void OBRTDocument::SetLocked(bool locked)
 
 std::unique_ptr<OBPrintMgr> OBRTDocument::MakePrintMgr()
 {
-    return std::make_unique<OBTxePrintMgr>(DefaultPrintSpec(), *this);
+    return std::make_unique<OBTxePrintMgr>(GetPrintSpec(), *this);
 }
 
 bool OBRTDocument::IsRichTextFile(OBIDataStream& stream)

@@ -29,6 +29,7 @@ OMRTDocument* OMRTDocument::Make(LCommander* superCommander, const OBFileSpec& f
         document->DoClose();
         return nullptr;
     }
+    document->ApplyToWindow();
     document->GetRTWindow()->Activate();
     return document;
 }

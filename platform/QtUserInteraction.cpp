@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -110,6 +112,7 @@ OBAnswer QtUserInteraction::Ask(const OBQuestion& question)
     case OBQuestion::Kind::ChooseSaveFile: return ChooseSaveFile(question);
     case OBQuestion::Kind::ChooseColor: return ChooseColor(question);
     case OBQuestion::Kind::ChooseFont: return ChooseFont(question);
+    case OBQuestion::Kind::PageSetup: return AskPageSetup(question);
     }
     return Answer(OBAnswer::kCancel);
 }
@@ -312,4 +315,24 @@ void QtUserInteraction::ShowWatchCursor(bool watch)
         SetWatchCursor();
     else
         SetArrowCursor();
+}
+
+OBAnswer QtUserInteraction::AskPageSetup(const OBQuestion& question)
+{
+    const OBPageSetup& start = question.mPageSetup;
+    QPrinter printer;
+    const QSizeF size(start.mPaperSize.mWidth, start.mPaperSize.mHeight);
+    printer.setPageSize(QPageSize(size, QPageSize::Point, FromRoman(start.mPaperName), QPageSize::FuzzyMatch));
+    printer.setPageOrientation(start.mLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPageSetupDialog dialog(&printer);
+    dialog.setWindowTitle(FromRoman(question.mTitle));
+    if (dialog.exec() != QDialog::Accepted)
+        return Answer(OBAnswer::kCancel);
+    OBAnswer answer = Answer(OBAnswer::kOK);
+    const QPageLayout layout = printer.pageLayout();
+    const QSizeF chosen = layout.pageSize().size(QPageSize::Point);
+    answer.mPageSetup.mPaperName = ToRoman(layout.pageSize().name());
+    answer.mPageSetup.mPaperSize = OBGenericDimension<double>(chosen.width(), chosen.height());
+    answer.mPageSetup.mLandscape = layout.orientation() == QPageLayout::Landscape;
+    return answer;
 }

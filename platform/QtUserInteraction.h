@@ -21,4 +21,5 @@ private:
     static OBAnswer ChooseSaveFile(const OBQuestion& question);
     static OBAnswer ChooseColor(const OBQuestion& question);
     static OBAnswer ChooseFont(const OBQuestion& question);
+    static OBAnswer AskPageSetup(const OBQuestion& question);
 };

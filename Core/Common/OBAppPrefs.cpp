@@ -5,6 +5,7 @@
 #include "Core/Common/OBFile.h"
 #include "Core/Common/OBPreference.h"
 #include "Core/Common/OBPrefsDataStore.h"
+#include "Core/Common/OBTextAppearance.h"
 #include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBOStream.h"
 
@@ -131,4 +132,15 @@ bool OBAppPrefs::GetBoolPref()
 void OBAppPrefs::SetNavigationKeysMimicWord(bool mimic)
 {
     OBPreference().SetBool(kNavigationKeysKey, mimic);
+}
+
+void OBAppPrefs::ApplyToWindow(OBTextAppearance& text, bool apply) const
+{
+    if (!apply)
+        return;
+    text.SetSmartQuotes(mSmartQuotes);
+    if (mBlackOnWhite) {
+        text.SetTextColor(OBColor::Black());
+        text.SetBackgroundColor(OBColor::White());
+    }
 }

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class OBTextAppearance;
+
 class OBAppPrefs : public OBStreamObject {
 public:
     // Made on first use: defaults, the default template, then what the settings hold.
@@ -36,6 +38,10 @@ public:
     bool GetBlackOnWhite() const { return mBlackOnWhite; }
     bool GetCarryOverDictionaries() const { return mCarryOverDictionaries; }
     void SetCarryOverDictionaries(bool carryOver) { mCarryOverDictionaries = carryOver; }
+
+    // Gives the text of a window being shown the smart quotes setting and, when black on white is set, those
+    // colours; nothing when the document keeps its own display (apply false).
+    void ApplyToWindow(OBTextAppearance& text, bool apply) const;
 
     // Single settings, read and written at each call; absent keys read as true.
     static bool GetWorkspace();

@@ -12,6 +12,7 @@ enum OBCommandNumber : std::int32_t {
     kCmdSave = 5,
     kCmdSaveAs = 6,
     kCmdRevert = 7,
+    kCmdPageSetup = 8,
     kCmdUndo = 11,
     kCmdCut = 12,
     kCmdCopy = 13,

@@ -182,6 +182,14 @@ OBWindow* OBDocument::GetWindow() const
     return Platform().GetWindow();
 }
 
+OBPrintSpec OBDocument::GetPrintSpec() const
+{
+    // Documents made only to be written, such as an export's, have no platform half.
+    if (!mPlatformDocument)
+        return OBPrintSpec(OBPrintFactory::Get().NewDefaultPrintSpec());
+    return mPlatformDocument->GetPrintSpec();
+}
+
 void OBDocument::Close()
 {
     Platform().Close();

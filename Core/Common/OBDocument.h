@@ -7,6 +7,7 @@
 #include "Core/Common/OBCommand.h"
 #include "Core/Common/OBDocumentSecurity.h"
 #include "Core/Common/OBFileSpec.h"
+#include "Core/Common/OBPrintSpec.h"
 #include "Core/Common/OBRevertCommand.h"
 #include "Core/Common/OBSaveAsFormat.h"
 #include "Core/Common/OBUndoMgr.h"
@@ -72,6 +73,8 @@ public:
     void SetWindowState(const OBWindowState& state);
     void Save() override;
     OBWindow* GetWindow() const;
+    // The program's when the document has no platform half.
+    OBPrintSpec GetPrintSpec() const;
     void Close();
     void PlatformHook7(const std::string& status);
     void PlatformHook8();

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "Core/Common/OBFileSpec.h"
+#include "Core/Common/OBPrintFactory.h"
+#include "Core/Common/OBPrintSpec.h"
 #include "Core/Common/OBWindowState.h"
 
 #include <string>
@@ -35,6 +37,9 @@ public:
     virtual void WriteContent(OBFile& file) = 0;
     // A file just written becomes the document's file.
     virtual void AdoptFileSpec(const OBFileSpec& spec) = 0;
+    // The paper and orientation the document is laid out and printed on; without a record of its own, the
+    // program's.
+    virtual OBPrintSpec GetPrintSpec() const { return OBPrintSpec(OBPrintFactory::Get().NewDefaultPrintSpec()); }
     // Empty when the document has no file.
     virtual OBFileSpec GetFileSpec() const = 0;
     virtual void Close() = 0;

@@ -28,6 +28,11 @@ OBGenericRect<int> OBPrintAreaInfo::GetDocumentPaperRect(const OBPrintSpec& docu
     return mImp->GetPaperRect(document);
 }
 
+OBGenericRect<int> OBPrintAreaInfo::GetPageRect(const OBPrintSpec& document)
+{
+    return mImp->GetPageRect(document);
+}
+
 int OBPrintAreaInfo::GetTopMargin(const OBPrintContext& context)
 {
     return mImp->GetTopMargin(*context.GetImp());

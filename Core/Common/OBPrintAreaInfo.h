@@ -31,6 +31,8 @@ public:
 
     // The zero rectangle when the record cannot say.
     virtual OBGenericRect<int> GetPaperRect(const OBPrintSpec& document) = 0;
+    // Where the printer reaches on the document's paper, in the paper's coordinates.
+    virtual OBGenericRect<int> GetPageRect(const OBPrintSpec& document) = 0;
     virtual int GetTopMargin(OBPrintContextImp& context) = 0;
     virtual int GetBottomMargin(OBPrintContextImp& context) = 0;
     virtual OBGenericRect<int> GetContextPaperRect(OBPrintContextImp& context) = 0;
@@ -48,6 +50,7 @@ public:
 
     // For a document, through its print spec.
     OBGenericRect<int> GetDocumentPaperRect(const OBPrintSpec& document);
+    OBGenericRect<int> GetPageRect(const OBPrintSpec& document);
 
     // For a running job.
     int GetTopMargin(const OBPrintContext& context);

@@ -19,6 +19,7 @@ public:
     // The range the user typed; the platform may answer its settings' range when none was.
     virtual std::string GetPageRangeText() const { return mPageRangeText; }
     virtual void SetLandscape() {}
+    virtual void SetPortrait() {}
     // In inches.
     virtual void SetPaperSize(const OBGenericDimension<double>& size) { static_cast<void>(size); }
 
@@ -42,6 +43,7 @@ public:
     // A typed range such as "3-5" overrides the print settings' range; "" clears it.
     void SetPageRangeText(const std::string& text) { mImp->SetPageRangeText(text); }
     void SetLandscape() { mImp->SetLandscape(); }
+    void SetPortrait() { mImp->SetPortrait(); }
     void SetPaperSize(const OBGenericDimension<double>& inches) { mImp->SetPaperSize(inches); }
 
 private:

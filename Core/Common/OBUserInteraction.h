@@ -1,11 +1,12 @@
 // The one road of every question put to the user: alerts, text entry, the autosave and
-// save-changes questions, the file choosers and the colour picker. The program installs the platform's dialogs;
+// save-changes questions, the file choosers, the colour picker and page setup. The program installs the platform's dialogs;
 // tests install a scripted responder.
 #pragma once
 
 #include "Core/Common/OBAbstractSingleton.h"
 #include "Core/Common/OBColor.h"
 #include "Core/Common/OBFontDesc.h"
+#include "Core/Common/OBGenericDimension.h"
 
 #include <cstdint>
 #include <string>
@@ -20,6 +21,17 @@ struct OBFileFilter {
     bool operator==(const OBFileFilter&) const = default;
 };
 
+// The paper a document is laid out on and which way round.
+struct OBPageSetup {
+    // The system's name of the paper, as "Letter" or "A4"; may be empty.
+    std::string mPaperName;
+    // In points, upright.
+    OBGenericDimension<double> mPaperSize;
+    bool mLandscape = false;
+
+    bool operator==(const OBPageSetup&) const = default;
+};
+
 struct OBQuestion {
     enum class Kind {
         Alert,            // buttons: OK, Cancel, Other
@@ -31,6 +43,7 @@ struct OBQuestion {
         ChooseSaveFile,   // a new file's place and name
         ChooseColor,      // a colour, starting from mColor
         ChooseFont,       // a font, starting from mFont
+        PageSetup,        // paper and orientation, starting from mPageSetup
     };
     // A button text that is empty means no such button; one blank means the standard text.
     static constexpr const char* kStandardButton = " ";
@@ -62,6 +75,8 @@ struct OBQuestion {
     OBColor mColor;
     // The font chooser's starting font.
     OBFontDesc mFont;
+    // Page setup's starting paper and orientation.
+    OBPageSetup mPageSetup;
 };
 
 struct OBAnswer {
@@ -79,6 +94,8 @@ struct OBAnswer {
     OBColor mColor;
     // The font chosen: its name, size and style are valid.
     OBFontDesc mFont;
+    // The paper and orientation chosen.
+    OBPageSetup mPageSetup;
 };
 
 class OBUserInteraction : public OBAbstractSingleton<OBUserInteraction> {

@@ -6,11 +6,14 @@
 #include "Core/Common/OBFile.h"
 #include "Core/Common/OBNotificationCenter.h"
 #include "Core/Common/OBPosixFile.h"
+#include "Core/Common/OBPrintFactory.h"
 #include "Core/Common/OBStringResourceMgr.h"
 #include "Core/Common/OBStringUtil.h"
+#include "Core/Common/OBUserInteraction.h"
 #include "Core/Common/OBXMLStringMgr.h"
 #include "Core/Macintosh/OMCommandUIObject.h"
 #include "Core/Macintosh/OMNavFileChooser.h"
+#include "Core/Macintosh/OMPrintSpec.h"
 #include "Core/Macintosh/OMRecentOpenedMgr.h"
 #include "Core/Macintosh/OMWindow.h"
 #include "platform/LApplication.h"
@@ -51,6 +54,36 @@ private:
     bool& mPending;
 };
 
+// A new document starts on the paper of the program's default print record.
+void InitPageFormat(Printing::PrintRecord& record)
+{
+    OBPrintFactory* factory = OBPrintFactory::Instance();
+    const std::shared_ptr<OBPrintSpecImp> defaultSpec = factory ? factory->NewDefaultPrintSpec() : nullptr;
+    if (const auto* spec = dynamic_cast<const OMPrintSpec*>(defaultSpec.get())) {
+        record.SetPaper(spec->GetPrintRecord().GetPaper());
+        record.SetOrientation(spec->GetPrintRecord().GetOrientation());
+    }
+}
+
+OBPageSetup PageSetupOf(const Printing::PrintRecord& record)
+{
+    const Printing::Paper& paper = record.GetPaper();
+    return {paper.name, {paper.width, paper.height}, record.GetOrientation() == Printing::Orientation::Landscape};
+}
+
+// The paper keeps the margins the document was given for headers and footers.
+void TakePaperSize(Printing::PrintRecord& record, const OBPageSetup& chosen)
+{
+    Printing::Paper paper = record.GetPaper();
+    if (OBGenericDimension<double>(paper.width, paper.height) == chosen.mPaperSize)
+        return;
+    paper.id = chosen.mPaperName;
+    paper.name = chosen.mPaperName;
+    paper.width = chosen.mPaperSize.mWidth;
+    paper.height = chosen.mPaperSize.mHeight;
+    record.SetPaper(paper);
+}
+
 } // namespace
 
 void OMDocument::SetStartingUp(bool startingUp)
@@ -60,6 +93,7 @@ void OMDocument::SetStartingUp(bool startingUp)
 
 OMDocument::OMDocument(LCommander* superCommander) : LCommander(superCommander), mIsReplaceable(sStartingUp)
 {
+    InitPageFormat(mPrintRecord);
 }
 
 OMDocument::~OMDocument() = default;
@@ -401,6 +435,28 @@ bool OMDocument::AttemptQuitSelf(SInt32 saveOption)
     return true;
 }
 
+// ---- Page setup
+
+void OMDocument::HandlePageSetup()
+{
+    OBQuestion question;
+    question.mKind = OBQuestion::Kind::PageSetup;
+    question.mTitle = "Page Setup";
+    question.mPageSetup = PageSetupOf(mPrintRecord);
+    const OBAnswer answer = OBUserInteraction::Get().Ask(question);
+    if (answer.mChoice != OBAnswer::kOK)
+        return;
+    const OBPageSetup& chosen = answer.mPageSetup;
+    TakePaperSize(mPrintRecord, chosen);
+    OBPrintSpec spec = GetPrintSpec();
+    if (chosen.mLandscape)
+        spec.SetLandscape();
+    else
+        spec.SetPortrait();
+    PageSetupChanged();
+    SetModified(true);
+}
+
 // ---- Commands
 
 OBCommand OMDocument::MakeCommand(std::int32_t number)
@@ -422,6 +478,7 @@ bool OMDocument::ObeyCommand(CommandT command, void* parameter)
         return true;
     case kCmdSaveAs: AskSaveAs(); return true;
     case kCmdRevert: AskConfirmRevert(); return true;
+    case kCmdPageSetup: HandlePageSetup(); return true;
     case kCmdSaveCopy: SaveCopyCommand(); return true;
     case kCmdExport: return mDocument->Export();
     case kCmdUndo: mDocument->DoUndo(); return true;
@@ -444,6 +501,7 @@ void OMDocument::FindCommandStatus(CommandT command, bool& enabled, bool& usesMa
     case kCmdSave: enabled = IsModified() || !IsSpecified(); return;
     case cmd_Close:
     case kCmdSaveAs:
+    case kCmdPageSetup:
     case kCmdSaveCopy: enabled = true; return;
     case kCmdExport: enabled = mDocument->HasExportFormats(); return;
     default: LCommander::FindCommandStatus(command, enabled, usesMark, mark, name);

@@ -1,12 +1,14 @@
 // The platform half of every document: a commander that owns the platform-neutral document
 // and its one window, holds the document's file open while the document is open, names untitled
-// documents, saves safely, and closes, reverts and quits with the save-changes question.
+// documents, saves safely, runs page setup over the document's print record, and closes, reverts and quits with the
+// save-changes question.
 // Documents live on the heap: closing one deletes it.
 #pragma once
 
 #include "Core/Common/OBCommandNumbers.h"
 #include "Core/Common/OBDocument.h"
 #include "Core/Common/OBPlatformDocument.h"
+#include "Core/Macintosh/OMPrintRecord.h"
 #include "platform/LCommander.h"
 
 #include <cstdint>
@@ -57,6 +59,9 @@ public:
     virtual int AskSaveChanges(bool quitting);
     virtual void DoSave();
     virtual void DoRevert();
+    // Asks for the paper and orientation; accepted, they go into the print record and the document lays itself
+    // out again. Cancelled, nothing changes.
+    void HandlePageSetup();
     // Closes without a question.
     void DoClose();
     bool IsNavSheetPending() const { return mNavSheetPending; }
@@ -70,6 +75,7 @@ public:
     void SetTitle(const std::string& title) override;
     void Save() override;
     OBWindow* GetWindow() const override;
+    OBPrintSpec GetPrintSpec() const override { return mPrintRecord.GetPrintSpec(); }
     OBWindowState GetWindowState() const override;
     void SetWindowState(const OBWindowState& state) override;
     bool SaveAs(const OBFileSpec& target) override;
@@ -90,6 +96,8 @@ public:
     virtual void ReadFile() {}
     virtual OBCommand MakeSaveCommand() = 0;
     virtual bool IsTemplateFile(const OBFile& /*file*/) { return false; }
+    // After the print record took a new page setup.
+    virtual void PageSetupChanged() {}
 
 protected:
     // The concrete document binds its parts right after this object is made.
@@ -113,6 +121,7 @@ private:
 
     std::unique_ptr<OMWindow> mWindow;
     std::unique_ptr<OBDocument> mDocument;
+    OMPrintRecord mPrintRecord;
     std::shared_ptr<OBPosixFile> mFile;
     bool mNavSheetPending = false;
     bool mModified = false;

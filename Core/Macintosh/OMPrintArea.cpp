@@ -15,14 +15,25 @@ const Printing::PrintRecord& RecordOf(OBPrintContextImp& context)
     return job->GetPrintRecord();
 }
 
+// Null for a print spec of another platform.
+const Printing::PrintRecord* RecordOf(const OBPrintSpec& document)
+{
+    auto* spec = dynamic_cast<OMPrintSpec*>(document.GetImp());
+    return spec ? &spec->GetPrintRecord() : nullptr;
+}
+
 } // namespace
 
 OBGenericRect<int> OMPrintArea::GetPaperRect(const OBPrintSpec& document)
 {
-    auto* spec = dynamic_cast<OMPrintSpec*>(document.GetImp());
-    if (!spec)
-        return {};
-    return OMPrintContext::PaperRectOf(spec->GetPrintRecord());
+    const Printing::PrintRecord* record = RecordOf(document);
+    return record ? OMPrintContext::PaperRectOf(*record) : OBGenericRect<int>();
+}
+
+OBGenericRect<int> OMPrintArea::GetPageRect(const OBPrintSpec& document)
+{
+    const Printing::PrintRecord* record = RecordOf(document);
+    return record ? OMPrintContext::PageRectOf(*record) : OBGenericRect<int>();
 }
 
 int OMPrintArea::GetTopMargin(OBPrintContextImp& context)

@@ -7,6 +7,7 @@
 class OMPrintArea : public OBPrintAreaImp {
 public:
     OBGenericRect<int> GetPaperRect(const OBPrintSpec& document) override;
+    OBGenericRect<int> GetPageRect(const OBPrintSpec& document) override;
     int GetTopMargin(OBPrintContextImp& context) override;
     int GetBottomMargin(OBPrintContextImp& context) override;
     OBGenericRect<int> GetContextPaperRect(OBPrintContextImp& context) override;

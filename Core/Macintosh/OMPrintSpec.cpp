@@ -37,6 +37,11 @@ void OMPrintSpec::SetLandscape()
     mPrintRecord->SetOrientation(Printing::Orientation::Landscape);
 }
 
+void OMPrintSpec::SetPortrait()
+{
+    mPrintRecord->SetOrientation(Printing::Orientation::Portrait);
+}
+
 void OMPrintSpec::SetPaperSize(const OBGenericDimension<double>& inches)
 {
     Printing::Paper paper;

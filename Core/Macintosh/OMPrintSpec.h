@@ -23,6 +23,7 @@ public:
     // The typed range; otherwise "" when the settings' range covers every page, else "first-last".
     std::string GetPageRangeText() const override;
     void SetLandscape() override;
+    void SetPortrait() override;
     // A paper of that size in inches, without margins, in the current orientation.
     void SetPaperSize(const OBGenericDimension<double>& inches) override;
 

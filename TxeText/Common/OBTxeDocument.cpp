@@ -6,7 +6,6 @@
 #include "Core/Common/OBFileSpec.h"
 #include "Core/Common/OBPDFFactory.h"
 #include "Core/Common/OBPrintAreaInfo.h"
-#include "Core/Common/OBPrintFactory.h"
 #include "Core/Common/OBPrintMgr.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBStringUtil.h"
@@ -76,7 +75,7 @@ void OBTxeDocument::Refresh()
 
 OBGenericRect<int> OBTxeDocument::PrintablePageRect()
 {
-    return OBPrintAreaInfo().GetPrintableRect();
+    return OBPrintAreaInfo().GetPageRect(GetPrintSpec());
 }
 
 void OBTxeDocument::UpdatePageSetup()
@@ -136,14 +135,17 @@ void OBTxeDocument::ReadFromFile(const OBFile& file)
 void OBTxeDocument::SaveToFile(const OBFile& file)
 {
     OBAtomicFileWriter writer(file.GetPath());
-    {
-        OBFileStream fileStream(OBFile{OBFileSpec(writer.GetTemporaryPath())}, OBFileStreamMode::kWrite);
-        RequireOpen(fileStream);
-        OBODataStream stream(fileStream);
-        Write(stream);
-        fileStream.Flush();
-    }
+    WriteToFile(OBFile{OBFileSpec(writer.GetTemporaryPath())});
     writer.Commit(OBFileReplace::kExisting);
+}
+
+void OBTxeDocument::WriteToFile(const OBFile& file)
+{
+    OBFileStream fileStream(file, OBFileStreamMode::kWrite);
+    RequireOpen(fileStream);
+    OBODataStream stream(fileStream);
+    Write(stream);
+    fileStream.Flush();
 }
 
 std::string OBTxeDocument::DatedCopyName(const std::string& name, const std::tm& date)
@@ -194,15 +196,10 @@ bool OBTxeDocument::SaveAsPDF()
 void OBTxeDocument::WritePDF(const OBFileSpec& file)
 {
     StPageLayout layout(Text());
-    OBPrintContext job(OBPDFFactory::Get().NewPrintToPDFContext(DefaultPrintSpec(), file));
+    OBPrintContext job(OBPDFFactory::Get().NewPrintToPDFContext(GetPrintSpec(), file));
     if (!OBTxePrintObject(job, *this).PrintDocument())
         throw OBException("The PDF file could not be written.", 0);
     job.Finish();
-}
-
-OBPrintSpec OBTxeDocument::DefaultPrintSpec()
-{
-    return OBPrintSpec(OBPrintFactory::Get().NewDefaultPrintSpec());
 }
 
 std::int32_t OBTxeDocument::ClampPage(std::int32_t page)

@@ -60,6 +60,9 @@ public:
     // the file as it was.
     void ReadFromFile(const OBFile& file);
     void SaveToFile(const OBFile& file);
+    // Into a file that stands in for the target while a safe save writes it: a second safe save there would
+    // write beside that file and leave it empty.
+    void WriteToFile(const OBFile& file);
     // Asks where to save a copy in the format, proposing the document's name with today's date.
     bool SaveDatedCopy(const OBSaveAsFormat& format);
     // The same in the XML document format, as the document's own "obx" format saves it.
@@ -87,9 +90,7 @@ public:
     void UpdateSpellManager();
 
 protected:
-    // The program's page format.
-    static OBPrintSpec DefaultPrintSpec();
-    // The printable page of the document's print settings, in points.
+    // Where the printer reaches on the document's paper, in points.
     virtual OBGenericRect<int> PrintablePageRect();
 
 private:

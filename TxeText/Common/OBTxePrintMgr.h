@@ -1,4 +1,4 @@
-// Prints a text document on the program's page format.
+// Prints a text document on the paper of the print spec it is given, the document's own.
 #pragma once
 
 #include "Core/Common/OBPrintMgr.h"

@@ -1,5 +1,6 @@
 #include "TxeText/Macintosh/OMTxeDocument.h"
 
+#include "Core/Common/OBAppPrefs.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBFile.h"
 #include "Core/Common/OBPosixFile.h"
@@ -8,6 +9,7 @@
 #include "TxeText/Common/OBMultiPageText.h"
 #include "TxeText/Common/OBTxeDocument.h"
 #include "TxeText/Common/OBTxeNotifications.h"
+#include "TxeText/Common/OBTxeTextAppearance.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ void OMTxeDocument::FindCommandStatus(CommandT command, bool& enabled, bool& use
                                       std::string& name)
 {
     if (command == kCmdPrint || command == kCmdSaveAsPDF)
-        enabled = true;
+        enabled = !IsNavSheetPending();
     else
         OMDocument::FindCommandStatus(command, enabled, usesMark, mark, name);
 }
@@ -69,7 +71,19 @@ void OMTxeDocument::ReadFile()
 
 void OMTxeDocument::WriteContent(OBFile& file)
 {
-    TxeDocument()->SaveToFile(file);
+    TxeDocument()->WriteToFile(file);
+}
+
+void OMTxeDocument::ApplyToWindow()
+{
+    OBTxeTextAppearance appearance(*TxeDocument()->GetText());
+    OBAppPrefs::Instance().ApplyToWindow(appearance, TxeDocument()->UsesDisplayDefaults());
+}
+
+void OMTxeDocument::PageSetupChanged()
+{
+    TxeDocument()->UpdatePageSetup();
+    TxeDocument()->GetText()->InvalidateAll();
 }
 
 void OMTxeDocument::Notify(const OBNotification& /*notification*/)

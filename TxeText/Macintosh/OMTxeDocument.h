@@ -25,8 +25,13 @@ public:
     // A file that is not a binary document of this program throws OBNotAOmbrelFileException.
     void ReadFile() override;
     void WriteContent(OBFile& file) override;
+    // The text is framed by the new page and laid out again.
+    void PageSetupChanged() override;
     int GetFileKind() const override { return 5; }
     OBCommand MakeSaveCommand() override { return {}; }
+
+    // As its window shows: the application's display settings go to the text when the document uses them.
+    void ApplyToWindow();
 
     // Whether the file opens with a binary document's stream header.
     static bool IsBinaryDocument(const OBFile& file);

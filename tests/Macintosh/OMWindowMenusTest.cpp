@@ -17,12 +17,12 @@
 #include "platform/Scheduler.h"
 #include "tests/support/ScriptedResponder.h"
 #include "tests/support/TestDocument.h"
+#include "tests/support/WindowMenuItem.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -72,22 +72,9 @@ protected:
         return found;
     }
 
-    // The item of the window's own menu bar, its menu's status asked as when the menu opens.
     static QAction* Item(QWidget* window, const QString& menuTitle, const QString& itemText)
     {
-        const auto* bar = window ? window->findChild<QMenuBar*>() : nullptr;
-        if (!bar)
-            return nullptr;
-        for (QAction* menuAction : bar->actions()) {
-            QMenu* menu = menuAction->menu();
-            if (!menu || menu->title() != menuTitle)
-                continue;
-            emit menu->aboutToShow();
-            for (QAction* item : menu->actions())
-                if (item->text() == itemText)
-                    return item;
-        }
-        return nullptr;
+        return WindowMenuItem(window, menuTitle, itemText);
     }
 
     static void Choose(QWidget* window, const QString& menuTitle, const QString& itemText)

@@ -119,4 +119,24 @@ TEST(QtUserInteraction, TheFileChooserOffersTheKindsByNameAndStartsInTheDocument
         qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
+TEST(QtUserInteraction, PageSetupStartsFromTheDocumentsPaperAndAnswersWhatTheUserKept)
+{
+    QtUserInteraction service;
+    OBQuestion question;
+    question.mKind = OBQuestion::Kind::PageSetup;
+    question.mTitle = "Page Setup";
+    question.mPageSetup = {"A4", OBGenericDimension<double>(595, 842), true};
+    WhenModal([](QWidget* dialog) {
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->windowTitle(), "Page Setup");
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const OBAnswer kept = service.Ask(question);
+    EXPECT_EQ(kept.mChoice, OBAnswer::kOK);
+    EXPECT_EQ(kept.mPageSetup, question.mPageSetup);
+
+    WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    EXPECT_EQ(service.Ask(question).mChoice, OBAnswer::kCancel);
+}
+
 } // namespace

@@ -3,11 +3,13 @@
 #include "Core/Common/OBFilePreference.h"
 #include "Core/Common/OBPosixDirectoryFactory.h"
 #include "Core/Common/OBPreference.h"
+#include "Core/Common/OBTextAppearance.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -146,6 +148,38 @@ TEST_F(OBAppPrefsTest, SingleSettingsReadTrueWhenAbsent)
     OBAppPrefs::SetNavigationKeysMimicWord(false);
     EXPECT_FALSE(OBAppPrefs::GetWorkspace());
     EXPECT_FALSE(OBAppPrefs::GetBoolPref());
+}
+
+// Remembers what it was given.
+class RecordedAppearance : public OBTextAppearance {
+public:
+    void SetSmartQuotes(bool smart) override { mSmartQuotes = smart; }
+    void SetTextColor(const OBColor& color) override { mTextColor = color; }
+    void SetBackgroundColor(const OBColor& color) override { mBackground = color; }
+
+    std::optional<bool> mSmartQuotes;
+    std::optional<OBColor> mTextColor;
+    std::optional<OBColor> mBackground;
+};
+
+TEST_F(OBAppPrefsTest, AShownWindowsTextTakesSmartQuotesAndBlackOnWhiteUnlessItKeepsItsOwnDisplay)
+{
+    struct Case {
+        bool apply;
+        bool blackOnWhite;
+        bool smartQuotes;
+    } cases[] = {{true, true, false}, {true, false, true}, {false, true, true}};
+    for (const Case& c : cases) {
+        OBAppPrefs prefs;
+        prefs.mBlackOnWhite = c.blackOnWhite;
+        prefs.mSmartQuotes = c.smartQuotes;
+        RecordedAppearance text;
+        prefs.ApplyToWindow(text, c.apply);
+        EXPECT_EQ(text.mSmartQuotes, c.apply ? std::optional(c.smartQuotes) : std::nullopt);
+        const bool colours = c.apply && c.blackOnWhite;
+        EXPECT_EQ(text.mTextColor, colours ? std::optional(OBColor::Black()) : std::nullopt);
+        EXPECT_EQ(text.mBackground, colours ? std::optional(OBColor::White()) : std::nullopt);
+    }
 }
 
 } // namespace

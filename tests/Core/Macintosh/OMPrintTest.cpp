@@ -226,12 +226,25 @@ INSTANTIATE_TEST_SUITE_P(Ranges, PageRangeText,
                                          PageRangeCase{"", 1, 12, "1-12"}, PageRangeCase{"3-5", 1, 9999, "3-5"},
                                          PageRangeCase{"3-5", 2, 9, "3-5"}));
 
-TEST_F(OMPrintTest, PaperSizeAndLandscapeTurnTheSheet)
+TEST_F(OMPrintTest, PaperSizeAndLandscapeTurnTheSheetAndPortraitTurnsItBack)
 {
     OBPrintSpec spec = mRecord.GetPrintSpec();
     spec.SetPaperSize(OBGenericDimension<double>(8.5, 14));
     spec.SetLandscape();
     EXPECT_EQ(OBPrintAreaInfo().GetDocumentPaperRect(spec), Rect(0, 0, 1008, 612));
+    spec.SetPortrait();
+    EXPECT_EQ(OBPrintAreaInfo().GetDocumentPaperRect(spec), Rect(0, 0, 612, 1008));
+}
+
+TEST_F(OMPrintTest, ADocumentsPageIsWhereThePrinterReachesOnItsPaper)
+{
+    Printing::Paper paper = mRecord.GetPaper();
+    paper.margins = {18, 29, 18, 29};
+    mRecord.SetPaper(paper);
+    const OBPrintSpec spec = mRecord.GetPrintSpec();
+    EXPECT_EQ(OBPrintAreaInfo().GetPageRect(spec), Rect(18, 29, 594, 763));
+    mRecord.SetOrientation(Printing::Orientation::Landscape);
+    EXPECT_EQ(OBPrintAreaInfo().GetPageRect(spec), Rect(29, 18, 763, 594));
 }
 
 TEST_F(OMPrintTest, AClonedSpecKeepsTheSheetAndRangeAndChangesAlone)

@@ -8,6 +8,7 @@ public:
     static constexpr OBGenericRect<int> kPaper{0, 0, 612, 792};
 
     OBGenericRect<int> GetPaperRect(const OBPrintSpec&) override { return kPaper; }
+    OBGenericRect<int> GetPageRect(const OBPrintSpec&) override { return {18, 18, 594, 774}; }
     int GetTopMargin(OBPrintContextImp&) override { return 72; }
     int GetBottomMargin(OBPrintContextImp&) override { return 72; }
     OBGenericRect<int> GetContextPaperRect(OBPrintContextImp&) override { return kPaper; }

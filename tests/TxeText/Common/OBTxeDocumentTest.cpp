@@ -141,13 +141,13 @@ TEST_F(OBTxeDocumentTest, PrintingTurnsPageLayoutOnForThePrintOnly)
     EXPECT_TRUE(DocumentText().IsPageLayoutOn()) << "a text already in pages stays so";
 }
 
-TEST_F(OBTxeDocumentTest, PageSetupFramesTheTextByThePrintablePageAFewPointsDown)
+TEST_F(OBTxeDocumentTest, PageSetupFramesTheTextByTheDocumentsPageAFewPointsDown)
 {
     mDocument->UpdatePageSetup();
     EXPECT_EQ(DocumentText().PageGap(), 14);
-    const OBGenericRect<int> printable = OBPrintAreaInfo().GetPrintableRect();
-    EXPECT_EQ(DocumentText().PageAreaBounds().Top(), printable.Top() + 7);
-    EXPECT_EQ(DocumentText().PageAreaBounds().mDimension, printable.mDimension);
+    const OBGenericRect<int> page = OBPrintAreaInfo().GetPageRect(mDocument->GetPrintSpec());
+    EXPECT_EQ(DocumentText().PageAreaBounds().Top(), page.Top() + 7);
+    EXPECT_EQ(DocumentText().PageAreaBounds().mDimension, page.mDimension);
 }
 
 TEST_F(OBTxeDocumentTest, NameListsAreACopyOfTheIgnoredWords)

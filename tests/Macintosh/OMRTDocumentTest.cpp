@@ -1,0 +1,249 @@
+#include "Macintosh/OMRTDocument.h"
+
+#include "Common/OBRTDocument.h"
+#include "Core/Common/OBAppPrefs.h"
+#include "Core/Common/OBCommandNumbers.h"
+#include "Core/Common/OBPrintAreaInfo.h"
+#include "Core/Common/OBRangeSpec.h"
+#include "Macintosh/OMOmbrelApp.h"
+#include "Macintosh/OMRTWindow.h"
+#include "platform/MacWindows.h"
+#include "platform/RunLoop.h"
+#include "tests/support/ScriptedResponder.h"
+#include "tests/support/WindowMenuItem.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Kind = OBQuestion::Kind;
+
+// Runs a probe while each question is up.
+class ProbingResponder : public ScriptedResponder {
+public:
+    OBAnswer Ask(const OBQuestion& question) override
+    {
+        if (mWhileAsking)
+            mWhileAsking();
+        return ScriptedResponder::Ask(question);
+    }
+
+    std::function<void()> mWhileAsking;
+};
+
+class MenusApp : public OMOmbrelApp {
+public:
+    using OMOmbrelApp::Initialize;
+    using OMOmbrelApp::MakeMenuBar;
+};
+
+// The program as it starts, with a new text document in front.
+class OMRTDocumentTest : public testing::Test {
+protected:
+    OMRTDocumentTest()
+    {
+        mApp.MakeMenuBar();
+        mApp.Initialize();
+        mApp.RunUntilIdle();
+        mApp.ObeyCommand(kCmdNewText, nullptr);
+        mApp.RunUntilIdle();
+        mDocument = FrontTextDocument();
+    }
+    ~OMRTDocumentTest() override
+    {
+        const std::vector<OBDocument*> open = OBDocument::GetDocumentList();
+        for (OBDocument* document : open)
+            document->Close();
+        mApp.SetState(LApplication::ProgramState::Quitting);
+        RunLoop::Instance().RunUntilIdle();
+    }
+
+    static OMRTDocument* FrontTextDocument()
+    {
+        for (OBDocument* document : OBDocument::GetDocumentList())
+            if (auto* text = dynamic_cast<OMRTDocument*>(dynamic_cast<OMDocument*>(document->GetPlatformDocument())))
+                return text;
+        return nullptr;
+    }
+    QWidget* Window() const { return GetWindowWidget(mDocument->GetOMWindow()->GetMacWindow()); }
+    void Press(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(Window()->windowHandle(), &press);
+        mApp.RunUntilIdle();
+    }
+    void Type(const std::string& letters)
+    {
+        for (const char letter : letters)
+            Press(QChar(letter).toUpper().unicode(), Qt::NoModifier, QString(QChar(letter)));
+    }
+    static QAction* FileItem(QWidget* window, const QString& text) { return WindowMenuItem(window, "File", text); }
+    OBGenericRect<int> Frame() const { return mDocument->GetRTDocument()->Text().PageAreaBounds(); }
+    OBGenericRect<int> Page() const
+    {
+        return OBPrintAreaInfo().GetPageRect(mDocument->GetRTDocument()->GetPrintSpec());
+    }
+    bool IsEnabled(CommandT command)
+    {
+        bool enabled = false;
+        bool usesMark = false;
+        UInt16 mark = 0;
+        std::string name;
+        mDocument->FindCommandStatus(command, enabled, usesMark, mark, name);
+        return enabled;
+    }
+    static OBAnswer PageSetup(const OBGenericDimension<double>& paper, bool landscape)
+    {
+        OBAnswer answer;
+        answer.mChoice = OBAnswer::kOK;
+        answer.mPageSetup = {"", paper, landscape};
+        return answer;
+    }
+    static OBAnswer Chosen(const QString& path)
+    {
+        OBAnswer answer;
+        answer.mChoice = OBAnswer::kOK;
+        answer.mPaths = {path.toStdString()};
+        return answer;
+    }
+
+    ProbingResponder mUser;
+    MenusApp mApp;
+    OMRTDocument* mDocument = nullptr;
+    QTemporaryDir mFolder;
+};
+
+TEST_F(OMRTDocumentTest, PageSetupTurnsThePaperAndFramesTheTextByTheNewPage)
+{
+    ASSERT_TRUE(mDocument);
+    EXPECT_TRUE(IsEnabled(kCmdPageSetup));
+    const OBGenericRect<int> upright = Frame();
+    const OBGenericDimension<double> letter(612, 792);
+    EXPECT_EQ(upright.mDimension, Page().mDimension);
+
+    mUser.Then(Kind::PageSetup, PageSetup(letter, true));
+    EXPECT_TRUE(mDocument->ObeyCommand(kCmdPageSetup, nullptr));
+    EXPECT_EQ(mUser.LastAsked().mPageSetup.mPaperSize, letter);
+    EXPECT_FALSE(mUser.LastAsked().mPageSetup.mLandscape);
+    EXPECT_EQ(Frame().mDimension, Page().mDimension);
+    EXPECT_GT(Frame().mDimension.mWidth, Frame().mDimension.mHeight);
+    EXPECT_TRUE(mDocument->IsModified());
+
+    // Back to portrait, the text is framed as it was.
+    mUser.Then(Kind::PageSetup, PageSetup(letter, false));
+    mDocument->ObeyCommand(kCmdPageSetup, nullptr);
+    EXPECT_TRUE(mUser.LastAsked().mPageSetup.mLandscape);
+    EXPECT_EQ(Frame().mDimension, upright.mDimension);
+}
+
+TEST_F(OMRTDocumentTest, TheFileMenuPrintsAndSetsThePageUpWhileTheDocumentAsksNothingElse)
+{
+    ASSERT_TRUE(mDocument);
+    for (const char* text : {"Page Setup…", "Print…", "Save as PDF…"}) {
+        QAction* item = FileItem(Window(), text);
+        ASSERT_TRUE(item) << text;
+        EXPECT_TRUE(item->isEnabled()) << text;
+    }
+    EXPECT_EQ(FileItem(Window(), "Print…")->shortcut(), QKeySequence("Ctrl+P"));
+    mUser.Then(Kind::PageSetup, OBAnswer::kCancel);
+    FileItem(Window(), "Page Setup…")->trigger();
+    EXPECT_EQ(mUser.LastAsked().mKind, Kind::PageSetup);
+
+    // While the save-changes question is up, the document prints nothing.
+    Type("x");
+    bool printsWhileAsking = true;
+    mUser.mWhileAsking = [&] {
+        printsWhileAsking = IsEnabled(OMTxeDocument::kCmdSaveAsPDF) || IsEnabled(OMTxeDocument::kCmdPrint);
+    };
+    mUser.Then(Kind::SaveChanges, OBAnswer::kCancel);
+    mDocument->AttemptClose();
+    EXPECT_FALSE(printsWhileAsking);
+}
+
+TEST_F(OMRTDocumentTest, AShownWindowsTextTakesTheDisplaySettingsOnlyWhenTheDocumentUsesThem)
+{
+    ASSERT_TRUE(mDocument);
+    OBTxeText& text = mDocument->GetRTDocument()->Text();
+    const OBColor grey(30000, 30000, 30000);
+    text.SetBackgroundColor(grey);
+    text.SetSmartQuotes(!OBAppPrefs::Instance().mSmartQuotes);
+    mDocument->ApplyToWindow();
+    EXPECT_EQ(text.BackgroundColor(), grey) << "a document keeps its own display";
+
+    mDocument->GetRTDocument()->SetUsesDisplayDefaults(true);
+    mDocument->ApplyToWindow();
+    EXPECT_EQ(text.UsesSmartQuotes(), OBAppPrefs::Instance().mSmartQuotes);
+    EXPECT_EQ(text.BackgroundColor(), OBColor::White());
+    EXPECT_EQ(text.ForegroundColor(), OBColor::Black());
+}
+
+TEST_F(OMRTDocumentTest, ACancelledPageSetupChangesNothing)
+{
+    ASSERT_TRUE(mDocument);
+    const OBGenericRect<int> frame = Frame();
+    EXPECT_FALSE(mDocument->IsModified());
+    mUser.Then(Kind::PageSetup, OBAnswer::kCancel);
+    mDocument->ObeyCommand(kCmdPageSetup, nullptr);
+    EXPECT_EQ(Frame(), frame);
+    EXPECT_FALSE(mDocument->IsModified());
+    mUser.Then(Kind::PageSetup, OBAnswer::kCancel);
+    mDocument->ObeyCommand(kCmdPageSetup, nullptr);
+    EXPECT_FALSE(mUser.LastAsked().mPageSetup.mLandscape);
+}
+
+TEST_F(OMRTDocumentTest, ALandscapeDocumentSavesAsPDFOnLandscapePaperOfTheChosenSize)
+{
+    ASSERT_TRUE(mDocument);
+    Type("Wide");
+    const QString pdf = mFolder.filePath("Wide.pdf");
+    mUser.Then(Kind::PageSetup, PageSetup({595, 842}, true)).Then(Kind::ChooseSaveFile, Chosen(pdf));
+    mDocument->ObeyCommand(kCmdPageSetup, nullptr);
+    EXPECT_EQ(Page().mDimension.mWidth + Page().Left() * 2, 842);
+    ASSERT_TRUE(IsEnabled(OMTxeDocument::kCmdSaveAsPDF));
+    mDocument->ObeyCommand(OMTxeDocument::kCmdSaveAsPDF, nullptr);
+
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    info.waitForFinished();
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains("842 x 595 pts")) << pdf.toStdString();
+}
+
+// The keys a user presses: type, save under a new name, close at once.
+TEST_F(OMRTDocumentTest, SavedThroughTheSaveDialogTheWindowClosesWithTheCloseKey)
+{
+    ASSERT_TRUE(mDocument);
+    EXPECT_FALSE(mDocument->IsModified()) << "a new document has no changes to save";
+    Type("Notes");
+    const QString saved = mFolder.filePath("Notes.obr");
+    mUser.Then(Kind::ChooseSaveFile, Chosen(saved));
+    Press(Qt::Key_S, Qt::ControlModifier, "\x13");
+    ASSERT_TRUE(QFile::exists(saved));
+    EXPECT_FALSE(mDocument->IsModified());
+
+    Press(Qt::Key_W, Qt::ControlModifier, "\x17");
+    EXPECT_EQ(FrontTextDocument(), nullptr);
+
+    // Opened again, it has no changes either.
+    mApp.OpenDocumentSpec(OBFileSpec(saved.toStdString()));
+    mApp.RunUntilIdle();
+    mDocument = FrontTextDocument();
+    ASSERT_TRUE(mDocument);
+    EXPECT_EQ(mDocument->GetRTDocument()->Text().GetText(OBDocumentRangeSpec(), false, false), "Notes");
+    EXPECT_FALSE(mDocument->IsModified());
+    Press(Qt::Key_W, Qt::ControlModifier, "\x17");
+    EXPECT_EQ(FrontTextDocument(), nullptr);
+}
+
+} // namespace
