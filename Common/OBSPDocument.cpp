@@ -1,6 +1,8 @@
 #include "Common/OBSPDocument.h"
 
 #include "Common/OBDerivedListAdapter.h"
+#include "Common/OBOBRFormat.h"
+#include "Common/OBOmbrel5_7TemplateFormat.h"
 #include "Common/OBSPText.h"
 #include "Common/StHideOmittedScenes.h"
 #include "Common/StHideScriptNotes.h"
@@ -82,7 +84,9 @@ std::vector<OBSaveAsFormat> OBSPDocument::GetSaveAsFormats()
         return static_cast<OBSPDocument&>(document).GetXMLParts();
     };
     return {OBSaveAsFormat(std::make_shared<OBXMLFormat>(partsOf)),
-            OBSaveAsFormat(std::make_shared<OBXMLTemplateFormat>(partsOf))};
+            OBSaveAsFormat(std::make_shared<OBXMLTemplateFormat>(partsOf)),
+            OBSaveAsFormat(std::make_shared<OBOBRFormat>()),
+            OBSaveAsFormat(std::make_shared<OBOmbrel5_7TemplateFormat>())};
 }
 
 OBXMLDocumentParts OBSPDocument::GetXMLParts()
@@ -129,6 +133,18 @@ void OBSPDocument::ObserveTexts()
 {
     OBTxeDocument::ObserveTexts();
     OBNotificationCenter::Instance().AddObserver(this, kDocModified, GetSPTextInterface());
+}
+
+void OBSPDocument::TextChangedEvent(const OBTextEvent& event)
+{
+    if (!GetSPText()->IsInDualDialogueOutput())
+        OBTxeDocument::TextChangedEvent(event);
+}
+
+void OBSPDocument::Notify(const OBNotification& notification)
+{
+    if (!GetSPText()->IsInDualDialogueOutput())
+        OBTxeDocument::Notify(notification);
 }
 
 std::set<std::string> OBSPDocument::GetNameLists()

@@ -38,7 +38,7 @@ public:
     // The document's locked state, given to both texts, which then refuse edits.
     virtual void SetFlagOnTexts(bool locked);
     OBSaveAsFormat FindSaveAsFormat(const std::string& extension) override;
-    // The XML document format, then its template form.
+    // The XML document format and its template form, then the binary form and its template form.
     std::vector<OBSaveAsFormat> GetSaveAsFormats() override;
     OBSaveAsFormat FindExportFormat(const std::string& extension) override;
     // Script notes and omitted scenes hidden until EndOutput.
@@ -46,6 +46,9 @@ public:
     void EndOutput() override;
     // Also listens for "Doc Modified" from the screenplay text.
     void ObserveTexts() override;
+    // Dual dialogue taken apart for output and put back leaves the document as it was.
+    void TextChangedEvent(const OBTextEvent& event) override;
+    void Notify(const OBNotification& notification) override;
     // None until scripts can be printed.
     std::unique_ptr<OBPrintMgr> MakePrintMgr() override;
     // The main text's ignored words and every name of the six SmartType lists, each as stored, in capitals, and in

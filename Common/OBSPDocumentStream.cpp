@@ -2,13 +2,34 @@
 #include "Common/OBFourFileReader.h"
 #include "Common/OBSPDocument.h"
 #include "Common/OBSPText.h"
+#include "Common/OBSceneSummaries.h"
 #include "Common/OBSplitViewState.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBPageFormatState.h"
+#include "Core/Common/OBNotificationCenter.h"
 #include "Core/Common/OBTextUpdateGuard.h"
 #include "Core/Common/Streams/OBDocumentHeader.h"
 #include "Core/Common/Streams/OBIDataStream.h"
 #include "Core/Common/Streams/OBODataStream.h"
+
+namespace {
+
+// A stream's progress report for the guard's life, stopped however the transfer ends.
+template <class Stream> class StStreamProgress {
+public:
+    template <class... Total> explicit StStreamProgress(Stream& stream, Total... total) : mStream(stream)
+    {
+        mStream.StartProgress(total...);
+    }
+    ~StStreamProgress() { mStream.StopProgress(); }
+    StStreamProgress(const StStreamProgress&) = delete;
+    StStreamProgress& operator=(const StStreamProgress&) = delete;
+
+private:
+    Stream& mStream;
+};
+
+} // namespace
 
 bool OBSPDocument::IsReadableFile(OBIDataStream& stream)
 {
@@ -33,28 +54,40 @@ void OBSPDocument::Read(OBIDataStream& stream)
 void OBSPDocument::ReadState(OBIDataStream& stream)
 {
     OBSPDocumentHeader header(false);
-    stream.ReadObject(header);
-    header.CheckReadable();
     OBWindowState window;
     OBDocumentSecurity security;
     OBPageFormatState pageFormat;
     OBSplitViewState splitState;
-    stream.ReadObject(*GetSPText());
-    stream.ReadObject(*mTitlePage);
-    stream.ReadObject(window);
-    stream.ReadObject(security);
-    stream.ReadObject(pageFormat);
-    stream.ReadObject(splitState);
+    {
+        const StStreamProgress progress(stream);
+        stream.ReadObject(header);
+        header.CheckReadable();
+        stream.ReadObject(*GetSPText());
+        stream.ReadObject(*mTitlePage);
+        stream.ReadObject(window);
+        stream.ReadObject(security);
+        stream.ReadObject(pageFormat);
+        stream.ReadObject(splitState);
+    }
+    // Speed view cannot show where locked pages begin.
+    if (mScript->HasLockedPages())
+        splitState.LeaveSpeedView();
     SetStreamSize(static_cast<std::uint32_t>(stream.GetSize()));
     SetSecurity(security);
     SetStationery(header.IsTemplate());
-    OBTextUpdateGuard update(*GetSPText(), 0);
-    if (!IsStationery()) {
-        SetWindowState(window);
-        if (splitState.IsValid())
+    OBSPText& text = *GetSPText();
+    {
+        OBTextUpdateGuard update(text, 0);
+        if (!IsStationery())
+            SetWindowState(window);
+        // Files that carry scene summaries as objects in the text.
+        ExtractSceneSummaries(text);
+        UpdatePageSetup();
+        mScript->SceneListChanged();
+        if (!IsStationery() && splitState.IsValid())
             GetSplitViewHost().SetSplitViewState(splitState);
     }
-    UpdatePageSetup();
+    OBNotificationCenter::Instance().Post(kElementsChanged, mScript.get());
 }
 
 void OBSPDocument::Write(OBODataStream& stream)
@@ -63,13 +96,18 @@ void OBSPDocument::Write(OBODataStream& stream)
         stream.Clear();
     else
         stream.Reset();
-    stream.WriteObject(OBSPDocumentHeader(IsStationery()));
-    stream.WriteObject(*GetSPText());
-    stream.WriteObject(*mTitlePage);
-    stream.WriteObject(GetWindowState());
-    stream.WriteObject(GetSecurity());
-    // The page format lives in the print settings; what older files stored here is never applied.
-    stream.WriteObject(OBPageFormatState());
-    stream.WriteObject(GetSplitViewHost().GetSplitViewState());
+    {
+        const StStreamProgress progress(stream, static_cast<std::int32_t>(GetStreamSize()));
+        // Scene summaries go with their headings' paragraph runs, not as objects in the text: an object inserted for
+        // the write would number the text anew on every save.
+        stream.WriteObject(OBSPDocumentHeader(IsStationery()));
+        stream.WriteObject(*GetSPText());
+        stream.WriteObject(*mTitlePage);
+        stream.WriteObject(GetWindowState());
+        stream.WriteObject(GetSecurity());
+        // The page format lives in the print settings; what older files stored here is never applied.
+        stream.WriteObject(OBPageFormatState());
+        stream.WriteObject(GetSplitViewHost().GetSplitViewState());
+    }
     SetStreamSize(static_cast<std::uint32_t>(stream.GetSize()));
 }

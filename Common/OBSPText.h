@@ -25,6 +25,7 @@
 
 class OBDeletionMgr;
 class OBElement;
+class OBEmbeddedDualDialogue;
 class OBHeaderFooterTimeHandler;
 class OBElementList;
 class OBMacroObject;
@@ -160,9 +161,13 @@ public:
     void SetElement(const OBElement& element, const OBRangeSpec& spec, bool skipParentheses);
     // Installs a changed element list: paragraphs of removed elements become Action, added ones get styles.
     void ApplyElementFormats(const OBElementList& elements);
-    // Nothing to flatten until the text holds dual-dialogue objects.
-    void BeginDualDialogueOutput() {}
-    void EndDualDialogueOutput() {}
+    // For output: each dual dialogue becomes the paragraphs of its columns until EndDualDialogueOutput puts the
+    // objects back as they were. Neither records undo or revision marks; the selection is kept. A second Begin while
+    // objects are out does nothing.
+    void BeginDualDialogueOutput();
+    void EndDualDialogueOutput();
+    // Between the two, while dual dialogue is out of its objects.
+    bool IsInDualDialogueOutput() const { return !mExpandedDualDialogues.empty(); }
     // -1 for a label of no page.
     std::int32_t PageIndexFromLabel(const std::string& label) override;
     std::string PageLabel(std::int32_t pageIndex) override;
@@ -279,6 +284,17 @@ private:
     std::optional<OBParagraphDesc> mSavedParagraphInfo;
     // Paragraph style of a pasted paragraph to that of the element it takes here, by paragraph style number.
     std::map<std::int32_t, OBStyleSheetID> mPastedStyleMap;
+    // A dual dialogue taken out for output: where it stood, how long its paragraphs are, the object itself and its
+    // paragraph's format.
+    struct ExpandedDualDialogue {
+        std::int32_t mOffset = 0;
+        std::int32_t mLength = 0;
+        std::shared_ptr<OBEmbeddedDualDialogue> mObject;
+        OBStyleSheetID mStyle;
+        std::int32_t mSpaceBefore = 0;
+    };
+    // In text order.
+    std::vector<ExpandedDualDialogue> mExpandedDualDialogues;
     // Last, so that it leaves the schedule before anything it reads goes.
     std::unique_ptr<OBHeaderFooterTimeHandler> mHeaderFooterTimeHandler;
 };

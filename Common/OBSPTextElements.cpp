@@ -15,8 +15,6 @@
 
 namespace {
 
-const std::string kElementsChanged = "elements changed";
-
 bool HasParagraphStyleOf(const std::vector<OBElement>& elements, const OBElement& element)
 {
     const OBStyleSheetID id = element.GetParagraphSpec().GetStyleSheetID();

@@ -25,6 +25,8 @@ class OBTextPosition;
 class OBUndoMgr;
 
 inline const std::string kElementChanged = "Element Changed";
+// Posted by the script when its element list changed as a whole.
+inline const std::string kElementsChanged = "elements changed";
 inline const std::string kScriptChanged = "Script Changed";
 inline const std::string kScriptDestroyed = "Script Destroyed";
 inline const std::string kBuildSceneListAtIdle = "build scene list at idle";

@@ -2,7 +2,13 @@
 
 #include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBOStream.h"
+#include "Common/OBEmbeddedOmittedScene.h"
+#include "Common/OBSPText.h"
+#include "Common/OBScript.h"
 #include "Common/OBScriptNote.h"
+#include "Common/OBScriptNoteWindowFactory.h"
+#include "Core/Common/OBNotificationCenter.h"
+#include "TxeText/Common/OBTxeNotifications.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBStringResourceMgr.h"
 #include "Core/Common/Streams/OBStreamObjectVector.h"
@@ -30,6 +36,23 @@ template <class Visitor> bool AnyEmbeddedRef(OBTxeText& text, std::int32_t type,
 }
 
 } // namespace
+
+OBScriptNoteMgr::OBScriptNoteMgr(const OBScriptNoteMgr& other)
+    : OBStreamObject(other), mScriptNotesHidden(other.mScriptNotesHidden),
+      mOmittedScenesHidden(other.mOmittedScenesHidden), mDefinitions(other.mDefinitions),
+      mCurrentDefinition(other.mCurrentDefinition)
+{
+}
+
+OBScriptNoteMgr& OBScriptNoteMgr::operator=(const OBScriptNoteMgr& other)
+{
+    OBStreamObject::operator=(other);
+    mScriptNotesHidden = other.mScriptNotesHidden;
+    mOmittedScenesHidden = other.mOmittedScenesHidden;
+    mDefinitions = other.mDefinitions;
+    mCurrentDefinition = other.mCurrentDefinition;
+    return *this;
+}
 
 void OBScriptNoteMgr::Read(OBIStream& stream)
 {
@@ -85,11 +108,38 @@ bool OBScriptNoteMgr::IsDefinitionInUse(const OBNoteMarker& definition, OBTxeTex
     });
 }
 
-void OBScriptNoteMgr::InsertNote(OBTxeText& text)
+void OBScriptNoteMgr::InsertNote(OBSPText& text, bool openWindow)
 {
     const OBNoteMarker& definition = mDefinitions.at(static_cast<std::size_t>(GetCurrentDefinitionIndex()));
     const OBScriptNote note(definition.GetID(), definition.Marker());
-    text.InsertEmbeddedRef(note, text.RangeOf(gSelectionRangeSpec).mStart, true);
+    const std::int32_t offset = text.RangeOf(gSelectionRangeSpec).mStart;
+    text.InsertEmbeddedRef(note, offset, true);
+    if (openWindow)
+        ShowNoteAt(text, offset);
+    text.Script().SceneListChanged();
+}
+
+void OBScriptNoteMgr::ShowNoteAt(OBTxeText& text, std::int32_t offset)
+{
+    const OBTextInterface* sender = &text;
+    OBNotificationCenter::Instance().Post(kTextChanged, sender);
+    OpenNoteWindow(text, offset);
+}
+
+void OBScriptNoteMgr::OpenNoteWindow(OBTxeText& text, std::int32_t offset)
+{
+    CloseNoteWindow();
+    mNoteWindow = OBScriptNoteWindowFactory::MakeWindow();
+    const OBEmbeddedRef ref = text.EmbeddedRefAt(offset);
+    std::unique_ptr<OBEmbeddedTextRef> object;
+    if (ref.Type() == OBScriptNote::kType)
+        object = std::make_unique<OBScriptNote>(ref.Item());
+    else if (ref.Type() == OBEmbeddedOmittedScene::kType)
+        object = std::make_unique<OBEmbeddedOmittedScene>(ref.Item());
+    if (mNoteWindow == nullptr || object == nullptr)
+        return;
+    const OBGenericPoint<int> corner = text.LocalToGlobal(text.PositionRect(true, true, offset).mPosition);
+    mNoteWindow->Open(*this, text, std::move(object), OBGenericRect<int>(corner, corner + OBGenericPoint<int>(10, 10)));
 }
 
 void OBScriptNoteMgr::StoreObject(const OBEmbeddedTextRef& object, OBTxeText& text)

@@ -1,18 +1,27 @@
-// The script-note definitions of one script, the one new notes take, and whether notes and omitted scenes are
-// hidden.
+// The script-note definitions of one script, the one new notes take, whether notes and omitted scenes are hidden,
+// and the one window open on a note.
 #pragma once
 
 #include "Common/OBNoteMarker.h"
+#include "Common/OBScriptNoteWindow.h"
 #include "Core/Common/Streams/OBStreamObject.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class OBEmbeddedTextRef;
+class OBSPText;
 class OBTxeText;
 
 class OBScriptNoteMgr : public OBStreamObject {
 public:
+    OBScriptNoteMgr() = default;
+    // The stored state only: a window stays with the manager it was opened by.
+    OBScriptNoteMgr(const OBScriptNoteMgr& other);
+    OBScriptNoteMgr& operator=(const OBScriptNoteMgr& other);
+    ~OBScriptNoteMgr() override = default;
+
     // The definitions, the current index and the notes' hidden flag; whether omitted scenes are hidden is not
     // stored. Reading replaces the definitions.
     void Read(OBIStream& stream) override;
@@ -39,8 +48,16 @@ public:
     // Whether a note of the text names the definition's ID.
     bool IsDefinitionInUse(const OBNoteMarker& definition, OBTxeText& text) const;
 
-    // A note of the current definition at the text's selection, undoable.
-    void InsertNote(OBTxeText& text);
+    // A note of the current definition at the text's selection, undoable, opened for editing when asked; the
+    // script's scene list changes.
+    void InsertNote(OBSPText& text, bool openWindow);
+    // Tells the text's observers it changed, then opens the note at the offset.
+    void ShowNoteAt(OBTxeText& text, std::int32_t offset);
+    // Closes the open window, then opens one on the note or omitted scene at the offset; on anything else no window
+    // opens.
+    void OpenNoteWindow(OBTxeText& text, std::int32_t offset);
+    void CloseNoteWindow() { mNoteWindow.reset(); }
+    bool HasNoteWindow() const { return mNoteWindow != nullptr; }
     // Writes the object back into the item of the text it is bound to; nothing when no object of the text is.
     static void StoreObject(const OBEmbeddedTextRef& object, OBTxeText& text);
 
@@ -49,4 +66,5 @@ private:
     bool mOmittedScenesHidden = false;
     std::vector<OBNoteMarker> mDefinitions;
     std::int32_t mCurrentDefinition = 0;
+    std::unique_ptr<OBScriptNoteWindow> mNoteWindow;
 };

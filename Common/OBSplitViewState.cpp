@@ -4,6 +4,8 @@
 #include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBOStream.h"
 
+#include <utility>
+
 namespace {
 
 constexpr std::uint32_t kCode = 0x53706C74; // "Splt"
@@ -36,6 +38,14 @@ OBSplitViewState::OBSplitViewState(std::int16_t splitterPosition, std::uint16_t 
       mFirstPanelType(firstPanelType), mFirstDisplayMode(firstDisplayMode), mSecondPanelType(secondPanelType),
       mSecondDisplayMode(secondDisplayMode), mActivePanel(activePanel)
 {
+}
+
+void OBSplitViewState::LeaveSpeedView()
+{
+    for (auto [type, mode] : {std::pair{mFirstPanelType, &mFirstDisplayMode}, std::pair{mSecondPanelType, &mSecondDisplayMode}}) {
+        if (type == kScriptPanel && *mode == kSpeedView)
+            *mode = kNormalView;
+    }
 }
 
 bool OBSplitViewState::IsValid() const

@@ -35,6 +35,12 @@ public:
     std::int32_t GetSecondDisplayMode() const { return mSecondDisplayMode; }
     std::uint16_t GetActivePanel() const { return mActivePanel; }
 
+    // Script panels' display modes.
+    static constexpr std::int32_t kSpeedView = 1;
+    static constexpr std::int32_t kNormalView = 2;
+    // Script panels in speed view show normal view instead.
+    void LeaveSpeedView();
+
     bool operator==(const OBSplitViewState& other) const;
 
 private:

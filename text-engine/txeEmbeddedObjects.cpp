@@ -600,6 +600,17 @@ void txeInstallEmbedHandler(txeGlobals* globals, txeEmbedCallback callback, txeE
     globals->embedNotify = notify;
 }
 
+std::uint32_t txeEmbedFileIdentity(const txeDocument* document, txeMemory handle)
+{
+    const std::int32_t count = txeGetRecordCount(document->styles);
+    txeMemoryUse<txeStyleRecord> styles(document->styles);
+    for (std::int32_t index = 0; index < count; ++index) {
+        if (styles[index].refWords[kTxeEmbedReferenceWord] == handle)
+            return static_cast<std::uint32_t>(index + 1);
+    }
+    return 0;
+}
+
 txeErrorCode txeWriteEmbeds(txeMemory handle, txeIoProc headerIo, txeIoProc dataIo, std::int32_t* position,
                             txeMemory reference)
 {
@@ -613,7 +624,7 @@ txeErrorCode txeWriteEmbeds(txeMemory handle, txeIoProc headerIo, txeIoProc data
         if (first == kTxeNoMemory || std::find(written.begin(), written.end(), first) != written.end())
             continue;
         written.push_back(first);
-        std::int32_t identity = static_cast<std::int32_t>(first);
+        std::int32_t identity = index + 1;
         for (txeMemory object = first; object != kTxeNoMemory; object = Object(object)->chainLink) {
             const txeErrorCode code =
                 WriteObject(document.get(), object, identity, headerIo, dataIo, position, reference);

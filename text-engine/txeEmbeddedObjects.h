@@ -102,6 +102,9 @@ void txeAttachEmbed(txeDocument* document, txeStyleRecord* style, txeMemory obje
 
 // Installs the key-20 reader, the callback for objects read from files and the procedure told of each object read.
 void txeInstallEmbedHandler(txeGlobals* globals, txeEmbedCallback callback, txeEmbedNotifyProc notify);
+// The number a file names an object by, the same in its styles and its item on every write: one more than the index
+// of the first style that refers to it. A handle lives one session, so it cannot serve.
+std::uint32_t txeEmbedFileIdentity(const txeDocument* document, txeMemory handle);
 // One key-20 item per distinct object of the style table, each chain after its first object.
 txeErrorCode txeWriteEmbeds(txeMemory document, txeIoProc headerIo, txeIoProc dataIo, std::int32_t* position,
                             txeMemory reference);

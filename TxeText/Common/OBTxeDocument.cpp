@@ -1,6 +1,8 @@
 #include "TxeText/Common/OBTxeDocument.h"
 
 #include "Core/Common/OBAtomicFileWriter.h"
+#include "Core/Common/OBDialogFactory.h"
+#include "Core/Common/OBDialogType.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBFile.h"
 #include "Core/Common/OBFileSpec.h"
@@ -8,6 +10,7 @@
 #include "Core/Common/OBPrintAreaInfo.h"
 #include "Core/Common/OBPrintMgr.h"
 #include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/OBStringResourceMgr.h"
 #include "Core/Common/OBStringUtil.h"
 #include "Core/Common/OBTextEvent.h"
 #include "Core/Common/OBUnits.h"
@@ -28,6 +31,7 @@
 namespace {
 
 constexpr std::uint32_t kContentChanged = 1;
+constexpr std::int32_t kLockedDocumentMessage = 252;
 
 void RequireOpen(const OBFileStream& stream)
 {
@@ -130,6 +134,9 @@ void OBTxeDocument::ReadFromFile(const OBFile& file)
     RequireOpen(fileStream);
     OBIDataStream stream(fileStream);
     Read(stream);
+    // Told once, as the document opens: reading alone tells no one.
+    if (IsLocked())
+        OBShowAlert(OBGetResString({"Ombrel", kLockedDocumentMessage}), {}, 0, OBDialogTypeNote);
 }
 
 void OBTxeDocument::SaveToFile(const OBFile& file)

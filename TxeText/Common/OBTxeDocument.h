@@ -57,7 +57,7 @@ public:
     virtual OBMultiPageText* GetText() = 0;
 
     // In the binary document form; a file that cannot be opened, read or written throws, and a failed save leaves
-    // the file as it was.
+    // the file as it was. A locked document says so once it is read.
     void ReadFromFile(const OBFile& file);
     void SaveToFile(const OBFile& file);
     // Into a file that stands in for the target while a safe save writes it: a second safe save there would

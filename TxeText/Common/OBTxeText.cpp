@@ -54,8 +54,6 @@ void RelayOut(txeMemory document)
 // The engine's option bits for the program's own objects: held, with the style flags of a sized object. The engine's
 // text-like bit (0x10000) is left out: under it an object is as wide as a text of its own, which these have not.
 constexpr std::uint32_t kEmbedTypeFlags = 0x140000;
-// The characters an object takes in the text.
-constexpr std::int32_t kEmbedLength = 2;
 // The type whose objects take clicks themselves.
 constexpr std::int32_t kClickableEmbedType = 5;
 

@@ -222,6 +222,8 @@ public:
     // Answers the engine about the text's embedded objects; a new text's handles none.
     OBEmbeddedRefMsgHandler* EmbeddedMsgHandler() const { return mEmbeddedMsgHandler.get(); }
     void SetEmbeddedMsgHandler(std::unique_ptr<OBEmbeddedRefMsgHandler> handler);
+    // The characters an object takes in the text.
+    static constexpr std::int32_t kEmbedLength = 2;
     // Replaces a selected range, else inserts at the offset, with the object's two characters. The object keeps its
     // stored form and the size it reports.
     void InsertEmbeddedRef(const OBEmbeddedRef& ref, std::int32_t offset, bool undoable = false);
@@ -357,6 +359,8 @@ public:
 
     // OBUndoable
     OBUndoMgr* GetUndoMgr() override { return mUndoMgr; }
+    // Null records no undo from now on.
+    void SetUndoMgr(OBUndoMgr* undoMgr) { mUndoMgr = undoMgr; }
     std::unique_ptr<OBUndoObject> MakeUndoGroup(std::int32_t action) override;
     // The undo entry of this kind of text.
     virtual std::unique_ptr<OBTxeUndo> NewUndoObject(std::int32_t kind);

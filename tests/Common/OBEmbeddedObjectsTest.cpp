@@ -11,6 +11,7 @@
 #include "Common/OBSPText.h"
 #include "Common/OBSPTextData.h"
 #include "Common/OBScriptNote.h"
+#include "Common/OBScriptNoteWindowFactory.h"
 #include "Common/OBTextDisplay.h"
 #include "Core/Common/OBTextPosition.h"
 #include "Core/Common/OBException.h"
@@ -232,7 +233,7 @@ TEST_F(OBEmbeddedObjectsTest, InsertingANoteWithoutDefinitionsAddsTheDefaultOneA
 {
     OBScriptNoteMgr& notes = Text().Data().Data().mScriptNoteMgr;
     notes.GetDefinitions().clear();
-    notes.InsertNote(Text());
+    notes.InsertNote(Text(), false);
     ASSERT_EQ(notes.GetDefinitions().size(), 1u);
     EXPECT_EQ(notes.GetDefinitions()[0].Marker(), '!');
     EXPECT_EQ(notes.GetDefinitions()[0].GetID(), 1);
@@ -250,6 +251,63 @@ TEST_F(OBEmbeddedObjectsTest, ACurrentIndexOutOfRangeFallsBackToTheFirstDefiniti
     notes.GetDefinitions().resize(1);
     EXPECT_EQ(notes.GetCurrentDefinitionIndex(), 0);
     EXPECT_EQ(notes.GetDefinitions().size(), 1u);
+}
+
+// Records the windows it makes: what each opened on and when it closed.
+class NoteWindowLog : public OBScriptNoteWindowFactory {
+public:
+    std::unique_ptr<OBScriptNoteWindow> MakeNoteWindow() override { return std::make_unique<Window>(mEvents); }
+    std::vector<std::string> mEvents;
+
+private:
+    class Window : public OBScriptNoteWindow {
+    public:
+        explicit Window(std::vector<std::string>& events) : mEvents(events) {}
+        ~Window() override { mEvents.push_back("closed"); }
+        void Open(OBScriptNoteMgr&, OBTxeText&, std::unique_ptr<OBEmbeddedTextRef> object,
+                  const OBGenericRect<int>&) override
+        {
+            mEvents.push_back("opened " + std::to_string(object->Type()) + " " + Content(*object->Text()));
+        }
+
+    private:
+        std::vector<std::string>& mEvents;
+    };
+};
+
+TEST_F(OBEmbeddedObjectsTest, InsertingANoteOpenedForEditingOpensItsWindowAndRenewsTheSceneList)
+{
+    mScript->CompleteElements();
+    Text().InsertString("INT. A\rGo.\rINT. B", OBRangeSpec(0));
+    for (const std::int32_t heading : {0, 11})
+        mScript->SetElementOfRange(*Text().Elements().FindByType(OBElement::kSceneHeading), OBRangeSpec(heading),
+                                   true);
+    mScript->UpdateSceneListNow();
+    ASSERT_EQ(mScript->GetSceneStart(1), 11);
+    Text().SetSelectionRange(OBRangeSpec(3), 0);
+    NoteWindowLog windows;
+
+    Text().Data().Data().mScriptNoteMgr.InsertNote(Text(), true);
+    EXPECT_EQ(mScript->GetSceneStart(1), 13) << "known at once, not at the next idle time";
+    EXPECT_EQ(windows.mEvents, std::vector<std::string>{"opened 1 "});
+    Text().Data().Data().mScriptNoteMgr.CloseNoteWindow();
+}
+
+TEST_F(OBEmbeddedObjectsTest, OneNoteWindowAtATimeOpensOnNotesAndOmittedScenesOnly)
+{
+    OBEmbeddedOmittedScene scene;
+    scene.Text()->InsertString("INT. GONE", gSelectionRangeSpec);
+    Text().InsertString("ab", OBRangeSpec(0));
+    Text().InsertEmbeddedRef(scene, 1);
+    OBScriptNoteMgr& notes = Text().Data().Data().mScriptNoteMgr;
+    notes.OpenNoteWindow(Text(), 1);
+    EXPECT_FALSE(notes.HasNoteWindow()) << "no window without the platform's factory";
+
+    NoteWindowLog windows;
+    notes.OpenNoteWindow(Text(), 1);
+    notes.OpenNoteWindow(Text(), 0);
+    notes.CloseNoteWindow();
+    EXPECT_EQ(windows.mEvents, (std::vector<std::string>{"opened 4 INT. GONE", "closed", "closed"}));
 }
 
 TEST_F(OBEmbeddedObjectsTest, ADefinitionIsInUseByItsIDNotByItsMarker)

@@ -1,16 +1,25 @@
+#include "Common/OBEmbeddedDualDialogue.h"
 #include "Common/OBOmbrel5_7TemplateFormat.h"
 #include "Common/OBSPDocument.h"
+#include "Common/OBSPParagraphRun.h"
 #include "Common/OBSPText.h"
+#include "Common/OBSplitViewHost.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBFile.h"
 #include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/OBStringResourceMgr.h"
+#include "Core/Common/OBTimeHandler.h"
 #include "Core/Common/Streams/OBIDataStream.h"
 #include "Core/Common/Streams/OBMemObject.h"
 #include "Core/Common/Streams/OBODataStream.h"
+#include "Core/Common/Streams/OBStreamProgress.h"
 #include "tests/Common/SPDocumentFixture.h"
 #include "tests/Core/Common/TemporaryFolder.h"
+#include "tests/support/ScriptedResponder.h"
 
 #include <cstdint>
+#include <memory>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -64,6 +73,25 @@ class WindowPlatform : public FakePlatformDocument {
 public:
     void SetWindowState(const OBWindowState&) override { ++mWindowStatesApplied; }
     int mWindowStatesApplied = 0;
+};
+
+// A window's split view that takes only valid states.
+class SplitHost : public OBSplitViewHost {
+public:
+    explicit SplitHost(const OBSplitViewState& state) : mState(state) {}
+    bool HasWindow() const override { return true; }
+    OBSplitViewState GetSplitViewState() const override { return mState; }
+    void SetSplitViewState(const OBSplitViewState& state) override
+    {
+        if (state.IsValid())
+            mState = state;
+    }
+    void SetPanel(OBPanel, std::uint16_t, std::int32_t) override {}
+    void SetActivePanel(OBPanel) override {}
+    OBOutlinePanelOptions GetOutlineOptions(OBPanel) const override { return {}; }
+    void SetOutlineOptions(OBPanel, const OBOutlinePanelOptions&) override {}
+
+    OBSplitViewState mState;
 };
 
 class OBSPDocumentStreamTest : public SPDocumentFixture {
@@ -166,6 +194,77 @@ TEST_F(OBSPDocumentStreamTest, AReadScriptSavesItsOwnRecordsAsItReadThem)
         EXPECT_EQ(after[record], before[record]) << record;
 }
 
+TEST_F(OBSPDocumentStreamTest, OpeningALockedFileSaysSoOnceAndReadingAloneSaysNothing)
+{
+    TemporaryFolder folder;
+    const OBFile file{OBFileSpec(folder.Path() + "Pilot.obr")};
+    for (const bool locked : {false, true}) {
+        mDocument->SetFlagOnTexts(locked);
+        mDocument->SaveToFile(file);
+        ScriptedResponder responder;
+        if (locked)
+            responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+        OBSPDocument read(&mReadPlatform);
+        read.ReadFromFile(file);
+        Load(read, ReadFile(file.GetPath()));
+        EXPECT_EQ(responder.Asked().size(), locked ? 1u : 0u) << locked;
+        if (locked)
+            EXPECT_EQ(responder.LastAsked().mMessage, OBGetResString({"Ombrel", 252}));
+    }
+}
+
+TEST_F(OBSPDocumentStreamTest, AScriptWithLockedPagesSavedInSpeedViewReopensInNormalView)
+{
+    const OBSplitViewState speed(300, 2, OBSplitViewState::kScriptPanel, OBSplitViewState::kScriptPanel, 1,
+                                 OBSplitViewState::kSpeedView, 0);
+    SplitHost window(speed);
+    mDocument->SetSplitViewHost(&window);
+    for (const bool lockedPages : {false, true}) {
+        if (lockedPages)
+            mDocument->GetSPText()->Data().Data().mLockedPageMgr.LockPages();
+        ASSERT_EQ(mDocument->GetScript().HasLockedPages(), lockedPages);
+        SplitHost reopened(OBSplitViewState{});
+        OBSPDocument read(&mReadPlatform);
+        read.SetSplitViewHost(&reopened);
+        Load(read, Save(*mDocument));
+        EXPECT_EQ(reopened.mState.GetFirstDisplayMode(),
+                  lockedPages ? OBSplitViewState::kNormalView : OBSplitViewState::kSpeedView);
+        EXPECT_EQ(reopened.mState.GetSecondDisplayMode(), 0) << "page view stays";
+    }
+    mDocument->SetSplitViewHost(nullptr);
+}
+
+// Records what a stream tells of its progress.
+class ProgressLog : public OBStreamProgress {
+public:
+    explicit ProgressLog(std::vector<std::string>& log) : mLog(log) {}
+    void Start(std::string_view, std::int32_t, std::int32_t total) override
+    {
+        mLog.push_back("start " + std::to_string(total));
+    }
+    void Increment(std::int32_t) override {}
+    void Stop() override { mLog.push_back("stop"); }
+
+private:
+    std::vector<std::string>& mLog;
+};
+
+TEST_F(OBSPDocumentStreamTest, SavingExpectsTheSizeOfTheLastTransferAndReadingTheBytesLeft)
+{
+    std::vector<std::string> log;
+    OBStreamProgress::SetMaker([&] { return std::make_unique<ProgressLog>(log); });
+    const Bytes first = Save(*mDocument);
+    const Bytes second = Save(*mDocument);
+    OBSPDocument read(&mReadPlatform);
+    Bytes prefixed(128, 0);
+    prefixed.insert(prefixed.end(), second.begin(), second.end());
+    Load(read, prefixed);
+    OBStreamProgress::SetMaker(nullptr);
+    const std::string size = std::to_string(first.size());
+    EXPECT_EQ(log, (std::vector<std::string>{"start 0", "stop", "start " + size, "stop",
+                                             "start " + std::to_string(second.size() - 8), "stop"}));
+}
+
 TEST_F(OBSPDocumentStreamTest, TheStoredWindowIsAppliedUnlessTheHeaderFlagIsSet)
 {
     for (const bool keepWindow : {false, true}) {
@@ -234,6 +333,38 @@ TEST_F(OBSPDocumentStreamTest, ATemplateIsByteForByteTheBinaryDocumentAndLeavesT
     EXPECT_EQ(ReadFile(document), Save(*mDocument));
     EXPECT_FALSE(mDocument->IsStationery());
     EXPECT_EQ(OBOmbrel5_7TemplateFormat().GetExtension(), "obt");
+}
+
+TEST_F(OBSPDocumentStreamTest, LoadSaveLoadSaveGivesTheSameBytes)
+{
+    OBSPText& text = *mDocument->GetSPText();
+    text.InsertString("INT. HALL\rANN\rGo.\rBOB\rNo.\rRain.", OBRangeSpec(0));
+    const std::pair<std::int32_t, std::int32_t> elements[] = {
+        {0, OBElement::kSceneHeading}, {10, OBElement::kCharacter}, {14, OBElement::kDialogue},
+        {18, OBElement::kCharacter},   {22, OBElement::kDialogue},  {26, OBElement::kAction}};
+    for (const auto& [offset, type] : elements)
+        mDocument->GetScript().SetElementOfRange(*text.Elements().FindByType(type), OBRangeSpec(offset), true);
+    ASSERT_TRUE(OBEmbeddedDualDialogue::MakeFromCharacter(text, 10));
+    text.SetSelectionRange(OBRangeSpec(3), 0);
+    text.Data().Data().mScriptNoteMgr.InsertNote(text, false);
+    OBAbstractParagraphRun* heading = text.ParagraphDataMgr().InsertRunAt(0);
+    heading->SetRange(text.GetParagraphRange(0));
+    dynamic_cast<OBSPParagraphRun&>(*heading).SetSceneSummary("They meet.");
+    mDocument->ObserveTexts();
+    mPlatform.SetModified(false);
+
+    OBSPDocument first(&mReadPlatform);
+    Load(first, Save(*mDocument));
+    const Bytes saved = Save(first);
+    OBSPDocument second(&mReadPlatform);
+    Load(second, saved);
+    const Bytes again = Save(second);
+    EXPECT_EQ(again, saved);
+    EXPECT_EQ(second.GetSPText()->Data().Data().mParagraphDataMgr.GetRuns().at(0).GetSceneSummary(), "They meet.");
+    EXPECT_EQ(second.GetSPText()->GetText(OBDocumentRangeSpec(), false, false),
+              text.GetText(OBDocumentRangeSpec(), false, false));
+    OBTimeHandler::Dispatch();
+    EXPECT_FALSE(mPlatform.IsModified()) << "saving changes nothing";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Common/OBEmbeddedDualDialogue.h"
 #include "Common/OBSPDocument.h"
 #include "Common/OBSPText.h"
 #include "Core/Common/OBEvent.h"
@@ -31,6 +32,26 @@ std::vector<std::string> Paragraphs(OBTxeText& text)
         else
             paragraphs.back() += character;
     return paragraphs;
+}
+
+std::string All(OBTxeText& text)
+{
+    return text.GetText(OBDocumentRangeSpec(), false, false);
+}
+
+// Each paragraph's element type and characters, and the columns of the dual dialogue it holds.
+std::string Outline(OBSPText& text)
+{
+    std::string outline;
+    for (std::int32_t start = 0; start < text.TextLength(); start = text.ParagraphRangeAt(start).mEnd) {
+        outline += std::to_string(text.ElementTypeAt(OBRangeSpec(start))) + " " +
+                   text.GetText(OBRangeSpec(text.ParagraphWithoutReturn(start)), false, false) + "\n";
+        if (text.EmbeddedRefAt(start).Type() == OBEmbeddedDualDialogue::kType) {
+            const OBEmbeddedDualDialogue dual(&text, text.EmbeddedRefAt(start).Item());
+            outline += "  " + All(dual.GetLeftText()) + " | " + All(dual.GetRightText()) + "\n";
+        }
+    }
+    return outline;
 }
 
 class OBSPDocumentTest : public SPDocumentFixture {
@@ -232,6 +253,48 @@ TEST_F(OBSPDocumentTest, ElementsReadFromAFileAreCompletedWithTheCommonTypesThey
     EXPECT_EQ(elements.GetElements().front().GetName(), "Shot");
     EXPECT_EQ(elements.GetElements().size(), 8u);
     EXPECT_NE(elements.GetDialogue(), nullptr);
+}
+
+TEST_F(OBSPDocumentTest, DualDialogueOutForOutputComesBackWithTheTextItsUndoAndItsModifiedMarkAsTheyWere)
+{
+    const std::vector<std::pair<std::int32_t, std::string>> script{
+        {OBElement::kAction, "Rain."},   {OBElement::kCharacter, "ANN"}, {OBElement::kDialogue, "Go."},
+        {OBElement::kCharacter, "BOB"},  {OBElement::kDialogue, "No."},  {OBElement::kAction, "Out."},
+        {OBElement::kCharacter, "CY"},   {OBElement::kCharacter, "DI"},  {OBElement::kDialogue, "Hm."}};
+    std::string characters;
+    for (const auto& [type, text] : script)
+        characters += (characters.empty() ? "" : "\r") + text;
+    Text().InsertString(characters, OBRangeSpec(0));
+    std::int32_t start = 0;
+    for (const auto& [type, text] : script) {
+        mDocument->GetScript().SetElementOfRange(*Text().Elements().FindByType(type), OBRangeSpec(start), true);
+        start += static_cast<std::int32_t>(text.size()) + 1;
+    }
+    const std::string paragraphs = All(Text());
+    ASSERT_TRUE(OBEmbeddedDualDialogue::MakeFromCharacter(Text(), 27));
+    ASSERT_TRUE(OBEmbeddedDualDialogue::MakeFromCharacter(Text(), 6));
+    ASSERT_EQ(All(Text()), "Rain.\r[]\rOut.\r[]");
+    mDocument->ObserveTexts();
+    Text().SetSelectionRange(OBRangeSpec(9, 12), 0);
+    OBTimeHandler::Dispatch();
+    mPlatform.SetModified(false);
+    const std::string before = Outline(Text());
+
+    Text().BeginDualDialogueOutput();
+    Text().BeginDualDialogueOutput();
+    EXPECT_EQ(All(Text()), paragraphs);
+    EXPECT_EQ(Text().ElementTypeAt(OBRangeSpec(14)), OBElement::kCharacter);
+    EXPECT_EQ(Text().ElementTypeAt(OBRangeSpec(30)), OBElement::kCharacter);
+    Text().EndDualDialogueOutput();
+    OBTimeHandler::Dispatch();
+
+    EXPECT_EQ(Outline(Text()), before);
+    EXPECT_EQ(Text().RangeOf(OBSelectionRangeSpec()), (OBGenericRange<int>{9, 12}));
+    EXPECT_FALSE(mPlatform.IsModified());
+    EXPECT_FALSE(mDocument->CanRedo());
+    mDocument->Undo();
+    EXPECT_EQ(All(Text()), "Rain.\rANN\rGo.\rBOB\rNo.\rOut.\r[]")
+        << "the last edit before output is the one undone";
 }
 
 TEST_F(OBSPDocumentTest, TheImportSetReplacesTheElementsOfAText)

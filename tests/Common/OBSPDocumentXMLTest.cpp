@@ -54,13 +54,15 @@ protected:
     std::unique_ptr<OBSPDocument> mBound;
 };
 
-TEST_F(OBSPDocumentXMLTest, AScriptListsTheXMLFormatThenItsTemplateForm)
+TEST_F(OBSPDocumentXMLTest, AScriptListsTheXMLFormatAndTheBinaryFormEachThenItsTemplateForm)
 {
     const std::vector<OBSaveAsFormat> formats = mDocument->GetSaveAsFormats();
-    ASSERT_EQ(formats.size(), 2u);
-    EXPECT_EQ(formats[0].GetExtension(), "obx");
-    EXPECT_EQ(formats[1].GetExtension(), "obxt");
+    ASSERT_EQ(formats.size(), 4u);
+    const char* extensions[] = {"obx", "obxt", "obr", "obt"};
+    for (std::size_t index = 0; index < formats.size(); ++index)
+        EXPECT_EQ(formats[index].GetExtension(), extensions[index]);
     EXPECT_EQ(formats[1].GetName(), "Script Template (.obxt)");
+    EXPECT_EQ(formats[2].GetName(), "Ombrel 5-7 Document (.obr)");
     EXPECT_EQ(mDocument->FindSaveAsFormat("OBXT").GetExtension(), "obxt");
 }
 

@@ -130,7 +130,8 @@ void txePackDocumentRecord(txeFileWalker* walker, const txeDocument& document)
     PackLong(walker, document.textEncoding);
     PackLong(walker, document.attributes);
     PackLong(walker, document.attributes2);
-    PackLong(walker, document.ownerLink);
+    // The link is a handle of this session; readers skip it.
+    PackLong(walker, std::uint32_t{0});
     PackLong(walker, document.applicationValues[0]);
     PackLong(walker, document.applicationValues[1]);
     PackLong(walker, document.resolutionWord);
@@ -373,7 +374,8 @@ void txePackFont(txeFileWalker* walker, const txeFontRecord& font)
     const bool hasCode = font.fontFlags & kTxeFontHasCode;
     txePackBytes(walker, font.fontName, kTxeFontNameBytes);
     txePackBytes(walker, font.altFontName, kTxeFontNameBytes);
-    PackUnsigned(walker, font.fontFlags);
+    // Which stand-in family drew a missing font is worked out again from the fonts installed where the file is read.
+    PackUnsigned(walker, static_cast<std::uint16_t>(font.fontFlags & ~(kTxeFontDefaultFamily | kTxeFontKeptFamily)));
     txePackNumber(walker, kTxeShort, font.fontAux1);
     txePackNumber(walker, kTxeShort, font.fontFamily);
     txePackNumber(walker, kTxeShort, font.scriptClass);

@@ -205,6 +205,9 @@ void PackStyles(txeDocument* document, txeFileWalker* walker, std::int32_t* para
         copy.styleProcs.beforeSave(document, &copy, 0);
         copy.fontIndex = static_cast<std::int16_t>(Remapped(fonts, copy.fontIndex));
         copy.smallCapsIndex = Remapped(styles, copy.smallCapsIndex);
+        const txeMemory object = copy.refWords[kTxeEmbedReferenceWord];
+        if (object != kTxeNoMemory)
+            copy.refWords[kTxeEmbedReferenceWord] = txeEmbedFileIdentity(document, object);
         txePackStyle(walker, copy);
     }
 }
