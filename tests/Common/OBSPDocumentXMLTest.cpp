@@ -1,8 +1,10 @@
 // A screenplay document read and saved in the XML document format and its template form.
 #include "Common/OBSPDocument.h"
+#include "Common/OBSPParagraphRun.h"
 #include "Common/OBSPText.h"
 #include "Common/OBXMLDocument.h"
 #include "Core/Common/OBException.h"
+#include "Core/Common/OBFile.h"
 #include "Core/Common/OBFileSpec.h"
 #include "Core/Common/OBTimeHandler.h"
 #include "tests/Common/SPDocumentFixture.h"
@@ -11,8 +13,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <cctype>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -105,6 +110,60 @@ TEST_F(OBSPDocumentXMLTest, ATemplateIsMarkedOnlyInItsOwnFileAndASavedCopyLeaves
 
     mDocument->ReadFromXML(OBFileSpec(templatePath));
     EXPECT_TRUE(mDocument->IsStationery());
+}
+
+TEST_F(OBSPDocumentXMLTest, AScriptSavedAsBinaryThenReopenedSavesTheXMLItWouldHaveSavedDirectly)
+{
+    OBSPText& text = *mBound->GetSPText();
+    text.TypeText("INT. KITCHEN - NIGHT");
+    text.Data().Data().mScriptNoteMgr.InsertNote(text, false);
+    OBAbstractParagraphRun* heading = text.ParagraphDataMgr().InsertRunAt(0);
+    heading->SetRange(text.GetParagraphRange(0));
+    dynamic_cast<OBSPParagraphRun&>(*heading).SetSceneSummary("They meet.");
+    text.Data().Data().mRevisionMgr.SetRevisionMode(true);
+    text.TypeText(" LATER");
+    SaveAs("obx", Path("Direct.obx"), 1);
+    SaveAs("obr", Path("Pilot.obr"), 1);
+
+    FakePlatform platform;
+    OBSPDocument reopened(&platform);
+    reopened.ReadFromFile(OBFile{OBFileSpec(Path("Pilot.obr"))});
+    reopened.FindSaveAsFormat("obx").Save(&reopened, OBFileSpec(Path("Reopened.obx")), 1);
+    const std::string direct = Read(Path("Direct.obx"));
+    for (const char* carried : {"They meet.", "<ScriptNote ", " LATER"})
+        EXPECT_NE(direct.find(carried), std::string::npos) << carried;
+    EXPECT_EQ(Read(Path("Reopened.obx")), direct);
+}
+
+TEST_F(OBSPDocumentXMLTest, AScriptWithUserDataAndDeletionRunsWritesTheTwentySectionsInOrder)
+{
+    SaveAs("obx", Path("Plain.obx"), 1);
+    std::string plain = Read(Path("Plain.obx"));
+    plain.insert(plain.rfind("</Ombrel>"), R"(<UserDocumentData n="1"><kept/></UserDocumentData>)");
+    std::ofstream(Path("Kept.obx"), std::ios::binary) << plain;
+    mBound->ReadFromXML(OBFileSpec(Path("Kept.obx")));
+    OBSPText& text = *mBound->GetSPText();
+    text.TypeText("INT. HALL");
+    text.Data().Data().mRevisionMgr.SetRevisionMode(true);
+    text.DeleteText(OBRangeSpec(0, 4));
+    ASSERT_FALSE(mBound->GetScript().GetDeletionMgr().GetRuns().empty());
+    SaveAs("obx", Path("Pilot.obx"), 1);
+
+    // The root's children stand two spaces in; repeated elements of one section count once.
+    std::vector<std::string> sections;
+    std::istringstream lines(Read(Path("Pilot.obx")));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  <", 0) != 0 || !std::isalpha(static_cast<unsigned char>(line[3])))
+            continue;
+        const std::string name = line.substr(3, line.find_first_of(" />", 3) - 3);
+        if (sections.empty() || sections.back() != name)
+            sections.push_back(name);
+    }
+    EXPECT_EQ(sections, (std::vector<std::string>{
+                            "Content", "HeaderAndFooter", "SpellCheckIgnoreLists", "PageLayout", "WindowState",
+                            "TextState", "UserDocumentData", "ElementSettings", "TitlePage", "ScriptNoteDefinitions",
+                            "SmartType", "MoresAndContinueds", "LockedPages", "Revisions", "DeletedText", "SplitState",
+                            "Macros", "Actors", "Cast", "SceneNumberOptions"}));
 }
 
 TEST_F(OBSPDocumentXMLTest, ARefusedFileIsNotADocumentAndLeavesTheScriptAsItWas)
