@@ -39,7 +39,7 @@ void OBSPText::BeginDualDialogueOutput()
     if (IsInDualDialogueOutput())
         return;
     std::vector<ExpandedDualDialogue> found;
-    for (std::int32_t offset = 0;; offset += 2) {
+    for (std::int32_t offset = 0;; offset += kEmbedLength) {
         const OBEmbeddedRef ref = FindEmbeddedRef(OBSearchDirection::Forward, offset, OBEmbeddedDualDialogue::kType);
         if (ref.IsEmpty())
             break;
