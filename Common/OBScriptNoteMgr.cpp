@@ -108,13 +108,13 @@ bool OBScriptNoteMgr::IsDefinitionInUse(const OBNoteMarker& definition, OBTxeTex
     });
 }
 
-void OBScriptNoteMgr::InsertNote(OBSPText& text, bool openWindow)
+void OBScriptNoteMgr::InsertNote(OBSPText& text, NoteWindow window)
 {
     const OBNoteMarker& definition = mDefinitions.at(static_cast<std::size_t>(GetCurrentDefinitionIndex()));
     const OBScriptNote note(definition.GetID(), definition.Marker());
     const std::int32_t offset = text.RangeOf(gSelectionRangeSpec).mStart;
     text.InsertEmbeddedRef(note, offset, true);
-    if (openWindow)
+    if (window == NoteWindow::Open)
         ShowNoteAt(text, offset);
     text.Script().SceneListChanged();
 }

@@ -48,9 +48,10 @@ public:
     // Whether a note of the text names the definition's ID.
     bool IsDefinitionInUse(const OBNoteMarker& definition, OBTxeText& text) const;
 
+    enum class NoteWindow { Closed, Open };
     // A note of the current definition at the text's selection, undoable, opened for editing when asked; the
     // script's scene list changes.
-    void InsertNote(OBSPText& text, bool openWindow);
+    void InsertNote(OBSPText& text, NoteWindow window = NoteWindow::Closed);
     // Tells the text's observers it changed, then opens the note at the offset.
     void ShowNoteAt(OBTxeText& text, std::int32_t offset);
     // Closes the open window, then opens one on the note or omitted scene at the offset; on anything else no window

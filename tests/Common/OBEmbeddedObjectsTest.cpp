@@ -233,7 +233,7 @@ TEST_F(OBEmbeddedObjectsTest, InsertingANoteWithoutDefinitionsAddsTheDefaultOneA
 {
     OBScriptNoteMgr& notes = Text().Data().Data().mScriptNoteMgr;
     notes.GetDefinitions().clear();
-    notes.InsertNote(Text(), false);
+    notes.InsertNote(Text());
     ASSERT_EQ(notes.GetDefinitions().size(), 1u);
     EXPECT_EQ(notes.GetDefinitions()[0].Marker(), '!');
     EXPECT_EQ(notes.GetDefinitions()[0].GetID(), 1);
@@ -287,7 +287,7 @@ TEST_F(OBEmbeddedObjectsTest, InsertingANoteOpenedForEditingOpensItsWindowAndRen
     Text().SetSelectionRange(OBRangeSpec(3), 0);
     NoteWindowLog windows;
 
-    Text().Data().Data().mScriptNoteMgr.InsertNote(Text(), true);
+    Text().Data().Data().mScriptNoteMgr.InsertNote(Text(), OBScriptNoteMgr::NoteWindow::Open);
     EXPECT_EQ(mScript->GetSceneStart(1), 13) << "known at once, not at the next idle time";
     EXPECT_EQ(windows.mEvents, std::vector<std::string>{"opened 1 "});
     Text().Data().Data().mScriptNoteMgr.CloseNoteWindow();

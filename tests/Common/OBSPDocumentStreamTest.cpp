@@ -346,7 +346,7 @@ TEST_F(OBSPDocumentStreamTest, LoadSaveLoadSaveGivesTheSameBytes)
         mDocument->GetScript().SetElementOfRange(*text.Elements().FindByType(type), OBRangeSpec(offset), true);
     ASSERT_TRUE(OBEmbeddedDualDialogue::MakeFromCharacter(text, 10));
     text.SetSelectionRange(OBRangeSpec(3), 0);
-    text.Data().Data().mScriptNoteMgr.InsertNote(text, false);
+    text.Data().Data().mScriptNoteMgr.InsertNote(text);
     OBAbstractParagraphRun* heading = text.ParagraphDataMgr().InsertRunAt(0);
     heading->SetRange(text.GetParagraphRange(0));
     dynamic_cast<OBSPParagraphRun&>(*heading).SetSceneSummary("They meet.");

@@ -116,7 +116,7 @@ TEST_F(OBSPDocumentXMLTest, AScriptSavedAsBinaryThenReopenedSavesTheXMLItWouldHa
 {
     OBSPText& text = *mBound->GetSPText();
     text.TypeText("INT. KITCHEN - NIGHT");
-    text.Data().Data().mScriptNoteMgr.InsertNote(text, false);
+    text.Data().Data().mScriptNoteMgr.InsertNote(text);
     OBAbstractParagraphRun* heading = text.ParagraphDataMgr().InsertRunAt(0);
     heading->SetRange(text.GetParagraphRange(0));
     dynamic_cast<OBSPParagraphRun&>(*heading).SetSceneSummary("They meet.");
