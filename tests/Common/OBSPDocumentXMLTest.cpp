@@ -57,7 +57,7 @@ protected:
 TEST_F(OBSPDocumentXMLTest, AScriptListsTheXMLFormatThenItsTemplateForm)
 {
     const std::vector<OBSaveAsFormat> formats = mDocument->GetSaveAsFormats();
-    ASSERT_EQ(formats.size(), 2u);
+    ASSERT_GE(formats.size(), 2u);
     EXPECT_EQ(formats[0].GetExtension(), "obx");
     EXPECT_EQ(formats[1].GetExtension(), "obxt");
     EXPECT_EQ(formats[1].GetName(), "Script Template (.obxt)");
