@@ -1,9 +1,6 @@
 #include "Common/OBOmbrel5_7TemplateFormat.h"
 
-#include "Core/Common/OBFile.h"
-#include "Core/Common/OBFileSpec.h"
 #include "Core/Common/OBStringResource.h"
-#include "TxeText/Common/OBTxeDocument.h"
 
 namespace {
 
@@ -14,9 +11,4 @@ constexpr std::int32_t kDescriptionString = 236;
 std::string OBOmbrel5_7TemplateFormat::GetDescription() const
 {
     return OBStringResource(kDescriptionString).GetString();
-}
-
-void OBOmbrel5_7TemplateFormat::Save(OBDocument* document, const OBFileSpec& file, int)
-{
-    dynamic_cast<OBTxeDocument&>(*document).SaveToFile(OBFile(file));
 }

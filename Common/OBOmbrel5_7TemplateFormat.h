@@ -1,14 +1,11 @@
-// The older template format as an entry of a script's save-as list: the binary document form under its own
-// extension.
+// The older template format as an entry of a script's save-as list: the bytes a binary save writes, under its own
+// extension. The document stays bound to its own file, title and template flag, whatever the flag.
 #pragma once
 
-#include "Core/Common/OBSaveAsFormat.h"
+#include "Common/OBOBRFormat.h"
 
-class OBOmbrel5_7TemplateFormat : public OBSaveAsFormatImp {
+class OBOmbrel5_7TemplateFormat : public OBOBRFormat {
 public:
     std::string GetExtension() const override { return "obt"; }
     std::string GetDescription() const override;
-    // The bytes a binary save writes. The document stays bound to its own file, title and template flag, whatever
-    // the flag; a failure throws and leaves the file as it was.
-    void Save(OBDocument* document, const OBFileSpec& file, int saveCopy) override;
 };
