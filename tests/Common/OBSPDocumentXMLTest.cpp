@@ -1,4 +1,5 @@
 // A screenplay document read and saved in the XML document format and its template form.
+#include "Common/OBBackupMgr.h"
 #include "Common/OBSPDocument.h"
 #include "Common/OBSPText.h"
 #include "Common/OBXMLDocument.h"
@@ -103,6 +104,16 @@ TEST_F(OBSPDocumentXMLTest, ATemplateIsMarkedOnlyInItsOwnFileAndASavedCopyLeaves
 
     mDocument->ReadFromXML(OBFileSpec(templatePath));
     EXPECT_TRUE(mDocument->IsStationery());
+}
+
+TEST_F(OBSPDocumentXMLTest, SavingAScriptLeavesABackupCopyAndSavingACopyOfItNone)
+{
+    const OBDirectory backups = OBBackupMgr::GetDirectory();
+    const std::int32_t before = OBBackupMgr::CountBackupFiles(backups);
+    SaveAs("obx", Path("Copy.obx"), 1);
+    EXPECT_EQ(OBBackupMgr::CountBackupFiles(backups), before);
+    SaveAs("obx", Path("Pilot.obx"), 0);
+    EXPECT_EQ(OBBackupMgr::CountBackupFiles(backups), before + 1);
 }
 
 TEST_F(OBSPDocumentXMLTest, ARefusedFileIsNotADocumentAndLeavesTheScriptAsItWas)
