@@ -1,13 +1,11 @@
 #include "Common/OBSPDocument.h"
 
 #include "Common/OBDerivedListAdapter.h"
-#include "Common/OBOBRFormat.h"
-#include "Common/OBOmbrel5_7TemplateFormat.h"
 #include "Common/OBSPText.h"
+#include "Common/OBSaveAsFormatLists.h"
 #include "Common/StHideOmittedScenes.h"
 #include "Common/StHideScriptNotes.h"
 #include "Common/OBXMLDocumentFactory.h"
-#include "Common/OBXMLTemplateFormat.h"
 #include "Core/Common/OBPrintMgr.h"
 #include "Core/Common/OBStringUtil.h"
 #include "Core/Common/OBTextPosition.h"
@@ -80,13 +78,12 @@ OBSaveAsFormat OBSPDocument::FindSaveAsFormat(const std::string& extension)
 
 std::vector<OBSaveAsFormat> OBSPDocument::GetSaveAsFormats()
 {
-    const OBXMLFormat::PartsOf partsOf = [](OBDocument& document) {
-        return static_cast<OBSPDocument&>(document).GetXMLParts();
-    };
-    return {OBSaveAsFormat(std::make_shared<OBXMLFormat>(partsOf)),
-            OBSaveAsFormat(std::make_shared<OBXMLTemplateFormat>(partsOf)),
-            OBSaveAsFormat(std::make_shared<OBOBRFormat>()),
-            OBSaveAsFormat(std::make_shared<OBOmbrel5_7TemplateFormat>())};
+    return BuildSaveAsFormats();
+}
+
+std::vector<OBSaveAsFormat> OBSPDocument::GetExportFormats()
+{
+    return BuildExportFormats();
 }
 
 OBXMLDocumentParts OBSPDocument::GetXMLParts()

@@ -38,8 +38,9 @@ public:
     // The document's locked state, given to both texts, which then refuse edits.
     virtual void SetFlagOnTexts(bool locked);
     OBSaveAsFormat FindSaveAsFormat(const std::string& extension) override;
-    // The XML document format and its template form, then the binary form and its template form.
+    // The XML document format, then its template form, then the other formats a script is saved in.
     std::vector<OBSaveAsFormat> GetSaveAsFormats() override;
+    std::vector<OBSaveAsFormat> GetExportFormats() override;
     OBSaveAsFormat FindExportFormat(const std::string& extension) override;
     // Script notes and omitted scenes hidden until EndOutput.
     void BeginOutput() override;

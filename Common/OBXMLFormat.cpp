@@ -1,5 +1,6 @@
 #include "Common/OBXMLFormat.h"
 
+#include "Common/OBBackupMgr.h"
 #include "Common/OBXMLDocumentFactory.h"
 #include "Core/Common/OBDocument.h"
 #include "Core/Common/OBFileSpec.h"
@@ -35,4 +36,5 @@ void OBXMLFormat::Save(OBDocument* document, const OBFileSpec& file, int saveCop
         return;
     document->GetPlatformDocument()->AdoptFileSpec(file);
     document->SetTitle(file.GetName());
+    OBBackupMgr::Backup(*document, file.GetName());
 }

@@ -1,5 +1,6 @@
 #include "Core/Macintosh/OMDocument.h"
 
+#include "Common/OBBackupMgr.h"
 #include "Core/Common/OBDialogFactory.h"
 #include "Core/Common/OBDocumentAlerts.h"
 #include "Core/Common/OBException.h"
@@ -288,6 +289,7 @@ bool OMDocument::SaveToSpec(const OBFileSpec& target)
     AdoptFileSpec(target);
     NoteRecentFile();
     SetTitle(target.GetName());
+    OBBackupMgr::Backup(*mDocument, target.GetName());
     return true;
 }
 

@@ -1,4 +1,5 @@
 // A screenplay document read and saved in the XML document format and its template form.
+#include "Common/OBBackupMgr.h"
 #include "Common/OBSPDocument.h"
 #include "Common/OBSPParagraphRun.h"
 #include "Common/OBSPText.h"
@@ -62,9 +63,9 @@ protected:
 TEST_F(OBSPDocumentXMLTest, AScriptListsTheXMLFormatAndTheBinaryFormEachThenItsTemplateForm)
 {
     const std::vector<OBSaveAsFormat> formats = mDocument->GetSaveAsFormats();
-    ASSERT_EQ(formats.size(), 4u);
+    ASSERT_EQ(formats.size(), 9u);
     const char* extensions[] = {"obx", "obxt", "obr", "obt"};
-    for (std::size_t index = 0; index < formats.size(); ++index)
+    for (std::size_t index = 0; index < std::size(extensions); ++index)
         EXPECT_EQ(formats[index].GetExtension(), extensions[index]);
     EXPECT_EQ(formats[1].GetName(), "Script Template (.obxt)");
     EXPECT_EQ(formats[2].GetName(), "Ombrel 5-7 Document (.obr)");
@@ -164,6 +165,16 @@ TEST_F(OBSPDocumentXMLTest, AScriptWithUserDataAndDeletionRunsWritesTheTwentySec
                             "TextState", "UserDocumentData", "ElementSettings", "TitlePage", "ScriptNoteDefinitions",
                             "SmartType", "MoresAndContinueds", "LockedPages", "Revisions", "DeletedText", "SplitState",
                             "Macros", "Actors", "Cast", "SceneNumberOptions"}));
+}
+
+TEST_F(OBSPDocumentXMLTest, SavingAScriptLeavesABackupCopyAndSavingACopyOfItNone)
+{
+    const OBDirectory backups = OBBackupMgr::GetDirectory();
+    const std::int32_t before = OBBackupMgr::CountBackupFiles(backups);
+    SaveAs("obx", Path("Copy.obx"), 1);
+    EXPECT_EQ(OBBackupMgr::CountBackupFiles(backups), before);
+    SaveAs("obx", Path("Pilot.obx"), 0);
+    EXPECT_EQ(OBBackupMgr::CountBackupFiles(backups), before + 1);
 }
 
 TEST_F(OBSPDocumentXMLTest, ARefusedFileIsNotADocumentAndLeavesTheScriptAsItWas)

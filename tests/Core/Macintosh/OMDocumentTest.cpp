@@ -62,12 +62,15 @@ protected:
         return std::find(list.begin(), list.end(), document) != list.end();
     }
     static std::string Title(const TestDocument* document) { return document->GetOMWindow()->GetTitle(); }
+    // The user's data and settings folders, where backup copies and their settings go.
+    static bool IsUserFolder(const std::string& name) { return name == "data" || name == "config"; }
     // Files in the folder other than the named ones: what a save left behind.
     std::vector<std::string> Leftovers(const std::vector<std::string>& expected) const
     {
         std::vector<std::string> found;
         for (const auto& entry : std::filesystem::directory_iterator(mFolder.Path()))
-            if (std::find(expected.begin(), expected.end(), entry.path().filename()) == expected.end())
+            if (std::find(expected.begin(), expected.end(), entry.path().filename()) == expected.end() &&
+                !IsUserFolder(entry.path().filename()))
                 found.push_back(entry.path().filename());
         return found;
     }
