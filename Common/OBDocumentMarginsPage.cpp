@@ -1,6 +1,5 @@
 #include "Common/OBDocumentMarginsPage.h"
 
-#include "Core/Common/OBPrintFactory.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "TxeText/Common/OBMultiPageText.h"
 
@@ -13,6 +12,5 @@ void OBDocumentMarginsPage::Apply()
     data.mFooterMargin = GetFooterMargin();
     mText->LayOutAgain();
     mText->LayOutThrough(gDocumentRangeSpec);
-    const OBPrintSpec defaultSpec(OBPrintFactory::Get().NewDefaultPrintSpec());
-    mText->SetPageSizeFromPrintSpec(defaultSpec.Clone());
+    mText->SetPageSizeFromPrintSpec(mPaper);
 }

@@ -1,15 +1,18 @@
 // The platform-neutral half of the page-layout sheet: gives a document's text the four margins the user entered and
-// lays it out anew on the default paper.
+// lays it out anew on the paper its document prints on.
 #pragma once
 
+#include "Core/Common/OBPrintSpec.h"
+
 #include <cstdint>
+#include <utility>
 
 class OBMultiPageText;
 
 class OBDocumentMarginsPage {
 public:
     // The text must outlive the page.
-    explicit OBDocumentMarginsPage(OBMultiPageText& text) : mText(&text) {}
+    OBDocumentMarginsPage(OBMultiPageText& text, OBPrintSpec paper) : mText(&text), mPaper(std::move(paper)) {}
     virtual ~OBDocumentMarginsPage() = default;
 
     // Each in points.
@@ -22,4 +25,5 @@ public:
 
 private:
     OBMultiPageText* mText;
+    OBPrintSpec mPaper;
 };

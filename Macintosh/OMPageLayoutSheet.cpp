@@ -61,7 +61,7 @@ bool IsCommonElement(const std::string& name)
 
 OMPageLayoutSheet::OMPageLayoutSheet(OBMultiPageText& text, OBDocument& document, LWindow& window)
     : LSheet(kViewID, window),
-      OBDocumentMarginsPage(text),
+      OBDocumentMarginsPage(text, document.GetPrintSpec()),
       mText(text),
       mDocument(document),
       mSPText(dynamic_cast<OBSPText*>(&text)),

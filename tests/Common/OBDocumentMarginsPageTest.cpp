@@ -55,13 +55,15 @@ protected:
         return starts;
     }
 
+    static OBPrintSpec DefaultPaper() { return OBPrintSpec(OBPrintFactory::Get().NewDefaultPrintSpec()); }
+
     std::unique_ptr<OBMultiPageText> mText;
 };
 
 TEST_F(OBDocumentMarginsPageTest, ApplyingGivesTheTextItsMarginsAndLaysItOutAgain)
 {
     const std::int32_t pagesBefore = mText->PageCount(true);
-    TypedMargins page(*mText);
+    TypedMargins page(*mText, DefaultPaper());
     page.mValues = {200, 150, 40, 30};
     page.Apply();
 
@@ -75,7 +77,7 @@ TEST_F(OBDocumentMarginsPageTest, ApplyingGivesTheTextItsMarginsAndLaysItOutAgai
 
 TEST_F(OBDocumentMarginsPageTest, ApplyingTheSameMarginsTwiceLeavesEveryLineStartWhereItWas)
 {
-    TypedMargins page(*mText);
+    TypedMargins page(*mText, DefaultPaper());
     page.mValues = {100, 90, 40, 30};
     page.Apply();
     const auto once = LineStarts();
@@ -85,13 +87,12 @@ TEST_F(OBDocumentMarginsPageTest, ApplyingTheSameMarginsTwiceLeavesEveryLineStar
     EXPECT_EQ(LineStarts(), once);
 }
 
-TEST_F(OBDocumentMarginsPageTest, ThePageTakesTheSizeOfTheDefaultPaperWhereItStands)
+TEST_F(OBDocumentMarginsPageTest, ThePageTakesTheSizeOfItsPaperWhereItStands)
 {
-    const OBPrintSpec defaultSpec(OBPrintFactory::Get().NewDefaultPrintSpec());
-    const OBGenericRect<int> paper = OBPrintAreaInfo().GetDocumentPaperRect(defaultSpec);
+    const OBGenericRect<int> paper = OBPrintAreaInfo().GetDocumentPaperRect(DefaultPaper());
     ASSERT_FALSE(paper.IsEmpty());
     mText->SetFrame({10, 20, 300, 400});
-    TypedMargins page(*mText);
+    TypedMargins page(*mText, DefaultPaper());
     page.mValues = {72, 72, 36, 36};
     page.Apply();
     EXPECT_EQ(mText->PageAreaBounds(),

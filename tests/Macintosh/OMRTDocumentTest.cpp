@@ -6,6 +6,7 @@
 #include "Core/Common/OBPrintAreaInfo.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Macintosh/OMOmbrelApp.h"
+#include "Macintosh/OMPageLayoutSheet.h"
 #include "Macintosh/OMRTWindow.h"
 #include "platform/MacWindows.h"
 #include "platform/RunLoop.h"
@@ -146,6 +147,19 @@ TEST_F(OMRTDocumentTest, PageSetupTurnsThePaperAndFramesTheTextByTheNewPage)
     mDocument->ObeyCommand(kCmdPageSetup, nullptr);
     EXPECT_TRUE(mUser.LastAsked().mPageSetup.mLandscape);
     EXPECT_EQ(Frame().mDimension, upright.mDimension);
+}
+
+TEST_F(OMRTDocumentTest, PageLayoutKeepsThePaperThePageSetupChose)
+{
+    ASSERT_TRUE(mDocument);
+    mUser.Then(Kind::PageSetup, PageSetup({612, 792}, true));
+    mDocument->ObeyCommand(kCmdPageSetup, nullptr);
+    ASSERT_GT(Frame().mDimension.mWidth, Frame().mDimension.mHeight);
+
+    ASSERT_TRUE(mDocument->ObeyCommand(OMRTDocument::kCmdPageLayout, nullptr));
+    ASSERT_TRUE(mDocument->GetPageLayoutSheet());
+    mDocument->GetPageLayoutSheet()->ListenToMessage(msg_OK, nullptr);
+    EXPECT_GT(Frame().mDimension.mWidth, Frame().mDimension.mHeight);
 }
 
 TEST_F(OMRTDocumentTest, TheFileMenuPrintsAndSetsThePageUpWhileTheDocumentAsksNothingElse)
