@@ -249,6 +249,8 @@ public:
     void SetMultipleSelection(const std::vector<OBGenericRange<int>>& ranges);
     // Moves the end away from the anchor by the count, keeping the anchor.
     void ExtendSelection(std::int32_t count, std::int16_t drawMode);
+    // A caret at the target, or with extend the end away from the anchor moved there.
+    void MoveActiveEnd(std::int32_t target, bool extend);
     // Unit 0 (a character): true when the selection moved. Unit 1 (delete a character): true when the selection
     // stayed as it was.
     bool MoveSelection(std::int32_t unit, bool forward, bool extend);
@@ -411,7 +413,6 @@ private:
     void FollowScrollPosition();
     void ApplyHomeOrEnd(OBKeyEvent& event, bool home);
     void SelectToward(std::int32_t target, bool extend, bool towardStart);
-    void MoveActiveEnd(std::int32_t target, bool extend);
     bool ShowsTextCursorAt(const OBGenericPoint<int>& point);
     void TypeKey(OBKeyEvent& event);
     void PostFromText(const std::string& name);
