@@ -255,6 +255,9 @@ private:
     std::string SmartReplaced(std::string text, const std::string& typed, bool dropLeadingSpace);
     bool HandleReturn(const OBKeyEvent& event, const OBElement* element);
     bool HandleDelete(const OBKeyEvent& event, const OBElement* element);
+    // A selection that cuts through a speech or a parenthetical's brackets is first adjusted to the script's
+    // structure; true when the adjusted selection was deleted here, in one undo step.
+    bool DeletesAdjustedSelection();
     bool RefusesJoiningStyles(std::int32_t key);
     bool HandlePunctuation(const OBKeyEvent& event, const OBElement* element);
     bool ConvertToSceneHeading(const OBElement* element);
