@@ -17,9 +17,9 @@ class OBTextInterface;
 
 class OBTextPane : public OBPeriodicAction, public OBMouseListener {
 public:
-    // Vertical scroll codes of ScrollBy.
-    static constexpr std::int32_t kScrollPageTowardEnd = 3;
-    static constexpr std::int32_t kScrollPageTowardStart = 4;
+    // Vertical scroll codes of ScrollBy, the parts of OBScrollable::ScrollByParts.
+    static constexpr std::int32_t kScrollPageTowardStart = 3;
+    static constexpr std::int32_t kScrollPageTowardEnd = 4;
     static constexpr std::int32_t kScrollToStart = 5;
     static constexpr std::int32_t kScrollToEnd = 6;
 

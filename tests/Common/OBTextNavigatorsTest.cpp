@@ -118,3 +118,60 @@ TEST_F(OBTextNavigatorsTest, OtherKeysGoToTheTextsKeyListener)
 }
 
 } // namespace
+
+namespace {
+
+class OBPageNavigatorsTest : public TextPaneFixture {
+protected:
+    // Forty one-line paragraphs in a view a few lines high.
+    void SetUp() override
+    {
+        TextPaneFixture::SetUp();
+        std::vector<ScriptParagraph> lines;
+        for (int line = 0; line < 40; ++line)
+            lines.push_back({kAction, "line"});
+        Fill(lines);
+        Text().SetVisibleArea({0, 0, 2000, 100});
+        Text().LayOutThrough(OBRangeSpec(Text().TextLength()));
+    }
+    std::int32_t CaretHeightOnScreen() { return Text().CaretRect(CaretOffset()).Top(); }
+};
+
+TEST_F(OBPageNavigatorsTest, PageDownScrollsAPageAndKeepsTheCaretsHeightUntilTheBottom)
+{
+    Caret(5);
+    const std::int32_t height = CaretHeightOnScreen();
+    EXPECT_TRUE(PressInPane(OBKey::kPageDown));
+    EXPECT_GT(Text().ScrollPosition().mY, 0);
+    EXPECT_GT(CaretOffset(), 5);
+    EXPECT_NEAR(CaretHeightOnScreen(), height, Text().CaretRect(CaretOffset()).mDimension.mHeight)
+        << "on the same line of the view";
+    for (int page = 0; page < 40 && Text().ScrollPosition().mY < Text().MaxScrollPosition().mY; ++page)
+        PressInPane(OBKey::kPageDown);
+    EXPECT_TRUE(PressInPane(OBKey::kPageDown));
+    EXPECT_EQ(CaretOffset(), Text().TextLength());
+}
+
+TEST_F(OBPageNavigatorsTest, ShiftPageUpExtendsUpwardsFromAFixedAnchor)
+{
+    Caret(Text().TextLength());
+    Text().ScrollToRange(0, {Text().TextLength(), Text().TextLength()});
+    EXPECT_TRUE(PressInPane(OBKey::kPageUp, {false, true, false}));
+    EXPECT_EQ(Selection().mEnd, Text().TextLength());
+    const std::int32_t first = Selection().mStart;
+    EXPECT_LT(first, Text().TextLength());
+    EXPECT_TRUE(PressInPane(OBKey::kPageUp, {false, true, false}));
+    EXPECT_LT(Selection().mStart, first);
+    EXPECT_EQ(Selection().mEnd, Text().TextLength());
+}
+
+TEST_F(OBPageNavigatorsTest, WithoutTheWordLayoutPageKeysOnlyScroll)
+{
+    OBAppPrefs::SetNavigationKeysMimicWord(false);
+    Caret(10);
+    EXPECT_TRUE(PressInPane(OBKey::kPageDown, {true, true, true}));
+    EXPECT_GT(Text().ScrollPosition().mY, 0);
+    EXPECT_EQ(Selection(), (OBGenericRange<int>{10, 10}));
+}
+
+} // namespace
