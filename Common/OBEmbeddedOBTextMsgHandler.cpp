@@ -2,6 +2,7 @@
 
 #include "Common/OBEmbeddedDualDialogue.h"
 #include "Common/OBEmbeddedOmittedScene.h"
+#include "Common/OBExpandDualDialogueAction.h"
 #include "Common/OBSPText.h"
 #include "Common/OBScriptNote.h"
 #include "Core/Common/OBException.h"
@@ -78,11 +79,16 @@ void OBEmbeddedOBTextMsgHandler::Draw(std::int32_t type, std::int32_t, OBTxeText
     }
 }
 
-void OBEmbeddedOBTextMsgHandler::Click(std::int32_t, std::int32_t position, OBTxeText& owner, txeEmbedObject&,
+void OBEmbeddedOBTextMsgHandler::Click(std::int32_t type, std::int32_t position, OBTxeText& owner, txeEmbedObject&,
                                        bool doubleClick)
 {
-    if (!doubleClick)
+    if (!doubleClick) {
         txeSelectOffsets(owner.EngineDocument(), position, position + 2, kTxeClickCharacters, txeDraw::Yes);
+        return;
+    }
+    auto* script = dynamic_cast<OBSPText*>(&owner);
+    if (type == kDualDialogue && script != nullptr)
+        owner.SetPendingMouseAction(std::make_unique<OBExpandDualDialogueAction>(*script, position));
 }
 
 OBGenericDimension<int> OBEmbeddedOBTextMsgHandler::Measure(std::int32_t type, OBTxeText& owner,

@@ -18,7 +18,8 @@ public:
     // record.
     void Draw(std::int32_t type, std::int32_t position, OBTxeText& owner, txeEmbedObject& item, OBGraphics& graphics,
               const OBGenericRect<int>& rect) override;
-    // A single click selects the object's two characters; opening one for editing is left to its editor.
+    // A single click selects the object's two characters; opening a dual dialogue arms its expansion for the
+    // press, opening another object is left to its editor.
     void Click(std::int32_t type, std::int32_t position, OBTxeText& owner, txeEmbedObject& item,
                bool doubleClick) override;
     OBGenericDimension<int> Measure(std::int32_t type, OBTxeText& owner, txeEmbedObject& item) override;

@@ -1,6 +1,7 @@
 #include "Common/OBSPScrapText.h"
 
 #include "Common/OBScript.h"
+#include "Common/OBScriptRange.h"
 #include "Core/Common/OBNestedRangeSpec.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBTextPosition.h"
@@ -59,22 +60,33 @@ void OBSPScrapText::Write(OBOStream& stream) const
 
 void OBSPScrapText::Fill(const OBRangeSpec& spec, OBScript& script)
 {
-    mSpeakerName.clear();
-    mSceneRuns.clear();
+    ClearScrapExtras();
     OBSPText& text = *script.GetText();
-    const OBGenericRange<int> range = text.RangeOf(spec);
+    const OBScriptRange copied(script, spec);
+    const OBGenericRange<int> range = copied.GetRange();
     mElements = script.GetElements();
     KeepElementIds(text, range);
-    if (BeginsInsideSpeech(text, range)) {
-        std::string name;
-        bool crossedAction = false;
-        bool crossedHeading = false;
-        if (text.FindSpeakerOfParagraph(name, OBTextPosition(range.mStart - 1), crossedAction, crossedHeading, true) >=
-                0 &&
-            !crossedAction && !crossedHeading)
-            mSpeakerName = name;
-    }
-    RecordSceneRuns(text, range);
+    if (IsDialogueBlock(copied))
+        RecordSpeaker(text, range);
+    if (copied.ContainsSceneHeading())
+        RecordSceneRuns(text, range);
+}
+
+void OBSPScrapText::ClearScrapExtras()
+{
+    mSpeakerName.clear();
+    mSceneRuns.clear();
+}
+
+void OBSPScrapText::RecordSpeaker(OBSPText& text, const OBGenericRange<int>& range)
+{
+    std::string name;
+    bool crossedAction = false;
+    bool crossedHeading = false;
+    if (range.mStart > 0 &&
+        text.FindSpeakerOfParagraph(name, OBTextPosition(range.mStart - 1), crossedAction, crossedHeading, true) >= 0 &&
+        !crossedAction && !crossedHeading)
+        mSpeakerName = name;
 }
 
 void OBSPScrapText::KeepElementIds(OBSPText& text, const OBGenericRange<int>& range)
@@ -93,19 +105,26 @@ void OBSPScrapText::KeepElementIds(OBSPText& text, const OBGenericRange<int>& ra
     }
 }
 
-bool OBSPScrapText::BeginsInsideSpeech(OBSPText& text, const OBGenericRange<int>& range)
+bool OBSPScrapText::IsDialogueBlock(const OBScriptRange& range) const
 {
-    if (range.IsEmpty() || range.mStart == 0)
+    const OBGenericRange<int> offsets = range.GetRange();
+    if (offsets.IsEmpty())
         return false;
-    const std::int32_t first = text.ElementTypeAt(OBRangeSpec(range.mStart));
-    const std::int32_t last = text.ElementTypeAt(OBRangeSpec(range.mEnd - 1));
-    const bool firstInSpeech = first == OBElement::kDialogue || first == OBElement::kParenthetical;
-    const bool lastInSpeech =
-        last == OBElement::kDialogue || last == OBElement::kParenthetical || last == OBElement::kCharacter;
-    // A few words out of one line of dialogue are no speech of their own.
-    const bool wholeParagraphs =
-        SmartPasteOption2() || text.ParagraphWithoutReturn(range.mStart).mEnd < range.mEnd;
-    return firstInSpeech && lastInSpeech && wholeParagraphs;
+    const std::int32_t first = OBElement::GetTypeCode(range.ElementAtStart());
+    const std::int32_t last = OBElement::GetTypeCode(range.ElementAtEnd());
+    const auto isSpeech = [](std::int32_t type) {
+        return type == OBElement::kDialogue || type == OBElement::kParenthetical;
+    };
+    OBSPText& text = *range.GetScript().GetText();
+    const bool sameParagraph =
+        text.ParagraphWithoutReturn(offsets.mStart).mStart == text.ParagraphWithoutReturn(range.LastOffset()).mStart;
+    const bool withinOneParagraph = SmartPasteOption2() && SmartPasteOption3() && sameParagraph;
+    if (first == OBElement::kCharacter && isSpeech(last))
+        return true;
+    // Part of one speech paragraph counts only as the last rule allows.
+    if (isSpeech(first) && isSpeech(last) && !sameParagraph && range.IsDialogueRun())
+        return true;
+    return isSpeech(first) && withinOneParagraph;
 }
 
 void OBSPScrapText::RecordSceneRuns(OBSPText& text, const OBGenericRange<int>& range)
@@ -126,7 +145,7 @@ void OBSPScrapText::RecordSceneRuns(OBSPText& text, const OBGenericRange<int>& r
     } while (position < range.mEnd);
 }
 
-bool OBSPScrapText::ScrapParagraphHasType(std::int32_t position, std::int32_t type)
+bool OBSPScrapText::ParagraphHasElementType(std::int32_t type, std::int32_t position)
 {
     const OBElement* element = mElements.FindByStyleSheetID(Text()->GetStyleSheetID(OBRangeSpec(position)));
     return element != nullptr && OBElement::GetTypeCode(element) == type;
@@ -134,12 +153,12 @@ bool OBSPScrapText::ScrapParagraphHasType(std::int32_t position, std::int32_t ty
 
 bool OBSPScrapText::First(std::int32_t type)
 {
-    return ScrapParagraphHasType(0, type);
+    return ParagraphHasElementType(type, 0);
 }
 
 bool OBSPScrapText::Last(std::int32_t type)
 {
-    return ScrapParagraphHasType(Text()->TextLength(), type);
+    return ParagraphHasElementType(type, Text()->TextLength());
 }
 
 std::int32_t OBSPScrapText::Base(OBSPText& target, std::int32_t offset)

@@ -14,6 +14,7 @@
 class OBRangeSpec;
 class OBSPText;
 class OBScript;
+class OBScriptRange;
 
 class OBSPScrapText : public OBTxeScrapText {
 public:
@@ -31,19 +32,24 @@ public:
     // paste at.
     std::int32_t PrepareTarget(OBTxeText& target, std::int32_t offset) override;
     // False where the paragraph's style belongs to no element of the scrap.
-    bool ScrapParagraphHasType(std::int32_t position, std::int32_t type);
+    bool ParagraphHasElementType(std::int32_t type, std::int32_t position);
+    // Forgets the speaker and the scene headings' runs of an earlier copy.
+    void ClearScrapExtras();
+    // A cue with its speech, a run of speech paragraphs, or (with both smart paste options on) part of one speech
+    // paragraph: its speaker must travel with it.
+    bool IsDialogueBlock(const OBScriptRange& range) const;
 
     OBElementList& Elements() { return mElements; }
     const std::string& SpeakerName() const { return mSpeakerName; }
-    // Ranges count from the start of the copy.
-    const std::vector<OBSPParagraphRun>& SceneRuns() const { return mSceneRuns; }
+    // The runs of the scene headings copied whole; ranges count from the start of the copy.
+    const std::vector<OBSPParagraphRun>& ScrapExtras() const { return mSceneRuns; }
 
 private:
     // A copied text names its styles afresh; its paragraphs take back the ids they have in the script, which the
     // elements carry.
     void KeepElementIds(OBSPText& text, const OBGenericRange<int>& range);
-    // Whether the copy of the range begins inside a speech, so that its speaker must go along.
-    bool BeginsInsideSpeech(OBSPText& text, const OBGenericRange<int>& range);
+    // The cue before the range, unless an action or heading lies between.
+    void RecordSpeaker(OBSPText& text, const OBGenericRange<int>& range);
     void RecordSceneRuns(OBSPText& text, const OBGenericRange<int>& range);
     bool First(std::int32_t type);
     bool Last(std::int32_t type);

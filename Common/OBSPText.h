@@ -142,6 +142,8 @@ public:
     virtual bool IsLetterOrLockedKey(const OBKeyEvent& event);
     // Empty, or a Parenthetical holding only "()" or "(".
     bool IsParagraphEmptyForElement();
+    // The text at the caret replacing the selection, with the caret after it.
+    void InsertAtSelection(const std::string& text);
     // A paragraph of the element that Return after the given one starts, at the selection; a line break when the
     // list has no such element.
     void InsertNewParagraphAfter(const OBElement& element);
@@ -253,12 +255,13 @@ private:
     std::string SmartReplaced(std::string text, const std::string& typed, bool dropLeadingSpace);
     bool HandleReturn(const OBKeyEvent& event, const OBElement* element);
     bool HandleDelete(const OBKeyEvent& event, const OBElement* element);
+    // A selection that cuts through a speech or a parenthetical's brackets is first adjusted to the script's
+    // structure; true when the adjusted selection was deleted here, in one undo step.
+    bool DeletesAdjustedSelection();
     bool RefusesJoiningStyles(std::int32_t key);
     bool HandlePunctuation(const OBKeyEvent& event, const OBElement* element);
     bool ConvertToSceneHeading(const OBElement* element);
     bool ConvertToTransition(const OBElement* element);
-    // The text at the caret replacing the selection, with the caret after it.
-    void InsertAtSelection(const std::string& text);
     // The element of this script that the pasted paragraph style maps to, Action when none does.
     const OBElement* PastedElementFor(const OBStyleSheetID& style);
     void MapPastedStyles(OBSPScrapText& scrap);

@@ -147,7 +147,7 @@ void OBSPText::AfterPaste(OBTxeScrapBase& scrap, const OBGenericRange<int>& rang
     }
     mPastedStyleMap.clear();
     if (const auto* screenplayScrap = dynamic_cast<const OBSPScrapText*>(&scrap)) {
-        for (const OBSPParagraphRun& run : screenplayScrap->SceneRuns())
+        for (const OBSPParagraphRun& run : screenplayScrap->ScrapExtras())
             ParagraphDataMgr().SetRunAt(run, range.mStart + run.GetRange().mStart);
     }
 }

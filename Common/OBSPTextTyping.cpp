@@ -4,6 +4,7 @@
 #include "Common/OBMacroObject.h"
 #include "Common/OBSPText.h"
 #include "Common/OBScript.h"
+#include "Common/OBScriptRange.h"
 #include "Core/Common/OBDialogFactory.h"
 #include "Core/Common/OBEvent.h"
 #include "Core/Common/OBFontDesc.h"
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr std::int32_t kTypingGroup = 1;
+constexpr std::int32_t kDeleteGroup = 2;
 constexpr std::int32_t kWordDeletionGroup = 11;
 constexpr std::int32_t kTransitionGroup = 16;
 constexpr std::int32_t kMacroGroup = 1007;
@@ -270,6 +272,8 @@ bool OBSPText::HandleDelete(const OBKeyEvent& event, const OBElement* element)
         OBShowAlert(OBGetResString({"Ombrel", kLockedPageBreakAlert}), {}, 0, OBDialogTypeCaution);
         return true;
     }
+    if (DeletesAdjustedSelection())
+        return true;
     if (element != nullptr)
         mReapplyElement = *element;
     if (key != OBKey::kDelete)
@@ -303,6 +307,22 @@ bool OBSPText::HandleDelete(const OBKeyEvent& event, const OBElement* element)
     const OBRangeSpec joined(ParagraphWithoutReturn(previous.mStart));
     SetStyleSheetID(style, joined);
     SetParagraphDesc(format, joined);
+    return true;
+}
+
+bool OBSPText::DeletesAdjustedSelection()
+{
+    const OBGenericRange<int> selection = GetSelectionRange();
+    if (selection.IsEmpty())
+        return false;
+    const std::int32_t length = OBTxeWrapper::TextLength();
+    StUndoGroup group(*this, kDeleteGroup);
+    OBScriptRange range(mScript);
+    range.AdjustForScriptStructure();
+    if (range.GetRange() == selection && OBTxeWrapper::TextLength() == length)
+        return false;
+    SetSelection(OBRangeSpec(range.GetRange()), 0);
+    DeleteText(gSelectionRangeSpec);
     return true;
 }
 

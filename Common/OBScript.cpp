@@ -214,9 +214,9 @@ void OBScript::RemoveParentheses(std::int32_t offset)
         return;
     // The closing one first, so that the start stays where it is.
     if (mText->CharAt(paragraph.mEnd - 1) == ')')
-        mText->DeleteRange(OBRangeSpec(paragraph.mEnd - 1, paragraph.mEnd));
+        mText->DeleteText(OBRangeSpec(paragraph.mEnd - 1, paragraph.mEnd));
     if (mText->CharAt(paragraph.mStart) == '(')
-        mText->DeleteRange(OBRangeSpec(paragraph.mStart, paragraph.mStart + 1));
+        mText->DeleteText(OBRangeSpec(paragraph.mStart, paragraph.mStart + 1));
 }
 
 void OBScript::AddParentheses(std::int32_t offset)
@@ -224,16 +224,16 @@ void OBScript::AddParentheses(std::int32_t offset)
     const OBGenericRange<int> paragraph = ParagraphText(offset);
     if (paragraph.mStart >= paragraph.mEnd) {
         // Into the paragraph itself, wherever the selection is, with the caret left between the two.
-        mText->InsertString("()", OBRangeSpec(paragraph.mStart));
+        mText->InsertText("()", OBRangeSpec(paragraph.mStart), false, false);
         mText->SetSelection(OBRangeSpec(paragraph.mStart + 1), 0);
         const OBTextInterface* textSender = mText.get();
         OBNotificationCenter::Instance().Post(kSelectionChanged, textSender);
         return;
     }
     if (mText->CharAt(paragraph.mEnd - 1) != ')')
-        mText->InsertString(")", OBRangeSpec(paragraph.mEnd));
+        mText->InsertText(")", OBRangeSpec(paragraph.mEnd), false, false);
     if (mText->CharAt(paragraph.mStart) != '(')
-        mText->InsertString("(", OBRangeSpec(paragraph.mStart));
+        mText->InsertText("(", OBRangeSpec(paragraph.mStart), false, false);
 }
 
 void OBScript::PrepareElement(OBElement* element)

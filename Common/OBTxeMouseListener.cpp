@@ -1,5 +1,7 @@
 #include "Common/OBTxeMouseListener.h"
 
+#include "Core/Common/OBSentenceRangeSpec.h"
+#include "Core/Common/OBSharedRangeSpecs.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "text-engine/txeModes.h"
 
@@ -29,16 +31,30 @@ std::uint32_t OBTxeMouseListener::ClickModifiers(const OBMouseEvent& event)
 bool OBTxeMouseListener::MouseDown(const OBMouseEvent& event)
 {
     mText.NotifyWillChange();
+    // One left from a press that never ran it is stale.
+    if (mText.TakePendingMouseAction())
+        mActionRan = true;
     mText.TrackClick(event.GetLocation(), kTxeMouseDown, ClickModifiers(event));
+    if (const std::unique_ptr<OBMouseAction> action = mText.TakePendingMouseAction()) {
+        mActionRan = true;
+        action->Perform(event);
+    }
     return true;
 }
 
 void OBTxeMouseListener::MouseDragged(const OBMouseEvent& event)
 {
+    if (mActionRan)
+        return;
+    mText.NotifyWillChange();
     mText.TrackClick(event.GetLocation(), kTxeMouseStillDown, ClickModifiers(event) | OBTxeText::kClickDragging);
 }
 
 void OBTxeMouseListener::MouseUp(const OBMouseEvent& event)
 {
+    mText.NotifyWillChange();
     mText.TrackClick(event.GetLocation(), kTxeMouseUp, ClickModifiers(event));
+    if (event.IsCommandDown() && mText.RangeOf(gSelectionRangeSpec).IsEmpty())
+        mText.SetSelection(gSelectionSentenceSpec, 1);
+    mActionRan = false;
 }

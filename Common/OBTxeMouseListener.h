@@ -1,5 +1,7 @@
 // The mouse of a text pane: a press places the caret (or extends the selection with Shift, or picks words and
-// paragraphs on double and triple clicks), moving with the button down extends the selection, release ends it.
+// paragraphs on double and triple clicks), moving with the button down extends the selection, release ends it and,
+// with Command, turns a caret into its sentence. An action that a click on an embedded object arms runs within the
+// press, and the rest of that press then moves nothing.
 #pragma once
 
 #include "Core/Common/OBMouseEvent.h"
@@ -21,4 +23,5 @@ public:
 
 private:
     OBTxeText& mText;
+    bool mActionRan = false;
 };

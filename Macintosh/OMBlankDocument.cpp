@@ -1,6 +1,8 @@
 #include "Macintosh/OMBlankDocument.h"
 
 #include "Common/OBScript.h"
+#include "Common/OBScriptPaneKeyHandlerFactory.h"
+#include "Common/OMNavigationKeyHandlerFactory.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBPrintAreaInfo.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
@@ -73,6 +75,8 @@ void OMBlankDocument::ShowNewScript()
     mTextPane = static_cast<OMTxeTextPP*>(mWindow->AddSubPane(std::move(pane)));
     mTextPane->SetCommandHandler(std::make_unique<OMTextPaneCommandHandler>(*mTextPane));
     mTextPane->Display(text);
+    mTextPane->SetKeyHandlerFactory(
+        std::make_unique<OBScriptPaneKeyHandlerFactory>(text, std::make_unique<OMNavigationKeyHandlerFactory>()));
 }
 
 void OMBlankDocument::PlaceAfter(const LWindow& front)

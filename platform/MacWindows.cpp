@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -69,6 +70,7 @@ public:
     ToolboxWindowWidget(WindowAttributes attributes, const Rect& contentBounds) : mWindow(*this, attributes)
     {
         setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_InputMethodEnabled);
         setGeometry(ToQRect(contentBounds));
         mWindow.port = QImage(size(), QImage::Format_ARGB32_Premultiplied);
         mWindow.port.fill(Qt::white);
@@ -151,6 +153,19 @@ protected:
             SetEventParameter(wheel, kEventParamMouseWheelDelta, typeSInt32, sizeof(delta), &delta);
         });
         event->setAccepted(status != eventNotHandledErr);
+    }
+
+    // Tab and Shift+Tab belong to the window's target, not to Qt's focus chain.
+    bool focusNextPrevChild(bool) override { return false; }
+
+    // Text an input method commits (dead keys, compose) arrives as the keys that type it.
+    void inputMethodEvent(QInputMethodEvent* event) override
+    {
+        for (const QChar character : event->commitString()) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+            keyPressEvent(&key);
+        }
+        event->accept();
     }
 
     void keyPressEvent(QKeyEvent* event) override

@@ -14,9 +14,11 @@ public:
     static constexpr std::int32_t kEnter = 0x20004;
     static constexpr std::int32_t kDelete = 0x20005;
     static constexpr std::int32_t kForwardDelete = 0x20006;
+    static constexpr std::int32_t kTab = 0x20007;
     static constexpr std::int32_t kEsc = 0x20008;
     static constexpr std::int32_t kHome = 0x20009;
     static constexpr std::int32_t kEnd = 0x2000A;
+    static constexpr std::int32_t kPageUp = 0x2000B;
     static constexpr std::int32_t kPageDown = 0x2000C;
     static constexpr std::int32_t kF1 = 0x2000D;
     static constexpr std::int32_t kF15 = 0x2001B;

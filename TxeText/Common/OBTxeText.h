@@ -13,6 +13,7 @@
 #include "TxeText/Common/OBAutoCapitalizer.h"
 #include "TxeText/Common/OBEmbeddedRef.h"
 #include "TxeText/Common/OBKeyListener.h"
+#include "TxeText/Common/OBMouseAction.h"
 #include "TxeText/Common/OBPlug.h"
 #include "TxeText/Common/OBScrollable.h"
 #include "TxeText/Common/OBTextChangeNotifier.h"
@@ -249,6 +250,8 @@ public:
     void SetMultipleSelection(const std::vector<OBGenericRange<int>>& ranges);
     // Moves the end away from the anchor by the count, keeping the anchor.
     void ExtendSelection(std::int32_t count, std::int16_t drawMode);
+    // A caret at the target, or with extend the end away from the anchor moved there.
+    void MoveActiveEnd(std::int32_t target, bool extend);
     // Unit 0 (a character): true when the selection moved. Unit 1 (delete a character): true when the selection
     // stayed as it was.
     bool MoveSelection(std::int32_t unit, bool forward, bool extend);
@@ -270,6 +273,10 @@ public:
     // One phase of a click tracked by the engine (0 press, 1 still down, 2 release) at a point of the surface, with
     // the engine's click modifiers.
     void TrackClick(const OBGenericPoint<int>& point, std::int16_t phase, std::uint32_t modifiers);
+    // An action a click on an embedded object armed, replacing one not taken; the mouse listener takes it while it
+    // tracks the press. Null when none is pending.
+    void SetPendingMouseAction(std::unique_ptr<OBMouseAction> action) { mPendingMouseAction = std::move(action); }
+    std::unique_ptr<OBMouseAction> TakePendingMouseAction() { return std::move(mPendingMouseAction); }
     void ShowCaret();
     // Where the selection shows highlighted on the surface, for drag feedback; empty for a caret.
     std::unique_ptr<OBRegion> SelectionRegion();
@@ -411,7 +418,6 @@ private:
     void FollowScrollPosition();
     void ApplyHomeOrEnd(OBKeyEvent& event, bool home);
     void SelectToward(std::int32_t target, bool extend, bool towardStart);
-    void MoveActiveEnd(std::int32_t target, bool extend);
     bool ShowsTextCursorAt(const OBGenericPoint<int>& point);
     void TypeKey(OBKeyEvent& event);
     void PostFromText(const std::string& name);
@@ -446,4 +452,5 @@ private:
     void* mDocumentValue = nullptr;
     OBAutoCapitalizer mAutoCapitalizer;
     bool mArrowCursor = false;
+    std::unique_ptr<OBMouseAction> mPendingMouseAction;
 };

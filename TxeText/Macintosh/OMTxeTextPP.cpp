@@ -1,6 +1,8 @@
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 
+#include "Common/OBKeyHandlerFactory.h"
 #include "Common/OBTxeMouseListener.h"
+#include "Common/OMNavigationKeyHandlerFactory.h"
 #include "Core/Common/OBClipboard.h"
 #include "Core/Common/OBClock.h"
 #include "Core/Common/OBCommandNumbers.h"
@@ -16,13 +18,18 @@
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Macintosh/OMTextPaneCommandHandler.h"
+#include "platform/Cursors.h"
 #include "platform/LScrollerView.h"
 #include "platform/LWindow.h"
+
+#include <cstdlib>
 
 namespace {
 
 // Lines of text one step of the wheel scrolls.
 constexpr int kLinesPerWheelStep = 3;
+// How far, in pixels, a press may lie from the one before and still count with it.
+constexpr int kDoubleClickDistance = 4;
 
 class PaneWheel : public OMScrollWheelAttachment {
 public:
@@ -58,6 +65,7 @@ OMTxeTextPP::OMTxeTextPP(const Drawing::Rect& frame, LCommander* superCommander,
     : LView(frame, paneID), LCommander(superCommander), mMouseTracker(std::make_shared<OMMouseTracker>())
 {
     AddAttachment(std::make_unique<PaneWheel>(*this));
+    SetKeyHandlerFactory(std::make_unique<OBKeyHandlerFactory>(std::make_unique<OMNavigationKeyHandlerFactory>()));
 }
 
 OMTxeTextPP::~OMTxeTextPP()
@@ -81,7 +89,7 @@ void OMTxeTextPP::Plug(OBTxeText* text)
 void OMTxeTextPP::SetPlug(OBTxeText* text)
 {
     OBSocket<OBTxeText>::SetPlug(text);
-    mMouseListener = text ? std::make_unique<OBTxeMouseListener>(*text) : nullptr;
+    SetMouseListener(text ? std::make_shared<OBTxeMouseListener>(*text) : nullptr);
     WatchText(text);
 }
 
@@ -108,20 +116,37 @@ bool OMTxeTextPP::HandleKeyPress(const EventRecord& keyEvent)
     OBTxeText* text = Text();
     if (!text || !AcceptsKey(key))
         return false;
-    OBKeyEvent event = MakeKeyEvent(keyEvent, key);
+    const OBKeyEvent event = MakeKeyEvent(keyEvent, key);
     FocusDraw();
-    text->HandleKey(event);
+    const bool handled = HandleKeyWithFactory(event);
     OBNotificationCenter::Instance().Post(kCheckMaxScrollChanged, static_cast<OBTextInterface*>(text));
     LCommander::SetUpdateCommandStatus(true);
-    HandleFunctionKeys(event);
+    if (!handled)
+        HandleFunctionKeys(event);
     Refresh();
-    return event.IsHandled();
+    return handled;
+}
+
+OBTextInterface* OMTxeTextPP::GetTextInterface()
+{
+    return Text();
+}
+
+OBScrollable* OMTxeTextPP::GetScrollable()
+{
+    return Text();
+}
+
+void OMTxeTextPP::PassKeyToText(OBKeyEvent& event)
+{
+    if (OBTxeText* text = Text())
+        text->HandleKey(event);
 }
 
 void OMTxeTextPP::HandleFunctionKeys(const OBKeyEvent& keyEvent)
 {
     const std::int32_t key = keyEvent.GetKey().GetKeyID();
-    if (keyEvent.IsHandled() || !keyEvent.GetKey().IsFunctionKey())
+    if (!keyEvent.GetKey().IsFunctionKey())
         return;
     if (key == OBKey::kF1) {
         LCommander* target = GetTarget();
@@ -324,9 +349,20 @@ void OMTxeTextPP::ClickSelf(const EventRecord& event, Drawing::Point localPoint)
         SwitchTarget(this);
     FocusDraw();
     OBMouseEvent mouseEvent((event.modifiers & cmdKey) != 0, (event.modifiers & shiftKey) != 0,
-                            (event.modifiers & optionKey) != 0, OBClock::Current(), 1,
+                            (event.modifiers & optionKey) != 0, OBClock::Current(), CountClick(event),
                             {localPoint.h, localPoint.v});
     TrackSelection(mouseEvent);
+}
+
+std::int32_t OMTxeTextPP::CountClick(const EventRecord& event)
+{
+    const bool soon = mClickCount > 0 && event.when - mLastClickTime <= GetDblTime();
+    const bool near = std::abs(event.where.h - mLastClickPoint.h) <= kDoubleClickDistance &&
+                      std::abs(event.where.v - mLastClickPoint.v) <= kDoubleClickDistance;
+    mClickCount = soon && near ? mClickCount + 1 : 1;
+    mLastClickTime = event.when;
+    mLastClickPoint = event.where;
+    return mClickCount;
 }
 
 OBGenericPoint<int> OMTxeTextPP::LocalMouse()
@@ -337,7 +373,7 @@ OBGenericPoint<int> OMTxeTextPP::LocalMouse()
 
 void OMTxeTextPP::TrackSelection(OBMouseEvent& mouseEvent)
 {
-    mMouseListener->MouseDown(mouseEvent);
+    GetMouseListener().MouseDown(mouseEvent);
     while (mMouseTracker->StillDown()) {
         mMouseTracker->AwaitMouse();
         // The events let through may have taken the text away.
@@ -345,11 +381,11 @@ void OMTxeTextPP::TrackSelection(OBMouseEvent& mouseEvent)
             return;
         FocusDraw();
         mouseEvent.SetLocation(LocalMouse());
-        mMouseListener->MouseDragged(mouseEvent);
+        GetMouseListener().MouseDragged(mouseEvent);
         Text()->RevealAnchor();
         Refresh();
     }
-    mMouseListener->MouseUp(mouseEvent);
+    GetMouseListener().MouseUp(mouseEvent);
     Refresh();
 }
 

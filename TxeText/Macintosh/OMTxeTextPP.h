@@ -5,6 +5,7 @@
 // Invariant: every operation that needs the text does nothing (or answers "not handled") while none is plugged.
 #pragma once
 
+#include "Common/OBTextPane.h"
 #include "Core/Common/OBNotificationCenter.h"
 #include "TxeText/Common/OBDrawPrepMgr.h"
 #include "TxeText/Common/OBRulerClient.h"
@@ -18,7 +19,6 @@
 class OBKey;
 class OBKeyEvent;
 class OBMouseEvent;
-class OBMouseListener;
 class OBPaintSurface;
 class OBTxeText;
 class OMMouseTracker;
@@ -29,7 +29,8 @@ class OMTxeTextPP : public LView,
                     public OBSocket<OBTxeText>,
                     public OBRulerClient,
                     public OBDrawPrepMgr,
-                    public OBObserver {
+                    public OBObserver,
+                    public OBTextPane {
 public:
     static constexpr ClassIDT class_ID = FourCC("OMpt");
 
@@ -38,7 +39,7 @@ public:
     ~OMTxeTextPP() override;
 
     OBTxeText* Text() const { return GetPlug(); }
-    // Plugs the pane into the text, or unplugs it for null; the pane's mouse then acts on that text.
+    // Plugs the pane into the text, or unplugs it for null; the pane's mouse listener then acts on that text.
     void Plug(OBTxeText* text);
     void SetPlug(OBTxeText* text) override;
     // Plugs the text and shows it over the whole pane.
@@ -102,8 +103,13 @@ public:
     OBPaintSurface MakePaintSurface();
     void PrepareToDraw() override { FocusDraw(); }
     void FinishDrawing() override {}
-    // Blinks the caret while the pane is the target.
+    // Blinks the caret while the pane is the target and no click is held; the pane's caret timer calls it.
     void Idle();
+    void Perform() override { Idle(); }
+
+    OBTextInterface* GetTextInterface() override;
+    OBScrollable* GetScrollable() override;
+    void PassKeyToText(OBKeyEvent& event) override;
 
 protected:
     void DrawSelf(Drawing::Port& port) override;
@@ -124,12 +130,16 @@ private:
     // Hears the plugged text's changes that the ruler and an enclosing scroller follow.
     void WatchText(OBTxeText* text);
     void TrackSelection(OBMouseEvent& mouseEvent);
+    // Counts presses that follow each other within the double-click time and distance, past two as well.
+    std::int32_t CountClick(const EventRecord& event);
     OBGenericPoint<int> LocalMouse();
 
-    std::unique_ptr<OBMouseListener> mMouseListener;
     std::unique_ptr<OMTextPaneCommandHandler> mCommandHandler;
     std::shared_ptr<OMMouseTracker> mMouseTracker;
     OBGenericPoint<int> mScrollOrigin{0, 0};
     int mGuideLine = -1;
     bool mPassTab = false;
+    std::int32_t mClickCount = 0;
+    UInt32 mLastClickTime = 0;
+    Point mLastClickPoint{0, 0};
 };

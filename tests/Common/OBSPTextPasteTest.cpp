@@ -113,11 +113,11 @@ TEST_F(OBSPTextPasteTest, AWholeSceneHeadingTakesItsRunToEveryPaste)
     Fill(kScene);
     GiveHeadingARun();
     const auto half = Copy(0, 7);
-    EXPECT_TRUE(half->SceneRuns().empty());
+    EXPECT_TRUE(half->ScrapExtras().empty());
 
     const auto scene = Copy(0, Text().TextLength());
-    ASSERT_EQ(scene->SceneRuns().size(), 1u);
-    EXPECT_EQ(scene->SceneRuns()[0].GetRange().mStart, 0);
+    ASSERT_EQ(scene->ScrapExtras().size(), 1u);
+    EXPECT_EQ(scene->ScrapExtras()[0].GetRange().mStart, 0);
     const std::int32_t length = Text().TextLength();
     Text().InsertText("\r", OBRangeSpec(length), false, false);
     Text().SetElement(Element(kAction), OBRangeSpec(length + 1), true);
@@ -142,7 +142,7 @@ TEST_F(OBSPTextPasteTest, AScrapWhoseRunLiesOutsideItsTextIsRefusedAndNothingCha
         OBOStream output(block);
         output.WriteObject(*scene);
         OBOStream runOutput(run);
-        runOutput.WriteObject(scene->SceneRuns()[0]);
+        runOutput.WriteObject(scene->ScrapExtras()[0]);
     }
     // The run is the last object; its range's end follows its frame length and start.
     const std::int32_t end = block.GetSize() - run.GetSize() + 8;

@@ -74,4 +74,26 @@ TEST_F(OMBlankDocumentTest, TypedLinesTakeTheElementsReturnStartsAndTheirIndents
               Text().GetParagraphDesc(OBRangeSpec(18)).GetLeftIndent());
 }
 
+TEST_F(OMBlankDocumentTest, TabAndReturnFollowTheScriptsRulesFromTheKeyboard)
+{
+    Type("int. house - day\r");
+    const auto elements = [this] {
+        std::string names;
+        for (std::int32_t start = 0; start <= Text().TextLength(); start = Text().ParagraphWithoutReturn(start).mEnd + 1)
+            names += Text().ElementAt(OBRangeSpec(start)).GetName() + "|";
+        return names;
+    };
+    SendKey(Qt::Key_Tab, "\t");
+    EXPECT_EQ(elements(), "Scene Heading|Character|") << "Tab in an empty action";
+    SendKey(Qt::Key_Backtab, {}, Qt::ShiftModifier);
+    EXPECT_EQ(elements(), "Scene Heading|Action|") << "Shift+Tab in an empty cue";
+    SendKey(Qt::Key_Tab, "\t");
+    Type("john");
+    SendKey(Qt::Key_Tab, "\t");
+    EXPECT_EQ(elements(), "Scene Heading|Character|Parenthetical|") << "Tab at the end of a cue";
+    Text().SetSelection(OBRangeSpec(19), 0);
+    SendKey(Qt::Key_Return, "\r");
+    EXPECT_EQ(elements(), "Scene Heading|Character|Parenthetical|") << "Return in mid-cue splits nothing";
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "Core/Common/OBUndoMgr.h"
 #include "Core/Macintosh/OMMouseTracker.h"
 #include "TxeText/Common/OBTxeText.h"
+#include "platform/Cursors.h"
 #include "platform/LWindow.h"
 #include "platform/MacWindows.h"
 #include "tests/Core/Macintosh/ScriptedMouse.h"
@@ -12,6 +13,7 @@
 #include "tests/support/ScriptedResponder.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWheelEvent>
 #include <QWidget>
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -87,15 +90,18 @@ protected:
     std::string Content() const { return mText->GetText(gDocumentRangeSpec, false, false); }
     OBGenericRange<int> Selection() const { return mText->RangeOf(gSelectionRangeSpec); }
     // A press at a point of the pane, with the mouse then moving through the moves before the release.
-    void ClickAt(OMTxeTextPP& pane, OBGenericPoint<int> local, std::deque<OBGenericPoint<int>> moves = {})
+    // Each press comes later than the double-click time after the one before, unless the time is given.
+    void ClickAt(OMTxeTextPP& pane, OBGenericPoint<int> local, std::deque<OBGenericPoint<int>> moves = {},
+                 std::optional<UInt32> when = std::nullopt)
     {
+        mClickTime = when ? *when : mClickTime + GetDblTime() + 1;
         for (const auto& move : moves) {
             const OBGenericPoint<int> global = pane.PortToGlobal(pane.LocalToPort(move));
             mMouse->moves.push_back({static_cast<SInt16>(global.mY), static_cast<SInt16>(global.mX)});
         }
         const OBGenericPoint<int> global = pane.PortToGlobal(pane.LocalToPort(local));
         mMouse->now = {static_cast<SInt16>(global.mY), static_cast<SInt16>(global.mX)};
-        mWindow->ClickInContent(EventRecord{mouseDown, 0, 0, mMouse->now, 0});
+        mWindow->ClickInContent(EventRecord{mouseDown, 0, mClickTime, mMouse->now, 0});
     }
     // Pixels of the colour in a rectangle of the pane, as the window shows them.
     int PixelsIn(const OMTxeTextPP& pane, QRgb colour, OBGenericRect<int> local = {0, 0, 10000, 10000})
@@ -121,6 +127,7 @@ protected:
     std::unique_ptr<LWindow> mWindow;
     OMTxeTextPP* mPane = nullptr;
     std::unique_ptr<OBTxeText> mText;
+    UInt32 mClickTime = 0;
 };
 
 TEST_F(OMTxeTextPPTest, KeysSentToTheWindowEditTheText)
@@ -187,6 +194,36 @@ TEST_F(OMTxeTextPPTest, AClickPlacesTheCaretAndADragSelects)
 
     ClickAt(*mPane, {second.Left(), second.Top() + 2}, {{fourth.Left(), fourth.Top() + 2}});
     EXPECT_EQ(Selection(), OBGenericRange<int>(4, 8));
+}
+
+TEST_F(OMTxeTextPPTest, PressesInQuickSuccessionCountPastTwo)
+{
+    Type("one two three");
+    const OBGenericRect<int> second = mText->CaretRect(5);
+    const OBGenericPoint<int> point{second.Left(), second.Top() + 2};
+    ClickAt(*mPane, point, {}, 1000);
+    ClickAt(*mPane, point, {}, 1001);
+    EXPECT_EQ(Selection(), OBGenericRange<int>(4, 7)) << "a double click takes the word";
+    ClickAt(*mPane, point, {}, 1002);
+    EXPECT_EQ(Selection().mStart, 0) << "a triple click takes the line";
+    EXPECT_EQ(Selection().mEnd, 13);
+    ClickAt(*mPane, point, {}, 1003 + GetDblTime());
+    EXPECT_EQ(Selection(), OBGenericRange<int>(5, 5)) << "a later press starts again";
+}
+
+TEST_F(OMTxeTextPPTest, QtKeysArriveAsTheSystemsKeys)
+{
+    Type("one two");
+    SendKey(Qt::Key_Home);
+    SendKey(Qt::Key_Right, {}, Qt::ControlModifier);
+    EXPECT_EQ(Selection(), OBGenericRange<int>(4, 4)) << "Control stands for command";
+    SendKey(Qt::Key_Tab, "\t");
+    SendKey(Qt::Key_Backtab, {}, Qt::ShiftModifier);
+    EXPECT_EQ(Content(), "One \t\ttwo") << "Tab and Shift+Tab reach the pane, not the focus chain";
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8("\xC3\xA9"));
+    QApplication::sendEvent(GetWindowWidget(mWindow->GetMacWindow()), &composed);
+    EXPECT_EQ(Content(), "One \t\t\x8Etwo") << "committed text is typed";
 }
 
 TEST_F(OMTxeTextPPTest, TwoPanesShowOneTextAndBothLetGoWhenItGoes)
