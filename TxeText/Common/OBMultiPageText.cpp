@@ -135,7 +135,7 @@ void OBMultiPageText::DrawOn(OBGraphics& graphics)
     const StHideSelection hidden(*this);
     if (IsPageLayoutOn())
         PaintPageBackground(graphics);
-    OBTxeText::DrawOn(graphics);
+    DrawContent(graphics);
 }
 
 void OBMultiPageText::PaintPageBackground(OBGraphics& graphics)

@@ -196,6 +196,7 @@ public:
     void InvalidateRange(const OBRangeSpec& spec);
     // While the engine prints a page.
     bool IsPrinting() const;
+    // Draws everything in the visible area and shows the selection over it again.
     virtual void DrawOn(OBGraphics& graphics);
     // What a page shows around its text; false lets the engine paint the page its own way.
     virtual bool DrawPage(OBGraphics& graphics, std::int32_t pageIndex, const OBGenericRect<int>& pageRect,
@@ -401,6 +402,8 @@ protected:
     void EndRead() override;
     void WriteExtra(OBOStream& stream) const override;
     void ReadExtra(OBIStream& stream) override;
+    // Erases the visible area and draws the text and its extras; the selection must be hidden meanwhile.
+    void DrawContent(OBGraphics& graphics);
 
 private:
     void Initialize();

@@ -18,6 +18,7 @@
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeModes.h"
+#include "text-engine/txeRedisplay.h"
 #include "text-engine/txeSelection.h"
 #include "text-engine/txeShape.h"
 
@@ -255,7 +256,10 @@ void OBTxeText::ShowSelection()
     if (IsDrawingSuppressed())
         return;
     txeMemoryUse<txeDocument> document(EngineDocument());
+    // Outside a bracket the engine would paint the highlight into whatever port it last drew in.
+    txeBeginDraw(document.get(), nullptr);
     txeShowSelection(document.get(), kTxeCaretShow);
+    txeEndDraw(document.get(), nullptr);
 }
 
 void OBTxeText::HideSelection()

@@ -9,6 +9,7 @@
 #include "platform/MacWindows.h"
 #include "tests/Core/Macintosh/ScriptedMouse.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
+#include "tests/support/PanePixels.h"
 #include "tests/support/ScriptedResponder.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QWheelEvent>
 #include <QWidget>
 
-#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -97,21 +97,10 @@ protected:
         mMouse->now = {static_cast<SInt16>(global.mY), static_cast<SInt16>(global.mX)};
         mWindow->ClickInContent(EventRecord{mouseDown, 0, 0, mMouse->now, 0});
     }
-    // Pixels of the colour in a rectangle of the pane, as the window shows them.
-    int PixelsIn(const OMTxeTextPP& pane, QRgb colour, OBGenericRect<int> local = {0, 0, 10000, 10000})
-    {
-        const QImage& image = static_cast<Drawing::ImagePort*>(mWindow->GetPort())->GetImage();
-        const Drawing::Rect frame = pane.CalcPortFrameRect();
-        int count = 0;
-        for (int v = std::max<int>(frame.top, frame.top + local.Top()); v < std::min<int>(frame.bottom, frame.top + local.Bottom()); ++v)
-            for (int h = std::max<int>(frame.left, frame.left + local.Left()); h < std::min<int>(frame.right, frame.left + local.Right()); ++h)
-                count += image.pixel(h, v) == colour;
-        return count;
-    }
     int InkIn(const OMTxeTextPP& pane)
     {
         mWindow->DrawPanes();
-        return PixelsIn(pane, qRgb(0, 0, 0));
+        return PanePixels(pane, qRgb(0, 0, 0));
     }
 
     ScriptedResponder mResponder;
@@ -248,17 +237,38 @@ TEST_F(OMTxeTextPPTest, TheWheelScrollsThePaneUnderTheMouse)
     EXPECT_EQ(mPane->ScrollOrigin(), mText->ScrollPosition());
 }
 
-} // namespace
-
-
-TEST_F(OMTxeTextPPTest, TheWindowShowsTheHighlightOfADrag)
+TEST_F(OMTxeTextPPTest, TheHighlightOfADragShowsAndStaysThroughARedraw)
 {
     const QRgb highlight = qRgb(0xB5, 0xD5, 0xFF);
     Type("one two three");
     const OBGenericRect<int> second = mText->CaretRect(4);
     const OBGenericRect<int> fourth = mText->CaretRect(8);
     ClickAt(*mPane, {second.Left(), second.Top() + 2}, {{fourth.Left(), fourth.Top() + 2}});
-    EXPECT_GT(PixelsIn(*mPane, highlight), 0);
+    const int shown = PanePixels(*mPane, highlight);
+    EXPECT_GT(shown, 0);
+    mWindow->DrawPanes();
+    EXPECT_EQ(PanePixels(*mPane, highlight), shown);
     ClickAt(*mPane, {second.Left(), second.Top() + 2});
-    EXPECT_EQ(PixelsIn(*mPane, highlight), 0);
+    EXPECT_EQ(PanePixels(*mPane, highlight), 0);
 }
+
+// The caret used to be drawn where the first line starts, whatever its offset, and a redraw left it there.
+TEST_F(OMTxeTextPPTest, TheCaretIsDrawnOnceAtItsOffsetAndARedrawKeepsItThere)
+{
+    Type("one");
+    SendKey(Qt::Key_Return, "\r");
+    Type("two");
+    const int end = mText->TextLength();
+    const auto caretInk = [&](std::int32_t offset) {
+        return PanePixels(*mPane, qRgb(0, 0, 0), CaretColumn(mText->CaretRect(offset)));
+    };
+    EXPECT_GT(caretInk(end), 0);
+    EXPECT_EQ(caretInk(0), 0);
+    for (int redraw = 0; redraw < 2; ++redraw) {
+        mWindow->DrawPanes();
+        EXPECT_GT(caretInk(end), 0) << redraw;
+        EXPECT_EQ(caretInk(0), 0) << redraw;
+    }
+}
+
+} // namespace
