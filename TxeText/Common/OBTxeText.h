@@ -258,6 +258,8 @@ public:
     void Activate(bool active);
     // Blinks the caret of an active text; 0 for an inactive one.
     std::int32_t Idle();
+    // Whether the caret is drawn now, in its on phase.
+    bool IsCaretVisible() const;
     // Marks the event handled when it acted; a locked text swallows every key.
     virtual void HandleNavigationKey(OBKeyEvent& event);
     // The text cursor over text, the arrow elsewhere and over the selection and embedded objects.

@@ -178,6 +178,11 @@ std::int32_t OBTxeText::Idle()
     return IsActive() ? txeIdle(EngineDocument()) : 0;
 }
 
+bool OBTxeText::IsCaretVisible() const
+{
+    return txeCaretVisible(EngineDocument()) != 0;
+}
+
 bool OBTxeText::IsActive()
 {
     std::int16_t first = 0;

@@ -23,6 +23,8 @@ namespace {
 
 // Lines of text one step of the wheel scrolls.
 constexpr int kLinesPerWheelStep = 3;
+// How often the target pane asks whether its caret is due to blink; the text decides when it is.
+constexpr OBClock::Time kCaretCheckInterval{100};
 
 class PaneWheel : public OMScrollWheelAttachment {
 public:
@@ -62,6 +64,7 @@ OMTxeTextPP::OMTxeTextPP(const Drawing::Rect& frame, LCommander* superCommander,
 
 OMTxeTextPP::~OMTxeTextPP()
 {
+    StopCaretTimer();
     Plug(nullptr);
 }
 
@@ -292,10 +295,28 @@ void OMTxeTextPP::FocusDraw()
 
 void OMTxeTextPP::Idle()
 {
-    if (OBTxeText* text = Text(); text && IsTarget() && !mMouseTracker->StillDown()) {
-        FocusDraw();
-        text->Idle();
-    }
+    OBTxeText* text = Text();
+    if (!text || !IsTarget() || mMouseTracker->StillDown())
+        return;
+    FocusDraw();
+    const bool wasVisible = text->IsCaretVisible();
+    text->Idle();
+    // The blink is drawn into the port outside an update; a redraw would show the caret again at once.
+    if (LWindow* window = GetWindow(); window && text->IsCaretVisible() != wasVisible)
+        window->ShowPort();
+}
+
+void OMTxeTextPP::StartCaretTimer()
+{
+    if (mCaretTimer == 0)
+        mCaretTimer = Scheduler::Instance().AddTimer(kCaretCheckInterval, kCaretCheckInterval, [this] { Idle(); });
+}
+
+void OMTxeTextPP::StopCaretTimer()
+{
+    if (mCaretTimer != 0)
+        Scheduler::Instance().Remove(mCaretTimer);
+    mCaretTimer = 0;
 }
 
 void OMTxeTextPP::DrawSelf(Drawing::Port& port)
@@ -361,6 +382,7 @@ void OMTxeTextPP::FinishCreateSelf()
 
 void OMTxeTextPP::BeTarget()
 {
+    StartCaretTimer();
     if (OBTxeText* text = Text()) {
         FocusDraw();
         text->SetDrawPrepMgr(this);
@@ -371,6 +393,7 @@ void OMTxeTextPP::BeTarget()
 
 void OMTxeTextPP::DontBeTarget()
 {
+    StopCaretTimer();
     if (OBTxeText* text = Text()) {
         FocusDraw();
         text->Activate(false);

@@ -11,6 +11,7 @@
 #include "TxeText/Common/OBSocket.h"
 #include "platform/LCommander.h"
 #include "platform/LView.h"
+#include "platform/Scheduler.h"
 #include "platform/URegistrar.h"
 
 #include <memory>
@@ -102,7 +103,7 @@ public:
     OBPaintSurface MakePaintSurface();
     void PrepareToDraw() override { FocusDraw(); }
     void FinishDrawing() override {}
-    // Blinks the caret while the pane is the target.
+    // Blinks the caret while the pane is the target; a timer calls it then.
     void Idle();
 
 protected:
@@ -125,11 +126,15 @@ private:
     void WatchText(OBTxeText* text);
     void TrackSelection(OBMouseEvent& mouseEvent);
     OBGenericPoint<int> LocalMouse();
+    void StartCaretTimer();
+    void StopCaretTimer();
 
     std::unique_ptr<OBMouseListener> mMouseListener;
     std::unique_ptr<OMTextPaneCommandHandler> mCommandHandler;
     std::shared_ptr<OMMouseTracker> mMouseTracker;
     OBGenericPoint<int> mScrollOrigin{0, 0};
+    // Zero while the pane is not the target.
+    Scheduler::TimerID mCaretTimer = 0;
     int mGuideLine = -1;
     bool mPassTab = false;
 };

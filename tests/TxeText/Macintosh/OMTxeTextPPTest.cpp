@@ -1,12 +1,14 @@
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 
 #include "Core/Common/OBClipboard.h"
+#include "Core/Common/OBClock.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBUndoMgr.h"
 #include "Core/Macintosh/OMMouseTracker.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "platform/LWindow.h"
 #include "platform/MacWindows.h"
+#include "platform/RunLoop.h"
 #include "tests/Core/Macintosh/ScriptedMouse.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/PanePixels.h"
@@ -17,6 +19,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <string>
@@ -102,6 +105,24 @@ protected:
         mWindow->DrawPanes();
         return PanePixels(pane, qRgb(0, 0, 0));
     }
+    // Ink where the caret at the offset is drawn into the port.
+    int CaretInk(std::int32_t offset) { return PanePixels(*mPane, qRgb(0, 0, 0), CaretColumn(mText->CaretRect(offset))); }
+    // The same on screen.
+    int ShownCaretInk(std::int32_t offset)
+    {
+        return ShownPanePixels(*mPane, qRgb(0, 0, 0), CaretColumn(mText->CaretRect(offset)));
+    }
+    // Moves the application clock in steps of the pane's timer, letting the run loop fire what falls due.
+    void Advance(std::chrono::milliseconds by)
+    {
+        for (std::chrono::milliseconds step{100}; by.count() > 0; by -= step) {
+            mClock.Advance(step);
+            RunLoop::Instance().RunUntilIdle();
+        }
+    }
+
+    OBHandClock mClock;
+    StClockSubstitute mClockSubstitute{mClock};
 
     ScriptedResponder mResponder;
     RecordingCommander mSuper;
@@ -259,15 +280,31 @@ TEST_F(OMTxeTextPPTest, TheCaretIsDrawnOnceAtItsOffsetAndARedrawKeepsItThere)
     SendKey(Qt::Key_Return, "\r");
     Type("two");
     const int end = mText->TextLength();
-    const auto caretInk = [&](std::int32_t offset) {
-        return PanePixels(*mPane, qRgb(0, 0, 0), CaretColumn(mText->CaretRect(offset)));
-    };
-    EXPECT_GT(caretInk(end), 0);
-    EXPECT_EQ(caretInk(0), 0);
+    EXPECT_GT(CaretInk(end), 0);
+    EXPECT_EQ(CaretInk(0), 0);
     for (int redraw = 0; redraw < 2; ++redraw) {
         mWindow->DrawPanes();
-        EXPECT_GT(caretInk(end), 0) << redraw;
-        EXPECT_EQ(caretInk(0), 0) << redraw;
+        EXPECT_GT(CaretInk(end), 0) << redraw;
+        EXPECT_EQ(CaretInk(0), 0) << redraw;
+    }
+}
+
+TEST_F(OMTxeTextPPTest, TheTargetsCaretBlinksOnScreenWhileIdleAndStopsWhenThePaneIsNoLongerTheTarget)
+{
+    using namespace std::chrono_literals;
+    Type("a");
+    // The caret stays on for a little over half a second after it was last shown, then goes off as long.
+    Advance(400ms);
+    EXPECT_GT(ShownCaretInk(1), 0);
+    Advance(400ms);
+    EXPECT_EQ(ShownCaretInk(1), 0);
+    Advance(600ms);
+    EXPECT_GT(ShownCaretInk(1), 0);
+
+    LCommander::SwitchTarget(&mSuper);
+    for (int blink = 0; blink < 3; ++blink) {
+        Advance(600ms);
+        EXPECT_EQ(CaretInk(1), 0) << blink;
     }
 }
 
