@@ -289,7 +289,7 @@ TEST_F(OMTxeTextPPTest, TheCaretIsDrawnOnceAtItsOffsetAndARedrawKeepsItThere)
     }
 }
 
-TEST_F(OMTxeTextPPTest, TheTargetsCaretBlinksOnScreenWhileIdleAndStopsWhenThePaneIsNoLongerTheTarget)
+TEST_F(OMTxeTextPPTest, OnlyTheTargetsCaretBlinksOnScreenWhileIdleOrShowsAfterARedraw)
 {
     using namespace std::chrono_literals;
     Type("a");
@@ -301,9 +301,11 @@ TEST_F(OMTxeTextPPTest, TheTargetsCaretBlinksOnScreenWhileIdleAndStopsWhenThePan
     Advance(600ms);
     EXPECT_GT(ShownCaretInk(1), 0);
 
+    // Nor does a redraw show the caret of a pane that is not the target.
     LCommander::SwitchTarget(&mSuper);
     for (int blink = 0; blink < 3; ++blink) {
         Advance(600ms);
+        mWindow->DrawPanes();
         EXPECT_EQ(CaretInk(1), 0) << blink;
     }
 }
