@@ -16,6 +16,7 @@
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Macintosh/OMTextPaneCommandHandler.h"
+#include "TxeText/Macintosh/OMTextPaneDragAndDrop.h"
 #include "platform/LScrollerView.h"
 #include "platform/LWindow.h"
 
@@ -57,7 +58,10 @@ OBKeyEvent MakeKeyEvent(const EventRecord& event, const OBKey& key)
 OMTxeTextPP::OMTxeTextPP(LStream& stream) : OMTxeTextPP(stream.RequireFrame(), nullptr, stream.ReadPaneID()) {}
 
 OMTxeTextPP::OMTxeTextPP(const Drawing::Rect& frame, LCommander* superCommander, PaneIDT paneID)
-    : LView(frame, paneID), LCommander(superCommander), mMouseTracker(std::make_shared<OMMouseTracker>())
+    : LView(frame, paneID),
+      LCommander(superCommander),
+      mMouseTracker(std::make_shared<OMMouseTracker>()),
+      mDragAndDrop(std::make_unique<OMTextPaneDragAndDrop>(*this))
 {
     AddAttachment(std::make_unique<PaneWheel>(*this));
 }
@@ -86,6 +90,8 @@ void OMTxeTextPP::SetPlug(OBTxeText* text)
     OBSocket<OBTxeText>::SetPlug(text);
     mMouseListener = text ? std::make_unique<OBTxeMouseListener>(*text) : nullptr;
     WatchText(text);
+    if (LWindow* window = GetWindow(); window && text)
+        mDragAndDrop->InstallDropArea(window->GetMacWindow());
 }
 
 void OMTxeTextPP::Display(OBTxeText& text)
@@ -344,6 +350,8 @@ void OMTxeTextPP::ClickSelf(const EventRecord& event, Drawing::Point localPoint)
     if (!IsTarget())
         SwitchTarget(this);
     FocusDraw();
+    if (TrackSelectionDrag(event, localPoint))
+        return;
     OBMouseEvent mouseEvent((event.modifiers & cmdKey) != 0, (event.modifiers & shiftKey) != 0,
                             (event.modifiers & optionKey) != 0, OBClock::Current(), 1,
                             {localPoint.h, localPoint.v});

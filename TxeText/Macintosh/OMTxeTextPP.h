@@ -5,6 +5,7 @@
 // Invariant: every operation that needs the text does nothing (or answers "not handled") while none is plugged.
 #pragma once
 
+#include "Core/Common/OBGenericRange.h"
 #include "Core/Common/OBNotificationCenter.h"
 #include "TxeText/Common/OBDrawPrepMgr.h"
 #include "TxeText/Common/OBRulerClient.h"
@@ -14,6 +15,7 @@
 #include "platform/Scheduler.h"
 #include "platform/URegistrar.h"
 
+#include <functional>
 #include <memory>
 
 class OBKey;
@@ -21,9 +23,11 @@ class OBKeyEvent;
 class OBMouseEvent;
 class OBMouseListener;
 class OBPaintSurface;
+class OBRangeSpec;
 class OBTxeText;
 class OMMouseTracker;
 class OMTextPaneCommandHandler;
+class OMTextPaneDragAndDrop;
 
 class OMTxeTextPP : public LView,
                     public LCommander,
@@ -44,6 +48,14 @@ public:
     void SetPlug(OBTxeText* text) override;
     // Plugs the text and shows it over the whole pane.
     void Display(OBTxeText& text);
+
+    // While a drag of the pane's own selection runs.
+    bool IsDraggingSelf() const { return mDraggingSelf; }
+    // Puts dropped data into the text where the mouse let go, as one step to undo, and selects it; a drag of the
+    // pane's own selection moves it unless asked to copy, and dropped onto itself changes nothing. The inserter puts
+    // the data at a caret and answers where it went.
+    using DropInserter = std::function<OBGenericRange<int>(OBTxeText&, const OBRangeSpec&)>;
+    void InsertDropped(Point globalMouse, bool copy, const DropInserter& insert);
 
     // Tab then goes up the commander chain instead of into the text (a field that hands on the focus).
     void SetPassTab(bool passTab) { mPassTab = passTab; }
@@ -125,6 +137,8 @@ private:
     // Hears the plugged text's changes that the ruler and an enclosing scroller follow.
     void WatchText(OBTxeText* text);
     void TrackSelection(OBMouseEvent& mouseEvent);
+    // A press on the selection that moves before the release drags the selection out; true when it did.
+    bool TrackSelectionDrag(const EventRecord& event, Drawing::Point localPoint);
     OBGenericPoint<int> LocalMouse();
     void StartCaretTimer();
     void StopCaretTimer();
@@ -132,6 +146,8 @@ private:
     std::unique_ptr<OBMouseListener> mMouseListener;
     std::unique_ptr<OMTextPaneCommandHandler> mCommandHandler;
     std::shared_ptr<OMMouseTracker> mMouseTracker;
+    std::unique_ptr<OMTextPaneDragAndDrop> mDragAndDrop;
+    bool mDraggingSelf = false;
     OBGenericPoint<int> mScrollOrigin{0, 0};
     // Zero while the pane is not the target.
     Scheduler::TimerID mCaretTimer = 0;

@@ -4,10 +4,13 @@
 #include "Core/Common/OBClock.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBUndoMgr.h"
+#include "Core/Macintosh/OMDragMgr.h"
 #include "Core/Macintosh/OMMouseTracker.h"
 #include "TxeText/Common/OBTxeText.h"
+#include "platform/Drag.h"
 #include "platform/LWindow.h"
 #include "platform/MacWindows.h"
+#include "platform/QtScrapTypes.h"
 #include "platform/RunLoop.h"
 #include "tests/Core/Macintosh/ScriptedMouse.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
@@ -15,7 +18,9 @@
 #include "tests/support/ScriptedResponder.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -25,6 +30,36 @@
 #include <string>
 
 namespace {
+
+// A press on the selection moves on when the test gave it somewhere to go, and a drag starts.
+class DraggingMouse : public ScriptedMouse {
+protected:
+    bool WaitMouseMoved(Point) override { return StillDown(); }
+};
+
+// Drops every drag at once where the test says, through the window's own drop events.
+class DroppingDragMgr : public OMDragMgr {
+public:
+    QWidget* window = nullptr;
+    QPointF dropAt;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+
+    OSErr TrackDrag(DragRef drag, const EventRecord&) override
+    {
+        const std::unique_ptr<QMimeData> data = MakeDragMimeData(drag);
+        return Drop(*window, dropAt, *data, modifiers) ? noErr : userCanceledErr;
+    }
+
+    // A drag that comes in and lets go at the point of the window; true when it was taken.
+    static bool Drop(QWidget& window, QPointF at, QMimeData& data, Qt::KeyboardModifiers modifiers)
+    {
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, modifiers);
+        QApplication::sendEvent(&window, &enter);
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, modifiers);
+        QApplication::sendEvent(&window, &drop);
+        return drop.isAccepted();
+    }
+};
 
 // Takes every key and command that reaches it.
 class RecordingCommander : public LCommander {
@@ -308,6 +343,90 @@ TEST_F(OMTxeTextPPTest, OnlyTheTargetsCaretBlinksOnScreenWhileIdleOrShowsAfterAR
         mWindow->DrawPanes();
         EXPECT_EQ(CaretInk(1), 0) << blink;
     }
+}
+
+
+class OMTxeTextPPDragTest : public OMTxeTextPPTest {
+protected:
+    void SetUp() override
+    {
+        OMTxeTextPPTest::SetUp();
+        mMouse = std::make_shared<DraggingMouse>();
+        mPane->SetMouseTracker(mMouse);
+        delete OMDragMgr::Instance();
+        mDragMgr = new DroppingDragMgr;
+        mDragMgr->window = GetWindowWidget(mWindow->GetMacWindow());
+        Type("one two three");
+        mText->SetSelection(OBRangeSpec(4, 7), 1);
+    }
+    void TearDown() override
+    {
+        delete mDragMgr;
+        new OMDragMgr;
+        OMTxeTextPPTest::TearDown();
+    }
+
+    // Presses on the selected "two", moves and lets go over the offset.
+    void DragSelectionTo(std::int32_t offset, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        const OBGenericRect<int> from = mText->CaretRect(5);
+        const OBGenericRect<int> to = mText->CaretRect(offset);
+        const OBGenericPoint<int> port = mPane->LocalToPort({to.Left(), to.Top() + 2});
+        mDragMgr->dropAt = QPointF(port.mX, port.mY);
+        mDragMgr->modifiers = modifiers;
+        ClickAt(*mPane, {from.Left(), from.Top() + 2}, {{to.Left(), to.Top() + 2}});
+    }
+    void DropFromElsewhere(QMimeData& data, std::int32_t offset)
+    {
+        const OBGenericRect<int> to = mText->CaretRect(offset);
+        const OBGenericPoint<int> port = mPane->LocalToPort({to.Left(), to.Top() + 2});
+        DroppingDragMgr::Drop(*mDragMgr->window, QPointF(port.mX, port.mY), data, Qt::NoModifier);
+    }
+
+    DroppingDragMgr* mDragMgr = nullptr;
+};
+
+TEST_F(OMTxeTextPPDragTest, DraggingTheSelectionMovesItInOneUndoableStepOrCopiesItWithOption)
+{
+    DragSelectionTo(13);
+    EXPECT_EQ(Content(), "One three two");
+    EXPECT_EQ(Content().substr(Selection().mStart, Selection().mEnd - Selection().mStart), " two");
+    mUndo.Undo();
+    EXPECT_EQ(Content(), "One two three");
+
+    mText->SetSelection(OBRangeSpec(4, 7), 1);
+    DragSelectionTo(0, Qt::AltModifier);
+    EXPECT_EQ(Content(), "two One two three");
+}
+
+TEST_F(OMTxeTextPPDragTest, DroppedOntoItselfOrReleasedUnmovedTheSelectionStays)
+{
+    DragSelectionTo(6);
+    EXPECT_EQ(Content(), "One two three");
+    const OBGenericRect<int> inside = mText->CaretRect(5);
+    ClickAt(*mPane, {inside.Left(), inside.Top() + 2});
+    EXPECT_EQ(Content(), "One two three");
+    EXPECT_EQ(Selection(), OBGenericRange<int>(5, 5));
+}
+
+TEST_F(OMTxeTextPPDragTest, TextFromAnotherProgramIsInsertedUnlessLockedAndStyledDataThatDoesNotReadIsRefused)
+{
+    QMimeData plain;
+    plain.setText(QString::fromUtf8("caf\xC3\xA9 "));
+    DropFromElsewhere(plain, 0);
+    EXPECT_EQ(Content(), "caf\x8E One two three");
+
+    QMimeData broken;
+    broken.setData(MimeTypeOfScrap(FourCC("PAG5")), QByteArray("\x7F\xFF\xFF\xFFjunk", 8));
+    DropFromElsewhere(broken, 0);
+    EXPECT_EQ(Content(), "caf\x8E One two three");
+
+    // A locked text takes nothing.
+    int lock = 0;
+    mText->SetDocumentValue(&lock);
+    DropFromElsewhere(plain, 0);
+    EXPECT_EQ(Content(), "caf\x8E One two three");
+    mText->SetDocumentValue(nullptr);
 }
 
 } // namespace
