@@ -195,6 +195,17 @@ void LWindow::DrawPanes()
     Draw(port, Drawing::Region(port.GetBounds()));
 }
 
+void LWindow::ShowPort()
+{
+    CopyPortToWindow();
+    ShowWindowPortImage(mWindow);
+}
+
+void LWindow::CopyPortToWindow()
+{
+    QPainter(&GetWindowPortImage(mWindow)).drawImage(0, 0, mPort->GetImage());
+}
+
 OBGenericRect<int> LWindow::GetStructureBounds() const
 {
     Rect bounds;
@@ -248,6 +259,6 @@ OSStatus LWindow::HandleWindowEvent(EventHandlerCallRef /*next*/, EventRef event
         break;
     }
     self.DrawPanes();
-    QPainter(&GetWindowPortImage(self.mWindow)).drawImage(0, 0, self.mPort->GetImage());
+    self.CopyPortToWindow();
     return noErr;
 }

@@ -53,6 +53,8 @@ public:
     bool WheelInContent(Drawing::Point portPoint, EventRef wheelEvent);
     // Draws every visible pane into the port.
     void DrawPanes();
+    // Shows the port as it stands, such as a caret that blinked, without drawing the panes again.
+    void ShowPort();
 
     Drawing::Port* GetPort() override { return mPort.get(); }
     OBGenericRect<int> GetStructureBounds() const override;
@@ -62,6 +64,7 @@ private:
     static OSStatus HandleWindowEvent(EventHandlerCallRef next, EventRef event, void* window);
     static OSStatus HandleWheelEvent(EventHandlerCallRef next, EventRef event, void* window);
     void ContentResized();
+    void CopyPortToWindow();
 
     WindowRef mWindow;
     std::unique_ptr<Drawing::ImagePort> mPort;

@@ -60,6 +60,9 @@ struct OpaqueWindowPtr {
     // The content lies below the window's menu bar, when it has one.
     int contentTop = 0;
     bool painting = false;
+    // Whether the next paint asks for the content to be drawn again, or only shows the port image as it stands.
+    bool contentDue = false;
+    bool imageOnly = false;
     // Shared with a running modal loop, which may outlive the window.
     std::shared_ptr<bool> modalQuit;
 };
@@ -101,9 +104,13 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        mWindow.painting = true;
-        SendWindowEvent(kEventWindowDrawContent);
-        mWindow.painting = false;
+        if (!mWindow.imageOnly) {
+            mWindow.painting = true;
+            SendWindowEvent(kEventWindowDrawContent);
+            mWindow.painting = false;
+        }
+        mWindow.imageOnly = false;
+        mWindow.contentDue = false;
         QPainter(this).drawImage(0, mWindow.contentTop, mWindow.port);
     }
 
@@ -402,8 +409,20 @@ void DrawControls(WindowRef window)
     if (!window)
         return;
     // While the window paints, its controls are drawn anyway.
-    if (!window->painting)
-        window->widget->update();
+    if (window->painting)
+        return;
+    window->contentDue = true;
+    window->imageOnly = false;
+    window->widget->update();
+}
+
+void ShowWindowPortImage(WindowRef window)
+{
+    if (!window || window->painting)
+        return;
+    // An update of the content already asked for still happens.
+    window->imageOnly = !window->contentDue;
+    window->widget->update();
 }
 
 OSStatus RunAppModalLoopForWindow(WindowRef window)

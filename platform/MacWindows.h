@@ -82,6 +82,9 @@ OSStatus SetWindowMenuBar(WindowRef window, QMenuBar* bar);
 int GetWindowContentTop(WindowRef window);
 // Schedules the content, controls and port, to be drawn again.
 void DrawControls(WindowRef window);
+// Schedules the port image to be shown as it stands, for what was drawn into it outside an update; the content is
+// not drawn again unless that was already due.
+void ShowWindowPortImage(WindowRef window);
 
 // Runs passes of the application's loop until QuitAppModalLoopForWindow or the window's disposal;
 // every other window is blocked meanwhile.

@@ -733,6 +733,12 @@ void txeDrawCaret(txeDocument* document, std::int16_t mode)
 {
     if (document->selectionRangeCount > 0)
         return;
+    // An inactive text draws no caret; it only takes away one still shown.
+    if ((document->attributes & kTxeCaretOff) && !(document->attributes & kTxeCaretVisible))
+        return;
     txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
+    // A point placed by offset alone, or moved by an edit, does not know its line yet; the hook draws at that line.
+    if (points[0].flags & kTxePointRecompute)
+        txeLocatePoint(document, &points[0]);
     document->hooks.CaretHook(document, &points[0], mode);
 }

@@ -170,14 +170,6 @@ bool CaretScrolls(const txeDocument* document)
     return document->selectionRangeCount == 0 && !(document->attributes & kTxeCaretOff);
 }
 
-// The caret hook draws at the point's line, which a point placed by offset alone does not know yet.
-void LocateCaret(txeDocument* document)
-{
-    txeMemoryUse<txeSelectionPoint> points(document->selectionPoints);
-    if (points[0].flags & kTxePointRecompute)
-        txeLocatePoint(document, &points[0]);
-}
-
 // Before the view's pixels move: the caret is hidden when asked and, when it is to keep its place in the view, that
 // place is remembered.
 void BeginCaretScroll(txeDocument* document, bool hide)
@@ -185,7 +177,6 @@ void BeginCaretScroll(txeDocument* document, bool hide)
     const bool keepsPlace = (document->layout.layoutFlags & kTxeCaretKeepsPlace) != 0;
     if (!CaretScrolls(document) || !(hide || keepsPlace))
         return;
-    LocateCaret(document);
     txeBeginDraw(document, nullptr);
     if (keepsPlace) {
         if (document->rememberedCaret == txePoint{})
@@ -454,7 +445,6 @@ void txeKeepCaretOnScroll(txeDocument* document)
         for (int attempt = 0; attempt < kCaretPlaceAttempts; ++attempt) {
             const txePoint point{visible.top + place.v, visible.left + place.h};
             txeSetCaretOffset(document->self, txeOffsetAtPoint(nullptr, &point, document->self));
-            LocateCaret(document);
             txeRect caret;
             txeCaretRect(document->self, -1, &caret);
             txeInsetRect(&caret, 0, -2);

@@ -135,7 +135,7 @@ void OBMultiPageText::DrawOn(OBGraphics& graphics)
     const StHideSelection hidden(*this);
     if (IsPageLayoutOn())
         PaintPageBackground(graphics);
-    OBTxeText::DrawOn(graphics);
+    DrawContent(graphics);
 }
 
 void OBMultiPageText::PaintPageBackground(OBGraphics& graphics)
@@ -176,6 +176,8 @@ void OBMultiPageText::DrawPagePart(PagePart part, OBGraphics& graphics, std::int
     const std::unique_ptr<OBTxeText> copy = header ? headers.NewHeaderText(area) : headers.NewFooterText(area);
     copy->SetScaleThousandths(graphics.GetZoomPerMille());
     copy->SetVisibleArea({-2000, -2000, 2000, 2000});
+    // Only the text being edited shows a caret.
+    copy->Activate(false);
     {
         const OBTextUpdateGuard quiet(*copy, 0);
         OBHeaderMgr::ReplaceFields(*copy, [&](const OBEmbeddedRef& field) {

@@ -197,6 +197,7 @@ public:
     void InvalidateRange(const OBRangeSpec& spec);
     // While the engine prints a page.
     bool IsPrinting() const;
+    // Draws everything in the visible area and shows the selection over it again.
     virtual void DrawOn(OBGraphics& graphics);
     // What a page shows around its text; false lets the engine paint the page its own way.
     virtual bool DrawPage(OBGraphics& graphics, std::int32_t pageIndex, const OBGenericRect<int>& pageRect,
@@ -260,6 +261,8 @@ public:
     void Activate(bool active);
     // Blinks the caret of an active text; 0 for an inactive one.
     std::int32_t Idle();
+    // Whether the caret is drawn now, in its on phase.
+    bool IsCaretVisible() const;
     // Marks the event handled when it acted; a locked text swallows every key.
     virtual void HandleNavigationKey(OBKeyEvent& event);
     // The text cursor over text, the arrow elsewhere and over the selection and embedded objects.
@@ -408,6 +411,8 @@ protected:
     void EndRead() override;
     void WriteExtra(OBOStream& stream) const override;
     void ReadExtra(OBIStream& stream) override;
+    // Erases the visible area and draws the text and its extras; the selection must be hidden meanwhile.
+    void DrawContent(OBGraphics& graphics);
 
 private:
     void Initialize();

@@ -4,6 +4,7 @@
 #include "Core/Common/OBGraphics.h"
 #include "TxeText/Common/OBTxeFactory.h"
 #include "TxeText/Common/StDrawPreparation.h"
+#include "TxeText/Common/StHideSelection.h"
 #include "TxeText/Common/StTxeGraphicsPort.h"
 #include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeMemory.h"
@@ -32,6 +33,14 @@ void OBTxeText::Draw()
 }
 
 void OBTxeText::DrawOn(OBGraphics& graphics)
+{
+    // The caret and the highlight are inverted into the port: erasing under them and inverting again would leave
+    // them drawn where they were, or not at all.
+    const StHideSelection hidden(*this);
+    DrawContent(graphics);
+}
+
+void OBTxeText::DrawContent(OBGraphics& graphics)
 {
     const StTxeGraphicsPort bound(EngineDocument(), graphics);
     EraseVisible(EngineDocument());

@@ -79,7 +79,8 @@ void OBTxeTextPageHook(txeDocument* document, txeMemory pageAreas, std::int32_t 
         EngineHooks(document).DrawPageAreaHook(document, pageAreas, count, pageIndex, origin, drawMode, lastPage);
         return;
     }
-    if (document->attributes & kTxePrinting)
+    // A text drawn into another's page, as a header is, has no surface of its own: around its page lies the other's.
+    if ((document->attributes & kTxePrinting) || !OBTxeTextOf(document)->PaintSurface().HasWindow())
         return;
     txeRect visible;
     txeShapeBounds(&visible, document->visibleArea);

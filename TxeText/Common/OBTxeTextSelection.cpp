@@ -18,6 +18,7 @@
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeModes.h"
+#include "text-engine/txeRedisplay.h"
 #include "text-engine/txeSelection.h"
 #include "text-engine/txeShape.h"
 
@@ -177,6 +178,11 @@ std::int32_t OBTxeText::Idle()
     return IsActive() ? txeIdle(EngineDocument()) : 0;
 }
 
+bool OBTxeText::IsCaretVisible() const
+{
+    return txeCaretVisible(EngineDocument()) != 0;
+}
+
 bool OBTxeText::IsActive()
 {
     std::int16_t first = 0;
@@ -255,7 +261,10 @@ void OBTxeText::ShowSelection()
     if (IsDrawingSuppressed())
         return;
     txeMemoryUse<txeDocument> document(EngineDocument());
+    // Outside a bracket the engine would paint the highlight into whatever port it last drew in.
+    txeBeginDraw(document.get(), nullptr);
     txeShowSelection(document.get(), kTxeCaretShow);
+    txeEndDraw(document.get(), nullptr);
 }
 
 void OBTxeText::HideSelection()

@@ -3,7 +3,6 @@
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "text-engine/txeDocument.h"
-#include "text-engine/txeSelection.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ void SetHiddenFlag(const OBTxeText& text, bool hidden)
 
 StHideSelection::StHideSelection(OBTxeText& text)
     : mText(text),
-      mWasShown(txeCaretVisible(text.EngineDocument()) != 0 || !text.RangeOf(gSelectionRangeSpec).IsEmpty())
+      mWasShown(text.IsCaretVisible() || !text.RangeOf(gSelectionRangeSpec).IsEmpty())
 {
     mText.HideSelection();
     SetHiddenFlag(mText, true);

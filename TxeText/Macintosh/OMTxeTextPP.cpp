@@ -18,6 +18,7 @@
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Macintosh/OMTextPaneCommandHandler.h"
+#include "TxeText/Macintosh/OMTextPaneDragAndDrop.h"
 #include "platform/Cursors.h"
 #include "platform/LScrollerView.h"
 #include "platform/LWindow.h"
@@ -62,7 +63,10 @@ OBKeyEvent MakeKeyEvent(const EventRecord& event, const OBKey& key)
 OMTxeTextPP::OMTxeTextPP(LStream& stream) : OMTxeTextPP(stream.RequireFrame(), nullptr, stream.ReadPaneID()) {}
 
 OMTxeTextPP::OMTxeTextPP(const Drawing::Rect& frame, LCommander* superCommander, PaneIDT paneID)
-    : LView(frame, paneID), LCommander(superCommander), mMouseTracker(std::make_shared<OMMouseTracker>())
+    : LView(frame, paneID),
+      LCommander(superCommander),
+      mMouseTracker(std::make_shared<OMMouseTracker>()),
+      mDragAndDrop(std::make_unique<OMTextPaneDragAndDrop>(*this))
 {
     AddAttachment(std::make_unique<PaneWheel>(*this));
     SetKeyHandlerFactory(std::make_unique<OBKeyHandlerFactory>(std::make_unique<OMNavigationKeyHandlerFactory>()));
@@ -91,6 +95,8 @@ void OMTxeTextPP::SetPlug(OBTxeText* text)
     OBSocket<OBTxeText>::SetPlug(text);
     SetMouseListener(text ? std::make_shared<OBTxeMouseListener>(*text) : nullptr);
     WatchText(text);
+    if (LWindow* window = GetWindow(); window && text)
+        mDragAndDrop->InstallDropArea(window->GetMacWindow());
 }
 
 void OMTxeTextPP::Display(OBTxeText& text)
@@ -317,10 +323,15 @@ void OMTxeTextPP::FocusDraw()
 
 void OMTxeTextPP::Idle()
 {
-    if (OBTxeText* text = Text(); text && IsTarget() && !mMouseTracker->StillDown()) {
-        FocusDraw();
-        text->Idle();
-    }
+    OBTxeText* text = Text();
+    if (!text || !IsTarget() || mMouseTracker->StillDown())
+        return;
+    FocusDraw();
+    const bool wasVisible = text->IsCaretVisible();
+    text->Idle();
+    // The blink is drawn into the port outside an update; a redraw would show the caret again at once.
+    if (LWindow* window = GetWindow(); window && text->IsCaretVisible() != wasVisible)
+        window->ShowPort();
 }
 
 void OMTxeTextPP::DrawSelf(Drawing::Port& port)
@@ -348,6 +359,8 @@ void OMTxeTextPP::ClickSelf(const EventRecord& event, Drawing::Point localPoint)
     if (!IsTarget())
         SwitchTarget(this);
     FocusDraw();
+    if (TrackSelectionDrag(event, localPoint))
+        return;
     OBMouseEvent mouseEvent((event.modifiers & cmdKey) != 0, (event.modifiers & shiftKey) != 0,
                             (event.modifiers & optionKey) != 0, OBClock::Current(), CountClick(event),
                             {localPoint.h, localPoint.v});

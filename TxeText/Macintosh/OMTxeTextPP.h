@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Common/OBTextPane.h"
+#include "Core/Common/OBGenericRange.h"
 #include "Core/Common/OBNotificationCenter.h"
 #include "TxeText/Common/OBDrawPrepMgr.h"
 #include "TxeText/Common/OBRulerClient.h"
@@ -14,15 +15,18 @@
 #include "platform/LView.h"
 #include "platform/URegistrar.h"
 
+#include <functional>
 #include <memory>
 
 class OBKey;
 class OBKeyEvent;
 class OBMouseEvent;
 class OBPaintSurface;
+class OBRangeSpec;
 class OBTxeText;
 class OMMouseTracker;
 class OMTextPaneCommandHandler;
+class OMTextPaneDragAndDrop;
 
 class OMTxeTextPP : public LView,
                     public LCommander,
@@ -44,6 +48,14 @@ public:
     void SetPlug(OBTxeText* text) override;
     // Plugs the text and shows it over the whole pane.
     void Display(OBTxeText& text);
+
+    // While a drag of the pane's own selection runs.
+    bool IsDraggingSelf() const { return mDraggingSelf; }
+    // Puts dropped data into the text where the mouse let go, as one step to undo, and selects it; a drag of the
+    // pane's own selection moves it unless asked to copy, and dropped onto itself changes nothing. The inserter puts
+    // the data at a caret and answers where it went.
+    using DropInserter = std::function<OBGenericRange<int>(OBTxeText&, const OBRangeSpec&)>;
+    void InsertDropped(Point globalMouse, bool copy, const DropInserter& insert);
 
     // Tab then goes up the commander chain instead of into the text (a field that hands on the focus).
     void SetPassTab(bool passTab) { mPassTab = passTab; }
@@ -132,10 +144,14 @@ private:
     void TrackSelection(OBMouseEvent& mouseEvent);
     // Counts presses that follow each other within the double-click time and distance, past two as well.
     std::int32_t CountClick(const EventRecord& event);
+    // A press on the selection that moves before the release drags the selection out; true when it did.
+    bool TrackSelectionDrag(const EventRecord& event, Drawing::Point localPoint);
     OBGenericPoint<int> LocalMouse();
 
     std::unique_ptr<OMTextPaneCommandHandler> mCommandHandler;
     std::shared_ptr<OMMouseTracker> mMouseTracker;
+    std::unique_ptr<OMTextPaneDragAndDrop> mDragAndDrop;
+    bool mDraggingSelf = false;
     OBGenericPoint<int> mScrollOrigin{0, 0};
     int mGuideLine = -1;
     bool mPassTab = false;

@@ -9,6 +9,7 @@
 #include "platform/LApplication.h"
 #include "platform/MacWindows.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
+#include "tests/support/PanePixels.h"
 #include "tests/support/ScriptedResponder.h"
 
 #include <QApplication>
@@ -94,6 +95,18 @@ TEST_F(OMBlankDocumentTest, TabAndReturnFollowTheScriptsRulesFromTheKeyboard)
     Text().SetSelection(OBRangeSpec(19), 0);
     SendKey(Qt::Key_Return, "\r");
     EXPECT_EQ(elements(), "Scene Heading|Character|Parenthetical|") << "Return in mid-cue splits nothing";
+}
+
+// A redraw used to leave the caret where the script starts, and none where typing had stopped.
+TEST_F(OMBlankDocumentTest, AfterTypingAndARedrawTheCaretShowsWhereTypingStopped)
+{
+    Type("int. house - day\rJohn waits.");
+    mDocument->GetWindow().DrawPanes();
+    const auto caretInk = [&](std::int32_t offset) {
+        return PanePixels(mDocument->GetTextPane(), qRgb(0, 0, 0), CaretColumn(Text().CaretRect(offset)));
+    };
+    EXPECT_GT(caretInk(Text().TextLength()), 0);
+    EXPECT_EQ(caretInk(0), 0);
 }
 
 } // namespace

@@ -126,6 +126,27 @@ TEST_F(LWindowTest, TheShownWindowShowsItsPanesAndPassesQtClicksToThem)
     EXPECT_EQ(mInner->clicks[0], (Drawing::Point{5, 7}));
 }
 
+TEST_F(LWindowTest, ShowingThePortPutsWhatWasDrawnOutsideAnUpdateOnScreenWithoutDrawingThePanesAgain)
+{
+    mWindow->Show();
+    QWidget* widget = GetWindowWidget(mWindow->GetMacWindow());
+    widget->grab();
+    Drawing::Port& port = *mWindow->GetPort();
+    port.SetOrigin({0, 0});
+    port.SetClip(Drawing::Region(port.GetBounds()));
+    port.SetForeColor(Drawing::kBlack);
+    port.PaintRect({150, 150, 160, 160});
+    mWindow->ShowPort();
+    EXPECT_EQ(widget->grab().toImage().pixelColor(155, 155), QColor(Qt::black));
+
+    // A redraw of the content already asked for still happens, and paints over what was drawn outside it.
+    mView->Hide();
+    mWindow->ShowPort();
+    const QImage shown = widget->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(155, 155), QColor(Qt::white));
+    EXPECT_EQ(shown.pixelColor(40, 40), QColor(Qt::white));
+}
+
 // A bar over the content moves nothing that lies in the content: its size, its panes, its
 // controls and where a click lands.
 TEST_F(LWindowTest, AMenuBarLiesAboveTheContentWhichKeepsItsSizeAndCoordinates)

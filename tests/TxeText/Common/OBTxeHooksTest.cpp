@@ -1,4 +1,5 @@
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
+#include "tests/TxeText/Common/TestSurfaces.h"
 
 #include "Core/Common/OBFontMappingMgr.h"
 #include "Core/Common/OBFontTable.h"
@@ -193,6 +194,8 @@ TEST_F(FontMappingTest, OnlyTheDocumentsOwnFontRecordsAreReplaced)
 TEST_F(OBTxeHooksTest, APrintingDocumentGetsNoPageBackground)
 {
     OBTxeText text(nullptr, nullptr);
+    NoWindow window;
+    text.SetPaintSurface(OBPaintSurface(std::make_unique<TestSurface>(&window)));
     const txeRect wide{0, 0, 300, 300};
     const txeMemory visible = txeNewShape(txeGetMemoryOwner(text.EngineDocument()), &wide);
     txeSetAreas(visible, kTxeNoMemory, kTxeNoMemory, text.EngineDocument());

@@ -1,30 +1,68 @@
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 
 #include "Core/Common/OBClipboard.h"
+#include "Core/Common/OBClock.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBUndoMgr.h"
+#include "Core/Macintosh/OMDragMgr.h"
 #include "Core/Macintosh/OMMouseTracker.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "platform/Cursors.h"
+#include "platform/Drag.h"
 #include "platform/LWindow.h"
 #include "platform/MacWindows.h"
+#include "platform/QtScrapTypes.h"
+#include "platform/RunLoop.h"
 #include "tests/Core/Macintosh/ScriptedMouse.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
+#include "tests/support/PanePixels.h"
 #include "tests/support/ScriptedResponder.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QWheelEvent>
 #include <QWidget>
 
-#include <algorithm>
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace {
+
+// A press on the selection moves on when the test gave it somewhere to go, and a drag starts.
+class DraggingMouse : public ScriptedMouse {
+protected:
+    bool WaitMouseMoved(Point) override { return StillDown(); }
+};
+
+// Drops every drag at once where the test says, through the window's own drop events.
+class DroppingDragMgr : public OMDragMgr {
+public:
+    QWidget* window = nullptr;
+    QPointF dropAt;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+
+    OSErr TrackDrag(DragRef drag, const EventRecord&) override
+    {
+        const std::unique_ptr<QMimeData> data = MakeDragMimeData(drag);
+        return Drop(*window, dropAt, *data, modifiers) ? noErr : userCanceledErr;
+    }
+
+    // A drag that comes in and lets go at the point of the window; true when it was taken.
+    static bool Drop(QWidget& window, QPointF at, QMimeData& data, Qt::KeyboardModifiers modifiers)
+    {
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, modifiers);
+        QApplication::sendEvent(&window, &enter);
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, modifiers);
+        QApplication::sendEvent(&window, &drop);
+        return drop.isAccepted();
+    }
+};
 
 // Takes every key and command that reaches it.
 class RecordingCommander : public LCommander {
@@ -103,22 +141,29 @@ protected:
         mMouse->now = {static_cast<SInt16>(global.mY), static_cast<SInt16>(global.mX)};
         mWindow->ClickInContent(EventRecord{mouseDown, 0, mClickTime, mMouse->now, 0});
     }
-    // Pixels of the colour in a rectangle of the pane, as the window shows them.
-    int PixelsIn(const OMTxeTextPP& pane, QRgb colour, OBGenericRect<int> local = {0, 0, 10000, 10000})
-    {
-        const QImage& image = static_cast<Drawing::ImagePort*>(mWindow->GetPort())->GetImage();
-        const Drawing::Rect frame = pane.CalcPortFrameRect();
-        int count = 0;
-        for (int v = std::max<int>(frame.top, frame.top + local.Top()); v < std::min<int>(frame.bottom, frame.top + local.Bottom()); ++v)
-            for (int h = std::max<int>(frame.left, frame.left + local.Left()); h < std::min<int>(frame.right, frame.left + local.Right()); ++h)
-                count += image.pixel(h, v) == colour;
-        return count;
-    }
     int InkIn(const OMTxeTextPP& pane)
     {
         mWindow->DrawPanes();
-        return PixelsIn(pane, qRgb(0, 0, 0));
+        return PanePixels(pane, qRgb(0, 0, 0));
     }
+    // Ink where the caret at the offset is drawn into the port.
+    int CaretInk(std::int32_t offset) { return PanePixels(*mPane, qRgb(0, 0, 0), CaretColumn(mText->CaretRect(offset))); }
+    // The same on screen.
+    int ShownCaretInk(std::int32_t offset)
+    {
+        return ShownPanePixels(*mPane, qRgb(0, 0, 0), CaretColumn(mText->CaretRect(offset)));
+    }
+    // Moves the application clock in steps of the pane's timer, letting the run loop fire what falls due.
+    void Advance(std::chrono::milliseconds by)
+    {
+        for (std::chrono::milliseconds step{100}; by.count() > 0; by -= step) {
+            mClock.Advance(step);
+            RunLoop::Instance().RunUntilIdle();
+        }
+    }
+
+    OBHandClock mClock;
+    StClockSubstitute mClockSubstitute{mClock};
 
     ScriptedResponder mResponder;
     RecordingCommander mSuper;
@@ -285,17 +330,140 @@ TEST_F(OMTxeTextPPTest, TheWheelScrollsThePaneUnderTheMouse)
     EXPECT_EQ(mPane->ScrollOrigin(), mText->ScrollPosition());
 }
 
-} // namespace
-
-
-TEST_F(OMTxeTextPPTest, TheWindowShowsTheHighlightOfADrag)
+TEST_F(OMTxeTextPPTest, TheHighlightOfADragShowsAndStaysThroughARedraw)
 {
     const QRgb highlight = qRgb(0xB5, 0xD5, 0xFF);
     Type("one two three");
     const OBGenericRect<int> second = mText->CaretRect(4);
     const OBGenericRect<int> fourth = mText->CaretRect(8);
     ClickAt(*mPane, {second.Left(), second.Top() + 2}, {{fourth.Left(), fourth.Top() + 2}});
-    EXPECT_GT(PixelsIn(*mPane, highlight), 0);
+    const int shown = PanePixels(*mPane, highlight);
+    EXPECT_GT(shown, 0);
+    mWindow->DrawPanes();
+    EXPECT_EQ(PanePixels(*mPane, highlight), shown);
     ClickAt(*mPane, {second.Left(), second.Top() + 2});
-    EXPECT_EQ(PixelsIn(*mPane, highlight), 0);
+    EXPECT_EQ(PanePixels(*mPane, highlight), 0);
 }
+
+// The caret used to be drawn where the first line starts, whatever its offset, and a redraw left it there.
+TEST_F(OMTxeTextPPTest, TheCaretIsDrawnOnceAtItsOffsetAndARedrawKeepsItThere)
+{
+    Type("one");
+    SendKey(Qt::Key_Return, "\r");
+    Type("two");
+    const int end = mText->TextLength();
+    EXPECT_GT(CaretInk(end), 0);
+    EXPECT_EQ(CaretInk(0), 0);
+    for (int redraw = 0; redraw < 2; ++redraw) {
+        mWindow->DrawPanes();
+        EXPECT_GT(CaretInk(end), 0) << redraw;
+        EXPECT_EQ(CaretInk(0), 0) << redraw;
+    }
+}
+
+TEST_F(OMTxeTextPPTest, OnlyTheTargetsCaretBlinksOnScreenWhileIdleOrShowsAfterARedraw)
+{
+    using namespace std::chrono_literals;
+    Type("a");
+    // The caret stays on for a little over half a second after it was last shown, then goes off as long.
+    Advance(400ms);
+    EXPECT_GT(ShownCaretInk(1), 0);
+    Advance(400ms);
+    EXPECT_EQ(ShownCaretInk(1), 0);
+    Advance(600ms);
+    EXPECT_GT(ShownCaretInk(1), 0);
+
+    // Nor does a redraw show the caret of a pane that is not the target.
+    LCommander::SwitchTarget(&mSuper);
+    for (int blink = 0; blink < 3; ++blink) {
+        Advance(600ms);
+        mWindow->DrawPanes();
+        EXPECT_EQ(CaretInk(1), 0) << blink;
+    }
+}
+
+
+class OMTxeTextPPDragTest : public OMTxeTextPPTest {
+protected:
+    void SetUp() override
+    {
+        OMTxeTextPPTest::SetUp();
+        mMouse = std::make_shared<DraggingMouse>();
+        mPane->SetMouseTracker(mMouse);
+        delete OMDragMgr::Instance();
+        mDragMgr = new DroppingDragMgr;
+        mDragMgr->window = GetWindowWidget(mWindow->GetMacWindow());
+        Type("one two three");
+        mText->SetSelection(OBRangeSpec(4, 7), 1);
+    }
+    void TearDown() override
+    {
+        delete mDragMgr;
+        new OMDragMgr;
+        OMTxeTextPPTest::TearDown();
+    }
+
+    // Presses on the selected "two", moves and lets go over the offset.
+    void DragSelectionTo(std::int32_t offset, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        const OBGenericRect<int> from = mText->CaretRect(5);
+        const OBGenericRect<int> to = mText->CaretRect(offset);
+        const OBGenericPoint<int> port = mPane->LocalToPort({to.Left(), to.Top() + 2});
+        mDragMgr->dropAt = QPointF(port.mX, port.mY);
+        mDragMgr->modifiers = modifiers;
+        ClickAt(*mPane, {from.Left(), from.Top() + 2}, {{to.Left(), to.Top() + 2}});
+    }
+    void DropFromElsewhere(QMimeData& data, std::int32_t offset)
+    {
+        const OBGenericRect<int> to = mText->CaretRect(offset);
+        const OBGenericPoint<int> port = mPane->LocalToPort({to.Left(), to.Top() + 2});
+        DroppingDragMgr::Drop(*mDragMgr->window, QPointF(port.mX, port.mY), data, Qt::NoModifier);
+    }
+
+    DroppingDragMgr* mDragMgr = nullptr;
+};
+
+TEST_F(OMTxeTextPPDragTest, DraggingTheSelectionMovesItInOneUndoableStepOrCopiesItWithOption)
+{
+    DragSelectionTo(13);
+    EXPECT_EQ(Content(), "One three two");
+    EXPECT_EQ(Content().substr(Selection().mStart, Selection().mEnd - Selection().mStart), " two");
+    mUndo.Undo();
+    EXPECT_EQ(Content(), "One two three");
+
+    mText->SetSelection(OBRangeSpec(4, 7), 1);
+    DragSelectionTo(0, Qt::AltModifier);
+    EXPECT_EQ(Content(), "two One two three");
+}
+
+TEST_F(OMTxeTextPPDragTest, DroppedOntoItselfOrReleasedUnmovedTheSelectionStays)
+{
+    DragSelectionTo(6);
+    EXPECT_EQ(Content(), "One two three");
+    const OBGenericRect<int> inside = mText->CaretRect(5);
+    ClickAt(*mPane, {inside.Left(), inside.Top() + 2});
+    EXPECT_EQ(Content(), "One two three");
+    EXPECT_EQ(Selection(), OBGenericRange<int>(5, 5));
+}
+
+TEST_F(OMTxeTextPPDragTest, TextFromAnotherProgramIsInsertedUnlessLockedAndStyledDataThatDoesNotReadIsRefused)
+{
+    QMimeData plain;
+    plain.setText(QString::fromUtf8("caf\xC3\xA9 "));
+    DropFromElsewhere(plain, 0);
+    EXPECT_EQ(Content(), "caf\x8E One two three");
+
+    QMimeData broken;
+    broken.setData(MimeTypeOfScrap(FourCC("PAG5")), QByteArray("\x7F\xFF\xFF\xFFjunk", 8));
+    DropFromElsewhere(broken, 0);
+    EXPECT_EQ(Content(), "caf\x8E One two three");
+
+    // A locked text takes nothing.
+    int lock = 0;
+    mText->SetDocumentValue(&lock);
+    DropFromElsewhere(plain, 0);
+    EXPECT_EQ(Content(), "caf\x8E One two three");
+    mText->SetDocumentValue(nullptr);
+}
+
+} // namespace

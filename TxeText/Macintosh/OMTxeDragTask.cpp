@@ -1,0 +1,29 @@
+#include "TxeText/Macintosh/OMTxeDragTask.h"
+
+#include "Core/Macintosh/OMDragMgr.h"
+#include "TxeText/Macintosh/OMTextPaneDragAndDrop.h"
+
+namespace {
+
+constexpr DragItemRef kSelectionItem = 1;
+
+} // namespace
+
+OMTxeDragTask::OMTxeDragTask(const EventRecord& mouseDown, OMTextPaneDragAndDrop& source)
+    : LDragTask(mouseDown), mSource(source)
+{
+}
+
+bool OMTxeDragTask::DoDrag()
+{
+    SetDragSendProc(mDragRef, &LDragAndDrop::HandleDragSendData, &mSource);
+    AddFlavors(mDragRef);
+    return OMDragMgr::Instance()->TrackDrag(mDragRef, mEventRecord) == noErr;
+}
+
+void OMTxeDragTask::AddFlavors(DragRef drag)
+{
+    // Plain text first, for receivers that take the first flavour they know.
+    for (const FlavorType type : {OMTextPaneDragAndDrop::kTextFlavor, OMTextPaneDragAndDrop::kStyledFlavor})
+        AddDragItemFlavor(drag, kSelectionItem, type, nullptr, 0, 0);
+}
