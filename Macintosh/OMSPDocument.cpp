@@ -24,6 +24,7 @@ constexpr const char* kExportFolderPrompt = "Choose an XML Export folder.";
 OMSPDocument::OMSPDocument(LCommander* superCommander) : OMTxeDocument(superCommander)
 {
     SetDocument(std::make_unique<OBSPDocument>(this));
+    ForgetTextChanges();
     ObserveText();
     std::unique_ptr<LWindow> window = UReanimator::CreateWindow(kWindowViewID, this);
     if (!dynamic_cast<OMRTWindow*>(window.get()))
@@ -71,6 +72,15 @@ void OMSPDocument::ReadFile()
         GetSPDocument()->ReadFromXML(file);
     else
         GetSPDocument()->ReadFromFile(OBFile(file));
+    ForgetTextChanges();
+}
+
+void OMSPDocument::ForgetTextChanges()
+{
+    // Switching the text's reports off and on again drops those not yet made.
+    GetSPDocument()->SetTextNotificationsEnabled(false);
+    GetSPDocument()->SetTextNotificationsEnabled(true);
+    SetModified(false);
 }
 
 void OMSPDocument::WriteSafely(const OBFileSpec& target)

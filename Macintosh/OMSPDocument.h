@@ -64,6 +64,8 @@ private:
     using Entry = OMSPDocumentDialogs::Entry;
 
     void ShowScriptText();
+    // Building or reading the script is no edit of the user's, and leaves nothing to save.
+    void ForgetTextChanges();
     // True when the choice was a synthetic item of a menu the script handles.
     bool ObeyMenuChoice(MenuID menu, UInt16 item, bool& handled);
     bool ObeyScriptCommand(CommandT command);

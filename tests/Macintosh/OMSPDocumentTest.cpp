@@ -166,11 +166,14 @@ protected:
 TEST_F(OMSPDocumentTest, ANewScriptIsAnUntitledWindowWhoseTypedLinesTakeTheElementsAndTheirIndents)
 {
     ASSERT_NE(mDocument, nullptr);
+    OBTimeHandler::Dispatch();
+    EXPECT_FALSE(mDocument->IsModified());
     EXPECT_EQ(mDocument->GetName(), "Untitled Document");
     EXPECT_EQ(mDocument->GetFileKind(), 5);
     Type("int. house - day\rJohn waits.\r");
     SendKey(Qt::Key_3, "3", Qt::ControlModifier);
     Type("john\rHello.");
+    OBTimeHandler::Dispatch();
     struct Row {
         std::int32_t offset;
         const char* element;
@@ -325,6 +328,8 @@ TEST_F(OMSPDocumentTest, SavingAsXMLThenOpeningGivesTheScriptBackUnderItsName)
 
     OMSPDocument* reopened = OMSPDocument::Make(&mApp, OBFileSpec(mFolder.Path() + "/Pilot.obx"));
     ASSERT_NE(reopened, nullptr);
+    OBTimeHandler::Dispatch();
+    EXPECT_FALSE(reopened->IsModified());
     EXPECT_EQ(reopened->GetName(), "Pilot.obx");
     EXPECT_EQ(reopened->GetSPDocument()->GetSPText()->GetText(gDocumentRangeSpec, false, false), saved);
     EXPECT_EQ(reopened->GetSPDocument()->GetSPText()->ElementAt(OBRangeSpec(18)).GetName(), "Action");
