@@ -3,6 +3,8 @@
 // cancelled question changes nothing.
 #pragma once
 
+#include "Common/OBLockedPageMgr.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -90,7 +92,8 @@ public:
     void LockPages();
     void UnlockPages(UnlockScope scope);
     void RelockFromSelection();
-    void MoveLockedPageToParagraph();
+    // The chooser offers the labels of the locked pages that may begin at the paragraph.
+    void MoveLockedPageToParagraph(const OBLockedPageMgr::RelockChooser& chooser);
     void EditLockedBreak(LockedBreak change);
     void EditPageLabel();
 

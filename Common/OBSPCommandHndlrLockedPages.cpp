@@ -9,7 +9,6 @@
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBStringResource.h"
 #include "Core/Common/OBStringResourceMgr.h"
-#include "Core/Common/OBUserInteraction.h"
 #include "Core/Common/OBUserLiason.h"
 #include "Core/Common/OBWaitCursor.h"
 
@@ -31,18 +30,6 @@ constexpr std::uint32_t kContentChanged = 1;
 OBLockedPageMgr& LockedPages(OBSPText& text)
 {
     return text.Data().Data().mLockedPageMgr;
-}
-
-// The list-choice dialog over the labels of the pages that may move.
-std::optional<std::size_t> ChoosePage(const std::vector<std::string>& labels)
-{
-    OBQuestion question;
-    question.mKind = OBQuestion::Kind::ChooseItem;
-    question.mItems = labels;
-    const OBAnswer answer = OBUserInteraction::Get().Ask(question);
-    if (answer.mChoice != OBAnswer::kOK || answer.mIndex < 0)
-        return std::nullopt;
-    return static_cast<std::size_t>(answer.mIndex);
 }
 
 } // namespace
@@ -87,13 +74,13 @@ void OBSPCommandHndlr::RelockFromSelection()
     MarkModified();
 }
 
-void OBSPCommandHndlr::MoveLockedPageToParagraph()
+void OBSPCommandHndlr::MoveLockedPageToParagraph(const OBLockedPageMgr::RelockChooser& chooser)
 {
     if (!HasLockedPages() || !Confirm(kMoveMessage))
         return;
     OBSPText& text = Text();
     const std::int32_t paragraph = text.ParagraphWithoutReturn(text.RangeOf(gSelectionRangeSpec).mStart).mStart;
-    switch (LockedPages(text).Relock(paragraph, ChoosePage)) {
+    switch (LockedPages(text).Relock(paragraph, chooser)) {
     case OBLockedPageMgr::RelockResult::Moved:
         ClearUndo();
         MarkModified();

@@ -12,7 +12,8 @@
 #include "Core/Common/OBStringResourceMgr.h"
 #include "Core/Common/OBUndoMgr.h"
 #include "Core/Macintosh/OMCommandUIObject.h"
-#include "platform/LApplication.h"
+#include "Core/Macintosh/OMWindow.h"
+#include "Macintosh/OMRelockPageDialog.h"
 #include "platform/Menus.h"
 
 #include <algorithm>
@@ -72,12 +73,6 @@ bool IsReportCommand(CommandT command)
     return IsWithin(command, 2600, 2605) || IsWithin(command, 2607, 2609);
 }
 
-MenuRef FetchMenu(MenuID id)
-{
-    LApplication* application = LApplication::GetCurrent();
-    return application ? application->GetMenuBar().FetchMenu(id) : nullptr;
-}
-
 } // namespace
 
 // ---- Dispatch
@@ -114,7 +109,7 @@ bool OMSPDocument::ObeyMenuChoice(MenuID menu, UInt16 item, bool& handled)
 
 void OMSPDocument::MakeCurrentNoteDefinition(UInt16 item)
 {
-    const MenuRef menu = FetchMenu(kNoteDefinitionsMenu);
+    const MenuRef menu = GetOMWindow()->FetchMenu(kNoteDefinitionsMenu);
     for (MenuItemIndex index = 1; menu && index <= CountMenuItems(menu); ++index) {
         MenuCommand command = 0;
         if (GetMenuItemCommandID(menu, index, &command) == noErr && command == kCmdScriptNotesSheet) {
@@ -173,7 +168,11 @@ bool OMSPDocument::ObeyLockedPageCommand(CommandT command)
     case Handler::kCmdUnlockAddedPages: script.UnlockPages(Handler::UnlockScope::AddedPages); return true;
     case Handler::kCmdUnlockAllPages: script.UnlockPages(Handler::UnlockScope::All); return true;
     case Handler::kCmdRelockFromSelection: script.RelockFromSelection(); return true;
-    case Handler::kCmdMoveLockedPage: script.MoveLockedPageToParagraph(); return true;
+    case Handler::kCmdMoveLockedPage: {
+        OMRelockPageDialog dialog;
+        script.MoveLockedPageToParagraph(dialog.AsChooser());
+        return true;
+    }
     case Handler::kCmdAddLockedBreak: script.EditLockedBreak(Handler::LockedBreak::Add); return true;
     case Handler::kCmdRemoveLockedBreak: script.EditLockedBreak(Handler::LockedBreak::Remove); return true;
     case Handler::kCmdEditPageLabel: script.EditPageLabel(); return true;
@@ -298,7 +297,7 @@ std::optional<bool> OMSPDocument::ScriptStatus(CommandT command)
 
 void OMSPDocument::FillElementsMenu()
 {
-    const MenuRef menu = FetchMenu(kElementsMenu);
+    const MenuRef menu = GetOMWindow()->FetchMenu(kElementsMenu);
     if (!menu)
         return;
     OBSPText& text = *GetSPDocument()->GetSPText();

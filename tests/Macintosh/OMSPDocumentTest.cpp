@@ -140,20 +140,21 @@ protected:
         }
     }
     std::string All() const { return Text().GetText(gDocumentRangeSpec, false, false); }
-    // A menu of the menu bar whose items carry no commands, but for one.
-    MenuRef InstallMenu(MenuID id, int items, MenuItemIndex commandItem, MenuCommand command)
+    // A script window whose menu bar holds a menu whose items carry no commands, but for one.
+    OMSPDocument* DocumentWithMenu(MenuID id, int items, MenuItemIndex commandItem, MenuCommand command)
     {
-        MenuRef menu = nullptr;
-        CreateNewMenu(id, 0, &menu);
-        for (int index = 0; index < items; ++index) {
-            const CFStringRef title = CFStringCreateWithCString(nullptr, "Item", kCFStringEncodingMacRoman);
-            InsertMenuItemTextWithCFString(menu, title, static_cast<MenuItemIndex>(index), 0,
-                                           index + 1 == commandItem ? command : 0);
-            CFRelease(title);
-        }
-        mApp.GetMenuBar().InstallMenu(menu);
-        ReleaseMenu(menu);
-        return menu;
+        mApp.GetMenuBar().SetMenuSource([=] {
+            MenuRef menu = nullptr;
+            CreateNewMenu(id, 0, &menu);
+            for (int index = 0; index < items; ++index) {
+                const CFStringRef title = CFStringCreateWithCString(nullptr, "Item", kCFStringEncodingMacRoman);
+                InsertMenuItemTextWithCFString(menu, title, static_cast<MenuItemIndex>(index), 0,
+                                               index + 1 == commandItem ? command : kMenuItemSyntheticCommand);
+                CFRelease(title);
+            }
+            return std::vector<MenuRef>{menu};
+        });
+        return OMSPDocument::Make(&mApp, {});
     }
 
     ScriptedResponder mResponder;
@@ -282,12 +283,12 @@ TEST_F(OMSPDocumentTest, AnEmptyScriptDisablesTheReportsAndTheComparison)
 
 TEST_F(OMSPDocumentTest, AChoiceInTheNoteDefinitionsMenuCountsFromTheScriptNotesItem)
 {
-    std::vector<OBNoteMarker>& definitions = Stored().mScriptNoteMgr.GetDefinitions();
-    definitions.push_back(definitions.front());
-    Stored().mScriptNoteMgr.SetCurrentDefinitionIndex(1);
-    InstallMenu(OMSPDocument::kNoteDefinitionsMenu, 8, 5, 2403);
-    EXPECT_TRUE(mDocument->ObeyCommand(LCommander::SyntheticCommand(OMSPDocument::kNoteDefinitionsMenu, 7), nullptr));
-    EXPECT_EQ(Stored().mScriptNoteMgr.GetCurrentDefinitionIndex(), 0);
+    OMSPDocument* document = DocumentWithMenu(OMSPDocument::kNoteDefinitionsMenu, 8, 5, 2403);
+    OBScriptNoteMgr& notes = document->GetSPDocument()->GetSPText()->Data().Data().mScriptNoteMgr;
+    notes.GetDefinitions().push_back(notes.GetDefinitions().front());
+    notes.SetCurrentDefinitionIndex(1);
+    EXPECT_TRUE(document->ObeyCommand(LCommander::SyntheticCommand(OMSPDocument::kNoteDefinitionsMenu, 7), nullptr));
+    EXPECT_EQ(notes.GetCurrentDefinitionIndex(), 0);
 }
 
 TEST_F(OMSPDocumentTest, ItemNOfTheElementsMenuAppliesElementNMinusOne)
