@@ -73,9 +73,13 @@ void OBSPCommandHndlr::ClearUndo()
     GetSPDocument()->Clear();
 }
 
-void OBSPCommandHndlr::PostSceneNumbersChanged()
+void OBSPCommandHndlr::DidChangeMarks()
 {
-    const OBTextInterface* sender = &Text();
+    constexpr std::uint32_t kContentChanged = 1;
+    OBSPText& text = Text();
+    text.NotifyChanged(kContentChanged, false);
+    MarkModified();
+    const OBTextInterface* sender = &text;
     OBNotificationCenter::Instance().Post(kSceneNumbersChanged, sender);
 }
 

@@ -107,6 +107,7 @@ private:
     OBSPText& Text();
     void MarkModified();
     void ClearUndo();
-    void PostSceneNumbersChanged();
+    // The text, the document and the scene-number listeners learn of a changed number or label.
+    void DidChangeMarks();
     void SetRevisionOnSelection(std::int32_t revisionID);
 };

@@ -25,7 +25,6 @@ constexpr std::int32_t kRevisionModeExplanation = 244;
 constexpr std::int32_t kRelockedNotice = 245;
 constexpr std::int32_t kPageLabelTitle = 137;
 constexpr std::int32_t kPageLabelPrompt = 247;
-constexpr std::uint32_t kContentChanged = 1;
 
 OBLockedPageMgr& LockedPages(OBSPText& text)
 {
@@ -116,7 +115,5 @@ void OBSPCommandHndlr::EditPageLabel()
         return;
     OBSPText& text = Text();
     LockedPages(text).SetLabelAt(text.RangeOf(gSelectionRangeSpec).mStart, *entered);
-    text.NotifyChanged(kContentChanged, false);
-    MarkModified();
-    PostSceneNumbersChanged();
+    DidChangeMarks();
 }

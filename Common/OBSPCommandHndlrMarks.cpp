@@ -22,7 +22,6 @@ constexpr std::int32_t kReplaceNumbersMessage = 238;
 constexpr std::int32_t kReplaceNumbersExplanation = 239;
 constexpr std::int32_t kClearNumbersStart = 236;
 constexpr std::int32_t kClearNumbersOfEvery = 237;
-constexpr std::uint32_t kContentChanged = 1;
 
 OBSceneNumberMgr& SceneNumbers(OBSPText& text)
 {
@@ -41,9 +40,7 @@ void OBSPCommandHndlr::EditSceneNumber()
     if (!entered)
         return;
     numbers.SetParagraphMark(OBParagraphMarkKind::Number, *entered, gSelectionStartPosition);
-    text.NotifyChanged(kContentChanged, false);
-    MarkModified();
-    PostSceneNumbersChanged();
+    DidChangeMarks();
 }
 
 void OBSPCommandHndlr::EditLabel(LabelTarget target)
