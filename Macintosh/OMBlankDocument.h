@@ -32,7 +32,6 @@ public:
 private:
     class Window;
 
-    void PlaceAfter(const LWindow& front);
     void ShowNewScript();
 
     OBUndoMgr mUndoMgr;

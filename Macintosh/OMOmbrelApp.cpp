@@ -33,6 +33,7 @@
 #include "Macintosh/OMRTDocument.h"
 #include "Macintosh/OMRTWindow.h"
 #include "Macintosh/OMSPDocument.h"
+#include "Macintosh/OMWindowCascade.h"
 #include "Macintosh/OMReviewChangedMgr.h"
 #include "Macintosh/OMSplashScreen.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
@@ -94,29 +95,6 @@ Ref ValueOfType(CFTypeRef value, CFTypeID type)
 std::vector<OBFileFilter> OpenableKinds()
 {
     return {{OBGetXMLString("kAllFilesKind"), {}}};
-}
-
-// A new window a cascade step below and to the right of the one in front, kept on its screen: a step that would
-// leave the screen starts again at its top-left corner.
-void PlaceAfter(LWindow& window, const LWindow& front)
-{
-    constexpr int kCascadeStep = 24;
-    Rect screen;
-    Rect frontBounds;
-    Rect bounds;
-    GetAvailableWindowPositioningBounds(front.GetMacWindow(), &screen);
-    GetWindowBounds(front.GetMacWindow(), kWindowStructureRgn, &frontBounds);
-    GetWindowBounds(window.GetMacWindow(), kWindowStructureRgn, &bounds);
-    int left = frontBounds.left + kCascadeStep;
-    int top = frontBounds.top + kCascadeStep;
-    if (left + (bounds.right - bounds.left) > screen.right)
-        left = screen.left;
-    if (top + (bounds.bottom - bounds.top) > screen.bottom)
-        top = screen.top;
-    const Rect placed{static_cast<SInt16>(top), static_cast<SInt16>(left),
-                      static_cast<SInt16>(top + bounds.bottom - bounds.top),
-                      static_cast<SInt16>(left + bounds.right - bounds.left)};
-    SetWindowBounds(window.GetMacWindow(), kWindowStructureRgn, &placed);
 }
 
 bool IsDictionaryKind(int kind)
@@ -568,7 +546,7 @@ void OMOmbrelApp::NewScriptDocument()
     // The untouched start-up document gives its place to the new one rather than a step of the cascade.
     const std::vector<LWindow*> windows = DocumentWindows();
     if (document && std::find(windows.begin(), windows.end(), front) != windows.end())
-        PlaceAfter(*document->GetOMWindow(), *front);
+        OMPlaceAfter(*document->GetOMWindow(), *front);
 }
 
 LWindow* OMOmbrelApp::FrontDocumentWindow() const
