@@ -4,6 +4,7 @@
 #include "Core/Common/OBFontDesc.h"
 #include "Core/Common/OBParagraphDesc.h"
 #include "Core/Common/OBPrintAreaInfo.h"
+#include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBStringResourceMgr.h"
 #include "Core/Common/OBTextPosition.h"
 #include "Core/Common/OBTextUpdateGuard.h"
@@ -155,8 +156,10 @@ void OBSPDocument::InstallDefaults()
         stored.mMacros.emplace_back(row.name, row.text, row.element, row.transition, row.key);
     mScript->SetMoreContinued(DefaultMoreContinued(mScript->GetMoreContinued()));
     FillSmartTypeLists(stored);
-    text.ApplyStyleSheetToParagraph(mScript->GetElements().GetSceneHeading()->GetParagraphSpec().GetStyleSheetID(),
-                                    OBTextPosition(0));
+    // With the element's formats, so that the first typed line stands at its indent.
+    text.SetElement(*mScript->GetElements().GetSceneHeading(), OBRangeSpec(0), false);
+    // Formatting the empty script is not a step to undo.
+    Clear();
 }
 
 void OBSPDocument::BuildDefaultElements(OBSPText& text)

@@ -182,6 +182,13 @@ public:
     // Clears the stamps of revision sets that no longer exist.
     void ClearUnknownRevisionStamps();
 
+    // --- Omitted scenes ---
+    // The scene's text goes whole into an omitted-scene object; its heading paragraph stays, with its paragraph
+    // data, as the label followed by the object.
+    void OmitScene(const OBGenericRange<int>& scene);
+    // The object's scene takes the place of the label's paragraph.
+    void RestoreOmittedScene(std::int32_t offset);
+
     // --- Clipboard ---
     std::unique_ptr<OBTxeScrapBase> NewScrap(std::uint32_t kind) override;
     // Throws OBAssert for a scrap that is not a screenplay scrap.

@@ -6,19 +6,13 @@
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBPrintAreaInfo.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
+#include "Macintosh/OMWindowCascade.h"
 #include "TxeText/Common/OBTxeDocument.h"
 #include "TxeText/Macintosh/OMTextPaneCommandHandler.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "carbon-wrappers/OMCNibManager.h"
 #include "carbon-wrappers/OMCUtil.h"
 #include "platform/LApplication.h"
-
-namespace {
-
-// How far each new window lies below and to the right of the one in front.
-constexpr int kCascadeStep = 24;
-
-} // namespace
 
 class OMBlankDocument::Window : public LWindow {
 public:
@@ -49,7 +43,7 @@ OMBlankDocument::OMBlankDocument(LApplication& application, const std::string& t
     mWindow->InstallMenuBar(application.GetMenuBar());
     ShowNewScript();
     if (front)
-        PlaceAfter(*front);
+        OMPlaceAfter(*mWindow, *front);
     mWindow->Show();
     mWindow->Select();
 }
@@ -77,25 +71,4 @@ void OMBlankDocument::ShowNewScript()
     mTextPane->Display(text);
     mTextPane->SetKeyHandlerFactory(
         std::make_unique<OBScriptPaneKeyHandlerFactory>(text, std::make_unique<OMNavigationKeyHandlerFactory>()));
-}
-
-void OMBlankDocument::PlaceAfter(const LWindow& front)
-{
-    Rect screen;
-    Rect frontBounds;
-    Rect bounds;
-    const WindowRef window = mWindow->GetMacWindow();
-    GetAvailableWindowPositioningBounds(front.GetMacWindow(), &screen);
-    GetWindowBounds(front.GetMacWindow(), kWindowStructureRgn, &frontBounds);
-    GetWindowBounds(window, kWindowStructureRgn, &bounds);
-    int left = frontBounds.left + kCascadeStep;
-    int top = frontBounds.top + kCascadeStep;
-    // A step that would leave the screen starts again at its top-left corner.
-    if (left + (bounds.right - bounds.left) > screen.right)
-        left = screen.left;
-    if (top + (bounds.bottom - bounds.top) > screen.bottom)
-        top = screen.top;
-    const Rect placed{static_cast<SInt16>(top), static_cast<SInt16>(left), static_cast<SInt16>(top + bounds.bottom - bounds.top),
-                      static_cast<SInt16>(left + bounds.right - bounds.left)};
-    SetWindowBounds(window, kWindowStructureRgn, &placed);
 }

@@ -1,6 +1,6 @@
-// An untitled script in a window: what New makes until script documents exist. Its text pane shows a new script
-// with the standard elements, to type in; nothing of it is saved, so it takes no part in saving, autosave or the
-// review at quit.
+// An untitled script in a window that is no document, for tests of the panes around a script's text (New makes
+// script documents). Its text pane shows a new script with the standard elements, to type in; nothing of it is
+// saved, so it takes no part in saving, autosave or the review at quit.
 #pragma once
 
 #include "Core/Common/OBUndoMgr.h"
@@ -32,7 +32,6 @@ public:
 private:
     class Window;
 
-    void PlaceAfter(const LWindow& front);
     void ShowNewScript();
 
     OBUndoMgr mUndoMgr;

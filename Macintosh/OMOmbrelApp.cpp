@@ -1,6 +1,8 @@
 #include "Macintosh/OMOmbrelApp.h"
 
 #include "Common/OBRTDocument.h"
+#include "Common/OBSPDocument.h"
+#include "Common/OBXMLDocument.h"
 #include "Core/Common/OBAppPrefs.h"
 #include "Core/Common/OBApplicationLauncher.h"
 #include "Core/Common/OBCommandNumbers.h"
@@ -25,12 +27,13 @@
 #include "Core/Macintosh/OMNavFileChooser.h"
 #include "Core/Macintosh/OMOptionCloseAttachment.h"
 #include "Core/Macintosh/OMTextToSpeechEngineImp.h"
-#include "Macintosh/OMBlankDocument.h"
 #include "Macintosh/OMDialogClasses.h"
 #include "Macintosh/OMHelpKeyAttachment.h"
 #include "Macintosh/OMNumLockKeyAttachment.h"
 #include "Macintosh/OMRTDocument.h"
 #include "Macintosh/OMRTWindow.h"
+#include "Macintosh/OMSPDocument.h"
+#include "Macintosh/OMWindowCascade.h"
 #include "Macintosh/OMReviewChangedMgr.h"
 #include "Macintosh/OMSplashScreen.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
@@ -55,7 +58,6 @@ const char* const kOpenFolderKey = "Open Folder";
 const char* const kAdviceBrowser = "orvalis";
 // Files of these kinds belong to other tools and are never opened as documents.
 constexpr int kDictionaryKinds[] = {13, 14, 15};
-constexpr std::int32_t kUntitledString = 222;
 
 bool IsAmong(CommandT command, std::span<const std::int32_t> commands)
 {
@@ -95,16 +97,19 @@ std::vector<OBFileFilter> OpenableKinds()
     return {{OBGetXMLString("kAllFilesKind"), {}}};
 }
 
-std::string TitleOf(const LWindow& window)
-{
-    CFStringRef title = nullptr;
-    CopyWindowTitleAsCFString(window.GetMacWindow(), &title);
-    return OMCString(title, true).ToStdString();
-}
-
 bool IsDictionaryKind(int kind)
 {
     return std::find(std::begin(kDictionaryKinds), std::end(kDictionaryKinds), kind) != std::end(kDictionaryKinds);
+}
+
+// Whether the file is a binary document that the probe accepts.
+bool IsBinaryOfKind(const OBFile& file, bool (*probe)(OBIDataStream&))
+{
+    OBFileStream fileStream(file, OBFileStreamMode::kRead);
+    if (fileStream.GetOpenError() != 0)
+        return false;
+    OBIDataStream stream(fileStream);
+    return probe(stream);
 }
 
 bool IsAbsolutePath(const std::string& path)
@@ -212,7 +217,7 @@ void OMOmbrelApp::AddAttachments()
 
 bool OMOmbrelApp::HasFrontDocument() const
 {
-    return !mBlankDocuments.empty() || !DocumentsAs<OMDocument>().empty();
+    return !DocumentsAs<OMDocument>().empty();
 }
 
 std::vector<LWindow*> OMOmbrelApp::DocumentWindows() const
@@ -220,8 +225,6 @@ std::vector<LWindow*> OMOmbrelApp::DocumentWindows() const
     std::vector<LWindow*> windows;
     for (OMDocument* document : DocumentsAs<OMDocument>())
         windows.push_back(document->GetOMWindow());
-    for (const auto& document : mBlankDocuments)
-        windows.push_back(&document->GetWindow());
     return windows;
 }
 
@@ -419,14 +422,16 @@ std::optional<std::string> OMOmbrelApp::OpenDocument(const OBFileSpec& file)
 
 bool OMOmbrelApp::OpenByKind(const OBFile& file, int /*kind*/)
 {
-    if (!OMTxeDocument::IsBinaryDocument(file))
-        return false;
-    OBFileStream fileStream(file, OBFileStreamMode::kRead);
-    OBIDataStream stream(fileStream);
-    if (!OBRTDocument::IsRichTextFile(stream))
-        return false;
     // A file that fails to read has shown its alert and closed its document.
-    OMRTDocument::Make(this, OBFileSpec(file.GetPath()));
+    const OBFileSpec spec(file.GetPath());
+    if (OBXMLDocument::IsScriptFile(spec))
+        OMSPDocument::Make(this, spec);
+    else if (OBXMLDocument::IsTextFile(spec) || IsBinaryOfKind(file, &OBRTDocument::IsRichTextFile))
+        OMRTDocument::Make(this, spec);
+    else if (IsBinaryOfKind(file, &OBSPDocument::IsReadableFile))
+        OMSPDocument::Make(this, spec);
+    else
+        return false;
     return true;
 }
 
@@ -536,16 +541,12 @@ void OMOmbrelApp::CatchException(const OBException& exception)
 
 void OMOmbrelApp::NewScriptDocument()
 {
-    mBlankDocuments.push_back(std::make_unique<OMBlankDocument>(
-        *this, UntitledTitle(), FrontDocumentWindow(), [this](OMBlankDocument& document) { ForgetBlankDocument(document); }));
-}
-
-std::string OMOmbrelApp::UntitledTitle() const
-{
+    const LWindow* front = FrontDocumentWindow();
+    OMSPDocument* document = OMSPDocument::Make(this, {});
+    // The untouched start-up document gives its place to the new one rather than a step of the cascade.
     const std::vector<LWindow*> windows = DocumentWindows();
-    return OBStringUtil::UniqueName(OBStringResource(kUntitledString).GetString(), [&windows](const std::string& title) {
-        return std::any_of(windows.begin(), windows.end(), [&title](const LWindow* window) { return TitleOf(*window) == title; });
-    });
+    if (document && std::find(windows.begin(), windows.end(), front) != windows.end())
+        OMPlaceAfter(*document->GetOMWindow(), *front);
 }
 
 LWindow* OMOmbrelApp::FrontDocumentWindow() const
@@ -553,11 +554,6 @@ LWindow* OMOmbrelApp::FrontDocumentWindow() const
     const std::vector<LWindow*> windows = DocumentWindows();
     const auto shown = std::find_if(windows.rbegin(), windows.rend(), [](const LWindow* window) { return window->IsVisible(); });
     return shown == windows.rend() ? nullptr : *shown;
-}
-
-void OMOmbrelApp::ForgetBlankDocument(OMBlankDocument& document)
-{
-    std::erase_if(mBlankDocuments, [&document](const auto& blank) { return blank.get() == &document; });
 }
 
 void OMOmbrelApp::UpdateStartWindow()

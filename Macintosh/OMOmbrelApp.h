@@ -4,7 +4,6 @@
 
 #include "Core/Common/OBOmbrelApp.h"
 #include "Core/Macintosh/OMApp.h"
-#include "Macintosh/OMBlankDocument.h"
 #include "Macintosh/OMStartWindow.h"
 #include "Macintosh/OMTxeDependancyMgr.h"
 #include "platform/AppleEvents.h"
@@ -131,11 +130,8 @@ private:
     // The newest document window comes to the front, as after a start of the program.
     void BringDocumentForward();
     void LaunchAdviceBrowser();
-    // "Untitled", then "Untitled 2", ... whichever no document window bears.
-    std::string UntitledTitle() const;
     // The most recent document window shown, or null.
     LWindow* FrontDocumentWindow() const;
-    void ForgetBlankDocument(OMBlankDocument& document);
     void UpdateStartWindow();
 
     std::vector<std::string> mLaunchFiles;
@@ -144,7 +140,6 @@ private:
     OMTxeDependancyMgr mDependencyMgr;
     std::shared_ptr<OMOmbrelAppModalDialogCheckInterface> mModalCheck;
     std::unique_ptr<AppleEventServer> mEventServer;
-    std::vector<std::unique_ptr<OMBlankDocument>> mBlankDocuments;
     std::unique_ptr<OMStartWindow> mStartWindow;
     Scheduler::TimerID mLaunchTimer = 0;
     std::exception_ptr mStartFailure;

@@ -1,9 +1,13 @@
 #include "Macintosh/OMRTDocument.h"
 
 #include "Common/OBRTDocument.h"
+#include "Common/OBXMLDocument.h"
+#include "Common/OBXMLDocumentFactory.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBFileSpec.h"
 #include "Macintosh/OMPageLayoutSheet.h"
+#include "Core/Common/OBPosixFile.h"
+#include "Core/Common/OBStringUtil.h"
 #include "Macintosh/OMRTWindow.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/UReanimator.h"
@@ -59,4 +63,27 @@ void OMRTDocument::FindCommandStatus(CommandT command, bool& enabled, bool& uses
         enabled = true;
     else
         OMTxeDocument::FindCommandStatus(command, enabled, usesMark, mark, name);
+}
+
+OBXMLDocumentParts OMRTDocument::XMLParts() const
+{
+    OBRTDocument* document = GetRTDocument();
+    return {document, &document->Text(), &document->GetUserData()};
+}
+
+void OMRTDocument::ReadFile()
+{
+    const OBFileSpec file(GetFile()->GetPath());
+    if (OBXMLDocument::IsTextFile(file))
+        OBXMLDocumentFactory::Instance().ReadFile(file, XMLParts());
+    else
+        OMTxeDocument::ReadFile();
+}
+
+void OMRTDocument::WriteSafely(const OBFileSpec& target)
+{
+    if (OBStringUtil::EqualNoCase(OBStringUtil::GetExtension(target.GetName()), kXMLExtension))
+        OBXMLDocumentFactory::Instance().CreateFor(XMLParts())->Save(target);
+    else
+        OMTxeDocument::WriteSafely(target);
 }

@@ -2,6 +2,7 @@
 // document's text.
 #pragma once
 
+#include "Common/OBXMLDocumentParts.h"
 #include "TxeText/Macintosh/OMTxeDocument.h"
 
 #include <memory>
@@ -32,8 +33,15 @@ public:
     void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name) override;
     // Null when none was opened.
     OMPageLayoutSheet* GetPageLayoutSheet() const { return mPageLayoutSheet.get(); }
+    // A text in the XML document format is read, and saved again, in that format; any other in the binary form.
+    void ReadFile() override;
+    void WriteSafely(const OBFileSpec& target) override;
 
 private:
+    static constexpr const char* kXMLExtension = "obx";
+
+    OBXMLDocumentParts XMLParts() const;
+
     // Kept until the next one opens or the document goes, so that it never outlives the window.
     std::unique_ptr<OMPageLayoutSheet> mPageLayoutSheet;
 };

@@ -39,6 +39,9 @@ constexpr EventModifiers shiftKey = 1 << 9;
 constexpr EventModifiers optionKey = 1 << 11;
 constexpr EventModifiers controlKey = 1 << 12;
 
+// The modifier keys held now.
+EventModifiers GetCurrentKeyModifiers();
+
 inline unsigned char GetEventCharacter(const EventRecord& event)
 {
     return static_cast<unsigned char>(event.message & charCodeMask);

@@ -3,6 +3,7 @@
 #include "Core/Common/OBClock.h"
 #include "Core/Common/OBMacRoman.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -146,4 +147,9 @@ std::optional<EventRecord> MakeEventRecord(const QEvent& event)
     default:
         return std::nullopt;
     }
+}
+
+EventModifiers GetCurrentKeyModifiers()
+{
+    return ModifiersOf(QGuiApplication::queryKeyboardModifiers());
 }

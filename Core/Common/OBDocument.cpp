@@ -31,12 +31,6 @@ OBSaveAsFormat NullFormat()
     return OBSaveAsFormat(std::make_shared<OBNullSaveAsFormat>());
 }
 
-std::string Extension(const std::string& fileName)
-{
-    const std::string base = OBStringUtil::RemoveExtension(fileName);
-    return base.size() < fileName.size() ? fileName.substr(base.size() + 1) : std::string();
-}
-
 } // namespace
 
 OBDocument::OBDocument() = default;
@@ -111,7 +105,7 @@ bool OBDocument::RunSaveDialog(const std::vector<OBSaveAsFormat>& formats, const
     if (formats.empty())
         return Platform().SaveAs(target);
     // The chosen name's extension picks the format; a name without a known one takes the first.
-    const std::string extension = Extension(target.GetName());
+    const std::string extension = OBStringUtil::GetExtension(target.GetName());
     auto chosen = std::find_if(formats.begin(), formats.end(), [&](const OBSaveAsFormat& format) {
         return OBStringUtil::EqualNoCase(format.GetExtension(), extension);
     });

@@ -246,6 +246,12 @@ std::string RemoveExtension(std::string_view fileName)
     return std::string(fileName.substr(0, fileName.rfind('.')));
 }
 
+std::string GetExtension(std::string_view fileName)
+{
+    const std::size_t dot = fileName.rfind('.');
+    return dot == std::string_view::npos ? std::string() : std::string(fileName.substr(dot + 1));
+}
+
 std::string UniqueName(const std::string& name, const std::function<bool(const std::string&)>& isTaken)
 {
     std::string candidate = name;

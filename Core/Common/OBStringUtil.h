@@ -51,6 +51,8 @@ int Find(std::string_view text, std::string_view part, IgnoreCase ignoreCase);
 int FindLast(std::string_view text, std::string_view part);
 // The name up to its last "."; the whole name when it has none.
 std::string RemoveExtension(std::string_view fileName);
+// What follows the name's last "."; empty when it has none.
+std::string GetExtension(std::string_view fileName);
 // The name itself when it is free, else the first free of "name 2", "name 3", ...
 std::string UniqueName(const std::string& name, const std::function<bool(const std::string&)>& isTaken);
 

@@ -131,12 +131,12 @@ TEST_F(OMWindowMenusTest, EachDocumentWindowHasTheMenuBarAndItsCloseClosesThatWi
 
 TEST_F(OMWindowMenusTest, WithTheLastDocumentClosedTheStartWindowHoldsTheMenusAndClosingItQuits)
 {
-    QWidget* untitled = ShownWindow("Untitled");
+    QWidget* untitled = ShownWindow("Untitled Document");
     ASSERT_TRUE(untitled);
     EXPECT_FALSE(ShownWindow("Ombrel"));
     Choose(untitled, "File", "Close");
     mApp.RunUntilIdle();
-    EXPECT_FALSE(ShownWindow("Untitled"));
+    EXPECT_FALSE(ShownWindow("Untitled Document"));
     QWidget* start = ShownWindow("Ombrel");
     ASSERT_TRUE(start);
     EXPECT_TRUE(Item(start, "File", "Open…")->isEnabled());
@@ -144,11 +144,11 @@ TEST_F(OMWindowMenusTest, WithTheLastDocumentClosedTheStartWindowHoldsTheMenusAn
 
     Choose(start, "File", "New");
     mApp.RunUntilIdle();
-    ASSERT_TRUE(ShownWindow("Untitled"));
+    ASSERT_TRUE(ShownWindow("Untitled Document"));
     EXPECT_FALSE(ShownWindow("Ombrel"));
 
     // The close box closes as Close does.
-    ShownWindow("Untitled")->close();
+    ShownWindow("Untitled Document")->close();
     mApp.RunUntilIdle();
     ASSERT_TRUE(ShownWindow("Ombrel"));
     const ScriptedResponder noQuestion;
@@ -158,11 +158,14 @@ TEST_F(OMWindowMenusTest, WithTheLastDocumentClosedTheStartWindowHoldsTheMenusAn
 
 TEST_F(OMWindowMenusTest, NewWindowsAreNumberedAndCascadeOnTheScreen)
 {
+    // The untouched start-up document gives way to the first new one.
+    mApp.ObeyCommand(kCmdNew, nullptr);
+    EXPECT_FALSE(ShownWindow("Untitled Document"));
     mApp.ObeyCommand(kCmdNew, nullptr);
     mApp.ObeyCommand(kCmdNew, nullptr);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     std::set<std::pair<int, int>> places;
-    for (const char* title : {"Untitled", "Untitled 2", "Untitled 3"}) {
+    for (const char* title : {"Untitled Document", "Untitled Document 2", "Untitled Document 3"}) {
         const QWidget* window = ShownWindow(title);
         ASSERT_TRUE(window) << title;
         places.insert({window->geometry().x(), window->geometry().y()});
@@ -171,17 +174,20 @@ TEST_F(OMWindowMenusTest, NewWindowsAreNumberedAndCascadeOnTheScreen)
     EXPECT_EQ(places.size(), 3u);
 
     // A closed window's number is free for the next.
-    Choose(ShownWindow("Untitled 2"), "File", "Close");
+    Choose(ShownWindow("Untitled Document 2"), "File", "Close");
     mApp.ObeyCommand(kCmdNew, nullptr);
-    EXPECT_TRUE(ShownWindow("Untitled 2"));
+    EXPECT_TRUE(ShownWindow("Untitled Document 2"));
 }
 
 // What a user does after a modal window: the window in front before takes its keys again.
 class OMModalFocusTest : public OMWindowMenusTest {
 protected:
+    // The first new document takes the place of the start-up one and is named after it; the second is
+    // "Untitled Document".
     OMModalFocusTest()
     {
-        mUntitled = ShownWindow("Untitled");
+        mApp.ObeyCommand(kCmdNew, nullptr);
+        mUntitled = ShownWindow("Untitled Document 2");
         mApp.ObeyCommand(kCmdNew, nullptr);
         SelectWindow(GetWindowFromWidget(mUntitled));
         mApp.RunUntilIdle();
@@ -194,8 +200,8 @@ protected:
         EXPECT_EQ(QApplication::activeWindow(), mUntitled);
         Type(mUntitled, Qt::Key_W, Qt::ControlModifier, "\x17");
         mApp.RunUntilIdle();
-        EXPECT_FALSE(ShownWindow("Untitled"));
-        EXPECT_TRUE(ShownWindow("Untitled 2"));
+        EXPECT_FALSE(ShownWindow("Untitled Document 2"));
+        EXPECT_TRUE(ShownWindow("Untitled Document"));
     }
 
     QWidget* mUntitled = nullptr;

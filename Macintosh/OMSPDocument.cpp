@@ -1,0 +1,155 @@
+#include "Macintosh/OMSPDocument.h"
+
+#include "Common/OBSPDocument.h"
+#include "Common/OBXMLDocument.h"
+#include "Core/Common/OBException.h"
+#include "Core/Common/OBFile.h"
+#include "Core/Common/OBFileSpec.h"
+#include "Core/Common/OBNotificationCenter.h"
+#include "Core/Common/OBPosixFile.h"
+#include "Core/Common/OBStringUtil.h"
+#include "Core/Macintosh/OMNavFileChooser.h"
+#include "Macintosh/OMRTWindow.h"
+#include "TxeText/Macintosh/OMTxeTextPP.h"
+#include "platform/UReanimator.h"
+
+namespace {
+
+constexpr int kScriptFileKind = 5;
+constexpr int kLockedScriptFileKind = 7;
+constexpr const char* kExportFolderPrompt = "Choose an XML Export folder.";
+
+} // namespace
+
+OMSPDocument::OMSPDocument(LCommander* superCommander) : OMTxeDocument(superCommander)
+{
+    SetDocument(std::make_unique<OBSPDocument>(this));
+    ForgetTextChanges();
+    ObserveText();
+    std::unique_ptr<LWindow> window = UReanimator::CreateWindow(kWindowViewID, this);
+    if (!dynamic_cast<OMRTWindow*>(window.get()))
+        throw OBException("The script window is missing from the program's installation", -1);
+    SetWindow(std::unique_ptr<OMRTWindow>(static_cast<OMRTWindow*>(window.release())));
+    ShowScriptText();
+    GetSPDocument()->GetScript().SceneListChanged();
+}
+
+OMSPDocument::~OMSPDocument() = default;
+
+OMSPDocument* OMSPDocument::Make(LCommander* superCommander, const OBFileSpec& file)
+{
+    auto* document = new OMSPDocument(superCommander);
+    if (!document->Open(file, true)) {
+        document->DoClose();
+        return nullptr;
+    }
+    document->GetScriptWindow()->Activate();
+    return document;
+}
+
+void OMSPDocument::ShowScriptText()
+{
+    if (OMTxeTextPP* pane = GetScriptWindow()->TextPane())
+        pane->Display(*GetSPDocument()->GetSPText());
+}
+
+OBSPDocument* OMSPDocument::GetSPDocument() const
+{
+    return dynamic_cast<OBSPDocument*>(GetDocument());
+}
+
+OMRTWindow* OMSPDocument::GetScriptWindow() const
+{
+    return dynamic_cast<OMRTWindow*>(GetOMWindow());
+}
+
+// ---- Files
+
+void OMSPDocument::ReadFile()
+{
+    const OBFileSpec file(GetFile()->GetPath());
+    if (OBXMLDocument::IsScriptFile(file))
+        GetSPDocument()->ReadFromXML(file);
+    else
+        GetSPDocument()->ReadFromFile(OBFile(file));
+    ForgetTextChanges();
+}
+
+void OMSPDocument::ForgetTextChanges()
+{
+    // Switching the text's reports off and on again drops those not yet made.
+    GetSPDocument()->SetTextNotificationsEnabled(false);
+    GetSPDocument()->SetTextNotificationsEnabled(true);
+    SetModified(false);
+}
+
+void OMSPDocument::WriteSafely(const OBFileSpec& target)
+{
+    OBSaveAsFormat format = GetSPDocument()->FindSaveAsFormat(OBStringUtil::GetExtension(target.GetName()));
+    if (format.GetExtension().empty())
+        OMTxeDocument::WriteSafely(target);
+    else
+        format.Save(GetSPDocument(), target, 1);
+}
+
+bool OMSPDocument::IsTemplateFile(const OBFile& /*file*/)
+{
+    return GetSPDocument()->IsStationery();
+}
+
+int OMSPDocument::GetFileKind() const
+{
+    return GetSPDocument()->IsLocked() ? kLockedScriptFileKind : kScriptFileKind;
+}
+
+void OMSPDocument::DoSave()
+{
+    OBNotificationCenter::Instance().Post(kDocumentBeingSaved, nullptr);
+    OMTxeDocument::DoSave();
+}
+
+bool OMSPDocument::AskSaveAs()
+{
+    OBNotificationCenter::Instance().Post(kDocumentBeingSaved, nullptr);
+    // The script formats save without the platform half, which then holds what was saved.
+    const bool saved = OMTxeDocument::AskSaveAs();
+    if (saved)
+        SetModified(false);
+    return saved;
+}
+
+// ---- Closing
+
+void OMSPDocument::AttemptClose()
+{
+    OMSPDocumentDialogs::Get().StorePendingInspectorEdits(*this);
+    OMTxeDocument::AttemptClose();
+}
+
+bool OMSPDocument::AttemptQuitSelf(SInt32 saveOption)
+{
+    OMSPDocumentDialogs::Get().StorePendingInspectorEdits(*this);
+    return OMTxeDocument::AttemptQuitSelf(saveOption);
+}
+
+// ---- Dialogs of the document
+
+void OMSPDocument::ChooseXMLExportFolder(const OMSPDocumentDialogs::ExportWriter& writer)
+{
+    OMNavFileChooser chooser(kExportFolderPrompt);
+    if (chooser.ChooseFolder(OBDirectorySpec()))
+        writer(chooser.GetChosenFolder());
+}
+
+void OMSPDocument::ShowTitlePage()
+{
+    if (!mTitlePage)
+        mTitlePage = OMSPDocumentDialogs::Get().MakeTitlePage(*this);
+    else
+        mTitlePage->Show();
+}
+
+void OMSPDocument::ReleaseTitlePage()
+{
+    mTitlePage.reset();
+}

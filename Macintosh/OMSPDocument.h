@@ -1,0 +1,90 @@
+// The platform half of a script: it owns the screenplay document and the script's window, reads and saves the XML
+// and binary forms, and routes the script window's commands to the script's handlers, to the dialogs that other
+// parts of the program provide, or to the text document it builds on. A locked script keeps its editing commands
+// disabled.
+#pragma once
+
+#include "Macintosh/OMSPDocumentDialogs.h"
+#include "TxeText/Macintosh/OMTxeDocument.h"
+#include "platform/Menus.h"
+
+#include <memory>
+#include <optional>
+
+class OBFileSpec;
+class OBSPDocument;
+class OMRTWindow;
+
+class OMSPDocument : public OMTxeDocument {
+public:
+    static constexpr SInt16 kWindowViewID = 1000;
+    // The menus whose items carry no command of their own.
+    static constexpr MenuID kElementsMenu = 143;
+    static constexpr MenuID kNoteDefinitionsMenu = 167;
+    static constexpr const char* kDocumentBeingSaved = "document is being saved";
+
+    // A new script with a new script's contents. Throws OBException when the window is missing from the program's
+    // layouts.
+    explicit OMSPDocument(LCommander* superCommander);
+    ~OMSPDocument() override;
+
+    // A new untitled script, or the file's; null when the file could not be read (the alert was shown and the
+    // document closed).
+    static OMSPDocument* Make(LCommander* superCommander, const OBFileSpec& file);
+
+    OBSPDocument* GetSPDocument() const;
+    // Null while the window is not a script window.
+    OMRTWindow* GetScriptWindow() const;
+
+    bool ObeyCommand(CommandT command, void* parameter) override;
+    void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name) override;
+    // The XML form for a file that holds a script in it, else the binary form of either generation, whatever the
+    // file's extension.
+    void ReadFile() override;
+    // Written in the form the target's extension names; the binary form for any other.
+    void WriteSafely(const OBFileSpec& target) override;
+    bool IsTemplateFile(const OBFile& file) override;
+    // A locked script is created as a file of its own kind.
+    int GetFileKind() const override;
+    // Both tell the notification centre first that the document is being saved.
+    void DoSave() override;
+    bool AskSaveAs() override;
+    // Both first store the scene inspector's pending edits.
+    void AttemptClose() override;
+    bool AttemptQuitSelf(SInt32 saveOption) override;
+
+    // Asks for a folder, as a sheet of the document's window, and hands it to the writer; nothing when cancelled.
+    void ChooseXMLExportFolder(const OMSPDocumentDialogs::ExportWriter& writer);
+    // The title page dialog, made the first time and brought back afterwards.
+    void ShowTitlePage();
+    // The title page dialog closed: the next request makes a new one.
+    void ReleaseTitlePage();
+
+private:
+    using Entry = OMSPDocumentDialogs::Entry;
+
+    void ShowScriptText();
+    // Building or reading the script is no edit of the user's, and leaves nothing to save.
+    void ForgetTextChanges();
+    // True when the choice was a synthetic item of a menu the script handles.
+    bool ObeyMenuChoice(MenuID menu, UInt16 item, bool& handled);
+    bool ObeyScriptCommand(CommandT command);
+    bool ObeyLockedPageCommand(CommandT command);
+    bool ObeyDocumentCommand(CommandT command, void* parameter);
+    void OpenDialog(Entry entry, CommandT command);
+    void RunReport(CommandT command);
+    void MakeCurrentNoteDefinition(UInt16 item);
+    // False when the list has no element at the index.
+    bool ChangeElement(std::int32_t index);
+    void OpenExport(Entry entry);
+    void LaunchCommandString();
+
+    // The state of a locked document; none for the commands it leaves to the bases.
+    std::optional<bool> LockedStatus(CommandT command);
+    std::optional<bool> ScriptStatus(CommandT command);
+    // The script's elements, the one at the selection marked.
+    void FillElementsMenu();
+    bool HasText() const;
+
+    std::shared_ptr<OMSPDocumentDialogs::Dialog> mTitlePage;
+};

@@ -1,0 +1,386 @@
+#include "Macintosh/OMSPDocument.h"
+
+#include "Common/OBElement.h"
+#include "Common/OBSPDocument.h"
+#include "Common/OBSPText.h"
+#include "Core/Common/OBNotificationCenter.h"
+#include "Core/Common/OBParagraphDesc.h"
+#include "Core/Common/OBPrefsDataStore.h"
+#include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/OBSharedRangeSpecs.h"
+#include "Core/Common/OBTimeHandler.h"
+#include "Macintosh/OMRTWindow.h"
+#include "TxeText/Macintosh/OMTxeTextPP.h"
+#include "platform/LApplication.h"
+#include "platform/MacWindows.h"
+#include "platform/RunLoop.h"
+#include "platform/URegistrar.h"
+#include "tests/Core/Common/TemporaryFolder.h"
+#include "tests/TxeText/Macintosh/MacEngineFixture.h"
+#include "tests/support/MemoryPrefs.h"
+#include "tests/support/ScriptedResponder.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Entry = OMSPDocumentDialogs::Entry;
+using Kind = OBQuestion::Kind;
+
+// Records what the document opened, and offers everything.
+class RecordingDialogs : public OMSPDocumentDialogs {
+public:
+    struct Log {
+        std::vector<std::pair<Entry, std::int32_t>> opened;
+        std::vector<std::string> exportedTo;
+        int titlePagesMade = 0;
+        int titlePagesShown = 0;
+        int inspectorSteps = 0;
+    };
+    explicit RecordingDialogs(Log& log) : mLog(log) {}
+
+    bool Offers(Entry) const override { return true; }
+    void Open(Entry entry, OMSPDocument&, std::int32_t command) override { mLog.opened.emplace_back(entry, command); }
+    ExportWriter MakeExport(Entry entry, OMSPDocument&) override
+    {
+        return [this, entry](const OBDirectorySpec& folder) {
+            mLog.opened.emplace_back(entry, 0);
+            mLog.exportedTo.push_back(folder.GetPath());
+        };
+    }
+    std::shared_ptr<Dialog> MakeTitlePage(OMSPDocument&) override
+    {
+        ++mLog.titlePagesMade;
+        return std::make_shared<TitlePage>(mLog);
+    }
+    void StorePendingInspectorEdits(OMSPDocument&) override { ++mLog.inspectorSteps; }
+
+private:
+    class TitlePage : public Dialog {
+    public:
+        explicit TitlePage(Log& log) : mLog(log) {}
+        void Show() override { ++mLog.titlePagesShown; }
+
+    private:
+        Log& mLog;
+    };
+
+    Log& mLog;
+};
+
+class OMSPDocumentTest : public MacEngineFixture {
+protected:
+    void SetUp() override
+    {
+        MacEngineFixture::SetUp();
+        delete OBPrefsDataStore::Instance();
+        new MemoryPrefs;
+        URegistrar::RegisterClass(OMTxeTextPP::class_ID, &CreateFromStream<OMTxeTextPP>);
+        URegistrar::RegisterClass(OMRTWindow::class_ID, &CreateFromStream<OMRTWindow>);
+        OBDocument::SetFileOpener([this](const OBFileSpec& file) { OMSPDocument::Make(&mApp, file); });
+        mDocument = OMSPDocument::Make(&mApp, {});
+    }
+    void TearDown() override
+    {
+        OMSPDocumentDialogs::Install(nullptr);
+        const std::vector<OBDocument*> open = OBDocument::GetDocumentList();
+        for (OBDocument* document : open)
+            document->Close();
+        OBDocument::SetFileOpener({});
+        RunLoop::Instance().RunUntilIdle();
+        delete OBPrefsDataStore::Instance();
+        MacEngineFixture::TearDown();
+    }
+
+    OBSPDocument& Script() const { return *mDocument->GetSPDocument(); }
+    OBSPText& Text() const { return *Script().GetSPText(); }
+    OBSPTextData::Stored& Stored() const { return Text().Data().Data(); }
+    RecordingDialogs::Log& Record()
+    {
+        OMSPDocumentDialogs::Install(std::make_unique<RecordingDialogs>(mLog));
+        return mLog;
+    }
+    bool Enabled(CommandT command)
+    {
+        bool enabled = false;
+        bool usesMark = false;
+        UInt16 mark = 0;
+        std::string name;
+        mDocument->FindCommandStatus(command, enabled, usesMark, mark, name);
+        return enabled;
+    }
+    bool BaseEnabled(CommandT command)
+    {
+        bool enabled = false;
+        bool usesMark = false;
+        UInt16 mark = 0;
+        std::string name;
+        mDocument->OMTxeDocument::FindCommandStatus(command, enabled, usesMark, mark, name);
+        return enabled;
+    }
+    void SendKey(int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(GetWindowWidget(mDocument->GetScriptWindow()->GetMacWindow()), &press);
+    }
+    void Type(const std::string& letters)
+    {
+        for (const char letter : letters) {
+            if (letter == '\r')
+                SendKey(Qt::Key_Return, "\r");
+            else
+                SendKey(QChar(letter).toUpper().unicode(), QString(QChar(letter)));
+        }
+    }
+    std::string All() const { return Text().GetText(gDocumentRangeSpec, false, false); }
+    // A script window whose menu bar holds a menu whose items carry no commands, but for one.
+    OMSPDocument* DocumentWithMenu(MenuID id, int items, MenuItemIndex commandItem, MenuCommand command)
+    {
+        mApp.GetMenuBar().SetMenuSource([=] {
+            MenuRef menu = nullptr;
+            CreateNewMenu(id, 0, &menu);
+            for (int index = 0; index < items; ++index) {
+                const CFStringRef title = CFStringCreateWithCString(nullptr, "Item", kCFStringEncodingMacRoman);
+                InsertMenuItemTextWithCFString(menu, title, static_cast<MenuItemIndex>(index), 0,
+                                               index + 1 == commandItem ? command : kMenuItemSyntheticCommand);
+                CFRelease(title);
+            }
+            return std::vector<MenuRef>{menu};
+        });
+        return OMSPDocument::Make(&mApp, {});
+    }
+
+    ScriptedResponder mResponder;
+    LApplication mApp;
+    TemporaryFolder mFolder;
+    RecordingDialogs::Log mLog;
+    OMSPDocument* mDocument = nullptr;
+};
+
+TEST_F(OMSPDocumentTest, ANewScriptIsAnUntitledWindowWhoseTypedLinesTakeTheElementsAndTheirIndents)
+{
+    ASSERT_NE(mDocument, nullptr);
+    OBTimeHandler::Dispatch();
+    EXPECT_FALSE(mDocument->IsModified());
+    EXPECT_EQ(mDocument->GetName(), "Untitled Document");
+    EXPECT_EQ(mDocument->GetFileKind(), 5);
+    Type("int. house - day\rJohn waits.\r");
+    SendKey(Qt::Key_3, "3", Qt::ControlModifier);
+    Type("john\rHello.");
+    OBTimeHandler::Dispatch();
+    struct Row {
+        std::int32_t offset;
+        const char* element;
+    };
+    for (const Row row : {Row{0, "Scene Heading"}, Row{18, "Action"}, Row{30, "Character"}, Row{36, "Dialogue"}}) {
+        const OBElement element = Text().ElementAt(OBRangeSpec(row.offset));
+        EXPECT_EQ(element.GetName(), row.element) << row.offset;
+        EXPECT_EQ(Text().GetParagraphDesc(OBRangeSpec(row.offset)).GetLeftIndent(),
+                  element.GetParagraphSpec().GetLeftIndent())
+            << row.element;
+    }
+    EXPECT_TRUE(mDocument->IsModified());
+}
+
+TEST_F(OMSPDocumentTest, DialogCommandsReachTheirEntryAndStayDisabledWhileNoneIsProvided)
+{
+    Text().InsertText("INT. ROOM", gDocumentRangeSpec, false, false);
+    Stored().mSmartTypeCharacters.emplace_back("BOB");
+    const std::pair<CommandT, Entry> routes[] = {
+        {1003, Entry::Email},          {1005, Entry::PrintPreview},    {1201, Entry::ParagraphNumbers},
+        {1204, Entry::Elements},       {1205, Entry::PageLayout},      {1206, Entry::MoreContinued},
+        {1301, Entry::HeaderFooter},   {1304, Entry::SmartType},       {1306, Entry::Macros},
+        {1412, Entry::Reformat},       {1414, Entry::FormatAssistant}, {1415, Entry::ScriptComparison},
+        {1421, Entry::SpeechControl},  {1423, Entry::SpeechCasting},   {2204, Entry::Revisions},
+        {2301, Entry::Bookmarks},      {2403, Entry::ScriptNotes},     {2600, Entry::Report},
+        {2603, Entry::Report},         {2607, Entry::Report},
+    };
+    for (const auto& [command, entry] : routes) {
+        EXPECT_FALSE(Enabled(command)) << command;
+        EXPECT_TRUE(mDocument->ObeyCommand(command, nullptr)) << command;
+    }
+    Record();
+    for (const auto& [command, entry] : routes) {
+        ASSERT_TRUE(mDocument->ObeyCommand(command, nullptr));
+        ASSERT_FALSE(mLog.opened.empty()) << command;
+        EXPECT_EQ(mLog.opened.back(), std::make_pair(entry, command)) << command;
+    }
+    EXPECT_TRUE(Enabled(2600));
+    EXPECT_TRUE(Enabled(1304));
+}
+
+TEST_F(OMSPDocumentTest, CommandTwentySixHundredSixIsNoReportAndGoesToTheBase)
+{
+    Text().InsertText("INT. ROOM", gDocumentRangeSpec, false, false);
+    Record();
+    EXPECT_EQ(mDocument->ObeyCommand(2606, nullptr), mDocument->OMTxeDocument::ObeyCommand(2606, nullptr));
+    EXPECT_TRUE(mLog.opened.empty());
+    EXPECT_EQ(Enabled(2606), BaseEnabled(2606));
+}
+
+TEST_F(OMSPDocumentTest, TheCharacterReportOfAScriptWithoutCharactersStopsWithANotice)
+{
+    Text().InsertText("INT. ROOM", gDocumentRangeSpec, false, false);
+    Record();
+    mResponder.Then(Kind::Alert, OBAnswer::kOK);
+    mDocument->ObeyCommand(2603, nullptr);
+    EXPECT_TRUE(mLog.opened.empty());
+}
+
+TEST_F(OMSPDocumentTest, AnExportWritesIntoTheChosenFolderAndACancelledChoiceWritesNothing)
+{
+    Record();
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    chosen.mPaths = {mFolder.Path()};
+    mResponder.Then(Kind::ChooseFolder, chosen).Then(Kind::ChooseFolder, OBAnswer::kCancel);
+    mDocument->ObeyCommand(2609, nullptr);
+    mDocument->ObeyCommand(2608, nullptr);
+    EXPECT_EQ(mResponder.Asked().front().mMessage, "Choose an XML Export folder.");
+    EXPECT_EQ(mLog.opened, (std::vector<std::pair<Entry, std::int32_t>>{{Entry::ScriptNotesExport, 0}}));
+    EXPECT_EQ(mLog.exportedTo, std::vector<std::string>{mFolder.Path()});
+}
+
+TEST_F(OMSPDocumentTest, TheTitlePageIsMadeOnceAndBroughtBackUntilItCloses)
+{
+    Record();
+    for (int time = 0; time < 3; ++time)
+        mDocument->ObeyCommand(1302, nullptr);
+    mDocument->ReleaseTitlePage();
+    mDocument->ObeyCommand(1302, nullptr);
+    EXPECT_EQ(mLog.titlePagesMade, 2);
+    EXPECT_EQ(mLog.titlePagesShown, 2);
+}
+
+TEST_F(OMSPDocumentTest, ALockedScriptDisablesItsEditingCommandsAndKeepsTheOthers)
+{
+    Text().InsertText("INT. ROOM", gDocumentRangeSpec, false, false);
+    Record();
+    Script().SetFlagOnTexts(true);
+    EXPECT_EQ(mDocument->GetFileKind(), 7);
+    for (const CommandT command : {11, 28, 1203, 1308, 1309, 2201, 2202, 2203, 2204, 1505, 2500, 5020})
+        EXPECT_FALSE(Enabled(command)) << command;
+    for (const CommandT command : {1302, 2300, 2301, 2302, 2303, 2400, 2403, 2600, 2603, 2609})
+        EXPECT_TRUE(Enabled(command)) << command;
+    EXPECT_EQ(Enabled(2200), BaseEnabled(2200));
+}
+
+TEST_F(OMSPDocumentTest, AnEmptyScriptDisablesTheReportsAndTheComparison)
+{
+    Record();
+    for (const CommandT command : {1415, 2600, 2601, 2605, 2607, 2608, 2609})
+        EXPECT_FALSE(Enabled(command)) << command;
+    Script().SetFlagOnTexts(true);
+    EXPECT_FALSE(Enabled(2600));
+}
+
+TEST_F(OMSPDocumentTest, AChoiceInTheNoteDefinitionsMenuCountsFromTheScriptNotesItem)
+{
+    OMSPDocument* document = DocumentWithMenu(OMSPDocument::kNoteDefinitionsMenu, 8, 5, 2403);
+    OBScriptNoteMgr& notes = document->GetSPDocument()->GetSPText()->Data().Data().mScriptNoteMgr;
+    notes.GetDefinitions().push_back(notes.GetDefinitions().front());
+    notes.SetCurrentDefinitionIndex(1);
+    EXPECT_TRUE(document->ObeyCommand(LCommander::SyntheticCommand(OMSPDocument::kNoteDefinitionsMenu, 7), nullptr));
+    EXPECT_EQ(notes.GetCurrentDefinitionIndex(), 0);
+}
+
+TEST_F(OMSPDocumentTest, ItemNOfTheElementsMenuAppliesElementNMinusOne)
+{
+    const std::vector<OBElement>& elements = Text().Elements().GetElements();
+    EXPECT_TRUE(Enabled(LCommander::SyntheticCommand(OMSPDocument::kElementsMenu, 3)));
+    EXPECT_TRUE(mDocument->ObeyCommand(LCommander::SyntheticCommand(OMSPDocument::kElementsMenu, 3), nullptr));
+    EXPECT_EQ(Text().ElementAt(gSelectionRangeSpec).GetName(), elements[2].GetName());
+    const std::int32_t fifth = 5;
+    mDocument->ObeyCommand(1500, const_cast<std::int32_t*>(&fifth));
+    EXPECT_EQ(Text().ElementAt(gSelectionRangeSpec).GetName(), elements[4].GetName());
+    EXPECT_FALSE(mDocument->ObeyCommand(
+        LCommander::SyntheticCommand(OMSPDocument::kElementsMenu, static_cast<UInt16>(elements.size() + 1)), nullptr));
+}
+
+TEST_F(OMSPDocumentTest, SavingAsXMLThenOpeningGivesTheScriptBackUnderItsName)
+{
+    Type("int. house - day\rJohn waits.");
+    Record();
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    chosen.mPaths = {mFolder.Path() + "/Pilot.obx"};
+    mResponder.Then(Kind::ChooseSaveFile, chosen);
+    int saving = 0;
+    struct Counter : OBObserver {
+        int& count;
+        explicit Counter(int& counted) : count(counted) {}
+        void Notify(const OBNotification&) override { ++count; }
+    } counter(saving);
+    OBNotificationCenter::Instance().AddObserver(&counter, OMSPDocument::kDocumentBeingSaved, nullptr);
+    mDocument->ObeyCommand(kCmdSaveAs, nullptr);
+    OBNotificationCenter::Instance().RemoveObserver(&counter, "");
+    EXPECT_EQ(saving, 1);
+    EXPECT_EQ(mDocument->GetName(), "Pilot.obx");
+    EXPECT_FALSE(mDocument->IsModified());
+    const std::string saved = All();
+    mDocument->AttemptClose();
+
+    OMSPDocument* reopened = OMSPDocument::Make(&mApp, OBFileSpec(mFolder.Path() + "/Pilot.obx"));
+    ASSERT_NE(reopened, nullptr);
+    OBTimeHandler::Dispatch();
+    EXPECT_FALSE(reopened->IsModified());
+    EXPECT_EQ(reopened->GetName(), "Pilot.obx");
+    EXPECT_EQ(reopened->GetSPDocument()->GetSPText()->GetText(gDocumentRangeSpec, false, false), saved);
+    EXPECT_EQ(reopened->GetSPDocument()->GetSPText()->ElementAt(OBRangeSpec(18)).GetName(), "Action");
+}
+
+TEST_F(OMSPDocumentTest, ABinaryScriptOpensWhateverItsExtensionAndSavesInTheFormOfItsName)
+{
+    Type("int. house - day");
+    const OBFileSpec binary(mFolder.Path() + "/Pilot.backup");
+    mDocument->WriteSafely(binary);
+    OMSPDocument* reopened = OMSPDocument::Make(&mApp, binary);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetSPDocument()->GetSPText()->GetText(gDocumentRangeSpec, false, false), All());
+    EXPECT_EQ(reopened->GetName(), "Pilot.backup");
+
+    const OBFileSpec templated(mFolder.Path() + "/Sitcom.obxt");
+    mDocument->WriteSafely(templated);
+    OMSPDocument* untitled = OMSPDocument::Make(&mApp, templated);
+    ASSERT_NE(untitled, nullptr);
+    EXPECT_EQ(untitled->GetOMWindow()->GetTitle(), "Untitled Sitcom");
+    EXPECT_FALSE(untitled->IsSpecified());
+}
+
+TEST_F(OMSPDocumentTest, RevertingReopensTheScriptAsLastSaved)
+{
+    Type("int. house - day");
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    chosen.mPaths = {mFolder.Path() + "/Pilot.obx"};
+    mResponder.Then(Kind::ChooseSaveFile, chosen).Then(Kind::Alert, OBAnswer::kOK);
+    mDocument->ObeyCommand(kCmdSaveAs, nullptr);
+    const std::string saved = All();
+    Type("\rmore");
+    // The text tells its document of the change when the program next idles.
+    OBTimeHandler::Dispatch();
+    ASSERT_TRUE(mDocument->IsModified());
+    mDocument->ObeyCommand(kCmdRevert, nullptr);
+    RunLoop::Instance().RunUntilIdle();
+
+    ASSERT_EQ(OBDocument::GetDocumentList().size(), 1u);
+    auto* reverted = dynamic_cast<OBSPDocument*>(OBDocument::GetDocumentList().front());
+    ASSERT_NE(reverted, nullptr);
+    EXPECT_EQ(reverted->GetSPText()->GetText(gDocumentRangeSpec, false, false), saved);
+}
+
+TEST_F(OMSPDocumentTest, ClosingStoresThePendingInspectorEditsFirst)
+{
+    Record();
+    mDocument->AttemptClose();
+    EXPECT_EQ(mLog.inspectorSteps, 1);
+}
+
+} // namespace
