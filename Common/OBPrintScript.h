@@ -3,7 +3,7 @@
 // every (CONT'D) current for the job.
 #pragma once
 
-#include "Common/OBPageNavigator.h"
+#include "TxeText/Common/OBPageNavigator.h"
 #include "Core/Common/OBPrintObject.h"
 
 #include <memory>

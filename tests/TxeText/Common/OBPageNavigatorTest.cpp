@@ -1,5 +1,5 @@
 // The pages a typed range chooses, over a ten-page text whose fourth page has a locked page "4A" after it.
-#include "Common/OBPageNavigator.h"
+#include "TxeText/Common/OBPageNavigator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Common/OBPageNavigator.h"
+#include "TxeText/Common/OBPageNavigator.h"
 
 #include "Core/Common/OBStringResourceMgr.h"
 
