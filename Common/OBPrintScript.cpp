@@ -61,6 +61,7 @@ bool OBPrintScript::Run()
     const StOutput output(mDocument);
     mPages = std::make_unique<OBPageNavigator>(mText.PageCount(true), OBPrintOptions::Get().GetPrintBackwards(),
                                                mRangeText, LabelsOf(mText));
+    mPages->ReportError();
     FilterPages();
     mDocument.GetScript().GetAutoContinuedsProcessor().ProcessWholeText();
     if (!mPages->HasCurrent())

@@ -1,5 +1,6 @@
 #include "TxeText/Common/OBPageNavigator.h"
 
+#include "Core/Common/OBDialogFactory.h"
 #include "Core/Common/OBStringResourceMgr.h"
 
 #include <algorithm>
@@ -24,6 +25,12 @@ OBPageNavigator::OBPageNavigator(std::int32_t pageCount, bool backwards, const s
 {
     ParseRange(rangeText, lookup);
     Start();
+}
+
+void OBPageNavigator::ReportError() const
+{
+    if (!mError.empty())
+        OBShowAlert(mError, {}, 0, OBDialogTypeCaution);
 }
 
 void OBPageNavigator::Start()

@@ -35,6 +35,8 @@ public:
 
     // Why parsing the range stopped early; empty when it did not. The pages chosen before the fault stay chosen.
     const std::string& GetError() const { return mError; }
+    // Tells the user why the range was refused, when it was.
+    void ReportError() const;
 
 private:
     enum class State { ExpectingPage, PendingRange, PendingPage };

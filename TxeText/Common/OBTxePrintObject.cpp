@@ -12,6 +12,7 @@ OBTxePrintObject::OBTxePrintObject(const OBPrintContext& job, OBTxeDocument& doc
 
 bool OBTxePrintObject::Run()
 {
+    mPages.ReportError();
     return !mPages.HasCurrent() || PrintDocument();
 }
 

@@ -168,7 +168,9 @@ TEST_F(OBPrintScriptTest, RangesPrintTheirPagesOfTheScript)
     EXPECT_EQ(Printed("7-"), (Entries{"7", "8", "9", "10"}));
     EXPECT_EQ(Printed("-2"), (Entries{"1", "2"}));
     EXPECT_EQ(Printed("3 - 5"), (Entries{"3", "5"}));
+    mUser.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
     EXPECT_EQ(Printed("2,99"), Entries{"2"});
+    EXPECT_NE(mUser.LastAsked().mMessage.find("\"99\""), std::string::npos);
     EXPECT_EQ(mLog.back(), "sent");
 }
 

@@ -91,7 +91,10 @@ TEST_F(OBRTDocumentPrintTest, ARangePrintsItsPagesAndARefusedRangeKeepsThoseBefo
     EXPECT_TRUE(OutputOf("pdfinfo", {PdfPath()}).contains(QRegularExpression("Pages:\\s+1\\n")));
     EXPECT_FALSE(OutputOf("pdftotext", {PdfPath(), "-"}).contains(QRegularExpression("Paragraph 1\\b")));
 
-    EXPECT_NE(printRange("1-2;").find(";"), std::string::npos);
+    mUser.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    const std::string refused = printRange("1-2;");
+    EXPECT_NE(refused.find(";"), std::string::npos);
+    EXPECT_EQ(mUser.LastAsked().mMessage, refused);
     EXPECT_TRUE(OutputOf("pdfinfo", {PdfPath()}).contains(QRegularExpression("Pages:\\s+2\\n")));
 }
 
