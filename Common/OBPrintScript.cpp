@@ -57,13 +57,14 @@ OBPrintScript::OBPrintScript(const OBPrintContext& job, OBSPDocument& document, 
 
 bool OBPrintScript::Run()
 {
+    // An edit, while dual dialogue is apart, would move what goes back into it.
+    mDocument.GetScript().GetAutoContinuedsProcessor().ProcessWholeText();
     // The pages are chosen on the text as it prints, which hidden notes and dual dialogue change.
     const StOutput output(mDocument);
     mPages = std::make_unique<OBPageNavigator>(mText.PageCount(true), OBPrintOptions::Get().GetPrintBackwards(),
                                                mRangeText, LabelsOf(mText));
     mPages->ReportError();
     FilterPages();
-    mDocument.GetScript().GetAutoContinuedsProcessor().ProcessWholeText();
     if (!mPages->HasCurrent())
         return true;
     OBRTText& titlePage = mDocument.GetTitlePage();
