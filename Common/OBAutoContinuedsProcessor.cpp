@@ -90,6 +90,15 @@ void OBAutoContinuedsProcessor::ProcessPending(int)
     ProcessRange(VisibleRange(), skipped);
 }
 
+void OBAutoContinuedsProcessor::ProcessWholeText()
+{
+    mAutomatic = mScript.GetMoreContinued().GetAutomaticCharacterContinueds() != 0;
+    std::vector<OBGenericRange<int>> atCaret;
+    ProcessRange(DocumentRange(), atCaret);
+    for (const OBGenericRange<int>& cue : atCaret)
+        FixCue(cue.mStart);
+}
+
 void OBAutoContinuedsProcessor::ProcessRange(const OBGenericRange<int>& visible,
                                              std::vector<OBGenericRange<int>>& skipped)
 {

@@ -23,6 +23,8 @@ public:
 
     // One pass over the visible text; the budget is not used.
     void ProcessPending(int budget) override;
+    // For output: every cue of the text at once, the one holding the caret too.
+    void ProcessWholeText();
     // From every cue of the text, the writer's own marks included, as no revision.
     void RemoveAllContinuedMarks();
 

@@ -3,6 +3,7 @@
 #include "Common/OBDerivedListAdapter.h"
 #include "Common/OBSPText.h"
 #include "Common/OBSaveAsFormatLists.h"
+#include "Common/OBScriptPrintMgr.h"
 #include "Common/StHideOmittedScenes.h"
 #include "Common/StHideScriptNotes.h"
 #include "Common/OBXMLDocumentFactory.h"
@@ -111,7 +112,7 @@ OBSaveAsFormat OBSPDocument::FindExportFormat(const std::string& extension)
 
 std::unique_ptr<OBPrintMgr> OBSPDocument::MakePrintMgr()
 {
-    return nullptr;
+    return std::make_unique<OBScriptPrintMgr>(GetPrintSpec(), *this);
 }
 
 void OBSPDocument::BeginOutput()

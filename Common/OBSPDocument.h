@@ -50,7 +50,7 @@ public:
     // Dual dialogue taken apart for output and put back leaves the document as it was.
     void TextChangedEvent(const OBTextEvent& event) override;
     void Notify(const OBNotification& notification) override;
-    // None until scripts can be printed.
+    // Prints the script with its title page when the print options ask for it.
     std::unique_ptr<OBPrintMgr> MakePrintMgr() override;
     // The main text's ignored words and every name of the six SmartType lists, each as stored, in capitals, and in
     // title case or small letters.

@@ -17,6 +17,8 @@ public:
     virtual bool BeginDocument(const std::string& title) = 0;
     // False when the job could not be ended.
     virtual bool EndDocument() = 0;
+    // Drops a begun job so that nothing of it is sent; jobs whose output appears only at Finish have nothing to drop.
+    virtual void AbortDocument() {}
     virtual void BeginPage() = 0;
     virtual void EndPage() = 0;
     virtual OBGraphics GetGraphics() = 0;
@@ -39,6 +41,7 @@ public:
 
     bool BeginDocument(const std::string& title) { return mImp->BeginDocument(title); }
     bool EndDocument() { return mImp->EndDocument(); }
+    void AbortDocument() { mImp->AbortDocument(); }
     void BeginPage() { mImp->BeginPage(); }
     void EndPage() { mImp->EndPage(); }
     void Finish() { mImp->Finish(); }

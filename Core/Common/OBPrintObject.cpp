@@ -1,12 +1,27 @@
 #include "Core/Common/OBPrintObject.h"
 
 #include "Core/Common/OBDialogFactory.h"
+#include "Core/Common/OBException.h"
 #include "Core/Common/OBProgressUpdater.h"
 #include "Core/Common/OBStringResource.h"
 
 namespace {
 
 constexpr std::int32_t kPrintingProgressTitle = 65028;
+
+// Called inside a catch block; empty when the failure carries no text.
+std::string ReasonOfCurrentFailure()
+{
+    try {
+        throw;
+    } catch (const OBException& failure) {
+        return failure.GetMessage();
+    } catch (const std::exception& failure) {
+        return failure.what();
+    } catch (...) {
+        return {};
+    }
+}
 
 } // namespace
 
@@ -19,10 +34,12 @@ bool OBPrintObject::PrintDocument()
 {
     if (!mContext.BeginDocument(mName + " " + GetTitle()))
         return false;
-    const bool printed = Print();
-    // The job is ended even after a failed page, so that the printer is not left waiting.
-    const bool ended = mContext.EndDocument();
-    return printed && ended;
+    // A job with a failed page would print what it has so far: it is dropped instead.
+    if (!Print()) {
+        mContext.AbortDocument();
+        return false;
+    }
+    return mContext.EndDocument();
 }
 
 bool OBPrintObject::Print()
@@ -31,11 +48,11 @@ bool OBPrintObject::Print()
     progress.Start(OBStringResource(kPrintingProgressTitle).GetString() + " " + GetTitle(), 1, GetPageCount(), 0);
     BeginPrint();
     bool printed = true;
+    // Whatever a page threw, the user hears of it once, with its reason, and the job winds down normally.
     try {
         PrintPages(progress);
     } catch (...) {
-        // Whatever a page threw, the user hears of it once and the job winds down normally.
-        OBShowAlert(kPrintingFailedMessage, {}, 0, OBDialogTypeStop);
+        OBShowAlert(kPrintingFailedMessage, ReasonOfCurrentFailure(), 0, OBDialogTypeStop);
         printed = false;
     }
     progress.Stop();

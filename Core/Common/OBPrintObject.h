@@ -36,6 +36,7 @@ protected:
 
     OBPrintContext& GetContext() { return mContext; }
     int GetOption() const { return mOption; }
+    const std::string& GetName() const { return mName; }
 
 private:
     // Runs pages until the last; throws what a page throws.

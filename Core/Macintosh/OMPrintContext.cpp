@@ -39,6 +39,12 @@ bool OMPrintContext::EndDocument()
     return true;
 }
 
+void OMPrintContext::AbortDocument()
+{
+    // A printer port dropped before it finished cancels its job.
+    mPort.reset();
+}
+
 void OMPrintContext::SetPort(std::unique_ptr<Drawing::PagedPort> port)
 {
     mPort = std::move(port);

@@ -16,6 +16,8 @@ public:
     bool BeginDocument(const std::string& title) override;
     // False when the job could not be sent.
     bool EndDocument() override;
+    // The printer never sees the job.
+    void AbortDocument() override;
     void BeginPage() override;
     void EndPage() override {}
     // Throws OBAssert before the document was begun.

@@ -15,6 +15,8 @@ public:
     bool BeginDocument(const std::string&) override { return true; }
     // The file goes on until Finish.
     bool EndDocument() override { return true; }
+    // Without Finish the file never appears.
+    void AbortDocument() override {}
     // Throws OBFileException when the file cannot be written; the target then stays as it was.
     void Finish() override;
 

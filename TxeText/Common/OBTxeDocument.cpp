@@ -204,7 +204,7 @@ void OBTxeDocument::WritePDF(const OBFileSpec& file)
 {
     StPageLayout layout(Text());
     OBPrintContext job(OBPDFFactory::Get().NewPrintToPDFContext(GetPrintSpec(), file));
-    if (!OBTxePrintObject(job, *this).PrintDocument())
+    if (!OBTxePrintObject(job, *this, "").Run())
         throw OBException("The PDF file could not be written.", 0);
     job.Finish();
 }

@@ -5,7 +5,7 @@
 bool OBTxePrintMgr::DoPrint()
 {
     OBPrintContext job = GetPrintSpec().MakeContext();
-    if (!OBTxePrintObject(job, mDocument).PrintDocument())
+    if (!OBTxePrintObject(job, mDocument, GetPrintSpec().GetPageRangeText()).Run())
         return false;
     job.Finish();
     return true;

@@ -1,15 +1,26 @@
 #include "TxeText/Common/OBTxePrintObject.h"
 
+#include "TxeText/Common/OBMultiPageText.h"
 #include "TxeText/Common/OBTxeDocument.h"
 
-OBTxePrintObject::OBTxePrintObject(const OBPrintContext& job, OBTxeDocument& document)
-    : OBPrintObject(job, "Ombrel", 0), mDocument(document)
+OBTxePrintObject::OBTxePrintObject(const OBPrintContext& job, OBTxeDocument& document, const std::string& rangeText)
+    : OBPrintObject(job, "Ombrel", 0), mDocument(document),
+      mPages(document.GetPageCount(), false, rangeText,
+             [&document](const std::string& label) { return document.GetText()->PageIndexFromLabel(label); })
 {
 }
 
-bool OBTxePrintObject::PrintPage(int page)
+bool OBTxePrintObject::Run()
 {
-    return !mDocument.PrintPage(GetContext(), page) || page + 1 >= mDocument.GetPageCount();
+    mPages.ReportError();
+    return !mPages.HasCurrent() || PrintDocument();
+}
+
+bool OBTxePrintObject::PrintPage(int)
+{
+    const bool printed = mDocument.PrintPage(GetContext(), mPages.Current());
+    mPages.Next();
+    return !printed || !mPages.HasCurrent();
 }
 
 std::string OBTxePrintObject::GetTitle()
@@ -19,5 +30,5 @@ std::string OBTxePrintObject::GetTitle()
 
 int OBTxePrintObject::GetPageCount()
 {
-    return mDocument.GetPageCount();
+    return mPages.SelectedCount();
 }

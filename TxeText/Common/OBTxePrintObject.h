@@ -2,13 +2,21 @@
 #pragma once
 
 #include "Core/Common/OBPrintObject.h"
+#include "TxeText/Common/OBPageNavigator.h"
+
+#include <string>
 
 class OBTxeDocument;
 
 class OBTxePrintObject : public OBPrintObject {
 public:
-    // The document must outlive the print object.
-    OBTxePrintObject(const OBPrintContext& job, OBTxeDocument& document);
+    // The document must outlive the print object. The range is typed as "3-5, 7"; empty prints every page.
+    OBTxePrintObject(const OBPrintContext& job, OBTxeDocument& document, const std::string& rangeText);
+
+    // Prints unless the range leaves no page; false when the job failed.
+    bool Run();
+    // Why the range was refused, if it was.
+    const std::string& GetRangeError() const { return mPages.GetError(); }
 
 protected:
     bool PrintPage(int page) override;
@@ -17,4 +25,5 @@ protected:
 
 private:
     OBTxeDocument& mDocument;
+    OBPageNavigator mPages;
 };

@@ -137,6 +137,16 @@ TEST_F(OBAutoContinuedsProcessorTest, TheCueHoldingTheCaretChangesOnlyAfterTheCa
     EXPECT_EQ(Straight(Text().GetText(OBRangeSpec(at[2], at[2] + 12), false, false)), "BOB (CONT'D)");
 }
 
+TEST_F(OBAutoContinuedsProcessorTest, ForOutputEveryCueIsFixedAtOnceTheCaretsToo)
+{
+    SetMark("(CONT'D)", true);
+    const auto at = Fill({{kCue, "BOB"}, {kAction, "Waits."}, {kCue, "BOB"}, {kAction, "Waits."}, {kCue, "BOB"}});
+    Text().SetSelection(OBRangeSpec(at[2] + 1), 0);
+    Text().SetVisibleArea({0, 0, 1, 1});
+    mScript->GetAutoContinuedsProcessor().ProcessWholeText();
+    EXPECT_EQ(Straight(All()), "BOB\rWaits.\rBOB (CONT'D)\rWaits.\rBOB (CONT'D)");
+}
+
 TEST_F(OBAutoContinuedsProcessorTest, EachChangeIsOneUndoStepAndNoRevision)
 {
     SetMark("(CONT'D)", true);

@@ -1,5 +1,7 @@
 #include "Common/OBRTDocument.h"
 #include "Core/Common/OBFileSpec.h"
+#include "Core/Common/OBPDFFactory.h"
+#include "TxeText/Common/OBTxePrintObject.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/FakePlatformDocument.h"
 #include "tests/support/ScriptedResponder.h"
@@ -72,6 +74,28 @@ TEST_F(OBRTDocumentPrintTest, SavedAsPdfEveryPageHoldsItsOwnTextAndLayoutIsPutBa
     const QString all = text.join("");
     for (int paragraph = 1; paragraph <= 120; ++paragraph)
         EXPECT_EQ(all.count(QRegularExpression(QString("Paragraph %1\\b").arg(paragraph))), 1) << paragraph;
+}
+
+TEST_F(OBRTDocumentPrintTest, ARangePrintsItsPagesAndARefusedRangeKeepsThoseBeforeTheFault)
+{
+    TypeParagraphs(120);
+    const auto printRange = [this](const std::string& range) {
+        OBPrintContext job(OBPDFFactory::Get().NewPrintToPDFContext(mDocument->GetPrintSpec(),
+                                                                     OBFileSpec(PdfPath().toStdString())));
+        OBTxePrintObject pages(job, *mDocument, range);
+        EXPECT_TRUE(pages.Run());
+        job.Finish();
+        return pages.GetRangeError();
+    };
+    EXPECT_EQ(printRange("2"), "");
+    EXPECT_TRUE(OutputOf("pdfinfo", {PdfPath()}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    EXPECT_FALSE(OutputOf("pdftotext", {PdfPath(), "-"}).contains(QRegularExpression("Paragraph 1\\b")));
+
+    mUser.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    const std::string refused = printRange("1-2;");
+    EXPECT_NE(refused.find(";"), std::string::npos);
+    EXPECT_EQ(mUser.LastAsked().mMessage, refused);
+    EXPECT_TRUE(OutputOf("pdfinfo", {PdfPath()}).contains(QRegularExpression("Pages:\\s+2\\n")));
 }
 
 TEST_F(OBRTDocumentPrintTest, AnEmptyTextMakesOneBlankPage)

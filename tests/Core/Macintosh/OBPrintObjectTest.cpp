@@ -28,6 +28,7 @@ public:
         mLog.push_back("end document");
         return mEndAnswer;
     }
+    void AbortDocument() override { mLog.push_back("abort document"); }
     void BeginPage() override { mLog.push_back("begin page"); }
     void EndPage() override { mLog.push_back("end page"); }
     OBGraphics GetGraphics() override { throw std::logic_error("these pages draw nothing"); }
@@ -104,16 +105,16 @@ TEST_F(OBPrintObjectTest, ALastFirstPagePrintsOnePageAndReportsProgressOne)
                                   "end document"));
 }
 
-TEST_F(OBPrintObjectTest, AFailingPageIsReportedOnceAndTheJobWindsDownAsAFailure)
+TEST_F(OBPrintObjectTest, AFailingPageIsReportedOnceWithItsReasonAndTheJobIsDropped)
 {
     mUser.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
     EXPECT_FALSE(Pages(mContext, mLog, 5, 2).PrintDocument());
     EXPECT_THAT(mLog, ElementsAre("begin document Job Pilot", "progress Printing Pilot of 5", "begin print", "begin page",
                                   "page 0", "end page", "progress 1", "begin page", "page 1", "end page",
-                                  "progress 2", "begin page", "progress closed", "end print", "end document"));
+                                  "progress 2", "begin page", "progress closed", "end print", "abort document"));
     ASSERT_EQ(mUser.Asked().size(), 1u);
     EXPECT_EQ(mUser.LastAsked().mMessage, "An unknown printing error has occurred.");
-    EXPECT_EQ(mUser.LastAsked().mExplanation, "");
+    EXPECT_EQ(mUser.LastAsked().mExplanation, "out of toner");
 }
 
 TEST_F(OBPrintObjectTest, AJobThatCannotBeBegunPrintsNothing)
