@@ -1,6 +1,9 @@
 #include "Macintosh/OMSPDocument.h"
 
 #include "Common/OBSPDocument.h"
+#include "Common/OBSPText.h"
+#include "Common/OBScriptPaneKeyHandlerFactory.h"
+#include "Common/OMNavigationKeyHandlerFactory.h"
 #include "Common/OBXMLDocument.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBFile.h"
@@ -49,8 +52,13 @@ OMSPDocument* OMSPDocument::Make(LCommander* superCommander, const OBFileSpec& f
 
 void OMSPDocument::ShowScriptText()
 {
-    if (OMTxeTextPP* pane = GetScriptWindow()->TextPane())
-        pane->Display(*GetSPDocument()->GetSPText());
+    OMTxeTextPP* pane = GetScriptWindow()->TextPane();
+    if (!pane)
+        return;
+    OBSPText& text = *GetSPDocument()->GetSPText();
+    pane->Display(text);
+    pane->SetKeyHandlerFactory(
+        std::make_unique<OBScriptPaneKeyHandlerFactory>(text, std::make_unique<OMNavigationKeyHandlerFactory>()));
 }
 
 OBSPDocument* OMSPDocument::GetSPDocument() const

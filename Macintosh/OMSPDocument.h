@@ -79,6 +79,8 @@ private:
     void OpenExport(Entry entry);
     void LaunchCommandString();
 
+    // The state of the commands that a command object carries out, as that object decides it; none for the others.
+    std::optional<bool> CommandObjectStatus(CommandT command, bool& usesMark, UInt16& mark, std::string& name);
     // The state of a locked document; none for the commands it leaves to the bases.
     std::optional<bool> LockedStatus(CommandT command);
     std::optional<bool> ScriptStatus(CommandT command);

@@ -1,9 +1,12 @@
 // The script window's commands: where each goes, and when its menu item is enabled.
 #include "Macintosh/OMSPDocument.h"
 
+#include "Common/OBChangeCurrentElementCommand.h"
 #include "Common/OBCollabFactory.h"
 #include "Common/OBSPDocument.h"
 #include "Common/OBSPText.h"
+#include "Common/OBScript.h"
+#include "Common/OBToggleDualDialogueCommand.h"
 #include "Core/Common/OBApplicationLauncher.h"
 #include "Core/Common/OBDialogFactory.h"
 #include "Core/Common/OBRangeSpec.h"
@@ -42,12 +45,12 @@ constexpr CommandT kCmdScriptNotesSheet = 2403;
 constexpr CommandT kCmdApplyElement = 1500;
 constexpr CommandT kCmdLaunch = 1655;
 constexpr CommandT kCmdCharacterReport = 2603;
+constexpr CommandT kCmdToggleDualDialogue = 5009;
 constexpr CommandT kCmdFillElementsMenu = 5020;
 constexpr CommandT kCmdSmartExtend = 10002;
 constexpr UInt16 kVirtualKeyOption = 58;
 constexpr std::int32_t kNoCharactersString = 185;
 constexpr std::int32_t kLaunchString = 94;
-constexpr std::int32_t kElementUndoName = 1008;
 constexpr std::int32_t kSmartExtendUndoName = 16;
 
 std::optional<Entry> DialogEntryOf(CommandT command)
@@ -122,15 +125,10 @@ void OMSPDocument::MakeCurrentNoteDefinition(UInt16 item)
 
 bool OMSPDocument::ChangeElement(std::int32_t index)
 {
-    OBSPText& text = *GetSPDocument()->GetSPText();
-    const std::vector<OBElement>& elements = text.Elements().GetElements();
-    if (index < 0 || index >= static_cast<std::int32_t>(elements.size()))
+    OBScript& script = GetSPDocument()->GetSPText()->Script();
+    if (script.GetElements().At(index) == nullptr)
         return false;
-    const OBElement element = elements[static_cast<std::size_t>(index)];
-    const StUndoGroup group(text, kElementUndoName);
-    text.SetElement(element, gSelectionRangeSpec, false);
-    SetModified(true);
-    return true;
+    return OBChangeCurrentElementCommand(script, index).Execute();
 }
 
 bool OMSPDocument::ObeyScriptCommand(CommandT command)
@@ -189,6 +187,7 @@ bool OMSPDocument::ObeyDocumentCommand(CommandT command, void* parameter)
         if (parameter != nullptr)
             ChangeElement(*static_cast<const std::int32_t*>(parameter) - 1);
         return true;
+    case kCmdToggleDualDialogue: return OBToggleDualDialogueCommand(*GetSPDocument()->GetSPText()).Execute();
     case kCmdLaunch: LaunchCommandString(); return true;
     case kCmdSmartExtend: {
         OBSPText& text = *GetSPDocument()->GetSPText();
@@ -239,18 +238,17 @@ void OMSPDocument::FindCommandStatus(CommandT command, bool& enabled, bool& uses
 {
     MenuID menu = 0;
     UInt16 item = 0;
-    std::optional<bool> decided;
-    if (LCommander::IsSyntheticCommand(command, menu, item)) {
-        if (menu == kElementsMenu && item != 0)
-            decided = true;
-    } else if (GetSPDocument()->IsLocked()) {
-        decided = LockedStatus(command);
-    } else if (!IsNavSheetPending()) {
-        OBCommandUIObject status(std::make_unique<OMCommandUIObject>(command, enabled, usesMark, mark, name));
-        if (GetSPDocument()->FindScriptCommandStatus(status))
-            decided = enabled;
-        else
-            decided = ScriptStatus(command);
+    std::optional<bool> decided = CommandObjectStatus(command, usesMark, mark, name);
+    if (!decided && !LCommander::IsSyntheticCommand(command, menu, item)) {
+        if (GetSPDocument()->IsLocked()) {
+            decided = LockedStatus(command);
+        } else if (!IsNavSheetPending()) {
+            OBCommandUIObject status(std::make_unique<OMCommandUIObject>(command, enabled, usesMark, mark, name));
+            if (GetSPDocument()->FindScriptCommandStatus(status))
+                decided = enabled;
+            else
+                decided = ScriptStatus(command);
+        }
     }
     if (decided)
         enabled = *decided;
@@ -263,6 +261,28 @@ void OMSPDocument::FindCommandStatus(CommandT command, bool& enabled, bool& uses
         enabled = false;
 }
 
+std::optional<bool> OMSPDocument::CommandObjectStatus(CommandT command, bool& usesMark, UInt16& mark,
+                                                     std::string& name)
+{
+    OBSPText& text = *GetSPDocument()->GetSPText();
+    MenuID menu = 0;
+    UInt16 item = 0;
+    const bool isElementChoice = LCommander::IsSyntheticCommand(command, menu, item)
+                                     ? menu == kElementsMenu && item != 0
+                                     : command == kCmdApplyElement;
+    std::unique_ptr<OBCommandImp> object;
+    if (isElementChoice)
+        object = std::make_unique<OBChangeCurrentElementCommand>(text.Script(), 0);
+    else if (command == kCmdToggleDualDialogue)
+        object = std::make_unique<OBToggleDualDialogueCommand>(text);
+    else
+        return std::nullopt;
+    bool enabled = true;
+    OBCommandUIObject status(std::make_unique<OMCommandUIObject>(command, enabled, usesMark, mark, name));
+    object->UpdateStatus(status);
+    return enabled;
+}
+
 std::optional<bool> OMSPDocument::LockedStatus(CommandT command)
 {
     if (IsAmong(command, {kCmdTitlePage, 2300, 2301, 2302, 2303, 2400, 2403}))
@@ -270,7 +290,7 @@ std::optional<bool> OMSPDocument::LockedStatus(CommandT command)
     if (IsAmong(command, {1310, 2600, 2601, 2603, 2604, 2605, 2607, 2608, 2609}))
         return HasText();
     if (IsAmong(command, {11, 18, 27, 28, 1101, 1201, 1210, 1300, 1301, 1304, 1306, 1308, 1309, 1412, 1414, 1421,
-                          1450, 1500, 1501, 1655, 2101, 2510, kCmdFillElementsMenu, 7501, kCmdSmartExtend, 50306}) ||
+                          1450, 1501, 1655, 2101, 2510, kCmdFillElementsMenu, 7501, kCmdSmartExtend, 50306}) ||
         IsWithin(command, 6, 8) || IsWithin(command, 1203, 1206) || IsWithin(command, 1402, 1405) ||
         IsWithin(command, 1410, 1412) || IsWithin(command, 1505, 1509) || IsWithin(command, 1550, 1552) ||
         IsWithin(command, 1600, 1602) || IsWithin(command, 2201, 2204) || IsWithin(command, 2500, 2507))
@@ -281,7 +301,7 @@ std::optional<bool> OMSPDocument::LockedStatus(CommandT command)
 // After the handlers, the commands whose state this document decides; none for those it leaves to its bases.
 std::optional<bool> OMSPDocument::ScriptStatus(CommandT command)
 {
-    if (IsAmong(command, {9, 1005, 1210, 1304, 1306, 1500, 1501, 1502, kCmdFillElementsMenu}) ||
+    if (IsAmong(command, {9, 1005, 1210, 1304, 1306, 1501, 1502, kCmdFillElementsMenu}) ||
         IsWithin(command, 2300, 2303))
         return true;
     if (command == 1310 || command == 1415 || IsReportCommand(command))

@@ -1,6 +1,7 @@
 #include "Macintosh/OMSPDocument.h"
 
 #include "Common/OBElement.h"
+#include "Common/OBEmbeddedDualDialogue.h"
 #include "Common/OBSPDocument.h"
 #include "Common/OBSPText.h"
 #include "Core/Common/OBNotificationCenter.h"
@@ -189,6 +190,31 @@ TEST_F(OMSPDocumentTest, ANewScriptIsAnUntitledWindowWhoseTypedLinesTakeTheEleme
     EXPECT_TRUE(mDocument->IsModified());
 }
 
+TEST_F(OMSPDocumentTest, NewAndOpenedScriptWindowsTakeTheScriptsTabRulesFromTheKeyboard)
+{
+    const auto elements = [this] {
+        std::string names;
+        for (std::int32_t start = 0; start <= Text().TextLength(); start = Text().ParagraphWithoutReturn(start).mEnd + 1)
+            names += Text().ElementAt(OBRangeSpec(start)).GetName() + "|";
+        return names;
+    };
+    const auto expectTabRules = [&](const char* window) {
+        SendKey(Qt::Key_Tab, "\t");
+        EXPECT_EQ(elements(), "Scene Heading|Character|") << "Tab in an empty action of a " << window;
+        SendKey(Qt::Key_Backtab, {}, Qt::ShiftModifier);
+        EXPECT_EQ(elements(), "Scene Heading|Action|") << "Shift+Tab in an empty cue of a " << window;
+    };
+    Type("int. house - day\r");
+    expectTabRules("new script");
+
+    const OBFileSpec file(mFolder.Path() + "/Pilot.obx");
+    mDocument->WriteSafely(file);
+    mDocument = OMSPDocument::Make(&mApp, file);
+    ASSERT_NE(mDocument, nullptr);
+    Text().SetSelection(OBRangeSpec(Text().TextLength()), 0);
+    expectTabRules("script opened from a file");
+}
+
 TEST_F(OMSPDocumentTest, DialogCommandsReachTheirEntryAndStayDisabledWhileNoneIsProvided)
 {
     Text().InsertText("INT. ROOM", gDocumentRangeSpec, false, false);
@@ -302,6 +328,42 @@ TEST_F(OMSPDocumentTest, ItemNOfTheElementsMenuAppliesElementNMinusOne)
     EXPECT_EQ(Text().ElementAt(gSelectionRangeSpec).GetName(), elements[4].GetName());
     EXPECT_FALSE(mDocument->ObeyCommand(
         LCommander::SyntheticCommand(OMSPDocument::kElementsMenu, static_cast<UInt16>(elements.size() + 1)), nullptr));
+}
+
+TEST_F(OMSPDocumentTest, TheElementCommandAndTheDualDialogueToggleAreOneUndoStepEachAndOffInALockedScript)
+{
+    Type("int. room\r");
+    SendKey(Qt::Key_3, "3", Qt::ControlModifier);
+    Type("john\rHi.\r");
+    SendKey(Qt::Key_3, "3", Qt::ControlModifier);
+    Type("mary\rBye.");
+    const std::string typed = All();
+    Script().Clear();
+
+    Text().SetSelection(OBRangeSpec(10), 0);
+    EXPECT_TRUE(Enabled(5009));
+    EXPECT_TRUE(mDocument->ObeyCommand(5009, nullptr));
+    EXPECT_EQ(Text().EmbeddedRefAt(10).Type(), OBEmbeddedDualDialogue::kType);
+    Script().Undo();
+    EXPECT_EQ(All(), typed);
+
+    const std::vector<OBElement>& elements = Text().Elements().GetElements();
+    Text().SetSelection(OBRangeSpec(0), 0);
+    const std::int32_t second = 2;
+    EXPECT_TRUE(Enabled(1500));
+    mDocument->ObeyCommand(1500, const_cast<std::int32_t*>(&second));
+    EXPECT_EQ(Text().ElementAt(OBRangeSpec(0)).GetName(), elements[1].GetName());
+    Script().Undo();
+    EXPECT_EQ(Text().ElementAt(OBRangeSpec(0)).GetName(), "Scene Heading");
+    EXPECT_FALSE(Script().CanUndo());
+
+    Script().SetFlagOnTexts(true);
+    for (const CommandT command : {CommandT{1500}, CommandT{5009}, LCommander::SyntheticCommand(OMSPDocument::kElementsMenu, 2)})
+        EXPECT_FALSE(Enabled(command)) << command;
+    mDocument->ObeyCommand(1500, const_cast<std::int32_t*>(&second));
+    mDocument->ObeyCommand(5009, nullptr);
+    EXPECT_EQ(Text().ElementAt(OBRangeSpec(0)).GetName(), "Scene Heading");
+    EXPECT_EQ(All(), typed);
 }
 
 TEST_F(OMSPDocumentTest, SavingAsXMLThenOpeningGivesTheScriptBackUnderItsName)
