@@ -33,6 +33,7 @@
 #include "Macintosh/OMRTDocument.h"
 #include "Macintosh/OMRTWindow.h"
 #include "Macintosh/OMSPDocument.h"
+#include "Macintosh/OMSPDocumentSheets.h"
 #include "Macintosh/OMWindowCascade.h"
 #include "Macintosh/OMReviewChangedMgr.h"
 #include "Macintosh/OMSplashScreen.h"
@@ -153,6 +154,7 @@ OMOmbrelApp::~OMOmbrelApp()
     }
     mEventServer.reset();
     OBDocument::SetFileOpener({});
+    OMSPDocumentDialogs::Install(nullptr);
     OMDocument::SetStartingUp(false);
     if (mLaunchTimer != 0)
         Scheduler::Instance().Remove(mLaunchTimer);
@@ -178,6 +180,7 @@ void OMOmbrelApp::InitializeSteps()
 {
     mDependencyMgr.StartOnce();
     OBDocument::SetFileOpener([this](const OBFileSpec& file) { OpenDocumentSpec(file); });
+    OMSPDocumentDialogs::Install(std::make_unique<OMSPDocumentSheets>());
     OBOmbrelApp::Initialize();
     AddAttachments();
     if (GetMenuBar().GetMenus().empty())

@@ -14,6 +14,7 @@
 #include "Core/Macintosh/OMNavFileChooser.h"
 #include "Macintosh/OMRTWindow.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
+#include "platform/LSheet.h"
 #include "platform/UReanimator.h"
 
 namespace {
@@ -147,6 +148,11 @@ void OMSPDocument::ChooseXMLExportFolder(const OMSPDocumentDialogs::ExportWriter
     OMNavFileChooser chooser(kExportFolderPrompt);
     if (chooser.ChooseFolder(OBDirectorySpec()))
         writer(chooser.GetChosenFolder());
+}
+
+void OMSPDocument::KeepSheet(std::unique_ptr<LSheet> sheet)
+{
+    mSheet = std::move(sheet);
 }
 
 void OMSPDocument::ShowTitlePage()

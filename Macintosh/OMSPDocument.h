@@ -12,6 +12,7 @@
 #include <optional>
 
 class OBFileSpec;
+class LSheet;
 class OBSPDocument;
 class OMRTWindow;
 
@@ -55,6 +56,10 @@ public:
 
     // Asks for a folder, as a sheet of the document's window, and hands it to the writer; nothing when cancelled.
     void ChooseXMLExportFolder(const OMSPDocumentDialogs::ExportWriter& writer);
+    // Keeps the sheet open on the document's window until the document closes or another sheet takes its place.
+    void KeepSheet(std::unique_ptr<LSheet> sheet);
+    // Null when no sheet was kept.
+    LSheet* GetSheet() const { return mSheet.get(); }
     // The title page dialog, made the first time and brought back afterwards.
     void ShowTitlePage();
     // The title page dialog closed: the next request makes a new one.
@@ -89,4 +94,5 @@ private:
     bool HasText() const;
 
     std::shared_ptr<OMSPDocumentDialogs::Dialog> mTitlePage;
+    std::unique_ptr<LSheet> mSheet;
 };

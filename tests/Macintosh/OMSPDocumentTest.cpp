@@ -10,7 +10,13 @@
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBTimeHandler.h"
+#include "Macintosh/OMDialogClasses.h"
+#include "Macintosh/OMMoreContinuedSheet.h"
+#include "Macintosh/OMPageLayoutSheet.h"
 #include "Macintosh/OMRTWindow.h"
+#include "Macintosh/OMRevisionsSheet.h"
+#include "Macintosh/OMSPDocumentSheets.h"
+#include "Macintosh/OMScriptNotesSheet.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/LApplication.h"
 #include "platform/MacWindows.h"
@@ -26,6 +32,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -240,6 +247,27 @@ TEST_F(OMSPDocumentTest, DialogCommandsReachTheirEntryAndStayDisabledWhileNoneIs
     }
     EXPECT_TRUE(Enabled(2600));
     EXPECT_TRUE(Enabled(1304));
+}
+
+TEST_F(OMSPDocumentTest, TheProgramsSheetsOpenOnTheScriptWindowAndTheDialogsItLacksStayDisabled)
+{
+    RegisterDialogClasses();
+    OMSPDocumentDialogs::Install(std::make_unique<OMSPDocumentSheets>());
+    const auto opens = [this](CommandT command, const auto* sheet) {
+        using Sheet = std::remove_cv_t<std::remove_pointer_t<decltype(sheet)>>;
+        EXPECT_TRUE(Enabled(command)) << command;
+        EXPECT_TRUE(mDocument->ObeyCommand(command, nullptr));
+        const auto* opened = dynamic_cast<Sheet*>(mDocument->GetSheet());
+        ASSERT_NE(opened, nullptr) << command;
+        EXPECT_TRUE(opened->IsOpen()) << command;
+        EXPECT_EQ(&opened->GetParentWindow(), mDocument->GetScriptWindow()) << command;
+    };
+    opens(1205, static_cast<OMPageLayoutSheet*>(nullptr));
+    opens(1206, static_cast<OMMoreContinuedSheet*>(nullptr));
+    opens(2403, static_cast<OMScriptNotesSheet*>(nullptr));
+    opens(2204, static_cast<OMRevisionsSheet*>(nullptr));
+    for (const CommandT command : {1003, 1005, 1204, 1301, 1304, 2301, 2608})
+        EXPECT_FALSE(Enabled(command)) << command;
 }
 
 TEST_F(OMSPDocumentTest, CommandTwentySixHundredSixIsNoReportAndGoesToTheBase)

@@ -1,0 +1,30 @@
+#include "Macintosh/OMSPDocumentSheets.h"
+
+#include "Common/OBSPDocument.h"
+#include "Macintosh/OMMoreContinuedSheet.h"
+#include "Macintosh/OMPageLayoutSheet.h"
+#include "Macintosh/OMRTWindow.h"
+#include "Macintosh/OMRevisionsSheet.h"
+#include "Macintosh/OMSPDocument.h"
+#include "Macintosh/OMScriptNotesSheet.h"
+
+bool OMSPDocumentSheets::Offers(Entry entry) const
+{
+    return entry == Entry::PageLayout || entry == Entry::MoreContinued || entry == Entry::ScriptNotes ||
+           entry == Entry::Revisions;
+}
+
+void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t /*command*/)
+{
+    OBSPDocument& script = *document.GetSPDocument();
+    LWindow& window = *document.GetScriptWindow();
+    switch (entry) {
+    case Entry::PageLayout:
+        document.KeepSheet(std::make_unique<OMPageLayoutSheet>(*script.GetSPText(), script, window));
+        break;
+    case Entry::MoreContinued: document.KeepSheet(std::make_unique<OMMoreContinuedSheet>(script, window)); break;
+    case Entry::ScriptNotes: document.KeepSheet(std::make_unique<OMScriptNotesSheet>(script, window)); break;
+    case Entry::Revisions: document.KeepSheet(std::make_unique<OMRevisionsSheet>(script, window)); break;
+    default: break;
+    }
+}

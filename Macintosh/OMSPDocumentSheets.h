@@ -1,0 +1,12 @@
+// The script's dialogs that the program provides as sheets of the script's window: page layout, more and
+// continued, script notes and revisions. The rest of the set stays unoffered.
+#pragma once
+
+#include "Macintosh/OMSPDocumentDialogs.h"
+
+class OMSPDocumentSheets : public OMNullSPDocumentDialogs {
+public:
+    bool Offers(Entry entry) const override;
+    // An entry not offered opens nothing.
+    void Open(Entry entry, OMSPDocument& document, std::int32_t command) override;
+};
