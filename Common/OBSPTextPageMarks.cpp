@@ -77,8 +77,12 @@ std::string OBSPText::CharacterContinuedMark(std::int32_t start)
     std::string name;
     bool crossedAction = false;
     bool crossedHeading = false;
-    if (FindSpeakerOfParagraph(name, OBTextPosition(start - 1), crossedAction, crossedHeading, false) < 0)
+    const std::int32_t speaker = FindSpeakerOfParagraph(name, OBTextPosition(start - 1), crossedAction, crossedHeading, false);
+    if (speaker < 0)
         return {};
+    // The repeated name reads as the cue shows it, not as it was typed.
+    if (GetFontDesc(OBRangeSpec(speaker)).HasStyles(OBFontStyle::AllCaps))
+        OBStringUtil::ToUpper(name);
     const std::string mark = MoreContinued().ContinuedMarkText();
     const std::size_t open = name.rfind('(');
     const std::string extension = open == std::string::npos ? std::string() : name.substr(open);

@@ -82,6 +82,16 @@ TEST_F(OBSPTextPageMarksTest, ASplitSpeechEndsItsPageWithMoreAndOpensTheNextWith
     EXPECT_EQ(Text().PageMarks(0).characterContinued, "");
 }
 
+TEST_F(OBSPTextPageMarksTest, TheSpeakerIsRepeatedAsItsCueShowsIt)
+{
+    LaySplitSpeech("john");
+    EXPECT_EQ(Text().PageMarks(1).characterContinued, "john (CONT'D)");
+    const std::string all = Text().GetText(OBRangeSpec(0, Text().TextLength()), false, false);
+    const std::int32_t cue = static_cast<std::int32_t>(all.find("john"));
+    Text().SetFontDesc(OBFontDescAddStyle(OBFontStyle::AllCaps), OBRangeSpec(cue, cue + 4), false);
+    EXPECT_EQ(Text().PageMarks(1).characterContinued, "JOHN (CONT'D)");
+}
+
 TEST_F(OBSPTextPageMarksTest, ACueAlreadyContinuedIsNotMarkedTwice)
 {
     for (const std::string cue : {"JOHN (CONT'D)", "JOHN (cont\xD5" "d)"}) {
