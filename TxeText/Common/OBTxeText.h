@@ -323,6 +323,8 @@ public:
     // The clipboard's scrap, or else its plain text, in place of the range; the range pasted, empty when the
     // clipboard holds neither.
     OBGenericRange<int> PasteFromClipboard(const OBRangeSpec& spec);
+    // Whether the clipboard holds a scrap or plain text to paste.
+    static bool CanPasteFromClipboard();
 
     // After the engine inserted delta characters at the offset, or deleted -delta from it.
     virtual void TextChanged(std::int32_t offset, std::int32_t delta);

@@ -107,3 +107,8 @@ OBGenericRange<int> OBTxeText::PasteFromClipboard(const OBRangeSpec& spec)
     const std::string text(reinterpret_cast<const char*>(plain->GetData()), plain->GetSize());
     return InsertAndNotify(text, spec);
 }
+
+bool OBTxeText::CanPasteFromClipboard()
+{
+    return OBClipboard::HasData(gScrapType) || OBClipboard::HasData(gOBTextType);
+}

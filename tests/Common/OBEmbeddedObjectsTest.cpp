@@ -1,6 +1,7 @@
 // The stored forms, sizes and drawing of script notes, omitted scenes and dual dialogue, and the note definitions
 // of a script.
 #include "tests/Common/OBScriptFixture.h"
+#include "tests/Common/TestTextDisplay.h"
 
 #include "Common/OBElement.h"
 #include "Common/OBElementList.h"
@@ -12,7 +13,6 @@
 #include "Common/OBSPTextData.h"
 #include "Common/OBScriptNote.h"
 #include "Common/OBScriptNoteWindowFactory.h"
-#include "Common/OBTextDisplay.h"
 #include "Core/Common/OBTextPosition.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
@@ -337,14 +337,12 @@ TEST_F(OBEmbeddedObjectsTest, AStoredNoteReplacesTheOneItIsBoundTo)
     EXPECT_EQ(Content(*OBScriptNote(Text().EmbeddedRefAt(0).Item()).Text()), "");
 }
 
-class FakeDisplay : public OBTextDisplay {
+class FakeDisplay : public TestTextDisplay {
 public:
-    explicit FakeDisplay(OBTxeText& text) : mText(text) {}
-    OBTxeText& DisplayedText() override { return mText; }
+    using TestTextDisplay::TestTextDisplay;
     void SelectAndReveal(const OBGenericRange<int>& range) override { mRevealed = range; }
     void PlaceCaret(std::int32_t offset) { mText.SetSelection(OBRangeSpec(offset), 0); }
 
-    OBTxeText& mText;
     OBGenericRange<int> mRevealed{-1, -1};
 };
 

@@ -1,0 +1,19 @@
+// The common base of every pane of a document window, through which the window reaches its active pane.
+#pragma once
+
+#include "Core/Common/OBGenericRange.h"
+#include "Core/Common/OBSubject.h"
+
+#include <vector>
+
+class OBDisplayPane : public OBSubject {
+public:
+    virtual void Activate() {}
+    virtual void SetDisplayMode(int) {}
+    virtual int GetDisplayMode() { return 0; }
+    virtual bool CanUseDisplayMode(int) { return true; }
+    virtual bool IsTarget() { return false; }
+    virtual void Focus() {}
+    virtual std::vector<OBGenericRange<int>> GetSelectedRanges() { return {}; }
+    virtual void SetSelectedRanges(const std::vector<OBGenericRange<int>>&) {}
+};
