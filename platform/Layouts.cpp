@@ -61,7 +61,7 @@ std::optional<Rect> FrameOf(const QJsonValue& value)
 
 MenuRef MakeMenu(const OpaqueIBNibRef& nib, const QString& name, int depth);
 
-// {"text": …, "command": …, "key": "N"}: the key, one character, is typed with Command.
+// {"text": …, "command": …, "key": "N"}: the key, one character, is typed with Command (and Shift with "shift": true).
 // {"separator": true} is a line; {"text": …, "submenu": "Name"} opens the layout's menu of that name.
 void AddMenuItem(const OpaqueIBNibRef& nib, MenuRef menu, const QJsonObject& item, int depth)
 {
@@ -70,8 +70,11 @@ void AddMenuItem(const OpaqueIBNibRef& nib, MenuRef menu, const QJsonObject& ite
     InsertMenuItemTextWithCFString(menu, text, CountMenuItems(menu), attributes, CodeOf(item["command"]));
     CFRelease(text);
     const QString key = item["key"].toString();
-    if (key.size() == 1 && key[0].unicode() < 0x80)
+    if (key.size() == 1 && key[0].unicode() < 0x80) {
         SetMenuItemCommandKey(menu, CountMenuItems(menu), false, key[0].unicode());
+        if (item["shift"].toBool())
+            SetMenuItemModifiers(menu, CountMenuItems(menu), kMenuShiftModifier);
+    }
     if (MenuRef submenu = MakeMenu(nib, item["submenu"].toString(), depth + 1)) {
         SetMenuItemHierarchicalMenu(menu, CountMenuItems(menu), submenu);
         ReleaseMenu(submenu);

@@ -1,9 +1,9 @@
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 
 #include "Common/OBKeyHandlerFactory.h"
+#include "Common/OBTextPaneCommandFactory.h"
 #include "Common/OBTxeMouseListener.h"
 #include "Common/OMNavigationKeyHandlerFactory.h"
-#include "Core/Common/OBClipboard.h"
 #include "Core/Common/OBClock.h"
 #include "Core/Common/OBCommandNumbers.h"
 #include "Core/Common/OBGraphics.h"
@@ -11,6 +11,7 @@
 #include "Core/Common/OBMouseEvent.h"
 #include "Core/Common/OBNotificationCenter.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
+#include "Core/Macintosh/OMCommandUIObject.h"
 #include "Core/Macintosh/OMGraphicsImp.h"
 #include "Core/Macintosh/OMMouseTracker.h"
 #include "Core/Macintosh/OMPaintSurface.h"
@@ -65,6 +66,7 @@ OMTxeTextPP::OMTxeTextPP(LStream& stream) : OMTxeTextPP(stream.RequireFrame(), n
 OMTxeTextPP::OMTxeTextPP(const Drawing::Rect& frame, LCommander* superCommander, PaneIDT paneID)
     : LView(frame, paneID),
       LCommander(superCommander),
+      mEditingCommands(std::make_unique<OBTextPaneCommandFactory>()),
       mMouseTracker(std::make_shared<OMMouseTracker>()),
       mDragAndDrop(std::make_unique<OMTextPaneDragAndDrop>(*this))
 {
@@ -180,7 +182,24 @@ void OMTxeTextPP::SetCommandHandler(std::unique_ptr<OMTextPaneCommandHandler> ha
 bool OMTxeTextPP::ObeyCommand(CommandT command, void* parameter)
 {
     OBTxeText* text = Text();
-    if (text && !IsTextCommand(command) && mCommandHandler) {
+    if (!text)
+        return LCommander::ObeyCommand(command, parameter);
+    if (command == kCmdUndo) {
+        if (CanUndo(*text)) {
+            FocusDraw();
+            text->GetUndoMgr()->Undo();
+        }
+        Refresh();
+        return true;
+    }
+    if (OBCommand editing = EditingCommand(command); !editing.IsEmpty()) {
+        FocusDraw();
+        editing.Execute();
+        LCommander::SetUpdateCommandStatus(true);
+        Refresh();
+        return true;
+    }
+    if (mCommandHandler) {
         FocusDraw();
         if (mCommandHandler->ObeyCommand(command, parameter)) {
             LCommander::SetUpdateCommandStatus(true);
@@ -188,59 +207,33 @@ bool OMTxeTextPP::ObeyCommand(CommandT command, void* parameter)
             return true;
         }
     }
-    if (!text || !IsTextCommand(command))
-        return LCommander::ObeyCommand(command, parameter);
-    if (IsTextCommandEnabled(*text, command))
-        ObeyTextCommand(*text, command);
-    Refresh();
-    return true;
+    return LCommander::ObeyCommand(command, parameter);
 }
 
 void OMTxeTextPP::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name)
 {
-    if (OBTxeText* text = Text(); text && IsTextCommand(command))
-        enabled = IsTextCommandEnabled(*text, command);
-    else if (!mCommandHandler || !mCommandHandler->FindCommandStatus(command, enabled, usesMark, mark, name))
+    OBTxeText* text = Text();
+    if (text && command == kCmdUndo) {
+        enabled = CanUndo(*text);
+        return;
+    }
+    if (OBCommand editing = EditingCommand(command); text && !editing.IsEmpty()) {
+        OBCommandUIObject target(std::make_unique<OMCommandUIObject>(command, enabled, usesMark, mark, name));
+        editing.UpdateStatus(target);
+        return;
+    }
+    if (!mCommandHandler || !mCommandHandler->FindCommandStatus(command, enabled, usesMark, mark, name))
         LCommander::FindCommandStatus(command, enabled, usesMark, mark, name);
 }
 
-bool OMTxeTextPP::IsTextCommand(CommandT command)
+bool OMTxeTextPP::CanUndo(OBTxeText& text)
 {
-    return command >= kCmdUndo && command <= kCmdPaste;
+    return text.GetUndoMgr() && text.GetUndoMgr()->CanUndo();
 }
 
-bool OMTxeTextPP::IsTextCommandEnabled(OBTxeText& text, CommandT command)
+OBCommand OMTxeTextPP::EditingCommand(CommandT command)
 {
-    const bool hasSelection = !text.RangeOf(gSelectionRangeSpec).IsEmpty();
-    switch (command) {
-    case kCmdUndo:
-        return text.GetUndoMgr() && text.GetUndoMgr()->CanUndo();
-    case kCmdCut:
-        return hasSelection && !text.IsLocked();
-    case kCmdCopy:
-        return hasSelection;
-    default:
-        return !text.IsLocked() && !OBClipboard::GetText().empty();
-    }
-}
-
-void OMTxeTextPP::ObeyTextCommand(OBTxeText& text, CommandT command)
-{
-    FocusDraw();
-    if (command == kCmdUndo) {
-        text.GetUndoMgr()->Undo();
-        return;
-    }
-    if (command == kCmdCut || command == kCmdCopy)
-        OBClipboard::SetText(text.GetText(gSelectionRangeSpec, false, false));
-    if (command == kCmdCopy)
-        return;
-    // One undo step, named by the command.
-    const StUndoGroup group(text, command);
-    if (command == kCmdCut)
-        text.DeleteText(gSelectionRangeSpec);
-    else
-        text.TypeText(OBClipboard::GetText());
+    return Text() ? mEditingCommands->MakeCommand(command, *this) : OBCommand();
 }
 
 void OMTxeTextPP::ResizeFrameBy(int widthDelta, int heightDelta, bool refresh)

@@ -11,6 +11,7 @@
 #include "TxeText/Common/OBDrawPrepMgr.h"
 #include "TxeText/Common/OBRulerClient.h"
 #include "TxeText/Common/OBSocket.h"
+#include "Core/Common/OBCommand.h"
 #include "platform/LCommander.h"
 #include "platform/LView.h"
 #include "platform/URegistrar.h"
@@ -27,6 +28,7 @@ class OBTxeText;
 class OMMouseTracker;
 class OMTextPaneCommandHandler;
 class OMTextPaneDragAndDrop;
+class OBTextPaneCommandFactory;
 
 class OMTxeTextPP : public LView,
                     public LCommander,
@@ -132,10 +134,10 @@ protected:
 
 private:
     static bool AcceptsKey(const OBKey& key);
-    // Undo, cut, copy and paste of plain text, which the pane answers itself.
-    static bool IsTextCommand(CommandT command);
-    static bool IsTextCommandEnabled(OBTxeText& text, CommandT command);
-    void ObeyTextCommand(OBTxeText& text, CommandT command);
+    // Undo of the text, which the pane answers itself.
+    static bool CanUndo(OBTxeText& text);
+    // The editing command of the number, or an empty one.
+    OBCommand EditingCommand(CommandT command);
     // Gives the text this pane's surface, so that it draws here.
     void FocusDraw();
     void HandleFunctionKeys(const OBKeyEvent& keyEvent);
@@ -149,6 +151,7 @@ private:
     OBGenericPoint<int> LocalMouse();
 
     std::unique_ptr<OMTextPaneCommandHandler> mCommandHandler;
+    std::unique_ptr<OBTextPaneCommandFactory> mEditingCommands;
     std::shared_ptr<OMMouseTracker> mMouseTracker;
     std::unique_ptr<OMTextPaneDragAndDrop> mDragAndDrop;
     bool mDraggingSelf = false;

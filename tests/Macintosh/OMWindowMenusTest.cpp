@@ -1,3 +1,4 @@
+#include "Core/Common/OBClipboard.h"
 #include "Core/Common/OBCommandNumbers.h"
 #include "Core/Common/OBFontDesc.h"
 #include "Core/Common/OBParagraphDesc.h"
@@ -111,7 +112,7 @@ TEST_F(OMWindowMenusTest, EachDocumentWindowHasTheMenuBarAndItsCloseClosesThatWi
     QStringList titles;
     for (const QAction* menu : secondWindow->findChild<QMenuBar*>()->actions())
         titles << menu->text();
-    EXPECT_EQ(titles, QStringList({"Ombrel", "File", "Font", "Size", "Format"}));
+    EXPECT_EQ(titles, QStringList({"Ombrel", "File", "Edit", "Font", "Size", "Format"}));
 
     // The first window is in front; the second window's own menu still acts on the second.
     first->GetOMWindow()->Select();
@@ -420,3 +421,37 @@ TEST_F(OMFormatMenusTest, TheHighlighterAppliesThePenLastChosen)
 }
 
 } // namespace
+
+TEST_F(OMFormatMenusTest, TheEditMenuKeysCutUndoSelectAllAndPasteInTheFrontText)
+{
+    ASSERT_TRUE(mPane);
+    const auto content = [&] { return Text().GetText(gDocumentRangeSpec, false, false); };
+    const auto press = [&](Qt::Key key, const char* typed) {
+        Type(mWindow, key, Qt::ControlModifier, typed);
+        mApp.RunUntilIdle();
+    };
+    press(Qt::Key_X, "\x18");
+    EXPECT_EQ(content(), "world");
+    EXPECT_FALSE(Item({"Edit", "Cut"})->isEnabled()) << "nothing is selected";
+    press(Qt::Key_Z, "\x1a");
+    EXPECT_EQ(content(), "Hello world");
+    press(Qt::Key_A, "\x01");
+    EXPECT_EQ(Text().RangeOf(gSelectionRangeSpec), (OBGenericRange<int>{0, 11}));
+    press(Qt::Key_V, "\x16");
+    EXPECT_EQ(content(), "Hello");
+}
+
+TEST_F(OMWindowMenusTest, TheEditMenuCopiesFromANewScriptsWindow)
+{
+    mApp.ObeyCommand(kCmdNew, nullptr);
+    mApp.RunUntilIdle();
+    auto* pane = dynamic_cast<OMTxeTextPP*>(LCommander::GetTarget());
+    ASSERT_TRUE(pane);
+    QWidget* window = GetWindowWidget(pane->GetWindow()->GetMacWindow());
+    for (const char character : std::string("INT. HOUSE"))
+        Type(window, Qt::Key_unknown, Qt::NoModifier, QString(QChar(character)));
+    Type(window, Qt::Key_A, Qt::ControlModifier, "\x01");
+    Type(window, Qt::Key_C, Qt::ControlModifier, "\x03");
+    mApp.RunUntilIdle();
+    EXPECT_EQ(OBClipboard::GetText(), "INT. HOUSE");
+}

@@ -226,7 +226,7 @@ TEST_F(OMTxeTextPPTest, FunctionKeysUndoCutCopyAndPaste)
     EXPECT_EQ(Content(), "Word");
     mText->SetSelection(OBRangeSpec(4), 0);
     SendKey(Qt::Key_F4);
-    EXPECT_EQ(Content(), "WordWord");
+    EXPECT_EQ(Content(), "Word Word") << "a whole word pastes with the blank it had";
 }
 
 TEST_F(OMTxeTextPPTest, AClickPlacesTheCaretAndADragSelects)
