@@ -140,8 +140,11 @@ void OBTextDisplay::RefreshAfterChange()
 
 void OBTextDisplay::RestoreSelection(OBTxeText& text)
 {
-    if (mSelection.mStart <= mSelection.mEnd && text.RangeOf(gSelectionRangeSpec) != mSelection)
-        text.SetSelection(OBRangeSpec(mSelection), 0);
+    if (mSelection.mStart > mSelection.mEnd || text.RangeOf(gSelectionRangeSpec) == mSelection)
+        return;
+    // Setting it prepares the text's display, which is this one: the text's selection must count meanwhile.
+    const StEventFlag restoring(*this);
+    text.SetSelection(OBRangeSpec(mSelection), 0);
 }
 
 void OBTextDisplay::AttachText()

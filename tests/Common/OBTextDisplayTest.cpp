@@ -87,6 +87,7 @@ TEST_F(OBTextDisplayTest, EachDisplayPutsItsOwnSelectionBackWhenActivatedOrDrawi
     std::swap(mFirst->mTarget, mSecond->mTarget);
     mFirst->Activate();
     EXPECT_EQ(Selection(), (OBGenericRange<int>{0, 4}));
+    mFirst->mTarget = false;
     mSecond->PrepareToDraw();
     EXPECT_EQ(Selection(), (OBGenericRange<int>{10, 14}));
     EXPECT_EQ(mFirst->GetSelectionPair(), (OBGenericRange<int>{0, 4}));
@@ -181,7 +182,7 @@ TEST_F(OBTextDisplayTest, EachEditUndoesInOneStep)
     const std::vector<std::pair<const char*, std::function<void()>>> edits{
         {"cut", [&] { Select(5, 10), mFirst->ObeyCommand(Factory::kCut); }},
         {"clear", [&] { Select(5, 10), mFirst->ObeyCommand(Factory::kClear); }},
-        {"paste", [&] { Select(5, 10), mFirst->ObeyCommand(Factory::kCopy), mFirst->ObeyCommand(Factory::kPaste); }},
+        {"paste", [&] { OBClipboard::Clear(), OBClipboard::SetText("big"), Select(5, 10), mFirst->ObeyCommand(Factory::kPaste); }},
         {"replace", [&] { Select(0, 4), mFirst->ReplaceSelection("Anne"); }},
     };
     for (const auto& [name, edit] : edits) {

@@ -196,7 +196,7 @@ TEST_F(OMCMAttachmentTest, TheChosenCommandGoesToThePane)
     mChoice = 4; // Cut
     RightClickAt(2);
     EXPECT_EQ(mShown[3], (ShownItem{12, "Cut", true}));
-    EXPECT_EQ(Text().GetText(gDocumentRangeSpec, false, false), " sing.");
+    EXPECT_EQ(Text().GetText(gDocumentRangeSpec, false, false), "sing.") << "the word takes its blank along";
 }
 
 TEST_F(OMCMAttachmentTest, HoldingStillPastHalfASecondOpensTheMenuButMovingFirstDoesNot)

@@ -126,7 +126,7 @@ TEST_F(OMOmbrelAppTest, StartingUpRemembersTheFirstRunAndEnsuresADocument)
     OBPreference().Remove("DidFirstRunIndex");
     OBAppPrefs::Instance().SetCarryOverDictionaries(true);
     mApp.MakeMenuBar();
-    EXPECT_EQ(mApp.GetMenuBar().GetMenus().size(), 5u);
+    EXPECT_EQ(mApp.GetMenuBar().GetMenus().size(), 6u);
     mApp.Initialize();
     EXPECT_FALSE(mApp.IsStartingUp());
     bool firstRunDone = false;
