@@ -45,7 +45,7 @@ void OBTextDisplay::ReplaceSelection(const std::string& replacement)
         return;
     OBTxeText& text = *GetTxeText();
     const StUndoGroup group(text, kReplaceGroup);
-    text.ReplaceText(replacement, OBRangeSpec(mSelection), false, false);
+    text.InsertText(replacement, OBRangeSpec(mSelection), true, true);
     SelectionMayHaveChanged();
 }
 

@@ -4,6 +4,7 @@
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBTextUpdateGuard.h"
+#include "Core/Common/Streams/OBCorruptedFile.h"
 #include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBMemObject.h"
 #include "TxeText/Common/OBTxeConversions.h"
@@ -86,6 +87,8 @@ OBGenericRange<int> OBTxeText::ScrapMemoryPaste(OBMemObject& block, const OBRang
         OBIStream stream(block);
         stream.ReadObject(*scrap);
     }
+    if (!scrap->Text())
+        OBThrowCorruptedFile();
     return ScrapPaste(*scrap, spec);
 }
 
@@ -99,10 +102,11 @@ void OBTxeText::CopyToClipboard(const OBRangeSpec& spec)
 
 OBGenericRange<int> OBTxeText::PasteFromClipboard(const OBRangeSpec& spec)
 {
-    if (const std::unique_ptr<OBMemObject> block = OBClipboard::GetData(gScrapType))
+    // A clipboard without the type may answer an empty block.
+    if (const std::unique_ptr<OBMemObject> block = OBClipboard::GetData(gScrapType); block && block->GetSize() > 0)
         return ScrapMemoryPaste(*block, spec);
     const std::unique_ptr<OBMemObject> plain = OBClipboard::GetData(gOBTextType);
-    if (!plain)
+    if (!plain || plain->GetSize() == 0)
         return {RangeOf(spec).mStart, RangeOf(spec).mStart};
     const std::string text(reinterpret_cast<const char*>(plain->GetData()), plain->GetSize());
     return InsertAndNotify(text, spec);

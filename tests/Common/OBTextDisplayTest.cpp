@@ -176,6 +176,15 @@ TEST_F(OBTextDisplayTest, PastePrefersTheStyledForm)
     EXPECT_EQ(All(), "Mary Mary opens the door.");
 }
 
+TEST_F(OBTextDisplayTest, PlainTextAloneOnTheClipboardPastes)
+{
+    OBClipboard::Clear();
+    OBClipboard::SetText("big ");
+    Select(5, 5);
+    mFirst->ObeyCommand(Factory::kPaste);
+    EXPECT_EQ(All(), "Mary big opens the door.");
+}
+
 TEST_F(OBTextDisplayTest, EachEditUndoesInOneStep)
 {
     const std::string before = All();
