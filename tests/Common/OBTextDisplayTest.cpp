@@ -2,6 +2,7 @@
 // target, routes menu commands through its factory, and edits the text in place of its selection.
 #include "tests/Common/ScriptTextFixture.h"
 #include "tests/Common/TestTextDisplay.h"
+#include "tests/support/EnabledStatus.h"
 
 #include "Common/OBTextPaneCommandFactory.h"
 #include "Core/Common/OBClipboard.h"
@@ -25,19 +26,6 @@ public:
     ~Posts() override { OBNotificationCenter::Instance().RemoveObserver(this, ""); }
     void Notify(const OBNotification&) override { ++count; }
     int count = 0;
-};
-
-class StatusTarget : public OBCommandUIObjectImp {
-public:
-    StatusTarget(std::int32_t command, bool& enabled) : mCommand(command), mEnabled(enabled) {}
-    void SetText(const std::string&) override {}
-    void SetEnabled(bool enabled) override { mEnabled = enabled; }
-    void SetChecked(bool) override {}
-    std::int32_t GetCommand() const override { return mCommand; }
-
-private:
-    std::int32_t mCommand;
-    bool& mEnabled;
 };
 
 using Factory = OBTextPaneCommandFactory;
@@ -66,7 +54,7 @@ protected:
     std::optional<bool> Status(std::int32_t command)
     {
         bool enabled = false;
-        OBCommandUIObject target(std::make_unique<StatusTarget>(command, enabled));
+        OBCommandUIObject target(std::make_unique<EnabledStatus>(enabled, command));
         if (!mFirst->FindCommandStatus(target))
             return std::nullopt;
         return enabled;

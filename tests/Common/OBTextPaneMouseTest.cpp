@@ -1,4 +1,5 @@
 #include "tests/Common/TextPaneFixture.h"
+#include "tests/support/EnabledStatus.h"
 
 #include "Common/OBChangeCurrentElementCommand.h"
 #include "Common/OBEmbeddedDualDialogue.h"
@@ -18,18 +19,6 @@ public:
     ~DocModifiedPosts() override { OBNotificationCenter::Instance().RemoveObserver(this, ""); }
     void Notify(const OBNotification&) override { ++count; }
     int count = 0;
-};
-
-class StatusTarget : public OBCommandUIObjectImp {
-public:
-    explicit StatusTarget(bool& enabled) : mEnabled(enabled) {}
-    void SetText(const std::string&) override {}
-    void SetEnabled(bool enabled) override { mEnabled = enabled; }
-    void SetChecked(bool) override {}
-    std::int32_t GetCommand() const override { return 0; }
-
-private:
-    bool& mEnabled;
 };
 
 class OBTextPaneMouseTest : public TextPaneFixture {
@@ -57,7 +46,7 @@ protected:
     bool IsEnabled(OBCommandImp& command)
     {
         bool enabled = true;
-        OBCommandUIObject target(std::make_unique<StatusTarget>(enabled));
+        OBCommandUIObject target(std::make_unique<EnabledStatus>(enabled));
         command.UpdateStatus(target);
         return enabled;
     }
