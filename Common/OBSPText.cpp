@@ -1,5 +1,7 @@
 #include "Common/OBSPText.h"
 
+#include "Common/OBSPTextCommandDelegate.h"
+
 #include "Common/OBEmbeddedOBTextMsgHandler.h"
 #include "Common/OBHeaderFooterTimeHandler.h"
 #include "Common/OBOmbrelTxeUndo.h"
@@ -84,6 +86,8 @@ OBSPText* sLastText = nullptr;
 
 OBSPText::~OBSPText()
 {
+    if (mDelegate)
+        mDelegate->Release();
     if (sLastText == this) {
         sLastOwner = nullptr;
         sLastText = nullptr;

@@ -1,5 +1,6 @@
-// What a script's text asks of the collaboration layer before it edits: whether an operation may happen here,
-// and word that an accepted one is done.
+// What a script's text asks of the collaboration layer before it edits: whether an operation may happen here. The
+// operations one user action causes form a sequence, led by the first accepted token until that token is destroyed,
+// so that a delegate can tell the action from what it causes.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +11,22 @@ class OBSPTextCommandDelegate {
 public:
     virtual ~OBSPTextCommandDelegate() = default;
 
-    // Non-zero lets the operation go ahead locally; 0 drops it.
-    virtual std::int32_t Delegate(OBBaseToken& token) = 0;
-    // After an accepted operation, including one that failed with an exception.
-    virtual void Finished(OBBaseToken& token) = 0;
+    // False drops the operation, and with it the running sequence.
+    bool Delegate(OBBaseToken& token);
+    // Ends the sequence when the token leads it; called for an accepted token once it is done, however it ended.
+    virtual void EndSequence(OBBaseToken& token);
+    // The text that held the delegate is going away.
+    virtual void Release() {}
+
+protected:
+    // Non-zero lets the operation go ahead locally.
+    virtual std::int32_t Handle(OBBaseToken& token) = 0;
+    // Null while no sequence runs.
+    const OBBaseToken* LeadingToken() const { return mToken; }
+    // The value of the sequence's first accepted token with one; 0 when none.
+    std::int32_t SequenceValue() const { return mValue; }
+
+private:
+    const OBBaseToken* mToken = nullptr;
+    std::int32_t mValue = 0;
 };

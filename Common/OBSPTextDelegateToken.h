@@ -46,7 +46,7 @@ public:
     ~OBSPTextDelegateToken() override
     {
         if (mAccepted != 0)
-            mDelegate->Finished(*this);
+            mDelegate->EndSequence(*this);
     }
 
     void Write(OBOStream& stream) const override

@@ -98,4 +98,37 @@ TEST(OBSPTextTokensTest, ArgumentsFollowTheNameInTheirOwnForms)
     EXPECT_EQ(accepting.mOffered, std::vector<std::string>{expected});
 }
 
+TEST(OBSPTextCommandDelegateTest, TheFirstAcceptedTokenWithAValueLeadsUntilItIsDestroyed)
+{
+    RecordingDelegate delegate(1);
+    {
+        OBFlagToken valueless("Valueless", 0, &delegate, true);
+        ASSERT_TRUE(valueless.Admits());
+        OBFlagToken outer("Outer", 5, &delegate, true);
+        ASSERT_TRUE(outer.Admits());
+        EXPECT_EQ(delegate.LeadingToken(), &outer) << "a valueless leader gives way to the next token";
+        {
+            OBFlagToken inner("Inner", 7, &delegate, true);
+            ASSERT_TRUE(inner.Admits());
+            EXPECT_EQ(delegate.LeadingToken(), &outer);
+            EXPECT_EQ(delegate.SequenceValue(), 5);
+        }
+        EXPECT_EQ(delegate.LeadingToken(), &outer) << "an inner token's end leaves the sequence running";
+    }
+    EXPECT_EQ(delegate.LeadingToken(), nullptr);
+    EXPECT_EQ(delegate.SequenceValue(), 0);
+}
+
+TEST(OBSPTextCommandDelegateTest, ARefusedTokenDropsTheSequenceAndItsValue)
+{
+    RecordingDelegate delegate(1);
+    OBFlagToken outer("Outer", 5, &delegate, true);
+    ASSERT_TRUE(outer.Admits());
+    delegate.mAnswer = 0;
+    OBFlagToken inner("Inner", 7, &delegate, true);
+    EXPECT_FALSE(inner.Admits());
+    EXPECT_EQ(delegate.LeadingToken(), nullptr);
+    EXPECT_EQ(delegate.SequenceValue(), 0);
+}
+
 } // namespace

@@ -14,7 +14,10 @@ class RecordingDelegate : public OBSPTextCommandDelegate {
 public:
     explicit RecordingDelegate(std::int32_t answer) : mAnswer(answer) {}
 
-    std::int32_t Delegate(OBBaseToken& token) override
+    using OBSPTextCommandDelegate::LeadingToken;
+    using OBSPTextCommandDelegate::SequenceValue;
+
+    std::int32_t Handle(OBBaseToken& token) override
     {
         OBMemObject memory;
         OBOStream stream(memory);
@@ -24,7 +27,11 @@ public:
         mValues.push_back(token.Value());
         return mAnswer;
     }
-    void Finished(OBBaseToken& token) override { mFinished.push_back(token.Name()); }
+    void EndSequence(OBBaseToken& token) override
+    {
+        mFinished.push_back(token.Name());
+        OBSPTextCommandDelegate::EndSequence(token);
+    }
 
     std::int32_t mAnswer;
     std::vector<std::string> mOffered;
