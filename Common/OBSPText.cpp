@@ -86,8 +86,6 @@ OBSPText* sLastText = nullptr;
 
 OBSPText::~OBSPText()
 {
-    if (mDelegate)
-        mDelegate->Release();
     if (sLastText == this) {
         sLastOwner = nullptr;
         sLastText = nullptr;

@@ -15,8 +15,6 @@ public:
     bool Delegate(OBBaseToken& token);
     // Ends the sequence when the token leads it; called for an accepted token once it is done, however it ended.
     virtual void EndSequence(OBBaseToken& token);
-    // The text that held the delegate is going away.
-    virtual void Release() {}
 
 protected:
     // Non-zero lets the operation go ahead locally.
