@@ -11,6 +11,7 @@
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeMemoryIo.h"
+#include "text-engine/txeTransfer.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,19 @@ TEST_F(txeDocumentFileTest, StyledDocumentWithObjectReadsBackEqual)
         EXPECT_EQ(mark.stateValues[1], -2);
         EXPECT_STREQ(reinterpret_cast<const char*>(mark.inlineData), "greeting");
     }
+    txeDisposeDocument(handle);
+}
+
+TEST_F(txeDocumentFileTest, CopiedPiecesReadBackAsManyAsWritten)
+{
+    SetText("abcdefgh");
+    const std::vector<txeOffsetPair> pieces{{0, 2}, {5, 8}};
+    mDocument->textRanges = txeNewMemoryFromBuffer(&mMemory, pieces.data(), sizeof(txeOffsetPair), 2);
+    Save();
+    txeErrorCode code = 0;
+    const txeMemory handle = ReadNew(&code);
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(txeDocumentPieces(txeMemoryUse<txeDocument>(handle).get()), pieces);
     txeDisposeDocument(handle);
 }
 

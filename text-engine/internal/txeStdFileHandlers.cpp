@@ -681,7 +681,7 @@ void ReadValues(txeDocument* document, txeFileWalker* walker, txeMemory* values,
     txeCheckCount(walker, count, valueBytes);
     if (*values == kTxeNoMemory)
         *values = txeAllocMemory(Memory(document), static_cast<std::uint16_t>(valueBytes), 0, 0, txeClearRecords::Yes);
-    txeSetMemorySize(*values, count * valueBytes / 4);
+    txeSetMemorySize(*values, count);
     txeMemoryUse<std::int32_t> entries(*values);
     txeUnpackValues(walker, entries.get(), count * valueBytes / 4);
 }

@@ -189,6 +189,29 @@ TEST_F(OBTxeScrapTextTest, TheClipboardCarriesTheScrapWithThePlainTextBeside)
     EXPECT_EQ(Text(*mText), "Say words!") << "other programs' text comes as it is";
 }
 
+TEST_F(OBTxeScrapTextTest, UndoOfAClipboardPasteTakesOutJustThePastedText)
+{
+    struct Case {
+        std::int32_t start, end;
+        std::string pasted;
+    };
+    for (const Case& paste : {Case{3, 3, "Say words!"}, Case{0, 3, "words!"}}) {
+        Fill("Some copied words.");
+        mText->CopyToClipboard(OBRangeSpec(12, 17));
+        Fill("Say!");
+        mUndo.Clear();
+        {
+            const StUndoGroup group(*mText, 4);
+            mText->PasteFromClipboard(OBRangeSpec(paste.start, paste.end));
+        }
+        ASSERT_EQ(Text(*mText), paste.pasted);
+        mUndo.Undo();
+        EXPECT_EQ(Text(*mText), "Say!");
+        mUndo.Redo();
+        EXPECT_EQ(Text(*mText), paste.pasted);
+    }
+}
+
 TEST_F(OBTxeScrapTextTest, AScrapThatDoesNotFitItsBytesIsRefusedAndNothingChanges)
 {
     Fill("Copied words.");
