@@ -1,4 +1,4 @@
-// Prints a script on its document's print spec, with the pages the spec's range and the print options choose.
+// Prints a script with its document's print settings: the pages their range and the print options choose.
 #pragma once
 
 #include "Core/Common/OBPrintMgr.h"

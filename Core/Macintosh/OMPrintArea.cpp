@@ -15,7 +15,7 @@ const Printing::PrintRecord& RecordOf(OBPrintContextImp& context)
     return job->GetPrintRecord();
 }
 
-// Null for a print spec of another platform.
+// Null when the settings belong to another platform.
 const Printing::PrintRecord* RecordOf(const OBPrintSpec& document)
 {
     auto* spec = dynamic_cast<OMPrintSpec*>(document.GetImp());

@@ -1,4 +1,4 @@
-// Prints a text document on the paper of the print spec it is given, the document's own.
+// Prints a text document on the paper of the print settings it is given, the document's own.
 #pragma once
 
 #include "Core/Common/OBPrintMgr.h"
