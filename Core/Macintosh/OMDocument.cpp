@@ -121,16 +121,19 @@ void OMDocument::CloseReplaceableFrontDocument()
 
 bool OMDocument::Open(const OBFileSpec& file, bool show)
 {
-    if (file.GetImp() == nullptr) {
+    const bool untitled = file.GetImp() == nullptr;
+    if (!untitled && !OpenFile(file))
+        return false;
+    // Only a document that did open, whole, takes the place of the untouched start-up one; it goes before this
+    // one is named, so that its name is free again.
+    CloseReplaceableFrontDocument();
+    if (untitled) {
         SetUniqueTitle(kUntitledName);
     } else {
-        if (!OpenFile(file))
-            return false;
+        NameAfterFile(file);
         if (mFile && mFile->Open(true) != 0)
             OBShowOpenedReadOnlyAlert(file.GetName());
     }
-    // Only a document that did open, whole, takes the place of the untouched start-up one.
-    CloseReplaceableFrontDocument();
     if (show && mWindow) {
         mWindow->SaveWindowPlacement();
         mWindow->Show();
@@ -145,13 +148,6 @@ bool OMDocument::OpenFile(const OBFileSpec& file)
     try {
         mFile = std::make_shared<OBPosixFile>(file.GetPath());
         ReadFile();
-        if (IsTemplateFile(OBFile(file))) {
-            mFile.reset();
-            SetUniqueTitle("Untitled " + OBStringUtil::RemoveExtension(file.GetName()));
-        } else {
-            NoteRecentFile();
-            SetTitle(file.GetName());
-        }
         return true;
     } catch (const OBNotAOmbrelFileException&) {
         explanation = OBGetResString({"Core", kNotOurFileIndex});
@@ -164,6 +160,18 @@ bool OMDocument::OpenFile(const OBFileSpec& file)
     mFile.reset();
     OBShowAlert(OBGetResString({"Core", kOpenFailedIndex}), explanation, 0, OBDialogTypeStop);
     return false;
+}
+
+void OMDocument::NameAfterFile(const OBFileSpec& file)
+{
+    if (IsTemplateFile(OBFile(file))) {
+        // A new document made from stationery must never be saved over the stationery.
+        mFile.reset();
+        SetUniqueTitle("Untitled " + OBStringUtil::RemoveExtension(file.GetName()));
+    } else {
+        NoteRecentFile();
+        SetTitle(file.GetName());
+    }
 }
 
 void OMDocument::SetUniqueTitle(const std::string& name)

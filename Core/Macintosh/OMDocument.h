@@ -108,6 +108,7 @@ protected:
 
 private:
     bool OpenFile(const OBFileSpec& file);
+    void NameAfterFile(const OBFileSpec& file);
     void SetUniqueTitle(const std::string& name);
     bool HoldsFile();
     bool SaveToSpec(const OBFileSpec& target);

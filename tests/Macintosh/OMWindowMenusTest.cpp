@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -159,9 +160,12 @@ TEST_F(OMWindowMenusTest, WithTheLastDocumentClosedTheStartWindowHoldsTheMenusAn
 
 TEST_F(OMWindowMenusTest, NewWindowsAreNumberedAndCascadeOnTheScreen)
 {
-    // The untouched start-up document gives way to the first new one.
+    // The untouched start-up document gives way to the first new one, which takes its name.
+    const QPointer<QWidget> startUp = ShownWindow("Untitled Document");
     mApp.ObeyCommand(kCmdNew, nullptr);
-    EXPECT_FALSE(ShownWindow("Untitled Document"));
+    EXPECT_TRUE(startUp.isNull() || !startUp->isVisible());
+    EXPECT_TRUE(ShownWindow("Untitled Document"));
+    EXPECT_FALSE(ShownWindow("Untitled Document 2"));
     mApp.ObeyCommand(kCmdNew, nullptr);
     mApp.ObeyCommand(kCmdNew, nullptr);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -183,12 +187,12 @@ TEST_F(OMWindowMenusTest, NewWindowsAreNumberedAndCascadeOnTheScreen)
 // What a user does after a modal window: the window in front before takes its keys again.
 class OMModalFocusTest : public OMWindowMenusTest {
 protected:
-    // The first new document takes the place of the start-up one and is named after it; the second is
-    // "Untitled Document".
+    // The first new document takes the place of the start-up one and its name; the second is
+    // "Untitled Document 2".
     OMModalFocusTest()
     {
         mApp.ObeyCommand(kCmdNew, nullptr);
-        mUntitled = ShownWindow("Untitled Document 2");
+        mUntitled = ShownWindow("Untitled Document");
         mApp.ObeyCommand(kCmdNew, nullptr);
         SelectWindow(GetWindowFromWidget(mUntitled));
         mApp.RunUntilIdle();
@@ -201,8 +205,8 @@ protected:
         EXPECT_EQ(QApplication::activeWindow(), mUntitled);
         Type(mUntitled, Qt::Key_W, Qt::ControlModifier, "\x17");
         mApp.RunUntilIdle();
-        EXPECT_FALSE(ShownWindow("Untitled Document 2"));
-        EXPECT_TRUE(ShownWindow("Untitled Document"));
+        EXPECT_FALSE(ShownWindow("Untitled Document"));
+        EXPECT_TRUE(ShownWindow("Untitled Document 2"));
     }
 
     QWidget* mUntitled = nullptr;
