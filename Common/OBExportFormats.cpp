@@ -5,6 +5,7 @@
 #include "Common/OBLayoutTextExportObject.h"
 #include "Common/OBMovieMagicExportObject.h"
 #include "Common/OBRTFExportObject.h"
+#include "Common/OBScriptNoteExporter.h"
 #include "Common/OBTextExportObject.h"
 #include "Core/Common/OBDialogFactory.h"
 #include "Core/Common/OBPrintAreaInfo.h"
@@ -84,4 +85,9 @@ void OBMovieMagicFormat::Save(OBDocument* document, const OBFileSpec& file, int)
 void OBFileConverterFormat::Save(OBDocument* document, const OBFileSpec& file, int)
 {
     Export<OBFileConverterExportObject>(document, file);
+}
+
+void OBScriptNoteFormat::Save(OBDocument* document, const OBFileSpec& file, int)
+{
+    Export<OBScriptNoteExporter>(document, file);
 }

@@ -1,5 +1,5 @@
 // The formats a document's text is exported in: plain text, layout text, script-based editing text, HTML, RTF, the
-// scheduling program's file and the converter file.
+// scheduling program's file, the converter file and the list of a script's notes.
 #pragma once
 
 #include "Core/Common/OBSaveAsFormat.h"
@@ -60,5 +60,12 @@ public:
 class OBFileConverterFormat : public OBExportFormat {
 public:
     OBFileConverterFormat() : OBExportFormat("fcf", 231) {}
+    void Save(OBDocument* document, const OBFileSpec& file, int flag) override;
+};
+
+// A script's notes as an XML list; a document whose text is not a script's gives an empty list.
+class OBScriptNoteFormat : public OBExportFormat {
+public:
+    OBScriptNoteFormat() : OBExportFormat("xml", 61592) {}
     void Save(OBDocument* document, const OBFileSpec& file, int flag) override;
 };

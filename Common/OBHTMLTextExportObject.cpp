@@ -5,6 +5,7 @@
 #include "Core/Common/OBParagraphDesc.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBStringResourceMgr.h"
+#include "Core/Common/OBStringUtil.h"
 #include "TxeText/Common/OBMultiPageText.h"
 
 namespace {
@@ -21,32 +22,9 @@ std::string OmbrelString(std::int32_t index)
     return OBGetResString({"Ombrel", index});
 }
 
-std::string EscapeText(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (const char character : text) {
-        switch (character) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += character;
-        }
-    }
-    return out;
-}
-
-std::string EscapeAttribute(const std::string& text)
-{
-    std::string out;
-    for (const char character : EscapeText(text))
-        out += character == '"' ? std::string("&quot;") : std::string(1, character);
-    return out;
-}
-
 std::string Link(const std::string& target, const std::string& label)
 {
-    return "<A HREF=\"" + EscapeAttribute(target) + "\">" + label + "</A>\r";
+    return "<A HREF=\"" + OBStringUtil::EscapeMarkupAttribute(target) + "\">" + label + "</A>\r";
 }
 
 } // namespace
@@ -112,7 +90,7 @@ void OBHTMLTextExportObject::BeginNextFile()
 
 void OBHTMLTextExportObject::WriteLaidOut(const std::string& roman)
 {
-    Write(OBMacRoman::ToUTF8(EscapeText(roman)));
+    Write(OBMacRoman::ToUTF8(OBStringUtil::EscapeMarkupText(roman)));
 }
 
 void OBHTMLTextExportObject::WriteFrameText(const std::string& roman)
@@ -124,7 +102,8 @@ void OBHTMLTextExportObject::WritePageFrame(Frame frame)
 {
     const std::string credit = "<center> Script created with " + ProductName() + OmbrelString(322) + " </center> \r";
     if (frame == Frame::Head) {
-        WriteFrameText("<html>\r<body>\r<title>" + EscapeText(mTitle) + "</title>\r<meta charset=\"utf-8\">\r\r");
+        WriteFrameText("<html>\r<body>\r<title>" + OBStringUtil::EscapeMarkupText(mTitle) +
+                       "</title>\r<meta charset=\"utf-8\">\r\r");
         WriteFrameText("<!-- " + OmbrelString(205) + "-->\r<!--" + OmbrelString(206) + "-->\r");
         WriteFrameText("<!-- " + kMakerTelephone + "-->\r<!-- " + kMakerAddress + " -->\r");
         WriteFrameText("\r<A NAME=\"top\"> </A>\r" + credit + "<hr>\r" + Navigation(frame) + "<pre>\r");
@@ -151,8 +130,8 @@ std::string OBHTMLTextExportObject::Navigation(Frame frame) const
 
 std::string OBHTMLTextExportObject::ProductName() const
 {
-    const std::string name = EscapeText(OmbrelString(78));
+    const std::string name = OBStringUtil::EscapeMarkupText(OmbrelString(78));
     if (mLink == ProductLink::No)
         return name;
-    return "<a href = \"" + EscapeAttribute(kMakerAddress) + "\">" + name + "</a>";
+    return "<a href = \"" + OBStringUtil::EscapeMarkupAttribute(kMakerAddress) + "\">" + name + "</a>";
 }

@@ -44,7 +44,7 @@ std::vector<OBSaveAsFormat> BuildTextSaveAsFormats()
 
 std::vector<OBSaveAsFormat> BuildExportFormats()
 {
-    return {Make<OBMovieMagicFormat>(), Make<OBAvidScriptBasedEditingFormat>()};
+    return {Make<OBMovieMagicFormat>(), Make<OBAvidScriptBasedEditingFormat>(), Make<OBScriptNoteFormat>()};
 }
 
 OBSaveAsFormat FindFormatByName(const std::vector<OBSaveAsFormat>& formats, const std::string& name)

@@ -6,12 +6,13 @@
 #include "Macintosh/OMRTWindow.h"
 #include "Macintosh/OMRevisionsSheet.h"
 #include "Macintosh/OMSPDocument.h"
+#include "Macintosh/OMScriptNoteExportDialog.h"
 #include "Macintosh/OMScriptNotesSheet.h"
 
 bool OMSPDocumentSheets::Offers(Entry entry) const
 {
     return entry == Entry::PageLayout || entry == Entry::MoreContinued || entry == Entry::ScriptNotes ||
-           entry == Entry::Revisions;
+           entry == Entry::Revisions || entry == Entry::ScriptNotesExport;
 }
 
 void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t /*command*/)
@@ -27,4 +28,13 @@ void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t 
     case Entry::Revisions: document.KeepSheet(std::make_unique<OMRevisionsSheet>(script, window)); break;
     default: break;
     }
+}
+
+OMSPDocumentDialogs::ExportWriter OMSPDocumentSheets::MakeExport(Entry entry, OMSPDocument& document)
+{
+    if (entry != Entry::ScriptNotesExport)
+        return {};
+    return [&document](const OBDirectorySpec& folder) {
+        OMScriptNoteExportDialog(*document.GetSPDocument()->GetSPText(), document.GetName()).Export(folder);
+    };
 }

@@ -1,5 +1,6 @@
 // The script's dialogs that the program provides as sheets of the script's window: page layout, more and
-// continued, script notes and revisions. The rest of the set stays unoffered.
+// continued, script notes and revisions; and the export of the notes' list into a chosen folder. The rest of the set
+// stays unoffered.
 #pragma once
 
 #include "Macintosh/OMSPDocumentDialogs.h"
@@ -9,4 +10,5 @@ public:
     bool Offers(Entry entry) const override;
     // An entry not offered opens nothing.
     void Open(Entry entry, OMSPDocument& document, std::int32_t command) override;
+    ExportWriter MakeExport(Entry entry, OMSPDocument& document) override;
 };

@@ -522,6 +522,29 @@ const char* CStr(const std::string& text)
     return text.c_str();
 }
 
+std::string EscapeMarkupText(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char character : text) {
+        switch (character) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        default: out += character;
+        }
+    }
+    return out;
+}
+
+std::string EscapeMarkupAttribute(std::string_view text)
+{
+    std::string out;
+    for (const char character : EscapeMarkupText(text))
+        out += character == '"' ? std::string("&quot;") : std::string(1, character);
+    return out;
+}
+
 std::string CurrentDateString()
 {
     const std::time_t now = std::time(nullptr);

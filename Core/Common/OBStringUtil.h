@@ -80,6 +80,10 @@ void ReplaceRange(std::string& text, int start, int end, std::string_view replac
 std::vector<std::string> Tokenize(std::string_view text, std::string_view delimiters);
 // CR, LF and CR LF each become CR LF.
 std::string ToCRLF(std::string_view text);
+// "&", "<" and ">" as entities, for text between markup tags.
+std::string EscapeMarkupText(std::string_view text);
+// The same with '"' as well, for a quoted attribute value.
+std::string EscapeMarkupAttribute(std::string_view text);
 // White space or punctuation, by the Mac OS Roman classes.
 bool IsWordSeparator(char c);
 // The word around the position; white space and punctuation break words.

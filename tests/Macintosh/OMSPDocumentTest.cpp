@@ -9,6 +9,7 @@
 #include "Core/Common/OBPrefsDataStore.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
+#include "Core/Common/OBStringUtil.h"
 #include "Core/Common/OBTimeHandler.h"
 #include "Macintosh/OMDialogClasses.h"
 #include "Macintosh/OMMoreContinuedSheet.h"
@@ -268,6 +269,27 @@ TEST_F(OMSPDocumentTest, TheProgramsSheetsOpenOnTheScriptWindowAndTheDialogsItLa
     opens(2204, static_cast<OMRevisionsSheet*>(nullptr));
     for (const CommandT command : {1003, 1005, 1204, 1301, 1304, 2301, 2608})
         EXPECT_FALSE(Enabled(command)) << command;
+}
+
+TEST_F(OMSPDocumentTest, TheNotesListIsWrittenIntoTheChosenFolderReplacingTheLastAndAFailureIsShown)
+{
+    OMSPDocumentDialogs::Install(std::make_unique<OMSPDocumentSheets>());
+    Text().InsertText("INT. ROOM", gDocumentRangeSpec, false, false);
+    EXPECT_TRUE(Enabled(2609));
+    const std::string name = OBStringUtil::RemoveExtension(mDocument->GetName()) + ".xml";
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    chosen.mPaths = {mFolder.Path()};
+    const std::string written = mFolder.Write(name, "older and longer than the list");
+    mResponder.Then(Kind::ChooseFolder, chosen);
+    mDocument->ObeyCommand(2609, nullptr);
+    EXPECT_EQ(TemporaryFolder::Read(written), "<episode name=\"" + OBStringUtil::RemoveExtension(name) +
+                                                  "\">\r\n   <content>\r\n   </content>\r\n</episode>\r\n");
+
+    chosen.mPaths = {mFolder.Path() + "gone/"};
+    mResponder.Then(Kind::ChooseFolder, chosen).Then(Kind::Alert, OBAnswer::kOK);
+    mDocument->ObeyCommand(2609, nullptr);
+    EXPECT_EQ(mResponder.LastAsked().mMessage, "Unable to export to file " + name);
 }
 
 TEST_F(OMSPDocumentTest, CommandTwentySixHundredSixIsNoReportAndGoesToTheBase)

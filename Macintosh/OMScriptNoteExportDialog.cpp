@@ -1,0 +1,27 @@
+#include "Macintosh/OMScriptNoteExportDialog.h"
+
+#include "Common/OBSPText.h"
+#include "Common/OBScriptNoteExporter.h"
+#include "Core/Common/OBDialogFactory.h"
+#include "Core/Common/OBFileSpec.h"
+#include "Core/Common/OBStringUtil.h"
+#include "Core/Common/OBTextUpdateGuard.h"
+
+#include <exception>
+#include <utility>
+
+OMScriptNoteExportDialog::OMScriptNoteExportDialog(OBSPText& text, std::string documentName)
+    : mText(text), mDocumentName(std::move(documentName))
+{
+}
+
+void OMScriptNoteExportDialog::Export(const OBDirectorySpec& folder)
+{
+    const OBTextUpdateGuard update(mText, 1);
+    const std::string name = OBStringUtil::RemoveExtension(mDocumentName) + ".xml";
+    try {
+        OBScriptNoteExporter(&mText, OBFileSpec(folder, name)).Run();
+    } catch (const std::exception&) {
+        OBShowAlert("Unable to export to file " + name, {}, 0, OBDialogTypeStop);
+    }
+}
