@@ -1,10 +1,13 @@
 #include "Common/OBExportFormats.h"
 
+#include "Common/OBAvidXMLExport.h"
+#include "Common/OBAvidXMLExportFactory.h"
 #include "Common/OBFileConverterExportObject.h"
 #include "Common/OBHTMLTextExportObject.h"
 #include "Common/OBLayoutTextExportObject.h"
 #include "Common/OBMovieMagicExportObject.h"
 #include "Common/OBRTFExportObject.h"
+#include "Common/OBSPText.h"
 #include "Common/OBScriptNoteExporter.h"
 #include "Common/OBTextExportObject.h"
 #include "Core/Common/OBDialogFactory.h"
@@ -90,4 +93,12 @@ void OBFileConverterFormat::Save(OBDocument* document, const OBFileSpec& file, i
 void OBScriptNoteFormat::Save(OBDocument* document, const OBFileSpec& file, int)
 {
     Export<OBScriptNoteExporter>(document, file);
+}
+
+void OBAvidXMLFormat::Save(OBDocument* document, const OBFileSpec& file, int)
+{
+    auto* script = dynamic_cast<OBSPText*>(TextOf(document));
+    if (script == nullptr)
+        return;
+    OBAvidXMLExportFactory::Get().Create(*script, document->GetName(), file.GetDirectory())->Run();
 }

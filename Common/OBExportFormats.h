@@ -1,5 +1,6 @@
 // The formats a document's text is exported in: plain text, layout text, script-based editing text, HTML, RTF, the
-// scheduling program's file, the converter file and the list of a script's notes.
+// scheduling program's file, the converter file, a script's characters for script-based editing and the list of a
+// script's notes.
 #pragma once
 
 #include "Core/Common/OBSaveAsFormat.h"
@@ -67,5 +68,13 @@ public:
 class OBScriptNoteFormat : public OBExportFormat {
 public:
     OBScriptNoteFormat() : OBExportFormat("xml", 61592) {}
+    void Save(OBDocument* document, const OBFileSpec& file, int flag) override;
+};
+
+// Each character's report as a document in the folder of the file given, with their list, MASTER.xml; a document
+// whose text is not a script's exports nothing.
+class OBAvidXMLFormat : public OBExportFormat {
+public:
+    OBAvidXMLFormat() : OBExportFormat("xml", 61591) {}
     void Save(OBDocument* document, const OBFileSpec& file, int flag) override;
 };

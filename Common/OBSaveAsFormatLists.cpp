@@ -44,7 +44,8 @@ std::vector<OBSaveAsFormat> BuildTextSaveAsFormats()
 
 std::vector<OBSaveAsFormat> BuildExportFormats()
 {
-    return {Make<OBMovieMagicFormat>(), Make<OBAvidScriptBasedEditingFormat>(), Make<OBScriptNoteFormat>()};
+    return {Make<OBMovieMagicFormat>(), Make<OBAvidScriptBasedEditingFormat>(), Make<OBAvidXMLFormat>(),
+            Make<OBScriptNoteFormat>()};
 }
 
 OBSaveAsFormat FindFormatByName(const std::vector<OBSaveAsFormat>& formats, const std::string& name)

@@ -12,7 +12,8 @@
 std::vector<OBSaveAsFormat> BuildSaveAsFormats();
 // The same for a rich-text document, without the converter format.
 std::vector<OBSaveAsFormat> BuildTextSaveAsFormats();
-// A script's export formats: the scheduling program's file, script-based editing text, then the notes' list.
+// A script's export formats: the scheduling program's file, script-based editing text and its characters' list,
+// then the notes' list.
 std::vector<OBSaveAsFormat> BuildExportFormats();
 
 // The first format whose display name is exactly the name; the nameless format when none is.

@@ -27,6 +27,7 @@
 #include "Core/Macintosh/OMNavFileChooser.h"
 #include "Core/Macintosh/OMOptionCloseAttachment.h"
 #include "Core/Macintosh/OMTextToSpeechEngineImp.h"
+#include "Macintosh/OMAvidXMLExportFactory.h"
 #include "Macintosh/OMDialogClasses.h"
 #include "Macintosh/OMHelpKeyAttachment.h"
 #include "Macintosh/OMNumLockKeyAttachment.h"
@@ -155,6 +156,7 @@ OMOmbrelApp::~OMOmbrelApp()
     mEventServer.reset();
     OBDocument::SetFileOpener({});
     OMSPDocumentDialogs::Install(nullptr);
+    delete OBAvidXMLExportFactory::Instance();
     OMDocument::SetStartingUp(false);
     if (mLaunchTimer != 0)
         Scheduler::Instance().Remove(mLaunchTimer);
@@ -181,6 +183,8 @@ void OMOmbrelApp::InitializeSteps()
     mDependencyMgr.StartOnce();
     OBDocument::SetFileOpener([this](const OBFileSpec& file) { OpenDocumentSpec(file); });
     OMSPDocumentDialogs::Install(std::make_unique<OMSPDocumentSheets>());
+    if (OBAvidXMLExportFactory::Instance() == nullptr)
+        new OMAvidXMLExportFactory;
     OBOmbrelApp::Initialize();
     AddAttachments();
     if (GetMenuBar().GetMenus().empty())

@@ -1,6 +1,7 @@
 #include "Macintosh/OMSPDocumentSheets.h"
 
 #include "Common/OBSPDocument.h"
+#include "Macintosh/OMAvidExportDialog.h"
 #include "Macintosh/OMMoreContinuedSheet.h"
 #include "Macintosh/OMPageLayoutSheet.h"
 #include "Macintosh/OMRTWindow.h"
@@ -12,7 +13,7 @@
 bool OMSPDocumentSheets::Offers(Entry entry) const
 {
     return entry == Entry::PageLayout || entry == Entry::MoreContinued || entry == Entry::ScriptNotes ||
-           entry == Entry::Revisions || entry == Entry::ScriptNotesExport;
+           entry == Entry::Revisions || entry == Entry::ScriptNotesExport || entry == Entry::AvidExport;
 }
 
 void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t /*command*/)
@@ -32,9 +33,13 @@ void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t 
 
 OMSPDocumentDialogs::ExportWriter OMSPDocumentSheets::MakeExport(Entry entry, OMSPDocument& document)
 {
-    if (entry != Entry::ScriptNotesExport)
-        return {};
-    return [&document](const OBDirectorySpec& folder) {
-        OMScriptNoteExportDialog(*document.GetSPDocument()->GetSPText(), document.GetName()).Export(folder);
-    };
+    switch (entry) {
+    case Entry::ScriptNotesExport:
+        return [&document](const OBDirectorySpec& folder) {
+            OMScriptNoteExportDialog(*document.GetSPDocument()->GetSPText(), document.GetName()).Export(folder);
+        };
+    case Entry::AvidExport:
+        return [&document](const OBDirectorySpec& folder) { OMAvidExportDialog(document).Export(folder); };
+    default: return {};
+    }
 }

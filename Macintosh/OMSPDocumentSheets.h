@@ -1,6 +1,6 @@
 // The script's dialogs that the program provides as sheets of the script's window: page layout, more and
-// continued, script notes and revisions; and the export of the notes' list into a chosen folder. The rest of the set
-// stays unoffered.
+// continued, script notes and revisions; and the exports of the notes' list and of the characters into a chosen
+// folder. The rest of the set stays unoffered.
 #pragma once
 
 #include "Macintosh/OMSPDocumentDialogs.h"

@@ -2,7 +2,6 @@
 
 #include "Common/OBSPText.h"
 #include "Common/OBScriptNoteExporter.h"
-#include "Core/Common/OBDialogFactory.h"
 #include "Core/Common/OBFileSpec.h"
 #include "Core/Common/OBStringUtil.h"
 #include "Core/Common/OBTextUpdateGuard.h"
@@ -21,7 +20,7 @@ void OMScriptNoteExportDialog::Export(const OBDirectorySpec& folder)
     const std::string name = OBStringUtil::RemoveExtension(mDocumentName) + ".xml";
     try {
         OBScriptNoteExporter(&mText, OBFileSpec(folder, name)).Run();
-    } catch (const std::exception&) {
-        OBShowAlert("Unable to export to file " + name, {}, 0, OBDialogTypeStop);
+    } catch (const std::exception& error) {
+        ShowFailure("Unable to export to file " + name, error);
     }
 }

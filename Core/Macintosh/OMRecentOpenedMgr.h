@@ -55,6 +55,7 @@ public:
     void SetMaxCount(std::uint32_t count);
     std::uint32_t GetMaxCount() const { return mMaxCount; }
     void SetRecording(bool recording) { mRecording = recording; }
+    bool IsRecording() const { return mRecording; }
     void Clear();
     std::vector<std::string> GetPaths() const;
 

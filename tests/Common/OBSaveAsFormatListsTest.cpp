@@ -39,7 +39,7 @@ const std::vector<ListCase>& Lists()
          {"obx", "obxt", "obr", "obt", "rtf", "txt", "txt", "html", "fcf"}},
         {"rich-text save-as", BuildTextSaveAsFormats, FindTextSaveAsFormat,
          {"obx", "obxt", "obr", "obt", "rtf", "txt", "txt", "html"}},
-        {"script export", BuildExportFormats, FindExportFormatByName, {"sex", "txt", "xml"}},
+        {"script export", BuildExportFormats, FindExportFormatByName, {"sex", "txt", "xml", "xml"}},
     };
     return lists;
 }

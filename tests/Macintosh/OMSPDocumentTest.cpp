@@ -11,6 +11,10 @@
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBStringUtil.h"
 #include "Core/Common/OBTimeHandler.h"
+#include "Common/OBSaveAsFormatLists.h"
+#include "Core/Common/OBStringResource.h"
+#include "Core/Macintosh/OMRecentOpenedMgr.h"
+#include "Macintosh/OMAvidXMLExportFactory.h"
 #include "Macintosh/OMDialogClasses.h"
 #include "Macintosh/OMMoreContinuedSheet.h"
 #include "Macintosh/OMPageLayoutSheet.h"
@@ -32,6 +36,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <filesystem>
 #include <memory>
 #include <type_traits>
 #include <string>
@@ -267,7 +272,7 @@ TEST_F(OMSPDocumentTest, TheProgramsSheetsOpenOnTheScriptWindowAndTheDialogsItLa
     opens(1206, static_cast<OMMoreContinuedSheet*>(nullptr));
     opens(2403, static_cast<OMScriptNotesSheet*>(nullptr));
     opens(2204, static_cast<OMRevisionsSheet*>(nullptr));
-    for (const CommandT command : {1003, 1005, 1204, 1301, 1304, 2301, 2608})
+    for (const CommandT command : {1003, 1005, 1204, 1301, 1304, 2301})
         EXPECT_FALSE(Enabled(command)) << command;
 }
 
@@ -290,6 +295,46 @@ TEST_F(OMSPDocumentTest, TheNotesListIsWrittenIntoTheChosenFolderReplacingTheLas
     mResponder.Then(Kind::ChooseFolder, chosen).Then(Kind::Alert, OBAnswer::kOK);
     mDocument->ObeyCommand(2609, nullptr);
     EXPECT_EQ(mResponder.LastAsked().mMessage, "Unable to export to file " + name);
+}
+
+TEST_F(OMSPDocumentTest, TheCharactersExportWritesTheirDocumentsAndListWithoutRecordingRecentFiles)
+{
+    RegisterDialogClasses();
+    OMSPDocumentDialogs::Install(std::make_unique<OMSPDocumentSheets>());
+    Text().InsertText("CAROL", gDocumentRangeSpec, false, false);
+    Stored().mSmartTypeCharacters.emplace_back("CAROL");
+    const OMRecentOpenedMgr recent;
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    chosen.mPaths = {mFolder.Path()};
+    for (const bool recording : {true, false}) {
+        OMRecentOpenedMgr::Get()->SetRecording(recording);
+        mResponder.Then(Kind::ChooseFolder, chosen);
+        mDocument->ObeyCommand(2608, nullptr);
+        EXPECT_EQ(OMRecentOpenedMgr::Get()->IsRecording(), recording);
+    }
+    EXPECT_TRUE(std::filesystem::exists(mFolder.Path() + "CAROL.obr"));
+    EXPECT_TRUE(std::filesystem::exists(mFolder.Path() + "Enhancements_Import_1_0.dtd"));
+    const std::string master = TemporaryFolder::Read(mFolder.Path() + "MASTER.xml");
+    EXPECT_NE(master.find("value= \"file:///" + mFolder.Path() + "CAROL.obr\"/>"), std::string::npos);
+    EXPECT_TRUE(recent.GetPaths().empty());
+
+    chosen.mPaths = {mFolder.Path() + "gone/"};
+    mResponder.Then(Kind::ChooseFolder, chosen).Then(Kind::Alert, OBAnswer::kOK);
+    mDocument->ObeyCommand(2608, nullptr);
+    EXPECT_EQ(mResponder.LastAsked().mMessage, "Unable to export to folder " + mFolder.Path() + "gone/");
+}
+
+TEST_F(OMSPDocumentTest, TheCharactersExportFormatWritesIntoTheFolderOfTheFileGiven)
+{
+    RegisterDialogClasses();
+    OMAvidXMLExportFactory factory;
+    Stored().mSmartTypeCharacters.emplace_back("BOB");
+    FindExportFormatByName(OBStringResource(61591).GetString())
+        .Save(&Script(), OBFileSpec(mFolder.Path() + "ignored.xml"), 0);
+    EXPECT_TRUE(std::filesystem::exists(mFolder.Path() + "BOB.obr"));
+    EXPECT_TRUE(std::filesystem::exists(mFolder.Path() + "MASTER.xml"));
+    EXPECT_FALSE(std::filesystem::exists(mFolder.Path() + "ignored.xml"));
 }
 
 TEST_F(OMSPDocumentTest, CommandTwentySixHundredSixIsNoReportAndGoesToTheBase)
