@@ -37,11 +37,6 @@ std::int32_t OBActiveDocumentWatch::TextLength() const
     return text != nullptr ? text->TextLength() : 0;
 }
 
-std::int32_t OBActiveDocumentWatch::ElementTypeAtSelection() const
-{
-    return ElementTypeOf(SelectedParagraph());
-}
-
 std::int32_t OBActiveDocumentWatch::ElementTypeOf(const OBGenericRange<int>& paragraph) const
 {
     auto* script = dynamic_cast<OBSPText*>(GetTxeText());

@@ -32,9 +32,7 @@ public:
     OBTxeText* GetTxeText() const;
     std::int32_t TextLength() const;
 
-    // The element type code at the selection start; 0 without a script's text.
-    std::int32_t ElementTypeAtSelection() const;
-    // The same for the paragraph of the range.
+    // The element type code of the paragraph; 0 without a script's text.
     std::int32_t ElementTypeOf(const OBGenericRange<int>& paragraph) const;
     // The paragraph, mark included, that holds the selection.
     OBGenericRange<int> SelectedParagraph() const;

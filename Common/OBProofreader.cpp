@@ -60,16 +60,6 @@ OBProofreader::~OBProofreader()
         EndChanges();
 }
 
-std::string OBProofreader::NoProblemText()
-{
-    return OmbrelString(kNoProblemText);
-}
-
-std::string OBProofreader::RoundDoneText()
-{
-    return OmbrelString(kRoundDoneText);
-}
-
 std::string OBProofreader::RuleName(Rule rule)
 {
     return TextsOf(rule).name;
@@ -81,7 +71,7 @@ std::string OBProofreader::FindNextProblem(Direction direction)
     Changed();
     if (!HasDocument()) {
         mRoundDone = false;
-        return NoProblemText();
+        return OmbrelString(kNoProblemText);
     }
     BeginChanges();
     std::optional<OBGenericRange<int>> first;
@@ -92,7 +82,7 @@ std::string OBProofreader::FindNextProblem(Direction direction)
         if (first == paragraph) {
             roundDone = true;
             mParagraphRange = paragraph;
-            mMessage = RoundDoneText();
+            mMessage = OmbrelString(kRoundDoneText);
             break;
         }
         first = first.value_or(paragraph);
@@ -122,7 +112,7 @@ void OBProofreader::CheckParagraph()
             return;
         }
     }
-    mMessage = NoProblemText();
+    mMessage = OmbrelString(kNoProblemText);
 }
 
 bool OBProofreader::Breaks(Rule rule)

@@ -48,13 +48,9 @@ public:
 
     // The problem text of the current paragraph; empty after a reset.
     const std::string& GetMessage() const { return mMessage; }
-    std::optional<Rule> GetProblem() const { return mProblem; }
     OBGenericRange<int> GetParagraphRange() const { return mParagraphRange; }
     // The last walk went once through the script without finding a problem.
     bool IsRoundDone() const { return mRoundDone; }
-
-    static std::string NoProblemText();
-    static std::string RoundDoneText();
 
 private:
     static constexpr std::size_t kRuleCount = 5;
