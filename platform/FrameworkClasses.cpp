@@ -1,5 +1,6 @@
 #include "platform/FrameworkClasses.h"
 
+#include "platform/LBevelButton.h"
 #include "platform/LControls.h"
 #include "platform/LDialogBox.h"
 #include "platform/LMultiPanelView.h"
@@ -20,6 +21,8 @@ void RegisterFrameworkClasses()
     URegistrar::RegisterClass(FourCC("cbox"), &CreateFromStream<LCheckBox>);
     URegistrar::RegisterClass(FourCC("rdbt"), &CreateFromStream<LRadioButton>);
     URegistrar::RegisterClass(FourCC("popb"), &CreateFromStream<LPopupButton>);
+    URegistrar::RegisterClass(FourCC("bbut"), &CreateFromStream<LBevelButton>);
+    URegistrar::RegisterClass(FourCC("cbbt"), &CreateFromStream<LCmdBevelButton>);
     URegistrar::RegisterClass(FourCC("cswt"), &CreateFromStream<LColorSwatch>);
     URegistrar::RegisterClass(FourCC("tabs"), &CreateFromStream<LTabsControl>);
     URegistrar::RegisterClass(FourCC("plcd"), &CreateFromStream<LPlacard>);

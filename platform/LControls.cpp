@@ -160,6 +160,12 @@ void LControlPane::TakeValue(SInt32 value)
     BroadcastValueMessage();
 }
 
+void LControlPane::ShowValue(SInt32 value)
+{
+    mValue = value;
+    ValueChanged();
+}
+
 void LControlPane::SetDescriptor(const std::string& text)
 {
     mDescriptor = text;
@@ -415,10 +421,17 @@ void LPopupButton::DeleteAllMenuItems()
     SetValue(0);
 }
 
+void LPopupButton::ChooseItem(SInt32 item)
+{
+    if (item != 0)
+        HotSpotResult(item);
+}
+
 std::unique_ptr<QWidget> LPopupButton::MakeWidget()
 {
     auto menu = std::make_unique<QComboBox>();
-    QObject::connect(menu.get(), &QComboBox::activated, [this](int index) { TakeValue(index + 1); });
+    menu->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(menu.get(), &QComboBox::activated, [this](int index) { ChooseItem(index + 1); });
     return menu;
 }
 

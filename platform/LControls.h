@@ -47,6 +47,8 @@ protected:
     void BroadcastValueMessage() { BroadcastMessage(mValueMessage, &mValue); }
     // Takes the user's change without showing it again.
     void TakeValue(SInt32 value);
+    // Shows the value without telling the listeners.
+    void ShowValue(SInt32 value);
     void TakeDescriptor(const std::string& text) { mDescriptor = text; }
 
 private:
@@ -178,12 +180,15 @@ protected:
 };
 
 // A pop-up menu ('popb') of "items"; its value is the chosen item, from 1, 0 for none. An item "(-" is a
-// separator, which cannot be chosen.
+// separator, which cannot be chosen. It takes no keyboard focus.
 class LPopupButton : public LControlPane {
 public:
     static constexpr const char* kSeparator = "(-";
 
     explicit LPopupButton(LStream& stream);
+
+    // As the user chooses the item from the menu; 0 is the menu dismissed, which changes nothing.
+    void ChooseItem(SInt32 item);
 
     SInt32 GetMenuItemCount() const { return static_cast<SInt32>(mItems.size()); }
     // Empty for an item outside 1 … count.
@@ -195,6 +200,8 @@ public:
 protected:
     std::unique_ptr<QWidget> MakeWidget() override;
     void ValueChanged() override;
+    // The user chose the item: it becomes the value, which is broadcast when it changed.
+    virtual void HotSpotResult(SInt32 item) { SetValue(item); }
 
 private:
     void FillWidget();

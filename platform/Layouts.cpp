@@ -212,6 +212,17 @@ OSStatus CreateMenuFromNib(IBNibRef nib, CFStringRef name, MenuRef* outMenu)
     return *outMenu ? noErr : kIBCarbonRuntimeCantFindObject;
 }
 
+OSStatus CreateMenuFromNibWithID(IBNibRef nib, MenuID id, MenuRef* outMenu)
+{
+    if (!nib || !outMenu)
+        return paramErr;
+    *outMenu = nullptr;
+    for (auto menu = nib->menus.begin(); menu != nib->menus.end() && !*outMenu; ++menu)
+        if (menu.value().toObject()["id"].toInt() == id)
+            *outMenu = MakeMenu(*nib, menu.key(), 0);
+    return *outMenu ? noErr : kIBCarbonRuntimeCantFindObject;
+}
+
 OSStatus CreatePanesFromNib(IBNibRef nib, CFStringRef windowName, LView& view)
 {
     if (!nib)

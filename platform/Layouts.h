@@ -4,6 +4,7 @@
 
 #include "platform/Bundles.h"
 #include "platform/MacWindows.h"
+#include "platform/Menus.h"
 
 #include "platform/LPane.h"
 
@@ -27,6 +28,8 @@ void DisposeNibReference(IBNibRef nib);
 OSStatus CreateWindowFromNib(IBNibRef nib, CFStringRef name, WindowRef* outWindow);
 // A new menu owned by the caller (ReleaseMenu).
 OSStatus CreateMenuFromNib(IBNibRef nib, CFStringRef name, MenuRef* outMenu);
+// The same for the menu whose "id" is that number; kIBCarbonRuntimeCantFindObject when the layout has none.
+OSStatus CreateMenuFromNibWithID(IBNibRef nib, MenuID id, MenuRef* outMenu);
 // The window's "panes" made through the class registry into the view, usually the framework window
 // over that window; kIBCarbonRuntimeCantFindObject when the layout has no window of that name.
 // An unknown class or a malformed pane throws OBException.

@@ -13,6 +13,13 @@ namespace {
 
 IBNibRef sLayoutInUse = nullptr;
 
+IBNibRef ApplicationLayout(CFStringRef name)
+{
+    IBNibRef nib = nullptr;
+    CreateNibReferenceWithCFBundle(CFBundleGetMainBundle(), name, &nib);
+    return nib;
+}
+
 QJsonObject ViewDescription(IBNibRef layout, ResIDT viewID)
 {
     QJsonObject description;
@@ -32,11 +39,7 @@ IBNibRef UReanimator::Layout()
 {
     if (sLayoutInUse)
         return sLayoutInUse;
-    static const IBNibRef application = [] {
-        IBNibRef nib = nullptr;
-        CreateNibReferenceWithCFBundle(CFBundleGetMainBundle(), CFSTR("Views"), &nib);
-        return nib;
-    }();
+    static const IBNibRef application = ApplicationLayout(CFSTR("Views"));
     return application;
 }
 
@@ -74,6 +77,15 @@ void UReanimator::LinkListenerToBroadcasters(LListener& listener, LView& contain
 QJsonObject UReanimator::GetViewDescription(ResIDT viewID)
 {
     return ViewDescription(Layout(), viewID);
+}
+
+MenuRef UReanimator::CreateMenu(MenuID menuID)
+{
+    static const IBNibRef menus = ApplicationLayout(CFSTR("Menus"));
+    MenuRef menu = nullptr;
+    if (CreateMenuFromNibWithID(Layout(), menuID, &menu) != noErr)
+        CreateMenuFromNibWithID(menus, menuID, &menu);
+    return menu;
 }
 
 bool UReanimator::FindTextTraits(ResIDT traitsID, QJsonObject& outTraits)

@@ -33,6 +33,10 @@ public:
     // The description of a numbered view; throws OBException when there is none.
     static QJsonObject GetViewDescription(ResIDT viewID);
 
+    // A new menu (the caller releases it) with that number from the layout in use, else from the application's
+    // "Menus" layout; null when neither has it.
+    static MenuRef CreateMenu(MenuID menuID);
+
     // The numbered text traits of the layout; false when it has none of that number.
     static bool FindTextTraits(ResIDT traitsID, QJsonObject& outTraits);
 

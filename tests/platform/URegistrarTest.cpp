@@ -3,23 +3,11 @@
 #include "Core/Common/OBException.h"
 #include "platform/LView.h"
 #include "platform/Layouts.h"
+#include "tests/support/TestLayoutBundle.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-CFBundleRef LayoutBundle()
-{
-    static const CFBundleRef bundle = [] {
-        const CFStringRef path = CFStringCreateWithCString(nullptr, OMBREL_TEST_DATA_DIR "/layouts", kCFStringEncodingMacRoman);
-        const CFURLRef url = CFURLCreateWithFileSystemPath(nullptr, path, kCFURLPOSIXPathStyle, true);
-        const CFBundleRef made = CFBundleCreate(nullptr, url);
-        CFRelease(url);
-        CFRelease(path);
-        return made;
-    }();
-    return bundle;
-}
 
 // The panes of one window of the test layout, made into a view of their own.
 class URegistrarTest : public ::testing::Test {
@@ -28,7 +16,7 @@ protected:
     {
         URegistrar::RegisterClass(FourCC("pane"), &CreatePaneFromStream);
         URegistrar::RegisterClass(FourCC("view"), &CreateViewFromStream);
-        CreateNibReferenceWithCFBundle(LayoutBundle(), CFSTR("Panes"), &mNib);
+        CreateNibReferenceWithCFBundle(TestLayoutBundle(), CFSTR("Panes"), &mNib);
     }
     ~URegistrarTest() override { DisposeNibReference(mNib); }
 

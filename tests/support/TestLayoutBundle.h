@@ -1,18 +1,17 @@
 // The bundle of the tests' own layout descriptions (tests/data/layouts), made once.
 #pragma once
 
-#include "carbon-wrappers/OMCRef.h"
 #include "platform/Bundles.h"
-
-#include <string>
+#include "platform/CoreFoundation.h"
 
 inline CFBundleRef TestLayoutBundle()
 {
     static const CFBundleRef bundle = [] {
-        const OMCString path(std::string(OMBREL_TEST_DATA_DIR) + "/layouts");
-        const CFURLRef url = CFURLCreateWithFileSystemPath(nullptr, path.Get(), kCFURLPOSIXPathStyle, true);
+        const CFStringRef path = CFStringCreateWithCString(nullptr, OMBREL_TEST_DATA_DIR "/layouts", kCFStringEncodingMacRoman);
+        const CFURLRef url = CFURLCreateWithFileSystemPath(nullptr, path, kCFURLPOSIXPathStyle, true);
         const CFBundleRef made = CFBundleCreate(nullptr, url);
         CFRelease(url);
+        CFRelease(path);
         return made;
     }();
     return bundle;
