@@ -7,6 +7,7 @@
 #include "Macintosh/OMCmdPlacard.h"
 #include "Macintosh/OMEraseWhiteView.h"
 #include "Macintosh/OMMultiPanelView.h"
+#include "Macintosh/OMOtherPopupButton.h"
 #include "Macintosh/OMParAttachmentPane.h"
 #include "Macintosh/OMRuler.h"
 #include "Macintosh/OMTextualProgressDialog.h"
@@ -46,4 +47,7 @@ void RegisterDialogClasses()
     Register<OMViewScroller>();
     Register<OMTxeScrollerPP>();
     Register<OMParAttachmentPane>();
+    Register<OMSizePopupButton>();
+    Register<OMSpacePopupButton>();
+    Register<OMColorPopupButton>();
 }

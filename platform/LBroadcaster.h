@@ -72,3 +72,24 @@ private:
     LListener& mListener;
     bool mWasListening;
 };
+
+// Keeps a broadcaster silent while alive, so that several changes can be told as one.
+class StStopBroadcasting {
+public:
+    explicit StStopBroadcasting(LBroadcaster& broadcaster)
+        : mBroadcaster(broadcaster), mWasBroadcasting(broadcaster.IsBroadcasting())
+    {
+        broadcaster.StopBroadcasting();
+    }
+    ~StStopBroadcasting()
+    {
+        if (mWasBroadcasting)
+            mBroadcaster.StartBroadcasting();
+    }
+    StStopBroadcasting(const StStopBroadcasting&) = delete;
+    StStopBroadcasting& operator=(const StStopBroadcasting&) = delete;
+
+private:
+    LBroadcaster& mBroadcaster;
+    bool mWasBroadcasting;
+};

@@ -1,5 +1,6 @@
 #include "platform/Menus.h"
 
+#include "platform/LCommander.h"
 #include "platform/QtEvents.h"
 #include "platform/QtStrings.h"
 
@@ -63,6 +64,8 @@ struct OpaqueMenuRef {
 };
 
 namespace {
+
+constexpr const char* kMarkProperty = "ombrelMark";
 
 QAction* ItemAt(MenuRef menu, MenuItemIndex index)
 {
@@ -238,11 +241,27 @@ bool IsMenuItemEnabled(MenuRef menu, MenuItemIndex index)
 
 void CheckMenuItem(MenuRef menu, MenuItemIndex index, bool checked)
 {
+    SetItemMark(menu, index, checked ? checkMark : noMark);
+}
+
+void SetItemMark(MenuRef menu, MenuItemIndex index, UInt16 mark)
+{
     // A mark or nothing, as the system's menus show: an unchecked item shows no empty box.
     if (QAction* action = ItemAt(menu, index)) {
-        action->setCheckable(checked);
-        action->setChecked(checked);
+        action->setCheckable(mark != noMark);
+        action->setChecked(mark != noMark);
+        action->setProperty(kMarkProperty, mark);
     }
+}
+
+UInt16 GetItemMark(MenuRef menu, MenuItemIndex index)
+{
+    QAction* action = ItemAt(menu, index);
+    if (!action || !action->isChecked())
+        return noMark;
+    // Qt may check a checkable item on its own; that is the check mark.
+    const QVariant mark = action->property(kMarkProperty);
+    return mark.isValid() && mark.toUInt() != noMark ? static_cast<UInt16>(mark.toUInt()) : checkMark;
 }
 
 bool IsMenuItemChecked(MenuRef menu, MenuItemIndex index)

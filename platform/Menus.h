@@ -63,6 +63,10 @@ void DisableMenuItem(MenuRef menu, MenuItemIndex index);
 bool IsMenuItemEnabled(MenuRef menu, MenuItemIndex index);
 void CheckMenuItem(MenuRef menu, MenuItemIndex index, bool checked);
 bool IsMenuItemChecked(MenuRef menu, MenuItemIndex index);
+// The item's mark character: 0 none, 18 the check mark, another character such as the bullet (165). Qt shows every
+// mark as its check mark. No mark for an index outside the menu.
+void SetItemMark(MenuRef menu, MenuItemIndex index, UInt16 mark);
+UInt16 GetItemMark(MenuRef menu, MenuItemIndex index);
 // The item's text style. Qt draws no outline face, so an outline item keeps its style without looking different.
 OSStatus SetItemStyle(MenuRef menu, MenuItemIndex index, UInt8 style);
 // Plain for an index outside the menu.

@@ -6,6 +6,7 @@
 #include "Core/Common/OBStringUtil.h"
 #include "Core/Macintosh/OMCarbonUtils.h"
 #include "Core/Macintosh/OMCommandUIObject.h"
+#include "Core/Macintosh/OMMenuFunctions.h"
 #include "TxeText/Common/OBTxeCmdHandler.h"
 #include "TxeText/Common/OBTxeCommand.h"
 #include "TxeText/Common/OBTxeCommandFactory.h"
@@ -65,16 +66,6 @@ constexpr std::int32_t kFirstLeading = -2;
 bool IsStyleCommand(CommandT command)
 {
     return (command >= kCmdPlain && command <= kCmdUnderline) || (command >= kCmdFirstStyle && command <= kCmdLastStyle);
-}
-
-// The text-style bit a style command sets; plain is 0.
-std::uint32_t StyleBitOfCommand(CommandT command)
-{
-    static constexpr std::array<std::uint32_t, 4> kMenuStyles{0, 1, 2, 4};
-    static constexpr std::array<std::uint32_t, 9> kExtraStyles{128, 256, 512, 2048, 4096, 8192, 0x8000, 0x10000, 0x20000};
-    if (command <= kCmdUnderline)
-        return kMenuStyles.at(static_cast<std::size_t>(command - kCmdPlain));
-    return kExtraStyles.at(static_cast<std::size_t>(command - kCmdFirstStyle));
 }
 
 bool IsAlignmentCommand(CommandT command)
