@@ -78,3 +78,9 @@ std::string OBElement::OBElementType::TabTargetName() const
 {
     return OBElementDisplayNames::Get(mTabTargetNameEntry);
 }
+
+bool IsStandardElementName(std::string_view name)
+{
+    const OBElement::OBElementType* type = OBElement::OBElementType::FindBuiltIn(name);
+    return type && type->GetCode() >= OBElement::kGeneral && type->GetCode() <= OBElement::kTransition;
+}

@@ -39,3 +39,7 @@ private:
     TabTargets mTabTargets;
     std::int32_t mTabTargetNameEntry;
 };
+
+// One of the seven standard element names, "General" to "Transition", exactly as written; "action", "Shot", "Act" and
+// "Cast List" are not.
+bool IsStandardElementName(std::string_view name);

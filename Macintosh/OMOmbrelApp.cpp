@@ -38,6 +38,7 @@
 #include "Macintosh/OMWindowCascade.h"
 #include "Macintosh/OMReviewChangedMgr.h"
 #include "Macintosh/OMSplashScreen.h"
+#include "Macintosh/OMWebLink.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "carbon-wrappers/OMCBundle.h"
 #include "carbon-wrappers/OMCRef.h"
@@ -64,26 +65,6 @@ constexpr int kDictionaryKinds[] = {13, 14, 15};
 bool IsAmong(CommandT command, std::span<const std::int32_t> commands)
 {
     return std::find(commands.begin(), commands.end(), command) != commands.end();
-}
-
-// The maker's pages; the update check names the version that asks.
-std::string WebPageFor(CommandT command)
-{
-    const std::string site = "https://ombrel.org/";
-    switch (command) {
-    case kCmdHomePage:
-        return site;
-    case kCmdSupportPage:
-        return site + "support";
-    case kCmdUpdateCheckPage:
-        return site + "update?version=" + OMCBundle().GetInfoString(CFSTR("CFBundleVersion"));
-    case kCmdHelpPage:
-        return site + "help";
-    case kCmdFeedbackPage:
-        return site + "feedback";
-    default:
-        return {};
-    }
 }
 
 template <class Ref>
@@ -315,8 +296,8 @@ bool OMOmbrelApp::ObeyCommand(CommandT command, void* parameter)
         FirstRunCommand();
     else if (command == kCmdAdviceBrowser)
         LaunchAdviceBrowser();
-    else if (const std::string page = WebPageFor(command); !page.empty())
-        OBApplicationLauncher::Get().OpenURL(page);
+    else if (!WebLinkFor(command).empty())
+        OpenWebLink(command);
     else if (command != kCmdInert && !IsAmong(command, kCmdsAlwaysDisabled))
         return OMApp::ObeyCommand(command, parameter);
     return true;
@@ -333,7 +314,7 @@ void OMOmbrelApp::FindCommandStatus(CommandT command, bool& enabled, bool& usesM
         mark = noMark;
     } else if (IsAmong(command, kCmdsEnabledForOthers) || command == kCmdAbout || command == kCmdNew || command == kCmdOpen ||
                command == kCmdNewText ||
-               command == kCmdAdviceBrowser || !WebPageFor(command).empty()) {
+               command == kCmdAdviceBrowser || !WebLinkFor(command).empty()) {
         enabled = true;
     } else if (command != kCmdInert) {
         OMApp::FindCommandStatus(command, enabled, usesMark, mark, name);

@@ -3,10 +3,18 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 
 // A desktop that does not answer within this time has no handler to offer.
 constexpr int kQueryMilliseconds = 2000;
+
+LaunchRecorder& Recorder()
+{
+    static LaunchRecorder recorder;
+    return recorder;
+}
 
 } // namespace
 
@@ -28,6 +36,8 @@ std::string CopyDefaultHandlerForURLScheme(const std::string& scheme)
 
 bool LSLaunchDetached(const std::string& program, const std::vector<std::string>& arguments)
 {
+    if (Recorder())
+        return Recorder()(program, arguments);
     QStringList list;
     for (const std::string& argument : arguments)
         list << QString::fromStdString(argument);
@@ -40,4 +50,9 @@ bool LSOpenWithDesktop(const std::string& target)
     if (target.empty() || target.front() == '-')
         return false;
     return LSLaunchDetached("xdg-open", {target});
+}
+
+void SetLaunchRecorder(LaunchRecorder recorder)
+{
+    Recorder() = std::move(recorder);
 }

@@ -2,6 +2,7 @@
 // argument vector, never through a shell, detached so that they outlive this one.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,3 +14,8 @@ std::string CopyDefaultHandlerForURLScheme(const std::string& scheme);
 bool LSLaunchDetached(const std::string& program, const std::vector<std::string>& arguments);
 // The desktop's handler for a web address or a file: "xdg-open" with the target as its one argument.
 bool LSOpenWithDesktop(const std::string& target);
+
+// Tests see what would be started: while a recorder is set, it gets the program and its arguments in place of starting
+// it, and its answer is the launch's.
+using LaunchRecorder = std::function<bool(const std::string& program, const std::vector<std::string>& arguments)>;
+void SetLaunchRecorder(LaunchRecorder recorder);

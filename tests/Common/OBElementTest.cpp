@@ -56,6 +56,14 @@ TEST(OBElement, TypeCodesComeFromTheExactName)
     EXPECT_EQ(OBElement::GetTypeCode(nullptr), 0);
 }
 
+TEST(OBElement, OnlyTheSevenStandardNamesAsWrittenAreStandard)
+{
+    for (const char* name : {"General", "Scene Heading", "Action", "Character", "Parenthetical", "Dialogue", "Transition"})
+        EXPECT_TRUE(IsStandardElementName(name)) << name;
+    for (const char* name : {"action", "DIALOGUE", "Shot", "Act", "Cast List", "", "Action "})
+        EXPECT_FALSE(IsStandardElementName(name)) << name;
+}
+
 TEST(OBElement, RenamingResolvesTheTypeAgain)
 {
     OBElement element = Named("Shot");

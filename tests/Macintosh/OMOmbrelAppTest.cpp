@@ -9,6 +9,7 @@
 #include "Core/Macintosh/OMEventLoopRunner.h"
 #include "carbon-wrappers/OMCControl.h"
 #include "carbon-wrappers/OMCUtil.h"
+#include "platform/LaunchServices.h"
 #include "platform/MacWindows.h"
 #include "platform/QtEvents.h"
 #include "platform/RunLoop.h"
@@ -170,6 +171,18 @@ TEST_F(OMOmbrelAppTest, SwallowedCommandsAreHandledAndOthersGoOn)
         EXPECT_TRUE(mApp.ObeyCommand(swallowed, nullptr)) << swallowed;
     for (const CommandT passed : {1001, 1777, 4242})
         EXPECT_FALSE(mApp.ObeyCommand(passed, nullptr)) << passed;
+}
+
+TEST_F(OMOmbrelAppTest, TheMakersPageCommandsOpenTheirLinksAndCountAsHandled)
+{
+    std::vector<std::string> opened;
+    SetLaunchRecorder([&opened](const std::string& /*program*/, const std::vector<std::string>& arguments) {
+        opened.insert(opened.end(), arguments.begin(), arguments.end());
+        return true;
+    });
+    EXPECT_TRUE(mApp.ObeyCommand(kCmdSupportPage, nullptr));
+    SetLaunchRecorder({});
+    EXPECT_EQ(opened, std::vector<std::string>{"https://ombrel.org/support/"});
 }
 
 TEST_F(OMOmbrelAppTest, ShiftEscapeFlipsTheKeypadAndEscapeAloneGoesOn)
