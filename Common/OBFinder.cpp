@@ -1,5 +1,22 @@
 #include "Common/OBFinder.h"
 
+#include "Common/OBSPText.h"
+#include "Common/OBTextDisplay.h"
+#include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/OBSharedRangeSpecs.h"
+
 void OBFinder::GoToName(const std::string&, OBTextDisplay&) {}
 
-void OBFinder::GoToNextOrPrevious(bool, OBTextDisplay&) {}
+void OBFinder::GoToNextOrPrevious(bool, OBTextDisplay&, const std::string&) {}
+
+void OBFinder::ShowFound(OBTextDisplay& display, const OBGenericRange<int>& range, std::int32_t placement)
+{
+    display.Activate();
+    display.SetSelection(OBRangeSpec(range), 1);
+    display.SelectAndReveal(placement, gSelectionRangeSpec);
+}
+
+OBSPText* OBFinder::ScriptTextOf(OBTextDisplay& display)
+{
+    return dynamic_cast<OBSPText*>(display.GetTxeText());
+}

@@ -47,7 +47,7 @@ void OBParDataFinder::GoToName(const std::string& name, OBTextDisplay& display)
         GoToEntry(*found, display);
 }
 
-void OBParDataFinder::GoToNextOrPrevious(bool previous, OBTextDisplay& display)
+void OBParDataFinder::GoToNextOrPrevious(bool previous, OBTextDisplay& display, const std::string&)
 {
     if (mEntries.empty())
         return;

@@ -27,7 +27,7 @@ public:
     // From the display's selection start: next goes to the first entry after it, else the first entry; previous to
     // the entry before the first one at or after it, the first entry when that is the first, and the last entry
     // when every entry lies before it. Nothing with an empty list.
-    void GoToNextOrPrevious(bool previous, OBTextDisplay& display) override;
+    void GoToNextOrPrevious(bool previous, OBTextDisplay& display, const std::string& target) override;
     // Selects the entry's whole paragraph.
     static void GoToEntry(const OBParDataObject& entry, OBTextDisplay& display);
     // Clears every mark of the kind in the text, then gives each entry's paragraph the entry's name.

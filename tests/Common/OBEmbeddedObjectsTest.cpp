@@ -362,7 +362,7 @@ protected:
     std::int32_t Moved(bool previous, std::int32_t from)
     {
         mDisplay->PlaceCaret(from);
-        mFinder.GoToNextOrPrevious(previous, *mDisplay);
+        mFinder.GoToNextOrPrevious(previous, *mDisplay, "");
         return mDisplay->mRevealed.mStart;
     }
 
@@ -408,7 +408,7 @@ TEST_F(OBParDataFinderTest, AnotherKindOfTextListsNothing)
     FakeDisplay display(plain);
     mFinder.Collect(OBParagraphMarkKind::Bookmark, display);
     EXPECT_TRUE(mFinder.Entries().empty());
-    mFinder.GoToNextOrPrevious(false, display);
+    mFinder.GoToNextOrPrevious(false, display, "");
     EXPECT_EQ(display.mRevealed.mStart, -1);
 }
 

@@ -1,0 +1,65 @@
+#include "Common/OBParagraphFinder.h"
+
+#include "Common/OBElementList.h"
+#include "Common/OBSPText.h"
+#include "Common/OBTextDisplay.h"
+#include "Core/Common/OBSharedRangeSpecs.h"
+#include "Core/Common/OBStyleSheetID.h"
+#include "Core/Common/OBTextPosition.h"
+#include "Core/Common/OBUserLiason.h"
+#include "TxeText/Common/OBTxeFindReplace.h"
+
+namespace {
+
+constexpr std::int32_t kFoundPlacement = 1;
+
+} // namespace
+
+class OBParagraphFinder::Engine : public OBTxeFindReplace {
+public:
+    OBTextInterface* GetTarget() override { return mTarget; }
+    void SetTarget(OBTextInterface* target) { mTarget = target; }
+
+private:
+    OBTextInterface* mTarget = nullptr;
+};
+
+OBParagraphFinder::OBParagraphFinder() : mFindReplace(std::make_unique<Engine>()) {}
+
+OBParagraphFinder::~OBParagraphFinder() = default;
+
+void OBParagraphFinder::GoToNextOrPrevious(bool previous, OBTextDisplay& display, const std::string& elementName)
+{
+    OBSPText* text = ScriptTextOf(display);
+    if (text == nullptr)
+        return;
+    if (const OBElement* element = text->Elements().FindByDisplayName(elementName))
+        GoToParagraphOf(*element, previous, display);
+}
+
+void OBParagraphFinder::GoToParagraphOf(const OBElement& element, bool previous, OBTextDisplay& display)
+{
+    OBTxeText& text = *display.GetTxeText();
+    const OBStyleSheetID styleSheet = element.GetParagraphSpec().GetStyleSheetID();
+    const OBTextPosition start(text.RangeOf(gSelectionRangeSpec).mStart);
+    // A run of paragraphs of one element is searched paragraph by paragraph.
+    const std::int32_t found = previous ? text.FindPreviousParagraphWithStyleSheet(styleSheet, start)
+                                        : text.FindNextParagraphWithStyleSheet(styleSheet, true, OBStyleSheetID(),
+                                                                               nullptr, start);
+    if (found < 0) {
+        OBUserLiason::Get().Beep(1);
+        return;
+    }
+    ShowFound(display, text.ParagraphWithoutReturn(found), kFoundPlacement);
+}
+
+void OBParagraphFinder::FindText(bool previous, OBTextDisplay& display, const std::string&,
+                                 const std::string& startText)
+{
+    mFindReplace->SetTarget(display.GetTextInterface());
+    mFindReplace->BeginSearch();
+    mFindReplace->FindNext(startText, OBMatchCase::Yes, OBWholeWord::No,
+                           previous ? OBSearchDirection::Backward : OBSearchDirection::Forward,
+                           OBWrapAround::Never);
+    display.SelectionMayHaveChanged();
+}
