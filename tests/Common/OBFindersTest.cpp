@@ -2,9 +2,11 @@
 #include "tests/Common/SPPaginationFixture.h"
 #include "tests/Common/ScriptTextFixture.h"
 #include "tests/Common/TestTextDisplay.h"
+#include "tests/support/EnabledStatus.h"
 #include "tests/support/ScriptedResponder.h"
 
 #include "Common/OBDeletionMgr.h"
+#include "Common/OBFindCommand.h"
 #include "Common/OBPageFinder.h"
 #include "Common/OBParagraphFinder.h"
 #include "Common/OBRevisionFinder.h"
@@ -109,6 +111,25 @@ TEST_F(OBFindersTest, TheScriptNoteFinderSelectsANotesTwoCharacters)
     EXPECT_EQ(Step(finder, true), (Range{4, 6}));
     Step(finder, true);
     EXPECT_EQ(mResponder.Beeps(), 1);
+}
+
+TEST_F(OBFindersTest, AFindCommandStepsItsFinderInItsDirectionAndIsAlwaysEnabled)
+{
+    Fill({{kAction, "one two three"}});
+    Text().InsertEmbeddedRef(OBScriptNote(1, '!'), 4);
+    Select(8, 8);
+    OBFindCommand previous(*mDisplay, OBFindCommand::Direction::Previous, std::make_unique<OBScriptNoteFinder>());
+    bool enabled = false;
+    OBCommandUIObject target(std::make_unique<EnabledStatus>(enabled));
+    EXPECT_TRUE(previous.UpdateStatus(target));
+    EXPECT_TRUE(enabled);
+    EXPECT_TRUE(previous.Execute());
+    EXPECT_EQ(Selection(), (Range{4, 6}));
+
+    OBDisplayPane notText;
+    EXPECT_TRUE(OBFindCommand(notText, OBFindCommand::Direction::Next, std::make_unique<OBScriptNoteFinder>())
+                    .Execute());
+    EXPECT_EQ(mResponder.Beeps(), 0);
 }
 
 class OBRevisionFinderTest : public OBFindersTest {
