@@ -1,7 +1,6 @@
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 
 #include "Common/OBKeyHandlerFactory.h"
-#include "Common/OBTextPaneCommandFactory.h"
 #include "Common/OBTxeMouseListener.h"
 #include "Common/OMNavigationKeyHandlerFactory.h"
 #include "Core/Common/OBClock.h"
@@ -66,7 +65,6 @@ OMTxeTextPP::OMTxeTextPP(LStream& stream) : OMTxeTextPP(stream.RequireFrame(), n
 OMTxeTextPP::OMTxeTextPP(const Drawing::Rect& frame, LCommander* superCommander, PaneIDT paneID)
     : LView(frame, paneID),
       LCommander(superCommander),
-      mEditingCommands(std::make_unique<OBTextPaneCommandFactory>()),
       mMouseTracker(std::make_shared<OMMouseTracker>()),
       mDragAndDrop(std::make_unique<OMTextPaneDragAndDrop>(*this))
 {
@@ -126,29 +124,12 @@ bool OMTxeTextPP::HandleKeyPress(const EventRecord& keyEvent)
         return false;
     const OBKeyEvent event = MakeKeyEvent(keyEvent, key);
     FocusDraw();
-    const bool handled = HandleKeyWithFactory(event);
-    OBNotificationCenter::Instance().Post(kCheckMaxScrollChanged, static_cast<OBTextInterface*>(text));
+    const bool handled = HandleKey(event);
     LCommander::SetUpdateCommandStatus(true);
     if (!handled)
         HandleFunctionKeys(event);
     Refresh();
     return handled;
-}
-
-OBTextInterface* OMTxeTextPP::GetTextInterface()
-{
-    return Text();
-}
-
-OBScrollable* OMTxeTextPP::GetScrollable()
-{
-    return Text();
-}
-
-void OMTxeTextPP::PassKeyToText(OBKeyEvent& event)
-{
-    if (OBTxeText* text = Text())
-        text->HandleKey(event);
 }
 
 void OMTxeTextPP::HandleFunctionKeys(const OBKeyEvent& keyEvent)
@@ -188,26 +169,19 @@ bool OMTxeTextPP::ObeyCommand(CommandT command, void* parameter)
         if (CanUndo(*text)) {
             FocusDraw();
             text->GetUndoMgr()->Undo();
+            SelectionMayHaveChanged();
         }
         Refresh();
         return true;
     }
-    if (OBCommand editing = EditingCommand(command); !editing.IsEmpty()) {
-        FocusDraw();
-        editing.Execute();
-        LCommander::SetUpdateCommandStatus(true);
-        Refresh();
-        return true;
-    }
-    if (mCommandHandler) {
-        FocusDraw();
-        if (mCommandHandler->ObeyCommand(command, parameter)) {
-            LCommander::SetUpdateCommandStatus(true);
-            Refresh();
-            return true;
-        }
-    }
-    return LCommander::ObeyCommand(command, parameter);
+    FocusDraw();
+    if (!OBTextDisplay::ObeyCommand(command) &&
+        !(mCommandHandler && mCommandHandler->ObeyCommand(command, parameter)))
+        return LCommander::ObeyCommand(command, parameter);
+    SelectionMayHaveChanged();
+    LCommander::SetUpdateCommandStatus(true);
+    Refresh();
+    return true;
 }
 
 void OMTxeTextPP::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name)
@@ -217,11 +191,9 @@ void OMTxeTextPP::FindCommandStatus(CommandT command, bool& enabled, bool& usesM
         enabled = CanUndo(*text);
         return;
     }
-    if (OBCommand editing = EditingCommand(command); text && !editing.IsEmpty()) {
-        OBCommandUIObject target(std::make_unique<OMCommandUIObject>(command, enabled, usesMark, mark, name));
-        editing.UpdateStatus(target);
+    if (OBCommandUIObject target(std::make_unique<OMCommandUIObject>(command, enabled, usesMark, mark, name));
+        text && OBTextDisplay::FindCommandStatus(target))
         return;
-    }
     if (!mCommandHandler || !mCommandHandler->FindCommandStatus(command, enabled, usesMark, mark, name))
         LCommander::FindCommandStatus(command, enabled, usesMark, mark, name);
 }
@@ -229,11 +201,6 @@ void OMTxeTextPP::FindCommandStatus(CommandT command, bool& enabled, bool& usesM
 bool OMTxeTextPP::CanUndo(OBTxeText& text)
 {
     return text.GetUndoMgr() && text.GetUndoMgr()->CanUndo();
-}
-
-OBCommand OMTxeTextPP::EditingCommand(CommandT command)
-{
-    return Text() ? mEditingCommands->MakeCommand(command, *this) : OBCommand();
 }
 
 void OMTxeTextPP::ResizeFrameBy(int widthDelta, int heightDelta, bool refresh)
@@ -379,7 +346,9 @@ OBGenericPoint<int> OMTxeTextPP::LocalMouse()
 
 void OMTxeTextPP::TrackSelection(OBMouseEvent& mouseEvent)
 {
-    GetMouseListener().MouseDown(mouseEvent);
+    // The text's selection counts until the release, however the loop ends.
+    const StEventFlag busy(*this);
+    MouseDown(mouseEvent);
     while (mMouseTracker->StillDown()) {
         mMouseTracker->AwaitMouse();
         // The events let through may have taken the text away.
@@ -387,11 +356,11 @@ void OMTxeTextPP::TrackSelection(OBMouseEvent& mouseEvent)
             return;
         FocusDraw();
         mouseEvent.SetLocation(LocalMouse());
-        GetMouseListener().MouseDragged(mouseEvent);
+        MouseDragged(mouseEvent);
         Text()->RevealAnchor();
         Refresh();
     }
-    GetMouseListener().MouseUp(mouseEvent);
+    MouseUp(mouseEvent);
     Refresh();
 }
 
@@ -403,10 +372,9 @@ void OMTxeTextPP::FinishCreateSelf()
 
 void OMTxeTextPP::BeTarget()
 {
-    if (OBTxeText* text = Text()) {
+    if (Text()) {
         FocusDraw();
-        text->SetDrawPrepMgr(this);
-        text->Activate(true);
+        Activate();
     }
     Refresh();
 }

@@ -1,17 +1,15 @@
-// The pane that shows one styled text in a window and edits it: it turns the framework's keys, clicks, drawing,
-// focus and resizing into calls on the text, which draws itself. Several panes may show one text; the text's frame
-// follows the pane that is the target.
+// The pane that shows one styled text in a window and edits it: the platform half of a text display. It turns the
+// framework's keys, clicks, drawing, focus, commands and resizing into calls on the display and the text, which
+// draws itself. Several panes may show one text, each with its own selection; the text's frame follows the pane
+// that is the target.
 //
 // Invariant: every operation that needs the text does nothing (or answers "not handled") while none is plugged.
 #pragma once
 
-#include "Common/OBTextPane.h"
+#include "Common/OBTextDisplay.h"
 #include "Core/Common/OBGenericRange.h"
-#include "Core/Common/OBNotificationCenter.h"
-#include "TxeText/Common/OBDrawPrepMgr.h"
 #include "TxeText/Common/OBRulerClient.h"
 #include "TxeText/Common/OBSocket.h"
-#include "Core/Common/OBCommand.h"
 #include "platform/LCommander.h"
 #include "platform/LView.h"
 #include "platform/URegistrar.h"
@@ -22,21 +20,17 @@
 class OBKey;
 class OBKeyEvent;
 class OBMouseEvent;
-class OBPaintSurface;
 class OBRangeSpec;
 class OBTxeText;
 class OMMouseTracker;
 class OMTextPaneCommandHandler;
 class OMTextPaneDragAndDrop;
-class OBTextPaneCommandFactory;
 
 class OMTxeTextPP : public LView,
                     public LCommander,
                     public OBSocket<OBTxeText>,
                     public OBRulerClient,
-                    public OBDrawPrepMgr,
-                    public OBObserver,
-                    public OBTextPane {
+                    public OBTextDisplay {
 public:
     static constexpr ClassIDT class_ID = FourCC("OMpt");
 
@@ -61,7 +55,8 @@ public:
 
     // Tab then goes up the commander chain instead of into the text (a field that hands on the focus).
     void SetPassTab(bool passTab) { mPassTab = passTab; }
-    // Commands the pane does not answer itself go to the handler, which the pane owns, before the commander chain.
+    // Commands the display's factory does not answer go to the handler, which the pane owns, before the commander
+    // chain.
     void SetCommandHandler(std::unique_ptr<OMTextPaneCommandHandler> handler);
     // Tests replace the tracker that reads the mouse while a click is held.
     void SetMouseTracker(std::shared_ptr<OMMouseTracker> tracker) { mMouseTracker = std::move(tracker); }
@@ -113,17 +108,21 @@ public:
     int GuideLine() const { return mGuideLine; }
     void Notify(const OBNotification& notification) override;
 
+    // The display's platform operations.
+    OBTxeText* GetTxeText() override { return Text(); }
     // Where the text draws: this pane of its window, at the scroll origin.
-    OBPaintSurface MakePaintSurface();
-    void PrepareToDraw() override { FocusDraw(); }
-    void FinishDrawing() override {}
+    OBPaintSurface MakePaintSurface() override;
+    void Refresh() override { LView::Refresh(); }
+    // Tells an enclosing scroller.
+    void UpdateScrollBars() override { ImageChanged(); }
+    void SetScrollPosition(const OBGenericPoint<int>& position) override { SetScrollOrigin(position); }
+    // Gives the text this pane's surface, so that it draws here.
+    void FocusDraw() override;
+    bool IsTarget() override { return LCommander::IsTarget(); }
+
     // Blinks the caret while the pane is the target and no click is held; the pane's caret timer calls it.
     void Idle();
     void Perform() override { Idle(); }
-
-    OBTextInterface* GetTextInterface() override;
-    OBScrollable* GetScrollable() override;
-    void PassKeyToText(OBKeyEvent& event) override;
 
 protected:
     void DrawSelf(Drawing::Port& port) override;
@@ -136,10 +135,6 @@ private:
     static bool AcceptsKey(const OBKey& key);
     // Undo of the text, which the pane answers itself.
     static bool CanUndo(OBTxeText& text);
-    // The editing command of the number, or an empty one.
-    OBCommand EditingCommand(CommandT command);
-    // Gives the text this pane's surface, so that it draws here.
-    void FocusDraw();
     void HandleFunctionKeys(const OBKeyEvent& keyEvent);
     // Hears the plugged text's changes that the ruler and an enclosing scroller follow.
     void WatchText(OBTxeText* text);
@@ -151,7 +146,6 @@ private:
     OBGenericPoint<int> LocalMouse();
 
     std::unique_ptr<OMTextPaneCommandHandler> mCommandHandler;
-    std::unique_ptr<OBTextPaneCommandFactory> mEditingCommands;
     std::shared_ptr<OMMouseTracker> mMouseTracker;
     std::unique_ptr<OMTextPaneDragAndDrop> mDragAndDrop;
     bool mDraggingSelf = false;

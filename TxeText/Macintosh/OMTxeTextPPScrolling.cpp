@@ -11,7 +11,6 @@ namespace {
 
 const std::array<const std::string*, 3> kRulerNames = {&kSelectionChanged, &kParagraphStyleChanged,
                                                        &kScrollPositionChanged};
-const std::array<const std::string*, 2> kImageNames = {&kCheckMaxScrollChanged, &kTextChanged};
 
 } // namespace
 
@@ -57,11 +56,9 @@ void OMTxeTextPP::WatchText(OBTxeText* text)
     centre.RemoveObserver(this, std::string());
     if (!text)
         return;
-    const void* sender = static_cast<OBTextInterface*>(text);
-    for (const std::string* name : kRulerNames)
-        centre.AddObserver(this, *name, sender);
-    for (const std::string* name : kImageNames)
-        centre.AddObserver(this, *name, sender);
+    // The display hears the rest of what the ruler and an enclosing scroller follow.
+    ObserveText();
+    centre.AddObserver(this, kCheckMaxScrollChanged, static_cast<OBTextInterface*>(text));
     // A new text is a new selection and a new image for the views around the pane.
     centre.Post(kSelectionChanged, static_cast<OBRulerClient*>(this));
     ImageChanged();
@@ -72,10 +69,9 @@ void OMTxeTextPP::Notify(const OBNotification& notification)
     OBTxeText* text = Text();
     if (!text)
         return;
+    // The target display takes up the text's selection, and its scroll position when the text scrolled itself.
+    OBTextDisplay::Notify(notification);
     const std::string& name = notification.GetName();
-    // The text scrolled itself (to show the caret): the target pane draws from there on.
-    if (name == kScrollPositionChanged && IsTarget())
-        mScrollOrigin = text->ScrollPosition();
     if (name != kSelectionChanged)
         ImageChanged();
     for (const std::string* relayed : kRulerNames)

@@ -1,5 +1,6 @@
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 
+#include "Common/OBTextPaneCommandFactory.h"
 #include "Core/Common/OBClipboard.h"
 #include "Core/Common/OBClock.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
@@ -77,6 +78,8 @@ public:
 };
 
 constexpr Rect kWindowBounds{100, 100, 500, 600};
+// A command number no other handler of the tests answers.
+constexpr CommandT kOurs = 4711;
 
 class OMTxeTextPPTest : public MacEngineFixture {
 protected:
@@ -282,6 +285,44 @@ TEST_F(OMTxeTextPPTest, TwoPanesShowOneTextAndBothLetGoWhenItGoes)
     EXPECT_EQ(mPane->Text(), nullptr);
     EXPECT_EQ(other->Text(), nullptr);
     EXPECT_EQ(InkIn(*mPane), 0);
+}
+
+TEST_F(OMTxeTextPPTest, EachPaneOverOneTextGetsItsOwnSelectionBackWhenItBecomesTheTarget)
+{
+    Type("one two three");
+    mText->SetSelection(OBRangeSpec(0, 3), 1);
+    OMTxeTextPP* other = AddPane({320, 10, 390, 410});
+    Show(*other);
+    ClickAt(*other, {1, 1});
+    const OBGenericRange<int> otherSelection = Selection();
+    ASSERT_NE(otherSelection, OBGenericRange<int>(0, 3));
+    LCommander::SwitchTarget(mPane);
+    EXPECT_EQ(Selection(), OBGenericRange<int>(0, 3));
+    EXPECT_EQ(mPane->GetSelectionPair(), OBGenericRange<int>(0, 3));
+    LCommander::SwitchTarget(other);
+    EXPECT_EQ(Selection(), otherSelection);
+}
+
+TEST_F(OMTxeTextPPTest, ACommandOfTheDisplaysFactoryIsAnsweredBeforeTheChain)
+{
+    class SelectAllFactory : public OBTextPaneCommandFactory {
+    public:
+        OBCommand MakeCommand(std::int32_t number, OBTextPane& pane) override
+        {
+            return OBTextPaneCommandFactory::MakeCommand(number == kOurs ? kSelectAll : number, pane);
+        }
+    };
+    Type("one two");
+    mPane->SetCommandFactory(std::make_unique<SelectAllFactory>());
+    bool enabled = false;
+    bool usesMark = false;
+    UInt16 mark = 0;
+    std::string name;
+    mPane->FindCommandStatus(kOurs, enabled, usesMark, mark, name);
+    EXPECT_TRUE(enabled);
+    EXPECT_TRUE(mPane->ObeyCommand(kOurs, nullptr));
+    EXPECT_EQ(Selection(), OBGenericRange<int>(0, 7));
+    EXPECT_EQ(mPane->GetSelectionPair(), OBGenericRange<int>(0, 7));
 }
 
 TEST_F(OMTxeTextPPTest, APaneWithoutTextDrawsNothingAndTakesNoKey)
