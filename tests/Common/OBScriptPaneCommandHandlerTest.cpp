@@ -1,10 +1,10 @@
 // The script pane's own commands: bookmarks proposed, inserted and visited, and the current scene selected.
 #include "tests/Common/ScriptTextFixture.h"
 #include "tests/Common/TestTextDisplay.h"
+#include "tests/support/PostCount.h"
 
 #include "Common/OBSceneNumberMgr.h"
 #include "Common/OBScriptPaneCommandHandler.h"
-#include "Core/Common/OBNotificationCenter.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +12,6 @@ namespace {
 
 using Handler = OBScriptPaneCommandHandler;
 using Kind = OBQuestion::Kind;
-
-class DocModifiedPosts : public OBObserver {
-public:
-    explicit DocModifiedPosts(const void* sender)
-    {
-        OBNotificationCenter::Instance().AddObserver(this, kDocModified, sender);
-    }
-    ~DocModifiedPosts() override { OBNotificationCenter::Instance().RemoveObserver(this, ""); }
-    void Notify(const OBNotification&) override { ++mCount; }
-    int mCount = 0;
-};
 
 class OBScriptPaneCommandHandlerTest : public ScriptTextFixture {
 protected:
@@ -137,7 +126,7 @@ TEST_F(OBScriptPaneCommandHandlerTest, InsertingABookmarkNamesTheSelectionsParag
 {
     Fill({{kAction, "one"}, {kAction, "Mary waits."}});
     Select(6, 6);
-    DocModifiedPosts posts(static_cast<OBTextInterface*>(&Text()));
+    PostCount posts(kDocModified, static_cast<OBTextInterface*>(&Text()));
     OBAnswer named;
     named.mChoice = OBAnswer::kOK;
     named.mText = "Door";
@@ -146,11 +135,11 @@ TEST_F(OBScriptPaneCommandHandlerTest, InsertingABookmarkNamesTheSelectionsParag
     ASSERT_TRUE(mHandler->ObeyCommand(Handler::kInsertBookmark));
     EXPECT_EQ(mResponder.LastAsked().mText, "Mary waits.");
     EXPECT_EQ(Marks().GetParagraphMark(OBParagraphMarkKind::Bookmark, OBTextPosition(4)), "Door");
-    EXPECT_EQ(posts.mCount, 1);
+    EXPECT_EQ(posts.count, 1);
 
     mHandler->GoToBookmarkItem(1);
     EXPECT_EQ(Marks().GetParagraphMark(OBParagraphMarkKind::Bookmark, OBTextPosition(4)), "Door");
-    EXPECT_EQ(posts.mCount, 1);
+    EXPECT_EQ(posts.count, 1);
 }
 
 TEST_F(OBScriptPaneCommandHandlerTest, SelectSceneSelectsTheWholeSceneOrBeepsBeforeTheFirstHeading)

@@ -3,6 +3,7 @@
 #include "tests/Common/ScriptTextFixture.h"
 #include "tests/Common/TestTextDisplay.h"
 #include "tests/support/EnabledStatus.h"
+#include "tests/support/PostCount.h"
 
 #include "Common/OBTextPaneCommandFactory.h"
 #include "Core/Common/OBClipboard.h"
@@ -17,16 +18,7 @@
 
 namespace {
 
-class Posts : public OBObserver {
-public:
-    Posts(const std::string& name, const void* sender)
-    {
-        OBNotificationCenter::Instance().AddObserver(this, name, sender);
-    }
-    ~Posts() override { OBNotificationCenter::Instance().RemoveObserver(this, ""); }
-    void Notify(const OBNotification&) override { ++count; }
-    int count = 0;
-};
+using Posts = PostCount;
 
 using Factory = OBTextPaneCommandFactory;
 

@@ -1,5 +1,6 @@
 #include "tests/Common/TextPaneFixture.h"
 #include "tests/support/EnabledStatus.h"
+#include "tests/support/PostCount.h"
 
 #include "Common/OBChangeCurrentElementCommand.h"
 #include "Common/OBEmbeddedDualDialogue.h"
@@ -13,12 +14,9 @@
 
 namespace {
 
-class DocModifiedPosts : public OBObserver {
+class DocModifiedPosts : public PostCount {
 public:
-    DocModifiedPosts() { OBNotificationCenter::Instance().AddObserver(this, kDocModified, nullptr); }
-    ~DocModifiedPosts() override { OBNotificationCenter::Instance().RemoveObserver(this, ""); }
-    void Notify(const OBNotification&) override { ++count; }
-    int count = 0;
+    DocModifiedPosts() : PostCount(kDocModified, nullptr) {}
 };
 
 class OBTextPaneMouseTest : public TextPaneFixture {
