@@ -315,6 +315,9 @@ public:
     OBGenericRange<int> ScrapPaste(OBTxeScrapBase& scrap, const OBRangeSpec& spec);
     // A block that does not read as a scrap throws the stream's error before anything changes.
     OBGenericRange<int> ScrapMemoryPaste(OBMemObject& block, const OBRangeSpec& spec);
+    // The scrap a block holds, of the kind it names; throws the stream's error for one that does not read, and the
+    // corrupted-file error for one without text.
+    std::unique_ptr<OBTxeScrapBase> ReadScrap(OBMemObject& block);
     // Adds the spaces the copy left behind to the scrap's text; answers the offset to paste at.
     virtual std::int32_t PreparePaste(OBTxeScrapBase& scrap, std::int32_t offset);
     virtual void AfterPaste(OBTxeScrapBase&, const OBGenericRange<int>&) {}

@@ -76,6 +76,11 @@ OBGenericRange<int> OBTxeText::ScrapPaste(OBTxeScrapBase& scrap, const OBRangeSp
 OBGenericRange<int> OBTxeText::ScrapMemoryPaste(OBMemObject& block, const OBRangeSpec& spec)
 {
     NotifyWillChange();
+    return ScrapPaste(*ReadScrap(block), spec);
+}
+
+std::unique_ptr<OBTxeScrapBase> OBTxeText::ReadScrap(OBMemObject& block)
+{
     OBTxeScrapBase kind;
     {
         OBIStream stream(block);
@@ -89,7 +94,7 @@ OBGenericRange<int> OBTxeText::ScrapMemoryPaste(OBMemObject& block, const OBRang
     }
     if (!scrap->Text())
         OBThrowCorruptedFile();
-    return ScrapPaste(*scrap, spec);
+    return scrap;
 }
 
 void OBTxeText::CopyToClipboard(const OBRangeSpec& spec)

@@ -64,20 +64,16 @@ void OMTextPaneDragAndDrop::ReceiveDragItem(DragRef drag, DragItemRef item)
     if (mPane.IsDraggingSelf()) {
         // The pane's own selection, taken before a move removes it, rather than its bytes read back.
         const std::unique_ptr<OBTxeScrapBase> own = Text()->CopyToScrap(gSelectionRangeSpec);
-        mPane.InsertDropped(mouse, copy, [&](OBTxeText& text, const OBRangeSpec& at) {
-            return text.ScrapPaste(*own, at);
-        });
-    } else if (std::optional<std::string> scrap = FlavorBytes(drag, item, kStyledFlavor)) {
+        mPane.InsertDroppedAt(mouse, copy, own.get(), {});
+    } else if (std::optional<std::string> bytes = FlavorBytes(drag, item, kStyledFlavor)) {
         OBMemObject block(0, 256);
-        block.Write(scrap->data(), static_cast<std::int32_t>(scrap->size()));
+        block.Write(bytes->data(), static_cast<std::int32_t>(bytes->size()));
         block.SetPosition(0);
-        mPane.InsertDropped(mouse, copy, [&](OBTxeText& text, const OBRangeSpec& at) {
-            return text.ScrapMemoryPaste(block, at);
-        });
+        // Read whole before the text changes, so that data that does not read changes nothing.
+        const std::unique_ptr<OBTxeScrapBase> scrap = Text()->ReadScrap(block);
+        mPane.InsertDroppedAt(mouse, copy, scrap.get(), {});
     } else if (std::optional<std::string> plain = FlavorBytes(drag, item, kTextFlavor)) {
-        mPane.InsertDropped(mouse, copy, [&](OBTxeText& text, const OBRangeSpec& at) {
-            return text.InsertAndNotify(*plain, at);
-        });
+        mPane.InsertDroppedAt(mouse, copy, nullptr, *plain);
     }
 }
 

@@ -14,13 +14,14 @@
 #include "platform/LView.h"
 #include "platform/URegistrar.h"
 
-#include <functional>
 #include <memory>
+#include <string>
 
 class OBKey;
 class OBKeyEvent;
 class OBMouseEvent;
 class OBRangeSpec;
+class OBTxeScrapBase;
 class OBTxeText;
 class OMMouseTracker;
 class OMTextPaneCommandHandler;
@@ -47,11 +48,9 @@ public:
 
     // While a drag of the pane's own selection runs.
     bool IsDraggingSelf() const { return mDraggingSelf; }
-    // Puts dropped data into the text where the mouse let go, as one step to undo, and selects it; a drag of the
-    // pane's own selection moves it unless asked to copy, and dropped onto itself changes nothing. The inserter puts
-    // the data at a caret and answers where it went.
-    using DropInserter = std::function<OBGenericRange<int>(OBTxeText&, const OBRangeSpec&)>;
-    void InsertDropped(Point globalMouse, bool copy, const DropInserter& insert);
+    // Drops the scrap, or the text without one, where the mouse let go, as the display does; a drag of the pane's
+    // own selection dropped onto itself changes nothing.
+    void InsertDroppedAt(Point globalMouse, bool copy, OBTxeScrapBase* scrap, const std::string& text);
 
     // Tab then goes up the commander chain instead of into the text (a field that hands on the focus).
     void SetPassTab(bool passTab) { mPassTab = passTab; }
