@@ -1,0 +1,55 @@
+// Reads untrusted bytes as copied scenes, as a paste or a drop of scene data does. Accepted scenes must write, and
+// what they write must read back and write the same bytes.
+#include "fuzz/FuzzTxeEngine.h"
+#include "fuzz/OmbrelFuzz.h"
+
+#include "Common/OBSceneCopyScrap.h"
+#include "Core/Common/OBException.h"
+#include "Core/Common/Streams/OBOStream.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+OBMemObject Written(const OBSceneCopyScrap& scrap)
+{
+    OBMemObject memory;
+    {
+        OBOStream stream(memory);
+        stream.WriteObject(scrap);
+    }
+    memory.SetPosition(0);
+    return memory;
+}
+
+bool SameBytes(const OBMemObject& first, const OBMemObject& second)
+{
+    return first.GetSize() == second.GetSize() &&
+           std::equal(first.GetData(), first.GetData() + first.GetSize(), second.GetData());
+}
+
+} // namespace
+
+bool OmbrelFuzzRead(const std::uint8_t* data, std::size_t size)
+{
+    if (size > (1u << 20))
+        return false;
+    return OmbrelFuzzWithEngine([&] {
+        OBMemObject memory;
+        memory.Write(data, static_cast<std::int32_t>(size));
+        memory.SetPosition(0);
+        std::unique_ptr<OBSceneCopyScrap> scrap;
+        try {
+            scrap = ReadSceneCopyScrap(memory);
+        } catch (const OBException&) {
+            return false;
+        }
+        static_cast<void>(scrap->PlainText());
+        OBMemObject first = Written(*scrap);
+        const OBMemObject second = Written(*ReadSceneCopyScrap(first));
+        if (!SameBytes(first, second))
+            std::abort();
+        return true;
+    });
+}
