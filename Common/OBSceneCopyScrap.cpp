@@ -32,10 +32,8 @@ std::int32_t ReadRequiredLong(OBIStream& stream)
 std::shared_ptr<OBSPScrapText> ReadScene(OBIStream& stream)
 {
     auto scene = std::make_shared<OBSPScrapText>();
-    if (stream.GetRemaining() < kWordSize)
-        OBThrowCorruptedFile();
     stream.ReadObject(*scene);
-    // Every copied scene holds at least its paragraph mark.
+    // Every copied scene holds at least its paragraph mark; a frame cut short or left unread holds none.
     if (scene->Text() == nullptr || scene->Text()->TextLength() == 0)
         OBThrowCorruptedFile();
     return scene;
@@ -135,10 +133,13 @@ void OBSceneCopyScrap::InsertInto(OBScript& script, std::int32_t index)
     if (index < count) {
         offset = script.GetSceneStart(index);
         if (const OBParagraphRef scene = script.GetScene(index); scene.Range().IsEmpty())
-            emptySceneRun = TakeEmptySceneRun(scene);
+            emptySceneRun = TakeRun(scene);
     } else if (count > 0) {
         offset = AppendAfterLastScene(script);
     }
+    // Whatever follows the scenes stays a paragraph of its own.
+    if (index < count || offset < script.GetText()->TextLength())
+        EndLastSceneWithReturn();
     for (const auto& [sceneIndex, scene] : mScenes)
         offset = InsertScene(script, *scene, offset);
     if (emptySceneRun)
@@ -158,14 +159,18 @@ std::int32_t OBSceneCopyScrap::AppendAfterLastScene(OBScript& script)
     return offset;
 }
 
-// The scenes go in front of an empty heading ending the text, which must stay a paragraph of its own. Text
-// inserted at an empty paragraph stays with that paragraph's run, so the heading's run is taken off it here and
-// put back once the heading has moved past the scenes.
-std::optional<OBSPParagraphRun> OBSceneCopyScrap::TakeEmptySceneRun(const OBParagraphRef& scene)
+// A script's last scene is copied without a mark: in front of other text it would run into the paragraph after it.
+void OBSceneCopyScrap::EndLastSceneWithReturn()
 {
     OBTxeText& last = *LastScene().Text();
     if (!EndsWithReturn(last))
         last.InsertText("\r", OBRangeSpec(last.TextLength()), false, false);
+}
+
+// Text inserted at an empty paragraph stays with that paragraph's run: an empty heading ending the text, with the
+// scenes going in front of it, gives its run up here and takes it back once it has moved past them.
+std::optional<OBSPParagraphRun> OBSceneCopyScrap::TakeRun(const OBParagraphRef& scene)
+{
     OBSPParagraphRun* run = scene.FindRun();
     if (run == nullptr)
         return std::nullopt;

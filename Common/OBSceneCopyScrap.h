@@ -56,7 +56,8 @@ private:
 
     void AddEmptyScene(OBScript& script, std::int32_t key, const OBGenericRange<int>& range);
     std::int32_t AppendAfterLastScene(OBScript& script);
-    std::optional<OBSPParagraphRun> TakeEmptySceneRun(const OBParagraphRef& scene);
+    void EndLastSceneWithReturn();
+    std::optional<OBSPParagraphRun> TakeRun(const OBParagraphRef& scene);
     std::int32_t InsertScene(OBScript& script, OBSPScrapText& scene, std::int32_t offset);
     OBSPScrapText& LastScene() const;
 

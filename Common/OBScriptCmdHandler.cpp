@@ -37,5 +37,4 @@ void OBScriptCmdHandler::PasteScenes(std::int32_t index)
     const std::unique_ptr<OBSceneCopyScrap> scrap = ReadSceneCopyScrap();
     const StUndoGroup group(Text(), kPasteScenesAction);
     mScript.InsertScenes(*scrap, index + 1);
-    mScript.SceneListChanged();
 }

@@ -269,6 +269,7 @@ void OBScript::InsertScenes(OBSceneCopyScrap& scrap, std::int32_t index)
     // Typing since the last rebuild would put the scenes inside a paragraph.
     UpdateSceneListNow();
     scrap.InsertInto(*this, index);
+    SceneListChanged();
 }
 
 void OBScript::CopyScenes(const SceneList& scenes)

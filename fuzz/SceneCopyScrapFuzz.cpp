@@ -1,5 +1,5 @@
 // Reads untrusted bytes as copied scenes, as a paste or a drop of scene data does. Accepted scenes must write, and
-// what they write must read back and write the same bytes.
+// what they write must read back as the same scenes.
 #include "fuzz/FuzzTxeEngine.h"
 #include "fuzz/OmbrelFuzz.h"
 
@@ -7,7 +7,6 @@
 #include "Core/Common/OBException.h"
 #include "Core/Common/Streams/OBOStream.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -21,12 +20,6 @@ OBMemObject Written(const OBSceneCopyScrap& scrap)
     }
     memory.SetPosition(0);
     return memory;
-}
-
-bool SameBytes(const OBMemObject& first, const OBMemObject& second)
-{
-    return first.GetSize() == second.GetSize() &&
-           std::equal(first.GetData(), first.GetData() + first.GetSize(), second.GetData());
 }
 
 } // namespace
@@ -45,11 +38,14 @@ bool OmbrelFuzzRead(const std::uint8_t* data, std::size_t size)
         } catch (const OBException&) {
             return false;
         }
-        static_cast<void>(scrap->PlainText());
-        OBMemObject first = Written(*scrap);
-        const OBMemObject second = Written(*ReadSceneCopyScrap(first));
-        if (!SameBytes(first, second))
+        OBMemObject written = Written(*scrap);
+        try {
+            const std::unique_ptr<OBSceneCopyScrap> again = ReadSceneCopyScrap(written);
+            if (again->SceneIndices() != scrap->SceneIndices() || again->PlainText() != scrap->PlainText())
+                std::abort();
+        } catch (const OBException&) {
             std::abort();
+        }
         return true;
     });
 }

@@ -179,6 +179,11 @@ void OMTxeTextPP::SetCommandHandler(std::unique_ptr<OMTextPaneCommandHandler> ha
     mCommandHandler = std::move(handler);
 }
 
+void OMTxeTextPP::SetCommandFactory(std::unique_ptr<OBTextPaneCommandFactory> factory)
+{
+    mEditingCommands = std::move(factory);
+}
+
 bool OMTxeTextPP::ObeyCommand(CommandT command, void* parameter)
 {
     OBTxeText* text = Text();

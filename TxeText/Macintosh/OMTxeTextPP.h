@@ -63,6 +63,8 @@ public:
     void SetPassTab(bool passTab) { mPassTab = passTab; }
     // Commands the pane does not answer itself go to the handler, which the pane owns, before the commander chain.
     void SetCommandHandler(std::unique_ptr<OMTextPaneCommandHandler> handler);
+    // Makes the editing commands in place of a text pane's factory.
+    void SetCommandFactory(std::unique_ptr<OBTextPaneCommandFactory> factory);
     // Tests replace the tracker that reads the mouse while a click is held.
     void SetMouseTracker(std::shared_ptr<OMMouseTracker> tracker) { mMouseTracker = std::move(tracker); }
     OMMouseTracker& MouseTracker() const { return *mMouseTracker; }

@@ -2,9 +2,11 @@
 // scene data from outside that is refused before anything changes.
 #include "tests/Common/RecordingDelegate.h"
 #include "tests/Common/ScriptParagraphsFixture.h"
+#include "tests/Common/TestTextDisplay.h"
 
 #include "Common/OBSPScrapText.h"
 #include "Common/OBSceneCopyScrap.h"
+#include "Common/OBScriptPaneCommandFactory.h"
 #include "Core/Common/OBClipboard.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
@@ -314,6 +316,77 @@ TEST_F(OBSceneCopyScrapTest, AnEmptyHeadingEndingTheTextCopiesAsAHeadingAndKeeps
     EXPECT_EQ(mScript->GetScene(6).SceneTitle(), "");
     EXPECT_EQ(mScript->GetScene(8).SceneTitle(), "Still to write");
     EXPECT_EQ(mScript->GetScene(8).Range(), (OBGenericRange<int>{Text().TextLength(), Text().TextLength()}));
+}
+
+TEST_F(OBSceneCopyScrapTest, TheScriptsLastSceneGoesInFrontOfAnotherAsParagraphsOfItsOwn)
+{
+    FillSixScenes();
+    mScript->CopyScenes(Scenes({5}));
+    mScript->PasteScenes(0);
+    EXPECT_EQ(Headings(), (std::vector<std::string>{"INT. ZERO", "INT. FIVE", "INT. ONE", "INT. TWO", "INT. THREE",
+                                                    "INT. FOUR", "INT. FIVE"}));
+    EXPECT_EQ(SceneText(1), "INT. FIVE\rFIVE acts.\r");
+}
+
+class OBScriptPasteCommandTest : public OBSceneCopyScrapTest {
+protected:
+    void SetUp() override
+    {
+        OBSceneCopyScrapTest::SetUp();
+        FillSixScenes();
+        mDisplay = std::make_unique<TestTextDisplay>(Text());
+    }
+    void TearDown() override
+    {
+        mDisplay.reset();
+        OBSceneCopyScrapTest::TearDown();
+    }
+    void Paste() { OBScriptPaneCommandFactory().MakeCommand(OBScriptPaneCommandFactory::kPaste, *mDisplay).Execute(); }
+
+    std::unique_ptr<TestTextDisplay> mDisplay;
+};
+
+TEST_F(OBScriptPasteCommandTest, ScenesOnTheClipboardGoInFrontOfTheSceneAtTheCaretAsOneUndoStep)
+{
+    const std::string before = All();
+    mScript->CopyScenes(Scenes({5, 2}));
+    // Typed just before: the scene list has not caught up yet.
+    Text().SetSelection(OBRangeSpec(3), 0);
+    Text().TypeText("x");
+    Text().SetSelection(gDocumentEndSpec, 0);
+    Paste();
+    EXPECT_EQ(Headings(), (std::vector<std::string>{"INTX. ZERO", "INT. ONE", "INT. TWO", "INT. THREE", "INT. FOUR",
+                                                    "INT. TWO", "INT. FIVE", "INT. FIVE"}));
+    mUndo.Undo();
+    mUndo.Undo();
+    EXPECT_EQ(All(), before);
+}
+
+TEST_F(OBScriptPasteCommandTest, WithoutScenesItPastesTextAndInALockedScriptNothing)
+{
+    OBClipboard::SetText("plain ");
+    Text().SetSelection(OBRangeSpec(0), 0);
+    Paste();
+    EXPECT_EQ(All().substr(0, 15), "plain INT. ZERO");
+
+    mScript->CopyScenes(Scenes({1}));
+    const std::string before = All();
+    int lock = 0;
+    Text().SetDocumentValue(&lock);
+    Paste();
+    Text().SetDocumentValue(nullptr);
+    EXPECT_EQ(All(), before);
+}
+
+TEST_F(OBScriptPasteCommandTest, DamagedSceneDataIsRefusedWithTheTextUnchanged)
+{
+    const std::string before = All();
+    OBMemObject damaged = Memory(Framed(Word(3) + Word(1)));
+    OBClipboard::Clear();
+    OBClipboardImp::Instance()->SetData(gOBSceneScrapType, damaged);
+    EXPECT_THROW(Paste(), OBException);
+    EXPECT_EQ(All(), before);
+    EXPECT_FALSE(mUndo.CanUndo());
 }
 
 } // namespace
