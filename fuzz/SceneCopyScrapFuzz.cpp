@@ -26,12 +26,7 @@ OBMemObject Written(const OBSceneCopyScrap& scrap)
 
 bool OmbrelFuzzRead(const std::uint8_t* data, std::size_t size)
 {
-    if (size > (1u << 20))
-        return false;
-    return OmbrelFuzzWithEngine([&] {
-        OBMemObject memory;
-        memory.Write(data, static_cast<std::int32_t>(size));
-        memory.SetPosition(0);
+    return OmbrelFuzzReadMemoryWithEngine(data, size, [](OBMemObject& memory) {
         std::unique_ptr<OBSceneCopyScrap> scrap;
         try {
             scrap = ReadSceneCopyScrap(memory);
