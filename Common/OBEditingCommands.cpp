@@ -18,24 +18,13 @@ void DeleteSmart(OBTxeText& text)
 
 } // namespace
 
-bool OBTextCommand::HasSelection()
-{
-    return !mText.GetRange(gSelectionRangeSpec).IsEmpty();
-}
-
-OBTxeText* OBTextCommand::EditableText()
-{
-    auto* text = dynamic_cast<OBTxeText*>(&mText);
-    return text != nullptr && !text->IsLocked() ? text : nullptr;
-}
-
 bool OBCutCommand::Execute()
 {
     OBTxeText* text = EditableText();
     if (text == nullptr || !HasSelection())
         return true;
     const StUndoGroup group(*text, kCutGroup);
-    text->CopyToClipboard(gSelectionRangeSpec);
+    CopyToClipboard(gSelectionRangeSpec);
     DeleteSmart(*text);
     return true;
 }
@@ -48,9 +37,8 @@ bool OBCutCommand::UpdateStatus(OBCommandUIObject& target)
 
 bool OBCopyCommand::Execute()
 {
-    auto* text = dynamic_cast<OBTxeText*>(&Text());
-    if (text != nullptr && HasSelection())
-        text->CopyToClipboard(gSelectionRangeSpec);
+    if (HasSelection())
+        CopyToClipboard(gSelectionRangeSpec);
     return true;
 }
 

@@ -2,25 +2,7 @@
 // text keeps the commands that would change it disabled.
 #pragma once
 
-#include "Core/Common/OBCommand.h"
-
-class OBTextInterface;
-class OBTxeText;
-
-// The base of the commands that act on one text.
-class OBTextCommand : public OBCommandImp {
-public:
-    explicit OBTextCommand(OBTextInterface& text) : mText(text) {}
-
-protected:
-    OBTextInterface& Text() { return mText; }
-    bool HasSelection();
-    // Null for a text this program cannot edit or copy as styled text, and for a locked one.
-    OBTxeText* EditableText();
-
-private:
-    OBTextInterface& mText;
-};
+#include "Common/OBTextCommand.h"
 
 class OBCutCommand : public OBTextCommand {
 public:

@@ -197,6 +197,9 @@ public:
     std::int32_t PreparePaste(OBTxeScrapBase& scrap, std::int32_t offset) override;
     // Gives every pasted paragraph its element and the copied scene headings their runs.
     void AfterPaste(OBTxeScrapBase& scrap, const OBGenericRange<int>& range) override;
+    // Whole paragraphs at a paragraph's start, as they were copied: no smart spaces and no paragraph opened.
+    // Answers the pasted range, empty when the paste was refused.
+    OBGenericRange<int> PasteScrapAt(OBSPScrapText& scrap, const OBRangeSpec& spec);
 
 protected:
     void AfterKey(OBKeyEvent& event) override;
@@ -272,6 +275,8 @@ private:
     // The element of this script that the pasted paragraph style maps to, Action when none does.
     const OBElement* PastedElementFor(const OBStyleSheetID& style);
     void MapPastedStyles(OBSPScrapText& scrap);
+    // In revision mode pasted text is marked as the current revision's.
+    void MarkPastedRevision(OBTxeText& pasted);
     std::int32_t OpenPasteTarget(OBTxeScrapBase& scrap, std::int32_t offset);
 
     OBScript& mScript;

@@ -7,6 +7,7 @@
 #include "Core/Common/OBNestedRangeSpec.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBStringUtil.h"
+#include "Core/Common/OBTextUpdateGuard.h"
 
 #include <algorithm>
 
@@ -48,11 +49,7 @@ std::int32_t OBSPText::PreparePaste(OBTxeScrapBase& scrap, std::int32_t offset)
     if (auto* screenplayScrap = dynamic_cast<OBSPScrapText*>(&scrap))
         MapPastedStyles(*screenplayScrap);
     OBTxeText& pasted = *scrap.Text();
-    const OBRevisionMgr& revisions = Data().Data().mRevisionMgr;
-    if (revisions.GetRevisionMode()) {
-        if (const OBRevisionObject* current = Data().Data().mRevisionMgr.CurrentRevision())
-            pasted.SetFontDesc(OBFontDescCustomStyle(current->GetID()), OBRangeSpec(0, pasted.TextLength()), false);
-    }
+    MarkPastedRevision(pasted);
     if (!mPastedStyleMap.empty())
         offset = OpenPasteTarget(scrap, offset);
     offset = OBMultiPageText::PreparePaste(scrap, offset);
@@ -63,6 +60,32 @@ std::int32_t OBSPText::PreparePaste(OBTxeScrapBase& scrap, std::int32_t offset)
         }
     }
     return offset;
+}
+
+void OBSPText::MarkPastedRevision(OBTxeText& pasted)
+{
+    OBRevisionMgr& revisions = Data().Data().mRevisionMgr;
+    if (!revisions.GetRevisionMode())
+        return;
+    if (const OBRevisionObject* current = revisions.CurrentRevision())
+        pasted.SetFontDesc(OBFontDescCustomStyle(current->GetID()), OBRangeSpec(0, pasted.TextLength()), false);
+}
+
+OBGenericRange<int> OBSPText::PasteScrapAt(OBSPScrapText& scrap, const OBRangeSpec& spec)
+{
+    NotifyWillChange();
+    const OBTextUpdateGuard guard(*this, 1);
+    mPastedStyleMap.clear();
+    MapPastedStyles(scrap);
+    MarkPastedRevision(*scrap.Text());
+    const OBGenericRange<int> pasted = PasteText(*scrap.Text(), spec);
+    // A refused paste left the text as it was: nothing may be given elements or runs.
+    if (pasted.IsEmpty()) {
+        mPastedStyleMap.clear();
+        return pasted;
+    }
+    AfterPaste(scrap, pasted);
+    return pasted;
 }
 
 std::int32_t OBSPText::OpenPasteTarget(OBTxeScrapBase& scrap, std::int32_t offset)

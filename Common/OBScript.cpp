@@ -14,6 +14,8 @@
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
 
+#include <random>
+
 namespace {
 
 // An element keeps its space before in lines of its font; the text takes it in points.
@@ -36,10 +38,18 @@ private:
     OBTxeText& mText;
 };
 
+// A scrap carries its source as 4 bytes: a random start per run keeps another run's scripts from matching ours.
+std::int32_t NextScrapSourceId()
+{
+    static const std::uint32_t processToken = std::random_device()();
+    static std::uint32_t counter = 0;
+    return static_cast<std::int32_t>(processToken + ++counter);
+}
+
 } // namespace
 
 OBScript::OBScript(OBUndoMgr* undoMgr)
-    : mUndoMgr(undoMgr), mText(std::make_unique<OBSPText>(*this)),
+    : mUndoMgr(undoMgr), mScrapSourceId(NextScrapSourceId()), mText(std::make_unique<OBSPText>(*this)),
       mContinuedsProcessor(std::make_unique<OBAutoContinuedsProcessor>(*this))
 {
     mContinuedsProcessor->SetEnabled(true);

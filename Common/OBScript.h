@@ -21,6 +21,7 @@
 class OBIStream;
 class OBOStream;
 class OBRangeSpec;
+class OBSceneCopyScrap;
 class OBTextPosition;
 class OBUndoMgr;
 
@@ -43,6 +44,8 @@ public:
     OBScript& operator=(const OBScript&) = delete;
 
     OBSPText* GetText() const { return mText.get(); }
+    // Tells the scenes copied from this open script from those of every other script, in this run or another.
+    std::int32_t GetScrapSourceId() const { return mScrapSourceId; }
 
     OBElementList& GetElements() { return mElements; }
     // A new list over the definitions.
@@ -107,6 +110,16 @@ public:
     // The highest first, so that the others keep their indices.
     void DeleteScenes(const SceneList& scenes);
     void SetElementTypeOfRange(std::int32_t type, const OBRangeSpec& spec, bool skipParentheses);
+    // In front of the scene at the index; at or past the scene count, after the last scene.
+    void InsertScenes(OBSceneCopyScrap& scrap, std::int32_t index);
+
+    // The scene clipboard. A copy puts the scenes' text, in the list's order, beside a scene scrap; cut and clear
+    // are one undo step each. Paste inserts the clipboard's scenes after the scene at the index (-1: in front of
+    // the first); the clipboard must hold scenes.
+    void CopyScenes(const SceneList& scenes);
+    void CutScenes(const SceneList& scenes);
+    void ClearScenes(const SceneList& scenes);
+    void PasteScenes(std::int32_t index);
 
     // Beside the stored text: the length of the text before the first scene and of each scene, then the page label
     // of each heading. Reading passes over them.
@@ -137,6 +150,7 @@ private:
     void StartObserving();
 
     OBUndoMgr* mUndoMgr;
+    const std::int32_t mScrapSourceId;
     SceneList mScenes;
     std::vector<OBGenericRange<int>> mSceneRanges;
     bool mSceneListOutOfDate = true;

@@ -2,7 +2,9 @@
 #include "Common/OBScript.h"
 
 #include "Common/OBSPParagraphRun.h"
+#include "Common/OBSceneCopyScrap.h"
 #include "Common/OBSceneRangeSpec.h"
+#include "Common/OBScriptCmdHandler.h"
 #include "Common/OBScriptMeasurements.h"
 #include "Core/Common/OBTextPosition.h"
 #include "Core/Common/OBTextUpdateGuard.h"
@@ -260,4 +262,32 @@ void OBScript::CheckSceneIndex(std::int32_t index) const
 float OBScript::TextAreaHeightRatio(const OBGenericRange<int>& range, OBSPText& text)
 {
     return static_cast<float>(TextHeightOfRange(range, text)) / static_cast<float>(PageTextHeight(text));
+}
+
+void OBScript::InsertScenes(OBSceneCopyScrap& scrap, std::int32_t index)
+{
+    // Typing since the last rebuild would put the scenes inside a paragraph.
+    UpdateSceneListNow();
+    scrap.InsertInto(*this, index);
+    SceneListChanged();
+}
+
+void OBScript::CopyScenes(const SceneList& scenes)
+{
+    OBScriptCmdHandler(*this).CopyScenes(scenes);
+}
+
+void OBScript::CutScenes(const SceneList& scenes)
+{
+    OBScriptCmdHandler(*this).CutScenes(scenes);
+}
+
+void OBScript::ClearScenes(const SceneList& scenes)
+{
+    OBScriptCmdHandler(*this).ClearScenes(scenes);
+}
+
+void OBScript::PasteScenes(std::int32_t index)
+{
+    OBScriptCmdHandler(*this).PasteScenes(index);
 }

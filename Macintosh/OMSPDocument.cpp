@@ -2,6 +2,7 @@
 
 #include "Common/OBSPDocument.h"
 #include "Common/OBSPText.h"
+#include "Common/OBScriptPaneCommandFactory.h"
 #include "Common/OBScriptPaneKeyHandlerFactory.h"
 #include "Common/OMNavigationKeyHandlerFactory.h"
 #include "Common/OBXMLDocument.h"
@@ -60,6 +61,7 @@ void OMSPDocument::ShowScriptText()
     pane->Display(text);
     pane->SetKeyHandlerFactory(
         std::make_unique<OBScriptPaneKeyHandlerFactory>(text, std::make_unique<OMNavigationKeyHandlerFactory>()));
+    pane->SetCommandFactory(std::make_unique<OBScriptPaneCommandFactory>());
 }
 
 OBSPDocument* OMSPDocument::GetSPDocument() const

@@ -31,8 +31,8 @@ template <class Run> bool OmbrelFuzzWithEngine(Run&& run)
     return accepted;
 }
 
-// What the read answers from the bytes as a stream; inputs past a megabyte are refused unread.
-template <class Read> bool OmbrelFuzzReadWithEngine(const std::uint8_t* data, std::size_t size, Read&& read)
+// What the read answers from the bytes in memory; inputs past a megabyte are refused unread.
+template <class Read> bool OmbrelFuzzReadMemoryWithEngine(const std::uint8_t* data, std::size_t size, Read&& read)
 {
     if (size > (1u << 20))
         return false;
@@ -40,6 +40,14 @@ template <class Read> bool OmbrelFuzzReadWithEngine(const std::uint8_t* data, st
         OBMemObject memory;
         memory.Write(data, static_cast<std::int32_t>(size));
         memory.SetPosition(0);
+        return read(memory);
+    });
+}
+
+// What the read answers from the bytes as a stream.
+template <class Read> bool OmbrelFuzzReadWithEngine(const std::uint8_t* data, std::size_t size, Read&& read)
+{
+    return OmbrelFuzzReadMemoryWithEngine(data, size, [&](OBMemObject& memory) {
         OBIDataStream input(memory);
         return read(input);
     });

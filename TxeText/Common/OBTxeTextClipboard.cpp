@@ -14,7 +14,7 @@
 
 namespace {
 
-const OBFourCharCode gScrapType("OBsc");
+const OBFourCharCode gScrapType("PAG5");
 
 } // namespace
 

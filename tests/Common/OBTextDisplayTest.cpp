@@ -137,7 +137,7 @@ TEST_F(OBTextDisplayTest, CopyCopiesTheSelectionAndCutDeletesItWidenedByTheSmart
     Select(5, 10); // "opens"
     EXPECT_TRUE(mFirst->ObeyCommand(Factory::kCopy));
     EXPECT_EQ(OBClipboard::GetText(), "opens");
-    EXPECT_TRUE(OBClipboard::HasData(OBFourCharCode("OBsc")));
+    EXPECT_TRUE(OBClipboard::HasData(OBFourCharCode("PAG5")));
 
     Select(5, 10);
     EXPECT_TRUE(mFirst->ObeyCommand(Factory::kCut));

@@ -1,3 +1,5 @@
+#include "Common/OBSPText.h"
+#include "Common/OBScript.h"
 #include "Core/Common/OBClipboard.h"
 #include "Core/Common/OBCommandNumbers.h"
 #include "Core/Common/OBFontDesc.h"
@@ -458,4 +460,28 @@ TEST_F(OMWindowMenusTest, TheEditMenuCopiesFromANewScriptsWindow)
     Type(window, Qt::Key_C, Qt::ControlModifier, "\x03");
     mApp.RunUntilIdle();
     EXPECT_EQ(OBClipboard::GetText(), "INT. HOUSE");
+}
+
+TEST_F(OMWindowMenusTest, TheEditMenuPastesCopiedScenesWholeInANewScriptsWindowAsOneUndoStep)
+{
+    mApp.ObeyCommand(kCmdNew, nullptr);
+    mApp.RunUntilIdle();
+    auto* pane = dynamic_cast<OMTxeTextPP*>(LCommander::GetTarget());
+    ASSERT_TRUE(pane);
+    auto* text = dynamic_cast<OBSPText*>(pane->Text());
+    ASSERT_TRUE(text);
+    QWidget* window = GetWindowWidget(pane->GetWindow()->GetMacWindow());
+    for (const char character : std::string("INT. HOUSE"))
+        Type(window, Qt::Key_unknown, Qt::NoModifier, QString(QChar(character)));
+    mApp.RunUntilIdle();
+    OBScript& script = text->Script();
+    script.CopyScenes({script.GetScene(0)});
+
+    Type(window, Qt::Key_V, Qt::ControlModifier, "\x16");
+    mApp.RunUntilIdle();
+    EXPECT_EQ(text->GetText(gDocumentRangeSpec, false, false), "INT. HOUSE\rINT. HOUSE");
+    EXPECT_EQ(script.GetSceneCount(), 2);
+    Type(window, Qt::Key_Z, Qt::ControlModifier, "\x1a");
+    mApp.RunUntilIdle();
+    EXPECT_EQ(text->GetText(gDocumentRangeSpec, false, false), "INT. HOUSE");
 }

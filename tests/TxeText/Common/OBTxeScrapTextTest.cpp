@@ -183,7 +183,7 @@ TEST_F(OBTxeScrapTextTest, TheClipboardCarriesTheScrapWithThePlainTextBeside)
     EXPECT_EQ(mText->PasteFromClipboard(OBRangeSpec(3)), (OBGenericRange<int>{3, 9}));
     EXPECT_EQ(Text(*mText), "Say words!") << "a space before, none before the punctuation";
 
-    mClipboard->mBlocks.erase("OBsc");
+    mClipboard->mBlocks.erase("PAG5");
     Fill("Say !");
     mText->PasteFromClipboard(OBRangeSpec(4));
     EXPECT_EQ(Text(*mText), "Say words!") << "other programs' text comes as it is";
@@ -216,13 +216,13 @@ TEST_F(OBTxeScrapTextTest, AScrapThatDoesNotFitItsBytesIsRefusedAndNothingChange
 {
     Fill("Copied words.");
     mText->CopyToClipboard(OBRangeSpec(0, 6));
-    const std::string good = mClipboard->mBlocks.at("OBsc");
+    const std::string good = mClipboard->mBlocks.at("PAG5");
     std::string otherKind = good;
     otherKind[7] = 7; // inside the kind, behind the frame's length
     for (const std::string& bad : {good.substr(0, good.size() - 3), otherKind, good.substr(0, 6)}) {
         Fill("Target.");
         mUndo.Clear();
-        mClipboard->mBlocks["OBsc"] = bad;
+        mClipboard->mBlocks["PAG5"] = bad;
         EXPECT_THROW(mText->PasteFromClipboard(OBRangeSpec(0, 0)), OBException);
         EXPECT_EQ(Text(*mText), "Target.");
         EXPECT_FALSE(mUndo.CanUndo());

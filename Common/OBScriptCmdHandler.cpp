@@ -1,0 +1,40 @@
+#include "Common/OBScriptCmdHandler.h"
+
+#include "Common/OBSceneCopyScrap.h"
+#include "Common/OBTextCommand.h"
+#include "Core/Common/OBClipboard.h"
+#include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/OBSharedRangeSpecs.h"
+#include "Core/Common/OBUndoMgr.h"
+
+void OBScriptCmdHandler::CopyScenes(const OBScript::SceneList& scenes)
+{
+    OBTxeText joined(nullptr, nullptr);
+    for (const OBParagraphRef& scene : scenes) {
+        const std::unique_ptr<OBTxeText> copy = Text().CopyToNewText(OBRangeSpec(scene.Range()));
+        joined.PasteText(*copy, gDocumentEndSpec);
+    }
+    OBTextCommand(joined).CopyToClipboard(gDocumentRangeSpec);
+    const OBSceneCopyScrap scrap(mScript, scenes.begin(), scenes.end());
+    OBClipboard::SetObject(gOBSceneScrapType, scrap);
+}
+
+void OBScriptCmdHandler::CutScenes(const OBScript::SceneList& scenes)
+{
+    const StUndoGroup group(Text(), kCutScenesAction);
+    CopyScenes(scenes);
+    mScript.DeleteScenes(scenes);
+}
+
+void OBScriptCmdHandler::ClearScenes(const OBScript::SceneList& scenes)
+{
+    const StUndoGroup group(Text(), kClearScenesAction);
+    mScript.DeleteScenes(scenes);
+}
+
+void OBScriptCmdHandler::PasteScenes(std::int32_t index)
+{
+    const std::unique_ptr<OBSceneCopyScrap> scrap = ReadSceneCopyScrap();
+    const StUndoGroup group(Text(), kPasteScenesAction);
+    mScript.InsertScenes(*scrap, index + 1);
+}
