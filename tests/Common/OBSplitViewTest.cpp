@@ -9,6 +9,7 @@
 #include "Core/Common/Streams/OBOStream.h"
 #include "tests/Common/OBScriptFixture.h"
 #include "tests/support/NotificationRecorder.h"
+#include "tests/support/RecordingStatus.h"
 
 #include <gtest/gtest.h>
 
@@ -69,27 +70,10 @@ public:
     OBPanel active = OBPanel::kFirst;
 };
 
-struct Status {
-    bool enabled = false;
-    bool checked = false;
-};
-
-class StatusTarget : public OBCommandUIObjectImp {
-public:
-    explicit StatusTarget(Status& status) : mStatus(status) {}
-    void SetText(const std::string&) override {}
-    void SetEnabled(bool enabled) override { mStatus.enabled = enabled; }
-    void SetChecked(bool checked) override { mStatus.checked = checked; }
-    std::int32_t GetCommand() const override { return 0; }
-
-private:
-    Status& mStatus;
-};
-
 Status StatusOf(FakeSplitView& view, std::int32_t number)
 {
     Status status;
-    OBCommandUIObject target(std::make_unique<StatusTarget>(status));
+    OBCommandUIObject target(std::make_unique<RecordingStatus>(status));
     EXPECT_TRUE(view.GetCommandFactory().MakeCommand(number, view).UpdateStatus(target)) << number;
     return status;
 }

@@ -14,7 +14,9 @@
 #include "tests/support/NotificationRecorder.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QCursor>
+#include <QImage>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -141,8 +143,9 @@ TEST_F(OMSplitViewTest, DraggingTheBandMovesItWithEveryMoveAndTheReleaseKeepsThe
     EXPECT_EQ(mSplit->positions, (std::vector<int>{250, 262}));
     EXPECT_EQ(mSplit->GetSplitterPosition(), 262);
     EXPECT_EQ(Second()->GetFrame().top, 262 + 7 + 4);
-    // The window showed the band where the last move put it.
-    EXPECT_EQ(Pixel(20, 262), (Drawing::Color{0xAAAA, 0xAAAA, 0xAAAA}));
+    // The window shows the band where the last move put it.
+    EXPECT_EQ(GetWindowPortImage(mWindow->GetMacWindow()).pixelColor(20, 262), QColor(0xAA, 0xAA, 0xAA));
+    EXPECT_EQ(GetWindowPortImage(mWindow->GetMacWindow()).pixelColor(20, 264), QColor(0xC8, 0xC8, 0xC8));
 
     PostMouse(QEvent::MouseButtonRelease, 50, 266, Qt::NoButton);
     Press(50, 266);
