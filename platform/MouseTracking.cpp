@@ -35,7 +35,8 @@ protected:
         const auto* mouse = static_cast<const QMouseEvent*>(event);
         if (!moved && mouse->button() != Qt::LeftButton)
             return false;
-        events.push_back({moved ? kMouseTrackingMouseDragged : kMouseTrackingMouseUp, mouse->globalPosition().toPoint()});
+        const MouseTrackingResult result = moved ? kMouseTrackingMouseDragged : kMouseTrackingMouseUp;
+        events.push_back({result, mouse->globalPosition().toPoint()});
         return true;
     }
 };
@@ -115,7 +116,8 @@ OSStatus TrackMouseLocation(WindowRef window, Point* outPoint, MouseTrackingResu
     const HeldButtonEvents::Event event = NextHeldButtonEvent(*GetWindowWidget(window));
     Rect content;
     GetWindowBounds(window, kWindowContentRgn, &content);
-    *outPoint = {static_cast<SInt16>(event.global.y() - content.top), static_cast<SInt16>(event.global.x() - content.left)};
+    *outPoint = {static_cast<SInt16>(event.global.y() - content.top),
+                 static_cast<SInt16>(event.global.x() - content.left)};
     *outResult = event.result;
     return noErr;
 }

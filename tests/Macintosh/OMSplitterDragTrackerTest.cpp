@@ -61,7 +61,9 @@ TEST(OMSplitterDragTrackerTest, EveryMoveReachesTheClientAndTheDragEndsAtTheLast
     const Case cases[] = {
         {"a press without a move ends at the press", {{kMouseTrackingMouseUp, {300, 5}}}, {}, 120},
         {"a move to the same place still reaches the client",
-         {{kMouseTrackingMouseDragged, {150, 5}}, {kMouseTrackingMouseDragged, {150, 9}}, {kMouseTrackingMouseUp, {150, 9}}},
+         {{kMouseTrackingMouseDragged, {150, 5}},
+          {kMouseTrackingMouseDragged, {150, 9}},
+          {kMouseTrackingMouseUp, {150, 9}}},
          {{120, 150}, {150, 150}},
          150},
         {"a release far away keeps the last move",
@@ -86,8 +88,8 @@ TEST(OMSplitterDragTrackerTest, EveryMoveReachesTheClientAndTheDragEndsAtTheLast
 TEST(OMSplitterDragTrackerTest, EachDragStartsAfreshFromItsOwnStart)
 {
     RecordingClient client;
-    OMSplitterDragTracker tracker(client, std::make_unique<StepMouse>(std::deque<MouseStep>{
-                                              {kMouseTrackingMouseDragged, {200, 0}}, {kMouseTrackingMouseUp, {0, 0}}}));
+    const std::deque<MouseStep> steps{{kMouseTrackingMouseDragged, {200, 0}}, {kMouseTrackingMouseUp, {0, 0}}};
+    OMSplitterDragTracker tracker(client, std::make_unique<StepMouse>(steps));
     tracker.StartDrag(100);
     tracker.StartDrag(40);
     EXPECT_EQ(tracker.GetCurrentPosition(), 40);
