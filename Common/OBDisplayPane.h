@@ -4,7 +4,11 @@
 #include "Core/Common/OBGenericRange.h"
 #include "Core/Common/OBSubject.h"
 
+#include <string>
 #include <vector>
+
+// Posted with the pane as sender when it becomes the one the user works in.
+inline const std::string kPaneActivated = "Pane Activated";
 
 class OBDisplayPane : public OBSubject {
 public:

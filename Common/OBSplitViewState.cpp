@@ -1,5 +1,8 @@
 #include "Common/OBSplitViewState.h"
 
+#include "Common/OBSplitView.h"
+#include "Common/OBView.h"
+
 #include "Core/Common/OBException.h"
 #include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBOStream.h"
@@ -38,6 +41,21 @@ OBSplitViewState::OBSplitViewState(std::int16_t splitterPosition, std::uint16_t 
       mFirstPanelType(firstPanelType), mFirstDisplayMode(firstDisplayMode), mSecondPanelType(secondPanelType),
       mSecondDisplayMode(secondDisplayMode), mActivePanel(activePanel)
 {
+}
+
+OBSplitViewState::OBSplitViewState(OBSplitView& splitView)
+    : OBSplitViewState(splitView.GetSplitterPosition(), static_cast<std::uint16_t>(splitView.GetSplitMode()), 0, 0,
+                       static_cast<std::uint16_t>(splitView.GetActivePanelIndex()), 0, 0)
+{
+    if (OBView* first = splitView.GetFirstPanel()) {
+        mFirstPanelType = static_cast<std::uint16_t>(first->GetPanelType());
+        mFirstDisplayMode = GetDisplayModeOfPanel(*first);
+    }
+    OBView* second = splitView.GetSecondPanel();
+    if (splitView.IsSplit() && second) {
+        mSecondPanelType = static_cast<std::uint16_t>(second->GetPanelType());
+        mSecondDisplayMode = GetDisplayModeOfPanel(*second);
+    }
 }
 
 void OBSplitViewState::LeaveSpeedView()

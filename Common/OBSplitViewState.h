@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class OBSplitView;
+
 class OBSplitViewState : public OBStreamObject {
 public:
     // Every field 0: not a state a window can take or a stream can carry.
@@ -13,6 +15,8 @@ public:
     OBSplitViewState(std::int16_t splitterPosition, std::uint16_t splitMode, std::uint16_t firstPanelType,
                      std::uint16_t secondPanelType, std::uint16_t activePanel, std::int32_t firstDisplayMode,
                      std::int32_t secondDisplayMode);
+    // What the split view shows.
+    explicit OBSplitViewState(OBSplitView& splitView);
 
     // Panel types.
     static constexpr std::uint16_t kScriptPanel = 1;
@@ -34,6 +38,9 @@ public:
     std::uint16_t GetSecondPanelType() const { return mSecondPanelType; }
     std::int32_t GetSecondDisplayMode() const { return mSecondDisplayMode; }
     std::uint16_t GetActivePanel() const { return mActivePanel; }
+    // Whether a window that takes the state keeps its panel, split and swap commands disabled; not stored.
+    bool IsCommandsLocked() const { return mCommandsLocked; }
+    void SetCommandsLocked(bool locked) { mCommandsLocked = locked; }
 
     // Script panels' display modes.
     static constexpr std::int32_t kSpeedView = 1;
@@ -53,4 +60,5 @@ private:
     std::uint16_t mSecondPanelType = 0;
     std::int32_t mSecondDisplayMode = 0;
     std::uint16_t mActivePanel = 0;
+    bool mCommandsLocked = false;
 };

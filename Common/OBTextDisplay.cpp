@@ -11,7 +11,6 @@
 
 namespace {
 
-const std::string kPaneActivated = "Pane Activated";
 const std::string kTextPaneDestroyed = "Text Pane Destroyed";
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "Macintosh/OMDialogClasses.h"
 #include "Macintosh/OMHelpKeyAttachment.h"
 #include "Macintosh/OMNumLockKeyAttachment.h"
+#include "Macintosh/OMPanelPlaceholderView.h"
 #include "Macintosh/OMRTDocument.h"
 #include "Macintosh/OMRTWindow.h"
 #include "Macintosh/OMSPDocument.h"
@@ -38,6 +39,7 @@
 #include "Macintosh/OMWindowCascade.h"
 #include "Macintosh/OMReviewChangedMgr.h"
 #include "Macintosh/OMSplashScreen.h"
+#include "Macintosh/OMSplitView.h"
 #include "Macintosh/OMWebLink.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "carbon-wrappers/OMCBundle.h"
@@ -512,6 +514,8 @@ void OMOmbrelApp::RegisterClasses()
     RegisterDialogClasses();
     URegistrar::RegisterClass(OMTxeTextPP::class_ID, &CreateFromStream<OMTxeTextPP>);
     URegistrar::RegisterClass(OMRTWindow::class_ID, &CreateFromStream<OMRTWindow>);
+    URegistrar::RegisterClass(OMSplitView::class_ID, &CreateFromStream<OMSplitView>);
+    URegistrar::RegisterClass(OMPanelPlaceholderView::class_ID, &CreateFromStream<OMPanelPlaceholderView>);
 }
 
 void OMOmbrelApp::ShowError(const std::string& message)

@@ -34,6 +34,22 @@ void SetWatchCursor()
     ShowCursor(QCursor(Qt::WaitCursor));
 }
 
+OSStatus SetThemeCursor(ThemeCursor cursor)
+{
+    switch (cursor) {
+    case kThemeResizeLeftRightCursor:
+        ShowCursor(QCursor(Qt::SplitHCursor));
+        break;
+    case kThemeResizeUpDownCursor:
+        ShowCursor(QCursor(Qt::SplitVCursor));
+        break;
+    default:
+        SetArrowCursor();
+        break;
+    }
+    return noErr;
+}
+
 bool SetCursorFromResource(SInt16 cursorID)
 {
     const QPixmap image(QCoreApplication::applicationDirPath() + QStringLiteral("/../resources/cursors/%1.png").arg(cursorID));

@@ -8,6 +8,12 @@ void SetArrowCursor();
 void SetTextCursor();
 // The system's busy cursor.
 void SetWatchCursor();
+
+using ThemeCursor = UInt32;
+constexpr ThemeCursor kThemeResizeLeftRightCursor = 17;
+constexpr ThemeCursor kThemeResizeUpDownCursor = 21;
+// Any other theme cursor shows the arrow.
+OSStatus SetThemeCursor(ThemeCursor cursor);
 // The installation's cursor with this number (resources/cursors/<number>.png, hot spot at its
 // centre); false, with the arrow shown, when there is none.
 bool SetCursorFromResource(SInt16 cursorID);

@@ -77,7 +77,7 @@ public:
     void FocusPort() const;
     // `portPoint` is where the click hit, in port coordinates; disabled panes ignore clicks. A pane that takes
     // attachments lets them see the click first.
-    void Click(const EventRecord& event, Drawing::Point portPoint);
+    virtual void Click(const EventRecord& event, Drawing::Point portPoint);
 
     OBGenericPoint<int> PortToLocal(const OBGenericPoint<int>& point) const override;
     OBGenericPoint<int> LocalToPort(const OBGenericPoint<int>& point) const override;

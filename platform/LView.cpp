@@ -56,6 +56,16 @@ LPane* LView::FindDeepSubPaneContaining(Drawing::Point portPoint) const
     return nullptr;
 }
 
+void LView::Click(const EventRecord& event, Drawing::Point portPoint)
+{
+    for (auto it = mSubPanes.rbegin(); it != mSubPanes.rend(); ++it)
+        if ((*it)->mVisible && (*it)->PointIsInFrame(portPoint)) {
+            (*it)->Click(event, portPoint);
+            return;
+        }
+    LPane::Click(event, portPoint);
+}
+
 LPane* LView::FindPaneByID(PaneIDT paneID)
 {
     if (GetPaneID() == paneID)

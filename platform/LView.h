@@ -24,6 +24,8 @@ public:
     LPane* FindPaneByID(PaneIDT paneID);
 
     void Draw(Drawing::Port& port, const Drawing::Region& portClip) override;
+    // Goes on to the visible sub-pane hit, topmost first; a click that hits none is the view's own.
+    void Click(const EventRecord& event, Drawing::Point portPoint) override;
     // This view and every pane below it hear that their window became active.
     void ActivatePanes();
     // Sub-panes move and show with their view.

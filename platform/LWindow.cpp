@@ -159,9 +159,8 @@ void LWindow::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark,
 void LWindow::ClickInContent(const EventRecord& event)
 {
     const OBGenericPoint<int> port = GlobalToPort({event.where.h, event.where.v});
-    const Drawing::Point point{port.mX, port.mY};
-    LPane* hit = FindDeepSubPaneContaining(point);
-    (hit ? hit : this)->Click(event, point);
+    // Each view on the way sees the click before the pane it hits, as a split view must to activate a panel.
+    Click(event, {port.mX, port.mY});
 }
 
 void LWindow::AdjustMouseInContent(const OBGenericPoint<int>& portPoint)

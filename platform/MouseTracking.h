@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Events.h"
+#include "platform/MacWindows.h"
 
 // The drag threshold of the toolbox: movement within it is no drag.
 constexpr SInt16 kDragThreshold = 4;
@@ -24,3 +25,9 @@ enum MouseTrackingResult : UInt16 {
 // Waits, running the application's loop, until the button comes up, the mouse leaves the drag
 // threshold around where it was, or `timeout` seconds pass on the application clock.
 MouseTrackingResult TrackMouseLocationWithOptions(double timeout);
+
+// Waits, running the application's loop, for the held button's next event in the window: the mouse moved
+// (kMouseTrackingMouseDragged) or the button came up (kMouseTrackingMouseUp). `outPoint` is the mouse in the
+// window's port coordinates. Events that come while the caller works are kept for its next call; a button let go
+// where the window cannot hear it counts as coming up where the mouse is.
+OSStatus TrackMouseLocation(WindowRef window, Point* outPoint, MouseTrackingResult* outResult);

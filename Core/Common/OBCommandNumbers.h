@@ -31,12 +31,19 @@ enum OBCommandNumber : std::int32_t {
     kCmdHelpPage = 1660,
     kCmdFeedbackPage = 1661,
     kCmdFirstRun = 1663,
+    kCmdScriptCards = 1703,
+    kCmdOutline = 1705,
     kCmdHelp = 1750,
     kCmdInert = 1751,
     kCmdAdviceBrowser = 1755,
+    kCmdPageView = 7102,
+    kCmdSummaryCards = 7103,
     kCmdSplitHorizontally = 50304,
     kCmdSplitVertically = 50305,
     kCmdUnsplit = 50306,
+    kCmdSwapPanels = 50307,
+    kCmdSpeedView = 50308,
+    kCmdNormalView = 50309,
 };
 
 // Commands the application leaves to the commanders in front of it while keeping their items

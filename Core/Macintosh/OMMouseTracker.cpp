@@ -51,6 +51,13 @@ void OMMouseTracker::WarpMouse(const OBGenericPoint<int>& where)
     ::WarpMouse(where.mX, where.mY);
 }
 
+MouseTrackingResult OMMouseTracker::TrackMouseLocation(WindowRef port, Point& where)
+{
+    MouseTrackingResult result = kMouseTrackingMouseUp;
+    ::TrackMouseLocation(port, &where, &result);
+    return result;
+}
+
 bool OMMouseTracker::WaitMouseMoved(Point start)
 {
     return ::WaitMouseMoved(start);

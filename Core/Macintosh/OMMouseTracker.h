@@ -5,6 +5,7 @@
 #include "Core/Common/OBClock.h"
 #include "Core/Common/OBGenericPoint.h"
 #include "platform/Drag.h"
+#include "platform/MouseTracking.h"
 
 class OMMouseTracker {
 public:
@@ -25,6 +26,9 @@ public:
     // As AwaitMouse, but no longer than the time given on the application clock.
     virtual void AwaitMouseFor(OBClock::Time longest);
     virtual void WarpMouse(const OBGenericPoint<int>& where);
+    // Waits for the held button's next event in the window: a move or the button coming up. `where` takes the mouse
+    // in the window's port coordinates.
+    virtual MouseTrackingResult TrackMouseLocation(WindowRef port, Point& where);
 
 protected:
     // The waiting itself, which tests replace.

@@ -9,6 +9,7 @@
 #include "TxeText/Common/OBTxeText.h"
 #include "tests/TxeText/Common/AnsweringDialogs.h"
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
+#include "tests/support/RecordingStatus.h"
 #include "tests/support/ScriptedResponder.h"
 #include "text-engine/txeStyleSheets.h"
 
@@ -17,25 +18,6 @@
 #include <string>
 
 namespace {
-
-struct Status {
-    bool enabled = false;
-    bool checked = false;
-    bool marked = false;
-};
-
-class RecordingStatus : public OBCommandUIObjectImp {
-public:
-    explicit RecordingStatus(Status& status) : mStatus(status) {}
-    void SetText(const std::string&) override {}
-    void SetEnabled(bool enabled) override { mStatus.enabled = enabled; }
-    void SetChecked(bool checked) override { mStatus.checked = checked; }
-    void SetMarked(bool marked) override { mStatus.marked = marked; }
-    std::int32_t GetCommand() const override { return 0; }
-
-private:
-    Status& mStatus;
-};
 
 // Holds plain text only.
 class TextClipboard : public OBClipboardImp {

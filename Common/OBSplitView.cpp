@@ -1,0 +1,26 @@
+#include "Common/OBSplitView.h"
+
+#include "Common/OBDisplayPane.h"
+#include "Common/OBView.h"
+
+#include <stdexcept>
+
+OBSplitView::OBSplitView() = default;
+
+OBSplitView::~OBSplitView() = default;
+
+void OBSplitView::SetSplitterPosition(std::int16_t /*position*/, bool /*layout*/)
+{
+    throw std::logic_error("not implemented");
+}
+
+OBView* OBSplitView::GetInactivePanel()
+{
+    return GetActivePanel() == GetFirstPanel() ? GetSecondPanel() : GetFirstPanel();
+}
+
+int GetDisplayModeOfPanel(OBView& panel)
+{
+    OBDisplayPane* pane = panel.GetDisplayPane();
+    return pane ? pane->GetDisplayMode() : 0;
+}
