@@ -54,6 +54,34 @@ private:
     OBSPText& mNewText;
 };
 
+// The result laid out as one endless page while runs are added, in pages again afterwards: paginating after every
+// run cost many times the comparison itself.
+class StEndlessPage {
+public:
+    explicit StEndlessPage(OBMultiPageText& text)
+        : mText(text), mPaged(text.IsPageLayoutOn()), mPageView(text.IsPageView())
+    {
+        if (mPaged)
+            mText.TurnPageLayoutOff();
+    }
+    ~StEndlessPage()
+    {
+        if (!mPaged)
+            return;
+        if (mPageView)
+            mText.ShowPageView();
+        else
+            mText.ShowPageBreaks();
+    }
+    StEndlessPage(const StEndlessPage&) = delete;
+    StEndlessPage& operator=(const StEndlessPage&) = delete;
+
+private:
+    OBMultiPageText& mText;
+    bool mPaged;
+    bool mPageView;
+};
+
 OBFontDesc Colouring(OBSequenceElement::Kind kind)
 {
     using Kind = OBSequenceElement::Kind;
@@ -95,6 +123,7 @@ OBCompareDocument::OBCompareDocument(OBScript& oldScript, OBScript& newScript, O
 bool OBCompareDocument::Compare()
 {
     const OBTextUpdateGuard update(mResult, 1);
+    const StEndlessPage endless(mResult);
     MergeElements(mOldScript.GetElements(), mNewScript.GetElements());
     const StDualDialogueApart apart(*mOldScript.GetText(), *mNewScript.GetText());
     Sequence<OBParagraphElement> oldParagraphs;
@@ -109,6 +138,7 @@ bool OBCompareDocument::Compare()
 
 bool OBCompareDocument::CompareWords(const OBGenericRange<int>& oldRange, const OBGenericRange<int>& newRange)
 {
+    const StEndlessPage endless(mResult);
     Sequence<OBWordElement> oldWords;
     Sequence<OBWordElement> newWords;
     return !mProgress.WasCancelled() && Build(oldWords, mOldScript, Kind::Removed, oldRange) &&

@@ -164,7 +164,7 @@ TEST_F(OBCompareDocumentTest, TheResultShowsWhatBothScriptsHoldBlackWhatOnlyOneH
     }
 }
 
-TEST_F(OBCompareDocumentTest, TheResultCarriesNoRevisionMarksAndTheOldScriptsContinuedSettings)
+TEST_F(OBCompareDocumentTest, TheResultHasNoRevisionMarksTheOldContinuedSettingsAndItsPagesBack)
 {
     Old().GetSPText()->InsertString("Dawn.\rEnd.", OBRangeSpec(0));
     Old().GetSPText()->SetFontDesc(OBFontDescCustomStyle(3), OBRangeSpec(0, 5), false);
@@ -179,6 +179,8 @@ TEST_F(OBCompareDocumentTest, TheResultCarriesNoRevisionMarksAndTheOldScriptsCon
     EXPECT_EQ(whole.GetCustomStyle(), 0);
     EXPECT_EQ(ResultText().MoreContinued().DialogueBottom(), "(MORE TO COME)");
     EXPECT_TRUE(ResultText().IsComparisonText());
+    EXPECT_TRUE(ResultText().IsPageLayoutOn());
+    EXPECT_TRUE(ResultText().IsPageView());
 }
 
 TEST_F(OBCompareDocumentTest, AnElementBothDefineKeepsTheOldDefinitionAndNewOnesFollow)
