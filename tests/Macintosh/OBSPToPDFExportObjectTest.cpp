@@ -8,14 +8,13 @@
 #include "Core/Common/OBFileSpec.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Macintosh/OMPDFFactory.h"
+#include "tests/Macintosh/PdfReading.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/FakePlatformDocument.h"
 #include "tests/support/MemoryPrefs.h"
 #include "tests/support/ScriptedResponder.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -23,29 +22,6 @@
 #include <string>
 
 namespace {
-
-QString OutputOf(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int PdfPageCount(const QString& path)
-{
-    const QRegularExpressionMatch pages =
-        QRegularExpression("Pages:\\s+(\\d+)\\n").match(OutputOf("pdfinfo", {path}));
-    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
-}
-
-// One entry per page, in the file's order.
-QStringList PdfPages(const QString& path)
-{
-    QStringList pages = OutputOf("pdftotext", {path, "-"}).split(QChar(0x0C));
-    pages.removeLast();
-    return pages;
-}
 
 // The platform's PDF jobs, whose given page fails to begin.
 class FailingPDFFactory : public OMPDFFactory {
