@@ -1,6 +1,7 @@
 // Comparing two unrelated 120-page scripts: the whole of one against the whole of the other word by word, as when
 // they share no paragraph, and the comparison as the writer starts it, paragraphs first. Besides the time, the peak
-// of memory resident while one comparison runs, above what was resident before it.
+// of memory resident while one comparison runs, above what was resident before it: the highest over the iterations,
+// since later ones reuse what the first one freed.
 #include "bench/BenchProgramEngine.h"
 #include "bench/BenchScriptDocument.h"
 #include "Common/OBCompareDocument.h"
@@ -8,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -56,7 +58,7 @@ void RunComparison(benchmark::State& state, const Comparison& compare)
                 state.SkipWithError("the comparison was cancelled");
         }
         state.PauseTiming();
-        peak = fresh ? (StatusKilobytes("VmHWM") - before) / 1024 : -1;
+        peak = fresh ? std::max(peak, (StatusKilobytes("VmHWM") - before) / 1024) : -1;
         length = result->document.GetSPText()->TextLength();
         result.reset();
         state.ResumeTiming();
