@@ -28,24 +28,36 @@ OBPageNavigator::LabelLookup LabelsOf(OBMultiPageText& text)
 
 class OBPrintScript::StOutput {
 public:
-    explicit StOutput(OBSPDocument& document) : mDocument(document), mLayout(*document.GetSPText())
+    explicit StOutput(OBSPDocument& document)
+        : mDocument(document), mLayout(*document.GetSPText()), mChangesText(HasObjects(*document.GetSPText()))
     {
         mDocument.BeginOutput();
         mDocument.GetSPText()->BeginDualDialogueOutput();
-        mDocument.GetSPText()->LayOutAgain();
+        if (mChangesText)
+            mDocument.GetSPText()->LayOutAgain();
     }
     ~StOutput()
     {
         mDocument.GetSPText()->EndDualDialogueOutput();
         mDocument.EndOutput();
-        mDocument.GetSPText()->LayOutAgain();
+        if (mChangesText)
+            mDocument.GetSPText()->LayOutAgain();
     }
     StOutput(const StOutput&) = delete;
     StOutput& operator=(const StOutput&) = delete;
 
 private:
+    // Notes, omitted scenes and dual dialogue, all that the output form changes, are objects in the text: a text
+    // without any prints as it stands, laid out already.
+    static bool HasObjects(OBSPText& text)
+    {
+        std::int32_t offset = 0;
+        return !text.NearestEmbedRun(false, offset).IsEmpty();
+    }
+
     OBSPDocument& mDocument;
     StPageLayout mLayout;
+    bool mChangesText;
 };
 
 OBPrintScript::OBPrintScript(const OBPrintContext& job, OBSPDocument& document, std::string rangeText,

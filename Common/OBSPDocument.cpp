@@ -1,7 +1,9 @@
 #include "Common/OBSPDocument.h"
 
 #include "Common/OBDerivedListAdapter.h"
+#include "Common/OBPrintOptions.h"
 #include "Common/OBSPText.h"
+#include "Common/OBSPToPDFExportObject.h"
 #include "Common/OBSaveAsFormatLists.h"
 #include "Common/OBScriptPrintMgr.h"
 #include "Common/StHideOmittedScenes.h"
@@ -74,6 +76,10 @@ void OBSPDocument::SetFlagOnTexts(bool locked)
 
 OBSaveAsFormat OBSPDocument::FindSaveAsFormat(const std::string& extension)
 {
+    // PDF is no save-as format of a script's list, yet a script saves as one.
+    const OBSaveAsFormat pdf(std::make_shared<OBSPToPDFExportObject>(OBPrintOptions::Get().GetPrintTitlePage()));
+    if (OBStringUtil::EqualNoCase(pdf.GetExtension(), extension))
+        return pdf;
     return FindByExtension(GetSaveAsFormats(), extension, FindExportFormat(extension));
 }
 

@@ -37,6 +37,7 @@ public:
     void Write(OBODataStream& stream) override;
     // The document's locked state, given to both texts, which then refuse edits.
     virtual void SetFlagOnTexts(bool locked);
+    // PDF first, then the save-as list, then the export list.
     OBSaveAsFormat FindSaveAsFormat(const std::string& extension) override;
     // The XML document format, then its template form, then the other formats a script is saved in.
     std::vector<OBSaveAsFormat> GetSaveAsFormats() override;

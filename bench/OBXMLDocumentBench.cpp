@@ -3,6 +3,7 @@
 // the printer's.
 #include "fuzz/FuzzTxeEngine.h"
 
+#include "bench/BenchScriptDocument.h"
 #include "Common/OBElementList.h"
 #include "Common/OBSPDocument.h"
 #include "Common/OBSPText.h"
@@ -16,23 +17,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
 
 namespace {
-
-std::string ReadFile(const char* path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw std::runtime_error(std::string("cannot read the script ") + path);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // The elements the generated script names, with a script's indents and fonts.
 std::unique_ptr<OBScript> NewScript()
@@ -71,7 +61,7 @@ void Open(OpenScript& open, const std::string& bytes)
 
 void OpenAndLayOutScriptXML(benchmark::State& state)
 {
-    const std::string bytes = ReadFile(OMBREL_SCRIPT_OBX);
+    const std::string bytes = ReadBenchFile(OMBREL_SCRIPT_OBX);
     OmbrelFuzzWithEngine([&] {
         std::int32_t pages = 0;
         for (auto _ : state) {
@@ -90,7 +80,7 @@ BENCHMARK(OpenAndLayOutScriptXML)->Unit(benchmark::kMillisecond);
 
 void SaveScriptXML(benchmark::State& state)
 {
-    const std::string bytes = ReadFile(OMBREL_SCRIPT_OBX);
+    const std::string bytes = ReadBenchFile(OMBREL_SCRIPT_OBX);
     OmbrelFuzzWithEngine([&] {
         OpenScript open;
         Open(open, bytes);
@@ -103,19 +93,6 @@ void SaveScriptXML(benchmark::State& state)
 }
 BENCHMARK(SaveScriptXML)->Unit(benchmark::kMillisecond);
 
-// A script document holding the 600-page script read from its XML form.
-struct ScriptDocument {
-    explicit ScriptDocument(const std::string& xml)
-    {
-        OBXMLUserDataList userData;
-        const OBXMLDocumentParts parts{nullptr, nullptr, &userData, &document.GetScript(), &document.GetTitlePage(),
-                                       false};
-        OBXMLDocumentFactory::Instance().CreateFromBytes(xml)->ReadInto(parts, "synth600.obx");
-    }
-    FakePlatformDocument platform;
-    OBSPDocument document{&platform};
-};
-
 std::size_t SaveBinary(OBSPDocument& document, OBMemObject& memory)
 {
     OBODataStream stream(memory);
@@ -125,7 +102,7 @@ std::size_t SaveBinary(OBSPDocument& document, OBMemObject& memory)
 
 void OpenAndLayOutScriptBinary(benchmark::State& state)
 {
-    const std::string xml = ReadFile(OMBREL_SCRIPT_OBX);
+    const std::string xml = ReadBenchFile(OMBREL_SCRIPT_OBX);
     OmbrelFuzzWithEngine([&] {
         OBMemObject bytes;
         {
@@ -151,7 +128,7 @@ BENCHMARK(OpenAndLayOutScriptBinary)->Unit(benchmark::kMillisecond);
 
 void SaveScriptBinary(benchmark::State& state)
 {
-    const std::string xml = ReadFile(OMBREL_SCRIPT_OBX);
+    const std::string xml = ReadBenchFile(OMBREL_SCRIPT_OBX);
     OmbrelFuzzWithEngine([&] {
         ScriptDocument open(xml);
         std::size_t saved = 0;

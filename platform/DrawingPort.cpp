@@ -245,6 +245,8 @@ struct Port::Private {
     }
 
     const Font& CurrentFont() const { return Font::Get(state.text.family, state.text.face); }
+    // The characters at the pen, each at its position from it; the last position is where the text ends.
+    void DrawGlyphs(std::string_view roman, const std::vector<double>& positions);
 };
 
 Port::Port(std::unique_ptr<Device> device) : d(std::make_unique<Private>())
@@ -462,10 +464,24 @@ double Port::TextWidth(std::string_view roman) const
 
 void Port::DrawText(std::string_view roman)
 {
-    const Font& font = d->CurrentFont();
-    const TextState& text = d->state.text;
-    PenState& pen = d->state.pen;
-    const std::vector<double> positions = font.Positions(roman, text.size);
+    d->DrawGlyphs(roman, d->CurrentFont().Positions(roman, d->state.text.size));
+}
+
+void Port::DrawTextAt(std::string_view roman, const std::vector<double>& lefts)
+{
+    if (roman.empty())
+        return;
+    std::vector<double> positions(lefts.begin(), lefts.begin() + static_cast<std::ptrdiff_t>(roman.size()));
+    const auto last = static_cast<unsigned char>(roman.back());
+    positions.push_back(positions.back() + d->CurrentFont().Advance(last, d->state.text.size));
+    d->DrawGlyphs(roman, positions);
+}
+
+void Port::Private::DrawGlyphs(std::string_view roman, const std::vector<double>& positions)
+{
+    const Font& font = CurrentFont();
+    const TextState& text = state.text;
+    PenState& pen = state.pen;
     const double width = positions.back();
 
     QList<quint32> glyphs;
@@ -482,13 +498,13 @@ void Port::DrawText(std::string_view roman)
     run.setGlyphIndexes(glyphs);
     run.setPositions(places);
 
-    Private::Painting painter(*d);
-    QColor ink = ToQColor(d->state.fore);
+    Painting painter(*this);
+    QColor ink = ToQColor(state.fore);
     if (text.mode == TransferMode::Copy) {
         const FontInfo info = font.Info(text.size);
         painter->fillRect(QRectF(pen.h, pen.v - info.ascent, width, info.ascent + info.descent),
-                          ToQColor(d->state.back));
-    } else if (text.mode == TransferMode::Xor && d->SupportsRasterOps()) {
+                          ToQColor(state.back));
+    } else if (text.mode == TransferMode::Xor && SupportsRasterOps()) {
         painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         ink = Qt::white;
     }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QImage;
 
@@ -104,6 +105,8 @@ public:
     double TextWidth(std::string_view roman) const;
     // Draws with the base line at the pen's location and moves the pen past the text.
     void DrawText(std::string_view roman);
+    // The same with each character's left edge where the caller put it, one offset from the pen per character.
+    void DrawTextAt(std::string_view roman, const std::vector<double>& lefts);
     // The text shortened with the ellipsis (0xC9) to fit `width`; unchanged when it fits.
     Truncation TruncateText(std::string_view roman, double width, TruncationPlace place) const;
     // Text wrapped at blanks (and at characters when a word is too long) into the rectangle.

@@ -285,15 +285,20 @@ std::vector<double> OMTextEngineGraphics::MeasureText(const std::uint8_t* text, 
     return Drawing::Font::Get(state.family, state.face).Positions(roman, state.size);
 }
 
-// One glyph at a time, so that each stands exactly where measuring put it.
+// Each glyph stands exactly where measuring put it, all of them in one drawing call: a PDF holds one text object
+// per run rather than one per glyph.
 void OMTextEngineGraphics::DrawCharacters(const std::uint8_t* text, std::int32_t count, const std::int32_t* lefts,
                                           std::int32_t baseline)
 {
+    if (count <= 0)
+        return;
+    std::vector<double> offsets;
+    offsets.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t index = 0; index < count; ++index)
+        offsets.push_back(lefts[index] - lefts[0]);
     Drawing::Port& port = Current();
-    for (std::int32_t index = 0; index < count; ++index) {
-        port.MoveTo(Drawing::Point{lefts[index], baseline});
-        port.DrawText(std::string_view(reinterpret_cast<const char*>(text + index), 1));
-    }
+    port.MoveTo(Drawing::Point{lefts[0], baseline});
+    port.DrawTextAt(std::string_view(reinterpret_cast<const char*>(text), static_cast<std::size_t>(count)), offsets);
 }
 
 void OMTextEngineGraphics::FillRect(const txeShortRect& rect, const txeColor& color)

@@ -2,26 +2,18 @@
 #include "Core/Common/OBFileSpec.h"
 #include "Core/Common/OBPDFFactory.h"
 #include "TxeText/Common/OBTxePrintObject.h"
+#include "tests/Macintosh/PdfReading.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/FakePlatformDocument.h"
 #include "tests/support/ScriptedResponder.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
 
 namespace {
-
-QString OutputOf(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 class OBRTDocumentPrintTest : public MacEngineFixture {
 protected:

@@ -89,6 +89,18 @@ TEST(DrawingPort, TextSitsOnItsBaseLineAndAdvancesThePenExactly)
     EXPECT_EQ(InkIn(port, {0, 47, 40, 200}), 0);
 }
 
+TEST(DrawingPort, TextAtGivenLeftsPutsEachCharacterThereAndThePenPastTheLast)
+{
+    ImagePort port(200, 40);
+    port.MoveTo({10, 20});
+    port.DrawTextAt("HH", {0, 30});
+    EXPECT_DOUBLE_EQ(port.GetState().pen.h, 10 + 30 + 7.2);
+    const int top = 20 - port.GetFontInfo().ascent;
+    EXPECT_GT(InkIn(port, {top, 10, 20, 18}), 10);
+    EXPECT_EQ(InkIn(port, {0, 18, 40, 40}), 0);
+    EXPECT_GT(InkIn(port, {top, 40, 20, 48}), 10);
+}
+
 TEST(DrawingPort, CopyModeTextPaintsItsBackground)
 {
     ImagePort port(100, 30);

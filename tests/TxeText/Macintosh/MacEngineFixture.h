@@ -17,7 +17,7 @@ protected:
     {
         OMGraphicsFactory::Install();
         txeInstallPlatformGraphics(&mGraphics);
-        OBInitTxeEngine();
+        OBInitTxeEngine(mEngineCallbacks);
         OBFontSpec::SetDefaultFontNameSource([] { return std::string("Courier Ombrel"); });
     }
     // After the texts and the ports the engine knew are gone.
@@ -28,5 +28,7 @@ protected:
         txeInstallPlatformGraphics(nullptr);
     }
 
+    // Set before SetUp to start the engine with a kind of text's hooks, as the program does for scripts.
+    OBTxeCallbackInstaller mEngineCallbacks = nullptr;
     OMTextEngineGraphics mGraphics;
 };

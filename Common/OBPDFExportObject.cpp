@@ -1,0 +1,22 @@
+#include "Common/OBPDFExportObject.h"
+
+#include "Core/Common/OBDocument.h"
+#include "Core/Common/OBException.h"
+#include "Core/Common/OBPDFFactory.h"
+#include "Core/Common/OBPrintSpec.h"
+
+namespace {
+
+constexpr std::int32_t kDescriptionString = 227;
+
+} // namespace
+
+OBPDFExportObject::OBPDFExportObject() : OBExportFormat("pdf", kDescriptionString) {}
+
+void OBPDFExportObject::Save(OBDocument* document, const OBFileSpec& file, int)
+{
+    OBPrintContext job(OBPDFFactory::Get().NewPrintToPDFContext(document->GetPrintSpec(), file));
+    if (!Export(*document, job))
+        throw OBException("The PDF file could not be written.", 0);
+    job.Finish();
+}
