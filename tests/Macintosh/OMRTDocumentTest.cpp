@@ -234,6 +234,26 @@ TEST_F(OMRTDocumentTest, ALandscapeDocumentSavesAsPDFOnLandscapePaperOfTheChosen
     EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains("842 x 595 pts")) << pdf.toStdString();
 }
 
+TEST_F(OMRTDocumentTest, PrintAsksTheDialogForATextAndPrintsIntoTheChosenFileOnlyWhenAccepted)
+{
+    ASSERT_TRUE(mDocument);
+    Type("Printed");
+    const QString pdf = mFolder.filePath("Printed.pdf");
+    OBAnswer toFile;
+    toFile.mChoice = OBAnswer::kOK;
+    toFile.mPrint.mOutputFile = pdf.toStdString();
+    mUser.Then(Kind::Print, OBAnswer::kCancel).Then(Kind::Print, toFile);
+    FileItem(Window(), "Print…")->trigger();
+    EXPECT_EQ(mUser.LastAsked().mPrint.mDocumentType, "com.ombrel.print.documenttype.text");
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    FileItem(Window(), "Print…")->trigger();
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    text.waitForFinished();
+    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains("Printed")) << pdf.toStdString();
+}
+
 // The keys a user presses: type, save under a new name, close at once.
 TEST_F(OMRTDocumentTest, SavedThroughTheSaveDialogTheWindowClosesWithTheCloseKey)
 {

@@ -1,0 +1,21 @@
+#include "Macintosh/OMFormatAssistantFactory.h"
+
+#include "Macintosh/OMFormatAssistantOptionsDialog.h"
+#include "Macintosh/OMPreScanDialog.h"
+
+void OMFormatAssistantFactory::ShowPanel()
+{
+    if (!mPanel)
+        mPanel = std::make_unique<OMFormatAssistantPanel>();
+    mPanel->Show();
+}
+
+std::unique_ptr<OBFormatAssistantOptionsDialogImp> OMFormatAssistantFactory::MakeOptionsDialog()
+{
+    return std::make_unique<OMFormatAssistantOptionsDialog>();
+}
+
+std::unique_ptr<OBPreScanDialogImp> OMFormatAssistantFactory::MakePreScanDialog()
+{
+    return std::make_unique<OMPreScanDialog>();
+}
