@@ -14,7 +14,7 @@ public:
     std::unique_ptr<OBPreScanDialogImp> MakePreScanDialog() override;
 
     // Null until the panel was first shown.
-    const OMFormatAssistantPanel* GetPanel() const { return mPanel.get(); }
+    OMFormatAssistantPanel* GetPanel() const { return mPanel.get(); }
 
 private:
     std::unique_ptr<OMFormatAssistantPanel> mPanel;

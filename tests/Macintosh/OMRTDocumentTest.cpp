@@ -280,4 +280,32 @@ TEST_F(OMRTDocumentTest, SavedThroughTheSaveDialogTheWindowClosesWithTheCloseKey
     EXPECT_EQ(FrontTextDocument(), nullptr);
 }
 
+TEST_F(OMRTDocumentTest, APrintEventOpensTheFileByItsKindPrintsItAndClosesItAgain)
+{
+    ASSERT_TRUE(mDocument);
+    Type("Notes");
+    const QString saved = mFolder.filePath("Notes.obr");
+    mUser.Then(Kind::ChooseSaveFile, Chosen(saved));
+    Press(Qt::Key_S, Qt::ControlModifier, "\x13");
+    Press(Qt::Key_W, Qt::ControlModifier, "\x17");
+    ASSERT_EQ(FrontTextDocument(), nullptr);
+
+    const QString pdf = mFolder.filePath("Notes.pdf");
+    OBAnswer toFile;
+    toFile.mChoice = OBAnswer::kOK;
+    toFile.mPrint.mOutputFile = pdf.toStdString();
+    mUser.Then(Kind::Print, toFile);
+    AppleEventReply reply;
+    const AppleEventWork work =
+        mApp.HandleAppleEvent({kCoreEventClass, kAEPrintDocuments, {typeText, saved.toStdString()}}, reply);
+    ASSERT_TRUE(work);
+    work();
+    mApp.RunUntilIdle();
+    EXPECT_EQ(FrontTextDocument(), nullptr);
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    text.waitForFinished();
+    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains("Notes")) << pdf.toStdString();
+}
+
 } // namespace
