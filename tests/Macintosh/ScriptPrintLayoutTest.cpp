@@ -4,21 +4,18 @@
 #include "Common/OBPrintOptions.h"
 #include "Common/OBPrintScript.h"
 #include "Common/OBSPDocument.h"
-#include "Common/OBSPText.h"
-#include "Common/OBScript.h"
 #include "Core/Common/OBFileSpec.h"
 #include "Core/Common/OBPDFFactory.h"
 #include "Core/Common/OBPrefsDataStore.h"
 #include "Core/Common/OBPrintMgr.h"
 #include "Core/Common/OBPrintPreviewContext.h"
-#include "Core/Common/OBRangeSpec.h"
-#include "Core/Macintosh/OMGraphicsFactory.h"
 #include "Core/Macintosh/OMGraphicsImp.h"
 #include "Core/Macintosh/OMPrintContext.h"
 #include "Core/Macintosh/OMPrintSpec.h"
 #include "Core/Macintosh/OMTextEngineGraphics.h"
-#include "TxeText/Common/OBTxeEngine.h"
 #include "platform/DrawingPort.h"
+#include "tests/Common/ScriptParagraphs.h"
+#include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/FakePlatformDocument.h"
 #include "tests/support/MemoryPrefs.h"
 #include "tests/support/ScriptedResponder.h"
@@ -180,14 +177,11 @@ std::vector<Page> Printable(const std::vector<Page>& pages, const OBGenericRect<
     return inside;
 }
 
-class ScriptPrintLayoutTest : public testing::Test {
+class ScriptPrintLayoutTest : public MacEngineFixtureOver<RecordingEngineGraphics> {
 protected:
     void SetUp() override
     {
-        OMGraphicsFactory::Install();
-        txeInstallPlatformGraphics(&mGraphics);
-        OBInitTxeEngine();
-        OBFontSpec::SetDefaultFontNameSource([] { return std::string("Courier Ombrel"); });
+        MacEngineFixtureOver::SetUp();
         delete OBPrefsDataStore::Instance();
         new MemoryPrefs;
         mDocument = std::make_unique<OBSPDocument>(&mPlatform);
@@ -199,9 +193,7 @@ protected:
         Record().SetPrintSettings(mKeptSettings);
         mDocument.reset();
         delete OBPrefsDataStore::Instance();
-        OBFontSpec::SetDefaultFontNameSource(nullptr);
-        OBShutdownTxeEngine();
-        txeInstallPlatformGraphics(nullptr);
+        MacEngineFixtureOver::TearDown();
     }
 
     OBSPDocument& Script() const { return *mDocument; }
@@ -219,17 +211,7 @@ protected:
             paragraphs.push_back({OBElement::kDialogue, "Where were you all night? I kept the light on."});
             paragraphs.push_back({OBElement::kAction, "John shrugs. He hangs his wet coat by the door."});
         }
-        std::string all;
-        for (const auto& paragraph : paragraphs)
-            all += paragraph.second + "\r";
-        all.pop_back();
-        Text().InsertText(all, OBRangeSpec(0, Text().TextLength()), false, false);
-        std::int32_t start = 0;
-        for (const auto& [type, text] : paragraphs) {
-            const auto end = start + static_cast<std::int32_t>(text.size());
-            Text().SetElement(*Script().GetScript().GetElements().FindByType(type), OBRangeSpec(start, end), false);
-            start = end + 1;
-        }
+        SetScriptParagraphs(Script().GetScript(), paragraphs);
     }
 
     Printing::PrintRecord& Record() const
@@ -266,7 +248,6 @@ protected:
         return mGraphics.TakePages();
     }
 
-    RecordingEngineGraphics mGraphics;
     ScriptedResponder mResponder;
     FakePlatformDocument mPlatform;
     QTemporaryDir mFolder;

@@ -11,7 +11,9 @@
 
 #include <string>
 
-class MacEngineFixture : public testing::Test {
+// Graphics may be a subclass of the platform's engine graphics that watches what the engine draws.
+template <class Graphics = OMTextEngineGraphics>
+class MacEngineFixtureOver : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -28,5 +30,7 @@ protected:
         txeInstallPlatformGraphics(nullptr);
     }
 
-    OMTextEngineGraphics mGraphics;
+    Graphics mGraphics;
 };
+
+using MacEngineFixture = MacEngineFixtureOver<>;
