@@ -1,5 +1,7 @@
 #include "Macintosh/OMFormatAssistantFactory.h"
 
+#include "Common/OBRunFormatAssistantCheck.h"
+#include "Common/OBSPText.h"
 #include "Macintosh/OMFormatAssistantOptionsDialog.h"
 #include "Macintosh/OMPreScanDialog.h"
 
@@ -18,4 +20,9 @@ std::unique_ptr<OBFormatAssistantOptionsDialogImp> OMFormatAssistantFactory::Mak
 std::unique_ptr<OBPreScanDialogImp> OMFormatAssistantFactory::MakePreScanDialog()
 {
     return std::make_unique<OMPreScanDialog>();
+}
+
+bool OMFormatAssistantFactory::CheckBeforePrinting(OBSPText& text)
+{
+    return OBRunFormatAssistantCheck(text, [this] { ShowPanel(); });
 }

@@ -12,6 +12,8 @@ public:
     void ShowPanel() override;
     std::unique_ptr<OBFormatAssistantOptionsDialogImp> MakeOptionsDialog() override;
     std::unique_ptr<OBPreScanDialogImp> MakePreScanDialog() override;
+    // The proofreader's check of the whole script; with problems, the panel shows the first.
+    bool CheckBeforePrinting(OBSPText& text) override;
 
     // Null until the panel was first shown.
     OMFormatAssistantPanel* GetPanel() const { return mPanel.get(); }

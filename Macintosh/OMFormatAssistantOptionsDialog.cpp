@@ -8,7 +8,7 @@ OMFormatAssistantOptionsDialog::OMFormatAssistantOptionsDialog() : OMCModalDialo
         throw OBException("The window \"Format Assistant Options\" is missing from the program's layouts.", -1);
 }
 
-bool OMFormatAssistantOptionsDialog::Run()
+std::int32_t OMFormatAssistantOptionsDialog::Run()
 {
-    return RunModal(true) == kOK;
+    return RunModal(true) == kOK ? 0 : 1;
 }

@@ -10,12 +10,12 @@ public:
     // Throws OBException when the window is missing from the program's layouts.
     OMFormatAssistantOptionsDialog();
 
-    // Runs without timers; true when the user confirmed.
-    bool Run() override;
-    void SetRunBeforePrinting(bool run) override { OMCCheckBox(GetWindowRef(), kRunBox).SetChecked(run); }
-    void SetAskFirst(bool ask) override { OMCCheckBox(GetWindowRef(), kAskBox).SetChecked(ask); }
-    bool GetRunBeforePrinting() const override { return OMCCheckBox(GetWindowRef(), kRunBox).IsChecked(); }
-    bool GetAskFirst() const override { return OMCCheckBox(GetWindowRef(), kAskBox).IsChecked(); }
+    // Runs without timers; 0 when the user confirmed.
+    std::int32_t Run() override;
+    void SetRunFormatAssistant(bool run) override { OMCCheckBox(GetWindowRef(), kRunBox).SetChecked(run); }
+    void SetRunFormatAssistantAsk(bool ask) override { OMCCheckBox(GetWindowRef(), kAskBox).SetChecked(ask); }
+    bool GetRunFormatAssistant() const override { return OMCCheckBox(GetWindowRef(), kRunBox).IsChecked(); }
+    bool GetRunFormatAssistantAsk() const override { return OMCCheckBox(GetWindowRef(), kAskBox).IsChecked(); }
 
 private:
     static constexpr SInt32 kRunBox = 1;

@@ -58,12 +58,15 @@ TEST_F(OMFormatAssistantFactoryTest, ThePreScanWindowAnswersItsBoxesAndWhetherTh
 TEST_F(OMFormatAssistantFactoryTest, TheOptionsWindowShowsBothBoxesAndHandsBackTheUsersChoice)
 {
     const std::unique_ptr<OBFormatAssistantOptionsDialogImp> dialog = mFactory->MakeOptionsDialog();
-    dialog->SetRunBeforePrinting(true);
-    dialog->SetAskFirst(false);
+    dialog->SetRunFormatAssistant(true);
+    dialog->SetRunFormatAssistantAsk(false);
     ClickWhileModal(dynamic_cast<OMCModalDialog&>(*dialog), {1, 2, 4});
-    EXPECT_TRUE(dialog->Run());
-    EXPECT_FALSE(dialog->GetRunBeforePrinting());
-    EXPECT_TRUE(dialog->GetAskFirst());
+    EXPECT_EQ(dialog->Run(), 0);
+    EXPECT_FALSE(dialog->GetRunFormatAssistant());
+    EXPECT_TRUE(dialog->GetRunFormatAssistantAsk());
+
+    ClickWhileModal(dynamic_cast<OMCModalDialog&>(*dialog), {3});
+    EXPECT_NE(dialog->Run(), 0);
 }
 
 TEST_F(OMFormatAssistantFactoryTest, ThePanelIsOneFloatingWindowMadeOnceAndClosingOnlyHidesIt)
