@@ -1,10 +1,46 @@
 #include "Common/OBScriptPrintMgr.h"
 
+#include "Common/OBFormatAssistantFactory.h"
+#include "Common/OBPreScanDialog.h"
 #include "Common/OBPrintOptions.h"
 #include "Common/OBPrintScript.h"
+#include "Common/OBSPDocument.h"
+#include "Common/OBSPText.h"
+#include "Core/Common/OBDialogFactory.h"
+#include "Core/Common/OBStringResource.h"
+#include "TxeText/Common/OBCheckHeaderFooterMargins.h"
+
+bool OBScriptPrintMgr::Prepare(int /*request*/)
+{
+    if (!RunPrintDialog(mDocument))
+        return false;
+    if (!OBPrintOptions::GetRunFormatAssistant())
+        return true;
+    if (!OBPrintOptions::GetRunFormatAssistantAsk())
+        return RunFormatAssistant();
+    return AskFormatAssistant();
+}
+
+bool OBScriptPrintMgr::AskFormatAssistant()
+{
+    OBPreScanDialog dialog;
+    const bool confirmed = dialog.Run();
+    // Kept even when the user cancelled.
+    OBPrintOptions::SetRunFormatAssistantAsk(!dialog.GetStopAsking());
+    OBPrintOptions::SetRunFormatAssistant(!dialog.GetStopRunning());
+    if (dialog.GetStopRunning())
+        OBShowAlert(OBStringResource(kAssistantTurnedOffString).GetString(), "", 0, OBDialogTypeNote);
+    return !confirmed || RunFormatAssistant();
+}
+
+bool OBScriptPrintMgr::RunFormatAssistant()
+{
+    return OBFormatAssistantFactory::Get().CheckBeforePrinting(*mDocument.GetSPText());
+}
 
 bool OBScriptPrintMgr::DoPrint()
 {
+    OBCheckHeaderFooterMargins(*mDocument.GetSPText(), GetPrintSpec());
     OBPrintContext job = GetPrintSpec().MakeContext();
     OBPrintScript script(job, mDocument, GetPrintSpec().GetPageRangeText(), OBPrintOptions::Get().GetPrintTitlePage());
     if (!script.Run())

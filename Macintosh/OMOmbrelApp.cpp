@@ -29,6 +29,7 @@
 #include "Core/Macintosh/OMTextToSpeechEngineImp.h"
 #include "Macintosh/OMAvidXMLExportFactory.h"
 #include "Macintosh/OMDialogClasses.h"
+#include "Macintosh/OMFormatAssistantFactory.h"
 #include "Macintosh/OMHelpKeyAttachment.h"
 #include "Macintosh/OMNumLockKeyAttachment.h"
 #include "Macintosh/OMPanelPlaceholderView.h"
@@ -102,6 +103,15 @@ bool IsAbsolutePath(const std::string& path)
     return path.front() == '/' && path.find('\0') == std::string::npos;
 }
 
+// Empty when the event names no file or a path that is not absolute.
+std::vector<std::string> AbsolutePathsOf(const AppleEvent& event)
+{
+    const std::vector<std::string> paths = OBStringUtil::Tokenize(event.directObject.data, "\n");
+    if (!std::all_of(paths.begin(), paths.end(), IsAbsolutePath))
+        return {};
+    return paths;
+}
+
 } // namespace
 
 int OMOmbrelApp::sOpeningCount = 0;
@@ -140,6 +150,8 @@ OMOmbrelApp::~OMOmbrelApp()
     OBDocument::SetFileOpener({});
     OMSPDocumentDialogs::Install(nullptr);
     delete OBAvidXMLExportFactory::Instance();
+    // Its windows go while the toolbox still runs.
+    mFormatAssistant.reset();
     OMDocument::SetStartingUp(false);
     if (mLaunchTimer != 0)
         Scheduler::Instance().Remove(mLaunchTimer);
@@ -168,6 +180,7 @@ void OMOmbrelApp::InitializeSteps()
     OMSPDocumentDialogs::Install(std::make_unique<OMSPDocumentSheets>());
     if (OBAvidXMLExportFactory::Instance() == nullptr)
         new OMAvidXMLExportFactory;
+    mFormatAssistant = std::make_unique<OMFormatAssistantFactory>();
     OBOmbrelApp::Initialize();
     AddAttachments();
     if (GetMenuBar().GetMenus().empty())
@@ -450,6 +463,8 @@ AppleEventWork OMOmbrelApp::HandleAppleEvent(const AppleEvent& event, AppleEvent
         };
     case kAEOpenDocuments:
         return OpenDocumentsEvent(event, reply);
+    case kAEPrintDocuments:
+        return PrintDocumentsEvent(event, reply);
     case kAEQuitApplication:
         return [this] { DoQuit(kAEAsk); };
     default:
@@ -460,8 +475,8 @@ AppleEventWork OMOmbrelApp::HandleAppleEvent(const AppleEvent& event, AppleEvent
 
 AppleEventWork OMOmbrelApp::OpenDocumentsEvent(const AppleEvent& event, AppleEventReply& reply)
 {
-    const std::vector<std::string> paths = OBStringUtil::Tokenize(event.directObject.data, "\n");
-    if (paths.empty() || !std::all_of(paths.begin(), paths.end(), IsAbsolutePath)) {
+    const std::vector<std::string> paths = AbsolutePathsOf(event);
+    if (paths.empty()) {
         reply.result = paramErr;
         return {};
     }
@@ -469,6 +484,40 @@ AppleEventWork OMOmbrelApp::OpenDocumentsEvent(const AppleEvent& event, AppleEve
         OpenDocuments({paths.begin(), paths.end()});
         BringDocumentForward();
     };
+}
+
+AppleEventWork OMOmbrelApp::PrintDocumentsEvent(const AppleEvent& event, AppleEventReply& reply)
+{
+    const std::vector<std::string> paths = AbsolutePathsOf(event);
+    if (paths.empty()) {
+        reply.result = paramErr;
+        return {};
+    }
+    return [this, paths] {
+        for (const std::string& path : paths)
+            PrintDocument(OBFileSpec(path));
+    };
+}
+
+void OMOmbrelApp::PrintDocument(const OBFileSpec& file)
+{
+    const bool wasOpen = DocumentOf(file) != nullptr;
+    if (!wasOpen)
+        OpenDocuments({file});
+    OMDocument* document = DocumentOf(file);
+    if (!document)
+        return;
+    document->ObeyCommand(OMTxeDocument::kCmdPrint, nullptr);
+    if (!wasOpen)
+        document->AttemptClose();
+}
+
+OMDocument* OMOmbrelApp::DocumentOf(const OBFileSpec& file) const
+{
+    for (OMDocument* document : DocumentsAs<OMDocument>())
+        if (document->GetFileSpec().GetPath() == file.GetPath())
+            return document;
+    return nullptr;
 }
 
 void OMOmbrelApp::BringDocumentForward()

@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+class OBFileSpec;
+class OMDocument;
+class OMFormatAssistantFactory;
+
 // Whether a modal dialog or alert is up, which forbids quitting and making documents at start-up.
 class OMOmbrelAppModalDialogCheckInterface {
 public:
@@ -127,6 +131,12 @@ private:
     AppleEventWork CustomAppleEventHandler(const AppleEvent& event, AppleEventReply& reply);
     // Refused unless every path is absolute: the sender's working folder means nothing here.
     AppleEventWork OpenDocumentsEvent(const AppleEvent& event, AppleEventReply& reply);
+    // The same paths; each file is opened by its kind, printed through its document's print command, and closed again
+    // unless it was open before.
+    AppleEventWork PrintDocumentsEvent(const AppleEvent& event, AppleEventReply& reply);
+    void PrintDocument(const OBFileSpec& file);
+    // Null when no open document has the file.
+    OMDocument* DocumentOf(const OBFileSpec& file) const;
     // The newest document window comes to the front, as after a start of the program.
     void BringDocumentForward();
     void LaunchAdviceBrowser();
@@ -141,6 +151,7 @@ private:
     std::shared_ptr<OMOmbrelAppModalDialogCheckInterface> mModalCheck;
     std::unique_ptr<AppleEventServer> mEventServer;
     std::unique_ptr<OMStartWindow> mStartWindow;
+    std::unique_ptr<OMFormatAssistantFactory> mFormatAssistant;
     Scheduler::TimerID mLaunchTimer = 0;
     std::exception_ptr mStartFailure;
 

@@ -18,6 +18,7 @@ using DescType = OSType;
 constexpr AEEventClass kCoreEventClass = FourCC("aevt");
 constexpr AEEventID kAEOpenApplication = FourCC("oapp");
 constexpr AEEventID kAEOpenDocuments = FourCC("odoc");
+constexpr AEEventID kAEPrintDocuments = FourCC("pdoc");
 constexpr AEEventID kAEQuitApplication = FourCC("quit");
 constexpr AEEventID kAEReopenApplication = FourCC("rapp");
 constexpr DescType typeNull = FourCC("null");

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPageSize>
@@ -709,6 +710,13 @@ PrinterPort::PrinterPort(const Job& job, double pageWidth, double pageHeight, co
           printer->setResolution(72);
           if (job.firstPage > 0)
               printer->setFromTo(job.firstPage, job.lastPage);
+          printer->setCopyCount(std::max(job.copies, 1));
+          if (!job.outputFile.empty()) {
+              // Written beside the file and put in place at Finish, so that a dropped job leaves it as it was.
+              device->file = std::make_unique<OBAtomicFileWriter>(job.outputFile);
+              printer->setOutputFormat(QPrinter::PdfFormat);
+              printer->setOutputFileName(QFile::decodeName(device->file->GetTemporaryPath().c_str()));
+          }
           device->paged = std::move(printer);
           SetSheet(*device, pageWidth, pageHeight, margins);
           if (!device->painter.begin(device->paged.get()))
@@ -733,6 +741,11 @@ void PrinterPort::Finish()
     Device& device = GetDevice();
     if (device.painter.isActive() && !device.painter.end())
         throw OBException(std::string("The job could not be sent to the printer."), 0);
+    if (!device.file)
+        return;
+    device.file->SetPermissions(kNewFileMode);
+    device.file->Commit(OBFileReplace::kExisting);
+    device.file.reset();
 }
 
 Port& GetPort()

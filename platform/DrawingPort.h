@@ -177,7 +177,8 @@ public:
     void Finish();
 };
 
-// A port over the pages of a job for a printer; the job goes to the printer at Finish.
+// A port over the pages of a job for a printer; the job goes to the printer, or its file is put in
+// place whole, at Finish.
 class PrinterPort : public PagedPort {
 public:
     struct Job {
@@ -185,8 +186,11 @@ public:
         std::string title;
         int firstPage = 0; // 0 for all pages
         int lastPage = 0;
+        int copies = 1;
+        std::string outputFile; // a PDF file printed instead of the printer; empty for the printer
     };
-    // Throws OBException when the printer refuses the job.
+    // Throws OBException when the printer refuses the job (OBFileException when no file can be made
+    // beside the output file).
     PrinterPort(const Job& job, double pageWidth, double pageHeight, const PageMargins& margins);
     ~PrinterPort() override;
     // Throws OBException when the job could not be sent; later calls do nothing.

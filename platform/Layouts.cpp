@@ -89,6 +89,8 @@ WindowAttributes AttributesOf(const QJsonArray& names)
             attributes |= kWindowCloseBoxAttribute;
         else if (name.toString() == "resizable")
             attributes |= kWindowResizableAttribute;
+        else if (name.toString() == "floating")
+            attributes |= kWindowFloatingAttribute;
     }
     return attributes;
 }

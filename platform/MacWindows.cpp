@@ -74,6 +74,8 @@ public:
     {
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_InputMethodEnabled);
+        if (attributes & kWindowFloatingAttribute)
+            setWindowFlag(Qt::Tool);
         setGeometry(ToQRect(contentBounds));
         mWindow.port = QImage(size(), QImage::Format_ARGB32_Premultiplied);
         mWindow.port.fill(Qt::white);

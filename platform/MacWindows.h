@@ -20,6 +20,8 @@ class QMenuBar;
 constexpr WindowAttributes kWindowNoAttributes = 0;
 constexpr WindowAttributes kWindowCloseBoxAttribute = 1u << 0;
 constexpr WindowAttributes kWindowResizableAttribute = 1u << 4;
+// A palette: it floats over the document windows.
+constexpr WindowAttributes kWindowFloatingAttribute = 1u << 5;
 constexpr WindowAttributes kWindowInWindowMenuAttribute = 1u << 27;
 
 constexpr WindowRegionCode kWindowStructureRgn = 32;

@@ -27,6 +27,8 @@ struct PrintSettings {
     int firstPage = 1; // the pages the user chose
     int lastPage = kLastPossiblePage;
     std::string printerName; // empty for the default printer
+    int copies = 1;
+    std::string outputFile; // a job goes into this file instead of to the printer; empty for the printer
 };
 
 // The paper as a job lays it out: turned with the orientation.

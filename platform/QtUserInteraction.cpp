@@ -18,12 +18,15 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr const char* kDocumentTypeKey = "com.ombrel.print.documenttype";
 
 std::string ToPath(const QString& path)
 {
@@ -113,6 +116,7 @@ OBAnswer QtUserInteraction::Ask(const OBQuestion& question)
     case OBQuestion::Kind::ChooseColor: return ChooseColor(question);
     case OBQuestion::Kind::ChooseFont: return ChooseFont(question);
     case OBQuestion::Kind::PageSetup: return AskPageSetup(question);
+    case OBQuestion::Kind::Print: return AskPrint(question);
     }
     return Answer(OBAnswer::kCancel);
 }
@@ -334,5 +338,40 @@ OBAnswer QtUserInteraction::AskPageSetup(const OBQuestion& question)
     answer.mPageSetup.mPaperName = ToRoman(layout.pageSize().name());
     answer.mPageSetup.mPaperSize = OBGenericDimension<double>(chosen.width(), chosen.height());
     answer.mPageSetup.mLandscape = layout.orientation() == QPageLayout::Landscape;
+    return answer;
+}
+
+OBAnswer QtUserInteraction::AskPrint(const OBQuestion& question)
+{
+    const OBPrintChoice& start = question.mPrint;
+    QPrinter printer;
+    if (!start.mPrinterName.empty())
+        printer.setPrinterName(FromRoman(start.mPrinterName));
+    if (!start.mOutputFile.empty())
+        printer.setOutputFileName(FromPath(start.mOutputFile));
+    printer.setCopyCount(start.mCopies);
+    const bool allPages = start.mFirstPage <= start.mMinPage && start.mLastPage >= start.mMaxPage;
+    if (!allPages) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(start.mFirstPage, start.mLastPage);
+    }
+    QPrintDialog dialog(&printer);
+    dialog.setWindowTitle(FromRoman(question.mTitle));
+    dialog.setMinMax(start.mMinPage, start.mMaxPage);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    // Where the dialog's extensions look for the kind of document that prints.
+    dialog.setProperty(kDocumentTypeKey, FromRoman(start.mDocumentType));
+    if (dialog.exec() != QDialog::Accepted)
+        return Answer(OBAnswer::kCancel);
+    OBAnswer answer = Answer(OBAnswer::kOK);
+    OBPrintChoice& chosen = answer.mPrint;
+    chosen = start;
+    chosen.mOutputFile = ToPath(printer.outputFileName());
+    chosen.mPrinterName = chosen.mOutputFile.empty() ? ToRoman(printer.printerName()) : std::string();
+    chosen.mCopies = printer.copyCount();
+    const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
+    chosen.mFirstPage = range ? printer.fromPage() : start.mMinPage;
+    chosen.mLastPage = range ? printer.toPage() : start.mMaxPage;
     return answer;
 }

@@ -22,4 +22,5 @@ private:
     static OBAnswer ChooseColor(const OBQuestion& question);
     static OBAnswer ChooseFont(const OBQuestion& question);
     static OBAnswer AskPageSetup(const OBQuestion& question);
+    static OBAnswer AskPrint(const OBQuestion& question);
 };

@@ -5,6 +5,8 @@
 #include "Core/Common/OBPrintSession.h"
 #include "Core/Common/OBPrintSpec.h"
 
+class OBDocument;
+
 class OBPrintMgr {
 public:
     // The option is the subclass's own and kept for it.
@@ -24,6 +26,9 @@ protected:
     virtual bool Prepare(int request) = 0;
     // True when the job was printed.
     virtual bool DoPrint() = 0;
+
+    // The print dialog of the document's kind on the manager's print spec; true when the user accepted it.
+    bool RunPrintDialog(OBDocument& document);
 
     OBPrintSpec& GetPrintSpec() { return mPrintSpec; }
     int GetOption() const { return mOption; }

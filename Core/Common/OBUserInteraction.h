@@ -1,6 +1,6 @@
 // The one road of every question put to the user: alerts, text entry, the autosave and
-// save-changes questions, the file choosers, the colour picker and page setup. The program installs the platform's dialogs;
-// tests install a scripted responder.
+// save-changes questions, the file choosers, the colour picker, page setup and the print dialog.
+// The program installs the platform's dialogs; tests install a scripted responder.
 #pragma once
 
 #include "Core/Common/OBAbstractSingleton.h"
@@ -32,6 +32,24 @@ struct OBPageSetup {
     bool operator==(const OBPageSetup&) const = default;
 };
 
+// What a print dialog starts from and what the user chose in it.
+struct OBPrintChoice {
+    // Told to the dialog's extensions, which offer their options by the kind of document.
+    std::string mDocumentType;
+    // Empty for the default printer.
+    std::string mPrinterName;
+    // The pages a job may print, and those chosen: every page while they cover the first.
+    int mMinPage = 1;
+    int mMaxPage = 9999;
+    int mFirstPage = 1;
+    int mLastPage = 9999;
+    int mCopies = 1;
+    // Printed into this file rather than on the printer; empty for the printer.
+    std::string mOutputFile;
+
+    bool operator==(const OBPrintChoice&) const = default;
+};
+
 struct OBQuestion {
     enum class Kind {
         Alert,            // buttons: OK, Cancel, Other
@@ -44,6 +62,7 @@ struct OBQuestion {
         ChooseColor,      // a colour, starting from mColor
         ChooseFont,       // a font, starting from mFont
         PageSetup,        // paper and orientation, starting from mPageSetup
+        Print,            // printer, pages, copies and file, starting from mPrint
     };
     // A button text that is empty means no such button; one blank means the standard text.
     static constexpr const char* kStandardButton = " ";
@@ -77,6 +96,8 @@ struct OBQuestion {
     OBFontDesc mFont;
     // Page setup's starting paper and orientation.
     OBPageSetup mPageSetup;
+    // The print dialog's starting choice.
+    OBPrintChoice mPrint;
 };
 
 struct OBAnswer {
@@ -96,6 +117,8 @@ struct OBAnswer {
     OBFontDesc mFont;
     // The paper and orientation chosen.
     OBPageSetup mPageSetup;
+    // What the print dialog was left with.
+    OBPrintChoice mPrint;
 };
 
 class OBUserInteraction : public OBAbstractSingleton<OBUserInteraction> {

@@ -17,8 +17,8 @@ bool OMPrintContext::BeginDocument(const std::string& title)
     const Printing::Sheet sheet = mPrintRecord->GetSheet();
     const Printing::PrintSettings& settings = mPrintRecord->GetPrintSettings();
     const bool allPages = settings.firstPage <= settings.minPage && settings.lastPage >= settings.maxPage;
-    Drawing::PrinterPort::Job job{settings.printerName, title, allPages ? 0 : settings.firstPage,
-                                  allPages ? 0 : settings.lastPage};
+    Drawing::PrinterPort::Job job{settings.printerName,           title, allPages ? 0 : settings.firstPage,
+                                  allPages ? 0 : settings.lastPage, settings.copies, settings.outputFile};
     try {
         SetPort(std::make_unique<Drawing::PrinterPort>(job, sheet.width, sheet.height, sheet.margins));
     } catch (const OBException&) {

@@ -1,6 +1,12 @@
 #include "TxeText/Common/OBTxePrintMgr.h"
 
+#include "TxeText/Common/OBTxeDocument.h"
 #include "TxeText/Common/OBTxePrintObject.h"
+
+bool OBTxePrintMgr::Prepare(int /*request*/)
+{
+    return RunPrintDialog(mDocument);
+}
 
 bool OBTxePrintMgr::DoPrint()
 {

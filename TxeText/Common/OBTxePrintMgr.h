@@ -1,4 +1,4 @@
-// Prints a text document on the paper of the print settings it is given, the document's own.
+// Prints a text document, after its print dialog, on the paper of the print settings it is given, the document's own.
 #pragma once
 
 #include "Core/Common/OBPrintMgr.h"
@@ -11,8 +11,8 @@ public:
     OBTxePrintMgr(const OBPrintSpec& spec, OBTxeDocument& document) : OBPrintMgr(spec, 0), mDocument(document) {}
 
 protected:
-    // The print dialog has not come yet: every request goes on.
-    bool Prepare(int /*request*/) override { return true; }
+    // False when the user cancelled the print dialog.
+    bool Prepare(int request) override;
     bool DoPrint() override;
 
 private:

@@ -1,13 +1,17 @@
 #include "Common/OBRTDocument.h"
 #include "Core/Common/OBFileSpec.h"
 #include "Core/Common/OBPDFFactory.h"
+#include "Core/Common/OBPrintPreviewContext.h"
+#include "Core/Macintosh/OMGraphicsImp.h"
 #include "TxeText/Common/OBTxePrintObject.h"
 #include "tests/Macintosh/PdfReading.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/FakePlatformDocument.h"
 #include "tests/support/ScriptedResponder.h"
+#include "platform/DrawingPort.h"
 
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -88,6 +92,33 @@ TEST_F(OBRTDocumentPrintTest, ARangePrintsItsPagesAndARefusedRangeKeepsThoseBefo
     EXPECT_NE(refused.find(";"), std::string::npos);
     EXPECT_EQ(mUser.LastAsked().mMessage, refused);
     EXPECT_TRUE(OutputOf("pdfinfo", {PdfPath()}).contains(QRegularExpression("Pages:\\s+2\\n")));
+}
+
+TEST_F(OBRTDocumentPrintTest, APreviewDrawsTheChosenPageIntoItsImageAndSendsNothing)
+{
+    TypeParagraphs(120);
+    const auto preview = [this](const std::string& range) {
+        Drawing::ImagePort image(612, 792);
+        OBGraphics graphics(std::make_unique<OMGraphicsImp>(image));
+        OBPrintContext job(std::make_unique<OBPrintPreviewContext>(graphics, OBGenericRect<int>(72, 72, 468, 648)));
+        EXPECT_TRUE(OBTxePrintObject(job, *mDocument, range).Run());
+        return image.GetImage().copy();
+    };
+    const QImage first = preview("1");
+    const QImage second = preview("2");
+    const auto inked = [](const QImage& page) {
+        int dark = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                dark += qGray(page.pixel(x, y)) < 128;
+        return dark;
+    };
+    EXPECT_GT(inked(first), 0);
+    EXPECT_GT(inked(second), 0);
+    EXPECT_NE(first, second);
+    // Nothing is drawn outside the page rectangle.
+    EXPECT_EQ(inked(first.copy(0, 0, 612, 60)), 0);
+    EXPECT_FALSE(QFile::exists(PdfPath()));
 }
 
 TEST_F(OBRTDocumentPrintTest, AnEmptyTextMakesOneBlankPage)

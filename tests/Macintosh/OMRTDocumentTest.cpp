@@ -234,6 +234,26 @@ TEST_F(OMRTDocumentTest, ALandscapeDocumentSavesAsPDFOnLandscapePaperOfTheChosen
     EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains("842 x 595 pts")) << pdf.toStdString();
 }
 
+TEST_F(OMRTDocumentTest, PrintAsksTheDialogForATextAndPrintsIntoTheChosenFileOnlyWhenAccepted)
+{
+    ASSERT_TRUE(mDocument);
+    Type("Printed");
+    const QString pdf = mFolder.filePath("Printed.pdf");
+    OBAnswer toFile;
+    toFile.mChoice = OBAnswer::kOK;
+    toFile.mPrint.mOutputFile = pdf.toStdString();
+    mUser.Then(Kind::Print, OBAnswer::kCancel).Then(Kind::Print, toFile);
+    FileItem(Window(), "Print…")->trigger();
+    EXPECT_EQ(mUser.LastAsked().mPrint.mDocumentType, "com.ombrel.print.documenttype.text");
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    FileItem(Window(), "Print…")->trigger();
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    text.waitForFinished();
+    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains("Printed")) << pdf.toStdString();
+}
+
 // The keys a user presses: type, save under a new name, close at once.
 TEST_F(OMRTDocumentTest, SavedThroughTheSaveDialogTheWindowClosesWithTheCloseKey)
 {
@@ -258,6 +278,34 @@ TEST_F(OMRTDocumentTest, SavedThroughTheSaveDialogTheWindowClosesWithTheCloseKey
     EXPECT_FALSE(mDocument->IsModified());
     Press(Qt::Key_W, Qt::ControlModifier, "\x17");
     EXPECT_EQ(FrontTextDocument(), nullptr);
+}
+
+TEST_F(OMRTDocumentTest, APrintEventOpensTheFileByItsKindPrintsItAndClosesItAgain)
+{
+    ASSERT_TRUE(mDocument);
+    Type("Notes");
+    const QString saved = mFolder.filePath("Notes.obr");
+    mUser.Then(Kind::ChooseSaveFile, Chosen(saved));
+    Press(Qt::Key_S, Qt::ControlModifier, "\x13");
+    Press(Qt::Key_W, Qt::ControlModifier, "\x17");
+    ASSERT_EQ(FrontTextDocument(), nullptr);
+
+    const QString pdf = mFolder.filePath("Notes.pdf");
+    OBAnswer toFile;
+    toFile.mChoice = OBAnswer::kOK;
+    toFile.mPrint.mOutputFile = pdf.toStdString();
+    mUser.Then(Kind::Print, toFile);
+    AppleEventReply reply;
+    const AppleEventWork work =
+        mApp.HandleAppleEvent({kCoreEventClass, kAEPrintDocuments, {typeText, saved.toStdString()}}, reply);
+    ASSERT_TRUE(work);
+    work();
+    mApp.RunUntilIdle();
+    EXPECT_EQ(FrontTextDocument(), nullptr);
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    text.waitForFinished();
+    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains("Notes")) << pdf.toStdString();
 }
 
 } // namespace

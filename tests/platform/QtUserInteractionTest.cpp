@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -134,6 +137,33 @@ TEST(QtUserInteraction, PageSetupStartsFromTheDocumentsPaperAndAnswersWhatTheUse
     const OBAnswer kept = service.Ask(question);
     EXPECT_EQ(kept.mChoice, OBAnswer::kOK);
     EXPECT_EQ(kept.mPageSetup, question.mPageSetup);
+
+    WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    EXPECT_EQ(service.Ask(question).mChoice, OBAnswer::kCancel);
+}
+
+TEST(QtUserInteraction, PrintDialogStartsFromTheRecordTellsTheDocumentTypeAndAnswersTheChoice)
+{
+    QtUserInteraction service;
+    QTemporaryDir folder;
+    OBQuestion question;
+    question.mKind = OBQuestion::Kind::Print;
+    question.mTitle = "Print";
+    question.mPrint.mDocumentType = "com.ombrel.print.documenttype.text";
+    question.mPrint.mFirstPage = 2;
+    question.mPrint.mLastPage = 3;
+    question.mPrint.mCopies = 2;
+    question.mPrint.mOutputFile = QFile::encodeName(folder.filePath("pages.pdf")).toStdString();
+    QString typeSeen;
+    WhenModal([&typeSeen](QWidget* dialog) {
+        ASSERT_TRUE(qobject_cast<QPrintDialog*>(dialog));
+        typeSeen = dialog->property("com.ombrel.print.documenttype").toString();
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const OBAnswer kept = service.Ask(question);
+    EXPECT_EQ(typeSeen, "com.ombrel.print.documenttype.text");
+    ASSERT_EQ(kept.mChoice, OBAnswer::kOK);
+    EXPECT_EQ(kept.mPrint, question.mPrint);
 
     WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
     EXPECT_EQ(service.Ask(question).mChoice, OBAnswer::kCancel);

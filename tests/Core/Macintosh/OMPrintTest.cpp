@@ -4,6 +4,7 @@
 #include "Core/Common/OBPrintFactory.h"
 #include "Core/Common/OBPrintMgr.h"
 #include "Core/Common/OBPrintObject.h"
+#include "Core/Macintosh/OMGenericPrintDialog.h"
 #include "Core/Macintosh/OMGraphicsFactory.h"
 #include "Core/Macintosh/OMPrintFactory.h"
 #include "Core/Macintosh/OMPrintRecord.h"
@@ -120,6 +121,74 @@ TEST_F(OMPrintTest, APdfLeftUnfinishedLeavesTheOldFileAndNoTraces)
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old draft");
     EXPECT_EQ(QDir(mFolder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"draft.pdf"});
+}
+
+OBAnswer PrintChoice(const std::string& outputFile)
+{
+    OBAnswer answer;
+    answer.mChoice = OBAnswer::kOK;
+    answer.mPrint.mFirstPage = 2;
+    answer.mPrint.mLastPage = 3;
+    answer.mPrint.mCopies = 2;
+    answer.mPrint.mOutputFile = outputFile;
+    return answer;
+}
+
+TEST_F(OMPrintTest, ThePrintDialogAsksForATextFromTheRecordAndKeepsAnAcceptedChoiceInIt)
+{
+    OBPrintSpec spec = mRecord.GetPrintSpec();
+    spec.SetPageRangeText("4-7");
+    mUser.Then(OBQuestion::Kind::Print, OBAnswer::kCancel).Then(OBQuestion::Kind::Print, PrintChoice(Path("pilot.pdf")));
+    EXPECT_FALSE(OMGenericPrintDialog().Run(spec));
+    const OBPrintChoice& asked = mUser.LastAsked().mPrint;
+    EXPECT_EQ(asked.mDocumentType, "com.ombrel.print.documenttype.text");
+    EXPECT_EQ(asked.mFirstPage, 1);
+    EXPECT_TRUE(asked.mOutputFile.empty());
+    EXPECT_EQ(spec.GetPageRangeText(), "4-7");
+
+    EXPECT_TRUE(OMGenericPrintDialog().Run(spec));
+    const Printing::PrintSettings& kept = mRecord.GetPrintSettings();
+    EXPECT_EQ(kept.firstPage, 2);
+    EXPECT_EQ(kept.lastPage, 3);
+    EXPECT_EQ(kept.copies, 2);
+    EXPECT_EQ(kept.outputFile, Path("pilot.pdf"));
+    // The pages chosen in the dialog replace a range typed before.
+    EXPECT_EQ(spec.GetPageRangeText(), "2-3");
+}
+
+// Fails on its second page.
+class FailingScript : public Script {
+public:
+    using Script::Script;
+
+protected:
+    bool PrintPage(int page) override
+    {
+        if (page == 1)
+            throw OBException("The paper jammed.", 0);
+        return Script::PrintPage(page);
+    }
+};
+
+TEST_F(OMPrintTest, APrintToFileAppearsWholeAtTheJobsEndAndAFailedJobLeavesTheOldFile)
+{
+    Printing::PrintSettings settings = mRecord.GetPrintSettings();
+    settings.outputFile = Path("pilot.pdf");
+    mRecord.SetPrintSettings(settings);
+    {
+        OBPrintContext job = mRecord.GetPrintSpec().MakeContext();
+        ASSERT_TRUE(Script(job, "Pilot", 2).PrintDocument());
+    }
+    const QString text = OutputOf("pdftotext", {mFolder.filePath("pilot.pdf"), "-"});
+    EXPECT_TRUE(text.contains("Pilot page 2")) << text.toStdString();
+
+    mUser.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    {
+        OBPrintContext job = mRecord.GetPrintSpec().MakeContext();
+        EXPECT_FALSE(FailingScript(job, "Draft", 3).PrintDocument());
+    }
+    EXPECT_EQ(OutputOf("pdftotext", {mFolder.filePath("pilot.pdf"), "-"}), text);
+    EXPECT_EQ(QDir(mFolder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"pilot.pdf"});
 }
 
 TEST_F(OMPrintTest, APdfInAMissingFolderIsRefusedAtOnce)

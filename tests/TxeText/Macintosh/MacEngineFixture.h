@@ -11,7 +11,9 @@
 
 #include <string>
 
-class MacEngineFixture : public testing::Test {
+// Graphics may be a subclass of the platform's engine graphics that watches what the engine draws.
+template <class Graphics = OMTextEngineGraphics>
+class MacEngineFixtureOver : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -30,5 +32,7 @@ protected:
 
     // Set before SetUp to start the engine with a kind of text's hooks, as the program does for scripts.
     OBTxeCallbackInstaller mEngineCallbacks = nullptr;
-    OMTextEngineGraphics mGraphics;
+    Graphics mGraphics;
 };
+
+using MacEngineFixture = MacEngineFixtureOver<>;

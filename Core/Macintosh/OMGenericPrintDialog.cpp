@@ -1,0 +1,55 @@
+#include "Core/Macintosh/OMGenericPrintDialog.h"
+
+#include "Core/Common/OBException.h"
+#include "Core/Common/OBUserInteraction.h"
+#include "Core/Macintosh/OMPrintSpec.h"
+
+namespace {
+
+OBPrintChoice ChoiceOf(const Printing::PrintSettings& settings)
+{
+    OBPrintChoice choice;
+    choice.mPrinterName = settings.printerName;
+    choice.mMinPage = settings.minPage;
+    choice.mMaxPage = settings.maxPage;
+    choice.mFirstPage = settings.firstPage;
+    choice.mLastPage = settings.lastPage;
+    choice.mCopies = settings.copies;
+    choice.mOutputFile = settings.outputFile;
+    return choice;
+}
+
+void Apply(const OBPrintChoice& choice, Printing::PrintRecord& record)
+{
+    Printing::PrintSettings settings = record.GetPrintSettings();
+    settings.printerName = choice.mPrinterName;
+    settings.firstPage = choice.mFirstPage;
+    settings.lastPage = choice.mLastPage;
+    settings.copies = choice.mCopies;
+    settings.outputFile = choice.mOutputFile;
+    record.SetPrintSettings(settings);
+}
+
+} // namespace
+
+bool OMGenericPrintDialog::Run(OBPrintSpec& spec)
+{
+    auto* platformSpec = dynamic_cast<OMPrintSpec*>(spec.GetImp());
+    OB_ASSERT(platformSpec != nullptr, "Core/Macintosh/OMGenericPrintDialog.cpp");
+    Printing::PrintRecord& record = platformSpec->GetPrintRecord();
+    BeforeDialog(spec);
+    OBQuestion question;
+    question.mKind = OBQuestion::Kind::Print;
+    question.mTitle = "Print";
+    question.mPrint = ChoiceOf(record.GetPrintSettings());
+    question.mPrint.mDocumentType = DocumentType();
+    const OBAnswer answer = OBUserInteraction::Get().Ask(question);
+    const bool accepted = answer.mChoice == OBAnswer::kOK;
+    if (accepted) {
+        Apply(answer.mPrint, record);
+        // The pages chosen in the dialog are the ones that print.
+        spec.SetPageRangeText("");
+    }
+    AfterDialog(spec, accepted);
+    return accepted;
+}

@@ -1,0 +1,21 @@
+// The system's print dialog for a document: printer, pages, copies and printing to a file, asked through the
+// interaction service and kept in the document's print record. The dialog's extensions learn which kind of document
+// prints; subclasses of a kind fill and read their own settings around the dialog.
+#pragma once
+
+#include "Core/Common/OBPrintDialog.h"
+
+#include <string>
+
+class OMGenericPrintDialog : public OBPrintDialog {
+public:
+    static constexpr const char* kTextDocumentType = "com.ombrel.print.documenttype.text";
+
+    // Throws OBAssert for a spec over no print record of this platform.
+    bool Run(OBPrintSpec& spec) override;
+
+protected:
+    virtual void BeforeDialog(OBPrintSpec& /*spec*/) {}
+    virtual void AfterDialog(OBPrintSpec& /*spec*/, bool /*accepted*/) {}
+    virtual std::string DocumentType() const { return kTextDocumentType; }
+};
