@@ -1,5 +1,6 @@
 #include "Macintosh/OMOmbrelApp.h"
 
+#include "Common/OBOBRFormat.h"
 #include "Common/OBRTDocument.h"
 #include "Common/OBSPDocument.h"
 #include "Common/OBXMLDocument.h"
@@ -10,6 +11,7 @@
 #include "Core/Common/OBDirectoryFactory.h"
 #include "Core/Common/OBDocumentAlerts.h"
 #include "Core/Common/OBDocument.h"
+#include "Core/Common/OBExportPrompt.h"
 #include "Core/Common/OBFile.h"
 #include "Core/Common/OBFileSpec.h"
 #include "Core/Common/OBOmbrelCommandFactory.h"
@@ -30,10 +32,12 @@
 #include "Macintosh/OMAvidXMLExportFactory.h"
 #include "Macintosh/OMDialogClasses.h"
 #include "Macintosh/OMHelpKeyAttachment.h"
+#include "Macintosh/OMImportFormatPromptFactory.h"
 #include "Macintosh/OMNumLockKeyAttachment.h"
 #include "Macintosh/OMPanelPlaceholderView.h"
 #include "Macintosh/OMRTDocument.h"
 #include "Macintosh/OMRTWindow.h"
+#include "Macintosh/OMSaveAsFormatPromptFactory.h"
 #include "Macintosh/OMSPDocument.h"
 #include "Macintosh/OMSPDocumentSheets.h"
 #include "Macintosh/OMWindowCascade.h"
@@ -168,6 +172,10 @@ void OMOmbrelApp::InitializeSteps()
     OMSPDocumentDialogs::Install(std::make_unique<OMSPDocumentSheets>());
     if (OBAvidXMLExportFactory::Instance() == nullptr)
         new OMAvidXMLExportFactory;
+    if (OBSaveAsFormatPromptFactory::Instance() == nullptr)
+        new OMSaveAsFormatPromptFactory;
+    if (OBImportFormatPromptFactory::Instance() == nullptr)
+        new OMImportFormatPromptFactory;
     OBOmbrelApp::Initialize();
     AddAttachments();
     if (GetMenuBar().GetMenus().empty())
@@ -419,10 +427,16 @@ bool OMOmbrelApp::OpenByKind(const OBFile& file, int /*kind*/)
     else if (OBXMLDocument::IsTextFile(spec) || IsBinaryOfKind(file, &OBRTDocument::IsRichTextFile))
         OMRTDocument::Make(this, spec);
     else if (IsBinaryOfKind(file, &OBSPDocument::IsReadableFile))
-        OMSPDocument::Make(this, spec);
+        OpenOlderFormatScript(spec);
     else
         return false;
     return true;
+}
+
+void OMOmbrelApp::OpenOlderFormatScript(const OBFileSpec& file)
+{
+    if (OMSPDocument::Make(this, file) != nullptr)
+        OBShowImportPrompt(OBOBRFormat().GetDescription(), file.GetName());
 }
 
 void OMOmbrelApp::NewTextDocument()

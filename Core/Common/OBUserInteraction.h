@@ -41,6 +41,7 @@ struct OBQuestion {
         ChooseFiles,      // existing files, filtered by extension
         ChooseFolder,
         ChooseSaveFile,   // a new file's place and name
+        SaveAs,           // a new file's place, name and format (mFilters), with the optional check box
         ChooseColor,      // a colour, starting from mColor
         ChooseFont,       // a font, starting from mFont
         PageSetup,        // paper and orientation, starting from mPageSetup
@@ -77,6 +78,9 @@ struct OBQuestion {
     OBFontDesc mFont;
     // Page setup's starting paper and orientation.
     OBPageSetup mPageSetup;
+    // Alerts and Save As: a check box with this text, unless empty, starting ticked or not.
+    std::string mCheckBoxText;
+    bool mChecked = false;
 };
 
 struct OBAnswer {
@@ -96,6 +100,10 @@ struct OBAnswer {
     OBFontDesc mFont;
     // The paper and orientation chosen.
     OBPageSetup mPageSetup;
+    // Save As: the index of the kind chosen in mFilters.
+    std::int32_t mFilterIndex = 0;
+    // Whether the check box was left ticked.
+    bool mChecked = false;
 };
 
 class OBUserInteraction : public OBAbstractSingleton<OBUserInteraction> {
