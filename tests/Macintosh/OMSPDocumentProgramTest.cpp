@@ -5,6 +5,9 @@
 #include "Core/Common/OBCommandNumbers.h"
 #include "Core/Common/OBFilePreference.h"
 #include "Core/Common/OBPreference.h"
+#include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/OBStringResourceMgr.h"
+#include "Core/Macintosh/OMWindow.h"
 #include "Macintosh/OMOmbrelApp.h"
 #include "platform/RunLoop.h"
 #include "tests/Core/Common/TemporaryFolder.h"
@@ -13,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -114,6 +118,52 @@ TEST_F(OMSPDocumentProgramTest, OpeningABinaryScriptTellsOfItsOlderFormatUntilTh
     Open(binary);
     Open(WriteScript("Pilot.obx", "INT. HOUSE - DAY"));
     EXPECT_EQ(Scripts().size(), 2u);
+}
+
+TEST_F(OMSPDocumentProgramTest, ComparingWithAScriptFileMakesItsChangesDocumentUnderEitherCommand)
+{
+    const std::string revised = WriteScript("Pilot v2.obr", "INT. HOUSE - NIGHT");
+    mUser.Then(Kind::Alert, OBAnswer::kOK);
+    Open(revised);
+    CloseAll();
+    Open(WriteScript("Pilot.obx", "INT. HOUSE - DAY"));
+    ASSERT_EQ(Scripts().size(), 1u);
+    OMSPDocument* pilot = Scripts().front();
+    for (const CommandT command : {1415, 10002}) {
+        OBAnswer chosen;
+        chosen.mChoice = OBAnswer::kOK;
+        chosen.mPaths = {revised};
+        mUser.Then(Kind::ChooseFiles, chosen);
+        EXPECT_TRUE(pilot->ObeyCommand(command, nullptr));
+        EXPECT_NE(mUser.LastAsked().mMessage.find("Pilot.obx"), std::string::npos);
+        ASSERT_EQ(Scripts().size(), 2u) << command;
+        OMSPDocument* changes = Scripts().back();
+        EXPECT_EQ(changes->GetName(), "Pilot Changes");
+        EXPECT_TRUE(changes->GetOMWindow()->IsVisible());
+        const std::string text = changes->GetSPDocument()->GetSPText()->GetText(OBDocumentRangeSpec(), false, false);
+        EXPECT_NE(text.find("DAY"), std::string::npos);
+        EXPECT_NE(text.find("NIGHT"), std::string::npos);
+        changes->DoClose();
+    }
+    mUser.Then(Kind::ChooseFiles, OBAnswer::kCancel);
+    pilot->ObeyCommand(1415, nullptr);
+    EXPECT_EQ(Scripts().size(), 1u);
+}
+
+TEST_F(OMSPDocumentProgramTest, AFileThatHoldsNoScriptIsToldAndComparesWithNothing)
+{
+    Open(WriteScript("Pilot.obx", "INT. HOUSE - DAY"));
+    OMSPDocument* pilot = Scripts().front();
+    for (const auto& [name, contents] : std::vector<std::pair<std::string, std::string>>{
+             {"Notes.txt", "INT. HOUSE - DAY"}, {"Broken.obx", "<Document Type=\"Script\">"}, {"Broken.obr", "OBpG"}}) {
+        OBAnswer chosen;
+        chosen.mChoice = OBAnswer::kOK;
+        chosen.mPaths = {mFolder.Write(name, contents)};
+        mUser.Then(Kind::ChooseFiles, chosen).Then(Kind::Alert, OBAnswer::kOK);
+        pilot->ObeyCommand(1415, nullptr);
+        EXPECT_EQ(mUser.LastAsked().mMessage, OBGetResString({"Additional Strings", 365})) << name;
+        EXPECT_EQ(Scripts().size(), 1u) << name;
+    }
 }
 
 } // namespace

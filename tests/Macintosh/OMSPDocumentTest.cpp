@@ -248,8 +248,8 @@ TEST_F(OMSPDocumentTest, DialogCommandsReachTheirEntryAndStayDisabledWhileNoneIs
         {1003, Entry::Email},          {1005, Entry::PrintPreview},    {1201, Entry::ParagraphNumbers},
         {1204, Entry::Elements},       {1205, Entry::PageLayout},      {1206, Entry::MoreContinued},
         {1301, Entry::HeaderFooter},   {1304, Entry::SmartType},       {1306, Entry::Macros},
-        {1412, Entry::Reformat},       {1414, Entry::FormatAssistant}, {1415, Entry::ScriptComparison},
-        {1421, Entry::SpeechControl},  {1423, Entry::SpeechCasting},   {2204, Entry::Revisions},
+        {1412, Entry::Reformat},       {1414, Entry::FormatAssistant}, {1421, Entry::SpeechControl},
+        {1423, Entry::SpeechCasting},  {2204, Entry::Revisions},
         {2301, Entry::Bookmarks},      {2403, Entry::ScriptNotes},     {2600, Entry::Report},
         {2603, Entry::Report},         {2607, Entry::Report},
     };
@@ -408,7 +408,7 @@ TEST_F(OMSPDocumentTest, ALockedScriptDisablesItsEditingCommandsAndKeepsTheOther
 TEST_F(OMSPDocumentTest, AnEmptyScriptDisablesTheReportsAndTheComparison)
 {
     Record();
-    for (const CommandT command : {1415, 2600, 2601, 2605, 2607, 2608, 2609})
+    for (const CommandT command : {1415, 10002, 2600, 2601, 2605, 2607, 2608, 2609})
         EXPECT_FALSE(Enabled(command)) << command;
     Script().SetFlagOnTexts(true);
     EXPECT_FALSE(Enabled(2600));
