@@ -447,6 +447,7 @@ void OMDocument::HandlePageSetup()
     const OBAnswer answer = OBUserInteraction::Get().Ask(question);
     if (answer.mChoice != OBAnswer::kOK)
         return;
+    OBPrintAreaImp::InvalidateCachedRects();
     const OBPageSetup& chosen = answer.mPageSetup;
     TakePaperSize(mPrintRecord, chosen);
     OBPrintSpec spec = GetPrintSpec();

@@ -9,9 +9,13 @@
 #include "Core/Common/OBStringResourceMgr.h"
 #include "Core/Macintosh/OMWindow.h"
 #include "Macintosh/OMOmbrelApp.h"
+#include "platform/MacWindows.h"
 #include "platform/RunLoop.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/support/ScriptedResponder.h"
+#include "tests/support/WindowMenuItem.h"
+
+#include <QAction>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +168,31 @@ TEST_F(OMSPDocumentProgramTest, AFileThatHoldsNoScriptIsToldAndComparesWithNothi
         EXPECT_EQ(mUser.LastAsked().mMessage, OBGetResString({"Additional Strings", 365})) << name;
         EXPECT_EQ(Scripts().size(), 1u) << name;
     }
+}
+
+TEST_F(OMSPDocumentProgramTest, PageSetupFromTheFileMenuTurnsTheScriptsPagesAndCancelKeepsThem)
+{
+    ASSERT_EQ(Scripts().size(), 1u);
+    OMSPDocument* script = Scripts().front();
+    QAction* item = WindowMenuItem(GetWindowWidget(script->GetOMWindow()->GetMacWindow()), "File", "Page Setup…");
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->isEnabled());
+    auto frame = [script] { return script->GetSPDocument()->GetSPText()->PageAreaBounds().mDimension; };
+    const auto upright = frame();
+    ASSERT_LT(upright.mWidth, upright.mHeight);
+
+    mUser.Then(Kind::PageSetup, OBAnswer::kCancel);
+    item->trigger();
+    EXPECT_EQ(frame(), upright);
+    EXPECT_FALSE(script->IsModified());
+
+    OBAnswer landscape;
+    landscape.mChoice = OBAnswer::kOK;
+    landscape.mPageSetup = {"", {612, 792}, true};
+    mUser.Then(Kind::PageSetup, landscape);
+    item->trigger();
+    EXPECT_GT(frame().mWidth, frame().mHeight);
+    EXPECT_TRUE(script->IsModified());
 }
 
 } // namespace
