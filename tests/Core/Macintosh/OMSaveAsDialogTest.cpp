@@ -8,7 +8,7 @@
 #include "Core/Common/OBPreference.h"
 #include "Core/Common/OBStringResourceMgr.h"
 #include "tests/Core/Common/TemporaryFolder.h"
-#include "tests/support/FakePlatformDocument.h"
+#include "tests/Core/Common/OBDocumentFakes.h"
 #include "tests/support/ScriptedResponder.h"
 
 #include <gtest/gtest.h>
@@ -42,20 +42,11 @@ public:
     std::vector<int> mFlags;
 };
 
-class Platform : public FakePlatformDocument {
+// Bound to a file of its own when given one.
+class Platform : public FakePlatform {
 public:
     OBFileSpec GetFileSpec() const override { return mOwnFile.empty() ? OBFileSpec() : OBFileSpec(mOwnFile); }
     std::string mOwnFile;
-};
-
-class Document : public OBDocument {
-public:
-    void Read(OBIDataStream&) override {}
-    void Write(OBODataStream&) override {}
-    int GetPageCount() override { return 1; }
-    std::vector<OBSaveAsFormat> GetSaveAsFormats() override { return mFormats; }
-
-    std::vector<OBSaveAsFormat> mFormats;
 };
 
 class CountingPrompts : public OBSaveAsFormatPromptFactory {
@@ -111,7 +102,7 @@ protected:
     std::shared_ptr<WritingFormat> mText = std::make_shared<WritingFormat>("txt", "Text Only (.txt)");
     std::shared_ptr<WritingFormat> mLayout = std::make_shared<WritingFormat>("txt", "Text with Layout (.txt)");
     Platform mPlatform;
-    Document mDocument;
+    PlainDocument mDocument;
 };
 
 TEST_F(OMSaveAsDialogTest, OffersTheFormatsInOrderAndSavesInTheOneChosenWithTheOption)
