@@ -552,6 +552,29 @@ TEST_F(OMSPDocumentTest, SavingInTheOlderFormatWarnsUntilTheBoxIsTickedAndTheOth
     EXPECT_EQ(mDocument->GetName(), "Pilot.obx");
 }
 
+TEST_F(OMSPDocumentTest, SavingAsOntoItsOwnFileSavesTheScriptInPlace)
+{
+    Type("int. house - day");
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    chosen.mPaths = {mFolder.Path() + "/Pilot.obx"};
+    mResponder.Then(Kind::SaveAs, chosen);
+    mDocument->ObeyCommand(kCmdSaveAs, nullptr);
+    Type("\rmore");
+    OBTimeHandler::Dispatch();
+    ASSERT_TRUE(mDocument->IsModified());
+
+    mResponder.Then(Kind::SaveAs, chosen);
+    mDocument->ObeyCommand(kCmdSaveAs, nullptr);
+    EXPECT_FALSE(mDocument->IsModified());
+    EXPECT_EQ(mDocument->GetName(), "Pilot.obx");
+    const std::string saved = All();
+    mDocument->AttemptClose();
+    OMSPDocument* reopened = OMSPDocument::Make(&mApp, OBFileSpec(mFolder.Path() + "/Pilot.obx"));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetSPDocument()->GetSPText()->GetText(gDocumentRangeSpec, false, false), saved);
+}
+
 TEST_F(OMSPDocumentTest, ABinaryScriptOpensWhateverItsExtensionAndSavesInTheFormOfItsName)
 {
     Type("int. house - day");
