@@ -1,5 +1,6 @@
 #include "Macintosh/OMOmbrelApp.h"
 
+#include "Common/OBOBRFormat.h"
 #include "Common/OBRTDocument.h"
 #include "Common/OBSPDocument.h"
 #include "Common/OBXMLDocument.h"
@@ -10,6 +11,7 @@
 #include "Core/Common/OBDirectoryFactory.h"
 #include "Core/Common/OBDocumentAlerts.h"
 #include "Core/Common/OBDocument.h"
+#include "Core/Common/OBExportPrompt.h"
 #include "Core/Common/OBFile.h"
 #include "Core/Common/OBFileSpec.h"
 #include "Core/Common/OBOmbrelCommandFactory.h"
@@ -31,10 +33,12 @@
 #include "Macintosh/OMDialogClasses.h"
 #include "Macintosh/OMFormatAssistantFactory.h"
 #include "Macintosh/OMHelpKeyAttachment.h"
+#include "Macintosh/OMImportFormatPromptFactory.h"
 #include "Macintosh/OMNumLockKeyAttachment.h"
 #include "Macintosh/OMPanelPlaceholderView.h"
 #include "Macintosh/OMRTDocument.h"
 #include "Macintosh/OMRTWindow.h"
+#include "Macintosh/OMSaveAsFormatPromptFactory.h"
 #include "Macintosh/OMSPDocument.h"
 #include "Macintosh/OMSPDocumentSheets.h"
 #include "Macintosh/OMWindowCascade.h"
@@ -181,6 +185,10 @@ void OMOmbrelApp::InitializeSteps()
     if (OBAvidXMLExportFactory::Instance() == nullptr)
         new OMAvidXMLExportFactory;
     mFormatAssistant = std::make_unique<OMFormatAssistantFactory>();
+    if (OBSaveAsFormatPromptFactory::Instance() == nullptr)
+        new OMSaveAsFormatPromptFactory;
+    if (OBImportFormatPromptFactory::Instance() == nullptr)
+        new OMImportFormatPromptFactory;
     OBOmbrelApp::Initialize();
     AddAttachments();
     if (GetMenuBar().GetMenus().empty())
@@ -432,10 +440,16 @@ bool OMOmbrelApp::OpenByKind(const OBFile& file, int /*kind*/)
     else if (OBXMLDocument::IsTextFile(spec) || IsBinaryOfKind(file, &OBRTDocument::IsRichTextFile))
         OMRTDocument::Make(this, spec);
     else if (IsBinaryOfKind(file, &OBSPDocument::IsReadableFile))
-        OMSPDocument::Make(this, spec);
+        OpenOlderFormatScript(spec);
     else
         return false;
     return true;
+}
+
+void OMOmbrelApp::OpenOlderFormatScript(const OBFileSpec& file)
+{
+    if (OMSPDocument::Make(this, file) != nullptr)
+        OBShowImportPrompt(OBOBRFormat().GetDescription(), file.GetName());
 }
 
 void OMOmbrelApp::NewTextDocument()

@@ -11,12 +11,11 @@
 #include "Core/Common/OBDialogFactory.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
-#include "Core/Common/OBSmartExtendRangeSpec.h"
 #include "Core/Common/OBStringResourceMgr.h"
-#include "Core/Common/OBUndoMgr.h"
 #include "Core/Macintosh/OMCommandUIObject.h"
 #include "Core/Macintosh/OMWindow.h"
 #include "Macintosh/OMRelockPageDialog.h"
+#include "Macintosh/OMScriptCompareController.h"
 #include "platform/Menus.h"
 
 #include <algorithm>
@@ -27,16 +26,16 @@ namespace {
 
 using Entry = OMSPDocumentDialogs::Entry;
 
-constexpr std::array<std::pair<CommandT, Entry>, 26> kDialogCommands{{
+constexpr std::array<std::pair<CommandT, Entry>, 25> kDialogCommands{{
     {1003, Entry::Email},           {1005, Entry::PrintPreview},     {1201, Entry::ParagraphNumbers},
     {1204, Entry::Elements},        {1205, Entry::PageLayout},       {1206, Entry::MoreContinued},
     {1301, Entry::HeaderFooter},    {1304, Entry::SmartType},        {1306, Entry::Macros},
-    {1412, Entry::Reformat},        {1414, Entry::FormatAssistant},  {1415, Entry::ScriptComparison},
-    {1421, Entry::SpeechControl},   {1423, Entry::SpeechCasting},    {2204, Entry::Revisions},
-    {2301, Entry::Bookmarks},       {2403, Entry::ScriptNotes},      {2600, Entry::Report},
-    {2601, Entry::Report},          {2602, Entry::Report},           {2603, Entry::Report},
-    {2604, Entry::Report},          {2605, Entry::Report},           {2607, Entry::Report},
-    {2608, Entry::AvidExport},      {2609, Entry::ScriptNotesExport},
+    {1412, Entry::Reformat},        {1414, Entry::FormatAssistant},  {1421, Entry::SpeechControl},
+    {1423, Entry::SpeechCasting},   {2204, Entry::Revisions},        {2301, Entry::Bookmarks},
+    {2403, Entry::ScriptNotes},     {2600, Entry::Report},           {2601, Entry::Report},
+    {2602, Entry::Report},          {2603, Entry::Report},           {2604, Entry::Report},
+    {2605, Entry::Report},          {2607, Entry::Report},           {2608, Entry::AvidExport},
+    {2609, Entry::ScriptNotesExport},
 }};
 
 constexpr CommandT kCmdEmail = 1003;
@@ -47,11 +46,12 @@ constexpr CommandT kCmdLaunch = 1655;
 constexpr CommandT kCmdCharacterReport = 2603;
 constexpr CommandT kCmdToggleDualDialogue = 5009;
 constexpr CommandT kCmdFillElementsMenu = 5020;
-constexpr CommandT kCmdSmartExtend = 10002;
+// The script comparison answers to both numbers.
+constexpr CommandT kCmdCompare = 1415;
+constexpr CommandT kCmdCompareScripts = 10002;
 constexpr UInt16 kVirtualKeyOption = 58;
 constexpr std::int32_t kNoCharactersString = 185;
 constexpr std::int32_t kLaunchString = 94;
-constexpr std::int32_t kSmartExtendUndoName = 16;
 
 std::optional<Entry> DialogEntryOf(CommandT command)
 {
@@ -189,12 +189,8 @@ bool OMSPDocument::ObeyDocumentCommand(CommandT command, void* parameter)
         return true;
     case kCmdToggleDualDialogue: return OBToggleDualDialogueCommand(*GetSPDocument()->GetSPText()).Execute();
     case kCmdLaunch: LaunchCommandString(); return true;
-    case kCmdSmartExtend: {
-        OBSPText& text = *GetSPDocument()->GetSPText();
-        const StUndoGroup group(text, kSmartExtendUndoName);
-        text.SetSelection(OBSmartExtendRangeSpec(), 1);
-        return true;
-    }
+    case kCmdCompare:
+    case kCmdCompareScripts: OMScriptCompareController(*this).Run(); return true;
     default: return false;
     }
 }
@@ -290,7 +286,7 @@ std::optional<bool> OMSPDocument::LockedStatus(CommandT command)
     if (IsAmong(command, {1310, 2600, 2601, 2603, 2604, 2605, 2607, 2608, 2609}))
         return HasText();
     if (IsAmong(command, {11, 18, 27, 28, 1101, 1201, 1210, 1300, 1301, 1304, 1306, 1308, 1309, 1412, 1414, 1421,
-                          1450, 1501, 1655, 2101, 2510, kCmdFillElementsMenu, 7501, kCmdSmartExtend, 50306}) ||
+                          1450, 1501, 1655, 2101, 2510, kCmdFillElementsMenu, 7501, kCmdCompareScripts, 50306}) ||
         IsWithin(command, 6, 8) || IsWithin(command, 1203, 1206) || IsWithin(command, 1402, 1405) ||
         IsWithin(command, 1410, 1412) || IsWithin(command, 1505, 1509) || IsWithin(command, 1550, 1552) ||
         IsWithin(command, 1600, 1602) || IsWithin(command, 2201, 2204) || IsWithin(command, 2500, 2507))
@@ -304,7 +300,7 @@ std::optional<bool> OMSPDocument::ScriptStatus(CommandT command)
     if (IsAmong(command, {9, 1005, 1210, 1304, 1306, 1501, 1502, kCmdFillElementsMenu}) ||
         IsWithin(command, 2300, 2303))
         return true;
-    if (command == 1310 || command == 1415 || IsReportCommand(command))
+    if (IsAmong(command, {1310, kCmdCompare, kCmdCompareScripts}) || IsReportCommand(command))
         return HasText();
     if (command == 7500 || command == 7501)
         return OBCollabFactory::IsEditingAllowed();

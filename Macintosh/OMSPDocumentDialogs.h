@@ -25,7 +25,6 @@ public:
         Macros,
         Reformat,
         FormatAssistant,
-        ScriptComparison,
         SpeechControl,
         SpeechCasting,
         Revisions,

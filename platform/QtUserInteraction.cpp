@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -100,6 +103,37 @@ OBAnswer Answer(OBAnswer::Choice choice)
     return answer;
 }
 
+// Null when the question has no check box.
+QCheckBox* MakeCheckBox(const OBQuestion& question)
+{
+    if (question.mCheckBoxText.empty())
+        return nullptr;
+    auto* box = new QCheckBox(FromRoman(question.mCheckBoxText));
+    box->setChecked(question.mChecked);
+    return box;
+}
+
+// The name being typed takes the suffix in place of its own, and a name typed without one gets it.
+void RequireSuffix(QFileDialog& dialog, const std::string& dottedExtension)
+{
+    auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
+    if (!field || dottedExtension.empty())
+        return;
+    const QString suffix = FromRoman(dottedExtension).mid(1);
+    QString name = field->text();
+    if (const qsizetype dot = name.lastIndexOf('.'); dot > 0)
+        name.truncate(dot);
+    field->setText(name + "." + suffix);
+    dialog.setDefaultSuffix(suffix);
+}
+
+std::string FirstExtension(const std::vector<OBFileFilter>& kinds, qsizetype index)
+{
+    if (index < 0 || index >= static_cast<qsizetype>(kinds.size()) || kinds[index].mExtensions.empty())
+        return {};
+    return kinds[index].mExtensions.front();
+}
+
 } // namespace
 
 OBAnswer QtUserInteraction::Ask(const OBQuestion& question)
@@ -113,6 +147,7 @@ OBAnswer QtUserInteraction::Ask(const OBQuestion& question)
     case OBQuestion::Kind::ChooseFiles: return ChooseFiles(question);
     case OBQuestion::Kind::ChooseFolder: return ChooseFolder(question);
     case OBQuestion::Kind::ChooseSaveFile: return ChooseSaveFile(question);
+    case OBQuestion::Kind::SaveAs: return AskSaveAs(question);
     case OBQuestion::Kind::ChooseColor: return ChooseColor(question);
     case OBQuestion::Kind::ChooseFont: return ChooseFont(question);
     case OBQuestion::Kind::PageSetup: return AskPageSetup(question);
@@ -144,12 +179,16 @@ OBAnswer QtUserInteraction::AskAlert(const OBQuestion& question)
     box.setDefaultButton(static_cast<QPushButton*>(ok));
     if (cancel)
         box.setEscapeButton(cancel);
+    QCheckBox* check = MakeCheckBox(question);
+    box.setCheckBox(check);
     box.exec();
+    OBAnswer answer = Answer(OBAnswer::kCancel);
     if (box.clickedButton() == ok)
-        return Answer(OBAnswer::kOK);
-    if (other && box.clickedButton() == other)
-        return Answer(OBAnswer::kOther);
-    return Answer(OBAnswer::kCancel);
+        answer.mChoice = OBAnswer::kOK;
+    else if (other && box.clickedButton() == other)
+        answer.mChoice = OBAnswer::kOther;
+    answer.mChecked = check && check->isChecked();
+    return answer;
 }
 
 OBAnswer QtUserInteraction::AskText(const OBQuestion& question)
@@ -262,6 +301,31 @@ OBAnswer QtUserInteraction::ChooseSaveFile(const OBQuestion& question)
         return Answer(OBAnswer::kCancel);
     OBAnswer answer = Answer(OBAnswer::kOK);
     answer.mPaths.push_back(ToPath(dialog.selectedFiles().front()));
+    return answer;
+}
+
+OBAnswer QtUserInteraction::AskSaveAs(const OBQuestion& question)
+{
+    QFileDialog dialog(nullptr, FromRoman(question.mTitle), StartFolder(question.mFolder));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList filters = NameFilters(question.mFilters);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    QCheckBox* check = MakeCheckBox(question);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()); grid && check)
+        grid->addWidget(check, grid->rowCount(), 0, 1, grid->columnCount());
+    dialog.selectFile(FromRoman(question.mText));
+    RequireSuffix(dialog, FirstExtension(question.mFilters, 0));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        RequireSuffix(dialog, FirstExtension(question.mFilters, filters.indexOf(filter)));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return Answer(OBAnswer::kCancel);
+    OBAnswer answer = Answer(OBAnswer::kOK);
+    answer.mPaths.push_back(ToPath(dialog.selectedFiles().front()));
+    answer.mFilterIndex = static_cast<std::int32_t>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
+    answer.mChecked = check && check->isChecked();
     return answer;
 }
 

@@ -19,6 +19,8 @@ private:
     static OBAnswer ChooseFiles(const OBQuestion& question);
     static OBAnswer ChooseFolder(const OBQuestion& question);
     static OBAnswer ChooseSaveFile(const OBQuestion& question);
+    // Non-native, so that the kinds, their suffixes and the check box behave alike on every desktop.
+    static OBAnswer AskSaveAs(const OBQuestion& question);
     static OBAnswer ChooseColor(const OBQuestion& question);
     static OBAnswer ChooseFont(const OBQuestion& question);
     static OBAnswer AskPageSetup(const OBQuestion& question);

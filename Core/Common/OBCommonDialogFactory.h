@@ -5,8 +5,11 @@
 #include "Core/Common/OBPrintDialog.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class OBDocument;
+class OBSaveAsDialog;
 
 class OBCommonDialogFactory : public OBAbstractSingleton<OBCommonDialogFactory> {
 public:
@@ -15,4 +18,11 @@ public:
 
     // The print dialog for the document's kind.
     virtual std::unique_ptr<OBPrintDialog> CreatePrintDialog(OBDocument& document) = 0;
+    // The names and extensions of the document's formats pair up by position; an empty file name proposes the
+    // document's name.
+    virtual std::unique_ptr<OBSaveAsDialog> CreateSaveAsDialog(OBDocument& document,
+                                                               std::vector<std::string> formatNames,
+                                                               std::vector<std::string> extensions,
+                                                               const std::string& title,
+                                                               const std::string& fileName) = 0;
 };

@@ -2,10 +2,12 @@
 
 #include "Core/Common/OBAtomicFileWriter.h"
 #include "Core/Common/OBCommandNumbers.h"
+#include "Core/Common/OBCommonDialogFactory.h"
 #include "Core/Common/OBDocumentAlerts.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBFile.h"
 #include "Core/Common/OBPlatformDocument.h"
+#include "Core/Common/OBSaveAsDialog.h"
 #include "Core/Common/OBStringUtil.h"
 #include "Core/Common/OBUserInteraction.h"
 
@@ -136,6 +138,14 @@ OBSaveAsFormat OBDocument::FindExportFormat(const std::string& /*extension*/)
     return NullFormat();
 }
 
+OBSaveAsFormat OBDocument::FindSaveAsFormatNamed(const std::string& name)
+{
+    const std::vector<OBSaveAsFormat> formats = GetSaveAsFormats();
+    const auto found = std::find_if(formats.begin(), formats.end(),
+                                    [&](const OBSaveAsFormat& format) { return format.GetName() == name; });
+    return found == formats.end() ? NullFormat() : *found;
+}
+
 std::string OBDocument::GetName() const
 {
     return Platform().GetName();
@@ -207,7 +217,15 @@ std::string OBDocument::GetBaseName(int form) const
 
 bool OBDocument::SaveAs()
 {
-    return RunSaveDialog(GetSaveAsFormats(), {}, {}, false);
+    std::vector<std::string> names;
+    std::vector<std::string> extensions;
+    for (const OBSaveAsFormat& format : GetSaveAsFormats()) {
+        names.push_back(format.GetName());
+        extensions.push_back(format.GetExtension());
+    }
+    const std::unique_ptr<OBSaveAsDialog> dialog =
+        OBCommonDialogFactory::Get().CreateSaveAsDialog(*this, std::move(names), std::move(extensions), "Save As", {});
+    return dialog->Run(0);
 }
 
 bool OBDocument::Export()

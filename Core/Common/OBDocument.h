@@ -60,6 +60,8 @@ public:
     virtual std::vector<OBSaveAsFormat> GetExportFormats() { return {}; }
     virtual std::vector<OBSaveAsFormat> GetSaveAsFormats() { return {}; }
     virtual OBSaveAsFormat FindExportFormat(const std::string& extension);
+    // The save-as format shown under that name; the nameless one when there is none.
+    OBSaveAsFormat FindSaveAsFormatNamed(const std::string& name);
 
     // Binds the platform half and lists the document.
     void Initialize(OBPlatformDocument* platformDocument);
@@ -95,6 +97,7 @@ public:
     void SetStreamSize(std::uint32_t size) { mStreamSize = size; }
     bool HasExportFormats() { return !GetExportFormats().empty(); }
 
+    // Through the platform's save-as dialog, over the document's save-as formats; true when saved.
     bool SaveAs();
     bool Export();
     // Closes without saving and opens the file again; the document is gone afterwards.

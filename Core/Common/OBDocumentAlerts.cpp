@@ -1,6 +1,7 @@
 #include "Core/Common/OBDocumentAlerts.h"
 
 #include "Core/Common/OBDialogFactory.h"
+#include "Core/Common/OBException.h"
 #include "Core/Common/OBStringUtil.h"
 #include "Core/Common/OBXMLStringMgr.h"
 
@@ -89,5 +90,18 @@ std::int32_t OBSaveErrorCode(int systemError)
     case EACCES:
     case EPERM: return kPermissionError;
     default: return systemError;
+    }
+}
+
+void OBShowSaveFailure(const std::string& documentName)
+{
+    try {
+        throw;
+    } catch (const OBDiskFullException&) {
+        OBShowDiskFullAlert(documentName);
+    } catch (const OBFileException& error) {
+        ShowAlert(OBSaveErrorMessage(OBSaveErrorCode(error.GetCode()), documentName), OBDialogTypeStop);
+    } catch (...) {
+        ShowAlert(OBSaveErrorMessage(0, documentName), OBDialogTypeStop);
     }
 }

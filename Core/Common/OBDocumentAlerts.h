@@ -33,3 +33,5 @@ void OBReportOpenError(const std::string& fileName, std::int32_t code);
 std::string OBSaveErrorMessage(std::int32_t code, const std::string& documentName);
 // The save error code of a system error number.
 std::int32_t OBSaveErrorCode(int systemError);
+// Shows why the save of the named document failed; only while the exception it threw is being handled.
+void OBShowSaveFailure(const std::string& documentName);

@@ -87,6 +87,11 @@ OBDefaultPageGeometry OBPrintAreaInfo::MakeDefaultGeometry(const OBPageGeometry&
     return {{letter, inside}, inside, true};
 }
 
+void OBPrintAreaImp::InvalidateCachedRects()
+{
+    gDefaultGeometry.reset();
+}
+
 const OBDefaultPageGeometry& OBPrintAreaInfo::EnsureDefaultGeometry()
 {
     if (!gDefaultGeometry)

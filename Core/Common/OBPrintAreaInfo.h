@@ -40,6 +40,9 @@ public:
     virtual OBGenericRect<int> GetContextPageRect(OBPrintContextImp& context) = 0;
     // The paper and page of the default print record.
     virtual OBPageGeometry LoadDefaultGeometry() = 0;
+
+    // The default geometry is loaded again when next asked for: the page setup may have changed it.
+    static void InvalidateCachedRects();
 };
 
 class OBPrintAreaInfo {
@@ -59,7 +62,7 @@ public:
     OBGenericRect<int> GetContextPrintableRect(const OBPrintContext& context);
     OBGenericRect<int> GetContextPageRect(const OBPrintContext& context);
 
-    // The default geometry, loaded once per run on first use.
+    // The default geometry, loaded on first use and kept until the cached rectangles are invalidated.
     OBGenericRect<int> GetPaperRect();
     OBGenericRect<int> GetPrintableRect();
 

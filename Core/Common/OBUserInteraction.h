@@ -59,6 +59,7 @@ struct OBQuestion {
         ChooseFiles,      // existing files, filtered by extension
         ChooseFolder,
         ChooseSaveFile,   // a new file's place and name
+        SaveAs,           // a new file's place, name and format (mFilters), with the optional check box
         ChooseColor,      // a colour, starting from mColor
         ChooseFont,       // a font, starting from mFont
         PageSetup,        // paper and orientation, starting from mPageSetup
@@ -98,6 +99,9 @@ struct OBQuestion {
     OBPageSetup mPageSetup;
     // The print dialog's starting choice.
     OBPrintChoice mPrint;
+    // Alerts and Save As: a check box with this text, unless empty, starting ticked or not.
+    std::string mCheckBoxText;
+    bool mChecked = false;
 };
 
 struct OBAnswer {
@@ -119,6 +123,10 @@ struct OBAnswer {
     OBPageSetup mPageSetup;
     // What the print dialog was left with.
     OBPrintChoice mPrint;
+    // Save As: the index of the kind chosen in mFilters.
+    std::int32_t mFilterIndex = 0;
+    // Whether the check box was left ticked.
+    bool mChecked = false;
 };
 
 class OBUserInteraction : public OBAbstractSingleton<OBUserInteraction> {

@@ -318,12 +318,8 @@ bool OMDocument::WriteAndReport(const OBFileSpec& target)
     try {
         WriteSafely(target);
         return true;
-    } catch (const OBDiskFullException&) {
-        OBShowDiskFullAlert(GetName());
-    } catch (const OBFileException& error) {
-        ShowFileError(OBSaveErrorCode(error.GetCode()));
     } catch (const std::exception&) {
-        ShowFileError(0);
+        OBShowSaveFailure(GetName());
     }
     return false;
 }
@@ -338,11 +334,6 @@ void OMDocument::AdoptFileSpec(const OBFileSpec& spec)
     mFile = std::make_shared<OBPosixFile>(spec.GetPath());
     // Unheld, the file can still be saved: the next save takes it again when it is free.
     mFile->Open(true);
-}
-
-void OMDocument::ShowFileError(std::int32_t code)
-{
-    OBShowAlert(OBSaveErrorMessage(code, GetName()), {}, 0, OBDialogTypeStop);
 }
 
 // ---- Closing, reverting and quitting
@@ -456,6 +447,7 @@ void OMDocument::HandlePageSetup()
     const OBAnswer answer = OBUserInteraction::Get().Ask(question);
     if (answer.mChoice != OBAnswer::kOK)
         return;
+    OBPrintAreaImp::InvalidateCachedRects();
     const OBPageSetup& chosen = answer.mPageSetup;
     TakePaperSize(mPrintRecord, chosen);
     OBPrintSpec spec = GetPrintSpec();

@@ -87,8 +87,6 @@ public:
     // leaves the target as it was, when any step fails.
     virtual void WriteSafely(const OBFileSpec& target);
     virtual int GetFileKind() const = 0;
-    // Shows the report of a failed save.
-    virtual void ShowFileError(std::int32_t code);
     // 1 save, 2 cancel, 3 do not save.
     virtual int AskSaveChangesModal();
     virtual void SaveCopyCommand() { AskSaveAs(); }

@@ -261,7 +261,7 @@ TEST_F(OMRTDocumentTest, SavedThroughTheSaveDialogTheWindowClosesWithTheCloseKey
     EXPECT_FALSE(mDocument->IsModified()) << "a new document has no changes to save";
     Type("Notes");
     const QString saved = mFolder.filePath("Notes.obr");
-    mUser.Then(Kind::ChooseSaveFile, Chosen(saved));
+    mUser.Then(Kind::SaveAs, Chosen(saved));
     Press(Qt::Key_S, Qt::ControlModifier, "\x13");
     ASSERT_TRUE(QFile::exists(saved));
     EXPECT_FALSE(mDocument->IsModified());

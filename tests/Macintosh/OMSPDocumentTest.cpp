@@ -1,11 +1,15 @@
 #include "Macintosh/OMSPDocument.h"
 
 #include "Common/OBElement.h"
+#include "Common/OBOBRFormat.h"
 #include "Common/OBEmbeddedDualDialogue.h"
 #include "Common/OBSPDocument.h"
 #include "Common/OBSPText.h"
 #include "Core/Common/OBNotificationCenter.h"
 #include "Core/Common/OBParagraphDesc.h"
+#include "Core/Common/OBFile.h"
+#include "Core/Common/OBFilePreference.h"
+#include "Core/Common/OBPreference.h"
 #include "Core/Common/OBPrefsDataStore.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
@@ -20,6 +24,7 @@
 #include "Macintosh/OMPageLayoutSheet.h"
 #include "Macintosh/OMRTWindow.h"
 #include "Macintosh/OMRevisionsSheet.h"
+#include "Macintosh/OMSaveAsFormatPromptFactory.h"
 #include "Macintosh/OMSPDocumentSheets.h"
 #include "Macintosh/OMScriptNotesSheet.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
@@ -37,7 +42,9 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <string>
 #include <utility>
@@ -96,6 +103,10 @@ protected:
         MacEngineFixture::SetUp();
         delete OBPrefsDataStore::Instance();
         new MemoryPrefs;
+        delete OBPreferencesFactory::Instance();
+        new OBFilePreferencesFactory("ombrel");
+        if (OBSaveAsFormatPromptFactory::Instance() == nullptr)
+            new OMSaveAsFormatPromptFactory;
         URegistrar::RegisterClass(OMTxeTextPP::class_ID, &CreateFromStream<OMTxeTextPP>);
         URegistrar::RegisterClass(OMRTWindow::class_ID, &CreateFromStream<OMRTWindow>);
         OBDocument::SetFileOpener([this](const OBFileSpec& file) { OMSPDocument::Make(&mApp, file); });
@@ -110,6 +121,7 @@ protected:
         OBDocument::SetFileOpener({});
         RunLoop::Instance().RunUntilIdle();
         delete OBPrefsDataStore::Instance();
+        delete OBPreferencesFactory::Instance();
         MacEngineFixture::TearDown();
     }
 
@@ -236,8 +248,8 @@ TEST_F(OMSPDocumentTest, DialogCommandsReachTheirEntryAndStayDisabledWhileNoneIs
         {1003, Entry::Email},          {1005, Entry::PrintPreview},    {1201, Entry::ParagraphNumbers},
         {1204, Entry::Elements},       {1205, Entry::PageLayout},      {1206, Entry::MoreContinued},
         {1301, Entry::HeaderFooter},   {1304, Entry::SmartType},       {1306, Entry::Macros},
-        {1412, Entry::Reformat},       {1414, Entry::FormatAssistant}, {1415, Entry::ScriptComparison},
-        {1421, Entry::SpeechControl},  {1423, Entry::SpeechCasting},   {2204, Entry::Revisions},
+        {1412, Entry::Reformat},       {1414, Entry::FormatAssistant}, {1421, Entry::SpeechControl},
+        {1423, Entry::SpeechCasting},  {2204, Entry::Revisions},
         {2301, Entry::Bookmarks},      {2403, Entry::ScriptNotes},     {2600, Entry::Report},
         {2603, Entry::Report},         {2607, Entry::Report},
     };
@@ -396,7 +408,7 @@ TEST_F(OMSPDocumentTest, ALockedScriptDisablesItsEditingCommandsAndKeepsTheOther
 TEST_F(OMSPDocumentTest, AnEmptyScriptDisablesTheReportsAndTheComparison)
 {
     Record();
-    for (const CommandT command : {1415, 2600, 2601, 2605, 2607, 2608, 2609})
+    for (const CommandT command : {1415, 10002, 2600, 2601, 2605, 2607, 2608, 2609})
         EXPECT_FALSE(Enabled(command)) << command;
     Script().SetFlagOnTexts(true);
     EXPECT_FALSE(Enabled(2600));
@@ -468,7 +480,7 @@ TEST_F(OMSPDocumentTest, SavingAsXMLThenOpeningGivesTheScriptBackUnderItsName)
     OBAnswer chosen;
     chosen.mChoice = OBAnswer::kOK;
     chosen.mPaths = {mFolder.Path() + "/Pilot.obx"};
-    mResponder.Then(Kind::ChooseSaveFile, chosen);
+    mResponder.Then(Kind::SaveAs, chosen);
     int saving = 0;
     struct Counter : OBObserver {
         int& count;
@@ -491,6 +503,76 @@ TEST_F(OMSPDocumentTest, SavingAsXMLThenOpeningGivesTheScriptBackUnderItsName)
     EXPECT_EQ(reopened->GetName(), "Pilot.obx");
     EXPECT_EQ(reopened->GetSPDocument()->GetSPText()->GetText(gDocumentRangeSpec, false, false), saved);
     EXPECT_EQ(reopened->GetSPDocument()->GetSPText()->ElementAt(OBRangeSpec(18)).GetName(), "Action");
+}
+
+TEST_F(OMSPDocumentTest, SavingInTheOlderFormatWarnsUntilTheBoxIsTickedAndTheOtherFormatsNever)
+{
+    Type("int. house - day");
+    const std::vector<OBSaveAsFormat> formats = Script().GetSaveAsFormats();
+    const std::string obr = OBOBRFormat().GetDescription();
+    auto filterOf = [&](const std::string& name) {
+        const auto found = std::find_if(formats.begin(), formats.end(),
+                                        [&](const OBSaveAsFormat& format) { return format.GetName() == name; });
+        return static_cast<std::int32_t>(found - formats.begin());
+    };
+    auto stored = [](const std::string& name) -> std::optional<bool> {
+        bool value = true;
+        if (!OBPreference().Exists("Show Export To " + name))
+            return std::nullopt;
+        OBPreference().GetBool("Show Export To " + name, value);
+        return value;
+    };
+    auto saveAs = [&](const std::string& file, const std::string& format, std::optional<bool> tick) {
+        OBAnswer chosen;
+        chosen.mChoice = OBAnswer::kOK;
+        chosen.mPaths = {mFolder.Path() + "/" + file};
+        chosen.mFilterIndex = filterOf(format);
+        mResponder.Then(Kind::SaveAs, chosen);
+        if (tick) {
+            OBAnswer box;
+            box.mChoice = OBAnswer::kOK;
+            box.mChecked = *tick;
+            mResponder.Then(Kind::Alert, box);
+        }
+        mDocument->ObeyCommand(kCmdSaveAs, nullptr);
+    };
+
+    saveAs("Pilot.obr", obr, false);
+    EXPECT_FALSE(mResponder.LastAsked().mCheckBoxText.empty());
+    EXPECT_EQ(stored(obr), true);
+    EXPECT_TRUE(OMTxeDocument::IsBinaryDocument(OBFile(OBFileSpec(mFolder.Path() + "/Pilot.obr"))));
+    saveAs("Pilot.obr", obr, true);
+    EXPECT_EQ(stored(obr), false);
+    saveAs("Pilot.obr", obr, std::nullopt);
+
+    const std::string xml = formats.front().GetName();
+    EXPECT_EQ(stored(xml), std::nullopt);
+    saveAs("Pilot.obx", xml, std::nullopt);
+    EXPECT_EQ(stored(xml), false);
+    EXPECT_EQ(mDocument->GetName(), "Pilot.obx");
+}
+
+TEST_F(OMSPDocumentTest, SavingAsOntoItsOwnFileSavesTheScriptInPlace)
+{
+    Type("int. house - day");
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    chosen.mPaths = {mFolder.Path() + "/Pilot.obx"};
+    mResponder.Then(Kind::SaveAs, chosen);
+    mDocument->ObeyCommand(kCmdSaveAs, nullptr);
+    Type("\rmore");
+    OBTimeHandler::Dispatch();
+    ASSERT_TRUE(mDocument->IsModified());
+
+    mResponder.Then(Kind::SaveAs, chosen);
+    mDocument->ObeyCommand(kCmdSaveAs, nullptr);
+    EXPECT_FALSE(mDocument->IsModified());
+    EXPECT_EQ(mDocument->GetName(), "Pilot.obx");
+    const std::string saved = All();
+    mDocument->AttemptClose();
+    OMSPDocument* reopened = OMSPDocument::Make(&mApp, OBFileSpec(mFolder.Path() + "/Pilot.obx"));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetSPDocument()->GetSPText()->GetText(gDocumentRangeSpec, false, false), saved);
 }
 
 TEST_F(OMSPDocumentTest, ABinaryScriptOpensWhateverItsExtensionAndSavesInTheFormOfItsName)
@@ -517,7 +599,7 @@ TEST_F(OMSPDocumentTest, RevertingReopensTheScriptAsLastSaved)
     OBAnswer chosen;
     chosen.mChoice = OBAnswer::kOK;
     chosen.mPaths = {mFolder.Path() + "/Pilot.obx"};
-    mResponder.Then(Kind::ChooseSaveFile, chosen).Then(Kind::Alert, OBAnswer::kOK);
+    mResponder.Then(Kind::SaveAs, chosen).Then(Kind::Alert, OBAnswer::kOK);
     mDocument->ObeyCommand(kCmdSaveAs, nullptr);
     const std::string saved = All();
     Type("\rmore");

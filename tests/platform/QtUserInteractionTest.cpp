@@ -1,6 +1,8 @@
 #include "platform/QtUserInteraction.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -51,6 +53,24 @@ TEST(QtUserInteraction, AlertAnswersByTheButtonPressed)
     EXPECT_EQ(service.Ask(Alert("Save", "Cancel", "Don't Save")).mChoice, OBAnswer::kOther);
     WhenModal([](QWidget* box) { ButtonNamed(box, "Save")->click(); });
     EXPECT_EQ(service.Ask(Alert("Save", "Cancel", "Don't Save")).mChoice, OBAnswer::kOK);
+}
+
+TEST(QtUserInteraction, AnAlertsCheckBoxAnswersWhetherItWasTicked)
+{
+    QtUserInteraction service;
+    OBQuestion question = Alert(OBQuestion::kStandardButton, "", "");
+    question.mCheckBoxText = "Do not show this message again";
+    WhenModal([](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        ASSERT_TRUE(box && box->checkBox());
+        EXPECT_EQ(box->checkBox()->text(), "Do not show this message again");
+        EXPECT_FALSE(box->checkBox()->isChecked());
+        box->checkBox()->setChecked(true);
+        box->button(QMessageBox::Ok)->click();
+    });
+    const OBAnswer answer = service.Ask(question);
+    EXPECT_EQ(answer.mChoice, OBAnswer::kOK);
+    EXPECT_TRUE(answer.mChecked);
 }
 
 TEST(QtUserInteraction, EscapeCancelsAnAlertWithStandardButtons)
@@ -120,6 +140,70 @@ TEST(QtUserInteraction, TheFileChooserOffersTheKindsByNameAndStartsInTheDocument
     qputenv("HOME", oldHome);
     if (!oldConfig.isEmpty())
         qputenv("XDG_CONFIG_HOME", oldConfig);
+}
+
+class SaveAsChooser : public testing::Test {
+protected:
+    SaveAsChooser()
+    {
+        mQuestion.mKind = OBQuestion::Kind::SaveAs;
+        mQuestion.mTitle = "Save As";
+        mQuestion.mFolder = mFolder.path().toStdString();
+        mQuestion.mText = "Pilot";
+        mQuestion.mFilters = {{"XML Script (.obx)", {".obx"}}, {"Rich Text Format (.rtf)", {".rtf"}}};
+    }
+    static QLineEdit* NameField(QFileDialog* dialog) { return dialog->findChild<QLineEdit*>("fileNameEdit"); }
+
+    QTemporaryDir mFolder;
+    OBQuestion mQuestion;
+};
+
+TEST_F(SaveAsChooser, OffersTheFormatsInOrderAndTheFormatChosenSetsTheSuffix)
+{
+    mQuestion.mCheckBoxText = "Include title page";
+    mQuestion.mChecked = true;
+    WhenModal([](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        ASSERT_TRUE(dialog);
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_EQ(dialog->windowTitle(), "Save As");
+        EXPECT_EQ(dialog->nameFilters(), QStringList({"XML Script (.obx) (*.obx)", "Rich Text Format (.rtf) (*.rtf)"}));
+        EXPECT_EQ(NameField(dialog)->text(), "Pilot.obx");
+        auto* kinds = dialog->findChild<QComboBox*>("fileTypeCombo");
+        kinds->setFocus();
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(kinds, &down);
+        EXPECT_EQ(NameField(dialog)->text(), "Pilot.rtf");
+        auto* box = dialog->findChild<QCheckBox*>();
+        ASSERT_TRUE(box);
+        EXPECT_TRUE(box->isChecked());
+        box->setChecked(false);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QtUserInteraction service;
+    const OBAnswer answer = service.Ask(mQuestion);
+    ASSERT_EQ(answer.mChoice, OBAnswer::kOK);
+    EXPECT_EQ(answer.mPaths, std::vector<std::string>{mFolder.filePath("Pilot.rtf").toStdString()});
+    EXPECT_EQ(answer.mFilterIndex, 1);
+    EXPECT_FALSE(answer.mChecked);
+}
+
+TEST_F(SaveAsChooser, ANameTypedWithoutSuffixGetsTheFormatsAndCancelAnswersCancel)
+{
+    WhenModal([](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->findChild<QCheckBox*>(), nullptr);
+        NameField(dialog)->setText("Act: One");
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QtUserInteraction service;
+    const OBAnswer answer = service.Ask(mQuestion);
+    EXPECT_EQ(answer.mPaths, std::vector<std::string>{mFolder.filePath("Act: One.obx").toStdString()});
+    EXPECT_EQ(answer.mFilterIndex, 0);
+
+    WhenModal([](QWidget* widget) { static_cast<QDialog*>(widget)->reject(); });
+    EXPECT_EQ(service.Ask(mQuestion).mChoice, OBAnswer::kCancel);
 }
 
 TEST(QtUserInteraction, PageSetupStartsFromTheDocumentsPaperAndAnswersWhatTheUserKept)

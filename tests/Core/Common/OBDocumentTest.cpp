@@ -1,6 +1,8 @@
 #include "Core/Common/OBCommandNumbers.h"
+#include "Core/Common/OBCommonDialogFactory.h"
 #include "Core/Common/OBDocument.h"
 #include "Core/Common/OBPlatformDocument.h"
+#include "Core/Common/OBSaveAsDialog.h"
 #include "Core/Common/OBTextUpdateGuard.h"
 #include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBMemObject.h"
@@ -116,20 +118,66 @@ TEST(OBDocument, AnInitialisedDocumentStartsUnlockedAndNotFromATemplate)
     EXPECT_TRUE(document.GetSecurity().IsLocked());
 }
 
-TEST(OBDocument, SaveAsWithoutFormatsSavesThroughThePlatformAtTheChosenPath)
+// Records what the document handed to its save-as dialog, and answers as told.
+class RecordingDialogFactory : public OBCommonDialogFactory {
+public:
+    struct Made {
+        std::vector<std::string> names;
+        std::vector<std::string> extensions;
+        std::string title;
+        std::string fileName;
+        int option = -1;
+    };
+    class Dialog : public OBSaveAsDialog {
+    public:
+        Dialog(OBDocument& document, Made& made, bool saves)
+            : OBSaveAsDialog(document, made.names, made.extensions), mMade(made), mSaves(saves)
+        {
+        }
+        bool Run(int option) override
+        {
+            mMade.option = option;
+            return mSaves;
+        }
+
+    private:
+        Made& mMade;
+        bool mSaves;
+    };
+
+    std::unique_ptr<OBSaveAsDialog> CreateSaveAsDialog(OBDocument& document, std::vector<std::string> names,
+                                                       std::vector<std::string> extensions, const std::string& title,
+                                                       const std::string& fileName) override
+    {
+        mMade = {std::move(names), std::move(extensions), title, fileName};
+        return std::make_unique<Dialog>(document, mMade, mSaves);
+    }
+
+    Made mMade;
+    bool mSaves = true;
+};
+
+TEST(OBDocument, SaveAsOffersTheFormatsByNameAndExtensionInTheirOrderAndAnswersTheDialogsResult)
 {
     FakePlatform platform;
     PlainDocument document;
     document.Initialize(&platform);
-    ScriptedResponder responder;
-    responder.Then(Kind::ChooseSaveFile, SaveFileAnswer("/tmp/Act One.obx"));
+    auto obx = std::make_shared<RecordingFormat>("obx");
+    auto txt = std::make_shared<RecordingFormat>("txt");
+    document.mFormats = {OBSaveAsFormat(obx), OBSaveAsFormat(txt)};
+    auto* factory = new RecordingDialogFactory;
     EXPECT_TRUE(document.SaveAs());
-    EXPECT_EQ(platform.mSavedAs, std::vector<std::string>{"/tmp/Act One.obx"});
-    EXPECT_EQ(responder.LastAsked().mText, "Pilot.obx");
-
-    responder.Then(Kind::ChooseSaveFile, OBAnswer::kCancel);
+    EXPECT_EQ(factory->mMade.names, (std::vector<std::string>{"Format obx", "Format txt"}));
+    EXPECT_EQ(factory->mMade.extensions, (std::vector<std::string>{"obx", "txt"}));
+    EXPECT_EQ(factory->mMade.title, "Save As");
+    EXPECT_EQ(factory->mMade.fileName, "");
+    EXPECT_EQ(factory->mMade.option, 0);
+    factory->mSaves = false;
     EXPECT_FALSE(document.SaveAs());
-    EXPECT_EQ(platform.mSavedAs.size(), 1u);
+    delete factory;
+
+    EXPECT_EQ(document.FindSaveAsFormatNamed("Format txt").GetExtension(), "txt");
+    EXPECT_EQ(document.FindSaveAsFormatNamed("txt").GetExtension(), "");
 }
 
 TEST(OBDocument, TheChosenExtensionPicksTheFormat)
@@ -142,7 +190,7 @@ TEST(OBDocument, TheChosenExtensionPicksTheFormat)
     document.mFormats = {OBSaveAsFormat(obx), OBSaveAsFormat(txt)};
     ScriptedResponder responder;
     responder.Then(Kind::ChooseSaveFile, SaveFileAnswer("/tmp/Notes.TXT"));
-    EXPECT_TRUE(document.SaveAs());
+    EXPECT_TRUE(document.RunSaveDialog(document.mFormats, {}, {}, false));
     EXPECT_EQ(txt->mPath, "/tmp/Notes.TXT");
     EXPECT_EQ(txt->mFlag, 0);
     EXPECT_EQ(obx->mPath, "");

@@ -1,5 +1,7 @@
 #include "Core/Common/OBPrintAreaInfo.h"
 
+#include "Core/Common/OBPrintFactory.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,6 +45,42 @@ TEST(OBPrintAreaInfo, PrintableRectOfLetterIsHalfAnInchIn)
     const Rect printable = OBPrintAreaInfo::PrintableRectOf(kLetter);
     EXPECT_EQ(printable.mPosition, OBGenericPoint<int>(36, 36));
     EXPECT_EQ(printable.mDimension, OBGenericDimension<int>(540, 720));
+}
+
+// A printer whose default paper the test changes.
+class ChangingPaper : public OBPrintFactory {
+public:
+    class Area : public OBPrintAreaImp {
+    public:
+        Rect GetPaperRect(const OBPrintSpec&) override { return sPaper; }
+        Rect GetPageRect(const OBPrintSpec&) override { return sPaper; }
+        int GetTopMargin(OBPrintContextImp&) override { return 0; }
+        int GetBottomMargin(OBPrintContextImp&) override { return 0; }
+        Rect GetContextPaperRect(OBPrintContextImp&) override { return sPaper; }
+        Rect GetContextPrintableRect(OBPrintContextImp&) override { return sPaper; }
+        Rect GetContextPageRect(OBPrintContextImp&) override { return sPaper; }
+        OBPageGeometry LoadDefaultGeometry() override { return {sPaper, sPaper}; }
+    };
+    std::unique_ptr<OBPrintAreaImp> NewPrintAreaImp() override { return std::make_unique<Area>(); }
+    std::shared_ptr<OBPrintSpecImp> NewDefaultPrintSpec() override { return nullptr; }
+
+    static inline Rect sPaper = kLetter;
+};
+
+TEST(OBPrintAreaInfo, TheDefaultPaperIsKeptUntilTheCachedRectanglesAreInvalidated)
+{
+    delete OBPrintFactory::Instance();
+    auto* printer = new ChangingPaper;
+    OBPrintAreaImp::InvalidateCachedRects();
+    EXPECT_EQ(OBPrintAreaInfo().GetPaperRect(), kLetter);
+    const Rect a4(0, 0, 595, 842);
+    ChangingPaper::sPaper = a4;
+    EXPECT_EQ(OBPrintAreaInfo().GetPaperRect(), kLetter);
+    OBPrintAreaImp::InvalidateCachedRects();
+    EXPECT_EQ(OBPrintAreaInfo().GetPaperRect(), a4);
+    EXPECT_EQ(OBPrintAreaInfo().GetPrintableRect(), Rect(36, 36, 559, 806));
+    delete printer;
+    OBPrintAreaImp::InvalidateCachedRects();
 }
 
 } // namespace

@@ -123,7 +123,7 @@ TEST_F(OMDocumentTest, ATemplateOpensAsAnUntitledCopyThatAsksForAFile)
     EXPECT_FALSE(document->IsSpecified());
     EXPECT_TRUE(mRecent->GetPaths().empty());
 
-    mResponder.Then(Kind::ChooseSaveFile, OBAnswer::kCancel);
+    mResponder.Then(Kind::SaveAs, OBAnswer::kCancel);
     document->ObeyCommand(kCmdSave, nullptr);
     EXPECT_EQ(document->mWrites, 0);
 }
@@ -152,16 +152,16 @@ TEST_F(OMDocumentTest, ASecondOpenerGetsTheFileReadOnlyAndMustSaveElsewhere)
     EXPECT_EQ(reader->mText, "FADE IN:");
 
     reader->Type(" EXT.");
-    mResponder.Then(Kind::Alert, OBAnswer::kOK).Then(Kind::ChooseSaveFile, OBAnswer::kCancel);
+    mResponder.Then(Kind::Alert, OBAnswer::kOK).Then(Kind::SaveAs, OBAnswer::kCancel);
     reader->ObeyCommand(kCmdSave, nullptr);
     EXPECT_EQ(mResponder.Asked()[1].mMessage, "Pilot.obx is in use. Please save the file with another name.");
     EXPECT_EQ(TemporaryFolder::Read(path), "FADE IN:");
     EXPECT_TRUE(reader->IsModified());
 
     // Nor may it take the owner's file by saving under its name.
-    mResponder.Then(Kind::ChooseSaveFile, Chosen(path))
+    mResponder.Then(Kind::SaveAs, Chosen(path))
         .Then(Kind::Alert, OBAnswer::kOK)
-        .Then(Kind::ChooseSaveFile, OBAnswer::kCancel);
+        .Then(Kind::SaveAs, OBAnswer::kCancel);
     reader->ObeyCommand(kCmdSaveAs, nullptr);
     EXPECT_NE(mResponder.Asked()[4].mMessage.find("marked as read only"), std::string::npos);
     EXPECT_EQ(TemporaryFolder::Read(path), "FADE IN:");
@@ -238,7 +238,7 @@ TEST_F(OMDocumentTest, ASaveIntoAFolderThatRefusesItShowsWhyAndKeepsTheChanges)
             continue; // privileged users write anywhere
         TestDocument* document = TestDocument::Make();
         document->Type("FADE IN:");
-        mResponder.Then(Kind::ChooseSaveFile, Chosen(c.folder + "Pilot.obx")).Then(Kind::Alert, OBAnswer::kOK);
+        mResponder.Then(Kind::SaveAs, Chosen(c.folder + "Pilot.obx")).Then(Kind::Alert, OBAnswer::kOK);
         document->ObeyCommand(kCmdSaveAs, nullptr);
         EXPECT_EQ(mResponder.LastAsked().mMessage, OBSaveErrorMessage(c.code, "Untitled Document")) << c.folder;
         EXPECT_TRUE(document->IsModified());
@@ -251,7 +251,7 @@ TEST_F(OMDocumentTest, SaveAsMovesTheDocumentToTheNewFile)
 {
     TestDocument* document = OpenModified("Pilot.obx", "FADE IN:");
     const std::string target = mFolder.Path() + "Pilot v2.obx";
-    mResponder.Then(Kind::ChooseSaveFile, Chosen(target));
+    mResponder.Then(Kind::SaveAs, Chosen(target));
     document->ObeyCommand(kCmdSaveAs, nullptr);
     EXPECT_EQ(TemporaryFolder::Read(target), "FADE IN: and more");
     EXPECT_EQ(TemporaryFolder::Read(mFolder.Path() + "Pilot.obx"), "FADE IN:");
@@ -265,15 +265,14 @@ TEST_F(OMDocumentTest, SavingOntoAReadOnlyFileOffersAnotherName)
 {
     const std::string target = mFolder.Write("Locked.obx", "OLD");
     ::chmod(target.c_str(), 0444);
-    if (::access(target.c_str(), W_OK) == 0)
-        GTEST_SKIP() << "privileged users write anywhere";
     TestDocument* document = TestDocument::Make();
     document->Type("NEW");
-    mResponder.Then(Kind::ChooseSaveFile, Chosen(target))
+    mResponder.Then(Kind::SaveAs, Chosen(target))
         .Then(Kind::Alert, OBAnswer::kOK)
-        .Then(Kind::ChooseSaveFile, OBAnswer::kCancel);
+        .Then(Kind::SaveAs, OBAnswer::kCancel);
     document->ObeyCommand(kCmdSaveAs, nullptr);
-    EXPECT_NE(mResponder.Asked()[1].mMessage.find("marked as read only"), std::string::npos);
+    EXPECT_EQ(mResponder.Asked()[1].mMessage,
+              OBGetResString({"Core", 89}) + "Locked.obx" + OBGetResString({"Core", 90}));
     EXPECT_EQ(TemporaryFolder::Read(target), "OLD");
     EXPECT_TRUE(document->IsModified());
 }
@@ -339,7 +338,7 @@ TEST(OMDocumentQuestion, SavingAnUntitledDocumentCancelledLeavesItOpenModifiedAn
         TestDocument* document = TestDocument::Make();
         document->Type("FADE IN:");
         responder.mDocument = document;
-        responder.Then(Kind::SaveChanges, OBAnswer::kOK).Then(Kind::ChooseSaveFile, OBAnswer::kCancel);
+        responder.Then(Kind::SaveChanges, OBAnswer::kOK).Then(Kind::SaveAs, OBAnswer::kCancel);
         document->ObeyCommand(cmd_Close, nullptr);
         EXPECT_EQ(responder.mEnabled, (std::vector<CommandT>{1, 2, 3}));
         ASSERT_TRUE(document->IsModified());
@@ -364,7 +363,7 @@ TEST_F(OMDocumentTest, QuittingFollowsTheSaveOption)
         const char* file;
     } cases[] = {
         {OMDocument::kSaveYes, true, {}, true, "FADE IN: and more and more"},
-        {OMDocument::kSaveYes, false, {{Kind::ChooseSaveFile, OBAnswer::kCancel}}, false, nullptr},
+        {OMDocument::kSaveYes, false, {{Kind::SaveAs, OBAnswer::kCancel}}, false, nullptr},
         {OMDocument::kSaveAsk, true, {{Kind::SaveChanges, OBAnswer::kCancel}}, false, "FADE IN:"},
         {OMDocument::kSaveAsk, true, {{Kind::SaveChanges, OBAnswer::kOther}}, true, "FADE IN:"},
         {OMDocument::kSaveAsk, true, {{Kind::SaveChanges, OBAnswer::kOK}}, true, "FADE IN: and more and more"},
