@@ -20,6 +20,7 @@
 #include "Macintosh/OMPageLayoutSheet.h"
 #include "Macintosh/OMRTWindow.h"
 #include "Macintosh/OMRevisionsSheet.h"
+#include "Macintosh/OMScriptDisplay.h"
 #include "Macintosh/OMSPDocumentSheets.h"
 #include "Macintosh/OMScriptNotesSheet.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
@@ -97,6 +98,7 @@ protected:
         delete OBPrefsDataStore::Instance();
         new MemoryPrefs;
         URegistrar::RegisterClass(OMTxeTextPP::class_ID, &CreateFromStream<OMTxeTextPP>);
+        URegistrar::RegisterClass(OMScriptDisplay::class_ID, &CreateFromStream<OMScriptDisplay>);
         URegistrar::RegisterClass(OMRTWindow::class_ID, &CreateFromStream<OMRTWindow>);
         OBDocument::SetFileOpener([this](const OBFileSpec& file) { OMSPDocument::Make(&mApp, file); });
         mDocument = OMSPDocument::Make(&mApp, {});

@@ -14,6 +14,7 @@
 #include "platform/DrawingFont.h"
 #include "platform/LWindow.h"
 #include "Macintosh/OMOmbrelApp.h"
+#include "Macintosh/OMScriptDisplay.h"
 #include "platform/MacWindows.h"
 #include "platform/QtUserInteraction.h"
 #include "platform/RunLoop.h"
@@ -115,7 +116,7 @@ TEST_F(OMWindowMenusTest, EachDocumentWindowHasTheMenuBarAndItsCloseClosesThatWi
     QStringList titles;
     for (const QAction* menu : secondWindow->findChild<QMenuBar*>()->actions())
         titles << menu->text();
-    EXPECT_EQ(titles, QStringList({"Ombrel", "File", "Edit", "Font", "Size", "Format"}));
+    EXPECT_EQ(titles, QStringList({"Ombrel", "File", "Edit", "View", "Font", "Size", "Format"}));
 
     // The first window is in front; the second window's own menu still acts on the second.
     first->GetOMWindow()->Select();
@@ -484,4 +485,20 @@ TEST_F(OMWindowMenusTest, TheEditMenuPastesCopiedScenesWholeInANewScriptsWindowA
     Type(window, Qt::Key_Z, Qt::ControlModifier, "\x1a");
     mApp.RunUntilIdle();
     EXPECT_EQ(text->GetText(gDocumentRangeSpec, false, false), "INT. HOUSE");
+}
+
+TEST_F(OMWindowMenusTest, AScriptWindowsViewMenuSwitchesItsPaneAndChecksTheCurrentMode)
+{
+    mApp.ObeyCommand(kCmdNew, nullptr);
+    mApp.RunUntilIdle();
+    auto* pane = dynamic_cast<OMScriptDisplay*>(LCommander::GetTarget());
+    ASSERT_TRUE(pane);
+    QWidget* window = GetWindowWidget(pane->GetWindow()->GetMacWindow());
+    EXPECT_TRUE(Item(window, "View", "Page")->isChecked());
+    for (const auto& [item, mode] : {std::pair{"Speed", 1}, std::pair{"Normal", 2}, std::pair{"Page", 0}}) {
+        Choose(window, "View", item);
+        EXPECT_EQ(pane->GetDisplayMode(), mode) << item;
+        for (const char* other : {"Page", "Speed", "Normal"})
+            EXPECT_EQ(Item(window, "View", other)->isChecked(), std::string(other) == item) << other;
+    }
 }
