@@ -22,6 +22,7 @@
 #include "platform/RunLoop.h"
 #include "platform/Scheduler.h"
 #include "platform/URegistrar.h"
+#include "tests/Common/ScriptParagraphs.h"
 #include "tests/Core/Macintosh/ScriptedMouse.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/MemoryPrefs.h"
@@ -99,26 +100,16 @@ protected:
     OBScript& Script() const { return Text().Script(); }
 
     // Replaces the script's text by the paragraphs, each of its element; the caret goes to the start.
-    void SetParagraphs(const std::vector<std::pair<std::int32_t, std::string>>& paragraphs)
+    void SetParagraphs(const ScriptParagraphList& paragraphs)
     {
-        std::string all;
-        for (const auto& paragraph : paragraphs)
-            all += paragraph.second + "\r";
-        all.pop_back();
-        Text().InsertText(all, OBRangeSpec(0, Text().TextLength()), false, false);
-        std::int32_t start = 0;
-        for (const auto& [type, text] : paragraphs) {
-            const auto end = start + static_cast<std::int32_t>(text.size());
-            Text().SetElement(*Script().GetElements().FindByType(type), OBRangeSpec(start, end), false);
-            start = end + 1;
-        }
+        SetScriptParagraphs(Script(), paragraphs);
         Script().UpdateSceneListNow();
         Pane().SetSelection(OBRangeSpec(0), 0);
     }
     // Four scenes of a heading and an action each.
     void SetFourScenes()
     {
-        std::vector<std::pair<std::int32_t, std::string>> paragraphs;
+        ScriptParagraphList paragraphs;
         for (const char* name : {"ONE", "TWO", "THREE", "FOUR"}) {
             paragraphs.emplace_back(OBElement::kSceneHeading, std::string("INT. ") + name + " - DAY");
             paragraphs.emplace_back(OBElement::kAction, std::string("Action ") + name + ".");
@@ -268,7 +259,7 @@ TEST_F(OMScriptDisplayTest, SpeedIsRefusedWhileTheScriptHasLockedPages)
 
 TEST_F(OMScriptDisplayTest, SwitchingTheModeKeepsTheCaretLineWhereItStoodInThePane)
 {
-    std::vector<std::pair<std::int32_t, std::string>> paragraphs{{OBElement::kSceneHeading, "INT. HOUSE - DAY"}};
+    ScriptParagraphList paragraphs{{OBElement::kSceneHeading, "INT. HOUSE - DAY"}};
     for (int line = 0; line < 300; ++line)
         paragraphs.emplace_back(OBElement::kAction, "Line " + std::to_string(line) + " of the action.");
     SetParagraphs(paragraphs);

@@ -10,6 +10,7 @@
 #include "TxeText/Macintosh/OMTxeGraphics.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/LApplication.h"
+#include "tests/Common/ScriptParagraphs.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/PanePixels.h"
 #include "tests/support/ScriptedResponder.h"
@@ -69,19 +70,9 @@ protected:
 
     OBSPText& Text() const { return *mDocument->GetScript().GetText(); }
     // Replaces the script's text by the paragraphs, each of its element.
-    void SetParagraphs(const std::vector<std::pair<std::int32_t, std::string>>& paragraphs)
+    void SetParagraphs(const ScriptParagraphList& paragraphs)
     {
-        std::string all;
-        for (const auto& paragraph : paragraphs)
-            all += paragraph.second + "\r";
-        all.pop_back();
-        Text().InsertText(all, OBRangeSpec(0, Text().TextLength()), false, false);
-        std::int32_t start = 0;
-        for (const auto& [type, text] : paragraphs) {
-            const auto end = start + static_cast<std::int32_t>(text.size());
-            Text().SetElement(*mDocument->GetScript().GetElements().FindByType(type), OBRangeSpec(start, end), false);
-            start = end + 1;
-        }
+        SetScriptParagraphs(mDocument->GetScript(), paragraphs);
     }
     const DrawnText* Drawn(const std::string& text) const
     {

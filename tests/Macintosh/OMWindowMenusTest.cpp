@@ -96,6 +96,14 @@ protected:
         QApplication::sendEvent(window->windowHandle(), &press);
     }
 
+    // The pane of a new script's window, which is in front; null when there is none.
+    OMScriptDisplay* NewScriptPane()
+    {
+        mApp.ObeyCommand(kCmdNew, nullptr);
+        mApp.RunUntilIdle();
+        return dynamic_cast<OMScriptDisplay*>(LCommander::GetTarget());
+    }
+
     // Owned by the application's commander chain; closing deletes it.
     TestDocument* ModifiedDocument(const std::string& text)
     {
@@ -450,9 +458,7 @@ TEST_F(OMFormatMenusTest, TheEditMenuKeysCutUndoSelectAllAndPasteInTheFrontText)
 
 TEST_F(OMWindowMenusTest, TheEditMenuCopiesFromANewScriptsWindow)
 {
-    mApp.ObeyCommand(kCmdNew, nullptr);
-    mApp.RunUntilIdle();
-    auto* pane = dynamic_cast<OMTxeTextPP*>(LCommander::GetTarget());
+    OMScriptDisplay* pane = NewScriptPane();
     ASSERT_TRUE(pane);
     QWidget* window = GetWindowWidget(pane->GetWindow()->GetMacWindow());
     for (const char character : std::string("INT. HOUSE"))
@@ -465,9 +471,7 @@ TEST_F(OMWindowMenusTest, TheEditMenuCopiesFromANewScriptsWindow)
 
 TEST_F(OMWindowMenusTest, TheEditMenuPastesCopiedScenesWholeInANewScriptsWindowAsOneUndoStep)
 {
-    mApp.ObeyCommand(kCmdNew, nullptr);
-    mApp.RunUntilIdle();
-    auto* pane = dynamic_cast<OMTxeTextPP*>(LCommander::GetTarget());
+    OMScriptDisplay* pane = NewScriptPane();
     ASSERT_TRUE(pane);
     auto* text = dynamic_cast<OBSPText*>(pane->Text());
     ASSERT_TRUE(text);
@@ -489,9 +493,7 @@ TEST_F(OMWindowMenusTest, TheEditMenuPastesCopiedScenesWholeInANewScriptsWindowA
 
 TEST_F(OMWindowMenusTest, AScriptWindowsViewMenuSwitchesItsPaneAndChecksTheCurrentMode)
 {
-    mApp.ObeyCommand(kCmdNew, nullptr);
-    mApp.RunUntilIdle();
-    auto* pane = dynamic_cast<OMScriptDisplay*>(LCommander::GetTarget());
+    OMScriptDisplay* pane = NewScriptPane();
     ASSERT_TRUE(pane);
     QWidget* window = GetWindowWidget(pane->GetWindow()->GetMacWindow());
     EXPECT_TRUE(Item(window, "View", "Page")->isChecked());
