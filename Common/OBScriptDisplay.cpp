@@ -39,26 +39,30 @@ OBGenericRange<int> OBScriptDisplay::GetCurrentScene()
 void OBScriptDisplay::SetDisplayMode(int mode)
 {
     OBSmartTypeMgr::Get().Reset();
-    OBSPText& text = *GetSPText();
+    OBSPText* text = GetSPText();
+    if (text == nullptr)
+        return;
     if (mode == kPageMode)
-        text.ShowPageView();
+        text->ShowPageView();
     else if (mode == kSpeedMode)
-        text.TurnPageLayoutOff();
+        text->TurnPageLayoutOff();
     else
-        text.ShowPageBreaks();
+        text->ShowPageBreaks();
 }
 
 int OBScriptDisplay::GetDisplayMode()
 {
-    const OBSPText& text = *GetSPText();
-    if (!text.IsPageLayoutOn())
+    const OBSPText* text = GetSPText();
+    if (text == nullptr)
+        return kPageMode;
+    if (!text->IsPageLayoutOn())
         return kSpeedMode;
-    return text.IsPageView() ? kPageMode : kNormalMode;
+    return text->IsPageView() ? kPageMode : kNormalMode;
 }
 
 bool OBScriptDisplay::CanUseDisplayMode(int mode)
 {
-    return mode != kSpeedMode || !GetScript().HasLockedPages();
+    return mode != kSpeedMode || GetSPText() == nullptr || !GetScript().HasLockedPages();
 }
 
 bool OBScriptDisplay::SelectedScenesDiffer(const OBGenericRange<int>& previous)

@@ -22,14 +22,15 @@ public:
     virtual OBGenericRange<int> GetCurrentScene();
     OBScript& GetScript() { return GetSPText()->Script(); }
 
-    // Null while the pane shows no screenplay text; the operations above need one.
+    // Null while the pane shows no screenplay text; the operations above need one, the display modes do not.
     virtual OBSPText* GetSPText() = 0;
     // The selection the pane's text display recorded.
     virtual OBGenericRange<int> GetSelectionRange() = 0;
     // The sender of the pane's notifications.
     virtual OBDisplayPane& GetDisplayPane() = 0;
 
-    // Closes smart type first; any mode but Page and Speed is Normal.
+    // Closes smart type first; any mode but Page and Speed is Normal. Without a text nothing switches and the mode
+    // reads as Page.
     void SetDisplayMode(int mode);
     int GetDisplayMode();
     // Speed is refused while the script has locked pages.

@@ -339,4 +339,12 @@ TEST_F(OMScriptDisplayTest, TypingInRevisionModeRedrawsTheHeadersOnceHalfASecond
     }
 }
 
+TEST(OMScriptDisplayWithoutTextTest, AsksForNoTextAndReadsAsPage)
+{
+    OMScriptDisplay pane(Drawing::Rect{0, 0, 100, 100}, nullptr);
+    pane.SetDisplayMode(1);
+    EXPECT_EQ(pane.GetDisplayMode(), 0);
+    EXPECT_TRUE(pane.CanUseDisplayMode(1));
+}
+
 } // namespace
