@@ -3,10 +3,12 @@
 #include "Common/OBChangeDisplayModeCommand.h"
 #include "Common/OBFindCommand.h"
 #include "Common/OBRevisionFinder.h"
+#include "Common/OBScriptDisplay.h"
 #include "Common/OBScriptNoteFinder.h"
 #include "Common/OBScriptPasteCommand.h"
 #include "Common/OBSecureScriptPaneCommandFactory.h"
 #include "Common/OBToggleDualDialogueCommand.h"
+#include "Core/Common/OBCommandNumbers.h"
 #include "TxeText/Common/OBTxeText.h"
 
 namespace {
@@ -24,9 +26,9 @@ bool IsLocked(OBTextPane& pane)
 int OBScriptPaneCommandFactory::DisplayModeOf(std::int32_t number)
 {
     switch (number) {
-    case kPageView: return 0;
-    case kSpeedView: return 1;
-    case kNormalView: return 2;
+    case kCmdPageView: return OBScriptDisplay::kPageMode;
+    case kCmdSpeedView: return OBScriptDisplay::kSpeedMode;
+    case kCmdNormalView: return OBScriptDisplay::kNormalMode;
     default: return -1;
     }
 }

@@ -11,9 +11,6 @@
 
 class OBScriptPaneCommandFactory : public OBTextPaneCommandFactory {
 public:
-    static constexpr std::int32_t kPageView = 7102;
-    static constexpr std::int32_t kSpeedView = 50308;
-    static constexpr std::int32_t kNormalView = 50309;
     static constexpr std::int32_t kNextScriptNote = 2401;
     static constexpr std::int32_t kPreviousScriptNote = 2404;
     static constexpr std::int32_t kNextRevision = 2205;

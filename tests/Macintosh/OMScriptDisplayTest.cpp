@@ -12,6 +12,7 @@
 #include "Common/OBSmartTypeMgr.h"
 #include "Core/Common/OBClipboard.h"
 #include "Core/Common/OBClock.h"
+#include "Core/Common/OBCommandNumbers.h"
 #include "Core/Common/OBPrefsDataStore.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
@@ -229,12 +230,12 @@ TEST_F(OMScriptDisplayTest, TheModeCommandsSwitchAndCheckTheModeAndTheCurrentOne
         int mode;
     };
     for (const Mode& chosen :
-         {Mode{Factory::kSpeedView, 1}, Mode{Factory::kNormalView, 2}, Mode{Factory::kPageView, 0}}) {
+         {Mode{kCmdSpeedView, 1}, Mode{kCmdNormalView, 2}, Mode{kCmdPageView, 0}}) {
         const int posts = switches.count;
         EXPECT_TRUE(Pane().ObeyCommand(chosen.command, nullptr));
         EXPECT_EQ(Pane().GetDisplayMode(), chosen.mode);
         EXPECT_EQ(switches.count, posts + 1) << chosen.command;
-        for (const CommandT command : {Factory::kPageView, Factory::kSpeedView, Factory::kNormalView}) {
+        for (const CommandT command : {kCmdPageView, kCmdSpeedView, kCmdNormalView}) {
             const Status status = StatusOf(command);
             EXPECT_TRUE(status.enabled) << command;
             EXPECT_EQ(status.checked, command == chosen.command) << command;
@@ -252,9 +253,9 @@ TEST_F(OMScriptDisplayTest, SpeedIsRefusedWhileTheScriptHasLockedPages)
     Text().Data().Data().mLockedPageMgr.LockPages();
     ASSERT_TRUE(Script().HasLockedPages());
     EXPECT_FALSE(Pane().CanUseDisplayMode(1));
-    EXPECT_FALSE(StatusOf(Factory::kSpeedView).enabled);
-    EXPECT_TRUE(StatusOf(Factory::kPageView).enabled);
-    EXPECT_TRUE(StatusOf(Factory::kNormalView).enabled);
+    EXPECT_FALSE(StatusOf(kCmdSpeedView).enabled);
+    EXPECT_TRUE(StatusOf(kCmdPageView).enabled);
+    EXPECT_TRUE(StatusOf(kCmdNormalView).enabled);
 }
 
 TEST_F(OMScriptDisplayTest, SwitchingTheModeKeepsTheCaretLineWhereItStoodInThePane)
@@ -270,7 +271,7 @@ TEST_F(OMScriptDisplayTest, SwitchingTheModeKeepsTheCaretLineWhereItStoodInThePa
         Text().ScrollByPixels(0, (300 - Pane().CaretTopOffset()) * 1000 / zoom);
         Pane().RevealSelection();
         ASSERT_NEAR(Pane().CaretTopOffset(), 300, 1);
-        for (const CommandT command : {Factory::kNormalView, Factory::kSpeedView, Factory::kPageView}) {
+        for (const CommandT command : {kCmdNormalView, kCmdSpeedView, kCmdPageView}) {
             const int before = Pane().CaretTopOffset();
             ASSERT_TRUE(Pane().ObeyCommand(command, nullptr));
             EXPECT_NEAR(Pane().CaretTopOffset(), before, 1) << "zoom " << zoom << ", command " << command;
@@ -283,8 +284,8 @@ TEST_F(OMScriptDisplayTest, ALockedScriptDisablesItsChangesAndModesAndUnlockingE
     SetFourScenes();
     Pane().SetSelection(OBRangeSpec(0, 5), 0);
     OBClipboard::SetText("pasted");
-    const std::vector<CommandT> refused{12, 13, 14, 15, Factory::kToggleDualDialogue, Factory::kPageView,
-                                        Factory::kSpeedView, Factory::kNormalView};
+    const std::vector<CommandT> refused{12, 13, 14, 15, Factory::kToggleDualDialogue, kCmdPageView, kCmdSpeedView,
+                                        kCmdNormalView};
     const std::vector<CommandT> kept{16, Factory::kNextScriptNote, Factory::kPreviousScriptNote, Factory::kNextRevision,
                                      Factory::kPreviousRevision};
     mDocument->GetSPDocument()->SetFlagOnTexts(true);
@@ -292,8 +293,8 @@ TEST_F(OMScriptDisplayTest, ALockedScriptDisablesItsChangesAndModesAndUnlockingE
         EXPECT_FALSE(StatusOf(command).enabled) << command;
     for (const CommandT command : kept)
         EXPECT_TRUE(StatusOf(command).enabled) << command;
-    EXPECT_TRUE(StatusOf(Factory::kPageView).checked) << "the current mode still shows";
-    EXPECT_TRUE(Pane().ObeyCommand(Factory::kSpeedView, nullptr));
+    EXPECT_TRUE(StatusOf(kCmdPageView).checked) << "the current mode still shows";
+    EXPECT_TRUE(Pane().ObeyCommand(kCmdSpeedView, nullptr));
     EXPECT_EQ(Pane().GetDisplayMode(), 0);
 
     mDocument->GetSPDocument()->SetFlagOnTexts(false);
