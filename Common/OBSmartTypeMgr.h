@@ -25,6 +25,10 @@ public:
     // A key for the shown completion or chooser.
     virtual void HandleWindowKey(const OBKeyEvent&) {}
     virtual void EndSession(bool /*accept*/) {}
+    // Drops the shown completion or chooser without applying it.
+    virtual void Cancel() {}
+    // Hides what is shown and ends the current session.
+    virtual void Reset() {}
     // Makes the session of the element type current.
     virtual void SelectSession(OBSPText&, std::int32_t /*elementType*/) {}
     // After an element was applied at the selection; an empty character cue may be offered names.

@@ -137,6 +137,15 @@ void OBTextDisplay::RefreshAfterChange()
     Refresh();
 }
 
+int OBTextDisplay::CaretTopOffset()
+{
+    OBTxeText* text = GetTxeText();
+    if (text == nullptr)
+        return 0;
+    const std::int32_t start = text->RangeOf(gSelectionRangeSpec).mStart;
+    return text->CaretRect(start).Top() - text->VisibleAreaBounds().Top();
+}
+
 void OBTextDisplay::RestoreSelection(OBTxeText& text)
 {
     if (mSelection.mStart > mSelection.mEnd || text.RangeOf(gSelectionRangeSpec) == mSelection)

@@ -66,6 +66,8 @@ public:
     void ScrollBy(std::int32_t horizontal, std::int32_t vertical) override;
     void RevealSelection();
     void RefreshAfterChange();
+    // How far below the top of the visible area the selection start's line stands, on the device; 0 without a text.
+    int CaretTopOffset();
 
     // --- The shared text ---
     // Makes this display the text's current one, with its own selection and typing font; nothing without a text.

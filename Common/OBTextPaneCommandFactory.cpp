@@ -16,13 +16,6 @@ bool IsSpellingCommand(std::int32_t number)
            (number >= kFirstSpellingAction && number <= kLastSpellingAction);
 }
 
-template <class Command>
-OBCommand Over(OBTextPane& pane)
-{
-    OBTextInterface* text = pane.GetTextInterface();
-    return text != nullptr ? OBCommand(std::make_shared<Command>(*text)) : OBCommand();
-}
-
 } // namespace
 
 OBCommand OBTextPaneCommandFactory::MakeCommand(std::int32_t number, OBTextPane& pane)
@@ -31,11 +24,11 @@ OBCommand OBTextPaneCommandFactory::MakeCommand(std::int32_t number, OBTextPane&
     if (IsSpellingCommand(number))
         return OBCommand(std::make_shared<OBDisabledCommand>());
     switch (number) {
-    case kCut: return Over<OBCutCommand>(pane);
-    case kCopy: return Over<OBCopyCommand>(pane);
-    case kPaste: return Over<OBPasteCommand>(pane);
-    case kClear: return Over<OBClearCommand>(pane);
-    case kSelectAll: return Over<OBSelectAllCommand>(pane);
+    case kCut: return OverText<OBCutCommand>(pane);
+    case kCopy: return OverText<OBCopyCommand>(pane);
+    case kPaste: return OverText<OBPasteCommand>(pane);
+    case kClear: return OverText<OBClearCommand>(pane);
+    case kSelectAll: return OverText<OBSelectAllCommand>(pane);
     default: return {};
     }
 }

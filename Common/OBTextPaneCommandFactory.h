@@ -2,11 +2,11 @@
 // and the spelling commands of the context menu.
 #pragma once
 
+#include "Common/OBTextPane.h"
 #include "Core/Common/OBCommand.h"
 
 #include <cstdint>
-
-class OBTextPane;
+#include <memory>
 
 class OBTextPaneCommandFactory {
 public:
@@ -19,4 +19,13 @@ public:
     virtual ~OBTextPaneCommandFactory() = default;
     // An empty command for a number that is not a text pane's.
     virtual OBCommand MakeCommand(std::int32_t number, OBTextPane& pane);
+
+protected:
+    // A command over the pane's text; empty while the pane shows none.
+    template <class Command>
+    static OBCommand OverText(OBTextPane& pane)
+    {
+        OBTextInterface* text = pane.GetTextInterface();
+        return text != nullptr ? OBCommand(std::make_shared<Command>(*text)) : OBCommand();
+    }
 };

@@ -39,6 +39,7 @@
 #include "Macintosh/OMRTDocument.h"
 #include "Macintosh/OMRTWindow.h"
 #include "Macintosh/OMSaveAsFormatPromptFactory.h"
+#include "Macintosh/OMScriptDisplay.h"
 #include "Macintosh/OMSPDocument.h"
 #include "Macintosh/OMSPDocumentSheets.h"
 #include "Macintosh/OMWindowCascade.h"
@@ -577,6 +578,7 @@ void OMOmbrelApp::RegisterClasses()
     RegisterDialogClasses();
     URegistrar::RegisterClass(OMTxeTextPP::class_ID, &CreateFromStream<OMTxeTextPP>);
     URegistrar::RegisterClass(OMRTWindow::class_ID, &CreateFromStream<OMRTWindow>);
+    URegistrar::RegisterClass(OMScriptDisplay::class_ID, &CreateFromStream<OMScriptDisplay>);
     URegistrar::RegisterClass(OMSplitView::class_ID, &CreateFromStream<OMSplitView>);
     URegistrar::RegisterClass(OMPanelPlaceholderView::class_ID, &CreateFromStream<OMPanelPlaceholderView>);
 }

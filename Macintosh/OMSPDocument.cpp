@@ -3,8 +3,6 @@
 #include "Common/OBSPDocument.h"
 #include "Common/OBSPText.h"
 #include "Common/OBScriptPaneCommandFactory.h"
-#include "Common/OBScriptPaneKeyHandlerFactory.h"
-#include "Common/OMNavigationKeyHandlerFactory.h"
 #include "Common/OBXMLDocument.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBFile.h"
@@ -57,10 +55,7 @@ void OMSPDocument::ShowScriptText()
     OMTxeTextPP* pane = GetScriptWindow()->TextPane();
     if (!pane)
         return;
-    OBSPText& text = *GetSPDocument()->GetSPText();
-    pane->Display(text);
-    pane->SetKeyHandlerFactory(
-        std::make_unique<OBScriptPaneKeyHandlerFactory>(text, std::make_unique<OMNavigationKeyHandlerFactory>()));
+    pane->Display(*GetSPDocument()->GetSPText());
     pane->SetCommandFactory(std::make_unique<OBScriptPaneCommandFactory>());
 }
 

@@ -1,4 +1,4 @@
-// Fills a script's text from a list of element types and paragraph texts.
+// Replaces a script's whole text by paragraphs, each given its element.
 #pragma once
 
 #include "Common/OBSPText.h"
@@ -10,8 +10,9 @@
 #include <utility>
 #include <vector>
 
-// Replaces the script's text by the paragraphs, each of its element.
-inline void SetScriptParagraphs(OBScript& script, const std::vector<std::pair<std::int32_t, std::string>>& paragraphs)
+using ScriptParagraphList = std::vector<std::pair<std::int32_t, std::string>>;
+
+inline void SetScriptParagraphs(OBScript& script, const ScriptParagraphList& paragraphs)
 {
     OBSPText& text = *script.GetText();
     std::string all;

@@ -25,6 +25,7 @@
 #include "Macintosh/OMRTWindow.h"
 #include "Macintosh/OMRevisionsSheet.h"
 #include "Macintosh/OMSaveAsFormatPromptFactory.h"
+#include "Macintosh/OMScriptDisplay.h"
 #include "Macintosh/OMSPDocumentSheets.h"
 #include "Macintosh/OMScriptNotesSheet.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
@@ -108,6 +109,7 @@ protected:
         if (OBSaveAsFormatPromptFactory::Instance() == nullptr)
             new OMSaveAsFormatPromptFactory;
         URegistrar::RegisterClass(OMTxeTextPP::class_ID, &CreateFromStream<OMTxeTextPP>);
+        URegistrar::RegisterClass(OMScriptDisplay::class_ID, &CreateFromStream<OMScriptDisplay>);
         URegistrar::RegisterClass(OMRTWindow::class_ID, &CreateFromStream<OMRTWindow>);
         OBDocument::SetFileOpener([this](const OBFileSpec& file) { OMSPDocument::Make(&mApp, file); });
         mDocument = OMSPDocument::Make(&mApp, {});

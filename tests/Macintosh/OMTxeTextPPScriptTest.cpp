@@ -10,9 +10,9 @@
 #include "TxeText/Macintosh/OMTxeGraphics.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/LApplication.h"
+#include "tests/Common/ScriptParagraphs.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/PanePixels.h"
-#include "tests/Common/ScriptParagraphs.h"
 #include "tests/support/ScriptedResponder.h"
 
 #include <memory>
@@ -69,7 +69,8 @@ protected:
     }
 
     OBSPText& Text() const { return *mDocument->GetScript().GetText(); }
-    void SetParagraphs(const std::vector<std::pair<std::int32_t, std::string>>& paragraphs)
+    // Replaces the script's text by the paragraphs, each of its element.
+    void SetParagraphs(const ScriptParagraphList& paragraphs)
     {
         SetScriptParagraphs(mDocument->GetScript(), paragraphs);
     }

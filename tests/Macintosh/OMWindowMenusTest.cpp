@@ -14,6 +14,7 @@
 #include "platform/DrawingFont.h"
 #include "platform/LWindow.h"
 #include "Macintosh/OMOmbrelApp.h"
+#include "Macintosh/OMScriptDisplay.h"
 #include "platform/MacWindows.h"
 #include "platform/QtUserInteraction.h"
 #include "platform/RunLoop.h"
@@ -95,6 +96,14 @@ protected:
         QApplication::sendEvent(window->windowHandle(), &press);
     }
 
+    // The pane of a new script's window, which is in front; null when there is none.
+    OMScriptDisplay* NewScriptPane()
+    {
+        mApp.ObeyCommand(kCmdNew, nullptr);
+        mApp.RunUntilIdle();
+        return dynamic_cast<OMScriptDisplay*>(LCommander::GetTarget());
+    }
+
     // Owned by the application's commander chain; closing deletes it.
     TestDocument* ModifiedDocument(const std::string& text)
     {
@@ -115,7 +124,7 @@ TEST_F(OMWindowMenusTest, EachDocumentWindowHasTheMenuBarAndItsCloseClosesThatWi
     QStringList titles;
     for (const QAction* menu : secondWindow->findChild<QMenuBar*>()->actions())
         titles << menu->text();
-    EXPECT_EQ(titles, QStringList({"Ombrel", "File", "Edit", "Font", "Size", "Format"}));
+    EXPECT_EQ(titles, QStringList({"Ombrel", "File", "Edit", "View", "Font", "Size", "Format"}));
 
     // The first window is in front; the second window's own menu still acts on the second.
     first->GetOMWindow()->Select();
@@ -449,9 +458,7 @@ TEST_F(OMFormatMenusTest, TheEditMenuKeysCutUndoSelectAllAndPasteInTheFrontText)
 
 TEST_F(OMWindowMenusTest, TheEditMenuCopiesFromANewScriptsWindow)
 {
-    mApp.ObeyCommand(kCmdNew, nullptr);
-    mApp.RunUntilIdle();
-    auto* pane = dynamic_cast<OMTxeTextPP*>(LCommander::GetTarget());
+    OMScriptDisplay* pane = NewScriptPane();
     ASSERT_TRUE(pane);
     QWidget* window = GetWindowWidget(pane->GetWindow()->GetMacWindow());
     for (const char character : std::string("INT. HOUSE"))
@@ -464,9 +471,7 @@ TEST_F(OMWindowMenusTest, TheEditMenuCopiesFromANewScriptsWindow)
 
 TEST_F(OMWindowMenusTest, TheEditMenuPastesCopiedScenesWholeInANewScriptsWindowAsOneUndoStep)
 {
-    mApp.ObeyCommand(kCmdNew, nullptr);
-    mApp.RunUntilIdle();
-    auto* pane = dynamic_cast<OMTxeTextPP*>(LCommander::GetTarget());
+    OMScriptDisplay* pane = NewScriptPane();
     ASSERT_TRUE(pane);
     auto* text = dynamic_cast<OBSPText*>(pane->Text());
     ASSERT_TRUE(text);
@@ -484,4 +489,18 @@ TEST_F(OMWindowMenusTest, TheEditMenuPastesCopiedScenesWholeInANewScriptsWindowA
     Type(window, Qt::Key_Z, Qt::ControlModifier, "\x1a");
     mApp.RunUntilIdle();
     EXPECT_EQ(text->GetText(gDocumentRangeSpec, false, false), "INT. HOUSE");
+}
+
+TEST_F(OMWindowMenusTest, AScriptWindowsViewMenuSwitchesItsPaneAndChecksTheCurrentMode)
+{
+    OMScriptDisplay* pane = NewScriptPane();
+    ASSERT_TRUE(pane);
+    QWidget* window = GetWindowWidget(pane->GetWindow()->GetMacWindow());
+    EXPECT_TRUE(Item(window, "View", "Page")->isChecked());
+    for (const auto& [item, mode] : {std::pair{"Speed", 1}, std::pair{"Normal", 2}, std::pair{"Page", 0}}) {
+        Choose(window, "View", item);
+        EXPECT_EQ(pane->GetDisplayMode(), mode) << item;
+        for (const char* other : {"Page", "Speed", "Normal"})
+            EXPECT_EQ(Item(window, "View", other)->isChecked(), std::string(other) == item) << other;
+    }
 }
