@@ -29,6 +29,7 @@
 #include "Core/Macintosh/OMTextToSpeechEngineImp.h"
 #include "Macintosh/OMAvidXMLExportFactory.h"
 #include "Macintosh/OMDialogClasses.h"
+#include "Macintosh/OMDocumentWindow.h"
 #include "Macintosh/OMHelpKeyAttachment.h"
 #include "Macintosh/OMNumLockKeyAttachment.h"
 #include "Macintosh/OMPanelPlaceholderView.h"
@@ -444,10 +445,7 @@ AppleEventWork OMOmbrelApp::HandleAppleEvent(const AppleEvent& event, AppleEvent
     case kAEOpenApplication:
         return [this] { StartUp(); };
     case kAEReopenApplication:
-        return [this] {
-            NewDocumentCommand();
-            BringDocumentForward();
-        };
+        return [this] { Reopen(); };
     case kAEOpenDocuments:
         return OpenDocumentsEvent(event, reply);
     case kAEQuitApplication:
@@ -469,6 +467,22 @@ AppleEventWork OMOmbrelApp::OpenDocumentsEvent(const AppleEvent& event, AppleEve
         OpenDocuments({paths.begin(), paths.end()});
         BringDocumentForward();
     };
+}
+
+void OMOmbrelApp::Reopen()
+{
+    const std::vector<LWindow*> windows = DocumentWindows();
+    if (windows.size() == 1 && IsWindowCollapsed(windows.front()->GetMacWindow()))
+        CollapseWindow(windows.front()->GetMacWindow(), false);
+    else
+        NewDocumentCommand();
+    BringDocumentForward();
+}
+
+void OMOmbrelApp::UpdateMenus()
+{
+    OMApp::UpdateMenus();
+    OMDocumentWindow::UpdateAllToolbars();
 }
 
 void OMOmbrelApp::BringDocumentForward()

@@ -77,6 +77,8 @@ protected:
     // Also the work of one event from another program, when no modal window is up, and the start
     // window shown while no document window is open and hidden otherwise.
     void IdleTime() override;
+    // The document windows' toolbars follow too.
+    void UpdateMenus() override;
     // Shown in a note; the loop goes on.
     void CatchException(const OBException& exception) override;
     void Suspend() override { mInForeground = false; }
@@ -129,6 +131,8 @@ private:
     AppleEventWork OpenDocumentsEvent(const AppleEvent& event, AppleEventReply& reply);
     // The newest document window comes to the front, as after a start of the program.
     void BringDocumentForward();
+    // The one document window, minimised, comes back rather than a new document.
+    void Reopen();
     void LaunchAdviceBrowser();
     // The most recent document window shown, or null.
     LWindow* FrontDocumentWindow() const;

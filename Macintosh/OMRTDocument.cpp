@@ -29,6 +29,7 @@ OMRTDocument::~OMRTDocument() = default;
 OMRTDocument* OMRTDocument::Make(LCommander* superCommander, const OBFileSpec& file)
 {
     auto* document = new OMRTDocument(superCommander);
+    document->GetRTWindow()->PlaceAfterFrontDocumentWindow();
     if (!document->Open(file, true)) {
         document->DoClose();
         return nullptr;

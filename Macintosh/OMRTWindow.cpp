@@ -1,5 +1,6 @@
 #include "Macintosh/OMRTWindow.h"
 
+#include "Common/OBTextDisplay.h"
 #include "Core/Macintosh/OMDocument.h"
 #include "Macintosh/OMCMAttachment.h"
 #include "Macintosh/OMRuler.h"
@@ -7,17 +8,18 @@
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/Layouts.h"
 
-OMRTWindow::OMRTWindow(LStream& stream) : OMWindow(CreateWindowFromStream(stream), nullptr)
+OMRTWindow::OMRTWindow(LStream& stream) : OMDocumentWindow(CreateWindowFromStream(stream), nullptr)
 {
     SetPaneID(stream.ReadPaneID());
 }
 
 void OMRTWindow::FinishCreateSelf()
 {
-    OMWindow::FinishCreateSelf();
+    OMDocumentWindow::FinishCreateSelf();
     mTextPane = dynamic_cast<OMTxeTextPP*>(FindPaneByID(kTextPaneID));
     if (!mTextPane)
         return;
+    SetKeyboardTarget(mTextPane);
     mTextPane->SetSuperCommander(this);
     mTextPane->SetCommandHandler(std::make_unique<OMTextPaneCommandHandler>(*mTextPane));
     mTextPane->AddAttachment(std::make_unique<OMCMAttachment>());
@@ -31,13 +33,22 @@ void OMRTWindow::AttemptClose()
     if (auto* document = dynamic_cast<OMDocument*>(GetSuperCommander()))
         document->AttemptClose();
     else
-        OMWindow::AttemptClose();
+        OMDocumentWindow::AttemptClose();
 }
 
-void OMRTWindow::Activate()
+OBTextDisplay* OMRTWindow::GetTextDisplay()
 {
-    if (mTextPane)
-        SwitchTarget(mTextPane);
-    else
-        OMWindow::Activate();
+    return dynamic_cast<OBTextDisplay*>(mTextPane);
+}
+
+OBTxeText* OMRTWindow::GetText()
+{
+    return mTextPane ? mTextPane->Text() : nullptr;
+}
+
+void OMRTWindow::SetRulerVisible(bool shown)
+{
+    if (!mRuler)
+        return;
+    shown ? mRuler->Show() : mRuler->Hide();
 }

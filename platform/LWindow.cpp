@@ -64,6 +64,7 @@ LWindow::LWindow(WindowRef window, LCommander* superCommander)
     : LView(ContentFrame(window)), LCommander(superCommander), mWindow(window)
 {
     OB_ASSERT(window, "platform/LWindow");
+    SetWRefCon(window, this);
     ContentResized();
     if (!IsWindowVisible(window))
         LView::Hide();
@@ -86,7 +87,13 @@ LWindow::~LWindow()
     GetWindowWidget(mWindow)->removeEventFilter(mClickFilter.get());
     RemoveEventHandler(mWheelHandler);
     RemoveEventHandler(mHandler);
+    SetWRefCon(mWindow, nullptr);
     DisposeWindow(mWindow);
+}
+
+LWindow* LWindow::FetchWindowObject(WindowRef window)
+{
+    return static_cast<LWindow*>(GetWRefCon(window));
 }
 
 void LWindow::Show()

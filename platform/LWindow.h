@@ -21,6 +21,8 @@ public:
     ~LWindow() override;
 
     WindowRef GetMacWindow() const { return mWindow; }
+    // The framework window of a toolbox window; null for one that has none.
+    static LWindow* FetchWindowObject(WindowRef window);
     LWindow* GetWindow() const override { return const_cast<LWindow*>(this); }
 
     void Show() override;

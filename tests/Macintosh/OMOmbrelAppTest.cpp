@@ -127,7 +127,7 @@ TEST_F(OMOmbrelAppTest, StartingUpRemembersTheFirstRunAndEnsuresADocument)
     OBPreference().Remove("DidFirstRunIndex");
     OBAppPrefs::Instance().SetCarryOverDictionaries(true);
     mApp.MakeMenuBar();
-    EXPECT_EQ(mApp.GetMenuBar().GetMenus().size(), 6u);
+    EXPECT_EQ(mApp.GetMenuBar().GetMenus().size(), 7u);
     mApp.Initialize();
     EXPECT_FALSE(mApp.IsStartingUp());
     bool firstRunDone = false;
@@ -344,6 +344,19 @@ TEST_F(OMOmbrelAppTest, AReopenFromASecondStartMakesANewDocument)
     ASSERT_TRUE(work);
     work();
     EXPECT_EQ(mApp.newScripts, 1);
+}
+
+TEST_F(OMOmbrelAppTest, AReopenBringsBackTheOneDocumentWindowWhenItIsMinimised)
+{
+    auto* document = new TestDocument(&mApp);
+    ASSERT_TRUE(document->Open({}, true));
+    const WindowRef window = document->GetOMWindow()->GetMacWindow();
+    CollapseWindow(window, true);
+    AppleEventReply reply;
+    mApp.HandleAppleEvent({kCoreEventClass, kAEReopenApplication, {}}, reply)();
+    EXPECT_FALSE(IsWindowCollapsed(window));
+    EXPECT_EQ(mApp.newScripts, 0);
+    document->DoClose();
 }
 
 TEST_F(OMOmbrelAppTest, EventsFloodingInWhileAnAlertIsUpAreAnsweredAtOnceAndWaitTheirTurn)
