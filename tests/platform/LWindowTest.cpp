@@ -22,10 +22,12 @@ class TestPane : public LPane {
 public:
     using LPane::LPane;
     std::vector<Drawing::Point> clicks;
+    int draws = 0;
 
 protected:
     void DrawSelf(Drawing::Port& port) override
     {
+        ++draws;
         port.SetForeColor(kRed);
         port.PaintRect({-1000, -1000, 1000, 1000});
     }
@@ -126,6 +128,31 @@ TEST_F(LWindowTest, TheShownWindowShowsItsPanesAndPassesQtClicksToThem)
     EXPECT_EQ(mInner->clicks[0], (Drawing::Point{5, 7}));
 }
 
+TEST_F(LWindowTest, InvalidatingAPaneDrawsOnlyItAgainAndANewSizeDrawsEverything)
+{
+    mWindow->Show();
+    QWidget* widget = GetWindowWidget(mWindow->GetMacWindow());
+    widget->grab();
+    Drawing::Port& port = *mWindow->GetPort();
+    port.SetOrigin({0, 0});
+    port.SetClip(Drawing::Region(port.GetBounds()));
+    port.SetForeColor(Drawing::kBlack);
+    port.PaintRect({150, 150, 160, 160});
+    const int innerDraws = mInner->draws;
+    const int overhangDraws = mOverhang->draws;
+
+    mInner->Refresh();
+    widget->grab();
+    EXPECT_EQ(mInner->draws, innerDraws + 1);
+    EXPECT_EQ(mOverhang->draws, overhangDraws);
+    EXPECT_EQ(static_cast<Drawing::ImagePort&>(port).PixelAt({155, 155}), Drawing::kBlack);
+
+    widget->resize(widget->width() + 10, widget->height());
+    widget->grab();
+    EXPECT_EQ(mOverhang->draws, overhangDraws + 1);
+    EXPECT_EQ(static_cast<Drawing::ImagePort&>(port).PixelAt({155, 155}), Drawing::kWhite);
+}
+
 TEST_F(LWindowTest, ShowingThePortPutsWhatWasDrawnOutsideAnUpdateOnScreenWithoutDrawingThePanesAgain)
 {
     mWindow->Show();
@@ -139,12 +166,12 @@ TEST_F(LWindowTest, ShowingThePortPutsWhatWasDrawnOutsideAnUpdateOnScreenWithout
     mWindow->ShowPort();
     EXPECT_EQ(widget->grab().toImage().pixelColor(155, 155), QColor(Qt::black));
 
-    // A redraw of the content already asked for still happens, and paints over what was drawn outside it.
+    // A redraw of the content already asked for still happens, over the area it was asked for.
     mView->Hide();
     mWindow->ShowPort();
     const QImage shown = widget->grab().toImage();
-    EXPECT_EQ(shown.pixelColor(155, 155), QColor(Qt::white));
     EXPECT_EQ(shown.pixelColor(40, 40), QColor(Qt::white));
+    EXPECT_EQ(shown.pixelColor(155, 155), QColor(Qt::black));
 }
 
 // A bar over the content moves nothing that lies in the content: its size, its panes, its
