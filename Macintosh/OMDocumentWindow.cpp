@@ -3,9 +3,12 @@
 #include "Core/Common/OBNotificationCenter.h"
 #include "Core/Common/OBPreference.h"
 #include "Core/Macintosh/OMCommandUIObject.h"
+#include "Macintosh/OMCMAttachment.h"
 #include "Macintosh/OMRuler.h"
 #include "Macintosh/OMWindowCascade.h"
+#include "TxeText/Macintosh/OMTextPaneCommandHandler.h"
 #include "TxeText/Macintosh/OMTxeDocument.h"
+#include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "carbon-wrappers/OMCToolbar.h"
 
 namespace {
@@ -181,6 +184,22 @@ void OMDocumentWindow::KeepOnScreen()
     const Rect placed{static_cast<SInt16>(kept.Top()), static_cast<SInt16>(kept.Left()),
                       static_cast<SInt16>(kept.Bottom()), static_cast<SInt16>(kept.Right())};
     SetWindowBounds(GetMacWindow(), kWindowStructureRgn, &placed);
+}
+
+void OMDocumentWindow::AdoptTextPane(OMTxeTextPP& pane, LCommander& superCommander)
+{
+    mKeyboardTarget = &pane;
+    pane.SetSuperCommander(&superCommander);
+    pane.SetCommandHandler(std::make_unique<OMTextPaneCommandHandler>(pane));
+    pane.AddAttachment(std::make_unique<OMCMAttachment>());
+}
+
+void OMDocumentWindow::AttemptClose()
+{
+    if (auto* document = dynamic_cast<OMDocument*>(GetSuperCommander()))
+        document->AttemptClose();
+    else
+        OMWindow::AttemptClose();
 }
 
 void OMDocumentWindow::Activate()

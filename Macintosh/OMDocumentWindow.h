@@ -66,6 +66,8 @@ public:
     void SetContentBounds(const OBGenericRect<std::int32_t>& bounds) override;
     // Posts "document window activated", then makes the window's branch the target.
     void Activate() override;
+    // The document decides whether its window closes.
+    void AttemptClose() override;
     bool ObeyCommand(CommandT command, void* parameter) override;
     void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name) override;
     OSStatus ObeyCommand(OMCCommandEvent& event) override { return HandleHICommand(event); }
@@ -74,8 +76,9 @@ protected:
     void FinishCreateSelf() override;
     // The toolbar the factory makes for the identifier, shown as its kind was last left; the window owns both.
     void InstallToolbar(std::unique_ptr<OMCToolbarFactoryInterface> factory, const std::string& identifier);
-    // The pane that becomes the keyboard target whenever the window is active; null leaves the window itself.
-    void SetKeyboardTarget(LCommander* commander) { mKeyboardTarget = commander; }
+    // The pane edits the document's text under the commander, with the text commands and the contextual menu,
+    // and becomes the keyboard target whenever the window is active.
+    void AdoptTextPane(OMTxeTextPP& pane, LCommander& superCommander);
 
 private:
     void ToggleRuler();

@@ -35,6 +35,7 @@
 #include "Macintosh/OMPanelPlaceholderView.h"
 #include "Macintosh/OMRTDocument.h"
 #include "Macintosh/OMRTWindow.h"
+#include "Macintosh/OMSinglePanelWindow.h"
 #include "Macintosh/OMSPDocument.h"
 #include "Macintosh/OMSPDocumentSheets.h"
 #include "Macintosh/OMWindowCascade.h"
@@ -530,6 +531,7 @@ void OMOmbrelApp::RegisterClasses()
     URegistrar::RegisterClass(OMRTWindow::class_ID, &CreateFromStream<OMRTWindow>);
     URegistrar::RegisterClass(OMSplitView::class_ID, &CreateFromStream<OMSplitView>);
     URegistrar::RegisterClass(OMPanelPlaceholderView::class_ID, &CreateFromStream<OMPanelPlaceholderView>);
+    OMSinglePanelWindow::RegisterClasses();
 }
 
 void OMOmbrelApp::ShowError(const std::string& message)

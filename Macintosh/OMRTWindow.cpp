@@ -1,10 +1,7 @@
 #include "Macintosh/OMRTWindow.h"
 
 #include "Common/OBTextDisplay.h"
-#include "Core/Macintosh/OMDocument.h"
-#include "Macintosh/OMCMAttachment.h"
 #include "Macintosh/OMRuler.h"
-#include "TxeText/Macintosh/OMTextPaneCommandHandler.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/Layouts.h"
 
@@ -19,21 +16,10 @@ void OMRTWindow::FinishCreateSelf()
     mTextPane = dynamic_cast<OMTxeTextPP*>(FindPaneByID(kTextPaneID));
     if (!mTextPane)
         return;
-    SetKeyboardTarget(mTextPane);
-    mTextPane->SetSuperCommander(this);
-    mTextPane->SetCommandHandler(std::make_unique<OMTextPaneCommandHandler>(*mTextPane));
-    mTextPane->AddAttachment(std::make_unique<OMCMAttachment>());
+    AdoptTextPane(*mTextPane, *this);
     mRuler = dynamic_cast<OMRuler*>(FindPaneByID(kRulerID));
     if (mRuler)
         mRuler->SetClient(mTextPane, true);
-}
-
-void OMRTWindow::AttemptClose()
-{
-    if (auto* document = dynamic_cast<OMDocument*>(GetSuperCommander()))
-        document->AttemptClose();
-    else
-        OMDocumentWindow::AttemptClose();
 }
 
 OBTextDisplay* OMRTWindow::GetTextDisplay()

@@ -21,8 +21,6 @@ public:
     // The ruler above the text pane, which serves it; null when the layout lacks it.
     OMRuler* Ruler() const { return mRuler; }
 
-    void AttemptClose() override;
-
     OMTxeTextPP* GetTextPane() override { return mTextPane; }
     OBTextDisplay* GetTextDisplay() override;
     OMTextView* GetTextView() override { return nullptr; }

@@ -111,7 +111,10 @@ Status StatusOf(LCommander& commander, CommandT command)
 
 class OMDocumentWindowTest : public ::testing::Test {
 protected:
-    OMDocumentWindowTest()
+    OMDocumentWindowTest() { ForgetChoices(); }
+    ~OMDocumentWindowTest() override { ForgetChoices(); }
+
+    static void ForgetChoices()
     {
         for (const std::string& key : {kScriptToolbar + " Visible", kTextToolbar + " Visible",
                                        std::string(OMDocumentWindow::kRulerShownKey)})

@@ -19,6 +19,7 @@
 #include "Macintosh/OMMoreContinuedSheet.h"
 #include "Macintosh/OMPageLayoutSheet.h"
 #include "Macintosh/OMRTWindow.h"
+#include "Macintosh/OMSinglePanelWindow.h"
 #include "Macintosh/OMRevisionsSheet.h"
 #include "Macintosh/OMSPDocumentSheets.h"
 #include "Macintosh/OMScriptNotesSheet.h"
@@ -98,6 +99,7 @@ protected:
         new MemoryPrefs;
         URegistrar::RegisterClass(OMTxeTextPP::class_ID, &CreateFromStream<OMTxeTextPP>);
         URegistrar::RegisterClass(OMRTWindow::class_ID, &CreateFromStream<OMRTWindow>);
+        OMSinglePanelWindow::RegisterClasses();
         OBDocument::SetFileOpener([this](const OBFileSpec& file) { OMSPDocument::Make(&mApp, file); });
         mDocument = OMSPDocument::Make(&mApp, {});
     }
