@@ -5,7 +5,7 @@
 #include "carbon-wrappers/OMCEvent.h"
 #include "carbon-wrappers/OMCToolbar.h"
 #include "carbon-wrappers/OMCUtil.h"
-#include "tests/support/NotificationRecorder.h"
+#include "tests/support/PostCount.h"
 
 #include <gtest/gtest.h>
 
@@ -207,12 +207,11 @@ TEST_F(OMDocumentWindowTest, ToolbarItemsFollowTheStatusOfTheWindowsTarget)
 TEST_F(OMDocumentWindowTest, ActivatingOrSelectingPostsThatTheDocumentWindowWasActivated)
 {
     auto window = Shown();
-    NotificationRecorder recorder{OMDocumentWindow::kDocumentWindowActivated};
+    const PostCount posts(OMDocumentWindow::kDocumentWindowActivated, static_cast<OBSubject*>(window.get()));
     window->Activate();
+    EXPECT_EQ(posts.count, 1);
     window->Select();
-    ASSERT_GE(recorder.Posts().size(), 2u);
-    for (const auto& [name, sender] : recorder.Posts())
-        EXPECT_EQ(sender, static_cast<const void*>(static_cast<OBSubject*>(window.get())));
+    EXPECT_GE(posts.count, 2);
     EXPECT_EQ(window->GetDocument(), nullptr);
 }
 

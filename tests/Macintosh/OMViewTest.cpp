@@ -3,7 +3,7 @@
 #include "Common/OBDisplayPane.h"
 #include "platform/LCommander.h"
 #include "platform/LWindow.h"
-#include "tests/support/NotificationRecorder.h"
+#include "tests/support/PostCount.h"
 #include "tests/support/ScriptedResponder.h"
 
 #include <gtest/gtest.h>
@@ -59,26 +59,27 @@ protected:
 
 TEST_F(OMViewTest, TakingFocusMakesThePaneTheTargetAndPostsItsActivationOnce)
 {
-    NotificationRecorder recorder{kPaneActivated};
+    const PostCount fromPane(kPaneActivated, static_cast<OBDisplayPane*>(mPane.get()));
+    const PostCount fromAny(kPaneActivated, nullptr);
     mView->TakeFocus();
     mView->TakeFocus();
     EXPECT_TRUE(mPane->LCommander::IsTarget());
     EXPECT_TRUE(mView->IsTargeted());
     EXPECT_EQ(mView->mWillTakeFocus, 1);
-    ASSERT_EQ(recorder.Posts().size(), 1u);
-    EXPECT_EQ(recorder.Posts()[0].second, static_cast<const void*>(static_cast<OBDisplayPane*>(mPane.get())));
+    EXPECT_EQ(fromPane.count, 1);
+    EXPECT_EQ(fromAny.count, 1);
 }
 
 TEST_F(OMViewTest, AViewWithoutACommanderNeitherTakesFocusNorPosts)
 {
     OBDisplayPane plainPane;
     mView->mPane = &plainPane;
-    NotificationRecorder recorder{kPaneActivated};
+    const PostCount posts(kPaneActivated, nullptr);
     mView->TakeFocus();
     EXPECT_TRUE(mWindow->IsTarget());
     EXPECT_FALSE(mView->IsTargeted());
     EXPECT_EQ(mView->mWillTakeFocus, 0);
-    EXPECT_TRUE(recorder.Posts().empty());
+    EXPECT_EQ(posts.count, 0);
 }
 
 TEST_F(OMViewTest, TheDisplayModeOfAPanelIsItsPanes)
