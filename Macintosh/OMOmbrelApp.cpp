@@ -166,6 +166,9 @@ void OMOmbrelApp::RethrowStartFailure() const
 void OMOmbrelApp::InitializeSteps()
 {
     mDependencyMgr.StartOnce();
+    if (!OBDisplayMgr::Instance())
+        mDisplayMgr = std::make_unique<OMDisplayMgr>();
+    OBDisplayMgr::Instance()->StartObserving();
     OBDocument::SetFileOpener([this](const OBFileSpec& file) { OpenDocumentSpec(file); });
     OMSPDocumentDialogs::Install(std::make_unique<OMSPDocumentSheets>());
     if (OBAvidXMLExportFactory::Instance() == nullptr)

@@ -4,6 +4,7 @@
 
 #include "Core/Common/OBOmbrelApp.h"
 #include "Core/Macintosh/OMApp.h"
+#include "Macintosh/OMDisplayMgr.h"
 #include "Macintosh/OMStartWindow.h"
 #include "Macintosh/OMTxeDependancyMgr.h"
 #include "platform/AppleEvents.h"
@@ -145,6 +146,8 @@ private:
     std::shared_ptr<OMOmbrelAppModalDialogCheckInterface> mModalCheck;
     std::unique_ptr<AppleEventServer> mEventServer;
     std::unique_ptr<OMStartWindow> mStartWindow;
+    // Installed at start-up unless another manager already answers.
+    std::unique_ptr<OMDisplayMgr> mDisplayMgr;
     Scheduler::TimerID mLaunchTimer = 0;
     std::exception_ptr mStartFailure;
 

@@ -1,3 +1,4 @@
+#include "Common/OBDisplayMgr.h"
 #include "Common/OBSPText.h"
 #include "Common/OBScript.h"
 #include "Core/Common/OBClipboard.h"
@@ -13,11 +14,13 @@
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/DrawingFont.h"
 #include "platform/LWindow.h"
+#include "Macintosh/OMDocumentWindow.h"
 #include "Macintosh/OMOmbrelApp.h"
 #include "platform/MacWindows.h"
 #include "platform/QtUserInteraction.h"
 #include "platform/RunLoop.h"
 #include "platform/Scheduler.h"
+#include "tests/support/PostCount.h"
 #include "tests/support/ScriptedResponder.h"
 #include "tests/support/TestDocument.h"
 #include "tests/support/WindowMenuItem.h"
@@ -204,6 +207,20 @@ TEST_F(OMWindowMenusTest, TheWindowMenuListsTheOpenWindowsAndBringsTheChosenOneF
     EXPECT_FALSE(Item(second, "Window", "Ombrel"));
     Choose(second, "Window", "Untitled Document");
     EXPECT_EQ(GetWindowList(), GetWindowFromWidget(first));
+}
+
+TEST_F(OMWindowMenusTest, TheDisplayManagerInstalledAtStartUpAnswersForTheDocumentInFront)
+{
+    ASSERT_NE(OBDisplayMgr::Instance(), nullptr);
+    const PostCount changes(OMDocument::kActiveDocumentChanged, nullptr);
+    mApp.ObeyCommand(kCmdNew, nullptr);
+    mApp.ObeyCommand(kCmdNew, nullptr);
+    QWidget* second = ShownWindow("Untitled Document 2");
+    ASSERT_TRUE(second);
+    const auto* front = dynamic_cast<OMDocumentWindow*>(LWindow::FetchWindowObject(GetWindowFromWidget(second)));
+    ASSERT_TRUE(front);
+    EXPECT_EQ(OBDisplayMgr::Instance()->GetActiveDocument(), front->GetDocument());
+    EXPECT_GT(changes.count, 0);
 }
 
 TEST_F(OMWindowMenusTest, ADocumentWindowShowsWhetherItsDocumentHasUnsavedChanges)
