@@ -53,6 +53,26 @@ protected:
         return static_cast<Drawing::ImagePort*>(mWindow->GetPort())->PixelAt({h, v});
     }
 
+    Drawing::Color PortPixel(int h, int v) const
+    {
+        return static_cast<Drawing::ImagePort*>(mWindow->GetPort())->PixelAt({h, v});
+    }
+
+    // The shown window, its panes drawn, with a black square painted into its port outside its panes and outside
+    // an update.
+    QWidget* ShowAndPaintOutsideAnUpdate()
+    {
+        mWindow->Show();
+        QWidget* widget = GetWindowWidget(mWindow->GetMacWindow());
+        widget->grab();
+        Drawing::Port& port = *mWindow->GetPort();
+        port.SetOrigin({0, 0});
+        port.SetClip(Drawing::Region(port.GetBounds()));
+        port.SetForeColor(Drawing::kBlack);
+        port.PaintRect({150, 150, 160, 160});
+        return widget;
+    }
+
     void Click(int h, int v) { mWindow->ClickInContent(EventRecord{mouseDown, 0, 0, {SInt16(100 + v), SInt16(100 + h)}, 0}); }
 
     std::unique_ptr<LWindow> mWindow;
@@ -130,14 +150,7 @@ TEST_F(LWindowTest, TheShownWindowShowsItsPanesAndPassesQtClicksToThem)
 
 TEST_F(LWindowTest, InvalidatingAPaneDrawsOnlyItAgainAndANewSizeDrawsEverything)
 {
-    mWindow->Show();
-    QWidget* widget = GetWindowWidget(mWindow->GetMacWindow());
-    widget->grab();
-    Drawing::Port& port = *mWindow->GetPort();
-    port.SetOrigin({0, 0});
-    port.SetClip(Drawing::Region(port.GetBounds()));
-    port.SetForeColor(Drawing::kBlack);
-    port.PaintRect({150, 150, 160, 160});
+    QWidget* widget = ShowAndPaintOutsideAnUpdate();
     const int innerDraws = mInner->draws;
     const int overhangDraws = mOverhang->draws;
 
@@ -145,24 +158,17 @@ TEST_F(LWindowTest, InvalidatingAPaneDrawsOnlyItAgainAndANewSizeDrawsEverything)
     widget->grab();
     EXPECT_EQ(mInner->draws, innerDraws + 1);
     EXPECT_EQ(mOverhang->draws, overhangDraws);
-    EXPECT_EQ(static_cast<Drawing::ImagePort&>(port).PixelAt({155, 155}), Drawing::kBlack);
+    EXPECT_EQ(PortPixel(155, 155), Drawing::kBlack);
 
     widget->resize(widget->width() + 10, widget->height());
     widget->grab();
     EXPECT_EQ(mOverhang->draws, overhangDraws + 1);
-    EXPECT_EQ(static_cast<Drawing::ImagePort&>(port).PixelAt({155, 155}), Drawing::kWhite);
+    EXPECT_EQ(PortPixel(155, 155), Drawing::kWhite);
 }
 
 TEST_F(LWindowTest, ShowingThePortPutsWhatWasDrawnOutsideAnUpdateOnScreenWithoutDrawingThePanesAgain)
 {
-    mWindow->Show();
-    QWidget* widget = GetWindowWidget(mWindow->GetMacWindow());
-    widget->grab();
-    Drawing::Port& port = *mWindow->GetPort();
-    port.SetOrigin({0, 0});
-    port.SetClip(Drawing::Region(port.GetBounds()));
-    port.SetForeColor(Drawing::kBlack);
-    port.PaintRect({150, 150, 160, 160});
+    QWidget* widget = ShowAndPaintOutsideAnUpdate();
     mWindow->ShowPort();
     EXPECT_EQ(widget->grab().toImage().pixelColor(155, 155), QColor(Qt::black));
 
