@@ -249,7 +249,11 @@ private:
             if (mToolBarShown)
                 top += mToolBar->height();
         }
-        mWindow.contentTop = top;
+        // Controls keep their place in the content.
+        const int moved = top - std::exchange(mWindow.contentTop, top);
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child != mBar && child != mToolBar && !child->isWindow())
+                child->move(child->pos() + QPoint(0, moved));
         SetContentGeometry(content);
     }
 

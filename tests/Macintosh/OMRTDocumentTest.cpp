@@ -152,6 +152,9 @@ TEST_F(OMRTDocumentTest, ChoosingAZoomFromThePopUpZoomsTheTextAndTheMenuAndPopUp
     OMTextView& view = *mDocument->GetRTWindow()->GetTextView();
     auto& zoom = dynamic_cast<LBevelButton&>(*view.FindPaneByID(OMTextView::kZoomButtonID));
     EXPECT_EQ(zoom.GetDescriptor(), "100%");
+    // Below the window's menu bar, at its place in the content.
+    EXPECT_EQ(zoom.GetWidget()->geometry().top(),
+              zoom.CalcPortFrameRect().top + GetWindowContentTop(mDocument->GetRTWindow()->GetMacWindow()));
     SInt32 item = 5;
     view.ListenToMessage(OMTextView::kZoomMenuID, &item);
     mApp.RunUntilIdle();

@@ -106,6 +106,7 @@ TEST_F(OMTextViewTest, HidingAndShowingTheRulerTwiceGivesThePaneItsFrameBack)
 TEST_F(OMTextViewTest, AResizedWindowResizesTheViewItsScrollerAndItsPane)
 {
     const Drawing::Rect view = View().GetFrame();
+    EXPECT_EQ(view, (Drawing::Rect{0, 0, mWindow->GetFrame().Height(), mWindow->GetFrame().Width()}));
     const Drawing::Rect scroller = Scroller().GetFrame();
     const Drawing::Rect pane = Pane().GetFrame();
     Widget()->resize(Widget()->width() + 50, Widget()->height() + 40);

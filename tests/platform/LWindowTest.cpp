@@ -191,6 +191,8 @@ TEST_F(LWindowTest, AMenuBarLiesAboveTheContentWhichKeepsItsSizeAndCoordinates)
         SetMenuTitleWithCFString(menu, CFSTR("File"));
         return std::vector<MenuRef>{menu};
     });
+    const ControlRef earlier = CreateControl(GetWindowWidget(mWindow->GetMacWindow()), kControlKindPushButton,
+                                             Rect{120, 20, 140, 100}, ControlID{0, 2}, CFSTR("Earlier"), 0);
     mWindow->InstallMenuBar(menus);
     const ControlRef button = CreateControl(GetWindowWidget(mWindow->GetMacWindow()), kControlKindPushButton,
                                             Rect{150, 20, 170, 100}, ControlID{0, 1}, CFSTR("OK"), 0);
@@ -206,6 +208,8 @@ TEST_F(LWindowTest, AMenuBarLiesAboveTheContentWhichKeepsItsSizeAndCoordinates)
     Rect buttonBounds;
     GetControlBounds(button, &buttonBounds);
     EXPECT_EQ(buttonBounds.top, 150);
+    GetControlBounds(earlier, &buttonBounds);
+    EXPECT_EQ(buttonBounds.top, 120);
 
     EXPECT_EQ(widget->grab().toImage().pixelColor(40, 40 + barHeight), QColor(Qt::red));
     const QPointF local(35, 37 + barHeight);
