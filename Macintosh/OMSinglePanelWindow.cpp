@@ -1,8 +1,6 @@
 #include "Macintosh/OMSinglePanelWindow.h"
 
 #include "Common/OBTextDisplay.h"
-#include "Core/Common/OBRangeSpec.h"
-#include "Core/Common/OBSharedRangeSpecs.h"
 #include "Macintosh/OMRTView.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
@@ -73,8 +71,6 @@ void OMSinglePanelWindow::ConnectTextView()
     OMTxeTextPP* pane = GetTextPane();
     if (!pane)
         return;
-    if (OBTextDisplay* display = GetTextDisplay(); display && GetText())
-        display->SetSelection(OBRangeSpec(gSelectionRangeSpec.GetRange(*GetText())), 0);
     pane->ImageChanged();
     mTextView->UpdateControls();
 }

@@ -25,8 +25,8 @@ public:
     OMRuler* GetRuler() override;
     void SetRulerVisible(bool shown) override;
 
-    // Once the view shows its text: the ruler serves the pane, the pane takes the text's selection and its scroll
-    // bars, and it becomes the keyboard target whenever the window is active.
+    // Once the view shows its text: the ruler serves the pane and the pane brings its scroll bars up to date. The
+    // pane, a display, takes up the text's selection itself when it first becomes the target.
     void ConnectTextView();
 
 protected:

@@ -99,24 +99,25 @@ void OMTextView::ListenToMessage(MessageT message, void* parameter)
     target->ProcessCommand(command, &negation);
 }
 
-// Scrolling moves the page the indicator reads; typing and zooming are followed through the changes the text's
-// display tells of.
+// Scrolling, by the text or by its pane, moves the page the indicator reads; typing and zooming are followed
+// through the changes the text tells of.
 void OMTextView::ObserveText()
 {
-    const OBTextInterface* sender = mText;
+    OBNotificationCenter& centre = OBNotificationCenter::Instance();
+    const OBTextInterface* text = mText;
     for (const std::string& name : {kScrollPositionChanged, kCheckMaxScrollChanged, kSelectionChanged})
-        OBNotificationCenter::Instance().AddObserver(this, name, sender);
+        centre.AddObserver(this, name, text);
+    if (OMTxeTextPP* pane = GetTextPane())
+        centre.AddObserver(this, kScrollPositionChanged, static_cast<OBSurfacePane*>(pane));
 }
 
 void OMTextView::SetText(OBTxeText& text)
 {
     mText = &text;
-    OMTxeTextPP* pane = GetTextPane();
-    if (pane)
+    // The pane, a display, observes the text it is plugged into.
+    if (OMTxeTextPP* pane = GetTextPane())
         pane->Display(text);
     ObserveText();
-    if (auto* display = dynamic_cast<OBTextDisplay*>(pane))
-        display->ObserveText();
 }
 
 OMDocumentWindow* OMTextView::GetDocumentWindow() const

@@ -9,6 +9,7 @@
 #include "Macintosh/OMPageLayoutSheet.h"
 #include "Macintosh/OMSinglePanelWindow.h"
 #include "Macintosh/OMTextView.h"
+#include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/LBevelButton.h"
 #include "platform/MacWindows.h"
 #include "platform/RunLoop.h"
@@ -140,10 +141,15 @@ TEST_F(OMRTDocumentTest, ThePageIndicatorFollowsTheCaretsPageAndTheLastPageAsThe
     const std::string last = std::to_string(text.PageCount(true));
     ASSERT_NE(last, "1");
     EXPECT_EQ(indicator.GetDescriptor(), last + " of " + last);
-    text.SetSelection(OBRangeSpec(0), 1);
-    text.ScrollToSelectionStart();
-    mApp.RunUntilIdle();
+
+    // Scrolled away from the caret, the target pane's indicator reads the middle of what shows.
+    OMTxeTextPP& pane = *mDocument->GetRTWindow()->GetTextPane();
+    pane.ScrollAxisTo(0, true);
     EXPECT_EQ(indicator.GetDescriptor(), "1 of " + last);
+    // Another pane's indicator reads its caret.
+    LCommander::SwitchTarget(mDocument->GetRTWindow());
+    view.UpdateControls();
+    EXPECT_EQ(indicator.GetDescriptor(), last + " of " + last);
 }
 
 TEST_F(OMRTDocumentTest, ChoosingAZoomFromThePopUpZoomsTheTextAndTheMenuAndPopUpFollow)
