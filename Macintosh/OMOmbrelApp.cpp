@@ -32,6 +32,7 @@
 #include "Macintosh/OMAvidXMLExportFactory.h"
 #include "Macintosh/OMDialogClasses.h"
 #include "Macintosh/OMFormatAssistantFactory.h"
+#include "Macintosh/OMDocumentWindow.h"
 #include "Macintosh/OMHelpKeyAttachment.h"
 #include "Macintosh/OMImportFormatPromptFactory.h"
 #include "Macintosh/OMNumLockKeyAttachment.h"
@@ -40,6 +41,7 @@
 #include "Macintosh/OMRTWindow.h"
 #include "Macintosh/OMSaveAsFormatPromptFactory.h"
 #include "Macintosh/OMScriptDisplay.h"
+#include "Macintosh/OMSinglePanelWindow.h"
 #include "Macintosh/OMSPDocument.h"
 #include "Macintosh/OMSPDocumentSheets.h"
 #include "Macintosh/OMWindowCascade.h"
@@ -181,6 +183,9 @@ void OMOmbrelApp::RethrowStartFailure() const
 void OMOmbrelApp::InitializeSteps()
 {
     mDependencyMgr.StartOnce();
+    if (!OBDisplayMgr::Instance())
+        mDisplayMgr = std::make_unique<OMDisplayMgr>();
+    OBDisplayMgr::Instance()->StartObserving();
     OBDocument::SetFileOpener([this](const OBFileSpec& file) { OpenDocumentSpec(file); });
     OMSPDocumentDialogs::Install(std::make_unique<OMSPDocumentSheets>());
     if (OBAvidXMLExportFactory::Instance() == nullptr)
@@ -472,10 +477,7 @@ AppleEventWork OMOmbrelApp::HandleAppleEvent(const AppleEvent& event, AppleEvent
     case kAEOpenApplication:
         return [this] { StartUp(); };
     case kAEReopenApplication:
-        return [this] {
-            NewDocumentCommand();
-            BringDocumentForward();
-        };
+        return [this] { Reopen(); };
     case kAEOpenDocuments:
         return OpenDocumentsEvent(event, reply);
     case kAEPrintDocuments:
@@ -535,6 +537,22 @@ OMDocument* OMOmbrelApp::DocumentOf(const OBFileSpec& file) const
     return nullptr;
 }
 
+void OMOmbrelApp::Reopen()
+{
+    const std::vector<LWindow*> windows = DocumentWindows();
+    if (windows.size() == 1 && IsWindowCollapsed(windows.front()->GetMacWindow()))
+        CollapseWindow(windows.front()->GetMacWindow(), false);
+    else
+        NewDocumentCommand();
+    BringDocumentForward();
+}
+
+void OMOmbrelApp::UpdateMenus()
+{
+    OMApp::UpdateMenus();
+    OMDocumentWindow::UpdateAllToolbars();
+}
+
 void OMOmbrelApp::BringDocumentForward()
 {
     const std::vector<LWindow*> windows = DocumentWindows();
@@ -581,6 +599,7 @@ void OMOmbrelApp::RegisterClasses()
     URegistrar::RegisterClass(OMScriptDisplay::class_ID, &CreateFromStream<OMScriptDisplay>);
     URegistrar::RegisterClass(OMSplitView::class_ID, &CreateFromStream<OMSplitView>);
     URegistrar::RegisterClass(OMPanelPlaceholderView::class_ID, &CreateFromStream<OMPanelPlaceholderView>);
+    OMSinglePanelWindow::RegisterClasses();
 }
 
 void OMOmbrelApp::ShowError(const std::string& message)

@@ -4,6 +4,7 @@
 
 #include "Core/Common/OBOmbrelApp.h"
 #include "Core/Macintosh/OMApp.h"
+#include "Macintosh/OMDisplayMgr.h"
 #include "Macintosh/OMStartWindow.h"
 #include "Macintosh/OMTxeDependancyMgr.h"
 #include "platform/AppleEvents.h"
@@ -81,6 +82,8 @@ protected:
     // Also the work of one event from another program, when no modal window is up, and the start
     // window shown while no document window is open and hidden otherwise.
     void IdleTime() override;
+    // The document windows' toolbars follow too.
+    void UpdateMenus() override;
     // Shown in a note; the loop goes on.
     void CatchException(const OBException& exception) override;
     void Suspend() override { mInForeground = false; }
@@ -141,6 +144,8 @@ private:
     OMDocument* DocumentOf(const OBFileSpec& file) const;
     // The newest document window comes to the front, as after a start of the program.
     void BringDocumentForward();
+    // The one document window, minimised, comes back rather than a new document.
+    void Reopen();
     void LaunchAdviceBrowser();
     // The most recent document window shown, or null.
     LWindow* FrontDocumentWindow() const;
@@ -154,6 +159,8 @@ private:
     std::unique_ptr<AppleEventServer> mEventServer;
     std::unique_ptr<OMStartWindow> mStartWindow;
     std::unique_ptr<OMFormatAssistantFactory> mFormatAssistant;
+    // Installed at start-up unless another manager already answers.
+    std::unique_ptr<OMDisplayMgr> mDisplayMgr;
     Scheduler::TimerID mLaunchTimer = 0;
     std::exception_ptr mStartFailure;
 

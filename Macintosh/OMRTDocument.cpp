@@ -8,7 +8,8 @@
 #include "Macintosh/OMPageLayoutSheet.h"
 #include "Core/Common/OBPosixFile.h"
 #include "Core/Common/OBStringUtil.h"
-#include "Macintosh/OMRTWindow.h"
+#include "Macintosh/OMSinglePanelWindow.h"
+#include "Macintosh/OMTextView.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/UReanimator.h"
 
@@ -17,11 +18,12 @@ OMRTDocument::OMRTDocument(LCommander* superCommander) : OMTxeDocument(superComm
     SetDocument(std::make_unique<OBRTDocument>(this));
     ObserveText();
     std::unique_ptr<LWindow> window = UReanimator::CreateWindow(kWindowViewID, this);
-    if (!dynamic_cast<OMRTWindow*>(window.get()))
+    auto* singlePanel = dynamic_cast<OMSinglePanelWindow*>(window.get());
+    if (!singlePanel || !singlePanel->GetTextView())
         throw OBException("The text document window is missing from the program's installation", -1);
-    SetWindow(std::unique_ptr<OMRTWindow>(static_cast<OMRTWindow*>(window.release())));
-    if (OMTxeTextPP* pane = GetRTWindow()->TextPane())
-        pane->Display(GetRTDocument()->Text());
+    SetWindow(std::unique_ptr<OMSinglePanelWindow>(static_cast<OMSinglePanelWindow*>(window.release())));
+    GetRTWindow()->GetTextView()->SetText(GetRTDocument()->Text());
+    GetRTWindow()->ConnectTextView();
 }
 
 OMRTDocument::~OMRTDocument() = default;
@@ -29,6 +31,7 @@ OMRTDocument::~OMRTDocument() = default;
 OMRTDocument* OMRTDocument::Make(LCommander* superCommander, const OBFileSpec& file)
 {
     auto* document = new OMRTDocument(superCommander);
+    document->GetRTWindow()->PlaceAfterFrontDocumentWindow();
     if (!document->Open(file, true)) {
         document->DoClose();
         return nullptr;
@@ -43,9 +46,9 @@ OBRTDocument* OMRTDocument::GetRTDocument() const
     return dynamic_cast<OBRTDocument*>(GetDocument());
 }
 
-OMRTWindow* OMRTDocument::GetRTWindow() const
+OMSinglePanelWindow* OMRTDocument::GetRTWindow() const
 {
-    return dynamic_cast<OMRTWindow*>(GetOMWindow());
+    return dynamic_cast<OMSinglePanelWindow*>(GetOMWindow());
 }
 
 bool OMRTDocument::ObeyCommand(CommandT command, void* parameter)

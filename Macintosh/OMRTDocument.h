@@ -10,7 +10,7 @@
 class OBFileSpec;
 class OBRTDocument;
 class OMPageLayoutSheet;
-class OMRTWindow;
+class OMSinglePanelWindow;
 
 class OMRTDocument : public OMTxeDocument {
 public:
@@ -26,7 +26,7 @@ public:
     static OMRTDocument* Make(LCommander* superCommander, const OBFileSpec& file);
 
     OBRTDocument* GetRTDocument() const;
-    OMRTWindow* GetRTWindow() const;
+    OMSinglePanelWindow* GetRTWindow() const;
 
     // The page-layout command opens its sheet on the window.
     bool ObeyCommand(CommandT command, void* parameter) override;

@@ -1,43 +1,40 @@
 #include "Macintosh/OMRTWindow.h"
 
-#include "Core/Macintosh/OMDocument.h"
-#include "Macintosh/OMCMAttachment.h"
+#include "Common/OBTextDisplay.h"
 #include "Macintosh/OMRuler.h"
-#include "TxeText/Macintosh/OMTextPaneCommandHandler.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/Layouts.h"
 
-OMRTWindow::OMRTWindow(LStream& stream) : OMWindow(CreateWindowFromStream(stream), nullptr)
+OMRTWindow::OMRTWindow(LStream& stream) : OMDocumentWindow(CreateWindowFromStream(stream), nullptr)
 {
     SetPaneID(stream.ReadPaneID());
 }
 
 void OMRTWindow::FinishCreateSelf()
 {
-    OMWindow::FinishCreateSelf();
+    OMDocumentWindow::FinishCreateSelf();
     mTextPane = dynamic_cast<OMTxeTextPP*>(FindPaneByID(kTextPaneID));
     if (!mTextPane)
         return;
-    mTextPane->SetSuperCommander(this);
-    mTextPane->SetCommandHandler(std::make_unique<OMTextPaneCommandHandler>(*mTextPane));
-    mTextPane->AddAttachment(std::make_unique<OMCMAttachment>());
+    AdoptTextPane(*mTextPane, *this);
     mRuler = dynamic_cast<OMRuler*>(FindPaneByID(kRulerID));
     if (mRuler)
         mRuler->SetClient(mTextPane, true);
 }
 
-void OMRTWindow::AttemptClose()
+OBTextDisplay* OMRTWindow::GetTextDisplay()
 {
-    if (auto* document = dynamic_cast<OMDocument*>(GetSuperCommander()))
-        document->AttemptClose();
-    else
-        OMWindow::AttemptClose();
+    return dynamic_cast<OBTextDisplay*>(mTextPane);
 }
 
-void OMRTWindow::Activate()
+OBTxeText* OMRTWindow::GetText()
 {
-    if (mTextPane)
-        SwitchTarget(mTextPane);
-    else
-        OMWindow::Activate();
+    return mTextPane ? mTextPane->Text() : nullptr;
+}
+
+void OMRTWindow::SetRulerVisible(bool shown)
+{
+    if (!mRuler)
+        return;
+    shown ? mRuler->Show() : mRuler->Hide();
 }

@@ -200,7 +200,9 @@ void LControlPane::PlaceWidget(QWidget* widget, const LPane& pane)
     if (!widget)
         return;
     const Drawing::Rect frame = pane.CalcPortFrameRect();
-    widget->setGeometry(frame.left, frame.top, frame.Width(), frame.Height());
+    // The port is the window's content, which lies below its menu bar and toolbar.
+    const int contentTop = pane.GetWindow() ? GetWindowContentTop(pane.GetWindow()->GetMacWindow()) : 0;
+    widget->setGeometry(frame.left, frame.top + contentTop, frame.Width(), frame.Height());
     widget->setVisible(pane.GetWindow() && pane.IsVisible());
     widget->setEnabled(pane.IsEnabled());
 }

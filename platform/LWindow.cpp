@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -64,6 +65,7 @@ LWindow::LWindow(WindowRef window, LCommander* superCommander)
     : LView(ContentFrame(window)), LCommander(superCommander), mWindow(window)
 {
     OB_ASSERT(window, "platform/LWindow");
+    SetWRefCon(window, this);
     ContentResized();
     if (!IsWindowVisible(window))
         LView::Hide();
@@ -86,11 +88,19 @@ LWindow::~LWindow()
     GetWindowWidget(mWindow)->removeEventFilter(mClickFilter.get());
     RemoveEventHandler(mWheelHandler);
     RemoveEventHandler(mHandler);
+    SetWRefCon(mWindow, nullptr);
     DisposeWindow(mWindow);
+}
+
+LWindow* LWindow::FetchWindowObject(WindowRef window)
+{
+    return static_cast<LWindow*>(GetWRefCon(window));
 }
 
 void LWindow::Show()
 {
+    // What changed while hidden was not invalidated.
+    mWholeInvalid = true;
     LView::Show();
     ShowWindow(mWindow);
 }
@@ -184,6 +194,7 @@ bool LWindow::WheelInContent(Drawing::Point portPoint, EventRef wheelEvent)
 
 void LWindow::DrawPanes()
 {
+    mInvalid = {};
     Drawing::Port& port = *mPort;
     const Drawing::PortState saved = port.GetState();
     port.SetOrigin({0, 0});
@@ -212,14 +223,31 @@ OBGenericRect<int> LWindow::GetStructureBounds() const
     return OBGenericRect<int>(bounds);
 }
 
-void LWindow::InvalidateRect(const OBGenericRect<int>& /*rect*/)
+void LWindow::InvalidateRect(const OBGenericRect<int>& rect)
 {
-    // The toolbox window draws its whole content at once.
+    mInvalid.Unite(Drawing::Region(Drawing::Rect{rect.Top(), rect.Left(), rect.Bottom(), rect.Right()}));
     DrawControls(mWindow);
+}
+
+void LWindow::DrawInvalidPanes()
+{
+    Drawing::Region invalid = std::exchange(mInvalid, {});
+    invalid.Intersect(Drawing::Region(mPort->GetBounds()));
+    if (invalid.IsEmpty())
+        return;
+    Drawing::Port& port = *mPort;
+    const Drawing::PortState saved = port.GetState();
+    port.SetOrigin({0, 0});
+    port.SetClip(invalid);
+    port.SetForeColor(Drawing::kWhite);
+    port.PaintRect(port.GetBounds());
+    port.SetState(saved);
+    Draw(port, invalid);
 }
 
 void LWindow::ContentResized()
 {
+    mWholeInvalid = true;
     const Drawing::Rect frame = ContentFrame(mWindow);
     const Drawing::Rect old = GetFrame();
     if (mPort)
@@ -257,7 +285,11 @@ OSStatus LWindow::HandleWindowEvent(EventHandlerCallRef /*next*/, EventRef event
     default:
         break;
     }
-    self.DrawPanes();
+    // Only what was invalidated is drawn again; any other reason to draw, such as a new size, draws everything.
+    if (std::exchange(self.mWholeInvalid, false) || self.mInvalid.IsEmpty())
+        self.DrawPanes();
+    else
+        self.DrawInvalidPanes();
     self.CopyPortToWindow();
     return noErr;
 }

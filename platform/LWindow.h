@@ -21,6 +21,8 @@ public:
     ~LWindow() override;
 
     WindowRef GetMacWindow() const { return mWindow; }
+    // The framework window of a toolbox window; null for one that has none.
+    static LWindow* FetchWindowObject(WindowRef window);
     LWindow* GetWindow() const override { return const_cast<LWindow*>(this); }
 
     void Show() override;
@@ -65,6 +67,8 @@ private:
     static OSStatus HandleWheelEvent(EventHandlerCallRef next, EventRef event, void* window);
     void ContentResized();
     void CopyPortToWindow();
+    // Erases and draws again only the invalid region.
+    void DrawInvalidPanes();
 
     WindowRef mWindow;
     std::unique_ptr<Drawing::ImagePort> mPort;
@@ -72,4 +76,7 @@ private:
     EventHandlerRef mWheelHandler = nullptr;
     std::unique_ptr<QObject> mClickFilter;
     std::vector<MenuRef> mMenus;
+    // What the next update draws again: only the invalidated rectangles, unless all of the content is due.
+    Drawing::Region mInvalid;
+    bool mWholeInvalid = true;
 };

@@ -154,6 +154,8 @@ MenuRef MakeMenu(const OpaqueIBNibRef& nib, const QString& name, int depth)
     CFRelease(title);
     for (const QJsonValue& item : description["items"].toArray())
         AddMenuItem(nib, menu, item.toObject(), depth);
+    if (description["windows"].toBool())
+        SetMenuListsWindows(menu);
     return menu;
 }
 

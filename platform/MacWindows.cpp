@@ -21,9 +21,11 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -42,6 +44,24 @@ QRect ToQRect(const Rect& rect)
     return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
 }
 
+// Every window not yet disposed of, the front one first.
+std::vector<WindowRef>& WindowOrder()
+{
+    static std::vector<WindowRef> order;
+    return order;
+}
+
+void RemoveFromOrder(WindowRef window)
+{
+    std::erase(WindowOrder(), window);
+}
+
+void BringToFrontOfOrder(WindowRef window)
+{
+    RemoveFromOrder(window);
+    WindowOrder().insert(WindowOrder().begin(), window);
+}
+
 } // namespace
 
 class ToolboxWindowWidget;
@@ -57,8 +77,11 @@ struct OpaqueWindowPtr {
     WindowAttributes attributes;
     QImage port;
     WindowRef sheetParent = nullptr;
-    // The content lies below the window's menu bar, when it has one.
+    // The content lies below the window's menu bar and its toolbar, when it shows them.
     int contentTop = 0;
+    // What the widget shows as its title is this, marked while the window's document has unsaved changes.
+    QString title;
+    bool modified = false;
     bool painting = false;
     // Whether the next paint asks for the content to be drawn again, or only shows the port image as it stands.
     bool contentDue = false;
@@ -81,7 +104,11 @@ public:
         mWindow.port.fill(Qt::white);
     }
     // Controls' targets lead to the window's; they go with the children, after it.
-    ~ToolboxWindowWidget() override { DisposeEventTarget(mWindow.target); }
+    ~ToolboxWindowWidget() override
+    {
+        RemoveFromOrder(&mWindow);
+        DisposeEventTarget(mWindow.target);
+    }
 
     WindowRef GetWindow() { return &mWindow; }
     void SendActivated() { SendWindowEvent(kEventWindowActivated); }
@@ -94,13 +121,28 @@ public:
     {
         bar.setParent(this);
         bar.setNativeMenuBar(false);
-        const int height = bar.sizeHint().height();
-        bar.setGeometry(0, 0, width(), height);
-        bar.show();
-        const QRect content = ContentGeometry();
-        mWindow.contentTop = height;
         mBar = &bar;
-        SetContentGeometry(content);
+        bar.show();
+        LayOutTop();
+    }
+
+    // Below the menu bar; the window grows or shrinks by its height as it shows or hides, so that the content
+    // keeps its size.
+    void SetToolBar(QWidget& toolBar)
+    {
+        toolBar.setParent(this);
+        mToolBar = &toolBar;
+        mToolBarShown = true;
+        toolBar.show();
+        LayOutTop();
+    }
+    QWidget* GetToolBar() const { return mToolBar; }
+    bool IsToolBarShown() const { return mToolBar && mToolBarShown; }
+    void ShowToolBar(bool shown)
+    {
+        mToolBarShown = shown;
+        mToolBar->setVisible(shown);
+        LayOutTop();
     }
 
 protected:
@@ -129,8 +171,10 @@ protected:
         QWidget::changeEvent(event);
         if (event->type() != QEvent::ActivationChange)
             return;
-        if (isActiveWindow())
+        if (isActiveWindow()) {
+            BringToFrontOfOrder(&mWindow);
             SetUserFocusEventTarget(mWindow.target);
+        }
         SendWindowEvent(isActiveWindow() ? kEventWindowActivated : kEventWindowDeactivated);
     }
 
@@ -144,6 +188,8 @@ protected:
         const QSize content = ContentGeometry().size();
         if (mBar)
             mBar->resize(width(), mBar->height());
+        if (mToolBar)
+            mToolBar->resize(width(), mToolBar->height());
         if (mWindow.port.size() != content) {
             QImage port(content, QImage::Format_ARGB32_Premultiplied);
             port.fill(Qt::white);
@@ -192,6 +238,27 @@ protected:
     }
 
 private:
+    void LayOutTop()
+    {
+        const QRect content = ContentGeometry();
+        int top = 0;
+        if (mBar) {
+            mBar->setGeometry(0, 0, width(), mBar->sizeHint().height());
+            top += mBar->height();
+        }
+        if (mToolBar) {
+            mToolBar->setGeometry(0, top, width(), mToolBar->sizeHint().height());
+            if (mToolBarShown)
+                top += mToolBar->height();
+        }
+        // Controls keep their place in the content.
+        const int moved = top - std::exchange(mWindow.contentTop, top);
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child != mBar && child != mToolBar && !child->isWindow())
+                child->move(child->pos() + QPoint(0, moved));
+        SetContentGeometry(content);
+    }
+
     // A new event of the kind, filled in and sent to the window's target.
     OSStatus Send(UInt32 eventClass, UInt32 kind, const std::function<void(EventRef)>& fill = {})
     {
@@ -230,6 +297,8 @@ private:
 
     OpaqueWindowPtr mWindow;
     QMenuBar* mBar = nullptr; // a child
+    QPointer<QWidget> mToolBar; // a child while shown in the window
+    bool mToolBarShown = false;
 };
 
 namespace {
@@ -255,6 +324,7 @@ OSStatus CreateNewWindow(WindowAttributes attributes, const Rect& contentBounds,
     if (!outWindow)
         return paramErr;
     *outWindow = (new ToolboxWindowWidget(attributes, contentBounds))->GetWindow();
+    WindowOrder().push_back(*outWindow);
     return noErr;
 }
 
@@ -271,12 +341,15 @@ void DisposeWindow(WindowRef window)
             DetachSheet(sheet->GetWindow());
     window->widget->hide();
     window->widget->deleteLater();
+    RemoveFromOrder(window);
 }
 
 void ShowWindow(WindowRef window)
 {
     if (!window)
         return;
+    if (!window->widget->isVisible())
+        BringToFrontOfOrder(window);
     window->widget->show();
 }
 
@@ -298,7 +371,34 @@ void SelectWindow(WindowRef window)
         return;
     window->widget->raise();
     window->widget->activateWindow();
+    BringToFrontOfOrder(window);
     SetUserFocusEventTarget(window->target);
+}
+
+WindowRef GetWindowList()
+{
+    return WindowOrder().empty() ? nullptr : WindowOrder().front();
+}
+
+WindowRef GetNextWindow(WindowRef window)
+{
+    const auto& order = WindowOrder();
+    const auto found = std::find(order.begin(), order.end(), window);
+    return found == order.end() || found + 1 == order.end() ? nullptr : *(found + 1);
+}
+
+OSStatus CollapseWindow(WindowRef window, bool collapse)
+{
+    if (!window)
+        return paramErr;
+    window->widget->setWindowState(collapse ? window->widget->windowState() | Qt::WindowMinimized
+                                            : window->widget->windowState() & ~Qt::WindowMinimized);
+    return noErr;
+}
+
+bool IsWindowCollapsed(WindowRef window)
+{
+    return window && window->widget->isMinimized();
 }
 
 EventTargetRef GetWindowEventTarget(WindowRef window)
@@ -372,11 +472,27 @@ OSStatus MoveWindowStructure(WindowRef window, SInt16 left, SInt16 top)
     return noErr;
 }
 
+namespace {
+
+// Qt marks a modified window where its title holds the placeholder "[*]"; one that the title itself holds is
+// doubled so that it shows as written.
+void ShowTitle(WindowRef window)
+{
+    QString shown = window->title;
+    if (window->modified)
+        shown = shown.replace("[*]", "[*][*]") + "[*]";
+    window->widget->setWindowTitle(shown);
+    window->widget->setWindowModified(window->modified);
+}
+
+} // namespace
+
 OSStatus SetWindowTitleWithCFString(WindowRef window, CFStringRef title)
 {
     if (!window)
         return paramErr;
-    window->widget->setWindowTitle(QStringFromCFString(title));
+    window->title = QStringFromCFString(title);
+    ShowTitle(window);
     return noErr;
 }
 
@@ -384,8 +500,22 @@ OSStatus CopyWindowTitleAsCFString(WindowRef window, CFStringRef* outTitle)
 {
     if (!window || !outTitle)
         return paramErr;
-    *outTitle = CFStringCreateWithQString(window->widget->windowTitle());
+    *outTitle = CFStringCreateWithQString(window->title);
     return noErr;
+}
+
+OSStatus SetWindowModified(WindowRef window, bool modified)
+{
+    if (!window)
+        return paramErr;
+    window->modified = modified;
+    ShowTitle(window);
+    return noErr;
+}
+
+bool IsWindowModified(WindowRef window)
+{
+    return window && window->modified;
 }
 
 OSStatus SetWindowMenuBar(WindowRef window, QMenuBar* bar)
@@ -394,6 +524,27 @@ OSStatus SetWindowMenuBar(WindowRef window, QMenuBar* bar)
         return paramErr;
     window->widget->SetMenuBar(*bar);
     return noErr;
+}
+
+OSStatus SetWindowToolBarWidget(WindowRef window, QWidget* toolBar)
+{
+    if (!window || !toolBar)
+        return paramErr;
+    window->widget->SetToolBar(*toolBar);
+    return noErr;
+}
+
+OSStatus ShowHideWindowToolbar(WindowRef window, bool show, bool /*animate*/)
+{
+    if (!window || !window->widget->GetToolBar())
+        return paramErr;
+    window->widget->ShowToolBar(show);
+    return noErr;
+}
+
+bool IsWindowToolbarVisible(WindowRef window)
+{
+    return window && window->widget->IsToolBarShown();
 }
 
 int GetWindowContentTop(WindowRef window)

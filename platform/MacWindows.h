@@ -57,6 +57,13 @@ void HideWindow(WindowRef window);
 bool IsWindowVisible(WindowRef window);
 // Brings the window to the front and makes its target the user focus.
 void SelectWindow(WindowRef window);
+// The windows from front to back, hidden ones included: a window comes to the front when it is shown, selected or
+// activated, and leaves the list when it is disposed of. Null past the last, or for a window not in the list.
+WindowRef GetWindowList();
+WindowRef GetNextWindow(WindowRef window);
+// Minimises the window, or puts it back.
+OSStatus CollapseWindow(WindowRef window, bool collapse);
+bool IsWindowCollapsed(WindowRef window);
 
 // Its unhandled events go on to the application's target.
 EventTargetRef GetWindowEventTarget(WindowRef window);
@@ -72,14 +79,23 @@ OSStatus SetWindowBounds(WindowRef window, WindowRegionCode region, const Rect* 
 OSStatus GetAvailableWindowPositioningBounds(WindowRef window, Rect* outBounds);
 OSStatus MoveWindowStructure(WindowRef window, SInt16 left, SInt16 top);
 OSStatus SetWindowTitleWithCFString(WindowRef window, CFStringRef title);
-// Owned by the caller.
+// Owned by the caller; without the mark of a modified window.
 OSStatus CopyWindowTitleAsCFString(WindowRef window, CFStringRef* outTitle);
+// The title marks whether the window's document has unsaved changes.
+OSStatus SetWindowModified(WindowRef window, bool modified);
+bool IsWindowModified(WindowRef window);
 
 // The drawing port: an image of the window's content size that the window shows; never for a null window.
 QImage& GetWindowPortImage(WindowRef window);
 // Places the bar across the top of the window, which adopts it; the content keeps its size and
 // lies below the bar.
 OSStatus SetWindowMenuBar(WindowRef window, QMenuBar* bar);
+// Places the tool bar below the window's menu bar, shown, which the window adopts; the window grows so that the
+// content keeps its size and lies below the tool bar.
+OSStatus SetWindowToolBarWidget(WindowRef window, QWidget* toolBar);
+// Showing or hiding the tool bar grows or shrinks the window by its height; paramErr when the window has none.
+OSStatus ShowHideWindowToolbar(WindowRef window, bool show, bool animate);
+bool IsWindowToolbarVisible(WindowRef window);
 // How far below the top of the window's widget its content begins.
 int GetWindowContentTop(WindowRef window);
 // Schedules the content, controls and port, to be drawn again.

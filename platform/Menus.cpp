@@ -1,6 +1,7 @@
 #include "platform/Menus.h"
 
 #include "platform/LCommander.h"
+#include "platform/MacWindows.h"
 #include "platform/QtEvents.h"
 #include "platform/QtStrings.h"
 
@@ -16,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 struct OpaqueMenuRef {
@@ -23,6 +25,8 @@ struct OpaqueMenuRef {
     {
         QObject::connect(menu.get(), &QMenu::aboutToShow, [this] {
             Focus();
+            if (listsWindows)
+                ListWindows(this);
             UpdateMenuItemStatus(this);
         });
         QObject::connect(menu.get(), &QMenu::triggered, [this](QAction* action) {
@@ -32,6 +36,8 @@ struct OpaqueMenuRef {
             // The check mark belongs to the command's status, not to Qt's toggling on a click.
             if (action->isCheckable())
                 action->setChecked(!action->isChecked());
+            if (const QVariant window = action->property(kWindowProperty); window.isValid())
+                return BringForward(static_cast<WindowRef>(window.value<void*>()));
             Focus();
             ChooseMenuItem(this, static_cast<MenuItemIndex>(menu->actions().indexOf(action) + 1));
         });
@@ -60,7 +66,53 @@ struct OpaqueMenuRef {
     const OpaqueMenuRef* parent = nullptr;
     std::vector<MenuRef> submenus;
     std::function<void()> focus;
+    // The open windows follow the menu's own items.
+    bool listsWindows = false;
     std::unique_ptr<QMenu> menu = std::make_unique<QMenu>();
+
+private:
+    static constexpr const char* kWindowProperty = "window";
+
+    static bool IsListed(WindowRef window)
+    {
+        WindowAttributes attributes = 0;
+        GetWindowAttributes(window, &attributes);
+        return (attributes & kWindowInWindowMenuAttribute) && (IsWindowVisible(window) || IsWindowCollapsed(window));
+    }
+
+    // The items of the windows, front first, the front one checked, in place of those of the last opening.
+    static void ListWindows(OpaqueMenuRef* self)
+    {
+        for (QAction* action : self->menu->actions())
+            if (action->property(kWindowProperty).isValid()) {
+                self->menu->removeAction(action);
+                delete action;
+            }
+        bool front = true;
+        for (WindowRef window = GetWindowList(); window; window = GetNextWindow(window)) {
+            if (!IsListed(window))
+                continue;
+            CFStringRef title = nullptr;
+            CopyWindowTitleAsCFString(window, &title);
+            auto* action = new QAction(QStringFromCFString(title), self->menu.get());
+            CFRelease(title);
+            action->setProperty(kWindowProperty, QVariant::fromValue<void*>(window));
+            action->setCheckable(true);
+            action->setChecked(std::exchange(front, false));
+            self->menu->addAction(action);
+        }
+    }
+
+    // Nothing for a window that went while the menu was open.
+    static void BringForward(WindowRef chosen)
+    {
+        for (WindowRef window = GetWindowList(); window; window = GetNextWindow(window))
+            if (window == chosen) {
+                CollapseWindow(window, false);
+                SelectWindow(window);
+                return;
+            }
+    }
 };
 
 namespace {
@@ -113,6 +165,12 @@ void ReleaseMenu(MenuRef menu)
 QMenu* GetMenuQMenu(MenuRef menu)
 {
     return menu ? menu->menu.get() : nullptr;
+}
+
+void SetMenuListsWindows(MenuRef menu)
+{
+    if (menu)
+        menu->listsWindows = true;
 }
 
 void SetMenuFocusAction(MenuRef menu, std::function<void()> action)

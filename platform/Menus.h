@@ -33,6 +33,10 @@ void ReleaseMenu(MenuRef menu);
 // The Qt menu to place in a menu bar or pop up.
 QMenu* GetMenuQMenu(MenuRef menu);
 
+// Each time the menu opens, the windows listed in the Window menu (shown or minimised) follow its own items, front
+// first and the front one checked; choosing one brings it forward, minimised or not.
+void SetMenuListsWindows(MenuRef menu);
+
 // Runs before the menu opens and before a click on one of its items is carried out, so that the
 // part of the command chain the menu belongs to is the one asked; nothing runs for key equivalents.
 // A submenu without an action of its own runs its parent's.

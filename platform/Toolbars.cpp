@@ -267,15 +267,7 @@ QToolBar* HIToolbarGetQToolBar(HIToolbarRef toolbar)
 
 OSStatus SetWindowToolbar(WindowRef window, HIToolbarRef toolbar)
 {
-    QWidget* widget = GetWindowWidget(window);
-    QToolBar* toolBar = HIToolbarGetQToolBar(toolbar);
-    if (!widget || !toolBar)
-        return paramErr;
-    toolBar->setParent(widget);
-    toolBar->move(0, GetWindowContentTop(window));
-    toolBar->resize(widget->width(), toolBar->sizeHint().height());
-    toolBar->show();
-    return noErr;
+    return SetWindowToolBarWidget(window, HIToolbarGetQToolBar(toolbar));
 }
 
 OSStatus HIToolbarItemCreate(CFStringRef identifier, OptionBits, HIToolbarItemRef* outItem)

@@ -68,7 +68,7 @@ void HIToolbarSetDisplaySize(HIToolbarRef toolbar, HIToolbarDisplaySize size);
 // The tool bar that shows the toolbar, made on first use and kept up to date; the window that
 // shows it places it.
 QToolBar* HIToolbarGetQToolBar(HIToolbarRef toolbar);
-// The window shows the toolbar above its content.
+// The window shows the toolbar below its menu bar, its content moved down rather than covered.
 OSStatus SetWindowToolbar(WindowRef window, HIToolbarRef toolbar);
 
 // Owned by the caller until a toolbar adopts it.

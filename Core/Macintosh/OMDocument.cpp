@@ -215,6 +215,8 @@ void OMDocument::Refresh()
 void OMDocument::SetModified(bool modified)
 {
     mModified = modified;
+    if (mWindow)
+        SetWindowModified(mWindow->GetMacWindow(), modified);
     LCommander::SetUpdateCommandStatus(true);
 }
 

@@ -346,6 +346,19 @@ TEST_F(OMOmbrelAppTest, AReopenFromASecondStartMakesANewDocument)
     EXPECT_EQ(mApp.newScripts, 1);
 }
 
+TEST_F(OMOmbrelAppTest, AReopenBringsBackTheOneDocumentWindowWhenItIsMinimised)
+{
+    auto* document = new TestDocument(&mApp);
+    ASSERT_TRUE(document->Open({}, true));
+    const WindowRef window = document->GetOMWindow()->GetMacWindow();
+    CollapseWindow(window, true);
+    AppleEventReply reply;
+    mApp.HandleAppleEvent({kCoreEventClass, kAEReopenApplication, {}}, reply)();
+    EXPECT_FALSE(IsWindowCollapsed(window));
+    EXPECT_EQ(mApp.newScripts, 0);
+    document->DoClose();
+}
+
 TEST_F(OMOmbrelAppTest, EventsFloodingInWhileAnAlertIsUpAreAnsweredAtOnceAndWaitTheirTurn)
 {
     mApp.MakeMenuBar();

@@ -4,7 +4,7 @@
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "Macintosh/OMPageLayoutSheet.h"
 #include "Macintosh/OMRTDocument.h"
-#include "Macintosh/OMRTWindow.h"
+#include "Macintosh/OMSinglePanelWindow.h"
 #include "tests/Macintosh/SheetFixture.h"
 
 #include <QAbstractButton>
@@ -142,7 +142,7 @@ TEST_F(OMPageLayoutSheetTest, AColourPickedGoesIntoTheTextAtOnceAndCancelTakesIt
 
 TEST_F(OMPageLayoutSheetTest, ATextDocumentsPageLayoutCommandOpensTheSheetOnItsWindow)
 {
-    URegistrar::RegisterClass(OMRTWindow::class_ID, &CreateFromStream<OMRTWindow>);
+    OMSinglePanelWindow::RegisterClasses();
     URegistrar::RegisterClass(OMTxeTextPP::class_ID, &CreateFromStream<OMTxeTextPP>);
     auto* document = new OMRTDocument(nullptr);
     bool enabled = false;

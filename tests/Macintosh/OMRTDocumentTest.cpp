@@ -7,7 +7,10 @@
 #include "Core/Common/OBRangeSpec.h"
 #include "Macintosh/OMOmbrelApp.h"
 #include "Macintosh/OMPageLayoutSheet.h"
-#include "Macintosh/OMRTWindow.h"
+#include "Macintosh/OMSinglePanelWindow.h"
+#include "Macintosh/OMTextView.h"
+#include "TxeText/Macintosh/OMTxeTextPP.h"
+#include "platform/LBevelButton.h"
 #include "platform/MacWindows.h"
 #include "platform/RunLoop.h"
 #include "tests/support/ScriptedResponder.h"
@@ -125,6 +128,46 @@ protected:
     OMRTDocument* mDocument = nullptr;
     QTemporaryDir mFolder;
 };
+
+TEST_F(OMRTDocumentTest, ThePageIndicatorFollowsTheCaretsPageAndTheLastPageAsTheWriterTypes)
+{
+    ASSERT_TRUE(mDocument);
+    OMTextView& view = *mDocument->GetRTWindow()->GetTextView();
+    const auto& indicator = dynamic_cast<const LBevelButton&>(*view.FindPaneByID(OMTextView::kPageButtonID));
+    EXPECT_EQ(indicator.GetDescriptor(), "1 of 1");
+    for (int line = 0; line < 120; ++line)
+        Press(Qt::Key_Return, Qt::NoModifier, "\r");
+    OBRTText& text = mDocument->GetRTDocument()->Text();
+    const std::string last = std::to_string(text.PageCount(true));
+    ASSERT_NE(last, "1");
+    EXPECT_EQ(indicator.GetDescriptor(), last + " of " + last);
+
+    // Scrolled away from the caret, the target pane's indicator reads the middle of what shows.
+    OMTxeTextPP& pane = *mDocument->GetRTWindow()->GetTextPane();
+    pane.ScrollAxisTo(0, true);
+    EXPECT_EQ(indicator.GetDescriptor(), "1 of " + last);
+    // Another pane's indicator reads its caret.
+    LCommander::SwitchTarget(mDocument->GetRTWindow());
+    view.UpdateControls();
+    EXPECT_EQ(indicator.GetDescriptor(), last + " of " + last);
+}
+
+TEST_F(OMRTDocumentTest, ChoosingAZoomFromThePopUpZoomsTheTextAndTheMenuAndPopUpFollow)
+{
+    ASSERT_TRUE(mDocument);
+    OMTextView& view = *mDocument->GetRTWindow()->GetTextView();
+    auto& zoom = dynamic_cast<LBevelButton&>(*view.FindPaneByID(OMTextView::kZoomButtonID));
+    EXPECT_EQ(zoom.GetDescriptor(), "100%");
+    // Below the window's menu bar, at its place in the content.
+    EXPECT_EQ(zoom.GetWidget()->geometry().top(),
+              zoom.CalcPortFrameRect().top + GetWindowContentTop(mDocument->GetRTWindow()->GetMacWindow()));
+    SInt32 item = 5;
+    view.ListenToMessage(OMTextView::kZoomMenuID, &item);
+    mApp.RunUntilIdle();
+    EXPECT_EQ(mDocument->GetRTDocument()->Text().ScaleThousandths(), 1571);
+    EXPECT_EQ(zoom.GetDescriptor(), "150%");
+    EXPECT_EQ(zoom.GetCurrentMenuItem(), 5);
+}
 
 TEST_F(OMRTDocumentTest, PageSetupTurnsThePaperAndFramesTheTextByTheNewPage)
 {

@@ -23,6 +23,7 @@
 #include "Macintosh/OMMoreContinuedSheet.h"
 #include "Macintosh/OMPageLayoutSheet.h"
 #include "Macintosh/OMRTWindow.h"
+#include "Macintosh/OMSinglePanelWindow.h"
 #include "Macintosh/OMRevisionsSheet.h"
 #include "Macintosh/OMSaveAsFormatPromptFactory.h"
 #include "Macintosh/OMScriptDisplay.h"
@@ -111,6 +112,7 @@ protected:
         URegistrar::RegisterClass(OMTxeTextPP::class_ID, &CreateFromStream<OMTxeTextPP>);
         URegistrar::RegisterClass(OMScriptDisplay::class_ID, &CreateFromStream<OMScriptDisplay>);
         URegistrar::RegisterClass(OMRTWindow::class_ID, &CreateFromStream<OMRTWindow>);
+        OMSinglePanelWindow::RegisterClasses();
         OBDocument::SetFileOpener([this](const OBFileSpec& file) { OMSPDocument::Make(&mApp, file); });
         mDocument = OMSPDocument::Make(&mApp, {});
     }

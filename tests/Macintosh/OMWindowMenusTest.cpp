@@ -1,3 +1,4 @@
+#include "Common/OBDisplayMgr.h"
 #include "Common/OBSPText.h"
 #include "Common/OBScript.h"
 #include "Core/Common/OBClipboard.h"
@@ -13,12 +14,14 @@
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/DrawingFont.h"
 #include "platform/LWindow.h"
+#include "Macintosh/OMDocumentWindow.h"
 #include "Macintosh/OMOmbrelApp.h"
 #include "Macintosh/OMScriptDisplay.h"
 #include "platform/MacWindows.h"
 #include "platform/QtUserInteraction.h"
 #include "platform/RunLoop.h"
 #include "platform/Scheduler.h"
+#include "tests/support/PostCount.h"
 #include "tests/support/ScriptedResponder.h"
 #include "tests/support/TestDocument.h"
 #include "tests/support/WindowMenuItem.h"
@@ -61,6 +64,11 @@ protected:
     }
     ~OMWindowMenusTest() override
     {
+        // No window a test left open is taken for one of the next test's.
+        const std::vector<LCommander*> commanders = mApp.GetSubCommanders();
+        for (LCommander* commander : commanders)
+            if (auto* document = dynamic_cast<OMDocument*>(commander))
+                document->DoClose();
         mApp.SetState(LApplication::ProgramState::Quitting);
         RunLoop::Instance().RunUntilIdle();
     }
@@ -124,7 +132,7 @@ TEST_F(OMWindowMenusTest, EachDocumentWindowHasTheMenuBarAndItsCloseClosesThatWi
     QStringList titles;
     for (const QAction* menu : secondWindow->findChild<QMenuBar*>()->actions())
         titles << menu->text();
-    EXPECT_EQ(titles, QStringList({"Ombrel", "File", "Edit", "View", "Font", "Size", "Format"}));
+    EXPECT_EQ(titles, QStringList({"Ombrel", "File", "Edit", "View", "Font", "Size", "Format", "Window"}));
 
     // The first window is in front; the second window's own menu still acts on the second.
     first->GetOMWindow()->Select();
@@ -193,6 +201,45 @@ TEST_F(OMWindowMenusTest, NewWindowsAreNumberedAndCascadeOnTheScreen)
     Choose(ShownWindow("Untitled Document 2"), "File", "Close");
     mApp.ObeyCommand(kCmdNew, nullptr);
     EXPECT_TRUE(ShownWindow("Untitled Document 2"));
+}
+
+TEST_F(OMWindowMenusTest, TheWindowMenuListsTheOpenWindowsAndBringsTheChosenOneForward)
+{
+    mApp.ObeyCommand(kCmdNew, nullptr);
+    mApp.ObeyCommand(kCmdNew, nullptr);
+    QWidget* first = ShownWindow("Untitled Document");
+    QWidget* second = ShownWindow("Untitled Document 2");
+    ASSERT_TRUE(first && second);
+    QAction* self = Item(second, "Window", "Untitled Document 2");
+    ASSERT_TRUE(self);
+    EXPECT_TRUE(self->isChecked());
+    EXPECT_FALSE(Item(second, "Window", "Ombrel"));
+    Choose(second, "Window", "Untitled Document");
+    EXPECT_EQ(GetWindowList(), GetWindowFromWidget(first));
+}
+
+TEST_F(OMWindowMenusTest, TheDisplayManagerInstalledAtStartUpAnswersForTheDocumentInFront)
+{
+    ASSERT_NE(OBDisplayMgr::Instance(), nullptr);
+    const PostCount changes(OMDocument::kActiveDocumentChanged, nullptr);
+    mApp.ObeyCommand(kCmdNew, nullptr);
+    mApp.ObeyCommand(kCmdNew, nullptr);
+    QWidget* second = ShownWindow("Untitled Document 2");
+    ASSERT_TRUE(second);
+    const auto* front = dynamic_cast<OMDocumentWindow*>(LWindow::FetchWindowObject(GetWindowFromWidget(second)));
+    ASSERT_TRUE(front);
+    EXPECT_EQ(OBDisplayMgr::Instance()->GetActiveDocument(), front->GetDocument());
+    EXPECT_GT(changes.count, 0);
+}
+
+TEST_F(OMWindowMenusTest, ADocumentWindowShowsWhetherItsDocumentHasUnsavedChanges)
+{
+    TestDocument* document = ModifiedDocument("FADE IN:");
+    const WindowRef window = document->GetOMWindow()->GetMacWindow();
+    EXPECT_TRUE(IsWindowModified(window));
+    EXPECT_TRUE(GetWindowWidget(window)->isWindowModified());
+    document->SetModified(false);
+    EXPECT_FALSE(GetWindowWidget(window)->isWindowModified());
 }
 
 // What a user does after a modal window: the window in front before takes its keys again.

@@ -6,7 +6,10 @@
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBUndoMgr.h"
 #include "Macintosh/OMDialogClasses.h"
-#include "Macintosh/OMRTWindow.h"
+#include "Core/Common/OBPreference.h"
+#include "Macintosh/OMDocumentWindow.h"
+#include "Macintosh/OMSinglePanelWindow.h"
+#include "Macintosh/OMTextView.h"
 #include "Macintosh/OMRuler.h"
 #include "Macintosh/OMTxeScrollerPP.h"
 #include "TxeText/Common/OBTxeText.h"
@@ -35,9 +38,10 @@ protected:
         MacEngineFixture::SetUp();
         RegisterDialogClasses();
         URegistrar::RegisterClass(OMTxeTextPP::class_ID, &CreateFromStream<OMTxeTextPP>);
-        URegistrar::RegisterClass(OMRTWindow::class_ID, &CreateFromStream<OMRTWindow>);
+        OMSinglePanelWindow::RegisterClasses();
+        OBPreference().Remove(OMDocumentWindow::kRulerShownKey);
         std::unique_ptr<LWindow> made = UReanimator::CreateWindow(kRichTextWindow, &mApp);
-        mWindow.reset(static_cast<OMRTWindow*>(made.release()));
+        mWindow.reset(static_cast<OMSinglePanelWindow*>(made.release()));
         mText = std::make_unique<OBTxeText>(&mUndo, nullptr);
         mText->SetFrame({0, 0, 1200, 2000});
         std::string lines;
@@ -47,9 +51,10 @@ protected:
         mText->SetSelection(OBRangeSpec(0), 0);
         mUndo.Clear();
         Pane().SetMouseTracker(mMouse);
-        mWindow->Ruler()->SetMouseTracker(mMouse);
+        Ruler().SetMouseTracker(mMouse);
         mWindow->Show();
-        Pane().Display(*mText);
+        mWindow->GetTextView()->SetText(*mText);
+        mWindow->GetTextView()->AttachRuler();
         LCommander::SwitchTarget(&Pane());
         mText->PageCount(true);
         mWindow->DrawPanes();
@@ -63,8 +68,8 @@ protected:
         MacEngineFixture::TearDown();
     }
 
-    OMTxeTextPP& Pane() const { return *mWindow->TextPane(); }
-    OMRuler& Ruler() const { return *mWindow->Ruler(); }
+    OMTxeTextPP& Pane() const { return *mWindow->GetTextPane(); }
+    OMRuler& Ruler() const { return *mWindow->GetRuler(); }
     OMTxeScrollerPP& Scroller() const { return *dynamic_cast<OMTxeScrollerPP*>(Pane().GetSuperView()); }
     QWidget* Widget() const { return GetWindowWidget(mWindow->GetMacWindow()); }
     // A press at a local point of the pane, the mouse then going through the moves before the release.
@@ -86,6 +91,6 @@ protected:
     LApplication mApp;
     OBUndoMgr mUndo;
     std::shared_ptr<ScriptedMouse> mMouse = std::make_shared<ScriptedMouse>();
-    std::unique_ptr<OMRTWindow> mWindow;
+    std::unique_ptr<OMSinglePanelWindow> mWindow;
     std::unique_ptr<OBTxeText> mText;
 };

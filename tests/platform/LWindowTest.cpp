@@ -22,10 +22,12 @@ class TestPane : public LPane {
 public:
     using LPane::LPane;
     std::vector<Drawing::Point> clicks;
+    int draws = 0;
 
 protected:
     void DrawSelf(Drawing::Port& port) override
     {
+        ++draws;
         port.SetForeColor(kRed);
         port.PaintRect({-1000, -1000, 1000, 1000});
     }
@@ -49,6 +51,26 @@ protected:
     {
         mWindow->DrawPanes();
         return static_cast<Drawing::ImagePort*>(mWindow->GetPort())->PixelAt({h, v});
+    }
+
+    Drawing::Color PortPixel(int h, int v) const
+    {
+        return static_cast<Drawing::ImagePort*>(mWindow->GetPort())->PixelAt({h, v});
+    }
+
+    // The shown window, its panes drawn, with a black square painted into its port outside its panes and outside
+    // an update.
+    QWidget* ShowAndPaintOutsideAnUpdate()
+    {
+        mWindow->Show();
+        QWidget* widget = GetWindowWidget(mWindow->GetMacWindow());
+        widget->grab();
+        Drawing::Port& port = *mWindow->GetPort();
+        port.SetOrigin({0, 0});
+        port.SetClip(Drawing::Region(port.GetBounds()));
+        port.SetForeColor(Drawing::kBlack);
+        port.PaintRect({150, 150, 160, 160});
+        return widget;
     }
 
     void Click(int h, int v) { mWindow->ClickInContent(EventRecord{mouseDown, 0, 0, {SInt16(100 + v), SInt16(100 + h)}, 0}); }
@@ -126,25 +148,36 @@ TEST_F(LWindowTest, TheShownWindowShowsItsPanesAndPassesQtClicksToThem)
     EXPECT_EQ(mInner->clicks[0], (Drawing::Point{5, 7}));
 }
 
+TEST_F(LWindowTest, InvalidatingAPaneDrawsOnlyItAgainAndANewSizeDrawsEverything)
+{
+    QWidget* widget = ShowAndPaintOutsideAnUpdate();
+    const int innerDraws = mInner->draws;
+    const int overhangDraws = mOverhang->draws;
+
+    mInner->Refresh();
+    widget->grab();
+    EXPECT_EQ(mInner->draws, innerDraws + 1);
+    EXPECT_EQ(mOverhang->draws, overhangDraws);
+    EXPECT_EQ(PortPixel(155, 155), Drawing::kBlack);
+
+    widget->resize(widget->width() + 10, widget->height());
+    widget->grab();
+    EXPECT_EQ(mOverhang->draws, overhangDraws + 1);
+    EXPECT_EQ(PortPixel(155, 155), Drawing::kWhite);
+}
+
 TEST_F(LWindowTest, ShowingThePortPutsWhatWasDrawnOutsideAnUpdateOnScreenWithoutDrawingThePanesAgain)
 {
-    mWindow->Show();
-    QWidget* widget = GetWindowWidget(mWindow->GetMacWindow());
-    widget->grab();
-    Drawing::Port& port = *mWindow->GetPort();
-    port.SetOrigin({0, 0});
-    port.SetClip(Drawing::Region(port.GetBounds()));
-    port.SetForeColor(Drawing::kBlack);
-    port.PaintRect({150, 150, 160, 160});
+    QWidget* widget = ShowAndPaintOutsideAnUpdate();
     mWindow->ShowPort();
     EXPECT_EQ(widget->grab().toImage().pixelColor(155, 155), QColor(Qt::black));
 
-    // A redraw of the content already asked for still happens, and paints over what was drawn outside it.
+    // A redraw of the content already asked for still happens, over the area it was asked for.
     mView->Hide();
     mWindow->ShowPort();
     const QImage shown = widget->grab().toImage();
-    EXPECT_EQ(shown.pixelColor(155, 155), QColor(Qt::white));
     EXPECT_EQ(shown.pixelColor(40, 40), QColor(Qt::white));
+    EXPECT_EQ(shown.pixelColor(155, 155), QColor(Qt::black));
 }
 
 // A bar over the content moves nothing that lies in the content: its size, its panes, its
@@ -158,6 +191,8 @@ TEST_F(LWindowTest, AMenuBarLiesAboveTheContentWhichKeepsItsSizeAndCoordinates)
         SetMenuTitleWithCFString(menu, CFSTR("File"));
         return std::vector<MenuRef>{menu};
     });
+    const ControlRef earlier = CreateControl(GetWindowWidget(mWindow->GetMacWindow()), kControlKindPushButton,
+                                             Rect{120, 20, 140, 100}, ControlID{0, 2}, CFSTR("Earlier"), 0);
     mWindow->InstallMenuBar(menus);
     const ControlRef button = CreateControl(GetWindowWidget(mWindow->GetMacWindow()), kControlKindPushButton,
                                             Rect{150, 20, 170, 100}, ControlID{0, 1}, CFSTR("OK"), 0);
@@ -173,6 +208,8 @@ TEST_F(LWindowTest, AMenuBarLiesAboveTheContentWhichKeepsItsSizeAndCoordinates)
     Rect buttonBounds;
     GetControlBounds(button, &buttonBounds);
     EXPECT_EQ(buttonBounds.top, 150);
+    GetControlBounds(earlier, &buttonBounds);
+    EXPECT_EQ(buttonBounds.top, 120);
 
     EXPECT_EQ(widget->grab().toImage().pixelColor(40, 40 + barHeight), QColor(Qt::red));
     const QPointF local(35, 37 + barHeight);

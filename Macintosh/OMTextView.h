@@ -1,0 +1,72 @@
+// The panel view around one text pane: the pane in its scroller, the ruler above it, the zoom pop-up and the page
+// indicator. It keeps the zoom and page labels in step with the text and hides or shows the ruler.
+#pragma once
+
+#include "Core/Common/OBNotificationCenter.h"
+#include "Macintosh/OMView.h"
+#include "platform/LBroadcaster.h"
+
+class LBevelButton;
+class LCmdBevelButton;
+class OBTxeText;
+class OMDocumentWindow;
+class OMRuler;
+class OMTxeTextPP;
+
+class OMTextView : public OMView, public OBObserver, public LListener {
+public:
+    static constexpr PaneIDT kTextPaneID = 2;
+    static constexpr PaneIDT kRulerID = FourCC("RulR");
+    // The view that holds the scroller and pane; it grows and shrinks with the ruler.
+    static constexpr PaneIDT kTextAreaID = -4;
+    static constexpr PaneIDT kZoomButtonID = FourCC("ZOOM");
+    static constexpr PaneIDT kPageButtonID = FourCC("PAGE");
+    static constexpr SInt16 kZoomMenuID = 140;
+    // Shown by the page indicator while the text is not laid out in pages.
+    static constexpr std::int32_t kNoPagesString = 238;
+    static constexpr std::int32_t kPageOfString = 239;
+
+    explicit OMTextView(LStream& stream);
+    ~OMTextView() override;
+
+    // Null when the view has no such pane.
+    OMTxeTextPP* GetTextPane();
+    void RefreshPane();
+    // Any notification the view hears brings its controls up to date.
+    void Notify(const OBNotification& notification) override;
+    // A choice from the zoom pop-up (the message is its menu's number) works as the same choice from the menu bar:
+    // the target takes the item's command.
+    void ListenToMessage(MessageT message, void* parameter) override;
+    virtual bool HasTabWell() = 0;
+    virtual void ObserveText();
+
+    // Shows the text in the pane; the view does not own it.
+    void SetText(OBTxeText& text);
+    OBTxeText* GetText() const { return mText; }
+    OMDocumentWindow* GetDocumentWindow() const;
+    OMRuler* GetRuler();
+    // Serves the pane with the ruler, and shows or hides it as the user last chose.
+    void AttachRuler();
+    bool IsRulerShown() const { return mRulerShown; }
+
+    void UpdateControls() override;
+    // The pane and the area around it give the ruler its height back when it hides, and take it when it shows.
+    void SetRulerVisible(bool shown) override;
+    OBDisplayPane* GetDisplayPane() override;
+    void Refresh() override { RefreshPane(); }
+
+protected:
+    void FinishCreateSelf() override;
+
+private:
+    void UpdatePageButton();
+    void UpdateZoomButton();
+    // Where the page indicator reads the page: the middle of what shows while the pane is the target, else its
+    // selection.
+    std::int32_t PageReferenceOffset();
+
+    OBTxeText* mText = nullptr;
+    LCmdBevelButton* mPageButton = nullptr;
+    LBevelButton* mZoomButton = nullptr;
+    bool mRulerShown = true;
+};
