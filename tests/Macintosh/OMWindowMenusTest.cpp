@@ -1,5 +1,7 @@
+#include "Common/OBSPDocument.h"
 #include "Common/OBSPText.h"
 #include "Common/OBScript.h"
+#include "Core/Common/OBAppPrefs.h"
 #include "Core/Common/OBClipboard.h"
 #include "Core/Common/OBCommandNumbers.h"
 #include "Core/Common/OBFontDesc.h"
@@ -14,10 +16,12 @@
 #include "platform/DrawingFont.h"
 #include "platform/LWindow.h"
 #include "Macintosh/OMOmbrelApp.h"
+#include "Macintosh/OMSPDocument.h"
 #include "platform/MacWindows.h"
 #include "platform/QtUserInteraction.h"
 #include "platform/RunLoop.h"
 #include "platform/Scheduler.h"
+#include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/support/ScriptedResponder.h"
 #include "tests/support/TestDocument.h"
 #include "tests/support/WindowMenuItem.h"
@@ -36,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <utility>
@@ -184,6 +189,78 @@ TEST_F(OMWindowMenusTest, NewWindowsAreNumberedAndCascadeOnTheScreen)
     Choose(ShownWindow("Untitled Document 2"), "File", "Close");
     mApp.ObeyCommand(kCmdNew, nullptr);
     EXPECT_TRUE(ShownWindow("Untitled Document 2"));
+}
+
+TEST_F(OMWindowMenusTest, NewMakesAnUntitledScriptFromTheInstalledStationeryWhileItOpens)
+{
+    OBAppPrefs& prefs = OBAppPrefs::Instance();
+    const OBFileSpec installed = prefs.mDefaultStationery;
+    ASSERT_EQ(installed.GetName(), "Screenplay.obxt");
+    const auto frontScript = [] {
+        return dynamic_cast<OMSPDocument*>(OBDocument::GetDocumentList().back()->GetPlatformDocument());
+    };
+    ASSERT_TRUE(frontScript());
+    frontScript()->GetSPDocument()->GetSPText()->TypeText("FADE IN:");
+    const TemporaryFolder temporary;
+    const std::string stationery = temporary.Path() + "Sitcom.obxt";
+    frontScript()->WriteSafely(OBFileSpec(stationery));
+
+    // The start-up script, saved and so untouched, gives its place to the new one.
+    prefs.mDefaultStationery = OBFileSpec(stationery);
+    Choose(ShownWindow("Untitled Document"), "File", "New");
+    mApp.RunUntilIdle();
+    ASSERT_EQ(OBDocument::GetDocumentList().size(), 1u);
+    QWidget* made = ShownWindow("Untitled Document");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(frontScript()->GetSPDocument()->GetSPText()->GetText(gDocumentRangeSpec, false, false), "FADE IN:");
+    EXPECT_FALSE(frontScript()->IsSpecified());
+
+    // Stationery that does not read is refused with one alert, and nothing else changes.
+    prefs.mDefaultStationery = OBFileSpec(temporary.Write("Broken.obxt", "not a script"));
+    ScriptedResponder responder;
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    Choose(made, "File", "New");
+    mApp.RunUntilIdle();
+    EXPECT_EQ(responder.Asked().size(), 1u);
+    EXPECT_EQ(OBDocument::GetDocumentList().size(), 1u);
+    EXPECT_TRUE(ShownWindow("Untitled Document"));
+    prefs.mDefaultStationery = installed;
+}
+
+// Export offers the script's exports; plain text, RTF and HTML are among the formats of Save As.
+TEST_F(OMWindowMenusTest, ExportAndSaveAsWriteTheScriptInTheFormatTheChosenNameSays)
+{
+    QWidget* window = ShownWindow("Untitled Document");
+    ASSERT_TRUE(window);
+    for (const QChar letter : QString("int. attic - night\rDust falls."))
+        Type(window, letter == '\r' ? int(Qt::Key_Return) : letter.toUpper().unicode(), Qt::NoModifier, letter);
+    const TemporaryFolder temporary;
+    struct Row {
+        const char* item;
+        const char* name;
+        const char* begins;
+        const char* holds;
+        bool asksToSplit;
+    };
+    for (const Row& row : {Row{"Export…", "Attic.sex", "SSI*", "ATTIC", false},
+                           Row{"Export…", "Attic.txt", "", "Dust falls.", false},
+                           Row{"Save As…", "Attic.txt", "INT. ATTIC - NIGHT", "Dust falls.", false},
+                           Row{"Save As…", "Attic.rtf", "{\\rtf", "Dust falls.", false},
+                           Row{"Save As…", "Attic.html", "<", "Dust falls.", true}}) {
+        OBAnswer chosen;
+        chosen.mChoice = OBAnswer::kOK;
+        chosen.mPaths = {temporary.Path() + row.name};
+        ScriptedResponder responder;
+        responder.Then(OBQuestion::Kind::ChooseSaveFile, chosen);
+        if (row.asksToSplit)
+            responder.Then(OBQuestion::Kind::Alert, OBAnswer::kCancel);
+        Choose(window, "File", row.item);
+        mApp.RunUntilIdle();
+        const std::string exported = TemporaryFolder::Read(temporary.Path() + row.name);
+        EXPECT_EQ(exported.rfind(row.begins, 0), 0u) << row.item << row.name << ": " << exported.substr(0, 40);
+        EXPECT_NE(exported.find(row.holds), std::string::npos) << row.item << row.name;
+        std::filesystem::remove(temporary.Path() + row.name);
+    }
 }
 
 // What a user does after a modal window: the window in front before takes its keys again.
