@@ -263,6 +263,39 @@ TEST_F(OMWindowMenusTest, ExportAndSaveAsWriteTheScriptInTheFormatTheChosenNameS
     }
 }
 
+// Kept damaged files: a script cut short, bytes that are no script under a script's name, and a binary script
+// whose first count runs past its end.
+TEST_F(OMWindowMenusTest, DamagedFilesOpenedAreEachRefusedWithOneAlertAndTheOpenScriptGoesOn)
+{
+    QWidget* window = ShownWindow("Untitled Document");
+    ASSERT_TRUE(window);
+    for (const QChar letter : QString("int. cellar"))
+        Type(window, letter.toUpper().unicode(), Qt::NoModifier, letter);
+    OBDocument& open = *OBDocument::GetDocumentList().front();
+    const std::string folder = std::string(OMBREL_TEST_DATA_DIR) + "/hostile/";
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    for (const char* name : {"Truncated.obx", "Garbage.obx", "BadCounts.obr"})
+        chosen.mPaths.push_back(folder + name);
+    ScriptedResponder responder;
+    responder.Then(OBQuestion::Kind::ChooseFiles, chosen)
+        .Then(OBQuestion::Kind::Alert, OBAnswer::kOK)
+        .Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    Choose(window, "File", "Open…");
+    mApp.RunUntilIdle();
+    // The binary script is read and found damaged; the other two are no scripts this program reads, and one alert
+    // names both.
+    ASSERT_EQ(responder.Asked().size(), 3u);
+    EXPECT_EQ(responder.Asked()[1].mExplanation, "Corrupted file");
+    const std::string& listed = responder.Asked()[2].mExplanation;
+    EXPECT_NE(listed.find("Truncated.obx"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("Garbage.obx"), std::string::npos) << listed;
+    ASSERT_EQ(OBDocument::GetDocumentList().size(), 1u);
+    EXPECT_EQ(OBDocument::GetDocumentList().front(), &open);
+    EXPECT_TRUE(open.IsModified());
+    EXPECT_TRUE(ShownWindow("Untitled Document"));
+}
+
 // What a user does after a modal window: the window in front before takes its keys again.
 class OMModalFocusTest : public OMWindowMenusTest {
 protected:
