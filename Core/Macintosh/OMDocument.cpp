@@ -163,7 +163,9 @@ bool OMDocument::OpenFile(const OBFileSpec& file)
     }
     // Nothing half read may ever be saved over the file.
     mFile.reset();
-    OBShowAlert(OBGetResString({"Core", kOpenFailedIndex}), explanation, 0, OBDialogTypeStop);
+    // Files are often opened several at once: the alert says which of them failed.
+    OBShowAlert(OBGetResString({"Core", kOpenFailedIndex}), OBNamedReason(file.GetName(), explanation), 0,
+                OBDialogTypeStop);
     return false;
 }
 

@@ -286,7 +286,7 @@ TEST_F(OMWindowMenusTest, DamagedFilesOpenedAreEachRefusedWithOneAlertAndTheOpen
     // The binary script is read and found damaged; the other two are no scripts this program reads, and one alert
     // names both.
     ASSERT_EQ(responder.Asked().size(), 3u);
-    EXPECT_EQ(responder.Asked()[1].mExplanation, "Corrupted file");
+    EXPECT_EQ(responder.Asked()[1].mExplanation, "\xD2" "BadCounts.obr\xD3 Corrupted file");
     const std::string& listed = responder.Asked()[2].mExplanation;
     EXPECT_NE(listed.find("Truncated.obx"), std::string::npos) << listed;
     EXPECT_NE(listed.find("Garbage.obx"), std::string::npos) << listed;
