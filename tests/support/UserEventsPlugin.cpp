@@ -39,7 +39,6 @@ constexpr int kTickMilliseconds = 20;
 constexpr int kMostTicksPerStep = 1500;
 constexpr int kIdleTicks = 5;
 
-
 QString Unescaped(const QString& text)
 {
     QString result;
@@ -188,7 +187,12 @@ private:
     {
         const QString verb = Verb(step);
         const QString rest = Rest(step);
+        if (verb == "window" || verb == "modal" || verb == "idle")
+            return;
+        // What was in front when the step became ready may have gone since.
         QWidget* window = ActiveWindow();
+        if (!window || !window->windowHandle())
+            Fail("no window in front for step: " + step);
         if (verb == "type") {
             Type(window, step.mid(5));
         } else if (verb == "key") {
@@ -196,12 +200,15 @@ private:
         } else if (verb == "click") {
             Click(window->windowHandle(), QPoint(rest.section(' ', 0, 0).toInt(), rest.section(' ', 1, 1).toInt()));
         } else if (verb == "menu") {
-            auto* menu = static_cast<QMenu*>(window);
-            Click(menu->windowHandle(), menu->actionGeometry(ItemOf(menu, rest.section(' ', 1))).center());
+            auto* menu = qobject_cast<QMenu*>(window);
+            QAction* item = menu ? ItemOf(menu, rest.section(' ', 1)) : nullptr;
+            if (!item)
+                Fail("the menu item went before it was clicked: " + step);
+            Click(menu->windowHandle(), menu->actionGeometry(item).center());
         } else if (verb == "shot") {
             if (!window->grab().save(mShots + "/" + rest + ".png"))
                 Fail("cannot keep the image " + rest);
-        } else if (verb != "window" && verb != "modal" && verb != "idle") {
+        } else {
             Fail("no such step: " + step);
         }
     }
