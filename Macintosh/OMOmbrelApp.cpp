@@ -396,7 +396,7 @@ void OMOmbrelApp::NewDocumentCommand()
 {
     const OBFileSpec& stationery = OBAppPrefs::Instance().mDefaultStationery;
     if (stationery.Exists() && stationery.GetDirectory().Exists())
-        OpenDocumentSpec(stationery);
+        MakeNewScript(stationery);
     else
         NewScriptDocument();
 }
@@ -617,8 +617,13 @@ void OMOmbrelApp::CatchException(const OBException& exception)
 
 void OMOmbrelApp::NewScriptDocument()
 {
+    MakeNewScript({});
+}
+
+void OMOmbrelApp::MakeNewScript(const OBFileSpec& stationery)
+{
     const LWindow* front = FrontDocumentWindow();
-    OMSPDocument* document = OMSPDocument::Make(this, {});
+    OMSPDocument* document = OMSPDocument::Make(this, stationery, OMDocument::OpenAs::NewDocument);
     // The untouched start-up document gives its place to the new one rather than a step of the cascade.
     const std::vector<LWindow*> windows = DocumentWindows();
     if (document && std::find(windows.begin(), windows.end(), front) != windows.end())

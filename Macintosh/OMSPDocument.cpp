@@ -39,10 +39,10 @@ OMSPDocument::OMSPDocument(LCommander* superCommander) : OMTxeDocument(superComm
 
 OMSPDocument::~OMSPDocument() = default;
 
-OMSPDocument* OMSPDocument::Make(LCommander* superCommander, const OBFileSpec& file)
+OMSPDocument* OMSPDocument::Make(LCommander* superCommander, const OBFileSpec& file, OpenAs openAs)
 {
     auto* document = new OMSPDocument(superCommander);
-    if (!document->Open(file, true)) {
+    if (!document->Open(file, true, openAs)) {
         document->DoClose();
         return nullptr;
     }

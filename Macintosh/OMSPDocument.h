@@ -29,9 +29,9 @@ public:
     explicit OMSPDocument(LCommander* superCommander);
     ~OMSPDocument() override;
 
-    // A new untitled script, or the file's; null when the file could not be read (the alert was shown and the
-    // document closed).
-    static OMSPDocument* Make(LCommander* superCommander, const OBFileSpec& file);
+    // A new untitled script, or the file's, or a new one made from it; null when the file could not be read (the
+    // alert was shown and the document closed).
+    static OMSPDocument* Make(LCommander* superCommander, const OBFileSpec& file, OpenAs openAs = OpenAs::File);
 
     OBSPDocument* GetSPDocument() const;
     // Null while the window is not a script window.

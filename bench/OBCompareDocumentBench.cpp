@@ -3,6 +3,7 @@
 // of memory resident while one comparison runs, above what was resident before it: the highest over the iterations,
 // since later ones reuse what the first one freed.
 #include "bench/BenchProgramEngine.h"
+#include "bench/BenchResidentMemory.h"
 #include "bench/BenchScriptDocument.h"
 #include "Common/OBCompareDocument.h"
 #include "Common/OBSPText.h"
@@ -16,16 +17,6 @@
 #include <string>
 
 namespace {
-
-// A line of /proc/self/status in kilobytes; 0 when absent.
-double StatusKilobytes(const std::string& key)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(key + ":", 0) == 0)
-            return std::stod(line.substr(key.size() + 1));
-    return 0;
-}
 
 // Starts a new peak of the resident set; false where the system keeps only the peak since the process began.
 bool ResetPeakResident()

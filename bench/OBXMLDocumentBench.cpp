@@ -1,8 +1,9 @@
 // Opening the 600-page script from the XML format and from the binary form and laying it out whole, then saving it
-// to bytes in each. The engine is started as the fuzz harnesses start it: fixed-advance measuring, a Letter page for
-// the printer's.
+// to bytes in each; and the resident memory of the process with the script open. The engine is started as the fuzz
+// harnesses start it: fixed-advance measuring, a Letter page for the printer's.
 #include "fuzz/FuzzTxeEngine.h"
 
+#include "bench/BenchResidentMemory.h"
 #include "bench/BenchScriptDocument.h"
 #include "Common/OBElementList.h"
 #include "Common/OBSPDocument.h"
@@ -92,6 +93,25 @@ void SaveScriptXML(benchmark::State& state)
     });
 }
 BENCHMARK(SaveScriptXML)->Unit(benchmark::kMillisecond);
+
+// The whole process after the script is open and laid out, and what opening it added; run alone, as the figure of
+// the whole process holds what the benchmarks before it left resident.
+void ResidentMemoryAfterOpeningScriptXML(benchmark::State& state)
+{
+    const std::string xml = ReadBenchFile(OMBREL_SCRIPT_OBX);
+    OmbrelFuzzWithEngine([&] {
+        for (auto _ : state) {
+            const double before = StatusKilobytes("VmRSS");
+            ScriptDocument open(xml);
+            state.counters["pages"] = open.document.GetPageCount();
+            const double after = StatusKilobytes("VmRSS");
+            state.counters["resident_MB"] = after / 1024;
+            state.counters["added_MB"] = (after - before) / 1024;
+        }
+        return true;
+    });
+}
+BENCHMARK(ResidentMemoryAfterOpeningScriptXML)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 std::size_t SaveBinary(OBSPDocument& document, OBMemObject& memory)
 {

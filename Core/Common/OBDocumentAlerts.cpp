@@ -64,8 +64,13 @@ void OBShowOpenFailures(const std::vector<OBOpenFailure>& failures)
         return;
     std::string list;
     for (const OBOpenFailure& failure : failures)
-        list += (list.empty() ? "" : "\r") + ("\xD2" + failure.fileName + "\xD3 ") + failure.reason;
+        list += (list.empty() ? "" : "\r") + OBNamedReason(failure.fileName, failure.reason);
     OBShowAlert(OBGetXMLString("kFilesNotOpened"), list, 0, OBDialogTypeStop);
+}
+
+std::string OBNamedReason(const std::string& fileName, const std::string& reason)
+{
+    return "\xD2" + fileName + "\xD3 " + reason;
 }
 
 void OBReportOpenError(const std::string& fileName, std::int32_t code)

@@ -27,6 +27,8 @@ struct OBOpenFailure {
 // One error alert for all the files: a single file's reason with its name below, several files
 // each named with its reason; nothing when the list is empty.
 void OBShowOpenFailures(const std::vector<OBOpenFailure>& failures);
+// The file's name in quotes, then the reason, as an alert names a file it speaks of.
+std::string OBNamedReason(const std::string& fileName, const std::string& reason);
 // Only a refused access is reported; the open path reports other failures itself.
 void OBReportOpenError(const std::string& fileName, std::int32_t code);
 // The message of a failed save of the named document; 0 stands for an unknown error.

@@ -119,7 +119,7 @@ void OMDocument::CloseReplaceableFrontDocument()
         front->Close();
 }
 
-bool OMDocument::Open(const OBFileSpec& file, bool show)
+bool OMDocument::Open(const OBFileSpec& file, bool show, OpenAs openAs)
 {
     const bool untitled = file.GetImp() == nullptr;
     if (!untitled && !OpenFile(file))
@@ -128,6 +128,11 @@ bool OMDocument::Open(const OBFileSpec& file, bool show)
     // one is named, so that its name is free again.
     CloseReplaceableFrontDocument();
     if (untitled) {
+        SetUniqueTitle(kUntitledName);
+    } else if (openAs == OpenAs::NewDocument) {
+        // Made from the file, it never saves over it, nor saves as a template itself.
+        mFile.reset();
+        mDocument->SetStationery(false);
         SetUniqueTitle(kUntitledName);
     } else {
         NameAfterFile(file);
@@ -158,7 +163,9 @@ bool OMDocument::OpenFile(const OBFileSpec& file)
     }
     // Nothing half read may ever be saved over the file.
     mFile.reset();
-    OBShowAlert(OBGetResString({"Core", kOpenFailedIndex}), explanation, 0, OBDialogTypeStop);
+    // Files are often opened several at once: the alert says which of them failed.
+    OBShowAlert(OBGetResString({"Core", kOpenFailedIndex}), OBNamedReason(file.GetName(), explanation), 0,
+                OBDialogTypeStop);
     return false;
 }
 

@@ -38,10 +38,13 @@ public:
     OBDocument* GetDocument() const { return mDocument.get(); }
     OMWindow* GetOMWindow() const { return mWindow.get(); }
 
+    // How a file read becomes the document: as that file, or as a new untitled document made from it.
+    enum class OpenAs { File, NewDocument };
+
     // The second half of construction, once the document and its window exist: an empty spec
     // makes an untitled document. False when the file could not be read: the alert has been
     // shown, the document keeps no file, and the caller closes it.
-    bool Open(const OBFileSpec& file, bool show);
+    bool Open(const OBFileSpec& file, bool show, OpenAs openAs = OpenAs::File);
 
     bool ObeyCommand(CommandT command, void* parameter) override;
     void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name) override;

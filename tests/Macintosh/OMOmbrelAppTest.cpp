@@ -93,9 +93,15 @@ public:
     bool IsModalUp() const override { return true; }
 };
 
+// New makes plain scripts, which the application counts, unless a test gives it a template.
 class OMOmbrelAppTest : public ::testing::Test {
 protected:
-    ~OMOmbrelAppTest() override { RunLoop::Instance().RunUntilIdle(); }
+    OMOmbrelAppTest() { OBAppPrefs::Instance().mDefaultStationery = OBFileSpec(); }
+    ~OMOmbrelAppTest() override
+    {
+        RunLoop::Instance().RunUntilIdle();
+        OBAppPrefs::Instance().mDefaultStationery = mStationery;
+    }
 
     struct Status {
         bool enabled = false;
@@ -119,6 +125,7 @@ protected:
         document->Type(text);
     }
 
+    const OBFileSpec mStationery = OBAppPrefs::Instance().mDefaultStationery;
     TestApp mApp;
 };
 
@@ -261,22 +268,11 @@ TEST_F(OMOmbrelAppTest, OpenOffersWhatTheProgramReadsFromTheLastFolderAndNamesAF
     EXPECT_EQ(responder.LastAsked().mFolder, temporary.Path());
 }
 
-TEST_F(OMOmbrelAppTest, NewOpensAnExistingDefaultTemplateAndOtherwiseMakesAScript)
+TEST_F(OMOmbrelAppTest, NewWithoutItsDefaultTemplateMakesAPlainScript)
 {
-    const TemporaryFolder temporary;
-    OBAppPrefs& prefs = OBAppPrefs::Instance();
-    const OBFileSpec kept = prefs.mDefaultStationery;
-    prefs.mDefaultStationery = OBFileSpec(temporary.Write("Pilot.obxt", "not a template"));
-    ScriptedResponder responder;
-    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
-    mApp.NewDocumentCommand();
-    EXPECT_EQ(responder.LastAsked().mMessage, OBGetResString({"Ombrel", 142}));
-    EXPECT_EQ(mApp.newScripts, 0);
-
-    prefs.mDefaultStationery = OBFileSpec(temporary.Path() + "Gone.obxt");
+    OBAppPrefs::Instance().mDefaultStationery = OBFileSpec(TemporaryFolder().Path() + "Gone.obxt");
     mApp.NewDocumentCommand();
     EXPECT_EQ(mApp.newScripts, 1);
-    prefs.mDefaultStationery = kept;
 }
 
 TEST_F(OMOmbrelAppTest, AnOpenEventIsTakenAtOnceAndOneAlertAfterwardsNamesEveryFileThatFailed)

@@ -36,6 +36,7 @@
 #include "platform/URegistrar.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
+#include "tests/support/FakePlatformDocument.h"
 #include "tests/support/MemoryPrefs.h"
 #include "tests/support/ScriptedResponder.h"
 
@@ -43,6 +44,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <cstdlib>
 #include <filesystem>
 #include <algorithm>
 #include <memory>
@@ -627,3 +629,45 @@ TEST_F(OMSPDocumentTest, ClosingStoresThePendingInspectorEditsFirst)
 }
 
 } // namespace
+
+// With OMBREL_WRITE_STATIONERY set, the test writes the shipped stationery again instead of comparing, for when a new
+// script's defaults change. The script has no window, so that each new one is placed as windows are.
+TEST_F(OMSPDocumentTest, TheShippedStationeryIsANewScriptSavedAsATemplate)
+{
+    const std::string shipped = std::string(OMBREL_TEST_DATA_DIR) + "/../../resources/Stationery/Screenplay.obxt";
+    const std::string written = mFolder.Path() + "Screenplay.obxt";
+    FakePlatformDocument platform;
+    OBSPDocument script(&platform);
+    script.FindSaveAsFormat("obxt").Save(&script, OBFileSpec(written), 1);
+    if (std::getenv("OMBREL_WRITE_STATIONERY"))
+        std::filesystem::copy_file(written, shipped, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(TemporaryFolder::Read(shipped), TemporaryFolder::Read(written));
+}
+
+TEST_F(OMSPDocumentTest, AScriptMadeNewFromStationeryIsUntitledKeepsNoFileAndIsNoTemplate)
+{
+    Text().InsertText("FADE IN:", gDocumentRangeSpec, false, false);
+    const std::string stationery = mFolder.Path() + "Sitcom.obxt";
+    mDocument->WriteSafely(OBFileSpec(stationery));
+    const std::string kept = TemporaryFolder::Read(stationery);
+
+    OMSPDocument* made = OMSPDocument::Make(&mApp, OBFileSpec(stationery), OMDocument::OpenAs::NewDocument);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetName(), "Untitled Document 2");
+    EXPECT_FALSE(made->IsSpecified());
+    EXPECT_FALSE(made->IsModified());
+    EXPECT_FALSE(made->GetSPDocument()->IsStationery());
+    OBSPText& text = *made->GetSPDocument()->GetSPText();
+    EXPECT_EQ(text.GetText(gDocumentRangeSpec, false, false), "FADE IN:");
+
+    // Saved in the binary form, it is an ordinary script; the stationery is left as it was.
+    const std::string saved = mFolder.Path() + "Pilot.obr";
+    made->WriteSafely(OBFileSpec(saved));
+    OMSPDocument* reopened = OMSPDocument::Make(&mApp, OBFileSpec(saved));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetName(), "Pilot.obr");
+    EXPECT_EQ(TemporaryFolder::Read(stationery), kept);
+
+    // Opened as a file, stationery still makes a copy named after it.
+    EXPECT_EQ(OMSPDocument::Make(&mApp, OBFileSpec(stationery))->GetName(), "Untitled Sitcom");
+}

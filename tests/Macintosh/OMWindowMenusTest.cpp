@@ -1,6 +1,8 @@
 #include "Common/OBDisplayMgr.h"
+#include "Common/OBSPDocument.h"
 #include "Common/OBSPText.h"
 #include "Common/OBScript.h"
+#include "Core/Common/OBAppPrefs.h"
 #include "Core/Common/OBClipboard.h"
 #include "Core/Common/OBCommandNumbers.h"
 #include "Core/Common/OBFontDesc.h"
@@ -17,11 +19,13 @@
 #include "Macintosh/OMDocumentWindow.h"
 #include "Macintosh/OMOmbrelApp.h"
 #include "Macintosh/OMScriptDisplay.h"
+#include "Macintosh/OMSPDocument.h"
 #include "platform/MacWindows.h"
 #include "platform/QtUserInteraction.h"
 #include "platform/RunLoop.h"
 #include "platform/Scheduler.h"
 #include "tests/support/PostCount.h"
+#include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/support/ScriptedResponder.h"
 #include "tests/support/TestDocument.h"
 #include "tests/support/WindowMenuItem.h"
@@ -40,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <utility>
@@ -240,6 +245,114 @@ TEST_F(OMWindowMenusTest, ADocumentWindowShowsWhetherItsDocumentHasUnsavedChange
     EXPECT_TRUE(GetWindowWidget(window)->isWindowModified());
     document->SetModified(false);
     EXPECT_FALSE(GetWindowWidget(window)->isWindowModified());
+}
+
+TEST_F(OMWindowMenusTest, NewMakesAnUntitledScriptFromTheInstalledStationeryWhileItOpens)
+{
+    OBAppPrefs& prefs = OBAppPrefs::Instance();
+    const OBFileSpec installed = prefs.mDefaultStationery;
+    ASSERT_EQ(installed.GetName(), "Screenplay.obxt");
+    const auto frontScript = [] {
+        return dynamic_cast<OMSPDocument*>(OBDocument::GetDocumentList().back()->GetPlatformDocument());
+    };
+    ASSERT_TRUE(frontScript());
+    frontScript()->GetSPDocument()->GetSPText()->TypeText("FADE IN:");
+    const TemporaryFolder temporary;
+    const std::string stationery = temporary.Path() + "Sitcom.obxt";
+    frontScript()->WriteSafely(OBFileSpec(stationery));
+
+    // The start-up script, saved and so untouched, gives its place to the new one.
+    prefs.mDefaultStationery = OBFileSpec(stationery);
+    Choose(ShownWindow("Untitled Document"), "File", "New");
+    mApp.RunUntilIdle();
+    ASSERT_EQ(OBDocument::GetDocumentList().size(), 1u);
+    QWidget* made = ShownWindow("Untitled Document");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(frontScript()->GetSPDocument()->GetSPText()->GetText(gDocumentRangeSpec, false, false), "FADE IN:");
+    EXPECT_FALSE(frontScript()->IsSpecified());
+
+    // Stationery that does not read is refused with one alert, and nothing else changes.
+    prefs.mDefaultStationery = OBFileSpec(temporary.Write("Broken.obxt", "not a script"));
+    ScriptedResponder responder;
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    Choose(made, "File", "New");
+    mApp.RunUntilIdle();
+    EXPECT_EQ(responder.Asked().size(), 1u);
+    EXPECT_EQ(OBDocument::GetDocumentList().size(), 1u);
+    EXPECT_TRUE(ShownWindow("Untitled Document"));
+    prefs.mDefaultStationery = installed;
+}
+
+// Export offers the script's exports; plain text, RTF and HTML are among the formats of Save As.
+TEST_F(OMWindowMenusTest, ExportAndSaveAsWriteTheScriptInTheFormatTheChosenNameSays)
+{
+    QWidget* window = ShownWindow("Untitled Document");
+    ASSERT_TRUE(window);
+    for (const QChar letter : QString("int. attic - night\rDust falls."))
+        Type(window, letter == '\r' ? int(Qt::Key_Return) : letter.toUpper().unicode(), Qt::NoModifier, letter);
+    const TemporaryFolder temporary;
+    struct Row {
+        const char* item;
+        const char* name;
+        const char* begins;
+        const char* holds;
+        bool asksToSplit;
+        // Save As saves in the kind chosen in its panel: the place of the format in the script's list.
+        std::int32_t kind;
+    };
+    for (const Row& row : {Row{"Export…", "Attic.sex", "SSI*", "ATTIC", false, -1},
+                           Row{"Export…", "Attic.txt", "", "Dust falls.", false, -1},
+                           Row{"Save As…", "Attic.txt", "INT. ATTIC - NIGHT", "Dust falls.", false, 5},
+                           Row{"Save As…", "Attic.rtf", "{\\rtf", "Dust falls.", false, 4},
+                           Row{"Save As…", "Attic.html", "<", "Dust falls.", true, 7}}) {
+        OBAnswer chosen;
+        chosen.mChoice = OBAnswer::kOK;
+        chosen.mPaths = {temporary.Path() + row.name};
+        chosen.mFilterIndex = row.kind;
+        ScriptedResponder responder;
+        responder.Then(row.kind < 0 ? OBQuestion::Kind::ChooseSaveFile : OBQuestion::Kind::SaveAs, chosen);
+        if (row.asksToSplit)
+            responder.Then(OBQuestion::Kind::Alert, OBAnswer::kCancel);
+        Choose(window, "File", row.item);
+        mApp.RunUntilIdle();
+        const std::string exported = TemporaryFolder::Read(temporary.Path() + row.name);
+        EXPECT_EQ(exported.rfind(row.begins, 0), 0u) << row.item << row.name << ": " << exported.substr(0, 40);
+        EXPECT_NE(exported.find(row.holds), std::string::npos) << row.item << row.name;
+        std::filesystem::remove(temporary.Path() + row.name);
+    }
+}
+
+// Kept damaged files: a script cut short, bytes that are no script under a script's name, and a binary script
+// whose first count runs past its end.
+TEST_F(OMWindowMenusTest, DamagedFilesOpenedAreEachRefusedWithOneAlertAndTheOpenScriptGoesOn)
+{
+    QWidget* window = ShownWindow("Untitled Document");
+    ASSERT_TRUE(window);
+    for (const QChar letter : QString("int. cellar"))
+        Type(window, letter.toUpper().unicode(), Qt::NoModifier, letter);
+    OBDocument& open = *OBDocument::GetDocumentList().front();
+    const std::string folder = std::string(OMBREL_TEST_DATA_DIR) + "/hostile/";
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    for (const char* name : {"Truncated.obx", "Garbage.obx", "BadCounts.obr"})
+        chosen.mPaths.push_back(folder + name);
+    ScriptedResponder responder;
+    responder.Then(OBQuestion::Kind::ChooseFiles, chosen)
+        .Then(OBQuestion::Kind::Alert, OBAnswer::kOK)
+        .Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    Choose(window, "File", "Open…");
+    mApp.RunUntilIdle();
+    // The binary script is read and found damaged; the other two are no scripts this program reads, and one alert
+    // names both.
+    ASSERT_EQ(responder.Asked().size(), 3u);
+    EXPECT_EQ(responder.Asked()[1].mExplanation, "\xD2" "BadCounts.obr\xD3 Corrupted file");
+    const std::string& listed = responder.Asked()[2].mExplanation;
+    EXPECT_NE(listed.find("Truncated.obx"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("Garbage.obx"), std::string::npos) << listed;
+    ASSERT_EQ(OBDocument::GetDocumentList().size(), 1u);
+    EXPECT_EQ(OBDocument::GetDocumentList().front(), &open);
+    EXPECT_TRUE(open.IsModified());
+    EXPECT_TRUE(ShownWindow("Untitled Document"));
 }
 
 // What a user does after a modal window: the window in front before takes its keys again.

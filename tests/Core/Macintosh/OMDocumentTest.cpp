@@ -135,7 +135,7 @@ TEST_F(OMDocumentTest, AFileThatCannotBeReadIsReportedAndItsDocumentClosed)
     const std::string path = mFolder.Write("Letter.obx", std::string(TestDocument::kForeignMark) + " bytes");
     EXPECT_EQ(TestDocument::Make(OBFileSpec(path)), nullptr);
     EXPECT_EQ(mResponder.LastAsked().mMessage, OBGetResString({"Core", 60}));
-    EXPECT_EQ(mResponder.LastAsked().mExplanation, OBGetResString({"Core", 61}));
+    EXPECT_EQ(mResponder.LastAsked().mExplanation, OBNamedReason("Letter.obx", OBGetResString({"Core", 61})));
     EXPECT_EQ(OBDocument::GetDocumentList().size(), before);
     EXPECT_EQ(TemporaryFolder::Read(path), "FOREIGN bytes");
 }

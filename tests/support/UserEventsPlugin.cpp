@@ -1,0 +1,291 @@
+// Plays a user's keys and clicks into the program it is loaded into, from a file of steps, through the window
+// system's own input path, as an input device would. Qt loads it when the program starts with
+// QT_QPA_GENERIC_PLUGINS=ombreluser:STEPS-FILE and the plugin's folder on QT_PLUGIN_PATH; the program knows nothing
+// of it. A step that cannot be done in time ends the program with status 3 and says which.
+//
+// Steps, one a line ("#" starts a comment):
+//   window TITLE          wait until the active window has this title (activating it as a click would)
+//   modal                 wait until a modal window is in front
+//   type TEXT             type the characters, one a tick; \r is Return, \t Tab, \\ a backslash
+//   key NAME [ctrl] [shift] [alt]   press and release one key, as "key S ctrl" or "key Return"
+//   click X Y             click the left button at this point of the active window
+//   menu TITLE ITEM       click the menu bar's menu, then its item
+//   shot NAME             keep the active window's image as NAME.png in SHOTS-FOLDER
+//   idle                  let the program handle what it was given (a few passes of its event loop)
+// The shots folder is the second part of the specification: ombreluser:STEPS-FILE:SHOTS-FOLDER.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QGenericPlugin>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Each step is tried on every tick until it can be done; a step waits this many ticks at most.
+constexpr int kTickMilliseconds = 20;
+constexpr int kMostTicksPerStep = 1500;
+constexpr int kIdleTicks = 5;
+
+QString Unescaped(const QString& text)
+{
+    QString result;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const QChar letter = text[index];
+        if (letter != '\\' || index + 1 == text.size()) {
+            result += letter;
+            continue;
+        }
+        const QChar next = text[++index];
+        result += next == 'r' ? QChar('\r') : next == 't' ? QChar('\t') : next;
+    }
+    return result;
+}
+
+QWidget* ActiveWindow()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+class UserEvents : public QObject {
+public:
+    UserEvents(const QString& stepsFile, QString shotsFolder) : mShots(std::move(shotsFolder))
+    {
+        QFile file(stepsFile);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            Fail("cannot read the steps " + stepsFile);
+        QTextStream lines(&file);
+        while (!lines.atEnd()) {
+            const QString line = lines.readLine().trimmed();
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            // One character a tick, as a quick typist gives them, so that the program runs its idle work between.
+            if (Verb(line) == "type") {
+                for (const QChar letter : Unescaped(Rest(line)))
+                    mSteps.append("type " + QString(letter));
+            } else {
+                mSteps.append(line);
+            }
+        }
+        connect(&mTimer, &QTimer::timeout, this, &UserEvents::Tick);
+        mTimer.start(kTickMilliseconds);
+    }
+
+private:
+    [[noreturn]] static void Fail(const QString& why)
+    {
+        std::fprintf(stderr, "user events: %s\n", why.toLocal8Bit().constData());
+        std::fflush(stderr);
+        std::_Exit(3);
+    }
+
+    void Tick()
+    {
+        if (ReleaseButton())
+            return;
+        if (mNext >= mSteps.size()) {
+            mTimer.stop();
+            return;
+        }
+        const QString step = mSteps[mNext];
+        if (!IsReady(step)) {
+            if (++mTicks > kMostTicksPerStep)
+                Fail("gave up on step " + QString::number(mNext + 1) + ": " + step + WhatIsShown());
+            return;
+        }
+        ++mNext;
+        mTicks = 0;
+        mMenuClicked = false;
+        std::fprintf(stderr, "user events: %s\n", step.toLocal8Bit().constData());
+        Post([this, step] { Do(step); });
+    }
+
+    // Input is handed over from the event loop, never from a tick: what it starts may run a modal loop or follow the
+    // mouse until its button is up, and the ticks must go on meanwhile to give the next steps.
+    void Post(std::function<void()> work) { QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection); }
+
+    // The button goes up on the next tick, as a separate event.
+    void Click(QWindow* window, QPoint point)
+    {
+        Post([window = QPointer<QWindow>(window), point] {
+            if (window)
+                QTest::mousePress(window, Qt::LeftButton, {}, point);
+        });
+        mRelease = window;
+        mReleasePoint = point;
+    }
+
+    bool ReleaseButton()
+    {
+        if (!mRelease)
+            return false;
+        Post([window = std::exchange(mRelease, {}), point = mReleasePoint] {
+            if (window)
+                QTest::mouseRelease(window, Qt::LeftButton, {}, point);
+        });
+        return true;
+    }
+
+    static QString WhatIsShown()
+    {
+        QWidget* window = ActiveWindow();
+        return window ? " (in front: \"" + window->windowTitle() + "\", " + window->metaObject()->className() + ")"
+                      : QString(" (no window in front)");
+    }
+
+    static QString Verb(const QString& step) { return step.section(' ', 0, 0); }
+    static QString Rest(const QString& step) { return step.section(' ', 1); }
+
+    bool IsReady(const QString& step)
+    {
+        const QString verb = Verb(step);
+        if (verb == "window")
+            return IsWindowActive(Rest(step));
+        if (verb == "modal")
+            return QApplication::activeModalWidget() != nullptr;
+        if (verb == "idle")
+            return mTicks++ >= kIdleTicks;
+        QWidget* window = ActiveWindow();
+        if (!window || !window->windowHandle())
+            return false;
+        if (verb == "menu")
+            return IsMenuItemShown(window, Rest(step).section(' ', 0, 0), Rest(step).section(' ', 1));
+        return true;
+    }
+
+    // Without a window manager nothing activates a window when a modal one in front of it closes; the step does
+    // what the user's click on it would, once the window has stayed inactive a while.
+    bool IsWindowActive(const QString& title)
+    {
+        if (QApplication::activeWindow() && QApplication::activeWindow()->windowTitle() == title)
+            return true;
+        if (mTicks < kIdleTicks || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+            return false;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->windowTitle() == title && window->windowHandle())
+                window->windowHandle()->requestActivate();
+        return false;
+    }
+
+    void Do(const QString& step)
+    {
+        const QString verb = Verb(step);
+        const QString rest = Rest(step);
+        if (verb == "window" || verb == "modal" || verb == "idle")
+            return;
+        // What was in front when the step became ready may have gone since.
+        QWidget* window = ActiveWindow();
+        if (!window || !window->windowHandle())
+            Fail("no window in front for step: " + step);
+        if (verb == "type") {
+            Type(window, step.mid(5));
+        } else if (verb == "key") {
+            Key(window, rest.split(' ', Qt::SkipEmptyParts));
+        } else if (verb == "click") {
+            Click(window->windowHandle(), QPoint(rest.section(' ', 0, 0).toInt(), rest.section(' ', 1, 1).toInt()));
+        } else if (verb == "menu") {
+            auto* menu = qobject_cast<QMenu*>(window);
+            QAction* item = menu ? ItemOf(menu, rest.section(' ', 1)) : nullptr;
+            if (!item)
+                Fail("the menu item went before it was clicked: " + step);
+            Click(menu->windowHandle(), menu->actionGeometry(item).center());
+        } else if (verb == "shot") {
+            if (!window->grab().save(mShots + "/" + rest + ".png"))
+                Fail("cannot keep the image " + rest);
+        } else {
+            Fail("no such step: " + step);
+        }
+    }
+
+    static void Type(QWidget* window, const QString& text)
+    {
+        for (const QChar letter : text) {
+            if (letter == '\r')
+                QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+            else if (letter == '\t')
+                QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+            else
+                QTest::keyClick(window->windowHandle(), letter.toLatin1());
+        }
+    }
+
+    static void Key(QWidget* window, const QStringList& words)
+    {
+        if (words.isEmpty())
+            Fail("a key step names no key");
+        Qt::KeyboardModifiers modifiers;
+        for (const QString& word : words.mid(1))
+            modifiers |= word == "ctrl" ? Qt::ControlModifier : word == "shift" ? Qt::ShiftModifier : Qt::AltModifier;
+        const QKeySequence sequence(words.front());
+        if (sequence.isEmpty())
+            Fail("no such key: " + words.front());
+        QTest::keyClick(window->windowHandle(), sequence[0].key(), modifiers);
+    }
+
+    static QAction* ItemOf(QMenu* menu, const QString& item)
+    {
+        for (QAction* action : menu->actions())
+            if (action->text() == item && action->isEnabled())
+                return action;
+        return nullptr;
+    }
+
+    // Clicks the menu's title once, and is ready when its menu shows the item enabled.
+    bool IsMenuItemShown(QWidget* window, const QString& title, const QString& item)
+    {
+        if (auto* menu = qobject_cast<QMenu*>(window))
+            return menu->title().remove('&') == title && ItemOf(menu, item) != nullptr;
+        auto* bar = window->findChild<QMenuBar*>();
+        if (!bar || mMenuClicked)
+            return false;
+        for (QAction* action : bar->actions()) {
+            if (action->text().remove('&') == title) {
+                mMenuClicked = true;
+                Click(window->windowHandle(), bar->mapTo(window, bar->actionGeometry(action).center()));
+            }
+        }
+        return false;
+    }
+
+    QStringList mSteps;
+    QString mShots;
+    QTimer mTimer;
+    qsizetype mNext = 0;
+    int mTicks = 0;
+    bool mMenuClicked = false;
+    QPointer<QWindow> mRelease;
+    QPoint mReleasePoint;
+};
+
+} // namespace
+
+class UserEventsPlugin : public QGenericPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "UserEventsPlugin.json")
+
+public:
+    QObject* create(const QString& key, const QString& specification) override
+    {
+        if (key.compare("ombreluser", Qt::CaseInsensitive) != 0)
+            return nullptr;
+        return new UserEvents(specification.section(':', 0, 0), specification.section(':', 1));
+    }
+};
+
+#include "UserEventsPlugin.moc"
