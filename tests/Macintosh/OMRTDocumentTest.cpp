@@ -328,7 +328,7 @@ TEST_F(OMRTDocumentTest, APrintEventOpensTheFileByItsKindPrintsItAndClosesItAgai
     ASSERT_TRUE(mDocument);
     Type("Notes");
     const QString saved = mFolder.filePath("Notes.obr");
-    mUser.Then(Kind::ChooseSaveFile, Chosen(saved));
+    mUser.Then(Kind::SaveAs, Chosen(saved));
     Press(Qt::Key_S, Qt::ControlModifier, "\x13");
     Press(Qt::Key_W, Qt::ControlModifier, "\x17");
     ASSERT_EQ(FrontTextDocument(), nullptr);

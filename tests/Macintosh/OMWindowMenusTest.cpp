@@ -27,6 +27,7 @@
 #include "tests/support/PostCount.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/support/ScriptedResponder.h"
+#include "tests/support/ShownTitle.h"
 #include "tests/support/TestDocument.h"
 #include "tests/support/WindowMenuItem.h"
 
@@ -83,7 +84,7 @@ protected:
     {
         QWidget* found = nullptr;
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->isVisible() && GetWindowFromWidget(widget) && widget->windowTitle() == title) {
+            if (widget->isVisible() && GetWindowFromWidget(widget) && ShownTitle(*widget) == title) {
                 EXPECT_EQ(found, nullptr) << "two windows titled " << title.toStdString();
                 found = widget;
             }

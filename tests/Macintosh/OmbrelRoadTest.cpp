@@ -72,24 +72,26 @@ TEST_F(OmbrelRoadTest, AScriptTypedAndSavedReopensWithItsTextAndElements)
     for (const char* element : {"Scene Heading", "Action", "Character", "Dialogue"})
         EXPECT_NE(saved.find(std::string("<Paragraph Type=\"") + element + "\""), std::string::npos) << element;
 
-    const std::string text = mTemporary.Path() + "Attic.txt";
+    // Reopened, the script is saved under another name in its own form: the text and elements came back whole.
+    const std::string copy = mTemporary.Path() + "Attic 2.obx";
     const std::string reopening = "window Attic.obx\n"
                                   "shot 3-reopened\n"
                                   "menu File Save As…\n"
                                   "modal\n"
                                   "key A ctrl\n"
-                                  "type " + text + "\n"
+                                  "type " + copy + "\n"
                                   "key Return\n"
                                   "idle\n"
-                                  "window Attic.obx\n"
+                                  "window Attic 2.obx\n"
                                   "key Q ctrl\n";
     ASSERT_EQ(Run("second", {Script()}, reopening), 0);
-    const std::string reopened = TemporaryFolder::Read(text);
+    const std::string reopened = TemporaryFolder::Read(copy);
     std::size_t at = 0;
-    for (const char* line : {"INT. ATTIC - NIGHT", "Dust drifts through a shaft of light.", "MARA",
-                             "Who left the window open?"}) {
-        at = reopened.find(line, at);
-        ASSERT_NE(at, std::string::npos) << line << " in:\n" << reopened;
+    for (const char* paragraph : {"<Paragraph Type=\"Scene Heading\"", "Dust drifts through a shaft of light.",
+                                  "<Paragraph Type=\"Character\"", "<Paragraph Type=\"Dialogue\"",
+                                  "Who left the window open?"}) {
+        at = reopened.find(paragraph, at);
+        ASSERT_NE(at, std::string::npos) << paragraph << " in:\n" << reopened;
     }
     for (const char* shot : {"1-typed", "2-saved", "3-reopened"})
         EXPECT_TRUE(std::filesystem::file_size(mOutput + shot + ".png") > 0) << shot;

@@ -13,6 +13,8 @@
 //   shot NAME             keep the active window's image as NAME.png in SHOTS-FOLDER
 //   idle                  let the program handle what it was given (a few passes of its event loop)
 // The shots folder is the second part of the specification: ombreluser:STEPS-FILE:SHOTS-FOLDER.
+#include "tests/support/ShownTitle.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -145,7 +147,7 @@ private:
     static QString WhatIsShown()
     {
         QWidget* window = ActiveWindow();
-        return window ? " (in front: \"" + window->windowTitle() + "\", " + window->metaObject()->className() + ")"
+        return window ? " (in front: \"" + ShownTitle(*window) + "\", " + window->metaObject()->className() + ")"
                       : QString(" (no window in front)");
     }
 
@@ -173,12 +175,12 @@ private:
     // what the user's click on it would, once the window has stayed inactive a while.
     bool IsWindowActive(const QString& title)
     {
-        if (QApplication::activeWindow() && QApplication::activeWindow()->windowTitle() == title)
+        if (QApplication::activeWindow() && ShownTitle(*QApplication::activeWindow()) == title)
             return true;
         if (mTicks < kIdleTicks || QApplication::activeModalWidget() || QApplication::activePopupWidget())
             return false;
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible() && window->windowTitle() == title && window->windowHandle())
+            if (window->isVisible() && ShownTitle(*window) == title && window->windowHandle())
                 window->windowHandle()->requestActivate();
         return false;
     }

@@ -153,6 +153,8 @@ public:
         return std::make_unique<Dialog>(document, mMade, mSaves);
     }
 
+    std::unique_ptr<OBPrintDialog> CreatePrintDialog(OBDocument& /*document*/) override { return nullptr; }
+
     Made mMade;
     bool mSaves = true;
 };
