@@ -99,6 +99,8 @@ struct Font::Private {
     std::array<double, 256> advances{}; // design units
     // Script faces set type a line per em (six lines an inch at 12 points), as typewriters did.
     bool linePerEm = false;
+    // Scaling a raw font makes a new font engine: each size is made once.
+    mutable std::map<double, QRawFont> sized;
 };
 
 Font::Font(std::unique_ptr<Private> data) : d(std::move(data)) {}
@@ -231,9 +233,13 @@ std::uint32_t Font::GlyphIndex(unsigned char byte) const
 
 QRawFont Font::RawFontAt(double size) const
 {
-    QRawFont font = d->design;
-    font.setPixelSize(size);
-    return font;
+    auto found = d->sized.find(size);
+    if (found == d->sized.end()) {
+        QRawFont font = d->design;
+        font.setPixelSize(size);
+        found = d->sized.emplace(size, font).first;
+    }
+    return found->second;
 }
 
 } // namespace Drawing

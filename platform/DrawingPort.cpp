@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace Drawing {
 
@@ -192,25 +193,45 @@ struct Port::Private {
     std::unique_ptr<Device> device;
     PortState state;
 
+    // The origin and clip the painter holds. They are set only when they change: on a PDF page each change
+    // writes the whole graphics state again.
+    struct Applied {
+        Point origin;
+        Region clip;
+    };
+    std::optional<Applied> applied;
+
     // Opens a drawing call: the port's origin and clip over a clean painter state.
     class Painting {
     public:
         explicit Painting(Private& port) : mPainter(port.device->painter)
         {
-            mPainter.save();
-            mPainter.resetTransform();
-            mPainter.translate(-port.state.origin.h, -port.state.origin.v);
-            mPainter.setClipRegion(ToQRegion(port.state.clip));
-            mPainter.setRenderHint(QPainter::Antialiasing, false);
-            mPainter.setPen(Qt::NoPen);
+            port.ApplyOriginAndClip();
+            if (mPainter.compositionMode() != QPainter::CompositionMode_SourceOver)
+                mPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            if (mPainter.opacity() != 1.0)
+                mPainter.setOpacity(1.0);
+            for (const QPainter::RenderHint hint : {QPainter::Antialiasing, QPainter::SmoothPixmapTransform}) {
+                if (mPainter.testRenderHint(hint))
+                    mPainter.setRenderHint(hint, false);
+            }
         }
-        ~Painting() { mPainter.restore(); }
         QPainter& operator*() { return mPainter; }
         QPainter* operator->() { return &mPainter; }
 
     private:
         QPainter& mPainter;
     };
+
+    void ApplyOriginAndClip()
+    {
+        if (applied && applied->origin == state.origin && applied->clip == state.clip)
+            return;
+        QPainter& painter = device->painter;
+        painter.setTransform(QTransform::fromTranslate(-state.origin.h, -state.origin.v));
+        painter.setClipRegion(ToQRegion(state.clip));
+        applied = Applied{state.origin, state.clip};
+    }
 
     bool SupportsRasterOps()
     {
@@ -265,6 +286,11 @@ Port::~Port()
 Port::Device& Port::GetDevice() const
 {
     return *d->device;
+}
+
+void Port::ForgetPainterState()
+{
+    d->applied.reset();
 }
 
 Rect Port::GetBounds() const
@@ -509,7 +535,8 @@ void Port::Private::DrawGlyphs(std::string_view roman, const std::vector<double>
         painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         ink = Qt::white;
     }
-    painter->setRenderHint(QPainter::TextAntialiasing, true);
+    if (!painter->testRenderHint(QPainter::TextAntialiasing))
+        painter->setRenderHint(QPainter::TextAntialiasing, true);
     painter->setPen(ink);
     if (!glyphs.isEmpty())
         painter->drawGlyphRun(QPointF(0, 0), run);
@@ -628,6 +655,7 @@ void ImagePort::Resize(int width, int height)
     device.width = std::max(width, 0);
     device.height = std::max(height, 0);
     device.painter.begin(device.image.get());
+    ForgetPainterState();
     if (wholeClip)
         SetClip(Region(GetBounds()));
 }
@@ -661,6 +689,7 @@ void PagedPort::SetSheet(Device& device, double pageWidth, double pageHeight, co
 void PagedPort::NewPage()
 {
     GetDevice().paged->newPage();
+    ForgetPainterState();
 }
 
 PdfPort::PdfPort(const std::string& path, double pageWidth, double pageHeight, const PageMargins& margins)

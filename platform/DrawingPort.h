@@ -126,6 +126,8 @@ protected:
     struct Device;
     explicit Port(std::unique_ptr<Device> device);
     Device& GetDevice() const;
+    // After the device's painter started again or a new page began, the next drawing sets origin and clip anew.
+    void ForgetPainterState();
 
 private:
     struct Private;

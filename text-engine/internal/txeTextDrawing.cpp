@@ -67,9 +67,46 @@ void DrawLine(txePoint from, std::int32_t toH, std::int32_t pattern, std::int32_
     graphics.LineTo(txePoint{from.v, toH});
 }
 
-txeShortRect TextBox(std::int32_t baseline, std::int32_t left, std::int32_t right, const txeStyleRecord& style)
+// At a zoom the letters grow with the lines they sit on: their size scales, and so does each place's distance
+// from where the text starts, with the line's own start left where the zoomed line put it.
+void ScaleFromStart(std::int32_t factor, std::vector<std::int32_t>& positions)
 {
-    const txeRect box{baseline - style.ascent, left, baseline + style.descent, right};
+    if (factor == 0)
+        return;
+    for (std::size_t index = 1; index < positions.size(); ++index) {
+        std::int32_t distance = positions[index] - positions[0];
+        txeScaleValue(factor, 0, &distance);
+        positions[index] = positions[0] + distance;
+    }
+}
+
+std::int32_t Scaled(const txeDocument* document, std::int32_t value)
+{
+    txeScaleValue(document->scaling.factor, 0, &value);
+    return value;
+}
+
+void DrawScaledCharacters(const txeDocument* document, const std::uint8_t* text, std::int32_t count,
+                          const std::int32_t* lefts, std::int32_t baseline)
+{
+    txePlatformGraphics& graphics = txeGraphics();
+    if (document->scaling.factor == 0) {
+        graphics.DrawCharacters(text, count, lefts, baseline);
+        return;
+    }
+    const txeTextSettings settings = graphics.TextSettings();
+    txeTextSettings zoomed = settings;
+    zoomed.size = static_cast<std::int16_t>(Scaled(document, settings.size));
+    graphics.SetTextSettings(zoomed);
+    graphics.DrawCharacters(text, count, lefts, baseline);
+    graphics.SetTextSettings(settings);
+}
+
+txeShortRect TextBox(const txeDocument* document, std::int32_t baseline, std::int32_t left, std::int32_t right,
+                     const txeStyleRecord& style)
+{
+    const txeRect box{baseline - Scaled(document, style.ascent), left, baseline + Scaled(document, style.descent),
+                      right};
     txeShortRect platform;
     txeLongToShortRect(&box, nullptr, &platform);
     return platform;
@@ -161,16 +198,17 @@ void DrawDecorations(txeDocument* document, const Segment& segment, const txeSty
 }
 
 // The hyphen takes the place that measuring gave the optional break ending the line; the pen's place after it.
-std::int32_t DrawBreakHyphen(const txeGlobals* globals, const Segment& segment)
+std::int32_t DrawBreakHyphen(const txeDocument* document, const Segment& segment)
 {
+    const txeGlobals* globals = document->globals;
     const std::uint8_t hyphen = txeSpecialCharacter(globals, kTxeHyphenSpecial);
     const bool endsWithBreak =
         segment.count > 0 && segment.text[segment.count - 1] == txeCharacterCode(globals, kTxeOptionalBreakCode);
     const std::int32_t left = segment.positions[static_cast<std::size_t>(segment.count - (endsWithBreak ? 1 : 0))];
     std::int32_t places[2];
     txeMeasurePiece(&hyphen, 1, 0, places);
-    txeGraphics().DrawCharacters(&hyphen, 1, &left, segment.baseline);
-    return std::max(segment.positions.back(), left + places[1]);
+    DrawScaledCharacters(document, &hyphen, 1, &left, segment.baseline);
+    return std::max(segment.positions.back(), left + Scaled(document, places[1]));
 }
 
 void DrawBlankSymbols(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text, std::int32_t start,
@@ -213,18 +251,19 @@ void txeDrawText(txeDocument* document, txeRunWalker* walker, const std::uint8_t
         info->line && (info->line->flags & kTxeLineInnerBlank) ? kTxeJustifyBlanks : kTxeJustifyCharacters;
     style->styleProcs.charPositions(document, walker, segment.text, count, extraWidth, segment.positions.data(),
                                     nullptr, justification, 0, 0, 0);
+    ScaleFromStart(document->scaling.factor, segment.positions);
     const txeCaseMapped mapped(globals, style, segment.text, count);
     txeForEachTextPiece(document, walker, segment.text, count, 1, [&](std::int32_t first, std::int32_t length) {
         const std::int32_t* lefts = segment.positions.data() + first;
         if (ownBackground)
-            graphics.FillRect(TextBox(segment.baseline, lefts[0], lefts[length], *walker->walkStyle),
+            graphics.FillRect(TextBox(document, segment.baseline, lefts[0], lefts[length], *walker->walkStyle),
                               scratch.backColor);
         SetTextMode(textMode);
-        graphics.DrawCharacters(mapped.Text() + first, length, lefts, segment.baseline);
+        DrawScaledCharacters(document, mapped.Text() + first, length, lefts, segment.baseline);
     });
     segment.endX = segment.positions.back();
     if (info->line && (info->line->flags & kTxeLineOptionalBreak))
-        segment.endX = DrawBreakHyphen(globals, segment);
+        segment.endX = DrawBreakHyphen(document, segment);
     info->endBaseline = segment.baseline;
     info->endX = segment.endX;
     const bool boxed = scratch.styleValues[kBoxedValue] != 0;

@@ -402,6 +402,48 @@ TEST_F(OMTxeTextPPTest, TheCaretIsDrawnOnceAtItsOffsetAndARedrawKeepsItThere)
     }
 }
 
+// The letters used to stay at their unzoomed size while the lines they sit on grew.
+TEST_F(OMTxeTextPPTest, AtAZoomTheLettersAndTheCaretGrowWithTheLines)
+{
+    // The caret stands after a blank, clear of the letters' ink.
+    const std::string letters = "MMMMMMMMMM";
+    Type(letters + " ");
+    const auto count = static_cast<std::int32_t>(letters.size());
+    const std::int32_t end = count + 1;
+    struct Drawn {
+        QRect ink;
+        int caretHeight;
+    };
+    // The letters' ink between the first letter's left edge and the last one's right.
+    const auto drawnAt = [&](std::int32_t thousandths) {
+        mText->SetScaleThousandths(thousandths);
+        mWindow->DrawPanes();
+        const QImage& image = static_cast<Drawing::ImagePort*>(mWindow->GetPort())->GetImage();
+        const Drawing::Rect frame = mPane->CalcPortFrameRect();
+        const int left = frame.left + mText->CaretRect(0).Left();
+        const int right = frame.left + mText->CaretRect(count).Left() - 2;
+        QRect ink;
+        for (int v = frame.top; v < frame.bottom; ++v) {
+            for (int h = left; h < right; ++h) {
+                if (image.pixel(h, v) != qRgb(255, 255, 255))
+                    ink |= QRect(h, v, 1, 1);
+            }
+        }
+        const OBGenericRect<int> caret = mText->CaretRect(end);
+        return Drawn{ink, caret.Bottom() - caret.Top()};
+    };
+    const Drawn plain = drawnAt(1000);
+    const Drawn zoomed = drawnAt(1500);
+    ASSERT_FALSE(plain.ink.isEmpty());
+    EXPECT_NEAR(zoomed.ink.width(), plain.ink.width() * 1.5, 2);
+    EXPECT_NEAR(zoomed.ink.height(), plain.ink.height() * 1.5, 2);
+    EXPECT_NEAR(zoomed.caretHeight, plain.caretHeight * 1.5, 1);
+    // The zoomed caret may stand a pixel further left than its unzoomed place scaled.
+    const OBGenericRect<int> caret = mText->CaretRect(end);
+    EXPECT_NEAR(PanePixels(*mPane, qRgb(0, 0, 0), {caret.Left() - 3, caret.Top(), caret.Left() + 1, caret.Bottom()}),
+                zoomed.caretHeight, 1);
+}
+
 TEST_F(OMTxeTextPPTest, OnlyTheTargetsCaretBlinksOnScreenWhileIdleOrShowsAfterARedraw)
 {
     using namespace std::chrono_literals;
