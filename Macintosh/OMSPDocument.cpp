@@ -14,6 +14,7 @@
 #include "Core/Common/OBStringUtil.h"
 #include "Core/Macintosh/OMNavFileChooser.h"
 #include "Macintosh/OMRTWindow.h"
+#include "Macintosh/OMScriptPaneDragAndDrop.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/LSheet.h"
 #include "platform/UReanimator.h"
@@ -62,6 +63,7 @@ void OMSPDocument::ShowScriptText()
     pane->SetKeyHandlerFactory(
         std::make_unique<OBScriptPaneKeyHandlerFactory>(text, std::make_unique<OMNavigationKeyHandlerFactory>()));
     pane->SetCommandFactory(std::make_unique<OBScriptPaneCommandFactory>());
+    pane->SetDragAndDrop(std::make_unique<OMScriptPaneDragAndDrop>(*pane));
 }
 
 OBSPDocument* OMSPDocument::GetSPDocument() const
