@@ -2,6 +2,7 @@
 
 #include "platform/DrawingPort.h"
 #include "platform/QtScrapTypes.h"
+#include "platform/Scheduler.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -11,6 +12,7 @@
 #include <QWidget>
 #include <QMimeData>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -313,7 +315,13 @@ OSErr TrackDrag(DragRef drag, const EventRecord& mouseDown)
         qtDrag->setPixmap(QPixmap::fromImage(drag->image));
         qtDrag->setHotSpot(drag->hotSpot);
     }
+    // The desktop runs the drag in a loop of its own, in which the program's timers would otherwise stand still:
+    // a drop target scrolls on them while the mouse waits outside it.
+    QTimer timers;
+    QObject::connect(&timers, &QTimer::timeout, [] { Scheduler::Instance().FireDue(); });
+    timers.start(1000 / 60);
     const Qt::DropAction action = qtDrag->exec(Qt::CopyAction | Qt::MoveAction);
+    timers.stop();
     // Qt lets the drag object go later than the drag itself.
     if (carried)
         carried->Detach();

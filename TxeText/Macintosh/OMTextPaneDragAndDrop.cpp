@@ -66,7 +66,7 @@ bool OMTextPaneDragAndDrop::ItemIsAcceptable(DragRef drag, DragItemRef item)
 
 void OMTextPaneDragAndDrop::EnterDropArea(DragRef /*drag*/)
 {
-    Unschedule(this);
+    mScrollTimer.reset();
     mDropCaret = -1;
 }
 
@@ -90,16 +90,17 @@ void OMTextPaneDragAndDrop::InsideDropArea(DragRef drag)
 void OMTextPaneDragAndDrop::LeaveDropArea(DragRef /*drag*/)
 {
     EraseDropCaret();
-    if (Text())
-        Schedule(this, OBClock::Current() + kScrollPause, kScrollPause);
+    OBPeriodicActionFactory* timers = OBPeriodicActionFactory::Instance();
+    if (Text() && timers)
+        mScrollTimer = timers->CreateTimerHz(*this, kScrollStepsPerSecond);
 }
 
-void OMTextPaneDragAndDrop::TimeFired()
+void OMTextPaneDragAndDrop::Perform()
 {
     OBTxeText* text = Text();
     OMMouseTracker& mouse = mPane.MouseTracker();
     if (!text || !mouse.StillDown()) {
-        Unschedule(this);
+        mScrollTimer.reset();
         return;
     }
     const Point global = mouse.GetMouse();
@@ -108,7 +109,7 @@ void OMTextPaneDragAndDrop::TimeFired()
     OBGenericRect<int> band = frame;
     band.Inflate(kScrollBand, kScrollBand);
     if (frame.ContainsPoint(local) || !band.ContainsPoint(local)) {
-        Unschedule(this);
+        mScrollTimer.reset();
         return;
     }
     // Each direction on its own, so that a text that scrolls only one way still follows the mouse that way.
@@ -122,7 +123,7 @@ void OMTextPaneDragAndDrop::TimeFired()
 
 void OMTextPaneDragAndDrop::ReceiveDragItem(DragRef drag, DragItemRef item)
 {
-    Unschedule(this);
+    mScrollTimer.reset();
     EraseDropCaret();
     if (!Text())
         return;

@@ -3,23 +3,24 @@
 // program: every flavour's size is checked before it is read.
 #pragma once
 
-#include "Core/Common/OBTimeHandler.h"
+#include "Core/Common/OBPeriodicAction.h"
 #include "platform/LDragAndDrop.h"
 #include "platform/MacTypes.h"
 
 #include <cstdint>
+#include <memory>
 
 class OBTxeText;
 class OMTxeTextPP;
 
-class OMTextPaneDragAndDrop : public LDragAndDrop, private OBTimeHandler {
+class OMTextPaneDragAndDrop : public LDragAndDrop, private OBPeriodicAction {
 public:
     static constexpr FlavorType kTextFlavor = FourCC("TEXT");
     static constexpr FlavorType kStyledFlavor = FourCC("PAG5");
     // How far outside the pane a held mouse still scrolls the text.
     static constexpr int kScrollBand = 20;
-    // Between two scroll steps while the mouse is held in the band.
-    static constexpr OBClock::Time kScrollPause{4 * 1000 / 60};
+    // Scroll steps a second while the mouse is held in the band: one each 4 ticks.
+    static constexpr double kScrollStepsPerSecond = 60.0 / 4;
 
     explicit OMTextPaneDragAndDrop(OMTxeTextPP& pane) : mPane(pane) {}
 
@@ -50,8 +51,11 @@ private:
     // Inverts a one-pixel line over the caret at the offset, so that a second call takes it away.
     void ToggleDropCaret(std::int32_t offset);
     void EraseDropCaret();
-    void TimeFired() override;
+    // One scroll step, or the end of scrolling once the button is up or the mouse has left the band.
+    void Perform() override;
 
     OMTxeTextPP& mPane;
     std::int32_t mDropCaret = -1;
+    // While the text scrolls towards a mouse outside the pane.
+    std::unique_ptr<OBPeriodicActionInvoker> mScrollTimer;
 };

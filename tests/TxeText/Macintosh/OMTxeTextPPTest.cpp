@@ -4,7 +4,6 @@
 #include "Core/Common/OBClipboard.h"
 #include "Core/Common/OBClock.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
-#include "Core/Common/OBTimeHandler.h"
 #include "Core/Common/OBUndoMgr.h"
 #include "Core/Macintosh/OMDragMgr.h"
 #include "Core/Macintosh/OMMouseTracker.h"
@@ -588,8 +587,14 @@ TEST_F(OMTxeTextPPDragTest, AMouseHeldJustBelowThePaneScrollsTheTextOneUnitEachP
     };
     const int bottom = mPane->LocalFrame().Bottom();
     const int right = mPane->LocalFrame().Right();
-    mMouse->moves = {global(50, bottom + 10), global(right + 10, bottom + 10), global(50, bottom + 25),
-                     global(50, bottom + 10)};
+    // Held where the test puts it, however often it is read.
+    struct HeldMouse : OMMouseTracker {
+        Point now{0, 0};
+        Point GetMouse() override { return now; }
+        bool StillDown() override { return true; }
+    };
+    const auto held = std::make_shared<HeldMouse>();
+    mPane->SetMouseTracker(held);
 
     // The drag comes into the pane and goes out below it, still inside the window.
     QWidget& window = *mDragMgr->window;
@@ -602,16 +607,18 @@ TEST_F(OMTxeTextPPDragTest, AMouseHeldJustBelowThePaneScrollsTheTextOneUnitEachP
     QDragMoveEvent move({below.mX, below.mY}, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &move);
 
-    const auto pass = [&] {
-        mClock.Advance(OMTextPaneDragAndDrop::kScrollPause);
-        OBTimeHandler::Dispatch();
+    const std::chrono::milliseconds pause(static_cast<int>(1000 / OMTextPaneDragAndDrop::kScrollStepsPerSecond) + 1);
+    const auto pass = [&](Point mouse) {
+        held->now = mouse;
+        mClock.Advance(pause);
+        RunLoop::Instance().RunUntilIdle();
         return mPane->ScrollOrigin().mY;
     };
     EXPECT_EQ(mPane->ScrollOrigin().mY, 0) << "nothing scrolls before the first pause";
-    EXPECT_EQ(pass(), unit);
-    EXPECT_EQ(pass(), 2 * unit);
-    EXPECT_EQ(pass(), 2 * unit) << "25 pixels below";
-    EXPECT_EQ(pass(), 2 * unit) << "once stopped it stays stopped";
+    EXPECT_EQ(pass(global(50, bottom + 10)), unit);
+    EXPECT_EQ(pass(global(right + 10, bottom + 10)), 2 * unit);
+    EXPECT_EQ(pass(global(50, bottom + 25)), 2 * unit) << "25 pixels below";
+    EXPECT_EQ(pass(global(50, bottom + 10)), 2 * unit) << "once stopped it stays stopped";
 
     QDragLeaveEvent leave;
     QApplication::sendEvent(&window, &leave);
