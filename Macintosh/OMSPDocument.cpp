@@ -12,6 +12,7 @@
 #include "Core/Common/OBStringUtil.h"
 #include "Core/Macintosh/OMNavFileChooser.h"
 #include "Macintosh/OMRTWindow.h"
+#include "Macintosh/OMScriptPaneDragAndDrop.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/LSheet.h"
 #include "platform/UReanimator.h"
@@ -57,6 +58,7 @@ void OMSPDocument::ShowScriptText()
         return;
     pane->Display(*GetSPDocument()->GetSPText());
     pane->SetCommandFactory(std::make_unique<OBScriptPaneCommandFactory>());
+    pane->SetDragAndDrop(std::make_unique<OMScriptPaneDragAndDrop>(*pane));
 }
 
 OBSPDocument* OMSPDocument::GetSPDocument() const

@@ -1,12 +1,18 @@
 #include "platform/Drag.h"
 
+#include "platform/DrawingPort.h"
 #include "platform/QtScrapTypes.h"
+#include "platform/Scheduler.h"
 
 #include <QApplication>
 #include <QDrag>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 #include <QMimeData>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -26,6 +32,8 @@ struct OpaqueDragRef {
     std::set<std::pair<DragItemRef, FlavorType>> promised;
     DragSendDataUPP sendProc = nullptr;
     void* sendRefCon = nullptr;
+    QImage image;
+    QPoint hotSpot;
 
     std::string* FindFlavor(DragItemRef item, FlavorType type)
     {
@@ -264,6 +272,34 @@ std::unique_ptr<QMimeData> MakeDragMimeData(DragRef drag)
     return std::make_unique<DragMimeData>(drag);
 }
 
+OSErr SetDragImage(DragRef drag, const Drawing::Port& port, const Drawing::Rect& portRect, Drawing::Point hotSpot)
+{
+    if (!drag)
+        return badDragRefErr;
+    drag->image = QImage();
+    const auto* pixels = dynamic_cast<const Drawing::ImagePort*>(&port);
+    const QRect area = QRect(portRect.left, portRect.top, portRect.right - portRect.left, portRect.bottom - portRect.top)
+                           .intersected(pixels ? pixels->GetImage().rect() : QRect());
+    if (area.isEmpty())
+        return paramErr;
+    // As translucent as the desktop's own drag pictures, so that what lies under the drag shows through.
+    constexpr double kOpacity = 0.65;
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setOpacity(kOpacity);
+    painter.drawImage(QPoint(0, 0), pixels->GetImage(), area);
+    painter.end();
+    drag->image = image;
+    drag->hotSpot = QPoint(hotSpot.h - area.left(), hotSpot.v - area.top());
+    return noErr;
+}
+
+const QImage& GetDragImage(DragRef drag)
+{
+    return drag->image;
+}
+
 OSErr TrackDrag(DragRef drag, const EventRecord& mouseDown)
 {
     if (!drag)
@@ -275,7 +311,17 @@ OSErr TrackDrag(DragRef drag, const EventRecord& mouseDown)
     QObject* source = pressed ? static_cast<QObject*>(pressed->window()) : qApp;
     auto* qtDrag = new QDrag(source);
     qtDrag->setMimeData(mime.release());
+    if (!drag->image.isNull()) {
+        qtDrag->setPixmap(QPixmap::fromImage(drag->image));
+        qtDrag->setHotSpot(drag->hotSpot);
+    }
+    // The desktop runs the drag in a loop of its own, in which the program's timers would otherwise stand still:
+    // a drop target scrolls on them while the mouse waits outside it.
+    QTimer timers;
+    QObject::connect(&timers, &QTimer::timeout, [] { Scheduler::Instance().FireDue(); });
+    timers.start(1000 / 60);
     const Qt::DropAction action = qtDrag->exec(Qt::CopyAction | Qt::MoveAction);
+    timers.stop();
     // Qt lets the drag object go later than the drag itself.
     if (carried)
         carried->Detach();

@@ -3,13 +3,18 @@
 // another program is untrusted: its size is checked before it is copied.
 #pragma once
 
+#include "platform/DrawingTypes.h"
 #include "platform/Events.h"
 #include "platform/MacMemory.h"
 
 #include <memory>
 #include <string>
 
+class QImage;
 class QMimeData;
+namespace Drawing {
+class Port;
+}
 
 struct OpaqueDragRef;
 using DragRef = OpaqueDragRef*;
@@ -57,6 +62,13 @@ OSErr SetDragAttributes(DragRef drag, DragAttributes attributes);
 // Whether the drop went to the desktop's trash.
 bool DropLocationIsTrash(DragRef drag);
 void SetDropLocationIsTrash(DragRef drag, bool trash);
+
+// What the drag shows under the mouse: a see-through copy of the port's pixels in the rectangle (port coordinates),
+// held at the hot spot (port coordinates). paramErr, and no picture, for a port without pixels of its own or a
+// rectangle with none of them.
+OSErr SetDragImage(DragRef drag, const Drawing::Port& port, const Drawing::Rect& portRect, Drawing::Point hotSpot);
+// The picture SetDragImage made; null without one.
+const QImage& GetDragImage(DragRef drag);
 
 // The drag's flavours as the desktop's drag and drop carries them, promised ones asked for only when a receiver
 // reads them; valid while the drag lasts.

@@ -63,6 +63,17 @@ DragRef DragOf(const QDropEvent& event, QWidget& window)
     return drag;
 }
 
+// Option asks for a copy, for which the desktop shows its copy cursor.
+void Accept(QDropEvent& event)
+{
+    if (event.modifiers().testFlag(Qt::AltModifier) && event.possibleActions().testFlag(Qt::CopyAction)) {
+        event.setDropAction(Qt::CopyAction);
+        event.accept();
+    } else {
+        event.acceptProposedAction();
+    }
+}
+
 } // namespace
 
 // Sits on a window's widget and hands its drag events to the window's drop targets.
@@ -138,7 +149,7 @@ private:
         }
         if (current) {
             current->InsideDropArea(drag);
-            event.acceptProposedAction();
+            Accept(event);
         } else {
             event.ignore();
         }
@@ -154,7 +165,7 @@ private:
         try {
             if (target) {
                 target->ReceiveDragItem(drag, kOnlyItem);
-                event.acceptProposedAction();
+                Accept(event);
             }
         } catch (const OBException&) {
             // What cannot be read is not dropped.

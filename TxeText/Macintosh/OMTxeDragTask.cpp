@@ -18,6 +18,7 @@ bool OMTxeDragTask::DoDrag()
 {
     SetDragSendProc(mDragRef, &LDragAndDrop::HandleDragSendData, &mSource);
     AddFlavors(mDragRef);
+    mSource.MakeDragImage(mDragRef, mEventRecord.where);
     return OMDragMgr::Instance()->TrackDrag(mDragRef, mEventRecord) == noErr;
 }
 

@@ -95,8 +95,7 @@ void OMTxeTextPP::SetPlug(OBTxeText* text)
     OBSocket<OBTxeText>::SetPlug(text);
     SetMouseListener(text ? std::make_shared<OBTxeMouseListener>(*text) : nullptr);
     WatchText(text);
-    if (LWindow* window = GetWindow(); window && text)
-        mDragAndDrop->InstallDropArea(window->GetMacWindow());
+    InstallDropArea();
 }
 
 void OMTxeTextPP::Display(OBTxeText& text)

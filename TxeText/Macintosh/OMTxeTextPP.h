@@ -48,9 +48,12 @@ public:
 
     // While a drag of the pane's own selection runs.
     bool IsDraggingSelf() const { return mDraggingSelf; }
-    // Drops the scrap, or the text without one, where the mouse let go, as the display does; a drag of the pane's
-    // own selection dropped onto itself changes nothing.
-    void InsertDroppedAt(Point globalMouse, bool copy, OBTxeScrapBase* scrap, const std::string& text);
+    // Drops the scrap, or the text without one, at the offset, as the display does; a drag of the pane's own
+    // selection dropped onto itself changes nothing.
+    void InsertDroppedAt(std::int32_t offset, bool copy, OBTxeScrapBase* scrap, const std::string& text);
+
+    // Drags over the pane go to this handler from now on, in place of the pane's own.
+    void SetDragAndDrop(std::unique_ptr<OMTextPaneDragAndDrop> dragAndDrop);
 
     // Tab then goes up the commander chain instead of into the text (a field that hands on the focus).
     void SetPassTab(bool passTab) { mPassTab = passTab; }
@@ -142,6 +145,8 @@ private:
     std::int32_t CountClick(const EventRecord& event);
     // A press on the selection that moves before the release drags the selection out; true when it did.
     bool TrackSelectionDrag(const EventRecord& event, Drawing::Point localPoint);
+    // Once the pane shows a text in a window.
+    void InstallDropArea();
     OBGenericPoint<int> LocalMouse();
 
     std::unique_ptr<OMTextPaneCommandHandler> mCommandHandler;

@@ -7,6 +7,7 @@
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Macintosh/OMTextPaneDragAndDrop.h"
 #include "TxeText/Macintosh/OMTxeDragTask.h"
+#include "platform/LWindow.h"
 
 namespace {
 
@@ -41,16 +42,25 @@ bool OMTxeTextPP::TrackSelectionDrag(const EventRecord& event, Drawing::Point lo
     return true;
 }
 
-void OMTxeTextPP::InsertDroppedAt(Point globalMouse, bool copy, OBTxeScrapBase* scrap, const std::string& dropped)
+void OMTxeTextPP::InsertDroppedAt(std::int32_t offset, bool copy, OBTxeScrapBase* scrap, const std::string& dropped)
 {
     OBTxeText* text = Text();
     if (!text)
         return;
-    FocusDraw();
-    const std::int32_t offset =
-        text->OffsetAtSurfacePoint(PortToLocal(GlobalToPort({globalMouse.h, globalMouse.v})));
     const OBGenericRange<int> selection = text->RangeOf(gSelectionRangeSpec);
     if (mDraggingSelf && offset >= selection.mStart && offset <= selection.mEnd)
         return;
     InsertDropped(offset, mDraggingSelf, copy, scrap, dropped);
+}
+
+void OMTxeTextPP::SetDragAndDrop(std::unique_ptr<OMTextPaneDragAndDrop> dragAndDrop)
+{
+    mDragAndDrop = std::move(dragAndDrop);
+    InstallDropArea();
+}
+
+void OMTxeTextPP::InstallDropArea()
+{
+    if (LWindow* window = GetWindow(); window && Text())
+        mDragAndDrop->InstallDropArea(window->GetMacWindow());
 }

@@ -32,6 +32,7 @@
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/LApplication.h"
 #include "platform/MacWindows.h"
+#include "platform/QtScrapTypes.h"
 #include "platform/RunLoop.h"
 #include "platform/URegistrar.h"
 #include "tests/Core/Common/TemporaryFolder.h"
@@ -41,7 +42,9 @@
 #include "tests/support/ScriptedResponder.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QWidget>
 
 #include <cstdlib>
@@ -244,6 +247,29 @@ TEST_F(OMSPDocumentTest, NewAndOpenedScriptWindowsTakeTheScriptsTabRulesFromTheK
     ASSERT_NE(mDocument, nullptr);
     Text().SetSelection(OBRangeSpec(Text().TextLength()), 0);
     expectTabRules("script opened from a file");
+}
+
+TEST_F(OMSPDocumentTest, TheScriptWindowRefusesDraggedScenesAndTakesDraggedText)
+{
+    QWidget& window = *GetWindowWidget(mDocument->GetScriptWindow()->GetMacWindow());
+    const OMTxeTextPP& pane = *mDocument->GetScriptWindow()->TextPane();
+    const OBGenericPoint<int> at = pane.LocalToPort({40, 20});
+    const auto drop = [&](QMimeData& data) {
+        QDragEnterEvent enter({at.mX, at.mY}, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &enter);
+        QDropEvent event(QPointF(at.mX, at.mY), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &event);
+        return enter.isAccepted() && event.isAccepted();
+    };
+    QMimeData scenes;
+    scenes.setData(MimeTypeOfScrap(FourCC("SCNE")), QByteArray("scene bytes"));
+    scenes.setText("INT. HOUSE - DAY");
+    EXPECT_FALSE(drop(scenes));
+    EXPECT_EQ(All().find("HOUSE"), std::string::npos);
+    QMimeData text;
+    text.setText("Bob enters.");
+    EXPECT_TRUE(drop(text));
+    EXPECT_NE(All().find("Bob enters."), std::string::npos);
 }
 
 TEST_F(OMSPDocumentTest, DialogCommandsReachTheirEntryAndStayDisabledWhileNoneIsProvided)

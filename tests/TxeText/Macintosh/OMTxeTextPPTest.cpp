@@ -8,6 +8,7 @@
 #include "Core/Macintosh/OMDragMgr.h"
 #include "Core/Macintosh/OMMouseTracker.h"
 #include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Macintosh/OMTextPaneDragAndDrop.h"
 #include "platform/Cursors.h"
 #include "platform/Drag.h"
 #include "platform/LWindow.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -29,6 +31,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,18 +50,27 @@ public:
     QWidget* window = nullptr;
     QPointF dropAt;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    // Called while the drag is over the drop point, before it lets go.
+    std::function<void()> whileOver;
+
+    // What the last drag showed under the mouse.
+    QImage image;
 
     OSErr TrackDrag(DragRef drag, const EventRecord&) override
     {
+        image = GetDragImage(drag);
         const std::unique_ptr<QMimeData> data = MakeDragMimeData(drag);
-        return Drop(*window, dropAt, *data, modifiers) ? noErr : userCanceledErr;
+        return Drop(*window, dropAt, *data, modifiers, whileOver) ? noErr : userCanceledErr;
     }
 
     // A drag that comes in and lets go at the point of the window; true when it was taken.
-    static bool Drop(QWidget& window, QPointF at, QMimeData& data, Qt::KeyboardModifiers modifiers)
+    static bool Drop(QWidget& window, QPointF at, QMimeData& data, Qt::KeyboardModifiers modifiers,
+                     const std::function<void()>& whileOver = {})
     {
         QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, modifiers);
         QApplication::sendEvent(&window, &enter);
+        if (whileOver)
+            whileOver();
         QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, modifiers);
         QApplication::sendEvent(&window, &drop);
         return drop.isAccepted();
@@ -536,17 +548,122 @@ TEST_F(OMTxeTextPPDragTest, TextFromAnotherProgramIsInsertedUnlessLockedAndStyle
     DropFromElsewhere(plain, 0);
     EXPECT_EQ(Content(), "caf\x8E One two three");
 
+    // Scenes dragged from a scene pane come in as their text.
+    QMimeData scenes;
+    scenes.setData(MimeTypeOfScrap(FourCC("SCNE")), QByteArray("scene bytes"));
+    scenes.setText("Scene ");
+    DropFromElsewhere(scenes, 0);
+    EXPECT_EQ(Content(), "Scene caf\x8E One two three");
+
     QMimeData broken;
     broken.setData(MimeTypeOfScrap(FourCC("PAG5")), QByteArray("\x7F\xFF\xFF\xFFjunk", 8));
     DropFromElsewhere(broken, 0);
-    EXPECT_EQ(Content(), "caf\x8E One two three");
+    EXPECT_EQ(Content(), "Scene caf\x8E One two three");
 
     // A locked text takes nothing.
     int lock = 0;
     mText->SetDocumentValue(&lock);
     DropFromElsewhere(plain, 0);
-    EXPECT_EQ(Content(), "caf\x8E One two three");
+    EXPECT_EQ(Content(), "Scene caf\x8E One two three");
     mText->SetDocumentValue(nullptr);
+}
+
+TEST_F(OMTxeTextPPDragTest, TheDragShowsTheSelectedWordsSeeThrough)
+{
+    DragSelectionTo(13);
+    const QImage& image = mDragMgr->image;
+    const OBGenericRect<int> from = mText->CaretRect(4);
+    const OBGenericRect<int> to = mText->CaretRect(7);
+    EXPECT_EQ(image.width(), to.Left() - from.Left());
+    EXPECT_EQ(image.height(), from.Bottom() - from.Top());
+    int inked = 0;
+    for (int v = 0; v < image.height(); ++v)
+        for (int h = 0; h < image.width(); ++h) {
+            const QRgb pixel = image.pixel(h, v);
+            EXPECT_LT(qAlpha(pixel), 255);
+            inked += qAlpha(pixel) > 0 && qGray(pixel) < qAlpha(pixel) / 2;
+        }
+    EXPECT_GT(inked, 0) << "the letters show";
+}
+
+TEST_F(OMTxeTextPPDragTest, ADropCaretShowsWhereTheDragWouldGoButNotOverTheDraggedSelection)
+{
+    // The port's pixels where the caret of the offset goes.
+    const auto column = [&](std::int32_t offset) {
+        const OBGenericRect<int> local = CaretColumn(mText->CaretRect(offset));
+        const OBGenericPoint<int> port = mPane->LocalToPort({local.Left(), local.Top()});
+        return static_cast<Drawing::ImagePort*>(mWindow->GetPort())
+            ->GetImage()
+            .copy(port.mX, port.mY, local.Right() - local.Left(), local.Bottom() - local.Top());
+    };
+    const QImage before = column(13);
+    QImage over;
+    mDragMgr->whileOver = [&] { over = column(13); };
+    DragSelectionTo(13);
+    EXPECT_NE(over, before);
+
+    mText->SetSelection(OBRangeSpec(4, 8), 1);
+    mWindow->DrawPanes();
+    const QImage onSelection = column(6);
+    mDragMgr->whileOver = [&] { over = column(6); };
+    DragSelectionTo(6);
+    EXPECT_EQ(over, onSelection);
+}
+
+TEST_F(OMTxeTextPPDragTest, AMouseHeldJustBelowThePaneScrollsTheTextOneUnitEachPauseUntilItMovesFurther)
+{
+    for (int line = 0; line < 80; ++line) {
+        Type("line");
+        SendKey(Qt::Key_Return, "\r");
+    }
+    mText->SetSelection(OBRangeSpec(0), 1);
+    mPane->ScrollAxisTo(0, true);
+    // A text that scrolls only up and down still follows a mouse below and to the right.
+    mText->SetAutoScrollHorizontally(false);
+    const int unit = mText->VerticalScrollUnit();
+    ASSERT_GT(unit, 0);
+
+    const auto global = [&](int h, int v) {
+        const OBGenericPoint<int> at = mPane->PortToGlobal(mPane->LocalToPort({h, v}));
+        return Point{static_cast<SInt16>(at.mY), static_cast<SInt16>(at.mX)};
+    };
+    const int bottom = mPane->LocalFrame().Bottom();
+    const int right = mPane->LocalFrame().Right();
+    // Held where the test puts it, however often it is read.
+    struct HeldMouse : OMMouseTracker {
+        Point now{0, 0};
+        Point GetMouse() override { return now; }
+        bool StillDown() override { return true; }
+    };
+    const auto held = std::make_shared<HeldMouse>();
+    mPane->SetMouseTracker(held);
+
+    // The drag comes into the pane and goes out below it, still inside the window.
+    QWidget& window = *mDragMgr->window;
+    QMimeData data;
+    data.setText("x");
+    const OBGenericPoint<int> inside = mPane->LocalToPort({50, bottom - 20});
+    const OBGenericPoint<int> below = mPane->LocalToPort({50, bottom + 10});
+    QDragEnterEvent enter({inside.mX, inside.mY}, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    QDragMoveEvent move({below.mX, below.mY}, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &move);
+
+    const std::chrono::milliseconds pause(static_cast<int>(1000 / OMTextPaneDragAndDrop::kScrollStepsPerSecond) + 1);
+    const auto pass = [&](Point mouse) {
+        held->now = mouse;
+        mClock.Advance(pause);
+        RunLoop::Instance().RunUntilIdle();
+        return mPane->ScrollOrigin().mY;
+    };
+    EXPECT_EQ(mPane->ScrollOrigin().mY, 0) << "nothing scrolls before the first pause";
+    EXPECT_EQ(pass(global(50, bottom + 10)), unit);
+    EXPECT_EQ(pass(global(right + 10, bottom + 10)), 2 * unit);
+    EXPECT_EQ(pass(global(50, bottom + 25)), 2 * unit) << "25 pixels below";
+    EXPECT_EQ(pass(global(50, bottom + 10)), 2 * unit) << "once stopped it stays stopped";
+
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(&window, &leave);
 }
 
 } // namespace
