@@ -49,13 +49,15 @@ void OBXMLText::ReadContentElement(std::string_view name)
 {
     const OBTextUpdateGuard update(mText, 1);
     {
-        // Told once that the text changed, not once for each format of each paragraph.
+        // Its views and document hear once that the text changed, not once for each format of each paragraph.
         const StQuietFormatPosts quiet(mText);
         const OBXMLReadNode node(mXML, name);
         if (node.IsEntered())
             CreateNodeReader()->Read();
     }
-    OBNotificationCenter::Instance().Post(kTextChanged, static_cast<const OBTextInterface*>(&mText));
+    const OBTextInterface* sender = &mText;
+    for (const std::string& notice : {kFontChanged, kCheckMaxScrollChanged, kTextChanged})
+        OBNotificationCenter::Instance().Post(notice, sender);
 }
 
 void OBXMLText::WriteContentElement(std::string_view name)
