@@ -13,6 +13,7 @@
 #include "TxeText/Common/OBAbstractParagraphDataMgr.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/StQuietFormatPosts.h"
 
 #include <random>
 
@@ -26,17 +27,6 @@ OBParagraphDesc ParagraphDescOf(const OBElement& element, OBSPText& text)
     desc.SetSpaceBefore(element.GetParagraphSpec().GetSpaceBefore() * lineHeight);
     return desc;
 }
-
-class StQuietFormatPosts {
-public:
-    explicit StQuietFormatPosts(OBTxeText& text) : mText(text) { mText.SetFormatPostsQuiet(true); }
-    ~StQuietFormatPosts() { mText.SetFormatPostsQuiet(false); }
-    StQuietFormatPosts(const StQuietFormatPosts&) = delete;
-    StQuietFormatPosts& operator=(const StQuietFormatPosts&) = delete;
-
-private:
-    OBTxeText& mText;
-};
 
 // A scrap carries its source as 4 bytes: a random start per run keeps another run's scripts from matching ours.
 std::int32_t NextScrapSourceId()

@@ -6,10 +6,13 @@
 #include "Common/OBXMLTabStopsNodeReader.h"
 #include "Common/OBXMLTextNodeReader.h"
 #include "Core/Common/OBNestedRangeSpec.h"
+#include "Core/Common/OBNotificationCenter.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBTextUpdateGuard.h"
 #include "Core/Common/OBXMLNodeAccess.h"
+#include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/StQuietFormatPosts.h"
 
 #include <algorithm>
 
@@ -45,9 +48,16 @@ OBFontDesc OBXMLText::FontAtTextEnd()
 void OBXMLText::ReadContentElement(std::string_view name)
 {
     const OBTextUpdateGuard update(mText, 1);
-    const OBXMLReadNode node(mXML, name);
-    if (node.IsEntered())
-        CreateNodeReader()->Read();
+    {
+        // Its views and document hear once that the text changed, not once for each format of each paragraph.
+        const StQuietFormatPosts quiet(mText);
+        const OBXMLReadNode node(mXML, name);
+        if (node.IsEntered())
+            CreateNodeReader()->Read();
+    }
+    const OBTextInterface* sender = &mText;
+    for (const std::string& notice : {kFontChanged, kCheckMaxScrollChanged, kTextChanged})
+        OBNotificationCenter::Instance().Post(notice, sender);
 }
 
 void OBXMLText::WriteContentElement(std::string_view name)

@@ -4,20 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdint>
 #include <utility>
 
 XERCES_CPP_NAMESPACE_USE
 
 namespace {
-
-constexpr XMLCh kPlaceKey[] = u"ombrel-attribute-place";
-
-// The place is the user data pointer's value itself, so nothing is owned or freed; 0 is none.
-std::uintptr_t PlaceOf(const DOMAttr& attribute)
-{
-    return reinterpret_cast<std::uintptr_t>(attribute.getUserData(kPlaceKey));
-}
 
 // Process-wide, so that an attribute set after a copy from another document still goes last.
 std::uintptr_t NextPlace()
@@ -28,32 +19,45 @@ std::uintptr_t NextPlace()
 
 } // namespace
 
-namespace OBXercesAttributeOrder {
-
-void Keep(DOMAttr& attribute)
+std::uintptr_t OBXercesAttributeOrder::PlaceOf(const DOMAttr& attribute) const
 {
-    if (PlaceOf(attribute) == 0)
-        attribute.setUserData(kPlaceKey, reinterpret_cast<void*>(NextPlace()), nullptr);
+    const auto found = mPlaces.find(&attribute);
+    return found == mPlaces.end() ? 0 : found->second;
 }
 
-void CopyPlaces(const DOMNode& original, DOMNode& copy)
+void OBXercesAttributeOrder::Keep(const DOMAttr& attribute)
+{
+    std::uintptr_t& place = mPlaces[&attribute];
+    if (place == 0)
+        place = NextPlace();
+}
+
+void OBXercesAttributeOrder::Forget(const DOMAttr& attribute)
+{
+    mPlaces.erase(&attribute);
+}
+
+void OBXercesAttributeOrder::CopyPlaces(const OBXercesAttributeOrder& from, const DOMNode& original,
+                                        const DOMNode& copy)
 {
     if (original.getNodeType() == DOMNode::ELEMENT_NODE) {
         const DOMNamedNodeMap* attributes = original.getAttributes();
         for (XMLSize_t index = 0; index < attributes->getLength(); ++index) {
-            const DOMNode* attribute = attributes->item(index);
-            DOMNode* copied = copy.getAttributes()->getNamedItem(attribute->getNodeName());
-            if (copied != nullptr)
-                copied->setUserData(kPlaceKey, attribute->getUserData(kPlaceKey), nullptr);
+            const auto* attribute = static_cast<const DOMAttr*>(attributes->item(index));
+            const auto* copied =
+                static_cast<const DOMAttr*>(copy.getAttributes()->getNamedItem(attribute->getNodeName()));
+            const std::uintptr_t place = from.PlaceOf(*attribute);
+            if (copied != nullptr && place != 0)
+                mPlaces[copied] = place;
         }
     }
-    DOMNode* copiedChild = copy.getFirstChild();
+    const DOMNode* copiedChild = copy.getFirstChild();
     for (const DOMNode* child = original.getFirstChild(); child != nullptr && copiedChild != nullptr;
          child = child->getNextSibling(), copiedChild = copiedChild->getNextSibling())
-        CopyPlaces(*child, *copiedChild);
+        CopyPlaces(from, *child, *copiedChild);
 }
 
-std::vector<const DOMAttr*> InOrder(const DOMElement& element)
+std::vector<const DOMAttr*> OBXercesAttributeOrder::InOrder(const DOMElement& element) const
 {
     std::vector<const DOMAttr*> attributes;
     const DOMNamedNodeMap* map = element.getAttributes();
@@ -64,7 +68,6 @@ std::vector<const DOMAttr*> InOrder(const DOMElement& element)
     }
     if (attributes.size() < 2)
         return attributes;
-    // Each place is a look-up in the document's table, so it is read once per attribute.
     std::vector<std::pair<std::uintptr_t, const DOMAttr*>> placed;
     placed.reserve(attributes.size());
     for (const DOMAttr* attribute : attributes)
@@ -76,5 +79,3 @@ std::vector<const DOMAttr*> InOrder(const DOMElement& element)
     std::transform(placed.begin(), placed.end(), attributes.begin(), [](const auto& entry) { return entry.second; });
     return attributes;
 }
-
-} // namespace OBXercesAttributeOrder

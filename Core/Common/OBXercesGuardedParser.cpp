@@ -83,7 +83,7 @@ void OBXercesGuardedParser::startElement(const XMLElementDecl& elementDecl, unsi
     auto* element = static_cast<DOMElement*>(getCurrentNode());
     for (XMLSize_t index = 0; index < attributeCount; ++index)
         if (DOMAttr* attribute = element->getAttributeNode(attributes.elementAt(index)->getQName()))
-            OBXercesAttributeOrder::Keep(*attribute);
+            mAttributeOrder.Keep(*attribute);
 }
 
 void OBXercesGuardedParser::endElement(const XMLElementDecl& elementDecl, unsigned int urlId,

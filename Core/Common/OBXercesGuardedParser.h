@@ -2,6 +2,8 @@
 // what a hostile document can make it build.
 #pragma once
 
+#include "Core/Common/OBXercesAttributeOrder.h"
+
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLEntityResolver.hpp>
@@ -10,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class OBXercesGuardedParser : public XERCES_CPP_NAMESPACE::XercesDOMParser,
                               private XERCES_CPP_NAMESPACE::XMLEntityResolver {
@@ -24,6 +27,8 @@ public:
 
     // True when the whole document was read without any error reported and without being refused.
     [[nodiscard]] bool ParseBytes(std::string_view bytes);
+    // The order of the attributes of the document read, for its new owner.
+    OBXercesAttributeOrder TakeAttributeOrder() { return std::move(mAttributeOrder); }
 
 private:
     struct Refused {};
@@ -43,4 +48,5 @@ private:
     XERCES_CPP_NAMESPACE::SecurityManager mSecurityManager;
     std::optional<std::u16string> mTrustedSchemaPath;
     std::size_t mDepth = 0;
+    OBXercesAttributeOrder mAttributeOrder;
 };

@@ -1,7 +1,6 @@
 #include "Core/Common/OBXercesNodeWriter.h"
 
 #include "Core/Common/OBException.h"
-#include "Core/Common/OBXercesAttributeOrder.h"
 
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/util/XMLUni.hpp>
@@ -20,8 +19,8 @@ const XMLCh* VersionOf(const DOMDocument& document)
 } // namespace
 
 OBXercesNodeWriter::OBXercesNodeWriter(DOMImplementation& implementation, const DOMDocument& document,
-                                       XMLFormatTarget& target)
-    : mSerializer(implementation.createLSSerializer()),
+                                       const OBXercesAttributeOrder& order, XMLFormatTarget& target)
+    : mOrder(order), mSerializer(implementation.createLSSerializer()),
       mOutput(implementation.createLSOutput()),
       mFormatter(u"UTF-8", VersionOf(document), &target, XMLFormatter::NoEscapes, XMLFormatter::UnRep_CharRef)
 {
@@ -41,7 +40,7 @@ void OBXercesNodeWriter::Write(const DOMNode& node)
 void OBXercesNodeWriter::WriteElement(const DOMElement& element)
 {
     mFormatter << XMLFormatter::NoEscapes << chOpenAngle << element.getNodeName();
-    for (const DOMAttr* attribute : OBXercesAttributeOrder::InOrder(element)) {
+    for (const DOMAttr* attribute : mOrder.InOrder(element)) {
         mFormatter << XMLFormatter::NoEscapes << chSpace << attribute->getNodeName() << chEqual << chDoubleQuote
                    << XMLFormatter::AttrEscapes << attribute->getNodeValue() << XMLFormatter::NoEscapes
                    << chDoubleQuote;

@@ -3,6 +3,7 @@
 // OBXercesIndentation.
 #pragma once
 
+#include "Core/Common/OBXercesAttributeOrder.h"
 #include "Core/Common/OBXercesReleased.h"
 #include "Core/Common/OBXercesXMLErrorHandlers.h"
 
@@ -13,9 +14,9 @@
 // (OBXercesAttributeOrder); every other kind of node goes through the library's serialiser.
 class OBXercesNodeWriter {
 public:
-    // The target must outlive the writer.
+    // The order and the target must outlive the writer.
     OBXercesNodeWriter(XERCES_CPP_NAMESPACE::DOMImplementation& implementation,
-                       const XERCES_CPP_NAMESPACE::DOMDocument& document,
+                       const XERCES_CPP_NAMESPACE::DOMDocument& document, const OBXercesAttributeOrder& order,
                        XERCES_CPP_NAMESPACE::XMLFormatTarget& target);
 
     // Throws OBException when the serialiser refuses a node.
@@ -25,6 +26,7 @@ private:
     void WriteElement(const XERCES_CPP_NAMESPACE::DOMElement& element);
     void WriteOther(const XERCES_CPP_NAMESPACE::DOMNode& node);
 
+    const OBXercesAttributeOrder& mOrder;
     OBXercesXMLErrorHandlers::OBXMLWriteErrorHandler mHandler;
     OBXercesReleased<XERCES_CPP_NAMESPACE::DOMLSSerializer> mSerializer;
     OBXercesReleased<XERCES_CPP_NAMESPACE::DOMLSOutput> mOutput;

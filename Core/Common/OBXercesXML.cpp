@@ -3,7 +3,6 @@
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBStreamFormatTarget.h"
 #include "Core/Common/Streams/OBOStream.h"
-#include "Core/Common/OBXercesAttributeOrder.h"
 #include "Core/Common/OBXercesGuardedParser.h"
 #include "Core/Common/OBXercesIndentation.h"
 #include "Core/Common/OBXercesNodeWriter.h"
@@ -17,6 +16,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <utility>
 
 XERCES_CPP_NAMESPACE_USE
 
@@ -120,11 +120,12 @@ void OBXercesXML::NewDocument(std::string_view rootName)
     }));
 }
 
-void OBXercesXML::AdoptDocument(DOMDocument* document)
+void OBXercesXML::AdoptDocument(DOMDocument* document, OBXercesAttributeOrder order)
 {
     if (mDocument != nullptr)
         mDocument->release();
     mDocument = document;
+    mAttributeOrder = std::move(order);
     mCurrentNode = document->getDocumentElement();
     mReplacedCharacters = 0;
 }
@@ -140,7 +141,7 @@ bool OBXercesXML::Parse(std::string_view bytes)
     OBXercesReleased<DOMDocument> document(parser.adoptDocument());
     if (!CanWriteDocumentType(*document))
         return false;
-    AdoptDocument(document.release());
+    AdoptDocument(document.release(), parser.TakeAttributeOrder());
     return true;
 }
 
@@ -153,7 +154,7 @@ bool OBXercesXML::CanWriteDocumentType(const DOMDocument& document) const
     if (type == nullptr || XMLString::stringLen(type->getInternalSubset()) == 0)
         return true;
     MemBufFormatTarget target(1023);
-    OBXercesNodeWriter(*mImplementation, document, target).Write(*type);
+    OBXercesNodeWriter(*mImplementation, document, OBXercesAttributeOrder(), target).Write(*type);
     const std::string written =
         std::string(reinterpret_cast<const char*>(target.getRawBuffer()), target.getLen()) + "<" +
         OBXercesXMLText::ToUTF8(type->getName()) + "/>";
@@ -196,7 +197,7 @@ void OBXercesXML::Write(OBOStream& stream) const
 void OBXercesXML::Serialise(XMLFormatTarget& target) const
 {
     OB_ASSERT(mDocument != nullptr, "Core/Common/OBXercesXML");
-    OBXercesNodeWriter writer(*mImplementation, *mDocument, target);
+    OBXercesNodeWriter writer(*mImplementation, *mDocument, mAttributeOrder, target);
     const OBXercesIndentation indentation(*mDocument->getDocumentElement());
     WriteLine(target, Declaration(*mDocument));
     for (const DOMNode* node = mDocument->getFirstChild(); node != nullptr;
@@ -226,7 +227,7 @@ void OBXercesXML::SetAttribute(std::string_view name, std::string_view value)
         return;
     const std::u16string domName = ToDOM(name);
     Checked([&] { element->setAttribute(domName.c_str(), ToCleanDOM(value).c_str()); });
-    OBXercesAttributeOrder::Keep(*element->getAttributeNode(domName.c_str()));
+    mAttributeOrder.Keep(*element->getAttributeNode(domName.c_str()));
 }
 
 void OBXercesXML::SetAttribute(std::string_view name, int value)
@@ -236,8 +237,13 @@ void OBXercesXML::SetAttribute(std::string_view name, int value)
 
 void OBXercesXML::RemoveAttribute(std::string_view name)
 {
-    if (DOMElement* element = CurrentElement())
-        Checked([&] { element->removeAttribute(ToDOM(name).c_str()); });
+    DOMElement* element = CurrentElement();
+    if (element == nullptr)
+        return;
+    const std::u16string domName = ToDOM(name);
+    if (const DOMAttr* attribute = element->getAttributeNode(domName.c_str()))
+        mAttributeOrder.Forget(*attribute);
+    Checked([&] { element->removeAttribute(domName.c_str()); });
 }
 
 bool OBXercesXML::MoveToParent()
@@ -381,7 +387,9 @@ void OBXercesXML::AppendCopy(const OBXML& other)
     OB_ASSERT(original != nullptr, "Core/Common/OBXercesXML");
     Checked([&] {
         DOMNode* copy = mDocument->importNode(original, true);
-        OBXercesAttributeOrder::CopyPlaces(*original, *copy);
+        // Only a document of ours keeps places; a copy from any other takes its attributes by name.
+        if (const auto* xerces = dynamic_cast<const OBXercesXML*>(&other))
+            mAttributeOrder.CopyPlaces(xerces->mAttributeOrder, *original, *copy);
         parent.appendChild(mDocument->createTextNode(u""));
         parent.appendChild(copy);
         parent.appendChild(mDocument->createTextNode(u""));

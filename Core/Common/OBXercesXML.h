@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Core/Common/OBXML.h"
+#include "Core/Common/OBXercesAttributeOrder.h"
 
 #include <xercesc/util/XercesDefs.hpp>
 
@@ -65,7 +66,7 @@ public:
 
 private:
     void Serialise(XERCES_CPP_NAMESPACE::XMLFormatTarget& target) const;
-    void AdoptDocument(XERCES_CPP_NAMESPACE::DOMDocument* document);
+    void AdoptDocument(XERCES_CPP_NAMESPACE::DOMDocument* document, OBXercesAttributeOrder order = {});
     bool CanWriteDocumentType(const XERCES_CPP_NAMESPACE::DOMDocument& document) const;
     bool MoveTo(XERCES_CPP_NAMESPACE::DOMNode* node);
     XERCES_CPP_NAMESPACE::DOMNode& RequireCurrentNode() const;
@@ -75,5 +76,6 @@ private:
     XERCES_CPP_NAMESPACE::DOMDocument* mDocument = nullptr;
     XERCES_CPP_NAMESPACE::DOMImplementation* mImplementation;
     XERCES_CPP_NAMESPACE::DOMNode* mCurrentNode = nullptr;
+    OBXercesAttributeOrder mAttributeOrder;
     mutable std::size_t mReplacedCharacters = 0;
 };

@@ -6,11 +6,13 @@
 #include "Common/OBScript.h"
 #include "Common/OBXMLText.h"
 #include "Core/Common/OBFontDesc.h"
+#include "Core/Common/OBNotificationCenter.h"
 #include "Core/Common/OBParagraphDesc.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBTextPosition.h"
 #include "Core/Common/OBValueTriple.h"
 #include "Core/Common/OBXMLFactory.h"
+#include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
 
 #include <memory>
@@ -348,6 +350,24 @@ TEST_F(OBXMLTextTest, AScriptReadsBackAsItWasWritten)
         EXPECT_EQ(copy->GetElementOfParagraph(OBTextPosition(offset))->GetName(),
                   script->GetElementOfParagraph(OBTextPosition(offset))->GetName());
     EXPECT_EQ(Written(*copy), written);
+}
+
+TEST_F(OBXMLTextTest, ReadingAScriptTellsItsObserversOnceThatItsTextChanged)
+{
+    class Counter : public OBObserver {
+    public:
+        void Notify(const OBNotification& /*notification*/) override { ++count; }
+        int count = 0;
+    } counter;
+    auto script = NewScript();
+    const OBTextInterface* sender = script->GetText();
+    OBNotificationCenter::Instance().AddObserver(&counter, kTextChanged, sender);
+    Read(*script, Document(R"(<Paragraph Type="Scene Heading"><Text>EXT. PARK</Text></Paragraph>)"
+                           R"(<Paragraph Type="Character"><Text Style="Bold">JOHN</Text></Paragraph>)"
+                           R"(<Paragraph Type="Dialogue" LeftIndent="1.00"><Text>Hello.</Text></Paragraph>)"));
+    OBNotificationCenter::Instance().RemoveObserver(&counter, "");
+
+    EXPECT_EQ(counter.count, 1);
 }
 
 } // namespace
