@@ -106,7 +106,7 @@ private:
     // The pane classes that layout descriptions name.
     static void RegisterClasses();
     class StOpening;
-    // A new untitled script, made from the stationery unless that is an empty spec.
+    // A new untitled script, made from the stationery unless no stationery file is named.
     void MakeNewScript(const OBFileSpec& stationery);
 
     // The documents among the application's sub-commanders, as one of their interfaces sees them.

@@ -7,7 +7,7 @@ class OBPrintDialog {
 public:
     virtual ~OBPrintDialog() = default;
 
-    // True when the user accepted; the spec's print settings then hold the choice, and are left as they were
+    // True when the user accepted; the print settings then hold the choice, and are left as they were
     // otherwise.
     virtual bool Run(OBPrintSpec& spec) = 0;
 };

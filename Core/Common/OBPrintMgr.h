@@ -27,7 +27,7 @@ protected:
     // True when the job was printed.
     virtual bool DoPrint() = 0;
 
-    // The print dialog of the document's kind on the manager's print spec; true when the user accepted it.
+    // The print dialog of the document's kind on the manager's print settings; true when the user accepted it.
     bool RunPrintDialog(OBDocument& document);
 
     OBPrintSpec& GetPrintSpec() { return mPrintSpec; }

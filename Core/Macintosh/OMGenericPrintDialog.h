@@ -11,7 +11,7 @@ class OMGenericPrintDialog : public OBPrintDialog {
 public:
     static constexpr const char* kTextDocumentType = "com.ombrel.print.documenttype.text";
 
-    // Throws OBAssert for a spec over no print record of this platform.
+    // Throws OBAssert for print settings over no print record of this platform.
     bool Run(OBPrintSpec& spec) override;
 
 protected:
