@@ -119,11 +119,8 @@ void OMSPDocument::DoSave()
 bool OMSPDocument::AskSaveAs()
 {
     OBNotificationCenter::Instance().Post(kDocumentBeingSaved, nullptr);
-    // The script formats save without the platform half, which then holds what was saved.
-    const bool saved = OMTxeDocument::AskSaveAs();
-    if (saved)
-        SetModified(false);
-    return saved;
+    // The script's own forms mark it saved themselves; a form that cannot hold the script leaves it unsaved.
+    return OMTxeDocument::AskSaveAs();
 }
 
 // ---- Closing

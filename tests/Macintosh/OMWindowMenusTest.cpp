@@ -319,6 +319,9 @@ TEST_F(OMWindowMenusTest, ExportAndSaveAsWriteTheScriptInTheFormatTheChosenNameS
         const std::string exported = TemporaryFolder::Read(temporary.Path() + row.name);
         EXPECT_EQ(exported.rfind(row.begins, 0), 0u) << row.item << row.name << ": " << exported.substr(0, 40);
         EXPECT_NE(exported.find(row.holds), std::string::npos) << row.item << row.name;
+        // A form that cannot hold the script leaves it unsaved, in its own window.
+        EXPECT_TRUE(OBDocument::GetDocumentList().front()->IsModified()) << row.item << row.name;
+        EXPECT_TRUE(ShownWindow("Untitled Document")) << row.item << row.name;
         std::filesystem::remove(temporary.Path() + row.name);
     }
 }
