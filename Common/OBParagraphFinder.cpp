@@ -1,5 +1,6 @@
 #include "Common/OBParagraphFinder.h"
 
+#include "Common/OBDisplayMgr.h"
 #include "Common/OBElementList.h"
 #include "Common/OBSPText.h"
 #include "Common/OBTextDisplay.h"
@@ -53,9 +54,12 @@ void OBParagraphFinder::GoToParagraphOf(const OBElement& element, bool previous,
     ShowFound(display, text.ParagraphWithoutReturn(found), kFoundPlacement);
 }
 
-void OBParagraphFinder::FindText(bool previous, OBTextDisplay& display, const std::string&,
+void OBParagraphFinder::FindText(bool previous, OBTextDisplay& given, const std::string&,
                                  const std::string& startText)
 {
+    // The go-to panel searches the text the user works in, which is the active display's.
+    OBTextDisplay* active = OBDisplayMgr::ActiveDisplay();
+    OBTextDisplay& display = active != nullptr ? *active : given;
     mFindReplace->SetTarget(display.GetTextInterface());
     mFindReplace->BeginSearch();
     mFindReplace->FindNext(startText, OBMatchCase::Yes, OBWholeWord::No,

@@ -18,8 +18,8 @@ public:
     // Selects the nearest paragraph of the element after, or before, the selection start, without its mark; beeps
     // when there is none.
     static void GoToParagraphOf(const OBElement& element, bool previous, OBTextDisplay& display);
-    // Finds the start text, in its case and not only as a whole word, in the display's text, and selects it. The
-    // element name is not consulted.
+    // Finds the start text, in its case and not only as a whole word, in the active display's text (the given
+    // display's when no display manager answers), and selects it. The element name is not consulted.
     void FindText(bool previous, OBTextDisplay& display, const std::string& elementName,
                   const std::string& startText);
 

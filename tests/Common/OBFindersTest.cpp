@@ -1,6 +1,7 @@
 // The go-to finders over a script: paragraphs of an element, scene headings, pages, script notes and revisions.
 #include "tests/Common/SPPaginationFixture.h"
 #include "tests/Common/ScriptTextFixture.h"
+#include "tests/Common/TestDisplayMgr.h"
 #include "tests/Common/TestTextDisplay.h"
 #include "tests/support/EnabledStatus.h"
 #include "tests/support/ScriptedResponder.h"
@@ -74,6 +75,18 @@ TEST_F(OBFindersTest, TheParagraphFinderFindsTheStartTextInItsCase)
     finder.FindText(false, *mDisplay, "Action", "Mary");
     EXPECT_EQ(mDisplay->GetSelectionPair(), (Range{23, 27}));
     finder.FindText(true, *mDisplay, "Action", "Mary");
+    EXPECT_EQ(mDisplay->GetSelectionPair(), (Range{12, 16}));
+}
+
+TEST_F(OBFindersTest, TheStartTextIsSearchedInTheActiveDisplayWhateverDisplayIsGiven)
+{
+    Fill({{kAction, "mary waits."}, {kAction, "Mary sits."}});
+    OBParagraphFinder finder;
+    Select(0, 0);
+    TestTextDisplay other(Text());
+    TestDisplayMgr displays;
+    displays.mDisplay = mDisplay.get();
+    finder.FindText(false, other, "Action", "Mary");
     EXPECT_EQ(mDisplay->GetSelectionPair(), (Range{12, 16}));
 }
 

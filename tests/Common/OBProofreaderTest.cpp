@@ -1,6 +1,7 @@
 // Proofreading the front script: the five rules and their order, walking to the next problem with wrap-around,
 // fixing and ignoring, the batch check before printing, and the options of that check.
 #include "tests/Common/ScriptTextFixture.h"
+#include "tests/Common/TestDisplayMgr.h"
 #include "tests/Common/TestTextDisplay.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 
@@ -19,12 +20,6 @@ namespace {
 
 using Direction = OBProofreader::Direction;
 using Rule = OBProofreader::Rule;
-
-class TestDisplayMgr : public OBDisplayMgr {
-public:
-    OBTextDisplay* GetActiveDisplay() override { return mDisplay; }
-    OBTextDisplay* mDisplay = nullptr;
-};
 
 std::string Ombrel(std::int32_t index)
 {
