@@ -12,7 +12,7 @@
 //   menu TITLE ITEM       click the menu bar's menu, then its item
 //   shot NAME             keep the active window's image as NAME.png in SHOTS-FOLDER
 //   idle                  let the program handle what it was given (a few passes of its event loop)
-// The shots folder is the second part of the specification: ombreluser:STEPS-FILE:SHOTS-FOLDER.
+// The shots folder is the second part of the plugin argument: ombreluser:STEPS-FILE:SHOTS-FOLDER.
 #include "tests/support/ShownTitle.h"
 
 #include <QAction>
@@ -282,11 +282,11 @@ class UserEventsPlugin : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "UserEventsPlugin.json")
 
 public:
-    QObject* create(const QString& key, const QString& specification) override
+    QObject* create(const QString& key, const QString& argument) override
     {
         if (key.compare("ombreluser", Qt::CaseInsensitive) != 0)
             return nullptr;
-        return new UserEvents(specification.section(':', 0, 0), specification.section(':', 1));
+        return new UserEvents(argument.section(':', 0, 0), argument.section(':', 1));
     }
 };
 
