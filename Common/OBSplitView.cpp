@@ -1,6 +1,5 @@
 #include "Common/OBSplitView.h"
 
-#include "Common/OBDisplayPane.h"
 #include "Common/OBView.h"
 
 #include <stdexcept>
@@ -17,10 +16,4 @@ void OBSplitView::SetSplitterPosition(std::int16_t /*position*/, bool /*layout*/
 OBView* OBSplitView::GetInactivePanel()
 {
     return GetActivePanel() == GetFirstPanel() ? GetSecondPanel() : GetFirstPanel();
-}
-
-int GetDisplayModeOfPanel(OBView& panel)
-{
-    OBDisplayPane* pane = panel.GetDisplayPane();
-    return pane ? pane->GetDisplayMode() : 0;
 }

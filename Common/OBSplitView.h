@@ -65,6 +65,3 @@ private:
     OBSplitViewCommandFactory mCommandFactory;
     const OBScript* mScript = nullptr;
 };
-
-// The display mode of the panel's display pane; 0 without one.
-int GetDisplayModeOfPanel(OBView& panel);

@@ -22,7 +22,7 @@ OBChangePanelTypeCommand::OBChangePanelTypeCommand(OBSplitView& splitView, int p
 bool OBChangePanelTypeCommand::IsShown()
 {
     OBView* active = mSplitView.GetActivePanel();
-    return active && active->GetPanelType() == mPanelType && GetDisplayModeOfPanel(*active) == mDisplayMode;
+    return active && active->GetPanelType() == mPanelType && GetPanelDisplayMode(*active) == mDisplayMode;
 }
 
 bool OBChangePanelTypeCommand::Execute()

@@ -49,12 +49,12 @@ OBSplitViewState::OBSplitViewState(OBSplitView& splitView)
 {
     if (OBView* first = splitView.GetFirstPanel()) {
         mFirstPanelType = static_cast<std::uint16_t>(first->GetPanelType());
-        mFirstDisplayMode = GetDisplayModeOfPanel(*first);
+        mFirstDisplayMode = GetPanelDisplayMode(*first);
     }
     OBView* second = splitView.GetSecondPanel();
     if (splitView.IsSplit() && second) {
         mSecondPanelType = static_cast<std::uint16_t>(second->GetPanelType());
-        mSecondDisplayMode = GetDisplayModeOfPanel(*second);
+        mSecondDisplayMode = GetPanelDisplayMode(*second);
     }
 }
 

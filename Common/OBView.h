@@ -2,7 +2,7 @@
 // the view's class.
 #pragma once
 
-class OBDisplayPane;
+#include "Common/OBDisplayPane.h"
 
 class OBView {
 public:
@@ -18,3 +18,17 @@ public:
     // The view's pane draws again at the next update.
     virtual void Refresh() = 0;
 };
+
+// The display mode of the panel's display pane; 0 without one.
+inline int GetPanelDisplayMode(OBView& panel)
+{
+    OBDisplayPane* pane = panel.GetDisplayPane();
+    return pane ? pane->GetDisplayMode() : 0;
+}
+
+// Nothing when the panel has no display pane.
+inline void SetPanelDisplayMode(OBView& panel, int mode)
+{
+    if (OBDisplayPane* pane = panel.GetDisplayPane())
+        pane->SetDisplayMode(mode);
+}

@@ -1,6 +1,5 @@
 #include "Macintosh/OMView.h"
 
-#include "Common/OBDisplayPane.h"
 #include "Core/Common/OBNotificationCenter.h"
 #include "Core/Macintosh/OMCarbonUtils.h"
 #include "TxeText/Common/OBTxeCommandFactory.h"
@@ -88,18 +87,6 @@ void OMView::DrawFocusFrame()
         port.SetForeColor({gray, gray, gray});
         port.FrameRect(Outset(frame, ring));
     }
-}
-
-int GetPanelDisplayMode(OBView& panel)
-{
-    OBDisplayPane* pane = panel.GetDisplayPane();
-    return pane ? pane->GetDisplayMode() : 0;
-}
-
-void SetPanelDisplayMode(OBView& panel, int mode)
-{
-    if (OBDisplayPane* pane = panel.GetDisplayPane())
-        pane->SetDisplayMode(mode);
 }
 
 OBColor ColorFromName(std::string_view name)

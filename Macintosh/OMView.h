@@ -40,11 +40,6 @@ public:
     void Refresh() override { LPane::Refresh(); }
 };
 
-// 0 when the panel has no display pane.
-int GetPanelDisplayMode(OBView& panel);
-// Nothing when the panel has no display pane.
-void SetPanelDisplayMode(OBView& panel, int mode);
-
 // A colour menu's name of one of the sixteen standard colours, compared exactly; any other name asks the user,
 // starting from black, and gives (-1, -1, -1) when the user cancels.
 OBColor ColorFromName(std::string_view name);
