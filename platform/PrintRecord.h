@@ -2,6 +2,7 @@
 // whether a print session is open on it. Lengths are in points.
 #pragma once
 
+#include "Core/Common/OBPrintSettingValues.h"
 #include "platform/DrawingPort.h"
 
 #include <string>
@@ -29,6 +30,7 @@ struct PrintSettings {
     std::string printerName; // empty for the default printer
     int copies = 1;
     std::string outputFile; // a job goes into this file instead of to the printer; empty for the printer
+    OBPrintSettingValues values; // kept for the print dialog's extensions
 };
 
 // The paper as a job lays it out: turned with the orientation.

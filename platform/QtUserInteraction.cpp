@@ -3,6 +3,7 @@
 #include "Core/Common/OBCursor.h"
 #include "platform/Cursors.h"
 #include "platform/MacWindows.h"
+#include "platform/QtPrintSettingValues.h"
 #include "platform/QtStrings.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@
 namespace {
 
 constexpr const char* kDocumentTypeKey = "com.ombrel.print.documenttype";
+constexpr const char* kPrintSettingsKey = "com.ombrel.print.settings";
 
 std::string ToPath(const QString& path)
 {
@@ -426,6 +428,8 @@ OBAnswer QtUserInteraction::AskPrint(const OBQuestion& question)
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     // Where the dialog's extensions look for the kind of document that prints.
     dialog.setProperty(kDocumentTypeKey, FromRoman(start.mDocumentType));
+    // The job's named values, which the extensions' panels read and write back.
+    dialog.setProperty(kPrintSettingsKey, ToVariantMap(start.mSettings));
     if (dialog.exec() != QDialog::Accepted)
         return Answer(OBAnswer::kCancel);
     OBAnswer answer = Answer(OBAnswer::kOK);
@@ -437,5 +441,6 @@ OBAnswer QtUserInteraction::AskPrint(const OBQuestion& question)
     const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
     chosen.mFirstPage = range ? printer.fromPage() : start.mMinPage;
     chosen.mLastPage = range ? printer.toPage() : start.mMaxPage;
+    chosen.mSettings = FromVariantMap(dialog.property(kPrintSettingsKey).toMap(), start.mSettings);
     return answer;
 }

@@ -7,6 +7,7 @@
 #include "Core/Common/OBColor.h"
 #include "Core/Common/OBFontDesc.h"
 #include "Core/Common/OBGenericDimension.h"
+#include "Core/Common/OBPrintSettingValues.h"
 
 #include <cstdint>
 #include <string>
@@ -46,6 +47,8 @@ struct OBPrintChoice {
     int mCopies = 1;
     // Printed into this file rather than on the printer; empty for the printer.
     std::string mOutputFile;
+    // What the dialog's extensions show and edit.
+    OBPrintSettingValues mSettings;
 
     bool operator==(const OBPrintChoice&) const = default;
 };

@@ -16,6 +16,7 @@ OBPrintChoice ChoiceOf(const Printing::PrintSettings& settings)
     choice.mLastPage = settings.lastPage;
     choice.mCopies = settings.copies;
     choice.mOutputFile = settings.outputFile;
+    choice.mSettings = settings.values;
     return choice;
 }
 
@@ -27,16 +28,22 @@ void Apply(const OBPrintChoice& choice, Printing::PrintRecord& record)
     settings.lastPage = choice.mLastPage;
     settings.copies = choice.mCopies;
     settings.outputFile = choice.mOutputFile;
+    settings.values = choice.mSettings;
     record.SetPrintSettings(settings);
 }
 
 } // namespace
 
-bool OMGenericPrintDialog::Run(OBPrintSpec& spec)
+Printing::PrintRecord& OMGenericPrintDialog::RecordOf(OBPrintSpec& spec)
 {
     auto* platformSpec = dynamic_cast<OMPrintSpec*>(spec.GetImp());
     OB_ASSERT(platformSpec != nullptr, "Core/Macintosh/OMGenericPrintDialog.cpp");
-    Printing::PrintRecord& record = platformSpec->GetPrintRecord();
+    return platformSpec->GetPrintRecord();
+}
+
+bool OMGenericPrintDialog::Run(OBPrintSpec& spec)
+{
+    Printing::PrintRecord& record = RecordOf(spec);
     BeforeDialog(spec);
     OBQuestion question;
     question.mKind = OBQuestion::Kind::Print;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Core/Common/OBPrintDialog.h"
+#include "platform/PrintRecord.h"
 
 #include <string>
 
@@ -15,6 +16,9 @@ public:
     bool Run(OBPrintSpec& spec) override;
 
 protected:
+    // Throws OBAssert for print settings over no print record of this platform.
+    static Printing::PrintRecord& RecordOf(OBPrintSpec& spec);
+
     virtual void BeforeDialog(OBPrintSpec& /*spec*/) {}
     virtual void AfterDialog(OBPrintSpec& /*spec*/, bool /*accepted*/) {}
     virtual std::string DocumentType() const { return kTextDocumentType; }

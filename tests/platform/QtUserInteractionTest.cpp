@@ -253,4 +253,40 @@ TEST(QtUserInteraction, PrintDialogStartsFromTheRecordTellsTheDocumentTypeAndAns
     EXPECT_EQ(service.Ask(question).mChoice, OBAnswer::kCancel);
 }
 
+TEST(QtUserInteraction, ThePrintDialogsExtensionsEditTheJobsNamedValuesAndOnlyTheirTypesComeBack)
+{
+    QtUserInteraction service;
+    OBQuestion question;
+    question.mKind = OBQuestion::Kind::Print;
+    OBPrintSettingValues& shown = question.mPrint.mSettings;
+    shown.Set("names", std::vector<std::string>{"JOS\x83", "MARY"});
+    shown.Set("flag", false);
+    shown.Set("dropped", "gone");
+    shown.Set("choice", std::int32_t{1});
+    QVariantMap seen;
+    WhenModal([&seen](QWidget* dialog) {
+        seen = dialog->property("com.ombrel.print.settings").toMap();
+        QVariantMap edited = seen;
+        edited["flag"] = true;
+        edited.remove("dropped");
+        edited["choice"] = 2.5;
+        edited["range"] = QString("3-5");
+        dialog->setProperty("com.ombrel.print.settings", edited);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const OBAnswer answer = service.Ask(question);
+
+    EXPECT_EQ(seen["names"].toStringList(), (QStringList{QString::fromUtf8("JOS\u00c9"), "MARY"}));
+    EXPECT_EQ(seen["flag"], QVariant(false));
+    ASSERT_EQ(answer.mChoice, OBAnswer::kOK);
+    const OBPrintSettingValues& kept = answer.mPrint.mSettings;
+    EXPECT_EQ(kept.GetStringArray("names"), shown.GetStringArray("names"));
+    EXPECT_EQ(kept.GetBoolean("flag"), true);
+    EXPECT_FALSE(kept.GetString("dropped"));
+    EXPECT_FALSE(kept.GetNumber("choice"));
+    EXPECT_EQ(kept.GetString("range"), "3-5");
+    ASSERT_EQ(kept.GetEntries().size(), 3u);
+    EXPECT_EQ(kept.GetEntries()[0].first, "names");
+}
+
 } // namespace
