@@ -27,6 +27,7 @@
 #include "Core/Macintosh/OMWindow.h"
 #include "Core/Macintosh/OMIdleTimer.h"
 #include "Core/Macintosh/OMNavFileChooser.h"
+#include "Core/Macintosh/OMOmbrelCommonDialogFactory.h"
 #include "Core/Macintosh/OMOptionCloseAttachment.h"
 #include "Core/Macintosh/OMTextToSpeechEngineImp.h"
 #include "Macintosh/OMAvidXMLExportFactory.h"
@@ -44,6 +45,7 @@
 #include "Macintosh/OMSinglePanelWindow.h"
 #include "Macintosh/OMSPDocument.h"
 #include "Macintosh/OMSPDocumentSheets.h"
+#include "Macintosh/OMSPPrintDialog.h"
 #include "Macintosh/OMWindowCascade.h"
 #include "Macintosh/OMReviewChangedMgr.h"
 #include "Macintosh/OMSplashScreen.h"
@@ -188,6 +190,7 @@ void OMOmbrelApp::InitializeSteps()
     OBDisplayMgr::Instance()->StartObserving();
     OBDocument::SetFileOpener([this](const OBFileSpec& file) { OpenDocumentSpec(file); });
     OMSPDocumentDialogs::Install(std::make_unique<OMSPDocumentSheets>());
+    OMOmbrelCommonDialogFactory::AddPrintDialogMaker(&OMSPPrintDialog::MakeFor);
     if (OBAvidXMLExportFactory::Instance() == nullptr)
         new OMAvidXMLExportFactory;
     mFormatAssistant = std::make_unique<OMFormatAssistantFactory>();

@@ -3,14 +3,33 @@
 #include "Core/Macintosh/OMGenericPrintDialog.h"
 #include "Core/Macintosh/OMSaveAsDialog.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 [[maybe_unused]] const auto* sInstalled = new OMOmbrelCommonDialogFactory;
 
+std::vector<OMOmbrelCommonDialogFactory::PrintDialogMaker>& PrintDialogMakers()
+{
+    static std::vector<OMOmbrelCommonDialogFactory::PrintDialogMaker> makers;
+    return makers;
+}
+
 } // namespace
 
-std::unique_ptr<OBPrintDialog> OMOmbrelCommonDialogFactory::CreatePrintDialog(OBDocument& /*document*/)
+void OMOmbrelCommonDialogFactory::AddPrintDialogMaker(PrintDialogMaker maker)
 {
+    std::vector<PrintDialogMaker>& makers = PrintDialogMakers();
+    if (std::find(makers.begin(), makers.end(), maker) == makers.end())
+        makers.push_back(maker);
+}
+
+std::unique_ptr<OBPrintDialog> OMOmbrelCommonDialogFactory::CreatePrintDialog(OBDocument& document)
+{
+    for (const PrintDialogMaker maker : PrintDialogMakers())
+        if (std::unique_ptr<OBPrintDialog> dialog = maker(document))
+            return dialog;
     return std::make_unique<OMGenericPrintDialog>();
 }
 

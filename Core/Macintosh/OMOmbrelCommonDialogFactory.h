@@ -5,7 +5,13 @@
 
 class OMOmbrelCommonDialogFactory : public OBCommonDialogFactory {
 public:
-    // The system's print dialog, whatever the document.
+    // The print dialog of one kind of document; null for a document of another kind.
+    using PrintDialogMaker = std::unique_ptr<OBPrintDialog> (*)(OBDocument& document);
+
+    // A kind whose jobs carry settings of its own adds its dialog here; adding a maker twice keeps one.
+    static void AddPrintDialogMaker(PrintDialogMaker maker);
+
+    // The dialog of the first maker that knows the document, else the system's print dialog.
     std::unique_ptr<OBPrintDialog> CreatePrintDialog(OBDocument& document) override;
     // The save panel of the document's own formats.
     std::unique_ptr<OBSaveAsDialog> CreateSaveAsDialog(OBDocument& document, std::vector<std::string> formatNames,
