@@ -51,28 +51,43 @@ using Dialog = OMSPPrintDialog;
 
 constexpr int kScenes = 12;
 
-class OMSPPrintDialogTest : public MacEngineFixture {
+// Preferences in a private folder, and the shared print options cleared before and after.
+class PrintOptionsFixture : public MacEngineFixture {
 protected:
     void SetUp() override
     {
-        mEngineCallbacks = OBInstallSPTextEngineHooks;
         MacEngineFixture::SetUp();
         delete OBPrefsDataStore::Instance();
         new MemoryPrefs;
         delete OBPreferencesFactory::Instance();
         new OBFilePreferencesFactory("ombrel");
         OBPrintOptions::Get().Clear();
+    }
+    void TearDown() override
+    {
+        OBPrintOptions::Get().Clear();
+        delete OBPreferencesFactory::Instance();
+        delete OBPrefsDataStore::Instance();
+        MacEngineFixture::TearDown();
+    }
+
+    TemporaryFolder mTemporary;
+};
+
+class OMSPPrintDialogTest : public PrintOptionsFixture {
+protected:
+    void SetUp() override
+    {
+        mEngineCallbacks = OBInstallSPTextEngineHooks;
+        PrintOptionsFixture::SetUp();
         mDocument = std::make_unique<OBSPDocument>(&mPlatform);
         mKeptSettings = Record().GetPrintSettings();
     }
     void TearDown() override
     {
         Record().SetPrintSettings(mKeptSettings);
-        OBPrintOptions::Get().Clear();
         mDocument.reset();
-        delete OBPreferencesFactory::Instance();
-        delete OBPrefsDataStore::Instance();
-        MacEngineFixture::TearDown();
+        PrintOptionsFixture::TearDown();
     }
 
     Printing::PrintRecord& Record() const
@@ -127,7 +142,6 @@ protected:
         return joined;
     }
 
-    TemporaryFolder mTemporary;
     ScriptedResponder mResponder;
     FakePlatformDocument mPlatform;
     std::unique_ptr<OBSPDocument> mDocument;
@@ -385,16 +399,11 @@ TEST_F(OMSPPrintDialogTest, TheFactoryGivesScriptsThisDialogAndOtherDocumentsThe
 }
 
 // A script window of the program, printing through Qt's own print dialog into a file.
-class OMSPPrintDialogProgramTest : public MacEngineFixture {
+class OMSPPrintDialogProgramTest : public PrintOptionsFixture {
 protected:
     void SetUp() override
     {
-        MacEngineFixture::SetUp();
-        delete OBPrefsDataStore::Instance();
-        new MemoryPrefs;
-        delete OBPreferencesFactory::Instance();
-        new OBFilePreferencesFactory("ombrel");
-        OBPrintOptions::Get().Clear();
+        PrintOptionsFixture::SetUp();
         OBPrintOptions::SetRunFormatAssistant(false);
         URegistrar::RegisterClass(OMTxeTextPP::class_ID, &CreateFromStream<OMTxeTextPP>);
         URegistrar::RegisterClass(OMScriptDisplay::class_ID, &CreateFromStream<OMScriptDisplay>);
@@ -420,13 +429,10 @@ protected:
     }
     void TearDown() override
     {
-        OBPrintOptions::Get().Clear();
         for (OBDocument* document : OBDocument::GetDocumentList())
             document->Close();
         RunLoop::Instance().RunUntilIdle();
-        delete OBPreferencesFactory::Instance();
-        delete OBPrefsDataStore::Instance();
-        MacEngineFixture::TearDown();
+        PrintOptionsFixture::TearDown();
     }
 
     OBSPDocument& Script() const { return *mDocument->GetSPDocument(); }
@@ -442,7 +448,6 @@ protected:
         });
     }
 
-    TemporaryFolder mTemporary;
     QTemporaryDir mFolder;
     const QString mPdf = mFolder.filePath("Printed.pdf");
     std::unique_ptr<QtUserInteraction> mUser = std::make_unique<QtUserInteraction>();
