@@ -73,6 +73,7 @@ OMSaveAsDialogBase::Step OMSaveAsDialogBase::Accept(const OBAnswer& answer, int 
         return Step::AskAgain;
     }
     mFormatName = GetFileFormat(answer);
+    mCheckBoxTicked = answer.mChecked;
     if (!mFormatName.empty())
         OBShowExportPrompt(mFormatName);
     if (!mFileSpec.Exists())

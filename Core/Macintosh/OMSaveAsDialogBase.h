@@ -32,6 +32,8 @@ protected:
     // Throws when the save fails.
     virtual void Save(const OBFileSpec& file, const std::string& formatName, int option);
 
+    // Whether the panel's check box was left ticked when the file was chosen.
+    bool IsCheckBoxTicked() const { return mCheckBoxTicked; }
     const std::vector<std::string>& FormatNames() const { return mFormatNames; }
     const std::vector<std::string>& Extensions() const { return mExtensions; }
 
@@ -50,4 +52,5 @@ private:
     std::string mFolder;
     std::string mFormatName;
     OBFileSpec mFileSpec;
+    bool mCheckBoxTicked = false;
 };

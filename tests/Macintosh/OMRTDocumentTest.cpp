@@ -265,7 +265,7 @@ TEST_F(OMRTDocumentTest, ALandscapeDocumentSavesAsPDFOnLandscapePaperOfTheChosen
     ASSERT_TRUE(mDocument);
     Type("Wide");
     const QString pdf = mFolder.filePath("Wide.pdf");
-    mUser.Then(Kind::PageSetup, PageSetup({595, 842}, true)).Then(Kind::ChooseSaveFile, Chosen(pdf));
+    mUser.Then(Kind::PageSetup, PageSetup({595, 842}, true)).Then(Kind::SaveAs, Chosen(pdf));
     mDocument->ObeyCommand(kCmdPageSetup, nullptr);
     EXPECT_EQ(Page().mDimension.mWidth + Page().Left() * 2, 842);
     ASSERT_TRUE(IsEnabled(OMTxeDocument::kCmdSaveAsPDF));
