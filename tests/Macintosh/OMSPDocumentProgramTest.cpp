@@ -82,6 +82,11 @@ protected:
         mApp.OpenDocumentSpec(OBFileSpec(path));
         mApp.RunUntilIdle();
     }
+    // The item of the document window's File menu, its state brought up to date as when the menu opens.
+    static QAction* FileItem(const OMDocument& document, const QString& text)
+    {
+        return WindowMenuItem(GetWindowWidget(document.GetOMWindow()->GetMacWindow()), "File", text);
+    }
     static std::optional<bool> Stored(const std::string& key)
     {
         if (!OBPreference().Exists(key))
@@ -152,6 +157,30 @@ TEST_F(OMSPDocumentProgramTest, ComparingWithAScriptFileMakesItsChangesDocumentU
     mUser.Then(Kind::ChooseFiles, OBAnswer::kCancel);
     pilot->ObeyCommand(1415, nullptr);
     EXPECT_EQ(Scripts().size(), 1u);
+}
+
+TEST_F(OMSPDocumentProgramTest, TheFileMenuComparesAScriptButNotATextDocument)
+{
+    const std::string revised = WriteScript("Pilot v2.obx", "INT. HOUSE - NIGHT");
+    Open(WriteScript("Pilot.obx", "INT. HOUSE - DAY"));
+    ASSERT_EQ(Scripts().size(), 1u);
+    QAction* compare = FileItem(*Scripts().front(), "Compare…");
+    ASSERT_TRUE(compare);
+    ASSERT_TRUE(compare->isEnabled());
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    chosen.mPaths = {revised};
+    mUser.Then(Kind::ChooseFiles, chosen);
+    compare->trigger();
+    ASSERT_EQ(Scripts().size(), 2u);
+    EXPECT_EQ(Scripts().back()->GetName(), "Pilot Changes");
+
+    mApp.ObeyCommand(kCmdNewText, nullptr);
+    mApp.RunUntilIdle();
+    auto* text = dynamic_cast<OMDocument*>(OBDocument::GetDocumentList().back()->GetPlatformDocument());
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(FileItem(*text, "Compare…"));
+    EXPECT_FALSE(FileItem(*text, "Compare…")->isEnabled());
 }
 
 TEST_F(OMSPDocumentProgramTest, AFileThatHoldsNoScriptIsToldAndComparesWithNothing)
