@@ -2,6 +2,8 @@
 
 #include "Common/OBOBRFormat.h"
 #include "Common/OBSPDocument.h"
+#include "Common/OBSPText.h"
+#include "Common/OBXMLDocument.h"
 #include "Core/Common/OBCommandNumbers.h"
 #include "Core/Common/OBFilePreference.h"
 #include "Core/Common/OBPreference.h"
@@ -127,6 +129,59 @@ TEST_F(OMSPDocumentProgramTest, OpeningABinaryScriptTellsOfItsOlderFormatUntilTh
     Open(binary);
     Open(WriteScript("Pilot.obx", "INT. HOUSE - DAY"));
     EXPECT_EQ(Scripts().size(), 2u);
+}
+
+TEST_F(OMSPDocumentProgramTest, SavingAnOlderFormatScriptWritesTheNewFormatBesideItAndLeavesItAsItWas)
+{
+    const std::string older = WriteScript("Pilot.obr", "INT. HOUSE - DAY");
+    const std::string bytes = TemporaryFolder::Read(older);
+    mUser.Then(Kind::Alert, OBAnswer::kOK);
+    Open(older);
+    ASSERT_EQ(Scripts().size(), 1u);
+    OMSPDocument& script = *Scripts().front();
+    for (const char* words : {" AGAIN", " AND AGAIN"}) {
+        script.GetSPDocument()->GetSPText()->InsertText(words, OBRangeSpec(0), 0, false);
+        script.SetModified(true);
+        ASSERT_TRUE(script.ObeyCommand(kCmdSave, nullptr));
+        EXPECT_EQ(TemporaryFolder::Read(older), bytes) << words;
+        const std::string obx = mFolder.Path() + "Pilot.obx";
+        EXPECT_TRUE(OBXMLDocument::IsScriptFile(OBFileSpec(obx))) << words;
+        EXPECT_NE(TemporaryFolder::Read(obx).find(words), std::string::npos) << words;
+        EXPECT_EQ(script.GetName(), "Pilot.obx");
+        EXPECT_FALSE(script.IsModified());
+    }
+}
+
+TEST_F(OMSPDocumentProgramTest, SavingAnOlderFormatScriptAsksBeforeTakingTheNameOfAnotherFile)
+{
+    const std::string older = WriteScript("Pilot.obr", "INT. HOUSE - DAY");
+    const std::string other = WriteScript("Pilot.obx", "EXT. BARN - NIGHT");
+    const std::string otherBytes = TemporaryFolder::Read(other);
+    mUser.Then(Kind::Alert, OBAnswer::kOK);
+    Open(older);
+    ASSERT_EQ(Scripts().size(), 1u);
+    OMSPDocument& script = *Scripts().front();
+    script.SetModified(true);
+
+    mUser.Then(Kind::SaveAs, OBAnswer::kCancel);
+    script.ObeyCommand(kCmdSave, nullptr);
+    EXPECT_EQ(mUser.LastAsked().mText, "Pilot.obx");
+    EXPECT_EQ(TemporaryFolder::Read(other), otherBytes);
+    EXPECT_TRUE(script.IsModified());
+
+    OBAnswer elsewhere;
+    elsewhere.mChoice = OBAnswer::kOK;
+    elsewhere.mPaths = {mFolder.Path() + "Pilot 2.obx"};
+    mUser.Then(Kind::SaveAs, elsewhere);
+    script.ObeyCommand(kCmdSave, nullptr);
+    EXPECT_EQ(script.GetName(), "Pilot 2.obx");
+    EXPECT_FALSE(script.IsModified());
+    EXPECT_EQ(TemporaryFolder::Read(other), otherBytes);
+
+    // From then on the script is that file's, and saves there without asking.
+    script.SetModified(true);
+    script.ObeyCommand(kCmdSave, nullptr);
+    EXPECT_FALSE(script.IsModified());
 }
 
 TEST_F(OMSPDocumentProgramTest, ComparingWithAScriptFileMakesItsChangesDocumentUnderEitherCommand)
