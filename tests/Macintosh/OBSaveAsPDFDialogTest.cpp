@@ -18,7 +18,7 @@
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/FakePlatformDocument.h"
 #include "tests/support/MemoryPrefs.h"
-#include "tests/support/ScriptedResponder.h"
+#include "tests/support/ProbingResponder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,19 +43,6 @@ public:
     OBPrintSpec GetPrintSpec() const override { return mPrintSpec; }
 
     OBPrintSpec mPrintSpec{OBPrintFactory::Get().NewDefaultPrintSpec()};
-};
-
-// Runs a probe while each question is up.
-class ProbingResponder : public ScriptedResponder {
-public:
-    OBAnswer Ask(const OBQuestion& question) override
-    {
-        if (mWhileAsking)
-            mWhileAsking();
-        return ScriptedResponder::Ask(question);
-    }
-
-    std::function<void()> mWhileAsking;
 };
 
 bool IsCleared(const OBPrintOptions& options)

@@ -13,7 +13,7 @@
 #include "platform/LBevelButton.h"
 #include "platform/MacWindows.h"
 #include "platform/RunLoop.h"
-#include "tests/support/ScriptedResponder.h"
+#include "tests/support/ProbingResponder.h"
 #include "tests/support/WindowMenuItem.h"
 
 #include <QApplication>
@@ -33,19 +33,6 @@
 namespace {
 
 using Kind = OBQuestion::Kind;
-
-// Runs a probe while each question is up.
-class ProbingResponder : public ScriptedResponder {
-public:
-    OBAnswer Ask(const OBQuestion& question) override
-    {
-        if (mWhileAsking)
-            mWhileAsking();
-        return ScriptedResponder::Ask(question);
-    }
-
-    std::function<void()> mWhileAsking;
-};
 
 class MenusApp : public OMOmbrelApp {
 public:

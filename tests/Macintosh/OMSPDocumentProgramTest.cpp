@@ -84,6 +84,13 @@ protected:
         mApp.OpenDocumentSpec(OBFileSpec(path));
         mApp.RunUntilIdle();
     }
+    // The only script, opened from a binary file with its notice answered; null when it did not open.
+    OMSPDocument* OpenOlderFormat(const std::string& path)
+    {
+        mUser.Then(Kind::Alert, OBAnswer::kOK);
+        Open(path);
+        return Scripts().size() == 1 ? Scripts().front() : nullptr;
+    }
     // The item of the document window's File menu, its state brought up to date as when the menu opens.
     static QAction* FileItem(const OMDocument& document, const QString& text)
     {
@@ -135,10 +142,9 @@ TEST_F(OMSPDocumentProgramTest, SavingAnOlderFormatScriptWritesTheNewFormatBesid
 {
     const std::string older = WriteScript("Pilot.obr", "INT. HOUSE - DAY");
     const std::string bytes = TemporaryFolder::Read(older);
-    mUser.Then(Kind::Alert, OBAnswer::kOK);
-    Open(older);
-    ASSERT_EQ(Scripts().size(), 1u);
-    OMSPDocument& script = *Scripts().front();
+    OMSPDocument* opened = OpenOlderFormat(older);
+    ASSERT_TRUE(opened);
+    OMSPDocument& script = *opened;
     for (const char* words : {" AGAIN", " AND AGAIN"}) {
         script.GetSPDocument()->GetSPText()->InsertText(words, OBRangeSpec(0), 0, false);
         script.SetModified(true);
@@ -157,10 +163,9 @@ TEST_F(OMSPDocumentProgramTest, SavingAnOlderFormatScriptAsksBeforeTakingTheName
     const std::string older = WriteScript("Pilot.obr", "INT. HOUSE - DAY");
     const std::string other = WriteScript("Pilot.obx", "EXT. BARN - NIGHT");
     const std::string otherBytes = TemporaryFolder::Read(other);
-    mUser.Then(Kind::Alert, OBAnswer::kOK);
-    Open(older);
-    ASSERT_EQ(Scripts().size(), 1u);
-    OMSPDocument& script = *Scripts().front();
+    OMSPDocument* opened = OpenOlderFormat(older);
+    ASSERT_TRUE(opened);
+    OMSPDocument& script = *opened;
     script.SetModified(true);
 
     mUser.Then(Kind::SaveAs, OBAnswer::kCancel);
