@@ -17,8 +17,6 @@
 #include "platform/LSheet.h"
 #include "platform/UReanimator.h"
 
-#include <filesystem>
-
 namespace {
 
 constexpr int kScriptFileKind = 5;
@@ -125,9 +123,9 @@ void OMSPDocument::DoSave()
 
 void OMSPDocument::SaveInNewFormat()
 {
-    const std::filesystem::path older(GetFileSpec().GetPath());
-    const std::string name = OBStringUtil::RemoveExtension(older.filename().string()) + "." + kNewFormatExtension;
-    const OBFileSpec target((older.parent_path() / name).string());
+    const OBFileSpec older = GetFileSpec();
+    const std::string name = OBStringUtil::RemoveExtension(older.GetName()) + "." + kNewFormatExtension;
+    const OBFileSpec target(older.GetDirectory(), name);
     // Another file of that name is never replaced unasked.
     if (target.Exists())
         GetSPDocument()->SaveAs(name);

@@ -35,7 +35,8 @@ OMSaveAsDialogBase::OMSaveAsDialogBase(OBDocument& document, std::vector<std::st
                                        const std::string& fileName)
     : OBSaveAsDialog(document, std::move(formatNames), std::move(extensions)),
       mTitle(std::move(title)),
-      mFileName(fileName.empty() ? document.GetName() : fileName)
+      mFileName(fileName.empty() ? document.GetName() : fileName),
+      mFolder(std::filesystem::path(document.GetFileSpec().GetPath()).parent_path().string())
 {
 }
 

@@ -48,7 +48,8 @@ private:
 
     std::string mTitle;
     std::string mFileName;
-    // Where the panel opens again after a refusal; empty at first.
+    // Where the panel opens: beside the document's file, then where the user last chose; empty for the usual
+    // folder.
     std::string mFolder;
     std::string mFormatName;
     OBFileSpec mFileSpec;

@@ -171,6 +171,7 @@ TEST_F(OMSPDocumentProgramTest, SavingAnOlderFormatScriptAsksBeforeTakingTheName
     mUser.Then(Kind::SaveAs, OBAnswer::kCancel);
     script.ObeyCommand(kCmdSave, nullptr);
     EXPECT_EQ(mUser.LastAsked().mText, "Pilot.obx");
+    EXPECT_EQ(mUser.LastAsked().mFolder + "/", mFolder.Path());
     EXPECT_EQ(TemporaryFolder::Read(other), otherBytes);
     EXPECT_TRUE(script.IsModified());
 
