@@ -29,13 +29,13 @@ std::string OBSaveAsPDFDialog::ProposedFileName(const std::string& baseName)
 }
 
 OBSaveScriptAsPDFDialog::OBSaveScriptAsPDFDialog(OBDocument& document, const std::string& baseName)
-    : OBSaveAsPDFDialog(document,
-                        OBSaveAsPDFDialogImpFactory::Get().CreateScriptDialog(document, kTitle, ProposedFileName(baseName)))
+    : OBSaveAsPDFDialog(document, OBSaveAsPDFDialogImpFactory::Get().CreateScriptDialog(
+                                      document, kTitle, ProposedFileName(baseName)))
 {
 }
 
 OBSaveTextAsPDFDialog::OBSaveTextAsPDFDialog(OBDocument& document, const std::string& baseName)
-    : OBSaveAsPDFDialog(document,
-                        OBSaveAsPDFDialogImpFactory::Get().CreateTextDialog(document, kTitle, ProposedFileName(baseName)))
+    : OBSaveAsPDFDialog(document, OBSaveAsPDFDialogImpFactory::Get().CreateTextDialog(
+                                      document, kTitle, ProposedFileName(baseName)))
 {
 }

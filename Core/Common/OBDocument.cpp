@@ -223,9 +223,8 @@ bool OBDocument::SaveAs(const std::string& proposedName)
         names.push_back(format.GetName());
         extensions.push_back(format.GetExtension());
     }
-    const std::unique_ptr<OBSaveAsDialog> dialog =
-        OBCommonDialogFactory::Get().CreateSaveAsDialog(*this, std::move(names), std::move(extensions), "Save As",
-                                                  proposedName);
+    const std::unique_ptr<OBSaveAsDialog> dialog = OBCommonDialogFactory::Get().CreateSaveAsDialog(
+        *this, std::move(names), std::move(extensions), "Save As", proposedName);
     return dialog->Run(0);
 }
 
