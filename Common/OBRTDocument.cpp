@@ -1,5 +1,6 @@
 #include "Common/OBRTDocument.h"
 
+#include "Common/OBSaveAsPDFDialog.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBParagraphDesc.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
@@ -85,6 +86,11 @@ void OBRTDocument::SetLocked(bool locked)
 std::unique_ptr<OBPrintMgr> OBRTDocument::MakePrintMgr()
 {
     return std::make_unique<OBTxePrintMgr>(GetPrintSpec(), *this);
+}
+
+bool OBRTDocument::SaveAsPDF()
+{
+    return OBSaveTextAsPDFDialog(*this, GetBaseName(1)).Run();
 }
 
 bool OBRTDocument::IsRichTextFile(OBIDataStream& stream)

@@ -21,6 +21,7 @@ public:
     // The text follows the lock, refusing edits while it is on.
     void SetLocked(bool locked) override;
     std::unique_ptr<OBPrintMgr> MakePrintMgr() override;
+    bool SaveAsPDF() override;
     OBMultiPageText* GetText() override { return mText.get(); }
     OBRTText& Text() const { return *mText; }
 

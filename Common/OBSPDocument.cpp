@@ -3,6 +3,7 @@
 #include "Common/OBDerivedListAdapter.h"
 #include "Common/OBPrintOptions.h"
 #include "Common/OBSPText.h"
+#include "Common/OBSaveAsPDFDialog.h"
 #include "Common/OBSPToPDFExportObject.h"
 #include "Common/OBSaveAsFormatLists.h"
 #include "Common/OBScriptPrintMgr.h"
@@ -81,6 +82,11 @@ OBSaveAsFormat OBSPDocument::FindSaveAsFormat(const std::string& extension)
     if (OBStringUtil::EqualNoCase(pdf.GetExtension(), extension))
         return pdf;
     return FindByExtension(GetSaveAsFormats(), extension, FindExportFormat(extension));
+}
+
+bool OBSPDocument::SaveAsPDF()
+{
+    return OBSaveScriptAsPDFDialog(*this, GetBaseName(1)).Run();
 }
 
 std::vector<OBSaveAsFormat> OBSPDocument::GetSaveAsFormats()

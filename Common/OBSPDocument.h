@@ -53,6 +53,8 @@ public:
     void Notify(const OBNotification& notification) override;
     // Prints the script with its title page when the print options ask for it.
     std::unique_ptr<OBPrintMgr> MakePrintMgr() override;
+    // The whole script, with its title page when the user leaves that choice ticked.
+    bool SaveAsPDF() override;
     // The main text's ignored words and every name of the six SmartType lists, each as stored, in capitals, and in
     // title case or small letters.
     std::set<std::string> GetNameLists() override;

@@ -41,6 +41,7 @@
 #include "Macintosh/OMRTDocument.h"
 #include "Macintosh/OMRTWindow.h"
 #include "Macintosh/OMSaveAsFormatPromptFactory.h"
+#include "Macintosh/OMSaveAsPDFDialogImpFactory.h"
 #include "Macintosh/OMScriptDisplay.h"
 #include "Macintosh/OMSinglePanelWindow.h"
 #include "Macintosh/OMSPDocument.h"
@@ -198,6 +199,8 @@ void OMOmbrelApp::InitializeSteps()
         new OMSaveAsFormatPromptFactory;
     if (OBImportFormatPromptFactory::Instance() == nullptr)
         new OMImportFormatPromptFactory;
+    if (OBSaveAsPDFDialogImpFactory::Instance() == nullptr)
+        new OMSaveAsPDFDialogImpFactory;
     OBOmbrelApp::Initialize();
     AddAttachments();
     if (GetMenuBar().GetMenus().empty())

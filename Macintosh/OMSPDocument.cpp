@@ -22,6 +22,7 @@ namespace {
 constexpr int kScriptFileKind = 5;
 constexpr int kLockedScriptFileKind = 7;
 constexpr const char* kExportFolderPrompt = "Choose an XML Export folder.";
+constexpr const char* kNewFormatExtension = "obx";
 
 } // namespace
 
@@ -76,10 +77,11 @@ OMRTWindow* OMSPDocument::GetScriptWindow() const
 void OMSPDocument::ReadFile()
 {
     const OBFileSpec file(GetFile()->GetPath());
-    if (OBXMLDocument::IsScriptFile(file))
-        GetSPDocument()->ReadFromXML(file);
-    else
+    mInOlderFormat = !OBXMLDocument::IsScriptFile(file);
+    if (mInOlderFormat)
         GetSPDocument()->ReadFromFile(OBFile(file));
+    else
+        GetSPDocument()->ReadFromXML(file);
     ForgetTextChanges();
 }
 
@@ -113,7 +115,28 @@ int OMSPDocument::GetFileKind() const
 void OMSPDocument::DoSave()
 {
     OBNotificationCenter::Instance().Post(kDocumentBeingSaved, nullptr);
-    OMTxeDocument::DoSave();
+    if (mInOlderFormat)
+        SaveInNewFormat();
+    else
+        OMTxeDocument::DoSave();
+}
+
+void OMSPDocument::SaveInNewFormat()
+{
+    const OBFileSpec older = GetFileSpec();
+    const std::string name = OBStringUtil::RemoveExtension(older.GetName()) + "." + kNewFormatExtension;
+    const OBFileSpec target(older.GetDirectory(), name);
+    // Another file of that name is never replaced unasked.
+    if (target.Exists())
+        GetSPDocument()->SaveAs(name);
+    else
+        SaveAs(target);
+}
+
+void OMSPDocument::AdoptFileSpec(const OBFileSpec& spec)
+{
+    OMTxeDocument::AdoptFileSpec(spec);
+    mInOlderFormat = false;
 }
 
 bool OMSPDocument::AskSaveAs()

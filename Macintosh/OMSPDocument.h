@@ -47,9 +47,13 @@ public:
     bool IsTemplateFile(const OBFile& file) override;
     // A locked script is created as a file of its own kind.
     int GetFileKind() const override;
-    // Both tell the notification centre first that the document is being saved.
+    // Both tell the notification centre first that the document is being saved. A script read from the older binary
+    // form is saved in the new form beside that file, which stays as it was; when a file of that name is there
+    // already, the user is asked where, that name proposed.
     void DoSave() override;
     bool AskSaveAs() override;
+    // A script saved as a file of the new form is that file's from then on.
+    void AdoptFileSpec(const OBFileSpec& spec) override;
     // Both first store the scene inspector's pending edits.
     void AttemptClose() override;
     bool AttemptQuitSelf(SInt32 saveOption) override;
@@ -69,6 +73,7 @@ private:
     using Entry = OMSPDocumentDialogs::Entry;
 
     void ShowScriptText();
+    void SaveInNewFormat();
     // Building or reading the script is no edit of the user's, and leaves nothing to save.
     void ForgetTextChanges();
     // True when the choice was a synthetic item of a menu the script handles.
@@ -95,4 +100,6 @@ private:
 
     std::shared_ptr<OMSPDocumentDialogs::Dialog> mTitlePage;
     std::unique_ptr<LSheet> mSheet;
+    // Read from the older binary form and not saved since.
+    bool mInOlderFormat = false;
 };

@@ -215,7 +215,7 @@ std::string OBDocument::GetBaseName(int form) const
     return form == 1 ? OBStringUtil::RemoveExtension(name) : name;
 }
 
-bool OBDocument::SaveAs()
+bool OBDocument::SaveAs(const std::string& proposedName)
 {
     std::vector<std::string> names;
     std::vector<std::string> extensions;
@@ -223,8 +223,8 @@ bool OBDocument::SaveAs()
         names.push_back(format.GetName());
         extensions.push_back(format.GetExtension());
     }
-    const std::unique_ptr<OBSaveAsDialog> dialog =
-        OBCommonDialogFactory::Get().CreateSaveAsDialog(*this, std::move(names), std::move(extensions), "Save As", {});
+    const std::unique_ptr<OBSaveAsDialog> dialog = OBCommonDialogFactory::Get().CreateSaveAsDialog(
+        *this, std::move(names), std::move(extensions), "Save As", proposedName);
     return dialog->Run(0);
 }
 

@@ -97,8 +97,9 @@ public:
     void SetStreamSize(std::uint32_t size) { mStreamSize = size; }
     bool HasExportFormats() { return !GetExportFormats().empty(); }
 
-    // Through the platform's save-as dialog, over the document's save-as formats; true when saved.
-    bool SaveAs();
+    // Through the platform's save-as dialog, over the document's save-as formats; true when saved. An empty name
+    // proposes the document's own.
+    bool SaveAs(const std::string& proposedName = {});
     bool Export();
     // Closes without saving and opens the file again; the document is gone afterwards.
     void Revert();

@@ -35,7 +35,8 @@ OMSaveAsDialogBase::OMSaveAsDialogBase(OBDocument& document, std::vector<std::st
                                        const std::string& fileName)
     : OBSaveAsDialog(document, std::move(formatNames), std::move(extensions)),
       mTitle(std::move(title)),
-      mFileName(fileName.empty() ? document.GetName() : fileName)
+      mFileName(fileName.empty() ? document.GetName() : fileName),
+      mFolder(std::filesystem::path(document.GetFileSpec().GetPath()).parent_path().string())
 {
 }
 
@@ -73,6 +74,7 @@ OMSaveAsDialogBase::Step OMSaveAsDialogBase::Accept(const OBAnswer& answer, int 
         return Step::AskAgain;
     }
     mFormatName = GetFileFormat(answer);
+    mCheckBoxTicked = answer.mChecked;
     if (!mFormatName.empty())
         OBShowExportPrompt(mFormatName);
     if (!mFileSpec.Exists())

@@ -32,6 +32,8 @@ protected:
     // Throws when the save fails.
     virtual void Save(const OBFileSpec& file, const std::string& formatName, int option);
 
+    // Whether the panel's check box was left ticked when the file was chosen.
+    bool IsCheckBoxTicked() const { return mCheckBoxTicked; }
     const std::vector<std::string>& FormatNames() const { return mFormatNames; }
     const std::vector<std::string>& Extensions() const { return mExtensions; }
 
@@ -46,8 +48,10 @@ private:
 
     std::string mTitle;
     std::string mFileName;
-    // Where the panel opens again after a refusal; empty at first.
+    // Where the panel opens: beside the document's file, then where the user last chose; empty for the usual
+    // folder.
     std::string mFolder;
     std::string mFormatName;
     OBFileSpec mFileSpec;
+    bool mCheckBoxTicked = false;
 };

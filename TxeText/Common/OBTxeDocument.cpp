@@ -6,7 +6,6 @@
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBFile.h"
 #include "Core/Common/OBFileSpec.h"
-#include "Core/Common/OBPDFFactory.h"
 #include "Core/Common/OBPrintAreaInfo.h"
 #include "Core/Common/OBPrintMgr.h"
 #include "Core/Common/OBRangeSpec.h"
@@ -14,13 +13,11 @@
 #include "Core/Common/OBStringUtil.h"
 #include "Core/Common/OBTextEvent.h"
 #include "Core/Common/OBUnits.h"
-#include "Core/Common/OBUserInteraction.h"
 #include "Core/Common/Streams/OBFileStream.h"
 #include "Core/Common/Streams/OBIDataStream.h"
 #include "Core/Common/Streams/OBODataStream.h"
 #include "TxeText/Common/OBMultiPageText.h"
 #include "TxeText/Common/OBTxeNotifications.h"
-#include "TxeText/Common/OBTxePrintObject.h"
 #include "TxeText/Common/OBTxePrinter.h"
 #include "TxeText/Common/OBTxeTextSpellMgr.h"
 #include "TxeText/Common/StPageLayout.h"
@@ -184,29 +181,6 @@ bool OBTxeDocument::PrintPage(OBPrintContext& job, std::int32_t page)
         return false;
     OBTxePrinter(job).PrintFrom(Text(), Text().RangeOf(OBPageRangeSpec(page)).mStart);
     return true;
-}
-
-bool OBTxeDocument::SaveAsPDF()
-{
-    OBQuestion question;
-    question.mKind = OBQuestion::Kind::ChooseSaveFile;
-    question.mTitle = "Save As PDF";
-    question.mText = OBStringUtil::RemoveExtension(GetName()) + ".pdf";
-    question.mExtensions = {".pdf"};
-    const OBAnswer answer = OBUserInteraction::Get().Ask(question);
-    if (answer.mChoice != OBAnswer::kOK || answer.mPaths.empty())
-        return false;
-    WritePDF(OBFileSpec(answer.mPaths.front()));
-    return true;
-}
-
-void OBTxeDocument::WritePDF(const OBFileSpec& file)
-{
-    StPageLayout layout(Text());
-    OBPrintContext job(OBPDFFactory::Get().NewPrintToPDFContext(GetPrintSpec(), file));
-    if (!OBTxePrintObject(job, *this, "").Run())
-        throw OBException("The PDF file could not be written.", 0);
-    job.Finish();
 }
 
 std::int32_t OBTxeDocument::ClampPage(std::int32_t page)

@@ -73,11 +73,9 @@ public:
     bool Print();
     // Prints the page (counted from 0) into the job, with page layout on; false when the text has no such page.
     bool PrintPage(OBPrintContext& job, std::int32_t page);
-    // Asks where to save the document as PDF, proposing its name, and writes it there; false when the user cancelled.
-    bool SaveAsPDF();
-    // Every page, through the print path, into a PDF file that appears whole or not at all; throws OBException when
-    // the file cannot be made or written.
-    void WritePDF(const OBFileSpec& file);
+    // Asks where to save the document as PDF, proposing its name, and writes it there; false when the user cancelled
+    // or the PDF could not be written.
+    virtual bool SaveAsPDF() = 0;
     // 0 for a negative page, else at most the page count.
     std::int32_t ClampPage(std::int32_t page);
     void SetTextNotificationsEnabled(bool enabled);

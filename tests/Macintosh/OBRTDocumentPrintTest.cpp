@@ -1,4 +1,5 @@
 #include "Common/OBRTDocument.h"
+#include "Common/OBTextToPDFExportObject.h"
 #include "Core/Common/OBFileSpec.h"
 #include "Core/Common/OBPDFFactory.h"
 #include "Core/Common/OBPrintPreviewContext.h"
@@ -32,7 +33,8 @@ protected:
         MacEngineFixture::TearDown();
     }
     QString PdfPath() const { return mFolder.filePath("Letter.pdf"); }
-    void SaveAsPDF() { mDocument->WritePDF(OBFileSpec(PdfPath().toStdString())); }
+    void SaveAsPDF() { WritePDF(OBFileSpec(PdfPath().toStdString())); }
+    void WritePDF(const OBFileSpec& file) { OBTextToPDFExportObject().Save(mDocument.get(), file, 0); }
     // Paragraphs numbered from 1, enough to fill several pages.
     void TypeParagraphs(int count)
     {
@@ -131,23 +133,8 @@ TEST_F(OBRTDocumentPrintTest, APdfThatCannotBeMadeThrowsAndLeavesNoFile)
 {
     TypeParagraphs(3);
     const QString path = mFolder.filePath("missing/Letter.pdf");
-    EXPECT_ANY_THROW(mDocument->WritePDF(OBFileSpec(path.toStdString())));
+    EXPECT_ANY_THROW(WritePDF(OBFileSpec(path.toStdString())));
     EXPECT_FALSE(QFile::exists(path));
-}
-
-TEST_F(OBRTDocumentPrintTest, SaveAsPdfProposesTheDocumentsNameAndWritesWhereTheUserChose)
-{
-    TypeParagraphs(3);
-    OBAnswer chosen;
-    chosen.mChoice = OBAnswer::kOK;
-    chosen.mPaths = {PdfPath().toStdString()};
-    mUser.Then(OBQuestion::Kind::ChooseSaveFile, OBAnswer::kCancel).Then(OBQuestion::Kind::ChooseSaveFile, chosen);
-
-    EXPECT_FALSE(mDocument->SaveAsPDF());
-    EXPECT_FALSE(QFile::exists(PdfPath()));
-    EXPECT_TRUE(mDocument->SaveAsPDF());
-    EXPECT_EQ(mUser.LastAsked().mText, "Pilot.pdf");
-    EXPECT_TRUE(OutputOf("pdftotext", {PdfPath(), "-"}).contains("Paragraph 3"));
 }
 
 } // namespace

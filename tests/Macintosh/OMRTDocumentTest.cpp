@@ -13,7 +13,7 @@
 #include "platform/LBevelButton.h"
 #include "platform/MacWindows.h"
 #include "platform/RunLoop.h"
-#include "tests/support/ScriptedResponder.h"
+#include "tests/support/ProbingResponder.h"
 #include "tests/support/WindowMenuItem.h"
 
 #include <QApplication>
@@ -33,19 +33,6 @@
 namespace {
 
 using Kind = OBQuestion::Kind;
-
-// Runs a probe while each question is up.
-class ProbingResponder : public ScriptedResponder {
-public:
-    OBAnswer Ask(const OBQuestion& question) override
-    {
-        if (mWhileAsking)
-            mWhileAsking();
-        return ScriptedResponder::Ask(question);
-    }
-
-    std::function<void()> mWhileAsking;
-};
 
 class MenusApp : public OMOmbrelApp {
 public:
@@ -265,7 +252,7 @@ TEST_F(OMRTDocumentTest, ALandscapeDocumentSavesAsPDFOnLandscapePaperOfTheChosen
     ASSERT_TRUE(mDocument);
     Type("Wide");
     const QString pdf = mFolder.filePath("Wide.pdf");
-    mUser.Then(Kind::PageSetup, PageSetup({595, 842}, true)).Then(Kind::ChooseSaveFile, Chosen(pdf));
+    mUser.Then(Kind::PageSetup, PageSetup({595, 842}, true)).Then(Kind::SaveAs, Chosen(pdf));
     mDocument->ObeyCommand(kCmdPageSetup, nullptr);
     EXPECT_EQ(Page().mDimension.mWidth + Page().Left() * 2, 842);
     ASSERT_TRUE(IsEnabled(OMTxeDocument::kCmdSaveAsPDF));

@@ -2,6 +2,8 @@
 
 #include "Common/OBOBRFormat.h"
 #include "Common/OBSPDocument.h"
+#include "Common/OBSPText.h"
+#include "Common/OBXMLDocument.h"
 #include "Core/Common/OBCommandNumbers.h"
 #include "Core/Common/OBFilePreference.h"
 #include "Core/Common/OBPreference.h"
@@ -82,6 +84,18 @@ protected:
         mApp.OpenDocumentSpec(OBFileSpec(path));
         mApp.RunUntilIdle();
     }
+    // The only script, opened from a binary file with its notice answered; null when it did not open.
+    OMSPDocument* OpenOlderFormat(const std::string& path)
+    {
+        mUser.Then(Kind::Alert, OBAnswer::kOK);
+        Open(path);
+        return Scripts().size() == 1 ? Scripts().front() : nullptr;
+    }
+    // The item of the document window's File menu, its state brought up to date as when the menu opens.
+    static QAction* FileItem(const OMDocument& document, const QString& text)
+    {
+        return WindowMenuItem(GetWindowWidget(document.GetOMWindow()->GetMacWindow()), "File", text);
+    }
     static std::optional<bool> Stored(const std::string& key)
     {
         if (!OBPreference().Exists(key))
@@ -124,6 +138,58 @@ TEST_F(OMSPDocumentProgramTest, OpeningABinaryScriptTellsOfItsOlderFormatUntilTh
     EXPECT_EQ(Scripts().size(), 2u);
 }
 
+TEST_F(OMSPDocumentProgramTest, SavingAnOlderFormatScriptWritesTheNewFormatBesideItAndLeavesItAsItWas)
+{
+    const std::string older = WriteScript("Pilot.obr", "INT. HOUSE - DAY");
+    const std::string bytes = TemporaryFolder::Read(older);
+    OMSPDocument* opened = OpenOlderFormat(older);
+    ASSERT_TRUE(opened);
+    OMSPDocument& script = *opened;
+    for (const char* words : {" AGAIN", " AND AGAIN"}) {
+        script.GetSPDocument()->GetSPText()->InsertText(words, OBRangeSpec(0), 0, false);
+        script.SetModified(true);
+        ASSERT_TRUE(script.ObeyCommand(kCmdSave, nullptr));
+        EXPECT_EQ(TemporaryFolder::Read(older), bytes) << words;
+        const std::string obx = mFolder.Path() + "Pilot.obx";
+        EXPECT_TRUE(OBXMLDocument::IsScriptFile(OBFileSpec(obx))) << words;
+        EXPECT_NE(TemporaryFolder::Read(obx).find(words), std::string::npos) << words;
+        EXPECT_EQ(script.GetName(), "Pilot.obx");
+        EXPECT_FALSE(script.IsModified());
+    }
+}
+
+TEST_F(OMSPDocumentProgramTest, SavingAnOlderFormatScriptAsksBeforeTakingTheNameOfAnotherFile)
+{
+    const std::string older = WriteScript("Pilot.obr", "INT. HOUSE - DAY");
+    const std::string other = WriteScript("Pilot.obx", "EXT. BARN - NIGHT");
+    const std::string otherBytes = TemporaryFolder::Read(other);
+    OMSPDocument* opened = OpenOlderFormat(older);
+    ASSERT_TRUE(opened);
+    OMSPDocument& script = *opened;
+    script.SetModified(true);
+
+    mUser.Then(Kind::SaveAs, OBAnswer::kCancel);
+    script.ObeyCommand(kCmdSave, nullptr);
+    EXPECT_EQ(mUser.LastAsked().mText, "Pilot.obx");
+    EXPECT_EQ(mUser.LastAsked().mFolder + "/", mFolder.Path());
+    EXPECT_EQ(TemporaryFolder::Read(other), otherBytes);
+    EXPECT_TRUE(script.IsModified());
+
+    OBAnswer elsewhere;
+    elsewhere.mChoice = OBAnswer::kOK;
+    elsewhere.mPaths = {mFolder.Path() + "Pilot 2.obx"};
+    mUser.Then(Kind::SaveAs, elsewhere);
+    script.ObeyCommand(kCmdSave, nullptr);
+    EXPECT_EQ(script.GetName(), "Pilot 2.obx");
+    EXPECT_FALSE(script.IsModified());
+    EXPECT_EQ(TemporaryFolder::Read(other), otherBytes);
+
+    // From then on the script is that file's, and saves there without asking.
+    script.SetModified(true);
+    script.ObeyCommand(kCmdSave, nullptr);
+    EXPECT_FALSE(script.IsModified());
+}
+
 TEST_F(OMSPDocumentProgramTest, ComparingWithAScriptFileMakesItsChangesDocumentUnderEitherCommand)
 {
     const std::string revised = WriteScript("Pilot v2.obr", "INT. HOUSE - NIGHT");
@@ -152,6 +218,30 @@ TEST_F(OMSPDocumentProgramTest, ComparingWithAScriptFileMakesItsChangesDocumentU
     mUser.Then(Kind::ChooseFiles, OBAnswer::kCancel);
     pilot->ObeyCommand(1415, nullptr);
     EXPECT_EQ(Scripts().size(), 1u);
+}
+
+TEST_F(OMSPDocumentProgramTest, TheFileMenuComparesAScriptButNotATextDocument)
+{
+    const std::string revised = WriteScript("Pilot v2.obx", "INT. HOUSE - NIGHT");
+    Open(WriteScript("Pilot.obx", "INT. HOUSE - DAY"));
+    ASSERT_EQ(Scripts().size(), 1u);
+    QAction* compare = FileItem(*Scripts().front(), "Compare…");
+    ASSERT_TRUE(compare);
+    ASSERT_TRUE(compare->isEnabled());
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    chosen.mPaths = {revised};
+    mUser.Then(Kind::ChooseFiles, chosen);
+    compare->trigger();
+    ASSERT_EQ(Scripts().size(), 2u);
+    EXPECT_EQ(Scripts().back()->GetName(), "Pilot Changes");
+
+    mApp.ObeyCommand(kCmdNewText, nullptr);
+    mApp.RunUntilIdle();
+    auto* text = dynamic_cast<OMDocument*>(OBDocument::GetDocumentList().back()->GetPlatformDocument());
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(FileItem(*text, "Compare…"));
+    EXPECT_FALSE(FileItem(*text, "Compare…")->isEnabled());
 }
 
 TEST_F(OMSPDocumentProgramTest, AFileThatHoldsNoScriptIsToldAndComparesWithNothing)

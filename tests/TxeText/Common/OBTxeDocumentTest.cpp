@@ -52,6 +52,7 @@ public:
         ObserveTexts();
     }
     OBMultiPageText* GetText() override { return mText.get(); }
+    bool SaveAsPDF() override { return false; }
     std::unique_ptr<OBPrintMgr> MakePrintMgr() override
     {
         return std::make_unique<ProbingPrintMgr>(*mText, mPagesWhilePrinting);

@@ -1,0 +1,14 @@
+#include "Common/OBTextToPDFExportObject.h"
+
+#include "Common/OBRTDocument.h"
+#include "Core/Common/OBPrintSpec.h"
+#include "TxeText/Common/OBTxePrintObject.h"
+#include "TxeText/Common/StPageLayout.h"
+
+bool OBTextToPDFExportObject::Export(OBDocument& document, OBPrintContext& job)
+{
+    auto& text = dynamic_cast<OBRTDocument&>(document);
+    // Pages are counted, and so chosen, as they print.
+    const StPageLayout layout(text.Text());
+    return OBTxePrintObject(job, text, text.GetPrintSpec().GetPageRangeText()).Run();
+}

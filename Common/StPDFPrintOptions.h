@@ -1,0 +1,21 @@
+// While a document is saved as PDF, the print options and the typed page range stand aside, so that the PDF holds
+// the whole document whatever the last print chose; both come back when the guard goes, however it goes.
+#pragma once
+
+#include "Common/OBPrintOptions.h"
+#include "Core/Common/OBPrintSpec.h"
+
+#include <string>
+
+class StPDFPrintOptions {
+public:
+    explicit StPDFPrintOptions(OBPrintSpec printSpec);
+    ~StPDFPrintOptions();
+    StPDFPrintOptions(const StPDFPrintOptions&) = delete;
+    StPDFPrintOptions& operator=(const StPDFPrintOptions&) = delete;
+
+private:
+    OBPrintOptions mSavedOptions;
+    OBPrintSpec mPrintSpec;
+    std::string mSavedPageRange;
+};
