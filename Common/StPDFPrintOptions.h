@@ -1,11 +1,13 @@
-// While a document is saved as PDF, the print options and the typed page range stand aside, so that the PDF holds
-// the whole document whatever the last print chose; both come back when the guard goes, however it goes.
+// While a document is saved as PDF, the print options, the typed page range and the pages chosen in the print
+// dialog stand aside, so that the PDF holds the whole document whatever the last print chose; all come back when
+// the guard goes, however it goes.
 #pragma once
 
 #include "Common/OBPrintOptions.h"
 #include "Core/Common/OBPrintSpec.h"
 
 #include <string>
+#include <utility>
 
 class StPDFPrintOptions {
 public:
@@ -18,4 +20,5 @@ private:
     OBPrintOptions mSavedOptions;
     OBPrintSpec mPrintSpec;
     std::string mSavedPageRange;
+    std::pair<int, int> mSavedChosenPages;
 };

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 class OBPrintSpecImp {
 public:
@@ -18,6 +19,11 @@ public:
     virtual std::shared_ptr<OBPrintSpecImp> Clone() const = 0;
     // The range the user typed; the platform may answer its settings' range when none was.
     virtual std::string GetPageRangeText() const { return mPageRangeText; }
+    // The first and last page chosen in the print settings; {0, 0} where the platform keeps no choice.
+    virtual std::pair<int, int> GetChosenPages() const { return {0, 0}; }
+    virtual void SetChosenPages(std::pair<int, int> pages) { static_cast<void>(pages); }
+    // Every page, whatever was chosen.
+    virtual void ChooseAllPages() {}
     virtual void SetLandscape() {}
     virtual void SetPortrait() {}
     // In inches.
@@ -42,6 +48,9 @@ public:
     std::string GetPageRangeText() const { return mImp->GetPageRangeText(); }
     // A typed range such as "3-5" overrides the print settings' range; "" clears it.
     void SetPageRangeText(const std::string& text) { mImp->SetPageRangeText(text); }
+    std::pair<int, int> GetChosenPages() const { return mImp->GetChosenPages(); }
+    void SetChosenPages(std::pair<int, int> pages) { mImp->SetChosenPages(pages); }
+    void ChooseAllPages() { mImp->ChooseAllPages(); }
     void SetLandscape() { mImp->SetLandscape(); }
     void SetPortrait() { mImp->SetPortrait(); }
     void SetPaperSize(const OBGenericDimension<double>& inches) { mImp->SetPaperSize(inches); }

@@ -32,6 +32,20 @@ std::string OMPrintSpec::GetPageRangeText() const
     return std::to_string(first) + "-" + std::to_string(last);
 }
 
+void OMPrintSpec::SetChosenPages(std::pair<int, int> pages)
+{
+    Printing::PrintSettings settings = mPrintRecord->GetPrintSettings();
+    settings.firstPage = pages.first;
+    settings.lastPage = pages.second;
+    mPrintRecord->SetPrintSettings(settings);
+}
+
+void OMPrintSpec::ChooseAllPages()
+{
+    const Printing::PrintSettings& settings = mPrintRecord->GetPrintSettings();
+    SetChosenPages({settings.minPage, settings.maxPage});
+}
+
 void OMPrintSpec::SetLandscape()
 {
     mPrintRecord->SetOrientation(Printing::Orientation::Landscape);

@@ -22,6 +22,9 @@ public:
     std::shared_ptr<OBPrintSpecImp> Clone() const override;
     // The typed range; otherwise "" when the settings' range covers every page, else "first-last".
     std::string GetPageRangeText() const override;
+    std::pair<int, int> GetChosenPages() const override { return {GetFirstPage(), GetLastPage()}; }
+    void SetChosenPages(std::pair<int, int> pages) override;
+    void ChooseAllPages() override;
     void SetLandscape() override;
     void SetPortrait() override;
     // A paper of that size in inches, without margins, in the current orientation.

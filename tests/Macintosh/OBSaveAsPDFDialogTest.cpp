@@ -30,6 +30,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -144,22 +145,22 @@ TEST_F(OBSaveAsPDFDialogTest, AnIncludedTitlePageComesFirstWhateverThePrintOptio
 TEST_F(OBSaveAsPDFDialogTest, PrintOptionsAndPageRangeStandAsideWhileAskingAndComeBackHoweverTheSaveEnds)
 {
     OBPrintOptions& options = OBPrintOptions::Get();
+    OBPrintSpec& spec = mPlatform.mPrintSpec;
     const auto setLastPrint = [&] {
         options.SetPrintBackwards(true);
         options.SetPrintTitlePage(true);
         options.SetCharacterSides("BOB");
         options.SetPrintWhichPages(OBPrintWhichPages::Even);
-        mPlatform.mPrintSpec.SetPageRangeText("2");
+        spec.SetChosenPages({2, 3});
+        spec.SetPageRangeText("2");
     };
     const auto isLastPrint = [&] {
         return options.GetPrintBackwards() && options.GetPrintTitlePage() && options.GetCharacterSides() == "BOB" &&
-               options.GetPrintWhichPages() == OBPrintWhichPages::Even &&
-               mPlatform.mPrintSpec.GetPageRangeText() == "2";
+               options.GetPrintWhichPages() == OBPrintWhichPages::Even && spec.GetPageRangeText() == "2" &&
+               spec.GetChosenPages() == std::pair(2, 3);
     };
     bool asideWhileAsking = false;
-    mUser.mWhileAsking = [&] {
-        asideWhileAsking = IsCleared(options) && mPlatform.mPrintSpec.GetPageRangeText().empty();
-    };
+    mUser.mWhileAsking = [&] { asideWhileAsking = IsCleared(options) && spec.GetPageRangeText().empty(); };
 
     setLastPrint();
     mUser.Then(Kind::SaveAs, Chosen(false));
