@@ -4,6 +4,7 @@
 #include "Common/OBSPText.h"
 #include "Common/OBXMLParagraphNodeReader.h"
 #include "Common/OBXMLParagraphNodeWriter.h"
+#include "Common/OBXMLSPParagraphBatch.h"
 
 #include "Common/OBXMLDualDialogueNode.h"
 #include "Common/OBXMLOmittedSceneNode.h"
@@ -25,11 +26,28 @@ OBSPXMLText::OBSPXMLText(OBXML& xml, OBSPText& text, OBSPXMLText* outer)
 {
 }
 
+OBSPXMLText::~OBSPXMLText() = default;
+
+void OBSPXMLText::ReadContent()
+{
+    mParagraphBatch = std::make_unique<OBXMLSPParagraphBatch>(mText);
+    try {
+        OBXMLText::ReadContent();
+        mParagraphBatch->Flush();
+    } catch (...) {
+        mParagraphBatch.reset();
+        throw;
+    }
+    mParagraphBatch.reset();
+}
+
 std::unique_ptr<OBXMLNodeReader> OBSPXMLText::CreateNodeReader()
 {
     const std::string name = GetXML().GetNodeName();
     if (name == "Paragraph")
         return std::make_unique<OBXMLSPParagraphNodeReader>(*this, GetXML());
+    if (mParagraphBatch != nullptr && GetXML().GetNodeType() == OBXMLNodeType::kElement)
+        mParagraphBatch->WillReadElement();
     if (name == "SceneProperties")
         return std::make_unique<OBXMLScenePropertiesNodeReader>(*this, GetXML(), mText);
     // Script paragraphs have no tab stops of their own.

@@ -10,6 +10,7 @@
 #include <string>
 
 class OBElement;
+class OBXMLSPParagraphBatch;
 class OBSPText;
 
 class OBSPXMLText : public OBXMLText {
@@ -19,6 +20,7 @@ public:
     // The cursor and the text must outlive this object. The text of an embedded object is read and written through
     // one made with the text that holds the object as outer one, which must outlive it too.
     OBSPXMLText(OBXML& xml, OBSPText& text, OBSPXMLText* outer = nullptr);
+    ~OBSPXMLText() override;
 
     // An embedded object with no registered reader is passed over whole, so that its own
     // paragraphs never join the script's.
@@ -26,6 +28,9 @@ public:
     std::unique_ptr<OBXMLNodeWriter> CreateParagraphWriter(const OBGenericRange<int>& range) override;
     // The font of the element of the paragraph being read.
     OBFontDesc FontAtTextEnd() override;
+
+    // The batch the paragraphs of the content element being read go into; null outside one.
+    OBXMLSPParagraphBatch* GetParagraphBatch() const { return mParagraphBatch.get(); }
 
     // The element of the paragraph whose content is read next; null for none.
     void SetParagraphElement(const OBElement* element) { mParagraphElement = element; }
@@ -35,6 +40,10 @@ public:
     OBSPText& GetDocumentText() const { return mOuter == nullptr ? mText : mOuter->GetDocumentText(); }
     // Embedded objects passed over because they lay deeper than objects may nest.
     std::int32_t DroppedObjectCount() const { return mDroppedObjects; }
+
+protected:
+    // Its paragraphs go into the text in one insertion, put in before anything else reads into it.
+    void ReadContent() override;
 
 private:
     static const std::map<std::string, EmbeddedReaderMaker, std::less<>>& EmbeddedReaders();
@@ -47,4 +56,5 @@ private:
     std::int32_t mDepth;
     std::int32_t mDroppedObjects = 0;
     const OBElement* mParagraphElement = nullptr;
+    std::unique_ptr<OBXMLSPParagraphBatch> mParagraphBatch;
 };

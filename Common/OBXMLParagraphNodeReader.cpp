@@ -8,11 +8,31 @@
 #include "Common/OBXMLParagraphUserData.h"
 #include "Common/OBXMLSpaceBefore.h"
 #include "Common/OBXMLTabStopsNodeReader.h"
+#include "Common/OBXMLTextAttributes.h"
 #include "Core/Common/OBNestedRangeSpec.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBTextPosition.h"
 #include "Core/Common/OBXMLNodeAccess.h"
 #include "TxeText/Common/OBTxeText.h"
+
+namespace {
+
+// Whether the element under the cursor holds nothing but text and comments, which its reader passes over.
+bool HoldsTextAlone(OBXML& xml)
+{
+    const OBXMLNode element = xml.GetCurrentNode();
+    bool alone = true;
+    if (xml.MoveToFirstChild()) {
+        do {
+            const int type = xml.GetNodeType();
+            alone = type == OBXMLNodeType::kText || type == OBXMLNodeType::kComment;
+        } while (alone && xml.MoveToNextSibling());
+        xml.SetCurrentNode(element);
+    }
+    return alone;
+}
+
+} // namespace
 
 void OBXMLParagraphNodeReader::Read()
 {
@@ -68,6 +88,82 @@ void OBXMLTextParagraphNodeReader::ApplyFormat()
 OBXMLSPParagraphNodeReader::OBXMLSPParagraphNodeReader(OBSPXMLText& owner, OBXML& xml)
     : OBXMLParagraphNodeReader(owner, xml, owner.GetSPText()), mOwner(owner)
 {
+}
+
+void OBXMLSPParagraphNodeReader::Read()
+{
+    OBXMLSPParagraphBatch* batch = mOwner.GetParagraphBatch();
+    if (batch == nullptr)
+        OBXMLParagraphNodeReader::Read();
+    else
+        ReadThroughBatch(*batch);
+}
+
+void OBXMLSPParagraphNodeReader::ReadThroughBatch(OBXMLSPParagraphBatch& batch)
+{
+    const std::optional<Plain> plain = ReadPlain();
+    if (plain) {
+        const std::vector<std::string_view> pieces(plain->pieces.begin(), plain->pieces.end());
+        if (batch.Append(plain->kind, pieces)) {
+            // The paragraph and each of its Text elements, as reading them one by one counts them.
+            for (std::int32_t count = 0; count <= plain->textElements; ++count)
+                CountProgress();
+            mOwner.SetParagraphElement(mElement);
+            return;
+        }
+    }
+    batch.WillEditParagraph();
+    OBXMLParagraphNodeReader::Read();
+    std::vector<std::int32_t> lengths;
+    if (plain) {
+        for (const std::string& piece : plain->pieces)
+            lengths.push_back(static_cast<std::int32_t>(piece.size()));
+    }
+    batch.DidEditParagraph(plain ? &plain->kind : nullptr, GetParagraph().mStart - 1, lengths);
+}
+
+std::optional<OBXMLSPParagraphNodeReader::Plain> OBXMLSPParagraphNodeReader::ReadPlain()
+{
+    ReadAttributes();
+    if (!mNumber.empty() || !mBookmark.empty() || !mLabel.empty() || GetParagraphDesc().IsStyleSheetIDValid())
+        return std::nullopt;
+    Plain plain{{mElement, GetParagraphDesc(), {}}, {}, 0};
+    OBXML& xml = GetXML();
+    const OBXMLNode paragraph = xml.GetCurrentNode();
+    bool isPlain = true;
+    if (xml.MoveToFirstChild()) {
+        do {
+            const int type = xml.GetNodeType();
+            if (type == OBXMLNodeType::kElement)
+                isPlain = ReadPlainText(xml, plain);
+            else
+                isPlain = type == OBXMLNodeType::kText || type == OBXMLNodeType::kComment;
+        } while (isPlain && xml.MoveToNextSibling());
+        xml.SetCurrentNode(paragraph);
+    }
+    if (!isPlain || plain.pieces.empty())
+        return std::nullopt;
+    return plain;
+}
+
+bool OBXMLSPParagraphNodeReader::ReadPlainText(OBXML& xml, Plain& plain)
+{
+    if (xml.GetNodeName() != "Text" || !HoldsTextAlone(xml))
+        return false;
+    ++plain.textElements;
+    std::string characters = xml.GetText();
+    if (characters.empty())
+        return true;
+    // Marks, line breaks and other control characters make paragraphs and lines of their own.
+    for (const char character : characters) {
+        if (static_cast<unsigned char>(character) < 0x20 && character != '\t')
+            return false;
+    }
+    OBFontDesc font;
+    OBXMLTextAttributes(xml).Read(font);
+    plain.kind.fonts.push_back(font);
+    plain.pieces.push_back(std::move(characters));
+    return true;
 }
 
 void OBXMLSPParagraphNodeReader::ReadAttributes()

@@ -3,11 +3,14 @@
 #pragma once
 
 #include "Common/OBXMLNodeReader.h"
+#include "Common/OBXMLSPParagraphBatch.h"
 #include "Core/Common/OBGenericRange.h"
 #include "Core/Common/OBParagraphDesc.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 class OBElement;
 class OBSPXMLText;
@@ -34,6 +37,7 @@ protected:
     // The paragraph read, without its mark.
     OBGenericRange<int> GetParagraph();
     OBTxeText& GetText() const { return mText; }
+    const OBParagraphDesc& GetParagraphDesc() const { return mDesc; }
 
 private:
     OBTxeText& mText;
@@ -56,6 +60,9 @@ class OBXMLSPParagraphNodeReader : public OBXMLParagraphNodeReader {
 public:
     OBXMLSPParagraphNodeReader(OBSPXMLText& owner, OBXML& xml);
 
+    // A plain paragraph goes into the owner's batch when one is being read.
+    void Read() override;
+
 protected:
     void ReadAttributes() override;
     // Characters without a font of their own take the element's.
@@ -63,6 +70,17 @@ protected:
     void ApplyFormat() override;
 
 private:
+    // A paragraph of characters and fonts alone: its kind and the characters of each Text that has any.
+    struct Plain {
+        OBXMLSPParagraphBatch::Kind kind;
+        std::vector<std::string> pieces;
+        std::int32_t textElements = 0;
+    };
+
+    void ReadThroughBatch(OBXMLSPParagraphBatch& batch);
+    // None when the paragraph holds anything else, or characters that start paragraphs or lines.
+    std::optional<Plain> ReadPlain();
+    static bool ReadPlainText(OBXML& xml, Plain& plain);
     // The ids alone leave the paragraph's formats as they were, so the element's formats follow.
     void ApplyElement(const OBGenericRange<int>& paragraph);
     void SetRunTexts(const OBGenericRange<int>& paragraph);

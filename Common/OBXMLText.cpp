@@ -53,11 +53,16 @@ void OBXMLText::ReadContentElement(std::string_view name)
         const StQuietFormatPosts quiet(mText);
         const OBXMLReadNode node(mXML, name);
         if (node.IsEntered())
-            CreateNodeReader()->Read();
+            ReadContent();
     }
     const OBTextInterface* sender = &mText;
     for (const std::string& notice : {kFontChanged, kCheckMaxScrollChanged, kTextChanged})
         OBNotificationCenter::Instance().Post(notice, sender);
+}
+
+void OBXMLText::ReadContent()
+{
+    CreateNodeReader()->Read();
 }
 
 void OBXMLText::WriteContentElement(std::string_view name)

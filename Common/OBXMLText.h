@@ -40,6 +40,10 @@ public:
     OBXML& GetXML() const { return mXML; }
     OBTxeText& GetText() const { return mText; }
 
+protected:
+    // Reads the content element under the cursor into the text.
+    virtual void ReadContent();
+
 private:
     OBXML& mXML;
     OBTxeText& mText;

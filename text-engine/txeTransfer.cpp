@@ -84,6 +84,16 @@ void SetRunsTo(txeDocument* document, txeMemory runs, std::int32_t start, std::i
         &index, start, end);
 }
 
+// Each run's record over [its start, the next run's start) of the text appended at the offset.
+void SetAppendedRuns(txeDocument* document, txeMemory runs, const std::vector<txeRun>& given, std::int32_t at,
+                     std::int32_t size)
+{
+    for (std::size_t index = 0; index < given.size(); ++index) {
+        const std::int32_t end = index + 1 < given.size() ? given[index + 1].runStart : size;
+        SetRunsTo(document, runs, at + given[index].runStart, at + end, given[index].runIndex);
+    }
+}
+
 // A sheet of the source as a sheet of the target: an equal one there, or a copy under a new id.
 template <class Record>
 std::int32_t MapSheet(txeDocument* target, Record sheet, std::int32_t Record::*id,
@@ -379,6 +389,20 @@ void txeInsertDocument(txeMemory targetHandle, txeMemory sourceHandle, std::int3
     target->changeCounter = changeCounter + 1;
     if (drawMode != kTxeDrawNone)
         txeRedrawChange(target.get(), at, -1, drawMode);
+}
+
+void txeAppendFormatted(txeMemory handle, const std::vector<std::uint8_t>& bytes,
+                        const std::vector<txeRun>& styleRuns, const std::vector<txeRun>& parRuns)
+{
+    Document document(handle);
+    const std::int32_t at = document->textSize;
+    const auto size = static_cast<std::int32_t>(bytes.size());
+    Progress quiet{document.get(), 0, 0, 0};
+    InsertText(document.get(), bytes, at, &quiet);
+    SetAppendedRuns(document.get(), document->styleRuns, styleRuns, at, size);
+    SetAppendedRuns(document.get(), document->paragraphRuns, parRuns, at, size);
+    txeCleanUp(document.get(), txeRecordTables::Both);
+    txeInvalidateRange(document.get(), at, at + size);
 }
 
 void txePasteDocument(txeMemory target, txeMemory source, std::int32_t offset, txeDrawMode drawMode)

@@ -15,6 +15,7 @@
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -350,6 +351,48 @@ TEST_F(OBXMLTextTest, AScriptReadsBackAsItWasWritten)
         EXPECT_EQ(copy->GetElementOfParagraph(OBTextPosition(offset))->GetName(),
                   script->GetElementOfParagraph(OBTextPosition(offset))->GetName());
     EXPECT_EQ(Written(*copy), written);
+}
+
+// Paragraphs of kinds seen before go into the text together; the others are read one by one among them.
+TEST_F(OBXMLTextTest, AScriptsContentReadsAsItsParagraphsReadOneByOne)
+{
+    const std::string plain = R"(<Paragraph Type="Scene Heading"><Text>INT. HALL</Text></Paragraph>)"
+                              R"(<Paragraph Type="Action"><Text>Rain falls.</Text></Paragraph>)"
+                              R"(<Paragraph Type="Character"><Text>JOHN</Text></Paragraph>)"
+                              R"(<Paragraph Type="Dialogue">  <Text>Hello, &amp; goodbye.</Text>  </Paragraph>)";
+    const std::string mixed =
+        R"(<Paragraph Type="Action"><Text>He </Text><Text Style="Bold">runs</Text><Text Size="9">.</Text></Paragraph>)"
+        R"(<Paragraph Type="Dialogue" LeftIndent="1.00"><Text>Wait.</Text></Paragraph>)"
+        R"(<Paragraph Type="Action"><Text></Text><Text>Tab	stop.</Text><!-- note --></Paragraph>)"
+        R"(<Paragraph Type="Action"><Text>Line&#13;break.</Text></Paragraph>)"
+        R"(<Paragraph Type="Scene Heading" Number="2"><Text>EXT. PARK</Text></Paragraph>)"
+        R"(<Paragraph Type="Action"><Text>a</Text><Margin><Text>in</Text></Margin></Paragraph>)"
+        R"(<Paragraph Type="Character"></Paragraph>)"
+        R"(<Margin><Paragraph Type="Dialogue"><Text>Inside.</Text></Paragraph></Margin>)"
+        R"(<Paragraph Type="Nonsense"><Text Font="Courier" Color="#FFFF00000000">Red.</Text></Paragraph>)";
+    const std::string document = Document(plain + plain + mixed + plain + mixed + plain + plain);
+
+    auto together = NewScript();
+    Read(*together, document);
+    auto oneByOne = NewScript();
+    {
+        ASSERT_TRUE(mXML->Parse(document));
+        ASSERT_TRUE(mXML->MoveToChild("Content"));
+        OBSPXMLText xmlText(*mXML, *oneByOne->GetText());
+        xmlText.CreateNodeReader()->Read();
+    }
+
+    OBTxeText& read = *together->GetText();
+    OBTxeText& expected = *oneByOne->GetText();
+    ASSERT_EQ(All(read), All(expected));
+    for (std::int32_t offset = 0; offset <= read.TextLength(); ++offset) {
+        const OBRangeSpec character(offset, std::min(offset + 1, read.TextLength()));
+        EXPECT_TRUE(read.GetFontDesc(character) == expected.GetFontDesc(character)) << offset;
+        EXPECT_TRUE(read.GetParagraphDesc(character) == expected.GetParagraphDesc(character)) << offset;
+        EXPECT_EQ(read.GetStyleSheetID(character).GetStyleID(), expected.GetStyleSheetID(character).GetStyleID())
+            << offset;
+    }
+    EXPECT_EQ(Written(*together), Written(*oneByOne));
 }
 
 TEST_F(OBXMLTextTest, ReadingAScriptTellsItsObserversOnceThatItsTextChanged)
