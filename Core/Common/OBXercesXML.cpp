@@ -4,7 +4,6 @@
 #include "Core/Common/OBStreamFormatTarget.h"
 #include "Core/Common/Streams/OBOStream.h"
 #include "Core/Common/OBXercesGuardedParser.h"
-#include "Core/Common/OBXercesIndentation.h"
 #include "Core/Common/OBXercesNodeWriter.h"
 #include "Core/Common/OBXercesReleased.h"
 #include "Core/Common/OBXercesXMLErrorHandlers.h"
@@ -198,11 +197,14 @@ void OBXercesXML::Serialise(XMLFormatTarget& target) const
 {
     OB_ASSERT(mDocument != nullptr, "Core/Common/OBXercesXML");
     OBXercesNodeWriter writer(*mImplementation, *mDocument, mAttributeOrder, target);
-    const OBXercesIndentation indentation(*mDocument->getDocumentElement());
     WriteLine(target, Declaration(*mDocument));
+    const DOMElement* root = mDocument->getDocumentElement();
     for (const DOMNode* node = mDocument->getFirstChild(); node != nullptr;
          node = node->getNextSibling()) {
-        writer.Write(*node);
+        if (node == root)
+            writer.WriteRoot(*root);
+        else
+            writer.Write(*node);
         WriteLine(target, "");
     }
 }

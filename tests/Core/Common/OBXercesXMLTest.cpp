@@ -86,6 +86,39 @@ TEST(OBXercesXML, SavingKeepsTextBesideElementsAndTheTreeAsTheyWere)
     EXPECT_TRUE(xml->MoveToNextSibling("P"));
 }
 
+TEST(OBXercesXML, ElementOnlyContentIsLaidOutOnIndentedLinesDownToTheFirstMixedContent)
+{
+    auto xml = Parsed("<Script>\n <P a=\"1\"><Text>Hi</Text>  <!--c--></P>"
+                      "<Q>mixed <b>\n<c/></b></Q><R>  </R><?pi x?><S><T><U/></T></S></Script>");
+
+    const std::string written = xml->Serialise();
+    EXPECT_EQ(written.substr(written.find("<Script>")), "<Script>\n"
+                                                         "  <P a=\"1\">\n"
+                                                         "    <Text>Hi</Text>\n"
+                                                         "    <!--c-->\n"
+                                                         "  </P>\n"
+                                                         "  <Q>mixed <b>\n<c/></b></Q>\n"
+                                                         "  <R>  </R>\n"
+                                                         "  <?pi x?>\n"
+                                                         "  <S>\n"
+                                                         "    <T>\n"
+                                                         "      <U/>\n"
+                                                         "    </T>\n"
+                                                         "  </S>\n"
+                                                         "</Script>\n");
+}
+
+TEST(OBXercesXML, TextIsEscapedAsTheLibrarysSerialiserEscapesIt)
+{
+    auto xml = NewCursor();
+    xml->NewDocument("Script");
+    xml->AppendText("a & b < c > d \" e ' f \r g \t h \n i \xD2j\xD3 ]]> k");
+
+    const std::string written = xml->Serialise();
+    EXPECT_EQ(written.substr(written.find("<Script>")),
+              "<Script>a &amp; b &lt; c &gt; d \" e ' f &#xD; g \t h \n i \xE2\x80\x9Cj\xE2\x80\x9D ]]&gt; k</Script>\n");
+}
+
 TEST(OBXercesXML, TextMacOSRomanCannotHoldIsReadAsQuestionMarksAndCounted)
 {
     auto xml = Parsed("<P>\xE2\x82\xAC\xE4\xB8\xAD\xE6\x96\x87</P>");
