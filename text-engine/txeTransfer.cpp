@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -51,26 +52,71 @@ std::vector<std::uint8_t> ReadText(txeDocument* document, std::int32_t start, st
     return bytes;
 }
 
-// Raw text goes in block by block, taking no pending insertion style.
+// Raw text takes no pending insertion style while this lives.
+class StNoInsertionStyle {
+public:
+    explicit StNoInsertionStyle(txeDocument* document)
+        : mDocument(document), mInsertionStyle(std::exchange(document->insertionStyle, kTxeNoRecord))
+    {
+    }
+    ~StNoInsertionStyle() { mDocument->insertionStyle = mInsertionStyle; }
+    StNoInsertionStyle(const StNoInsertionStyle&) = delete;
+    StNoInsertionStyle& operator=(const StNoInsertionStyle&) = delete;
+
+private:
+    txeDocument* mDocument;
+    std::uint16_t mInsertionStyle;
+};
+
+void InsertRaw(txeDocument* target, const std::uint8_t* bytes, std::int32_t count, std::int32_t at)
+{
+    txeInsertTyped(target->self, bytes, count, at, kTxeInputString, kTxeKeyPlain, kTxeDrawNone);
+}
+
+// Raw text goes in block by block.
 void InsertText(txeDocument* target, const std::vector<std::uint8_t>& bytes, std::int32_t at, Progress* progress)
 {
-    const std::uint16_t insertionStyle = target->insertionStyle;
-    target->insertionStyle = kTxeNoRecord;
+    const StNoInsertionStyle raw(target);
     const auto size = static_cast<std::int32_t>(bytes.size());
     const std::int32_t piece = std::max(target->globals->maximumBlockSize, 1);
-    try {
-        for (std::int32_t done = 0; done < size;) {
-            const std::int32_t count = std::min(piece, size - done);
-            txeInsertTyped(target->self, bytes.data() + done, count, at + done, kTxeInputString, kTxeKeyPlain,
-                           kTxeDrawNone);
-            done += count;
-            progress->Advance(count);
-        }
-    } catch (...) {
-        target->insertionStyle = insertionStyle;
-        throw;
+    for (std::int32_t done = 0; done < size;) {
+        const std::int32_t count = std::min(piece, size - done);
+        InsertRaw(target, bytes.data() + done, count, at + done);
+        done += count;
+        progress->Advance(count);
     }
-    target->insertionStyle = insertionStyle;
+}
+
+std::int32_t LastBlockLength(txeDocument* document)
+{
+    const std::int32_t count = txeGetRecordCount(document->blocks);
+    txeMemoryUse<txeTextBlock> blocks(document->blocks);
+    return blocks[count - 1].end - blocks[count - 1].start;
+}
+
+// Raw text goes in at the end in groups of pieces. Inserting a string rebalances the blocks, which splits only a
+// block grown past the largest size, so each group closes with the piece that grows the last block past it: the
+// blocks split where inserting the pieces one by one would split them. A piece larger than a block goes alone.
+void AppendPieces(txeDocument* document, const std::vector<std::uint8_t>& bytes,
+                  const std::vector<std::int32_t>& pieceLengths)
+{
+    const StNoInsertionStyle raw(document);
+    const std::int32_t largest = document->globals->maximumBlockSize;
+    std::int32_t start = 0;
+    std::int32_t end = 0;
+    const auto insertGroup = [&] {
+        if (end > start)
+            InsertRaw(document, bytes.data() + start, end - start, document->textSize);
+        start = end;
+    };
+    for (const std::int32_t length : pieceLengths) {
+        if (length > largest)
+            insertGroup();
+        end += length;
+        if (length > largest || LastBlockLength(document) + end - start > largest)
+            insertGroup();
+    }
+    insertGroup();
 }
 
 // Gives [start, end) of the runs one record.
@@ -392,13 +438,13 @@ void txeInsertDocument(txeMemory targetHandle, txeMemory sourceHandle, std::int3
 }
 
 void txeAppendFormatted(txeMemory handle, const std::vector<std::uint8_t>& bytes,
-                        const std::vector<txeRun>& styleRuns, const std::vector<txeRun>& parRuns)
+                        const std::vector<std::int32_t>& pieceLengths, const std::vector<txeRun>& styleRuns,
+                        const std::vector<txeRun>& parRuns)
 {
     Document document(handle);
     const std::int32_t at = document->textSize;
     const auto size = static_cast<std::int32_t>(bytes.size());
-    Progress quiet{document.get(), 0, 0, 0};
-    InsertText(document.get(), bytes, at, &quiet);
+    AppendPieces(document.get(), bytes, pieceLengths);
     SetAppendedRuns(document.get(), document->styleRuns, styleRuns, at, size);
     SetAppendedRuns(document.get(), document->paragraphRuns, parRuns, at, size);
     txeCleanUp(document.get(), txeRecordTables::Both);

@@ -31,11 +31,13 @@ void txeInsertDocument(txeMemory target, txeMemory source, std::int32_t offset, 
                        txeDrawMode drawMode, txeTransferParagraphs paragraphs);
 void txePasteDocument(txeMemory target, txeMemory source, std::int32_t offset, txeDrawMode drawMode);
 
-// Appends the characters at the end of the text in one insertion, each style run and each paragraph run giving its
-// record (an index of the document's tables) to the characters from its start, an offset from the old end, up to the
-// next run's start. The runs are ordered; characters before the first run keep what the insertion gave them.
+// Appends the characters at the end of the text, its blocks split as appending the pieces of these lengths one by
+// one would split them; each style run and each paragraph run gives its record (an index of the document's tables)
+// to the characters from its start, an offset from the old end, up to the next run's start. The runs are ordered;
+// characters before the first run keep what the insertion gave them.
 void txeAppendFormatted(txeMemory document, const std::vector<std::uint8_t>& bytes,
-                        const std::vector<txeRun>& styleRuns, const std::vector<txeRun>& parRuns);
+                        const std::vector<std::int32_t>& pieceLengths, const std::vector<txeRun>& styleRuns,
+                        const std::vector<txeRun>& parRuns);
 
 // The source's pieces: its list of text ranges, or its whole text as one piece.
 std::vector<txeOffsetPair> txeDocumentPieces(txeDocument* document);

@@ -47,6 +47,8 @@ void AddRun(std::vector<txeRun>& runs, std::int32_t start, std::uint16_t index)
 // The characters appended and the records of their runs, which stay the formats' until the flush.
 struct OBTxeAppendedText::Pending {
     std::vector<std::uint8_t> bytes;
+    // Each mark and each piece, as the editing operations would insert them.
+    std::vector<std::int32_t> pieceLengths;
     std::vector<std::pair<std::int32_t, const txeStyleRecord*>> styleRuns;
     std::vector<std::pair<std::int32_t, const txeParRecord*>> parRuns;
 };
@@ -70,11 +72,13 @@ void OBTxeAppendedText::Append(const Formats& formats, const std::vector<std::st
     auto offset = static_cast<std::int32_t>(pending.bytes.size());
     pending.styleRuns.emplace_back(offset, &formats.mark);
     pending.bytes.push_back('\r');
+    pending.pieceLengths.push_back(1);
     ++offset;
     pending.parRuns.emplace_back(offset, &formats.paragraph);
     for (std::size_t index = 0; index < pieces.size(); ++index) {
         pending.styleRuns.emplace_back(offset, &formats.pieces[index]);
         pending.bytes.insert(pending.bytes.end(), pieces[index].begin(), pieces[index].end());
+        pending.pieceLengths.push_back(static_cast<std::int32_t>(pieces[index].size()));
         offset += static_cast<std::int32_t>(pieces[index].size());
     }
     mEnd = formats.after;
@@ -109,7 +113,7 @@ void OBTxeAppendedText::Flush()
             AddRun(parRuns, start, found->second);
         }
     }
-    txeAppendFormatted(mText.EngineDocument(), pending->bytes, styleRuns, parRuns);
+    txeAppendFormatted(mText.EngineDocument(), pending->bytes, pending->pieceLengths, styleRuns, parRuns);
     txeSetInsertionStyle(mText.EngineDocument(), &mEnd->insertion, nullptr);
     mText.NotifyChanged(kChanged, false);
 }
