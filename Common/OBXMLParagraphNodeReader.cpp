@@ -17,19 +17,26 @@
 
 namespace {
 
-// Whether the element under the cursor holds nothing but text and comments, which its reader passes over.
-bool HoldsTextAlone(OBXML& xml)
+// Hands each child of the element under the cursor to the visit while it answers true; whether every child did. The
+// cursor comes back to the element.
+template <class Visit> bool EveryChild(OBXML& xml, Visit&& visit)
 {
     const OBXMLNode element = xml.GetCurrentNode();
-    bool alone = true;
+    bool every = true;
     if (xml.MoveToFirstChild()) {
-        do {
-            const int type = xml.GetNodeType();
-            alone = type == OBXMLNodeType::kText || type == OBXMLNodeType::kComment;
-        } while (alone && xml.MoveToNextSibling());
+        do
+            every = visit();
+        while (every && xml.MoveToNextSibling());
         xml.SetCurrentNode(element);
     }
-    return alone;
+    return every;
+}
+
+// Text and comments, which the readers pass over.
+bool IsPassedOver(const OBXML& xml)
+{
+    const int type = xml.GetNodeType();
+    return type == OBXMLNodeType::kText || type == OBXMLNodeType::kComment;
 }
 
 } // namespace
@@ -129,18 +136,9 @@ std::optional<OBXMLSPParagraphNodeReader::Plain> OBXMLSPParagraphNodeReader::Rea
         return std::nullopt;
     Plain plain{{mElement, GetParagraphDesc(), {}}, {}, 0};
     OBXML& xml = GetXML();
-    const OBXMLNode paragraph = xml.GetCurrentNode();
-    bool isPlain = true;
-    if (xml.MoveToFirstChild()) {
-        do {
-            const int type = xml.GetNodeType();
-            if (type == OBXMLNodeType::kElement)
-                isPlain = ReadPlainText(xml, plain);
-            else
-                isPlain = type == OBXMLNodeType::kText || type == OBXMLNodeType::kComment;
-        } while (isPlain && xml.MoveToNextSibling());
-        xml.SetCurrentNode(paragraph);
-    }
+    const bool isPlain = EveryChild(xml, [&] {
+        return xml.GetNodeType() == OBXMLNodeType::kElement ? ReadPlainText(xml, plain) : IsPassedOver(xml);
+    });
     if (!isPlain || plain.pieces.empty())
         return std::nullopt;
     return plain;
@@ -148,7 +146,7 @@ std::optional<OBXMLSPParagraphNodeReader::Plain> OBXMLSPParagraphNodeReader::Rea
 
 bool OBXMLSPParagraphNodeReader::ReadPlainText(OBXML& xml, Plain& plain)
 {
-    if (xml.GetNodeName() != "Text" || !HoldsTextAlone(xml))
+    if (xml.GetNodeName() != "Text" || !EveryChild(xml, [&] { return IsPassedOver(xml); }))
         return false;
     ++plain.textElements;
     std::string characters = xml.GetText();

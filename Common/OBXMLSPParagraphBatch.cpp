@@ -37,10 +37,10 @@ void OBXMLSPParagraphBatch::DidEditParagraph(const Kind* kind, std::int32_t mark
     if (--mEditDepth > 0)
         return;
     if (kind == nullptr || mLearnt.size() >= kMostKinds) {
-        mAppended.TakeEndOfText();
+        mAppended.ReadEndOfText();
         return;
     }
-    if (auto formats = mAppended.TakeEndOfText(mBefore, markStart, pieceLengths))
+    if (auto formats = mAppended.LearnLastParagraph(mBefore, markStart, pieceLengths))
         mLearnt.push_back({*kind, std::move(*formats)});
 }
 
@@ -57,6 +57,6 @@ void OBXMLSPParagraphBatch::RefreshEnd()
 {
     if (!mEndChanged)
         return;
-    mAppended.TakeEndOfText();
+    mAppended.ReadEndOfText();
     mEndChanged = false;
 }

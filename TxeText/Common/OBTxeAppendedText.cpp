@@ -7,6 +7,7 @@
 #include "text-engine/txeTransfer.h"
 
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -42,6 +43,26 @@ void AddRun(std::vector<txeRun>& runs, std::int32_t start, std::uint16_t index)
         runs.push_back({start, index, 0});
 }
 
+// The runs with their records' indexes. Records are found by what they hold: an index taken when they were learnt
+// may have moved since.
+template <class Record>
+std::vector<txeRun> IndexedRuns(txeDocument* document,
+                                const std::vector<std::pair<std::int32_t, const Record*>>& runs,
+                                std::uint16_t (*add)(txeDocument*, std::int32_t, Record*))
+{
+    std::vector<txeRun> indexed;
+    std::map<const Record*, std::uint16_t> indexes;
+    for (const auto& [start, record] : runs) {
+        auto [found, added] = indexes.try_emplace(record, 0);
+        if (added) {
+            Record copy = *record;
+            found->second = add(document, kTxeSetRecordNotice, &copy);
+        }
+        AddRun(indexed, start, found->second);
+    }
+    return indexed;
+}
+
 } // namespace
 
 // The characters appended and the records of their runs, which stay the formats' until the flush.
@@ -61,7 +82,7 @@ bool OBTxeAppendedText::EndState::operator==(const EndState& other) const
 
 OBTxeAppendedText::OBTxeAppendedText(OBTxeText& text) : mText(text), mPending(std::make_unique<Pending>())
 {
-    TakeEndOfText();
+    ReadEndOfText();
 }
 
 OBTxeAppendedText::~OBTxeAppendedText() = default;
@@ -93,25 +114,9 @@ void OBTxeAppendedText::Flush()
     std::vector<txeRun> styleRuns;
     std::vector<txeRun> parRuns;
     {
-        // Records are found by what they hold: an index taken when they were learnt may have moved since.
         txeMemoryUse<txeDocument> document(mText.EngineDocument());
-        std::map<const void*, std::uint16_t> indexes;
-        for (const auto& [start, record] : pending->styleRuns) {
-            auto [found, added] = indexes.try_emplace(record, 0);
-            if (added) {
-                txeStyleRecord style = *record;
-                found->second = txeAddStyle(document.get(), kTxeSetRecordNotice, &style);
-            }
-            AddRun(styleRuns, start, found->second);
-        }
-        for (const auto& [start, record] : pending->parRuns) {
-            auto [found, added] = indexes.try_emplace(record, 0);
-            if (added) {
-                txeParRecord paragraph = *record;
-                found->second = txeAddPar(document.get(), kTxeSetRecordNotice, &paragraph);
-            }
-            AddRun(parRuns, start, found->second);
-        }
+        styleRuns = IndexedRuns(document.get(), pending->styleRuns, txeAddStyle);
+        parRuns = IndexedRuns(document.get(), pending->parRuns, txeAddPar);
     }
     txeAppendFormatted(mText.EngineDocument(), pending->bytes, pending->pieceLengths, styleRuns, parRuns);
     txeSetInsertionStyle(mText.EngineDocument(), &mEnd->insertion, nullptr);
@@ -128,7 +133,7 @@ OBTxeAppendedText::EndState OBTxeAppendedText::ReadEnd() const
     return end;
 }
 
-void OBTxeAppendedText::TakeEndOfText()
+void OBTxeAppendedText::ReadEndOfText()
 {
     mEnd.reset();
     const bool empty = mText.TextLength() == 0;
@@ -141,11 +146,10 @@ void OBTxeAppendedText::TakeEndOfText()
         mEnd = ReadEnd();
 }
 
-std::optional<OBTxeAppendedText::Formats> OBTxeAppendedText::TakeEndOfText(const std::optional<EndState>& before,
-                                                                           std::int32_t markStart,
-                                                                           const std::vector<std::int32_t>& pieceLengths)
+std::optional<OBTxeAppendedText::Formats> OBTxeAppendedText::LearnLastParagraph(
+    const std::optional<EndState>& before, std::int32_t markStart, const std::vector<std::int32_t>& pieceLengths)
 {
-    TakeEndOfText();
+    ReadEndOfText();
     if (!before || !mEnd || markStart < 1)
         return std::nullopt;
     txeMemoryUse<txeDocument> document(mText.EngineDocument());

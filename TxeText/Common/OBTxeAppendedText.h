@@ -41,18 +41,19 @@ public:
 
     // The end of the text with what was appended; none for an empty text, or one ending in no insertion style.
     const std::optional<EndState>& End() const { return mEnd; }
-    // Appends a mark, then the pieces, formatted as the formats say; they must start from End().
+    // Appends a mark, then the pieces, formatted as the formats say; they must start from End() and live until the
+    // flush.
     void Append(const Formats& formats, const std::vector<std::string_view>& pieces);
     // Inserts everything appended into the text; the text's change is reported once.
     void Flush();
 
-    // After a paragraph was read through the editing operations, with nothing appended left unflushed: the end of the
-    // text as it now stands.
-    void TakeEndOfText();
-    // The same, for a paragraph that began with a mark at that offset and holds pieces of these lengths: also the
-    // records it took, from the end state before it. None when a piece spans several style runs.
-    std::optional<Formats> TakeEndOfText(const std::optional<EndState>& before, std::int32_t markStart,
-                                         const std::vector<std::int32_t>& pieceLengths);
+    // After the text was edited, with nothing appended left unflushed: takes the end of the text as it now stands.
+    void ReadEndOfText();
+    // The same after the editing operations read a paragraph that began with a mark at that offset and holds pieces
+    // of these lengths, from the end state before it; and the records they gave it. None when the paragraph before
+    // changed or a piece spans several style runs.
+    std::optional<Formats> LearnLastParagraph(const std::optional<EndState>& before, std::int32_t markStart,
+                                              const std::vector<std::int32_t>& pieceLengths);
 
 private:
     struct Pending;
