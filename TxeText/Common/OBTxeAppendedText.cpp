@@ -13,6 +13,8 @@ namespace {
 
 // Content or format changed, as the text's listener is told.
 constexpr std::uint32_t kChanged = 1;
+// What is appended goes in once it reaches this size, so that a long text is never held twice over.
+constexpr std::size_t kMostPendingBytes = 64 * 1024;
 
 txeStyleRecord StyleAt(txeDocument* document, std::int32_t offset)
 {
@@ -103,6 +105,8 @@ void OBTxeAppendedText::Append(const Formats& formats, const std::vector<std::st
         offset += static_cast<std::int32_t>(pieces[index].size());
     }
     mEnd = formats.after;
+    if (pending.bytes.size() >= kMostPendingBytes)
+        Flush();
 }
 
 void OBTxeAppendedText::Flush()

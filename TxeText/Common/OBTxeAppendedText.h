@@ -1,4 +1,4 @@
-// Paragraphs appended to the end of a text in one insertion. A paragraph formatted once through the text's editing
+// Paragraphs appended to the end of a text in few insertions. A paragraph formatted once through the text's editing
 // operations teaches the records they gave it; a later paragraph that the same operations would format from the same
 // end of the text takes those records without running them.
 #pragma once
@@ -42,7 +42,7 @@ public:
     // The end of the text with what was appended; none for an empty text, or one ending in no insertion style.
     const std::optional<EndState>& End() const { return mEnd; }
     // Appends a mark, then the pieces, formatted as the formats say; they must start from End() and live until the
-    // flush.
+    // flush, which comes by itself once much is appended.
     void Append(const Formats& formats, const std::vector<std::string_view>& pieces);
     // Inserts everything appended into the text; the text's change is reported once.
     void Flush();
