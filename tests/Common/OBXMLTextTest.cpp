@@ -87,6 +87,14 @@ protected:
         OBSPXMLText xmlText(*mXML, *script.GetText());
         Read(xmlText, document);
     }
+    // Reads the Content's paragraphs one by one, as elements inside any other element are read.
+    void ReadParagraphsOneByOne(OBScript& script, const std::string& document)
+    {
+        ASSERT_TRUE(mXML->Parse(document));
+        ASSERT_TRUE(mXML->MoveToChild("Content"));
+        OBSPXMLText xmlText(*mXML, *script.GetText());
+        xmlText.CreateNodeReader()->Read();
+    }
     static std::string All(OBTxeText& text) { return text.GetText(OBRangeSpec(0, text.TextLength()), false, false); }
 
     std::unique_ptr<OBXML> mXML = OBXMLFactory::Instance()->Create();
@@ -375,12 +383,7 @@ TEST_F(OBXMLTextTest, AScriptsContentReadsAsItsParagraphsReadOneByOne)
     auto together = NewScript();
     Read(*together, document);
     auto oneByOne = NewScript();
-    {
-        ASSERT_TRUE(mXML->Parse(document));
-        ASSERT_TRUE(mXML->MoveToChild("Content"));
-        OBSPXMLText xmlText(*mXML, *oneByOne->GetText());
-        xmlText.CreateNodeReader()->Read();
-    }
+    ReadParagraphsOneByOne(*oneByOne, document);
 
     OBTxeText& read = *together->GetText();
     OBTxeText& expected = *oneByOne->GetText();
@@ -392,6 +395,29 @@ TEST_F(OBXMLTextTest, AScriptsContentReadsAsItsParagraphsReadOneByOne)
         EXPECT_EQ(read.GetStyleSheetID(character).GetStyleID(), expected.GetStyleSheetID(character).GetStyleID())
             << offset;
     }
+    EXPECT_EQ(Written(*together), Written(*oneByOne));
+}
+
+TEST_F(OBXMLTextTest, AScriptTooLongForOneInsertionReadsAsItsParagraphsReadOneByOne)
+{
+    std::string action;
+    for (int sentence = 0; sentence < 20; ++sentence)
+        action += "Rain falls on the roof, and on the roads, and on us. ";
+    std::string content;
+    for (int scene = 0; scene < 70; ++scene)
+        content += R"(<Paragraph Type="Scene Heading"><Text>INT. HALL - DAY</Text></Paragraph>)"
+                   R"(<Paragraph Type="Action"><Text>)" + action + R"(</Text></Paragraph>)"
+                   R"(<Paragraph Type="Character"><Text>JOHN</Text></Paragraph>)"
+                   R"(<Paragraph Type="Dialogue"><Text>Hello.</Text><Text Style="Bold">Again.</Text></Paragraph>)";
+    const std::string document = Document(content);
+
+    auto together = NewScript();
+    Read(*together, document);
+    auto oneByOne = NewScript();
+    ReadParagraphsOneByOne(*oneByOne, document);
+
+    EXPECT_GT(together->GetText()->TextLength(), 64 * 1024);
+    EXPECT_EQ(All(*together->GetText()), All(*oneByOne->GetText()));
     EXPECT_EQ(Written(*together), Written(*oneByOne));
 }
 
