@@ -377,7 +377,8 @@ TEST_F(OBXMLTextTest, AScriptsContentReadsAsItsParagraphsReadOneByOne)
         R"(<Paragraph Type="Action"><Text>a</Text><Margin><Text>in</Text></Margin></Paragraph>)"
         R"(<Paragraph Type="Character"></Paragraph>)"
         R"(<Margin><Paragraph Type="Dialogue"><Text>Inside.</Text></Paragraph></Margin>)"
-        R"(<Paragraph Type="Nonsense"><Text Font="Courier" Color="#FFFF00000000">Red.</Text></Paragraph>)";
+        R"(<Paragraph Type="Nonsense"><Text Font="Courier" Color="#FFFF00000000">Red.</Text></Paragraph>)"
+        R"(<Paragraph Type="Action"><Text>Old, </Text><Text RevisionID="2">revised.</Text></Paragraph>)";
     const std::string document = Document(plain + plain + mixed + plain + mixed + plain + plain);
 
     auto together = NewScript();
