@@ -43,6 +43,7 @@
 #include "Macintosh/OMSaveAsFormatPromptFactory.h"
 #include "Macintosh/OMSaveAsPDFDialogImpFactory.h"
 #include "Macintosh/OMScriptDisplay.h"
+#include "Macintosh/OMScriptView.h"
 #include "Macintosh/OMSinglePanelWindow.h"
 #include "Macintosh/OMSPDocument.h"
 #include "Macintosh/OMSPDocumentSheets.h"
@@ -603,6 +604,7 @@ void OMOmbrelApp::RegisterClasses()
     URegistrar::RegisterClass(OMTxeTextPP::class_ID, &CreateFromStream<OMTxeTextPP>);
     URegistrar::RegisterClass(OMRTWindow::class_ID, &CreateFromStream<OMRTWindow>);
     URegistrar::RegisterClass(OMScriptDisplay::class_ID, &CreateFromStream<OMScriptDisplay>);
+    URegistrar::RegisterClass(OMScriptView::class_ID, &CreateFromStream<OMScriptView>);
     URegistrar::RegisterClass(OMSplitView::class_ID, &CreateFromStream<OMSplitView>);
     URegistrar::RegisterClass(OMPanelPlaceholderView::class_ID, &CreateFromStream<OMPanelPlaceholderView>);
     OMSinglePanelWindow::RegisterClasses();

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 
 namespace {
 
@@ -14,9 +13,6 @@ constexpr std::array<CommandT, 41> kScreenplayCommands{
     2201, 2202, 2203, 2204, 2300, 2301, 2400, 2403, 2500, 2501, 2502, 2503, 2504, 2505,
     2506, 2507, 2600, 2601, 2602, 2603, 2604, 2605, 2607, 2608, 2609, 7501, 7502,
 };
-
-// 25 ticks of 1/60 second.
-constexpr auto kRulerPeriod = std::chrono::duration_cast<OBClock::Time>(std::chrono::duration<int, std::ratio<25, 60>>(1));
 
 } // namespace
 
@@ -30,7 +26,7 @@ OMRTView::~OMRTView()
 void OMRTView::FinishCreateSelf()
 {
     OMTextView::FinishCreateSelf();
-    OBTimeHandler::Schedule(this, OBClock::Current(), kRulerPeriod);
+    OBTimeHandler::Schedule(this, OBClock::Current(), kTickPeriod);
 }
 
 void OMRTView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name)

@@ -14,6 +14,7 @@
 #include "Core/Common/OBStringResourceMgr.h"
 #include "Core/Macintosh/OMCommandUIObject.h"
 #include "Core/Macintosh/OMWindow.h"
+#include "Macintosh/OMElementMenu.h"
 #include "Macintosh/OMRelockPageDialog.h"
 #include "Macintosh/OMScriptCompareController.h"
 #include "platform/Menus.h"
@@ -313,21 +314,8 @@ std::optional<bool> OMSPDocument::ScriptStatus(CommandT command)
 
 void OMSPDocument::FillElementsMenu()
 {
-    const MenuRef menu = GetOMWindow()->FetchMenu(kElementsMenu);
-    if (!menu)
-        return;
     OBSPText& text = *GetSPDocument()->GetSPText();
-    DeleteMenuItems(menu, 1, CountMenuItems(menu));
-    const OBElement* current = text.FindElementAt(gSelectionRangeSpec);
-    MenuItemIndex index = 0;
-    for (const OBElement& element : text.Elements().GetElements()) {
-        const CFStringRef title = CFStringCreateWithCString(nullptr, element.GetDisplayName().c_str(),
-                                                            kCFStringEncodingMacRoman);
-        InsertMenuItemTextWithCFString(menu, title, index, 0, 0);
-        CFRelease(title);
-        ++index;
-        CheckMenuItem(menu, index, current != nullptr && current->GetName() == element.GetName());
-    }
+    FillElementMenu(GetOMWindow()->FetchMenu(kElementsMenu), text.FindElementAt(gSelectionRangeSpec), text.Elements());
 }
 
 bool OMSPDocument::HasText() const

@@ -176,6 +176,7 @@ void OMSplitView::ReplacePanel(OBPanel which, OMView& view, int displayMode)
     }
     SetPanelDisplayMode(view, displayMode);
     view.Show();
+    view.PanelInstalled();
     OBNotificationCenter::Instance().Post(kSwitchPanelType, view.GetDisplayPane());
     DrawNow();
 }

@@ -171,7 +171,7 @@ void OMTextView::UpdateControls()
     UpdateZoomButton();
 }
 
-std::int32_t OMTextView::PageReferenceOffset()
+std::int32_t OMTextView::ReferenceOffset()
 {
     if (IsTargeted())
         return mText->AnchorOffsetForScroll();
@@ -190,7 +190,7 @@ void OMTextView::UpdatePageButton()
         title = OBStringResource(kNoPagesString).GetString();
     } else {
         const std::int32_t last = pages->PageCount(true) - 1;
-        title = pages->PageLabelAt(PageReferenceOffset(), true) + " " + OBStringResource(kPageOfString).GetString() +
+        title = pages->PageLabelAt(ReferenceOffset(), true) + " " + OBStringResource(kPageOfString).GetString() +
                 " " + pages->PageLabel(last);
     }
     if (title != mPageButton->GetDescriptor())

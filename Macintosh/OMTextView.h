@@ -2,9 +2,12 @@
 // indicator. It keeps the zoom and page labels in step with the text and hides or shows the ruler.
 #pragma once
 
+#include "Core/Common/OBClock.h"
 #include "Core/Common/OBNotificationCenter.h"
 #include "Macintosh/OMView.h"
 #include "platform/LBroadcaster.h"
+
+#include <chrono>
 
 class LBevelButton;
 class LCmdBevelButton;
@@ -56,14 +59,18 @@ public:
     void Refresh() override { RefreshPane(); }
 
 protected:
+    // How often a text view's time handler runs: 25 ticks of 1/60 second.
+    static constexpr auto kTickPeriod =
+        std::chrono::duration_cast<OBClock::Time>(std::chrono::duration<int, std::ratio<25, 60>>(1));
+
     void FinishCreateSelf() override;
+    // Where the format bar reads the page and scene: the selection start while it shows in the target pane, else
+    // the middle of what shows; the pane's selection while another pane is the target.
+    std::int32_t ReferenceOffset();
 
 private:
     void UpdatePageButton();
     void UpdateZoomButton();
-    // Where the page indicator reads the page: the middle of what shows while the pane is the target, else its
-    // selection.
-    std::int32_t PageReferenceOffset();
 
     OBTxeText* mText = nullptr;
     LCmdBevelButton* mPageButton = nullptr;

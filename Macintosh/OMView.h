@@ -29,6 +29,8 @@ public:
     virtual void SyncScrollFrom(OMView& /*other*/) {}
     virtual void RefreshScrollBars() {}
     virtual void WillTakeFocus() {}
+    // The split view has put the view in place and shows it.
+    virtual void PanelInstalled() {}
 
     // Makes the view's commander the target and posts "Pane Activated" for its display pane; nothing when it has no
     // commander or that is the target already.

@@ -12,6 +12,7 @@
 #include "platform/UReanimator.h"
 #include "platform/URegistrar.h"
 #include "tests/support/NotificationRecorder.h"
+#include "tests/support/TestLayoutBundle.h"
 
 #include <QApplication>
 #include <QColor>
@@ -53,6 +54,9 @@ class OMSplitViewTest : public ::testing::Test {
 protected:
     OMSplitViewTest()
     {
+        // Panels that keep their type and display mode without a document.
+        CreateNibReferenceWithCFBundle(TestLayoutBundle(), CFSTR("PanelPlaceholders"), &mNib);
+        UReanimator::UseLayout(mNib);
         URegistrar::RegisterClass(OMPanelPlaceholderView::class_ID, &CreateFromStream<OMPanelPlaceholderView>);
         WindowRef window = nullptr;
         CreateNewWindow(kWindowCloseBoxAttribute, Rect{100, 100, 100 + kHeight, 100 + kWidth}, &window);
@@ -95,6 +99,14 @@ protected:
         RunLoop::Instance().RunUntilIdle();
     }
 
+    ~OMSplitViewTest() override
+    {
+        mWindow.reset();
+        UReanimator::UseLayout(nullptr);
+        DisposeNibReference(mNib);
+    }
+
+    IBNibRef mNib = nullptr;
     std::unique_ptr<LWindow> mWindow;
     RecordingSplitView* mSplit = nullptr;
 };

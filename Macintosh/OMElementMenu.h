@@ -1,0 +1,11 @@
+// The menus that list a script's elements: the menu bar's element menu and the element pop-up of a script panel.
+#pragma once
+
+#include "platform/Menus.h"
+
+class OBElement;
+class OBElementList;
+
+// Replaces the menu's items by the elements' display names in list order, checking the current one (none for
+// null); an empty list leaves the one disabled item "None". Nothing for a null menu.
+void FillElementMenu(MenuRef menu, const OBElement* current, const OBElementList& elements);
