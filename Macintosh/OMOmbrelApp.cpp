@@ -43,6 +43,7 @@
 #include "Macintosh/OMSaveAsFormatPromptFactory.h"
 #include "Macintosh/OMSaveAsPDFDialogImpFactory.h"
 #include "Macintosh/OMScriptDisplay.h"
+#include "Macintosh/OMScriptNoteWindowFactory.h"
 #include "Macintosh/OMScriptView.h"
 #include "Macintosh/OMSinglePanelWindow.h"
 #include "Macintosh/OMSPDocument.h"
@@ -202,6 +203,8 @@ void OMOmbrelApp::InitializeSteps()
         new OMImportFormatPromptFactory;
     if (OBSaveAsPDFDialogImpFactory::Instance() == nullptr)
         new OMSaveAsPDFDialogImpFactory;
+    if (OBScriptNoteWindowFactory::Instance() == nullptr)
+        new OMScriptNoteWindowFactory;
     OBOmbrelApp::Initialize();
     AddAttachments();
     if (GetMenuBar().GetMenus().empty())
