@@ -7,20 +7,15 @@
 #include "Common/OBSPText.h"
 #include "Common/OBScript.h"
 #include "Common/OBSceneNumberMgr.h"
-#include "Common/OBSmartTypeMgr.h"
 #include "Core/Common/OBClock.h"
 #include "Core/Common/OBKey.h"
 #include "Core/Common/OBPrefsDataStore.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBTextPosition.h"
-#include "Macintosh/OMDialogClasses.h"
-#include "Macintosh/OMDocumentWindow.h"
-#include "Macintosh/OMRTWindow.h"
 #include "Macintosh/OMSPDocument.h"
 #include "Macintosh/OMScriptDisplay.h"
 #include "Macintosh/OMScriptPaneCommandHandler.h"
-#include "Macintosh/OMSplitView.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/ContextualMenus.h"
 #include "platform/LApplication.h"
@@ -32,6 +27,7 @@
 #include "platform/URegistrar.h"
 #include "carbon-wrappers/OMCUtil.h"
 #include "tests/Common/ScriptParagraphs.h"
+#include "tests/Macintosh/ScriptPanelWindow.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/MemoryPrefs.h"
 #include "tests/support/ScriptedResponder.h"
@@ -69,22 +65,6 @@ public:
     int refreshes = 0;
 };
 
-// A script window reduced to its split view, whose first panel is the script panel.
-class ScriptPanelWindow : public OMDocumentWindow {
-public:
-    ScriptPanelWindow(WindowRef window, LCommander* document) : OMDocumentWindow(window, document) {}
-
-    OMSplitView* mSplit = nullptr;
-
-    OMScriptView& View() const { return dynamic_cast<OMScriptView&>(*mSplit->GetFirstPanel()); }
-    OMTxeTextPP* GetTextPane() override { return View().GetTextPane(); }
-    OBTextDisplay* GetTextDisplay() override { return GetTextPane(); }
-    OMTextView* GetTextView() override { return &View(); }
-    OBTxeText* GetText() override { return View().GetText(); }
-    OMRuler* GetRuler() override { return View().GetRuler(); }
-    void SetRulerVisible(bool shown) override { View().SetRulerVisible(shown); }
-};
-
 class OMScriptViewTest : public MacEngineFixture {
 protected:
     void SetUp() override
@@ -93,23 +73,12 @@ protected:
         Scheduler::Instance().NoteUserActivity();
         delete OBPrefsDataStore::Instance();
         new MemoryPrefs;
-        RegisterDialogClasses();
+        ScriptPanelWindow::RegisterClasses();
         URegistrar::RegisterClass(OMScriptDisplay::class_ID, &CreateFromStream<CountingScriptDisplay>);
-        URegistrar::RegisterClass(OMScriptView::class_ID, &CreateFromStream<OMScriptView>);
-        URegistrar::RegisterClass(OMRTWindow::class_ID, &CreateFromStream<OMRTWindow>);
-        OBSmartTypeMgr::Install(&mSmartType);
         mDocument = OMSPDocument::Make(&mApp, {});
         // The document's own window steps aside for the one under test.
         mDocument->GetScriptWindow()->Hide();
-        WindowRef window = nullptr;
-        CreateNewWindow(kWindowCloseBoxAttribute, Rect{60, 40, 60 + kHeight, 40 + kWidth}, &window);
-        mWindow = std::make_unique<ScriptPanelWindow>(window, mDocument);
-        mWindow->mSplit = static_cast<OMSplitView*>(
-            mWindow->AddSubPane(std::make_unique<OMSplitView>(Drawing::Rect{0, 0, kHeight, kWidth})));
-        mWindow->mSplit->SetSuperCommander(mWindow.get());
-        mWindow->mSplit->FinishCreate();
-        mWindow->mSplit->SetPanel(OBPanel::kFirst, OBView::kScriptPanel, 0);
-        mWindow->Show();
+        mWindow = ScriptPanelWindow::Make(*mDocument, Rect{60, 40, 60 + kHeight, 40 + kWidth});
     }
     void TearDown() override
     {
@@ -119,7 +88,6 @@ protected:
         mWindow.reset();
         mDocument->Close();
         RunLoop::Instance().RunUntilIdle();
-        OBSmartTypeMgr::Install(nullptr);
         delete OBPrefsDataStore::Instance();
         MacEngineFixture::TearDown();
     }
@@ -217,7 +185,6 @@ protected:
     StClockSubstitute mClockSubstitute{mClock};
     ScriptedResponder mResponder;
     LApplication mApp;
-    OBSmartTypeMgr mSmartType;
     OMSPDocument* mDocument = nullptr;
     std::unique_ptr<ScriptPanelWindow> mWindow;
 };
@@ -342,8 +309,8 @@ TEST_F(OMScriptViewTest, AnotherScriptPanelTakesThisOnesScrollPositionWhenTheVie
 {
     SetParagraphs(ScriptParagraphList(200, {OBElement::kAction, "Line."}));
     Pane().ScrollAxisTo(600, true);
-    mWindow->mSplit->SetSplitMode(OBSplitView::kStacked);
-    auto* second = dynamic_cast<OMScriptView*>(mWindow->mSplit->GetSecondPanel());
+    mWindow->Split().SetSplitMode(OBSplitView::kStacked);
+    auto* second = dynamic_cast<OMScriptView*>(mWindow->Split().GetSecondPanel());
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->GetTextPane()->ScrollOrigin(), Pane().ScrollOrigin());
 }
@@ -377,9 +344,7 @@ TEST_F(OMScriptViewTest, TheBookmarkPopUpsFirstItemGoesToTheFirstBookmark)
 
 TEST(OMScriptViewWithoutDocumentTest, AScriptPanelOutsideAScriptWindowStaysUnwired)
 {
-    URegistrar::RegisterClass(OMScriptDisplay::class_ID, &CreateFromStream<OMScriptDisplay>);
-    URegistrar::RegisterClass(OMScriptView::class_ID, &CreateFromStream<OMScriptView>);
-    RegisterDialogClasses();
+    ScriptPanelWindow::RegisterClasses();
     WindowRef windowRef = nullptr;
     CreateNewWindow(0, Rect{100, 100, 500, 500}, &windowRef);
     LWindow window(windowRef, nullptr);

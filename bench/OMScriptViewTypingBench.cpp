@@ -1,0 +1,71 @@
+// Typing into the middle of the 120-page script in a script window's script panel: every key comes through the
+// window as the window system sends it, and the script lays out, paginates and draws again before the next one.
+#include "bench/BenchProgramEngine.h"
+#include "Common/OBSPDocument.h"
+#include "Common/OBSPText.h"
+#include "Core/Common/OBFileSpec.h"
+#include "Core/Common/OBSharedRangeSpecs.h"
+#include "Macintosh/OMSPDocument.h"
+#include "platform/LApplication.h"
+#include "platform/RunLoop.h"
+#include "tests/Macintosh/ScriptPanelWindow.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+constexpr int kKeys = 1000;
+constexpr const char* kWords = "the quick brown fox jumps over the lazy dog ";
+
+void TypeKey(QWindow& window, char letter)
+{
+    QKeyEvent press(QEvent::KeyPress, QChar(letter).toUpper().unicode(), Qt::NoModifier, QString(QChar(letter)));
+    QApplication::sendEvent(&window, &press);
+    RunLoop::Instance().RunUntilIdle();
+}
+
+// The end of the paragraph that holds the script's middle character.
+std::int32_t MiddleParagraphEnd(OBSPText& text)
+{
+    const std::string all = text.GetText(gDocumentRangeSpec, false, false);
+    return static_cast<std::int32_t>(all.find('\r', all.size() / 2));
+}
+
+void TypeInTheMiddleOfAScript(benchmark::State& state)
+{
+    const StProgramEngine engine;
+    ScriptPanelWindow::RegisterClasses();
+    LApplication application;
+    OMSPDocument* document = OMSPDocument::Make(&application, OBFileSpec(OMBREL_SCRIPT_120_OBX));
+    if (!document) {
+        state.SkipWithError("the script could not be opened");
+        return;
+    }
+    document->GetScriptWindow()->Hide();
+    auto window = ScriptPanelWindow::Make(*document, Rect{40, 40, 840, 840});
+    OBSPText& text = *document->GetSPDocument()->GetSPText();
+    const std::int32_t pages = text.PageCount(true);
+    const std::int32_t middle = MiddleParagraphEnd(text);
+    window->View().GetTextPane()->SelectAndReveal({middle, middle});
+    RunLoop::Instance().RunUntilIdle();
+    QWindow& keys = *GetWindowWidget(window->GetMacWindow())->windowHandle();
+    const std::string words(kWords);
+    for (auto _ : state)
+        for (int key = 0; key < kKeys; ++key)
+            TypeKey(keys, words[static_cast<std::size_t>(key) % words.size()]);
+    state.counters["pages"] = pages;
+    state.counters["per_key"] = benchmark::Counter(static_cast<double>(state.iterations()) * kKeys,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    window.reset();
+    document->DoClose();
+}
+BENCHMARK(TypeInTheMiddleOfAScript)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

@@ -1,0 +1,55 @@
+// A script window reduced to a split view whose first panel is the script panel, made from its view resource over
+// a script document's text, as tests and benchmarks meet it.
+#pragma once
+
+#include "Macintosh/OMDialogClasses.h"
+#include "Macintosh/OMDocumentWindow.h"
+#include "Macintosh/OMRTWindow.h"
+#include "Macintosh/OMScriptDisplay.h"
+#include "Macintosh/OMScriptView.h"
+#include "Macintosh/OMSplitView.h"
+#include "platform/MacWindows.h"
+#include "platform/URegistrar.h"
+
+#include <memory>
+
+class ScriptPanelWindow : public OMDocumentWindow {
+public:
+    // The classes the script document's own window and the script panel are made of.
+    static void RegisterClasses()
+    {
+        RegisterDialogClasses();
+        URegistrar::RegisterClass(OMScriptDisplay::class_ID, &CreateFromStream<OMScriptDisplay>);
+        URegistrar::RegisterClass(OMScriptView::class_ID, &CreateFromStream<OMScriptView>);
+        URegistrar::RegisterClass(OMRTWindow::class_ID, &CreateFromStream<OMRTWindow>);
+    }
+
+    // Shown, with the script panel's pane as the target; the document is the window's super-commander.
+    static std::unique_ptr<ScriptPanelWindow> Make(LCommander& document, const Rect& bounds)
+    {
+        WindowRef window = nullptr;
+        CreateNewWindow(kWindowCloseBoxAttribute, bounds, &window);
+        auto made = std::make_unique<ScriptPanelWindow>(window, &document);
+        const Drawing::Rect frame{0, 0, bounds.bottom - bounds.top, bounds.right - bounds.left};
+        made->mSplit = static_cast<OMSplitView*>(made->AddSubPane(std::make_unique<OMSplitView>(frame)));
+        made->mSplit->SetSuperCommander(made.get());
+        made->mSplit->FinishCreate();
+        made->mSplit->SetPanel(OBPanel::kFirst, OBView::kScriptPanel, 0);
+        made->Show();
+        return made;
+    }
+
+    ScriptPanelWindow(WindowRef window, LCommander* document) : OMDocumentWindow(window, document) {}
+
+    OMSplitView& Split() const { return *mSplit; }
+    OMScriptView& View() const { return dynamic_cast<OMScriptView&>(*mSplit->GetFirstPanel()); }
+    OMTxeTextPP* GetTextPane() override { return View().GetTextPane(); }
+    OBTextDisplay* GetTextDisplay() override { return GetTextPane(); }
+    OMTextView* GetTextView() override { return &View(); }
+    OBTxeText* GetText() override { return View().GetText(); }
+    OMRuler* GetRuler() override { return View().GetRuler(); }
+    void SetRulerVisible(bool shown) override { View().SetRulerVisible(shown); }
+
+private:
+    OMSplitView* mSplit = nullptr;
+};
