@@ -315,6 +315,39 @@ TEST_F(OMScriptViewTest, AnotherScriptPanelTakesThisOnesScrollPositionWhenTheVie
     EXPECT_EQ(second->GetTextPane()->ScrollOrigin(), Pane().ScrollOrigin());
 }
 
+TEST_F(OMScriptViewTest, AnUndoThroughTheOtherPanelRedrawsThisOneAndTakesUpItsSelection)
+{
+    mWindow->Split().SetSplitMode(OBSplitView::kStacked);
+    auto& second = dynamic_cast<OMScriptView&>(*mWindow->Split().GetSecondPanel());
+    auto& secondPane = dynamic_cast<CountingScriptDisplay&>(*second.GetTextPane());
+    LCommander::SwitchTarget(&Pane());
+    Type("Word");
+    secondPane.refreshes = 0;
+    ASSERT_TRUE(Pane().ProcessCommand(11));
+    EXPECT_GT(secondPane.refreshes, 0);
+    EXPECT_EQ(secondPane.GetSelectionPair(), Pane().GetSelectionPair());
+    EXPECT_EQ(Text().TextLength(), 0);
+}
+
+TEST_F(OMScriptViewTest, LockingAnOpenScriptRefusesItsChangesAtOnceAndUnlockingAllowsThemAgain)
+{
+    Type("Word");
+    const auto clearEnabled = [this] {
+        bool enabled = false;
+        bool usesMark = false;
+        UInt16 mark = 0;
+        std::string name;
+        Pane().ProcessCommandStatus(15, enabled, usesMark, mark, name);
+        return enabled;
+    };
+    Pane().SetSelection(OBRangeSpec(0, 4), 0);
+    EXPECT_TRUE(clearEnabled());
+    mDocument->GetSPDocument()->SetFlagOnTexts(true);
+    EXPECT_FALSE(clearEnabled());
+    mDocument->GetSPDocument()->SetFlagOnTexts(false);
+    EXPECT_TRUE(clearEnabled());
+}
+
 TEST_F(OMScriptViewTest, ARequestedRefreshRedrawsThePaneOnceAtTheNextTick)
 {
     Advance(1s);
