@@ -25,6 +25,7 @@
 #include "platform/URegistrar.h"
 #include "tests/Common/ScriptParagraphs.h"
 #include "tests/Core/Macintosh/ScriptedMouse.h"
+#include "tests/Macintosh/CountingScriptDisplay.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/MemoryPrefs.h"
 #include "tests/support/PostCount.h"
@@ -44,18 +45,6 @@ namespace {
 
 using Factory = OBScriptPaneCommandFactory;
 using namespace std::chrono_literals;
-
-// Counts how often the pane is redrawn as a whole.
-class CountingScriptDisplay : public OMScriptDisplay {
-public:
-    using OMScriptDisplay::OMScriptDisplay;
-    void Refresh() override
-    {
-        ++refreshes;
-        OMScriptDisplay::Refresh();
-    }
-    int refreshes = 0;
-};
 
 class RecordingSmartType : public OBSmartTypeMgr {
 public:

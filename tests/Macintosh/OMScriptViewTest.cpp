@@ -27,6 +27,7 @@
 #include "platform/URegistrar.h"
 #include "carbon-wrappers/OMCUtil.h"
 #include "tests/Common/ScriptParagraphs.h"
+#include "tests/Macintosh/CountingScriptDisplay.h"
 #include "tests/Macintosh/ScriptPanelWindow.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/MemoryPrefs.h"
@@ -52,18 +53,6 @@ using namespace std::chrono_literals;
 
 constexpr int kWidth = 760;
 constexpr int kHeight = 700;
-
-// Counts how often the pane is redrawn as a whole.
-class CountingScriptDisplay : public OMScriptDisplay {
-public:
-    using OMScriptDisplay::OMScriptDisplay;
-    void Refresh() override
-    {
-        ++refreshes;
-        OMScriptDisplay::Refresh();
-    }
-    int refreshes = 0;
-};
 
 class OMScriptViewTest : public MacEngineFixture {
 protected:
@@ -332,20 +321,22 @@ TEST_F(OMScriptViewTest, AnUndoThroughTheOtherPanelRedrawsThisOneAndTakesUpItsSe
 TEST_F(OMScriptViewTest, LockingAnOpenScriptRefusesItsChangesAtOnceAndUnlockingAllowsThemAgain)
 {
     Type("Word");
-    const auto clearEnabled = [this] {
-        bool enabled = false;
+    Pane().SetSelection(OBRangeSpec(0, 4), 0);
+    // Clear in the pane, and a script command the view asks the document about.
+    const auto enabled = [](LCommander& commander, CommandT command) {
+        bool isEnabled = false;
         bool usesMark = false;
         UInt16 mark = 0;
         std::string name;
-        Pane().ProcessCommandStatus(15, enabled, usesMark, mark, name);
-        return enabled;
+        commander.ProcessCommandStatus(command, isEnabled, usesMark, mark, name);
+        return isEnabled;
     };
-    Pane().SetSelection(OBRangeSpec(0, 4), 0);
-    EXPECT_TRUE(clearEnabled());
-    mDocument->GetSPDocument()->SetFlagOnTexts(true);
-    EXPECT_FALSE(clearEnabled());
-    mDocument->GetSPDocument()->SetFlagOnTexts(false);
-    EXPECT_TRUE(clearEnabled());
+    for (const bool locked : {false, true, false}) {
+        mDocument->GetSPDocument()->SetFlagOnTexts(locked);
+        mDocument->GetSPDocument()->SetLocked(locked);
+        EXPECT_EQ(enabled(Pane(), 15), !locked) << locked;
+        EXPECT_EQ(enabled(View(), OBSPCommandHndlr::kCmdEditSceneNumber), !locked) << locked;
+    }
 }
 
 TEST_F(OMScriptViewTest, ARequestedRefreshRedrawsThePaneOnceAtTheNextTick)
