@@ -56,8 +56,7 @@ void OMScriptView::FinishCreateSelf()
     OMScriptDisplay* pane = GetScriptPane();
     if (!document || !pane)
         return;
-    OBSPText& text = *document->GetSPText();
-    SetText(text);
+    SetText(*document->GetSPText());
     WirePane(*pane);
     OBTimeHandler::Schedule(this, OBClock::Current(), kTickPeriod);
     RefillElementMenu();
