@@ -361,8 +361,9 @@ void txeHitTest(txeDocument* document, const txePoint* point, std::int32_t flags
 {
     *result = txeSelectionPoint{};
     result->savedPoint = *point;
-    txeUpdateDocumentHeight(document, txeLayOutLast::Yes);
+    // Finding the block lays out the blocks down to the point and no further.
     const std::int32_t blockIndex = BlockNear(document, *point);
+    txeUpdateDocumentHeight(document, txeLayOutLast::No);
     txeTextBlock block;
     txeGetRecord(document->blocks, blockIndex, &block);
     const std::vector<txeLineRecord> lines = txeLineRecordsOf(block);

@@ -1,6 +1,7 @@
 #include "tests/text-engine/txeEditingFixture.h"
 #include "text-engine/internal/txeCaret.h"
 #include "text-engine/txeBlockLayout.h"
+#include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeFailure.h"
 #include "text-engine/txePagePrinting.h"
 #include "text-engine/txeScrolling.h"
@@ -232,6 +233,23 @@ TEST_F(txeScrollingUnlaidTest, ScrollingToTheBarsTopLaysOutOnlyWhatTheViewNeeds)
     ASSERT_GE(gProgress.size(), 2u);
     EXPECT_EQ(gProgress.front(), (std::pair<std::int32_t, std::int32_t>{0, blocks}));
     EXPECT_EQ(gProgress.back(), (std::pair<std::int32_t, std::int32_t>{blocks, blocks}));
+}
+
+// A point in the view is found without laying out the text below it; the offsets are those of the whole layout.
+TEST_F(txeScrollingUnlaidTest, APointIsFoundByLayingOutTheBlocksDownToItOnly)
+{
+    const std::int32_t blocks = txeGetRecordCount(mDocument->blocks);
+    const txePoint top{5, 10};
+    const txePoint line16{16 * 12 + 5, 10};
+    const std::int32_t atTop = txeOffsetAtPoint(nullptr, &top, mHandle);
+    EXPECT_FALSE(LaidOut(1));
+    const std::int32_t atLine16 = txeOffsetAtPoint(nullptr, &line16, mHandle);
+    EXPECT_TRUE(LaidOut(8));
+    EXPECT_FALSE(LaidOut(blocks - 1));
+    txeUpdateDocumentHeight(mDocument, txeLayOutLast::Yes);
+    EXPECT_EQ(atTop, txeOffsetAtPoint(nullptr, &top, mHandle));
+    EXPECT_EQ(atLine16, txeOffsetAtPoint(nullptr, &line16, mHandle));
+    EXPECT_EQ(atLine16 / 6, 16);
 }
 
 TEST_F(txeScrollingUnlaidTest, TheBarsEndStaysTheEndWhenLayoutGrowsTheText)
