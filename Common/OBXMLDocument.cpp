@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -33,6 +35,54 @@ std::optional<std::string> ReadWholeFile(const std::string& path)
     if (!input.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) || input.peek() != EOF)
         return std::nullopt;
     return bytes;
+}
+
+// What tells whether a file changed: its size and time of writing.
+struct FileStamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written;
+    bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> StampOf(const std::string& path)
+{
+    std::error_code sizeError;
+    std::error_code timeError;
+    const FileStamp stamp{std::filesystem::file_size(path, sizeError),
+                          std::filesystem::last_write_time(path, timeError)};
+    if (sizeError || timeError)
+        return std::nullopt;
+    return stamp;
+}
+
+// The parse that StKeepParsedFile keeps.
+struct KeptFile {
+    int keepers = 0;
+    std::string path;
+    FileStamp stamp;
+    std::unique_ptr<OBXML> xml;
+};
+
+KeptFile& Kept()
+{
+    static KeptFile kept;
+    return kept;
+}
+
+bool IsKept(const std::string& path)
+{
+    const KeptFile& kept = Kept();
+    return kept.xml && kept.path == path && StampOf(path) == kept.stamp;
+}
+
+void Keep(const std::string& path, const std::optional<FileStamp>& stamp, std::unique_ptr<OBXML> xml)
+{
+    KeptFile& kept = Kept();
+    if (kept.keepers > 0 && xml && stamp) {
+        kept.path = path;
+        kept.stamp = *stamp;
+        kept.xml = std::move(xml);
+    }
 }
 
 // Ends the progress display however the read ends.
@@ -71,16 +121,38 @@ std::unique_ptr<OBXML> OBXMLDocument::OpenBytes(std::string_view bytes)
     return xml;
 }
 
+OBXMLDocument::StKeepParsedFile::StKeepParsedFile()
+{
+    ++Kept().keepers;
+}
+
+OBXMLDocument::StKeepParsedFile::~StKeepParsedFile()
+{
+    if (--Kept().keepers == 0)
+        Kept() = KeptFile{};
+}
+
 std::unique_ptr<OBXML> OBXMLDocument::OpenFile(const OBFileSpec& file)
 {
+    if (IsKept(file.GetPath()))
+        return std::move(Kept().xml);
     const std::optional<std::string> bytes = ReadWholeFile(file.GetPath());
     return bytes ? OpenBytes(*bytes) : nullptr;
 }
 
+std::string OBXMLDocument::RootAttributeOf(const OBFileSpec& file, const char* name)
+{
+    // Stamped before reading, so that a change during the read is not taken for the kept parse.
+    const std::optional<FileStamp> stamp = StampOf(file.GetPath());
+    std::unique_ptr<OBXML> xml = OpenFile(file);
+    std::string value = xml ? xml->GetAttribute(name) : std::string();
+    Keep(file.GetPath(), stamp, std::move(xml));
+    return value;
+}
+
 std::string OBXMLDocument::DocumentTypeOf(const OBFileSpec& file)
 {
-    const std::unique_ptr<OBXML> xml = OpenFile(file);
-    return xml ? xml->GetAttribute("DocumentType") : std::string();
+    return RootAttributeOf(file, "DocumentType");
 }
 
 bool OBXMLDocument::IsXMLDocumentFile(const OBFileSpec& file)
@@ -90,8 +162,7 @@ bool OBXMLDocument::IsXMLDocumentFile(const OBFileSpec& file)
 
 bool OBXMLDocument::IsTemplateFile(const OBFileSpec& file)
 {
-    const std::unique_ptr<OBXML> xml = OpenFile(file);
-    return xml && xml->GetAttribute("Template") == "Yes";
+    return RootAttributeOf(file, "Template") == "Yes";
 }
 
 bool OBXMLDocument::IsScriptFile(const OBFileSpec& file)

@@ -27,11 +27,21 @@ public:
     static std::unique_ptr<OBXML> OpenBytes(std::string_view bytes);
     // Also null for a file that cannot be read or is too large.
     static std::unique_ptr<OBXML> OpenFile(const OBFileSpec& file);
-    // Each reads and parses the whole file again; a refused file answers false.
+    // Each reads and parses the whole file again, unless it is kept; a refused file answers false.
     static bool IsXMLDocumentFile(const OBFileSpec& file);
     static bool IsTemplateFile(const OBFileSpec& file);
     static bool IsScriptFile(const OBFileSpec& file);
     static bool IsTextFile(const OBFileSpec& file);
+
+    // While one lives, the file last parsed to learn its kind is kept, so that opening it next takes that parse
+    // instead of parsing the file again; a file whose size or time of writing changed meanwhile is parsed afresh.
+    class StKeepParsedFile {
+    public:
+        StKeepParsedFile();
+        ~StKeepParsedFile();
+        StKeepParsedFile(const StKeepParsedFile&) = delete;
+        StKeepParsedFile& operator=(const StKeepParsedFile&) = delete;
+    };
 
     // "Script" or "Text".
     virtual std::string GetDocumentType() const = 0;
@@ -67,6 +77,8 @@ private:
     friend class OBXMLDocumentFactory;
 
     static std::string DocumentTypeOf(const OBFileSpec& file);
+    // The attribute of the file's root element, empty for a refused file.
+    static std::string RootAttributeOf(const OBFileSpec& file, const char* name);
     void WriteRoot();
 
     OBXMLDocumentParts mParts;

@@ -438,6 +438,8 @@ std::optional<std::string> OMOmbrelApp::OpenDocument(const OBFileSpec& file)
     if (!file.Exists())
         return OBGetResString({"Ombrel", 77});
     const StOpening opening;
+    // The parse that tells a script's kind is the one its document reads.
+    const OBXMLDocument::StKeepParsedFile keepParse;
     const OBFile document(file);
     const int kind = document.GetKind();
     if (IsDictionaryKind(kind))

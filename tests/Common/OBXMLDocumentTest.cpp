@@ -1,5 +1,6 @@
 #include "tests/Common/OBScriptFixture.h"
 #include "tests/Core/Common/OBDocumentFakes.h"
+#include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/support/ScriptedResponder.h"
 
 #include "Common/OBSPText.h"
@@ -16,6 +17,7 @@
 #include "TxeText/Common/OBHeaderMgr.h"
 #include "TxeText/Common/OBMultiPageText.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -357,3 +359,39 @@ TEST_F(OBXMLDocumentTest, ADocumentWithCharactersMacRomanCannotHoldWarnsOnce)
 }
 
 } // namespace
+
+// The kind check and the read of one opening share one parse; a file rewritten between them is read as it now is.
+TEST_F(OBXMLDocumentTest, AFileParsedForItsKindIsReadFromThatParseWhileKeptUnlessItChanged)
+{
+    const TemporaryFolder folder;
+    const OBFileSpec file(folder.Path() + "Script.obx");
+    const auto write = [&](const char* text) {
+        const std::string paragraph = std::string("<Paragraph><Text>") + text + "</Text></Paragraph>";
+        folder.Write("Script.obx", Script("<Content>" + paragraph + "</Content>"));
+    };
+    const auto read = [&] {
+        mOther = std::make_unique<OBScript>();
+        OBXMLUserDataList userData;
+        const OBXMLDocumentParts parts{nullptr, nullptr, &userData, mOther.get(), mTitlePage.get(), false};
+        OBXMLDocumentFactory::Instance().ReadFile(file, parts);
+        return All(*mOther->GetText());
+    };
+    struct Row {
+        const char* rewrittenAs;
+        bool sameStamp;
+        const char* read;
+    };
+    for (const Row& row : {Row{"Bbbb", true, "Aaaa"}, Row{"Bbbb", false, "Bbbb"}, Row{"Bb", true, "Bb"}}) {
+        write("Aaaa");
+        const OBXMLDocument::StKeepParsedFile keep;
+        ASSERT_TRUE(OBXMLDocument::IsScriptFile(file));
+        const auto written = std::filesystem::last_write_time(file.GetPath());
+        write(row.rewrittenAs);
+        std::filesystem::last_write_time(file.GetPath(), written + std::chrono::seconds(row.sameStamp ? 0 : 1));
+        EXPECT_EQ(read(), row.read) << row.rewrittenAs << row.sameStamp;
+    }
+    write("Aaaa");
+    ASSERT_TRUE(OBXMLDocument::IsScriptFile(file));
+    write("Bbbb");
+    EXPECT_EQ(read(), "Bbbb") << "nothing is kept outside the scope";
+}
