@@ -1,0 +1,108 @@
+// The program as a user starts it, each run a process of its own on the offscreen platform: from the command line
+// to its first drawn window, with no file and with the 600-page script in either of its forms, and Ctrl+End in that
+// script's window up to the window drawn at the end. A window other than the document's (a progress window, say)
+// shown on the way fails the run.
+#include "bench/BenchProgramEngine.h"
+#include "bench/BenchScriptDocument.h"
+#include "Common/OBOBRFormat.h"
+#include "Core/Common/OBFilePreference.h"
+#include "Core/Common/OBFileSpec.h"
+#include "Core/Common/OBPreference.h"
+#include "tests/Core/Common/TemporaryFolder.h"
+#include "tests/Macintosh/OmbrelProcess.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The first-draw plugin's argument: the window's title, and "end" to press Ctrl+End there.
+struct Run {
+    std::string title;
+    std::vector<std::string> arguments;
+    bool scrollToEnd = false;
+};
+
+// The notice that a binary script is in the older format, as a user turns it off: it is no window of the opening.
+void TurnOffOlderFormatNotice()
+{
+    delete OBPreferencesFactory::Instance();
+    new OBFilePreferencesFactory("ombrel");
+    OBPreference().SetBool("Show Import To " + OBOBRFormat().GetDescription(), false);
+    delete OBPreferencesFactory::Instance();
+}
+
+// The process's own settings and folders, and the plugin that ends it; what it wrote on its output.
+std::string RunOnce(benchmark::State& state, const Run& run, Clock::duration& took)
+{
+    const TemporaryFolder folder;
+    TurnOffOlderFormatNotice();
+    const OmbrelProcess::Folders folders{folder.Path() + "config", folder.Path() + "data", folder.Path() + "run", {}};
+    const std::vector<std::string> settings{
+        "QT_PLUGIN_PATH=" OMBREL_BENCH_PLUGINS,
+        "QT_QPA_GENERIC_PLUGINS=ombrelfirstdraw:" + run.title + (run.scrollToEnd ? ":end" : "")};
+    const Clock::time_point start = Clock::now();
+    const OmbrelProcess process = OmbrelProcess::Start(run.arguments, folders, folder.Path() + "process", settings);
+    const int status = process.ExitStatus();
+    took = Clock::now() - start;
+    const std::string errors = TemporaryFolder::Read(process.errors);
+    if (status != 0 || errors.find("other window shown") != std::string::npos)
+        state.SkipWithError(("the program ended with " + std::to_string(status) + ": " + errors).c_str());
+    return TemporaryFolder::Read(process.output);
+}
+
+void TimeToFirstDraw(benchmark::State& state, const Run& run)
+{
+    for (auto _ : state) {
+        Clock::duration took{};
+        RunOnce(state, run, took);
+        state.SetIterationTime(std::chrono::duration<double>(took).count());
+    }
+}
+
+// The 600-page script, in the binary form too, written once.
+const std::string& ScriptFile(const std::string& extension)
+{
+    static const TemporaryFolder folder;
+    static const std::string binary = [] {
+        const StProgramEngine engine;
+        ScriptDocument script(ReadBenchFile(OMBREL_SCRIPT_OBX));
+        const std::string path = folder.Path() + "synth600.obr";
+        script.document.FindSaveAsFormat("obr").Save(&script.document, OBFileSpec(path), 1);
+        return path;
+    }();
+    static const std::string xml = OMBREL_SCRIPT_OBX;
+    return extension == "obr" ? binary : xml;
+}
+
+void StartToFirstWindow(benchmark::State& state)
+{
+    TimeToFirstDraw(state, {"Untitled Document", {}});
+}
+BENCHMARK(StartToFirstWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void OpenScriptToFirstDraw(benchmark::State& state, const char* extension)
+{
+    TimeToFirstDraw(state, {std::string("synth600.") + extension, {ScriptFile(extension)}});
+}
+BENCHMARK_CAPTURE(OpenScriptToFirstDraw, obx, "obx")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenScriptToFirstDraw, obr, "obr")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// From the key to the window drawn again, as the plugin timed it inside the program.
+void ScrollOpenedScriptToEnd(benchmark::State& state)
+{
+    const Run run{"synth600.obx", {ScriptFile("obx")}, true};
+    for (auto _ : state) {
+        Clock::duration took{};
+        const std::string nanoseconds = RunOnce(state, run, took);
+        state.SetIterationTime(nanoseconds.empty() ? 0 : std::stod(nanoseconds) / 1e9);
+    }
+}
+BENCHMARK(ScrollOpenedScriptToEnd)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+} // namespace
