@@ -84,7 +84,9 @@ void OBSPDocument::ReadState(OBIDataStream& stream)
         ExtractSceneSummaries(text);
         UpdatePageSetup();
         mScript->SceneListChanged();
-        if (!IsStationery() && splitState.IsValid())
+        // The window shows the script as the text's layout suits it, whatever the stored state; it takes only a
+        // valid one.
+        if (!IsStationery())
             GetSplitViewHost().SetSplitViewState(splitState);
     }
     OBNotificationCenter::Instance().Post(kElementsChanged, mScript.get());

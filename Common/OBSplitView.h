@@ -33,7 +33,8 @@ public:
     virtual OBView* GetFirstPanel() = 0;
     // Null when not split.
     virtual OBView* GetSecondPanel() = 0;
-    // The panel with the focus; null when no panel has it in a split view.
+    // The panel with the focus, or the one that had it last while the window is in the background; null when no
+    // panel of a split view has had it.
     virtual OBView* GetActivePanel() = 0;
     // Gives the panel the focus and redraws.
     virtual void SetActivePanel(OBView* panel) = 0;

@@ -46,6 +46,7 @@
 #include "Macintosh/OMScriptNoteWindowFactory.h"
 #include "Macintosh/OMScriptView.h"
 #include "Macintosh/OMSinglePanelWindow.h"
+#include "Macintosh/OMSPWindow.h"
 #include "Macintosh/OMSPDocument.h"
 #include "Macintosh/OMSPDocumentSheets.h"
 #include "Macintosh/OMSPPrintDialog.h"
@@ -613,6 +614,7 @@ void OMOmbrelApp::RegisterClasses()
     URegistrar::RegisterClass(OMSplitView::class_ID, &CreateFromStream<OMSplitView>);
     URegistrar::RegisterClass(OMPanelPlaceholderView::class_ID, &CreateFromStream<OMPanelPlaceholderView>);
     OMSinglePanelWindow::RegisterClasses();
+    OMSPWindow::RegisterClasses();
 }
 
 void OMOmbrelApp::ShowError(const std::string& message)

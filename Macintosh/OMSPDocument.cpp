@@ -12,6 +12,7 @@
 #include "Core/Common/OBStringUtil.h"
 #include "Core/Macintosh/OMNavFileChooser.h"
 #include "Macintosh/OMRTWindow.h"
+#include "Macintosh/OMSPWindow.h"
 #include "Macintosh/OMScriptPaneDragAndDrop.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/LSheet.h"
@@ -32,14 +33,18 @@ OMSPDocument::OMSPDocument(LCommander* superCommander) : OMTxeDocument(superComm
     ForgetTextChanges();
     ObserveText();
     std::unique_ptr<LWindow> window = UReanimator::CreateWindow(kWindowViewID, this);
-    if (!dynamic_cast<OMRTWindow*>(window.get()))
+    if (!dynamic_cast<OMDocumentWindow*>(window.get()))
         throw OBException("The script window is missing from the program's installation", -1);
-    SetWindow(std::unique_ptr<OMRTWindow>(static_cast<OMRTWindow*>(window.release())));
+    SetWindow(std::unique_ptr<OMDocumentWindow>(static_cast<OMDocumentWindow*>(window.release())));
     ShowScriptText();
     GetSPDocument()->GetScript().SceneListChanged();
 }
 
-OMSPDocument::~OMSPDocument() = default;
+// The window outlives the script, which must not reach it while it goes.
+OMSPDocument::~OMSPDocument()
+{
+    GetSPDocument()->SetSplitViewHost(nullptr);
+}
 
 OMSPDocument* OMSPDocument::Make(LCommander* superCommander, const OBFileSpec& file, OpenAs openAs)
 {
@@ -48,12 +53,16 @@ OMSPDocument* OMSPDocument::Make(LCommander* superCommander, const OBFileSpec& f
         document->DoClose();
         return nullptr;
     }
-    document->GetScriptWindow()->Activate();
+    document->GetOMWindow()->Activate();
     return document;
 }
 
 void OMSPDocument::ShowScriptText()
 {
+    if (OMSPWindow* window = GetSPWindow()) {
+        window->ConnectToScript();
+        return;
+    }
     OMTxeTextPP* pane = GetScriptWindow()->TextPane();
     if (!pane)
         return;
@@ -70,6 +79,11 @@ OBSPDocument* OMSPDocument::GetSPDocument() const
 OMRTWindow* OMSPDocument::GetScriptWindow() const
 {
     return dynamic_cast<OMRTWindow*>(GetOMWindow());
+}
+
+OMSPWindow* OMSPDocument::GetSPWindow() const
+{
+    return dynamic_cast<OMSPWindow*>(GetOMWindow());
 }
 
 // ---- Files

@@ -15,6 +15,7 @@ class OBFileSpec;
 class LSheet;
 class OBSPDocument;
 class OMRTWindow;
+class OMSPWindow;
 
 class OMSPDocument : public OMTxeDocument {
 public:
@@ -36,6 +37,7 @@ public:
     OBSPDocument* GetSPDocument() const;
     // Null while the window is not a script window.
     OMRTWindow* GetScriptWindow() const;
+    OMSPWindow* GetSPWindow() const;
 
     bool ObeyCommand(CommandT command, void* parameter) override;
     void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name) override;

@@ -19,7 +19,7 @@ bool OMSPDocumentSheets::Offers(Entry entry) const
 void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t /*command*/)
 {
     OBSPDocument& script = *document.GetSPDocument();
-    LWindow& window = *document.GetScriptWindow();
+    LWindow& window = *document.GetOMWindow();
     switch (entry) {
     case Entry::PageLayout:
         document.KeepSheet(std::make_unique<OMPageLayoutSheet>(*script.GetSPText(), script, window));

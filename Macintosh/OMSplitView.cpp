@@ -98,7 +98,7 @@ void OMSplitView::SetActivePanel(OBView* panel)
 
 OBPanel OMSplitView::GetActivePanelIndex()
 {
-    return mSecondPanel && mSecondPanel->IsTargeted() ? OBPanel::kSecond : OBPanel::kFirst;
+    return mSecondPanel && GetActivePanelView() == mSecondPanel ? OBPanel::kSecond : OBPanel::kFirst;
 }
 
 OMView* OMSplitView::GetActivePanelView()
@@ -108,9 +108,10 @@ OMView* OMSplitView::GetActivePanelView()
             return panel;
     if (!IsSplit())
         return mFirstPanel;
+    // A window in the background keeps the panel that had the focus last.
     for (OMView* panel : {mFirstPanel, mSecondPanel}) {
         LCommander* commander = panel ? panel->GetTargetCommander() : nullptr;
-        if (commander && commander->IsOnDuty())
+        if (commander && (commander->IsOnDuty() || GetLatentSub() == commander))
             return panel;
     }
     return nullptr;

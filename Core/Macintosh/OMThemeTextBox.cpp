@@ -26,6 +26,12 @@ OMThemeTextBox::OMThemeTextBox(const Drawing::Rect& frame, PaneIDT paneID, SInt1
 {
 }
 
+OMThemeTextBox::OMThemeTextBox(LStream& stream)
+    : OMThemeTextBox(stream.RequireFrame(), stream.ReadPaneID(), static_cast<SInt16>(stream.ReadCode("justification")))
+{
+    mText = stream.ReadString("title");
+}
+
 std::string OMThemeTextBox::GetDescriptor() const
 {
     return mText.substr(0, 255);

@@ -4,13 +4,17 @@
 
 #include "platform/CoreFoundation.h"
 #include "platform/LPane.h"
+#include "platform/URegistrar.h"
 
 #include <string>
 
 class OMThemeTextBox : public LPane {
 public:
     enum Justification : SInt16 { kDefault = 0, kCenter = 1, kRight = -1, kLeft = -2 };
+    static constexpr ClassIDT class_ID = FourCC("OMtb");
 
+    // The description's "title" is the text and its "justification" one of the codes above.
+    explicit OMThemeTextBox(LStream& stream);
     OMThemeTextBox(const Drawing::Rect& frame, PaneIDT paneID, SInt16 justification, bool dimWhenDisabled = true);
 
     // At most 255 characters, as a Pascal string holds.

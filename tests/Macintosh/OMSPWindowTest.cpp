@@ -1,0 +1,246 @@
+// The script window: the panels it opens with, the arrangement it gives its document to save and takes back, which
+// notifications mark its document modified, its activation posts and its element hint.
+#include "Macintosh/OMSPWindow.h"
+
+#include "Common/OBChangeDisplayModeCommand.h"
+#include "Common/OBSPDocument.h"
+#include "Common/OBSPText.h"
+#include "Common/OBScript.h"
+#include "Common/OBSplitViewState.h"
+#include "Core/Common/OBFilePreference.h"
+#include "Core/Common/OBKey.h"
+#include "Core/Common/OBPrefsDataStore.h"
+#include "Core/Common/OBRangeSpec.h"
+#include "Macintosh/OMPanelPlaceholderView.h"
+#include "Macintosh/OMSPDocument.h"
+#include "Macintosh/OMSplitView.h"
+#include "platform/CarbonEvents.h"
+#include "platform/FrameworkClasses.h"
+#include "platform/LApplication.h"
+#include "platform/LBevelButton.h"
+#include "platform/Layouts.h"
+#include "platform/MacWindows.h"
+#include "platform/RunLoop.h"
+#include "tests/Core/Common/TemporaryFolder.h"
+#include "tests/TxeText/Macintosh/MacEngineFixture.h"
+#include "tests/support/MemoryPrefs.h"
+#include "tests/support/NotificationRecorder.h"
+#include "tests/support/ScriptedResponder.h"
+#include "tests/support/TestLayoutBundle.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A panel that counts how often it is told to draw its pane again.
+class CountingPanel : public OMPanelPlaceholderView {
+public:
+    explicit CountingPanel(LStream& stream) : OMPanelPlaceholderView(stream) {}
+    void Refresh() override
+    {
+        ++refreshes;
+        OMPanelPlaceholderView::Refresh();
+    }
+    int refreshes = 0;
+};
+
+class OMSPWindowTest : public MacEngineFixture {
+protected:
+    void SetUp() override
+    {
+        MacEngineFixture::SetUp();
+        delete OBPrefsDataStore::Instance();
+        new MemoryPrefs;
+        delete OBPreferencesFactory::Instance();
+        new OBFilePreferencesFactory("ombrel");
+        CreateNibReferenceWithCFBundle(TestLayoutBundle(), CFSTR("ScriptWindow"), &mNib);
+        UReanimator::UseLayout(mNib);
+        RegisterFrameworkClasses();
+        OMSPWindow::RegisterClasses();
+        URegistrar::RegisterClass(OMPanelPlaceholderView::class_ID, &CreateFromStream<CountingPanel>);
+        mDocument = OMSPDocument::Make(&mApp, {});
+    }
+    void TearDown() override
+    {
+        const std::vector<OBDocument*> open = OBDocument::GetDocumentList();
+        for (OBDocument* document : open)
+            document->Close();
+        RunLoop::Instance().RunUntilIdle();
+        for (const std::int32_t key : {55, 56, 58, 59})
+            OBKey::NoteKeyState(key, false);
+        UReanimator::UseLayout(nullptr);
+        DisposeNibReference(mNib);
+        delete OBPrefsDataStore::Instance();
+        delete OBPreferencesFactory::Instance();
+        MacEngineFixture::TearDown();
+    }
+
+    static OMSPWindow& Window(OMSPDocument* document) { return *document->GetSPWindow(); }
+    OMSPWindow& Window() { return Window(mDocument); }
+    OMSplitView& Split(OMSPDocument* document = nullptr) { return *Window(document ? document : mDocument).GetSplitView(); }
+    OBSPDocument& Script() { return *mDocument->GetSPDocument(); }
+    CountingPanel& Panel(OBView* view) { return dynamic_cast<CountingPanel&>(*view); }
+    std::string Hint() { return dynamic_cast<LControlPane&>(*Window().FindPaneByID(OMSPWindow::kHintButtonID)).GetDescriptor(); }
+    bool Enabled(CommandT command)
+    {
+        bool enabled = false;
+        bool usesMark = false;
+        UInt16 mark = 0;
+        std::string name;
+        Split().ProcessCommandStatus(command, enabled, usesMark, mark, name);
+        return enabled;
+    }
+
+    ScriptedResponder mResponder;
+    LApplication mApp;
+    TemporaryFolder mFolder;
+    IBNibRef mNib = nullptr;
+    OMSPDocument* mDocument = nullptr;
+};
+
+TEST_F(OMSPWindowTest, ANewScriptOpensOnOneScriptPanelInTheModeItsLayoutSuitsWithItsStatusPanes)
+{
+    OBView* first = Split().GetFirstPanel();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetPanelType(), OBView::kScriptPanel);
+    EXPECT_EQ(GetPanelDisplayMode(*first), OBSPWindow::kPageMode);
+    EXPECT_FALSE(Split().IsSplit());
+    EXPECT_NE(Window().GetStatusLine(), nullptr);
+    EXPECT_EQ(Script().GetSplitViewHost().GetSplitViewState(),
+              OBSplitViewState(0, 0, OBSplitViewState::kScriptPanel, 0, 1, 0, 0));
+    EXPECT_EQ(OMSPWindow::FromView(dynamic_cast<LPane&>(*first)), &Window());
+    EXPECT_EQ(OMSPWindow::DocumentOfView(dynamic_cast<LPane&>(*first)), &Script());
+    EXPECT_FALSE(mDocument->IsModified());
+}
+
+TEST_F(OMSPWindowTest, AWindowsPanelChangesMarkItsOwnDocumentModifiedAndNoOther)
+{
+    OMSPDocument* other = OMSPDocument::Make(&mApp, {});
+    ASSERT_NE(other, nullptr);
+    struct Case {
+        const char* what;
+        std::string name;
+        const void* sender;
+        bool marksThis;
+        bool marksOther;
+    } cases[] = {
+        {"this split view", kSplitViewChanged, static_cast<const OBSubject*>(&Split()), true, false},
+        {"the other split view", kSplitViewChanged, static_cast<const OBSubject*>(&Split(other)), false, true},
+        {"this panel", kChangeDisplayMode, Split().GetFirstPanel()->GetDisplayPane(), true, false},
+        {"the other panel", kChangeDisplayMode, Split(other).GetFirstPanel()->GetDisplayPane(), false, true},
+        {"no sender", kChangeDisplayMode, nullptr, false, false},
+    };
+    for (const Case& c : cases) {
+        mDocument->SetModified(false);
+        other->SetModified(false);
+        OBNotificationCenter::Instance().Post(c.name, c.sender);
+        EXPECT_EQ(mDocument->IsModified(), c.marksThis) << c.what;
+        EXPECT_EQ(other->IsModified(), c.marksOther) << c.what;
+    }
+}
+
+TEST_F(OMSPWindowTest, SplittingAndSwappingThroughTheMenuMarkTheDocumentModified)
+{
+    for (const CommandT command : {50304, 50307, 50306}) {
+        mDocument->SetModified(false);
+        EXPECT_TRUE(Split().ProcessCommand(command)) << command;
+        EXPECT_TRUE(mDocument->IsModified()) << command;
+    }
+}
+
+TEST_F(OMSPWindowTest, TheScriptChangingRefreshesAPanelBesideTheScriptButNotASecondScriptPanel)
+{
+    Split().SetSplitMode(OBSplitView::kStacked);
+    Split().SetActivePanel(Split().GetFirstPanel());
+    CountingPanel& second = Panel(Split().GetSecondPanel());
+    const auto refreshesOfScriptChanged = [&](CountingPanel& panel) {
+        const int before = panel.refreshes;
+        OBNotificationCenter::Instance().Post(kScriptChanged, &Script().GetScript());
+        return panel.refreshes - before;
+    };
+    EXPECT_EQ(refreshesOfScriptChanged(second), 0) << "two script panels";
+    Split().SetPanel(OBPanel::kSecond, OBView::kOutlinePanel, 0);
+    Split().SetActivePanel(Split().GetFirstPanel());
+    EXPECT_EQ(refreshesOfScriptChanged(Panel(Split().GetSecondPanel())), 1) << "an outline beside the script";
+}
+
+TEST_F(OMSPWindowTest, ActivationAnnouncesTheActivePaneAndDeactivationTakesItBack)
+{
+    NotificationRecorder recorder({kPaneActivated, OMSPWindow::kPaneDeactivated});
+    const void* pane = Split().GetFirstPanel()->GetDisplayPane();
+    Window().Activate();
+    ASSERT_FALSE(recorder.Posts().empty());
+    EXPECT_EQ(recorder.Posts().back(), std::make_pair(kPaneActivated, pane));
+    recorder.Clear();
+    EventRef event = nullptr;
+    CreateEvent(nullptr, kEventClassWindow, kEventWindowDeactivated, 0, 0, &event);
+    SendEventToEventTarget(event, GetWindowEventTarget(Window().GetMacWindow()));
+    ReleaseEvent(event);
+    const std::vector<std::pair<std::string, const void*>> expected{{OMSPWindow::kPaneDeactivated, pane},
+                                                                    {kPaneActivated, nullptr}};
+    EXPECT_EQ(recorder.Posts(), expected);
+}
+
+TEST_F(OMSPWindowTest, TheWindowTakesOnlyAValidStateAndAlwaysItsCommandLock)
+{
+    OBSplitViewState split(150, OBSplitView::kSideBySide, OBSplitViewState::kScriptPanel,
+                           OBSplitViewState::kOutlinePanel, 2, OBSplitViewState::kNormalView, 0);
+    Window().SetSplitViewState(split);
+    EXPECT_EQ(Window().GetSplitViewState(), split);
+
+    OBSplitViewState invalid(0, OBSplitView::kStacked, OBSplitViewState::kScriptPanel, OBSplitViewState::kScriptPanel,
+                             1, 0, 0);
+    invalid.SetCommandsLocked(true);
+    Split().SetSplitMode(OBSplitView::kNotSplit);
+    Window().SetSplitViewState(invalid);
+    EXPECT_EQ(Window().GetSplitViewState(), OBSplitViewState(0, 0, OBSplitViewState::kScriptPanel, 0, 1, 0, 0));
+    for (const CommandT command : {7102, 50304, 50305, 50306, 50307})
+        EXPECT_FALSE(Enabled(command)) << command;
+}
+
+TEST_F(OMSPWindowTest, AnInvalidStoredStateOpensOnOneScriptPanelInTheModeOfTheFilesLayout)
+{
+    Script().GetSPText()->ShowPageBreaks();
+    Window().SetSplitViewState(OBSplitViewState(120, 1, OBSplitViewState::kScriptPanel, 0, 2, 0, 0));
+    EXPECT_EQ(Window().GetSplitViewState(),
+              OBSplitViewState(0, 0, OBSplitViewState::kScriptPanel, 0, 1, OBSPWindow::kNormalMode, 0));
+}
+
+TEST_F(OMSPWindowTest, TheArrangementIsSavedWithTheScriptInEitherFormAndComesBack)
+{
+    const OBSplitViewState split(260, OBSplitView::kStacked, OBSplitViewState::kScriptPanel,
+                                 OBSplitViewState::kScriptPanel, 2, OBSplitViewState::kNormalView,
+                                 OBSplitViewState::kSpeedView);
+    Window().SetSplitViewState(split);
+    // Reopening the first file puts this window in the background, which must keep its active panel for the second.
+    for (const char* name : {"Pilot.obx", "Pilot.binary"}) {
+        const OBFileSpec file(mFolder.Path() + "/" + name);
+        mDocument->WriteSafely(file);
+        OMSPDocument* reopened = OMSPDocument::Make(&mApp, file);
+        ASSERT_NE(reopened, nullptr) << name;
+        EXPECT_EQ(Window(reopened).GetSplitViewState().GetSplitterPosition(), 260) << name;
+        EXPECT_EQ(Window(reopened).GetSplitViewState(), split) << name;
+    }
+}
+
+TEST_F(OMSPWindowTest, TheHintTellsTheElementKeysWhileCommandIsHeldAndTheMacroKeysWhileOptionAloneIs)
+{
+    Window().UpdateHint();
+    EXPECT_EQ(Hint(), Script().GetElementHint().substr(0, 255));
+    OBKey::NoteKeyState(55, true);
+    Window().UpdateHint();
+    EXPECT_EQ(Hint(), Script().GetElementShortcutsText().substr(0, 255));
+    OBKey::NoteKeyState(55, false);
+    OBKey::NoteKeyState(58, true);
+    OBKey::NoteKeyState(59, true);
+    Window().UpdateHint();
+    EXPECT_EQ(Hint(), Script().GetElementHint().substr(0, 255)) << "Option with Control";
+    OBKey::NoteKeyState(59, false);
+    EXPECT_TRUE(Window().UpdateModifierHint());
+    EXPECT_EQ(Hint(), Script().GetMacroShortcutsText(false, false, true).substr(0, 255));
+}
+
+} // namespace
