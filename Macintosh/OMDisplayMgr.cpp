@@ -4,6 +4,8 @@
 #include "Common/OBTextDisplay.h"
 #include "Core/Macintosh/OMDocument.h"
 #include "Macintosh/OMDocumentWindow.h"
+#include "Macintosh/OMSPWindow.h"
+#include "Macintosh/OMSplitView.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 
 #include <utility>
@@ -71,6 +73,12 @@ OBDocument* OMDisplayMgr::GetActiveDocument()
 {
     OMDocument* document = GetFrontMacDocument();
     return document ? document->GetDocument() : nullptr;
+}
+
+OBSplitView* OMDisplayMgr::GetActiveSplitView()
+{
+    auto* window = dynamic_cast<OMSPWindow*>(GetFrontDocumentWindow());
+    return window ? window->GetSplitView() : nullptr;
 }
 
 void OMDisplayMgr::Notify(const OBNotification& notification)

@@ -21,6 +21,8 @@ public:
     OBDisplayPane* GetActiveDisplayPane() override;
     OBTextDisplay* GetActiveDisplay() override;
     OBDocument* GetActiveDocument() override;
+    // That of the front document window when it is a script window.
+    OBSplitView* GetActiveSplitView() override;
     void StartObserving() override;
     void Notify(const OBNotification& notification) override;
 

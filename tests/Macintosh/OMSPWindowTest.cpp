@@ -11,6 +11,7 @@
 #include "Core/Common/OBKey.h"
 #include "Core/Common/OBPrefsDataStore.h"
 #include "Core/Common/OBRangeSpec.h"
+#include "Macintosh/OMDisplayMgr.h"
 #include "Macintosh/OMPanelPlaceholderView.h"
 #include "Macintosh/OMSPDocument.h"
 #include "Macintosh/OMSplitView.h"
@@ -114,6 +115,8 @@ TEST_F(OMSPWindowTest, ANewScriptOpensOnOneScriptPanelInTheModeItsLayoutSuitsWit
     EXPECT_EQ(OMSPWindow::FromView(dynamic_cast<LPane&>(*first)), &Window());
     EXPECT_EQ(OMSPWindow::DocumentOfView(dynamic_cast<LPane&>(*first)), &Script());
     EXPECT_FALSE(mDocument->IsModified());
+    OMDisplayMgr manager;
+    EXPECT_EQ(manager.GetActiveSplitView(), &Split());
 }
 
 TEST_F(OMSPWindowTest, AWindowsPanelChangesMarkItsOwnDocumentModifiedAndNoOther)
