@@ -163,7 +163,8 @@ void OBTextDisplay::AttachText()
     text->SetDrawPrepMgr(this);
     text->SetPaintSurface(MakePaintSurface());
     RestoreSelection(*text);
-    if (mSelection.mStart == mSelection.mEnd)
+    // Giving the text back the typing font it already has would tell its document of an edit.
+    if (mSelection.mStart == mSelection.mEnd && !(text->GetFontDesc(gSelectionRangeSpec) == mFontDesc))
         text->SetFontDesc(mFontDesc, gSelectionRangeSpec, false);
 }
 

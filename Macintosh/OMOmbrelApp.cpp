@@ -37,14 +37,10 @@
 #include "Macintosh/OMHelpKeyAttachment.h"
 #include "Macintosh/OMImportFormatPromptFactory.h"
 #include "Macintosh/OMNumLockKeyAttachment.h"
-#include "Macintosh/OMPanelPlaceholderView.h"
 #include "Macintosh/OMRTDocument.h"
-#include "Macintosh/OMRTWindow.h"
 #include "Macintosh/OMSaveAsFormatPromptFactory.h"
 #include "Macintosh/OMSaveAsPDFDialogImpFactory.h"
-#include "Macintosh/OMScriptDisplay.h"
 #include "Macintosh/OMScriptNoteWindowFactory.h"
-#include "Macintosh/OMScriptView.h"
 #include "Macintosh/OMSinglePanelWindow.h"
 #include "Macintosh/OMSPWindow.h"
 #include "Macintosh/OMSPDocument.h"
@@ -53,7 +49,6 @@
 #include "Macintosh/OMWindowCascade.h"
 #include "Macintosh/OMReviewChangedMgr.h"
 #include "Macintosh/OMSplashScreen.h"
-#include "Macintosh/OMSplitView.h"
 #include "Macintosh/OMWebLink.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "carbon-wrappers/OMCBundle.h"
@@ -608,11 +603,6 @@ void OMOmbrelApp::RegisterClasses()
 {
     RegisterDialogClasses();
     URegistrar::RegisterClass(OMTxeTextPP::class_ID, &CreateFromStream<OMTxeTextPP>);
-    URegistrar::RegisterClass(OMRTWindow::class_ID, &CreateFromStream<OMRTWindow>);
-    URegistrar::RegisterClass(OMScriptDisplay::class_ID, &CreateFromStream<OMScriptDisplay>);
-    URegistrar::RegisterClass(OMScriptView::class_ID, &CreateFromStream<OMScriptView>);
-    URegistrar::RegisterClass(OMSplitView::class_ID, &CreateFromStream<OMSplitView>);
-    URegistrar::RegisterClass(OMPanelPlaceholderView::class_ID, &CreateFromStream<OMPanelPlaceholderView>);
     OMSinglePanelWindow::RegisterClasses();
     OMSPWindow::RegisterClasses();
 }

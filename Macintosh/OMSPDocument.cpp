@@ -2,7 +2,6 @@
 
 #include "Common/OBSPDocument.h"
 #include "Common/OBSPText.h"
-#include "Common/OBScriptPaneCommandFactory.h"
 #include "Common/OBXMLDocument.h"
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBFile.h"
@@ -11,10 +10,7 @@
 #include "Core/Common/OBPosixFile.h"
 #include "Core/Common/OBStringUtil.h"
 #include "Core/Macintosh/OMNavFileChooser.h"
-#include "Macintosh/OMRTWindow.h"
 #include "Macintosh/OMSPWindow.h"
-#include "Macintosh/OMScriptPaneDragAndDrop.h"
-#include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/LSheet.h"
 #include "platform/UReanimator.h"
 
@@ -30,14 +26,15 @@ constexpr const char* kNewFormatExtension = "obx";
 OMSPDocument::OMSPDocument(LCommander* superCommander) : OMTxeDocument(superCommander)
 {
     SetDocument(std::make_unique<OBSPDocument>(this));
-    ForgetTextChanges();
     ObserveText();
     std::unique_ptr<LWindow> window = UReanimator::CreateWindow(kWindowViewID, this);
-    if (!dynamic_cast<OMDocumentWindow*>(window.get()))
+    if (!dynamic_cast<OMSPWindow*>(window.get()))
         throw OBException("The script window is missing from the program's installation", -1);
-    SetWindow(std::unique_ptr<OMDocumentWindow>(static_cast<OMDocumentWindow*>(window.release())));
-    ShowScriptText();
+    SetWindow(std::unique_ptr<OMSPWindow>(static_cast<OMSPWindow*>(window.release())));
+    GetSPWindow()->ConnectToScript();
     GetSPDocument()->GetScript().SceneListChanged();
+    // Laying the text out for the window's panel is no edit either.
+    ForgetTextChanges();
 }
 
 // The window outlives the script, which must not reach it while it goes.
@@ -57,28 +54,9 @@ OMSPDocument* OMSPDocument::Make(LCommander* superCommander, const OBFileSpec& f
     return document;
 }
 
-void OMSPDocument::ShowScriptText()
-{
-    if (OMSPWindow* window = GetSPWindow()) {
-        window->ConnectToScript();
-        return;
-    }
-    OMTxeTextPP* pane = GetScriptWindow()->TextPane();
-    if (!pane)
-        return;
-    pane->Display(*GetSPDocument()->GetSPText());
-    pane->SetCommandFactory(std::make_unique<OBScriptPaneCommandFactory>());
-    pane->SetDragAndDrop(std::make_unique<OMScriptPaneDragAndDrop>(*pane));
-}
-
 OBSPDocument* OMSPDocument::GetSPDocument() const
 {
     return dynamic_cast<OBSPDocument*>(GetDocument());
-}
-
-OMRTWindow* OMSPDocument::GetScriptWindow() const
-{
-    return dynamic_cast<OMRTWindow*>(GetOMWindow());
 }
 
 OMSPWindow* OMSPDocument::GetSPWindow() const

@@ -14,7 +14,6 @@
 class OBFileSpec;
 class LSheet;
 class OBSPDocument;
-class OMRTWindow;
 class OMSPWindow;
 
 class OMSPDocument : public OMTxeDocument {
@@ -36,7 +35,6 @@ public:
 
     OBSPDocument* GetSPDocument() const;
     // Null while the window is not a script window.
-    OMRTWindow* GetScriptWindow() const;
     OMSPWindow* GetSPWindow() const;
 
     bool ObeyCommand(CommandT command, void* parameter) override;
@@ -74,7 +72,6 @@ public:
 private:
     using Entry = OMSPDocumentDialogs::Entry;
 
-    void ShowScriptText();
     void SaveInNewFormat();
     // Building or reading the script is no edit of the user's, and leaves nothing to save.
     void ForgetTextChanges();

@@ -4,9 +4,9 @@
 #include "Macintosh/OMAvidExportDialog.h"
 #include "Macintosh/OMMoreContinuedSheet.h"
 #include "Macintosh/OMPageLayoutSheet.h"
-#include "Macintosh/OMRTWindow.h"
 #include "Macintosh/OMRevisionsSheet.h"
 #include "Macintosh/OMSPDocument.h"
+#include "Macintosh/OMSPWindow.h"
 #include "Macintosh/OMScriptNoteExportDialog.h"
 #include "Macintosh/OMScriptNotesSheet.h"
 
@@ -19,7 +19,7 @@ bool OMSPDocumentSheets::Offers(Entry entry) const
 void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t /*command*/)
 {
     OBSPDocument& script = *document.GetSPDocument();
-    LWindow& window = *document.GetOMWindow();
+    LWindow& window = *document.GetSPWindow();
     switch (entry) {
     case Entry::PageLayout:
         document.KeepSheet(std::make_unique<OMPageLayoutSheet>(*script.GetSPText(), script, window));

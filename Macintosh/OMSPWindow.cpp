@@ -5,9 +5,11 @@
 #include "Common/OBSplitViewState.h"
 #include "Common/OBTextDisplay.h"
 #include "Core/Common/OBKey.h"
+#include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Macintosh/OMThemeTextBox.h"
 #include "Macintosh/OMPanelPlaceholderView.h"
 #include "Macintosh/OMScriptDisplay.h"
+#include "Macintosh/OMScriptView.h"
 #include "Macintosh/OMSplitView.h"
 #include "Macintosh/OMTextView.h"
 #include "TxeText/Macintosh/OMTxeDocument.h"
@@ -46,6 +48,7 @@ void OMSPWindow::RegisterClasses()
     URegistrar::RegisterClass(OMSplitView::class_ID, &CreateFromStream<OMSplitView>);
     URegistrar::RegisterClass(OMPanelPlaceholderView::class_ID, &CreateFromStream<OMPanelPlaceholderView>);
     URegistrar::RegisterClass(OMScriptDisplay::class_ID, &CreateFromStream<OMScriptDisplay>);
+    URegistrar::RegisterClass(OMScriptView::class_ID, &CreateFromStream<OMScriptView>);
     URegistrar::RegisterClass(OMThemeTextBox::class_ID, &CreateFromStream<OMThemeTextBox>);
 }
 
@@ -92,7 +95,7 @@ void OMSPWindow::ConnectToScript()
     StartObserving();
     OBNotificationCenter::Instance().AddObserver(this, kPaneActivated, nullptr);
     document->SetSplitViewHost(this);
-    ShowScriptPanel();
+    ArrangePanels([this] { ShowScriptPanel(); });
     StartIdling();
 }
 
@@ -279,20 +282,43 @@ void OMSPWindow::SetSplitViewState(const OBSplitViewState& state)
 {
     if (!mSplitView)
         return;
-    ShowScriptPanel();
-    mSplitView->RestoreState(state);
+    ArrangePanels([this, &state] {
+        ShowScriptPanel();
+        mSplitView->RestoreState(state);
+    });
     mSplitView->SetCommandsLocked(state.IsCommandsLocked());
+    TakeUpTextSelection(mSplitView->GetFirstPanel());
 }
 
 void OMSPWindow::SetPanel(OBPanel which, std::uint16_t type, std::int32_t displayMode)
 {
-    if (mSplitView && (which == OBPanel::kFirst || mSplitView->IsSplit()))
-        mSplitView->SetPanel(which, type, displayMode);
+    if (!mSplitView || (which == OBPanel::kSecond && !mSplitView->IsSplit()))
+        return;
+    ArrangePanels([this, which, type, displayMode] { mSplitView->SetPanel(which, type, displayMode); });
+    TakeUpTextSelection(which == OBPanel::kSecond ? mSplitView->GetSecondPanel() : mSplitView->GetFirstPanel());
+}
+
+void OMSPWindow::TakeUpTextSelection(OBView* panel)
+{
+    OMTextView* view = TextViewOf(panel);
+    auto* display = view ? dynamic_cast<OBTextDisplay*>(view->GetTextPane()) : nullptr;
+    if (OBTxeText* text = display ? display->GetTxeText() : nullptr)
+        display->RecordSelection(text->RangeOf(gSelectionRangeSpec));
 }
 
 void OMSPWindow::SetActivePanel(OBPanel which)
 {
     if (!mSplitView)
         return;
-    mSplitView->SetActivePanel(which == OBPanel::kSecond ? mSplitView->GetSecondPanel() : mSplitView->GetFirstPanel());
+    OBView* panel = which == OBPanel::kSecond ? mSplitView->GetSecondPanel() : mSplitView->GetFirstPanel();
+    ArrangePanels([this, panel] { mSplitView->SetActivePanel(panel); });
+}
+
+void OMSPWindow::ArrangePanels(const std::function<void()>& arrange)
+{
+    LCommander* front = IsOnDuty() ? nullptr : LCommander::GetTarget();
+    arrange();
+    // The panel that took the focus keeps it for when this window comes forward.
+    if (front && LCommander::GetTarget() != front)
+        LCommander::SwitchTarget(front);
 }

@@ -10,6 +10,8 @@
 #include "platform/UReanimator.h"
 #include "platform/URegistrar.h"
 
+#include <functional>
+
 class LCmdBevelButton;
 class OBSPText;
 class OBView;
@@ -96,6 +98,10 @@ private:
     void PlaceContent(LView& content);
     // Null when the panel is no text view.
     static OMTextView* TextViewOf(OBView* panel);
+    // A script panel made or restored before the text was read shows the text's selection and typing font as read.
+    static void TakeUpTextSelection(OBView* panel);
+    // A window in the background arranges its panels without taking the keyboard from the window in front.
+    void ArrangePanels(const std::function<void()>& arrange);
     void PostActivePane(const char* name);
 
     OMSplitView* mSplitView = nullptr;

@@ -48,7 +48,7 @@ void TypeInTheMiddleOfAScript(benchmark::State& state)
         state.SkipWithError("the script could not be opened");
         return;
     }
-    document->GetScriptWindow()->Hide();
+    document->GetSPWindow()->Hide();
     auto window = ScriptPanelWindow::Make(*document, Rect{40, 40, 840, 840});
     OBSPText& text = *document->GetSPDocument()->GetSPText();
     const std::int32_t pages = text.PageCount(true);

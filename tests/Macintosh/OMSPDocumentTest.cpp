@@ -22,7 +22,7 @@
 #include "Macintosh/OMDialogClasses.h"
 #include "Macintosh/OMMoreContinuedSheet.h"
 #include "Macintosh/OMPageLayoutSheet.h"
-#include "Macintosh/OMRTWindow.h"
+#include "Macintosh/OMSPWindow.h"
 #include "Macintosh/OMSinglePanelWindow.h"
 #include "Macintosh/OMRevisionsSheet.h"
 #include "Macintosh/OMSaveAsFormatPromptFactory.h"
@@ -115,8 +115,8 @@ protected:
         if (OBSaveAsFormatPromptFactory::Instance() == nullptr)
             new OMSaveAsFormatPromptFactory;
         URegistrar::RegisterClass(OMTxeTextPP::class_ID, &CreateFromStream<OMTxeTextPP>);
-        URegistrar::RegisterClass(OMScriptDisplay::class_ID, &CreateFromStream<OMScriptDisplay>);
-        URegistrar::RegisterClass(OMRTWindow::class_ID, &CreateFromStream<OMRTWindow>);
+        RegisterDialogClasses();
+        OMSPWindow::RegisterClasses();
         OMSinglePanelWindow::RegisterClasses();
         OBDocument::SetFileOpener([this](const OBFileSpec& file) { OMSPDocument::Make(&mApp, file); });
         mDocument = OMSPDocument::Make(&mApp, {});
@@ -163,7 +163,7 @@ protected:
     void SendKey(int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-        QApplication::sendEvent(GetWindowWidget(mDocument->GetScriptWindow()->GetMacWindow()), &press);
+        QApplication::sendEvent(GetWindowWidget(mDocument->GetSPWindow()->GetMacWindow()), &press);
     }
     void Type(const std::string& letters)
     {
@@ -251,8 +251,8 @@ TEST_F(OMSPDocumentTest, NewAndOpenedScriptWindowsTakeTheScriptsTabRulesFromTheK
 
 TEST_F(OMSPDocumentTest, TheScriptWindowRefusesDraggedScenesAndTakesDraggedText)
 {
-    QWidget& window = *GetWindowWidget(mDocument->GetScriptWindow()->GetMacWindow());
-    const OMTxeTextPP& pane = *mDocument->GetScriptWindow()->TextPane();
+    QWidget& window = *GetWindowWidget(mDocument->GetSPWindow()->GetMacWindow());
+    const OMTxeTextPP& pane = *mDocument->GetSPWindow()->GetActiveTextView();
     const OBGenericPoint<int> at = pane.LocalToPort({40, 20});
     const auto drop = [&](QMimeData& data) {
         QDragEnterEvent enter({at.mX, at.mY}, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -310,7 +310,7 @@ TEST_F(OMSPDocumentTest, TheProgramsSheetsOpenOnTheScriptWindowAndTheDialogsItLa
         const auto* opened = dynamic_cast<Sheet*>(mDocument->GetSheet());
         ASSERT_NE(opened, nullptr) << command;
         EXPECT_TRUE(opened->IsOpen()) << command;
-        EXPECT_EQ(&opened->GetParentWindow(), mDocument->GetScriptWindow()) << command;
+        EXPECT_EQ(&opened->GetParentWindow(), mDocument->GetSPWindow()) << command;
     };
     opens(1205, static_cast<OMPageLayoutSheet*>(nullptr));
     opens(1206, static_cast<OMMoreContinuedSheet*>(nullptr));

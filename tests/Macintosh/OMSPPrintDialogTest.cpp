@@ -12,9 +12,9 @@
 #include "Core/Common/OBTextPosition.h"
 #include "Core/Macintosh/OMOmbrelCommonDialogFactory.h"
 #include "Core/Macintosh/OMPrintSpec.h"
-#include "Macintosh/OMRTWindow.h"
+#include "Macintosh/OMDialogClasses.h"
+#include "Macintosh/OMSPWindow.h"
 #include "Macintosh/OMSPDocument.h"
-#include "Macintosh/OMScriptDisplay.h"
 #include "Macintosh/OMSinglePanelWindow.h"
 #include "TxeText/Macintosh/OMTxeDocument.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
@@ -406,8 +406,8 @@ protected:
         PrintOptionsFixture::SetUp();
         OBPrintOptions::SetRunFormatAssistant(false);
         URegistrar::RegisterClass(OMTxeTextPP::class_ID, &CreateFromStream<OMTxeTextPP>);
-        URegistrar::RegisterClass(OMScriptDisplay::class_ID, &CreateFromStream<OMScriptDisplay>);
-        URegistrar::RegisterClass(OMRTWindow::class_ID, &CreateFromStream<OMRTWindow>);
+        RegisterDialogClasses();
+        OMSPWindow::RegisterClasses();
         OMSinglePanelWindow::RegisterClasses();
         OMOmbrelCommonDialogFactory::AddPrintDialogMaker(&Dialog::MakeFor);
         mDocument = OMSPDocument::Make(&mApp, {});

@@ -11,15 +11,16 @@
 #include "Core/Common/OBKey.h"
 #include "Core/Common/OBPrefsDataStore.h"
 #include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/OBTimeHandler.h"
+#include "Macintosh/OMDialogClasses.h"
 #include "Macintosh/OMDisplayMgr.h"
 #include "Macintosh/OMPanelPlaceholderView.h"
 #include "Macintosh/OMSPDocument.h"
+#include "Macintosh/OMScriptView.h"
 #include "Macintosh/OMSplitView.h"
 #include "platform/CarbonEvents.h"
-#include "platform/FrameworkClasses.h"
 #include "platform/LApplication.h"
 #include "platform/LBevelButton.h"
-#include "platform/Layouts.h"
 #include "platform/MacWindows.h"
 #include "platform/RunLoop.h"
 #include "tests/Core/Common/TemporaryFolder.h"
@@ -27,7 +28,6 @@
 #include "tests/support/MemoryPrefs.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/ScriptedResponder.h"
-#include "tests/support/TestLayoutBundle.h"
 
 #include <gtest/gtest.h>
 
@@ -37,16 +37,24 @@
 namespace {
 
 // A panel that counts how often it is told to draw its pane again.
-class CountingPanel : public OMPanelPlaceholderView {
+template <class Panel>
+class Counting : public Panel {
 public:
-    explicit CountingPanel(LStream& stream) : OMPanelPlaceholderView(stream) {}
+    explicit Counting(LStream& stream) : Panel(stream) {}
     void Refresh() override
     {
         ++refreshes;
-        OMPanelPlaceholderView::Refresh();
+        Panel::Refresh();
     }
     int refreshes = 0;
 };
+
+int RefreshesOf(OBView* panel)
+{
+    if (auto* script = dynamic_cast<Counting<OMScriptView>*>(panel))
+        return script->refreshes;
+    return dynamic_cast<Counting<OMPanelPlaceholderView>&>(*panel).refreshes;
+}
 
 class OMSPWindowTest : public MacEngineFixture {
 protected:
@@ -57,11 +65,10 @@ protected:
         new MemoryPrefs;
         delete OBPreferencesFactory::Instance();
         new OBFilePreferencesFactory("ombrel");
-        CreateNibReferenceWithCFBundle(TestLayoutBundle(), CFSTR("ScriptWindow"), &mNib);
-        UReanimator::UseLayout(mNib);
-        RegisterFrameworkClasses();
+        RegisterDialogClasses();
         OMSPWindow::RegisterClasses();
-        URegistrar::RegisterClass(OMPanelPlaceholderView::class_ID, &CreateFromStream<CountingPanel>);
+        URegistrar::RegisterClass(OMPanelPlaceholderView::class_ID, &CreateFromStream<Counting<OMPanelPlaceholderView>>);
+        URegistrar::RegisterClass(OMScriptView::class_ID, &CreateFromStream<Counting<OMScriptView>>);
         mDocument = OMSPDocument::Make(&mApp, {});
     }
     void TearDown() override
@@ -72,8 +79,6 @@ protected:
         RunLoop::Instance().RunUntilIdle();
         for (const std::int32_t key : {55, 56, 58, 59})
             OBKey::NoteKeyState(key, false);
-        UReanimator::UseLayout(nullptr);
-        DisposeNibReference(mNib);
         delete OBPrefsDataStore::Instance();
         delete OBPreferencesFactory::Instance();
         MacEngineFixture::TearDown();
@@ -83,7 +88,6 @@ protected:
     OMSPWindow& Window() { return Window(mDocument); }
     OMSplitView& Split(OMSPDocument* document = nullptr) { return *Window(document ? document : mDocument).GetSplitView(); }
     OBSPDocument& Script() { return *mDocument->GetSPDocument(); }
-    CountingPanel& Panel(OBView* view) { return dynamic_cast<CountingPanel&>(*view); }
     std::string Hint() { return dynamic_cast<LControlPane&>(*Window().FindPaneByID(OMSPWindow::kHintButtonID)).GetDescriptor(); }
     bool Enabled(CommandT command)
     {
@@ -98,7 +102,6 @@ protected:
     ScriptedResponder mResponder;
     LApplication mApp;
     TemporaryFolder mFolder;
-    IBNibRef mNib = nullptr;
     OMSPDocument* mDocument = nullptr;
 };
 
@@ -145,6 +148,18 @@ TEST_F(OMSPWindowTest, AWindowsPanelChangesMarkItsOwnDocumentModifiedAndNoOther)
     }
 }
 
+TEST_F(OMSPWindowTest, BringingAScriptWindowForwardAgainIsNoEditOfItsScript)
+{
+    OMSPDocument* other = OMSPDocument::Make(&mApp, {});
+    ASSERT_NE(other, nullptr);
+    for (OMSPDocument* front : {mDocument, other, mDocument}) {
+        Window(front).Select();
+        OBTimeHandler::Dispatch();
+    }
+    EXPECT_FALSE(mDocument->IsModified());
+    EXPECT_FALSE(other->IsModified());
+}
+
 TEST_F(OMSPWindowTest, SplittingAndSwappingThroughTheMenuMarkTheDocumentModified)
 {
     for (const CommandT command : {50304, 50307, 50306}) {
@@ -158,16 +173,16 @@ TEST_F(OMSPWindowTest, TheScriptChangingRefreshesAPanelBesideTheScriptButNotASec
 {
     Split().SetSplitMode(OBSplitView::kStacked);
     Split().SetActivePanel(Split().GetFirstPanel());
-    CountingPanel& second = Panel(Split().GetSecondPanel());
-    const auto refreshesOfScriptChanged = [&](CountingPanel& panel) {
-        const int before = panel.refreshes;
+    const auto refreshesOfScriptChanged = [&] {
+        OBView* inactive = Split().GetSecondPanel();
+        const int before = RefreshesOf(inactive);
         OBNotificationCenter::Instance().Post(kScriptChanged, &Script().GetScript());
-        return panel.refreshes - before;
+        return RefreshesOf(inactive) - before;
     };
-    EXPECT_EQ(refreshesOfScriptChanged(second), 0) << "two script panels";
+    EXPECT_EQ(refreshesOfScriptChanged(), 0) << "two script panels";
     Split().SetPanel(OBPanel::kSecond, OBView::kOutlinePanel, 0);
     Split().SetActivePanel(Split().GetFirstPanel());
-    EXPECT_EQ(refreshesOfScriptChanged(Panel(Split().GetSecondPanel())), 1) << "an outline beside the script";
+    EXPECT_EQ(refreshesOfScriptChanged(), 1) << "an outline beside the script";
 }
 
 TEST_F(OMSPWindowTest, ActivationAnnouncesTheActivePaneAndDeactivationTakesItBack)
@@ -199,7 +214,9 @@ TEST_F(OMSPWindowTest, TheWindowTakesOnlyAValidStateAndAlwaysItsCommandLock)
     invalid.SetCommandsLocked(true);
     Split().SetSplitMode(OBSplitView::kNotSplit);
     Window().SetSplitViewState(invalid);
-    EXPECT_EQ(Window().GetSplitViewState(), OBSplitViewState(0, 0, OBSplitViewState::kScriptPanel, 0, 1, 0, 0));
+    // The first state left the text in normal view.
+    EXPECT_EQ(Window().GetSplitViewState(),
+              OBSplitViewState(0, 0, OBSplitViewState::kScriptPanel, 0, 1, OBSPWindow::kNormalMode, 0));
     for (const CommandT command : {7102, 50304, 50305, 50306, 50307})
         EXPECT_FALSE(Enabled(command)) << command;
 }
@@ -215,8 +232,7 @@ TEST_F(OMSPWindowTest, AnInvalidStoredStateOpensOnOneScriptPanelInTheModeOfTheFi
 TEST_F(OMSPWindowTest, TheArrangementIsSavedWithTheScriptInEitherFormAndComesBack)
 {
     const OBSplitViewState split(260, OBSplitView::kStacked, OBSplitViewState::kScriptPanel,
-                                 OBSplitViewState::kScriptPanel, 2, OBSplitViewState::kNormalView,
-                                 OBSplitViewState::kSpeedView);
+                                 OBSplitViewState::kOutlinePanel, 2, OBSplitViewState::kNormalView, 0);
     Window().SetSplitViewState(split);
     // Reopening the first file puts this window in the background, which must keep its active panel for the second.
     for (const char* name : {"Pilot.obx", "Pilot.binary"}) {

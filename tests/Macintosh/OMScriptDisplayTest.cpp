@@ -16,7 +16,8 @@
 #include "Core/Common/OBPrefsDataStore.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
-#include "Macintosh/OMRTWindow.h"
+#include "Macintosh/OMDialogClasses.h"
+#include "Macintosh/OMSPWindow.h"
 #include "Macintosh/OMSPDocument.h"
 #include "platform/LApplication.h"
 #include "platform/MacWindows.h"
@@ -67,8 +68,9 @@ protected:
         Scheduler::Instance().NoteUserActivity();
         delete OBPrefsDataStore::Instance();
         new MemoryPrefs;
+        RegisterDialogClasses();
+        OMSPWindow::RegisterClasses();
         URegistrar::RegisterClass(OMScriptDisplay::class_ID, &CreateFromStream<CountingScriptDisplay>);
-        URegistrar::RegisterClass(OMRTWindow::class_ID, &CreateFromStream<OMRTWindow>);
         OBSmartTypeMgr::Install(&mSmartType);
         mDocument = OMSPDocument::Make(&mApp, {});
         LCommander::SwitchTarget(&Pane());
@@ -84,7 +86,7 @@ protected:
 
     CountingScriptDisplay& Pane() const
     {
-        return static_cast<CountingScriptDisplay&>(*mDocument->GetScriptWindow()->TextPane());
+        return static_cast<CountingScriptDisplay&>(*mDocument->GetSPWindow()->GetActiveTextView());
     }
     OBSPText& Text() const { return *mDocument->GetSPDocument()->GetSPText(); }
     OBScript& Script() const { return Text().Script(); }
@@ -131,7 +133,7 @@ protected:
     void SendKey(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-        QApplication::sendEvent(GetWindowWidget(mDocument->GetScriptWindow()->GetMacWindow())->windowHandle(), &press);
+        QApplication::sendEvent(GetWindowWidget(mDocument->GetSPWindow()->GetMacWindow())->windowHandle(), &press);
     }
     void Advance(OBClock::Time by)
     {
@@ -294,11 +296,14 @@ TEST_F(OMScriptDisplayTest, ALockedScriptDisablesItsChangesAndModesAndUnlockingE
 TEST_F(OMScriptDisplayTest, SmartTypeClosesOnAClickAModeSwitchAndTheLossOfTheKeyboard)
 {
     SetFourScenes();
+    // Opening the window moved the keyboard between its panes and the window; only what follows counts.
+    mSmartType.cancels = 0;
+    mSmartType.resets = 0;
     auto mouse = std::make_shared<ScriptedMouse>();
     Pane().SetMouseTracker(mouse);
     const OBGenericPoint<int> global = Pane().PortToGlobal(Pane().LocalToPort({40, 40}));
     mouse->now = {static_cast<SInt16>(global.mY), static_cast<SInt16>(global.mX)};
-    mDocument->GetScriptWindow()->ClickInContent(EventRecord{mouseDown, 0, 1, mouse->now, 0});
+    mDocument->GetSPWindow()->ClickInContent(EventRecord{mouseDown, 0, 1, mouse->now, 0});
     EXPECT_EQ(mSmartType.cancels, 1);
 
     Pane().SetDisplayMode(2);

@@ -14,6 +14,7 @@
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBTextPosition.h"
 #include "Macintosh/OMSPDocument.h"
+#include "Macintosh/OMSPWindow.h"
 #include "Macintosh/OMScriptDisplay.h"
 #include "Macintosh/OMScriptPaneCommandHandler.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
@@ -66,7 +67,7 @@ protected:
         URegistrar::RegisterClass(OMScriptDisplay::class_ID, &CreateFromStream<CountingScriptDisplay>);
         mDocument = OMSPDocument::Make(&mApp, {});
         // The document's own window steps aside for the one under test.
-        mDocument->GetScriptWindow()->Hide();
+        mDocument->GetSPWindow()->Hide();
         mWindow = ScriptPanelWindow::Make(*mDocument, Rect{60, 40, 60 + kHeight, 40 + kWidth});
     }
     void TearDown() override

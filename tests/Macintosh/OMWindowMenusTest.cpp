@@ -258,6 +258,8 @@ TEST_F(OMWindowMenusTest, NewMakesAnUntitledScriptFromTheInstalledStationeryWhil
     };
     ASSERT_TRUE(frontScript());
     frontScript()->GetSPDocument()->GetSPText()->TypeText("FADE IN:");
+    // The program is idle between a user's typing and a menu choice.
+    mApp.RunUntilIdle();
     const TemporaryFolder temporary;
     const std::string stationery = temporary.Path() + "Sitcom.obxt";
     frontScript()->WriteSafely(OBFileSpec(stationery));

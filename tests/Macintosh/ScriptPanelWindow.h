@@ -4,8 +4,7 @@
 
 #include "Macintosh/OMDialogClasses.h"
 #include "Macintosh/OMDocumentWindow.h"
-#include "Macintosh/OMRTWindow.h"
-#include "Macintosh/OMScriptDisplay.h"
+#include "Macintosh/OMSPWindow.h"
 #include "Macintosh/OMScriptView.h"
 #include "Macintosh/OMSplitView.h"
 #include "platform/MacWindows.h"
@@ -19,9 +18,7 @@ public:
     static void RegisterClasses()
     {
         RegisterDialogClasses();
-        URegistrar::RegisterClass(OMScriptDisplay::class_ID, &CreateFromStream<OMScriptDisplay>);
-        URegistrar::RegisterClass(OMScriptView::class_ID, &CreateFromStream<OMScriptView>);
-        URegistrar::RegisterClass(OMRTWindow::class_ID, &CreateFromStream<OMRTWindow>);
+        OMSPWindow::RegisterClasses();
     }
 
     // Shown, with the script panel's pane as the target; the document is the window's super-commander.
