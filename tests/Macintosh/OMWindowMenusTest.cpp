@@ -20,6 +20,11 @@
 #include "Macintosh/OMOmbrelApp.h"
 #include "Macintosh/OMScriptDisplay.h"
 #include "Macintosh/OMSPDocument.h"
+#include "Macintosh/OMSPWindow.h"
+#include "Macintosh/OMSplitView.h"
+#include "Macintosh/OMTextView.h"
+#include "Common/OBSplitViewState.h"
+#include "Common/OBTextDisplay.h"
 #include "platform/MacWindows.h"
 #include "platform/QtUserInteraction.h"
 #include "platform/RunLoop.h"
@@ -34,7 +39,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
@@ -287,6 +294,131 @@ TEST_F(OMWindowMenusTest, NewMakesAnUntitledScriptFromTheInstalledStationeryWhil
 }
 
 // Export offers the script's exports; plain text, RTF and HTML are among the formats of Save As.
+// A user's road through a script window: typing a scene, splitting it, typing in one panel while the other keeps its
+// own selection, dragging the splitter, saving and reopening.
+class ScriptWindowRoad {
+public:
+    explicit ScriptWindowRoad(OMSPWindow& window) : mWindow(window) {}
+
+    QWidget* Widget() const { return GetWindowWidget(mWindow.GetMacWindow()); }
+    OMSplitView& Split() const { return *mWindow.GetSplitView(); }
+    OBTextDisplay& Display(OBView* panel) const
+    {
+        return dynamic_cast<OBTextDisplay&>(*dynamic_cast<OMTextView&>(*panel).GetTextPane());
+    }
+    // The port lies below the menu bar.
+    QPointF WidgetPoint(int h, int v) const { return QPointF(h, v + Widget()->height() - mWindow.GetFrame().Height()); }
+    // Queued, so that a tracking loop started by a press receives it.
+    void PostMouse(QEvent::Type type, int h, int v, Qt::MouseButtons buttons) const
+    {
+        QWidget* widget = Widget();
+        const QPointF local = WidgetPoint(h, v);
+        QMetaObject::invokeMethod(
+            widget,
+            [=] {
+                QMouseEvent event(type, local, widget->mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
+                QApplication::sendEvent(widget, &event);
+            },
+            Qt::QueuedConnection);
+    }
+    void Press(int h, int v) const
+    {
+        const QPointF local = WidgetPoint(h, v);
+        QMouseEvent press(QEvent::MouseButtonPress, local, Widget()->mapToGlobal(local), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Widget(), &press);
+        RunLoop::Instance().RunUntilIdle();
+    }
+    void Type(const QString& letters) const
+    {
+        for (const QChar letter : letters) {
+            const int key = letter == '\r' ? int(Qt::Key_Return) : letter.toUpper().unicode();
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, letter);
+            QApplication::sendEvent(Widget()->windowHandle(), &press);
+        }
+    }
+    // Dark pixels of text inside the panel's pane, as the window shows it.
+    int InkIn(OBView* panel) const
+    {
+        mWindow.DrawPanes();
+        const QImage& port = GetWindowPortImage(mWindow.GetMacWindow());
+        const Drawing::Rect frame = dynamic_cast<OMTextView&>(*panel).GetTextPane()->CalcPortFrameRect();
+        int ink = 0;
+        for (int v = frame.top; v < frame.bottom; ++v)
+            for (int h = frame.left; h < frame.right; ++h)
+                ink += qGray(port.pixel(h, v)) < 0x60 ? 1 : 0;
+        return ink;
+    }
+
+private:
+    OMSPWindow& mWindow;
+};
+
+TEST_F(OMWindowMenusTest, AScriptTypedInTwoPanelsKeepsItsPanelsAndSplitterThroughSavingAndReopening)
+{
+    QWidget* shown = ShownWindow("Untitled Document");
+    ASSERT_TRUE(shown);
+    auto* scriptWindow = dynamic_cast<OMSPWindow*>(LWindow::FetchWindowObject(GetWindowFromWidget(shown)));
+    ASSERT_TRUE(scriptWindow);
+    const ScriptWindowRoad road(*scriptWindow);
+    OBSPText& text = *scriptWindow->GetSPText();
+    road.Type("int. house - day\rJohn waits.");
+    mApp.RunUntilIdle();
+    EXPECT_EQ(text.GetText(gDocumentRangeSpec, false, false).substr(16), "\rJohn waits.");
+    EXPECT_EQ(text.ElementAt(OBRangeSpec(0)).GetName(), "Scene Heading");
+    EXPECT_EQ(text.ElementAt(OBRangeSpec(18)).GetName(), "Action");
+
+    Choose(shown, "View", "Split Horizontally");
+    mApp.RunUntilIdle();
+    OMSplitView& split = road.Split();
+    ASSERT_EQ(split.GetSplitMode(), OBSplitView::kStacked);
+    EXPECT_TRUE(Item(shown, "View", "Split Horizontally")->isChecked());
+    OBView* first = split.GetFirstPanel();
+    OBView* second = split.GetSecondPanel();
+    ASSERT_EQ(second->GetPanelType(), OBView::kScriptPanel);
+
+    // A click makes the second panel the one typed in; the first keeps its own caret at the end.
+    const Drawing::Rect secondPane = dynamic_cast<OMTextView&>(*second).GetTextPane()->CalcPortFrameRect();
+    road.PostMouse(QEvent::MouseButtonRelease, secondPane.left + 40, secondPane.top + 40, Qt::NoButton);
+    road.Press(secondPane.left + 40, secondPane.top + 40);
+    ASSERT_EQ(split.GetActivePanel(), second);
+    const OBGenericRange<int> firstSelection = road.Display(first).GetSelectionPair();
+    road.Type("DUSK ");
+    mApp.RunUntilIdle();
+    EXPECT_NE(text.GetText(gDocumentRangeSpec, false, false).find("DUSK"), std::string::npos);
+    EXPECT_EQ(road.Display(first).GetSelectionPair(), firstSelection) << "the first panel keeps its own selection";
+    EXPECT_NE(road.Display(second).GetSelectionPair(), firstSelection);
+
+    // The band follows the mouse and stays where the last move put it.
+    const int band = split.GetSplitterPosition();
+    road.PostMouse(QEvent::MouseMove, 60, band + 80, Qt::LeftButton);
+    road.PostMouse(QEvent::MouseButtonRelease, 60, band + 400, Qt::NoButton);
+    road.Press(60, band + 3);
+    EXPECT_EQ(split.GetSplitterPosition(), band + 80);
+
+    const OBSplitViewState arranged(split);
+    EXPECT_EQ(arranged.GetActivePanel(), 2);
+    const TemporaryFolder temporary;
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    chosen.mPaths = {temporary.Path() + "Road.obx"};
+    chosen.mFilterIndex = 0;
+    ScriptedResponder responder;
+    responder.Then(OBQuestion::Kind::SaveAs, chosen);
+    Choose(shown, "File", "Save As…");
+    mApp.RunUntilIdle();
+    Choose(shown, "File", "Close");
+    mApp.RunUntilIdle();
+    EXPECT_EQ(responder.Asked().size(), 1u);
+
+    OMSPDocument* reopened = OMSPDocument::Make(&mApp, OBFileSpec(temporary.Path() + "Road.obx"));
+    ASSERT_TRUE(reopened);
+    mApp.RunUntilIdle();
+    const ScriptWindowRoad again(*reopened->GetSPWindow());
+    EXPECT_EQ(OBSplitViewState(again.Split()), arranged);
+    EXPECT_GT(again.InkIn(again.Split().GetActivePanel()), 0);
+}
+
 TEST_F(OMWindowMenusTest, ExportAndSaveAsWriteTheScriptInTheFormatTheChosenNameSays)
 {
     QWidget* window = ShownWindow("Untitled Document");
