@@ -8,9 +8,7 @@
 #include "Core/Common/OBNotificationCenter.h"
 #include "Core/Common/OBParagraphDesc.h"
 #include "Core/Common/OBFile.h"
-#include "Core/Common/OBFilePreference.h"
 #include "Core/Common/OBPreference.h"
-#include "Core/Common/OBPrefsDataStore.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBStringUtil.h"
@@ -108,10 +106,7 @@ protected:
     void SetUp() override
     {
         MacEngineFixture::SetUp();
-        delete OBPrefsDataStore::Instance();
-        new MemoryPrefs;
-        delete OBPreferencesFactory::Instance();
-        new OBFilePreferencesFactory("ombrel");
+        InstallMemoryPrefs();
         if (OBSaveAsFormatPromptFactory::Instance() == nullptr)
             new OMSaveAsFormatPromptFactory;
         URegistrar::RegisterClass(OMTxeTextPP::class_ID, &CreateFromStream<OMTxeTextPP>);
@@ -129,8 +124,7 @@ protected:
             document->Close();
         OBDocument::SetFileOpener({});
         RunLoop::Instance().RunUntilIdle();
-        delete OBPrefsDataStore::Instance();
-        delete OBPreferencesFactory::Instance();
+        RemoveMemoryPrefs();
         MacEngineFixture::TearDown();
     }
 

@@ -6,9 +6,7 @@
 #include "Common/OBSPDocument.h"
 #include "Common/OBSPText.h"
 #include "Common/OBSPTextEngineHooks.h"
-#include "Core/Common/OBFilePreference.h"
 #include "Core/Common/OBPreference.h"
-#include "Core/Common/OBPrefsDataStore.h"
 #include "Core/Common/OBTextPosition.h"
 #include "Core/Macintosh/OMOmbrelCommonDialogFactory.h"
 #include "Core/Macintosh/OMPrintSpec.h"
@@ -57,17 +55,13 @@ protected:
     void SetUp() override
     {
         MacEngineFixture::SetUp();
-        delete OBPrefsDataStore::Instance();
-        new MemoryPrefs;
-        delete OBPreferencesFactory::Instance();
-        new OBFilePreferencesFactory("ombrel");
+        InstallMemoryPrefs();
         OBPrintOptions::Get().Clear();
     }
     void TearDown() override
     {
         OBPrintOptions::Get().Clear();
-        delete OBPreferencesFactory::Instance();
-        delete OBPrefsDataStore::Instance();
+        RemoveMemoryPrefs();
         MacEngineFixture::TearDown();
     }
 

@@ -7,9 +7,7 @@
 #include "Common/OBSPText.h"
 #include "Common/OBScript.h"
 #include "Common/OBSplitViewState.h"
-#include "Core/Common/OBFilePreference.h"
 #include "Core/Common/OBKey.h"
-#include "Core/Common/OBPrefsDataStore.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBTimeHandler.h"
 #include "Macintosh/OMDialogClasses.h"
@@ -61,10 +59,7 @@ protected:
     void SetUp() override
     {
         MacEngineFixture::SetUp();
-        delete OBPrefsDataStore::Instance();
-        new MemoryPrefs;
-        delete OBPreferencesFactory::Instance();
-        new OBFilePreferencesFactory("ombrel");
+        InstallMemoryPrefs();
         RegisterDialogClasses();
         OMSPWindow::RegisterClasses();
         URegistrar::RegisterClass(OMPanelPlaceholderView::class_ID, &CreateFromStream<Counting<OMPanelPlaceholderView>>);
@@ -79,8 +74,7 @@ protected:
         RunLoop::Instance().RunUntilIdle();
         for (const std::int32_t key : {55, 56, 58, 59})
             OBKey::NoteKeyState(key, false);
-        delete OBPrefsDataStore::Instance();
-        delete OBPreferencesFactory::Instance();
+        RemoveMemoryPrefs();
         MacEngineFixture::TearDown();
     }
 

@@ -1,6 +1,7 @@
 // Settings kept in memory, so that no test touches the user's preferences.
 #pragma once
 
+#include "Core/Common/OBFilePreference.h"
 #include "Core/Common/OBPrefsDataStore.h"
 #include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBMemObject.h"
@@ -32,3 +33,18 @@ public:
     }
     std::map<std::string, std::vector<std::uint8_t>> mBytes;
 };
+
+// Settings in memory and preference files named after the program, in place of those installed before.
+inline void InstallMemoryPrefs()
+{
+    delete OBPrefsDataStore::Instance();
+    new MemoryPrefs;
+    delete OBPreferencesFactory::Instance();
+    new OBFilePreferencesFactory("ombrel");
+}
+
+inline void RemoveMemoryPrefs()
+{
+    delete OBPreferencesFactory::Instance();
+    delete OBPrefsDataStore::Instance();
+}
