@@ -4,6 +4,7 @@
 #include "Common/OBSPText.h"
 #include "Common/OBSplitViewState.h"
 #include "Common/OBTextDisplay.h"
+#include "Core/Common/OBIgnoreUncapPolicy.h"
 #include "Core/Common/OBKey.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Macintosh/OMThemeTextBox.h"
@@ -12,6 +13,7 @@
 #include "Macintosh/OMScriptView.h"
 #include "Macintosh/OMSplitView.h"
 #include "Macintosh/OMTextView.h"
+#include "TxeText/Common/OBTxeTextSpellMgr.h"
 #include "TxeText/Macintosh/OMTxeDocument.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/LBevelButton.h"
@@ -72,9 +74,19 @@ void OMSPWindow::FinishCreateSelf()
     mHintButton = dynamic_cast<LCmdBevelButton*>(FindPaneByID(kHintButtonID));
     OMDocumentWindow::FinishCreateSelf();
     SetSplitView(mSplitView);
-    if (!mSplitView)
+    if (mSplitView)
+        mSplitView->SetSuperCommander(this);
+    ShareSpellManager();
+}
+
+void OMSPWindow::ShareSpellManager()
+{
+    OBSPDocument* document = GetSPDocument();
+    if (!document)
         return;
-    mSplitView->SetSuperCommander(this);
+    // Every word is held to the rule on small letters at a sentence's start.
+    boost::shared_ptr<OBIgnoreUncapPolicy> policy(new OBIgnoreUncapPolicy);
+    document->SetSpellManager(std::make_shared<OBTxeTextSpellMgr>(document->GetSPText(), policy));
 }
 
 void OMSPWindow::PlaceContent(LView& content)

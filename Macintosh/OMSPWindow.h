@@ -96,6 +96,8 @@ private:
     static OSStatus HandleDeactivated(EventHandlerCallRef next, EventRef event, void* window);
     void Deactivated();
     void PlaceContent(LView& content);
+    // The document checks the spelling of its script through a manager over the script's text.
+    void ShareSpellManager();
     // Null when the panel is no text view.
     static OMTextView* TextViewOf(OBView* panel);
     // A script panel made or restored before the text was read shows the text's selection and typing font as read.

@@ -16,6 +16,7 @@
 #include "Macintosh/OMSPDocument.h"
 #include "Macintosh/OMScriptView.h"
 #include "Macintosh/OMSplitView.h"
+#include "TxeText/Common/OBTxeTextSpellMgr.h"
 #include "platform/CarbonEvents.h"
 #include "platform/LApplication.h"
 #include "platform/LBevelButton.h"
@@ -112,6 +113,8 @@ TEST_F(OMSPWindowTest, ANewScriptOpensOnOneScriptPanelInTheModeItsLayoutSuitsWit
     EXPECT_EQ(OMSPWindow::FromView(dynamic_cast<LPane&>(*first)), &Window());
     EXPECT_EQ(OMSPWindow::DocumentOfView(dynamic_cast<LPane&>(*first)), &Script());
     EXPECT_FALSE(mDocument->IsModified());
+    ASSERT_NE(Script().SpellManager(), nullptr);
+    EXPECT_EQ(Script().SpellManager()->Text(), Script().GetSPText());
     OMDisplayMgr manager;
     EXPECT_EQ(manager.GetActiveSplitView(), &Split());
 }
@@ -194,6 +197,11 @@ TEST_F(OMSPWindowTest, ActivationAnnouncesTheActivePaneAndDeactivationTakesItBac
     const std::vector<std::pair<std::string, const void*>> expected{{OMSPWindow::kPaneDeactivated, pane},
                                                                     {kPaneActivated, nullptr}};
     EXPECT_EQ(recorder.Posts(), expected);
+
+    LCommander::SwitchTarget(mDocument);
+    LCommander* target = Window().MakeActivePanelTarget();
+    EXPECT_EQ(target, dynamic_cast<OMView&>(*Split().GetActivePanel()).GetTargetCommander());
+    EXPECT_EQ(LCommander::GetTarget(), target);
 }
 
 TEST_F(OMSPWindowTest, TheWindowTakesOnlyAValidStateAndAlwaysItsCommandLock)
