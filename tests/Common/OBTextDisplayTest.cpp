@@ -73,6 +73,17 @@ TEST_F(OBTextDisplayTest, EachDisplayPutsItsOwnSelectionBackWhenActivatedOrDrawi
     EXPECT_EQ(mFirst->GetSelectionPair(), (OBGenericRange<int>{0, 4}));
 }
 
+// Taking the text over is no edit: a document whose pane is activated again has nothing new to save.
+TEST_F(OBTextDisplayTest, ActivatingADisplayWithACaretLeavesTheTextUnchanged)
+{
+    Select(5, 5);
+    Posts changes(kTextChanged, static_cast<OBTextInterface*>(&Text()));
+    mSecond->Activate();
+    mFirst->Activate();
+    EXPECT_EQ(changes.count, 0);
+    EXPECT_EQ(Selection(), (OBGenericRange<int>{5, 5}));
+}
+
 TEST_F(OBTextDisplayTest, OnlyTheTargetFollowsTheTextsSelection)
 {
     mSecond->mTarget = false;
