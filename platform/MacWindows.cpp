@@ -578,13 +578,31 @@ void ShowWindowPortImage(WindowRef window)
     window->widget->update();
 }
 
+namespace {
+
+// Qt takes a window's modality only when the window is next shown.
+OSStatus ChangeModality(WindowRef window, Qt::WindowModality modality)
+{
+    if (!window)
+        return paramErr;
+    const bool shown = window->widget->isVisible();
+    window->widget->hide();
+    window->widget->setWindowModality(modality);
+    if (shown)
+        window->widget->show();
+    return noErr;
+}
+
+} // namespace
+
 OSStatus RunAppModalLoopForWindow(WindowRef window)
 {
     if (!window)
         return paramErr;
     const auto quit = std::make_shared<bool>(false);
     window->modalQuit = quit;
-    window->widget->setWindowModality(Qt::ApplicationModal);
+    // A window already shown would otherwise leave the windows behind it open to keys and clicks.
+    ChangeModality(window, Qt::ApplicationModal);
     window->widget->show();
     // A pass that throws leaves the loop; the window, if it still exists, stops being modal.
     struct EndOnFailure {
@@ -613,23 +631,6 @@ OSStatus QuitAppModalLoopForWindow(WindowRef window)
     window->widget->setWindowModality(Qt::NonModal);
     return noErr;
 }
-
-namespace {
-
-// Qt takes a window's modality only when the window is next shown.
-OSStatus ChangeModality(WindowRef window, Qt::WindowModality modality)
-{
-    if (!window)
-        return paramErr;
-    const bool shown = window->widget->isVisible();
-    window->widget->hide();
-    window->widget->setWindowModality(modality);
-    if (shown)
-        window->widget->show();
-    return noErr;
-}
-
-} // namespace
 
 OSStatus BeginAppModalStateForWindow(WindowRef window)
 {

@@ -12,6 +12,7 @@
 #include "tests/support/TestLayoutBundle.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
@@ -242,15 +243,19 @@ TEST_F(OMCWindowTest, ModalDialogEndsOnItsDismissingCommands)
     OMCModalDialog dialog(MakeWindow("Confirm"));
     UInt32 resultMeanwhile = 0;
     bool visibleMeanwhile = false;
+    // Keys and clicks meant for the dialog must not reach the windows behind it.
+    bool blocksOthersMeanwhile = false;
     WhileModal({[&] { Send(dialog.GetWindowRef(), FourCC("abcd")); },
                 [&] {
                     resultMeanwhile = dialog.GetResult();
                     visibleMeanwhile = dialog.IsVisible();
+                    blocksOthersMeanwhile = QApplication::activeModalWidget() == GetWindowWidget(dialog.GetWindowRef());
                 },
                 [&] { static_cast<QPushButton*>(dialog.GetControl(6).GetControlRef())->click(); }});
     EXPECT_EQ(dialog.RunModal(false), OMCModalDialog::kOK);
     EXPECT_EQ(resultMeanwhile, FourCC("abcd"));
     EXPECT_TRUE(visibleMeanwhile);
+    EXPECT_TRUE(blocksOthersMeanwhile);
     EXPECT_FALSE(dialog.IsVisible());
 }
 
