@@ -10,25 +10,12 @@
 #include "text-engine/txeShape.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 using Document = txeMemoryUse<txeDocument>;
 
-
-// The top of the visual line holding the offset.
-std::int32_t LineTop(txeDocument* document, std::int32_t offset)
-{
-    std::int32_t blockIndex = 0;
-    txeTextBlock* found = txeFindBlock(document, offset, &blockIndex, txeLoadText::Yes);
-    txeBuildBlockLines(document, found, nullptr, kTxeLayOutChanged);
-    const txeTextBlock block = *found;
-    txeUnuseMemory(document->blocks);
-    const txeOffsetPair records = txeVisualLineRecords(block, offset);
-    txeLineRecord line;
-    txeGetRecord(block.lineRecords, records.start, &line);
-    return line.bounds.top;
-}
 
 // The page-shape rectangle at the index, as the shape holds it.
 txeRect ShapeRect(txeDocument* document, std::int32_t index)
@@ -57,6 +44,32 @@ txeRect DecorationRect(txeDocument* document, std::int32_t index)
     return rect;
 }
 
+// Where a printed page's text starts: the top of the page-shape rectangle that the line at the offset lies in, moved
+// to its page, or the bottom of the line before when that one lies in the same rectangle. The line is given back.
+std::int32_t PageTextTop(txeDocument* document, std::int32_t offset, txeLineRecord& line)
+{
+    std::int32_t blockIndex = 0;
+    txeTextBlock* found = txeFindBlock(document, offset, &blockIndex, txeLoadText::Yes);
+    txeBuildBlockLines(document, found, nullptr, kTxeLayOutChanged);
+    const txeTextBlock block = *found;
+    std::optional<txeLineRecord> before;
+    if (blockIndex > 0)
+        before = (found - 1)->lastLineCopy;
+    txeUnuseMemory(document->blocks);
+    const txeOffsetPair records = txeVisualLineRecords(block, offset);
+    txeGetRecord(block.lineRecords, records.start, &line);
+    if (records.start > 0) {
+        before.emplace();
+        txeGetRecord(block.lineRecords, records.start - 1, &*before);
+    }
+    if (before && before->shapeIndex == line.shapeIndex)
+        return before->bounds.bottom;
+    const txeRect rect = ShapeRect(document, static_cast<std::int32_t>(line.shapeIndex));
+    txePoint page;
+    txePageOffset(&page, document, static_cast<std::int32_t>(line.shapeIndex));
+    return rect.top + page.v;
+}
+
 } // namespace
 
 std::int32_t txePrintPage(txeMemory handle, txeGraphicDevice* device, std::int32_t start, const txeRect* page,
@@ -67,14 +80,15 @@ std::int32_t txePrintPage(txeMemory handle, txeGraphicDevice* device, std::int32
     if (start >= document->textSize)
         return 0;
     txeUpdateDocumentHeight(document.get(), txeLayOutLast::Yes);
-    const std::int32_t textTop = LineTop(document.get(), start);
+    txeLineRecord firstLine{};
+    const std::int32_t textTop = PageTextTop(document.get(), start, firstLine);
     txeRect area;
     txeShapeBounds(&area, document->pageArea);
     const txeGraphicDevice savedDevice = document->device;
     const txePoint savedOrigin = document->drawingOrigin;
     if (device)
         document->device = *device;
-    // The line at the start lands on the page rectangle's top, the page area's left on its left.
+    // The page's text top lands on the page rectangle's top, the page area's left on its left.
     document->drawingOrigin = {document->device.origin.v - (page->top - textTop),
                                document->device.origin.h - (page->left - area.left)};
     const txeMemory visible = txeNewShape(document->globals->memory, page);
@@ -82,6 +96,9 @@ std::int32_t txePrintPage(txeMemory handle, txeGraphicDevice* device, std::int32
     const std::int32_t next =
         txeUpdateDisplay(document.get(), nullptr, start, -1, visible, nullptr,
                          drawMode == kTxeDrawDefault ? kTxeDrawClean : drawMode, txeCaretAfter::Leave);
+    // Headers, footers and the marks of a page that breaks belong to the printed sheet as much as its lines; a
+    // neighbouring page's are not this sheet's, however near they come.
+    txeDrawPageExtrasOf(document.get(), txePageOf(document.get(), firstLine.shapeIndex), drawMode);
     document->attributes &= ~kTxePrinting;
     txeDisposeShape(visible);
     document->drawingOrigin = savedOrigin;

@@ -469,6 +469,18 @@ void txeDrawPageExtras(txeDocument* document, txeGraphicDevice* device, const tx
     document->attributes2 &= ~kTxePageExtrasDue;
 }
 
+void txeDrawPageExtrasOf(txeDocument* document, std::int32_t page, txeDrawMode mode)
+{
+    if (mode == kTxeDrawNone)
+        return;
+    txeBeginDraw(document, nullptr);
+    const std::int32_t lastPage = PageLayout(document) ? LastTextPage(document) : 0;
+    const txePoint origin = document->drawingOrigin;
+    document->hooks.DrawPageAreaHook(document, document->pageArea, 1, page, &origin,
+                                     mode == kTxeDrawDefault ? kTxeDrawErase : mode, page == lastPage ? -1 : 0);
+    txeEndDraw(document, nullptr);
+}
+
 void txeDrawPageAreas(txeDocument* document, txeMemory pageAreas, std::int32_t count, std::int32_t page,
                       const txePoint* origin)
 {

@@ -41,6 +41,8 @@ void txeDisplay(txeMemory document, txeGraphicDevice* device, txeMemory visibleA
 
 void txeDrawPageExtras(txeDocument* document, txeGraphicDevice* device, const txePoint* scrollDelta,
                        txeMemory visibleArea, txeDrawMode mode);
+// The extras of the one page, on the document's device at its drawing origin.
+void txeDrawPageExtrasOf(txeDocument* document, std::int32_t page, txeDrawMode mode);
 // The page extras of mode -32: each page area of the page drawn through the page decorations.
 void txeDrawPageAreas(txeDocument* document, txeMemory pageAreas, std::int32_t count, std::int32_t page,
                       const txePoint* origin);

@@ -1,6 +1,7 @@
 // One script breaks its lines and pages alike on an offscreen window port, in a PDF and in a print to a file through
-// the printer's path: the engine draws the same characters at the same places on each, and the PDFs hold the screen's
-// lines with every word where the layout measured it.
+// the printer's path: the engine draws the same characters at the same places on each, the PDFs hold the screen's
+// lines with every word where the layout measured it, and each sheet carries the header and the (MORE), (CONT'D)
+// and CONTINUED marks of its page where the screen shows them.
 #include "Common/OBPrintOptions.h"
 #include "Common/OBPrintScript.h"
 #include "Common/OBSPDocument.h"
@@ -59,49 +60,76 @@ public:
         OMTextEngineGraphics::DrawCharacters(text, count, lefts, baseline);
     }
 
-    // The characters drawn since the last call, as words on pages: a page ends where drawing goes back to the top of
-    // the sheet (a header's pieces may go back a little).
+    // The drawing that follows belongs to a new page.
+    void StartPage() { mPageStarts.push_back(mDrawn.size()); }
+
+    // The characters drawn since the last call, as words on pages, each page's lines from top to bottom.
     std::vector<Page> TakePages()
     {
         std::vector<Page> pages;
-        std::map<int, std::vector<Drawn>> lines;
-        const auto endPage = [&] {
-            if (lines.empty())
-                return;
-            pages.emplace_back();
-            for (auto& [baseline, characters] : lines) {
-                std::stable_sort(characters.begin(), characters.end(),
-                                 [](const Drawn& a, const Drawn& b) { return a.left < b.left; });
-                for (const Drawn& drawn : characters) {
-                    const bool blank = drawn.character == ' ';
-                    if (!blank && (pages.back().empty() || pages.back().back().baseline != baseline ||
-                                   std::exchange(mAfterBlank, false)))
-                        pages.back().push_back({"", static_cast<double>(drawn.left), static_cast<double>(baseline)});
-                    if (blank)
-                        mAfterBlank = true;
-                    else
-                        pages.back().back().text += drawn.character;
-                }
-                mAfterBlank = false;
-            }
-            lines.clear();
-        };
-        int previous = -1;
-        for (const Drawn& drawn : std::exchange(mDrawn, {})) {
-            if (drawn.baseline < previous - kBackToTheTop)
-                endPage();
-            previous = drawn.baseline;
-            lines[drawn.baseline].push_back(drawn);
+        const std::vector<Drawn> drawn = std::exchange(mDrawn, {});
+        const std::vector<std::size_t> starts = std::exchange(mPageStarts, {});
+        for (std::size_t page = 0; page < starts.size(); ++page) {
+            const std::size_t end = page + 1 < starts.size() ? starts[page + 1] : drawn.size();
+            std::map<int, std::vector<Drawn>> lines;
+            for (std::size_t index = starts[page]; index < end; ++index)
+                lines[drawn[index].baseline].push_back(drawn[index]);
+            pages.push_back(WordsOf(lines));
         }
-        endPage();
         return pages;
     }
 
 private:
-    static constexpr int kBackToTheTop = 300;
+    static Page WordsOf(std::map<int, std::vector<Drawn>>& lines)
+    {
+        Page page;
+        for (auto& [baseline, characters] : lines) {
+            std::stable_sort(characters.begin(), characters.end(),
+                             [](const Drawn& a, const Drawn& b) { return a.left < b.left; });
+            bool afterBlank = false;
+            for (const Drawn& drawn : characters) {
+                const bool blank = drawn.character == ' ';
+                if (!blank && (page.empty() || page.back().baseline != baseline || std::exchange(afterBlank, false)))
+                    page.push_back({"", static_cast<double>(drawn.left), static_cast<double>(baseline)});
+                if (blank)
+                    afterBlank = true;
+                else
+                    page.back().text += drawn.character;
+            }
+        }
+        return page;
+    }
 
     std::vector<Drawn> mDrawn;
-    bool mAfterBlank = false;
+    std::vector<std::size_t> mPageStarts;
+};
+
+// A job whose pages the recorder is told of as they begin.
+class PageMarkingContext : public OBPrintContextImp {
+public:
+    PageMarkingContext(std::unique_ptr<OBPrintContextImp> job, RecordingEngineGraphics& recorder)
+        : mJob(std::move(job)), mRecorder(recorder)
+    {
+    }
+
+    bool BeginDocument(const std::string& title) override { return mJob->BeginDocument(title); }
+    bool EndDocument() override { return mJob->EndDocument(); }
+    void AbortDocument() override { mJob->AbortDocument(); }
+    void BeginPage() override
+    {
+        mRecorder.StartPage();
+        mJob->BeginPage();
+    }
+    void EndPage() override { mJob->EndPage(); }
+    OBGraphics GetGraphics() override { return mJob->GetGraphics(); }
+    OBGenericRect<int> GetPaperRect() override { return mJob->GetPaperRect(); }
+    OBGenericRect<int> GetPageRect() override { return mJob->GetPageRect(); }
+    OBGenericPoint<int> GetPaperOrigin() override { return mJob->GetPaperOrigin(); }
+    void Finish() override { mJob->Finish(); }
+
+private:
+    std::unique_ptr<OBPrintContextImp> mJob;
+    RecordingEngineGraphics& mRecorder;
 };
 
 QString OutputOf(const QString& program, const QStringList& arguments)
@@ -177,6 +205,38 @@ std::vector<Page> Printable(const std::vector<Page>& pages, const OBGenericRect<
     return inside;
 }
 
+using Paragraphs = std::vector<std::pair<std::int32_t, std::string>>;
+
+// Scenes of action and short speeches, long enough to wrap and to fill several pages.
+Paragraphs ShortSpeeches()
+{
+    Paragraphs paragraphs;
+    for (int scene = 1; scene <= 14; ++scene) {
+        paragraphs.push_back({OBElement::kSceneHeading, "INT. HOUSE " + std::to_string(scene) + " - NIGHT"});
+        paragraphs.push_back({OBElement::kAction, "The rain keeps falling on the old house, and the wind "
+                                                  "rattles every window of the kitchen while Mary waits."});
+        paragraphs.push_back({OBElement::kCharacter, "MARY"});
+        paragraphs.push_back({OBElement::kDialogue, "Where were you all night? I kept the light on."});
+        paragraphs.push_back({OBElement::kAction, "John shrugs. He hangs his wet coat by the door."});
+    }
+    return paragraphs;
+}
+
+// One scene whose action fills most of the first page and whose speech runs on over the break.
+Paragraphs SpeechOverAPageBreak()
+{
+    Paragraphs paragraphs{{OBElement::kSceneHeading, "INT. ATTIC - NIGHT"}};
+    for (int line = 0; line < 12; ++line)
+        paragraphs.push_back({OBElement::kAction, "Dust drifts through a shaft of light and settles on the boxes."});
+    paragraphs.push_back({OBElement::kCharacter, "MARA"});
+    std::string speech = "Listen to me.";
+    for (int sentence = 0; sentence < 20; ++sentence)
+        speech += " Who left the window open? I told you to close it.";
+    paragraphs.push_back({OBElement::kDialogue, speech});
+    paragraphs.push_back({OBElement::kAction, "Mara shuts the window."});
+    return paragraphs;
+}
+
 class ScriptPrintLayoutTest : public MacEngineFixtureOver<RecordingEngineGraphics> {
 protected:
     void SetUp() override
@@ -186,7 +246,6 @@ protected:
         new MemoryPrefs;
         mDocument = std::make_unique<OBSPDocument>(&mPlatform);
         mKeptSettings = Record().GetPrintSettings();
-        WriteScript();
     }
     void TearDown() override
     {
@@ -198,21 +257,7 @@ protected:
 
     OBSPDocument& Script() const { return *mDocument; }
     OBSPText& Text() const { return *Script().GetSPText(); }
-
-    // Scenes of action and short speeches, long enough to wrap and to fill several pages.
-    void WriteScript()
-    {
-        std::vector<std::pair<std::int32_t, std::string>> paragraphs;
-        for (int scene = 1; scene <= 14; ++scene) {
-            paragraphs.push_back({OBElement::kSceneHeading, "INT. HOUSE " + std::to_string(scene) + " - NIGHT"});
-            paragraphs.push_back({OBElement::kAction, "The rain keeps falling on the old house, and the wind "
-                                                      "rattles every window of the kitchen while Mary waits."});
-            paragraphs.push_back({OBElement::kCharacter, "MARY"});
-            paragraphs.push_back({OBElement::kDialogue, "Where were you all night? I kept the light on."});
-            paragraphs.push_back({OBElement::kAction, "John shrugs. He hangs his wet coat by the door."});
-        }
-        SetScriptParagraphs(Script().GetScript(), paragraphs);
-    }
+    void Write(const Paragraphs& paragraphs) { SetScriptParagraphs(Script().GetScript(), paragraphs); }
 
     Printing::PrintRecord& Record() const
     {
@@ -224,20 +269,22 @@ protected:
         const OBGenericRect<int> paper = OMPrintContext::PaperRectOf(Record());
         Drawing::ImagePort port(paper.mDimension.mWidth, paper.mDimension.mHeight);
         OBGraphics graphics(std::make_unique<OMGraphicsImp>(port));
-        OBPrintContext job(std::make_unique<OBPrintPreviewContext>(graphics, OMPrintContext::PageRectOf(Record())));
-        EXPECT_TRUE(OBPrintScript(job, Script(), "", false).Run());
+        Print(std::make_unique<OBPrintPreviewContext>(graphics, OMPrintContext::PageRectOf(Record())));
         return mGraphics.TakePages();
     }
     std::vector<Page> InPdf(const QString& pdf)
     {
-        OBPrintContext job(OBPDFFactory::Get().NewPrintToPDFContext(Script().GetPrintSpec(),
-                                                                     OBFileSpec(pdf.toStdString())));
-        EXPECT_TRUE(OBPrintScript(job, Script(), "", false).Run());
-        job.Finish();
+        Print(OBPDFFactory::Get().NewPrintToPDFContext(Script().GetPrintSpec(), OBFileSpec(pdf.toStdString())));
         return mGraphics.TakePages();
     }
+    void Print(std::unique_ptr<OBPrintContextImp> context)
+    {
+        OBPrintContext job(std::make_unique<PageMarkingContext>(std::move(context), mGraphics));
+        EXPECT_TRUE(OBPrintScript(job, Script(), "", false).Run());
+        job.Finish();
+    }
     // Through the script's print manager and its print dialog, printing to the file.
-    std::vector<Page> PrintedToFile(const QString& pdf)
+    void PrintToFile(const QString& pdf)
     {
         OBAnswer toFile;
         toFile.mChoice = OBAnswer::kOK;
@@ -245,7 +292,71 @@ protected:
         mResponder.Then(OBQuestion::Kind::Print, toFile);
         OBPrintOptions::SetRunFormatAssistant(false);
         EXPECT_TRUE(Script().MakePrintMgr()->Print(0));
-        return mGraphics.TakePages();
+        mGraphics.TakePages();
+    }
+
+    // The lines a sheet shows, top to bottom: the header, then the marks of a page that breaks a scene or a speech
+    // around the lines of text that the screen drew.
+    std::vector<std::string> SheetLines(std::int32_t pageIndex, const Page& drawn)
+    {
+        const OBPageMarks marks = Text().PageMarks(pageIndex);
+        std::vector<std::string> lines;
+        const auto add = [&lines](const std::string& line) {
+            if (!line.empty())
+                lines.push_back(line);
+        };
+        const std::vector<std::string> drawnLines = LinesOf(drawn);
+        // From the second page on, the stationery's header, the page number and a full stop, heads the sheet.
+        const bool header = pageIndex > 0 && !drawnLines.empty();
+        if (header) {
+            EXPECT_EQ(drawnLines.front(), std::to_string(pageIndex + 1) + ".");
+            add(drawnLines.front());
+        }
+        add(marks.sceneTop);
+        add(marks.characterContinued);
+        for (auto line = drawnLines.begin() + (header ? 1 : 0); line != drawnLines.end(); ++line)
+            add(*line);
+        add(marks.more);
+        add(marks.sceneBottom);
+        return lines;
+    }
+
+    // Compares, page by page, the screen with a PDF of the same script and with one printed to a file.
+    void ExpectSheetsAlike(const std::vector<Page>& screen)
+    {
+        const QString pdf = mFolder.filePath("Script.pdf");
+        const QString printed = mFolder.filePath("Printed.pdf");
+        const std::vector<Page> inPdf = InPdf(pdf);
+        PrintToFile(printed);
+        ASSERT_EQ(inPdf.size(), screen.size());
+        // Paper shows only what lies inside the printable area.
+        const std::vector<Page> printable = Printable(screen, OMPrintContext::PageRectOf(Record()));
+        for (const QString& file : {pdf, printed}) {
+            const std::vector<std::vector<std::string>> lines = LayoutLines(file);
+            const std::vector<Page> boxes = WordBoxes(file);
+            ASSERT_EQ(lines.size(), screen.size()) << file.toStdString();
+            ASSERT_EQ(boxes.size(), screen.size()) << file.toStdString();
+            for (std::size_t page = 0; page < screen.size(); ++page) {
+                EXPECT_EQ(lines[page], SheetLines(static_cast<std::int32_t>(page), printable[page]))
+                    << file.toStdString() << " page " << page + 1;
+                ExpectWordsAtTheirPlaces(boxes[page], printable[page]);
+            }
+        }
+        for (std::size_t page = 0; page < screen.size(); ++page)
+            EXPECT_EQ(LinesOf(inPdf[page]), LinesOf(printable[page])) << "page " << page + 1;
+    }
+
+    // Every word the layout placed is on the sheet, in reading order and where it was measured; the sheet's other
+    // words are its marks.
+    static void ExpectWordsAtTheirPlaces(const Page& sheet, const Page& measured)
+    {
+        auto found = sheet.begin();
+        for (const Word& word : measured) {
+            found = std::find_if(found, sheet.end(), [&word](const Word& shown) { return shown.text == word.text; });
+            ASSERT_NE(found, sheet.end()) << word.text << " is missing";
+            EXPECT_NEAR(found->x, word.x, 0.05) << word.text;
+            ++found;
+        }
     }
 
     ScriptedResponder mResponder;
@@ -257,37 +368,24 @@ protected:
 
 TEST_F(ScriptPrintLayoutTest, ScreenPdfAndPrintToFileBreakLinesAndPagesAlikeWithEveryWordAtItsMeasuredPlace)
 {
+    Write(ShortSpeeches());
     const std::vector<Page> screen = OnScreen();
     ASSERT_GE(screen.size(), 3u);
-    const QString pdf = mFolder.filePath("Script.pdf");
-    const QString printed = mFolder.filePath("Printed.pdf");
-    const std::vector<Page> inPdf = InPdf(pdf);
-    const std::vector<Page> toFile = PrintedToFile(printed);
-    ASSERT_EQ(inPdf.size(), screen.size());
-    ASSERT_EQ(toFile.size(), screen.size());
+    ExpectSheetsAlike(screen);
+}
 
-    // Paper shows only what lies inside the printable area.
-    const std::vector<Page> printable = Printable(screen, OMPrintContext::PageRectOf(Record()));
-    for (const QString& file : {pdf, printed}) {
-        const std::vector<std::vector<std::string>> lines = LayoutLines(file);
-        const std::vector<Page> boxes = WordBoxes(file);
-        ASSERT_EQ(lines.size(), screen.size()) << file.toStdString();
-        ASSERT_EQ(boxes.size(), screen.size()) << file.toStdString();
-        for (std::size_t page = 0; page < screen.size(); ++page) {
-            EXPECT_EQ(lines[page], LinesOf(printable[page])) << file.toStdString() << " page " << page + 1;
-            ASSERT_EQ(boxes[page].size(), printable[page].size()) << file.toStdString() << " page " << page + 1;
-            for (std::size_t word = 0; word < printable[page].size(); ++word) {
-                const Word& measured = printable[page][word];
-                EXPECT_EQ(boxes[page][word].text, measured.text);
-                EXPECT_NEAR(boxes[page][word].x, measured.x, 0.05)
-                    << measured.text << " on page " << page + 1 << " of " << file.toStdString();
-            }
-        }
-    }
-    for (std::size_t page = 0; page < screen.size(); ++page) {
-        EXPECT_EQ(LinesOf(inPdf[page]), LinesOf(printable[page]));
-        EXPECT_EQ(LinesOf(toFile[page]), LinesOf(printable[page]));
-    }
+TEST_F(ScriptPrintLayoutTest, ASpeechOverAPageBreakSplitsAtTheSameLineWithItsMarksOnScreenAndOnPaper)
+{
+    Write(SpeechOverAPageBreak());
+    const std::vector<Page> screen = OnScreen();
+    ASSERT_EQ(screen.size(), 2u);
+    const OBPageMarks first = Text().PageMarks(0);
+    const OBPageMarks second = Text().PageMarks(1);
+    EXPECT_EQ(first.more, "(MORE)");
+    EXPECT_EQ(first.sceneBottom, "(CONTINUED)");
+    EXPECT_EQ(second.sceneTop, "CONTINUED:");
+    EXPECT_EQ(second.characterContinued, "MARA (CONT'D)");
+    ExpectSheetsAlike(screen);
 }
 
 } // namespace
