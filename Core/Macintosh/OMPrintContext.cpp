@@ -1,6 +1,8 @@
 #include "Core/Macintosh/OMPrintContext.h"
 
+#include "Core/Common/OBDialogFactory.h"
 #include "Core/Common/OBException.h"
+#include "Core/Common/OBPrintObject.h"
 #include "Core/Macintosh/OMGraphicsImp.h"
 
 namespace {
@@ -8,6 +10,13 @@ namespace {
 OBGenericRect<int> ToRect(const Drawing::Rect& rect)
 {
     return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+// The print object reports only what fails while pages print: a job the printer refuses is told here, once.
+bool RefusedWith(const OBException& failure)
+{
+    OBShowAlert(OBPrintObject::kPrintingFailedMessage, failure.GetMessage(), 0, OBDialogTypeStop);
+    return false;
 }
 
 } // namespace
@@ -21,8 +30,8 @@ bool OMPrintContext::BeginDocument(const std::string& title)
                                   allPages ? 0 : settings.lastPage, settings.copies, settings.outputFile};
     try {
         SetPort(std::make_unique<Drawing::PrinterPort>(job, sheet.width, sheet.height, sheet.margins));
-    } catch (const OBException&) {
-        return false;
+    } catch (const OBException& failure) {
+        return RefusedWith(failure);
     }
     return true;
 }
@@ -33,8 +42,8 @@ bool OMPrintContext::EndDocument()
     OB_ASSERT(printer != nullptr, "Core/Macintosh/OMPrintContext.cpp");
     try {
         printer->Finish();
-    } catch (const OBException&) {
-        return false;
+    } catch (const OBException& failure) {
+        return RefusedWith(failure);
     }
     return true;
 }

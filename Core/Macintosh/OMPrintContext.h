@@ -12,9 +12,9 @@ public:
     // The record must outlive the context.
     explicit OMPrintContext(Printing::PrintRecord& record) : mPrintRecord(&record) {}
 
-    // False when the printer refuses the job.
+    // False when the printer refuses the job, after telling the user why.
     bool BeginDocument(const std::string& title) override;
-    // False when the job could not be sent.
+    // False when the job could not be sent, after telling the user why.
     bool EndDocument() override;
     // The printer never sees the job.
     void AbortDocument() override;

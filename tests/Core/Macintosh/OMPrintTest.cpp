@@ -223,12 +223,26 @@ TEST_F(OMPrintTest, AreasOfAJobAndOfItsDocument)
     EXPECT_EQ(area.GetDocumentPaperRect(mRecord.GetPrintSpec()), Rect(0, 0, 612, 792));
 }
 
-TEST_F(OMPrintTest, WithoutAPrinterAJobCannotBeBegun)
+TEST_F(OMPrintTest, AJobThatCannotBeBegunIsAFailureTheUserIsToldOfOnceWithItsReason)
 {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        GTEST_SKIP() << "a printer is installed here";
-    OBPrintContext job = mRecord.GetPrintSpec().MakeContext();
-    EXPECT_FALSE(Script(job, "Pilot", 1).PrintDocument());
+    const struct {
+        const char* where;
+        QString outputFile;
+    } cases[] = {{"no printer", ""}, {"a file in a missing folder", "missing/pilot.pdf"}};
+    for (const auto& test : cases) {
+        if (test.outputFile.isEmpty() && !QPrinterInfo::availablePrinters().isEmpty())
+            continue;
+        Printing::PrintSettings settings = mRecord.GetPrintSettings();
+        settings.outputFile = test.outputFile.isEmpty() ? std::string() : Path(test.outputFile);
+        mRecord.SetPrintSettings(settings);
+        const std::size_t asked = mUser.Asked().size();
+        mUser.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+        OBPrintContext job = mRecord.GetPrintSpec().MakeContext();
+        EXPECT_FALSE(Script(job, "Pilot", 1).PrintDocument()) << test.where;
+        ASSERT_EQ(mUser.Asked().size(), asked + 1) << test.where;
+        EXPECT_EQ(mUser.LastAsked().mMessage, OBPrintObject::kPrintingFailedMessage) << test.where;
+        EXPECT_FALSE(mUser.LastAsked().mExplanation.empty()) << test.where;
+    }
 }
 
 class ForeignSpec : public OBPrintSpecImp {
