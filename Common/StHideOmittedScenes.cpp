@@ -7,12 +7,12 @@ StHideOmittedScenes::StHideOmittedScenes(OBSPDocument& document) : mDocument(doc
 {
     if (mDocument.GetSPText()->Data().Data().mScriptNoteMgr.AreOmittedScenesHidden())
         return;
-    mDocument.ToggleOmittedScenesHidden();
+    mDocument.SetNotesHidden(true, OBSPCommandHndlr::kOmittedScenes);
     mToggled = true;
 }
 
 StHideOmittedScenes::~StHideOmittedScenes()
 {
     if (mToggled)
-        mDocument.ToggleOmittedScenesHidden();
+        mDocument.SetNotesHidden(false, OBSPCommandHndlr::kOmittedScenes);
 }

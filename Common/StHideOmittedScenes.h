@@ -1,5 +1,5 @@
-// Hides a script's omitted scenes while output is made, when they were shown, and shows them again afterwards;
-// each toggle marks the document modified.
+// Hides a script's omitted scenes while output is made, when they were shown, and shows them again afterwards,
+// leaving the document as modified as it was.
 #pragma once
 
 class OBSPDocument;

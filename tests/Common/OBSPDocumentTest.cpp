@@ -174,9 +174,8 @@ TEST_F(OBSPDocumentTest, OutputHidesWhatIsShownAndPutsItBack)
     mDocument->EndOutput();
     EXPECT_FALSE(Notes().AreScriptNotesHidden());
     EXPECT_FALSE(Notes().AreOmittedScenesHidden());
-    EXPECT_TRUE(mPlatform.IsModified()) << "showing omitted scenes again marks the document";
+    EXPECT_FALSE(mPlatform.IsModified()) << "printing or exporting leaves nothing to save";
 
-    mPlatform.SetModified(false);
     Notes().SetScriptNotesHidden(true);
     Notes().SetOmittedScenesHidden(true);
     mDocument->BeginOutput();
