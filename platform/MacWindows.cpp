@@ -628,8 +628,8 @@ OSStatus QuitAppModalLoopForWindow(WindowRef window)
     if (!window || !window->modalQuit)
         return paramErr;
     *std::exchange(window->modalQuit, nullptr) = true;
-    window->widget->setWindowModality(Qt::NonModal);
-    return noErr;
+    // Set on a shown window, the modality would stay and keep blocking the other windows after this one hides.
+    return ChangeModality(window, Qt::NonModal);
 }
 
 OSStatus BeginAppModalStateForWindow(WindowRef window)

@@ -257,6 +257,7 @@ TEST_F(OMCWindowTest, ModalDialogEndsOnItsDismissingCommands)
     EXPECT_TRUE(visibleMeanwhile);
     EXPECT_TRUE(blocksOthersMeanwhile);
     EXPECT_FALSE(dialog.IsVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the windows behind take input again";
 }
 
 TEST_F(OMCWindowTest, EscapeCancelsDialogMadeFromWindow)
