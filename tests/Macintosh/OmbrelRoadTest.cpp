@@ -4,6 +4,7 @@
 // images kept at each stage (in the test output folder, beside the steps and the program's messages).
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/Macintosh/OmbrelProcess.h"
+#include "tests/Macintosh/PdfReading.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,35 @@
 #include <vector>
 
 namespace {
+
+// Steps that select what was just typed, back over its characters, copy it and paste it the given number of times
+// after it: a writer's quick way to a long speech.
+std::string PastedAgain(const std::string& typed, int times)
+{
+    std::string steps;
+    for (std::size_t letter = 0; letter < typed.size(); ++letter)
+        steps += "key Left shift\n";
+    steps += "key C ctrl\nkey Right\n";
+    for (int paste = 0; paste < times; ++paste)
+        steps += "key V ctrl\n";
+    return steps;
+}
+
+// The lines of each page as a reader of the PDF sees them, blanks between words made single.
+std::vector<std::vector<std::string>> PdfLines(const std::string& pdf)
+{
+    std::vector<std::vector<std::string>> pages;
+    const QString text = OutputOf("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    for (const QString& page : text.split(QChar(0x0C))) {
+        std::vector<std::string> lines;
+        for (const QString& line : page.split('\n'))
+            if (!line.simplified().isEmpty())
+                lines.push_back(line.simplified().toStdString());
+        if (!lines.empty())
+            pages.push_back(lines);
+    }
+    return pages;
+}
 
 class OmbrelRoadTest : public ::testing::Test {
 protected:
@@ -94,6 +124,81 @@ TEST_F(OmbrelRoadTest, AScriptTypedAndSavedReopensWithItsTextAndElements)
         ASSERT_NE(at, std::string::npos) << paragraph << " in:\n" << reopened;
     }
     for (const char* shot : {"1-typed", "2-saved", "3-reopened"})
+        EXPECT_TRUE(std::filesystem::file_size(mOutput + shot + ".png") > 0) << shot;
+}
+
+// A scene long enough for two pages: its speech runs over the break, so the first sheet ends "(MORE)" under the speech
+// and "(CONTINUED)" under the scene, and the second goes on with "CONTINUED:" and the speaker's "(CONT'D)". The
+// script is saved, reopened and printed to a PDF file through the print dialog; neither reopening nor printing
+// leaves anything to save, so Quit ends the program without a question.
+TEST_F(OmbrelRoadTest, ASpeechOverAPageBreakIsSavedReopenedAndPrintedWithItsMarks)
+{
+    const std::string action = "Dust drifts through a shaft of light and settles on the boxes.";
+    const std::string sentence = " Who left the window open? I told you to close it.";
+    std::string steps = "window Untitled Document\n"
+                        "click 300 300\n"
+                        "type int. attic - night\\r\n"
+                        "type " + action + "\n"
+                        // A whole paragraph copied pastes as paragraphs of its own.
+                        "key Up ctrl shift\nkey C ctrl\nkey Right\n";
+    for (int paste = 0; paste < 12; ++paste)
+        steps += "key V ctrl\n";
+    steps += "type \\r\\tmara\\rListen to me." + sentence + "\n" + PastedAgain(sentence, 20) +
+             "type \\rMara shuts the window.\n"
+             "idle\n"
+             "shot 1-typed\n"
+             "key S ctrl\n"
+             "modal\n"
+             "key A ctrl\n"
+             "type " + Script() + "\n"
+             "key Return\n"
+             "window Attic.obx\n"
+             "key Q ctrl\n";
+    ASSERT_EQ(Run("typing", {}, steps), 0);
+    const std::string saved = TemporaryFolder::Read(Script());
+    std::size_t at = 0;
+    for (const std::string& paragraph :
+         {std::string("<Paragraph Type=\"Scene Heading\""), action, std::string("<Paragraph Type=\"Character\""),
+          std::string("<Paragraph Type=\"Dialogue\""), "Listen to me." + sentence + sentence,
+          std::string("<Paragraph Type=\"Action\""), std::string("Mara shuts the window.")}) {
+        at = saved.find(paragraph, at);
+        ASSERT_NE(at, std::string::npos) << paragraph << " in:\n" << saved;
+    }
+
+    // The print dialog's second field is the file it prints to; the format assistant's question is answered with
+    // its Print Now button.
+    const std::string pdf = mTemporary.Path() + "Attic.pdf";
+    const std::string printing = "window Attic.obx\n"
+                                 "shot 2-reopened\n"
+                                 "key P ctrl\n"
+                                 "modal\n"
+                                 "idle\n"
+                                 "key Tab\nkey Tab\nkey A ctrl\n"
+                                 "type " + pdf + "\n"
+                                 "key Return\n"
+                                 "window Format Assistant\n"
+                                 "click 270 144\n"
+                                 "window Attic.obx\n"
+                                 "shot 3-printed\n"
+                                 "key Q ctrl\n";
+    ASSERT_EQ(Run("printing", {Script()}, printing), 0);
+    const std::vector<std::vector<std::string>> pages = PdfLines(pdf);
+    ASSERT_EQ(pages.size(), 2u) << OutputOf("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}).toStdString();
+    const std::vector<std::string>& first = pages[0];
+    const std::vector<std::string>& second = pages[1];
+    ASSERT_GE(first.size(), 3u);
+    EXPECT_EQ(first[0], "INT. ATTIC - NIGHT");
+    EXPECT_EQ(first[first.size() - 2], "(MORE)");
+    EXPECT_EQ(first.back(), "(CONTINUED)");
+    // The speech breaks after a sentence, and the next page takes it up with the sentence after.
+    const std::string lastSaid = first[first.size() - 3];
+    EXPECT_EQ(lastSaid.substr(lastSaid.size() - 3), "it.") << lastSaid;
+    ASSERT_GE(second.size(), 5u);
+    EXPECT_EQ((std::vector<std::string>(second.begin(), second.begin() + 3)),
+              (std::vector<std::string>{"2.", "CONTINUED:", "MARA (CONT'D)"}));
+    EXPECT_EQ(second[3].rfind("Who left", 0), 0u) << second[3];
+    EXPECT_EQ(second.back(), "Mara shuts the window.");
+    for (const char* shot : {"1-typed", "2-reopened", "3-printed"})
         EXPECT_TRUE(std::filesystem::file_size(mOutput + shot + ".png") > 0) << shot;
 }
 
