@@ -11,6 +11,7 @@
 #include "tests/Macintosh/PdfReading.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/FakePlatformDocument.h"
+#include "tests/support/ForwardingPrintContext.h"
 #include "tests/support/MemoryPrefs.h"
 #include "tests/support/ScriptedResponder.h"
 
@@ -31,37 +32,14 @@ public:
     std::unique_ptr<OBPrintContextImp> NewPrintToPDFContext(const OBPrintSpec& document,
                                                             const OBFileSpec& file) override
     {
-        return std::make_unique<Job>(OMPDFFactory::NewPrintToPDFContext(document, file), mFailingPage);
+        return std::make_unique<ForwardingPrintContext>(
+            OMPDFFactory::NewPrintToPDFContext(document, file), [failing = mFailingPage, page = 0]() mutable {
+                if (++page == failing)
+                    throw std::runtime_error("the disk went away");
+            });
     }
 
 private:
-    class Job : public OBPrintContextImp {
-    public:
-        Job(std::unique_ptr<OBPrintContextImp> pdf, int failingPage) : mPdf(std::move(pdf)), mFailingPage(failingPage)
-        {
-        }
-        bool BeginDocument(const std::string& title) override { return mPdf->BeginDocument(title); }
-        bool EndDocument() override { return mPdf->EndDocument(); }
-        void AbortDocument() override { mPdf->AbortDocument(); }
-        void BeginPage() override
-        {
-            if (++mPage == mFailingPage)
-                throw std::runtime_error("the disk went away");
-            mPdf->BeginPage();
-        }
-        void EndPage() override { mPdf->EndPage(); }
-        OBGraphics GetGraphics() override { return mPdf->GetGraphics(); }
-        OBGenericRect<int> GetPaperRect() override { return mPdf->GetPaperRect(); }
-        OBGenericRect<int> GetPageRect() override { return mPdf->GetPageRect(); }
-        OBGenericPoint<int> GetPaperOrigin() override { return mPdf->GetPaperOrigin(); }
-        void Finish() override { mPdf->Finish(); }
-
-    private:
-        std::unique_ptr<OBPrintContextImp> mPdf;
-        int mFailingPage;
-        int mPage = 0;
-    };
-
     int mFailingPage;
 };
 

@@ -18,6 +18,7 @@
 #include "tests/Common/ScriptParagraphs.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/FakePlatformDocument.h"
+#include "tests/support/ForwardingPrintContext.h"
 #include "tests/support/MemoryPrefs.h"
 #include "tests/support/ScriptedResponder.h"
 
@@ -102,34 +103,6 @@ private:
 
     std::vector<Drawn> mDrawn;
     std::vector<std::size_t> mPageStarts;
-};
-
-// A job whose pages the recorder is told of as they begin.
-class PageMarkingContext : public OBPrintContextImp {
-public:
-    PageMarkingContext(std::unique_ptr<OBPrintContextImp> job, RecordingEngineGraphics& recorder)
-        : mJob(std::move(job)), mRecorder(recorder)
-    {
-    }
-
-    bool BeginDocument(const std::string& title) override { return mJob->BeginDocument(title); }
-    bool EndDocument() override { return mJob->EndDocument(); }
-    void AbortDocument() override { mJob->AbortDocument(); }
-    void BeginPage() override
-    {
-        mRecorder.StartPage();
-        mJob->BeginPage();
-    }
-    void EndPage() override { mJob->EndPage(); }
-    OBGraphics GetGraphics() override { return mJob->GetGraphics(); }
-    OBGenericRect<int> GetPaperRect() override { return mJob->GetPaperRect(); }
-    OBGenericRect<int> GetPageRect() override { return mJob->GetPageRect(); }
-    OBGenericPoint<int> GetPaperOrigin() override { return mJob->GetPaperOrigin(); }
-    void Finish() override { mJob->Finish(); }
-
-private:
-    std::unique_ptr<OBPrintContextImp> mJob;
-    RecordingEngineGraphics& mRecorder;
 };
 
 QString OutputOf(const QString& program, const QStringList& arguments)
@@ -279,7 +252,9 @@ protected:
     }
     void Print(std::unique_ptr<OBPrintContextImp> context)
     {
-        OBPrintContext job(std::make_unique<PageMarkingContext>(std::move(context), mGraphics));
+        // The recorder is told where each page begins.
+        OBPrintContext job(
+            std::make_unique<ForwardingPrintContext>(std::move(context), [this] { mGraphics.StartPage(); }));
         EXPECT_TRUE(OBPrintScript(job, Script(), "", false).Run());
         job.Finish();
     }
