@@ -116,6 +116,7 @@ void OMScriptView::Notify(const OBNotification& notification)
             pane->SelectionMayHaveChanged();
         Refresh();
     } else {
+        mPageCountDue = true;
         UpdateControls();
     }
 }
@@ -227,6 +228,8 @@ void OMScriptView::FindCommandStatus(CommandT command, bool& enabled, bool& uses
 
 void OMScriptView::TimeFired()
 {
+    if (std::exchange(mPageCountDue, false))
+        RecountPages();
     if (!std::exchange(mRefreshPending, false))
         return;
     if (OMScriptDisplay* pane = GetScriptPane()) {

@@ -53,6 +53,7 @@ public:
     void TimeFired() override;
 
 protected:
+    bool CountsPagesAtTicks() const override { return true; }
     // Without a screenplay document around it the view stays unwired: its pane shows nothing.
     void FinishCreateSelf() override;
 
@@ -73,4 +74,5 @@ private:
     LBevelButton* mElementButton = nullptr;
     LCmdBevelButton* mSceneButton = nullptr;
     bool mRefreshPending = false;
+    bool mPageCountDue = false;
 };

@@ -189,12 +189,25 @@ void OMTextView::UpdatePageButton()
     if (!pages || !pages->IsPageLayoutOn()) {
         title = OBStringResource(kNoPagesString).GetString();
     } else {
-        const std::int32_t last = pages->PageCount(true) - 1;
-        title = pages->PageLabelAt(ReferenceOffset(), true) + " " + OBStringResource(kPageOfString).GetString() +
-                " " + pages->PageLabel(last);
+        const std::int32_t page = pages->PageIndexAt(ReferenceOffset(), true);
+        title = pages->PageLabel(page) + " " + OBStringResource(kPageOfString).GetString() + " " +
+                pages->PageLabel(IndicatorPageCount(*pages, page) - 1);
     }
     if (title != mPageButton->GetDescriptor())
         mPageButton->SetDescriptor(title);
+}
+
+std::int32_t OMTextView::IndicatorPageCount(OBMultiPageText& pages, std::int32_t page)
+{
+    if (!CountsPagesAtTicks() || mPageCount <= page)
+        mPageCount = pages.PageCount(true);
+    return mPageCount;
+}
+
+void OMTextView::RecountPages()
+{
+    mPageCount = 0;
+    UpdatePageButton();
 }
 
 void OMTextView::UpdateZoomButton()

@@ -11,6 +11,7 @@
 
 class LBevelButton;
 class LCmdBevelButton;
+class OBMultiPageText;
 class OBTxeText;
 class OMDocumentWindow;
 class OMRuler;
@@ -67,13 +68,21 @@ protected:
     // Where the format bar reads the page and scene: the selection start while it shows in the target pane, else
     // the middle of what shows; the pane's selection while another pane is the target.
     std::int32_t ReferenceOffset();
+    // Counting the pages lays out all of the text, which is too slow for every key in a long one. A view that
+    // answers true here calls RecountPages at its ticks; meanwhile the indicator keeps the count it has, unless the
+    // page shown lies beyond it.
+    virtual bool CountsPagesAtTicks() const { return false; }
+    void RecountPages();
 
 private:
     void UpdatePageButton();
+    std::int32_t IndicatorPageCount(OBMultiPageText& pages, std::int32_t page);
     void UpdateZoomButton();
 
     OBTxeText* mText = nullptr;
     LCmdBevelButton* mPageButton = nullptr;
     LBevelButton* mZoomButton = nullptr;
     bool mRulerShown = true;
+    // The page count the indicator shows; 0 until counted.
+    std::int32_t mPageCount = 0;
 };

@@ -216,6 +216,14 @@ void LWindow::CopyPortToWindow()
     QPainter(&GetWindowPortImage(mWindow)).drawImage(0, 0, mPort->GetImage());
 }
 
+void LWindow::CopyPortToWindow(const Drawing::Rect& rect)
+{
+    const QRect area(rect.left, rect.top, rect.Width(), rect.Height());
+    QPainter painter(&GetWindowPortImage(mWindow));
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(area, mPort->GetImage(), area);
+}
+
 OBGenericRect<int> LWindow::GetStructureBounds() const
 {
     Rect bounds;
@@ -225,8 +233,10 @@ OBGenericRect<int> LWindow::GetStructureBounds() const
 
 void LWindow::InvalidateRect(const OBGenericRect<int>& rect)
 {
-    mInvalid.Unite(Drawing::Region(Drawing::Rect{rect.Top(), rect.Left(), rect.Bottom(), rect.Right()}));
-    DrawControls(mWindow);
+    const Drawing::Rect invalid{rect.Top(), rect.Left(), rect.Bottom(), rect.Right()};
+    mInvalid.Unite(Drawing::Region(invalid));
+    InvalWindowRect(mWindow, Rect{static_cast<short>(invalid.top), static_cast<short>(invalid.left),
+                                  static_cast<short>(invalid.bottom), static_cast<short>(invalid.right)});
 }
 
 void LWindow::DrawInvalidPanes()
@@ -243,6 +253,7 @@ void LWindow::DrawInvalidPanes()
     port.PaintRect(port.GetBounds());
     port.SetState(saved);
     Draw(port, invalid);
+    CopyPortToWindow(invalid.Bounds());
 }
 
 void LWindow::ContentResized()
@@ -286,10 +297,11 @@ OSStatus LWindow::HandleWindowEvent(EventHandlerCallRef /*next*/, EventRef event
         break;
     }
     // Only what was invalidated is drawn again; any other reason to draw, such as a new size, draws everything.
-    if (std::exchange(self.mWholeInvalid, false) || self.mInvalid.IsEmpty())
+    if (std::exchange(self.mWholeInvalid, false) || self.mInvalid.IsEmpty()) {
         self.DrawPanes();
-    else
+        self.CopyPortToWindow();
+    } else {
         self.DrawInvalidPanes();
-    self.CopyPortToWindow();
+    }
     return noErr;
 }

@@ -67,6 +67,7 @@ private:
     static OSStatus HandleWheelEvent(EventHandlerCallRef next, EventRef event, void* window);
     void ContentResized();
     void CopyPortToWindow();
+    void CopyPortToWindow(const Drawing::Rect& rect);
     // Erases and draws again only the invalid region.
     void DrawInvalidPanes();
 

@@ -569,6 +569,17 @@ void DrawControls(WindowRef window)
     window->widget->update();
 }
 
+void InvalWindowRect(WindowRef window, const Rect& content)
+{
+    if (!window || window->painting)
+        return;
+    window->contentDue = true;
+    window->imageOnly = false;
+    // Only the controls over the rectangle paint again.
+    window->widget->update(QRect(content.left, content.top + window->contentTop, content.right - content.left,
+                                 content.bottom - content.top));
+}
+
 void ShowWindowPortImage(WindowRef window)
 {
     if (!window || window->painting)

@@ -100,6 +100,8 @@ bool IsWindowToolbarVisible(WindowRef window);
 int GetWindowContentTop(WindowRef window);
 // Schedules the content, controls and port, to be drawn again.
 void DrawControls(WindowRef window);
+// Schedules the content within a rectangle of it, and the controls over that rectangle, to be drawn again.
+void InvalWindowRect(WindowRef window, const Rect& content);
 // Schedules the port image to be shown as it stands, for what was drawn into it outside an update; the content is
 // not drawn again unless that was already due.
 void ShowWindowPortImage(WindowRef window);

@@ -351,6 +351,42 @@ TEST_F(OMScriptViewTest, ARequestedRefreshRedrawsThePaneOnceAtTheNextTick)
     EXPECT_EQ(Pane().refreshes, 1);
 }
 
+TEST_F(OMScriptViewTest, WhatTheWindowShowsAfterTypingIsTheScriptDrawnAfresh)
+{
+    SetParagraphs(ScriptParagraphList(80, {OBElement::kAction, "A line of action that the typing pushes down."}));
+    RunLoop::Instance().RunUntilIdle();
+    TypeTheOpening();
+    SendKey(Qt::Key_Return);
+    RunLoop::Instance().RunUntilIdle();
+    // Each key drawn before the next, as a writer types.
+    for (const char letter : std::string("Bye.")) {
+        Type(std::string(1, letter));
+        RunLoop::Instance().RunUntilIdle();
+    }
+    const QImage shown = GetWindowPortImage(mWindow->GetMacWindow()).convertToFormat(QImage::Format_RGB32);
+    mWindow->DrawPanes();
+    const QImage afresh =
+        static_cast<Drawing::ImagePort*>(mWindow->GetPort())->GetImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(shown == afresh);
+}
+
+TEST_F(OMScriptViewTest, ThePageIndicatorCountsPagesAddedBelowTheCaretAtTheNextTick)
+{
+    const auto count = [this] {
+        const std::string title =
+            dynamic_cast<LBevelButton&>(*View().FindPaneByID(OMTextView::kPageButtonID)).GetDescriptor();
+        return title.substr(title.rfind(' ') + 1);
+    };
+    SetParagraphs(ScriptParagraphList(10, {OBElement::kAction, "Line."}));
+    EXPECT_EQ(count(), "1");
+    for (int line = 0; line < 120; ++line)
+        SendKey(Qt::Key_Return);
+    Pane().SelectAndReveal({0, 0});
+    Advance(500ms);
+    EXPECT_EQ(count(), std::to_string(Text().PageCount(true)));
+    EXPECT_NE(count(), "1");
+}
+
 TEST_F(OMScriptViewTest, TheBookmarkPopUpsFirstItemGoesToTheFirstBookmark)
 {
     SetParagraphs({{OBElement::kSceneHeading, "INT. ONE - DAY"},
