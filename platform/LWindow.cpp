@@ -296,12 +296,14 @@ OSStatus LWindow::HandleWindowEvent(EventHandlerCallRef /*next*/, EventRef event
     default:
         break;
     }
-    // Only what was invalidated is drawn again; any other reason to draw, such as a new size, draws everything.
-    if (std::exchange(self.mWholeInvalid, false) || self.mInvalid.IsEmpty()) {
-        self.DrawPanes();
-        self.CopyPortToWindow();
-    } else {
+    // Only what was invalidated is drawn again, everything after a new size or a show. A paint the window system
+    // asks for by itself, such as for a control that changed, shows the port as it stands.
+    if (!self.mWholeInvalid && !self.mInvalid.IsEmpty()) {
         self.DrawInvalidPanes();
+        return noErr;
     }
+    if (std::exchange(self.mWholeInvalid, false))
+        self.DrawPanes();
+    self.CopyPortToWindow();
     return noErr;
 }
