@@ -148,7 +148,7 @@ TEST_F(LWindowTest, TheShownWindowShowsItsPanesAndPassesQtClicksToThem)
     EXPECT_EQ(mInner->clicks[0], (Drawing::Point{5, 7}));
 }
 
-TEST_F(LWindowTest, InvalidatingAPaneDrawsOnlyItAgainAndANewSizeDrawsEverything)
+TEST_F(LWindowTest, InvalidatingAPaneDrawsOnlyItAgainAnOwnPaintNothingAndANewSizeEverything)
 {
     QWidget* widget = ShowAndPaintOutsideAnUpdate();
     const int innerDraws = mInner->draws;
@@ -159,6 +159,12 @@ TEST_F(LWindowTest, InvalidatingAPaneDrawsOnlyItAgainAndANewSizeDrawsEverything)
     EXPECT_EQ(mInner->draws, innerDraws + 1);
     EXPECT_EQ(mOverhang->draws, overhangDraws);
     EXPECT_EQ(PortPixel(155, 155), Drawing::kBlack);
+
+    // A paint the window system asks for by itself draws no pane again.
+    widget->update();
+    widget->grab();
+    EXPECT_EQ(mInner->draws, innerDraws + 1);
+    EXPECT_EQ(mOverhang->draws, overhangDraws);
 
     widget->resize(widget->width() + 10, widget->height());
     widget->grab();
