@@ -7,6 +7,7 @@
 #include "Macintosh/OMSPWindow.h"
 #include "Macintosh/OMScriptView.h"
 #include "Macintosh/OMSplitView.h"
+#include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/MacWindows.h"
 #include "platform/URegistrar.h"
 
