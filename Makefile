@@ -1,4 +1,5 @@
-# The two entry points: `make run` starts the word processor, `make test` builds and runs every test.
+# The two entry points: `make run` starts the word processor, `make test` builds and runs every test
+# (and builds the benchmarks, so that they keep compiling; `make bench` builds them optimised to run).
 JOBS ?= $(shell nproc)
 RUN_TREE := build/run
 TEST_TREE := build/test
@@ -22,7 +23,7 @@ run: build-run
 	@scripts/run-ombrel $(RUN_TREE)/bin/ombrel
 
 build-test: deps
-	cmake -S . -B $(TEST_TREE) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DOMBREL_SANITIZE=ON -DOMBREL_TESTS=ON
+	cmake -S . -B $(TEST_TREE) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DOMBREL_SANITIZE=ON -DOMBREL_TESTS=ON -DOMBREL_BENCH=ON
 	cmake --build $(TEST_TREE) -j $(JOBS)
 
 test: build-test
