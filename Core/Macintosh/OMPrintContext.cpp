@@ -57,6 +57,11 @@ void OMPrintContext::AbortDocument()
 void OMPrintContext::SetPort(std::unique_ptr<Drawing::PagedPort> port)
 {
     mPort = std::move(port);
+    // The text engine draws through the port itself rather than through a graphics, so the port too must speak the
+    // paper's coordinates that the job's rectangles are given in; its corner is the printable area's.
+    const OBGenericPoint<int> paper = GetPaperOrigin();
+    mPort->SetOrigin(Drawing::Point{paper.mX, paper.mY});
+    mPort->SetClip(Drawing::Region(mPort->GetBounds()));
     mPagesBegun = 0;
 }
 

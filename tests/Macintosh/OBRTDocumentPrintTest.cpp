@@ -2,6 +2,7 @@
 #include "Common/OBTextToPDFExportObject.h"
 #include "Core/Common/OBFileSpec.h"
 #include "Core/Common/OBPDFFactory.h"
+#include "Core/Common/OBPrintAreaInfo.h"
 #include "Core/Common/OBPrintPreviewContext.h"
 #include "Core/Macintosh/OMGraphicsImp.h"
 #include "TxeText/Common/OBTxePrintObject.h"
@@ -15,6 +16,8 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -72,6 +75,31 @@ TEST_F(OBRTDocumentPrintTest, SavedAsPdfEveryPageHoldsItsOwnTextAndLayoutIsPutBa
     const QString all = text.join("");
     for (int paragraph = 1; paragraph <= 120; ++paragraph)
         EXPECT_EQ(all.count(QRegularExpression(QString("Paragraph %1\\b").arg(paragraph))), 1) << paragraph;
+}
+
+// A sheet's first line stands the text's top margin below the printable area's top, and no line of any sheet runs
+// past the area's bottom off the paper.
+TEST_F(OBRTDocumentPrintTest, PrintedPagesStandInThePrintableAreaBelowTheTopMargin)
+{
+    TypeParagraphs(120);
+    SaveAsPDF();
+    const OBGenericRect<int> area = OBPrintAreaInfo().GetPageRect(mDocument->GetPrintSpec());
+    const QStringList sheets = OutputOf("pdftotext", {"-bbox", PdfPath(), "-"}).split("<page ");
+    ASSERT_GT(sheets.size(), 2);
+    const QRegularExpression box("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\"");
+    for (qsizetype sheet = 1; sheet < sheets.size(); ++sheet) {
+        SCOPED_TRACE(sheet);
+        double top = area.Bottom();
+        double bottom = area.Top();
+        for (const QRegularExpressionMatch& word : box.globalMatch(sheets[sheet])) {
+            top = std::min(top, word.captured(1).toDouble());
+            bottom = std::max(bottom, word.captured(2).toDouble());
+        }
+        if (sheet == 1) // A word's box reaches a little above its line.
+            EXPECT_NEAR(top, area.Top() + mDocument->Text().PageData().mTopMargin, 6);
+        EXPECT_GE(top, area.Top());
+        EXPECT_LE(bottom, area.Bottom());
+    }
 }
 
 TEST_F(OBRTDocumentPrintTest, ARangePrintsItsPagesAndARefusedRangeKeepsThoseBeforeTheFault)
