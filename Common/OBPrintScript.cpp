@@ -186,7 +186,9 @@ bool OBPrintScript::PrintPage(int)
 
 void OBPrintScript::PrintCurrentPage(OBPageNavigator& run, OBMultiPageText& text)
 {
-    OBTxePrinter(GetContext()).PrintFrom(text, text.RangeOf(OBPageRangeSpec(run.Current())).mStart);
+    // A script and its title page are framed on the whole paper, their margins measured from its edges.
+    OBTxePrinter(GetContext(), OBTxeSheetArea::kPaper)
+        .PrintFrom(text, text.RangeOf(OBPageRangeSpec(run.Current())).mStart);
 }
 
 void OBPrintScript::DrawCharacterName()

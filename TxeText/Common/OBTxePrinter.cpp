@@ -16,5 +16,6 @@ std::int32_t OBTxePrinter::PrintFrom(const OBTxeWrapper& text, std::int32_t offs
     const std::unique_ptr<OBGraphicsImp> graphics =
         factory ? factory->CreateTxeGraphics(text.EngineDocument()) : nullptr;
     auto* printer = dynamic_cast<OBTxeGraphicsImp*>(graphics.get());
-    return printer ? printer->PrintDocumentPage(text.EngineDocument(), offset, mJob.GetPageRect()) : 0;
+    const OBGenericRect<int> area = mArea == OBTxeSheetArea::kPaper ? mJob.GetPaperRect() : mJob.GetPageRect();
+    return printer ? printer->PrintDocumentPage(text.EngineDocument(), offset, area) : 0;
 }

@@ -1,7 +1,7 @@
 // One script breaks its lines and pages alike on an offscreen window port, in a PDF and in a print to a file through
 // the printer's path: the engine draws the same characters at the same places on each, the PDFs hold the screen's
-// lines with every word where the layout measured it, and each sheet carries the header and the (MORE), (CONT'D)
-// and CONTINUED marks of its page where the screen shows them.
+// lines with every word where the layout measured it, across and down the sheet, and each sheet carries the header
+// and the (MORE), (CONT'D) and CONTINUED marks of its page where the screen shows them, on any paper.
 #include "Common/OBPrintOptions.h"
 #include "Common/OBPrintScript.h"
 #include "Common/OBSPDocument.h"
@@ -14,7 +14,9 @@
 #include "Core/Macintosh/OMPrintContext.h"
 #include "Core/Macintosh/OMPrintSpec.h"
 #include "Core/Macintosh/OMTextEngineGraphics.h"
+#include "platform/DrawingFont.h"
 #include "platform/DrawingPort.h"
+#include "TxeText/Common/OBMultiPageData.h"
 #include "tests/Common/ScriptParagraphs.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/FakePlatformDocument.h"
@@ -36,7 +38,8 @@
 
 namespace {
 
-// A word as a page shows it: its text and where its first character starts, in points from the sheet's corner.
+// A word as a page shows it: its text and where its first character starts, in points from the sheet's corner. In a
+// PDF the base line is where pdftotext puts the bottom of the word's box.
 struct Word {
     std::string text;
     double x = 0;
@@ -132,6 +135,22 @@ std::vector<Page> WordBoxes(const QString& pdf)
     return pages;
 }
 
+// How far below a script word's base line pdftotext puts the bottom of its box: measured on a word drawn on a plain
+// sheet at a known base line.
+double BoxBottomBelowBaseline(const QString& pdf)
+{
+    constexpr int kBaseline = 100;
+    Drawing::PdfPort sheet(pdf.toStdString(), 612, 792);
+    sheet.SetTextFont(Drawing::Font::kScriptFamily);
+    sheet.SetTextSize(12);
+    sheet.MoveTo({100, kBaseline});
+    sheet.DrawText("X");
+    sheet.Finish();
+    const std::vector<Page> pages = WordBoxes(pdf);
+    EXPECT_EQ(pages.size(), 1u);
+    return pages.empty() || pages[0].empty() ? 0 : pages[0][0].baseline - kBaseline;
+}
+
 // The lines of each page as pdftotext lays them out, blanks between words made single.
 std::vector<std::vector<std::string>> LayoutLines(const QString& pdf)
 {
@@ -219,10 +238,15 @@ protected:
         new MemoryPrefs;
         mDocument = std::make_unique<OBSPDocument>(&mPlatform);
         mKeptSettings = Record().GetPrintSettings();
+        mKeptPaper = Record().GetPaper();
+        mKeptOrientation = Record().GetOrientation();
+        mBoxBottom = BoxBottomBelowBaseline(mFolder.filePath("Calibration.pdf"));
     }
     void TearDown() override
     {
         Record().SetPrintSettings(mKeptSettings);
+        Record().SetPaper(mKeptPaper);
+        Record().SetOrientation(mKeptOrientation);
         mDocument.reset();
         delete OBPrefsDataStore::Instance();
         MacEngineFixtureOver::TearDown();
@@ -314,7 +338,7 @@ protected:
             for (std::size_t page = 0; page < screen.size(); ++page) {
                 EXPECT_EQ(lines[page], SheetLines(static_cast<std::int32_t>(page), printable[page]))
                     << file.toStdString() << " page " << page + 1;
-                ExpectWordsAtTheirPlaces(boxes[page], printable[page]);
+                ExpectWordsAtTheirPlaces(boxes[page], printable[page], mBoxBottom);
             }
         }
         for (std::size_t page = 0; page < screen.size(); ++page)
@@ -323,13 +347,14 @@ protected:
 
     // Every word the layout placed is on the sheet, in reading order and where it was measured; the sheet's other
     // words are its marks.
-    static void ExpectWordsAtTheirPlaces(const Page& sheet, const Page& measured)
+    static void ExpectWordsAtTheirPlaces(const Page& sheet, const Page& measured, double boxBottom)
     {
         auto found = sheet.begin();
         for (const Word& word : measured) {
             found = std::find_if(found, sheet.end(), [&word](const Word& shown) { return shown.text == word.text; });
             ASSERT_NE(found, sheet.end()) << word.text << " is missing";
             EXPECT_NEAR(found->x, word.x, 0.05) << word.text;
+            EXPECT_NEAR(found->baseline - boxBottom, word.baseline, 0.5) << word.text;
             ++found;
         }
     }
@@ -339,14 +364,56 @@ protected:
     QTemporaryDir mFolder;
     std::unique_ptr<OBSPDocument> mDocument;
     Printing::PrintSettings mKeptSettings;
+    Printing::Paper mKeptPaper;
+    Printing::Orientation mKeptOrientation = Printing::Orientation::Portrait;
+    double mBoxBottom = 0;
 };
+
+// The header's base line lies within a line below the header distance from the page's top, the first line's within a
+// line below the top margin: the page stands on the screen where its layout says.
+void ExpectPageWhereItsLayoutSays(const std::vector<Page>& screen, const OBMultiPageData& layout)
+{
+    constexpr double kLineHeight = 12;
+    ASSERT_GE(screen.size(), 2u);
+    ASSERT_FALSE(screen[0].empty());
+    EXPECT_GT(screen[0].front().baseline, layout.mTopMargin);
+    EXPECT_LE(screen[0].front().baseline, layout.mTopMargin + kLineHeight);
+    ASSERT_FALSE(screen[1].empty());
+    EXPECT_EQ(screen[1].front().text, "2.");
+    EXPECT_GT(screen[1].front().baseline, layout.mHeaderMargin);
+    EXPECT_LE(screen[1].front().baseline, layout.mHeaderMargin + kLineHeight);
+}
 
 TEST_F(ScriptPrintLayoutTest, ScreenPdfAndPrintToFileBreakLinesAndPagesAlikeWithEveryWordAtItsMeasuredPlace)
 {
     Write(ShortSpeeches());
     const std::vector<Page> screen = OnScreen();
     ASSERT_GE(screen.size(), 3u);
+    ExpectPageWhereItsLayoutSays(screen, Text().PageData());
     ExpectSheetsAlike(screen);
+}
+
+// Printer margins leave the page where it is, on paper upright or turned: only what falls outside the printable area
+// is lost. The turned paper is as wide as the upright one is tall, so the page fits it once turned.
+TEST_F(ScriptPrintLayoutTest, PagesStandWhereTheirLayoutSaysOnPaperWithMarginsUprightAndTurned)
+{
+    struct Case {
+        const char* name;
+        double width;
+        double height;
+        Printing::Orientation orientation;
+    };
+    const Drawing::PageMargins margins{18, 29, 24, 29};
+    Write(ShortSpeeches());
+    for (const Case& sheet : {Case{"upright", 612, 792, Printing::Orientation::Portrait},
+                              Case{"turned", 792, 612, Printing::Orientation::Landscape}}) {
+        SCOPED_TRACE(sheet.name);
+        Record().SetPaper(Printing::Paper{"", "", sheet.width, sheet.height, margins});
+        Record().SetOrientation(sheet.orientation);
+        const std::vector<Page> screen = OnScreen();
+        ExpectPageWhereItsLayoutSays(screen, Text().PageData());
+        ExpectSheetsAlike(screen);
+    }
 }
 
 TEST_F(ScriptPrintLayoutTest, ASpeechOverAPageBreakSplitsAtTheSameLineWithItsMarksOnScreenAndOnPaper)
