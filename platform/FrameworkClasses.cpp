@@ -5,6 +5,8 @@
 #include "platform/LDialogBox.h"
 #include "platform/LMultiPanelView.h"
 #include "platform/LPlaceHolder.h"
+#include "platform/LRadioGroupView.h"
+#include "platform/LScrollBar.h"
 #include "platform/URegistrar.h"
 
 void RegisterFrameworkClasses()
@@ -20,6 +22,8 @@ void RegisterFrameworkClasses()
     URegistrar::RegisterClass(FourCC("ednm"), &CreateFromStream<LEditNumber>);
     URegistrar::RegisterClass(FourCC("cbox"), &CreateFromStream<LCheckBox>);
     URegistrar::RegisterClass(FourCC("rdbt"), &CreateFromStream<LRadioButton>);
+    URegistrar::RegisterClass(FourCC("rgpv"), &CreateFromStream<LRadioGroupView>);
+    URegistrar::RegisterClass(FourCC("sbar"), &CreateFromStream<LScrollBar>);
     URegistrar::RegisterClass(FourCC("popb"), &CreateFromStream<LPopupButton>);
     URegistrar::RegisterClass(FourCC("bbut"), &CreateFromStream<LBevelButton>);
     URegistrar::RegisterClass(FourCC("cbbt"), &CreateFromStream<LCmdBevelButton>);

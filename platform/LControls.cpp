@@ -249,7 +249,9 @@ void LEditText::FinishCreateSelf()
 std::unique_ptr<QWidget> LEditText::MakeWidget()
 {
     auto field = std::make_unique<EditField>(*this);
-    QObject::connect(field.get(), &QLineEdit::textChanged, [this](const QString& text) { TakeDescriptor(ToRoman(text)); });
+    // The text as it stands: a listener may have set another while the change it hears is still being told.
+    QObject::connect(field.get(), &QLineEdit::textChanged,
+                     [this, shown = field.get()] { TakeDescriptor(ToRoman(shown->text())); });
     // Only what the user types is told; texts the program sets are not.
     QObject::connect(field.get(), &QLineEdit::textEdited, [this](const QString& text) {
         TakeDescriptor(ToRoman(text));

@@ -2,6 +2,7 @@
 
 #include "platform/LControls.h"
 #include "platform/LWindow.h"
+#include "platform/URegistrar.h"
 
 #include <QPointer>
 #include <QScrollBar>
@@ -36,6 +37,14 @@ struct LScrollBar::Widget {
 LScrollBar::LScrollBar(const Drawing::Rect& frame, Orientation orientation)
     : LPane(frame), mWidget(std::make_unique<Widget>()), mOrientation(orientation)
 {
+}
+
+LScrollBar::LScrollBar(LStream& stream)
+    : LScrollBar(stream.RequireFrame(), Orientation::Vertical)
+{
+    SetPaneID(stream.ReadPaneID());
+    if (GetFrame().Width() > GetFrame().Height())
+        mOrientation = Orientation::Horizontal;
 }
 
 LScrollBar::~LScrollBar()

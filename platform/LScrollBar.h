@@ -1,6 +1,7 @@
 // A scroll bar of the framework: a Qt scroll bar placed at the pane's frame in its window. The user's clicks on its
 // arrows and page areas broadcast msg_ScrollAction, a drag of its thumb msg_ThumbDragged, each with an
-// SScrollMessage; values set by code broadcast nothing.
+// SScrollMessage; values set by code broadcast nothing. One that stands alone in a view ('sbar') lies along the longer
+// side of its frame.
 #pragma once
 
 #include "platform/LBroadcaster.h"
@@ -8,6 +9,7 @@
 
 #include <memory>
 
+class LStream;
 class QWidget;
 
 constexpr MessageT msg_ScrollAction = 205;
@@ -31,6 +33,7 @@ public:
     enum class Orientation { Vertical, Horizontal };
 
     LScrollBar(const Drawing::Rect& frame, Orientation orientation);
+    explicit LScrollBar(LStream& stream);
     ~LScrollBar() override;
 
     bool IsVertical() const { return mOrientation == Orientation::Vertical; }
