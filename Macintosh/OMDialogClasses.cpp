@@ -9,10 +9,12 @@
 #include "Macintosh/OMMultiPanelView.h"
 #include "Macintosh/OMOtherPopupButton.h"
 #include "Macintosh/OMParAttachmentPane.h"
+#include "Macintosh/OMPrintPreviewDialog.h"
 #include "Macintosh/OMRuler.h"
 #include "Macintosh/OMTextualProgressDialog.h"
 #include "Macintosh/OMTxeScrollerPP.h"
 #include "Macintosh/OMViewScroller.h"
+#include "Macintosh/PrintPreviewPane.h"
 #include "Macintosh/SLDateStaticText.h"
 #include "Macintosh/SLSingleKeyEditText.h"
 #include "Macintosh/SLVersionStaticText.h"
@@ -50,4 +52,6 @@ void RegisterDialogClasses()
     Register<OMSizePopupButton>();
     Register<OMSpacePopupButton>();
     Register<OMColorPopupButton>();
+    Register<OMPrintPreviewDialog>();
+    Register<PrintPreviewPane>();
 }

@@ -6,6 +6,7 @@
 #include "Core/Common/OBException.h"
 #include "Core/Common/OBFileSpec.h"
 #include "Macintosh/OMPageLayoutSheet.h"
+#include "Macintosh/OMPrintPreviewDialog.h"
 #include "Core/Common/OBPosixFile.h"
 #include "Core/Common/OBStringUtil.h"
 #include "Macintosh/OMSinglePanelWindow.h"
@@ -53,6 +54,11 @@ OMSinglePanelWindow* OMRTDocument::GetRTWindow() const
 
 bool OMRTDocument::ObeyCommand(CommandT command, void* parameter)
 {
+    if (command == kCmdPrintPreview) {
+        mPrintPreview.reset();
+        mPrintPreview = OMPrintPreviewDialog::Open(*this, OMPrintPreviewDialog::Title());
+        return true;
+    }
     if (command != kCmdPageLayout)
         return OMTxeDocument::ObeyCommand(command, parameter);
     mPageLayoutSheet.reset();
@@ -62,7 +68,7 @@ bool OMRTDocument::ObeyCommand(CommandT command, void* parameter)
 
 void OMRTDocument::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name)
 {
-    if (command == kCmdPageLayout)
+    if (command == kCmdPageLayout || command == kCmdPrintPreview)
         enabled = true;
     else
         OMTxeDocument::FindCommandStatus(command, enabled, usesMark, mark, name);

@@ -10,6 +10,7 @@
 #include "Core/Common/OBPosixFile.h"
 #include "Core/Common/OBStringUtil.h"
 #include "Core/Macintosh/OMNavFileChooser.h"
+#include "Macintosh/OMPrintPreviewDialog.h"
 #include "Macintosh/OMSPWindow.h"
 #include "platform/LSheet.h"
 #include "platform/UReanimator.h"
@@ -177,4 +178,10 @@ void OMSPDocument::ShowTitlePage()
 void OMSPDocument::ReleaseTitlePage()
 {
     mTitlePage.reset();
+}
+
+void OMSPDocument::ShowPrintPreview()
+{
+    mPrintPreview.reset();
+    mPrintPreview = OMPrintPreviewDialog::Open(*this, OMPrintPreviewDialog::Title());
 }

@@ -14,6 +14,7 @@
 class OBFileSpec;
 class LSheet;
 class OBSPDocument;
+class OMPrintPreviewDialog;
 class OMSPWindow;
 
 class OMSPDocument : public OMTxeDocument {
@@ -68,6 +69,10 @@ public:
     void ShowTitlePage();
     // The title page dialog closed: the next request makes a new one.
     void ReleaseTitlePage();
+    // A new preview of the script in place of the one kept before, which closes first; kept until the document goes.
+    void ShowPrintPreview();
+    // Null when none was opened.
+    OMPrintPreviewDialog* GetPrintPreview() const { return mPrintPreview.get(); }
 
 private:
     using Entry = OMSPDocumentDialogs::Entry;
@@ -101,4 +106,5 @@ private:
     std::unique_ptr<LSheet> mSheet;
     // Read from the older binary form and not saved since.
     bool mInOlderFormat = false;
+    std::unique_ptr<OMPrintPreviewDialog> mPrintPreview;
 };

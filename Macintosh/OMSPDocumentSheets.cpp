@@ -13,7 +13,8 @@
 bool OMSPDocumentSheets::Offers(Entry entry) const
 {
     return entry == Entry::PageLayout || entry == Entry::MoreContinued || entry == Entry::ScriptNotes ||
-           entry == Entry::Revisions || entry == Entry::ScriptNotesExport || entry == Entry::AvidExport;
+           entry == Entry::Revisions || entry == Entry::ScriptNotesExport || entry == Entry::AvidExport ||
+           entry == Entry::PrintPreview;
 }
 
 void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t /*command*/)
@@ -27,6 +28,7 @@ void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t 
     case Entry::MoreContinued: document.KeepSheet(std::make_unique<OMMoreContinuedSheet>(script, window)); break;
     case Entry::ScriptNotes: document.KeepSheet(std::make_unique<OMScriptNotesSheet>(script, window)); break;
     case Entry::Revisions: document.KeepSheet(std::make_unique<OMRevisionsSheet>(script, window)); break;
+    case Entry::PrintPreview: document.ShowPrintPreview(); break;
     default: break;
     }
 }
