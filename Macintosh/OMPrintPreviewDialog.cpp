@@ -92,10 +92,10 @@ void OMPrintPreviewDialog::SetUp(OMTxeDocument& document, const std::string& tit
     AddAttachment(*mKeyAttachment);
     mPageField->AddAttachment(*mKeyAttachment);
     StStopListening quiet(*this);
-    ShowPageCount();
+    FitScrollBarToPages();
 }
 
-void OMPrintPreviewDialog::ShowPageCount()
+void OMPrintPreviewDialog::FitScrollBarToPages()
 {
     mScrollBar->SetMinValue(0);
     mScrollBar->SetMaxValue(mPreviewPane->PageCount() - 1);

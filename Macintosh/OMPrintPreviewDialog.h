@@ -5,6 +5,7 @@
 #include "Macintosh/OMDialog.h"
 #include "platform/URegistrar.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -66,7 +67,7 @@ private:
     void HandleMessage(MessageT message, void* parameter);
     void GoToTypedLabel();
     void Scroll(MessageT message, const void* parameter);
-    void ShowPageCount();
+    void FitScrollBarToPages();
     void UpdatePageField();
     // Hides the preview while the document prints, and closes it however printing ends.
     void PrintAndClose();

@@ -362,8 +362,15 @@ TEST_F(OMPrintPreviewDialogTest, ATextDocumentIsPreviewedThroughItsFileMenuToo)
     item->trigger();
     mApp.RunUntilIdle();
     ASSERT_TRUE(text->GetPrintPreview());
-    EXPECT_TRUE(text->GetPrintPreview()->IsVisible());
-    EXPECT_EQ(Field(*text->GetPrintPreview()), "1");
+    Dialog& dialog = *text->GetPrintPreview();
+    EXPECT_TRUE(dialog.IsVisible());
+    EXPECT_EQ(Field(dialog), "1");
+
+    // A number past the last page is no page of the text.
+    static_cast<QLineEdit*>(PaneOf<LEditText>(dialog, Dialog::kPageFieldID).GetWidget())->selectAll();
+    TypeLabel(dialog, "9");
+    EXPECT_EQ(mUser.Beeps(), 1);
+    EXPECT_EQ(Field(dialog), "1");
 }
 
 } // namespace

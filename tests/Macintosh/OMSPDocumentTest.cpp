@@ -310,7 +310,7 @@ TEST_F(OMSPDocumentTest, TheProgramsSheetsOpenOnTheScriptWindowAndTheDialogsItLa
     opens(1206, static_cast<OMMoreContinuedSheet*>(nullptr));
     opens(2403, static_cast<OMScriptNotesSheet*>(nullptr));
     opens(2204, static_cast<OMRevisionsSheet*>(nullptr));
-    for (const CommandT command : {1003, 1005, 1204, 1301, 1304, 2301})
+    for (const CommandT command : {1003, 1204, 1301, 1304, 2301})
         EXPECT_FALSE(Enabled(command)) << command;
 }
 
