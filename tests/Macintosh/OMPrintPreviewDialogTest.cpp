@@ -21,6 +21,7 @@
 #include "platform/RunLoop.h"
 #include "tests/Common/ScriptParagraphs.h"
 #include "tests/Core/Common/TemporaryFolder.h"
+#include "tests/support/CommandEnabled.h"
 #include "tests/support/ScriptedResponder.h"
 #include "tests/support/WindowMenuItem.h"
 
@@ -128,15 +129,6 @@ protected:
         }
         mApp.RunUntilIdle();
     }
-    bool Enabled(LCommander& commander, CommandT command)
-    {
-        bool enabled = false;
-        bool usesMark = false;
-        UInt16 mark = 0;
-        std::string name;
-        commander.ProcessCommandStatus(command, enabled, usesMark, mark, name);
-        return enabled;
-    }
 
     TemporaryFolder mFolder;
     ScriptedResponder mUser;
@@ -160,11 +152,11 @@ TEST_F(OMPrintPreviewDialogTest, TheMenuOpensTwoPagesFromTheSelectionsPageInAWin
     EXPECT_EQ(PaneOf<LScrollBar>(dialog, Dialog::kScrollBarID).GetMaxValue(), Text().PageCount(true) - 1);
 
     // Only About, Close and Print while the preview is in front.
-    EXPECT_TRUE(Enabled(dialog, 1));
-    EXPECT_TRUE(Enabled(dialog, 4));
-    EXPECT_TRUE(Enabled(dialog, 9));
-    EXPECT_FALSE(Enabled(dialog, 5));
-    EXPECT_FALSE(Enabled(dialog, 1005));
+    EXPECT_TRUE(IsCommandEnabled(dialog, 1));
+    EXPECT_TRUE(IsCommandEnabled(dialog, 4));
+    EXPECT_TRUE(IsCommandEnabled(dialog, 9));
+    EXPECT_FALSE(IsCommandEnabled(dialog, 5));
+    EXPECT_FALSE(IsCommandEnabled(dialog, 1005));
 }
 
 TEST_F(OMPrintPreviewDialogTest, ArrowsAndTheScrollBarTurnTwoPagesInTwoPageModeAndOneInOnePageMode)

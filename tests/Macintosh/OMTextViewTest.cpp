@@ -3,6 +3,7 @@
 #include "Macintosh/OMDocumentWindow.h"
 #include "platform/LBevelButton.h"
 #include "tests/Macintosh/RichTextWindowFixture.h"
+#include "tests/support/CommandEnabled.h"
 #include "tests/support/PanePixels.h"
 
 #include <gtest/gtest.h>
@@ -42,15 +43,6 @@ protected:
         return *dynamic_cast<LBevelButton*>(View().FindPaneByID(OMTextView::kPageButtonID));
     }
     LPane& TextArea() const { return *View().FindPaneByID(OMTextView::kTextAreaID); }
-    bool Enabled(LCommander& commander, CommandT command) const
-    {
-        bool enabled = false;
-        bool usesMark = false;
-        UInt16 mark = 0;
-        std::string name;
-        commander.ProcessCommandStatus(command, enabled, usesMark, mark, name);
-        return enabled;
-    }
 };
 
 TEST_F(OMTextViewTest, TheZoomPopUpShowsTheItemOfTheTextsZoom)
@@ -130,10 +122,10 @@ TEST_F(OMTextViewTest, ARichTextViewDisablesTheScreenplayCommandsAndLeavesTheOth
 {
     Chain chain(&mApp);
     View().SetSuperCommander(&chain);
-    EXPECT_FALSE(Enabled(View(), 1201));
-    EXPECT_FALSE(Enabled(View(), 7502));
-    EXPECT_TRUE(Enabled(View(), 1200));
-    EXPECT_TRUE(Enabled(View(), 2606));
+    EXPECT_FALSE(IsCommandEnabled(View(), 1201));
+    EXPECT_FALSE(IsCommandEnabled(View(), 7502));
+    EXPECT_TRUE(IsCommandEnabled(View(), 1200));
+    EXPECT_TRUE(IsCommandEnabled(View(), 2606));
     View().SetSuperCommander(mWindow.get());
 }
 
