@@ -134,7 +134,7 @@ LControlPane::LControlPane(LStream& stream)
       mWidget(std::make_unique<Widget>()),
       mValueMessage(stream.ReadCode("message", stream.ReadPaneID())),
       mValue(stream.ReadCode("value")),
-      mDescriptor(stream.ReadString("title"))
+      mDescriptor(ToRoman(stream.GetDescription()["title"].toString()))
 {
 }
 

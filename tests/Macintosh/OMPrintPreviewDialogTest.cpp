@@ -142,6 +142,7 @@ TEST_F(OMPrintPreviewDialogTest, TheMenuOpensTwoPagesFromTheSelectionsPageInAWin
     Dialog& dialog = OpenPreview();
     EXPECT_TRUE(dialog.IsVisible());
     EXPECT_EQ(dialog.GetTitle(), "Print Preview");
+    EXPECT_EQ(Button(dialog, Dialog::kPrintID)->text(), QString("Print…"));
     // The offscreen platform may shift a window by its frame; its size is the screen's.
     EXPECT_EQ(dialog.GetStructureBounds().mDimension, dialog.GetScreenBounds().mDimension);
     EXPECT_TRUE(Preview(dialog).IsTwoPages());
