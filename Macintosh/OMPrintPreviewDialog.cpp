@@ -5,6 +5,7 @@
 #include "Core/Common/OBStringResourceMgr.h"
 #include "Core/Common/OBStringUtil.h"
 #include "Core/Common/OBUserInteraction.h"
+#include "Core/Macintosh/OMWindow.h"
 #include "Macintosh/LPageScrollAttachment.h"
 #include "Macintosh/PrintPreviewPane.h"
 #include "TxeText/Common/OBMultiPageText.h"
@@ -211,4 +212,7 @@ void OMPrintPreviewDialog::DoClose()
 {
     Hide();
     mPreviewPane->Detach();
+    // A hidden window keeps the keys and commands until another is chosen: the document's is the one it showed.
+    if (IsOnDuty())
+        mDocument->GetOMWindow()->Select();
 }

@@ -46,7 +46,8 @@ public:
     bool ObeyCommand(CommandT command, void* parameter) override;
     // About, Close and Print only.
     void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name) override;
-    // Hides the window and gives the document's text back the layout it had.
+    // Hides the window, gives the document's text back the layout it had and, when the preview was in front, brings the
+    // document's window there.
     void DoClose() override;
 
     // The page, held within the document's, at the front; the scroll bar and the page field follow.

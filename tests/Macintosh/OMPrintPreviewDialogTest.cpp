@@ -276,6 +276,7 @@ TEST_F(OMPrintPreviewDialogTest, ClosingGivesTheTextBackTheLayoutItHad)
         EXPECT_TRUE(Text().IsPageLayoutOn());
         PressKey(dialog, Qt::Key_Escape);
         EXPECT_FALSE(dialog.IsVisible());
+        EXPECT_FALSE(dialog.IsOnDuty()) << "the keys go back to the script";
         EXPECT_EQ(Text().IsPageLayoutOn(), wasPageLayout);
     }
 }
