@@ -55,6 +55,8 @@ public:
     std::unique_ptr<OBPrintMgr> MakePrintMgr() override;
     // The whole script, with its title page when the user leaves that choice ticked.
     bool SaveAsPDF() override;
+    // A script is laid out on the whole paper, its margins measured from the paper's edge.
+    OBTxeSheetArea GetSheetArea() const override { return OBTxeSheetArea::kPaper; }
     // The main text's ignored words and every name of the six SmartType lists, each as stored, in capitals, and in
     // title case or small letters.
     std::set<std::string> GetNameLists() override;

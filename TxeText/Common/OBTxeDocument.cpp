@@ -18,7 +18,6 @@
 #include "Core/Common/Streams/OBODataStream.h"
 #include "TxeText/Common/OBMultiPageText.h"
 #include "TxeText/Common/OBTxeNotifications.h"
-#include "TxeText/Common/OBTxePrinter.h"
 #include "TxeText/Common/OBTxeTextSpellMgr.h"
 #include "TxeText/Common/StPageLayout.h"
 
@@ -179,7 +178,7 @@ bool OBTxeDocument::PrintPage(OBPrintContext& job, std::int32_t page)
     StPageLayout layout(Text());
     if (page >= GetPageCount())
         return false;
-    OBTxePrinter(job).PrintFrom(Text(), Text().RangeOf(OBPageRangeSpec(page)).mStart);
+    OBTxePrinter(job, GetSheetArea()).PrintFrom(Text(), Text().RangeOf(OBPageRangeSpec(page)).mStart);
     return true;
 }
 

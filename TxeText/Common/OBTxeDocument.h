@@ -8,6 +8,7 @@
 #include "Core/Common/OBNotificationCenter.h"
 #include "Core/Common/OBPrintSpec.h"
 #include "TxeText/Common/OBTextListener.h"
+#include "TxeText/Common/OBTxePrinter.h"
 
 #include <cstdint>
 #include <ctime>
@@ -73,6 +74,8 @@ public:
     bool Print();
     // Prints the page (counted from 0) into the job, with page layout on; false when the text has no such page.
     bool PrintPage(OBPrintContext& job, std::int32_t page);
+    // The part of a sheet the document's pages are framed on: the printable area unless the document says otherwise.
+    virtual OBTxeSheetArea GetSheetArea() const { return OBTxeSheetArea::kPrintable; }
     // Asks where to save the document as PDF, proposing its name, and writes it there; false when the user cancelled
     // or the PDF could not be written.
     virtual bool SaveAsPDF() = 0;

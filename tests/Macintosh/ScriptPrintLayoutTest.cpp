@@ -393,6 +393,31 @@ TEST_F(ScriptPrintLayoutTest, ScreenPdfAndPrintToFileBreakLinesAndPagesAlikeWith
     ExpectSheetsAlike(screen);
 }
 
+// The print preview asks the script for one page at a time; each stands where printing puts it.
+TEST_F(ScriptPrintLayoutTest, APreviewedPageStandsWherePrintingPutsIt)
+{
+    Write(ShortSpeeches());
+    const std::vector<Page> printed = OnScreen();
+    const OBGenericRect<int> paper = OMPrintContext::PaperRectOf(Record());
+    Drawing::ImagePort port(paper.mDimension.mWidth, paper.mDimension.mHeight);
+    OBGraphics graphics(std::make_unique<OMGraphicsImp>(port));
+    OBPrintContext job(std::make_unique<OBPrintPreviewContext>(graphics, OMPrintContext::PageRectOf(Record())));
+    for (std::int32_t page = 0; page < static_cast<std::int32_t>(printed.size()); ++page) {
+        mGraphics.StartPage();
+        ASSERT_TRUE(Script().PrintPage(job, page));
+    }
+    const std::vector<Page> previewed = mGraphics.TakePages();
+    ASSERT_EQ(previewed.size(), printed.size());
+    for (std::size_t page = 0; page < printed.size(); ++page) {
+        ASSERT_EQ(previewed[page].size(), printed[page].size()) << "page " << page + 1;
+        for (std::size_t word = 0; word < printed[page].size(); ++word) {
+            EXPECT_EQ(previewed[page][word].text, printed[page][word].text);
+            EXPECT_EQ(previewed[page][word].x, printed[page][word].x) << printed[page][word].text;
+            EXPECT_EQ(previewed[page][word].baseline, printed[page][word].baseline) << printed[page][word].text;
+        }
+    }
+}
+
 // Printer margins leave the page where it is, on paper upright or turned: only what falls outside the printable area
 // is lost. The turned paper is as wide as the upright one is tall, so the page fits it once turned.
 TEST_F(ScriptPrintLayoutTest, PagesStandWhereTheirLayoutSaysOnPaperWithMarginsUprightAndTurned)
