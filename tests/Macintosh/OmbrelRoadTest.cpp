@@ -46,6 +46,41 @@ std::vector<std::vector<std::string>> PdfLines(const std::string& pdf)
     return pages;
 }
 
+// The kinds a script is saved as besides its own, by their place below the script's own kind in the Save As panel's
+// list of types, with the steps that answer what saving the kind asks, and how each file of the kind begins. HTML
+// asks whether to split the script over several files.
+struct SavedKind {
+    const char* extension;
+    int placeInList;
+    const char* answer;
+    const char* start;
+};
+constexpr SavedKind kSavedKinds[] = {
+    {"rtf", 4, "", "{\\rtf"}, {"txt", 5, "", ""}, {"html", 7, "modal\nkey Escape\n", "<html"}};
+
+// Steps that save the script in the window in front as each kind beside it: the type chosen with the keyboard
+// renames the proposed file, and the panel saves it.
+std::string SavedAsEachKind()
+{
+    std::string steps;
+    for (const SavedKind& kind : kSavedKinds) {
+        steps += "menu File Save As…\nmodal\nkey Tab\n";
+        for (int place = 0; place < kind.placeInList; ++place)
+            steps += "key Down\n";
+        steps += std::string("key Return\n") + kind.answer + "window Attic.obx\nunmodified\n";
+    }
+    return steps;
+}
+
+// The scene's heading, cue and first line of speech are in the text, in capitals or not: a kind that keeps styles
+// keeps the letters as typed under a style of capitals.
+void ExpectScene(const std::string& text, const std::string& kind)
+{
+    const QString letters = QString::fromStdString(text);
+    for (const char* line : {"INT. ATTIC - NIGHT", "MARA", "LISTEN TO ME."})
+        EXPECT_TRUE(letters.contains(line, Qt::CaseInsensitive)) << line << " in " << kind << ":\n" << text;
+}
+
 class OmbrelRoadTest : public ::testing::Test {
 protected:
     OmbrelRoadTest()
@@ -129,8 +164,9 @@ TEST_F(OmbrelRoadTest, AScriptTypedAndSavedReopensWithItsTextAndElements)
 
 // A scene long enough for two pages: its speech runs over the break, so the first sheet ends "(MORE)" under the speech
 // and "(CONTINUED)" under the scene, and the second goes on with "CONTINUED:" and the speaker's "(CONT'D)". The
-// script is saved, reopened and printed to a PDF file through the print dialog; neither reopening nor printing
-// leaves anything to save, so Quit ends the program without a question.
+// script is saved, reopened and printed to a PDF file through the print dialog, then saved as RTF, plain text, HTML
+// and PDF beside itself; none of these leaves anything to save or renames the window, so Quit ends the program
+// without a question.
 TEST_F(OmbrelRoadTest, ASpeechOverAPageBreakIsSavedReopenedAndPrintedWithItsMarks)
 {
     const std::string action = "Dust drifts through a shaft of light and settles on the boxes.";
@@ -167,7 +203,7 @@ TEST_F(OmbrelRoadTest, ASpeechOverAPageBreakIsSavedReopenedAndPrintedWithItsMark
 
     // The print dialog's second field is the file it prints to; the format assistant's question is answered with
     // its Print Now button.
-    const std::string pdf = mTemporary.Path() + "Attic.pdf";
+    const std::string pdf = mTemporary.Path() + "Printed.pdf";
     const std::string printing = "window Attic.obx\n"
                                  "shot 2-reopened\n"
                                  "key P ctrl\n"
@@ -179,7 +215,13 @@ TEST_F(OmbrelRoadTest, ASpeechOverAPageBreakIsSavedReopenedAndPrintedWithItsMark
                                  "window Format Assistant\n"
                                  "click 270 144\n"
                                  "window Attic.obx\n"
-                                 "shot 3-printed\n"
+                                 "shot 3-printed\n" +
+                                 SavedAsEachKind() +
+                                 "menu File Save as PDF…\n"
+                                 "modal\n"
+                                 "key Return\n"
+                                 "window Attic.obx\n"
+                                 "unmodified\n"
                                  "key Q ctrl\n";
     ASSERT_EQ(Run("printing", {Script()}, printing), 0);
     const std::vector<std::vector<std::string>> pages = PdfLines(pdf);
@@ -198,6 +240,14 @@ TEST_F(OmbrelRoadTest, ASpeechOverAPageBreakIsSavedReopenedAndPrintedWithItsMark
               (std::vector<std::string>{"2.", "CONTINUED:", "MARA (CONT'D)"}));
     EXPECT_EQ(second[3].rfind("Who left", 0), 0u) << second[3];
     EXPECT_EQ(second.back(), "Mara shuts the window.");
+    for (const SavedKind& kind : kSavedKinds) {
+        const std::string saved = TemporaryFolder::Read(mTemporary.Path() + "Attic." + kind.extension);
+        EXPECT_EQ(saved.rfind(kind.start, 0), 0u) << kind.extension << ":\n" << saved;
+        ExpectScene(saved, kind.extension);
+    }
+    ExpectScene(OutputOf("pdftotext", {"-layout", QString::fromStdString(mTemporary.Path() + "Attic.pdf"), "-"})
+                    .toStdString(),
+                "pdf");
     for (const char* shot : {"1-typed", "2-reopened", "3-printed"})
         EXPECT_TRUE(std::filesystem::file_size(mOutput + shot + ".png") > 0) << shot;
 }

@@ -6,6 +6,7 @@
 // Steps, one a line ("#" starts a comment):
 //   window TITLE          wait until the active window has this title (activating it as a click would)
 //   modal                 wait until a modal window is in front
+//   unmodified            wait until the active window shows no unsaved changes
 //   type TEXT             type the characters, one a tick; \r is Return, \t Tab, \\ a backslash
 //   key NAME [ctrl] [shift] [alt]   press and release one key, as "key S ctrl" or "key Return"
 //   click X Y             click the left button at this point of the active window
@@ -163,6 +164,8 @@ private:
             return QApplication::activeModalWidget() != nullptr;
         if (verb == "idle")
             return mTicks++ >= kIdleTicks;
+        if (verb == "unmodified")
+            return QApplication::activeWindow() && !QApplication::activeWindow()->isWindowModified();
         QWidget* window = ActiveWindow();
         if (!window || !window->windowHandle())
             return false;
@@ -189,7 +192,7 @@ private:
     {
         const QString verb = Verb(step);
         const QString rest = Rest(step);
-        if (verb == "window" || verb == "modal" || verb == "idle")
+        if (verb == "window" || verb == "modal" || verb == "idle" || verb == "unmodified")
             return;
         // What was in front when the step became ready may have gone since.
         QWidget* window = ActiveWindow();
