@@ -16,7 +16,8 @@ OBPDFExportObject::OBPDFExportObject() : OBExportFormat("pdf", kDescriptionStrin
 void OBPDFExportObject::Save(OBDocument* document, const OBFileSpec& file, int)
 {
     OBPrintContext job(OBPDFFactory::Get().NewPrintToPDFContext(document->GetPrintSpec(), file));
+    // A page that failed has already been shown to the user.
     if (!Export(*document, job))
-        throw OBException("The PDF file could not be written.", 0);
+        throw OBReportedException("The PDF file could not be written.");
     job.Finish();
 }

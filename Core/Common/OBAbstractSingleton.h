@@ -38,6 +38,9 @@ protected:
     }
 
 private:
+    template <class>
+    friend class StSingletonSetAside;
+
     static void RegisterExitHandler()
     {
         // Once per service, so that repeated installations in tests do not pile up handlers.
@@ -58,4 +61,22 @@ private:
     }
 
     inline static OBAbstractSingleton* sInstance = nullptr;
+};
+
+// Sets T's installed service aside while it lives, so that a test can install its own or none; at its end
+// whatever was installed meanwhile is deleted and the service set aside comes back.
+template <class T>
+class StSingletonSetAside {
+public:
+    StSingletonSetAside() : mSetAside(std::exchange(OBAbstractSingleton<T>::sInstance, nullptr)) {}
+    ~StSingletonSetAside()
+    {
+        delete T::Instance();
+        OBAbstractSingleton<T>::sInstance = mSetAside;
+    }
+    StSingletonSetAside(const StSingletonSetAside&) = delete;
+    StSingletonSetAside& operator=(const StSingletonSetAside&) = delete;
+
+private:
+    OBAbstractSingleton<T>* mSetAside;
 };

@@ -102,6 +102,8 @@ void OBShowSaveFailure(const std::string& documentName)
 {
     try {
         throw;
+    } catch (const OBReportedException&) {
+        // Said once already, with its reason.
     } catch (const OBDiskFullException&) {
         OBShowDiskFullAlert(documentName);
     } catch (const OBFileException& error) {

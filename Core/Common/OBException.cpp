@@ -34,3 +34,5 @@ OBNotAOmbrelFileException::OBNotAOmbrelFileException()
 }
 
 OBTextToSpeechException::OBTextToSpeechException() : OBException("error", 0) {}
+
+OBReportedException::OBReportedException(std::string message) : OBException(std::move(message), 0) {}

@@ -59,6 +59,13 @@ public:
     OBTextToSpeechException();
 };
 
+// A failure the user has already been shown, with its reason, where it was found: callers still learn of it,
+// and say nothing more.
+class OBReportedException : public OBException {
+public:
+    explicit OBReportedException(std::string message);
+};
+
 // Throws OBAssert naming this source file and line when the condition is false.
 #define OB_ASSERT(condition, sourcePath)                                                           \
     do {                                                                                           \

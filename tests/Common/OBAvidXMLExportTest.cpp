@@ -73,6 +73,7 @@ protected:
     void SetUp() override
     {
         ExportFixture::SetUp();
+        delete OBPreferencesFactory::Instance();
         new OBFilePreferencesFactory("ombrel");
         OBCharacterReport::Install(std::make_unique<NamingReport>());
         SetParagraphs({{OBElement::kCharacter, "CAROL"}, {OBElement::kDialogue, "Hello."}});

@@ -4,6 +4,7 @@
 
 #include "Common/OBSPText.h"
 #include "Core/Common/OBClock.h"
+#include "Core/Common/OBEvent.h"
 #include "Core/Common/OBPaintSurface.h"
 #include "tests/Common/OBScriptFixture.h"
 
@@ -27,6 +28,8 @@ protected:
     void SetUp() override
     {
         OBScriptFixture::SetUp();
+        // The user last acted at the start of this test's clock, not at a time of another test's.
+        OBEvent::SetLastActionTicks(OBClock::Time{0});
         mText = mScript->GetText();
         mText->SetPaintSurface(OBPaintSurface(std::make_unique<TestSurface>(&mWindow, OBGenericRect<int>{0, 0, 800, 5000})));
         mText->SetVisibleArea({0, 0, 800, 5000});

@@ -288,6 +288,7 @@ private:
 TEST(OBFormatAssistantOptionsTest, TheDialogShowsBothPreferencesAndStoresThemOnlyWhenConfirmed)
 {
     TemporaryFolder folder;
+    delete OBPreferencesFactory::Instance();
     new OBFilePreferencesFactory("ombrel");
     OBPrintOptions::SetRunFormatAssistantAsk(false);
     bool run = false;

@@ -328,16 +328,13 @@ public:
 TEST_F(OBSPDocumentTest, AConstructionThatFailsLeavesNoDocumentListed)
 {
     const std::vector<OBDocument*> before = OBDocument::GetDocumentList();
-    mPrinting.reset();
-    delete OBPrintFactory::Instance();
     {
-        FailingPrintFactory failing;
+        const StSingletonSetAside<OBPrintFactory> printing;
+        new FailingPrintFactory;
         FakePlatformDocument platform;
         EXPECT_THROW(OBSPDocument document(&platform), std::runtime_error);
     }
     EXPECT_EQ(OBDocument::GetDocumentList(), before);
-    // Stands in for the platform's printing for the rest of the run.
-    new LetterPrintFactory;
 }
 
 } // namespace

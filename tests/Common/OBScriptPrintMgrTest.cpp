@@ -75,6 +75,7 @@ protected:
     void SetUp() override
     {
         SPDocumentFixture::SetUp();
+        delete OBPreferencesFactory::Instance();
         new OBFilePreferencesFactory("ombrel");
     }
     void TearDown() override

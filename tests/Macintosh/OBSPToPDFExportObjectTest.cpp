@@ -7,11 +7,10 @@
 #include "Common/OBSPTextEngineHooks.h"
 #include "Core/Common/OBFileSpec.h"
 #include "Core/Common/OBRangeSpec.h"
-#include "Core/Macintosh/OMPDFFactory.h"
+#include "tests/Macintosh/FailingPDFFactory.h"
 #include "tests/Macintosh/PdfReading.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/FakePlatformDocument.h"
-#include "tests/support/ForwardingPrintContext.h"
 #include "tests/support/MemoryPrefs.h"
 #include "tests/support/ScriptedResponder.h"
 
@@ -19,46 +18,9 @@
 #include <QTemporaryDir>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace {
-
-// The platform's PDF jobs, whose given page fails to begin.
-class FailingPDFFactory : public OMPDFFactory {
-public:
-    explicit FailingPDFFactory(int failingPage) : mFailingPage(failingPage) {}
-
-    std::unique_ptr<OBPrintContextImp> NewPrintToPDFContext(const OBPrintSpec& document,
-                                                            const OBFileSpec& file) override
-    {
-        return std::make_unique<ForwardingPrintContext>(
-            OMPDFFactory::NewPrintToPDFContext(document, file), [failing = mFailingPage, page = 0]() mutable {
-                if (++page == failing)
-                    throw std::runtime_error("the disk went away");
-            });
-    }
-
-private:
-    int mFailingPage;
-};
-
-// The failing factory in place of the platform's while it lives.
-class StFailingPDFFactory {
-public:
-    explicit StFailingPDFFactory(int failingPage)
-    {
-        delete OBPDFFactory::Instance();
-        new FailingPDFFactory(failingPage);
-    }
-    ~StFailingPDFFactory()
-    {
-        delete OBPDFFactory::Instance();
-        new OMPDFFactory;
-    }
-    StFailingPDFFactory(const StFailingPDFFactory&) = delete;
-    StFailingPDFFactory& operator=(const StFailingPDFFactory&) = delete;
-};
 
 class OBSPToPDFExportObjectTest : public MacEngineFixture {
 protected:

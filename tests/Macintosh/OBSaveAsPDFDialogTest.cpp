@@ -9,11 +9,11 @@
 #include "Common/OBSPTextEngineHooks.h"
 #include "Core/Common/OBFilePreference.h"
 #include "Core/Common/OBPreference.h"
-#include "Core/Common/OBPrintFactory.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Macintosh/OMSaveAsFormatPromptFactory.h"
 #include "Macintosh/OMSaveAsPDFDialogImpFactory.h"
 #include "platform/QtUserInteraction.h"
+#include "tests/Macintosh/FailingPDFFactory.h"
 #include "tests/Macintosh/PdfReading.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/FakePlatformDocument.h"
@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -37,14 +38,6 @@ namespace {
 using Kind = OBQuestion::Kind;
 
 constexpr const char* kIncludeTitlePageKey = "Include title page in PDF";
-
-// Keeps one print record, as a window's document does, so that a page range set on it stays.
-class PrintingPlatform : public FakePlatformDocument {
-public:
-    OBPrintSpec GetPrintSpec() const override { return mPrintSpec; }
-
-    OBPrintSpec mPrintSpec{OBPrintFactory::Get().NewDefaultPrintSpec()};
-};
 
 bool IsCleared(const OBPrintOptions& options)
 {
@@ -99,7 +92,7 @@ protected:
         return include;
     }
 
-    PrintingPlatform mPlatform;
+    FakePlatformDocument mPlatform;
     std::unique_ptr<OBSPDocument> mScript;
     QTemporaryDir mFolder;
 };
@@ -145,7 +138,7 @@ TEST_F(OBSaveAsPDFDialogTest, AnIncludedTitlePageComesFirstWhateverThePrintOptio
 TEST_F(OBSaveAsPDFDialogTest, PrintOptionsAndPageRangeStandAsideWhileAskingAndComeBackHoweverTheSaveEnds)
 {
     OBPrintOptions& options = OBPrintOptions::Get();
-    OBPrintSpec& spec = mPlatform.mPrintSpec;
+    OBPrintSpec spec = mPlatform.GetPrintSpec();
     const auto setLastPrint = [&] {
         options.SetPrintBackwards(true);
         options.SetPrintTitlePage(true);
@@ -179,6 +172,16 @@ TEST_F(OBSaveAsPDFDialogTest, PrintOptionsAndPageRangeStandAsideWhileAskingAndCo
     mUser.mWhileAsking = [] { throw std::runtime_error("the panel went away"); };
     EXPECT_THROW(static_cast<void>(mScript->SaveAsPDF()), std::runtime_error);
     EXPECT_TRUE(isLastPrint());
+}
+
+TEST_F(OBSaveAsPDFDialogTest, APageThatFailsIsToldOnceWithItsReasonAndTheSaveFails)
+{
+    const StFailingPDFFactory failing(1);
+    mUser.Then(Kind::SaveAs, Chosen(false)).Then(Kind::Alert, OBAnswer::kOK);
+    EXPECT_FALSE(mScript->SaveAsPDF());
+    ASSERT_EQ(mUser.Asked().size(), 2u);
+    EXPECT_EQ(mUser.LastAsked().mExplanation, "the disk went away");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(PdfPath())));
 }
 
 TEST_F(OBSaveAsPDFDialogTest, ATextDocumentsPanelHasNoBoxAndItsPdfHoldsItsText)

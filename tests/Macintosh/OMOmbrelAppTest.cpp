@@ -2,6 +2,7 @@
 
 #include "Core/Common/OBAppPrefs.h"
 #include "Core/Common/OBCommandNumbers.h"
+#include "Core/Common/OBFontMappingMgr.h"
 #include "Core/Common/OBFourCharCode.h"
 #include "Core/Common/OBPreference.h"
 #include "Core/Common/OBStringResourceMgr.h"
@@ -126,6 +127,8 @@ protected:
     }
 
     const OBFileSpec mStationery = OBAppPrefs::Instance().mDefaultStationery;
+    // The font substitutions the application starts go with it.
+    const StSingletonSetAside<OBFontMappingMgr> mSubstitutions;
     TestApp mApp;
 };
 

@@ -5,6 +5,7 @@
 #include "Common/OBEmbeddedDualDialogue.h"
 #include "Common/OBSPDocument.h"
 #include "Common/OBSPText.h"
+#include "Core/Common/OBFontMappingMgr.h"
 #include "Core/Common/OBNotificationCenter.h"
 #include "Core/Common/OBParagraphDesc.h"
 #include "Core/Common/OBFile.h"
@@ -654,6 +655,8 @@ TEST_F(OMSPDocumentTest, ClosingStoresThePendingInspectorEditsFirst)
 // script's defaults change. The script has no window, so that each new one is placed as windows are.
 TEST_F(OMSPDocumentTest, TheShippedStationeryIsANewScriptSavedAsATemplate)
 {
+    // The stationery names the fonts themselves, whatever substitutions an application started.
+    const StSingletonSetAside<OBFontMappingMgr> noSubstitutions;
     const std::string shipped = std::string(OMBREL_TEST_DATA_DIR) + "/../../resources/Stationery/Screenplay.obxt";
     const std::string written = mFolder.Path() + "Screenplay.obxt";
     FakePlatformDocument platform;

@@ -4,6 +4,7 @@
 
 #include "Core/Common/OBPlatformDocument.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,21 @@ public:
     void AdoptFileSpec(const OBFileSpec&) override {}
     OBFileSpec GetFileSpec() const override { return {}; }
     void Close() override {}
+    // A record of its own, as a real document has, so that no test leaves its pages or settings in the program's.
+    OBPrintSpec GetPrintSpec() const override
+    {
+        if (!mPrintSpec) {
+            const OBPrintSpec programs = OBPlatformDocument::GetPrintSpec();
+            mPrintSpec = programs.GetImp() ? programs.Clone() : programs;
+        }
+        return *mPrintSpec;
+    }
 
     std::string mName = "Pilot.obx";
     bool mModified = false;
     int mRefreshes = 0;
     std::vector<std::string> mSavedAs;
+
+private:
+    mutable std::optional<OBPrintSpec> mPrintSpec;
 };

@@ -10,8 +10,13 @@
 
 class HandClockTest : public testing::Test {
 protected:
-    // Idleness left over from earlier tests does not count.
-    void SetUp() override { Scheduler::Instance().NoteUserActivity(); }
+    // Idleness left over from earlier tests does not count: the end of an idle period they began is
+    // told before the test starts.
+    void SetUp() override
+    {
+        Scheduler::Instance().NoteUserActivity();
+        RunLoop::Instance().RunUntilIdle();
+    }
 
     void Advance(OBClock::Time by)
     {

@@ -2,6 +2,7 @@
 #include "Core/Common/OBApp.h"
 #include "Core/Common/OBEvent.h"
 #include "Core/Common/OBException.h"
+#include "Core/Common/OBFontMappingMgr.h"
 #include "Core/Common/OBPrefsDataStore.h"
 #include "Core/Common/Streams/OBIStream.h"
 #include "Core/Common/Streams/OBMemObject.h"
@@ -254,6 +255,8 @@ TEST_F(OBAutoSaveMgrTest, TheApplicationsManagerIsSuspendedByTheOutermostGuard)
 {
     EXPECT_NO_THROW(StAutoSaveSuspender{});
 
+    // The font substitutions the application starts go with it.
+    const StSingletonSetAside<OBFontMappingMgr> substitutions;
     ServicesOnlyApp app;
     app.Start();
     const OBAutoSaveMgr& manager = *app.GetAutoSaveMgr();

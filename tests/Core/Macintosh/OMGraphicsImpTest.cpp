@@ -71,6 +71,7 @@ TEST_F(OMGraphicsImpTest, WindowOffscreenAndPdfMeasureAlike)
 
 TEST_F(OMGraphicsImpTest, DocumentFontNamesGoThroughTheSubstitutions)
 {
+    const StSingletonSetAside<OBFontMappingMgr> installed;
     OBFontMappingMgr mapper;
     const OBFontSpec courierNew("Courier New", 10, 0, OBColor::Black(), OBColor::White(), 0, 0);
     EXPECT_EQ(mGraphics.GetTextDimension("abcde", courierNew).mWidth, 30);
