@@ -204,9 +204,13 @@ void OBTextDisplay::PrepareToDraw()
 
 void OBTextDisplay::Notify(const OBNotification& notification)
 {
-    if (!IsTarget())
-        return;
     const std::string name = notification.GetName();
+    if (!IsTarget()) {
+        // Another pane changed the text this one shows too.
+        if (name == kTextChanged && notification.GetSender() == GetTextInterface())
+            Refresh();
+        return;
+    }
     if (name == kSelectionChanged)
         SelectionMayHaveChanged();
     else if (name == kFontChanged)

@@ -299,6 +299,11 @@ Rect Port::GetBounds() const
     return Rect{origin.v, origin.h, origin.v + d->device->height, origin.h + d->device->width};
 }
 
+Rect Port::GetPortBounds() const
+{
+    return Rect{0, 0, d->device->height, d->device->width};
+}
+
 int Port::GetDepth() const
 {
     return 32;

@@ -58,6 +58,8 @@ public:
 
     // The port's area in local coordinates: its size, placed at the origin.
     Rect GetBounds() const;
+    // The port's area in its own coordinates, wherever the origin stands.
+    Rect GetPortBounds() const;
     int GetDepth() const;
 
     const PortState& GetState() const;

@@ -133,7 +133,7 @@ void LPane::Draw(Drawing::Port& port, const Drawing::Region& portClip)
 void LPane::FocusPort() const
 {
     if (LWindow* window = GetWindow(); window && window->GetPort())
-        FocusPortOn(*window->GetPort(), ClipToFrame(Drawing::Region(window->GetPort()->GetBounds())));
+        FocusPortOn(*window->GetPort(), ClipToFrame(Drawing::Region(window->GetPort()->GetPortBounds())));
 }
 
 void LPane::FocusPortOn(Drawing::Port& port, const Drawing::Region& portClip) const

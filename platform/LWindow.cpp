@@ -202,7 +202,7 @@ void LWindow::DrawPanes()
     port.SetForeColor(Drawing::kWhite);
     port.PaintRect(port.GetBounds());
     port.SetState(saved);
-    Draw(port, Drawing::Region(port.GetBounds()));
+    Draw(port, Drawing::Region(port.GetPortBounds()));
 }
 
 void LWindow::ShowPort()
@@ -242,7 +242,7 @@ void LWindow::InvalidateRect(const OBGenericRect<int>& rect)
 void LWindow::DrawInvalidPanes()
 {
     Drawing::Region invalid = std::exchange(mInvalid, {});
-    invalid.Intersect(Drawing::Region(mPort->GetBounds()));
+    invalid.Intersect(Drawing::Region(mPort->GetPortBounds()));
     if (invalid.IsEmpty())
         return;
     Drawing::Port& port = *mPort;

@@ -17,6 +17,7 @@
 #include "Core/Macintosh/OMScrollWheelAttachment.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/StGuestDrawing.h"
 #include "TxeText/Macintosh/OMTextPaneCommandHandler.h"
 #include "TxeText/Macintosh/OMTextPaneDragAndDrop.h"
 #include "platform/Cursors.h"
@@ -296,11 +297,9 @@ void OMTxeTextPP::Idle()
 void OMTxeTextPP::DrawSelf(Drawing::Port& port)
 {
     if (OBTxeText* text = Text()) {
-        FocusDraw();
-        OBGraphics graphics(std::make_unique<OMGraphicsImp>(port));
-        text->DrawOn(graphics);
-        // Drawing lays the text out, which may have made it longer or shorter.
-        ImageChanged();
+        const Drawing::PortState saved = port.GetState();
+        DrawText(*text, port);
+        port.SetState(saved);
     }
     if (mGuideLine == -1)
         return;
@@ -309,6 +308,18 @@ void OMTxeTextPP::DrawSelf(Drawing::Port& port)
     port.SetForeColor(Drawing::kBlack);
     port.MoveTo({local.mX, 0});
     port.LineTo({local.mX, GetFrame().Height() - 1});
+}
+
+void OMTxeTextPP::DrawText(OBTxeText& text, Drawing::Port& port)
+{
+    // Another pane on the same text may be the one it draws through: this pane draws it from its own scroll
+    // position with its own selection, and gives that pane its own back after.
+    const StGuestDrawing guest(text, *this, GetSelectionPair());
+    FocusDraw();
+    OBGraphics graphics(std::make_unique<OMGraphicsImp>(port));
+    text.DrawOn(graphics);
+    // Drawing lays the text out, which may have made it longer or shorter.
+    ImageChanged();
 }
 
 void OMTxeTextPP::ClickSelf(const EventRecord& event, Drawing::Point localPoint)

@@ -138,6 +138,8 @@ private:
     // Undo of the text, which the pane answers itself.
     static bool CanUndo(OBTxeText& text);
     void HandleFunctionKeys(const OBKeyEvent& keyEvent);
+    // Leaves the port focused elsewhere.
+    void DrawText(OBTxeText& text, Drawing::Port& port);
     // Hears the plugged text's changes that the ruler and an enclosing scroller follow.
     void WatchText(OBTxeText* text);
     void TrackSelection(OBMouseEvent& mouseEvent);

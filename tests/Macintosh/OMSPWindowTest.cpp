@@ -1,14 +1,18 @@
 // The script window: the panels it opens with, the arrangement it gives its document to save and takes back, which
-// notifications mark its document modified, its activation posts and its element hint.
+// notifications mark its document modified, its activation posts, its element hint, and both panels of a split
+// drawing the script while the keys stay with one.
 #include "Macintosh/OMSPWindow.h"
 
 #include "Common/OBChangeDisplayModeCommand.h"
+#include "Common/OBElement.h"
 #include "Common/OBSPDocument.h"
 #include "Common/OBSPText.h"
 #include "Common/OBScript.h"
 #include "Common/OBSplitViewState.h"
+#include "Core/Common/OBClock.h"
 #include "Core/Common/OBKey.h"
 #include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/OBSharedRangeSpecs.h"
 #include "Core/Common/OBTimeHandler.h"
 #include "Macintosh/OMDialogClasses.h"
 #include "Macintosh/OMDisplayMgr.h"
@@ -16,20 +20,31 @@
 #include "Macintosh/OMSPDocument.h"
 #include "Macintosh/OMScriptView.h"
 #include "Macintosh/OMSplitView.h"
+#include "Macintosh/OMTextView.h"
 #include "TxeText/Common/OBTxeTextSpellMgr.h"
+#include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/CarbonEvents.h"
 #include "platform/LApplication.h"
 #include "platform/LBevelButton.h"
 #include "platform/MacWindows.h"
 #include "platform/RunLoop.h"
+#include "tests/Common/ScriptParagraphs.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/MemoryPrefs.h"
 #include "tests/support/NotificationRecorder.h"
+#include "tests/support/PanePixels.h"
 #include "tests/support/ScriptedResponder.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QWindow>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -262,6 +277,144 @@ TEST_F(OMSPWindowTest, TheHintTellsTheElementKeysWhileCommandIsHeldAndTheMacroKe
     OBKey::NoteKeyState(59, false);
     EXPECT_TRUE(Window().UpdateModifierHint());
     EXPECT_EQ(Hint(), Script().GetMacroShortcutsText(false, false, true).substr(0, 255));
+}
+
+// A split window over a script of many lines, whose two script panels both show it from its top.
+class OMSPWindowSplitDrawingTest : public OMSPWindowTest {
+protected:
+    void SetUp() override
+    {
+        OMSPWindowTest::SetUp();
+        SetScriptParagraphs(Script().GetScript(), ScriptParagraphList(60, {OBElement::kAction, "A line of action."}));
+        OMTxeTextPP& pane = Pane(Split().GetFirstPanel());
+        pane.SetSelection(OBRangeSpec(0), 0);
+        pane.ScrollAxisTo(0, true);
+        Split().ProcessCommand(kSplitHorizontally);
+        RunLoop::Instance().RunUntilIdle();
+    }
+
+    static constexpr CommandT kSplitHorizontally = 50304;
+    // Inside the page, around the lines, in the pane.
+    static constexpr int kTextLeft = 200;
+    static constexpr int kTextRight = 640;
+
+    OBSPText& Text() { return *Script().GetSPText(); }
+    OMTxeTextPP& Pane(OBView* panel) const { return *dynamic_cast<OMTextView&>(*panel).GetTextPane(); }
+    OMTxeTextPP& Active() { return Pane(Split().GetActivePanel()); }
+    OMTxeTextPP& Inactive()
+    {
+        OBView* first = Split().GetFirstPanel();
+        return Pane(Split().GetActivePanel() == first ? Split().GetSecondPanel() : first);
+    }
+
+    // Each key drawn before the next, as a writer types.
+    void SendKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
+    {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(GetWindowWidget(Window().GetMacWindow())->windowHandle(), &press);
+        RunLoop::Instance().RunUntilIdle();
+    }
+    void Type(const std::string& letters)
+    {
+        for (const char letter : letters)
+            SendKey(QChar(letter).toUpper().unicode(), Qt::NoModifier, QString(QChar(letter)));
+    }
+    // What the window's updates have drawn so far.
+    QImage Drawn()
+    {
+        return static_cast<Drawing::ImagePort*>(Window().GetPort())->GetImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QImage DrawnAfresh()
+    {
+        Window().DrawPanes();
+        return Drawn();
+    }
+    // Inside its edge, which the frames of the views around it may draw over.
+    static QImage PaneImage(const QImage& window, const OMTxeTextPP& pane)
+    {
+        const Drawing::Rect frame = pane.CalcPortFrameRect();
+        return window.copy(frame.left + 1, frame.top + 1, frame.Width() - 2, frame.Height() - 2);
+    }
+    // The rows of the pane, top to bottom, that hold dark pixels between the page's edges: the lines of text it shows.
+    static std::vector<bool> InkedRows(const QImage& window, const OMTxeTextPP& pane, int height)
+    {
+        const QImage image = PaneImage(window, pane);
+        std::vector<bool> rows(height, false);
+        for (int v = 0; v < height; ++v)
+            for (int h = kTextLeft; h < kTextRight && !rows[v]; ++h)
+                rows[v] = qGray(image.pixel(h, v)) < 0x60;
+        return rows;
+    }
+    static long InkedRowCount(const QImage& window, const OMTxeTextPP& pane)
+    {
+        const std::vector<bool> rows = InkedRows(window, pane, pane.GetFrame().Height() - 2);
+        return std::count(rows.begin(), rows.end(), true);
+    }
+    int CommonHeight() { return std::min(Active().GetFrame().Height(), Inactive().GetFrame().Height()) - 2; }
+
+    OBHandClock mClock;
+    StClockSubstitute mClockSubstitute{mClock};
+};
+
+TEST_F(OMSPWindowSplitDrawingTest, BothPanelsShowTheLinesOfTheScript)
+{
+    ASSERT_TRUE(Window().GetSplitView()->IsSplit());
+    for (const QImage& image : {Drawn(), DrawnAfresh()}) {
+        EXPECT_GT(InkedRowCount(image, Active()), 40);
+        EXPECT_EQ(InkedRows(image, Inactive(), CommonHeight()), InkedRows(image, Active(), CommonHeight()))
+            << "both show the script from its top";
+    }
+}
+
+TEST_F(OMSPWindowSplitDrawingTest, TypingInOnePanelRedrawsTheOtherWhereTheScriptChanged)
+{
+    Active().SetSelection(OBRangeSpec(0), 1);
+    RunLoop::Instance().RunUntilIdle();
+    const std::vector<bool> before = InkedRows(Drawn(), Inactive(), CommonHeight());
+    Type("Rain beats on the windows of the old house as the wind howls. ");
+    const QImage drawn = Drawn();
+    EXPECT_NE(InkedRows(drawn, Inactive(), CommonHeight()), before);
+    EXPECT_TRUE(PaneImage(drawn, Inactive()) == PaneImage(DrawnAfresh(), Inactive()));
+}
+
+TEST_F(OMSPWindowSplitDrawingTest, EachPanelScrollsAloneAndDrawsFromItsOwnPosition)
+{
+    ASSERT_GT(InkedRowCount(Drawn(), Inactive()), 40);
+    const QImage inactiveBefore = PaneImage(Drawn(), Inactive());
+    const QImage activeBefore = PaneImage(Drawn(), Active());
+    Active().ScrollAxisTo(300, true);
+    RunLoop::Instance().RunUntilIdle();
+    EXPECT_TRUE(PaneImage(Drawn(), Inactive()) == inactiveBefore);
+    EXPECT_FALSE(PaneImage(Drawn(), Active()) == activeBefore);
+    // Drawn whole again, the other panel still shows the top of the script.
+    EXPECT_TRUE(PaneImage(DrawnAfresh(), Inactive()) == inactiveBefore);
+    EXPECT_EQ(Active().ScrollOrigin().mY, 300);
+    EXPECT_EQ(Inactive().ScrollOrigin().mY, 0);
+}
+
+TEST_F(OMSPWindowSplitDrawingTest, DrawingTheOtherPanelLeavesTheKeysSelectionAndCaretWithTheActiveOne)
+{
+    const std::int32_t caret = 40;
+    Inactive().SetSelection(OBRangeSpec(5), 0);
+    Active().SetSelection(OBRangeSpec(caret), 1);
+    Text().ShowCaret();
+    ASSERT_TRUE(Text().IsCaretVisible());
+    const QImage drawn = DrawnAfresh();
+    EXPECT_GT(InkedRowCount(drawn, Inactive()), 40);
+    EXPECT_TRUE(Text().IsCaretVisible());
+    EXPECT_GT(PanePixelsIn(drawn, Active(), qRgb(0, 0, 0), CaretColumn(Text().CaretRect(caret))), 0);
+
+    // A selection extended backward keeps its anchor at its end.
+    SendKey(Qt::Key_Left, Qt::ShiftModifier);
+    SendKey(Qt::Key_Left, Qt::ShiftModifier);
+    DrawnAfresh();
+    SendKey(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(Active().GetSelectionPair(), OBGenericRange<int>(caret - 3, caret));
+
+    Type("Z");
+    EXPECT_EQ(Text().GetText(OBRangeSpec(caret - 3, caret - 2), false, false), "Z");
+    EXPECT_EQ(Active().GetSelectionPair(), OBGenericRange<int>(caret - 2, caret - 2));
+    EXPECT_EQ(Inactive().GetSelectionPair(), OBGenericRange<int>(5, 5));
 }
 
 } // namespace

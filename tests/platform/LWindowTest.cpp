@@ -132,6 +132,24 @@ TEST_F(LWindowTest, PanesDrawOnlyInsideTheirFramesAndTheirViews)
     EXPECT_FALSE(mInner->IsVisible());
 }
 
+TEST_F(LWindowTest, APaneLowInTheWindowDrawsWhereverAnEarlierFocusLeftThePortsOrigin)
+{
+    auto* low = static_cast<TestPane*>(mWindow->AddSubPane(std::make_unique<TestPane>(Drawing::Rect{150, 10, 190, 60}, 4)));
+    mWindow->Show();
+    Drawing::Port& port = *mWindow->GetPort();
+    low->FocusPort();
+    low->FocusPort();
+    port.SetForeColor(Drawing::kBlack);
+    port.PaintRect({0, 0, 10, 10});
+    port.SetOrigin({0, 0});
+    EXPECT_EQ(PortPixel(15, 155), Drawing::kBlack);
+
+    low->FocusPort();
+    mWindow->DrawPanes();
+    port.SetOrigin({0, 0});
+    EXPECT_EQ(PortPixel(20, 170), kRed);
+}
+
 TEST_F(LWindowTest, TheShownWindowShowsItsPanesAndPassesQtClicksToThem)
 {
     mWindow->Show();
