@@ -90,7 +90,7 @@ protected:
     }
     OBSPTextData::Stored& Stored() const { return mDocument->GetSPText()->Data().Data(); }
 
-    // Runs the dialog on the spec; the user leaves it with these values, or cancels it when there are none.
+    // Runs the dialog over the print record; the user leaves it with these values, or cancels when there are none.
     bool Run(OBPrintSpec& spec, const std::optional<OBPrintSettingValues>& left)
     {
         OBAnswer answer;
