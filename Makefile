@@ -23,7 +23,8 @@ run: build-run
 	@scripts/run-ombrel $(RUN_TREE)/bin/ombrel
 
 build-test: deps
-	cmake -S . -B $(TEST_TREE) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DOMBREL_SANITIZE=ON -DOMBREL_TESTS=ON -DOMBREL_BENCH=ON
+	cmake -S . -B $(TEST_TREE) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DOMBREL_SANITIZE=ON -DOMBREL_TESTS=ON -DOMBREL_BENCH=ON \
+		-DOMBREL_BENCH_SCRIPTS=OFF
 	cmake --build $(TEST_TREE) -j $(JOBS)
 
 test: build-test
