@@ -29,6 +29,7 @@
 #include "Core/Macintosh/OMNavFileChooser.h"
 #include "Core/Macintosh/OMOmbrelCommonDialogFactory.h"
 #include "Core/Macintosh/OMOptionCloseAttachment.h"
+#include "Core/Macintosh/OMRecentOpenedMgr.h"
 #include "Core/Macintosh/OMTextToSpeechEngineImp.h"
 #include "Macintosh/OMAvidXMLExportFactory.h"
 #include "Macintosh/OMDialogClasses.h"
@@ -154,6 +155,7 @@ OMOmbrelApp::~OMOmbrelApp()
         OBApp::Stop();
     } catch (...) {
     }
+    mRecentFiles.reset();
     mEventServer.reset();
     OBDocument::SetFileOpener({});
     OMSPDocumentDialogs::Install(nullptr);
@@ -188,6 +190,8 @@ void OMOmbrelApp::InitializeSteps()
         mDisplayMgr = std::make_unique<OMDisplayMgr>();
     OBDisplayMgr::Instance()->StartObserving();
     OBDocument::SetFileOpener([this](const OBFileSpec& file) { OpenDocumentSpec(file); });
+    if (!OMRecentOpenedMgr::Get())
+        mRecentFiles = std::make_unique<OMRecentOpenedMgr>();
     OMSPDocumentDialogs::Install(std::make_unique<OMSPDocumentSheets>());
     OMOmbrelCommonDialogFactory::AddPrintDialogMaker(&OMSPPrintDialog::MakeFor);
     if (OBAvidXMLExportFactory::Instance() == nullptr)
@@ -431,8 +435,17 @@ void OMOmbrelApp::OpenDocuments(const std::vector<OBFileSpec>& files)
 
 std::optional<std::string> OMOmbrelApp::OpenDocument(const OBFileSpec& file)
 {
-    if (!file.Exists())
+    if (!file.Exists()) {
+        if (OMRecentOpenedMgr* recent = OMRecentOpenedMgr::Get())
+            recent->RemoveFile(file.GetPath());
         return OBGetResString({"Ombrel", 77});
+    }
+    if (OMDocument* open = DocumentOf(file)) {
+        // A second document of one file would be a read-only copy the user did not ask for.
+        if (LWindow* window = open->GetOMWindow())
+            window->Select();
+        return std::nullopt;
+    }
     const StOpening opening;
     // The parse that tells a script's kind is the one its document reads.
     const OBXMLDocument::StKeepParsedFile keepParse;

@@ -19,6 +19,7 @@
 class OBFileSpec;
 class OMDocument;
 class OMFormatAssistantFactory;
+class OMRecentOpenedMgr;
 
 // Whether a modal dialog or alert is up, which forbids quitting and making documents at start-up.
 class OMOmbrelAppModalDialogCheckInterface {
@@ -163,6 +164,8 @@ private:
     std::unique_ptr<OMFormatAssistantFactory> mFormatAssistant;
     // Installed at start-up unless another manager already answers.
     std::unique_ptr<OMDisplayMgr> mDisplayMgr;
+    // Made at start-up unless another manager already keeps the list.
+    std::unique_ptr<OMRecentOpenedMgr> mRecentFiles;
     Scheduler::TimerID mLaunchTimer = 0;
     std::exception_ptr mStartFailure;
 

@@ -27,6 +27,8 @@ struct OpaqueMenuRef {
             Focus();
             if (listsWindows)
                 ListWindows(this);
+            if (opening)
+                opening();
             UpdateMenuItemStatus(this);
         });
         QObject::connect(menu.get(), &QMenu::triggered, [this](QAction* action) {
@@ -66,6 +68,7 @@ struct OpaqueMenuRef {
     const OpaqueMenuRef* parent = nullptr;
     std::vector<MenuRef> submenus;
     std::function<void()> focus;
+    std::function<void()> opening;
     // The open windows follow the menu's own items.
     bool listsWindows = false;
     std::unique_ptr<QMenu> menu = std::make_unique<QMenu>();
@@ -177,6 +180,12 @@ void SetMenuFocusAction(MenuRef menu, std::function<void()> action)
 {
     if (menu)
         menu->focus = std::move(action);
+}
+
+void SetMenuOpeningAction(MenuRef menu, std::function<void()> action)
+{
+    if (menu)
+        menu->opening = std::move(action);
 }
 
 OSStatus SetMenuItemHierarchicalMenu(MenuRef menu, MenuItemIndex index, MenuRef submenu)

@@ -42,6 +42,10 @@ void SetMenuListsWindows(MenuRef menu);
 // A submenu without an action of its own runs its parent's.
 void SetMenuFocusAction(MenuRef menu, std::function<void()> action);
 
+// Runs each time the menu opens, after the focus action and before its items' status is asked, so
+// that the menu can be filled anew.
+void SetMenuOpeningAction(MenuRef menu, std::function<void()> action);
+
 // The item opens the submenu, which it keeps a count of until the item's menu goes.
 OSStatus SetMenuItemHierarchicalMenu(MenuRef menu, MenuItemIndex index, MenuRef submenu);
 // Null when the item has none or there is no such item.

@@ -1,6 +1,7 @@
 #include "Core/Macintosh/OMApp.h"
 
 #include "Core/Macintosh/OMFontMenuMgr.h"
+#include "Core/Macintosh/OMRecentOpenedMgr.h"
 #include "carbon-wrappers/OMCNibManager.h"
 #include "platform/Bundles.h"
 
@@ -59,6 +60,7 @@ void OMApp::MakeMenuBar()
                 OMFontMenuMgr(menu, true);
             menus.push_back(menu);
         }
+        OMRecentOpenedMgr::InstallMenuHandler(menus);
         return menus;
     });
 }

@@ -304,7 +304,6 @@ bool OMDocument::SaveToSpec(const OBFileSpec& target)
     if (!WriteAndReport(target))
         return false;
     AdoptFileSpec(target);
-    NoteRecentFile();
     SetTitle(target.GetName());
     OBBackupMgr::Backup(*mDocument, target.GetName());
     return true;
@@ -343,6 +342,8 @@ void OMDocument::AdoptFileSpec(const OBFileSpec& spec)
     mFile = std::make_shared<OBPosixFile>(spec.GetPath());
     // Unheld, the file can still be saved: the next save takes it again when it is free.
     mFile->Open(true);
+    // Every save that gives the document its file, whichever format wrote it, lists the file.
+    NoteRecentFile();
 }
 
 // ---- Closing, reverting and quitting

@@ -9,6 +9,7 @@
 #include "Core/Common/Streams/OBOStream.h"
 #include "Core/Common/Streams/OBStreamObjectVector.h"
 #include "carbon-wrappers/OMCMenu.h"
+#include "platform/Menus.h"
 
 #include <algorithm>
 #include <utility>
@@ -16,6 +17,20 @@
 namespace {
 
 OMRecentOpenedMgr* sRecentOpenedMgr = nullptr;
+
+// The menu itself or one of its submenus, at any depth; null when none holds the command.
+MenuRef MenuWithCommand(MenuRef menu, MenuCommand command)
+{
+    for (MenuItemIndex index = 1; index <= CountMenuItems(menu); ++index) {
+        MenuCommand itemCommand = 0;
+        if (GetMenuItemCommandID(menu, index, &itemCommand) == noErr && itemCommand == command)
+            return menu;
+        if (MenuRef submenu = GetMenuItemHierarchicalMenu(menu, index))
+            if (MenuRef found = MenuWithCommand(submenu, command))
+                return found;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -73,21 +88,24 @@ void OMRecentOpenedMgr::TrimAndSave()
 void OMRecentOpenedMgr::Store() const
 {
     OBPrefsDataStore::Get().Write(*this, kPreferenceKey);
-    RebuildMenu();
 }
 
-void OMRecentOpenedMgr::AttachMenu(MenuRef menu)
+void OMRecentOpenedMgr::InstallMenuHandler(const std::vector<MenuRef>& menus)
 {
-    RetainMenu(menu);
-    mMenu = std::make_unique<OMCMenu>(menu, true);
-    RebuildMenu();
+    for (MenuRef candidate : menus)
+        if (MenuRef menu = MenuWithCommand(candidate, kClearCommand)) {
+            // The menu owns the action, so the action may name the menu.
+            SetMenuOpeningAction(menu, [menu] {
+                if (const OMRecentOpenedMgr* recent = Get())
+                    recent->RebuildMenu(menu);
+            });
+            return;
+        }
 }
 
-void OMRecentOpenedMgr::RebuildMenu() const
+void OMRecentOpenedMgr::RebuildMenu(MenuRef menuRef) const
 {
-    if (!mMenu)
-        return;
-    OMCMenu& menu = *mMenu;
+    OMCMenu menu(menuRef, false);
     menu.DeleteItems(1, menu.CountItems());
     const OBXMLStringMgr& strings = OBXMLStringMgr::Get();
     if (mEntries.empty()) {
@@ -151,6 +169,15 @@ OSStatus OMRecentOpenedMgr::ObeyCommand(OMCCommandEvent& event)
         return noErr;
     }
     return OMCCommander::ObeyCommand(event);
+}
+
+OSStatus OMRecentOpenedMgr::UpdateCommandStatus(OMCCommandEvent& event, UInt32& enabled)
+{
+    if (event.GetCommandID() == kClearCommand || event.GetCommandID() == kOpenEntryCommand) {
+        enabled = 1;
+        return noErr;
+    }
+    return OMCCommander::UpdateCommandStatus(event, enabled);
 }
 
 void OMRecentOpenedMgr::OpenEntryAt(std::size_t index)

@@ -6,11 +6,8 @@
 #include "carbon-wrappers/OMCCommander.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
-
-class OMCMenu;
 
 // One file of the list, stored as its path.
 class FileSpecObject : public OBStreamObject {
@@ -19,15 +16,10 @@ public:
 
     const std::string& GetPath() const { return mPath; }
 
-    // The menu shows the list from now on: the entries, a separator and the clear item, or a
-    // disabled "(none)" item while the list is empty.
-    void AttachMenu(MenuRef menu);
-
     void Read(OBIStream& stream) override;
     void Write(OBOStream& stream) const override;
 
 private:
-    void RebuildMenu() const;
     std::string mPath;
 };
 
@@ -61,20 +53,23 @@ public:
 
     // Clears the list, or opens the entry of the menu item chosen.
     OSStatus ObeyCommand(OMCCommandEvent& event) override;
+    // The entries and the clear item can always be chosen.
+    OSStatus UpdateCommandStatus(OMCCommandEvent& event, UInt32& enabled) override;
     // Counted from 1; a failure to open is not passed on.
     void OpenEntryAt(std::size_t index);
     // Asks the application to open the file.
     virtual void OpenEntry(const std::string& path);
 
-    // The menu shows the list from now on: the entries, a separator and the clear item, or a
-    // disabled "(none)" item while the list is empty.
-    void AttachMenu(MenuRef menu);
+    // Of one set of menus, the first menu at any depth that holds the clear item shows the list of
+    // the manager then current each time it opens.
+    static void InstallMenuHandler(const std::vector<MenuRef>& menus);
+    // The entries, a separator and the clear item, or a disabled "(none)" item while the list is empty.
+    void RebuildMenu(MenuRef menu) const;
 
     void Read(OBIStream& stream) override;
     void Write(OBOStream& stream) const override;
 
 private:
-    void RebuildMenu() const;
     void Load();
     void RemoveMissing();
     void TrimAndSave();
@@ -83,5 +78,4 @@ private:
     std::vector<FileSpecObject> mEntries;
     std::uint32_t mMaxCount = kDefaultMaxCount;
     bool mRecording = true;
-    std::unique_ptr<OMCMenu> mMenu;
 };

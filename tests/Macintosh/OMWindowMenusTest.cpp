@@ -9,8 +9,11 @@
 #include "Core/Common/OBParagraphDesc.h"
 #include "Core/Common/OBRangeSpec.h"
 #include "Core/Common/OBSharedRangeSpecs.h"
+#include "Core/Common/OBStringResourceMgr.h"
 #include "Core/Common/OBUndoMgr.h"
+#include "Core/Common/OBXMLStringMgr.h"
 #include "Core/Macintosh/OMCarbonUtils.h"
+#include "Core/Macintosh/OMRecentOpenedMgr.h"
 #include "TxeText/Common/OBTxeCommandFactory.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
@@ -491,6 +494,95 @@ TEST_F(OMWindowMenusTest, DamagedFilesOpenedAreEachRefusedWithOneAlertAndTheOpen
     EXPECT_EQ(OBDocument::GetDocumentList().front(), &open);
     EXPECT_TRUE(open.IsModified());
     EXPECT_TRUE(ShownWindow("Untitled Document"));
+}
+
+// The items of File ▸ Open Recent as its menu shows them on opening, "(off)" after those that cannot be chosen.
+QStringList RecentItems(QWidget* window)
+{
+    QStringList items;
+    const QAction* recent = WindowMenuItem(window, "File", "Open Recent");
+    if (!recent || !recent->menu())
+        return items;
+    emit recent->menu()->aboutToShow();
+    for (const QAction* item : recent->menu()->actions())
+        items << (item->isSeparator() ? "-" : item->text()) + (item->isEnabled() ? "" : " (off)");
+    return items;
+}
+
+void ChooseRecent(QWidget* window, const QString& name)
+{
+    const QAction* recent = WindowMenuItem(window, "File", "Open Recent");
+    ASSERT_TRUE(recent && recent->menu());
+    emit recent->menu()->aboutToShow();
+    for (QAction* item : recent->menu()->actions())
+        if (item->text() == name && item->isEnabled())
+            return item->trigger();
+    FAIL() << name.toStdString();
+}
+
+bool IsFrontShown(QWidget* widget)
+{
+    for (WindowRef window = GetWindowList(); window; window = GetNextWindow(window))
+        if (IsWindowVisible(window))
+            return window == GetWindowFromWidget(widget);
+    return false;
+}
+
+TEST_F(OMWindowMenusTest, OpenRecentListsSavedFilesReopensThemAndForgetsOnesThatHaveGone)
+{
+    // Earlier tests of this program may have left files in the list.
+    OMRecentOpenedMgr::Get()->Clear();
+    const QString none = QString::fromStdString("(" + OBXMLStringMgr::Get().GetString("kNoneStr") + ") (off)");
+    const QString clear = QString::fromStdString(OBXMLStringMgr::Get().GetString("kClearMenuTitle"));
+    QWidget* untitled = ShownWindow("Untitled Document");
+    ASSERT_TRUE(untitled);
+    EXPECT_EQ(RecentItems(untitled), QStringList{none});
+
+    const TemporaryFolder temporary;
+    ScriptedResponder responder;
+    for (const char* name : {"Gone.obx", "Kept.obx"}) {
+        OBAnswer chosen;
+        chosen.mChoice = OBAnswer::kOK;
+        chosen.mPaths = {temporary.Path() + name};
+        responder.Then(OBQuestion::Kind::SaveAs, chosen);
+        QWidget* window = ShownWindow("Untitled Document");
+        ASSERT_TRUE(window);
+        Choose(window, "File", "Save As…");
+        mApp.RunUntilIdle();
+        Choose(ShownWindow(name), "File", "Close");
+        mApp.RunUntilIdle();
+        if (!ShownWindow("Untitled Document"))
+            Choose(ShownWindow("Ombrel"), "File", "New");
+        mApp.RunUntilIdle();
+    }
+    untitled = ShownWindow("Untitled Document");
+    ASSERT_TRUE(untitled);
+    EXPECT_EQ(RecentItems(untitled), (QStringList{"Kept.obx", "Gone.obx", "-", clear}));
+
+    ChooseRecent(untitled, "Kept.obx");
+    mApp.RunUntilIdle();
+    QWidget* kept = ShownWindow("Kept.obx");
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(IsFrontShown(kept));
+    // Already open: the one window comes forward, no second one.
+    untitled->activateWindow();
+    SelectWindow(GetWindowFromWidget(untitled));
+    ChooseRecent(untitled, "Kept.obx");
+    mApp.RunUntilIdle();
+    EXPECT_EQ(ShownWindow("Kept.obx"), kept);
+    EXPECT_TRUE(IsFrontShown(kept));
+
+    std::filesystem::remove(temporary.Path() + "Gone.obx");
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    ChooseRecent(kept, "Gone.obx");
+    mApp.RunUntilIdle();
+    ASSERT_EQ(responder.Asked().size(), 3u);
+    EXPECT_EQ(responder.LastAsked().mMessage, OBGetResString({"Ombrel", 77}));
+    EXPECT_EQ(RecentItems(kept), (QStringList{"Kept.obx", "-", clear}));
+    EXPECT_TRUE(ShownWindow("Kept.obx"));
+
+    ChooseRecent(kept, clear);
+    EXPECT_EQ(RecentItems(kept), QStringList{none});
 }
 
 // What a user does after a modal window: the window in front before takes its keys again.

@@ -129,13 +129,14 @@ std::vector<std::string> Items(OMCMenu& menu)
 TEST_F(OMRecentOpenedMgrTest, TheMenuShowsTheEntriesAndTheClearItemOrThatThereAreNone)
 {
     OMCMenu menu(1, 0);
-    mManager->AttachMenu(menu.GetMenuRef());
+    mManager->RebuildMenu(menu.GetMenuRef());
     const std::string none = "(" + OBXMLStringMgr::Get().GetString("kNoneStr") + ") 0 disabled";
     EXPECT_EQ(Items(menu), std::vector<std::string>{none});
 
     const auto paths = Files(3);
     for (const auto& path : paths)
         mManager->AddFile(path);
+    mManager->RebuildMenu(menu.GetMenuRef());
     const std::string open = " " + std::to_string(OMRecentOpenedMgr::kOpenEntryCommand);
     EXPECT_EQ(Items(menu), (std::vector<std::string>{"Script 3.obx" + open, "Script 2.obx" + open,
                                                      "Script 1.obx" + open, "- 0",
@@ -145,6 +146,7 @@ TEST_F(OMRecentOpenedMgrTest, TheMenuShowsTheEntriesAndTheClearItemOrThatThereAr
     OMCMenuItem clearItem(menu, 5);
     OMCCommandEvent clear(OMRecentOpenedMgr::kClearCommand, 0, &clearItem);
     EXPECT_EQ(mManager->ObeyCommand(clear), noErr);
+    mManager->RebuildMenu(menu.GetMenuRef());
     EXPECT_EQ(Items(menu), std::vector<std::string>{none});
 }
 
@@ -166,7 +168,7 @@ TEST_F(OMRecentOpenedMgrTest, OpeningAnEntryCountsFromOneAndKeepsFailuresIn)
     manager.AddFile(paths[0]);
     manager.AddFile(paths[1]);
     OMCMenu menu(1, 0);
-    manager.AttachMenu(menu.GetMenuRef());
+    manager.RebuildMenu(menu.GetMenuRef());
     OMCMenuItem second(menu, 2);
     OMCCommandEvent open(OMRecentOpenedMgr::kOpenEntryCommand, 0, &second);
     EXPECT_EQ(manager.ObeyCommand(open), noErr);
