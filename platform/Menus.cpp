@@ -239,9 +239,11 @@ OSStatus InsertMenuItemTextWithCFString(MenuRef menu, CFStringRef text, MenuItem
 {
     if (!menu || !text)
         return paramErr;
-    auto* action = new QAction(QStringFromCFString(text), menu->menu.get());
+    // A separator keeps no title: styles draw a separator's title beside its line.
+    const bool separator = (attributes & kMenuItemAttrSeparator) != 0;
+    auto* action = new QAction(separator ? QString() : QStringFromCFString(text), menu->menu.get());
     action->setData(QVariant::fromValue<uint>(command));
-    action->setSeparator((attributes & kMenuItemAttrSeparator) != 0);
+    action->setSeparator(separator);
     QAction* before = ItemAt(menu, static_cast<MenuItemIndex>(after + 1));
     menu->menu->insertAction(before, action);
     return noErr;

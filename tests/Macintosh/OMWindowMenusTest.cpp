@@ -504,8 +504,9 @@ QStringList RecentItems(QWidget* window)
     if (!recent || !recent->menu())
         return items;
     emit recent->menu()->aboutToShow();
+    // A separator reads "-"; one that carried a title would read longer, since the style draws its title.
     for (const QAction* item : recent->menu()->actions())
-        items << (item->isSeparator() ? "-" : item->text()) + (item->isEnabled() ? "" : " (off)");
+        items << (item->isSeparator() ? "-" + item->text() : item->text()) + (item->isEnabled() ? "" : " (off)");
     return items;
 }
 
