@@ -139,7 +139,7 @@ TEST_F(OMRecentOpenedMgrTest, TheMenuShowsTheEntriesAndTheClearItemOrThatThereAr
     mManager->RebuildMenu(menu.GetMenuRef());
     const std::string open = " " + std::to_string(OMRecentOpenedMgr::kOpenEntryCommand);
     EXPECT_EQ(Items(menu), (std::vector<std::string>{"Script 3.obx" + open, "Script 2.obx" + open,
-                                                     "Script 1.obx" + open, "- 0",
+                                                     "Script 1.obx" + open, " 0",
                                                      OBXMLStringMgr::Get().GetString("kClearMenuTitle") + " " +
                                                          std::to_string(OMRecentOpenedMgr::kClearCommand)}));
 
