@@ -186,8 +186,8 @@ bool OBPrintScript::PrintPage(int)
 
 void OBPrintScript::PrintCurrentPage(OBPageNavigator& run, OBMultiPageText& text)
 {
-    // A script and its title page are framed on the whole paper, their margins measured from its edges.
-    OBTxePrinter(GetContext(), OBTxeSheetArea::kPaper)
+    // The title page is framed as the script is.
+    OBTxePrinter(GetContext(), mDocument.GetSheetArea())
         .PrintFrom(text, text.RangeOf(OBPageRangeSpec(run.Current())).mStart);
 }
 
