@@ -2,10 +2,10 @@
 // platform's devices draw. Needs the application object of the offscreen platform (QtBenchMain).
 #pragma once
 
-#include "Common/OBSPTextEngineHooks.h"
-#include "Core/Common/OBFontSpec.h"
+#include "Common/script-text/OBSPTextEngineHooks.h"
+#include "Core/Common/values/OBFontSpec.h"
 #include "Core/Macintosh/OMGraphicsFactory.h"
-#include "Core/Macintosh/OMTextEngineGraphics.h"
+#include "TxeText/Macintosh/OMTextEngineGraphics.h"
 #include "TxeText/Common/OBTxeEngine.h"
 
 #include <string>

@@ -2,8 +2,8 @@
 // its XML form. The text engine must be started.
 #pragma once
 
-#include "Common/OBSPDocument.h"
-#include "Common/OBXMLDocumentFactory.h"
+#include "Common/script-document/OBSPDocument.h"
+#include "Common/file-formats/OBXMLDocumentFactory.h"
 #include "tests/support/FakePlatformDocument.h"
 
 #include <fstream>

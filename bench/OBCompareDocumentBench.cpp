@@ -5,8 +5,8 @@
 #include "bench/BenchProgramEngine.h"
 #include "bench/BenchResidentMemory.h"
 #include "bench/BenchScriptDocument.h"
-#include "Common/OBCompareDocument.h"
-#include "Common/OBSPText.h"
+#include "Common/script-document/compare/OBCompareDocument.h"
+#include "Common/script-text/OBSPText.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Paginating a 600-page script by the rules of scripts: from scratch, and again after one character is typed on page
 // 500. The script's text is measured by the fixed-advance fake device at 7.2 points a character; its elements have a
 // script's indents and a blank line before headings, action, cues and transitions, and speeches split at sentences.
-#include "Common/OBScript.h"
-#include "Core/Common/OBTextPosition.h"
+#include "Common/script-text/OBScript.h"
+#include "Core/Common/text-services/OBTextPosition.h"
 #include "TxeText/Common/OBTxeEngine.h"
 #include "bench/ScriptTsv.h"
 #include "tests/TxeText/Common/LetterPrintFactory.h"

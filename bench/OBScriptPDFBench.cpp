@@ -2,8 +2,8 @@
 // from a script read but not yet laid out.
 #include "bench/BenchProgramEngine.h"
 #include "bench/BenchScriptDocument.h"
-#include "Common/OBSPText.h"
-#include "Core/Common/OBFileSpec.h"
+#include "Common/script-text/OBSPText.h"
+#include "Core/Common/files/OBFileSpec.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // text.
 #include "tests/Common/OBScriptFixture.h"
 
-#include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
 // Typing into the middle of the 120-page script in a script window's script panel: every key comes through the
 // window as the window system sends it, and the script lays out, paginates and draws again before the next one.
 #include "bench/BenchProgramEngine.h"
-#include "Common/OBSPDocument.h"
-#include "Common/OBSPText.h"
-#include "Core/Common/OBFileSpec.h"
-#include "Core/Common/OBSharedRangeSpecs.h"
-#include "Macintosh/OMSPDocument.h"
+#include "Common/script-document/OBSPDocument.h"
+#include "Common/script-text/OBSPText.h"
+#include "Core/Common/files/OBFileSpec.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "Macintosh/documents/OMSPDocument.h"
 #include "platform/LApplication.h"
 #include "platform/RunLoop.h"
 #include "tests/Macintosh/ScriptPanelWindow.h"

@@ -4,10 +4,10 @@
 // shown on the way fails the run.
 #include "bench/BenchProgramEngine.h"
 #include "bench/BenchScriptDocument.h"
-#include "Common/OBOBRFormat.h"
-#include "Core/Common/OBFilePreference.h"
-#include "Core/Common/OBFileSpec.h"
-#include "Core/Common/OBPreference.h"
+#include "Common/file-formats/OBOBRFormat.h"
+#include "Core/Common/prefs/OBFilePreference.h"
+#include "Core/Common/files/OBFileSpec.h"
+#include "Core/Common/prefs/OBPreference.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/Macintosh/OmbrelProcess.h"
 

@@ -5,7 +5,7 @@
 #include "carbon-wrappers/OMCRef.h"
 #include "carbon-wrappers/OMCToolbarImageRegistry.h"
 
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 
 std::string OMCToolbarItemWrapper::GetIdentifier() const
 {

@@ -3,7 +3,7 @@
 // are the system's Mac OS Roman; an OBFileSpec stands for the item on disk.
 #pragma once
 
-#include "Core/Common/OBFileSpec.h"
+#include "Core/Common/files/OBFileSpec.h"
 #include "carbon-wrappers/OMCRef.h"
 #include "platform/CoreFoundation.h"
 

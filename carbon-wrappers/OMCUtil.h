@@ -2,7 +2,7 @@
 // queries of the running system.
 #pragma once
 
-#include "Core/Common/OBFileSpec.h"
+#include "Core/Common/files/OBFileSpec.h"
 #include "platform/CoreFoundation.h"
 
 #include <string>

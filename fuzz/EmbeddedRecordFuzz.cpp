@@ -5,13 +5,13 @@
 #include "fuzz/FuzzTxeEngine.h"
 #include "fuzz/OmbrelFuzz.h"
 
-#include "Common/OBEmbeddedDualDialogue.h"
-#include "Common/OBEmbeddedOmittedScene.h"
-#include "Common/OBScriptNote.h"
-#include "Core/Common/OBException.h"
-#include "Core/Common/OBRangeSpec.h"
-#include "Core/Common/Streams/OBIStream.h"
-#include "Core/Common/Streams/OBOStream.h"
+#include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
+#include "Common/script-text/scenes/OBEmbeddedOmittedScene.h"
+#include "Common/script-text/notes/OBScriptNote.h"
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/streams/OBIStream.h"
+#include "Core/Common/streams/OBOStream.h"
 #include "TxeText/Common/OBTxeText.h"
 
 #include <cstdlib>

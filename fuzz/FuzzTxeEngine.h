@@ -2,8 +2,8 @@
 // or printer: fixed-advance stand-ins measure and a Letter page stands in for the printer's.
 #pragma once
 
-#include "Core/Common/Streams/OBIDataStream.h"
-#include "Core/Common/Streams/OBMemObject.h"
+#include "Core/Common/streams/OBIDataStream.h"
+#include "Core/Common/streams/OBMemObject.h"
 #include "TxeText/Common/OBTxeEngine.h"
 #include "tests/TxeText/Common/LetterPrintFactory.h"
 #include "tests/TxeText/Common/MeasuringGraphics.h"

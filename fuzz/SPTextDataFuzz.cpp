@@ -2,9 +2,9 @@
 #include "fuzz/FuzzTxeEngine.h"
 #include "fuzz/OmbrelFuzz.h"
 
-#include "Common/OBSPTextData.h"
-#include "Common/OBScript.h"
-#include "Core/Common/OBException.h"
+#include "Common/script-text/OBSPTextData.h"
+#include "Common/script-text/OBScript.h"
+#include "Core/Common/base/OBException.h"
 
 #include <cstdlib>
 

@@ -3,9 +3,9 @@
 #include "fuzz/FuzzTxeEngine.h"
 #include "fuzz/OmbrelFuzz.h"
 
-#include "Common/OBSceneCopyScrap.h"
-#include "Core/Common/OBException.h"
-#include "Core/Common/Streams/OBOStream.h"
+#include "Common/script-text/scenes/OBSceneCopyScrap.h"
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/streams/OBOStream.h"
 
 #include <cstdlib>
 

@@ -3,9 +3,9 @@
 #include "fuzz/FuzzTxeEngine.h"
 #include "fuzz/OmbrelFuzz.h"
 
-#include "Common/OBSPDocument.h"
-#include "Core/Common/OBException.h"
-#include "Core/Common/Streams/OBODataStream.h"
+#include "Common/script-document/OBSPDocument.h"
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/streams/OBODataStream.h"
 #include "tests/support/FakePlatformDocument.h"
 
 #include <algorithm>

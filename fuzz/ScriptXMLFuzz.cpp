@@ -3,11 +3,11 @@
 #include "fuzz/FuzzTxeEngine.h"
 #include "fuzz/OmbrelFuzz.h"
 
-#include "Common/OBSPText.h"
-#include "Common/OBScript.h"
-#include "Common/OBXMLDocumentFactory.h"
-#include "Common/OBXMLMoresAndContinueds.h"
-#include "Core/Common/OBException.h"
+#include "Common/script-text/OBSPText.h"
+#include "Common/script-text/OBScript.h"
+#include "Common/file-formats/OBXMLDocumentFactory.h"
+#include "Common/file-formats/xml-script/OBXMLMoresAndContinueds.h"
+#include "Core/Common/base/OBException.h"
 #include "TxeText/Common/OBMultiPageText.h"
 
 #include <cstdlib>

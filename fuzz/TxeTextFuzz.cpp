@@ -2,7 +2,7 @@
 #include "fuzz/FuzzTxeEngine.h"
 #include "fuzz/OmbrelFuzz.h"
 
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 #include "TxeText/Common/OBTxeText.h"
 
 #include <cstdlib>

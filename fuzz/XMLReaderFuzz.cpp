@@ -1,9 +1,9 @@
 // Parses untrusted XML, walks every node, writes the tree and reads the written bytes back.
 #include "fuzz/OmbrelFuzz.h"
 
-#include "Core/Common/OBException.h"
-#include "Core/Common/OBXML.h"
-#include "Core/Common/OBXMLFactory.h"
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/xml/OBXML.h"
+#include "Core/Common/xml/OBXMLFactory.h"
 
 #include <cstdlib>
 #include <string_view>

@@ -1,11 +1,11 @@
 // Entry routine of the word processor: answers --help and --version, hands the files to a copy
 // that already runs, or else starts the toolbox, runs the application object until it quits, and
 // turns a failed start into a message and a non-zero exit status.
-#include "Core/Common/OBException.h"
-#include "Macintosh/OMCommandLine.h"
-#include "Macintosh/OMOmbrelApp.h"
-#include "Macintosh/OMOmbrelDirectoryFactory.h"
-#include "Macintosh/OMRunningCopy.h"
+#include "Core/Common/base/OBException.h"
+#include "Macintosh/app/OMCommandLine.h"
+#include "Macintosh/app/OMOmbrelApp.h"
+#include "Macintosh/app/OMOmbrelDirectoryFactory.h"
+#include "Macintosh/app/OMRunningCopy.h"
 #include "platform/AppleEvents.h"
 #include "platform/UEnvironment.h"
 

@@ -3,7 +3,7 @@
 // is any widget; its kind and identifier come from the layout that made it.
 #pragma once
 
-#include "Core/Common/QuickDrawTypes.h"
+#include "Core/Common/graphics/QuickDrawTypes.h"
 #include "platform/CarbonEvents.h"
 #include "platform/CoreFoundation.h"
 #include "platform/Events.h"

@@ -1,6 +1,6 @@
 #include "platform/CoreFoundation.h"
 
-#include "Core/Common/OBMacRoman.h"
+#include "Core/Common/strings/OBMacRoman.h"
 
 #include <QString>
 #include <QUrl>

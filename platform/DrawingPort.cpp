@@ -1,7 +1,7 @@
 #include "platform/DrawingPort.h"
 
-#include "Core/Common/OBAtomicFileWriter.h"
-#include "Core/Common/OBException.h"
+#include "Core/Common/files/OBAtomicFileWriter.h"
+#include "Core/Common/base/OBException.h"
 #include "platform/DrawingFont.h"
 #include "platform/QtDrawing.h"
 

@@ -1,6 +1,6 @@
 #include "platform/LApplication.h"
 
-#include "Core/Common/OBClock.h"
+#include "Core/Common/base/OBClock.h"
 #include "platform/AppleEvents.h"
 #include "platform/LPeriodical.h"
 #include "platform/LWindow.h"

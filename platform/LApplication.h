@@ -3,7 +3,7 @@
 // through its handler on the application's event target, after the targets in front of it.
 #pragma once
 
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 #include "platform/CarbonEvents.h"
 #include "platform/LCommander.h"
 #include "platform/LMenuBar.h"

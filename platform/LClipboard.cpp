@@ -1,6 +1,6 @@
 #include "platform/LClipboard.h"
 
-#include "Core/Common/OBMacRoman.h"
+#include "Core/Common/strings/OBMacRoman.h"
 #include "platform/QtScrapTypes.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "platform/LControls.h"
 
-#include "Core/Common/OBMacRoman.h"
-#include "Core/Common/OBUserInteraction.h"
+#include "Core/Common/strings/OBMacRoman.h"
+#include "Core/Common/questions/OBUserInteraction.h"
 #include "platform/LWindow.h"
 #include "platform/QtEvents.h"
 #include "platform/QtStrings.h"

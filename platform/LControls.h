@@ -8,7 +8,7 @@
 #include "platform/LCommander.h"
 #include "platform/LPane.h"
 
-#include "Core/Common/OBColor.h"
+#include "Core/Common/values/OBColor.h"
 
 #include <memory>
 #include <string>

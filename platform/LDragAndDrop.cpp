@@ -1,7 +1,7 @@
 #include "platform/LDragAndDrop.h"
 
-#include "Core/Common/OBException.h"
-#include "Core/Common/OBMacRoman.h"
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/strings/OBMacRoman.h"
 #include "platform/MacWindows.h"
 #include "platform/QtScrapTypes.h"
 

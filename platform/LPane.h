@@ -2,7 +2,7 @@
 // with its own local coordinates and clip, and clicked through the window.
 #pragma once
 
-#include "Core/Common/OBPaintSurface.h"
+#include "Core/Common/graphics/OBPaintSurface.h"
 #include "platform/DrawingPort.h"
 #include "platform/Events.h"
 

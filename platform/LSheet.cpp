@@ -1,6 +1,6 @@
 #include "platform/LSheet.h"
 
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 #include "platform/LApplication.h"
 #include "platform/LayoutPanes.h"
 #include "platform/UReanimator.h"

@@ -1,6 +1,6 @@
 #include "platform/LWindow.h"
 
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 #include "platform/LMenuBar.h"
 #include "platform/QtEvents.h"
 

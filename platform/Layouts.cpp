@@ -1,6 +1,6 @@
 #include "platform/Layouts.h"
 
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 #include "platform/Controls.h"
 #include "platform/LayoutPanes.h"
 #include "platform/Menus.h"

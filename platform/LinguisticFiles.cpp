@@ -1,6 +1,6 @@
 #include "platform/LinguisticFiles.h"
 
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 
 #include <algorithm>
 #include <system_error>

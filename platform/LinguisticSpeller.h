@@ -1,7 +1,7 @@
 // The linguistic library's speller over Hunspell: checks words and proposes replacements.
 #pragma once
 
-#include "Core/Common/OBEngineText.h"
+#include "Core/Common/text-services/OBEngineText.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,8 +1,8 @@
 // The linguistic library's thesaurus over MyThes: the meanings of a word and their synonyms.
 #pragma once
 
-#include "Core/Common/OBEngineText.h"
-#include "Core/Common/OBThesaurusMeaning.h"
+#include "Core/Common/text-services/OBEngineText.h"
+#include "Core/Common/text-services/spelling/OBThesaurusMeaning.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "platform/MacWindows.h"
 
-#include "Core/Common/OBUserInteraction.h"
+#include "Core/Common/questions/OBUserInteraction.h"
 
 #include "platform/Controls.h"
 #include "platform/LApplication.h"

@@ -4,7 +4,7 @@
 // the run loop.
 #pragma once
 
-#include "Core/Common/QuickDrawTypes.h"
+#include "Core/Common/graphics/QuickDrawTypes.h"
 #include "platform/CarbonEvents.h"
 #include "platform/CoreFoundation.h"
 

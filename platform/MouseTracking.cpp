@@ -1,6 +1,6 @@
 #include "platform/MouseTracking.h"
 
-#include "Core/Common/OBClock.h"
+#include "Core/Common/base/OBClock.h"
 #include "platform/RunLoop.h"
 
 #include <QCursor>

@@ -1,6 +1,6 @@
 #include "platform/PrintRecord.h"
 
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 
 #include <QPageLayout>
 #include <QPrinter>

@@ -2,7 +2,7 @@
 // whether a print session is open on it. Lengths are in points.
 #pragma once
 
-#include "Core/Common/OBPrintSettingValues.h"
+#include "Core/Common/printing/OBPrintSettingValues.h"
 #include "platform/DrawingPort.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "platform/PrivateFolder.h"
 
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 
 #include <cerrno>
 #include <cstdlib>

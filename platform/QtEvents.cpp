@@ -1,7 +1,7 @@
 #include "platform/QtEvents.h"
 
-#include "Core/Common/OBClock.h"
-#include "Core/Common/OBMacRoman.h"
+#include "Core/Common/base/OBClock.h"
+#include "Core/Common/strings/OBMacRoman.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

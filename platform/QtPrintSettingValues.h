@@ -1,7 +1,7 @@
 // A print job's named values as a print dialog's extensions hold them: Qt's variants, strings in Unicode.
 #pragma once
 
-#include "Core/Common/OBPrintSettingValues.h"
+#include "Core/Common/printing/OBPrintSettingValues.h"
 
 #include <QVariantMap>
 

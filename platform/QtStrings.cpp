@@ -1,6 +1,6 @@
 #include "platform/QtStrings.h"
 
-#include "Core/Common/OBMacRoman.h"
+#include "Core/Common/strings/OBMacRoman.h"
 
 QString QStringFromCFString(CFStringRef text)
 {

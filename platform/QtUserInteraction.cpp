@@ -1,6 +1,6 @@
 #include "platform/QtUserInteraction.h"
 
-#include "Core/Common/OBCursor.h"
+#include "Core/Common/graphics/OBCursor.h"
 #include "platform/Cursors.h"
 #include "platform/MacWindows.h"
 #include "platform/QtPrintSettingValues.h"

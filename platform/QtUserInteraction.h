@@ -1,7 +1,7 @@
 // The questions to the user shown as Qt's own dialogs; the program installs it at start-up.
 #pragma once
 
-#include "Core/Common/OBUserInteraction.h"
+#include "Core/Common/questions/OBUserInteraction.h"
 
 class QtUserInteraction : public OBUserInteraction {
 public:

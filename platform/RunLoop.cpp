@@ -1,7 +1,7 @@
 #include "platform/RunLoop.h"
 
-#include "Core/Common/OBException.h"
-#include "Core/Common/OBKey.h"
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/base/OBKey.h"
 #include "platform/QtEvents.h"
 #include "platform/Scheduler.h"
 

@@ -2,7 +2,7 @@
 // The run loop asks it to fire what is due; nothing here waits. Main thread only.
 #pragma once
 
-#include "Core/Common/OBClock.h"
+#include "Core/Common/base/OBClock.h"
 
 #include <cstdint>
 #include <functional>

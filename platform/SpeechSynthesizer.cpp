@@ -1,7 +1,7 @@
 #include "platform/SpeechSynthesizer.h"
 
-#include "Core/Common/OBException.h"
-#include "Core/Common/OBMacRoman.h"
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/strings/OBMacRoman.h"
 
 #include <espeak-ng/espeak_ng.h>
 

@@ -1,6 +1,6 @@
 #include "platform/UEnvironment.h"
 
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 #include "platform/PrivateFolder.h"
 #include "platform/QtUserInteraction.h"
 

@@ -1,6 +1,6 @@
 #include "platform/UReanimator.h"
 
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 #include "platform/LWindow.h"
 #include "platform/LayoutPanes.h"
 #include "platform/URegistrar.h"

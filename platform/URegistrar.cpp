@@ -1,7 +1,7 @@
 #include "platform/URegistrar.h"
 
-#include "Core/Common/OBException.h"
-#include "Core/Common/OBFourCharCode.h"
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/strings/OBFourCharCode.h"
 #include "platform/LView.h"
 #include "platform/LayoutPanes.h"
 

@@ -4,7 +4,7 @@
 // the last error at each push and the no-frame path hold however deep the raise happens.
 #pragma once
 
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 #include "text-engine/txeRecords.h"
 
 #include <utility>

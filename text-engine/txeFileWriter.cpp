@@ -1,6 +1,6 @@
 #include "text-engine/txeFileWriter.h"
 
-#include "Core/Common/OBAtomicFileWriter.h"
+#include "Core/Common/files/OBAtomicFileWriter.h"
 #include "text-engine/internal/txeStdFileHandlers.h"
 #include "text-engine/txeEmbeddedObjects.h"
 #include "text-engine/txeFailure.h"

@@ -1,6 +1,6 @@
 #include "text-engine/txeFormatRecords.h"
 
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 #include "text-engine/txeGeometry.h"
 #include "text-engine/txeMemory.h"
 

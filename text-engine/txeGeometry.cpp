@@ -1,6 +1,6 @@
 #include "text-engine/txeGeometry.h"
 
-#include "Core/Common/OBStringUtil.h"
+#include "Core/Common/strings/OBStringUtil.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeShape.h"
 

@@ -1,6 +1,6 @@
 #include "text-engine/txeGlobals.h"
 
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 #include "text-engine/txeFailure.h"
 #include "text-engine/txeFileHandlers.h"
 #include "text-engine/txeFormatRecords.h"

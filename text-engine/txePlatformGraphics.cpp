@@ -1,6 +1,6 @@
 #include "text-engine/txePlatformGraphics.h"
 
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Opens web pages, files and programs through the desktop's launcher.
 #pragma once
 
-#include "Core/Common/OBApplicationLauncher.h"
+#include "Core/Common/base/OBApplicationLauncher.h"
 
 class OMApplicationLauncher : public OBApplicationLauncher {
 public:

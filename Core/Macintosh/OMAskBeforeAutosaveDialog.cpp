@@ -1,6 +1,6 @@
 #include "Core/Macintosh/OMAskBeforeAutosaveDialog.h"
 
-#include "Core/Common/OBUserInteraction.h"
+#include "Core/Common/questions/OBUserInteraction.h"
 
 OMAskBeforeAutosaveDialog::OMAskBeforeAutosaveDialog(std::string message, std::string title, std::string confirmText)
     : mMessage(std::move(message)), mTitle(std::move(title)), mConfirmText(std::move(confirmText))

@@ -1,7 +1,7 @@
 // The autosave question put through the interaction service.
 #pragma once
 
-#include "Core/Common/OBAskBeforeAutosaveDialog.h"
+#include "Core/Common/documents/OBAskBeforeAutosaveDialog.h"
 
 class OMAskBeforeAutosaveDialog : public OBAskBeforeAutosaveDlgImp {
 public:

@@ -1,6 +1,6 @@
 #include "Core/Macintosh/OMBasicHiliteTableView.h"
 
-#include "Core/Common/OBColor.h"
+#include "Core/Common/values/OBColor.h"
 
 #include <algorithm>
 

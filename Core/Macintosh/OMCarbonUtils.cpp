@@ -1,8 +1,8 @@
 #include "Core/Macintosh/OMCarbonUtils.h"
 
-#include "Core/Common/OBHighlighterColor.h"
-#include "Core/Common/OBStringUtil.h"
-#include "Core/Common/OBUserInteraction.h"
+#include "Core/Common/values/OBHighlighterColor.h"
+#include "Core/Common/strings/OBStringUtil.h"
+#include "Core/Common/questions/OBUserInteraction.h"
 #include "platform/Cursors.h"
 #include "platform/DrawingDisplays.h"
 #include "platform/LaunchServices.h"

@@ -4,8 +4,8 @@
 // interval and the cursor.
 #pragma once
 
-#include "Core/Common/OBColor.h"
-#include "Core/Common/OBGenericRect.h"
+#include "Core/Common/values/OBColor.h"
+#include "Core/Common/values/OBGenericRect.h"
 #include "platform/DrawingPort.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The folder chooser put through the interaction service.
 #pragma once
 
-#include "Core/Common/OBChooseDirectoryDialog.h"
-#include "Core/Common/OBDirectorySpec.h"
+#include "Core/Common/questions/OBChooseDirectoryDialog.h"
+#include "Core/Common/files/OBDirectorySpec.h"
 
 class OMChooseFolderDialog : public OBChooseDirectoryDialogImp {
 public:

@@ -1,6 +1,6 @@
 #include "Core/Macintosh/OMClipboard.h"
 
-#include "Core/Common/Streams/OBMemObject.h"
+#include "Core/Common/streams/OBMemObject.h"
 #include "platform/LClipboard.h"
 
 #include <cstring>

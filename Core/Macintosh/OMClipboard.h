@@ -2,7 +2,7 @@
 // that drag and drop use as well.
 #pragma once
 
-#include "Core/Common/OBClipboard.h"
+#include "Core/Common/base/OBClipboard.h"
 #include "platform/MacMemory.h"
 
 // A new handle holding a copy of the buffer's bytes; the caller disposes of it.

@@ -1,6 +1,6 @@
 #include "Core/Macintosh/OMCommandUIObject.h"
 
-#include "Core/Common/OBStringUtil.h"
+#include "Core/Common/strings/OBStringUtil.h"
 #include "carbon-wrappers/OMCMenu.h"
 #include "platform/LCommander.h"
 

@@ -3,7 +3,7 @@
 // Both live only for one status query, since they point into the caller's answers.
 #pragma once
 
-#include "Core/Common/OBCommand.h"
+#include "Core/Common/base/OBCommand.h"
 #include "platform/Menus.h"
 
 #include <string>

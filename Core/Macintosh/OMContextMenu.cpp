@@ -1,6 +1,6 @@
 #include "Core/Macintosh/OMContextMenu.h"
 
-#include "Core/Common/OBStringUtil.h"
+#include "Core/Common/strings/OBStringUtil.h"
 #include "carbon-wrappers/OMCMenu.h"
 #include "carbon-wrappers/OMCNibManager.h"
 #include "carbon-wrappers/OMCRef.h"

@@ -1,7 +1,7 @@
 // Context menus over the platform's pop-up menus, and the factory that makes them.
 #pragma once
 
-#include "Core/Common/OBContextMenu.h"
+#include "Core/Common/base/OBContextMenu.h"
 #include "platform/Menus.h"
 
 class OMContextMenuImp : public OBContextMenuImp {

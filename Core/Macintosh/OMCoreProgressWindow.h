@@ -3,7 +3,7 @@
 // so that Cancel and Escape reach it while the main thread works.
 #pragma once
 
-#include "Core/Common/OBProgressDialog.h"
+#include "Core/Common/questions/OBProgressDialog.h"
 #include "carbon-wrappers/OMCDialog.h"
 
 class OMCoreProgressWindow : public OMCDialog, public OBProgressDialog {

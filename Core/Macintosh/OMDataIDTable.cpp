@@ -1,6 +1,6 @@
 #include "Core/Macintosh/OMDataIDTable.h"
 
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #include "Core/Macintosh/OMDialogFactory.h"
 
-#include "Core/Common/OBStringResource.h"
-#include "Core/Common/OBStringUtil.h"
+#include "Core/Common/strings/OBStringResource.h"
+#include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Macintosh/OMAskBeforeAutosaveDialog.h"
 #include "Core/Macintosh/OMChooseFolderDialog.h"
 #include "Core/Macintosh/OMCoreProgressWindow.h"

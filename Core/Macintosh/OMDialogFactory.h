@@ -2,8 +2,8 @@
 // shows in toolbox windows.
 #pragma once
 
-#include "Core/Common/OBDialogFactory.h"
-#include "Core/Common/OBUserInteraction.h"
+#include "Core/Common/questions/OBDialogFactory.h"
+#include "Core/Common/questions/OBUserInteraction.h"
 
 class OMDialogFactory : public OBDialogFactory {
 public:

@@ -2,7 +2,7 @@
 // agree with the bundle's resources wherever the bundle says the installation is.
 #pragma once
 
-#include "Core/Common/OBPosixDirectoryFactory.h"
+#include "Core/Common/files/OBPosixDirectoryFactory.h"
 
 class OMDirectoryFactory : public OBPosixDirectoryFactory {
 public:

@@ -5,9 +5,9 @@
 // Documents live on the heap: closing one deletes it.
 #pragma once
 
-#include "Core/Common/OBCommandNumbers.h"
-#include "Core/Common/OBDocument.h"
-#include "Core/Common/OBPlatformDocument.h"
+#include "Core/Common/base/OBCommandNumbers.h"
+#include "Core/Common/documents/OBDocument.h"
+#include "Core/Common/documents/OBPlatformDocument.h"
 #include "Core/Macintosh/OMPrintRecord.h"
 #include "platform/LCommander.h"
 

@@ -2,7 +2,7 @@
 // drag to the pane that receives its drop.
 #pragma once
 
-#include "Core/Common/OBAbstractSingleton.h"
+#include "Core/Common/base/OBAbstractSingleton.h"
 #include "platform/Drag.h"
 
 class OMDragMgr : public OBAbstractSingleton<OMDragMgr> {

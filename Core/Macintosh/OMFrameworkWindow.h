@@ -1,7 +1,7 @@
 // A framework window, plain or a dialog box, that the platform-neutral code sees as an OBWindow.
 #pragma once
 
-#include "Core/Common/OBWindow.h"
+#include "Core/Common/base/OBWindow.h"
 #include "platform/LDialogBox.h"
 #include "platform/LWindow.h"
 

@@ -1,7 +1,7 @@
 #include "Core/Macintosh/OMGenericPrintDialog.h"
 
-#include "Core/Common/OBException.h"
-#include "Core/Common/OBUserInteraction.h"
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/questions/OBUserInteraction.h"
 #include "Core/Macintosh/OMPrintSpec.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // prints; subclasses of a kind fill and read their own settings around the dialog.
 #pragma once
 
-#include "Core/Common/OBPrintDialog.h"
+#include "Core/Common/printing/OBPrintDialog.h"
 #include "platform/PrintRecord.h"
 
 #include <string>

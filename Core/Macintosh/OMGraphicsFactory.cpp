@@ -1,8 +1,8 @@
 #include "Core/Macintosh/OMGraphicsFactory.h"
 
-#include "Core/Common/OBFontTable.h"
-#include "Core/Common/OBGraphics.h"
-#include "Core/Common/OBMacRoman.h"
+#include "Core/Common/graphics/OBFontTable.h"
+#include "Core/Common/graphics/OBGraphics.h"
+#include "Core/Common/strings/OBMacRoman.h"
 #include "Core/Macintosh/OMGraphicsImp.h"
 #include "Core/Macintosh/OMOffscreenGraphics.h"
 #include "Core/Macintosh/OMPaintSurface.h"

@@ -2,7 +2,7 @@
 // display list, and measuring on the scratch port.
 #pragma once
 
-#include "Core/Common/OBGraphicsFactory.h"
+#include "Core/Common/graphics/OBGraphicsFactory.h"
 
 class OMGraphicsFactory : public OBGraphicsFactory {
 public:

@@ -1,11 +1,11 @@
 #include "Core/Macintosh/OMGraphicsImp.h"
 
-#include "Core/Common/OBFontMappingMgr.h"
-#include "Core/Common/OBGraphics.h"
-#include "Core/Common/OBGraphicsFactory.h"
-#include "Core/Common/OBMacRoman.h"
-#include "Core/Common/OBScaling.h"
-#include "Core/Common/OBStringUtil.h"
+#include "Core/Common/graphics/OBFontMappingMgr.h"
+#include "Core/Common/graphics/OBGraphics.h"
+#include "Core/Common/graphics/OBGraphicsFactory.h"
+#include "Core/Common/strings/OBMacRoman.h"
+#include "Core/Common/values/OBScaling.h"
+#include "Core/Common/strings/OBStringUtil.h"
 #include "platform/DrawingFont.h"
 
 #include <algorithm>

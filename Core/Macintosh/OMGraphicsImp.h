@@ -3,8 +3,8 @@
 // port exactly as it found it after every operation.
 #pragma once
 
-#include "Core/Common/OBGraphicsImp.h"
-#include "Core/Common/OBRegion.h"
+#include "Core/Common/graphics/OBGraphicsImp.h"
+#include "Core/Common/graphics/OBRegion.h"
 #include "platform/DrawingPort.h"
 
 #include <memory>

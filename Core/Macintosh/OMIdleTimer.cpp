@@ -1,6 +1,6 @@
 #include "Core/Macintosh/OMIdleTimer.h"
 
-#include "Core/Common/OBClock.h"
+#include "Core/Common/base/OBClock.h"
 #include "platform/Events.h"
 
 UInt32 OMIdleTimer::sLastActivityTicks = 0;

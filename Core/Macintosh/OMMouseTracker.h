@@ -2,8 +2,8 @@
 // global; panes convert them to their own coordinates. Tests replace the tracker.
 #pragma once
 
-#include "Core/Common/OBClock.h"
-#include "Core/Common/OBGenericPoint.h"
+#include "Core/Common/base/OBClock.h"
+#include "Core/Common/values/OBGenericPoint.h"
 #include "platform/Drag.h"
 #include "platform/MouseTracking.h"
 

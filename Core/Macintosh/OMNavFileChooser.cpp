@@ -1,8 +1,8 @@
 #include "Core/Macintosh/OMNavFileChooser.h"
 
-#include "Core/Common/OBPosixFileSpec.h"
-#include "Core/Common/OBStringUtil.h"
-#include "Core/Common/OBUserInteraction.h"
+#include "Core/Common/files/OBPosixFileSpec.h"
+#include "Core/Common/strings/OBStringUtil.h"
+#include "Core/Common/questions/OBUserInteraction.h"
 
 #include <algorithm>
 

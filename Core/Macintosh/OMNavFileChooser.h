@@ -1,9 +1,9 @@
 // Asks the user for files to open or for a folder, through the interaction service.
 #pragma once
 
-#include "Core/Common/OBDirectorySpec.h"
-#include "Core/Common/OBFileSpec.h"
-#include "Core/Common/OBUserInteraction.h"
+#include "Core/Common/files/OBDirectorySpec.h"
+#include "Core/Common/files/OBFileSpec.h"
+#include "Core/Common/questions/OBUserInteraction.h"
 
 #include <string>
 #include <vector>

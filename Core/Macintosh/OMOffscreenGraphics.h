@@ -2,7 +2,7 @@
 // the factory that makes it.
 #pragma once
 
-#include "Core/Common/OBOffscreenGraphics.h"
+#include "Core/Common/graphics/OBOffscreenGraphics.h"
 
 class OMOffscreenGraphicsImp : public OBOffscreenGraphicsImp {
 public:

@@ -1,7 +1,7 @@
 // The platform's dialogs by kind of document, installed at start-up.
 #pragma once
 
-#include "Core/Common/OBCommonDialogFactory.h"
+#include "Core/Common/questions/OBCommonDialogFactory.h"
 
 class OMOmbrelCommonDialogFactory : public OBCommonDialogFactory {
 public:

@@ -1,6 +1,6 @@
 #include "Core/Macintosh/OMOptionCloseAttachment.h"
 
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 #include "platform/LApplication.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "Core/Macintosh/OMPDFFactory.h"
 
-#include "Core/Common/OBException.h"
-#include "Core/Common/OBFileSpec.h"
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/files/OBFileSpec.h"
 #include "Core/Macintosh/OMPrintSpec.h"
 #include "Core/Macintosh/OMPrintToPDFContext.h"
 

@@ -1,7 +1,7 @@
 // The platform's PDF factory: print-to-PDF jobs on a document's print record.
 #pragma once
 
-#include "Core/Common/OBPDFFactory.h"
+#include "Core/Common/printing/OBPDFFactory.h"
 
 class OMPDFFactory : public OBPDFFactory {
 public:

@@ -2,7 +2,7 @@
 // coordinate operations, in the 16-bit coordinates of the view library.
 #pragma once
 
-#include "Core/Common/OBPaintSurface.h"
+#include "Core/Common/graphics/OBPaintSurface.h"
 
 class OMPaintSurface : public OBPaintSurfaceImp {
 public:

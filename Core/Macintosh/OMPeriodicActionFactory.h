@@ -1,7 +1,7 @@
 // The timers of periodic actions: event-loop timers and idle timers of the main event loop.
 #pragma once
 
-#include "Core/Common/OBPeriodicAction.h"
+#include "Core/Common/base/OBPeriodicAction.h"
 #include "carbon-wrappers/OMCEventLoopTimer.h"
 
 class OMPeriodicActionInvoker : public OMCEventLoopTimerInterface, public OBPeriodicActionInvoker {

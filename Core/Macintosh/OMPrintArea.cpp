@@ -1,7 +1,7 @@
 #include "Core/Macintosh/OMPrintArea.h"
 
-#include "Core/Common/OBException.h"
-#include "Core/Common/OBPrintFactory.h"
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/printing/OBPrintFactory.h"
 #include "Core/Macintosh/OMPrintContext.h"
 #include "Core/Macintosh/OMPrintSpec.h"
 

@@ -2,7 +2,7 @@
 // running jobs and the default record.
 #pragma once
 
-#include "Core/Common/OBPrintAreaInfo.h"
+#include "Core/Common/printing/OBPrintAreaInfo.h"
 
 class OMPrintArea : public OBPrintAreaImp {
 public:

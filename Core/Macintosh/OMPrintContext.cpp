@@ -1,8 +1,8 @@
 #include "Core/Macintosh/OMPrintContext.h"
 
-#include "Core/Common/OBDialogFactory.h"
-#include "Core/Common/OBException.h"
-#include "Core/Common/OBPrintObject.h"
+#include "Core/Common/questions/OBDialogFactory.h"
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/printing/OBPrintObject.h"
 #include "Core/Macintosh/OMGraphicsImp.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // A print job to the printer of a platform print record, on the record's page format.
 #pragma once
 
-#include "Core/Common/OBPrintContext.h"
+#include "Core/Common/printing/OBPrintContext.h"
 #include "platform/DrawingPort.h"
 #include "platform/PrintRecord.h"
 

@@ -1,6 +1,6 @@
 #include "Core/Macintosh/OMPrintFactory.h"
 
-#include "Core/Common/OBUnits.h"
+#include "Core/Common/values/OBUnits.h"
 #include "Core/Macintosh/OMPrintArea.h"
 #include "Core/Macintosh/OMPrintSession.h"
 #include "Core/Macintosh/OMPrintSpec.h"

@@ -2,7 +2,7 @@
 // one program-wide print record on the paper documents are laid out on.
 #pragma once
 
-#include "Core/Common/OBPrintFactory.h"
+#include "Core/Common/printing/OBPrintFactory.h"
 #include "platform/PrintRecord.h"
 
 class OMPrintFactory : public OBPrintFactory {

@@ -1,7 +1,7 @@
 // A document's print record, which hands out the print spec over itself.
 #pragma once
 
-#include "Core/Common/OBPrintSpec.h"
+#include "Core/Common/printing/OBPrintSpec.h"
 #include "platform/PrintRecord.h"
 
 class OMPrintRecord : public Printing::PrintRecord {

@@ -1,7 +1,7 @@
 // A print session kept open on a platform print record.
 #pragma once
 
-#include "Core/Common/OBPrintSession.h"
+#include "Core/Common/printing/OBPrintSession.h"
 #include "platform/PrintRecord.h"
 
 class OMPrintSession : public OBPrintSessionImp {

@@ -1,6 +1,6 @@
 #include "Core/Macintosh/OMPrintSpec.h"
 
-#include "Core/Common/OBUnits.h"
+#include "Core/Common/values/OBUnits.h"
 #include "Core/Macintosh/OMPrintContext.h"
 
 std::unique_ptr<OBPrintContextImp> OMPrintSpec::NewContext()

@@ -2,7 +2,7 @@
 // and print jobs to the record's printer.
 #pragma once
 
-#include "Core/Common/OBPrintSpec.h"
+#include "Core/Common/printing/OBPrintSpec.h"
 #include "platform/PrintRecord.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // nothing.
 #pragma once
 
-#include "Core/Common/OBProgressUpdaterImp.h"
+#include "Core/Common/questions/OBProgressUpdaterImp.h"
 
 class OMProgressUpdater : public OBProgressUpdaterImp {
 protected:

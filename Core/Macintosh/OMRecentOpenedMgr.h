@@ -2,7 +2,7 @@
 // it answers the commands that open an entry and clear the list.
 #pragma once
 
-#include "Core/Common/Streams/OBStreamObject.h"
+#include "Core/Common/streams/OBStreamObject.h"
 #include "carbon-wrappers/OMCCommander.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "Core/Macintosh/OMRunValueDialog.h"
 
-#include "Core/Common/OBStringUtil.h"
-#include "Core/Common/OBUserInteraction.h"
+#include "Core/Common/strings/OBStringUtil.h"
+#include "Core/Common/questions/OBUserInteraction.h"
 
 #include <charconv>
 

@@ -1,12 +1,12 @@
 #include "Core/Macintosh/OMSaveAsDialogBase.h"
 
-#include "Core/Common/OBDialogFactory.h"
-#include "Core/Common/OBDocument.h"
-#include "Core/Common/OBDocumentAlerts.h"
-#include "Core/Common/OBExportPrompt.h"
-#include "Core/Common/OBFile.h"
-#include "Core/Common/OBPlatformDocument.h"
-#include "Core/Common/OBStringResourceMgr.h"
+#include "Core/Common/questions/OBDialogFactory.h"
+#include "Core/Common/documents/OBDocument.h"
+#include "Core/Common/documents/OBDocumentAlerts.h"
+#include "Core/Common/documents/OBExportPrompt.h"
+#include "Core/Common/files/OBFile.h"
+#include "Core/Common/documents/OBPlatformDocument.h"
+#include "Core/Common/strings/OBStringResourceMgr.h"
 
 #include <filesystem>
 #include <system_error>

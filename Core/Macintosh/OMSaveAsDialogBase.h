@@ -4,9 +4,9 @@
 // the chosen one's place only once written whole. A failed save is shown and answers false.
 #pragma once
 
-#include "Core/Common/OBFileSpec.h"
-#include "Core/Common/OBSaveAsDialog.h"
-#include "Core/Common/OBUserInteraction.h"
+#include "Core/Common/files/OBFileSpec.h"
+#include "Core/Common/documents/OBSaveAsDialog.h"
+#include "Core/Common/questions/OBUserInteraction.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "Core/Macintosh/OMTableView.h"
 
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 #include "Core/Macintosh/OMCarbonUtils.h"
 #include "Core/Macintosh/OMDragMgr.h"
 #include "Core/Macintosh/OMMouseTracker.h"

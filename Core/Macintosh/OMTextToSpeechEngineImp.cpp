@@ -1,6 +1,6 @@
 #include "Core/Macintosh/OMTextToSpeechEngineImp.h"
 
-#include "Core/Common/OBSpeechCallbackObject.h"
+#include "Core/Common/text-services/speech/OBSpeechCallbackObject.h"
 #include "platform/SpeechSynthesizer.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The speech engine's platform half over the system's speech synthesiser.
 #pragma once
 
-#include "Core/Common/OBTextToSpeechEngineImp.h"
+#include "Core/Common/text-services/speech/OBTextToSpeechEngineImp.h"
 #include "platform/LPeriodical.h"
 
 #include <memory>

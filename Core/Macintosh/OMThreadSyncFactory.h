@@ -1,7 +1,7 @@
 // Critical sections as one process-wide recursive lock, and counting semaphores.
 #pragma once
 
-#include "Core/Common/OBThreadSync.h"
+#include "Core/Common/base/OBThreadSync.h"
 
 class OMThreadSyncFactory : public OBThreadSyncFactory {
 public:

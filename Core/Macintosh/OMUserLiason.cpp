@@ -1,6 +1,6 @@
 #include "Core/Macintosh/OMUserLiason.h"
 
-#include "Core/Common/OBUserInteraction.h"
+#include "Core/Common/questions/OBUserInteraction.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The user liaison of the program: its sound is the interaction service's.
 #pragma once
 
-#include "Core/Common/OBUserLiason.h"
+#include "Core/Common/questions/OBUserLiason.h"
 
 class OMUserLiason : public OBUserLiason {
 public:

@@ -1,6 +1,6 @@
 #include "TxeText/Common/OBAbstractParagraphDataMgr.h"
 
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 #include "TxeText/Common/OBTxeWrapper.h"
 #include "text-engine/txeHooks.h"
 

@@ -1,7 +1,7 @@
 // Per-paragraph records of a text, kept in step with its edits.
 #pragma once
 
-#include "Core/Common/OBGenericRange.h"
+#include "Core/Common/values/OBGenericRange.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 // The data a text keeps for one paragraph as such, over the paragraph's character range.
 #pragma once
 
-#include "Core/Common/OBGenericRange.h"
-#include "Core/Common/OBXMLUserData.h"
+#include "Core/Common/values/OBGenericRange.h"
+#include "Core/Common/xml/OBXMLUserData.h"
 
 #include <cstdint>
 #include <memory>

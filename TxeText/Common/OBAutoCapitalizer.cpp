@@ -1,7 +1,7 @@
 #include "TxeText/Common/OBAutoCapitalizer.h"
 
-#include "Core/Common/OBEvent.h"
-#include "Core/Common/OBStringResourceMgr.h"
+#include "Core/Common/base/OBEvent.h"
+#include "Core/Common/strings/OBStringResourceMgr.h"
 
 #include <cctype>
 

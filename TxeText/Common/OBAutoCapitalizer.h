@@ -2,7 +2,7 @@
 // ". " unless the word before is a known abbreviation, and after "? " or "! ", but never after an ellipsis.
 #pragma once
 
-#include "Core/Common/OBGenericRange.h"
+#include "Core/Common/values/OBGenericRange.h"
 
 #include <cstdint>
 #include <string>

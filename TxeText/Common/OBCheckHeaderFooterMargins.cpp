@@ -1,10 +1,10 @@
 #include "TxeText/Common/OBCheckHeaderFooterMargins.h"
 
-#include "Core/Common/OBDialogFactory.h"
-#include "Core/Common/OBDialogType.h"
-#include "Core/Common/OBPrintAreaInfo.h"
-#include "Core/Common/OBPrintContext.h"
-#include "Core/Common/OBPrintSpec.h"
+#include "Core/Common/questions/OBDialogFactory.h"
+#include "Core/Common/questions/OBDialogType.h"
+#include "Core/Common/printing/OBPrintAreaInfo.h"
+#include "Core/Common/printing/OBPrintContext.h"
+#include "Core/Common/printing/OBPrintSpec.h"
 #include "TxeText/Common/OBMultiPageText.h"
 
 namespace {

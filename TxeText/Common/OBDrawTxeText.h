@@ -1,7 +1,7 @@
 // Draws a text's engine document through any graphics.
 #pragma once
 
-#include "Core/Common/OBGenericRect.h"
+#include "Core/Common/values/OBGenericRect.h"
 
 class OBGraphics;
 class OBTxeWrapper;

@@ -1,7 +1,7 @@
 #include "TxeText/Common/OBEmbedCallback.h"
 
-#include "Core/Common/OBException.h"
-#include "Core/Common/OBGraphics.h"
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/graphics/OBGraphics.h"
 #include "TxeText/Common/OBEmbeddedRef.h"
 #include "TxeText/Common/OBEmbeddedRefMsgHandler.h"
 #include "TxeText/Common/OBTxeConversions.h"

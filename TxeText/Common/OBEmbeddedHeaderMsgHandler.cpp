@@ -1,7 +1,7 @@
 #include "TxeText/Common/OBEmbeddedHeaderMsgHandler.h"
 
-#include "Core/Common/OBGraphics.h"
-#include "Core/Common/OBUnits.h"
+#include "Core/Common/graphics/OBGraphics.h"
+#include "Core/Common/values/OBUnits.h"
 #include "TxeText/Common/OBEmbeddedHeaderObject.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "text-engine/txeEmbeddedObjects.h"

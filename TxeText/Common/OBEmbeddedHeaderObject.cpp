@@ -1,9 +1,9 @@
 #include "TxeText/Common/OBEmbeddedHeaderObject.h"
 
-#include "Core/Common/OBFontSpec.h"
-#include "Core/Common/OBGraphics.h"
-#include "Core/Common/Streams/OBIStream.h"
-#include "Core/Common/Streams/OBOStream.h"
+#include "Core/Common/values/OBFontSpec.h"
+#include "Core/Common/graphics/OBGraphics.h"
+#include "Core/Common/streams/OBIStream.h"
+#include "Core/Common/streams/OBOStream.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "TxeText/Common/OBEmbeddedRef.h"
 
-#include "Core/Common/Streams/OBCorruptedFile.h"
-#include "Core/Common/Streams/OBIStream.h"
-#include "Core/Common/Streams/OBOStream.h"
+#include "Core/Common/streams/OBCorruptedFile.h"
+#include "Core/Common/streams/OBIStream.h"
+#include "Core/Common/streams/OBOStream.h"
 #include "TxeText/Common/OBTxeMemoryArrays.h"
 #include "text-engine/txeEmbeddedObjects.h"
 #include "text-engine/txeMemory.h"

@@ -2,9 +2,9 @@
 // Types: 1 script note, 2 header field, 3 dual dialogue, 4 omitted scene, 7 scene summary; 0 is no object.
 #pragma once
 
-#include "Core/Common/OBGenericDimension.h"
-#include "Core/Common/OBGenericRect.h"
-#include "Core/Common/Streams/OBStreamObject.h"
+#include "Core/Common/values/OBGenericDimension.h"
+#include "Core/Common/values/OBGenericRect.h"
+#include "Core/Common/streams/OBStreamObject.h"
 #include "text-engine/txeRecords.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 // operation is told the object's type, the owner text and the engine item.
 #pragma once
 
-#include "Core/Common/OBGenericDimension.h"
-#include "Core/Common/OBGenericRect.h"
+#include "Core/Common/values/OBGenericDimension.h"
+#include "Core/Common/values/OBGenericRect.h"
 
 #include <cstdint>
 

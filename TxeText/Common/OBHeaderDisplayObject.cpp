@@ -1,6 +1,6 @@
 #include "TxeText/Common/OBHeaderDisplayObject.h"
 
-#include "Core/Common/OBStringUtil.h"
+#include "Core/Common/strings/OBStringUtil.h"
 #include "TxeText/Common/OBEmbeddedHeaderObject.h"
 #include "TxeText/Common/OBMultiPageText.h"
 

@@ -5,8 +5,8 @@
 // answered.
 #pragma once
 
-#include "Core/Common/OBGenericRect.h"
-#include "Core/Common/Streams/OBStreamObject.h"
+#include "Core/Common/values/OBGenericRect.h"
+#include "Core/Common/streams/OBStreamObject.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "TxeText/Common/OBMarginMarkerDragger.h"
 
-#include "Core/Common/OBSharedRangeSpecs.h"
-#include "Core/Common/OBUndoMgr.h"
-#include "Core/Common/OBUnits.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "Core/Common/base/OBUndoMgr.h"
+#include "Core/Common/values/OBUnits.h"
 #include "TxeText/Common/OBRuler.h"
 #include "TxeText/Common/OBRulerClient.h"
 #include "TxeText/Common/OBRulerObject.h"

@@ -2,8 +2,8 @@
 // indent an inch clear of the others; releasing it writes the changed indents as one undo step.
 #pragma once
 
-#include "Core/Common/OBMouseEvent.h"
-#include "Core/Common/OBParagraphDesc.h"
+#include "Core/Common/base/OBMouseEvent.h"
+#include "Core/Common/values/OBParagraphDesc.h"
 
 #include <memory>
 

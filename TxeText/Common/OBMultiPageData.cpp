@@ -1,7 +1,7 @@
 #include "TxeText/Common/OBMultiPageData.h"
 
-#include "Core/Common/Streams/OBIStream.h"
-#include "Core/Common/Streams/OBOStream.h"
+#include "Core/Common/streams/OBIStream.h"
+#include "Core/Common/streams/OBOStream.h"
 
 void OBMultiPageData::Read(OBIStream& stream)
 {

@@ -2,8 +2,8 @@
 // whether pages show as sheets. The field order is part of the file formats.
 #pragma once
 
-#include "Core/Common/OBUnits.h"
-#include "Core/Common/Streams/OBStreamObject.h"
+#include "Core/Common/values/OBUnits.h"
+#include "Core/Common/streams/OBStreamObject.h"
 #include "TxeText/Common/OBHeaderMgr.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // Invariant: its own engine document carries the multi-page margins and progress hooks.
 #pragma once
 
-#include "Core/Common/OBGenericRect.h"
+#include "Core/Common/values/OBGenericRect.h"
 #include "TxeText/Common/OBMultiPageData.h"
 #include "TxeText/Common/OBTxeText.h"
 

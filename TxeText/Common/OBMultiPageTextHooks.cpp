@@ -1,7 +1,7 @@
 #include "TxeText/Common/OBMultiPageTextHooks.h"
 
-#include "Core/Common/OBGraphics.h"
-#include "Core/Common/OBScaling.h"
+#include "Core/Common/graphics/OBGraphics.h"
+#include "Core/Common/values/OBScaling.h"
 #include "TxeText/Common/OBMultiPageText.h"
 #include "TxeText/Common/OBTxeConversions.h"
 #include "TxeText/Common/OBTxeTextHooks.h"

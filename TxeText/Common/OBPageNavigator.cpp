@@ -1,7 +1,7 @@
 #include "TxeText/Common/OBPageNavigator.h"
 
-#include "Core/Common/OBDialogFactory.h"
-#include "Core/Common/OBStringResourceMgr.h"
+#include "Core/Common/questions/OBDialogFactory.h"
+#include "Core/Common/strings/OBStringResourceMgr.h"
 
 #include <algorithm>
 #include <cctype>

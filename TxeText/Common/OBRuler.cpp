@@ -1,9 +1,9 @@
 #include "TxeText/Common/OBRuler.h"
 
-#include "Core/Common/OBGraphics.h"
-#include "Core/Common/OBRangeSpec.h"
-#include "Core/Common/OBSharedRangeSpecs.h"
-#include "Core/Common/OBUnits.h"
+#include "Core/Common/graphics/OBGraphics.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "Core/Common/values/OBUnits.h"
 #include "TxeText/Common/OBRulerClient.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 

@@ -5,9 +5,9 @@
 // Positions are inches from the page area's left edge; the ruler's own coordinates are pixels from that edge.
 #pragma once
 
-#include "Core/Common/OBGenericRect.h"
-#include "Core/Common/OBNotificationCenter.h"
-#include "Core/Common/OBValueTriple.h"
+#include "Core/Common/values/OBGenericRect.h"
+#include "Core/Common/base/OBNotificationCenter.h"
+#include "Core/Common/values/OBValueTriple.h"
 #include "TxeText/Common/OBMarginMarkerDragger.h"
 #include "TxeText/Common/OBRulerObject.h"
 #include "TxeText/Common/OBTabDragger.h"

@@ -3,10 +3,10 @@
 // ruler's changes open on the client.
 #pragma once
 
-#include "Core/Common/OBGenericRect.h"
-#include "Core/Common/OBParagraphDesc.h"
-#include "Core/Common/OBUndoMgr.h"
-#include "Core/Common/OBValueTriple.h"
+#include "Core/Common/values/OBGenericRect.h"
+#include "Core/Common/values/OBParagraphDesc.h"
+#include "Core/Common/base/OBUndoMgr.h"
+#include "Core/Common/values/OBValueTriple.h"
 
 #include <cstdint>
 #include <vector>

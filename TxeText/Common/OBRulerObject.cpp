@@ -1,6 +1,6 @@
 #include "TxeText/Common/OBRulerObject.h"
 
-#include "Core/Common/OBGraphics.h"
+#include "Core/Common/graphics/OBGraphics.h"
 #include "TxeText/Common/OBRuler.h"
 
 namespace {

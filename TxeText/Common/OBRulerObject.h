@@ -2,8 +2,8 @@
 // from the page area's left edge (-1.0 while off the ruler) and reaches its ruler through a handle that outlives it.
 #pragma once
 
-#include "Core/Common/OBGenericRect.h"
-#include "Core/Common/OBMouseEvent.h"
+#include "Core/Common/values/OBGenericRect.h"
+#include "Core/Common/base/OBMouseEvent.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,9 +1,9 @@
 // How panes scroll a text without knowing how it is laid out.
 #pragma once
 
-#include "Core/Common/OBGenericPoint.h"
-#include "Core/Common/OBGenericRange.h"
-#include "Core/Common/OBGenericRect.h"
+#include "Core/Common/values/OBGenericPoint.h"
+#include "Core/Common/values/OBGenericRange.h"
+#include "Core/Common/values/OBGenericRect.h"
 
 #include <cstdint>
 

@@ -1,11 +1,11 @@
 #include "TxeText/Common/OBSmartCopyPasteState.h"
 
-#include "Core/Common/OBNestedRangeSpec.h"
-#include "Core/Common/OBRangeSpec.h"
-#include "Core/Common/OBSentence.h"
-#include "Core/Common/OBTextPosition.h"
-#include "Core/Common/Streams/OBIStream.h"
-#include "Core/Common/Streams/OBOStream.h"
+#include "Core/Common/text-services/OBNestedRangeSpec.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/text-services/OBSentence.h"
+#include "Core/Common/text-services/OBTextPosition.h"
+#include "Core/Common/streams/OBIStream.h"
+#include "Core/Common/streams/OBOStream.h"
 #include "TxeText/Common/OBTxeConversions.h"
 #include "TxeText/Common/OBTxeText.h"
 

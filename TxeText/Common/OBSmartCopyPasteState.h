@@ -2,7 +2,7 @@
 // a paragraph mark, so that a paste can put back the spaces and marks the copy left behind.
 #pragma once
 
-#include "Core/Common/Streams/OBStreamObject.h"
+#include "Core/Common/streams/OBStreamObject.h"
 
 class OBRangeSpec;
 class OBTxeText;

@@ -5,8 +5,8 @@
 // good until the next step or the iterator's end.
 #pragma once
 
-#include "Core/Common/OBGenericRange.h"
-#include "Core/Common/OBStyleSheetID.h"
+#include "Core/Common/values/OBGenericRange.h"
+#include "Core/Common/values/OBStyleSheetID.h"
 #include "text-engine/txeRecords.h"
 #include "text-engine/txeMemory.h"
 

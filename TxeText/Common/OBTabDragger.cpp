@@ -1,9 +1,9 @@
 #include "TxeText/Common/OBTabDragger.h"
 
-#include "Core/Common/OBSharedRangeSpecs.h"
-#include "Core/Common/OBUndoMgr.h"
-#include "Core/Common/OBUnits.h"
-#include "Core/Common/OBValueTriple.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "Core/Common/base/OBUndoMgr.h"
+#include "Core/Common/values/OBUnits.h"
+#include "Core/Common/values/OBValueTriple.h"
 #include "TxeText/Common/OBRuler.h"
 #include "TxeText/Common/OBRulerClient.h"
 #include "TxeText/Common/OBRulerObject.h"

@@ -2,7 +2,7 @@
 // tab band) removes the stop as one undo step.
 #pragma once
 
-#include "Core/Common/OBMouseEvent.h"
+#include "Core/Common/base/OBMouseEvent.h"
 
 #include <memory>
 

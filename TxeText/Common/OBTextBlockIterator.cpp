@@ -1,6 +1,6 @@
 #include "TxeText/Common/OBTextBlockIterator.h"
 
-#include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeTextBlock.h"

@@ -1,7 +1,7 @@
 // Walks the characters of a range of a text block by block, without copying them.
 #pragma once
 
-#include "Core/Common/OBGenericRange.h"
+#include "Core/Common/values/OBGenericRange.h"
 #include "text-engine/txeRecords.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "TxeText/Common/OBTextChangeNotifier.h"
 
-#include "Core/Common/OBClock.h"
-#include "Core/Common/OBTextEvent.h"
+#include "Core/Common/base/OBClock.h"
+#include "Core/Common/text-services/OBTextEvent.h"
 #include "TxeText/Common/OBTextListener.h"
 
 void OBTextChangeNotifier::SetEnabled(bool enabled)

@@ -2,7 +2,7 @@
 // text scrolled, else by the end of the current event, so that no edit stays unreported.
 #pragma once
 
-#include "Core/Common/OBTimeHandler.h"
+#include "Core/Common/base/OBTimeHandler.h"
 
 #include <cstdint>
 

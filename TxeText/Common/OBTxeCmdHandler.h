@@ -2,10 +2,10 @@
 // each status rule enables and checks the menu item of its command.
 #pragma once
 
-#include "Core/Common/OBColor.h"
-#include "Core/Common/OBFontDesc.h"
-#include "Core/Common/OBGenericRange.h"
-#include "Core/Common/OBParagraphDesc.h"
+#include "Core/Common/values/OBColor.h"
+#include "Core/Common/values/OBFontDesc.h"
+#include "Core/Common/values/OBGenericRange.h"
+#include "Core/Common/values/OBParagraphDesc.h"
 
 #include <cstdint>
 #include <string>

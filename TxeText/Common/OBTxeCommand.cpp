@@ -1,7 +1,7 @@
 #include "TxeText/Common/OBTxeCommand.h"
 
-#include "Core/Common/OBNotificationCenter.h"
-#include "Core/Common/OBStringUtil.h"
+#include "Core/Common/base/OBNotificationCenter.h"
+#include "Core/Common/strings/OBStringUtil.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
 

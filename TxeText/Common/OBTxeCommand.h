@@ -2,8 +2,8 @@
 // space, colour or scale, and the command applies it to the selection of one styled text.
 #pragma once
 
-#include "Core/Common/OBColor.h"
-#include "Core/Common/OBCommand.h"
+#include "Core/Common/values/OBColor.h"
+#include "Core/Common/base/OBCommand.h"
 #include "TxeText/Common/OBTxeCmdHandler.h"
 
 #include <cstdint>

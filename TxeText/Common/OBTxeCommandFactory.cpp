@@ -1,6 +1,6 @@
 #include "TxeText/Common/OBTxeCommandFactory.h"
 
-#include "Core/Common/OBStringUtil.h"
+#include "Core/Common/strings/OBStringUtil.h"
 #include "TxeText/Common/OBTxeCommand.h"
 
 #include <array>

@@ -1,9 +1,9 @@
 // Makes the command of an item of a format menu without command numbers, from the menu's number and the item's text.
 #pragma once
 
-#include "Core/Common/OBAbstractSingleton.h"
-#include "Core/Common/OBColor.h"
-#include "Core/Common/OBCommand.h"
+#include "Core/Common/base/OBAbstractSingleton.h"
+#include "Core/Common/values/OBColor.h"
+#include "Core/Common/base/OBCommand.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "TxeText/Common/OBTxeConversions.h"
 
-#include "Core/Common/OBFontMappingMgr.h"
-#include "Core/Common/OBMouseEvent.h"
-#include "Core/Common/OBRangeSpecAccessor.h"
-#include "Core/Common/OBShape.h"
+#include "Core/Common/graphics/OBFontMappingMgr.h"
+#include "Core/Common/base/OBMouseEvent.h"
+#include "Core/Common/text-services/OBRangeSpecAccessor.h"
+#include "Core/Common/graphics/OBShape.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeGeometry.h"
 #include "text-engine/txeMemory.h"

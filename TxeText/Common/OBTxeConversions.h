@@ -2,9 +2,9 @@
 // queries shared by the styled texts.
 #pragma once
 
-#include "Core/Common/OBColor.h"
-#include "Core/Common/OBGenericPoint.h"
-#include "Core/Common/OBGenericRect.h"
+#include "Core/Common/values/OBColor.h"
+#include "Core/Common/values/OBGenericPoint.h"
+#include "Core/Common/values/OBGenericRect.h"
 #include "text-engine/txeRecords.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "TxeText/Common/OBTxeData.h"
 
-#include "Core/Common/Streams/OBIStream.h"
-#include "Core/Common/Streams/OBOStream.h"
+#include "Core/Common/streams/OBIStream.h"
+#include "Core/Common/streams/OBOStream.h"
 
 std::int32_t OBLeadingAdjustment(OBDocumentLeading leading)
 {

@@ -2,9 +2,9 @@
 // spell-check ignore lists. The field order is part of the file formats.
 #pragma once
 
-#include "Core/Common/OBColor.h"
-#include "Core/Common/OBSpellCheckDocData.h"
-#include "Core/Common/Streams/OBStreamObject.h"
+#include "Core/Common/values/OBColor.h"
+#include "Core/Common/text-services/spelling/OBSpellCheckDocData.h"
+#include "Core/Common/streams/OBStreamObject.h"
 
 #include <cstdint>
 

@@ -3,10 +3,10 @@
 // print settings, prints through it, and holds the document's spell manager.
 #pragma once
 
-#include "Core/Common/OBDocument.h"
-#include "Core/Common/OBGenericRect.h"
-#include "Core/Common/OBNotificationCenter.h"
-#include "Core/Common/OBPrintSpec.h"
+#include "Core/Common/documents/OBDocument.h"
+#include "Core/Common/values/OBGenericRect.h"
+#include "Core/Common/base/OBNotificationCenter.h"
+#include "Core/Common/printing/OBPrintSpec.h"
 #include "TxeText/Common/OBTextListener.h"
 #include "TxeText/Common/OBTxePrinter.h"
 

@@ -2,8 +2,8 @@
 // engine.
 #pragma once
 
-#include "Core/Common/OBAbstractSingleton.h"
-#include "Core/Common/OBGraphicsImp.h"
+#include "Core/Common/base/OBAbstractSingleton.h"
+#include "Core/Common/graphics/OBGraphicsImp.h"
 #include "text-engine/txeRecords.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "TxeText/Common/OBTxeFileHooks.h"
 
-#include "Core/Common/OBFontMappingMgr.h"
+#include "Core/Common/graphics/OBFontMappingMgr.h"
 #include "TxeText/Common/OBTxeConversions.h"
 #include "TxeText/Common/StTxeReadTranslation.h"
 #include "text-engine/txeBlockLookup.h"

@@ -1,10 +1,10 @@
 #include "TxeText/Common/OBTxeFindReplace.h"
 
-#include "Core/Common/OBRangeSpec.h"
-#include "Core/Common/OBSharedRangeSpecs.h"
-#include "Core/Common/OBStringUtil.h"
-#include "Core/Common/OBTextPosition.h"
-#include "Core/Common/OBUndoMgr.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "Core/Common/strings/OBStringUtil.h"
+#include "Core/Common/text-services/OBTextPosition.h"
+#include "Core/Common/base/OBUndoMgr.h"
 #include "TxeText/Common/OBTxeText.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // selecting, replacing and revealing there. The target is chosen by the subclass.
 #pragma once
 
-#include "Core/Common/OBFindReplace.h"
+#include "Core/Common/text-services/OBFindReplace.h"
 
 class OBTxeText;
 

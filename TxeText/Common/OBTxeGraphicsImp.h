@@ -1,7 +1,7 @@
 // What a drawing implementation offers when it can draw a whole engine document into its port.
 #pragma once
 
-#include "Core/Common/OBGenericRect.h"
+#include "Core/Common/values/OBGenericRect.h"
 #include "text-engine/txeRecords.h"
 
 #include <cstdint>

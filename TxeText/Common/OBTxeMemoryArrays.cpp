@@ -1,9 +1,9 @@
 #include "TxeText/Common/OBTxeMemoryArrays.h"
 
-#include "Core/Common/OBException.h"
-#include "Core/Common/Streams/OBIStream.h"
-#include "Core/Common/Streams/OBMemObject.h"
-#include "Core/Common/Streams/OBOStream.h"
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/streams/OBIStream.h"
+#include "Core/Common/streams/OBMemObject.h"
+#include "Core/Common/streams/OBOStream.h"
 #include "TxeText/Common/OBTxeEngine.h"
 #include "text-engine/txeFileReader.h"
 #include "text-engine/txeFileWriter.h"

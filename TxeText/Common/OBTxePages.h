@@ -1,7 +1,7 @@
 // Where the pages of an engine document begin and end, as its laid-out lines say.
 #pragma once
 
-#include "Core/Common/OBGenericRange.h"
+#include "Core/Common/values/OBGenericRange.h"
 #include "text-engine/txeRecords.h"
 
 // Lays the blocks out only as far as the one that reaches the page after. A page past the last starts at the

@@ -1,7 +1,7 @@
 // Prints a text document, after its print dialog, on the paper of the print settings it is given, the document's own.
 #pragma once
 
-#include "Core/Common/OBPrintMgr.h"
+#include "Core/Common/printing/OBPrintMgr.h"
 
 class OBTxeDocument;
 

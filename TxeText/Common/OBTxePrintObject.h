@@ -1,7 +1,7 @@
 // One text document printed page by page into a job.
 #pragma once
 
-#include "Core/Common/OBPrintObject.h"
+#include "Core/Common/printing/OBPrintObject.h"
 #include "TxeText/Common/OBPageNavigator.h"
 
 #include <string>

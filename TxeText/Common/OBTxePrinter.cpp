@@ -1,6 +1,6 @@
 #include "TxeText/Common/OBTxePrinter.h"
 
-#include "Core/Common/OBGraphics.h"
+#include "Core/Common/graphics/OBGraphics.h"
 #include "TxeText/Common/OBTxeFactory.h"
 #include "TxeText/Common/OBTxeGraphicsImp.h"
 #include "TxeText/Common/OBTxeWrapper.h"

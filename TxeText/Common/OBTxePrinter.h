@@ -1,7 +1,7 @@
 // Prints a styled text one page at a time into a print job.
 #pragma once
 
-#include "Core/Common/OBPrintContext.h"
+#include "Core/Common/printing/OBPrintContext.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "TxeText/Common/OBTxeScrapBase.h"
 
-#include "Core/Common/Streams/OBIStream.h"
-#include "Core/Common/Streams/OBOStream.h"
+#include "Core/Common/streams/OBIStream.h"
+#include "Core/Common/streams/OBOStream.h"
 #include "TxeText/Common/OBTxeText.h"
 
 OBTxeScrapBase::OBTxeScrapBase() : OBStreamObject(-1) {}

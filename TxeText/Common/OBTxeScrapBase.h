@@ -2,8 +2,8 @@
 // how the copied range sat in its source.
 #pragma once
 
-#include "Core/Common/OBFourCharCode.h"
-#include "Core/Common/Streams/OBStreamObject.h"
+#include "Core/Common/strings/OBFourCharCode.h"
+#include "Core/Common/streams/OBStreamObject.h"
 #include "TxeText/Common/OBSmartCopyPasteState.h"
 
 #include <cstdint>

@@ -1,11 +1,11 @@
 #include "TxeText/Common/OBTxeScrapText.h"
 
-#include "Core/Common/OBException.h"
-#include "Core/Common/OBNestedRangeSpec.h"
-#include "Core/Common/OBRangeSpec.h"
-#include "Core/Common/Streams/OBCorruptedFile.h"
-#include "Core/Common/Streams/OBIStream.h"
-#include "Core/Common/Streams/OBOStream.h"
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/text-services/OBNestedRangeSpec.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/streams/OBCorruptedFile.h"
+#include "Core/Common/streams/OBIStream.h"
+#include "Core/Common/streams/OBOStream.h"
 #include "TxeText/Common/OBTxeText.h"
 
 void OBTxeScrapText::Read(OBIStream& stream)

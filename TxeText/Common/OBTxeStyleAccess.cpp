@@ -1,6 +1,6 @@
 #include "TxeText/Common/OBTxeStyleAccess.h"
 
-#include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
 #include "TxeText/Common/OBTxeConversions.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "text-engine/txeGeometry.h"

@@ -2,7 +2,7 @@
 // the text's font descriptions are read and applied. Made on the stack around a text; it owns nothing.
 #pragma once
 
-#include "Core/Common/OBColor.h"
+#include "Core/Common/values/OBColor.h"
 #include "text-engine/txeRecords.h"
 
 #include <cstdint>

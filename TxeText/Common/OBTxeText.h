@@ -5,11 +5,11 @@
 // text's line-height, invisibles, page and text-shift hooks.
 #pragma once
 
-#include "Core/Common/OBFindReplace.h"
-#include "Core/Common/OBPaintSurface.h"
-#include "Core/Common/OBTextInterface.h"
-#include "Core/Common/OBUndoMgr.h"
-#include "Core/Common/OBValueTriple.h"
+#include "Core/Common/text-services/OBFindReplace.h"
+#include "Core/Common/graphics/OBPaintSurface.h"
+#include "Core/Common/text-services/OBTextInterface.h"
+#include "Core/Common/base/OBUndoMgr.h"
+#include "Core/Common/values/OBValueTriple.h"
 #include "TxeText/Common/OBAutoCapitalizer.h"
 #include "TxeText/Common/OBEmbeddedRef.h"
 #include "TxeText/Common/OBKeyListener.h"

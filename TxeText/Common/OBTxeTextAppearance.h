@@ -1,7 +1,7 @@
 // A styled text as the application's display settings see it.
 #pragma once
 
-#include "Core/Common/OBTextAppearance.h"
+#include "Core/Common/graphics/OBTextAppearance.h"
 
 class OBTxeText;
 

@@ -1,7 +1,7 @@
 // Drawing a styled text into the port of its surface or of any graphics.
 #include "TxeText/Common/OBTxeText.h"
 
-#include "Core/Common/OBGraphics.h"
+#include "Core/Common/graphics/OBGraphics.h"
 #include "TxeText/Common/OBTxeFactory.h"
 #include "TxeText/Common/StDrawPreparation.h"
 #include "TxeText/Common/StHideSelection.h"

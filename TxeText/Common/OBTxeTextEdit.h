@@ -3,12 +3,12 @@
 // subclass gives it its frame, paint surface and measuring graphics.
 #pragma once
 
-#include "Core/Common/OBGenericPoint.h"
-#include "Core/Common/OBGenericRange.h"
-#include "Core/Common/OBGenericRect.h"
-#include "Core/Common/OBGraphics.h"
-#include "Core/Common/OBMessageDispatcher.h"
-#include "Core/Common/OBPaintSurface.h"
+#include "Core/Common/values/OBGenericPoint.h"
+#include "Core/Common/values/OBGenericRange.h"
+#include "Core/Common/values/OBGenericRect.h"
+#include "Core/Common/graphics/OBGraphics.h"
+#include "Core/Common/base/OBMessageDispatcher.h"
+#include "Core/Common/graphics/OBPaintSurface.h"
 #include "TxeText/Common/OBDrawPrepMgr.h"
 
 #include <cstdint>

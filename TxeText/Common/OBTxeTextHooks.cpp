@@ -1,6 +1,6 @@
 #include "TxeText/Common/OBTxeTextHooks.h"
 
-#include "Core/Common/OBTextProcessorRegistry.h"
+#include "Core/Common/text-services/OBTextProcessorRegistry.h"
 #include "TxeText/Common/OBTxeConversions.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "text-engine/txeBlockLookup.h"

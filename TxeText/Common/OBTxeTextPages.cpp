@@ -1,9 +1,9 @@
 // The geometry of a styled text: its frame, its surface, its zoom and the pages and rectangles of its lines.
 #include "TxeText/Common/OBTxeText.h"
 
-#include "Core/Common/OBNotificationCenter.h"
-#include "Core/Common/OBRangeSpec.h"
-#include "Core/Common/OBSharedRangeSpecs.h"
+#include "Core/Common/base/OBNotificationCenter.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "TxeText/Common/OBTxeConversions.h"
 #include "TxeText/Common/OBTxeFactory.h"
 #include "TxeText/Common/OBTxeNotifications.h"

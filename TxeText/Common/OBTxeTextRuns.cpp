@@ -2,11 +2,11 @@
 // its paragraphs.
 #include "TxeText/Common/OBTxeText.h"
 
-#include "Core/Common/OBRangeSpec.h"
-#include "Core/Common/OBStringUtil.h"
-#include "Core/Common/OBTextPosition.h"
-#include "Core/Common/OBSentence.h"
-#include "Core/Common/OBStyleSheetID.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/strings/OBStringUtil.h"
+#include "Core/Common/text-services/OBTextPosition.h"
+#include "Core/Common/text-services/OBSentence.h"
+#include "Core/Common/values/OBStyleSheetID.h"
 #include "TxeText/Common/OBStyleRunIterator.h"
 #include "TxeText/Common/OBTextBlockIterator.h"
 #include "TxeText/Common/OBTxeConversions.h"

@@ -1,7 +1,7 @@
 #include "TxeText/Common/OBTxeTextScroller.h"
 
-#include "Core/Common/OBRangeSpec.h"
-#include "Core/Common/OBTextUpdateGuard.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/text-services/OBTextUpdateGuard.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxePages.h"
 #include "TxeText/Common/OBTxeText.h"

@@ -2,7 +2,7 @@
 // notifications. It also pulls the view back when the text has become shorter than where it was scrolled to.
 #pragma once
 
-#include "Core/Common/OBNotificationCenter.h"
+#include "Core/Common/base/OBNotificationCenter.h"
 #include "TxeText/Common/OBScrollable.h"
 
 class OBTxeText;

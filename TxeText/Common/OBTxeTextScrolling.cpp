@@ -1,7 +1,7 @@
 // A styled text scrolls through its scroller; the operations that move the view keep the surface's origin with it.
 #include "TxeText/Common/OBTxeText.h"
 
-#include "Core/Common/OBNotificationCenter.h"
+#include "Core/Common/base/OBNotificationCenter.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeTextScroller.h"
 #include "TxeText/Common/StDrawPreparation.h"

@@ -1,6 +1,6 @@
 #include "TxeText/Common/OBTxeTextSpellMgr.h"
 
-#include "Core/Common/OBSpellingInvalidateRangeMessage.h"
+#include "Core/Common/text-services/spelling/OBSpellingInvalidateRangeMessage.h"
 #include "TxeText/Common/OBTxeText.h"
 
 #include <climits>

@@ -2,7 +2,7 @@
 // text's ignore lists, and asks the checkers of that text to look at a range again.
 #pragma once
 
-#include "Core/Common/OBSpellCheck.h"
+#include "Core/Common/text-services/spelling/OBSpellCheck.h"
 
 class OBTextInterface;
 class OBTxeText;

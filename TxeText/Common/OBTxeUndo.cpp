@@ -1,10 +1,10 @@
 #include "TxeText/Common/OBTxeUndo.h"
 
-#include "Core/Common/OBKey.h"
-#include "Core/Common/OBNotificationCenter.h"
-#include "Core/Common/OBSharedRangeSpecs.h"
-#include "Core/Common/OBStringResourceMgr.h"
-#include "Core/Common/OBTextUpdateGuard.h"
+#include "Core/Common/base/OBKey.h"
+#include "Core/Common/base/OBNotificationCenter.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "Core/Common/strings/OBStringResourceMgr.h"
+#include "Core/Common/text-services/OBTextUpdateGuard.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
 

@@ -2,7 +2,7 @@
 // at one place stays one entry until Return is typed or the caret moves.
 #pragma once
 
-#include "Core/Common/OBUndoMgr.h"
+#include "Core/Common/base/OBUndoMgr.h"
 #include "TxeText/Common/OBTxeUndoAtom.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "TxeText/Common/OBTxeUndoAtom.h"
 
-#include "Core/Common/OBKey.h"
-#include "Core/Common/OBSharedRangeSpecs.h"
+#include "Core/Common/base/OBKey.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "TxeText/Common/OBTxeEngine.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "text-engine/txeMemory.h"

@@ -2,7 +2,7 @@
 // Typing atoms grow key by key while the user keeps typing at their end.
 #pragma once
 
-#include "Core/Common/OBUndoMgr.h"
+#include "Core/Common/base/OBUndoMgr.h"
 #include "text-engine/txeRecords.h"
 
 #include <cstdint>

@@ -4,8 +4,8 @@
 // Invariant: the document is never null, and unless it is borrowed its owner reference points to this wrapper.
 #pragma once
 
-#include "Core/Common/OBRangeSpecAccessor.h"
-#include "Core/Common/Streams/OBStreamObject.h"
+#include "Core/Common/text-services/OBRangeSpecAccessor.h"
+#include "Core/Common/streams/OBStreamObject.h"
 #include "text-engine/txeRecords.h"
 
 enum class OBTxeOwnership { Owned, Borrowed };

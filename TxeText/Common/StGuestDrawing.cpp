@@ -1,6 +1,6 @@
 #include "TxeText/Common/StGuestDrawing.h"
 
-#include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
 #include "TxeText/Common/OBDrawPrepMgr.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Common/StDrawPreparation.h"

@@ -3,8 +3,8 @@
 // active state and caret, as if nothing had been drawn elsewhere.
 #pragma once
 
-#include "Core/Common/OBGenericRange.h"
-#include "Core/Common/OBPaintSurface.h"
+#include "Core/Common/values/OBGenericRange.h"
+#include "Core/Common/graphics/OBPaintSurface.h"
 #include "text-engine/txeSelectionState.h"
 
 class OBDrawPrepMgr;

@@ -1,6 +1,6 @@
 #include "TxeText/Common/StHideSelection.h"
 
-#include "Core/Common/OBSharedRangeSpecs.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "text-engine/txeDocument.h"
 

@@ -1,6 +1,6 @@
 #include "TxeText/Common/StTxeGraphicsPort.h"
 
-#include "Core/Common/OBGraphics.h"
+#include "Core/Common/graphics/OBGraphics.h"
 #include "TxeText/Common/OBTxeEngine.h"
 #include "TxeText/Common/OBTxeFactory.h"
 #include "text-engine/txeDocument.h"

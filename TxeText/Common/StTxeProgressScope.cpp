@@ -1,7 +1,7 @@
 #include "TxeText/Common/StTxeProgressScope.h"
 
-#include "Core/Common/OBTextProcessorRegistry.h"
-#include "Core/Common/Streams/OBStreamProgress.h"
+#include "Core/Common/text-services/OBTextProcessorRegistry.h"
+#include "Core/Common/streams/OBStreamProgress.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Common/OBTxeTextHooks.h"
 #include "text-engine/txeModes.h"

@@ -1,9 +1,9 @@
 #include "TxeText/Macintosh/OMTextPaneCommandHandler.h"
 
-#include "Core/Common/OBCommand.h"
-#include "Core/Common/OBFontDesc.h"
-#include "Core/Common/OBParagraphSpec.h"
-#include "Core/Common/OBStringUtil.h"
+#include "Core/Common/base/OBCommand.h"
+#include "Core/Common/values/OBFontDesc.h"
+#include "Core/Common/values/OBParagraphSpec.h"
+#include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Macintosh/OMCarbonUtils.h"
 #include "Core/Macintosh/OMCommandUIObject.h"
 #include "Core/Macintosh/OMMenuFunctions.h"

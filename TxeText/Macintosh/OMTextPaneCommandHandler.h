@@ -3,7 +3,7 @@
 // The pane asks it after its own handling; what it declines goes up the commander chain.
 #pragma once
 
-#include "Core/Common/OBColor.h"
+#include "Core/Common/values/OBColor.h"
 #include "platform/LCommander.h"
 #include "platform/Menus.h"
 

@@ -1,9 +1,9 @@
 #include "TxeText/Macintosh/OMTextPaneDragAndDrop.h"
 
-#include "Core/Common/OBRegion.h"
-#include "Core/Common/OBSharedRangeSpecs.h"
-#include "Core/Common/Streams/OBMemObject.h"
-#include "Core/Common/Streams/OBOStream.h"
+#include "Core/Common/graphics/OBRegion.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "Core/Common/streams/OBMemObject.h"
+#include "Core/Common/streams/OBOStream.h"
 #include "Core/Macintosh/OMDragMgr.h"
 #include "Core/Macintosh/OMMouseTracker.h"
 #include "TxeText/Common/OBTxeScrapBase.h"

@@ -3,7 +3,7 @@
 // program: every flavour's size is checked before it is read.
 #pragma once
 
-#include "Core/Common/OBPeriodicAction.h"
+#include "Core/Common/base/OBPeriodicAction.h"
 #include "platform/LDragAndDrop.h"
 #include "platform/MacTypes.h"
 

@@ -3,7 +3,7 @@
 // text's selection and undo.
 #pragma once
 
-#include "Core/Common/OBNotificationCenter.h"
+#include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Macintosh/OMDocument.h"
 
 class OBFile;

@@ -1,7 +1,7 @@
 #include "TxeText/Macintosh/OMTxeFactory.h"
 
-#include "Core/Common/OBPaintSurface.h"
-#include "Core/Macintosh/OMTextEngineGraphics.h"
+#include "Core/Common/graphics/OBPaintSurface.h"
+#include "TxeText/Macintosh/OMTextEngineGraphics.h"
 #include "TxeText/Macintosh/OMTxeGraphics.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "TxeText/Macintosh/OMTxeGraphics.h"
 
-#include "Core/Macintosh/OMTextEngineGraphics.h"
+#include "TxeText/Macintosh/OMTextEngineGraphics.h"
 #include "TxeText/Common/OBTxeConversions.h"
 #include "TxeText/Common/OBTxeEngine.h"
 #include "text-engine/txeDocument.h"

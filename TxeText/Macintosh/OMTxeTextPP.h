@@ -6,8 +6,8 @@
 // Invariant: every operation that needs the text does nothing (or answers "not handled") while none is plugged.
 #pragma once
 
-#include "Common/OBTextDisplay.h"
-#include "Core/Common/OBGenericRange.h"
+#include "TxeText/Common/editing/OBTextDisplay.h"
+#include "Core/Common/values/OBGenericRange.h"
 #include "TxeText/Common/OBRulerClient.h"
 #include "TxeText/Common/OBSocket.h"
 #include "platform/LCommander.h"

@@ -1,8 +1,8 @@
 // The drag side of OMTxeTextPP: dragging the selection out and putting dropped data in.
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 
-#include "Core/Common/OBRegion.h"
-#include "Core/Common/OBSharedRangeSpecs.h"
+#include "Core/Common/graphics/OBRegion.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Macintosh/OMMouseTracker.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Macintosh/OMTextPaneDragAndDrop.h"

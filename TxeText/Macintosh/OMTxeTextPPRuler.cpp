@@ -1,9 +1,9 @@
 // The pane as the client of the ruler above it.
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 
-#include "Core/Common/OBNotificationCenter.h"
-#include "Core/Common/OBParagraphDesc.h"
-#include "Core/Common/OBSharedRangeSpecs.h"
+#include "Core/Common/base/OBNotificationCenter.h"
+#include "Core/Common/values/OBParagraphDesc.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
 

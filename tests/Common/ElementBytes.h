@@ -1,9 +1,9 @@
 // Builds the bytes a binary stream holds, field by field, for tests that pin a stored form.
 #pragma once
 
-#include "Core/Common/Streams/OBMemObject.h"
-#include "Core/Common/Streams/OBOStream.h"
-#include "tests/Core/Common/Streams/StreamTestSupport.h"
+#include "Core/Common/streams/OBMemObject.h"
+#include "Core/Common/streams/OBOStream.h"
+#include "tests/Core/Common/streams/StreamTestSupport.h"
 
 #include <cstdint>
 #include <string>

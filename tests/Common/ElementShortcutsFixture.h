@@ -2,7 +2,7 @@
 // a test asks for key names.
 #pragma once
 
-#include "Core/Common/OBAppPrefs.h"
+#include "Core/Common/prefs/OBAppPrefs.h"
 #include "tests/Common/OBScriptFixture.h"
 #include "tests/support/MemoryPrefs.h"
 

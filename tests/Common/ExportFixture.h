@@ -4,10 +4,10 @@
 
 #include "tests/Common/OBScriptFixture.h"
 
-#include "Core/Common/OBTextUpdateGuard.h"
+#include "Core/Common/text-services/OBTextUpdateGuard.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 
-#include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -4,8 +4,8 @@
 #include "tests/TxeText/Common/MeasuringGraphics.h"
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
 
-#include "Common/OBSPTextEngineHooks.h"
-#include "Common/OBScript.h"
+#include "Common/script-text/OBSPTextEngineHooks.h"
+#include "Common/script-text/OBScript.h"
 
 #include <initializer_list>
 #include <memory>

@@ -1,10 +1,10 @@
 // A collaboration delegate that records every token it is offered, by name and written out, and answers as told.
 #pragma once
 
-#include "Common/OBBaseToken.h"
-#include "Common/OBSPTextCommandDelegate.h"
-#include "Core/Common/Streams/OBMemObject.h"
-#include "Core/Common/Streams/OBOStream.h"
+#include "Common/script-text/OBBaseToken.h"
+#include "Common/script-text/OBSPTextCommandDelegate.h"
+#include "Core/Common/streams/OBMemObject.h"
+#include "Core/Common/streams/OBOStream.h"
 
 #include <cstdint>
 #include <string>

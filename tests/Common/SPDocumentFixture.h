@@ -1,7 +1,7 @@
 // Tests of a screenplay document: a new one over a platform half that records, printing on Letter paper.
 #pragma once
 
-#include "Common/OBSPDocument.h"
+#include "Common/script-document/OBSPDocument.h"
 #include "tests/Common/ElementShortcutsFixture.h"
 #include "tests/TxeText/Common/LetterPrintFactory.h"
 #include "tests/support/FakePlatformDocument.h"

@@ -5,9 +5,9 @@
 #include "tests/Common/OBScriptFixture.h"
 #include "tests/TxeText/Common/PagedTextFixture.h"
 
-#include "Common/OBScript.h"
-#include "Core/Common/OBRangeSpec.h"
-#include "Core/Common/OBTextPosition.h"
+#include "Common/script-text/OBScript.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/text-services/OBTextPosition.h"
 
 #include <memory>
 #include <string>

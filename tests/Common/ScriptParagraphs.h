@@ -1,9 +1,9 @@
 // Replaces a script's whole text by paragraphs, each given its element.
 #pragma once
 
-#include "Common/OBSPText.h"
-#include "Common/OBScript.h"
-#include "Core/Common/OBRangeSpec.h"
+#include "Common/script-text/OBSPText.h"
+#include "Common/script-text/OBScript.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
 
 #include <cstdint>
 #include <string>

@@ -4,8 +4,8 @@
 
 #include "tests/Common/OBScriptFixture.h"
 
-#include "Core/Common/OBRangeSpec.h"
-#include "Core/Common/OBTextPosition.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/text-services/OBTextPosition.h"
 
 #include <cstdint>
 #include <string>

@@ -5,13 +5,13 @@
 #include "tests/Common/OBScriptFixture.h"
 #include "tests/support/ScriptedResponder.h"
 
-#include "Core/Common/OBEvent.h"
-#include "Core/Common/OBNestedRangeSpec.h"
-#include "Core/Common/OBRangeSpec.h"
-#include "Core/Common/OBSharedRangeSpecs.h"
-#include "Core/Common/OBTextPosition.h"
-#include "Core/Common/OBTimeHandler.h"
-#include "Core/Common/OBUndoMgr.h"
+#include "Core/Common/base/OBEvent.h"
+#include "Core/Common/text-services/OBNestedRangeSpec.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "Core/Common/text-services/OBTextPosition.h"
+#include "Core/Common/base/OBTimeHandler.h"
+#include "Core/Common/base/OBUndoMgr.h"
 
 #include <string>
 #include <utility>

@@ -1,7 +1,7 @@
 // A display manager whose active display is whichever a test names.
 #pragma once
 
-#include "Common/OBDisplayMgr.h"
+#include "Common/script-pane/OBDisplayMgr.h"
 
 class TestDisplayMgr : public OBDisplayMgr {
 public:

@@ -1,7 +1,7 @@
 // A text display over a text with no window behind it: it draws nowhere and counts its refreshes.
 #pragma once
 
-#include "Common/OBTextDisplay.h"
+#include "TxeText/Common/editing/OBTextDisplay.h"
 #include "TxeText/Common/OBTxeText.h"
 
 class TestTextDisplay : public OBTextDisplay {

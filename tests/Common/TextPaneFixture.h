@@ -5,12 +5,12 @@
 #include "tests/Common/ScriptTextFixture.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 
-#include "Common/OBKeyHandlerFactory.h"
-#include "Common/OBTextPane.h"
-#include "Common/OMNavigationKeyHandlerFactory.h"
-#include "Core/Common/OBAppPrefs.h"
-#include "Core/Common/OBFilePreference.h"
-#include "Core/Common/OBPreference.h"
+#include "TxeText/Common/editing/OBKeyHandlerFactory.h"
+#include "TxeText/Common/editing/OBTextPane.h"
+#include "TxeText/Common/editing/OMNavigationKeyHandlerFactory.h"
+#include "Core/Common/prefs/OBAppPrefs.h"
+#include "Core/Common/prefs/OBFilePreference.h"
+#include "Core/Common/prefs/OBPreference.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // A script pane that counts how often it is redrawn as a whole.
 #pragma once
 
-#include "Macintosh/OMScriptDisplay.h"
+#include "Macintosh/script-window/OMScriptDisplay.h"
 
 class CountingScriptDisplay : public OMScriptDisplay {
 public:

@@ -2,11 +2,11 @@
 // a script document's text, as tests and benchmarks meet it.
 #pragma once
 
-#include "Macintosh/OMDialogClasses.h"
-#include "Macintosh/OMDocumentWindow.h"
-#include "Macintosh/OMSPWindow.h"
-#include "Macintosh/OMScriptView.h"
-#include "Macintosh/OMSplitView.h"
+#include "Macintosh/sheets-dialogs/OMDialogClasses.h"
+#include "Macintosh/documents/OMDocumentWindow.h"
+#include "Macintosh/script-window/OMSPWindow.h"
+#include "Macintosh/script-window/OMScriptView.h"
+#include "Macintosh/script-window/OMSplitView.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/MacWindows.h"
 #include "platform/URegistrar.h"

@@ -3,14 +3,14 @@
 // scripted user.
 #pragma once
 
-#include "Common/OBSPDocument.h"
-#include "Common/OBSPTextEngineHooks.h"
-#include "Core/Common/OBFontSpec.h"
+#include "Common/script-document/OBSPDocument.h"
+#include "Common/script-text/OBSPTextEngineHooks.h"
+#include "Core/Common/values/OBFontSpec.h"
 #include "Core/Macintosh/OMDialogFactory.h"
 #include "Core/Macintosh/OMGraphicsFactory.h"
-#include "Core/Macintosh/OMTextEngineGraphics.h"
-#include "Macintosh/LDataBrowser.h"
-#include "Macintosh/OMDialogClasses.h"
+#include "TxeText/Macintosh/OMTextEngineGraphics.h"
+#include "Macintosh/controls/LDataBrowser.h"
+#include "Macintosh/sheets-dialogs/OMDialogClasses.h"
 #include "platform/LControls.h"
 #include "platform/LSheet.h"
 #include "platform/LWindow.h"

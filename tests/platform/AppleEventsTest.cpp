@@ -1,7 +1,7 @@
 #include "platform/AppleEvents.h"
 
-#include "Core/Common/OBClock.h"
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBClock.h"
+#include "Core/Common/base/OBException.h"
 #include "platform/RunLoop.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 

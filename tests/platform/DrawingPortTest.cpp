@@ -1,6 +1,6 @@
 #include "platform/DrawingPort.h"
 
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 #include "platform/StTempPort.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "platform/LinguisticSpeller.h"
 #include "platform/LinguisticThesaurus.h"
 
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/QtEvents.h"
 
-#include "Core/Common/OBKey.h"
+#include "Core/Common/base/OBKey.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 #include "tests/support/HandClockTest.h"
 
 using namespace std::chrono_literals;

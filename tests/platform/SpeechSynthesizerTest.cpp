@@ -1,6 +1,6 @@
 #include "platform/SpeechSynthesizer.h"
 
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 
 #include <gtest/gtest.h>
 

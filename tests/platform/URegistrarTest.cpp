@@ -1,6 +1,6 @@
 #include "platform/URegistrar.h"
 
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 #include "platform/LView.h"
 #include "platform/Layouts.h"
 #include "tests/support/TestLayoutBundle.h"

@@ -1,7 +1,7 @@
 // A status target that keeps only whether the command would be enabled.
 #pragma once
 
-#include "Core/Common/OBCommand.h"
+#include "Core/Common/base/OBCommand.h"
 
 #include <cstdint>
 #include <string>

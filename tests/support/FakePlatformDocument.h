@@ -2,7 +2,7 @@
 // records where it was asked to save.
 #pragma once
 
-#include "Core/Common/OBPlatformDocument.h"
+#include "Core/Common/documents/OBPlatformDocument.h"
 
 #include <optional>
 #include <string>

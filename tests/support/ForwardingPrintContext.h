@@ -1,7 +1,7 @@
 // A print job that hands everything on to another, so that a test may watch its pages begin or make one fail.
 #pragma once
 
-#include "Core/Common/OBPrintContext.h"
+#include "Core/Common/printing/OBPrintContext.h"
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 // loop until nothing more happens.
 #pragma once
 
-#include "Core/Common/OBClock.h"
+#include "Core/Common/base/OBClock.h"
 #include "platform/RunLoop.h"
 #include "platform/Scheduler.h"
 

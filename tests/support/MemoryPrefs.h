@@ -1,11 +1,11 @@
 // Settings kept in memory, so that no test touches the user's preferences.
 #pragma once
 
-#include "Core/Common/OBFilePreference.h"
-#include "Core/Common/OBPrefsDataStore.h"
-#include "Core/Common/Streams/OBIStream.h"
-#include "Core/Common/Streams/OBMemObject.h"
-#include "Core/Common/Streams/OBOStream.h"
+#include "Core/Common/prefs/OBFilePreference.h"
+#include "Core/Common/prefs/OBPrefsDataStore.h"
+#include "Core/Common/streams/OBIStream.h"
+#include "Core/Common/streams/OBMemObject.h"
+#include "Core/Common/streams/OBOStream.h"
 
 #include <cstdint>
 #include <map>

@@ -2,10 +2,10 @@
 // Edits report themselves to the text-processor registry as a styled text does.
 #pragma once
 
-#include "Core/Common/OBGraphics.h"
-#include "Core/Common/OBRangeSpec.h"
-#include "Core/Common/OBTextInterface.h"
-#include "Core/Common/OBTextProcessorRegistry.h"
+#include "Core/Common/graphics/OBGraphics.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/text-services/OBTextInterface.h"
+#include "Core/Common/text-services/OBTextProcessorRegistry.h"
 #include "tests/Core/Common/FakeText.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // Keeps every notification of the names it was told to hear, with its sender, from any sender.
 #pragma once
 
-#include "Core/Common/OBNotificationCenter.h"
+#include "Core/Common/base/OBNotificationCenter.h"
 
 #include <initializer_list>
 #include <string>

@@ -2,7 +2,7 @@
 // pane's frame.
 #pragma once
 
-#include "Core/Common/OBGenericRect.h"
+#include "Core/Common/values/OBGenericRect.h"
 #include "platform/DrawingPort.h"
 #include "platform/LPane.h"
 #include "platform/LWindow.h"

@@ -1,7 +1,7 @@
 // Counts the posts of one notification name from one sender (any sender for null) while it lives.
 #pragma once
 
-#include "Core/Common/OBNotificationCenter.h"
+#include "Core/Common/base/OBNotificationCenter.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // A status target that keeps everything a command said of its item: enabled, checked and marked.
 #pragma once
 
-#include "Core/Common/OBCommand.h"
+#include "Core/Common/base/OBCommand.h"
 
 #include <cstdint>
 #include <string>

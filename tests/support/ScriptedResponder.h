@@ -3,7 +3,7 @@
 // answer left unused when the responder goes.
 #pragma once
 
-#include "Core/Common/OBUserInteraction.h"
+#include "Core/Common/questions/OBUserInteraction.h"
 
 #include <gtest/gtest.h>
 

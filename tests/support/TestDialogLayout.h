@@ -3,9 +3,9 @@
 // dialog that notes what it hears, and 'TTab', a dialog with tab panels.
 #pragma once
 
-#include "Macintosh/OMDialog.h"
-#include "Macintosh/OMDialogClasses.h"
-#include "Macintosh/OMTabPanelHandler.h"
+#include "Macintosh/sheets-dialogs/OMDialog.h"
+#include "Macintosh/sheets-dialogs/OMDialogClasses.h"
+#include "Macintosh/sheets-dialogs/OMTabPanelHandler.h"
 #include "platform/LView.h"
 #include "platform/RunLoop.h"
 #include "platform/UReanimator.h"

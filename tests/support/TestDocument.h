@@ -3,10 +3,10 @@
 // another program's, and its writer can be told to fail part-way as a full disk would.
 #pragma once
 
-#include "Core/Common/OBException.h"
-#include "Core/Common/OBFile.h"
-#include "Core/Common/OBPosixFile.h"
-#include "Core/Common/Streams/OBFileStream.h"
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/files/OBFile.h"
+#include "Core/Common/files/OBPosixFile.h"
+#include "Core/Common/streams/OBFileStream.h"
 #include "Core/Macintosh/OMDocument.h"
 #include "Core/Macintosh/OMWindow.h"
 

@@ -1,4 +1,4 @@
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 #include "tests/text-engine/txeTextFixture.h"
 #include "text-engine/internal/txeFileRecords.h"
 #include "text-engine/internal/txeStdFileHandlers.h"

@@ -1,6 +1,6 @@
 #include "text-engine/internal/txeBytes.h"
 
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 #include "text-engine/txeMemory.h"
 
 #include <cstring>

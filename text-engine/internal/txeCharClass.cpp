@@ -1,6 +1,6 @@
 #include "text-engine/internal/txeCharClass.h"
 
-#include "Core/Common/OBStringUtil.h"
+#include "Core/Common/strings/OBStringUtil.h"
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeHooks.h"
 

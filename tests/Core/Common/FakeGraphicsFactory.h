@@ -1,7 +1,7 @@
 // A graphics factory for tests: screens and desktop set by hand, nothing drawn or measured.
 #pragma once
 
-#include "Core/Common/OBGraphicsFactory.h"
+#include "Core/Common/graphics/OBGraphicsFactory.h"
 
 #include <vector>
 

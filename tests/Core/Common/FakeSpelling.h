@@ -2,13 +2,13 @@
 // in-memory text, for testing the code that drives them.
 #pragma once
 
-#include "Core/Common/OBNotificationCenter.h"
-#include "Core/Common/OBSpellCheck.h"
-#include "Core/Common/OBSpellCheckEngineHost.h"
-#include "Core/Common/OBSpellCheckEngineImp.h"
-#include "Core/Common/OBSpellingInvalidateRangeMessage.h"
-#include "Core/Common/OBUserDictionary.h"
-#include "Core/Common/OBWordScanner.h"
+#include "Core/Common/base/OBNotificationCenter.h"
+#include "Core/Common/text-services/spelling/OBSpellCheck.h"
+#include "Core/Common/text-services/spelling/OBSpellCheckEngineHost.h"
+#include "Core/Common/text-services/spelling/OBSpellCheckEngineImp.h"
+#include "Core/Common/text-services/spelling/OBSpellingInvalidateRangeMessage.h"
+#include "Core/Common/text-services/spelling/OBUserDictionary.h"
+#include "Core/Common/text-services/OBWordScanner.h"
 #include "tests/support/MemoryText.h"
 
 #include <map>

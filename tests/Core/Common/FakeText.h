@@ -2,8 +2,8 @@
 // start where the test says, and a point (x, y) lies over offset y * 10 + x.
 #pragma once
 
-#include "Core/Common/OBRangeSpecAccessor.h"
-#include "Core/Common/OBTextPosition.h"
+#include "Core/Common/text-services/OBRangeSpecAccessor.h"
+#include "Core/Common/text-services/OBTextPosition.h"
 
 #include <algorithm>
 #include <cctype>

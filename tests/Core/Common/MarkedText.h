@@ -2,8 +2,8 @@
 // which words carry the misspelling mark.
 #pragma once
 
-#include "Core/Common/OBFontDesc.h"
-#include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/values/OBFontDesc.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
 #include "tests/support/MemoryText.h"
 
 #include <algorithm>

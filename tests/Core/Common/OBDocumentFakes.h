@@ -1,8 +1,8 @@
 // A platform half that records what the document asks of it, and a document that stores nothing of its own.
 #pragma once
 
-#include "Core/Common/OBDocument.h"
-#include "Core/Common/OBFileSpec.h"
+#include "Core/Common/documents/OBDocument.h"
+#include "Core/Common/files/OBFileSpec.h"
 #include "tests/support/FakePlatformDocument.h"
 
 #include <string>

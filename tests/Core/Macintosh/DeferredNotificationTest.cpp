@@ -1,4 +1,4 @@
-#include "Core/Common/OBNotificationCenter.h"
+#include "Core/Common/base/OBNotificationCenter.h"
 #include "tests/support/HandClockTest.h"
 
 #include <gtest/gtest.h>

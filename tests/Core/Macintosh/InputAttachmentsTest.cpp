@@ -1,4 +1,4 @@
-#include "Core/Common/OBClock.h"
+#include "Core/Common/base/OBClock.h"
 #include "Core/Macintosh/OMIdleTimer.h"
 #include "Core/Macintosh/OMKeyUpperCaseAttachment.h"
 #include "platform/LApplication.h"

@@ -1,4 +1,4 @@
-#include "Core/Common/OBPrintObject.h"
+#include "Core/Common/printing/OBPrintObject.h"
 
 #include "Core/Macintosh/OMCoreProgressor.h"
 #include "tests/support/ScriptedResponder.h"

@@ -1,4 +1,4 @@
-#include "Core/Common/OBProgressWindowHandle.h"
+#include "Core/Common/questions/OBProgressWindowHandle.h"
 
 #include <QApplication>
 #include <QLabel>

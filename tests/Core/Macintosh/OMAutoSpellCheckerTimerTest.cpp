@@ -1,6 +1,6 @@
-#include "Core/Common/OBAutoSpellChecker.h"
+#include "Core/Common/text-services/spelling/OBAutoSpellChecker.h"
 
-#include "Core/Common/OBSpellCheckDocData.h"
+#include "Core/Common/text-services/spelling/OBSpellCheckDocData.h"
 #include "tests/Core/Common/FakeSpelling.h"
 #include "tests/Core/Common/MarkedText.h"
 #include "tests/support/HandClockTest.h"

@@ -1,6 +1,6 @@
 #include "Core/Macintosh/OMCarbonUtils.h"
 
-#include "Core/Common/OBHighlighterColor.h"
+#include "Core/Common/values/OBHighlighterColor.h"
 #include "tests/support/ScriptedResponder.h"
 
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #include "Core/Macintosh/OMClipboard.h"
 
-#include "Core/Common/OBSet.h"
-#include "Core/Common/Streams/OBIStream.h"
-#include "Core/Common/Streams/OBMemObject.h"
+#include "Core/Common/values/OBSet.h"
+#include "Core/Common/streams/OBIStream.h"
+#include "Core/Common/streams/OBMemObject.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "Core/Common/OBDialogFactory.h"
+#include "Core/Common/questions/OBDialogFactory.h"
 #include "Core/Macintosh/OMNavFileChooser.h"
 #include "tests/support/ScriptedResponder.h"
 

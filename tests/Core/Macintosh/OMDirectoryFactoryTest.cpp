@@ -1,6 +1,6 @@
 #include "Core/Macintosh/OMDirectoryFactory.h"
 
-#include "Core/Common/OBStringResourceMgr.h"
+#include "Core/Common/strings/OBStringResourceMgr.h"
 
 #include <gtest/gtest.h>
 

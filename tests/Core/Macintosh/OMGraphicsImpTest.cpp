@@ -1,8 +1,8 @@
 #include "Core/Macintosh/OMGraphicsImp.h"
 
-#include "Core/Common/OBFontMappingMgr.h"
-#include "Core/Common/OBGraphics.h"
-#include "Core/Common/OBRegion.h"
+#include "Core/Common/graphics/OBFontMappingMgr.h"
+#include "Core/Common/graphics/OBGraphics.h"
+#include "Core/Common/graphics/OBRegion.h"
 #include "Core/Macintosh/OMGraphicsFactory.h"
 
 #include <gtest/gtest.h>

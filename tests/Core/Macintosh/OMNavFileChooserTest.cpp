@@ -1,5 +1,5 @@
-#include "Core/Common/OBChooseDirectoryDialog.h"
-#include "Core/Common/OBPosixFileSpec.h"
+#include "Core/Common/questions/OBChooseDirectoryDialog.h"
+#include "Core/Common/files/OBPosixFileSpec.h"
 #include "Core/Macintosh/OMNavFileChooser.h"
 #include "tests/support/ScriptedResponder.h"
 

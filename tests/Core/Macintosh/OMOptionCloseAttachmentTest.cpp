@@ -1,5 +1,5 @@
 #include "Core/Macintosh/OMOptionCloseAttachment.h"
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 #include "platform/RunLoop.h"
 
 #include <gtest/gtest.h>

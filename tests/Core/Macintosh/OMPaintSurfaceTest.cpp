@@ -1,5 +1,5 @@
-#include "Core/Common/OBOffscreenGraphics.h"
-#include "Core/Common/OBPaintSurface.h"
+#include "Core/Common/graphics/OBOffscreenGraphics.h"
+#include "Core/Common/graphics/OBPaintSurface.h"
 #include "Core/Macintosh/OMGraphicsFactory.h"
 #include "Core/Macintosh/OMPaintSurface.h"
 #include "platform/DrawingPort.h"

@@ -1,6 +1,6 @@
 #include "Core/Macintosh/OMPeriodicActionFactory.h"
 
-#include "Core/Common/OBException.h"
+#include "Core/Common/base/OBException.h"
 #include "tests/support/HandClockTest.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "Core/Common/OBXMLStringMgr.h"
+#include "Core/Common/xml/OBXMLStringMgr.h"
 #include "Core/Macintosh/OMRecentOpenedMgr.h"
 #include "carbon-wrappers/OMCMenu.h"
 #include "tests/Core/Common/TemporaryFolder.h"

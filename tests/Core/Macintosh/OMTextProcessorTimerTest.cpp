@@ -1,6 +1,6 @@
-#include "Core/Common/OBTextProcessor.h"
+#include "Core/Common/text-services/OBTextProcessor.h"
 
-#include "Core/Common/OBPeriodicAction.h"
+#include "Core/Common/base/OBPeriodicAction.h"
 #include "tests/support/HandClockTest.h"
 #include "tests/support/MemoryText.h"
 

@@ -1,7 +1,7 @@
 #include "Core/Macintosh/OMTextToSpeechEngineImp.h"
 
-#include "Core/Common/OBSpeechCallbackObject.h"
-#include "Core/Common/OBTextToSpeechEngine.h"
+#include "Core/Common/text-services/speech/OBSpeechCallbackObject.h"
+#include "Core/Common/text-services/speech/OBTextToSpeechEngine.h"
 #include "platform/LPeriodical.h"
 #include "platform/SpeechSynthesizer.h"
 

@@ -1,6 +1,6 @@
-#include "Core/Common/Streams/OBIStream.h"
-#include "Core/Common/Streams/OBMemObject.h"
-#include "Core/Common/Streams/OBOStream.h"
+#include "Core/Common/streams/OBIStream.h"
+#include "Core/Common/streams/OBMemObject.h"
+#include "Core/Common/streams/OBOStream.h"
 #include "Core/Macintosh/OMWindow.h"
 #include "platform/RunLoop.h"
 

@@ -1,7 +1,7 @@
 // The mouse as a test moves it, for panes that follow a held button.
 #pragma once
 
-#include "Core/Common/OBClock.h"
+#include "Core/Common/base/OBClock.h"
 #include "Core/Macintosh/OMMouseTracker.h"
 
 #include <algorithm>

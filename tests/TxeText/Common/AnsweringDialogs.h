@@ -1,11 +1,11 @@
 // A dialog factory that answers alerts and text questions as a test sets it, and records what it was asked.
 #pragma once
 
-#include "Core/Common/OBAskBeforeAutosaveDialog.h"
-#include "Core/Common/OBChooseDirectoryDialog.h"
-#include "Core/Common/OBDialogFactory.h"
-#include "Core/Common/OBProgressDialog.h"
-#include "Core/Common/OBProgressUpdaterImp.h"
+#include "Core/Common/documents/OBAskBeforeAutosaveDialog.h"
+#include "Core/Common/questions/OBChooseDirectoryDialog.h"
+#include "Core/Common/questions/OBDialogFactory.h"
+#include "Core/Common/questions/OBProgressDialog.h"
+#include "Core/Common/questions/OBProgressUpdaterImp.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 // A print factory for texts under test: the default paper is US Letter with inch margins; nothing prints.
 #pragma once
 
-#include "Core/Common/OBPrintFactory.h"
+#include "Core/Common/printing/OBPrintFactory.h"
 
 class LetterPrintArea : public OBPrintAreaImp {
 public:

@@ -2,8 +2,8 @@
 // drawing calls are logged, with their rectangles, so a test can see what was drawn where.
 #pragma once
 
-#include "Core/Common/OBGraphics.h"
-#include "Core/Common/OBRegion.h"
+#include "Core/Common/graphics/OBGraphics.h"
+#include "Core/Common/graphics/OBRegion.h"
 #include "TxeText/Common/OBTxeFactory.h"
 #include "tests/TxeText/Common/TestSurfaces.h"
 

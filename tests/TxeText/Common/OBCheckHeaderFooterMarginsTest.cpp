@@ -1,6 +1,6 @@
 #include "TxeText/Common/OBCheckHeaderFooterMargins.h"
 
-#include "Core/Common/OBPrintContext.h"
+#include "Core/Common/printing/OBPrintContext.h"
 #include "TxeText/Common/OBMultiPageText.h"
 #include "tests/TxeText/Common/AnsweringDialogs.h"
 #include "tests/TxeText/Common/PagedTextFixture.h"

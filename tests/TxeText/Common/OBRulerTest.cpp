@@ -1,7 +1,7 @@
 #include "TxeText/Common/OBRuler.h"
 
-#include "Core/Common/OBRangeSpec.h"
-#include "Core/Common/OBUndoMgr.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/base/OBUndoMgr.h"
 #include "TxeText/Common/OBRulerClient.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"

@@ -1,6 +1,6 @@
 #include "TxeText/Common/OBTxeCommandFactory.h"
 
-#include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
 #include "TxeText/Common/OBTxeCommand.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "tests/TxeText/Common/OBTxeTextFixture.h"

@@ -1,8 +1,8 @@
 #include "TxeText/Common/OBTxeData.h"
 
-#include "Core/Common/Streams/OBIDataStream.h"
-#include "Core/Common/Streams/OBMemObject.h"
-#include "Core/Common/Streams/OBODataStream.h"
+#include "Core/Common/streams/OBIDataStream.h"
+#include "Core/Common/streams/OBMemObject.h"
+#include "Core/Common/streams/OBODataStream.h"
 
 #include <gtest/gtest.h>
 

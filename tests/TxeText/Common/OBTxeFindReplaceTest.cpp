@@ -1,8 +1,8 @@
 #include "TxeText/Common/OBTxeFindReplace.h"
 
-#include "Core/Common/OBRangeSpec.h"
-#include "Core/Common/OBSharedRangeSpecs.h"
-#include "Core/Common/OBUndoMgr.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "Core/Common/base/OBUndoMgr.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
 

@@ -1,8 +1,8 @@
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
 #include "tests/TxeText/Common/TestSurfaces.h"
 
-#include "Core/Common/OBFontMappingMgr.h"
-#include "Core/Common/OBFontTable.h"
+#include "Core/Common/graphics/OBFontMappingMgr.h"
+#include "Core/Common/graphics/OBFontTable.h"
 #include "TxeText/Common/OBTxeFileHooks.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Common/OBTxeTextHooks.h"

@@ -1,6 +1,6 @@
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
 
-#include "Core/Common/OBShape.h"
+#include "Core/Common/graphics/OBShape.h"
 #include "TxeText/Common/OBTxeData.h"
 #include "TxeText/Common/OBTxeMemoryArrays.h"
 #include "text-engine/txeMemory.h"

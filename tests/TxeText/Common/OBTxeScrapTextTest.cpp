@@ -2,12 +2,12 @@
 // paragraphs, the smart-paste spaces, and the clipboard carrying a scrap out and back, refusing damaged ones.
 #include "TxeText/Common/OBTxeScrapText.h"
 
-#include "Core/Common/OBClipboard.h"
-#include "Core/Common/OBException.h"
-#include "Core/Common/OBRangeSpec.h"
-#include "Core/Common/OBUndoMgr.h"
-#include "Core/Common/Streams/OBIStream.h"
-#include "Core/Common/Streams/OBOStream.h"
+#include "Core/Common/base/OBClipboard.h"
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/base/OBUndoMgr.h"
+#include "Core/Common/streams/OBIStream.h"
+#include "Core/Common/streams/OBOStream.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
 

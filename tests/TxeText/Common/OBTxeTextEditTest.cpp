@@ -1,9 +1,9 @@
 #include "TxeText/Common/OBTxeTextEdit.h"
 
-#include "Core/Common/OBCommand.h"
-#include "Core/Common/OBFontDesc.h"
-#include "Core/Common/OBKey.h"
-#include "Core/Common/OBSharedRangeSpecs.h"
+#include "Core/Common/base/OBCommand.h"
+#include "Core/Common/values/OBFontDesc.h"
+#include "Core/Common/base/OBKey.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "tests/TxeText/Common/PagedTextFixture.h"
 #include "tests/TxeText/Common/TestSurfaces.h"

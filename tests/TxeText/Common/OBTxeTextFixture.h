@@ -2,10 +2,10 @@
 // starts it, with "Courier Ombrel" as the application's font.
 #pragma once
 
-#include "Core/Common/OBFontSpec.h"
-#include "Core/Common/Streams/OBIDataStream.h"
-#include "Core/Common/Streams/OBMemObject.h"
-#include "Core/Common/Streams/OBODataStream.h"
+#include "Core/Common/values/OBFontSpec.h"
+#include "Core/Common/streams/OBIDataStream.h"
+#include "Core/Common/streams/OBMemObject.h"
+#include "Core/Common/streams/OBODataStream.h"
 #include "TxeText/Common/OBTxeConversions.h"
 #include "TxeText/Common/OBTxeEngine.h"
 #include "TxeText/Common/OBTxeWrapper.h"

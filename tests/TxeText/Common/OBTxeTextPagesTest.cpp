@@ -1,6 +1,6 @@
 #include "tests/TxeText/Common/SingleTextFixture.h"
 
-#include "Core/Common/OBNotificationCenter.h"
+#include "Core/Common/base/OBNotificationCenter.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "text-engine/txeMemory.h"

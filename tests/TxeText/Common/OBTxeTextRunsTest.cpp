@@ -1,9 +1,9 @@
 #include "tests/TxeText/Common/SingleTextFixture.h"
 
-#include "Core/Common/OBFontDesc.h"
-#include "Core/Common/OBRangeSpec.h"
-#include "Core/Common/OBSentence.h"
-#include "Core/Common/OBTextPosition.h"
+#include "Core/Common/values/OBFontDesc.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/text-services/OBSentence.h"
+#include "Core/Common/text-services/OBTextPosition.h"
 #include "TxeText/Common/OBStyleRunIterator.h"
 #include "TxeText/Common/OBTxeStyleAccess.h"
 #include "TxeText/Common/OBTxeText.h"

@@ -1,7 +1,7 @@
 #include "TxeText/Common/OBTxeTextSpellMgr.h"
 
-#include "Core/Common/OBSharedRangeSpecs.h"
-#include "Core/Common/OBSpellingInvalidateRangeMessage.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "Core/Common/text-services/spelling/OBSpellingInvalidateRangeMessage.h"
 #include "tests/TxeText/Common/SingleTextFixture.h"
 
 #include <climits>

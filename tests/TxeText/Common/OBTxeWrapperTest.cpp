@@ -1,8 +1,8 @@
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
 
-#include "Core/Common/OBException.h"
-#include "Core/Common/OBMouseEvent.h"
-#include "Core/Common/OBRangeSpec.h"
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/base/OBMouseEvent.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
 #include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRangeFormat.h"

@@ -1,7 +1,7 @@
 // A text's owner in tests: keeps every change value it is sent, in order.
 #pragma once
 
-#include "Core/Common/OBTextEvent.h"
+#include "Core/Common/text-services/OBTextEvent.h"
 #include "TxeText/Common/OBTextListener.h"
 
 #include <cstdint>

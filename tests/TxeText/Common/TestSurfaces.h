@@ -1,7 +1,7 @@
 // Paint surfaces for styled texts under test: made by a graphics factory that offers nothing else.
 #pragma once
 
-#include "Core/Common/OBPaintSurface.h"
+#include "Core/Common/graphics/OBPaintSurface.h"
 #include "tests/Core/Common/FakeGraphicsFactory.h"
 
 #include <memory>

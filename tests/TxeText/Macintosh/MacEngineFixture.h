@@ -2,9 +2,9 @@
 // "Courier Ombrel" as the application's font.
 #pragma once
 
-#include "Core/Common/OBFontSpec.h"
+#include "Core/Common/values/OBFontSpec.h"
 #include "Core/Macintosh/OMGraphicsFactory.h"
-#include "Core/Macintosh/OMTextEngineGraphics.h"
+#include "TxeText/Macintosh/OMTextEngineGraphics.h"
 #include "TxeText/Common/OBTxeEngine.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Core/Common/OBGraphics.h"
+#include "Core/Common/graphics/OBGraphics.h"
 #include "Core/Macintosh/OMGraphicsImp.h"
 #include "TxeText/Common/OBDrawPrepMgr.h"
 #include "TxeText/Common/OBMultiPageText.h"

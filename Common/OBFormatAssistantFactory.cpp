@@ -1,8 +1,0 @@
-#include "Common/OBFormatAssistantFactory.h"
-
-OBFormatAssistantFactory& OBFormatAssistantFactory::Get()
-{
-    OBFormatAssistantFactory* factory = Instance();
-    OB_ASSERT(factory != nullptr, "Common/OBFormatAssistantFactory.cpp");
-    return *factory;
-}

@@ -1,8 +1,0 @@
-#include "Common/OBSaveAsPDFDialogImpFactory.h"
-
-OBSaveAsPDFDialogImpFactory& OBSaveAsPDFDialogImpFactory::Get()
-{
-    OBSaveAsPDFDialogImpFactory* factory = Instance();
-    OB_ASSERT(factory != nullptr, "Common/OBSaveAsPDFDialogImpFactory.cpp");
-    return *factory;
-}

@@ -1,7 +1,0 @@
-#include "Common/OBScriptNoteWindowFactory.h"
-
-std::unique_ptr<OBScriptNoteWindow> OBScriptNoteWindowFactory::MakeWindow()
-{
-    OBScriptNoteWindowFactory* factory = Instance();
-    return factory == nullptr ? nullptr : factory->MakeNoteWindow();
-}

@@ -1,0 +1,16 @@
+#include "Common/dialogs/OBDocumentMarginsPage.h"
+
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "TxeText/Common/OBMultiPageText.h"
+
+void OBDocumentMarginsPage::Apply()
+{
+    OBMultiPageData& data = mText->PageData();
+    data.mTopMargin = GetTopMargin();
+    data.mBottomMargin = GetBottomMargin();
+    data.mHeaderMargin = GetHeaderMargin();
+    data.mFooterMargin = GetFooterMargin();
+    mText->LayOutAgain();
+    mText->LayOutThrough(gDocumentRangeSpec);
+    mText->SetPageSizeFromPrintSpec(mPaper);
+}

@@ -1,0 +1,14 @@
+#include "Common/file-formats/OBOmbrel5_7TemplateFormat.h"
+
+#include "Core/Common/strings/OBStringResource.h"
+
+namespace {
+
+constexpr std::int32_t kDescriptionString = 236;
+
+} // namespace
+
+std::string OBOmbrel5_7TemplateFormat::GetDescription() const
+{
+    return OBStringResource(kDescriptionString).GetString();
+}

@@ -1,0 +1,113 @@
+#include "Common/file-formats/xml-script/OBSPXMLDocument.h"
+
+#include "Common/script-text/OBSPText.h"
+#include "Common/file-formats/xml-script/OBSPXMLText.h"
+#include "Common/script-text/OBScript.h"
+#include "Common/file-formats/xml-script/OBXMLElementSettings.h"
+#include "Common/file-formats/xml-text/OBXMLPageLayoutNode.h"
+#include "Common/file-formats/xml-script/OBXMLSplitStateNode.h"
+#include "Common/file-formats/xml-text/OBXMLTitlePageNode.h"
+#include "Core/Common/questions/OBDialogFactory.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/strings/OBStringResourceMgr.h"
+#include "TxeText/Common/OBMultiPageText.h"
+
+namespace {
+
+constexpr std::int32_t kDroppedObjectsMessage = 540;
+
+} // namespace
+
+// Paragraphs name their elements and script notes their definitions, so both are read before the content; locked
+// pages hold places in the text, so they follow it; actors come before the cast that names them.
+const std::array<OBSPXMLDocument::Section, 13> OBSPXMLDocument::kSections{{
+    {"ElementSettings", WriteElementSettings, ReadElementSettings, OBXMLSectionPass::kFirst},
+    {"TitlePage", WriteTitlePage, ReadTitlePage},
+    {"ScriptNoteDefinitions", WriteScriptNoteDefinitions, ReadScriptNoteDefinitions, OBXMLSectionPass::kFirst},
+    {"SmartType", WriteSmartType, ReadSmartType},
+    {"MoresAndContinueds", WriteMoresAndContinueds, ReadMoresAndContinueds},
+    {"LockedPages", WriteLockedPages, ReadLockedPages},
+    {"Revisions", WriteRevisions, ReadRevisions},
+    {"DeletedText", WriteDeletedText, ReadDeletedText},
+    {"SplitState", WriteSplitState, ReadSplitState},
+    {"Macros", WriteMacros, ReadMacros},
+    {"Actors", WriteActors, ReadActors},
+    {"Cast", WriteCast, ReadCast},
+    {"SceneNumberOptions", WriteSceneNumberOptions, ReadSceneNumberOptions},
+}};
+
+OBSPText& OBSPXMLDocument::GetSPText() const
+{
+    return *GetParts().script->GetText();
+}
+
+std::unique_ptr<OBXMLText> OBSPXMLDocument::MakeXMLText()
+{
+    return std::make_unique<OBSPXMLText>(GetXML(), GetSPText());
+}
+
+void OBSPXMLDocument::WriteContent(OBXMLText& xmlText)
+{
+    OBTextXMLDocument::WriteContent(xmlText);
+    OBWriteXMLSections<OBSPXMLDocument>(kSections, *this, xmlText);
+}
+
+void OBSPXMLDocument::ReadContent(OBXMLText& xmlText)
+{
+    OBReadXMLSections<OBSPXMLDocument>(kSections, OBXMLSectionPass::kFirst, *this, xmlText);
+    OBTextXMLDocument::ReadContent(xmlText);
+    OBReadXMLSections<OBSPXMLDocument>(kSections, OBXMLSectionPass::kInOrder, *this, xmlText);
+    const auto& script = dynamic_cast<const OBSPXMLText&>(xmlText);
+    if (script.DroppedObjectCount() > 0 && GetParts().document != nullptr)
+        OBShowAlert(OBGetResString({"Ombrel", kDroppedObjectsMessage}), {}, 0, OBDialogTypeCaution);
+}
+
+std::unique_ptr<OBXMLPageLayoutNode> OBSPXMLDocument::CreatePageLayoutNode()
+{
+    return std::make_unique<OBXMLSPPageLayoutNode>(GetXML(), GetSPText());
+}
+
+void OBSPXMLDocument::WriteElementSettings(OBSPXMLDocument& document, OBXMLText&)
+{
+    ::WriteElementSettings(document.GetParts().script->GetElements(), document.GetXML());
+}
+
+void OBSPXMLDocument::ReadElementSettings(OBSPXMLDocument& document, OBXMLText&)
+{
+    OBScript& script = *document.GetParts().script;
+    OBElementList elements = script.GetElements();
+    ::ReadElementSettings(document.GetXML(), elements);
+    script.SetElements(std::move(elements.GetElements()));
+    for (OBElement& element : script.GetElements().GetElements())
+        script.PrepareElement(&element);
+}
+
+void OBSPXMLDocument::WriteTitlePage(OBSPXMLDocument& document, OBXMLText&)
+{
+    if (OBMultiPageText* titlePage = document.GetParts().titlePage)
+        OBXMLTitlePageNode::WriteTitlePage(*titlePage, document.GetXML());
+}
+
+void OBSPXMLDocument::ReadTitlePage(OBSPXMLDocument& document, OBXMLText&)
+{
+    OBMultiPageText* titlePage = document.GetParts().titlePage;
+    if (titlePage == nullptr)
+        return;
+    titlePage->DeleteRange(OBRangeSpec(0, titlePage->TextLength()));
+    OBXMLTitlePageNode::ReadTitlePage(*titlePage, document.GetXML());
+}
+
+OBXMLSplitStateNode OBSPXMLDocument::SplitStateNode() const
+{
+    return {GetXML(), OBNullSplitViewHost::Or(GetParts().splitView), GetSPText().Data().Data().mIndexCardPrefs};
+}
+
+void OBSPXMLDocument::WriteSplitState(OBSPXMLDocument& document, OBXMLText&)
+{
+    document.SplitStateNode().Write();
+}
+
+void OBSPXMLDocument::ReadSplitState(OBSPXMLDocument& document, OBXMLText&)
+{
+    document.SplitStateNode().Read();
+}

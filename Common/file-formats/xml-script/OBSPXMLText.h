@@ -1,0 +1,60 @@
+// Ties a script to an XML cursor: its paragraphs name their elements, and its embedded objects are
+// read by the readers registered for their element names.
+#pragma once
+
+#include "Common/file-formats/xml-text/OBXMLText.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+class OBElement;
+class OBXMLSPParagraphBatch;
+class OBSPText;
+
+class OBSPXMLText : public OBXMLText {
+public:
+    using EmbeddedReaderMaker = std::function<std::unique_ptr<OBXMLNodeReader>(OBSPXMLText&, OBXML&)>;
+
+    // The cursor and the text must outlive this object. The text of an embedded object is read and written through
+    // one made with the text that holds the object as outer one, which must outlive it too.
+    OBSPXMLText(OBXML& xml, OBSPText& text, OBSPXMLText* outer = nullptr);
+    ~OBSPXMLText() override;
+
+    // An embedded object with no registered reader is passed over whole, so that its own
+    // paragraphs never join the script's.
+    std::unique_ptr<OBXMLNodeReader> CreateNodeReader() override;
+    std::unique_ptr<OBXMLNodeWriter> CreateParagraphWriter(const OBGenericRange<int>& range) override;
+    // The font of the element of the paragraph being read.
+    OBFontDesc FontAtTextEnd() override;
+
+    // The batch the paragraphs of the content element being read go into; null outside one.
+    OBXMLSPParagraphBatch* GetParagraphBatch() const { return mParagraphBatch.get(); }
+
+    // The element of the paragraph whose content is read next; null for none.
+    void SetParagraphElement(const OBElement* element) { mParagraphElement = element; }
+
+    OBSPText& GetSPText() const { return mText; }
+    // The script whose document is read or written, which keeps the note definitions.
+    OBSPText& GetDocumentText() const { return mOuter == nullptr ? mText : mOuter->GetDocumentText(); }
+    // Embedded objects passed over because they lay deeper than objects may nest.
+    std::int32_t DroppedObjectCount() const { return mDroppedObjects; }
+
+protected:
+    // Its paragraphs go into the text in one insertion, put in before anything else reads into it.
+    void ReadContent() override;
+
+private:
+    static const std::map<std::string, EmbeddedReaderMaker, std::less<>>& EmbeddedReaders();
+    // The script holds any object; an omitted scene or dual dialogue notes and dual dialogue; nothing deeper.
+    bool MayHold(const std::string& name) const;
+    void CountDroppedObject();
+
+    OBSPText& mText;
+    OBSPXMLText* mOuter;
+    std::int32_t mDepth;
+    std::int32_t mDroppedObjects = 0;
+    const OBElement* mParagraphElement = nullptr;
+    std::unique_ptr<OBXMLSPParagraphBatch> mParagraphBatch;
+};

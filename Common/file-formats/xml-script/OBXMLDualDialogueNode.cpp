@@ -1,0 +1,51 @@
+#include "Common/file-formats/xml-script/OBXMLDualDialogueNode.h"
+
+#include "Common/elements/OBElement.h"
+#include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
+#include "Common/script-text/OBSPText.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "TxeText/Common/OBTxeText.h"
+
+namespace {
+
+// The start of the first Character paragraph after the first paragraph; the text's end when there is none.
+std::int32_t SecondSpeechStart(OBSPText& text)
+{
+    const std::int32_t length = text.TextLength();
+    for (std::int32_t start = text.ParagraphRangeAt(0).mEnd; start < length;
+         start = std::max(text.ParagraphRangeAt(start).mEnd, start + 1)) {
+        if (text.ElementTypeAt(OBRangeSpec(start)) == OBElement::kCharacter)
+            return start;
+    }
+    return length;
+}
+
+} // namespace
+
+OBXMLDualDialogueWriter::OBXMLDualDialogueWriter(OBXML& xml, OBSPText& owner, txeMemory item)
+    : OBXMLSPEmbeddedRefNodeWriter(xml, "DualDialogue", owner), mItem(item)
+{
+}
+
+void OBXMLDualDialogueWriter::Write()
+{
+    const OBEmbeddedDualDialogue dual(&GetOwner(), mItem);
+    WriteText(dual.GetLeftText());
+    if (dual.GetRightText().TextLength() > 0)
+        WriteText(dual.GetRightText());
+}
+
+std::unique_ptr<OBEmbeddedRef> OBXMLDualDialogueReader::BuildObject(OBSPText& scratch)
+{
+    const std::int32_t length = scratch.TextLength();
+    const std::int32_t split = SecondSpeechStart(scratch);
+    std::unique_ptr<OBTxeText> left = scratch.CopyToNewText(OBRangeSpec(0, split));
+    std::unique_ptr<OBTxeText> right;
+    if (split < length) {
+        right = scratch.CopyToNewText(OBRangeSpec(split, length));
+        left->DeleteRange(OBRangeSpec(left->TextLength() - 1, left->TextLength()));
+    } else {
+        right = std::make_unique<OBTxeText>(nullptr, nullptr);
+    }
+    return std::make_unique<OBEmbeddedDualDialogue>(GetTarget(), std::move(left), std::move(right));
+}

@@ -1,0 +1,27 @@
+// The DualDialogue element: the left column's paragraphs, then the right column's, as script paragraphs; reading
+// splits them again at the second Character cue.
+#pragma once
+
+#include "Common/file-formats/xml-script/OBXMLSPEmbeddedRefNode.h"
+#include "text-engine/txeRecords.h"
+
+class OBXMLDualDialogueWriter : public OBXMLSPEmbeddedRefNodeWriter {
+public:
+    // The object stored in the item.
+    OBXMLDualDialogueWriter(OBXML& xml, OBSPText& owner, txeMemory item);
+
+    // An empty right column writes nothing, so that it reads back empty.
+    void Write() override;
+
+private:
+    txeMemory mItem;
+};
+
+class OBXMLDualDialogueReader : public OBXMLSPEmbeddedRefNodeReader {
+public:
+    using OBXMLSPEmbeddedRefNodeReader::OBXMLSPEmbeddedRefNodeReader;
+
+protected:
+    // The right column starts at the first Character paragraph after the first paragraph; without one it is empty.
+    std::unique_ptr<OBEmbeddedRef> BuildObject(OBSPText& scratch) override;
+};

@@ -1,0 +1,25 @@
+// The OmittedScene element: an omitted scene's paragraphs as script paragraphs, its last paragraph mark left out.
+#pragma once
+
+#include "Common/file-formats/xml-script/OBXMLSPEmbeddedRefNode.h"
+#include "text-engine/txeRecords.h"
+
+class OBXMLOmittedSceneWriter : public OBXMLSPEmbeddedRefNodeWriter {
+public:
+    // The object stored in the item.
+    OBXMLOmittedSceneWriter(OBXML& xml, OBSPText& owner, txeMemory item);
+
+    void Write() override;
+
+private:
+    txeMemory mItem;
+};
+
+class OBXMLOmittedSceneReader : public OBXMLSPEmbeddedRefNodeReader {
+public:
+    using OBXMLSPEmbeddedRefNodeReader::OBXMLSPEmbeddedRefNodeReader;
+
+protected:
+    // The paragraphs read with their mark added back; none read gives one empty Scene Heading.
+    std::unique_ptr<OBEmbeddedRef> BuildObject(OBSPText& scratch) override;
+};

@@ -1,0 +1,51 @@
+// The bases of the readers and writers of embedded objects whose content is script text (omitted scenes, dual
+// dialogue): the content travels as script Paragraph elements inside the object's element, through a scratch script
+// with the document's elements.
+#pragma once
+
+#include "Common/file-formats/OBXMLNodeReader.h"
+#include "Common/file-formats/OBXMLNodeWriter.h"
+
+#include <memory>
+#include <string_view>
+
+class OBEmbeddedRef;
+class OBSPText;
+class OBSPXMLText;
+class OBTxeText;
+
+class OBXMLSPEmbeddedRefNodeWriter : public OBXMLNodeWriter {
+public:
+    // The owner text must outlive the writer.
+    OBXMLSPEmbeddedRefNodeWriter(OBXML& xml, std::string_view name, OBSPText& owner)
+        : OBXMLNodeWriter(xml, name), mOwner(owner)
+    {
+    }
+
+protected:
+    // The text's paragraphs as script paragraphs under the element; an empty text as one empty Scene Heading.
+    void WriteText(OBTxeText& text);
+    OBSPText& GetOwner() const { return mOwner; }
+
+private:
+    OBSPText& mOwner;
+};
+
+class OBXMLSPEmbeddedRefNodeReader : public OBXMLNodeReader {
+public:
+    // The owner's text is the one read into; the owner must outlive the reader.
+    OBXMLSPEmbeddedRefNodeReader(OBSPXMLText& owner, OBXML& xml);
+
+    // The element's Paragraph children are read once, into a scratch script from which the object is built and
+    // inserted at the end of the text; an element without them inserts nothing.
+    void Read() override;
+
+protected:
+    // The object made of the paragraphs read; null inserts nothing.
+    virtual std::unique_ptr<OBEmbeddedRef> BuildObject(OBSPText& scratch) = 0;
+    OBSPText& GetTarget() const { return mTarget; }
+
+private:
+    OBSPXMLText& mOwner;
+    OBSPText& mTarget;
+};

@@ -1,0 +1,63 @@
+// The script paragraphs of one content element read into one insertion. A plain paragraph (characters and fonts,
+// nothing else) whose kind was already formatted through the text's editing operations from the same end of the text
+// takes the records that paragraph took; every other paragraph is read through the editing operations, and the plain
+// ones among them teach their records.
+#pragma once
+
+#include "Core/Common/values/OBFontDesc.h"
+#include "Core/Common/values/OBParagraphDesc.h"
+#include "TxeText/Common/OBTxeAppendedText.h"
+
+#include <cstdint>
+#include <deque>
+#include <string_view>
+#include <vector>
+
+class OBElement;
+class OBTxeText;
+
+class OBXMLSPParagraphBatch {
+public:
+    // What the editing operations make a plain paragraph's formats from: its element, the format it names, and the
+    // font of each Text that holds characters.
+    struct Kind {
+        const OBElement* element = nullptr;
+        OBParagraphDesc desc;
+        std::vector<OBFontDesc> fonts;
+        bool operator==(const Kind& other) const;
+    };
+
+    // The text must outlive the batch.
+    explicit OBXMLSPParagraphBatch(OBTxeText& text) : mAppended(text) {}
+
+    // Appends a plain paragraph of that kind with one piece for each of its fonts when a paragraph of its kind was
+    // learnt from the end the text has; false, appending nothing, otherwise.
+    bool Append(const Kind& kind, const std::vector<std::string_view>& pieces);
+    // Before a paragraph is read through the editing operations: puts in what was appended.
+    void WillEditParagraph();
+    // After it was; a plain one of that kind, whose pieces have these lengths, and which began with a mark at that
+    // offset, is learnt. Paragraphs inside it are neither appended nor learnt.
+    void DidEditParagraph(const Kind* kind, std::int32_t markStart, const std::vector<std::int32_t>& pieceLengths);
+    // Before an element that is no paragraph is read, which may change the text: puts in what was appended.
+    void WillReadElement();
+    // Puts in what was appended.
+    void Flush() { mAppended.Flush(); }
+
+private:
+    struct Learnt {
+        Kind kind;
+        OBTxeAppendedText::Formats formats;
+    };
+    // Kinds beyond these are read through the editing operations without being learnt, so that a script of ever new
+    // fonts does not search a growing list for each paragraph.
+    static constexpr std::size_t kMostKinds = 256;
+
+    void RefreshEnd();
+
+    OBTxeAppendedText mAppended;
+    std::optional<OBTxeAppendedText::EndState> mBefore;
+    bool mEndChanged = false;
+    std::int32_t mEditDepth = 0;
+    // Appended paragraphs refer to the formats, so they never move.
+    std::deque<Learnt> mLearnt;
+};

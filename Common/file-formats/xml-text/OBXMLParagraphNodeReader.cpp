@@ -1,0 +1,216 @@
+#include "Common/file-formats/xml-text/OBXMLParagraphNodeReader.h"
+
+#include "Common/script-text/OBSPParagraphRun.h"
+#include "Common/elements/OBElementList.h"
+#include "Common/script-text/OBSPText.h"
+#include "Common/file-formats/xml-script/OBSPXMLText.h"
+#include "Common/file-formats/xml-text/OBXMLParagraphAttributes.h"
+#include "Common/file-formats/xml-text/OBXMLParagraphUserData.h"
+#include "Common/file-formats/xml-text/OBXMLSpaceBefore.h"
+#include "Common/file-formats/xml-text/OBXMLTabStopsNodeReader.h"
+#include "Common/file-formats/xml-text/OBXMLTextAttributes.h"
+#include "Core/Common/text-services/OBNestedRangeSpec.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/text-services/OBTextPosition.h"
+#include "Core/Common/xml/OBXMLNodeAccess.h"
+#include "TxeText/Common/OBTxeText.h"
+
+namespace {
+
+// Hands each child of the element under the cursor to the visit while it answers true; whether every child did. The
+// cursor comes back to the element.
+template <class Visit> bool EveryChild(OBXML& xml, Visit&& visit)
+{
+    const OBXMLNode element = xml.GetCurrentNode();
+    bool every = true;
+    if (xml.MoveToFirstChild()) {
+        do
+            every = visit();
+        while (every && xml.MoveToNextSibling());
+        xml.SetCurrentNode(element);
+    }
+    return every;
+}
+
+// Text and comments, which the readers pass over.
+bool IsPassedOver(const OBXML& xml)
+{
+    const int type = xml.GetNodeType();
+    return type == OBXMLNodeType::kText || type == OBXMLNodeType::kComment;
+}
+
+} // namespace
+
+void OBXMLParagraphNodeReader::Read()
+{
+    OBXMLNodeReader::Read();
+    // The engine keeps paragraph formats with characters, so an empty last paragraph takes its
+    // format through a stand-in character.
+    const bool standIn = mStart == mText.TextLength();
+    if (standIn)
+        mText.InsertString(" ", OBRangeSpec(mStart));
+    ApplyFormat();
+    if (standIn)
+        mText.DeleteRange(OBRangeSpec(mStart, mStart + 1));
+    OBXMLParagraphUserData::Read(GetXML(), mText, GetParagraph());
+}
+
+void OBXMLParagraphNodeReader::ReadAttributes()
+{
+    OBXMLParagraphAttributes(GetXML()).Read(mDesc);
+}
+
+void OBXMLParagraphNodeReader::Apply()
+{
+    mStart = mText.TextLength();
+    if (mStart == 0 && !GetXML().HasPreviousSiblingOfType(OBXMLNodeType::kElement))
+        return;
+    mText.InsertString("\r", OBRangeSpec(mStart));
+    ++mStart;
+}
+
+void OBXMLParagraphNodeReader::SetParagraphFormat()
+{
+    // Most paragraphs carry no format of their own, and reading the current one only to change nothing is costly.
+    const bool any = mDesc.IsStyleSheetIDValid() || mDesc.IsLeftIndentValid() || mDesc.IsRightIndentValid() ||
+                     mDesc.IsFirstIndentValid() || mDesc.IsSpaceBeforeValid() || mDesc.IsSpacingValid() ||
+                     mDesc.IsLeadingValid() || mDesc.IsPageBreakValid() || mDesc.IsAlignmentValid();
+    if (any)
+        mText.SetParagraphDesc(mDesc, OBRangeSpec(GetParagraph()));
+}
+
+OBGenericRange<int> OBXMLParagraphNodeReader::GetParagraph()
+{
+    return mText.RangeOf(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithoutMark, OBRangeSpec(mStart)));
+}
+
+void OBXMLTextParagraphNodeReader::ApplyFormat()
+{
+    SetParagraphFormat();
+    const OBXMLReadNode tabStops(GetXML(), "Tabstops");
+    if (!tabStops.IsEntered())
+        OBXMLTabStopsNodeReader::ClearTabStops(GetText(), GetParagraph().mStart);
+}
+
+OBXMLSPParagraphNodeReader::OBXMLSPParagraphNodeReader(OBSPXMLText& owner, OBXML& xml)
+    : OBXMLParagraphNodeReader(owner, xml, owner.GetSPText()), mOwner(owner)
+{
+}
+
+void OBXMLSPParagraphNodeReader::Read()
+{
+    OBXMLSPParagraphBatch* batch = mOwner.GetParagraphBatch();
+    if (batch == nullptr)
+        OBXMLParagraphNodeReader::Read();
+    else
+        ReadThroughBatch(*batch);
+}
+
+void OBXMLSPParagraphNodeReader::ReadThroughBatch(OBXMLSPParagraphBatch& batch)
+{
+    const std::optional<Plain> plain = ReadPlain();
+    if (plain) {
+        const std::vector<std::string_view> pieces(plain->pieces.begin(), plain->pieces.end());
+        if (batch.Append(plain->kind, pieces)) {
+            // The paragraph and each of its Text elements, as reading them one by one counts them.
+            for (std::int32_t count = 0; count <= plain->textElements; ++count)
+                CountProgress();
+            mOwner.SetParagraphElement(mElement);
+            return;
+        }
+    }
+    batch.WillEditParagraph();
+    OBXMLParagraphNodeReader::Read();
+    std::vector<std::int32_t> lengths;
+    if (plain) {
+        for (const std::string& piece : plain->pieces)
+            lengths.push_back(static_cast<std::int32_t>(piece.size()));
+    }
+    batch.DidEditParagraph(plain ? &plain->kind : nullptr, GetParagraph().mStart - 1, lengths);
+}
+
+std::optional<OBXMLSPParagraphNodeReader::Plain> OBXMLSPParagraphNodeReader::ReadPlain()
+{
+    ReadAttributes();
+    if (!mNumber.empty() || !mBookmark.empty() || !mLabel.empty() || GetParagraphDesc().IsStyleSheetIDValid())
+        return std::nullopt;
+    Plain plain{{mElement, GetParagraphDesc(), {}}, {}, 0};
+    OBXML& xml = GetXML();
+    const bool isPlain = EveryChild(xml, [&] {
+        return xml.GetNodeType() == OBXMLNodeType::kElement ? ReadPlainText(xml, plain) : IsPassedOver(xml);
+    });
+    if (!isPlain || plain.pieces.empty())
+        return std::nullopt;
+    return plain;
+}
+
+bool OBXMLSPParagraphNodeReader::ReadPlainText(OBXML& xml, Plain& plain)
+{
+    if (xml.GetNodeName() != "Text" || !EveryChild(xml, [&] { return IsPassedOver(xml); }))
+        return false;
+    ++plain.textElements;
+    std::string characters = xml.GetText();
+    if (characters.empty())
+        return true;
+    // Marks, line breaks and other control characters make paragraphs and lines of their own.
+    for (const char character : characters) {
+        if (static_cast<unsigned char>(character) < 0x20 && character != '\t')
+            return false;
+    }
+    OBFontDesc font;
+    OBXMLTextAttributes(xml).Read(font);
+    plain.kind.fonts.push_back(font);
+    plain.pieces.push_back(std::move(characters));
+    return true;
+}
+
+void OBXMLSPParagraphNodeReader::ReadAttributes()
+{
+    OBElementList& elements = mOwner.GetSPText().Elements();
+    mElement = elements.FindByName(GetXML().GetAttribute("Type"));
+    if (mElement == nullptr)
+        mElement = elements.FindByType(OBElement::kAction);
+    mNumber = GetXML().GetAttribute("Number");
+    mBookmark = GetXML().GetAttribute("Bookmark");
+    mLabel = GetXML().GetAttribute("Label");
+    OBXMLParagraphNodeReader::ReadAttributes();
+}
+
+void OBXMLSPParagraphNodeReader::Apply()
+{
+    OBXMLParagraphNodeReader::Apply();
+    mOwner.SetParagraphElement(mElement);
+}
+
+void OBXMLSPParagraphNodeReader::ApplyFormat()
+{
+    const OBGenericRange<int> paragraph = GetParagraph();
+    if (mElement != nullptr)
+        ApplyElement(paragraph);
+    SetRunTexts(paragraph);
+    SetParagraphFormat();
+}
+
+void OBXMLSPParagraphNodeReader::ApplyElement(const OBGenericRange<int>& paragraph)
+{
+    OBTxeText& text = GetText();
+    text.ApplyStyleSheetToParagraph(mElement->GetParagraphSpec().GetStyleSheetID(), OBTextPosition(paragraph.mStart));
+    OBParagraphDesc format = OBParagraphDescFromSpec(mElement->GetParagraphSpec());
+    format.SetSpaceBefore(OBXMLSpaceBefore::ToPoints(format.GetSpaceBefore(), mElement->GetFontSpec()));
+    text.SetParagraphDesc(format, OBRangeSpec(paragraph));
+}
+
+void OBXMLSPParagraphNodeReader::SetRunTexts(const OBGenericRange<int>& paragraph)
+{
+    if (mNumber.empty() && mBookmark.empty() && mLabel.empty())
+        return;
+    auto* run = dynamic_cast<OBSPParagraphRun*>(OBXMLParagraphUserData::FindRun(GetText(), paragraph, true));
+    if (run == nullptr)
+        return;
+    if (!mNumber.empty())
+        run->SetNumber(mNumber);
+    if (!mBookmark.empty())
+        run->SetBookmark(mBookmark);
+    if (!mLabel.empty())
+        run->SetLabel(mLabel);
+}

@@ -1,0 +1,170 @@
+#include "Common/file-formats/xml-text/OBXMLParagraphNodeWriter.h"
+
+#include "Common/script-text/OBParagraphRef.h"
+#include "Common/script-text/OBSPParagraphRun.h"
+#include "Common/elements/OBElementList.h"
+#include "Common/script-text/OBSPText.h"
+#include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
+#include "Common/script-text/scenes/OBEmbeddedOmittedScene.h"
+#include "Common/script-text/notes/OBScriptNote.h"
+#include "Common/file-formats/xml-script/OBXMLDualDialogueNode.h"
+#include "Common/file-formats/xml-text/OBXMLHeaderFooterNode.h"
+#include "Common/file-formats/xml-script/OBXMLOmittedSceneNode.h"
+#include "Common/file-formats/xml-script/OBXMLScenePropertiesNode.h"
+#include "Common/file-formats/xml-script/OBXMLScriptNoteNode.h"
+#include "Common/file-formats/xml-text/OBXMLParagraphAttributes.h"
+#include "Common/file-formats/xml-text/OBXMLParagraphUserData.h"
+#include "Common/file-formats/xml-text/OBXMLSpaceBefore.h"
+#include "Common/file-formats/xml-text/OBXMLTabStopsNode.h"
+#include "Common/file-formats/xml-text/OBXMLTextNodeWriter.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/values/OBValueTriple.h"
+#include "TxeText/Common/OBAbstractParagraphDataMgr.h"
+#include "TxeText/Common/OBStyleRunIterator.h"
+#include "TxeText/Common/OBTxeText.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+const OBElement& ElementOrAction(OBSPText& text, std::int32_t offset)
+{
+    const OBElement* element = text.FindElementAt(OBRangeSpec(offset));
+    if (element == nullptr)
+        element = text.Elements().FindByType(OBElement::kAction);
+    return element != nullptr ? *element : OBElement::NullElement();
+}
+
+} // namespace
+
+OBXMLParagraphNodeWriter::OBXMLParagraphNodeWriter(OBXML& xml, OBTxeText& text, const OBGenericRange<int>& range)
+    : OBXMLNodeWriter(xml, "Paragraph"), mText(text), mRange(range)
+{
+}
+
+void OBXMLParagraphNodeWriter::Write()
+{
+    WriteAttributes();
+    WriteLeadingChildren();
+    WriteRuns();
+    OBXMLParagraphUserData::Write(GetXML(), mText, mRange);
+}
+
+std::unique_ptr<OBXMLNodeWriter> OBXMLParagraphNodeWriter::MakeEmbeddedWriter(const OBGenericRange<int>& run)
+{
+    return OBXMLHeaderFooterNode::MakeFieldWriter(GetXML(), mText, run.mStart);
+}
+
+OBParagraphDesc OBXMLParagraphNodeWriter::GetParagraphFormat() const
+{
+    return mText.GetParagraphDesc(OBRangeSpec(mRange));
+}
+
+void OBXMLParagraphNodeWriter::WriteRuns()
+{
+    if (mRange.IsEmpty()) {
+        MakeTextWriter(mRange)->Write();
+        return;
+    }
+    // The walk holds the engine document, so the runs are taken before any is written.
+    std::vector<std::pair<OBGenericRange<int>, bool>> runs;
+    {
+        OBStyleRunIterator iterator(mText, OBRangeSpec(mRange));
+        for (OBStyleRunRef run = iterator.Next(); run.IsValid(); run = iterator.Next())
+            runs.emplace_back(run.Range(), run.EmbedRef() != 0);
+    }
+    for (const auto& [run, embedded] : runs) {
+        std::unique_ptr<OBXMLNodeWriter> writer = embedded ? MakeEmbeddedWriter(run) : nullptr;
+        if (!writer)
+            writer = MakeTextWriter(run);
+        writer->Write();
+    }
+}
+
+void OBXMLTextParagraphNodeWriter::Write()
+{
+    OBXMLParagraphNodeWriter::Write();
+    WriteTabStops();
+}
+
+void OBXMLTextParagraphNodeWriter::WriteTabStops()
+{
+    std::vector<OBTabStop> tabStops;
+    for (const OBValueTriple& tab : GetText().TabsAt(OBRangeSpec(GetRange())))
+        tabStops.push_back({tab.GetFirst(), tab.GetSecond(), 1});
+    if (!tabStops.empty())
+        OBXMLTabStopsNodeWriter(GetXML(), tabStops).Write();
+}
+
+void OBXMLTextParagraphNodeWriter::WriteAttributes()
+{
+    OBXMLParagraphAttributes(GetXML()).Write(GetParagraphFormat());
+}
+
+std::unique_ptr<OBXMLNodeWriter> OBXMLTextParagraphNodeWriter::MakeTextWriter(const OBGenericRange<int>& run)
+{
+    return std::make_unique<OBXMLTxeTextNodeWriter>(GetXML(), GetText(), run);
+}
+
+OBXMLSPParagraphNodeWriter::OBXMLSPParagraphNodeWriter(OBXML& xml, OBSPText& text, const OBGenericRange<int>& range)
+    : OBXMLParagraphNodeWriter(xml, text, range), mElement(ElementOrAction(text, range.mStart))
+{
+}
+
+void OBXMLSPParagraphNodeWriter::WriteAttributes()
+{
+    const OBParagraphDesc desc = GetParagraphFormat();
+    if (DiffersFromElement(desc))
+        OBXMLParagraphAttributes(GetXML()).Write(desc);
+    WriteRunTexts();
+    GetXML().SetAttribute("Type", mElement.GetName());
+}
+
+void OBXMLSPParagraphNodeWriter::WriteLeadingChildren()
+{
+    if (OBElement::GetTypeCode(&mElement) == OBElement::kSceneHeading)
+        OBXMLWriteSceneProperties(GetXML(), OBParagraphRef(&GetText(), GetRange().mStart));
+}
+
+bool OBXMLSPParagraphNodeWriter::DiffersFromElement(const OBParagraphDesc& desc) const
+{
+    // The element counts its space before in lines of its font, the text in points.
+    OBParagraphDesc inLines = desc;
+    inLines.SetSpaceBefore(OBXMLSpaceBefore::ToLines(desc.GetSpaceBefore(), mElement.GetFontSpec()));
+    return !(inLines == OBParagraphDescFromSpec(mElement.GetParagraphSpec()));
+}
+
+void OBXMLSPParagraphNodeWriter::WriteRunTexts() const
+{
+    const std::int32_t start = GetRange().mStart;
+    OBAbstractParagraphRun* found = GetText().ParagraphDataMgr().FindRunAt(start);
+    const auto* run = dynamic_cast<const OBSPParagraphRun*>(found);
+    if (run == nullptr || run->GetRange().mStart != start)
+        return;
+    const std::pair<const char*, std::string> texts[] = {
+        {"Number", run->GetNumber()}, {"Bookmark", run->GetBookmark()}, {"Label", run->GetLabel()}};
+    for (const auto& [name, value] : texts)
+        if (!value.empty())
+            GetXML().SetAttribute(name, value);
+}
+
+std::unique_ptr<OBXMLNodeWriter> OBXMLSPParagraphNodeWriter::MakeTextWriter(const OBGenericRange<int>& run)
+{
+    return std::make_unique<OBXMLSPTextNodeWriter>(GetXML(), GetText(), run,
+                                                   OBFontDescFromSpec(mElement.GetFontSpec()));
+}
+
+std::unique_ptr<OBXMLNodeWriter> OBXMLSPParagraphNodeWriter::MakeEmbeddedWriter(const OBGenericRange<int>& run)
+{
+    auto& text = static_cast<OBSPText&>(GetText());
+    const OBEmbeddedRef object = text.EmbeddedRefAt(run.mStart);
+    switch (object.Type()) {
+    case OBScriptNote::kType: return std::make_unique<OBXMLScriptNoteWriter>(GetXML(), object.Item());
+    case OBEmbeddedOmittedScene::kType:
+        return std::make_unique<OBXMLOmittedSceneWriter>(GetXML(), text, object.Item());
+    case OBEmbeddedDualDialogue::kType:
+        return std::make_unique<OBXMLDualDialogueWriter>(GetXML(), text, object.Item());
+    default: return OBXMLParagraphNodeWriter::MakeEmbeddedWriter(run);
+    }
+}

@@ -1,0 +1,77 @@
+// Writers of a Paragraph element: its format as attributes, one Text element per style run, then the kept user
+// data.
+#pragma once
+
+#include "Common/file-formats/OBXMLNodeWriter.h"
+#include "Core/Common/values/OBGenericRange.h"
+#include "Core/Common/values/OBParagraphDesc.h"
+
+#include <memory>
+
+class OBElement;
+class OBSPText;
+class OBTxeText;
+
+class OBXMLParagraphNodeWriter : public OBXMLNodeWriter {
+public:
+    // The text must outlive the writer; the range is the paragraph without its mark.
+    OBXMLParagraphNodeWriter(OBXML& xml, OBTxeText& text, const OBGenericRange<int>& range);
+
+    void Write() override;
+
+protected:
+    virtual void WriteAttributes() = 0;
+    // Children that stand before the paragraph's runs.
+    virtual void WriteLeadingChildren() {}
+    // The writer of one style run, clipped to the paragraph.
+    virtual std::unique_ptr<OBXMLNodeWriter> MakeTextWriter(const OBGenericRange<int>& run) = 0;
+    // The writer of a run holding an embedded object; null writes it as text. Header fields are DynamicLabels.
+    virtual std::unique_ptr<OBXMLNodeWriter> MakeEmbeddedWriter(const OBGenericRange<int>& run);
+    OBParagraphDesc GetParagraphFormat() const;
+    OBTxeText& GetText() const { return mText; }
+    OBGenericRange<int> GetRange() const { return mRange; }
+
+private:
+    // An empty paragraph still gets one, empty, Text.
+    void WriteRuns();
+
+    OBTxeText& mText;
+    OBGenericRange<int> mRange;
+};
+
+// A text document's paragraph carries every valid field of its format and, last, its tab stops.
+class OBXMLTextParagraphNodeWriter : public OBXMLParagraphNodeWriter {
+public:
+    using OBXMLParagraphNodeWriter::OBXMLParagraphNodeWriter;
+
+    void Write() override;
+
+protected:
+    void WriteAttributes() override;
+    std::unique_ptr<OBXMLNodeWriter> MakeTextWriter(const OBGenericRange<int>& run) override;
+
+private:
+    void WriteTabStops();
+};
+
+// A script paragraph names its element and carries only what differs from the element.
+class OBXMLSPParagraphNodeWriter : public OBXMLParagraphNodeWriter {
+public:
+    // The text must outlive the writer.
+    OBXMLSPParagraphNodeWriter(OBXML& xml, OBSPText& text, const OBGenericRange<int>& range);
+
+protected:
+    void WriteAttributes() override;
+    // A scene heading carries its scene's properties.
+    void WriteLeadingChildren() override;
+    std::unique_ptr<OBXMLNodeWriter> MakeTextWriter(const OBGenericRange<int>& run) override;
+    // Notes, omitted scenes and dual dialogue have elements of their own.
+    std::unique_ptr<OBXMLNodeWriter> MakeEmbeddedWriter(const OBGenericRange<int>& run) override;
+
+private:
+    bool DiffersFromElement(const OBParagraphDesc& desc) const;
+    void WriteRunTexts() const;
+
+    // Paragraphs of no element are written as Action ones, as they read back.
+    const OBElement& mElement;
+};

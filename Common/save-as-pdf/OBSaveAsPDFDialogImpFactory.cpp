@@ -1,0 +1,8 @@
+#include "Common/save-as-pdf/OBSaveAsPDFDialogImpFactory.h"
+
+OBSaveAsPDFDialogImpFactory& OBSaveAsPDFDialogImpFactory::Get()
+{
+    OBSaveAsPDFDialogImpFactory* factory = Instance();
+    OB_ASSERT(factory != nullptr, "Common/OBSaveAsPDFDialogImpFactory.cpp");
+    return *factory;
+}

@@ -1,0 +1,115 @@
+// The screenplay document's binary form.
+#include "Common/script-document/OBFourFileReader.h"
+#include "Common/script-document/OBSPDocument.h"
+#include "Common/script-text/OBSPText.h"
+#include "Common/script-text/scenes/OBSceneSummaries.h"
+#include "Common/split-view/OBSplitViewState.h"
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/printing/OBPageFormatState.h"
+#include "Core/Common/base/OBNotificationCenter.h"
+#include "Core/Common/text-services/OBTextUpdateGuard.h"
+#include "Core/Common/streams/OBDocumentHeader.h"
+#include "Core/Common/streams/OBIDataStream.h"
+#include "Core/Common/streams/OBODataStream.h"
+
+namespace {
+
+// A stream's progress report for the guard's life, stopped however the transfer ends.
+template <class Stream> class StStreamProgress {
+public:
+    template <class... Total> explicit StStreamProgress(Stream& stream, Total... total) : mStream(stream)
+    {
+        mStream.StartProgress(total...);
+    }
+    ~StStreamProgress() { mStream.StopProgress(); }
+    StStreamProgress(const StStreamProgress&) = delete;
+    StStreamProgress& operator=(const StStreamProgress&) = delete;
+
+private:
+    Stream& mStream;
+};
+
+} // namespace
+
+bool OBSPDocument::IsReadableFile(OBIDataStream& stream)
+{
+    if (!stream.OpenHeader())
+        return OBFourFileReader::Probe(stream);
+    OBSPDocumentHeader header(false);
+    stream.ReadObject(header);
+    return header.IsReadable();
+}
+
+void OBSPDocument::Read(OBIDataStream& stream)
+{
+    // Nothing reads the earliest generation yet, so a file without the magic is no script of ours.
+    if (!stream.OpenHeader())
+        throw OBNotAOmbrelFileException();
+    ReadState(stream);
+    mScript->CompleteElements();
+    SetFlagOnTexts(IsLocked());
+    ObserveTexts();
+}
+
+void OBSPDocument::ReadState(OBIDataStream& stream)
+{
+    OBSPDocumentHeader header(false);
+    OBWindowState window;
+    OBDocumentSecurity security;
+    OBPageFormatState pageFormat;
+    OBSplitViewState splitState;
+    {
+        const StStreamProgress progress(stream);
+        stream.ReadObject(header);
+        header.CheckReadable();
+        stream.ReadObject(*GetSPText());
+        stream.ReadObject(*mTitlePage);
+        stream.ReadObject(window);
+        stream.ReadObject(security);
+        stream.ReadObject(pageFormat);
+        stream.ReadObject(splitState);
+    }
+    // Speed view cannot show where locked pages begin.
+    if (mScript->HasLockedPages())
+        splitState.LeaveSpeedView();
+    SetStreamSize(static_cast<std::uint32_t>(stream.GetSize()));
+    SetSecurity(security);
+    SetStationery(header.IsTemplate());
+    OBSPText& text = *GetSPText();
+    {
+        OBTextUpdateGuard update(text, 0);
+        if (!IsStationery())
+            SetWindowState(window);
+        // Files that carry scene summaries as objects in the text.
+        ExtractSceneSummaries(text);
+        UpdatePageSetup();
+        mScript->SceneListChanged();
+        // The window shows the script as the text's layout suits it, whatever the stored state; it takes only a
+        // valid one.
+        if (!IsStationery())
+            GetSplitViewHost().SetSplitViewState(splitState);
+    }
+    OBNotificationCenter::Instance().Post(kElementsChanged, mScript.get());
+}
+
+void OBSPDocument::Write(OBODataStream& stream)
+{
+    if (IsLocked())
+        stream.Clear();
+    else
+        stream.Reset();
+    {
+        const StStreamProgress progress(stream, static_cast<std::int32_t>(GetStreamSize()));
+        // Scene summaries go with their headings' paragraph runs, not as objects in the text: an object inserted for
+        // the write would number the text anew on every save.
+        stream.WriteObject(OBSPDocumentHeader(IsStationery()));
+        stream.WriteObject(*GetSPText());
+        stream.WriteObject(*mTitlePage);
+        stream.WriteObject(GetWindowState());
+        stream.WriteObject(GetSecurity());
+        // The page format lives in the print settings; what older files stored here is never applied.
+        stream.WriteObject(OBPageFormatState());
+        stream.WriteObject(GetSplitViewHost().GetSplitViewState());
+    }
+    SetStreamSize(static_cast<std::uint32_t>(stream.GetSize()));
+}

@@ -1,0 +1,52 @@
+#include "Common/script-document/printing/OBOutlinePrinter.h"
+
+#include "Common/elements/OBElement.h"
+#include "Common/script-text/OBParagraphRef.h"
+#include "Common/script-text/OBScript.h"
+#include "Common/script-document/OBSceneHeadingRow.h"
+#include "Core/Common/strings/OBStringResourceMgr.h"
+
+namespace {
+
+constexpr std::int32_t kScriptFontSize = 12;
+
+// The font the script's scene headings are set in.
+OBFontSpec HeadingFont(OBScript& script)
+{
+    const OBElement* heading = script.GetElements().FindByType(OBElement::kSceneHeading);
+    return heading != nullptr ? heading->GetFontSpec()
+                              : OBFontSpec("Courier Ombrel", kScriptFontSize, 0, OBColor(0, 0, 0),
+                                           OBColor(65535, 65535, 65535), 0, 0);
+}
+
+} // namespace
+
+OBOutlinePrinter::OBOutlinePrinter(const OBPrintContext& job, const std::string& documentName, OBScript& script,
+                                   const std::vector<std::int32_t>& selectedScenes, std::int32_t screenRowHeight)
+    : OBScenePrinter(job, documentName, script, selectedScenes, OBGetResString({"Ombrel", 21})),
+      mRowHeight(screenRowHeight)
+{
+}
+
+std::unique_ptr<OBOutlineRow> OBOutlinePrinter::MakeRow(OBGraphics& graphics, std::int32_t scene)
+{
+    const std::string heading = scene < GetScript().GetSceneCount() ? GetScript().GetScene(scene).Text() : "";
+    return std::make_unique<OBSceneHeadingRow>(graphics, heading, HeadingFont(GetScript()));
+}
+
+void OBOutlinePrinter::PrepareLayout(OBGraphics& graphics)
+{
+    mRowHeight = MakeRow(graphics, 0)->GetHeight();
+}
+
+std::int32_t OBOutlinePrinter::GetScenesPerPage(OBGraphics& graphics)
+{
+    return mRowHeight > 0 ? (GetBodyRect(graphics).Bottom() - GetBodyRect(graphics).Top()) / mRowHeight : 1;
+}
+
+void OBOutlinePrinter::DrawPageScene(OBGraphics& graphics, std::int32_t scene, std::int32_t k)
+{
+    const OBGenericRect<int> page = GetPageRect();
+    const int top = page.Top() + GetHeaderHeight(graphics) + k * mRowHeight;
+    MakeRow(graphics, scene)->Draw(graphics, {page.Left(), top, page.Right(), top + mRowHeight});
+}

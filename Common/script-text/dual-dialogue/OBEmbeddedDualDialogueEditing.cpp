@@ -1,0 +1,132 @@
+// Making a dual dialogue from two speeches of a script, and turning one back into its paragraphs.
+#include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
+
+#include "Common/elements/OBElement.h"
+#include "Common/elements/OBElementList.h"
+#include "Common/script-text/OBSPText.h"
+#include "Core/Common/questions/OBDialogFactory.h"
+#include "Core/Common/text-services/OBNestedRangeSpec.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "Core/Common/strings/OBStringResourceMgr.h"
+#include "Core/Common/text-services/OBTextPosition.h"
+#include "Core/Common/text-services/OBTextUpdateGuard.h"
+#include "Core/Common/base/OBUndoMgr.h"
+#include "TxeText/Common/OBTxeText.h"
+
+#include <optional>
+
+namespace {
+
+constexpr std::int32_t kDualDialogueGroup = 3;
+constexpr std::int32_t kNotACueMessage = 538;
+constexpr std::int32_t kNoSecondCueMessage = 539;
+
+void ShowAlert(std::int32_t message)
+{
+    OBShowAlert(OBGetResString({"Ombrel", message}), {}, 0, OBDialogTypeCaution);
+}
+
+// The second cue's start and the block's end, with whether a paragraph follows the block; none when no second cue
+// follows within Parentheticals and Dialogue.
+struct Block {
+    std::int32_t secondCue = -1;
+    std::int32_t end = 0;
+    bool notAtEnd = false;
+};
+
+std::optional<Block> FindBlock(OBSPText& owner, std::int32_t cueEnd)
+{
+    Block block;
+    const std::int32_t length = owner.TextLength();
+    for (std::int32_t start = cueEnd; start < length; start = owner.ParagraphRangeAt(start).mEnd) {
+        const std::int32_t type = owner.ElementTypeAt(OBRangeSpec(start));
+        const bool speech = type == OBElement::kParenthetical || type == OBElement::kDialogue;
+        if (type == OBElement::kCharacter && block.secondCue < 0) {
+            block.secondCue = start;
+        } else if (!speech) {
+            if (block.secondCue < 0)
+                return std::nullopt;
+            return Block{block.secondCue, start, true};
+        }
+    }
+    if (block.secondCue < 0)
+        return std::nullopt;
+    block.end = length;
+    return block;
+}
+
+// The element whose style the column's last paragraph has; Dialogue when none has.
+const OBElement* ElementAtEnd(OBTxeText& column, OBSPText& owner)
+{
+    const std::int32_t end = column.TextLength();
+    const OBStyleSheetID id = column.StyleSheetIDAt(OBRangeSpec(std::max(end - 1, 0), end));
+    if (const OBElement* element = owner.Elements().FindByStyleSheetID(id))
+        return element;
+    return owner.Elements().FindByType(OBElement::kDialogue);
+}
+
+void PasteColumn(OBTxeText& column, OBSPText& owner)
+{
+    const std::int32_t at = owner.RangeOf(gSelectionRangeSpec).mStart;
+    if (const OBElement* element = ElementAtEnd(column, owner))
+        owner.ApplyStyleSheetToParagraph(element->GetParagraphSpec().GetStyleSheetID(), OBTextPosition(at));
+    owner.PasteText(column, OBRangeSpec(at));
+}
+
+} // namespace
+
+bool OBEmbeddedDualDialogue::MakeFromCharacter(OBSPText& owner, std::int32_t position)
+{
+    const OBGenericRange<int> cue = owner.ParagraphRangeAt(position);
+    const bool cueHasText =
+        !owner.RangeOf(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithoutMark, OBRangeSpec(position))).IsEmpty();
+    if (owner.ElementTypeAt(OBRangeSpec(cue.mStart)) != OBElement::kCharacter || !cueHasText) {
+        ShowAlert(kNotACueMessage);
+        return false;
+    }
+    const std::optional<Block> block = cue.mEnd >= owner.TextLength() ? std::nullopt : FindBlock(owner, cue.mEnd);
+    if (!block) {
+        ShowAlert(kNoSecondCueMessage);
+        return false;
+    }
+    MakeFromRanges(owner, cue.mStart, block->secondCue, block->notAtEnd, block->end);
+    return true;
+}
+
+void OBEmbeddedDualDialogue::MakeFromRanges(OBSPText& owner, std::int32_t firstCue, std::int32_t secondCue,
+                                            bool notAtEnd, std::int32_t end)
+{
+    const OBTextUpdateGuard guard(owner, 1);
+    const StUndoGroup group(owner, kDualDialogueGroup);
+    // The paragraph mark before what follows the block stays in the script.
+    const std::int32_t blockEnd = notAtEnd ? end - 1 : end;
+    OBEmbeddedDualDialogue dual(owner, owner.CopyToNewText(OBRangeSpec(firstCue, secondCue - 1)),
+                                owner.CopyToNewText(OBRangeSpec(secondCue, blockEnd)));
+    owner.DeleteText(OBRangeSpec(firstCue, blockEnd));
+    owner.SetSelectionRange(OBRangeSpec(firstCue), 0);
+    owner.InsertEmbeddedRef(dual, firstCue, true);
+    OBElementList& elements = owner.Elements();
+    if (const OBElement* general = elements.FindByType(OBElement::kGeneral))
+        owner.ApplyStyleSheetToParagraph(general->GetParagraphSpec().GetStyleSheetID(), OBTextPosition(firstCue));
+    if (const OBElement* character = elements.FindByType(OBElement::kCharacter))
+        owner.SetSpaceBeforeLines(character->GetParagraphSpec().GetSpaceBefore(), OBTextPosition(firstCue));
+    owner.SetSelectionRange(OBRangeSpec(firstCue, firstCue + 2), 0);
+}
+
+void OBEmbeddedDualDialogue::Expand(OBSPText& owner, std::int32_t offset)
+{
+    const OBTextUpdateGuard guard(owner, 1);
+    const StUndoGroup group(owner, kDualDialogueGroup);
+    const OBEmbeddedDualDialogue dual(&owner, owner.EmbeddedRefAt(offset).Item());
+    owner.DeleteText(OBRangeSpec(offset, std::min(offset + 2, owner.TextLength())));
+    owner.SetSelectionRange(OBRangeSpec(offset), 0);
+    PasteColumn(*dual.mLeft, owner);
+    if (dual.mRight->TextLength() > 0) {
+        const std::int32_t at = owner.RangeOf(gSelectionRangeSpec).mStart;
+        owner.InsertText("\r", OBRangeSpec(at), false, false);
+        owner.SetSelectionRange(OBRangeSpec(at + 1), 0);
+        PasteColumn(*dual.mRight, owner);
+    }
+    owner.SetSelectionRange(OBRangeSpec(offset), 0);
+}

@@ -1,0 +1,50 @@
+// Keeps the continued marks of a script's character cues right while the writer is idle: a cue that speaks again
+// after only action gets the mark, one that no longer does loses it. Each pass looks at the visible text only and
+// leaves the cue holding the caret alone; each change is one undo step and no revision.
+#pragma once
+
+#include "Core/Common/text-services/OBTextProcessor.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class OBScript;
+class OBSPText;
+
+inline const std::string kCharacterContinuedChanged = "character continued changed";
+
+class OBAutoContinuedsProcessor : public OBTextProcessor {
+public:
+    static constexpr std::int32_t kIdlePeriodMs = 500;
+
+    // The script must outlive the processor. Disabled until the script enables it.
+    explicit OBAutoContinuedsProcessor(OBScript& script);
+
+    // One pass over the visible text; the budget is not used.
+    void ProcessPending(int budget) override;
+    // For output: every cue of the text at once, the one holding the caret too.
+    void ProcessWholeText();
+    // From every cue of the text, the writer's own marks included, as no revision.
+    void RemoveAllContinuedMarks();
+
+protected:
+    // Cues skipped for holding the caret are added to `skipped`.
+    void ProcessRange(const OBGenericRange<int>& range, std::vector<OBGenericRange<int>>& skipped) override;
+
+private:
+    OBSPText& Text() const;
+    // To whole paragraphs, and on over a cue that follows.
+    OBGenericRange<int> ExtendRange(const OBGenericRange<int>& range) const;
+    // The cue's characters, without its paragraph mark.
+    OBGenericRange<int> CueRange(std::int32_t offset) const;
+    void FixCue(std::int32_t offset);
+    bool HasContinuedMark(const std::string& cue) const;
+    bool ShouldHaveContinued(std::int32_t offset, const std::string& cue) const;
+    void AddContinuedMark(std::int32_t offset);
+    void RemoveContinuedMark(std::int32_t offset);
+    void PostChanged() const;
+
+    OBScript& mScript;
+    bool mAutomatic;
+};

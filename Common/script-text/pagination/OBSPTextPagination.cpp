@@ -1,0 +1,406 @@
+#include "Common/script-text/pagination/OBSPTextPagination.h"
+
+#include "Common/elements/OBElement.h"
+#include "Common/script-text/OBSPText.h"
+#include "Common/script-text/pagination/OBSPTextBreakRules.h"
+#include "text-engine/txeBlockLayout.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txeRuns.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+constexpr std::uint8_t kReturn = 13;
+
+bool InPageLayout(const txeDocument* document)
+{
+    return document->layout.layoutFlags & (kTxePagesBelow | kTxePagesSideBySide);
+}
+
+// The block's characters, loaded when they were dropped; good while the use lasts.
+class BlockText {
+public:
+    BlockText(txeDocument* document, txeTextBlock* block) : mBlock(block)
+    {
+        if (block->text == kTxeNoMemory)
+            document->hooks.LoadBlockTextHook(document, block);
+        mCharacters = static_cast<const char*>(txeUseMemory(block->text));
+    }
+    ~BlockText() { txeUnuseMemory(mBlock->text); }
+    BlockText(const BlockText&) = delete;
+    BlockText& operator=(const BlockText&) = delete;
+
+    std::string_view Characters() const
+    {
+        return {mCharacters, static_cast<std::size_t>(mBlock->end - mBlock->start)};
+    }
+
+private:
+    txeTextBlock* mBlock;
+    const char* mCharacters;
+};
+
+// Where a split leaves a page: after the last sentence end before the line, else nowhere (-1), with the start of
+// the paragraph the scan reached.
+struct SentenceSplit {
+    std::int32_t split = -1;
+    std::int32_t paragraphStart = 0;
+};
+
+SentenceSplit FindSentenceSplit(std::string_view characters, std::int32_t blockStart, std::int32_t from)
+{
+    SentenceSplit found{-1, blockStart};
+    std::int32_t nearestPrintable = -1;
+    for (std::int32_t offset = from; offset >= 0; --offset) {
+        const auto character = static_cast<std::uint8_t>(characters[static_cast<std::size_t>(offset)]);
+        if (character == kReturn) {
+            found.paragraphStart = blockStart + offset + 1;
+            return found;
+        }
+        const bool mark = character == '.' || character == '?' || character == '!' || character == ';';
+        if (mark && OBSPTextIsSentenceEnd(characters, offset)) {
+            found.split = nearestPrintable >= 0 ? nearestPrintable : blockStart + offset + 1;
+            return found;
+        }
+        if (OBSPTextIsPrintable(character))
+            nearestPrintable = blockStart + offset;
+    }
+    return found;
+}
+
+// Holds the list the run-length hook ends lines at for as long as a block is broken again.
+class StForcedBreaks {
+public:
+    StForcedBreaks(OBSPText& text, const std::vector<std::int32_t>& breaks) : mText(text)
+    {
+        mText.SetForcedBreaks(&breaks);
+    }
+    ~StForcedBreaks() { mText.SetForcedBreaks(nullptr); }
+    StForcedBreaks(const StForcedBreaks&) = delete;
+    StForcedBreaks& operator=(const StForcedBreaks&) = delete;
+
+private:
+    OBSPText& mText;
+};
+
+// Puts the block's flags back however the rebuild ends.
+class StBlockFlags {
+public:
+    explicit StBlockFlags(txeTextBlock* block) : mBlock(block), mFlags(block->flags) {}
+    ~StBlockFlags() { mBlock->flags = mFlags; }
+    StBlockFlags(const StBlockFlags&) = delete;
+    StBlockFlags& operator=(const StBlockFlags&) = delete;
+
+private:
+    txeTextBlock* mBlock;
+    std::uint16_t mFlags;
+};
+
+// The line of the block that holds the block-relative offset, and the page of the line before it.
+struct HoldingLine {
+    std::int32_t page = 0;
+    std::int32_t pageBefore = -1;
+    bool firstOfText = false;
+};
+
+HoldingLine LineHolding(txeDocument* document, const txeTextBlock* block, std::int32_t offset)
+{
+    const std::int32_t count = txeGetRecordCount(block->lineRecords);
+    txeMemoryUse<txeLineRecord> lines(block->lineRecords);
+    std::int32_t index = 0;
+    while (index + 1 < count && lines[index + 1].flags != kTxeEndRecordFlags && lines[index + 1].start <= offset)
+        ++index;
+    HoldingLine holding;
+    holding.page = OBBreakWindow::PageOfLine(document, lines[index]);
+    holding.firstOfText = block->start == 0 && index == 0;
+    if (index > 0)
+        holding.pageBefore = OBBreakWindow::PageOfLine(document, lines[index - 1]);
+    else if (block->start > 0)
+        holding.pageBefore = OBBreakWindow::PageOfLine(document, (block - 1)->lastLineCopy);
+    return holding;
+}
+
+} // namespace
+
+std::int32_t OBSPTextPagination::RunLength(std::int32_t start, std::int32_t length) const
+{
+    std::int32_t limit = length;
+    const OBLockedPageMgr& lockedPages = mText.Data().Data().mLockedPageMgr;
+    if (lockedPages.HasLockedPages()) {
+        const std::int32_t boundary = lockedPages.NextBoundary(0, {start, start + length});
+        if (boundary > start)
+            limit = std::min(length, boundary - start);
+    }
+    if (const std::vector<std::int32_t>* breaks = mText.GetForcedBreaks()) {
+        for (const std::int32_t position : *breaks) {
+            if (position > start && position < start + length && position - start < limit)
+                return position - start;
+        }
+    }
+    return limit;
+}
+
+void OBSPTextPagination::BlockLaidOut(txeDocument* document, txeTextBlock* block, txeChangedRange* changed,
+                                      std::int32_t first, std::int32_t end)
+{
+    if (mText.GetPaginationEnabled() && (mText.GetRepaginateFrom() < 0 || mText.GetRepaginateFrom() > block->start))
+        mText.SetRepaginateFrom(block->start);
+    if (first == end)
+        return;
+    const Pass pass{document, block, changed, end};
+    mLockedBreaks.clear();
+    ForceLockedBreaks(pass);
+    if (!mText.GetPaginationEnabled())
+        return;
+    if (mText.GetForcedBreaks() != nullptr) {
+        ReforcePageBreaks(pass);
+        return;
+    }
+    if (!(block->flags & kTxeBlockTextChanged) && block->blockWord3 != 0) {
+        RebuildWithoutSplits(pass);
+        return;
+    }
+    PaginateBlock(pass);
+    block->blockWord3 = static_cast<std::int32_t>(mSentenceBreaks.size());
+}
+
+void OBSPTextPagination::RebuildWithoutSplits(const Pass& pass)
+{
+    txeTextBlock* block = pass.block;
+    block->blockWord3 = 0;
+    block->flags = static_cast<std::uint16_t>((block->flags & ~kTxeBlockLinesValid) | kTxeBlockTextChanged);
+    txeBuildBlockLines(pass.document, block, nullptr, kTxeLayOutFully);
+    // Every line of the block may stand elsewhere now.
+    LowerChangedStart(pass, block->start);
+}
+
+void OBSPTextPagination::PaginateBlock(const Pass& pass)
+{
+    mForcedBreaks.clear();
+    mSentenceBreaks.clear();
+    mWindow.Init(mText);
+    std::int32_t start = -1;
+    bool retrying = false;
+    std::int32_t lastSplit = 0;
+    int attempts = 0;
+    for (;;) {
+        mWindow.Clear();
+        if (!mWindow.Fill(pass.document, pass.block, start))
+            return;
+        const bool changed = BreakPage(pass, retrying, lastSplit);
+        // The same page is looked at again after each change of its break, a few times at most.
+        retrying = changed && ++attempts < kAttemptsPerPage;
+        if (!retrying) {
+            attempts = 0;
+            start = mWindow.PositionAt(OBBreakWindow::kFirstOfNextPage);
+        }
+    }
+}
+
+bool OBSPTextPagination::BreakPage(const Pass& pass, bool retrying, std::int32_t& lastSplit)
+{
+    const std::int32_t nextPage = mWindow.PositionAt(OBBreakWindow::kFirstOfNextPage);
+    if (OBSPTextParagraphStartsNewPage(pass.document, nextPage) ||
+        mText.Data().Data().mLockedPageMgr.IsLockedPageStart(nextPage))
+        return false;
+    int lineIndex = -1;
+    const std::int32_t position = OBSPTextFindBreak(pass.document, *pass.block, mWindow, lineIndex);
+    if (position < 0)
+        return SplitAtSentence(pass, OBBreakWindow::kFirstOfNextPage, lastSplit);
+    if (retrying)
+        UndoLastChange(pass, lastSplit);
+    if (lineIndex >= 0 && SplitAtSentence(pass, lineIndex, lastSplit))
+        return true;
+    if (!OBBreakWindow::IsPageStart(pass.document, pass.block, position))
+        ForcePageBreak(pass, Remember::Yes, position);
+    return false;
+}
+
+void OBSPTextPagination::UndoLastChange(const Pass& pass, std::int32_t split)
+{
+    if (split != 0 && !mSentenceBreaks.empty())
+        mSentenceBreaks.pop_back();
+    if (!mForcedBreaks.empty())
+        mForcedBreaks.pop_back();
+    // A paragraph moved whole keeps its break until the block is next broken again.
+    if (split != 0)
+        RebreakLines(pass, split);
+}
+
+bool OBSPTextPagination::SplitAtSentence(const Pass& pass, int lineIndex, std::int32_t& split)
+{
+    split = 0;
+    if (!mText.SplitsAtSentences() || mWindow.IsFirstLine(lineIndex))
+        return false;
+    const std::int32_t type = mWindow.TypeAt(lineIndex);
+    if (mWindow.TypeAt(lineIndex - 1) != type ||
+        (type != OBElement::kDialogue && type != OBElement::kParenthetical && type != OBElement::kAction))
+        return false;
+    if (!InBlock(pass, mWindow.PositionAt(lineIndex - 1)))
+        return false;
+    SentenceSplit found;
+    {
+        // The page as it would end: up to the line the break comes before. A page that already ends a sentence
+        // keeps its break, so a page looked at again after its split stays as it is.
+        const BlockText text(pass.document, pass.block);
+        const std::int32_t from = std::min(mWindow.PositionAt(lineIndex), pass.block->end) - 1 - pass.block->start;
+        if (OBSPTextIsSentenceEnd(text.Characters(), from))
+            return false;
+        found = FindSentenceSplit(text.Characters(), pass.block->start, from);
+    }
+    if (found.split < 0) {
+        // No sentence ends on the page: the whole paragraph goes to the next one.
+        if (found.paragraphStart == 0 || OBBreakWindow::IsPageStart(pass.document, pass.block, found.paragraphStart))
+            return false;
+        ForcePageBreak(pass, Remember::Yes, found.paragraphStart);
+        return true;
+    }
+    split = found.split;
+    if (OBBreakWindow::IsPageStart(pass.document, pass.block, split))
+        return false;
+    LowerChangedStart(pass, split - 1);
+    mForcedBreaks.push_back(split);
+    mSentenceBreaks.push_back(split);
+    RebreakLines(pass, split);
+    return true;
+}
+
+void OBSPTextPagination::RebreakLines(const Pass& pass, std::int32_t position)
+{
+    txeTextBlock* block = pass.block;
+    const StForcedBreaks breaks(mText, mSentenceBreaks);
+    const StBlockFlags flags(block);
+    block->flags |= kTxeBlockTextChanged | kTxeBlockLinesValid;
+    {
+        // The two lines before the split are broken again too: the split may join them differently.
+        const std::int32_t count = txeGetRecordCount(block->lineRecords);
+        txeMemoryUse<txeLineRecord> lines(block->lineRecords);
+        std::int32_t candidates[2] = {0, 0};
+        std::int32_t index = 0;
+        for (; index < count && lines[index].flags != kTxeEndRecordFlags &&
+               lines[index].start < position - block->start;
+             ++index) {
+            if (lines[index].flags & kTxeLineFirst) {
+                candidates[0] = candidates[1];
+                candidates[1] = index;
+            }
+        }
+        for (std::int32_t at = candidates[0]; at < count && lines[at].flags != kTxeEndRecordFlags; ++at)
+            lines[at].flags &= static_cast<std::uint16_t>(~kTxeLineValid);
+    }
+    txeBuildBlockLines(pass.document, block, nullptr, kTxeLayOutFully);
+}
+
+void OBSPTextPagination::ForcePageBreak(const Pass& pass, Remember remember, std::int32_t position)
+{
+    if (!InBlock(pass, position))
+        return;
+    if (remember == Remember::Yes)
+        mForcedBreaks.push_back(position);
+    RepageFrom(pass, position);
+    LowerChangedStart(pass, position);
+    ReforceLockedBreaks(pass, position);
+}
+
+void OBSPTextPagination::RepageFrom(const Pass& pass, std::int32_t position)
+{
+    // While the break is set the block hook, called again by the engine, leaves the block alone.
+    txeDocument* document = pass.document;
+    document->forcedBreakOffset = position;
+    try {
+        txeReplaceBlockLines(document, pass.block, position, pass.changed);
+    } catch (...) {
+        document->forcedBreakOffset = 0;
+        throw;
+    }
+    document->forcedBreakOffset = 0;
+}
+
+void OBSPTextPagination::ReforcePageBreaks(const Pass& pass)
+{
+    for (const std::int32_t position : mForcedBreaks) {
+        if (!OBBreakWindow::IsPageStart(pass.document, pass.block, position))
+            ForcePageBreak(pass, Remember::No, position);
+    }
+}
+
+void OBSPTextPagination::ForceLockedBreaks(const Pass& pass)
+{
+    const OBLockedPageMgr& lockedPages = mText.Data().Data().mLockedPageMgr;
+    if (!lockedPages.HasLockedPages())
+        return;
+    std::int32_t after = pass.block->start - 1;
+    for (;;) {
+        const std::int32_t boundary = lockedPages.NextBoundary(after, {pass.block->start, pass.block->end});
+        if (boundary < 0)
+            return;
+        mLockedBreaks.push_back(boundary);
+        ForceLockedBreakAt(pass, boundary);
+        after = boundary;
+    }
+}
+
+void OBSPTextPagination::ForceLockedBreakAt(const Pass& pass, std::int32_t boundary)
+{
+    txeDocument* document = pass.document;
+    if (!InPageLayout(document))
+        return;
+    const HoldingLine line = LineHolding(document, pass.block, boundary - pass.block->start);
+    if (line.firstOfText || line.page != line.pageBefore)
+        return;
+    if (mText.GetLaidOutFrom() < 0 || mText.GetLaidOutFrom() > pass.block->start)
+        mText.SetLaidOutFrom(pass.block->start);
+    RepageFrom(pass, boundary);
+    if (pass.changed)
+        pass.changed->start = pass.block->start;
+}
+
+void OBSPTextPagination::ReforceLockedBreaks(const Pass& pass, std::int32_t after)
+{
+    if (!mText.Data().Data().mLockedPageMgr.HasLockedPages())
+        return;
+    for (const std::int32_t boundary : mLockedBreaks) {
+        if (boundary > after && boundary <= pass.end && boundary <= pass.block->end)
+            ForceLockedBreakAt(pass, boundary);
+    }
+}
+
+void OBSPTextPagination::LowerChangedStart(const Pass& pass, std::int32_t position) const
+{
+    if (pass.changed && position < pass.changed->start)
+        pass.changed->start = position;
+}
+
+bool OBSPTextPagination::InBlock(const Pass& pass, std::int32_t position) const
+{
+    return position >= pass.block->start && position < pass.block->end;
+}
+
+std::int32_t OBSPTextRunLengthHook(txeDocument* document, txeLayoutState*, const std::uint8_t*, txeStyleRecord*,
+                                   std::int32_t runStart, std::int32_t length)
+{
+    const OBSPText* text = OBSPText::OwnerOf(document);
+    return text ? text->Pagination().RunLength(runStart, length) : length;
+}
+
+void OBSPTextBlockHook(txeDocument* document, txeTextBlock* block, txeChangedRange* changed, std::int32_t first,
+                       std::int32_t end, std::int16_t mode)
+{
+    OBSPText* text = OBSPText::OwnerOf(document);
+    if (!text) {
+        txeDefaultBlockLaidOut(document, block, changed, first, end, mode);
+        return;
+    }
+    if (document->forcedBreakOffset != 0 || !InPageLayout(document) || (block->flags & kTxeBlockAllHidden))
+        return;
+    text->Pagination().BlockLaidOut(document, block, changed, first, end);
+}
+
+bool OBSPTextParagraphStartsNewPage(txeDocument* document, std::int32_t position)
+{
+    const bool newPage = txeParAt(document, position)->parFlags & kTxeParPageBreakBefore;
+    txeUnuseMemory(document->paragraphs);
+    return newPage;
+}

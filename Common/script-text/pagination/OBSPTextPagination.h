@@ -1,0 +1,78 @@
+// Page breaks that follow the rules of scripts. The engine breaks pages by height; after it has built a block's
+// lines the pass looks at each page break of the block, moves it earlier where a rule asks, splits a speech or an
+// action at a sentence end when the text allows it, and keeps every locked page start at the top of a page.
+//
+// Each text has its own working lists and window; a pass completes within one call of the block hook.
+#pragma once
+
+#include "Common/script-text/pagination/OBBreakWindow.h"
+#include "text-engine/txeRecords.h"
+
+#include <cstdint>
+#include <vector>
+
+class OBSPText;
+
+class OBSPTextPagination {
+public:
+    // Splits and their undoing tried on one page before its break is left where it stands.
+    static constexpr int kAttemptsPerPage = 4;
+
+    explicit OBSPTextPagination(OBSPText& text) : mText(text) {}
+    OBSPTextPagination(const OBSPTextPagination&) = delete;
+    OBSPTextPagination& operator=(const OBSPTextPagination&) = delete;
+
+    // How many of the characters from the absolute position may still go onto the line: a line ends at every
+    // locked page start and, while a block is broken again, at every split.
+    std::int32_t RunLength(std::int32_t start, std::int32_t length) const;
+    // After the engine built the lines of [first, end) of the block.
+    void BlockLaidOut(txeDocument* document, txeTextBlock* block, txeChangedRange* changed, std::int32_t first,
+                      std::int32_t end);
+
+private:
+    struct Pass {
+        txeDocument* document;
+        txeTextBlock* block;
+        txeChangedRange* changed;
+        std::int32_t end;
+    };
+
+    void PaginateBlock(const Pass& pass);
+    // Applies the rules to the page break in the window; true when the page's break moved by a split or a whole
+    // paragraph, to be looked at again.
+    bool BreakPage(const Pass& pass, bool retrying, std::int32_t& lastSplit);
+    // True when it changed the layout; the split position (or 0) goes to `split`.
+    bool SplitAtSentence(const Pass& pass, int lineIndex, std::int32_t& split);
+    // Takes back the split or the whole paragraph moved for the page examined last.
+    void UndoLastChange(const Pass& pass, std::int32_t split);
+    enum class Remember { No, Yes };
+    void ForcePageBreak(const Pass& pass, Remember remember, std::int32_t position);
+    // The line at the position starts a new page and the block's later lines are placed again after it.
+    void RepageFrom(const Pass& pass, std::int32_t position);
+    void ReforcePageBreaks(const Pass& pass);
+    void RebreakLines(const Pass& pass, std::int32_t position);
+    void ForceLockedBreaks(const Pass& pass);
+    void ForceLockedBreakAt(const Pass& pass, std::int32_t boundary);
+    void ReforceLockedBreaks(const Pass& pass, std::int32_t after);
+    // A full rebuild without the splits of the block's last pass, whose own hook paginates again.
+    void RebuildWithoutSplits(const Pass& pass);
+    void LowerChangedStart(const Pass& pass, std::int32_t position) const;
+    bool InBlock(const Pass& pass, std::int32_t position) const;
+
+    OBSPText& mText;
+    // Breaks this pass forced, by a rule or a split, in the order made.
+    std::vector<std::int32_t> mForcedBreaks;
+    // The splits of this pass; lines end there while the block is broken again.
+    std::vector<std::int32_t> mSentenceBreaks;
+    std::vector<std::int32_t> mLockedBreaks;
+    OBBreakWindow mWindow;
+};
+
+// The engine's run-length and block-laid-out entries of a screenplay text; for any other owner they do what the
+// engine would.
+std::int32_t OBSPTextRunLengthHook(txeDocument* document, txeLayoutState* state, const std::uint8_t* text,
+                                   txeStyleRecord* style, std::int32_t runStart, std::int32_t length);
+void OBSPTextBlockHook(txeDocument* document, txeTextBlock* block, txeChangedRange* changed, std::int32_t first,
+                       std::int32_t end, std::int16_t mode);
+// Whether the paragraph at the position asks for a new page.
+bool OBSPTextParagraphStartsNewPage(txeDocument* document, std::int32_t position);

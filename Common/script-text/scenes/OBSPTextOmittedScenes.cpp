@@ -1,0 +1,53 @@
+// Omitting a scene from the script and restoring it.
+#include "Common/script-text/OBSPText.h"
+
+#include "Common/elements/OBElementList.h"
+#include "Common/script-text/scenes/OBEmbeddedOmittedScene.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/strings/OBStringResourceMgr.h"
+#include "Core/Common/text-services/OBTextUpdateGuard.h"
+#include "TxeText/Common/OBTxeScrapBase.h"
+
+namespace {
+
+constexpr std::int32_t kOmittedLabel = 242;
+
+} // namespace
+
+void OBSPText::OmitScene(const OBGenericRange<int>& scene)
+{
+    const OBTextUpdateGuard update(*this, 1);
+    OBEmbeddedOmittedScene omitted;
+    // Copied as for the clipboard, so that its paragraphs keep the styles of their elements.
+    const std::unique_ptr<OBTxeScrapBase> copy = NewScrap(OwnScrapKind());
+    FillScrap(*copy, OBRangeSpec(scene));
+    omitted.SetText(*copy->Text());
+    const OBGenericRange<int> heading = ParagraphWithoutReturn(scene.mStart);
+    // The heading's paragraph mark now ends the label's paragraph.
+    const std::int32_t restEnd = scene.mEnd < TextLength() ? scene.mEnd - 1 : scene.mEnd;
+    if (restEnd > heading.mEnd)
+        DeleteText(OBRangeSpec(heading.mEnd, restEnd));
+    const std::string label = OBGetResString({"Ombrel", kOmittedLabel});
+    InsertText(label, OBRangeSpec(heading), false, true);
+    InsertEmbeddedRef(omitted, heading.mStart + static_cast<std::int32_t>(label.size()), true);
+    SetSelectionRange(OBRangeSpec(heading.mStart), 0);
+}
+
+void OBSPText::RestoreOmittedScene(std::int32_t offset)
+{
+    const OBTextUpdateGuard update(*this, 1);
+    const OBEmbeddedOmittedScene omitted(EmbeddedRefAt(offset).Item());
+    const OBGenericRange<int> label = ParagraphWithoutReturn(offset);
+    // The scene's text brings its own last paragraph mark, except at the end of the script.
+    DeleteText(OBRangeSpec(label.mStart, label.mEnd < TextLength() ? label.mEnd + 1 : label.mEnd));
+    OBTxeText& scene = *omitted.Text();
+    PasteText(scene, OBRangeSpec(label.mStart));
+    // The pasted paragraphs take the elements their styles name.
+    for (std::int32_t offset = 0; offset < scene.TextLength();) {
+        const OBGenericRange<int> paragraph = scene.ParagraphRangeAt(offset);
+        if (const OBElement* element = Elements().FindByStyleSheetID(scene.StyleSheetIDAt(OBRangeSpec(paragraph))))
+            SetElement(*element, OBRangeSpec(label.mStart + paragraph.mStart), true);
+        offset = paragraph.mEnd;
+    }
+    SetSelectionRange(OBRangeSpec(label.mStart), 0);
+}

@@ -1,0 +1,111 @@
+#include "Common/script-text/scenes/OBSceneRangeSpec.h"
+
+#include "Common/elements/OBElement.h"
+#include "Common/script-text/OBSPText.h"
+#include "Core/Common/text-services/OBParagraphIterator.h"
+#include "Core/Common/strings/OBStringUtil.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+bool IsHeading(OBSPText& text, std::int32_t offset)
+{
+    return text.ElementTypeAt(OBRangeSpec(offset)) == OBElement::kSceneHeading;
+}
+
+bool IsEndOfSceneMarker(const OBElement* element)
+{
+    static constexpr std::array<std::string_view, 3> kMarkers{"End of Scene", "End of Act", "End of cold Opening"};
+    if (OBElement::GetTypeCode(element) != OBElement::kUserDefined)
+        return false;
+    for (std::string_view marker : kMarkers) {
+        if (OBStringUtil::EqualNoCase(element->GetName(), marker))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+OBSceneRangeSpec::OBSceneRangeSpec() = default;
+
+OBSceneRangeSpec::OBSceneRangeSpec(const OBTextPosition& position, SceneEnd end) : mPosition(position), mEnd(end) {}
+
+OBGenericRange<int> OBSceneRangeSpec::GetRange(OBRangeSpecAccessor& accessor) const
+{
+    auto* text = dynamic_cast<OBSPText*>(&accessor);
+    OB_ASSERT(text != nullptr, "Common/OBSPRangeSpec");
+    const std::int32_t offset = accessor.GetOffset(mPosition);
+    OBGenericRange<int> scene{SceneStart(*text, offset), SceneEndAfter(*text, offset)};
+    if (mEnd == SceneEnd::StopAtMarker) {
+        scene.mEnd = MarkerStart(*text, scene);
+        scene.mEnd = TrimmedEnd(*text, scene);
+    }
+    return scene;
+}
+
+std::int32_t OBSceneRangeSpec::SceneStart(OBSPText& text, std::int32_t offset)
+{
+    for (;;) {
+        const std::int32_t start = text.GetParagraphRange(offset).mStart;
+        if (start <= 0 || IsHeading(text, start))
+            return start;
+        offset = start - 1;
+    }
+}
+
+std::int32_t OBSceneRangeSpec::SceneEndAfter(OBSPText& text, std::int32_t offset)
+{
+    const std::int32_t documentEnd = text.GetDocumentRange().mEnd;
+    const OBGenericRange<int> first = text.GetParagraphRange(offset);
+    if (IsHeading(text, first.mStart)) {
+        if (first.mEnd >= documentEnd)
+            return first.mEnd;
+        offset = first.mEnd;
+    }
+    for (;;) {
+        const OBGenericRange<int> paragraph = text.GetParagraphRange(offset);
+        if (IsHeading(text, paragraph.mStart))
+            return paragraph.mStart;
+        // An empty last paragraph ends where it starts.
+        if (paragraph.mEnd >= documentEnd || paragraph.mEnd <= offset)
+            return paragraph.mEnd;
+        offset = paragraph.mEnd;
+    }
+}
+
+std::int32_t OBSceneRangeSpec::MarkerStart(OBSPText& text, const OBGenericRange<int>& scene)
+{
+    const OBParagraphIterator end(&text);
+    for (OBParagraphIterator paragraph(&text, OBTextPosition(scene.mStart)); !(paragraph == end) &&
+                                                                             (*paragraph).mStart < scene.mEnd;
+         ++paragraph) {
+        if (IsEndOfSceneMarker(text.FindElementAt(OBRangeSpec((*paragraph).mStart))))
+            return (*paragraph).mStart;
+    }
+    return scene.mEnd;
+}
+
+std::int32_t OBSceneRangeSpec::TrimmedEnd(OBSPText& text, const OBGenericRange<int>& scene)
+{
+    if (scene.mStart >= scene.mEnd)
+        return scene.mEnd;
+    std::string characters = text.GetText(OBRangeSpec(scene), false, true);
+    const std::size_t length = characters.size();
+    OBStringUtil::TrimRight(characters, "\t\r ");
+    return scene.mEnd - static_cast<std::int32_t>(length - characters.size());
+}
+
+std::unique_ptr<OBRangeSpec> OBSceneRangeSpec::NewInstance() const
+{
+    return std::make_unique<OBSceneRangeSpec>();
+}
+
+void OBSceneRangeSpec::CopyTo(OBRangeSpec& target) const
+{
+    OBSceneRangeSpec& scene = SameClass<OBSceneRangeSpec>(target);
+    scene.mPosition = mPosition;
+    scene.mEnd = mEnd;
+}

@@ -1,0 +1,293 @@
+// The script's scene list, its scene edits and its part in undo and notifications.
+#include "Common/script-text/OBScript.h"
+
+#include "Common/script-text/OBSPParagraphRun.h"
+#include "Common/script-text/scenes/OBSceneCopyScrap.h"
+#include "Common/script-text/scenes/OBSceneRangeSpec.h"
+#include "Common/script-text/OBScriptCmdHandler.h"
+#include "Common/script-text/pagination/OBScriptMeasurements.h"
+#include "Core/Common/text-services/OBTextPosition.h"
+#include "Core/Common/text-services/OBTextUpdateGuard.h"
+#include "TxeText/Common/OBTxeNotifications.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+
+namespace {
+
+constexpr char kSource[] = "Common/OBScriptScenes";
+
+// The scene panes' actions: scene title, summary and colour.
+constexpr std::int32_t kFirstSceneAction = 1013;
+constexpr std::int32_t kLastSceneAction = 1015;
+
+} // namespace
+
+void OBScript::StartObserving()
+{
+    OBNotificationCenter& center = OBNotificationCenter::Instance();
+    const OBTextInterface* text = mText.get();
+    center.AddObserver(this, kTextChanged, text);
+    center.AddObserver(this, kSceneNumbersChanged, text);
+    center.AddObserver(this, kCharacterContinuedChanged, text);
+    center.AddObserver(this, kBuildSceneListAtIdle, this);
+}
+
+void OBScript::Notify(const OBNotification& notification)
+{
+    const std::string name = notification.GetName();
+    const OBTextInterface* text = mText.get();
+    if (notification.GetSender() == text &&
+        (name == kTextChanged || name == kSceneNumbersChanged || name == kCharacterContinuedChanged)) {
+        // A burst of typing rebuilds once, when the writer pauses.
+        mSceneListOutOfDate = true;
+        OBNotificationCenter::Instance().PostDeferred(kBuildSceneListAtIdle, this);
+    } else if (notification.GetSender() == this && name == kBuildSceneListAtIdle) {
+        RebuildSceneList();
+    }
+}
+
+std::unique_ptr<OBUndoObject> OBScript::MakeUndoGroup(std::int32_t action)
+{
+    if (action >= kFirstSceneAction && action <= kLastSceneAction)
+        return std::make_unique<OBNullUndoObject>();
+    return mText->MakeUndoGroup(action);
+}
+
+void OBScript::SceneListChanged()
+{
+    mSceneListOutOfDate = true;
+    UpdateSceneListNow();
+}
+
+void OBScript::UpdateSceneListNow()
+{
+    RebuildSceneList();
+    OBNotificationCenter::Instance().CancelDeferred(kBuildSceneListAtIdle, this);
+}
+
+void OBScript::RebuildSceneList()
+{
+    if (!mSceneListOutOfDate)
+        return;
+    SceneList scenes;
+    std::vector<OBGenericRange<int>> ranges;
+    CollectScenes(scenes, &ranges, OBDocumentRangeSpec());
+    mScenes.swap(scenes);
+    mSceneRanges.swap(ranges);
+    // Before the post, so that an observer's edit marks the new list out of date again.
+    mSceneListOutOfDate = false;
+    OBNotificationCenter::Instance().Post(kScriptChanged, this);
+}
+
+void OBScript::CollectScenes(SceneList& scenes, const OBRangeSpec& spec)
+{
+    CollectScenes(scenes, nullptr, spec);
+}
+
+void OBScript::CollectScenes(SceneList& scenes, std::vector<OBGenericRange<int>>* ranges, const OBRangeSpec& spec)
+{
+    const auto add = [&](const OBGenericRange<int>& scene) {
+        scenes.emplace_back(mText.get(), scene.mStart);
+        if (ranges != nullptr)
+            ranges->push_back(scene);
+    };
+    const OBGenericRange<int> range = mText->GetRange(spec);
+    const std::int32_t documentEnd = mText->GetRange(OBDocumentRangeSpec()).mEnd;
+    const std::int32_t limit = std::min(range.mEnd, documentEnd);
+    const std::int32_t first = std::min(range.mStart, documentEnd);
+    scenes.clear();
+    if (ranges != nullptr)
+        ranges->clear();
+    for (std::int32_t position = first;;) {
+        const OBGenericRange<int> scene =
+            mText->GetRange(OBSceneRangeSpec(OBTextPosition(position), OBSceneRangeSpec::SceneEnd::Whole));
+        if (GetElementTypeOfParagraph(OBTextPosition(scene.mStart)) == OBElement::kSceneHeading)
+            add(scene);
+        if (scene.mEnd < first || scene.mEnd >= limit || scene.mEnd <= position)
+            break;
+        position = scene.mEnd;
+    }
+    // An empty heading after the text's last mark is a scene, though its range is empty.
+    if (first < limit && limit == documentEnd && mText->CharAt(limit - 1) == '\r' &&
+        GetElementTypeOfParagraph(OBTextPosition(documentEnd)) == OBElement::kSceneHeading)
+        add({limit, limit});
+}
+
+OBParagraphRef OBScript::GetScene(std::int32_t index) const
+{
+    if (index < 0 || index >= GetSceneCount())
+        return {};
+    return mScenes[static_cast<std::size_t>(index)];
+}
+
+std::int32_t OBScript::GetSceneStart(std::int32_t index) const
+{
+    if (index < 0 || index >= GetSceneCount())
+        return -1;
+    return GetScene(index).Range().mStart;
+}
+
+std::int32_t OBScript::FindScene(const OBParagraphRef& scene) const
+{
+    return static_cast<std::int32_t>(std::find(mScenes.begin(), mScenes.end(), scene) - mScenes.begin());
+}
+
+std::int32_t OBScript::SceneIndexOfParagraph(std::int32_t offset)
+{
+    const std::int32_t count = GetSceneCount();
+    if (count > 0 && offset == mText->GetRange(OBDocumentRangeSpec()).mEnd)
+        return count - 1;
+    if (offset == 0 && mText->TextLength() == 0)
+        return count - 1;
+    const std::int32_t found = FindSceneContaining(0, count, offset);
+    if (found < count)
+        return found;
+    for (std::int32_t index = 0; index < count; ++index) {
+        const OBGenericRange<int> scene = SceneRange(index);
+        if (scene.mStart <= offset && offset < scene.mEnd)
+            return index;
+    }
+    return count;
+}
+
+std::int32_t OBScript::FindSceneContaining(std::int32_t first, std::int32_t last, std::int32_t offset)
+{
+    const std::int32_t middle = first + (last - first) / 2;
+    if (middle == last)
+        return last;
+    const OBGenericRange<int> scene = SceneRange(middle);
+    if (scene.mStart <= offset && offset < scene.mEnd)
+        return middle;
+    if (middle == first)
+        return last;
+    if (scene.mEnd <= offset)
+        return FindSceneContaining(middle, last, offset);
+    const std::int32_t found = FindSceneContaining(first, middle, offset);
+    return found != middle ? found : last;
+}
+
+// Resolving a scene's range walks its paragraphs; the list's own are kept for lookups by offset.
+OBGenericRange<int> OBScript::SceneRange(std::int32_t index)
+{
+    if (mSceneListOutOfDate)
+        return GetScene(index).Range();
+    return mSceneRanges[static_cast<std::size_t>(index)];
+}
+
+std::int32_t OBScript::SceneIndexAtSelection()
+{
+    return SceneIndexOfParagraph(mText->GetRange(OBSelectionRangeSpec()).mStart);
+}
+
+void OBScript::SetElementTypeOfRange(std::int32_t type, const OBRangeSpec& spec, bool skipParentheses)
+{
+    if (const OBElement* element = mElements.FindByType(type))
+        SetElementOfRange(*element, spec, skipParentheses);
+}
+
+void OBScript::AddSceneAtEnd()
+{
+    const std::int32_t count = GetSceneCount();
+    const std::int32_t at = count > 0 ? GetScene(count - 1).Range().mEnd : mText->GetRange(OBDocumentRangeSpec()).mEnd;
+    mText->InsertText("\r", OBRangeSpec(at), true, false);
+    mText->SetSelection(OBRangeSpec(at + 1), 0);
+    SetElementTypeOfRange(OBElement::kSceneHeading, OBSelectionRangeSpec(), false);
+    SceneListChanged();
+}
+
+void OBScript::InsertSceneBefore(std::int32_t index)
+{
+    CheckSceneIndex(index);
+    const OBParagraphRef scene = GetScene(index);
+    const OBGenericRange<int> range = scene.Range();
+    // An empty heading ending the text is pushed on by the new mark, and its run with it.
+    if (range.mEnd <= range.mStart) {
+        if (OBSPParagraphRun* run = scene.FindRun())
+            run->SetRange({run->GetRange().mStart + 1, run->GetRange().mEnd + 1});
+    }
+    mText->InsertText("\r", OBRangeSpec(range.mStart), true, false);
+    SetElementTypeOfRange(OBElement::kSceneHeading, OBRangeSpec(range.mStart), false);
+    SceneListChanged();
+}
+
+void OBScript::DeleteScene(std::int32_t index)
+{
+    CheckSceneIndex(index);
+    {
+        OBTextUpdateGuard guard(*mText, 0);
+        const OBGenericRange<int> range = GetScene(index).Range();
+        mDeletionMgr.RemoveRunsInRange(-1, range);
+        if (index == GetSceneCount() - 1)
+            DeleteLastScene(index, range);
+        else
+            mText->DeleteText(OBRangeSpec(range));
+    }
+    SceneListChanged();
+}
+
+// The mark ending the text before the scene goes too, so that the text does not end in an empty paragraph; the
+// scene before keeps its properties.
+void OBScript::DeleteLastScene(std::int32_t index, OBGenericRange<int> range)
+{
+    std::optional<OBSPParagraphRun> previous;
+    if (index > 0) {
+        if (const OBSPParagraphRun* run = GetScene(index - 1).FindRun())
+            previous = *run;
+    }
+    if (range.mStart > 0)
+        --range.mStart;
+    mText->DeleteText(OBRangeSpec(range));
+    if (previous)
+        GetScene(index - 1).SetRunInfo(*previous);
+}
+
+void OBScript::DeleteScenes(const SceneList& scenes)
+{
+    std::set<std::int32_t> indices;
+    for (const OBParagraphRef& scene : scenes)
+        indices.insert(FindScene(scene));
+    // Scenes no longer in the list are gone already.
+    indices.erase(GetSceneCount());
+    for (auto index = indices.rbegin(); index != indices.rend(); ++index)
+        DeleteScene(*index);
+}
+
+void OBScript::CheckSceneIndex(std::int32_t index) const
+{
+    OB_ASSERT(index >= 0 && index < GetSceneCount(), kSource);
+}
+
+float OBScript::TextAreaHeightRatio(const OBGenericRange<int>& range, OBSPText& text)
+{
+    return static_cast<float>(TextHeightOfRange(range, text)) / static_cast<float>(PageTextHeight(text));
+}
+
+void OBScript::InsertScenes(OBSceneCopyScrap& scrap, std::int32_t index)
+{
+    // Typing since the last rebuild would put the scenes inside a paragraph.
+    UpdateSceneListNow();
+    scrap.InsertInto(*this, index);
+    SceneListChanged();
+}
+
+void OBScript::CopyScenes(const SceneList& scenes)
+{
+    OBScriptCmdHandler(*this).CopyScenes(scenes);
+}
+
+void OBScript::CutScenes(const SceneList& scenes)
+{
+    OBScriptCmdHandler(*this).CutScenes(scenes);
+}
+
+void OBScript::ClearScenes(const SceneList& scenes)
+{
+    OBScriptCmdHandler(*this).ClearScenes(scenes);
+}
+
+void OBScript::PasteScenes(std::int32_t index)
+{
+    OBScriptCmdHandler(*this).PasteScenes(index);
+}

@@ -1,0 +1,71 @@
+#include "Common/script-window/OBSPWindow.h"
+
+#include "Common/script-pane/OBChangeDisplayModeCommand.h"
+#include "Common/script-document/OBSPDocument.h"
+#include "Common/script-text/OBSPText.h"
+#include "Common/script-text/OBScript.h"
+#include "Common/split-view/OBSplitView.h"
+#include "Common/split-view/OBView.h"
+
+OBSPWindow::~OBSPWindow()
+{
+    OBNotificationCenter::Instance().RemoveObserver(this, "");
+}
+
+OBScript& OBSPWindow::GetScript()
+{
+    return GetSPDocument()->GetScript();
+}
+
+void OBSPWindow::StartObserving()
+{
+    OBNotificationCenter& center = OBNotificationCenter::Instance();
+    center.AddObserver(this, kScriptChanged, &GetScript());
+    center.AddObserver(this, kSplitViewChanged, nullptr);
+    center.AddObserver(this, kChangeDisplayMode, nullptr);
+}
+
+void OBSPWindow::ShowScriptPanel()
+{
+    const OBSPText& text = *GetSPDocument()->GetSPText();
+    int mode = kSpeedMode;
+    if (text.IsPageLayoutOn())
+        mode = text.IsPageView() ? kPageMode : kNormalMode;
+    mSplitView->SetPanel(OBPanel::kFirst, OBView::kScriptPanel, mode);
+}
+
+void OBSPWindow::Notify(const OBNotification& notification)
+{
+    const std::string name = notification.GetName();
+    if (name == kScriptChanged)
+        RefreshInactivePanel();
+    else if (name == kSplitViewChanged && notification.GetSender() == static_cast<const OBSubject*>(mSplitView))
+        MarkDocumentModified();
+    else if (name == kChangeDisplayMode && IsOwnPane(notification.GetSender()))
+        MarkDocumentModified();
+}
+
+void OBSPWindow::RefreshInactivePanel()
+{
+    OBView* inactive = mSplitView->GetInactivePanel();
+    if (!inactive)
+        return;
+    const auto isScript = [](OBView* panel) { return panel && panel->GetPanelType() == OBView::kScriptPanel; };
+    if (isScript(mSplitView->GetFirstPanel()) && isScript(mSplitView->GetSecondPanel()))
+        return;
+    inactive->Refresh();
+}
+
+bool OBSPWindow::IsOwnPane(const void* sender) const
+{
+    for (OBView* panel : {mSplitView->GetFirstPanel(), mSplitView->GetSecondPanel()})
+        if (panel && sender == static_cast<const void*>(panel->GetDisplayPane()))
+            return true;
+    return false;
+}
+
+void OBSPWindow::MarkDocumentModified()
+{
+    if (OBSPDocument* document = GetSPDocument())
+        document->SetModified(true);
+}

@@ -1,7 +1,0 @@
-#include "Core/Common/OBApplicationLauncher.h"
-
-OBApplicationLauncher& OBApplicationLauncher::Get()
-{
-    OB_ASSERT(Instance() != nullptr, "Core/Common/OBApplicationLauncher");
-    return *Instance();
-}

@@ -1,8 +1,0 @@
-#include "Core/Common/OBCommonDialogFactory.h"
-
-OBCommonDialogFactory& OBCommonDialogFactory::Get()
-{
-    OBCommonDialogFactory* factory = Instance();
-    OB_ASSERT(factory != nullptr, "Core/Common/OBCommonDialogFactory.cpp");
-    return *factory;
-}

@@ -1,6 +1,0 @@
-#include "Core/Common/OBDialogType.h"
-
-const OBDialogType OBDialogTypeNote(new OBDialogTypeImp(1));
-const OBDialogType OBDialogTypeCaution(new OBDialogTypeImp(2));
-const OBDialogType OBDialogTypeStop(new OBDialogTypeImp(0));
-const OBDialogType OBDialogTypeInfo(new OBDialogTypeImp(1));

@@ -1,8 +1,0 @@
-#include "Core/Common/OBDirectorySpec.h"
-
-bool OBDirectorySpec::Equals(const OBDirectorySpec& other) const
-{
-    if (!mImp || !other.mImp)
-        return !mImp && !other.mImp;
-    return mImp->Equals(*other.mImp);
-}

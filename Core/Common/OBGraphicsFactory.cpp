@@ -1,8 +1,0 @@
-#include "Core/Common/OBGraphicsFactory.h"
-
-OBGraphicsFactory& OBGraphicsFactory::Get()
-{
-    OBGraphicsFactory* factory = Instance();
-    OB_ASSERT(factory != nullptr, "Core/Common/OBGraphicsFactory");
-    return *factory;
-}

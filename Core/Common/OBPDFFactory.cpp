@@ -1,8 +1,0 @@
-#include "Core/Common/OBPDFFactory.h"
-
-OBPDFFactory& OBPDFFactory::Get()
-{
-    OBPDFFactory* factory = Instance();
-    OB_ASSERT(factory != nullptr, "Core/Common/OBPDFFactory.cpp");
-    return *factory;
-}

@@ -1,8 +1,0 @@
-#include "Core/Common/OBPrintContext.h"
-
-OBGraphics OBPrintContext::GetGraphics()
-{
-    OBGraphics graphics = mImp->GetGraphics();
-    graphics.SetOrigin(GetPaperOrigin());
-    return graphics;
-}

@@ -1,3 +1,0 @@
-#include "Core/Common/OBTextEvent.h"
-
-OBTextEvent::OBTextEvent(std::uint32_t value) : OBEvent(false, false, false, OBClock::Current()), mValue(value) {}

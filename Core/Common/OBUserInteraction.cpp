@@ -1,8 +1,0 @@
-#include "Core/Common/OBUserInteraction.h"
-
-OBUserInteraction& OBUserInteraction::Get()
-{
-    OBUserInteraction* service = Instance();
-    OB_ASSERT(service != nullptr, "Core/Common/OBUserInteraction");
-    return *service;
-}

@@ -1,0 +1,20 @@
+#include "Core/Common/base/OBOmbrelCommandFactory.h"
+
+#include "Core/Common/base/OBCommandNumbers.h"
+
+namespace {
+
+// Commands that reach the application only when nothing in front of it handles them, and that it
+// then swallows with their items disabled.
+constexpr std::int32_t kSwallowedCommands[] = {kCmdFind, kCmdGoTo};
+
+} // namespace
+
+OBCommand OBOmbrelCommandFactory::MakeCommand(std::int32_t command)
+{
+    for (const std::int32_t swallowed : kSwallowedCommands) {
+        if (command == swallowed)
+            return OBCommand(std::make_shared<OBDisabledCommand>());
+    }
+    return OBCommand();
+}

@@ -1,0 +1,39 @@
+// Writes a file so that its target is either left as it was or replaced whole: the bytes go to
+// a private file in the target's folder, reach the disk, and only then take the target's name.
+#pragma once
+
+#include "Core/Common/files/OBFileReplace.h"
+
+#include <cstdint>
+#include <string>
+
+class OBAtomicFileWriter {
+public:
+    // A symbolic link at targetPath stays a link: the file it leads to is the one replaced. The
+    // new file starts with the permissions of the file it replaces, or those the user's mask
+    // allows. Throws OBFileException with errno when the temporary file cannot be made.
+    explicit OBAtomicFileWriter(std::string targetPath);
+    OBAtomicFileWriter(const OBAtomicFileWriter&) = delete;
+    OBAtomicFileWriter& operator=(const OBAtomicFileWriter&) = delete;
+    // Without Commit the temporary file is removed and the target stays untouched.
+    ~OBAtomicFileWriter();
+
+    // These throw OBFileException with errno (OBDiskFullException when the disk is full).
+    void Write(const void* bytes, std::size_t count);
+    void SetPermissions(std::uint32_t mode);
+    // Where the bytes go until Commit, for writers that open the file by its path themselves.
+    const std::string& GetTemporaryPath() const { return mTemporaryPath; }
+    // kNever fails with EEXIST when the target exists.
+    void Commit(OBFileReplace replace);
+
+private:
+    void OpenTemporaryFile();
+    void GiveTemporaryFileAName();
+    void Close();
+
+    std::string mGivenPath;
+    std::string mTargetPath; // where the given path's links lead
+    std::string mTemporaryPath;
+    std::string mTemporaryName; // empty while the file has no name in the folder
+    int mDescriptor = -1;
+};

@@ -1,0 +1,210 @@
+#include "Core/Common/prefs/OBPreferenceFile.h"
+
+#include "Core/Common/files/OBAtomicFileWriter.h"
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/strings/OBMacRoman.h"
+#include "Core/Common/files/OBPosixPath.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// A line of the file does not follow the format.
+struct Malformed {};
+
+std::string Escape(const std::string& roman)
+{
+    std::string escaped;
+    for (const char c : OBMacRoman::ToUTF8(roman)) {
+        switch (c) {
+        case '\\': escaped += "\\\\"; break;
+        case '\t': escaped += "\\t"; break;
+        case '\n': escaped += "\\n"; break;
+        case '\r': escaped += "\\r"; break;
+        default: escaped += c; break;
+        }
+    }
+    return escaped;
+}
+
+std::string Unescape(const std::string& field)
+{
+    std::string utf8;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != '\\') {
+            utf8 += field[i];
+            continue;
+        }
+        if (++i == field.size())
+            throw Malformed();
+        switch (field[i]) {
+        case '\\': utf8 += '\\'; break;
+        case 't': utf8 += '\t'; break;
+        case 'n': utf8 += '\n'; break;
+        case 'r': utf8 += '\r'; break;
+        default: throw Malformed();
+        }
+    }
+    return OBMacRoman::FromUTF8(utf8).text;
+}
+
+std::string Hex(const OBPreferenceFile::Data& data)
+{
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (const std::uint8_t byte : data) {
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 0xF];
+    }
+    return text;
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    throw Malformed();
+}
+
+OBPreferenceFile::Data Unhex(const std::string& text)
+{
+    if (text.size() % 2 != 0)
+        throw Malformed();
+    OBPreferenceFile::Data data;
+    for (std::size_t i = 0; i < text.size(); i += 2)
+        data.push_back(static_cast<std::uint8_t>(HexDigit(text[i]) << 4 | HexDigit(text[i + 1])));
+    return data;
+}
+
+std::vector<std::string> SplitFields(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+        fields.push_back(line.substr(start, tab - start));
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+OBPreferenceFile::Value ParseValue(const std::vector<std::string>& fields)
+{
+    const std::string& type = fields[1];
+    const std::size_t count = fields.size() - 2;
+    if (type == "bool" && count == 1 && (fields[2] == "true" || fields[2] == "false"))
+        return fields[2] == "true";
+    if (type == "string" && count == 1)
+        return Unescape(fields[2]);
+    if (type == "data" && count == 1)
+        return Unhex(fields[2]);
+    if (type == "dict" && count % 2 == 0) {
+        OBPreferenceFile::Dictionary dictionary;
+        for (std::size_t i = 2; i < fields.size(); i += 2)
+            dictionary[Unescape(fields[i])] = Unescape(fields[i + 1]);
+        return dictionary;
+    }
+    throw Malformed();
+}
+
+std::string FormatValue(const OBPreferenceFile::Value& value)
+{
+    struct Formatter {
+        std::string operator()(bool flag) const { return std::string("bool\t") + (flag ? "true" : "false"); }
+        std::string operator()(const std::string& text) const { return "string\t" + Escape(text); }
+        std::string operator()(const OBPreferenceFile::Data& data) const { return "data\t" + Hex(data); }
+        std::string operator()(const OBPreferenceFile::Dictionary& dictionary) const
+        {
+            std::string line = "dict";
+            for (const auto& [key, text] : dictionary)
+                line += "\t" + Escape(key) + "\t" + Escape(text);
+            return line;
+        }
+    };
+    return std::visit(Formatter(), value);
+}
+
+} // namespace
+
+OBPreferenceFile::OBPreferenceFile(std::string path) : mPath(std::move(path))
+{
+    Load();
+}
+
+void OBPreferenceFile::Load()
+{
+    if (!OBPosixPath::Exists(mPath))
+        return;
+    std::ifstream in(mPath, std::ios::binary);
+    try {
+        if (!in)
+            throw Malformed();
+        std::string line;
+        for (bool first = true; std::getline(in, line); first = false) {
+            if ((first && line.starts_with("#")) || line.empty())
+                continue;
+            const std::vector<std::string> fields = SplitFields(line);
+            if (fields.size() < 3)
+                throw Malformed();
+            mValues[Unescape(fields[0])] = ParseValue(fields);
+        }
+        if (in.bad())
+            throw Malformed();
+    } catch (const Malformed&) {
+        mValues.clear();
+        const std::string keptPath = mPath + ".unreadable";
+        if (std::rename(mPath.c_str(), keptPath.c_str()) == 0)
+            mSetAsidePath = keptPath;
+        else
+            mReadOnly = true;
+    }
+}
+
+const OBPreferenceFile::Value* OBPreferenceFile::Find(const std::string& key) const
+{
+    const auto found = mValues.find(key);
+    return found == mValues.end() ? nullptr : &found->second;
+}
+
+void OBPreferenceFile::Set(const std::string& key, Value value)
+{
+    std::map<std::string, Value> values = mValues;
+    values[key] = std::move(value);
+    Save(values);
+    mValues = std::move(values);
+}
+
+void OBPreferenceFile::Remove(const std::string& key)
+{
+    if (mValues.count(key) == 0)
+        return;
+    std::map<std::string, Value> values = mValues;
+    values.erase(key);
+    Save(values);
+    mValues = std::move(values);
+}
+
+void OBPreferenceFile::Save(const std::map<std::string, Value>& values) const
+{
+    if (mReadOnly)
+        throw OBFileException("The settings file " + mPath + " cannot be read, so it is not replaced.");
+    std::ostringstream text;
+    text << "# Settings; one value a line: key, type and fields, separated by tabs.\n";
+    for (const auto& [key, value] : values)
+        text << Escape(key) << '\t' << FormatValue(value) << '\n';
+    OBPosixPath::MakeFolders(OBPosixPath::ParentPath(mPath));
+    OBAtomicFileWriter writer(mPath);
+    const std::string bytes = text.str();
+    writer.Write(bytes.data(), bytes.size());
+    writer.Commit(OBFileReplace::kExisting);
+}
+
+std::optional<std::string> OBPreferenceFile::TakeSetAsideNotice()
+{
+    if (mSetAsideTold || !mSetAsidePath)
+        return std::nullopt;
+    mSetAsideTold = true;
+    return mSetAsidePath;
+}

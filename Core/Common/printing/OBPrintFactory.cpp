@@ -1,0 +1,8 @@
+#include "Core/Common/printing/OBPrintFactory.h"
+
+OBPrintFactory& OBPrintFactory::Get()
+{
+    OBPrintFactory* factory = Instance();
+    OB_ASSERT(factory != nullptr, "Core/Common/OBPrintFactory.cpp");
+    return *factory;
+}

@@ -1,0 +1,102 @@
+#include "Core/Common/xml/OBXercesGuardedParser.h"
+
+#include "Core/Common/xml/OBXercesAttributeOrder.h"
+
+#include <xercesc/dom/DOMAttr.hpp>
+#include <xercesc/dom/DOMElement.hpp>
+#include <xercesc/dom/DOMException.hpp>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/XMLAttr.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLResourceIdentifier.hpp>
+#include <xercesc/util/XMLString.hpp>
+#include <xercesc/validators/DTD/DTDEntityDecl.hpp>
+
+XERCES_CPP_NAMESPACE_USE
+
+namespace {
+
+std::u16string ToUTF16Path(const std::string& path)
+{
+    XMLCh* transcoded = XMLString::transcode(path.c_str());
+    std::u16string result(transcoded);
+    XMLString::release(&transcoded);
+    return result;
+}
+
+} // namespace
+
+OBXercesGuardedParser::OBXercesGuardedParser(std::optional<std::string> trustedSchemaPath)
+{
+    if (trustedSchemaPath)
+        mTrustedSchemaPath = ToUTF16Path(*trustedSchemaPath);
+    mSecurityManager.setEntityExpansionLimit(kMaximumEntityExpansions);
+    setSecurityManager(&mSecurityManager);
+    setLoadExternalDTD(false);
+    setXMLEntityResolver(this);
+    // A refused entity must stop the parse, never fall back to the parser's own file reading.
+    setDisableDefaultEntityResolution(!trustedSchemaPath);
+}
+
+bool OBXercesGuardedParser::ParseBytes(std::string_view bytes)
+{
+    mDepth = 0;
+    const MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(),
+                                   "OBXMLStream", false);
+    try {
+        parse(source);
+    } catch (const Refused&) {
+        return false;
+    } catch (const XMLException&) {
+        return false;
+    } catch (const DOMException&) {
+        return false;
+    } catch (const OutOfMemoryException&) {
+        return false;
+    }
+    return getErrorCount() == 0;
+}
+
+InputSource* OBXercesGuardedParser::resolveEntity(XMLResourceIdentifier* resource)
+{
+    const bool isTrustedSchema = mTrustedSchemaPath &&
+                                 resource->getResourceIdentifierType() ==
+                                     XMLResourceIdentifier::SchemaGrammar &&
+                                 resource->getSystemId() != nullptr &&
+                                 *mTrustedSchemaPath == resource->getSystemId();
+    if (!isTrustedSchema)
+        throw Refused{};
+    return nullptr;
+}
+
+void OBXercesGuardedParser::startElement(const XMLElementDecl& elementDecl, unsigned int urlId,
+                                         const XMLCh* elementPrefix,
+                                         const RefVectorOf<XMLAttr>& attributes,
+                                         XMLSize_t attributeCount, bool isEmpty, bool isRoot)
+{
+    if (++mDepth > kMaximumDepth)
+        throw Refused{};
+    XercesDOMParser::startElement(elementDecl, urlId, elementPrefix, attributes, attributeCount,
+                                  isEmpty, isRoot);
+    // The base leaves the new element current, also an empty one it has already ended.
+    auto* element = static_cast<DOMElement*>(getCurrentNode());
+    for (XMLSize_t index = 0; index < attributeCount; ++index)
+        if (DOMAttr* attribute = element->getAttributeNode(attributes.elementAt(index)->getQName()))
+            mAttributeOrder.Keep(*attribute);
+}
+
+void OBXercesGuardedParser::endElement(const XMLElementDecl& elementDecl, unsigned int urlId,
+                                       bool isRoot, const XMLCh* elementPrefix)
+{
+    XercesDOMParser::endElement(elementDecl, urlId, isRoot, elementPrefix);
+    --mDepth;
+}
+
+void OBXercesGuardedParser::entityDecl(const DTDEntityDecl& entityDecl, bool isParameterEntity,
+                                       bool isIgnored)
+{
+    if (entityDecl.getValueLen() > kMaximumEntityLength)
+        throw Refused{};
+    XercesDOMParser::entityDecl(entityDecl, isParameterEntity, isIgnored);
+}

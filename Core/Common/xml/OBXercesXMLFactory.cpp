@@ -1,0 +1,58 @@
+#include "Core/Common/xml/OBXercesXMLFactory.h"
+
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/strings/OBMacRoman.h"
+#include "Core/Common/xml/OBXercesXML.h"
+#include "Core/Common/xml/OBXercesXMLText.h"
+
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLException.hpp>
+
+XERCES_CPP_NAMESPACE_USE
+
+bool OBXercesXMLFactory::sLibraryInitialised = false;
+
+namespace {
+
+[[maybe_unused]] const OBXMLFactory* const sInstalled = new OBXercesXMLFactory;
+
+} // namespace
+
+OBXMLFactory* OBXMLFactory::Instance()
+{
+    OBXMLFactory* factory = OBAbstractSingleton<OBXMLFactory>::Instance();
+    OB_ASSERT(factory != nullptr, "Core/Common/OBXercesXMLFactory");
+    return factory;
+}
+
+OBXercesXMLFactory::~OBXercesXMLFactory()
+{
+    if (sLibraryInitialised) {
+        XMLPlatformUtils::Terminate();
+        sLibraryInitialised = false;
+    }
+}
+
+void OBXercesXMLFactory::InitialiseLibrary()
+{
+    if (sLibraryInitialised)
+        return;
+    try {
+        XMLPlatformUtils::Initialize();
+    } catch (const XMLException&) {
+        throw OBException("The XML parser could not start.", 0);
+    }
+    sLibraryInitialised = true;
+}
+
+std::unique_ptr<OBXML> OBXercesXMLFactory::Create()
+{
+    InitialiseLibrary();
+    return std::make_unique<OBXercesXML>();
+}
+
+std::string OBXercesXMLFactory::MakeXMLSafe(std::string_view text)
+{
+    InitialiseLibrary();
+    return OBMacRoman::FromUTF16(OBXercesXMLText::ToCleanDOM(text)).text;
+}

@@ -1,0 +1,21 @@
+// The XML factory over the parser library; it initialises the library once and terminates it
+// when the factory goes.
+#pragma once
+
+#include "Core/Common/xml/OBXMLFactory.h"
+
+class OBXercesXMLFactory : public OBXMLFactory {
+public:
+    OBXercesXMLFactory() = default;
+    ~OBXercesXMLFactory() override;
+    OBXercesXMLFactory(const OBXercesXMLFactory&) = delete;
+    OBXercesXMLFactory& operator=(const OBXercesXMLFactory&) = delete;
+
+    std::unique_ptr<OBXML> Create() override;
+    std::string MakeXMLSafe(std::string_view text) override;
+
+private:
+    static void InitialiseLibrary();
+
+    static bool sLibraryInitialised;
+};

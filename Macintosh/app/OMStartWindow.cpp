@@ -1,0 +1,24 @@
+#include "Macintosh/app/OMStartWindow.h"
+
+#include "Core/Common/base/OBException.h"
+#include "carbon-wrappers/OMCNibManager.h"
+#include "platform/AppleEvents.h"
+#include "platform/LApplication.h"
+
+OMStartWindow::OMStartWindow(LApplication& application) : LWindow(MakeWindow(), &application), mApplication(application)
+{
+    InstallMenuBar(application.GetMenuBar());
+}
+
+WindowRef OMStartWindow::MakeWindow()
+{
+    const WindowRef window = OMCNibManager::CreateWindowFromNib(CFSTR("Start"), CFSTR("Windows"));
+    if (!window)
+        throw OBException("The start window is missing from the program's installation", -1);
+    return window;
+}
+
+void OMStartWindow::AttemptClose()
+{
+    mApplication.DoQuit(kAEAsk);
+}

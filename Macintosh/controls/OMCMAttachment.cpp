@@ -1,0 +1,120 @@
+#include "Macintosh/controls/OMCMAttachment.h"
+
+#include "Common/elements/OBElement.h"
+#include "Common/script-text/OBSPText.h"
+#include "Core/Common/prefs/OBAppPrefs.h"
+#include "Core/Common/base/OBClock.h"
+#include "Core/Common/base/OBCommandNumbers.h"
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "Core/Common/strings/OBStringResourceMgr.h"
+#include "Core/Macintosh/OMMouseTracker.h"
+#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Macintosh/OMTxeTextPP.h"
+
+#include <chrono>
+#include <utility>
+
+namespace {
+
+constexpr const char* kSourcePath = "Macintosh/OMCMAttachment";
+constexpr std::int32_t kPrepareLine = 30;
+constexpr std::int32_t kHoldLine = 149;
+
+struct MenuEntry {
+    CommandT command;
+    const char* text;
+};
+
+// Command 0 is the separator.
+constexpr MenuEntry kEditingItems[] = {{kCmdUndo, "Undo"},   {kCmdRedo, "Redo"},  {0, ""},
+                                       {kCmdCut, "Cut"},     {kCmdCopy, "Copy"},  {kCmdPaste, "Paste"},
+                                       {15, "Clear"},        {16, "Select All"}};
+
+constexpr CommandT kContinued = 1505;
+constexpr CommandT kOffScreen = 1506;
+constexpr MenuEntry kExtensionsAfterOffScreen[] = {{1507, "o.s."}, {1508, "V.O."}, {1509, "v.o."}};
+
+bool operator!=(Point a, Point b)
+{
+    return a.h != b.h || a.v != b.v;
+}
+
+} // namespace
+
+void OMCMAttachment::ExecuteSelf(MessageT message, void* parameter)
+{
+    auto& click = *static_cast<SMouseDownEvent*>(parameter);
+    const bool contextual = (click.macEvent.modifiers & controlKey) != 0;
+    if (!contextual && OBAppPrefs::Instance().GetPressAndHoldMenus() && IsHeldStill(HostPane(kHoldLine)))
+        click.macEvent.modifiers |= controlKey;
+    LCMAttachment::ExecuteSelf(message, parameter);
+}
+
+OMTxeTextPP& OMCMAttachment::HostPane(std::int32_t line) const
+{
+    auto* pane = dynamic_cast<OMTxeTextPP*>(GetOwnerHost());
+    if (!pane)
+        throw OBAssert(line, kSourcePath);
+    return *pane;
+}
+
+bool OMCMAttachment::IsHeldStill(OMTxeTextPP& pane) const
+{
+    OMMouseTracker& mouse = pane.MouseTracker();
+    const std::uint32_t start = OBClock::Ticks();
+    const Point where = mouse.GetMouse();
+    const auto hold = std::chrono::duration_cast<OBClock::Time>(std::chrono::duration<double>((kHoldTicks + 1) / 60.0));
+    // Each pass waits for the mouse's next event or for the hold to run out, whichever comes first.
+    while (mouse.StillDown()) {
+        if (mouse.GetMouse() != where)
+            return false;
+        if (OBClock::Ticks() - start > kHoldTicks)
+            return true;
+        mouse.AwaitMouseFor(hold);
+    }
+    return false;
+}
+
+void OMCMAttachment::PrepareMenu(MenuRef menu, const SMouseDownEvent& click)
+{
+    OMTxeTextPP& pane = HostPane(kPrepareLine);
+    OBTxeText* text = pane.Text();
+    if (!text)
+        return;
+    if (!pane.IsTarget())
+        LCommander::SwitchTarget(&pane);
+    const std::int32_t offset = text->OffsetAtSurfacePoint({click.whereLocal.h, click.whereLocal.v});
+    const OBGenericRange<int> selection = text->RangeOf(gSelectionRangeSpec);
+    // A click outside the selection moves the caret there first, so the commands act where the user clicked.
+    if (selection.IsEmpty() || offset < selection.mStart || offset >= selection.mEnd) {
+        text->SetSelection(OBRangeSpec(offset), 0);
+        pane.Refresh();
+    }
+    BuildItems(menu, *text, offset);
+}
+
+void OMCMAttachment::BuildItems(MenuRef menu, OBTxeText& text, std::int32_t offset) const
+{
+    for (const MenuEntry& item : kEditingItems)
+        AddCommand(menu, item.text, item.command);
+    auto* script = dynamic_cast<OBSPText*>(&text);
+    const std::int32_t element = script ? script->ElementTypeAt(gSelectionRangeSpec) : OBElement::kInvalidType;
+    if (element == OBElement::kCharacter) {
+        AddCommand(menu, "", 0);
+        AddCommand(menu, "cont'd", kContinued);
+        AddCommand(menu, OBGetResString({"Ombrel", 75}), kOffScreen);
+        for (const MenuEntry& item : kExtensionsAfterOffScreen)
+            AddCommand(menu, item.text, item.command);
+    } else if (element != OBElement::kCastList) {
+        AddSpellingItems(menu, text, offset);
+    }
+}
+
+void OMCMAttachment::AddSpellingItems(MenuRef menu, OBTxeText& text, std::int32_t offset) const
+{
+    if (!mSpellingSource)
+        return;
+    for (const OMSpellingMenuEntry& entry : mSpellingSource(text, offset))
+        AddItem(menu, entry.text, entry.command, entry.enabled);
+}

@@ -1,0 +1,324 @@
+// The script window's commands: where each goes, and when its menu item is enabled.
+#include "Macintosh/documents/OMSPDocument.h"
+
+#include "Common/script-text/typing/OBChangeCurrentElementCommand.h"
+#include "Core/Common/documents/OBCollabFactory.h"
+#include "Common/script-document/OBSPDocument.h"
+#include "Common/script-text/OBSPText.h"
+#include "Common/script-text/OBScript.h"
+#include "Common/script-text/dual-dialogue/OBToggleDualDialogueCommand.h"
+#include "Core/Common/base/OBApplicationLauncher.h"
+#include "Core/Common/questions/OBDialogFactory.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "Core/Common/strings/OBStringResourceMgr.h"
+#include "Core/Macintosh/OMCommandUIObject.h"
+#include "Core/Macintosh/OMWindow.h"
+#include "Macintosh/script-window/OMElementMenu.h"
+#include "Macintosh/sheets-dialogs/OMRelockPageDialog.h"
+#include "Macintosh/sheets-dialogs/OMScriptCompareController.h"
+#include "platform/Menus.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+using Entry = OMSPDocumentDialogs::Entry;
+
+constexpr std::array<std::pair<CommandT, Entry>, 25> kDialogCommands{{
+    {1003, Entry::Email},           {1005, Entry::PrintPreview},     {1201, Entry::ParagraphNumbers},
+    {1204, Entry::Elements},        {1205, Entry::PageLayout},       {1206, Entry::MoreContinued},
+    {1301, Entry::HeaderFooter},    {1304, Entry::SmartType},        {1306, Entry::Macros},
+    {1412, Entry::Reformat},        {1414, Entry::FormatAssistant},  {1421, Entry::SpeechControl},
+    {1423, Entry::SpeechCasting},   {2204, Entry::Revisions},        {2301, Entry::Bookmarks},
+    {2403, Entry::ScriptNotes},     {2600, Entry::Report},           {2601, Entry::Report},
+    {2602, Entry::Report},          {2603, Entry::Report},           {2604, Entry::Report},
+    {2605, Entry::Report},          {2607, Entry::Report},           {2608, Entry::AvidExport},
+    {2609, Entry::ScriptNotesExport},
+}};
+
+constexpr CommandT kCmdEmail = 1003;
+constexpr CommandT kCmdTitlePage = 1302;
+constexpr CommandT kCmdScriptNotesSheet = 2403;
+constexpr CommandT kCmdApplyElement = 1500;
+constexpr CommandT kCmdLaunch = 1655;
+constexpr CommandT kCmdCharacterReport = 2603;
+constexpr CommandT kCmdToggleDualDialogue = 5009;
+constexpr CommandT kCmdFillElementsMenu = 5020;
+// The script comparison answers to both numbers.
+constexpr CommandT kCmdCompare = 1415;
+constexpr CommandT kCmdCompareScripts = 10002;
+constexpr UInt16 kVirtualKeyOption = 58;
+constexpr std::int32_t kNoCharactersString = 185;
+constexpr std::int32_t kLaunchString = 94;
+
+std::optional<Entry> DialogEntryOf(CommandT command)
+{
+    const auto found = std::find_if(kDialogCommands.begin(), kDialogCommands.end(),
+                                    [command](const auto& row) { return row.first == command; });
+    return found == kDialogCommands.end() ? std::nullopt : std::optional<Entry>(found->second);
+}
+
+bool IsWithin(CommandT command, CommandT first, CommandT last)
+{
+    return command >= first && command <= last;
+}
+
+bool IsAmong(CommandT command, std::initializer_list<CommandT> commands)
+{
+    return std::find(commands.begin(), commands.end(), command) != commands.end();
+}
+
+// Reports, and the exports that write what reports read.
+bool IsReportCommand(CommandT command)
+{
+    return IsWithin(command, 2600, 2605) || IsWithin(command, 2607, 2609);
+}
+
+} // namespace
+
+// ---- Dispatch
+
+bool OMSPDocument::ObeyCommand(CommandT command, void* parameter)
+{
+    MenuID menu = 0;
+    UInt16 item = 0;
+    bool handled = false;
+    if (LCommander::IsSyntheticCommand(command, menu, item) && ObeyMenuChoice(menu, item, handled))
+        return handled;
+    if (const std::optional<Entry> entry = DialogEntryOf(command)) {
+        OpenDialog(*entry, command);
+        return true;
+    }
+    if (ObeyScriptCommand(command) || ObeyLockedPageCommand(command))
+        return true;
+    return ObeyDocumentCommand(command, parameter) || OMTxeDocument::ObeyCommand(command, parameter);
+}
+
+bool OMSPDocument::ObeyMenuChoice(MenuID menu, UInt16 item, bool& handled)
+{
+    if (menu == kNoteDefinitionsMenu) {
+        MakeCurrentNoteDefinition(item);
+        handled = true;
+        return true;
+    }
+    if (menu == kElementsMenu) {
+        handled = ChangeElement(static_cast<std::int32_t>(item) - 1);
+        return true;
+    }
+    return false;
+}
+
+void OMSPDocument::MakeCurrentNoteDefinition(UInt16 item)
+{
+    const MenuRef menu = GetOMWindow()->FetchMenu(kNoteDefinitionsMenu);
+    for (MenuItemIndex index = 1; menu && index <= CountMenuItems(menu); ++index) {
+        MenuCommand command = 0;
+        if (GetMenuItemCommandID(menu, index, &command) == noErr && command == kCmdScriptNotesSheet) {
+            // The definitions follow the sheet's item and a separator.
+            GetSPDocument()->GetSPText()->Data().Data().mScriptNoteMgr.SetCurrentDefinitionIndex(item - index - 2);
+            return;
+        }
+    }
+}
+
+bool OMSPDocument::ChangeElement(std::int32_t index)
+{
+    OBScript& script = GetSPDocument()->GetSPText()->Script();
+    if (script.GetElements().At(index) == nullptr)
+        return false;
+    return OBChangeCurrentElementCommand(script, index).Execute();
+}
+
+bool OMSPDocument::ObeyScriptCommand(CommandT command)
+{
+    using Handler = OBSPCommandHndlr;
+    OBSPDocument& script = *GetSPDocument();
+    switch (command) {
+    case Handler::kCmdEditSceneNumber: script.EditSceneNumber(); return true;
+    case Handler::kCmdEditLabel: script.EditLabel(Handler::LabelTarget::Current); return true;
+    case Handler::kCmdEditNextLabel: script.EditLabel(Handler::LabelTarget::Next); return true;
+    case Handler::kCmdReapplyElements:
+        script.ReapplyElements((GetCurrentKeyModifiers() & optionKey) != 0 ? Handler::OptionKey::Down
+                                                                            : Handler::OptionKey::Up);
+        return true;
+    case Handler::kCmdMarkRevised: script.MarkRevised(); return true;
+    case Handler::kCmdClearRevised: script.ClearRevised(); return true;
+    case Handler::kCmdToggleRevisionMode: script.ToggleRevisionMode(); return true;
+    case Handler::kCmdToggleOmitScene: script.ToggleOmitScene(); return true;
+    case Handler::kCmdInsertScriptNote: script.InsertScriptNote(); return true;
+    case Handler::kCmdToggleScriptNotesHidden: script.ToggleScriptNotesHidden(); return true;
+    default: break;
+    }
+    if (!IsWithin(command, Handler::kCmdToggleContinued, Handler::kCmdToggleVoiceOverLower))
+        return false;
+    script.ToggleCharacterExtension(script.CharacterExtensionOf(command));
+    return true;
+}
+
+bool OMSPDocument::ObeyLockedPageCommand(CommandT command)
+{
+    using Handler = OBSPCommandHndlr;
+    OBSPDocument& script = *GetSPDocument();
+    switch (command) {
+    case Handler::kCmdLockPages: script.LockPages(); return true;
+    case Handler::kCmdUnlockAddedPages: script.UnlockPages(Handler::UnlockScope::AddedPages); return true;
+    case Handler::kCmdUnlockAllPages: script.UnlockPages(Handler::UnlockScope::All); return true;
+    case Handler::kCmdRelockFromSelection: script.RelockFromSelection(); return true;
+    case Handler::kCmdMoveLockedPage: {
+        OMRelockPageDialog dialog;
+        script.MoveLockedPageToParagraph(dialog.AsChooser());
+        return true;
+    }
+    case Handler::kCmdAddLockedBreak: script.EditLockedBreak(Handler::LockedBreak::Add); return true;
+    case Handler::kCmdRemoveLockedBreak: script.EditLockedBreak(Handler::LockedBreak::Remove); return true;
+    case Handler::kCmdEditPageLabel: script.EditPageLabel(); return true;
+    default: return false;
+    }
+}
+
+bool OMSPDocument::ObeyDocumentCommand(CommandT command, void* parameter)
+{
+    switch (command) {
+    case kCmdTitlePage: ShowTitlePage(); return true;
+    case kCmdApplyElement:
+        // The menu's items count from 1.
+        if (parameter != nullptr)
+            ChangeElement(*static_cast<const std::int32_t*>(parameter) - 1);
+        return true;
+    case kCmdToggleDualDialogue: return OBToggleDualDialogueCommand(*GetSPDocument()->GetSPText()).Execute();
+    case kCmdLaunch: LaunchCommandString(); return true;
+    case kCmdCompare:
+    case kCmdCompareScripts: OMScriptCompareController(*this).Run(); return true;
+    default: return false;
+    }
+}
+
+void OMSPDocument::OpenDialog(Entry entry, CommandT command)
+{
+    OMSPDocumentDialogs& dialogs = OMSPDocumentDialogs::Get();
+    if (entry == Entry::AvidExport || entry == Entry::ScriptNotesExport)
+        OpenExport(entry);
+    else if (entry == Entry::Report)
+        RunReport(command);
+    else
+        dialogs.Open(entry, *this, command);
+}
+
+void OMSPDocument::RunReport(CommandT command)
+{
+    if (command == kCmdCharacterReport && GetSPDocument()->GetSPText()->Data().Data().mSmartTypeCharacters.empty()) {
+        OBShowAlert(OBGetResString({"Ombrel", kNoCharactersString}), {}, 0, OBDialogTypeNote);
+        return;
+    }
+    OMSPDocumentDialogs::Get().Open(Entry::Report, *this, command);
+}
+
+void OMSPDocument::OpenExport(Entry entry)
+{
+    if (const OMSPDocumentDialogs::ExportWriter writer = OMSPDocumentDialogs::Get().MakeExport(entry, *this))
+        ChooseXMLExportFolder(writer);
+}
+
+void OMSPDocument::LaunchCommandString()
+{
+    // Handed over as one argument, so nothing in it is read as an option or by a shell.
+    OBApplicationLauncher::Get().OpenURL(OBGetResString({"Core", kLaunchString}));
+}
+
+// ---- Status
+
+void OMSPDocument::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark,
+                                     std::string& name)
+{
+    MenuID menu = 0;
+    UInt16 item = 0;
+    std::optional<bool> decided = CommandObjectStatus(command, usesMark, mark, name);
+    if (!decided && !LCommander::IsSyntheticCommand(command, menu, item)) {
+        if (GetSPDocument()->IsLocked()) {
+            decided = LockedStatus(command);
+        } else if (!IsNavSheetPending()) {
+            OBCommandUIObject status(std::make_unique<OMCommandUIObject>(command, enabled, usesMark, mark, name));
+            if (GetSPDocument()->FindScriptCommandStatus(status))
+                decided = enabled;
+            else
+                decided = ScriptStatus(command);
+        }
+    }
+    if (decided)
+        enabled = *decided;
+    else
+        OMTxeDocument::FindCommandStatus(command, enabled, usesMark, mark, name);
+    if (command == kCmdFillElementsMenu && enabled)
+        FillElementsMenu();
+    // What the program does not provide yet stays disabled.
+    if (const std::optional<Entry> entry = DialogEntryOf(command); entry && !OMSPDocumentDialogs::Get().Offers(*entry))
+        enabled = false;
+}
+
+std::optional<bool> OMSPDocument::CommandObjectStatus(CommandT command, bool& usesMark, UInt16& mark,
+                                                     std::string& name)
+{
+    OBSPText& text = *GetSPDocument()->GetSPText();
+    MenuID menu = 0;
+    UInt16 item = 0;
+    const bool isElementChoice = LCommander::IsSyntheticCommand(command, menu, item)
+                                     ? menu == kElementsMenu && item != 0
+                                     : command == kCmdApplyElement;
+    std::unique_ptr<OBCommandImp> object;
+    if (isElementChoice)
+        object = std::make_unique<OBChangeCurrentElementCommand>(text.Script(), 0);
+    else if (command == kCmdToggleDualDialogue)
+        object = std::make_unique<OBToggleDualDialogueCommand>(text);
+    else
+        return std::nullopt;
+    bool enabled = true;
+    OBCommandUIObject status(std::make_unique<OMCommandUIObject>(command, enabled, usesMark, mark, name));
+    object->UpdateStatus(status);
+    return enabled;
+}
+
+std::optional<bool> OMSPDocument::LockedStatus(CommandT command)
+{
+    if (IsAmong(command, {kCmdTitlePage, 2300, 2301, 2302, 2303, 2400, 2403}))
+        return true;
+    if (IsAmong(command, {1310, 2600, 2601, 2603, 2604, 2605, 2607, 2608, 2609}))
+        return HasText();
+    if (IsAmong(command, {11, 18, 27, 28, 1101, 1201, 1210, 1300, 1301, 1304, 1306, 1308, 1309, 1412, 1414, 1421,
+                          1450, 1501, 1655, 2101, 2510, kCmdFillElementsMenu, 7501, kCmdCompareScripts, 50306}) ||
+        IsWithin(command, 6, 8) || IsWithin(command, 1203, 1206) || IsWithin(command, 1402, 1405) ||
+        IsWithin(command, 1410, 1412) || IsWithin(command, 1505, 1509) || IsWithin(command, 1550, 1552) ||
+        IsWithin(command, 1600, 1602) || IsWithin(command, 2201, 2204) || IsWithin(command, 2500, 2507))
+        return false;
+    return std::nullopt;
+}
+
+// After the handlers, the commands whose state this document decides; none for those it leaves to its bases.
+std::optional<bool> OMSPDocument::ScriptStatus(CommandT command)
+{
+    if (IsAmong(command, {9, 1005, 1210, 1304, 1306, 1501, 1502, kCmdFillElementsMenu}) ||
+        IsWithin(command, 2300, 2303))
+        return true;
+    if (IsAmong(command, {1310, kCmdCompare, kCmdCompareScripts}) || IsReportCommand(command))
+        return HasText();
+    if (command == 7500 || command == 7501)
+        return OBCollabFactory::IsEditingAllowed();
+    if (command == kCmdEmail)
+        return OMSPDocumentDialogs::Get().Offers(Entry::Email);
+    if (command == OBSPCommandHndlr::kCmdAddLockedBreak || command == OBSPCommandHndlr::kCmdRemoveLockedBreak)
+        return OBCollabFactory::IsEditingAllowed() && GetSPDocument()->HasLockedPages();
+    return std::nullopt;
+}
+
+void OMSPDocument::FillElementsMenu()
+{
+    OBSPText& text = *GetSPDocument()->GetSPText();
+    FillElementMenu(GetOMWindow()->FetchMenu(kElementsMenu), text.FindElementAt(gSelectionRangeSpec), text.Elements());
+}
+
+bool OMSPDocument::HasText() const
+{
+    return GetSPDocument()->GetSPText()->TextLength() > 0;
+}

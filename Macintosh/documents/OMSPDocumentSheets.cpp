@@ -1,0 +1,47 @@
+#include "Macintosh/documents/OMSPDocumentSheets.h"
+
+#include "Common/script-document/OBSPDocument.h"
+#include "Macintosh/export/OMAvidExportDialog.h"
+#include "Macintosh/sheets-dialogs/OMMoreContinuedSheet.h"
+#include "Macintosh/sheets-dialogs/OMPageLayoutSheet.h"
+#include "Macintosh/sheets-dialogs/OMRevisionsSheet.h"
+#include "Macintosh/documents/OMSPDocument.h"
+#include "Macintosh/script-window/OMSPWindow.h"
+#include "Macintosh/export/OMScriptNoteExportDialog.h"
+#include "Macintosh/sheets-dialogs/OMScriptNotesSheet.h"
+
+bool OMSPDocumentSheets::Offers(Entry entry) const
+{
+    return entry == Entry::PageLayout || entry == Entry::MoreContinued || entry == Entry::ScriptNotes ||
+           entry == Entry::Revisions || entry == Entry::ScriptNotesExport || entry == Entry::AvidExport ||
+           entry == Entry::PrintPreview;
+}
+
+void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t /*command*/)
+{
+    OBSPDocument& script = *document.GetSPDocument();
+    LWindow& window = *document.GetSPWindow();
+    switch (entry) {
+    case Entry::PageLayout:
+        document.KeepSheet(std::make_unique<OMPageLayoutSheet>(*script.GetSPText(), script, window));
+        break;
+    case Entry::MoreContinued: document.KeepSheet(std::make_unique<OMMoreContinuedSheet>(script, window)); break;
+    case Entry::ScriptNotes: document.KeepSheet(std::make_unique<OMScriptNotesSheet>(script, window)); break;
+    case Entry::Revisions: document.KeepSheet(std::make_unique<OMRevisionsSheet>(script, window)); break;
+    case Entry::PrintPreview: document.ShowPrintPreview(); break;
+    default: break;
+    }
+}
+
+OMSPDocumentDialogs::ExportWriter OMSPDocumentSheets::MakeExport(Entry entry, OMSPDocument& document)
+{
+    switch (entry) {
+    case Entry::ScriptNotesExport:
+        return [&document](const OBDirectorySpec& folder) {
+            OMScriptNoteExportDialog(*document.GetSPDocument()->GetSPText(), document.GetName()).Export(folder);
+        };
+    case Entry::AvidExport:
+        return [&document](const OBDirectorySpec& folder) { OMAvidExportDialog(document).Export(folder); };
+    default: return {};
+    }
+}

@@ -1,0 +1,14 @@
+// The script's dialogs that the program provides as sheets of the script's window: page layout, more and
+// continued, script notes and revisions; its print preview; and the exports of the notes' list and of the characters into a chosen
+// folder. The rest of the set stays unoffered.
+#pragma once
+
+#include "Macintosh/documents/OMSPDocumentDialogs.h"
+
+class OMSPDocumentSheets : public OMNullSPDocumentDialogs {
+public:
+    bool Offers(Entry entry) const override;
+    // An entry not offered opens nothing.
+    void Open(Entry entry, OMSPDocument& document, std::int32_t command) override;
+    ExportWriter MakeExport(Entry entry, OMSPDocument& document) override;
+};

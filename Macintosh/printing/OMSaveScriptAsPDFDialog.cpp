@@ -1,0 +1,31 @@
+#include "Macintosh/printing/OMSaveScriptAsPDFDialog.h"
+
+#include "Common/script-document/printing/OBSPToPDFExportObject.h"
+#include "Core/Common/prefs/OBPreference.h"
+
+namespace {
+
+constexpr const char* kIncludeTitlePageKey = "Include title page in PDF";
+constexpr const char* kIncludeTitlePageText = "Include title page";
+
+bool GetIncludeTitlePage()
+{
+    bool include = true;
+    OBPreference().GetBool(kIncludeTitlePageKey, include);
+    return include;
+}
+
+} // namespace
+
+void OMSaveScriptAsPDFDialog::ConfigurePanel(OBQuestion& question)
+{
+    OMSaveAsDialog::ConfigurePanel(question);
+    question.mCheckBoxText = kIncludeTitlePageText;
+    question.mChecked = GetIncludeTitlePage();
+}
+
+void OMSaveScriptAsPDFDialog::Save(const OBFileSpec& file, const std::string& /*formatName*/, int /*option*/)
+{
+    OBPreference().SetBool(kIncludeTitlePageKey, IsCheckBoxTicked());
+    OBSPToPDFExportObject(IsCheckBoxTicked()).ExportIfNamed(&mDocument, file, 0);
+}

@@ -1,0 +1,13 @@
+#include "Macintosh/script-window/OMPanelPlaceholderView.h"
+
+#include "platform/Cursors.h"
+
+OMPanelPlaceholderView::OMPanelPlaceholderView(LStream& stream)
+    : OMView(stream), mPanelType(stream.ReadCode("panelType"))
+{
+}
+
+void OMPanelPlaceholderView::AdjustMouseSelf(Drawing::Point /*localPoint*/)
+{
+    SetArrowCursor();
+}

@@ -1,0 +1,27 @@
+#include "Macintosh/script-window/OMSceneDragTask.h"
+
+#include "platform/LDragAndDrop.h"
+#include "platform/LPane.h"
+
+namespace {
+
+constexpr DragItemRef kSceneItem = 1;
+
+} // namespace
+
+OMSceneDragTask::OMSceneDragTask(const EventRecord& mouseDown, LPane& pane)
+    : OMTableDragTask(mouseDown, pane), mSendProc(NewDragSendDataUPP(&LDragAndDrop::HandleDragSendData))
+{
+}
+
+OMSceneDragTask::~OMSceneDragTask()
+{
+    DisposeDragSendDataUPP(mSendProc);
+}
+
+void OMSceneDragTask::AddFlavors(DragRef drag)
+{
+    AddDragItemFlavor(drag, kSceneItem, kTextFlavor, nullptr, 0, 0);
+    AddDragItemFlavor(drag, kSceneItem, kScenesFlavor, nullptr, 0, 0);
+    SetDragSendProc(drag, mSendProc, dynamic_cast<LDragAndDrop*>(&GetPane()));
+}

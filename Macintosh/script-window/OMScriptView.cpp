@@ -1,0 +1,239 @@
+#include "Macintosh/script-window/OMScriptView.h"
+
+#include "Common/elements/OBElement.h"
+#include "Common/elements/OBElementList.h"
+#include "Common/script-document/OBSPDocument.h"
+#include "Common/script-text/OBSPText.h"
+#include "Common/script-text/OBScript.h"
+#include "Common/script-pane/OBScriptPaneCommandFactory.h"
+#include "Core/Common/base/OBCommand.h"
+#include "Core/Common/base/OBKey.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/strings/OBStringResourceMgr.h"
+#include "Core/Common/text-services/OBTextPosition.h"
+#include "Core/Macintosh/OMCommandUIObject.h"
+#include "Macintosh/documents/OMDocumentWindow.h"
+#include "Macintosh/script-window/OMElementMenu.h"
+#include "Macintosh/script-window/OMScriptDisplay.h"
+#include "Macintosh/script-window/OMScriptPaneCommandHandler.h"
+#include "Macintosh/script-window/OMScriptPaneDragAndDrop.h"
+#include "TxeText/Common/OBTxeNotifications.h"
+#include "platform/LBevelButton.h"
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+// Mac key codes of the modifier keys.
+constexpr std::int32_t kCommandKey = 55;
+constexpr std::int32_t kShiftKey = 56;
+constexpr std::int32_t kOptionKey = 58;
+constexpr std::int32_t kControlKey = 59;
+
+std::string OmbrelString(std::int32_t index)
+{
+    return OBGetResString({"Ombrel", index});
+}
+
+} // namespace
+
+OMScriptView::OMScriptView(LStream& stream) : OMTextView(stream) {}
+
+OMScriptView::~OMScriptView()
+{
+    OBTimeHandler::Unschedule(this);
+}
+
+void OMScriptView::FinishCreateSelf()
+{
+    OMTextView::FinishCreateSelf();
+    mElementButton = dynamic_cast<LBevelButton*>(FindPaneByID(kElementButtonID));
+    if (mElementButton)
+        mElementButton->AddListener(this);
+    mSceneButton = dynamic_cast<LCmdBevelButton*>(FindPaneByID(kSceneButtonID));
+    OBSPDocument* document = GetSPDocument();
+    OMScriptDisplay* pane = GetScriptPane();
+    if (!document || !pane)
+        return;
+    SetText(*document->GetSPText());
+    WirePane(*pane);
+    OBTimeHandler::Schedule(this, OBClock::Current(), kTickPeriod);
+    RefillElementMenu();
+}
+
+void OMScriptView::WirePane(OMScriptDisplay& pane)
+{
+    // The factory asks the text's lock with every command, so locking an open script takes effect at once.
+    pane.SetCommandFactory(std::make_unique<OBScriptPaneCommandFactory>());
+    pane.FocusDraw();
+    pane.ScrollToCaret();
+    pane.SelectionMayHaveChanged();
+    pane.UpdateScrollBars();
+    pane.SetDragAndDrop(std::make_unique<OMScriptPaneDragAndDrop>(pane));
+    pane.SetCommandHandler(std::make_unique<OMScriptPaneCommandHandler>(pane));
+}
+
+OMScriptDisplay* OMScriptView::GetScriptPane()
+{
+    return dynamic_cast<OMScriptDisplay*>(GetTextPane());
+}
+
+OBSPText* OMScriptView::GetSPText()
+{
+    return dynamic_cast<OBSPText*>(GetText());
+}
+
+OBSPDocument* OMScriptView::GetSPDocument()
+{
+    OMDocumentWindow* window = GetDocumentWindow();
+    return window ? dynamic_cast<OBSPDocument*>(window->GetDocument()) : nullptr;
+}
+
+void OMScriptView::ObserveText()
+{
+    OMTextView::ObserveText();
+    OBSPText* text = GetSPText();
+    if (!text)
+        return;
+    OBNotificationCenter& centre = OBNotificationCenter::Instance();
+    if (OMScriptDisplay* pane = GetScriptPane())
+        centre.AddObserver(this, kSelectionChanged, static_cast<OBDisplayPane*>(pane));
+    centre.AddObserver(this, kUndoOccurred, static_cast<const OBTextInterface*>(text));
+    centre.AddObserver(this, kElementsChanged, &text->Script());
+}
+
+void OMScriptView::Notify(const OBNotification& notification)
+{
+    if (!IsVisible())
+        return;
+    const std::string name = notification.GetName();
+    if (name == kElementsChanged) {
+        RefillElementMenu();
+    } else if (name == kUndoOccurred && !IsTargeted()) {
+        // Undone through another panel: this one takes up the selection the undo left.
+        if (OMScriptDisplay* pane = GetScriptPane())
+            pane->SelectionMayHaveChanged();
+        Refresh();
+    } else {
+        mPageCountDue = true;
+        UpdateControls();
+    }
+}
+
+void OMScriptView::UpdateControls()
+{
+    OMTextView::UpdateControls();
+    OMScriptDisplay* pane = GetScriptPane();
+    OBSPText* text = GetSPText();
+    if (!pane || !text)
+        return;
+    const OBGenericRange<int> selection = pane->GetSelectionPair();
+    if (!ShowDiagnosticLabel(selection))
+        UpdateElementButton(text->FindElementAt(OBRangeSpec(selection.mStart)));
+    UpdateSceneButton();
+}
+
+void OMScriptView::RefillElementMenu()
+{
+    if (OBSPText* text = GetSPText(); text && mElementButton)
+        FillElementMenu(mElementButton->GetMacMenuHandle(), nullptr, text->Elements());
+}
+
+void OMScriptView::UpdateElementButton(const OBElement* element)
+{
+    if (!mElementButton)
+        return;
+    if (!element) {
+        mElementButton->SetDescriptor(OmbrelString(kNoElementString));
+        mElementButton->SetCurrentMenuItem(0);
+        return;
+    }
+    const std::string name = element->GetDisplayName();
+    if (name == mElementButton->GetDescriptor())
+        return;
+    mElementButton->SetCurrentMenuItem(GetSPText()->Elements().IndexOfElement(element) + 1);
+    mElementButton->SetDescriptor(name);
+}
+
+void OMScriptView::UpdateSceneButton()
+{
+    if (!mSceneButton)
+        return;
+    const std::string number =
+        GetSPText()->Data().Data().mSceneNumberMgr.GetSceneNumberTextAt(OBTextPosition(ReferenceOffset()));
+    SetSceneLabel(number.empty() ? OmbrelString(kNoSceneString) : OmbrelString(kScenePrefixString) + number);
+}
+
+void OMScriptView::SetSceneLabel(const std::string& label)
+{
+    if (mSceneButton && label != mSceneButton->GetDescriptor())
+        mSceneButton->SetDescriptor(label);
+}
+
+bool OMScriptView::ShowDiagnosticLabel(const OBGenericRange<int>& selection)
+{
+    if (!mElementButton || !OBKey::IsKeyDown(kCommandKey) || !OBKey::IsKeyDown(kOptionKey))
+        return false;
+    if (OBKey::IsKeyDown(kShiftKey)) {
+        mElementButton->SetDescriptor(std::to_string(selection.mStart));
+        return true;
+    }
+    if (OBKey::IsKeyDown(kControlKey)) {
+        const OBGenericPoint<int> position = GetTextPane()->ScrollOrigin();
+        mElementButton->SetDescriptor(std::to_string(position.mX) + "," + std::to_string(position.mY));
+        return true;
+    }
+    return false;
+}
+
+void OMScriptView::SyncScrollFrom(OMView& other)
+{
+    if (&other == this || other.GetPanelType() != kScriptPanel)
+        return;
+    auto* otherPane = dynamic_cast<OMTxeTextPP*>(other.GetDisplayPane());
+    if (OMTxeTextPP* pane = GetTextPane(); pane && otherPane)
+        pane->SetScrollPosition(otherPane->ScrollOrigin());
+}
+
+void OMScriptView::RefreshScrollBars()
+{
+    if (OMTxeTextPP* pane = GetTextPane()) {
+        pane->FocusDraw();
+        pane->UpdateScrollBars();
+    }
+}
+
+void OMScriptView::PanelInstalled()
+{
+    if (OMTxeTextPP* pane = GetTextPane(); pane && pane->Text()) {
+        pane->FocusDraw();
+        pane->RevealSelection();
+        pane->UpdateScrollBars();
+    }
+    AttachRuler();
+    UpdateControls();
+}
+
+void OMScriptView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark,
+                                     std::string& name)
+{
+    if (GetSPDocument()) {
+        OBCommandUIObject status(std::make_unique<OMCommandUIObject>(command, enabled, usesMark, mark, name));
+        if (FindScriptCommandStatus(status))
+            return;
+    }
+    LCommander::FindCommandStatus(command, enabled, usesMark, mark, name);
+}
+
+void OMScriptView::TimeFired()
+{
+    if (std::exchange(mPageCountDue, false))
+        RecountPages();
+    if (!std::exchange(mRefreshPending, false))
+        return;
+    if (OMScriptDisplay* pane = GetScriptPane()) {
+        pane->SelectionMayHaveChanged();
+        pane->Refresh();
+    }
+}

@@ -1,0 +1,57 @@
+#include "Macintosh/sheets-dialogs/OMDialogClasses.h"
+
+#include "Core/Macintosh/OMTableView.h"
+#include "Macintosh/controls/LDataBrowser.h"
+#include "Macintosh/controls/OBMultiStyleStaticText.h"
+#include "Macintosh/controls/OMArrowStaticText.h"
+#include "Macintosh/controls/OMCmdPlacard.h"
+#include "Macintosh/script-window/OMEraseWhiteView.h"
+#include "Macintosh/script-window/OMMultiPanelView.h"
+#include "Macintosh/controls/OMOtherPopupButton.h"
+#include "Macintosh/script-window/OMParAttachmentPane.h"
+#include "Macintosh/printing/OMPrintPreviewDialog.h"
+#include "Macintosh/script-window/OMRuler.h"
+#include "Macintosh/sheets-dialogs/OMTextualProgressDialog.h"
+#include "Macintosh/script-window/OMTxeScrollerPP.h"
+#include "Macintosh/script-window/OMViewScroller.h"
+#include "Macintosh/printing/PrintPreviewPane.h"
+#include "Macintosh/controls/SLDateStaticText.h"
+#include "Macintosh/controls/SLSingleKeyEditText.h"
+#include "Macintosh/controls/SLVersionStaticText.h"
+#include "platform/FrameworkClasses.h"
+
+namespace {
+
+template <class T>
+void Register()
+{
+    URegistrar::RegisterClass(T::class_ID, &CreateFromStream<T>);
+}
+
+} // namespace
+
+void RegisterDialogClasses()
+{
+    RegisterFrameworkClasses();
+    Register<OMTextualProgressDialog>();
+    Register<OMMultiPanelView>();
+    Register<OMCmdPlacard>();
+    Register<OBMultiStyleStaticText>();
+    Register<SLSingleKeyEditText>();
+    Register<OMEraseWhiteView>();
+    Register<SLVersionStaticText>();
+    Register<SLDateStaticText>();
+    Register<OMArrowStaticDecText>();
+    Register<OMArrowStaticText>();
+    Register<OMTableView>();
+    Register<LDataBrowser>();
+    Register<OMRuler>();
+    Register<OMViewScroller>();
+    Register<OMTxeScrollerPP>();
+    Register<OMParAttachmentPane>();
+    Register<OMSizePopupButton>();
+    Register<OMSpacePopupButton>();
+    Register<OMColorPopupButton>();
+    Register<OMPrintPreviewDialog>();
+    Register<PrintPreviewPane>();
+}

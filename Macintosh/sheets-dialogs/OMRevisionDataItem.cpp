@@ -1,0 +1,16 @@
+#include "Macintosh/sheets-dialogs/OMRevisionDataItem.h"
+
+void OMRevisionDataItem::GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const
+{
+    if (property == kNameProperty)
+        data.text = Revision().GetName();
+    else if (property == kCheckBoxProperty)
+        data.value = 1;
+    else
+        LDataBrowserItem::GetData(property, data);
+}
+
+SInt32 OMRevisionComparator::Compare(const void* item1, const void* item2) const
+{
+    return static_cast<const OMRevisionDataItem*>(item1)->Position() - static_cast<const OMRevisionDataItem*>(item2)->Position();
+}

@@ -1,0 +1,60 @@
+#include "TxeText/Common/editing/OBTxeMouseListener.h"
+
+#include "Core/Common/text-services/OBSentenceRangeSpec.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "TxeText/Common/OBTxeText.h"
+#include "text-engine/txeModes.h"
+
+namespace {
+
+constexpr std::uint32_t kShift = 0x1;
+constexpr std::uint32_t kDoubleClick = 0x2;
+constexpr std::uint32_t kTripleClick = 0x4;
+constexpr std::uint32_t kCommand = 0x200;
+
+} // namespace
+
+std::uint32_t OBTxeMouseListener::ClickModifiers(const OBMouseEvent& event)
+{
+    std::uint32_t modifiers = 0;
+    if (event.IsShiftDown())
+        modifiers |= kShift;
+    if (event.IsCommandDown())
+        modifiers |= kCommand;
+    if (event.GetClickCount() == 2)
+        modifiers |= kDoubleClick;
+    else if (event.GetClickCount() > 2)
+        modifiers |= kTripleClick;
+    return modifiers;
+}
+
+bool OBTxeMouseListener::MouseDown(const OBMouseEvent& event)
+{
+    mText.NotifyWillChange();
+    // One left from a press that never ran it is stale.
+    if (mText.TakePendingMouseAction())
+        mActionRan = true;
+    mText.TrackClick(event.GetLocation(), kTxeMouseDown, ClickModifiers(event));
+    if (const std::unique_ptr<OBMouseAction> action = mText.TakePendingMouseAction()) {
+        mActionRan = true;
+        action->Perform(event);
+    }
+    return true;
+}
+
+void OBTxeMouseListener::MouseDragged(const OBMouseEvent& event)
+{
+    if (mActionRan)
+        return;
+    mText.NotifyWillChange();
+    mText.TrackClick(event.GetLocation(), kTxeMouseStillDown, ClickModifiers(event) | OBTxeText::kClickDragging);
+}
+
+void OBTxeMouseListener::MouseUp(const OBMouseEvent& event)
+{
+    mText.NotifyWillChange();
+    mText.TrackClick(event.GetLocation(), kTxeMouseUp, ClickModifiers(event));
+    if (event.IsCommandDown() && mText.RangeOf(gSelectionRangeSpec).IsEmpty())
+        mText.SetSelection(gSelectionSentenceSpec, 1);
+    mActionRan = false;
+}

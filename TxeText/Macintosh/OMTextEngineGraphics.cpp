@@ -1,0 +1,385 @@
+#include "TxeText/Macintosh/OMTextEngineGraphics.h"
+
+#include "Core/Common/base/OBClock.h"
+#include "platform/DrawingFont.h"
+#include "platform/DrawingPort.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+// Family 0 is the system's interface font; the installed families follow from 1.
+constexpr std::int16_t kSystemFamily = 0;
+constexpr std::uint32_t kCaretTicks = 32;
+constexpr Drawing::Color kHighlight{0xB5B5, 0xD5D5, 0xFFFF};
+
+Drawing::Rect ToRect(const txeShortRect& rect)
+{
+    return Drawing::Rect{rect.top, rect.left, rect.bottom, rect.right};
+}
+
+txeShortRect FromRect(const Drawing::Rect& rect)
+{
+    return txeShortRect{static_cast<std::int16_t>(rect.top), static_cast<std::int16_t>(rect.left),
+                        static_cast<std::int16_t>(rect.bottom), static_cast<std::int16_t>(rect.right)};
+}
+
+Drawing::Region ToRegion(const txeRegionRects& rects)
+{
+    Drawing::Region region;
+    for (const txeShortRect& rect : rects)
+        region.Unite(Drawing::Region(ToRect(rect)));
+    return region;
+}
+
+txeRegionRects FromRegion(const Drawing::Region& region)
+{
+    txeRegionRects rects;
+    for (const Drawing::Rect& rect : region.Rects())
+        rects.push_back(FromRect(rect));
+    return rects;
+}
+
+Drawing::Color ToColor(const txeColor& color)
+{
+    return Drawing::Color{color.red, color.green, color.blue};
+}
+
+txeColor FromColor(const Drawing::Color& color)
+{
+    return txeColor{color.red, color.green, color.blue, 0};
+}
+
+struct ModePair {
+    std::int32_t engine;
+    Drawing::TransferMode platform;
+};
+
+// The first pair of each table is what an unknown mode becomes.
+constexpr ModePair kPenModes[] = {
+    {kTxePenCopy, Drawing::TransferMode::Copy}, {kTxePenOr, Drawing::TransferMode::Or}, {kTxePenXor, Drawing::TransferMode::Xor}};
+constexpr ModePair kTextModes[] = {{kTxeTextOr, Drawing::TransferMode::Or},
+                                   {kTxeTextCopy, Drawing::TransferMode::Copy},
+                                   {kTxeTextXor, Drawing::TransferMode::Xor}};
+
+template <std::size_t Count>
+Drawing::TransferMode PlatformMode(const ModePair (&modes)[Count], std::int32_t engine)
+{
+    const auto found = std::find_if(modes, modes + Count, [&](const ModePair& pair) { return pair.engine == engine; });
+    return (found != modes + Count ? *found : modes[0]).platform;
+}
+
+template <std::size_t Count>
+std::int32_t EngineMode(const ModePair (&modes)[Count], Drawing::TransferMode platform)
+{
+    const auto found =
+        std::find_if(modes, modes + Count, [&](const ModePair& pair) { return pair.platform == platform; });
+    return (found != modes + Count ? *found : modes[0]).engine;
+}
+
+// The ports draw no dotted pen; the checkerboard is the nearest.
+Drawing::PenPattern PatternOf(std::int32_t pattern)
+{
+    return pattern == kTxePatternSolid ? Drawing::PenPattern::Solid : Drawing::PenPattern::Gray;
+}
+
+} // namespace
+
+struct OMTextEngineGraphics::Private {
+    // The extras a port's text settings carry that the ports themselves do not keep.
+    struct Extras {
+        std::int32_t spaceExtra = 0;
+        std::int32_t charExtra = 0;
+    };
+
+    std::map<txePlatformPort, Drawing::Port*> ports;
+    std::map<txePlatformPort, std::unique_ptr<Drawing::ImagePort>> offscreen;
+    std::map<txePlatformPort, Extras> extras;
+    std::map<txePlatformRegion, txeRegionRects> regions;
+    txePlatformPort nextPort = 1;
+    txePlatformRegion nextRegion = 1;
+
+    txePlatformPort IdOf(Drawing::Port& port)
+    {
+        for (const auto& [id, known] : ports) {
+            if (known == &port)
+                return id;
+        }
+        ports[nextPort] = &port;
+        return nextPort++;
+    }
+    Extras& ExtrasOf(Drawing::Port& port) { return extras[IdOf(port)]; }
+};
+
+OMTextEngineGraphics::OMTextEngineGraphics() : d(std::make_unique<Private>()) {}
+
+OMTextEngineGraphics::~OMTextEngineGraphics() = default;
+
+txePlatformPort OMTextEngineGraphics::PortId(Drawing::Port& port)
+{
+    return d->IdOf(port);
+}
+
+void OMTextEngineGraphics::ForgetPort(Drawing::Port& port)
+{
+    const txePlatformPort id = d->IdOf(port);
+    if (&Drawing::GetPort() == &port)
+        Drawing::SetPort(nullptr);
+    d->ports.erase(id);
+    d->extras.erase(id);
+}
+
+Drawing::Port& OMTextEngineGraphics::Current() const
+{
+    return Drawing::GetPort();
+}
+
+txePlatformPort OMTextEngineGraphics::CurrentPort() const
+{
+    return d->IdOf(Current());
+}
+
+Drawing::Port* OMTextEngineGraphics::PortNamed(txePlatformPort port) const
+{
+    const auto found = d->ports.find(port);
+    return found != d->ports.end() ? found->second : nullptr;
+}
+
+void OMTextEngineGraphics::SetCurrentPort(txePlatformPort port)
+{
+    Drawing::SetPort(PortNamed(port));
+}
+
+txePlatformPort OMTextEngineGraphics::NewOffscreenPort(std::int16_t width, std::int16_t height)
+{
+    auto port = std::make_unique<Drawing::ImagePort>(width, height);
+    const txePlatformPort id = d->IdOf(*port);
+    d->offscreen[id] = std::move(port);
+    return id;
+}
+
+void OMTextEngineGraphics::DisposePort(txePlatformPort port)
+{
+    const auto found = d->offscreen.find(port);
+    if (found == d->offscreen.end())
+        return;
+    ForgetPort(*found->second);
+    d->offscreen.erase(found);
+}
+
+txePlatformRegion OMTextEngineGraphics::NewRegion()
+{
+    d->regions[d->nextRegion] = {};
+    return d->nextRegion++;
+}
+
+void OMTextEngineGraphics::DisposeRegion(txePlatformRegion region)
+{
+    d->regions.erase(region);
+}
+
+void OMTextEngineGraphics::SetRegion(txePlatformRegion region, const txeRegionRects& rects)
+{
+    d->regions.at(region) = rects;
+}
+
+txeRegionRects OMTextEngineGraphics::RegionRects(txePlatformRegion region) const
+{
+    return d->regions.at(region);
+}
+
+txeRegionRects OMTextEngineGraphics::Clip() const
+{
+    return FromRegion(Current().GetClip());
+}
+
+void OMTextEngineGraphics::SetClip(const txeRegionRects& clip)
+{
+    Current().SetClip(ToRegion(clip));
+}
+
+txePoint OMTextEngineGraphics::Origin() const
+{
+    const Drawing::Point origin = Current().GetOrigin();
+    return txePoint{origin.v, origin.h};
+}
+
+void OMTextEngineGraphics::SetOrigin(txePoint origin)
+{
+    Current().SetOrigin(Drawing::Point{origin.h, origin.v});
+}
+
+txePenState OMTextEngineGraphics::PenState() const
+{
+    const Drawing::PenState& pen = Current().GetState().pen;
+    return txePenState{static_cast<std::int32_t>(pen.v), static_cast<std::int32_t>(pen.h), pen.width, pen.height,
+                       EngineMode(kPenModes, pen.mode),
+                       pen.pattern == Drawing::PenPattern::Solid ? kTxePatternSolid : kTxePatternGray};
+}
+
+void OMTextEngineGraphics::SetPenState(const txePenState& pen)
+{
+    Drawing::Port& port = Current();
+    port.SetPenSize(pen.width, pen.height);
+    port.SetPenMode(PlatformMode(kPenModes, pen.mode));
+    port.SetPenPattern(PatternOf(pen.pattern));
+    port.MoveTo(Drawing::Point{pen.h, pen.v});
+}
+
+txeTextSettings OMTextEngineGraphics::TextSettings() const
+{
+    const Drawing::TextState& text = Current().GetState().text;
+    const Private::Extras& extras = d->ExtrasOf(Current());
+    return txeTextSettings{FamilyFromName(text.family), static_cast<std::int16_t>(text.face),
+                           static_cast<std::int16_t>(text.size), static_cast<std::int16_t>(EngineMode(kTextModes, text.mode)), extras.spaceExtra,
+                           extras.charExtra};
+}
+
+void OMTextEngineGraphics::SetTextSettings(const txeTextSettings& settings)
+{
+    Drawing::Port& port = Current();
+    port.SetTextFont(FamilyName(settings.font));
+    port.SetTextFace(settings.face);
+    port.SetTextSize(settings.size);
+    port.SetTextMode(PlatformMode(kTextModes, settings.mode));
+    d->ExtrasOf(port) = Private::Extras{settings.spaceExtra, settings.charExtra};
+}
+
+bool OMTextEngineGraphics::IsColorPort() const
+{
+    return true;
+}
+
+txeColor OMTextEngineGraphics::ForeColor() const
+{
+    return FromColor(Current().GetState().fore);
+}
+
+void OMTextEngineGraphics::SetForeColor(const txeColor& color)
+{
+    Current().SetForeColor(ToColor(color));
+}
+
+txeColor OMTextEngineGraphics::BackColor() const
+{
+    return FromColor(Current().GetState().back);
+}
+
+void OMTextEngineGraphics::SetBackColor(const txeColor& color)
+{
+    Current().SetBackColor(ToColor(color));
+}
+
+txeFontMetrics OMTextEngineGraphics::FontMetrics() const
+{
+    const Drawing::FontInfo info = Current().GetFontInfo();
+    return txeFontMetrics{static_cast<std::int16_t>(info.ascent), static_cast<std::int16_t>(info.descent),
+                          static_cast<std::int16_t>(info.widMax), static_cast<std::int16_t>(info.leading)};
+}
+
+std::vector<double> OMTextEngineGraphics::MeasureText(const std::uint8_t* text, std::int32_t count) const
+{
+    const Drawing::TextState& state = Current().GetState().text;
+    const std::string_view roman(reinterpret_cast<const char*>(text), static_cast<std::size_t>(count));
+    return Drawing::Font::Get(state.family, state.face).Positions(roman, state.size);
+}
+
+// Each glyph stands exactly where measuring put it, all of them in one drawing call: a PDF holds one text object
+// per run rather than one per glyph.
+void OMTextEngineGraphics::DrawCharacters(const std::uint8_t* text, std::int32_t count, const std::int32_t* lefts,
+                                          std::int32_t baseline)
+{
+    if (count <= 0)
+        return;
+    std::vector<double> offsets;
+    offsets.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t index = 0; index < count; ++index)
+        offsets.push_back(lefts[index] - lefts[0]);
+    Drawing::Port& port = Current();
+    port.MoveTo(Drawing::Point{lefts[0], baseline});
+    port.DrawTextAt(std::string_view(reinterpret_cast<const char*>(text), static_cast<std::size_t>(count)), offsets);
+}
+
+void OMTextEngineGraphics::FillRect(const txeShortRect& rect, const txeColor& color)
+{
+    Drawing::Port& port = Current();
+    const Drawing::PortState saved = port.GetState();
+    port.PenNormal();
+    port.SetForeColor(ToColor(color));
+    port.PaintRect(ToRect(rect));
+    port.SetState(saved);
+}
+
+void OMTextEngineGraphics::InvertRect(const txeShortRect& rect)
+{
+    Drawing::Port& port = Current();
+    const Drawing::PortState saved = port.GetState();
+    port.PenNormal();
+    port.SetPenMode(Drawing::TransferMode::Xor);
+    port.PaintRect(ToRect(rect));
+    port.SetState(saved);
+}
+
+void OMTextEngineGraphics::PaintHighlight(const txeShortRect& rect)
+{
+    Drawing::Port& port = Current();
+    port.HiliteRegion(Drawing::Region(ToRect(rect)), kHighlight, port.GetState().back);
+}
+
+// Through a copy, so that overlapping source and destination never read pixels already moved.
+void OMTextEngineGraphics::MovePixels(const txeShortRect& rect, std::int16_t horizontal, std::int16_t vertical)
+{
+    Drawing::Port& port = Current();
+    const Drawing::Rect source = ToRect(rect);
+    if (source.IsEmpty())
+        return;
+    Drawing::ImagePort copy(source.Width(), source.Height());
+    const Drawing::Rect whole{0, 0, source.Height(), source.Width()};
+    copy.CopyBits(port, source, whole);
+    const Drawing::PortState saved = port.GetState();
+    Drawing::Region clip(source);
+    clip.Intersect(saved.clip);
+    port.SetClip(clip);
+    port.CopyBits(copy, whole,
+                  Drawing::Rect{source.top + vertical, source.left + horizontal, source.bottom + vertical,
+                                source.right + horizontal});
+    port.SetState(saved);
+}
+
+void OMTextEngineGraphics::LineTo(txePoint point)
+{
+    Current().LineTo(Drawing::Point{point.h, point.v});
+}
+
+std::int16_t OMTextEngineGraphics::FamilyFromName(const std::string& name) const
+{
+    const std::vector<std::string>& families = Drawing::Font::InstalledFamilies();
+    const auto found = std::find(families.begin(), families.end(), name);
+    if (found != families.end())
+        return static_cast<std::int16_t>(found - families.begin() + 1);
+    return name == Drawing::Font::InterfaceFamily() ? kSystemFamily : -1;
+}
+
+std::string OMTextEngineGraphics::FamilyName(std::int16_t family) const
+{
+    const std::vector<std::string>& families = Drawing::Font::InstalledFamilies();
+    if (family >= 1 && static_cast<std::size_t>(family) <= families.size())
+        return families[static_cast<std::size_t>(family) - 1];
+    return Drawing::Font::InterfaceFamily();
+}
+
+std::int16_t OMTextEngineGraphics::ApplicationFont() const
+{
+    return FamilyFromName(std::string(Drawing::Font::kScriptFamily));
+}
+
+std::uint32_t OMTextEngineGraphics::TickCount() const
+{
+    return OBClock::Ticks();
+}
+
+std::uint32_t OMTextEngineGraphics::CaretTime() const
+{
+    return kCaretTicks;
+}

@@ -1,0 +1,334 @@
+// Script notes, their definitions, omitted scenes, dual dialogue and scene properties in the XML format.
+#include "tests/Common/OBScriptFixture.h"
+#include "tests/Core/Common/OBDocumentFakes.h"
+#include "tests/support/ScriptedResponder.h"
+
+#include "Common/elements/OBElement.h"
+#include "Common/elements/OBElementList.h"
+#include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
+#include "Common/script-text/scenes/OBEmbeddedOmittedScene.h"
+#include "Common/script-text/OBParagraphRef.h"
+#include "Common/script-text/OBSPText.h"
+#include "Common/script-text/OBScript.h"
+#include "Common/script-text/notes/OBScriptNote.h"
+#include "Common/file-formats/OBXMLDocumentFactory.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/strings/OBStringResourceMgr.h"
+#include "TxeText/Common/OBMultiPageText.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+class OBXMLEmbeddedObjectsTest : public OBScriptFixture {
+protected:
+    void SetUp() override
+    {
+        OBScriptFixture::SetUp();
+        mTitlePage = std::make_unique<OBMultiPageText>(nullptr, nullptr);
+        mScript->CompleteElements();
+    }
+    void TearDown() override
+    {
+        mTitlePage.reset();
+        OBScriptFixture::TearDown();
+    }
+
+    OBXMLDocumentParts Parts() { return {nullptr, nullptr, &mUserData, mScript.get(), mTitlePage.get(), false}; }
+    OBSPText& Text() { return *mScript->GetText(); }
+    OBScriptNoteMgr& Notes() { return Text().Data().Data().mScriptNoteMgr; }
+    std::string Saved() { return OBXMLDocumentFactory::Instance().CreateFor(Parts())->SaveToBytes(); }
+    // The saved bytes without the line breaks and indents between elements.
+    std::string SavedCompact()
+    {
+        std::string compact;
+        for (const char c : Saved()) {
+            if (c == '\n')
+                compact += '\n';
+            else if (c != ' ' || compact.empty() || compact.back() != '\n')
+                compact += c;
+        }
+        std::erase(compact, '\n');
+        return compact;
+    }
+    void Load(const std::string& bytes)
+    {
+        std::unique_ptr<OBXMLDocument> reader = OBXMLDocumentFactory::Instance().CreateFromBytes(bytes);
+        ASSERT_TRUE(reader);
+        reader->ReadInto(Parts(), "Test");
+    }
+    // Into a new script, as a file is opened.
+    void Reload(const std::string& bytes)
+    {
+        mScript = std::make_unique<OBScript>();
+        Load(bytes);
+    }
+    void LoadBody(const std::string& body)
+    {
+        Load(R"(<Ombrel Version="1" DocumentType="Script" Template="No">)" + body + "</Ombrel>");
+    }
+    void LoadContent(const std::string& paragraphs)
+    {
+        LoadBody(kDefinitions + "<Content>" + paragraphs + "</Content>");
+    }
+    // The first object of the type in the script.
+    txeMemory Object(std::int32_t type)
+    {
+        std::int32_t offset = 0;
+        return Text().FindEmbeddedRef(OBSearchDirection::Forward, offset, type).Item();
+    }
+    static std::string All(OBTxeText& text) { return text.GetText(OBRangeSpec(0, text.TextLength()), false, false); }
+    // Element types of the text's paragraphs, in order.
+    static std::vector<std::int32_t> Types(OBSPText& text)
+    {
+        std::vector<std::int32_t> types;
+        for (std::int32_t start = 0; start <= text.TextLength();) {
+            types.push_back(text.ElementTypeAt(OBRangeSpec(start)));
+            start = text.ParagraphRangeAt(start).mEnd;
+            if (start == text.TextLength() && text.CharAt(start - 1) != '\r')
+                break;
+        }
+        return types;
+    }
+    static std::string Paragraph(const char* type, const char* text)
+    {
+        return std::string(R"(<Paragraph Type=")") + type + R"("><Text>)" + text + "</Text></Paragraph>";
+    }
+
+    static inline const std::string kDefinitions =
+        R"(<ScriptNoteDefinitions Active="2">)"
+        R"(<ScriptNoteDefinition ID="1" Name="Note" Marker="!" Color="#000000000000"/>)"
+        R"(<ScriptNoteDefinition ID="2" Name="Query" Marker="" Color="#FFFF00000000"/></ScriptNoteDefinitions>)";
+
+    OBXMLUserDataList mUserData;
+    std::unique_ptr<OBMultiPageText> mTitlePage;
+};
+
+TEST_F(OBXMLEmbeddedObjectsTest, DefinitionsReadTheirFieldsAndTheActiveOneAndAnEmptyMarkerIsNone)
+{
+    LoadBody(kDefinitions);
+    ASSERT_EQ(Notes().GetDefinitions().size(), 2u);
+    const OBNoteMarker& query = Notes().GetDefinitions()[1];
+    EXPECT_EQ(query.GetName(), "Query");
+    EXPECT_EQ(query.Marker(), '\0');
+    EXPECT_EQ(query.GetColor(), (OBColor{0xFFFF, 0, 0}));
+    EXPECT_EQ(Notes().GetCurrentDefinitionIndex(), 1);
+    const std::string saved = Saved();
+    EXPECT_NE(saved.find(R"(<ScriptNoteDefinitions Active="2">)"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(R"(<ScriptNoteDefinition ID="2" Name="Query" Marker="" Color="#FFFF00000000"/>)"),
+              std::string::npos)
+        << saved;
+}
+
+TEST_F(OBXMLEmbeddedObjectsTest, DefinitionsFallBackToTheFirstAndNeverLeaveTheListEmpty)
+{
+    struct Case {
+        const char* body;
+        std::vector<std::int32_t> ids;
+        std::int32_t current;
+    };
+    const Case cases[] = {
+        {R"(<ScriptNoteDefinitions Active="9"><ScriptNoteDefinition ID="4"/><ScriptNoteDefinition ID="5"/>)"
+         R"(</ScriptNoteDefinitions>)",
+         {4, 5}, 0},
+        {"", {1}, 0},
+        {R"(<ScriptNoteDefinitions Active="1"><ScriptNoteDefinition ID="-3"/><ScriptNoteDefinition/>)"
+         R"(</ScriptNoteDefinitions>)",
+         {1}, 0},
+        {R"(<ScriptNoteDefinitions Active="6"><ScriptNoteDefinition ID="6" Name="a"/><ScriptNoteDefinition ID="7"/>)"
+         R"(<ScriptNoteDefinition ID="6" Name="b"/></ScriptNoteDefinitions>)",
+         {6, 7}, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.body);
+        Notes().GetDefinitions().assign(3, OBNoteMarker());
+        LoadBody(test.body);
+        std::vector<std::int32_t> ids;
+        for (const OBNoteMarker& definition : Notes().GetDefinitions())
+            ids.push_back(definition.GetID());
+        EXPECT_EQ(ids, test.ids);
+        EXPECT_EQ(Notes().GetCurrentDefinitionIndex(), test.current);
+    }
+    EXPECT_EQ(Notes().GetDefinitions().front().GetName(), "b") << "the last of one ID wins in the first's place";
+}
+
+TEST_F(OBXMLEmbeddedObjectsTest, ANoteNamingNoDefinitionTakesTheFirstAndKeepsItsText)
+{
+    LoadContent(R"(<Paragraph Type="Action"><Text>See</Text><ScriptNote ID="7"><Paragraph><Text>check this</Text>)"
+                R"(</Paragraph></ScriptNote><Text> here</Text></Paragraph>)");
+    EXPECT_EQ(All(Text()), "See[] here");
+    const OBScriptNote note(Object(OBScriptNote::kType));
+    EXPECT_EQ(note.GetID(), 1);
+    EXPECT_EQ(note.GetMarker(), '!');
+    EXPECT_EQ(All(*note.Text()), "check this");
+}
+
+TEST_F(OBXMLEmbeddedObjectsTest, AnOmittedScenesLastMarkIsLeftOutOnWritingAndAddedBackOnReading)
+{
+    LoadContent(R"(<Paragraph Type="Scene Heading"><Text>OMITTED</Text><OmittedScene>)" +
+                Paragraph("Scene Heading", "INT. HOUSE") + Paragraph("Action", "She waits.") +
+                "</OmittedScene></Paragraph>");
+    const OBEmbeddedOmittedScene scene(Object(OBEmbeddedOmittedScene::kType));
+    EXPECT_EQ(All(*scene.Text()), "INT. HOUSE\rShe waits.\r");
+    const std::string saved = Saved();
+    EXPECT_NE(saved.find("She waits.</Text>\n"), std::string::npos);
+    EXPECT_EQ(saved.find("<Text></Text>"), std::string::npos) << "no empty paragraph after the last" << saved;
+}
+
+TEST_F(OBXMLEmbeddedObjectsTest, AnEmptyOmittedSceneIsOneEmptySceneHeading)
+{
+    Text().InsertEmbeddedRef(OBEmbeddedOmittedScene(), 0);
+    const std::string saved = Saved();
+    const auto scene = saved.find("<OmittedScene>");
+    ASSERT_NE(scene, std::string::npos) << saved;
+    const std::string inside = saved.substr(scene, saved.find("</OmittedScene>") - scene);
+    EXPECT_NE(inside.find(R"(Type="Scene Heading")"), std::string::npos) << inside;
+    EXPECT_EQ(inside.find("<Paragraph", inside.find("<Paragraph") + 1), std::string::npos) << inside;
+
+    Reload(saved);
+    const OBEmbeddedOmittedScene read(Object(OBEmbeddedOmittedScene::kType));
+    EXPECT_EQ(All(*read.Text()), "\r");
+}
+
+TEST_F(OBXMLEmbeddedObjectsTest, DualDialogueSplitsAtTheSecondCueNeverTheFirstParagraph)
+{
+    LoadContent(R"(<Paragraph Type="General"><DualDialogue>)" + Paragraph("Character", "ANN") +
+                Paragraph("Parenthetical", "(low)") + Paragraph("Dialogue", "Go.") + Paragraph("Character", "BOB") +
+                Paragraph("Dialogue", "No.") + "</DualDialogue></Paragraph>");
+    const OBEmbeddedDualDialogue dual(&Text(), Object(OBEmbeddedDualDialogue::kType));
+    EXPECT_EQ(All(dual.GetLeftText()), "ANN\r(low)\rGo.");
+    EXPECT_EQ(All(dual.GetRightText()), "BOB\rNo.");
+}
+
+TEST_F(OBXMLEmbeddedObjectsTest, DualDialogueWithoutASecondCueHasAnEmptyRightColumnThatStaysEmpty)
+{
+    LoadContent(R"(<Paragraph Type="General"><DualDialogue>)" + Paragraph("Character", "ANN") +
+                Paragraph("Dialogue", "Go.") + "</DualDialogue></Paragraph>");
+    Reload(Saved());
+    const OBEmbeddedDualDialogue dual(&Text(), Object(OBEmbeddedDualDialogue::kType));
+    EXPECT_EQ(All(dual.GetLeftText()), "ANN\rGo.");
+    EXPECT_EQ(All(dual.GetRightText()), "");
+}
+
+TEST_F(OBXMLEmbeddedObjectsTest, ObjectsWithoutParagraphsInsertNothing)
+{
+    LoadContent(R"(<Paragraph Type="Action"><Text>a</Text><OmittedScene/><DualDialogue><Text>x</Text>)"
+                R"(</DualDialogue></Paragraph>)");
+    EXPECT_EQ(All(Text()), "a");
+}
+
+TEST_F(OBXMLEmbeddedObjectsTest, ObjectsNestDeeperThanAnOmittedScenesNotesAndDualDialogueAreDropped)
+{
+    // As deep as the parser lets elements nest.
+    std::string nested = Paragraph("Action", "deepest");
+    for (int level = 0; level < 126; ++level)
+        nested = R"(<Paragraph Type="Scene Heading"><Text>L</Text><OmittedScene>)" + nested +
+                 "</OmittedScene></Paragraph>";
+    LoadContent(nested);
+    const OBEmbeddedOmittedScene outer(Object(OBEmbeddedOmittedScene::kType));
+    EXPECT_EQ(All(*outer.Text()), "L\r");
+
+    // A document read from a file warns of what it left out.
+    FakePlatform platform;
+    PlainDocument document;
+    document.Initialize(&platform);
+    OBXMLDocumentParts parts = Parts();
+    parts.document = &document;
+    ScriptedResponder responder;
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    OBXMLDocumentFactory::Instance()
+        .CreateFromBytes(R"(<Ombrel Version="1" DocumentType="Script" Template="No"><Content>)" + nested +
+                         "</Content></Ombrel>")
+        ->ReadInto(parts, "Deep.obx");
+    ASSERT_EQ(responder.Asked().size(), 1u);
+    EXPECT_EQ(responder.LastAsked().mMessage, OBGetResString({"Ombrel", 540}));
+
+    mScript = std::make_unique<OBScript>();
+    LoadContent(R"(<Paragraph Type="Scene Heading"><Text>L</Text><OmittedScene><Paragraph Type="Action">)"
+                R"(<Text>n</Text><ScriptNote ID="1"><Paragraph><Text>kept</Text></Paragraph></ScriptNote>)"
+                R"(</Paragraph></OmittedScene></Paragraph>)");
+    const OBEmbeddedOmittedScene withNote(Object(OBEmbeddedOmittedScene::kType));
+    EXPECT_EQ(All(*withNote.Text()), "n[]\r");
+}
+
+TEST_F(OBXMLEmbeddedObjectsTest, ASceneHeadingWritesItsPropertiesBeforeItsTextAndAColourOnlyWhenItHasOne)
+{
+    Text().InsertString("INT. HOUSE\rAnn waits.", OBRangeSpec(0));
+    mScript->SetElementOfRange(*Text().Elements().FindByType(OBElement::kSceneHeading), OBRangeSpec(0), true);
+    OBParagraphRef heading(&Text(), 0);
+    heading.SetSceneTitle("");
+    heading.SetSceneSummary("Ann waits.\rBob comes.");
+    const std::string expected = R"(Type="Scene Heading"><SceneProperties Page=")" + heading.PageLabel() +
+                                 R"(" Length=")" + heading.LengthText() + R"(" Title=""><Summary><Paragraph)";
+    // Title ends the attributes: a scene without a colour has no Color.
+    const std::string saved = SavedCompact();
+    EXPECT_NE(saved.find(expected), std::string::npos) << saved;
+    const std::size_t summary = saved.find("<Summary>");
+    const std::size_t end = saved.find("</Summary>");
+    ASSERT_NE(end, std::string::npos);
+    const std::string lines = saved.substr(summary, end - summary);
+    EXPECT_NE(lines.find(">Ann waits.</Text></Paragraph><Paragraph"), std::string::npos) << lines;
+    EXPECT_NE(lines.find(">Bob comes.</Text></Paragraph>"), std::string::npos) << lines;
+    EXPECT_EQ(saved.find("<SceneProperties", summary), std::string::npos) << "only the heading has them";
+
+    heading.SetSceneSummary("");
+    Text().Data().Data().mNamedColors = {OBNamedColor("Red", OBColor(0xFFFF, 0, 0))};
+    EXPECT_NE(SavedCompact().find(R"(Title="" Color="#FFFF00000000"/><Text)"), std::string::npos) << "no summary, no Summary";
+}
+
+TEST_F(OBXMLEmbeddedObjectsTest, ScenePropertiesSetTitleSummaryAndColourAndIgnorePageAndLength)
+{
+    struct Case {
+        std::string properties;
+        std::string title;
+        std::string summary;
+        std::int32_t colorIndex;
+    };
+    const Case cases[] = {
+        {R"(<SceneProperties Page="9" Length="7" Title="Dawn" Color="#0000FFFF0000"><Summary>)" +
+             Paragraph("Action", "One") + Paragraph("Action", "Two") + "</Summary></SceneProperties>",
+         "Dawn", "One\rTwo", 2},
+        {R"(<SceneProperties Color="nonsense"/>)", "", "", 1},
+        {R"(<SceneProperties Title="" Color="#123412341234"/>)", "", "", 0},
+    };
+    for (const Case& each : cases) {
+        mScript = std::make_unique<OBScript>();
+        mScript->CompleteElements();
+        Text().Data().Data().mNamedColors = {OBNamedColor("Red", OBColor(0xFFFF, 0, 0)),
+                                             OBNamedColor("Black", OBColor()),
+                                             OBNamedColor("Green", OBColor(0, 0xFFFF, 0)),
+                                             OBNamedColor("Blue", OBColor(0, 0, 0xFFFF))};
+        LoadContent(R"(<Paragraph Type="Scene Heading">)" + each.properties + "<Text>EXT. FIELD</Text></Paragraph>" +
+                    Paragraph("Action", "Birds."));
+        const OBParagraphRef heading(&Text(), 0);
+        EXPECT_EQ(All(Text()), "EXT. FIELD\rBirds.") << each.properties;
+        EXPECT_EQ(heading.SceneTitle(), each.title) << each.properties;
+        EXPECT_EQ(heading.SceneSummary(), each.summary) << each.properties;
+        EXPECT_EQ(heading.ColorIndex(), each.colorIndex) << each.properties;
+    }
+}
+
+TEST_F(OBXMLEmbeddedObjectsTest, EveryObjectKindSavesTheSameBytesAfterALoad)
+{
+    LoadContent(R"(<Paragraph Type="Action"><Text>See</Text><ScriptNote ID="2"><Paragraph><Text>why</Text>)"
+                R"(</Paragraph></ScriptNote></Paragraph><Paragraph Type="Scene Heading">)"
+                R"(<SceneProperties Title="Gone" Page="4"><Summary>)" + Paragraph("Action", "Cut.") +
+                Paragraph("Action", "For time.") + R"(</Summary></SceneProperties><Text>OMITTED</Text>)"
+                R"(<OmittedScene>)" + Paragraph("Scene Heading", "INT. HOUSE") +
+                R"(<Paragraph Type="Action"><Text>a</Text><ScriptNote ID="1"><Paragraph><Text>in</Text></Paragraph>)"
+                R"(</ScriptNote></Paragraph></OmittedScene></Paragraph><Paragraph Type="General"><DualDialogue>)" +
+                Paragraph("Character", "ANN") + Paragraph("Dialogue", "Go.") + Paragraph("Character", "BOB") +
+                Paragraph("Dialogue", "No.") + "</DualDialogue></Paragraph>");
+    const std::string first = Saved();
+    Reload(first);
+    const std::string second = Saved();
+    EXPECT_EQ(second, first);
+    for (const char* part : {"<ScriptNote ID=\"2\">", "<OmittedScene>", "<DualDialogue>", "<ScriptNote ID=\"1\">",
+                             "Title=\"Gone\">"})
+        EXPECT_NE(first.find(part), std::string::npos) << part;
+}
+
+} // namespace

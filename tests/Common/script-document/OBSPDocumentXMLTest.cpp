@@ -1,0 +1,190 @@
+// A screenplay document read and saved in the XML document format and its template form.
+#include "Core/Common/documents/OBBackupMgr.h"
+#include "Common/script-document/OBSPDocument.h"
+#include "Common/script-text/OBSPParagraphRun.h"
+#include "Common/script-text/OBSPText.h"
+#include "Common/file-formats/OBXMLDocument.h"
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/files/OBFile.h"
+#include "Core/Common/files/OBFileSpec.h"
+#include "Core/Common/base/OBTimeHandler.h"
+#include "tests/Common/SPDocumentFixture.h"
+#include "tests/Core/Common/OBDocumentFakes.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <cctype>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class OBSPDocumentXMLTest : public SPDocumentFixture {
+protected:
+    void SetUp() override
+    {
+        SPDocumentFixture::SetUp();
+        char folder[] = "/tmp/obspxml-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        mFolder = folder;
+        mBound = std::make_unique<OBSPDocument>(&mBoundPlatform);
+    }
+    void TearDown() override
+    {
+        mBound.reset();
+        std::filesystem::remove_all(mFolder);
+        SPDocumentFixture::TearDown();
+    }
+
+    std::string Path(const std::string& name) const { return mFolder + "/" + name; }
+    static std::string Read(const std::string& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+    static std::string TextOf(OBSPDocument& document)
+    {
+        OBSPText& text = *document.GetSPText();
+        return text.GetText(OBRangeSpec(0, text.TextLength()), false, false);
+    }
+    void SaveAs(const std::string& extension, const std::string& path, int saveCopy)
+    {
+        mBound->FindSaveAsFormat(extension).Save(mBound.get(), OBFileSpec(path), saveCopy);
+    }
+
+    std::string mFolder;
+    FakePlatform mBoundPlatform;
+    std::unique_ptr<OBSPDocument> mBound;
+};
+
+TEST_F(OBSPDocumentXMLTest, AScriptListsTheXMLFormatAndTheBinaryFormEachThenItsTemplateForm)
+{
+    const std::vector<OBSaveAsFormat> formats = mDocument->GetSaveAsFormats();
+    ASSERT_EQ(formats.size(), 9u);
+    const char* extensions[] = {"obx", "obxt", "obr", "obt"};
+    for (std::size_t index = 0; index < std::size(extensions); ++index)
+        EXPECT_EQ(formats[index].GetExtension(), extensions[index]);
+    EXPECT_EQ(formats[1].GetName(), "Script Template (.obxt)");
+    EXPECT_EQ(formats[2].GetName(), "Ombrel 5-7 Document (.obr)");
+    EXPECT_EQ(mDocument->FindSaveAsFormat("OBXT").GetExtension(), "obxt");
+}
+
+TEST_F(OBSPDocumentXMLTest, ASavedScriptReadsBackIntoAnotherDocumentWhichThenFollowsItsText)
+{
+    mBound->GetSPText()->TypeText("INT. KITCHEN");
+    const std::string path = Path("Pilot.obx");
+    mBoundPlatform.mModified = true;
+    SaveAs("obx", path, 0);
+    EXPECT_FALSE(mBoundPlatform.mModified);
+    EXPECT_EQ(mBoundPlatform.mFile, path);
+
+    mDocument->ReadFromXML(OBFileSpec(path));
+    EXPECT_EQ(TextOf(*mDocument), "INT. KITCHEN");
+    // The scenes are known at once, not only when the program next idles.
+    ASSERT_EQ(mDocument->GetScript().GetSceneCount(), 1);
+    EXPECT_EQ(mDocument->GetScript().GetSceneStart(0), 0);
+    EXPECT_FALSE(mDocument->IsStationery());
+    mDocument->GetSPText()->TypeText("!");
+    OBTimeHandler::Dispatch();
+    EXPECT_TRUE(mPlatform.IsModified());
+
+    mDocument->SaveAsXML(OBFileSpec(Path("Again.obx")));
+    EXPECT_NE(Read(Path("Again.obx")).find("INT. KITCHEN!"), std::string::npos);
+}
+
+TEST_F(OBSPDocumentXMLTest, ATemplateIsMarkedOnlyInItsOwnFileAndASavedCopyLeavesTheDocumentWhereItWas)
+{
+    const std::string templatePath = Path("Sitcom.obxt");
+    SaveAs("obxt", templatePath, 1);
+    EXPECT_TRUE(OBXMLDocument::IsTemplateFile(OBFileSpec(templatePath)));
+    EXPECT_NE(Read(templatePath).find(R"(Template="Yes")"), std::string::npos);
+    EXPECT_EQ(mBoundPlatform.mFile, "");
+
+    SaveAs("obxt", templatePath, 0);
+    EXPECT_EQ(mBoundPlatform.mFile, templatePath);
+    SaveAs("obx", Path("Sitcom.obx"), 0);
+    EXPECT_FALSE(OBXMLDocument::IsTemplateFile(OBFileSpec(Path("Sitcom.obx"))));
+    EXPECT_NE(Read(Path("Sitcom.obx")).find(R"(Template="No")"), std::string::npos);
+
+    mDocument->ReadFromXML(OBFileSpec(templatePath));
+    EXPECT_TRUE(mDocument->IsStationery());
+}
+
+TEST_F(OBSPDocumentXMLTest, AScriptSavedAsBinaryThenReopenedSavesTheXMLItWouldHaveSavedDirectly)
+{
+    OBSPText& text = *mBound->GetSPText();
+    text.TypeText("INT. KITCHEN - NIGHT");
+    text.Data().Data().mScriptNoteMgr.InsertNote(text);
+    OBAbstractParagraphRun* heading = text.ParagraphDataMgr().InsertRunAt(0);
+    heading->SetRange(text.GetParagraphRange(0));
+    dynamic_cast<OBSPParagraphRun&>(*heading).SetSceneSummary("They meet.");
+    text.Data().Data().mRevisionMgr.SetRevisionMode(true);
+    text.TypeText(" LATER");
+    SaveAs("obx", Path("Direct.obx"), 1);
+    SaveAs("obr", Path("Pilot.obr"), 1);
+
+    FakePlatform platform;
+    OBSPDocument reopened(&platform);
+    reopened.ReadFromFile(OBFile{OBFileSpec(Path("Pilot.obr"))});
+    reopened.FindSaveAsFormat("obx").Save(&reopened, OBFileSpec(Path("Reopened.obx")), 1);
+    const std::string direct = Read(Path("Direct.obx"));
+    for (const char* carried : {"They meet.", "<ScriptNote ", " LATER"})
+        EXPECT_NE(direct.find(carried), std::string::npos) << carried;
+    EXPECT_EQ(Read(Path("Reopened.obx")), direct);
+}
+
+TEST_F(OBSPDocumentXMLTest, AScriptWithUserDataAndDeletionRunsWritesTheTwentySectionsInOrder)
+{
+    SaveAs("obx", Path("Plain.obx"), 1);
+    std::string plain = Read(Path("Plain.obx"));
+    plain.insert(plain.rfind("</Ombrel>"), R"(<UserDocumentData n="1"><kept/></UserDocumentData>)");
+    std::ofstream(Path("Kept.obx"), std::ios::binary) << plain;
+    mBound->ReadFromXML(OBFileSpec(Path("Kept.obx")));
+    OBSPText& text = *mBound->GetSPText();
+    text.TypeText("INT. HALL");
+    text.Data().Data().mRevisionMgr.SetRevisionMode(true);
+    text.DeleteText(OBRangeSpec(0, 4));
+    ASSERT_FALSE(mBound->GetScript().GetDeletionMgr().GetRuns().empty());
+    SaveAs("obx", Path("Pilot.obx"), 1);
+
+    // The root's children stand two spaces in; repeated elements of one section count once.
+    std::vector<std::string> sections;
+    std::istringstream lines(Read(Path("Pilot.obx")));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  <", 0) != 0 || !std::isalpha(static_cast<unsigned char>(line[3])))
+            continue;
+        const std::string name = line.substr(3, line.find_first_of(" />", 3) - 3);
+        if (sections.empty() || sections.back() != name)
+            sections.push_back(name);
+    }
+    EXPECT_EQ(sections, (std::vector<std::string>{
+                            "Content", "HeaderAndFooter", "SpellCheckIgnoreLists", "PageLayout", "WindowState",
+                            "TextState", "UserDocumentData", "ElementSettings", "TitlePage", "ScriptNoteDefinitions",
+                            "SmartType", "MoresAndContinueds", "LockedPages", "Revisions", "DeletedText", "SplitState",
+                            "Macros", "Actors", "Cast", "SceneNumberOptions"}));
+}
+
+TEST_F(OBSPDocumentXMLTest, SavingAScriptLeavesABackupCopyAndSavingACopyOfItNone)
+{
+    const OBDirectory backups = OBBackupMgr::GetDirectory();
+    const std::int32_t before = OBBackupMgr::CountBackupFiles(backups);
+    SaveAs("obx", Path("Copy.obx"), 1);
+    EXPECT_EQ(OBBackupMgr::CountBackupFiles(backups), before);
+    SaveAs("obx", Path("Pilot.obx"), 0);
+    EXPECT_EQ(OBBackupMgr::CountBackupFiles(backups), before + 1);
+}
+
+TEST_F(OBSPDocumentXMLTest, ARefusedFileIsNotADocumentAndLeavesTheScriptAsItWas)
+{
+    mDocument->GetSPText()->TypeText("FADE IN:");
+    const std::string path = Path("Damaged.obx");
+    std::ofstream(path) << R"(<Ombrel Version="1" DocumentType="Script" Template="No"><Content><Paragraph>)";
+    EXPECT_THROW(mDocument->ReadFromXML(OBFileSpec(path)), OBNotAOmbrelFileException);
+    EXPECT_THROW(mDocument->ReadFromXML(OBFileSpec(Path("Missing.obx"))), OBNotAOmbrelFileException);
+    EXPECT_EQ(TextOf(*mDocument), "FADE IN:");
+}
+
+} // namespace

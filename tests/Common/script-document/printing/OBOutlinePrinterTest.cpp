@@ -1,0 +1,109 @@
+// How an outline divides a script's scenes into pages, which scenes a selection prints, and the page header.
+#include "Common/script-document/printing/OBOutlinePrinter.h"
+
+#include "tests/Common/SPPaginationFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Entries = std::vector<std::string>;
+using Pages = std::vector<Entries>;
+
+// Each page's drawn texts, the header's first.
+class OutlineJob : public OBPrintContextImp {
+public:
+    OutlineJob(Pages& pages, int bodyBottom) : mPages(pages), mBodyBottom(bodyBottom) {}
+    bool BeginDocument(const std::string&) override { return true; }
+    bool EndDocument() override { return true; }
+    void BeginPage() override
+    {
+        Collect();
+        mPages.emplace_back();
+    }
+    void EndPage() override {}
+    OBGraphics GetGraphics() override { return OBGraphics(std::make_unique<MeasuringGraphicsImp>(&mDrawn)); }
+    OBGenericRect<int> GetPaperRect() override { return {0, 0, 612, 792}; }
+    OBGenericRect<int> GetPageRect() override { return {18, 18, 594, mBodyBottom}; }
+    OBGenericPoint<int> GetPaperOrigin() override { return {}; }
+
+    // Moves what was drawn since the last call to the current page, as texts alone.
+    void Collect()
+    {
+        for (const std::string& entry : mDrawn)
+            if (entry.rfind("text ", 0) == 0 && !mPages.empty())
+                mPages.back().push_back(entry.substr(5, entry.rfind(' ') - 5));
+        mDrawn.clear();
+    }
+
+private:
+    Pages& mPages;
+    int mBodyBottom;
+    Entries mDrawn;
+};
+
+class OBOutlinePrinterTest : public SPPaginationFixture {
+protected:
+    static constexpr int kHeaderHeight = 12;
+
+    void SetUp() override
+    {
+        SPPaginationFixture::SetUp();
+        std::vector<Paragraph> scenes;
+        for (int scene = 0; scene < 25; ++scene)
+            scenes.emplace_back(OBElement::kSceneHeading, "INT. ROOM " + std::to_string(scene));
+        SetParagraphs(scenes);
+        mScript->UpdateSceneListNow();
+    }
+
+    Pages Print(const std::vector<std::int32_t>& selection, bool selectionOnly, int rowsPerPage = 10)
+    {
+        const int row = Element(OBElement::kSceneHeading).GetFontSpec().GetSize() + 2;
+        Pages pages;
+        auto* job = new OutlineJob(pages, 36 + kHeaderHeight + rowsPerPage * row + row / 2);
+        OBOutlinePrinter printer(OBPrintContext(std::unique_ptr<OBPrintContextImp>(job)), "Pilot", *mScript,
+                                 selection, 40);
+        printer.SetSelectionOnly(selectionOnly);
+        printer.Run();
+        job->Collect();
+        return pages;
+    }
+
+    // The scenes of a page, by number, without the header.
+    static std::vector<int> ScenesOf(const Entries& page)
+    {
+        std::vector<int> scenes;
+        for (std::size_t entry = 2; entry < page.size(); ++entry)
+            scenes.push_back(std::stoi(page[entry].substr(page[entry].rfind(' ') + 1)));
+        return scenes;
+    }
+};
+
+TEST_F(OBOutlinePrinterTest, TwentyFiveScenesAtTenRowsMakeThreePages)
+{
+    const Pages pages = Print({}, false);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(ScenesOf(pages[2]), (std::vector<int>{20, 21, 22, 23, 24}));
+    EXPECT_EQ(pages[0][0], "Pilot");
+    EXPECT_EQ(pages[0][1].back(), '1');
+}
+
+TEST_F(OBOutlinePrinterTest, ASelectionPrintsInOrderAndEachSceneOnce)
+{
+    const Pages pages = Print({2, 7, 3, 7, 2}, true);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(ScenesOf(pages[0]), (std::vector<int>{2, 3, 7}));
+    EXPECT_TRUE(Print({}, true).empty());
+}
+
+TEST_F(OBOutlinePrinterTest, ARowTallerThanThePagePrintsOneSceneToAPage)
+{
+    const Pages pages = Print({}, false, 0);
+    ASSERT_EQ(pages.size(), 25u);
+    EXPECT_EQ(ScenesOf(pages[24]), std::vector<int>{24});
+}
+
+} // namespace

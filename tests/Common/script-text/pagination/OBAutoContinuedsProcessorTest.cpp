@@ -1,0 +1,210 @@
+#include "Common/script-text/pagination/OBAutoContinuedsProcessor.h"
+
+#include "Core/Common/base/OBClock.h"
+#include "Core/Common/values/OBFontDesc.h"
+#include "Core/Common/values/OBFontSpec.h"
+#include "platform/RunLoop.h"
+#include "platform/Scheduler.h"
+#include "tests/Common/ScriptParagraphsFixture.h"
+
+#include <string>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::int32_t kHeading = OBElement::kSceneHeading;
+constexpr std::int32_t kAction = OBElement::kAction;
+constexpr std::int32_t kCue = OBElement::kCharacter;
+constexpr std::int32_t kDialogue = OBElement::kDialogue;
+
+// The marks as the writer reads them, whichever quotes the preferences chose.
+std::string Straight(std::string text)
+{
+    for (char& character : text) {
+        const auto code = static_cast<unsigned char>(character);
+        if (code == 0xD4 || code == 0xD5)
+            character = '\'';
+    }
+    return text;
+}
+
+class OBAutoContinuedsProcessorTest : public ScriptParagraphsFixture {
+protected:
+    void SetUp() override
+    {
+        ScriptParagraphsFixture::SetUp();
+        // Every test's text is in view.
+        Text().SetVisibleArea({0, 0, 2000, 20000});
+        Scheduler::Instance().NoteUserActivity();
+    }
+    // The caret in the first paragraph, which never changes.
+    void Pass()
+    {
+        Text().SetSelection(OBRangeSpec(0), 0);
+        mScript->GetAutoContinuedsProcessor().ProcessPending(0);
+    }
+    // The cues' characters after one pass.
+    std::vector<std::string> CuesAfterPass(const Paragraphs& paragraphs)
+    {
+        const auto at = Fill(paragraphs);
+        Pass();
+        std::vector<std::string> cues;
+        for (std::int32_t offset = 0;;) {
+            const std::int32_t cue = mScript->FindNextParagraphOfType(kCue, OBTextPosition(offset));
+            if (cue < 0)
+                return cues;
+            const OBGenericRange<int> paragraph = Text().GetParagraphRange(cue);
+            cues.push_back(Straight(Text().GetText(
+                OBParagraphRangeSpec(OBParagraphRangeSpec::kWithoutMark, OBRangeSpec(cue)), false, false)));
+            if (paragraph.mEnd >= Text().TextLength())
+                return cues;
+            offset = paragraph.mEnd;
+        }
+    }
+    void SetMark(const std::string& mark, bool automatic)
+    {
+        OBMoreContinued settings = mScript->GetMoreContinued();
+        settings.SetContinuedMarkText(mark);
+        settings.SetAutomaticCharacterContinueds(automatic ? 1 : 0);
+        mScript->SetMoreContinued(settings);
+    }
+
+    OBHandClock mClock;
+    StClockSubstitute mSubstitute{mClock};
+};
+
+TEST_F(OBAutoContinuedsProcessorTest, MarksAreFixedOnceTheWriterIsIdleForHalfASecond)
+{
+    SetMark("(CONT'D)", true);
+    Fill({{kCue, "BOB"}, {kAction, "Waits."}, {kCue, "BOB"}});
+    Text().SetSelection(OBRangeSpec(0), 0);
+
+    mClock.Advance(400ms);
+    RunLoop::Instance().RunUntilIdle();
+    EXPECT_EQ(All(), "BOB\rWaits.\rBOB");
+    mClock.Advance(100ms);
+    RunLoop::Instance().RunUntilIdle();
+    EXPECT_EQ(Straight(All()), "BOB\rWaits.\rBOB (CONT'D)");
+}
+
+TEST_F(OBAutoContinuedsProcessorTest, ACueSpeakingAgainAfterOnlyActionGetsTheMark)
+{
+    SetMark("(CONT'D)", true);
+    struct Case {
+        const char* name;
+        Paragraphs paragraphs;
+        std::vector<std::string> cues;
+    };
+    const std::vector<Case> cases{
+        {"action between", {{kCue, "BOB"}, {kDialogue, "Hi."}, {kAction, "He waits."}, {kCue, "BOB"}},
+         {"BOB", "BOB (CONT'D)"}},
+        {"other case", {{kCue, "BOB"}, {kAction, "He waits."}, {kCue, "bob"}}, {"BOB", "bob (CONT'D)"}},
+        {"off screen before", {{kCue, "BOB (O.S.)"}, {kAction, "Waits."}, {kCue, "BOB"}},
+         {"BOB (O.S.)", "BOB (CONT'D)"}},
+        {"blank at the end", {{kCue, "BOB"}, {kAction, "Waits."}, {kCue, "BOB "}}, {"BOB", "BOB (CONT'D)"}},
+        {"heading between", {{kCue, "BOB"}, {kHeading, "INT. HALL"}, {kCue, "BOB"}}, {"BOB", "BOB"}},
+        {"old mark, heading between", {{kCue, "BOB"}, {kHeading, "INT. HALL"}, {kCue, "BOB (CONT'D) (O.S.)"}},
+         {"BOB", "BOB (O.S.)"}},
+        {"voice over after", {{kCue, "BOB"}, {kAction, "Waits."}, {kCue, "BOB (V.O.)"}}, {"BOB", "BOB (V.O.)"}},
+        {"voice over before", {{kCue, "BOB (v.o.)"}, {kAction, "Waits."}, {kCue, "BOB"}}, {"BOB (v.o.)", "BOB"}},
+        {"another speaker", {{kCue, "BOB"}, {kAction, "Waits."}, {kCue, "ANN"}}, {"BOB", "ANN"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Text().DeleteRange(OBDocumentRangeSpec());
+        EXPECT_EQ(CuesAfterPass(c.paragraphs), c.cues);
+    }
+}
+
+TEST_F(OBAutoContinuedsProcessorTest, TheFirstParagraphNeverGetsTheMark)
+{
+    SetMark("(CONT'D)", true);
+    EXPECT_EQ(CuesAfterPass({{kCue, "BOB"}}), std::vector<std::string>{"BOB"});
+}
+
+TEST_F(OBAutoContinuedsProcessorTest, TheCueHoldingTheCaretChangesOnlyAfterTheCaretLeaves)
+{
+    SetMark("(CONT'D)", true);
+    const auto at = Fill({{kCue, "BOB"}, {kAction, "Waits."}, {kCue, "BOB"}, {kDialogue, "Again."}});
+    Text().SetSelection(OBRangeSpec(at[2] + 3), 0);
+    mScript->GetAutoContinuedsProcessor().ProcessPending(0);
+    EXPECT_EQ(Text().GetText(OBRangeSpec(at[2], at[3] - 1), false, false), "BOB");
+
+    Text().SetSelection(OBRangeSpec(at[3] + 1), 0);
+    mScript->GetAutoContinuedsProcessor().ProcessPending(0);
+    EXPECT_EQ(Straight(Text().GetText(OBRangeSpec(at[2], at[2] + 12), false, false)), "BOB (CONT'D)");
+}
+
+TEST_F(OBAutoContinuedsProcessorTest, ForOutputEveryCueIsFixedAtOnceTheCaretsToo)
+{
+    SetMark("(CONT'D)", true);
+    const auto at = Fill({{kCue, "BOB"}, {kAction, "Waits."}, {kCue, "BOB"}, {kAction, "Waits."}, {kCue, "BOB"}});
+    Text().SetSelection(OBRangeSpec(at[2] + 1), 0);
+    Text().SetVisibleArea({0, 0, 1, 1});
+    mScript->GetAutoContinuedsProcessor().ProcessWholeText();
+    EXPECT_EQ(Straight(All()), "BOB\rWaits.\rBOB (CONT'D)\rWaits.\rBOB (CONT'D)");
+}
+
+TEST_F(OBAutoContinuedsProcessorTest, EachChangeIsOneUndoStepAndNoRevision)
+{
+    SetMark("(CONT'D)", true);
+    OBRevisionMgr& revisions = Text().Data().Data().mRevisionMgr;
+    revisions.AddDefaultRevision();
+    revisions.SetRevisionMode(true);
+    Fill({{kCue, "BOB"}, {kAction, "Waits."}, {kCue, "BOB"}, {kHeading, "INT. HALL"}, {kCue, "BOB (CONT'D)"}});
+    mUndo.Clear();
+    const std::string before = All();
+
+    // A pass stops at the end the text had when it began; the next one goes on.
+    Pass();
+    Pass();
+    EXPECT_EQ(Straight(All()), "BOB\rWaits.\rBOB (CONT'D)\rINT. HALL\rBOB");
+    EXPECT_TRUE(revisions.GetRevisionMode());
+    EXPECT_TRUE(mScript->GetDeletionMgr().GetRuns().empty());
+
+    mUndo.Undo();
+    EXPECT_EQ(Straight(All()), "BOB\rWaits.\rBOB (CONT'D)\rINT. HALL\rBOB (CONT'D)");
+    mUndo.Undo();
+    EXPECT_EQ(All(), before);
+}
+
+TEST_F(OBAutoContinuedsProcessorTest, ALowerCaseMarkKeepsItsCaseWhileTheCuesEndStaysInCapitals)
+{
+    SetMark("(cont)", true);
+    const auto at = Fill({{kCue, "BOB"}, {kAction, "Waits."}, {kCue, "BOB"}});
+    Text().SetFontDesc(OBFontDescAddStyle(OBFontStyle::AllCaps), OBRangeSpec(at[2], Text().TextLength()), false);
+    Pass();
+
+    const std::int32_t end = Text().TextLength();
+    ASSERT_EQ(Text().GetText(OBRangeSpec(at[2], end), false, false), "BOB (cont)");
+    const auto capitals = [&](std::int32_t start, std::int32_t stop) {
+        return (Text().GetFontDesc(OBRangeSpec(start, stop)).GetStyle() & OBFontStyle::AllCaps) != 0;
+    };
+    EXPECT_TRUE(capitals(at[2], at[2] + 3));
+    EXPECT_FALSE(capitals(end - 5, end - 1));
+    EXPECT_TRUE(capitals(end - 1, end));
+}
+
+TEST_F(OBAutoContinuedsProcessorTest, SwitchingOffOrChangingTheMarkRemovesEveryMarkAsOneUndoStep)
+{
+    SetMark("(CONT'D)", true);
+    Fill({{kCue, "BOB (CONT'D)"}, {kAction, "Waits."}, {kCue, "BOB (CONT'D)"}, {kAction, "x"}, {kCue, "ANN"}});
+    mUndo.Clear();
+
+    SetMark("(MORE)", true);
+    EXPECT_EQ(All(), "BOB\rWaits.\rBOB\rx\rANN");
+    mUndo.Undo();
+    EXPECT_EQ(All(), "BOB (CONT'D)\rWaits.\rBOB (CONT'D)\rx\rANN");
+
+    SetMark("(MORE)", false);
+    SetMark("(CONT'D)", true);
+    EXPECT_EQ(All(), "BOB (CONT'D)\rWaits.\rBOB (CONT'D)\rx\rANN");
+    SetMark("(CONT'D)", false);
+    EXPECT_EQ(All(), "BOB\rWaits.\rBOB\rx\rANN");
+    Pass();
+    EXPECT_EQ(All(), "BOB\rWaits.\rBOB\rx\rANN");
+}
+
+} // namespace

@@ -1,0 +1,329 @@
+// A script's page breaks: each rule on a small fixture, seen as the line each page starts with. Every paragraph is
+// made of whole lines of twenty characters, so line n starts at offset 20 (n - 1).
+#include "tests/Common/SPPaginationFixture.h"
+
+#include "Common/script-text/pagination/OBLockedPageMgr.h"
+#include "Common/script-text/pagination/OBSPTextBreakRules.h"
+#include "Core/Common/values/OBParagraphDesc.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::int32_t kSH = OBElement::kSceneHeading;
+constexpr std::int32_t kAction = OBElement::kAction;
+constexpr std::int32_t kCue = OBElement::kCharacter;
+constexpr std::int32_t kParen = OBElement::kParenthetical;
+constexpr std::int32_t kSpeech = OBElement::kDialogue;
+constexpr std::int32_t kTransition = OBElement::kTransition;
+constexpr std::int32_t kGeneral = OBElement::kGeneral;
+
+using Lines = std::vector<std::int32_t>;
+using Labels = std::vector<std::string>;
+
+class OBSPTextPaginationTest : public SPPaginationFixture {
+protected:
+    // Paragraphs of whole lines: a type and a line count each.
+    void Lay(const std::vector<std::pair<std::int32_t, std::int32_t>>& paragraphs, bool split = false)
+    {
+        Text().SetSplitsAtSentences(split);
+        std::vector<Paragraph> built;
+        for (const auto& [type, lines] : paragraphs)
+            built.emplace_back(type, Words(lines));
+        SetParagraphs(built);
+    }
+    // The line each page after the first starts with.
+    Lines PageStarts()
+    {
+        Lines starts;
+        const std::int32_t pages = Text().PageCount(true);
+        for (std::int32_t page = 1; page < pages; ++page)
+            starts.push_back(Text().GetPageRange(page).mStart / 20 + 1);
+        return starts;
+    }
+    std::string Characters() { return Text().GetText(OBRangeSpec(0, Text().TextLength()), false, false); }
+};
+
+struct RuleCase {
+    const char* name;
+    std::vector<std::pair<std::int32_t, std::int32_t>> paragraphs;
+    Lines starts;
+};
+
+class OBSPTextRuleTest : public OBSPTextPaginationTest, public testing::WithParamInterface<RuleCase> {};
+
+TEST_P(OBSPTextRuleTest, MovesThePageBreakAsTheRuleSays)
+{
+    Lay(GetParam().paragraphs);
+    const std::string before = Characters();
+    EXPECT_EQ(PageStarts(), GetParam().starts);
+    EXPECT_EQ(Characters(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, OBSPTextRuleTest,
+    testing::Values(
+        RuleCase{"EngineBreakWithoutARule", {{kAction, 9}, {kGeneral, 3}}, {11}},
+        RuleCase{"HeadingEndingAPageMovesOn", {{kAction, 9}, {kSH, 1}, {kAction, 3}}, {10}},
+        RuleCase{"HeadingBeforeAHeadingStays", {{kAction, 9}, {kSH, 1}, {kSH, 1}, {kAction, 3}}, {11}},
+        RuleCase{"ActionLineLeftAtTheBottomMovesWhole", {{kAction, 9}, {kAction, 3}}, {10}},
+        RuleCase{"ActionLineLeftAtTheBottomTakesItsHeading", {{kAction, 8}, {kSH, 1}, {kAction, 3}}, {9}},
+        RuleCase{"TwoLineActionCarryingALineMovesWhole", {{kAction, 9}, {kAction, 2}, {kAction, 1}}, {10}},
+        RuleCase{"ThreeLineActionCarryingALineMovesWhole", {{kAction, 8}, {kAction, 3}, {kAction, 1}}, {9}},
+        RuleCase{"ThreeLineActionTakesItsHeading", {{kAction, 7}, {kSH, 1}, {kAction, 3}, {kAction, 1}}, {8}},
+        RuleCase{"LongerActionCarriesOneMoreLine", {{kAction, 6}, {kAction, 5}, {kAction, 1}}, {10}},
+        RuleCase{"CueEndingAPageMovesWithItsSpeech", {{kAction, 9}, {kCue, 1}, {kSpeech, 2}}, {10}},
+        RuleCase{"CueMovesWithItsHeading", {{kAction, 8}, {kSH, 1}, {kCue, 1}, {kSpeech, 2}}, {9}},
+        RuleCase{"CueBeforeANewParagraphOfNoSpeechStays", {{kAction, 9}, {kCue, 1}, {kAction, 2}}, {11}},
+        RuleCase{"SpeechLineCarriedTakesACueAmongTheLastThree",
+                 {{kAction, 7}, {kCue, 1}, {kSpeech, 3}, {kAction, 1}}, {8}},
+        RuleCase{"SpeechLineCarriedTakesTheCueAndHeading",
+                 {{kAction, 6}, {kSH, 1}, {kCue, 1}, {kSpeech, 3}, {kAction, 1}}, {7}},
+        RuleCase{"SpeechLineCarriedOtherwiseBreaksALineEarlier",
+                 {{kAction, 5}, {kCue, 1}, {kSpeech, 5}, {kAction, 1}}, {10}},
+        RuleCase{"ParentheticalCountsAsSpeech", {{kAction, 7}, {kCue, 1}, {kParen, 3}, {kAction, 1}}, {8}},
+        RuleCase{"CueWithOneSpeechLineAtTheBottomMovesWithIt",
+                 {{kAction, 8}, {kCue, 1}, {kSpeech, 3}, {kAction, 1}}, {9}},
+        RuleCase{"TransitionTakesAShortAction", {{kAction, 7}, {kAction, 3}, {kTransition, 1}}, {8}},
+        RuleCase{"TransitionTakesAShortActionAndItsHeading",
+                 {{kAction, 6}, {kSH, 1}, {kAction, 3}, {kTransition, 1}}, {7}},
+        RuleCase{"TransitionTakesTheLastTwoLinesOfALongAction", {{kAction, 5}, {kAction, 5}, {kTransition, 1}}, {9}},
+        RuleCase{"TransitionTakesAShortSpeechAndItsCue",
+                 {{kAction, 7}, {kCue, 1}, {kSpeech, 2}, {kTransition, 1}}, {8}},
+        RuleCase{"TransitionTakesTheLastTwoLinesOfALongSpeech",
+                 {{kAction, 3}, {kCue, 1}, {kSpeech, 6}, {kTransition, 1}}, {9}},
+        RuleCase{"TransitionTakesAnyOtherLastLine", {{kAction, 9}, {kGeneral, 1}, {kTransition, 1}}, {10}}),
+    [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+struct SentenceCase {
+    const char* text;
+    std::int32_t offset;
+    bool ends;
+};
+
+TEST(OBSPTextSentenceEndTest, EndsAtMarksBeforeWhiteSpaceButNotAfterStandaloneAbbreviations)
+{
+    const SentenceCase cases[] = {
+        {"Go. Now", 2, true},        {"Go? Now", 2, true},          {"Go! Now", 2, true},
+        {"Go; now", 2, true},        {"Go, now", 2, false},         {"Go.Now", 2, false},
+        {"Go.  \r x", 5, true},      {"Hi Mr. Smith", 5, false},    {"Hi mrs. Smith", 6, false},
+        {"Hi MS. Smith", 5, false},  {"Hi Dr. No", 5, false},       {"Main St. x", 7, false},
+        {"Park Ave. x", 8, false},   {"Sunset Blvd. x", 11, false}, {"Mr. Smith", 2, false},
+        {"Humor. Next", 5, true},    {"Adr. Next", 3, true},        {"I. x", 1, true},
+        {"Summers. x", 7, true},     {"Ave x", 3, false},
+    };
+    for (const SentenceCase& sentence : cases)
+        EXPECT_EQ(OBSPTextIsSentenceEnd(sentence.text, sentence.offset), sentence.ends) << sentence.text;
+}
+
+// A cue on line 6 and a speech on lines 7 to 12 that crosses the page break after line 10.
+class OBSPTextSplitTest : public OBSPTextPaginationTest {
+protected:
+    // With "abc." as the word at each index of the speech (four words a line).
+    void LaySpeech(const std::vector<std::int32_t>& sentenceEnds, bool split)
+    {
+        Text().SetSplitsAtSentences(split);
+        mStarts = SetParagraphs({{kAction, Words(5)},
+                                 {kCue, Words(1)},
+                                 {kSpeech, Words(6, sentenceEnds)},
+                                 {kAction, Words(1)}});
+    }
+    std::int32_t WordOfSpeech(std::int32_t word) const { return mStarts[2] + 5 * word; }
+    void ReplaceWord(std::int32_t word, const std::string& with)
+    {
+        Text().InsertText(with, OBRangeSpec(WordOfSpeech(word), WordOfSpeech(word) + 4), false, false);
+        Text().PageCount(true);
+    }
+
+    std::vector<std::int32_t> mStarts;
+};
+
+TEST_F(OBSPTextSplitTest, ASpeechSplitsAfterTheLastSentenceEndOnThePage)
+{
+    LaySpeech({5, 9}, true);
+    EXPECT_EQ(PageAt(WordOfSpeech(9)), 0);
+    EXPECT_EQ(PageAt(WordOfSpeech(10)), 1);
+    EXPECT_EQ(Text().GetPageRange(1).mStart, WordOfSpeech(10));
+}
+
+TEST_F(OBSPTextSplitTest, WithoutTheOptionASpeechBreaksAtTheLine)
+{
+    LaySpeech({5, 9}, false);
+    EXPECT_EQ(PageStarts(), (Lines{11}));
+}
+
+TEST_F(OBSPTextSplitTest, ChangingTheOptionPaginatesAgain)
+{
+    LaySpeech({5, 9}, true);
+    Text().SetSplitsAtSentences(false);
+    EXPECT_EQ(PageStarts(), (Lines{11}));
+    Text().SetSplitsAtSentences(true);
+    EXPECT_EQ(Text().GetPageRange(1).mStart, WordOfSpeech(10));
+}
+
+TEST_F(OBSPTextSplitTest, AnAbbreviationEndsNoSentenceSoTheEarlierEndIsTaken)
+{
+    LaySpeech({5, 9}, true);
+    ReplaceWord(9, "Mr. ");
+    EXPECT_EQ(Text().GetPageRange(1).mStart, WordOfSpeech(6));
+}
+
+TEST_F(OBSPTextSplitTest, TheSameLettersEndingALongerWordEndASentence)
+{
+    LaySpeech({5}, true);
+    ReplaceWord(9, "Adr.");
+    EXPECT_EQ(Text().GetPageRange(1).mStart, WordOfSpeech(10));
+}
+
+TEST_F(OBSPTextSplitTest, WithoutASentenceEndTheSpeechMovesWholeWithItsCue)
+{
+    LaySpeech({}, true);
+    EXPECT_EQ(PageStarts(), (Lines{6}));
+}
+
+TEST_F(OBSPTextSplitTest, AnEditThatVoidsTheSplitRemovesIt)
+{
+    LaySpeech({9}, true);
+    ASSERT_EQ(Text().GetPageRange(1).mStart, WordOfSpeech(10));
+    ReplaceWord(9, "abcd");
+    EXPECT_EQ(PageStarts(), (Lines{6}));
+    EXPECT_EQ(Text().GetText(OBRangeSpec(WordOfSpeech(9), WordOfSpeech(10)), false, false), "abcd ");
+}
+
+TEST_F(OBSPTextPaginationTest, AnActionStartingTheTextIsNeverMovedWhole)
+{
+    Lay({{kAction, 25}}, true);
+    EXPECT_EQ(PageStarts(), (Lines{11, 21}));
+}
+
+TEST_F(OBSPTextPaginationTest, AnActionWithoutASentenceEndMovesWholeWhenSplitting)
+{
+    Lay({{kAction, 5}, {kAction, 8}}, true);
+    EXPECT_EQ(PageStarts(), (Lines{6}));
+}
+
+TEST_F(OBSPTextPaginationTest, ALongerActionBreaksAtItsLastSentenceEndWhenSplitting)
+{
+    Text().SetSplitsAtSentences(true);
+    const auto starts = SetParagraphs({{kAction, Words(6)}, {kAction, Words(5, {8})}, {kAction, Words(1)}});
+    EXPECT_EQ(Text().GetPageRange(1).mStart, starts[1] + 5 * 9);
+}
+
+TEST_F(OBSPTextPaginationTest, APageStartingWithANewPageParagraphIsLeftAlone)
+{
+    Lay({{kAction, 9}, {kSH, 1}, {kAction, 3}});
+    OBParagraphDesc newPage;
+    newPage.SetNewPage(true);
+    Text().SetParagraphDesc(newPage, OBRangeSpec(200, 200));
+    EXPECT_EQ(PageStarts(), (Lines{11}));
+}
+
+} // namespace
+
+namespace {
+
+class OBSPTextLockedPagesTest : public OBSPTextPaginationTest {
+protected:
+    OBLockedPageMgr& Locked() { return Text().Data().Data().mLockedPageMgr; }
+    Labels LabelsOfPages()
+    {
+        Labels labels;
+        const std::int32_t pages = Text().PageCount(true);
+        for (std::int32_t page = 0; page < pages; ++page)
+            labels.push_back(Locked().PageLabelAt(Text().GetPageRange(page).mStart, OBLockedPageText::Layout::LayOutFirst));
+        return labels;
+    }
+};
+
+TEST_F(OBSPTextLockedPagesTest, TextAddedToALockedPageOverflowsOntoLetteredPagesAndTheNextLockedPageStaysFirst)
+{
+    Lay({{kAction, 30}});
+    Locked().LockPages();
+    EXPECT_EQ(LabelsOfPages(), (Labels{"1", "2", "3"}));
+
+    std::string added;
+    for (int word = 0; word < 60; ++word)
+        added += "abcd ";
+    Text().InsertText(added, OBRangeSpec(220), false, false);
+    EXPECT_EQ(PageStarts(), (Lines{11, 21, 31, 36}));
+    Locked().LockPages();
+    EXPECT_EQ(LabelsOfPages(), (Labels{"1", "2", "2A", "2B", "3"}));
+
+    Locked().Unlock(OBLockedPageMgr::UnlockScope::AddedPages);
+    const std::vector<OBPageRun>& runs = Locked().GetRuns();
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[1].GetPageNumber(), "2");
+    EXPECT_EQ(runs[2].GetPageNumber(), "3");
+}
+
+TEST_F(OBSPTextLockedPagesTest, APageStartingAtALockedPageIsLeftAlone)
+{
+    const auto starts = SetParagraphs({{kGeneral, Words(9)}, {kGeneral, Words(1)}, {kAction, Words(3)}});
+    Locked().LockPages();
+    Text().SetStyleSheetID(Element(kSH).GetParagraphSpec().GetStyleSheetID(), OBRangeSpec(starts[1], starts[2]));
+    EXPECT_EQ(PageStarts(), (Lines{11}));
+}
+
+TEST_F(OBSPTextLockedPagesTest, ALineEndsAtALockedPageStartWhichBeginsAPage)
+{
+    Lay({{kAction, 30}});
+    Locked().LockPages();
+    // The last line of page 1 wraps; its overflow ends at the locked start of page 2, now at 203.
+    Text().InsertText("ab ", OBRangeSpec(190), false, false);
+    EXPECT_EQ(Text().GetPageRange(1), OBGenericRange<int>(198, 203));
+    EXPECT_EQ(Text().GetPageRange(2).mStart, 203);
+    EXPECT_EQ(LabelsOfPages(), (Labels{"1", "1A", "2", "3"}));
+}
+
+} // namespace
+
+namespace {
+
+// Seeded scripts of every element in random order, paginated, then edited: layout always ends, the text is what was
+// typed, and pages start in order.
+TEST_F(OBSPTextPaginationTest, RandomScriptsPaginateAndStayAsTyped)
+{
+    const std::int32_t types[] = {kSH, kAction, kCue, kParen, kSpeech, kTransition, kGeneral};
+    std::uint32_t seed = 12345;
+    auto next = [&seed](std::uint32_t bound) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % bound;
+    };
+    for (int round = 0; round < 6; ++round) {
+        Text().SetSplitsAtSentences(round % 2 == 0);
+        std::vector<Paragraph> paragraphs;
+        for (int index = 0; index < 40; ++index) {
+            std::vector<std::int32_t> ends;
+            const auto lines = static_cast<std::int32_t>(1 + next(8));
+            for (std::int32_t word = 0; word < lines * 4 - 1; ++word) {
+                if (next(5) == 0)
+                    ends.push_back(word);
+            }
+            paragraphs.emplace_back(types[next(7)], Words(lines, ends));
+        }
+        SetParagraphs(paragraphs);
+        for (int edit = 0; edit < 6; ++edit) {
+            const auto at = static_cast<std::int32_t>(next(static_cast<std::uint32_t>(Text().TextLength())));
+            if (edit % 2 == 0)
+                Text().InsertText("abc. abcd ", OBRangeSpec(at), false, false);
+            else
+                Text().DeleteText(OBRangeSpec(at, std::min(at + 7, Text().TextLength())));
+            const std::string typed = Characters();
+            const std::int32_t pages = Text().PageCount(true);
+            EXPECT_EQ(Characters(), typed);
+            std::int32_t previous = -1;
+            for (std::int32_t page = 0; page < pages; ++page) {
+                const OBGenericRange<int> range = Text().GetPageRange(page);
+                EXPECT_GT(range.mStart, previous) << "round " << round << " page " << page;
+                previous = range.mStart;
+            }
+        }
+        Text().DeleteText(OBRangeSpec(0, Text().TextLength()));
+    }
+}
+
+} // namespace

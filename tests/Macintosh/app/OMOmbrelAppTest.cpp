@@ -1,0 +1,487 @@
+#include "Macintosh/app/OMOmbrelApp.h"
+
+#include "Core/Common/prefs/OBAppPrefs.h"
+#include "Core/Common/base/OBCommandNumbers.h"
+#include "Core/Common/graphics/OBFontMappingMgr.h"
+#include "Core/Common/strings/OBFourCharCode.h"
+#include "Core/Common/prefs/OBPreference.h"
+#include "Core/Common/strings/OBStringResourceMgr.h"
+#include "Core/Common/xml/OBXMLStringMgr.h"
+#include "Core/Macintosh/OMEventLoopRunner.h"
+#include "carbon-wrappers/OMCControl.h"
+#include "carbon-wrappers/OMCUtil.h"
+#include "platform/LaunchServices.h"
+#include "platform/MacWindows.h"
+#include "platform/QtEvents.h"
+#include "platform/RunLoop.h"
+#include "platform/Scheduler.h"
+#include "tests/Core/Common/TemporaryFolder.h"
+#include "tests/support/ScriptedResponder.h"
+#include "tests/support/TestDocument.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+#include <utility>
+
+namespace {
+
+class TestApp : public OMOmbrelApp {
+public:
+    using OMOmbrelApp::Initialize;
+    using OMOmbrelApp::MakeMenuBar;
+
+    int newScripts = 0;
+    bool frontDocument = false;
+    std::vector<std::string> opened;
+
+protected:
+    void NewScriptDocument() override { ++newScripts; }
+    bool HasFrontDocument() const override { return frontDocument; }
+    // Files named "*.opens" open; "Throws.obx" breaks its reader.
+    bool OpenByKind(const OBFile& file, int /*kind*/) override
+    {
+        if (file.GetName() == "Throws.obx")
+            throw OBException("The reader broke", 1);
+        if (!file.GetName().ends_with(".opens"))
+            return false;
+        opened.push_back(file.GetPath());
+        return true;
+    }
+};
+
+// Keeps a real modal window up for each alert, as a person reading it would, and runs whatever
+// `whileUp` holds during the first; then answers OK.
+class ModalAlerts : public OBUserInteraction {
+public:
+    std::function<void()> whileUp;
+    int shown = 0;
+    int mostAtOnce = 0;
+
+    OBAnswer Ask(const OBQuestion&) override
+    {
+        ++shown;
+        mostAtOnce = std::max(mostAtOnce, ++mUp);
+        QWidget window;
+        window.setWindowModality(Qt::ApplicationModal);
+        window.show();
+        if (const auto during = std::exchange(whileUp, {}))
+            during();
+        --mUp;
+        OBAnswer answer;
+        answer.mChoice = OBAnswer::kOK;
+        return answer;
+    }
+    void Beep() override {}
+    bool IsBusy() const override { return mUp > 0; }
+    void ShowWatchCursor(bool) override {}
+
+private:
+    int mUp = 0;
+};
+
+class ModalUp : public OMOmbrelAppModalDialogCheckInterface {
+public:
+    bool IsModalUp() const override { return true; }
+};
+
+// New makes plain scripts, which the application counts, unless a test gives it a template.
+class OMOmbrelAppTest : public ::testing::Test {
+protected:
+    OMOmbrelAppTest() { OBAppPrefs::Instance().mDefaultStationery = OBFileSpec(); }
+    ~OMOmbrelAppTest() override
+    {
+        RunLoop::Instance().RunUntilIdle();
+        OBAppPrefs::Instance().mDefaultStationery = mStationery;
+    }
+
+    struct Status {
+        bool enabled = false;
+        bool usesMark = false;
+        UInt16 mark = 1;
+        std::string name;
+    };
+
+    Status StatusOf(CommandT command)
+    {
+        Status status;
+        mApp.FindCommandStatus(command, status.enabled, status.usesMark, status.mark, status.name);
+        return status;
+    }
+
+    // Owned by the application's commander chain; closing deletes it.
+    void ModifiedDocument(const std::string& text)
+    {
+        auto* document = new TestDocument(&mApp);
+        ASSERT_TRUE(document->Open({}, true));
+        document->Type(text);
+    }
+
+    const OBFileSpec mStationery = OBAppPrefs::Instance().mDefaultStationery;
+    // The font substitutions the application starts go with it.
+    const StSingletonSetAside<OBFontMappingMgr> mSubstitutions;
+    TestApp mApp;
+};
+
+TEST_F(OMOmbrelAppTest, StartingUpRemembersTheFirstRunAndEnsuresADocument)
+{
+    OBPreference().Remove("DidFirstRunIndex");
+    OBAppPrefs::Instance().SetCarryOverDictionaries(true);
+    mApp.MakeMenuBar();
+    EXPECT_EQ(mApp.GetMenuBar().GetMenus().size(), 8u);
+    mApp.Initialize();
+    EXPECT_FALSE(mApp.IsStartingUp());
+    bool firstRunDone = false;
+    OBPreference().GetBool("DidFirstRunIndex", firstRunDone);
+    EXPECT_TRUE(firstRunDone);
+    EXPECT_FALSE(OBAppPrefs::Instance().GetCarryOverDictionaries());
+    EXPECT_EQ(mApp.newScripts, 0);
+    mApp.RunUntilIdle();
+    EXPECT_EQ(mApp.newScripts, 1);
+}
+
+TEST_F(OMOmbrelAppTest, NoDocumentIsMadeAtStartUpBehindAModalDialog)
+{
+    mApp.SetModalCheck(std::make_shared<ModalUp>());
+    mApp.StartUp();
+    EXPECT_EQ(mApp.newScripts, 0);
+}
+
+TEST_F(OMOmbrelAppTest, CommandStatusFollowsTheApplicationTable)
+{
+    struct Row {
+        CommandT command;
+        bool enabled;
+        bool usesMark;
+    };
+    for (const Row& row : {Row{1400, false, false}, Row{1406, false, false}, Row{1703, false, true}, Row{50306, false, true},
+                           Row{1751, false, false}, Row{1001, true, false}, Row{1652, true, false}, Row{1755, true, false},
+                           Row{2, true, false}}) {
+        const Status status = StatusOf(row.command);
+        EXPECT_EQ(status.enabled, row.enabled) << row.command;
+        EXPECT_EQ(status.usesMark, row.usesMark) << row.command;
+        if (row.usesMark) {
+            EXPECT_EQ(status.mark, noMark) << row.command;
+        }
+    }
+}
+
+TEST_F(OMOmbrelAppTest, SwallowedCommandsAreHandledAndOthersGoOn)
+{
+    for (const CommandT swallowed : {1400, 1406, 1703, 1751, 7102})
+        EXPECT_TRUE(mApp.ObeyCommand(swallowed, nullptr)) << swallowed;
+    for (const CommandT passed : {1001, 1777, 4242})
+        EXPECT_FALSE(mApp.ObeyCommand(passed, nullptr)) << passed;
+}
+
+TEST_F(OMOmbrelAppTest, TheMakersPageCommandsOpenTheirLinksAndCountAsHandled)
+{
+    std::vector<std::string> opened;
+    SetLaunchRecorder([&opened](const std::string& /*program*/, const std::vector<std::string>& arguments) {
+        opened.insert(opened.end(), arguments.begin(), arguments.end());
+        return true;
+    });
+    EXPECT_TRUE(mApp.ObeyCommand(kCmdSupportPage, nullptr));
+    SetLaunchRecorder({});
+    EXPECT_EQ(opened, std::vector<std::string>{"https://ombrel.org/support/"});
+}
+
+TEST_F(OMOmbrelAppTest, ShiftEscapeFlipsTheKeypadAndEscapeAloneGoesOn)
+{
+    EventRecord key{};
+    key.what = keyDown;
+    key.message = 27;
+    const bool before = OBAppPrefs::Instance().GetNumLock();
+    EXPECT_FALSE(mApp.HandleKeyPress(key));
+    key.modifiers = shiftKey;
+    EXPECT_TRUE(mApp.HandleKeyPress(key));
+    EXPECT_NE(OBAppPrefs::Instance().GetNumLock(), before);
+    EXPECT_TRUE(mApp.HandleKeyPress(key));
+    EXPECT_EQ(OBAppPrefs::Instance().GetNumLock(), before);
+}
+
+TEST_F(OMOmbrelAppTest, DiscardingAllAtQuitClosesEveryDocumentWithoutASaveQuestion)
+{
+    ModifiedDocument("FADE IN:");
+    ModifiedDocument("INT. HOUSE");
+    ASSERT_TRUE((new TestDocument(&mApp))->Open({}, true));
+    ScriptedResponder responder;
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOther);
+    EXPECT_TRUE(mApp.AttemptQuit(kAEAsk));
+    EXPECT_EQ(responder.Asked().size(), 1u);
+    EXPECT_EQ(responder.LastAsked().mMessage.find("You have 2 documents"), 0u) << responder.LastAsked().mMessage;
+    EXPECT_EQ(responder.LastAsked().mOtherText, "Discard Changes");
+    EXPECT_TRUE(mApp.GetSubCommanders().empty());
+}
+
+TEST_F(OMOmbrelAppTest, TheReviewAsksOnlyForSeveralModifiedDocumentsAndMayCancelTheQuit)
+{
+    ModifiedDocument("FADE IN:");
+    ModifiedDocument("INT. HOUSE");
+    ScriptedResponder responder;
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kCancel)
+        .Then(OBQuestion::Kind::Alert, OBAnswer::kOK)
+        .Then(OBQuestion::Kind::SaveChanges, OBAnswer::kOther)
+        .Then(OBQuestion::Kind::SaveChanges, OBAnswer::kCancel)
+        .Then(OBQuestion::Kind::SaveChanges, OBAnswer::kOther);
+    EXPECT_FALSE(mApp.AttemptQuit(kAEAsk));
+    EXPECT_EQ(mApp.GetSubCommanders().size(), 2u);
+    // Each document asks in turn; cancelling one keeps it and the program open.
+    EXPECT_FALSE(mApp.AttemptQuit(kAEAsk));
+    ASSERT_EQ(mApp.GetSubCommanders().size(), 1u);
+    EXPECT_EQ(responder.Asked().size(), 4u);
+    // One modified document left: no review, only its own question.
+    EXPECT_TRUE(mApp.AttemptQuit(kAEAsk));
+    EXPECT_EQ(responder.Asked().size(), 5u);
+}
+
+TEST_F(OMOmbrelAppTest, OpenOffersWhatTheProgramReadsFromTheLastFolderAndNamesAFileItRefuses)
+{
+    const TemporaryFolder temporary;
+    OBPreference().Remove("Open Folder");
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    chosen.mPaths = {temporary.Write("Broken.obx", "not a script")};
+    ScriptedResponder responder;
+    responder.Then(OBQuestion::Kind::ChooseFiles, chosen)
+        .Then(OBQuestion::Kind::Alert, OBAnswer::kOK)
+        .Then(OBQuestion::Kind::ChooseFiles, OBAnswer::kCancel);
+    EXPECT_TRUE(mApp.ObeyCommand(kCmdOpen, nullptr));
+    const OBQuestion& chooser = responder.Asked()[0];
+    // Nothing of scripts can be read yet: every file, so that the refusal says why.
+    EXPECT_EQ(chooser.mFilters, (std::vector<OBFileFilter>{{"All files", {}}}));
+    EXPECT_EQ(chooser.mFolder, "");
+    const OBQuestion& alert = responder.Asked()[1];
+    EXPECT_EQ(alert.mMessage, OBGetResString({"Ombrel", 142}));
+    EXPECT_EQ(alert.mExplanation, "Broken.obx");
+    EXPECT_EQ(alert.mTitle, "Ombrel");
+    EXPECT_EQ(alert.mAlertType, 0);
+    EXPECT_EQ(OMOmbrelApp::GetOpeningCount(), 0);
+
+    mApp.ObeyCommand(kCmdOpen, nullptr);
+    EXPECT_EQ(responder.LastAsked().mFolder, temporary.Path());
+}
+
+TEST_F(OMOmbrelAppTest, NewWithoutItsDefaultTemplateMakesAPlainScript)
+{
+    OBAppPrefs::Instance().mDefaultStationery = OBFileSpec(TemporaryFolder().Path() + "Gone.obxt");
+    mApp.NewDocumentCommand();
+    EXPECT_EQ(mApp.newScripts, 1);
+}
+
+TEST_F(OMOmbrelAppTest, AnOpenEventIsTakenAtOnceAndOneAlertAfterwardsNamesEveryFileThatFailed)
+{
+    const TemporaryFolder temporary;
+    const std::string pilot = temporary.Write("Pilot.opens", "");
+    const std::string files = "/nowhere/Gone.obx\n" + temporary.Write("Throws.obx", "") + "\n" + pilot + "\n" +
+                              temporary.Write("Broken.obx", "not a script") + "\n";
+    ScriptedResponder responder;
+    AppleEventReply reply;
+    const AppleEventWork work = mApp.HandleAppleEvent({kCoreEventClass, kAEOpenDocuments, {typeText, files}}, reply);
+    EXPECT_EQ(reply.result, noErr);
+    EXPECT_TRUE(responder.Asked().empty());
+    ASSERT_TRUE(work);
+
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    work();
+    EXPECT_EQ(mApp.opened, std::vector<std::string>{pilot});
+    ASSERT_EQ(responder.Asked().size(), 1u);
+    EXPECT_EQ(responder.LastAsked().mMessage, OBGetXMLString("kFilesNotOpened"));
+    const std::string& named = responder.LastAsked().mExplanation;
+    for (const std::string& part : {std::string("Gone.obx"), OBGetResString({"Ombrel", 77}), std::string("Throws.obx"),
+                                    std::string("The reader broke"), std::string("Broken.obx"), OBGetResString({"Ombrel", 142})})
+        EXPECT_NE(named.find(part), std::string::npos) << part;
+    EXPECT_EQ(named.find("Pilot"), std::string::npos);
+
+    // A single file that fails has its own alert.
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    mApp.HandleAppleEvent({kCoreEventClass, kAEOpenDocuments, {typeText, "/nowhere/Gone.obx"}}, reply)();
+    EXPECT_EQ(responder.LastAsked().mMessage, OBGetResString({"Ombrel", 77}));
+    EXPECT_EQ(responder.LastAsked().mExplanation, "/nowhere/Gone.obx");
+}
+
+TEST_F(OMOmbrelAppTest, AnOpenEventWithANameThatIsNotAbsoluteIsRefusedWhole)
+{
+    const ScriptedResponder noQuestion;
+    for (const std::string& files : {std::string(""), std::string("Gone.obx\n"), std::string("/a/Pilot.opens\n./Gone.obx"),
+                                     std::string("/a/Pilot\0.opens", 16)}) {
+        AppleEventReply reply;
+        EXPECT_FALSE(mApp.HandleAppleEvent({kCoreEventClass, kAEOpenDocuments, {typeText, files}}, reply)) << files;
+        EXPECT_EQ(reply.result, paramErr) << files;
+    }
+}
+
+TEST_F(OMOmbrelAppTest, TheLaunchOpensEveryFileItCanWhateverBecameOfTheOthers)
+{
+    const TemporaryFolder temporary;
+    const std::string pilot = temporary.Write("Pilot.opens", "");
+    mApp.SetLaunchFiles({temporary.Write("Throws.obx", ""), pilot});
+    ScriptedResponder responder;
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    mApp.MakeMenuBar();
+    mApp.Initialize();
+    mApp.RunUntilIdle();
+    EXPECT_EQ(mApp.opened, std::vector<std::string>{pilot});
+    EXPECT_EQ(responder.LastAsked().mMessage, "The reader broke");
+    EXPECT_EQ(mApp.newScripts, 0);
+}
+
+TEST_F(OMOmbrelAppTest, AReopenFromASecondStartMakesANewDocument)
+{
+    AppleEventReply reply;
+    const AppleEventWork work = mApp.HandleAppleEvent({kCoreEventClass, kAEReopenApplication, {}}, reply);
+    EXPECT_EQ(reply.result, noErr);
+    ASSERT_TRUE(work);
+    work();
+    EXPECT_EQ(mApp.newScripts, 1);
+}
+
+TEST_F(OMOmbrelAppTest, AReopenBringsBackTheOneDocumentWindowWhenItIsMinimised)
+{
+    auto* document = new TestDocument(&mApp);
+    ASSERT_TRUE(document->Open({}, true));
+    const WindowRef window = document->GetOMWindow()->GetMacWindow();
+    CollapseWindow(window, true);
+    AppleEventReply reply;
+    mApp.HandleAppleEvent({kCoreEventClass, kAEReopenApplication, {}}, reply)();
+    EXPECT_FALSE(IsWindowCollapsed(window));
+    EXPECT_EQ(mApp.newScripts, 0);
+    document->DoClose();
+}
+
+TEST_F(OMOmbrelAppTest, EventsFloodingInWhileAnAlertIsUpAreAnsweredAtOnceAndWaitTheirTurn)
+{
+    mApp.MakeMenuBar();
+    mApp.Initialize();
+    mApp.RunUntilIdle();
+    ModalAlerts alerts;
+    constexpr int kFlood = 300;
+    int busy = 0;
+    alerts.whileUp = [&] {
+        std::atomic<bool> done = false;
+        std::thread sender([&] {
+            const AppleEvent open{kCoreEventClass, kAEOpenDocuments, {typeText, "/nowhere/Gone.obx"}};
+            for (int i = 0; i < kFlood; ++i) {
+                AppleEventReply reply;
+                ASSERT_EQ(AESend(AppleEventServer::AddressFor(OMOmbrelApp::kSignature), open, reply, std::chrono::seconds(5)), noErr);
+                busy += reply.result == errAEBusy;
+            }
+            done = true;
+        });
+        while (!done) {
+            RunLoop::Instance().RunPass(RunLoop::Wait::ForEvents, std::chrono::milliseconds(20));
+            mApp.RunUntilIdle();
+        }
+        sender.join();
+    };
+    // The user's own Open puts up the first alert.
+    mApp.OpenDocumentSpec(OBFileSpec("/nowhere/Gone.obx"));
+    EXPECT_EQ(busy, kFlood - static_cast<int>(AppleEventServer::kMostWaiting));
+    EXPECT_EQ(alerts.shown, 1);
+    for (std::size_t i = 0; i <= AppleEventServer::kMostWaiting; ++i)
+        mApp.RunUntilIdle();
+    EXPECT_EQ(alerts.shown, 1 + static_cast<int>(AppleEventServer::kMostWaiting));
+    EXPECT_EQ(alerts.mostAtOnce, 1);
+}
+
+TEST_F(OMOmbrelAppTest, AModalLoopsPassSwallowsFailuresAndReportsTheState)
+{
+    class FailingApp : public TestApp {
+    public:
+        void ProcessNextEvent() override { throw OBException("broken pass", 1); }
+    } failing;
+    OMEventLoopRunner runner;
+    EXPECT_EQ(runner.RunOnce(), LApplication::ProgramState::StartingUp);
+    failing.SetState(LApplication::ProgramState::Quitting);
+    EXPECT_EQ(runner.RunOnce(), LApplication::ProgramState::Quitting);
+}
+
+TEST_F(OMOmbrelAppTest, QuittingIsRefusedWhileAModalDialogIsUp)
+{
+    ModifiedDocument("FADE IN:");
+    const ScriptedResponder noQuestion;
+    mApp.SetModalCheck(std::make_shared<ModalUp>());
+    EXPECT_FALSE(mApp.AttemptQuit(kAEAsk));
+    EXPECT_EQ(mApp.GetSubCommanders().size(), 1u);
+}
+
+TEST_F(OMOmbrelAppTest, CustomEventsActOnlyWithAFrontDocumentAndSaySo)
+{
+    AppleEventReply reply;
+    mApp.HandleAppleEvent({FourCC("OBR2"), FourCC("CNTP"), {}}, reply);
+    EXPECT_EQ(reply.result, errAEEventNotHandled);
+
+    mApp.frontDocument = true;
+    mApp.HandleAppleEvent({FourCC("OBR2"), FourCC("CNTP"), {}}, reply);
+    EXPECT_EQ(reply.result, noErr);
+    EXPECT_EQ(reply.directObject.type, typeSInt16);
+    EXPECT_EQ(reply.directObject.data, std::string("\0\1", 2));
+
+    AppleEventReply made;
+    const AppleEventWork work = mApp.HandleAppleEvent({FourCC("OBR2"), FourCC("NDOC"), {}}, made);
+    EXPECT_EQ(made.result, noErr);
+    EXPECT_EQ(mApp.newScripts, 0);
+    work();
+    EXPECT_EQ(mApp.newScripts, 1);
+    for (const char* unknown : {"GOTO", "Zzzz"}) {
+        AppleEventReply other;
+        mApp.HandleAppleEvent({FourCC("OBR2"), OBFourCharCode(unknown).GetCode(), {}}, other);
+        EXPECT_EQ(other.result, errAEEventNotHandled) << unknown;
+    }
+}
+
+TEST_F(OMOmbrelAppTest, AQuitFromAnotherProgramEndsTheRun)
+{
+    mApp.MakeMenuBar();
+    mApp.Initialize();
+    mApp.RunUntilIdle();
+    AppleEventReply reply;
+    std::atomic<bool> done = false;
+    std::thread sender([&] {
+        AESend(AppleEventServer::AddressFor(OMOmbrelApp::kSignature), {kCoreEventClass, kAEQuitApplication, {}}, reply);
+        done = true;
+    });
+    while (!done)
+        mApp.ProcessNextEvent();
+    sender.join();
+    mApp.RunUntilIdle();
+    EXPECT_EQ(reply.result, noErr);
+    EXPECT_TRUE(mApp.IsQuitting());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OMOmbrelAppTest, TheAboutBoxShowsTheVersionUntilTheMouseIsPressed)
+{
+    std::string caption;
+    const auto timer = Scheduler::Instance().AddTimer(Scheduler::Time{0}, Scheduler::Time{0}, [&caption] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            // Windows of earlier tests may still be about; the splash bears the program's name.
+            if (!widget->isVisible() || GetWindowFromWidget(widget) == nullptr || widget->windowTitle() != "Ombrel")
+                continue;
+            const CFStringRef text = OMCStaticText(GetWindowFromWidget(widget), 3).CopyText();
+            caption = OMCUtil::ToStdString(text);
+            CFRelease(text);
+            const QPointF inside(5, 5);
+            QMouseEvent press(QEvent::MouseButtonPress, inside, widget->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(widget->windowHandle(), &press);
+        }
+    });
+    EXPECT_TRUE(mApp.ObeyCommand(1, nullptr));
+    EXPECT_EQ(caption, "8.0.1 Build 89");
+    Scheduler::Instance().Remove(timer);
+}
+
+} // namespace

@@ -1,0 +1,696 @@
+#include "Macintosh/documents/OMSPDocument.h"
+
+#include "Common/elements/OBElement.h"
+#include "Common/file-formats/OBOBRFormat.h"
+#include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
+#include "Common/script-document/OBSPDocument.h"
+#include "Common/script-text/OBSPText.h"
+#include "Core/Common/graphics/OBFontMappingMgr.h"
+#include "Core/Common/base/OBNotificationCenter.h"
+#include "Core/Common/values/OBParagraphDesc.h"
+#include "Core/Common/files/OBFile.h"
+#include "Core/Common/prefs/OBPreference.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "Core/Common/strings/OBStringUtil.h"
+#include "Core/Common/base/OBTimeHandler.h"
+#include "Common/script-document/OBSaveAsFormatLists.h"
+#include "Core/Common/strings/OBStringResource.h"
+#include "Core/Macintosh/OMRecentOpenedMgr.h"
+#include "Macintosh/export/OMAvidXMLExportFactory.h"
+#include "Macintosh/sheets-dialogs/OMDialogClasses.h"
+#include "Macintosh/sheets-dialogs/OMMoreContinuedSheet.h"
+#include "Macintosh/sheets-dialogs/OMPageLayoutSheet.h"
+#include "Macintosh/script-window/OMSPWindow.h"
+#include "Macintosh/documents/OMSinglePanelWindow.h"
+#include "Macintosh/sheets-dialogs/OMRevisionsSheet.h"
+#include "Macintosh/documents/OMSaveAsFormatPromptFactory.h"
+#include "Macintosh/script-window/OMScriptDisplay.h"
+#include "Macintosh/documents/OMSPDocumentSheets.h"
+#include "Macintosh/sheets-dialogs/OMScriptNotesSheet.h"
+#include "TxeText/Macintosh/OMTxeTextPP.h"
+#include "platform/LApplication.h"
+#include "platform/MacWindows.h"
+#include "platform/QtScrapTypes.h"
+#include "platform/RunLoop.h"
+#include "platform/URegistrar.h"
+#include "tests/Core/Common/TemporaryFolder.h"
+#include "tests/TxeText/Macintosh/MacEngineFixture.h"
+#include "tests/support/FakePlatformDocument.h"
+#include "tests/support/MemoryPrefs.h"
+#include "tests/support/ScriptedResponder.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Entry = OMSPDocumentDialogs::Entry;
+using Kind = OBQuestion::Kind;
+
+// Records what the document opened, and offers everything.
+class RecordingDialogs : public OMSPDocumentDialogs {
+public:
+    struct Log {
+        std::vector<std::pair<Entry, std::int32_t>> opened;
+        std::vector<std::string> exportedTo;
+        int titlePagesMade = 0;
+        int titlePagesShown = 0;
+        int inspectorSteps = 0;
+    };
+    explicit RecordingDialogs(Log& log) : mLog(log) {}
+
+    bool Offers(Entry) const override { return true; }
+    void Open(Entry entry, OMSPDocument&, std::int32_t command) override { mLog.opened.emplace_back(entry, command); }
+    ExportWriter MakeExport(Entry entry, OMSPDocument&) override
+    {
+        return [this, entry](const OBDirectorySpec& folder) {
+            mLog.opened.emplace_back(entry, 0);
+            mLog.exportedTo.push_back(folder.GetPath());
+        };
+    }
+    std::shared_ptr<Dialog> MakeTitlePage(OMSPDocument&) override
+    {
+        ++mLog.titlePagesMade;
+        return std::make_shared<TitlePage>(mLog);
+    }
+    void StorePendingInspectorEdits(OMSPDocument&) override { ++mLog.inspectorSteps; }
+
+private:
+    class TitlePage : public Dialog {
+    public:
+        explicit TitlePage(Log& log) : mLog(log) {}
+        void Show() override { ++mLog.titlePagesShown; }
+
+    private:
+        Log& mLog;
+    };
+
+    Log& mLog;
+};
+
+class OMSPDocumentTest : public MacEngineFixture {
+protected:
+    void SetUp() override
+    {
+        MacEngineFixture::SetUp();
+        InstallMemoryPrefs();
+        if (OBSaveAsFormatPromptFactory::Instance() == nullptr)
+            new OMSaveAsFormatPromptFactory;
+        URegistrar::RegisterClass(OMTxeTextPP::class_ID, &CreateFromStream<OMTxeTextPP>);
+        RegisterDialogClasses();
+        OMSPWindow::RegisterClasses();
+        OMSinglePanelWindow::RegisterClasses();
+        OBDocument::SetFileOpener([this](const OBFileSpec& file) { OMSPDocument::Make(&mApp, file); });
+        mDocument = OMSPDocument::Make(&mApp, {});
+    }
+    void TearDown() override
+    {
+        OMSPDocumentDialogs::Install(nullptr);
+        const std::vector<OBDocument*> open = OBDocument::GetDocumentList();
+        for (OBDocument* document : open)
+            document->Close();
+        OBDocument::SetFileOpener({});
+        RunLoop::Instance().RunUntilIdle();
+        RemoveMemoryPrefs();
+        MacEngineFixture::TearDown();
+    }
+
+    OBSPDocument& Script() const { return *mDocument->GetSPDocument(); }
+    OBSPText& Text() const { return *Script().GetSPText(); }
+    OBSPTextData::Stored& Stored() const { return Text().Data().Data(); }
+    RecordingDialogs::Log& Record()
+    {
+        OMSPDocumentDialogs::Install(std::make_unique<RecordingDialogs>(mLog));
+        return mLog;
+    }
+    bool Enabled(CommandT command)
+    {
+        bool enabled = false;
+        bool usesMark = false;
+        UInt16 mark = 0;
+        std::string name;
+        mDocument->FindCommandStatus(command, enabled, usesMark, mark, name);
+        return enabled;
+    }
+    bool BaseEnabled(CommandT command)
+    {
+        bool enabled = false;
+        bool usesMark = false;
+        UInt16 mark = 0;
+        std::string name;
+        mDocument->OMTxeDocument::FindCommandStatus(command, enabled, usesMark, mark, name);
+        return enabled;
+    }
+    void SendKey(int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(GetWindowWidget(mDocument->GetSPWindow()->GetMacWindow()), &press);
+    }
+    void Type(const std::string& letters)
+    {
+        for (const char letter : letters) {
+            if (letter == '\r')
+                SendKey(Qt::Key_Return, "\r");
+            else
+                SendKey(QChar(letter).toUpper().unicode(), QString(QChar(letter)));
+        }
+    }
+    std::string All() const { return Text().GetText(gDocumentRangeSpec, false, false); }
+    // A script window whose menu bar holds a menu whose items carry no commands, but for one.
+    OMSPDocument* DocumentWithMenu(MenuID id, int items, MenuItemIndex commandItem, MenuCommand command)
+    {
+        mApp.GetMenuBar().SetMenuSource([=] {
+            MenuRef menu = nullptr;
+            CreateNewMenu(id, 0, &menu);
+            for (int index = 0; index < items; ++index) {
+                const CFStringRef title = CFStringCreateWithCString(nullptr, "Item", kCFStringEncodingMacRoman);
+                InsertMenuItemTextWithCFString(menu, title, static_cast<MenuItemIndex>(index), 0,
+                                               index + 1 == commandItem ? command : kMenuItemSyntheticCommand);
+                CFRelease(title);
+            }
+            return std::vector<MenuRef>{menu};
+        });
+        return OMSPDocument::Make(&mApp, {});
+    }
+
+    ScriptedResponder mResponder;
+    LApplication mApp;
+    TemporaryFolder mFolder;
+    RecordingDialogs::Log mLog;
+    OMSPDocument* mDocument = nullptr;
+};
+
+TEST_F(OMSPDocumentTest, ANewScriptIsAnUntitledWindowWhoseTypedLinesTakeTheElementsAndTheirIndents)
+{
+    ASSERT_NE(mDocument, nullptr);
+    OBTimeHandler::Dispatch();
+    EXPECT_FALSE(mDocument->IsModified());
+    EXPECT_EQ(mDocument->GetName(), "Untitled Document");
+    EXPECT_EQ(mDocument->GetFileKind(), 5);
+    Type("int. house - day\rJohn waits.\r");
+    SendKey(Qt::Key_3, "3", Qt::ControlModifier);
+    Type("john\rHello.");
+    OBTimeHandler::Dispatch();
+    struct Row {
+        std::int32_t offset;
+        const char* element;
+    };
+    for (const Row row : {Row{0, "Scene Heading"}, Row{18, "Action"}, Row{30, "Character"}, Row{36, "Dialogue"}}) {
+        const OBElement element = Text().ElementAt(OBRangeSpec(row.offset));
+        EXPECT_EQ(element.GetName(), row.element) << row.offset;
+        EXPECT_EQ(Text().GetParagraphDesc(OBRangeSpec(row.offset)).GetLeftIndent(),
+                  element.GetParagraphSpec().GetLeftIndent())
+            << row.element;
+    }
+    EXPECT_TRUE(mDocument->IsModified());
+}
+
+TEST_F(OMSPDocumentTest, NewAndOpenedScriptWindowsTakeTheScriptsTabRulesFromTheKeyboard)
+{
+    const auto elements = [this] {
+        std::string names;
+        for (std::int32_t start = 0; start <= Text().TextLength(); start = Text().ParagraphWithoutReturn(start).mEnd + 1)
+            names += Text().ElementAt(OBRangeSpec(start)).GetName() + "|";
+        return names;
+    };
+    const auto expectTabRules = [&](const char* window) {
+        SendKey(Qt::Key_Tab, "\t");
+        EXPECT_EQ(elements(), "Scene Heading|Character|") << "Tab in an empty action of a " << window;
+        SendKey(Qt::Key_Backtab, {}, Qt::ShiftModifier);
+        EXPECT_EQ(elements(), "Scene Heading|Action|") << "Shift+Tab in an empty cue of a " << window;
+    };
+    Type("int. house - day\r");
+    expectTabRules("new script");
+
+    const OBFileSpec file(mFolder.Path() + "/Pilot.obx");
+    mDocument->WriteSafely(file);
+    mDocument = OMSPDocument::Make(&mApp, file);
+    ASSERT_NE(mDocument, nullptr);
+    Text().SetSelection(OBRangeSpec(Text().TextLength()), 0);
+    expectTabRules("script opened from a file");
+}
+
+TEST_F(OMSPDocumentTest, TheScriptWindowRefusesDraggedScenesAndTakesDraggedText)
+{
+    QWidget& window = *GetWindowWidget(mDocument->GetSPWindow()->GetMacWindow());
+    const OMTxeTextPP& pane = *mDocument->GetSPWindow()->GetActiveTextView();
+    const OBGenericPoint<int> at = pane.LocalToPort({40, 20});
+    const auto drop = [&](QMimeData& data) {
+        QDragEnterEvent enter({at.mX, at.mY}, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &enter);
+        QDropEvent event(QPointF(at.mX, at.mY), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &event);
+        return enter.isAccepted() && event.isAccepted();
+    };
+    QMimeData scenes;
+    scenes.setData(MimeTypeOfScrap(FourCC("SCNE")), QByteArray("scene bytes"));
+    scenes.setText("INT. HOUSE - DAY");
+    EXPECT_FALSE(drop(scenes));
+    EXPECT_EQ(All().find("HOUSE"), std::string::npos);
+    QMimeData text;
+    text.setText("Bob enters.");
+    EXPECT_TRUE(drop(text));
+    EXPECT_NE(All().find("Bob enters."), std::string::npos);
+}
+
+TEST_F(OMSPDocumentTest, DialogCommandsReachTheirEntryAndStayDisabledWhileNoneIsProvided)
+{
+    Text().InsertText("INT. ROOM", gDocumentRangeSpec, false, false);
+    Stored().mSmartTypeCharacters.emplace_back("BOB");
+    const std::pair<CommandT, Entry> routes[] = {
+        {1003, Entry::Email},          {1005, Entry::PrintPreview},    {1201, Entry::ParagraphNumbers},
+        {1204, Entry::Elements},       {1205, Entry::PageLayout},      {1206, Entry::MoreContinued},
+        {1301, Entry::HeaderFooter},   {1304, Entry::SmartType},       {1306, Entry::Macros},
+        {1412, Entry::Reformat},       {1414, Entry::FormatAssistant}, {1421, Entry::SpeechControl},
+        {1423, Entry::SpeechCasting},  {2204, Entry::Revisions},
+        {2301, Entry::Bookmarks},      {2403, Entry::ScriptNotes},     {2600, Entry::Report},
+        {2603, Entry::Report},         {2607, Entry::Report},
+    };
+    for (const auto& [command, entry] : routes) {
+        EXPECT_FALSE(Enabled(command)) << command;
+        EXPECT_TRUE(mDocument->ObeyCommand(command, nullptr)) << command;
+    }
+    Record();
+    for (const auto& [command, entry] : routes) {
+        ASSERT_TRUE(mDocument->ObeyCommand(command, nullptr));
+        ASSERT_FALSE(mLog.opened.empty()) << command;
+        EXPECT_EQ(mLog.opened.back(), std::make_pair(entry, command)) << command;
+    }
+    EXPECT_TRUE(Enabled(2600));
+    EXPECT_TRUE(Enabled(1304));
+}
+
+TEST_F(OMSPDocumentTest, TheProgramsSheetsOpenOnTheScriptWindowAndTheDialogsItLacksStayDisabled)
+{
+    RegisterDialogClasses();
+    OMSPDocumentDialogs::Install(std::make_unique<OMSPDocumentSheets>());
+    const auto opens = [this](CommandT command, const auto* sheet) {
+        using Sheet = std::remove_cv_t<std::remove_pointer_t<decltype(sheet)>>;
+        EXPECT_TRUE(Enabled(command)) << command;
+        EXPECT_TRUE(mDocument->ObeyCommand(command, nullptr));
+        const auto* opened = dynamic_cast<Sheet*>(mDocument->GetSheet());
+        ASSERT_NE(opened, nullptr) << command;
+        EXPECT_TRUE(opened->IsOpen()) << command;
+        EXPECT_EQ(&opened->GetParentWindow(), mDocument->GetSPWindow()) << command;
+    };
+    opens(1205, static_cast<OMPageLayoutSheet*>(nullptr));
+    opens(1206, static_cast<OMMoreContinuedSheet*>(nullptr));
+    opens(2403, static_cast<OMScriptNotesSheet*>(nullptr));
+    opens(2204, static_cast<OMRevisionsSheet*>(nullptr));
+    for (const CommandT command : {1003, 1204, 1301, 1304, 2301})
+        EXPECT_FALSE(Enabled(command)) << command;
+}
+
+TEST_F(OMSPDocumentTest, TheNotesListIsWrittenIntoTheChosenFolderReplacingTheLastAndAFailureIsShown)
+{
+    OMSPDocumentDialogs::Install(std::make_unique<OMSPDocumentSheets>());
+    Text().InsertText("INT. ROOM", gDocumentRangeSpec, false, false);
+    EXPECT_TRUE(Enabled(2609));
+    const std::string name = OBStringUtil::RemoveExtension(mDocument->GetName()) + ".xml";
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    chosen.mPaths = {mFolder.Path()};
+    const std::string written = mFolder.Write(name, "older and longer than the list");
+    mResponder.Then(Kind::ChooseFolder, chosen);
+    mDocument->ObeyCommand(2609, nullptr);
+    EXPECT_EQ(TemporaryFolder::Read(written), "<episode name=\"" + OBStringUtil::RemoveExtension(name) +
+                                                  "\">\r\n   <content>\r\n   </content>\r\n</episode>\r\n");
+
+    chosen.mPaths = {mFolder.Path() + "gone/"};
+    mResponder.Then(Kind::ChooseFolder, chosen).Then(Kind::Alert, OBAnswer::kOK);
+    mDocument->ObeyCommand(2609, nullptr);
+    EXPECT_EQ(mResponder.LastAsked().mMessage, "Unable to export to file " + name);
+}
+
+TEST_F(OMSPDocumentTest, TheCharactersExportWritesTheirDocumentsAndListWithoutRecordingRecentFiles)
+{
+    RegisterDialogClasses();
+    OMSPDocumentDialogs::Install(std::make_unique<OMSPDocumentSheets>());
+    Text().InsertText("CAROL", gDocumentRangeSpec, false, false);
+    Stored().mSmartTypeCharacters.emplace_back("CAROL");
+    const OMRecentOpenedMgr recent;
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    chosen.mPaths = {mFolder.Path()};
+    for (const bool recording : {true, false}) {
+        OMRecentOpenedMgr::Get()->SetRecording(recording);
+        mResponder.Then(Kind::ChooseFolder, chosen);
+        mDocument->ObeyCommand(2608, nullptr);
+        EXPECT_EQ(OMRecentOpenedMgr::Get()->IsRecording(), recording);
+    }
+    EXPECT_TRUE(std::filesystem::exists(mFolder.Path() + "CAROL.obr"));
+    EXPECT_TRUE(std::filesystem::exists(mFolder.Path() + "Enhancements_Import_1_0.dtd"));
+    const std::string master = TemporaryFolder::Read(mFolder.Path() + "MASTER.xml");
+    EXPECT_NE(master.find("value= \"file:///" + mFolder.Path() + "CAROL.obr\"/>"), std::string::npos);
+    EXPECT_TRUE(recent.GetPaths().empty());
+
+    chosen.mPaths = {mFolder.Path() + "gone/"};
+    mResponder.Then(Kind::ChooseFolder, chosen).Then(Kind::Alert, OBAnswer::kOK);
+    mDocument->ObeyCommand(2608, nullptr);
+    EXPECT_EQ(mResponder.LastAsked().mMessage, "Unable to export to folder " + mFolder.Path() + "gone/");
+}
+
+TEST_F(OMSPDocumentTest, TheCharactersExportFormatWritesIntoTheFolderOfTheFileGiven)
+{
+    RegisterDialogClasses();
+    OMAvidXMLExportFactory factory;
+    Stored().mSmartTypeCharacters.emplace_back("BOB");
+    FindExportFormatByName(OBStringResource(61591).GetString())
+        .Save(&Script(), OBFileSpec(mFolder.Path() + "ignored.xml"), 0);
+    EXPECT_TRUE(std::filesystem::exists(mFolder.Path() + "BOB.obr"));
+    EXPECT_TRUE(std::filesystem::exists(mFolder.Path() + "MASTER.xml"));
+    EXPECT_FALSE(std::filesystem::exists(mFolder.Path() + "ignored.xml"));
+}
+
+TEST_F(OMSPDocumentTest, CommandTwentySixHundredSixIsNoReportAndGoesToTheBase)
+{
+    Text().InsertText("INT. ROOM", gDocumentRangeSpec, false, false);
+    Record();
+    EXPECT_EQ(mDocument->ObeyCommand(2606, nullptr), mDocument->OMTxeDocument::ObeyCommand(2606, nullptr));
+    EXPECT_TRUE(mLog.opened.empty());
+    EXPECT_EQ(Enabled(2606), BaseEnabled(2606));
+}
+
+TEST_F(OMSPDocumentTest, TheCharacterReportOfAScriptWithoutCharactersStopsWithANotice)
+{
+    Text().InsertText("INT. ROOM", gDocumentRangeSpec, false, false);
+    Record();
+    mResponder.Then(Kind::Alert, OBAnswer::kOK);
+    mDocument->ObeyCommand(2603, nullptr);
+    EXPECT_TRUE(mLog.opened.empty());
+}
+
+TEST_F(OMSPDocumentTest, AnExportWritesIntoTheChosenFolderAndACancelledChoiceWritesNothing)
+{
+    Record();
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    chosen.mPaths = {mFolder.Path()};
+    mResponder.Then(Kind::ChooseFolder, chosen).Then(Kind::ChooseFolder, OBAnswer::kCancel);
+    mDocument->ObeyCommand(2609, nullptr);
+    mDocument->ObeyCommand(2608, nullptr);
+    EXPECT_EQ(mResponder.Asked().front().mMessage, "Choose an XML Export folder.");
+    EXPECT_EQ(mLog.opened, (std::vector<std::pair<Entry, std::int32_t>>{{Entry::ScriptNotesExport, 0}}));
+    EXPECT_EQ(mLog.exportedTo, std::vector<std::string>{mFolder.Path()});
+}
+
+TEST_F(OMSPDocumentTest, TheTitlePageIsMadeOnceAndBroughtBackUntilItCloses)
+{
+    Record();
+    for (int time = 0; time < 3; ++time)
+        mDocument->ObeyCommand(1302, nullptr);
+    mDocument->ReleaseTitlePage();
+    mDocument->ObeyCommand(1302, nullptr);
+    EXPECT_EQ(mLog.titlePagesMade, 2);
+    EXPECT_EQ(mLog.titlePagesShown, 2);
+}
+
+TEST_F(OMSPDocumentTest, ALockedScriptDisablesItsEditingCommandsAndKeepsTheOthers)
+{
+    Text().InsertText("INT. ROOM", gDocumentRangeSpec, false, false);
+    Record();
+    Script().SetFlagOnTexts(true);
+    EXPECT_EQ(mDocument->GetFileKind(), 7);
+    for (const CommandT command : {11, 28, 1203, 1308, 1309, 2201, 2202, 2203, 2204, 1505, 2500, 5020})
+        EXPECT_FALSE(Enabled(command)) << command;
+    for (const CommandT command : {1302, 2300, 2301, 2302, 2303, 2400, 2403, 2600, 2603, 2609})
+        EXPECT_TRUE(Enabled(command)) << command;
+    EXPECT_EQ(Enabled(2200), BaseEnabled(2200));
+}
+
+TEST_F(OMSPDocumentTest, AnEmptyScriptDisablesTheReportsAndTheComparison)
+{
+    Record();
+    for (const CommandT command : {1415, 10002, 2600, 2601, 2605, 2607, 2608, 2609})
+        EXPECT_FALSE(Enabled(command)) << command;
+    Script().SetFlagOnTexts(true);
+    EXPECT_FALSE(Enabled(2600));
+}
+
+TEST_F(OMSPDocumentTest, AChoiceInTheNoteDefinitionsMenuCountsFromTheScriptNotesItem)
+{
+    OMSPDocument* document = DocumentWithMenu(OMSPDocument::kNoteDefinitionsMenu, 8, 5, 2403);
+    OBScriptNoteMgr& notes = document->GetSPDocument()->GetSPText()->Data().Data().mScriptNoteMgr;
+    notes.GetDefinitions().push_back(notes.GetDefinitions().front());
+    notes.SetCurrentDefinitionIndex(1);
+    EXPECT_TRUE(document->ObeyCommand(LCommander::SyntheticCommand(OMSPDocument::kNoteDefinitionsMenu, 7), nullptr));
+    EXPECT_EQ(notes.GetCurrentDefinitionIndex(), 0);
+}
+
+TEST_F(OMSPDocumentTest, ItemNOfTheElementsMenuAppliesElementNMinusOne)
+{
+    const std::vector<OBElement>& elements = Text().Elements().GetElements();
+    EXPECT_TRUE(Enabled(LCommander::SyntheticCommand(OMSPDocument::kElementsMenu, 3)));
+    EXPECT_TRUE(mDocument->ObeyCommand(LCommander::SyntheticCommand(OMSPDocument::kElementsMenu, 3), nullptr));
+    EXPECT_EQ(Text().ElementAt(gSelectionRangeSpec).GetName(), elements[2].GetName());
+    const std::int32_t fifth = 5;
+    mDocument->ObeyCommand(1500, const_cast<std::int32_t*>(&fifth));
+    EXPECT_EQ(Text().ElementAt(gSelectionRangeSpec).GetName(), elements[4].GetName());
+    EXPECT_FALSE(mDocument->ObeyCommand(
+        LCommander::SyntheticCommand(OMSPDocument::kElementsMenu, static_cast<UInt16>(elements.size() + 1)), nullptr));
+}
+
+TEST_F(OMSPDocumentTest, TheElementCommandAndTheDualDialogueToggleAreOneUndoStepEachAndOffInALockedScript)
+{
+    Type("int. room\r");
+    SendKey(Qt::Key_3, "3", Qt::ControlModifier);
+    Type("john\rHi.\r");
+    SendKey(Qt::Key_3, "3", Qt::ControlModifier);
+    Type("mary\rBye.");
+    const std::string typed = All();
+    Script().Clear();
+
+    Text().SetSelection(OBRangeSpec(10), 0);
+    EXPECT_TRUE(Enabled(5009));
+    EXPECT_TRUE(mDocument->ObeyCommand(5009, nullptr));
+    EXPECT_EQ(Text().EmbeddedRefAt(10).Type(), OBEmbeddedDualDialogue::kType);
+    Script().Undo();
+    EXPECT_EQ(All(), typed);
+
+    const std::vector<OBElement>& elements = Text().Elements().GetElements();
+    Text().SetSelection(OBRangeSpec(0), 0);
+    const std::int32_t second = 2;
+    EXPECT_TRUE(Enabled(1500));
+    mDocument->ObeyCommand(1500, const_cast<std::int32_t*>(&second));
+    EXPECT_EQ(Text().ElementAt(OBRangeSpec(0)).GetName(), elements[1].GetName());
+    Script().Undo();
+    EXPECT_EQ(Text().ElementAt(OBRangeSpec(0)).GetName(), "Scene Heading");
+    EXPECT_FALSE(Script().CanUndo());
+
+    Script().SetFlagOnTexts(true);
+    for (const CommandT command : {CommandT{1500}, CommandT{5009}, LCommander::SyntheticCommand(OMSPDocument::kElementsMenu, 2)})
+        EXPECT_FALSE(Enabled(command)) << command;
+    mDocument->ObeyCommand(1500, const_cast<std::int32_t*>(&second));
+    mDocument->ObeyCommand(5009, nullptr);
+    EXPECT_EQ(Text().ElementAt(OBRangeSpec(0)).GetName(), "Scene Heading");
+    EXPECT_EQ(All(), typed);
+}
+
+TEST_F(OMSPDocumentTest, SavingAsXMLThenOpeningGivesTheScriptBackUnderItsName)
+{
+    Type("int. house - day\rJohn waits.");
+    Record();
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    chosen.mPaths = {mFolder.Path() + "/Pilot.obx"};
+    mResponder.Then(Kind::SaveAs, chosen);
+    int saving = 0;
+    struct Counter : OBObserver {
+        int& count;
+        explicit Counter(int& counted) : count(counted) {}
+        void Notify(const OBNotification&) override { ++count; }
+    } counter(saving);
+    OBNotificationCenter::Instance().AddObserver(&counter, OMSPDocument::kDocumentBeingSaved, nullptr);
+    mDocument->ObeyCommand(kCmdSaveAs, nullptr);
+    OBNotificationCenter::Instance().RemoveObserver(&counter, "");
+    EXPECT_EQ(saving, 1);
+    EXPECT_EQ(mDocument->GetName(), "Pilot.obx");
+    EXPECT_FALSE(mDocument->IsModified());
+    const std::string saved = All();
+    mDocument->AttemptClose();
+
+    OMSPDocument* reopened = OMSPDocument::Make(&mApp, OBFileSpec(mFolder.Path() + "/Pilot.obx"));
+    ASSERT_NE(reopened, nullptr);
+    OBTimeHandler::Dispatch();
+    EXPECT_FALSE(reopened->IsModified());
+    EXPECT_EQ(reopened->GetName(), "Pilot.obx");
+    EXPECT_EQ(reopened->GetSPDocument()->GetSPText()->GetText(gDocumentRangeSpec, false, false), saved);
+    EXPECT_EQ(reopened->GetSPDocument()->GetSPText()->ElementAt(OBRangeSpec(18)).GetName(), "Action");
+}
+
+TEST_F(OMSPDocumentTest, SavingInTheOlderFormatWarnsUntilTheBoxIsTickedAndTheOtherFormatsNever)
+{
+    Type("int. house - day");
+    const std::vector<OBSaveAsFormat> formats = Script().GetSaveAsFormats();
+    const std::string obr = OBOBRFormat().GetDescription();
+    auto filterOf = [&](const std::string& name) {
+        const auto found = std::find_if(formats.begin(), formats.end(),
+                                        [&](const OBSaveAsFormat& format) { return format.GetName() == name; });
+        return static_cast<std::int32_t>(found - formats.begin());
+    };
+    auto stored = [](const std::string& name) -> std::optional<bool> {
+        bool value = true;
+        if (!OBPreference().Exists("Show Export To " + name))
+            return std::nullopt;
+        OBPreference().GetBool("Show Export To " + name, value);
+        return value;
+    };
+    auto saveAs = [&](const std::string& file, const std::string& format, std::optional<bool> tick) {
+        OBAnswer chosen;
+        chosen.mChoice = OBAnswer::kOK;
+        chosen.mPaths = {mFolder.Path() + "/" + file};
+        chosen.mFilterIndex = filterOf(format);
+        mResponder.Then(Kind::SaveAs, chosen);
+        if (tick) {
+            OBAnswer box;
+            box.mChoice = OBAnswer::kOK;
+            box.mChecked = *tick;
+            mResponder.Then(Kind::Alert, box);
+        }
+        mDocument->ObeyCommand(kCmdSaveAs, nullptr);
+    };
+
+    saveAs("Pilot.obr", obr, false);
+    EXPECT_FALSE(mResponder.LastAsked().mCheckBoxText.empty());
+    EXPECT_EQ(stored(obr), true);
+    EXPECT_TRUE(OMTxeDocument::IsBinaryDocument(OBFile(OBFileSpec(mFolder.Path() + "/Pilot.obr"))));
+    saveAs("Pilot.obr", obr, true);
+    EXPECT_EQ(stored(obr), false);
+    saveAs("Pilot.obr", obr, std::nullopt);
+
+    const std::string xml = formats.front().GetName();
+    EXPECT_EQ(stored(xml), std::nullopt);
+    saveAs("Pilot.obx", xml, std::nullopt);
+    EXPECT_EQ(stored(xml), false);
+    EXPECT_EQ(mDocument->GetName(), "Pilot.obx");
+}
+
+TEST_F(OMSPDocumentTest, SavingAsOntoItsOwnFileSavesTheScriptInPlace)
+{
+    Type("int. house - day");
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    chosen.mPaths = {mFolder.Path() + "/Pilot.obx"};
+    mResponder.Then(Kind::SaveAs, chosen);
+    mDocument->ObeyCommand(kCmdSaveAs, nullptr);
+    Type("\rmore");
+    OBTimeHandler::Dispatch();
+    ASSERT_TRUE(mDocument->IsModified());
+
+    mResponder.Then(Kind::SaveAs, chosen);
+    mDocument->ObeyCommand(kCmdSaveAs, nullptr);
+    EXPECT_FALSE(mDocument->IsModified());
+    EXPECT_EQ(mDocument->GetName(), "Pilot.obx");
+    const std::string saved = All();
+    mDocument->AttemptClose();
+    OMSPDocument* reopened = OMSPDocument::Make(&mApp, OBFileSpec(mFolder.Path() + "/Pilot.obx"));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetSPDocument()->GetSPText()->GetText(gDocumentRangeSpec, false, false), saved);
+}
+
+TEST_F(OMSPDocumentTest, ABinaryScriptOpensWhateverItsExtensionAndSavesInTheFormOfItsName)
+{
+    Type("int. house - day");
+    const OBFileSpec binary(mFolder.Path() + "/Pilot.backup");
+    mDocument->WriteSafely(binary);
+    OMSPDocument* reopened = OMSPDocument::Make(&mApp, binary);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetSPDocument()->GetSPText()->GetText(gDocumentRangeSpec, false, false), All());
+    EXPECT_EQ(reopened->GetName(), "Pilot.backup");
+
+    const OBFileSpec templated(mFolder.Path() + "/Sitcom.obxt");
+    mDocument->WriteSafely(templated);
+    OMSPDocument* untitled = OMSPDocument::Make(&mApp, templated);
+    ASSERT_NE(untitled, nullptr);
+    EXPECT_EQ(untitled->GetOMWindow()->GetTitle(), "Untitled Sitcom");
+    EXPECT_FALSE(untitled->IsSpecified());
+}
+
+TEST_F(OMSPDocumentTest, RevertingReopensTheScriptAsLastSaved)
+{
+    Type("int. house - day");
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    chosen.mPaths = {mFolder.Path() + "/Pilot.obx"};
+    mResponder.Then(Kind::SaveAs, chosen).Then(Kind::Alert, OBAnswer::kOK);
+    mDocument->ObeyCommand(kCmdSaveAs, nullptr);
+    const std::string saved = All();
+    Type("\rmore");
+    // The text tells its document of the change when the program next idles.
+    OBTimeHandler::Dispatch();
+    ASSERT_TRUE(mDocument->IsModified());
+    mDocument->ObeyCommand(kCmdRevert, nullptr);
+    RunLoop::Instance().RunUntilIdle();
+
+    ASSERT_EQ(OBDocument::GetDocumentList().size(), 1u);
+    auto* reverted = dynamic_cast<OBSPDocument*>(OBDocument::GetDocumentList().front());
+    ASSERT_NE(reverted, nullptr);
+    EXPECT_EQ(reverted->GetSPText()->GetText(gDocumentRangeSpec, false, false), saved);
+}
+
+TEST_F(OMSPDocumentTest, ClosingStoresThePendingInspectorEditsFirst)
+{
+    Record();
+    mDocument->AttemptClose();
+    EXPECT_EQ(mLog.inspectorSteps, 1);
+}
+
+} // namespace
+
+// With OMBREL_WRITE_STATIONERY set, the test writes the shipped stationery again instead of comparing, for when a new
+// script's defaults change. The script has no window, so that each new one is placed as windows are.
+TEST_F(OMSPDocumentTest, TheShippedStationeryIsANewScriptSavedAsATemplate)
+{
+    // The stationery names the fonts themselves, whatever substitutions an application started.
+    const StSingletonSetAside<OBFontMappingMgr> noSubstitutions;
+    const std::string shipped = std::string(OMBREL_TEST_DATA_DIR) + "/../../resources/Stationery/Screenplay.obxt";
+    const std::string written = mFolder.Path() + "Screenplay.obxt";
+    FakePlatformDocument platform;
+    OBSPDocument script(&platform);
+    script.FindSaveAsFormat("obxt").Save(&script, OBFileSpec(written), 1);
+    if (std::getenv("OMBREL_WRITE_STATIONERY"))
+        std::filesystem::copy_file(written, shipped, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(TemporaryFolder::Read(shipped), TemporaryFolder::Read(written));
+}
+
+TEST_F(OMSPDocumentTest, AScriptMadeNewFromStationeryIsUntitledKeepsNoFileAndIsNoTemplate)
+{
+    Text().InsertText("FADE IN:", gDocumentRangeSpec, false, false);
+    const std::string stationery = mFolder.Path() + "Sitcom.obxt";
+    mDocument->WriteSafely(OBFileSpec(stationery));
+    const std::string kept = TemporaryFolder::Read(stationery);
+
+    OMSPDocument* made = OMSPDocument::Make(&mApp, OBFileSpec(stationery), OMDocument::OpenAs::NewDocument);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetName(), "Untitled Document 2");
+    EXPECT_FALSE(made->IsSpecified());
+    EXPECT_FALSE(made->IsModified());
+    EXPECT_FALSE(made->GetSPDocument()->IsStationery());
+    OBSPText& text = *made->GetSPDocument()->GetSPText();
+    EXPECT_EQ(text.GetText(gDocumentRangeSpec, false, false), "FADE IN:");
+
+    // Saved in the binary form, it is an ordinary script; the stationery is left as it was.
+    const std::string saved = mFolder.Path() + "Pilot.obr";
+    made->WriteSafely(OBFileSpec(saved));
+    OMSPDocument* reopened = OMSPDocument::Make(&mApp, OBFileSpec(saved));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetName(), "Pilot.obr");
+    EXPECT_EQ(TemporaryFolder::Read(stationery), kept);
+
+    // Opened as a file, stationery still makes a copy named after it.
+    EXPECT_EQ(OMSPDocument::Make(&mApp, OBFileSpec(stationery))->GetName(), "Untitled Sitcom");
+}

@@ -1,0 +1,3 @@
+#pragma once
+#include "Core/Common/Base.h"
+#include "TxeText/Common/Pane.h"

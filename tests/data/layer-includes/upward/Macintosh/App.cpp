@@ -1,0 +1,2 @@
+#include "Common/Script.h"
+#include "platform/Window.h"

@@ -1,0 +1,2 @@
+#pragma once
+#include "Core/Common/Base.h"
