@@ -175,7 +175,7 @@ def renamed(path, renames):
 
 
 def main():
-    if not os.path.isdir(".git"):
+    if not os.path.exists(".git"):
         sys.exit("run from the root of a checkout")
     moves = planned_moves()
     move_files([(old, new) for old, new in moves if not old.endswith("/")])
