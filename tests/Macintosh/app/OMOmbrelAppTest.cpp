@@ -412,6 +412,10 @@ TEST_F(OMOmbrelAppTest, QuittingIsRefusedWhileAModalDialogIsUp)
     mApp.SetModalCheck(std::make_shared<ModalUp>());
     EXPECT_FALSE(mApp.AttemptQuit(kAEAsk));
     EXPECT_EQ(mApp.GetSubCommanders().size(), 1u);
+    // The refused quit left the document open: close it unasked, so that no later test finds it.
+    const std::vector<LCommander*> open = mApp.GetSubCommanders();
+    for (LCommander* document : open)
+        dynamic_cast<TestDocument&>(*document).DoClose();
 }
 
 TEST_F(OMOmbrelAppTest, CustomEventsActOnlyWithAFrontDocumentAndSaySo)
