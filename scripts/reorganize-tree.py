@@ -152,7 +152,7 @@ def move_files(moves):
 def rewrite_paths(moves):
     """Rewrites paths in quotes or backquotes: a moved header, or any path under a moved folder."""
     renames = {old: new for old, new in moves if old.endswith((".h", "/"))}
-    alternatives = "|".join(re.escape(old) + ("[^\"]*" if old.endswith("/") else "")
+    alternatives = "|".join(re.escape(old) + ("[^\"`]*" if old.endswith("/") else "")
                             for old in sorted(renames, key=len, reverse=True))
     pattern = re.compile('(["`])(' + alternatives + ')\\1')
     files = subprocess.run(["git", "ls-files"], check=True, capture_output=True, text=True).stdout.split()
