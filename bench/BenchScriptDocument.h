@@ -4,6 +4,8 @@
 
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/file-formats/OBXMLDocumentFactory.h"
+#include "Common/file-formats/OBXMLDocumentParts.h"
+#include "Common/rich-text/OBRTText.h"
 #include "tests/support/FakePlatformDocument.h"
 
 #include <fstream>

@@ -2,6 +2,7 @@
 // 500. The script's text is measured by the fixed-advance fake device at 7.2 points a character; its elements have a
 // script's indents and a blank line before headings, action, cues and transitions, and speeches split at sentences.
 #include "Common/script-text/OBScript.h"
+#include "Common/script-text/OBSPText.h"
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "TxeText/Common/OBTxeEngine.h"
 #include "bench/ScriptTsv.h"

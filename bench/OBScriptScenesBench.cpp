@@ -2,6 +2,7 @@
 // text.
 #include "tests/Common/OBScriptFixture.h"
 
+#include "Common/script-text/OBSPText.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 // Reads untrusted bytes as the data a script stores beside its text.
+#include "Common/script-text/OBSPText.h"
 #include "fuzz/FuzzTxeEngine.h"
 #include "fuzz/OmbrelFuzz.h"
 

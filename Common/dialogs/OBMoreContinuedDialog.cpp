@@ -1,6 +1,8 @@
 #include "Common/dialogs/OBMoreContinuedDialog.h"
 
 #include "Common/script-document/OBSPDocument.h"
+#include "Common/script-text/OBScript.h"
+#include "Common/script-text/OBSPText.h"
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 

@@ -3,6 +3,7 @@
 #include "Common/script-text/OBScript.h"
 #include "Common/file-formats/xml-text/OBXMLPageLayoutNode.h"
 #include "Common/file-formats/xml-text/OBXMLText.h"
+#include "Common/script-text/OBSPText.h"
 #include "Core/Common/files/OBAtomicFileWriter.h"
 #include "Core/Common/documents/OBDocument.h"
 #include "Core/Common/documents/OBDocumentAlerts.h"

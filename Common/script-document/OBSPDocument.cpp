@@ -1,7 +1,10 @@
 #include "Common/script-document/OBSPDocument.h"
 
+#include "Common/elements/OBElementList.h"
+#include "Common/rich-text/OBRTText.h"
 #include "Common/script-document/OBDerivedListAdapter.h"
 #include "Common/reports/OBPrintOptions.h"
+#include "Common/script-text/OBScript.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/save-as-pdf/OBSaveAsPDFDialog.h"
 #include "Common/script-document/printing/OBSPToPDFExportObject.h"
@@ -65,6 +68,21 @@ OBSPDocument::~OBSPDocument()
 {
     // Before the script goes: its texts must not reach a document that is being taken apart.
     OBNotificationCenter::Instance().RemoveObserver(this, "");
+}
+
+OBMultiPageText* OBSPDocument::GetText()
+{
+    return GetSPText();
+}
+
+OBSPText* OBSPDocument::GetSPText() const
+{
+    return mScript->GetText();
+}
+
+OBTextInterface* OBSPDocument::GetSPTextInterface() const
+{
+    return mScript->GetText();
 }
 
 void OBSPDocument::SetFlagOnTexts(bool locked)

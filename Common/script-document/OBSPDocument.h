@@ -5,21 +5,25 @@
 // Invariant: once constructed it has its script, the script's screenplay text and its title page text.
 #pragma once
 
-#include "Common/rich-text/OBRTText.h"
 #include "Common/script-document/commands/OBSPCommandHndlr.h"
-#include "Common/script-text/OBScript.h"
+#include "Common/script-text/OBScriptTextForwards.h"
 #include "Common/split-view/OBSplitViewHost.h"
-#include "Common/file-formats/OBXMLDocumentParts.h"
 #include "TxeText/Common/OBTxeDocument.h"
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
+class OBElement;
+class OBElementList;
 class OBPlatformDocument;
+class OBRTText;
 class OBTextInterface;
 class StHideOmittedScenes;
 class StHideScriptNotes;
+struct OBXMLDocumentParts;
 
 class OBSPDocument : public OBTxeDocument, public OBSPCommandHndlr {
 public:
@@ -60,9 +64,9 @@ public:
     // The main text's ignored words and every name of the six SmartType lists, each as stored, in capitals, and in
     // title case or small letters.
     std::set<std::string> GetNameLists() override;
-    OBMultiPageText* GetText() override { return GetSPText(); }
-    OBSPText* GetSPText() const { return mScript->GetText(); }
-    OBTextInterface* GetSPTextInterface() const { return mScript->GetText(); }
+    OBMultiPageText* GetText() override;
+    OBSPText* GetSPText() const;
+    OBTextInterface* GetSPTextInterface() const;
     OBSPDocument* GetSPDocument() override { return this; }
 
     OBScript& GetScript() const { return *mScript; }

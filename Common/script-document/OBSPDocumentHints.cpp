@@ -1,4 +1,5 @@
 #include "Common/script-document/OBSPDocument.h"
+#include "Common/script-text/OBScript.h"
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/strings/OBStringResourceMgr.h"

@@ -1,6 +1,8 @@
 // The screenplay document's binary form.
+#include "Common/rich-text/OBRTText.h"
 #include "Common/script-document/OBFourFileReader.h"
 #include "Common/script-document/OBSPDocument.h"
+#include "Common/script-text/OBScript.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/scenes/OBSceneSummaries.h"
 #include "Common/split-view/OBSplitViewState.h"

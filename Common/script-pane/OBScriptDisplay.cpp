@@ -1,5 +1,6 @@
 #include "Common/script-pane/OBScriptDisplay.h"
 
+#include "Common/script-text/OBSPText.h"
 #include "TxeText/Common/editing/OBDisplayPane.h"
 #include "Common/script-text/typing/OBSmartTypeMgr.h"
 #include "Core/Common/base/OBNotificationCenter.h"

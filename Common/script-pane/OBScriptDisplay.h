@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Common/script-text/OBScript.h"
+#include "Common/script-text/OBSPText.h"
 #include "Core/Common/values/OBGenericRange.h"
 
 class OBDisplayPane;

@@ -2,6 +2,7 @@
 
 #include "Common/script-text/OBScript.h"
 #include "Common/script-text/OBScriptRange.h"
+#include "Common/script-text/OBSPText.h"
 #include "Core/Common/text-services/OBNestedRangeSpec.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBTextPosition.h"
@@ -9,6 +10,8 @@
 #include "Core/Common/streams/OBIStream.h"
 #include "Core/Common/streams/OBOStream.h"
 #include "Core/Common/streams/OBStreamObjectVector.h"
+#include "TxeText/Common/OBAbstractParagraphDataMgr.h"
+#include "TxeText/Common/OBTxeText.h"
 
 namespace {
 

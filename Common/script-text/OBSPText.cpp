@@ -1,6 +1,9 @@
 #include "Common/script-text/OBSPText.h"
 
 #include "Common/script-text/OBSPTextCommandDelegate.h"
+#include "Common/script-text/OBSPTextTokens.h"
+#include "Common/script-text/typing/OBAutoCastListProcessor.h"
+#include "Common/script-text/typing/OBMacroHandler.h"
 
 #include "Common/script-text/OBEmbeddedOBTextMsgHandler.h"
 #include "Common/script-text/OBHeaderFooterTimeHandler.h"

@@ -3,14 +3,11 @@
 // offered first to a collaboration delegate when one is attached.
 #pragma once
 
-#include "Common/script-text/typing/OBAutoCastListProcessor.h"
 #include "Common/elements/OBElement.h"
-#include "Common/script-text/typing/OBMacroHandler.h"
-#include "Common/script-text/pagination/OBPageMarks.h"
-#include "Common/script-text/pagination/OBSPLockedPageText.h"
+#include "Common/script-text/OBScriptTextForwards.h"
 #include "Common/script-text/OBSPTextData.h"
+#include "Common/script-text/pagination/OBSPLockedPageText.h"
 #include "Common/script-text/pagination/OBSPTextPagination.h"
-#include "Common/script-text/OBSPTextTokens.h"
 #include "Core/Common/base/OBMessageDispatcher.h"
 #include "Core/Common/values/OBParagraphDesc.h"
 #include "Core/Common/values/OBStyleSheetID.h"
@@ -23,16 +20,7 @@
 #include <string>
 #include <vector>
 
-class OBDeletionMgr;
-class OBElement;
-class OBEmbeddedDualDialogue;
-class OBHeaderFooterTimeHandler;
 class OBElementList;
-class OBMacroObject;
-class OBMoreContinued;
-class OBSPScrapText;
-class OBSPTextCommandDelegate;
-class OBScript;
 class OBTxeScrapText;
 
 class OBSPText : public OBMultiPageText, public OBMessageDispatcher {

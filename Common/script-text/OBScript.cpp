@@ -3,6 +3,8 @@
 #include "Common/script-text/characters/OBCharacter.h"
 #include "Common/elements/OBElementDefaults.h"
 #include "Common/script-text/OBSPParagraphRun.h"
+#include "Common/script-text/OBSPText.h"
+#include "Common/script-text/pagination/OBAutoContinuedsProcessor.h"
 #include "Core/Common/values/OBFontDesc.h"
 #include "Core/Common/graphics/OBGraphics.h"
 #include "Core/Common/text-services/OBNestedRangeSpec.h"

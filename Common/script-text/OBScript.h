@@ -3,15 +3,14 @@
 // once the writer pauses after the text changed, and edits whole scenes.
 #pragma once
 
-#include "Common/script-text/pagination/OBAutoContinuedsProcessor.h"
-#include "Common/script-text/revisions/OBDeletionMgr.h"
 #include "Common/elements/OBElementList.h"
-#include "Common/script-text/pagination/OBMoreContinued.h"
 #include "Common/script-text/OBParagraphRef.h"
-#include "Common/script-text/OBSPText.h"
-#include "Core/Common/values/OBGenericRange.h"
+#include "Common/script-text/OBScriptTextForwards.h"
+#include "Common/script-text/pagination/OBMoreContinued.h"
+#include "Common/script-text/revisions/OBDeletionMgr.h"
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/base/OBUndoMgr.h"
+#include "Core/Common/values/OBGenericRange.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,9 +20,7 @@
 class OBIStream;
 class OBOStream;
 class OBRangeSpec;
-class OBSceneCopyScrap;
 class OBTextPosition;
-class OBUndoMgr;
 
 inline const std::string kElementChanged = "Element Changed";
 // Posted by the script when its element list changed as a whole.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Common/script-text/OBScript.h"
+#include "Common/script-text/OBSPText.h"
 #include "TxeText/Common/OBTxeCmdHandler.h"
 
 #include <cstdint>

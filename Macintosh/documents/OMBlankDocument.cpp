@@ -2,6 +2,7 @@
 
 #include "Common/script-text/OBScript.h"
 #include "Common/script-pane/OBScriptPaneKeyHandlerFactory.h"
+#include "Common/script-text/OBSPText.h"
 #include "TxeText/Common/editing/OMNavigationKeyHandlerFactory.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/printing/OBPrintAreaInfo.h"

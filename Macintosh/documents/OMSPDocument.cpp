@@ -1,6 +1,7 @@
 #include "Macintosh/documents/OMSPDocument.h"
 
 #include "Common/script-document/OBSPDocument.h"
+#include "Common/script-text/OBScript.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/file-formats/OBXMLDocument.h"
 #include "Core/Common/base/OBException.h"

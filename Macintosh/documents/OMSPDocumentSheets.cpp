@@ -1,6 +1,7 @@
 #include "Macintosh/documents/OMSPDocumentSheets.h"
 
 #include "Common/script-document/OBSPDocument.h"
+#include "Common/script-text/OBSPText.h"
 #include "Macintosh/export/OMAvidExportDialog.h"
 #include "Macintosh/sheets-dialogs/OMMoreContinuedSheet.h"
 #include "Macintosh/sheets-dialogs/OMPageLayoutSheet.h"

@@ -2,6 +2,7 @@
 
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/notes/OBScriptNoteMgr.h"
+#include "Common/script-text/OBSPText.h"
 #include "Core/Common/questions/OBUserInteraction.h"
 #include "Core/Macintosh/OMSheetDialogAttachment.h"
 #include "Macintosh/controls/LDataBrowser.h"

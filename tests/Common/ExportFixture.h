@@ -4,6 +4,7 @@
 
 #include "tests/Common/OBScriptFixture.h"
 
+#include "Common/script-text/OBSPText.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 

@@ -6,6 +6,7 @@
 #include "tests/TxeText/Common/PagedTextFixture.h"
 
 #include "Common/script-text/OBScript.h"
+#include "Common/script-text/OBSPText.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBTextPosition.h"
 

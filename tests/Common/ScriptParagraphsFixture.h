@@ -4,6 +4,7 @@
 
 #include "tests/Common/OBScriptFixture.h"
 
+#include "Common/script-text/OBSPText.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBTextPosition.h"
 

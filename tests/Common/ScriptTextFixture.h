@@ -5,6 +5,8 @@
 #include "tests/Common/OBScriptFixture.h"
 #include "tests/support/ScriptedResponder.h"
 
+#include "Common/script-text/OBSPText.h"
+#include "Core/Common/base/OBClock.h"
 #include "Core/Common/base/OBEvent.h"
 #include "Core/Common/text-services/OBNestedRangeSpec.h"
 #include "Core/Common/text-services/OBRangeSpec.h"

@@ -5,6 +5,9 @@
 #include "tests/Common/ScriptTextFixture.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 
+#include "Common/script-text/OBSPText.h"
+#include "Core/Common/base/OBClock.h"
+#include "Core/Common/base/OBTimeHandler.h"
 #include "TxeText/Common/editing/OBKeyHandlerFactory.h"
 #include "TxeText/Common/editing/OBTextPane.h"
 #include "TxeText/Common/editing/OMNavigationKeyHandlerFactory.h"

@@ -1,5 +1,6 @@
 // Element formats applied again, and the extensions of character cues.
 #include "Common/script-document/commands/OBSPCommandHndlr.h"
+#include "Common/script-text/pagination/OBMoreContinued.h"
 
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"

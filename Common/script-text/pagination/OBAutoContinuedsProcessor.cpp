@@ -2,8 +2,10 @@
 
 #include "Common/script-text/characters/OBCharacter.h"
 #include "Common/script-text/OBScript.h"
+#include "Common/script-text/OBSPText.h"
 #include "Common/script-text/revisions/StSuspendRevisionMarking.h"
 #include "Core/Common/prefs/OBAppPrefs.h"
+#include "Core/Common/text-services/OBTextInterface.h"
 #include "Core/Common/values/OBFontDesc.h"
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/strings/OBStringUtil.h"

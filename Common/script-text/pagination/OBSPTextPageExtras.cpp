@@ -2,6 +2,7 @@
 #include "Common/elements/OBElement.h"
 #include "Common/elements/OBElementList.h"
 #include "Common/script-text/pagination/OBMoreContinued.h"
+#include "Common/script-text/pagination/OBPageMarks.h"
 #include "Common/script-text/scenes/OBSceneNumberMgr.h"
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/graphics/OBGraphics.h"

@@ -2,6 +2,7 @@
 #include "Common/elements/OBElement.h"
 #include "Common/script-text/pagination/OBMoreContinued.h"
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/pagination/OBPageMarks.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/text-services/OBTextPosition.h"
 

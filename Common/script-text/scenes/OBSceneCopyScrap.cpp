@@ -1,6 +1,7 @@
 #include "Common/script-text/scenes/OBSceneCopyScrap.h"
 
 #include "Common/script-text/OBSPScrapText.h"
+#include "Common/script-text/OBSPText.h"
 #include "Core/Common/base/OBClipboard.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
@@ -8,6 +9,7 @@
 #include "Core/Common/streams/OBIStream.h"
 #include "Core/Common/streams/OBMemObject.h"
 #include "Core/Common/streams/OBOStream.h"
+#include "TxeText/Common/OBTxeText.h"
 
 #include <algorithm>
 #include <optional>

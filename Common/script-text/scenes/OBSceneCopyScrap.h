@@ -14,7 +14,9 @@
 #include <set>
 #include <string>
 
+class OBIStream;
 class OBMemObject;
+class OBOStream;
 class OBSPScrapText;
 
 // The clipboard and drag type of copied scenes.

@@ -1,5 +1,6 @@
 #include "Common/script-text/scenes/OBSceneIterator.h"
 
+#include "Common/script-text/OBSPText.h"
 #include "Common/script-text/scenes/OBSceneRangeSpec.h"
 #include "Common/script-text/OBScript.h"
 #include "Core/Common/text-services/OBTextPosition.h"

@@ -1,5 +1,8 @@
 // The script's scene list, its scene edits and its part in undo and notifications.
 #include "Common/script-text/OBScript.h"
+#include "Common/script-text/OBSPText.h"
+#include "Common/script-text/pagination/OBAutoContinuedsProcessor.h"
+#include "Core/Common/text-services/OBTextInterface.h"
 
 #include "Common/script-text/OBSPParagraphRun.h"
 #include "Common/script-text/scenes/OBSceneCopyScrap.h"

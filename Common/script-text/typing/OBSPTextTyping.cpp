@@ -1,6 +1,7 @@
 // The typing aids of OBSPText: the steps a key goes through before ordinary typing, so that a script behaves like a
 // script.
 #include "Common/script-text/pagination/OBLockedPageMgr.h"
+#include "Common/script-text/typing/OBMacroHandler.h"
 #include "Common/script-text/typing/OBMacroObject.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBScript.h"

@@ -6,6 +6,7 @@
 #include "Common/exporters/OBMovieMagicExportObject.h"
 #include "Common/exporters/OBRTFExportObject.h"
 #include "Common/exporters/OBTextExportObject.h"
+#include "Common/script-text/OBSPText.h"
 #include "Core/Common/base/OBException.h"
 #include "TxeText/Common/OBEmbeddedRef.h"
 

@@ -2,6 +2,7 @@
 // and values and names made safe for XML.
 #include "tests/Common/ExportFixture.h"
 
+#include "Common/script-text/notes/OBNoteMarker.h"
 #include "Common/script-text/notes/OBScriptNote.h"
 #include "Common/exporters/OBScriptNoteExporter.h"
 #include "TxeText/Common/OBTxeText.h"

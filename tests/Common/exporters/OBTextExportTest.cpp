@@ -7,6 +7,7 @@
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "TxeText/Common/OBHeaderMgr.h"
+#include "TxeText/Common/OBTxeText.h"
 
 namespace {
 

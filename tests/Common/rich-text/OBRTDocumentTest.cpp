@@ -1,4 +1,5 @@
 #include "Common/rich-text/OBRTDocument.h"
+#include "Common/script-text/OBSPText.h"
 
 #include "Common/script-text/OBScript.h"
 #include "Core/Common/base/OBEvent.h"

@@ -1,3 +1,4 @@
+#include "Common/rich-text/OBRTText.h"
 #include "Common/script-document/OBDocFindReplace.h"
 
 #include "Common/elements/OBElement.h"

@@ -1,3 +1,4 @@
+#include "Common/rich-text/OBRTText.h"
 #include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
 #include "Common/file-formats/OBOmbrel5_7TemplateFormat.h"
 #include "Common/script-document/OBSPDocument.h"

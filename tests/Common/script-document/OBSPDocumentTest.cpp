@@ -1,3 +1,4 @@
+#include "Common/rich-text/OBRTText.h"
 #include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"

@@ -9,6 +9,7 @@
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "TxeText/Common/OBEmbeddedRefMsgHandler.h"
 #include "text-engine/txeEmbeddedObjects.h"
+#include "TxeText/Common/OBMouseAction.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,5 @@
 // A script's stored text data: its record, old and damaged records, and the translation of its names.
+#include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBSPTextData.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/streams/OBIDataStream.h"

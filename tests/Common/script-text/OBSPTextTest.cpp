@@ -1,6 +1,7 @@
 // A script's text: its stored data through a stream, the translation of its names, its locked pages on reading,
 // what edits do to its managers, the room its continued marks take, and the delegate's gate.
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/typing/OBAutoCastListProcessor.h"
 
 #include "Common/reports/OBPrintOptions.h"
 #include "Common/script-text/OBSPTextEngineHooks.h"

@@ -1,6 +1,8 @@
 #include "tests/Common/OBScriptFixture.h"
 
 #include "Common/script-text/OBSPParagraphDataMgr.h"
+#include "Common/script-text/OBSPText.h"
+#include "Common/script-text/revisions/OBRevisionMgr.h"
 #include "Core/Common/values/OBFontDesc.h"
 #include "Core/Common/graphics/OBGraphics.h"
 #include "Core/Common/base/OBNotificationCenter.h"
@@ -8,6 +10,8 @@
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "text-engine/txeSelection.h"
+#include "TxeText/Common/OBSocket.h"
+#include "TxeText/Common/OBTxeText.h"
 
 #include <memory>
 #include <string>

@@ -1,5 +1,7 @@
 // The split view's face to the rest of the program: what a window's arrangement stores as, and the View menu's
 // panel, split and swap commands.
+#include "Common/script-text/OBSPText.h"
+#include "Common/script-text/pagination/OBPageRun.h"
 #include "TxeText/Common/editing/OBDisplayPane.h"
 #include "Common/split-view/OBSplitView.h"
 #include "Common/split-view/OBSplitViewState.h"

@@ -1,4 +1,5 @@
 // A script saved as PDF through the script's own format lookup, read back with pdfinfo and pdftotext.
+#include "Common/rich-text/OBRTText.h"
 #include "Common/script-document/printing/OBSPToPDFExportObject.h"
 
 #include "Common/reports/OBPrintOptions.h"

@@ -5,6 +5,7 @@
 #include "Common/reports/OBPrintOptions.h"
 #include "Common/script-document/printing/OBPrintScript.h"
 #include "Common/script-document/OBSPDocument.h"
+#include "Common/script-text/pagination/OBPageMarks.h"
 #include "Core/Common/files/OBFileSpec.h"
 #include "Core/Common/printing/OBPDFFactory.h"
 #include "Core/Common/prefs/OBPrefsDataStore.h"

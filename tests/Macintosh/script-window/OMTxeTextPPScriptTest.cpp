@@ -1,4 +1,5 @@
 // A screenplay text shown in a text pane: the marks of a speech that a page splits are drawn in the pane.
+#include "Common/script-text/pagination/OBPageMarks.h"
 #include "Macintosh/documents/OMBlankDocument.h"
 
 #include "Common/elements/OBElement.h"

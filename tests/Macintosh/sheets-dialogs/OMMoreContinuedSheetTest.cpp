@@ -1,3 +1,4 @@
+#include "Common/script-text/OBScript.h"
 #include "Common/script-text/OBSPText.h"
 #include "Macintosh/sheets-dialogs/OMMoreContinuedSheet.h"
 #include "tests/Macintosh/SheetFixture.h"

@@ -1,3 +1,4 @@
+#include "Common/rich-text/OBRTText.h"
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/prefs/OBAppPrefs.h"
 #include "Macintosh/script-window/OMMultiPanelView.h"

@@ -5,6 +5,8 @@
 #include "tests/support/ScriptedResponder.h"
 
 #include "Common/exporters/video-xml/OBAvidXMLExport.h"
+#include "Common/script-text/characters/OBCharacter.h"
+#include "Common/script-text/OBSPText.h"
 #include "Core/Common/documents/OBBackupMgr.h"
 #include "Common/exporters/video-xml/OBCharacterReport.h"
 #include "Common/rich-text/OBRTDocument.h"

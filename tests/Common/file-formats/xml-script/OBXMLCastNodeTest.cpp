@@ -3,6 +3,7 @@
 #include "tests/Common/OBScriptFixture.h"
 
 #include "Common/file-formats/xml-script/OBXMLCastNode.h"
+#include "Common/script-text/OBSPText.h"
 #include "Core/Common/xml/OBXMLFactory.h"
 
 #include <gmock/gmock.h>

@@ -10,6 +10,12 @@
 #include "Common/file-formats/xml-script/OBXMLSceneNumberOptions.h"
 #include "Common/file-formats/xml-script/OBXMLSmartTypeNode.h"
 #include "Common/file-formats/xml-text/OBXMLTabStopsNode.h"
+#include "Common/script-text/characters/OBCharacter.h"
+#include "Common/script-text/OBSPText.h"
+#include "Common/script-text/OBSPTextData.h"
+#include "Common/script-text/revisions/OBRevisionMgr.h"
+#include "Common/script-text/revisions/OBRevisionObject.h"
+#include "Common/script-text/scenes/OBSceneNumberMgr.h"
 #include "Core/Common/xml/OBXMLFactory.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,6 @@
 // Which pages of a script print, in which order, and what the job leaves behind: pages are seen as the offsets the
 // page printer was asked to print from.
+#include "Common/rich-text/OBRTText.h"
 #include "Common/script-document/printing/OBPrintScript.h"
 
 #include "Common/reports/OBPrintOptions.h"

@@ -1,5 +1,6 @@
 // The print command of a script: its print dialog, then the format assistant as the print options ask.
 #include "Common/script-document/printing/OBScriptPrintMgr.h"
+#include "Common/script-text/OBSPText.h"
 
 #include "Common/script-document/OBFormatAssistantFactory.h"
 #include "Common/proofreading/OBFormatAssistantOptionsDialog.h"

@@ -12,6 +12,8 @@
 #include "Common/script-pane/finders/OBParagraphFinder.h"
 #include "Common/script-pane/finders/OBRevisionFinder.h"
 #include "Common/script-pane/finders/OBSceneFinder.h"
+#include "Common/script-text/revisions/OBRevisionMgr.h"
+#include "Common/script-text/revisions/OBRevisionObject.h"
 #include "Common/script-text/scenes/OBSceneNumberMgr.h"
 #include "Common/script-text/notes/OBScriptNote.h"
 #include "Common/script-pane/finders/OBScriptNoteFinder.h"

@@ -1,4 +1,5 @@
 #include "Common/script-text/pagination/OBAutoContinuedsProcessor.h"
+#include "Common/script-text/revisions/OBRevisionMgr.h"
 
 #include "Core/Common/base/OBClock.h"
 #include "Core/Common/values/OBFontDesc.h"

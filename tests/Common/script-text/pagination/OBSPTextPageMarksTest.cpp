@@ -3,11 +3,13 @@
 
 #include "Common/script-text/pagination/OBMoreContinued.h"
 #include "Common/reports/OBPrintOptions.h"
+#include "Common/script-text/pagination/OBPageMarks.h"
 #include "Common/script-text/scenes/OBSceneNumberMgr.h"
 #include "Core/Common/prefs/OBFilePreference.h"
 #include "Core/Common/graphics/OBGraphics.h"
 #include "Core/Common/prefs/OBPreference.h"
 #include "tests/Core/Common/TemporaryFolder.h"
+#include "Core/Common/values/OBFontDesc.h"
 #include "text-engine/txeDocument.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,13 @@
 #include "tests/Common/OBScriptFixture.h"
 
 #include "Common/script-text/OBSPParagraphDataMgr.h"
+#include "Common/script-text/OBSPText.h"
 #include "Common/script-text/scenes/OBSceneNumberMgr.h"
 #include "Core/Common/graphics/OBFontMappingMgr.h"
 #include "Core/Common/graphics/OBFontTable.h"
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/text-services/OBTextInterface.h"
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "Core/Common/streams/OBIStream.h"
 #include "Core/Common/streams/OBMemObject.h"

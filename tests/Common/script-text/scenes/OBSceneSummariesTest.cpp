@@ -1,4 +1,6 @@
 #include "Common/script-text/OBEmbedRefHolder.h"
+#include "Common/script-text/OBSPText.h"
+#include "Common/script-text/revisions/OBRevisionMgr.h"
 #include "Common/script-text/scenes/OBIndexCardPrefs.h"
 #include "Common/script-text/scenes/OBSceneSummaries.h"
 #include "Common/script-text/scenes/OBSceneSummaryEmbedRef.h"

@@ -1,4 +1,5 @@
 #include "Common/script-text/OBSPParagraphRun.h"
+#include "Common/script-text/pagination/OBPageRun.h"
 #include "Core/Common/base/OBClock.h"
 #include "Common/script-text/pagination/OBScriptMeasurements.h"
 #include "Core/Common/base/OBException.h"

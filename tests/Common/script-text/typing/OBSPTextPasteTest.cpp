@@ -2,9 +2,12 @@
 // around it, the elements pasted paragraphs get here, and the page labels of a script.
 #include "tests/Common/ScriptTextFixture.h"
 
+#include "Common/script-text/OBSPText.h"
+#include "Common/script-text/pagination/OBLockedPageMgr.h"
 #include "Common/script-text/pagination/OBPageRun.h"
 #include "Common/script-text/OBSPParagraphRun.h"
 #include "Common/script-text/OBSPScrapText.h"
+#include "Common/script-text/revisions/OBRevisionMgr.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/streams/OBMemObject.h"
 #include "Core/Common/streams/OBOStream.h"
