@@ -6,6 +6,10 @@ option(OMBREL_UNITY "Compile each library and test program in batches of sources
 set(OMBREL_UNITY_BATCH 8 CACHE STRING "Sources in one batch of a unity build")
 function(ombrel_unity name)
   set_target_properties(${name} PROPERTIES UNITY_BUILD ${OMBREL_UNITY} UNITY_BUILD_BATCH_SIZE ${OMBREL_UNITY_BATCH})
+  # A batch includes its sources as headers, and GCC then warns of every test whose fixture is file-local.
+  if(OMBREL_UNITY)
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
 endfunction()
 
 # ombrel_library(NAME [DEPENDS libs...])
