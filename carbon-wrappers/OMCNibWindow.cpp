@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr UInt32 kCloseCommand = FourCC("clos");
+constexpr UInt32 kWindowCloseCommand = FourCC("clos");
 
 constexpr EventTypeSpec kNibWindowEvents[] = {
     {kEventClassWindow, kEventWindowClose},
@@ -59,7 +59,7 @@ OMCControl OMCNibWindow::GetFocus() const
 
 OSStatus OMCNibWindow::UpdateCommandStatus(OMCCommandEvent& event, UInt32& enabled)
 {
-    if (event.GetCommandID() != kCloseCommand)
+    if (event.GetCommandID() != kWindowCloseCommand)
         return OMCCommander::UpdateCommandStatus(event, enabled);
     WindowAttributes attributes = kWindowNoAttributes;
     GetWindowAttributes(GetMacWindow(), &attributes);

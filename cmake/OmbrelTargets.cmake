@@ -1,3 +1,17 @@
+# A cold build (CI builds a clean clone, maybe on two cores and without a compile cache) spends most of its time
+# compiling, in every source again, the inline code of the headers it includes. A unity build compiles a target's
+# sources a batch at a time as one source, which does that once a batch: about a third of the time. In a batch an
+# anonymous namespace spans all its sources, so a file-local name must be unique within its library or test program.
+option(OMBREL_UNITY "Compile each library and test program in batches of sources" ON)
+set(OMBREL_UNITY_BATCH 8 CACHE STRING "Sources in one batch of a unity build")
+function(ombrel_unity name)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${OMBREL_UNITY} UNITY_BUILD_BATCH_SIZE ${OMBREL_UNITY_BATCH})
+  # A batch includes its sources as headers, and GCC then warns of every test whose fixture is file-local.
+  if(OMBREL_UNITY)
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
+endfunction()
+
 # ombrel_library(NAME [DEPENDS libs...])
 # One static library made of every source below the calling folder; a folder
 # without sources yet becomes an interface library so that its dependants link.
@@ -7,6 +21,7 @@ function(ombrel_library name)
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
+    ombrel_unity(${name})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   else()
@@ -27,6 +42,7 @@ function(ombrel_tests name folder)
     return()
   endif()
   add_executable(${name} ${sources})
+  ombrel_unity(${name})
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} test_support_qt)
   else()

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr unsigned char kEnter = 3;
-constexpr unsigned char kReturn = 13;
+constexpr unsigned char kEnterCharacter = 3;
+constexpr unsigned char kReturnCharacter = 13;
 
 constexpr EventTypeSpec kActivatedEvents[] = {{kEventClassWindow, kEventWindowActivated}};
 
@@ -43,7 +43,7 @@ void LDialogBox::FinishCreateSelf()
 bool LDialogBox::HandleKeyPress(const EventRecord& keyEvent)
 {
     const unsigned char character = GetEventCharacter(keyEvent);
-    if ((character == kReturn || character == kEnter) && PressButton(mDefaultButtonID))
+    if ((character == kReturnCharacter || character == kEnterCharacter) && PressButton(mDefaultButtonID))
         return true;
     if (IsUserCancelKey(keyEvent) && PressButton(mCancelButtonID))
         return true;

@@ -564,7 +564,7 @@ void FinishSubDocument(ReadState* state)
         Fail(*state, kTxeBadFile);
 }
 
-void Release(ReadState* state)
+void ReleaseReadState(ReadState* state)
 {
     txeDisposeMemoryIfAny(state->buffer);
     txeDisposeMemoryIfAny(state->list);
@@ -629,7 +629,7 @@ txeErrorCode txeReadDocument(txeMemory handle, std::int32_t* position, const std
         Finish(document.get(), state.list, state);
         *position = start;
     }
-    Release(&state);
+    ReleaseReadState(&state);
     Progress(document.get(), state.endOfFile, state.endOfFile);
     if (result == 0)
         document->device.changeFlags |= kTxeDeviceScaleChanged;

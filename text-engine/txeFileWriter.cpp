@@ -17,7 +17,7 @@ namespace {
 constexpr std::int16_t kPerEntryKey = 13;
 constexpr std::int32_t kPerEntryBase = -16;
 
-void Progress(txeDocument* document, std::int32_t done, std::int32_t total)
+void SaveProgress(txeDocument* document, std::int32_t done, std::int32_t total)
 {
     if (document->hooks.ProgressHook)
         document->hooks.ProgressHook(document, kTxeProgressSave, done, total);
@@ -110,7 +110,7 @@ struct SaveState {
     std::int32_t total = 0;
 };
 
-void Release(SaveState* state)
+void ReleaseSaveState(SaveState* state)
 {
     txeDisposeMemoryIfAny(state->buffer);
     txeDisposeMemoryIfAny(state->list);
@@ -127,7 +127,7 @@ void WriteOrRaise(SaveState* state, const txeFileHandler& handler, std::int32_t 
     if (code != 0)
         txeThrow(state->document->globals->memory, code, 0);
     state->done = std::min(state->done + size, std::max(state->total - 1, 0));
-    Progress(state->document, state->done, state->total);
+    SaveProgress(state->document, state->done, state->total);
 }
 
 void WriteHandlerItems(SaveState* state, const txeFileHandler& handler, std::int32_t keyZeroParameter,
@@ -261,16 +261,16 @@ txeErrorCode txeSaveDocument(txeMemory handle, std::int32_t* position, const std
                 document->attributes2 |= kTxeSavingWithoutLines;
             state.total = ExpectedTotal(document.get(), state.list);
             state.buffer = txeAllocMemory(memory, 1, 0, 0, txeClearRecords::No);
-            Progress(document.get(), 0, state.total);
+            SaveProgress(document.get(), 0, state.total);
             WriteAll(&state, keyZeroParameter, io, reference, position);
         },
         [&](txeErrorCode code) {
-            Progress(document.get(), 0, 0);
+            SaveProgress(document.get(), 0, 0);
             result = code;
         });
-    Release(&state);
+    ReleaseSaveState(&state);
     if (result == 0)
-        Progress(document.get(), state.total, state.total);
+        SaveProgress(document.get(), state.total, state.total);
     return result;
 }
 

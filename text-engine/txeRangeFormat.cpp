@@ -124,7 +124,7 @@ txeStyleRecord StyleRecord(txeDocument* document, std::uint16_t index)
     return style;
 }
 
-std::uint16_t StyleIndexAt(txeDocument* document, std::int32_t offset)
+std::uint16_t RunStyleIndexAt(txeDocument* document, std::int32_t offset)
 {
     const std::uint16_t index = txeStyleRunAt(document, offset, nullptr)->runIndex;
     txeUnuseMemory(document->styleRuns);
@@ -134,7 +134,7 @@ std::uint16_t StyleIndexAt(txeDocument* document, std::int32_t offset)
 // The style a get reads without a range list: the run at a given (empty) range, else the insertion style.
 txeStyleRecord StyleWithoutList(txeDocument* document, const txeOffsetPair* range)
 {
-    return StyleRecord(document, range ? StyleIndexAt(document, range->start) : document->insertionStyle);
+    return StyleRecord(document, range ? RunStyleIndexAt(document, range->start) : document->insertionStyle);
 }
 
 void ShowSecondNameAsName(txeFontRecord* font)

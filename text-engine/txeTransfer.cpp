@@ -227,7 +227,7 @@ void CopyStyleRuns(txeDocument* source, std::int32_t start, std::int32_t end, tx
     }
 }
 
-txeOffsetPair ParagraphAt(txeDocument* document, std::int32_t offset)
+txeOffsetPair ParagraphBoundsAt(txeDocument* document, std::int32_t offset)
 {
     txeOffsetPair bounds{offset, offset};
     document->hooks.ParagraphBoundsHook(document, &bounds);
@@ -251,15 +251,15 @@ void CopyParagraphFormats(txeDocument* source, std::int32_t start, std::int32_t 
 {
     const std::int32_t insertedEnd = at + end - start;
     for (std::int32_t offset = start; offset < end;) {
-        const txeOffsetPair paragraph = ParagraphAt(source, offset);
-        const txeOffsetPair received = ParagraphAt(target, at + offset - start);
+        const txeOffsetPair paragraph = ParagraphBoundsAt(source, offset);
+        const txeOffsetPair received = ParagraphBoundsAt(target, at + offset - start);
         if (received.start >= at && (whole || received.end <= insertedEnd))
             SetRunsTo(target, target->paragraphRuns, received.start, received.end,
                       MapPar(source, target, ParIndexAt(source, offset)));
         offset = std::max(paragraph.end, offset + 1);
     }
     if (whole && end == source->textSize && (source->attributes & kTxeEndsWithBreak)) {
-        const txeOffsetPair after = ParagraphAt(target, insertedEnd);
+        const txeOffsetPair after = ParagraphBoundsAt(target, insertedEnd);
         SetRunsTo(target, target->paragraphRuns, after.start, after.end,
                   MapPar(source, target, ParIndexAt(source, end)));
     }

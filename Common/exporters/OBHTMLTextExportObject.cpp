@@ -17,7 +17,7 @@ constexpr std::int32_t kCharactersLeftToSplit = 500;
 const std::string kMakerTelephone = "Telephone: +1 555 0100, fax: +1 555 0199 ";
 const std::string kMakerAddress = "https://www.ombrel.example/";
 
-std::string OmbrelString(std::int32_t index)
+std::string HTMLExportString(std::int32_t index)
 {
     return OBGetResString({"Ombrel", index});
 }
@@ -100,11 +100,11 @@ void OBHTMLTextExportObject::WriteFrameText(const std::string& roman)
 
 void OBHTMLTextExportObject::WritePageFrame(Frame frame)
 {
-    const std::string credit = "<center> Script created with " + ProductName() + OmbrelString(322) + " </center> \r";
+    const std::string credit = "<center> Script created with " + ProductName() + HTMLExportString(322) + " </center> \r";
     if (frame == Frame::Head) {
         WriteFrameText("<html>\r<body>\r<title>" + OBStringUtil::EscapeMarkupText(mTitle) +
                        "</title>\r<meta charset=\"utf-8\">\r\r");
-        WriteFrameText("<!-- " + OmbrelString(205) + "-->\r<!--" + OmbrelString(206) + "-->\r");
+        WriteFrameText("<!-- " + HTMLExportString(205) + "-->\r<!--" + HTMLExportString(206) + "-->\r");
         WriteFrameText("<!-- " + kMakerTelephone + "-->\r<!-- " + kMakerAddress + " -->\r");
         WriteFrameText("\r<A NAME=\"top\"> </A>\r" + credit + "<hr>\r" + Navigation(frame) + "<pre>\r");
         return;
@@ -130,7 +130,7 @@ std::string OBHTMLTextExportObject::Navigation(Frame frame) const
 
 std::string OBHTMLTextExportObject::ProductName() const
 {
-    const std::string name = OBStringUtil::EscapeMarkupText(OmbrelString(78));
+    const std::string name = OBStringUtil::EscapeMarkupText(HTMLExportString(78));
     if (mLink == ProductLink::No)
         return name;
     return "<a href = \"" + OBStringUtil::EscapeMarkupAttribute(kMakerAddress) + "\">" + name + "</a>";

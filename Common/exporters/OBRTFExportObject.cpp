@@ -22,7 +22,7 @@ namespace {
 constexpr std::int32_t kDefaultFontNumber = 22;
 const std::string kDefaultFontName = "Courier Ombrel";
 constexpr std::uint32_t kCapitalsBit = 0x8000;
-constexpr std::int32_t kDoubleSpacing = 0x20000;
+constexpr std::int32_t kRTFDoubleSpacing = 0x20000;
 constexpr std::int32_t kDefaultPointSize = 12;
 
 std::string Number(std::int32_t value)
@@ -165,7 +165,7 @@ void OBRTFExportObject::WriteStyle(std::int32_t index, const OBElement& element)
     if (font.GetStyle() & kCapitalsBit)
         out += "\\caps";
     if (paragraph.GetSpacing() != 0)
-        out += "\\sl" + Number(20 * (height / 2 + 2 + (paragraph.GetSpacing() == kDoubleSpacing ? 0 : 1)));
+        out += "\\sl" + Number(20 * (height / 2 + 2 + (paragraph.GetSpacing() == kRTFDoubleSpacing ? 0 : 1)));
     out += "\\li" + Number(20 * paragraph.GetLeftIndent());
     // Measured from the left there, from the right edge in the file, as the text keeps a run's.
     out += "\\ri" + Number(20 * (Source()->PageAreaBounds().mDimension.mWidth - paragraph.GetRightIndent()));

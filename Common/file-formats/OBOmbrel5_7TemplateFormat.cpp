@@ -4,11 +4,11 @@
 
 namespace {
 
-constexpr std::int32_t kDescriptionString = 236;
+constexpr std::int32_t kTemplate57Description = 236;
 
 } // namespace
 
 std::string OBOmbrel5_7TemplateFormat::GetDescription() const
 {
-    return OBStringResource(kDescriptionString).GetString();
+    return OBStringResource(kTemplate57Description).GetString();
 }

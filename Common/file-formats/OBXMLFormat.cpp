@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::int32_t kDescriptionString = 61590;
+constexpr std::int32_t kXMLFormatDescription = 61590;
 
 } // namespace
 
@@ -21,7 +21,7 @@ OBXMLDocumentParts OBXMLFormat::TextParts(OBTxeDocument& document)
 
 std::string OBXMLFormat::GetDescription() const
 {
-    return OBStringResource(kDescriptionString).GetString();
+    return OBStringResource(kXMLFormatDescription).GetString();
 }
 
 void OBXMLFormat::Save(OBDocument* document, const OBFileSpec& file, int saveCopy)

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::int32_t kDescriptionString = 232;
+constexpr std::int32_t kXMLTemplateDescription = 232;
 
 } // namespace
 
@@ -19,5 +19,5 @@ OBXMLTemplateFormat::OBXMLTemplateFormat(PartsOf partsOf)
 
 std::string OBXMLTemplateFormat::GetDescription() const
 {
-    return OBStringResource(kDescriptionString).GetString();
+    return OBStringResource(kXMLTemplateDescription).GetString();
 }

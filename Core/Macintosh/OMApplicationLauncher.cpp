@@ -4,7 +4,7 @@
 
 namespace {
 
-[[maybe_unused]] const auto* sInstalled = new OMApplicationLauncher;
+[[maybe_unused]] const auto* sInstalledApplicationLauncher = new OMApplicationLauncher;
 
 } // namespace
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-[[maybe_unused]] const auto* sInstalled = new OMClipboard;
+[[maybe_unused]] const auto* sInstalledClipboard = new OMClipboard;
 
 // Owns a handle for the length of one call.
 struct HandleHolder {

@@ -11,7 +11,7 @@
 
 namespace {
 
-[[maybe_unused]] const auto* sInstalled = new OMContextMenuFactory;
+[[maybe_unused]] const auto* sInstalledContextMenu = new OMContextMenuFactory;
 
 constexpr MenuID kContextMenuID = 255;
 

@@ -11,7 +11,7 @@
 namespace {
 
 // Installed before main runs, like the other platform services.
-const bool sInstalled = [] {
+const bool sInstalledDialogFactory = [] {
     if (OBDialogFactory::Instance() == nullptr)
         new OMDialogFactory;
     return true;

@@ -4,7 +4,7 @@
 
 namespace {
 
-[[maybe_unused]] const auto* sInstalled = new OMDirectoryFactory;
+[[maybe_unused]] const auto* sInstalledDirectoryFactory = new OMDirectoryFactory;
 
 } // namespace
 

@@ -2,7 +2,7 @@
 
 namespace {
 
-[[maybe_unused]] const auto* sInstalled = new OMDragMgr;
+[[maybe_unused]] const auto* sInstalledDragMgr = new OMDragMgr;
 
 } // namespace
 

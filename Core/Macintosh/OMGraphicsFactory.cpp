@@ -12,7 +12,7 @@
 
 namespace {
 
-OBGenericRect<int> FromDrawing(const Drawing::Rect& rect)
+OBGenericRect<int> RectFromDrawing(const Drawing::Rect& rect)
 {
     return OBGenericRect<int>(rect.left, rect.top, rect.right, rect.bottom);
 }
@@ -59,7 +59,7 @@ int OMGraphicsFactory::GetDepthForRect(const OBGenericRect<int>& rect)
     // Ports are not placed on screens yet, so their local coordinates count as global.
     int depth = 0;
     for (const Drawing::Display& display : Drawing::ActiveDisplays())
-        if (FromDrawing(display.bounds).Intersects(rect))
+        if (RectFromDrawing(display.bounds).Intersects(rect))
             depth = std::max(depth, display.depth);
     return depth > 0 ? depth : 1;
 }
@@ -75,7 +75,7 @@ OBGenericRect<int> OMGraphicsFactory::GetDisplayBounds(int index, OBScreenArea a
     if (index < 0 || index >= static_cast<int>(displays.size()))
         return {};
     const Drawing::Display& display = displays[static_cast<std::size_t>(index)];
-    return FromDrawing(area == OBScreenArea::Available ? display.available : display.bounds);
+    return RectFromDrawing(area == OBScreenArea::Available ? display.available : display.bounds);
 }
 
 OBGenericRect<int> OMGraphicsFactory::GetDesktopBounds(OBDesktopArea)
@@ -83,7 +83,7 @@ OBGenericRect<int> OMGraphicsFactory::GetDesktopBounds(OBDesktopArea)
     // The menu bar is an ordinary window here, not a strip reserved on the screen, so it takes no room from the desktop.
     OBGenericRect<int> desktop;
     for (const Drawing::Display& display : Drawing::ActiveDisplays())
-        desktop = OBGenericRect<int>::Union(desktop, FromDrawing(display.bounds));
+        desktop = OBGenericRect<int>::Union(desktop, RectFromDrawing(display.bounds));
     return desktop;
 }
 

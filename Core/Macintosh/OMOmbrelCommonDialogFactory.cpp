@@ -8,7 +8,7 @@
 
 namespace {
 
-[[maybe_unused]] const auto* sInstalled = new OMOmbrelCommonDialogFactory;
+[[maybe_unused]] const auto* sInstalledOmbrelCommonDialogFactory = new OMOmbrelCommonDialogFactory;
 
 std::vector<OMOmbrelCommonDialogFactory::PrintDialogMaker>& PrintDialogMakers()
 {

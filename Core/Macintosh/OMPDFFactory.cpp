@@ -7,7 +7,7 @@
 
 namespace {
 
-[[maybe_unused]] const auto* sInstalled = new OMPDFFactory;
+[[maybe_unused]] const auto* sInstalledPDFFactory = new OMPDFFactory;
 
 } // namespace
 

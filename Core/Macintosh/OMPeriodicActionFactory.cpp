@@ -4,7 +4,7 @@
 
 namespace {
 
-[[maybe_unused]] const auto* sInstalled = new OMPeriodicActionFactory;
+[[maybe_unused]] const auto* sInstalledPeriodicActionFactory = new OMPeriodicActionFactory;
 
 // A rate of zero or less would make a timer that fires on every pass of the loop.
 double FrequencyOf(double frequency)

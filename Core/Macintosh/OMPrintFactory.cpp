@@ -7,7 +7,7 @@
 
 namespace {
 
-[[maybe_unused]] const auto* sInstalled = new OMPrintFactory;
+[[maybe_unused]] const auto* sInstalledPrintFactory = new OMPrintFactory;
 
 constexpr double kDocumentMarginInches = 0.4;
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-[[maybe_unused]] const auto* sInstalled = new OMThreadSyncFactory;
+[[maybe_unused]] const auto* sInstalledThreadSyncFactory = new OMThreadSyncFactory;
 
 // One lock for every critical section: while any is held no other thread enters one, and a
 // thread may nest them.

@@ -4,7 +4,7 @@
 
 namespace {
 
-const bool sInstalled = [] {
+const bool sInstalledUserLiason = [] {
     if (OBUserLiason::Instance() == nullptr)
         new OMUserLiason;
     return true;

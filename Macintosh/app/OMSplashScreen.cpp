@@ -10,12 +10,12 @@ namespace {
 constexpr SInt32 kVersionCaption = 3;
 constexpr unsigned char kReturnCharacter = '\r';
 constexpr unsigned char kEnterCharacter = 3;
-constexpr unsigned char kEscapeCharacter = 27;
+constexpr unsigned char kEscapeKeyCharacter = 27;
 
 bool IsDismissKey(const EventRecord& event)
 {
     const unsigned char character = GetEventCharacter(event);
-    return character == kReturnCharacter || character == kEnterCharacter || character == kEscapeCharacter;
+    return character == kReturnCharacter || character == kEnterCharacter || character == kEscapeKeyCharacter;
 }
 
 } // namespace

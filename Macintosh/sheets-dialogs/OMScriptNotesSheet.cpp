@@ -13,18 +13,18 @@
 
 namespace {
 
-constexpr PaneIDT kRowsID = FourCC("NOTS");
-constexpr PaneIDT kName = FourCC("NAME");
+constexpr PaneIDT kNotesRowsID = FourCC("NOTS");
+constexpr PaneIDT kNotesName = FourCC("NAME");
 constexpr PaneIDT kMarker = FourCC("MARK");
-constexpr PaneIDT kColor = FourCC("COLR");
-constexpr PaneIDT kCurrent = FourCC("CRNT");
-constexpr PaneIDT kNew = FourCC("NEWW");
-constexpr PaneIDT kDelete = FourCC("DELE");
+constexpr PaneIDT kNotesColor = FourCC("COLR");
+constexpr PaneIDT kNotesCurrent = FourCC("CRNT");
+constexpr PaneIDT kNotesNew = FourCC("NEWW");
+constexpr PaneIDT kNotesDelete = FourCC("DELE");
 
 } // namespace
 
 OMScriptNotesSheet::OMScriptNotesSheet(OBSPDocument& document, LWindow& window)
-    : LSheet(kViewID, window), mDocument(document), mRows(GetPane<LDataBrowser>(kRowsID))
+    : LSheet(kViewID, window), mDocument(document), mRows(GetPane<LDataBrowser>(kNotesRowsID))
 {
     const StStopListening deaf(*this);
     mRows.AdoptComparator(std::make_unique<OMScriptNoteComparator>());
@@ -48,12 +48,12 @@ void OMScriptNotesSheet::ListenToMessage(MessageT message, void* /*parameter*/)
     switch (message) {
     case LDataBrowser::msg_ItemSelected:
     case LDataBrowser::msg_ItemDeselected: ShowSelected(); break;
-    case kName:
+    case kNotesName:
     case kMarker:
-    case kColor: TakeEdit(); break;
-    case kCurrent: mCurrentNote = GetPane<LControlPane>(kCurrent).GetValue() - 1; break;
-    case kNew: AddNote(); break;
-    case kDelete: DeleteNote(); break;
+    case kNotesColor: TakeEdit(); break;
+    case kNotesCurrent: mCurrentNote = GetPane<LControlPane>(kNotesCurrent).GetValue() - 1; break;
+    case kNotesNew: AddNote(); break;
+    case kNotesDelete: DeleteNote(); break;
     case msg_Accept: Accept(); break;
     case msg_CancelSheet: mShown.reset(); break;
     default: break;
@@ -82,9 +82,9 @@ void OMScriptNotesSheet::ShowSelected()
 {
     const OMScriptNoteDataItem* row = SelectedRow();
     const OBNoteMarker shown = row ? row->Definition() : OBNoteMarker();
-    GetPane<LControlPane>(kName).SetDescriptor(row ? shown.GetName() : std::string());
+    GetPane<LControlPane>(kNotesName).SetDescriptor(row ? shown.GetName() : std::string());
     GetPane<LControlPane>(kMarker).SetDescriptor(row && shown.Marker() != 0 ? std::string(1, shown.Marker()) : std::string());
-    GetPane<LColorSwatch>(kColor).SetSwatchColor(shown.GetColor());
+    GetPane<LColorSwatch>(kNotesColor).SetSwatchColor(shown.GetColor());
 }
 
 void OMScriptNotesSheet::TakeEdit()
@@ -93,17 +93,17 @@ void OMScriptNotesSheet::TakeEdit()
     if (!row)
         return;
     OBNoteMarker& definition = row->Definition();
-    definition.SetName(GetPane<LControlPane>(kName).GetDescriptor());
+    definition.SetName(GetPane<LControlPane>(kNotesName).GetDescriptor());
     const std::string marker = GetPane<LControlPane>(kMarker).GetDescriptor();
     definition.SetMarker(marker.empty() ? '\0' : marker.front());
-    definition.SetColor(GetPane<LColorSwatch>(kColor).GetSwatchColor());
+    definition.SetColor(GetPane<LColorSwatch>(kNotesColor).GetSwatchColor());
     FillCurrentMenu();
     mRows.UpdateItem(row);
 }
 
 void OMScriptNotesSheet::FillCurrentMenu()
 {
-    auto& menu = GetPane<LPopupButton>(kCurrent);
+    auto& menu = GetPane<LPopupButton>(kNotesCurrent);
     menu.DeleteAllMenuItems();
     for (const OBNoteMarker& definition : RowDefinitions())
         menu.AppendMenuItem(NoteMarkerLabel(definition));

@@ -4,7 +4,7 @@
 
 namespace {
 
-[[maybe_unused]] const auto* sInstalled = new OMTxeCommandFactory;
+[[maybe_unused]] const auto* sInstalledTxeCommandFactory = new OMTxeCommandFactory;
 
 } // namespace
 

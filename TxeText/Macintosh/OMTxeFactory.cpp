@@ -6,7 +6,7 @@
 
 namespace {
 
-[[maybe_unused]] const auto* sInstalled = new OMTxeFactory;
+[[maybe_unused]] const auto* sInstalledTxeFactory = new OMTxeFactory;
 
 txePlatformPort EngineName(Drawing::Port* port)
 {

@@ -4,12 +4,18 @@
 #include "tests/TxeText/Common/MeasuringGraphics.h"
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
 
+#include "Common/elements/OBElement.h"
 #include "Common/script-text/OBSPTextEngineHooks.h"
 #include "Common/script-text/OBScript.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <vector>
+
+// The element types nearly every script test writes.
+inline constexpr std::int32_t kHeading = OBElement::kSceneHeading;
+inline constexpr std::int32_t kAction = OBElement::kAction;
 
 // Gives the script one plain element of each name, prepared as the script prepares its elements.
 inline void SetPlainElements(OBScript& script, std::initializer_list<const char*> names)

@@ -32,8 +32,6 @@ inline std::ostream& operator<<(std::ostream& stream, const ScriptParagraph& par
 
 class ScriptTextFixture : public OBScriptFixture {
 protected:
-    static constexpr std::int32_t kHeading = OBElement::kSceneHeading;
-    static constexpr std::int32_t kAction = OBElement::kAction;
     static constexpr std::int32_t kCharacter = OBElement::kCharacter;
     static constexpr std::int32_t kParenthetical = OBElement::kParenthetical;
     static constexpr std::int32_t kDialogue = OBElement::kDialogue;

@@ -34,6 +34,8 @@ struct Modifiers {
     bool shift = false;
     bool option = false;
 };
+inline constexpr Modifiers kShift{false, true, false};
+inline constexpr Modifiers kCommand{true, false, false};
 
 class TextPaneFixture : public ScriptTextFixture {
 protected:

@@ -38,7 +38,7 @@ CGImageRef SolidImage(const QTemporaryDir& folder, Qt::GlobalColor colour)
     return OMCImageDataProvider(url.Get()).CreateImage(OMCImageDataProvider::kPNG, nullptr, false, 0);
 }
 
-class Factory : public OMCToolbarFactoryInterface {
+class ItemFactory : public OMCToolbarFactoryInterface {
 public:
     CGImageRef enabledImage = nullptr;
     CGImageRef disabledImage = nullptr;
@@ -69,7 +69,7 @@ public:
     void GetAllowedIdentifiers(CFMutableArrayRef) override {}
 };
 
-struct Statuses : OMCCommandStateUpdater {
+struct ItemStatuses : OMCCommandStateUpdater {
     std::map<UInt32, OMCCommandStatus> statuses;
     OMCCommandStatus GetCommandStatus(UInt32 command) override
     {
@@ -124,7 +124,7 @@ protected:
     ControlRef ViewOf(CFIndex index) { return OMCToolbarItemControlController::Find(Item(index))->GetControl()->GetControlRef(); }
 
     QTemporaryDir mFolder;
-    Factory mFactory;
+    ItemFactory mFactory;
     OMCToolbar mToolbar;
 };
 
@@ -161,7 +161,7 @@ TEST_F(OMCToolbarItemViewTest, SegmentsAreListedInTheItemsMenu)
 
 TEST_F(OMCToolbarItemViewTest, SegmentsFollowTheirOwnCommandsAndTheLastDecidesTheRest)
 {
-    Statuses statuses;
+    ItemStatuses statuses;
     statuses.statuses[kLeft] = {kLeft, true, true};
     statuses.statuses[kCentre] = {kCentre, true, false};
     statuses.statuses[kRight] = {kRight, false, false};

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr MenuCommand kSave = 5;
+constexpr MenuCommand kSaveCommand = 5;
 constexpr MenuCommand kInvisibles = 7;
 const std::string kSaveID = "com.ombrel.toolbar.save";
 const std::string kInvisiblesID = "com.ombrel.toolbar.invisibles";
@@ -32,7 +32,7 @@ public:
     {
         const std::string identifier = item.GetIdentifier();
         if (identifier == kSaveID)
-            item.Configure("Save", nullptr, kSave);
+            item.Configure("Save", nullptr, kSaveCommand);
         else if (identifier == kInvisiblesID)
             item.Configure("Invisibles", nullptr, kInvisibles);
         else
@@ -85,14 +85,14 @@ TEST_F(OMCToolbarTest, DeclinedIdentifiersGetNoItem)
 
 TEST_F(OMCToolbarTest, ItemsFollowTheirCommandsStatus)
 {
-    mStatuses.statuses[kSave] = {kSave, false, false};
+    mStatuses.statuses[kSaveCommand] = {kSaveCommand, false, false};
     mStatuses.statuses[kInvisibles] = {kInvisibles, true, true};
     UpdateAll();
     EXPECT_FALSE(ActionAt(0)->isEnabled());
     EXPECT_TRUE(ActionAt(1)->isEnabled());
     EXPECT_TRUE(HIToolbarItemGetAttributes(mToolbar.CopyItemAt(0)) & kHIToolbarItemDisabled);
 
-    mStatuses.statuses[kSave].enabled = true;
+    mStatuses.statuses[kSaveCommand].enabled = true;
     UpdateAll();
     EXPECT_TRUE(ActionAt(0)->isEnabled());
 }
@@ -113,7 +113,7 @@ TEST_F(OMCToolbarTest, ClickingAnItemSendsItsCommand)
         1, &type, &sent, &handler);
     ActionAt(0)->trigger();
     RemoveEventHandler(handler);
-    EXPECT_EQ(sent, kSave);
+    EXPECT_EQ(sent, kSaveCommand);
 }
 
 TEST_F(OMCToolbarTest, ToggleImagesComeFromTheRegistry)

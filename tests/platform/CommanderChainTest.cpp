@@ -48,7 +48,7 @@ public:
     bool checked = false;
 };
 
-class Application : public LApplication {
+class ChainApplication : public LApplication {
 public:
     bool ObeyCommand(CommandT command, void* parameter) override
     {
@@ -103,7 +103,7 @@ protected:
         QCoreApplication::sendEvent(widget.windowHandle(), &press);
     }
 
-    Application application;
+    ChainApplication application;
     Commander window{&application};
     Commander pane{&window};
     MenuRef menu = nullptr;

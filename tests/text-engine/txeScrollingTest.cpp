@@ -13,12 +13,12 @@
 
 namespace {
 
-std::vector<std::pair<std::int32_t, std::int16_t>> gPageCalls;
+std::vector<std::pair<std::int32_t, std::int16_t>> gScrolledPageCalls;
 
-void RecordPage(txeDocument*, std::int32_t page, const txeRect*, const txeScaling*, const txePoint*,
+void RecordScrolledPage(txeDocument*, std::int32_t page, const txeRect*, const txeScaling*, const txePoint*,
                 std::int16_t phase, void*)
 {
-    gPageCalls.emplace_back(page, phase);
+    gScrolledPageCalls.emplace_back(page, phase);
 }
 
 // Twenty 12-point lines, 240 points of text, seen through a window 60 wide and 100 high.
@@ -34,7 +34,7 @@ protected:
         text.pop_back();
         Insert(text);
         txeUpdateDocumentHeight(mDocument, txeLayOutLast::Yes);
-        gPageCalls.clear();
+        gScrolledPageCalls.clear();
     }
 
     void SetVisible(const txeRect& rect)
@@ -327,9 +327,9 @@ TEST_F(txeScrollingTest, APageTooSmallForOneLineIsAnErrorNotAnEndlessRun)
 
 TEST_F(txeScrollingTest, PageDecorationsCallTheHookTwicePerPageAndOnceMore)
 {
-    mDocument->hooks.DrawPageHook = RecordPage;
+    mDocument->hooks.DrawPageHook = RecordScrolledPage;
     txeDrawPageDecorations(mDocument, &mDocument->scaling, &mDocument->drawingOrigin, 0, nullptr, 2, nullptr);
-    EXPECT_EQ(gPageCalls, (std::vector<std::pair<std::int32_t, std::int16_t>>{
+    EXPECT_EQ(gScrolledPageCalls, (std::vector<std::pair<std::int32_t, std::int16_t>>{
                               {1, 0}, {1, 2}, {2, 0}, {2, 2}, {3, 0}, {3, 2}, {2, 1}}));
 }
 

@@ -433,7 +433,7 @@ TEST_F(txeSelectionTest, TheClickLoopHookHearsTheLastRangesPoints)
 
 txeRegionRects gClipWhileDrawing;
 
-void DrawRecordingClip(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text, std::int32_t start,
+void DrawSelectionRecordingClip(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text, std::int32_t start,
                        std::int32_t count, txeDrawInfo* info, std::int32_t extraWidth, std::int16_t drawMode)
 {
     gClipWhileDrawing = txeGraphics().Clip();
@@ -450,7 +450,7 @@ TEST_F(txeSelectionTest, TheHighlightHookPaintsTheHighlightAndRedrawsWhatItLeft)
     EXPECT_EQ(mGraphics.highlighted, (std::vector<txeShortRect>{{0, 0, static_cast<std::int16_t>(line), 24}}));
 
     mGraphics.drawn.clear();
-    Style(0).styleProcs.drawText = DrawRecordingClip;
+    Style(0).styleProcs.drawText = DrawSelectionRecordingClip;
     const txeRect left{line, 0, 2 * line, 30};
     const txeMemory shape = txeNewShape(mDocument->globals->memory, &left);
     txeBeginDraw(mDocument, nullptr);

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr std::uint8_t kLongestName = 63;
-constexpr std::int32_t kDefaultFontCode = 3;
+constexpr std::int32_t kHookDefaultFontCode = 3;
 constexpr std::int32_t kMultiByteCodes = 0x0FFFFF00;
 
 std::string NameOf(const std::uint8_t* name)
@@ -48,7 +48,7 @@ std::int32_t txeFontNameAvailable(txeGlobals*, const txeFontRecord* font, std::i
 void txeDefaultFontHook(txeDocument* document, txeFontRecord* font)
 {
     if (font->fontCode == 0)
-        font->fontCode = kDefaultFontCode;
+        font->fontCode = kHookDefaultFontCode;
     font->fontFlags &= static_cast<std::uint16_t>(~kTxeFontSecondName);
     txeNormaliseFontNames(font);
     if (font->fontName[0] == 0)
@@ -80,6 +80,6 @@ void txeInitDefaultFont(txeGlobals*, txeFontRecord* font)
     font->fontName[0] = static_cast<std::uint8_t>(std::min<std::size_t>(name.size(), kLongestName));
     std::copy_n(name.begin(), font->fontName[0], font->fontName + 1);
     font->fontFlags = kTxeFontUseFamily;
-    font->fontCode = kDefaultFontCode;
+    font->fontCode = kHookDefaultFontCode;
     SetFontScript(font);
 }

@@ -337,7 +337,7 @@ void PackRanges(txeFileWalker* walker, txeMemory ranges, std::int32_t* parameter
     }
 }
 
-bool IsEmpty(txeMemory array)
+bool IsEmptyArray(txeMemory array)
 {
     return array == kTxeNoMemory || txeGetRecordCount(array) == 0;
 }
@@ -408,7 +408,7 @@ void PackKey(txeDocument* document, std::int16_t key, txeFileWalker* walker, std
         PackSelection(document, walker, parameter);
         break;
     case 14:
-        if (!IsEmpty(document->textRanges))
+        if (!IsEmptyArray(document->textRanges))
             PackRanges(walker, document->textRanges, parameter);
         break;
     case 15:
@@ -416,11 +416,11 @@ void PackKey(txeDocument* document, std::int16_t key, txeFileWalker* walker, std
             txePackLayout(walker, document->layout);
         break;
     case 16:
-        if (!(notSaved & kTxeNotSavedPageShapes) && !IsEmpty(document->valueListB))
+        if (!(notSaved & kTxeNotSavedPageShapes) && !IsEmptyArray(document->valueListB))
             PackValues(walker, document->valueListB, parameter);
         break;
     case 17:
-        if (!IsEmpty(document->valueListA))
+        if (!IsEmptyArray(document->valueListA))
             PackValues(walker, document->valueListA, parameter);
         break;
     case kTxeSettingsKey:
@@ -428,11 +428,11 @@ void PackKey(txeDocument* document, std::int16_t key, txeFileWalker* walker, std
             txePackSettings(walker, *document->globals);
         break;
     case 23:
-        if (!(notSaved & kTxeNotSavedNames) && !IsEmpty(document->names) && sharing == 0)
+        if (!(notSaved & kTxeNotSavedNames) && !IsEmptyArray(document->names) && sharing == 0)
             PackNames(document, walker, parameter);
         break;
     case 26:
-        if (!IsEmpty(document->thirdRuns))
+        if (!IsEmptyArray(document->thirdRuns))
             PackRuns(walker, document->thirdRuns, nullptr, parameter);
         break;
     case 296:

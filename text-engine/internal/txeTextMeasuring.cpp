@@ -15,7 +15,7 @@
 namespace {
 
 constexpr std::int32_t kFixedOne = 0x10000;
-constexpr std::uint8_t kBlank = 0x20;
+constexpr std::uint8_t kSpaceCharacter = 0x20;
 
 constexpr std::uint32_t kNoLeading = 0x4;
 constexpr std::int16_t kRightToLeftScript = static_cast<std::int16_t>(0x8000);
@@ -51,7 +51,7 @@ double ScaleRatio(std::int32_t factor)
 
 std::int32_t CountBlanks(const std::uint8_t* text, std::int32_t count)
 {
-    return static_cast<std::int32_t>(std::count(text, text + count, kBlank));
+    return static_cast<std::int32_t>(std::count(text, text + count, kSpaceCharacter));
 }
 
 // Superscript and subscript shifts are points, or with shift unit 1 percent of the style's height.
@@ -95,7 +95,7 @@ void SpreadOverCharacters(const std::uint8_t* text, std::int32_t count, std::int
     std::int64_t characters = 0;
     for (std::int32_t index = 0; index <= count; ++index) {
         places[index] += static_cast<std::int32_t>(slop * characters / (std::int64_t{count} * kFixedOne));
-        if (index < count && text[index] != kBlank)
+        if (index < count && text[index] != kSpaceCharacter)
             ++characters;
     }
 }
@@ -120,7 +120,7 @@ void GiveOptionalBreaksHyphenWidth(const txeGlobals* globals, const std::uint8_t
 
 std::uint16_t TypeOf(const txeGlobals* globals, std::uint8_t byte)
 {
-    if (byte == kBlank)
+    if (byte == kSpaceCharacter)
         return kTxeTypeBlank;
     if (byte >= 0x20)
         return 0;
@@ -185,7 +185,7 @@ void txeMeasurePiece(const std::uint8_t* text, std::int32_t count, std::int32_t 
     for (std::int32_t index = 0; index <= count; ++index) {
         places[index] = WholePoints(exact[static_cast<std::size_t>(index)] + perCharacter * index +
                                     perBlank * blanksBefore);
-        if (index < count && text[index] == kBlank)
+        if (index < count && text[index] == kSpaceCharacter)
             ++blanksBefore;
     }
 }

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr std::int32_t kReapplyUndoName = 1012;
-constexpr std::int32_t kInsertUndoName = 16;
+constexpr std::int32_t kInsertElementUndoName = 16;
 constexpr std::uint32_t kAllCapitals = 0x8000;
 constexpr std::array<const char*, 4> kExtensions = {"O.S.", "o.s.", "V.O.", "v.o."};
 
@@ -86,7 +86,7 @@ void OBSPCommandHndlr::ToggleCharacterExtension(const std::string& extension)
     if (present) {
         text.InsertText(stripped, OBRangeSpec(paragraph), false, true);
     } else {
-        const StUndoGroup group(text, kInsertUndoName);
+        const StUndoGroup group(text, kInsertElementUndoName);
         text.InsertText(stripped, OBRangeSpec(paragraph), false, true);
         text.SetSelection(OBRangeSpec(paragraph.mStart + static_cast<std::int32_t>(stripped.size())), 0);
         // The extension keeps its own letter case in a cue set in capitals.

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::int32_t kFoundPlacement = 1;
+constexpr std::int32_t kParagraphFoundPlacement = 1;
 
 } // namespace
 
@@ -51,7 +51,7 @@ void OBParagraphFinder::GoToParagraphOf(const OBElement& element, bool previous,
         OBUserLiason::Get().Beep(1);
         return;
     }
-    ShowFound(display, text.ParagraphWithoutReturn(found), kFoundPlacement);
+    ShowFound(display, text.ParagraphWithoutReturn(found), kParagraphFoundPlacement);
 }
 
 void OBParagraphFinder::FindText(bool previous, OBTextDisplay& given, const std::string&,

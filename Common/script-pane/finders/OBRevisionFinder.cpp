@@ -14,7 +14,7 @@ namespace {
 
 using Range = OBGenericRange<int>;
 
-constexpr std::int32_t kFoundPlacement = 1;
+constexpr std::int32_t kRevisionFoundPlacement = 1;
 constexpr std::int32_t kAnyRevision = -1;
 
 // The stretches of one revision set (of any, for kAnyRevision): revised style runs, and deletion marks, which are
@@ -130,5 +130,5 @@ void OBRevisionFinder::GoToNextOrPrevious(bool previous, OBTextDisplay& display,
     const Range selection = text->RangeOf(gSelectionRangeSpec);
     if (const std::optional<Range> found =
             previous ? items.FindPrevious(selection.mStart) : items.FindNext(selection.mEnd))
-        ShowFound(display, *found, kFoundPlacement);
+        ShowFound(display, *found, kRevisionFoundPlacement);
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::int32_t kFoundPlacement = 1;
+constexpr std::int32_t kSceneFoundPlacement = 1;
 
 } // namespace
 
@@ -20,7 +20,7 @@ void OBSceneFinder::GoToName(const std::string& number, OBTextDisplay& display)
     const std::int32_t found =
         text->Data().Data().mSceneNumberMgr.FindParagraphByMark(OBParagraphMarkKind::Number, number);
     if (found >= 0)
-        ShowFound(display, text->ParagraphWithoutReturn(found), kFoundPlacement);
+        ShowFound(display, text->ParagraphWithoutReturn(found), kSceneFoundPlacement);
 }
 
 void OBSceneFinder::GoToNextOrPrevious(bool previous, OBTextDisplay& display, const std::string&)

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::int32_t kFoundPlacement = 1;
+constexpr std::int32_t kNoteFoundPlacement = 1;
 
 } // namespace
 
@@ -25,5 +25,5 @@ void OBScriptNoteFinder::GoToNextOrPrevious(bool previous, OBTextDisplay& displa
         OBUserLiason::Get().Beep(1);
         return;
     }
-    ShowFound(display, {offset, offset + OBTxeText::kEmbedLength}, kFoundPlacement);
+    ShowFound(display, {offset, offset + OBTxeText::kEmbedLength}, kNoteFoundPlacement);
 }

@@ -7,7 +7,7 @@
 #include <limits>
 
 namespace {
-constexpr const char* kSource = "Core/Common/streams/OBMemObject";
+constexpr const char* kMemObjectSource = "Core/Common/streams/OBMemObject";
 }
 
 OBMemObject::OBMemObject(std::int32_t initialCapacity, std::int32_t growStep)
@@ -36,7 +36,7 @@ OBMemObject& OBMemObject::operator=(const OBMemObject& other)
 
 void OBMemObject::Reserve(std::int64_t needed)
 {
-    OB_ASSERT(needed <= std::numeric_limits<std::int32_t>::max(), kSource);
+    OB_ASSERT(needed <= std::numeric_limits<std::int32_t>::max(), kMemObjectSource);
     if (mCapacity >= needed)
         return;
     const std::int64_t grown = std::min<std::int64_t>(std::int64_t{mCapacity} + mGrowStep,
@@ -52,7 +52,7 @@ void OBMemObject::Write(const void* bytes, std::int32_t count)
 {
     if (count == 0)
         return;
-    OB_ASSERT(count > 0, kSource);
+    OB_ASSERT(count > 0, kMemObjectSource);
     Reserve(std::int64_t{mPosition} + count);
     std::memcpy(mData.get() + mPosition, bytes, static_cast<std::size_t>(count));
     mPosition += count;
@@ -70,13 +70,13 @@ void OBMemObject::Read(void* buffer, std::int32_t count)
 
 void OBMemObject::SetPosition(std::int32_t position)
 {
-    OB_ASSERT(position >= 0, kSource);
+    OB_ASSERT(position >= 0, kMemObjectSource);
     mPosition = std::min(position, mSize);
 }
 
 void OBMemObject::SetSize(std::int32_t size)
 {
-    OB_ASSERT(size >= 0, kSource);
+    OB_ASSERT(size >= 0, kMemObjectSource);
     Reserve(size);
     mSize = size;
     SetPosition(mPosition);
@@ -100,7 +100,7 @@ void OBMemObject::Insert(const void* bytes, std::int32_t count)
 {
     if (count == 0)
         return;
-    OB_ASSERT(count > 0, kSource);
+    OB_ASSERT(count > 0, kMemObjectSource);
     Reserve(std::int64_t{mSize} + count);
     std::memmove(mData.get() + mPosition + count, mData.get() + mPosition,
                  static_cast<std::size_t>(mSize - mPosition));

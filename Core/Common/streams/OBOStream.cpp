@@ -12,7 +12,7 @@
 #include <limits>
 
 namespace {
-constexpr const char* kSource = "Core/Common/streams/OBOStream";
+constexpr const char* kOStreamSource = "Core/Common/streams/OBOStream";
 constexpr std::int32_t kWriteProgressTitle = 39;
 }
 
@@ -78,7 +78,7 @@ void OBOStream::WriteBytes(const void* bytes, std::int32_t count)
         return;
     mProgress.Report(mStore->GetPosition());
     const std::int64_t end = std::int64_t{mStore->GetPosition()} + count;
-    OB_ASSERT(end <= std::numeric_limits<std::int32_t>::max(), kSource);
+    OB_ASSERT(end <= std::numeric_limits<std::int32_t>::max(), kOStreamSource);
     if (end > mStore->GetSize())
         mStore->SetSize(static_cast<std::int32_t>(end));
     mStore->Write(bytes, count);
@@ -127,7 +127,7 @@ void OBOStream::WriteBool(bool value)
 
 void OBOStream::WriteLength(std::size_t length)
 {
-    OB_ASSERT(length <= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()), kSource);
+    OB_ASSERT(length <= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()), kOStreamSource);
     WriteULong(static_cast<std::uint32_t>(length));
 }
 

@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr unsigned char kLeftSingleQuote = 0xD4;
-constexpr unsigned char kRightSingleQuote = 0xD5;
-constexpr unsigned char kLeftDoubleQuote = 0xD2;
-constexpr unsigned char kRightDoubleQuote = 0xD3;
+constexpr unsigned char kCurlyLeftSingleQuote = 0xD4;
+constexpr unsigned char kCurlyRightSingleQuote = 0xD5;
+constexpr unsigned char kCurlyLeftDoubleQuote = 0xD2;
+constexpr unsigned char kCurlyRightDoubleQuote = 0xD3;
 
 std::array<unsigned char, 256> MakeFoldTable(OBMatchCase matchCase)
 {
@@ -19,8 +19,8 @@ std::array<unsigned char, 256> MakeFoldTable(OBMatchCase matchCase)
         folded[c] = static_cast<char>(c);
     if (matchCase == OBMatchCase::No)
         OBStringUtil::MakeUpper(folded.begin(), folded.end());
-    folded[kLeftSingleQuote] = folded[kRightSingleQuote] = '\'';
-    folded[kLeftDoubleQuote] = folded[kRightDoubleQuote] = '"';
+    folded[kCurlyLeftSingleQuote] = folded[kCurlyRightSingleQuote] = '\'';
+    folded[kCurlyLeftDoubleQuote] = folded[kCurlyRightDoubleQuote] = '"';
     std::array<unsigned char, 256> table{};
     std::copy(folded.begin(), folded.end(), table.begin());
     return table;

@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr std::uint32_t kShift = 0x1;
-constexpr std::uint32_t kDoubleClick = 0x2;
-constexpr std::uint32_t kTripleClick = 0x4;
-constexpr std::uint32_t kCommand = 0x200;
+constexpr std::uint32_t kShiftFlag = 0x1;
+constexpr std::uint32_t kDoubleClickFlag = 0x2;
+constexpr std::uint32_t kTripleClickFlag = 0x4;
+constexpr std::uint32_t kCommandFlag = 0x200;
 
 } // namespace
 
@@ -18,13 +18,13 @@ std::uint32_t OBTxeMouseListener::ClickModifiers(const OBMouseEvent& event)
 {
     std::uint32_t modifiers = 0;
     if (event.IsShiftDown())
-        modifiers |= kShift;
+        modifiers |= kShiftFlag;
     if (event.IsCommandDown())
-        modifiers |= kCommand;
+        modifiers |= kCommandFlag;
     if (event.GetClickCount() == 2)
-        modifiers |= kDoubleClick;
+        modifiers |= kDoubleClickFlag;
     else if (event.GetClickCount() > 2)
-        modifiers |= kTripleClick;
+        modifiers |= kTripleClickFlag;
     return modifiers;
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Handler = OBScriptPaneCommandHandler;
+using PaneHandler = OBScriptPaneCommandHandler;
 using Kind = OBQuestion::Kind;
 
 class OBScriptPaneCommandHandlerTest : public ScriptTextFixture {
@@ -20,7 +20,7 @@ protected:
         ScriptTextFixture::SetUp();
         Text().SetFrame({0, 0, 2000, 400});
         mDisplay = std::make_unique<TestTextDisplay>(Text());
-        mHandler = std::make_unique<Handler>(mDisplay.get());
+        mHandler = std::make_unique<PaneHandler>(mDisplay.get());
     }
     void TearDown() override
     {
@@ -44,7 +44,7 @@ protected:
     OBGenericRange<int> Selection() { return Text().RangeOf(gSelectionRangeSpec); }
 
     std::unique_ptr<TestTextDisplay> mDisplay;
-    std::unique_ptr<Handler> mHandler;
+    std::unique_ptr<PaneHandler> mHandler;
 };
 
 TEST_F(OBScriptPaneCommandHandlerTest, TheProposedNameIsTheSelectionOrTheParagraphsFirstSentenceShortened)
@@ -78,12 +78,12 @@ TEST_F(OBScriptPaneCommandHandlerTest, NextBookmarkSelectsTheParagraphItStandsIn
 {
     FillBookmarked();
     Select(5, 5);
-    ASSERT_TRUE(mHandler->ObeyCommand(Handler::kNextBookmark));
+    ASSERT_TRUE(mHandler->ObeyCommand(PaneHandler::kNextBookmark));
     EXPECT_EQ(Selection(), (OBGenericRange<int>{4, 8}));
     EXPECT_EQ(mDisplay->GetSelectionPair(), Selection()) << "the display records it";
-    mHandler->ObeyCommand(Handler::kNextBookmark);
+    mHandler->ObeyCommand(PaneHandler::kNextBookmark);
     EXPECT_EQ(Selection(), (OBGenericRange<int>{12, 16}));
-    mHandler->ObeyCommand(Handler::kNextBookmark);
+    mHandler->ObeyCommand(PaneHandler::kNextBookmark);
     EXPECT_EQ(Selection(), (OBGenericRange<int>{12, 16}));
     EXPECT_EQ(mResponder.Beeps(), 1);
 }
@@ -92,16 +92,16 @@ TEST_F(OBScriptPaneCommandHandlerTest, PreviousBookmarkMovesBackAndBeepsBeforeTh
 {
     FillBookmarked();
     Select(17, 17);
-    mHandler->ObeyCommand(Handler::kPreviousBookmark);
+    mHandler->ObeyCommand(PaneHandler::kPreviousBookmark);
     EXPECT_EQ(Selection(), (OBGenericRange<int>{12, 16}));
-    mHandler->ObeyCommand(Handler::kPreviousBookmark);
+    mHandler->ObeyCommand(PaneHandler::kPreviousBookmark);
     EXPECT_EQ(Selection(), (OBGenericRange<int>{4, 8}));
-    mHandler->ObeyCommand(Handler::kPreviousBookmark);
+    mHandler->ObeyCommand(PaneHandler::kPreviousBookmark);
     EXPECT_EQ(mResponder.Beeps(), 1);
 
     Mark(0, "first");
     Select(0, 4);
-    mHandler->ObeyCommand(Handler::kPreviousBookmark);
+    mHandler->ObeyCommand(PaneHandler::kPreviousBookmark);
     EXPECT_EQ(mResponder.Beeps(), 2) << "the first paragraph of the script, selected";
     EXPECT_EQ(Selection(), (OBGenericRange<int>{0, 4}));
 }
@@ -132,7 +132,7 @@ TEST_F(OBScriptPaneCommandHandlerTest, InsertingABookmarkNamesTheSelectionsParag
     named.mText = "Door";
     mResponder.Then(Kind::Text, named).Then(Kind::Text, OBAnswer::kCancel);
 
-    ASSERT_TRUE(mHandler->ObeyCommand(Handler::kInsertBookmark));
+    ASSERT_TRUE(mHandler->ObeyCommand(PaneHandler::kInsertBookmark));
     EXPECT_EQ(mResponder.LastAsked().mText, "Mary waits.");
     EXPECT_EQ(Marks().GetParagraphMark(OBParagraphMarkKind::Bookmark, OBTextPosition(4)), "Door");
     EXPECT_EQ(posts.count, 1);
@@ -146,10 +146,10 @@ TEST_F(OBScriptPaneCommandHandlerTest, SelectSceneSelectsTheWholeSceneOrBeepsBef
 {
     Fill({{kAction, "Cold open."}, {kHeading, "INT. HOUSE"}, {kAction, "Mary waits."}, {kHeading, "EXT. ROAD"}});
     Select(25, 25);
-    ASSERT_TRUE(mHandler->ObeyCommand(Handler::kSelectCurrentScene));
+    ASSERT_TRUE(mHandler->ObeyCommand(PaneHandler::kSelectCurrentScene));
     EXPECT_EQ(Selection(), (OBGenericRange<int>{11, 34}));
     Select(2, 2);
-    mHandler->ObeyCommand(Handler::kSelectCurrentScene);
+    mHandler->ObeyCommand(PaneHandler::kSelectCurrentScene);
     EXPECT_EQ(mResponder.Beeps(), 1);
     EXPECT_EQ(Selection(), (OBGenericRange<int>{2, 2}));
 }
@@ -158,8 +158,8 @@ TEST_F(OBScriptPaneCommandHandlerTest, OtherCommandsAndAPaneWithoutADisplayAreLe
 {
     EXPECT_FALSE(mHandler->ObeyCommand(12));
     EXPECT_FALSE(mHandler->FindCommandStatus());
-    Handler alone(nullptr);
-    EXPECT_TRUE(alone.ObeyCommand(Handler::kNextBookmark));
+    PaneHandler alone(nullptr);
+    EXPECT_TRUE(alone.ObeyCommand(PaneHandler::kNextBookmark));
     EXPECT_EQ(alone.DefaultBookmarkName(), "");
     EXPECT_EQ(mResponder.Beeps(), 0);
 }

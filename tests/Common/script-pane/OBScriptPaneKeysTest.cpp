@@ -25,14 +25,10 @@ struct KeyCase {
     std::vector<ScriptParagraph> after;
 };
 
-constexpr std::int32_t kHeading = OBElement::kSceneHeading;
-constexpr std::int32_t kAction = OBElement::kAction;
 constexpr std::int32_t kCue = OBElement::kCharacter;
 constexpr std::int32_t kParenthetical = OBElement::kParenthetical;
 constexpr std::int32_t kDialogue = OBElement::kDialogue;
 constexpr std::int32_t kTransition = OBElement::kTransition;
-constexpr Modifiers kShift{false, true, false};
-constexpr Modifiers kCommand{true, false, false};
 
 const std::vector<KeyCase> kTabCases = {
     {"Tab in an empty action makes it a cue", {{kAction, ""}}, 0, OBKey::kTab, {}, true, {{kCue, ""}}},

@@ -22,10 +22,8 @@ struct NavigationCase {
     OBGenericRange<int> to;
 };
 
-constexpr Modifiers kCommand{true, false, false};
 constexpr Modifiers kOption{false, false, true};
 constexpr Modifiers kShiftCommand{true, true, false};
-constexpr Modifiers kShift{false, true, false};
 constexpr Modifiers kCommandOption{true, false, true};
 
 const NavigationCase kCases[] = {

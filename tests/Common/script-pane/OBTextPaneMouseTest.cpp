@@ -51,8 +51,6 @@ protected:
     }
 };
 
-constexpr Modifiers kShift{false, true, false};
-constexpr Modifiers kCommand{true, false, false};
 
 TEST_F(OBTextPaneMouseTest, ClicksPassShiftAndTheirCountToTheEngine)
 {

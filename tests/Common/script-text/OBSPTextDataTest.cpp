@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string Bytes(const OBMemObject& memory)
+std::string BytesIn(const OBMemObject& memory)
 {
     return {reinterpret_cast<const char*>(memory.GetData()), static_cast<std::size_t>(memory.GetSize())};
 }
@@ -24,7 +24,7 @@ std::string Written(const OBSPTextData& data)
     OBMemObject memory;
     OBODataStream out(memory);
     data.Write(out);
-    return Bytes(memory);
+    return BytesIn(memory);
 }
 
 void ReadInto(OBSPTextData& data, const std::string& bytes)

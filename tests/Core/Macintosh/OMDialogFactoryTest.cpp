@@ -9,7 +9,7 @@ namespace {
 
 using Kind = OBQuestion::Kind;
 
-OBAnswer Text(const std::string& text)
+OBAnswer TextAnswer(const std::string& text)
 {
     OBAnswer answer;
     answer.mChoice = OBAnswer::kOK;
@@ -88,7 +88,7 @@ TEST(ShowAlert, WithoutADialogTypeIsRefused)
 TEST(AskForText, ANumberOutsideTheRangeIsExplainedAndAskedForAgain)
 {
     ScriptedResponder responder;
-    responder.Then(Kind::Text, Text("31")).Then(Kind::Alert, OBAnswer::kOK).Then(Kind::Text, Text("12"));
+    responder.Then(Kind::Text, TextAnswer("31")).Then(Kind::Alert, OBAnswer::kOK).Then(Kind::Text, TextAnswer("12"));
     const OBAskTextResult result = OBAskForText("&Size:", "Font Size", "10", "Set", NumberRangeFilter(1, 30));
     EXPECT_FALSE(result.IsCancelled());
     EXPECT_EQ(result.mText, "12");
@@ -106,14 +106,14 @@ TEST(AskForText, ANumberOutsideTheRangeIsExplainedAndAskedForAgain)
 TEST(AskForText, LettersCountAsZero)
 {
     ScriptedResponder responder;
-    responder.Then(Kind::Text, Text("ABC"));
+    responder.Then(Kind::Text, TextAnswer("ABC"));
     EXPECT_EQ(OBAskForText("Level", "", "", "", NumberRangeFilter(0, 5)).mText, "ABC");
 }
 
 TEST(AskForText, CancelAnswersNothingAndPlainTextTakesAnything)
 {
     ScriptedResponder responder;
-    responder.Then(Kind::Text, OBAnswer::kCancel).Then(Kind::Text, Text(""));
+    responder.Then(Kind::Text, OBAnswer::kCancel).Then(Kind::Text, TextAnswer(""));
     const OBAskTextResult cancelled = OBAskForText("Name", "", "typed", "", Filter());
     EXPECT_TRUE(cancelled.IsCancelled());
     EXPECT_EQ(cancelled.mText, "");

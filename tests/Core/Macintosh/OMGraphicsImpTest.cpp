@@ -13,7 +13,7 @@
 namespace {
 
 using IntRect = OBGenericRect<int>;
-using Point = OBGenericPoint<int>;
+using IntPoint = OBGenericPoint<int>;
 
 const OBColor kRed(0xFFFF, 0, 0);
 const OBColor kBlue(0, 0, 0xFFFF);
@@ -104,7 +104,7 @@ TEST_F(OMGraphicsImpTest, ZoomScalesDrawingButNotMeasuring)
 {
     mGraphics.SetZoomPerMille(2000);
     EXPECT_EQ(mGraphics.GetTextDimension("HH", Courier(12)).mWidth, 14);
-    mGraphics.DrawString("HH", Point(5, 25), Courier(12));
+    mGraphics.DrawString("HH", IntPoint(5, 25), Courier(12));
     // At 24 points two capitals reach past 20 device points from x = 10.
     EXPECT_GT(InkIn(mWindow, {0, 10 + 21, 50, 100}), 0);
     EXPECT_EQ(InkIn(mWindow, {0, 10 + 29, 60, 100}), 0);
@@ -123,12 +123,12 @@ TEST_F(OMGraphicsImpTest, ZoomScalesDrawingButNotMeasuring)
 TEST_F(OMGraphicsImpTest, OperationsLeaveThePortAndTheCurrentPortAsFound)
 {
     const Drawing::PortState before = mWindow.GetState();
-    mGraphics.SetOrigin(Point(-5, -5));
+    mGraphics.SetOrigin(IntPoint(-5, -5));
     mGraphics.GetImp()->SetDrawingMode(OBDrawingMode::Xor);
     mGraphics.BeginSession();
     EXPECT_EQ(&Drawing::GetPort(), &mWindow);
-    mGraphics.DrawLine(Point(0, 0), Point(10, 10), OBPen(kRed, OBPattern::Gray));
-    mGraphics.DrawString("x", Point(0, 20), Courier(9, OBFontStyle::Bold));
+    mGraphics.DrawLine(IntPoint(0, 0), IntPoint(10, 10), OBPen(kRed, OBPattern::Gray));
+    mGraphics.DrawString("x", IntPoint(0, 20), Courier(9, OBFontStyle::Bold));
     mGraphics.EndSession();
     EXPECT_EQ(mWindow.GetState(), before);
     EXPECT_EQ(&Drawing::GetPort(), &Drawing::ScratchPort());
@@ -138,7 +138,7 @@ TEST_F(OMGraphicsImpTest, OperationsLeaveThePortAndTheCurrentPortAsFound)
 TEST_F(OMGraphicsImpTest, ClipOfTheWindowKeepsItsPixelsWhenTheOriginMoves)
 {
     mWindow.SetClip(Drawing::Region(Drawing::Rect{0, 0, 10, 10}));
-    mGraphics.SetOrigin(Point(100, 100));
+    mGraphics.SetOrigin(IntPoint(100, 100));
     mGraphics.FillRect(IntRect(100, 100, 200, 200), kRed);
     EXPECT_EQ(InkIn(mWindow, {0, 0, 60, 100}), 100);
     EXPECT_EQ(mGraphics.GetClipRect(), IntRect(100, 100, 110, 110));
@@ -198,7 +198,7 @@ TEST_F(OMGraphicsImpTest, PageDrawnIntoAPdfKeepsItsText)
     {
         Drawing::PdfPort page(path.toStdString(), 612, 792);
         OBGraphics graphics(std::make_unique<OMGraphicsImp>(page));
-        graphics.DrawString("FADE IN:", Point(108, 72), Courier(12));
+        graphics.DrawString("FADE IN:", IntPoint(108, 72), Courier(12));
         graphics.DrawTextInRect("JANE (V.O.)", IntRect(252, 96, 400, 120), OBJustification::Center, Courier(12));
         page.Finish();
     }

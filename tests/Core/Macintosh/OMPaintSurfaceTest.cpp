@@ -8,15 +8,15 @@
 
 namespace {
 
-using Point = OBGenericPoint<int>;
+using IntPoint = OBGenericPoint<int>;
 
 // A view 10 points right and 20 down in its window's port, in a window at (100, 200) on screen.
 class FakePane : public OBSurfacePane {
 public:
-    Point PortToLocal(const Point& p) const override { return p - Point(10, 20); }
-    Point LocalToPort(const Point& p) const override { return p + Point(10, 20); }
-    Point GlobalToPort(const Point& p) const override { return p - Point(100, 200); }
-    Point PortToGlobal(const Point& p) const override { return p + Point(100, 200); }
+    IntPoint PortToLocal(const IntPoint& p) const override { return p - IntPoint(10, 20); }
+    IntPoint LocalToPort(const IntPoint& p) const override { return p + IntPoint(10, 20); }
+    IntPoint GlobalToPort(const IntPoint& p) const override { return p - IntPoint(100, 200); }
+    IntPoint PortToGlobal(const IntPoint& p) const override { return p + IntPoint(100, 200); }
 };
 
 class FakeWindow : public OBSurfaceWindow {
@@ -42,7 +42,7 @@ TEST_F(OMPaintSurfaceTest, SurfaceWithoutWindowAnswersItsArguments)
     EXPECT_FALSE(surface.HasWindow());
     EXPECT_EQ(surface.GetPort(), nullptr);
     surface.Invalidate({0, 0, 10, 10});
-    for (const Point& p : {Point(5, 7), Point(70000, -3)}) {
+    for (const IntPoint& p : {IntPoint(5, 7), IntPoint(70000, -3)}) {
         EXPECT_EQ(surface.LocalToGlobal(p), p);
         EXPECT_EQ(surface.GlobalToLocal(p), p);
         EXPECT_EQ(surface.LocalToPort(p), p);
@@ -61,11 +61,11 @@ TEST_F(OMPaintSurfaceTest, SurfaceInAWindowConvertsThroughItsPaneIn16Bits)
     OBPaintSurface surface = make();
     EXPECT_EQ(surface, make());
     EXPECT_EQ(surface.GetPort(), &window.mPort);
-    EXPECT_EQ(surface.LocalToPort(Point(1, 2)), Point(11, 22));
-    EXPECT_EQ(surface.PortToLocal(Point(11, 22)), Point(1, 2));
-    EXPECT_EQ(surface.LocalToGlobal(Point(1, 2)), Point(111, 222));
-    EXPECT_EQ(surface.GlobalToLocal(Point(111, 222)), Point(1, 2));
-    EXPECT_EQ(surface.LocalToPort(Point(70000, 0)), Point(70000 - 65536 + 10, 20));
+    EXPECT_EQ(surface.LocalToPort(IntPoint(1, 2)), IntPoint(11, 22));
+    EXPECT_EQ(surface.PortToLocal(IntPoint(11, 22)), IntPoint(1, 2));
+    EXPECT_EQ(surface.LocalToGlobal(IntPoint(1, 2)), IntPoint(111, 222));
+    EXPECT_EQ(surface.GlobalToLocal(IntPoint(111, 222)), IntPoint(1, 2));
+    EXPECT_EQ(surface.LocalToPort(IntPoint(70000, 0)), IntPoint(70000 - 65536 + 10, 20));
 
     surface.Invalidate({1, 2, 3, 4});
     EXPECT_EQ(window.mInvalid, OBGenericRect<int>(1, 2, 3, 4));

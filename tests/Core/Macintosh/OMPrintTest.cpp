@@ -22,8 +22,8 @@
 
 namespace {
 
-using Rect = OBGenericRect<int>;
-using Point = OBGenericPoint<int>;
+using IntRect = OBGenericRect<int>;
+using IntPoint = OBGenericPoint<int>;
 
 const Printing::Paper kLetterInsideMargins{"letter", "Letter", 612, 792, {18, 24, 18, 24}};
 
@@ -40,7 +40,7 @@ protected:
     {
         OBGraphics graphics = GetContext().GetGraphics();
         const OBFontSpec courier("Courier Ombrel", 12, 0, OBColor::Black(), OBColor::White(), 0, 0);
-        graphics.DrawString(mTitle + " page " + std::to_string(page + 1), Point(108, 72), courier);
+        graphics.DrawString(mTitle + " page " + std::to_string(page + 1), IntPoint(108, 72), courier);
         return page + 1 == mPages;
     }
     std::string GetTitle() override { return mTitle; }
@@ -201,7 +201,7 @@ TEST_F(OMPrintTest, APdfInAMissingFolderIsRefusedAtOnce)
 TEST_F(OMPrintTest, GraphicsOfAJobDrawInTheSheetsCoordinates)
 {
     OBPrintContext pdf = NewPdfContext("origin.pdf");
-    EXPECT_EQ(pdf.GetPaperOrigin(), Point(18, 24));
+    EXPECT_EQ(pdf.GetPaperOrigin(), IntPoint(18, 24));
     ASSERT_TRUE(Script(pdf, "Pilot", 1).PrintDocument());
     pdf.Finish();
     // The first word starts where it was drawn on the sheet, not shifted by the margins.
@@ -217,10 +217,10 @@ TEST_F(OMPrintTest, AreasOfAJobAndOfItsDocument)
     OBPrintAreaInfo area;
     EXPECT_EQ(area.GetTopMargin(pdf), 24);
     EXPECT_EQ(area.GetBottomMargin(pdf), 24);
-    EXPECT_EQ(area.GetContextPaperRect(pdf), Rect(0, 0, 612, 792));
-    EXPECT_EQ(area.GetContextPageRect(pdf), Rect(18, 24, 594, 768));
-    EXPECT_EQ(area.GetContextPrintableRect(pdf), Rect(36, 36, 576, 756));
-    EXPECT_EQ(area.GetDocumentPaperRect(mRecord.GetPrintSpec()), Rect(0, 0, 612, 792));
+    EXPECT_EQ(area.GetContextPaperRect(pdf), IntRect(0, 0, 612, 792));
+    EXPECT_EQ(area.GetContextPageRect(pdf), IntRect(18, 24, 594, 768));
+    EXPECT_EQ(area.GetContextPrintableRect(pdf), IntRect(36, 36, 576, 756));
+    EXPECT_EQ(area.GetDocumentPaperRect(mRecord.GetPrintSpec()), IntRect(0, 0, 612, 792));
 }
 
 TEST_F(OMPrintTest, AJobThatCannotBeBegunIsAFailureTheUserIsToldOfOnceWithItsReason)
@@ -253,7 +253,7 @@ class ForeignSpec : public OBPrintSpecImp {
 TEST_F(OMPrintTest, APrintSpecOfAnotherPlatformHasNoAreaAndNoSession)
 {
     const OBPrintSpec foreign(std::make_shared<ForeignSpec>());
-    EXPECT_EQ(OBPrintAreaInfo().GetDocumentPaperRect(foreign), Rect());
+    EXPECT_EQ(OBPrintAreaInfo().GetDocumentPaperRect(foreign), IntRect());
     EXPECT_FALSE(OBPrintSession(foreign).IsOpen());
 }
 
@@ -314,9 +314,9 @@ TEST_F(OMPrintTest, PaperSizeAndLandscapeTurnTheSheetAndPortraitTurnsItBack)
     OBPrintSpec spec = mRecord.GetPrintSpec();
     spec.SetPaperSize(OBGenericDimension<double>(8.5, 14));
     spec.SetLandscape();
-    EXPECT_EQ(OBPrintAreaInfo().GetDocumentPaperRect(spec), Rect(0, 0, 1008, 612));
+    EXPECT_EQ(OBPrintAreaInfo().GetDocumentPaperRect(spec), IntRect(0, 0, 1008, 612));
     spec.SetPortrait();
-    EXPECT_EQ(OBPrintAreaInfo().GetDocumentPaperRect(spec), Rect(0, 0, 612, 1008));
+    EXPECT_EQ(OBPrintAreaInfo().GetDocumentPaperRect(spec), IntRect(0, 0, 612, 1008));
 }
 
 TEST_F(OMPrintTest, ADocumentsPageIsWhereThePrinterReachesOnItsPaper)
@@ -325,9 +325,9 @@ TEST_F(OMPrintTest, ADocumentsPageIsWhereThePrinterReachesOnItsPaper)
     paper.margins = {18, 29, 18, 29};
     mRecord.SetPaper(paper);
     const OBPrintSpec spec = mRecord.GetPrintSpec();
-    EXPECT_EQ(OBPrintAreaInfo().GetPageRect(spec), Rect(18, 29, 594, 763));
+    EXPECT_EQ(OBPrintAreaInfo().GetPageRect(spec), IntRect(18, 29, 594, 763));
     mRecord.SetOrientation(Printing::Orientation::Landscape);
-    EXPECT_EQ(OBPrintAreaInfo().GetPageRect(spec), Rect(29, 18, 763, 594));
+    EXPECT_EQ(OBPrintAreaInfo().GetPageRect(spec), IntRect(29, 18, 763, 594));
 }
 
 TEST_F(OMPrintTest, AClonedSpecKeepsTheSheetAndRangeAndChangesAlone)
@@ -336,13 +336,13 @@ TEST_F(OMPrintTest, AClonedSpecKeepsTheSheetAndRangeAndChangesAlone)
     spec.SetPageRangeText("3-5");
     mRecord.OpenSession();
     OBPrintSpec clone = spec.Clone();
-    EXPECT_EQ(OBPrintAreaInfo().GetDocumentPaperRect(clone), Rect(0, 0, 612, 792));
+    EXPECT_EQ(OBPrintAreaInfo().GetDocumentPaperRect(clone), IntRect(0, 0, 612, 792));
     EXPECT_EQ(clone.GetPageRangeText(), "3-5");
     EXPECT_FALSE(dynamic_cast<OMPrintSpec&>(*clone.GetImp()).GetPrintRecord().IsSessionOpen());
 
     clone.SetLandscape();
     clone.SetPageRangeText("");
-    EXPECT_EQ(OBPrintAreaInfo().GetDocumentPaperRect(spec), Rect(0, 0, 612, 792));
+    EXPECT_EQ(OBPrintAreaInfo().GetDocumentPaperRect(spec), IntRect(0, 0, 612, 792));
     EXPECT_EQ(spec.GetPageRangeText(), "3-5");
     mRecord.CloseSession();
 }
@@ -360,8 +360,8 @@ TEST(OMPrintFactory, WithoutAPrinterTheDefaultPageIsLetterHalfAnInchIn)
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "a printer is installed here";
     OBPrintAreaInfo area;
-    EXPECT_EQ(area.GetPaperRect(), Rect(0, 0, 612, 792));
-    EXPECT_EQ(area.GetPrintableRect(), Rect(36, 36, 576, 756));
+    EXPECT_EQ(area.GetPaperRect(), IntRect(0, 0, 612, 792));
+    EXPECT_EQ(area.GetPrintableRect(), IntRect(36, 36, 576, 756));
 }
 
 } // namespace

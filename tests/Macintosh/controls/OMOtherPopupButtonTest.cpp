@@ -24,7 +24,7 @@ const QJsonArray kColors{"White",      "Yellow", "Orange",     "Red",       "Pin
                          "Blue",       "Cyan",   "Light Green", "Green",    "Brown",   "Light Brown",
                          "Light Gray", "Granite", "Dark Gray",  "Black",    "Other\xC9"};
 
-class Heard : public LListener {
+class HeardValues : public LListener {
 public:
     void ListenToMessage(MessageT /*message*/, void* parameter) override { items.push_back(*static_cast<SInt32*>(parameter)); }
     std::vector<SInt32> items;
@@ -48,7 +48,7 @@ protected:
     QJsonObject mDescription;
     LStream mStream;
     Button mButton;
-    Heard mHeard;
+    HeardValues mHeard;
     ScriptedResponder mResponder;
 };
 

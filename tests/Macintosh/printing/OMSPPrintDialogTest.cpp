@@ -45,7 +45,7 @@
 
 namespace {
 
-using Dialog = OMSPPrintDialog;
+using PrintDialog = OMSPPrintDialog;
 
 constexpr int kScenes = 12;
 
@@ -98,7 +98,7 @@ protected:
         if (left)
             answer.mPrint.mSettings = *left;
         mResponder.Then(OBQuestion::Kind::Print, answer);
-        return Dialog(*mDocument).Run(spec);
+        return PrintDialog(*mDocument).Run(spec);
     }
 
     // Scenes of about a page each, so that most run over two pages.
@@ -180,20 +180,20 @@ TEST_F(OMSPPrintDialogTest, TheOptionsCharactersAndRevisionSetsGoOutInOrderAndAC
     EXPECT_EQ(shown.mDocumentType, "com.ombrel.print.documenttype.screenplay");
     const OBPrintSettingValues& values = shown.mSettings;
     EXPECT_EQ(KeysOf(values), (std::vector<std::string>{
-                                  Dialog::kCharacterSidesKey, Dialog::kRevisionsInColorKey, Dialog::kIncludeTitlePageKey,
-                                  Dialog::kTextInColorKey, Dialog::kBackToFrontKey, Dialog::kFormatScanKey,
-                                  Dialog::kCharSidesToTopOfPageKey, Dialog::kRevisionsKey, Dialog::kSelectedRevisionKey,
-                                  Dialog::kOddEvenAllPagesKey, Dialog::kRevisionSetKey}));
-    EXPECT_EQ(values.GetStringArray(Dialog::kCharacterSidesKey), (std::vector<std::string>{"MARY", "JOHN"}));
-    EXPECT_EQ(values.GetBoolean(Dialog::kRevisionsInColorKey), true);
-    EXPECT_EQ(values.GetBoolean(Dialog::kIncludeTitlePageKey), false);
-    EXPECT_EQ(values.GetBoolean(Dialog::kBackToFrontKey), true);
-    EXPECT_EQ(values.GetBoolean(Dialog::kFormatScanKey), false);
+                                  PrintDialog::kCharacterSidesKey, PrintDialog::kRevisionsInColorKey, PrintDialog::kIncludeTitlePageKey,
+                                  PrintDialog::kTextInColorKey, PrintDialog::kBackToFrontKey, PrintDialog::kFormatScanKey,
+                                  PrintDialog::kCharSidesToTopOfPageKey, PrintDialog::kRevisionsKey, PrintDialog::kSelectedRevisionKey,
+                                  PrintDialog::kOddEvenAllPagesKey, PrintDialog::kRevisionSetKey}));
+    EXPECT_EQ(values.GetStringArray(PrintDialog::kCharacterSidesKey), (std::vector<std::string>{"MARY", "JOHN"}));
+    EXPECT_EQ(values.GetBoolean(PrintDialog::kRevisionsInColorKey), true);
+    EXPECT_EQ(values.GetBoolean(PrintDialog::kIncludeTitlePageKey), false);
+    EXPECT_EQ(values.GetBoolean(PrintDialog::kBackToFrontKey), true);
+    EXPECT_EQ(values.GetBoolean(PrintDialog::kFormatScanKey), false);
     // Offered from the last full revision on; the current set lies before it.
-    EXPECT_EQ(values.GetStringArray(Dialog::kRevisionsKey), (std::vector<std::string>{"Pink", "Yellow"}));
-    EXPECT_EQ(values.GetString(Dialog::kSelectedRevisionKey), "Pink");
-    EXPECT_EQ(values.GetNumber(Dialog::kOddEvenAllPagesKey), 2);
-    EXPECT_EQ(values.GetNumber(Dialog::kRevisionSetKey), 2);
+    EXPECT_EQ(values.GetStringArray(PrintDialog::kRevisionsKey), (std::vector<std::string>{"Pink", "Yellow"}));
+    EXPECT_EQ(values.GetString(PrintDialog::kSelectedRevisionKey), "Pink");
+    EXPECT_EQ(values.GetNumber(PrintDialog::kOddEvenAllPagesKey), 2);
+    EXPECT_EQ(values.GetNumber(PrintDialog::kRevisionSetKey), 2);
 
     EXPECT_EQ(spec.GetPageRangeText(), "2");
     EXPECT_EQ(options.GetCharacterSides(), "MARY");
@@ -209,8 +209,8 @@ TEST_F(OMSPPrintDialogTest, AScriptWithoutRevisionSetsOffersAndSelectsNoneAndGai
     Run(spec, std::nullopt);
 
     const OBPrintSettingValues& values = mResponder.LastAsked().mPrint.mSettings;
-    EXPECT_EQ(values.GetStringArray(Dialog::kRevisionsKey), std::vector<std::string>{});
-    EXPECT_EQ(values.GetString(Dialog::kSelectedRevisionKey), "");
+    EXPECT_EQ(values.GetStringArray(PrintDialog::kRevisionsKey), std::vector<std::string>{});
+    EXPECT_EQ(values.GetString(PrintDialog::kSelectedRevisionKey), "");
     EXPECT_TRUE(Stored().mRevisionMgr.GetRevisions().empty());
 }
 
@@ -218,19 +218,19 @@ TEST_F(OMSPPrintDialogTest, AnAcceptedDialogBringsBackThePanelsChoicesAndStoresT
 {
     OBPrintOptions::SetRunFormatAssistant(true);
     OBPrintSettingValues left;
-    left.Set(Dialog::kCharacterSideKey, "MARY");
-    left.Set(Dialog::kSelectedRevisionKey, "Pink");
-    left.Set(Dialog::kRevisionsInColorKey, true);
-    left.Set(Dialog::kIncludeTitlePageKey, true);
-    left.Set(Dialog::kTextInColorKey, true);
-    left.Set(Dialog::kBackToFrontKey, true);
-    left.Set(Dialog::kFormatScanKey, false);
-    left.Set(Dialog::kCharSidesToTopOfPageKey, true);
-    left.Set(Dialog::kOddEvenAllPagesKey, std::int32_t{1});
-    left.Set(Dialog::kRevisionSetKey, std::int32_t{3});
-    left.Set(Dialog::kPagesOrScenesKey, std::int32_t{0});
-    left.Set(Dialog::kPageRangeOverrideKey, "2-3");
-    left.Set(Dialog::kSceneRangeOverrideKey, "1");
+    left.Set(PrintDialog::kCharacterSideKey, "MARY");
+    left.Set(PrintDialog::kSelectedRevisionKey, "Pink");
+    left.Set(PrintDialog::kRevisionsInColorKey, true);
+    left.Set(PrintDialog::kIncludeTitlePageKey, true);
+    left.Set(PrintDialog::kTextInColorKey, true);
+    left.Set(PrintDialog::kBackToFrontKey, true);
+    left.Set(PrintDialog::kFormatScanKey, false);
+    left.Set(PrintDialog::kCharSidesToTopOfPageKey, true);
+    left.Set(PrintDialog::kOddEvenAllPagesKey, std::int32_t{1});
+    left.Set(PrintDialog::kRevisionSetKey, std::int32_t{3});
+    left.Set(PrintDialog::kPagesOrScenesKey, std::int32_t{0});
+    left.Set(PrintDialog::kPageRangeOverrideKey, "2-3");
+    left.Set(PrintDialog::kSceneRangeOverrideKey, "1");
     OBPrintSpec spec = mDocument->GetPrintSpec();
 
     EXPECT_TRUE(Run(spec, left));
@@ -294,12 +294,12 @@ TEST_F(OMSPPrintDialogTest, ValuesOfAnotherTypeReadAsAbsentAndNumbersBeyondTheir
         options.SetPrintRevisionSet(OBPrintRevisionPages::Revised);
         options.SetPrintBackwards(true);
         OBPrintSettingValues left;
-        left.Set(Dialog::kOddEvenAllPagesKey, test.pages);
-        left.Set(Dialog::kRevisionSetKey, test.revisions);
-        left.Set(Dialog::kBackToFrontKey, std::int32_t{0});
-        left.Set(Dialog::kCharacterSideKey, true);
-        left.Set(Dialog::kPagesOrScenesKey, "1");
-        left.Set(Dialog::kPageRangeOverrideKey, "5");
+        left.Set(PrintDialog::kOddEvenAllPagesKey, test.pages);
+        left.Set(PrintDialog::kRevisionSetKey, test.revisions);
+        left.Set(PrintDialog::kBackToFrontKey, std::int32_t{0});
+        left.Set(PrintDialog::kCharacterSideKey, true);
+        left.Set(PrintDialog::kPagesOrScenesKey, "1");
+        left.Set(PrintDialog::kPageRangeOverrideKey, "5");
         OBPrintSpec spec = mDocument->GetPrintSpec();
 
         Run(spec, left);
@@ -317,16 +317,16 @@ TEST_F(OMSPPrintDialogTest, AScenesRangeBecomesTheirPagesAndWithoutOneNothingIsC
     WriteScenes();
     NumberScenes({"1", "2", "3"});
     OBPrintSettingValues left;
-    left.Set(Dialog::kPagesOrScenesKey, std::int32_t{1});
-    left.Set(Dialog::kPageRangeOverrideKey, "1");
-    left.Set(Dialog::kSceneRangeOverrideKey, "3");
+    left.Set(PrintDialog::kPagesOrScenesKey, std::int32_t{1});
+    left.Set(PrintDialog::kPageRangeOverrideKey, "1");
+    left.Set(PrintDialog::kSceneRangeOverrideKey, "3");
     OBPrintSpec spec = mDocument->GetPrintSpec();
 
     Run(spec, left);
     EXPECT_EQ(spec.GetPageRangeText(), PagesOf({2}));
     EXPECT_TRUE(OBPrintOptions::Get().GetSceneRangeOverride());
 
-    left.Remove(Dialog::kSceneRangeOverrideKey);
+    left.Remove(PrintDialog::kSceneRangeOverrideKey);
     Run(spec, left);
     EXPECT_EQ(spec.GetPageRangeText(), "");
     EXPECT_FALSE(OBPrintOptions::Get().GetSceneRangeOverride());
@@ -365,7 +365,7 @@ TEST_F(OMSPPrintDialogTest, ASceneRangeGivesThePagesOfTheScenesItNames)
     };
     for (const Case& test : cases) {
         NumberScenes(test.numbers);
-        EXPECT_EQ(Dialog::SceneRangeToPageRange(test.range, mDocument->GetScript()), PagesOf(test.scenes))
+        EXPECT_EQ(PrintDialog::SceneRangeToPageRange(test.range, mDocument->GetScript()), PagesOf(test.scenes))
             << '"' << test.range << '"';
     }
 }
@@ -374,21 +374,21 @@ TEST_F(OMSPPrintDialogTest, PageLabelsJoinInStringOrder)
 {
     WriteScenes();
     ASSERT_GE(mDocument->GetSPText()->PageCount(true), 10);
-    const std::string pages = Dialog::SceneRangeToPageRange("1-12", mDocument->GetScript());
+    const std::string pages = PrintDialog::SceneRangeToPageRange("1-12", mDocument->GetScript());
     EXPECT_EQ(pages.substr(0, 7), "1,10,11");
     EXPECT_EQ(pages.back(), '9');
 }
 
 TEST_F(OMSPPrintDialogTest, TheFactoryGivesScriptsThisDialogAndOtherDocumentsTheSystemsOwn)
 {
-    OMOmbrelCommonDialogFactory::AddPrintDialogMaker(&Dialog::MakeFor);
-    OMOmbrelCommonDialogFactory::AddPrintDialogMaker(&Dialog::MakeFor);
+    OMOmbrelCommonDialogFactory::AddPrintDialogMaker(&PrintDialog::MakeFor);
+    OMOmbrelCommonDialogFactory::AddPrintDialogMaker(&PrintDialog::MakeFor);
     FakePlatformDocument platform;
     OBRTDocument text(&platform);
 
-    EXPECT_TRUE(dynamic_cast<Dialog*>(OBCommonDialogFactory::Get().CreatePrintDialog(*mDocument).get()));
+    EXPECT_TRUE(dynamic_cast<PrintDialog*>(OBCommonDialogFactory::Get().CreatePrintDialog(*mDocument).get()));
     const std::unique_ptr<OBPrintDialog> generic = OBCommonDialogFactory::Get().CreatePrintDialog(text);
-    EXPECT_FALSE(dynamic_cast<Dialog*>(generic.get()));
+    EXPECT_FALSE(dynamic_cast<PrintDialog*>(generic.get()));
     EXPECT_TRUE(dynamic_cast<OMGenericPrintDialog*>(generic.get()));
 }
 
@@ -403,7 +403,7 @@ protected:
         RegisterDialogClasses();
         OMSPWindow::RegisterClasses();
         OMSinglePanelWindow::RegisterClasses();
-        OMOmbrelCommonDialogFactory::AddPrintDialogMaker(&Dialog::MakeFor);
+        OMOmbrelCommonDialogFactory::AddPrintDialogMaker(&PrintDialog::MakeFor);
         mDocument = OMSPDocument::Make(&mApp, {});
         OBScript& script = Script().GetScript();
         ScriptParagraphList paragraphs;
@@ -452,11 +452,11 @@ protected:
 TEST_F(OMSPPrintDialogProgramTest, PrintShowsTheScriptsSettingsAndPrintsOnlyTheScenesThePanelChose)
 {
     WhenPrintDialogShows([](QPrintDialog& dialog, QVariantMap& values) {
-        EXPECT_EQ(dialog.property("com.ombrel.print.documenttype").toString(), Dialog::kScreenplayDocumentType);
-        EXPECT_EQ(values[Dialog::kFormatScanKey], QVariant(false));
-        values[Dialog::kPagesOrScenesKey] = 1;
-        values[Dialog::kSceneRangeOverrideKey] = "2";
-        values[Dialog::kBackToFrontKey] = true;
+        EXPECT_EQ(dialog.property("com.ombrel.print.documenttype").toString(), PrintDialog::kScreenplayDocumentType);
+        EXPECT_EQ(values[PrintDialog::kFormatScanKey], QVariant(false));
+        values[PrintDialog::kPagesOrScenesKey] = 1;
+        values[PrintDialog::kSceneRangeOverrideKey] = "2";
+        values[PrintDialog::kBackToFrontKey] = true;
         dialog.accept();
     });
     mDocument->ObeyCommand(OMTxeDocument::kCmdPrint, nullptr);
@@ -474,7 +474,7 @@ TEST_F(OMSPPrintDialogProgramTest, PrintShowsTheScriptsSettingsAndPrintsOnlyTheS
 TEST_F(OMSPPrintDialogProgramTest, ACancelledPrintDialogPrintsNothingAndKeepsTheOptions)
 {
     WhenPrintDialogShows([](QPrintDialog& dialog, QVariantMap& values) {
-        values[Dialog::kBackToFrontKey] = true;
+        values[PrintDialog::kBackToFrontKey] = true;
         dialog.reject();
     });
     mDocument->ObeyCommand(OMTxeDocument::kCmdPrint, nullptr);

@@ -29,8 +29,8 @@
 
 namespace {
 
-constexpr int kWidth = 300;
-constexpr int kHeight = 400;
+constexpr int kSplitWidth = 300;
+constexpr int kSplitHeight = 400;
 
 // Keeps the position after every move of a drag.
 class RecordingSplitView : public OMSplitView {
@@ -59,10 +59,10 @@ protected:
         UReanimator::UseLayout(mNib);
         URegistrar::RegisterClass(OMPanelPlaceholderView::class_ID, &CreateFromStream<OMPanelPlaceholderView>);
         WindowRef window = nullptr;
-        CreateNewWindow(kWindowCloseBoxAttribute, Rect{100, 100, 100 + kHeight, 100 + kWidth}, &window);
+        CreateNewWindow(kWindowCloseBoxAttribute, Rect{100, 100, 100 + kSplitHeight, 100 + kSplitWidth}, &window);
         mWindow = std::make_unique<LWindow>(window, nullptr);
         mSplit = static_cast<RecordingSplitView*>(
-            mWindow->AddSubPane(std::make_unique<RecordingSplitView>(Drawing::Rect{0, 0, kHeight, kWidth})));
+            mWindow->AddSubPane(std::make_unique<RecordingSplitView>(Drawing::Rect{0, 0, kSplitHeight, kSplitWidth})));
         mSplit->FinishCreate();
         mSplit->SetPanel(OBPanel::kFirst, OBView::kScriptPanel, 0);
         LCommander::SwitchTarget(mWindow.get());
@@ -121,11 +121,11 @@ TEST_F(OMSplitViewTest, ASplitPlacesTheBandAtTheRequestedPositionCountingANegati
     for (const auto& c : cases) {
         mSplit->SplitStacked(First(), second, c.requested, 0);
         EXPECT_EQ(mSplit->GetSplitterPosition(), c.band) << c.requested;
-        EXPECT_EQ(First()->GetFrame(), (Drawing::Rect{0, 0, c.band, kWidth})) << c.requested;
-        EXPECT_EQ(second->GetFrame(), (Drawing::Rect{c.band + 7, 0, kHeight, kWidth})) << c.requested;
+        EXPECT_EQ(First()->GetFrame(), (Drawing::Rect{0, 0, c.band, kSplitWidth})) << c.requested;
+        EXPECT_EQ(second->GetFrame(), (Drawing::Rect{c.band + 7, 0, kSplitHeight, kSplitWidth})) << c.requested;
     }
     mSplit->SplitSideBySide(First(), second, 0, 0);
-    EXPECT_EQ(second->GetFrame(), (Drawing::Rect{0, 157, kHeight, kWidth}));
+    EXPECT_EQ(second->GetFrame(), (Drawing::Rect{0, 157, kSplitHeight, kSplitWidth}));
 }
 
 TEST_F(OMSplitViewTest, TheBandIsFramedAndFilledInGrayWithTheGripAtItsCentre)
@@ -139,9 +139,9 @@ TEST_F(OMSplitViewTest, TheBandIsFramedAndFilledInGrayWithTheGripAtItsCentre)
     for (int v = 201; v <= 205; ++v)
         EXPECT_EQ(Pixel(20, v), fill) << v;
     // The grip's centre row, leftmost pixel, and its bottom row's middle.
-    EXPECT_EQ(Pixel(kWidth / 2 - 2, 203), (Drawing::Color{0x7171, 0x7171, 0x7171}));
-    EXPECT_EQ(Pixel(kWidth / 2, 205), (Drawing::Color{0x7070, 0x7070, 0x7070}));
-    EXPECT_EQ(Pixel(kWidth / 2 - 1, 202), (Drawing::Color{0xB4B4, 0xB4B4, 0x9292}));
+    EXPECT_EQ(Pixel(kSplitWidth / 2 - 2, 203), (Drawing::Color{0x7171, 0x7171, 0x7171}));
+    EXPECT_EQ(Pixel(kSplitWidth / 2, 205), (Drawing::Color{0x7070, 0x7070, 0x7070}));
+    EXPECT_EQ(Pixel(kSplitWidth / 2 - 1, 202), (Drawing::Color{0xB4B4, 0xB4B4, 0x9292}));
 }
 
 TEST_F(OMSplitViewTest, DraggingTheBandMovesItWithEveryMoveAndTheReleaseKeepsTheLastMove)
@@ -245,7 +245,7 @@ TEST_F(OMSplitViewTest, UnsplittingTheFirstPanelKeepsTheSecondAndSaysWhichLeft)
     EXPECT_TRUE(mSplit->Unsplit(first));
     EXPECT_EQ(First(), second);
     EXPECT_EQ(Second(), nullptr);
-    EXPECT_EQ(second->GetFrame(), (Drawing::Rect{4, 4, kHeight - 4, kWidth - 4}));
+    EXPECT_EQ(second->GetFrame(), (Drawing::Rect{4, 4, kSplitHeight - 4, kSplitWidth - 4}));
     ASSERT_EQ(removals.heard.size(), 1u);
     EXPECT_EQ(removals.heard[0], (std::pair<MessageT, void*>{msg_PanelRemoved, first}));
 }
@@ -255,7 +255,7 @@ TEST_F(OMSplitViewTest, ResizingTheViewKeepsTheBandInProportion)
     mSplit->SetSplitMode(OBSplitView::kStacked);
     mSplit->ResizeFrameBy(0, -200, true);
     EXPECT_EQ(mSplit->GetSplitterPosition(), 100);
-    EXPECT_EQ(Second()->GetFrame(), (Drawing::Rect{111, 4, 196, kWidth - 4}));
+    EXPECT_EQ(Second()->GetFrame(), (Drawing::Rect{111, 4, 196, kSplitWidth - 4}));
 }
 
 } // namespace

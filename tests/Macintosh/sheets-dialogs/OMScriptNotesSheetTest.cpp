@@ -5,12 +5,12 @@
 
 namespace {
 
-constexpr PaneIDT kRows = FourCC("NOTS");
-constexpr PaneIDT kName = FourCC("NAME");
+constexpr PaneIDT kNotesRows = FourCC("NOTS");
+constexpr PaneIDT kNotesName = FourCC("NAME");
 constexpr PaneIDT kMarker = FourCC("MARK");
-constexpr PaneIDT kCurrent = FourCC("CRNT");
-constexpr PaneIDT kNew = FourCC("NEWW");
-constexpr PaneIDT kDelete = FourCC("DELE");
+constexpr PaneIDT kNotesCurrent = FourCC("CRNT");
+constexpr PaneIDT kNotesNew = FourCC("NEWW");
+constexpr PaneIDT kNotesDelete = FourCC("DELE");
 
 class OMScriptNotesSheetTest : public SheetFixture {
 protected:
@@ -38,8 +38,8 @@ protected:
         return names;
     }
     std::unique_ptr<OMScriptNotesSheet> Open() { return std::make_unique<OMScriptNotesSheet>(*mDocument, *mWindow); }
-    static LDataBrowser& Rows(OMScriptNotesSheet& sheet) { return SheetFixture::Rows(sheet, kRows); }
-    static void SelectRow(OMScriptNotesSheet& sheet, UInt32 position) { SheetFixture::SelectRow(sheet, kRows, position); }
+    static LDataBrowser& Rows(OMScriptNotesSheet& sheet) { return SheetFixture::Rows(sheet, kNotesRows); }
+    static void SelectRow(OMScriptNotesSheet& sheet, UInt32 position) { SheetFixture::SelectRow(sheet, kNotesRows, position); }
 };
 
 TEST_F(OMScriptNotesSheetTest, OpeningListsTheDefinitionsWithTheLastSelectedAndTheCurrentInTheMenu)
@@ -49,9 +49,9 @@ TEST_F(OMScriptNotesSheetTest, OpeningListsTheDefinitionsWithTheLastSelectedAndT
     EXPECT_EQ(Rows(*sheet).GetItemCount(), 3u);
     EXPECT_EQ(Rows(*sheet).GetCellData({1, 1}), "[a] - A");
     EXPECT_EQ(Rows(*sheet).GetSelectedItem(), Rows(*sheet).GetItemAt(3));
-    EXPECT_EQ(Control(*sheet, kName).GetDescriptor(), "C");
+    EXPECT_EQ(Control(*sheet, kNotesName).GetDescriptor(), "C");
     EXPECT_EQ(Control(*sheet, kMarker).GetDescriptor(), "c");
-    EXPECT_EQ(Control(*sheet, kCurrent).GetValue(), 2);
+    EXPECT_EQ(Control(*sheet, kNotesCurrent).GetValue(), 2);
 }
 
 TEST_F(OMScriptNotesSheetTest, AcceptingKeepsTheOrderOfTheRows)
@@ -68,7 +68,7 @@ TEST_F(OMScriptNotesSheetTest, TheLastDefinitionCannotBeDeleted)
 {
     Define("A", 0);
     auto sheet = Open();
-    Click(*sheet, kDelete);
+    Click(*sheet, kNotesDelete);
     EXPECT_EQ(mUser.Beeps(), 1);
     EXPECT_EQ(Rows(*sheet).GetItemCount(), 1u);
 }
@@ -78,7 +78,7 @@ TEST_F(OMScriptNotesSheetTest, ADefinitionANoteCarriesCannotBeDeleted)
     Define("AB", 1);
     Manager().InsertNote(Text());
     auto sheet = Open();
-    Click(*sheet, kDelete);
+    Click(*sheet, kNotesDelete);
     EXPECT_EQ(Rows(*sheet).GetItemCount(), 2u);
     EXPECT_EQ(mUser.Beeps(), 0);
 }
@@ -88,9 +88,9 @@ TEST_F(OMScriptNotesSheetTest, DeletingARowBeforeTheCurrentKeepsTheSameDefinitio
     Define("ABC", 2);
     auto sheet = Open();
     SelectRow(*sheet, 1);
-    Click(*sheet, kDelete);
+    Click(*sheet, kNotesDelete);
     EXPECT_EQ(sheet->GetCurrentNote(), 1);
-    EXPECT_EQ(Control(*sheet, kName).GetDescriptor(), "B");
+    EXPECT_EQ(Control(*sheet, kNotesName).GetDescriptor(), "B");
     Click(*sheet, OMScriptNotesSheet::msg_Accept);
     EXPECT_EQ(Names(), "BC");
     EXPECT_EQ(Manager().GetDefinitions().at(Manager().GetCurrentDefinitionIndex()).GetName(), "C");
@@ -101,7 +101,7 @@ TEST_F(OMScriptNotesSheetTest, AMarkerTypedAsSeveralCharactersKeepsTheFirst)
     Define("AB", 0);
     auto sheet = Open();
     Type(*sheet, kMarker, "xyz");
-    Type(*sheet, kName, "Props");
+    Type(*sheet, kNotesName, "Props");
     EXPECT_EQ(Rows(*sheet).GetCellData({2, 1}), "[x] - Props");
     Click(*sheet, OMScriptNotesSheet::msg_Accept);
     EXPECT_EQ(Manager().GetDefinitions().at(1).Marker(), 'x');
@@ -112,10 +112,10 @@ TEST_F(OMScriptNotesSheetTest, ANewDefinitionTakesAFreeMarkerIDAndNameAndIsSelec
 {
     Define("AB", 0);
     auto sheet = Open();
-    Click(*sheet, kNew);
+    Click(*sheet, kNotesNew);
     ASSERT_EQ(Rows(*sheet).GetItemCount(), 3u);
     EXPECT_EQ(Rows(*sheet).GetSelectedItem(), Rows(*sheet).GetItemAt(3));
-    EXPECT_EQ(Control(*sheet, kName).GetDescriptor(), "Note 1");
+    EXPECT_EQ(Control(*sheet, kNotesName).GetDescriptor(), "Note 1");
     Click(*sheet, OMScriptNotesSheet::msg_Accept);
     const OBNoteMarker& added = Manager().GetDefinitions().at(2);
     EXPECT_EQ(added.GetID(), 3);
@@ -126,9 +126,9 @@ TEST_F(OMScriptNotesSheetTest, CancelChangesNothing)
 {
     Define("AB", 0);
     auto sheet = Open();
-    Type(*sheet, kName, "Changed");
-    Click(*sheet, kNew);
-    Control(*sheet, kCurrent).SetValue(3);
+    Type(*sheet, kNotesName, "Changed");
+    Click(*sheet, kNotesNew);
+    Control(*sheet, kNotesCurrent).SetValue(3);
     Click(*sheet, OMScriptNotesSheet::msg_CancelSheet);
     EXPECT_FALSE(sheet->IsOpen());
     EXPECT_EQ(Names(), "AB");

@@ -15,8 +15,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::int32_t kHeading = OBElement::kSceneHeading;
-constexpr std::int32_t kAction = OBElement::kAction;
 constexpr std::int32_t kCue = OBElement::kCharacter;
 constexpr std::int32_t kDialogue = OBElement::kDialogue;
 

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr std::int32_t kSH = OBElement::kSceneHeading;
-constexpr std::int32_t kAction = OBElement::kAction;
 constexpr std::int32_t kCue = OBElement::kCharacter;
 constexpr std::int32_t kParen = OBElement::kParenthetical;
 constexpr std::int32_t kSpeech = OBElement::kDialogue;

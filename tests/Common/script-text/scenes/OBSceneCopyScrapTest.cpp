@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr std::int32_t kHeading = OBElement::kSceneHeading;
-constexpr std::int32_t kAction = OBElement::kAction;
-
 std::string Bytes(const OBMemObject& memory)
 {
     return std::string(reinterpret_cast<const char*>(memory.GetData()), static_cast<std::size_t>(memory.GetSize()));

@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr std::int32_t kHeading = OBElement::kSceneHeading;
-constexpr std::int32_t kAction = OBElement::kAction;
-
 // A paragraph of the script under test and the scene number it starts with.
 struct Paragraph {
     std::int32_t type = kHeading;

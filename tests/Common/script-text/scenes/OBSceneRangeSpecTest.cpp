@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr std::int32_t kHeading = OBElement::kSceneHeading;
-constexpr std::int32_t kAction = OBElement::kAction;
-
 class OBSceneRangeSpecTest : public ScriptParagraphsFixture {
 protected:
     OBGenericRange<int> SceneAt(std::int32_t offset,

@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr std::int32_t kHeading = OBElement::kSceneHeading;
-constexpr std::int32_t kAction = OBElement::kAction;
-
 template <class Stored> std::string Written(const Stored& stored)
 {
     OBMemObject memory;

@@ -17,9 +17,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::int32_t kHeading = OBElement::kSceneHeading;
-constexpr std::int32_t kAction = OBElement::kAction;
-
 class Posts : public OBObserver {
 public:
     void Notify(const OBNotification& notification) override { ++counts[notification.GetName()]; }

@@ -115,9 +115,9 @@ TEST_F(OBExportPromptTest, ShownUntilTheUserAsksNotToSeeItAgain)
     EXPECT_EQ(Stored(), false);
 }
 
-class Document : public OBRevertibleDocument {
+class RevertibleDocument : public OBRevertibleDocument {
 public:
-    Document(std::string path, bool modified) : mPath(std::move(path)), mModified(modified) {}
+    RevertibleDocument(std::string path, bool modified) : mPath(std::move(path)), mModified(modified) {}
     bool IsModified() const override { return mModified; }
     OBFileSpec GetFileSpec() const override { return OBFileSpec(mPath); }
     void CloseWithoutSaving() override { mClosed = true; }
@@ -148,7 +148,7 @@ TEST(OBRevertCommand, RevertsOnlyAModifiedDocumentWithAFileOnDisk)
     };
     for (const Case& c : {Case{"untitled", folder.Path() + "Untitled", true, false},
                           Case{"unchanged", saved, false, false}, Case{"changed", saved, true, true}}) {
-        Document document(c.path, c.modified);
+        RevertibleDocument document(c.path, c.modified);
         std::vector<std::string> reopened;
         OBRevertCommand revert(document, [&](const OBFileSpec& file) { reopened.push_back(file.GetPath()); });
         bool enabled = !c.reverts;

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Words = std::vector<std::string>;
+using WordList = std::vector<std::string>;
 
 class OBAutoSpellCheckerTest : public testing::Test {
 protected:
@@ -32,14 +32,14 @@ TEST_F(OBAutoSpellCheckerTest, MarksMisspeltWordsAndClearsCorrectedOnes)
 {
     EXPECT_TRUE(checker.HasPendingWork());
     checker.Perform();
-    EXPECT_EQ(text.MarkedWords(), (Words{"wrng", "othr"}));
+    EXPECT_EQ(text.MarkedWords(), (WordList{"wrng", "othr"}));
     EXPECT_GT(text.InvalidationCount(), 0);
     EXPECT_FALSE(checker.HasPendingWork());
 
     text.ReplaceText("wrong", OBRangeSpec(2, 6), false, false);
     text.SelectWithoutAnchor(0, 0);
     checker.Perform();
-    EXPECT_EQ(text.MarkedWords(), (Words{"othr"}));
+    EXPECT_EQ(text.MarkedWords(), (WordList{"othr"}));
 }
 
 TEST_F(OBAutoSpellCheckerTest, TheWordBeingTypedIsMarkedOnlyOnceTheCaretLeavesIt)
@@ -49,13 +49,13 @@ TEST_F(OBAutoSpellCheckerTest, TheWordBeingTypedIsMarkedOnlyOnceTheCaretLeavesIt
     text.SetVisible({0, text.TextLength()});
     // The caret's own word alone is no work yet.
     checker.Perform();
-    EXPECT_EQ(text.MarkedWords(), (Words{"wrng", "othr"}));
+    EXPECT_EQ(text.MarkedWords(), (WordList{"wrng", "othr"}));
     EXPECT_FALSE(checker.HasPendingWork());
 
     text.SelectWithoutAnchor(0, 0);
     EXPECT_TRUE(checker.HasPendingWork());
     checker.Perform();
-    EXPECT_EQ(text.MarkedWords(), (Words{"wrng", "nwe", "othr"}));
+    EXPECT_EQ(text.MarkedWords(), (WordList{"wrng", "nwe", "othr"}));
 }
 
 TEST_F(OBAutoSpellCheckerTest, TurningTheOptionOffClearsTheMarksAndOnRestoresThem)
@@ -66,7 +66,7 @@ TEST_F(OBAutoSpellCheckerTest, TurningTheOptionOffClearsTheMarksAndOnRestoresThe
     EXPECT_TRUE(text.MarkedWords().empty());
     engine.SetCheckAsYouType(true);
     checker.Perform();
-    EXPECT_EQ(text.MarkedWords(), (Words{"wrng", "othr"}));
+    EXPECT_EQ(text.MarkedWords(), (WordList{"wrng", "othr"}));
 }
 
 TEST_F(OBAutoSpellCheckerTest, IgnoringFromTheMenuUnmarksOnTheNextTick)
@@ -76,7 +76,7 @@ TEST_F(OBAutoSpellCheckerTest, IgnoringFromTheMenuUnmarksOnTheNextTick)
     checker.IgnoreAllAt({16, 20});
     EXPECT_TRUE(checker.HasPendingWork());
     checker.Perform();
-    EXPECT_EQ(text.MarkedWords(), (Words{"wrng"}));
+    EXPECT_EQ(text.MarkedWords(), (WordList{"wrng"}));
     EXPECT_EQ(engine.mIgnored.back(), "othr");
 
     checker.IgnoreOccurrence({2, 6});
