@@ -1,6 +1,7 @@
 #include "text-engine/txeRangeFormat.h"
 
 #include "text-engine/internal/txeCaret.h"
+#include "text-engine/internal/txeInfoGatherer.h"
 #include "text-engine/internal/txePageFit.h"
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeBlockLookup.h"
@@ -75,47 +76,6 @@ void MakeDisjoint(std::vector<txeOffsetPair>& list)
         range.start = std::min(std::max(range.start, list[index - 1].end), range.end);
     }
 }
-
-// Folds one record into the values and mask of a get.
-template <class Record>
-class Gatherer {
-public:
-    Gatherer(Record* values, Record* mask, bool equalMode, std::int16_t kind)
-        : mValues(values), mMask(mask), mEqualMode(equalMode), mKind(kind)
-    {
-        std::memset(static_cast<void*>(values), 0, equalMode ? 0 : sizeof *values);
-        std::memset(static_cast<void*>(mask), equalMode ? 0 : 0xFF, sizeof *mask);
-    }
-
-    void Take(const Record& record)
-    {
-        if (mEqualMode)
-            txeCompareRecords(mValues, &record, mMask, mKind, txeMaskMarks::Equalities);
-        else if (mFirst)
-            *mValues = record;
-        else
-            txeCompareRecords(mValues, &record, mMask, mKind, txeMaskMarks::Differences);
-        if constexpr (std::is_same_v<Record, txeFontRecord>)
-            CompareRawName(record);
-        mFirst = false;
-    }
-
-private:
-    void CompareRawName(const txeFontRecord& font)
-    {
-        const bool same = std::memcmp(mValues->fontName, font.fontName, kTxeFontNameBytes) == 0;
-        if (mEqualMode && same)
-            std::memset(mMask->fontName, 0xFF, kTxeFontNameBytes);
-        else if (!mEqualMode && !same)
-            std::memset(mMask->fontName, 0, kTxeFontNameBytes);
-    }
-
-    Record* mValues;
-    Record* mMask;
-    bool mEqualMode;
-    std::int16_t mKind;
-    bool mFirst = true;
-};
 
 txeStyleRecord StyleRecord(txeDocument* document, std::uint16_t index)
 {
@@ -341,52 +301,35 @@ std::int32_t txeGetStyleInfo(txeMemory handle, const txeOffsetPair* range, txeIn
                              txeStyleRecord* mask)
 {
     Document document(handle);
-    Gatherer<txeStyleRecord> gather(values, mask, maskKind == txeInfoMask::EqualToValues, kTxeStyleKind);
-    const std::vector<txeOffsetPair> list =
-        txeRangeList(document.get(), range, txeRangeWidening::AsGiven, txeRangeTrim::TrailingBlanks);
-    if (list.empty()) {
-        gather.Take(StyleWithoutList(document.get(), range));
-        return range ? range->start : txeClampOffset(document.get(), -1);
-    }
-    auto visit = [&](const txeRun& run) { gather.Take(StyleRecord(document.get(), run.runIndex)); };
-    txeVisitRuns(document->styleRuns, list, visit);
-    return list.front().start;
+    auto ofRun = [&](std::uint16_t index) { return StyleRecord(document.get(), index); };
+    auto withoutList = [&] { return StyleWithoutList(document.get(), range); };
+    return txeGatherInfo(document.get(), range, maskKind, values, mask, txeRangeWidening::AsGiven,
+                         txeRangeTrim::TrailingBlanks, document->styleRuns, ofRun, withoutList);
 }
 
 std::int32_t txeGetParInfo(txeMemory handle, const txeOffsetPair* range, txeInfoMask maskKind, txeParRecord* values,
                            txeParRecord* mask)
 {
     Document document(handle);
-    Gatherer<txeParRecord> gather(values, mask, maskKind == txeInfoMask::EqualToValues, kTxeParKind);
-    const std::vector<txeOffsetPair> list =
-        txeRangeList(document.get(), range, txeRangeWidening::WholeParagraphs, txeRangeTrim::Keep);
-    auto visit = [&](const txeRun& run) {
+    auto ofRun = [&](std::uint16_t index) {
         txeParRecord paragraph;
-        txeGetRecord(document->paragraphs, run.runIndex, &paragraph);
-        gather.Take(paragraph);
+        txeGetRecord(document->paragraphs, index, &paragraph);
+        return paragraph;
     };
-    txeVisitRuns(document->paragraphRuns, list, visit);
-    return list.front().start;
+    return txeGatherInfo(document.get(), range, maskKind, values, mask, txeRangeWidening::WholeParagraphs,
+                         txeRangeTrim::Keep, document->paragraphRuns, ofRun);
 }
 
 std::int32_t txeGetFontInfo(txeMemory handle, const txeOffsetPair* range, txeInfoMask maskKind, txeFontRecord* values,
                             txeFontRecord* mask)
 {
     Document document(handle);
-    Gatherer<txeFontRecord> gather(values, mask, maskKind == txeInfoMask::EqualToValues, kTxeFontKind);
-    const std::vector<txeOffsetPair> list =
-        txeRangeList(document.get(), range, txeRangeWidening::AsGiven, txeRangeTrim::TrailingBlanks);
-    std::int32_t offset = 0;
-    if (list.empty()) {
-        gather.Take(txeFontOfStyle(document.get(), StyleRecord(document.get(), document->insertionStyle)));
-        offset = range ? range->start : txeClampOffset(document.get(), -1);
-    } else {
-        auto visit = [&](const txeRun& run) {
-            gather.Take(txeFontOfStyle(document.get(), StyleRecord(document.get(), run.runIndex)));
-        };
-        txeVisitRuns(document->styleRuns, list, visit);
-        offset = list.front().start;
-    }
+    auto ofRun = [&](std::uint16_t index) {
+        return txeFontOfStyle(document.get(), StyleRecord(document.get(), index));
+    };
+    auto withoutList = [&] { return ofRun(document->insertionStyle); };
+    const std::int32_t offset = txeGatherInfo(document.get(), range, maskKind, values, mask, txeRangeWidening::AsGiven,
+                                              txeRangeTrim::TrailingBlanks, document->styleRuns, ofRun, withoutList);
     ShowSecondNameAsName(values);
     return offset;
 }

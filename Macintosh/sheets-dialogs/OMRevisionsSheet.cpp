@@ -3,8 +3,6 @@
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/values/OBFontSpec.h"
-#include "Core/Common/questions/OBUserInteraction.h"
-#include "Core/Macintosh/OMSheetDialogAttachment.h"
 #include "Macintosh/controls/LDataBrowser.h"
 #include "Macintosh/sheets-dialogs/OMRevisionDataItem.h"
 #include "platform/LControls.h"
@@ -29,9 +27,6 @@ constexpr PaneIDT kShowAllMarks = FourCC("MRKS");
 constexpr PaneIDT kShowActive = FourCC("SHAC");
 constexpr PaneIDT kShowLast = FourCC("SHLA");
 constexpr PaneIDT kShowAll = FourCC("SHAL");
-constexpr PaneIDT kCurrent = FourCC("CRNT");
-constexpr PaneIDT kNew = FourCC("NEWW");
-constexpr PaneIDT kDelete = FourCC("DELE");
 
 // The style boxes with the bit each stands for.
 constexpr std::array<std::pair<PaneIDT, std::uint32_t>, 4> kStyleBoxes = {{
@@ -44,7 +39,7 @@ constexpr std::array<std::pair<PaneIDT, std::uint32_t>, 4> kStyleBoxes = {{
 } // namespace
 
 OMRevisionsSheet::OMRevisionsSheet(OBSPDocument& document, LWindow& window)
-    : LSheet(kViewID, window), mDocument(document), mRows(GetPane<LDataBrowser>(kRowsID))
+    : OMListEditingSheet(kViewID, window, kRowsID, std::make_unique<OMRevisionComparator>()), mDocument(document)
 {
     const StStopListening deaf(*this);
     Load();
@@ -58,23 +53,84 @@ OMRevisionsSheet::OMRevisionsSheet(OBSPDocument& document, LWindow& window)
         SetOn(kShowAllSets, copy.GetShowAllSets());
         SetOn(kShowAllMarks, copy.GetShowAllMarks());
     }
-    mRows.AdoptComparator(std::make_unique<OMRevisionComparator>());
-    mRows.AddListener(this);
     FillRows();
-    FillCurrentMenu();
-    ShowSelected();
-    mShown = std::make_unique<OMShownSheet>(GetMacWindow(), window);
+    ShowOnWindow(window);
 }
 
 OMRevisionsSheet::~OMRevisionsSheet() = default;
 
-void OMRevisionsSheet::ListenToMessage(MessageT message, void* /*parameter*/)
+OBSPText& OMRevisionsSheet::GetSPText()
 {
-    // What the sheet sets in its controls while it acts must not come back to it.
-    const StStopListening deaf(*this);
+    return *mDocument.GetSPText();
+}
+
+void OMRevisionsSheet::ShowSelected()
+{
+    const auto* row = SelectedRow<OMRevisionDataItem>();
+    const OBRevisionObject shown = row ? row->Revision() : OBRevisionObject();
+    GetPane<LControlPane>(kName).SetDescriptor(row ? shown.GetName() : std::string());
+    GetPane<LControlPane>(kMark).SetDescriptor(row ? shown.GetMark() : std::string());
+    for (const auto& [box, bit] : kStyleBoxes)
+        SetOn(box, row && (shown.GetStyle() & bit) != 0);
+    SetOn(kOrdinaryRevision, !(row && shown.IsFullRevision()));
+    SetOn(kFullRevision, row && shown.IsFullRevision());
+    GetPane<LColorSwatch>(kColor).SetSwatchColor(row ? shown.GetColor() : OBRevisionObject::DefaultColor());
+}
+
+void OMRevisionsSheet::StoreEdit(LDataBrowserItem& row)
+{
+    OBRevisionObject& revision = static_cast<OMRevisionDataItem&>(row).Revision();
+    revision.SetFullRevision(IsOn(kFullRevision));
+    revision.SetMark(GetPane<LControlPane>(kMark).GetDescriptor());
+    revision.SetName(GetPane<LControlPane>(kName).GetDescriptor());
+    std::uint32_t style = 0;
+    for (const auto& [box, bit] : kStyleBoxes)
+        if (IsOn(box))
+            style |= bit;
+    revision.SetStyle(style);
+    revision.SetColor(GetPane<LColorSwatch>(kColor).GetSwatchColor());
+}
+
+bool OMRevisionsSheet::AddRow()
+{
+    const std::int32_t added = AddRevision();
+    if (added < 0)
+        return false;
+    FillRows();
+    Rows().SelectItem(Rows().GetItemAt(static_cast<UInt32>(added) + 1));
+    return true;
+}
+
+bool OMRevisionsSheet::DeleteRow(const LDataBrowserItem& row)
+{
+    if (!DeleteRevision(static_cast<const OMRevisionDataItem&>(row).Position()))
+        return false;
+    FillRows();
+    Rows().SelectItem(Rows().GetItemAt(Rows().GetItemCount()));
+    return true;
+}
+
+std::vector<std::string> OMRevisionsSheet::CurrentMenuItems()
+{
+    std::vector<std::string> names;
+    for (const OBRevisionObject& revision : WorkingCopy().GetRevisions())
+        names.push_back(revision.GetName());
+    return names;
+}
+
+std::int32_t OMRevisionsSheet::CurrentIndex()
+{
+    return WorkingCopy().GetCurrentRevisionIndex();
+}
+
+void OMRevisionsSheet::ChooseCurrent(std::int32_t index)
+{
+    WorkingCopy().SetCurrentRevisionIndex(index);
+}
+
+void OMRevisionsSheet::ListenToPane(MessageT message)
+{
     switch (message) {
-    case LDataBrowser::msg_ItemSelected:
-    case LDataBrowser::msg_ItemDeselected: ShowSelected(); break;
     case kOrdinaryRevision:
         SetOn(kFullRevision, false);
         TakeEdit();
@@ -93,40 +149,18 @@ void OMRevisionsSheet::ListenToMessage(MessageT message, void* /*parameter*/)
     case kShowActive: ChooseShown(OBRevisionMgr::Shown::Active, false); break;
     case kShowLast: ChooseShown(OBRevisionMgr::Shown::Last, false); break;
     case kShowAll: ChooseShown(OBRevisionMgr::Shown::All, false); break;
-    case kCurrent: WorkingCopy().SetCurrentRevisionIndex(GetPane<LControlPane>(kCurrent).GetValue() - 1); break;
-    case kNew: AddRevisionRow(); break;
-    case kDelete: DeleteRevisionRow(); break;
     case msg_OK: Accept(); break;
-    case msg_Cancel: mShown.reset(); break;
+    case msg_Cancel: Close(); break;
     default: break;
     }
 }
 
-OBSPText& OMRevisionsSheet::GetSPText()
-{
-    return *mDocument.GetSPText();
-}
-
-OMRevisionDataItem* OMRevisionsSheet::SelectedRow() const
-{
-    return static_cast<OMRevisionDataItem*>(mRows.GetSelectedItem());
-}
-
 void OMRevisionsSheet::FillRows()
 {
-    mRows.RemoveAllItems();
+    Rows().RemoveAllItems();
     const auto count = static_cast<std::int32_t>(WorkingCopy().GetRevisions().size());
     for (std::int32_t position = 0; position < count; ++position)
-        mRows.AddItem(std::make_unique<OMRevisionDataItem>(WorkingCopy(), position));
-}
-
-void OMRevisionsSheet::FillCurrentMenu()
-{
-    auto& menu = GetPane<LPopupButton>(kCurrent);
-    menu.DeleteAllMenuItems();
-    for (const OBRevisionObject& revision : WorkingCopy().GetRevisions())
-        menu.AppendMenuItem(revision.GetName());
-    menu.SetValue(WorkingCopy().GetCurrentRevisionIndex() + 1);
+        Rows().AddItem(std::make_unique<OMRevisionDataItem>(WorkingCopy(), position));
 }
 
 void OMRevisionsSheet::ChooseShown(OBRevisionMgr::Shown shown, bool opening)
@@ -147,66 +181,6 @@ void OMRevisionsSheet::ChooseShown(OBRevisionMgr::Shown shown, bool opening)
     }
 }
 
-void OMRevisionsSheet::ShowSelected()
-{
-    const OMRevisionDataItem* row = SelectedRow();
-    const OBRevisionObject shown = row ? row->Revision() : OBRevisionObject();
-    GetPane<LControlPane>(kName).SetDescriptor(row ? shown.GetName() : std::string());
-    GetPane<LControlPane>(kMark).SetDescriptor(row ? shown.GetMark() : std::string());
-    for (const auto& [box, bit] : kStyleBoxes)
-        SetOn(box, row && (shown.GetStyle() & bit) != 0);
-    SetOn(kOrdinaryRevision, !(row && shown.IsFullRevision()));
-    SetOn(kFullRevision, row && shown.IsFullRevision());
-    GetPane<LColorSwatch>(kColor).SetSwatchColor(row ? shown.GetColor() : OBRevisionObject::DefaultColor());
-}
-
-void OMRevisionsSheet::TakeEdit()
-{
-    const OMRevisionDataItem* row = SelectedRow();
-    if (!row)
-        return;
-    OBRevisionObject& revision = row->Revision();
-    revision.SetFullRevision(IsOn(kFullRevision));
-    revision.SetMark(GetPane<LControlPane>(kMark).GetDescriptor());
-    revision.SetName(GetPane<LControlPane>(kName).GetDescriptor());
-    mRows.UpdateItem(row);
-    FillCurrentMenu();
-    std::uint32_t style = 0;
-    for (const auto& [box, bit] : kStyleBoxes)
-        if (IsOn(box))
-            style |= bit;
-    revision.SetStyle(style);
-    revision.SetColor(GetPane<LColorSwatch>(kColor).GetSwatchColor());
-}
-
-void OMRevisionsSheet::AddRevisionRow()
-{
-    const std::int32_t added = AddRevision();
-    if (added < 0)
-        return;
-    FillRows();
-    mRows.SelectItem(mRows.GetItemAt(static_cast<UInt32>(added) + 1));
-    ShowSelected();
-    FillCurrentMenu();
-}
-
-void OMRevisionsSheet::DeleteRevisionRow()
-{
-    const OMRevisionDataItem* row = SelectedRow();
-    if (!row)
-        return;
-    if (mRows.GetItemCount() == 1) {
-        OBUserInteraction::Get().Beep();
-        return;
-    }
-    if (!DeleteRevision(row->Position()))
-        return;
-    FillRows();
-    mRows.SelectItem(mRows.GetItemAt(mRows.GetItemCount()));
-    ShowSelected();
-    FillCurrentMenu();
-}
-
 void OMRevisionsSheet::Accept()
 {
     OBRevisionMgr& copy = WorkingCopy();
@@ -218,7 +192,7 @@ void OMRevisionsSheet::Accept()
     Apply();
     // After the text has the new sets, so that what is typed next takes the new current one.
     GetSPText().ReapplyCaret();
-    mShown.reset();
+    Close();
 }
 
 bool OMRevisionsSheet::IsOn(PaneIDT paneID)

@@ -3,17 +3,15 @@
 #pragma once
 
 #include "Common/dialogs/OBRevisionsDialog.h"
-#include "platform/LSheet.h"
+#include "Macintosh/sheets-dialogs/OMListEditingSheet.h"
 
 #include <cstdint>
-#include <memory>
+#include <string>
+#include <vector>
 
-class LDataBrowser;
 class OBSPDocument;
-class OMRevisionDataItem;
-class OMShownSheet;
 
-class OMRevisionsSheet : public LSheet, public OBRevisionsDialog {
+class OMRevisionsSheet : public OMListEditingSheet, public OBRevisionsDialog {
 public:
     static constexpr ResIDT kViewID = 3403;
 
@@ -21,27 +19,27 @@ public:
     OMRevisionsSheet(OBSPDocument& document, LWindow& window);
     ~OMRevisionsSheet() override;
 
-    bool IsOpen() const { return mShown != nullptr; }
-    void ListenToMessage(MessageT message, void* parameter) override;
-
 protected:
     OBSPText& GetSPText() override;
 
 private:
-    OMRevisionDataItem* SelectedRow() const;
+    // The rows, filled from the working copy, and the panes that edit the selected one.
     void FillRows();
-    void FillCurrentMenu();
-    void ChooseShown(OBRevisionMgr::Shown shown, bool opening);
-    void ShowSelected();
-    void TakeEdit();
-    void AddRevisionRow();
-    void DeleteRevisionRow();
-    void Accept();
+    void ShowSelected() override;
+    void StoreEdit(LDataBrowserItem& row) override;
+    bool AddRow() override;
+    bool DeleteRow(const LDataBrowserItem& row) override;
     bool IsOn(PaneIDT paneID);
     void SetOn(PaneIDT paneID, bool on);
 
+    // The current set and how revisions are shown, taken by the text on accepting.
+    std::vector<std::string> CurrentMenuItems() override;
+    std::int32_t CurrentIndex() override;
+    void ChooseCurrent(std::int32_t index) override;
+    void ChooseShown(OBRevisionMgr::Shown shown, bool opening);
+    void ListenToPane(MessageT message) override;
+    void Accept();
+
     OBSPDocument& mDocument;
-    LDataBrowser& mRows;
     OBRevisionMgr::Shown mRevisionsShownChoice = OBRevisionMgr::Shown::Active;
-    std::unique_ptr<OMShownSheet> mShown;
 };

@@ -3,17 +3,15 @@
 #pragma once
 
 #include "Common/dialogs/OBScriptNotesDialog.h"
-#include "platform/LSheet.h"
+#include "Macintosh/sheets-dialogs/OMListEditingSheet.h"
 
 #include <cstdint>
-#include <memory>
+#include <string>
+#include <vector>
 
-class LDataBrowser;
 class OBSPDocument;
-class OMScriptNoteDataItem;
-class OMShownSheet;
 
-class OMScriptNotesSheet : public LSheet, public OBScriptNotesDialog {
+class OMScriptNotesSheet : public OMListEditingSheet, public OBScriptNotesDialog {
 public:
     static constexpr ResIDT kViewID = 3301;
     static constexpr MessageT msg_Accept = 900;
@@ -23,25 +21,26 @@ public:
     OMScriptNotesSheet(OBSPDocument& document, LWindow& window);
     ~OMScriptNotesSheet() override;
 
-    bool IsOpen() const { return mShown != nullptr; }
     std::int32_t GetCurrentNote() const { return mCurrentNote; }
-    void ListenToMessage(MessageT message, void* parameter) override;
 
 protected:
     OBScriptNoteMgr& GetScriptNoteMgr() override;
 
 private:
-    OMScriptNoteDataItem* SelectedRow() const;
+    // The rows hold copies of the definitions, in the order the manager takes them.
     std::vector<OBNoteMarker> RowDefinitions() const;
-    void ShowSelected();
-    void TakeEdit();
-    void FillCurrentMenu();
-    void AddNote();
-    void DeleteNote();
+    void ShowSelected() override;
+    void StoreEdit(LDataBrowserItem& row) override;
+    bool AddRow() override;
+    bool DeleteRow(const LDataBrowserItem& row) override;
+
+    // The current definition is the sheet's own until the user accepts.
+    std::vector<std::string> CurrentMenuItems() override;
+    std::int32_t CurrentIndex() override;
+    void ChooseCurrent(std::int32_t index) override;
+    void ListenToPane(MessageT message) override;
     void Accept();
 
     OBSPDocument& mDocument;
-    LDataBrowser& mRows;
     std::int32_t mCurrentNote = 0;
-    std::unique_ptr<OMShownSheet> mShown;
 };
