@@ -3,7 +3,7 @@
 
 #include "Core/Common/base/OBException.h"
 
-#include "Streams/StreamTestSupport.h"
+#include "tests/Core/Common/streams/StreamTestSupport.h"
 
 #include <gtest/gtest.h>
 

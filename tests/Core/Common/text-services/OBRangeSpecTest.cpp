@@ -1,4 +1,4 @@
-#include "FakeText.h"
+#include "tests/Core/Common/FakeText.h"
 
 #include "Core/Common/text-services/OBNestedRangeSpec.h"
 #include "Core/Common/text-services/OBSentenceRangeSpec.h"
