@@ -6,8 +6,8 @@
 #include "Common/rich-text/OBRTText.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "TxeText/Common/OBTxePrinter.h"
@@ -210,7 +210,7 @@ void OBPrintScript::DrawCharacterName()
 
 std::string OBPrintScript::GetTitle()
 {
-    return OBGetResString({"Ombrel", 16});
+    return OBOmbrelString(16);
 }
 
 int OBPrintScript::GetPageCount()
