@@ -3,6 +3,7 @@
 // Invariant: the target and every commander above it are on duty; every other commander is off duty.
 #pragma once
 
+#include "Core/Common/base/OBCommandNumbers.h"
 #include "platform/Events.h"
 #include "platform/LAttachment.h"
 
@@ -10,10 +11,6 @@
 #include <vector>
 
 using CommandT = SInt32;
-
-constexpr CommandT cmd_Nothing = 0;
-constexpr CommandT cmd_Close = 4;
-constexpr CommandT cmd_Quit = 10;
 
 constexpr UInt16 noMark = 0;
 constexpr UInt16 checkMark = 18;

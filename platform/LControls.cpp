@@ -290,11 +290,11 @@ bool LEditText::ObeyCommand(CommandT command, void* parameter)
     if (!field)
         return LCommander::ObeyCommand(command, parameter);
     switch (command) {
-    case cmd_Cut: field->cut(); return true;
-    case cmd_Copy: field->copy(); return true;
-    case cmd_Paste: field->paste(); return true;
-    case cmd_Clear: field->del(); return true;
-    case cmd_SelectAll: field->selectAll(); return true;
+    case kCmdCut: field->cut(); return true;
+    case kCmdCopy: field->copy(); return true;
+    case kCmdPaste: field->paste(); return true;
+    case kCmdClear: field->del(); return true;
+    case kCmdSelectAll: field->selectAll(); return true;
     default: return LCommander::ObeyCommand(command, parameter);
     }
 }

@@ -92,12 +92,6 @@ private:
 // the window. Cut, copy, paste and clear are its commands.
 class LEditText : public LControlPane, public LCommander {
 public:
-    static constexpr CommandT cmd_Cut = 12;
-    static constexpr CommandT cmd_Copy = 13;
-    static constexpr CommandT cmd_Paste = 14;
-    static constexpr CommandT cmd_Clear = 15;
-    static constexpr CommandT cmd_SelectAll = 16;
-
     explicit LEditText(LStream& stream);
 
     void SelectAll();

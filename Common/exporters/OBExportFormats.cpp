@@ -12,6 +12,7 @@
 #include "Common/exporters/OBTextExportObject.h"
 #include "Core/Common/questions/OBDialogFactory.h"
 #include "Core/Common/printing/OBPrintAreaInfo.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/strings/OBStringResource.h"
 #include "Core/Common/strings/OBStringResourceMgr.h"
 #include "TxeText/Common/OBTxeDocument.h"
@@ -33,11 +34,6 @@ void Export(OBDocument* document, const OBFileSpec& file, Arguments... arguments
 {
     Exporter exporter(TextOf(document), file, arguments...);
     exporter.Run();
-}
-
-std::string OmbrelString(std::int32_t index)
-{
-    return OBGetResString({"Ombrel", index});
 }
 
 } // namespace
@@ -70,7 +66,7 @@ void OBAvidScriptBasedEditingFormat::Save(OBDocument* document, const OBFileSpec
 void OBHTMLDocumentFormat::Save(OBDocument* document, const OBFileSpec& file, int)
 {
     const std::int32_t answer =
-        OBShowAlert(OmbrelString(139) + OmbrelString(181) + OmbrelString(180), {}, 2, OBDialogTypeNote);
+        OBShowAlert(OBOmbrelString(139) + OBOmbrelString(181) + OBOmbrelString(180), {}, 2, OBDialogTypeNote);
     const auto split = answer == kAlertOK ? OBHTMLTextExportObject::Split::Yes : OBHTMLTextExportObject::Split::No;
     Export<OBHTMLTextExportObject>(document, file, split, OBHTMLTextExportObject::ProductLink::Yes);
 }

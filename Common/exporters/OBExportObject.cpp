@@ -4,8 +4,8 @@
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/files/OBAtomicFileWriter.h"
 #include "Core/Common/questions/OBProgressTaskRunner.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "TxeText/Common/OBMultiPageText.h"
 
@@ -44,7 +44,7 @@ std::int32_t OBExportObject::Run()
 std::int32_t OBExportObject::RunSteps()
 {
     OBProgressTaskRunner runner;
-    runner.Run(OBGetResString({"Ombrel", 204}) + mFile.GetName(), "", *this);
+    runner.Run(OBOmbrelString(204) + mFile.GetName(), "", *this);
     const OBProgressTaskRunner::Result result = runner.RunSteps();
     if (result == OBProgressTaskRunner::kFinished)
         Commit();

@@ -2,9 +2,9 @@
 
 #include "Common/elements/OBElement.h"
 #include "Core/Common/strings/OBMacRoman.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/values/OBParagraphDesc.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "TxeText/Common/OBMultiPageText.h"
 
@@ -16,11 +16,6 @@ constexpr std::int32_t kCharactersLeftToSplit = 500;
 
 const std::string kMakerTelephone = "Telephone: +1 555 0100, fax: +1 555 0199 ";
 const std::string kMakerAddress = "https://www.ombrel.example/";
-
-std::string HTMLExportString(std::int32_t index)
-{
-    return OBGetResString({"Ombrel", index});
-}
 
 std::string Link(const std::string& target, const std::string& label)
 {
@@ -100,11 +95,11 @@ void OBHTMLTextExportObject::WriteFrameText(const std::string& roman)
 
 void OBHTMLTextExportObject::WritePageFrame(Frame frame)
 {
-    const std::string credit = "<center> Script created with " + ProductName() + HTMLExportString(322) + " </center> \r";
+    const std::string credit = "<center> Script created with " + ProductName() + OBOmbrelString(322) + " </center> \r";
     if (frame == Frame::Head) {
         WriteFrameText("<html>\r<body>\r<title>" + OBStringUtil::EscapeMarkupText(mTitle) +
                        "</title>\r<meta charset=\"utf-8\">\r\r");
-        WriteFrameText("<!-- " + HTMLExportString(205) + "-->\r<!--" + HTMLExportString(206) + "-->\r");
+        WriteFrameText("<!-- " + OBOmbrelString(205) + "-->\r<!--" + OBOmbrelString(206) + "-->\r");
         WriteFrameText("<!-- " + kMakerTelephone + "-->\r<!-- " + kMakerAddress + " -->\r");
         WriteFrameText("\r<A NAME=\"top\"> </A>\r" + credit + "<hr>\r" + Navigation(frame) + "<pre>\r");
         return;
@@ -130,7 +125,7 @@ std::string OBHTMLTextExportObject::Navigation(Frame frame) const
 
 std::string OBHTMLTextExportObject::ProductName() const
 {
-    const std::string name = OBStringUtil::EscapeMarkupText(HTMLExportString(78));
+    const std::string name = OBStringUtil::EscapeMarkupText(OBOmbrelString(78));
     if (mLink == ProductLink::No)
         return name;
     return "<a href = \"" + OBStringUtil::EscapeMarkupAttribute(kMakerAddress) + "\">" + name + "</a>";

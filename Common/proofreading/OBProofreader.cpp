@@ -2,8 +2,8 @@
 
 #include "Common/script-text/characters/OBCharacter.h"
 #include "Common/elements/OBElement.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/graphics/OBWaitCursor.h"
 #include "TxeText/Common/OBTxeText.h"
@@ -31,11 +31,6 @@ constexpr std::int32_t kNoProblemText = 509;
 const RuleTexts& TextsOf(Rule rule)
 {
     return kRules[static_cast<std::size_t>(rule)];
-}
-
-std::string OmbrelString(std::int32_t index)
-{
-    return OBGetResString({"Ombrel", index});
 }
 
 std::string WithoutMark(std::string text)
@@ -71,7 +66,7 @@ std::string OBProofreader::FindNextProblem(Direction direction)
     Changed();
     if (!HasDocument()) {
         mRoundDone = false;
-        return OmbrelString(kNoProblemText);
+        return OBOmbrelString(kNoProblemText);
     }
     BeginChanges();
     std::optional<OBGenericRange<int>> first;
@@ -82,7 +77,7 @@ std::string OBProofreader::FindNextProblem(Direction direction)
         if (first == paragraph) {
             roundDone = true;
             mParagraphRange = paragraph;
-            mMessage = OmbrelString(kRoundDoneText);
+            mMessage = OBOmbrelString(kRoundDoneText);
             break;
         }
         first = first.value_or(paragraph);
@@ -108,11 +103,11 @@ void OBProofreader::CheckParagraph()
          {Rule::NoEmptyElement, Rule::NoInitialSpace, Rule::CharPrecedeDlg, Rule::CharHaveDlg, Rule::NoConsecDlg}) {
         if (Breaks(rule)) {
             mProblem = rule;
-            mMessage = OmbrelString(TextsOf(rule).problem);
+            mMessage = OBOmbrelString(TextsOf(rule).problem);
             return;
         }
     }
-    mMessage = OmbrelString(kNoProblemText);
+    mMessage = OBOmbrelString(kNoProblemText);
 }
 
 bool OBProofreader::Breaks(Rule rule)
@@ -201,7 +196,7 @@ std::string OBProofreader::GetFixText()
 {
     if (Changed() || !mProblem)
         return {};
-    return OmbrelString(TextsOf(*mProblem).correction);
+    return OBOmbrelString(TextsOf(*mProblem).correction);
 }
 
 void OBProofreader::Fix()

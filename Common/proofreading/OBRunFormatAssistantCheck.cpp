@@ -3,6 +3,7 @@
 #include "Common/proofreading/OBProofreaderIncrementalActionTaker.h"
 #include "Core/Common/questions/OBDialogFactory.h"
 #include "Core/Common/questions/OBProgressTaskRunner.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/strings/OBStringResource.h"
 #include "Core/Common/strings/OBStringResourceMgr.h"
@@ -24,7 +25,7 @@ bool OBRunFormatAssistantCheck(OBTxeText& script, const std::function<void()>& o
     {
         OBProofreaderIncrementalActionTaker job;
         OBProgressTaskRunner runner;
-        runner.Run("", OBGetResString({"Ombrel", kProgressMessage}), job);
+        runner.Run("", OBOmbrelString(kProgressMessage), job);
         result = runner.RunSteps();
         problems = job.GetProblemCount();
     }

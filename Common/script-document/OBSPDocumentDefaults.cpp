@@ -4,11 +4,11 @@
 #include "Common/script-text/OBScript.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/pagination/OBMoreContinued.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/values/OBFontDesc.h"
 #include "Core/Common/values/OBParagraphDesc.h"
 #include "Core/Common/printing/OBPrintAreaInfo.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
 #include "Core/Common/values/OBUnits.h"
@@ -18,11 +18,6 @@
 #include <string>
 
 namespace {
-
-std::string OmbrelString(std::int32_t index)
-{
-    return OBGetResString({"Ombrel", index});
-}
 
 struct TitleEntry {
     std::int32_t paragraph;
@@ -76,7 +71,7 @@ void AddNoteDefinitions(OBScriptNoteMgr& notes)
     std::int32_t id = 0;
     for (const auto& [name, marker] : definitions) {
         OBNoteMarker definition;
-        definition.SetName(OmbrelString(name));
+        definition.SetName(OBOmbrelString(name));
         definition.SetMarker(marker);
         definition.SetID(++id);
         notes.GetDefinitions().push_back(definition);
@@ -89,7 +84,7 @@ void AddRevisionSets(OBRevisionMgr& revisions)
     const std::array<OBColor, 4> colors{{{65535, 0, 0}, {0, 0, 65535}, {0, 65535, 0}, {65535, 65535, 0}}};
     for (std::int32_t id = 1; id <= 4; ++id) {
         OBRevisionObject set;
-        set.SetName(OmbrelString(254 + id));
+        set.SetName(OBOmbrelString(254 + id));
         set.SetID(id);
         set.SetMark("*");
         set.SetColor(colors[static_cast<std::size_t>(id - 1)]);

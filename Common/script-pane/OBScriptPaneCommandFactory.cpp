@@ -45,16 +45,16 @@ OBCommand OBScriptPaneCommandFactory::MakeScriptCommand(std::int32_t number, OBT
     if (const int mode = DisplayModeOf(number); mode >= 0)
         return OverDisplay<OBChangeDisplayModeCommand>(pane, mode);
     switch (number) {
-    case kNextScriptNote:
+    case kCmdNextScriptNote:
         return OverDisplay<OBFindCommand>(pane, Direction::Next, std::make_unique<OBScriptNoteFinder>());
-    case kPreviousScriptNote:
+    case kCmdPreviousScriptNote:
         return OverDisplay<OBFindCommand>(pane, Direction::Previous, std::make_unique<OBScriptNoteFinder>());
-    case kNextRevision: return OverDisplay<OBFindCommand>(pane, Direction::Next, std::make_unique<OBRevisionFinder>());
-    case kPreviousRevision:
+    case kCmdNextRevision: return OverDisplay<OBFindCommand>(pane, Direction::Next, std::make_unique<OBRevisionFinder>());
+    case kCmdPreviousRevision:
         return OverDisplay<OBFindCommand>(pane, Direction::Previous, std::make_unique<OBRevisionFinder>());
-    case kPaste: return OverText<OBScriptPasteCommand>(pane);
-    case kToggleDualDialogue: return OverText<OBToggleDualDialogueCommand>(pane);
-    // Find and replace (1400, 1406) is answered further along until its dialog exists.
+    case kCmdPaste: return OverText<OBScriptPasteCommand>(pane);
+    case kCmdToggleDualDialogue: return OverText<OBToggleDualDialogueCommand>(pane);
+    // Find and replace (kCmdFind, kCmdGoTo) is answered further along until its dialog exists.
     default: return OBTextPaneCommandFactory::MakeCommand(number, pane);
     }
 }

@@ -11,12 +11,6 @@
 
 class OBScriptPaneCommandFactory : public OBTextPaneCommandFactory {
 public:
-    static constexpr std::int32_t kNextScriptNote = 2401;
-    static constexpr std::int32_t kPreviousScriptNote = 2404;
-    static constexpr std::int32_t kNextRevision = 2205;
-    static constexpr std::int32_t kPreviousRevision = 2206;
-    static constexpr std::int32_t kToggleDualDialogue = 5009;
-
     OBCommand MakeCommand(std::int32_t number, OBTextPane& pane) override;
 
 protected:

@@ -3,12 +3,13 @@
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBScript.h"
 #include "Common/script-text/scenes/OBSceneNumberMgr.h"
+#include "Core/Common/base/OBCommandNumbers.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 #include "TxeText/Common/editing/OBTextDisplay.h"
 #include "Core/Common/questions/OBDialogFactory.h"
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "Core/Common/questions/OBUserLiason.h"
 
@@ -67,10 +68,10 @@ OBSPText* OBScriptPaneCommandHandler::Text() const
 bool OBScriptPaneCommandHandler::ObeyCommand(std::int32_t command)
 {
     switch (command) {
-    case kInsertBookmark: InsertBookmark(); return true;
-    case kNextBookmark: GoToBookmark(true, kRelativeToSelection); return true;
-    case kPreviousBookmark: GoToBookmark(false, kRelativeToSelection); return true;
-    case kSelectCurrentScene: SelectCurrentScene(); return true;
+    case kCmdInsertBookmark: InsertBookmark(); return true;
+    case kCmdNextBookmark: GoToBookmark(true, kRelativeToSelection); return true;
+    case kCmdPreviousBookmark: GoToBookmark(false, kRelativeToSelection); return true;
+    case kCmdSelectCurrentScene: SelectCurrentScene(); return true;
     default: return false;
     }
 }
@@ -164,8 +165,8 @@ void OBScriptPaneCommandHandler::InsertBookmark()
     OBSPText* text = Text();
     if (text == nullptr)
         return;
-    const OBAskTextResult answer = OBAskForText(OBGetResString({"Ombrel", kBookmarkPromptString}),
-                                                OBGetResString({"Ombrel", kBookmarkTitleString}),
+    const OBAskTextResult answer = OBAskForText(OBOmbrelString(kBookmarkPromptString),
+                                                OBOmbrelString(kBookmarkTitleString),
                                                 DefaultBookmarkName(), "OK", Filter());
     if (answer.IsCancelled())
         return;

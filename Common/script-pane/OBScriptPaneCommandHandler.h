@@ -10,10 +10,6 @@ class OBTextDisplay;
 
 class OBScriptPaneCommandHandler {
 public:
-    static constexpr std::int32_t kInsertBookmark = 2300;
-    static constexpr std::int32_t kNextBookmark = 2302;
-    static constexpr std::int32_t kPreviousBookmark = 2303;
-    static constexpr std::int32_t kSelectCurrentScene = 1101;
     // Counts bookmarks from the selection instead of from the top.
     static constexpr std::int32_t kRelativeToSelection = -1;
 
@@ -24,7 +20,7 @@ public:
     OBScriptPaneCommandHandler& operator=(const OBScriptPaneCommandHandler&) = delete;
 
     bool FindCommandStatus() const { return false; }
-    // True for the commands above, after carrying them out; false lets any other command go on.
+    // True for the bookmark and select-scene commands, after carrying them out; false lets any other command go on.
     bool ObeyCommand(std::int32_t command);
 
     // An item of the bookmarks pop-up, whose command carries the value: 1 inserts a bookmark, any other value goes

@@ -1,5 +1,6 @@
 #include "Core/Macintosh/OMMenuFunctions.h"
 
+#include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Macintosh/OMFontMenuMgr.h"
 #include "carbon-wrappers/OMCMenu.h"
 #include "platform/LCommander.h"
@@ -17,8 +18,18 @@ constexpr std::int16_t kCheckMarkStyles = 11;
 constexpr UInt16 kBulletMark = 165;
 
 constexpr std::array<std::pair<std::int32_t, std::uint32_t>, 12> kStyleBits{{
-    {402, 1}, {403, 2}, {404, 4}, {1900, 128}, {1901, 256}, {1902, 512}, {1903, 2048}, {1904, 4096}, {1905, 8192},
-    {1906, 0x8000}, {1907, 0x10000}, {1908, 0x20000},
+    {kCmdBold, 1},
+    {kCmdItalic, 2},
+    {kCmdUnderline, 4},
+    {kCmdFirstStyle, 128},
+    {kCmdFirstStyle + 1, 256},
+    {kCmdFirstStyle + 2, 512},
+    {kCmdFirstStyle + 3, 2048},
+    {kCmdFirstStyle + 4, 4096},
+    {kCmdFirstStyle + 5, 8192},
+    {kCmdFirstStyle + 6, 0x8000},
+    {kCmdFirstStyle + 7, 0x10000},
+    {kCmdLastStyle, 0x20000},
 }};
 
 constexpr std::array<std::int32_t, 4> kLineSpacings{0, 0x18000, 0x20000, 0x30000};

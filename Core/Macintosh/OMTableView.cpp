@@ -1,5 +1,6 @@
 #include "Core/Macintosh/OMTableView.h"
 
+#include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Macintosh/OMCarbonUtils.h"
 #include "Core/Macintosh/OMDragMgr.h"
@@ -408,7 +409,7 @@ void OMTableView::StartDrag(const STableCell& cell, const EventRecord& mouseDown
 
 bool OMTableView::ObeyCommand(CommandT command, void* parameter)
 {
-    if (command == cmd_TabSelectionQuery) {
+    if (command == kCmdTabSelectionQuery) {
         if (parameter)
             *static_cast<bool*>(parameter) = IsEnabled();
         return true;

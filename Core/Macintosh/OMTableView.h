@@ -39,8 +39,6 @@ struct OMTableSettings {
 
 class OMTableView : public LPane, public LCommander, public LBroadcaster, public LDragAndDrop {
 public:
-    static constexpr CommandT cmd_TabSelectionQuery = 201;
-
     static constexpr ClassIDT class_ID = FourCC("StbL");
 
     OMTableView(const Drawing::Rect& frame, PaneIDT paneID, const OMTableSettings& settings, LCommander* superCommander);

@@ -16,6 +16,7 @@
 #include "Core/Common/files/OBFileSpec.h"
 #include "Core/Common/base/OBOmbrelCommandFactory.h"
 #include "Core/Common/prefs/OBPreference.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/strings/OBStringResource.h"
 #include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Common/strings/OBStringUtil.h"
@@ -438,7 +439,7 @@ std::optional<std::string> OMOmbrelApp::OpenDocument(const OBFileSpec& file)
     if (!file.Exists()) {
         if (OMRecentOpenedMgr* recent = OMRecentOpenedMgr::Get())
             recent->RemoveFile(file.GetPath());
-        return OBGetResString({"Ombrel", 77});
+        return OBOmbrelString(77);
     }
     if (OMDocument* open = DocumentOf(file)) {
         // A second document of one file would be a read-only copy the user did not ask for.
@@ -452,9 +453,9 @@ std::optional<std::string> OMOmbrelApp::OpenDocument(const OBFileSpec& file)
     const OBFile document(file);
     const int kind = document.GetKind();
     if (IsDictionaryKind(kind))
-        return OBGetResString({"Ombrel", 329});
+        return OBOmbrelString(329);
     if (!OpenByKind(document, kind))
-        return OBGetResString({"Ombrel", 142});
+        return OBOmbrelString(142);
     return std::nullopt;
 }
 
@@ -545,7 +546,7 @@ void OMOmbrelApp::PrintDocument(const OBFileSpec& file)
     OMDocument* document = DocumentOf(file);
     if (!document)
         return;
-    document->ObeyCommand(OMTxeDocument::kCmdPrint, nullptr);
+    document->ObeyCommand(kCmdPrint, nullptr);
     if (!wasOpen)
         document->AttemptClose();
 }
@@ -624,7 +625,6 @@ void OMOmbrelApp::ShowError(const std::string& message)
 {
     OBShowAlert(message, {}, 0, OBDialogTypeStop);
 }
-
 
 void OMOmbrelApp::CatchException(const OBException& exception)
 {

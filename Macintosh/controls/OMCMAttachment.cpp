@@ -6,8 +6,8 @@
 #include "Core/Common/base/OBClock.h"
 #include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/base/OBException.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Macintosh/OMMouseTracker.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
@@ -27,13 +27,12 @@ struct MenuEntry {
 };
 
 // Command 0 is the separator.
-constexpr MenuEntry kEditingItems[] = {{kCmdUndo, "Undo"},   {kCmdRedo, "Redo"},  {0, ""},
-                                       {kCmdCut, "Cut"},     {kCmdCopy, "Copy"},  {kCmdPaste, "Paste"},
-                                       {15, "Clear"},        {16, "Select All"}};
+constexpr MenuEntry kEditingItems[] = {{kCmdUndo, "Undo"},   {kCmdRedo, "Redo"},          {cmd_Nothing, ""},
+                                       {kCmdCut, "Cut"},     {kCmdCopy, "Copy"},          {kCmdPaste, "Paste"},
+                                       {kCmdClear, "Clear"}, {kCmdSelectAll, "Select All"}};
 
-constexpr CommandT kContinued = 1505;
-constexpr CommandT kOffScreen = 1506;
-constexpr MenuEntry kExtensionsAfterOffScreen[] = {{1507, "o.s."}, {1508, "V.O."}, {1509, "v.o."}};
+constexpr MenuEntry kExtensionsAfterOffScreen[] = {
+    {kCmdToggleOffScreenLower, "o.s."}, {kCmdToggleVoiceOver, "V.O."}, {kCmdToggleVoiceOverLower, "v.o."}};
 
 bool operator!=(Point a, Point b)
 {
@@ -101,9 +100,9 @@ void OMCMAttachment::BuildItems(MenuRef menu, OBTxeText& text, std::int32_t offs
     auto* script = dynamic_cast<OBSPText*>(&text);
     const std::int32_t element = script ? script->ElementTypeAt(gSelectionRangeSpec) : OBElement::kInvalidType;
     if (element == OBElement::kCharacter) {
-        AddCommand(menu, "", 0);
-        AddCommand(menu, "cont'd", kContinued);
-        AddCommand(menu, OBGetResString({"Ombrel", 75}), kOffScreen);
+        AddCommand(menu, "", cmd_Nothing);
+        AddCommand(menu, "cont'd", kCmdToggleContinued);
+        AddCommand(menu, OBOmbrelString(75), kCmdToggleOffScreen);
         for (const MenuEntry& item : kExtensionsAfterOffScreen)
             AddCommand(menu, item.text, item.command);
     } else if (element != OBElement::kCastList) {

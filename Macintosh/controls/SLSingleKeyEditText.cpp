@@ -1,5 +1,6 @@
 #include "Macintosh/controls/SLSingleKeyEditText.h"
 
+#include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/base/OBKey.h"
 
 #include <cctype>
@@ -11,7 +12,6 @@ constexpr unsigned char kEnter = 3;
 constexpr unsigned char kReturn = 13;
 constexpr unsigned char kEscape = 27;
 constexpr UInt16 kEscapeKeyCode = 0x35;
-constexpr CommandT cmd_TabSelectionQuery = 201;
 
 bool GoesToTheDialog(unsigned char character, UInt16 keyCode)
 {
@@ -38,5 +38,5 @@ bool SLSingleKeyEditText::HandleKeyPress(const EventRecord& keyEvent)
 
 bool SLSingleKeyEditText::ObeyCommand(CommandT command, void* parameter)
 {
-    return command == cmd_TabSelectionQuery && LEditText::ObeyCommand(command, parameter);
+    return command == kCmdTabSelectionQuery && LEditText::ObeyCommand(command, parameter);
 }

@@ -1,5 +1,6 @@
 #include "Macintosh/documents/OMDocumentWindow.h"
 
+#include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/prefs/OBPreference.h"
 #include "Core/Macintosh/OMCommandUIObject.h"

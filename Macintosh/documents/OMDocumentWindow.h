@@ -23,8 +23,6 @@ class OMTxeTextPP;
 
 class OMDocumentWindow : public OMWindow, public OMCoreProgressor, public OBSubject, public OMCCommander {
 public:
-    static constexpr CommandT kCmdShowRuler = 1300;
-    static constexpr CommandT kCmdShowToolbar = 90005;
     static constexpr const char* kRulerShownKey = "Ruler Shown";
     static constexpr const char* kDocumentWindowActivated = "document window activated";
 

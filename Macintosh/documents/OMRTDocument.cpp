@@ -3,6 +3,7 @@
 #include "Common/rich-text/OBRTDocument.h"
 #include "Common/file-formats/OBXMLDocument.h"
 #include "Common/file-formats/OBXMLDocumentFactory.h"
+#include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/files/OBFileSpec.h"
 #include "Macintosh/sheets-dialogs/OMPageLayoutSheet.h"

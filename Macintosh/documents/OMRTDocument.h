@@ -16,8 +16,6 @@ class OMSinglePanelWindow;
 class OMRTDocument : public OMTxeDocument {
 public:
     static constexpr SInt16 kWindowViewID = 4500;
-    static constexpr CommandT kCmdPageLayout = 1205;
-    static constexpr CommandT kCmdPrintPreview = 1005;
 
     // Throws OBException when the window is missing from the program's layouts.
     explicit OMRTDocument(LCommander* superCommander);

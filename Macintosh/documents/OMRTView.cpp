@@ -1,5 +1,6 @@
 #include "Macintosh/documents/OMRTView.h"
 
+#include "Core/Common/base/OBCommandNumbers.h"
 #include "Macintosh/script-window/OMRuler.h"
 
 #include <algorithm>
@@ -9,9 +10,13 @@ namespace {
 
 // The screenplay commands, which a rich text has no use for.
 constexpr std::array<CommandT, 41> kScreenplayCommands{
-    1201, 1203, 1206, 1302, 1304, 1306, 1308, 1412, 1414, 1415, 1421, 1423, 1450, 2200,
-    2201, 2202, 2203, 2204, 2300, 2301, 2400, 2403, 2500, 2501, 2502, 2503, 2504, 2505,
-    2506, 2507, 2600, 2601, 2602, 2603, 2604, 2605, 2607, 2608, 2609, 7501, 7502,
+    kCmdParagraphNumbers, kCmdEditSceneNumber, kCmdMoreContinued, kCmdTitlePage, kCmdSmartType, kCmdMacros,
+    kCmdEditLabel, kCmdReformat, kCmdFormatAssistant, kCmdCompare, kCmdSpeechControl, kCmdSpeechCasting, 1450,
+    kCmdMarkRevised, kCmdClearRevised, kCmdToggleRevisionMode, kCmdToggleOmitScene, kCmdRevisions,
+    kCmdInsertBookmark, kCmdBookmarks, kCmdInsertScriptNote, kCmdScriptNotesSheet, kCmdLockPages,
+    kCmdUnlockAddedPages, kCmdUnlockAllPages, kCmdRelockFromSelection, kCmdMoveLockedPage, kCmdAddLockedBreak,
+    kCmdRemoveLockedBreak, kCmdEditPageLabel, 2600, 2601, 2602, kCmdCharacterReport, 2604, 2605, 2607,
+    kCmdAvidExport, kCmdScriptNotesExport, 7501, 7502,
 };
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "Common/script-text/OBScript.h"
 #include "Common/script-text/dual-dialogue/OBToggleDualDialogueCommand.h"
 #include "Core/Common/base/OBApplicationLauncher.h"
+#include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/questions/OBDialogFactory.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/strings/OBStringResourceMgr.h"
@@ -28,28 +30,33 @@ namespace {
 using Entry = OMSPDocumentDialogs::Entry;
 
 constexpr std::array<std::pair<CommandT, Entry>, 25> kDialogCommands{{
-    {1003, Entry::Email},           {1005, Entry::PrintPreview},     {1201, Entry::ParagraphNumbers},
-    {1204, Entry::Elements},        {1205, Entry::PageLayout},       {1206, Entry::MoreContinued},
-    {1301, Entry::HeaderFooter},    {1304, Entry::SmartType},        {1306, Entry::Macros},
-    {1412, Entry::Reformat},        {1414, Entry::FormatAssistant},  {1421, Entry::SpeechControl},
-    {1423, Entry::SpeechCasting},   {2204, Entry::Revisions},        {2301, Entry::Bookmarks},
-    {2403, Entry::ScriptNotes},     {2600, Entry::Report},           {2601, Entry::Report},
-    {2602, Entry::Report},          {2603, Entry::Report},           {2604, Entry::Report},
-    {2605, Entry::Report},          {2607, Entry::Report},           {2608, Entry::AvidExport},
-    {2609, Entry::ScriptNotesExport},
+    {kCmdEmail, Entry::Email},
+    {kCmdPrintPreview, Entry::PrintPreview},
+    {kCmdParagraphNumbers, Entry::ParagraphNumbers},
+    {kCmdElements, Entry::Elements},
+    {kCmdPageLayout, Entry::PageLayout},
+    {kCmdMoreContinued, Entry::MoreContinued},
+    {kCmdHeaderFooter, Entry::HeaderFooter},
+    {kCmdSmartType, Entry::SmartType},
+    {kCmdMacros, Entry::Macros},
+    {kCmdReformat, Entry::Reformat},
+    {kCmdFormatAssistant, Entry::FormatAssistant},
+    {kCmdSpeechControl, Entry::SpeechControl},
+    {kCmdSpeechCasting, Entry::SpeechCasting},
+    {kCmdRevisions, Entry::Revisions},
+    {kCmdBookmarks, Entry::Bookmarks},
+    {kCmdScriptNotesSheet, Entry::ScriptNotes},
+    {2600, Entry::Report},
+    {2601, Entry::Report},
+    {2602, Entry::Report},
+    {kCmdCharacterReport, Entry::Report},
+    {2604, Entry::Report},
+    {2605, Entry::Report},
+    {2607, Entry::Report},
+    {kCmdAvidExport, Entry::AvidExport},
+    {kCmdScriptNotesExport, Entry::ScriptNotesExport},
 }};
 
-constexpr CommandT kCmdEmail = 1003;
-constexpr CommandT kCmdTitlePage = 1302;
-constexpr CommandT kCmdScriptNotesSheet = 2403;
-constexpr CommandT kCmdApplyElement = 1500;
-constexpr CommandT kCmdLaunch = 1655;
-constexpr CommandT kCmdCharacterReport = 2603;
-constexpr CommandT kCmdToggleDualDialogue = 5009;
-constexpr CommandT kCmdFillElementsMenu = 5020;
-// The script comparison answers to both numbers.
-constexpr CommandT kCmdCompare = 1415;
-constexpr CommandT kCmdCompareScripts = 10002;
 constexpr UInt16 kVirtualKeyOption = 58;
 constexpr std::int32_t kNoCharactersString = 185;
 constexpr std::int32_t kLaunchString = 94;
@@ -74,7 +81,7 @@ bool IsAmong(CommandT command, std::initializer_list<CommandT> commands)
 // Reports, and the exports that write what reports read.
 bool IsReportCommand(CommandT command)
 {
-    return IsWithin(command, 2600, 2605) || IsWithin(command, 2607, 2609);
+    return IsWithin(command, 2600, 2605) || IsWithin(command, 2607, kCmdScriptNotesExport);
 }
 
 } // namespace
@@ -137,22 +144,22 @@ bool OMSPDocument::ObeyScriptCommand(CommandT command)
     using Handler = OBSPCommandHndlr;
     OBSPDocument& script = *GetSPDocument();
     switch (command) {
-    case Handler::kCmdEditSceneNumber: script.EditSceneNumber(); return true;
-    case Handler::kCmdEditLabel: script.EditLabel(Handler::LabelTarget::Current); return true;
-    case Handler::kCmdEditNextLabel: script.EditLabel(Handler::LabelTarget::Next); return true;
-    case Handler::kCmdReapplyElements:
+    case kCmdEditSceneNumber: script.EditSceneNumber(); return true;
+    case kCmdEditLabel: script.EditLabel(Handler::LabelTarget::Current); return true;
+    case kCmdEditNextLabel: script.EditLabel(Handler::LabelTarget::Next); return true;
+    case kCmdReapplyElements:
         script.ReapplyElements((GetCurrentKeyModifiers() & optionKey) != 0 ? Handler::OptionKey::Down
                                                                             : Handler::OptionKey::Up);
         return true;
-    case Handler::kCmdMarkRevised: script.MarkRevised(); return true;
-    case Handler::kCmdClearRevised: script.ClearRevised(); return true;
-    case Handler::kCmdToggleRevisionMode: script.ToggleRevisionMode(); return true;
-    case Handler::kCmdToggleOmitScene: script.ToggleOmitScene(); return true;
-    case Handler::kCmdInsertScriptNote: script.InsertScriptNote(); return true;
-    case Handler::kCmdToggleScriptNotesHidden: script.ToggleScriptNotesHidden(); return true;
+    case kCmdMarkRevised: script.MarkRevised(); return true;
+    case kCmdClearRevised: script.ClearRevised(); return true;
+    case kCmdToggleRevisionMode: script.ToggleRevisionMode(); return true;
+    case kCmdToggleOmitScene: script.ToggleOmitScene(); return true;
+    case kCmdInsertScriptNote: script.InsertScriptNote(); return true;
+    case kCmdToggleScriptNotesHidden: script.ToggleScriptNotesHidden(); return true;
     default: break;
     }
-    if (!IsWithin(command, Handler::kCmdToggleContinued, Handler::kCmdToggleVoiceOverLower))
+    if (!IsWithin(command, kCmdToggleContinued, kCmdToggleVoiceOverLower))
         return false;
     script.ToggleCharacterExtension(script.CharacterExtensionOf(command));
     return true;
@@ -163,18 +170,18 @@ bool OMSPDocument::ObeyLockedPageCommand(CommandT command)
     using Handler = OBSPCommandHndlr;
     OBSPDocument& script = *GetSPDocument();
     switch (command) {
-    case Handler::kCmdLockPages: script.LockPages(); return true;
-    case Handler::kCmdUnlockAddedPages: script.UnlockPages(Handler::UnlockScope::AddedPages); return true;
-    case Handler::kCmdUnlockAllPages: script.UnlockPages(Handler::UnlockScope::All); return true;
-    case Handler::kCmdRelockFromSelection: script.RelockFromSelection(); return true;
-    case Handler::kCmdMoveLockedPage: {
+    case kCmdLockPages: script.LockPages(); return true;
+    case kCmdUnlockAddedPages: script.UnlockPages(Handler::UnlockScope::AddedPages); return true;
+    case kCmdUnlockAllPages: script.UnlockPages(Handler::UnlockScope::All); return true;
+    case kCmdRelockFromSelection: script.RelockFromSelection(); return true;
+    case kCmdMoveLockedPage: {
         OMRelockPageDialog dialog;
         script.MoveLockedPageToParagraph(dialog.AsChooser());
         return true;
     }
-    case Handler::kCmdAddLockedBreak: script.EditLockedBreak(Handler::LockedBreak::Add); return true;
-    case Handler::kCmdRemoveLockedBreak: script.EditLockedBreak(Handler::LockedBreak::Remove); return true;
-    case Handler::kCmdEditPageLabel: script.EditPageLabel(); return true;
+    case kCmdAddLockedBreak: script.EditLockedBreak(Handler::LockedBreak::Add); return true;
+    case kCmdRemoveLockedBreak: script.EditLockedBreak(Handler::LockedBreak::Remove); return true;
+    case kCmdEditPageLabel: script.EditPageLabel(); return true;
     default: return false;
     }
 }
@@ -210,7 +217,7 @@ void OMSPDocument::OpenDialog(Entry entry, CommandT command)
 void OMSPDocument::RunReport(CommandT command)
 {
     if (command == kCmdCharacterReport && GetSPDocument()->GetSPText()->Data().Data().mSmartTypeCharacters.empty()) {
-        OBShowAlert(OBGetResString({"Ombrel", kNoCharactersString}), {}, 0, OBDialogTypeNote);
+        OBShowAlert(OBOmbrelString(kNoCharactersString), {}, 0, OBDialogTypeNote);
         return;
     }
     OMSPDocumentDialogs::Get().Open(Entry::Report, *this, command);
@@ -282,15 +289,22 @@ std::optional<bool> OMSPDocument::CommandObjectStatus(CommandT command, bool& us
 
 std::optional<bool> OMSPDocument::LockedStatus(CommandT command)
 {
-    if (IsAmong(command, {kCmdTitlePage, 2300, 2301, 2302, 2303, 2400, 2403}))
+    if (IsAmong(command, {kCmdTitlePage, kCmdInsertBookmark, kCmdBookmarks, kCmdNextBookmark, kCmdPreviousBookmark,
+                          kCmdInsertScriptNote, kCmdScriptNotesSheet}))
         return true;
-    if (IsAmong(command, {1310, 2600, 2601, 2603, 2604, 2605, 2607, 2608, 2609}))
+    if (IsAmong(command, {1310, 2600, 2601, kCmdCharacterReport, 2604, 2605, 2607, kCmdAvidExport,
+                          kCmdScriptNotesExport}))
         return HasText();
-    if (IsAmong(command, {11, 18, 27, 28, 1101, 1201, 1210, 1300, 1301, 1304, 1306, 1308, 1309, 1412, 1414, 1421,
-                          1450, 1501, 1655, 2101, 2510, kCmdFillElementsMenu, 7501, kCmdCompareScripts, 50306}) ||
-        IsWithin(command, 6, 8) || IsWithin(command, 1203, 1206) || IsWithin(command, 1402, 1405) ||
-        IsWithin(command, 1410, 1412) || IsWithin(command, 1505, 1509) || IsWithin(command, 1550, 1552) ||
-        IsWithin(command, 1600, 1602) || IsWithin(command, 2201, 2204) || IsWithin(command, 2500, 2507))
+    if (IsAmong(command, {kCmdUndo, kCmdSaveCopy, kCmdPreferences, kCmdRedo, kCmdSelectCurrentScene,
+                          kCmdParagraphNumbers, 1210, kCmdShowRuler, kCmdHeaderFooter, kCmdSmartType, kCmdMacros,
+                          kCmdEditLabel, kCmdEditNextLabel, kCmdReformat, kCmdFormatAssistant, kCmdSpeechControl, 1450,
+                          kCmdReapplyElements, kCmdLaunch, kCmdOtherSpaceBefore, 2510, kCmdFillElementsMenu, 7501,
+                          kCmdCompareScripts, kCmdUnsplit}) ||
+        IsWithin(command, kCmdSaveAs, kCmdPageSetup) || IsWithin(command, kCmdEditSceneNumber, kCmdMoreContinued) ||
+        IsWithin(command, 1402, kCmdHasSelection) || IsWithin(command, 1410, kCmdReformat) ||
+        IsWithin(command, kCmdToggleContinued, kCmdToggleVoiceOverLower) || IsWithin(command, 1550, 1552) ||
+        IsWithin(command, 1600, 1602) || IsWithin(command, kCmdClearRevised, kCmdRevisions) ||
+        IsWithin(command, kCmdLockPages, kCmdEditPageLabel))
         return false;
     return std::nullopt;
 }
@@ -298,8 +312,9 @@ std::optional<bool> OMSPDocument::LockedStatus(CommandT command)
 // After the handlers, the commands whose state this document decides; none for those it leaves to its bases.
 std::optional<bool> OMSPDocument::ScriptStatus(CommandT command)
 {
-    if (IsAmong(command, {9, 1005, 1210, 1304, 1306, 1501, 1502, kCmdFillElementsMenu}) ||
-        IsWithin(command, 2300, 2303))
+    if (IsAmong(command, {kCmdPrint, kCmdPrintPreview, 1210, kCmdSmartType, kCmdMacros, kCmdReapplyElements,
+                          kCmdBookmarkItem, kCmdFillElementsMenu}) ||
+        IsWithin(command, kCmdInsertBookmark, kCmdPreviousBookmark))
         return true;
     if (IsAmong(command, {1310, kCmdCompare, kCmdCompareScripts}) || IsReportCommand(command))
         return HasText();
@@ -307,7 +322,7 @@ std::optional<bool> OMSPDocument::ScriptStatus(CommandT command)
         return OBCollabFactory::IsEditingAllowed();
     if (command == kCmdEmail)
         return OMSPDocumentDialogs::Get().Offers(Entry::Email);
-    if (command == OBSPCommandHndlr::kCmdAddLockedBreak || command == OBSPCommandHndlr::kCmdRemoveLockedBreak)
+    if (command == kCmdAddLockedBreak || command == kCmdRemoveLockedBreak)
         return OBCollabFactory::IsEditingAllowed() && GetSPDocument()->HasLockedPages();
     return std::nullopt;
 }

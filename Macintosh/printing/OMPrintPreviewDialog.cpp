@@ -1,6 +1,7 @@
 #include "Macintosh/printing/OMPrintPreviewDialog.h"
 
 #include "Core/Common/base/OBException.h"
+#include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Common/strings/OBStringUtil.h"
@@ -186,7 +187,7 @@ void OMPrintPreviewDialog::PrintAndClose()
 {
     Hide();
     try {
-        mDocument->ObeyCommand(cmd_Print, nullptr);
+        mDocument->ObeyCommand(kCmdPrint, nullptr);
     } catch (...) {
         DoClose();
         throw;
@@ -196,7 +197,7 @@ void OMPrintPreviewDialog::PrintAndClose()
 
 bool OMPrintPreviewDialog::ObeyCommand(CommandT command, void* parameter)
 {
-    if (command != cmd_Print)
+    if (command != kCmdPrint)
         return OMDialog::ObeyCommand(command, parameter);
     PrintAndClose();
     return true;
@@ -205,7 +206,7 @@ bool OMPrintPreviewDialog::ObeyCommand(CommandT command, void* parameter)
 void OMPrintPreviewDialog::FindCommandStatus(CommandT command, bool& enabled, bool& /*usesMark*/, UInt16& /*mark*/,
                                              std::string& /*name*/)
 {
-    enabled = command == cmd_About || command == cmd_Close || command == cmd_Print;
+    enabled = command == kCmdAbout || command == cmd_Close || command == kCmdPrint;
 }
 
 void OMPrintPreviewDialog::DoClose()

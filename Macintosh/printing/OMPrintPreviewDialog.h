@@ -29,7 +29,6 @@ public:
     static constexpr PaneIDT kOnePageID = FourCC("ONE ");
     static constexpr PaneIDT kTwoPagesID = FourCC("TWO ");
     static constexpr PaneIDT kPrintID = FourCC("PRNT");
-    static constexpr CommandT cmd_Print = 9;
 
     explicit OMPrintPreviewDialog(LStream& stream);
     ~OMPrintPreviewDialog() override;

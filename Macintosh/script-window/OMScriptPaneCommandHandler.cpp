@@ -1,5 +1,6 @@
 #include "Macintosh/script-window/OMScriptPaneCommandHandler.h"
 
+#include "Core/Common/base/OBCommandNumbers.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 
 namespace {

@@ -7,9 +7,6 @@
 
 class OMScriptPaneCommandHandler : public OMTextPaneCommandHandler, public OBScriptPaneCommandHandler {
 public:
-    // An item of the bookmarks pop-up; the parameter holds the chosen item, from 1.
-    static constexpr CommandT kCmdBookmarkItem = 1502;
-
     explicit OMScriptPaneCommandHandler(OMTxeTextPP& pane);
 
     bool FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name) override;

@@ -8,8 +8,8 @@
 #include "Common/script-pane/OBScriptPaneCommandFactory.h"
 #include "Core/Common/base/OBCommand.h"
 #include "Core/Common/base/OBKey.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "Core/Macintosh/OMCommandUIObject.h"
 #include "Macintosh/documents/OMDocumentWindow.h"
@@ -30,11 +30,6 @@ constexpr std::int32_t kCommandKey = 55;
 constexpr std::int32_t kShiftKey = 56;
 constexpr std::int32_t kOptionKey = 58;
 constexpr std::int32_t kControlKey = 59;
-
-std::string OmbrelString(std::int32_t index)
-{
-    return OBGetResString({"Ombrel", index});
-}
 
 } // namespace
 
@@ -145,7 +140,7 @@ void OMScriptView::UpdateElementButton(const OBElement* element)
     if (!mElementButton)
         return;
     if (!element) {
-        mElementButton->SetDescriptor(OmbrelString(kNoElementString));
+        mElementButton->SetDescriptor(OBOmbrelString(kNoElementString));
         mElementButton->SetCurrentMenuItem(0);
         return;
     }
@@ -162,7 +157,7 @@ void OMScriptView::UpdateSceneButton()
         return;
     const std::string number =
         GetSPText()->Data().Data().mSceneNumberMgr.GetSceneNumberTextAt(OBTextPosition(ReferenceOffset()));
-    SetSceneLabel(number.empty() ? OmbrelString(kNoSceneString) : OmbrelString(kScenePrefixString) + number);
+    SetSceneLabel(number.empty() ? OBOmbrelString(kNoSceneString) : OBOmbrelString(kScenePrefixString) + number);
 }
 
 void OMScriptView::SetSceneLabel(const std::string& label)

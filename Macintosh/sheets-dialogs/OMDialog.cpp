@@ -1,5 +1,6 @@
 #include "Macintosh/sheets-dialogs/OMDialog.h"
 
+#include "Core/Common/base/OBCommandNumbers.h"
 #include "platform/MacWindows.h"
 
 OMDialog::OMDialog(LStream& stream) : OMFrameworkWindow(stream)
@@ -20,5 +21,5 @@ bool OMDialog::HandleKeyPress(const EventRecord& keyEvent)
 void OMDialog::FindCommandStatus(CommandT command, bool& enabled, bool& /*usesMark*/, UInt16& /*mark*/,
                                  std::string& /*name*/)
 {
-    enabled = command == cmd_About;
+    enabled = command == kCmdAbout;
 }

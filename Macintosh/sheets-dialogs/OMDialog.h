@@ -8,8 +8,6 @@
 
 class OMDialog : public OMFrameworkWindow<LDialogBox> {
 public:
-    static constexpr CommandT cmd_About = 1;
-
     explicit OMDialog(LStream& stream);
 
     bool HandleKeyPress(const EventRecord& keyEvent) override;

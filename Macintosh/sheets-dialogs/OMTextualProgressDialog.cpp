@@ -1,5 +1,6 @@
 #include "Macintosh/sheets-dialogs/OMTextualProgressDialog.h"
 
+#include "Core/Common/base/OBCommandNumbers.h"
 #include "Macintosh/sheets-dialogs/OMDialog.h"
 #include "platform/LControls.h"
 #include "platform/UReanimator.h"
@@ -29,5 +30,5 @@ void OMTextualProgressDialog::ListenToMessage(MessageT message, void* /*paramete
 void OMTextualProgressDialog::FindCommandStatus(CommandT command, bool& enabled, bool& /*usesMark*/, UInt16& /*mark*/,
                                                 std::string& /*name*/)
 {
-    enabled = command == OMDialog::cmd_About;
+    enabled = command == kCmdAbout;
 }

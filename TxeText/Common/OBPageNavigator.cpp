@@ -1,16 +1,16 @@
 #include "TxeText/Common/OBPageNavigator.h"
 
 #include "Core/Common/questions/OBDialogFactory.h"
-#include "Core/Common/strings/OBStringResourceMgr.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace {
 
-const OBStringResID kNoSuchPageBefore{"Ombrel", 18};
-const OBStringResID kUnexpectedCharacter{"Ombrel", 230};
-const OBStringResID kNoSuchPageAfter{"Ombrel", 231};
+constexpr std::int32_t kNoSuchPageBefore = 18;
+constexpr std::int32_t kUnexpectedCharacter = 230;
+constexpr std::int32_t kNoSuchPageAfter = 231;
 
 bool IsLabelCharacter(char c)
 {
@@ -130,7 +130,7 @@ void OBPageNavigator::ParseRange(std::string rangeText, const LabelLookup& looku
                 Select(last);
             state = State::ExpectingPage;
         } else {
-            mError = OBGetResString(kUnexpectedCharacter) + c + "'";
+            mError = OBOmbrelString(kUnexpectedCharacter) + c + "'";
             return;
         }
     }
@@ -148,6 +148,6 @@ std::int32_t OBPageNavigator::ParsePageLabel(std::string& rangeText, const Label
     const std::int32_t page = lookup(label);
     if (InRange(page))
         return page;
-    mError = OBGetResString(kNoSuchPageBefore) + "\"" + label + "\"" + OBGetResString(kNoSuchPageAfter);
+    mError = OBOmbrelString(kNoSuchPageBefore) + "\"" + label + "\"" + OBOmbrelString(kNoSuchPageAfter);
     return -1;
 }

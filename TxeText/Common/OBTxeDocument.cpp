@@ -8,8 +8,8 @@
 #include "Core/Common/files/OBFileSpec.h"
 #include "Core/Common/printing/OBPrintAreaInfo.h"
 #include "Core/Common/printing/OBPrintMgr.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/text-services/OBTextEvent.h"
 #include "Core/Common/values/OBUnits.h"
@@ -132,7 +132,7 @@ void OBTxeDocument::ReadFromFile(const OBFile& file)
     Read(stream);
     // Told once, as the document opens: reading alone tells no one.
     if (IsLocked())
-        OBShowAlert(OBGetResString({"Ombrel", kLockedDocumentMessage}), {}, 0, OBDialogTypeNote);
+        OBShowAlert(OBOmbrelString(kLockedDocumentMessage), {}, 0, OBDialogTypeNote);
 }
 
 void OBTxeDocument::SaveToFile(const OBFile& file)

@@ -1,6 +1,7 @@
 #include "TxeText/Macintosh/OMTextPaneCommandHandler.h"
 
 #include "Core/Common/base/OBCommand.h"
+#include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/values/OBFontDesc.h"
 #include "Core/Common/values/OBParagraphSpec.h"
 #include "Core/Common/strings/OBStringUtil.h"
@@ -24,28 +25,6 @@
 #include <utility>
 
 namespace {
-
-constexpr CommandT kCmdPlain = 401;
-constexpr CommandT kCmdBold = 402;
-constexpr CommandT kCmdUnderline = 404;
-constexpr CommandT kCmdAlignLeft = 412;
-constexpr CommandT kCmdAlignFull = 415;
-constexpr CommandT kCmdShowInvisibles = 1102;
-constexpr CommandT kCmdHasSelection = 1405;
-constexpr CommandT kCmdPageBreak = 1413;
-constexpr CommandT kCmdOtherSize = 1800;
-constexpr CommandT kCmdFirstStyle = 1900;
-constexpr CommandT kCmdLastStyle = 1908;
-constexpr CommandT kCmdSingleSpace = 2000;
-constexpr CommandT kCmdDoubleSpace = 2001;
-constexpr CommandT kCmdOneAndAHalfSpace = 2003;
-constexpr CommandT kCmdOtherSpaceBefore = 2101;
-constexpr CommandT kCmdFirstLeading = 2615;
-constexpr CommandT kCmdLastLeading = 2618;
-constexpr CommandT kCmdChooseFont = 5007;
-constexpr CommandT kCmdChangeCase = 5012;
-constexpr CommandT kCmdHighlight = static_cast<CommandT>(FourCC("Hlgt"));
-constexpr CommandT kCmdCustomHighlight = static_cast<CommandT>(FourCC("HlCs"));
 
 // Commands whose items this pane keeps enabled while others carry them out.
 constexpr std::array<CommandT, 9> kCommandsEnabledForOthers{5000, 5001, 5002, 5003, 5004, 5005, 5006, 5010, 5011};

@@ -1,5 +1,6 @@
 #include "TxeText/Macintosh/OMTxeDocument.h"
 
+#include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/prefs/OBAppPrefs.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/files/OBFile.h"

@@ -11,9 +11,6 @@ class OBTxeDocument;
 
 class OMTxeDocument : public OMDocument, public OBObserver {
 public:
-    static constexpr CommandT kCmdPrint = 9;
-    static constexpr CommandT kCmdSaveAsPDF = 1006;
-
     explicit OMTxeDocument(LCommander* superCommander);
     ~OMTxeDocument() override;
 

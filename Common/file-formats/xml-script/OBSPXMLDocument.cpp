@@ -8,8 +8,8 @@
 #include "Common/file-formats/xml-script/OBXMLSplitStateNode.h"
 #include "Common/file-formats/xml-text/OBXMLTitlePageNode.h"
 #include "Core/Common/questions/OBDialogFactory.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "Core/Common/strings/OBStringResourceMgr.h"
 #include "TxeText/Common/OBMultiPageText.h"
 
 namespace {
@@ -59,7 +59,7 @@ void OBSPXMLDocument::ReadContent(OBXMLText& xmlText)
     OBReadXMLSections<OBSPXMLDocument>(kSections, OBXMLSectionPass::kInOrder, *this, xmlText);
     const auto& script = dynamic_cast<const OBSPXMLText&>(xmlText);
     if (script.DroppedObjectCount() > 0 && GetParts().document != nullptr)
-        OBShowAlert(OBGetResString({"Ombrel", kDroppedObjectsMessage}), {}, 0, OBDialogTypeCaution);
+        OBShowAlert(OBOmbrelString(kDroppedObjectsMessage), {}, 0, OBDialogTypeCaution);
 }
 
 std::unique_ptr<OBXMLPageLayoutNode> OBSPXMLDocument::CreatePageLayoutNode()

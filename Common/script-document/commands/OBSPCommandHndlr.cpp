@@ -5,11 +5,11 @@
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBScript.h"
 #include "Core/Common/questions/OBDialogFactory.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/OBFindReplace.h"
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
 
 namespace {
@@ -32,21 +32,16 @@ void SetHidden(OBScriptNoteMgr& notes, std::int32_t kind, bool hidden)
         notes.SetOmittedScenesHidden(hidden);
 }
 
-std::string OmbrelString(std::int32_t index)
-{
-    return index < 0 ? std::string() : OBGetResString({"Ombrel", index});
-}
-
 } // namespace
 
 bool OBSPCommandHndlr::Confirm(std::int32_t message, std::int32_t explanation)
 {
-    return OBShowAlert(OmbrelString(message), OmbrelString(explanation), 2, OBDialogTypeCaution) == 2;
+    return OBShowAlert(OBOmbrelString(message), OBOmbrelString(explanation), 2, OBDialogTypeCaution) == 2;
 }
 
 void OBSPCommandHndlr::Notice(std::int32_t message)
 {
-    OBShowAlert(OmbrelString(message), {}, 0, OBDialogTypeNote);
+    OBShowAlert(OBOmbrelString(message), {}, 0, OBDialogTypeNote);
 }
 
 std::optional<std::string> OBSPCommandHndlr::AskText(const std::string& title, const std::string& prompt,

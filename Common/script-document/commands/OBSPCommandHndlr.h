@@ -20,32 +20,6 @@ public:
     static constexpr std::int32_t kScriptNotes = 1;
     static constexpr std::int32_t kOmittedScenes = 4;
 
-    // The commands carried out here.
-    enum Command : std::int32_t {
-        kCmdEditSceneNumber = 1203,
-        kCmdEditLabel = 1308,
-        kCmdEditNextLabel = 1309,
-        kCmdReapplyElements = 1501,
-        kCmdToggleContinued = 1505,
-        kCmdToggleOffScreen = 1506,
-        kCmdToggleOffScreenLower = 1507,
-        kCmdToggleVoiceOver = 1508,
-        kCmdToggleVoiceOverLower = 1509,
-        kCmdMarkRevised = 2200,
-        kCmdClearRevised = 2201,
-        kCmdToggleRevisionMode = 2202,
-        kCmdToggleOmitScene = 2203,
-        kCmdInsertScriptNote = 2400,
-        kCmdToggleScriptNotesHidden = 2402,
-        kCmdLockPages = 2500,
-        kCmdUnlockAddedPages = 2501,
-        kCmdUnlockAllPages = 2502,
-        kCmdRelockFromSelection = 2503,
-        kCmdMoveLockedPage = 2504,
-        kCmdAddLockedBreak = 2505,
-        kCmdRemoveLockedBreak = 2506,
-        kCmdEditPageLabel = 2507,
-    };
     enum class LabelTarget { Current, Next };
     enum class OptionKey { Up, Down };
     enum class UnlockScope { AddedPages, All };

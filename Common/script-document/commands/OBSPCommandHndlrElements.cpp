@@ -4,6 +4,7 @@
 
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
+#include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/values/OBFontDesc.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"

@@ -5,6 +5,7 @@
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/questions/OBDialogFactory.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/strings/OBStringResource.h"
@@ -110,7 +111,7 @@ void OBSPCommandHndlr::EditPageLabel()
     if (!HasLockedPages())
         return;
     const std::optional<std::string> entered =
-        AskText(OBStringResource(kPageLabelTitle).GetString(), OBGetResString({"Ombrel", kPageLabelPrompt}), {});
+        AskText(OBStringResource(kPageLabelTitle).GetString(), OBOmbrelString(kPageLabelPrompt), {});
     if (!entered)
         return;
     OBSPText& text = Text();

@@ -4,6 +4,7 @@
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/questions/OBDialogFactory.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/strings/OBStringResource.h"
@@ -35,7 +36,7 @@ void OBSPCommandHndlr::EditSceneNumber()
     OBSPText& text = Text();
     OBSceneNumberMgr& numbers = SceneNumbers(text);
     const std::optional<std::string> entered =
-        AskText(OBStringResource(kSceneNumberTitle).GetString(), OBGetResString({"Ombrel", kSceneNumberPrompt}),
+        AskText(OBStringResource(kSceneNumberTitle).GetString(), OBOmbrelString(kSceneNumberPrompt),
                 numbers.GetParagraphMark(OBParagraphMarkKind::Number, gSelectionStartPosition));
     if (!entered)
         return;
@@ -59,7 +60,7 @@ void OBSPCommandHndlr::EditLabel(LabelTarget target)
         text.ScrollToSelectionStart();
     }
     const std::optional<std::string> entered =
-        AskText(OBGetResString({"Ombrel", kLabelTitle}), OBGetResString({"Ombrel", kLabelPrompt}),
+        AskText(OBOmbrelString(kLabelTitle), OBOmbrelString(kLabelPrompt),
                 numbers.GetParagraphMark(OBParagraphMarkKind::Label, gSelectionStartPosition));
     if (!entered)
         return;
@@ -86,8 +87,8 @@ void OBSPCommandHndlr::NumberScenes(const OBElement& element, bool keepExisting,
 
 void OBSPCommandHndlr::ClearSceneNumbers(const OBElement& element)
 {
-    const std::string message = OBGetResString({"Ombrel", kClearNumbersStart}) +
-                                OBGetResString({"Ombrel", kClearNumbersOfEvery}) + " " + element.GetDisplayName() +
+    const std::string message = OBOmbrelString(kClearNumbersStart) +
+                                OBOmbrelString(kClearNumbersOfEvery) + " " + element.GetDisplayName() +
                                 " ?";
     if (OBShowAlert(message, {}, 2, OBDialogTypeCaution) != 2)
         return;

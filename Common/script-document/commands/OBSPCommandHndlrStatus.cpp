@@ -6,7 +6,7 @@
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/base/OBCommand.h"
 #include "Core/Common/base/OBCommandNumbers.h"
-#include "Core/Common/strings/OBStringResourceMgr.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/speech/OBTextToSpeechEngine.h"
 
 #include <algorithm>
@@ -18,10 +18,12 @@ constexpr std::int32_t kLockPagesText = 45;
 constexpr std::int32_t kLockPagesAgainText = 46;
 
 // Enabled whenever the document may be changed.
-constexpr std::array<std::int32_t, 14> kEditableCommands = {1201, 1203, 1204, 1205, 1206, 1301, 1308,
-                                                            1412, 1414, 2200, 2201, 2203, 2204, 2510};
+constexpr std::array<std::int32_t, 14> kEditableCommands = {
+    kCmdParagraphNumbers, kCmdEditSceneNumber, kCmdElements, kCmdPageLayout, kCmdMoreContinued, kCmdHeaderFooter,
+    kCmdEditLabel, kCmdReformat, kCmdFormatAssistant, kCmdMarkRevised, kCmdClearRevised, kCmdToggleOmitScene,
+    kCmdRevisions, 2510};
 // Enabled unless the document is shared; its lock does not matter.
-constexpr std::array<std::int32_t, 3> kUnsharedCommands = {1302, 2400, 2403};
+constexpr std::array<std::int32_t, 3> kUnsharedCommands = {kCmdTitlePage, kCmdInsertScriptNote, kCmdScriptNotesSheet};
 
 template <std::size_t Size>
 bool IsAmong(std::int32_t command, const std::array<std::int32_t, Size>& commands)
@@ -52,11 +54,11 @@ bool OBSPCommandHndlr::FindScriptCommandStatus(OBCommandUIObject& status)
     }
     OBSPTextData::Stored& stored = Text().Data().Data();
     switch (command) {
-    case 1101:
+    case kCmdSelectCurrentScene:
         status.SetEnabled(!document.IsLocked() && Text().TextLength() > 0);
         return true;
-    case 1421:
-    case 1423:
+    case kCmdSpeechControl:
+    case kCmdSpeechCasting:
         status.SetEnabled(OBTextToSpeechEngine::IsAvailable() && IsEditable());
         return true;
     case kCmdToggleRevisionMode:
@@ -69,7 +71,7 @@ bool OBSPCommandHndlr::FindScriptCommandStatus(OBCommandUIObject& status)
         return true;
     case kCmdLockPages:
         status.SetEnabled(IsEditable() && Text().IsPageView());
-        status.SetText(OBGetResString({"Ombrel", HasLockedPages() ? kLockPagesAgainText : kLockPagesText}));
+        status.SetText(OBOmbrelString(HasLockedPages() ? kLockPagesAgainText : kLockPagesText));
         return true;
     case kCmdUnlockAddedPages:
         status.SetEnabled(stored.mLockedPageMgr.HasAddedPages() && IsEditable());

@@ -6,6 +6,7 @@
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/files/OBFile.h"
 #include "Core/Common/files/OBFileSpec.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/questions/OBUserInteraction.h"
@@ -22,11 +23,6 @@ constexpr std::int32_t kMessageAfter = 515;
 constexpr std::int32_t kTitle = 516;
 constexpr std::int32_t kNotTwoScripts = 365;
 
-std::string OmbrelString(std::int32_t index)
-{
-    return OBGetResString({"Ombrel", index});
-}
-
 bool IsBinaryScript(const OBFile& file)
 {
     OBFileStream fileStream(file, OBFileStreamMode::kRead);
@@ -42,9 +38,9 @@ void OBScriptCompareController::Run()
 {
     OBQuestion question;
     question.mKind = OBQuestion::Kind::ChooseFiles;
-    question.mTitle = OmbrelString(kTitle);
-    question.mMessage = OmbrelString(kMessageBefore) + mDocument.GetName() + OmbrelString(kMessageAfter);
-    question.mOKText = OmbrelString(kCompareButton);
+    question.mTitle = OBOmbrelString(kTitle);
+    question.mMessage = OBOmbrelString(kMessageBefore) + mDocument.GetName() + OBOmbrelString(kMessageAfter);
+    question.mOKText = OBOmbrelString(kCompareButton);
     question.mExtensions = {".obr", ".obx"};
     const OBAnswer answer = OBUserInteraction::Get().Ask(question);
     if (answer.mChoice == OBAnswer::kOK && !answer.mPaths.empty())

@@ -4,7 +4,7 @@
 #include "Common/script-text/OBParagraphRef.h"
 #include "Common/script-text/OBScript.h"
 #include "Common/script-document/OBSceneHeadingRow.h"
-#include "Core/Common/strings/OBStringResourceMgr.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ OBFontSpec HeadingFont(OBScript& script)
 
 OBOutlinePrinter::OBOutlinePrinter(const OBPrintContext& job, const std::string& documentName, OBScript& script,
                                    const std::vector<std::int32_t>& selectedScenes, std::int32_t screenRowHeight)
-    : OBScenePrinter(job, documentName, script, selectedScenes, OBGetResString({"Ombrel", 21})),
+    : OBScenePrinter(job, documentName, script, selectedScenes, OBOmbrelString(21)),
       mRowHeight(screenRowHeight)
 {
 }

@@ -9,8 +9,8 @@
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/pagination/OBAutoContinuedsProcessor.h"
 #include "Common/script-text/revisions/OBDeletionMgr.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "TxeText/Common/OBTxePrinter.h"
@@ -213,7 +213,7 @@ void OBPrintScript::DrawCharacterName()
 
 std::string OBPrintScript::GetTitle()
 {
-    return OBGetResString({"Ombrel", 16});
+    return OBOmbrelString(16);
 }
 
 int OBPrintScript::GetPageCount()

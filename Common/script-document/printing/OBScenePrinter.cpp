@@ -2,7 +2,7 @@
 
 #include "Common/script-text/OBScript.h"
 #include "Core/Common/graphics/OBGraphicsValues.h"
-#include "Core/Common/strings/OBStringResourceMgr.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 
 #include <algorithm>
 #include <iterator>
@@ -101,6 +101,6 @@ void OBScenePrinter::DrawHeader(OBGraphics& graphics, int page)
     const int bottom = top + GetHeaderHeight(graphics);
     const OBFontSpec font = HeaderFont();
     graphics.DrawTextInRect(GetName(), {pageRect.Left(), top, middle, bottom}, OBJustification::Left, font);
-    graphics.DrawTextInRect(OBGetResString({"Ombrel", 19}) + std::to_string(page + 1),
+    graphics.DrawTextInRect(OBOmbrelString(19) + std::to_string(page + 1),
                             {middle, top, pageRect.Right(), bottom}, OBJustification::Right, font);
 }

@@ -2,8 +2,8 @@
 
 #include "TxeText/Common/editing/OBTextDisplay.h"
 #include "Core/Common/questions/OBDialogFactory.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "Core/Common/strings/OBStringResourceMgr.h"
 #include "TxeText/Common/OBTxeText.h"
 
 namespace {
@@ -25,7 +25,7 @@ void OBPageFinder::GoToName(const std::string& label, OBTextDisplay& display)
         return;
     const std::int32_t page = text->PageIndexFromLabel(label);
     if (page < 0 || !text->HasPage(page)) {
-        OBShowAlert(OBGetResString({"Ombrel", kNoSuchPageString}), {}, 0, OBDialogTypeNote);
+        OBShowAlert(OBOmbrelString(kNoSuchPageString), {}, 0, OBDialogTypeNote);
         return;
     }
     const std::int32_t start = text->RangeOf(OBPageRangeSpec(page)).mStart;

@@ -5,10 +5,10 @@
 #include "Common/elements/OBElementList.h"
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/questions/OBDialogFactory.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/OBNestedRangeSpec.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
 #include "Core/Common/base/OBUndoMgr.h"
@@ -24,7 +24,7 @@ constexpr std::int32_t kNoSecondCueMessage = 539;
 
 void ShowAlert(std::int32_t message)
 {
-    OBShowAlert(OBGetResString({"Ombrel", message}), {}, 0, OBDialogTypeCaution);
+    OBShowAlert(OBOmbrelString(message), {}, 0, OBDialogTypeCaution);
 }
 
 // The second cue's start and the block's end, with whether a paragraph follows the block; none when no second cue

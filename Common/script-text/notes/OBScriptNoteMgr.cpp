@@ -8,9 +8,9 @@
 #include "Common/script-text/notes/OBScriptNote.h"
 #include "Common/script-text/notes/OBScriptNoteWindowFactory.h"
 #include "Core/Common/base/OBNotificationCenter.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Common/streams/OBStreamObjectVector.h"
 #include "TxeText/Common/OBTxeMemoryArrays.h"
 #include "TxeText/Common/OBTxeText.h"
@@ -87,7 +87,7 @@ std::int32_t OBScriptNoteMgr::GetCurrentDefinitionIndex()
 void OBScriptNoteMgr::AddDefaultDefinition()
 {
     OBNoteMarker definition;
-    definition.SetName(OBGetResString({"Ombrel", kDefaultNameIndex}));
+    definition.SetName(OBOmbrelString(kDefaultNameIndex));
     definition.SetMarker('!');
     definition.SetID(1);
     mDefinitions.push_back(definition);

@@ -3,8 +3,8 @@
 
 #include "Common/elements/OBElementList.h"
 #include "Common/script-text/scenes/OBEmbeddedOmittedScene.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
-#include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
 #include "TxeText/Common/OBTxeScrapBase.h"
 
@@ -27,7 +27,7 @@ void OBSPText::OmitScene(const OBGenericRange<int>& scene)
     const std::int32_t restEnd = scene.mEnd < TextLength() ? scene.mEnd - 1 : scene.mEnd;
     if (restEnd > heading.mEnd)
         DeleteText(OBRangeSpec(heading.mEnd, restEnd));
-    const std::string label = OBGetResString({"Ombrel", kOmittedLabel});
+    const std::string label = OBOmbrelString(kOmittedLabel);
     InsertText(label, OBRangeSpec(heading), false, true);
     InsertEmbeddedRef(omitted, heading.mStart + static_cast<std::int32_t>(label.size()), true);
     SetSelectionRange(OBRangeSpec(heading.mStart), 0);

@@ -8,10 +8,10 @@
 #include "Common/script-text/OBScriptRange.h"
 #include "Core/Common/questions/OBDialogFactory.h"
 #include "Core/Common/base/OBEvent.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/values/OBFontDesc.h"
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
@@ -270,7 +270,7 @@ bool OBSPText::HandleDelete(const OBKeyEvent& event, const OBElement* element)
         return true;
     }
     if (Data().Data().mLockedPageMgr.KeyRemovesBoundary(key)) {
-        OBShowAlert(OBGetResString({"Ombrel", kLockedPageBreakAlert}), {}, 0, OBDialogTypeCaution);
+        OBShowAlert(OBOmbrelString(kLockedPageBreakAlert), {}, 0, OBDialogTypeCaution);
         return true;
     }
     if (DeletesAdjustedSelection())

@@ -1,55 +1,176 @@
-// The command numbers that menu items, toolbar items and keys carry, each named once. The
-// framework's own (Close, Quit) are named in platform/LCommander.h; the menu descriptions in
-// resources/layouts give these same numbers.
+// The command numbers that menu items, toolbar items, context menus and keys carry, each named once; a run of
+// commands is named by its ends. The menu descriptions in resources/layouts give these same numbers.
 #pragma once
 
 #include <cstdint>
 
-enum OBCommandNumber : std::int32_t {
-    kCmdAbout = 1,
-    kCmdNew = 2,
-    kCmdOpen = 3,
-    kCmdSave = 5,
-    kCmdSaveAs = 6,
-    kCmdRevert = 7,
-    kCmdPageSetup = 8,
-    kCmdUndo = 11,
-    kCmdCut = 12,
-    kCmdCopy = 13,
-    kCmdPaste = 14,
-    kCmdSaveCopy = 18,
-    kCmdPreferences = 27,
-    kCmdRedo = 28,
-    // A new untitled rich-text document.
-    kCmdNewText = 1002,
-    kCmdExport = 1004,
-    kCmdFind = 1400,
-    kCmdGoTo = 1406,
-    kCmdHomePage = 1650,
-    kCmdSupportPage = 1651,
-    kCmdUpdateCheckPage = 1652,
-    kCmdHelpPage = 1660,
-    kCmdFeedbackPage = 1661,
-    kCmdFirstRun = 1663,
-    kCmdScriptCards = 1703,
-    kCmdOutline = 1705,
-    kCmdHelp = 1750,
-    kCmdInert = 1751,
-    kCmdAdviceBrowser = 1755,
-    kCmdPageView = 7102,
-    kCmdSummaryCards = 7103,
-    kCmdSplitHorizontally = 50304,
-    kCmdSplitVertically = 50305,
-    kCmdUnsplit = 50306,
-    kCmdSwapPanels = 50307,
-    kCmdSpeedView = 50308,
-    kCmdNormalView = 50309,
-};
+// The framework's own, in its spelling; 0 is no command.
+inline constexpr std::int32_t cmd_Nothing = 0;
+inline constexpr std::int32_t cmd_Close = 4;
+inline constexpr std::int32_t cmd_Quit = 10;
+
+// The application and its files.
+inline constexpr std::int32_t kCmdAbout = 1;
+inline constexpr std::int32_t kCmdNew = 2;
+inline constexpr std::int32_t kCmdOpen = 3;
+inline constexpr std::int32_t kCmdSave = 5;
+inline constexpr std::int32_t kCmdSaveAs = 6;
+inline constexpr std::int32_t kCmdRevert = 7;
+inline constexpr std::int32_t kCmdPageSetup = 8;
+inline constexpr std::int32_t kCmdPrint = 9;
+inline constexpr std::int32_t kCmdSaveCopy = 18;
+inline constexpr std::int32_t kCmdPreferences = 27;
+// A new untitled rich-text document.
+inline constexpr std::int32_t kCmdNewText = 1002;
+inline constexpr std::int32_t kCmdEmail = 1003;
+inline constexpr std::int32_t kCmdExport = 1004;
+inline constexpr std::int32_t kCmdPrintPreview = 1005;
+inline constexpr std::int32_t kCmdSaveAsPDF = 1006;
+inline constexpr std::int32_t kCmdPageLayout = 1205;
+// The script comparison answers to both numbers.
+inline constexpr std::int32_t kCmdCompare = 1415;
+inline constexpr std::int32_t kCmdCompareScripts = 10002;
+
+// Editing.
+inline constexpr std::int32_t kCmdUndo = 11;
+inline constexpr std::int32_t kCmdCut = 12;
+inline constexpr std::int32_t kCmdCopy = 13;
+inline constexpr std::int32_t kCmdPaste = 14;
+inline constexpr std::int32_t kCmdClear = 15;
+inline constexpr std::int32_t kCmdSelectAll = 16;
+inline constexpr std::int32_t kCmdRedo = 28;
+inline constexpr std::int32_t kCmdFind = 1400;
+inline constexpr std::int32_t kCmdHasSelection = 1405;
+inline constexpr std::int32_t kCmdGoTo = 1406;
+// Asks whether the target takes part in tab selection; a table view answers through the parameter.
+inline constexpr std::int32_t kCmdTabSelectionQuery = 201;
+
+// Text format.
+inline constexpr std::int32_t kCmdPlain = 401;
+inline constexpr std::int32_t kCmdBold = 402;
+inline constexpr std::int32_t kCmdItalic = 403;
+inline constexpr std::int32_t kCmdUnderline = 404;
+inline constexpr std::int32_t kCmdAlignLeft = 412;
+inline constexpr std::int32_t kCmdAlignCenter = 413;
+inline constexpr std::int32_t kCmdAlignRight = 414;
+inline constexpr std::int32_t kCmdAlignFull = 415;
+inline constexpr std::int32_t kCmdShowInvisibles = 1102;
+inline constexpr std::int32_t kCmdPageBreak = 1413;
+inline constexpr std::int32_t kCmdOtherSize = 1800;
+inline constexpr std::int32_t kCmdFirstStyle = 1900;
+inline constexpr std::int32_t kCmdLastStyle = 1908;
+inline constexpr std::int32_t kCmdSingleSpace = 2000;
+inline constexpr std::int32_t kCmdDoubleSpace = 2001;
+inline constexpr std::int32_t kCmdOneAndAHalfSpace = 2003;
+inline constexpr std::int32_t kCmdOtherSpaceBefore = 2101;
+// One point of leading apart.
+inline constexpr std::int32_t kCmdFirstLeading = 2615;
+inline constexpr std::int32_t kCmdLastLeading = 2618;
+inline constexpr std::int32_t kCmdChooseFont = 5007;
+inline constexpr std::int32_t kCmdChangeCase = 5012;
+// 'Hlgt' and 'HlCs'.
+inline constexpr std::int32_t kCmdHighlight = 0x486C6774;
+inline constexpr std::int32_t kCmdCustomHighlight = 0x486C4373;
+
+// Spelling, from a text's context menu.
+inline constexpr std::int32_t kCmdFirstSuggestion = 1250;
+inline constexpr std::int32_t kCmdLastSuggestion = 1259;
+inline constexpr std::int32_t kCmdFirstSpellingAction = 10000;
+inline constexpr std::int32_t kCmdLastSpellingAction = 10004;
+
+// The script: scenes, elements, character extensions and its sheets.
+inline constexpr std::int32_t kCmdSelectCurrentScene = 1101;
+inline constexpr std::int32_t kCmdParagraphNumbers = 1201;
+inline constexpr std::int32_t kCmdEditSceneNumber = 1203;
+inline constexpr std::int32_t kCmdElements = 1204;
+inline constexpr std::int32_t kCmdMoreContinued = 1206;
+inline constexpr std::int32_t kCmdHeaderFooter = 1301;
+inline constexpr std::int32_t kCmdTitlePage = 1302;
+inline constexpr std::int32_t kCmdSmartType = 1304;
+inline constexpr std::int32_t kCmdMacros = 1306;
+inline constexpr std::int32_t kCmdEditLabel = 1308;
+inline constexpr std::int32_t kCmdEditNextLabel = 1309;
+inline constexpr std::int32_t kCmdReformat = 1412;
+inline constexpr std::int32_t kCmdFormatAssistant = 1414;
+inline constexpr std::int32_t kCmdSpeechControl = 1421;
+inline constexpr std::int32_t kCmdSpeechCasting = 1423;
+// The parameter holds the chosen item of the elements menu, from 1.
+inline constexpr std::int32_t kCmdApplyElement = 1500;
+inline constexpr std::int32_t kCmdReapplyElements = 1501;
+// An item of the bookmarks pop-up; the parameter holds the chosen item, from 1.
+inline constexpr std::int32_t kCmdBookmarkItem = 1502;
+inline constexpr std::int32_t kCmdToggleContinued = 1505;
+inline constexpr std::int32_t kCmdToggleOffScreen = 1506;
+inline constexpr std::int32_t kCmdToggleOffScreenLower = 1507;
+inline constexpr std::int32_t kCmdToggleVoiceOver = 1508;
+inline constexpr std::int32_t kCmdToggleVoiceOverLower = 1509;
+inline constexpr std::int32_t kCmdToggleDualDialogue = 5009;
+inline constexpr std::int32_t kCmdFillElementsMenu = 5020;
+
+// Revisions, bookmarks and script notes.
+inline constexpr std::int32_t kCmdMarkRevised = 2200;
+inline constexpr std::int32_t kCmdClearRevised = 2201;
+inline constexpr std::int32_t kCmdToggleRevisionMode = 2202;
+inline constexpr std::int32_t kCmdToggleOmitScene = 2203;
+inline constexpr std::int32_t kCmdRevisions = 2204;
+inline constexpr std::int32_t kCmdNextRevision = 2205;
+inline constexpr std::int32_t kCmdPreviousRevision = 2206;
+inline constexpr std::int32_t kCmdInsertBookmark = 2300;
+inline constexpr std::int32_t kCmdBookmarks = 2301;
+inline constexpr std::int32_t kCmdNextBookmark = 2302;
+inline constexpr std::int32_t kCmdPreviousBookmark = 2303;
+inline constexpr std::int32_t kCmdInsertScriptNote = 2400;
+inline constexpr std::int32_t kCmdNextScriptNote = 2401;
+inline constexpr std::int32_t kCmdToggleScriptNotesHidden = 2402;
+inline constexpr std::int32_t kCmdScriptNotesSheet = 2403;
+inline constexpr std::int32_t kCmdPreviousScriptNote = 2404;
+
+// Locked pages.
+inline constexpr std::int32_t kCmdLockPages = 2500;
+inline constexpr std::int32_t kCmdUnlockAddedPages = 2501;
+inline constexpr std::int32_t kCmdUnlockAllPages = 2502;
+inline constexpr std::int32_t kCmdRelockFromSelection = 2503;
+inline constexpr std::int32_t kCmdMoveLockedPage = 2504;
+inline constexpr std::int32_t kCmdAddLockedBreak = 2505;
+inline constexpr std::int32_t kCmdRemoveLockedBreak = 2506;
+inline constexpr std::int32_t kCmdEditPageLabel = 2507;
+
+// Reports, and the exports that write what reports read.
+inline constexpr std::int32_t kCmdCharacterReport = 2603;
+inline constexpr std::int32_t kCmdAvidExport = 2608;
+inline constexpr std::int32_t kCmdScriptNotesExport = 2609;
+
+// Help and the web.
+inline constexpr std::int32_t kCmdHomePage = 1650;
+inline constexpr std::int32_t kCmdSupportPage = 1651;
+inline constexpr std::int32_t kCmdUpdateCheckPage = 1652;
+inline constexpr std::int32_t kCmdLaunch = 1655;
+inline constexpr std::int32_t kCmdHelpPage = 1660;
+inline constexpr std::int32_t kCmdFeedbackPage = 1661;
+inline constexpr std::int32_t kCmdFirstRun = 1663;
+inline constexpr std::int32_t kCmdHelp = 1750;
+inline constexpr std::int32_t kCmdInert = 1751;
+inline constexpr std::int32_t kCmdAdviceBrowser = 1755;
+
+// Views, panels and the window.
+inline constexpr std::int32_t kCmdShowRuler = 1300;
+inline constexpr std::int32_t kCmdScriptCards = 1703;
+inline constexpr std::int32_t kCmdOutline = 1705;
+inline constexpr std::int32_t kCmdPageView = 7102;
+inline constexpr std::int32_t kCmdSummaryCards = 7103;
+inline constexpr std::int32_t kCmdSplitHorizontally = 50304;
+inline constexpr std::int32_t kCmdSplitVertically = 50305;
+inline constexpr std::int32_t kCmdUnsplit = 50306;
+inline constexpr std::int32_t kCmdSwapPanels = 50307;
+inline constexpr std::int32_t kCmdSpeedView = 50308;
+inline constexpr std::int32_t kCmdNormalView = 50309;
+inline constexpr std::int32_t kCmdShowToolbar = 90005;
 
 // Commands the application leaves to the commanders in front of it while keeping their items
 // enabled; their meaning lies with those commanders.
-inline constexpr std::int32_t kCmdsEnabledForOthers[] = {1001, 1654, 1655, kCmdHelp, 1752, 1777, 1778, 1779};
+inline constexpr std::int32_t kCmdsEnabledForOthers[] = {1001, 1654, kCmdLaunch, kCmdHelp, 1752, 1777, 1778, 1779};
 
 // Commands whose items stay disabled whoever asks; choosing one does nothing.
 inline constexpr std::int32_t kCmdsAlwaysDisabled[] = {
-    1703, 7102, 7103, kCmdSplitHorizontally, kCmdSplitVertically, kCmdUnsplit, 50307, 50308};
+    kCmdScriptCards, kCmdPageView, kCmdSummaryCards, kCmdSplitHorizontally,
+    kCmdSplitVertically, kCmdUnsplit, kCmdSwapPanels, kCmdSpeedView};

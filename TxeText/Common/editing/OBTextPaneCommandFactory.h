@@ -10,12 +10,6 @@
 
 class OBTextPaneCommandFactory {
 public:
-    static constexpr std::int32_t kCut = 12;
-    static constexpr std::int32_t kCopy = 13;
-    static constexpr std::int32_t kPaste = 14;
-    static constexpr std::int32_t kClear = 15;
-    static constexpr std::int32_t kSelectAll = 16;
-
     virtual ~OBTextPaneCommandFactory() = default;
     // An empty command for a number that is not a text pane's.
     virtual OBCommand MakeCommand(std::int32_t number, OBTextPane& pane);

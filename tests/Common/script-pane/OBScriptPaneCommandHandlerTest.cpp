@@ -5,6 +5,7 @@
 
 #include "Common/script-text/scenes/OBSceneNumberMgr.h"
 #include "Common/script-pane/OBScriptPaneCommandHandler.h"
+#include "Core/Common/base/OBCommandNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -78,12 +79,12 @@ TEST_F(OBScriptPaneCommandHandlerTest, NextBookmarkSelectsTheParagraphItStandsIn
 {
     FillBookmarked();
     Select(5, 5);
-    ASSERT_TRUE(mHandler->ObeyCommand(PaneHandler::kNextBookmark));
+    ASSERT_TRUE(mHandler->ObeyCommand(kCmdNextBookmark));
     EXPECT_EQ(Selection(), (OBGenericRange<int>{4, 8}));
     EXPECT_EQ(mDisplay->GetSelectionPair(), Selection()) << "the display records it";
-    mHandler->ObeyCommand(PaneHandler::kNextBookmark);
+    mHandler->ObeyCommand(kCmdNextBookmark);
     EXPECT_EQ(Selection(), (OBGenericRange<int>{12, 16}));
-    mHandler->ObeyCommand(PaneHandler::kNextBookmark);
+    mHandler->ObeyCommand(kCmdNextBookmark);
     EXPECT_EQ(Selection(), (OBGenericRange<int>{12, 16}));
     EXPECT_EQ(mResponder.Beeps(), 1);
 }
@@ -92,16 +93,16 @@ TEST_F(OBScriptPaneCommandHandlerTest, PreviousBookmarkMovesBackAndBeepsBeforeTh
 {
     FillBookmarked();
     Select(17, 17);
-    mHandler->ObeyCommand(PaneHandler::kPreviousBookmark);
+    mHandler->ObeyCommand(kCmdPreviousBookmark);
     EXPECT_EQ(Selection(), (OBGenericRange<int>{12, 16}));
-    mHandler->ObeyCommand(PaneHandler::kPreviousBookmark);
+    mHandler->ObeyCommand(kCmdPreviousBookmark);
     EXPECT_EQ(Selection(), (OBGenericRange<int>{4, 8}));
-    mHandler->ObeyCommand(PaneHandler::kPreviousBookmark);
+    mHandler->ObeyCommand(kCmdPreviousBookmark);
     EXPECT_EQ(mResponder.Beeps(), 1);
 
     Mark(0, "first");
     Select(0, 4);
-    mHandler->ObeyCommand(PaneHandler::kPreviousBookmark);
+    mHandler->ObeyCommand(kCmdPreviousBookmark);
     EXPECT_EQ(mResponder.Beeps(), 2) << "the first paragraph of the script, selected";
     EXPECT_EQ(Selection(), (OBGenericRange<int>{0, 4}));
 }
@@ -132,7 +133,7 @@ TEST_F(OBScriptPaneCommandHandlerTest, InsertingABookmarkNamesTheSelectionsParag
     named.mText = "Door";
     mResponder.Then(Kind::Text, named).Then(Kind::Text, OBAnswer::kCancel);
 
-    ASSERT_TRUE(mHandler->ObeyCommand(PaneHandler::kInsertBookmark));
+    ASSERT_TRUE(mHandler->ObeyCommand(kCmdInsertBookmark));
     EXPECT_EQ(mResponder.LastAsked().mText, "Mary waits.");
     EXPECT_EQ(Marks().GetParagraphMark(OBParagraphMarkKind::Bookmark, OBTextPosition(4)), "Door");
     EXPECT_EQ(posts.count, 1);
@@ -146,10 +147,10 @@ TEST_F(OBScriptPaneCommandHandlerTest, SelectSceneSelectsTheWholeSceneOrBeepsBef
 {
     Fill({{kAction, "Cold open."}, {kHeading, "INT. HOUSE"}, {kAction, "Mary waits."}, {kHeading, "EXT. ROAD"}});
     Select(25, 25);
-    ASSERT_TRUE(mHandler->ObeyCommand(PaneHandler::kSelectCurrentScene));
+    ASSERT_TRUE(mHandler->ObeyCommand(kCmdSelectCurrentScene));
     EXPECT_EQ(Selection(), (OBGenericRange<int>{11, 34}));
     Select(2, 2);
-    mHandler->ObeyCommand(PaneHandler::kSelectCurrentScene);
+    mHandler->ObeyCommand(kCmdSelectCurrentScene);
     EXPECT_EQ(mResponder.Beeps(), 1);
     EXPECT_EQ(Selection(), (OBGenericRange<int>{2, 2}));
 }
@@ -158,8 +159,8 @@ TEST_F(OBScriptPaneCommandHandlerTest, OtherCommandsAndAPaneWithoutADisplayAreLe
 {
     EXPECT_FALSE(mHandler->ObeyCommand(12));
     EXPECT_FALSE(mHandler->FindCommandStatus());
-    PaneHandler alone(nullptr);
-    EXPECT_TRUE(alone.ObeyCommand(PaneHandler::kNextBookmark));
+    Handler alone(nullptr);
+    EXPECT_TRUE(alone.ObeyCommand(kCmdNextBookmark));
     EXPECT_EQ(alone.DefaultBookmarkName(), "");
     EXPECT_EQ(mResponder.Beeps(), 0);
 }

@@ -8,6 +8,7 @@
 #include "TxeText/Common/editing/OBTextPaneCommandFactory.h"
 #include "Core/Common/base/OBClipboard.h"
 #include "Core/Common/base/OBCommand.h"
+#include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 
@@ -129,29 +130,29 @@ TEST_F(OBTextDisplayTest, DestroyingADisplayPostsItOnce)
 
 TEST_F(OBTextDisplayTest, TheFactoryAnswersItsNumbersAndLeavesOthersToTheNextHandler)
 {
-    EXPECT_EQ(Status(Factory::kCut), false);
-    EXPECT_EQ(Status(Factory::kSelectAll), true);
+    EXPECT_EQ(Status(kCmdCut), false);
+    EXPECT_EQ(Status(kCmdSelectAll), true);
     EXPECT_EQ(Status(1259), false) << "spelling stays disabled";
     EXPECT_EQ(Status(1260), std::nullopt);
     EXPECT_FALSE(mFirst->ObeyCommand(1260));
 
-    EXPECT_TRUE(mFirst->ObeyCommand(Factory::kSelectAll));
+    EXPECT_TRUE(mFirst->ObeyCommand(kCmdSelectAll));
     EXPECT_EQ(Selection(), (OBGenericRange<int>{0, Text().TextLength()}));
-    EXPECT_EQ(Status(Factory::kCut), true);
+    EXPECT_EQ(Status(kCmdCut), true);
 
     Fill({{kAction, ""}});
-    EXPECT_EQ(Status(Factory::kSelectAll), false);
+    EXPECT_EQ(Status(kCmdSelectAll), false);
 }
 
 TEST_F(OBTextDisplayTest, CopyCopiesTheSelectionAndCutDeletesItWidenedByTheSmartWordRule)
 {
     Select(5, 10); // "opens"
-    EXPECT_TRUE(mFirst->ObeyCommand(Factory::kCopy));
+    EXPECT_TRUE(mFirst->ObeyCommand(kCmdCopy));
     EXPECT_EQ(OBClipboard::GetText(), "opens");
     EXPECT_TRUE(OBClipboard::HasData(OBFourCharCode("PAG5")));
 
     Select(5, 10);
-    EXPECT_TRUE(mFirst->ObeyCommand(Factory::kCut));
+    EXPECT_TRUE(mFirst->ObeyCommand(kCmdCut));
     EXPECT_EQ(All(), "Mary the door.");
     EXPECT_EQ(OBClipboard::GetText(), "opens");
 }
@@ -159,11 +160,11 @@ TEST_F(OBTextDisplayTest, CopyCopiesTheSelectionAndCutDeletesItWidenedByTheSmart
 TEST_F(OBTextDisplayTest, PastePrefersTheStyledForm)
 {
     Select(0, 4);
-    mFirst->ObeyCommand(Factory::kCopy);
+    mFirst->ObeyCommand(kCmdCopy);
     OBClipboard::SetText("plain");
     Select(0, 0);
-    EXPECT_EQ(Status(Factory::kPaste), true);
-    mFirst->ObeyCommand(Factory::kPaste);
+    EXPECT_EQ(Status(kCmdPaste), true);
+    mFirst->ObeyCommand(kCmdPaste);
     EXPECT_EQ(All(), "Mary Mary opens the door.");
 }
 
@@ -172,7 +173,7 @@ TEST_F(OBTextDisplayTest, PlainTextAloneOnTheClipboardPastes)
     OBClipboard::Clear();
     OBClipboard::SetText("big ");
     Select(5, 5);
-    mFirst->ObeyCommand(Factory::kPaste);
+    mFirst->ObeyCommand(kCmdPaste);
     EXPECT_EQ(All(), "Mary big opens the door.");
 }
 
@@ -180,9 +181,9 @@ TEST_F(OBTextDisplayTest, EachEditUndoesInOneStep)
 {
     const std::string before = All();
     const std::vector<std::pair<const char*, std::function<void()>>> edits{
-        {"cut", [&] { Select(5, 10), mFirst->ObeyCommand(Factory::kCut); }},
-        {"clear", [&] { Select(5, 10), mFirst->ObeyCommand(Factory::kClear); }},
-        {"paste", [&] { OBClipboard::Clear(), OBClipboard::SetText("big"), Select(5, 10), mFirst->ObeyCommand(Factory::kPaste); }},
+        {"cut", [&] { Select(5, 10), mFirst->ObeyCommand(kCmdCut); }},
+        {"clear", [&] { Select(5, 10), mFirst->ObeyCommand(kCmdClear); }},
+        {"paste", [&] { OBClipboard::Clear(), OBClipboard::SetText("big"), Select(5, 10), mFirst->ObeyCommand(kCmdPaste); }},
         {"replace", [&] { Select(0, 4), mFirst->ReplaceSelection("Anne"); }},
     };
     for (const auto& [name, edit] : edits) {
@@ -212,7 +213,7 @@ TEST_F(OBTextDisplayTest, ALockedTextIsChangedByNoEdit)
     OBClipboard::SetText("pasted");
     Lock();
     const std::string before = All();
-    for (const std::int32_t command : {Factory::kCut, Factory::kPaste, Factory::kClear}) {
+    for (const std::int32_t command : {kCmdCut, kCmdPaste, kCmdClear}) {
         Select(5, 10);
         EXPECT_EQ(Status(command), false) << command;
         mFirst->ObeyCommand(command);

@@ -76,7 +76,7 @@ TEST_F(SmallPanesTest, TheKeyFieldRefusesPasteAndTheOtherEditingCommands)
     auto& field = Pane<SLSingleKeyEditText>(*mDialog, kKeyField);
     QGuiApplication::clipboard()->setText("Pasted");
     LCommander::SwitchTarget(&field);
-    for (const CommandT command : {LEditText::cmd_Paste, LEditText::cmd_Cut, LEditText::cmd_Clear})
+    for (const CommandT command : {kCmdPaste, kCmdCut, kCmdClear})
         EXPECT_FALSE(field.ProcessCommand(command)) << command;
     EXPECT_EQ(field.GetDescriptor(), "");
 }

@@ -134,10 +134,10 @@ TEST_F(OMDocumentWindowTest, HidingAToolbarHidesItInTheNextWindowOfItsKindOnly)
     auto first = Shown();
     first->AddToolbar(kScriptToolbar);
     EXPECT_TRUE(first->IsToolbarVisible());
-    EXPECT_EQ(StatusOf(*first, OMDocumentWindow::kCmdShowToolbar).name, "Hide Toolbar");
-    first->ObeyCommand(OMDocumentWindow::kCmdShowToolbar, nullptr);
+    EXPECT_EQ(StatusOf(*first, kCmdShowToolbar).name, "Hide Toolbar");
+    first->ObeyCommand(kCmdShowToolbar, nullptr);
     EXPECT_FALSE(first->IsToolbarVisible());
-    EXPECT_EQ(StatusOf(*first, OMDocumentWindow::kCmdShowToolbar).name, "Show Toolbar");
+    EXPECT_EQ(StatusOf(*first, kCmdShowToolbar).name, "Show Toolbar");
 
     auto sameKind = Shown();
     sameKind->AddToolbar(kScriptToolbar);
@@ -147,23 +147,23 @@ TEST_F(OMDocumentWindowTest, HidingAToolbarHidesItInTheNextWindowOfItsKindOnly)
     EXPECT_TRUE(otherKind->IsToolbarVisible());
 
     auto without = Shown();
-    EXPECT_FALSE(StatusOf(*without, OMDocumentWindow::kCmdShowToolbar).enabled);
+    EXPECT_FALSE(StatusOf(*without, kCmdShowToolbar).enabled);
 }
 
 TEST_F(OMDocumentWindowTest, ShowRulerIsDisabledAndUnmarkedWithoutARulerAndTogglesAndRemembersOne)
 {
     auto window = Shown();
-    Status status = StatusOf(*window, OMDocumentWindow::kCmdShowRuler);
+    Status status = StatusOf(*window, kCmdShowRuler);
     EXPECT_FALSE(status.enabled);
     EXPECT_EQ(status.mark, noMark);
 
     window->AddRuler();
-    status = StatusOf(*window, OMDocumentWindow::kCmdShowRuler);
+    status = StatusOf(*window, kCmdShowRuler);
     EXPECT_TRUE(status.enabled);
     EXPECT_EQ(status.mark, checkMark);
-    window->ObeyCommand(OMDocumentWindow::kCmdShowRuler, nullptr);
+    window->ObeyCommand(kCmdShowRuler, nullptr);
     EXPECT_FALSE(window->GetRuler()->IsVisible());
-    EXPECT_EQ(StatusOf(*window, OMDocumentWindow::kCmdShowRuler).mark, noMark);
+    EXPECT_EQ(StatusOf(*window, kCmdShowRuler).mark, noMark);
     bool remembered = true;
     OBPreference().GetBool(OMDocumentWindow::kRulerShownKey, remembered);
     EXPECT_FALSE(remembered);

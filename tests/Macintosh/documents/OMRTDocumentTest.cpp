@@ -186,7 +186,7 @@ TEST_F(OMRTDocumentTest, PageLayoutKeepsThePaperThePageSetupChose)
     mDocument->ObeyCommand(kCmdPageSetup, nullptr);
     ASSERT_GT(Frame().mDimension.mWidth, Frame().mDimension.mHeight);
 
-    ASSERT_TRUE(mDocument->ObeyCommand(OMRTDocument::kCmdPageLayout, nullptr));
+    ASSERT_TRUE(mDocument->ObeyCommand(kCmdPageLayout, nullptr));
     ASSERT_TRUE(mDocument->GetPageLayoutSheet());
     mDocument->GetPageLayoutSheet()->ListenToMessage(msg_OK, nullptr);
     EXPECT_GT(Frame().mDimension.mWidth, Frame().mDimension.mHeight);
@@ -209,7 +209,7 @@ TEST_F(OMRTDocumentTest, TheFileMenuPrintsAndSetsThePageUpWhileTheDocumentAsksNo
     Type("x");
     bool printsWhileAsking = true;
     mUser.mWhileAsking = [&] {
-        printsWhileAsking = IsEnabled(OMTxeDocument::kCmdSaveAsPDF) || IsEnabled(OMTxeDocument::kCmdPrint);
+        printsWhileAsking = IsEnabled(kCmdSaveAsPDF) || IsEnabled(kCmdPrint);
     };
     mUser.Then(Kind::SaveChanges, OBAnswer::kCancel);
     mDocument->AttemptClose();
@@ -255,8 +255,8 @@ TEST_F(OMRTDocumentTest, ALandscapeDocumentSavesAsPDFOnLandscapePaperOfTheChosen
     mUser.Then(Kind::PageSetup, PageSetup({595, 842}, true)).Then(Kind::SaveAs, Chosen(pdf));
     mDocument->ObeyCommand(kCmdPageSetup, nullptr);
     EXPECT_EQ(Page().mDimension.mWidth + Page().Left() * 2, 842);
-    ASSERT_TRUE(IsEnabled(OMTxeDocument::kCmdSaveAsPDF));
-    mDocument->ObeyCommand(OMTxeDocument::kCmdSaveAsPDF, nullptr);
+    ASSERT_TRUE(IsEnabled(kCmdSaveAsPDF));
+    mDocument->ObeyCommand(kCmdSaveAsPDF, nullptr);
 
     QProcess info;
     info.start("pdfinfo", {pdf});

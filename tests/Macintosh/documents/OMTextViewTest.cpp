@@ -86,11 +86,11 @@ TEST_F(OMTextViewTest, HidingAndShowingTheRulerTwiceGivesThePaneItsFrameBack)
     View().SetRulerVisible(false);
     EXPECT_EQ(TextArea().GetFrame().top, area.top - ruler);
     for (int round = 0; round < 2; ++round) {
-        mWindow->ObeyCommand(OMDocumentWindow::kCmdShowRuler, nullptr);
+        mWindow->ObeyCommand(kCmdShowRuler, nullptr);
         EXPECT_TRUE(Ruler().IsVisible());
-        mWindow->ObeyCommand(OMDocumentWindow::kCmdShowRuler, nullptr);
+        mWindow->ObeyCommand(kCmdShowRuler, nullptr);
     }
-    mWindow->ObeyCommand(OMDocumentWindow::kCmdShowRuler, nullptr);
+    mWindow->ObeyCommand(kCmdShowRuler, nullptr);
     EXPECT_EQ(Pane().GetFrame(), pane);
     EXPECT_EQ(TextArea().GetFrame(), area);
 }

@@ -459,7 +459,7 @@ TEST_F(OMSPPrintDialogProgramTest, PrintShowsTheScriptsSettingsAndPrintsOnlyTheS
         values[PrintDialog::kBackToFrontKey] = true;
         dialog.accept();
     });
-    mDocument->ObeyCommand(OMTxeDocument::kCmdPrint, nullptr);
+    mDocument->ObeyCommand(kCmdPrint, nullptr);
 
     const std::vector<std::string> pages = Script().GetScript().GetScene(1).PageLabels();
     ASSERT_EQ(PdfPageCount(mPdf), static_cast<int>(pages.size())) << mPdf.toStdString();
@@ -477,7 +477,7 @@ TEST_F(OMSPPrintDialogProgramTest, ACancelledPrintDialogPrintsNothingAndKeepsThe
         values[PrintDialog::kBackToFrontKey] = true;
         dialog.reject();
     });
-    mDocument->ObeyCommand(OMTxeDocument::kCmdPrint, nullptr);
+    mDocument->ObeyCommand(kCmdPrint, nullptr);
 
     EXPECT_FALSE(QFile::exists(mPdf));
     EXPECT_FALSE(OBPrintOptions::Get().GetPrintBackwards());

@@ -275,10 +275,10 @@ TEST_F(OMScriptDisplayTest, ALockedScriptDisablesItsChangesAndModesAndUnlockingE
     SetFourScenes();
     Pane().SetSelection(OBRangeSpec(0, 5), 0);
     OBClipboard::SetText("pasted");
-    const std::vector<CommandT> refused{12, 13, 14, 15, Factory::kToggleDualDialogue, kCmdPageView, kCmdSpeedView,
+    const std::vector<CommandT> refused{12, 13, 14, 15, kCmdToggleDualDialogue, kCmdPageView, kCmdSpeedView,
                                         kCmdNormalView};
-    const std::vector<CommandT> kept{16, Factory::kNextScriptNote, Factory::kPreviousScriptNote, Factory::kNextRevision,
-                                     Factory::kPreviousRevision};
+    const std::vector<CommandT> kept{16, kCmdNextScriptNote, kCmdPreviousScriptNote, kCmdNextRevision,
+                                     kCmdPreviousRevision};
     mDocument->GetSPDocument()->SetFlagOnTexts(true);
     for (const CommandT command : refused)
         EXPECT_FALSE(StatusOf(command).enabled) << command;

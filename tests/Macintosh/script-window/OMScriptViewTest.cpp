@@ -336,7 +336,7 @@ TEST_F(OMScriptViewTest, LockingAnOpenScriptRefusesItsChangesAtOnceAndUnlockingA
         mDocument->GetSPDocument()->SetFlagOnTexts(locked);
         mDocument->GetSPDocument()->SetLocked(locked);
         EXPECT_EQ(enabled(Pane(), 15), !locked) << locked;
-        EXPECT_EQ(enabled(View(), OBSPCommandHndlr::kCmdEditSceneNumber), !locked) << locked;
+        EXPECT_EQ(enabled(View(), kCmdEditSceneNumber), !locked) << locked;
     }
 }
 
@@ -398,7 +398,7 @@ TEST_F(OMScriptViewTest, TheBookmarkPopUpsFirstItemGoesToTheFirstBookmark)
         marks.SetParagraphMark(OBParagraphMarkKind::Bookmark, paragraph, OBTextPosition(Find(paragraph)));
     for (const auto& [item, paragraph] : {std::pair{1, "First mark."}, std::pair{2, "Second mark."}}) {
         SInt32 chosen = item;
-        EXPECT_TRUE(Pane().ProcessCommand(OMScriptPaneCommandHandler::kCmdBookmarkItem, &chosen));
+        EXPECT_TRUE(Pane().ProcessCommand(kCmdBookmarkItem, &chosen));
         EXPECT_EQ(Pane().GetSelectionPair().mStart, Find(paragraph)) << item;
     }
 }

@@ -79,13 +79,13 @@ TEST_F(OMDialogTest, WhileADialogIsTheTargetOnlyAboutIsEnabled)
     dialogs.push_back(Make<OMTextualProgressDialog>(kProgress));
     for (const auto& dialog : dialogs) {
         LCommander::SwitchTarget(dialog.get());
-        for (const CommandT command : {OMDialog::cmd_About, cmd_Close, cmd_Quit, 12}) {
-            bool enabled = !(command == OMDialog::cmd_About);
+        for (const CommandT command : {kCmdAbout, cmd_Close, cmd_Quit, 12}) {
+            bool enabled = !(command == kCmdAbout);
             bool usesMark = false;
             UInt16 mark = noMark;
             std::string name;
             LCommander::GetTarget()->ProcessCommandStatus(command, enabled, usesMark, mark, name);
-            EXPECT_EQ(enabled, command == OMDialog::cmd_About) << command;
+            EXPECT_EQ(enabled, command == kCmdAbout) << command;
         }
     }
 }

@@ -150,9 +150,9 @@ TEST_F(OMPageLayoutSheetTest, ATextDocumentsPageLayoutCommandOpensTheSheetOnItsW
     bool usesMark = false;
     UInt16 mark = 0;
     std::string name;
-    document->FindCommandStatus(OMRTDocument::kCmdPageLayout, enabled, usesMark, mark, name);
+    document->FindCommandStatus(kCmdPageLayout, enabled, usesMark, mark, name);
     EXPECT_TRUE(enabled);
-    EXPECT_TRUE(document->ObeyCommand(OMRTDocument::kCmdPageLayout, nullptr));
+    EXPECT_TRUE(document->ObeyCommand(kCmdPageLayout, nullptr));
     OMPageLayoutSheet* sheet = document->GetPageLayoutSheet();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(&sheet->GetParentWindow(), document->GetRTWindow());

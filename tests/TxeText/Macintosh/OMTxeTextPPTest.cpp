@@ -1,6 +1,7 @@
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 
 #include "TxeText/Common/editing/OBTextPaneCommandFactory.h"
+#include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/base/OBClipboard.h"
 #include "Core/Common/base/OBClock.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
@@ -321,7 +322,7 @@ TEST_F(OMTxeTextPPTest, ACommandOfTheDisplaysFactoryIsAnsweredBeforeTheChain)
     public:
         OBCommand MakeCommand(std::int32_t number, OBTextPane& pane) override
         {
-            return OBTextPaneCommandFactory::MakeCommand(number == kOurs ? kSelectAll : number, pane);
+            return OBTextPaneCommandFactory::MakeCommand(number == kOurs ? kCmdSelectAll : number, pane);
         }
     };
     Type("one two");

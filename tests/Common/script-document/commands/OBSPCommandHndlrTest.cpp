@@ -3,6 +3,7 @@
 #include "Common/elements/OBElement.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
+#include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/values/OBParagraphDesc.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
@@ -66,11 +67,11 @@ TEST_F(OBSPCommandHndlrTest, ACharacterExtensionReplacesTheOthersAndGoesWhenTogg
         const char* result;
     };
     const Case cases[] = {
-        {"BOB (O.S.) (CONT'D)", Handler::kCmdToggleVoiceOver, "BOB (V.O.)"},
-        {"BOB (V.O.)", Handler::kCmdToggleVoiceOver, "BOB"},
-        {"BOB (V.O.)", Handler::kCmdToggleContinued, "BOB (CONT'D)"},
-        {"BOB \t ", Handler::kCmdToggleOffScreenLower, "BOB (o.s.)"},
-        {"BOB (v.o.)  ", Handler::kCmdToggleOffScreen, "BOB (O.S.)"},
+        {"BOB (O.S.) (CONT'D)", kCmdToggleVoiceOver, "BOB (V.O.)"},
+        {"BOB (V.O.)", kCmdToggleVoiceOver, "BOB"},
+        {"BOB (V.O.)", kCmdToggleContinued, "BOB (CONT'D)"},
+        {"BOB \t ", kCmdToggleOffScreenLower, "BOB (o.s.)"},
+        {"BOB (v.o.)  ", kCmdToggleOffScreen, "BOB (O.S.)"},
     };
     for (const Case& row : cases) {
         Fill({{OBElement::kCharacter, row.cue}});

@@ -8,6 +8,7 @@
 #include "Common/script-text/scenes/OBSceneCopyScrap.h"
 #include "Common/script-pane/OBScriptPaneCommandFactory.h"
 #include "Core/Common/base/OBClipboard.h"
+#include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/streams/OBIStream.h"
@@ -338,7 +339,7 @@ protected:
         mDisplay.reset();
         OBSceneCopyScrapTest::TearDown();
     }
-    void Paste() { OBScriptPaneCommandFactory().MakeCommand(OBScriptPaneCommandFactory::kPaste, *mDisplay).Execute(); }
+    void Paste() { OBScriptPaneCommandFactory().MakeCommand(kCmdPaste, *mDisplay).Execute(); }
 
     std::unique_ptr<TestTextDisplay> mDisplay;
 };
