@@ -159,7 +159,7 @@ TEST_F(OBScriptPaneCommandHandlerTest, OtherCommandsAndAPaneWithoutADisplayAreLe
 {
     EXPECT_FALSE(mHandler->ObeyCommand(12));
     EXPECT_FALSE(mHandler->FindCommandStatus());
-    Handler alone(nullptr);
+    PaneHandler alone(nullptr);
     EXPECT_TRUE(alone.ObeyCommand(kCmdNextBookmark));
     EXPECT_EQ(alone.DefaultBookmarkName(), "");
     EXPECT_EQ(mResponder.Beeps(), 0);

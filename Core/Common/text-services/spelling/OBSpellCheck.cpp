@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kCarriageReturn = 13;
+constexpr int kCarriageReturnCode = 13;
 constexpr int kLineFeed = 10;
 constexpr int kCapitalizationWalk = 9;
 constexpr int kRepeatedWordWalk = 3;
@@ -124,7 +124,7 @@ bool OBSpellCheck::IsCapitalizationExcused(const OBGenericRange<int>& range)
         for (int step = 0; step < kCapitalizationWalk && i >= 0; ++step) {
             if (c == '.')
                 ++periods;
-            else if (c != ' ' && c != '\t' && c != kCarriageReturn)
+            else if (c != ' ' && c != '\t' && c != kCarriageReturnCode)
                 break;
             c = CharAt(--i);
         }
@@ -142,7 +142,7 @@ bool OBSpellCheck::IsRepeatedWordExcused(const OBGenericRange<int>& range)
         return false;
     int i = range.mStart - 1;
     int c = CharAt(i);
-    if (c == kCarriageReturn || c == kLineFeed)
+    if (c == kCarriageReturnCode || c == kLineFeed)
         return true;
     for (int step = 0; step < kRepeatedWordWalk; ++step) {
         if (i < 0)

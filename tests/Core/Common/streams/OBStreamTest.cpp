@@ -360,9 +360,9 @@ TEST(OBIStream, MemoryBufferLongerThanTheStoreIsCorrupt)
     EXPECT_EQ(BytesOf(target), Bytes{9});
 }
 
-class RecordingProgress : public OBStreamProgress {
+class RecordingStreamProgress : public OBStreamProgress {
 public:
-    explicit RecordingProgress(std::vector<std::string>& log) : mLog(log) {}
+    explicit RecordingStreamProgress(std::vector<std::string>& log) : mLog(log) {}
     void Start(std::string_view list, std::int32_t index, std::int32_t total) override
     {
         mLog.push_back("start " + std::string(list) + " " + std::to_string(index) + " " +
@@ -378,7 +378,7 @@ private:
 TEST(OBIStream, ReportsProgressOnlyWhileStarted)
 {
     std::vector<std::string> log;
-    OBStreamProgress::SetMaker([&] { return std::make_unique<RecordingProgress>(log); });
+    OBStreamProgress::SetMaker([&] { return std::make_unique<RecordingStreamProgress>(log); });
     OBMemObject memory = MemoryOf({0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3});
     OBIStream in(memory);
     std::int32_t value = 0;
