@@ -31,11 +31,25 @@ function(ombrel_library name)
   endif()
 endfunction()
 
-# ombrel_tests(NAME FOLDER [QT] DEPENDS libs...)
+# ombrel_gtest_shards(PROGRAM SHARDS)
+# The program's cases run as SHARDS ctest tests, each a gtest shard in one process. A process a case
+# cost more than the cases themselves (starting a sanitized program, and its leak check at exit); a
+# few shards a program keep the parallel run balanced. One case: bin/PROGRAM --gtest_filter=Suite.Case
+function(ombrel_gtest_shards program shards)
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    set(test ${program}.shard${index})
+    add_test(NAME ${test} COMMAND ${program} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    set_tests_properties(${test} PROPERTIES TIMEOUT 900 ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;GTEST_BRIEF=1;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+  endforeach()
+endfunction()
+
+# ombrel_tests(NAME FOLDER [QT] [SHARDS n] DEPENDS libs...)
 # One test program made of every test source below tests/FOLDER. QT tests run
 # with a QApplication on the offscreen platform.
 function(ombrel_tests name folder)
-  cmake_parse_arguments(ARG "QT" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "SHARDS" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT sources)
@@ -48,10 +62,10 @@ function(ombrel_tests name folder)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} test_support)
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 2)
+  endif()
+  ombrel_gtest_shards(${name} ${ARG_SHARDS})
 endfunction()
 
 # ombrel_fuzzer(NAME SOURCE DEPENDS libs...)
@@ -69,6 +83,6 @@ function(ombrel_fuzzer name source)
     add_executable(replay_${name} ${source} ${PROJECT_SOURCE_DIR}/tests/fuzz/FuzzReplayTest.cpp)
     target_link_libraries(replay_${name} PRIVATE ${ARG_DEPENDS} test_support)
     target_compile_definitions(replay_${name} PRIVATE OMBREL_FUZZ_INPUTS="${PROJECT_SOURCE_DIR}/tests/data/fuzz/${name}")
-    gtest_discover_tests(replay_${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}.")
+    ombrel_gtest_shards(replay_${name} 1)
   endif()
 endfunction()
