@@ -36,7 +36,9 @@ protected:
             mWindow.AdjustMouseInContent(mWindow.GlobalToPort({global.x(), global.y()}));
             return false;
         }
-        if (watched != &mWidget || event->type() != QEvent::MouseButtonPress)
+        // Qt gives the second press of a double click as a double click alone; it is a press all the same.
+        const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+        if (watched != &mWidget || !press)
             return false;
         if (const auto record = MakeEventRecord(*event)) {
             mWindow.ClickInContent(*record);

@@ -226,8 +226,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         const auto record = MakeKeyEventRecord(*event);
-        if (!record && IsUnholdableCharacter(*event))
+        if (!record && IsUnholdableCharacter(*event)) {
+            Send(kEventClassTextInput, kEventTextInputUnicodeForKeyEvent);
             return OBUserInteraction::Get().Beep();
+        }
         if (!record)
             return QWidget::keyPressEvent(event);
         if (SendRawKey(*record) != eventNotHandledErr)

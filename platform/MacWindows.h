@@ -35,6 +35,9 @@ constexpr UInt32 kEventWindowBoundsChanged = 27;
 constexpr UInt32 kEventWindowClose = 72;
 constexpr OSType kEventClassKeyboard = FourCC("keyb");
 constexpr UInt32 kEventRawKeyDown = 1;
+// A typed character that Mac OS Roman cannot hold; the window may say why nothing was typed.
+constexpr OSType kEventClassTextInput = FourCC("text");
+constexpr UInt32 kEventTextInputUnicodeForKeyEvent = 2;
 
 constexpr EventParamName kEventParamOriginalBounds = FourCC("orct");
 constexpr EventParamName kEventParamPreviousBounds = FourCC("prct");

@@ -57,15 +57,33 @@ EventModifiers ModifiersOf(Qt::KeyboardModifiers modifiers)
     return result;
 }
 
+// The window system's key codes of the main row's digits 1 to 9 and 0.
+constexpr quint32 kFirstDigitScanCode = 10;
+constexpr quint32 kLastDigitScanCode = 19;
+
+// The digit of a digit key. With Ctrl or Alt held a digit key stays one under Shift, where the keyboard gives the
+// sign above it: the element and macro keys are digits.
+std::optional<std::size_t> DigitOf(const QKeyEvent& event)
+{
+    const int key = event.key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return static_cast<std::size_t>(key - Qt::Key_0);
+    const quint32 code = event.nativeScanCode();
+    const bool command = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (!command || code < kFirstDigitScanCode || code > kLastDigitScanCode)
+        return std::nullopt;
+    return static_cast<std::size_t>((code - kFirstDigitScanCode + 1) % 10);
+}
+
 // The typed character; with Ctrl held Qt gives a control character, the old system the letter.
 std::optional<MacKey> CharacterKey(const QKeyEvent& event)
 {
-    const int key = event.key();
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        const auto digit = static_cast<std::size_t>(key - Qt::Key_0);
+    if (const auto digit = DigitOf(event)) {
         const bool keypad = event.modifiers() & Qt::KeypadModifier;
-        return MacKey{keypad ? kKeypadDigits[digit] : kMainRowDigits[digit], static_cast<unsigned char>('0' + digit)};
+        return MacKey{keypad ? kKeypadDigits[*digit] : kMainRowDigits[*digit],
+                      static_cast<unsigned char>('0' + *digit)};
     }
+    const int key = event.key();
     char32_t codePoint = 0;
     const QString text = event.text();
     if (!text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7F)

@@ -148,7 +148,6 @@ OBAnswer QtUserInteraction::Ask(const OBQuestion& question)
     case OBQuestion::Kind::SaveChanges: return AskSaveChanges(question);
     case OBQuestion::Kind::ChooseFiles: return ChooseFiles(question);
     case OBQuestion::Kind::ChooseFolder: return ChooseFolder(question);
-    case OBQuestion::Kind::ChooseSaveFile: return ChooseSaveFile(question);
     case OBQuestion::Kind::SaveAs: return AskSaveAs(question);
     case OBQuestion::Kind::ChooseColor: return ChooseColor(question);
     case OBQuestion::Kind::ChooseFont: return ChooseFont(question);
@@ -293,19 +292,6 @@ OBAnswer QtUserInteraction::ChooseFolder(const OBQuestion& question)
     return answer;
 }
 
-OBAnswer QtUserInteraction::ChooseSaveFile(const OBQuestion& question)
-{
-    QFileDialog dialog(nullptr, FromRoman(question.mMessage), StartFolder(question.mFolder),
-                       ExtensionFilter(question.mExtensions));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.selectFile(FromRoman(question.mText));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return Answer(OBAnswer::kCancel);
-    OBAnswer answer = Answer(OBAnswer::kOK);
-    answer.mPaths.push_back(ToPath(dialog.selectedFiles().front()));
-    return answer;
-}
-
 OBAnswer QtUserInteraction::AskSaveAs(const OBQuestion& question)
 {
     QFileDialog dialog(nullptr, FromRoman(question.mTitle), StartFolder(question.mFolder));
@@ -411,6 +397,8 @@ OBAnswer QtUserInteraction::AskPrint(const OBQuestion& question)
 {
     const OBPrintChoice& start = question.mPrint;
     QPrinter printer;
+    // The dialog proposes a file printed to under the document's name, its extension made ".pdf".
+    printer.setDocName(FromRoman(start.mDocumentName));
     if (!start.mPrinterName.empty())
         printer.setPrinterName(FromRoman(start.mPrinterName));
     if (!start.mOutputFile.empty())

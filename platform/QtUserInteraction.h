@@ -18,7 +18,6 @@ private:
     static OBAnswer AskSaveChanges(const OBQuestion& question);
     static OBAnswer ChooseFiles(const OBQuestion& question);
     static OBAnswer ChooseFolder(const OBQuestion& question);
-    static OBAnswer ChooseSaveFile(const OBQuestion& question);
     // Non-native, so that the kinds, their suffixes and the check box behave alike on every desktop.
     static OBAnswer AskSaveAs(const OBQuestion& question);
     static OBAnswer ChooseColor(const OBQuestion& question);

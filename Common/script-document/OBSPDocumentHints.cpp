@@ -37,7 +37,9 @@ std::string OBSPDocument::GetElementHint()
     if (element == nullptr)
         return {};
     const bool empty = IsParagraphEmptyAt(selection.mStart);
-    return TabHint(*element, empty) + ", " + ReturnHint(*element, empty);
+    const std::string tab = TabHint(*element, empty);
+    // Return in an empty paragraph makes nothing, so the hint names nothing for it.
+    return empty ? tab : tab + ", " + ReturnHint(*element);
 }
 
 std::string OBSPDocument::TabHint(const OBElement& element, bool paragraphEmpty)
@@ -48,11 +50,9 @@ std::string OBSPDocument::TabHint(const OBElement& element, bool paragraphEmpty)
     return hint;
 }
 
-std::string OBSPDocument::ReturnHint(const OBElement& element, bool paragraphEmpty)
+std::string OBSPDocument::ReturnHint(const OBElement& element)
 {
-    std::string hint = HintString(117);
-    if (paragraphEmpty)
-        return hint + HintString(118);
+    std::string hint = HintString(117) + " ";
     const std::string next = element.GetReturnKey();
     if (const OBElement* target = next.empty() ? nullptr : mScript->GetElements().FindByName(next))
         hint += target->GetDisplayName();

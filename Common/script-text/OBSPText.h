@@ -252,7 +252,11 @@ private:
     // The macro text as the typed characters and the caret's style ask it to be cased.
     std::string SmartReplaced(std::string text, const std::string& typed, bool dropLeadingSpace);
     bool HandleReturn(const OBKeyEvent& event, const OBElement* element);
+    // Where the paragraph's own text ends: before the closing bracket that ends a parenthetical or a cue.
+    std::int32_t TextEndBeforeBracket(const OBGenericRange<int>& paragraph, const OBElement* element);
     bool HandleDelete(const OBKeyEvent& event, const OBElement* element);
+    // The element that a paragraph joined by the key keeps: an empty paragraph gives way to its neighbour.
+    const OBElement* ElementKeptByJoin(std::int32_t key, const OBElement* element);
     // A selection that cuts through a speech or a parenthetical's brackets is first adjusted to the script's
     // structure; true when the adjusted selection was deleted here, in one undo step.
     bool DeletesAdjustedSelection();

@@ -185,11 +185,9 @@ void OBScript::SetElementOfParagraph(const OBElement& element, std::int32_t offs
             run->SetColorIndex(0);
         }
     }
-    mText->ApplyStyleSheetToParagraph(newID, OBTextPosition(offset));
-    // The ids alone leave the paragraph's own formats as they were.
+    ApplyParagraphFormat(element, offset);
     const OBRangeSpec paragraph(
         mText->GetRange(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithMark, OBRangeSpec(start))));
-    mText->SetParagraphDesc(ParagraphDescOf(element, *mText), paragraph);
     OBFontDesc font = OBFontDescFromSpec(element.GetFontSpec());
     // The custom style holds the revision stamp, which belongs to the text, not to the element.
     font.SetCustomStyleValid(false);
@@ -207,6 +205,25 @@ void OBScript::SetElementOfParagraph(const OBElement& element, std::int32_t offs
     center.Post(kTextChanged, textSender);
     center.Post(kCheckMaxScrollChanged, textSender);
     center.Post(kElementChanged, this);
+}
+
+void OBScript::ApplyParagraphFormat(const OBElement& element, std::int32_t offset)
+{
+    mText->ApplyStyleSheetToParagraph(element.GetParagraphSpec().GetStyleSheetID(), OBTextPosition(offset));
+    // The ids alone leave the paragraph's own formats as they were.
+    const OBRangeSpec paragraph(
+        mText->GetRange(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithMark, OBRangeSpec(ParagraphStart(offset)))));
+    mText->SetParagraphDesc(ParagraphDescOf(element, *mText), paragraph);
+}
+
+bool OBScript::HasParagraphFormatOf(const OBElement& element, std::int32_t offset)
+{
+    const OBParagraphDesc wanted = ParagraphDescOf(element, *mText);
+    const std::int32_t start = ParagraphStart(offset);
+    const OBParagraphDesc present = mText->GetParagraphDesc(OBRangeSpec(start, start));
+    return !mText->GetStyleSheetID(OBRangeSpec(start))
+                .DifferentParagraphStyle(element.GetParagraphSpec().GetStyleSheetID()) &&
+           present.SameFirstIndent(wanted) && present.SameLeftIndent(wanted) && present.SameRightIndent(wanted);
 }
 
 void OBScript::RemoveParentheses(std::int32_t offset)

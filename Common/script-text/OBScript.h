@@ -78,6 +78,9 @@ public:
     // Gives every paragraph of the range the element. Unless told to skip them, a paragraph becoming Parenthetical
     // gains parentheses and one leaving it loses them.
     void SetElementOfRange(const OBElement& element, const OBRangeSpec& spec, bool skipParentheses);
+    // The paragraph at the offset takes the element's style and indents, its text and fonts left as they are.
+    void ApplyParagraphFormat(const OBElement& element, std::int32_t offset);
+    bool HasParagraphFormatOf(const OBElement& element, std::int32_t offset);
     // Hangs a Parenthetical's "(" left of its indent and gives the element named styles in the text.
     void PrepareElement(OBElement* element);
 

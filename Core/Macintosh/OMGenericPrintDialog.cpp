@@ -50,6 +50,7 @@ bool OMGenericPrintDialog::Run(OBPrintSpec& spec)
     question.mTitle = "Print";
     question.mPrint = ChoiceOf(record.GetPrintSettings());
     question.mPrint.mDocumentType = DocumentType();
+    question.mPrint.mDocumentName = mDocumentName;
     const OBAnswer answer = OBUserInteraction::Get().Ask(question);
     const bool accepted = answer.mChoice == OBAnswer::kOK;
     if (accepted) {

@@ -7,10 +7,14 @@
 #include "platform/PrintRecord.h"
 
 #include <string>
+#include <utility>
 
 class OMGenericPrintDialog : public OBPrintDialog {
 public:
     static constexpr const char* kTextDocumentType = "com.ombrel.print.documenttype.text";
+
+    // The name is the document's, which a file printed to is named after.
+    explicit OMGenericPrintDialog(std::string documentName) : mDocumentName(std::move(documentName)) {}
 
     // Throws OBAssert for print settings over no print record of this platform.
     bool Run(OBPrintSpec& spec) override;
@@ -22,4 +26,7 @@ protected:
     virtual void BeforeDialog(OBPrintSpec& /*spec*/) {}
     virtual void AfterDialog(OBPrintSpec& /*spec*/, bool /*accepted*/) {}
     virtual std::string DocumentType() const { return kTextDocumentType; }
+
+private:
+    std::string mDocumentName;
 };

@@ -1,5 +1,6 @@
 #include "Core/Macintosh/OMOmbrelCommonDialogFactory.h"
 
+#include "Core/Common/documents/OBDocument.h"
 #include "Core/Macintosh/OMGenericPrintDialog.h"
 #include "Core/Macintosh/OMSaveAsDialog.h"
 
@@ -30,7 +31,7 @@ std::unique_ptr<OBPrintDialog> OMOmbrelCommonDialogFactory::CreatePrintDialog(OB
     for (const PrintDialogMaker maker : PrintDialogMakers())
         if (std::unique_ptr<OBPrintDialog> dialog = maker(document))
             return dialog;
-    return std::make_unique<OMGenericPrintDialog>();
+    return std::make_unique<OMGenericPrintDialog>(document.GetName());
 }
 
 std::unique_ptr<OBSaveAsDialog> OMOmbrelCommonDialogFactory::CreateSaveAsDialog(OBDocument& document,

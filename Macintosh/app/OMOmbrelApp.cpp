@@ -463,21 +463,26 @@ bool OMOmbrelApp::OpenByKind(const OBFile& file, int /*kind*/)
 {
     // A file that fails to read has shown its alert and closed its document.
     const OBFileSpec spec(file.GetPath());
+    OMDocument* opened = nullptr;
     if (OBXMLDocument::IsScriptFile(spec))
-        OMSPDocument::Make(this, spec);
+        opened = OMSPDocument::Make(this, spec);
     else if (OBXMLDocument::IsTextFile(spec) || IsBinaryOfKind(file, &OBRTDocument::IsRichTextFile))
-        OMRTDocument::Make(this, spec);
+        opened = OMRTDocument::Make(this, spec);
     else if (IsBinaryOfKind(file, &OBSPDocument::IsReadableFile))
-        OpenOlderFormatScript(spec);
+        opened = OpenOlderFormatScript(spec);
     else
         return false;
+    if (LWindow* window = opened ? opened->GetOMWindow() : nullptr)
+        OMStepOffCoveredWindows(*window, DocumentWindows());
     return true;
 }
 
-void OMOmbrelApp::OpenOlderFormatScript(const OBFileSpec& file)
+OMDocument* OMOmbrelApp::OpenOlderFormatScript(const OBFileSpec& file)
 {
-    if (OMSPDocument::Make(this, file) != nullptr)
+    OMSPDocument* opened = OMSPDocument::Make(this, file);
+    if (opened != nullptr)
         OBShowImportPrompt(OBOBRFormat().GetDescription(), file.GetName());
+    return opened;
 }
 
 void OMOmbrelApp::NewTextDocument()

@@ -100,8 +100,8 @@ protected:
     virtual void NewTextDocument();
     // False when the file is no document that this program reads.
     virtual bool OpenByKind(const OBFile& file, int kind);
-    // Followed by the notice about the older form, once the script opened.
-    void OpenOlderFormatScript(const OBFileSpec& file);
+    // Followed by the notice about the older form, once the script opened; null when it could not be read.
+    OMDocument* OpenOlderFormatScript(const OBFileSpec& file);
 
 private:
     // The pane classes that layout descriptions name.

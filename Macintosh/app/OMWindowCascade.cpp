@@ -3,6 +3,8 @@
 #include "platform/LWindow.h"
 #include "platform/MacWindows.h"
 
+#include <algorithm>
+
 void OMPlaceAfter(LWindow& window, const LWindow& front)
 {
     constexpr int kCascadeStep = 24;
@@ -22,4 +24,31 @@ void OMPlaceAfter(LWindow& window, const LWindow& front)
                       static_cast<SInt16>(top + bounds.bottom - bounds.top),
                       static_cast<SInt16>(left + bounds.right - bounds.left)};
     SetWindowBounds(window.GetMacWindow(), kWindowStructureRgn, &placed);
+}
+
+namespace {
+
+Point TopLeftOf(const LWindow& window)
+{
+    Rect bounds;
+    GetWindowBounds(window.GetMacWindow(), kWindowStructureRgn, &bounds);
+    return {bounds.top, bounds.left};
+}
+
+} // namespace
+
+void OMStepOffCoveredWindows(LWindow& window, const std::vector<LWindow*>& others)
+{
+    for (std::size_t step = 0; step < others.size(); ++step) {
+        const Point corner = TopLeftOf(window);
+        const auto covered = std::find_if(others.begin(), others.end(), [&](const LWindow* other) {
+            if (!other || other == &window || !other->IsVisible())
+                return false;
+            const Point otherCorner = TopLeftOf(*other);
+            return otherCorner.h == corner.h && otherCorner.v == corner.v;
+        });
+        if (covered == others.end())
+            return;
+        OMPlaceAfter(window, **covered);
+    }
 }

@@ -2,6 +2,10 @@
 // screen; a step that would leave the screen starts again at the screen's top-left corner.
 #pragma once
 
+#include <vector>
+
 class LWindow;
 
 void OMPlaceAfter(LWindow& window, const LWindow& front);
+// A window that opens exactly over another shown one steps down the cascade from it, as often as that takes.
+void OMStepOffCoveredWindows(LWindow& window, const std::vector<LWindow*>& others);

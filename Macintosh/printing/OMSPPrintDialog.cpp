@@ -25,6 +25,11 @@ void ReadBoolean(const OBPrintSettingValues& values, const char* key, Setter set
 
 } // namespace
 
+OMSPPrintDialog::OMSPPrintDialog(OBSPDocument& document)
+    : OMGenericPrintDialog(document.GetName()), mDocument(document)
+{
+}
+
 std::unique_ptr<OBPrintDialog> OMSPPrintDialog::MakeFor(OBDocument& document)
 {
     auto* script = dynamic_cast<OBSPDocument*>(&document);

@@ -34,7 +34,7 @@ public:
     static constexpr const char* kSceneRangeOverrideKey = "com.ombrel.print.screenplay.scenerangeoverride";
 
     // The document must outlive the dialog.
-    explicit OMSPPrintDialog(OBSPDocument& document) : mDocument(document) {}
+    explicit OMSPPrintDialog(OBSPDocument& document);
 
     // This dialog for a script; null for another document.
     static std::unique_ptr<OBPrintDialog> MakeFor(OBDocument& document);

@@ -28,20 +28,24 @@ constexpr std::int32_t kShiftKey = 56;
 constexpr std::int32_t kOptionKey = 58;
 constexpr std::int32_t kControlKey = 59;
 
-constexpr EventTypeSpec kDeactivatedEvents[] = {{kEventClassWindow, kEventWindowDeactivated}};
+constexpr EventTypeSpec kWatchedEvents[] = {{kEventClassWindow, kEventWindowDeactivated},
+                                            {kEventClassTextInput, kEventTextInputUnicodeForKeyEvent},
+                                            {kEventClassKeyboard, kEventRawKeyDown}};
+
+constexpr const char* kRefusedCharacterNote = "That character cannot be typed in a script.";
 
 } // namespace
 
 OMSPWindow::OMSPWindow(LStream& stream) : OMDocumentWindow(CreateWindowFromStream(stream), nullptr)
 {
     SetPaneID(stream.ReadPaneID());
-    InstallEventHandler(GetWindowEventTarget(GetMacWindow()), HandleDeactivated, std::size(kDeactivatedEvents),
-                        kDeactivatedEvents, this, &mDeactivateHandler);
+    InstallEventHandler(GetWindowEventTarget(GetMacWindow()), HandleWatchedEvent, std::size(kWatchedEvents),
+                        kWatchedEvents, this, &mWatchedHandler);
 }
 
 OMSPWindow::~OMSPWindow()
 {
-    RemoveEventHandler(mDeactivateHandler);
+    RemoveEventHandler(mWatchedHandler);
 }
 
 void OMSPWindow::RegisterClasses()
@@ -206,10 +210,21 @@ void OMSPWindow::Activate()
     PostActivePane(kPaneActivated.c_str());
 }
 
-OSStatus OMSPWindow::HandleDeactivated(EventHandlerCallRef /*next*/, EventRef /*event*/, void* window)
+OSStatus OMSPWindow::HandleWatchedEvent(EventHandlerCallRef /*next*/, EventRef event, void* window)
 {
-    static_cast<OMSPWindow*>(window)->Deactivated();
+    auto& self = *static_cast<OMSPWindow*>(window);
+    if (GetEventClass(event) == kEventClassWindow)
+        self.Deactivated();
+    else
+        // A refused character is told until the next key.
+        self.SetStatusNote(GetEventClass(event) == kEventClassTextInput ? kRefusedCharacterNote : "");
     return eventNotHandledErr;
+}
+
+void OMSPWindow::SetStatusNote(const std::string& note)
+{
+    if (mStatusLine && mStatusLine->GetDescriptor() != note)
+        mStatusLine->SetDescriptor(note);
 }
 
 void OMSPWindow::Deactivated()

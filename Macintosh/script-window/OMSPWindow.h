@@ -93,7 +93,9 @@ protected:
     void FinishCreateSelf() override;
 
 private:
-    static OSStatus HandleDeactivated(EventHandlerCallRef next, EventRef event, void* window);
+    // Deactivation, and the keys whose note the status line shows.
+    static OSStatus HandleWatchedEvent(EventHandlerCallRef next, EventRef event, void* window);
+    void SetStatusNote(const std::string& note);
     void Deactivated();
     void PlaceContent(LView& content);
     // The document checks the spelling of its script through a manager over the script's text.
@@ -110,5 +112,5 @@ private:
     OMTextView* mCurrentTextView = nullptr;
     OMThemeTextBox* mStatusLine = nullptr;
     LCmdBevelButton* mHintButton = nullptr;
-    EventHandlerRef mDeactivateHandler = nullptr;
+    EventHandlerRef mWatchedHandler = nullptr;
 };

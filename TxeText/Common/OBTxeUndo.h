@@ -29,6 +29,7 @@ public:
     void Add(std::int32_t edit, std::int32_t first, std::int32_t second) override;
     bool IsEmpty() const override { return mAtoms.empty(); }
     bool CanMerge(std::int32_t kind) const override;
+    void Close() override { mClosed = true; }
 
     std::int32_t Kind() const { return mKind; }
     std::size_t AtomCount() const { return mAtoms.size(); }

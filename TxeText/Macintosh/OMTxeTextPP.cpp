@@ -107,6 +107,11 @@ void OMTxeTextPP::Display(OBTxeText& text)
     Refresh();
 }
 
+bool OMTxeTextPP::MovesCaret(const OBKey& key)
+{
+    return key.IsArrowKey() || key.IsPageKey() || key.GetKeyID() == OBKey::kEsc;
+}
+
 bool OMTxeTextPP::AcceptsKey(const OBKey& key)
 {
     const auto character = static_cast<std::int8_t>(key.GetCharacter() & 0xFF);
@@ -125,6 +130,8 @@ bool OMTxeTextPP::HandleKeyPress(const EventRecord& keyEvent)
     const OBKeyEvent event = MakeKeyEvent(keyEvent, key);
     FocusDraw();
     const bool handled = HandleKey(event);
+    if (MovesCaret(key))
+        EndUndoRun();
     LCommander::SetUpdateCommandStatus(true);
     if (!handled)
         HandleFunctionKeys(event);
@@ -174,6 +181,7 @@ bool OMTxeTextPP::ObeyCommand(CommandT command, void* parameter)
         Refresh();
         return true;
     }
+    EndUndoRun();
     FocusDraw();
     if (!OBTextDisplay::ObeyCommand(command) &&
         !(mCommandHandler && mCommandHandler->ObeyCommand(command, parameter)))
@@ -189,6 +197,9 @@ void OMTxeTextPP::FindCommandStatus(CommandT command, bool& enabled, bool& usesM
     OBTxeText* text = Text();
     if (text && command == kCmdUndo) {
         enabled = CanUndo(*text);
+        // The item names the step it takes back, as Redo's does.
+        if (enabled)
+            name = text->GetUndoMgr()->GetUndoText();
         return;
     }
     if (OBCommandUIObject target(std::make_unique<OMCommandUIObject>(command, enabled, usesMark, mark, name));
@@ -196,6 +207,12 @@ void OMTxeTextPP::FindCommandStatus(CommandT command, bool& enabled, bool& usesM
         return;
     if (!mCommandHandler || !mCommandHandler->FindCommandStatus(command, enabled, usesMark, mark, name))
         LCommander::FindCommandStatus(command, enabled, usesMark, mark, name);
+}
+
+void OMTxeTextPP::EndUndoRun()
+{
+    if (OBTxeText* text = Text(); text && text->GetUndoMgr())
+        text->GetUndoMgr()->CloseTopEntry();
 }
 
 bool OMTxeTextPP::CanUndo(OBTxeText& text)
@@ -328,6 +345,7 @@ void OMTxeTextPP::ClickSelf(const EventRecord& event, Drawing::Point localPoint)
         return;
     if (!IsTarget())
         SwitchTarget(this);
+    EndUndoRun();
     FocusDraw();
     if (TrackSelectionDrag(event, localPoint))
         return;
@@ -391,6 +409,7 @@ void OMTxeTextPP::BeTarget()
 
 void OMTxeTextPP::DontBeTarget()
 {
+    EndUndoRun();
     if (OBTxeText* text = Text()) {
         FocusDraw();
         text->Activate(false);

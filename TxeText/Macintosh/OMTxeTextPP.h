@@ -135,6 +135,9 @@ protected:
 
 private:
     static bool AcceptsKey(const OBKey& key);
+    static bool MovesCaret(const OBKey& key);
+    // Typing after a caret move, a command or a switch to another pane is a step of its own in the undo history.
+    void EndUndoRun();
     // Undo of the text, which the pane answers itself.
     static bool CanUndo(OBTxeText& text);
     void HandleFunctionKeys(const OBKeyEvent& keyEvent);

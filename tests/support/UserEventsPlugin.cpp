@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QFile>
 #include <QGenericPlugin>
 #include <QKeySequence>
@@ -126,9 +127,12 @@ private:
     // The button goes up on the next tick, as a separate event.
     void Click(QWindow* window, QPoint point)
     {
+        // The pointer goes to the point first, as a mouse's does: a press held reads where the pointer is.
         Post([window = QPointer<QWindow>(window), point] {
-            if (window)
-                QTest::mousePress(window, Qt::LeftButton, {}, point);
+            if (!window)
+                return;
+            QCursor::setPos(window->mapToGlobal(point));
+            QTest::mousePress(window, Qt::LeftButton, {}, point);
         });
         mRelease = window;
         mReleasePoint = point;

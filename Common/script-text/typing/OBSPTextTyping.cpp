@@ -120,7 +120,12 @@ bool OBSPText::HandleElementShortcut(const OBKeyEvent& event)
     StUndoGroup group(*this, kElementGroup);
     const OBTextUpdateGuard suppressed(*this, 1);
     if (!event.IsShiftDown() && !IsParagraphEmptyForElement()) {
-        const std::int32_t position = OpenParagraphAt(GetSelectionRange().mStart, nullptr);
+        std::int32_t caret = GetSelectionRange().mStart;
+        const OBGenericRange<int> paragraph = ParagraphWithoutReturn(caret);
+        // Before the closing bracket the caret stands at the end: the bracket stays with its paragraph.
+        if (caret == TextEndBeforeBracket(paragraph, FindElementAt(gSelectionRangeSpec)))
+            caret = paragraph.mEnd;
+        const std::int32_t position = OpenParagraphAt(caret, nullptr);
         SetSelection(OBRangeSpec(position), 0);
         const std::int32_t type = OBElement::GetTypeCode(&element);
         const bool speechType =
@@ -240,11 +245,7 @@ bool OBSPText::HandleReturn(const OBKeyEvent& event, const OBElement* element)
         return true;
     }
     if (selection.IsEmpty()) {
-        std::int32_t end = paragraph.mEnd;
-        const std::int32_t type = OBElement::GetTypeCode(element);
-        if ((type == OBElement::kParenthetical || type == OBElement::kCharacter) && end > paragraph.mStart &&
-            CharAt(end - 1) == ')')
-            --end;
+        const std::int32_t end = TextEndBeforeBracket(paragraph, element);
         for (std::int32_t offset = selection.mStart; offset < end; ++offset) {
             if (!std::isspace(static_cast<unsigned char>(CharAt(offset))))
                 return false;
@@ -258,6 +259,14 @@ bool OBSPText::HandleReturn(const OBKeyEvent& event, const OBElement* element)
     InsertNewParagraphAfter(current);
     RevealAnchor();
     return true;
+}
+
+std::int32_t OBSPText::TextEndBeforeBracket(const OBGenericRange<int>& paragraph, const OBElement* element)
+{
+    const std::int32_t type = OBElement::GetTypeCode(element);
+    const bool bracketed = type == OBElement::kParenthetical || type == OBElement::kCharacter;
+    return bracketed && paragraph.mEnd > paragraph.mStart && CharAt(paragraph.mEnd - 1) == ')' ? paragraph.mEnd - 1
+                                                                                                : paragraph.mEnd;
 }
 
 bool OBSPText::HandleDelete(const OBKeyEvent& event, const OBElement* element)
@@ -275,8 +284,8 @@ bool OBSPText::HandleDelete(const OBKeyEvent& event, const OBElement* element)
     }
     if (DeletesAdjustedSelection())
         return true;
-    if (element != nullptr)
-        mReapplyElement = *element;
+    if (const OBElement* kept = ElementKeptByJoin(key, element))
+        mReapplyElement = *kept;
     if (key != OBKey::kDelete)
         return false;
     const OBGenericRange<int> selection = GetSelectionRange();
@@ -309,6 +318,20 @@ bool OBSPText::HandleDelete(const OBKeyEvent& event, const OBElement* element)
     SetStyleSheetID(style, joined);
     SetParagraphDesc(format, joined);
     return true;
+}
+
+const OBElement* OBSPText::ElementKeptByJoin(std::int32_t key, const OBElement* element)
+{
+    const OBGenericRange<int> selection = GetSelectionRange();
+    const OBGenericRange<int> paragraph = ParagraphWithoutReturn(selection.mStart);
+    if (!selection.IsEmpty() || !paragraph.IsEmpty())
+        return element;
+    // An empty paragraph joined to its neighbour goes, and the neighbour keeps its element.
+    if (key == OBKey::kDelete && paragraph.mStart > 0)
+        return FindElementAt(OBRangeSpec(paragraph.mStart - 1));
+    if (key == OBKey::kForwardDelete && paragraph.mEnd < OBTxeWrapper::TextLength())
+        return FindElementAt(OBRangeSpec(paragraph.mEnd + 1));
+    return element;
 }
 
 bool OBSPText::DeletesAdjustedSelection()
@@ -485,11 +508,11 @@ void OBSPText::AfterKey(OBKeyEvent& event)
     OBMultiPageText::AfterKey(event);
     if (!mReapplyElement)
         return;
-    const OBElement* current = FindElementAt(gSelectionRangeSpec);
-    const OBStyleSheetID wanted = mReapplyElement->GetParagraphSpec().GetStyleSheetID();
-    if (current == nullptr || current->GetParagraphSpec().GetStyleSheetID().DifferentParagraphStyle(wanted)) {
+    // A joined paragraph takes one element whole: its style and its indents.
+    const std::int32_t caret = GetSelectionRange().mStart;
+    if (!mScript.HasParagraphFormatOf(*mReapplyElement, caret)) {
         StUndoGroup group(*this, 0);
-        SetStyleSheetID(wanted, OBRangeSpec(ParagraphWithoutReturn(GetSelectionRange().mStart)));
+        mScript.ApplyParagraphFormat(*mReapplyElement, caret);
     }
     mReapplyElement.reset();
 }

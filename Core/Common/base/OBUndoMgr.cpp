@@ -110,6 +110,12 @@ void OBUndoMgr::Clear()
     mRedo.clear();
 }
 
+void OBUndoMgr::CloseTopEntry()
+{
+    if (!mOpenGroup && !mUndo.empty())
+        mUndo.back()->Close();
+}
+
 void OBUndoMgr::SetLimit(std::uint32_t limit)
 {
     mLimit = limit;

@@ -22,6 +22,8 @@ public:
     virtual bool IsEmpty() const { return true; }
     // Whether a new group of the action may continue this entry.
     virtual bool CanMerge(std::int32_t /*action*/) const { return false; }
+    // No later group continues this entry.
+    virtual void Close() {}
 };
 
 class OBNullUndoObject : public OBUndoObject {
@@ -70,6 +72,8 @@ public:
 
     void Clear();
     void ClearRedo() { mRedo.clear(); }
+    // The next group starts an entry of its own, whatever it edits; nothing while a group is open.
+    void CloseTopEntry();
     // At most `limit` entries per stack, the oldest dropped first; 0 means no limit.
     void SetLimit(std::uint32_t limit);
 

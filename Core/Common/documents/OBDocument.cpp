@@ -95,25 +95,34 @@ bool OBDocument::RunSaveDialog(const std::vector<OBSaveAsFormat>& formats, const
     if (exportFlag && formats.empty())
         return false;
     OBQuestion question;
-    question.mKind = OBQuestion::Kind::ChooseSaveFile;
+    question.mKind = OBQuestion::Kind::SaveAs;
     question.mTitle = title;
     question.mText = defaultName.empty() ? GetName() : defaultName;
     for (const OBSaveAsFormat& format : formats)
-        question.mExtensions.push_back("." + format.GetExtension());
+        question.mFilters.push_back({format.GetName(), {"." + format.GetExtension()}});
     const OBAnswer answer = OBUserInteraction::Get().Ask(question);
     if (answer.mChoice != OBAnswer::kOK || answer.mPaths.empty())
         return false;
     const OBFileSpec target(answer.mPaths.front());
     if (formats.empty())
         return Platform().SaveAs(target);
-    // The chosen name's extension picks the format; a name without a known one takes the first.
-    const std::string extension = OBStringUtil::GetExtension(target.GetName());
-    auto chosen = std::find_if(formats.begin(), formats.end(), [&](const OBSaveAsFormat& format) {
-        return OBStringUtil::EqualNoCase(format.GetExtension(), extension);
-    });
-    OBSaveAsFormat format = chosen == formats.end() ? formats.front() : *chosen;
+    OBSaveAsFormat format = ChosenFormat(formats, target.GetName(), answer.mFilterIndex);
     format.Save(this, target, exportFlag ? 1 : 0);
     return true;
+}
+
+OBSaveAsFormat OBDocument::ChosenFormat(const std::vector<OBSaveAsFormat>& formats, const std::string& name,
+                                        std::int32_t filterIndex)
+{
+    // The name's extension picks the format; a name without a known one takes the kind chosen in the panel.
+    const std::string extension = OBStringUtil::GetExtension(name);
+    const auto named = std::find_if(formats.begin(), formats.end(), [&](const OBSaveAsFormat& format) {
+        return OBStringUtil::EqualNoCase(format.GetExtension(), extension);
+    });
+    if (named != formats.end())
+        return *named;
+    const bool listed = filterIndex >= 0 && static_cast<std::size_t>(filterIndex) < formats.size();
+    return formats[listed ? static_cast<std::size_t>(filterIndex) : 0];
 }
 
 OBCommand OBDocument::MakeCommand(std::int32_t number)

@@ -114,6 +114,8 @@ public:
 
 private:
     OBPlatformDocument& Platform() const;
+    static OBSaveAsFormat ChosenFormat(const std::vector<OBSaveAsFormat>& formats, const std::string& name,
+                                       std::int32_t filterIndex);
 
     OBPlatformDocument* mPlatformDocument = nullptr;
     OBDocumentSecurity mSecurity;

@@ -37,6 +37,8 @@ struct OBPageSetup {
 struct OBPrintChoice {
     // Told to the dialog's extensions, which offer their options by the kind of document.
     std::string mDocumentType;
+    // The document's name, from which a file printed to is named.
+    std::string mDocumentName;
     // Empty for the default printer.
     std::string mPrinterName;
     // The pages a job may print, and those chosen: every page while they cover the first.
@@ -61,7 +63,6 @@ struct OBQuestion {
         SaveChanges,      // save (OK), do not save (Other), Cancel; mText names the document
         ChooseFiles,      // existing files, filtered by extension
         ChooseFolder,
-        ChooseSaveFile,   // a new file's place and name
         SaveAs,           // a new file's place, name and format (mFilters), with the optional check box
         ChooseColor,      // a colour, starting from mColor
         ChooseFont,       // a font, starting from mFont

@@ -1,5 +1,6 @@
 #include "TxeText/Common/editing/OBTxeMouseListener.h"
 
+#include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSentenceRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "TxeText/Common/OBTxeText.h"
@@ -54,7 +55,11 @@ void OBTxeMouseListener::MouseUp(const OBMouseEvent& event)
 {
     mText.NotifyWillChange();
     mText.TrackClick(event.GetLocation(), kTxeMouseUp, ClickModifiers(event));
-    if (event.IsCommandDown() && mText.RangeOf(gSelectionRangeSpec).IsEmpty())
+    const OBGenericRange<int> selection = mText.RangeOf(gSelectionRangeSpec);
+    if (event.IsCommandDown() && selection.IsEmpty())
         mText.SetSelection(gSelectionSentenceSpec, 1);
+    // A triple click takes the line without its paragraph mark, so that typing over it keeps the paragraph.
+    if (event.GetClickCount() > 2 && !selection.IsEmpty() && mText.CharAt(selection.mEnd - 1) == '\r')
+        mText.SetSelection(OBRangeSpec(selection.mStart, selection.mEnd - 1), 1);
     mActionRan = false;
 }

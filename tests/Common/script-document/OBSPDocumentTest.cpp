@@ -307,10 +307,10 @@ TEST_F(OBSPDocumentTest, TheImportSetReplacesTheElementsOfAText)
 
 TEST_F(OBSPDocumentTest, HintsNameTheElementsTabAndReturnLeadTo)
 {
-    EXPECT_EQ(mDocument->GetElementHint(), " Tab: Action, Return: Change Element");
+    EXPECT_EQ(mDocument->GetElementHint(), " Tab: Action") << "Return makes nothing in an empty paragraph";
     Text().InsertString("INT. HOUSE", OBRangeSpec(0));
     Text().SetSelection(OBRangeSpec(3), 0);
-    EXPECT_EQ(mDocument->GetElementHint(), " Tab: Action, Return:Action");
+    EXPECT_EQ(mDocument->GetElementHint(), " Tab: Action, Return: Action");
     Text().SetSelection(OBRangeSpec(0, 3), 0);
     EXPECT_EQ(mDocument->GetElementHint(), "Place the insertion point in a paragraph to see what Tab and Return do.");
 

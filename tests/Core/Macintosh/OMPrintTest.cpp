@@ -139,14 +139,15 @@ TEST_F(OMPrintTest, ThePrintDialogAsksForATextFromTheRecordAndKeepsAnAcceptedCho
     OBPrintSpec spec = mRecord.GetPrintSpec();
     spec.SetPageRangeText("4-7");
     mUser.Then(OBQuestion::Kind::Print, OBAnswer::kCancel).Then(OBQuestion::Kind::Print, PrintChoice(Path("pilot.pdf")));
-    EXPECT_FALSE(OMGenericPrintDialog().Run(spec));
+    EXPECT_FALSE(OMGenericPrintDialog("Pilot.obx").Run(spec));
     const OBPrintChoice& asked = mUser.LastAsked().mPrint;
     EXPECT_EQ(asked.mDocumentType, "com.ombrel.print.documenttype.text");
+    EXPECT_EQ(asked.mDocumentName, "Pilot.obx") << "a file printed to is named after the document";
     EXPECT_EQ(asked.mFirstPage, 1);
     EXPECT_TRUE(asked.mOutputFile.empty());
     EXPECT_EQ(spec.GetPageRangeText(), "4-7");
 
-    EXPECT_TRUE(OMGenericPrintDialog().Run(spec));
+    EXPECT_TRUE(OMGenericPrintDialog("Pilot.obx").Run(spec));
     const Printing::PrintSettings& kept = mRecord.GetPrintSettings();
     EXPECT_EQ(kept.firstPage, 2);
     EXPECT_EQ(kept.lastPage, 3);

@@ -33,6 +33,7 @@
 #include "platform/RunLoop.h"
 #include "platform/Scheduler.h"
 #include "tests/support/PostCount.h"
+#include "platform/AppleEvents.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/support/ScriptedResponder.h"
 #include "tests/support/ShownTitle.h"
@@ -217,6 +218,26 @@ TEST_F(OMWindowMenusTest, NewWindowsAreNumberedAndCascadeOnTheScreen)
     Choose(ShownWindow("Untitled Document 2"), "File", "Close");
     mApp.ObeyCommand(kCmdNew, nullptr);
     EXPECT_TRUE(ShownWindow("Untitled Document 2"));
+}
+
+TEST_F(OMWindowMenusTest, ScriptsOpenedOneAfterAnotherCascadeAsNewOnesDo)
+{
+    const TemporaryFolder temporary;
+    std::string files;
+    for (const char* name : {"Field.obx", "Barn.obx", "Shed.obx"})
+        files += temporary.Write(name, "<Ombrel Version=\"1\" DocumentType=\"Script\" Template=\"No\"><Content>"
+                                       "<Paragraph Type=\"Action\"><Text>Birds.</Text></Paragraph></Content></Ombrel>") +
+                 "\n";
+    AppleEventReply reply;
+    mApp.HandleAppleEvent({kCoreEventClass, kAEOpenDocuments, {typeText, files}}, reply)();
+    mApp.RunUntilIdle();
+    std::set<std::pair<int, int>> places;
+    for (const char* title : {"Field.obx", "Barn.obx", "Shed.obx"}) {
+        const QWidget* window = ShownWindow(title);
+        ASSERT_TRUE(window) << title;
+        places.insert({window->geometry().x(), window->geometry().y()});
+    }
+    EXPECT_EQ(places.size(), 3u);
 }
 
 TEST_F(OMWindowMenusTest, TheWindowMenuListsTheOpenWindowsAndBringsTheChosenOneForward)
@@ -448,7 +469,7 @@ TEST_F(OMWindowMenusTest, ExportAndSaveAsWriteTheScriptInTheFormatTheChosenNameS
         chosen.mPaths = {temporary.Path() + row.name};
         chosen.mFilterIndex = row.kind;
         ScriptedResponder responder;
-        responder.Then(row.kind < 0 ? OBQuestion::Kind::ChooseSaveFile : OBQuestion::Kind::SaveAs, chosen);
+        responder.Then(OBQuestion::Kind::SaveAs, chosen);
         if (row.asksToSplit)
             responder.Then(OBQuestion::Kind::Alert, OBAnswer::kCancel);
         Choose(window, "File", row.item);

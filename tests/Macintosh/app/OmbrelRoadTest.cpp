@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QString>
+
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -81,6 +84,34 @@ void ExpectScene(const std::string& text, const std::string& kind)
         EXPECT_TRUE(letters.contains(line, Qt::CaseInsensitive)) << line << " in " << kind << ":\n" << text;
 }
 
+// Pixels of text and lines in a kept window image.
+int DarkPixels(const std::string& png)
+{
+    const QImage image(QString::fromStdString(png));
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 0x60 ? 1 : 0;
+    return dark;
+}
+
+// The script of the first road, its paragraphs in order with their elements. Typing capitalises where sentences
+// start, so the letters are compared without regard to case.
+void ExpectTypedScript(const std::string& saved)
+{
+    const std::string letters = QString::fromStdString(saved).toLower().toStdString();
+    std::size_t at = 0;
+    for (const char* part :
+         {"<paragraph type=\"scene heading\"", ">int. barn - day<", "<paragraph type=\"action\"", ">ash drifts through",
+          "<paragraph type=\"character\"", "<paragraph type=\"dialogue\"", "who left the window open?",
+          "<paragraph type=\"character\"", ">bob<", "<paragraph type=\"parenthetical\"", ">(quietly)<",
+          "<paragraph type=\"dialogue\"", ">hi there.<", "<paragraph type=\"action\"",
+          ">the window bangs. it rattles.", " once.<"}) {
+        at = letters.find(part, at);
+        ASSERT_NE(at, std::string::npos) << part << " in:\n" << saved;
+    }
+}
+
 class OmbrelRoadTest : public ::testing::Test {
 protected:
     OmbrelRoadTest()
@@ -115,13 +146,21 @@ protected:
 
 TEST_F(OmbrelRoadTest, AScriptTypedAndSavedReopensWithItsTextAndElements)
 {
-    // A scene heading, action, and a speech: Tab in the empty action after it makes a cue.
+    // A scene heading, action, and a speech: Tab in the empty action after it makes a cue. The element keys add a
+    // speech with a parenthetical, and a shot that Shift makes an action in place. A double click takes a word and a
+    // triple click the heading's line, each typed over; typing after a caret move is undone alone, and redone.
     const std::string typing = "window Untitled Document\n"
                                "click 300 300\n"
                                "type int. attic - night\\r\n"
                                "type Dust drifts through a shaft of light.\\r\n"
                                "type \\tmara\\r\n"
                                "type Who left the window open?\n"
+                               "key 3 ctrl\ntype bob\nkey 4 ctrl\ntype quietly\nkey 5 ctrl\ntype Hi there.\n"
+                               "key 7 ctrl\ntype the window bangs.\nkey 2 ctrl shift\n"
+                               "click 180 180\nclick 180 180\ntype Ash\n"
+                               "click 200 156\nclick 200 156\nclick 200 156\ntype int. barn - day\n"
+                               "key End ctrl\ntype  It rattles.\nkey Left\nkey Right\ntype  Again.\nkey Z ctrl\n"
+                               "type  Once.\nkey Z ctrl\nkey Z ctrl shift\n"
                                "idle\n"
                                "shot 1-typed\n"
                                "menu File Save\n"
@@ -133,9 +172,8 @@ TEST_F(OmbrelRoadTest, AScriptTypedAndSavedReopensWithItsTextAndElements)
                                "shot 2-saved\n"
                                "key Q ctrl\n";
     ASSERT_EQ(Run("first", {}, typing), 0);
-    const std::string saved = TemporaryFolder::Read(Script());
-    for (const char* element : {"Scene Heading", "Action", "Character", "Dialogue"})
-        EXPECT_NE(saved.find(std::string("<Paragraph Type=\"") + element + "\""), std::string::npos) << element;
+    ExpectTypedScript(TemporaryFolder::Read(Script()));
+    EXPECT_GT(DarkPixels(mOutput + "1-typed.png"), 1000) << "the typed script shows in the window";
 
     // Reopened, the script is saved under another name in its own form: the text and elements came back whole.
     const std::string copy = mTemporary.Path() + "Attic 2.obx";
@@ -150,14 +188,7 @@ TEST_F(OmbrelRoadTest, AScriptTypedAndSavedReopensWithItsTextAndElements)
                                   "window Attic 2.obx\n"
                                   "key Q ctrl\n";
     ASSERT_EQ(Run("second", {Script()}, reopening), 0);
-    const std::string reopened = TemporaryFolder::Read(copy);
-    std::size_t at = 0;
-    for (const char* paragraph : {"<Paragraph Type=\"Scene Heading\"", "Dust drifts through a shaft of light.",
-                                  "<Paragraph Type=\"Character\"", "<Paragraph Type=\"Dialogue\"",
-                                  "Who left the window open?"}) {
-        at = reopened.find(paragraph, at);
-        ASSERT_NE(at, std::string::npos) << paragraph << " in:\n" << reopened;
-    }
+    ExpectTypedScript(TemporaryFolder::Read(copy));
     for (const char* shot : {"1-typed", "2-saved", "3-reopened"})
         EXPECT_TRUE(std::filesystem::file_size(mOutput + shot + ".png") > 0) << shot;
 }

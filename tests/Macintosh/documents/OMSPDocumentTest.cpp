@@ -21,6 +21,7 @@
 #include "Macintosh/sheets-dialogs/OMDialogClasses.h"
 #include "Macintosh/sheets-dialogs/OMMoreContinuedSheet.h"
 #include "Macintosh/sheets-dialogs/OMPageLayoutSheet.h"
+#include "Core/Macintosh/OMThemeTextBox.h"
 #include "Macintosh/script-window/OMSPWindow.h"
 #include "Macintosh/documents/OMSinglePanelWindow.h"
 #include "Macintosh/sheets-dialogs/OMRevisionsSheet.h"
@@ -34,6 +35,7 @@
 #include "platform/QtScrapTypes.h"
 #include "platform/RunLoop.h"
 #include "platform/URegistrar.h"
+#include "tests/Common/ScriptParagraphs.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/FakePlatformDocument.h"
@@ -41,10 +43,13 @@
 #include "tests/support/ScriptedResponder.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdlib>
 #include <filesystem>
@@ -170,6 +175,47 @@ protected:
         }
     }
     std::string All() const { return Text().GetText(gDocumentRangeSpec, false, false); }
+    // Each paragraph as its element's name, a colon and its text.
+    std::vector<std::string> Paragraphs() const
+    {
+        std::vector<std::string> paragraphs;
+        for (std::int32_t start = 0; start <= Text().TextLength();) {
+            const OBGenericRange<int> paragraph = Text().ParagraphWithoutReturn(start);
+            paragraphs.push_back(Text().ElementAt(OBRangeSpec(start)).GetName() + ":" +
+                                 Text().GetText(OBRangeSpec(paragraph), false, false));
+            start = paragraph.mEnd + 1;
+        }
+        return paragraphs;
+    }
+    // Presses the left button at the offset's place in the text the given number of times in quick succession,
+    // through the window system as a mouse does; each release comes as a separate event.
+    void ClickText(std::int32_t offset, int times = 1)
+    {
+        QWidget* widget = GetWindowWidget(mDocument->GetSPWindow()->GetMacWindow());
+        const OMTxeTextPP& pane = *mDocument->GetSPWindow()->GetActiveTextView();
+        const OBGenericRect<int> caret = Text().CaretRect(offset);
+        const OBGenericPoint<int> port = pane.LocalToPort({caret.Left() + 1, caret.Top() + 2});
+        const QPoint at(port.mX, port.mY + widget->height() - mDocument->GetSPWindow()->GetFrame().Height());
+        QWindow* window = widget->windowHandle();
+        // The pointer is where the button is pressed, as a mouse's is.
+        QCursor::setPos(window->mapToGlobal(at));
+        for (int press = 0; press < times; ++press) {
+            QMetaObject::invokeMethod(
+                window, [window, at] { QTest::mouseRelease(window, Qt::LeftButton, {}, at); }, Qt::QueuedConnection);
+            QTest::mousePress(window, Qt::LeftButton, {}, at);
+            RunLoop::Instance().RunUntilIdle();
+        }
+    }
+    OBGenericRange<int> Selection() const { return Text().RangeOf(gSelectionRangeSpec); }
+    std::string UndoItem() const
+    {
+        bool enabled = false;
+        bool usesMark = false;
+        UInt16 mark = 0;
+        std::string name;
+        LCommander::GetTarget()->ProcessCommandStatus(kCmdUndo, enabled, usesMark, mark, name);
+        return enabled ? name : "";
+    }
     // A script window whose menu bar holds a menu whose items carry no commands, but for one.
     OMSPDocument* DocumentWithMenu(MenuID id, int items, MenuItemIndex commandItem, MenuCommand command)
     {
@@ -694,3 +740,147 @@ TEST_F(OMSPDocumentTest, AScriptMadeNewFromStationeryIsUntitledKeepsNoFileAndIsN
     // Opened as a file, stationery still makes a copy named after it.
     EXPECT_EQ(OMSPDocument::Make(&mApp, OBFileSpec(stationery))->GetName(), "Untitled Sitcom");
 }
+
+namespace {
+
+TEST_F(OMSPDocumentTest, ShiftControlDigitChangesTheParagraphTheCaretIsInWhateverItsElement)
+{
+    struct Row {
+        const char* typed;
+        int key;
+        const char* shifted;
+        quint32 scanCode;
+        const char* element;
+    };
+    // Under Shift a keyboard gives the digit's key, or the sign above it with the digit's key code.
+    for (const Row& row : {Row{"Int. Attic - night", Qt::Key_2, "2", 0, "Action"},
+                           Row{"Int. Attic - night", Qt::Key_At, "@", 11, "Action"},
+                           Row{"Dust.", Qt::Key_Exclam, "!", 10, "Scene Heading"}}) {
+        Text().DeleteText(gDocumentRangeSpec);
+        Type(row.typed);
+        SendKey(Qt::Key_7, "7", Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(Paragraphs(), std::vector<std::string>{std::string("Shot:") + row.typed}) << row.typed;
+        QKeyEvent press(QEvent::KeyPress, row.key, Qt::ControlModifier | Qt::ShiftModifier, row.scanCode, 0, 0,
+                        row.shifted);
+        QApplication::sendEvent(GetWindowWidget(mDocument->GetSPWindow()->GetMacWindow()), &press);
+        EXPECT_EQ(Paragraphs(), std::vector<std::string>{std::string(row.element) + ":" + row.typed})
+            << row.typed << " with " << row.shifted;
+    }
+}
+
+TEST_F(OMSPDocumentTest, AParentheticalKeepsItsBracketsAroundTheCaretAndTheNextElementFollowsThem)
+{
+    SendKey(Qt::Key_3, "3", Qt::ControlModifier);
+    Type("Bob");
+    SendKey(Qt::Key_4, "4", Qt::ControlModifier);
+    EXPECT_EQ(Selection(), OBGenericRange<int>(5, 5)) << "the caret stands between the brackets: " << All();
+    Type("quietly");
+    SendKey(Qt::Key_5, "5", Qt::ControlModifier);
+    Type("Hi there.");
+    EXPECT_EQ(Paragraphs(),
+              (std::vector<std::string>{"Character:Bob", "Parenthetical:(quietly)", "Dialogue:Hi there."}));
+}
+
+TEST_F(OMSPDocumentTest, ADoubleClickSelectsTheWordAndATripleClickTheLine)
+{
+    Type("The owls hoot.");
+    // A press away from the last one starts counting again.
+    ClickText(0);
+    EXPECT_EQ(Selection(), OBGenericRange<int>(0, 0));
+    ClickText(5, 2);
+    EXPECT_EQ(Selection(), OBGenericRange<int>(4, 8));
+    Type("Z");
+    EXPECT_EQ(All(), "The Z hoot.") << "the next key replaces the word";
+    ClickText(0);
+    ClickText(5, 3);
+    EXPECT_EQ(Selection(), OBGenericRange<int>(0, 11));
+
+    // Typed over, a line keeps its paragraph and element.
+    ClickText(11);
+    Type("\rDust.");
+    const std::string element = Text().ElementAt(OBRangeSpec(0)).GetName();
+    ClickText(2, 3);
+    EXPECT_EQ(Selection(), OBGenericRange<int>(0, 11));
+    Type("Rain.");
+    EXPECT_EQ(All(), "Rain.\rDust.");
+    EXPECT_EQ(Text().ElementAt(OBRangeSpec(0)).GetName(), element);
+}
+
+TEST_F(OMSPDocumentTest, TypingIsUndoneUpToTheLastCaretMoveCommandOrWindowSwitchAndTheItemNamesIt)
+{
+    const auto undo = [] { LCommander::GetTarget()->ProcessCommand(kCmdUndo); };
+    Type("Rain falls");
+    SendKey(Qt::Key_Left, {});
+    SendKey(Qt::Key_Right, {});
+    Type(" hard");
+    EXPECT_EQ(UndoItem(), "Undo Typing");
+    undo();
+    EXPECT_EQ(All(), "Rain falls") << "after a caret move";
+
+    ClickText(0);
+    ClickText(10);
+    Type(" hard");
+    undo();
+    EXPECT_EQ(All(), "Rain falls") << "after a click";
+
+    Type(" now");
+    LCommander::GetTarget()->ProcessCommand(kCmdBold);
+    Type(" here");
+    undo();
+    EXPECT_EQ(All(), "Rain falls now") << "after a command";
+
+    Type(" again");
+    ASSERT_NE(OMSPDocument::Make(&mApp, {}), nullptr);
+    mDocument->GetSPWindow()->Select();
+    RunLoop::Instance().RunUntilIdle();
+    Type(" too");
+    undo();
+    EXPECT_EQ(All(), "Rain falls now again") << "after a window switch";
+}
+
+TEST_F(OMSPDocumentTest, BackspaceJoiningAnEmptyParagraphLeavesOneElementWhole)
+{
+    struct Row {
+        const char* name;
+        ScriptParagraphList before;
+        int key;
+        std::int32_t caret;
+        std::string after;
+    };
+    for (const Row& row : {Row{"Backspace before a parenthetical",
+                               {{OBElement::kCastList, ""}, {OBElement::kParenthetical, "(quietly)"}},
+                               Qt::Key_Backspace, 1, "Parenthetical:(quietly)"},
+                           Row{"Backspace in an empty paragraph",
+                               {{OBElement::kCharacter, "BOB"}, {OBElement::kDialogue, ""}}, Qt::Key_Backspace, 4,
+                               "Character:BOB"},
+                           Row{"Delete before an empty paragraph",
+                               {{OBElement::kAction, "Rain."}, {OBElement::kCastList, ""}}, Qt::Key_Delete, 5,
+                               "Action:Rain."}}) {
+        SetScriptParagraphs(Script().GetScript(), row.before);
+        Text().SetSelection(OBRangeSpec(row.caret), 0);
+        SendKey(row.key, {});
+        EXPECT_EQ(Paragraphs(), std::vector<std::string>{row.after}) << row.name;
+        const OBElement kept = Text().ElementAt(OBRangeSpec(0));
+        const OBParagraphDesc format = Text().GetParagraphDesc(OBRangeSpec(0, 0));
+        EXPECT_EQ(format.GetLeftIndent(), kept.GetParagraphSpec().GetLeftIndent()) << row.name;
+        EXPECT_EQ(format.GetRightIndent(), kept.GetParagraphSpec().GetRightIndent()) << row.name;
+    }
+}
+
+TEST_F(OMSPDocumentTest, ACharacterTheScriptCannotHoldIsRefusedWithABeepAndANoteUntilTheNextKey)
+{
+    Type("Rain");
+    for (const char* refused : {"\xE6\xBC\xA2", "\xF0\x9F\x98\x80"}) {
+        const int beeps = mResponder.Beeps();
+        SendKey(0, QString::fromUtf8(refused));
+        EXPECT_EQ(All(), "Rain");
+        EXPECT_EQ(mResponder.Beeps(), beeps + 1);
+        EXPECT_EQ(mDocument->GetSPWindow()->GetStatusLine()->GetDescriptor(),
+                  "That character cannot be typed in a script.");
+    }
+    Type(".");
+    EXPECT_EQ(All(), "Rain.");
+    EXPECT_EQ(mDocument->GetSPWindow()->GetStatusLine()->GetDescriptor(), "");
+}
+
+} // namespace

@@ -182,7 +182,7 @@ TEST(OBDocument, SaveAsOffersTheFormatsByNameAndExtensionInTheirOrderAndAnswersT
     EXPECT_EQ(document.FindSaveAsFormatNamed("txt").GetExtension(), "");
 }
 
-TEST(OBDocument, TheChosenExtensionPicksTheFormat)
+TEST(OBDocument, ThePanelOffersEachFormatByNameAndTheChosenExtensionOrKindPicksIt)
 {
     FakePlatform platform;
     PlainDocument document;
@@ -191,13 +191,22 @@ TEST(OBDocument, TheChosenExtensionPicksTheFormat)
     auto txt = std::make_shared<RecordingFormat>("txt");
     document.mFormats = {OBSaveAsFormat(obx), OBSaveAsFormat(txt)};
     ScriptedResponder responder;
-    responder.Then(Kind::ChooseSaveFile, SaveFileAnswer("/tmp/Notes.TXT"));
-    EXPECT_TRUE(document.RunSaveDialog(document.mFormats, {}, {}, false));
+    responder.Then(Kind::SaveAs, SaveFileAnswer("/tmp/Notes.TXT"));
+    EXPECT_TRUE(document.RunSaveDialog(document.mFormats, {}, "Export", false));
     EXPECT_EQ(txt->mPath, "/tmp/Notes.TXT");
     EXPECT_EQ(txt->mFlag, 0);
     EXPECT_EQ(obx->mPath, "");
-    EXPECT_EQ(responder.LastAsked().mExtensions, (std::vector<std::string>{".obx", ".txt"}));
+    EXPECT_EQ(responder.LastAsked().mTitle, "Export");
+    EXPECT_EQ(responder.LastAsked().mFilters,
+              (std::vector<OBFileFilter>{{"Format obx", {".obx"}}, {"Format txt", {".txt"}}}));
     EXPECT_TRUE(platform.mSavedAs.empty());
+
+    OBAnswer unnamed = SaveFileAnswer("/tmp/Notes");
+    unnamed.mFilterIndex = 1;
+    responder.Then(Kind::SaveAs, unnamed);
+    EXPECT_TRUE(document.RunSaveDialog(document.mFormats, {}, "Export", true));
+    EXPECT_EQ(txt->mPath, "/tmp/Notes") << "a name of no listed kind takes the kind chosen in the panel";
+    EXPECT_EQ(txt->mFlag, 1);
 }
 
 TEST(OBDocumentSecurity, IsStoredAsOneTwoByteValue)
