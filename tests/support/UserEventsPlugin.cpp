@@ -21,6 +21,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QGenericPlugin>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -161,6 +162,9 @@ private:
 
     bool IsReady(const QString& step)
     {
+        // A click is done once its release has reached the program: keys typed before it would land in its drag.
+        if (QGuiApplication::mouseButtons() != Qt::NoButton)
+            return false;
         const QString verb = Verb(step);
         if (verb == "window")
             return IsWindowActive(Rest(step));
