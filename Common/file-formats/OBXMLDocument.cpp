@@ -23,6 +23,16 @@ namespace {
 
 constexpr const char* kRoot = "Ombrel";
 
+// Whatever the encoding mark and blanks before it, an XML document starts with "<".
+bool LooksLikeXML(std::string_view bytes)
+{
+    constexpr std::string_view kEncodingMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(kEncodingMark))
+        bytes.remove_prefix(kEncodingMark.size());
+    const std::size_t first = bytes.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && bytes[first] == '<';
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path)
 {
     std::error_code error;
@@ -164,6 +174,20 @@ bool OBXMLDocument::IsXMLDocumentFile(const OBFileSpec& file)
 bool OBXMLDocument::IsTemplateFile(const OBFileSpec& file)
 {
     return RootAttributeOf(file, "Template") == "Yes";
+}
+
+std::optional<OBXMLParseProblem> OBXMLDocument::DamageOf(const OBFileSpec& file)
+{
+    std::error_code error;
+    if (std::filesystem::file_size(file.GetPath(), error) > kLargestFile && !error)
+        return OBXMLParseProblem{0, "it is larger than this program reads"};
+    const std::optional<std::string> bytes = ReadWholeFile(file.GetPath());
+    if (!bytes || !LooksLikeXML(*bytes))
+        return std::nullopt;
+    std::unique_ptr<OBXML> xml = OBXMLFactory::Instance()->Create();
+    if (xml->Parse(*bytes))
+        return std::nullopt;
+    return xml->GetParseProblem();
 }
 
 bool OBXMLDocument::IsScriptFile(const OBFileSpec& file)

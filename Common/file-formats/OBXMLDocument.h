@@ -32,6 +32,9 @@ public:
     static bool IsTemplateFile(const OBFileSpec& file);
     static bool IsScriptFile(const OBFileSpec& file);
     static bool IsTextFile(const OBFileSpec& file);
+    // For a file that is XML, or begins as XML, and does not parse: why. Nothing for one that is no
+    // XML at all, or parses.
+    static std::optional<OBXMLParseProblem> DamageOf(const OBFileSpec& file);
 
     // While one lives, the file last parsed to learn its kind is kept, so that opening it next takes that parse
     // instead of parsing the file again; a file whose size or time of writing changed meanwhile is parsed afresh.

@@ -101,6 +101,10 @@ public:
                                const std::string& contact);
 
 private:
+    // Read without RequireStableSave.
+    void ReadUnchecked(OBIDataStream& stream);
+    // Throws "Corrupted file" when what was read saves differently once read back.
+    void RequireStableSave();
     void ReadState(OBIDataStream& stream);
     // A new script's notes, revisions, macros, continued marks, SmartType lists and first paragraph.
     void InstallDefaults();

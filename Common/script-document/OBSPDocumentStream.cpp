@@ -7,12 +7,18 @@
 #include "Common/script-text/scenes/OBSceneSummaries.h"
 #include "Common/split-view/OBSplitViewState.h"
 #include "Core/Common/base/OBException.h"
+#include "Core/Common/documents/OBScratchPlatformDocument.h"
 #include "Core/Common/printing/OBPageFormatState.h"
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
 #include "Core/Common/streams/OBDocumentHeader.h"
+#include "Core/Common/streams/OBCorruptedFile.h"
 #include "Core/Common/streams/OBIDataStream.h"
+#include "Core/Common/streams/OBMemObject.h"
 #include "Core/Common/streams/OBODataStream.h"
+#include "Core/Common/streams/StSilentStreamProgress.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +50,12 @@ bool OBSPDocument::IsReadableFile(OBIDataStream& stream)
 
 void OBSPDocument::Read(OBIDataStream& stream)
 {
+    ReadUnchecked(stream);
+    RequireStableSave();
+}
+
+void OBSPDocument::ReadUnchecked(OBIDataStream& stream)
+{
     // Nothing reads the earliest generation yet, so a file without the magic is no script of ours.
     if (!stream.OpenHeader())
         throw OBNotAOmbrelFileException();
@@ -51,6 +63,41 @@ void OBSPDocument::Read(OBIDataStream& stream)
     mScript->CompleteElements();
     SetFlagOnTexts(IsLocked());
     ObserveTexts();
+}
+
+namespace {
+
+// The bytes of a script saved and read again into a document with no window, whose platform keeps nothing of its
+// own, so that two such saves of one script are alike to the byte.
+OBMemObject SavedAgain(const OBMemObject& saved, void (OBSPDocument::*read)(OBIDataStream&))
+{
+    OBMemObject input;
+    input.Write(saved.GetData(), saved.GetSize());
+    input.SetPosition(0);
+    OBScratchPlatformDocument scratch;
+    OBSPDocument reread(&scratch);
+    OBIDataStream stream(input);
+    (reread.*read)(stream);
+    OBMemObject output;
+    OBODataStream written(output);
+    reread.Write(written);
+    return output;
+}
+
+} // namespace
+
+// A damaged file can read into a script that saves differently each time it is saved and read again, changing a
+// little more on every save; such a file is refused as damaged rather than let drift.
+void OBSPDocument::RequireStableSave()
+{
+    const StSilentStreamProgress silent;
+    OBMemObject saved;
+    OBODataStream stream(saved);
+    Write(stream);
+    const OBMemObject once = SavedAgain(saved, &OBSPDocument::ReadUnchecked);
+    const OBMemObject twice = SavedAgain(once, &OBSPDocument::ReadUnchecked);
+    if (once.GetSize() != twice.GetSize() || !std::equal(once.GetData(), once.GetData() + once.GetSize(), twice.GetData()))
+        OBThrowCorruptedFile();
 }
 
 void OBSPDocument::ReadState(OBIDataStream& stream)

@@ -4,9 +4,12 @@
 #include "Core/Common/questions/OBDialogFactory.h"
 #include "Core/Common/documents/OBDocumentAlerts.h"
 #include "Core/Common/base/OBException.h"
+#include "Core/Common/files/OBAtomicFileWriter.h"
 #include "Core/Common/files/OBFile.h"
+#include "Core/Common/files/OBFileIdentity.h"
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/files/OBPosixFile.h"
+#include "Core/Common/files/OBPosixPath.h"
 #include "Core/Common/printing/OBPrintFactory.h"
 #include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Common/strings/OBStringUtil.h"
@@ -136,8 +139,8 @@ bool OMDocument::Open(const OBFileSpec& file, bool show, OpenAs openAs)
         SetUniqueTitle(kUntitledName);
     } else {
         NameAfterFile(file);
-        if (mFile && mFile->Open(true) != 0)
-            OBShowOpenedReadOnlyAlert(file.GetName());
+        if (mFile)
+            HoldFile();
     }
     if (show && mWindow) {
         mWindow->SaveWindowPlacement();
@@ -152,6 +155,9 @@ bool OMDocument::OpenFile(const OBFileSpec& file)
     std::string explanation;
     try {
         mFile = std::make_shared<OBPosixFile>(file.GetPath());
+        OBAtomicFileWriter::RemoveStaleTemporaryFiles(OBPosixPath::ParentPath(OBPosixPath::FinalLinkTarget(file.GetPath())));
+        // Taken before reading: a change made while the file is read is a change all the same.
+        mReadIdentity = OBFileIdentity::OfPath(file.GetPath());
         ReadFile();
         return true;
     } catch (const OBNotAOmbrelFileException&) {
@@ -267,21 +273,44 @@ bool OMDocument::AskSaveAs()
     return mDocument->SaveAs();
 }
 
-bool OMDocument::HoldsFile()
+void OMDocument::HoldFile()
 {
-    // A file given up to another opener is taken again when it has become free.
-    return mFile->GetDescriptor() >= 0 || mFile->Open(true) == 0;
+    mNotWritableReason = mFile->Open(true);
+    if (mNotWritableReason != 0)
+        OBShowOpenedReadOnlyAlert(mFile->GetName(), mNotWritableReason);
 }
 
 void OMDocument::DoSave()
 {
-    if (!HoldsFile()) {
-        OBShowFileInUseAlert(mFile->GetName());
+    // A file opened read-only stays so even once it is free: whoever held it may have saved into it since.
+    if (mFile->GetDescriptor() < 0) {
+        OBShowFileInUseAlert(mFile->GetName(), mNotWritableReason);
         mDocument->SaveAs();
         return;
     }
+    switch (AskAboutChangeOnDisk()) {
+    case ChangeOnDisk::kSaveElsewhere: mDocument->SaveAs(); return;
+    case ChangeOnDisk::kCancel: return;
+    case ChangeOnDisk::kOverwrite: break;
+    }
     if (SaveToSpec(OBFileSpec(mFile->GetPath())))
         SetModified(false);
+}
+
+OMDocument::ChangeOnDisk OMDocument::AskAboutChangeOnDisk() const
+{
+    const std::optional<OBFileIdentity> onDisk = OBFileIdentity::OfPath(mFile->GetPath());
+    // A file gone from its place holds no one's work.
+    if (!onDisk || !mReadIdentity || *onDisk == *mReadIdentity)
+        return ChangeOnDisk::kOverwrite;
+    switch (OBShowThreeButtonAlert({}, OBGetXMLString("kChangedOnDiskExplanation"),
+                                   OBNamedReason(mFile->GetName(), OBGetXMLString("kChangedOnDisk")),
+                                   OBGetXMLString("kSaveAsButton"), OBGetXMLString("kCancelButton"),
+                                   OBGetXMLString("kOverwriteButton"))) {
+    case OBDialogFactory::kFirstButton: return ChangeOnDisk::kSaveElsewhere;
+    case OBDialogFactory::kThirdButton: return ChangeOnDisk::kOverwrite;
+    default: return ChangeOnDisk::kCancel;
+    }
 }
 
 bool OMDocument::SaveAs(const OBFileSpec& target)
@@ -323,13 +352,18 @@ bool OMDocument::MayReplace(const OBFileSpec& target) const
 
 bool OMDocument::WriteAndReport(const OBFileSpec& target)
 {
+    const std::optional<OBPosixPath::Owner> owner = OBPosixPath::OwnerOf(target.GetPath());
     try {
         WriteSafely(target);
-        return true;
     } catch (const std::exception&) {
         OBShowSaveFailure(GetName());
+        return false;
     }
-    return false;
+    if (owner && OBPosixPath::OwnerOf(target.GetPath()) != owner)
+        OBShowAlert(OBNamedReason(target.GetName(), "was saved, but its owner and group could not be kept: it now "
+                                                    "belongs to you."),
+                    {}, 0, OBDialogTypeCaution);
+    return true;
 }
 
 void OMDocument::WriteSafely(const OBFileSpec& target)
@@ -340,8 +374,10 @@ void OMDocument::WriteSafely(const OBFileSpec& target)
 void OMDocument::AdoptFileSpec(const OBFileSpec& spec)
 {
     mFile = std::make_shared<OBPosixFile>(spec.GetPath());
-    // Unheld, the file can still be saved: the next save takes it again when it is free.
-    mFile->Open(true);
+    // Unheld, the next save asks for another name.
+    mNotWritableReason = mFile->Open(true);
+    mReadIdentity = mFile->GetDescriptor() >= 0 ? OBFileIdentity::OfDescriptor(mFile->GetDescriptor())
+                                                : OBFileIdentity::OfPath(spec.GetPath());
     // Every save that gives the document its file, whichever format wrote it, lists the file.
     NoteRecentFile();
 }

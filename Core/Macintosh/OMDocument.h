@@ -8,11 +8,13 @@
 #include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/documents/OBDocument.h"
 #include "Core/Common/documents/OBPlatformDocument.h"
+#include "Core/Common/files/OBFileIdentity.h"
 #include "Core/Macintosh/OMPrintRecord.h"
 #include "platform/LCommander.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class OBFile;
@@ -82,6 +84,7 @@ public:
     OBWindowState GetWindowState() const override;
     void SetWindowState(const OBWindowState& state) override;
     bool SaveAs(const OBFileSpec& target) override;
+    void WriteCopy(const OBFileSpec& target) override { WriteSafely(target); }
     void AdoptFileSpec(const OBFileSpec& spec) override;
     OBFileSpec GetFileSpec() const override;
     void Close() override;
@@ -111,7 +114,11 @@ private:
     bool OpenFile(const OBFileSpec& file);
     void NameAfterFile(const OBFileSpec& file);
     void SetUniqueTitle(const std::string& name);
-    bool HoldsFile();
+    // Takes the file for writing, or says why the document has it read-only.
+    void HoldFile();
+    enum class ChangeOnDisk { kOverwrite, kSaveElsewhere, kCancel };
+    // Asks the user what to do when the file is no longer the one read or last saved.
+    ChangeOnDisk AskAboutChangeOnDisk() const;
     bool SaveToSpec(const OBFileSpec& target);
     // False for a file that is read-only or held open by another opener.
     bool MayReplace(const OBFileSpec& target) const;
@@ -125,6 +132,10 @@ private:
     std::unique_ptr<OBDocument> mDocument;
     OMPrintRecord mPrintRecord;
     std::shared_ptr<OBPosixFile> mFile;
+    // The file as read or last saved, to tell whether someone wrote it since.
+    std::optional<OBFileIdentity> mReadIdentity;
+    // Why the file could not be taken for writing; 0 while it is held.
+    std::int32_t mNotWritableReason = 0;
     bool mNavSheetPending = false;
     bool mModified = false;
     bool mIsReplaceable;

@@ -13,12 +13,15 @@
 #include "Core/Common/documents/OBDocument.h"
 #include "Core/Common/documents/OBExportPrompt.h"
 #include "Core/Common/files/OBFile.h"
+#include "Core/Common/files/OBFileIdentity.h"
 #include "Core/Common/files/OBFileSpec.h"
+#include "Core/Common/files/OBPosixPath.h"
 #include "Core/Common/base/OBOmbrelCommandFactory.h"
 #include "Core/Common/prefs/OBPreference.h"
 #include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/strings/OBStringResource.h"
 #include "Core/Common/strings/OBStringResourceMgr.h"
+#include "Core/Common/strings/OBMacRoman.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/xml/OBXMLStringMgr.h"
 #include "Core/Common/streams/OBFileStream.h"
@@ -61,9 +64,11 @@
 #include "platform/URegistrar.h"
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <span>
 
 namespace {
@@ -110,14 +115,15 @@ bool IsBinaryOfKind(const OBFile& file, bool (*probe)(OBIDataStream&))
 
 bool IsAbsolutePath(const std::string& path)
 {
-    return path.front() == '/' && path.find('\0') == std::string::npos;
+    return path.front() == '/' && path.size() < PATH_MAX && path.find('\0') == std::string::npos;
 }
 
-// Empty when the event names no file or a path that is not absolute.
+// Empty when the event names no file, more than a request may, or a path that is not absolute or
+// longer than any the system takes.
 std::vector<std::string> AbsolutePathsOf(const AppleEvent& event)
 {
     const std::vector<std::string> paths = OBStringUtil::Tokenize(event.directObject.data, "\n");
-    if (!std::all_of(paths.begin(), paths.end(), IsAbsolutePath))
+    if (paths.size() > OMOmbrelApp::kMostFilesPerRequest || !std::all_of(paths.begin(), paths.end(), IsAbsolutePath))
         return {};
     return paths;
 }
@@ -270,6 +276,7 @@ void OMOmbrelApp::ScheduleLaunchEvent()
     mLaunchTimer = Scheduler::Instance().AddTimer(Scheduler::Time{0}, Scheduler::Time{0}, [this] {
         // Other programs are heard from the next pass on, so the launch comes first, as it must.
         InstallAppleEventHandlers();
+        mLaunched = true;
         if (mLaunchFiles.empty())
             StartUp();
         else
@@ -283,6 +290,21 @@ void OMOmbrelApp::IdleTime()
     if (mEventServer && !mModalCheck->IsModalUp())
         mEventServer->HandleNextEvent();
     UpdateStartWindow();
+    TellSettingsNotices();
+}
+
+// Said between other work, so that a settings file found damaged at start, or one that cannot be written later,
+// never stops what the user is doing.
+void OMOmbrelApp::TellSettingsNotices()
+{
+    if (!mLaunched || mModalCheck->IsModalUp())
+        return;
+    const std::vector<std::string> notices = OBPreferencesFactory::Get().TakeNotices();
+    std::string message;
+    for (const std::string& notice : notices)
+        message += (message.empty() ? "" : "\r") + notice;
+    if (!message.empty())
+        OBShowAlert(message, {}, 0, OBDialogTypeCaution);
 }
 
 void OMOmbrelApp::StartUp()
@@ -441,6 +463,9 @@ std::optional<std::string> OMOmbrelApp::OpenDocument(const OBFileSpec& file)
             recent->RemoveFile(file.GetPath());
         return OBOmbrelString(77);
     }
+    // Checked without waiting: a pipe would hold the program until someone wrote into it.
+    if (const std::int32_t refused = OBPosixPath::CheckReadableFile(file.GetPath()); refused != 0)
+        return OBCannotOpenReason(refused);
     if (OMDocument* open = DocumentOf(file)) {
         // A second document of one file would be a read-only copy the user did not ask for.
         if (LWindow* window = open->GetOMWindow())
@@ -455,8 +480,17 @@ std::optional<std::string> OMOmbrelApp::OpenDocument(const OBFileSpec& file)
     if (IsDictionaryKind(kind))
         return OBOmbrelString(329);
     if (!OpenByKind(document, kind))
-        return OBOmbrelString(142);
+        return WhyNotOpened(file);
     return std::nullopt;
+}
+
+std::string OMOmbrelApp::WhyNotOpened(const OBFileSpec& file)
+{
+    const std::optional<OBXMLParseProblem> damage = OBXMLDocument::DamageOf(file);
+    if (!damage)
+        return OBOmbrelString(142);
+    const std::string where = damage->line > 0 ? " (line " + std::to_string(damage->line) + ")" : std::string();
+    return "This file is damaged" + where + ": " + OBMacRoman::FromUTF8(damage->message).text + ".";
 }
 
 bool OMOmbrelApp::OpenByKind(const OBFile& file, int /*kind*/)
@@ -558,9 +592,16 @@ void OMOmbrelApp::PrintDocument(const OBFileSpec& file)
 
 OMDocument* OMOmbrelApp::DocumentOf(const OBFileSpec& file) const
 {
-    for (OMDocument* document : DocumentsAs<OMDocument>())
-        if (document->GetFileSpec().GetPath() == file.GetPath())
+    // However the path is spelt, through links or "..", the file is the same when its device and inode are.
+    const std::optional<OBFileIdentity> wanted = OBFileIdentity::OfPath(file.GetPath());
+    for (OMDocument* document : DocumentsAs<OMDocument>()) {
+        const std::string own = document->GetFileSpec().GetPath();
+        if (own == file.GetPath())
             return document;
+        const std::optional<OBFileIdentity> theirs = own.empty() ? std::nullopt : OBFileIdentity::OfPath(own);
+        if (wanted && theirs && theirs->IsSameFile(*wanted))
+            return document;
+    }
     return nullptr;
 }
 

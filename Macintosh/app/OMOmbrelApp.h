@@ -36,6 +36,8 @@ public:
 class OMOmbrelApp : public OMApp, public OBOmbrelApp {
 public:
     static constexpr OSType kSignature = FourCC("OBR2");
+    // The most files one request from another program may name; a longer list is refused whole.
+    static constexpr std::size_t kMostFilesPerRequest = 256;
 
     OMOmbrelApp();
     ~OMOmbrelApp() override;
@@ -153,8 +155,14 @@ private:
     // The most recent document window shown, or null.
     LWindow* FrontDocumentWindow() const;
     void UpdateStartWindow();
+    // The reason a file that no reader took is refused: damaged, or of a kind the program does not read.
+    static std::string WhyNotOpened(const OBFileSpec& file);
+    // Shows what the settings have to tell the user, once.
+    void TellSettingsNotices();
 
     std::vector<std::string> mLaunchFiles;
+    // The launch has been handled: the program may speak of other things.
+    bool mLaunched = false;
     bool mInForeground = false;
     bool mStartingUp = true;
     OMTxeDependancyMgr mDependencyMgr;

@@ -4,15 +4,26 @@
 #include "Macintosh/app/OMOmbrelApp.h"
 #include "platform/AppleEvents.h"
 
+#include <algorithm>
+
 OSErr OMRunningCopy::HandOver(const std::vector<std::string>& files)
 {
-    AppleEvent event{kCoreEventClass, kAEReopenApplication, {}};
-    if (!files.empty()) {
-        event.eventID = kAEOpenDocuments;
-        event.directObject.type = typeText;
-        for (const std::string& file : files)
-            event.directObject.data += file + "\n";
+    if (files.empty())
+        return Send({kCoreEventClass, kAEReopenApplication, {}});
+    // The running copy takes a few hundred files a request; a longer list goes over in parts.
+    for (std::size_t first = 0; first < files.size(); first += OMOmbrelApp::kMostFilesPerRequest) {
+        AppleEvent event{kCoreEventClass, kAEOpenDocuments, {typeText, {}}};
+        const std::size_t end = std::min(files.size(), first + OMOmbrelApp::kMostFilesPerRequest);
+        for (std::size_t index = first; index < end; ++index)
+            event.directObject.data += files[index] + "\n";
+        if (const OSErr handed = Send(event); handed != noErr)
+            return handed;
     }
+    return noErr;
+}
+
+OSErr OMRunningCopy::Send(const AppleEvent& event)
+{
     AppleEventReply reply;
     try {
         const OSErr sent = AESend(AppleEventServer::AddressFor(OMOmbrelApp::kSignature), event, reply, kLongestWait);

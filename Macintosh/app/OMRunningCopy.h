@@ -2,6 +2,7 @@
 // so that a second start hands its work over instead of running beside it.
 #pragma once
 
+#include "platform/AppleEvents.h"
 #include "platform/MacTypes.h"
 
 #include <chrono>
@@ -15,6 +16,9 @@ public:
 
     // Hands the running copy the files (absolute), or with none asks it for a new document; it
     // brings its window forward. The sent event's result: procNotFound or errAETimeout when no
-    // copy answered, else the copy's own answer.
+    // copy answered, else the copy's own answer. A long list goes in several requests.
     static OSErr HandOver(const std::vector<std::string>& files);
+
+private:
+    static OSErr Send(const AppleEvent& event);
 };

@@ -4,6 +4,7 @@
 
 #include "Core/Common/documents/OBPlatformDocument.h"
 
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,12 @@ public:
         return true;
     }
     void WriteContent(OBFile&) override {}
+    // An empty file stands for the copy.
+    void WriteCopy(const OBFileSpec& target) override
+    {
+        mCopies.push_back(target.GetPath());
+        std::ofstream(target.GetPath(), std::ios::binary);
+    }
     void AdoptFileSpec(const OBFileSpec&) override {}
     OBFileSpec GetFileSpec() const override { return {}; }
     void Close() override {}
@@ -42,6 +49,7 @@ public:
     bool mModified = false;
     int mRefreshes = 0;
     std::vector<std::string> mSavedAs;
+    std::vector<std::string> mCopies;
 
 private:
     mutable std::optional<OBPrintSpec> mPrintSpec;

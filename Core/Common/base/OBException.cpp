@@ -1,5 +1,7 @@
 #include "Core/Common/base/OBException.h"
 
+#include <cctype>
+#include <cstring>
 #include <utility>
 
 OBException::OBException(std::string message, std::int32_t code)
@@ -36,3 +38,11 @@ OBNotAOmbrelFileException::OBNotAOmbrelFileException()
 OBTextToSpeechException::OBTextToSpeechException() : OBException("error", 0) {}
 
 OBReportedException::OBReportedException(std::string message) : OBException(std::move(message), 0) {}
+
+std::string OBSystemErrorText(std::int32_t osError)
+{
+    std::string text = std::strerror(static_cast<int>(osError));
+    if (!text.empty())
+        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}

@@ -66,6 +66,9 @@ public:
     explicit OBReportedException(std::string message);
 };
 
+// The system's words for an errno value, starting in lower case to follow a file's name: "permission denied".
+std::string OBSystemErrorText(std::int32_t osError);
+
 // Throws OBAssert naming this source file and line when the condition is false.
 #define OB_ASSERT(condition, sourcePath)                                                           \
     do {                                                                                           \

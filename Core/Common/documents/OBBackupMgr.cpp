@@ -1,5 +1,6 @@
 #include "Core/Common/documents/OBBackupMgr.h"
 
+#include "Core/Common/documents/OBDocumentAlerts.h"
 #include "Core/Common/documents/StSuspendBackups.h"
 #include "Core/Common/questions/OBChooseDirectoryDialog.h"
 #include "Core/Common/questions/OBDialogFactory.h"
@@ -7,6 +8,7 @@
 #include "Core/Common/files/OBDirectoryFactory.h"
 #include "Core/Common/files/OBDirectoryIterator.h"
 #include "Core/Common/documents/OBDocument.h"
+#include "Core/Common/documents/OBPlatformDocument.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/files/OBFileSpec.h"
 #include "Core/Common/prefs/OBPreference.h"
@@ -111,7 +113,12 @@ void WriteCopy(OBDocument& document, const std::string& savedFileName, StSuspend
     if (!folder.GetDirectorySpec().Exists())
         throw OBFileException("The backup folder cannot be found.");
     const std::string name = FreeBackupName(folder, savedFileName);
-    document.WriteToFileSpec(OBFileSpec(folder.GetDirectorySpec(), name));
+    const OBFileSpec copy(folder.GetDirectorySpec(), name);
+    // In the form its name says, which the document's own file need not be.
+    if (OBPlatformDocument* platform = document.GetPlatformDocument())
+        platform->WriteCopy(copy);
+    else
+        document.WriteToFileSpec(copy);
     Prune(folder, name);
 }
 
@@ -126,9 +133,23 @@ std::vector<std::string> BackupNames(const OBDirectory& folder)
 
 std::string Reason(const std::exception& error)
 {
+    if (const auto* file = dynamic_cast<const OBFileException*>(&error); file && file->GetCode() > 0)
+        return OBSystemErrorText(file->GetCode());
     if (const auto* known = dynamic_cast<const OBException*>(&error))
         return known->GetMessage();
     return error.what();
+}
+
+// Where the copies go, for the alert that says they could not: found without making any folder.
+std::string FolderPathForAlert()
+{
+    if (const std::optional<std::string> chosen = ChosenFolderPath())
+        return *chosen;
+    try {
+        return OBDirectoryFactory::Get().GetUserDataFolder().GetPath() + "Ombrel 8/Backup";
+    } catch (const std::exception&) {
+        return "Ombrel 8/Backup";
+    }
 }
 
 } // namespace
@@ -189,7 +210,8 @@ void Backup(OBDocument& document, const std::string& savedFileName)
         StSuspendBackups suspension;
         WriteCopy(document, savedFileName, suspension);
     } catch (const std::exception& error) {
-        OBShowAlert(Numbered(kBackupFailedString), Reason(error), 0, OBDialogTypeStop);
+        OBShowAlert(Numbered(kBackupFailedString), OBNamedReason(FolderPathForAlert(), Reason(error)), 0,
+                    OBDialogTypeStop);
     }
 }
 

@@ -2,12 +2,19 @@
 
 #include "Core/Common/questions/OBDialogFactory.h"
 #include "Core/Common/base/OBException.h"
+#include "Core/Common/files/OBFile.h"
+#include "Core/Common/files/OBPosixPath.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/xml/OBXMLStringMgr.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
+
+// An alert names no more failures than a screen holds, and no name longer than a line.
+constexpr std::size_t kMostNamedFailures = 20;
+constexpr std::size_t kLongestShownName = 80;
 
 void ShowAlert(const std::string& message, const OBDialogType& type)
 {
@@ -27,14 +34,33 @@ std::string NamedCode(std::int32_t code)
 
 } // namespace
 
-void OBShowFileInUseAlert(const std::string& fileName)
+std::string OBNotWritableReason(std::int32_t code)
 {
-    ShowAlert(fileName + " is in use. Please save the file with another name.", OBDialogTypeCaution);
+    switch (code) {
+    case OBFileImp::kFileInUse: return "is in use";
+    case EROFS: return "is on a read-only disk";
+    default: return "cannot be written: " + OBSystemErrorText(code);
+    }
 }
 
-void OBShowOpenedReadOnlyAlert(const std::string& fileName)
+std::string OBCannotOpenReason(std::int32_t code)
 {
-    ShowAlert(fileName + " is in use. It has been opened as read-only.", OBDialogTypeCaution);
+    switch (code) {
+    case EISDIR: return "This file cannot be opened: it is a folder.";
+    case OBPosixPath::kNotARegularFile: return "This file cannot be opened: it is a pipe, socket or device.";
+    default: return "This file cannot be read: " + OBSystemErrorText(code) + ".";
+    }
+}
+
+void OBShowFileInUseAlert(const std::string& fileName, std::int32_t code)
+{
+    ShowAlert(fileName + " " + OBNotWritableReason(code) + ". Please save the file with another name.",
+              OBDialogTypeCaution);
+}
+
+void OBShowOpenedReadOnlyAlert(const std::string& fileName, std::int32_t code)
+{
+    ShowAlert(fileName + " " + OBNotWritableReason(code) + ". It has been opened as read-only.", OBDialogTypeCaution);
 }
 
 void OBShowReplacedCharactersAlert(const std::string& fileName)
@@ -57,15 +83,27 @@ void OBShowNoAccessAlert(const std::string& fileName)
 void OBShowOpenFailures(const std::vector<OBOpenFailure>& failures)
 {
     if (failures.size() == 1) {
-        OBShowAlert(failures.front().reason, failures.front().fileName, 0, OBDialogTypeStop);
+        OBShowAlert(failures.front().reason, OBShortenedName(failures.front().fileName), 0, OBDialogTypeStop);
         return;
     }
     if (failures.empty())
         return;
     std::string list;
-    for (const OBOpenFailure& failure : failures)
-        list += (list.empty() ? "" : "\r") + OBNamedReason(failure.fileName, failure.reason);
+    const std::size_t named = std::min(failures.size(), kMostNamedFailures);
+    for (std::size_t index = 0; index < named; ++index)
+        list += (list.empty() ? "" : "\r") + OBNamedReason(OBShortenedName(failures[index].fileName), failures[index].reason);
+    if (failures.size() > named)
+        list += "\rand " + std::to_string(failures.size() - named) + " more.";
     OBShowAlert(OBGetXMLString("kFilesNotOpened"), list, 0, OBDialogTypeStop);
+}
+
+std::string OBShortenedName(const std::string& name)
+{
+    if (name.size() <= kLongestShownName)
+        return name;
+    // The start says where, the end which file; the middle gives way.
+    const std::size_t kept = kLongestShownName - 1;
+    return name.substr(0, kept / 2) + "\xC9" + name.substr(name.size() - (kept - kept / 2));
 }
 
 std::string OBNamedReason(const std::string& fileName, const std::string& reason)

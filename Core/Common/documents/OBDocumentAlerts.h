@@ -11,8 +11,14 @@ constexpr std::int32_t kVolumeLockedError = -46;
 constexpr std::int32_t kFileNotFoundError = -43;
 constexpr std::int32_t kPermissionError = -54;
 
-void OBShowFileInUseAlert(const std::string& fileName);
-void OBShowOpenedReadOnlyAlert(const std::string& fileName);
+// Why a file cannot be written, said after its name: "is in use", "is on a read-only disk",
+// "cannot be written: permission denied"; the code is OBFileImp::kFileInUse or an errno.
+std::string OBNotWritableReason(std::int32_t code);
+// Why a file is not opened, as a sentence; the code is one of OBPosixPath::CheckReadableFile.
+std::string OBCannotOpenReason(std::int32_t code);
+// A save that has to go under another name, and why.
+void OBShowFileInUseAlert(const std::string& fileName, std::int32_t code);
+void OBShowOpenedReadOnlyAlert(const std::string& fileName, std::int32_t code);
 // The file held characters that Mac OS Roman cannot hold; each was read as "?".
 void OBShowReplacedCharactersAlert(const std::string& fileName);
 void OBShowDiskFullAlert(const std::string& fileName);
@@ -25,8 +31,11 @@ struct OBOpenFailure {
 };
 
 // One error alert for all the files: a single file's reason with its name below, several files
-// each named with its reason; nothing when the list is empty.
+// each named with its reason, as many as a screen holds and the rest counted; nothing when the
+// list is empty.
 void OBShowOpenFailures(const std::vector<OBOpenFailure>& failures);
+// A name or path short enough for one line of an alert, an ellipsis in place of its middle.
+std::string OBShortenedName(const std::string& name);
 // The file's name in quotes, then the reason, as an alert names a file it speaks of.
 std::string OBNamedReason(const std::string& fileName, const std::string& reason);
 // Only a refused access is reported; the open path reports other failures itself.

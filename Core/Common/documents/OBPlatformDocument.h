@@ -35,6 +35,9 @@ public:
     virtual bool SaveAs(const OBFileSpec& target) = 0;
     // The whole document into the file, which exists and is empty.
     virtual void WriteContent(OBFile& file) = 0;
+    // A copy of the whole document in the form the target's extension names, replacing the target
+    // safely; the document keeps its own file.
+    virtual void WriteCopy(const OBFileSpec& target) = 0;
     // A file just written becomes the document's file.
     virtual void AdoptFileSpec(const OBFileSpec& spec) = 0;
     // The paper and orientation the document is laid out and printed on; without a record of its own, the

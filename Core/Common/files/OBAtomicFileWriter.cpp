@@ -18,8 +18,9 @@ namespace {
 
 constexpr char kTemporaryPrefix[] = ".ombrel-";
 constexpr std::size_t kUniqueLength = 6;
-// A save in progress holds its file locked; an unlocked one this old was left by a save that died.
-constexpr std::time_t kStaleAge = 24 * 60 * 60;
+// A save in progress holds its file locked until it has its name; an unlocked one not written for
+// this long was left by a save that died.
+constexpr std::time_t kStaleAge = 60;
 
 [[noreturn]] void ThrowErrno()
 {
@@ -106,8 +107,9 @@ bool IsStale(int descriptor, std::time_t now)
            now - status.st_mtime > kStaleAge && Lock(descriptor, F_RDLCK);
 }
 
-// Temporary files of saves that were killed. Only a courtesy: whatever cannot be looked at stays.
-void RemoveStaleTemporaryFiles(const std::string& folderPath)
+} // namespace
+
+void OBAtomicFileWriter::RemoveStaleTemporaryFiles(const std::string& folderPath)
 {
     DIR* folder = ::opendir(folderPath.c_str());
     if (folder == nullptr)
@@ -126,8 +128,6 @@ void RemoveStaleTemporaryFiles(const std::string& folderPath)
     ::closedir(folder);
 }
 
-} // namespace
-
 OBAtomicFileWriter::OBAtomicFileWriter(std::string targetPath)
     : mGivenPath(std::move(targetPath)), mTargetPath(OBPosixPath::FinalLinkTarget(mGivenPath))
 {
@@ -135,8 +135,10 @@ OBAtomicFileWriter::OBAtomicFileWriter(std::string targetPath)
     OpenTemporaryFile();
     try {
         struct stat status {};
-        if (::stat(mTargetPath.c_str(), &status) == 0)
+        if (::stat(mTargetPath.c_str(), &status) == 0) {
+            KeepOwner(status.st_uid, status.st_gid);
             SetPermissions(status.st_mode);
+        }
     } catch (...) {
         Close();
         throw;
@@ -170,6 +172,14 @@ void OBAtomicFileWriter::OpenTemporaryFile()
     });
     mTemporaryPath = mTemporaryName;
     Lock(mDescriptor, F_WRLCK);
+}
+
+// Where the process may not give the file away, the group alone may still be kept; the caller sees
+// what the file ended with.
+void OBAtomicFileWriter::KeepOwner(std::uint32_t owner, std::uint32_t group)
+{
+    if (::fchown(mDescriptor, owner, group) != 0)
+        (void)::fchown(mDescriptor, static_cast<uid_t>(-1), group);
 }
 
 void OBAtomicFileWriter::GiveTemporaryFileAName()
@@ -218,8 +228,8 @@ void OBAtomicFileWriter::Commit(OBFileReplace replace)
         ThrowErrno();
     if (mTemporaryName.empty())
         GiveTemporaryFileAName();
-    if (::close(std::exchange(mDescriptor, -1)) != 0)
-        ThrowErrno();
+    // The descriptor, and with it the lock that keeps other copies from taking the named file for a
+    // dead save's, stays open until the file has its place.
     if (replace == OBFileReplace::kExisting) {
         if (::rename(mTemporaryName.c_str(), mTargetPath.c_str()) != 0)
             ThrowErrno();
@@ -229,5 +239,7 @@ void OBAtomicFileWriter::Commit(OBFileReplace replace)
         ::unlink(mTemporaryName.c_str());
     }
     mTemporaryName.clear();
+    // Everything reached the disk with fsync; closing cannot lose it.
+    ::close(std::exchange(mDescriptor, -1));
     SyncFolder(FolderOf(mTargetPath));
 }

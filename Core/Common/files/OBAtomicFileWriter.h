@@ -10,11 +10,15 @@
 class OBAtomicFileWriter {
 public:
     // A symbolic link at targetPath stays a link: the file it leads to is the one replaced. The
-    // new file starts with the permissions of the file it replaces, or those the user's mask
-    // allows. Throws OBFileException with errno when the temporary file cannot be made.
+    // new file starts with the permissions, owner and group of the file it replaces, as far as the
+    // process may give them, or with those the user's mask allows. Throws OBFileException with errno when the temporary file cannot be made.
     explicit OBAtomicFileWriter(std::string targetPath);
     OBAtomicFileWriter(const OBAtomicFileWriter&) = delete;
     OBAtomicFileWriter& operator=(const OBAtomicFileWriter&) = delete;
+    // Removes the temporary files of saves that died in the folder: those unlocked and not written
+    // for a minute. Only a courtesy: whatever cannot be looked at stays.
+    static void RemoveStaleTemporaryFiles(const std::string& folderPath);
+
     // Without Commit the temporary file is removed and the target stays untouched.
     ~OBAtomicFileWriter();
 
@@ -28,6 +32,7 @@ public:
 
 private:
     void OpenTemporaryFile();
+    void KeepOwner(std::uint32_t owner, std::uint32_t group);
     void GiveTemporaryFileAName();
     void Close();
 

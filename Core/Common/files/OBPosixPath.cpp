@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -123,6 +124,31 @@ bool IsWritable(const std::string& path)
     // The write bits are asked as well as access(): a process with every right (root) must
     // still respect a locked file.
     return CheckLock(path) == 0 && ::access(path.c_str(), W_OK) == 0;
+}
+
+std::optional<Owner> OwnerOf(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return Owner{status.st_uid, status.st_gid};
+}
+
+std::int32_t CheckReadableFile(const std::string& path)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return static_cast<std::int32_t>(errno);
+    struct stat status {};
+    std::int32_t result = 0;
+    if (::fstat(descriptor, &status) != 0)
+        result = static_cast<std::int32_t>(errno);
+    else if (S_ISDIR(status.st_mode))
+        result = EISDIR;
+    else if (!S_ISREG(status.st_mode))
+        result = kNotARegularFile;
+    ::close(descriptor);
+    return result;
 }
 
 } // namespace OBPosixPath

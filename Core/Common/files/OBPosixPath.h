@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace OBPosixPath {
@@ -36,6 +37,17 @@ bool IsLocked(const std::string& path);
 void SetLocked(const std::string& path, bool locked);
 // Exists, not locked, and this process may write it.
 bool IsWritable(const std::string& path);
+struct Owner {
+    std::uint32_t user = 0;
+    std::uint32_t group = 0;
+    bool operator==(const Owner&) const = default;
+};
+// Follows symbolic links; nothing when the item cannot be looked at.
+std::optional<Owner> OwnerOf(const std::string& path);
+constexpr std::int32_t kNotARegularFile = -1302; // a pipe, socket or device
+// 0 for a regular file this process may read; EISDIR for a folder, kNotARegularFile, or errno.
+// Never waits, not even on a pipe that no one writes.
+std::int32_t CheckReadableFile(const std::string& path);
 
 } // namespace OBPosixPath
 

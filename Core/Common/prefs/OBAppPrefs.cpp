@@ -45,6 +45,8 @@ OBAppPrefs::~OBAppPrefs()
 {
     try {
         OBPrefsDataStore::Get().Write(*this, kStoreKey);
+        if (mDefaultStationery.Exists())
+            OBPreference().SetFile(kStationeryKey, OBFile(mDefaultStationery));
     } catch (...) {
     }
 }
@@ -93,8 +95,6 @@ void OBAppPrefs::Write(OBOStream& stream) const
     stream << mKeptLong1 << mKeptFlag1 << mElementShortcuts << mUndoLevels << mKeptFlag2 << kRetiredFlag << mKeptLong2
            << kRetiredFlag << mBlackOnWhite << mNumLock << mWysiwygFontMenu << mPrinterConfig << mPressAndHoldMenus
            << kRetiredLong << mSmartQuotes << mKeptFlag3 << mCaptSetting << mCarryOverDictionaries;
-    if (mDefaultStationery.Exists())
-        OBPreference().SetFile(kStationeryKey, OBFile(mDefaultStationery));
 }
 
 void OBAppPrefs::Read(OBIStream& stream)

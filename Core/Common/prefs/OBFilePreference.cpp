@@ -159,8 +159,3 @@ std::unique_ptr<OBPreferenceImp> OBFilePreferencesFactory::Create()
 {
     return std::make_unique<OBFilePreference>(mApplicationID, File());
 }
-
-std::optional<std::string> OBFilePreferencesFactory::TakeSetAsideNotice()
-{
-    return File().TakeSetAsideNotice();
-}

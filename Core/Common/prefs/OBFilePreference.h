@@ -53,7 +53,8 @@ public:
 
     std::unique_ptr<OBPreferenceImp> Create() override;
     std::string GetApplicationID() const override { return mApplicationID; }
-    std::optional<std::string> TakeSetAsideNotice() override;
+    void NoteDamagedValue(const std::string& key) override { File().NoteDamagedValue(key); }
+    std::vector<std::string> TakeNotices() override { return File().TakeNotices(); }
 
 private:
     OBPreferenceFile& File();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class OBDirectory;
 class OBFile;
@@ -62,8 +63,11 @@ public:
 
     virtual std::unique_ptr<OBPreferenceImp> Create() = 0;
     virtual std::string GetApplicationID() const = 0;
-    // Where an unreadable settings file was kept aside, answered once so the user is told once.
-    virtual std::optional<std::string> TakeSetAsideNotice() { return std::nullopt; }
+    // A stored value under the key that could not be understood; its default stands.
+    virtual void NoteDamagedValue(const std::string& /*key*/) {}
+    // What the user has yet to be told about the settings (a file set aside, a damaged value, a
+    // failed write), each thing once.
+    virtual std::vector<std::string> TakeNotices() { return {}; }
 };
 
 class OBPreference {

@@ -2,17 +2,21 @@
 
 #include "Core/Common/files/OBAtomicFileWriter.h"
 #include "Core/Common/base/OBException.h"
+#include "Core/Common/documents/OBDocumentAlerts.h"
 #include "Core/Common/strings/OBMacRoman.h"
 #include "Core/Common/files/OBPosixPath.h"
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace {
 
 // A line of the file does not follow the format.
 struct Malformed {};
+
+constexpr const char* kCannotBeRead = "cannot be read: it is damaged.";
 
 std::string Escape(const std::string& roman)
 {
@@ -154,12 +158,21 @@ void OBPreferenceFile::Load()
             throw Malformed();
     } catch (const Malformed&) {
         mValues.clear();
-        const std::string keptPath = mPath + ".unreadable";
-        if (std::rename(mPath.c_str(), keptPath.c_str()) == 0)
-            mSetAsidePath = keptPath;
-        else
-            mReadOnly = true;
+        SetAside();
     }
+}
+
+void OBPreferenceFile::SetAside()
+{
+    const std::string keptPath = mPath + ".unreadable";
+    if (std::rename(mPath.c_str(), keptPath.c_str()) == 0) {
+        mNotices.push_back(OBNamedReason(ShownPath(), kCannotBeRead) + " It was kept as \xD2" +
+                           OBPosixPath::SystemName(keptPath) + "\xD3, and the settings start afresh.");
+        return;
+    }
+    mReadOnly = true;
+    mNotices.push_back(OBNamedReason(ShownPath(), kCannotBeRead) + " It is left as it is, and changes to settings last " +
+                       "until the program quits.");
 }
 
 const OBPreferenceFile::Value* OBPreferenceFile::Find(const std::string& key) const
@@ -170,29 +183,39 @@ const OBPreferenceFile::Value* OBPreferenceFile::Find(const std::string& key) co
 
 void OBPreferenceFile::Set(const std::string& key, Value value)
 {
-    std::map<std::string, Value> values = mValues;
-    values[key] = std::move(value);
-    Save(values);
-    mValues = std::move(values);
+    const auto found = mValues.find(key);
+    if (found != mValues.end() && found->second == value)
+        return;
+    mValues[key] = std::move(value);
+    SaveOrTell();
 }
 
 void OBPreferenceFile::Remove(const std::string& key)
 {
-    if (mValues.count(key) == 0)
-        return;
-    std::map<std::string, Value> values = mValues;
-    values.erase(key);
-    Save(values);
-    mValues = std::move(values);
+    if (mValues.erase(key) != 0)
+        SaveOrTell();
 }
 
-void OBPreferenceFile::Save(const std::map<std::string, Value>& values) const
+void OBPreferenceFile::SaveOrTell()
 {
     if (mReadOnly)
-        throw OBFileException("The settings file " + mPath + " cannot be read, so it is not replaced.");
+        return;
+    try {
+        Save();
+    } catch (const OBException& error) {
+        if (std::exchange(mWriteFailureTold, true))
+            return;
+        const std::string reason = error.GetCode() != 0 ? OBSystemErrorText(error.GetCode()) : error.GetMessage();
+        mNotices.push_back(OBNamedReason(ShownPath(), "cannot be written: " + reason + ".") +
+                           " Changes to settings last until the program quits.");
+    }
+}
+
+void OBPreferenceFile::Save() const
+{
     std::ostringstream text;
     text << "# Settings; one value a line: key, type and fields, separated by tabs.\n";
-    for (const auto& [key, value] : values)
+    for (const auto& [key, value] : mValues)
         text << Escape(key) << '\t' << FormatValue(value) << '\n';
     OBPosixPath::MakeFolders(OBPosixPath::ParentPath(mPath));
     OBAtomicFileWriter writer(mPath);
@@ -201,10 +224,20 @@ void OBPreferenceFile::Save(const std::map<std::string, Value>& values) const
     writer.Commit(OBFileReplace::kExisting);
 }
 
-std::optional<std::string> OBPreferenceFile::TakeSetAsideNotice()
+std::string OBPreferenceFile::ShownPath() const
 {
-    if (mSetAsideTold || !mSetAsidePath)
-        return std::nullopt;
-    mSetAsideTold = true;
-    return mSetAsidePath;
+    return OBPosixPath::SystemName(mPath);
+}
+
+void OBPreferenceFile::NoteDamagedValue(const std::string& key)
+{
+    if (!mDamagedKeys.insert(key).second)
+        return;
+    mNotices.push_back("The setting \xD2" + key + "\xD3 in the settings file \xD2" + ShownPath() +
+                       "\xD3 is damaged; its default is used.");
+}
+
+std::vector<std::string> OBPreferenceFile::TakeNotices()
+{
+    return std::exchange(mNotices, {});
 }

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -23,29 +23,37 @@ public:
     using Value = std::variant<bool, std::string, Data, Dictionary>;
 
     // Reads the file when it exists. A file that cannot be read is renamed to
-    // "<path>.unreadable" (replacing an older one), the settings start empty, and
-    // TakeSetAsideNotice tells it once; when even that rename fails, the file is left alone
-    // and every change throws rather than overwrite it.
+    // "<path>.unreadable" (replacing an older one) and the settings start empty; when even that
+    // rename fails, the file is left alone and never written. Either way the user is told.
     explicit OBPreferenceFile(std::string path);
 
     // Null when the key has no value.
     const Value* Find(const std::string& key) const;
-    // These throw OBFileException (OBDiskFullException) when the file cannot be written; the
-    // value in memory then stays as it was.
+    // A value equal to the one kept writes nothing. When the file cannot be written the value
+    // still holds until the program ends, and the user is told of the first such failure.
     void Set(const std::string& key, Value value);
     void Remove(const std::string& key);
 
-    // The path the unreadable file was kept under, answered only the first time.
-    std::optional<std::string> TakeSetAsideNotice();
+    // A value stored under the key that could not be understood; its default is used instead.
+    void NoteDamagedValue(const std::string& key);
+    // What the user has yet to be told about the settings, each thing once.
+    std::vector<std::string> TakeNotices();
     const std::string& GetPath() const { return mPath; }
 
 private:
     void Load();
-    void Save(const std::map<std::string, Value>& values) const;
+    void SetAside();
+    // Writes the values kept, telling the first failure.
+    void SaveOrTell();
+    void Save() const;
+    // The path as the user's alerts show it.
+    std::string ShownPath() const;
 
     std::string mPath;
     std::map<std::string, Value> mValues;
-    std::optional<std::string> mSetAsidePath;
-    bool mSetAsideTold = false;
+    std::vector<std::string> mNotices;
+    // Told once each, however often they are read.
+    std::set<std::string> mDamagedKeys;
+    bool mWriteFailureTold = false;
     bool mReadOnly = false;
 };

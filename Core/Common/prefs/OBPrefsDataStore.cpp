@@ -5,6 +5,26 @@
 #include "Core/Common/streams/OBMemObject.h"
 #include "Core/Common/streams/OBOStream.h"
 
+namespace {
+
+OBPreferenceFile::Data PrefsBytesOf(const OBStreamObject& object)
+{
+    OBMemObject memory;
+    OBOStream(memory).WriteObject(object);
+    const std::uint8_t* bytes = memory.GetData();
+    return OBPreferenceFile::Data(bytes, bytes + memory.GetSize());
+}
+
+void ReadPrefsFromBytes(OBStreamObject& object, const OBPreferenceFile::Data& bytes)
+{
+    OBMemObject memory;
+    memory.Write(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    memory.SetPosition(0);
+    OBIStream(memory).ReadObject(object);
+}
+
+} // namespace
+
 OBPrefsDataStore& OBPrefsDataStore::Get()
 {
     if (Instance() == nullptr)
@@ -18,17 +38,19 @@ bool OBPreferenceDataStore::Read(OBStreamObject& object, const std::string& key)
     OBPreference().GetData(key, bytes);
     if (bytes.empty())
         return false;
-    OBMemObject memory;
-    memory.Write(bytes.data(), static_cast<std::int32_t>(bytes.size()));
-    memory.SetPosition(0);
-    OBIStream(memory).ReadObject(object);
-    return true;
+    // The object as it stands holds the defaults, kept to go back to when the stored bytes fail part-way.
+    const OBPreferenceFile::Data defaults = PrefsBytesOf(object);
+    try {
+        ReadPrefsFromBytes(object, bytes);
+        return true;
+    } catch (const std::exception&) {
+        ReadPrefsFromBytes(object, defaults);
+        OBPreferencesFactory::Get().NoteDamagedValue(key);
+        return false;
+    }
 }
 
 void OBPreferenceDataStore::Write(const OBStreamObject& object, const std::string& key)
 {
-    OBMemObject memory;
-    OBOStream(memory).WriteObject(object);
-    const std::uint8_t* bytes = memory.GetData();
-    OBPreference().SetData(key, OBPreferenceFile::Data(bytes, bytes + memory.GetSize()));
+    OBPreference().SetData(key, PrefsBytesOf(object));
 }

@@ -13,8 +13,9 @@ public:
     // The installed store; the one over OBPreference is installed on first use when none was.
     static OBPrefsDataStore& Get();
 
-    // False, and the object untouched, when the key holds no bytes. Damaged bytes throw the
-    // streams' "Corrupted file"; fields the stored frame lacks keep their values.
+    // False, and the object untouched, when the key holds no bytes; false also when they are
+    // damaged: the object keeps its values and the user is told. Fields the stored frame lacks
+    // keep their values.
     virtual bool Read(OBStreamObject& object, const std::string& key) = 0;
     // Throws OBFileException when the settings cannot be written.
     virtual void Write(const OBStreamObject& object, const std::string& key) = 0;

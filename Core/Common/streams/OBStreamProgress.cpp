@@ -15,6 +15,11 @@ void OBStreamProgress::SetMaker(Maker maker)
     InstalledMaker() = std::move(maker);
 }
 
+OBStreamProgress::Maker OBStreamProgress::GetMaker()
+{
+    return InstalledMaker();
+}
+
 std::unique_ptr<OBStreamProgress> OBStreamProgress::Make()
 {
     const Maker& maker = InstalledMaker();

@@ -19,6 +19,8 @@ public:
     virtual void Stop() = 0;
 
     static void SetMaker(Maker maker);
+    // The maker installed; empty when none is.
+    static Maker GetMaker();
     // Null when no maker is installed.
     static std::unique_ptr<OBStreamProgress> Make();
 };

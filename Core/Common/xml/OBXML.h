@@ -1,6 +1,8 @@
 // A cursor over one XML document tree: parse it, walk and edit it through a current node, write it.
 #pragma once
 
+#include "Core/Common/xml/OBXMLParseProblem.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -40,6 +42,8 @@ public:
     [[nodiscard]] virtual bool Parse(std::string_view bytes) = 0;
     // All the buffer's bytes, whatever its position.
     [[nodiscard]] bool Parse(const OBMemObject& buffer);
+    // Why the last Parse answered false; empty after one that succeeded.
+    virtual OBXMLParseProblem GetParseProblem() const { return {}; }
     // Parses against the schema file, writing each problem to the standard output; true when there
     // was no warning and no error. The cursor's document is not changed.
     [[nodiscard]] virtual bool Validate(std::string_view bytes, const std::string& schemaPath) = 0;

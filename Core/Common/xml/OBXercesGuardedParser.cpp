@@ -25,6 +25,21 @@ std::u16string ToUTF16Path(const std::string& path)
     return result;
 }
 
+// Attribute values and text hold no "<", so the longest stretch without one bounds them all but
+// sections of character data, which the parse counts itself.
+bool HoldsOverlongText(std::string_view bytes)
+{
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t next = bytes.find('<', start);
+        const std::size_t end = next == std::string_view::npos ? bytes.size() : next;
+        if (end - start > OBXercesGuardedParser::kMaximumTextLength)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 } // namespace
 
 OBXercesGuardedParser::OBXercesGuardedParser(std::optional<std::string> trustedSchemaPath)
@@ -42,6 +57,9 @@ OBXercesGuardedParser::OBXercesGuardedParser(std::optional<std::string> trustedS
 bool OBXercesGuardedParser::ParseBytes(std::string_view bytes)
 {
     mDepth = 0;
+    mTextLength = 0;
+    if (HoldsOverlongText(bytes))
+        return false;
     const MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(),
                                    "OBXMLStream", false);
     try {
@@ -77,6 +95,7 @@ void OBXercesGuardedParser::startElement(const XMLElementDecl& elementDecl, unsi
 {
     if (++mDepth > kMaximumDepth)
         throw Refused{};
+    mTextLength = 0;
     XercesDOMParser::startElement(elementDecl, urlId, elementPrefix, attributes, attributeCount,
                                   isEmpty, isRoot);
     // The base leaves the new element current, also an empty one it has already ended.
@@ -91,6 +110,15 @@ void OBXercesGuardedParser::endElement(const XMLElementDecl& elementDecl, unsign
 {
     XercesDOMParser::endElement(elementDecl, urlId, isRoot, elementPrefix);
     --mDepth;
+    mTextLength = 0;
+}
+
+void OBXercesGuardedParser::docCharacters(const XMLCh* chars, XMLSize_t length, bool cdataSection)
+{
+    mTextLength += length;
+    if (mTextLength > kMaximumTextLength)
+        throw Refused{};
+    XercesDOMParser::docCharacters(chars, length, cdataSection);
 }
 
 void OBXercesGuardedParser::entityDecl(const DTDEntityDecl& entityDecl, bool isParameterEntity,

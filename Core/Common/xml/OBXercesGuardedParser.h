@@ -21,6 +21,10 @@ public:
     // Together these bound the text entities can add to a few megabytes.
     static constexpr std::size_t kMaximumEntityExpansions = 1000;
     static constexpr std::size_t kMaximumEntityLength = 4096;
+    // What one attribute or one run of text may hold, in bytes of the document and in characters
+    // read: far beyond any script's, and small enough that a hostile one cannot make the parse
+    // take many times the document's size.
+    static constexpr std::size_t kMaximumTextLength = 4u << 20;
 
     // Only the file named by `trustedSchemaPath`, when given, may be read besides the document.
     explicit OBXercesGuardedParser(std::optional<std::string> trustedSchemaPath = std::nullopt);
@@ -42,11 +46,14 @@ private:
                       XMLSize_t attributeCount, bool isEmpty, bool isRoot) override;
     void endElement(const XERCES_CPP_NAMESPACE::XMLElementDecl& elementDecl, unsigned int urlId,
                     bool isRoot, const XMLCh* elementPrefix) override;
+    void docCharacters(const XMLCh* chars, XMLSize_t length, bool cdataSection) override;
     void entityDecl(const XERCES_CPP_NAMESPACE::DTDEntityDecl& entityDecl, bool isParameterEntity,
                     bool isIgnored) override;
 
     XERCES_CPP_NAMESPACE::SecurityManager mSecurityManager;
     std::optional<std::u16string> mTrustedSchemaPath;
     std::size_t mDepth = 0;
+    // The characters of the text read since the last tag.
+    std::size_t mTextLength = 0;
     OBXercesAttributeOrder mAttributeOrder;
 };

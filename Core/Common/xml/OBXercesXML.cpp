@@ -135,11 +135,19 @@ bool OBXercesXML::Parse(std::string_view bytes)
     ConfigureForDocuments(parser);
     OBXercesXMLErrorHandlers::OBXMLParseErrorHandler handler;
     parser.setErrorHandler(&handler);
-    if (!parser.ParseBytes(bytes))
+    mParseProblem = {};
+    if (!parser.ParseBytes(bytes)) {
+        mParseProblem = handler.GetFirstProblem();
+        // Refused without a parse error: the guards bound depth, entities and the length of texts.
+        if (mParseProblem.message.empty())
+            mParseProblem.message = "it is nested too deeply or holds a text longer than this program reads";
         return false;
+    }
     OBXercesReleased<DOMDocument> document(parser.adoptDocument());
-    if (!CanWriteDocumentType(*document))
+    if (!CanWriteDocumentType(*document)) {
+        mParseProblem.message = "its document type declaration cannot be kept";
         return false;
+    }
     AdoptDocument(document.release(), parser.TakeAttributeOrder());
     return true;
 }

@@ -27,6 +27,7 @@ public:
 
     void NewDocument(std::string_view rootName) override;
     bool Parse(std::string_view bytes) override;
+    OBXMLParseProblem GetParseProblem() const override { return mParseProblem; }
     bool Validate(std::string_view bytes, const std::string& schemaPath) override;
     std::string Serialise() const override;
     void Write(OBOStream& stream) const override;
@@ -78,4 +79,5 @@ private:
     XERCES_CPP_NAMESPACE::DOMNode* mCurrentNode = nullptr;
     OBXercesAttributeOrder mAttributeOrder;
     mutable std::size_t mReplacedCharacters = 0;
+    OBXMLParseProblem mParseProblem;
 };

@@ -11,6 +11,14 @@ XERCES_CPP_NAMESPACE_USE
 
 namespace OBXercesXMLErrorHandlers {
 
+void OBXMLParseErrorHandler::Keep(const SAXParseException& exception)
+{
+    if (!mFirst.message.empty())
+        return;
+    mFirst.line = static_cast<std::int64_t>(exception.getLineNumber());
+    mFirst.message = OBXercesXMLText::ToUTF8(exception.getMessage());
+}
+
 void OBXMLLoggingErrorHandler::warning(const SAXParseException& exception)
 {
     Log("warning: parsing line ", exception);

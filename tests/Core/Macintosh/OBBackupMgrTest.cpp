@@ -180,7 +180,10 @@ TEST_F(OBBackupMgrTest, AFailedBackupIsShownAndTheSaveStands)
     mResponder.Then(Kind::Alert, OBAnswer::kOK);
     ASSERT_TRUE(SaveAs("Pilot.obx"));
     EXPECT_EQ(mResponder.LastAsked().mMessage, Numbered(121));
-    EXPECT_FALSE(mResponder.LastAsked().mExplanation.empty());
+    // Where it was to go, and why it could not.
+    const std::string& why = mResponder.LastAsked().mExplanation;
+    EXPECT_NE(why.find("Ombrel 8/Backup\xD3 "), std::string::npos) << why;
+    EXPECT_EQ(why.find("File error"), std::string::npos) << why;
     EXPECT_EQ(TemporaryFolder::Read(mFolder.Path() + "Pilot.obx"), "FADE IN:");
     EXPECT_FALSE(mDocument->IsModified());
     EXPECT_EQ(TemporaryFolder::Read(DefaultFolder()), "in the way");

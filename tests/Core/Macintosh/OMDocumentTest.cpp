@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -166,10 +168,53 @@ TEST_F(OMDocumentTest, ASecondOpenerGetsTheFileReadOnlyAndMustSaveElsewhere)
     EXPECT_NE(mResponder.Asked()[4].mMessage.find("marked as read only"), std::string::npos);
     EXPECT_EQ(TemporaryFolder::Read(path), "FADE IN:");
 
-    // Once the owner lets go, the reader may save into the file.
+    // Not even once the owner has saved its own edit and let go: Save stays Save As.
+    owner->Type(" INT.");
+    owner->ObeyCommand(kCmdSave, nullptr);
     owner->DoClose();
+    mResponder.Then(Kind::Alert, OBAnswer::kOK).Then(Kind::SaveAs, Chosen(mFolder.Path() + "Pilot copy.obx"));
     reader->ObeyCommand(kCmdSave, nullptr);
-    EXPECT_EQ(TemporaryFolder::Read(path), "FADE IN: EXT.");
+    EXPECT_EQ(TemporaryFolder::Read(path), "FADE IN: INT.");
+    EXPECT_EQ(TemporaryFolder::Read(mFolder.Path() + "Pilot copy.obx"), "FADE IN: EXT.");
+    EXPECT_FALSE(reader->IsModified());
+}
+
+TEST_F(OMDocumentTest, AFileChangedBehindTheDocumentIsOnlyReplacedWhenTheUserSaysSo)
+{
+    struct Case {
+        OBAnswer::Choice answer;
+        const char* file;
+        bool savedElsewhere;
+    } cases[] = {{OBAnswer::kCancel, "THEIRS", false},
+                 {OBAnswer::kOther, "FADE IN: and more", false},
+                 {OBAnswer::kOK, "THEIRS", true}};
+    for (const Case& c : cases) {
+        TestDocument* document = OpenModified("Pilot.obx", "FADE IN:");
+        // Another program replaces the file, as a save of its own does.
+        const std::string path = mFolder.Path() + "Pilot.obx";
+        const std::string theirs = mFolder.Write("theirs.tmp", "THEIRS");
+        std::filesystem::rename(theirs, path);
+        const std::size_t asked = mResponder.Asked().size();
+        mResponder.Then(Kind::Alert, c.answer);
+        if (c.savedElsewhere)
+            mResponder.Then(Kind::SaveAs, Chosen(mFolder.Path() + "Mine.obx"));
+        document->ObeyCommand(kCmdSave, nullptr);
+        EXPECT_NE(mResponder.Asked()[asked].mMessage.find("Pilot.obx"), std::string::npos);
+        EXPECT_EQ(mResponder.Asked()[asked].mOtherText, "Overwrite");
+        EXPECT_EQ(TemporaryFolder::Read(path), c.file) << c.answer;
+        EXPECT_EQ(document->IsModified(), c.answer == OBAnswer::kCancel) << c.answer;
+        if (c.savedElsewhere) {
+            EXPECT_EQ(TemporaryFolder::Read(mFolder.Path() + "Mine.obx"), "FADE IN: and more");
+        }
+        // Once saved, the file is the document's again: the next save asks nothing.
+        if (c.answer == OBAnswer::kOther) {
+            document->Type(" again");
+            document->ObeyCommand(kCmdSave, nullptr);
+            EXPECT_EQ(TemporaryFolder::Read(path), "FADE IN: and more again");
+        }
+        document->DoClose();
+        std::filesystem::remove(mFolder.Path() + "Mine.obx");
+    }
 }
 
 TEST_F(OMDocumentTest, SaveReplacesTheFileWholeAndLeavesNothingBehind)
@@ -187,6 +232,16 @@ TEST_F(OMDocumentTest, SaveReplacesTheFileWholeAndLeavesNothingBehind)
     // The saved file is held again: another opener gets it read-only.
     mResponder.Then(Kind::Alert, OBAnswer::kOK);
     TestDocument::Make(OBFileSpec(mFolder.Path() + "Pilot.obx"));
+}
+
+TEST_F(OMDocumentTest, OpeningAFileRemovesWhatDeadSavesLeftBesideIt)
+{
+    const std::string left = mFolder.Write(".ombrel-Dead01", "half");
+    struct timespec times[2] {};
+    times[0].tv_sec = times[1].tv_sec = std::time(nullptr) - 90;
+    ::utimensat(AT_FDCWD, left.c_str(), times, 0);
+    TestDocument::Make(OBFileSpec(mFolder.Write("Pilot.obx", "FADE IN:")));
+    EXPECT_FALSE(std::filesystem::exists(left));
 }
 
 TEST_F(OMDocumentTest, SaveThroughALinkReplacesTheLinkedFileAndKeepsTheLink)
@@ -462,6 +517,47 @@ TEST(OMDocumentAlerts, SaveErrorsNameTheKnownCodes)
     EXPECT_EQ(OBSaveErrorCode(EACCES), kPermissionError);
     EXPECT_EQ(OBSaveErrorCode(EROFS), kVolumeLockedError);
     EXPECT_EQ(OBSaveErrorCode(EIO), EIO);
+}
+
+TEST(OMDocumentAlerts, AFileOpenedReadOnlySaysWhy)
+{
+    ScriptedResponder responder;
+    struct Case {
+        std::int32_t code;
+        const char* message;
+    } cases[] = {
+        {OBFileImp::kFileInUse, "Pilot.obx is in use. It has been opened as read-only."},
+        {EROFS, "Pilot.obx is on a read-only disk. It has been opened as read-only."},
+        {EACCES, "Pilot.obx cannot be written: permission denied. It has been opened as read-only."},
+    };
+    for (const Case& c : cases) {
+        responder.Then(Kind::Alert, OBAnswer::kOK);
+        OBShowOpenedReadOnlyAlert("Pilot.obx", c.code);
+        EXPECT_EQ(responder.LastAsked().mMessage, c.message);
+    }
+}
+
+TEST(OMDocumentAlerts, AnAlertOfFailedOpensNamesAScreenfulAndCountsTheRest)
+{
+    ScriptedResponder responder;
+    std::vector<OBOpenFailure> failures;
+    for (int index = 0; index < 25; ++index)
+        failures.push_back({"/nowhere/Gone" + std::to_string(index) + ".obx", "Not found."});
+    responder.Then(Kind::Alert, OBAnswer::kOK);
+    OBShowOpenFailures(failures);
+    const std::string& listed = responder.LastAsked().mExplanation;
+    EXPECT_NE(listed.find("Gone19.obx"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("Gone20.obx"), std::string::npos) << listed;
+    EXPECT_TRUE(listed.ends_with("\rand 5 more.")) << listed;
+
+    // A name too long for a line keeps its start and its end.
+    const std::string deep = "/" + std::string(5000, 'd') + "/Pilot.obx";
+    responder.Then(Kind::Alert, OBAnswer::kOK);
+    OBShowOpenFailures({{deep, "Not found."}});
+    const std::string& shown = responder.LastAsked().mExplanation;
+    EXPECT_LE(shown.size(), 80u);
+    EXPECT_TRUE(shown.starts_with("/ddd")) << shown;
+    EXPECT_TRUE(shown.ends_with("d/Pilot.obx")) << shown;
 }
 
 TEST(OMDocumentAlerts, OnlyARefusedAccessIsReportedAtOpen)

@@ -27,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <sys/stat.h>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -309,11 +311,53 @@ TEST_F(OMOmbrelAppTest, AnOpenEventIsTakenAtOnceAndOneAlertAfterwardsNamesEveryF
     EXPECT_EQ(responder.LastAsked().mExplanation, "/nowhere/Gone.obx");
 }
 
+TEST_F(OMOmbrelAppTest, OnlyRegularFilesAreOpenedAndOthersAreRefusedByNameWithoutWaiting)
+{
+    const TemporaryFolder temporary;
+    const std::string pipe = temporary.Path() + "Pipe.opens";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string folder = temporary.Path() + "Folder.opens";
+    std::filesystem::create_directory(folder);
+    const std::string pilot = temporary.Write("Pilot.opens", "");
+    // Not a refusal of kind, but of damage, said with where it is.
+    const std::string cut = temporary.Write("Cut.obx", "<Ombrel Version=\"1\">\n<Content>\n<Paragraph");
+    ScriptedResponder responder;
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    AppleEventReply reply;
+    mApp.HandleAppleEvent(
+        {kCoreEventClass, kAEOpenDocuments, {typeText, pipe + "\n" + folder + "\n" + pilot + "\n" + cut}}, reply)();
+    EXPECT_EQ(mApp.opened, std::vector<std::string>{pilot});
+    const std::string& named = responder.LastAsked().mExplanation;
+    for (const std::string& part : {std::string("\xD2Pipe.opens\xD3 This file cannot be opened: it is a pipe"),
+                                    std::string("\xD2" "Folder.opens\xD3 This file cannot be opened: it is a folder."),
+                                    std::string("\xD2" "Cut.obx\xD3 This file is damaged (line 3): ")})
+        EXPECT_NE(named.find(part), std::string::npos) << named;
+}
+
+TEST_F(OMOmbrelAppTest, AnOpenFileNamedAnotherWayIsBroughtForwardAndNotOpenedAgain)
+{
+    const TemporaryFolder temporary;
+    const std::string pilot = temporary.Write("drafts/Pilot.opens", "FADE IN:");
+    std::filesystem::create_symlink("drafts/Pilot.opens", temporary.Path() + "Linked.opens");
+    auto* document = new TestDocument(&mApp);
+    ASSERT_TRUE(document->Open(OBFileSpec(pilot), true));
+    const ScriptedResponder noQuestion;
+    for (const std::string& spelling : {temporary.Path() + "drafts/../drafts/./Pilot.opens", temporary.Path() + "Linked.opens"}) {
+        AppleEventReply reply;
+        mApp.HandleAppleEvent({kCoreEventClass, kAEOpenDocuments, {typeText, spelling}}, reply)();
+        EXPECT_TRUE(mApp.opened.empty()) << spelling;
+    }
+    document->DoClose();
+}
+
 TEST_F(OMOmbrelAppTest, AnOpenEventWithANameThatIsNotAbsoluteIsRefusedWhole)
 {
     const ScriptedResponder noQuestion;
+    std::string tooMany;
+    for (std::size_t index = 0; index <= OMOmbrelApp::kMostFilesPerRequest; ++index)
+        tooMany += "/a/Pilot" + std::to_string(index) + ".opens\n";
     for (const std::string& files : {std::string(""), std::string("Gone.obx\n"), std::string("/a/Pilot.opens\n./Gone.obx"),
-                                     std::string("/a/Pilot\0.opens", 16)}) {
+                                     std::string("/a/Pilot\0.opens", 16), tooMany, "/" + std::string(1 << 20, 'a')}) {
         AppleEventReply reply;
         EXPECT_FALSE(mApp.HandleAppleEvent({kCoreEventClass, kAEOpenDocuments, {typeText, files}}, reply)) << files;
         EXPECT_EQ(reply.result, paramErr) << files;

@@ -14,6 +14,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <optional>
@@ -91,13 +92,15 @@ TEST_F(OmbrelProgramTest, StartsWithADocumentAndQuitsWithStatusZeroWhenToldTo)
     EXPECT_EQ(program.ExitStatus(), 0) << TemporaryFolder::Read(program.errors);
 }
 
-TEST_F(OmbrelProgramTest, AFailedStartSaysWhyAndEndsWithStatusOne)
+TEST_F(OmbrelProgramTest, SettingsThatCannotBeWrittenDoNotStopTheStart)
 {
-    // Settings that cannot be written: their folder is a file.
+    // Their folder is a file, as on a full or read-only volume.
     const Process program = Start({}, mTemporary.Write("config", "not a folder"));
-    EXPECT_EQ(program.ExitStatus(), 1);
-    const std::string errors = TemporaryFolder::Read(program.errors);
-    EXPECT_EQ(errors.rfind("A problem was encountered while starting Ombrel: ", 0), 0u) << errors;
+    ASSERT_TRUE(WaitUntilListening()) << TemporaryFolder::Read(program.errors);
+    EXPECT_EQ(program.EndedWith(), std::nullopt) << TemporaryFolder::Read(program.errors);
+    // The alert that tells it waits for a person that never comes; the program is ended from outside.
+    ::kill(program.id, SIGKILL);
+    program.ExitStatus();
 }
 
 TEST_F(OmbrelProgramTest, HelpAndVersionAnswerOnTheTerminalAndAnUnknownOptionIsRefused)
@@ -134,6 +137,26 @@ TEST_F(OmbrelProgramTest, ASecondStartHandsItsFilesWithAbsoluteNamesToTheRunning
     EXPECT_EQ(handed.eventClass, kCoreEventClass);
     EXPECT_EQ(handed.eventID, kAEOpenDocuments);
     EXPECT_EQ(handed.directObject.data, mTemporary.Path() + "Bare.obx\n/scripts/Two.obx\n");
+}
+
+TEST_F(OmbrelProgramTest, ASecondStartHandsALongListOverInRequestsTheRunningCopyTakes)
+{
+    std::vector<std::size_t> counts;
+    const AppleEventServer runningCopy(Address(), [&](const AppleEvent& event, AppleEventReply& reply) {
+        counts.push_back(static_cast<std::size_t>(std::count(event.directObject.data.begin(),
+                                                             event.directObject.data.end(), '\n')));
+        reply.result = noErr;
+        return AppleEventWork{};
+    });
+    std::vector<std::string> files;
+    for (int index = 0; index < 600; ++index)
+        files.push_back("/scripts/Draft" + std::to_string(index) + ".obx");
+    const Process second = Start(files);
+    std::optional<int> status;
+    for (int pass = 0; pass < kLongestStartMilliseconds / 20 && !(status = second.EndedWith()); ++pass)
+        RunLoop::Instance().RunPass(RunLoop::Wait::ForEvents, std::chrono::milliseconds(20));
+    EXPECT_EQ(status ? *status : second.ExitStatus(), 0) << TemporaryFolder::Read(second.errors);
+    EXPECT_EQ(counts, (std::vector<std::size_t>{256, 256, 88}));
 }
 
 TEST_F(OmbrelProgramTest, ASecondStartWithoutFilesEndsAndLeavesTheFirstRunning)

@@ -308,4 +308,20 @@ TEST_F(OmbrelRoadTest, DamagedFilesOnTheCommandLineAreRefusedWithAnAlertEachAndT
     EXPECT_NE(saved.find("Wind."), std::string::npos) << saved;
 }
 
+// A settings file whose application settings were damaged by one digit: the program starts on its defaults and says
+// so once, naming the file and the setting.
+TEST_F(OmbrelRoadTest, ADamagedSettingStartsOnItsDefaultWithOneWarning)
+{
+    const std::string settings = mTemporary.Write(
+        "config/ombrel/preferences", TemporaryFolder::Read(std::string(OMBREL_TEST_DATA_DIR) + "/hostile/DamagedValue.preferences"));
+    const std::string steps = "modal\n"
+                              "shot 1-warned\n"
+                              "key Return\n"
+                              "window Untitled Document\n"
+                              "key Q ctrl\n";
+    ASSERT_EQ(Run("settings", {}, steps), 0);
+    // The damaged value made way for the defaults, written on quitting.
+    EXPECT_EQ(TemporaryFolder::Read(settings).find("AppP\tdata\t0000002f"), std::string::npos);
+}
+
 } // namespace

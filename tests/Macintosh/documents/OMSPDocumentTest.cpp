@@ -2,6 +2,7 @@
 
 #include "Common/elements/OBElement.h"
 #include "Common/file-formats/OBOBRFormat.h"
+#include "Common/file-formats/OBXMLDocument.h"
 #include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
@@ -576,6 +577,17 @@ TEST_F(OMSPDocumentTest, SavingAsXMLThenOpeningGivesTheScriptBackUnderItsName)
     EXPECT_EQ(reopened->GetName(), "Pilot.obx");
     EXPECT_EQ(reopened->GetSPDocument()->GetSPText()->GetText(gDocumentRangeSpec, false, false), saved);
     EXPECT_EQ(reopened->GetSPDocument()->GetSPText()->ElementAt(OBRangeSpec(18)).GetName(), "Action");
+
+    // The dated copy left by the save is in the form its name says.
+    const std::string backups = mFolder.Path() + "data/ombrel/Ombrel 8/Backup";
+    ASSERT_TRUE(std::filesystem::is_directory(backups));
+    int copies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(backups)) {
+        ++copies;
+        EXPECT_EQ(entry.path().extension(), ".obx");
+        EXPECT_TRUE(OBXMLDocument::IsScriptFile(OBFileSpec(entry.path().string()))) << entry.path();
+    }
+    EXPECT_EQ(copies, 1);
 }
 
 TEST_F(OMSPDocumentTest, SavingInTheOlderFormatWarnsUntilTheBoxIsTickedAndTheOtherFormatsNever)

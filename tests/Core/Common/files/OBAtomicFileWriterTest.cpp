@@ -42,10 +42,10 @@ unsigned Mode(const std::string& path)
     return status.st_mode & 07777;
 }
 
-void AgeByDays(const std::string& path, int days)
+void AgeBySeconds(const std::string& path, int seconds)
 {
     struct timespec times[2] {};
-    times[0].tv_sec = times[1].tv_sec = std::time(nullptr) - days * 24 * 60 * 60;
+    times[0].tv_sec = times[1].tv_sec = std::time(nullptr) - seconds;
     ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
 }
 
@@ -149,8 +149,10 @@ TEST(OBAtomicFileWriterTest, ASaveRemovesOnlyTemporaryFilesOfDeadSaves)
     const std::string fresh = temporary.Write(".ombrel-Fresh1", "half");
     const std::string held = temporary.Write(".ombrel-Held01", "half");
     const std::string other = temporary.Write(".ombrel-notours", "kept");
+    // A minute without a write and without a lock is long past any save's end.
     for (const std::string& path : {dead, held, other})
-        AgeByDays(path, 2);
+        AgeBySeconds(path, 90);
+    AgeBySeconds(fresh, 30);
     // A save still writing holds its file locked.
     const int holder = ::open(held.c_str(), O_RDWR);
     struct flock lock {};
@@ -162,6 +164,24 @@ TEST(OBAtomicFileWriterTest, ASaveRemovesOnlyTemporaryFilesOfDeadSaves)
     EXPECT_FALSE(std::filesystem::exists(dead));
     for (const std::string& path : {fresh, held, other})
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
+}
+
+TEST(OBAtomicFileWriterTest, AReplacedFileKeepsItsOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only a privileged process may give a file to another user";
+    TemporaryFolder temporary;
+    const std::string target = temporary.Write("Script.obx", "old");
+    constexpr uid_t kNobody = 65534;
+    constexpr gid_t kNoGroup = 65534;
+    ASSERT_EQ(::chown(target.c_str(), kNobody, kNoGroup), 0);
+    ::chmod(target.c_str(), 0660);
+    Save(target, "new");
+    struct stat status {};
+    ::stat(target.c_str(), &status);
+    EXPECT_EQ(status.st_uid, kNobody);
+    EXPECT_EQ(status.st_gid, kNoGroup);
+    EXPECT_EQ(status.st_mode & 07777, 0660u);
 }
 
 // The child tells when it is half-way through a save and waits there until it is killed.
@@ -201,7 +221,7 @@ TEST(OBAtomicFileWriterTest, ASaveKilledHalfWayLeavesTheOldFileAndNothingALaterS
     EXPECT_EQ(TemporaryFolder::Read(target), "old");
 
     for (const std::string& left : TemporaryFiles(temporary.Path()))
-        AgeByDays(left, 2);
+        AgeBySeconds(left, 90);
     Save(target, "new");
     EXPECT_EQ(TemporaryFolder::Read(target), "new");
     EXPECT_TRUE(TemporaryFiles(temporary.Path()).empty());

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using Data = OBPreferenceFile::Data;
@@ -131,20 +133,28 @@ TEST_F(OBPreferenceTest, EveryWriteReplacesTheFileWhole)
               1);
 }
 
+// The one thing the user was told, checked to name the settings file and the words given.
+void ExpectToldOnce(const std::string& path, const std::string& words)
+{
+    const std::vector<std::string> told = OBPreferencesFactory::Get().TakeNotices();
+    ASSERT_EQ(told.size(), 1u) << words;
+    EXPECT_NE(told.front().find(path), std::string::npos) << told.front();
+    EXPECT_NE(told.front().find(words), std::string::npos) << told.front();
+    EXPECT_TRUE(OBPreferencesFactory::Get().TakeNotices().empty());
+}
+
 TEST_F(OBPreferenceTest, AnUnreadableFileIsKeptAsideAndTheUserToldOnce)
 {
     mTemporary.Write("config/ombrel/preferences", "Ruler Shown\tbool\tmaybe\n");
     Reinstall();
 
     EXPECT_FALSE(OBPreference().Exists("Ruler Shown"));
-    const std::optional<std::string> kept = OBPreferencesFactory::Get().TakeSetAsideNotice();
-    ASSERT_TRUE(kept.has_value());
-    EXPECT_EQ(*kept, SettingsPath() + ".unreadable");
-    EXPECT_EQ(TemporaryFolder::Read(*kept), "Ruler Shown\tbool\tmaybe\n");
-    EXPECT_FALSE(OBPreferencesFactory::Get().TakeSetAsideNotice().has_value());
+    const std::string kept = SettingsPath() + ".unreadable";
+    ExpectToldOnce(kept, "cannot be read");
+    EXPECT_EQ(TemporaryFolder::Read(kept), "Ruler Shown\tbool\tmaybe\n");
 
     OBPreference().SetBool("Ruler Shown", true);
-    EXPECT_EQ(TemporaryFolder::Read(*kept), "Ruler Shown\tbool\tmaybe\n");
+    EXPECT_EQ(TemporaryFolder::Read(kept), "Ruler Shown\tbool\tmaybe\n");
 }
 
 TEST_F(OBPreferenceTest, MalformedLinesMakeTheFileUnreadable)
@@ -154,7 +164,7 @@ TEST_F(OBPreferenceTest, MalformedLinesMakeTheFileUnreadable)
         mTemporary.Write("config/ombrel/preferences", text);
         Reinstall();
         OBPreference().Exists("Key");
-        EXPECT_TRUE(OBPreferencesFactory::Get().TakeSetAsideNotice().has_value()) << text;
+        EXPECT_EQ(OBPreferencesFactory::Get().TakeNotices().size(), 1u) << text;
     }
 }
 
@@ -165,13 +175,35 @@ TEST_F(OBPreferenceTest, AHandEditedFileWithBlankLinesIsRead)
     bool shown = false;
     OBPreference().GetBool("Ruler Shown", shown);
     EXPECT_TRUE(shown);
-    EXPECT_FALSE(OBPreferencesFactory::Get().TakeSetAsideNotice().has_value());
+    EXPECT_TRUE(OBPreferencesFactory::Get().TakeNotices().empty());
 }
 
 TEST_F(OBPreferenceTest, NoFileIsNoComplaint)
 {
     EXPECT_FALSE(OBPreference().Exists("Anything"));
-    EXPECT_FALSE(OBPreferencesFactory::Get().TakeSetAsideNotice().has_value());
+    EXPECT_TRUE(OBPreferencesFactory::Get().TakeNotices().empty());
+}
+
+TEST_F(OBPreferenceTest, AnUnchangedValueIsNotWrittenAgain)
+{
+    OBPreference().SetBool("Ruler Shown", true);
+    std::filesystem::last_write_time(SettingsPath(), std::filesystem::file_time_type());
+    OBPreference().SetBool("Ruler Shown", true);
+    OBPreference().Remove("Never Set");
+    EXPECT_EQ(std::filesystem::last_write_time(SettingsPath()), std::filesystem::file_time_type());
+}
+
+TEST_F(OBPreferenceTest, SettingsThatCannotBeWrittenHoldUntilTheEndAndAreToldOnce)
+{
+    // Their folder is a file, as on a volume where nothing can be made.
+    mTemporary.Write("config", "not a folder");
+    Reinstall();
+    OBPreference().SetBool("Ruler Shown", true);
+    OBPreference().SetLong("Backup Count", 3);
+    bool shown = false;
+    OBPreference().GetBool("Ruler Shown", shown);
+    EXPECT_TRUE(shown);
+    ExpectToldOnce(SettingsPath(), "cannot be written: ");
 }
 
 OBGenericRect<int> Frame(int x, int y, int width, int height)
@@ -297,6 +329,29 @@ TEST_F(OBPreferenceTest, AnOlderStoredObjectLeavesNewerFieldsAlone)
     EXPECT_TRUE(OBPrefsDataStore::Get().Read(read, "AppP"));
     EXPECT_EQ(read.mFirst, 5);
     EXPECT_EQ(read.mSecond, 99);
+}
+
+TEST_F(OBPreferenceTest, ADamagedStoredObjectKeepsItsDefaultsAndIsToldByKey)
+{
+    struct Case {
+        const char* key;
+        Data bytes;
+    } cases[] = {
+        {"AppP", {0, 0, 0, 6, 0, 0, 0, 5, 0, 0}},   // the second number cut short
+        {"RcnT", {0, 0, 0, 0x2f, 0, 0, 0, 5}},      // a frame longer than what is stored
+        {"AutO", {0xff, 0xff, 0xff, 0xf0}},         // a frame of negative length
+    };
+    for (const Case& c : cases) {
+        OBPreference().SetData(c.key, c.bytes);
+        Settings read(7, 8);
+        EXPECT_FALSE(OBPrefsDataStore::Get().Read(read, c.key)) << c.key;
+        EXPECT_EQ(read.mFirst, 7) << c.key;
+        EXPECT_EQ(read.mSecond, 8) << c.key;
+        ExpectToldOnce(SettingsPath(), "\xD2" + std::string(c.key) + "\xD3");
+        // Read again, it is not told again.
+        OBPrefsDataStore::Get().Read(read, c.key);
+        EXPECT_TRUE(OBPreferencesFactory::Get().TakeNotices().empty()) << c.key;
+    }
 }
 
 TEST_F(OBPreferenceTest, AnEmptyStoredObjectReadsAsAbsent)

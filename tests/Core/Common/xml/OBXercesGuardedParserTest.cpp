@@ -1,5 +1,6 @@
 #include "Core/Common/xml/OBXML.h"
 #include "Core/Common/xml/OBXMLFactory.h"
+#include "Core/Common/xml/OBXercesGuardedParser.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,27 @@ TEST(OBXercesGuardedParser, AcceptsOrdinaryEntityUse)
     for (int copy = 0; copy < 20000; ++copy)
         predefined += "&amp;&lt;&#233;";
     EXPECT_TRUE(Parses(predefined + "</Script>"));
+}
+
+TEST(OBXercesGuardedParser, BoundsWhatOneAttributeOrTextHolds)
+{
+    const std::size_t limit = OBXercesGuardedParser::kMaximumTextLength;
+    const std::string fits(limit - 16, 'x');
+    const std::string over(limit + 1, 'x');
+    EXPECT_TRUE(Parses("<Script a=\"" + fits + "\"/>"));
+    EXPECT_TRUE(Parses("<Script>" + fits + "</Script>"));
+    EXPECT_FALSE(Parses("<Script a=\"" + over + "\"/>"));
+    EXPECT_FALSE(Parses("<Script>" + over + "</Script>"));
+    // Character data may hold "<", so it is counted as it is read.
+    std::string marked;
+    while (marked.size() <= limit)
+        marked += "<<<<<<<<<<<<<<<";
+    EXPECT_FALSE(Parses("<Script><![CDATA[" + marked + "]]></Script>"));
+    // Many texts, each short, are no one long text.
+    std::string many = "<Script>";
+    for (std::size_t copy = 0; copy < 3; ++copy)
+        many += "<P>" + fits + "</P>";
+    EXPECT_TRUE(Parses(many + "</Script>"));
 }
 
 TEST(OBXercesGuardedParser, LimitsNesting)
