@@ -128,8 +128,15 @@ bool OMTxeTextPP::HandleKeyPress(const EventRecord& keyEvent)
     LCommander::SetUpdateCommandStatus(true);
     if (!handled)
         HandleFunctionKeys(event);
+    TellRulerOfTheCaretsParagraph();
     Refresh();
     return handled;
+}
+
+void OMTxeTextPP::TellRulerOfTheCaretsParagraph()
+{
+    // A key or command may give the caret's paragraph another element once the selection has moved into it.
+    OBNotificationCenter::Instance().Post(kParagraphStyleChanged, static_cast<OBRulerClient*>(this));
 }
 
 void OMTxeTextPP::HandleFunctionKeys(const OBKeyEvent& keyEvent)
@@ -165,12 +172,15 @@ bool OMTxeTextPP::ObeyCommand(CommandT command, void* parameter)
     OBTxeText* text = Text();
     if (!text)
         return LCommander::ObeyCommand(command, parameter);
-    if (command == kCmdUndo) {
-        if (CanUndo(*text)) {
+    if (command == kCmdUndo || command == kCmdRedo) {
+        // Redone here as undone, so that the pane shows what came back.
+        if (command == kCmdUndo ? CanUndo(*text) : CanRedo(*text)) {
             FocusDraw();
-            text->GetUndoMgr()->Undo();
+            command == kCmdUndo ? text->GetUndoMgr()->Undo() : text->GetUndoMgr()->Redo();
             SelectionMayHaveChanged();
         }
+        LCommander::SetUpdateCommandStatus(true);
+        TellRulerOfTheCaretsParagraph();
         Refresh();
         return true;
     }
@@ -180,6 +190,7 @@ bool OMTxeTextPP::ObeyCommand(CommandT command, void* parameter)
         return LCommander::ObeyCommand(command, parameter);
     SelectionMayHaveChanged();
     LCommander::SetUpdateCommandStatus(true);
+    TellRulerOfTheCaretsParagraph();
     Refresh();
     return true;
 }
@@ -187,8 +198,8 @@ bool OMTxeTextPP::ObeyCommand(CommandT command, void* parameter)
 void OMTxeTextPP::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name)
 {
     OBTxeText* text = Text();
-    if (text && command == kCmdUndo) {
-        enabled = CanUndo(*text);
+    if (text && (command == kCmdUndo || command == kCmdRedo)) {
+        enabled = command == kCmdUndo ? CanUndo(*text) : CanRedo(*text);
         return;
     }
     if (OBCommandUIObject target(std::make_unique<OMCommandUIObject>(command, enabled, usesMark, mark, name));
@@ -201,6 +212,11 @@ void OMTxeTextPP::FindCommandStatus(CommandT command, bool& enabled, bool& usesM
 bool OMTxeTextPP::CanUndo(OBTxeText& text)
 {
     return text.GetUndoMgr() && text.GetUndoMgr()->CanUndo();
+}
+
+bool OMTxeTextPP::CanRedo(OBTxeText& text)
+{
+    return text.GetUndoMgr() && text.GetUndoMgr()->CanRedo();
 }
 
 void OMTxeTextPP::ResizeFrameBy(int widthDelta, int heightDelta, bool refresh)
@@ -318,6 +334,9 @@ void OMTxeTextPP::DrawText(OBTxeText& text, Drawing::Port& port)
     FocusDraw();
     OBGraphics graphics(std::make_unique<OMGraphicsImp>(port));
     text.DrawOn(graphics);
+    // What the other pane's format bar cannot ask the text, which is bound to this one only while it draws.
+    if (!IsTarget())
+        mDrawnAnchor = text.AnchorOffsetForScroll();
     // Drawing lays the text out, which may have made it longer or shorter.
     ImageChanged();
 }
