@@ -96,6 +96,8 @@ void OMScriptView::ObserveText()
         centre.AddObserver(this, kSelectionChanged, static_cast<OBDisplayPane*>(pane));
     centre.AddObserver(this, kUndoOccurred, static_cast<const OBTextInterface*>(text));
     centre.AddObserver(this, kElementsChanged, &text->Script());
+    // The scene list is rebuilt at idle after an edit: the scene indicator reads it again then.
+    centre.AddObserver(this, kScriptChanged, &text->Script());
 }
 
 void OMScriptView::Notify(const OBNotification& notification)

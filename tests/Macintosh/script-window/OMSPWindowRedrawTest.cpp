@@ -386,6 +386,14 @@ TEST_F(OMSPWindowFormatBarTest, TheSceneIndicatorTellsAnUnnumberedSceneByItsOrde
         View().UpdateControls();
         EXPECT_EQ(Title(&View(), OMScriptView::kSceneButtonID), c.label) << c.at;
     }
+    // A paragraph typed into the first scene is in it, once the scene list is built again at idle.
+    const std::int32_t end = Find("through the trees.") + 18;
+    Pane().SelectAndReveal({end, end});
+    SendKey(Qt::Key_Return);
+    Type("Thunder.");
+    mClock.Advance(std::chrono::seconds(1));
+    RunLoop::Instance().RunUntilIdle();
+    EXPECT_EQ(Title(&View(), OMScriptView::kSceneButtonID), "Scene 1");
 }
 
 TEST_F(OMSPWindowFormatBarTest, RedoIsOfferedAfterAnUndoAndBringsTheTextBackOnScreen)
