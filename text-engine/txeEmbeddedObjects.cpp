@@ -88,9 +88,11 @@ std::int32_t ClickObject(txeDocument* document, const txeEmbedObject& object, st
 {
     if (!object.styleLink)
         return 0;
+    // Read first: selecting lays lines out, which may move the memory the object lies in.
+    const auto number = static_cast<std::int32_t>(object.styleLink->refWords[kTxeEmbedNumberWord]);
     if (command == kTxeEmbedMouseDown && kind != 4 && kind != 28 && kind != 29)
         txeSelectOffsets(document->self, click.offset, click.offset + 2, kTxeClickCharacters, txeDraw::Yes);
-    return static_cast<std::int32_t>(object.styleLink->refWords[kTxeEmbedNumberWord]);
+    return number;
 }
 
 // Kinds whose part is fields alone always write it.

@@ -44,7 +44,9 @@ txeShortRect ToRegionRect(txeRect rect, std::int32_t vertical, std::int32_t hori
     const txePoint offset{vertical, horizontal};
     txeShortRect converted;
     if (Scales(scaling)) {
-        txeScaleRect(scaling, nullptr, &rect);
+        // Scaled as the lines drawn through the same view are, so that a scrolled view clips where it draws.
+        txeOffsetRect(&rect, horizontal, vertical);
+        txeScaleRect(scaling, &offset, &rect);
         txeLongToShortRect(&rect, nullptr, &converted);
     } else {
         txeLongToShortRect(&rect, &offset, &converted);
@@ -373,7 +375,9 @@ void txePageRegion(txeDocument* document, const txeScaling* scaling, std::int32_
         out->push_back(ToRegionRect(rect, offset.v, offset.h, scaling, 0));
     }
     txeUnuseMemory(document->pageArea);
-    txePageInsetClip(document, &pageRect, scaling, &offset, page + 1, out);
+    // Without pages the text runs on in one area, which a page's top and bottom margins do not cut.
+    if (document->layout.layoutFlags & (kTxePagesBelow | kTxePagesSideBySide))
+        txePageInsetClip(document, &pageRect, scaling, &offset, page + 1, out);
 }
 
 void txePageInsetClip(txeDocument* document, const txeRect* page, const txeScaling* scaling,

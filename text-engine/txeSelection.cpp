@@ -143,9 +143,11 @@ std::size_t RecordCount(const std::vector<txeLineRecord>& lines)
     return lines.empty() ? 0 : lines.size() - 1;
 }
 
-// The bounding rectangle, in document coordinates, of the text from start to end: the start's visual line from the
-// start's place, every line between whole, the end's visual line up to the end's place. The start record's baseline.
-std::int32_t RangeBounds(txeDocument* document, std::int32_t start, std::int32_t end, txeRect* rect)
+// Calls the function with each line's part of the text from start to end, in document coordinates: the start's
+// visual line from the start's place, every line between whole, the end's visual line up to the end's place. The
+// start record's baseline.
+template <typename Function>
+std::int32_t ForEachRangeLine(txeDocument* document, std::int32_t start, std::int32_t end, Function function)
 {
     txeSelectionPoint from = PointAt(start);
     txeLocatePoint(document, &from);
@@ -158,9 +160,7 @@ std::int32_t RangeBounds(txeDocument* document, std::int32_t start, std::int32_t
     std::int32_t toBlock = 0;
     LaidOutBlock(document, start, &fromBlock);
     LaidOutBlock(document, end, &toBlock);
-    *rect = txeRect{};
     std::int32_t baseline = 0;
-    bool any = false;
     for (std::int32_t blockIndex = fromBlock; blockIndex <= toBlock; ++blockIndex) {
         const std::vector<txeLineRecord> lines = txeLineRecordsOf(LaidOutBlockAt(document, blockIndex));
         const std::size_t records = RecordCount(lines);
@@ -181,15 +181,25 @@ std::int32_t RangeBounds(txeDocument* document, std::int32_t start, std::int32_t
             if (blockIndex == toBlock && index >= endLineFirst)
                 part.right = std::min(part.right, lines[last].bounds.left + to.primaryX);
             part.right = std::max(part.right, part.left);
-            *rect = any ? txeRect{std::min(rect->top, part.top), std::min(rect->left, part.left),
-                                  std::max(rect->bottom, part.bottom), std::max(rect->right, part.right)}
-                        : part;
-            any = true;
+            function(part);
             if (lines[index].flags & kTxeLineLast)
                 onStartLine = false;
         }
     }
     return baseline;
+}
+
+// The bounding rectangle, in document coordinates, of the text from start to end; the start record's baseline.
+std::int32_t RangeBounds(txeDocument* document, std::int32_t start, std::int32_t end, txeRect* rect)
+{
+    *rect = txeRect{};
+    bool any = false;
+    return ForEachRangeLine(document, start, end, [&](const txeRect& part) {
+        *rect = any ? txeRect{std::min(rect->top, part.top), std::min(rect->left, part.left),
+                              std::max(rect->bottom, part.bottom), std::max(rect->right, part.right)}
+                    : part;
+        any = true;
+    });
 }
 
 // After a click: empty ranges go, ranges that touch their neighbour join it, and each range runs forwards.
@@ -767,16 +777,6 @@ void txeRangesToShape(txeDocument* document, txeSelectionPoint* points, std::int
             std::swap(from, to);
         if (from.offset == to.offset)
             continue;
-        txeRect first;
-        txeRect last;
-        txeCaretRect(document->self, from.offset, &first);
-        txeCaretRect(document->self, to.offset, &last);
-        const txePoint view{document->device.origin.v - document->drawingOrigin.v,
-                            document->device.origin.h - document->drawingOrigin.h};
-        txeOffsetRect(&first, -view.h, -view.v);
-        txeOffsetRect(&last, -view.h, -view.v);
-        txeRect page;
-        txeShapeBounds(&page, document->pageArea);
         const auto add = [&](const txeRect& rect) {
             if (txeRectIsEmpty(&rect))
                 return;
@@ -787,29 +787,22 @@ void txeRangesToShape(txeDocument* document, txeSelectionPoint* points, std::int
             any = true;
         };
         if (from.flags & kTxePointRectangular) {
+            txeRect first;
+            txeRect last;
+            txeCaretRect(document->self, from.offset, &first);
+            txeCaretRect(document->self, to.offset, &last);
             const std::int32_t left = std::min(first.right, last.right);
-            add(txeRect{std::min(first.top, last.top), left, std::max(first.bottom, last.bottom),
-                        std::max({first.right, last.right, left + 2})});
+            const txeRect column{std::min(first.top, last.top), left, std::max(first.bottom, last.bottom),
+                                 std::max({first.right, last.right, left + 2})};
+            const txePoint view{document->device.origin.v - document->drawingOrigin.v,
+                                document->device.origin.h - document->drawingOrigin.h};
+            txeRect moved = column;
+            txeOffsetRect(&moved, -view.h, -view.v);
+            add(moved);
             continue;
         }
-        if (first.top == last.top) {
-            add(txeRect{first.top, first.right, first.bottom, last.right});
-            continue;
-        }
-        // The lines between run across each page rectangle they cross, so no gap between pages is highlighted.
-        const std::int32_t firstPage = PageIndexHolding(document, txePoint{first.top, first.left});
-        const std::int32_t lastPage = PageIndexHolding(document, txePoint{last.top, last.left});
-        const txeRect firstRect = firstPage >= 0 ? PageRectAt(document, firstPage) : page;
-        const txeRect lastRect = lastPage >= 0 ? PageRectAt(document, lastPage) : page;
-        add(txeRect{first.top, first.right, first.bottom, firstRect.right});
-        if (firstPage < 0 || lastPage < 0)
-            add(txeRect{first.bottom, page.left, last.top, page.right});
-        for (std::int32_t index = firstPage; index >= 0 && index <= lastPage; ++index) {
-            const txeRect rect = PageRectAt(document, index);
-            add(txeRect{index == firstPage ? first.bottom : rect.top, rect.left,
-                        index == lastPage ? last.top : rect.bottom, rect.right});
-        }
-        add(txeRect{last.top, lastRect.left, last.bottom, last.right});
+        // The selected text's lines alone: no margin, gap between pages or space between paragraphs.
+        ForEachRangeLine(document, from.offset, to.offset, add);
     }
     txeComputeShapeBounds(shape);
 }

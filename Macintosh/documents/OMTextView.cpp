@@ -13,6 +13,7 @@
 #include "platform/LBevelButton.h"
 #include "platform/LWindow.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -175,6 +176,9 @@ std::int32_t OMTextView::ReferenceOffset()
 {
     if (IsTargeted())
         return mText->AnchorOffsetForScroll();
+    // The text is the other panel's: this one tells what it showed when it drew.
+    if (OMTxeTextPP* pane = GetTextPane(); pane && pane->DrawnAnchor() >= 0)
+        return std::min(pane->DrawnAnchor(), mText->TextLength());
     if (auto* display = dynamic_cast<OBTextDisplay*>(GetTextPane()))
         return display->GetSelectionPair().mStart;
     return gSelectionRangeSpec.GetRange(*mText).mStart;

@@ -133,6 +133,8 @@ void PrintPreviewPane::DrawSelf(Drawing::Port& port)
 
 void PrintPreviewPane::DrawPage(OBGraphics& graphics, std::int32_t page, const OBGenericRect<int>& area)
 {
+    // The place of a page past the last is the backdrop, not what the window held before.
+    graphics.FillRect(area, kBackdrop);
     if (page < 0 || page >= PageCount())
         return;
     const OBGenericRect<int> paper = OBPrintAreaInfo().GetDocumentPaperRect(mPrinter->GetPrintSpec());
@@ -143,7 +145,6 @@ void PrintPreviewPane::DrawPage(OBGraphics& graphics, std::int32_t page, const O
     OBGenericRect<int> sheet(0, 0, size.mWidth, size.mHeight);
     sheet.OffsetBy({area.Left() + (area.mDimension.mWidth - size.mWidth) / 2,
                     area.Top() + (area.mDimension.mHeight - size.mHeight) / 2});
-    graphics.FillRect(area, kBackdrop);
     graphics.SetClipRegion(OBRegion(OBGenericRect<int>(sheet.Left() + 1, sheet.Top() + 1, sheet.Right() - 2,
                                                        sheet.Bottom() - 2)));
     graphics.FillRect(sheet, OBColor::White());

@@ -96,6 +96,8 @@ void OMScriptView::ObserveText()
         centre.AddObserver(this, kSelectionChanged, static_cast<OBDisplayPane*>(pane));
     centre.AddObserver(this, kUndoOccurred, static_cast<const OBTextInterface*>(text));
     centre.AddObserver(this, kElementsChanged, &text->Script());
+    // The scene list is rebuilt at idle after an edit: the scene indicator reads it again then.
+    centre.AddObserver(this, kScriptChanged, &text->Script());
 }
 
 void OMScriptView::Notify(const OBNotification& notification)
@@ -155,8 +157,13 @@ void OMScriptView::UpdateSceneButton()
 {
     if (!mSceneButton)
         return;
-    const std::string number =
-        GetSPText()->Data().Data().mSceneNumberMgr.GetSceneNumberTextAt(OBTextPosition(ReferenceOffset()));
+    OBSPText& text = *GetSPText();
+    const std::int32_t offset = ReferenceOffset();
+    std::string number = text.Data().Data().mSceneNumberMgr.GetSceneNumberTextAt(OBTextPosition(offset));
+    // An unnumbered scene is told by its heading's place among the script's scenes.
+    if (const std::int32_t scene = text.Script().SceneIndexOfParagraph(offset);
+        number.empty() && scene < text.Script().GetSceneCount())
+        number = std::to_string(scene + 1);
     SetSceneLabel(number.empty() ? OBOmbrelString(kNoSceneString) : OBOmbrelString(kScenePrefixString) + number);
 }
 
@@ -225,6 +232,9 @@ void OMScriptView::TimeFired()
 {
     if (std::exchange(mPageCountDue, false))
         RecountPages();
+    // Beside the panel with the keys, this one's labels follow what it last drew.
+    if (IsVisible() && !IsTargeted())
+        UpdateControls();
     if (!std::exchange(mRefreshPending, false))
         return;
     if (OMScriptDisplay* pane = GetScriptPane()) {

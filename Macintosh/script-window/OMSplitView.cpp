@@ -4,6 +4,7 @@
 #include "Common/split-view/OBSplitViewState.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Macintosh/OMCommandUIObject.h"
+#include "Macintosh/documents/OMTextView.h"
 #include "Macintosh/script-window/OMSplitterDragTracker.h"
 #include "Macintosh/script-window/OMView.h"
 #include "platform/Appearance.h"
@@ -199,6 +200,9 @@ void OMSplitView::SetSplitMode(std::int16_t mode)
     second->SyncScrollFrom(*mFirstPanel);
     SetActivePanel(mFirstPanel);
     second->Show();
+    // Its ruler follows its own pane, before and after the first panel goes.
+    if (auto* text = dynamic_cast<OMTextView*>(second))
+        text->AttachRuler();
 }
 
 bool OMSplitView::Split(std::int16_t mode, OMView* first, OMView* second, std::int16_t requested,

@@ -71,8 +71,13 @@ void OMView::DrawFocusFrame()
         return;
     Drawing::Port& port = *window->GetPort();
     const StPortState keep(port);
+    // Inside what is being drawn, so that an update of part of the window leaves the panes it does not draw as
+    // they were, with no ring over them.
+    Drawing::Region clip = port.GetClip();
+    const Drawing::Point origin = port.GetOrigin();
+    clip.Offset(-origin.h, -origin.v);
     port.SetOrigin({0, 0});
-    port.SetClip(Drawing::Region(port.GetBounds()));
+    port.SetClip(clip);
     port.PenNormal();
     const Drawing::Rect frame = CalcPortFrameRect();
     if (IsTargeted()) {

@@ -135,8 +135,15 @@ bool OMTxeTextPP::HandleKeyPress(const EventRecord& keyEvent)
     LCommander::SetUpdateCommandStatus(true);
     if (!handled)
         HandleFunctionKeys(event);
+    TellRulerOfTheCaretsParagraph();
     Refresh();
     return handled;
+}
+
+void OMTxeTextPP::TellRulerOfTheCaretsParagraph()
+{
+    // A key or command may give the caret's paragraph another element once the selection has moved into it.
+    OBNotificationCenter::Instance().Post(kParagraphStyleChanged, static_cast<OBRulerClient*>(this));
 }
 
 void OMTxeTextPP::HandleFunctionKeys(const OBKeyEvent& keyEvent)
@@ -172,12 +179,15 @@ bool OMTxeTextPP::ObeyCommand(CommandT command, void* parameter)
     OBTxeText* text = Text();
     if (!text)
         return LCommander::ObeyCommand(command, parameter);
-    if (command == kCmdUndo) {
-        if (CanUndo(*text)) {
+    if (command == kCmdUndo || command == kCmdRedo) {
+        // Redone here as undone, so that the pane shows what came back.
+        if (command == kCmdUndo ? CanUndo(*text) : CanRedo(*text)) {
             FocusDraw();
-            text->GetUndoMgr()->Undo();
+            command == kCmdUndo ? text->GetUndoMgr()->Undo() : text->GetUndoMgr()->Redo();
             SelectionMayHaveChanged();
         }
+        LCommander::SetUpdateCommandStatus(true);
+        TellRulerOfTheCaretsParagraph();
         Refresh();
         return true;
     }
@@ -188,6 +198,7 @@ bool OMTxeTextPP::ObeyCommand(CommandT command, void* parameter)
         return LCommander::ObeyCommand(command, parameter);
     SelectionMayHaveChanged();
     LCommander::SetUpdateCommandStatus(true);
+    TellRulerOfTheCaretsParagraph();
     Refresh();
     return true;
 }
@@ -195,11 +206,12 @@ bool OMTxeTextPP::ObeyCommand(CommandT command, void* parameter)
 void OMTxeTextPP::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name)
 {
     OBTxeText* text = Text();
-    if (text && command == kCmdUndo) {
-        enabled = CanUndo(*text);
-        // The item names the step it takes back, as Redo's does.
+    if (text && (command == kCmdUndo || command == kCmdRedo)) {
+        const bool undo = command == kCmdUndo;
+        enabled = undo ? CanUndo(*text) : CanRedo(*text);
+        // The item names the step it takes back or again.
         if (enabled)
-            name = text->GetUndoMgr()->GetUndoText();
+            name = undo ? text->GetUndoMgr()->GetUndoText() : text->GetUndoMgr()->GetRedoText();
         return;
     }
     if (OBCommandUIObject target(std::make_unique<OMCommandUIObject>(command, enabled, usesMark, mark, name));
@@ -218,6 +230,11 @@ void OMTxeTextPP::EndUndoRun()
 bool OMTxeTextPP::CanUndo(OBTxeText& text)
 {
     return text.GetUndoMgr() && text.GetUndoMgr()->CanUndo();
+}
+
+bool OMTxeTextPP::CanRedo(OBTxeText& text)
+{
+    return text.GetUndoMgr() && text.GetUndoMgr()->CanRedo();
 }
 
 void OMTxeTextPP::ResizeFrameBy(int widthDelta, int heightDelta, bool refresh)
@@ -335,6 +352,9 @@ void OMTxeTextPP::DrawText(OBTxeText& text, Drawing::Port& port)
     FocusDraw();
     OBGraphics graphics(std::make_unique<OMGraphicsImp>(port));
     text.DrawOn(graphics);
+    // What the other pane's format bar cannot ask the text, which is bound to this one only while it draws.
+    if (!IsTarget())
+        mDrawnAnchor = text.AnchorOffsetForScroll();
     // Drawing lays the text out, which may have made it longer or shorter.
     ImageChanged();
 }

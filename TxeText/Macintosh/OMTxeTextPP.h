@@ -76,6 +76,9 @@ public:
 
     OBGenericRect<int> LocalFrame() const;
     OBGenericPoint<int> ScrollOrigin() const { return mScrollOrigin; }
+    // While another pane has the keys: the offset the text's anchor had when this pane last drew it from its own
+    // scroll position and selection; -1 before that.
+    std::int32_t DrawnAnchor() const { return mDrawnAnchor; }
     // Posts "Scroll Position Changed".
     void SetScrollOrigin(const OBGenericPoint<int>& origin);
 
@@ -138,9 +141,11 @@ private:
     static bool MovesCaret(const OBKey& key);
     // Typing after a caret move, a command or a switch to another pane is a step of its own in the undo history.
     void EndUndoRun();
-    // Undo of the text, which the pane answers itself.
+    // Undo and redo of the text, which the pane answers itself.
     static bool CanUndo(OBTxeText& text);
+    static bool CanRedo(OBTxeText& text);
     void HandleFunctionKeys(const OBKeyEvent& keyEvent);
+    void TellRulerOfTheCaretsParagraph();
     // Leaves the port focused elsewhere.
     void DrawText(OBTxeText& text, Drawing::Port& port);
     // Hears the plugged text's changes that the ruler and an enclosing scroller follow.
@@ -160,6 +165,7 @@ private:
     bool mDraggingSelf = false;
     OBGenericPoint<int> mScrollOrigin{0, 0};
     int mGuideLine = -1;
+    std::int32_t mDrawnAnchor = -1;
     bool mPassTab = false;
     std::int32_t mClickCount = 0;
     UInt32 mLastClickTime = 0;

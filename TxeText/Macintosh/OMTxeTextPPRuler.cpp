@@ -52,7 +52,7 @@ OBGenericRect<int> OMTxeTextPP::PageAreaRect()
     const OBGenericPoint<int> topLeft = LocalToPort(Scaled(area.mPosition, scale));
     const OBGenericPoint<int> bottomRight =
         LocalToPort(Scaled({area.Right(), area.Bottom()}, scale));
-    return {topLeft.mX, topLeft.mY, bottomRight.mX - topLeft.mX, bottomRight.mY - topLeft.mY};
+    return {topLeft.mX, topLeft.mY, bottomRight.mX, bottomRight.mY};
 }
 
 std::vector<OBValueTriple> OMTxeTextPP::Tabs(const OBRangeSpec& spec)

@@ -59,6 +59,7 @@ void OMTxeTextPP::WatchText(OBTxeText* text)
     // The display hears the rest of what the ruler and an enclosing scroller follow.
     ObserveText();
     centre.AddObserver(this, kCheckMaxScrollChanged, static_cast<OBTextInterface*>(text));
+    centre.AddObserver(this, kAppearanceChanged, &text->PaintSurface());
     // A new text is a new selection and a new image for the views around the pane.
     centre.Post(kSelectionChanged, static_cast<OBRulerClient*>(this));
     ImageChanged();
@@ -69,9 +70,16 @@ void OMTxeTextPP::Notify(const OBNotification& notification)
     OBTxeText* text = Text();
     if (!text)
         return;
+    const std::string& name = notification.GetName();
+    // A new zoom changes the whole image and the ruler's scale, in this pane too when another has the keys.
+    if (name == kAppearanceChanged) {
+        if (!IsTarget())
+            Refresh();
+        OBNotificationCenter::Instance().Post(name, static_cast<OBRulerClient*>(this));
+        return;
+    }
     // The target display takes up the text's selection, and its scroll position when the text scrolled itself.
     OBTextDisplay::Notify(notification);
-    const std::string& name = notification.GetName();
     if (name != kSelectionChanged)
         ImageChanged();
     for (const std::string* relayed : kRulerNames)

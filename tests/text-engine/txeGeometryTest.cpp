@@ -163,6 +163,10 @@ TEST_F(txeRegionTest, ShapeRegionIsItsClippedRectanglesShrunkByTheInset)
     EXPECT_EQ(region, (txeRegionRects{{0, 0, 10, 10}, {20, 0, 25, 10}, {0, 40, 10, 50}}));
     txeShapeToRegion(shape, 100, 5, nullptr, 2, nullptr, &region);
     EXPECT_EQ(region, (txeRegionRects{{102, 7, 108, 13}, {122, 7, 128, 13}, {102, 47, 108, 63}}));
+    // Zoomed, the region moves with the view as the text drawn in it does: by the scaled offset.
+    const txeScaling zoom{0, 0, (3 << 16) | 2};
+    txeShapeToRegion(shape, -100, 10, &zoom, 0, nullptr, &region);
+    EXPECT_EQ(region, (txeRegionRects{{-150, 15, -135, 30}, {-120, 15, -105, 30}, {-150, 75, -135, 105}}));
 }
 
 } // namespace

@@ -227,9 +227,10 @@ TEST_F(txePageDrawingTest, AHighlightOverSeveralPagesLeavesTheGapsBetweenThemBar
         const txePoint point{v, 30};
         return txePointInShape(mDocument->highlight, &point, nullptr, nullptr, nullptr) != 0;
     };
-    for (const std::int32_t v : {2, 14, 28, 42, 60, 82})
+    for (const std::int32_t v : {2, 14, 42, 60, 82})
         EXPECT_TRUE(highlighted(v)) << v;
-    for (const std::int32_t v : {32, 38, 72, 79})
+    // Nor the page's margin below its last line.
+    for (const std::int32_t v : {28, 32, 38, 72, 79})
         EXPECT_FALSE(highlighted(v)) << v;
 
     // The hook hears of each page it paints on, once per page.

@@ -150,12 +150,12 @@ TEST_F(txeSelectionTest, RectangularSelectionHighlightsTheColumnBetweenItsCorner
         EXPECT_EQ(count, 1);
         EXPECT_EQ(bounds, c.highlight) << c.down.v << "," << c.down.h;
     }
-    // Text flow would have reached the page's right edge on the first line.
+    // Text flow covers the first line to the end of its text.
     Click({2, 12}, {line + 2, 30}, 0);
     txeUpdateHighlightShape(mDocument);
     txeRect flow;
     txeShapeBounds(&flow, mDocument->highlight);
-    EXPECT_EQ(flow.right, 60);
+    EXPECT_EQ(flow.right, 54);
 }
 
 TEST_F(txeSelectionTest, StylesThatSelectWholeRunsWidenClicksToTheRun)

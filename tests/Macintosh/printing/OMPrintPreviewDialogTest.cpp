@@ -21,6 +21,7 @@
 #include "platform/RunLoop.h"
 #include "tests/Common/ScriptParagraphs.h"
 #include "tests/Core/Common/TemporaryFolder.h"
+#include "tests/Macintosh/WindowImages.h"
 #include "tests/support/CommandEnabled.h"
 #include "tests/support/ScriptedResponder.h"
 #include "tests/support/WindowMenuItem.h"
@@ -340,6 +341,21 @@ TEST_F(OMPrintPreviewDialogTest, AGrabShowsAWhitePageFramedInBlackOnTheGreyBackd
         for (int x = left + width / 4; x < right - 2; ++x)
             ink += qGray(shown.pixel(x, y)) < 0x80;
     EXPECT_GT(ink, 100);
+}
+
+// The place of a second page past the last one shows the backdrop, and the window first shows what it draws afresh.
+TEST_F(OMPrintPreviewDialogTest, TwoPagesOfAOnePageScriptShowTheBackdropBesideIt)
+{
+    WriteScenes(1);
+    Dialog& dialog = OpenPreview();
+    ASSERT_TRUE(Preview(dialog).IsTwoPages());
+    ASSERT_EQ(Preview(dialog).PageCount(), 1);
+    const QImage shown = WindowShownImage(dialog);
+    const Drawing::Rect pane = Preview(dialog).CalcPortFrameRect();
+    const int middle = (pane.top + pane.bottom) / 2;
+    for (const int x : {pane.left + (pane.right - pane.left) * 3 / 4, pane.right - 20})
+        EXPECT_EQ(shown.pixel(x, middle), qRgb(0x80, 0x80, 0x80)) << x;
+    EXPECT_TRUE(ShowsItsPanesAsDrawnAfresh(dialog, "opening"));
 }
 
 TEST_F(OMPrintPreviewDialogTest, ATextDocumentIsPreviewedThroughItsFileMenuToo)

@@ -1,0 +1,70 @@
+// What a window shows against the same window drawn from scratch: a redraw that missed part of a change leaves the
+// two apart. On a difference both images are kept in the test's output folder, named after the action.
+#pragma once
+
+#include "platform/DrawingPort.h"
+#include "platform/LWindow.h"
+#include "platform/MacWindows.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <string>
+
+// The folder of the running test's kept images.
+inline std::string TestImageFolder()
+{
+    const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test.test_suite_name()) + "/" + test.name();
+    for (char& letter : name)
+        if (letter != '/' && !std::isalnum(static_cast<unsigned char>(letter)))
+            letter = '-';
+    return std::string(OMBREL_TEST_OUTPUT) + "/" + name + "/";
+}
+
+// Keeps the image in the test's folder under the name, made safe for a file name.
+inline std::string KeepImage(const QImage& image, const std::string& name)
+{
+    std::string file = name;
+    for (char& letter : file)
+        if (!std::isalnum(static_cast<unsigned char>(letter)))
+            letter = '-';
+    const std::string folder = TestImageFolder();
+    std::filesystem::create_directories(folder);
+    image.save(QString::fromStdString(folder + file + ".png"));
+    return folder + file + ".png";
+}
+
+inline QImage WindowShownImage(LWindow& window)
+{
+    return GetWindowPortImage(window.GetMacWindow()).convertToFormat(QImage::Format_RGB32);
+}
+
+// Draws the window's panes again, whole; what it showed before must not change.
+inline ::testing::AssertionResult ShowsItsPanesAsDrawnAfresh(LWindow& window, const std::string& action)
+{
+    const QImage shown = WindowShownImage(window);
+    window.DrawPanes();
+    const QImage afresh =
+        static_cast<Drawing::ImagePort*>(window.GetPort())->GetImage().convertToFormat(QImage::Format_RGB32);
+    if (shown == afresh)
+        return ::testing::AssertionSuccess();
+    QRect differing;
+    int count = 0;
+    for (int v = 0; v < std::min(shown.height(), afresh.height()); ++v)
+        for (int h = 0; h < std::min(shown.width(), afresh.width()); ++h)
+            if (shown.pixel(h, v) != afresh.pixel(h, v)) {
+                ++count;
+                differing |= QRect(h, v, 1, 1);
+            }
+    const std::string kept = KeepImage(shown, action + " shown");
+    KeepImage(afresh, action + " afresh");
+    return ::testing::AssertionFailure()
+           << "after " << action << ", " << count << " pixels differ from the window drawn afresh, within ("
+           << differing.left() << ", " << differing.top() << ")-(" << differing.right() << ", " << differing.bottom()
+           << "); the images are " << kept << " and the same ending in afresh.png";
+}

@@ -1,0 +1,478 @@
+// What a script window shows is always its script: after each action a writer takes (a zoom, a view, a split, an
+// element chosen, an undo or redo, a scroll to the end), the window's image is the same window drawn from scratch.
+#include "Macintosh/script-window/OMSPWindow.h"
+
+#include "Common/elements/OBElement.h"
+#include "Common/script-document/OBSPDocument.h"
+#include "Common/script-text/OBSPText.h"
+#include "Common/script-text/OBScript.h"
+#include "Core/Common/base/OBClock.h"
+#include "Core/Common/base/OBKey.h"
+#include "Core/Common/base/OBTimeHandler.h"
+#include "Core/Common/prefs/OBFilePreference.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "Macintosh/app/OMOmbrelApp.h"
+#include "Macintosh/documents/OMSPDocument.h"
+#include "Macintosh/documents/OMTextView.h"
+#include "Macintosh/sheets-dialogs/OMScriptCompareController.h"
+#include "Macintosh/script-window/OMRuler.h"
+#include "Macintosh/script-window/OMScriptView.h"
+#include "Macintosh/script-window/OMSplitView.h"
+#include "TxeText/Common/OBRulerObject.h"
+#include "TxeText/Macintosh/OMTxeTextPP.h"
+#include "platform/ContextualMenus.h"
+#include "platform/LApplication.h"
+#include "platform/LBevelButton.h"
+#include "platform/MacWindows.h"
+#include "platform/RunLoop.h"
+#include "tests/Common/ScriptParagraphs.h"
+#include "tests/Core/Common/TemporaryFolder.h"
+#include "tests/Macintosh/WindowImages.h"
+#include "tests/support/ScriptedResponder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWheelEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Scenes of a heading, action and a speech with a parenthetical: about a page each.
+ScriptParagraphList RainyScenes(int scenes)
+{
+    ScriptParagraphList paragraphs;
+    for (int scene = 0; scene < scenes; ++scene) {
+        const std::string number = std::to_string(scene + 1);
+        paragraphs.insert(
+            paragraphs.end(),
+            {{OBElement::kSceneHeading, "INT. HOUSE " + number + " - NIGHT"},
+             {OBElement::kAction, "Rain beats on the windows of the old house as the wind howls through the trees."},
+             {OBElement::kCharacter, "MARA"},
+             {OBElement::kParenthetical, "(quietly)"},
+             {OBElement::kDialogue, "Who left the window open? I told you to close it before the storm came in."},
+             {OBElement::kAction, "She crosses to the window and pulls it shut. The lamp flickers and goes out."},
+             {OBElement::kCharacter, "JONAH"},
+             {OBElement::kDialogue, "It was open when I came in. Scene " + number + " was quiet until now."},
+             {OBElement::kTransition, "CUT TO:"}});
+    }
+    return paragraphs;
+}
+
+constexpr CommandT kSplitCommand = 50304;
+constexpr CommandT kUnsplitCommand = 50306;
+
+// The program's application, whose menu bar gives the pop-ups' items their texts and the menus' keys.
+class MenuBarApp : public OMOmbrelApp {
+public:
+    using OMOmbrelApp::Initialize;
+    using OMOmbrelApp::MakeMenuBar;
+};
+
+class OMSPWindowRedrawTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        delete OBPreferencesFactory::Instance();
+        new OBFilePreferencesFactory("ombrel");
+        mApp.MakeMenuBar();
+        mApp.Initialize();
+        RunLoop::Instance().RunUntilIdle();
+        mDocument = OMSPDocument::Make(&mApp, {});
+        SetScriptParagraphs(mDocument->GetSPDocument()->GetScript(), RainyScenes(12));
+        Pane().SetSelection(OBRangeSpec(0), 0);
+        Pane().ScrollAxisTo(0, true);
+        Window().Select();
+        RunLoop::Instance().RunUntilIdle();
+    }
+    void TearDown() override
+    {
+        SetContextualMenuChooser({});
+        const std::vector<OBDocument*> open = OBDocument::GetDocumentList();
+        for (OBDocument* document : open)
+            document->Close();
+        mApp.SetState(LApplication::ProgramState::Quitting);
+        RunLoop::Instance().RunUntilIdle();
+        for (const std::int32_t key : {55, 56, 58, 59})
+            OBKey::NoteKeyState(key, false);
+        delete OBPreferencesFactory::Instance();
+    }
+
+    OMSPWindow& Window() { return *mDocument->GetSPWindow(); }
+    OMSplitView& Split() { return *Window().GetSplitView(); }
+    OMScriptView& View() { return dynamic_cast<OMScriptView&>(*Split().GetActivePanel()); }
+    OMTxeTextPP& Pane() { return *View().GetTextPane(); }
+    OBSPText& Text() { return *mDocument->GetSPDocument()->GetSPText(); }
+    QWidget& Widget() { return *GetWindowWidget(Window().GetMacWindow()); }
+
+public:
+    // Each action drawn before the next, as the window system would.
+    void SendKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
+    {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(Widget().windowHandle(), &press);
+        RunLoop::Instance().RunUntilIdle();
+    }
+    void Type(const std::string& letters)
+    {
+        for (const char letter : letters)
+            SendKey(QChar(letter).toUpper().unicode(), Qt::NoModifier, QString(QChar(letter)));
+    }
+    void Wheel(int steps)
+    {
+        const QPointF inside(Widget().width() / 2.0, Widget().height() / 2.0);
+        QWheelEvent wheel(inside, Widget().mapToGlobal(inside), {}, {0, steps * 120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&Widget(), &wheel);
+        RunLoop::Instance().RunUntilIdle();
+    }
+    void ChoosePopUpItem(PaneIDT button, MenuItemIndex item)
+    {
+        SetContextualMenuChooser([item](MenuRef) { return item; });
+        auto& bevel = dynamic_cast<LBevelButton&>(*View().FindPaneByID(button));
+        static_cast<QAbstractButton*>(bevel.GetWidget())->click();
+        RunLoop::Instance().RunUntilIdle();
+    }
+    void Command(CommandT command)
+    {
+        LCommander::GetTarget()->ProcessCommand(command);
+        RunLoop::Instance().RunUntilIdle();
+    }
+    void Resize(int widthDelta, int heightDelta)
+    {
+        Widget().resize(Widget().width() + widthDelta, Widget().height() + heightDelta);
+        RunLoop::Instance().RunUntilIdle();
+    }
+
+protected:
+    // The paragraphs that lie wholly in the active pane yet show no text there.
+    std::vector<std::string> UndrawnLines()
+    {
+        const QImage image = WindowShownImage(Window());
+        const Drawing::Rect frame = Pane().CalcPortFrameRect();
+        const std::string all = Text().GetText(gDocumentRangeSpec, false, false);
+        std::vector<std::string> undrawn;
+        for (std::size_t start = 0; start < all.size(); start = all.find('\r', start) + 1) {
+            const std::size_t end = std::min(all.find('\r', start), all.size());
+            const OBGenericRect<int> text = Text().RangeBounds(
+                {static_cast<std::int32_t>(start), static_cast<std::int32_t>(end)});
+            if (end > start && text.Top() >= 0 && text.Bottom() <= frame.Height() && text.Left() >= 0 &&
+                text.Right() <= frame.Width()) {
+                // A caret inks one column; a line of text many.
+                int inkedColumns = 0;
+                for (int h = frame.left + text.Left(); h < frame.left + text.Right(); ++h) {
+                    bool ink = false;
+                    for (int v = frame.top + text.Top(); v < frame.top + text.Bottom() && !ink; ++v)
+                        ink = qGray(image.pixel(h, v)) < 0x60;
+                    inkedColumns += ink;
+                }
+                if (inkedColumns <= 3)
+                    undrawn.push_back(all.substr(start, end - start));
+            }
+            if (end == all.size())
+                break;
+        }
+        return undrawn;
+    }
+
+    OBHandClock mClock;
+    StClockSubstitute mClockSubstitute{mClock};
+    ScriptedResponder mResponder;
+    MenuBarApp mApp;
+    OMSPDocument* mDocument = nullptr;
+};
+
+struct RedrawStep {
+    std::string name;
+    std::function<void(OMSPWindowRedrawTest&)> take;
+};
+
+struct RedrawRow {
+    std::string name;
+    std::vector<RedrawStep> steps;
+};
+
+// Zoom items of the format bar's pop-up by the percentage they show.
+MenuItemIndex ZoomPopUpItem(int percent)
+{
+    switch (percent) {
+    case 75: return 1;
+    case 125: return 4;
+    case 150: return 5;
+    case 200: return 7;
+    default: return 3;
+    }
+}
+
+RedrawStep Zoom(int percent)
+{
+    return {"zoom " + std::to_string(percent),
+            [percent](OMSPWindowRedrawTest& t) { t.ChoosePopUpItem(OMTextView::kZoomButtonID, ZoomPopUpItem(percent)); }};
+}
+
+const RedrawStep kWheel{"wheel down", [](OMSPWindowRedrawTest& t) { t.Wheel(-4); }};
+const RedrawStep kType{"typing", [](OMSPWindowRedrawTest& t) { t.Type("Dust. "); }};
+const RedrawStep kReturnAndTab{"Return and Tab", [](OMSPWindowRedrawTest& t) {
+                             t.SendKey(Qt::Key_Return);
+                             t.SendKey(Qt::Key_Tab);
+                             t.Type("ann");
+                         }};
+const RedrawStep kResize{"window resize", [](OMSPWindowRedrawTest& t) { t.Resize(-60, -80); }};
+const RedrawStep kToEnd{"Ctrl+End", [](OMSPWindowRedrawTest& t) { t.SendKey(Qt::Key_End, Qt::ControlModifier); }};
+// By the Edit menu's keys.
+const RedrawStep kUndo{"undo", [](OMSPWindowRedrawTest& t) { t.SendKey(Qt::Key_Z, Qt::ControlModifier, "\x1a"); }};
+const RedrawStep kRedo{"redo", [](OMSPWindowRedrawTest& t) {
+                           t.SendKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a");
+                       }};
+const RedrawStep kDown{"down a few lines", [](OMSPWindowRedrawTest& t) {
+                     for (int line = 0; line < 5; ++line)
+                         t.SendKey(Qt::Key_Down);
+                 }};
+// The fourth paragraph becomes a transition through the element pop-up.
+const RedrawStep kElementByPopUp{"element by pop-up", [](OMSPWindowRedrawTest& t) {
+                               t.ChoosePopUpItem(OMScriptView::kElementButtonID, 7);
+                           }};
+// Command-3 opens a character paragraph after the caret's.
+const RedrawStep kElementByKeys{"element by keys", [](OMSPWindowRedrawTest& t) {
+                              t.SendKey(Qt::Key_3, Qt::ControlModifier, "3");
+                              t.Type("eli");
+                          }};
+
+RedrawStep Mode(const char* name, CommandT command)
+{
+    return {std::string("view ") + name, [command](OMSPWindowRedrawTest& t) { t.Command(command); }};
+}
+
+const RedrawStep kSplit{"split", [](OMSPWindowRedrawTest& t) { t.Command(kSplitCommand); }};
+const RedrawStep kUnsplitStep{"unsplit", [](OMSPWindowRedrawTest& t) { t.Command(kUnsplitCommand); }};
+
+std::vector<RedrawRow> RedrawRows()
+{
+    std::vector<RedrawRow> rows;
+    const std::pair<const char*, CommandT> modes[] = {{"Page", 7102}, {"Speed", 50308}, {"Normal", 50309}};
+    for (const auto& [mode, command] : modes)
+        for (const int percent : {75, 100, 125, 150, 200})
+            rows.push_back({std::string(mode) + "_" + std::to_string(percent),
+                            {Mode(mode, command), Zoom(percent), kDown, kWheel, kType, kResize, kToEnd}});
+    rows.push_back({"ElementByPopUp", {kDown, kElementByPopUp, Zoom(150), kElementByPopUp}});
+    rows.push_back({"ElementByKeys", {kDown, kElementByKeys, Mode("Speed", 50308), kElementByKeys}});
+    rows.push_back({"UndoRedo", {kDown, kType, kUndo, kRedo, kReturnAndTab, kUndo, kRedo}});
+    rows.push_back({"Split", {kSplit, kDown, kType, Zoom(150), kWheel, kReturnAndTab, kUnsplitStep, kType}});
+    rows.push_back({"SplitSpeed", {Mode("Speed", 50308), kSplit, kToEnd, kType, kUndo, kRedo, kUnsplitStep}});
+    return rows;
+}
+
+class OMSPWindowRedrawTableTest : public OMSPWindowRedrawTest, public ::testing::WithParamInterface<RedrawRow> {};
+
+TEST_P(OMSPWindowRedrawTableTest, TheWindowShowsTheScriptAsDrawnAfreshAfterEachAction)
+{
+    for (const RedrawStep& step : GetParam().steps) {
+        step.take(*this);
+        ASSERT_TRUE(ShowsItsPanesAsDrawnAfresh(Window(), GetParam().name + " " + step.name));
+        const std::vector<std::string> undrawn = UndrawnLines();
+        if (!undrawn.empty())
+            KeepImage(WindowShownImage(Window()), GetParam().name + " " + step.name + "-undrawn");
+        ASSERT_EQ(undrawn, std::vector<std::string>{}) << "after " << step.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, OMSPWindowRedrawTableTest, ::testing::ValuesIn(RedrawRows()),
+                         [](const ::testing::TestParamInfo<RedrawRow>& info) { return info.param.name; });
+
+} // namespace
+
+namespace {
+
+class OMSPWindowFormatBarTest : public OMSPWindowRedrawTest {
+protected:
+    static OMTextView& TextView(OBView* panel) { return dynamic_cast<OMTextView&>(*panel); }
+    static std::string Title(OBView* panel, PaneIDT button)
+    {
+        return dynamic_cast<LBevelButton&>(*TextView(panel).FindPaneByID(button)).GetDescriptor();
+    }
+    std::int32_t Find(const std::string& what)
+    {
+        return static_cast<std::int32_t>(Text().GetText(gDocumentRangeSpec, false, false).find(what));
+    }
+    // The ruler of the panel marks the left indent of the caret's paragraph.
+    void ExpectRulerFollowsTheCaret(OBView* panel, const std::string& after)
+    {
+        OMRuler* ruler = TextView(panel).GetRuler();
+        ASSERT_NE(ruler, nullptr) << after;
+        EXPECT_TRUE(ruler->IsVisible()) << after;
+        EXPECT_EQ(ruler->Client(), static_cast<OBRulerClient*>(TextView(panel).GetTextPane())) << after;
+        const double indent = Text().GetParagraphDesc(gSelectionRangeSpec).GetLeftIndent() / 72.0;
+        EXPECT_DOUBLE_EQ(ruler->Marker(OBRulerMarginMarker::kLeft).Position(), indent) << after;
+    }
+};
+
+TEST_F(OMSPWindowFormatBarTest, TheRulerOfEitherPanelFollowsTheCaretsParagraphAtOnce)
+{
+    Command(kSplitCommand);
+    for (OBView* panel : {Split().GetFirstPanel(), Split().GetSecondPanel()}) {
+        Split().SetActivePanel(panel);
+        RunLoop::Instance().RunUntilIdle();
+        OMTxeTextPP& pane = *TextView(panel).GetTextPane();
+        const std::int32_t end = Find(" lamp flickers and goes out.") + 28;
+        pane.SetSelection(OBRangeSpec(end), 0);
+        RunLoop::Instance().RunUntilIdle();
+        ExpectRulerFollowsTheCaret(panel, "a click");
+        SendKey(Qt::Key_Return);
+        ExpectRulerFollowsTheCaret(panel, "Return");
+        SendKey(Qt::Key_Tab);
+        ExpectRulerFollowsTheCaret(panel, "Tab");
+        Type("eli");
+        SendKey(Qt::Key_Return);
+        ExpectRulerFollowsTheCaret(panel, "Return after a cue");
+    }
+    // The second panel stays when the first goes.
+    Command(kUnsplitCommand);
+    ExpectRulerFollowsTheCaret(Split().GetFirstPanel(), "unsplit");
+}
+
+// The scale runs to the page's right edge, at every zoom where the page fits the ruler.
+TEST_F(OMSPWindowFormatBarTest, TheRulersScaleReachesThePagesEdge)
+{
+    for (const int percent : {75, 100}) {
+        ChoosePopUpItem(OMTextView::kZoomButtonID, ZoomPopUpItem(percent));
+        OMRuler& ruler = *View().GetRuler();
+        const QImage shown = WindowShownImage(Window());
+        const Drawing::Rect frame = ruler.CalcPortFrameRect();
+        // The new script's paper is US Letter, eight and a half inches wide.
+        const int lastInch = 8;
+        const int x = frame.left + ruler.Origin().mX + ruler.PixelOf(lastInch);
+        ASSERT_LT(x, frame.right) << percent;
+        int tick = 0;
+        for (int v = frame.top; v < frame.bottom; ++v)
+            tick += qGray(shown.pixel(x, v)) < 0x60;
+        EXPECT_GE(tick, 6) << "the tick of inch " << lastInch << " at " << percent << "%";
+    }
+}
+
+TEST_F(OMSPWindowFormatBarTest, SplitPanelsShowingTheSameAreaTellTheSamePage)
+{
+    SendKey(Qt::Key_End, Qt::ControlModifier);
+    Command(kSplitCommand);
+    // The caret goes back to the top in the active panel only, without scrolling either.
+    Pane().SetSelection(OBRangeSpec(0), 0);
+    mClock.Advance(std::chrono::seconds(1));
+    RunLoop::Instance().RunUntilIdle();
+    OBTimeHandler::Dispatch();
+    for (OBView* panel : {Split().GetFirstPanel(), Split().GetSecondPanel()})
+        TextView(panel).UpdateControls();
+    EXPECT_EQ(Title(Split().GetFirstPanel(), OMTextView::kPageButtonID),
+              Title(Split().GetSecondPanel(), OMTextView::kPageButtonID));
+}
+
+// Without scene numbers the indicator tells the scene by its heading's place in the script.
+TEST_F(OMSPWindowFormatBarTest, TheSceneIndicatorTellsAnUnnumberedSceneByItsOrder)
+{
+    Text().Script().UpdateSceneListNow();
+    const struct {
+        const char* at;
+        const char* label;
+    } cases[] = {{"INT. HOUSE 1 -", "Scene 1"}, {"Scene 3 was quiet", "Scene 3"}};
+    for (const auto& c : cases) {
+        Pane().SelectAndReveal({Find(c.at), Find(c.at)});
+        View().UpdateControls();
+        EXPECT_EQ(Title(&View(), OMScriptView::kSceneButtonID), c.label) << c.at;
+    }
+    // A paragraph typed into the first scene is in it, once the scene list is built again at idle.
+    const std::int32_t end = Find("through the trees.") + 18;
+    Pane().SelectAndReveal({end, end});
+    SendKey(Qt::Key_Return);
+    Type("Thunder.");
+    mClock.Advance(std::chrono::seconds(1));
+    RunLoop::Instance().RunUntilIdle();
+    EXPECT_EQ(Title(&View(), OMScriptView::kSceneButtonID), "Scene 1");
+}
+
+TEST_F(OMSPWindowFormatBarTest, RedoIsOfferedAfterAnUndoAndBringsTheTextBackOnScreen)
+{
+    const auto enabled = [this](CommandT command) {
+        bool isEnabled = false;
+        bool usesMark = false;
+        UInt16 mark = 0;
+        std::string name;
+        LCommander::GetTarget()->ProcessCommandStatus(command, isEnabled, usesMark, mark, name);
+        return isEnabled;
+    };
+    Type("Dust. ");
+    const std::string typed = Text().GetText(gDocumentRangeSpec, false, false);
+    kUndo.take(*this);
+    ASSERT_NE(Text().GetText(gDocumentRangeSpec, false, false), typed);
+    EXPECT_TRUE(enabled(28));
+    kRedo.take(*this);
+    EXPECT_EQ(Text().GetText(gDocumentRangeSpec, false, false), typed);
+    EXPECT_TRUE(enabled(11)) << "the redone typing can be undone again";
+    EXPECT_TRUE(ShowsItsPanesAsDrawnAfresh(Window(), "redo"));
+}
+
+// The result of a comparison opens in a window of its own with the caret in one place.
+TEST_F(OMSPWindowRedrawTest, TheCompareResultWindowShowsWhatItDrawsAfresh)
+{
+    TemporaryFolder folder;
+    OMSPDocument* revised = OMSPDocument::Make(&mApp, {});
+    ScriptParagraphList changed = RainyScenes(12);
+    changed[1].second = "Snow settles on the roof of the old house.";
+    SetScriptParagraphs(revised->GetSPDocument()->GetScript(), changed);
+    const OBFileSpec file(folder.Path() + "/Revised.obx");
+    revised->WriteSafely(file);
+    revised->GetSPDocument()->Close();
+    RunLoop::Instance().RunUntilIdle();
+    OMScriptCompareController(*mDocument).HandleResult(file);
+    RunLoop::Instance().RunUntilIdle();
+    auto* result = dynamic_cast<OMSPDocument*>(OBDocument::GetDocumentList().back()->GetPlatformDocument());
+    ASSERT_TRUE(result != nullptr && result != mDocument);
+    EXPECT_TRUE(ShowsItsPanesAsDrawnAfresh(*result->GetSPWindow(), "comparing"));
+}
+
+} // namespace
+
+
+namespace {
+
+// A selection over paragraphs highlights the lines of its text: not the margins, nor the space between paragraphs.
+TEST_F(OMSPWindowRedrawTest, TheHighlightCoversTheSelectedLinesAlone)
+{
+    const std::string all = Text().GetText(gDocumentRangeSpec, false, false);
+    Pane().SelectAndReveal({static_cast<std::int32_t>(all.find("windows of the old house")),
+                            static_cast<std::int32_t>(all.find("windows of the old house"))});
+    RunLoop::Instance().RunUntilIdle();
+    for (int line = 0; line < 8; ++line)
+        SendKey(Qt::Key_Down, Qt::ShiftModifier);
+    const auto [start, end] = Pane().GetSelectionPair();
+    ASSERT_TRUE(ShowsItsPanesAsDrawnAfresh(Window(), "selecting"));
+    const Drawing::Rect frame = Pane().CalcPortFrameRect();
+    std::vector<bool> textRows(frame.Height(), false);
+    int left = frame.Width();
+    for (std::int32_t offset = start; offset <= end; ++offset) {
+        const OBGenericRect<int> caret = Text().CaretRect(offset);
+        left = std::min(left, caret.Left());
+        for (int v = std::max(caret.Top() - 1, 0); v < std::min(caret.Bottom() + 1, frame.Height()); ++v)
+            textRows[v] = true;
+    }
+    const QImage shown = WindowShownImage(Window());
+    const QRgb highlight = qRgb(0xB5, 0xD5, 0xFF);
+    int inside = 0;
+    int outside = 0;
+    for (int v = 0; v < frame.Height(); ++v)
+        for (int h = 0; h < frame.Width(); ++h)
+            if (shown.pixel(frame.left + h, frame.top + v) == highlight)
+                ++(textRows[v] && h >= left - 1 ? inside : outside);
+    if (inside == 0)
+        KeepImage(shown, "highlight");
+    EXPECT_GT(inside, 1000);
+    EXPECT_EQ(outside, 0);
+}
+
+} // namespace
