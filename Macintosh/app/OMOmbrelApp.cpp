@@ -1,5 +1,6 @@
 #include "Macintosh/app/OMOmbrelApp.h"
 
+#include "Common/smart-type/OBSmartTypeMgrImp.h"
 #include "Common/file-formats/OBOBRFormat.h"
 #include "Common/rich-text/OBRTDocument.h"
 #include "Common/script-document/OBSPDocument.h"
@@ -157,6 +158,8 @@ OMOmbrelApp::~OMOmbrelApp()
     } catch (...) {
     }
     mRecentFiles.reset();
+    OBSmartTypeMgr::Install(nullptr);
+    mSmartType.reset();
     mEventServer.reset();
     OBDocument::SetFileOpener({});
     OMSPDocumentDialogs::Install(nullptr);
@@ -194,6 +197,7 @@ void OMOmbrelApp::InitializeSteps()
     if (!OMRecentOpenedMgr::Get())
         mRecentFiles = std::make_unique<OMRecentOpenedMgr>();
     OMSPDocumentDialogs::Install(std::make_unique<OMSPDocumentSheets>());
+    InstallSmartType();
     OMOmbrelCommonDialogFactory::AddPrintDialogMaker(&OMSPPrintDialog::MakeFor);
     if (OBAvidXMLExportFactory::Instance() == nullptr)
         new OMAvidXMLExportFactory;
@@ -215,6 +219,15 @@ void OMOmbrelApp::InitializeSteps()
     SetStartingUp(false);
     OBOmbrelApp::DidInitialize();
     ScheduleLaunchEvent();
+}
+
+void OMOmbrelApp::InstallSmartType()
+{
+    // The idle manager of an earlier start stays until this one is ready.
+    auto manager = std::make_unique<OBSmartTypeMgrImp>(std::make_unique<OBSmartTypeWindow>());
+    manager->Initialize();
+    OBSmartTypeMgr::Install(manager.get());
+    mSmartType = std::move(manager);
 }
 
 std::unique_ptr<OBTextToSpeechEngineImp> OMOmbrelApp::MakeSpeechEngineImp()

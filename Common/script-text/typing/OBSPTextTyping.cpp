@@ -4,6 +4,7 @@
 #include "Common/script-text/typing/OBMacroHandler.h"
 #include "Common/script-text/typing/OBMacroObject.h"
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/typing/OBSmartTypeMgr.h"
 #include "Common/script-text/OBScript.h"
 #include "Common/script-text/OBScriptRange.h"
 #include "Core/Common/questions/OBDialogFactory.h"
@@ -91,6 +92,10 @@ void OBSPText::HandleNavigationKey(OBKeyEvent& event)
 {
     mReapplyElement.reset();
     if (IsLocked()) {
+        event.SetHandled();
+        return;
+    }
+    if (OBSmartTypeMgr::Get().HandleTextKey(event, *this)) {
         event.SetHandled();
         return;
     }
@@ -483,15 +488,22 @@ void OBSPText::ContinueDialogueAt(std::int32_t offset)
 void OBSPText::AfterKey(OBKeyEvent& event)
 {
     OBMultiPageText::AfterKey(event);
-    if (!mReapplyElement)
-        return;
-    const OBElement* current = FindElementAt(gSelectionRangeSpec);
-    const OBStyleSheetID wanted = mReapplyElement->GetParagraphSpec().GetStyleSheetID();
-    if (current == nullptr || current->GetParagraphSpec().GetStyleSheetID().DifferentParagraphStyle(wanted)) {
-        StUndoGroup group(*this, 0);
-        SetStyleSheetID(wanted, OBRangeSpec(ParagraphWithoutReturn(GetSelectionRange().mStart)));
+    if (mReapplyElement) {
+        const OBElement* current = FindElementAt(gSelectionRangeSpec);
+        const OBStyleSheetID wanted = mReapplyElement->GetParagraphSpec().GetStyleSheetID();
+        if (current == nullptr || current->GetParagraphSpec().GetStyleSheetID().DifferentParagraphStyle(wanted)) {
+            StUndoGroup group(*this, 0);
+            SetStyleSheetID(wanted, OBRangeSpec(ParagraphWithoutReturn(GetSelectionRange().mStart)));
+        }
+        mReapplyElement.reset();
     }
-    mReapplyElement.reset();
+    if (FindElementAt(gSelectionRangeSpec) != nullptr)
+        OBSmartTypeMgr::Get().AfterTextKey(event, *this);
+}
+
+void OBSPText::DrawExtras(OBGraphics& graphics)
+{
+    OBSmartTypeMgr::Get().DrawSuggestion(*this, graphics);
 }
 
 void OBSPText::BeforeKeyInsert()
