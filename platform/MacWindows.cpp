@@ -99,6 +99,11 @@ public:
         setAttribute(Qt::WA_InputMethodEnabled);
         if (attributes & kWindowFloatingAttribute)
             setWindowFlag(Qt::Tool);
+        if (attributes & kWindowNoActivationAttribute) {
+            setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+            setAttribute(Qt::WA_ShowWithoutActivating);
+            setFocusPolicy(Qt::NoFocus);
+        }
         setGeometry(ToQRect(contentBounds));
         mWindow.port = QImage(size(), QImage::Format_ARGB32_Premultiplied);
         mWindow.port.fill(Qt::white);
@@ -348,7 +353,8 @@ void ShowWindow(WindowRef window)
 {
     if (!window)
         return;
-    if (!window->widget->isVisible())
+    // A window that never takes the focus stays out of the front of the window order too.
+    if (!window->widget->isVisible() && (window->attributes & kWindowNoActivationAttribute) == 0)
         BringToFrontOfOrder(window);
     window->widget->show();
 }

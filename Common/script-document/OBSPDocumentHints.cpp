@@ -1,15 +1,27 @@
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBScript.h"
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/typing/OBSmartTypeMgr.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Common/text-services/OBTextPosition.h"
+
+#include <optional>
 
 namespace {
 
 std::string HintString(std::int32_t index)
 {
     return OBGetResString({"Additional Strings", index});
+}
+
+// What Tab and Return complete while a smart type completion is open; nothing otherwise.
+std::optional<std::string> SmartTypeHint(OBSPText& text, const OBElement& element)
+{
+    OBSmartTypeMgr& smartType = OBSmartTypeMgr::Get();
+    if (smartType.GetState() != 1)
+        return std::nullopt;
+    return smartType.GetPartTitle(text, OBElement::GetTypeCode(&element));
 }
 
 } // namespace
@@ -43,6 +55,8 @@ std::string OBSPDocument::GetElementHint()
 std::string OBSPDocument::TabHint(const OBElement& element, bool paragraphEmpty)
 {
     std::string hint = " " + HintString(116) + " ";
+    if (const std::optional<std::string> completing = SmartTypeHint(*GetSPText(), element))
+        return hint + *completing;
     if (const OBElement* target = mScript->GetElements().FindByType(element.TabTarget(false, paragraphEmpty)))
         hint += target->GetDisplayName();
     return hint;
@@ -51,6 +65,8 @@ std::string OBSPDocument::TabHint(const OBElement& element, bool paragraphEmpty)
 std::string OBSPDocument::ReturnHint(const OBElement& element, bool paragraphEmpty)
 {
     std::string hint = HintString(117);
+    if (const std::optional<std::string> completing = SmartTypeHint(*GetSPText(), element))
+        return hint + *completing;
     if (paragraphEmpty)
         return hint + HintString(118);
     const std::string next = element.GetReturnKey();

@@ -22,8 +22,6 @@ public:
     void GuessSpeaker() override;
     bool IsAtCompletablePosition() override;
 
-    const std::string& GetGuessedName() const { return mGuessedName; }
-
 private:
     OBCharacterElement Parse();
     // Inserts the guessed name into an empty cue; false when there was nothing to insert.

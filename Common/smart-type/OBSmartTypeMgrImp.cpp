@@ -22,6 +22,7 @@ namespace {
 constexpr std::uint32_t kSmartTypeAllCapitals = 0x8000;
 constexpr std::int32_t kSmartTypeTypingGroup = 1;
 constexpr std::int32_t kSmartTypeElementGroup = 1008;
+constexpr int kWindowGapBelowLine = 5;
 
 enum SessionSlot : std::size_t { kDefaultSlot, kSceneHeadingSlot, kCharacterSlot, kTransitionSlot };
 
@@ -315,6 +316,9 @@ void OBSmartTypeMgrImp::AfterTextKey(const OBKeyEvent& event, OBSPText& text)
             const std::string part = mSession->GetPartText();
             if (part.size() == 1)
                 mSession->mFirstLetter = part[0];
+        } else {
+            // A guessed speaker goes once the cue has text.
+            DrawSuggestion();
         }
     }
     if (mSession->GetText() != nullptr)
@@ -565,7 +569,17 @@ void OBSmartTypeMgrImp::ApplyChosenElement()
 
 void OBSmartTypeMgrImp::ShowWindow(std::int32_t titleNumber)
 {
-    mWindow->Show(OBStringResource(titleNumber).GetString());
+    mWindow->Show(OBStringResource(titleNumber).GetString(), GetWindowPosition());
+}
+
+OBGenericPoint<int> OBSmartTypeMgrImp::GetWindowPosition()
+{
+    const OBGenericRect<int>& remembered = Prefs().mWindowRect;
+    if (!Prefs().mAutoPositionWindow || mSession == nullptr || mSession->GetText() == nullptr)
+        return OBGenericPoint<int>(remembered.Left(), remembered.Top());
+    OBSPText& text = *mSession->GetText();
+    const OBGenericRect<int> line = text.PositionRect(true, true, mSession->ParagraphStart());
+    return text.LocalToGlobal(OBGenericPoint<int>(line.Left(), line.Bottom() + kWindowGapBelowLine));
 }
 
 void OBSmartTypeMgrImp::HideWindow()
@@ -616,9 +630,19 @@ void OBSmartTypeMgrImp::DrawSuggestion(OBSPText& text, OBGraphics& graphics)
     OBFontDesc font = text.GetFontDesc(OBRangeSpec(mSuggestion.offset));
     font.SetTextColor(Prefs().mColor);
     const OBFontMetrics metrics = graphics.GetFontMetrics(font);
-    const OBGenericRect<int> area(caret.Left(), caret.Top(), text.VisibleAreaBounds().Right(), caret.Bottom());
-    graphics.FillRect(area, text.GetFontDesc(OBRangeSpec(mSuggestion.offset)).GetBackgroundColor());
     graphics.DrawString(mSuggestion.rest, OBGenericPoint<int>(caret.Left(), caret.Bottom() - metrics.mDescent), font);
+}
+
+void OBSmartTypeMgrImp::TextDeleted(OBSPText& text)
+{
+    if (mSuggestion.text == &text)
+        mSuggestion = Suggestion();
+    if (mSession != nullptr && mSession->GetText() == &text)
+        HideWindow();
+    for (const std::unique_ptr<OBSmartTypeSession>& session : mSessions) {
+        if (session && session->GetText() == &text)
+            session->Clear();
+    }
 }
 
 // Questions.

@@ -38,8 +38,12 @@ public:
     void AcceptSelection() override;
     std::string GetPartTitle(OBSPText& text, std::int32_t elementType) override;
     void DrawSuggestion(OBSPText& text, OBGraphics& graphics) override;
+    void TextDeleted(OBSPText& text) override;
 
     OBSmartTypeWindow& GetWindow() { return *mWindow; }
+    // Below the line of the paragraph being typed, in screen coordinates; the remembered place when the window does
+    // not follow the caret.
+    OBGenericPoint<int> GetWindowPosition();
     // Starts completing the part at the caret; force starts it in a paragraph with text even without a match.
     void StartCompletion(bool force);
     // Offers the list of the part after the caret when the caret ends a part.
@@ -55,7 +59,6 @@ public:
     void InsertTyped(const std::string& text);
     // Redraws the suggestion for the current state.
     void DrawSuggestion();
-    OBSmartTypeSession* CurrentSession() const { return mSession; }
 
 private:
     struct Suggestion {

@@ -60,12 +60,12 @@ bool OBSmartTypeWindow::HandleKey(const OBKeyEvent& event)
     return true;
 }
 
-void OBSmartTypeWindow::Show(const std::string& title)
+void OBSmartTypeWindow::Show(const std::string& title, const OBGenericPoint<int>& position)
 {
     if (!mVisible)
         OBTextProcessorRegistry::Instance().SetEnabled(false);
     mVisible = true;
-    ShowWindow(title);
+    ShowWindow(title, position);
 }
 
 void OBSmartTypeWindow::Hide()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Common/script-text/typing/OBSmartTypeListItem.h"
+#include "Core/Common/values/OBGenericPoint.h"
 
 #include <cstdint>
 #include <string>
@@ -31,11 +32,12 @@ public:
     // Up and down move the selection; true when the key moved it.
     bool HandleKey(const OBKeyEvent& event);
 
-    void Show(const std::string& title);
+    // The position is where the window's top-left goes, in screen coordinates.
+    void Show(const std::string& title, const OBGenericPoint<int>& position);
     void Hide();
 
 protected:
-    virtual void ShowWindow(const std::string& /*title*/) {}
+    virtual void ShowWindow(const std::string& /*title*/, const OBGenericPoint<int>& /*position*/) {}
     virtual void HideWindow() {}
     virtual void RowsChanged() {}
     virtual void SelectionChanged() {}

@@ -1,6 +1,7 @@
 #include "Macintosh/app/OMOmbrelApp.h"
 
 #include "Common/smart-type/OBSmartTypeMgrImp.h"
+#include "Macintosh/script-window/OMSmartTypeWindow.h"
 #include "Common/file-formats/OBOBRFormat.h"
 #include "Common/rich-text/OBRTDocument.h"
 #include "Common/script-document/OBSPDocument.h"
@@ -223,8 +224,7 @@ void OMOmbrelApp::InitializeSteps()
 
 void OMOmbrelApp::InstallSmartType()
 {
-    // The idle manager of an earlier start stays until this one is ready.
-    auto manager = std::make_unique<OBSmartTypeMgrImp>(std::make_unique<OBSmartTypeWindow>());
+    auto manager = std::make_unique<OBSmartTypeMgrImp>(std::make_unique<OMSmartTypeWindow>());
     manager->Initialize();
     OBSmartTypeMgr::Install(manager.get());
     mSmartType = std::move(manager);

@@ -18,11 +18,6 @@ OBSceneHeading::OBSceneHeading(OBSPText& text) : OBTextElement(text)
     Parse(text.Data().Data());
 }
 
-OBSceneHeading::OBSceneHeading(const std::string& heading, OBSPText& text)
-    : OBSceneHeading(heading, text.Data().Data())
-{
-}
-
 OBSceneHeading::OBSceneHeading(const std::string& heading, const OBSPTextData::Stored& lists)
     : OBTextElement(UpperCopy(OBStringUtil::StraightenQuotes(heading)))
 {

@@ -9,8 +9,7 @@ class OBSceneHeading : public OBTextElement {
 public:
     // The heading at the selection.
     explicit OBSceneHeading(OBSPText& text);
-    // A given heading against the text's lists.
-    OBSceneHeading(const std::string& heading, OBSPText& text);
+    // A given heading against a text's lists.
     OBSceneHeading(const std::string& heading, const OBSPTextData::Stored& lists);
 
     bool IsAtPartEnd(std::int32_t offset) const override;

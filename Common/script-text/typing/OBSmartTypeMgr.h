@@ -50,6 +50,8 @@ public:
     virtual std::string GetPartTitle(OBSPText&, std::int32_t /*elementType*/) { return {}; }
     // Draws the rest of the suggestion after the part being typed, never into the text.
     virtual void DrawSuggestion(OBSPText&, OBGraphics&) {}
+    // Smart type lets go of a text that is going away, and of what it showed for it.
+    virtual void TextDeleted(OBSPText&) {}
     // Once at start-up, before the first use.
     virtual void Initialize() { LoadPreferences(); }
 

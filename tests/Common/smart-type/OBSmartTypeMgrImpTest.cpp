@@ -114,6 +114,18 @@ TEST_F(OBSmartTypeMgrImpTest, TheWindowTurnsTheTextProcessorsOffWhileItShows)
     EXPECT_TRUE(OBTextProcessorRegistry::Instance().IsEnabled());
 }
 
+TEST_F(OBSmartTypeMgrImpTest, AScriptThatGoesAwayTakesItsCompletionAlong)
+{
+    Fill({{kCharacter, ""}});
+    Type("J");
+    ASSERT_TRUE(mManager.GetWindow().IsVisible());
+    mUndo.Clear();
+    mScript.reset();
+    EXPECT_FALSE(mManager.GetWindow().IsVisible());
+    EXPECT_TRUE(OBTextProcessorRegistry::Instance().IsEnabled());
+    EXPECT_EQ(mManager.GetState(), 0);
+}
+
 TEST_F(OBSmartTypeMgrImpTest, ReturnInAnEmptyParagraphLetsALetterChooseTheElement)
 {
     Fill({{kAction, "Birds sing."}, {kAction, ""}});
