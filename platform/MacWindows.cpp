@@ -100,7 +100,8 @@ public:
         if (attributes & kWindowFloatingAttribute)
             setWindowFlag(Qt::Tool);
         if (attributes & kWindowNoActivationAttribute) {
-            setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+            // A tool tip's kind of window is the one no platform activates when it shows.
+            setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
             setAttribute(Qt::WA_ShowWithoutActivating);
             setFocusPolicy(Qt::NoFocus);
         }
