@@ -99,6 +99,12 @@ public:
         setAttribute(Qt::WA_InputMethodEnabled);
         if (attributes & kWindowFloatingAttribute)
             setWindowFlag(Qt::Tool);
+        if (attributes & kWindowNoActivationAttribute) {
+            // A tool tip's kind of window is the one no platform activates when it shows.
+            setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+            setAttribute(Qt::WA_ShowWithoutActivating);
+            setFocusPolicy(Qt::NoFocus);
+        }
         setGeometry(ToQRect(contentBounds));
         mWindow.port = QImage(size(), QImage::Format_ARGB32_Premultiplied);
         mWindow.port.fill(Qt::white);
@@ -350,7 +356,8 @@ void ShowWindow(WindowRef window)
 {
     if (!window)
         return;
-    if (!window->widget->isVisible())
+    // A window that never takes the focus stays out of the front of the window order too.
+    if (!window->widget->isVisible() && (window->attributes & kWindowNoActivationAttribute) == 0)
         BringToFrontOfOrder(window);
     window->widget->show();
 }

@@ -22,6 +22,8 @@ constexpr WindowAttributes kWindowCloseBoxAttribute = 1u << 0;
 constexpr WindowAttributes kWindowResizableAttribute = 1u << 4;
 // A palette: it floats over the document windows.
 constexpr WindowAttributes kWindowFloatingAttribute = 1u << 5;
+// A frameless list beside the text being typed: it never takes the focus, so typing goes on in the text.
+constexpr WindowAttributes kWindowNoActivationAttribute = 1u << 6;
 constexpr WindowAttributes kWindowInWindowMenuAttribute = 1u << 27;
 
 constexpr WindowRegionCode kWindowStructureRgn = 32;

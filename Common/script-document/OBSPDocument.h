@@ -111,7 +111,7 @@ private:
     // Takes the element list as the script's and gives each element its styles in the text.
     static void ApplyElementList(OBScript& script, const OBElementList& elements);
     std::string TabHint(const OBElement& element, bool paragraphEmpty);
-    std::string ReturnHint(const OBElement& element);
+    std::string ReturnHint(const OBElement& element, bool paragraphEmpty);
     bool IsParagraphEmptyAt(std::int32_t offset);
 
     std::shared_ptr<OBRTText> mTitlePage;

@@ -32,8 +32,6 @@ std::unique_ptr<OBKeyHandler> OBScriptPaneKeyHandlerFactory::MakeHandler(OBTextP
     case OBKey::kRightArrow:
         return std::make_unique<OBScriptPaneRightArrowKeyHandler>(pane, textEvent,
                                                                   OBKeyHandlerFactory::MakeHandler(pane, event));
-    case OBKey::kLeftArrow:
-        return OBKeyHandlerFactory::MakeHandler(pane, event);
     case OBKey::kTab:
         return std::make_unique<OBScriptPaneTabKeyHandler>(pane, textEvent);
     default:

@@ -36,8 +36,7 @@ bool OBScriptPaneNavKeyHandler::Handle()
 
 bool OBScriptPaneNavKeyHandler::HandleWhileSmartTypeActive()
 {
-    OBSmartTypeMgr::Get().HandleWindowKey(mEvent);
-    return true;
+    return OBSmartTypeMgr::Get().HandleWindowKey(mEvent) || mFallback->Handle();
 }
 
 bool OBScriptPaneNavKeyHandler::HandleWhileSmartTypeIdle()

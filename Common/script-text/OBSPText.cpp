@@ -1,4 +1,5 @@
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/typing/OBSmartTypeMgr.h"
 
 #include "Common/script-text/OBSPTextCommandDelegate.h"
 #include "Common/script-text/OBSPTextTokens.h"
@@ -89,6 +90,7 @@ OBSPText* sLastText = nullptr;
 
 OBSPText::~OBSPText()
 {
+    OBSmartTypeMgr::Get().TextDeleted(*this);
     if (sLastText == this) {
         sLastOwner = nullptr;
         sLastText = nullptr;

@@ -191,6 +191,8 @@ public:
 
 protected:
     void AfterKey(OBKeyEvent& event) override;
+    // The smart type suggestion after the part being typed.
+    void DrawExtras(OBGraphics& graphics) override;
     // Keep the first paragraph's element when a selection reaching its end is typed over.
     void BeforeKeyInsert() override;
     void AfterKeyInsert() override;

@@ -1,5 +1,7 @@
 #include "Macintosh/app/OMOmbrelApp.h"
 
+#include "Common/smart-type/OBSmartTypeMgrImp.h"
+#include "Macintosh/script-window/OMSmartTypeWindow.h"
 #include "Common/file-formats/OBOBRFormat.h"
 #include "Common/rich-text/OBRTDocument.h"
 #include "Common/script-document/OBSPDocument.h"
@@ -163,6 +165,8 @@ OMOmbrelApp::~OMOmbrelApp()
     } catch (...) {
     }
     mRecentFiles.reset();
+    OBSmartTypeMgr::Install(nullptr);
+    mSmartType.reset();
     mEventServer.reset();
     OBDocument::SetFileOpener({});
     OMSPDocumentDialogs::Install(nullptr);
@@ -200,6 +204,7 @@ void OMOmbrelApp::InitializeSteps()
     if (!OMRecentOpenedMgr::Get())
         mRecentFiles = std::make_unique<OMRecentOpenedMgr>();
     OMSPDocumentDialogs::Install(std::make_unique<OMSPDocumentSheets>());
+    InstallSmartType();
     OMOmbrelCommonDialogFactory::AddPrintDialogMaker(&OMSPPrintDialog::MakeFor);
     if (OBAvidXMLExportFactory::Instance() == nullptr)
         new OMAvidXMLExportFactory;
@@ -221,6 +226,14 @@ void OMOmbrelApp::InitializeSteps()
     SetStartingUp(false);
     OBOmbrelApp::DidInitialize();
     ScheduleLaunchEvent();
+}
+
+void OMOmbrelApp::InstallSmartType()
+{
+    auto manager = std::make_unique<OBSmartTypeMgrImp>(std::make_unique<OMSmartTypeWindow>());
+    manager->Initialize();
+    OBSmartTypeMgr::Install(manager.get());
+    mSmartType = std::move(manager);
 }
 
 std::unique_ptr<OBTextToSpeechEngineImp> OMOmbrelApp::MakeSpeechEngineImp()

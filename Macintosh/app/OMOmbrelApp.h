@@ -20,6 +20,7 @@ class OBFileSpec;
 class OMDocument;
 class OMFormatAssistantFactory;
 class OMRecentOpenedMgr;
+class OBSmartTypeMgr;
 
 // Whether a modal dialog or alert is up, which forbids quitting and making documents at start-up.
 class OMOmbrelAppModalDialogCheckInterface {
@@ -125,6 +126,8 @@ private:
     }
 
     void InitializeSteps();
+    // The manager that completes cues, headings and transitions, with its window.
+    void InstallSmartType();
     // Documents made while the application starts up give way to the next one made.
     void SetStartingUp(bool startingUp);
     // Why the file was not opened, or nothing when it was.
@@ -174,6 +177,7 @@ private:
     std::unique_ptr<OMDisplayMgr> mDisplayMgr;
     // Made at start-up unless another manager already keeps the list.
     std::unique_ptr<OMRecentOpenedMgr> mRecentFiles;
+    std::unique_ptr<OBSmartTypeMgr> mSmartType;
     Scheduler::TimerID mLaunchTimer = 0;
     std::exception_ptr mStartFailure;
 

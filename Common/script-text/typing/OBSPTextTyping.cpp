@@ -4,6 +4,7 @@
 #include "Common/script-text/typing/OBMacroHandler.h"
 #include "Common/script-text/typing/OBMacroObject.h"
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/typing/OBSmartTypeMgr.h"
 #include "Common/script-text/OBScript.h"
 #include "Common/script-text/OBScriptRange.h"
 #include "Core/Common/questions/OBDialogFactory.h"
@@ -91,6 +92,10 @@ void OBSPText::HandleNavigationKey(OBKeyEvent& event)
 {
     mReapplyElement.reset();
     if (IsLocked()) {
+        event.SetHandled();
+        return;
+    }
+    if (OBSmartTypeMgr::Get().HandleTextKey(event, *this)) {
         event.SetHandled();
         return;
     }
@@ -506,15 +511,22 @@ void OBSPText::ContinueDialogueAt(std::int32_t offset)
 void OBSPText::AfterKey(OBKeyEvent& event)
 {
     OBMultiPageText::AfterKey(event);
-    if (!mReapplyElement)
-        return;
-    // A joined paragraph takes one element whole: its style and its indents.
-    const std::int32_t caret = GetSelectionRange().mStart;
-    if (!mScript.HasParagraphFormatOf(*mReapplyElement, caret)) {
-        StUndoGroup group(*this, 0);
-        mScript.ApplyParagraphFormat(*mReapplyElement, caret);
+    if (mReapplyElement) {
+        // A joined paragraph takes one element whole: its style and its indents.
+        const std::int32_t caret = GetSelectionRange().mStart;
+        if (!mScript.HasParagraphFormatOf(*mReapplyElement, caret)) {
+            StUndoGroup group(*this, 0);
+            mScript.ApplyParagraphFormat(*mReapplyElement, caret);
+        }
+        mReapplyElement.reset();
     }
-    mReapplyElement.reset();
+    if (FindElementAt(gSelectionRangeSpec) != nullptr)
+        OBSmartTypeMgr::Get().AfterTextKey(event, *this);
+}
+
+void OBSPText::DrawExtras(OBGraphics& graphics)
+{
+    OBSmartTypeMgr::Get().DrawSuggestion(*this, graphics);
 }
 
 void OBSPText::BeforeKeyInsert()

@@ -1,15 +1,28 @@
+#include "tests/Common/ScriptParagraphsFixture.h"
+
 #include "Common/dialogs/OBSmartTypeDialog.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(OBSmartTypeDialogTest, RowsReachTheEditedListsOwnEntries)
+class OBSmartTypeDialogTest : public ScriptParagraphsFixture {
+protected:
+    OBSPTextData::Stored& Lists() { return Text().Data().Data(); }
+    void SetAllCaps(std::int32_t type, bool on)
+    {
+        OBFontSpec& font = Element(type).GetFontSpec();
+        font.SetStyle(on ? (font.GetStyle() | 0x8000U) : (font.GetStyle() & ~0x8000U));
+    }
+};
+
+} // namespace
+
+TEST_F(OBSmartTypeDialogTest, RowsReachTheEditedListsOwnEntries)
 {
-    OBSPTextData::Stored lists;
-    lists.mSmartTypeCharacters = {OBCharacter("ANNA"), OBCharacter("BOB")};
-    lists.mSmartTypeLocations = {OBNameObject("KITCHEN")};
-    OBSmartTypeDialog dialog(lists);
+    Lists().mSmartTypeCharacters = {OBCharacter("ANNA"), OBCharacter("BOB")};
+    Lists().mSmartTypeLocations = {OBNameObject("KITCHEN")};
+    OBSmartTypeDialog dialog(Text());
 
     ASSERT_NE(dialog.GetListItem(0), nullptr);
     EXPECT_NE(dynamic_cast<OBCharacter*>(dialog.GetListItem(0)), nullptr);
@@ -18,11 +31,62 @@ TEST(OBSmartTypeDialogTest, RowsReachTheEditedListsOwnEntries)
     EXPECT_EQ(dialog.GetListItem(-1), nullptr);
 
     dialog.GetListItem(0)->SetName("ANNE");
-    EXPECT_EQ(lists.mSmartTypeCharacters[0].GetName(), "ANNE");
+    EXPECT_EQ(Lists().mSmartTypeCharacters[0].GetName(), "ANNE");
 
     dialog.SetCurrentList(OBSmartTypeDialog::List::Locations);
+    EXPECT_EQ(dialog.GetCurrentKind(), 4);
     EXPECT_EQ(dialog.GetListItem(0)->GetName(), "KITCHEN");
     EXPECT_EQ(dialog.GetListItem(1), nullptr);
 }
 
-} // namespace
+TEST_F(OBSmartTypeDialogTest, SortingKeepsActorsAndCancelRestoresEveryList)
+{
+    OBCharacter bob("bob");
+    bob.SetActorName("Actor B");
+    Lists().mSmartTypeCharacters = {bob, OBCharacter("Alice"), OBCharacter("CAROL")};
+    Lists().mSmartTypeLocations = {OBNameObject("KITCHEN")};
+    OBSmartTypeDialog dialog(Text());
+
+    dialog.SortCurrentList();
+    ASSERT_EQ(Lists().mSmartTypeCharacters.size(), 3U);
+    EXPECT_EQ(Lists().mSmartTypeCharacters[0].GetName(), "Alice");
+    EXPECT_EQ(Lists().mSmartTypeCharacters[1].GetName(), "bob");
+    EXPECT_EQ(Lists().mSmartTypeCharacters[1].ActorName(), "Actor B");
+    EXPECT_EQ(Lists().mSmartTypeCharacters[2].GetName(), "CAROL");
+
+    dialog.SetCurrentList(OBSmartTypeDialog::List::Locations);
+    dialog.GetListItem(0)->SetName("GARDEN");
+    dialog.RestoreLists();
+    EXPECT_EQ(Lists().mSmartTypeCharacters[0].GetName(), "bob");
+    EXPECT_EQ(Lists().mSmartTypeLocations[0].GetName(), "KITCHEN");
+}
+
+TEST_F(OBSmartTypeDialogTest, RebuildingReplacesTheCurrentListFromTheScript)
+{
+    Fill({{kHeading, "INT. HALL - DAY"}, {kHeading, "EXT. YARD - DAY"}, {kHeading, "EXT. YARD - NIGHT"}});
+    Lists().mSmartTypeLocations = {OBNameObject("KITCHEN")};
+    OBSmartTypeDialog dialog(Text());
+    dialog.SetCurrentList(OBSmartTypeDialog::List::Locations);
+
+    dialog.RebuildCurrentList();
+
+    ASSERT_EQ(Lists().mSmartTypeLocations.size(), 2U);
+    EXPECT_EQ(Lists().mSmartTypeLocations[0].GetName(), "YARD");
+    EXPECT_EQ(Lists().mSmartTypeLocations[1].GetName(), "HALL");
+}
+
+TEST_F(OBSmartTypeDialogTest, EachListFollowsTheCapitalsOfTheElementItServes)
+{
+    SetAllCaps(OBElement::kCharacter, true);
+    SetAllCaps(OBElement::kSceneHeading, false);
+    SetAllCaps(OBElement::kTransition, true);
+    OBSmartTypeDialog dialog(Text());
+    const std::vector<std::pair<OBSmartTypeDialog::List, bool>> expected{
+        {OBSmartTypeDialog::List::Characters, true}, {OBSmartTypeDialog::List::Extensions, true},
+        {OBSmartTypeDialog::List::SceneIntros, false}, {OBSmartTypeDialog::List::Locations, false},
+        {OBSmartTypeDialog::List::TimesOfDay, false}, {OBSmartTypeDialog::List::Transitions, true}};
+    for (const auto& [list, capitals] : expected) {
+        dialog.SetCurrentList(list);
+        EXPECT_EQ(dialog.IsCurrentListAllCaps(), capitals) << dialog.GetCurrentKind();
+    }
+}

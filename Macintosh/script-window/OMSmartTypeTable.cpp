@@ -1,0 +1,61 @@
+#include "Macintosh/script-window/OMSmartTypeTable.h"
+
+#include "Macintosh/script-window/OMSmartTypeWindow.h"
+
+namespace {
+
+constexpr int kTextInset = 2;
+constexpr double kTableTextSize = 12;
+constexpr Drawing::Color kSelectedRow{0xB5B5, 0xD5D5, 0xFFFF};
+
+void SetTableFont(Drawing::Port& port)
+{
+    port.SetTextFont("Geneva");
+    port.SetTextSize(kTableTextSize);
+    port.SetTextFace(0);
+}
+
+} // namespace
+
+OMSmartTypeTable::OMSmartTypeTable(const Drawing::Rect& frame, OMSmartTypeWindow& window)
+    : LPane(frame), mWindow(window)
+{
+}
+
+int OMSmartTypeTable::TextWidth(const std::string& text)
+{
+    Drawing::ImagePort port(1, 1);
+    SetTableFont(port);
+    return static_cast<int>(port.TextWidth(text) + 0.5);
+}
+
+void OMSmartTypeTable::DrawSelf(Drawing::Port& port)
+{
+    const Drawing::Rect frame{0, 0, GetFrame().Height(), GetFrame().Width()};
+    port.SetForeColor(Drawing::kWhite);
+    port.PaintRect(frame);
+    SetTableFont(port);
+    const Drawing::FontInfo font = port.GetFontInfo();
+    const std::vector<OBSmartTypeListItem>& items = mWindow.GetItems();
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const int top = static_cast<int>(index) * kRowHeight;
+        if (top >= frame.bottom)
+            break;
+        if (static_cast<std::int32_t>(index) == mWindow.GetSelectedIndex()) {
+            port.SetForeColor(kSelectedRow);
+            port.PaintRect({top, 0, top + kRowHeight, frame.right});
+        }
+        port.SetForeColor(Drawing::kBlack);
+        port.MoveTo({kTextInset, top + (kRowHeight + font.ascent - font.descent) / 2});
+        port.DrawText(items[index].GetDisplayText());
+    }
+    port.SetForeColor(Drawing::Color{0x8000, 0x8000, 0x8000});
+    port.FrameRect(frame);
+}
+
+void OMSmartTypeTable::ClickSelf(const EventRecord&, Drawing::Point localPoint)
+{
+    const std::int32_t row = localPoint.v / kRowHeight;
+    if (localPoint.v >= 0 && row < static_cast<std::int32_t>(mWindow.GetItems().size()))
+        mWindow.RowClicked(row);
+}

@@ -1,0 +1,141 @@
+// Smart type in a script window, with the user's keys: the suggestion after the caret, the list window that never
+// takes the typing, the element chooser, and the text processors off only while the list shows.
+#include "Macintosh/script-window/OMSmartTypeWindow.h"
+
+#include "Common/script-document/OBSPDocument.h"
+#include "Common/script-text/OBSPText.h"
+#include "Common/script-text/OBScript.h"
+#include "Common/smart-type/OBSmartTypeMgrImp.h"
+#include "Core/Common/prefs/OBPrefsDataStore.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "Core/Common/text-services/OBTextProcessorRegistry.h"
+#include "Macintosh/documents/OMSPDocument.h"
+#include "Macintosh/script-window/OMSPWindow.h"
+#include "Macintosh/sheets-dialogs/OMDialogClasses.h"
+#include "platform/LApplication.h"
+#include "platform/MacWindows.h"
+#include "platform/RunLoop.h"
+#include "platform/Scheduler.h"
+#include "tests/Common/ScriptParagraphs.h"
+#include "tests/TxeText/Macintosh/MacEngineFixture.h"
+#include "tests/support/MemoryPrefs.h"
+#include "tests/support/ScriptedResponder.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+class OMSmartTypeWindowTest : public MacEngineFixture {
+protected:
+    void SetUp() override
+    {
+        MacEngineFixture::SetUp();
+        Scheduler::Instance().NoteUserActivity();
+        delete OBPrefsDataStore::Instance();
+        new MemoryPrefs;
+        RegisterDialogClasses();
+        OMSPWindow::RegisterClasses();
+        OBSmartTypeMgr::Prefs() = OBSmartTypePrefs();
+        mManager = std::make_unique<OBSmartTypeMgrImp>(std::make_unique<OMSmartTypeWindow>());
+        OBSmartTypeMgr::Install(mManager.get());
+        mDocument = OMSPDocument::Make(&mApp, {});
+        LCommander::SwitchTarget(mDocument->GetSPWindow()->GetActiveTextView());
+        Lists().mSmartTypeCharacters = {OBCharacter("JOHN"), OBCharacter("JANE")};
+    }
+    void TearDown() override
+    {
+        if (mDocument != nullptr)
+            mDocument->Close();
+        RunLoop::Instance().RunUntilIdle();
+        OBSmartTypeMgr::Install(nullptr);
+        mManager.reset();
+        delete OBPrefsDataStore::Instance();
+        MacEngineFixture::TearDown();
+    }
+
+    OBSPText& Text() const { return *mDocument->GetSPDocument()->GetSPText(); }
+    OBSPTextData::Stored& Lists() const { return Text().Data().Data(); }
+    std::string Last() const
+    {
+        const std::int32_t end = Text().TextLength();
+        const OBGenericRange<int> paragraph = Text().ParagraphWithoutReturn(end);
+        return Text().GetText(OBRangeSpec(paragraph.mStart, paragraph.mEnd), false, false);
+    }
+    void SendKey(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(ScriptWidget()->windowHandle(), &press);
+        RunLoop::Instance().RunUntilIdle();
+    }
+    QWidget* ScriptWidget() const { return GetWindowWidget(mDocument->GetSPWindow()->GetMacWindow()); }
+    static QWidget* ShownListWindow()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+                return widget;
+        return nullptr;
+    }
+    void EmptyParagraphOf(std::int32_t type)
+    {
+        SetScriptParagraphs(Text().Script(), {{OBElement::kAction, "Rain."}, {type, ""}});
+        mDocument->GetSPWindow()->GetActiveTextView()->SetSelection(OBRangeSpec(Text().TextLength()), 0);
+    }
+
+    ScriptedResponder mResponder;
+    LApplication mApp;
+    std::unique_ptr<OBSmartTypeMgrImp> mManager;
+    OMSPDocument* mDocument = nullptr;
+};
+
+} // namespace
+
+TEST_F(OMSmartTypeWindowTest, ALetterInACueShowsTheRestInGreyAndTheListWithoutTakingTheFocus)
+{
+    EmptyParagraphOf(OBElement::kCharacter);
+    SendKey(Qt::Key_J, "J");
+    ASSERT_EQ(Last(), "J");
+    EXPECT_EQ(mManager->GetCompletionRemainder(), "OHN");
+    EXPECT_TRUE(mManager->GetWindow().IsVisible());
+    EXPECT_EQ(mManager->GetWindow().GetItems().size(), 2U);
+    EXPECT_FALSE(OBTextProcessorRegistry::Instance().IsEnabled());
+    // Shown on screen, while typing stays with the script.
+    EXPECT_NE(ShownListWindow(), nullptr);
+    EXPECT_EQ(LCommander::GetTarget(), mDocument->GetSPWindow()->GetActiveTextView());
+
+    SendKey(Qt::Key_Escape);
+    EXPECT_EQ(mManager->GetState(), 0);
+    EXPECT_FALSE(mManager->GetWindow().IsVisible());
+    EXPECT_TRUE(OBTextProcessorRegistry::Instance().IsEnabled());
+    EXPECT_EQ(Last(), "J");
+}
+
+TEST_F(OMSmartTypeWindowTest, ReturnInAnEmptyParagraphLetsALetterChooseTheElement)
+{
+    EmptyParagraphOf(OBElement::kAction);
+    SendKey(Qt::Key_Return, "\r");
+    ASSERT_EQ(mManager->GetState(), 2);
+    std::vector<std::string> rows;
+    for (const OBSmartTypeListItem& item : mManager->GetWindow().GetItems())
+        rows.push_back(item.GetDisplayText());
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "[S] Scene Heading"), rows.end());
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "[C] Character"), rows.end());
+    SendKey(Qt::Key_C, "c");
+    EXPECT_EQ(mManager->GetState(), 0);
+    EXPECT_EQ(Text().ElementTypeAt(gSelectionRangeSpec), OBElement::kCharacter);
+    EXPECT_EQ(Last(), "");
+}
+
+TEST_F(OMSmartTypeWindowTest, ClosingTheDocumentWhileTheListShowsTurnsTheTextProcessorsBackOn)
+{
+    EmptyParagraphOf(OBElement::kCharacter);
+    SendKey(Qt::Key_J, "J");
+    ASSERT_FALSE(OBTextProcessorRegistry::Instance().IsEnabled());
+    mDocument->Close();
+    mDocument = nullptr;
+    RunLoop::Instance().RunUntilIdle();
+    EXPECT_TRUE(OBTextProcessorRegistry::Instance().IsEnabled());
+    EXPECT_FALSE(mManager->GetWindow().IsVisible());
+}
