@@ -13,22 +13,18 @@
 #include "Core/Common/base/OBClipboard.h"
 #include "Core/Common/base/OBClock.h"
 #include "Core/Common/base/OBCommandNumbers.h"
-#include "Core/Common/prefs/OBPrefsDataStore.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "Macintosh/sheets-dialogs/OMDialogClasses.h"
 #include "Macintosh/script-window/OMSPWindow.h"
 #include "Macintosh/documents/OMSPDocument.h"
 #include "platform/LApplication.h"
 #include "platform/MacWindows.h"
 #include "platform/RunLoop.h"
-#include "platform/Scheduler.h"
 #include "platform/URegistrar.h"
 #include "tests/Common/ScriptParagraphs.h"
 #include "tests/Core/Macintosh/ScriptedMouse.h"
 #include "tests/Macintosh/CountingScriptDisplay.h"
-#include "tests/TxeText/Macintosh/MacEngineFixture.h"
-#include "tests/support/MemoryPrefs.h"
+#include "tests/Macintosh/script-window/ScriptWindowFixture.h"
 #include "tests/support/PostCount.h"
 #include "tests/support/ScriptedResponder.h"
 
@@ -60,16 +56,11 @@ struct Status {
     bool checked = false;
 };
 
-class OMScriptDisplayTest : public MacEngineFixture {
+class OMScriptDisplayTest : public ScriptWindowFixture {
 protected:
     void SetUp() override
     {
-        MacEngineFixture::SetUp();
-        Scheduler::Instance().NoteUserActivity();
-        delete OBPrefsDataStore::Instance();
-        new MemoryPrefs;
-        RegisterDialogClasses();
-        OMSPWindow::RegisterClasses();
+        ScriptWindowFixture::SetUp();
         URegistrar::RegisterClass(OMScriptDisplay::class_ID, &CreateFromStream<CountingScriptDisplay>);
         OBSmartTypeMgr::Install(&mSmartType);
         mDocument = OMSPDocument::Make(&mApp, {});
@@ -80,8 +71,7 @@ protected:
         mDocument->Close();
         RunLoop::Instance().RunUntilIdle();
         OBSmartTypeMgr::Install(nullptr);
-        delete OBPrefsDataStore::Instance();
-        MacEngineFixture::TearDown();
+        ScriptWindowFixture::TearDown();
     }
 
     CountingScriptDisplay& Pane() const

@@ -9,7 +9,6 @@
 #include "Common/script-text/scenes/OBSceneNumberMgr.h"
 #include "Core/Common/base/OBClock.h"
 #include "Core/Common/base/OBKey.h"
-#include "Core/Common/prefs/OBPrefsDataStore.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/text-services/OBTextPosition.h"
@@ -23,15 +22,13 @@
 #include "platform/LBevelButton.h"
 #include "platform/MacWindows.h"
 #include "platform/RunLoop.h"
-#include "platform/Scheduler.h"
 #include "platform/UReanimator.h"
 #include "platform/URegistrar.h"
 #include "carbon-wrappers/OMCUtil.h"
 #include "tests/Common/ScriptParagraphs.h"
 #include "tests/Macintosh/CountingScriptDisplay.h"
 #include "tests/Macintosh/ScriptPanelWindow.h"
-#include "tests/TxeText/Macintosh/MacEngineFixture.h"
-#include "tests/support/MemoryPrefs.h"
+#include "tests/Macintosh/script-window/ScriptWindowFixture.h"
 #include "tests/support/ScriptedResponder.h"
 
 #include <QAbstractButton>
@@ -55,15 +52,11 @@ using namespace std::chrono_literals;
 constexpr int kWidth = 760;
 constexpr int kHeight = 700;
 
-class OMScriptViewTest : public MacEngineFixture {
+class OMScriptViewTest : public ScriptWindowFixture {
 protected:
     void SetUp() override
     {
-        MacEngineFixture::SetUp();
-        Scheduler::Instance().NoteUserActivity();
-        delete OBPrefsDataStore::Instance();
-        new MemoryPrefs;
-        ScriptPanelWindow::RegisterClasses();
+        ScriptWindowFixture::SetUp();
         URegistrar::RegisterClass(OMScriptDisplay::class_ID, &CreateFromStream<CountingScriptDisplay>);
         mDocument = OMSPDocument::Make(&mApp, {});
         // The document's own window steps aside for the one under test.
@@ -78,8 +71,7 @@ protected:
         mWindow.reset();
         mDocument->Close();
         RunLoop::Instance().RunUntilIdle();
-        delete OBPrefsDataStore::Instance();
-        MacEngineFixture::TearDown();
+        ScriptWindowFixture::TearDown();
     }
 
     OMScriptView& View() const { return mWindow->View(); }

@@ -6,19 +6,15 @@
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBScript.h"
 #include "Common/smart-type/OBSmartTypeMgrImp.h"
-#include "Core/Common/prefs/OBPrefsDataStore.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/text-services/OBTextProcessorRegistry.h"
 #include "Macintosh/documents/OMSPDocument.h"
 #include "Macintosh/script-window/OMSPWindow.h"
-#include "Macintosh/sheets-dialogs/OMDialogClasses.h"
 #include "platform/LApplication.h"
 #include "platform/MacWindows.h"
 #include "platform/RunLoop.h"
-#include "platform/Scheduler.h"
 #include "tests/Common/ScriptParagraphs.h"
-#include "tests/TxeText/Macintosh/MacEngineFixture.h"
-#include "tests/support/MemoryPrefs.h"
+#include "tests/Macintosh/script-window/ScriptWindowFixture.h"
 #include "tests/support/ScriptedResponder.h"
 
 #include <QApplication>
@@ -28,16 +24,11 @@
 
 namespace {
 
-class OMSmartTypeWindowTest : public MacEngineFixture {
+class OMSmartTypeWindowTest : public ScriptWindowFixture {
 protected:
     void SetUp() override
     {
-        MacEngineFixture::SetUp();
-        Scheduler::Instance().NoteUserActivity();
-        delete OBPrefsDataStore::Instance();
-        new MemoryPrefs;
-        RegisterDialogClasses();
-        OMSPWindow::RegisterClasses();
+        ScriptWindowFixture::SetUp();
         OBSmartTypeMgr::Prefs() = OBSmartTypePrefs();
         mManager = std::make_unique<OBSmartTypeMgrImp>(std::make_unique<OMSmartTypeWindow>());
         OBSmartTypeMgr::Install(mManager.get());
@@ -52,8 +43,7 @@ protected:
         RunLoop::Instance().RunUntilIdle();
         OBSmartTypeMgr::Install(nullptr);
         mManager.reset();
-        delete OBPrefsDataStore::Instance();
-        MacEngineFixture::TearDown();
+        ScriptWindowFixture::TearDown();
     }
 
     OBSPText& Text() const { return *mDocument->GetSPDocument()->GetSPText(); }
