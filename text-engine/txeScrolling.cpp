@@ -492,8 +492,8 @@ std::int32_t txeScrollToOffset(txeMemory handle, std::int32_t offset, std::int32
     txeRect caret;
     txeCaretRect(handle, offset, &caret);
     txeInsetRect(&caret, -1, 0);
-    // Caret rectangles are in view coordinates; the visible bounds are too.
-    const txeRect visible = VisibleBounds(document.get());
+    // Caret rectangles are in the document's own pixels, so at a zoom the visible bounds must be too.
+    const txeRect visible = UnscaledVisible(document.get());
     const std::int32_t height = visible.bottom - visible.top;
     const std::int32_t width = visible.right - visible.left;
     if (caret.bottom - caret.top > height) {

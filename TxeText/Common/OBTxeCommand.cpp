@@ -2,6 +2,7 @@
 
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/strings/OBStringUtil.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
 
@@ -39,8 +40,14 @@ bool OBScalingMenuCommand::Execute()
 {
     if (mText == nullptr)
         return false;
+    // The writer zooms to look at what they type: a caret in view before stays in view after.
+    const OBGenericRange<int> selection = mText->RangeOf(gSelectionRangeSpec);
+    const bool caretShown =
+        selection.mStart >= mText->TopVisibleOffset() && selection.mStart <= mText->BottomVisibleOffset();
     mText->SetScaleThousandths(mScale);
     mText->RecenterPages();
+    if (caretShown)
+        mText->ScrollToRange(1, selection);
     mText->InvalidateAll();
     OBNotificationCenter::Instance().Post(kCheckMaxScrollChanged, static_cast<OBTextInterface*>(mText));
     return true;

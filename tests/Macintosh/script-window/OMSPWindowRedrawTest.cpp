@@ -396,6 +396,29 @@ TEST_F(OMSPWindowFormatBarTest, TheSceneIndicatorTellsAnUnnumberedSceneByItsOrde
     EXPECT_EQ(Title(&View(), OMScriptView::kSceneButtonID), "Scene 1");
 }
 
+// A zoom keeps the caret's line in view, and at a zoom the view follows the caret as it moves.
+TEST_F(OMSPWindowFormatBarTest, AZoomKeepsTheCaretInView)
+{
+    const auto expectCaretShown = [this](const std::string& after) {
+        const std::int32_t caret = Text().RangeOf(gSelectionRangeSpec).mStart;
+        const OBGenericRect<int> line = Text().RangeBounds({caret, caret});
+        // The visible height in the script's own points is rounded at odd zooms.
+        const int height = Pane().CalcPortFrameRect().Height() + 1;
+        EXPECT_TRUE(line.Top() >= 0 && line.Bottom() <= height)
+            << after << ": the caret's line at " << line.Top() << ".." << line.Bottom() << " in a pane " << height;
+    };
+    SendKey(Qt::Key_End, Qt::ControlModifier);
+    for (const int percent : {200, 75, 150, 100}) {
+        ChoosePopUpItem(OMTextView::kZoomButtonID, ZoomPopUpItem(percent));
+        expectCaretShown(std::to_string(percent) + "%");
+    }
+    ChoosePopUpItem(OMTextView::kZoomButtonID, ZoomPopUpItem(200));
+    SendKey(Qt::Key_Home, Qt::ControlModifier);
+    for (int line = 0; line < 40; ++line)
+        SendKey(Qt::Key_Down);
+    expectCaretShown("40 lines down at 200%");
+}
+
 TEST_F(OMSPWindowFormatBarTest, RedoIsOfferedAfterAnUndoAndBringsTheTextBackOnScreen)
 {
     const auto enabled = [this](CommandT command) {
