@@ -17,7 +17,8 @@ set(layers
   "TxeText/Macintosh|6|platform"
   "Common|7|neutral"
   "Macintosh|8|platform"
-  "ombrel|9|program")
+  "ombrel|9|program"
+  "quendar|9|program")
 
 # Sets <prefix>_rank and <prefix>_half for a path, or leaves them empty outside the layers.
 function(layer_of path prefix)

@@ -13,12 +13,18 @@ function(ombrel_unity name)
 endfunction()
 
 # ombrel_library(NAME [DEPENDS libs...])
-# One static library made of every source below the calling folder; a folder
+# One static library made of every source below the calling folder (but those of a nested library); a folder
 # without sources yet becomes an interface library so that its dependants link.
 function(ombrel_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # A subfolder with a CMakeLists.txt of its own is a library of its own.
+  file(GLOB_RECURSE nested CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list IN LISTS nested)
+    get_filename_component(folder ${list} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${folder}/")
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     ombrel_unity(${name})

@@ -1,0 +1,26 @@
+#include "platform/rbframework/MsgBox.h"
+
+#include "Core/Common/questions/OBUserInteraction.h"
+
+void MsgBox(std::string_view message)
+{
+    MsgBox(message, {OBQuestion::kStandardButton, "", ""});
+}
+
+MsgBoxChoice MsgBox(std::string_view message, const MsgBoxButtons& buttons)
+{
+    OBQuestion question;
+    question.mMessage = message;
+    question.mOKText = buttons.mDefault;
+    question.mCancelText = buttons.mCancel;
+    question.mOtherText = buttons.mAlternate;
+    switch (OBUserInteraction::Get().Ask(question).mChoice) {
+    case OBAnswer::kOK:
+        return MsgBoxChoice::Default;
+    case OBAnswer::kOther:
+        return MsgBoxChoice::Alternate;
+    case OBAnswer::kCancel:
+        break;
+    }
+    return MsgBoxChoice::Cancel;
+}

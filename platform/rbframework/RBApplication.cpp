@@ -1,0 +1,74 @@
+#include "platform/rbframework/RBApplication.h"
+
+#include "platform/RunLoop.h"
+
+#include <chrono>
+#include <exception>
+
+namespace {
+
+// How long a pass waits for an event at most.
+constexpr std::chrono::milliseconds kLongestWait{50};
+
+} // namespace
+
+RBApplication* RBApplication::sCurrent = nullptr;
+
+RBApplication::RBApplication()
+{
+    sCurrent = this;
+}
+
+RBApplication::~RBApplication()
+{
+    if (sCurrent == this)
+        sCurrent = nullptr;
+}
+
+int RBApplication::Run(const std::vector<std::string>& launchFiles)
+{
+    mState = State::Running;
+    mExitStatus = 0;
+    Handle([this] { Open(); });
+    for (const std::string& file : launchFiles)
+        if (mState == State::Running)
+            Handle([this, &file] { OpenDocument(FolderItem(file)); });
+    while (mState == State::Running)
+        Handle([] { RunLoop::Instance().RunPass(RunLoop::Wait::ForEvents, kLongestWait); });
+    return mExitStatus;
+}
+
+void RBApplication::Quit()
+{
+    if (CancelClose())
+        return;
+    Close();
+    mState = State::Ended;
+}
+
+void RBApplication::Handle(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const RuntimeException& error) {
+        Report(error);
+    } catch (const OBException& error) {
+        Report(RuntimeException(error.GetMessage(), error.GetCode()));
+    } catch (const std::exception& error) {
+        Report(RuntimeException(error.what()));
+    }
+}
+
+void RBApplication::Report(const RuntimeException& error)
+{
+    bool handled = false;
+    try {
+        handled = UnhandledException(error);
+    } catch (...) {
+        // A handler that fails in turn has not handled the first failure.
+    }
+    if (!handled) {
+        mState = State::Ended;
+        mExitStatus = 1;
+    }
+}
