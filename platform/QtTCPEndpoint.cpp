@@ -7,6 +7,7 @@
 #include <QTcpSocket>
 
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -123,7 +124,6 @@ public:
 
     void Close() override
     {
-        QObject::disconnect(&mContext, nullptr, nullptr, nullptr);
         if (mServer)
             mServer->close();
         mServer.reset();

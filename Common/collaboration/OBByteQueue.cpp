@@ -51,10 +51,3 @@ std::string OBByteQueue::Take(std::size_t count)
     mSize -= count;
     return taken;
 }
-
-std::string OBByteQueue::TakeFromFirst(std::size_t most)
-{
-    if (mStrings.empty())
-        return {};
-    return Take(std::min(most, mStrings.front().size() - mFrontTaken));
-}

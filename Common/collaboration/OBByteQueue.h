@@ -17,8 +17,6 @@ public:
     bool Peek(char* buffer, std::size_t count) const;
     // Takes the first `count` bytes, or fewer when fewer are queued.
     std::string Take(std::size_t count);
-    // Takes at most `most` bytes of the first string alone.
-    std::string TakeFromFirst(std::size_t most);
 
 private:
     std::deque<std::string> mStrings;

@@ -18,7 +18,6 @@ constexpr OBClock::Time kRateWindow = 1s;
 constexpr int kMostPacketsInWindow = 200;
 // What may wait for a slow reader before it is cut off.
 constexpr std::size_t kMostBacklog = std::size_t{128} * 1024 * 1024;
-constexpr std::size_t kHostKeyLength = 32;
 
 std::string VersionText()
 {
@@ -45,7 +44,7 @@ OBCollabServer::~OBCollabServer() = default;
 bool OBCollabServer::Listen(const OBNetworkAddress& address)
 {
     mJoinCode = OBCollabHandshake::MakeJoinCode();
-    mHostKey = OBCollabFactory::Instance()->RandomBytes(kHostKeyLength);
+    mHostKey = OBCollabHandshake::MakeChallenge();
     if (!mListening.Listen(address))
         return false;
     if (!mHousekeeping && OBPeriodicActionFactory::Instance())

@@ -85,7 +85,7 @@ void OBNetworkSocket::Send(const OBCollabPacket& packet)
 std::string OBNetworkSocket::TakeOutgoing(std::size_t most)
 {
     OBScopedCritical critical;
-    return mOutgoing.TakeFromFirst(most);
+    return mOutgoing.Take(most);
 }
 
 std::size_t OBNetworkSocket::OutgoingSize() const

@@ -31,7 +31,7 @@ public:
 
     // Queues the packet's bytes and wakes the sender; dropped without a connection.
     void Send(const OBCollabPacket& packet);
-    // Takes at most `most` bytes of the oldest packet waiting to be sent; empty when nothing waits.
+    // Takes at most `most` bytes from the front of what waits to be sent, across packets; empty when nothing waits.
     std::string TakeOutgoing(std::size_t most);
     std::size_t OutgoingSize() const;
     // Queues received bytes and lets the responder take packets until it takes none.

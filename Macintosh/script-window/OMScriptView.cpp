@@ -26,10 +26,10 @@
 namespace {
 
 // Mac key codes of the modifier keys.
-constexpr std::int32_t kModifierCommandKey = 55;
-constexpr std::int32_t kModifierShiftKey = 56;
-constexpr std::int32_t kModifierOptionKey = 58;
-constexpr std::int32_t kModifierControlKey = 59;
+constexpr std::int32_t kCommandKey = 55;
+constexpr std::int32_t kShiftKey = 56;
+constexpr std::int32_t kOptionKey = 58;
+constexpr std::int32_t kControlKey = 59;
 
 } // namespace
 
@@ -175,13 +175,13 @@ void OMScriptView::SetSceneLabel(const std::string& label)
 
 bool OMScriptView::ShowDiagnosticLabel(const OBGenericRange<int>& selection)
 {
-    if (!mElementButton || !OBKey::IsKeyDown(kModifierCommandKey) || !OBKey::IsKeyDown(kModifierOptionKey))
+    if (!mElementButton || !OBKey::IsKeyDown(kCommandKey) || !OBKey::IsKeyDown(kOptionKey))
         return false;
-    if (OBKey::IsKeyDown(kModifierShiftKey)) {
+    if (OBKey::IsKeyDown(kShiftKey)) {
         mElementButton->SetDescriptor(std::to_string(selection.mStart));
         return true;
     }
-    if (OBKey::IsKeyDown(kModifierControlKey)) {
+    if (OBKey::IsKeyDown(kControlKey)) {
         const OBGenericPoint<int> position = GetTextPane()->ScrollOrigin();
         mElementButton->SetDescriptor(std::to_string(position.mX) + "," + std::to_string(position.mY));
         return true;

@@ -28,14 +28,3 @@ TEST(OBByteQueueTest, TakingAcrossStringsLeavesTheRestInOrder)
     EXPECT_EQ(queue.Take(10), "hi");
     EXPECT_TRUE(queue.IsEmpty());
 }
-
-TEST(OBByteQueueTest, TakingFromTheFirstStringStopsAtItsEnd)
-{
-    OBByteQueue queue;
-    queue.Append("abcde");
-    queue.Append("fg");
-    EXPECT_EQ(queue.TakeFromFirst(3), "abc");
-    EXPECT_EQ(queue.TakeFromFirst(3), "de");
-    EXPECT_EQ(queue.TakeFromFirst(3), "fg");
-    EXPECT_EQ(queue.TakeFromFirst(3), "");
-}

@@ -2,8 +2,8 @@
 #include "Common/collaboration/OBCollabPacket.h"
 #include "Common/collaboration/OBCollabProtocolError.h"
 #include "Common/collaboration/OBNetworkSocket.h"
-#include "Common/collaboration/OBSocketResponder.h"
 #include "Core/Common/streams/OBMemObject.h"
+#include "tests/Common/collaboration/PacketTaker.h"
 
 #include <gtest/gtest.h>
 
@@ -27,23 +27,6 @@ std::string Head(std::string_view keyword, std::uint32_t payloadLength)
     };
     return number(static_cast<std::uint32_t>(keyword.size())) + std::string(keyword) + number(1) + number(payloadLength);
 }
-
-// Takes packets as the relay and the client do, until the first placeholder.
-class PacketTaker : public OBSocketResponder {
-public:
-    void OnConnectRequest() override {}
-    bool OnDataReceived(OBNetworkSocket& socket) override
-    {
-        const OBCollabPacket packet = socket.ReadPacket();
-        if (packet.IsPlaceholder())
-            return false;
-        taken.push_back(packet);
-        return true;
-    }
-    void OnDisconnected(OBNetworkSocket& /*socket*/) override {}
-
-    std::vector<OBCollabPacket> taken;
-};
 
 const std::string kAnnsChat = Bytes({0x00, 0x00, 0x00, 0x04, 0x63, 0x68, 0x61, 0x74, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00,
                                      0x00, 0x07, 0x41, 0x6E, 0x6E, 0x3A, 0x20, 0x68, 0x69});
@@ -138,7 +121,7 @@ TEST(OBCollabPacketTest, AHeadOverItsKeywordsBoundIsAProtocolError)
         {Head("DocumentTitle", 255), false},
         {Head("Connection Acknowledgement", 65), true},
         {Head("session start", 1), true},
-        {Head("release control", 0), false},
+        {Head("release control", 1), true},
     };
     for (const auto& [head, error] : cases) {
         PacketTaker taker;

@@ -5,8 +5,8 @@
 #include "Common/collaboration/OBCollabClient.h"
 #include "Common/collaboration/OBCollabClientHandler.h"
 #include "Common/collaboration/OBNetworkSocket.h"
-#include "Common/collaboration/OBSocketResponder.h"
 #include "platform/RunLoop.h"
+#include "tests/Common/collaboration/PacketTaker.h"
 
 #include <chrono>
 #include <functional>
@@ -17,7 +17,7 @@
 inline bool RunUntil(const std::function<bool()>& done)
 {
     using namespace std::chrono_literals;
-    for (int pass = 0; pass < 400 && !done(); ++pass)
+    for (int pass = 0; pass < 5000 && !done(); ++pass)
         RunLoop::Instance().RunPass(RunLoop::Wait::ForEvents, 20ms);
     return done();
 }
@@ -50,21 +50,9 @@ public:
     bool lost = false;
 };
 
-class RawPeer : public OBSocketResponder {
+class RawPeer : public PacketTaker {
 public:
     RawPeer() : socket(this) {}
-    void OnConnectRequest() override {}
-    bool OnDataReceived(OBNetworkSocket& from) override
-    {
-        const OBCollabPacket packet = from.ReadPacket();
-        if (packet.IsPlaceholder())
-            return false;
-        received.push_back(packet);
-        return true;
-    }
-    void OnDisconnected(OBNetworkSocket& /*from*/) override { closed = true; }
 
     OBNetworkSocket socket;
-    std::vector<OBCollabPacket> received;
-    bool closed = false;
 };

@@ -77,12 +77,20 @@ TEST_F(OMCollabSendReceiveTaskTest, ALongPacketLeavesInPiecesOfAtMost65535BytesE
 {
     const OBCollabPacket packet(OBCollabKeyword::kFile, std::string(200000 - 12 - 17, 'x'), 2);
     peer.socket.Send(packet);
-    peer.socket.Send(OBCollabPacket(OBCollabKeyword::kChat, "Hal: next", 1));
     EXPECT_EQ(factory.last->sends, (std::vector<std::size_t>{65535}));
     for (int drain = 0; drain < 4; ++drain)
         factory.last->Drain();
-    EXPECT_EQ(factory.last->sends, (std::vector<std::size_t>{65535, 65535, 65535, 3395, 25}));
-    EXPECT_EQ(factory.last->sent, packet.Serialize() + OBCollabPacket(OBCollabKeyword::kChat, "Hal: next", 1).Serialize());
+    EXPECT_EQ(factory.last->sends, (std::vector<std::size_t>{65535, 65535, 65535, 3395}));
+    EXPECT_EQ(factory.last->sent, packet.Serialize());
+}
+
+TEST_F(OMCollabSendReceiveTaskTest, PacketsQueuedWhileAPieceIsOnItsWayLeaveTogether)
+{
+    const OBCollabPacket chat(OBCollabKeyword::kChat, "Hal: hi", 1);
+    for (int line = 0; line < 3; ++line)
+        peer.socket.Send(chat);
+    factory.last->Drain();
+    EXPECT_EQ(factory.last->sends, (std::vector<std::size_t>{23, 46}));
 }
 
 TEST_F(OMCollabSendReceiveTaskTest, ARefusedSendEndsTheConnection)

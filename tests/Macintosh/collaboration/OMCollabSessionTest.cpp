@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 
 namespace {
@@ -40,27 +41,29 @@ protected:
         ASSERT_NE(address.mPort, 0);
     }
 
-    // The host's own participant and the guest Ann, each announced to the other.
+    // The host's own participant and the guest Ann, each announced to the other, one after the other.
     void JoinHostAndAnn()
     {
-        host.client.Connect(address, server.GetHostKey());
-        host.client.Send(OBCollabPacket("add user", "Hal", 2));
+        ASSERT_TRUE(host.client.Connect(address, server.GetHostKey()));
+        ASSERT_TRUE(RunUntil([this] { return host.client.IsAdmitted(); }));
         // A code is typed as the user likes it.
         std::string typed = server.GetJoinCode();
         for (char& symbol : typed)
             symbol = static_cast<char>(std::tolower(static_cast<unsigned char>(symbol)));
-        ann.client.Connect(address, OBCollabHandshake::KeyOfJoinCode(typed.insert(5, " ")));
+        ASSERT_TRUE(ann.client.Connect(address, OBCollabHandshake::KeyOfJoinCode(typed.insert(5, " "))));
         ann.client.Send(OBCollabPacket("add user", "Ann", 2));
         ASSERT_TRUE(RunUntil([this] { return host.HasReceived("add user Ann"); }));
+        host.client.Send(OBCollabPacket("add user", "Hal", 2));
+        ASSERT_TRUE(RunUntil([this] { return ann.HasReceived("add user Hal"); }));
     }
 
     // A raw peer that proves `key` by hand and gets the acknowledgement.
     void Admit(RawPeer& peer, const std::string& key)
     {
         ASSERT_TRUE(peer.socket.Connect(address));
-        ASSERT_TRUE(RunUntil([&peer] { return !peer.received.empty(); }));
-        peer.socket.Send(ResponseTo(peer.received[0].Payload(), key));
-        ASSERT_TRUE(RunUntil([&peer] { return peer.received.size() == 3; }));
+        ASSERT_TRUE(RunUntil([&peer] { return !peer.taken.empty(); }));
+        peer.socket.Send(ResponseTo(peer.taken[0].Payload(), key));
+        ASSERT_TRUE(RunUntil([&peer] { return peer.taken.size() == 3; }));
     }
 
     static OBCollabPacket ResponseTo(const std::string& challenge, const std::string& key)
@@ -84,14 +87,15 @@ TEST_F(OMCollabSessionTest, TheRightCodeGetsTheVersionFirstAndScopesDecideWhoHea
     JoinHostAndAnn();
     ann.client.Send(OBCollabPacket("chat", "Ann: not relayed", 0));
     ann.client.Send(OBCollabPacket("chat", "Ann: hi", 1));
+    ASSERT_TRUE(RunUntil([this] { return host.HasReceived("chat Ann: hi"); }));
     host.client.Send(OBCollabPacket("update user", "Hal", 2));
-    ASSERT_TRUE(RunUntil([this] { return ann.HasReceived("update user Hal") && host.HasReceived("chat Ann: hi"); }));
-    ASSERT_TRUE(RunUntil([this] { return ann.HasReceived("chat Ann: hi"); }));
+    ASSERT_TRUE(RunUntil([this] { return ann.HasReceived("update user Hal"); }));
 
     const std::string acknowledgement = "Connection Acknowledgement " + OMCBundle().GetInfoString(CFSTR("CFBundleVersion"));
     EXPECT_EQ(KeywordsOf(host.received),
               (std::vector<std::string>{acknowledgement, "add user Ann", "chat Ann: hi"}));
-    EXPECT_EQ(KeywordsOf(ann.received), (std::vector<std::string>{acknowledgement, "chat Ann: hi", "update user Hal"}));
+    EXPECT_EQ(KeywordsOf(ann.received),
+              (std::vector<std::string>{acknowledgement, "add user Hal", "chat Ann: hi", "update user Hal"}));
     EXPECT_EQ(server.GetJoinCode().size(), 10u);
 }
 
@@ -111,28 +115,28 @@ TEST_F(OMCollabSessionTest, AReplayedProofIsClosed)
 {
     RawPeer first;
     Admit(first, JoinKey());
-    EXPECT_EQ(first.received[1].Keyword(), "auth confirm");
-    EXPECT_EQ(first.received[2].Keyword(), "Connection Acknowledgement");
+    EXPECT_EQ(first.taken[1].Keyword(), "auth confirm");
+    EXPECT_EQ(first.taken[2].Keyword(), "Connection Acknowledgement");
 
     RawPeer replaying;
     ASSERT_TRUE(replaying.socket.Connect(address));
-    ASSERT_TRUE(RunUntil([&replaying] { return !replaying.received.empty(); }));
-    replaying.socket.Send(ResponseTo(first.received[0].Payload(), JoinKey()));
+    ASSERT_TRUE(RunUntil([&replaying] { return !replaying.taken.empty(); }));
+    replaying.socket.Send(ResponseTo(first.taken[0].Payload(), JoinKey()));
     ASSERT_TRUE(RunUntil([&replaying] { return replaying.closed; }));
-    EXPECT_EQ(KeywordsOf(replaying.received).size(), 1u);
+    EXPECT_EQ(KeywordsOf(replaying.taken).size(), 1u);
 }
 
 TEST_F(OMCollabSessionTest, TenSecondsWithoutAProofCloses)
 {
     RawPeer silent;
     ASSERT_TRUE(silent.socket.Connect(address));
-    ASSERT_TRUE(RunUntil([&silent] { return !silent.received.empty(); }));
+    ASSERT_TRUE(RunUntil([&silent] { return !silent.taken.empty(); }));
     Advance(9s);
     EXPECT_FALSE(silent.closed);
     Advance(1s);
     ASSERT_TRUE(RunUntil([&silent] { return silent.closed; }));
-    ASSERT_EQ(silent.received.size(), 1u);
-    EXPECT_EQ(silent.received[0].Keyword(), "auth challenge");
+    ASSERT_EQ(silent.taken.size(), 1u);
+    EXPECT_EQ(silent.taken[0].Keyword(), "auth challenge");
 }
 
 TEST_F(OMCollabSessionTest, AHugeHeadClosesThatConnectionAloneAndAGoodbyeIsSaidForIt)
@@ -166,6 +170,60 @@ TEST_F(OMCollabSessionTest, AForgedPacketReachesNobodyAndClosesItsSender)
     EXPECT_TRUE(host.HasReceived("disconnect Bo"));
     EXPECT_FALSE(host.HasReceived("chat Ann: I give up control"));
     EXPECT_FALSE(ann.HasReceived("chat Ann: I give up control"));
+}
+
+TEST_F(OMCollabSessionTest, LeavingSendsWhatIsQueuedFirst)
+{
+    JoinHostAndAnn();
+    ann.client.Send(OBCollabPacket("chat", "Ann: bye", 1));
+    ann.client.Send(OBCollabPacket("disconnect", "Ann", 1));
+    ann.client.Disconnect();
+    ASSERT_TRUE(RunUntil([this] { return host.HasReceived("disconnect Ann"); }));
+    EXPECT_TRUE(host.HasReceived("chat Ann: bye"));
+}
+
+TEST_F(OMCollabSessionTest, AGuestHolderThatDropsOutGivesControlBackToTheHost)
+{
+    JoinHostAndAnn();
+    host.client.Send(OBCollabPacket("change control", "Ann", 1));
+    ASSERT_TRUE(RunUntil([this] { return ann.HasReceived("change control Ann"); }));
+    RawPeer bo;
+    Admit(bo, JoinKey());
+    ann.client.Disconnect();
+    ASSERT_TRUE(RunUntil([this] { return host.HasReceived("release control"); }));
+    EXPECT_TRUE(host.HasReceived("disconnect Ann"));
+    ASSERT_TRUE(RunUntil([&bo] { return bo.taken.size() == 4; }));
+    EXPECT_EQ(KeywordsOf(bo.taken).back(), "disconnect Ann");
+}
+
+TEST_F(OMCollabSessionTest, MoreThanTwoHundredPacketsASecondCloseTheSenderButNotTheHoldersEdits)
+{
+    JoinHostAndAnn();
+    host.client.Send(OBCollabPacket("DocumentTitle", "Pilot", 1));
+    host.client.Send(OBCollabPacket("herre's the file!", "...", 2));
+    for (int edit = 0; edit < 300; ++edit)
+        host.client.Send(OBCollabPacket("command", "edit", 2));
+    for (int line = 0; line <= 200; ++line)
+        ann.client.Send(OBCollabPacket("chat", "Ann: spam", 0));
+    ASSERT_TRUE(RunUntil([this] { return ann.lost; }));
+    ASSERT_TRUE(RunUntil([this] { return host.HasReceived("disconnect Ann"); }));
+    host.client.Send(OBCollabPacket("chat", "Hal: quiet now", 1));
+    ASSERT_TRUE(RunUntil([this] { return host.HasReceived("chat Hal: quiet now"); }));
+}
+
+TEST_F(OMCollabSessionTest, NoMoreThanEightGuestsAreAdmitted)
+{
+    std::vector<std::unique_ptr<RawPeer>> guests;
+    for (std::size_t guest = 0; guest < OBCollabServer::kMostGuests; ++guest) {
+        guests.push_back(std::make_unique<RawPeer>());
+        Admit(*guests.back(), JoinKey());
+    }
+    RawPeer ninth;
+    ASSERT_TRUE(ninth.socket.Connect(address));
+    ASSERT_TRUE(RunUntil([&ninth] { return !ninth.taken.empty(); }));
+    ninth.socket.Send(ResponseTo(ninth.taken[0].Payload(), JoinKey()));
+    ASSERT_TRUE(RunUntil([&ninth] { return ninth.closed; }));
+    EXPECT_EQ(ninth.taken.size(), 1u);
 }
 
 TEST_F(OMCollabSessionTest, AConnectWhereNoneListensFailsAndLeavesNothing)
