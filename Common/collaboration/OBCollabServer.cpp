@@ -43,6 +43,8 @@ OBCollabServer::~OBCollabServer() = default;
 
 bool OBCollabServer::Listen(const OBNetworkAddress& address)
 {
+    if (IsListening())
+        return false;
     mJoinCode = OBCollabHandshake::MakeJoinCode();
     mHostKey = OBCollabHandshake::MakeChallenge();
     if (!mListening.Listen(address))

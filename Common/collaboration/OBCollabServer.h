@@ -21,7 +21,7 @@ public:
     OBCollabServer(const OBCollabServer&) = delete;
     OBCollabServer& operator=(const OBCollabServer&) = delete;
 
-    // Listens on the given address alone, with a new join code.
+    // Listens on the given address alone, with a new join code; false, changing nothing, while listening.
     bool Listen(const OBNetworkAddress& address);
     bool IsListening() const { return mListening.IsListening(); }
     // Stops listening; admitted connections go on.

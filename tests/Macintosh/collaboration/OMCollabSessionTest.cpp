@@ -226,6 +226,15 @@ TEST_F(OMCollabSessionTest, NoMoreThanEightGuestsAreAdmitted)
     EXPECT_EQ(ninth.taken.size(), 1u);
 }
 
+TEST_F(OMCollabSessionTest, ListeningAgainWhileListeningChangesNothing)
+{
+    const std::string code = server.GetJoinCode();
+    EXPECT_FALSE(server.Listen({"127.0.0.1", 0}));
+    EXPECT_TRUE(server.IsListening());
+    EXPECT_EQ(server.GetJoinCode(), code);
+    EXPECT_EQ(server.GetLocalAddress().mPort, address.mPort);
+}
+
 TEST_F(OMCollabSessionTest, AConnectWhereNoneListensFailsAndLeavesNothing)
 {
     server.Disconnect();
