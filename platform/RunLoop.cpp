@@ -76,7 +76,7 @@ RunLoop::ListenerID RunLoop::AddInputListener(InputListener listener)
     return mNextListener++;
 }
 
-bool RunLoop::RunPass(Wait wait, std::optional<std::chrono::milliseconds> longest)
+bool RunLoop::RunPass(Wait wait, std::optional<std::chrono::milliseconds> longest, Input input)
 {
     Scheduler& scheduler = Scheduler::Instance();
     QTimer wake;
@@ -93,7 +93,10 @@ bool RunLoop::RunPass(Wait wait, std::optional<std::chrono::milliseconds> longes
             wake.start(static_cast<int>((*until - now).count()));
         }
     }
-    QCoreApplication::processEvents(wait == Wait::ForEvents ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+    QEventLoop::ProcessEventsFlags flags = wait == Wait::ForEvents ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents;
+    if (input == Input::Hold)
+        flags |= QEventLoop::ExcludeUserInputEvents;
+    QCoreApplication::processEvents(flags);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return scheduler.FireDue();
 }

@@ -13,6 +13,8 @@
 class RunLoop {
 public:
     enum class Wait { No, ForEvents };
+    // Held input stays queued until a later pass delivers it.
+    enum class Input { Deliver, Hold };
     // Answers true to keep the event from its widget.
     using InputListener = std::function<bool(const EventRecord&)>;
 
@@ -22,7 +24,7 @@ public:
 
     // With Wait::ForEvents and nothing due, blocks until an event arrives or the next timer (or
     // `longest`, when given) falls due. True when the pass did any work.
-    bool RunPass(Wait wait, std::optional<std::chrono::milliseconds> longest = std::nullopt);
+    bool RunPass(Wait wait, std::optional<std::chrono::milliseconds> longest = std::nullopt, Input input = Input::Deliver);
     // Runs passes, each followed by `afterPass`, without ever waiting, until a pass does nothing;
     // tests advance a hand clock and call this. Throws OBException when work never stops coming.
     void RunUntilIdle(const std::function<void()>& afterPass = {});

@@ -1,6 +1,6 @@
 #include "Common/script-pane/OBChangeDisplayModeCommand.h"
 
-#include "Core/Common/documents/OBCollabFactory.h"
+#include "Common/collaboration/OBCollabFactory.h"
 #include "TxeText/Common/editing/OBTextDisplay.h"
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"

@@ -1,6 +1,6 @@
 #include "Common/split-view/OBSplitViewCommandFactory.h"
 
-#include "Core/Common/documents/OBCollabFactory.h"
+#include "Common/collaboration/OBCollabFactory.h"
 #include "Common/script-text/OBScript.h"
 #include "Common/split-view/OBSplitView.h"
 #include "Common/split-view/OBSplitViewCommands.h"

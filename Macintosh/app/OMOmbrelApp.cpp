@@ -37,6 +37,7 @@
 #include "Core/Macintosh/OMOptionCloseAttachment.h"
 #include "Core/Macintosh/OMRecentOpenedMgr.h"
 #include "Core/Macintosh/OMTextToSpeechEngineImp.h"
+#include "Macintosh/collaboration/OMCollabFactory.h"
 #include "Macintosh/export/OMAvidXMLExportFactory.h"
 #include "Macintosh/sheets-dialogs/OMDialogClasses.h"
 #include "Macintosh/sheets-dialogs/OMFormatAssistantFactory.h"
@@ -171,6 +172,7 @@ OMOmbrelApp::~OMOmbrelApp()
     OBDocument::SetFileOpener({});
     OMSPDocumentDialogs::Install(nullptr);
     delete OBAvidXMLExportFactory::Instance();
+    delete OBCollabFactory::Instance();
     // Its windows go while the toolbox still runs.
     mFormatAssistant.reset();
     OMDocument::SetStartingUp(false);
@@ -217,6 +219,8 @@ void OMOmbrelApp::InitializeSteps()
         new OMSaveAsPDFDialogImpFactory;
     if (OBScriptNoteWindowFactory::Instance() == nullptr)
         new OMScriptNoteWindowFactory;
+    if (OBCollabFactory::Instance() == nullptr)
+        new OMCollabFactory;
     OBOmbrelApp::Initialize();
     AddAttachments();
     if (GetMenuBar().GetMenus().empty())

@@ -2,7 +2,7 @@
 #include "Macintosh/documents/OMSPDocument.h"
 
 #include "Common/script-text/typing/OBChangeCurrentElementCommand.h"
-#include "Core/Common/documents/OBCollabFactory.h"
+#include "Common/collaboration/OBCollabFactory.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBScript.h"

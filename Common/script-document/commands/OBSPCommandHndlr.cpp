@@ -1,6 +1,6 @@
 #include "Common/script-document/commands/OBSPCommandHndlr.h"
 
-#include "Core/Common/documents/OBCollabFactory.h"
+#include "Common/collaboration/OBCollabFactory.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBScript.h"

@@ -1,7 +1,7 @@
 // The menu state of the script's commands.
 #include "Common/script-document/commands/OBSPCommandHndlr.h"
 
-#include "Core/Common/documents/OBCollabFactory.h"
+#include "Common/collaboration/OBCollabFactory.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/base/OBCommand.h"

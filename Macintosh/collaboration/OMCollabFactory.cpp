@@ -1,0 +1,25 @@
+#include "Macintosh/collaboration/OMCollabFactory.h"
+
+#include "Macintosh/collaboration/OMNetworkSocket.h"
+#include "carbon-wrappers/OMCBundle.h"
+#include "platform/Cryptography.h"
+
+std::unique_ptr<OBNetworkSocketImp> OMCollabFactory::CreateSocketImp(OBNetworkSocket& owner)
+{
+    return std::make_unique<OMNetworkSocket>(owner);
+}
+
+std::string OMCollabFactory::GetVersionText()
+{
+    return OMCBundle().GetInfoString(CFSTR("CFBundleVersion"));
+}
+
+std::string OMCollabFactory::RandomBytes(std::size_t count)
+{
+    return SystemRandomBytes(count);
+}
+
+std::string OMCollabFactory::AuthenticationCode(std::string_view key, std::string_view message)
+{
+    return HmacSha256(key, message);
+}
