@@ -57,7 +57,6 @@ constexpr std::array<std::pair<CommandT, Entry>, 25> kDialogCommands{{
     {kCmdScriptNotesExport, Entry::ScriptNotesExport},
 }};
 
-constexpr UInt16 kVirtualKeyOption = 58;
 constexpr std::int32_t kNoCharactersString = 185;
 constexpr std::int32_t kLaunchString = 94;
 

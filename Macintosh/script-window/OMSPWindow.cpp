@@ -22,12 +22,6 @@
 
 namespace {
 
-// Mac key codes of the modifier keys.
-constexpr std::int32_t kCommandKey = 55;
-constexpr std::int32_t kShiftKey = 56;
-constexpr std::int32_t kOptionKey = 58;
-constexpr std::int32_t kControlKey = 59;
-
 constexpr EventTypeSpec kWatchedEvents[] = {{kEventClassWindow, kEventWindowDeactivated},
                                             {kEventClassTextInput, kEventTextInputUnicodeForKeyEvent},
                                             {kEventClassKeyboard, kEventRawKeyDown}};
@@ -271,12 +265,12 @@ bool OMSPWindow::UpdateModifierHint()
     OBSPDocument* document = GetSPDocument();
     if (!document)
         return false;
-    if (OBKey::IsKeyDown(kCommandKey)) {
+    if (OBKey::IsKeyDown(OBKey::kCommandKeyCode)) {
         SetHintTitle(document->GetElementShortcutsText());
         return true;
     }
-    if (OBKey::IsKeyDown(kOptionKey) && !OBKey::IsKeyDown(kControlKey)) {
-        SetHintTitle(document->GetMacroShortcutsText(OBKey::IsKeyDown(kShiftKey), false, true));
+    if (OBKey::IsKeyDown(OBKey::kOptionKeyCode) && !OBKey::IsKeyDown(OBKey::kControlKeyCode)) {
+        SetHintTitle(document->GetMacroShortcutsText(OBKey::IsKeyDown(OBKey::kShiftKeyCode), false, true));
         return true;
     }
     return false;

@@ -23,16 +23,6 @@
 #include <memory>
 #include <utility>
 
-namespace {
-
-// Mac key codes of the modifier keys.
-constexpr std::int32_t kCommandKey = 55;
-constexpr std::int32_t kShiftKey = 56;
-constexpr std::int32_t kOptionKey = 58;
-constexpr std::int32_t kControlKey = 59;
-
-} // namespace
-
 OMScriptView::OMScriptView(LStream& stream) : OMTextView(stream) {}
 
 OMScriptView::~OMScriptView()
@@ -175,13 +165,13 @@ void OMScriptView::SetSceneLabel(const std::string& label)
 
 bool OMScriptView::ShowDiagnosticLabel(const OBGenericRange<int>& selection)
 {
-    if (!mElementButton || !OBKey::IsKeyDown(kCommandKey) || !OBKey::IsKeyDown(kOptionKey))
+    if (!mElementButton || !OBKey::IsKeyDown(OBKey::kCommandKeyCode) || !OBKey::IsKeyDown(OBKey::kOptionKeyCode))
         return false;
-    if (OBKey::IsKeyDown(kShiftKey)) {
+    if (OBKey::IsKeyDown(OBKey::kShiftKeyCode)) {
         mElementButton->SetDescriptor(std::to_string(selection.mStart));
         return true;
     }
-    if (OBKey::IsKeyDown(kControlKey)) {
+    if (OBKey::IsKeyDown(OBKey::kControlKeyCode)) {
         const OBGenericPoint<int> position = GetTextPane()->ScrollOrigin();
         mElementButton->SetDescriptor(std::to_string(position.mX) + "," + std::to_string(position.mY));
         return true;

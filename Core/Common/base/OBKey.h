@@ -24,6 +24,11 @@ public:
     static constexpr std::int32_t kF15 = 0x2001B;
     static constexpr std::int32_t kNum0 = 0x2001C;
     static constexpr int kKeyCodeCount = 128;
+    // Key codes of the modifier keys, as IsKeyDown takes them.
+    static constexpr std::int32_t kCommandKeyCode = 55;
+    static constexpr std::int32_t kShiftKeyCode = 56;
+    static constexpr std::int32_t kOptionKeyCode = 58;
+    static constexpr std::int32_t kControlKeyCode = 59;
 
     // A printable character other than Tab and the digits is a character key; anything else is
     // looked up by (character, key code), so a keypad digit becomes "NumN" and Return "Enter".

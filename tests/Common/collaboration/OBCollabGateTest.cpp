@@ -109,9 +109,11 @@ TEST(OBCollabGateTest, AGuestHolderLeavingGivesControlBackAndFreesItsName)
     OBCollabGate gate;
     gate.Admit(kHal, OBCollabGate::Role::Host);
     gate.Admit(kAnn, OBCollabGate::Role::Guest);
-    for (const Step& step : Then(Then(kJoined, kShared), {{kHal, "change control", "Ann", 1}}))
-        if (step.from != kBo)
+    for (const Step& step : Then(Then(kJoined, kShared), {{kHal, "change control", "Ann", 1}})) {
+        if (step.from != kBo) {
             ASSERT_TRUE(gate.Judge(step.from, OBCollabPacket(step.keyword, step.payload, step.scope)));
+        }
+    }
     const OBCollabGate::Departure departure = gate.Forget(kAnn);
     EXPECT_EQ(departure.boundName, "Ann");
     EXPECT_FALSE(departure.saidGoodbye);

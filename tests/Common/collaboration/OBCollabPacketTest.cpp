@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> values)
+std::string WireBytes(std::initializer_list<int> values)
 {
     std::string bytes;
     for (const int value : values)
@@ -23,12 +23,12 @@ std::string Bytes(std::initializer_list<int> values)
 std::string Head(std::string_view keyword, std::uint32_t payloadLength)
 {
     const auto number = [](std::uint32_t value) {
-        return Bytes({int(value >> 24), int((value >> 16) & 0xFF), int((value >> 8) & 0xFF), int(value & 0xFF)});
+        return WireBytes({int(value >> 24), int((value >> 16) & 0xFF), int((value >> 8) & 0xFF), int(value & 0xFF)});
     };
     return number(static_cast<std::uint32_t>(keyword.size())) + std::string(keyword) + number(1) + number(payloadLength);
 }
 
-const std::string kAnnsChat = Bytes({0x00, 0x00, 0x00, 0x04, 0x63, 0x68, 0x61, 0x74, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00,
+const std::string kAnnsChat = WireBytes({0x00, 0x00, 0x00, 0x04, 0x63, 0x68, 0x61, 0x74, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00,
                                      0x00, 0x07, 0x41, 0x6E, 0x6E, 0x3A, 0x20, 0x68, 0x69});
 
 TEST(OBCollabPacketTest, AnnsChatLineIsTheseTwentyThreeBytes)
@@ -39,7 +39,7 @@ TEST(OBCollabPacketTest, AnnsChatLineIsTheseTwentyThreeBytes)
 TEST(OBCollabPacketTest, EmptyKeywordAndPayloadAreJustTheirLengthsAndReadBackEmpty)
 {
     const OBCollabPacket empty("", "", 2);
-    EXPECT_EQ(empty.Serialize(), Bytes({0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0}));
+    EXPECT_EQ(empty.Serialize(), WireBytes({0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0}));
     PacketTaker taker;
     OBNetworkSocket socket(&taker);
     // An empty keyword is no keyword this program knows: it is read past.

@@ -15,7 +15,7 @@
 
 namespace {
 
-const OBGenericRect<int> kLetter{0, 0, 612, 792};
+const OBGenericRect<int> kExportLetterPage{0, 0, 612, 792};
 
 // Makes an exporter of one kind that cancels on the given step; 0 never cancels.
 using MakeExport = std::function<std::unique_ptr<OBExportObject>(int cancelOnStep, OBSPText&, const OBFileSpec&)>;
@@ -28,18 +28,18 @@ MakeExport Maker(Arguments... arguments)
     };
 }
 
-struct Kind {
+struct ExportKind {
     const char* name;
     MakeExport make;
 };
 
-const Kind kKinds[] = {
+const ExportKind kKinds[] = {
     {"plain", Maker<OBTextExportObject>()},
     {"layout", Maker<OBLayoutTextExportObject>(OBLayoutTextExportObject::PageHeaders::Yes)},
     {"html",
      Maker<OBHTMLTextExportObject>(OBHTMLTextExportObject::Split::Yes, OBHTMLTextExportObject::ProductLink::Yes)},
-    {"rtf", Maker<OBRTFExportObject>(kLetter)},
-    {"schedule", Maker<OBMovieMagicExportObject>(kLetter)},
+    {"rtf", Maker<OBRTFExportObject>(kExportLetterPage)},
+    {"schedule", Maker<OBMovieMagicExportObject>(kExportLetterPage)},
     {"converter", Maker<OBFileConverterExportObject>()},
 };
 
@@ -62,7 +62,7 @@ protected:
 TEST_F(OBExportObjectTest, ACancelledExportLeavesTheOldFileAndNoTemporary)
 {
     const std::string old(5000, 'o');
-    for (const Kind& kind : kKinds) {
+    for (const ExportKind& kind : kKinds) {
         mFolder.Write("target", old);
         const std::unique_ptr<OBExportObject> exporter = kind.make(2, Text(), OBFileSpec(Path("target")));
         EXPECT_EQ(exporter->Run(), 2) << kind.name;
@@ -73,7 +73,7 @@ TEST_F(OBExportObjectTest, ACancelledExportLeavesTheOldFileAndNoTemporary)
 
 TEST_F(OBExportObjectTest, AFinishedExportReplacesTheOldFileWhole)
 {
-    for (const Kind& kind : kKinds) {
+    for (const ExportKind& kind : kKinds) {
         kind.make(0, Text(), OBFileSpec(Path("target")))->Run();
         const std::string expected = Read("target");
         mFolder.Write("target", std::string(100000, 'o'));
@@ -87,7 +87,7 @@ TEST_F(OBExportObjectTest, NoEmbeddedObjectReachesAFile)
 {
     Text().InsertEmbeddedRef(OBEmbeddedRef(1, 0, 0), 4);
     ASSERT_EQ(Text().GetText(OBRangeSpec(0, 6), false, false).substr(4, 2), "[]");
-    for (const Kind& kind : kKinds) {
+    for (const ExportKind& kind : kKinds) {
         ASSERT_EQ(kind.make(0, Text(), OBFileSpec(Path("target")))->Run(), 0) << kind.name;
         const std::string written = Read("target");
         EXPECT_EQ(written.find("[]"), std::string::npos) << kind.name;
@@ -98,7 +98,7 @@ TEST_F(OBExportObjectTest, NoEmbeddedObjectReachesAFile)
 
 TEST_F(OBExportObjectTest, AFolderThatIsNotThereIsAnErrorAndWritesNothing)
 {
-    for (const Kind& kind : kKinds)
+    for (const ExportKind& kind : kKinds)
         EXPECT_THROW(kind.make(0, Text(), OBFileSpec(Path("missing/target")))->Run(), OBFileException) << kind.name;
     EXPECT_TRUE(FileNames().empty());
 }

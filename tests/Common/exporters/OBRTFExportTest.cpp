@@ -12,7 +12,7 @@
 
 namespace {
 
-const OBGenericRect<int> kLetter{0, 0, 612, 792};
+const OBGenericRect<int> kRTFLetterPage{0, 0, 612, 792};
 
 class OBRTFExportTest : public ExportFixture {
 protected:
@@ -24,7 +24,7 @@ protected:
 
     std::string Export(OBMultiPageText& text)
     {
-        OBRTFExportObject exporter(&text, OBFileSpec(Path("script.rtf")), kLetter);
+        OBRTFExportObject exporter(&text, OBFileSpec(Path("script.rtf")), kRTFLetterPage);
         EXPECT_EQ(exporter.Run(), 0);
         return Read("script.rtf");
     }
