@@ -45,6 +45,8 @@ private:
         }
         starts.push_back(static_cast<std::int32_t>(all.size()));
         Insert(mScript->GetText()->EngineDocument(), all);
+        // Each element applied while drawing would lay the script out again: once at the end is enough.
+        mScript->GetText()->SuppressDrawing();
         for (std::size_t index = 0; index < paragraphs.size(); ++index) {
             const auto type = kBenchElementTypes.find(paragraphs[index].element);
             if (type == kBenchElementTypes.end())
@@ -53,5 +55,7 @@ private:
             mScript->GetText()->SetStyleSheetID(element.GetParagraphSpec().GetStyleSheetID(),
                                                 OBRangeSpec(starts[index], starts[index + 1]));
         }
+        mScript->GetText()->ResumeDrawing(false);
+        mScript->GetText()->PageCount(true);
     }
 };
