@@ -85,4 +85,8 @@ void OMTxeTextPP::Notify(const OBNotification& notification)
     for (const std::string* relayed : kRulerNames)
         if (name == *relayed)
             OBNotificationCenter::Instance().Post(name, static_cast<OBRulerClient*>(this));
+    // A command of the document's, such as an element chosen in a menu, changes the caret's paragraph without
+    // passing through this pane.
+    if (name == kTextChanged && notification.GetSender() == GetTextInterface())
+        TellRulerOfTheCaretsParagraph();
 }

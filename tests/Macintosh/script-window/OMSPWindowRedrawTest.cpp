@@ -333,6 +333,8 @@ TEST_F(OMSPWindowFormatBarTest, TheRulerOfEitherPanelFollowsTheCaretsParagraphAt
         Type("eli");
         SendKey(Qt::Key_Return);
         ExpectRulerFollowsTheCaret(panel, "Return after a cue");
+        kElementByPopUp.take(*this);
+        ExpectRulerFollowsTheCaret(panel, "an element chosen in the pop-up");
     }
     // The second panel stays when the first goes.
     Command(kUnsplitCommand);
