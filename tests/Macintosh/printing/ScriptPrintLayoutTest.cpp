@@ -385,12 +385,28 @@ void ExpectPageWhereItsLayoutSays(const std::vector<Page>& screen, const OBMulti
     EXPECT_LE(screen[1].front().baseline, layout.mHeaderMargin + kLineHeight);
 }
 
+// The first line of text on every page stands at the same height, below the header of the pages after the first:
+// a paragraph that a rule moved to a new page keeps its height there.
+void ExpectFirstLinesLevel(const std::vector<Page>& screen)
+{
+    ASSERT_FALSE(screen.empty());
+    ASSERT_FALSE(screen[0].empty());
+    for (std::size_t page = 1; page < screen.size(); ++page) {
+        const Page& words = screen[page];
+        const auto first = std::find_if(words.begin(), words.end(),
+                                        [&words](const Word& word) { return word.baseline != words.front().baseline; });
+        ASSERT_NE(first, words.end()) << "page " << page + 1;
+        EXPECT_EQ(first->baseline, screen[0].front().baseline) << "page " << page + 1;
+    }
+}
+
 TEST_F(ScriptPrintLayoutTest, ScreenPdfAndPrintToFileBreakLinesAndPagesAlikeWithEveryWordAtItsMeasuredPlace)
 {
     Write(ShortSpeeches());
     const std::vector<Page> screen = OnScreen();
     ASSERT_GE(screen.size(), 3u);
     ExpectPageWhereItsLayoutSays(screen, Text().PageData());
+    ExpectFirstLinesLevel(screen);
     ExpectSheetsAlike(screen);
 }
 
