@@ -410,6 +410,22 @@ TEST_F(ScriptPrintLayoutTest, ScreenPdfAndPrintToFileBreakLinesAndPagesAlikeWith
     ExpectSheetsAlike(screen);
 }
 
+// A page is the sheet, its margins measured from the paper's edges: on US Letter an inch from the top and the bottom
+// leave nine inches, 54 lines of 12 points, on the screen, in the PDF and on paper alike.
+TEST_F(ScriptPrintLayoutTest, ALetterPageWithInchMarginsHoldsFiftyFourLinesOfTwelvePoints)
+{
+    ASSERT_EQ(Text().PageData().mTopMargin, 72);
+    ASSERT_EQ(Text().PageData().mBottomMargin, 72);
+    Write(Paragraphs(130, {OBElement::kGeneral, "One line of general text."}));
+    const std::vector<Page> screen = OnScreen();
+    ASSERT_EQ(screen.size(), 3u);
+    EXPECT_EQ(LinesOf(screen[0]).size(), 54u);
+    // The pages after the first carry the header's page number above their lines.
+    EXPECT_EQ(LinesOf(screen[1]).size(), 55u);
+    ExpectFirstLinesLevel(screen);
+    ExpectSheetsAlike(screen);
+}
+
 // The print preview asks the script for one page at a time; each stands where printing puts it.
 TEST_F(ScriptPrintLayoutTest, APreviewedPageStandsWherePrintingPutsIt)
 {
