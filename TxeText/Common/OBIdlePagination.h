@@ -21,7 +21,7 @@ public:
     OBIdlePagination& operator=(const OBIdlePagination&) = delete;
 
     // The owner hears again once the text is laid out to its end, even when nothing is left to lay out.
-    void Recount() { mDue = true; }
+    void Recount();
 
 private:
     void TimeFired() override;
