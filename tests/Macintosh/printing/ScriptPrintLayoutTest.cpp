@@ -19,6 +19,7 @@
 #include "platform/DrawingPort.h"
 #include "TxeText/Common/OBMultiPageData.h"
 #include "tests/Common/ScriptParagraphs.h"
+#include "bench/ScriptTsv.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/FakePlatformDocument.h"
 #include "tests/support/ForwardingPrintContext.h"
@@ -424,6 +425,31 @@ TEST_F(ScriptPrintLayoutTest, ALetterPageWithInchMarginsHoldsFiftyFourLinesOfTwe
     EXPECT_EQ(LinesOf(screen[1]).size(), 55u);
     ExpectFirstLinesLevel(screen);
     ExpectSheetsAlike(screen);
+}
+
+// The generated 120-page script, its paragraphs with their elements' types.
+Paragraphs GeneratedScript()
+{
+    const std::map<std::string, std::int32_t> types{
+        {"Scene Heading", OBElement::kSceneHeading}, {"Action", OBElement::kAction},
+        {"Character", OBElement::kCharacter},        {"Parenthetical", OBElement::kParenthetical},
+        {"Dialogue", OBElement::kDialogue},          {"Transition", OBElement::kTransition}};
+    Paragraphs paragraphs;
+    for (const ScriptTsvParagraph& paragraph : ReadScriptTsv(OMBREL_TEST_SCRIPT_120_TSV))
+        paragraphs.push_back({types.at(paragraph.element), paragraph.text});
+    return paragraphs;
+}
+
+// Across a long script the rules move many a cue, heading and action to the next page: each keeps its height there,
+// so every page's first line stands where the others' do, and no page holds more than 54 lines.
+TEST_F(ScriptPrintLayoutTest, EveryPageOfALongScriptStartsAtTheSameHeight)
+{
+    Write(GeneratedScript());
+    const std::vector<Page> screen = OnScreen();
+    ASSERT_GT(screen.size(), 100u);
+    ExpectFirstLinesLevel(screen);
+    for (std::size_t page = 0; page < screen.size(); ++page)
+        EXPECT_LE(LinesOf(screen[page]).size(), page == 0 ? 54u : 55u) << "page " << page + 1;
 }
 
 // The print preview asks the script for one page at a time; each stands where printing puts it.
