@@ -210,6 +210,8 @@ private:
     std::int32_t SceneHeadingAt(std::int32_t offset);
     // The element of the paragraph at the offset asks for a new page.
     bool ElementStartsNewPage(std::int32_t offset);
+    // A page starting at the offset goes on with a scene begun on an earlier page.
+    bool SceneContinuesAt(std::int32_t start);
     void SetSceneTopMark(OBPageMarks& marks, std::int32_t pageIndex, std::int32_t start);
     std::string CharacterContinuedMark(std::int32_t start);
     // Where the continued marks of a page go; the more mark's band runs from the last line to footerBottom.

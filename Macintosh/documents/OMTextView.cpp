@@ -1,5 +1,6 @@
 #include "Macintosh/documents/OMTextView.h"
 
+#include "TxeText/Common/OBIdlePagination.h"
 #include "TxeText/Common/editing/OBTextDisplay.h"
 #include "Core/Common/prefs/OBPreference.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
@@ -119,6 +120,9 @@ void OMTextView::SetText(OBTxeText& text)
     if (OMTxeTextPP* pane = GetTextPane())
         pane->Display(text);
     ObserveText();
+    if (CountsPagesAtTicks()) {
+        mIdlePagination = std::make_unique<OBIdlePagination>(text, [this] { PagesLaidOut(); });
+    }
 }
 
 OMDocumentWindow* OMTextView::GetDocumentWindow() const
@@ -203,14 +207,21 @@ void OMTextView::UpdatePageButton()
 
 std::int32_t OMTextView::IndicatorPageCount(OBMultiPageText& pages, std::int32_t page)
 {
-    if (!CountsPagesAtTicks() || mPageCount <= page)
+    if (!mIdlePagination)
         mPageCount = pages.PageCount(true);
+    mPageCount = std::max(mPageCount, page + 1);
     return mPageCount;
 }
 
 void OMTextView::RecountPages()
 {
-    mPageCount = 0;
+    if (mIdlePagination)
+        mIdlePagination->Recount();
+}
+
+void OMTextView::PagesLaidOut()
+{
+    mPageCount = mText->PageCount(false);
     UpdatePageButton();
 }
 

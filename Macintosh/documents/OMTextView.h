@@ -8,9 +8,11 @@
 #include "platform/LBroadcaster.h"
 
 #include <chrono>
+#include <memory>
 
 class LBevelButton;
 class LCmdBevelButton;
+class OBIdlePagination;
 class OBMultiPageText;
 class OBTxeText;
 class OMDocumentWindow;
@@ -69,7 +71,8 @@ protected:
     // the middle of what shows; the pane's selection while another pane is the target.
     std::int32_t ReferenceOffset();
     // Counting the pages lays out all of the text, which is too slow for every key in a long one. A view that
-    // answers true here calls RecountPages at its ticks; meanwhile the indicator keeps the count it has, unless the
+    // answers true here has the rest of its text laid out at idle and counts the pages each time that is done after
+    // a change, or after RecountPages (at its ticks); meanwhile the indicator keeps the count it has, unless the
     // page shown lies beyond it.
     virtual bool CountsPagesAtTicks() const { return false; }
     void RecountPages();
@@ -77,6 +80,7 @@ protected:
 private:
     void UpdatePageButton();
     std::int32_t IndicatorPageCount(OBMultiPageText& pages, std::int32_t page);
+    void PagesLaidOut();
     void UpdateZoomButton();
 
     OBTxeText* mText = nullptr;
@@ -85,4 +89,5 @@ private:
     bool mRulerShown = true;
     // The page count the indicator shows; 0 until counted.
     std::int32_t mPageCount = 0;
+    std::unique_ptr<OBIdlePagination> mIdlePagination;
 };

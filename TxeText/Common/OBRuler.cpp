@@ -17,7 +17,7 @@ constexpr double kPointsPerInch = 72.0;
 constexpr std::int32_t kStripInset = 5;
 constexpr std::int32_t kStripShrink = 6;
 constexpr std::int32_t kWellInset = 4;
-constexpr int kHollowFill = 1;
+constexpr int kRulerHollowFill = 1;
 
 const std::array<const std::string*, 4> kRefreshNames = {&kSelectionChanged, &kScrollPositionChanged,
                                                          &kAppearanceChanged, &kParagraphStyleChanged};
@@ -113,7 +113,7 @@ void OBRuler::Draw(OBGraphics& graphics)
     strip.SetBottom(strip.Bottom() - 1);
     strip.Inflate(-1, -1);
     OBBrush hollow(OBColor::White(), OBPattern::Solid);
-    hollow.mFillKind = kHollowFill;
+    hollow.mFillKind = kRulerHollowFill;
     graphics.DrawRect(strip, OBPen(OBColor::MidGray(), OBPattern::Solid), hollow);
 }
 

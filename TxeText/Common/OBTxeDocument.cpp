@@ -73,22 +73,29 @@ void OBTxeDocument::Refresh()
     Text().InvalidateAll();
 }
 
-OBGenericRect<int> OBTxeDocument::PrintablePageRect()
+OBGenericRect<int> OBTxeDocument::PageFrameRect()
 {
-    return OBPrintAreaInfo().GetPageRect(GetPrintSpec());
+    OBPrintAreaInfo area;
+    OBGenericRect<int> frame = area.GetPageRect(GetPrintSpec());
+    if (GetSheetArea() == OBTxeSheetArea::kPrintable)
+        return frame;
+    // The page keeps its place in the window; only its size becomes the paper's.
+    const OBGenericRect<int> paper = area.GetDocumentPaperRect(GetPrintSpec());
+    frame.mDimension = (paper.IsEmpty() ? area.GetPaperRect() : paper).mDimension;
+    return frame;
 }
 
 void OBTxeDocument::UpdatePageSetup()
 {
-    SetUpPages(Text(), PrintablePageRect());
+    SetUpPages(Text(), PageFrameRect());
 }
 
-void OBTxeDocument::SetUpPages(OBMultiPageText& text, const OBGenericRect<int>& printablePage)
+void OBTxeDocument::SetUpPages(OBMultiPageText& text, const OBGenericRect<int>& pageFrame)
 {
     const int margin = OBInchesToPoints(0.2);
     text.SetCenterHorizontally(true);
     text.SetPageGap(static_cast<std::int16_t>(margin));
-    OBGenericRect<int> frame = printablePage;
+    OBGenericRect<int> frame = pageFrame;
     frame.mPosition.mY += margin / 2;
     text.SetFrame(frame);
     text.RecenterPages();

@@ -37,10 +37,10 @@ public:
     int GetPageCount() override;
     // The window, then the whole text.
     void Refresh() override;
-    // Centred pages a little apart, framed by the printable page of the print settings.
+    // Centred pages a little apart, each framed as the document's sheets print (PageFrameRect).
     virtual void UpdatePageSetup();
     // What UpdatePageSetup does, for a text that no document holds yet.
-    static void SetUpPages(OBMultiPageText& text, const OBGenericRect<int>& printablePage);
+    static void SetUpPages(OBMultiPageText& text, const OBGenericRect<int>& pageFrame);
     // Bit 0 of the event's value means the content changed.
     void TextChangedEvent(const OBTextEvent& event) override;
     // Whatever the document is told of, it has changed.
@@ -91,8 +91,9 @@ public:
     void UpdateSpellManager();
 
 protected:
-    // Where the printer reaches on the document's paper, in points.
-    virtual OBGenericRect<int> PrintablePageRect();
+    // The rectangle each page is laid out in, in points: the sheet area the document prints on, so that the screen,
+    // the print, the PDF and the preview frame a page alike.
+    OBGenericRect<int> PageFrameRect();
 
 private:
     OBMultiPageText& Text();

@@ -19,6 +19,12 @@ std::int32_t LineHolding(const txeLineRecord* lines, std::int32_t local)
     return line;
 }
 
+// Lines to build or to place again; the engine clears these as it lays the block out.
+bool NeedsLayout(const txeTextBlock& block)
+{
+    return block.flags & (kTxeBlockTextChanged | kTxeBlockMoved | kTxeBlockRebuildAll);
+}
+
 class PageWalk {
 public:
     explicit PageWalk(txeMemory handle)
@@ -151,4 +157,18 @@ void OBTxeLayOutThrough(txeMemory handle, std::int32_t offset)
     txeTextBlock* block = txeFindBlock(document.get(), offset, &index, txeLoadText::No);
     txeBuildBlockLines(document.get(), block, nullptr, kTxeLayOutChanged);
     txeUnuseMemory(document->blocks);
+}
+
+bool OBTxeLayOutBlocks(txeMemory handle, std::int32_t count)
+{
+    txeMemoryUse<txeDocument> document(handle);
+    const std::int32_t total = txeGetRecordCount(document->blocks);
+    txeMemoryUse<txeTextBlock> blocks(document->blocks);
+    std::int32_t first = 0;
+    while (first < total && !NeedsLayout(blocks[first]))
+        ++first;
+    const std::int32_t last = std::min(first + count, total) - 1;
+    for (std::int32_t index = first; index <= last; ++index)
+        txeBuildBlockLines(document.get(), &blocks[index], nullptr, kTxeLayOutChanged);
+    return last + 1 >= total;
 }

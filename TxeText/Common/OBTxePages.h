@@ -20,3 +20,5 @@ txeRect OBTxeLineBounds(txeMemory document, std::int32_t offset);
 std::int32_t OBTxeLineBottomOnPage(txeMemory document, std::int32_t offset);
 // Lays out the blocks up to the one holding the offset, as far as they need it.
 void OBTxeLayOutThrough(txeMemory document, std::int32_t offset);
+// Lays out at most `count` blocks from the first that needs it on; true when no block needs layout any more.
+bool OBTxeLayOutBlocks(txeMemory document, std::int32_t count);

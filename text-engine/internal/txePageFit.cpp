@@ -313,10 +313,9 @@ std::int32_t txeAcceptLine(txeDocument* document, txeLayoutState* state)
     std::int32_t limit = RectBottom(state);
     bool forced = false;
     const std::int32_t absoluteStart = state->block->start + state->lineStart;
+    // The line moving on to the next page loses its space before there, once, as any line does that starts a page.
     if (document->forcedBreakOffset > 0 && document->forcedBreakOffset == absoluteStart) {
         document->forcedBreakOffset = -1;
-        if (BeginsParagraph(state))
-            txeDropSpaceBefore(document, state, state->lineFirst);
         limit = state->line.bottom - 1;
         forced = true;
     }

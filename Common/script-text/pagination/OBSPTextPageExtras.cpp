@@ -53,12 +53,14 @@ OBSPText::PageBands OBSPText::PageBandsOf(const OBGenericRect<int>& page)
     const int left = page.Left();
     const int right = page.Right();
     PageBands bands;
-    const int headerBottom = page.Top() + data.mHeaderMargin + headerHeight;
-    bands.sceneTop = Band(left, headerBottom, right, settings.GetSceneTopOfNext() != 0 ? line : 0);
+    // The marks that open a page stand right above its text, wherever the top margin puts it.
+    const int textTop = page.Top() + EffectiveTopMargin();
     const int characterHeight = settings.GetTopOfNext() != 0 ? line : 0;
-    bands.characterContinued = Band(left, page.Top() + EffectiveTopMargin() - characterHeight, right, characterHeight);
-    const int footerTop = page.Bottom() - data.mFooterMargin - footerHeight;
+    bands.characterContinued = Band(left, textTop - characterHeight, right, characterHeight);
+    const int sceneTopHeight = settings.GetSceneTopOfNext() != 0 ? line : 0;
+    bands.sceneTop = Band(left, bands.characterContinued.Top() - sceneTopHeight, right, sceneTopHeight);
     const int bottomHeight = settings.GetSceneBottomOfPage() != 0 || settings.GetBottomOfPage() != 0 ? line : 0;
+    const int footerTop = page.Bottom() - data.mFooterMargin - footerHeight;
     bands.sceneBottom = Band(left, footerTop - bottomHeight, right, bottomHeight);
     bands.footerBottom = footerTop + footerHeight;
     return bands;

@@ -47,7 +47,8 @@ OBPageMarks OBSPText::PageMarks(std::int32_t pageIndex)
     if (settings.GetBottomOfPage() != 0 && next > 0 && IsSpeech(ElementTypeAt(OBRangeSpec(next - 1))) &&
         IsSpeech(ElementTypeAt(OBRangeSpec(next))))
         marks.more = settings.DialogueBottom();
-    if (settings.GetSceneBottomOfPage() != 0 && !ElementStartsNewPage(next) && SceneHeadingAt(next) != next)
+    // The scene goes on at the top of the next page just where that page would say it does.
+    if (settings.GetSceneBottomOfPage() != 0 && SceneContinuesAt(next))
         marks.sceneBottom = settings.SceneBottom();
     return marks;
 }
@@ -57,11 +58,17 @@ std::int32_t OBSPText::SceneHeadingAt(std::int32_t offset)
     return mData.Data().mSceneNumberMgr.SceneHeadingAt(OBTextPosition(offset));
 }
 
-void OBSPText::SetSceneTopMark(OBPageMarks& marks, std::int32_t pageIndex, std::int32_t start)
+bool OBSPText::SceneContinuesAt(std::int32_t start)
 {
     const std::int32_t heading = SceneHeadingAt(start);
-    if (heading < 0 || heading == start || ElementStartsNewPage(start))
+    return heading >= 0 && heading != start && !ElementStartsNewPage(start);
+}
+
+void OBSPText::SetSceneTopMark(OBPageMarks& marks, std::int32_t pageIndex, std::int32_t start)
+{
+    if (!SceneContinuesAt(start))
         return;
+    const std::int32_t heading = SceneHeadingAt(start);
     const OBMoreContinued& settings = MoreContinued();
     marks.sceneTop = settings.SceneTop();
     const std::int32_t pagesOn = pageIndex - PageIndexAt(heading, true);

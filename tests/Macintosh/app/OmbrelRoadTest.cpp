@@ -264,12 +264,14 @@ TEST_F(OmbrelRoadTest, ASpeechOverAPageBreakIsSavedReopenedAndPrintedWithItsMark
     EXPECT_EQ(first[first.size() - 2], "(MORE)");
     EXPECT_EQ(first.back(), "(CONTINUED)");
     // The speech breaks after a sentence, and the next page takes it up with the sentence after.
+    // Where it breaks depends on how many lines a page holds; either of the speech's two sentences may end the page.
     const std::string lastSaid = first[first.size() - 3];
-    EXPECT_EQ(lastSaid.substr(lastSaid.size() - 3), "it.") << lastSaid;
+    const bool afterQuestion = lastSaid.ends_with("open?");
+    EXPECT_TRUE(afterQuestion || lastSaid.ends_with("it.")) << lastSaid;
     ASSERT_GE(second.size(), 5u);
     EXPECT_EQ((std::vector<std::string>(second.begin(), second.begin() + 3)),
               (std::vector<std::string>{"2.", "CONTINUED:", "MARA (CONT'D)"}));
-    EXPECT_EQ(second[3].rfind("Who left", 0), 0u) << second[3];
+    EXPECT_EQ(second[3].rfind(afterQuestion ? "I told" : "Who left", 0), 0u) << second[3];
     EXPECT_EQ(second.back(), "Mara shuts the window.");
     for (const SavedKind& kind : kSavedKinds) {
         const std::string saved = TemporaryFolder::Read(mTemporary.Path() + "Attic." + kind.extension);

@@ -19,6 +19,7 @@
 #include "platform/DrawingPort.h"
 #include "TxeText/Common/OBMultiPageData.h"
 #include "tests/Common/ScriptParagraphs.h"
+#include "bench/ScriptTsv.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/FakePlatformDocument.h"
 #include "tests/support/ForwardingPrintContext.h"
@@ -385,13 +386,70 @@ void ExpectPageWhereItsLayoutSays(const std::vector<Page>& screen, const OBMulti
     EXPECT_LE(screen[1].front().baseline, layout.mHeaderMargin + kLineHeight);
 }
 
+// The first line of text on every page stands at the same height, below the header of the pages after the first:
+// a paragraph that a rule moved to a new page keeps its height there.
+void ExpectFirstLinesLevel(const std::vector<Page>& screen)
+{
+    ASSERT_FALSE(screen.empty());
+    ASSERT_FALSE(screen[0].empty());
+    for (std::size_t page = 1; page < screen.size(); ++page) {
+        const Page& words = screen[page];
+        const auto first = std::find_if(words.begin(), words.end(),
+                                        [&words](const Word& word) { return word.baseline != words.front().baseline; });
+        ASSERT_NE(first, words.end()) << "page " << page + 1;
+        EXPECT_EQ(first->baseline, screen[0].front().baseline) << "page " << page + 1;
+    }
+}
+
 TEST_F(ScriptPrintLayoutTest, ScreenPdfAndPrintToFileBreakLinesAndPagesAlikeWithEveryWordAtItsMeasuredPlace)
 {
     Write(ShortSpeeches());
     const std::vector<Page> screen = OnScreen();
     ASSERT_GE(screen.size(), 3u);
     ExpectPageWhereItsLayoutSays(screen, Text().PageData());
+    ExpectFirstLinesLevel(screen);
     ExpectSheetsAlike(screen);
+}
+
+// A page is the sheet, its margins measured from the paper's edges: on US Letter an inch from the top and the bottom
+// leave nine inches, 54 lines of 12 points, on the screen, in the PDF and on paper alike.
+TEST_F(ScriptPrintLayoutTest, ALetterPageWithInchMarginsHoldsFiftyFourLinesOfTwelvePoints)
+{
+    ASSERT_EQ(Text().PageData().mTopMargin, 72);
+    ASSERT_EQ(Text().PageData().mBottomMargin, 72);
+    Write(Paragraphs(130, {OBElement::kGeneral, "One line of general text."}));
+    const std::vector<Page> screen = OnScreen();
+    ASSERT_EQ(screen.size(), 3u);
+    EXPECT_EQ(LinesOf(screen[0]).size(), 54u);
+    // The pages after the first carry the header's page number above their lines.
+    EXPECT_EQ(LinesOf(screen[1]).size(), 55u);
+    ExpectFirstLinesLevel(screen);
+    ExpectSheetsAlike(screen);
+}
+
+// The generated 120-page script, its paragraphs with their elements' types.
+Paragraphs GeneratedScript()
+{
+    const std::map<std::string, std::int32_t> types{
+        {"Scene Heading", OBElement::kSceneHeading}, {"Action", OBElement::kAction},
+        {"Character", OBElement::kCharacter},        {"Parenthetical", OBElement::kParenthetical},
+        {"Dialogue", OBElement::kDialogue},          {"Transition", OBElement::kTransition}};
+    Paragraphs paragraphs;
+    for (const ScriptTsvParagraph& paragraph : ReadScriptTsv(OMBREL_TEST_SCRIPT_120_TSV))
+        paragraphs.push_back({types.at(paragraph.element), paragraph.text});
+    return paragraphs;
+}
+
+// Across a long script the rules move many a cue, heading and action to the next page: each keeps its height there,
+// so every page's first line stands where the others' do, and no page holds more than 54 lines.
+TEST_F(ScriptPrintLayoutTest, EveryPageOfALongScriptStartsAtTheSameHeight)
+{
+    Write(GeneratedScript());
+    const std::vector<Page> screen = OnScreen();
+    ASSERT_GT(screen.size(), 100u);
+    ExpectFirstLinesLevel(screen);
+    for (std::size_t page = 0; page < screen.size(); ++page)
+        EXPECT_LE(LinesOf(screen[page]).size(), page == 0 ? 54u : 55u) << "page " << page + 1;
 }
 
 // The print preview asks the script for one page at a time; each stands where printing puts it.

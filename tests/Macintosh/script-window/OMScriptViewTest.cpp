@@ -9,6 +9,7 @@
 #include "Common/script-text/scenes/OBSceneNumberMgr.h"
 #include "Core/Common/base/OBClock.h"
 #include "Core/Common/base/OBKey.h"
+#include "Core/Common/files/OBFileSpec.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/text-services/OBTextPosition.h"
@@ -26,6 +27,7 @@
 #include "platform/URegistrar.h"
 #include "carbon-wrappers/OMCUtil.h"
 #include "tests/Common/ScriptParagraphs.h"
+#include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/Macintosh/CountingScriptDisplay.h"
 #include "tests/Macintosh/ScriptPanelWindow.h"
 #include "tests/Macintosh/script-window/ScriptWindowFixture.h"
@@ -377,6 +379,27 @@ TEST_F(OMScriptViewTest, ThePageIndicatorCountsPagesAddedBelowTheCaretAtTheNextT
     Advance(500ms);
     EXPECT_EQ(count(), std::to_string(Text().PageCount(true)));
     EXPECT_NE(count(), "1");
+}
+
+// Opening a long script lays its pages out at idle, a few at a time: the indicator gives the true count within the
+// view's next ticks.
+TEST_F(OMScriptViewTest, AReopenedLongScriptShowsItsTruePageCountWithinTheNextTicks)
+{
+    SetParagraphs(ScriptParagraphList(
+        600, {OBElement::kAction, "A line of action that runs on long enough to fill most of a line or two."}));
+    const std::string pages = std::to_string(Text().PageCount(true));
+    ASSERT_GT(std::stoi(pages), 20);
+    TemporaryFolder folder;
+    const OBFileSpec file(folder.Path() + "Long.obx");
+    mDocument->WriteSafely(file);
+    OMSPDocument* reopened = OMSPDocument::Make(&mApp, file);
+    ASSERT_NE(reopened, nullptr);
+    const auto& indicator =
+        dynamic_cast<LBevelButton&>(*reopened->GetSPWindow()->FindPaneByID(OMTextView::kPageButtonID));
+    for (int tick = 0; tick < 20 && indicator.GetDescriptor() != "1 of " + pages; ++tick)
+        Advance(500ms);
+    EXPECT_EQ(indicator.GetDescriptor(), "1 of " + pages);
+    reopened->Close();
 }
 
 TEST_F(OMScriptViewTest, TheBookmarkPopUpsFirstItemGoesToTheFirstBookmark)

@@ -126,6 +126,16 @@ TEST_F(OBSPTextPageMarksTest, APageBeforeANewSceneOrANewPageParagraphIsNotContin
     }
 }
 
+TEST_F(OBSPTextPageMarksTest, TextBeforeTheFirstSceneHeadingIsContinuedNeitherAtTheFootNorAtTheTop)
+{
+    Text().SetSplitsAtSentences(false);
+    SetParagraphs({{OBElement::kAction, Words(15)}, {OBElement::kSceneHeading, "INT. HOUSE"}});
+    ASSERT_EQ(Text().PageCount(true), 2);
+    EXPECT_EQ(Text().PageMarks(0).sceneBottom, "");
+    EXPECT_EQ(Text().PageMarks(1).sceneTop, "");
+}
+
+// The marks that open a page stand right above its text, the others at its foot.
 TEST_F(OBSPTextPageMarksTest, MarksAreDrawnInTheirBands)
 {
     LaySplitSpeech();
@@ -142,8 +152,8 @@ TEST_F(OBSPTextPageMarksTest, MarksAreDrawnInTheirBands)
     const std::vector<DrawnMark> second = Draw(1);
     ASSERT_EQ(second.size(), 2u);
     EXPECT_EQ(second[0].text, "CONTINUED:");
-    EXPECT_EQ(second[0].rect.Top(), 0);
-    EXPECT_EQ(second[0].rect.Bottom(), kMarkLine);
+    EXPECT_EQ(second[0].rect.Top(), kMargin - 2 * kMarkLine);
+    EXPECT_EQ(second[0].rect.Bottom(), kMargin - kMarkLine);
     EXPECT_EQ(second[1].text, "JOHN (CONT'D)");
     EXPECT_EQ(second[1].rect, OBGenericRect<int>(30, kMargin - kMarkLine, 100, kMargin));
 }
@@ -161,8 +171,9 @@ TEST_F(OBSPTextPageMarksTest, TheScenesNumberStandsBesideItsContinuedMarkAtBothM
     const int left = numbers.GetLeftLocation();
     const int right = numbers.GetRightLocation();
     EXPECT_EQ(marks[1].text, "12");
-    EXPECT_EQ(marks[1].rect, OBGenericRect<int>(left, 0, left + width + 5, kMarkLine));
-    EXPECT_EQ(marks[2].rect, OBGenericRect<int>(right - 5 - width, 0, right, kMarkLine));
+    const int top = kMargin - 2 * kMarkLine;
+    EXPECT_EQ(marks[1].rect, OBGenericRect<int>(left, top, left + width + 5, top + kMarkLine));
+    EXPECT_EQ(marks[2].rect, OBGenericRect<int>(right - 5 - width, top, right, top + kMarkLine));
     EXPECT_TRUE(Draw(0).size() == 1u && Draw(0)[0].text == "(CONTINUED)");
 }
 
