@@ -149,7 +149,8 @@ TEST_F(OMWindowMenusTest, EachDocumentWindowHasTheMenuBarAndItsCloseClosesThatWi
     QStringList titles;
     for (const QAction* menu : secondWindow->findChild<QMenuBar*>()->actions())
         titles << menu->text();
-    EXPECT_EQ(titles, QStringList({"Ombrel", "File", "Edit", "View", "Font", "Size", "Format", "Window"}));
+    EXPECT_EQ(titles, QStringList({"Ombrel", "File", "Edit", "View", "Font", "Size", "Format", "Elements", "Script",
+                                   "Window"}));
 
     // The first window is in front; the second window's own menu still acts on the second.
     first->GetOMWindow()->Select();
@@ -941,7 +942,7 @@ TEST_F(OMWindowMenusTest, TheElementsMenuListsTheScriptsElementsChecksTheCaretsA
     mApp.RunUntilIdle();
     EXPECT_EQ(text->ElementTypeAt(gSelectionRangeSpec), OBElement::kCharacter);
     EXPECT_TRUE(Item(window, "Elements", "Character")->isChecked());
-    Choose(window, "Edit", "Undo");
+    Type(window, Qt::Key_Z, Qt::ControlModifier, "\x1A");
     mApp.RunUntilIdle();
     EXPECT_EQ(text->ElementAt(gSelectionRangeSpec).GetDisplayName(), before);
 }
