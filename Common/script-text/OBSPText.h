@@ -259,7 +259,8 @@ private:
     // Steps of the typing chain; each true when it consumed the key.
     bool HandleElementShortcut(const OBKeyEvent& event);
     bool HandleMacroKey(const OBKeyEvent& event);
-    // Return with a macro offered: the macro in place of its alias.
+    // Return with a macro offered: the macro in place of its alias, while the alias is still there; either way
+    // the offer ends.
     bool CompletePendingMacro();
     void EndMacroOffer(char typed);
     void ShowPendingMacroTip();

@@ -203,7 +203,9 @@ bool OBSPText::CompletePendingMacro()
     const OBMacroObject macro = *mPendingMacro;
     const OBGenericRange<int> alias = mMacroRange;
     EndMacroOffer('\r');
-    if (alias.mStart < 0 || alias.mEnd > OBTxeWrapper::TextLength())
+    // An edit made without a key (a paste, a drop) may have moved the alias: then Return is only Return.
+    if (alias.mStart < 0 || alias.mEnd > OBTxeWrapper::TextLength() ||
+        !macro.AliasMatches(GetText(OBRangeSpec(alias), false, false)))
         return false;
     ReplaceWithMacro(macro, alias, {});
     return true;
@@ -278,8 +280,8 @@ bool OBSPText::HandleReturn(const OBKeyEvent& event, const OBElement* element)
 {
     if (event.GetKey().GetKeyID() != OBKey::kEnter)
         return false;
-    if (mPendingMacro)
-        return CompletePendingMacro();
+    if (mPendingMacro && CompletePendingMacro())
+        return true;
     if (event.IsOptionDown()) {
         StUndoGroup group(*this, kTypingGroup);
         InsertAtSelection(std::string(1, static_cast<char>(LineBreakCharacter())));

@@ -88,7 +88,7 @@ TEST_F(OMMacroKeysTest, AnAliasBeforeADelimiterBecomesItsMacroWhereItIsActive)
     }
 }
 
-TEST_F(OMMacroKeysTest, AnAliasToConfirmWaitsWithItsTipForReturn)
+TEST_F(OMMacroKeysTest, AnAliasToConfirmWaitsWithItsTipForReturnAndAnyOtherKeyKeepsWhatWasTyped)
 {
     StoreMacros({Aliased("exterior", "ext", OBMacroObject::kConfirm)});
     ActionUnderway();
@@ -99,6 +99,14 @@ TEST_F(OMMacroKeysTest, AnAliasToConfirmWaitsWithItsTipForReturn)
     EXPECT_EQ(Last(), "See exterior ");
     EXPECT_EQ(HMShownTagText(), "");
     EXPECT_FALSE(Text().HasPendingMacro());
+
+    ActionUnderway();
+    Type("ext ");
+    // Moved by an edit that was no key: Return is only Return.
+    Text().InsertText("A ", OBRangeSpec(Text().ParagraphWithoutReturn(Text().TextLength()).mStart), false, false);
+    SendKey(Qt::Key_Return, "\r");
+    EXPECT_EQ(All().find("exterior"), std::string::npos);
+    EXPECT_NE(All().find("A See ext "), std::string::npos);
 
     ActionUnderway();
     Type("ext x");
