@@ -13,7 +13,8 @@ struct Point {
 
 struct EventRecord {
     EventKind what = 0;
-    // Key events: the character in the low byte, the key code in the next one.
+    // Key events: the character in the low byte, the key code in the next one, the key's character without
+    // modifiers in the third (0 when unknown).
     UInt32 message = 0;
     // Ticks of the application clock.
     UInt32 when = 0;
@@ -32,6 +33,7 @@ constexpr EventKind osEvt = 15;
 
 constexpr UInt32 charCodeMask = 0x000000FF;
 constexpr UInt32 keyCodeMask = 0x0000FF00;
+constexpr UInt32 unmodifiedCharMask = 0x00FF0000;
 
 // Ctrl plays the old Command key, Alt the Option key, Meta the Control key.
 constexpr EventModifiers cmdKey = 1 << 8;
@@ -45,6 +47,11 @@ EventModifiers GetCurrentKeyModifiers();
 inline unsigned char GetEventCharacter(const EventRecord& event)
 {
     return static_cast<unsigned char>(event.message & charCodeMask);
+}
+
+inline unsigned char GetEventUnmodifiedCharacter(const EventRecord& event)
+{
+    return static_cast<unsigned char>((event.message & unmodifiedCharMask) >> 16);
 }
 
 inline UInt16 GetEventKeyCode(const EventRecord& event)

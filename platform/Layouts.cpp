@@ -1,6 +1,7 @@
 #include "platform/Layouts.h"
 
 #include "Core/Common/base/OBException.h"
+#include "platform/CarbonEvents.h"
 #include "platform/Controls.h"
 #include "platform/LayoutPanes.h"
 #include "platform/Menus.h"
@@ -139,7 +140,7 @@ WindowRef MakeWindow(const QJsonObject& description)
     return window;
 }
 
-// {"id": 158, "title": …, "items": […]}; null when the layout has no such menu or its submenus nest too
+// {"id": 158, "title": …, "items": […], "fill": 5020}; null when the layout has no such menu or its submenus nest too
 // deep (a menu that opens itself).
 MenuRef MakeMenu(const OpaqueIBNibRef& nib, const QString& name, int depth)
 {
@@ -156,6 +157,9 @@ MenuRef MakeMenu(const OpaqueIBNibRef& nib, const QString& name, int depth)
         AddMenuItem(nib, menu, item.toObject(), depth);
     if (description["windows"].toBool())
         SetMenuListsWindows(menu);
+    // The items are made anew each time the menu opens, by whoever answers that command's status.
+    if (const MenuCommand fill = CodeOf(description["fill"]); fill != 0)
+        SetMenuOpeningAction(menu, [menu, fill] { UpdateCommandStatus(menu, 0, fill); });
     return menu;
 }
 

@@ -98,6 +98,31 @@ std::optional<MacKey> CharacterKey(const QKeyEvent& event)
     return MacKey{0, static_cast<unsigned char>(*roman)};
 }
 
+// The sign a US keyboard gives under Shift, and the key's own character.
+const std::unordered_map<char32_t, char32_t>& UnshiftedSigns()
+{
+    static const std::unordered_map<char32_t, char32_t> signs{
+        {'!', '1'}, {'@', '2'}, {'#', '3'}, {'$', '4'},  {'%', '5'},  {'^', '6'}, {'&', '7'}, {'*', '8'},
+        {'(', '9'}, {')', '0'}, {'_', '-'}, {'+', '='},  {'{', '['},  {'}', ']'}, {'|', '\\'}, {':', ';'},
+        {'"', '\''}, {'<', ','}, {'>', '.'}, {'?', '/'}, {'~', '`'},
+    };
+    return signs;
+}
+
+// The key's character on the keyboard's first level: a digit key by its place, else Qt's key, its shifted sign
+// taken back to the key's own.
+unsigned char UnmodifiedCharacter(const QKeyEvent& event)
+{
+    if (const auto digit = DigitOf(event))
+        return static_cast<unsigned char>('0' + *digit);
+    const int key = event.key();
+    if (key < Qt::Key_Space || key > Qt::Key_AsciiTilde)
+        return 0;
+    const auto code = static_cast<char32_t>(key);
+    const auto sign = UnshiftedSigns().find(code);
+    return static_cast<unsigned char>(sign != UnshiftedSigns().end() ? sign->second : QChar::toLower(code));
+}
+
 std::optional<MacKey> MacKeyOf(const QKeyEvent& event)
 {
     const auto named = NamedKeys().find(event.key());
@@ -124,7 +149,8 @@ std::optional<EventRecord> MakeKeyEventRecord(const QKeyEvent& event)
         return std::nullopt;
     const bool press = event.type() == QEvent::KeyPress;
     EventRecord record = MakeRecord(press ? (event.isAutoRepeat() ? autoKey : keyDown) : keyUp, event.modifiers());
-    record.message = (static_cast<UInt32>(key->keyCode) << 8) | key->character;
+    record.message = (static_cast<UInt32>(UnmodifiedCharacter(event)) << 16) |
+                     (static_cast<UInt32>(key->keyCode) << 8) | key->character;
     return record;
 }
 

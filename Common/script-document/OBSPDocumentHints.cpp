@@ -90,7 +90,7 @@ std::string OBSPDocument::GetMacroShortcutsText(bool shift, bool ctrl, bool alt)
 {
     std::string text;
     for (const OBMacroObject& macro : GetSPText()->Data().Data().mMacros)
-        if (macro.HasKeyFlags(shift, ctrl, alt))
-            text += "[" + std::string(1, macro.KeyCharacter()) + "] " + macro.GetName() + " ";
+        if (macro.MatchesModifiers(shift, ctrl, alt))
+            text += "[" + macro.GetShortcutKey() + "] " + macro.GetName() + " ";
     return text;
 }

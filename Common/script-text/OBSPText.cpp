@@ -73,10 +73,10 @@ OBSPText::OBSPText(OBScript& script)
     InstallPaginationHooks();
     SetScaleThousandths(1000);
     SetEmbeddedMsgHandler(std::make_unique<OBEmbeddedOBTextMsgHandler>());
-    mCastListProcessor = std::make_unique<OBAutoCastListProcessor>();
-    mCastListProcessor->SetActive(true);
+    mCastListProcessor = std::make_unique<OBAutoCastListProcessor>(*this);
+    mCastListProcessor->SetEnabled(true);
     SetNotificationsEnabled(true);
-    mMacroHandler = std::make_shared<OBMacroHandler>();
+    mMacroHandler = std::make_shared<OBMacroHandler>(*this);
 }
 
 namespace {

@@ -47,7 +47,7 @@ public:
     const OBMoreContinued& MoreContinued() const;
     OBSPTextData& Data() { return mData; }
     const OBSPTextData& Data() const { return mData; }
-    const OBAutoCastListProcessor& CastListProcessor() const { return *mCastListProcessor; }
+    OBAutoCastListProcessor& CastListProcessor() { return *mCastListProcessor; }
     const std::shared_ptr<OBMacroHandler>& MacroHandler() const { return mMacroHandler; }
 
     // Where the page-break pass has to start again; -1 when nowhere.
@@ -145,6 +145,12 @@ public:
     void InsertMacroText(const OBMacroObject& macro, const std::string& typed);
     // Macros naming the element as theirs or as the one that follows take the new name; empty clears it.
     void RenameElementInMacros(const std::string& oldName, const std::string& newName);
+    // The macro in place of the typed alias's range, in one undo step; a macro without text only takes the alias.
+    void ReplaceWithMacro(const OBMacroObject& macro, const OBGenericRange<int>& alias, const std::string& typed);
+    // Holds the macro, its text shown in a tip below the caret, until the next key: Return puts it in place of
+    // the alias's range, any other key ends the offer and is typed.
+    void OfferMacro(const OBMacroObject& macro, const OBGenericRange<int>& alias);
+    bool HasPendingMacro() const { return mPendingMacro.has_value(); }
 
     // --- Elements, labels and revisions ---
     // Every paragraph of the range gets the element; skipParentheses leaves a Parenthetical's parentheses alone.
@@ -161,6 +167,8 @@ public:
     // -1 for a label of no page.
     std::int32_t PageIndexFromLabel(const std::string& label) override;
     std::string PageLabel(std::int32_t pageIndex) override;
+    // A field of the screenplay's kinds too: scene number and label, revision names.
+    std::unique_ptr<OBHeaderDisplayObject> NewHeaderField(std::int32_t kind) override;
     void CopyMoreContinuedSettings(const OBMoreContinued& settings);
     // Whether the page carries changes of the revision sets from the last full revision on.
     bool PageHasRevisions(std::int32_t pageIndex);
@@ -253,6 +261,11 @@ private:
     // Steps of the typing chain; each true when it consumed the key.
     bool HandleElementShortcut(const OBKeyEvent& event);
     bool HandleMacroKey(const OBKeyEvent& event);
+    // Return with a macro offered: the macro in place of its alias, while the alias is still there; either way
+    // the offer ends.
+    bool CompletePendingMacro();
+    void EndMacroOffer(char typed);
+    void ShowPendingMacroTip();
     // The macro text as the typed characters and the caret's style ask it to be cased.
     std::string SmartReplaced(std::string text, const std::string& typed, bool dropLeadingSpace);
     bool HandleReturn(const OBKeyEvent& event, const OBElement* element);
@@ -290,6 +303,9 @@ private:
     std::int32_t mRevisionDrawState = -1;
     std::int32_t mMoreContinuedLineHeight = -1;
     std::shared_ptr<OBMacroHandler> mMacroHandler;
+    // The macro offered for its alias, and the alias's range, until the next key.
+    std::optional<OBMacroObject> mPendingMacro;
+    OBGenericRange<int> mMacroRange;
     std::optional<OBElement> mReapplyElement;
     std::optional<OBStyleSheetID> mSavedStyleSheet;
     std::optional<OBParagraphDesc> mSavedParagraphInfo;

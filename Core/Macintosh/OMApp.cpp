@@ -8,7 +8,8 @@
 namespace {
 
 // The application's menus, in menu-bar order, as the layouts name them.
-const char* const kMenuBarMenus[] = {"Ombrel", "File", "Edit", "View", "Font", "Size", "Format", "Window"};
+const char* const kMenuBarMenus[] = {"Ombrel", "File", "Edit", "View", "Font", "Size", "Format",
+                                     "Elements", "Script", "Window"};
 
 std::string NameWithoutExtension(const std::string& path)
 {

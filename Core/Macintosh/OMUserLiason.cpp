@@ -1,6 +1,7 @@
 #include "Core/Macintosh/OMUserLiason.h"
 
 #include "Core/Common/questions/OBUserInteraction.h"
+#include "platform/HelpTags.h"
 
 namespace {
 
@@ -17,4 +18,14 @@ void OMUserLiason::Beep(std::int32_t)
     // Before the service is installed (early start-up) there is no one to hear it.
     if (OBUserInteraction* service = OBUserInteraction::Instance())
         service->Beep();
+}
+
+void OMUserLiason::ShowMacroTip(const std::string& text, const OBGenericRect<int>& caret)
+{
+    HMDisplayTag(text, Drawing::Rect{caret.Top(), caret.Left(), caret.Bottom(), caret.Right()});
+}
+
+void OMUserLiason::HideMacroTip()
+{
+    HMHideTag();
 }

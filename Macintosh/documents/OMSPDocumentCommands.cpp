@@ -271,7 +271,7 @@ std::optional<bool> OMSPDocument::CommandObjectStatus(CommandT command, bool& us
     MenuID menu = 0;
     UInt16 item = 0;
     const bool isElementChoice = LCommander::IsSyntheticCommand(command, menu, item)
-                                     ? menu == kElementsMenu && item != 0
+                                     ? menu == kElementsMenu
                                      : command == kCmdApplyElement;
     std::unique_ptr<OBCommandImp> object;
     if (isElementChoice)
@@ -329,7 +329,8 @@ std::optional<bool> OMSPDocument::ScriptStatus(CommandT command)
 void OMSPDocument::FillElementsMenu()
 {
     OBSPText& text = *GetSPDocument()->GetSPText();
-    FillElementMenu(GetOMWindow()->FetchMenu(kElementsMenu), text.FindElementAt(gSelectionRangeSpec), text.Elements());
+    FillElementMenu(GetOMWindow()->FetchMenu(kElementsMenu), text.FindElementAt(gSelectionRangeSpec), text.Elements(),
+                    ElementItems::Commands);
 }
 
 bool OMSPDocument::HasText() const

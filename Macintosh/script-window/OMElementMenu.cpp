@@ -4,8 +4,9 @@
 #include "Common/elements/OBElementList.h"
 #include "carbon-wrappers/OMCMenu.h"
 
-void FillElementMenu(MenuRef menu, const OBElement* current, const OBElementList& elements)
+void FillElementMenu(MenuRef menu, const OBElement* current, const OBElementList& elements, ElementItems kind)
 {
+    const MenuCommand command = kind == ElementItems::Commands ? kMenuItemSyntheticCommand : 0;
     if (!menu)
         return;
     OMCMenu items(menu, false);
@@ -17,7 +18,7 @@ void FillElementMenu(MenuRef menu, const OBElement* current, const OBElementList
     }
     MenuItemIndex index = 0;
     for (const OBElement& element : elements.GetElements()) {
-        items.InsertItemText(element.GetDisplayName(), index, 0, 0);
+        items.InsertItemText(element.GetDisplayName(), index, 0, command);
         ++index;
         CheckMenuItem(menu, index, current != nullptr && current->GetName() == element.GetName());
     }

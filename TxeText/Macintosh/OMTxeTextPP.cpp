@@ -120,8 +120,8 @@ bool OMTxeTextPP::AcceptsKey(const OBKey& key)
 
 bool OMTxeTextPP::HandleKeyPress(const EventRecord& keyEvent)
 {
-    const OBKey key(static_cast<std::int8_t>(GetEventCharacter(keyEvent)),
-                    static_cast<std::int8_t>(GetEventKeyCode(keyEvent)));
+    OBKey key(static_cast<std::int8_t>(GetEventCharacter(keyEvent)), static_cast<std::int8_t>(GetEventKeyCode(keyEvent)));
+    key.SetUnmodifiedCharacter(GetEventUnmodifiedCharacter(keyEvent));
     if (mPassTab && key.GetCharacter() == '\t')
         return LCommander::HandleKeyPress(keyEvent);
     OBTxeText* text = Text();

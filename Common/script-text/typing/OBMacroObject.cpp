@@ -2,7 +2,9 @@
 
 #include "Core/Common/streams/OBIStream.h"
 #include "Core/Common/streams/OBOStream.h"
+#include "Core/Common/strings/OBStringUtil.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -55,13 +57,33 @@ void OBMacroObject::SetKeyText(const std::string& text)
     mKey = Flag(text, "Shift") + Flag(text, "Ctrl") + Flag(text, "Alt") + text.back();
 }
 
-bool OBMacroObject::HasKeyFlags(bool shift, bool ctrl, bool alt) const
+std::string OBMacroObject::GetShortcutKey() const
 {
-    return mKey.size() == kKeyLength && (mKey[0] == '1') == shift && (mKey[1] == '1') == ctrl &&
-           (mKey[2] == '1') == alt;
+    return mKey.size() == kKeyLength ? mKey.substr(3) : std::string();
 }
 
-char OBMacroObject::KeyCharacter() const
+bool OBMacroObject::MatchesModifiers(bool shift, bool command, bool option) const
 {
-    return mKey.size() == kKeyLength ? mKey[3] : '\0';
+    if (mKey.size() != kKeyLength)
+        return false;
+    return (mKey[0] == '1') == shift && (option || (mKey[1] == '1') == command) && (mKey[2] == '1') == option;
+}
+
+bool OBMacroObject::MatchesKey(char unmodified, bool shift, bool command, bool option) const
+{
+    return MatchesModifiers(shift, command, option) && mKey[3] == unmodified;
+}
+
+bool OBMacroObject::AliasMatches(const std::string& text) const
+{
+    if ((mAliasFlags & kMatchCase) != 0)
+        return mAliasText == text;
+    return OBStringUtil::EqualNoCaseUpper(mAliasText, text);
+}
+
+const OBMacroObject* FindMacroByAlias(const std::vector<OBMacroObject>& macros, const std::string& text)
+{
+    const auto found = std::find_if(macros.begin(), macros.end(),
+                                    [&](const OBMacroObject& macro) { return macro.AliasMatches(text); });
+    return found == macros.end() ? nullptr : &*found;
 }

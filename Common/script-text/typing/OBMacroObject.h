@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class OBMacroObject : public OBStreamObject {
 public:
@@ -44,10 +45,15 @@ public:
     std::string GetKeyText() const;
     // Takes the modifiers named in the text and its last character; an empty text leaves the key.
     void SetKeyText(const std::string& text);
-    // Whether the key combination holds exactly these modifiers.
-    bool HasKeyFlags(bool shift, bool ctrl, bool alt) const;
-    // The key character, or 0 without a whole key.
-    char KeyCharacter() const;
+    // The key character alone; empty without a whole key.
+    std::string GetShortcutKey() const;
+    // Whether the key combination holds exactly these modifiers; Command is not asked while Option is down. False
+    // without a whole key.
+    bool MatchesModifiers(bool shift, bool command, bool option) const;
+    // The modifiers as above, and the key character as a byte against the key's character without modifiers.
+    bool MatchesKey(char unmodified, bool shift, bool command, bool option) const;
+    // Whether the text is the alias: exactly with MatchCase, else ignoring case.
+    bool AliasMatches(const std::string& text) const;
 
 private:
     std::string mName;
@@ -59,3 +65,6 @@ private:
     std::string mActivateIn;
     std::uint32_t mAliasFlags = kSmartReplace;
 };
+
+// The first macro whose alias is the text, ignoring case unless the macro matches case; null when none.
+const OBMacroObject* FindMacroByAlias(const std::vector<OBMacroObject>& macros, const std::string& text);

@@ -1,4 +1,5 @@
 // Elements, page labels and revision stamps of OBSPText.
+#include "Common/script-text/OBSPHeaderDisplayObject.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBScript.h"
 #include "Core/Common/values/OBFontDesc.h"
@@ -72,6 +73,11 @@ std::int32_t OBSPText::PageIndexFromLabel(const std::string& label)
         return -1;
     const std::int32_t index = std::max(number - HeaderMgr().PageNumberOffset() - 1, 0);
     return index < pages ? index : -1;
+}
+
+std::unique_ptr<OBHeaderDisplayObject> OBSPText::NewHeaderField(std::int32_t kind)
+{
+    return std::make_unique<OBSPHeaderDisplayObject>(kind, *this);
 }
 
 std::string OBSPText::PageLabel(std::int32_t pageIndex)

@@ -95,6 +95,8 @@ void OBSPText::HandleNavigationKey(OBKeyEvent& event)
         event.SetHandled();
         return;
     }
+    if (mPendingMacro && event.GetKey().GetKeyID() != OBKey::kEnter)
+        EndMacroOffer(static_cast<char>(event.GetKey().GetCharacter()));
     if (OBSmartTypeMgr::Get().HandleTextKey(event, *this)) {
         event.SetHandled();
         return;
@@ -109,14 +111,15 @@ void OBSPText::HandleNavigationKey(OBKeyEvent& event)
     if (event.IsHandled())
         return;
     const OBKey key = event.GetKey();
-    if (key.IsCharacterKey() && mMacroHandler && mMacroHandler->HandleTypedCharacter(static_cast<char>(key.GetCharacter())))
+    if (key.IsCharacterKey() && mMacroHandler->CharTyped(static_cast<char>(key.GetCharacter())))
         event.SetHandled();
 }
 
 bool OBSPText::HandleElementShortcut(const OBKeyEvent& event)
 {
     const OBKey key = event.GetKey();
-    if (!event.IsCommandDown() && !key.IsFunctionKey())
+    // With Option the key types another character, which the macros' key combinations take.
+    if ((!event.IsCommandDown() && !key.IsFunctionKey()) || event.IsOptionDown())
         return false;
     OBElement* target = Elements().FindByShortcut(key.GetName());
     if (target == nullptr)
@@ -150,20 +153,62 @@ bool OBSPText::HandleElementShortcut(const OBKeyEvent& event)
 bool OBSPText::HandleMacroKey(const OBKeyEvent& event)
 {
     const OBKey key = event.GetKey();
-    // Option as well: the macros' own key codes are made with it.
-    if (!key.IsFunctionKey() && !event.IsCommandDown() && !event.IsShiftDown() && !event.IsOptionDown())
+    // Shift alone types the sign above the key.
+    if (!key.IsFunctionKey() && !event.IsCommandDown() && !event.IsOptionDown())
         return false;
+    const auto unmodified = static_cast<char>(key.GetUnmodifiedCharacter());
     for (const OBMacroObject& macro : Data().Data().mMacros) {
         // Command stands for the key combination's Ctrl, Option for its Alt.
-        const bool matches = macro.HasKeyFlags(event.IsShiftDown(), event.IsCommandDown(), event.IsOptionDown()) &&
-                             static_cast<unsigned char>(macro.KeyCharacter()) ==
-                                 static_cast<unsigned char>(key.GetCharacter());
-        if (matches) {
-            InsertMacroText(macro, {});
+        if (macro.MatchesKey(unmodified, event.IsShiftDown(), event.IsCommandDown(), event.IsOptionDown())) {
+            const OBMacroObject found = macro;
+            InsertMacroText(found, {});
             return true;
         }
     }
     return false;
+}
+
+void OBSPText::ReplaceWithMacro(const OBMacroObject& macro, const OBGenericRange<int>& alias, const std::string& typed)
+{
+    StUndoGroup group(*this, kMacroGroup);
+    DeleteText(OBRangeSpec(alias));
+    SetSelection(OBRangeSpec(alias.mStart), 0);
+    InsertMacroText(macro, typed);
+}
+
+void OBSPText::OfferMacro(const OBMacroObject& macro, const OBGenericRange<int>& alias)
+{
+    mPendingMacro = macro;
+    mMacroRange = alias;
+    ShowPendingMacroTip();
+}
+
+void OBSPText::ShowPendingMacroTip()
+{
+    const OBGenericRect<int> caret = CaretRect(GetSelectionRange().mStart);
+    const OBGenericPoint<int> topLeft = LocalToGlobal(caret.mPosition);
+    const OBGenericRect<int> global(topLeft.mX, topLeft.mY, topLeft.mX + caret.mDimension.mWidth,
+                                    topLeft.mY + caret.mDimension.mHeight);
+    OBUserLiason::Get().MacroWaitsForKey(mPendingMacro->GetSecondString(), mMacroRange, global);
+}
+
+void OBSPText::EndMacroOffer(char typed)
+{
+    mPendingMacro.reset();
+    OBUserLiason::Get().MacroKeyTyped(typed);
+}
+
+bool OBSPText::CompletePendingMacro()
+{
+    const OBMacroObject macro = *mPendingMacro;
+    const OBGenericRange<int> alias = mMacroRange;
+    EndMacroOffer('\r');
+    // An edit made without a key (a paste, a drop) may have moved the alias: then Return is only Return.
+    if (alias.mStart < 0 || alias.mEnd > OBTxeWrapper::TextLength() ||
+        !macro.AliasMatches(GetText(OBRangeSpec(alias), false, false)))
+        return false;
+    ReplaceWithMacro(macro, alias, {});
+    return true;
 }
 
 void OBSPText::RenameElementInMacros(const std::string& oldName, const std::string& newName)
@@ -235,6 +280,8 @@ bool OBSPText::HandleReturn(const OBKeyEvent& event, const OBElement* element)
 {
     if (event.GetKey().GetKeyID() != OBKey::kEnter)
         return false;
+    if (mPendingMacro && CompletePendingMacro())
+        return true;
     if (event.IsOptionDown()) {
         StUndoGroup group(*this, kTypingGroup);
         InsertAtSelection(std::string(1, static_cast<char>(LineBreakCharacter())));

@@ -20,6 +20,11 @@ OBClock::Time OBSteadyClock::Now() const
     return std::chrono::duration_cast<Time>(std::chrono::steady_clock::now() - mStart);
 }
 
+OBClock::WallTime OBSteadyClock::Wall() const
+{
+    return std::chrono::system_clock::now();
+}
+
 StClockSubstitute::StClockSubstitute(OBClock& clock) : mPrevious(OBClock::sInstalled)
 {
     OBClock::sInstalled = &clock;

@@ -72,6 +72,10 @@ inline constexpr std::int32_t kCmdChangeCase = 5012;
 inline constexpr std::int32_t kCmdHighlight = 0x486C6774;
 inline constexpr std::int32_t kCmdCustomHighlight = 0x486C4373;
 
+// 'NAV!' and 'INSP': the scene navigator and scene inspector palettes shown or hidden.
+inline constexpr std::int32_t kCmdShowHideNavigator = 0x4E415621;
+inline constexpr std::int32_t kCmdShowHideInspector = 0x494E5350;
+
 // Spelling, from a text's context menu.
 inline constexpr std::int32_t kCmdFirstSuggestion = 1250;
 inline constexpr std::int32_t kCmdLastSuggestion = 1259;

@@ -45,6 +45,10 @@ public:
     // Characters arrive already translated by the current layout, so every script gets the typed one.
     std::int32_t GetCharacter(std::int32_t script = 0) const;
     std::string GetName(std::int32_t script = 0) const;
+    // The character of the key without modifiers, as the keyboard's first level shows it (Shift+2 gives "2");
+    // the typed character where the platform did not say.
+    std::int32_t GetUnmodifiedCharacter() const { return mUnmodified != 0 ? mUnmodified : mCharacter; }
+    void SetUnmodifiedCharacter(std::int32_t character) { mUnmodified = character; }
 
     bool IsCharacterKey() const { return mKeyID == kCharacterKey; }
     bool IsArrowKey() const { return mKeyID >= kUpArrow && mKeyID <= kRightArrow; }
@@ -67,4 +71,5 @@ private:
     std::int32_t mKeyID;
     std::int32_t mCharacter;
     std::int32_t mKeyCode;
+    std::int32_t mUnmodified = 0;
 };

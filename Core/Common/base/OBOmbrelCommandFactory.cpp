@@ -1,6 +1,7 @@
 #include "Core/Common/base/OBOmbrelCommandFactory.h"
 
 #include "Core/Common/base/OBCommandNumbers.h"
+#include "Core/Common/base/OBHideShowPaletteCommand.h"
 
 namespace {
 
@@ -12,6 +13,10 @@ constexpr std::int32_t kSwallowedCommands[] = {kCmdFind, kCmdGoTo};
 
 OBCommand OBOmbrelCommandFactory::MakeCommand(std::int32_t command)
 {
+    if (command == kCmdShowHideNavigator)
+        return OBCommand(std::make_shared<OBHideShowPaletteCommand>(OBPalette::Kind::Navigator));
+    if (command == kCmdShowHideInspector)
+        return OBCommand(std::make_shared<OBHideShowPaletteCommand>(OBPalette::Kind::Inspector));
     for (const std::int32_t swallowed : kSwallowedCommands) {
         if (command == swallowed)
             return OBCommand(std::make_shared<OBDisabledCommand>());

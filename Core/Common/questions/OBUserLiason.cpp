@@ -9,14 +9,18 @@ OBUserLiason& OBUserLiason::Get()
     return *liaison;
 }
 
-void OBUserLiason::MacroWaitsForKey(const std::string& text, const OBGenericRange<std::int32_t>& range)
+void OBUserLiason::MacroWaitsForKey(const std::string& text, const OBGenericRange<std::int32_t>& range,
+                                    const OBGenericRect<int>& caret)
 {
     mWaiting = WaitingMacro{text, range};
+    ShowMacroTip(text, caret);
 }
 
 std::optional<OBUserLiason::WaitingMacro> OBUserLiason::MacroKeyTyped(char key)
 {
-    if (mWaiting)
+    if (mWaiting) {
         mLastKey = key;
+        HideMacroTip();
+    }
     return std::exchange(mWaiting, std::nullopt);
 }

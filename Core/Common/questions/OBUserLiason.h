@@ -1,9 +1,10 @@
 // Feedback to the user that is no question: the alert sound, and the macro that waits for the
-// user's next key.
+// user's next key with its tip.
 #pragma once
 
 #include "Core/Common/base/OBAbstractSingleton.h"
 #include "Core/Common/values/OBGenericRange.h"
+#include "Core/Common/values/OBGenericRect.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,13 +24,20 @@ public:
     // The argument is not used.
     virtual void Beep(std::int32_t duration) = 0;
 
-    // A later wait replaces an earlier one.
-    void MacroWaitsForKey(const std::string& text, const OBGenericRange<std::int32_t>& range);
-    // Ends the wait; the macro that waited, or nothing when none did.
+    // A later wait replaces an earlier one. The macro's text shows in a tip below the caret, given in global
+    // coordinates, until the wait ends.
+    void MacroWaitsForKey(const std::string& text, const OBGenericRange<std::int32_t>& range,
+                          const OBGenericRect<int>& caret);
+    // Ends the wait and hides its tip; the macro that waited, or nothing when none did.
     std::optional<WaitingMacro> MacroKeyTyped(char key);
     bool IsMacroWaiting() const { return mWaiting.has_value(); }
     // The key that ended the last wait.
     char GetLastMacroKey() const { return mLastKey; }
+
+protected:
+    // Where there is a screen to show it on.
+    virtual void ShowMacroTip(const std::string&, const OBGenericRect<int>&) {}
+    virtual void HideMacroTip() {}
 
 private:
     std::optional<WaitingMacro> mWaiting;

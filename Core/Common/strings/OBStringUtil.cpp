@@ -1,5 +1,6 @@
 #include "Core/Common/strings/OBStringUtil.h"
 
+#include "Core/Common/base/OBClock.h"
 #include "Core/Common/strings/OBMacRoman.h"
 #include "Core/Common/values/OBMeasurement.h"
 #include "Core/Common/values/OBUnits.h"
@@ -547,7 +548,7 @@ std::string EscapeMarkupAttribute(std::string_view text)
 
 std::string CurrentDateString()
 {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = std::chrono::system_clock::to_time_t(OBClock::Instance().Wall());
     std::tm local{};
     localtime_r(&now, &local);
     std::ostringstream text;

@@ -137,7 +137,7 @@ int Length(std::string_view text);
 bool IsEmpty(std::string_view text);
 const char* CStr(const std::string& text);
 
-// Today's date in the short form of the C library's current locale.
+// Today's date by the application clock, in the short form of the C library's current locale.
 std::string CurrentDateString();
 // Inches with two decimals.
 std::string PointsToInchesText(int points);

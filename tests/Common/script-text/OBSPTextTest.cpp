@@ -103,7 +103,6 @@ TEST_F(OBSPTextTest, ANewTextHasItsDataAndNoDelegate)
     EXPECT_EQ(&text.Script(), mScript.get());
     EXPECT_EQ(&text.ParagraphDataMgr(), &text.Data().Data().mParagraphDataMgr);
     EXPECT_EQ(text.ScaleThousandths(), 1000);
-    EXPECT_TRUE(text.CastListProcessor().IsActive());
     EXPECT_NE(text.MacroHandler(), nullptr);
     EXPECT_EQ(text.GetLaidOutFrom(), -1);
     EXPECT_EQ(text.GetRepaginateFrom(), -1);

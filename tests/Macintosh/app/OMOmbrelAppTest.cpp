@@ -139,7 +139,7 @@ TEST_F(OMOmbrelAppTest, StartingUpRemembersTheFirstRunAndEnsuresADocument)
     OBPreference().Remove("DidFirstRunIndex");
     OBAppPrefs::Instance().SetCarryOverDictionaries(true);
     mApp.MakeMenuBar();
-    EXPECT_EQ(mApp.GetMenuBar().GetMenus().size(), 8u);
+    EXPECT_EQ(mApp.GetMenuBar().GetMenus().size(), 10u);
     mApp.Initialize();
     EXPECT_FALSE(mApp.IsStartingUp());
     bool firstRunDone = false;

@@ -149,7 +149,8 @@ TEST_F(OMWindowMenusTest, EachDocumentWindowHasTheMenuBarAndItsCloseClosesThatWi
     QStringList titles;
     for (const QAction* menu : secondWindow->findChild<QMenuBar*>()->actions())
         titles << menu->text();
-    EXPECT_EQ(titles, QStringList({"Ombrel", "File", "Edit", "View", "Font", "Size", "Format", "Window"}));
+    EXPECT_EQ(titles, QStringList({"Ombrel", "File", "Edit", "View", "Font", "Size", "Format", "Elements", "Script",
+                                   "Window"}));
 
     // The first window is in front; the second window's own menu still acts on the second.
     first->GetOMWindow()->Select();
@@ -916,3 +917,72 @@ TEST_F(OMWindowMenusTest, AScriptWindowsViewMenuSwitchesItsPaneAndChecksTheCurre
             EXPECT_EQ(Item(window, "View", other)->isChecked(), std::string(other) == item) << other;
     }
 }
+
+namespace {
+
+TEST_F(OMWindowMenusTest, TheElementsMenuListsTheScriptsElementsChecksTheCaretsAndAppliesAChoiceInOneUndoStep)
+{
+    OMScriptDisplay* pane = NewScriptPane();
+    ASSERT_TRUE(pane);
+    auto* text = dynamic_cast<OBSPText*>(pane->Text());
+    ASSERT_TRUE(text);
+    QWidget* window = GetWindowWidget(pane->GetWindow()->GetMacWindow());
+    for (const char character : std::string("JOHN"))
+        Type(window, Qt::Key_unknown, Qt::NoModifier, QString(QChar(character)));
+    mApp.RunUntilIdle();
+    const std::string before = text->ElementAt(gSelectionRangeSpec).GetDisplayName();
+    ASSERT_NE(before, "Character");
+
+    for (const OBElement& element : text->Elements().GetElements()) {
+        QAction* item = Item(window, "Elements", QString::fromStdString(element.GetDisplayName()));
+        ASSERT_TRUE(item) << element.GetDisplayName();
+        EXPECT_EQ(item->isChecked(), element.GetDisplayName() == before) << element.GetDisplayName();
+    }
+    Choose(window, "Elements", "Character");
+    mApp.RunUntilIdle();
+    EXPECT_EQ(text->ElementTypeAt(gSelectionRangeSpec), OBElement::kCharacter);
+    EXPECT_TRUE(Item(window, "Elements", "Character")->isChecked());
+    Type(window, Qt::Key_Z, Qt::ControlModifier, "\x1A");
+    mApp.RunUntilIdle();
+    EXPECT_EQ(text->ElementAt(gSelectionRangeSpec).GetDisplayName(), before);
+}
+
+TEST_F(OMWindowMenusTest, TheScriptMenusItemsFollowTheDocumentsStatusLockedOrNot)
+{
+    OMScriptDisplay* pane = NewScriptPane();
+    ASSERT_TRUE(pane);
+    QWidget* window = GetWindowWidget(pane->GetWindow()->GetMacWindow());
+    auto* document = dynamic_cast<OMSPDocument*>(pane->GetWindow()->GetSuperCommander());
+    ASSERT_TRUE(document);
+    const std::set<CommandT> listed{1101, 1203, 1206, 1308, 1309, 2200, 2201, 2202, 2203, 2204, 2300, 2301, 2302,
+                                    2303, 2400, 2401, 2402, 2403, 2500, 2501, 2502, 2503, 2504, 2505, 2506, 2507,
+                                    5009};
+    for (const bool locked : {false, true}) {
+        document->GetSPDocument()->SetLocked(locked);
+        const QMenuBar* bar = window->findChild<QMenuBar*>();
+        ASSERT_TRUE(bar);
+        std::set<CommandT> shown;
+        for (QAction* menuAction : bar->actions()) {
+            QMenu* menu = menuAction->menu();
+            if (!menu || menu->title() != "Script")
+                continue;
+            emit menu->aboutToShow();
+            for (QAction* item : menu->actions()) {
+                if (item->isSeparator())
+                    continue;
+                const auto command = static_cast<CommandT>(item->data().toUInt());
+                shown.insert(command);
+                bool enabled = false;
+                bool usesMark = false;
+                UInt16 mark = 0;
+                std::string name;
+                LCommander::GetTarget()->ProcessCommandStatus(command, enabled, usesMark, mark, name);
+                EXPECT_EQ(item->isEnabled(), enabled) << command << (locked ? " locked" : "");
+            }
+        }
+        EXPECT_EQ(shown, listed);
+    }
+    document->GetSPDocument()->SetLocked(false);
+}
+
+} // namespace

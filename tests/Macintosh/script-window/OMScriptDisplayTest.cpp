@@ -24,7 +24,7 @@
 #include "tests/Common/ScriptParagraphs.h"
 #include "tests/Core/Macintosh/ScriptedMouse.h"
 #include "tests/Macintosh/CountingScriptDisplay.h"
-#include "tests/Macintosh/script-window/ScriptWindowFixture.h"
+#include "tests/Macintosh/script-window/ScriptWindowEnvironment.h"
 #include "tests/support/PostCount.h"
 #include "tests/support/ScriptedResponder.h"
 
@@ -56,11 +56,11 @@ struct Status {
     bool checked = false;
 };
 
-class OMScriptDisplayTest : public ScriptWindowFixture {
+class OMScriptDisplayTest : public ScriptWindowEnvironment {
 protected:
     void SetUp() override
     {
-        ScriptWindowFixture::SetUp();
+        ScriptWindowEnvironment::SetUp();
         URegistrar::RegisterClass(OMScriptDisplay::class_ID, &CreateFromStream<CountingScriptDisplay>);
         OBSmartTypeMgr::Install(&mSmartType);
         mDocument = OMSPDocument::Make(&mApp, {});
@@ -71,7 +71,7 @@ protected:
         mDocument->Close();
         RunLoop::Instance().RunUntilIdle();
         OBSmartTypeMgr::Install(nullptr);
-        ScriptWindowFixture::TearDown();
+        ScriptWindowEnvironment::TearDown();
     }
 
     CountingScriptDisplay& Pane() const

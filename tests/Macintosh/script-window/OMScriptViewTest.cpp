@@ -30,7 +30,7 @@
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/Macintosh/CountingScriptDisplay.h"
 #include "tests/Macintosh/ScriptPanelWindow.h"
-#include "tests/Macintosh/script-window/ScriptWindowFixture.h"
+#include "tests/Macintosh/script-window/ScriptWindowEnvironment.h"
 #include "tests/support/ScriptedResponder.h"
 
 #include <QAbstractButton>
@@ -54,11 +54,11 @@ using namespace std::chrono_literals;
 constexpr int kWidth = 760;
 constexpr int kHeight = 700;
 
-class OMScriptViewTest : public ScriptWindowFixture {
+class OMScriptViewTest : public ScriptWindowEnvironment {
 protected:
     void SetUp() override
     {
-        ScriptWindowFixture::SetUp();
+        ScriptWindowEnvironment::SetUp();
         URegistrar::RegisterClass(OMScriptDisplay::class_ID, &CreateFromStream<CountingScriptDisplay>);
         mDocument = OMSPDocument::Make(&mApp, {});
         // The document's own window steps aside for the one under test.
@@ -73,7 +73,7 @@ protected:
         mWindow.reset();
         mDocument->Close();
         RunLoop::Instance().RunUntilIdle();
-        ScriptWindowFixture::TearDown();
+        ScriptWindowEnvironment::TearDown();
     }
 
     OMScriptView& View() const { return mWindow->View(); }

@@ -2,25 +2,9 @@
 // takes the typing, the element chooser, and the text processors off only while the list shows.
 #include "Macintosh/script-window/OMSmartTypeWindow.h"
 
-#include "Common/script-document/OBSPDocument.h"
-#include "Common/script-text/OBSPText.h"
-#include "Common/script-text/OBScript.h"
 #include "Common/smart-type/OBSmartTypeMgrImp.h"
-#include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/text-services/OBTextProcessorRegistry.h"
-#include "Macintosh/documents/OMSPDocument.h"
-#include "Macintosh/script-window/OMSPWindow.h"
-#include "platform/LApplication.h"
-#include "platform/MacWindows.h"
-#include "platform/RunLoop.h"
-#include "tests/Common/ScriptParagraphs.h"
-#include "tests/Macintosh/script-window/ScriptWindowFixture.h"
-#include "tests/support/ScriptedResponder.h"
-
-#include <QApplication>
-#include <QKeyEvent>
-#include <QWidget>
-#include <QWindow>
+#include "tests/Macintosh/ScriptWindowFixture.h"
 
 namespace {
 
@@ -32,35 +16,21 @@ protected:
         OBSmartTypeMgr::Prefs() = OBSmartTypePrefs();
         mManager = std::make_unique<OBSmartTypeMgrImp>(std::make_unique<OMSmartTypeWindow>());
         OBSmartTypeMgr::Install(mManager.get());
-        mDocument = OMSPDocument::Make(&mApp, {});
-        LCommander::SwitchTarget(mDocument->GetSPWindow()->GetActiveTextView());
+        OpenDocument();
         Lists().mSmartTypeCharacters = {OBCharacter("JOHN"), OBCharacter("JANE")};
     }
     void TearDown() override
     {
         if (mDocument != nullptr)
             mDocument->Close();
+        mDocument = nullptr;
         RunLoop::Instance().RunUntilIdle();
         OBSmartTypeMgr::Install(nullptr);
         mManager.reset();
         ScriptWindowFixture::TearDown();
     }
 
-    OBSPText& Text() const { return *mDocument->GetSPDocument()->GetSPText(); }
     OBSPTextData::Stored& Lists() const { return Text().Data().Data(); }
-    std::string Last() const
-    {
-        const std::int32_t end = Text().TextLength();
-        const OBGenericRange<int> paragraph = Text().ParagraphWithoutReturn(end);
-        return Text().GetText(OBRangeSpec(paragraph.mStart, paragraph.mEnd), false, false);
-    }
-    void SendKey(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-        QApplication::sendEvent(ScriptWidget()->windowHandle(), &press);
-        RunLoop::Instance().RunUntilIdle();
-    }
-    QWidget* ScriptWidget() const { return GetWindowWidget(mDocument->GetSPWindow()->GetMacWindow()); }
     static QWidget* ShownListWindow()
     {
         for (QWidget* widget : QApplication::topLevelWidgets())
@@ -68,16 +38,9 @@ protected:
                 return widget;
         return nullptr;
     }
-    void EmptyParagraphOf(std::int32_t type)
-    {
-        SetScriptParagraphs(Text().Script(), {{OBElement::kAction, "Rain."}, {type, ""}});
-        mDocument->GetSPWindow()->GetActiveTextView()->SetSelection(OBRangeSpec(Text().TextLength()), 0);
-    }
+    void EmptyParagraphOf(std::int32_t type) { Paragraphs({{OBElement::kAction, "Rain."}, {type, ""}}); }
 
-    ScriptedResponder mResponder;
-    LApplication mApp;
     std::unique_ptr<OBSmartTypeMgrImp> mManager;
-    OMSPDocument* mDocument = nullptr;
 };
 
 } // namespace

@@ -92,4 +92,19 @@ TEST_F(OMRelockPageDialogTest, AsTheRelockChooserACancelChoosesNothing)
     EXPECT_EQ(mDialog.AsChooser()(kLabels), std::nullopt);
 }
 
+TEST_F(OMRelockPageDialogTest, OKWithNoRowPickedAnswersMinusOneWhichChoosesNothing)
+{
+    const OBRelockPageDialog::Result result = RunWith([](LWindow& window, OMTableView& table) {
+        table.UnselectAllCells();
+        Press(window, FourCC("DFLT"));
+    });
+    EXPECT_FALSE(result.cancelled);
+    EXPECT_EQ(result.index, -1);
+    QTimer::singleShot(0, [this] {
+        dynamic_cast<OMTableView&>(*mDialog.GetDialog()->FindPaneByID(FourCC("TABL"))).UnselectAllCells();
+        Press(*mDialog.GetDialog(), FourCC("DFLT"));
+    });
+    EXPECT_EQ(mDialog.AsChooser()(kLabels), std::nullopt);
+}
+
 } // namespace

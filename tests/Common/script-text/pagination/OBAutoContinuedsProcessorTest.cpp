@@ -15,8 +15,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::int32_t kCue = OBElement::kCharacter;
-constexpr std::int32_t kDialogue = OBElement::kDialogue;
 
 // The marks as the writer reads them, whichever quotes the preferences chose.
 std::string Straight(std::string text)
@@ -51,7 +49,7 @@ protected:
         Pass();
         std::vector<std::string> cues;
         for (std::int32_t offset = 0;;) {
-            const std::int32_t cue = mScript->FindNextParagraphOfType(kCue, OBTextPosition(offset));
+            const std::int32_t cue = mScript->FindNextParagraphOfType(OBElement::kCharacter, OBTextPosition(offset));
             if (cue < 0)
                 return cues;
             const OBGenericRange<int> paragraph = Text().GetParagraphRange(cue);
@@ -77,7 +75,7 @@ protected:
 TEST_F(OBAutoContinuedsProcessorTest, MarksAreFixedOnceTheWriterIsIdleForHalfASecond)
 {
     SetMark("(CONT'D)", true);
-    Fill({{kCue, "BOB"}, {kAction, "Waits."}, {kCue, "BOB"}});
+    Fill({{OBElement::kCharacter, "BOB"}, {kAction, "Waits."}, {OBElement::kCharacter, "BOB"}});
     Text().SetSelection(OBRangeSpec(0), 0);
 
     mClock.Advance(400ms);
@@ -97,18 +95,18 @@ TEST_F(OBAutoContinuedsProcessorTest, ACueSpeakingAgainAfterOnlyActionGetsTheMar
         std::vector<std::string> cues;
     };
     const std::vector<Case> cases{
-        {"action between", {{kCue, "BOB"}, {kDialogue, "Hi."}, {kAction, "He waits."}, {kCue, "BOB"}},
+        {"action between", {{OBElement::kCharacter, "BOB"}, {OBElement::kDialogue, "Hi."}, {kAction, "He waits."}, {OBElement::kCharacter, "BOB"}},
          {"BOB", "BOB (CONT'D)"}},
-        {"other case", {{kCue, "BOB"}, {kAction, "He waits."}, {kCue, "bob"}}, {"BOB", "bob (CONT'D)"}},
-        {"off screen before", {{kCue, "BOB (O.S.)"}, {kAction, "Waits."}, {kCue, "BOB"}},
+        {"other case", {{OBElement::kCharacter, "BOB"}, {kAction, "He waits."}, {OBElement::kCharacter, "bob"}}, {"BOB", "bob (CONT'D)"}},
+        {"off screen before", {{OBElement::kCharacter, "BOB (O.S.)"}, {kAction, "Waits."}, {OBElement::kCharacter, "BOB"}},
          {"BOB (O.S.)", "BOB (CONT'D)"}},
-        {"blank at the end", {{kCue, "BOB"}, {kAction, "Waits."}, {kCue, "BOB "}}, {"BOB", "BOB (CONT'D)"}},
-        {"heading between", {{kCue, "BOB"}, {kHeading, "INT. HALL"}, {kCue, "BOB"}}, {"BOB", "BOB"}},
-        {"old mark, heading between", {{kCue, "BOB"}, {kHeading, "INT. HALL"}, {kCue, "BOB (CONT'D) (O.S.)"}},
+        {"blank at the end", {{OBElement::kCharacter, "BOB"}, {kAction, "Waits."}, {OBElement::kCharacter, "BOB "}}, {"BOB", "BOB (CONT'D)"}},
+        {"heading between", {{OBElement::kCharacter, "BOB"}, {kHeading, "INT. HALL"}, {OBElement::kCharacter, "BOB"}}, {"BOB", "BOB"}},
+        {"old mark, heading between", {{OBElement::kCharacter, "BOB"}, {kHeading, "INT. HALL"}, {OBElement::kCharacter, "BOB (CONT'D) (O.S.)"}},
          {"BOB", "BOB (O.S.)"}},
-        {"voice over after", {{kCue, "BOB"}, {kAction, "Waits."}, {kCue, "BOB (V.O.)"}}, {"BOB", "BOB (V.O.)"}},
-        {"voice over before", {{kCue, "BOB (v.o.)"}, {kAction, "Waits."}, {kCue, "BOB"}}, {"BOB (v.o.)", "BOB"}},
-        {"another speaker", {{kCue, "BOB"}, {kAction, "Waits."}, {kCue, "ANN"}}, {"BOB", "ANN"}},
+        {"voice over after", {{OBElement::kCharacter, "BOB"}, {kAction, "Waits."}, {OBElement::kCharacter, "BOB (V.O.)"}}, {"BOB", "BOB (V.O.)"}},
+        {"voice over before", {{OBElement::kCharacter, "BOB (v.o.)"}, {kAction, "Waits."}, {OBElement::kCharacter, "BOB"}}, {"BOB (v.o.)", "BOB"}},
+        {"another speaker", {{OBElement::kCharacter, "BOB"}, {kAction, "Waits."}, {OBElement::kCharacter, "ANN"}}, {"BOB", "ANN"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,13 +118,13 @@ TEST_F(OBAutoContinuedsProcessorTest, ACueSpeakingAgainAfterOnlyActionGetsTheMar
 TEST_F(OBAutoContinuedsProcessorTest, TheFirstParagraphNeverGetsTheMark)
 {
     SetMark("(CONT'D)", true);
-    EXPECT_EQ(CuesAfterPass({{kCue, "BOB"}}), std::vector<std::string>{"BOB"});
+    EXPECT_EQ(CuesAfterPass({{OBElement::kCharacter, "BOB"}}), std::vector<std::string>{"BOB"});
 }
 
 TEST_F(OBAutoContinuedsProcessorTest, TheCueHoldingTheCaretChangesOnlyAfterTheCaretLeaves)
 {
     SetMark("(CONT'D)", true);
-    const auto at = Fill({{kCue, "BOB"}, {kAction, "Waits."}, {kCue, "BOB"}, {kDialogue, "Again."}});
+    const auto at = Fill({{OBElement::kCharacter, "BOB"}, {kAction, "Waits."}, {OBElement::kCharacter, "BOB"}, {OBElement::kDialogue, "Again."}});
     Text().SetSelection(OBRangeSpec(at[2] + 3), 0);
     mScript->GetAutoContinuedsProcessor().ProcessPending(0);
     EXPECT_EQ(Text().GetText(OBRangeSpec(at[2], at[3] - 1), false, false), "BOB");
@@ -139,7 +137,7 @@ TEST_F(OBAutoContinuedsProcessorTest, TheCueHoldingTheCaretChangesOnlyAfterTheCa
 TEST_F(OBAutoContinuedsProcessorTest, ForOutputEveryCueIsFixedAtOnceTheCaretsToo)
 {
     SetMark("(CONT'D)", true);
-    const auto at = Fill({{kCue, "BOB"}, {kAction, "Waits."}, {kCue, "BOB"}, {kAction, "Waits."}, {kCue, "BOB"}});
+    const auto at = Fill({{OBElement::kCharacter, "BOB"}, {kAction, "Waits."}, {OBElement::kCharacter, "BOB"}, {kAction, "Waits."}, {OBElement::kCharacter, "BOB"}});
     Text().SetSelection(OBRangeSpec(at[2] + 1), 0);
     Text().SetVisibleArea({0, 0, 1, 1});
     mScript->GetAutoContinuedsProcessor().ProcessWholeText();
@@ -152,7 +150,7 @@ TEST_F(OBAutoContinuedsProcessorTest, EachChangeIsOneUndoStepAndNoRevision)
     OBRevisionMgr& revisions = Text().Data().Data().mRevisionMgr;
     revisions.AddDefaultRevision();
     revisions.SetRevisionMode(true);
-    Fill({{kCue, "BOB"}, {kAction, "Waits."}, {kCue, "BOB"}, {kHeading, "INT. HALL"}, {kCue, "BOB (CONT'D)"}});
+    Fill({{OBElement::kCharacter, "BOB"}, {kAction, "Waits."}, {OBElement::kCharacter, "BOB"}, {kHeading, "INT. HALL"}, {OBElement::kCharacter, "BOB (CONT'D)"}});
     mUndo.Clear();
     const std::string before = All();
 
@@ -172,7 +170,7 @@ TEST_F(OBAutoContinuedsProcessorTest, EachChangeIsOneUndoStepAndNoRevision)
 TEST_F(OBAutoContinuedsProcessorTest, ALowerCaseMarkKeepsItsCaseWhileTheCuesEndStaysInCapitals)
 {
     SetMark("(cont)", true);
-    const auto at = Fill({{kCue, "BOB"}, {kAction, "Waits."}, {kCue, "BOB"}});
+    const auto at = Fill({{OBElement::kCharacter, "BOB"}, {kAction, "Waits."}, {OBElement::kCharacter, "BOB"}});
     Text().SetFontDesc(OBFontDescAddStyle(OBFontStyle::AllCaps), OBRangeSpec(at[2], Text().TextLength()), false);
     Pass();
 
@@ -189,7 +187,7 @@ TEST_F(OBAutoContinuedsProcessorTest, ALowerCaseMarkKeepsItsCaseWhileTheCuesEndS
 TEST_F(OBAutoContinuedsProcessorTest, SwitchingOffOrChangingTheMarkRemovesEveryMarkAsOneUndoStep)
 {
     SetMark("(CONT'D)", true);
-    Fill({{kCue, "BOB (CONT'D)"}, {kAction, "Waits."}, {kCue, "BOB (CONT'D)"}, {kAction, "x"}, {kCue, "ANN"}});
+    Fill({{OBElement::kCharacter, "BOB (CONT'D)"}, {kAction, "Waits."}, {OBElement::kCharacter, "BOB (CONT'D)"}, {kAction, "x"}, {OBElement::kCharacter, "ANN"}});
     mUndo.Clear();
 
     SetMark("(MORE)", true);

@@ -10,12 +10,6 @@
 
 namespace {
 
-constexpr std::int32_t kSH = OBElement::kSceneHeading;
-constexpr std::int32_t kCue = OBElement::kCharacter;
-constexpr std::int32_t kParen = OBElement::kParenthetical;
-constexpr std::int32_t kSpeech = OBElement::kDialogue;
-constexpr std::int32_t kTransition = OBElement::kTransition;
-constexpr std::int32_t kGeneral = OBElement::kGeneral;
 
 using Lines = std::vector<std::int32_t>;
 using Labels = std::vector<std::string>;
@@ -62,36 +56,36 @@ TEST_P(OBSPTextRuleTest, MovesThePageBreakAsTheRuleSays)
 INSTANTIATE_TEST_SUITE_P(
     Rules, OBSPTextRuleTest,
     testing::Values(
-        RuleCase{"EngineBreakWithoutARule", {{kAction, 9}, {kGeneral, 3}}, {11}},
-        RuleCase{"HeadingEndingAPageMovesOn", {{kAction, 9}, {kSH, 1}, {kAction, 3}}, {10}},
-        RuleCase{"HeadingBeforeAHeadingStays", {{kAction, 9}, {kSH, 1}, {kSH, 1}, {kAction, 3}}, {11}},
+        RuleCase{"EngineBreakWithoutARule", {{kAction, 9}, {OBElement::kGeneral, 3}}, {11}},
+        RuleCase{"HeadingEndingAPageMovesOn", {{kAction, 9}, {OBElement::kSceneHeading, 1}, {kAction, 3}}, {10}},
+        RuleCase{"HeadingBeforeAHeadingStays", {{kAction, 9}, {OBElement::kSceneHeading, 1}, {OBElement::kSceneHeading, 1}, {kAction, 3}}, {11}},
         RuleCase{"ActionLineLeftAtTheBottomMovesWhole", {{kAction, 9}, {kAction, 3}}, {10}},
-        RuleCase{"ActionLineLeftAtTheBottomTakesItsHeading", {{kAction, 8}, {kSH, 1}, {kAction, 3}}, {9}},
+        RuleCase{"ActionLineLeftAtTheBottomTakesItsHeading", {{kAction, 8}, {OBElement::kSceneHeading, 1}, {kAction, 3}}, {9}},
         RuleCase{"TwoLineActionCarryingALineMovesWhole", {{kAction, 9}, {kAction, 2}, {kAction, 1}}, {10}},
         RuleCase{"ThreeLineActionCarryingALineMovesWhole", {{kAction, 8}, {kAction, 3}, {kAction, 1}}, {9}},
-        RuleCase{"ThreeLineActionTakesItsHeading", {{kAction, 7}, {kSH, 1}, {kAction, 3}, {kAction, 1}}, {8}},
+        RuleCase{"ThreeLineActionTakesItsHeading", {{kAction, 7}, {OBElement::kSceneHeading, 1}, {kAction, 3}, {kAction, 1}}, {8}},
         RuleCase{"LongerActionCarriesOneMoreLine", {{kAction, 6}, {kAction, 5}, {kAction, 1}}, {10}},
-        RuleCase{"CueEndingAPageMovesWithItsSpeech", {{kAction, 9}, {kCue, 1}, {kSpeech, 2}}, {10}},
-        RuleCase{"CueMovesWithItsHeading", {{kAction, 8}, {kSH, 1}, {kCue, 1}, {kSpeech, 2}}, {9}},
-        RuleCase{"CueBeforeANewParagraphOfNoSpeechStays", {{kAction, 9}, {kCue, 1}, {kAction, 2}}, {11}},
+        RuleCase{"CueEndingAPageMovesWithItsSpeech", {{kAction, 9}, {OBElement::kCharacter, 1}, {OBElement::kDialogue, 2}}, {10}},
+        RuleCase{"CueMovesWithItsHeading", {{kAction, 8}, {OBElement::kSceneHeading, 1}, {OBElement::kCharacter, 1}, {OBElement::kDialogue, 2}}, {9}},
+        RuleCase{"CueBeforeANewParagraphOfNoSpeechStays", {{kAction, 9}, {OBElement::kCharacter, 1}, {kAction, 2}}, {11}},
         RuleCase{"SpeechLineCarriedTakesACueAmongTheLastThree",
-                 {{kAction, 7}, {kCue, 1}, {kSpeech, 3}, {kAction, 1}}, {8}},
+                 {{kAction, 7}, {OBElement::kCharacter, 1}, {OBElement::kDialogue, 3}, {kAction, 1}}, {8}},
         RuleCase{"SpeechLineCarriedTakesTheCueAndHeading",
-                 {{kAction, 6}, {kSH, 1}, {kCue, 1}, {kSpeech, 3}, {kAction, 1}}, {7}},
+                 {{kAction, 6}, {OBElement::kSceneHeading, 1}, {OBElement::kCharacter, 1}, {OBElement::kDialogue, 3}, {kAction, 1}}, {7}},
         RuleCase{"SpeechLineCarriedOtherwiseBreaksALineEarlier",
-                 {{kAction, 5}, {kCue, 1}, {kSpeech, 5}, {kAction, 1}}, {10}},
-        RuleCase{"ParentheticalCountsAsSpeech", {{kAction, 7}, {kCue, 1}, {kParen, 3}, {kAction, 1}}, {8}},
+                 {{kAction, 5}, {OBElement::kCharacter, 1}, {OBElement::kDialogue, 5}, {kAction, 1}}, {10}},
+        RuleCase{"ParentheticalCountsAsSpeech", {{kAction, 7}, {OBElement::kCharacter, 1}, {OBElement::kParenthetical, 3}, {kAction, 1}}, {8}},
         RuleCase{"CueWithOneSpeechLineAtTheBottomMovesWithIt",
-                 {{kAction, 8}, {kCue, 1}, {kSpeech, 3}, {kAction, 1}}, {9}},
-        RuleCase{"TransitionTakesAShortAction", {{kAction, 7}, {kAction, 3}, {kTransition, 1}}, {8}},
+                 {{kAction, 8}, {OBElement::kCharacter, 1}, {OBElement::kDialogue, 3}, {kAction, 1}}, {9}},
+        RuleCase{"TransitionTakesAShortAction", {{kAction, 7}, {kAction, 3}, {OBElement::kTransition, 1}}, {8}},
         RuleCase{"TransitionTakesAShortActionAndItsHeading",
-                 {{kAction, 6}, {kSH, 1}, {kAction, 3}, {kTransition, 1}}, {7}},
-        RuleCase{"TransitionTakesTheLastTwoLinesOfALongAction", {{kAction, 5}, {kAction, 5}, {kTransition, 1}}, {9}},
+                 {{kAction, 6}, {OBElement::kSceneHeading, 1}, {kAction, 3}, {OBElement::kTransition, 1}}, {7}},
+        RuleCase{"TransitionTakesTheLastTwoLinesOfALongAction", {{kAction, 5}, {kAction, 5}, {OBElement::kTransition, 1}}, {9}},
         RuleCase{"TransitionTakesAShortSpeechAndItsCue",
-                 {{kAction, 7}, {kCue, 1}, {kSpeech, 2}, {kTransition, 1}}, {8}},
+                 {{kAction, 7}, {OBElement::kCharacter, 1}, {OBElement::kDialogue, 2}, {OBElement::kTransition, 1}}, {8}},
         RuleCase{"TransitionTakesTheLastTwoLinesOfALongSpeech",
-                 {{kAction, 3}, {kCue, 1}, {kSpeech, 6}, {kTransition, 1}}, {9}},
-        RuleCase{"TransitionTakesAnyOtherLastLine", {{kAction, 9}, {kGeneral, 1}, {kTransition, 1}}, {10}}),
+                 {{kAction, 3}, {OBElement::kCharacter, 1}, {OBElement::kDialogue, 6}, {OBElement::kTransition, 1}}, {9}},
+        RuleCase{"TransitionTakesAnyOtherLastLine", {{kAction, 9}, {OBElement::kGeneral, 1}, {OBElement::kTransition, 1}}, {10}}),
     [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
 } // namespace
@@ -127,8 +121,8 @@ protected:
     {
         Text().SetSplitsAtSentences(split);
         mStarts = SetParagraphs({{kAction, Words(5)},
-                                 {kCue, Words(1)},
-                                 {kSpeech, Words(6, sentenceEnds)},
+                                 {OBElement::kCharacter, Words(1)},
+                                 {OBElement::kDialogue, Words(6, sentenceEnds)},
                                  {kAction, Words(1)}});
     }
     std::int32_t WordOfSpeech(std::int32_t word) const { return mStarts[2] + 5 * word; }
@@ -214,7 +208,7 @@ TEST_F(OBSPTextPaginationTest, ALongerActionBreaksAtItsLastSentenceEndWhenSplitt
 
 TEST_F(OBSPTextPaginationTest, APageStartingWithANewPageParagraphIsLeftAlone)
 {
-    Lay({{kAction, 9}, {kSH, 1}, {kAction, 3}});
+    Lay({{kAction, 9}, {OBElement::kSceneHeading, 1}, {kAction, 3}});
     OBParagraphDesc newPage;
     newPage.SetNewPage(true);
     Text().SetParagraphDesc(newPage, OBRangeSpec(200, 200));
@@ -261,9 +255,9 @@ TEST_F(OBSPTextLockedPagesTest, TextAddedToALockedPageOverflowsOntoLetteredPages
 
 TEST_F(OBSPTextLockedPagesTest, APageStartingAtALockedPageIsLeftAlone)
 {
-    const auto starts = SetParagraphs({{kGeneral, Words(9)}, {kGeneral, Words(1)}, {kAction, Words(3)}});
+    const auto starts = SetParagraphs({{OBElement::kGeneral, Words(9)}, {OBElement::kGeneral, Words(1)}, {kAction, Words(3)}});
     Locked().LockPages();
-    Text().SetStyleSheetID(Element(kSH).GetParagraphSpec().GetStyleSheetID(), OBRangeSpec(starts[1], starts[2]));
+    Text().SetStyleSheetID(Element(OBElement::kSceneHeading).GetParagraphSpec().GetStyleSheetID(), OBRangeSpec(starts[1], starts[2]));
     EXPECT_EQ(PageStarts(), (Lines{11}));
 }
 
@@ -286,7 +280,7 @@ namespace {
 // typed, and pages start in order.
 TEST_F(OBSPTextPaginationTest, RandomScriptsPaginateAndStayAsTyped)
 {
-    const std::int32_t types[] = {kSH, kAction, kCue, kParen, kSpeech, kTransition, kGeneral};
+    const std::int32_t types[] = {OBElement::kSceneHeading, kAction, OBElement::kCharacter, OBElement::kParenthetical, OBElement::kDialogue, OBElement::kTransition, OBElement::kGeneral};
     std::uint32_t seed = 12345;
     auto next = [&seed](std::uint32_t bound) {
         seed = seed * 1103515245u + 12345u;

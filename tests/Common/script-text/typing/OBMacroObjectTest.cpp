@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,14 +25,59 @@ TEST(OBMacroObject, KeyTextsNameCtrlShiftAndAltAroundTheUpperCaseKey)
 
 TEST(OBMacroObject, SettingTheKeyTextTakesItsModifiersAndLastCharacter)
 {
+    struct Case {
+        const char* text;
+        const char* key;
+        const char* shown;
+    } cases[] = {{"Ctrl+Alt+1", "0111", "Ctrl+Alt+1"},
+                 {"Shift+Ctrl+Alt+2", "1112", "Ctrl+Shift+Alt+2"},
+                 {"Shift+Alt+7", "1017", "Shift+Alt+7"}};
+    for (const Case& c : cases) {
+        OBMacroObject macro;
+        macro.SetKeyText(c.text);
+        EXPECT_EQ(macro.GetKey(), c.key) << c.text;
+        EXPECT_EQ(macro.GetKeyText(), c.shown) << c.text;
+        EXPECT_EQ(macro.GetShortcutKey(), std::string(1, c.key[3])) << c.text;
+    }
     OBMacroObject macro("", "", "", "", "0111");
     macro.SetKeyText("");
     EXPECT_EQ(macro.GetKey(), "0111");
-    macro.SetKeyText("Shift+Alt+7");
-    EXPECT_EQ(macro.GetKey(), "1017");
-    EXPECT_TRUE(macro.HasKeyFlags(true, false, true));
-    EXPECT_FALSE(macro.HasKeyFlags(true, true, true));
-    EXPECT_EQ(macro.KeyCharacter(), '7');
+}
+
+TEST(OBMacroObject, MatchesItsKeyWithCommandUnaskedWhileOptionIsDown)
+{
+    struct Case {
+        const char* key;
+        char unmodified;
+        bool shift, command, option;
+        bool matches;
+    } cases[] = {
+        {"0111", '1', false, false, true, true},   {"0111", '1', false, true, true, true},
+        {"0111", '1', false, true, false, false},  {"1112", '2', true, false, true, true},
+        {"1112", '2', true, true, true, true},     {"1112", '2', false, false, true, false},
+        {"1112", '@', true, false, true, false},   {"0010", 'a', false, false, true, false},
+        {"0010", 'A', false, false, true, false},  {"011", '1', false, true, true, false},
+        {"0100", '0', false, true, false, true},   {"0100", '0', true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        const OBMacroObject macro("", "", "", "", c.key);
+        EXPECT_EQ(macro.MatchesKey(c.unmodified, c.shift, c.command, c.option), c.matches)
+            << c.key << " " << c.unmodified << c.shift << c.command << c.option;
+    }
+    EXPECT_EQ(OBMacroObject("", "", "", "", "011").GetShortcutKey(), "");
+}
+
+TEST(OBMacroObject, TheFirstMacroWithTheAliasIsFoundCaseAsItsFlagsSay)
+{
+    std::vector<OBMacroObject> macros(3);
+    macros[0].SetAliasText("EXT");
+    macros[0].SetAliasFlags(OBMacroObject::kMatchCase);
+    macros[1].SetAliasText("EXT");
+    macros[1].SetName("second");
+    macros[2].SetAliasText("ext");
+    EXPECT_EQ(FindMacroByAlias(macros, "EXT"), &macros[0]);
+    EXPECT_EQ(FindMacroByAlias(macros, "ext"), &macros[1]);
+    EXPECT_EQ(FindMacroByAlias(macros, "ex"), nullptr);
 }
 
 TEST(OBMacroObject, StreamsItsFieldsInOrder)

@@ -20,7 +20,7 @@ protected:
     std::unique_ptr<OBFontMappingMgr> mManager = std::make_unique<OBFontMappingMgr>();
 };
 
-std::vector<std::uint8_t> Bytes(const OBMemObject& memory)
+std::vector<std::uint8_t> StoredBytes(const OBMemObject& memory)
 {
     return {memory.GetData(), memory.GetData() + memory.GetSize()};
 }
@@ -70,7 +70,7 @@ TEST_F(OBFontMappingMgrTest, StreamsAsAFramedVectorAndReadsBack)
         OBOStream out(memory);
         mManager->Write(out);
     }
-    const std::vector<std::uint8_t> bytes = Bytes(memory);
+    const std::vector<std::uint8_t> bytes = StoredBytes(memory);
     // Frame length, count 6, then the first entry's frame: its two strings.
     const std::vector<std::uint8_t> head{0, 0, 0, 0, 0, 0, 0, 6, 0, 0, 0, 4 + 11 + 4 + 14, 0, 0, 0, 11};
     ASSERT_GE(bytes.size(), head.size());

@@ -13,8 +13,8 @@ TEST(OBUserLiason, AMacroWaitsUntilTheNextKeyAndOnlyOnce)
 {
     QuietLiason liaison;
     EXPECT_FALSE(liaison.MacroKeyTyped('x').has_value());
-    liaison.MacroWaitsForKey("first", {0, 3});
-    liaison.MacroWaitsForKey("(wait)", {4, 10});
+    liaison.MacroWaitsForKey("first", {0, 3}, {});
+    liaison.MacroWaitsForKey("(wait)", {4, 10}, {});
     EXPECT_TRUE(liaison.IsMacroWaiting());
     const auto waited = liaison.MacroKeyTyped('y');
     ASSERT_TRUE(waited.has_value());

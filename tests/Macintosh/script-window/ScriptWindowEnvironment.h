@@ -10,7 +10,7 @@
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/MemoryPrefs.h"
 
-class ScriptWindowFixture : public MacEngineFixture {
+class ScriptWindowEnvironment : public MacEngineFixture {
 protected:
     void SetUp() override
     {
