@@ -9,11 +9,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 namespace {
 
 constexpr char kCreator[] = "eSpk";
 constexpr char kDefaultVoice[] = "en";
+// espeak-ng lists its language voices all male and ageless; its variants, applied to this voice, give the others.
+constexpr char kVariantBase[] = "en-us";
+constexpr std::string_view kVariantFolder = "!v/";
 std::atomic<SpeechSynthesizer*> gSynthesizer{nullptr};
 
 std::uint32_t VoiceCode(const std::string& synthesizerVoice)
@@ -35,17 +39,33 @@ std::string VoiceSpec(const std::string& synthesizerVoice)
     return spec;
 }
 
+SpeechVoice VoiceOf(const espeak_VOICE& voice, const std::string& synthesizerVoice)
+{
+    return {VoiceSpec(synthesizerVoice), OBMacRoman::FromUTF8(voice.name).text, synthesizerVoice, voice.gender,
+            voice.age};
+}
+
+void AddVariants(std::vector<SpeechVoice>& voices)
+{
+    espeak_VOICE variants{};
+    variants.languages = "variant";
+    for (const espeak_VOICE** list = espeak_ListVoices(&variants); list && *list; ++list) {
+        const espeak_VOICE& voice = **list;
+        const std::string identifier = voice.identifier ? voice.identifier : "";
+        if (voice.name && identifier.starts_with(kVariantFolder))
+            voices.push_back(VoiceOf(voice, std::string(kVariantBase) + "+" + identifier.substr(kVariantFolder.size())));
+    }
+}
+
 std::vector<SpeechVoice> InstalledVoices()
 {
     std::vector<SpeechVoice> voices;
-    const espeak_VOICE** list = espeak_ListVoices(nullptr);
-    for (; list && *list; ++list) {
+    for (const espeak_VOICE** list = espeak_ListVoices(nullptr); list && *list; ++list) {
         const espeak_VOICE& voice = **list;
-        if (!voice.name || !voice.identifier)
-            continue;
-        const std::string name = OBMacRoman::FromUTF8(voice.name).text;
-        voices.push_back({VoiceSpec(voice.identifier), name, voice.identifier});
+        if (voice.name && voice.identifier)
+            voices.push_back(VoiceOf(voice, voice.identifier));
     }
+    AddVariants(voices);
     return voices;
 }
 

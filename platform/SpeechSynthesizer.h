@@ -13,6 +13,8 @@ struct SpeechVoice {
     std::string spec; // 8 bytes: the creator code, then the voice code (big-endian)
     std::string name;
     std::string synthesizerVoice;
+    int gender = 0; // 0 not given, 1 male, 2 female
+    int age = 0;    // 0 not given
 };
 
 enum class SpeechOutput { Audio, Memory };
@@ -47,6 +49,8 @@ public:
     const std::vector<SpeechVoice>& Voices() const { return mVoices; }
     // Empty when no installed voice answers to it.
     std::string VoiceName(const std::string& spec) const;
+    // Null when no installed voice answers to it.
+    const SpeechVoice* FindVoice(const std::string& spec) const;
 
     // An unknown spec selects the default voice; either way rate and pitch return to the voice's own.
     void SetVoice(const std::string& spec);
@@ -72,7 +76,6 @@ private:
     struct Callbacks;
     friend struct Callbacks;
     void StartSynthesis(unsigned int fromCharacter);
-    const SpeechVoice* FindVoice(const std::string& spec) const;
 
     SpeechOutput mOutput;
     std::vector<SpeechVoice> mVoices;

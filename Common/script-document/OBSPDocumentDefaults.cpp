@@ -2,6 +2,7 @@
 #include "Common/rich-text/OBRTText.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBScript.h"
+#include "Common/script-text/characters/OBActor.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/pagination/OBMoreContinued.h"
 #include "Core/Common/strings/OBOmbrelString.h"
@@ -150,6 +151,7 @@ void OBSPDocument::InstallDefaults()
     OBSPTextData::Stored& stored = text.Data().Data();
     AddNoteDefinitions(stored.mScriptNoteMgr);
     AddRevisionSets(stored.mRevisionMgr);
+    OBActor::MakeDefaultActors(stored.mActors);
     for (const MacroRow& row : kMacros)
         stored.mMacros.emplace_back(row.name, row.text, row.element, row.transition, row.key);
     mScript->SetMoreContinued(DefaultMoreContinued(mScript->GetMoreContinued()));

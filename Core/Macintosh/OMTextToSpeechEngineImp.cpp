@@ -68,9 +68,27 @@ void OMTextToSpeechEngineImp::Continue() { mSynthesizer->Continue(); }
 
 bool OMTextToSpeechEngineImp::IsPaused() const { return mSynthesizer->IsPaused(); }
 
+const SpeechVoice* OMTextToSpeechEngineImp::FindVoice(const std::string& voiceId) const
+{
+    return voiceId.size() == kVoiceIdLength ? mSynthesizer->FindVoice(voiceId) : nullptr;
+}
+
 std::string OMTextToSpeechEngineImp::VoiceName(const std::string& voiceId) const
 {
-    return voiceId.size() == kVoiceIdLength ? mSynthesizer->VoiceName(voiceId) : std::string();
+    const SpeechVoice* voice = FindVoice(voiceId);
+    return voice ? voice->name : std::string();
+}
+
+int OMTextToSpeechEngineImp::VoiceGender(const std::string& voiceId) const
+{
+    const SpeechVoice* voice = FindVoice(voiceId);
+    return voice ? voice->gender : 0;
+}
+
+int OMTextToSpeechEngineImp::VoiceAge(const std::string& voiceId) const
+{
+    const SpeechVoice* voice = FindVoice(voiceId);
+    return voice ? voice->age : 0;
 }
 
 std::string OMTextToSpeechEngineImp::VoiceIdForName(const std::string& name) const

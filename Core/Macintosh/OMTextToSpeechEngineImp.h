@@ -9,6 +9,7 @@
 #include <vector>
 
 class SpeechSynthesizer;
+struct SpeechVoice;
 
 // Idles on the main event loop to tell the callback that an utterance has ended.
 class OMTextToSpeechEngineImp : public OBTextToSpeechEngineImp, public LPeriodical {
@@ -27,6 +28,8 @@ public:
     const std::vector<std::string>& Voices() const override { return mVoices; }
     std::string VoiceName(const std::string& voiceId) const override;
     std::string VoiceIdForName(const std::string& name) const override;
+    int VoiceGender(const std::string& voiceId) const override;
+    int VoiceAge(const std::string& voiceId) const override;
 
     // Words per minute of a rate step, and the pitch offset of a pitch step; a step
     // outside 0..4 (a damaged document) counts as the middle one.
@@ -37,6 +40,7 @@ public:
 
 private:
     void SetVoice(const OBVoiceSpec& spec);
+    const SpeechVoice* FindVoice(const std::string& voiceId) const;
 
     std::unique_ptr<SpeechSynthesizer> mSynthesizer;
     std::vector<std::string> mVoices;

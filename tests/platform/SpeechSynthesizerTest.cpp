@@ -120,3 +120,35 @@ TEST(SpeechSynthesizer, MacRomanTextIsSpoken)
     EXPECT_EQ(synthesizer.LastUtterance()->text, "caf\x8E \xD2quoted\xD3");
     EXPECT_GT(synthesizer.LastUtterance()->samples, 0u);
 }
+
+TEST_F(SpeechSynthesizerTest, VariantsOfTheEnglishVoiceGiveGendersAndAges)
+{
+    const auto& voices = mSynthesizer.Voices();
+    const auto named = [&](const std::string& name) {
+        const auto found =
+            std::find_if(voices.begin(), voices.end(), [&](const SpeechVoice& voice) { return voice.name == name; });
+        return found == voices.end() ? nullptr : &*found;
+    };
+    struct Case {
+        const char* name;
+        const char* synthesizerVoice;
+        int gender;
+        int age;
+    };
+    for (const Case& c : {Case{"female2", "en-us+f2", 2, 0}, Case{"grandma", "en-us+grandma", 2, 90},
+                          Case{"male1", "en-us+m1", 1, 70}}) {
+        const SpeechVoice* voice = named(c.name);
+        ASSERT_NE(voice, nullptr) << c.name;
+        EXPECT_EQ(voice->synthesizerVoice, c.synthesizerVoice);
+        EXPECT_EQ(voice->gender, c.gender) << c.name;
+        EXPECT_EQ(voice->age, c.age) << c.name;
+    }
+    const SpeechVoice* english = named("English (America)");
+    ASSERT_NE(english, nullptr);
+    EXPECT_EQ(english->gender, 1) << "language voices are listed male";
+
+    mSynthesizer.SetVoice(named("female2")->spec);
+    mSynthesizer.Speak("hello");
+    EXPECT_EQ(mSynthesizer.LastUtterance()->voiceName, "female2");
+    EXPECT_GT(mSynthesizer.LastUtterance()->samples, 0u);
+}

@@ -87,9 +87,9 @@ void OBXMLCastNode::WriteCast()
     {
         const OBXMLNewNode narrator(mXML, "Narrator");
         mXML.SetAttribute("Actor", mStored.mVoicePrefs.GetNarrator().ActorName());
-        const std::set<std::string>& narrated = mStored.mVoicePrefs.GetElementSet();
+        const std::set<std::string>& skipped = mStored.mVoicePrefs.GetSkippedElements();
         for (const OBElement& element : mElements.GetElements())
-            if (narrated.contains(UpperCase(element.GetName()))) {
+            if (skipped.contains(UpperCase(element.GetName()))) {
                 const OBXMLNewNode child(mXML, "Element");
                 mXML.SetAttribute("Type", element.GetName());
             }
@@ -119,7 +119,7 @@ void OBXMLCastNode::ReadNarrator()
     }).ReadAll("Element");
     if (!anyElement)
         elements.insert(std::string());
-    mStored.mVoicePrefs.SetElementSet(std::move(elements));
+    mStored.mVoicePrefs.SetSkippedElements(std::move(elements));
 }
 
 void OBXMLCastNode::ReadMember()

@@ -17,13 +17,13 @@ void OBVoicePrefs::Read(OBIStream& stream)
     // Only the switched-off members are the stored names; others were never written by this record.
     for (const OBSetMember& member : set.GetMembers())
         if (!member.IsOn())
-            mElements.insert(member.GetName());
+            mSkippedElements.insert(member.GetName());
 }
 
 void OBVoicePrefs::Write(OBOStream& stream) const
 {
     OBSet set;
-    for (const std::string& name : mElements)
+    for (const std::string& name : mSkippedElements)
         set.Exclude(name);
     stream.WriteObject(set);
     stream.WriteObject(mNarrator);

@@ -1,5 +1,5 @@
 // Who narrates a script read aloud: the narrator, whose actor name names its voice, and the element names, in
-// capitals, whose paragraphs the narrator reads.
+// capitals, whose paragraphs are not read at all.
 #pragma once
 
 #include "Common/script-text/characters/OBCharacter.h"
@@ -24,10 +24,10 @@ public:
 
     const OBCharacter& GetNarrator() const { return mNarrator; }
     void SetNarrator(const OBCharacter& narrator) { mNarrator = narrator; }
-    const std::set<std::string>& GetElementSet() const { return mElements; }
-    void SetElementSet(std::set<std::string> elements) { mElements = std::move(elements); }
+    const std::set<std::string>& GetSkippedElements() const { return mSkippedElements; }
+    void SetSkippedElements(std::set<std::string> elements) { mSkippedElements = std::move(elements); }
 
 private:
-    std::set<std::string> mElements;
+    std::set<std::string> mSkippedElements;
     OBCharacter mNarrator;
 };

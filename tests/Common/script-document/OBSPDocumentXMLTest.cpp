@@ -8,6 +8,7 @@
 #include "Core/Common/files/OBFile.h"
 #include "Core/Common/files/OBFileSpec.h"
 #include "Core/Common/base/OBTimeHandler.h"
+#include "tests/Common/FakeSpeechEngine.h"
 #include "tests/Common/SPDocumentFixture.h"
 #include "tests/Core/Common/OBDocumentFakes.h"
 
@@ -188,3 +189,30 @@ TEST_F(OBSPDocumentXMLTest, ARefusedFileIsNotADocumentAndLeavesTheScriptAsItWas)
 }
 
 } // namespace
+
+TEST_F(OBSPDocumentXMLTest, ANewScriptsDefaultCastSurvivesSavingInEitherFormAndReopening)
+{
+    FakeSpeechEngine engine({{"id-male2", "male2", 1, 0}, {"id-female2", "female2", 2, 0}, {"id-grandma", "grandma", 2, 90}});
+    FakePlatform platform;
+    OBSPDocument script(&platform);
+    const std::vector<OBActor> cast = script.GetSPText()->Data().Data().mActors;
+    ASSERT_EQ(cast.size(), 10u);
+    script.FindSaveAsFormat("obx").Save(&script, OBFileSpec(Path("Cast.obx")), 1);
+    script.FindSaveAsFormat("obr").Save(&script, OBFileSpec(Path("Cast.obr")), 1);
+
+    for (const char* name : {"Cast.obx", "Cast.obr"}) {
+        FakePlatform reopenedPlatform;
+        OBSPDocument reopened(&reopenedPlatform);
+        std::vector<OBActor>& actors = reopened.GetSPText()->Data().Data().mActors;
+        actors.clear();
+        if (std::string(name).ends_with(".obx"))
+            reopened.ReadFromXML(OBFileSpec(Path(name)));
+        else
+            reopened.ReadFromFile(OBFile{OBFileSpec(Path(name))});
+        ASSERT_EQ(actors.size(), cast.size()) << name;
+        for (std::size_t i = 0; i < cast.size(); ++i) {
+            EXPECT_EQ(actors[i].GetName(), cast[i].GetName()) << name;
+            EXPECT_EQ(actors[i].GetVoiceSpec(), cast[i].GetVoiceSpec()) << name << " " << cast[i].GetName();
+        }
+    }
+}

@@ -178,7 +178,7 @@ TEST_F(OBSPTextDataTest, ActorsAndNarratorRoundTrip)
     OBCharacter narrator("Narrator");
     narrator.SetActorName("Woman 1");
     data.mVoicePrefs.SetNarrator(narrator);
-    data.mVoicePrefs.SetElementSet({"ACTION", "SCENE HEADING"});
+    data.mVoicePrefs.SetSkippedElements({"ACTION", "SCENE HEADING"});
     const std::string written = Written(*mData);
 
     ReadInto(*mRead, written);
@@ -188,7 +188,7 @@ TEST_F(OBSPTextDataTest, ActorsAndNarratorRoundTrip)
     EXPECT_EQ(read.mActors[0].GetVoiceSpec(), data.mActors[0].GetVoiceSpec());
     EXPECT_EQ(read.mActors[1].GetName(), "Woman 1");
     EXPECT_EQ(read.mVoicePrefs.GetNarrator().ActorName(), "Woman 1");
-    EXPECT_EQ(read.mVoicePrefs.GetElementSet(), (std::set<std::string>{"ACTION", "SCENE HEADING"}));
+    EXPECT_EQ(read.mVoicePrefs.GetSkippedElements(), (std::set<std::string>{"ACTION", "SCENE HEADING"}));
     EXPECT_EQ(Written(*mRead), written);
 }
 

@@ -53,6 +53,12 @@ TEST_F(OMTextToSpeechEngineImpTest, VoicesAreSortedByName)
     EXPECT_EQ(mImp->VoiceIdForName(mImp->VoiceName(voice)), voice);
     EXPECT_EQ(mImp->VoiceIdForName("No Such Voice"), "");
     EXPECT_EQ(mImp->VoiceName(voice + "x"), "") << "identifiers are eight bytes";
+
+    const std::string grandma = mEngine.VoiceIdForName("grandma");
+    EXPECT_EQ(mEngine.VoiceGender(grandma), 2);
+    EXPECT_EQ(mEngine.VoiceAge(grandma), 90);
+    EXPECT_EQ(mEngine.VoiceGender("No voice"), 0);
+    EXPECT_EQ(mEngine.VoiceAge("No voice"), 0);
 }
 
 TEST_F(OMTextToSpeechEngineImpTest, SpeaksASentenceIntoMemoryAndReportsItsEndWhenIdle)

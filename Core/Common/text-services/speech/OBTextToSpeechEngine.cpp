@@ -38,14 +38,16 @@ OBTextToSpeechEngine& OBTextToSpeechEngine::Instance()
 
 bool OBTextToSpeechEngine::IsAvailable() { return gAvailable; }
 
-void OBTextToSpeechEngine::Speak(const std::string& text, const OBVoiceSpec& spec, OBSpeechCallbackObject* callback)
+bool OBTextToSpeechEngine::Speak(const std::string& text, const OBVoiceSpec& spec, OBSpeechCallbackObject* callback)
 {
     std::string lower = text;
     OBStringUtil::MakeLowerRange(lower.begin(), lower.end());
     try {
         mImp->Speak(lower, VoiceSpecFor(spec), callback);
+        return true;
     } catch (const OBTextToSpeechException&) {
         // No voice to speak with: the script is simply not read.
+        return false;
     }
 }
 

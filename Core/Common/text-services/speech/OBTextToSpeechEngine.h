@@ -27,8 +27,8 @@ public:
     static bool IsAvailable();
 
     // Speaks the text in lower case. An unknown voice falls back to the default voice at
-    // medium rate and normal pitch; with no voice installed nothing is said.
-    void Speak(const std::string& text, const OBVoiceSpec& spec, OBSpeechCallbackObject* callback);
+    // medium rate and normal pitch; with no voice installed nothing is said and the answer is false.
+    bool Speak(const std::string& text, const OBVoiceSpec& spec, OBSpeechCallbackObject* callback);
     void Stop();
     void Pause();
     void Continue();
@@ -38,6 +38,10 @@ public:
     std::vector<std::string> Voices(int filter1, int filter2) const;
     std::string VoiceName(const std::string& voiceId) const;
     std::string VoiceIdForName(const std::string& name) const;
+    // 1 male, 2 female; 0 when not given or not installed.
+    int VoiceGender(const std::string& voiceId) const { return mImp->VoiceGender(voiceId); }
+    // In years; 0 when not given or not installed.
+    int VoiceAge(const std::string& voiceId) const { return mImp->VoiceAge(voiceId); }
     // Names of voices that are not installed pass through unchanged, so they are kept.
     std::string VoiceIdFromName(const std::string& name) const;
     std::string VoiceNameFromId(const std::string& voiceId) const;

@@ -26,4 +26,8 @@ public:
     virtual std::string VoiceName(const std::string& voiceId) const = 0;
     // The first voice with that name, or empty.
     virtual std::string VoiceIdForName(const std::string& name) const = 0;
+    // 1 male, 2 female; 0 when not given or not installed.
+    virtual int VoiceGender(const std::string& voiceId) const = 0;
+    // In years; 0 when not given or not installed.
+    virtual int VoiceAge(const std::string& voiceId) const = 0;
 };

@@ -112,14 +112,14 @@ TEST_F(OBXMLCastNodeTest, TheNarratorNeedsAnActorOfExactlyItsNameAndReadsElement
         EXPECT_EQ(Data().mVoicePrefs.GetNarrator().ActorName(), example.reads) << example.actor;
     }
     EXPECT_EQ(Data().mVoicePrefs.GetNarrator().GetName(), "Narrator");
-    EXPECT_EQ(Data().mVoicePrefs.GetElementSet(), (std::set<std::string>{"ACTION", "SCENE HEADING"}));
+    EXPECT_EQ(Data().mVoicePrefs.GetSkippedElements(), (std::set<std::string>{"ACTION", "SCENE HEADING"}));
     EXPECT_THAT(Written(), testing::HasSubstr(R"(<Narrator Actor="Man 1">
       <Element Type="Scene Heading"/>
       <Element Type="Action"/>
     </Narrator>)"));
 
     Read(R"(<Cast><Narrator Actor="Man 2"/></Cast>)");
-    EXPECT_EQ(Data().mVoicePrefs.GetElementSet(), std::set<std::string>{""}) << "a narrator without elements";
+    EXPECT_EQ(Data().mVoicePrefs.GetSkippedElements(), std::set<std::string>{""}) << "a narrator without elements";
 }
 
 } // namespace

@@ -24,6 +24,8 @@ public:
     MOCK_METHOD(const std::vector<std::string>&, Voices, (), (const, override));
     MOCK_METHOD(std::string, VoiceName, (const std::string&), (const, override));
     MOCK_METHOD(std::string, VoiceIdForName, (const std::string&), (const, override));
+    MOCK_METHOD(int, VoiceGender, (const std::string&), (const, override));
+    MOCK_METHOD(int, VoiceAge, (const std::string&), (const, override));
 };
 
 const std::string kAlex = "applALEX";
@@ -67,7 +69,7 @@ TEST_F(OBTextToSpeechEngineTest, NothingIsSaidWithoutInstalledVoices)
 {
     mVoices.clear();
     EXPECT_CALL(*mImp, Speak(_, _, _)).Times(0);
-    mEngine.Speak("hello", OBVoiceSpec("Victoria", 2, 2, 0, 2), nullptr);
+    EXPECT_FALSE(mEngine.Speak("hello", OBVoiceSpec("Victoria", 2, 2, 0, 2), nullptr));
 }
 
 TEST_F(OBTextToSpeechEngineTest, VoiceNamesAndIdentifiersConvertOrPassThrough)
