@@ -2,8 +2,15 @@
 
 #include "tagging/xml/obXMLCharacters.h"
 
+#include <algorithm>
+
 void obXMLDialect::AppendFileText(OBMacRoman::Conversion& out, std::string_view bytes) const
 {
+    // Most of a file is ASCII, which every encoding here holds as it is.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+        out.text += bytes;
+        return;
+    }
     if (fileEncoding == Encoding::UTF8) {
         const OBMacRoman::Conversion converted = OBMacRoman::FromUTF8(bytes);
         out.text += converted.text;

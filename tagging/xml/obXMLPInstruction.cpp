@@ -10,10 +10,9 @@ std::string obXMLPInstruction::GetData() const
 
 void obXMLPInstruction::SetData(std::string_view value)
 {
-    const int blank = obXMLToolkitGlobals::WhiteSpaceInStr(value);
-    const std::size_t targetLength = blank == 0 ? value.size() : static_cast<std::size_t>(blank - 1);
-    mData = std::string(value.substr(0, targetLength)) +
-            obXMLStoredForm::ReplaceWhileFound(value.substr(targetLength), "?>", "?&gt;");
+    // The target too: one holding "?>" (a "?" read in place of a character Mac OS Roman lacks, or one the
+    // program set) would end the instruction early when written.
+    mData = obXMLStoredForm::ReplaceWhileFound(value, "?>", "?&gt;");
     MarkChanged();
 }
 

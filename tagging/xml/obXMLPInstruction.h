@@ -1,5 +1,4 @@
-// A processing instruction, the XML declaration included: its target and text, every "?>" after the
-// target held as "?&gt;".
+// A processing instruction, the XML declaration included: its target and text, every "?>" held as "?&gt;".
 #pragma once
 
 #include "tagging/xml/obXMLLeaf.h"

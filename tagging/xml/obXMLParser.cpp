@@ -93,7 +93,7 @@ bool obXMLParser::ReadConstruct()
     const std::string_view rest = mText.substr(mPosition);
     if (rest[0] != '<')
         return ReadCharacterData();
-    if (rest.size() >= 9 && RBString::Equal(rest.substr(0, 9), "<![CDATA["))
+    if (rest.starts_with("<![") && rest.size() >= 9 && RBString::Equal(rest.substr(0, 9), "<![CDATA["))
         return ReadDelimited(9, "]]>");
     if (rest.starts_with("<!--"))
         return ReadDelimited(4, "-->");
@@ -207,7 +207,7 @@ void obXMLParser::ReadEndTag(std::string_view tag, std::size_t end)
         if (mOpen.size() == 1)
             Fail(mLine, "The end tag </" + name + "> closes no open element.");
         obXMLElement& open = *mOpen.back().element;
-        if (RBString::Equal(open.GetName(), name))
+        if (open.mName == name || RBString::Equal(open.mName, name))
             break;
         if (mDocument.mSyntax == obXMLSyntax::Strict)
             Fail(mLine, "The end tag </" + name + "> does not close <" + open.GetName() + ">.");
@@ -236,8 +236,12 @@ void obXMLParser::ReadStartTag(std::string_view tag, std::size_t end, bool empty
     attributes.reserve(read.attributes.size());
     for (const auto& [name, value] : read.attributes)
         attributes.push_back(obXMLAttribute::Decoded(Converted(name), Decoded(value, mLine)));
+    std::string name = Converted(read.name);
+    // A "?" read in place of a first character Mac OS Roman lacks would begin an instruction when written.
+    if (name.front() == '?')
+        Fail(mLine, "The element name <" + name + "> begins with a character Mac OS Roman lacks.");
     std::shared_ptr<obXMLElement> element(
-        new obXMLElement(obXMLElement::Parsed{}, Converted(read.name), std::move(attributes)));
+        new obXMLElement(obXMLElement::Parsed{}, std::move(name), std::move(attributes)));
     element->KeepStartTag(std::string(mText.substr(mPosition, end + 1 - mPosition)), empty);
     Append(element);
     if (empty) {

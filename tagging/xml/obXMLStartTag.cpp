@@ -23,6 +23,14 @@ std::size_t EndOfName(std::string_view text, std::size_t at)
     return at;
 }
 
+// As XML has it for ASCII; any other character may begin a name too. Written back, a name beginning with "!"
+// or "?" would read as another construct, and one holding "/" would end its own start tag.
+bool IsNameStart(char c)
+{
+    return static_cast<unsigned char>(c) >= 0x80 || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
+           c == ':';
+}
+
 [[noreturn]] void Fail(std::size_t line, const std::string& reason)
 {
     throw obXMLParsingException(line, reason);
@@ -40,9 +48,8 @@ obXMLStartTag obXMLStartTag::Read(std::string_view tag, obXMLSyntax syntax, std:
     read.name = text.substr(0, at);
     if (read.name.empty())
         Fail(line, "A tag has no name.");
-    // Written back, such a name would end its own start tag.
-    if (read.name.find('/') != std::string_view::npos)
-        Fail(line, "The name <" + std::string(read.name) + "> holds a \"/\".");
+    if (!IsNameStart(read.name.front()) || read.name.find('/') != std::string_view::npos)
+        Fail(line, "<" + std::string(read.name) + "> is not an element name.");
     for (at = SkipWhiteSpace(text, at); at < text.size(); at = SkipWhiteSpace(text, at))
         at = read.ReadAttribute(text, at, syntax, line);
     return read;

@@ -84,6 +84,7 @@ TEST(obXMLElement, LeafNodesStoreAndWriteTheirProtectedForms)
     const obXMLPInstruction instruction("go a?>b");
     EXPECT_EQ(instruction.GetXMLString(), "<?go a?&gt;b?>");
     EXPECT_EQ(instruction.GetData(), "go a?>b");
+    EXPECT_EQ(obXMLPInstruction("a?>b").GetXMLString(), "<?a?&gt;b?>");
 
     EXPECT_EQ(obXMLDeclaration("doctype x [y]").GetXMLString(), "<!DOCTYPE x [y]>");
     const obXMLDeclaration bare("word");

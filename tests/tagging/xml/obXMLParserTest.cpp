@@ -106,6 +106,9 @@ TEST(obXMLParser, MalformedInputFailsNamingItsLine)
         {"</r>", 1},
         {"<r><>x</></r>", 1},
         {"<r", 1},
+        {"<r>\n<1/></r>", 2},
+        {"<r><a/b></a/b></r>", 1},
+        {"<r><\xFFx/></r>", 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FailingLine(c.text), c.line) << c.text;
