@@ -1,23 +1,17 @@
-// A processing instruction, the XML declaration included: its target and text, every "?>" held as "?&gt;".
+// A processing instruction, the XML declaration included: its target and text, every "?>" held as "?&gt;",
+// the target's too: one holding "?>" (a "?" read in place of a character Mac OS Roman lacks, or one the program
+// set) would end the instruction early when written.
 #pragma once
 
-#include "tagging/xml/obXMLLeaf.h"
+#include "tagging/xml/obXMLDelimitedLeaf.h"
 
 #include <string>
 #include <string_view>
 
-class obXMLPInstruction : public obXMLLeaf {
+class obXMLPInstruction : public obXMLDelimitedLeaf {
 public:
-    explicit obXMLPInstruction(std::string_view text) { SetData(text); }
+    explicit obXMLPInstruction(std::string_view text) : obXMLDelimitedLeaf("<?", "?>") { SetData(text); }
 
     std::string GetName() const override { return "Processing Instruction"; }
-    std::string GetData() const override;
-    void SetData(std::string_view value) override;
     void SetName(std::string_view) override {}
-
-protected:
-    std::string Written() const override;
-
-private:
-    std::string mData;
 };

@@ -147,14 +147,13 @@ bool obXMLParser::ReadDelimited(std::size_t markerLength, std::string_view end)
     if (close == std::string_view::npos)
         return Waits(end == "-->" ? "comment" : end == "?>" ? "processing instruction" : "CDATA section");
     const std::string text = Converted(mText.substr(mPosition + markerLength, close - mPosition - markerLength));
-    obXMLLeaf* made = nullptr;
+    std::shared_ptr<obXMLLeaf> node;
     if (end == "]]>")
-        made = new obXMLCDataSection(text);
+        node = std::make_shared<obXMLCDataSection>(text);
     else if (end == "-->")
-        made = new obXMLComment(text);
+        node = std::make_shared<obXMLComment>(text);
     else
-        made = new obXMLPInstruction(text);
-    std::shared_ptr<obXMLLeaf> node(made);
+        node = std::make_shared<obXMLPInstruction>(text);
     const std::size_t after = close + end.size();
     node->KeepSource(std::string(mText.substr(mPosition, after - mPosition)));
     Append(node);
