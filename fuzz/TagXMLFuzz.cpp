@@ -7,6 +7,7 @@
 #include "tagging/xml/obXMLParsingException.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 #include <typeinfo>
 
@@ -47,22 +48,31 @@ bool SameTree(const obXMLElement& a, const obXMLElement& b)
     return true;
 }
 
-} // namespace
-
-bool OmbrelFuzzRead(const std::uint8_t* data, std::size_t size)
+// False when the bytes are refused in that syntax. A written tree that does not read back throws out of here.
+bool RoundTrips(std::string_view bytes, obXMLSyntax syntax)
 {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::unique_ptr<obXMLContainer> document;
     try {
-        const obXMLContainer document(bytes);
-        if (document.GetXMLString() != bytes)
-            std::abort();
-        obXMLContainer changed(bytes);
-        MarkEveryNodeChanged(changed);
-        const obXMLContainer reread(changed.GetXMLString());
-        if (!SameTree(document, reread))
-            std::abort();
+        document = std::make_unique<obXMLContainer>(bytes, syntax);
     } catch (const obXMLParsingException&) {
         return false;
     }
+    if (document->GetXMLString() != bytes)
+        std::abort();
+    obXMLContainer changed(bytes, syntax);
+    MarkEveryNodeChanged(changed);
+    const obXMLContainer reread(changed.GetXMLString(), syntax);
+    if (!SameTree(*document, reread))
+        std::abort();
     return true;
+}
+
+} // namespace
+
+// Accepted means accepted as XML; the relaxed reading of pages must keep its bytes all the same.
+bool OmbrelFuzzRead(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    static_cast<void>(RoundTrips(bytes, obXMLSyntax::Relaxed));
+    return RoundTrips(bytes, obXMLSyntax::Strict);
 }

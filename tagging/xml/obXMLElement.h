@@ -75,18 +75,18 @@ public:
 
     std::string getLineBreakAndIndent(int level) const;
 
-    // The parser's: the bytes of the start tag, and of the end tag when one was read.
-    void KeepStartTag(std::string bytes, bool emptyElementTag);
-    void KeepEndTag(std::string bytes) { mEndTag.Keep(std::move(bytes)); }
-    // The parser's: the content moved out, for an element whose end tag is missing.
-    std::vector<obXMLObjectRef> TakeContent();
-
 protected:
     struct Parsed {};
     obXMLElement(Parsed, std::string name, std::vector<AttributeRef> attributes);
 
 private:
     friend class obXMLParser;
+
+    // The bytes of the start tag, and of the end tag when one was read.
+    void KeepStartTag(std::string bytes, bool emptyElementTag);
+    void KeepEndTag(std::string bytes) { mEndTag.Keep(std::move(bytes)); }
+    // The content moved out, for an element whose end tag is missing.
+    std::vector<obXMLObjectRef> TakeContent();
 
     bool KeepsTags() const;
     void WriteStartTag(std::string& out, bool empty) const;

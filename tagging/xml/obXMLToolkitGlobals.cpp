@@ -5,6 +5,8 @@
 #include "tagging/xml/obXMLElement.h"
 #include "tagging/xml/obXMLTextSection.h"
 
+#include <algorithm>
+
 namespace obXMLToolkitGlobals {
 
 namespace {

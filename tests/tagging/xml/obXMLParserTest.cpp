@@ -1,4 +1,7 @@
+#include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/tagging/xml/obXMLSettingsGuard.h"
+
+#include "platform/rbframework/FolderItem.h"
 
 #include "tagging/xml/obXMLCDataSection.h"
 #include "tagging/xml/obXMLComment.h"
@@ -211,4 +214,16 @@ TEST(obXMLParser, TheAdviceBrowsersDialectReadsLatin1AndLineEndsAsLineFeeds)
     EXPECT_EQ(document.GetXMLString(), bytes);
     document.GetElement("a")->SetAttribute("w", "\xC9"); // "…" is no Latin-1 character
     EXPECT_EQ(document.GetXMLString(), "<a v=\"\xE9\" w=\"&#8230;\">x\r\ny\rz\xE9</a>");
+}
+
+TEST(obXMLParser, AFileIsReadRelaxedOnlyForAPageNameAndAnUnreadableOneFails)
+{
+    TemporaryFolder folder;
+    const FolderItem page(folder.Path() + "page.HTML");
+    const FolderItem data(folder.Path() + "data.xml");
+    for (const FolderItem& file : {page, data})
+        file.Write("<p>a<br>b</p>");
+    EXPECT_EQ(obXMLContainer(page).GetElement("p")->ContentCount(), 3);
+    EXPECT_THROW(obXMLContainer{data}, obXMLParsingException);
+    EXPECT_THROW(obXMLContainer{FolderItem(folder.Path() + "missing.xml")}, IOException);
 }
