@@ -24,7 +24,8 @@ std::size_t EndOfName(std::string_view text, std::size_t at)
 }
 
 // As XML has it for ASCII; any other character may begin a name too. Written back, a name beginning with "!"
-// or "?" would read as another construct, and one holding "/" would end its own start tag.
+// or "?" would read as another construct, one holding "/" would end its own start tag, and one holding "="
+// and a quote would hide the tag's end inside a value.
 bool IsNameStart(char c)
 {
     return static_cast<unsigned char>(c) >= 0x80 || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
@@ -48,7 +49,7 @@ obXMLStartTag obXMLStartTag::Read(std::string_view tag, obXMLSyntax syntax, std:
     read.name = text.substr(0, at);
     if (read.name.empty())
         Fail(line, "A tag has no name.");
-    if (!IsNameStart(read.name.front()) || read.name.find('/') != std::string_view::npos)
+    if (!IsNameStart(read.name.front()) || read.name.find_first_of("/=\"'") != std::string_view::npos)
         Fail(line, "<" + std::string(read.name) + "> is not an element name.");
     for (at = SkipWhiteSpace(text, at); at < text.size(); at = SkipWhiteSpace(text, at))
         at = read.ReadAttribute(text, at, syntax, line);

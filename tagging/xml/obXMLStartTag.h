@@ -12,7 +12,7 @@
 class obXMLStartTag {
 public:
     // Throws obXMLParsingException naming the line for a tag without an element name (one that begins as XML
-    // names begin and holds no "/"), an attribute without "=", a value without its closing quote, an unquoted
+    // names begin and holds none of "/", "=" and quotes), an attribute without "=", a value without its closing quote, an unquoted
     // value in strict syntax, and two attributes with no white space between them.
     static obXMLStartTag Read(std::string_view tag, obXMLSyntax syntax, std::size_t line);
 

@@ -111,6 +111,7 @@ TEST(obXMLParser, MalformedInputFailsNamingItsLine)
         {"<r", 1},
         {"<r>\n<1/></r>", 2},
         {"<r><a/b></a/b></r>", 1},
+        {"<r><a=\"b></a=\"b></r>", 1},
         {"<r><\xFFx/></r>", 1},
     };
     for (const Case& c : cases)
