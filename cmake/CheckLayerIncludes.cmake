@@ -17,6 +17,7 @@ set(layers
   "TxeText/Macintosh|6|platform"
   "Common|7|neutral"
   "Macintosh|8|platform"
+  "tagging|8|platform"
   "ombrel|9|program"
   "quendar|9|program")
 

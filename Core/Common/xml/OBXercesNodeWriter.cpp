@@ -1,6 +1,7 @@
 #include "Core/Common/xml/OBXercesNodeWriter.h"
 
 #include "Core/Common/base/OBException.h"
+#include "Core/Common/xml/OBXercesAttributeValue.h"
 
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/util/XMLChar.hpp>
@@ -96,9 +97,9 @@ void OBXercesNodeWriter::WriteElement(const DOMElement& element, std::optional<s
 {
     mFormatter << XMLFormatter::NoEscapes << chOpenAngle << element.getNodeName();
     for (const DOMAttr* attribute : mOrder.InOrder(element)) {
-        mFormatter << XMLFormatter::NoEscapes << chSpace << attribute->getNodeName() << chEqual << chDoubleQuote
-                   << XMLFormatter::AttrEscapes << attribute->getNodeValue() << XMLFormatter::NoEscapes
-                   << chDoubleQuote;
+        mFormatter << XMLFormatter::NoEscapes << chSpace << attribute->getNodeName() << chEqual << chDoubleQuote;
+        OBXercesAttributeValue::Write(mFormatter, attribute->getNodeValue());
+        mFormatter << chDoubleQuote;
     }
     if (!element.hasChildNodes()) {
         mFormatter << chForwardSlash << chCloseAngle;

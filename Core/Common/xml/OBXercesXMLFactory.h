@@ -13,9 +13,10 @@ public:
 
     std::unique_ptr<OBXML> Create() override;
     std::string MakeXMLSafe(std::string_view text) override;
+    // Once, for the first user of the library; the factory terminates it when it goes.
+    static void InitialiseLibrary();
 
 private:
-    static void InitialiseLibrary();
 
     static bool sLibraryInitialised;
 };

@@ -16,6 +16,7 @@
 #include "TxeText/Common/OBEmbeddedHeaderObject.h"
 #include "TxeText/Common/OBHeaderMgr.h"
 #include "TxeText/Common/OBMultiPageText.h"
+#include "tagging/xml/obXMLContainer.h"
 
 #include <chrono>
 #include <filesystem>
@@ -394,4 +395,14 @@ TEST_F(OBXMLDocumentTest, AFileParsedForItsKindIsReadFromThatParseWhileKeptUnles
     ASSERT_TRUE(OBXMLDocument::IsScriptFile(file));
     write("Bbbb");
     EXPECT_EQ(read(), "Bbbb") << "nothing is kept outside the scope";
+}
+
+TEST_F(OBXMLDocumentTest, TheTaggingProgramsToolkitWritesASavedScriptBackByteForByte)
+{
+    ASSERT_TRUE(Load(Script("<Content><Paragraph Type=\"Scene Heading\"><Text>INT. CAF\xC3\x89 \xE2\x80\xA6 \"NIGHT\"</Text>"
+                            "</Paragraph><Paragraph><Text>Tom &amp; Jerry &lt;wait&gt;</Text></Paragraph></Content>"
+                            "<UserDocumentData a=\"x &quot;y&quot;\"><n/></UserDocumentData>")));
+    const std::string saved = Saved();
+    ASSERT_TRUE(Contains(saved, "CAF\xC3\x89")) << saved;
+    EXPECT_EQ(obXMLContainer(saved).GetXMLString(), saved);
 }
