@@ -1,8 +1,12 @@
 #include "TxeText/Common/OBEmbeddedTextRef.h"
 
+#include "Core/Common/streams/OBCorruptedFile.h"
 #include "Core/Common/streams/OBIStream.h"
 #include "Core/Common/streams/OBOStream.h"
 #include "TxeText/Common/OBTxeText.h"
+
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -45,6 +49,13 @@ OBGenericRect<int> OBEmbeddedTextRef::ReadRect(OBIStream& stream)
     std::int32_t right = 0;
     std::int32_t bottom = 0;
     stream >> left >> top >> right >> bottom;
+    // A rectangle whose width or height no int holds is damage, and would overflow wherever it is measured.
+    const auto fits = [](std::int64_t from, std::int64_t to) {
+        const std::int64_t size = to - from;
+        return size >= std::numeric_limits<std::int32_t>::min() && size <= std::numeric_limits<std::int32_t>::max();
+    };
+    if (!fits(left, right) || !fits(top, bottom))
+        OBThrowCorruptedFile();
     return {left, top, right, bottom};
 }
 
