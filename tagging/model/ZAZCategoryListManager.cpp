@@ -1,0 +1,195 @@
+#include "tagging/model/ZAZCategoryListManager.h"
+
+#include "platform/rbframework/RBString.h"
+#include "tagging/model/TagBinaryForm.h"
+#include "tagging/model/TagXMLForm.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+struct DefaultCategory {
+    std::string_view name;
+    Color color;
+};
+
+const std::array<DefaultCategory, 21> kDefaultCategories{{
+    {"Cast Members", {0, 24, 174}},
+    {"Extras", {0, 135, 15}},
+    {"Stunts", {208, 0, 36}},
+    {"Vehicles", {8, 169, 190}},
+    {"Props", {163, 99, 57}},
+    {"Special Effects", {122, 169, 174}},
+    {"Costumes", {253, 106, 1}},
+    {"Makeup", {255, 0, 231}},
+    {"Livestock", {168, 190, 0}},
+    {"Animal Handler", {220, 172, 27}},
+    {"Music", {6, 120, 128}},
+    {"Sound", {153, 3, 132}},
+    {"Set Dressing", {0, 241, 58}},
+    {"Greenery", {0, 188, 102}},
+    {"Special Equipment", {255, 0, 20}},
+    {"Security", {0, 0, 0}},
+    {"Additional Labor", {0, 0, 0}},
+    {"Optical FX", {0, 0, 0}},
+    {"Mechanical FX", {0, 0, 0}},
+    {"Miscellaneous", {0, 0, 0}},
+    {"Notes", {0, 0, 0}},
+}};
+
+constexpr std::string_view kCategoryListElement = "CategoryList";
+
+bool IsPosition(std::int32_t position, std::size_t size)
+{
+    return position >= 0 && static_cast<std::size_t>(position) < size;
+}
+
+} // namespace
+
+void ZAZCategoryListManager::AddCategory(std::string_view name, const Color& color, std::int32_t bold,
+                                         std::int32_t italic, std::int32_t underline)
+{
+    const std::int32_t id = mHighestID + 1;
+    auto category = std::make_shared<ZAZCategory>(name, id, id);
+    category->SetTextColor(color);
+    category->SetTextStyle(bold, italic, underline);
+    mList.push_back(std::move(category));
+    mHighestID = id;
+}
+
+void ZAZCategoryListManager::LoadDefaultCategories()
+{
+    FreeList();
+    for (const DefaultCategory& category : kDefaultCategories)
+        AddCategory(category.name, category.color, 1, 0, 0);
+}
+
+void ZAZCategoryListManager::FreeList()
+{
+    mList.clear();
+    mHighestID = -1;
+}
+
+void ZAZCategoryListManager::CopyList(const ZAZCategoryListManager& other)
+{
+    std::vector<Ref> copies;
+    for (const Ref& category : other.mList) {
+        copies.push_back(std::make_shared<ZAZCategory>(*category));
+        copies.back()->SetSortOrder(0);
+    }
+    Replace(std::move(copies));
+}
+
+ZAZCategoryListManager::Ref ZAZCategoryListManager::GetCategoryByID(std::int32_t id) const
+{
+    const auto found = std::find_if(mList.begin(), mList.end(), [id](const Ref& c) { return c->ID() == id; });
+    return found != mList.end() ? *found : GetCategory(0);
+}
+
+std::int32_t ZAZCategoryListManager::GetCategoryByName(std::string_view name) const
+{
+    const auto found = std::find_if(mList.begin(), mList.end(),
+                                    [name](const Ref& c) { return RBString::Equal(c->GetText(), name); });
+    if (found != mList.end())
+        return (*found)->ID();
+    return mList.empty() ? -1 : mList.front()->ID();
+}
+
+ZAZCategoryListManager::Ref ZAZCategoryListManager::GetCategory(std::int32_t position) const
+{
+    return IsPosition(position, mList.size()) ? mList[static_cast<std::size_t>(position)] : nullptr;
+}
+
+ZAZCategoryListManager::Ref ZAZCategoryListManager::GetCategoryBySortorder(std::int32_t position) const
+{
+    return GetCategory(std::clamp(position, 0, std::max(GetUbound(), 0)));
+}
+
+void ZAZCategoryListManager::UpdateCategory(const ZAZCategory& category, std::int32_t position)
+{
+    const Ref target = GetCategory(position);
+    if (!target)
+        return;
+    target->SetText(category.GetText());
+    target->SetTextColor(category.TextColor());
+    target->SetTextStyle(category.TextBold(), category.TextItalic(), category.TextUnderline());
+}
+
+void ZAZCategoryListManager::MoveARow(std::int32_t from, std::int32_t to)
+{
+    const Ref moving = GetCategory(from);
+    if (!moving)
+        return;
+    mList.erase(mList.begin() + from);
+    const std::int32_t place = std::clamp(to - 1, 0, static_cast<std::int32_t>(mList.size()));
+    mList.insert(mList.begin() + place, moving);
+    Resort();
+}
+
+void ZAZCategoryListManager::Resort()
+{
+    for (std::size_t position = 0; position < mList.size(); ++position)
+        mList[position]->SetSortOrder(static_cast<std::int32_t>(position));
+}
+
+void ZAZCategoryListManager::DeleteCategory(std::int32_t id)
+{
+    const auto found = std::find_if(mList.begin(), mList.end(), [id](const Ref& c) { return c->ID() == id; });
+    if (found == mList.end())
+        return;
+    mList.erase(found);
+    if (id == mHighestID)
+        FindHighestID();
+}
+
+void ZAZCategoryListManager::Write(BinaryStream& stream) const
+{
+    TagBinaryForm::WriteList(stream, mList, ZAZCategory::kListName, &ZAZCategory::Write);
+}
+
+void ZAZCategoryListManager::Read(BinaryStream& stream, TagFileType generation)
+{
+    Replace(TagBinaryForm::ReadList<ZAZCategory>(
+        stream, ZAZCategory::kListName,
+        [generation](ZAZCategory& category, BinaryStream& in) { category.Read(in, generation); }));
+}
+
+obXMLElement::Ref ZAZCategoryListManager::WriteXML() const
+{
+    return TagXMLForm::WriteList(kCategoryListElement, mList, &ZAZCategory::WriteXML);
+}
+
+obXMLElement::Ref ZAZCategoryListManager::WriteOBXML() const
+{
+    return TagXMLForm::WriteList(kCategoryListElement, mList, &ZAZCategory::WriteOBXML);
+}
+
+void ZAZCategoryListManager::ReadXML(const obXMLElement& parent)
+{
+    ReadElements(parent, &ZAZCategory::ReadXML);
+}
+
+void ZAZCategoryListManager::ReadOBXML(const obXMLElement& parent)
+{
+    ReadElements(parent, &ZAZCategory::ReadOBXML);
+}
+
+void ZAZCategoryListManager::ReadElements(const obXMLElement& parent, RecordReader read)
+{
+    if (auto categories = TagXMLForm::ReadList<ZAZCategory>(parent, kCategoryListElement, read))
+        Replace(std::move(*categories));
+}
+
+void ZAZCategoryListManager::Replace(std::vector<Ref> categories)
+{
+    mList = std::move(categories);
+    FindHighestID();
+}
+
+void ZAZCategoryListManager::FindHighestID()
+{
+    mHighestID = -1;
+    for (const Ref& category : mList)
+        mHighestID = std::max(mHighestID, category->ID());
+}
