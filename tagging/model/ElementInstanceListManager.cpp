@@ -88,9 +88,8 @@ void ElementInstanceListManager::write(BinaryStream& stream) const
 
 void ElementInstanceListManager::read(BinaryStream& stream, TagFileType generation)
 {
-    mList = TagBinaryForm::ReadList<ElementInstance>(
-        stream, ElementInstance::kListName,
-        [generation](ElementInstance& instance, BinaryStream& in) { instance.read(in, generation); });
+    mList = TagBinaryForm::ReadList<ElementInstance>(stream, generation, ElementInstance::kListName,
+                                                     &ElementInstance::read);
 }
 
 obXMLElement::Ref ElementInstanceListManager::WriteXML() const

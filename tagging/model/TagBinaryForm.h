@@ -48,14 +48,16 @@ void WriteList(BinaryStream& stream, const std::vector<std::shared_ptr<Record>>&
         std::invoke(writeRecord, *record, stream);
 }
 
-// New records, each read by readRecord(record, stream); throws as CheckSupplied does.
+// New records, each read by readRecord(record, stream, generation) (a function or a record's member);
+// throws as CheckSupplied does.
 template <typename Record, typename ReadRecord>
-std::vector<std::shared_ptr<Record>> ReadList(BinaryStream& stream, std::string_view listName, ReadRecord readRecord)
+std::vector<std::shared_ptr<Record>> ReadList(BinaryStream& stream, TagFileType generation, std::string_view listName,
+                                              ReadRecord readRecord)
 {
     std::vector<std::shared_ptr<Record>> list;
     for (std::int32_t count = ReadCount(stream); count > 0 && !stream.ReadError(); --count) {
         auto record = std::make_shared<Record>();
-        std::invoke(readRecord, *record, stream);
+        std::invoke(readRecord, *record, stream, generation);
         list.push_back(std::move(record));
     }
     CheckSupplied(stream, listName);

@@ -150,9 +150,7 @@ void ZAZCategoryListManager::Write(BinaryStream& stream) const
 
 void ZAZCategoryListManager::Read(BinaryStream& stream, TagFileType generation)
 {
-    Replace(TagBinaryForm::ReadList<ZAZCategory>(
-        stream, ZAZCategory::kListName,
-        [generation](ZAZCategory& category, BinaryStream& in) { category.Read(in, generation); }));
+    Replace(TagBinaryForm::ReadList<ZAZCategory>(stream, generation, ZAZCategory::kListName, &ZAZCategory::Read));
 }
 
 obXMLElement::Ref ZAZCategoryListManager::WriteXML() const

@@ -185,9 +185,7 @@ void ZAZElementListManager::Write(BinaryStream& stream) const
 
 void ZAZElementListManager::Read(BinaryStream& stream, TagFileType generation)
 {
-    Replace(TagBinaryForm::ReadList<ZAZElement>(
-        stream, ZAZElement::kListName,
-        [generation](ZAZElement& element, BinaryStream& in) { element.Read(in, generation); }));
+    Replace(TagBinaryForm::ReadList<ZAZElement>(stream, generation, ZAZElement::kListName, &ZAZElement::Read));
 }
 
 obXMLElement::Ref ZAZElementListManager::WriteXML() const

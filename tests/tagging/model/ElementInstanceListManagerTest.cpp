@@ -70,7 +70,8 @@ TEST(ElementInstanceListManager, ClearingRemovesEveryInstanceOfTheTripleAndUpdat
     EXPECT_EQ(list.List().size(), 4u);
     list.ClearElementInstance(12, 2, 8);
     EXPECT_EQ(AllFields(list.List()),
-              (std::vector<std::vector<std::int32_t>>{{2, 15, 7, 12, 4, 3}, {2, 31, 7, 30, 0, 5}, {3, 16, 8, 12, 1, 1}}));
+              (std::vector<std::vector<std::int32_t>>{
+                  {2, 15, 7, 12, 4, 3}, {2, 31, 7, 30, 0, 5}, {3, 16, 8, 12, 1, 1}}));
     list.UpdateElement(7, 6);
     EXPECT_EQ(list.List()[0]->CategoryID(), 6);
     EXPECT_EQ(list.List()[1]->CategoryID(), 6);

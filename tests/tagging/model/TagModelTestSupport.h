@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace TagModelTest {
 
@@ -40,6 +41,16 @@ inline obXMLElement::Ref Saved(const obXMLElement::Ref& element)
     written.AddObject(parent);
     const obXMLContainer read(written.GetXMLString());
     return read.GetElement("QuendarDocument");
+}
+
+// The IDs of the elements, in order.
+template <typename Elements>
+std::vector<std::int32_t> ElementIDs(const Elements& elements)
+{
+    std::vector<std::int32_t> ids;
+    for (const auto& element : elements)
+        ids.push_back(element->ElementID());
+    return ids;
 }
 
 inline obXMLElement::Ref Parsed(std::string_view text)

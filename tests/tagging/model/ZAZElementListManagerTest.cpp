@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+using TagModelTest::ElementIDs;
 using TagModelTest::Hex;
 using TagModelTest::Long;
 using TagModelTest::Parsed;
@@ -29,14 +30,6 @@ ZAZElementListManager FromFile(const std::vector<std::pair<std::int32_t, std::ve
     ZAZElementListManager list(nullptr);
     list.ReadOBXML(*Parsed(section + "</ElementList></Q>"));
     return list;
-}
-
-std::vector<std::int32_t> IDs(const std::vector<ZAZElementListManager::Ref>& elements)
-{
-    std::vector<std::int32_t> ids;
-    for (const auto& element : elements)
-        ids.push_back(element->ElementID());
-    return ids;
 }
 
 // A linked to B linked to C, with their back references, as the links dialog makes them.
@@ -114,7 +107,7 @@ TEST(ZAZElementListManager, AddElementUniqueFindsTheTextInItsCategoryIgnoringCas
 
     std::vector<ZAZElementListManager::Ref> found{list.List()[1]};
     list.GetItemsByCategory(5, found);
-    EXPECT_EQ(IDs(found), (std::vector<std::int32_t>{prop, gun, 3}));
+    EXPECT_EQ(ElementIDs(found), (std::vector<std::int32_t>{prop, gun, 3}));
 }
 
 TEST(ZAZElementListManager, UpdateElementStoresTheTextAsGivenOnTheElementOfThatID)
@@ -153,7 +146,7 @@ TEST(ZAZElementListManager, CheckLinksTellsWhetherAnIDIsOutOfReachAlongLinks)
     EXPECT_FALSE(chain.list.CheckLinks(chain[chain.a], chain.b));
     EXPECT_TRUE(chain.list.CheckLinks(chain[chain.c], chain.a));
     EXPECT_TRUE(chain.list.CheckLinks(chain[chain.c], chain.c)) << "no links";
-    EXPECT_EQ(IDs(chain.list.GetLinkedElements(chain[chain.a])), (std::vector<std::int32_t>{chain.b, chain.c}));
+    EXPECT_EQ(ElementIDs(chain.list.GetLinkedElements(chain[chain.a])), (std::vector<std::int32_t>{chain.b, chain.c}));
 }
 
 TEST(ZAZElementListManager, WalksAlongLinksEndOnACycleVisitADiamondOnceAndPassOverMissingElements)
@@ -161,10 +154,10 @@ TEST(ZAZElementListManager, WalksAlongLinksEndOnACycleVisitADiamondOnceAndPassOv
     const ZAZElementListManager cycle = FromFile({{1, {2}}, {2, {3}}, {3, {1}}, {4, {}}});
     EXPECT_TRUE(cycle.CheckLinks(*cycle.List()[0], 4));
     EXPECT_FALSE(cycle.CheckLinks(*cycle.List()[0], 1));
-    EXPECT_EQ(IDs(cycle.GetLinkedElements(*cycle.List()[1])), (std::vector<std::int32_t>{3, 1, 2}));
+    EXPECT_EQ(ElementIDs(cycle.GetLinkedElements(*cycle.List()[1])), (std::vector<std::int32_t>{3, 1, 2}));
 
     const ZAZElementListManager diamond = FromFile({{1, {2, 3}}, {2, {9, 4}}, {3, {4}}, {4, {}}});
-    EXPECT_EQ(IDs(diamond.GetLinkedElements(*diamond.List()[0])), (std::vector<std::int32_t>{2, 4, 3}));
+    EXPECT_EQ(ElementIDs(diamond.GetLinkedElements(*diamond.List()[0])), (std::vector<std::int32_t>{2, 4, 3}));
     EXPECT_FALSE(diamond.CheckLinks(*diamond.List()[0], 9)) << "an ID that no element bears is still reached";
 }
 

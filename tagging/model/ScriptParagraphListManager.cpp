@@ -1,0 +1,116 @@
+#include "tagging/model/ScriptParagraphListManager.h"
+
+#include "tagging/model/Document.h"
+#include "tagging/model/TagBinaryForm.h"
+#include "tagging/model/TagXMLForm.h"
+
+#include <algorithm>
+
+namespace {
+
+// The code the word processor's screenplay stationery gives its second element, the scene heading.
+constexpr std::int32_t kStationerySceneHeadingCode = 2;
+
+} // namespace
+
+void ScriptParagraphListManager::AddParagraph(std::string_view number, std::string_view pageStart,
+                                              std::string_view pageLength, std::int32_t paragraphID,
+                                              std::int32_t elementCode, std::string_view text)
+{
+    auto paragraph = std::make_shared<ScriptParagraph>();
+    paragraph->SetText(text);
+    paragraph->SetParagraphID(paragraphID);
+    paragraph->SetParagraphIndex(paragraphID);
+    paragraph->SetParagraphType(elementCode);
+    paragraph->SetElementType(elementCode);
+    paragraph->SetElementNumber(number);
+    paragraph->SetPage(pageStart, pageLength);
+    mList.push_back(std::move(paragraph));
+    AddToIndex(mList.size() - 1);
+}
+
+void ScriptParagraphListManager::InsertElement(std::int32_t position, std::int32_t paragraphID,
+                                               std::int32_t paragraphType)
+{
+    auto paragraph = std::make_shared<ScriptParagraph>();
+    paragraph->SetParagraphID(paragraphID);
+    paragraph->SetParagraphType(paragraphType);
+    const std::int32_t place = std::clamp(position, 0, static_cast<std::int32_t>(mList.size()));
+    mList.insert(mList.begin() + place, std::move(paragraph));
+    RebuildIndex();
+}
+
+void ScriptParagraphListManager::FreeList()
+{
+    mList.clear();
+    mPositionByID.clear();
+}
+
+ScriptParagraphListManager::Ref ScriptParagraphListManager::GetParagraphByID(std::int32_t paragraphID) const
+{
+    if (mList.empty())
+        return nullptr;
+    const std::int32_t position = GetParagraphOffsetByID(paragraphID);
+    return mList[position < 0 ? 0 : static_cast<std::size_t>(position)];
+}
+
+std::int32_t ScriptParagraphListManager::GetParagraphOffsetByID(std::int32_t paragraphID) const
+{
+    const auto found = mPositionByID.find(paragraphID);
+    return found != mPositionByID.end() ? static_cast<std::int32_t>(found->second) : -1;
+}
+
+std::int32_t ScriptParagraphListManager::GetSceneOffsetByID(std::int32_t paragraphID) const
+{
+    const std::int32_t heading = SceneHeadingCode();
+    for (std::int32_t position = GetParagraphOffsetByID(paragraphID); position >= 0; --position)
+        if (mList[static_cast<std::size_t>(position)]->GetElementType() == heading)
+            return position;
+    return -1;
+}
+
+std::int32_t ScriptParagraphListManager::SceneHeadingCode() const
+{
+    const std::int32_t code = mDocument ? mDocument->ScriptElementList.GetElementType("Scene Heading") : 0;
+    return code != 0 ? code : kStationerySceneHeadingCode;
+}
+
+void ScriptParagraphListManager::Write(BinaryStream& stream) const
+{
+    TagBinaryForm::WriteList(stream, mList, ScriptParagraph::kListName, &ScriptParagraph::Write);
+}
+
+void ScriptParagraphListManager::Read(BinaryStream& stream, TagFileType generation)
+{
+    Replace(TagBinaryForm::ReadList<ScriptParagraph>(stream, generation, ScriptParagraph::kListName,
+                                                     &ScriptParagraph::Read));
+}
+
+obXMLElement::Ref ScriptParagraphListManager::WriteXML() const
+{
+    return TagXMLForm::WriteList("ParagraphList", mList, &ScriptParagraph::WriteXML);
+}
+
+void ScriptParagraphListManager::ReadXML(const obXMLElement& parent)
+{
+    if (auto paragraphs = TagXMLForm::ReadList<ScriptParagraph>(parent, "ParagraphList", &ScriptParagraph::ReadXML))
+        Replace(std::move(*paragraphs));
+}
+
+void ScriptParagraphListManager::Replace(std::vector<Ref> paragraphs)
+{
+    mList = std::move(paragraphs);
+    RebuildIndex();
+}
+
+void ScriptParagraphListManager::RebuildIndex()
+{
+    mPositionByID.clear();
+    for (std::size_t position = 0; position < mList.size(); ++position)
+        AddToIndex(position);
+}
+
+void ScriptParagraphListManager::AddToIndex(std::size_t position)
+{
+    mPositionByID.try_emplace(mList[position]->GetParagraphID(), position);
+}
