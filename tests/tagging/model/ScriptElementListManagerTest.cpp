@@ -51,6 +51,23 @@ TEST(ScriptElementListManager, NamesFindTheFirstDefinitionsCodeIgnoringCaseAndNo
     EXPECT_EQ(list.GetElementByParagraphType(2), nullptr);
 }
 
+TEST(ScriptElementListManager, SettingsNumberedAsTheScreenplayReaderNumbersThemGetTheirNumbersAsCodes)
+{
+    ScriptElementListManager list(nullptr);
+    for (std::int32_t number = 1; number <= 10; ++number) {
+        if (number == 4)
+            continue; // a setting without a type uses up its number
+        list.AddElement("E" + std::to_string(number), number, 108, 72);
+        list.SetElementParams(number, 0, 108, 72, 22);
+    }
+    ASSERT_EQ(list.GetUbound(), 8);
+    EXPECT_EQ(list.GetElementType("E5"), 5);
+    EXPECT_EQ(list.GetElementType("E4"), 0);
+    for (const auto& element : list.List())
+        EXPECT_EQ(Numbers(*element), (std::vector<std::int32_t>{element->GetElementType(), element->GetElementType(),
+                                                                108, 72, 22, 0}));
+}
+
 TEST(ScriptElementListManager, TheRecordIsTwentySixBytesBeyondItsNameAndFourteenInTheFirstGeneration)
 {
     ScriptElementListManager list(nullptr);
