@@ -1,0 +1,12 @@
+#include "platform/rbframework/ContainerControl.h"
+
+#include <QWidget>
+
+ContainerControl::ContainerControl() : Control(new QWidget), ControlHost(Widget())
+{
+}
+
+ContainerControl::~ContainerControl()
+{
+    RemoveAll();
+}

@@ -1,0 +1,31 @@
+// A push button. Its caption marks a mnemonic with "&" and shows "&&" as "&". The default button answers
+// Return and the cancel button Escape, anywhere in its window.
+#pragma once
+
+#include "platform/rbframework/Control.h"
+#include "platform/rbframework/RBEvent.h"
+
+#include <string>
+
+class QAbstractButton;
+
+class PushButton : public Control {
+public:
+    explicit PushButton(const std::string& caption = {});
+
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    void SetDefault(bool isDefault);
+    void SetCancel(bool isCancel);
+    // As a click: raises Action when the button is enabled.
+    void Push();
+
+    RBEvent<void()> Action;
+
+protected:
+    PushButton(QAbstractButton* button, const std::string& caption);
+
+private:
+    QAbstractButton* Button() const;
+    void AnswerKeys(int firstKey, int secondKey, bool answer);
+};
