@@ -7,13 +7,27 @@
 
 #include <algorithm>
 
+namespace {
+
+// Marks the widgets that controls own.
+constexpr const char* kControlProperty = "rbframework.control";
+
+} // namespace
+
 Control::Control(QWidget* widget) : mWidget(widget)
 {
+    mWidget->setProperty(kControlProperty, true);
     ApplyFont();
 }
 
 Control::~Control()
 {
+    // Controls put inside this one are theirs to end.
+    for (QWidget* inner : mWidget->findChildren<QWidget*>())
+        if (inner->property(kControlProperty).toBool()) {
+            inner->hide();
+            inner->setParent(nullptr);
+        }
     delete mWidget;
 }
 

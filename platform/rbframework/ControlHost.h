@@ -49,6 +49,7 @@ public:
     {
         return dynamic_cast<T*>(Find(name, index));
     }
+    const std::vector<std::unique_ptr<Control>>& Controls() const { return mControls; }
     // Every member of a control array, by index.
     std::vector<Control*> Members(std::string_view name) const;
     // Removes and ends the control.

@@ -3,7 +3,6 @@
 #include "platform/QtStrings.h"
 
 #include <QPushButton>
-#include <QShortcut>
 
 PushButton::PushButton(const std::string& caption) : PushButton(new QPushButton, caption)
 {
@@ -32,32 +31,13 @@ void PushButton::SetCaption(const std::string& caption)
 
 void PushButton::SetDefault(bool isDefault)
 {
+    mDefault = isDefault;
     if (auto* push = qobject_cast<QPushButton*>(Button()))
         push->setDefault(isDefault);
-    AnswerKeys(Qt::Key_Return, Qt::Key_Enter, isDefault);
-}
-
-void PushButton::SetCancel(bool isCancel)
-{
-    AnswerKeys(Qt::Key_Escape, 0, isCancel);
 }
 
 void PushButton::Push()
 {
     if (Button()->isEnabled())
         Button()->click();
-}
-
-void PushButton::AnswerKeys(int firstKey, int secondKey, bool answer)
-{
-    for (QShortcut* old : Button()->findChildren<QShortcut*>())
-        if (old->key()[0].key() == firstKey || old->key()[0].key() == secondKey)
-            delete old;
-    if (!answer)
-        return;
-    for (int key : {firstKey, secondKey})
-        if (key != 0) {
-            auto* shortcut = new QShortcut(QKeySequence(key), Button(), nullptr, nullptr, Qt::WindowShortcut);
-            QObject::connect(shortcut, &QShortcut::activated, Button(), [this] { Push(); });
-        }
 }

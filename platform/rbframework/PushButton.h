@@ -1,5 +1,5 @@
 // A push button. Its caption marks a mnemonic with "&" and shows "&&" as "&". The default button answers
-// Return and the cancel button Escape, anywhere in its window.
+// Return and the cancel button Escape where no control of its window takes the key.
 #pragma once
 
 #include "platform/rbframework/Control.h"
@@ -15,8 +15,10 @@ public:
 
     std::string Caption() const;
     void SetCaption(const std::string& caption);
+    bool Default() const { return mDefault; }
     void SetDefault(bool isDefault);
-    void SetCancel(bool isCancel);
+    bool Cancel() const { return mCancel; }
+    void SetCancel(bool isCancel) { mCancel = isCancel; }
     // As a click: raises Action when the button is enabled.
     void Push();
 
@@ -27,5 +29,7 @@ protected:
 
 private:
     QAbstractButton* Button() const;
-    void AnswerKeys(int firstKey, int secondKey, bool answer);
+
+    bool mDefault = false;
+    bool mCancel = false;
 };

@@ -3,7 +3,9 @@
 #include "platform/QtStrings.h"
 #include "platform/RunLoop.h"
 #include "platform/Scheduler.h"
+#include "platform/rbframework/ContainerControl.h"
 #include "platform/rbframework/MenuBar.h"
+#include "platform/rbframework/PushButton.h"
 #include "platform/rbframework/RBApplication.h"
 #include "platform/rbframework/RBDrop.h"
 #include "platform/rbframework/RBEventFilter.h"
@@ -59,6 +61,19 @@ Qt::WindowFlags FlagsOf(Window::Frame frame)
         break;
     }
     return Qt::Window;
+}
+
+// The enabled button that answers the key, in the host or its panes, or null.
+PushButton* AnsweringButton(const ControlHost& host, bool (PushButton::*answers)() const)
+{
+    for (const std::unique_ptr<Control>& control : host.Controls()) {
+        if (auto* button = dynamic_cast<PushButton*>(control.get()); button && (button->*answers)() && button->Enabled())
+            return button;
+        if (auto* pane = dynamic_cast<ContainerControl*>(control.get()))
+            if (PushButton* inner = AnsweringButton(*pane, answers))
+                return inner;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -184,7 +199,6 @@ void Window::Show()
     if (mClosed)
         return;
     mFrameWidget->show();
-    mFrameWidget->raise();
     mFrameWidget->activateWindow();
 }
 
@@ -304,11 +318,28 @@ bool Window::FilterFrameEvent(QEvent* event)
         Activate();
         return false;
     case QEvent::KeyPress:
-        return (mMenuBar && mMenuBar->KeyEquivalent(static_cast<QKeyEvent*>(event)->keyCombination().toCombined()))
-               || KeyDown(ToRoman(static_cast<QKeyEvent*>(event)->text()));
+        return KeyPressed(*static_cast<QKeyEvent*>(event));
     default:
         return false;
     }
+}
+
+bool Window::KeyPressed(const QKeyEvent& key)
+{
+    // A modifier pressed alone is no key equivalent yet.
+    const bool modifierAlone = key.key() == Qt::Key_Control || key.key() == Qt::Key_Shift || key.key() == Qt::Key_Alt
+                               || key.key() == Qt::Key_Meta;
+    if (!modifierAlone && mMenuBar && mMenuBar->KeyEquivalent(key.keyCombination().toCombined()))
+        return true;
+    if (KeyDown(ToRoman(key.text())))
+        return true;
+    const bool isReturn = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    PushButton* button = isReturn                      ? AnsweringButton(*this, &PushButton::Default)
+                         : key.key() == Qt::Key_Escape ? AnsweringButton(*this, &PushButton::Cancel)
+                                                       : nullptr;
+    if (button)
+        button->Push();
+    return button != nullptr;
 }
 
 bool Window::FilterContentEvent(QEvent* event)
@@ -324,6 +355,9 @@ void Window::UserResized()
     const int bar = MenuBarHeight();
     const int width = mFrameWidget->width();
     const int height = std::max(mFrameWidget->height() - bar, 0);
+    // Qt tells a hidden window's sizing by code only once it shows.
+    if (width == Width() && height == Height())
+        return;
     if (mMenuBarWidget)
         mMenuBarWidget->setGeometry(0, 0, width, bar);
     Content()->setGeometry(0, bar, width, height);

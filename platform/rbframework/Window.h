@@ -15,6 +15,7 @@
 
 class MenuBar;
 class QEvent;
+class QKeyEvent;
 class QWidget;
 
 class Window : public ControlHost {
@@ -98,6 +99,7 @@ private:
     int MenuBarHeight() const;
     bool FilterFrameEvent(QEvent* event);
     bool FilterContentEvent(QEvent* event);
+    bool KeyPressed(const QKeyEvent& key);
     void UserResized();
 
     QWidget* mFrameWidget;

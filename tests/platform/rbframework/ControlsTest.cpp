@@ -61,7 +61,7 @@ TEST_F(ControlsTest, ACanvasScrollMovesItsFieldsAndClipsThem)
         EXPECT_EQ(g.Width(), 400);
     };
     window.Show();
-    canvas.Widget()->repaint();
+    canvas.Widget()->grab();
     EXPECT_GE(paints, 1);
 }
 
@@ -79,7 +79,7 @@ TEST_F(ControlsTest, ButtonsShowDoubledAmpersandsAndAnswerReturnAndEscape)
     cancel.Action = [&] { pushed.push_back("cancel"); };
     bevel.Action = [&] { pushed.push_back("bevel"); };
     window.Show();
-    QTest::keyClick(window.FrameWidget(), Qt::Key_Return);
+    QTest::keyClick(cancel.Widget(), Qt::Key_Return);
     QTest::keyClick(window.FrameWidget(), Qt::Key_Escape);
     QTest::mouseClick(bevel.Widget(), Qt::LeftButton);
     bevel.SetEnabled(false);
