@@ -53,11 +53,6 @@ std::vector<Control*> ControlHost::Members(std::string_view name) const
     return members;
 }
 
-void ControlHost::Remove(Control& control)
-{
-    std::erase_if(mControls, [&](const std::unique_ptr<Control>& held) { return held.get() == &control; });
-}
-
 int ControlHost::ContentWidth() const
 {
     return mContent->width();

@@ -52,8 +52,6 @@ public:
     const std::vector<std::unique_ptr<Control>>& Controls() const { return mControls; }
     // Every member of a control array, by index.
     std::vector<Control*> Members(std::string_view name) const;
-    // Removes and ends the control.
-    void Remove(Control& control);
 
     int ContentWidth() const;
     int ContentHeight() const;

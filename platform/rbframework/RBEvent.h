@@ -16,7 +16,6 @@ public:
         mHandler = std::move(handler);
         return *this;
     }
-    explicit operator bool() const { return static_cast<bool>(mHandler); }
 
     Result operator()(Args... args) const
     {

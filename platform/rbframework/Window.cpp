@@ -129,14 +129,19 @@ int Window::Top() const
     return mFrameWidget->geometry().top() + MenuBarHeight();
 }
 
+// Through the geometry, which leaves the window system's frame out, as Left and Top do.
 void Window::SetLeft(int left)
 {
-    mFrameWidget->move(left, mFrameWidget->geometry().top());
+    QRect bounds = mFrameWidget->geometry();
+    bounds.moveLeft(left);
+    mFrameWidget->setGeometry(bounds);
 }
 
 void Window::SetTop(int top)
 {
-    mFrameWidget->move(mFrameWidget->geometry().left(), top - MenuBarHeight());
+    QRect bounds = mFrameWidget->geometry();
+    bounds.moveTop(top - MenuBarHeight());
+    mFrameWidget->setGeometry(bounds);
 }
 
 void Window::SetWidth(int width)

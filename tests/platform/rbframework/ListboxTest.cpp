@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QImage>
 #include <QMimeData>
 #include <QTest>
 #include <QTreeView>
@@ -230,4 +231,28 @@ TEST_F(ListboxTest, ATextDropReachesDropObjectAndAFileDropCarriesNoText)
     EXPECT_FALSE(drops[1].TextAvailable());
     ASSERT_TRUE(drops[1].FolderItemAvailable());
     EXPECT_EQ(drops[1].FolderItems().front().Path(), "/scripts/One.obx");
+}
+
+TEST_F(ListboxTest, CellTextPaintStylesWhatTheListDraws)
+{
+    Fill({{"SHERIFF", "3"}, {"DEPUTY", "4"}});
+    list.CellTextPaint = [&](Graphics& g, int row, int, int, int) {
+        if (list.Cell(row, 1) == "3") {
+            g.SetForeColor(Color(255, 0, 0));
+            g.SetBold(true);
+        }
+        return false;
+    };
+    window.Show();
+    const QImage image = list.View()->viewport()->grab().toImage();
+    const auto redIn = [&](int row) {
+        const std::vector<int> cell = list.CellBounds(row, 0);
+        for (int y = cell[1]; y < cell[1] + cell[3]; ++y)
+            for (int x = cell[0]; x < cell[0] + cell[2]; ++x)
+                if (const QColor pixel = image.pixelColor(x, y); pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(redIn(0));
+    EXPECT_FALSE(redIn(1));
 }

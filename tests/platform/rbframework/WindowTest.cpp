@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -127,6 +129,11 @@ TEST_F(WindowTest, LockedEdgesFollowTheWindowAndThePane)
     EXPECT_EQ(button.Top(), 460);
     EXPECT_EQ(button.Left(), 20);
     EXPECT_EQ(button.Width(), 80);
+    window.SetLeft(40);
+    window.SetTop(60);
+    EXPECT_EQ(window.Left(), 40);
+    EXPECT_EQ(window.Top(), 60);
+    EXPECT_EQ(window.Width(), 700) << "moving keeps the size";
 
     // Also when the user sizes the window.
     window.Show();
@@ -212,6 +219,18 @@ TEST_F(WindowTest, KeysActOnlyThroughEnabledItemsAfterTheEnablingPass)
     QTest::keyClick(window.FrameWidget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(happened, (std::vector<std::string>{"enable", "enable", "open", "enable", "save as"}));
     EXPECT_GT(window.FrameWidget()->height(), window.Height()) << "the bar sits above the content";
+
+    // Opening a menu runs the pass first, and the menu shows what it left.
+    openEnabled = false;
+    happened.clear();
+    QMenu* fileMenu = window.FrameWidget()->findChild<QMenuBar*>()->actions().front()->menu();
+    fileMenu->popup(QPoint(0, 0));
+    EXPECT_EQ(happened, (std::vector<std::string>{"enable"}));
+    EXPECT_FALSE(fileMenu->actions().front()->isEnabled());
+    EXPECT_TRUE(fileMenu->actions().back()->isEnabled());
+    fileMenu->actions().back()->trigger();
+    fileMenu->close();
+    EXPECT_EQ(happened.back(), "save as");
 }
 
 namespace {
