@@ -2,6 +2,7 @@
 
 #include "platform/QtStrings.h"
 #include "platform/rbframework/RBEventFilter.h"
+#include "platform/rbframework/RuntimeException.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,6 +15,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 #include <utility>
 
 namespace {
@@ -41,6 +44,18 @@ QWidget* MakeFieldWidget(EditField::Lines lines)
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return edit;
+}
+
+// Where each line the field shows begins, from the top of its text.
+std::vector<int> LineTops(const QTextDocument& document)
+{
+    std::vector<int> tops;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int line = 0; line < layout->lineCount(); ++line)
+            tops.push_back(static_cast<int>(std::lround(layout->position().y() + layout->lineAt(line).y())));
+    }
+    return tops;
 }
 
 QColor QtColor(Color color)
@@ -232,6 +247,14 @@ void EditField::SetLimitText(int limit)
         EnforceLimit(0, 0);
 }
 
+void EditField::SetMask(const std::string& mask)
+{
+    if (mask.find_first_not_of('C') != std::string::npos)
+        throw RuntimeException("The input mask \"" + mask + "\" is not one this field knows.");
+    mMask = mask;
+    SetLimitText(static_cast<int>(mask.size()));
+}
+
 int EditField::CharPosAtXY(int x, int y) const
 {
     if (Line())
@@ -259,22 +282,21 @@ int EditField::LineNumAtCharPos(int offset) const
 
 int EditField::ScrollPosition() const
 {
-    return Edit() ? LineNumAtCharPos(Edit()->cursorForPosition(QPoint(0, 0)).position()) : 0;
+    if (!Edit())
+        return 0;
+    const std::vector<int> tops = LineTops(*Edit()->document());
+    const int scrolled = Edit()->verticalScrollBar()->value();
+    const auto below = std::upper_bound(tops.begin(), tops.end(), scrolled);
+    return std::max(static_cast<int>(below - tops.begin()) - 1, 0);
 }
 
 void EditField::SetScrollPosition(int line)
 {
     if (!Edit())
         return;
-    int top = 0;
-    for (QTextBlock block = Edit()->document()->begin(); block.isValid() && line >= 0; block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        const int lines = std::max(layout->lineCount(), 1);
-        const int y = static_cast<int>(layout->position().y());
-        top = y + (line < lines && layout->lineCount() > 0 ? static_cast<int>(layout->lineAt(line).y()) : 0);
-        line -= lines;
-    }
-    Edit()->verticalScrollBar()->setValue(top);
+    const std::vector<int> tops = LineTops(*Edit()->document());
+    if (!tops.empty())
+        Edit()->verticalScrollBar()->setValue(tops[static_cast<std::size_t>(std::clamp(line, 0, static_cast<int>(tops.size()) - 1))]);
 }
 
 void EditField::CopySettingsFrom(const Control& model)
@@ -287,6 +309,7 @@ void EditField::CopySettingsFrom(const Control& model)
     SetBackColor(field->mBackColor);
     SetReadOnly(field->mReadOnly);
     SetLimitText(field->mLimit);
+    mMask = field->mMask;
 }
 
 void EditField::Connect()

@@ -51,6 +51,10 @@ public:
     // The most characters the field takes; 0 for no limit.
     int LimitText() const { return mLimit; }
     void SetLimitText(int limit);
+    // An input mask; only masks of "C" positions (any character, or none) are known: they limit the text
+    // to their length. Throws RuntimeException for any other.
+    const std::string& Mask() const { return mMask; }
+    void SetMask(const std::string& mask);
 
     // The offset of the character at x and y in the field, or the text's length past its end.
     int CharPosAtXY(int x, int y) const;
@@ -82,6 +86,7 @@ private:
     Color mBackColor{255, 255, 255};
     bool mReadOnly = false;
     int mLimit = 0;
+    std::string mMask;
     int mLastSelStart = 0;
     int mLastSelLength = 0;
     bool mEnforcing = false;

@@ -1,6 +1,7 @@
 #include "platform/rbframework/EditField.h"
 
 #include "platform/rbframework/Graphics.h"
+#include "platform/rbframework/RuntimeException.h"
 #include "platform/rbframework/Window.h"
 
 #include <gtest/gtest.h>
@@ -119,4 +120,35 @@ TEST_F(EditFieldTest, AFieldAsTallAsGraphicsMeasuresShowsItsLastLineWhole)
     EXPECT_GT(height, measure.StringHeight("He", 150)) << "the text wraps";
     EXPECT_LE(static_cast<int>(Edit()->document()->size().height()), Edit()->viewport()->height());
     EXPECT_EQ(Edit()->document()->size().width(), 150);
+}
+
+TEST_F(EditFieldTest, AMaskOfAnyCharactersTakesNoMoreThanItsLength)
+{
+    EditField& name = window.Add<EditField>("TitleField");
+    name.SetMask(std::string(256, 'C'));
+    name.SetText(std::string(255, 'a'));
+    name.SetSelStart(255);
+    name.SetFocus();
+    QTest::keyClicks(name.Widget(), " .");
+    EXPECT_EQ(name.Text(), std::string(255, 'a') + " ");
+    EXPECT_THROW(name.SetMask("##"), RuntimeException);
+}
+
+TEST_F(EditFieldTest, ScrollingByLinesAndTypingTellTheirChanges)
+{
+    std::string text;
+    for (int line = 0; line < 40; ++line)
+        text += "line " + std::to_string(line) + "\r";
+    field.SetText(text);
+    field.SetScrollPosition(10);
+    EXPECT_EQ(field.ScrollPosition(), 10);
+    EXPECT_EQ(field.LineNumAtCharPos(field.CharPosAtXY(1, 1)), 10);
+
+    int changes = 0;
+    field.TextChange = [&] { ++changes; };
+    field.SetSelStart(0);
+    field.SetFocus();
+    QTest::keyClicks(Edit(), "ab");
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(field.Text().substr(0, 7), "abline ");
 }

@@ -66,6 +66,11 @@ protected:
     }
     void Closed() override { events.push_back("Close"); }
     void Resized() override { events.push_back("Resized"); }
+    bool MouseDown(int x, int y) override
+    {
+        events.push_back("MouseDown " + std::to_string(x) + "," + std::to_string(y));
+        return true;
+    }
 };
 
 class ClosingTimer : public Timer {
@@ -142,6 +147,10 @@ TEST_F(WindowTest, LockedEdgesFollowTheWindowAndThePane)
     EXPECT_EQ(pane.Width(), 350);
     EXPECT_EQ(button.Top(), 420);
     EXPECT_EQ(PaneWindow::events.back(), "Resized");
+
+    // A press outside every control reaches the window in content coordinates.
+    QTest::mouseClick(button.Widget()->parentWidget(), Qt::LeftButton, {}, QPoint(500, 20));
+    EXPECT_EQ(PaneWindow::events.back(), "MouseDown 500,20");
 }
 
 TEST_F(WindowTest, ShowModalReturnsOnceTheWindowClosesWithTimersTickingAndTheAccessorMakesItAnew)
@@ -258,4 +267,26 @@ TEST_F(WindowTest, FilesDroppedOnAWindowReachOpenDocument)
     QDropEvent drop(QPointF(300, 300), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.FrameWidget(), &drop);
     EXPECT_EQ(application.opened, (std::vector<std::string>{"/scripts/One.obx", "/scripts/Two.obx"}));
+}
+
+TEST_F(WindowTest, TheCloseBoxComesAndGoesWhileTheWindowShows)
+{
+    PaneWindow window;
+    window.SetFrame(Window::Frame::MovableModal);
+    window.Show();
+    window.SetCloseBox(false);
+    EXPECT_TRUE(window.Visible());
+    EXPECT_FALSE(window.FrameWidget()->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(window.FrameWidget()->windowType(), Qt::Dialog);
+    window.SetCloseBox(true);
+    EXPECT_TRUE(window.FrameWidget()->windowFlags() & Qt::WindowCloseButtonHint);
+
+    // Closing by the frame asks the window, which may refuse.
+    window.refuseClose = true;
+    window.FrameWidget()->close();
+    EXPECT_TRUE(window.Visible());
+    window.refuseClose = false;
+    window.FrameWidget()->close();
+    EXPECT_TRUE(window.IsClosed());
+    EXPECT_FALSE(window.Visible());
 }
