@@ -3,6 +3,7 @@
 
 #include "platform/rbframework/Control.h"
 #include "platform/rbframework/ControlHost.h"
+#include "platform/rbframework/RBEvent.h"
 
 class ContainerControl : public Control, public ControlHost {
 public:
@@ -10,6 +11,10 @@ public:
     ~ContainerControl() override;
 
     ::Window* OwnerWindow() const override { return Control::Window(); }
+
+    // The wheel turned over the pane at x and y: deltaY counts notches towards the end (down), deltaX to
+    // the right. True when handled.
+    RBEvent<bool(int x, int y, int deltaX, int deltaY)> MouseWheel;
 
 protected:
     void BoundsChanged() override { ContentResized(); }

@@ -9,6 +9,7 @@
 #include "platform/rbframework/RBString.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QDropEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -218,37 +219,7 @@ Listbox::Listbox() : Control(MakeListView()), mModel(new ListboxModel(Widget()))
                      [this] { SelectionChangedByUser(); });
     QObject::connect(view, &QAbstractItemView::doubleClicked, view, [this] { DoubleClick(); });
     QObject::connect(view->header(), &QHeaderView::sectionClicked, view, [this](int column) { PressHeader(column); });
-    RBEventFilter::Install(view->viewport(), [this](QEvent* event) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            const QPoint where = static_cast<QMouseEvent*>(event)->position().toPoint();
-            const QModelIndex index = View()->indexAt(where);
-            if (!index.isValid())
-                return false;
-            const QRect cell = View()->visualRect(index);
-            return CellClick(index.row(), index.column(), where.x() - cell.left(), where.y() - cell.top());
-        }
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto* drag = static_cast<QDropEvent*>(event);
-            const bool wanted = mAcceptsDrops && (drag->mimeData()->hasText() || drag->mimeData()->hasUrls());
-            drag->setAccepted(wanted);
-            if (wanted)
-                drag->acceptProposedAction();
-            return true;
-        }
-        case QEvent::Drop: {
-            auto* drop = static_cast<QDropEvent*>(event);
-            if (!mAcceptsDrops)
-                return true;
-            drop->acceptProposedAction();
-            DropObject(RBDrop::ItemOf(*drop->mimeData()));
-            return true;
-        }
-        default:
-            return false;
-        }
-    });
+    RBEventFilter::Install(view->viewport(), [this](QEvent* event) { return FilterViewportEvent(event); });
     ApplyColumnWidths();
 }
 
@@ -483,6 +454,88 @@ void Listbox::Select(const std::vector<int>& rows)
         selection->setCurrentIndex(mModel->index(row, 0), QItemSelectionModel::NoUpdate);
     }
     mSelectingByCode = saved;
+}
+
+void Listbox::MoveRow(int row, int newPosition)
+{
+    if (row < 0 || row >= ListCount())
+        return;
+    std::vector<int> order(static_cast<std::size_t>(ListCount()));
+    std::iota(order.begin(), order.end(), 0);
+    order.erase(order.begin() + row);
+    order.insert(order.begin() + std::clamp(newPosition, 0, ListCount() - 1), row);
+    const bool saved = std::exchange(mSelectingByCode, true);
+    mModel->Reorder(order);
+    mSelectingByCode = saved;
+}
+
+bool Listbox::FilterViewportEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint where = mouse->position().toPoint();
+        const QModelIndex index = View()->indexAt(where);
+        const int row = index.isValid() ? index.row() : ListCount();
+        if (event->type() == QEvent::MouseMove)
+            return FollowRowDrag(DragStep::Move, row, (where - QPoint(mPressPoint.first, mPressPoint.second)).manhattanLength());
+        if (event->type() == QEvent::MouseButtonRelease)
+            return FollowRowDrag(DragStep::Release, row, 0);
+        mPressPoint = {where.x(), where.y()};
+        FollowRowDrag(DragStep::Press, row, 0);
+        if (!index.isValid())
+            return false;
+        const QRect cell = View()->visualRect(index);
+        return CellClick(index.row(), index.column(), where.x() - cell.left(), where.y() - cell.top());
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDropEvent*>(event);
+        const bool wanted = mAcceptsDrops && (drag->mimeData()->hasText() || drag->mimeData()->hasUrls());
+        drag->setAccepted(wanted);
+        if (wanted)
+            drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!mAcceptsDrops)
+            return true;
+        drop->acceptProposedAction();
+        DropObject(RBDrop::ItemOf(*drop->mimeData()));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// A row dragged within the list: asked once the mouse has moved far enough, moved where it is let go.
+bool Listbox::FollowRowDrag(DragStep step, int row, int distance)
+{
+    switch (step) {
+    case DragStep::Press:
+        mPressedRow = mEnableDragReorder && row < ListCount() ? row : -1;
+        mDraggingRow = false;
+        return false;
+    case DragStep::Move:
+        if (mPressedRow < 0 || mDraggingRow || distance < QApplication::startDragDistance())
+            return mDraggingRow;
+        mDraggingRow = DragRow(DragItem(Cell(mPressedRow, 0), {}), mPressedRow);
+        if (!mDraggingRow)
+            mPressedRow = -1;
+        return mDraggingRow;
+    case DragStep::Release:
+        break;
+    }
+    const int from = std::exchange(mPressedRow, -1);
+    if (!std::exchange(mDraggingRow, false))
+        return false;
+    if (!DragReorderRows(row, -1))
+        MoveRow(from, row);
+    return true;
 }
 
 void Listbox::SelectionChangedByUser()

@@ -8,9 +8,11 @@
 #include "platform/rbframework/RBEvent.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class ListboxModel;
+class QEvent;
 class QTreeView;
 
 class Listbox : public Control {
@@ -64,6 +66,12 @@ public:
     // Sorts the rows by the sorted column; rows that compare equal keep their order.
     void Sort();
 
+    // The user may drag a row to another place in the list.
+    bool EnableDragReorder() const { return mEnableDragReorder; }
+    void SetEnableDragReorder(bool enable) { mEnableDragReorder = enable; }
+    // Moves the row to `newPosition` (clamped), the selection following it.
+    void MoveRow(int row, int newPosition);
+
     bool AcceptsDrops() const { return mAcceptsDrops; }
     // Text and files dropped on the list reach DropObject.
     void SetAcceptsDrops(bool accept);
@@ -82,6 +90,10 @@ public:
     // True: the sort is handled, the list does not reorder its rows.
     RBEvent<bool(int column)> SortColumn;
     RBEvent<void(const DragItem& item)> DropObject;
+    // A drag of the row begins; true lets it go on. The item carries the row's first cell.
+    RBEvent<bool(const DragItem& item, int row)> DragRow;
+    // The dragged row was dropped where it would become row `newPosition`; false lets the list move it.
+    RBEvent<bool(int newPosition, int parentRow)> DragReorderRows;
 
     // For the runtime's own code.
     QTreeView* View() const;
@@ -96,6 +108,10 @@ private:
     int CompareKeys(int row1, int row2) const;
     void Select(const std::vector<int>& rows);
     void SelectionChangedByUser();
+    bool FilterViewportEvent(QEvent* event);
+    enum class DragStep { Press, Move, Release };
+    // `row` is under the mouse (the row count below the last); `distance` how far it moved since the press.
+    bool FollowRowDrag(DragStep step, int row, int distance);
 
     ListboxModel* mModel;
     std::string mColumnWidths;
@@ -104,4 +120,10 @@ private:
     std::vector<int> mSortDirections;
     bool mAcceptsDrops = false;
     bool mSelectingByCode = false;
+    bool mEnableDragReorder = false;
+    // The row a press began on while the list may reorder, and whether its drag goes on.
+    int mPressedRow = -1;
+    bool mDraggingRow = false;
+    // Where the last press was, x then y.
+    std::pair<int, int> mPressPoint;
 };

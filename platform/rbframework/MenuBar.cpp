@@ -34,6 +34,12 @@ MenuBar::MenuBar() = default;
 
 MenuBar::~MenuBar() = default;
 
+void MenuBar::RunEnableMenuItems()
+{
+    mRoot.ResetToAutoEnable();
+    EnableMenuItems();
+}
+
 bool MenuBar::KeyEquivalent(int keyCombination)
 {
     RunEnableMenuItems();

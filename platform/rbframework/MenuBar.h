@@ -21,8 +21,8 @@ public:
     // The menu or item with the name, or null.
     MenuItem* Find(std::string_view name) { return mRoot.Find(name); }
 
-    // Raises EnableMenuItems.
-    void RunEnableMenuItems() { EnableMenuItems(); }
+    // Gives every item its AutoEnable state, then raises EnableMenuItems.
+    void RunEnableMenuItems();
     // Runs the enabling pass, then the enabled item whose key this is; true when one took it.
     bool KeyEquivalent(int keyCombination);
 

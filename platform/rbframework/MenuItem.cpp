@@ -18,6 +18,16 @@ MenuItem& MenuItem::Append(std::unique_ptr<MenuItem> item)
     return *mItems.back();
 }
 
+void MenuItem::ResetToAutoEnable()
+{
+    for (const std::unique_ptr<MenuItem>& item : mItems) {
+        if (item->mItems.empty())
+            item->mEnabled = item->mAutoEnable;
+        else
+            item->ResetToAutoEnable();
+    }
+}
+
 MenuItem* MenuItem::Find(std::string_view name)
 {
     if (mName == name)

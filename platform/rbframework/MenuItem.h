@@ -26,6 +26,11 @@ public:
     bool Enabled() const { return mEnabled; }
     void SetEnabled(bool enabled) { mEnabled = enabled; }
     bool IsSeparator() const { return mText == "-"; }
+    // The state the enabling pass gives the item before EnableMenuItems runs.
+    bool AutoEnable() const { return mAutoEnable; }
+    void SetAutoEnable(bool autoEnable) { mAutoEnable = autoEnable; }
+    // Gives every item below this one, menus aside, its AutoEnable state.
+    void ResetToAutoEnable();
 
     // Adds an item at the end of this menu.
     MenuItem& Append(std::unique_ptr<MenuItem> item);
@@ -46,5 +51,6 @@ private:
     std::string mKey;
     std::string mTag;
     bool mEnabled = true;
+    bool mAutoEnable = true;
     std::vector<std::unique_ptr<MenuItem>> mItems;
 };

@@ -1,20 +1,16 @@
-// A push button. Its caption marks a mnemonic with "&" and shows "&&" as "&". The default button answers
-// Return and the cancel button Escape where no control of its window takes the key.
+// A push button. The default button answers Return and the cancel button Escape where no control of its
+// window takes the key.
 #pragma once
 
-#include "platform/rbframework/Control.h"
+#include "platform/rbframework/ButtonControl.h"
 #include "platform/rbframework/RBEvent.h"
 
 #include <string>
 
-class QAbstractButton;
-
-class PushButton : public Control {
+class PushButton : public ButtonControl {
 public:
     explicit PushButton(const std::string& caption = {});
 
-    std::string Caption() const;
-    void SetCaption(const std::string& caption);
     bool Default() const { return mDefault; }
     void SetDefault(bool isDefault);
     bool Cancel() const { return mCancel; }
@@ -28,8 +24,6 @@ protected:
     PushButton(QAbstractButton* button, const std::string& caption);
 
 private:
-    QAbstractButton* Button() const;
-
     bool mDefault = false;
     bool mCancel = false;
 };

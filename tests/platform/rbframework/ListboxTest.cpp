@@ -256,3 +256,34 @@ TEST_F(ListboxTest, CellTextPaintStylesWhatTheListDraws)
     EXPECT_TRUE(redIn(0));
     EXPECT_FALSE(redIn(1));
 }
+
+TEST_F(ListboxTest, ARowDraggedToAnotherPlaceMovesUnlessTheHandlerDoes)
+{
+    Fill({{"Props", "1"}, {"Cast", "2"}, {"Vehicles", "3"}});
+    list.SetEnableDragReorder(true);
+    window.Show();
+    std::vector<std::string> drags;
+    list.DragRow = [&](const DragItem& item, int row) {
+        drags.push_back(item.Text() + " from " + std::to_string(row));
+        return true;
+    };
+    list.DragReorderRows = [&](int newPosition, int) {
+        drags.push_back("to " + std::to_string(newPosition));
+        return false;
+    };
+    QWidget* viewport = list.View()->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, CellCentre(0));
+    QTest::mouseMove(viewport, CellCentre(1));
+    QTest::mouseMove(viewport, CellCentre(2));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, CellCentre(2));
+    EXPECT_EQ(drags, (Rows{"Props from 0", "to 2"}));
+    EXPECT_EQ(Column(0), (Rows{"Cast", "Vehicles", "Props"}));
+    EXPECT_EQ(list.ListIndex(), 2) << "the selection follows the row";
+
+    // A handler that moves the row itself keeps the list from moving it again.
+    list.DragReorderRows = [](int, int) { return true; };
+    QTest::mousePress(viewport, Qt::LeftButton, {}, CellCentre(0));
+    QTest::mouseMove(viewport, CellCentre(2));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, CellCentre(2));
+    EXPECT_EQ(Column(0), (Rows{"Cast", "Vehicles", "Props"}));
+}

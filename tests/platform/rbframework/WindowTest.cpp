@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <chrono>
@@ -148,6 +149,16 @@ TEST_F(WindowTest, LockedEdgesFollowTheWindowAndThePane)
     EXPECT_EQ(button.Top(), 420);
     EXPECT_EQ(PaneWindow::events.back(), "Resized");
 
+    // The wheel over a pane counts notches down.
+    std::vector<int> wheels;
+    pane.MouseWheel = [&](int, int, int, int deltaY) {
+        wheels.push_back(deltaY);
+        return true;
+    };
+    QWheelEvent wheel(QPointF(20, 20), QPointF(20, 20), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(pane.Widget(), &wheel);
+    EXPECT_EQ(wheels, std::vector<int>{2});
+
     // A press outside every control reaches the window in content coordinates.
     QTest::mouseClick(button.Widget()->parentWidget(), Qt::LeftButton, {}, QPoint(500, 20));
     EXPECT_EQ(PaneWindow::events.back(), "MouseDown 500,20");
@@ -240,6 +251,12 @@ TEST_F(WindowTest, KeysActOnlyThroughEnabledItemsAfterTheEnablingPass)
     fileMenu->actions().back()->trigger();
     fileMenu->close();
     EXPECT_EQ(happened.back(), "save as");
+
+    // Before the pass every item takes its AutoEnable state.
+    saveAs.SetAutoEnable(false);
+    bar.RunEnableMenuItems();
+    EXPECT_FALSE(saveAs.Enabled());
+    EXPECT_TRUE(file.Enabled()) << "a menu keeps its state";
 }
 
 namespace {
