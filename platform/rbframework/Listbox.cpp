@@ -263,6 +263,21 @@ void Listbox::SetHasHeading(bool heading)
     View()->setHeaderHidden(!heading);
 }
 
+void Listbox::SetColumnsResizable(bool resizable)
+{
+    View()->header()->setSectionResizeMode(resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
+}
+
+void Listbox::SetScrollBarVertical(bool shown)
+{
+    View()->setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void Listbox::SetScrollBarHorizontal(bool shown)
+{
+    View()->setHorizontalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
 std::string Listbox::Heading(int column) const
 {
     return mModel->Heading(column);

@@ -32,6 +32,11 @@ public:
     int ColumnWidth(int column) const;
     bool HasHeading() const;
     void SetHasHeading(bool heading);
+    // Whether the user may drag the columns' edges.
+    void SetColumnsResizable(bool resizable);
+    // Scroll bars show while needed, or never.
+    void SetScrollBarVertical(bool shown);
+    void SetScrollBarHorizontal(bool shown);
     std::string Heading(int column) const;
     // Column -1 sets every heading at once from tab-separated text.
     void SetHeading(int column, const std::string& text);

@@ -1,12 +1,15 @@
 #include "platform/rbframework/EditField.h"
 
+#include "platform/DrawingFont.h"
 #include "platform/rbframework/Graphics.h"
 #include "platform/rbframework/RuntimeException.h"
 #include "platform/rbframework/Window.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QLineEdit>
+#include <QRawFont>
 #include <QTest>
 #include <QTextEdit>
 
@@ -120,6 +123,9 @@ TEST_F(EditFieldTest, AFieldAsTallAsGraphicsMeasuresShowsItsLastLineWhole)
     EXPECT_GT(height, measure.StringHeight("He", 150)) << "the text wraps";
     EXPECT_LE(static_cast<int>(Edit()->document()->size().height()), Edit()->viewport()->height());
     EXPECT_EQ(Edit()->document()->size().width(), 150);
+    // The script family is the font the documents use, at pixel sizes.
+    EXPECT_EQ(QFontInfo(Edit()->font()).family(), Drawing::Font::Get(Drawing::Font::kScriptFamily, 0).RawFontAt(12).familyName());
+    EXPECT_EQ(Edit()->font().pixelSize(), 12);
 }
 
 TEST_F(EditFieldTest, AMaskOfAnyCharactersTakesNoMoreThanItsLength)

@@ -142,6 +142,11 @@ TEST_F(ListboxTest, HiddenColumnsKeepTheirCellsAndMissingOnesReadEmpty)
     EXPECT_EQ(list.Cell(7, 0), "");
     list.SetColumnCount(1);
     EXPECT_EQ(list.Cell(0, 1), "12");
+
+    list.SetColumnsResizable(false);
+    list.SetScrollBarHorizontal(false);
+    EXPECT_EQ(list.View()->header()->sectionResizeMode(0), QHeaderView::Fixed);
+    EXPECT_EQ(list.View()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 TEST_F(ListboxTest, ListIndexSetByCodeRaisesChangeEveryTimeAndPastTheEndSelectsNothing)
