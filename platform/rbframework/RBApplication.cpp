@@ -1,6 +1,7 @@
 #include "platform/rbframework/RBApplication.h"
 
 #include "platform/RunLoop.h"
+#include "platform/rbframework/Window.h"
 
 #include <chrono>
 #include <exception>
@@ -40,10 +41,16 @@ int RBApplication::Run(const std::vector<std::string>& launchFiles)
 
 void RBApplication::Quit()
 {
-    if (CancelClose())
+    if (CancelClose() || !Window::CloseAll(true))
         return;
     Close();
     mState = State::Ended;
+}
+
+void RBApplication::OpenDroppedFiles(const std::vector<FolderItem>& files)
+{
+    for (const FolderItem& file : files)
+        Handle([this, &file] { OpenDocument(file); });
 }
 
 void RBApplication::Handle(const std::function<void()>& handler)

@@ -23,8 +23,11 @@ public:
     // Runs until the program quits; answers its exit status: 0 after Quit, 1 after an unhandled exception.
     // Needs a running QApplication.
     int Run(const std::vector<std::string>& launchFiles);
-    // Asks CancelClose and, unless it cancels, raises Close and ends the loop after the current handler.
+    // Asks CancelClose and then every open window; unless one cancels, raises Close and ends the loop after
+    // the current handler.
     void Quit();
+    // Files dropped on a window: OpenDocument for each.
+    void OpenDroppedFiles(const std::vector<FolderItem>& files);
 
 protected:
     virtual void Open() {}

@@ -1,0 +1,22 @@
+#include "platform/rbframework/RBDrop.h"
+
+#include "platform/QtStrings.h"
+
+#include <QMimeData>
+#include <QUrl>
+
+namespace RBDrop {
+
+DragItem ItemOf(const QMimeData& data)
+{
+    std::vector<FolderItem> files;
+    for (const QUrl& url : data.urls())
+        if (url.isLocalFile())
+            files.emplace_back(url.toLocalFile().toStdString());
+    std::optional<std::string> text;
+    if (data.hasText() && !data.hasUrls())
+        text = ToRoman(data.text());
+    return DragItem(std::move(text), std::move(files));
+}
+
+} // namespace RBDrop

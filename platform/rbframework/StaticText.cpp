@@ -1,0 +1,29 @@
+#include "platform/rbframework/StaticText.h"
+
+#include "platform/QtStrings.h"
+
+#include <QLabel>
+
+StaticText::StaticText(const std::string& text) : Control(new QLabel)
+{
+    static_cast<QLabel*>(Widget())->setTextFormat(Qt::PlainText);
+    SetText(text);
+}
+
+std::string StaticText::Text() const
+{
+    return ToRoman(static_cast<QLabel*>(Widget())->text());
+}
+
+void StaticText::SetText(const std::string& text)
+{
+    static_cast<QLabel*>(Widget())->setText(FromRoman(text));
+}
+
+void StaticText::SetTextColor(Color color)
+{
+    mTextColor = color;
+    QPalette palette = Widget()->palette();
+    palette.setColor(QPalette::WindowText, QColor(color.Red(), color.Green(), color.Blue()));
+    Widget()->setPalette(palette);
+}

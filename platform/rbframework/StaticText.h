@@ -1,0 +1,20 @@
+// A line of text the user reads; "&" shows as it stands.
+#pragma once
+
+#include "platform/rbframework/Color.h"
+#include "platform/rbframework/Control.h"
+
+#include <string>
+
+class StaticText : public Control {
+public:
+    explicit StaticText(const std::string& text = {});
+
+    std::string Text() const;
+    void SetText(const std::string& text);
+    Color TextColor() const { return mTextColor; }
+    void SetTextColor(Color color);
+
+private:
+    Color mTextColor;
+};
