@@ -33,6 +33,8 @@ public:
     static void Open();
     // Null while none is open.
     static OMSpeechControlDlg* Get() { return sSpeechControlDlg; }
+    // The open panel goes at once, its reading stopped; nothing when none is open.
+    static void CloseOpen() { delete sSpeechControlDlg; }
 
     explicit OMSpeechControlDlg(LStream& stream);
     ~OMSpeechControlDlg() override;

@@ -238,3 +238,15 @@ TEST_F(OMSpeechControlDlgTest, WithoutAnEngineTheCommandsSayWhyAndOpenNothing)
     EXPECT_EQ(OMSpeechControlDlg::Get(), nullptr);
     EXPECT_EQ(mDocument->GetSheet(), nullptr);
 }
+
+TEST_F(OMSpeechControlDlgTest, TheProgramsEndTakesAnOpenPanelDownBeforeTheEngineGoes)
+{
+    Open();
+    Pane()->SetSelection(OBRangeSpec(0), 0);
+    Click(OMSpeechControlDlg::kPlayID);
+    OMSpeechControlDlg::CloseOpen();
+    EXPECT_EQ(OMSpeechControlDlg::Get(), nullptr);
+    EXPECT_FALSE(mSynthesizer->TakeFinished()) << "the utterance was stopped";
+    mEngine.reset();
+    Periodical();
+}
