@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Core/Common/values/OBVoiceSpec.h"
-#include "platform/LBroadcaster.h"
+#include "Macintosh/sheets-dialogs/OMSpeechEditPanel.h"
 
 #include <string>
 
@@ -10,9 +10,7 @@ class LControlPane;
 class LEditText;
 class LPopupButton;
 class OMDataIDTable;
-class OMSpeechEditSheet;
-
-class OMSpeechEditActorsPanel {
+class OMSpeechEditActorsPanel : public OMSpeechEditPanel {
 public:
     static constexpr PaneIDT kTableID = FourCC("TABL");
     static constexpr PaneIDT kVoiceID = FourCC("VOIC");
@@ -22,14 +20,12 @@ public:
     static constexpr PaneIDT kPreviewID = FourCC("PRVW");
     static constexpr PaneIDT kNewID = FourCC("NEWW");
 
-    explicit OMSpeechEditActorsPanel(OMSpeechEditSheet& sheet) : mSheet(sheet) {}
-    virtual ~OMSpeechEditActorsPanel() = default;
-    OMSpeechEditActorsPanel(const OMSpeechEditActorsPanel&) = delete;
-    OMSpeechEditActorsPanel& operator=(const OMSpeechEditActorsPanel&) = delete;
+    using OMSpeechEditPanel::OMSpeechEditPanel;
 
-    virtual void ListenToMessage(MessageT message, void* parameter);
-    void InitPanel();
-    void ShowPanel();
+    void ListenToMessage(MessageT message, void* parameter) override;
+    void InitPanel() override;
+    void ShowPanel() override;
+    void HidePanel() override { RemoveActorsWithoutRows(); }
     // Actors whose rows have gone leave the cast.
     void RemoveActorsWithoutRows();
 
@@ -54,5 +50,4 @@ private:
     LEditText* mNameField = nullptr;
     LControlPane* mPreviewButton = nullptr;
     SInt32 mShownActor = -1;
-    OMSpeechEditSheet& mSheet;
 };

@@ -1,13 +1,11 @@
 // The casting sheet's Characters panel: the script's characters, and the actor who speaks the selected one's lines.
 #pragma once
 
-#include "platform/LBroadcaster.h"
+#include "Macintosh/sheets-dialogs/OMSpeechEditPanel.h"
 
 class LControlPane;
 class OMDataIDTable;
-class OMSpeechEditSheet;
-
-class OMSpeechEditCharactersPanel {
+class OMSpeechEditCharactersPanel : public OMSpeechEditPanel {
 public:
     static constexpr PaneIDT kCharacterTableID = FourCC("CHTB");
     static constexpr PaneIDT kActorTableID = FourCC("ACTB");
@@ -15,15 +13,12 @@ public:
     static constexpr MessageT msg_CharacterSelected = FourCC("SLCH");
     static constexpr MessageT msg_ActorSelected = FourCC("SLAC");
 
-    explicit OMSpeechEditCharactersPanel(OMSpeechEditSheet& sheet) : mSheet(sheet) {}
-    virtual ~OMSpeechEditCharactersPanel() = default;
-    OMSpeechEditCharactersPanel(const OMSpeechEditCharactersPanel&) = delete;
-    OMSpeechEditCharactersPanel& operator=(const OMSpeechEditCharactersPanel&) = delete;
+    using OMSpeechEditPanel::OMSpeechEditPanel;
 
-    virtual void ListenToMessage(MessageT message, void* parameter);
-    void InitPanel();
+    void ListenToMessage(MessageT message, void* parameter) override;
+    void InitPanel() override;
     // Actors added, renamed or deleted on the actors panel show; no actor row stays selected.
-    void ShowPanel();
+    void ShowPanel() override;
 
 private:
     void FillActorTable();
@@ -34,5 +29,4 @@ private:
     OMDataIDTable* mCharacterTable = nullptr;
     OMDataIDTable* mActorTable = nullptr;
     LControlPane* mPreviewButton = nullptr;
-    OMSpeechEditSheet& mSheet;
 };

@@ -10,7 +10,7 @@
 #include "platform/LControls.h"
 
 OMSpeechEditNarratorPanel::OMSpeechEditNarratorPanel(OMSpeechEditSheet& sheet)
-    : OBSpeechEditNarratorPanel(sheet.GetText().Elements(), sheet.Actors(), sheet.VoicePrefs()), mSheet(sheet)
+    : OBSpeechEditNarratorPanel(sheet.GetText().Elements(), sheet.Actors(), sheet.VoicePrefs()), OMSpeechEditPanel(sheet)
 {
 }
 

@@ -4,14 +4,13 @@
 
 #include "Common/dialogs/OBSpeechEditNarratorPanel.h"
 #include "Common/elements/OBElement.h"
-#include "platform/LBroadcaster.h"
+#include "Macintosh/sheets-dialogs/OMSpeechEditPanel.h"
 
 #include <cstdint>
 #include <vector>
 
 class LControlPane;
 class OMDataIDTable;
-class OMSpeechEditSheet;
 
 struct OMSpeechElementEntry {
     OBElement mElement;
@@ -19,7 +18,7 @@ struct OMSpeechElementEntry {
     std::int32_t mSkipped = 0;
 };
 
-class OMSpeechEditNarratorPanel : public OBSpeechEditNarratorPanel {
+class OMSpeechEditNarratorPanel : public OBSpeechEditNarratorPanel, public OMSpeechEditPanel {
 public:
     static constexpr PaneIDT kElementTableID = FourCC("NETB");
     static constexpr PaneIDT kVoiceTableID = FourCC("NVTB");
@@ -30,10 +29,10 @@ public:
 
     void AddElementEntry(std::size_t index, bool read) override;
     bool IsElementSkipped(std::size_t index) const override;
-    virtual void ListenToMessage(MessageT message, void* parameter);
-
-    void InitPanel();
-    void ShowPanel();
+    void ListenToMessage(MessageT message, void* parameter) override;
+    void InitPanel() override;
+    void ShowPanel() override;
+    void HidePanel() override { StoreNarrator(); }
     // The narrator with the selected actor, none selected naming none, and the elements not read.
     void StoreNarrator();
 
@@ -48,6 +47,5 @@ private:
     OMDataIDTable* mElementTable = nullptr;
     OMDataIDTable* mVoiceTable = nullptr;
     LControlPane* mPreviewButton = nullptr;
-    OMSpeechEditSheet& mSheet;
     std::vector<OMSpeechElementEntry> mEntries;
 };

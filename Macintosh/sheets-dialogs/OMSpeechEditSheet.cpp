@@ -120,62 +120,43 @@ void OMSpeechEditSheet::FindCommandStatus(CommandT command, bool& enabled, bool&
 void OMSpeechEditSheet::ListenToMessage(MessageT message, void* parameter)
 {
     switch (message) {
-    case OMMultiPanelView::msg_PanelInitialised: PanelInitialised(*static_cast<ResIDT*>(parameter)); break;
-    case OMMultiPanelView::msg_PanelShown: PanelShown(*static_cast<ResIDT*>(parameter)); break;
-    case OMMultiPanelView::msg_PanelHidden: PanelHidden(*static_cast<ResIDT*>(parameter)); break;
+    case OMMultiPanelView::msg_PanelInitialised:
+        RunDeaf(*static_cast<ResIDT*>(parameter), &OMSpeechEditPanel::InitPanel);
+        break;
+    case OMMultiPanelView::msg_PanelShown: RunDeaf(*static_cast<ResIDT*>(parameter), &OMSpeechEditPanel::ShowPanel); break;
+    case OMMultiPanelView::msg_PanelHidden: RunDeaf(*static_cast<ResIDT*>(parameter), &OMSpeechEditPanel::HidePanel); break;
     case OMMultiPanelView::msg_PanelActivated: break;
     case kTabsID: mMultiPanelView->SwitchToPanel(static_cast<UInt16>(*static_cast<SInt32*>(parameter))); break;
     case msg_OK: Accept(); break;
     case msg_Cancel: Cancel(); break;
-    default: ForwardToCurrentPanel(message, parameter); break;
+    default:
+        if (OMSpeechEditPanel* current = PanelOf(CurrentPanel()))
+            current->ListenToMessage(message, parameter);
+        break;
     }
 }
 
-void OMSpeechEditSheet::PanelInitialised(ResIDT panel)
+OMSpeechEditPanel* OMSpeechEditSheet::PanelOf(ResIDT panel) const
 {
-    const StStopListening deaf(*this);
     switch (panel) {
-    case kCharactersPanel: mCharactersPanel->InitPanel(); break;
-    case kNarratorPanel: mNarratorPanel->InitPanel(); break;
-    case kActorsPanel: mActorsPanel->InitPanel(); break;
-    default: break;
+    case kCharactersPanel: return mCharactersPanel.get();
+    case kNarratorPanel: return mNarratorPanel.get();
+    case kActorsPanel: return mActorsPanel.get();
+    default: return nullptr;
     }
 }
 
-void OMSpeechEditSheet::PanelShown(ResIDT panel)
+void OMSpeechEditSheet::RunDeaf(ResIDT panel, void (OMSpeechEditPanel::*step)())
 {
+    // What a panel sets in its own controls must not come back to it as the user's doing.
     const StStopListening deaf(*this);
-    switch (panel) {
-    case kCharactersPanel: mCharactersPanel->ShowPanel(); break;
-    case kNarratorPanel: mNarratorPanel->ShowPanel(); break;
-    case kActorsPanel: mActorsPanel->ShowPanel(); break;
-    default: break;
-    }
-}
-
-void OMSpeechEditSheet::PanelHidden(ResIDT panel)
-{
-    const StStopListening deaf(*this);
-    switch (panel) {
-    case kNarratorPanel: mNarratorPanel->StoreNarrator(); break;
-    case kActorsPanel: mActorsPanel->RemoveActorsWithoutRows(); break;
-    default: break;
-    }
+    if (OMSpeechEditPanel* edited = PanelOf(panel))
+        (edited->*step)();
 }
 
 ResIDT OMSpeechEditSheet::CurrentPanel() const
 {
     return mMultiPanelView->GetPanelResID(mMultiPanelView->GetCurrentIndex());
-}
-
-void OMSpeechEditSheet::ForwardToCurrentPanel(MessageT message, void* parameter)
-{
-    switch (CurrentPanel()) {
-    case kCharactersPanel: mCharactersPanel->ListenToMessage(message, parameter); break;
-    case kNarratorPanel: mNarratorPanel->ListenToMessage(message, parameter); break;
-    case kActorsPanel: mActorsPanel->ListenToMessage(message, parameter); break;
-    default: break;
-    }
 }
 
 bool OMSpeechEditSheet::ListsChanged() const
@@ -193,7 +174,7 @@ void OMSpeechEditSheet::RestoreSavedLists()
 
 void OMSpeechEditSheet::Accept()
 {
-    PanelHidden(CurrentPanel());
+    RunDeaf(CurrentPanel(), &OMSpeechEditPanel::HidePanel);
     // The lists were edited in place; nothing else would ask for them to be saved.
     if (ListsChanged())
         mDocument.SetModified(true);

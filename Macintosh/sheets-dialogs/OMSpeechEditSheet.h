@@ -21,6 +21,7 @@ class OBTextToSpeechEngine;
 class OMSpeechEditActorsPanel;
 class OMSpeechEditCharactersPanel;
 class OMSpeechEditNarratorPanel;
+class OMSpeechEditPanel;
 
 class OMSpeechEditSheet : public LSheet {
 public:
@@ -66,11 +67,11 @@ public:
     Pane& PanelPane(ResIDT panel, PaneIDT paneID) const;
 
 private:
-    void PanelInitialised(ResIDT panel);
-    void PanelShown(ResIDT panel);
-    void PanelHidden(ResIDT panel);
+    // Null for a view resource of no panel.
+    OMSpeechEditPanel* PanelOf(ResIDT panel) const;
+    // With the sheet's listening off.
+    void RunDeaf(ResIDT panel, void (OMSpeechEditPanel::*step)());
     ResIDT CurrentPanel() const;
-    void ForwardToCurrentPanel(MessageT message, void* parameter);
     bool ListsChanged() const;
     void RestoreSavedLists();
     void Accept();
