@@ -1,12 +1,16 @@
 // Bevel buttons of the framework, as format bars and status lines use them: flat buttons that take no keyboard
 // focus. One with a "menu" (a menu number of the layouts) pops that menu up under itself when clicked; its value is
 // the current menu item, from 1, 0 for none, and every item the user chooses, the current one too, becomes current
-// and is broadcast with the button's value message. One without a menu broadcasts each click.
+// and is broadcast with the button's value message. One without a menu broadcasts each click; a "toggle" button's
+// value turns between 0 and 1 first. An "icon" names the image "icons/<number>.xpm" of the application's resources,
+// shown in place of the title when present.
 #pragma once
 
 #include "platform/LCommander.h"
 #include "platform/LControls.h"
 #include "platform/Menus.h"
+
+using ResIDT = SInt16;
 
 class LBevelButton : public LControlPane {
 public:
@@ -21,6 +25,9 @@ public:
     void SetCurrentMenuItem(SInt32 item);
     // As the user clicks the button: the menu pops up, or a button without one broadcasts.
     void Click();
+    // 0 when the button shows no icon.
+    ResIDT GetIconID() const { return mIconID; }
+    void SetIconID(ResIDT iconID);
 
 protected:
     std::unique_ptr<QWidget> MakeWidget() override;
@@ -31,8 +38,11 @@ protected:
 
 private:
     void PopUpMenu();
+    void ShowIcon();
 
     MenuRef mMenu = nullptr;
+    bool mToggles = false;
+    ResIDT mIconID = 0;
 };
 
 // A bevel button ('cbbt') that also sends its "command" to the target commander when clicked.

@@ -31,6 +31,17 @@ OMDataIDTable::OMDataIDTable(const Drawing::Rect& frame, PaneIDT paneID, const O
     InsertCols(1, 0, false);
 }
 
+OMDataIDTable::OMDataIDTable(LStream& stream) : OMBasicHiliteTableView(stream)
+{
+    mFlavorType = kIDFlavor;
+}
+
+void OMDataIDTable::ClickCell(const STableCell& cell, const EventRecord& mouseDown)
+{
+    OMBasicHiliteTableView::ClickCell(cell, mouseDown);
+    BroadcastIfSet(mClickMessage);
+}
+
 void OMDataIDTable::AppendID(SInt32 identifier)
 {
     InsertRows(1, GetRowCount(), BytesOf(identifier), false);

@@ -5,7 +5,14 @@
 
 class OMDataIDTable : public OMBasicHiliteTableView {
 public:
+    static constexpr ClassIDT class_ID = FourCC("IDtb");
+
     OMDataIDTable(const Drawing::Rect& frame, PaneIDT paneID, const OMTableSettings& settings, LCommander* superCommander);
+    // As a table of its description, with no rows.
+    explicit OMDataIDTable(LStream& stream);
+
+    // Broadcast after every click on a row, once the click has selected it; 0 broadcasts nothing.
+    void SetClickMessage(MessageT message) { mClickMessage = message; }
 
     // A new last row, without refreshing.
     void AppendID(SInt32 identifier);
@@ -24,4 +31,10 @@ public:
     // Only data of exactly one identifier is taken.
     bool ItemIsAcceptable(DragRef drag, DragItemRef item) override;
     void ReceiveDragItem(DragRef drag, DragItemRef item) override;
+
+protected:
+    void ClickCell(const STableCell& cell, const EventRecord& mouseDown) override;
+
+private:
+    MessageT mClickMessage = 0;
 };

@@ -22,6 +22,10 @@ constexpr int kAutoScrollZone = 8;
 // A drag started by a click carries its cell in this flavour.
 constexpr FlavorType kTextFlavor = FourCC("TEXT");
 
+// The check mark of Mac OS Roman, and the width of the column it is drawn in.
+constexpr char kCheckMark = '\xC3';
+constexpr int kCheckMarkColumn = 20;
+
 OMTableSettings SettingsOf(const LStream& stream)
 {
     OMTableSettings settings;
@@ -315,10 +319,18 @@ void OMTableView::DrawCell(Drawing::Port& port, const STableCell& cell, const Dr
     std::string text = GetCellText(cell);
     if (text.size() > 255)
         text.resize(255);
-    if (text.empty())
-        return;
+    Drawing::Rect textRect{rect.top, rect.left + 2, rect.bottom, rect.right - 2};
     SetUpTextFont(port);
-    OMDrawTruncatedThemeText(port, text, {rect.top, rect.left + 2, rect.bottom, rect.right - 2}, mSettings.justification);
+    if (mCheckMarks) {
+        const Drawing::Rect markRect{rect.top, rect.right - kCheckMarkColumn, rect.bottom, rect.right};
+        textRect.right = markRect.left;
+        if (!text.empty() && text.back() == kCheckMark) {
+            text.pop_back();
+            OMDrawTruncatedThemeText(port, std::string(1, kCheckMark), markRect, Drawing::TextJustification::Center);
+        }
+    }
+    if (!text.empty())
+        OMDrawTruncatedThemeText(port, text, textRect, mSettings.justification);
 }
 
 void OMTableView::HiliteCellActively(Drawing::Port& port, const STableCell& cell)

@@ -92,6 +92,8 @@ public:
     void AdoptHelper(std::unique_ptr<OMTableHelper> helper);
     OMTableHelper* GetHelper() const { return mHelper.get(); }
     void SetHiliteMarker(bool custom) { mHiliteMarker = custom; }
+    // A cell text ending in the check mark (0xC3) shows the mark in a column of its own at the right.
+    void SetDrawsCheckMarks(bool draws) { mCheckMarks = draws; }
     void SetCellInset(SInt16 inset) { mCellInset = inset; }
     void SetCellColor(const Drawing::Color& color) { mCellColor = color; }
     void SetAcceptsDrops(bool accepts) { mAcceptsDrops = accepts; }
@@ -166,6 +168,7 @@ private:
     Drawing::Color mHiliteBackColor = Drawing::kWhite;
     SInt16 mCellInset = 0;
     bool mHiliteMarker = false;
+    bool mCheckMarks = false;
 
     UInt32 mRows = 0;
     UInt32 mCols = 0;

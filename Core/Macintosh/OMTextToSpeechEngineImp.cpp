@@ -68,6 +68,8 @@ void OMTextToSpeechEngineImp::Continue() { mSynthesizer->Continue(); }
 
 bool OMTextToSpeechEngineImp::IsPaused() const { return mSynthesizer->IsPaused(); }
 
+bool OMTextToSpeechEngineImp::IsAudible() const { return mSynthesizer->Output() == SpeechOutput::Audio; }
+
 const SpeechVoice* OMTextToSpeechEngineImp::FindVoice(const std::string& voiceId) const
 {
     return voiceId.size() == kVoiceIdLength ? mSynthesizer->FindVoice(voiceId) : nullptr;

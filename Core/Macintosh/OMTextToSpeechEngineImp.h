@@ -24,6 +24,8 @@ public:
     void Pause(int when) override;
     void Continue() override;
     bool IsPaused() const override;
+    void SetCallback(OBSpeechCallbackObject* callback) override { mCallback = callback; }
+    bool IsAudible() const override;
 
     const std::vector<std::string>& Voices() const override { return mVoices; }
     std::string VoiceName(const std::string& voiceId) const override;

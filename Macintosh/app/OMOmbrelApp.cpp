@@ -53,6 +53,7 @@
 #include "Macintosh/script-window/OMSPWindow.h"
 #include "Macintosh/documents/OMSPDocument.h"
 #include "Macintosh/documents/OMSPDocumentSheets.h"
+#include "Macintosh/sheets-dialogs/OMSpeechControlDlg.h"
 #include "Macintosh/printing/OMSPPrintDialog.h"
 #include "Macintosh/app/OMWindowCascade.h"
 #include "Macintosh/app/OMReviewChangedMgr.h"
@@ -161,6 +162,8 @@ OMOmbrelApp::OMOmbrelApp() : mModalCheck(std::make_shared<OMOmbrelAppModalDialog
 
 OMOmbrelApp::~OMOmbrelApp()
 {
+    // Its player reads with the speech engine, which goes with the services.
+    OMSpeechControlDlg::CloseOpen();
     try {
         OBApp::Stop();
     } catch (...) {

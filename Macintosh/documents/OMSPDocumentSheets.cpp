@@ -10,12 +10,32 @@
 #include "Macintosh/script-window/OMSPWindow.h"
 #include "Macintosh/export/OMScriptNoteExportDialog.h"
 #include "Macintosh/sheets-dialogs/OMScriptNotesSheet.h"
+#include "Macintosh/sheets-dialogs/OMSpeechControlDlg.h"
+#include "Macintosh/sheets-dialogs/OMSpeechEditSheet.h"
+#include "Core/Common/questions/OBDialogFactory.h"
+#include "Core/Common/questions/OBDialogType.h"
+#include "Core/Common/text-services/speech/OBTextToSpeechEngine.h"
+#include "Core/Common/xml/OBXMLStringMgr.h"
+
+namespace {
+
+// Told once, in place of a dialog that would have nothing to speak with.
+bool SpeechIsAvailable()
+{
+    if (OBTextToSpeechEngine::IsAvailable())
+        return true;
+    OBShowAlert(OBGetXMLString("kSpeechUnavailable"), OBGetXMLString("kSpeechUnavailableReason"), 0,
+                OBDialogTypeCaution);
+    return false;
+}
+
+} // namespace
 
 bool OMSPDocumentSheets::Offers(Entry entry) const
 {
     return entry == Entry::PageLayout || entry == Entry::MoreContinued || entry == Entry::ScriptNotes ||
            entry == Entry::Revisions || entry == Entry::ScriptNotesExport || entry == Entry::AvidExport ||
-           entry == Entry::PrintPreview;
+           entry == Entry::PrintPreview || entry == Entry::SpeechControl || entry == Entry::SpeechCasting;
 }
 
 void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t /*command*/)
@@ -30,6 +50,14 @@ void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t 
     case Entry::ScriptNotes: document.KeepSheet(std::make_unique<OMScriptNotesSheet>(script, window)); break;
     case Entry::Revisions: document.KeepSheet(std::make_unique<OMRevisionsSheet>(script, window)); break;
     case Entry::PrintPreview: document.ShowPrintPreview(); break;
+    case Entry::SpeechControl:
+        if (SpeechIsAvailable())
+            OMSpeechControlDlg::Open();
+        break;
+    case Entry::SpeechCasting:
+        if (SpeechIsAvailable())
+            document.KeepSheet(std::make_unique<OMSpeechEditSheet>(*script.GetSPText(), script, window));
+        break;
     default: break;
     }
 }

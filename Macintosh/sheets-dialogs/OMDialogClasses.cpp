@@ -1,5 +1,6 @@
 #include "Macintosh/sheets-dialogs/OMDialogClasses.h"
 
+#include "Core/Macintosh/OMDataIDTable.h"
 #include "Core/Macintosh/OMTableView.h"
 #include "Macintosh/controls/LDataBrowser.h"
 #include "Macintosh/controls/OBMultiStyleStaticText.h"
@@ -11,6 +12,7 @@
 #include "Macintosh/script-window/OMParAttachmentPane.h"
 #include "Macintosh/printing/OMPrintPreviewDialog.h"
 #include "Macintosh/script-window/OMRuler.h"
+#include "Macintosh/sheets-dialogs/OMSpeechControlDlg.h"
 #include "Macintosh/sheets-dialogs/OMTextualProgressDialog.h"
 #include "Macintosh/script-window/OMTxeScrollerPP.h"
 #include "Macintosh/script-window/OMViewScroller.h"
@@ -44,6 +46,7 @@ void RegisterDialogClasses()
     Register<OMArrowStaticDecText>();
     Register<OMArrowStaticText>();
     Register<OMTableView>();
+    Register<OMDataIDTable>();
     Register<LDataBrowser>();
     Register<OMRuler>();
     Register<OMViewScroller>();
@@ -54,4 +57,5 @@ void RegisterDialogClasses()
     Register<OMColorPopupButton>();
     Register<OMPrintPreviewDialog>();
     Register<PrintPreviewPane>();
+    Register<OMSpeechControlDlg>();
 }

@@ -33,6 +33,7 @@ public:
     void Speak(const std::string& text, const OBVoiceSpec& spec, OBSpeechCallbackObject* callback) override
     {
         mSpoken.push_back({text, spec, callback});
+        mCallback = callback;
         mPaused = false;
     }
     void Stop() override
@@ -43,6 +44,8 @@ public:
     void Pause(int) override { mPaused = true; }
     void Continue() override { mPaused = false; }
     bool IsPaused() const override { return mPaused; }
+    void SetCallback(OBSpeechCallbackObject* callback) override { mCallback = callback; }
+    bool IsAudible() const override { return mAudible; }
 
     const std::vector<std::string>& Voices() const override { return mIds; }
     std::string VoiceName(const std::string& voiceId) const override
@@ -68,6 +71,8 @@ public:
 
     std::vector<FakeUtterance> mSpoken;
     int mStops = 0;
+    OBSpeechCallbackObject* mCallback = nullptr;
+    bool mAudible = true;
 
 private:
     const FakeVoice* Find(const std::string& id) const

@@ -33,6 +33,10 @@ public:
     void Pause();
     void Continue();
     bool IsPaused() const;
+    // The one object told when an utterance ends; null tells nobody.
+    void SetCallbackObject(OBSpeechCallbackObject* callback) { mImp->SetCallback(callback); }
+    // False when nothing spoken can be heard on this computer.
+    bool IsAudible() const { return mImp->IsAudible(); }
 
     // The filters are hints that this platform does not need.
     std::vector<std::string> Voices(int filter1, int filter2) const;

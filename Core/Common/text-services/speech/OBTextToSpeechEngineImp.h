@@ -19,6 +19,10 @@ public:
     virtual void Pause(int when) = 0;
     virtual void Continue() = 0;
     virtual bool IsPaused() const = 0;
+    // Null: an utterance that ends reaches nobody.
+    virtual void SetCallback(OBSpeechCallbackObject* callback) = 0;
+    // False when speech goes into memory because the computer has no sound device.
+    virtual bool IsAudible() const = 0;
 
     // Every installed voice, sorted by name.
     virtual const std::vector<std::string>& Voices() const = 0;

@@ -21,6 +21,8 @@ public:
     MOCK_METHOD(void, Pause, (int), (override));
     MOCK_METHOD(void, Continue, (), (override));
     MOCK_METHOD(bool, IsPaused, (), (const, override));
+    MOCK_METHOD(void, SetCallback, (OBSpeechCallbackObject*), (override));
+    MOCK_METHOD(bool, IsAudible, (), (const, override));
     MOCK_METHOD(const std::vector<std::string>&, Voices, (), (const, override));
     MOCK_METHOD(std::string, VoiceName, (const std::string&), (const, override));
     MOCK_METHOD(std::string, VoiceIdForName, (const std::string&), (const, override));
