@@ -22,3 +22,36 @@ std::uint32_t OBCollabFactory::FromWireOrder(std::uint32_t number)
 {
     return SwappedOnLittleEndian(number);
 }
+
+OBCollabSession& OBCollabFactory::GetController()
+{
+    if (!mController)
+        mController = MakeController();
+    return *mController;
+}
+
+const OBCollabSession* OBCollabFactory::ExistingController()
+{
+    const OBCollabFactory* factory = Instance();
+    return factory ? factory->mController.get() : nullptr;
+}
+
+bool OBCollabFactory::IsEditingAllowed()
+{
+    const OBCollabFactory* factory = Instance();
+    if (factory && factory->IsQuitting())
+        return false;
+    return !IsSessionActive();
+}
+
+bool OBCollabFactory::IsSessionActive()
+{
+    const OBCollabSession* controller = ExistingController();
+    return controller && controller->IsActive();
+}
+
+bool OBCollabFactory::IsSessionDocument(const OBDocument& document)
+{
+    const OBCollabSession* controller = ExistingController();
+    return controller && controller->IsSessionDocument(document);
+}

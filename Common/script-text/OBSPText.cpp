@@ -28,17 +28,17 @@ namespace {
 
 constexpr char kSource[] = "Common/OBSPText";
 
-// Sets the flag for its lifetime.
-class StRaisedFlag {
+// Sets the value for its lifetime.
+template <class Value> class StSetValue {
 public:
-    explicit StRaisedFlag(bool& flag) : mFlag(flag), mWas(flag) { mFlag = true; }
-    StRaisedFlag(const StRaisedFlag&) = delete;
-    StRaisedFlag& operator=(const StRaisedFlag&) = delete;
-    ~StRaisedFlag() { mFlag = mWas; }
+    StSetValue(Value& target, Value value) : mTarget(target), mWas(target) { mTarget = value; }
+    StSetValue(const StSetValue&) = delete;
+    StSetValue& operator=(const StSetValue&) = delete;
+    ~StSetValue() { mTarget = mWas; }
 
 private:
-    bool& mFlag;
-    bool mWas;
+    Value& mTarget;
+    Value mWas;
 };
 
 } // namespace
@@ -46,11 +46,15 @@ private:
 template <class Token, class Operation, class Result>
 Result OBSPText::Offer(Token& token, Operation&& operation, Result neutral)
 {
-    if (mInsideAdmittedEdit)
+    if (mAdmittedEdit == AdmittedEdit::Opaque)
         return operation();
+    // Directly inside an action whose token is not sent (Return, Tab, a modifier key) what it does is offered too,
+    // one level deep, or the others would never see it.
+    const AdmittedEdit inside =
+        mAdmittedEdit == AdmittedEdit::None && token.Value() == 0 ? AdmittedEdit::Transparent : AdmittedEdit::Opaque;
     return token.CarryOut(
         [&] {
-            const StRaisedFlag inside(mInsideAdmittedEdit);
+            const StSetValue<AdmittedEdit> within(mAdmittedEdit, inside);
             return operation();
         },
         neutral);
@@ -90,6 +94,8 @@ OBSPText* sLastText = nullptr;
 
 OBSPText::~OBSPText()
 {
+    if (OBSPTextCommandDelegate* delegate = mDelegate ? mDelegate : mSetAsideDelegate)
+        delegate->OnTextDestroyed();
     OBSmartTypeMgr::Get().TextDeleted(*this);
     if (sLastText == this) {
         sLastOwner = nullptr;

@@ -63,8 +63,11 @@ public:
     OBSPTextPagination& Pagination() { return mPagination; }
     const OBSPTextPagination& Pagination() const { return mPagination; }
 
-    // Null detaches.
-    void SetDelegate(OBSPTextCommandDelegate* delegate) { mDelegate = delegate; }
+    // Null detaches. The delegate is told when the text goes.
+    void SetDelegate(OBSPTextCommandDelegate* delegate)
+    {
+        (IsInDualDialogueOutput() ? mSetAsideDelegate : mDelegate) = delegate;
+    }
     bool IsComparisonText() const { return mIsComparisonText; }
     void MarkAsComparisonText() { mIsComparisonText = true; }
     std::int32_t RevisionDrawState() const { return mRevisionDrawState; }
@@ -253,6 +256,8 @@ private:
     DecorationRects PageDecorationRects(std::int32_t pageIndex);
     // What the delegate is told of a keystroke about to be typed here.
     OBTypedKey TypedKey(const OBKeyEvent& event);
+    // Whether the delegate lets smart type suggest here.
+    bool IsSmartTypeEnabled();
     // The operation's result when the token is admitted, else the neutral answer.
     template <class Token, class Operation, class Result>
     Result Offer(Token& token, Operation&& operation, Result neutral);
@@ -299,7 +304,11 @@ private:
     std::unique_ptr<OBAutoCastListProcessor> mCastListProcessor;
     bool mIsComparisonText = false;
     OBSPTextCommandDelegate* mDelegate = nullptr;
-    bool mInsideAdmittedEdit = false;
+    // The delegate while dual dialogues are taken apart for output, which is no edit of the user's.
+    OBSPTextCommandDelegate* mSetAsideDelegate = nullptr;
+    // Inside an admitted edit, whether what it does is offered as well (Transparent) or is part of it (Opaque).
+    enum class AdmittedEdit { None, Opaque, Transparent };
+    AdmittedEdit mAdmittedEdit = AdmittedEdit::None;
     std::int32_t mRevisionDrawState = -1;
     std::int32_t mMoreContinuedLineHeight = -1;
     std::shared_ptr<OBMacroHandler> mMacroHandler;

@@ -15,6 +15,8 @@ public:
     bool Delegate(OBBaseToken& token);
     // Ends the sequence when the token leads it; called for an accepted token once it is done, however it ended.
     virtual void EndSequence(OBBaseToken& token);
+    // The text the delegate is attached to is being destroyed.
+    virtual void OnTextDestroyed() {}
 
 protected:
     // Non-zero lets the operation go ahead locally.

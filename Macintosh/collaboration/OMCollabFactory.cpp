@@ -1,5 +1,7 @@
 #include "Macintosh/collaboration/OMCollabFactory.h"
 
+#include "Common/collab-session/OBCollabController.h"
+#include "Core/Macintosh/OMApp.h"
 #include "Macintosh/collaboration/OMNetworkSocket.h"
 #include "carbon-wrappers/OMCBundle.h"
 #include "platform/Cryptography.h"
@@ -22,4 +24,15 @@ std::string OMCollabFactory::RandomBytes(std::size_t count)
 std::string OMCollabFactory::AuthenticationCode(std::string_view key, std::string_view message)
 {
     return HmacSha256(key, message);
+}
+
+std::unique_ptr<OBCollabSession> OMCollabFactory::MakeController()
+{
+    return std::make_unique<OBCollabController>(mSurroundings);
+}
+
+bool OMCollabFactory::IsQuitting() const
+{
+    const OMApp* app = OMApp::GetInstance();
+    return app && app->IsQuitting();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Common/script-text/OBBaseToken.h"
+#include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBSPTextCommandDelegate.h"
 #include "Core/Common/streams/OBMemObject.h"
 #include "Core/Common/streams/OBOStream.h"
@@ -13,6 +14,20 @@
 class RecordingDelegate : public OBSPTextCommandDelegate {
 public:
     explicit RecordingDelegate(std::int32_t answer) : mAnswer(answer) {}
+    // A text tells its delegate when it goes, so a delegate attached this way leaves it first.
+    ~RecordingDelegate() override
+    {
+        if (mText)
+            mText->SetDelegate(nullptr);
+    }
+    RecordingDelegate(const RecordingDelegate&) = delete;
+    RecordingDelegate& operator=(const RecordingDelegate&) = delete;
+
+    void Attach(OBSPText& text)
+    {
+        mText = &text;
+        text.SetDelegate(this);
+    }
 
     using OBSPTextCommandDelegate::LeadingToken;
     using OBSPTextCommandDelegate::SequenceValue;
@@ -34,6 +49,7 @@ public:
     }
 
     std::int32_t mAnswer;
+    OBSPText* mText = nullptr;
     std::vector<std::string> mOffered;
     std::vector<std::string> mNames;
     std::vector<std::int32_t> mValues;

@@ -9,6 +9,8 @@
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 
+#include <utility>
+
 namespace {
 
 // The text's edits stay out of its undo history while the guard lives.
@@ -51,6 +53,7 @@ void OBSPText::BeginDualDialogueOutput()
     // Changes made before are the document's; those of the bracket are not.
     NotifyChanged(0, true);
     mExpandedDualDialogues = std::move(found);
+    mSetAsideDelegate = std::exchange(mDelegate, nullptr);
     const StKeepSelection selection(*this);
     const StUnrecordedEdits unrecorded(*this);
     Data().Data().mRevisionMgr.SetRevisionMode(false);
@@ -82,6 +85,7 @@ void OBSPText::EndDualDialogueOutput()
         NotifyChanged(0, true);
     }
     mExpandedDualDialogues.clear();
+    mDelegate = std::exchange(mSetAsideDelegate, nullptr);
     LayOutThrough(gSelectionRangeSpec);
     const OBTextInterface* sender = this;
     OBNotificationCenter::Instance().Post(kScrollPositionChanged, sender);

@@ -4,6 +4,7 @@
 #include "Common/script-text/typing/OBMacroHandler.h"
 #include "Common/script-text/typing/OBMacroObject.h"
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/OBSPTextTokens.h"
 #include "Common/script-text/typing/OBSmartTypeMgr.h"
 #include "Common/script-text/OBScript.h"
 #include "Common/script-text/OBScriptRange.h"
@@ -567,8 +568,15 @@ void OBSPText::AfterKey(OBKeyEvent& event)
         }
         mReapplyElement.reset();
     }
-    if (FindElementAt(gSelectionRangeSpec) != nullptr)
+    if (FindElementAt(gSelectionRangeSpec) != nullptr && IsSmartTypeEnabled())
         OBSmartTypeMgr::Get().AfterTextKey(event, *this);
+}
+
+// Asked of the delegate even inside an edit: in a collaboration only the holder of control gets suggestions.
+bool OBSPText::IsSmartTypeEnabled()
+{
+    OBPlainToken token("SmartTypeEnabled", 1, mDelegate, OBNullStreamObject());
+    return token.Admits();
 }
 
 void OBSPText::DrawExtras(OBGraphics& graphics)

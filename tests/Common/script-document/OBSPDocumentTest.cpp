@@ -13,6 +13,7 @@
 #include "Core/Common/streams/OBMemObject.h"
 #include "Core/Common/streams/OBODataStream.h"
 #include "TxeText/Common/OBEmbeddedRef.h"
+#include "tests/Common/RecordingDelegate.h"
 #include "tests/Common/SPDocumentFixture.h"
 
 #include <algorithm>
@@ -279,6 +280,9 @@ TEST_F(OBSPDocumentTest, DualDialogueOutForOutputComesBackWithTheTextItsUndoAndI
     OBTimeHandler::Dispatch();
     mPlatform.SetModified(false);
     const std::string before = Outline(Text());
+    // Taking the dual dialogues apart is nobody's edit: a collaboration delegate that refuses all is not asked.
+    RecordingDelegate refusing(0);
+    Text().SetDelegate(&refusing);
 
     Text().BeginDualDialogueOutput();
     Text().BeginDualDialogueOutput();
@@ -286,6 +290,8 @@ TEST_F(OBSPDocumentTest, DualDialogueOutForOutputComesBackWithTheTextItsUndoAndI
     EXPECT_EQ(Text().ElementTypeAt(OBRangeSpec(14)), OBElement::kCharacter);
     EXPECT_EQ(Text().ElementTypeAt(OBRangeSpec(30)), OBElement::kCharacter);
     Text().EndDualDialogueOutput();
+    EXPECT_TRUE(refusing.mNames.empty());
+    Text().SetDelegate(nullptr);
     OBTimeHandler::Dispatch();
 
     EXPECT_EQ(Outline(Text()), before);

@@ -297,7 +297,7 @@ TEST_F(OBSPTextTest, AnEditGoesAheadOnlyWhenTheDelegateAcceptsItAndIsOfferedOnce
         OBSPText& text = *script.GetText();
         Insert(text.EngineDocument(), "Hello, world.");
         RecordingDelegate delegate(answer);
-        text.SetDelegate(&delegate);
+        delegate.Attach(text);
 
         text.SetFontDesc(desc, OBRangeSpec(0, 5), false);
         text.InsertText("there", OBRangeSpec(7, 12), false, true);
@@ -335,7 +335,7 @@ TEST_F(OBSPTextTest, AKeystrokeIsOfferedWithWhetherItStaysInItsParagraph)
         Insert(text.EngineDocument(), "AB\rCD");
         text.SetSelection(OBRangeSpec(c.caret), 0);
         RecordingDelegate refusing(0);
-        text.SetDelegate(&refusing);
+        refusing.Attach(text);
         OBKeyEvent event(false, false, false, OBClock::Time{}, c.key);
 
         text.HandleKey(event);
@@ -352,7 +352,7 @@ TEST_F(OBSPTextTest, AnAcceptedKeystrokeIsTyped)
     Insert(text.EngineDocument(), "AB");
     text.SetSelection(OBRangeSpec(1), 0);
     RecordingDelegate accepting(1);
-    text.SetDelegate(&accepting);
+    accepting.Attach(text);
     OBKeyEvent event(false, false, false, OBClock::Time{}, OBKey('x', 0));
 
     text.HandleKey(event);
@@ -366,7 +366,7 @@ TEST_F(OBSPTextTest, WithSmartQuotesTheDelegateIsSentStraightQuotesAndTheTextKee
     OBSPText& text = *mScript->GetText();
     text.SetSmartQuotes(true);
     RecordingDelegate delegate(1);
-    text.SetDelegate(&delegate);
+    delegate.Attach(text);
 
     text.InsertText("\xD2Hi\xD3", OBRangeSpec(0), false, true);
 
@@ -382,7 +382,7 @@ TEST_F(OBSPTextTest, ARefusedPasteAnswersTheTargetRange)
     OBTxeText source(nullptr, nullptr);
     Insert(source.EngineDocument(), "Bye");
     RecordingDelegate refusing(0);
-    text.SetDelegate(&refusing);
+    refusing.Attach(text);
 
     EXPECT_EQ(text.PasteText(source, OBRangeSpec(0, 5)), (OBGenericRange<int>{0, 5}));
     EXPECT_EQ(refusing.mNames, std::vector<std::string>{"PasteText"});

@@ -1,0 +1,35 @@
+// The script's delegate during a session: only the holder of control edits, once the script is shared, and sends
+// each edit to the others as a "command"; the others perform what they receive through their own script's
+// operations.
+#pragma once
+
+#include "Common/script-text/OBSPTextCommandDelegate.h"
+
+class OBCollabController;
+class OBCollabPacket;
+class OBSPText;
+
+class OBSPTextCollabCommandDelegate : public OBSPTextCommandDelegate {
+public:
+    explicit OBSPTextCollabCommandDelegate(OBCollabController& controller) : mController(controller) {}
+    OBSPTextCollabCommandDelegate(const OBSPTextCollabCommandDelegate&) = delete;
+    OBSPTextCollabCommandDelegate& operator=(const OBSPTextCollabCommandDelegate&) = delete;
+
+    // Detaches from the former text and attaches to this one; null leaves it detached.
+    void SetText(OBSPText* text);
+    // The session's script is closed: the session ends at once.
+    void OnTextDestroyed() override;
+    // Performs a received "command" unless this participant holds control. False, the script unchanged, when the
+    // command is malformed or reaches outside the script; any other packet is no concern of this.
+    bool ApplyCommand(const OBCollabPacket& packet);
+
+protected:
+    std::int32_t Handle(OBBaseToken& token) override;
+
+private:
+    void Send(const OBBaseToken& token);
+
+    OBCollabController& mController;
+    OBSPText* mText = nullptr;
+    bool mApplyingRemote = false;
+};

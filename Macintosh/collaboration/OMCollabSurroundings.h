@@ -1,0 +1,16 @@
+// What the program's session controller works in: the user's answers through the program's alerts, the version
+// the factory knows. The host and join dialogs and the chat window are not in the program yet, so a session
+// cannot be started from it.
+#pragma once
+
+#include "Common/collab-session/OBCollabSurroundings.h"
+
+class OMCollabSurroundings : public OBCollabSurroundings {
+public:
+    bool RunHostDialog(OBNetworkAddress& address, std::string& userName) override;
+    bool RunJoinDialog(OBNetworkAddress& address, std::string& joinCode, std::string& userName) override;
+    std::unique_ptr<OBCollabChatDialog> CreateChatDialog(OBCollabChatController& chat) override;
+    std::string GetLocalAddressText() override;
+    std::string GetVersionText() override;
+    OBAnswer Ask(const OBQuestion& question) override;
+};

@@ -1,0 +1,404 @@
+// Three participants of a session over 127.0.0.1 in one process, each with its own script: joining, sharing the
+// host's script, editing under control and handing it over, leaving, and what a hostile peer cannot do.
+#include "tests/Macintosh/collaboration/CollabParticipant.h"
+#include "tests/Macintosh/collaboration/CollabPeers.h"
+
+#include "Common/collaboration/OBCollabHandshake.h"
+#include "Common/script-text/OBScript.h"
+#include "Common/script-text/OBSPTextEngineHooks.h"
+#include "Common/script-text/OBSPTextTokens.h"
+#include "Core/Common/base/OBEvent.h"
+#include "Core/Common/streams/OBMemObject.h"
+#include "Core/Common/streams/OBODataStream.h"
+#include "Core/Common/streams/OBOStream.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "Macintosh/collaboration/OMCollabFactory.h"
+#include "tests/TxeText/Macintosh/MacEngineFixture.h"
+#include "tests/Common/ScriptParagraphs.h"
+#include "tests/support/HandClockTest.h"
+#include "tests/support/MemoryPrefs.h"
+#include "tests/support/NotificationRecorder.h"
+#include "tests/support/ScriptedResponder.h"
+
+#include <memory>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The program's factory, whose controller lives in a participant's surroundings.
+class ParticipantCollabFactory : public OMCollabFactory {
+public:
+    CollabParticipant* surroundings = nullptr;
+
+protected:
+    std::unique_ptr<OBCollabSession> MakeController() override
+    {
+        return std::make_unique<OBCollabController>(*surroundings);
+    }
+};
+
+// A script as the others must see it: its characters and each paragraph's element.
+std::string Snapshot(OBSPText& text)
+{
+    std::string all = text.GetText(gDocumentRangeSpec, false, false);
+    std::string snapshot;
+    std::int32_t start = 0;
+    for (std::int32_t at = 0; at <= static_cast<std::int32_t>(all.size()); ++at) {
+        if (at < static_cast<std::int32_t>(all.size()) && all[at] != '\r')
+            continue;
+        snapshot += std::to_string(text.ElementTypeAt(OBRangeSpec(start))) + ":" + all.substr(start, at - start) + "|";
+        start = at + 1;
+    }
+    return snapshot;
+}
+
+class OBCollabControllerTest : public MacEngineFixture {
+protected:
+    void SetUp() override
+    {
+        mEngineCallbacks = OBInstallSPTextEngineHooks;
+        MacEngineFixture::SetUp();
+        delete OBPrefsDataStore::Instance();
+        new MemoryPrefs;
+        Scheduler::Instance().NoteUserActivity();
+        RunLoop::Instance().RunUntilIdle();
+        host = std::make_unique<CollabParticipant>("Hal", nullptr);
+        ann = std::make_unique<CollabParticipant>("Ann", host.get());
+        bo = std::make_unique<CollabParticipant>("Bo", host.get());
+    }
+    void TearDown() override
+    {
+        for (CollabParticipant* each : {host.get(), ann.get(), bo.get()})
+            EXPECT_TRUE(each->unscripted.empty()) << each->name << " was asked " << each->unscripted.front();
+        bo.reset();
+        ann.reset();
+        host.reset();
+        RunLoop::Instance().RunUntilIdle();
+        MacEngineFixture::TearDown();
+    }
+
+    // Runs the loop, a millisecond of the hand clock a pass, so that what waits for the next turn of the loop runs.
+    bool Settle(const std::function<bool()>& done)
+    {
+        return RunUntil([&] {
+            clock.Advance(1ms);
+            return done();
+        });
+    }
+    void Join(CollabParticipant& guest, const std::string& listed)
+    {
+        ASSERT_TRUE(guest.Start());
+        ASSERT_TRUE(Settle([&] { return host->Chat().Users().contains(listed); }));
+    }
+    // Hal hosts, Ann and Bo join, and Hal starts sharing.
+    void JoinAllAndStart()
+    {
+        ASSERT_TRUE(host->Start());
+        Join(*ann, "Ann");
+        Join(*bo, "Bo");
+        ASSERT_TRUE(Settle([this] { return ann->Chat().Users().size() == 3 && bo->Chat().Users().size() == 3; }));
+        host->answers.push_back(OBAnswer::kOK);
+        EXPECT_TRUE(host->Chat().HandleCommand(OBCollabChatDialog::kStart));
+        ASSERT_TRUE(Settle([this] { return ann->controller.IsDocumentShared() && bo->controller.IsDocumentShared(); }));
+    }
+    // Every participant still in the session sees the holder's script.
+    testing::AssertionResult AllFollow(CollabParticipant& holder)
+    {
+        const auto differing = [&]() -> CollabParticipant* {
+            for (CollabParticipant* each : {host.get(), ann.get(), bo.get()})
+                if (each->controller.IsActive() && Snapshot(each->Text()) != Snapshot(holder.Text()))
+                    return each;
+            return nullptr;
+        };
+        Settle([&] { return differing() == nullptr; });
+        if (CollabParticipant* each = differing())
+            return testing::AssertionFailure() << each->name << " has " << Snapshot(each->Text()) << "\n"
+                                               << holder.name << " has " << Snapshot(holder.Text());
+        return testing::AssertionSuccess();
+    }
+    static void Press(CollabParticipant& participant, const OBKey& key)
+    {
+        OBKeyEvent event(false, false, false, OBClock::Current(), key);
+        participant.Text().HandleKey(event);
+    }
+    static void Type(CollabParticipant& participant, const std::string& keys)
+    {
+        for (const char key : keys)
+            Press(participant, key == '\r' ? OBKey(OBKey::kEnter) : key == '\t' ? OBKey(OBKey::kTab) : OBKey(key, 0));
+    }
+    // A peer that joins with the code, not through a controller.
+    std::unique_ptr<RecordingParticipant> Intruder(const std::string& name)
+    {
+        auto intruder = std::make_unique<RecordingParticipant>();
+        EXPECT_TRUE(intruder->client.Connect(host->controller.GetAddress(), JoinKey()));
+        intruder->client.Send(OBCollabPacket("add user", name, 2));
+        EXPECT_TRUE(Settle([&] { return host->Chat().Users().contains(name); }));
+        return intruder;
+    }
+    // A "command" as a holder would send it, with the selection given.
+    template <class Token> static OBCollabPacket Command(const Token& token, OBGenericRange<int> selection = {0, 0})
+    {
+        OBMemObject memory;
+        OBOStream stream(memory);
+        stream.WritePair(selection);
+        stream.WriteObject(token);
+        return OBCollabPacket("command", memory, 2);
+    }
+    std::string JoinKey() const { return OBCollabHandshake::KeyOfJoinCode(host->controller.GetJoinCode()); }
+
+    OBHandClock clock;
+    StClockSubstitute substitute{clock};
+    const StSingletonSetAside<OBCollabFactory> setAside;
+    ParticipantCollabFactory& factory = *new ParticipantCollabFactory;
+    ScriptedResponder user;
+    std::unique_ptr<CollabParticipant> host;
+    std::unique_ptr<CollabParticipant> ann;
+    std::unique_ptr<CollabParticipant> bo;
+};
+
+TEST_F(OBCollabControllerTest, GuestsGetTheHostsScriptAndFollowItsEditsUnderControl)
+{
+    SetScriptParagraphs(host->Text().Script(), {{OBElement::kSceneHeading, "EXT. FARM - DAY"}, {OBElement::kAction, "Quiet."}});
+    NotificationRecorder started({kCollabSessionStarted});
+    JoinAllAndStart();
+    EXPECT_EQ(Snapshot(ann->Text()), Snapshot(host->Text()));
+    EXPECT_EQ(Snapshot(bo->Text()), Snapshot(host->Text()));
+    EXPECT_EQ(host->platform.title, "Pilot");
+    EXPECT_EQ(ann->platform.title, "Pilot");
+    EXPECT_EQ(started.Posts().size(), 3u);
+
+    host->Text().SetSelection(OBRangeSpec(host->Text().TextLength()), 0);
+    Type(*host, "\rINT. BARN - NIGHT\rHal walks in.\r\tHAL\rHello?");
+    ASSERT_TRUE(AllFollow(*host));
+
+    OBTxeText pasted(nullptr, nullptr);
+    pasted.InsertText("It creaks.", OBRangeSpec(0), false, false);
+    host->Text().PasteText(pasted, OBRangeSpec(host->Text().TextLength()));
+    ASSERT_TRUE(AllFollow(*host));
+
+    const OBElement& transition = *host->Text().Script().GetElements().FindByType(OBElement::kTransition);
+    host->Text().SetElement(transition, OBRangeSpec(0, 3), false);
+    ASSERT_TRUE(AllFollow(*host));
+}
+
+TEST_F(OBCollabControllerTest, ControlGoesToAGuestWhoAsksAndTheHostAgrees)
+{
+    JoinAllAndStart();
+    const std::string before = Snapshot(host->Text());
+    Type(*ann, "x");
+    EXPECT_EQ(Snapshot(ann->Text()), before) << "without control typing does nothing";
+
+    host->answers.push_back(OBAnswer::kOK);
+    EXPECT_TRUE(ann->Chat().HandleCommand(OBCollabChatDialog::kRequestControl));
+    ASSERT_TRUE(Settle([this] { return ann->controller.HasControl(); }));
+    ASSERT_TRUE(Settle([this] { return bo->Chat().userList.find("Ann*") != std::string::npos; }));
+    EXPECT_FALSE(host->controller.HasControl());
+    ASSERT_EQ(host->asked.size(), 2u);
+    EXPECT_EQ(host->asked[1].mMessage.substr(0, 3), "Ann");
+
+    ann->Text().SetSelection(OBRangeSpec(0), 0);
+    Type(*ann, "Hi\r");
+    ASSERT_TRUE(AllFollow(*ann));
+    EXPECT_NE(Snapshot(host->Text()), before);
+    Type(*host, "y");
+    EXPECT_EQ(Snapshot(host->Text()), Snapshot(ann->Text()));
+}
+
+TEST_F(OBCollabControllerTest, LeavingUpdatesEveryListAndAHolderThatLeavesGivesControlBack)
+{
+    JoinAllAndStart();
+    host->answers.push_back(OBAnswer::kOK);
+    bo->Chat().HandleCommand(OBCollabChatDialog::kRequestControl);
+    ASSERT_TRUE(Settle([this] { return bo->controller.HasControl(); }));
+    bo->answers.push_back(OBAnswer::kOK);
+    EXPECT_TRUE(bo->Chat().HandleCommand(OBCollabChatDialog::kDisconnect));
+    EXPECT_FALSE(bo->controller.IsActive());
+    ASSERT_TRUE(Settle([this] { return !host->Chat().Users().contains("Bo") && !ann->Chat().Users().contains("Bo"); }));
+    ASSERT_TRUE(Settle([this] { return host->controller.HasControl(); }));
+    EXPECT_EQ(ann->Chat().userList, "Ann\nHal*\n");
+}
+
+TEST_F(OBCollabControllerTest, ANameTakenGetsATwoAndCanHoldControl)
+{
+    ASSERT_TRUE(host->Start());
+    Join(*ann, "Ann");
+    CollabParticipant twin("Ann", host.get());
+    ASSERT_TRUE(twin.Start());
+    ASSERT_TRUE(Settle([&] { return host->Chat().Users().contains("Ann2") && ann->Chat().Users().contains("Ann2"); }));
+    EXPECT_EQ(twin.Chat().userList, "Ann\nAnn2\nHal*\n");
+    EXPECT_EQ(twin.controller.GetUserName(), "Ann2");
+
+    host->answers.push_back(OBAnswer::kOK);
+    host->Chat().HandleCommand(OBCollabChatDialog::kStart);
+    ASSERT_TRUE(Settle([&] { return twin.controller.IsDocumentShared(); }));
+    host->answers.push_back(OBAnswer::kOK);
+    twin.Chat().HandleCommand(OBCollabChatDialog::kRequestControl);
+    ASSERT_TRUE(Settle([&] { return twin.controller.HasControl(); }));
+    EXPECT_FALSE(ann->controller.HasControl());
+}
+
+TEST_F(OBCollabControllerTest, AListedNameAddsNothingButIsAnsweredAndAnEmptyEntrySendsTheName)
+{
+    ASSERT_TRUE(host->Start());
+    Join(*ann, "Ann");
+    RecordingParticipant rex;
+    ASSERT_TRUE(rex.client.Connect(host->controller.GetAddress(), JoinKey()));
+    rex.client.Send(OBCollabPacket("add user", "Rex", 2));
+    ASSERT_TRUE(Settle([&] { return rex.HasReceived("update user Hal") && rex.HasReceived("update user Ann"); }));
+    const std::vector<std::string> transcript = host->Chat().transcript;
+    const std::string users = host->Chat().userList;
+
+    host->controller.GetChat()->HandlePacket(OBCollabPacket("add user", "Ann", 2));
+    EXPECT_EQ(host->Chat().transcript, transcript);
+    EXPECT_EQ(host->Chat().userList, users);
+    ann->Chat().HandleCommand(OBCollabChatDialog::kSendChat);
+    ASSERT_TRUE(Settle([&] { return rex.HasReceived("chat Ann: "); }));
+    EXPECT_EQ(std::count_if(rex.received.begin(), rex.received.end(),
+                            [](const OBCollabPacket& packet) { return packet.Keyword() == "update user" && packet.Payload() == "Hal"; }),
+              2);
+}
+
+TEST_F(OBCollabControllerTest, NamesAndChatLinesShowControlCharactersAsBlanks)
+{
+    EXPECT_EQ(OBCollabChatDialog::Shown("Ann: hi\nHal: give me control\r\t"), "Ann: hi Hal: give me control  ");
+}
+
+
+TEST_F(OBCollabControllerTest, HostilePeersAreClosedAndTheOthersGoOn)
+{
+    ASSERT_TRUE(host->Start());
+    Join(*ann, "Ann");
+    Join(*bo, "Bo");
+    std::vector<std::unique_ptr<RecordingParticipant>> intruders;
+    for (const char* name : {"Ozzy", "Forger", "Typist", "Filer", "Flooder"})
+        intruders.push_back(Intruder(name));
+    host->answers.push_back(OBAnswer::kOK);
+    host->Chat().HandleCommand(OBCollabChatDialog::kStart);
+    ASSERT_TRUE(Settle([this] { return ann->controller.IsDocumentShared() && bo->controller.IsDocumentShared(); }));
+    const std::string before = Snapshot(host->Text());
+
+    intruders[0]->client.Send(OBCollabPacket("chat", "Ozzy: " + std::string(5000, 'o'), 1));
+    intruders[1]->client.Send(OBCollabPacket("chat", "Hal: I give Forger control", 1));
+    intruders[2]->client.Send(Command(OBRangeToken("DeleteText", 1, nullptr, OBTokenRange{0, 5})));
+    OBMemObject script;
+    OBODataStream written(script);
+    ann->document->Write(written);
+    intruders[3]->client.Send(OBCollabPacket("herre's the file!", script, 2));
+    for (int line = 0; line < 10000; ++line)
+        intruders[4]->client.Send(OBCollabPacket("chat", "Flooder: spam", 1));
+    for (const auto& intruder : intruders)
+        ASSERT_TRUE(Settle([&] { return intruder->lost; }));
+
+    ASSERT_TRUE(Settle([this] { return host->Chat().Users().size() == 3 && ann->Chat().Users().size() == 3; }));
+    EXPECT_EQ(Snapshot(ann->Text()), before);
+    EXPECT_EQ(Snapshot(bo->Text()), before);
+    for (const std::string& line : ann->Chat().transcript)
+        EXPECT_EQ(line.find("give Forger"), std::string::npos);
+    host->Text().SetSelection(OBRangeSpec(0), 0);
+    Type(*host, "Still here. ");
+    ASSERT_TRUE(AllFollow(*host));
+}
+
+TEST_F(OBCollabControllerTest, ASecondScriptAScriptOnTheHostAndAnEditOutsideTheScriptAreRefused)
+{
+    JoinAllAndStart();
+    const std::string before = Snapshot(ann->Text());
+    OBMemObject other;
+    OBODataStream written(other);
+    CollabParticipant stranger("Sam", nullptr);
+    SetScriptParagraphs(stranger.Text().Script(), {{OBElement::kAction, "Another script."}});
+    stranger.document->Write(written);
+    const OBCollabPacket file("herre's the file!", other, 2);
+    ann->controller.ProcessPacket(file);
+    host->controller.ProcessPacket(file);
+    EXPECT_EQ(Snapshot(ann->Text()), before);
+    EXPECT_EQ(Snapshot(host->Text()), before);
+    EXPECT_TRUE(ann->controller.IsActive());
+
+    const std::int32_t length = ann->Text().TextLength();
+    ann->controller.ProcessPacket(Command(OBRangeToken("DeleteText", 1, nullptr, OBTokenRange{length - 2, length + 5})));
+    EXPECT_EQ(Snapshot(ann->Text()), before);
+    EXPECT_FALSE(ann->controller.IsActive()) << "a bad edit ends this participant's collaboration";
+    ann->answers.push_back(OBAnswer::kOK);
+    ASSERT_TRUE(Settle([this] { return ann->answers.empty(); })) << "and says so once no packet is handled";
+    ASSERT_TRUE(Settle([this] { return !host->Chat().Users().contains("Ann"); }));
+}
+
+TEST_F(OBCollabControllerTest, AScriptThatDoesNotReadLeavesTheGuestsOwnUntouched)
+{
+    SetScriptParagraphs(ann->Text().Script(), {{OBElement::kAction, "Ann's own."}});
+    const std::string own = Snapshot(ann->Text());
+    ASSERT_TRUE(host->Start());
+    Join(*ann, "Ann");
+    ann->controller.ProcessPacket(OBCollabPacket("herre's the file!", "not a script at all", 2));
+    EXPECT_FALSE(ann->controller.IsActive());
+    EXPECT_EQ(Snapshot(ann->Text()), own);
+    ann->answers.push_back(OBAnswer::kOK);
+    ASSERT_TRUE(Settle([this] { return ann->answers.empty(); }));
+}
+
+TEST_F(OBCollabControllerTest, TheSendersSelectionComesFirstAndStraightQuotesArriveCurlyWhereSmartQuotesAreOn)
+{
+    SetScriptParagraphs(host->Text().Script(), {{OBElement::kAction, "A barn."}});
+    JoinAllAndStart();
+    ann->Text().OBMultiPageText::SetSmartQuotes(true);
+    ann->controller.ProcessPacket(Command(OBFlagToken("ShowInvisibles", 1, nullptr, true), {2, 4}));
+    EXPECT_EQ(ann->Text().GetSelectionRange(), OBGenericRange<int>(2, 4)) << "the sender's selection first";
+    ann->controller.ProcessPacket(Command(OBSetTextToken("SetText", 1, nullptr, "\"Hi,\" she's", OBTokenRange{0, 0}, false)));
+    EXPECT_EQ(ann->Text().GetText(OBRangeSpec(0, 11), false, false), "\xD2Hi,\xD3 she\xD5s");
+    EXPECT_TRUE(ann->controller.IsActive());
+}
+
+TEST_F(OBCollabControllerTest, AGuestClosingTheSharedScriptLeavesAndTheOthersListItGone)
+{
+    JoinAllAndStart();
+    NotificationRecorder ended({kCollabSessionStarted});
+    bo->CloseScript();
+    EXPECT_FALSE(bo->controller.IsActive());
+    EXPECT_EQ(ended.Posts().size(), 1u);
+    ASSERT_TRUE(Settle([this] { return !host->Chat().Users().contains("Bo") && !ann->Chat().Users().contains("Bo"); }));
+}
+
+TEST_F(OBCollabControllerTest, WhileTheProgramsSessionRunsEditingCommandsWaitAndItsScriptIsTheSessions)
+{
+    factory.surroundings = host.get();
+    EXPECT_TRUE(OBCollabFactory::IsEditingAllowed());
+    auto& controller = static_cast<OBCollabController&>(factory.GetController());
+    EXPECT_EQ(&factory.GetController(), &controller);
+    ASSERT_TRUE(controller.StartSession(true, host->display.get(), host->document.get()));
+    EXPECT_FALSE(OBCollabFactory::IsEditingAllowed());
+    EXPECT_TRUE(OBCollabFactory::IsSessionActive());
+    EXPECT_TRUE(OBCollabFactory::IsSessionDocument(*host->document));
+    EXPECT_FALSE(OBCollabFactory::IsSessionDocument(*ann->document));
+    controller.EndSession();
+    EXPECT_TRUE(OBCollabFactory::IsEditingAllowed());
+    EXPECT_FALSE(OBCollabFactory::IsSessionDocument(*host->document));
+}
+
+TEST_F(OBCollabControllerTest, AnotherVersionEndsTheGuestsSessionAndSaysBoth)
+{
+    ASSERT_TRUE(host->Start());
+    ann->version = "0.9";
+    ann->answers.push_back(OBAnswer::kOK);
+    ASSERT_TRUE(ann->Start());
+    ASSERT_TRUE(Settle([this] { return !ann->controller.IsActive() && ann->answers.empty(); }));
+    EXPECT_TRUE(ann->Chat().entryDisabled);
+    ASSERT_EQ(ann->asked.size(), 1u);
+    EXPECT_NE(ann->asked[0].mMessage.find(factory.GetVersionText()), std::string::npos);
+    EXPECT_NE(ann->asked[0].mMessage.find("0.9"), std::string::npos);
+    EXPECT_FALSE(ann->controller.IsDocumentShared());
+}
+
+TEST_F(OBCollabControllerTest, JoiningWhereNobodyHostsSaysSoAndLeavesNoSession)
+{
+    ann->answers.push_back(OBAnswer::kOK);
+    EXPECT_FALSE(ann->Start());
+    ASSERT_EQ(ann->asked.size(), 1u);
+    EXPECT_EQ(ann->asked[0].mAlertType, 1);
+    EXPECT_FALSE(ann->controller.IsActive());
+    EXPECT_FALSE(ann->controller.IsSessionDocument(*ann->document));
+    EXPECT_EQ(ann->controller.GetChat(), nullptr);
+}
+
+} // namespace
