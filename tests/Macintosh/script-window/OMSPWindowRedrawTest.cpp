@@ -34,6 +34,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
@@ -43,6 +45,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -398,6 +401,32 @@ TEST_F(OMSPWindowFormatBarTest, TheSceneIndicatorTellsAnUnnumberedSceneByItsOrde
     EXPECT_EQ(Title(&View(), OMScriptView::kSceneButtonID), "Scene 1");
 }
 
+// The scene indicator is right from the first moment: an empty script is in no scene, and a script read while its
+// window was hidden, as a file being opened is, tells the caret's scene once the window shows.
+TEST_F(OMSPWindowFormatBarTest, TheSceneIndicatorIsRightBeforeAnyKey)
+{
+    OMSPDocument* fresh = OMSPDocument::Make(&mApp, {});
+    RunLoop::Instance().RunUntilIdle();
+    EXPECT_EQ(Title(fresh->GetSPWindow()->GetSplitView()->GetActivePanel(), OMScriptView::kSceneButtonID),
+              "No Scene");
+    fresh->GetSPDocument()->Close();
+    Window().Select();
+    RunLoop::Instance().RunUntilIdle();
+
+    Window().Hide();
+    ScriptParagraphList read = RainyScenes(3);
+    read.insert(read.begin(), {OBElement::kAction, "FADE IN:"});
+    SetScriptParagraphs(mDocument->GetSPDocument()->GetScript(), read);
+    Pane().SetSelection(OBRangeSpec(Find("INT. HOUSE 2")), 0);
+    Text().Script().UpdateSceneListNow();
+    RunLoop::Instance().RunUntilIdle();
+    Window().Show();
+    mClock.Advance(std::chrono::seconds(1));
+    RunLoop::Instance().RunUntilIdle();
+    OBTimeHandler::Dispatch();
+    EXPECT_EQ(Title(&View(), OMScriptView::kSceneButtonID), "Scene 2");
+}
+
 // A zoom keeps the caret's line in view, and at a zoom the view follows the caret as it moves.
 TEST_F(OMSPWindowFormatBarTest, AZoomKeepsTheCaretInView)
 {
@@ -419,6 +448,36 @@ TEST_F(OMSPWindowFormatBarTest, AZoomKeepsTheCaretInView)
     for (int line = 0; line < 40; ++line)
         SendKey(Qt::Key_Down);
     expectCaretShown("40 lines down at 200%");
+}
+
+// At a zoom chosen in the format bar's pop-up, the arrow keys move the caret a line at a time, down and back up.
+TEST_F(OMSPWindowFormatBarTest, ArrowsMoveByLinesAtAZoomChosenInThePopUp)
+{
+    // The pop-up's menu opens and takes its keys as a writer's: five down from the top is 150 %.
+    QTimer::singleShot(0, [] {
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr);
+        for (int item = 0; item < 5; ++item)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    auto& zoom = dynamic_cast<LBevelButton&>(*View().FindPaneByID(OMTextView::kZoomButtonID));
+    QTest::mouseClick(zoom.GetWidget(), Qt::LeftButton);
+    RunLoop::Instance().RunUntilIdle();
+    ASSERT_EQ(zoom.GetDescriptor(), "150%");
+    for (const int percent : {150, 75, 125, 200}) {
+        ChoosePopUpItem(OMTextView::kZoomButtonID, ZoomPopUpItem(percent));
+        const std::int32_t start = Pane().GetSelectionPair().mStart;
+        std::int32_t caret = start;
+        for (const int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up}) {
+            SendKey(key);
+            const std::int32_t before = std::exchange(caret, Pane().GetSelectionPair().mStart);
+            EXPECT_TRUE(key == Qt::Key_Down ? caret > before : caret < before)
+                << (key == Qt::Key_Down ? "down" : "up") << " at " << percent << "% stays at " << caret;
+        }
+        // Back on the line it started from, though perhaps not at the same place: lines are indented differently.
+        EXPECT_EQ(Text().CaretRect(caret).Top(), Text().CaretRect(start).Top()) << percent << "%";
+    }
 }
 
 TEST_F(OMSPWindowFormatBarTest, RedoIsOfferedAfterAnUndoAndBringsTheTextBackOnScreen)
