@@ -33,6 +33,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
@@ -143,6 +144,19 @@ public:
         SetContextualMenuChooser([item](MenuRef) { return item; });
         auto& bevel = dynamic_cast<LBevelButton&>(*View().FindPaneByID(button));
         static_cast<QAbstractButton*>(bevel.GetWidget())->click();
+        RunLoop::Instance().RunUntilIdle();
+    }
+    // Presses and releases the left button at the offset's place in the pane, through the window system as a mouse.
+    void ClickText(OMTxeTextPP& pane, std::int32_t offset)
+    {
+        const OBGenericRect<int> caret = Text().CaretRect(offset);
+        const OBGenericPoint<int> port = pane.LocalToPort({caret.Left() + 1, caret.Top() + 2});
+        const QPoint at(port.mX, port.mY + Widget().height() - Window().GetFrame().Height());
+        QWindow* window = Widget().windowHandle();
+        QCursor::setPos(window->mapToGlobal(at));
+        QMetaObject::invokeMethod(
+            window, [window, at] { QTest::mouseRelease(window, Qt::LeftButton, {}, at); }, Qt::QueuedConnection);
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
         RunLoop::Instance().RunUntilIdle();
     }
     void Command(CommandT command)
@@ -325,10 +339,12 @@ TEST_F(OMSPWindowFormatBarTest, TheRulerOfEitherPanelFollowsTheCaretsParagraphAt
         Split().SetActivePanel(panel);
         RunLoop::Instance().RunUntilIdle();
         OMTxeTextPP& pane = *TextView(panel).GetTextPane();
+        ClickText(pane, Find("MARA"));
+        ExpectRulerFollowsTheCaret(panel, "a click on a cue");
         const std::int32_t end = Find(" lamp flickers and goes out.") + 28;
-        pane.SetSelection(OBRangeSpec(end), 0);
-        RunLoop::Instance().RunUntilIdle();
-        ExpectRulerFollowsTheCaret(panel, "a click");
+        ClickText(pane, end);
+        ASSERT_EQ(pane.GetSelectionPair().mStart, end);
+        ExpectRulerFollowsTheCaret(panel, "a click at an action's end");
         SendKey(Qt::Key_Return);
         ExpectRulerFollowsTheCaret(panel, "Return");
         SendKey(Qt::Key_Tab);
