@@ -92,8 +92,11 @@ void OMScriptView::ObserveText()
 
 void OMScriptView::Notify(const OBNotification& notification)
 {
-    if (!IsVisible())
+    // A hidden panel, as a window being opened is, catches up at the first tick it shows.
+    if (!IsVisible()) {
+        mControlsDue = true;
         return;
+    }
     const std::string name = notification.GetName();
     if (name == kElementsChanged) {
         RefillElementMenu();
@@ -150,9 +153,9 @@ void OMScriptView::UpdateSceneButton()
     OBSPText& text = *GetSPText();
     const std::int32_t offset = ReferenceOffset();
     std::string number = text.Data().Data().mSceneNumberMgr.GetSceneNumberTextAt(OBTextPosition(offset));
-    // An unnumbered scene is told by its heading's place among the script's scenes.
+    // An unnumbered scene is told by its heading's place among the script's scenes; an empty script has none.
     if (const std::int32_t scene = text.Script().SceneIndexOfParagraph(offset);
-        number.empty() && scene < text.Script().GetSceneCount())
+        number.empty() && scene >= 0 && scene < text.Script().GetSceneCount())
         number = std::to_string(scene + 1);
     SetSceneLabel(number.empty() ? OBOmbrelString(kNoSceneString) : OBOmbrelString(kScenePrefixString) + number);
 }
@@ -223,7 +226,7 @@ void OMScriptView::TimeFired()
     if (std::exchange(mPageCountDue, false))
         RecountPages();
     // Beside the panel with the keys, this one's labels follow what it last drew.
-    if (IsVisible() && !IsTargeted())
+    if (IsVisible() && (std::exchange(mControlsDue, false) || !IsTargeted()))
         UpdateControls();
     if (!std::exchange(mRefreshPending, false))
         return;

@@ -75,4 +75,5 @@ private:
     LCmdBevelButton* mSceneButton = nullptr;
     bool mRefreshPending = false;
     bool mPageCountDue = false;
+    bool mControlsDue = false;
 };

@@ -409,6 +409,7 @@ void OMTxeTextPP::TrackSelection(OBMouseEvent& mouseEvent)
         Refresh();
     }
     MouseUp(mouseEvent);
+    TellRulerOfTheCaretsParagraph();
     Refresh();
 }
 

@@ -2,6 +2,7 @@
 
 #include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeFormatRecords.h"
+#include "text-engine/txeGeometry.h"
 #include "text-engine/txeHooks.h"
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"
@@ -122,12 +123,16 @@ void txeCaretVertical(txeDocument* document, std::uint32_t keyFlags, std::int32_
     txeRect text;
     txeCaretRect(document->self, direction < 0 ? 0 : document->textSize, &text);
     const bool stopped = direction < 0 ? caret.top <= text.top : caret.bottom >= text.bottom;
-    txePoint target{direction < 0 ? caret.top - 1 : caret.bottom + 1, caret.right};
+    // Caret rectangles are in the document's own pixels and a click is on the screen: at a zoom the point goes
+    // a pixel further, which the way there and back may round away.
+    const std::int32_t beyond = document->scaling.factor != 0 ? 2 : 1;
+    txePoint target{direction < 0 ? caret.top - beyond : caret.bottom + beyond, caret.right};
     if (stopped) {
         target.v = caret.top + 1;
         if (extend)
             target.h = direction < 0 ? -32000 : 32000;
     }
+    txeScalePoint(&document->scaling, nullptr, &target);
     const std::uint32_t modifiers = extend ? kTxeClickExtend : 0;
     txeTrackClick(document->self, &target, kTxeMouseDown, modifiers, 0, txeAutoScroll::No);
     txeTrackClick(document->self, &target, kTxeMouseUp, modifiers, 0, txeAutoScroll::No);

@@ -33,7 +33,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
+#include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
@@ -43,6 +46,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -140,6 +144,19 @@ public:
         SetContextualMenuChooser([item](MenuRef) { return item; });
         auto& bevel = dynamic_cast<LBevelButton&>(*View().FindPaneByID(button));
         static_cast<QAbstractButton*>(bevel.GetWidget())->click();
+        RunLoop::Instance().RunUntilIdle();
+    }
+    // Presses and releases the left button at the offset's place in the pane, through the window system as a mouse.
+    void ClickText(OMTxeTextPP& pane, std::int32_t offset)
+    {
+        const OBGenericRect<int> caret = Text().CaretRect(offset);
+        const OBGenericPoint<int> port = pane.LocalToPort({caret.Left() + 1, caret.Top() + 2});
+        const QPoint at(port.mX, port.mY + Widget().height() - Window().GetFrame().Height());
+        QWindow* window = Widget().windowHandle();
+        QCursor::setPos(window->mapToGlobal(at));
+        QMetaObject::invokeMethod(
+            window, [window, at] { QTest::mouseRelease(window, Qt::LeftButton, {}, at); }, Qt::QueuedConnection);
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
         RunLoop::Instance().RunUntilIdle();
     }
     void Command(CommandT command)
@@ -322,10 +339,12 @@ TEST_F(OMSPWindowFormatBarTest, TheRulerOfEitherPanelFollowsTheCaretsParagraphAt
         Split().SetActivePanel(panel);
         RunLoop::Instance().RunUntilIdle();
         OMTxeTextPP& pane = *TextView(panel).GetTextPane();
+        ClickText(pane, Find("MARA"));
+        ExpectRulerFollowsTheCaret(panel, "a click on a cue");
         const std::int32_t end = Find(" lamp flickers and goes out.") + 28;
-        pane.SetSelection(OBRangeSpec(end), 0);
-        RunLoop::Instance().RunUntilIdle();
-        ExpectRulerFollowsTheCaret(panel, "a click");
+        ClickText(pane, end);
+        ASSERT_EQ(pane.GetSelectionPair().mStart, end);
+        ExpectRulerFollowsTheCaret(panel, "a click at an action's end");
         SendKey(Qt::Key_Return);
         ExpectRulerFollowsTheCaret(panel, "Return");
         SendKey(Qt::Key_Tab);
@@ -398,6 +417,32 @@ TEST_F(OMSPWindowFormatBarTest, TheSceneIndicatorTellsAnUnnumberedSceneByItsOrde
     EXPECT_EQ(Title(&View(), OMScriptView::kSceneButtonID), "Scene 1");
 }
 
+// The scene indicator is right from the first moment: an empty script is in no scene, and a script read while its
+// window was hidden, as a file being opened is, tells the caret's scene once the window shows.
+TEST_F(OMSPWindowFormatBarTest, TheSceneIndicatorIsRightBeforeAnyKey)
+{
+    OMSPDocument* fresh = OMSPDocument::Make(&mApp, {});
+    RunLoop::Instance().RunUntilIdle();
+    EXPECT_EQ(Title(fresh->GetSPWindow()->GetSplitView()->GetActivePanel(), OMScriptView::kSceneButtonID),
+              "No Scene");
+    fresh->GetSPDocument()->Close();
+    Window().Select();
+    RunLoop::Instance().RunUntilIdle();
+
+    Window().Hide();
+    ScriptParagraphList read = RainyScenes(3);
+    read.insert(read.begin(), {OBElement::kAction, "FADE IN:"});
+    SetScriptParagraphs(mDocument->GetSPDocument()->GetScript(), read);
+    Pane().SetSelection(OBRangeSpec(Find("INT. HOUSE 2")), 0);
+    Text().Script().UpdateSceneListNow();
+    RunLoop::Instance().RunUntilIdle();
+    Window().Show();
+    mClock.Advance(std::chrono::seconds(1));
+    RunLoop::Instance().RunUntilIdle();
+    OBTimeHandler::Dispatch();
+    EXPECT_EQ(Title(&View(), OMScriptView::kSceneButtonID), "Scene 2");
+}
+
 // A zoom keeps the caret's line in view, and at a zoom the view follows the caret as it moves.
 TEST_F(OMSPWindowFormatBarTest, AZoomKeepsTheCaretInView)
 {
@@ -419,6 +464,36 @@ TEST_F(OMSPWindowFormatBarTest, AZoomKeepsTheCaretInView)
     for (int line = 0; line < 40; ++line)
         SendKey(Qt::Key_Down);
     expectCaretShown("40 lines down at 200%");
+}
+
+// At a zoom chosen in the format bar's pop-up, the arrow keys move the caret a line at a time, down and back up.
+TEST_F(OMSPWindowFormatBarTest, ArrowsMoveByLinesAtAZoomChosenInThePopUp)
+{
+    // The pop-up's menu opens and takes its keys as a writer's: five down from the top is 150 %.
+    QTimer::singleShot(0, [] {
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr);
+        for (int item = 0; item < 5; ++item)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    auto& zoom = dynamic_cast<LBevelButton&>(*View().FindPaneByID(OMTextView::kZoomButtonID));
+    QTest::mouseClick(zoom.GetWidget(), Qt::LeftButton);
+    RunLoop::Instance().RunUntilIdle();
+    ASSERT_EQ(zoom.GetDescriptor(), "150%");
+    for (const int percent : {150, 75, 125, 200}) {
+        ChoosePopUpItem(OMTextView::kZoomButtonID, ZoomPopUpItem(percent));
+        const std::int32_t start = Pane().GetSelectionPair().mStart;
+        std::int32_t caret = start;
+        for (const int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up}) {
+            SendKey(key);
+            const std::int32_t before = std::exchange(caret, Pane().GetSelectionPair().mStart);
+            EXPECT_TRUE(key == Qt::Key_Down ? caret > before : caret < before)
+                << (key == Qt::Key_Down ? "down" : "up") << " at " << percent << "% stays at " << caret;
+        }
+        // Back on the line it started from, though perhaps not at the same place: lines are indented differently.
+        EXPECT_EQ(Text().CaretRect(caret).Top(), Text().CaretRect(start).Top()) << percent << "%";
+    }
 }
 
 TEST_F(OMSPWindowFormatBarTest, RedoIsOfferedAfterAnUndoAndBringsTheTextBackOnScreen)
