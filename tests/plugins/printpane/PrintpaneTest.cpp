@@ -325,6 +325,25 @@ TEST_F(PrintDialogPluginsTest, LibrariesThatAreNoPrintDialogPluginsAreSkippedWit
     EXPECT_NE(errors.find("libqoffscreen.so"), std::string::npos) << errors;
 }
 
+TEST_F(PrintDialogPluginsTest, APanelThatThrowsIsDroppedAndTheDialogGoesOn)
+{
+    const QString folder = Folder({THROWING_PLUGIN, PRINTPANE_PLUGIN});
+    PrintDialogPlugins plugins(folder, PrintDialog::kApplicationPrintDialogType, mHost);
+    ASSERT_EQ(plugins.Panels().size(), 2);
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+
+    testing::internal::CaptureStderr();
+    plugins.AddTabsTo(dialog);
+    plugins.SaveValues();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(plugins.Panels().size(), 1);
+    EXPECT_EQ(plugins.Panels().front()->Name(), "Ombrel");
+    EXPECT_TRUE(dialog.findChild<QCheckBox*>("backToFront"));
+    EXPECT_EQ(QString::fromStdString(errors).count('\n'), 1) << errors;
+    EXPECT_NE(errors.find("no view today"), std::string::npos) << errors;
+}
+
 TEST_F(PrintDialogPluginsTest, AnEmptyFolderOffersNothing)
 {
     EXPECT_TRUE(PrintDialogPlugins(mFolder.path(), PrintDialog::kApplicationPrintDialogType, mHost).Panels().isEmpty());
