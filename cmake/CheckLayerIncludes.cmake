@@ -19,7 +19,8 @@ set(layers
   "Macintosh|8|platform"
   "tagging|8|platform"
   "ombrel|9|program"
-  "quendar|9|program")
+  "quendar|9|program"
+  "plugins|9|program")
 
 # Sets <prefix>_rank and <prefix>_half for a path, or leaves them empty outside the layers.
 function(layer_of path prefix)

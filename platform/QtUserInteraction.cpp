@@ -3,6 +3,8 @@
 #include "Core/Common/graphics/OBCursor.h"
 #include "platform/Cursors.h"
 #include "platform/MacWindows.h"
+#include "platform/PrintDialogPlugins.h"
+#include "platform/QtPrintDialogHost.h"
 #include "platform/QtPrintSettingValues.h"
 #include "platform/QtStrings.h"
 
@@ -29,9 +31,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr const char* kDocumentTypeKey = "com.ombrel.print.documenttype";
-constexpr const char* kPrintSettingsKey = "com.ombrel.print.settings";
 
 std::string ToPath(const QString& path)
 {
@@ -414,12 +413,16 @@ OBAnswer QtUserInteraction::AskPrint(const OBQuestion& question)
     dialog.setMinMax(start.mMinPage, start.mMaxPage);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    // Where the dialog's extensions look for the kind of document that prints.
-    dialog.setProperty(kDocumentTypeKey, FromRoman(start.mDocumentType));
-    // The job's named values, which the extensions' panels read and write back.
-    dialog.setProperty(kPrintSettingsKey, ToVariantMap(start.mSettings));
+    // Where the dialog's plug-ins look for the kind of document that prints.
+    dialog.setProperty(PrintDialog::kDocumentTypeProperty, FromRoman(start.mDocumentType));
+    // The job's named values, which the plug-ins' panels read and write back.
+    dialog.setProperty(PrintDialog::kSettingsProperty, ToVariantMap(start.mSettings));
+    QtPrintDialogHost host(dialog);
+    PrintDialogPlugins plugins(PrintDialogPlugins::InstalledFolder(), PrintDialog::kApplicationPrintDialogType, host);
+    plugins.AddTabsTo(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return Answer(OBAnswer::kCancel);
+    plugins.SaveValues();
     OBAnswer answer = Answer(OBAnswer::kOK);
     OBPrintChoice& chosen = answer.mPrint;
     chosen = start;
@@ -429,6 +432,6 @@ OBAnswer QtUserInteraction::AskPrint(const OBQuestion& question)
     const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
     chosen.mFirstPage = range ? printer.fromPage() : start.mMinPage;
     chosen.mLastPage = range ? printer.toPage() : start.mMaxPage;
-    chosen.mSettings = FromVariantMap(dialog.property(kPrintSettingsKey).toMap(), start.mSettings);
+    chosen.mSettings = FromVariantMap(dialog.property(PrintDialog::kSettingsProperty).toMap(), start.mSettings);
     return answer;
 }

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+using namespace OBScriptPrintSettingKeys;
+
 namespace {
 
 // Values the panel may send beyond its choices count as the first choice.

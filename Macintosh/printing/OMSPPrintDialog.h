@@ -1,7 +1,9 @@
-// The system's print dialog for a script: the script's print options go out as the job's named values, for the panel
-// that the dialog's extension adds, and an accepted dialog brings them back with the pages or scenes to print.
+// The system's print dialog for a script: the script's print options go out as the job's named values
+// (OBScriptPrintSettingKeys), for the panel that the dialog's plug-in adds, and an accepted dialog brings them back
+// with the pages or scenes to print.
 #pragma once
 
+#include "Common/OBScriptPrintSettingKeys.h"
 #include "Core/Macintosh/OMGenericPrintDialog.h"
 
 #include <memory>
@@ -14,25 +16,6 @@ class OBScript;
 
 class OMSPPrintDialog : public OMGenericPrintDialog {
 public:
-    static constexpr const char* kScreenplayDocumentType = "com.ombrel.print.documenttype.screenplay";
-
-    // The named values shared with the extension's panel.
-    static constexpr const char* kCharacterSidesKey = "com.ombrel.print.screenplay.charactersides";
-    static constexpr const char* kRevisionsInColorKey = "com.ombrel.print.screenplay.revisionsincolor";
-    static constexpr const char* kIncludeTitlePageKey = "com.ombrel.print.screenplay.includetitlepage";
-    static constexpr const char* kTextInColorKey = "com.ombrel.print.screenplay.textincolor";
-    static constexpr const char* kBackToFrontKey = "com.ombrel.print.screenplay.backtofront";
-    static constexpr const char* kFormatScanKey = "com.ombrel.print.screenplay.formatscan";
-    static constexpr const char* kCharSidesToTopOfPageKey = "com.ombrel.print.screenplay.charsidestopopage";
-    static constexpr const char* kRevisionsKey = "com.ombrel.print.screenplay.revisions";
-    static constexpr const char* kSelectedRevisionKey = "com.ombrel.print.screenplay.selectedrevision";
-    static constexpr const char* kOddEvenAllPagesKey = "com.ombrel.print.screenplay.oddevenallpages";
-    static constexpr const char* kRevisionSetKey = "com.ombrel.print.screenplay.revisionset";
-    static constexpr const char* kCharacterSideKey = "com.ombrel.print.screenplay.characterside";
-    static constexpr const char* kPagesOrScenesKey = "com.ombrel.print.screenplay.pagesorscenes";
-    static constexpr const char* kPageRangeOverrideKey = "com.ombrel.print.screenplay.pagerangeoverride";
-    static constexpr const char* kSceneRangeOverrideKey = "com.ombrel.print.screenplay.scenerangeoverride";
-
     // The document must outlive the dialog.
     explicit OMSPPrintDialog(OBSPDocument& document);
 
@@ -48,7 +31,7 @@ protected:
     void BeforeDialog(OBPrintSpec& spec) override;
     // Nothing changes unless the dialog was accepted; the options are then stored in the preferences.
     void AfterDialog(OBPrintSpec& spec, bool accepted) override;
-    std::string DocumentType() const override { return kScreenplayDocumentType; }
+    std::string DocumentType() const override { return OBScriptPrintSettingKeys::kScreenplayDocumentType; }
 
 private:
     void WriteRevisions(OBPrintSettingValues& values) const;

@@ -29,6 +29,10 @@
 #include "tests/support/ScriptedResponder.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
 #include <QFile>
 #include <QPrintDialog>
 #include <QTemporaryDir>
@@ -46,6 +50,7 @@
 namespace {
 
 using PrintDialog = OMSPPrintDialog;
+namespace Keys = OBScriptPrintSettingKeys;
 
 constexpr int kScenes = 12;
 
@@ -180,20 +185,20 @@ TEST_F(OMSPPrintDialogTest, TheOptionsCharactersAndRevisionSetsGoOutInOrderAndAC
     EXPECT_EQ(shown.mDocumentType, "com.ombrel.print.documenttype.screenplay");
     const OBPrintSettingValues& values = shown.mSettings;
     EXPECT_EQ(KeysOf(values), (std::vector<std::string>{
-                                  PrintDialog::kCharacterSidesKey, PrintDialog::kRevisionsInColorKey, PrintDialog::kIncludeTitlePageKey,
-                                  PrintDialog::kTextInColorKey, PrintDialog::kBackToFrontKey, PrintDialog::kFormatScanKey,
-                                  PrintDialog::kCharSidesToTopOfPageKey, PrintDialog::kRevisionsKey, PrintDialog::kSelectedRevisionKey,
-                                  PrintDialog::kOddEvenAllPagesKey, PrintDialog::kRevisionSetKey}));
-    EXPECT_EQ(values.GetStringArray(PrintDialog::kCharacterSidesKey), (std::vector<std::string>{"MARY", "JOHN"}));
-    EXPECT_EQ(values.GetBoolean(PrintDialog::kRevisionsInColorKey), true);
-    EXPECT_EQ(values.GetBoolean(PrintDialog::kIncludeTitlePageKey), false);
-    EXPECT_EQ(values.GetBoolean(PrintDialog::kBackToFrontKey), true);
-    EXPECT_EQ(values.GetBoolean(PrintDialog::kFormatScanKey), false);
+                                  Keys::kCharacterSidesKey, Keys::kRevisionsInColorKey, Keys::kIncludeTitlePageKey,
+                                  Keys::kTextInColorKey, Keys::kBackToFrontKey, Keys::kFormatScanKey,
+                                  Keys::kCharSidesToTopOfPageKey, Keys::kRevisionsKey, Keys::kSelectedRevisionKey,
+                                  Keys::kOddEvenAllPagesKey, Keys::kRevisionSetKey}));
+    EXPECT_EQ(values.GetStringArray(Keys::kCharacterSidesKey), (std::vector<std::string>{"MARY", "JOHN"}));
+    EXPECT_EQ(values.GetBoolean(Keys::kRevisionsInColorKey), true);
+    EXPECT_EQ(values.GetBoolean(Keys::kIncludeTitlePageKey), false);
+    EXPECT_EQ(values.GetBoolean(Keys::kBackToFrontKey), true);
+    EXPECT_EQ(values.GetBoolean(Keys::kFormatScanKey), false);
     // Offered from the last full revision on; the current set lies before it.
-    EXPECT_EQ(values.GetStringArray(PrintDialog::kRevisionsKey), (std::vector<std::string>{"Pink", "Yellow"}));
-    EXPECT_EQ(values.GetString(PrintDialog::kSelectedRevisionKey), "Pink");
-    EXPECT_EQ(values.GetNumber(PrintDialog::kOddEvenAllPagesKey), 2);
-    EXPECT_EQ(values.GetNumber(PrintDialog::kRevisionSetKey), 2);
+    EXPECT_EQ(values.GetStringArray(Keys::kRevisionsKey), (std::vector<std::string>{"Pink", "Yellow"}));
+    EXPECT_EQ(values.GetString(Keys::kSelectedRevisionKey), "Pink");
+    EXPECT_EQ(values.GetNumber(Keys::kOddEvenAllPagesKey), 2);
+    EXPECT_EQ(values.GetNumber(Keys::kRevisionSetKey), 2);
 
     EXPECT_EQ(spec.GetPageRangeText(), "2");
     EXPECT_EQ(options.GetCharacterSides(), "MARY");
@@ -209,8 +214,8 @@ TEST_F(OMSPPrintDialogTest, AScriptWithoutRevisionSetsOffersAndSelectsNoneAndGai
     Run(spec, std::nullopt);
 
     const OBPrintSettingValues& values = mResponder.LastAsked().mPrint.mSettings;
-    EXPECT_EQ(values.GetStringArray(PrintDialog::kRevisionsKey), std::vector<std::string>{});
-    EXPECT_EQ(values.GetString(PrintDialog::kSelectedRevisionKey), "");
+    EXPECT_EQ(values.GetStringArray(Keys::kRevisionsKey), std::vector<std::string>{});
+    EXPECT_EQ(values.GetString(Keys::kSelectedRevisionKey), "");
     EXPECT_TRUE(Stored().mRevisionMgr.GetRevisions().empty());
 }
 
@@ -218,19 +223,19 @@ TEST_F(OMSPPrintDialogTest, AnAcceptedDialogBringsBackThePanelsChoicesAndStoresT
 {
     OBPrintOptions::SetRunFormatAssistant(true);
     OBPrintSettingValues left;
-    left.Set(PrintDialog::kCharacterSideKey, "MARY");
-    left.Set(PrintDialog::kSelectedRevisionKey, "Pink");
-    left.Set(PrintDialog::kRevisionsInColorKey, true);
-    left.Set(PrintDialog::kIncludeTitlePageKey, true);
-    left.Set(PrintDialog::kTextInColorKey, true);
-    left.Set(PrintDialog::kBackToFrontKey, true);
-    left.Set(PrintDialog::kFormatScanKey, false);
-    left.Set(PrintDialog::kCharSidesToTopOfPageKey, true);
-    left.Set(PrintDialog::kOddEvenAllPagesKey, std::int32_t{1});
-    left.Set(PrintDialog::kRevisionSetKey, std::int32_t{3});
-    left.Set(PrintDialog::kPagesOrScenesKey, std::int32_t{0});
-    left.Set(PrintDialog::kPageRangeOverrideKey, "2-3");
-    left.Set(PrintDialog::kSceneRangeOverrideKey, "1");
+    left.Set(Keys::kCharacterSideKey, "MARY");
+    left.Set(Keys::kSelectedRevisionKey, "Pink");
+    left.Set(Keys::kRevisionsInColorKey, true);
+    left.Set(Keys::kIncludeTitlePageKey, true);
+    left.Set(Keys::kTextInColorKey, true);
+    left.Set(Keys::kBackToFrontKey, true);
+    left.Set(Keys::kFormatScanKey, false);
+    left.Set(Keys::kCharSidesToTopOfPageKey, true);
+    left.Set(Keys::kOddEvenAllPagesKey, std::int32_t{1});
+    left.Set(Keys::kRevisionSetKey, std::int32_t{3});
+    left.Set(Keys::kPagesOrScenesKey, std::int32_t{0});
+    left.Set(Keys::kPageRangeOverrideKey, "2-3");
+    left.Set(Keys::kSceneRangeOverrideKey, "1");
     OBPrintSpec spec = mDocument->GetPrintSpec();
 
     EXPECT_TRUE(Run(spec, left));
@@ -294,12 +299,12 @@ TEST_F(OMSPPrintDialogTest, ValuesOfAnotherTypeReadAsAbsentAndNumbersBeyondTheir
         options.SetPrintRevisionSet(OBPrintRevisionPages::Revised);
         options.SetPrintBackwards(true);
         OBPrintSettingValues left;
-        left.Set(PrintDialog::kOddEvenAllPagesKey, test.pages);
-        left.Set(PrintDialog::kRevisionSetKey, test.revisions);
-        left.Set(PrintDialog::kBackToFrontKey, std::int32_t{0});
-        left.Set(PrintDialog::kCharacterSideKey, true);
-        left.Set(PrintDialog::kPagesOrScenesKey, "1");
-        left.Set(PrintDialog::kPageRangeOverrideKey, "5");
+        left.Set(Keys::kOddEvenAllPagesKey, test.pages);
+        left.Set(Keys::kRevisionSetKey, test.revisions);
+        left.Set(Keys::kBackToFrontKey, std::int32_t{0});
+        left.Set(Keys::kCharacterSideKey, true);
+        left.Set(Keys::kPagesOrScenesKey, "1");
+        left.Set(Keys::kPageRangeOverrideKey, "5");
         OBPrintSpec spec = mDocument->GetPrintSpec();
 
         Run(spec, left);
@@ -317,16 +322,16 @@ TEST_F(OMSPPrintDialogTest, AScenesRangeBecomesTheirPagesAndWithoutOneNothingIsC
     WriteScenes();
     NumberScenes({"1", "2", "3"});
     OBPrintSettingValues left;
-    left.Set(PrintDialog::kPagesOrScenesKey, std::int32_t{1});
-    left.Set(PrintDialog::kPageRangeOverrideKey, "1");
-    left.Set(PrintDialog::kSceneRangeOverrideKey, "3");
+    left.Set(Keys::kPagesOrScenesKey, std::int32_t{1});
+    left.Set(Keys::kPageRangeOverrideKey, "1");
+    left.Set(Keys::kSceneRangeOverrideKey, "3");
     OBPrintSpec spec = mDocument->GetPrintSpec();
 
     Run(spec, left);
     EXPECT_EQ(spec.GetPageRangeText(), PagesOf({2}));
     EXPECT_TRUE(OBPrintOptions::Get().GetSceneRangeOverride());
 
-    left.Remove(PrintDialog::kSceneRangeOverrideKey);
+    left.Remove(Keys::kSceneRangeOverrideKey);
     Run(spec, left);
     EXPECT_EQ(spec.GetPageRangeText(), "");
     EXPECT_FALSE(OBPrintOptions::Get().GetSceneRangeOverride());
@@ -408,7 +413,7 @@ protected:
         OBScript& script = Script().GetScript();
         ScriptParagraphList paragraphs;
         // A short scene between two of several pages each.
-        for (const int lines : {60, 3, 60}) {
+        for (const int lines : {60, 40, 60}) {
             paragraphs.push_back({OBElement::kSceneHeading, "INT. HOUSE " + std::to_string(paragraphs.size())});
             for (int line = 0; line < lines; ++line)
                 paragraphs.push_back({OBElement::kAction, "Mary waits by the stove for the kettle."});
@@ -430,15 +435,22 @@ protected:
     }
 
     OBSPDocument& Script() const { return *mDocument->GetSPDocument(); }
-    // The panel's part: what it is shown, and the values it leaves.
-    void WhenPrintDialogShows(std::function<void(QPrintDialog&, QVariantMap&)> act)
+    // The user's part in the dialog's "Ombrel" tab, the script options panel of the build's plug-in.
+    void WhenPrintDialogShows(std::function<void(QPrintDialog&, QWidget&)> act)
     {
         QTimer::singleShot(0, [act = std::move(act)] {
             auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
             ASSERT_TRUE(dialog);
-            QVariantMap values = dialog->property("com.ombrel.print.settings").toMap();
-            act(*dialog, values);
-            dialog->setProperty("com.ombrel.print.settings", values);
+            QList<QWidget*> panels;
+            for (QTabWidget* tabs : dialog->findChildren<QTabWidget*>())
+                for (int tab = 0; tab < tabs->count(); ++tab)
+                    if (tabs->tabText(tab) == "Ombrel")
+                        panels << tabs->widget(tab);
+            if (panels.size() != 1) {
+                dialog->reject();
+                FAIL() << "the dialog has " << panels.size() << " tabs \"Ombrel\"";
+            }
+            act(*dialog, *panels.front());
         });
     }
 
@@ -449,38 +461,46 @@ protected:
     OMSPDocument* mDocument = nullptr;
 };
 
-TEST_F(OMSPPrintDialogProgramTest, PrintShowsTheScriptsSettingsAndPrintsOnlyTheScenesThePanelChose)
+TEST_F(OMSPPrintDialogProgramTest, ThePanelsScenesPrintBackToFront)
 {
-    WhenPrintDialogShows([](QPrintDialog& dialog, QVariantMap& values) {
-        EXPECT_EQ(dialog.property("com.ombrel.print.documenttype").toString(), PrintDialog::kScreenplayDocumentType);
-        EXPECT_EQ(values[PrintDialog::kFormatScanKey], QVariant(false));
-        values[PrintDialog::kPagesOrScenesKey] = 1;
-        values[PrintDialog::kSceneRangeOverrideKey] = "2";
-        values[PrintDialog::kBackToFrontKey] = true;
+    WhenPrintDialogShows([](QPrintDialog& dialog, QWidget& panel) {
+        EXPECT_FALSE(panel.findChild<QCheckBox*>("formatScan")->isChecked());
+        QTest::keyClicks(panel.findChild<QLineEdit*>("customSceneRange"), "2");
+        panel.findChild<QCheckBox*>("backToFront")->click();
         dialog.accept();
     });
     mDocument->ObeyCommand(kCmdPrint, nullptr);
 
     const std::vector<std::string> pages = Script().GetScript().GetScene(1).PageLabels();
-    ASSERT_EQ(PdfPageCount(mPdf), static_cast<int>(pages.size())) << mPdf.toStdString();
-    const QString printed = PdfPages(mPdf).join("");
-    EXPECT_TRUE(printed.contains("HOUSE 61"));
-    EXPECT_FALSE(printed.contains("HOUSE 0"));
-    EXPECT_FALSE(printed.contains("The night ends."));
+    ASSERT_GE(pages.size(), 2u);
+    const QStringList printed = PdfPages(mPdf);
+    ASSERT_EQ(printed.size(), static_cast<int>(pages.size())) << mPdf.toStdString();
+    // The scene's heading is on its first page, which comes out last.
+    EXPECT_TRUE(printed.back().contains("HOUSE 61"));
+    EXPECT_FALSE(printed.front().contains("HOUSE 61"));
+    EXPECT_FALSE(printed.join("").contains("HOUSE 0"));
+    EXPECT_FALSE(printed.join("").contains("The night ends."));
     EXPECT_TRUE(OBPrintOptions::Get().GetPrintBackwards());
     EXPECT_TRUE(OBPrintOptions::Get().GetSceneRangeOverride());
 }
 
 TEST_F(OMSPPrintDialogProgramTest, ACancelledPrintDialogPrintsNothingAndKeepsTheOptions)
 {
-    WhenPrintDialogShows([](QPrintDialog& dialog, QVariantMap& values) {
-        values[PrintDialog::kBackToFrontKey] = true;
+    WhenPrintDialogShows([](QPrintDialog& dialog, QWidget& panel) {
+        QTest::keyClicks(panel.findChild<QLineEdit*>("customSceneRange"), "2");
+        panel.findChild<QCheckBox*>("backToFront")->click();
+        panel.findChild<QCheckBox*>("titlePage")->click();
         dialog.reject();
     });
     mDocument->ObeyCommand(kCmdPrint, nullptr);
 
     EXPECT_FALSE(QFile::exists(mPdf));
     EXPECT_FALSE(OBPrintOptions::Get().GetPrintBackwards());
+    EXPECT_FALSE(OBPrintOptions::Get().GetSceneRangeOverride());
+    const bool titlePage = OBPrintOptions::Get().GetPrintTitlePage();
+    OBPrintOptions::Get().ReadFromPreferences();
+    EXPECT_FALSE(OBPrintOptions::Get().GetPrintBackwards());
+    EXPECT_EQ(OBPrintOptions::Get().GetPrintTitlePage(), titlePage);
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+// The panels that the print dialog's plug-ins offer for one dialog. A plug-in that does not load, is of another kind
+// or throws is skipped with a line on standard error, and the dialog goes on without it.
+#pragma once
+
+#include "platform/PrintDialogExtension.h"
+
+#include <functional>
+
+class QPrintDialog;
+
+class PrintDialogPlugins {
+public:
+    // The installation's plug-ins, in plugins/ beside the executable's bin/.
+    static QString InstalledFolder();
+
+    // Asks every plug-in of the folder for its panels of the dialog type; the host must outlive this object.
+    PrintDialogPlugins(const QString& folder, const QString& dialogType, PrintDialogHost& host);
+
+    // Each panel's view becomes a tab of the dialog, named after the panel, and shows the job's values.
+    void AddTabsTo(QPrintDialog& dialog);
+    // After an accepted dialog: the panels write what their controls have not written yet.
+    void SaveValues();
+
+    const QList<PrintDialogPanel*>& Panels() const { return mPanels; }
+
+private:
+    void AskLibrary(const QString& path, const QString& dialogType, PrintDialogHost& host);
+    // Runs a call into the plug-in; false, with the panel dropped, when it throws.
+    bool Guarded(PrintDialogPanel* panel, const std::function<void()>& call);
+
+    QList<PrintDialogPanel*> mPanels;
+};
