@@ -16,6 +16,8 @@ namespace advice {
 
 namespace {
 
+using obXMLToolkitGlobals::obXMLElementPlainText;
+
 std::int32_t Number(std::string_view text)
 {
     return RBString::ToInteger(RBString::Val(text));
@@ -35,15 +37,6 @@ std::int32_t AttributeNumber(const obXMLElement& element, std::string_view name,
     return attribute ? Number(attribute->GetValue()) : absent;
 }
 
-obXMLElement::Ref PlainLeaf(std::string_view name, std::string_view text)
-{
-    auto leaf = std::make_shared<obXMLElement>(name);
-    auto section = std::make_shared<obXMLTextSection>();
-    section->SetData(text);
-    leaf->AddObject(section);
-    return leaf;
-}
-
 // An element without a text section keeps the value out.
 void SetSectionData(const obXMLElement::Ref& element, std::string_view value)
 {
@@ -56,8 +49,9 @@ void SetSectionData(const obXMLElement::Ref& element, std::string_view value)
 std::vector<obXMLElement::Ref> LinkChildren(const std::string& offset, const std::string& length,
                                             const std::string& linkToPage, std::int32_t linkType)
 {
-    return {PlainLeaf("Offset", offset), PlainLeaf("Length", length), PlainLeaf("LinkToPage", linkToPage),
-            PlainLeaf("LinkType", RBString::Str(linkType))};
+    return {obXMLElementPlainText("Offset", offset), obXMLElementPlainText("Length", length),
+            obXMLElementPlainText("LinkToPage", linkToPage),
+            obXMLElementPlainText("LinkType", RBString::Str(linkType))};
 }
 
 void AddPageTo(Document& document, std::string id, std::string title, std::vector<std::string> texts)
@@ -67,7 +61,8 @@ void AddPageTo(Document& document, std::string id, std::string title, std::vecto
     else if (texts.size() == 2)
         document.AddPage(std::move(id), std::move(title), std::move(texts[0]), std::move(texts[1]));
     else
-        document.AddPage(std::move(id), std::move(title), std::move(texts[0]), std::move(texts[1]), std::move(texts[2]));
+        document.AddPage(std::move(id), std::move(title), std::move(texts[0]), std::move(texts[1]),
+                         std::move(texts[2]));
 }
 
 void AddLinksTo(Page& page, const obXMLElement& links)
@@ -192,10 +187,10 @@ void obXMLFileClass::AddPageElement(const std::string& title, const std::vector<
     IncrementPageID();
     auto page = std::make_shared<obXMLElement>("Page");
     page->SetAttribute("Columns", static_cast<std::int32_t>(texts.size()));
-    page->AddObject(PlainLeaf("PageID", RBString::Str(mLastPageID)));
-    page->AddObject(PlainLeaf("Title", title));
+    page->AddObject(obXMLElementPlainText("PageID", RBString::Str(mLastPageID)));
+    page->AddObject(obXMLElementPlainText("Title", title));
     for (const std::string& text : texts)
-        page->AddObject(PlainLeaf("Text", text));
+        page->AddObject(obXMLElementPlainText("Text", text));
     page->AddObject(std::make_shared<obXMLElement>("Links"));
     mDocument->AddObject(page);
 }
@@ -264,7 +259,7 @@ void obXMLFileClass::AddLink(const std::string& pageID, const std::string& offse
                              const std::string& filename)
 {
     std::vector<ElementRef> children = LinkChildren(offset, length, linkToPage, linkType);
-    children.push_back(PlainLeaf("Filename", filename));
+    children.push_back(obXMLElementPlainText("Filename", filename));
     AddLinkElement(pageID, children, column);
 }
 

@@ -117,7 +117,8 @@ private:
         case 'g':
             return file.AddLink(id, RBString::Str(offset), length, value, advice::kGlossaryLink, column);
         case 's':
-            return file.AddLink(id, RBString::Str(offset), length, "", RBString::ToInteger(RBString::Val(value)), column);
+            return file.AddLink(id, RBString::Str(offset), length, "", RBString::ToInteger(RBString::Val(value)),
+                                column);
         case 'f':
             return file.AddLink(id, RBString::Str(offset), length, "", advice::kFileLink, column, value.substr(1));
         default:

@@ -63,7 +63,6 @@ TEST(AdviceReadTest, BadFilesAreRefusedWithOneMessage)
         obXMLFileClass file("test.xml");
         const std::string message = file.Read(c.bytes);
         EXPECT_EQ(message.substr(0, c.message.size()), c.message) << c.bytes;
-        EXPECT_GT(message.size(), c.message.size() - 1) << c.bytes;
         Document document;
         EXPECT_FALSE(file.GetDocument(document));
     }
