@@ -18,6 +18,7 @@ set(layers
   "Common|7|neutral"
   "Macintosh|8|platform"
   "tagging|8|platform"
+  "advice|8|platform"
   "ombrel|9|program"
   "quendar|9|program"
   "plugins|9|program")

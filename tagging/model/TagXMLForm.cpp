@@ -2,7 +2,7 @@
 
 #include "platform/rbframework/RBString.h"
 #include "tagging/xml/obXMLAttribute.h"
-#include "tagging/xml/obXMLTextSection.h"
+#include "tagging/xml/obXMLToolkitGlobals.h"
 
 #include <utility>
 
@@ -15,11 +15,7 @@ std::int32_t Number(std::string_view text)
 
 obXMLElement::Ref TextElement(std::string_view name, std::string_view text)
 {
-    auto element = std::make_shared<obXMLElement>(name);
-    auto section = std::make_shared<obXMLTextSection>();
-    section->SetData(text);
-    element->AddObject(section);
-    return element;
+    return obXMLToolkitGlobals::obXMLElementPlainText(name, text);
 }
 
 obXMLElement::Ref NumberElement(std::string_view name, std::int32_t value)

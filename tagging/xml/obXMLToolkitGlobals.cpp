@@ -155,4 +155,13 @@ std::shared_ptr<obXMLElement> obXMLElementText(std::string_view name, std::strin
     return element;
 }
 
+std::shared_ptr<obXMLElement> obXMLElementPlainText(std::string_view name, std::string_view text)
+{
+    auto element = std::make_shared<obXMLElement>(name);
+    auto section = std::make_shared<obXMLTextSection>();
+    section->SetData(text);
+    element->AddObject(section);
+    return element;
+}
+
 } // namespace obXMLToolkitGlobals

@@ -41,5 +41,7 @@ std::string DecodeXMLText(std::string_view s);
 
 // An element made from the name as tag text, holding one text section made from the text.
 std::shared_ptr<obXMLElement> obXMLElementText(std::string_view name, std::string_view text);
+// The same with the text as it stands, nothing decoded; the writer escapes it.
+std::shared_ptr<obXMLElement> obXMLElementPlainText(std::string_view name, std::string_view text);
 
 } // namespace obXMLToolkitGlobals
