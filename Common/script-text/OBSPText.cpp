@@ -260,6 +260,12 @@ void OBSPText::DeleteText(const OBRangeSpec& spec)
     Offer(token, [&] { OBMultiPageText::DeleteText(spec); });
 }
 
+bool OBSPText::SmartTypeEnabled(std::int32_t elementType)
+{
+    OBPlainToken token("SmartTypeEnabled", 14, mDelegate, {});
+    return Offer(token, [&] { return IsActive() && OBSmartTypeMgr::Prefs().IsOnFor(elementType); }, false);
+}
+
 void OBSPText::SetShowInvisibles(bool show)
 {
     OBFlagToken token("ShowInvisibles", 1, mDelegate, show);

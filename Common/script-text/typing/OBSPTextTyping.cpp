@@ -571,6 +571,21 @@ void OBSPText::AfterKey(OBKeyEvent& event)
         OBSmartTypeMgr::Get().AfterTextKey(event, *this);
 }
 
+void OBSPText::MouseHook(const OBMouseEvent&)
+{
+    if (IsActive())
+        OBSmartTypeMgr::Get().MouseDown(*this, ElementTypeAt(gSelectionRangeSpec));
+}
+
+bool OBSPText::CharacterSmartTypeEnabled()
+{
+    if (!OBSmartTypeMgr::Prefs().mCharacterOn)
+        return false;
+    if (!ParagraphWithoutReturn(GetSelectionRange().mStart).IsEmpty())
+        return true;
+    return SmartTypeEnabled(OBElement::kCharacter);
+}
+
 void OBSPText::DrawExtras(OBGraphics& graphics)
 {
     OBSmartTypeMgr::Get().DrawSuggestion(*this, graphics);
