@@ -3,6 +3,7 @@
 #include "Macintosh/script-window/OMSmartTypeWindow.h"
 
 #include "Common/smart-type/OBSmartTypeMgrImp.h"
+#include "Core/Common/base/OBClock.h"
 #include "Core/Common/text-services/OBTextProcessorRegistry.h"
 #include "tests/Common/RecordingDelegate.h"
 #include "tests/Macintosh/ScriptWindowFixture.h"
@@ -69,6 +70,9 @@ protected:
     }
     void EmptyParagraphOf(std::int32_t type) { Paragraphs({{OBElement::kAction, "Rain."}, {type, ""}}); }
 
+    // Before the document, so that its idle work runs on this clock.
+    OBHandClock mClock;
+    StClockSubstitute mClockSubstitute{mClock};
     std::unique_ptr<OBSmartTypeMgrImp> mManager;
 };
 
@@ -135,6 +139,25 @@ TEST_F(OMSmartTypeWindowTest, SmartTypeAsksItsSwitchesAndACollaboratorWithoutCon
     // A cue with text is completed whoever types in it.
     EXPECT_TRUE(Text().CharacterSmartTypeEnabled());
     Text().SetDelegate(nullptr);
+}
+
+// The continued mark that the idle processor adds to the cue must not pull the caret back into it.
+TEST_F(OMSmartTypeWindowTest, ReturnAfterACompletedCueOfTheSameSpeakerStartsHisDialogue)
+{
+    Lists().mSmartTypeCharacters = {OBCharacter("JOHN")};
+    Paragraphs({{OBElement::kCharacter, "JOHN"}, {OBElement::kDialogue, "Hi."}, {OBElement::kCharacter, ""}});
+    Type("jo");
+    SendKey(Qt::Key_Return, "\r");
+    mClock.Advance(std::chrono::seconds(1));
+    RunLoop::Instance().RunUntilIdle();
+    Type("bye");
+    EXPECT_EQ(Last(), "Bye");
+    EXPECT_EQ(Text().ElementTypeAt(gSelectionRangeSpec), OBElement::kDialogue);
+    const std::int32_t cue = Text().ParagraphWithoutReturn(Text().TextLength()).mStart - 1;
+    const OBGenericRange<int> cueRange = Text().ParagraphWithoutReturn(cue);
+    const std::string cueText = Text().GetText(OBRangeSpec(cueRange.mStart, cueRange.mEnd), false, false);
+    EXPECT_EQ(cueText.substr(0, 4), "JoHN");
+    EXPECT_NE(cueText.find("(CONT"), std::string::npos) << cueText;
 }
 
 TEST_F(OMSmartTypeWindowTest, ReturnInAnEmptyParagraphLetsALetterChooseTheElement)
