@@ -52,3 +52,7 @@ void LinguisticSpeller::AddWord(const std::string& word)
     mHunspell->add(ToEngineText(word, mEncoding));
 }
 
+void LinguisticSpeller::RemoveWord(const std::string& word)
+{
+    mHunspell->remove(ToEngineText(word, mEncoding));
+}

@@ -27,6 +27,8 @@ public:
     std::vector<std::string> Suggestions(const std::string& word) const;
     // Accepts the word for the rest of the run (learned or ignored words).
     void AddWord(const std::string& word);
+    // Takes back a word AddWord accepted.
+    void RemoveWord(const std::string& word);
 
 private:
     std::unique_ptr<Hunspell> mHunspell;

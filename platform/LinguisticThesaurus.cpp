@@ -5,6 +5,7 @@
 #include <mythes.hxx>
 
 #include <algorithm>
+#include <fstream>
 #include <cctype>
 
 namespace {
@@ -34,7 +35,7 @@ std::string LowerCase(std::string word)
 LinguisticThesaurus::LinguisticThesaurus(const std::filesystem::path& indexFile,
                                          const std::filesystem::path& dataFile)
     : mThesaurus(OpenMyThes(indexFile, dataFile)),
-      mEncoding(OBEngineEncodingNamed(EncodingName(*mThesaurus)))
+      mEncoding(OBEngineEncodingNamed(EncodingName(*mThesaurus))), mIndexFile(indexFile)
 {
 }
 
@@ -86,4 +87,36 @@ std::optional<std::string> LinguisticThesaurus::Roman(const char* text) const
     if (conversion.replaced != 0)
         return std::nullopt;
     return std::move(conversion.text);
+}
+
+std::vector<std::string> LinguisticThesaurus::Neighbours(const std::string& word)
+{
+    if (mIndexWords.empty())
+        ReadIndex();
+    const auto place = std::lower_bound(mIndexWords.begin(), mIndexWords.end(), ToEngineText(word, mEncoding));
+    const auto available = static_cast<std::size_t>(place - mIndexWords.begin());
+    const auto first = place - static_cast<std::ptrdiff_t>(std::min(kNeighboursEachSide, available));
+    const auto last = place + std::min<std::ptrdiff_t>(kNeighboursEachSide, mIndexWords.end() - place);
+    std::vector<std::string> neighbours;
+    for (auto entry = first; entry != last; ++entry) {
+        if (auto roman = Roman(entry->c_str()))
+            neighbours.push_back(std::move(*roman));
+    }
+    return neighbours;
+}
+
+void LinguisticThesaurus::ReadIndex()
+{
+    std::ifstream index(mIndexFile, std::ios::binary);
+    std::string line;
+    // The encoding's name and the count of entries come first.
+    std::getline(index, line);
+    std::getline(index, line);
+    while (std::getline(index, line)) {
+        const std::size_t bar = line.find('|');
+        if (bar != std::string::npos && bar > 0)
+            mIndexWords.push_back(line.substr(0, bar));
+    }
+    // The index's own order is the bytes' order, which a damaged file need not keep.
+    std::sort(mIndexWords.begin(), mIndexWords.end());
 }

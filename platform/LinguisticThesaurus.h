@@ -25,6 +25,11 @@ public:
 
     // Mac OS Roman in and out; a word the thesaurus lacks in its own case is looked up in lower case.
     std::vector<OBThesaurusMeaning> Lookup(const std::string& word) const;
+    // The index's entries around where the word would stand, as many before it as after it; the index is read on
+    // the first call.
+    std::vector<std::string> Neighbours(const std::string& word);
+
+    static constexpr std::size_t kNeighboursEachSide = 10;
 
 private:
     std::vector<OBThesaurusMeaning> LookupExactly(const std::string& word) const;
@@ -32,6 +37,11 @@ private:
     // Nothing when Mac OS Roman cannot show the text.
     std::optional<std::string> Roman(const char* text) const;
 
+    void ReadIndex();
+
     std::unique_ptr<MyThes> mThesaurus;
     OBEngineEncoding mEncoding;
+    std::filesystem::path mIndexFile;
+    // Sorted as the index holds them, in the thesaurus's encoding.
+    std::vector<std::string> mIndexWords;
 };

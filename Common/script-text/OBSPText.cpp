@@ -266,6 +266,11 @@ void OBSPText::DeleteText(const OBRangeSpec& spec)
     Offer(token, [&] { OBMultiPageText::DeleteText(spec); });
 }
 
+bool OBSPText::SmartTypeEnabled(std::int32_t elementType)
+{
+    return IsSmartTypeEnabled() && IsActive() && OBSmartTypeMgr::Prefs().IsOnFor(elementType);
+}
+
 void OBSPText::SetShowInvisibles(bool show)
 {
     OBFlagToken token("ShowInvisibles", 1, mDelegate, show);

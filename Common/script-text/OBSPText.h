@@ -131,6 +131,13 @@ public:
     // Whether the windows treat the key as typing: any key but navigation in locked text, else a letter typed
     // without Command and Shift.
     virtual bool IsLetterOrLockedKey(const OBKeyEvent& event);
+    // A click tells smart type which element the writer is now in.
+    void MouseHook(const OBMouseEvent& event) override;
+    // Whether smart type completes paragraphs of the element type here: never in an inactive text, nor for a
+    // collaborator without control.
+    bool SmartTypeEnabled(std::int32_t elementType);
+    // Whether the cue at the selection is completed: one with characters always while cues are completed.
+    bool CharacterSmartTypeEnabled();
     // Empty, or a Parenthetical holding only "()" or "(".
     bool IsParagraphEmptyForElement();
     // The text at the caret replacing the selection, with the caret after it.

@@ -103,7 +103,8 @@ std::int32_t OBSmartTypeMgrImp::GetState() const
 void OBSmartTypeMgrImp::AfterElementChange(OBSPText& text)
 {
     SelectSession(text, text.ElementTypeAt(gSelectionRangeSpec));
-    mSession->GuessSpeaker();
+    if (HasNoCharacters(text) && text.CharacterSmartTypeEnabled())
+        mSession->GuessSpeaker();
 }
 
 void OBSmartTypeMgrImp::MouseDown(OBSPText& text, std::int32_t elementType)
@@ -661,7 +662,7 @@ std::string OBSmartTypeMgrImp::GetPartTitle(OBSPText& text, std::int32_t element
 
 bool OBSmartTypeMgrImp::IsOnForElementAtSelection()
 {
-    return Prefs().IsOnFor(ElementTypeAtSelection());
+    return mSession->GetText()->SmartTypeEnabled(ElementTypeAtSelection());
 }
 
 std::int32_t OBSmartTypeMgrImp::ElementTypeAtSelection()

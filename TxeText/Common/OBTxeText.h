@@ -280,6 +280,8 @@ public:
     // tracks the press. Null when none is pending.
     void SetPendingMouseAction(std::unique_ptr<OBMouseAction> action) { mPendingMouseAction = std::move(action); }
     std::unique_ptr<OBMouseAction> TakePendingMouseAction() { return std::move(mPendingMouseAction); }
+    // Called by the mouse listener once the press has placed the caret.
+    virtual void MouseHook(const OBMouseEvent&) {}
     void ShowCaret();
     // Where the selection shows highlighted on the surface, for drag feedback; empty for a caret.
     std::unique_ptr<OBRegion> SelectionRegion();

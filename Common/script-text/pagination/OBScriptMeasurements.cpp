@@ -68,10 +68,23 @@ double ParseEighths(std::string_view text)
     return whole + fraction;
 }
 
+namespace {
+
+std::int32_t PaperHeight()
+{
+    return OBPrintAreaInfo().GetPaperRect().mDimension.mHeight;
+}
+
+} // namespace
+
+std::string EighthsOfPaperText(std::int32_t length)
+{
+    return FormatEighths(length, PaperHeight());
+}
+
 std::int32_t PageTextHeight(OBSPText& text)
 {
-    const std::int32_t paper = OBPrintAreaInfo().GetPaperRect().mDimension.mHeight;
-    return paper - text.PageData().mTopMargin - text.PageData().mBottomMargin;
+    return PaperHeight() - text.PageData().mTopMargin - text.PageData().mBottomMargin;
 }
 
 std::string SceneLengthText(const OBGenericRange<int>& range, OBSPText& text)

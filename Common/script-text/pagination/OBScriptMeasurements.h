@@ -15,6 +15,8 @@ std::int32_t TextHeightOfRange(const OBGenericRange<int>& range, OBSPText& text)
 std::string FormatEighths(std::int32_t height, std::int32_t pageHeight);
 // The number of pages such a text stands for, whatever the process locale.
 double ParseEighths(std::string_view text);
+// A length in points as eighths of the height of the current print area's paper.
+std::string EighthsOfPaperText(std::int32_t length);
 // The height of the default paper less the text's top and bottom page margins.
 std::int32_t PageTextHeight(OBSPText& text);
 std::string SceneLengthText(const OBGenericRange<int>& range, OBSPText& text);

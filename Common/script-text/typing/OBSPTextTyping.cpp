@@ -575,8 +575,23 @@ void OBSPText::AfterKey(OBKeyEvent& event)
 // Asked of the delegate even inside an edit: in a collaboration only the holder of control gets suggestions.
 bool OBSPText::IsSmartTypeEnabled()
 {
-    OBPlainToken token("SmartTypeEnabled", 1, mDelegate, OBNullStreamObject());
+    OBPlainToken token("SmartTypeEnabled", 14, mDelegate, {});
     return token.Admits();
+}
+
+void OBSPText::MouseHook(const OBMouseEvent&)
+{
+    if (IsActive())
+        OBSmartTypeMgr::Get().MouseDown(*this, ElementTypeAt(gSelectionRangeSpec));
+}
+
+bool OBSPText::CharacterSmartTypeEnabled()
+{
+    if (!OBSmartTypeMgr::Prefs().mCharacterOn)
+        return false;
+    if (!ParagraphWithoutReturn(GetSelectionRange().mStart).IsEmpty())
+        return true;
+    return SmartTypeEnabled(OBElement::kCharacter);
 }
 
 void OBSPText::DrawExtras(OBGraphics& graphics)

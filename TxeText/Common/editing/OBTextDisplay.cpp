@@ -221,8 +221,12 @@ void OBTextDisplay::Notify(const OBNotification& notification)
         UpdateScrollBars();
     } else if (name == kParagraphStyleChanged)
         Post(kParagraphStyleChanged);
-    else if (name == kTextChanged && notification.GetSender() == GetTextInterface())
+    else if (name == kTextChanged && notification.GetSender() == GetTextInterface()) {
+        // An edit made elsewhere (an idle processor, say) moved the caret with the text: the next drawing must not
+        // put it back where it was.
+        SelectionMayHaveChanged();
         TextChanged();
+    }
 }
 
 bool OBTextDisplay::HandleKey(const OBKeyEvent& event)

@@ -36,6 +36,7 @@ bool OBTxeMouseListener::MouseDown(const OBMouseEvent& event)
     if (mText.TakePendingMouseAction())
         mActionRan = true;
     mText.TrackClick(event.GetLocation(), kTxeMouseDown, ClickModifiers(event));
+    mText.MouseHook(event);
     if (const std::unique_ptr<OBMouseAction> action = mText.TakePendingMouseAction()) {
         mActionRan = true;
         action->Perform(event);

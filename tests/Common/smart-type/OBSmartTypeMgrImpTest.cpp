@@ -22,6 +22,8 @@ protected:
         }
         OBSmartTypeMgr::Prefs() = OBSmartTypePrefs();
         OBSmartTypeMgr::Install(&mManager);
+        // Smart type serves the text one types in.
+        Text().Activate(true);
         OBSPTextData::Stored& lists = Text().Data().Data();
         lists.mSmartTypeCharacters = {OBCharacter("JOHN"), OBCharacter("JANE"), OBCharacter("BOB"), OBCharacter("ANN")};
         lists.mSmartTypeExtensions = {OBNameObject("(V.O.)")};
@@ -64,6 +66,16 @@ TEST_F(OBSmartTypeMgrImpTest, TheRepeatedFirstLetterCyclesThroughTheCandidates)
     EXPECT_EQ(Suggestion(), "ANE");
     Type("j");
     EXPECT_EQ(Suggestion(), "OHN");
+}
+
+TEST_F(OBSmartTypeMgrImpTest, AnInactiveTextIsNotCompleted)
+{
+    Text().Activate(false);
+    Fill({{kCharacter, ""}});
+    Type("J");
+    EXPECT_EQ(mManager.GetState(), 0);
+    EXPECT_EQ(Suggestion(), "");
+    EXPECT_EQ(Last(), "J");
 }
 
 TEST_F(OBSmartTypeMgrImpTest, ReturnAcceptsTheRestInTheCaseItWasTyped)

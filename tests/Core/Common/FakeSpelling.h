@@ -37,6 +37,10 @@ public:
         mWords.insert(word);
         return true;
     }
+    void SetWords(const std::vector<std::string>& words) override { mWords = {words.begin(), words.end()}; }
+    std::vector<std::string> GetWords() const override { return {mWords.begin(), mWords.end()}; }
+    void RemoveWord(const std::string& word) override { mWords.erase(word); }
+    bool IsOpen() const override { return true; }
     std::set<std::string> mWords;
 };
 
@@ -55,10 +59,14 @@ public:
         mIgnored.push_back(word);
         return mAcceptIgnored;
     }
+    bool RemoveIgnoredWord(const std::string& word) override
+    {
+        return std::erase(mIgnored, word) > 0;
+    }
     void ClearIgnoredWords() override { mIgnored.clear(); }
     bool IsSpellingAvailable() const override { return mAvailable; }
     bool IsThesaurusAvailable() const override { return false; }
-    void SetSentenceStart(bool, int) override { ++mSentenceStarts; }
+    void SetParsePosition(int, int) override { ++mSentenceStarts; }
     std::vector<std::string> GetSuggestions(const std::string&) override { return {}; }
     void ResetContext(int) override {}
     OBSpellProblem CheckWord(const std::string& word, int) override
@@ -72,7 +80,9 @@ public:
         const auto found = problems.find(word);
         return found == problems.end() ? kNoProblem : found->second;
     }
-    std::vector<OBThesaurusMeaning> ThesaurusLookup(const std::string&) override { return {}; }
+    std::set<std::string> GetThesaurusLanguages() override { return {}; }
+    std::vector<OBThesaurusMeaning> LookUp(const std::string&) override { return {}; }
+    std::set<std::string> GetThesaurusNeighbours(const std::string&) override { return {}; }
 
     std::map<std::string, OBSpellProblem> problems;
     std::vector<std::string> mChecked;

@@ -3,8 +3,13 @@
 #include "Macintosh/script-window/OMSmartTypeWindow.h"
 
 #include "Common/smart-type/OBSmartTypeMgrImp.h"
+#include "Core/Common/base/OBClock.h"
 #include "Core/Common/text-services/OBTextProcessorRegistry.h"
+#include "tests/Common/RecordingDelegate.h"
 #include "tests/Macintosh/ScriptWindowFixture.h"
+#include "tests/Macintosh/WindowImages.h"
+
+#include <QMouseEvent>
 
 namespace {
 
@@ -38,8 +43,36 @@ protected:
                 return widget;
         return nullptr;
     }
+    // Pixels of the window tinted towards the suggestion colour, a blue that no text or frame uses.
+    int SuggestionPixels() const
+    {
+        const QImage image = WindowShownImage(*mDocument->GetSPWindow());
+        int count = 0;
+        for (int v = 0; v < image.height(); ++v)
+            for (int h = 0; h < image.width(); ++h) {
+                const QRgb pixel = image.pixel(h, v);
+                count += qBlue(pixel) - qRed(pixel) > 80 && qBlue(pixel) - qGreen(pixel) > 80 ? 1 : 0;
+            }
+        return count;
+    }
+    // A press and release on the text at the offset.
+    void ClickAt(std::int32_t offset)
+    {
+        const OBGenericRect<int> caret = Text().CaretRect(offset);
+        const OBGenericPoint<int> port = Pane()->LocalToPort({caret.Left(), (caret.Top() + caret.Bottom()) / 2});
+        const QPointF at(port.mX, port.mY);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, ScriptWidget()->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(ScriptWidget(), &event);
+            RunLoop::Instance().RunUntilIdle();
+        }
+    }
     void EmptyParagraphOf(std::int32_t type) { Paragraphs({{OBElement::kAction, "Rain."}, {type, ""}}); }
 
+    // Before the document, so that its idle work runs on this clock.
+    OBHandClock mClock;
+    StClockSubstitute mClockSubstitute{mClock};
     std::unique_ptr<OBSmartTypeMgrImp> mManager;
 };
 
@@ -63,6 +96,68 @@ TEST_F(OMSmartTypeWindowTest, ALetterInACueShowsTheRestInGreyAndTheListWithoutTa
     EXPECT_FALSE(mManager->GetWindow().IsVisible());
     EXPECT_TRUE(OBTextProcessorRegistry::Instance().IsEnabled());
     EXPECT_EQ(Last(), "J");
+}
+
+TEST_F(OMSmartTypeWindowTest, TheRestIsDrawnInTheSuggestionColourInTheWindowAndGoesWithEscape)
+{
+    OBSmartTypeMgr::Prefs().mColor = OBColor(0, 0, 0xFFFF);
+    EmptyParagraphOf(OBElement::kCharacter);
+    const int before = SuggestionPixels();
+    SendKey(Qt::Key_J, "J");
+    ASSERT_EQ(mManager->GetCompletionRemainder(), "OHN");
+    EXPECT_GT(SuggestionPixels(), before + 20);
+    SendKey(Qt::Key_Escape);
+    EXPECT_EQ(SuggestionPixels(), before);
+}
+
+TEST_F(OMSmartTypeWindowTest, AClickElsewhereEndsTheCompletionWithoutInsertingIt)
+{
+    EmptyParagraphOf(OBElement::kCharacter);
+    SendKey(Qt::Key_J, "J");
+    ASSERT_EQ(mManager->GetState(), 1);
+    ClickAt(2);
+    EXPECT_EQ(Text().RangeOf(gSelectionRangeSpec).mStart, 2);
+    EXPECT_EQ(mManager->GetState(), 0);
+    EXPECT_EQ(mManager->GetCompletionRemainder(), "");
+    EXPECT_EQ(Last(), "J");
+}
+
+TEST_F(OMSmartTypeWindowTest, SmartTypeAsksItsSwitchesAndACollaboratorWithoutControlGetsNone)
+{
+    Paragraphs({{OBElement::kCharacter, "JO"}});
+    EXPECT_TRUE(Text().SmartTypeEnabled(OBElement::kCharacter));
+    EXPECT_FALSE(Text().SmartTypeEnabled(OBElement::kAction));
+    OBSmartTypeMgr::Prefs().mCharacterOn = false;
+    EXPECT_FALSE(Text().SmartTypeEnabled(OBElement::kCharacter));
+    EXPECT_FALSE(Text().CharacterSmartTypeEnabled());
+    OBSmartTypeMgr::Prefs().mCharacterOn = true;
+
+    RecordingDelegate refusing(0);
+    Text().SetDelegate(&refusing);
+    EXPECT_FALSE(Text().SmartTypeEnabled(OBElement::kSceneHeading));
+    EXPECT_EQ(refusing.mNames, std::vector<std::string>{"SmartTypeEnabled"});
+    // A cue with text is completed whoever types in it.
+    EXPECT_TRUE(Text().CharacterSmartTypeEnabled());
+    Text().SetDelegate(nullptr);
+}
+
+// The continued mark that the idle processor adds to the cue must not pull the caret back into it.
+TEST_F(OMSmartTypeWindowTest, ReturnAfterACompletedCueOfTheSameSpeakerStartsHisDialogue)
+{
+    Lists().mSmartTypeCharacters = {OBCharacter("JOHN")};
+    Paragraphs({{OBElement::kCharacter, "JOHN"}, {OBElement::kDialogue, "Hi."}, {OBElement::kCharacter, ""}});
+    Type("jo");
+    SendKey(Qt::Key_Return, "\r");
+    mClock.Advance(std::chrono::seconds(1));
+    RunLoop::Instance().RunUntilIdle();
+    Type("bye");
+    EXPECT_EQ(Last(), "Bye");
+    EXPECT_EQ(Text().ElementTypeAt(gSelectionRangeSpec), OBElement::kDialogue);
+    const std::int32_t cue = Text().ParagraphWithoutReturn(Text().TextLength()).mStart - 1;
+    const OBGenericRange<int> cueRange = Text().ParagraphWithoutReturn(cue);
+    const std::string cueText = Text().GetText(OBRangeSpec(cueRange.mStart, cueRange.mEnd), false, false);
+    EXPECT_EQ(cueText.substr(0, 4), "JoHN");
+    EXPECT_NE(cueText.find("(CONT"), std::string::npos) << cueText;
 }
 
 TEST_F(OMSmartTypeWindowTest, ReturnInAnEmptyParagraphLetsALetterChooseTheElement)

@@ -3,7 +3,7 @@
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/text-services/spelling/OBSpellCheckEngineImp.h"
 
-OBSpellCheckEngine::OBSpellCheckEngine() { Imp().Initialize(); }
+OBSpellCheckEngine::OBSpellCheckEngine() { Imp().Open(); }
 
 OBSpellCheckEngine& OBSpellCheckEngine::Instance()
 {
@@ -32,7 +32,7 @@ bool OBSpellCheckEngine::IsThesaurusAvailable() const { return Imp().IsThesaurus
 
 void OBSpellCheckEngine::SetSentenceStart(bool isStart, int context) const
 {
-    Imp().SetSentenceStart(isStart, context);
+    Imp().SetParsePosition(isStart ? 1 : 0, context);
 }
 
 std::vector<std::string> OBSpellCheckEngine::GetSuggestions(const std::string& word) const
@@ -52,7 +52,7 @@ OBSpellProblem OBSpellCheckEngine::CheckWord(const std::string& word, int contex
 
 std::vector<OBThesaurusMeaning> OBSpellCheckEngine::ThesaurusLookup(const std::string& word) const
 {
-    return Imp().ThesaurusLookup(word);
+    return Imp().LookUp(word);
 }
 
 bool OBSpellCheckEngine::GetCheckAsYouType() const { return Imp().GetCheckAsYouType(); }

@@ -33,6 +33,18 @@ bool OBSpellCheckEngineImp::IsCheckable(const std::string& word)
     return !word.empty() && word.size() <= kLongestWord;
 }
 
+std::string OBSpellCheckEngineImp::LearnedForm(const std::string& word)
+{
+    std::string form = word;
+    if (!form.empty() && (form.back() == '.' || form.back() == '?' || form.back() == '!'))
+        form.pop_back();
+    if (!form.empty() && form.back() == '\'')
+        form.pop_back();
+    if (!form.empty() && form.front() == '\'')
+        form.erase(form.begin());
+    return form;
+}
+
 void OBSpellCheckEngineImp::Read(OBIStream& stream)
 {
     std::string unused;
@@ -74,7 +86,12 @@ void OBSpellCheckEngineImp::SetSpellingLanguage(const std::string& language)
         NotifyOptionsChanged();
 }
 
-std::string OBSpellCheckEngineImp::GetThesaurusLanguage() const { return GetLanguage(kThesaurusLanguageKey); }
+std::string OBSpellCheckEngineImp::GetThesaurusLanguage()
+{
+    const std::string stored = GetLanguage(kThesaurusLanguageKey);
+    const std::set<std::string> languages = GetThesaurusLanguages();
+    return languages.empty() || languages.contains(stored) ? stored : *languages.begin();
+}
 
 void OBSpellCheckEngineImp::SetThesaurusLanguage(const std::string& language)
 {
@@ -90,8 +107,8 @@ bool OBSpellCheckEngineImp::SetLanguage(const char* key, const std::string& lang
 {
     if (language == GetLanguage(key))
         return false;
-    Shutdown();
+    Close();
     mHost->SetString(key, language);
-    Initialize();
+    Open();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "Core/Common/streams/OBStreamObject.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,21 +33,28 @@ public:
     virtual OBUserDictionary* GetUserDictionary() = 0;
     // False when the word could not be ignored.
     virtual bool AddIgnoredWord(const std::string& word) = 0;
+    // The word exactly as given; false when the list did not hold it.
+    virtual bool RemoveIgnoredWord(const std::string& word) = 0;
     virtual void ClearIgnoredWords() = 0;
-    // Open and close the dictionaries of the current languages.
-    virtual void Initialize() {}
-    virtual void Shutdown() {}
+    // Open and close the dictionaries of the current languages; Open after Close makes a language change tell.
+    virtual void Open() {}
+    virtual void Close() {}
     virtual bool IsSpellingAvailable() const = 0;
     virtual bool IsThesaurusAvailable() const = 0;
-    // Context 0 is spelling as one types; the others are the spelling dialog's.
-    virtual void SetSentenceStart(bool isStart, int context) = 0;
+    // Context 1 is the spelling dialog's, every other number spelling as one types. A non-zero value makes the
+    // next word start a sentence.
+    virtual void SetParsePosition(int value, int context) = 0;
     virtual std::vector<std::string> GetSuggestions(const std::string& word) = 0;
     // Forgets the previous words of the context (for repeated words and sentence starts).
     virtual void ResetContext(int context) = 0;
     // kNoProblem for an empty word, a word longer than kLongestWord and any word while no
     // speller is loaded.
     virtual OBSpellProblem CheckWord(const std::string& word, int context) = 0;
-    virtual std::vector<OBThesaurusMeaning> ThesaurusLookup(const std::string& word) = 0;
+    // The installed languages that have a thesaurus.
+    virtual std::set<std::string> GetThesaurusLanguages() = 0;
+    virtual std::vector<OBThesaurusMeaning> LookUp(const std::string& word) = 0;
+    // The thesaurus's entries near a word it does not hold.
+    virtual std::set<std::string> GetThesaurusNeighbours(const std::string& word) = 0;
 
     // An empty string (ignored when read), then capitalisation, repeated words and as-you-type.
     void Read(OBIStream& stream) override;
@@ -64,7 +72,8 @@ public:
     std::string GetSpellingLanguage() const;
     // Reopens the dictionaries and announces the change when the language differs.
     void SetSpellingLanguage(const std::string& language);
-    std::string GetThesaurusLanguage() const;
+    // The stored choice while a thesaurus has it, else the first language with a thesaurus.
+    std::string GetThesaurusLanguage();
     // Reopens the dictionaries when the language differs.
     void SetThesaurusLanguage(const std::string& language);
     std::vector<std::string> GetAvailableLanguages() const { return mDataFolder.AvailableLanguages(); }
@@ -73,6 +82,9 @@ public:
     static constexpr std::size_t kLongestWord = 100;
     // Whether a word is worth asking a speller about at all.
     static bool IsCheckable(const std::string& word);
+    // What the ignore list and the user dictionary keep of a word: without a final ".", "?" or "!", then without
+    // the apostrophes that open and close it.
+    static std::string LearnedForm(const std::string& word);
 
 private:
     void SetOption(bool& option, bool value);

@@ -2,6 +2,7 @@
 #include "Common/script-text/revisions/OBRevisionMgr.h"
 
 #include "Core/Common/base/OBClock.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/values/OBFontDesc.h"
 #include "Core/Common/values/OBFontSpec.h"
 #include "platform/RunLoop.h"
@@ -132,6 +133,8 @@ TEST_F(OBAutoContinuedsProcessorTest, TheCueHoldingTheCaretChangesOnlyAfterTheCa
     Text().SetSelection(OBRangeSpec(at[3] + 1), 0);
     mScript->GetAutoContinuedsProcessor().ProcessPending(0);
     EXPECT_EQ(Straight(Text().GetText(OBRangeSpec(at[2], at[2] + 12), false, false)), "BOB (CONT'D)");
+    // The caret stays in the speech, after the mark.
+    EXPECT_EQ(Text().RangeOf(gSelectionRangeSpec).mStart, at[3] + 10);
 }
 
 TEST_F(OBAutoContinuedsProcessorTest, ForOutputEveryCueIsFixedAtOnceTheCaretsToo)

@@ -62,6 +62,16 @@ TEST(OBScriptMeasurements, EighthsReadBackAsPagesWhateverTheLocale)
         EXPECT_DOUBLE_EQ(ParseEighths(text), pages) << text;
 }
 
+TEST(OBScriptMeasurements, LengthsAreToldInEighthsOfThePaperHeight)
+{
+    const std::int32_t paper = OBPrintAreaInfo().GetPaperRect().mDimension.mHeight;
+    ASSERT_GE(paper, 8);
+    EXPECT_EQ(EighthsOfPaperText(0), "0");
+    EXPECT_EQ(EighthsOfPaperText(paper), "1");
+    EXPECT_EQ(EighthsOfPaperText(paper + paper / 8), "1 1/8");
+    EXPECT_EQ(EighthsOfPaperText(1), "1/8");
+}
+
 class OBScriptHeightTest : public ScriptParagraphsFixture {};
 
 TEST_F(OBScriptHeightTest, ARangeMeasuresEveryLineItTouchesEmptyParagraphsIncluded)

@@ -74,16 +74,19 @@ public:
     bool HasUserDictionary() const override { return false; }
     OBUserDictionary* GetUserDictionary() override { return nullptr; }
     bool AddIgnoredWord(const std::string&) override { return true; }
+    bool RemoveIgnoredWord(const std::string&) override { return true; }
     void ClearIgnoredWords() override {}
-    void Initialize() override { ++initialized; }
-    void Shutdown() override { ++shutDown; }
+    void Open() override { ++initialized; }
+    void Close() override { ++shutDown; }
     bool IsSpellingAvailable() const override { return spellerLoaded; }
     bool IsThesaurusAvailable() const override { return false; }
-    void SetSentenceStart(bool, int) override {}
+    void SetParsePosition(int, int) override {}
     std::vector<std::string> GetSuggestions(const std::string&) override { return {}; }
     void ResetContext(int) override {}
     OBSpellProblem CheckWord(const std::string&, int) override { return kMisspelledWord; }
-    std::vector<OBThesaurusMeaning> ThesaurusLookup(const std::string&) override { return {}; }
+    std::set<std::string> GetThesaurusLanguages() override { return {}; }
+    std::vector<OBThesaurusMeaning> LookUp(const std::string&) override { return {}; }
+    std::set<std::string> GetThesaurusNeighbours(const std::string&) override { return {}; }
 
     int initialized = 0;
     int shutDown = 0;

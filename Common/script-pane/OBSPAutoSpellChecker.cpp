@@ -1,0 +1,20 @@
+#include "Common/script-pane/OBSPAutoSpellChecker.h"
+
+#include "Common/script-text/OBSPText.h"
+#include "Common/script-text/typing/OBSmartTypeMgr.h"
+#include "Core/Common/text-services/spelling/OBSpellCheck.h"
+
+OBSPAutoSpellChecker::OBSPAutoSpellChecker(OBSPText* text, boost::shared_ptr<OBSpellCheck> spellCheck)
+    : OBAutoSpellChecker(text, std::move(spellCheck)), mSPText(text)
+{
+}
+
+void OBSPAutoSpellChecker::Notify(const OBNotification& notification)
+{
+    if (notification.GetName() != OBSpellCheck::kUpdateSpellingCache) {
+        OBAutoSpellChecker::Notify(notification);
+        return;
+    }
+    if (IsEnabled() && mSPText != nullptr)
+        OBSmartTypeMgr::Get().AddSmartTypeWordsToSpelling(*mSPText);
+}

@@ -1,0 +1,166 @@
+#include "Core/Macintosh/OBProxSpellCheckEngine.h"
+
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/questions/OBDialogFactory.h"
+#include "Core/Common/strings/OBStringResource.h"
+#include "Core/Common/text-services/spelling/OBSpellCheckEngineHost.h"
+#include "Core/Macintosh/OBProxUserDictionary.h"
+#include "platform/LinguisticFiles.h"
+#include "platform/LinguisticSpeller.h"
+#include "platform/LinguisticThesaurus.h"
+
+#include <system_error>
+#include <utility>
+
+OBProxSpellCheckEngine::OBProxSpellCheckEngine(std::unique_ptr<OBSpellCheckEngineHost> host,
+                                               OBSpellingDataFolder dataFolder, std::filesystem::path userFolder)
+    : OBSpellCheckEngineImp(std::move(host), std::move(dataFolder)), mUserFolder(std::move(userFolder))
+{
+}
+
+OBProxSpellCheckEngine::~OBProxSpellCheckEngine() noexcept
+{
+    Close();
+}
+
+void OBProxSpellCheckEngine::Open()
+{
+    OpenSpelling();
+    OpenThesaurus();
+}
+
+void OBProxSpellCheckEngine::Close()
+{
+    CloseSpelling();
+    mThesaurus.reset();
+}
+
+void OBProxSpellCheckEngine::OpenSpelling()
+{
+    CloseSpelling();
+    const std::filesystem::path folder = DataFolder().LanguageFolder(GetSpellingLanguage());
+    if (folder.empty())
+        return;
+    try {
+        mSpeller = LinguisticSpeller::OpenFolder(folder);
+        if (mSpeller == nullptr)
+            return;
+        OpenUserDictionary(folder);
+    } catch (const OBException&) {
+        // Half a speller would check against the wrong words: none at all.
+        CloseSpelling();
+    }
+}
+
+void OBProxSpellCheckEngine::OpenUserDictionary(const std::filesystem::path& languageFolder)
+{
+    // The installed folder's name, never the stored one, which could lead anywhere.
+    const std::filesystem::path folder = mUserFolder / languageFolder.filename();
+    mUserDictionary = std::make_unique<OBProxUserDictionary>(folder, *mSpeller);
+    if (mUserDictionary->IsOpen() || !mReportedDictionaries.insert(folder).second)
+        return;
+    const std::string path = (folder / OBProxUserDictionary::kFileName).string();
+    OBShowAlert(OBStringResource(kUnreadableUserDictionary).GetString(), path, 0, OBDialogTypeCaution);
+}
+
+void OBProxSpellCheckEngine::CloseSpelling()
+{
+    mUserDictionary.reset();
+    mSpeller.reset();
+    mIgnoredWords.clear();
+    for (OBSpellCheckContext& context : mContexts)
+        context.Reset();
+}
+
+void OBProxSpellCheckEngine::OpenThesaurus()
+{
+    mThesaurus.reset();
+    if (GetThesaurusLanguages().empty())
+        return;
+    try {
+        mThesaurus = LinguisticThesaurus::OpenFolder(DataFolder().LanguageFolder(GetThesaurusLanguage()));
+    } catch (const OBException&) {
+        mThesaurus.reset();
+    }
+}
+
+bool OBProxSpellCheckEngine::HasUserDictionary() const
+{
+    return mUserDictionary != nullptr && mUserDictionary->IsOpen();
+}
+
+OBUserDictionary* OBProxSpellCheckEngine::GetUserDictionary()
+{
+    return mUserDictionary.get();
+}
+
+bool OBProxSpellCheckEngine::AddIgnoredWord(const std::string& word)
+{
+    const std::string ignored = LearnedForm(word);
+    if (!IsSpellingAvailable() || ignored.empty() || mIgnoredWords.contains(ignored))
+        return true;
+    if (mIgnoredWords.size() >= kIgnoredWordsCapacity)
+        return false;
+    mIgnoredWords.insert(ignored);
+    return true;
+}
+
+bool OBProxSpellCheckEngine::RemoveIgnoredWord(const std::string& word)
+{
+    return word.empty() || mIgnoredWords.erase(word) > 0;
+}
+
+void OBProxSpellCheckEngine::ClearIgnoredWords()
+{
+    mIgnoredWords.clear();
+}
+
+void OBProxSpellCheckEngine::SetParsePosition(int value, int context)
+{
+    Context(context).SetParsePosition(value);
+}
+
+void OBProxSpellCheckEngine::ResetContext(int context)
+{
+    Context(context).Reset();
+}
+
+std::vector<std::string> OBProxSpellCheckEngine::GetSuggestions(const std::string& word)
+{
+    return IsSpellingAvailable() ? mSpeller->Suggestions(word) : std::vector<std::string>();
+}
+
+OBSpellProblem OBProxSpellCheckEngine::CheckWord(const std::string& word, int context)
+{
+    if (!IsSpellingAvailable())
+        return kNoProblem;
+    return Context(context).Check(word, [this](const std::string& bare) { return IsKnown(bare); });
+}
+
+bool OBProxSpellCheckEngine::IsKnown(const std::string& word) const
+{
+    return mIgnoredWords.contains(word) || mSpeller->Check(word);
+}
+
+std::set<std::string> OBProxSpellCheckEngine::GetThesaurusLanguages()
+{
+    std::set<std::string> languages;
+    for (const std::string& language : DataFolder().AvailableLanguages()) {
+        if (FirstFilePair(DataFolder().Path() / language, ".idx", ".dat"))
+            languages.insert(language);
+    }
+    return languages;
+}
+
+std::vector<OBThesaurusMeaning> OBProxSpellCheckEngine::LookUp(const std::string& word)
+{
+    return IsThesaurusAvailable() ? mThesaurus->Lookup(word) : std::vector<OBThesaurusMeaning>();
+}
+
+std::set<std::string> OBProxSpellCheckEngine::GetThesaurusNeighbours(const std::string& word)
+{
+    if (!IsThesaurusAvailable())
+        return {};
+    const std::vector<std::string> neighbours = mThesaurus->Neighbours(word);
+    return {neighbours.begin(), neighbours.end()};
+}

@@ -1,0 +1,110 @@
+#include "Core/Macintosh/OBProxUserDictionary.h"
+
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/files/OBAtomicFileWriter.h"
+#include "Core/Common/strings/OBMacRoman.h"
+#include "Core/Common/text-services/spelling/OBSpellCheckEngineImp.h"
+#include "platform/LinguisticSpeller.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+OBProxUserDictionary::OBProxUserDictionary(const std::filesystem::path& folder, LinguisticSpeller& speller)
+    : mFile(folder / kFileName), mSpeller(speller)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        return;
+    if (!std::filesystem::exists(mFile, error)) {
+        mOpen = !error && Save();
+        return;
+    }
+    mOpen = Load();
+}
+
+bool OBProxUserDictionary::Load()
+{
+    std::error_code error;
+    std::ifstream file(mFile, std::ios::binary);
+    if (!std::filesystem::is_regular_file(mFile, error) || !file)
+        return false;
+    std::vector<std::string> words;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const OBMacRoman::Conversion roman = OBMacRoman::FromUTF8(line);
+        // A word we cannot hold would be lost at the next save.
+        if (roman.replaced != 0)
+            return false;
+        if (!roman.text.empty() && std::find(words.begin(), words.end(), roman.text) == words.end())
+            words.push_back(roman.text);
+    }
+    if (file.bad())
+        return false;
+    for (const std::string& word : words)
+        mSpeller.AddWord(word);
+    mWords = std::move(words);
+    return true;
+}
+
+bool OBProxUserDictionary::Holds(const std::string& word) const
+{
+    return std::find(mWords.begin(), mWords.end(), word) != mWords.end();
+}
+
+bool OBProxUserDictionary::AddWord(const std::string& word)
+{
+    const std::string learnt = OBSpellCheckEngineImp::LearnedForm(word);
+    if (!mOpen || learnt.empty() || Holds(learnt))
+        return mOpen;
+    mWords.push_back(learnt);
+    mSpeller.AddWord(learnt);
+    return Save();
+}
+
+void OBProxUserDictionary::RemoveWord(const std::string& word)
+{
+    if (!mOpen || !Holds(word))
+        return;
+    mWords.erase(std::find(mWords.begin(), mWords.end(), word));
+    mSpeller.RemoveWord(word);
+    Save();
+}
+
+void OBProxUserDictionary::SetWords(const std::vector<std::string>& words)
+{
+    if (!mOpen)
+        return;
+    for (const std::string& word : mWords)
+        mSpeller.RemoveWord(word);
+    mWords.clear();
+    for (const std::string& word : words) {
+        const std::string learnt = OBSpellCheckEngineImp::LearnedForm(word);
+        if (!learnt.empty() && !Holds(learnt)) {
+            mWords.push_back(learnt);
+            mSpeller.AddWord(learnt);
+        }
+    }
+    Save();
+}
+
+bool OBProxUserDictionary::Save() const
+{
+    std::ostringstream lines;
+    for (const std::string& word : mWords)
+        lines << OBMacRoman::ToUTF8(word) << '\n';
+    const std::string bytes = lines.str();
+    try {
+        OBAtomicFileWriter writer(mFile.string());
+        writer.Write(bytes.data(), bytes.size());
+        writer.Commit(OBFileReplace::kExisting);
+        return true;
+    } catch (const OBException&) {
+        // The words stay learnt for this run; the file keeps what it held.
+        return false;
+    }
+}
