@@ -16,14 +16,28 @@
 #include <vector>
 
 class SPPaginationFixture : public PagedTextFixture {
+public:
+    // A paragraph: its element type and its text.
+    using Paragraph = std::pair<std::int32_t, std::string>;
+
+    // A run of words four to a line, the last line as long as asked; "." after the word at each given index.
+    static std::string Words(std::int32_t lines, const std::vector<std::int32_t>& sentenceEnds = {})
+    {
+        std::string text;
+        const std::int32_t count = lines * 4 - 1;
+        for (std::int32_t word = 0; word < count; ++word) {
+            const bool end = std::find(sentenceEnds.begin(), sentenceEnds.end(), word) != sentenceEnds.end();
+            text += end ? "abc. " : "abcd ";
+        }
+        text += "abcd";
+        return text;
+    }
+
 protected:
     static constexpr std::int32_t kLineHeight = 12;
     static constexpr std::int32_t kLinesPerPage = 10;
     static constexpr std::int32_t kMargin = 36;
     static constexpr std::int32_t kPageWidth = 120;
-
-    // A paragraph: its element type and its text.
-    using Paragraph = std::pair<std::int32_t, std::string>;
 
     void SetUp() override
     {
@@ -50,21 +64,9 @@ protected:
     OBSPText& Text() { return *mScript->GetText(); }
     OBElement& Element(std::int32_t type) { return *mScript->GetElements().FindByType(type); }
 
-    // A run of words four to a line, the last line as long as asked; "." after the word at each given index.
-    static std::string Words(std::int32_t lines, const std::vector<std::int32_t>& sentenceEnds = {})
-    {
-        std::string text;
-        const std::int32_t count = lines * 4 - 1;
-        for (std::int32_t word = 0; word < count; ++word) {
-            const bool end = std::find(sentenceEnds.begin(), sentenceEnds.end(), word) != sentenceEnds.end();
-            text += end ? "abc. " : "abcd ";
-        }
-        text += "abcd";
-        return text;
-    }
-
-    // Replaces the text by the paragraphs; the starts of the paragraphs.
-    std::vector<std::int32_t> SetParagraphs(const std::vector<Paragraph>& paragraphs)
+    // Replaces the text by the paragraphs, inserted at once or, given a piece length, piece by piece at the end;
+    // the starts of the paragraphs.
+    std::vector<std::int32_t> SetParagraphs(const std::vector<Paragraph>& paragraphs, std::size_t pieceLength = 0)
     {
         std::string all;
         std::vector<std::int32_t> starts;
@@ -74,7 +76,10 @@ protected:
         }
         all.pop_back();
         OBSPText& text = Text();
-        Insert(text.EngineDocument(), all);
+        if (pieceLength == 0)
+            pieceLength = all.size();
+        for (std::size_t at = 0; at < all.size(); at += pieceLength)
+            Insert(text.EngineDocument(), all.substr(at, pieceLength));
         for (std::size_t index = 0; index < paragraphs.size(); ++index) {
             const std::int32_t end =
                 index + 1 < paragraphs.size() ? starts[index + 1] : static_cast<std::int32_t>(all.size());

@@ -3,18 +3,18 @@
 #include "Common/elements/OBElement.h"
 #include "Common/elements/OBElementList.h"
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/pagination/OBSPTextPagination.h"
 #include "Core/Common/values/OBStyleSheetID.h"
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRedisplay.h"
 #include "text-engine/txeRuns.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 namespace {
-
-constexpr std::uint16_t kBlockNeedsLayout = kTxeBlockTextChanged | kTxeBlockMoved | kTxeBlockRebuildAll;
 
 std::vector<txeLineRecord> LinesOf(const txeTextBlock& block)
 {
@@ -39,6 +39,7 @@ public:
     }
 
     bool AtEnd() const { return mIndex >= mLines.size() || mLines[mIndex].flags == kTxeEndRecordFlags; }
+    bool Crossed() const { return mCrossed; }
     const txeLineRecord& Line() const { return mLines[mIndex]; }
     std::int32_t Offset() const { return Line().start; }
     std::int32_t Position() const { return mBlock->start + Line().start; }
@@ -73,8 +74,8 @@ private:
     {
         txeTextBlock* next = mBlock + 1;
         const std::uint16_t ownFlags = mBlock->flags;
-        const bool nextNeededLayout = next->flags & kBlockNeedsLayout;
-        mBlock->flags &= static_cast<std::uint16_t>(~kBlockNeedsLayout);
+        const bool nextNeededLayout = next->flags & OBBreakWindow::kBlockNeedsLayout;
+        mBlock->flags &= static_cast<std::uint16_t>(~OBBreakWindow::kBlockNeedsLayout);
         mText.SetPaginationEnabled(false);
         try {
             txeBuildBlockLines(mDocument, next, nullptr, kTxeLayOutFully);
@@ -131,16 +132,20 @@ bool OBBreakWindow::Fill(txeDocument* document, txeTextBlock* block, std::int32_
         if (!cursor.Next(false))
             return false;
     }
-    const std::int32_t page = PageOfLine(document, cursor.Line());
+    std::int32_t page = PageOfLine(document, cursor.Line());
+    if (start < block->start)
+        page = RecordLinesBefore(block, page);
     int onNextPage = 0;
     for (;;) {
-        const std::int32_t linePage = PageOfLine(document, cursor.Line());
-        if (linePage > page + 1)
+        // The next block's lines only complete the next page: where they stand waits for that block's own pass.
+        const std::int32_t linePage = cursor.Crossed() ? page + 1 : PageOfLine(document, cursor.Line());
+        if (linePage > page + 1 || (cursor.Crossed() && StartsPage(cursor.Line(), cursor.Position())))
             break;
         Record(cursor.Position(), cursor.Line().flags);
         if (linePage == page + 1 && ++onNextPage == kSize - kFirstOfNextPage)
             break;
-        if (!cursor.Next(true))
+        // A page that goes on into the next block ends at a break of that block's.
+        if (!cursor.Next(onNextPage > 0))
             break;
     }
     if (onNextPage == 0)
@@ -148,6 +153,40 @@ bool OBBreakWindow::Fill(txeDocument* document, txeTextBlock* block, std::int32_
     for (; onNextPage < kSize - kFirstOfNextPage; ++onNextPage)
         Record(-1, -1);
     return true;
+}
+
+std::int32_t OBBreakWindow::RecordLinesBefore(const txeTextBlock* block, std::int32_t page)
+{
+    std::vector<Line> before;
+    std::int32_t windowPage = page;
+    bool pageBegun = false;
+    for (const txeTextBlock* earlier = block; !pageBegun && earlier->start > 0 && before.size() < kFirstOfNextPage;) {
+        --earlier;
+        if (earlier->flags & kTxeBlockAllHidden)
+            continue;
+        const std::vector<txeLineRecord> lines = LinesOf(*earlier);
+        for (auto line = lines.rbegin(); line != lines.rend() && before.size() < kFirstOfNextPage; ++line) {
+            if (!IsBreakCandidate(*line))
+                continue;
+            const std::int32_t linePage = PageOfLine(mDocument, *line);
+            if (before.empty())
+                windowPage = linePage;
+            pageBegun = linePage != windowPage;
+            if (pageBegun)
+                break;
+            before.push_back(Line{0, earlier->start + line->start, line->flags});
+        }
+    }
+    for (auto line = before.rbegin(); line != before.rend(); ++line)
+        Record(line->position, line->flags);
+    return windowPage;
+}
+
+bool OBBreakWindow::StartsPage(const txeLineRecord& line, std::int32_t position) const
+{
+    return (line.flags & kTxeLineBeginsParagraph) &&
+           (OBSPTextParagraphStartsNewPage(mDocument, position) ||
+            mText->Data().Data().mLockedPageMgr.IsLockedPageStart(position));
 }
 
 std::int32_t OBBreakWindow::TypeAt(int index)
@@ -182,4 +221,21 @@ bool OBBreakWindow::IsPageStart(txeDocument* document, const txeTextBlock* block
         return page != PageOfLine(document, (block - 1)->lastLineCopy);
     }
     return false;
+}
+
+bool OBBreakWindow::PageStartsNear(const txeDocument* document, const txeTextBlock* block, End end)
+{
+    std::vector<bool> starts;
+    std::int32_t previous = block->start > 0 ? PageOfLine(document, (block - 1)->lastLineCopy) : -1;
+    for (const txeLineRecord& line : LinesOf(*block)) {
+        if (!IsBreakCandidate(line))
+            continue;
+        const std::int32_t page = PageOfLine(document, line);
+        starts.push_back(previous >= 0 && page != previous);
+        previous = page;
+    }
+    constexpr auto kNear = static_cast<std::ptrdiff_t>(kSize - kFirstOfNextPage);
+    const std::ptrdiff_t count = std::min(kNear, static_cast<std::ptrdiff_t>(starts.size()));
+    const auto from = end == End::First ? starts.begin() : starts.end() - count;
+    return std::find(from, from + count, true) != from + count;
 }

@@ -13,13 +13,16 @@ class OBBreakWindow {
 public:
     static constexpr int kSize = 10;
     static constexpr int kFirstOfNextPage = 5;
+    // A block with one of these waits to be laid out in its turn.
+    static constexpr std::uint16_t kBlockNeedsLayout = kTxeBlockTextChanged | kTxeBlockMoved | kTxeBlockRebuildAll;
 
     // Binds the window to the text whose elements give the lines' types, and empties it.
     void Init(OBSPText& text);
     void Clear();
-    // From the first break candidate after the position on, the next page break of the block, crossing into the
-    // following block (laid out with pagination off) once when the page goes on there. False when the block holds
-    // no page break after the position.
+    // From the first break candidate after the position on, the next page break whose next page starts in the
+    // block, with the lines of the next page that follow it in the following block (laid out with pagination off)
+    // and, from a position before the block, the page's lines in the blocks before. False when the block starts no
+    // page after the position.
     bool Fill(txeDocument* document, txeTextBlock* block, std::int32_t start);
 
     // The paginate-as type of the line's paragraph, General without an element; 0 for an empty entry.
@@ -31,6 +34,11 @@ public:
 
     // A line of the block starts exactly at the position on a page other than the line before's.
     static bool IsPageStart(txeDocument* document, const txeTextBlock* block, std::int32_t position);
+    // Which end of a block's lines to look at.
+    enum class End { First, Last };
+    // One of the block's first or last break candidates, as many as the window holds on either side of a break,
+    // starts a page: that break's rules read lines of the block beside it.
+    static bool PageStartsNear(const txeDocument* document, const txeTextBlock* block, End end);
     // The page of each line as the engine placed it.
     static std::int32_t PageOfLine(const txeDocument* document, const txeLineRecord& line);
 
@@ -44,6 +52,11 @@ private:
     Line& Entry(int index) { return mLines[static_cast<std::size_t>((index + mHead) % kSize)]; }
     const Line& Entry(int index) const { return mLines[static_cast<std::size_t>((index + mHead) % kSize)]; }
     void Record(std::int32_t position, std::int32_t flags);
+    // Records the last break candidates of the blocks before that stand on the page of the block's first line or,
+    // when that line starts a page, on the page before; the page whose break the window holds.
+    std::int32_t RecordLinesBefore(const txeTextBlock* block, std::int32_t page);
+    // The paragraph the line begins starts a page whatever its height.
+    bool StartsPage(const txeLineRecord& line, std::int32_t position) const;
 
     OBSPText* mText = nullptr;
     txeDocument* mDocument = nullptr;

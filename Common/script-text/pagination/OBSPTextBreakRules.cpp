@@ -37,7 +37,7 @@ public:
             position = Dialogue();
         if (position < 0)
             position = Transition();
-        if (position < mBlock.start || position >= mBlock.end)
+        if (position < 0 || position >= mBlock.end)
             return -1;
         lineIndex = mLineIndex;
         return position;

@@ -9,8 +9,8 @@
 
 class OBBreakWindow;
 
-// The earlier place the rules want the page to break at, or -1 when the break may stay; a place outside the block
-// counts as none. `lineIndex` is the window entry the break comes right before, -1 when the break is the start of
+// The earlier place the rules want the page to break at, in this block or one before, or -1 when the break may
+// stay. `lineIndex` is the window entry the break comes right before, -1 when the break is the start of
 // the paragraph holding a line.
 std::int32_t OBSPTextFindBreak(txeDocument* document, const txeTextBlock& block, OBBreakWindow& window,
                                int& lineIndex);

@@ -122,6 +122,24 @@ HoldingLine LineHolding(txeDocument* document, const txeTextBlock* block, std::i
     return holding;
 }
 
+// Sets the flag for as long as it lasts.
+class StRevisiting {
+public:
+    explicit StRevisiting(bool& flag) : mFlag(flag) { mFlag = true; }
+    ~StRevisiting() { mFlag = false; }
+    StRevisiting(const StRevisiting&) = delete;
+    StRevisiting& operator=(const StRevisiting&) = delete;
+
+private:
+    bool& mFlag;
+};
+
+bool SamePlace(const txeLineRecord& one, const txeLineRecord& other)
+{
+    return one.shapeIndex == other.shapeIndex && one.bounds.top == other.bounds.top &&
+           one.bounds.bottom == other.bounds.bottom && one.start == other.start;
+}
+
 } // namespace
 
 std::int32_t OBSPTextPagination::RunLength(std::int32_t start, std::int32_t length) const
@@ -145,8 +163,8 @@ std::int32_t OBSPTextPagination::RunLength(std::int32_t start, std::int32_t leng
 void OBSPTextPagination::BlockLaidOut(txeDocument* document, txeTextBlock* block, txeChangedRange* changed,
                                       std::int32_t first, std::int32_t end)
 {
-    if (mText.GetPaginationEnabled() && (mText.GetRepaginateFrom() < 0 || mText.GetRepaginateFrom() > block->start))
-        mText.SetRepaginateFrom(block->start);
+    if (mText.GetPaginationEnabled())
+        NoteRepaginatedFrom(block->start);
     if (first == end)
         return;
     const Pass pass{document, block, changed, end};
@@ -162,8 +180,50 @@ void OBSPTextPagination::BlockLaidOut(txeDocument* document, txeTextBlock* block
         RebuildWithoutSplits(pass);
         return;
     }
+    RevisitBlockBefore(pass);
     PaginateBlock(pass);
     block->blockWord3 = static_cast<std::int32_t>(mSentenceBreaks.size());
+    RevisitBlockAfter(pass);
+}
+
+void OBSPTextPagination::RevisitBlockBefore(const Pass& pass)
+{
+    txeTextBlock* before = pass.block - 1;
+    if (pass.block->start == 0 || !MayRevisit(before) ||
+        !OBBreakWindow::PageStartsNear(pass.document, before, OBBreakWindow::End::Last) ||
+        !PaginateBeside(pass.document, before))
+        return;
+    PlaceAgain(pass.document, pass.block);
+    LowerChangedStart(pass, before->start);
+}
+
+void OBSPTextPagination::RevisitBlockAfter(const Pass& pass)
+{
+    txeTextBlock* after = pass.block + 1;
+    if (pass.block->end >= pass.document->textSize || !MayRevisit(after) ||
+        !OBBreakWindow::PageStartsNear(pass.document, after, OBBreakWindow::End::First) ||
+        !PaginateBeside(pass.document, after))
+        return;
+    // The blocks after it stand elsewhere now, as after any block whose height changed.
+    const std::int32_t count = txeGetRecordCount(pass.document->blocks);
+    const txeMemoryUse<txeTextBlock> blocks(pass.document->blocks);
+    for (txeTextBlock* next = after + 1; next < blocks.get() + count; ++next)
+        next->flags |= kTxeBlockMoved;
+}
+
+bool OBSPTextPagination::MayRevisit(const txeTextBlock* block) const
+{
+    return !mRevisiting && !(block->flags & (OBBreakWindow::kBlockNeedsLayout | kTxeBlockAllHidden));
+}
+
+bool OBSPTextPagination::PaginateBeside(txeDocument* document, txeTextBlock* block)
+{
+    const txeLineRecord last = block->lastLineCopy;
+    {
+        const StRevisiting revisiting(mRevisiting);
+        txeReplaceBlockLines(document, block, block->start, nullptr);
+    }
+    return !SamePlace(last, block->lastLineCopy);
 }
 
 void OBSPTextPagination::RebuildWithoutSplits(const Pass& pass)
@@ -181,6 +241,7 @@ void OBSPTextPagination::PaginateBlock(const Pass& pass)
     mForcedBreaks.clear();
     mSentenceBreaks.clear();
     mWindow.Init(mText);
+    mBrokeInEarlierBlock = false;
     std::int32_t start = -1;
     bool retrying = false;
     std::int32_t lastSplit = 0;
@@ -189,7 +250,12 @@ void OBSPTextPagination::PaginateBlock(const Pass& pass)
         mWindow.Clear();
         if (!mWindow.Fill(pass.document, pass.block, start))
             return;
-        const bool changed = BreakPage(pass, retrying, lastSplit);
+        const Outcome outcome = BreakPage(pass, retrying, lastSplit);
+        if (outcome == Outcome::MovedBefore) {
+            start = -1;
+            continue;
+        }
+        const bool changed = outcome == Outcome::Moved;
         // The same page is looked at again after each change of its break, a few times at most.
         retrying = changed && ++attempts < kAttemptsPerPage;
         if (!retrying) {
@@ -199,23 +265,42 @@ void OBSPTextPagination::PaginateBlock(const Pass& pass)
     }
 }
 
-bool OBSPTextPagination::BreakPage(const Pass& pass, bool retrying, std::int32_t& lastSplit)
+OBSPTextPagination::Outcome OBSPTextPagination::BreakPage(const Pass& pass, bool retrying, std::int32_t& lastSplit)
 {
     const std::int32_t nextPage = mWindow.PositionAt(OBBreakWindow::kFirstOfNextPage);
     if (OBSPTextParagraphStartsNewPage(pass.document, nextPage) ||
         mText.Data().Data().mLockedPageMgr.IsLockedPageStart(nextPage))
-        return false;
+        return Outcome::Stays;
     int lineIndex = -1;
     const std::int32_t position = OBSPTextFindBreak(pass.document, *pass.block, mWindow, lineIndex);
     if (position < 0)
-        return SplitAtSentence(pass, OBBreakWindow::kFirstOfNextPage, lastSplit);
+        return SplitAtSentence(pass, OBBreakWindow::kFirstOfNextPage, lastSplit) ? Outcome::Moved : Outcome::Stays;
     if (retrying)
         UndoLastChange(pass, lastSplit);
     if (lineIndex >= 0 && SplitAtSentence(pass, lineIndex, lastSplit))
-        return true;
+        return Outcome::Moved;
+    if (position < pass.block->start)
+        return BreakInEarlierBlock(pass, position) ? Outcome::MovedBefore : Outcome::Stays;
     if (!OBBreakWindow::IsPageStart(pass.document, pass.block, position))
         ForcePageBreak(pass, Remember::Yes, position);
-    return false;
+    return Outcome::Stays;
+}
+
+bool OBSPTextPagination::BreakInEarlierBlock(const Pass& pass, std::int32_t position)
+{
+    txeTextBlock* holding = pass.block;
+    while (holding->start > position)
+        --holding;
+    if (mBrokeInEarlierBlock || OBBreakWindow::IsPageStart(pass.document, holding, position))
+        return false;
+    mBrokeInEarlierBlock = true;
+    RepageFrom(pass.document, holding, nullptr, position);
+    // The blocks after it follow its new last line; their own breaks are this pass's to make again.
+    for (txeTextBlock* block = holding + 1; block <= pass.block; ++block)
+        PlaceAgain(pass.document, block);
+    LowerChangedStart(pass, position);
+    NoteRepaginatedFrom(position);
+    return true;
 }
 
 void OBSPTextPagination::UndoLastChange(const Pass& pass, std::int32_t split)
@@ -299,18 +384,18 @@ void OBSPTextPagination::ForcePageBreak(const Pass& pass, Remember remember, std
         return;
     if (remember == Remember::Yes)
         mForcedBreaks.push_back(position);
-    RepageFrom(pass, position);
+    RepageFrom(pass.document, pass.block, pass.changed, position);
     LowerChangedStart(pass, position);
     ReforceLockedBreaks(pass, position);
 }
 
-void OBSPTextPagination::RepageFrom(const Pass& pass, std::int32_t position)
+void OBSPTextPagination::RepageFrom(txeDocument* document, txeTextBlock* block, txeChangedRange* changed,
+                                    std::int32_t position)
 {
     // While the break is set the block hook, called again by the engine, leaves the block alone.
-    txeDocument* document = pass.document;
     document->forcedBreakOffset = position;
     try {
-        txeReplaceBlockLines(document, pass.block, position, pass.changed);
+        txeReplaceBlockLines(document, block, position, changed);
     } catch (...) {
         document->forcedBreakOffset = 0;
         throw;
@@ -352,7 +437,7 @@ void OBSPTextPagination::ForceLockedBreakAt(const Pass& pass, std::int32_t bound
         return;
     if (mText.GetLaidOutFrom() < 0 || mText.GetLaidOutFrom() > pass.block->start)
         mText.SetLaidOutFrom(pass.block->start);
-    RepageFrom(pass, boundary);
+    RepageFrom(document, pass.block, pass.changed, boundary);
     if (pass.changed)
         pass.changed->start = pass.block->start;
 }
@@ -371,6 +456,24 @@ void OBSPTextPagination::LowerChangedStart(const Pass& pass, std::int32_t positi
 {
     if (pass.changed && position < pass.changed->start)
         pass.changed->start = position;
+}
+
+void OBSPTextPagination::NoteRepaginatedFrom(std::int32_t position)
+{
+    if (mText.GetRepaginateFrom() < 0 || mText.GetRepaginateFrom() > position)
+        mText.SetRepaginateFrom(position);
+}
+
+void OBSPTextPagination::PlaceAgain(txeDocument* document, txeTextBlock* block)
+{
+    mText.SetPaginationEnabled(false);
+    try {
+        txeReplaceBlockLines(document, block, block->start, nullptr);
+    } catch (...) {
+        mText.SetPaginationEnabled(true);
+        throw;
+    }
+    mText.SetPaginationEnabled(true);
 }
 
 bool OBSPTextPagination::InBlock(const Pass& pass, std::int32_t position) const

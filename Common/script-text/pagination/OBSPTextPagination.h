@@ -37,10 +37,24 @@ private:
         std::int32_t end;
     };
 
+    // What became of a page's break: it stays, it moved by a split or a whole paragraph (to be looked at again),
+    // or it moved into a block before, so that the block's pages are looked at afresh.
+    enum class Outcome { Stays, Moved, MovedBefore };
+
     void PaginateBlock(const Pass& pass);
-    // Applies the rules to the page break in the window; true when the page's break moved by a split or a whole
-    // paragraph, to be looked at again.
-    bool BreakPage(const Pass& pass, bool retrying, std::int32_t& lastSplit);
+    // The block before broke its last page reading this block's first lines, which may have changed since: its
+    // pass runs again, and this block follows it.
+    void RevisitBlockBefore(const Pass& pass);
+    // The block after broke its first page reading this block's last lines: its pass runs again.
+    void RevisitBlockAfter(const Pass& pass);
+    // A block beside, laid out and shown, may be paginated again for this one unless this one is itself such.
+    bool MayRevisit(const txeTextBlock* block) const;
+    // Runs the block's own pass again, looking no further; whether its last line moved.
+    bool PaginateBeside(txeDocument* document, txeTextBlock* block);
+    Outcome BreakPage(const Pass& pass, bool retrying, std::int32_t& lastSplit);
+    // The rules want the page to break in a block before this one: the break moves there, once a pass, and the
+    // blocks after it are placed again.
+    bool BreakInEarlierBlock(const Pass& pass, std::int32_t position);
     // True when it changed the layout; the split position (or 0) goes to `split`.
     bool SplitAtSentence(const Pass& pass, int lineIndex, std::int32_t& split);
     // Takes back the split or the whole paragraph moved for the page examined last.
@@ -48,7 +62,8 @@ private:
     enum class Remember { No, Yes };
     void ForcePageBreak(const Pass& pass, Remember remember, std::int32_t position);
     // The line at the position starts a new page and the block's later lines are placed again after it.
-    void RepageFrom(const Pass& pass, std::int32_t position);
+    static void RepageFrom(txeDocument* document, txeTextBlock* block, txeChangedRange* changed,
+                           std::int32_t position);
     void ReforcePageBreaks(const Pass& pass);
     void RebreakLines(const Pass& pass, std::int32_t position);
     void ForceLockedBreaks(const Pass& pass);
@@ -56,7 +71,10 @@ private:
     void ReforceLockedBreaks(const Pass& pass, std::int32_t after);
     // A full rebuild without the splits of the block's last pass, whose own hook paginates again.
     void RebuildWithoutSplits(const Pass& pass);
+    // With pagination off, below the block before's last line; its breaks are its own pass's to make.
+    void PlaceAgain(txeDocument* document, txeTextBlock* block);
     void LowerChangedStart(const Pass& pass, std::int32_t position) const;
+    void NoteRepaginatedFrom(std::int32_t position);
     bool InBlock(const Pass& pass, std::int32_t position) const;
 
     OBSPText& mText;
@@ -65,6 +83,9 @@ private:
     // The splits of this pass; lines end there while the block is broken again.
     std::vector<std::int32_t> mSentenceBreaks;
     std::vector<std::int32_t> mLockedBreaks;
+    bool mBrokeInEarlierBlock = false;
+    // A block beside is being paginated again for this one: it does not look further.
+    bool mRevisiting = false;
     OBBreakWindow mWindow;
 };
 

@@ -5,8 +5,11 @@
 #include "Common/script-text/pagination/OBLockedPageMgr.h"
 #include "Common/script-text/pagination/OBSPTextBreakRules.h"
 #include "Core/Common/values/OBParagraphDesc.h"
+#include "TxeText/Common/OBTxeEngine.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -276,31 +279,48 @@ TEST_F(OBSPTextLockedPagesTest, ALineEndsAtALockedPageStartWhichBeginsAPage)
 
 namespace {
 
-// Seeded scripts of every element in random order, paginated, then edited: layout always ends, the text is what was
-// typed, and pages start in order.
-TEST_F(OBSPTextPaginationTest, RandomScriptsPaginateAndStayAsTyped)
-{
-    const std::int32_t types[] = {OBElement::kSceneHeading, kAction, OBElement::kCharacter, OBElement::kParenthetical, OBElement::kDialogue, OBElement::kTransition, OBElement::kGeneral};
-    std::uint32_t seed = 12345;
-    auto next = [&seed](std::uint32_t bound) {
-        seed = seed * 1103515245u + 12345u;
-        return (seed >> 16) % bound;
-    };
-    for (int round = 0; round < 6; ++round) {
-        Text().SetSplitsAtSentences(round % 2 == 0);
-        std::vector<Paragraph> paragraphs;
-        for (int index = 0; index < 40; ++index) {
+// Seeded scripts of every element in random order, each paragraph of one to eight lines with a sentence end here and
+// there.
+class RandomScript {
+public:
+    explicit RandomScript(std::uint32_t seed) : mSeed(seed) {}
+
+    std::uint32_t Next(std::uint32_t bound)
+    {
+        mSeed = mSeed * 1103515245u + 12345u;
+        return (mSeed >> 16) % bound;
+    }
+    std::vector<SPPaginationFixture::Paragraph> Paragraphs(int count, std::uint32_t longest = 8)
+    {
+        static constexpr std::int32_t kTypes[] = {OBElement::kSceneHeading, kAction, OBElement::kCharacter,
+                                                  OBElement::kParenthetical, OBElement::kDialogue,
+                                                  OBElement::kTransition, OBElement::kGeneral};
+        std::vector<SPPaginationFixture::Paragraph> paragraphs;
+        for (int index = 0; index < count; ++index) {
             std::vector<std::int32_t> ends;
-            const auto lines = static_cast<std::int32_t>(1 + next(8));
+            const auto lines = static_cast<std::int32_t>(1 + Next(longest));
             for (std::int32_t word = 0; word < lines * 4 - 1; ++word) {
-                if (next(5) == 0)
+                if (Next(5) == 0)
                     ends.push_back(word);
             }
-            paragraphs.emplace_back(types[next(7)], Words(lines, ends));
+            paragraphs.emplace_back(kTypes[Next(7)], SPPaginationFixture::Words(lines, ends));
         }
-        SetParagraphs(paragraphs);
+        return paragraphs;
+    }
+
+private:
+    std::uint32_t mSeed;
+};
+
+// Seeded scripts paginated, then edited: layout always ends, the text is what was typed, and pages start in order.
+TEST_F(OBSPTextPaginationTest, RandomScriptsPaginateAndStayAsTyped)
+{
+    RandomScript script(12345);
+    for (int round = 0; round < 6; ++round) {
+        Text().SetSplitsAtSentences(round % 2 == 0);
+        SetParagraphs(script.Paragraphs(40));
         for (int edit = 0; edit < 6; ++edit) {
-            const auto at = static_cast<std::int32_t>(next(static_cast<std::uint32_t>(Text().TextLength())));
+            const auto at = static_cast<std::int32_t>(script.Next(static_cast<std::uint32_t>(Text().TextLength())));
             if (edit % 2 == 0)
                 Text().InsertText("abc. abcd ", OBRangeSpec(at), false, false);
             else
@@ -316,6 +336,96 @@ TEST_F(OBSPTextPaginationTest, RandomScriptsPaginateAndStayAsTyped)
             }
         }
         Text().DeleteText(OBRangeSpec(0, Text().TextLength()));
+    }
+}
+
+class OBSPTextBlockIndependenceTest : public OBSPTextPaginationTest {
+protected:
+    // Blocks split where a paragraph ends: a split looks for one over a quarter of the block, longer than any
+    // paragraph here. A visual line across two blocks is not laid out the same as within one.
+    static constexpr std::int32_t kSmallBlock = 400;
+    static constexpr std::uint32_t kLongestParagraph = 4;
+    static constexpr std::int32_t kOneBlock = 1 << 20;
+
+    std::vector<std::int32_t> PageStartOffsets()
+    {
+        std::vector<std::int32_t> starts;
+        const std::int32_t pages = Text().PageCount(true);
+        for (std::int32_t page = 1; page < pages; ++page)
+            starts.push_back(Text().GetPageRange(page).mStart);
+        return starts;
+    }
+    // The type of the paragraph holding the offset.
+    static std::int32_t TypeAt(const std::vector<Paragraph>& paragraphs, const std::vector<std::int32_t>& starts,
+                               std::int32_t offset)
+    {
+        const auto after = std::upper_bound(starts.begin(), starts.end(), offset);
+        return paragraphs[static_cast<std::size_t>(after - starts.begin() - 1)].first;
+    }
+    void Clear() { Text().DeleteText(OBRangeSpec(0, Text().TextLength())); }
+    void SaveAndReadAgain()
+    {
+        OBMemObject memory;
+        OBODataStream output(memory);
+        Text().Write(output);
+        memory.SetPosition(0);
+        OBIDataStream input(memory);
+        Text().Read(input);
+    }
+    // No cue before its speech ends a page.
+    static void ExpectNoCueLeftAtTheFoot(const std::vector<Paragraph>& paragraphs,
+                                           const std::vector<std::int32_t>& starts,
+                                           const std::vector<std::int32_t>& pageStarts)
+    {
+        for (const std::int32_t start : pageStarts) {
+            const std::int32_t foot = TypeAt(paragraphs, starts, start - 1);
+            const std::int32_t top = TypeAt(paragraphs, starts, start);
+            const bool speech = top == OBElement::kDialogue || top == OBElement::kParenthetical;
+            EXPECT_FALSE(foot == OBElement::kCharacter && speech) << "a cue ends the page before " << start;
+        }
+    }
+};
+
+// Small engine blocks put block starts between cues and speeches, near every page break. Whatever the history —
+// the text inserted at once or typed in pieces, laid out again, a page set-up changed and changed back, an edit taken
+// back, the text saved and read again — pages start where they do when the whole text stands in one block.
+TEST_F(OBSPTextBlockIndependenceTest, PagesStartWhereverTheEngineBlocksFall)
+{
+    for (const std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+        for (const bool split : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << (split ? " splitting" : ""));
+            RandomScript script(seed);
+            const std::vector<Paragraph> paragraphs = script.Paragraphs(40, kLongestParagraph);
+            Text().SetSplitsAtSentences(split);
+            OBTxeEngineGlobals()->maximumBlockSize = kOneBlock;
+            const std::vector<std::int32_t> starts = SetParagraphs(paragraphs);
+            const std::vector<std::int32_t> reference = PageStartOffsets();
+            ExpectNoCueLeftAtTheFoot(paragraphs, starts, reference);
+            Clear();
+            OBTxeEngineGlobals()->maximumBlockSize = kSmallBlock;
+            SetParagraphs(paragraphs);
+            EXPECT_EQ(PageStartOffsets(), reference) << "inserted at once";
+            Clear();
+            SetParagraphs(paragraphs, 37 + seed);
+            EXPECT_EQ(PageStartOffsets(), reference) << "typed in pieces";
+            Text().LayOutAgain();
+            EXPECT_EQ(PageStartOffsets(), reference) << "laid out again";
+            for (const std::int32_t top : {2 * kMargin, kMargin}) {
+                Text().PageData().mTopMargin = top;
+                Text().LayOutAgain();
+                Text().PageCount(true);
+            }
+            EXPECT_EQ(PageStartOffsets(), reference) << "page set-up changed and back";
+            const auto at = starts[script.Next(static_cast<std::uint32_t>(starts.size()))];
+            const std::string typed = "abcd abcd abcd abcd abcd\r";
+            Text().InsertText(typed, OBRangeSpec(at), false, false);
+            Text().PageCount(true);
+            Text().DeleteText(OBRangeSpec(at, at + static_cast<std::int32_t>(typed.size())));
+            EXPECT_EQ(PageStartOffsets(), reference) << "a paragraph typed and deleted at " << at;
+            SaveAndReadAgain();
+            EXPECT_EQ(PageStartOffsets(), reference) << "saved and read again";
+            Clear();
+        }
     }
 }
 
