@@ -255,3 +255,101 @@ TEST_F(OBXFileIOTest, SectionsAreWrittenWhereTheWordProcessorWritesThemAndTwoSav
     ASSERT_TRUE(reader.SaveXML(document));
     EXPECT_EQ(Saved(), saved);
 }
+
+TEST_F(OBXFileIOTest, ASectionIsReplacedWhereItStandsAndAnUntaggedParagraphLosesOnlyItsSection)
+{
+    const std::string ours = "        <QuendarParagraphData>" + Instance(0, 0, 0, 0, 1) + "</QuendarParagraphData>\n";
+    const std::string documentData = "  <UserDocumentData>\n    <Mine a=\"1\"/>\n    <QuendarDocumentData/>\n"
+                                     "    <Theirs/>\n  </UserDocumentData>\n";
+    ASSERT_TRUE(Open(Script(kSettings + Content(Paragraph("Action", "A", "      <UserParagraphData>\n" + ours +
+                                                                         "        <Other/>\n      </UserParagraphData>\n") +
+                                                Paragraph("Action", "B", "      <UserParagraphData>\n" + ours + ours +
+                                                                         "      </UserParagraphData>\n")) +
+                            documentData)));
+    ASSERT_EQ(document.ElementInstanceList.List().size(), 2U);
+    document.ElementInstanceList.ClearElementInstance(0, 2, 1);
+    document.ZAZCategoryList.FreeList();
+    ASSERT_TRUE(reader.SaveXML(document));
+    const std::string expected = Script(
+        kSettings +
+        Content(Paragraph("Action", "A", "      <UserParagraphData>\n        <Other/>\n      </UserParagraphData>\n") +
+                Paragraph("Action", "B", "      <UserParagraphData>\n      </UserParagraphData>\n")) +
+        "  <UserDocumentData>\n    <Mine a=\"1\"/>\n    <QuendarDocumentData xmlns=\"http://quendar.ombrel.invalid/tags\">\n"
+        "      <CategoryList count=\"0\"/>\n      <ElementList count=\"0\"/>\n    </QuendarDocumentData>\n"
+        "    <Theirs/>\n  </UserDocumentData>\n");
+    EXPECT_EQ(Saved(), expected);
+}
+
+TEST_F(OBXFileIOTest, ReopenedTagsLieOnTheSameCharactersAndLinksMarkNothing)
+{
+    ASSERT_TRUE(Open(Script(kSettings + Content(Paragraph("Scene Heading", "INT. HALL") + Paragraph("Action", "A gun.")))));
+    const std::int32_t props = document.ZAZCategoryList.GetCategoryByName("Props");
+    const std::int32_t holster = document.ZAZElementList.AddElement(props, "HOLSTER");
+    CurrentSelectionData selection;
+    selection.SetCurrentSelection(1, 1, 2, 3, "gun");
+    selection.SetElementText("gun");
+    document.ZAZElementList.AddLink(document.ZAZElementList.AddElement(props, "gun"), holster);
+    document.AddElementToListSilently(0, "Props", selection);
+    ASSERT_TRUE(reader.SaveXML(document));
+
+    Document reopened;
+    OBXFileIO again(progress, TreeStationery());
+    ASSERT_TRUE(again.LoadXML(FolderItem(folder.Path() + "Pilot.obx"), reopened));
+    EXPECT_FALSE(reopened.FileDirty());
+    EXPECT_EQ(InstanceFields(reopened), InstanceFields(document));
+    EXPECT_EQ(reopened.ElementSceneList.List().size(), 2U);
+    EXPECT_EQ(reopened.ZAZCategoryList.List().size(), 21U);
+    const ElementInstance& instance = *reopened.ElementInstanceList.List()[0];
+    EXPECT_EQ(reopened.ParagraphList.List()[1]->GetText().substr(instance.Start(), instance.Length()), "gun");
+}
+
+TEST_F(OBXFileIOTest, AFailedSaveIsToldAndKeepsTheFileAndTheDocumentModified)
+{
+    const std::string bytes = Script(kSettings + Content(Paragraph("Action", "A")));
+    ASSERT_TRUE(Open(bytes));
+    document.AddElementToElementList(0, "Props", "LAMP");
+    responder.Then(Kind::Alert, OBAnswer::kOK);
+    EXPECT_FALSE(reader.SaveXMLAs(FolderItem(folder.Path() + "No such folder/Copy.obx"), document));
+    EXPECT_EQ(responder.LastAsked().mMessage, "Unable to create temp file.  File not saved.");
+    EXPECT_TRUE(document.FileDirty());
+    EXPECT_EQ(document.FileName, "Pilot.obx");
+    EXPECT_EQ(progress.calls.back(), "close");
+
+    ASSERT_TRUE(reader.SaveXMLAs(FolderItem(folder.Path() + "Copy.obx"), document));
+    EXPECT_EQ(document.FileName, "Copy.obx");
+    EXPECT_FALSE(document.FileDirty());
+    EXPECT_EQ(Saved(), bytes);
+    document.AddElementToElementList(0, "Props", "CHAIR");
+    ASSERT_TRUE(reader.SaveXML(document));
+    EXPECT_NE(ReadFile(folder.Path() + "Copy.obx").find("CHAIR"), std::string::npos);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        EXPECT_TRUE(entry.path().extension() == ".obx" || entry.is_directory()) << entry.path();
+}
+
+TEST_F(OBXFileIOTest, AScriptWithoutContentOpensButIsNotSaved)
+{
+    ASSERT_TRUE(Open(Script(kSettings)));
+    responder.Then(Kind::Alert, OBAnswer::kOK);
+    EXPECT_FALSE(reader.SaveXML(document));
+    EXPECT_EQ(responder.LastAsked().mMessage, "Fatal Error: file not saved");
+    OBXFileIO unread(progress, TreeStationery());
+    responder.Then(Kind::Alert, OBAnswer::kOK);
+    EXPECT_FALSE(unread.WriteFile(document));
+    EXPECT_EQ(responder.LastAsked().mMessage, "Unable to read XML container data. File not saved");
+}
+
+TEST(FileTypes, TheChoosersFiltersNameTheFiveKinds)
+{
+    std::vector<std::pair<std::string, std::string>> types;
+    for (const FileType* type : {&FileTypes::MovieMagic(), &FileTypes::SchedulingExportDocumentSex(),
+                                 &FileTypes::Preferences(), &FileTypes::QuendarDocument(),
+                                 &FileTypes::OmbrelDocumentObx()})
+        types.emplace_back(type->Name(), type->Extensions());
+    EXPECT_EQ(types, (std::vector<std::pair<std::string, std::string>>{{"MovieMagic", "RPT"},
+                                                                      {"Scheduling Export Document", ".sex"},
+                                                                      {"Preferences", ""},
+                                                                      {"Quendar Document", ".tag"},
+                                                                      {"Ombrel Document", ".obx"}}));
+    EXPECT_EQ(&FileTypes::OmbrelDocumentObx(), &FileTypes::OmbrelDocumentObx());
+    EXPECT_EQ(FileTypes::OmbrelDocumentObx().Filter(), (OBFileFilter{"Ombrel Document", {".obx"}}));
+}
