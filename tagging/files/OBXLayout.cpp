@@ -20,7 +20,9 @@ void OBXLayout::InsertOnOwnLine(obXMLElement& parent, const obXMLElement::Ref& c
         parent.AddObject(LineBreak(level));
     const int position = IsWhiteSpaceAt(parent, before - 1) ? before - 1 : before;
     parent.InsertObject(child, position);
-    parent.InsertObject(LineBreak(level + 1), position);
+    // Other text that ends in a line break and indent has begun the line already.
+    if (!EndsWithALineStart(parent, position - 1))
+        parent.InsertObject(LineBreak(level + 1), position);
 }
 
 int OBXLayout::RemoveWithItsLine(obXMLElement& parent, int position)
@@ -49,4 +51,14 @@ bool OBXLayout::IsWhiteSpaceAt(const obXMLElement& parent, int position)
 {
     const auto text = std::dynamic_pointer_cast<obXMLTextSection>(parent.GetContent(position));
     return text && text->IsWhiteSpace();
+}
+
+bool OBXLayout::EndsWithALineStart(const obXMLElement& parent, int position)
+{
+    const auto text = std::dynamic_pointer_cast<obXMLTextSection>(parent.GetContent(position));
+    if (!text)
+        return false;
+    const std::string data = text->GetData();
+    const std::size_t lineBreak = data.rfind('\n');
+    return lineBreak != std::string::npos && data.find_first_not_of(' ', lineBreak + 1) == std::string::npos;
 }

@@ -18,4 +18,5 @@ public:
 
 private:
     static bool IsWhiteSpaceAt(const obXMLElement& parent, int position);
+    static bool EndsWithALineStart(const obXMLElement& parent, int position);
 };

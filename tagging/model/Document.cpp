@@ -59,7 +59,7 @@ std::int32_t Document::FileElement(std::int32_t sceneID, std::int32_t categoryID
 std::size_t Document::FileLinkedElements(std::int32_t sceneID, std::int32_t elementID)
 {
     const ZAZElementListManager::Ref element = ZAZElementList.GetItemByElementID(elementID);
-    if (!element)
+    if (!element || element->Links().empty())
         return 0;
     // A linked element is found again by its category's name and its text, as the user sees it; the walk
     // visits each element once, so a cycle read from a file ends.
