@@ -14,6 +14,7 @@
 #include "tagging/xml/obXMLParsingException.h"
 #include "tagging/xml/obXMLTextSection.h"
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -48,9 +49,8 @@ std::string AttributeText(const obXMLElement& element, std::string_view name)
 std::string JoinedText(const obXMLElement& paragraph)
 {
     std::string text;
-    const int count = paragraph.ElementCount("Text");
-    for (int n = 1; n <= count; ++n)
-        if (const auto section = paragraph.GetElement("Text", n)->GetTextSection())
+    for (const obXMLElement::Ref& run : OBXParagraphWalk::Children(paragraph, "Text"))
+        if (const auto section = run->GetTextSection())
             text += section->GetText();
     return text;
 }
@@ -190,7 +190,7 @@ void OBXFileIO::ReadElementSettings(const obXMLElement& root, Document& document
 {
     const obXMLElement* source = &root;
     std::unique_ptr<obXMLContainer> stationery;
-    if (root.ElementCount("ElementSettings") == 0) {
+    if (!root.GetElement("ElementSettings")) {
         try {
             stationery = std::make_unique<obXMLContainer>(mStationery);
         } catch (const RuntimeException&) {
@@ -202,9 +202,9 @@ void OBXFileIO::ReadElementSettings(const obXMLElement& root, Document& document
         source = stationeryRoot.get();
     }
     ParagraphSpecTexts texts;
-    const int count = source->ElementCount("ElementSettings");
-    for (int n = 1; n <= count; ++n) {
-        const obXMLElement::Ref settings = source->GetElement("ElementSettings", n);
+    std::int32_t n = 0;
+    for (const obXMLElement::Ref& settings : OBXParagraphWalk::Children(*source, "ElementSettings")) {
+        ++n;
         const obXMLElement::AttributeRef type = settings->GetAttribute("Type");
         if (!type)
             continue;
@@ -235,7 +235,8 @@ void OBXFileIO::ReadContents(const obXMLElement& root, Document& document)
                                             document.ScriptElementList.GetElementTypeByName(paragraph.typeName),
                                             JoinedText(paragraph.element));
         const auto textLength = static_cast<std::int32_t>(document.ParagraphList.List().back()->GetText().size());
-        ReadUserParagraphData(document, paragraph.element, paragraph.number, sceneID, textLength);
+        const bool hasSection = ReadUserParagraphData(document, paragraph.element, paragraph.number, sceneID, textLength);
+        mParagraphs.push_back({&paragraph.element, paragraph.level, hasSection});
     });
 }
 
@@ -249,16 +250,14 @@ void OBXFileIO::ReadQuendarData(const obXMLElement& root, Document& document)
     document.ZAZElementList.ReadOBXML(*section);
 }
 
-void OBXFileIO::ReadUserParagraphData(Document& document, const obXMLElement& paragraph, std::int32_t number,
+bool OBXFileIO::ReadUserParagraphData(Document& document, const obXMLElement& paragraph, std::int32_t number,
                                       std::int32_t sceneID, std::int32_t textLength)
 {
     const obXMLElement::Ref userData = paragraph.GetElement("UserParagraphData");
     const obXMLElement::Ref section = userData ? userData->GetElement("QuendarParagraphData") : nullptr;
     if (!section)
-        return;
-    const int count = section->ElementCount("QuendarElementInstance");
-    for (int k = 1; k <= count; ++k) {
-        const obXMLElement::Ref stored = section->GetElement("QuendarElementInstance", k);
+        return false;
+    for (const obXMLElement::Ref& stored : OBXParagraphWalk::Children(*section, "QuendarElementInstance")) {
         const obXMLElement::AttributeRef offsetAttribute = stored->GetAttribute("Offset");
         const double offset = offsetAttribute ? RBString::Val(offsetAttribute->GetValue()) : -1.0;
         ElementInstance& instance = *document.ElementInstanceList.AddInstance();
@@ -282,6 +281,7 @@ void OBXFileIO::ReadUserParagraphData(Document& document, const obXMLElement& pa
         if (instance.ParagraphID() == number && (instance.Length() < 0 || end > textLength))
             instance.SetStart(-1);
     }
+    return true;
 }
 
 bool OBXFileIO::SaveXML(Document& document)
@@ -344,9 +344,20 @@ std::optional<std::string> OBXFileIO::WriteFile(const Document& document)
         return std::nullopt;
     }
     WriteUserDocumentData(*root, document);
-    OBXParagraphWalk::Walk(*content, [&](const OBXScriptParagraph& paragraph) {
-        WriteUserParagraphData(paragraph.element, paragraph.number, paragraph.level, document);
-    });
+    // Grouped once, in list order, rather than sought through the whole list for each paragraph.
+    std::unordered_map<std::int32_t, Instances> byParagraph;
+    for (const ElementInstanceListManager::Ref& instance : document.ElementInstanceList.List())
+        byParagraph[instance->ParagraphID()].push_back(instance);
+    static const Instances none;
+    for (std::size_t number = 0; number < mParagraphs.size(); ++number) {
+        TreeParagraph& paragraph = mParagraphs[number];
+        const auto found = byParagraph.find(static_cast<std::int32_t>(number));
+        if (found == byParagraph.end() && !paragraph.hasSection)
+            continue;
+        const Instances& instances = found != byParagraph.end() ? found->second : none;
+        WriteUserParagraphData(*paragraph.element, paragraph.level, instances);
+        paragraph.hasSection = !instances.empty();
+    }
     return mContainer->GetXMLString();
 }
 
@@ -371,8 +382,7 @@ void OBXFileIO::WriteUserDocumentData(obXMLElement& root, const Document& docume
     OBXLayout::InsertOnOwnLine(*userData, section, position, kRootChildLevel);
 }
 
-void OBXFileIO::WriteUserParagraphData(obXMLElement& paragraph, std::int32_t number, int level,
-                                       const Document& document)
+void OBXFileIO::WriteUserParagraphData(obXMLElement& paragraph, int level, const Instances& instances)
 {
     int index = 0;
     obXMLElement::Ref userData = paragraph.GetElementAndIndex("UserParagraphData", index);
@@ -381,8 +391,6 @@ void OBXFileIO::WriteUserParagraphData(obXMLElement& paragraph, std::int32_t num
         const int removedAt = OBXLayout::RemoveWithItsLine(*userData, index);
         position = position == 0 ? removedAt : position;
     }
-    std::vector<ElementInstanceListManager::Ref> instances;
-    document.ElementInstanceList.GetElementInstanceByParagraphID(number, instances);
     if (instances.empty())
         return;
     const obXMLElement::Ref section = Section("QuendarParagraphData");

@@ -13,8 +13,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Document;
+class ElementInstance;
 class FileProgress;
 
 class OBXFileIO {
@@ -48,13 +50,23 @@ private:
     void ReadElementSettings(const obXMLElement& root, Document& document);
     void ReadContents(const obXMLElement& root, Document& document);
     void ReadQuendarData(const obXMLElement& root, Document& document);
-    void ReadUserParagraphData(Document& document, const obXMLElement& paragraph, std::int32_t number,
+    // Whether the paragraph holds the program's section.
+    bool ReadUserParagraphData(Document& document, const obXMLElement& paragraph, std::int32_t number,
                                std::int32_t sceneID, std::int32_t textLength);
     void WriteUserDocumentData(obXMLElement& root, const Document& document);
-    void WriteUserParagraphData(obXMLElement& paragraph, std::int32_t number, int level, const Document& document);
+    using Instances = std::vector<std::shared_ptr<ElementInstance>>;
+    // The paragraph's instances, in list order, in place of its section.
+    void WriteUserParagraphData(obXMLElement& paragraph, int level, const Instances& instances);
 
     FileProgress& mProgress;
     FolderItem mStationery;
     std::unique_ptr<obXMLContainer> mContainer;
     std::optional<FolderItem> mFolderItem;
+    // The tree's script paragraphs by number, found once: saves touch only those with a section or tags.
+    struct TreeParagraph {
+        obXMLElement* element;
+        int level;
+        bool hasSection;
+    };
+    std::vector<TreeParagraph> mParagraphs;
 };

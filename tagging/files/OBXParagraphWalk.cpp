@@ -3,6 +3,9 @@
 #include "platform/rbframework/RBString.h"
 #include "tagging/xml/obXMLAttribute.h"
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 constexpr int kContentParagraphLevel = 2;
@@ -19,9 +22,7 @@ std::int32_t OBXParagraphWalk::Walk(const obXMLElement& content, const Visitor& 
 {
     std::int32_t number = 0;
     std::string typeName;
-    const int count = content.ElementCount("Paragraph");
-    for (int n = 1; n <= count; ++n) {
-        const obXMLElement::Ref paragraph = content.GetElement("Paragraph", n);
+    for (const obXMLElement::Ref& paragraph : Children(content, "Paragraph")) {
         TakeType(*paragraph, typeName);
         const obXMLElement::Ref block = DualDialogueOf(*paragraph, typeName);
         if (!block) {
@@ -29,14 +30,23 @@ std::int32_t OBXParagraphWalk::Walk(const obXMLElement& content, const Visitor& 
             continue;
         }
         std::string innerType;
-        const int inner = block->ElementCount("Paragraph");
-        for (int i = 1; i <= inner; ++i) {
-            const obXMLElement::Ref innerParagraph = block->GetElement("Paragraph", i);
+        for (const obXMLElement::Ref& innerParagraph : Children(*block, "Paragraph")) {
             TakeType(*innerParagraph, innerType);
             visit({*innerParagraph, number++, innerType, true, kContentParagraphLevel + 2});
         }
     }
     return number;
+}
+
+std::vector<obXMLElement::Ref> OBXParagraphWalk::Children(const obXMLElement& parent, std::string_view name)
+{
+    std::vector<obXMLElement::Ref> children;
+    for (int position = 1; position <= parent.ContentCount(); ++position) {
+        auto child = std::dynamic_pointer_cast<obXMLElement>(parent.GetContent(position));
+        if (child && RBString::Equal(child->GetName(), name))
+            children.push_back(std::move(child));
+    }
+    return children;
 }
 
 obXMLElement::Ref OBXParagraphWalk::DualDialogueOf(const obXMLElement& paragraph, const std::string& typeName)

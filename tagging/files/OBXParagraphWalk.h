@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 struct OBXScriptParagraph {
     obXMLElement& element;
@@ -25,6 +27,8 @@ public:
 
     // The number the next paragraph would take.
     static std::int32_t Walk(const obXMLElement& content, const Visitor& visit);
+    // The parent's child elements of the name, in order, found in one pass.
+    static std::vector<obXMLElement::Ref> Children(const obXMLElement& parent, std::string_view name);
 
 private:
     // The block's DualDialogue, or nil for a plain paragraph.

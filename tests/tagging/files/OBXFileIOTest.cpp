@@ -314,6 +314,11 @@ TEST_F(OBXFileIOTest, AFailedSaveIsToldAndKeepsTheFileAndTheDocumentModified)
     EXPECT_TRUE(document.FileDirty());
     EXPECT_EQ(document.FileName, "Pilot.obx");
     EXPECT_EQ(progress.calls.back(), "close");
+    folder.Write("Folder/Inside.obx", "");
+    responder.Then(Kind::Alert, OBAnswer::kOK);
+    EXPECT_FALSE(reader.SaveXMLAs(FolderItem(folder.Path() + "Folder"), document));
+    EXPECT_EQ(responder.LastAsked().mMessage, "Error Writing file.  File not saved.");
+    EXPECT_TRUE(document.FileDirty());
 
     ASSERT_TRUE(reader.SaveXMLAs(FolderItem(folder.Path() + "Copy.obx"), document));
     EXPECT_EQ(document.FileName, "Copy.obx");
