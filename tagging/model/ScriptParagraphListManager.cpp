@@ -75,6 +75,37 @@ std::int32_t ScriptParagraphListManager::SceneHeadingCode() const
     return code != 0 ? code : kStationerySceneHeadingCode;
 }
 
+void ScriptParagraphListManager::SetElementTypes()
+{
+    for (const Ref& paragraph : mList) {
+        const ScriptElementListManager::Ref element =
+            mDocument->ScriptElementList.GetElementByParagraphType(paragraph->GetParagraphType());
+        if (!element)
+            continue;
+        paragraph->SetElementType(element->GetElementType());
+        paragraph->SetMargins(element->LeftMargin(), element->RightMargin());
+        paragraph->SetTopExtra(element->GetTopExtra());
+    }
+}
+
+void ScriptParagraphListManager::GetScene(std::int32_t headingPosition, std::vector<Ref>& paragraphs) const
+{
+    if (mList.empty())
+        return;
+    const auto heading = static_cast<std::size_t>(headingPosition);
+    paragraphs.push_back(mList.at(heading));
+    for (std::size_t position = heading + 1; position < mList.size(); ++position) {
+        if (mList[position]->GetElementType() == kStationerySceneHeadingCode)
+            return;
+        paragraphs.push_back(mList[position]);
+    }
+}
+
+void ScriptParagraphListManager::GetAllParagraphs(std::vector<Ref>& paragraphs) const
+{
+    paragraphs.insert(paragraphs.end(), mList.begin(), mList.end());
+}
+
 void ScriptParagraphListManager::Write(BinaryStream& stream) const
 {
     TagBinaryForm::WriteList(stream, mList, ScriptParagraph::kListName, &ScriptParagraph::Write);

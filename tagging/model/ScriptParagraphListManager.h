@@ -44,6 +44,16 @@ public:
     // The code of the script's scene headings.
     std::int32_t SceneHeadingCode() const;
 
+    // Each paragraph takes the code, margins and top extra of the first element definition of its paragraph
+    // type; one whose type no definition has keeps its own.
+    void SetElementTypes();
+    // Appended to what the array holds: the paragraph at the position, then those after it up to the next
+    // of code 2 (the word processor's second element, its scene heading). Nothing for an empty list; throws
+    // std::out_of_range for another position outside the list.
+    void GetScene(std::int32_t headingPosition, std::vector<Ref>& paragraphs) const;
+    // Every paragraph, in order, appended to what the array holds.
+    void GetAllParagraphs(std::vector<Ref>& paragraphs) const;
+
     // Throws TagFormatException when the binary form cannot hold the list.
     void Write(BinaryStream& stream) const;
     // Replaces the contents; throws TagFormatException, keeping them, when the stream ends inside the list.

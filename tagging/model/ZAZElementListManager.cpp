@@ -1,6 +1,7 @@
 #include "tagging/model/ZAZElementListManager.h"
 
 #include "platform/rbframework/RBString.h"
+#include "tagging/model/FilterTextForXML.h"
 #include "tagging/model/TagBinaryForm.h"
 #include "tagging/model/TagXMLForm.h"
 
@@ -56,8 +57,10 @@ std::int32_t ZAZElementListManager::ExistsElement(std::int32_t category, std::st
 
 std::int32_t ZAZElementListManager::AddElementUnique(std::int32_t category, std::string_view text)
 {
-    const std::int32_t id = ExistsElement(category, text);
-    return id != -1 ? id : AddElement(category, text);
+    // Sought as an element would hold it, so that the same text finds the element it made.
+    const std::string filtered = FilterTextForXML(text);
+    const std::int32_t id = ExistsElement(category, filtered);
+    return id != -1 ? id : AddElement(category, filtered);
 }
 
 void ZAZElementListManager::ClearElement(std::int32_t id)

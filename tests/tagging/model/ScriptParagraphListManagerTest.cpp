@@ -142,3 +142,50 @@ TEST(ScriptParagraphListManager, AScriptWhoseHeadingIsNotTheSecondElementKeepsIt
     EXPECT_EQ(document.ParagraphList.SceneHeadingCode(), 3);
     EXPECT_EQ(SceneOffsets(document.ParagraphList), (std::vector<std::int32_t>{0, 0, 0, 3, -1}));
 }
+
+TEST(ScriptParagraphListManager, ElementTypesComeFromTheFirstDefinitionOfEachParagraphType)
+{
+    Document document;
+    document.ScriptElementList.AddElement("Action", 1, 0, 0);
+    document.ScriptElementList.SetElementParams(1, 0, 108, 72, 22);
+    document.ScriptElementList.AddElement("Twin", 5, 0, 0);
+    document.ScriptElementList.SetElementParams(5, 0, 9, 9, 9);
+    document.ScriptElementList.List()[1]->SetParagraphType(1);
+    AddParagraphs(document.ParagraphList, {1, 4});
+    document.ParagraphList.List()[1]->SetMargins(3, 4);
+
+    document.ParagraphList.SetElementTypes();
+    const ScriptParagraph& typed = *document.ParagraphList.List()[0];
+    EXPECT_EQ((std::vector<std::int32_t>{typed.GetElementType(), typed.LeftMargin(), typed.RightMargin(),
+                                         typed.TopExtra()}),
+              (std::vector<std::int32_t>{1, 108, 72, 22}));
+    const ScriptParagraph& untyped = *document.ParagraphList.List()[1];
+    EXPECT_EQ((std::vector<std::int32_t>{untyped.GetElementType(), untyped.LeftMargin(), untyped.RightMargin()}),
+              (std::vector<std::int32_t>{4, 3, 4}));
+}
+
+TEST(ScriptParagraphListManager, AScenesParagraphsRunToTheNextParagraphOfCodeTwoAndAreAppended)
+{
+    ScriptParagraphListManager list(nullptr);
+    std::vector<ScriptParagraphListManager::Ref> paragraphs;
+    list.GetScene(0, paragraphs);
+    list.GetAllParagraphs(paragraphs);
+    EXPECT_TRUE(paragraphs.empty());
+
+    AddParagraphs(list, {2, 1, 1, 2, 2});
+    const auto texts = [&paragraphs] {
+        std::string joined;
+        for (const auto& paragraph : paragraphs)
+            joined += paragraph->GetText() + " ";
+        return joined;
+    };
+    list.GetScene(0, paragraphs);
+    EXPECT_EQ(texts(), "P0 P1 P2 ");
+    list.GetScene(3, paragraphs);
+    list.GetScene(4, paragraphs);
+    EXPECT_EQ(texts(), "P0 P1 P2 P3 P4 ");
+    paragraphs.clear();
+    list.GetAllParagraphs(paragraphs);
+    EXPECT_EQ(paragraphs, list.List());
+    EXPECT_THROW(list.GetScene(5, paragraphs), std::out_of_range);
+}

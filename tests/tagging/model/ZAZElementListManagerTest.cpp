@@ -110,6 +110,16 @@ TEST(ZAZElementListManager, AddElementUniqueFindsTheTextInItsCategoryIgnoringCas
     EXPECT_EQ(ElementIDs(found), (std::vector<std::int32_t>{prop, gun, 3}));
 }
 
+TEST(ZAZElementListManager, AddElementUniqueFindsATextWithCharactersXMLForbidsAsTheElementItMadeHoldsIt)
+{
+    ZAZElementListManager list(nullptr);
+    const std::int32_t bag = list.AddElementUnique(7, "Bag\x01");
+    EXPECT_EQ(list.AddElementUnique(7, "Bag\x01"), bag);
+    EXPECT_EQ(list.AddElementUnique(7, "B\x1C" "ag"), bag);
+    EXPECT_EQ(list.List().size(), 1U);
+    EXPECT_EQ(list.List()[0]->Text(), "Bag");
+}
+
 TEST(ZAZElementListManager, UpdateElementStoresTheTextAsGivenOnTheElementOfThatID)
 {
     ZAZElementListManager list(nullptr);

@@ -1,0 +1,115 @@
+// The tagging program on the 600-page script: opening it, tagging every character cue under "Cast Members"
+// and rebuilding the element-scene index, and saving it with its tags.
+#include "Core/Common/questions/OBUserInteraction.h"
+#include "platform/rbframework/FolderItem.h"
+#include "tagging/files/FileProgress.h"
+#include "tagging/files/OBXFileIO.h"
+#include "tagging/model/CurrentSelectionData.h"
+#include "tagging/model/Document.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+class NoProgress : public FileProgress {
+public:
+    void Show(std::string_view, std::string_view, int) override {}
+    void Update(int) override {}
+    void Close() override {}
+};
+
+// A message would mean the script was not what the benchmark measures.
+class FailingUser : public OBUserInteraction {
+public:
+    OBAnswer Ask(const OBQuestion& question) override { throw std::runtime_error(question.mMessage); }
+    void Beep() override {}
+    bool IsBusy() const override { return false; }
+    void ShowWatchCursor(bool) override {}
+};
+
+struct OpenScript {
+    OpenScript() : reader(progress, FolderItem(OMBREL_STATIONERY))
+    {
+        document.ZAZCategoryList.LoadDefaultCategories();
+        if (!reader.LoadXML(FolderItem(OMBREL_SCRIPT_OBX), document))
+            throw std::runtime_error("the script was not opened");
+    }
+
+    NoProgress progress;
+    OBXFileIO reader;
+    Document document;
+};
+
+// Each paragraph of the Character element tagged whole in its scene.
+std::size_t TagEveryCue(Document& document)
+{
+    const std::int32_t character = document.ScriptElementList.GetElementType("Character");
+    const std::int32_t heading = document.ParagraphList.SceneHeadingCode();
+    std::int32_t scene = 0;
+    std::size_t cues = 0;
+    CurrentSelectionData selection;
+    for (const auto& paragraph : document.ParagraphList.List()) {
+        if (paragraph->GetElementType() == heading)
+            scene = paragraph->GetParagraphID();
+        if (paragraph->GetElementType() != character)
+            continue;
+        const std::string& text = paragraph->GetText();
+        selection.SetCurrentSelection(1, paragraph->GetParagraphID(), 0, static_cast<std::int32_t>(text.size()), text);
+        selection.SetElementText(text);
+        document.AddElementToListSilently(scene, "Cast Members", selection);
+        ++cues;
+    }
+    document.CreateElementSceneList();
+    return cues;
+}
+
+void OpenTagScript(benchmark::State& state)
+{
+    FailingUser user;
+    for (auto _ : state) {
+        auto script = std::make_unique<OpenScript>();
+        benchmark::DoNotOptimize(script->document.ParagraphList.List().size());
+        state.PauseTiming();
+        script.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenTagScript)->Unit(benchmark::kMillisecond);
+
+void TagEveryCueTagScript(benchmark::State& state)
+{
+    FailingUser user;
+    std::size_t cues = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto script = std::make_unique<OpenScript>();
+        state.ResumeTiming();
+        cues = TagEveryCue(script->document);
+        state.PauseTiming();
+        script.reset();
+        state.ResumeTiming();
+    }
+    state.counters["cues"] = static_cast<double>(cues);
+}
+BENCHMARK(TagEveryCueTagScript)->Unit(benchmark::kMillisecond);
+
+void SaveTagScript(benchmark::State& state)
+{
+    FailingUser user;
+    OpenScript script;
+    TagEveryCue(script.document);
+    const FolderItem copy(std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
+                          "/tag-script-bench.obx");
+    for (auto _ : state)
+        if (!script.reader.SaveXMLAs(copy, script.document))
+            state.SkipWithError("the script was not saved");
+    copy.Delete();
+}
+BENCHMARK(SaveTagScript)->Unit(benchmark::kMillisecond);
+
+} // namespace

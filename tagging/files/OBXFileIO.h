@@ -1,0 +1,72 @@
+// The word processor's script file as a tagging document: read into the document's lists, the parsed tree
+// kept whole, and written back with only the program's sections changed, where the word processor's writer
+// would write them. Every refusal and failure is told to the user and leaves the document and the file as
+// they were.
+#pragma once
+
+#include "platform/rbframework/FolderItem.h"
+#include "tagging/xml/obXMLContainer.h"
+#include "tagging/xml/obXMLElement.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Document;
+class ElementInstance;
+class FileProgress;
+
+class OBXFileIO {
+public:
+    // The program's namespace on its sections.
+    static constexpr std::string_view kNamespace = "http://quendar.ombrel.invalid/tags";
+
+    // Neither is owned. A script without element settings takes those of the stationery.
+    OBXFileIO(FileProgress& progress, FolderItem stationery);
+    // The screenplay stationery installed beside the program.
+    static FolderItem InstalledStationery();
+
+    // False, the user told why, for a file that cannot be read and written, is not well formed or is no
+    // script; the document is then untouched.
+    bool LoadXML(const FolderItem& file, Document& document);
+    // LoadXML on the bytes of a file of that name.
+    bool ReadXML(std::string_view bytes, std::string_view fileName, Document& document);
+    // Replace the file read or last saved as, whole or not at all; false, the user told why and the document
+    // still modified, when it cannot.
+    bool SaveXML(Document& document);
+    bool SaveXMLAs(const FolderItem& file, Document& document);
+    // The document's sections put into the tree, and the tree's text; nothing, the user told why, without a
+    // script read or without its Content.
+    std::optional<std::string> WriteFile(const Document& document);
+
+private:
+    // The first top-level element, when it is a script's root.
+    static obXMLElement::Ref Root(const obXMLElement& container);
+    bool Save(const FolderItem& file, Document& document);
+    void ReadScript(const obXMLElement& root, Document& document);
+    void ReadElementSettings(const obXMLElement& root, Document& document);
+    void ReadContents(const obXMLElement& root, Document& document);
+    void ReadQuendarData(const obXMLElement& root, Document& document);
+    // Whether the paragraph holds the program's section.
+    bool ReadUserParagraphData(Document& document, const obXMLElement& paragraph, std::int32_t number,
+                               std::int32_t sceneID, std::int32_t textLength);
+    void WriteUserDocumentData(obXMLElement& root, const Document& document);
+    using Instances = std::vector<std::shared_ptr<ElementInstance>>;
+    // The paragraph's instances, in list order, in place of its section.
+    void WriteUserParagraphData(obXMLElement& paragraph, int level, const Instances& instances);
+
+    FileProgress& mProgress;
+    FolderItem mStationery;
+    std::unique_ptr<obXMLContainer> mContainer;
+    std::optional<FolderItem> mFolderItem;
+    // The tree's script paragraphs by number, found once: saves touch only those with a section or tags.
+    struct TreeParagraph {
+        obXMLElement* element;
+        int level;
+        bool hasSection;
+    };
+    std::vector<TreeParagraph> mParagraphs;
+};

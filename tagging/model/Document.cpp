@@ -1,0 +1,75 @@
+#include "tagging/model/Document.h"
+
+#include "tagging/model/CurrentSelectionData.h"
+#include "tagging/model/DocumentObserver.h"
+
+void Document::SetDirty(bool dirty)
+{
+    mFileDirty = dirty;
+    if (mObserver != nullptr)
+        mObserver->DocumentDirtyDidChange(dirty);
+}
+
+void Document::AddElementToListSilently(std::int32_t sceneID, std::string_view categoryName,
+                                        const CurrentSelectionData& selection)
+{
+    const std::int32_t categoryID = ZAZCategoryList.GetCategoryByName(categoryName);
+    const std::int32_t elementID = FileElement(sceneID, categoryID, selection.GetElementText());
+    ElementInstanceList.AddInstance(categoryID, selection.GetParagraphID(), elementID, sceneID,
+                                    selection.GetSelStart(), selection.GetSelLength());
+    FileLinkedElements(sceneID, elementID);
+    SetDirty(true);
+}
+
+void Document::AddElementToElementList(std::int32_t sceneID, std::string_view categoryName,
+                                       std::string_view elementText)
+{
+    const std::int32_t elementID = FileElement(sceneID, ZAZCategoryList.GetCategoryByName(categoryName), elementText);
+    FileLinkedElements(sceneID, elementID);
+    SetDirty(true);
+}
+
+void Document::AddElementLinks(std::int32_t sceneID, std::int32_t elementID)
+{
+    if (FileLinkedElements(sceneID, elementID) > 0)
+        SetDirty(true);
+}
+
+void Document::CreateElementSceneList()
+{
+    ElementSceneList.FreeList();
+    for (const ElementInstanceListManager::Ref& instance : ElementInstanceList.List())
+        ElementSceneList.Add(instance->SceneID(), instance->CategoryID(), instance->ElementID());
+}
+
+void Document::CreateElementLinks()
+{
+    // Filing a linked element may add to the instances' elements, never to the instances.
+    for (const ElementInstanceListManager::Ref& instance : ElementInstanceList.List())
+        FileLinkedElements(instance->SceneID(), instance->ElementID());
+}
+
+std::int32_t Document::FileElement(std::int32_t sceneID, std::int32_t categoryID, std::string_view elementText)
+{
+    const std::int32_t elementID = ZAZElementList.AddElementUnique(categoryID, elementText);
+    ElementSceneList.Add(sceneID, categoryID, elementID);
+    return elementID;
+}
+
+std::size_t Document::FileLinkedElements(std::int32_t sceneID, std::int32_t elementID)
+{
+    const ZAZElementListManager::Ref element = ZAZElementList.GetItemByElementID(elementID);
+    if (!element || element->Links().empty())
+        return 0;
+    // A linked element is found again by its category's name and its text, as the user sees it; the walk
+    // visits each element once, so a cycle read from a file ends.
+    std::size_t filed = 0;
+    for (const ZAZElementListManager::Ref& linked : ZAZElementList.GetLinkedElements(*element)) {
+        const ZAZCategoryListManager::Ref category = ZAZCategoryList.GetCategoryByID(linked->Category());
+        if (!category)
+            continue;
+        FileElement(sceneID, ZAZCategoryList.GetCategoryByName(category->GetText()), linked->Text());
+        ++filed;
+    }
+    return filed;
+}

@@ -1,0 +1,10 @@
+// Told when a tagging document's modified flag is set, so that the save button and the Save menu item
+// follow it.
+#pragma once
+
+class DocumentObserver {
+public:
+    virtual ~DocumentObserver() = default;
+    // Told at every SetDirty, whether or not the flag changed.
+    virtual void DocumentDirtyDidChange(bool dirty) = 0;
+};

@@ -1,0 +1,175 @@
+// The tagging program and the word processor on one file: the fixture is the word processor's own writing.
+#include "tests/Common/OBScriptFixture.h"
+#include "tests/tagging/files/OBXFileTestSupport.h"
+
+#include "Common/file-formats/OBXMLDocumentFactory.h"
+#include "Common/file-formats/OBXMLFormat.h"
+#include "Common/script-text/OBSPText.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "TxeText/Common/OBMultiPageText.h"
+#include "tagging/model/CurrentSelectionData.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace OBXFileTest;
+
+namespace {
+
+// Curly quotes, an ellipsis, an e acute and an en dash, in the word processor's UTF-8.
+const std::string kScript =
+    R"(<Ombrel Version="1" DocumentType="Script" Template="No">)"
+    R"(<ScriptNoteDefinitions Active="1"><ScriptNoteDefinition ID="1" Name="Note" Marker="!" Color="#000000000000"/>)"
+    R"(</ScriptNoteDefinitions><Content>)"
+    R"(<Paragraph Type="Scene Heading" Bookmark="b &quot;&lt;&gt;&amp;'^"><SceneProperties Title="t &quot;&lt;&gt;&amp;'^"/>)"
+    "<Text>INT. CAF\xC3\x89 \xE2\x80\x93 NIGHT</Text></Paragraph>"
+    "<Paragraph Type=\"Action\"><Text>\xE2\x80\x9C\xC3\x89" "clair\xE2\x80\xA6\xE2\x80\x9D she says. A GUN.</Text>"
+    R"(<UserParagraphData><Other Offset="3"/></UserParagraphData></Paragraph>)"
+    R"(<Paragraph Type="Action"><Text>See</Text><ScriptNote ID="1"><Paragraph><Text>check this</Text></Paragraph>)"
+    R"(</ScriptNote><Text> the knife here.</Text></Paragraph>)"
+    R"(<Paragraph Type="General"><DualDialogue><Paragraph Type="Character"><Text>ANN</Text></Paragraph>)"
+    R"(<Paragraph Type="Dialogue"><Text>Go.</Text></Paragraph><Paragraph Type="Character"><Text>BOB</Text></Paragraph>)"
+    R"(<Paragraph Type="Dialogue"><Text>No.</Text></Paragraph></DualDialogue></Paragraph>)"
+    R"(<Paragraph Type="Action"><Text>They leave.</Text></Paragraph>)"
+    R"(</Content><UserDocumentData><Other a="1"/></UserDocumentData></Ombrel>)";
+
+// Each element of the name, with the line break and indent before it, out of the bytes; with `onlyEmpty`, only
+// those holding nothing but white space.
+void Erase(std::string& bytes, const std::string& name, bool onlyEmpty)
+{
+    const std::string open = "<" + name;
+    const std::string close = "</" + name + ">";
+    for (std::size_t at = bytes.find(open); at != std::string::npos; at = bytes.find(open, at + 1)) {
+        const std::size_t end = bytes.find(close, at) + close.size();
+        const std::size_t inside = bytes.find('>', at) + 1;
+        if (onlyEmpty && bytes.find_first_not_of(" \n", inside) != end - close.size())
+            continue;
+        const std::size_t lineStart = bytes.find_last_not_of(' ', at - 1);
+        bytes.erase(lineStart, end - lineStart);
+        at = lineStart;
+    }
+}
+
+// The program's sections taken out of a saved file, with the lines they stood on, and the UserParagraphData
+// elements made to hold them.
+std::string WithoutTheProgramsSections(std::string bytes)
+{
+    Erase(bytes, "QuendarParagraphData", false);
+    Erase(bytes, "QuendarDocumentData", false);
+    Erase(bytes, "UserParagraphData", true);
+    return bytes;
+}
+
+class OBXWordProcessorTest : public OBScriptFixture {
+protected:
+    void SetUp() override
+    {
+        OBScriptFixture::SetUp();
+        mTitlePage = std::make_unique<OBMultiPageText>(nullptr, nullptr);
+    }
+    void TearDown() override
+    {
+        mTitlePage.reset();
+        OBScriptFixture::TearDown();
+    }
+
+    // Read by the word processor into a new script, as it opens a file.
+    void LoadInWordProcessor(const std::string& bytes)
+    {
+        mScript = std::make_unique<OBScript>();
+        mScript->CompleteElements();
+        mUserData.clear();
+        std::unique_ptr<OBXMLDocument> reader = OBXMLDocumentFactory::Instance().CreateFromBytes(bytes);
+        ASSERT_TRUE(reader);
+        reader->ReadInto(Parts(), "Pilot");
+    }
+    std::string SavedByWordProcessor()
+    {
+        return OBXMLDocumentFactory::Instance().CreateFor(Parts())->SaveToBytes();
+    }
+    // Inserted in the word processor before the first occurrence of the text.
+    void InsertBefore(const std::string& text, const std::string& inserted)
+    {
+        OBSPText& spText = *mScript->GetText();
+        const std::string all = spText.GetText(OBRangeSpec(0, spText.TextLength()), false, false);
+        const auto at = static_cast<std::int32_t>(all.find(text));
+        spText.InsertText(inserted, OBRangeSpec(at), false, true);
+    }
+
+    // Each tag's text, as the paragraph it names holds it.
+    static std::vector<std::string> TaggedTexts(const Document& document)
+    {
+        std::vector<std::string> texts;
+        for (const auto& instance : document.ElementInstanceList.List()) {
+            const std::string& text = document.ParagraphList.GetParagraphByID(instance->ParagraphID())->GetText();
+            texts.push_back(instance->Start() < 0 ? "" : text.substr(instance->Start(), instance->Length()));
+        }
+        return texts;
+    }
+
+    void Tag(Document& document, std::int32_t paragraph, const std::string& text, std::string_view category)
+    {
+        const std::string& paragraphText = document.ParagraphList.GetParagraphByID(paragraph)->GetText();
+        CurrentSelectionData selection;
+        selection.SetCurrentSelection(1, paragraph, static_cast<std::int32_t>(paragraphText.find(text)),
+                                      static_cast<std::int32_t>(text.size()), text);
+        selection.SetElementText(text);
+        document.AddElementToListSilently(0, category, selection);
+    }
+
+    OBXMLDocumentParts Parts() { return {nullptr, nullptr, &mUserData, mScript.get(), mTitlePage.get(), false}; }
+
+    OBXMLUserDataList mUserData;
+    std::unique_ptr<OBMultiPageText> mTitlePage;
+    TemporaryFolder mFolder;
+    ScriptedResponder mResponder;
+    RecordingProgress mProgress;
+};
+
+} // namespace
+
+TEST_F(OBXWordProcessorTest, ATaggedScriptKeepsTheWordProcessorsBytesAndItsTagsFollowTheTextThroughItsEdits)
+{
+    LoadInWordProcessor(kScript);
+    const std::string fixture = SavedByWordProcessor();
+    const FolderItem file(mFolder.Write("Pilot.obx", fixture));
+
+    Document document;
+    document.ZAZCategoryList.LoadDefaultCategories();
+    OBXFileIO tagging(mProgress, TreeStationery());
+    ASSERT_TRUE(tagging.LoadXML(file, document));
+    ASSERT_EQ(document.ParagraphList.List().size(), 8U);
+    EXPECT_EQ(document.ParagraphList.List()[0]->GetText(), "INT. CAF\x83 \xD0 NIGHT");
+    EXPECT_EQ(document.ParagraphList.List()[2]->GetText(), "See the knife here.");
+    Tag(document, 1, "GUN", "Props");
+    Tag(document, 2, "knife", "Props");
+    // After the dual-dialogue block, whose inner paragraphs count one each in both programs.
+    Tag(document, 7, "leave", "Extras");
+    ASSERT_TRUE(tagging.SaveXML(document));
+    const std::string tagged = ReadFile(file.Path());
+    EXPECT_EQ(WithoutTheProgramsSections(tagged), fixture);
+
+    // No question is scripted: a warning would fail the test.
+    LoadInWordProcessor(tagged);
+    EXPECT_EQ(SavedByWordProcessor(), tagged);
+
+    Document reopened;
+    OBXFileIO again(mProgress, TreeStationery());
+    ASSERT_TRUE(again.LoadXML(file, reopened));
+    EXPECT_EQ(TaggedTexts(reopened), (std::vector<std::string>{"GUN", "knife", "leave"}));
+
+    InsertBefore("INT. CAF", "FADE IN:\r");
+    InsertBefore("A GUN", "Look: ");
+    InsertBefore(" the knife", "ee, s");
+    mFolder.Write("Edited.obx", SavedByWordProcessor());
+    Document edited;
+    OBXFileIO third(mProgress, TreeStationery());
+    ASSERT_TRUE(third.LoadXML(FolderItem(mFolder.Path() + "Edited.obx"), edited));
+    EXPECT_EQ(TaggedTexts(edited), (std::vector<std::string>{"GUN", "knife", "leave"}));
+    ASSERT_EQ(edited.ElementInstanceList.List().size(), 3U);
+    EXPECT_EQ(edited.ElementInstanceList.List()[2]->ParagraphID(), 8);
+}
