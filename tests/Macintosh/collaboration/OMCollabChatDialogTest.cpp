@@ -2,15 +2,11 @@
 // Return in the entry, and leaving by the close box.
 #include "tests/Macintosh/collaboration/CollabDialogDriver.h"
 #include "tests/Macintosh/collaboration/CollabParticipant.h"
-#include "tests/Macintosh/collaboration/CollabPeers.h"
+#include "tests/Macintosh/collaboration/CollabSessionFixture.h"
 
-#include "Common/script-text/OBSPTextEngineHooks.h"
 #include "Core/Common/strings/OBStringResource.h"
 #include "Macintosh/collaboration/OMCollabChatDialog.h"
 #include "Macintosh/collaboration/OMCollabFactory.h"
-#include "tests/TxeText/Macintosh/MacEngineFixture.h"
-#include "tests/support/HandClockTest.h"
-#include "tests/support/MemoryPrefs.h"
 #include "tests/support/ScriptedResponder.h"
 
 #include <QWidget>
@@ -18,8 +14,6 @@
 #include <memory>
 
 namespace {
-
-using namespace std::chrono_literals;
 
 // A participant whose chat window is the program's.
 class WindowedParticipant : public CollabParticipant {
@@ -40,15 +34,11 @@ public:
     OMCollabChatDialog* window = nullptr;
 };
 
-class OMCollabChatDialogTest : public MacEngineFixture {
+class OMCollabChatDialogTest : public CollabSessionFixture {
 protected:
     void SetUp() override
     {
-        mEngineCallbacks = OBInstallSPTextEngineHooks;
-        MacEngineFixture::SetUp();
-        delete OBPrefsDataStore::Instance();
-        new MemoryPrefs;
-        RunLoop::Instance().RunUntilIdle();
+        CollabSessionFixture::SetUp();
         host = std::make_unique<WindowedParticipant>("Hal", nullptr);
         guest = std::make_unique<WindowedParticipant>("Ann", host.get());
     }
@@ -58,15 +48,7 @@ protected:
             EXPECT_TRUE(each->unscripted.empty()) << each->name << " was asked " << each->unscripted.front();
         guest.reset();
         host.reset();
-        RunLoop::Instance().RunUntilIdle();
-        MacEngineFixture::TearDown();
-    }
-    bool Settle(const std::function<bool()>& done)
-    {
-        return RunUntil([&] {
-            clock.Advance(1ms);
-            return done();
-        });
+        CollabSessionFixture::TearDown();
     }
     void JoinAndStart()
     {
@@ -82,8 +64,6 @@ protected:
         return OBStringResource(prefix).GetString() + name + OBStringResource(what).GetString();
     }
 
-    OBHandClock clock;
-    StClockSubstitute substitute{clock};
     const StSingletonSetAside<OBCollabFactory> setAside;
     OMCollabFactory& factory = *new OMCollabFactory;
     ScriptedResponder user;
