@@ -5,9 +5,12 @@
 #include "platform/QtStrings.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QWidget>
@@ -113,6 +116,18 @@ QWidget* MakeWidget(QWidget* parent, OSType kind, const QString& title, UInt32 c
         return new QLabel(title, parent);
     case kControlKindProgressBar:
         return new QProgressBar(parent);
+    case kControlKindGroupBox:
+        return new QGroupBox(title, parent);
+    case kControlKindPopupButton: {
+        auto* popup = new QComboBox(parent);
+        popup->setFocusPolicy(Qt::NoFocus);
+        return popup;
+    }
+    case kControlKindTextView: {
+        auto* view = new QPlainTextEdit(title, parent);
+        view->setReadOnly(true);
+        return view;
+    }
     default:
         return new QWidget(parent);
     }
@@ -120,7 +135,7 @@ QWidget* MakeWidget(QWidget* parent, OSType kind, const QString& title, UInt32 c
 
 bool IsTextKind(OSType kind)
 {
-    return kind == kControlKindEditText || kind == kControlKindStaticText;
+    return kind == kControlKindEditText || kind == kControlKindStaticText || kind == kControlKindTextView;
 }
 
 QString TextOf(const QWidget* control)
@@ -129,6 +144,8 @@ QString TextOf(const QWidget* control)
         return field->text();
     if (const auto* label = dynamic_cast<const QLabel*>(control))
         return label->text();
+    if (const auto* view = dynamic_cast<const QPlainTextEdit*>(control))
+        return view->toPlainText();
     return {};
 }
 
@@ -138,6 +155,12 @@ void SetTextOf(QWidget* control, const QString& text)
         field->setText(text);
     else if (auto* label = dynamic_cast<QLabel*>(control))
         label->setText(text);
+    else if (auto* view = dynamic_cast<QPlainTextEdit*>(control)) {
+        // New lines come at the end, and the reader follows them there.
+        view->setPlainText(text);
+        view->moveCursor(QTextCursor::End);
+        view->ensureCursorVisible();
+    }
 }
 
 // Widgets inside a control that the toolbox did not make (a field's buttons, a sheet) are no controls.
@@ -284,6 +307,8 @@ void SetControl32BitValue(ControlRef control, SInt32 value)
     }
     if (auto* bar = dynamic_cast<QProgressBar*>(control))
         bar->setValue(value);
+    if (auto* popup = dynamic_cast<QComboBox*>(control))
+        popup->setCurrentIndex(value - 1);
 }
 
 SInt32 GetControl32BitValue(ControlRef control)
@@ -292,6 +317,8 @@ SInt32 GetControl32BitValue(ControlRef control)
         return box->checkState() == Qt::Checked ? 1 : box->checkState() == Qt::PartiallyChecked ? 2 : 0;
     if (const auto* bar = dynamic_cast<const QProgressBar*>(control))
         return bar->value();
+    if (const auto* popup = dynamic_cast<const QComboBox*>(control))
+        return popup->currentIndex() + 1;
     return 0;
 }
 
@@ -337,6 +364,8 @@ OSStatus SetControlTitleWithCFString(ControlRef control, CFStringRef title)
         return paramErr;
     if (auto* button = dynamic_cast<QAbstractButton*>(control))
         button->setText(QStringFromCFString(title));
+    else if (auto* box = dynamic_cast<QGroupBox*>(control))
+        box->setTitle(QStringFromCFString(title));
     else
         return errDataNotSupported;
     return noErr;
@@ -403,6 +432,17 @@ OSStatus GetKeyboardFocus(WindowRef window, ControlRef* outControl)
         return paramErr;
     QWidget* focus = GetWindowWidget(window)->focusWidget();
     *outControl = focus && focus != GetWindowWidget(window) ? focus : nullptr;
+    return noErr;
+}
+
+OSStatus SetPopupItems(ControlRef control, const std::vector<std::string>& items)
+{
+    auto* popup = dynamic_cast<QComboBox*>(control);
+    if (!popup)
+        return errDataNotSupported;
+    popup->clear();
+    for (const std::string& item : items)
+        popup->addItem(FromRoman(item));
     return noErr;
 }
 

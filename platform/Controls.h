@@ -9,6 +9,9 @@
 #include "platform/Events.h"
 #include "platform/MacMemory.h"
 
+#include <string>
+#include <vector>
+
 struct OpaqueWindowPtr;
 using WindowRef = OpaqueWindowPtr*;
 using ControlPartCode = SInt16;
@@ -35,6 +38,12 @@ constexpr OSType kControlKindEditText = FourCC("etxt");
 constexpr OSType kControlKindStaticText = FourCC("stxt");
 constexpr OSType kControlKindUserPane = FourCC("upan");
 constexpr OSType kControlKindProgressBar = FourCC("prgb");
+// A frame with a title around other controls.
+constexpr OSType kControlKindGroupBox = FourCC("grpb");
+// A pop-up menu of texts; its value is the chosen item, from 1.
+constexpr OSType kControlKindPopupButton = FourCC("popb");
+// Several lines of text the user may select and copy but not change.
+constexpr OSType kControlKindTextView = FourCC("txtv");
 
 constexpr ControlPartCode kControlEntireControl = 0;
 constexpr ControlPartCode kControlFocusNoPart = 0;
@@ -102,6 +111,9 @@ OSStatus GetKeyboardFocus(WindowRef window, ControlRef* outControl);
 // under the identifier; what layouts are built from. Push buttons send `command` when clicked.
 ControlRef CreateControl(ControlRef parent, OSType kind, const Rect& frame, const ControlID& id, CFStringRef title,
                          UInt32 command);
+// Replaces a pop-up's items and chooses the first.
+OSStatus SetPopupItems(ControlRef control, const std::vector<std::string>& items);
+
 // Makes a widget that the stand-in built itself (image views, segmented views) a control of the
 // kind, with an event target of its own.
 void AdoptWidgetAsControl(ControlRef widget, OSType kind);

@@ -1,29 +1,30 @@
 #include "Macintosh/collaboration/OMCollabSurroundings.h"
 
-#include "Common/collab-session/OBCollabChatDialog.h"
 #include "Common/collaboration/OBCollabFactory.h"
-#include "Core/Common/base/OBException.h"
 #include "Core/Common/questions/OBUserInteraction.h"
+#include "Macintosh/collaboration/OMCollabChatDialog.h"
+#include "Macintosh/collaboration/OMCollabHostDialog.h"
+#include "Macintosh/collaboration/OMCollabJoinSessionDialog.h"
+#include "platform/NetworkInterfaces.h"
 
-bool OMCollabSurroundings::RunHostDialog(OBNetworkAddress& /*address*/, std::string& /*userName*/)
+bool OMCollabSurroundings::RunHostDialog(OBNetworkAddress& address, std::string& userName)
 {
-    return false;
+    return OMCollabHostDialog().Run(address, userName);
 }
 
-bool OMCollabSurroundings::RunJoinDialog(OBNetworkAddress& /*address*/, std::string& /*joinCode*/,
-                                         std::string& /*userName*/)
+bool OMCollabSurroundings::RunJoinDialog(OBNetworkAddress& address, std::string& joinCode, std::string& userName)
 {
-    return false;
+    return OMCollabJoinSessionDialog().Run(address, joinCode, userName);
 }
 
-std::unique_ptr<OBCollabChatDialog> OMCollabSurroundings::CreateChatDialog(OBCollabChatController& /*chat*/)
+std::unique_ptr<OBCollabChatDialog> OMCollabSurroundings::CreateChatDialog(OBCollabChatController& chat)
 {
-    throw OBAssert(__LINE__, "Macintosh/OMCollabSurroundings", "The collaboration's chat window is not in the program yet");
+    return std::make_unique<OMCollabChatDialog>(chat);
 }
 
 std::string OMCollabSurroundings::GetLocalAddressText()
 {
-    return "127.0.0.1";
+    return LocalIPv4Addresses().front();
 }
 
 std::string OMCollabSurroundings::GetVersionText()

@@ -1,6 +1,5 @@
-// What the program's session controller works in: the user's answers through the program's alerts, the version
-// the factory knows. The host and join dialogs and the chat window are not in the program yet, so a session
-// cannot be started from it.
+// What the program's session controller works in: the host and join dialogs, the chat window, this computer's
+// first address, the user's answers through the program's alerts, and the version the factory knows.
 #pragma once
 
 #include "Common/collab-session/OBCollabSurroundings.h"

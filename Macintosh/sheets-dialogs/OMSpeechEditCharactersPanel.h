@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Macintosh/sheets-dialogs/OMSpeechEditPanel.h"
+#include "platform/LPane.h"
 
 class LControlPane;
 class OMDataIDTable;

@@ -2,6 +2,7 @@
 // host's script, editing under control and handing it over, leaving, and what a hostile peer cannot do.
 #include "tests/Macintosh/collaboration/CollabParticipant.h"
 #include "tests/Macintosh/collaboration/CollabPeers.h"
+#include "tests/Macintosh/collaboration/CollabSessionFixture.h"
 
 #include "Common/collaboration/OBCollabHandshake.h"
 #include "Common/script-text/OBScript.h"
@@ -53,16 +54,11 @@ std::string Snapshot(OBSPText& text)
     return snapshot;
 }
 
-class OBCollabControllerTest : public MacEngineFixture {
+class OBCollabControllerTest : public CollabSessionFixture {
 protected:
     void SetUp() override
     {
-        mEngineCallbacks = OBInstallSPTextEngineHooks;
-        MacEngineFixture::SetUp();
-        delete OBPrefsDataStore::Instance();
-        new MemoryPrefs;
-        Scheduler::Instance().NoteUserActivity();
-        RunLoop::Instance().RunUntilIdle();
+        CollabSessionFixture::SetUp();
         host = std::make_unique<CollabParticipant>("Hal", nullptr);
         ann = std::make_unique<CollabParticipant>("Ann", host.get());
         bo = std::make_unique<CollabParticipant>("Bo", host.get());
@@ -74,17 +70,7 @@ protected:
         bo.reset();
         ann.reset();
         host.reset();
-        RunLoop::Instance().RunUntilIdle();
-        MacEngineFixture::TearDown();
-    }
-
-    // Runs the loop, a millisecond of the hand clock a pass, so that what waits for the next turn of the loop runs.
-    bool Settle(const std::function<bool()>& done)
-    {
-        return RunUntil([&] {
-            clock.Advance(1ms);
-            return done();
-        });
+        CollabSessionFixture::TearDown();
     }
     void Join(CollabParticipant& guest, const std::string& listed)
     {
@@ -147,8 +133,6 @@ protected:
     }
     std::string JoinKey() const { return OBCollabHandshake::KeyOfJoinCode(host->controller.GetJoinCode()); }
 
-    OBHandClock clock;
-    StClockSubstitute substitute{clock};
     const StSingletonSetAside<OBCollabFactory> setAside;
     ParticipantCollabFactory& factory = *new ParticipantCollabFactory;
     ScriptedResponder user;
@@ -253,10 +237,13 @@ TEST_F(OBCollabControllerTest, AListedNameAddsNothingButIsAnsweredAndAnEmptyEntr
     EXPECT_EQ(host->Chat().transcript, transcript);
     EXPECT_EQ(host->Chat().userList, users);
     ann->Chat().HandleCommand(OBCollabChatDialog::kSendChat);
-    ASSERT_TRUE(Settle([&] { return rex.HasReceived("chat Ann: "); }));
-    EXPECT_EQ(std::count_if(rex.received.begin(), rex.received.end(),
-                            [](const OBCollabPacket& packet) { return packet.Keyword() == "update user" && packet.Payload() == "Hal"; }),
-              2);
+    // Ann's line and Hal's second answer come by different ways: either may arrive first.
+    const auto halsAnswers = [&] {
+        return std::count_if(rex.received.begin(), rex.received.end(),
+                             [](const OBCollabPacket& packet) { return packet.Keyword() == "update user" && packet.Payload() == "Hal"; });
+    };
+    ASSERT_TRUE(Settle([&] { return rex.HasReceived("chat Ann: ") && halsAnswers() >= 2; }));
+    EXPECT_EQ(halsAnswers(), 2);
 }
 
 TEST_F(OBCollabControllerTest, NamesAndChatLinesShowControlCharactersAsBlanks)
