@@ -56,6 +56,8 @@ public:
 
     // Switching either way forgets the changes not yet reported.
     void SetNotificationsEnabled(bool enabled) { mNotifier.SetEnabled(enabled); }
+    // Tells the listener now what it would otherwise be told at the next pass of the timers.
+    void FlushChangeNotices() { mNotifier.Flush(); }
     // The owner told of the changes from now on; null for none.
     void SetListener(OBTextListener* listener) { mNotifier.SetListener(listener); }
     // Flags: 1 content or format, 64 at the selection, 2 selection moved, 4 appearance, 8 scrolled. Immediate

@@ -660,6 +660,21 @@ TEST_F(OMSPDocumentTest, SavingAsOntoItsOwnFileSavesTheScriptInPlace)
     EXPECT_EQ(reopened->GetSPDocument()->GetSPText()->GetText(gDocumentRangeSpec, false, false), saved);
 }
 
+// Keys typed and saved before the program idled: what the text tells of them afterwards is older than the save.
+TEST_F(OMSPDocumentTest, ASaveRightAfterTypingLeavesTheScriptUnchangedOnceTheProgramIdles)
+{
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    for (const char* name : {"Pilot.obx", "Pilot.obr"}) {
+        chosen.mPaths = {mFolder.Path() + "/" + name};
+        Type("int. house - day");
+        mResponder.Then(Kind::SaveAs, chosen);
+        mDocument->ObeyCommand(kCmdSaveAs, nullptr);
+        OBTimeHandler::Dispatch();
+        EXPECT_FALSE(mDocument->IsModified()) << name;
+    }
+}
+
 TEST_F(OMSPDocumentTest, ABinaryScriptOpensWhateverItsExtensionAndSavesInTheFormOfItsName)
 {
     Type("int. house - day");
