@@ -19,9 +19,8 @@
 extern char** environ;
 
 struct OmbrelProcess {
-    // Only a program that never ends waits this long; a sanitized build on a
-    // loaded machine can take a minute to open and print a long script.
-    static constexpr int kLongestRunMilliseconds = 180000;
+    // Only a program that never ends waits this long.
+    static constexpr int kLongestRunMilliseconds = 60000;
 
     struct Folders {
         std::string config;
