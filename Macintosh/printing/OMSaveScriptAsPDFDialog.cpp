@@ -5,13 +5,13 @@
 
 namespace {
 
-constexpr const char* kIncludeTitlePageKey = "Include title page in PDF";
+constexpr const char* kIncludeTitlePageInPDFKey = "Include title page in PDF";
 constexpr const char* kIncludeTitlePageText = "Include title page";
 
 bool GetIncludeTitlePage()
 {
     bool include = true;
-    OBPreference().GetBool(kIncludeTitlePageKey, include);
+    OBPreference().GetBool(kIncludeTitlePageInPDFKey, include);
     return include;
 }
 
@@ -26,6 +26,6 @@ void OMSaveScriptAsPDFDialog::ConfigurePanel(OBQuestion& question)
 
 void OMSaveScriptAsPDFDialog::Save(const OBFileSpec& file, const std::string& /*formatName*/, int /*option*/)
 {
-    OBPreference().SetBool(kIncludeTitlePageKey, IsCheckBoxTicked());
+    OBPreference().SetBool(kIncludeTitlePageInPDFKey, IsCheckBoxTicked());
     OBSPToPDFExportObject(IsCheckBoxTicked()).ExportIfNamed(&mDocument, file, 0);
 }
