@@ -227,6 +227,8 @@ void OMDocument::Refresh()
 
 void OMDocument::SetModified(bool modified)
 {
+    if (!modified)
+        SettleChanges();
     mModified = modified;
     if (mWindow)
         SetWindowModified(mWindow->GetMacWindow(), modified);

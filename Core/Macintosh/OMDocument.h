@@ -92,6 +92,9 @@ public:
     // Writes into a new file beside the target, then puts it in the target's place; throws, and
     // leaves the target as it was, when any step fails.
     virtual void WriteSafely(const OBFileSpec& target);
+    // Before the document counts as unchanged: changes told late are told now, or told after a save they would
+    // mark it changed.
+    virtual void SettleChanges() {}
     virtual int GetFileKind() const = 0;
     // 1 save, 2 cancel, 3 do not save.
     virtual int AskSaveChangesModal();

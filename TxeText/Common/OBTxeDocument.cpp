@@ -103,13 +103,6 @@ void OBTxeDocument::SetUpPages(OBMultiPageText& text, const OBGenericRect<int>& 
     text.InvalidateRange(OBDocumentRangeSpec());
 }
 
-void OBTxeDocument::WriteToFileSpec(const OBFileSpec& spec)
-{
-    if (OBMultiPageText* text = GetText())
-        text->FlushChangeNotices();
-    OBDocument::WriteToFileSpec(spec);
-}
-
 void OBTxeDocument::TextChangedEvent(const OBTextEvent& event)
 {
     if ((event.GetValue() & kContentChanged) != 0)

@@ -35,9 +35,6 @@ public:
     void Write(OBODataStream& stream) override;
     // After laying the whole text out.
     int GetPageCount() override;
-    // What the text has yet to tell of its changes is told first: told after the save, it would mark the saved
-    // document changed.
-    void WriteToFileSpec(const OBFileSpec& spec) override;
     // The window, then the whole text.
     void Refresh() override;
     // Centred pages a little apart, each framed as the document's sheets print (PageFrameRect).

@@ -30,6 +30,13 @@ OBTxeDocument* OMTxeDocument::TxeDocument() const
     return dynamic_cast<OBTxeDocument*>(GetDocument());
 }
 
+void OMTxeDocument::SettleChanges()
+{
+    if (OBTxeDocument* document = TxeDocument())
+        if (OBMultiPageText* text = document->GetText())
+            text->FlushChangeNotices();
+}
+
 bool OMTxeDocument::ObeyCommand(CommandT command, void* parameter)
 {
     switch (command) {

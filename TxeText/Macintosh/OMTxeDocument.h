@@ -26,6 +26,8 @@ public:
     void PageSetupChanged() override;
     int GetFileKind() const override { return 5; }
     OBCommand MakeSaveCommand() override { return {}; }
+    // The text reports its changes at the next pass of the timers; a save reports them first.
+    void SettleChanges() override;
 
     // As its window shows: the application's display settings go to the text when the document uses them.
     void ApplyToWindow();
