@@ -300,14 +300,15 @@ TEST_F(OmbrelRoadTest, DamagedFilesOnTheCommandLineAreRefusedWithAnAlertEachAndT
                               "key Return\n"
                               "window Field.obx\n"
                               "key End ctrl\n"
-                              "type \rWind.\n"
+                              "type \\rWind.\n"
                               "key S ctrl\n"
                               "idle\n"
                               "key Q ctrl\n";
     ASSERT_EQ(Run("damaged", {script, hostile + "BadCounts.obr", hostile + "Garbage.obx"}, steps), 0);
     const std::string saved = TemporaryFolder::Read(script);
-    EXPECT_NE(saved.find("Birds."), std::string::npos) << saved;
-    EXPECT_NE(saved.find("Wind."), std::string::npos) << saved;
+    // Return made a paragraph of its own.
+    EXPECT_NE(saved.find(">Birds.<"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(">Wind.<"), std::string::npos) << saved;
 }
 
 // A settings file whose application settings were damaged by one digit: the program starts on its defaults and says
