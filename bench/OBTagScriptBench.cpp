@@ -137,4 +137,17 @@ void ExportTagScript(benchmark::State& state)
 }
 BENCHMARK(ExportTagScript)->Unit(benchmark::kMillisecond);
 
+// The bytes alone, apart from the safe write's flush to the disk.
+void BuildExportTagScript(benchmark::State& state)
+{
+    FailingUser user;
+    OpenScript script;
+    TagEveryCue(script.document);
+    for (auto _ : state) {
+        ScheduleExporter exporter;
+        benchmark::DoNotOptimize(exporter.Build(script.document));
+    }
+}
+BENCHMARK(BuildExportTagScript)->Unit(benchmark::kMillisecond);
+
 } // namespace
