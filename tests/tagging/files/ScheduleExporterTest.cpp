@@ -165,7 +165,7 @@ TEST_F(ScheduleExportFileTest, TheChosenNameTakesTheSuffixAndTheFileEqualsTheKep
     EXPECT_EQ(ReadFile(folder.Path() + "Copy.SEX"), ReadFile(folder.Path() + "Breakdown.sex"));
 }
 
-TEST_F(ScheduleExportFileTest, NothingIsWrittenWhenTheChooserOrTheReplacementIsCancelledOrTheWriteFails)
+TEST_F(ScheduleExportFileTest, NothingIsWrittenWhenTheChooserOrTheReplacementIsCancelledTheScriptTooLargeOrTheWriteFailed)
 {
     responder.Then(OBQuestion::Kind::SaveAs, OBAnswer::kCancel);
     exporter.Export(document);
@@ -183,6 +183,14 @@ TEST_F(ScheduleExportFileTest, NothingIsWrittenWhenTheChooserOrTheReplacementIsC
     exporter.Export(document);
     EXPECT_EQ(ReadFile(folder.Path() + "Breakdown.sex"), ReadFile(OMBREL_TEST_DATA_DIR "/tagging/Breakdown.sex"));
 
+    document.ParagraphList.List()[0]->SetPage("1", "70000");
+    Choose("Long.sex");
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    exporter.Export(document);
+    EXPECT_NE(responder.LastAsked().mMessage.find("Scene 1 is 70000 pages long"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() + "Long.sex"));
+
+    document.ParagraphList.List()[0]->SetPage("1", "1 2/8");
     Choose("Missing/Breakdown.sex");
     responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
     exporter.Export(document);
