@@ -1,15 +1,17 @@
 // The tagging program on the 600-page script: opening it, tagging every character cue under "Cast Members"
-// and rebuilding the element-scene index, and saving it with its tags.
+// and rebuilding the element-scene index, saving it with its tags, and exporting it for scheduling.
 #include "Core/Common/questions/OBUserInteraction.h"
 #include "platform/rbframework/FolderItem.h"
 #include "tagging/files/FileProgress.h"
 #include "tagging/files/OBXFileIO.h"
+#include "tagging/files/ScheduleExporter.h"
 #include "tagging/model/CurrentSelectionData.h"
 #include "tagging/model/Document.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -68,6 +70,11 @@ std::size_t TagEveryCue(Document& document)
     return cues;
 }
 
+FolderItem TemporaryFile(const char* name)
+{
+    return FolderItem(std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/" + name);
+}
+
 void OpenTagScript(benchmark::State& state)
 {
     FailingUser user;
@@ -103,13 +110,44 @@ void SaveTagScript(benchmark::State& state)
     FailingUser user;
     OpenScript script;
     TagEveryCue(script.document);
-    const FolderItem copy(std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
-                          "/tag-script-bench.obx");
+    const FolderItem copy = TemporaryFile("tag-script-bench.obx");
     for (auto _ : state)
         if (!script.reader.SaveXMLAs(copy, script.document))
             state.SkipWithError("the script was not saved");
     copy.Delete();
 }
 BENCHMARK(SaveTagScript)->Unit(benchmark::kMillisecond);
+
+// The export less its chooser: the bytes built and written.
+void ExportTagScript(benchmark::State& state)
+{
+    FailingUser user;
+    OpenScript script;
+    TagEveryCue(script.document);
+    const FolderItem file = TemporaryFile("tag-script-bench.sex");
+    std::size_t size = 0;
+    for (auto _ : state) {
+        ScheduleExporter exporter;
+        const std::string bytes = exporter.Build(script.document);
+        file.Write(bytes);
+        size = bytes.size();
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+    file.Delete();
+}
+BENCHMARK(ExportTagScript)->Unit(benchmark::kMillisecond);
+
+// The bytes alone, apart from the safe write's flush to the disk.
+void BuildExportTagScript(benchmark::State& state)
+{
+    FailingUser user;
+    OpenScript script;
+    TagEveryCue(script.document);
+    for (auto _ : state) {
+        ScheduleExporter exporter;
+        benchmark::DoNotOptimize(exporter.Build(script.document));
+    }
+}
+BENCHMARK(BuildExportTagScript)->Unit(benchmark::kMillisecond);
 
 } // namespace

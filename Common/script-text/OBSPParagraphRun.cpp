@@ -48,5 +48,6 @@ void OBSPParagraphRun::Write(OBOStream& stream) const
 bool OBSPParagraphRun::IsEmpty() const
 {
     return mNumber.empty() && mLabel.empty() && mSceneTitle.empty() && mSceneSummary.empty() && mBookmark.empty() &&
-           mColorIndex == -1 && mValue == 0 && GetUserData()->empty();
+           mColorIndex == -1 && mValue == 0 && GetUserData()->empty() &&
+           mBlockUserData.empty();
 }

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 class OBSPParagraphRun : public OBAbstractParagraphRun, public OBStreamObject {
 public:
@@ -21,7 +23,7 @@ public:
     void Read(OBIStream& stream) override;
     void Write(OBOStream& stream) const override;
 
-    // No text, no colour, no carried value and no user data: nothing a file would lose.
+    // No text, no colour, no carried value and no user data, its own or its block's: nothing a file would lose.
     bool IsEmpty() const;
 
     std::string GetNumber() const { return mNumber; }
@@ -40,6 +42,10 @@ public:
     std::int32_t GetValue() const { return mValue; }
     void SetValue(std::int32_t value) { mValue = value; }
     std::int32_t GetTransientValue() const { return mTransientValue; }
+    // The user data of the paragraphs inside the dual-dialogue block the paragraph holds, in their order: the
+    // block's column texts keep no paragraph data of their own.
+    const std::vector<OBXMLUserDataList>& GetBlockUserData() const { return mBlockUserData; }
+    void SetBlockUserData(std::vector<OBXMLUserDataList> data) { mBlockUserData = std::move(data); }
 
 private:
     std::string mNumber;
@@ -50,4 +56,5 @@ private:
     std::int32_t mValue = 0;
     std::int32_t mTransientValue = 0;
     std::int32_t mColorIndex = -1;
+    std::vector<OBXMLUserDataList> mBlockUserData;
 };

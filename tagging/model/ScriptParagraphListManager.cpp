@@ -1,10 +1,13 @@
 #include "tagging/model/ScriptParagraphListManager.h"
 
+#include "platform/rbframework/RegEx.h"
+#include "tagging/model/CurrentSelectionData.h"
 #include "tagging/model/Document.h"
 #include "tagging/model/TagBinaryForm.h"
 #include "tagging/model/TagXMLForm.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -71,8 +74,13 @@ std::int32_t ScriptParagraphListManager::GetSceneOffsetByID(std::int32_t paragra
 
 std::int32_t ScriptParagraphListManager::SceneHeadingCode() const
 {
-    const std::int32_t code = mDocument ? mDocument->ScriptElementList.GetElementType("Scene Heading") : 0;
+    const std::int32_t code = ElementCode("Scene Heading");
     return code != 0 ? code : kStationerySceneHeadingCode;
+}
+
+std::int32_t ScriptParagraphListManager::ElementCode(std::string_view name) const
+{
+    return mDocument ? mDocument->ScriptElementList.GetElementType(name) : 0;
 }
 
 void ScriptParagraphListManager::SetElementTypes()
@@ -99,6 +107,61 @@ void ScriptParagraphListManager::GetScene(std::int32_t headingPosition, std::vec
             return;
         paragraphs.push_back(mList[position]);
     }
+}
+
+bool ScriptParagraphListManager::DoesSceneContainText(std::int32_t headingPosition, std::string_view text,
+                                                      CurrentSelectionData& selection) const
+{
+    RegEx regex;
+    regex.SetSearchPattern(RegEx::Escape(text) + R"([\s*.*,*!*?* *])");
+    return SearchScene(headingPosition, text, [&regex](const ScriptParagraph& paragraph) -> std::optional<std::int32_t> {
+        const std::optional<RegExMatch> match = regex.Search(paragraph.GetText());
+        if (!match || match->Text().empty())
+            return std::nullopt;
+        return match->Start();
+    }, selection);
+}
+
+bool ScriptParagraphListManager::DoesSceneContainElement(std::int32_t headingPosition, std::string_view text,
+                                                         std::int32_t elementType, std::int32_t autoTagInAction,
+                                                         CurrentSelectionData& selection) const
+{
+    const bool character = elementType == ElementCode("Character");
+    const std::int32_t action = ElementCode("Action");
+    RegEx regex;
+    regex.SetSearchPattern(character ? R"(^\s*)" + RegEx::Escape(text) + R"([\s.,!?]*)"
+                                     : R"(\s*)" + RegEx::Escape(text) + R"([\s.,!?])");
+    const bool skipAction = character && autoTagInAction == 0;
+    return SearchScene(headingPosition, text, [&](const ScriptParagraph& paragraph) -> std::optional<std::int32_t> {
+        if (skipAction && paragraph.GetElementType() == action)
+            return std::nullopt;
+        const std::optional<RegExMatch> match = regex.Search(paragraph.GetText());
+        if (!match)
+            return std::nullopt;
+        const std::string& found = match->Text();
+        const auto blanks = std::find_if(found.begin(), found.end(), [](unsigned char c) { return !std::isspace(c); });
+        return match->Start() + static_cast<std::int32_t>(blanks - found.begin());
+    }, selection);
+}
+
+bool ScriptParagraphListManager::SearchScene(std::int32_t headingPosition, std::string_view text, const Finder& find,
+                                             CurrentSelectionData& selection) const
+{
+    if (headingPosition < -1)
+        return false;
+    const std::int32_t heading = SceneHeadingCode();
+    for (auto position = static_cast<std::size_t>(headingPosition + 1); position < mList.size(); ++position) {
+        const ScriptParagraph& paragraph = *mList[position];
+        if (paragraph.GetElementType() == heading)
+            return false;
+        if (const std::optional<std::int32_t> start = find(paragraph)) {
+            selection.SetCurrentSelection(static_cast<std::int32_t>(position) - headingPosition,
+                                          paragraph.GetParagraphID(), *start, static_cast<std::int32_t>(text.size()),
+                                          text);
+            return true;
+        }
+    }
+    return false;
 }
 
 void ScriptParagraphListManager::GetAllParagraphs(std::vector<Ref>& paragraphs) const

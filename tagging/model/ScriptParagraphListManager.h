@@ -6,11 +6,14 @@
 #include "tagging/model/ScriptParagraph.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+class CurrentSelectionData;
 class Document;
 
 class ScriptParagraphListManager {
@@ -54,6 +57,17 @@ public:
     // Every paragraph, in order, appended to what the array holds.
     void GetAllParagraphs(std::vector<Ref>& paragraphs) const;
 
+    // The searches of one scene, named by its heading's position, for the text as it stands, letter case
+    // ignored; the heading is not searched. The first find becomes the selection: the field counts from the
+    // heading, the start is where the text begins. Without a find the selection stays.
+    // The text directly followed by white space or one of "*.,!?", perhaps at the end of a longer word.
+    bool DoesSceneContainText(std::int32_t headingPosition, std::string_view text,
+                              CurrentSelectionData& selection) const;
+    // Of the character code: the text starting a line, after any white space. Of another: the text followed by
+    // white space or one of ".,!?". With autoTagInAction 0 a character is not sought in action paragraphs.
+    bool DoesSceneContainElement(std::int32_t headingPosition, std::string_view text, std::int32_t elementType,
+                                 std::int32_t autoTagInAction, CurrentSelectionData& selection) const;
+
     // Throws TagFormatException when the binary form cannot hold the list.
     void Write(BinaryStream& stream) const;
     // Replaces the contents; throws TagFormatException, keeping them, when the stream ends inside the list.
@@ -63,6 +77,12 @@ public:
     void ReadXML(const obXMLElement& parent);
 
 private:
+    // 0 for a name the element definitions lack, and without a document.
+    std::int32_t ElementCode(std::string_view name) const;
+    // Where the text begins in the paragraph, or nothing.
+    using Finder = std::function<std::optional<std::int32_t>(const ScriptParagraph&)>;
+    bool SearchScene(std::int32_t headingPosition, std::string_view text, const Finder& find,
+                     CurrentSelectionData& selection) const;
     void Replace(std::vector<Ref> paragraphs);
     void RebuildIndex();
     void AddToIndex(std::size_t position);

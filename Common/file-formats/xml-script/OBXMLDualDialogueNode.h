@@ -5,23 +5,34 @@
 #include "Common/file-formats/xml-script/OBXMLSPEmbeddedRefNode.h"
 #include "text-engine/txeRecords.h"
 
+#include <cstdint>
+#include <vector>
+
 class OBXMLDualDialogueWriter : public OBXMLSPEmbeddedRefNodeWriter {
 public:
-    // The object stored in the item.
-    OBXMLDualDialogueWriter(OBXML& xml, OBSPText& owner, txeMemory item);
+    // The object stored in the item, at the offset of the owner.
+    OBXMLDualDialogueWriter(OBXML& xml, OBSPText& owner, txeMemory item, std::int32_t offset);
 
-    // An empty right column writes nothing, so that it reads back empty.
+    // An empty right column writes nothing, so that it reads back empty. The paragraphs take back the user data
+    // their block's paragraph keeps for them.
     void Write() override;
 
 private:
     txeMemory mItem;
+    std::int32_t mOffset;
 };
 
 class OBXMLDualDialogueReader : public OBXMLSPEmbeddedRefNodeReader {
 public:
     using OBXMLSPEmbeddedRefNodeReader::OBXMLSPEmbeddedRefNodeReader;
 
+    // The inner paragraphs' user data is kept by the paragraph that holds the block.
+    void Read() override;
+
 protected:
     // The right column starts at the first Character paragraph after the first paragraph; without one it is empty.
     std::unique_ptr<OBEmbeddedRef> BuildObject(OBSPText& scratch) override;
+
+private:
+    std::vector<OBXMLUserDataList> mUserData;
 };

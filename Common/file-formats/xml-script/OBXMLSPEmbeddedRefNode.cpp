@@ -6,6 +6,7 @@
 #include "Common/file-formats/xml-script/OBSPXMLText.h"
 #include "Common/file-formats/xml-script/OBTemporaryScript.h"
 #include "Common/file-formats/xml-text/OBXMLParagraphNodeReader.h"
+#include "Common/file-formats/xml-text/OBXMLParagraphUserData.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/text-services/OBTextPosition.h"
@@ -34,7 +35,7 @@ template <class Function> bool ForEachChild(OBXML& xml, std::string_view name, F
 
 } // namespace
 
-void OBXMLSPEmbeddedRefNodeWriter::WriteText(OBTxeText& text)
+std::size_t OBXMLSPEmbeddedRefNodeWriter::WriteText(OBTxeText& text, std::span<const OBXMLUserDataList> userData)
 {
     const OBTemporaryScript scratch(mOwner);
     OBSPText& scratchText = scratch.Text();
@@ -44,7 +45,9 @@ void OBXMLSPEmbeddedRefNodeWriter::WriteText(OBTxeText& text)
     } else {
         scratchText.InsertDocument(text, gSelectionRangeSpec);
     }
+    const std::size_t count = OBXMLParagraphUserData::GiveToParagraphs(scratchText, userData);
     OBSPXMLText(GetXML(), scratchText).WriteParagraphs();
+    return count;
 }
 
 OBXMLSPEmbeddedRefNodeReader::OBXMLSPEmbeddedRefNodeReader(OBSPXMLText& owner, OBXML& xml)

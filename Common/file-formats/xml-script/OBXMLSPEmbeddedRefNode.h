@@ -5,8 +5,10 @@
 
 #include "Common/file-formats/OBXMLNodeReader.h"
 #include "Common/file-formats/OBXMLNodeWriter.h"
+#include "Core/Common/xml/OBXMLUserData.h"
 
 #include <memory>
+#include <span>
 #include <string_view>
 
 class OBEmbeddedRef;
@@ -23,8 +25,9 @@ public:
     }
 
 protected:
-    // The text's paragraphs as script paragraphs under the element; an empty text as one empty Scene Heading.
-    void WriteText(OBTxeText& text);
+    // The text's paragraphs as script paragraphs under the element, each with the user data of its place in the
+    // lists; an empty text as one empty Scene Heading. The number of paragraphs written.
+    std::size_t WriteText(OBTxeText& text, std::span<const OBXMLUserDataList> userData = {});
     OBSPText& GetOwner() const { return mOwner; }
 
 private:

@@ -164,7 +164,7 @@ std::unique_ptr<OBXMLNodeWriter> OBXMLSPParagraphNodeWriter::MakeEmbeddedWriter(
     case OBEmbeddedOmittedScene::kType:
         return std::make_unique<OBXMLOmittedSceneWriter>(GetXML(), text, object.Item());
     case OBEmbeddedDualDialogue::kType:
-        return std::make_unique<OBXMLDualDialogueWriter>(GetXML(), text, object.Item());
+        return std::make_unique<OBXMLDualDialogueWriter>(GetXML(), text, object.Item(), run.mStart);
     default: return OBXMLParagraphNodeWriter::MakeEmbeddedWriter(run);
     }
 }

@@ -1,5 +1,6 @@
 #include "Common/file-formats/xml-text/OBXMLParagraphUserData.h"
 
+#include "Core/Common/text-services/OBNestedRangeSpec.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/xml/OBXML.h"
 #include "Core/Common/xml/OBXMLUserData.h"
@@ -14,6 +15,17 @@
 namespace {
 
 constexpr const char* kUserParagraphData = "UserParagraphData";
+
+// Each paragraph's range without its mark, in text order, as the writers walk them.
+template <class Visit> void ForEachParagraph(OBTxeText& text, Visit visit)
+{
+    for (std::int32_t offset = 0; offset <= text.TextLength();) {
+        const OBGenericRange<int> paragraph =
+            text.RangeOf(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithoutMark, OBRangeSpec(offset)));
+        visit(paragraph);
+        offset = paragraph.mEnd + 1;
+    }
+}
 
 } // namespace
 
@@ -82,6 +94,33 @@ void Write(OBXML& xml, OBTxeText& text, const OBGenericRange<int>& paragraph)
         OBXMLUserData::MapOffsets(*copy, withoutObjects);
         writer(copy);
     }
+}
+
+std::vector<OBXMLUserDataList> KeptByParagraphs(OBTxeText& text)
+{
+    std::vector<OBXMLUserDataList> lists;
+    bool any = false;
+    ForEachParagraph(text, [&](const OBGenericRange<int>& paragraph) {
+        const OBAbstractParagraphRun* run = FindRun(text, paragraph, false);
+        lists.push_back(run != nullptr ? *run->GetUserData() : OBXMLUserDataList());
+        any = any || !lists.back().empty();
+    });
+    if (!any)
+        lists.clear();
+    return lists;
+}
+
+std::size_t GiveToParagraphs(OBTxeText& text, std::span<const OBXMLUserDataList> lists)
+{
+    std::size_t count = 0;
+    ForEachParagraph(text, [&](const OBGenericRange<int>& paragraph) {
+        if (count < lists.size() && !lists[count].empty()) {
+            if (OBAbstractParagraphRun* run = FindRun(text, paragraph, true))
+                *run->GetUserData() = lists[count];
+        }
+        ++count;
+    });
+    return count;
 }
 
 } // namespace OBXMLParagraphUserData

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "Core/Common/values/OBGenericRange.h"
+#include "Core/Common/xml/OBXMLUserData.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class OBAbstractParagraphRun;
@@ -23,5 +25,10 @@ std::vector<std::int32_t> EmbeddedOffsets(OBTxeText& text, const OBGenericRange<
 void Read(OBXML& xml, OBTxeText& text, const OBGenericRange<int>& paragraph);
 // Leaves the kept elements themselves as they were.
 void Write(OBXML& xml, OBTxeText& text, const OBGenericRange<int>& paragraph);
+
+// What each paragraph of the text keeps, in text order; empty when no paragraph keeps anything.
+std::vector<OBXMLUserDataList> KeptByParagraphs(OBTxeText& text);
+// The lists handed to the text's paragraphs in order, as far as both go; the number of paragraphs.
+std::size_t GiveToParagraphs(OBTxeText& text, std::span<const OBXMLUserDataList> lists);
 
 } // namespace OBXMLParagraphUserData

@@ -32,7 +32,8 @@ const std::string kScript =
     R"(<Paragraph Type="Action"><Text>See</Text><ScriptNote ID="1"><Paragraph><Text>check this</Text></Paragraph>)"
     R"(</ScriptNote><Text> the knife here.</Text></Paragraph>)"
     R"(<Paragraph Type="General"><DualDialogue><Paragraph Type="Character"><Text>ANN</Text></Paragraph>)"
-    R"(<Paragraph Type="Dialogue"><Text>Go.</Text></Paragraph><Paragraph Type="Character"><Text>BOB</Text></Paragraph>)"
+    R"(<Paragraph Type="Dialogue"><Text>Go.</Text></Paragraph><Paragraph Type="Character"><Text>BOB</Text>)"
+    R"(<UserParagraphData><Other Offset="1"/></UserParagraphData></Paragraph>)"
     R"(<Paragraph Type="Dialogue"><Text>No.</Text></Paragraph></DualDialogue></Paragraph>)"
     R"(<Paragraph Type="Action"><Text>They leave.</Text></Paragraph>)"
     R"(</Content><UserDocumentData><Other a="1"/></UserDocumentData></Ombrel>)";
@@ -147,7 +148,9 @@ TEST_F(OBXWordProcessorTest, ATaggedScriptKeepsTheWordProcessorsBytesAndItsTagsF
     EXPECT_EQ(document.ParagraphList.List()[2]->GetText(), "See the knife here.");
     Tag(document, 1, "GUN", "Props");
     Tag(document, 2, "knife", "Props");
-    // After the dual-dialogue block, whose inner paragraphs count one each in both programs.
+    // Inside the dual-dialogue block, whose inner paragraphs count one each in both programs, and after it.
+    Tag(document, 4, "Go", "Extras");
+    Tag(document, 5, "BOB", "Cast Members");
     Tag(document, 7, "leave", "Extras");
     ASSERT_TRUE(tagging.SaveXML(document));
     const std::string tagged = ReadFile(file.Path());
@@ -160,7 +163,7 @@ TEST_F(OBXWordProcessorTest, ATaggedScriptKeepsTheWordProcessorsBytesAndItsTagsF
     Document reopened;
     OBXFileIO again(mProgress, TreeStationery());
     ASSERT_TRUE(again.LoadXML(file, reopened));
-    EXPECT_EQ(TaggedTexts(reopened), (std::vector<std::string>{"GUN", "knife", "leave"}));
+    EXPECT_EQ(TaggedTexts(reopened), (std::vector<std::string>{"GUN", "knife", "Go", "BOB", "leave"}));
 
     InsertBefore("INT. CAF", "FADE IN:\r");
     InsertBefore("A GUN", "Look: ");
@@ -169,7 +172,8 @@ TEST_F(OBXWordProcessorTest, ATaggedScriptKeepsTheWordProcessorsBytesAndItsTagsF
     Document edited;
     OBXFileIO third(mProgress, TreeStationery());
     ASSERT_TRUE(third.LoadXML(FolderItem(mFolder.Path() + "Edited.obx"), edited));
-    EXPECT_EQ(TaggedTexts(edited), (std::vector<std::string>{"GUN", "knife", "leave"}));
-    ASSERT_EQ(edited.ElementInstanceList.List().size(), 3U);
-    EXPECT_EQ(edited.ElementInstanceList.List()[2]->ParagraphID(), 8);
+    EXPECT_EQ(TaggedTexts(edited), (std::vector<std::string>{"GUN", "knife", "Go", "BOB", "leave"}));
+    ASSERT_EQ(edited.ElementInstanceList.List().size(), 5U);
+    EXPECT_EQ(edited.ElementInstanceList.List()[3]->ParagraphID(), 6);
+    EXPECT_EQ(edited.ElementInstanceList.List()[4]->ParagraphID(), 8);
 }

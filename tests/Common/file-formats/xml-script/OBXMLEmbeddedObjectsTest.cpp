@@ -332,3 +332,26 @@ TEST_F(OBXMLEmbeddedObjectsTest, EveryObjectKindSavesTheSameBytesAfterALoad)
 }
 
 } // namespace
+
+TEST_F(OBXMLEmbeddedObjectsTest, UserDataInsideADualDialogueStaysWithItsParagraphs)
+{
+    const std::string block =
+        R"(<Paragraph Type="General"><DualDialogue><Paragraph Type="Character"><Text>ANN</Text>)"
+        R"(<UserParagraphData><A Offset="1"/></UserParagraphData></Paragraph>)" + Paragraph("Dialogue", "Go.") +
+        Paragraph("Character", "BOB") +
+        R"(<Paragraph Type="Dialogue"><Text>No.</Text><UserParagraphData><B/></UserParagraphData></Paragraph>)"
+        R"(</DualDialogue><UserParagraphData><C/></UserParagraphData></Paragraph>)";
+    LoadContent(Paragraph("Action", "Hi.") + block);
+    const std::string compact = SavedCompact();
+    std::size_t at = 0;
+    for (const char* part : {R"(<Text>ANN</Text><UserParagraphData><A Offset="1"/></UserParagraphData></Paragraph>)",
+                             "<Text>Go.</Text></Paragraph>", "<Text>BOB</Text></Paragraph>",
+                             "<Text>No.</Text><UserParagraphData><B/></UserParagraphData></Paragraph></DualDialogue>"
+                             "<UserParagraphData><C/></UserParagraphData></Paragraph>"}) {
+        at = compact.find(part, at);
+        ASSERT_NE(at, std::string::npos) << part << "\n" << compact;
+    }
+    const std::string first = Saved();
+    Reload(first);
+    EXPECT_EQ(Saved(), first);
+}
