@@ -48,10 +48,14 @@ struct Canvas::Surface {
 
 Canvas::Canvas() : Control(new CanvasWidget(*this))
 {
-    RBEventFilter::Install(Widget(), [this](QEvent* event) { return Filter(event); });
+    mFilter = RBEventFilter::Install(Widget(), [this](QEvent* event) { return Filter(event); });
 }
 
-Canvas::~Canvas() = default;
+Canvas::~Canvas()
+{
+    // The widget outlives this part of the control, and hiding it still sends events.
+    delete mFilter;
+}
 
 bool Canvas::Filter(QEvent* event)
 {

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QEvent;
+class QObject;
 
 class Canvas : public Control {
 public:
@@ -40,6 +41,7 @@ private:
 
     bool Filter(QEvent* event);
 
+    QObject* mFilter;
     std::shared_ptr<Picture> mBackdrop;
     std::unique_ptr<Surface> mSurface;
 };

@@ -203,7 +203,7 @@ TEST_F(AdviceWindowTest, EachDrawParksTheButtonsItDoesNotUseAndMakesNoControl)
     ASSERT_TRUE(window->LinkButtonArray()[1]->Visible());
     const std::size_t controls = window->Controls().size();
     for (int draw = 0; draw < 100; ++draw)
-        window->ShowPage(draw % 2 ? "1" : "0");
+        window->ShowPage(draw % 2 ? "0" : "1");
     EXPECT_EQ(window->Controls().size(), controls);
     for (const advice::LinkButton* link : window->LinkButtonArray()) {
         EXPECT_FALSE(link->Visible());
