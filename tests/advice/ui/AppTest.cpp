@@ -62,6 +62,13 @@ TEST(AdviceAppTest, EachPictureIsReadOnceAt640By480AndDarkEnoughForWhiteText)
     }
 }
 
+TEST(AdviceAppTest, AMissingPictureGivesNoneEachTimeItIsAsked)
+{
+    advice::Pictures pictures(FolderItem("/nonexistent/Pictures"));
+    EXPECT_EQ(pictures.Get("orv"), nullptr);
+    EXPECT_EQ(pictures.Get("orv"), nullptr);
+}
+
 TEST(AdviceAppTest, TheProgramWithoutADisplaySaysSoAndEnds)
 {
     QProcess orvalis;
