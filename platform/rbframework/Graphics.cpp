@@ -1,6 +1,7 @@
 #include "platform/rbframework/Graphics.h"
 
 #include "platform/QtStrings.h"
+#include "platform/rbframework/Picture.h"
 #include "platform/rbframework/RBFont.h"
 
 #include <QFontMetrics>
@@ -28,6 +29,20 @@ void Graphics::FillRect(int x, int y, int width, int height)
         mPainter->fillRect(x, y, width, height, QColor(mForeColor.Red(), mForeColor.Green(), mForeColor.Blue()));
 }
 
+void Graphics::DrawLine(int x1, int y1, int x2, int y2)
+{
+    if (!mPainter)
+        return;
+    mPainter->setPen(QColor(mForeColor.Red(), mForeColor.Green(), mForeColor.Blue()));
+    mPainter->drawLine(x1, y1, x2, y2);
+}
+
+void Graphics::DrawPicture(const Picture& picture, int x, int y)
+{
+    if (mPainter)
+        mPainter->drawImage(x, y, picture.Image());
+}
+
 int Graphics::StringWidth(const std::string& text) const
 {
     return QFontMetrics(Font()).horizontalAdvance(FromRoman(text));
@@ -47,6 +62,11 @@ int Graphics::StringHeight(const std::string& text, int width) const
 int Graphics::TextAscent() const
 {
     return QFontMetrics(Font()).ascent();
+}
+
+int Graphics::TextHeight() const
+{
+    return QFontMetrics(Font()).height();
 }
 
 QFont Graphics::Font() const

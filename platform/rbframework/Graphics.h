@@ -6,6 +6,7 @@
 
 #include <string>
 
+class Picture;
 class QFont;
 class QPainter;
 
@@ -33,10 +34,15 @@ public:
     // `y` is the baseline.
     void DrawString(const std::string& text, int x, int y);
     void FillRect(int x, int y, int width, int height);
+    void DrawLine(int x1, int y1, int x2, int y2);
+    // The whole picture at its natural size, its top-left corner at x and y.
+    void DrawPicture(const Picture& picture, int x, int y);
     int StringWidth(const std::string& text) const;
     // The height of `text` wrapped to `width` as a multi-line field lays it out.
     int StringHeight(const std::string& text, int width) const;
     int TextAscent() const;
+    // The distance from one line's baseline to the next in the current font and size.
+    int TextHeight() const;
 
 private:
     QFont Font() const;

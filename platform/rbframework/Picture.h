@@ -4,14 +4,18 @@
 #include "platform/rbframework/Graphics.h"
 
 #include <memory>
+#include <string>
 
 class QImage;
 class QPainter;
 
 class Picture {
 public:
-    // White; the depth of the old pictures is not kept.
-    Picture(int width, int height);
+    // White. A depth of 16 keeps 5 to 6 bits a channel, as the old 16-bit pictures did; any other depth
+    // keeps 8.
+    Picture(int width, int height, int depth = 32);
+    // The image file at `path` (PNG and the like) at its natural size, or null when it cannot be read.
+    static std::shared_ptr<Picture> Open(const std::string& path);
     ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
@@ -23,6 +27,8 @@ public:
     const QImage& Image() const { return *mImage; }
 
 private:
+    explicit Picture(QImage image);
+
     std::unique_ptr<QImage> mImage;
     std::unique_ptr<QPainter> mPainter;
     std::unique_ptr<::Graphics> mGraphics;

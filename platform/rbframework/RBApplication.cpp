@@ -3,13 +3,18 @@
 #include "platform/RunLoop.h"
 #include "platform/rbframework/Window.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <chrono>
+#include <cstddef>
 #include <exception>
 
 namespace {
 
 // How long a pass waits for an event at most.
 constexpr std::chrono::milliseconds kLongestWait{50};
+constexpr std::size_t kMostInfoBytes = 64 * 1024;
 
 } // namespace
 
@@ -18,6 +23,11 @@ RBApplication* RBApplication::sCurrent = nullptr;
 RBApplication::RBApplication()
 {
     sCurrent = this;
+}
+
+RBApplication::RBApplication(FolderItem infoFile) : RBApplication()
+{
+    mInfoFile = std::move(infoFile);
 }
 
 RBApplication::~RBApplication()
@@ -39,12 +49,21 @@ int RBApplication::Run(const std::vector<std::string>& launchFiles)
     return mExitStatus;
 }
 
-void RBApplication::Quit()
+void RBApplication::Quit(int exitStatus)
 {
     if (CancelClose() || !Window::CloseAll(true))
         return;
     Close();
     mState = State::Ended;
+    mExitStatus = exitStatus;
+}
+
+std::string RBApplication::LongVersion() const
+{
+    if (!mInfoFile || !mInfoFile->Exists())
+        return {};
+    const QJsonDocument info = QJsonDocument::fromJson(QByteArray::fromStdString(mInfoFile->ReadAll(kMostInfoBytes)));
+    return info.object().value("LongVersion").toString().toStdString();
 }
 
 void RBApplication::OpenDroppedFiles(const std::vector<FolderItem>& files)

@@ -7,12 +7,15 @@
 #include "platform/rbframework/RuntimeException.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 class RBApplication {
 public:
     RBApplication();
+    // A program with an information file: a JSON object whose "LongVersion" names the program's version.
+    explicit RBApplication(FolderItem infoFile);
     virtual ~RBApplication();
     RBApplication(const RBApplication&) = delete;
     RBApplication& operator=(const RBApplication&) = delete;
@@ -20,14 +23,16 @@ public:
     // The application object while one exists, else null.
     static RBApplication* Current() { return sCurrent; }
 
-    // Runs until the program quits; answers its exit status: 0 after Quit, 1 after an unhandled exception.
+    // Runs until the program quits; answers its exit status: Quit's, or 1 after an unhandled exception.
     // Needs a running QApplication.
     int Run(const std::vector<std::string>& launchFiles);
     // Asks CancelClose and then every open window; unless one cancels, raises Close and ends the loop after
-    // the current handler.
-    void Quit();
+    // the current handler, Run answering `exitStatus`.
+    void Quit(int exitStatus = 0);
     // Files dropped on a window: OpenDocument for each.
     void OpenDroppedFiles(const std::vector<FolderItem>& files);
+    // The "LongVersion" of the information file; empty without one.
+    std::string LongVersion() const;
 
 protected:
     virtual void Open() {}
@@ -45,6 +50,7 @@ private:
     void Report(const RuntimeException& error);
 
     static RBApplication* sCurrent;
+    std::optional<FolderItem> mInfoFile;
     State mState = State::Idle;
     int mExitStatus = 0;
 };

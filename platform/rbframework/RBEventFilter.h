@@ -13,7 +13,8 @@ public:
     // `filter` answers true to keep the event from the widget.
     using Filter = std::function<bool(QEvent*)>;
 
-    static void Install(QObject* target, Filter filter) { new RBEventFilter(target, std::move(filter)); }
+    // The filter, for an owner that goes before its widget to remove.
+    static QObject* Install(QObject* target, Filter filter) { return new RBEventFilter(target, std::move(filter)); }
 
     bool eventFilter(QObject* /*watched*/, QEvent* event) override { return mFilter(event); }
 

@@ -27,3 +27,11 @@ void StaticText::SetTextColor(Color color)
     palette.setColor(QPalette::WindowText, QColor(color.Red(), color.Green(), color.Blue()));
     Widget()->setPalette(palette);
 }
+
+void StaticText::SetTextAlign(Align align)
+{
+    const Qt::Alignment horizontal = align == Align::Center  ? Qt::AlignHCenter
+                                     : align == Align::Right ? Qt::AlignRight
+                                                             : Qt::AlignLeft;
+    static_cast<QLabel*>(Widget())->setAlignment(horizontal | Qt::AlignVCenter);
+}

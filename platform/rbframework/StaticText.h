@@ -8,12 +8,15 @@
 
 class StaticText : public Control {
 public:
+    enum class Align { Left, Center, Right };
+
     explicit StaticText(const std::string& text = {});
 
     std::string Text() const;
     void SetText(const std::string& text);
     Color TextColor() const { return mTextColor; }
     void SetTextColor(Color color);
+    void SetTextAlign(Align align);
 
 private:
     Color mTextColor;

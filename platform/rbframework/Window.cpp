@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QWidget>
 
 #include <algorithm>
@@ -174,6 +175,14 @@ void Window::SetFrame(Frame frame)
 {
     mFrame = frame;
     ApplyFlags();
+}
+
+void Window::SetBackColor(Color color)
+{
+    QPalette palette = Content()->palette();
+    palette.setColor(QPalette::Window, QColor(color.Red(), color.Green(), color.Blue()));
+    Content()->setPalette(palette);
+    Content()->setAutoFillBackground(true);
 }
 
 void Window::SetCloseBox(bool closeBox)

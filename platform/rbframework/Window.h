@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/Scheduler.h"
+#include "platform/rbframework/Color.h"
 #include "platform/rbframework/ControlHost.h"
 
 #include <memory>
@@ -58,6 +59,8 @@ public:
     void SetCloseBox(bool closeBox);
     // The bar shown above the content; the window does not own it.
     void SetMenuBar(MenuBar* menuBar);
+    // The colour of the content where no control draws.
+    void SetBackColor(Color color);
     MenuBar* GetMenuBar() const { return mMenuBar; }
 
     bool Visible() const;
