@@ -112,8 +112,12 @@ QWidget* MakeWidget(QWidget* parent, OSType kind, const QString& title, UInt32 c
         field->installEventFilter(new KeyFilterGate(field));
         return field;
     }
-    case kControlKindStaticText:
-        return new QLabel(title, parent);
+    case kControlKindStaticText: {
+        // A note longer than its frame is wide goes on in the lines below rather than being cut off.
+        auto* label = new QLabel(title, parent);
+        label->setWordWrap(true);
+        return label;
+    }
     case kControlKindProgressBar:
         return new QProgressBar(parent);
     case kControlKindGroupBox:

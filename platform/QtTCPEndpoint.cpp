@@ -41,6 +41,28 @@ void CloseWhenSent(QTcpSocket* socket)
         done();
 }
 
+TCPEndpoint::Failure FailureOf(QAbstractSocket::SocketError error)
+{
+    using Failure = TCPEndpoint::Failure;
+    switch (error) {
+    case QAbstractSocket::AddressInUseError:
+        return Failure::AddressInUse;
+    case QAbstractSocket::SocketAddressNotAvailableError:
+        return Failure::AddressNotLocal;
+    case QAbstractSocket::SocketAccessError:
+        return Failure::PortReserved;
+    case QAbstractSocket::ConnectionRefusedError:
+        return Failure::Refused;
+    case QAbstractSocket::HostNotFoundError:
+        return Failure::HostNotFound;
+    case QAbstractSocket::NetworkError:
+    case QAbstractSocket::SocketTimeoutError:
+        return Failure::Unreachable;
+    default:
+        return Failure::Other;
+    }
+}
+
 TCPEndpoint::Address AddressOf(const QHostAddress& host, quint16 port)
 {
     return {host.isNull() ? std::string() : host.toString().toStdString(), port};
@@ -53,10 +75,15 @@ public:
     bool Listen(const Address& local) override
     {
         const QHostAddress host(QString::fromStdString(local.host));
-        if (mState != State::Idle || host.isNull())
+        if (mState != State::Idle)
             return false;
+        if (host.isNull()) {
+            mFailure = Failure::AddressNotLocal;
+            return false;
+        }
         mServer = std::make_unique<QTcpServer>();
         if (!mServer->listen(host, local.port)) {
+            mFailure = FailureOf(mServer->serverError());
             mServer.reset();
             return false;
         }
@@ -97,6 +124,7 @@ public:
     }
 
     State GetState() const override { return mState; }
+    Failure GetFailure() const override { return mFailure; }
 
     std::size_t BytesAvailable() const override
     {
@@ -192,12 +220,15 @@ private:
     {
         if (mState == State::Closed || (mSocket && mSocket->state() == QAbstractSocket::ConnectedState))
             return;
+        if (mState == State::Connecting && mSocket)
+            mFailure = FailureOf(mSocket->error());
         mState = State::Closed;
         if (GetListener())
             GetListener()->EndpointClosed();
     }
 
     State mState = State::Idle;
+    Failure mFailure = Failure::None;
     QObject mContext;
     std::unique_ptr<QTcpServer> mServer;
     QTcpSocket* mSocket = nullptr;

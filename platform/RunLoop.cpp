@@ -114,3 +114,10 @@ void RunLoop::RunUntilIdle(const std::function<void()>& afterPass)
     }
     throw OBException("The event loop never became idle.", 0);
 }
+
+bool RunLoop::WaitUntil(const std::function<bool()>& done, OBClock::Time deadline)
+{
+    for (OBClock::Time now = OBClock::Current(); !done() && now < deadline; now = OBClock::Current())
+        RunPass(Wait::ForEvents, deadline - now, Input::Hold);
+    return done();
+}

@@ -2,6 +2,7 @@
 // A pass delivers Qt's pending events (waiting for one if asked) and then fires the scheduler's due timers.
 #pragma once
 
+#include "Core/Common/base/OBClock.h"
 #include "platform/Events.h"
 
 #include <chrono>
@@ -28,6 +29,9 @@ public:
     // Runs passes, each followed by `afterPass`, without ever waiting, until a pass does nothing;
     // tests advance a hand clock and call this. Throws OBException when work never stops coming.
     void RunUntilIdle(const std::function<void()>& afterPass = {});
+    // Runs passes that hold the user's input back until `done` answers true or the application clock reaches
+    // `deadline`; answers done().
+    bool WaitUntil(const std::function<bool()>& done, OBClock::Time deadline);
 
     // Every key and mouse-button event, as a record, before its widget gets it.
     using ListenerID = int;

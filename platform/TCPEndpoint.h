@@ -11,6 +11,8 @@
 class TCPEndpoint {
 public:
     enum class State { Idle, Listening, Connecting, Connected, Closed };
+    // Why listening or connecting failed.
+    enum class Failure { None, AddressInUse, AddressNotLocal, PortReserved, Refused, HostNotFound, Unreachable, Other };
 
     // Events arrive from the run loop, never from inside a call on the endpoint.
     class Listener {
@@ -40,6 +42,8 @@ public:
     // Moves a pending connection of this listening endpoint into `other`, a fresh endpoint of the same kind.
     virtual bool Accept(TCPEndpoint& other) = 0;
     virtual State GetState() const = 0;
+    // Why the last Listen answered false or the connection being made closed; None otherwise.
+    virtual Failure GetFailure() const = 0;
     virtual std::size_t BytesAvailable() const = 0;
     // Every unread byte.
     virtual std::string Receive() = 0;

@@ -17,6 +17,7 @@
 #include "Core/Common/streams/OBMemObject.h"
 #include "Core/Common/streams/OBODataStream.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/xml/OBXMLStringMgr.h"
 #include "TxeText/Common/editing/OBTextDisplay.h"
 
 #include <algorithm>
@@ -33,13 +34,39 @@ constexpr std::int32_t kWantsControl = 221;
 constexpr std::int32_t kBadScript = 215;
 constexpr std::int32_t kBadEdit = 216;
 
-OBQuestion Note(std::int32_t alertType, std::string message)
+OBQuestion Note(std::int32_t alertType, std::string message, std::string explanation = {})
 {
     OBQuestion question;
     question.mAlertType = alertType;
     question.mMessage = std::move(message);
+    question.mExplanation = std::move(explanation);
     question.mOKText = OBQuestion::kStandardButton;
     return question;
+}
+
+// What the user is told of a connection that could not be made or a port that could not be listened on.
+std::string ReasonOf(OBNetworkFailure failure)
+{
+    switch (failure) {
+    case OBNetworkFailure::kAddressInUse:
+        return OBGetXMLString("kCollabAddressInUse");
+    case OBNetworkFailure::kAddressNotLocal:
+        return OBGetXMLString("kCollabAddressNotLocal");
+    case OBNetworkFailure::kPortReserved:
+        return OBGetXMLString("kCollabPortReserved");
+    case OBNetworkFailure::kRefused:
+        return OBGetXMLString("kCollabRefused");
+    case OBNetworkFailure::kHostNotFound:
+        return OBGetXMLString("kCollabHostNotFound");
+    case OBNetworkFailure::kUnreachable:
+        return OBGetXMLString("kCollabUnreachable");
+    case OBNetworkFailure::kNoAnswer:
+        return OBGetXMLString("kCollabNoAnswer");
+    case OBNetworkFailure::kNone:
+    case OBNetworkFailure::kOther:
+        break;
+    }
+    return OBGetXMLString("kCollabConnectionFailed");
 }
 
 void PostSessionStarted()
@@ -102,7 +129,7 @@ bool OBCollabController::StartSession(bool isHost, OBTextDisplay* display, OBSPD
     mRetiredServer.reset();
     const bool confirmed = mActive || Open(isHost);
     if (confirmed && !mActive)
-        mSurroundings.Ask(Note(1, OBStringResource(kCannotStart).GetString()));
+        mSurroundings.Ask(Note(1, OBStringResource(kCannotStart).GetString(), mStartFailure));
     if (!mActive) {
         mDocument = nullptr;
         mDisplay = nullptr;
@@ -119,6 +146,7 @@ bool OBCollabController::Open(bool isHost)
 {
     mIsHost = isHost;
     mHasControl = isHost;
+    mStartFailure.clear();
     std::string joinCode;
     if (isHost) {
         mAddress = {mSurroundings.GetLocalAddressText(), 0};
@@ -147,10 +175,19 @@ bool OBCollabController::Open(bool isHost)
     return true;
 }
 
+// Nothing of the session shows before the host took the key, so a wrong code is told at once.
 bool OBCollabController::ConnectAndAnnounce(const std::string& key)
 {
-    if (!mClient.Connect(mAddress, key))
+    if (!mClient.Connect(mAddress, key)) {
+        mStartFailure = ReasonOf(mClient.GetFailure());
         return false;
+    }
+    const bool answered = mSurroundings.WaitFor([this] { return mClient.IsAdmitted() || !mClient.IsConnected(); });
+    if (!mClient.IsAdmitted()) {
+        mClient.Disconnect();
+        mStartFailure = answered ? OBGetXMLString("kCollabCodeRefused") : ReasonOf(OBNetworkFailure::kNoAnswer);
+        return false;
+    }
     mClient.Send(OBCollabPacket(kAddUser, mUserName, OBCollabPacket::kScopeOthers));
     return true;
 }
@@ -161,7 +198,12 @@ bool OBCollabController::StartServer()
         return false;
     if (!mServer)
         mServer = std::make_unique<OBCollabServer>();
-    return !mServer->IsListening() && mServer->Listen(mAddress);
+    if (mServer->IsListening())
+        return false;
+    if (mServer->Listen(mAddress))
+        return true;
+    mStartFailure = ReasonOf(mServer->GetListenFailure());
+    return false;
 }
 
 void OBCollabController::StopServer()

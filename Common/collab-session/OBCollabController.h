@@ -103,6 +103,8 @@ private:
     OBSPDocument* mDocument = nullptr;
     OBTextDisplay* mDisplay = nullptr;
     bool mDocumentShared = false;
+    // Why the last start failed, as the user is told it.
+    std::string mStartFailure;
     OBSPTextCollabCommandDelegate mDelegate;
 
     // What a session left behind goes once nothing of it is running any more.

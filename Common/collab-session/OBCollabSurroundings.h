@@ -1,10 +1,11 @@
 // What a session controller needs around it that depends on where it runs: the host and join dialogs, the chat
-// window, the computer's address, the program's version and the user's answers. The program's come from its
+// window, the computer's address, the program's version, the user's answers and waiting for the network. The program's come from its
 // collaboration factory; a test makes its own, so that several controllers share one process.
 #pragma once
 
 #include "Common/collaboration/OBNetworkAddress.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,4 +27,7 @@ public:
     virtual std::string GetLocalAddressText() = 0;
     virtual std::string GetVersionText() = 0;
     virtual OBAnswer Ask(const OBQuestion& question) = 0;
+    // Lets the connections work, the user's input held back, until `done` answers true or the host is given up on;
+    // answers done().
+    virtual bool WaitFor(const std::function<bool()>& done) = 0;
 };

@@ -21,6 +21,8 @@ public:
     // connection was lost.
     bool Connect(const OBNetworkAddress& address, std::string key);
     bool IsConnected() const { return mSocket.IsConnected(); }
+    // Why the last Connect failed.
+    OBNetworkFailure GetFailure() const { return mSocket.GetFailure(); }
     // The host accepted the proof and proved the key back.
     bool IsAdmitted() const { return mStage == Stage::Admitted; }
     void Disconnect();

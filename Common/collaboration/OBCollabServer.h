@@ -24,6 +24,8 @@ public:
     // Listens on the given address alone, with a new join code; false, changing nothing, while listening.
     bool Listen(const OBNetworkAddress& address);
     bool IsListening() const { return mListening.IsListening(); }
+    // Why the last Listen failed.
+    OBNetworkFailure GetListenFailure() const { return mListening.GetFailure(); }
     // Stops listening; admitted connections go on.
     void Disconnect() { mListening.Disconnect(); }
     OBNetworkAddress GetLocalAddress() const { return mListening.GetLocalAddress(); }

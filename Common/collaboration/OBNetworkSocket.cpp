@@ -171,6 +171,11 @@ bool OBNetworkSocket::IsListening() const
     return mImp && mImp->IsListening();
 }
 
+OBNetworkFailure OBNetworkSocket::GetFailure() const
+{
+    return mImp ? mImp->GetFailure() : OBNetworkFailure::kOther;
+}
+
 OBNetworkAddress OBNetworkSocket::GetRemoteAddress() const
 {
     return mImp ? mImp->GetRemoteAddress() : OBNetworkAddress{};

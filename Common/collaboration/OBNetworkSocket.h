@@ -5,6 +5,7 @@
 #include "Common/collaboration/OBByteQueue.h"
 #include "Common/collaboration/OBCollabPacket.h"
 #include "Common/collaboration/OBNetworkAddress.h"
+#include "Common/collaboration/OBNetworkFailure.h"
 
 #include <cstddef>
 #include <memory>
@@ -47,6 +48,8 @@ public:
     bool Listen(const OBNetworkAddress& address);
     bool IsConnected() const;
     bool IsListening() const;
+    // Why the last Connect or Listen answered false; kOther without a connection from the factory.
+    OBNetworkFailure GetFailure() const;
     OBNetworkAddress GetRemoteAddress() const;
     OBNetworkAddress GetLocalAddress() const;
 

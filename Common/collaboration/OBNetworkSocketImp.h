@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Common/collaboration/OBNetworkAddress.h"
+#include "Common/collaboration/OBNetworkFailure.h"
 
 class OBNetworkSocket;
 
@@ -25,6 +26,8 @@ public:
     virtual bool Listen(const OBNetworkAddress& address) = 0;
     virtual bool IsConnected() const = 0;
     virtual bool IsListening() const = 0;
+    // Why the last Connect or Listen answered false; kNone after one that succeeded.
+    virtual OBNetworkFailure GetFailure() const = 0;
     // Bytes were queued for sending.
     virtual void WakeSender() = 0;
 

@@ -354,8 +354,10 @@ OBTypedKey OBSPText::TypedKey(const OBKeyEvent& event)
     const std::int32_t character = event.GetKey().GetCharacter();
     const OBGenericRange<int> selection = GetSelectionRange();
     const bool atParagraphEnd = selection.mEnd >= TextLength() || CharAt(selection.mEnd) == '\r';
-    return {event.IsCommandDown(), event.IsShiftDown(), character == '\t', character == '\r', !selection.IsEmpty(),
-            atParagraphEnd};
+    const bool isTab = character == '\t';
+    const bool isReturn = character == '\r';
+    return {event.IsCommandDown(), event.IsShiftDown(), event.GetKey().IsCharacterKey() && !isTab && !isReturn, isTab,
+            isReturn, !selection.IsEmpty(), atParagraphEnd};
 }
 
 void OBSPText::BeginRead()

@@ -78,6 +78,8 @@ public:
     bool IsModified() const override { return mModified; }
     std::string GetName() const override;
     void SetTitle(const std::string& title) override;
+    // The name, followed by " 2", " 3" … while another document's window has that title.
+    void SetUniqueTitle(const std::string& name);
     void Save() override;
     OBWindow* GetWindow() const override;
     OBPrintSpec GetPrintSpec() const override { return mPrintRecord.GetPrintSpec(); }
@@ -116,7 +118,6 @@ protected:
 private:
     bool OpenFile(const OBFileSpec& file);
     void NameAfterFile(const OBFileSpec& file);
-    void SetUniqueTitle(const std::string& name);
     // Takes the file for writing, or says why the document has it read-only.
     void HoldFile();
     enum class ChangeOnDisk { kOverwrite, kSaveElsewhere, kCancel };

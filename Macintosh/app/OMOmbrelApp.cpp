@@ -5,6 +5,7 @@
 #include "Common/file-formats/OBOBRFormat.h"
 #include "Common/rich-text/OBRTDocument.h"
 #include "Common/script-document/OBSPDocument.h"
+#include "Common/split-view/OBSplitViewState.h"
 #include "Common/file-formats/OBXMLDocument.h"
 #include "Core/Common/prefs/OBAppPrefs.h"
 #include "Core/Common/base/OBApplicationLauncher.h"
@@ -81,6 +82,8 @@ constexpr UInt8 kEscapeCharacter = 27;
 const char* const kFirstRunKey = "DidFirstRunIndex";
 const char* const kOpenFolderKey = "Open Folder";
 const char* const kAdviceBrowser = "orvalis";
+// The title of a script made to join a collaboration, until the host's title comes.
+constexpr std::int32_t kCollabScriptTitle = 222;
 // Files of these kinds belong to other tools and are never opened as documents.
 constexpr int kDictionaryKinds[] = {13, 14, 15};
 
@@ -378,6 +381,8 @@ bool OMOmbrelApp::ObeyCommand(CommandT command, void* parameter)
         FirstRunCommand();
     else if (command == kCmdAdviceBrowser)
         LaunchAdviceBrowser();
+    else if (command == kCmdJoinCollaboration)
+        JoinCollaboration();
     else if (!WebLinkFor(command).empty())
         OpenWebLink(command);
     else if (command != kCmdInert && !IsAmong(command, kCmdsAlwaysDisabled))
@@ -398,6 +403,8 @@ void OMOmbrelApp::FindCommandStatus(CommandT command, bool& enabled, bool& usesM
                command == kCmdNewText ||
                command == kCmdAdviceBrowser || !WebLinkFor(command).empty()) {
         enabled = true;
+    } else if (command == kCmdCollaboration || command == kCmdJoinCollaboration) {
+        enabled = OBCollabFactory::IsEditingAllowed();
     } else if (command != kCmdInert) {
         OMApp::FindCommandStatus(command, enabled, usesMark, mark, name);
     }
@@ -712,6 +719,18 @@ void OMOmbrelApp::MakeNewScript(const OBFileSpec& stationery)
     const std::vector<LWindow*> windows = DocumentWindows();
     if (document && std::find(windows.begin(), windows.end(), front) != windows.end())
         OMPlaceAfter(*document->GetOMWindow(), *front);
+}
+
+void OMOmbrelApp::JoinCollaboration()
+{
+    OMSPDocument* document = OMSPDocument::Make(this, {});
+    OMSPWindow* window = document ? document->GetSPWindow() : nullptr;
+    if (!window)
+        return;
+    document->SetUniqueTitle(OBStringResource(kCollabScriptTitle).GetString());
+    window->SetSplitViewState(OBSplitViewState());
+    if (!window->ChangeCollaborationControl(false))
+        document->DoClose();
 }
 
 LWindow* OMOmbrelApp::FrontDocumentWindow() const

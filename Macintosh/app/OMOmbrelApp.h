@@ -155,6 +155,8 @@ private:
     // The one document window, minimised, comes back rather than a new document.
     void Reopen();
     void LaunchAdviceBrowser();
+    // A new script, titled apart, joins a collaboration; it closes again when none is joined.
+    void JoinCollaboration();
     // The most recent document window shown, or null.
     LWindow* FrontDocumentWindow() const;
     void UpdateStartWindow();

@@ -6,6 +6,12 @@
 #include "carbon-wrappers/OMCBundle.h"
 #include "platform/Cryptography.h"
 
+OBCollabController* OMCollabFactory::SessionController()
+{
+    OBCollabFactory* factory = Instance();
+    return factory ? dynamic_cast<OBCollabController*>(&factory->GetController()) : nullptr;
+}
+
 std::unique_ptr<OBNetworkSocketImp> OMCollabFactory::CreateSocketImp(OBNetworkSocket& owner)
 {
     return std::make_unique<OMNetworkSocket>(owner);

@@ -5,8 +5,13 @@
 #include "Common/collaboration/OBCollabFactory.h"
 #include "Macintosh/collaboration/OMCollabSurroundings.h"
 
+class OBCollabController;
+
 class OMCollabFactory : public OBCollabFactory {
 public:
+    // The program's session controller; null without a factory.
+    static OBCollabController* SessionController();
+
     std::unique_ptr<OBNetworkSocketImp> CreateSocketImp(OBNetworkSocket& owner) override;
     std::string GetVersionText() override;
     std::string RandomBytes(std::size_t count) override;

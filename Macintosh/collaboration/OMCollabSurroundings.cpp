@@ -1,11 +1,24 @@
 #include "Macintosh/collaboration/OMCollabSurroundings.h"
 
 #include "Common/collaboration/OBCollabFactory.h"
+#include "Core/Common/base/OBClock.h"
 #include "Core/Common/questions/OBUserInteraction.h"
 #include "Macintosh/collaboration/OMCollabChatDialog.h"
 #include "Macintosh/collaboration/OMCollabHostDialog.h"
 #include "Macintosh/collaboration/OMCollabJoinSessionDialog.h"
 #include "platform/NetworkInterfaces.h"
+#include "platform/RunLoop.h"
+
+#include <chrono>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// As long as the host waits for a guest's proof of the join code.
+constexpr OBClock::Time kHostTimeOut = 10s;
+
+} // namespace
 
 bool OMCollabSurroundings::RunHostDialog(OBNetworkAddress& address, std::string& userName)
 {
@@ -35,4 +48,9 @@ std::string OMCollabSurroundings::GetVersionText()
 OBAnswer OMCollabSurroundings::Ask(const OBQuestion& question)
 {
     return OBUserInteraction::Get().Ask(question);
+}
+
+bool OMCollabSurroundings::WaitFor(const std::function<bool()>& done)
+{
+    return RunLoop::Instance().WaitUntil(done, OBClock::Current() + kHostTimeOut);
 }

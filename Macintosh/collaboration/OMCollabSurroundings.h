@@ -1,5 +1,6 @@
 // What the program's session controller works in: the host and join dialogs, the chat window, this computer's
-// first address, the user's answers through the program's alerts, and the version the factory knows.
+// first address, the user's answers through the program's alerts, the version the factory knows, and waits on the
+// program's loop.
 #pragma once
 
 #include "Common/collab-session/OBCollabSurroundings.h"
@@ -12,4 +13,6 @@ public:
     std::string GetLocalAddressText() override;
     std::string GetVersionText() override;
     OBAnswer Ask(const OBQuestion& question) override;
+    // At most 10 seconds of the application clock.
+    bool WaitFor(const std::function<bool()>& done) override;
 };

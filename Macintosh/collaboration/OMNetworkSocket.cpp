@@ -24,6 +24,30 @@ OBNetworkAddress NetworkAddress(const TCPEndpoint::Address& address)
     return {address.host, address.port};
 }
 
+OBNetworkFailure FailureOf(TCPEndpoint::Failure failure)
+{
+    using Failure = TCPEndpoint::Failure;
+    switch (failure) {
+    case Failure::None:
+        return OBNetworkFailure::kNone;
+    case Failure::AddressInUse:
+        return OBNetworkFailure::kAddressInUse;
+    case Failure::AddressNotLocal:
+        return OBNetworkFailure::kAddressNotLocal;
+    case Failure::PortReserved:
+        return OBNetworkFailure::kPortReserved;
+    case Failure::Refused:
+        return OBNetworkFailure::kRefused;
+    case Failure::HostNotFound:
+        return OBNetworkFailure::kHostNotFound;
+    case Failure::Unreachable:
+        return OBNetworkFailure::kUnreachable;
+    case Failure::Other:
+        break;
+    }
+    return OBNetworkFailure::kOther;
+}
+
 } // namespace
 
 OMNetworkSocket::OMNetworkSocket(OBNetworkSocket& owner, EndpointMaker makeEndpoint)
@@ -66,7 +90,7 @@ bool OMNetworkSocket::Accept(OBNetworkSocketImp& other)
         return false;
     into->Open();
     if (!mEndpoint->Accept(*into->mEndpoint)) {
-        into->Forget();
+        into->Forget(OBNetworkFailure::kOther);
         return false;
     }
     into->StartTask();
@@ -78,14 +102,12 @@ bool OMNetworkSocket::Connect(const OBNetworkAddress& address)
     Disconnect();
     Open();
     mEndpoint->Connect(EndpointAddress(address));
-    const OBClock::Time deadline = OBClock::Current() + kConnectTimeOut;
-    for (OBClock::Time now = OBClock::Current(); mEndpoint->GetState() == TCPEndpoint::State::Connecting &&
-                                                 now < deadline;
-         now = OBClock::Current())
-        RunLoop::Instance().RunPass(RunLoop::Wait::ForEvents, deadline - now, RunLoop::Input::Hold);
+    const bool answered = RunLoop::Instance().WaitUntil(
+        [this] { return mEndpoint->GetState() != TCPEndpoint::State::Connecting; },
+        OBClock::Current() + kConnectTimeOut);
     if (IsConnected())
         return true;
-    Forget();
+    Forget(answered ? FailureOf(mEndpoint->GetFailure()) : OBNetworkFailure::kNoAnswer);
     return false;
 }
 
@@ -96,7 +118,7 @@ bool OMNetworkSocket::Listen(const OBNetworkAddress& address)
     Open();
     if (mEndpoint->Listen(EndpointAddress(address)))
         return true;
-    Forget();
+    Forget(FailureOf(mEndpoint->GetFailure()));
     return false;
 }
 
@@ -122,11 +144,13 @@ void OMNetworkSocket::Open()
     mEndpoint = mMakeEndpoint();
     mEndpoint->SetListener(this);
     mOpen = true;
+    mFailure = OBNetworkFailure::kNone;
 }
 
 // A connection that never came up leaves nothing behind.
-void OMNetworkSocket::Forget()
+void OMNetworkSocket::Forget(OBNetworkFailure failure)
 {
+    mFailure = failure;
     mOpen = false;
     mTask.reset();
     mEndpoint.reset();

@@ -25,11 +25,13 @@ public:
     bool Listen(const OBNetworkAddress& address) override;
     bool IsConnected() const override;
     bool IsListening() const override;
+    OBNetworkFailure GetFailure() const override { return mFailure; }
     void WakeSender() override;
 
 private:
     void Open();
-    void Forget();
+    // Notes why the endpoint failed before it goes.
+    void Forget(OBNetworkFailure failure);
     void StartTask();
     void ConnectionEnded();
 
@@ -44,4 +46,5 @@ private:
     std::unique_ptr<OMCollabSendReceiveTask> mTask;
     // Between opening an endpoint and closing it; a closed endpoint stays until the next opening.
     bool mOpen = false;
+    OBNetworkFailure mFailure = OBNetworkFailure::kNone;
 };

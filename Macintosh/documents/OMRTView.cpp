@@ -16,7 +16,7 @@ constexpr std::array<CommandT, 41> kScreenplayCommands{
     kCmdInsertBookmark, kCmdBookmarks, kCmdInsertScriptNote, kCmdScriptNotesSheet, kCmdLockPages,
     kCmdUnlockAddedPages, kCmdUnlockAllPages, kCmdRelockFromSelection, kCmdMoveLockedPage, kCmdAddLockedBreak,
     kCmdRemoveLockedBreak, kCmdEditPageLabel, 2600, 2601, 2602, kCmdCharacterReport, 2604, 2605, 2607,
-    kCmdAvidExport, kCmdScriptNotesExport, 7501, 7502,
+    kCmdAvidExport, kCmdScriptNotesExport, kCmdHostCollaboration, kCmdJoinCollaboration,
 };
 
 } // namespace

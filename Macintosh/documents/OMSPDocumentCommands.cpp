@@ -297,8 +297,8 @@ std::optional<bool> OMSPDocument::LockedStatus(CommandT command)
     if (IsAmong(command, {kCmdUndo, kCmdSaveCopy, kCmdPreferences, kCmdRedo, kCmdSelectCurrentScene,
                           kCmdParagraphNumbers, 1210, kCmdShowRuler, kCmdHeaderFooter, kCmdSmartType, kCmdMacros,
                           kCmdEditLabel, kCmdEditNextLabel, kCmdReformat, kCmdFormatAssistant, kCmdSpeechControl, 1450,
-                          kCmdReapplyElements, kCmdLaunch, kCmdOtherSpaceBefore, 2510, kCmdFillElementsMenu, 7501,
-                          kCmdCompareScripts, kCmdUnsplit}) ||
+                          kCmdReapplyElements, kCmdLaunch, kCmdOtherSpaceBefore, 2510, kCmdFillElementsMenu,
+                          kCmdHostCollaboration, kCmdCompareScripts, kCmdUnsplit}) ||
         IsWithin(command, kCmdSaveAs, kCmdPageSetup) || IsWithin(command, kCmdEditSceneNumber, kCmdMoreContinued) ||
         IsWithin(command, 1402, kCmdHasSelection) || IsWithin(command, 1410, kCmdReformat) ||
         IsWithin(command, kCmdToggleContinued, kCmdToggleVoiceOverLower) || IsWithin(command, 1550, 1552) ||
@@ -317,7 +317,7 @@ std::optional<bool> OMSPDocument::ScriptStatus(CommandT command)
         return true;
     if (IsAmong(command, {1310, kCmdCompare, kCmdCompareScripts}) || IsReportCommand(command))
         return HasText();
-    if (command == 7500 || command == 7501)
+    if (command == kCmdCollaboration || command == kCmdHostCollaboration)
         return OBCollabFactory::IsEditingAllowed();
     if (command == kCmdEmail)
         return OMSPDocumentDialogs::Get().Offers(Entry::Email);

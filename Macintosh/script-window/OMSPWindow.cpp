@@ -1,13 +1,16 @@
 #include "Macintosh/script-window/OMSPWindow.h"
 
+#include "Common/collab-session/OBCollabController.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/split-view/OBSplitViewState.h"
 #include "TxeText/Common/editing/OBTextDisplay.h"
 #include "Core/Common/text-services/spelling/OBIgnoreUncapPolicy.h"
+#include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/base/OBKey.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Macintosh/OMThemeTextBox.h"
+#include "Macintosh/collaboration/OMCollabFactory.h"
 #include "Macintosh/script-window/OMPanelPlaceholderView.h"
 #include "Macintosh/script-window/OMScriptDisplay.h"
 #include "Macintosh/script-window/OMScriptView.h"
@@ -243,6 +246,32 @@ void OMSPWindow::Notify(const OBNotification& notification)
         return;
     }
     OBSPWindow::Notify(notification);
+}
+
+// ---- Collaboration
+
+bool OMSPWindow::ObeyCommand(CommandT command, void* parameter)
+{
+    if (command != kCmdHostCollaboration)
+        return OMDocumentWindow::ObeyCommand(command, parameter);
+    ChangeCollaborationControl(true);
+    return true;
+}
+
+bool OMSPWindow::ChangeCollaborationControl(bool take)
+{
+    OBSPDocument* document = GetSPDocument();
+    OBCollabController* controller = OMCollabFactory::SessionController();
+    if (!document || !mSplitView || !controller)
+        return false;
+    ArrangePanels([this] {
+        mSplitView->SetSplitMode(OBSplitView::kNotSplit);
+        mSplitView->SetPanel(OBPanel::kFirst, OBSplitViewState::kScriptPanel, kPageMode);
+        mSplitView->SetActivePanel(mSplitView->GetFirstPanel());
+    });
+    OMTextView* view = TextViewOf(mSplitView->GetFirstPanel());
+    auto* display = view ? dynamic_cast<OBTextDisplay*>(view->GetTextPane()) : nullptr;
+    return controller->StartSession(take, display, document);
 }
 
 // ---- The element hint

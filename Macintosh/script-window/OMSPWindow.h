@@ -86,6 +86,13 @@ public:
     OBOutlinePanelOptions GetOutlineOptions(OBPanel) const override { return {}; }
     void SetOutlineOptions(OBPanel, const OBOutlinePanelOptions&) override {}
 
+    using OMDocumentWindow::ObeyCommand;
+    // Hosting a collaboration on the window's script; the rest as a document window's.
+    bool ObeyCommand(CommandT command, void* parameter) override;
+    // The window shows its script alone, in one panel in page view, and its script pane hosts a collaboration
+    // (take) or joins one; true when the session runs.
+    bool ChangeCollaborationControl(bool take);
+
     void Notify(const OBNotification& notification) override;
     void SpendTime(const EventRecord& event) override;
 

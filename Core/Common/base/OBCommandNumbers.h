@@ -156,6 +156,11 @@ inline constexpr std::int32_t kCmdHelp = 1750;
 inline constexpr std::int32_t kCmdInert = 1751;
 inline constexpr std::int32_t kCmdAdviceBrowser = 1755;
 
+// Collaboration: its submenu, hosting the script in front, joining on a new script.
+inline constexpr std::int32_t kCmdCollaboration = 7500;
+inline constexpr std::int32_t kCmdHostCollaboration = 7501;
+inline constexpr std::int32_t kCmdJoinCollaboration = 7502;
+
 // Views, panels and the window.
 inline constexpr std::int32_t kCmdShowRuler = 1300;
 inline constexpr std::int32_t kCmdScriptCards = 1703;

@@ -60,7 +60,7 @@ TEST(OBSPTextTokensTest, WithSmartQuotesTheDelegateGetsStraightQuotesAndTheTextK
     EXPECT_EQ(OBTokenTextOfInsert(curly, false), curly);
 }
 
-TEST(OBSPTextTokensTest, CharTypedIsZeroForTabShiftAndReturnThatEndsAParagraph)
+TEST(OBSPTextTokensTest, CharTypedIsZeroForTabCommandShiftOnANamedKeyAndReturnThatEndsAParagraph)
 {
     struct Case {
         OBTypedKey key;
@@ -73,6 +73,8 @@ TEST(OBSPTextTokensTest, CharTypedIsZeroForTabShiftAndReturnThatEndsAParagraph)
         {{.isReturn = true, .selectionIsRange = true}, 0},
         {{.isTab = true}, 0},
         {{.shiftDown = true}, 0},
+        {{.shiftDown = true, .isCharacter = true}, 1},
+        {{.shiftDown = true, .isTab = true}, 0},
         {{.commandDown = true}, 0},
     };
     for (const Case& item : cases)

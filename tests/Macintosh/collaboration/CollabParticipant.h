@@ -1,5 +1,4 @@
-// A participant of a collaboration in this process: its own script, a display over it, a chat window that
-// records, dialogs filled in by the test and answers given from a script, around a session controller.
+// Participants of a collaboration in this process, and the user around a session controller.
 #pragma once
 
 #include "Common/collab-session/OBCollabChatController.h"
@@ -12,8 +11,10 @@
 #include "Core/Common/questions/OBUserInteraction.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "tests/Common/TestTextDisplay.h"
+#include "tests/Macintosh/collaboration/CollabPeers.h"
 #include "tests/support/FakePlatformDocument.h"
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -53,34 +54,25 @@ public:
     std::string title;
 };
 
-class CollabParticipant : public OBCollabSurroundings {
+// The user around a session controller: dialogs filled in by the test (a guest joins the session `host` runs, with
+// the code it shows), a chat window that records, and answers given from a script.
+class CollabUser : public OBCollabSurroundings {
 public:
-    // A guest joins the session `host` runs, with the code it shows.
-    CollabParticipant(std::string userName, const CollabParticipant* host) : name(std::move(userName)), mHost(host)
-    {
-        document->ObserveTexts();
-    }
-    // The script goes first, as when its window closes.
-    ~CollabParticipant() override { CloseScript(); }
-
-    void CloseScript()
-    {
-        display.reset();
-        document.reset();
-    }
+    CollabUser(std::string userName, const OBCollabController* host) : name(std::move(userName)), joinHost(host) {}
 
     bool RunHostDialog(OBNetworkAddress& address, std::string& userName) override
     {
-        address.mHost = "127.0.0.1";
+        address.mHost = hostAddress;
+        address.mPort = hostPort;
         userName = name;
-        return true;
+        return confirms;
     }
     bool RunJoinDialog(OBNetworkAddress& address, std::string& joinCode, std::string& userName) override
     {
-        address = mHost->controller.GetAddress();
-        joinCode = mHost->controller.GetJoinCode();
+        address = joinHost->GetAddress();
+        joinCode = joinHost->GetJoinCode() + codeSuffix;
         userName = name;
-        return true;
+        return confirms;
     }
     std::unique_ptr<OBCollabChatDialog> CreateChatDialog(OBCollabChatController& chat) override
     {
@@ -106,23 +98,56 @@ public:
         return answer;
     }
 
-    bool Start() { return controller.StartSession(mHost == nullptr, display.get(), document.get()); }
+    bool WaitFor(const std::function<bool()>& done) override { return RunUntil(done); }
+
     // The chat window of the running session.
     RecordingChatDialog& Chat() const { return *mChat; }
-    OBSPText& Text() const { return *document->GetSPText(); }
 
     std::string name;
     std::string version;
+    const OBCollabController* joinHost;
+    // What the host dialog asks for; port 0 lets the system choose.
+    std::string hostAddress = "127.0.0.1";
+    std::int32_t hostPort = 0;
+    // Typed after the host's code, to get it wrong.
+    std::string codeSuffix;
+    // False: the dialogs are cancelled.
+    bool confirms = true;
     // Answered in order; a question beyond them is cancelled and kept.
     std::deque<OBAnswer::Choice> answers;
     std::vector<OBQuestion> asked;
     std::vector<std::string> unscripted;
+
+private:
+    RecordingChatDialog* mChat = nullptr;
+};
+
+// A participant of a collaboration in this process: its own script and a display over it, around a session
+// controller.
+class CollabParticipant : public CollabUser {
+public:
+    CollabParticipant(std::string userName, const CollabParticipant* host)
+        : CollabUser(std::move(userName), host ? &host->controller : nullptr), mIsHost(host == nullptr)
+    {
+        document->ObserveTexts();
+    }
+    // The script goes first, as when its window closes.
+    ~CollabParticipant() override { CloseScript(); }
+
+    void CloseScript()
+    {
+        display.reset();
+        document.reset();
+    }
+
+    bool Start() { return controller.StartSession(mIsHost, display.get(), document.get()); }
+    OBSPText& Text() const { return *document->GetSPText(); }
+
     TitledPlatformDocument platform;
     std::unique_ptr<OBSPDocument> document = std::make_unique<OBSPDocument>(&platform);
     std::unique_ptr<TestTextDisplay> display = std::make_unique<TestTextDisplay>(*document->GetSPText());
     OBCollabController controller{*this};
 
 private:
-    const CollabParticipant* mHost;
-    RecordingChatDialog* mChat = nullptr;
+    bool mIsHost;
 };

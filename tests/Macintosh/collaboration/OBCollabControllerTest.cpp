@@ -12,7 +12,9 @@
 #include "Core/Common/streams/OBMemObject.h"
 #include "Core/Common/streams/OBODataStream.h"
 #include "Core/Common/streams/OBOStream.h"
+#include "Core/Common/strings/OBStringResource.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "Core/Common/xml/OBXMLStringMgr.h"
 #include "Macintosh/collaboration/OMCollabFactory.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/Common/ScriptParagraphs.h"
@@ -21,6 +23,7 @@
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/ScriptedResponder.h"
 
+#include <cctype>
 #include <memory>
 
 namespace {
@@ -103,15 +106,17 @@ protected:
                                                << holder.name << " has " << Snapshot(holder.Text());
         return testing::AssertionSuccess();
     }
-    static void Press(CollabParticipant& participant, const OBKey& key)
+    static void Press(CollabParticipant& participant, const OBKey& key, bool shift = false)
     {
-        OBKeyEvent event(false, false, false, OBClock::Current(), key);
+        OBKeyEvent event(false, shift, false, OBClock::Current(), key);
         participant.Text().HandleKey(event);
     }
+    // Capitals with Shift held, as a keyboard types them.
     static void Type(CollabParticipant& participant, const std::string& keys)
     {
         for (const char key : keys)
-            Press(participant, key == '\r' ? OBKey(OBKey::kEnter) : key == '\t' ? OBKey(OBKey::kTab) : OBKey(key, 0));
+            Press(participant, key == '\r' ? OBKey(OBKey::kEnter) : key == '\t' ? OBKey(OBKey::kTab) : OBKey(key, 0),
+                  std::isupper(static_cast<unsigned char>(key)) != 0);
     }
     // A peer that joins with the code, not through a controller.
     std::unique_ptr<RecordingParticipant> Intruder(const std::string& name)
@@ -386,6 +391,35 @@ TEST_F(OBCollabControllerTest, JoiningWhereNobodyHostsSaysSoAndLeavesNoSession)
     EXPECT_FALSE(ann->controller.IsActive());
     EXPECT_FALSE(ann->controller.IsSessionDocument(*ann->document));
     EXPECT_EQ(ann->controller.GetChat(), nullptr);
+}
+
+TEST_F(OBCollabControllerTest, AStartThatFailsSaysWhy)
+{
+    ASSERT_TRUE(host->Start());
+    CollabParticipant olga("Olga", nullptr);
+    const auto toldWhenStarting = [](CollabParticipant& who) {
+        who.asked.clear();
+        who.answers.push_back(OBAnswer::kOK);
+        EXPECT_FALSE(who.Start()) << who.name;
+        EXPECT_FALSE(who.controller.IsActive()) << who.name;
+        EXPECT_EQ(who.controller.GetChat(), nullptr) << who.name;
+        if (who.asked.size() != 1)
+            return std::string("asked ") + std::to_string(who.asked.size()) + " questions";
+        EXPECT_EQ(who.asked[0].mMessage, OBStringResource(210).GetString());
+        return who.asked[0].mExplanation;
+    };
+    olga.hostPort = host->controller.GetAddress().mPort;
+    EXPECT_EQ(toldWhenStarting(olga), OBGetXMLString("kCollabAddressInUse"));
+    olga.hostPort = 0;
+    olga.hostAddress = "192.0.2.1";
+    EXPECT_EQ(toldWhenStarting(olga), OBGetXMLString("kCollabAddressNotLocal"));
+    ann->codeSuffix = "7";
+    EXPECT_EQ(toldWhenStarting(*ann), OBGetXMLString("kCollabCodeRefused"));
+    EXPECT_FALSE(host->Chat().Users().contains("Ann"));
+    // Once the host has left, nobody listens there.
+    host->controller.EndSession();
+    ann->codeSuffix.clear();
+    EXPECT_EQ(toldWhenStarting(*ann), OBGetXMLString("kCollabRefused"));
 }
 
 } // namespace

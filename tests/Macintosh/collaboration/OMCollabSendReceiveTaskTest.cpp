@@ -19,6 +19,7 @@ public:
     }
     bool Accept(TCPEndpoint& /*other*/) override { return false; }
     State GetState() const override { return mState; }
+    Failure GetFailure() const override { return Failure::None; }
     std::size_t BytesAvailable() const override { return 0; }
     std::string Receive() override { return {}; }
     bool Send(std::string_view bytes) override

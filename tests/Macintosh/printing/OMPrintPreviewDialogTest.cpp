@@ -46,7 +46,7 @@ namespace {
 using Kind = OBQuestion::Kind;
 using Dialog = OMPrintPreviewDialog;
 
-class ProgramApp : public OMOmbrelApp {
+class PreviewProgramApp : public OMOmbrelApp {
 public:
     using OMOmbrelApp::Initialize;
     using OMOmbrelApp::MakeMenuBar;
@@ -133,7 +133,7 @@ protected:
 
     TemporaryFolder mFolder;
     ScriptedResponder mUser;
-    ProgramApp mApp;
+    PreviewProgramApp mApp;
     OMSPDocument* mScript = nullptr;
 };
 
