@@ -29,7 +29,10 @@
 #include "Core/Common/xml/OBXMLStringMgr.h"
 #include "Core/Common/streams/OBFileStream.h"
 #include "Core/Common/streams/OBIDataStream.h"
+#include "Core/Common/text-services/spelling/OBSpellCheckEngineImp.h"
+#include "Core/Macintosh/OBProxSpellCheckEngine.h"
 #include "Core/Macintosh/OMCommandUIObject.h"
+#include "Core/Macintosh/OMSpellCheckEngineHost.h"
 #include "Core/Macintosh/OMDocument.h"
 #include "Core/Macintosh/OMWindow.h"
 #include "Core/Macintosh/OMIdleTimer.h"
@@ -174,6 +177,7 @@ OMOmbrelApp::~OMOmbrelApp()
     mRecentFiles.reset();
     OBSmartTypeMgr::Install(nullptr);
     mSmartType.reset();
+    mSpelling.reset();
     mEventServer.reset();
     OBDocument::SetFileOpener({});
     OMSPDocumentDialogs::Install(nullptr);
@@ -213,6 +217,7 @@ void OMOmbrelApp::InitializeSteps()
         mRecentFiles = std::make_unique<OMRecentOpenedMgr>();
     OMSPDocumentDialogs::Install(std::make_unique<OMSPDocumentSheets>());
     InstallSmartType();
+    InstallSpelling();
     OMOmbrelCommonDialogFactory::AddPrintDialogMaker(&OMSPPrintDialog::MakeFor);
     if (OBAvidXMLExportFactory::Instance() == nullptr)
         new OMAvidXMLExportFactory;
@@ -244,6 +249,16 @@ void OMOmbrelApp::InstallSmartType()
     manager->Initialize();
     OBSmartTypeMgr::Install(manager.get());
     mSmartType = std::move(manager);
+}
+
+void OMOmbrelApp::InstallSpelling()
+{
+    if (OBSpellCheckEngineImp::Instance() != nullptr)
+        return;
+    const std::string resources = OBDirectoryFactory::Get().GetResourcesFolder().GetPath();
+    mSpelling = std::make_unique<OBProxSpellCheckEngine>(
+        std::make_unique<OMSpellCheckEngineHost>(), OBSpellingDataFolder(resources + "spelling"),
+        OBPosixPath::XdgFolder("XDG_DATA_HOME", ".local/share") + "ombrel");
 }
 
 std::unique_ptr<OBTextToSpeechEngineImp> OMOmbrelApp::MakeSpeechEngineImp()

@@ -21,6 +21,7 @@ class OMDocument;
 class OMFormatAssistantFactory;
 class OMRecentOpenedMgr;
 class OBSmartTypeMgr;
+class OBSpellCheckEngineImp;
 
 // Whether a modal dialog or alert is up, which forbids quitting and making documents at start-up.
 class OMOmbrelAppModalDialogCheckInterface {
@@ -128,6 +129,8 @@ private:
     void InitializeSteps();
     // The manager that completes cues, headings and transitions, with its window.
     void InstallSmartType();
+    // The spelling engine over the installed dictionaries, unless another engine is installed.
+    void InstallSpelling();
     // Documents made while the application starts up give way to the next one made.
     void SetStartingUp(bool startingUp);
     // Why the file was not opened, or nothing when it was.
@@ -180,6 +183,7 @@ private:
     // Made at start-up unless another manager already keeps the list.
     std::unique_ptr<OMRecentOpenedMgr> mRecentFiles;
     std::unique_ptr<OBSmartTypeMgr> mSmartType;
+    std::unique_ptr<OBSpellCheckEngineImp> mSpelling;
     Scheduler::TimerID mLaunchTimer = 0;
     std::exception_ptr mStartFailure;
 

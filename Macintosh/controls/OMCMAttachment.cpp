@@ -41,6 +41,13 @@ bool operator!=(Point a, Point b)
 
 } // namespace
 
+std::unique_ptr<OMCMAttachment> OMCMAttachment::ForPane(OMTxeTextPP& pane)
+{
+    auto attachment = std::make_unique<OMCMAttachment>();
+    attachment->SetSpellingSource([&pane](OBTxeText& text, std::int32_t) { return pane.BuildContextMenu(text); });
+    return attachment;
+}
+
 void OMCMAttachment::ExecuteSelf(MessageT message, void* parameter)
 {
     auto& click = *static_cast<SMouseDownEvent*>(parameter);
@@ -114,6 +121,6 @@ void OMCMAttachment::AddSpellingItems(MenuRef menu, OBTxeText& text, std::int32_
 {
     if (!mSpellingSource)
         return;
-    for (const OMSpellingMenuEntry& entry : mSpellingSource(text, offset))
-        AddItem(menu, entry.text, entry.command, entry.enabled);
+    for (const OBContextMenuItem& item : mSpellingSource(text, offset))
+        AddItem(menu, item.text, item.command, item.enabled);
 }

@@ -3,21 +3,16 @@
 // button still for half a second opens it as a right click does. Its host must be a text pane.
 #pragma once
 
+#include "Core/Common/base/OBContextMenu.h"
 #include "platform/LCMAttachment.h"
 #include "platform/URegistrar.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class OBTxeText;
 class OMTxeTextPP;
-
-// One spelling item: its text, its command and whether it can be chosen.
-struct OMSpellingMenuEntry {
-    std::string text;
-    CommandT command;
-    bool enabled;
-};
 
 class OMCMAttachment : public LCMAttachment {
 public:
@@ -25,9 +20,12 @@ public:
     // Ticks a still button must be held before the menu opens.
     static constexpr std::uint32_t kHoldTicks = 30;
 
-    // The spelling items for the word at a text offset; none until the pane has a spelling target.
-    using SpellingSource = std::function<std::vector<OMSpellingMenuEntry>(OBTxeText&, std::int32_t offset)>;
+    // The spelling items for the word at a text offset; command 0 makes a separator.
+    using SpellingSource = std::function<std::vector<OBContextMenuItem>(OBTxeText&, std::int32_t offset)>;
     void SetSpellingSource(SpellingSource source) { mSpellingSource = std::move(source); }
+    // The attachment of a text pane whose spelling items are the pane's own, for the problem at the caret that the
+    // click placed.
+    static std::unique_ptr<OMCMAttachment> ForPane(OMTxeTextPP& pane);
 
 protected:
     void ExecuteSelf(MessageT message, void* parameter) override;

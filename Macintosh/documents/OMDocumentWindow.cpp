@@ -192,7 +192,7 @@ void OMDocumentWindow::AdoptTextPane(OMTxeTextPP& pane, LCommander& superCommand
     mKeyboardTarget = &pane;
     pane.SetSuperCommander(&superCommander);
     pane.SetCommandHandler(std::make_unique<OMTextPaneCommandHandler>(pane));
-    pane.AddAttachment(std::make_unique<OMCMAttachment>());
+    pane.AddAttachment(OMCMAttachment::ForPane(pane));
 }
 
 void OMDocumentWindow::AttemptClose()

@@ -5,8 +5,8 @@
 #include "Common/script-text/OBSPText.h"
 #include "Common/split-view/OBSplitViewState.h"
 #include "TxeText/Common/editing/OBTextDisplay.h"
-#include "Core/Common/text-services/spelling/OBIgnoreUncapPolicy.h"
 #include "Core/Common/base/OBCommandNumbers.h"
+#include "Common/script-pane/OBIgnoreUncapInParentheticals.h"
 #include "Core/Common/base/OBKey.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Macintosh/OMThemeTextBox.h"
@@ -83,11 +83,12 @@ void OMSPWindow::FinishCreateSelf()
 void OMSPWindow::ShareSpellManager()
 {
     OBSPDocument* document = GetSPDocument();
-    if (!document)
+    OBSPText* text = document ? document->GetSPText() : nullptr;
+    if (!text)
         return;
-    // Every word is held to the rule on small letters at a sentence's start.
-    boost::shared_ptr<OBIgnoreUncapPolicy> policy(new OBIgnoreUncapPolicy);
-    document->SetSpellManager(std::make_shared<OBTxeTextSpellMgr>(document->GetSPText(), policy));
+    // A parenthetical may open with a small letter.
+    boost::shared_ptr<OBIgnoreUncapPolicy> policy(new OBIgnoreUncapInParentheticals(*text));
+    document->SetSpellManager(std::make_shared<OBTxeTextSpellMgr>(text, policy));
 }
 
 void OMSPWindow::PlaceContent(LView& content)

@@ -2,7 +2,10 @@
 
 #include "TxeText/Common/editing/OBKeyHandlerFactory.h"
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-pane/OBIgnoreUncapInParentheticals.h"
 #include "Common/script-pane/OBScriptPaneKeyHandlerFactory.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "TxeText/Common/OBTxeText.h"
 #include "Common/script-text/typing/OBSmartTypeMgr.h"
 #include "TxeText/Common/editing/OMNavigationKeyHandlerFactory.h"
 
@@ -64,6 +67,21 @@ void OMScriptDisplay::ClickSelf(const EventRecord& event, Drawing::Point localPo
 {
     OBSmartTypeMgr::Get().Cancel();
     OMTxeTextPP::ClickSelf(event, localPoint);
+}
+
+std::unique_ptr<OBIgnoreUncapPolicy> OMScriptDisplay::NewIgnoreUncapPolicy()
+{
+    OBSPText* text = GetSPText();
+    if (text == nullptr)
+        return OMTxeTextPP::NewIgnoreUncapPolicy();
+    return std::make_unique<OBIgnoreUncapInParentheticals>(*text);
+}
+
+void OMScriptDisplay::BeTarget()
+{
+    OMTxeTextPP::BeTarget();
+    if (OBTxeText* text = Text())
+        RecheckRange(text->RangeOf(gDocumentRangeSpec));
 }
 
 void OMScriptDisplay::DontBeTarget()

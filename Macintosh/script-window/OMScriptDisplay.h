@@ -42,6 +42,9 @@ public:
     int GetDisplayMode() override { return OBScriptDisplay::GetDisplayMode(); }
     bool CanUseDisplayMode(int mode) override { return OBScriptDisplay::CanUseDisplayMode(mode); }
 
+    // A parenthetical may open with a small letter.
+    std::unique_ptr<OBIgnoreUncapPolicy> NewIgnoreUncapPolicy() override;
+
     // Redraws the whole pane, headers included, and ends the pending refresh.
     void RefreshHeaders();
 
@@ -50,6 +53,8 @@ protected:
     // While revisions are marked, schedules one header refresh unless one is pending.
     void TextChanged() override;
     void ClickSelf(const EventRecord& event, Drawing::Point localPoint) override;
+    // The text is checked again, since another pane may have changed what was ignored or learnt.
+    void BeTarget() override;
     void DontBeTarget() override;
 
 private:

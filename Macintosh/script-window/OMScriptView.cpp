@@ -5,6 +5,7 @@
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBScript.h"
+#include "Common/script-pane/OBSPAutoSpellChecker.h"
 #include "Common/script-pane/OBScriptPaneCommandFactory.h"
 #include "Core/Common/base/OBCommand.h"
 #include "Core/Common/base/OBKey.h"
@@ -12,12 +13,15 @@
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "Core/Macintosh/OMCommandUIObject.h"
+#include "Core/Common/text-services/spelling/OBIgnoreUncapPolicy.h"
+#include "Macintosh/controls/OMCMAttachment.h"
 #include "Macintosh/documents/OMDocumentWindow.h"
 #include "Macintosh/script-window/OMElementMenu.h"
 #include "Macintosh/script-window/OMScriptDisplay.h"
 #include "Macintosh/script-window/OMScriptPaneCommandHandler.h"
 #include "Macintosh/script-window/OMScriptPaneDragAndDrop.h"
 #include "TxeText/Common/OBTxeNotifications.h"
+#include "TxeText/Common/OBTxeTextSpellMgr.h"
 #include "platform/LBevelButton.h"
 
 #include <memory>
@@ -43,6 +47,7 @@ void OMScriptView::FinishCreateSelf()
         return;
     SetText(*document->GetSPText());
     WirePane(*pane);
+    WireSpelling(*pane, *document);
     OBTimeHandler::Schedule(this, OBClock::Current(), kTickPeriod);
     RefillElementMenu();
 }
@@ -57,6 +62,18 @@ void OMScriptView::WirePane(OMScriptDisplay& pane)
     pane.UpdateScrollBars();
     pane.SetDragAndDrop(std::make_unique<OMScriptPaneDragAndDrop>(pane));
     pane.SetCommandHandler(std::make_unique<OMScriptPaneCommandHandler>(pane));
+    pane.AddAttachment(OMCMAttachment::ForPane(pane));
+}
+
+void OMScriptView::WireSpelling(OMScriptDisplay& pane, OBSPDocument& document)
+{
+    OBSPText* text = document.GetSPText();
+    auto manager = std::make_shared<OBTxeTextSpellMgr>(text, boost::shared_ptr<OBIgnoreUncapPolicy>(pane.NewIgnoreUncapPolicy()));
+    document.SetSpellManager(manager);
+    document.UpdateSpellManager();
+    // The checker shares the document's manager, which is held by a standard pointer.
+    const boost::shared_ptr<OBSpellCheck> shared(manager.get(), [manager](OBSpellCheck*) {});
+    pane.SetTarget(std::make_shared<OBSPAutoSpellChecker>(text, shared));
 }
 
 OMScriptDisplay* OMScriptView::GetScriptPane()

@@ -62,6 +62,8 @@ private:
     // Null when the view shows no screenplay text.
     OBSPText* GetSPText();
     void WirePane(OMScriptDisplay& pane);
+    // Spelling as one types, over a manager the document keeps for its ignore lists.
+    void WireSpelling(OMScriptDisplay& pane, OBSPDocument& document);
     void RefillElementMenu();
     // Null for a paragraph without an element.
     void UpdateElementButton(const OBElement* element);

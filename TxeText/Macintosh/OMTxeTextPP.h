@@ -7,6 +7,7 @@
 #pragma once
 
 #include "TxeText/Common/editing/OBTextDisplay.h"
+#include "Core/Common/text-services/spelling/OBSpellCheckedTextPane.h"
 #include "Core/Common/values/OBGenericRange.h"
 #include "TxeText/Common/OBRulerClient.h"
 #include "TxeText/Common/OBSocket.h"
@@ -31,7 +32,8 @@ class OMTxeTextPP : public LView,
                     public LCommander,
                     public OBSocket<OBTxeText>,
                     public OBRulerClient,
-                    public OBTextDisplay {
+                    public OBTextDisplay,
+                    public OBSpellCheckedTextPane {
 public:
     static constexpr ClassIDT class_ID = FourCC("OMpt");
 

@@ -79,8 +79,6 @@ inline constexpr std::int32_t kCmdShowHideInspector = 0x494E5350;
 // Spelling, from a text's context menu.
 inline constexpr std::int32_t kCmdFirstSuggestion = 1250;
 inline constexpr std::int32_t kCmdLastSuggestion = 1259;
-inline constexpr std::int32_t kCmdFirstSpellingAction = 10000;
-inline constexpr std::int32_t kCmdLastSpellingAction = 10004;
 
 // The script: scenes, elements, character extensions and its sheets.
 inline constexpr std::int32_t kCmdSelectCurrentScene = 1101;

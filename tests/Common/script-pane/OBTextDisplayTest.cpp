@@ -132,7 +132,7 @@ TEST_F(OBTextDisplayTest, TheFactoryAnswersItsNumbersAndLeavesOthersToTheNextHan
 {
     EXPECT_EQ(Status(kCmdCut), false);
     EXPECT_EQ(Status(kCmdSelectAll), true);
-    EXPECT_EQ(Status(1259), false) << "spelling stays disabled";
+    EXPECT_EQ(Status(1259), false) << "a spelling command leaves its state to the context menu";
     EXPECT_EQ(Status(1260), std::nullopt);
     EXPECT_FALSE(mFirst->ObeyCommand(1260));
 

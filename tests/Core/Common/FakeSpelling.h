@@ -67,7 +67,7 @@ public:
     bool IsSpellingAvailable() const override { return mAvailable; }
     bool IsThesaurusAvailable() const override { return false; }
     void SetParsePosition(int, int) override { ++mSentenceStarts; }
-    std::vector<std::string> GetSuggestions(const std::string&) override { return {}; }
+    std::vector<std::string> GetSuggestions(const std::string&) override { return suggestions; }
     void ResetContext(int) override {}
     OBSpellProblem CheckWord(const std::string& word, int) override
     {
@@ -85,6 +85,7 @@ public:
     std::set<std::string> GetThesaurusNeighbours(const std::string&) override { return {}; }
 
     std::map<std::string, OBSpellProblem> problems;
+    std::vector<std::string> suggestions;
     std::vector<std::string> mChecked;
     std::vector<std::string> mIgnored;
     WordListDictionary mDictionary;

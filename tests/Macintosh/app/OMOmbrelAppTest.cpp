@@ -6,6 +6,7 @@
 #include "Core/Common/strings/OBFourCharCode.h"
 #include "Core/Common/prefs/OBPreference.h"
 #include "Core/Common/strings/OBStringResourceMgr.h"
+#include "Core/Common/text-services/spelling/OBSpellCheckEngineImp.h"
 #include "Core/Common/xml/OBXMLStringMgr.h"
 #include "Core/Macintosh/OMEventLoopRunner.h"
 #include "carbon-wrappers/OMCControl.h"
@@ -149,6 +150,16 @@ TEST_F(OMOmbrelAppTest, StartingUpRemembersTheFirstRunAndEnsuresADocument)
     EXPECT_EQ(mApp.newScripts, 0);
     mApp.RunUntilIdle();
     EXPECT_EQ(mApp.newScripts, 1);
+}
+
+TEST_F(OMOmbrelAppTest, StartingUpInstallsTheSpellingEngineOverTheShippedDictionaries)
+{
+    mApp.MakeMenuBar();
+    mApp.Initialize();
+    const OBSpellCheckEngineImp* engine = OBSpellCheckEngineImp::Instance();
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(engine->DataFolder().Path().filename(), "spelling");
+    EXPECT_EQ(engine->GetAvailableLanguages(), std::vector<std::string>{"English"});
 }
 
 TEST_F(OMOmbrelAppTest, NoDocumentIsMadeAtStartUpBehindAModalDialog)

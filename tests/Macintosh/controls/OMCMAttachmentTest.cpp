@@ -170,7 +170,7 @@ TEST_F(OMCMAttachmentTest, ElsewhereTheSpellingItemsFollowAndKeepTheirState)
 {
     MakeParagraph("Birds sing.", OBElement::kAction);
     mAttachment->SetSpellingSource([](OBTxeText&, std::int32_t) {
-        return std::vector<OMSpellingMenuEntry>{{"sing", 9000, true}, {"No Guesses Found", 9001, false}};
+        return std::vector<OBContextMenuItem>{{"sing", 9000, true, false}, {"No Guesses Found", 9001, false, false}};
     });
     RightClickAt(2);
     ASSERT_EQ(mShown.size(), kEditing.size() + 2);

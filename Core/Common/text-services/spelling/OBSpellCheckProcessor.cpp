@@ -6,16 +6,27 @@
 #include "Core/Common/text-services/OBRangeSpecAccessor.h"
 #include "Core/Common/text-services/spelling/OBSpellCheck.h"
 #include "Core/Common/text-services/spelling/OBSpellCheckEngine.h"
+#include "Core/Common/text-services/spelling/OBSpellCheckEngineImp.h"
 #include "Core/Common/text-services/OBTextInterface.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
 
 #include <utility>
 
+namespace {
+
+// Without an engine nothing is checked, so that a text can be shown before spelling is installed, or without it.
+bool ChecksAsYouType()
+{
+    return OBSpellCheckEngineImp::Instance() != nullptr && OBSpellCheckEngine::Instance().GetCheckAsYouType();
+}
+
+} // namespace
+
 OBSpellCheckProcessor::OBSpellCheckProcessor(OBTextInterface* text, boost::shared_ptr<OBSpellCheck> spellCheck,
                                              Registration registration)
     : OBTextProcessor(text, registration),
       mSpellCheck(std::move(spellCheck)),
-      mCheckAsYouTypeStamp(OBSpellCheckEngine::Instance().GetCheckAsYouType())
+      mCheckAsYouTypeStamp(ChecksAsYouType())
 {
     // Without a timer service the owner drives the processor itself.
     if (OBPeriodicActionFactory* factory = OBPeriodicActionFactory::Instance())
@@ -25,7 +36,7 @@ OBSpellCheckProcessor::OBSpellCheckProcessor(OBTextInterface* text, boost::share
 void OBSpellCheckProcessor::ProcessPending(int budget)
 {
     if (IsEnabled()) {
-        const bool checkAsYouType = OBSpellCheckEngine::Instance().GetCheckAsYouType();
+        const bool checkAsYouType = ChecksAsYouType();
         if (checkAsYouType != mCheckAsYouTypeStamp) {
             mCheckAsYouTypeStamp = checkAsYouType;
             Queue(DocumentRange(), Urgency::Pending);
