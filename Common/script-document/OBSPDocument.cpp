@@ -3,6 +3,7 @@
 #include "Common/elements/OBElementList.h"
 #include "Common/rich-text/OBRTText.h"
 #include "Common/script-document/OBDerivedListAdapter.h"
+#include "Common/script-pane/OBDisplayMgr.h"
 #include "Common/reports/OBPrintOptions.h"
 #include "Common/script-text/OBScript.h"
 #include "Common/script-text/OBSPText.h"
@@ -207,4 +208,10 @@ void OBSPDocument::ApplyElementList(OBScript& script, const OBElementList& eleme
     script.SetElements(elements.GetElements());
     for (OBElement& element : script.GetElements().GetElements())
         script.PrepareElement(&element);
+}
+
+OBScript* OBSPDocument::GetScriptOfActiveDocument(OBDisplayMgr* provider)
+{
+    auto* document = dynamic_cast<OBSPDocument*>(provider != nullptr ? provider->GetActiveDocument() : nullptr);
+    return document != nullptr ? &document->GetScript() : nullptr;
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class OBDisplayMgr;
 class OBElement;
 class OBElementList;
 class OBPlatformDocument;
@@ -70,6 +71,8 @@ public:
     OBSPDocument* GetSPDocument() override { return this; }
 
     OBScript& GetScript() const { return *mScript; }
+    // The script of the provider's front document; null without one, or when it is no screenplay document.
+    static OBScript* GetScriptOfActiveDocument(OBDisplayMgr* provider);
     OBRTText& GetTitlePage() const { return *mTitlePage; }
     // The split view of the document's window from now on; null when the window goes.
     void SetSplitViewHost(OBSplitViewHost* host) { mSplitViewHost = host; }

@@ -45,6 +45,7 @@ OBScript::OBScript(OBUndoMgr* undoMgr)
       mContinuedsProcessor(std::make_unique<OBAutoContinuedsProcessor>(*this))
 {
     mContinuedsProcessor->SetEnabled(true);
+    InitSceneColors();
     StartObserving();
 }
 

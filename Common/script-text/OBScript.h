@@ -130,8 +130,10 @@ public:
     static float TextAreaHeightRatio(const OBGenericRange<int>& range, OBSPText& text);
 
     OBUndoMgr* GetUndoMgr() override { return mUndoMgr; }
-    // The scene panes' own actions record nothing yet.
+    // Scene titles, summaries and colours get an entry of their own; other actions go to the text.
     std::unique_ptr<OBUndoObject> MakeUndoGroup(std::int32_t action) override;
+    // Inside an open scene-property group, before the edit: the group remembers the scenes and their values.
+    void CaptureSceneProperties(std::int32_t action, const SceneList& scenes);
     void Notify(const OBNotification& notification) override;
 
 private:
@@ -148,6 +150,8 @@ private:
     void DeleteLastScene(std::int32_t index, OBGenericRange<int> range);
     void CheckSceneIndex(std::int32_t index) const;
     void StartObserving();
+    // No colour, then the seven scene colours, named from the program's strings.
+    void InitSceneColors();
 
     OBUndoMgr* mUndoMgr;
     const std::int32_t mScrapSourceId;

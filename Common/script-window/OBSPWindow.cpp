@@ -1,5 +1,7 @@
 #include "Common/script-window/OBSPWindow.h"
 
+#include "Common/scene-panes/OBPaneNavigator.h"
+#include "Common/scene-panes/OBScenePane.h"
 #include "Common/script-pane/OBChangeDisplayModeCommand.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
@@ -23,6 +25,7 @@ void OBSPWindow::StartObserving()
     center.AddObserver(this, kScriptChanged, &GetScript());
     center.AddObserver(this, kSplitViewChanged, nullptr);
     center.AddObserver(this, kChangeDisplayMode, nullptr);
+    center.AddObserver(this, kDragAndDropScene, nullptr);
 }
 
 void OBSPWindow::ShowScriptPanel()
@@ -43,6 +46,23 @@ void OBSPWindow::Notify(const OBNotification& notification)
         MarkDocumentModified();
     else if (name == kChangeDisplayMode && IsOwnPane(notification.GetSender()))
         MarkDocumentModified();
+    else if (name == kDragAndDropScene)
+        FollowSceneDrop(notification.GetSender());
+}
+
+void OBSPWindow::FollowSceneDrop(const void* sender)
+{
+    OBScenePane* scenes = nullptr;
+    OBDisplayPane* script = nullptr;
+    for (OBView* panel : {mSplitView->GetFirstPanel(), mSplitView->GetSecondPanel()}) {
+        OBDisplayPane* pane = panel != nullptr ? panel->GetDisplayPane() : nullptr;
+        if (pane != nullptr && sender == static_cast<const void*>(pane))
+            scenes = dynamic_cast<OBScenePane*>(pane);
+        else if (pane != nullptr && panel->GetPanelType() == OBView::kScriptPanel)
+            script = pane;
+    }
+    if (scenes != nullptr && script != nullptr)
+        MakePaneNavigator(script)->GoToScene(scenes->CurrentSceneIndex());
 }
 
 void OBSPWindow::RefreshInactivePanel()

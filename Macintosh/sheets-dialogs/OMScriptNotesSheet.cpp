@@ -1,6 +1,7 @@
 #include "Macintosh/sheets-dialogs/OMScriptNotesSheet.h"
 
 #include "Common/script-document/OBSPDocument.h"
+#include "Common/script-text/notes/OBNewNoteMarker.h"
 #include "Common/script-text/notes/OBScriptNoteMgr.h"
 #include "Common/script-text/OBSPText.h"
 #include "Macintosh/controls/LDataBrowser.h"
@@ -59,7 +60,9 @@ void OMScriptNotesSheet::StoreEdit(LDataBrowserItem& row)
 bool OMScriptNotesSheet::AddRow()
 {
     const std::int32_t order = static_cast<std::int32_t>(Rows().GetItemCount()) + 1;
-    auto row = std::make_unique<OMScriptNoteDataItem>(NewDefinition(RowDefinitions()), order);
+    std::vector<OBNoteMarker> definitions = RowDefinitions();
+    AddNewNoteMarker(definitions);
+    auto row = std::make_unique<OMScriptNoteDataItem>(definitions.back(), order);
     const OMScriptNoteDataItem* added = row.get();
     Rows().AddItem(std::move(row));
     Rows().SelectItem(added);

@@ -15,8 +15,9 @@ void OBXMLWriteSceneProperties(OBXML& xml, const OBParagraphRef& heading)
     xml.SetAttribute("Page", heading.PageLabel());
     xml.SetAttribute("Length", heading.LengthText());
     xml.SetAttribute("Title", heading.SceneTitle());
+    // A scene without a colour, white in the scene colours, writes none.
     const OBColor color = heading.Color().GetColor();
-    if (!(color == OBNamedColor().GetColor()))
+    if (!(color == OBNamedColor().GetColor()) && !(color == OBColor::White()))
         xml.SetAttribute("Color", OBXMLValues::FormatColor(color));
     const std::string summary = heading.SceneSummary();
     if (summary.empty())

@@ -3,7 +3,7 @@
 #include "Common/elements/OBElement.h"
 #include "Common/script-text/OBParagraphRef.h"
 #include "Common/script-text/OBScript.h"
-#include "Common/script-document/OBSceneHeadingRow.h"
+#include "Common/scene-panes/OBOutlineRow.h"
 #include "Core/Common/strings/OBOmbrelString.h"
 
 namespace {
@@ -11,7 +11,7 @@ namespace {
 constexpr std::int32_t kScriptFontSize = 12;
 
 // The font the script's scene headings are set in.
-OBFontSpec HeadingFont(OBScript& script)
+OBFontSpec ScriptHeadingFont(OBScript& script)
 {
     const OBElement* heading = script.GetElements().FindByType(OBElement::kSceneHeading);
     return heading != nullptr ? heading->GetFontSpec()
@@ -28,15 +28,16 @@ OBOutlinePrinter::OBOutlinePrinter(const OBPrintContext& job, const std::string&
 {
 }
 
-std::unique_ptr<OBOutlineRow> OBOutlinePrinter::MakeRow(OBGraphics& graphics, std::int32_t scene)
+std::unique_ptr<OBOutlineRow> OBOutlinePrinter::MakeRow(OBGraphics& graphics, std::int32_t scene, std::int32_t top,
+                                                       std::int32_t width)
 {
-    const std::string heading = scene < GetScript().GetSceneCount() ? GetScript().GetScene(scene).Text() : "";
-    return std::make_unique<OBSceneHeadingRow>(graphics, heading, HeadingFont(GetScript()));
+    return std::make_unique<OBOutlineRow>(scene, width, &GetScript(), graphics, ScriptHeadingFont(GetScript()),
+                                          OBSceneItemState::None, OBOutlineLines{}, top, GetPageRect().Left());
 }
 
 void OBOutlinePrinter::PrepareLayout(OBGraphics& graphics)
 {
-    mRowHeight = MakeRow(graphics, 0)->GetHeight();
+    mRowHeight = MakeRow(graphics, 0, 0, 1)->GetRowHeight();
 }
 
 std::int32_t OBOutlinePrinter::GetScenesPerPage(OBGraphics& graphics)
@@ -48,5 +49,5 @@ void OBOutlinePrinter::DrawPageScene(OBGraphics& graphics, std::int32_t scene, s
 {
     const OBGenericRect<int> page = GetPageRect();
     const int top = page.Top() + GetHeaderHeight(graphics) + k * mRowHeight;
-    MakeRow(graphics, scene)->Draw(graphics, {page.Left(), top, page.Right(), top + mRowHeight});
+    MakeRow(graphics, scene, top, page.mDimension.mWidth)->Draw();
 }

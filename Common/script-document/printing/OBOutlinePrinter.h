@@ -19,7 +19,7 @@ protected:
     void DrawPageScene(OBGraphics& graphics, std::int32_t scene, std::int32_t k) override;
 
 private:
-    std::unique_ptr<OBOutlineRow> MakeRow(OBGraphics& graphics, std::int32_t scene);
+    std::unique_ptr<OBOutlineRow> MakeRow(OBGraphics& graphics, std::int32_t scene, std::int32_t top, std::int32_t width);
 
     std::int32_t mRowHeight;
 };

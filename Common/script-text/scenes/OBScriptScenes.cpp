@@ -5,7 +5,10 @@
 #include "Core/Common/text-services/OBTextInterface.h"
 
 #include "Common/script-text/OBSPParagraphRun.h"
+#include "Common/script-text/scenes/OBSceneColors.h"
 #include "Common/script-text/scenes/OBSceneCopyScrap.h"
+#include "Common/script-text/scenes/OBScenePropertyUndoObject.h"
+#include "Core/Common/strings/OBOmbrelString.h"
 #include "Common/script-text/scenes/OBSceneRangeSpec.h"
 #include "Common/script-text/OBScriptCmdHandler.h"
 #include "Common/script-text/pagination/OBScriptMeasurements.h"
@@ -21,9 +24,8 @@ namespace {
 
 constexpr char kSource[] = "Common/OBScriptScenes";
 
-// The scene panes' actions: scene title, summary and colour.
-constexpr std::int32_t kFirstSceneAction = 1013;
-constexpr std::int32_t kLastSceneAction = 1015;
+// The names of no colour and the seven scene colours, consecutive in the program's strings.
+constexpr std::int32_t kFirstSceneColorName = 150;
 
 } // namespace
 
@@ -53,9 +55,25 @@ void OBScript::Notify(const OBNotification& notification)
 
 std::unique_ptr<OBUndoObject> OBScript::MakeUndoGroup(std::int32_t action)
 {
-    if (action >= kFirstSceneAction && action <= kLastSceneAction)
-        return std::make_unique<OBNullUndoObject>();
+    if (std::unique_ptr<OBUndoObject> entry = MakeScenePropertyUndoObject(action, *this))
+        return entry;
     return mText->MakeUndoGroup(action);
+}
+
+void OBScript::CaptureSceneProperties(std::int32_t action, const SceneList& scenes)
+{
+    OBUndoMgr* manager = GetUndoMgr();
+    if (auto* entry = dynamic_cast<OBScenePropertyUndoObject*>(manager != nullptr ? manager->OpenGroup() : nullptr))
+        entry->Capture(action, scenes);
+}
+
+void OBScript::InitSceneColors()
+{
+    std::vector<OBNamedColor>& colors = mText->Data().Data().mNamedColors;
+    colors.clear();
+    std::int32_t name = kFirstSceneColorName;
+    for (const OBColor& color : kSceneColors)
+        colors.emplace_back(OBOmbrelString(name++), color);
 }
 
 void OBScript::SceneListChanged()

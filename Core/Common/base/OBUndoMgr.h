@@ -67,6 +67,8 @@ public:
     bool CanUndo() const { return !mUndo.empty(); }
     bool CanRedo() const { return !mRedo.empty(); }
     OBUndoObject* TopUndo() const { return mUndo.empty() ? nullptr : mUndo.back().get(); }
+    // The entry the open group fills; null outside a group.
+    OBUndoObject* OpenGroup() const { return mOpenGroup; }
     // Whether the last of Undo and Redo to run was Undo.
     bool WasLastUndo() const { return mLastWasUndo; }
 

@@ -24,6 +24,7 @@ OBFontMappingMgr::OBFontMappingMgr()
 {
     for (const char* from : {"Courier New", "Courier BC", "System", "Ombrel Heavy", "VTScreenplayCourier"})
         mMappings.emplace_back(from, kFallbackFont);
+    mMappings.emplace_back(kSceneFont, kSceneFontStandIn);
 }
 
 void OBFontMappingMgr::Read(OBIStream& stream)

@@ -31,8 +31,12 @@ public:
     // The preference key under which the application keeps the substitutions.
     static constexpr const char* kPreferenceKey = "FmaP";
     static constexpr const char* kFallbackFont = "Courier Ombrel";
+    // The scene panes' and cards' font, and the sans-serif face drawn for it here.
+    static constexpr const char* kSceneFont = "Verdana";
+    static constexpr const char* kSceneFontStandIn = "Liberation Sans";
 
-    // Starts with the default substitutions, each to the fallback font.
+    // Starts with the default substitutions: the old screenplay fonts to the fallback font, the scene font to its
+    // stand-in.
     OBFontMappingMgr();
     ~OBFontMappingMgr() noexcept override = default;
 

@@ -9,27 +9,12 @@
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeScrapBase.h"
 #include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/StTextStateSaver.h"
 
 namespace {
 
 constexpr std::int32_t kDropGroup = 14;
 constexpr std::int32_t kReplaceGroup = 18;
-
-// Makes the display the text's current one for its lifetime, as drawing during a drop must go to it.
-class StTextStateSaver {
-public:
-    StTextStateSaver(OBTxeText& text, OBDrawPrepMgr& display) : mText(text), mSaved(text.DrawPrepMgr())
-    {
-        mText.SetDrawPrepMgr(&display);
-    }
-    ~StTextStateSaver() { mText.SetDrawPrepMgr(mSaved); }
-    StTextStateSaver(const StTextStateSaver&) = delete;
-    StTextStateSaver& operator=(const StTextStateSaver&) = delete;
-
-private:
-    OBTxeText& mText;
-    OBDrawPrepMgr* mSaved;
-};
 
 } // namespace
 
@@ -69,7 +54,7 @@ void OBTextDisplay::InsertDropped(std::int32_t offset, bool fromThisText, bool c
         return;
     OBTxeText& text = *GetTxeText();
     const StUndoGroup group(text, kDropGroup);
-    const StTextStateSaver current(text, *this);
+    const StTextStateSaver current(*this, text);
     if (fromThisText && !copy) {
         const OBGenericRange<int> dragged = text.RangeOf(gSelectionRangeSpec);
         const std::int32_t end = dragged.mEnd + (DeleteSelectionSmart() ? 1 : 0);

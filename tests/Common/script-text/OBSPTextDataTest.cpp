@@ -119,9 +119,10 @@ TEST_F(OBSPTextDataTest, ARecordEndingAfterItsIndexCardsAndSceneNumbersLeavesThe
     data.mCastListElement = "Cast";
     data.mSceneIntroSeparator = "x";
     data.mTimeOfDaySeparator = "y";
-    data.mNamedColors.emplace_back("Sky", OBColor(1, 2, 3));
+    data.mNamedColors = {OBNamedColor("Sky", OBColor(1, 2, 3))};
     const std::string full = Written(*mData);
     data.mNamedColors.clear();
+    const std::size_t defaultColors = mRead->Data().mNamedColors.size();
     // The cast-list switches, three strings and the framed vector of one colour.
     const std::size_t tail = full.size() - (Written(*mData).size() - (2 + 8 + 2 + 5 + 5 + 16));
     ReadInto(*mRead, full.substr(0, full.size() - tail));
@@ -132,7 +133,7 @@ TEST_F(OBSPTextDataTest, ARecordEndingAfterItsIndexCardsAndSceneNumbersLeavesThe
     EXPECT_EQ(read.mCastListElement, "Cast List");
     EXPECT_EQ(read.mSceneIntroSeparator, ". ");
     EXPECT_EQ(read.mTimeOfDaySeparator, " - ");
-    EXPECT_TRUE(read.mNamedColors.empty());
+    EXPECT_EQ(read.mNamedColors.size(), defaultColors) << "a new script's scene colours";
 }
 
 TEST_F(OBSPTextDataTest, EveryListButLocationsCarriesItsIdentifier)

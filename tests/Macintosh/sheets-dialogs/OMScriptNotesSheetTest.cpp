@@ -115,7 +115,7 @@ TEST_F(OMScriptNotesSheetTest, ANewDefinitionTakesAFreeMarkerIDAndNameAndIsSelec
     Click(*sheet, kNotesNew);
     ASSERT_EQ(Rows(*sheet).GetItemCount(), 3u);
     EXPECT_EQ(Rows(*sheet).GetSelectedItem(), Rows(*sheet).GetItemAt(3));
-    EXPECT_EQ(Control(*sheet, kNotesName).GetDescriptor(), "Note 1");
+    EXPECT_EQ(Control(*sheet, kNotesName).GetDescriptor(), "Note");
     Click(*sheet, OMScriptNotesSheet::msg_Accept);
     const OBNoteMarker& added = Manager().GetDefinitions().at(2);
     EXPECT_EQ(added.GetID(), 3);

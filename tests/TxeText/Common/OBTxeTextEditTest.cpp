@@ -5,6 +5,7 @@
 #include "Core/Common/base/OBKey.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "TxeText/Common/OBTxeText.h"
+#include "tests/TxeText/Common/HostlessTextEdit.h"
 #include "tests/TxeText/Common/PagedTextFixture.h"
 #include "tests/TxeText/Common/TestSurfaces.h"
 
@@ -15,24 +16,15 @@
 namespace {
 
 // An editor drawn nowhere, measuring with the test graphics and recording its messages.
-class TestEdit : public OBTxeTextEdit, public OBMessageHandler {
+class TestEdit : public HostlessTextEdit, public OBMessageHandler {
 public:
-    explicit TestEdit(MeasuringGraphicsFactory& graphics)
-        : OBTxeTextEdit(nullptr), OBMessageHandler({kModified}), mGraphics(graphics)
+    explicit TestEdit(MeasuringGraphicsFactory& graphics) : HostlessTextEdit(graphics), OBMessageHandler({kModified})
     {
         AddHandler(this);
     }
     ~TestEdit() override { RemoveHandler(this); }
     void Hide() override {}
     bool IsShown() const override { return true; }
-    OBPaintSurface MakePaintSurface() override
-    {
-        return OBPaintSurface(std::make_unique<TestSurface>(&mWindow, mFrame));
-    }
-    void Refresh() override {}
-    void PlaceFrame(const OBGenericRect<int>& frame) override { SetFrame(frame); }
-    void StoreFrame(const OBGenericRect<int>& frame) override { mFrame = frame; }
-    OBGraphics MeasuringGraphics() override { return OBGraphics(mGraphics.NewGraphicsImp()); }
     void Handle(OBMessage& message) override { messages.push_back(message.GetName()); }
 
     int PageWidth() const { return Text().PageAreaBounds().mDimension.mWidth; }
@@ -43,11 +35,6 @@ public:
     }
 
     std::vector<std::string> messages;
-
-private:
-    MeasuringGraphicsFactory& mGraphics;
-    NoWindow mWindow;
-    OBGenericRect<int> mFrame;
 };
 
 // What a menu item is told.

@@ -61,7 +61,8 @@ protected:
 
     Pages Print(const std::vector<std::int32_t>& selection, bool selectionOnly, int rowsPerPage = 10)
     {
-        const int row = Element(OBElement::kSceneHeading).GetFontSpec().GetSize() + 2;
+        // The heading line (the font's height and 2) and the row's margins.
+        const int row = Element(OBElement::kSceneHeading).GetFontSpec().GetSize() + 2 + 2 + 12;
         Pages pages;
         auto* job = new OutlineJob(pages, 36 + kHeaderHeight + rowsPerPage * row + row / 2);
         OBOutlinePrinter printer(OBPrintContext(std::unique_ptr<OBPrintContextImp>(job)), "Pilot", *mScript,
@@ -72,12 +73,13 @@ protected:
         return pages;
     }
 
-    // The scenes of a page, by number, without the header.
+    // The scenes of a page, by the number in their headings.
     static std::vector<int> ScenesOf(const Entries& page)
     {
         std::vector<int> scenes;
-        for (std::size_t entry = 2; entry < page.size(); ++entry)
-            scenes.push_back(std::stoi(page[entry].substr(page[entry].rfind(' ') + 1)));
+        for (const std::string& entry : page)
+            if (entry.rfind("INT. ROOM ", 0) == 0)
+                scenes.push_back(std::stoi(entry.substr(entry.rfind(' ') + 1)));
         return scenes;
     }
 };

@@ -216,16 +216,6 @@ TEST_F(OBScriptScenesTest, AParentheticalGetsOnlyTheParenthesisItLacks)
     EXPECT_EQ(All(), "beat\r(beat)");
 }
 
-TEST_F(OBScriptScenesTest, TheScenePanesActionsGiveEntriesThatDoNothing)
-{
-    for (std::int32_t action : {1013, 1014, 1015}) {
-        auto entry = mScript->MakeUndoGroup(action);
-        EXPECT_NE(dynamic_cast<OBNullUndoObject*>(entry.get()), nullptr) << action;
-        EXPECT_NE(dynamic_cast<OBNullUndoObject*>(entry->Execute().get()), nullptr);
-    }
-    EXPECT_EQ(dynamic_cast<OBNullUndoObject*>(mScript->MakeUndoGroup(2).get()), nullptr);
-}
-
 TEST_F(OBScriptScenesTest, SceneLengthsAreWrittenForEachSceneAfterTheLeadInAndPassedOverOnReading)
 {
     const auto at = FillFourScenes();

@@ -37,6 +37,13 @@ TEST_F(OBFontMappingMgrTest, DefaultsMapOldScreenplayFontsCaseSensitively)
     EXPECT_EQ(mManager->MapFont("Unknown Font"), "Courier Ombrel");
 }
 
+TEST_F(OBFontMappingMgrTest, TheSceneFontIsDrawnInASansSerifNotTheScriptFace)
+{
+    OBFontTable withSans({"Courier Ombrel", "Liberation Sans"});
+    mManager->SetFontTable(&withSans);
+    EXPECT_EQ(mManager->MapFont("Verdana"), "Liberation Sans");
+}
+
 TEST_F(OBFontMappingMgrTest, AnInstalledFontIsNeverSubstituted)
 {
     mManager->AddMapping(OBFontMapObject("Times", "Helvetica"));
@@ -71,8 +78,8 @@ TEST_F(OBFontMappingMgrTest, StreamsAsAFramedVectorAndReadsBack)
         mManager->Write(out);
     }
     const std::vector<std::uint8_t> bytes = StoredBytes(memory);
-    // Frame length, count 6, then the first entry's frame: its two strings.
-    const std::vector<std::uint8_t> head{0, 0, 0, 0, 0, 0, 0, 6, 0, 0, 0, 4 + 11 + 4 + 14, 0, 0, 0, 11};
+    // Frame length, count 7, then the first entry's frame: its two strings.
+    const std::vector<std::uint8_t> head{0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0, 4 + 11 + 4 + 14, 0, 0, 0, 11};
     ASSERT_GE(bytes.size(), head.size());
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 4, bytes.begin() + 16),
               std::vector<std::uint8_t>(head.begin() + 4, head.end()));
@@ -84,7 +91,7 @@ TEST_F(OBFontMappingMgrTest, StreamsAsAFramedVectorAndReadsBack)
     memory.SetPosition(0);
     OBIStream in(memory);
     reread.Read(in);
-    ASSERT_EQ(reread.GetMappings().size(), 6u);
+    ASSERT_EQ(reread.GetMappings().size(), 7u);
     EXPECT_EQ(reread.GetMappings().back().GetFrom(), "A");
     EXPECT_EQ(reread.MapFont("A"), "Times");
 }
@@ -95,7 +102,7 @@ TEST_F(OBFontMappingMgrTest, SubstitutionsSurviveTheSettingsAndNothingStoredKeep
     MemoryPrefs* prefs = new MemoryPrefs;
 
     mManager->LoadFromPreferences();
-    EXPECT_EQ(mManager->GetMappings().size(), 5u);
+    EXPECT_EQ(mManager->GetMappings().size(), 6u);
 
     mManager->AddMapping(OBFontMapObject("Palatino", "Times"));
     mManager->SaveToPreferences();

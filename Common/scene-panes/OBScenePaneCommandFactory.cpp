@@ -1,0 +1,6 @@
+#include "Common/scene-panes/OBScenePaneCommandFactory.h"
+
+OBCommand OBScenePaneCommandFactory::MakeCommand(std::int32_t, OBScenePane&)
+{
+    return {};
+}

@@ -1,0 +1,61 @@
+#include "Common/scene-panes/OBScenePaneEditableArea.h"
+
+#include "Common/scene-panes/OBScenePane.h"
+#include "Core/Common/values/OBFontDesc.h"
+#include "TxeText/Common/OBTxeTextEdit.h"
+
+OBScenePaneEditableArea::OBScenePaneEditableArea(OBScenePane& pane, std::int32_t scene,
+                                                 const OBGenericPoint<int>& click, const OBFontSpec& font)
+    : OBScenePaneArea(&pane, scene), mClickPoint(click), mFont(font)
+{
+}
+
+void OBScenePaneEditableArea::Begin()
+{
+    OBTxeTextEdit* editor = Pane().GetEditor();
+    if (editor == nullptr)
+        return;
+    const OBGenericRect<int> frame = GetFieldFrame();
+    PrepareEditor(frame);
+    editor->SetTextAndMode(frame, GetText(), IsMultiLine());
+    editor->SetFont(OBFontDescFromSpec(mFont));
+    editor->ClickAt(Pane().MapPointToEditor(mClickPoint));
+}
+
+OBSceneField OBScenePaneEditableArea::GetKind()
+{
+    const OBTxeTextEdit* editor = Pane().GetEditor();
+    return editor != nullptr && editor->IsShown() ? GetFieldKind() : OBSceneField::None;
+}
+
+void OBScenePaneEditableArea::UpdateFrame()
+{
+    OBTxeTextEdit* editor = Pane().GetEditor();
+    if (editor == nullptr)
+        return;
+    const OBGenericRect<int> frame = GetFieldFrame();
+    PrepareEditor(frame);
+    editor->SetFrame(frame);
+}
+
+void OBScenePaneEditableArea::Finish()
+{
+    CommitIfChanged();
+    if (OBTxeTextEdit* editor = Pane().GetEditor())
+        editor->Hide();
+}
+
+void OBScenePaneEditableArea::CommitIfChanged()
+{
+    const OBTxeTextEdit* editor = Pane().GetEditor();
+    if (editor == nullptr || !editor->IsShown())
+        return;
+    const std::string edited = GetEditorText();
+    if (edited != GetText())
+        SetText(edited);
+}
+
+std::string OBScenePaneEditableArea::GetEditorText()
+{
+    return Pane().GetEditor()->GetText();
+}
