@@ -11,11 +11,14 @@
 //   key NAME [ctrl] [shift] [alt]   press and release one key, as "key S ctrl" or "key Return"
 //   click X Y             click the left button at this point of the active window
 //   menu TITLE ITEM       click the menu bar's menu, then its item
-//   shot NAME             keep the active window's image as NAME.png in SHOTS-FOLDER
+//   shot NAME             keep the active window's image as NAME.png in SHOTS-FOLDER, and what its buttons read as
+//                         NAME.txt, a line each
 //   idle                  let the program handle what it was given (a few passes of its event loop)
+//   button TEXT           wait until a button of the active window reads TEXT
 // The shots folder is the second part of the plugin argument: ombreluser:STEPS-FILE:SHOTS-FOLDER.
 #include "tests/support/ShownTitle.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -32,6 +35,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -174,12 +178,36 @@ private:
             return mTicks++ >= kIdleTicks;
         if (verb == "unmodified")
             return QApplication::activeWindow() && !QApplication::activeWindow()->isWindowModified();
+        if (verb == "button")
+            return ShowsButton(Rest(step));
         QWidget* window = ActiveWindow();
         if (!window || !window->windowHandle())
             return false;
         if (verb == "menu")
             return IsMenuItemShown(window, Rest(step).section(' ', 0, 0), Rest(step).section(' ', 1));
         return true;
+    }
+
+    bool KeepButtonTexts(const QWidget& window, const QString& name) const
+    {
+        QFile file(mShots + "/" + name + ".txt");
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+            return false;
+        QTextStream texts(&file);
+        for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+            if (button->isVisible())
+                texts << button->text() << "\n";
+        return true;
+    }
+
+    static bool ShowsButton(const QString& text)
+    {
+        QWidget* window = QApplication::activeWindow();
+        if (!window)
+            return false;
+        const QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
+        return std::any_of(buttons.begin(), buttons.end(),
+                           [&text](const QAbstractButton* button) { return button->isVisible() && button->text() == text; });
     }
 
     // Without a window manager nothing activates a window when a modal one in front of it closes; the step does
@@ -200,7 +228,7 @@ private:
     {
         const QString verb = Verb(step);
         const QString rest = Rest(step);
-        if (verb == "window" || verb == "modal" || verb == "idle" || verb == "unmodified")
+        if (verb == "window" || verb == "modal" || verb == "idle" || verb == "unmodified" || verb == "button")
             return;
         // What was in front when the step became ready may have gone since.
         QWidget* window = ActiveWindow();
@@ -219,7 +247,7 @@ private:
                 Fail("the menu item went before it was clicked: " + step);
             Click(menu->windowHandle(), menu->actionGeometry(item).center());
         } else if (verb == "shot") {
-            if (!window->grab().save(mShots + "/" + rest + ".png"))
+            if (!window->grab().save(mShots + "/" + rest + ".png") || !KeepButtonTexts(*window, rest))
                 Fail("cannot keep the image " + rest);
         } else {
             Fail("no such step: " + step);

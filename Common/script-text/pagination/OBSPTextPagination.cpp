@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -134,6 +135,16 @@ private:
     bool& mFlag;
 };
 
+std::vector<std::uint16_t> FlagsOfBlocksAfter(txeDocument* document, const txeTextBlock* block)
+{
+    const std::int32_t count = txeGetRecordCount(document->blocks);
+    const txeMemoryUse<txeTextBlock> blocks(document->blocks);
+    std::vector<std::uint16_t> flags;
+    for (const txeTextBlock* next = block + 1; next < blocks.get() + count; ++next)
+        flags.push_back(next->flags);
+    return flags;
+}
+
 bool SamePlace(const txeLineRecord& one, const txeLineRecord& other)
 {
     return one.shapeIndex == other.shapeIndex && one.bounds.top == other.bounds.top &&
@@ -219,11 +230,21 @@ bool OBSPTextPagination::MayRevisit(const txeTextBlock* block) const
 bool OBSPTextPagination::PaginateBeside(txeDocument* document, txeTextBlock* block)
 {
     const txeLineRecord last = block->lastLineCopy;
+    const std::vector<std::uint16_t> flagsAfter = FlagsOfBlocksAfter(document, block);
     {
         const StRevisiting revisiting(mRevisiting);
         txeReplaceBlockLines(document, block, block->start, nullptr);
     }
-    return !SamePlace(last, block->lastLineCopy);
+    if (!SamePlace(last, block->lastLineCopy))
+        return true;
+    // Its pass may have moved the blocks after it and back again on the way: with its last line where it stood,
+    // they stand where they stood, and left marked to be placed again they would be laid out for ever at idle.
+    txeTextBlock* next = block + 1;
+    for (const std::uint16_t flags : flagsAfter) {
+        next->flags = static_cast<std::uint16_t>((next->flags & ~kTxeBlockMoved) | (flags & kTxeBlockMoved));
+        ++next;
+    }
+    return false;
 }
 
 void OBSPTextPagination::RebuildWithoutSplits(const Pass& pass)

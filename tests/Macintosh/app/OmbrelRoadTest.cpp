@@ -5,6 +5,7 @@
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/Macintosh/OmbrelProcess.h"
 #include "tests/Macintosh/PdfReading.h"
+#include "bench/ScriptTsv.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -110,6 +112,99 @@ void ExpectTypedScript(const std::string& saved)
         at = letters.find(part, at);
         ASSERT_NE(at, std::string::npos) << part << " in:\n" << saved;
     }
+}
+
+// The generated 120-page script (kept in the tests' data as one paragraph a line) in the program's XML form.
+std::string GeneratedScriptXML()
+{
+    std::string xml = "<Ombrel Version=\"1\" DocumentType=\"Script\" Template=\"No\"><Content>";
+    for (const ScriptTsvParagraph& paragraph : ReadScriptTsv(OMBREL_TEST_SCRIPT_120_TSV))
+        xml += "<Paragraph Type=\"" + paragraph.element + "\"><Text>" +
+               QString::fromStdString(paragraph.text).toHtmlEscaped().toStdString() + "</Text></Paragraph>";
+    return xml + "</Content></Ombrel>";
+}
+
+// A line of text in a window image: its top row and where its first dark pixel is across the window.
+struct ShownLine {
+    int top;
+    int left;
+};
+
+bool IsDark(QRgb pixel)
+{
+    return qGray(pixel) < 0x60;
+}
+
+// Where the page's dark frame starts across a window image that shows it, halfway down.
+int PageLeft(const QImage& image)
+{
+    for (int x = 0; x < image.width() / 2; ++x)
+        if (IsDark(image.pixel(x, image.height() / 2)))
+            return x;
+    return 0;
+}
+
+// The lines of text on the page a window image shows, below its ruler and above its scroll bar, right of the page's
+// left edge.
+std::vector<ShownLine> ShownLines(const QImage& image, int pageLeft)
+{
+    constexpr int kTop = 45;
+    const int bottom = image.height() - 50;
+    // A run of dark rows that starts this soon after a line's top is more of that line: the dot of an i, an
+    // apostrophe.
+    constexpr int kShortestLine = 10;
+    std::vector<ShownLine> lines;
+    for (int y = kTop; y < bottom; ++y) {
+        int left = -1;
+        for (int x = pageLeft + 8; x < image.width() - 90 && left < 0; ++x)
+            if (IsDark(image.pixel(x, y)))
+                left = x;
+        if (left < 0)
+            continue;
+        if (lines.empty() || y - lines.back().top >= kShortestLine)
+            lines.push_back({y, left});
+        else
+            lines.back().left = std::min(lines.back().left, left);
+    }
+    return lines;
+}
+
+// Every speech shown in the window image has its cue, or a parenthetical, on the line right above its first line,
+// unless the line above is cut by the top of the view. Lines are told apart by where they start on the page: a
+// speech 2.5 inches in, a parenthetical further, a cue 3.5 inches in (72 pixels an inch at 100%).
+void ExpectEveryCueDrawn(const std::string& png, int pageLeft)
+{
+    constexpr int kSpeech = 180;
+    constexpr int kCue = 252;
+    constexpr int kSlack = 3;
+    constexpr int kLinePitch = 12;
+    const QImage image(QString::fromStdString(png));
+    ASSERT_FALSE(image.isNull()) << png;
+    const std::vector<ShownLine> lines = ShownLines(image, pageLeft);
+    const auto at = [pageLeft](const ShownLine& line, int indent) { return std::abs(line.left - pageLeft - indent) <= kSlack; };
+    const auto inSpeech = [&](const ShownLine& line) {
+        return line.left - pageLeft >= kSpeech - kSlack && line.left - pageLeft < kCue - kSlack;
+    };
+    for (std::size_t index = 2; index < lines.size(); ++index) {
+        const ShownLine& line = lines[index];
+        const ShownLine& above = lines[index - 1];
+        if (!at(line, kSpeech) || inSpeech(above))
+            continue;
+        EXPECT_TRUE(at(above, kCue) && line.top - above.top <= kLinePitch + kSlack)
+            << "a speech without its cue at row " << line.top << " of " << png;
+    }
+}
+
+// The page indicator's "N of N" among the button texts kept with a window image: N, or 0 when none shows.
+std::string LastPageShown(const std::string& texts)
+{
+    std::ifstream file(texts);
+    for (std::string line; std::getline(file, line);) {
+        const std::size_t of = line.find(" of ");
+        if (of != std::string::npos && line.substr(0, of) == line.substr(of + 4))
+            return line.substr(0, of);
+    }
+    return "0";
 }
 
 class OmbrelRoadTest : public ::testing::Test {
@@ -325,6 +420,32 @@ TEST_F(OmbrelRoadTest, ADamagedSettingStartsOnItsDefaultWithOneWarning)
     ASSERT_EQ(Run("settings", {}, steps), 0);
     // The damaged value made way for the defaults, written on quitting.
     EXPECT_EQ(TemporaryFolder::Read(settings).find("AppP\tdata\t0000002f"), std::string::npos);
+}
+
+// The generated 120-page script opened and paged through from its start to its end: every speech on the screen shows
+// its cue, and the format bar's page count is known within the view's next ticks after opening.
+TEST_F(OmbrelRoadTest, AGeneratedLongScriptShowsEveryCueAndItsTruePageCount)
+{
+    const std::string script = mTemporary.Write("Synth120.obx", GeneratedScriptXML());
+    constexpr int kScreens = 160;
+    std::string steps = "window Synth120.obx\nidle\n";
+    for (int screen = 0; screen < kScreens; ++screen)
+        steps += "shot screen-" + std::to_string(screen) + "\nkey PgDown\nidle\n";
+    steps += "key Q ctrl\n";
+    ASSERT_EQ(Run("paging", {script}, steps), 0);
+    // The window keeps its width, so the page stands where the first screen shows its frame.
+    const int pageLeft = PageLeft(QImage(QString::fromStdString(mOutput + "screen-0.png")));
+    ASSERT_GT(pageLeft, 0);
+    for (int screen = 0; screen < kScreens; ++screen)
+        ExpectEveryCueDrawn(mOutput + "screen-" + std::to_string(screen) + ".png", pageLeft);
+    // At the end the caret stands on the last page, which the indicator names as the last of all.
+    const std::string last = LastPageShown(mOutput + "screen-" + std::to_string(kScreens - 1) + ".txt");
+    ASSERT_GT(std::stoi(last), 100);
+
+    // Opened afresh, the indicator shows the count before the user pages anywhere; the run gives up, and fails, when
+    // it does not show in time.
+    const std::string counting = "window Synth120.obx\nbutton 1 of " + last + "\nkey Q ctrl\n";
+    EXPECT_EQ(Run("counting", {script}, counting), 0);
 }
 
 } // namespace

@@ -4,13 +4,18 @@
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/file-formats/OBXMLDocument.h"
+#include "Core/Common/base/OBClock.h"
 #include "Core/Common/base/OBCommandNumbers.h"
+#include "Core/Common/base/OBTimeHandler.h"
 #include "Core/Common/prefs/OBFilePreference.h"
 #include "Core/Common/prefs/OBPreference.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Macintosh/OMWindow.h"
 #include "Macintosh/app/OMOmbrelApp.h"
+#include "Macintosh/documents/OMTextView.h"
+#include "Macintosh/script-window/OMSPWindow.h"
+#include "platform/LBevelButton.h"
 #include "platform/MacWindows.h"
 #include "platform/RunLoop.h"
 #include "tests/Core/Common/TemporaryFolder.h"
@@ -242,6 +247,36 @@ TEST_F(OMSPDocumentProgramTest, TheFileMenuComparesAScriptButNotATextDocument)
     ASSERT_TRUE(text);
     ASSERT_TRUE(FileItem(*text, "Compare…"));
     EXPECT_FALSE(FileItem(*text, "Compare…")->isEnabled());
+}
+
+// The comparison of two long scripts opens as a script of its own: its page indicator gives the result's true count
+// within the view's next ticks, as for any script opened.
+TEST_F(OMSPDocumentProgramTest, TheComparisonShowsItsTruePageCountWithinTheNextTicks)
+{
+    OBHandClock clock;
+    const StClockSubstitute substitute(clock);
+    std::string lines;
+    for (int line = 0; line < 150; ++line)
+        lines += "A line of action long enough to fill most of a line.\r";
+    const std::string revised = WriteScript("Pilot v2.obx", lines + "The end.");
+    Open(WriteScript("Pilot.obx", lines + "The start."));
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    chosen.mPaths = {revised};
+    mUser.Then(Kind::ChooseFiles, chosen);
+    ASSERT_TRUE(Scripts().front()->ObeyCommand(1415, nullptr));
+    ASSERT_EQ(Scripts().size(), 2u);
+    OMSPDocument* changes = Scripts().back();
+    const std::string pages = std::to_string(changes->GetSPDocument()->GetSPText()->PageCount(true));
+    ASSERT_GT(std::stoi(pages), 2);
+    const auto& indicator =
+        dynamic_cast<LBevelButton&>(*changes->GetSPWindow()->FindPaneByID(OMTextView::kPageButtonID));
+    for (int tick = 0; tick < 20 && indicator.GetDescriptor() != "1 of " + pages; ++tick) {
+        clock.Advance(std::chrono::milliseconds(500));
+        mApp.RunUntilIdle();
+        OBTimeHandler::Dispatch();
+    }
+    EXPECT_EQ(indicator.GetDescriptor(), "1 of " + pages);
 }
 
 TEST_F(OMSPDocumentProgramTest, AFileThatHoldsNoScriptIsToldAndComparesWithNothing)

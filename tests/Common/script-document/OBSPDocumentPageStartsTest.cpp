@@ -1,0 +1,170 @@
+// A script's pages are a function of its text and settings: whatever its history — inserted at once or typed in
+// pieces, edited, laid out on other margins and back — its pages start where they do when its final text is laid out
+// once, in one engine block, and stay there while the idle steps lay out what is left. The scripts are the project's generated ones, kept in the test
+// data so that a clone tests on its own (`gen_script.py --pages 10 --seed N --tsv`).
+#include "Common/script-document/OBSPDocument.h"
+#include "Common/script-text/OBSPText.h"
+#include "Core/Common/files/OBFileSpec.h"
+#include "Core/Common/strings/OBMacRoman.h"
+#include "TxeText/Common/OBIdlePagination.h"
+#include "TxeText/Common/OBTxeEngine.h"
+#include "TxeText/Common/OBTxePages.h"
+#include "bench/ScriptTsv.h"
+#include "tests/Common/SPDocumentFixture.h"
+#include "tests/Core/Common/TemporaryFolder.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using TypedParagraphs = std::vector<std::pair<std::int32_t, std::string>>;
+using PageOffsets = std::vector<std::int32_t>;
+
+TypedParagraphs SeededScript(int seed)
+{
+    static const std::map<std::string, std::int32_t> types{
+        {"Scene Heading", OBElement::kSceneHeading}, {"Action", OBElement::kAction},
+        {"Character", OBElement::kCharacter},        {"Parenthetical", OBElement::kParenthetical},
+        {"Dialogue", OBElement::kDialogue},          {"Transition", OBElement::kTransition}};
+    const std::string path = std::string(OMBREL_TEST_DATA_DIR) + "/scripts/synth10-seed" + std::to_string(seed) + ".tsv";
+    TypedParagraphs paragraphs;
+    for (const ScriptTsvParagraph& paragraph : ReadScriptTsv(path.c_str()))
+        paragraphs.emplace_back(types.at(paragraph.element), OBMacRoman::FromUTF8(paragraph.text).text);
+    return paragraphs;
+}
+
+class OBSPDocumentPageStartsTest : public SPDocumentFixture {
+protected:
+    // Blocks this small start near every page break. No generated paragraph is over a quarter of one, so the engine
+    // splits blocks where paragraphs end.
+    static constexpr std::int32_t kSmallBlock = 2048;
+    static constexpr std::int32_t kOneBlock = 1 << 22;
+
+    static OBSPText& Text(OBSPDocument& document) { return *document.GetSPText(); }
+
+    // Replaces the document's text by the paragraphs, inserted at once or, given a piece length, piece by piece at
+    // the end, each then given its element's style.
+    static void Load(OBSPDocument& document, const TypedParagraphs& paragraphs, std::size_t pieceLength = 0)
+    {
+        OBSPText& text = Text(document);
+        std::string all;
+        PageOffsets starts;
+        for (const auto& paragraph : paragraphs) {
+            starts.push_back(static_cast<std::int32_t>(all.size()));
+            all += paragraph.second + "\r";
+        }
+        all.pop_back();
+        starts.push_back(static_cast<std::int32_t>(all.size()) + 1);
+        text.DeleteText(OBRangeSpec(0, text.TextLength()));
+        if (pieceLength == 0)
+            pieceLength = all.size();
+        for (std::size_t at = 0; at < all.size(); at += pieceLength)
+            text.InsertText(all.substr(at, pieceLength), OBRangeSpec(text.TextLength()), false, false);
+        for (std::size_t index = 0; index < paragraphs.size(); ++index) {
+            const OBElement& element = *document.GetScript().GetElements().FindByType(paragraphs[index].first);
+            text.SetStyleSheetID(element.GetParagraphSpec().GetStyleSheetID(),
+                                 OBRangeSpec(starts[index], std::min(starts[index + 1], text.TextLength())));
+        }
+    }
+    static PageOffsets PageStarts(OBSPDocument& document)
+    {
+        OBSPText& text = Text(document);
+        PageOffsets starts;
+        const std::int32_t pages = text.PageCount(true);
+        for (std::int32_t page = 1; page < pages; ++page)
+            starts.push_back(text.GetPageRange(page).mStart);
+        return starts;
+    }
+    // The document's paragraphs, each with the type of its element.
+    static TypedParagraphs ParagraphsOf(OBSPDocument& document)
+    {
+        OBSPText& text = Text(document);
+        const std::string all = text.GetText(OBRangeSpec(0, text.TextLength()), false, false);
+        TypedParagraphs paragraphs;
+        std::size_t start = 0;
+        for (std::size_t end = all.find('\r'); start <= all.size(); end = all.find('\r', start)) {
+            if (end == std::string::npos)
+                end = all.size();
+            paragraphs.emplace_back(text.ElementTypeAt(OBRangeSpec(static_cast<std::int32_t>(start))),
+                                    all.substr(start, end - start));
+            start = end + 1;
+        }
+        return paragraphs;
+    }
+    // Where the pages of the document's text start when it is laid out once, in one block.
+    PageOffsets FromScratch(OBSPDocument& document)
+    {
+        const TypedParagraphs paragraphs = ParagraphsOf(document);
+        OBTxeEngineGlobals()->maximumBlockSize = kOneBlock;
+        FakePlatformDocument platform;
+        OBSPDocument fresh(&platform);
+        Load(fresh, paragraphs);
+        const PageOffsets starts = PageStarts(fresh);
+        OBTxeEngineGlobals()->maximumBlockSize = kSmallBlock;
+        return starts;
+    }
+    // Laid out to its end, the text is settled: the idle steps that lay out what is left reach its end, as they
+    // must for the page count to show.
+    static bool Settled(OBSPDocument& document)
+    {
+        const txeMemory engine = Text(document).EngineDocument();
+        for (int step = 0; step < 100; ++step) {
+            if (OBTxeLayOutBlocks(engine, OBIdlePagination::kBlocksPerStep))
+                return true;
+        }
+        return false;
+    }
+    void ExpectPagesFromScratch(const char* history)
+    {
+        const PageOffsets starts = PageStarts(*mDocument);
+        EXPECT_GT(starts.size(), 5u) << history;
+        EXPECT_TRUE(Settled(*mDocument)) << history;
+        EXPECT_EQ(PageStarts(*mDocument), starts) << history;
+        EXPECT_EQ(starts, FromScratch(*mDocument)) << history;
+    }
+
+    TemporaryFolder mFolder;
+};
+
+TEST_F(OBSPDocumentPageStartsTest, PagesStartWhereTheFinalTextLaidOutOnceSays)
+{
+    for (const int seed : {2, 3, 4}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const TypedParagraphs script = SeededScript(seed);
+        OBTxeEngineGlobals()->maximumBlockSize = kSmallBlock;
+        OBSPText& text = Text(*mDocument);
+        text.SetSplitsAtSentences(seed % 2 == 0);
+        Load(*mDocument, script);
+        ExpectPagesFromScratch("inserted at once");
+        Load(*mDocument, script, 97 + static_cast<std::size_t>(seed));
+        ExpectPagesFromScratch("typed in pieces");
+
+        const std::string typed = "Somebody types a sentence here. ";
+        const std::int32_t at = text.GetParagraphRange(text.TextLength() / 4).mStart + 3;
+        text.InsertText(typed, OBRangeSpec(at), false, false);
+        PageStarts(*mDocument);
+        text.DeleteText(OBRangeSpec(at + 9, at + 14));
+        ExpectPagesFromScratch("typed into and deleted from");
+
+        for (const std::int32_t top : {144, 72}) {
+            text.PageData().mTopMargin = top;
+            text.LayOutAgain();
+            PageStarts(*mDocument);
+        }
+        ExpectPagesFromScratch("page set-up changed and back");
+
+        // The saved file gives back the text and its elements.
+        const std::string path = mFolder.Path() + "Seed" + std::to_string(seed) + ".obx";
+        mDocument->FindSaveAsFormat("obx").Save(mDocument.get(), OBFileSpec(path), 1);
+        FakePlatformDocument platform;
+        OBSPDocument reopened(&platform);
+        reopened.ReadFromXML(OBFileSpec(path));
+        EXPECT_EQ(ParagraphsOf(reopened), ParagraphsOf(*mDocument));
+    }
+}
+
+} // namespace
