@@ -1,27 +1,12 @@
 // The location report's settings: the text of the sort order chosen.
 #pragma once
 
-#include "Common/script-reports/OBReportPrefs.h"
-#include "Core/Common/streams/OBStreamObject.h"
+#include "Common/script-reports/OBSortedReportPrefs.h"
 
-#include <string>
-
-class OBLocationReportPrefs : public OBStreamObject, public OBReportPrefs {
+class OBLocationReportPrefs : public OBSortedReportPrefs {
 public:
     static constexpr const char* kStoreKey = "LorT";
 
-    // The defaults, then what the settings hold.
+    // By location unless the settings hold another order.
     OBLocationReportPrefs();
-    // Writes the record back to the settings.
-    ~OBLocationReportPrefs() override;
-
-    void Read(OBIStream& stream) override;
-    void Write(OBOStream& stream) const override;
-
-    // The shown text of the sort pop-up's item, compared with the current texts of its entries.
-    const std::string& GetSortChoice() const { return mSortChoice; }
-    void SetSortChoice(const std::string& choice) { mSortChoice = choice; }
-
-private:
-    std::string mSortChoice;
 };

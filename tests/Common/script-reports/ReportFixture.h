@@ -4,6 +4,7 @@
 
 #include "tests/Common/OBScriptFixture.h"
 #include "tests/support/MemoryPrefs.h"
+#include "tests/Common/ScriptParagraphs.h"
 
 #include "Common/elements/OBElementList.h"
 #include "Common/rich-text/OBRTText.h"
@@ -20,8 +21,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-using ReportParagraph = std::pair<std::int32_t, std::string>;
 
 class ReportFixture : public OBScriptFixture {
 protected:
@@ -47,19 +46,7 @@ protected:
     OBRTText& Result() { return *mResult; }
     std::string ResultText() { return mResult->GetText(OBDocumentRangeSpec(), false, false); }
 
-    // The paragraphs with their element types, joined by returns.
-    void Fill(const std::vector<ReportParagraph>& paragraphs)
-    {
-        std::string characters;
-        for (const auto& [type, text] : paragraphs)
-            characters += (characters.empty() ? "" : "\r") + text;
-        Text().InsertString(characters, OBRangeSpec(0));
-        std::int32_t start = 0;
-        for (const auto& [type, text] : paragraphs) {
-            mScript->SetElementOfRange(*Text().Elements().FindByType(type), OBRangeSpec(start), true);
-            start += static_cast<std::int32_t>(text.size()) + 1;
-        }
-    }
+    void Fill(const ScriptParagraphList& paragraphs) { SetScriptParagraphs(*mScript, paragraphs); }
     void Define(std::int32_t id, const std::string& name, char marker)
     {
         OBNoteMarker definition;

@@ -11,6 +11,7 @@
 #include "Core/Common/base/OBClock.h"
 #include "Core/Common/files/OBFileSpec.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
+#include "tests/Common/ScriptParagraphs.h"
 #include "tests/Macintosh/PdfReading.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/FakePlatformDocument.h"
@@ -48,22 +49,11 @@ protected:
     }
 
     OBSPText& Text() { return *mScript->GetText(); }
-    void Fill(const std::vector<std::pair<std::int32_t, std::string>>& paragraphs)
-    {
-        std::string characters;
-        for (const auto& [type, text] : paragraphs)
-            characters += (characters.empty() ? "" : "\r") + text;
-        Text().InsertString(characters, OBRangeSpec(0));
-        std::int32_t start = 0;
-        for (const auto& [type, text] : paragraphs) {
-            mScript->SetElementOfRange(*Text().Elements().FindByType(type), OBRangeSpec(start), true);
-            start += static_cast<std::int32_t>(text.size()) + 1;
-        }
-    }
+    void Fill(const ScriptParagraphList& paragraphs) { SetScriptParagraphs(*mScript, paragraphs); }
     // JOHN and MARY in turn, one exchange a scene.
     void FillScenes(int count)
     {
-        std::vector<std::pair<std::int32_t, std::string>> paragraphs;
+        ScriptParagraphList paragraphs;
         for (int scene = 1; scene <= count; ++scene) {
             paragraphs.emplace_back(OBElement::kSceneHeading, "INT. ROOM " + std::to_string(scene) + " - DAY");
             paragraphs.emplace_back(OBElement::kCharacter, "JOHN");
