@@ -1,6 +1,8 @@
 // The statistics, character and script note reports of the 600-page script, each run as the report command runs it,
-// under its progress window, into a new rich text. Goal: under a second each.
+// in steps under a progress window (one that draws nothing here), into a new rich text. Goal: under a second each.
 #include "bench/BenchScriptFixture.h"
+#include "tests/TxeText/Common/AnsweringDialogs.h"
+#include "tests/support/MemoryPrefs.h"
 
 #include "Common/rich-text/OBRTText.h"
 #include "Common/script-reports/OBCharacterReportPrefs.h"
@@ -16,9 +18,33 @@
 
 namespace {
 
+class SilentProgress : public OBProgressDialog {
+public:
+    void StartRange(std::pair<std::int32_t, std::int32_t>) override {}
+    void AddProgress(std::int32_t) override {}
+    void SetPercent(std::int32_t) override {}
+    void SetMessage(const std::string&) override {}
+    bool IsCancelled() const override { return false; }
+    void SetRange(std::int32_t, std::int32_t) override {}
+    void Increment(std::int32_t) override {}
+    void SetValue(std::int32_t) override {}
+};
+
+class SilentDialogs : public AnsweringDialogs {
+public:
+    std::unique_ptr<OBProgressDialog> CreateProgressDialog(const std::string&, bool, bool) override
+    {
+        return std::make_unique<SilentProgress>();
+    }
+};
+
 template <class Prefs> void RunReportOf600Pages(benchmark::State& state, std::int32_t kind, const char* character)
 {
     BenchScript script(OMBREL_SCRIPT_TSV);
+    // In place of the platform's dialogs, installed before main.
+    delete OBDialogFactory::Instance();
+    new SilentDialogs;
+    InstallMemoryPrefs();
     for (auto _ : state) {
         OBRTText result(nullptr, nullptr);
         Prefs prefs;
@@ -27,6 +53,8 @@ template <class Prefs> void RunReportOf600Pages(benchmark::State& state, std::in
         OBReportImp::Create(kind, *script.Script().GetText(), result, prefs, "synth600.obx")->Run();
         state.counters["report characters"] = result.TextLength();
     }
+    RemoveMemoryPrefs();
+    delete OBDialogFactory::Instance();
 }
 
 void StatisticsReportOf600Pages(benchmark::State& state)
@@ -49,3 +77,5 @@ void ScriptNoteReportOf600Pages(benchmark::State& state)
 BENCHMARK(ScriptNoteReportOf600Pages)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
+
+BENCHMARK_MAIN();
