@@ -174,8 +174,8 @@ std::string OBCharacterReport::ScenePages(std::int32_t heading, std::int32_t cue
         if (range.mStart <= range.mEnd)
             scene = range;
     }
-    const std::string first = Source().PageLabelAt(scene.mStart, true);
-    const std::string last = Source().PageLabelAt(std::max(scene.mStart, scene.mEnd - 1), true);
+    const std::string first = Source().PageLabelAt(scene.mStart, false);
+    const std::string last = Source().PageLabelAt(std::max(scene.mStart, scene.mEnd - 1), false);
     return first == last ? first : first + "-" + last;
 }
 

@@ -46,6 +46,8 @@ bool OBScriptNoteReport::DoStep(std::uint32_t& position)
     if (position == 0) {
         SetUpPages();
         WriteHeading();
+        // Laid out once, so that each note's page is read without laying the text out again.
+        Source().PageCount(true);
     }
     WriteNotesStep(position);
     return position != static_cast<std::uint32_t>(Source().TextLength());
@@ -72,7 +74,7 @@ void OBScriptNoteReport::WriteNotesStep(std::uint32_t& position)
 void OBScriptNoteReport::WriteNote(const OBScriptNote& note, std::int32_t offset)
 {
     const OBReportLineFormat page = LineFormat(kDetailLine);
-    WriteSceneLine(offset, "P." + Source().PageLabelAt(offset, true), LineFormat(kSecondHeadingLine), page, page.Font(),
+    WriteSceneLine(offset, "P." + Source().PageLabelAt(offset, false), LineFormat(kSecondHeadingLine), page, page.Font(),
                    0);
     ApplyElement(LineFormat(kDetailLine, 1, kNoteRightInset));
     Insert(std::string(1, note.GetMarker()) + " - ");

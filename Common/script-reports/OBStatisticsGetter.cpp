@@ -62,6 +62,9 @@ bool OBStatisticsGetter::DoStep(std::uint32_t& position)
         Finish();
         return false;
     }
+    // Laid out once, so that each paragraph's page is read without laying the text out again.
+    if (!mHasCurrent)
+        mSource.PageCount(true);
     for (std::int32_t count = 0; count < kCountedParagraphsPerStep && NextParagraph(); ++count) {
         CountParagraph();
         position = static_cast<std::uint32_t>(mCurrent.mEnd);
@@ -94,7 +97,7 @@ bool OBStatisticsGetter::NextParagraph()
         next.mType == OBElement::kCharacter ? SpeakerOfCue(text.substr(0, text.find('\r'))) : mCurrent.mSpeaker;
     next.mInSpeech = next.mType == OBElement::kCharacter || next.mType == OBElement::kParenthetical ||
                      next.mType == OBElement::kDialogue;
-    next.mPage = mSource.PageIndexAt(range.mStart, true);
+    next.mPage = mSource.PageIndexAt(range.mStart, false);
     next.mWords = WordsOf(text);
     if (next.mType == OBElement::kDialogue)
         next.mSpeechWords = mCurrent.mSpeechWords + static_cast<std::int32_t>(next.mWords.size());
