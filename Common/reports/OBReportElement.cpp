@@ -1,11 +1,16 @@
 #include "Common/reports/OBReportElement.h"
 
 OBReportElement::OBReportElement(std::int32_t kind, const OBParagraphDesc& paragraphDesc, const OBFontSpec& fontSpec)
-    : mKind(kind), mParagraphDesc(paragraphDesc), mFontSpec(fontSpec)
+    : mKind(kind)
 {
+    if (kind == kDefaultKind)
+        return;
+    mParagraphDesc = paragraphDesc;
+    mFontSpec = fontSpec;
+    mFontSpec.SetBackgroundColor(SharedBackgroundColor());
 }
 
-void OBReportElement::ApplyParagraphDesc(const OBParagraphDesc& desc)
+void OBReportElement::MergeParagraphDesc(const OBParagraphDesc& desc)
 {
     if (desc.IsStyleSheetIDValid())
         mParagraphDesc.SetStyleSheetID(desc.GetStyleSheetID());
@@ -27,7 +32,7 @@ void OBReportElement::ApplyParagraphDesc(const OBParagraphDesc& desc)
         mParagraphDesc.SetAlignment(desc.GetAlignment());
 }
 
-void OBReportElement::SetFontSpec(const OBFontSpec& spec)
+void OBReportElement::SetFont(const OBFontSpec& spec)
 {
     if (!(mFontSpec == spec))
         mFontSpec = spec;

@@ -5,6 +5,8 @@
 #include "Common/file-formats/OBOBRFormat.h"
 #include "Common/rich-text/OBRTDocument.h"
 #include "Common/script-document/OBSPDocument.h"
+#include "Common/exporters/video-xml/OBCharacterReportWriter.h"
+#include "Common/script-reports/OBCharacterReportExportWriter.h"
 #include "Common/split-view/OBSplitViewState.h"
 #include "Common/file-formats/OBXMLDocument.h"
 #include "Core/Common/prefs/OBAppPrefs.h"
@@ -181,6 +183,7 @@ OMOmbrelApp::~OMOmbrelApp()
     mEventServer.reset();
     OBDocument::SetFileOpener({});
     OMSPDocumentDialogs::Install(nullptr);
+    OBCharacterReportWriter::Install(nullptr);
     delete OBAvidXMLExportFactory::Instance();
     delete OBCollabFactory::Instance();
     // Its windows go while the toolbox still runs.
@@ -216,6 +219,7 @@ void OMOmbrelApp::InitializeSteps()
     if (!OMRecentOpenedMgr::Get())
         mRecentFiles = std::make_unique<OMRecentOpenedMgr>();
     OMSPDocumentDialogs::Install(std::make_unique<OMSPDocumentSheets>());
+    OBCharacterReportWriter::Install(std::make_unique<OBCharacterReportExportWriter>());
     InstallSmartType();
     InstallSpelling();
     OMOmbrelCommonDialogFactory::AddPrintDialogMaker(&OMSPPrintDialog::MakeFor);

@@ -1,6 +1,6 @@
 #include "Common/exporters/video-xml/OBAvidXMLExport.h"
 
-#include "Common/exporters/video-xml/OBCharacterReport.h"
+#include "Common/exporters/video-xml/OBCharacterReportWriter.h"
 #include "Common/file-formats/OBOBRFormat.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/exporters/OBTextExportObject.h"
@@ -93,7 +93,7 @@ bool OBAvidXMLExport::DoStep(std::uint32_t& character)
     OBTxeDocument& document = ReportDocument();
     OBMultiPageText& report = *document.GetText();
     report.DeleteRange(OBRangeSpec(0, report.TextLength()));
-    OBCharacterReport::Get().Write(mDocumentName, mText, report, characters[character]);
+    OBCharacterReportWriter::Get().Write(mDocumentName, mText, report, characters[character]);
     SaveReport(document, characters[character]);
     ++character;
     return true;

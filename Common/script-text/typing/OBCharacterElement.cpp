@@ -97,6 +97,15 @@ std::int32_t OBCharacterElement::PartEndWithBlanks(std::int32_t offset) const
     return Length();
 }
 
+std::string OBCharacterElement::NameFromCue(std::string_view cue, bool trimRight)
+{
+    std::string name(cue.substr(0, cue.find('(')));
+    OBStringUtil::TrimLeft(name, kCharacterBlanks);
+    if (trimRight)
+        OBStringUtil::TrimRight(name, kCharacterBlanks);
+    return name;
+}
+
 std::string OBCharacterElement::GetName() const
 {
     std::string name = Slice(0, mNameEnd);

@@ -4,6 +4,8 @@
 #include "Common/script-text/OBSPTextData.h"
 #include "Common/script-text/typing/OBTextElement.h"
 
+#include <string_view>
+
 class OBCharacterElement : public OBTextElement {
 public:
     // The cue at the selection, against the text's lists and continued mark.
@@ -14,6 +16,10 @@ public:
     bool IsAtPartEnd(std::int32_t offset) const override;
     std::int32_t PartAt(std::int32_t offset) const override;
     std::int32_t NextPart(std::int32_t offset) const override;
+
+    // The cue's text before its first "(", without leading blanks, and without trailing ones when asked; its case
+    // as written.
+    static std::string NameFromCue(std::string_view cue, bool trimRight);
 
     // Trimmed and upper-cased.
     std::string GetName() const;

@@ -2,6 +2,8 @@
 
 #include "Common/script-text/OBSPText.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string UpperCopy(std::string text)
@@ -22,6 +24,20 @@ OBSceneHeading::OBSceneHeading(const std::string& heading, const OBSPTextData::S
     : OBTextElement(UpperCopy(OBStringUtil::StraightenQuotes(heading)))
 {
     Parse(lists);
+}
+
+std::string OBSceneHeading::LocationFromHeading(std::string_view heading, bool trimRight)
+{
+    const std::size_t space = heading.find(' ');
+    if (space == 0 || space == std::string_view::npos)
+        return {};
+    std::string_view rest = heading.substr(space + 1);
+    const auto letter = std::find_if(rest.begin(), rest.end(), [](char c) { return !OBStringUtil::IsWordSeparator(c); });
+    rest.remove_prefix(static_cast<std::size_t>(letter - rest.begin()));
+    std::string location(rest.substr(0, rest.rfind(" -")));
+    if (trimRight)
+        OBStringUtil::TrimRight(location, "\t\r ");
+    return location;
 }
 
 void OBSceneHeading::Parse(const OBSPTextData::Stored& lists)

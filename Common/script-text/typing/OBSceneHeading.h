@@ -5,12 +5,18 @@
 #include "Common/script-text/OBSPTextData.h"
 #include "Common/script-text/typing/OBTextElement.h"
 
+#include <string_view>
+
 class OBSceneHeading : public OBTextElement {
 public:
     // The heading at the selection.
     explicit OBSceneHeading(OBSPText& text);
     // A given heading against a text's lists.
     OBSceneHeading(const std::string& heading, const OBSPTextData::Stored& lists);
+
+    // Without the script's lists: what follows the heading's first space, from its first letter or digit, up to its
+    // last " -"; empty for a heading with no space or one that starts with a space. Trailing blanks go when asked.
+    static std::string LocationFromHeading(std::string_view heading, bool trimRight);
 
     bool IsAtPartEnd(std::int32_t offset) const override;
     std::int32_t PartAt(std::int32_t offset) const override;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -467,6 +468,29 @@ std::string IntToString(int value)
 std::string IntToStringBase(int value, NumberBase base)
 {
     return base == NumberBase::Hexadecimal ? Format("%X", static_cast<unsigned>(value)) : IntToString(value);
+}
+
+std::string IntToGroupedString(int value, std::string_view separator, std::string_view grouping)
+{
+    std::string digits = IntToString(value);
+    const std::size_t first = value < 0 ? 1 : 0;
+    std::size_t end = digits.size();
+    std::size_t group = 0;
+    while (!grouping.empty()) {
+        const char size = grouping[std::min(group, grouping.size() - 1)];
+        if (size <= 0 || size == CHAR_MAX || end - first <= static_cast<std::size_t>(size))
+            break;
+        end -= static_cast<std::size_t>(size);
+        digits.insert(end, separator);
+        ++group;
+    }
+    return digits;
+}
+
+std::string IntToGroupedString(int value)
+{
+    const lconv* conventions = localeconv();
+    return IntToGroupedString(value, conventions->thousands_sep, conventions->grouping);
 }
 
 int StringToInt(std::string_view text)

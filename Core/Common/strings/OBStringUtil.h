@@ -126,6 +126,11 @@ std::string FormatText(std::string_view format, std::initializer_list<std::strin
 
 std::string IntToString(int value);
 std::string IntToStringBase(int value, NumberBase base);
+// The decimal number with the separator between its digit groups, sized as the grouping string of the C library's
+// locale conventions says (each byte a group's size from the right, the last one repeating; none for an empty one).
+std::string IntToGroupedString(int value, std::string_view separator, std::string_view grouping);
+// Grouped as the C library's current locale groups numbers.
+std::string IntToGroupedString(int value);
 // The leading decimal number after white space; -1 when there is none or it does not fit.
 int StringToInt(std::string_view text);
 std::string Repeat(int count, char character);

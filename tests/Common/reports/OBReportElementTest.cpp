@@ -12,7 +12,7 @@ OBReportElement IndentedElement()
 TEST(OBReportElementTest, ADescWithNothingValidChangesNothing)
 {
     OBReportElement element = IndentedElement();
-    element.ApplyParagraphDesc(OBParagraphDesc());
+    element.MergeParagraphDesc(OBParagraphDesc());
     EXPECT_EQ(element.GetParagraphDesc(), IndentedElement().GetParagraphDesc());
     EXPECT_EQ(element.GetKind(), 4);
 }
@@ -20,8 +20,8 @@ TEST(OBReportElementTest, ADescWithNothingValidChangesNothing)
 TEST(OBReportElementTest, OnlyTheValidFieldsOfTheDescAreTaken)
 {
     OBReportElement element;
-    element.ApplyParagraphDesc(OBParagraphDescFirstIndent(-9));
-    element.ApplyParagraphDesc(OBParagraphDescLeftIndent(72));
+    element.MergeParagraphDesc(OBParagraphDescFirstIndent(-9));
+    element.MergeParagraphDesc(OBParagraphDescLeftIndent(72));
 
     const OBParagraphDesc& desc = element.GetParagraphDesc();
     EXPECT_EQ(desc.GetLeftIndent(), 72);
@@ -33,8 +33,22 @@ TEST(OBReportElementTest, OnlyTheValidFieldsOfTheDescAreTaken)
     OBParagraphDesc everything = OBParagraphDescFromSpec(OBParagraphDesc());
     everything.SetStyleSheetID(OBStyleSheetID(3, 4, true));
     everything.SetAlignment(OBAlignment::Center);
-    element.ApplyParagraphDesc(everything);
+    element.MergeParagraphDesc(everything);
     EXPECT_EQ(element.GetParagraphDesc(), everything);
+}
+
+TEST(OBReportElementTest, KindZeroIgnoresItsFormatsAndOtherKindsTakeTheSharedBackground)
+{
+    OBFontSpec font = OBFontDescSize(18);
+    font.SetBackgroundColor(OBColor::MidGray());
+    const OBReportElement fallback(0, OBParagraphDescIndents(18, 36, 432), font);
+    EXPECT_EQ(fallback.GetParagraphDesc(), OBParagraphDesc());
+    EXPECT_EQ(fallback.GetFontSpec().GetSize(), 12);
+
+    const OBReportElement title(1, OBParagraphDescIndents(18, 36, 432), font);
+    EXPECT_EQ(title.GetFontSpec().GetSize(), 18);
+    EXPECT_EQ(title.GetFontSpec().GetBackgroundColor(), OBReportElement::SharedBackgroundColor());
+    EXPECT_EQ(title.GetParagraphDesc().GetLeftIndent(), 36);
 }
 
 TEST(OBReportElementTest, TheFontIsReplacedOnlyByADifferentOne)
@@ -42,11 +56,11 @@ TEST(OBReportElementTest, TheFontIsReplacedOnlyByADifferentOne)
     OBReportElement element = IndentedElement();
     OBFontSpec bigger = element.GetFontSpec();
     bigger.SetSize(14);
-    element.SetFontSpec(bigger);
+    element.SetFont(bigger);
     EXPECT_EQ(element.GetFontSpec().GetSize(), 14);
 
     OBFontSpec same = bigger;
-    element.SetFontSpec(same);
+    element.SetFont(same);
     EXPECT_EQ(element.GetFontSpec(), bigger);
 }
 

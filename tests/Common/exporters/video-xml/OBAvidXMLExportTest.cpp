@@ -8,7 +8,9 @@
 #include "Common/script-text/characters/OBCharacter.h"
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/documents/OBBackupMgr.h"
-#include "Common/exporters/video-xml/OBCharacterReport.h"
+#include "Common/exporters/video-xml/OBCharacterReportWriter.h"
+#include "Common/script-reports/OBCharacterReportExportWriter.h"
+#include "Common/script-reports/OBReportImp.h"
 #include "Common/rich-text/OBRTDocument.h"
 #include "Core/Common/files/OBDirectoryFactory.h"
 #include "Core/Common/files/OBFile.h"
@@ -44,9 +46,10 @@ private:
     std::unique_ptr<OBRTDocument> mReport;
 };
 
-class NamingReport : public OBCharacterReport {
+class NamingReport : public OBCharacterReportWriter {
 public:
-    void Write(const std::string& documentName, OBSPText&, OBTxeText& target, const std::string& character) override
+    void Write(const std::string& documentName, OBSPText&, OBMultiPageText& target,
+               const std::string& character) override
     {
         target.InsertString(character + " in " + documentName, OBRangeSpec(0));
     }
@@ -77,12 +80,12 @@ protected:
         ExportFixture::SetUp();
         delete OBPreferencesFactory::Instance();
         new OBFilePreferencesFactory("ombrel");
-        OBCharacterReport::Install(std::make_unique<NamingReport>());
+        OBCharacterReportWriter::Install(std::make_unique<NamingReport>());
         SetParagraphs({{OBElement::kCharacter, "CAROL"}, {OBElement::kDialogue, "Hello."}});
     }
     void TearDown() override
     {
-        OBCharacterReport::Install(nullptr);
+        OBCharacterReportWriter::Install(nullptr);
         delete OBPreferencesFactory::Instance();
         ExportFixture::TearDown();
     }
@@ -119,6 +122,21 @@ protected:
 
     ScriptedResponder mResponder;
 };
+
+// The program's own writer: each character's document holds that character's report.
+TEST_F(OBAvidXMLExportTest, WithTheReportWriterEachDocumentHoldsItsCharactersReport)
+{
+    OBCharacterReportWriter::Install(std::make_unique<OBCharacterReportExportWriter>());
+    SetCharacters({"CAROL"});
+    const std::string folder = ExportPath();
+    Export(folder);
+    FakePlatformDocument platform;
+    OBRTDocument carol(&platform);
+    carol.ReadFromFile(OBFile{OBFileSpec(folder + "CAROL.obr")});
+    const std::string text = carol.Text().GetText(OBDocumentRangeSpec(), false, false);
+    EXPECT_EQ(text.rfind("Pilot" + OBReportImp::OmbrelString(188) + "\"CAROL\"\r", 0), 0u) << text;
+    EXPECT_NE(text.find("CAROL: Hello."), std::string::npos) << text;
+}
 
 TEST_F(OBAvidXMLExportTest, EachCharactersDocumentIsListedInMasterBesideTheDefinition)
 {
@@ -165,9 +183,9 @@ TEST_F(OBAvidXMLExportTest, ACharacterWhoseDocumentCannotBeSavedIsLeftOutAndName
 
 TEST_F(OBAvidXMLExportTest, BackupsAreOffWhileDocumentsAreSavedAndAsBeforeAfterwardsEvenWhenTheExportFails)
 {
-    class BackupWatchingReport : public OBCharacterReport {
+    class BackupWatchingReport : public OBCharacterReportWriter {
     public:
-        void Write(const std::string&, OBSPText&, OBTxeText&, const std::string&) override
+        void Write(const std::string&, OBSPText&, OBMultiPageText&, const std::string&) override
         {
             activeMeanwhile = OBBackupMgr::IsActive();
         }
@@ -175,7 +193,7 @@ TEST_F(OBAvidXMLExportTest, BackupsAreOffWhileDocumentsAreSavedAndAsBeforeAfterw
     };
     auto report = std::make_unique<BackupWatchingReport>();
     const BackupWatchingReport& watching = *report;
-    OBCharacterReport::Install(std::move(report));
+    OBCharacterReportWriter::Install(std::move(report));
     SetCharacters({"CAROL"});
     for (const bool active : {true, false}) {
         OBBackupMgr::SetActive(active);

@@ -91,6 +91,31 @@ TEST(OBSceneHeading, SplitsHeadingsIntoIntroLocationAndTime)
     }
 }
 
+TEST(OBCharacterElement, NameFromCueCutsAtTheFirstParenthesis)
+{
+    EXPECT_EQ(OBCharacterElement::NameFromCue(" \tJohn (V.O.) (CONT'D)", true), "John");
+    EXPECT_EQ(OBCharacterElement::NameFromCue("JOHN  (O.S.)", false), "JOHN  ");
+    EXPECT_EQ(OBCharacterElement::NameFromCue("MARY \r", true), "MARY");
+    EXPECT_EQ(OBCharacterElement::NameFromCue("(beat)", true), "");
+}
+
+TEST(OBSceneHeading, LocationFromHeadingWithoutTheLists)
+{
+    const struct {
+        const char* heading;
+        const char* location;
+    } cases[] = {{"INT. KITCHEN - DAY", "KITCHEN"},
+                 {"EXT. KITCHEN - NIGHT", "KITCHEN"},
+                 {"INT. HALL - UPSTAIRS - DAY", "HALL - UPSTAIRS"},
+                 {"INT.  \"ROOM 9\" ", "ROOM 9\""},
+                 {"KITCHEN", ""},
+                 {" INT. KITCHEN", ""},
+                 {"INT. ...", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(OBSceneHeading::LocationFromHeading(c.heading, true), c.location) << c.heading;
+    EXPECT_EQ(OBSceneHeading::LocationFromHeading("INT. YARD \t", false), "YARD \t");
+}
+
 TEST(OBSceneHeading, TellsThePartAndTheSeparatorStillMissing)
 {
     const OBSPTextData::Stored lists = ParserLists();

@@ -227,6 +227,21 @@ TEST(OBStringUtilConversions, Numbers)
     EXPECT_EQ(AppendChar("ab", 'c'), "abc");
 }
 
+// An English locale's conventions: "," between groups of three; the C locale groups nothing.
+TEST(OBStringUtilConversions, GroupedNumbersFollowTheLocaleGrouping)
+{
+    const struct {
+        int value;
+        const char* grouping;
+        const char* text;
+    } cases[] = {{1234567, "\3", "1,234,567"}, {-1234567, "\3", "-1,234,567"}, {999, "\3", "999"},
+                 {-100, "\3", "-100"}, {1000, "\3", "1,000"}, {12345678, "\3\2", "1,23,45,678"},
+                 {1234567, "", "1234567"}, {1234567, "\3\177", "1234,567"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IntToGroupedString(c.value, ",", c.grouping), c.text) << c.value << " " << c.grouping;
+    EXPECT_EQ(IntToGroupedString(1234567), "1234567");
+}
+
 TEST(OBStringUtilConversions, ParsePointsRoundsMeasurements)
 {
     EXPECT_EQ(ParsePoints("1"), 72);

@@ -1,0 +1,3 @@
+#include "Common/script-reports/OBSceneReportPrefs.h"
+
+OBSceneReportPrefs::OBSceneReportPrefs() : OBSortedReportPrefs(kStoreKey, {}) {}
