@@ -248,12 +248,15 @@ void LWindow::DrawInvalidPanes()
     if (invalid.IsEmpty())
         return;
     Drawing::Port& port = *mPort;
-    const Drawing::PortState saved = port.GetState();
-    port.SetOrigin({0, 0});
-    port.SetClip(invalid);
-    port.SetForeColor(Drawing::kWhite);
-    port.PaintRect(port.GetBounds());
-    port.SetState(saved);
+    // White under a pane that fills its frame would only be painted over.
+    if (!HasFilledPaneOver(invalid.Bounds())) {
+        const Drawing::PortState saved = port.GetState();
+        port.SetOrigin({0, 0});
+        port.SetClip(invalid);
+        port.SetForeColor(Drawing::kWhite);
+        port.PaintRect(port.GetBounds());
+        port.SetState(saved);
+    }
     Draw(port, invalid);
     CopyPortToWindow(invalid.Bounds());
 }
@@ -299,13 +302,17 @@ OSStatus LWindow::HandleWindowEvent(EventHandlerCallRef /*next*/, EventRef event
         break;
     }
     // Only what was invalidated is drawn again, everything after a new size or a show. A paint the window system
-    // asks for by itself, such as for a control that changed, shows the port as it stands.
+    // asks for by itself, such as for a control that changed, shows the port as it stands where it paints.
     if (!self.mWholeInvalid && !self.mInvalid.IsEmpty()) {
         self.DrawInvalidPanes();
         return noErr;
     }
-    if (std::exchange(self.mWholeInvalid, false))
+    if (std::exchange(self.mWholeInvalid, false)) {
         self.DrawPanes();
-    self.CopyPortToWindow();
+        self.CopyPortToWindow();
+        return noErr;
+    }
+    const Rect painted = GetWindowPaintArea(self.mWindow);
+    self.CopyPortToWindow({painted.top, painted.left, painted.bottom, painted.right});
     return noErr;
 }

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWheelEvent>
@@ -83,6 +84,8 @@ struct OpaqueWindowPtr {
     QString title;
     bool modified = false;
     bool painting = false;
+    // While painting: the part of the content being painted, in content coordinates.
+    QRect paintArea;
     // Whether the next paint asks for the content to be drawn again, or only shows the port image as it stands.
     bool contentDue = false;
     bool imageOnly = false;
@@ -97,6 +100,8 @@ public:
     {
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_InputMethodEnabled);
+        // Each paint covers its area with the port image, so Qt need not erase it first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
         if (attributes & kWindowFloatingAttribute)
             setWindowFlag(Qt::Tool);
         if (attributes & kWindowNoActivationAttribute) {
@@ -152,16 +157,22 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
+        const QRect area = event->rect().translated(0, -mWindow.contentTop) & mWindow.port.rect();
         if (!mWindow.imageOnly) {
             mWindow.painting = true;
+            mWindow.paintArea = area;
             SendWindowEvent(kEventWindowDrawContent);
             mWindow.painting = false;
         }
         mWindow.imageOnly = false;
         mWindow.contentDue = false;
-        QPainter(this).drawImage(0, mWindow.contentTop, mWindow.port);
+        QPainter painter(this);
+        // The widget is opaque: what lies above the content (under the bars) is its background.
+        if (const QRect above = event->rect() & QRect(0, 0, width(), mWindow.contentTop); !above.isEmpty())
+            painter.fillRect(above, palette().window());
+        painter.drawImage(area.translated(0, mWindow.contentTop), mWindow.port, area);
     }
 
     void closeEvent(QCloseEvent* event) override
@@ -564,6 +575,11 @@ int GetWindowContentTop(WindowRef window)
 QImage& GetWindowPortImage(WindowRef window)
 {
     return window->port;
+}
+
+Rect GetWindowPaintArea(WindowRef window)
+{
+    return ToRect(window->paintArea);
 }
 
 void DrawControls(WindowRef window)
