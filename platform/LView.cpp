@@ -2,6 +2,16 @@
 
 #include <algorithm>
 
+namespace {
+
+bool Contains(const Drawing::Rect& outer, const Drawing::Rect& inner)
+{
+    return outer.top <= inner.top && outer.left <= inner.left && inner.bottom <= outer.bottom &&
+           inner.right <= outer.right;
+}
+
+} // namespace
+
 LPane* LView::AddSubPane(std::unique_ptr<LPane> pane)
 {
     pane->mSuperView = this;
@@ -54,6 +64,19 @@ LPane* LView::FindDeepSubPaneContaining(Drawing::Point portPoint) const
         return pane.get();
     }
     return nullptr;
+}
+
+bool LView::HasFilledPaneOver(const Drawing::Rect& portRect) const
+{
+    // Drawing is clipped to every view on the way down.
+    if (!IsVisible() || !Contains(CalcPortFrameRect(), portRect))
+        return false;
+    return std::any_of(mSubPanes.begin(), mSubPanes.end(), [&portRect](const auto& pane) {
+        if (pane->FillsFrame() && pane->IsVisible() && Contains(pane->CalcPortFrameRect(), portRect))
+            return true;
+        const auto* view = dynamic_cast<const LView*>(pane.get());
+        return view && view->HasFilledPaneOver(portRect);
+    });
 }
 
 void LView::Click(const EventRecord& event, Drawing::Point portPoint)
