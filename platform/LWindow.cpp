@@ -302,17 +302,13 @@ OSStatus LWindow::HandleWindowEvent(EventHandlerCallRef /*next*/, EventRef event
         break;
     }
     // Only what was invalidated is drawn again, everything after a new size or a show. A paint the window system
-    // asks for by itself, such as for a control that changed, shows the port as it stands where it paints.
+    // asks for by itself, such as for a control that changed, shows the port as it stands.
     if (!self.mWholeInvalid && !self.mInvalid.IsEmpty()) {
         self.DrawInvalidPanes();
         return noErr;
     }
-    if (std::exchange(self.mWholeInvalid, false)) {
+    if (std::exchange(self.mWholeInvalid, false))
         self.DrawPanes();
-        self.CopyPortToWindow();
-        return noErr;
-    }
-    const Rect painted = GetWindowPaintArea(self.mWindow);
-    self.CopyPortToWindow({painted.top, painted.left, painted.bottom, painted.right});
+    self.CopyPortToWindow();
     return noErr;
 }

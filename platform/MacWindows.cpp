@@ -84,8 +84,6 @@ struct OpaqueWindowPtr {
     QString title;
     bool modified = false;
     bool painting = false;
-    // While painting: the part of the content being painted, in content coordinates.
-    QRect paintArea;
     // Whether the next paint asks for the content to be drawn again, or only shows the port image as it stands.
     bool contentDue = false;
     bool imageOnly = false;
@@ -162,7 +160,6 @@ protected:
         const QRect area = event->rect().translated(0, -mWindow.contentTop) & mWindow.port.rect();
         if (!mWindow.imageOnly) {
             mWindow.painting = true;
-            mWindow.paintArea = area;
             SendWindowEvent(kEventWindowDrawContent);
             mWindow.painting = false;
         }
@@ -575,11 +572,6 @@ int GetWindowContentTop(WindowRef window)
 QImage& GetWindowPortImage(WindowRef window)
 {
     return window->port;
-}
-
-Rect GetWindowPaintArea(WindowRef window)
-{
-    return ToRect(window->paintArea);
 }
 
 void DrawControls(WindowRef window)

@@ -92,8 +92,6 @@ bool IsWindowModified(WindowRef window);
 
 // The drawing port: an image of the window's content size that the window shows; never for a null window.
 QImage& GetWindowPortImage(WindowRef window);
-// While the window draws its content: the part of it being painted, in content coordinates.
-Rect GetWindowPaintArea(WindowRef window);
 // Places the bar across the top of the window, which adopts it; the content keeps its size and
 // lies below the bar.
 OSStatus SetWindowMenuBar(WindowRef window, QMenuBar* bar);
