@@ -576,19 +576,19 @@ TEST_F(txeLayoutTest, ABlockPushedOntoTheNextPageKeepsItsLineBreaks)
 
 TEST_F(txeLayoutTest, ABlockLaidOutAgainInsideItsOwnLayoutMovesTheBlocksAfterItOnce)
 {
-    SetBlocks({"aaaaaaaaa bbbbbbbbb ccccccccc\r", "ddddddddd\r", "eeeeeeeee"});
+    SetBlocks({"aaaaaaaa bbbbbbbbb ccccccccc\r", "ddddddddd\r", "eeeeeeeee"});
     LayOut();
     const std::int32_t height = LineHeight();
     const std::int32_t page = SetPages({{0, 0, 10 * height, 60}});
     LayOutAgain();
     mDocument->hooks.BlockLaidOutHook = BreakFromInside;
-    gNestedBreak = 21;
+    gNestedBreak = 20;
     // The blocks after the edited one are only moved: where the next one now stands is the one place it is told.
     Type(2, 'x');
     EXPECT_EQ(Block(1).bounds.top, page + height);
     LayOut();
-    EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {11, height, 0}, {21, page, 1}, {31, page + height, 1},
-                                          {41, page + 2 * height, 1}}));
+    EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {10, height, 0}, {20, page, 1}, {30, page + height, 1},
+                                          {40, page + 2 * height, 1}}));
 }
 
 TEST_F(txeLayoutTest, AWidowMovesItsParagraphToTheNextPage)
