@@ -4,10 +4,10 @@
 
 namespace {
 
-bool Contains(const Drawing::Rect& outer, const Drawing::Rect& inner)
+Drawing::Rect Intersection(const Drawing::Rect& one, const Drawing::Rect& other)
 {
-    return outer.top <= inner.top && outer.left <= inner.left && inner.bottom <= outer.bottom &&
-           inner.right <= outer.right;
+    return {std::max(one.top, other.top), std::max(one.left, other.left), std::min(one.bottom, other.bottom),
+            std::min(one.right, other.right)};
 }
 
 } // namespace
@@ -66,17 +66,21 @@ LPane* LView::FindDeepSubPaneContaining(Drawing::Point portPoint) const
     return nullptr;
 }
 
-bool LView::HasFilledPaneOver(const Drawing::Rect& portRect) const
+std::vector<Drawing::Rect> LView::FilledFrames() const
 {
+    std::vector<Drawing::Rect> frames;
+    if (!IsVisible())
+        return frames;
     // Drawing is clipped to every view on the way down.
-    if (!IsVisible() || !Contains(CalcPortFrameRect(), portRect))
-        return false;
-    return std::any_of(mSubPanes.begin(), mSubPanes.end(), [&portRect](const auto& pane) {
-        if (pane->FillsFrame() && pane->IsVisible() && Contains(pane->CalcPortFrameRect(), portRect))
-            return true;
-        const auto* view = dynamic_cast<const LView*>(pane.get());
-        return view && view->HasFilledPaneOver(portRect);
-    });
+    const Drawing::Rect clip = CalcPortFrameRect();
+    for (const auto& pane : mSubPanes) {
+        if (pane->FillsFrame() && pane->IsVisible())
+            frames.push_back(Intersection(pane->CalcPortFrameRect(), clip));
+        if (const auto* view = dynamic_cast<const LView*>(pane.get()))
+            for (const Drawing::Rect& frame : view->FilledFrames())
+                frames.push_back(Intersection(frame, clip));
+    }
+    return frames;
 }
 
 void LView::Click(const EventRecord& event, Drawing::Point portPoint)

@@ -20,8 +20,9 @@ public:
     // The deepest visible pane under the point (port coordinates), topmost first; null when
     // no sub-pane is hit.
     LPane* FindDeepSubPaneContaining(Drawing::Point portPoint) const;
-    // Whether a visible pane inside this view fills its frame over all of the rectangle (port coordinates).
-    bool HasFilledPaneOver(const Drawing::Rect& portRect) const;
+    // The frames (port coordinates) of the visible panes inside this view that fill them, as far as the views
+    // around them let them draw.
+    std::vector<Drawing::Rect> FilledFrames() const;
     // This view or a pane below it with that identifier, depth first; null when none has it.
     LPane* FindPaneByID(PaneIDT paneID);
 
