@@ -73,6 +73,8 @@ public:
 
     // Draws the pane, clipped to its frame and to `portClip`, with the port put back afterwards.
     virtual void Draw(Drawing::Port& port, const Drawing::Region& portClip);
+    // Whether drawing paints every pixel of the frame, so that nothing need be erased under the pane first.
+    virtual bool FillsFrame() const { return false; }
     // Sets the window's port as Draw does, for drawing outside an update.
     void FocusPort() const;
     // `portPoint` is where the click hit, in port coordinates; disabled panes ignore clicks. A pane that takes

@@ -2,6 +2,16 @@
 
 #include <algorithm>
 
+namespace {
+
+Drawing::Rect Intersection(const Drawing::Rect& one, const Drawing::Rect& other)
+{
+    return {std::max(one.top, other.top), std::max(one.left, other.left), std::min(one.bottom, other.bottom),
+            std::min(one.right, other.right)};
+}
+
+} // namespace
+
 LPane* LView::AddSubPane(std::unique_ptr<LPane> pane)
 {
     pane->mSuperView = this;
@@ -54,6 +64,23 @@ LPane* LView::FindDeepSubPaneContaining(Drawing::Point portPoint) const
         return pane.get();
     }
     return nullptr;
+}
+
+std::vector<Drawing::Rect> LView::FilledFrames() const
+{
+    std::vector<Drawing::Rect> frames;
+    if (!IsVisible())
+        return frames;
+    // Drawing is clipped to every view on the way down.
+    const Drawing::Rect clip = CalcPortFrameRect();
+    for (const auto& pane : mSubPanes) {
+        if (pane->FillsFrame() && pane->IsVisible())
+            frames.push_back(Intersection(pane->CalcPortFrameRect(), clip));
+        if (const auto* view = dynamic_cast<const LView*>(pane.get()))
+            for (const Drawing::Rect& frame : view->FilledFrames())
+                frames.push_back(Intersection(frame, clip));
+    }
+    return frames;
 }
 
 void LView::Click(const EventRecord& event, Drawing::Point portPoint)

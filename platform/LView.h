@@ -20,6 +20,9 @@ public:
     // The deepest visible pane under the point (port coordinates), topmost first; null when
     // no sub-pane is hit.
     LPane* FindDeepSubPaneContaining(Drawing::Point portPoint) const;
+    // The frames (port coordinates) of the visible panes inside this view that fill them, as far as the views
+    // around them let them draw.
+    std::vector<Drawing::Rect> FilledFrames() const;
     // This view or a pane below it with that identifier, depth first; null when none has it.
     LPane* FindPaneByID(PaneIDT paneID);
 

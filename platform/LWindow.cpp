@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -51,6 +52,23 @@ private:
     LWindow& mWindow;
     QWidget& mWidget;
 };
+
+// The parts of the rectangle outside the hole.
+Drawing::Region Outside(const Drawing::Rect& rect, const Drawing::Rect& hole)
+{
+    const int top = std::max(rect.top, hole.top);
+    const int bottom = std::min(rect.bottom, hole.bottom);
+    if (top >= bottom || std::max(rect.left, hole.left) >= std::min(rect.right, hole.right))
+        return Drawing::Region(rect);
+    Drawing::Region rest;
+    for (const Drawing::Rect& part : {Drawing::Rect{rect.top, rect.left, top, rect.right},
+                                      Drawing::Rect{bottom, rect.left, rect.bottom, rect.right},
+                                      Drawing::Rect{top, rect.left, bottom, std::min(hole.left, rect.right)},
+                                      Drawing::Rect{top, std::max(hole.right, rect.left), bottom, rect.right}})
+        if (!part.IsEmpty())
+            rest.Unite(Drawing::Region(part));
+    return rest;
+}
 
 constexpr EventTypeSpec kWindowEvents[] = {
     {kEventClassWindow, kEventWindowDrawContent},
@@ -248,12 +266,22 @@ void LWindow::DrawInvalidPanes()
     if (invalid.IsEmpty())
         return;
     Drawing::Port& port = *mPort;
-    const Drawing::PortState saved = port.GetState();
-    port.SetOrigin({0, 0});
-    port.SetClip(invalid);
-    port.SetForeColor(Drawing::kWhite);
-    port.PaintRect(port.GetBounds());
-    port.SetState(saved);
+    // White under a pane that fills its frame would only be painted over.
+    Drawing::Region white = invalid;
+    for (const Drawing::Rect& filled : FilledFrames()) {
+        Drawing::Region rest;
+        for (const Drawing::Rect& rect : white.Rects())
+            rest.Unite(Outside(rect, filled));
+        white = rest;
+    }
+    if (!white.IsEmpty()) {
+        const Drawing::PortState saved = port.GetState();
+        port.SetOrigin({0, 0});
+        port.SetClip(white);
+        port.SetForeColor(Drawing::kWhite);
+        port.PaintRect(port.GetBounds());
+        port.SetState(saved);
+    }
     Draw(port, invalid);
     CopyPortToWindow(invalid.Bounds());
 }

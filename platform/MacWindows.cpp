@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWheelEvent>
@@ -97,6 +98,8 @@ public:
     {
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_InputMethodEnabled);
+        // Each paint covers its area with the port image, so Qt need not erase it first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
         if (attributes & kWindowFloatingAttribute)
             setWindowFlag(Qt::Tool);
         if (attributes & kWindowNoActivationAttribute) {
@@ -152,8 +155,9 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
+        const QRect area = event->rect().translated(0, -mWindow.contentTop) & mWindow.port.rect();
         if (!mWindow.imageOnly) {
             mWindow.painting = true;
             SendWindowEvent(kEventWindowDrawContent);
@@ -161,7 +165,11 @@ protected:
         }
         mWindow.imageOnly = false;
         mWindow.contentDue = false;
-        QPainter(this).drawImage(0, mWindow.contentTop, mWindow.port);
+        QPainter painter(this);
+        // The widget is opaque: what lies above the content (under the bars) is its background.
+        if (const QRect above = event->rect() & QRect(0, 0, width(), mWindow.contentTop); !above.isEmpty())
+            painter.fillRect(above, palette().window());
+        painter.drawImage(area.translated(0, mWindow.contentTop), mWindow.port, area);
     }
 
     void closeEvent(QCloseEvent* event) override

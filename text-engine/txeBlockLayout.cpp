@@ -16,6 +16,7 @@
 #include "text-engine/txeTextBlock.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -553,6 +554,26 @@ void EstimateBlock(txeDocument* document, txeTextBlock* blocks, std::int32_t ind
     block.lastLineCopy.bounds = {block.bounds.bottom - lineHeight, area.left, block.bounds.bottom, area.right};
 }
 
+// Marks the block whose lines are being built. A build of the same block nested in it, as pagination makes, starts
+// from lines the outer build has half placed: the blocks after it are moved once, by the outer build, from where
+// they stood before either began.
+class BuildScope {
+public:
+    BuildScope(txeDocument* document, std::int32_t index)
+        : mDocument(document), mOuter(std::exchange(document->blockInBuild, index + 1))
+    {
+    }
+    ~BuildScope() { mDocument->blockInBuild = mOuter; }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+    bool Nested() const { return mOuter == mDocument->blockInBuild; }
+
+private:
+    txeDocument* mDocument;
+    std::int32_t mOuter;
+};
+
 // The next block's first line goes on beside this block's last one, so it is built again with it.
 void InvalidateFirstLine(txeTextBlock* block)
 {
@@ -592,13 +613,15 @@ void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRa
         if (progress)
             document->hooks.ProgressHook(document, kTxeProgressLayout, at - first, total);
         const txeLineRecord before = blocks[at].lastLineCopy;
+        const BuildScope scope(document, at);
         if (!fixedHeight || (at == index && mode == kTxeLayOutFully))
             LayOutBlock(document, blocks.get(), at, at == index ? changed : nullptr);
         else if (blocks[at].flags & kTxeBlockEstimated)
             EstimateBlock(document, blocks.get(), at);
         const txeLineRecord& after = blocks[at].lastLineCopy;
         if (after.bounds.bottom != before.bounds.bottom || after.bounds.right != before.bounds.right) {
-            MoveFollowingBlocks(blocks.get(), count, at, after.bounds.bottom - before.bounds.bottom);
+            if (!scope.Nested())
+                MoveFollowingBlocks(blocks.get(), count, at, after.bounds.bottom - before.bounds.bottom);
             if (changed && at == index)
                 *changed = {changed->flags, changed->start, document->textSize, -1, -1};
         }

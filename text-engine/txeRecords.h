@@ -826,6 +826,8 @@ struct txeDocument {
     // The click being tracked went to the object whose segment starts at the offset.
     bool clickOnObject;
     std::int32_t objectClickOffset;
+    // The block whose lines are being built, plus one; 0 while none is.
+    std::int32_t blockInBuild;
 };
 
 // Name list entries (file key 23).

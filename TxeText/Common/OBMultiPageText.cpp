@@ -133,14 +133,15 @@ void OBMultiPageText::DrawOn(OBGraphics& graphics)
         return;
     const OBOffscreenGraphics buffer(PaintSurface().GetPort());
     const StHideSelection hidden(*this);
-    if (IsPageLayoutOn())
-        PaintPageBackground(graphics);
     DrawContent(graphics);
 }
 
-void OBMultiPageText::PaintPageBackground(OBGraphics& graphics)
+void OBMultiPageText::EraseBackground(OBGraphics& graphics)
 {
-    graphics.FillRect(SurfaceBounds(), BackgroundColor());
+    if (IsPageLayoutOn())
+        graphics.FillRect(SurfaceBounds(), BackgroundColor());
+    else
+        OBTxeText::EraseBackground(graphics);
 }
 
 bool OBMultiPageText::DrawPage(OBGraphics& graphics, std::int32_t pageIndex, const OBGenericRect<int>& pageRect,

@@ -53,6 +53,8 @@ public:
     // Off-screen and with the selection hidden, on the page background when the page layout is on; nothing on an
     // empty surface.
     void DrawOn(OBGraphics& graphics) override;
+    // With the page layout on, the page background covers the whole surface.
+    bool FillsSurface() const override { return IsPageLayoutOn(); }
     bool DrawPage(OBGraphics& graphics, std::int32_t pageIndex, const OBGenericRect<int>& pageRect,
                   bool lastPage) override;
 
@@ -89,7 +91,8 @@ private:
     void DrawDesk(OBGraphics& graphics, std::int32_t pageIndex, const OBGenericRect<int>& page, int gap,
                   bool lastPage);
     OBColor BackgroundColor() const;
-    void PaintPageBackground(OBGraphics& graphics);
+    // The page background over the whole surface in place of the engine's erase, when the page layout is on.
+    void EraseBackground(OBGraphics& graphics) override;
 
     OBMultiPageData mData;
     OBGenericRect<int> mSavedPageArea;

@@ -201,6 +201,8 @@ public:
     bool IsPrinting() const;
     // Draws everything in the visible area and shows the selection over it again.
     virtual void DrawOn(OBGraphics& graphics);
+    // Whether drawing paints every pixel of the surface, its background included.
+    virtual bool FillsSurface() const { return false; }
     // What a page shows around its text; false lets the engine paint the page its own way.
     virtual bool DrawPage(OBGraphics& graphics, std::int32_t pageIndex, const OBGenericRect<int>& pageRect,
                           bool lastPage);
@@ -420,8 +422,10 @@ protected:
     void EndRead() override;
     void WriteExtra(OBOStream& stream) const override;
     void ReadExtra(OBIStream& stream) override;
-    // Erases the visible area and draws the text and its extras; the selection must be hidden meanwhile.
+    // Erases the background and draws the text and its extras; the selection must be hidden meanwhile.
     void DrawContent(OBGraphics& graphics);
+    // The engine's erase of the visible area.
+    virtual void EraseBackground(OBGraphics& graphics);
 
 private:
     void Initialize();

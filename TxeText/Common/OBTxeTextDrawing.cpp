@@ -43,9 +43,14 @@ void OBTxeText::DrawOn(OBGraphics& graphics)
 void OBTxeText::DrawContent(OBGraphics& graphics)
 {
     const StTxeGraphicsPort bound(EngineDocument(), graphics);
-    EraseVisible(EngineDocument());
+    EraseBackground(graphics);
     txeDisplay(EngineDocument(), nullptr, kTxeNoMemory, kTxeNoMemory, nullptr, kTxeDrawErase);
     DrawExtras(graphics);
+}
+
+void OBTxeText::EraseBackground(OBGraphics&)
+{
+    EraseVisible(EngineDocument());
 }
 
 bool OBTxeText::DrawPage(OBGraphics&, std::int32_t, const OBGenericRect<int>&, bool)

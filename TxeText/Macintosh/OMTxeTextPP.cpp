@@ -344,6 +344,11 @@ void OMTxeTextPP::DrawSelf(Drawing::Port& port)
     port.LineTo({local.mX, GetFrame().Height() - 1});
 }
 
+bool OMTxeTextPP::FillsFrame() const
+{
+    return Text() && Text()->FillsSurface();
+}
+
 void OMTxeTextPP::DrawText(OBTxeText& text, Drawing::Port& port)
 {
     // Another pane on the same text may be the one it draws through: this pane draws it from its own scroll

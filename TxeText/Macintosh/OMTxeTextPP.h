@@ -131,6 +131,8 @@ public:
     void Idle();
     void Perform() override { Idle(); }
 
+    bool FillsFrame() const override;
+
 protected:
     void DrawSelf(Drawing::Port& port) override;
     void ClickSelf(const EventRecord& event, Drawing::Point localPoint) override;

@@ -11,6 +11,7 @@
 #include "text-engine/txeTextBlock.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,6 +36,20 @@ void CountLines(txeDocument*, txeLayoutState*, std::int16_t phase)
 {
     if (phase == 1)
         ++gLinesBuilt;
+}
+
+// Once armed, breaks the block's page at the offset from inside its layout, by laying it out again as pagination
+// does.
+std::int32_t gNestedBreak = 0;
+
+void BreakFromInside(txeDocument* document, txeTextBlock* block, txeChangedRange*, std::int32_t, std::int32_t,
+                     std::int16_t)
+{
+    if (gNestedBreak == 0)
+        return;
+    document->forcedBreakOffset = std::exchange(gNestedBreak, 0);
+    block->flags = static_cast<std::uint16_t>((block->flags & ~kTxeBlockLinesValid) | kTxeBlockTextChanged);
+    txeBuildBlockLines(document, block, nullptr, kTxeLayOutFully);
 }
 
 // Text set 6 points a character, so a 60-point column holds 10.
@@ -557,6 +572,23 @@ TEST_F(txeLayoutTest, ABlockPushedOntoTheNextPageKeepsItsLineBreaks)
     LayOut();
     EXPECT_EQ(gLinesBuilt, rebuilt);
     EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {1, height, 0}, {11, 2 * height, 0}, {21, page, 1}}));
+}
+
+TEST_F(txeLayoutTest, ABlockLaidOutAgainInsideItsOwnLayoutMovesTheBlocksAfterItOnce)
+{
+    SetBlocks({"aaaaaaaa bbbbbbbbb ccccccccc\r", "ddddddddd\r", "eeeeeeeee"});
+    LayOut();
+    const std::int32_t height = LineHeight();
+    const std::int32_t page = SetPages({{0, 0, 10 * height, 60}});
+    LayOutAgain();
+    mDocument->hooks.BlockLaidOutHook = BreakFromInside;
+    gNestedBreak = 20;
+    // The blocks after the edited one are only moved: where the next one now stands is the one place it is told.
+    Type(2, 'x');
+    EXPECT_EQ(Block(1).bounds.top, page + height);
+    LayOut();
+    EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {10, height, 0}, {20, page, 1}, {30, page + height, 1},
+                                          {40, page + 2 * height, 1}}));
 }
 
 TEST_F(txeLayoutTest, AWidowMovesItsParagraphToTheNextPage)
