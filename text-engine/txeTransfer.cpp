@@ -140,12 +140,18 @@ void SetAppendedRuns(txeDocument* document, txeMemory runs, const std::vector<tx
     }
 }
 
-// A sheet of the source as a sheet of the target: an equal one there, or a copy under a new id.
+// A sheet of the source as a sheet of the target. A sheet is known by its id (a script finds its elements by it),
+// and sheets of equal formats can stand for different elements: the sheet keeps its id when the target's sheet of
+// that id is equal or the id is free there; only when the id stands for another sheet is an equal one taken, or a
+// copy made under a new id.
 template <class Record>
 std::int32_t MapSheet(txeDocument* target, Record sheet, std::int32_t Record::*id,
                       std::uint16_t (*add)(txeDocument*, std::int32_t, Record*), txeMemory table)
 {
+    const std::int32_t own = sheet.*id;
     std::int32_t greatest = 0;
+    std::int32_t equal = 0;
+    bool ownTaken = false;
     const std::int32_t count = txeGetRecordCount(table);
     for (std::int32_t index = 0; index < count; ++index) {
         Record candidate;
@@ -154,13 +160,20 @@ std::int32_t MapSheet(txeDocument* target, Record sheet, std::int32_t Record::*i
             continue;
         greatest = std::max(greatest, candidate.*id);
         sheet.*id = candidate.*id;
-        if (txeRecordsEqual(candidate, sheet))
-            return candidate.*id;
+        const bool same = txeRecordsEqual(candidate, sheet);
+        if (candidate.*id == own && same)
+            return own;
+        ownTaken = ownTaken || candidate.*id == own;
+        if (same && equal == 0)
+            equal = candidate.*id;
     }
-    sheet.*id = greatest + 1;
+    if (ownTaken && equal != 0)
+        return equal;
+    const std::int32_t given = ownTaken || own <= 0 ? greatest + 1 : own;
+    sheet.*id = given;
     sheet.recordFlags |= kTxeStoreAsSheet;
     add(target, kTxeNewSheetNotice, &sheet);
-    return greatest + 1;
+    return given;
 }
 
 std::int16_t MapFont(txeDocument* source, txeDocument* target, const txeStyleRecord& style)

@@ -192,6 +192,23 @@ INSTANTIATE_TEST_SUITE_P(
                      t.DeleteSelection();
                      return record;
                  }},
+        // The indented paragraph goes whole, so the paragraph after it takes its place.
+        UndoCase{"DeletingAWholeParagraph", {{6, 10}}, [](txeUndoTest& t) {
+                     const txeMemory record = t.PrepareKind(kTxeUndoRanges);
+                     t.DeleteSelection();
+                     return record;
+                 }},
+        UndoCase{"BackspaceOverAWholeParagraph", {{6, 10}}, [](txeUndoTest& t) { return t.TypeRecorded("\x08"); }},
+        UndoCase{"CuttingAWholeParagraph", {{6, 10}}, [](txeUndoTest& t) {
+                     const txeMemory record = t.PrepareKind(-kTxeUndoInsertDocument);
+                     t.DeleteSelection();
+                     return record;
+                 }},
+        UndoCase{"DeletingTheParagraphsBeforeTheLast", {{0, 10}}, [](txeUndoTest& t) {
+                     const txeMemory record = t.PrepareKind(kTxeUndoRanges);
+                     t.DeleteSelection();
+                     return record;
+                 }},
         UndoCase{"PastingADocument", {{3, 3}}, [](txeUndoTest& t) {
                      const txeMemory pasted = t.CopyOf("P\rQ", true);
                      txeUndoArgument argument;
