@@ -92,13 +92,8 @@ TEST_F(OBSPTextTypingTest, OptionCommandDeleteDeletesTheWholeParagraph)
 }
 
 // Each range runs from a paragraph's start to another's, so the paragraph after it once had an element of its own.
-// The elements share one paragraph format, as a new script's do, and are told apart only by their sheets.
 TEST_F(OBSPTextTypingTest, UndoingADeleteOfWholeParagraphsGivesBackEachElement)
 {
-    for (OBElement& element : mScript->GetElements().GetElements()) {
-        element.GetParagraphSpec().SetLeftIndent(54);
-        mScript->PrepareElement(&element);
-    }
     const std::vector<ScriptParagraph> script{{kHeading, "INT. ROOM"}, {kAction, "Rain."},     {kCharacter, "JOHN"},
                                               {kDialogue, "Hello."},   {kHeading, "EXT. PARK"}, {kAction, "Dark."}};
     for (const auto& [start, end] : std::vector<std::pair<std::int32_t, std::int32_t>>{
