@@ -140,12 +140,20 @@ void SetAppendedRuns(txeDocument* document, txeMemory runs, const std::vector<tx
     }
 }
 
-// A sheet of the source as a sheet of the target: an equal one there, or a copy under a new id.
+// How a sheet's id goes into the target. A sheet is known by its id (a script finds its elements by it), and sheets
+// of equal formats can stand for different things. Equal takes the first equal sheet; Matched first takes the
+// target's sheet of the same id when equal (putting a kept copy back); Kept also keeps an id free in the target.
+enum class SheetIds { Equal, Matched, Kept };
+
+// A sheet of the source as a sheet of the target: one there as the ids ask, or a copy under a new id.
 template <class Record>
 std::int32_t MapSheet(txeDocument* target, Record sheet, std::int32_t Record::*id,
-                      std::uint16_t (*add)(txeDocument*, std::int32_t, Record*), txeMemory table)
+                      std::uint16_t (*add)(txeDocument*, std::int32_t, Record*), txeMemory table, SheetIds ids)
 {
+    const std::int32_t own = sheet.*id;
     std::int32_t greatest = 0;
+    std::int32_t equal = 0;
+    bool ownTaken = false;
     const std::int32_t count = txeGetRecordCount(table);
     for (std::int32_t index = 0; index < count; ++index) {
         Record candidate;
@@ -154,13 +162,21 @@ std::int32_t MapSheet(txeDocument* target, Record sheet, std::int32_t Record::*i
             continue;
         greatest = std::max(greatest, candidate.*id);
         sheet.*id = candidate.*id;
-        if (txeRecordsEqual(candidate, sheet))
-            return candidate.*id;
+        const bool same = txeRecordsEqual(candidate, sheet);
+        if (candidate.*id == own && same && ids != SheetIds::Equal)
+            return own;
+        ownTaken = ownTaken || candidate.*id == own;
+        if (same && equal == 0)
+            equal = candidate.*id;
     }
-    sheet.*id = greatest + 1;
+    const bool keep = ids == SheetIds::Kept && !ownTaken && own > 0;
+    if (equal != 0 && !keep)
+        return equal;
+    const std::int32_t given = keep ? own : greatest + 1;
+    sheet.*id = given;
     sheet.recordFlags |= kTxeStoreAsSheet;
     add(target, kTxeNewSheetNotice, &sheet);
-    return greatest + 1;
+    return given;
 }
 
 std::int16_t MapFont(txeDocument* source, txeDocument* target, const txeStyleRecord& style)
@@ -170,7 +186,7 @@ std::int16_t MapFont(txeDocument* source, txeDocument* target, const txeStyleRec
     return static_cast<std::int16_t>(std::max(index, 0));
 }
 
-std::uint16_t MapStyle(txeDocument* source, txeDocument* target, std::uint16_t index)
+std::uint16_t MapStyle(txeDocument* source, txeDocument* target, std::uint16_t index, SheetIds ids)
 {
     txeStyleRecord style;
     txeGetRecord(source->styles, index, &style);
@@ -179,14 +195,15 @@ std::uint16_t MapStyle(txeDocument* source, txeDocument* target, std::uint16_t i
             txeStyleRecord sheet = *found;
             txeUnuseMemory(source->styles);
             sheet.fontIndex = MapFont(source, target, sheet);
-            style.styleSheetId = -MapSheet(target, sheet, &txeStyleRecord::styleSheetId, txeAddStyle, target->styles);
+            style.styleSheetId =
+                -MapSheet(target, sheet, &txeStyleRecord::styleSheetId, txeAddStyle, target->styles, ids);
         }
     }
     style.fontIndex = MapFont(source, target, style);
     return txeAddStyle(target, kTxeSetRecordNotice, &style);
 }
 
-std::uint16_t MapPar(txeDocument* source, txeDocument* target, std::uint16_t index)
+std::uint16_t MapPar(txeDocument* source, txeDocument* target, std::uint16_t index, SheetIds ids)
 {
     txeParRecord paragraph;
     txeGetRecord(source->paragraphs, index, &paragraph);
@@ -195,7 +212,7 @@ std::uint16_t MapPar(txeDocument* source, txeDocument* target, std::uint16_t ind
             const txeParRecord sheet = *found;
             txeUnuseMemory(source->paragraphs);
             paragraph.parStyleSheetId =
-                -MapSheet(target, sheet, &txeParRecord::parStyleSheetId, txeAddPar, target->paragraphs);
+                -MapSheet(target, sheet, &txeParRecord::parStyleSheetId, txeAddPar, target->paragraphs, ids);
         }
     }
     return txeAddPar(target, kTxeSetRecordNotice, &paragraph);
@@ -210,7 +227,7 @@ std::vector<txeRun> RunsOf(txeMemory runs)
 }
 
 void CopyStyleRuns(txeDocument* source, std::int32_t start, std::int32_t end, txeDocument* target,
-                   std::int32_t at)
+                   std::int32_t at, SheetIds ids)
 {
     const std::vector<txeRun> runs = RunsOf(source->styleRuns);
     std::vector<std::pair<std::uint16_t, std::uint16_t>> mapped;
@@ -222,7 +239,7 @@ void CopyStyleRuns(txeDocument* source, std::int32_t start, std::int32_t end, tx
         const std::uint16_t record = runs[index].runIndex;
         auto known = std::find_if(mapped.begin(), mapped.end(), [&](const auto& pair) { return pair.first == record; });
         if (known == mapped.end())
-            known = mapped.insert(mapped.end(), {record, MapStyle(source, target, record)});
+            known = mapped.insert(mapped.end(), {record, MapStyle(source, target, record, ids)});
         SetRunsTo(target, target->styleRuns, at + from - start, at + to - start, known->second);
     }
 }
@@ -247,7 +264,7 @@ std::uint16_t ParIndexAt(txeDocument* document, std::int32_t offset)
 // which a copy-out takes from the paragraph that followed the copied text. The paragraph the insertion begins in
 // keeps its format: it is the target's.
 void CopyParagraphFormats(txeDocument* source, std::int32_t start, std::int32_t end, txeDocument* target,
-                          std::int32_t at, bool whole)
+                          std::int32_t at, bool whole, SheetIds ids)
 {
     const std::int32_t insertedEnd = at + end - start;
     for (std::int32_t offset = start; offset < end;) {
@@ -255,23 +272,23 @@ void CopyParagraphFormats(txeDocument* source, std::int32_t start, std::int32_t 
         const txeOffsetPair received = ParagraphBoundsAt(target, at + offset - start);
         if (received.start >= at && (whole || received.end <= insertedEnd))
             SetRunsTo(target, target->paragraphRuns, received.start, received.end,
-                      MapPar(source, target, ParIndexAt(source, offset)));
+                      MapPar(source, target, ParIndexAt(source, offset), ids));
         offset = std::max(paragraph.end, offset + 1);
     }
     if (whole && end == source->textSize && (source->attributes & kTxeEndsWithBreak)) {
         const txeOffsetPair after = ParagraphBoundsAt(target, insertedEnd);
         SetRunsTo(target, target->paragraphRuns, after.start, after.end,
-                  MapPar(source, target, ParIndexAt(source, end)));
+                  MapPar(source, target, ParIndexAt(source, end), ids));
     }
 }
 
 // A copy ending with a break keeps, as its empty last paragraph, the format of the paragraph that followed it.
-void KeepFollowingFormat(txeDocument* source, std::int32_t end, txeDocument* receiver)
+void KeepFollowingFormat(txeDocument* source, std::int32_t end, txeDocument* receiver, SheetIds ids)
 {
     if (!(receiver->attributes & kTxeEndsWithBreak))
         return;
     const std::int32_t size = receiver->textSize;
-    const std::uint16_t following = MapPar(source, receiver, ParIndexAt(source, end));
+    const std::uint16_t following = MapPar(source, receiver, ParIndexAt(source, end), ids);
     const txeMemory runs = receiver->paragraphRuns;
     const std::int32_t last = txeGetRecordCount(runs) - 2;
     txeRun run;
@@ -321,12 +338,12 @@ void CopyRangeRecords(txeDocument* source, std::int32_t start, std::int32_t end,
 
 // One piece of the source's text [start, end) into the target at the offset.
 void TransferPiece(txeDocument* source, std::int32_t start, std::int32_t end, txeDocument* target,
-                   std::int32_t at, bool textOnly, bool whole, Progress* progress)
+                   std::int32_t at, bool textOnly, bool whole, SheetIds ids, Progress* progress)
 {
     InsertText(target, ReadText(source, start, end), at, progress);
     if (!textOnly) {
-        CopyStyleRuns(source, start, end, target, at);
-        CopyParagraphFormats(source, start, end, target, at, whole);
+        CopyStyleRuns(source, start, end, target, at, ids);
+        CopyParagraphFormats(source, start, end, target, at, whole, ids);
         CopyRangeRecords(source, start, end, target, at);
         txeCleanUp(target, txeRecordTables::Both);
     }
@@ -341,18 +358,18 @@ std::int32_t TotalLength(const std::vector<txeOffsetPair>& ranges)
     return total;
 }
 
-void CopyInto(txeDocument* source, txeDocument* receiver, const std::vector<txeOffsetPair>& list)
+void CopyInto(txeDocument* source, txeDocument* receiver, const std::vector<txeOffsetPair>& list, SheetIds ids)
 {
     Progress progress{source, kTxeProgressCopyOut, 0, TotalLength(list)};
     receiver->attributes2 = (receiver->attributes2 & ~kTxeWholeParagraphs) | (source->attributes2 & kTxeWholeParagraphs);
     std::vector<txeOffsetPair> pieces;
     for (const txeOffsetPair& range : list) {
         TransferPiece(source, range.start, range.end, receiver, receiver->textSize,
-                      false, (source->attributes2 & kTxeWholeParagraphs) != 0, &progress);
+                      false, (source->attributes2 & kTxeWholeParagraphs) != 0, ids, &progress);
         pieces.push_back({range.start - list.front().start, range.end - list.front().start});
     }
     if (!list.empty())
-        KeepFollowingFormat(source, list.back().end, receiver);
+        KeepFollowingFormat(source, list.back().end, receiver, ids);
     txeDisposeMemoryIfAny(receiver->textRanges);
     receiver->textRanges = txeAllocMemoryWithTag(receiver->globals->memory, sizeof(txeOffsetPair), 0, 0,
                                                  txeClearRecords::No, receiver->memoryTag);
@@ -386,14 +403,18 @@ txeMemory txeCopyOut(txeMemory handle, txeMemory given, const txeOffsetPair* ran
                             txeRangeList(source.get(), range, txeRangeWidening::AsGiven, txeRangeTrim::Keep));
 }
 
-txeMemory txeCopyRangesOut(txeDocument* source, txeMemory given, const std::vector<txeOffsetPair>& list)
+txeMemory txeCopyRangesOut(txeDocument* source, txeMemory given, const std::vector<txeOffsetPair>& list,
+                           txeSheetIds ids)
 {
     const txeMemory receiver = given ? given : txeNewDocument(source->globals);
     if (receiver == kTxeNoMemory)
         return kTxeNoMemory;
     bool failed = false;
     txeTry(
-        source->globals->memory, [&] { CopyInto(source, Document(receiver).get(), list); },
+        source->globals->memory, [&] {
+            CopyInto(source, Document(receiver).get(), list,
+                     ids == txeSheetIds::Kept ? SheetIds::Kept : SheetIds::Equal);
+        },
         [&](txeErrorCode) { failed = true; });
     if (!failed)
         return receiver;
@@ -429,7 +450,8 @@ void txeInsertDocument(txeMemory targetHandle, txeMemory sourceHandle, std::int3
             break;
         const std::int32_t place = std::clamp(at + piece.start - pieces.front().start, 0, target->textSize);
         TransferPiece(source.get(), sourceAt, sourceAt + length, target.get(), place,
-                      content == txeTransferContent::TextOnly, whole, &progress);
+                      content == txeTransferContent::TextOnly, whole,
+                      whole ? SheetIds::Matched : SheetIds::Equal, &progress);
         sourceAt += length;
     }
     target->changeCounter = changeCounter + 1;

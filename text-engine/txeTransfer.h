@@ -17,8 +17,12 @@ inline constexpr std::int32_t kTxeQuietTransferSize = 24000;
 // when the copy failed (a new document is then disposed).
 txeMemory txeCopyOut(txeMemory document, txeMemory receiver, const txeOffsetPair* range);
 txeMemory txeCopyRangeOut(txeMemory document, const txeOffsetPair* range);
+// How a copy's sheets are found in the receiver: an equal one, or (for a copy to be put back, as undo does) the sheet
+// of the same id, so that sheets of equal formats standing for different things stay apart.
+enum class txeSheetIds { Equal, Kept };
 // The same for a list of ordered, disjoint ranges.
-txeMemory txeCopyRangesOut(txeDocument* document, txeMemory receiver, const std::vector<txeOffsetPair>& list);
+txeMemory txeCopyRangesOut(txeDocument* document, txeMemory receiver, const std::vector<txeOffsetPair>& list,
+                           txeSheetIds ids = txeSheetIds::Equal);
 
 // Whether styles, paragraph formats and marks come with the text.
 enum class txeTransferContent { Formatted, TextOnly };

@@ -138,7 +138,7 @@ void Fresh(txeDocument* document, txeUndoRecord* record, std::int16_t kind)
 
 void SaveText(txeDocument* document, txeUndoRecord* record, const std::vector<txeOffsetPair>& ranges)
 {
-    record->savedDocument = txeCopyRangesOut(document, kTxeNoMemory, ranges);
+    record->savedDocument = txeCopyRangesOut(document, kTxeNoMemory, ranges, txeSheetIds::Kept);
     if (record->savedDocument == kTxeNoMemory)
         txeThrow(document->globals->memory, kTxeOutOfMemory, 0);
 }

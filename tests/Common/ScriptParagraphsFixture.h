@@ -66,6 +66,22 @@ protected:
         mScript->SetElementOfRange(Element(type), OBRangeSpec(offset), true);
     }
     std::string All() { return Text().GetText(OBDocumentRangeSpec(), false, false); }
+    // Each paragraph's element type and characters, as Fill takes them.
+    Paragraphs Contents()
+    {
+        const std::string all = All();
+        Paragraphs paragraphs;
+        for (std::size_t start = 0;;) {
+            const std::size_t mark = all.find('\r', start);
+            const std::size_t end = mark == std::string::npos ? all.size() : mark;
+            paragraphs.emplace_back(
+                mScript->GetElementTypeOfParagraph(OBTextPosition(static_cast<std::int32_t>(start))),
+                all.substr(start, end - start));
+            if (mark == std::string::npos)
+                return paragraphs;
+            start = mark + 1;
+        }
+    }
 
     OBUndoMgr mUndo;
 };

@@ -57,6 +57,13 @@ public:
 
     txeMemory Handle() const { return mHandle; }
     void DeleteSelection() { txeDeleteRange(mHandle, nullptr, kTxeDrawNone); }
+    // Deletes the selection, recorded as the kind; returns the record.
+    txeMemory DeleteRecorded(std::int16_t kind)
+    {
+        const txeMemory record = PrepareKind(kind);
+        DeleteSelection();
+        return record;
+    }
     txeMemory PrepareKind(std::int16_t kind, txeUndoArgument argument = {})
     {
         return txePrepareUndo(mHandle, kind, argument);
@@ -187,11 +194,15 @@ INSTANTIATE_TEST_SUITE_P(
         UndoCase{"BackspaceOverABreak", {{6, 6}}, [](txeUndoTest& t) { return t.TypeRecorded("\x08\x08"); }},
         UndoCase{"ForwardDeletesOverABreak", {{4, 4}}, [](txeUndoTest& t) { return t.TypeRecorded("\x7F\x7F\x7F"); }},
         UndoCase{"BackspaceOverARange", {{1, 8}}, [](txeUndoTest& t) { return t.TypeRecorded("\x08"); }},
-        UndoCase{"DeletingSeveralRanges", {{1, 3}, {7, 9}}, [](txeUndoTest& t) {
-                     const txeMemory record = t.PrepareKind(kTxeUndoRanges);
-                     t.DeleteSelection();
-                     return record;
-                 }},
+        UndoCase{"DeletingSeveralRanges", {{1, 3}, {7, 9}},
+                 [](txeUndoTest& t) { return t.DeleteRecorded(kTxeUndoRanges); }},
+        // The indented paragraph goes whole, so the paragraph after it takes its place.
+        UndoCase{"DeletingAWholeParagraph", {{6, 10}}, [](txeUndoTest& t) { return t.DeleteRecorded(kTxeUndoRanges); }},
+        UndoCase{"BackspaceOverAWholeParagraph", {{6, 10}}, [](txeUndoTest& t) { return t.TypeRecorded("\x08"); }},
+        UndoCase{"CuttingAWholeParagraph", {{6, 10}},
+                 [](txeUndoTest& t) { return t.DeleteRecorded(-kTxeUndoInsertDocument); }},
+        UndoCase{"DeletingTheParagraphsBeforeTheLast", {{0, 10}},
+                 [](txeUndoTest& t) { return t.DeleteRecorded(kTxeUndoRanges); }},
         UndoCase{"PastingADocument", {{3, 3}}, [](txeUndoTest& t) {
                      const txeMemory pasted = t.CopyOf("P\rQ", true);
                      txeUndoArgument argument;
@@ -210,11 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
                                        txeTransferParagraphs::AsCopied);
                      return record;
                  }},
-        UndoCase{"CuttingTheSelection", {{3, 8}}, [](txeUndoTest& t) {
-                     const txeMemory record = t.PrepareKind(-kTxeUndoInsertDocument);
-                     t.DeleteSelection();
-                     return record;
-                 }},
+        UndoCase{"CuttingTheSelection", {{3, 8}},
+                 [](txeUndoTest& t) { return t.DeleteRecorded(-kTxeUndoInsertDocument); }},
         UndoCase{"ChangingFormats", {{1, 8}}, [](txeUndoTest& t) {
                      const txeMemory record = t.PrepareKind(kTxeUndoFormats);
                      t.Bold(1, 8);
@@ -241,11 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
                      t.Insert("kl", 6);
                      return record;
                  }},
-        UndoCase{"DeletingTheSelection", {{5, 11}}, [](txeUndoTest& t) {
-                     const txeMemory record = t.PrepareKind(-kTxeUndoInsertCharacters);
-                     t.DeleteSelection();
-                     return record;
-                 }}),
+        UndoCase{"DeletingTheSelection", {{5, 11}},
+                 [](txeUndoTest& t) { return t.DeleteRecorded(-kTxeUndoInsertCharacters); }}),
     [](const testing::TestParamInfo<UndoCase>& info) { return std::string(info.param.name); });
 
 } // namespace
@@ -300,6 +305,49 @@ TEST_F(txeUndoTest, BackspacingOverATwoByteCharacterKeepsBothBytesAsOneDeletion)
     EXPECT_EQ(Text(), "aX~b");
     EXPECT_EQ(Caret(), 3);
     txeDisposeUndo(record);
+}
+
+// Sheets 3 and 5 have equal formats but stand for different things, as a script's elements can.
+TEST_F(txeUndoTest, SheetsOfEqualFormatsStayApartThroughADeletionItsUndoAndItsRedo)
+{
+    Insert("ab\rcd\ref");
+    for (const std::int32_t id : {3, 5}) {
+        txeParRecord sheet = ParOf(0);
+        sheet.parStyleSheetId = id;
+        sheet.recordFlags = kTxeStoreAsSheet;
+        txeAddPar(mDocument, kTxeNewSheetNotice, &sheet);
+    }
+    const std::vector<std::int32_t> starts{0, 3, 6};
+    const std::vector<std::int32_t> given{3, 5, 3};
+    for (std::size_t index = 0; index < starts.size(); ++index) {
+        txeParRecord values{};
+        txeParRecord mask{};
+        values.parStyleSheetId = given[index];
+        mask.parStyleSheetId = -1;
+        const txeOffsetPair paragraph{starts[index], starts[index]};
+        txeSetParInfo(mHandle, &paragraph, &values, &mask, kTxeDrawNone);
+    }
+    const auto sheets = [&] {
+        std::vector<std::int32_t> ids;
+        for (const std::int32_t start : starts)
+            ids.push_back(std::abs(ParOf(start).parStyleSheetId));
+        return ids;
+    };
+    ASSERT_EQ(sheets(), given);
+    for (const txeOffsetPair deleted : {txeOffsetPair{3, 6}, txeOffsetPair{0, 6}}) {
+        SCOPED_TRACE(deleted.start);
+        Select(deleted.start, deleted.end);
+        const txeMemory record = DeleteRecorded(kTxeUndoRanges);
+        const txeMemory redo = txePerformUndo(mHandle, record, true, kTxeDrawNone);
+        EXPECT_EQ(sheets(), given) << "undo";
+        const txeMemory again = txePerformUndo(mHandle, redo, true, kTxeDrawNone);
+        EXPECT_EQ(std::abs(ParOf(deleted.start).parStyleSheetId), 3) << "redo";
+        const txeMemory last = txePerformUndo(mHandle, again, true, kTxeDrawNone);
+        EXPECT_EQ(sheets(), given) << "undo of the redo";
+        EXPECT_EQ(Text(), "ab\rcd\ref");
+        for (const txeMemory each : {record, redo, again, last})
+            txeDisposeUndo(each);
+    }
 }
 
 // The areas and the layout come back as they were; the text is laid out again.

@@ -169,26 +169,32 @@ TEST_F(OBScenePaneTest, ADropIsAnnouncedByThePane)
     EXPECT_EQ(drops.sender, static_cast<const OBSubject*>(mPane.get()));
 }
 
-TEST_F(OBScenePaneTest, ADeleteIsOneUndoStep)
+TEST_F(OBScenePaneTest, ADeleteIsOneUndoStepGivingBackTheScenesAndTheirElements)
 {
-    const std::string before = All();
+    const Paragraphs before = Contents();
+    const std::vector<std::string> headings = Headings();
     mPane->SelectSceneAt(4);
     mPane->SelectSceneAt(1);
     ASSERT_TRUE(mPane->HandleKeyPress(Key(OBKey::kDelete)));
-    EXPECT_NE(All(), before);
+    EXPECT_NE(Contents(), before);
     mUndo.Undo();
-    EXPECT_EQ(All(), before);
+    mScript->UpdateSceneListNow();
+    EXPECT_EQ(Contents(), before);
+    EXPECT_EQ(Headings(), headings);
     EXPECT_FALSE(mUndo.CanUndo());
 }
 
 TEST_F(OBScenePaneTest, ADropThatFailsAfterTheDeleteLosesNoScene)
 {
-    const std::string before = All();
+    const Paragraphs before = Contents();
+    const std::vector<std::string> headings = Headings();
     FailingObserver failing(2);
     OBNotificationCenter::Instance().AddObserver(&failing, kScriptChanged, mScript.get());
     EXPECT_THROW(Drop(*mPane, *mScript, 2, 3, 5), std::runtime_error);
     OBNotificationCenter::Instance().RemoveObserver(&failing, "");
-    EXPECT_EQ(All(), before) << "the dragged scenes were deleted, then put back";
+    EXPECT_EQ(Contents(), before) << "the dragged scenes were deleted, then put back";
+    mScript->UpdateSceneListNow();
+    EXPECT_EQ(Headings(), headings);
     EXPECT_FALSE(mUndo.CanUndo());
     EXPECT_FALSE(mUndo.CanRedo());
 }
@@ -252,6 +258,8 @@ TEST_F(OBScenePaneTest, ColourItemsCheckTheCurrentScenesColour)
 
 TEST_F(OBScenePaneTest, AnEditLeftChangedIsStoredInCapitalsAsOneStep)
 {
+    const Paragraphs before = Contents();
+    const std::vector<std::string> headings = Headings();
     mPane->SelectSceneAt(1);
     Enter(*mPane);
     mPane->mEditor.SetText("int. porch");
@@ -259,8 +267,9 @@ TEST_F(OBScenePaneTest, AnEditLeftChangedIsStoredInCapitalsAsOneStep)
     EXPECT_EQ(mScript->GetScene(1).Text(), "INT. PORCH");
     EXPECT_FALSE(mPane->IsEditing());
     mUndo.Undo();
-    EXPECT_NE(All().find("\rINT. ONE\r"), std::string::npos);
-    EXPECT_EQ(All().find("PORCH"), std::string::npos);
+    mScript->UpdateSceneListNow();
+    EXPECT_EQ(Contents(), before);
+    EXPECT_EQ(Headings(), headings);
 }
 
 TEST_F(OBScenePaneTest, AnEditWhoseSceneWentIsDroppedWithoutStoring)

@@ -234,7 +234,8 @@ TEST_F(OBSceneCopyScrapTest, CutAndClearAreOneUndoStepEachAndOnlyCutFillsTheClip
         OBClipboard::Clear();
         Text().DeleteRange(OBRangeSpec(0, Text().TextLength()));
         FillSixScenes();
-        const std::string before = All();
+        const Paragraphs before = Contents();
+        const std::vector<std::string> headings = Headings();
         if (cut)
             mScript->CutScenes(Scenes({1, 3, 5}));
         else
@@ -242,7 +243,9 @@ TEST_F(OBSceneCopyScrapTest, CutAndClearAreOneUndoStepEachAndOnlyCutFillsTheClip
         EXPECT_EQ(Headings(), (std::vector<std::string>{"INT. ZERO", "INT. TWO", "INT. FOUR"})) << cut;
         EXPECT_EQ(OBClipboard::HasData(gOBSceneScrapType), cut);
         mUndo.Undo();
-        EXPECT_EQ(All(), before) << cut;
+        EXPECT_EQ(Contents(), before) << cut;
+        mScript->UpdateSceneListNow();
+        EXPECT_EQ(Headings(), headings) << cut;
         EXPECT_FALSE(mUndo.CanUndo()) << cut;
     }
 }
@@ -250,12 +253,12 @@ TEST_F(OBSceneCopyScrapTest, CutAndClearAreOneUndoStepEachAndOnlyCutFillsTheClip
 TEST_F(OBSceneCopyScrapTest, APasteOfScenesIsOneUndoStep)
 {
     FillSixScenes();
-    const std::string before = All();
+    const Paragraphs before = Contents();
     mScript->CopyScenes(Scenes({0, 5}));
     mScript->PasteScenes(5);
-    EXPECT_NE(All(), before);
+    EXPECT_NE(Contents(), before);
     mUndo.Undo();
-    EXPECT_EQ(All(), before);
+    EXPECT_EQ(Contents(), before);
     EXPECT_FALSE(mUndo.CanUndo());
 }
 

@@ -1,4 +1,5 @@
 #include "Common/script-text/OBSPParagraphRun.h"
+#include "Common/script-text/OBScriptCmdHandler.h"
 #include "Common/script-text/pagination/OBPageRun.h"
 #include "Core/Common/base/OBClock.h"
 #include "Common/script-text/pagination/OBScriptMeasurements.h"
@@ -148,6 +149,32 @@ TEST_F(OBScriptScenesTest, DeletingScenesOneAndThreeDeletesThoseTwo)
     mScript->DeleteScenes({mScript->GetScene(1), mScript->GetScene(3), mScript->GetScene(1)});
     EXPECT_EQ(Headings(), (std::vector<std::string>{"INT. ONE", "INT. THREE"}));
     EXPECT_EQ(All(), "Lead in.\rINT. ONE\rFirst.\rINT. THREE");
+}
+
+TEST_F(OBScriptScenesTest, UndoingAClearOfScenesGivesBackEachParagraphsElementAndTheSceneList)
+{
+    const std::vector<std::vector<std::int32_t>> cases{{1}, {0, 2}, {3}, {1, 3}, {0, 1, 2, 3}};
+    for (const std::vector<std::int32_t>& indices : cases) {
+        SCOPED_TRACE(::testing::PrintToString(indices));
+        Text().DeleteRange(OBDocumentRangeSpec());
+        FillFourScenes();
+        mUndo.Clear();
+        const Paragraphs before = Contents();
+        const std::vector<std::string> headings = Headings();
+        OBScript::SceneList scenes;
+        for (const std::int32_t index : indices)
+            scenes.push_back(mScript->GetScene(index));
+        OBScriptCmdHandler(*mScript).ClearScenes(scenes);
+        const Paragraphs cleared = Contents();
+        mUndo.Undo();
+        mScript->UpdateSceneListNow();
+        EXPECT_EQ(Contents(), before);
+        EXPECT_EQ(Headings(), headings);
+        mUndo.Redo();
+        EXPECT_EQ(Contents(), cleared);
+        mUndo.Undo();
+        EXPECT_EQ(Contents(), before);
+    }
 }
 
 TEST_F(OBScriptScenesTest, DeletingTheLastSceneLeavesNoEmptyParagraphAndThePreviousSceneItsProperties)

@@ -91,6 +91,28 @@ TEST_F(OBSPTextTypingTest, OptionCommandDeleteDeletesTheWholeParagraph)
     EXPECT_EQ(All(), "One.\rThree.");
 }
 
+// Each range runs from a paragraph's start to another's, so the paragraph after it once had an element of its own.
+TEST_F(OBSPTextTypingTest, UndoingADeleteOfWholeParagraphsGivesBackEachElement)
+{
+    const std::vector<ScriptParagraph> script{{kHeading, "INT. ROOM"}, {kAction, "Rain."},     {kCharacter, "JOHN"},
+                                              {kDialogue, "Hello."},   {kHeading, "EXT. PARK"}, {kAction, "Dark."}};
+    for (const auto& [start, end] : std::vector<std::pair<std::int32_t, std::int32_t>>{
+             {0, 16}, {10, 28}, {16, 38}, {28, 38}, {21, 43}}) {
+        SCOPED_TRACE(std::to_string(start) + "-" + std::to_string(end));
+        Fill(script);
+        Text().SetSelection(OBRangeSpec(start, end), 0);
+        Press(Key(OBKey::kDelete));
+        const std::vector<ScriptParagraph> deleted = Paragraphs();
+        ASSERT_NE(deleted, script);
+        mUndo.Undo();
+        EXPECT_EQ(Paragraphs(), script);
+        mUndo.Redo();
+        EXPECT_EQ(Paragraphs(), deleted);
+        mUndo.Undo();
+        EXPECT_EQ(Paragraphs(), script);
+    }
+}
+
 TEST_F(OBSPTextTypingTest, RefusedKeysBeepAndChangeNothing)
 {
     struct Case {
