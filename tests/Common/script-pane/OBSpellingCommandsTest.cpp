@@ -11,6 +11,8 @@
 #include "tests/Core/Common/FakeSpelling.h"
 #include "tests/support/PostCount.h"
 
+#include <boost/make_shared.hpp>
+
 #include <gtest/gtest.h>
 
 namespace {
