@@ -30,6 +30,8 @@ constexpr std::uint32_t kDoubleUnderline = 1;
 constexpr std::uint32_t kDottedUnderline = 2;
 constexpr std::uint32_t kOverline = 16;
 constexpr std::uint32_t kEngineUnderline = 8;
+constexpr std::int16_t kMisspeltAdornment = -1;
+constexpr txeColor kMisspeltColor{0xFFFF, 0, 0, 0};
 
 std::int16_t TextModeFor(const txeDocument* document, bool ownBackground, txeDrawMode drawMode)
 {
@@ -182,8 +184,25 @@ void DrawBoxFrame(const txeDocument* document, const txeRunWalker* walker, const
     }
 }
 
+// A two-row checkered line reads as a small red wave under the word. It is for the writer's eyes only, so paper
+// and PDF never show it.
+void DrawMisspeltMark(const txeDocument* document, const Segment& segment)
+{
+    if (document->attributes & kTxePrinting)
+        return;
+    txePlatformGraphics& graphics = txeGraphics();
+    const txeColor fore = graphics.ForeColor();
+    graphics.SetForeColor(kMisspeltColor);
+    graphics.SetPenState(
+        txePenState{segment.baseline + 1, segment.positions.front(), 1, 2, kTxePenOr, kTxePatternGray});
+    graphics.LineTo(txePoint{segment.baseline + 1, segment.endX - 1});
+    graphics.SetForeColor(fore);
+}
+
 void DrawDecorations(txeDocument* document, const Segment& segment, const txeStyleRecord& style)
 {
+    if (style.adornmentStyle == kMisspeltAdornment)
+        DrawMisspeltMark(document, segment);
     const std::int32_t left = segment.positions.front();
     const std::int32_t width = segment.endX - left;
     const std::uint32_t kinds = txeUnderlineKinds(&style);
