@@ -1,5 +1,6 @@
 // What a script window shows is always its script: after each action a writer takes (a zoom, a view, a split, an
 // element chosen, an undo or redo, a scroll to the end), the window's image is the same window drawn from scratch.
+// Misspelt words carry a red mark on screen alone.
 #include "Macintosh/script-window/OMSPWindow.h"
 
 #include "Common/elements/OBElement.h"
@@ -9,9 +10,17 @@
 #include "Core/Common/base/OBClock.h"
 #include "Core/Common/base/OBKey.h"
 #include "Core/Common/base/OBTimeHandler.h"
+#include "Core/Common/files/OBFileSpec.h"
+#include "Core/Common/graphics/OBGraphics.h"
 #include "Core/Common/prefs/OBFilePreference.h"
+#include "Core/Common/printing/OBPrintContext.h"
+#include "Core/Common/printing/OBPrintPreviewContext.h"
+#include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "Core/Common/values/OBFontDesc.h"
+#include "Core/Common/values/OBFontSpec.h"
+#include "Core/Macintosh/OMGraphicsImp.h"
 #include "Macintosh/app/OMOmbrelApp.h"
 #include "Macintosh/documents/OMSPDocument.h"
 #include "Macintosh/documents/OMTextView.h"
@@ -32,6 +41,7 @@
 #include "tests/support/ScriptedResponder.h"
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -45,6 +55,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -573,6 +584,134 @@ TEST_F(OMSPWindowRedrawTest, TheHighlightCoversTheSelectedLinesAlone)
         KeepImage(shown, "highlight");
     EXPECT_GT(inside, 1000);
     EXPECT_EQ(outside, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Spelling as the program runs it: the application's engine over the shipped English dictionary, checking the
+// visible text while the writer pauses.
+class OMSPWindowSpellingTest : public OMSPWindowRedrawTest {
+protected:
+    void Pause()
+    {
+        mClock.Advance(std::chrono::seconds(1));
+        RunLoop::Instance().RunUntilIdle();
+        OBTimeHandler::Dispatch();
+        RunLoop::Instance().RunUntilIdle();
+    }
+    static OBSPText& TextOf(OMSPDocument& document) { return *document.GetSPDocument()->GetSPText(); }
+    // The first place of the words, whatever their case.
+    static std::int32_t Find(OMSPDocument& document, std::string words)
+    {
+        std::string all = TextOf(document).GetText(gDocumentRangeSpec, false, false);
+        OBStringUtil::ToUpper(all);
+        OBStringUtil::ToUpper(words);
+        const std::size_t at = all.find(words);
+        EXPECT_NE(at, std::string::npos) << words;
+        return at == std::string::npos ? 0 : static_cast<std::int32_t>(at);
+    }
+    static bool IsMarked(OMSPDocument& document, const std::string& word)
+    {
+        const std::int32_t at = Find(document, word);
+        const OBFontDesc desc = TextOf(document).GetFontDesc(OBRangeSpec(at, at + static_cast<int>(word.size())));
+        return desc.IsAdornmentStyleValid() && desc.GetAdornmentStyle() == OBFontSpec::kMisspeltAdornment;
+    }
+    // The red pixels the window shows on and just under the word, in its active pane.
+    static int RedPixelsUnder(OMSPDocument& document, const std::string& word)
+    {
+        OMSPWindow& window = *document.GetSPWindow();
+        auto& view = dynamic_cast<OMScriptView&>(*window.GetSplitView()->GetActivePanel());
+        const Drawing::Rect frame = view.GetTextPane()->CalcPortFrameRect();
+        const std::int32_t at = Find(document, word);
+        const OBGenericRect<int> bounds = TextOf(document).RangeBounds({at, at + static_cast<int>(word.size())});
+        const QImage image = WindowShownImage(window);
+        EXPECT_TRUE(bounds.Top() >= 0 && frame.top + bounds.Bottom() + 3 <= frame.bottom) << word << " is in view";
+        return RedPixelsIn(image, QRect(QPoint(frame.left + bounds.Left(), frame.top + bounds.Top()),
+                                        QPoint(frame.left + bounds.Right() - 1, frame.top + bounds.Bottom() + 2)));
+    }
+    static int RedPixelsIn(const QImage& image, const QRect& area)
+    {
+        const QRect inside = area & image.rect();
+        int red = 0;
+        for (int v = inside.top(); v <= inside.bottom(); ++v)
+            for (int h = inside.left(); h <= inside.right(); ++h) {
+                const QColor color = image.pixelColor(h, v);
+                red += color.red() > 0xC0 && color.green() < 0x60 && color.blue() < 0x60;
+            }
+        return red;
+    }
+};
+
+TEST_F(OMSPWindowSpellingTest, AMisspeltWordIsMarkedRedAfterAPauseAtEveryZoomAndInEitherViewButNeverPrinted)
+{
+    const std::string first = "Rain beats on the windows of the old house as the wind howls through the trees.";
+    Pane().SetSelection(OBRangeSpec(Find(*mDocument, first) + static_cast<int>(first.size())), 0);
+    Type(" Teh wind. ");
+    Pause();
+    ASSERT_TRUE(IsMarked(*mDocument, "Teh"));
+    ASSERT_FALSE(IsMarked(*mDocument, "Rain"));
+
+    const std::pair<const char*, CommandT> modes[] = {{"Page", 7102}, {"Speed", 50308}};
+    for (const auto& [mode, command] : modes)
+        for (const int percent : {75, 100, 200}) {
+            const std::string shown = std::string(mode) + " " + std::to_string(percent);
+            Mode(mode, command).take(*this);
+            Zoom(percent).take(*this);
+            EXPECT_GT(RedPixelsUnder(*mDocument, "Teh"), 2) << shown;
+            EXPECT_EQ(RedPixelsUnder(*mDocument, "Rain"), 0) << shown;
+            ASSERT_TRUE(ShowsItsPanesAsDrawnAfresh(Window(), "spelling " + shown));
+        }
+
+    // Paper and PDF take the same printing path: the page carries the words and no mark.
+    Drawing::ImagePort sheet(612, 792);
+    OBPrintContext job(std::make_unique<OBPrintPreviewContext>(OBGraphics(std::make_unique<OMGraphicsImp>(sheet)),
+                                                               OBGenericRect<int>(0, 0, 612, 792)));
+    ASSERT_TRUE(mDocument->GetSPDocument()->PrintPage(job, 0));
+    const QImage printed = sheet.GetImage().convertToFormat(QImage::Format_RGB32);
+    int ink = 0;
+    for (int v = 0; v < printed.height(); ++v)
+        for (int h = 0; h < printed.width(); ++h)
+            ink += qGray(printed.pixel(h, v)) < 0x60;
+    EXPECT_GT(ink, 1000);
+    EXPECT_EQ(RedPixelsIn(printed, printed.rect()), 0);
+
+    // Mended, the word loses its mark on screen.
+    const std::int32_t typo = Find(*mDocument, "Teh");
+    Pane().SetSelection(OBRangeSpec(typo, typo + 3), 0);
+    Type("The");
+    Pause();
+    EXPECT_EQ(RedPixelsUnder(*mDocument, "The wind."), 0);
+    EXPECT_TRUE(ShowsItsPanesAsDrawnAfresh(Window(), "spelling mended"));
+}
+
+TEST_F(OMSPWindowSpellingTest, AReopenedScriptLeavesItsCueNamesUnmarked)
+{
+    SetScriptParagraphs(mDocument->GetSPDocument()->GetScript(), RainyScenes(1));
+    RunLoop::Instance().RunUntilIdle();
+    SendKey(Qt::Key_End, Qt::ControlModifier);
+    SendKey(Qt::Key_Return);
+    SendKey(Qt::Key_3, Qt::ControlModifier, "3");
+    Type("zorbek");
+    SendKey(Qt::Key_Return);
+    Type("Wrng way.");
+    TemporaryFolder folder;
+    const OBFileSpec file(folder.Path() + "Cues.obx");
+    mDocument->WriteSafely(file);
+
+    OMSPDocument* reopened = OMSPDocument::Make(&mApp, file);
+    ASSERT_NE(reopened, nullptr);
+    reopened->GetSPWindow()->Select();
+    RunLoop::Instance().RunUntilIdle();
+    Pause();
+    Pause();
+    ASSERT_TRUE(IsMarked(*reopened, "Wrng")) << "the reopened script is checked";
+    EXPECT_GT(RedPixelsUnder(*reopened, "Wrng"), 2);
+    for (const char* cue : {"ZORBEK", "MARA", "JONAH"}) {
+        EXPECT_FALSE(IsMarked(*reopened, cue)) << cue;
+        EXPECT_EQ(RedPixelsUnder(*reopened, cue), 0) << cue;
+    }
 }
 
 } // namespace

@@ -3,11 +3,12 @@
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/text-services/spelling/OBSpellCheckEngineImp.h"
 
-OBSpellCheckEngine::OBSpellCheckEngine() { Imp().Open(); }
-
 OBSpellCheckEngine& OBSpellCheckEngine::Instance()
 {
     static OBSpellCheckEngine frontEnd;
+    OBSpellCheckEngineImp& imp = Imp();
+    if (imp.TakeFirstUse())
+        imp.Open();
     return frontEnd;
 }
 

@@ -1,4 +1,4 @@
-// The way in to the process-wide spelling engine; Instance() opens its dictionaries on first use.
+// The way in to the process-wide spelling engine; Instance() opens each installed engine on its first use.
 #pragma once
 
 #include "Core/Common/text-services/spelling/OBSpellProblem.h"
@@ -42,7 +42,7 @@ public:
     std::vector<std::string> GetAvailableLanguages() const;
 
 private:
-    OBSpellCheckEngine();
+    OBSpellCheckEngine() = default;
     // The installed engine; throws OBAssert when there is none.
     static OBSpellCheckEngineImp& Imp();
 };

@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class OBSpellCheckEngineHost;
@@ -78,6 +79,9 @@ public:
     void SetThesaurusLanguage(const std::string& language);
     std::vector<std::string> GetAvailableLanguages() const { return mDataFolder.AvailableLanguages(); }
     const OBSpellingDataFolder& DataFolder() const { return mDataFolder; }
+    // True the first time only: the front end opens each installed engine at its own first use, so an engine
+    // installed after another has gone is opened too.
+    bool TakeFirstUse() { return std::exchange(mFirstUse, false); }
 
     static constexpr std::size_t kLongestWord = 100;
     // Whether a word is worth asking a speller about at all.
@@ -97,4 +101,5 @@ private:
     bool mCheckAsYouType = true;
     bool mCheckRepeatedWords = true;
     bool mCheckCapitalization = true;
+    bool mFirstUse = true;
 };

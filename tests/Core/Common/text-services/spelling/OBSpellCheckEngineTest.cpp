@@ -99,7 +99,8 @@ const std::string kOptionsChanged = "Spelling Options Changed";
 
 namespace {
 
-// Exits 0 when the first use without an engine fails and the first use with one opens it once.
+// Exits 0 when the first use without an engine fails, the first use with one opens it once, and an engine
+// installed after it has gone is opened at its own first use.
 [[noreturn]] void UseTheFrontEndForTheFirstTime()
 {
     bool refused = false;
@@ -116,13 +117,20 @@ namespace {
         OBSpellCheckEngine::Instance();
         initialized = engine.initialized;
     }
-    std::exit(refused && initialized == 1 ? 0 : 1);
+    int laterInitialized = 0;
+    {
+        HostRecord record;
+        FakeEngine later(record);
+        OBSpellCheckEngine::Instance();
+        laterInitialized = later.initialized;
+    }
+    std::exit(refused && initialized == 1 && laterInitialized == 1 ? 0 : 1);
 }
 
 } // namespace
 
 // The front end is made once per process, so its first use is watched in a fresh one.
-TEST(OBSpellCheckEngineFrontEnd, OpensTheInstalledEngineOnFirstUseOnly)
+TEST(OBSpellCheckEngineFrontEnd, OpensEachInstalledEngineOnItsFirstUseOnly)
 {
     const std::string style = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
