@@ -1,6 +1,7 @@
 // The list of a script's notes: its exact lines, the scene and page of each note, notes whose definition is gone,
 // and values and names made safe for XML.
 #include "tests/Common/ExportFixture.h"
+#include "tests/Common/NoteDefinition.h"
 
 #include "Common/script-text/notes/OBNoteMarker.h"
 #include "Common/script-text/notes/OBScriptNote.h"
@@ -20,14 +21,7 @@ protected:
         Define(1, "Note", '!');
     }
 
-    void Define(std::int32_t id, const std::string& name, char marker)
-    {
-        OBNoteMarker definition;
-        definition.SetID(id);
-        definition.SetName(name);
-        definition.SetMarker(marker);
-        Text().Data().Data().mScriptNoteMgr.GetDefinitions().push_back(definition);
-    }
+    void Define(std::int32_t id, const std::string& name, char marker) { DefineNote(Text(), id, name, marker); }
     // Notes go in from the last offset back, so that the earlier offsets stay where they were.
     void AddNote(std::int32_t offset, std::int32_t definitionID, const std::string& text)
     {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tests/Common/OBScriptFixture.h"
+#include "tests/Common/NoteDefinition.h"
 #include "tests/support/MemoryPrefs.h"
 #include "tests/Common/ScriptParagraphs.h"
 
@@ -47,14 +48,7 @@ protected:
     std::string ResultText() { return mResult->GetText(OBDocumentRangeSpec(), false, false); }
 
     void Fill(const ScriptParagraphList& paragraphs) { SetScriptParagraphs(*mScript, paragraphs); }
-    void Define(std::int32_t id, const std::string& name, char marker)
-    {
-        OBNoteMarker definition;
-        definition.SetID(id);
-        definition.SetName(name);
-        definition.SetMarker(marker);
-        Text().Data().Data().mScriptNoteMgr.GetDefinitions().push_back(definition);
-    }
+    void Define(std::int32_t id, const std::string& name, char marker) { DefineNote(Text(), id, name, marker); }
     // Notes go in from the last offset back, so that the earlier offsets stay where they were.
     void AddNote(std::int32_t offset, std::int32_t definitionID, char marker, const std::string& text)
     {
