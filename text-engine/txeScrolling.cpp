@@ -568,6 +568,14 @@ std::int32_t txeScrollBarDivisor(std::int32_t extent)
     return divisor;
 }
 
+void txeGetScrollBarDivisors(txeMemory handle, std::int32_t* horizontal, std::int32_t* vertical)
+{
+    Document document(handle);
+    const BarScale scale = BarScaleOf(document.get());
+    *horizontal = scale.divisorH;
+    *vertical = scale.divisorV;
+}
+
 std::int32_t txeGetScrollBarValues(txeMemory handle, std::int16_t* horizontal, std::int16_t* vertical,
                                    std::int16_t* horizontalMaximum, std::int16_t* verticalMaximum)
 {

@@ -69,6 +69,8 @@ void txeScrollToBarValues(txeMemory document, std::int16_t horizontal, std::int1
                           txeDrawMode drawMode);
 // The divisor that brings the extent within the scroll-bar limit.
 std::int32_t txeScrollBarDivisor(std::int32_t extent);
+// The pixels one scroll-bar value stands for along each axis.
+void txeGetScrollBarDivisors(txeMemory document, std::int32_t* horizontal, std::int32_t* vertical);
 // Whether the ScrollNoticeHook hears of a scroll.
 enum class txeScrollNotice { Skip, Send };
 // Moves the view's pixels by the change of position and draws what they uncovered.

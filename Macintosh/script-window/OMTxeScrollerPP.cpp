@@ -65,8 +65,9 @@ void OMTxeScrollerPP::AdjustScrollBars()
         return;
     const OBGenericPoint<int> position = pane->ScrollPosition();
     const OBGenericPoint<int> extent = pane->ScrollExtent();
-    SetBar(*vertical, extent.mY, position.mY, pane->GetFrame().Height());
-    SetBar(*horizontal, extent.mX, position.mX, pane->GetFrame().Width());
+    const OBGenericPoint<int> view = pane->ScrollViewSize();
+    SetBar(*vertical, extent.mY, position.mY, view.mY);
+    SetBar(*horizontal, extent.mX, position.mX, view.mX);
 }
 
 void OMTxeScrollerPP::ScrollBarAction(const LScrollBar& bar, SInt16 part, bool vertical)

@@ -243,6 +243,14 @@ OBGenericPoint<int> OBTxeTextScroller::MaxScrollPosition()
     return {horizontal, vertical};
 }
 
+OBGenericPoint<int> OBTxeTextScroller::ScrollBarDivisors()
+{
+    std::int32_t horizontal = 1;
+    std::int32_t vertical = 1;
+    txeGetScrollBarDivisors(mText->EngineDocument(), &horizontal, &vertical);
+    return {horizontal, vertical};
+}
+
 std::int32_t OBTxeTextScroller::VerticalScrollUnit()
 {
     std::int16_t unit = 0;

@@ -32,6 +32,8 @@ public:
     void ScrollToPosition(const OBGenericPoint<int>& position) override;
     void SetScrollPosition(const OBGenericPoint<int>& position) override;
     OBGenericPoint<int> MaxScrollPosition() override;
+    // The pixels one scroll position stands for: a long text's positions are scaled down to fit the bars.
+    OBGenericPoint<int> ScrollBarDivisors();
     std::int32_t VerticalScrollUnit() override;
     std::int32_t HorizontalScrollUnit() override;
 

@@ -89,6 +89,11 @@ OBGenericPoint<int> OBTxeText::MaxScrollPosition()
     return mScroller->MaxScrollPosition();
 }
 
+OBGenericPoint<int> OBTxeText::ScrollBarDivisors()
+{
+    return mScroller->ScrollBarDivisors();
+}
+
 std::int32_t OBTxeText::VerticalScrollUnit()
 {
     return mScroller->VerticalScrollUnit();

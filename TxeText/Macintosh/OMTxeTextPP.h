@@ -91,6 +91,8 @@ public:
     void ScrollAxisTo(std::int32_t position, bool vertical);
     // The largest scroll position of the text; (0, 0) without one.
     OBGenericPoint<int> ScrollExtent();
+    // The frame's size in scroll positions, which a long text scales down from pixels.
+    OBGenericPoint<int> ScrollViewSize();
     // Tells an enclosing scroller that what the pane shows, or how far it is scrolled, changed.
     void ImageChanged();
 

@@ -44,6 +44,13 @@ OBGenericPoint<int> OMTxeTextPP::ScrollExtent()
     return text ? text->MaxScrollPosition() : OBGenericPoint<int>();
 }
 
+OBGenericPoint<int> OMTxeTextPP::ScrollViewSize()
+{
+    OBTxeText* text = Text();
+    const OBGenericPoint<int> divisors = text ? text->ScrollBarDivisors() : OBGenericPoint<int>{1, 1};
+    return {GetFrame().Width() / divisors.mX, GetFrame().Height() / divisors.mY};
+}
+
 void OMTxeTextPP::ImageChanged()
 {
     if (auto* scroller = dynamic_cast<LScrollerView*>(GetSuperView()))

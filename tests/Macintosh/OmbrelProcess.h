@@ -19,8 +19,9 @@
 extern char** environ;
 
 struct OmbrelProcess {
-    // Only a program that never ends waits this long.
-    static constexpr int kLongestRunMilliseconds = 60000;
+    // Only a program that never ends waits this long; paging a long script under sanitizers on a loaded machine
+    // takes a minute.
+    static constexpr int kLongestRunMilliseconds = 180000;
 
     struct Folders {
         std::string config;

@@ -54,6 +54,25 @@ TEST_F(OMTxeScrollerPPTest, TheBarsShowThePanesPositionAndExtent)
     EXPECT_EQ(Horizontal().GetScrollViewSize(), Pane().GetFrame().Width());
 }
 
+TEST_F(OMTxeScrollerPPTest, ALongTextsThumbIsAsLongAsThePartOfTheTextInView)
+{
+    // The fixture's short text fits the bars unscaled, so its extent gives the height of a line, roughly: page
+    // margins differ; a bar whose thumb was sized in pixels would be several times too long.
+    const int view = Pane().GetFrame().Height();
+    const double lineHeight = double(Vertical().GetMaxValue() + view) / kLines;
+    constexpr int kLongTextLines = 4000;
+    std::string lines;
+    for (int line = kLines; line < kLongTextLines; ++line)
+        lines += "Line " + std::to_string(line) + "\r";
+    mText->InsertString(lines, gDocumentStartSpec);
+    mText->PageCount(true);
+    Scroller().AdjustScrollBars();
+    ASSERT_GT(mText->ScrollBarDivisors().mY, 1);
+    const QScrollBar& bar = Qt(Vertical());
+    const double thumb = double(bar.pageStep()) / (bar.maximum() - bar.minimum() + bar.pageStep());
+    EXPECT_NEAR(thumb * kLongTextLines * lineHeight / view, 1.0, 0.35);
+}
+
 TEST_F(OMTxeScrollerPPTest, ArrowsScrollTheTextByUnitsButTheUpArrowAtTheTopDoesNot)
 {
     const int unit = mText->VerticalScrollUnit();
