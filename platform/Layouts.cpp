@@ -92,6 +92,8 @@ WindowAttributes AttributesOf(const QJsonArray& names)
             attributes |= kWindowResizableAttribute;
         else if (name.toString() == "floating")
             attributes |= kWindowFloatingAttribute;
+        else if (name.toString() == "noActivation")
+            attributes |= kWindowNoActivationAttribute;
     }
     return attributes;
 }

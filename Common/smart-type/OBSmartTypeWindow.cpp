@@ -8,7 +8,7 @@
 
 void OBSmartTypeWindow::SetItems(const std::vector<OBSmartTypeListItem>& items)
 {
-    if (items == mItems)
+    if (!HoldsRows() || items == mItems)
         return;
     mItems = items;
     mSelected = -1;

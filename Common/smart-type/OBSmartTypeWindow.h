@@ -16,7 +16,7 @@ public:
     virtual ~OBSmartTypeWindow() = default;
 
     const std::vector<OBSmartTypeListItem>& GetItems() const { return mItems; }
-    // Equal rows keep the selection; others clear it.
+    // Equal rows keep the selection; others clear it. Nothing changes where the window holds no rows.
     void SetItems(const std::vector<OBSmartTypeListItem>& items);
     bool IsVisible() const { return mVisible; }
     // An index out of the rows selects nothing.
@@ -37,6 +37,8 @@ public:
     void Hide();
 
 protected:
+    // A window with nowhere to show rows keeps none, so nothing can be selected in it.
+    virtual bool HoldsRows() const { return true; }
     virtual void ShowWindow(const std::string& /*title*/, const OBGenericPoint<int>& /*position*/) {}
     virtual void HideWindow() {}
     virtual void RowsChanged() {}

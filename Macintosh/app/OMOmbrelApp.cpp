@@ -249,7 +249,7 @@ void OMOmbrelApp::InitializeSteps()
 
 void OMOmbrelApp::InstallSmartType()
 {
-    auto manager = std::make_unique<OBSmartTypeMgrImp>(std::make_unique<OMSmartTypeWindow>());
+    auto manager = std::make_unique<OBSmartTypeMgrImp>(OMSmartTypeWindow::Make());
     manager->Initialize();
     OBSmartTypeMgr::Install(manager.get());
     mSmartType = std::move(manager);
@@ -711,6 +711,7 @@ void OMOmbrelApp::RegisterClasses()
     URegistrar::RegisterClass(OMTxeTextPP::class_ID, &CreateFromStream<OMTxeTextPP>);
     OMSinglePanelWindow::RegisterClasses();
     OMSPWindow::RegisterClasses();
+    OMSmartTypeWindow::RegisterClasses();
 }
 
 void OMOmbrelApp::ShowError(const std::string& message)

@@ -1,6 +1,6 @@
 #include "Macintosh/script-window/OMSmartTypeTable.h"
 
-#include "Macintosh/script-window/OMSmartTypeWindow.h"
+#include "Common/smart-type/OBSmartTypeWindow.h"
 
 namespace {
 
@@ -17,10 +17,7 @@ void SetTableFont(Drawing::Port& port)
 
 } // namespace
 
-OMSmartTypeTable::OMSmartTypeTable(const Drawing::Rect& frame, OMSmartTypeWindow& window)
-    : LPane(frame), mWindow(window)
-{
-}
+OMSmartTypeTable::OMSmartTypeTable(LStream& stream) : LPane(stream.RequireFrame(), stream.ReadPaneID()) {}
 
 int OMSmartTypeTable::TextWidth(const std::string& text)
 {
@@ -36,12 +33,13 @@ void OMSmartTypeTable::DrawSelf(Drawing::Port& port)
     port.PaintRect(frame);
     SetTableFont(port);
     const Drawing::FontInfo font = port.GetFontInfo();
-    const std::vector<OBSmartTypeListItem>& items = mWindow.GetItems();
+    static const std::vector<OBSmartTypeListItem> kNoRows;
+    const std::vector<OBSmartTypeListItem>& items = mRows ? mRows->GetItems() : kNoRows;
     for (std::size_t index = 0; index < items.size(); ++index) {
         const int top = static_cast<int>(index) * kRowHeight;
         if (top >= frame.bottom)
             break;
-        if (static_cast<std::int32_t>(index) == mWindow.GetSelectedIndex()) {
+        if (static_cast<std::int32_t>(index) == mRows->GetSelectedIndex()) {
             port.SetForeColor(kSelectedRow);
             port.PaintRect({top, 0, top + kRowHeight, frame.right});
         }
@@ -55,7 +53,8 @@ void OMSmartTypeTable::DrawSelf(Drawing::Port& port)
 
 void OMSmartTypeTable::ClickSelf(const EventRecord&, Drawing::Point localPoint)
 {
-    const std::int32_t row = localPoint.v / kRowHeight;
-    if (localPoint.v >= 0 && row < static_cast<std::int32_t>(mWindow.GetItems().size()))
-        mWindow.RowClicked(row);
+    if (localPoint.v < 0)
+        return;
+    std::int32_t row = localPoint.v / kRowHeight;
+    BroadcastMessage(mClickMessage, &row);
 }

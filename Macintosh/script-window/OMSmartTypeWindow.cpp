@@ -1,8 +1,9 @@
 #include "Macintosh/script-window/OMSmartTypeWindow.h"
 
 #include "Common/script-text/typing/OBSmartTypeMgr.h"
+#include "Core/Common/base/OBException.h"
 #include "Macintosh/script-window/OMSmartTypeTable.h"
-#include "platform/LWindow.h"
+#include "platform/Layouts.h"
 #include "platform/MacWindows.h"
 
 #include <algorithm>
@@ -14,13 +15,6 @@ constexpr int kWidthBesideText = 28;
 constexpr int kMinimumWidth = 80;
 constexpr int kGapAboveLine = 10;
 
-// Typing stays with the script: the list takes no target, even where the platform activates it.
-class ListWindow : public LWindow {
-public:
-    using LWindow::LWindow;
-    void Activate() override {}
-};
-
 Rect ToRect(int left, int top, int width, int height)
 {
     return Rect{static_cast<SInt16>(top), static_cast<SInt16>(left), static_cast<SInt16>(top + height),
@@ -29,24 +23,54 @@ Rect ToRect(int left, int top, int width, int height)
 
 } // namespace
 
-OMSmartTypeWindow::OMSmartTypeWindow()
+OMSmartTypeWindow::OMSmartTypeWindow(LStream& stream) : OMWindow(CreateWindowFromStream(stream), nullptr)
 {
-    const OBGenericRect<int>& remembered = OBSmartTypeMgr::Prefs().mWindowRect;
-    WindowRef window = nullptr;
-    CreateNewWindow(kWindowNoActivationAttribute,
-                    ToRect(remembered.Left(), remembered.Top(), remembered.mDimension.mWidth, remembered.mDimension.mHeight), &window);
-    mWindow = std::make_unique<ListWindow>(window, nullptr);
-    auto table = std::make_unique<OMSmartTypeTable>(
-        Drawing::Rect{0, 0, remembered.mDimension.mHeight, remembered.mDimension.mWidth}, *this);
-    mTable = table.get();
-    mWindow->AddSubPane(std::move(table));
+    SetPaneID(stream.ReadPaneID());
 }
 
 OMSmartTypeWindow::~OMSmartTypeWindow() = default;
 
+void OMSmartTypeWindow::RegisterClasses()
+{
+    URegistrar::RegisterClass(class_ID, &CreateFromStream<OMSmartTypeWindow>);
+    URegistrar::RegisterClass(OMSmartTypeTable::class_ID, &CreateFromStream<OMSmartTypeTable>);
+}
+
+std::unique_ptr<OMSmartTypeWindow> OMSmartTypeWindow::Make()
+{
+    std::unique_ptr<LWindow> window = UReanimator::CreateWindow(kViewID, nullptr);
+    auto* made = dynamic_cast<OMSmartTypeWindow*>(window.get());
+    if (made == nullptr)
+        throw OBException("View " + std::to_string(kViewID) + " is no smart type window", -1);
+    window.release();
+    return std::unique_ptr<OMSmartTypeWindow>(made);
+}
+
+void OMSmartTypeWindow::FinishCreateSelf()
+{
+    OMWindow::FinishCreateSelf();
+    // A list that comes and goes with typing is no window to choose from the Window menu.
+    ChangeWindowAttributes(GetMacWindow(), kWindowNoAttributes, kWindowInWindowMenuAttribute);
+    mTable = dynamic_cast<OMSmartTypeTable*>(FindPaneByID(kTableID));
+    if (mTable == nullptr)
+        return;
+    mTable->AddListener(this);
+    mTable->SetClickMessage(kClickMessage);
+    mTable->ShowRowsOf(*this);
+}
+
+void OMSmartTypeWindow::ListenToMessage(MessageT message, void* parameter)
+{
+    if (message != kClickMessage || parameter == nullptr)
+        return;
+    const std::int32_t row = *static_cast<const std::int32_t*>(parameter);
+    if (row >= 0 && row < static_cast<std::int32_t>(GetItems().size()))
+        RowClicked(row);
+}
+
 void OMSmartTypeWindow::RowClicked(std::int32_t index)
 {
-    Select(index);
+    OBSmartTypeWindow::Select(index);
     OBSmartTypeMgr::Get().AcceptSelection();
 }
 
@@ -60,7 +84,7 @@ int OMSmartTypeWindow::NeededWidth() const
 
 void OMSmartTypeWindow::ShowWindow(const std::string&, const OBGenericPoint<int>& position)
 {
-    if (IsWindowVisible(mWindow->GetMacWindow()))
+    if (IsWindowVisible(GetMacWindow()))
         return;
     const int height = OBSmartTypeMgr::Prefs().mWindowRect.mDimension.mHeight;
     Rect screen{};
@@ -71,25 +95,28 @@ void OMSmartTypeWindow::ShowWindow(const std::string&, const OBGenericPoint<int>
         top -= kGapAboveLine + height;
     const int width = std::min(NeededWidth(), static_cast<int>(screen.right - screen.left));
     const Rect bounds = ToRect(position.mX, top, width, height);
-    SetWindowBounds(mWindow->GetMacWindow(), kWindowContentRgn, &bounds);
-    mTable->SetFrame(Drawing::Rect{0, 0, height, width});
-    mWindow->Show();
+    SetWindowBounds(GetMacWindow(), kWindowContentRgn, &bounds);
+    if (mTable != nullptr)
+        mTable->SetFrame(Drawing::Rect{0, 0, height, width});
+    LWindow::Show();
 }
 
 void OMSmartTypeWindow::HideWindow()
 {
     Rect bounds{};
-    GetWindowBounds(mWindow->GetMacWindow(), kWindowStructureRgn, &bounds);
+    GetWindowBounds(GetMacWindow(), kWindowStructureRgn, &bounds);
     OBSmartTypeMgr::Prefs().mWindowRect = OBGenericRect<int>(bounds.left, bounds.top, bounds.right, bounds.bottom);
-    mWindow->Hide();
+    LWindow::Hide();
 }
 
 void OMSmartTypeWindow::RowsChanged()
 {
-    mTable->Refresh();
+    if (mTable != nullptr)
+        mTable->Refresh();
 }
 
 void OMSmartTypeWindow::SelectionChanged()
 {
-    mTable->Refresh();
+    if (mTable != nullptr)
+        mTable->Refresh();
 }

@@ -1,23 +1,43 @@
 // The smart type window on screen: a frameless list beside the caret that never takes the focus, so that typing
-// goes on in the script; a click on a row accepts it.
+// goes on in the script; a click on a row accepts it. Made from its layout through the class registry; the
+// constructor only builds its bases, and the table is found once every pane of the layout exists.
 #pragma once
 
 #include "Common/smart-type/OBSmartTypeWindow.h"
+#include "Core/Macintosh/OMWindow.h"
+#include "platform/LBroadcaster.h"
+#include "platform/UReanimator.h"
+#include "platform/URegistrar.h"
 
 #include <memory>
 
-class LWindow;
 class OMSmartTypeTable;
 
-class OMSmartTypeWindow : public OBSmartTypeWindow {
+class OMSmartTypeWindow : public OMWindow, public LListener, public OBSmartTypeWindow {
 public:
-    OMSmartTypeWindow();
+    static constexpr ClassIDT class_ID = FourCC("SmtW");
+    static constexpr ResIDT kViewID = 205;
+    static constexpr PaneIDT kTableID = FourCC("TABL");
+    // What the table says when a row is clicked; the parameter points to the row's index.
+    static constexpr MessageT kClickMessage = FourCC("CLIK");
+
+    explicit OMSmartTypeWindow(LStream& stream);
     ~OMSmartTypeWindow() override;
 
-    // A click on the row at the index.
-    void RowClicked(std::int32_t index);
+    // The window and its table classes.
+    static void RegisterClasses();
+    // From view kViewID of the layout in use; throws OBException when it cannot be made or is of another class.
+    static std::unique_ptr<OMSmartTypeWindow> Make();
+
+    // Null until the window has finished creating itself, and in a layout without the table.
+    OMSmartTypeTable* GetTable() const { return mTable; }
+    // Typing stays with the script: the list takes no target, even where the platform activates it.
+    void Activate() override {}
+    void ListenToMessage(MessageT message, void* parameter) override;
 
 protected:
+    void FinishCreateSelf() override;
+    bool HoldsRows() const override { return mTable != nullptr; }
     void ShowWindow(const std::string& title, const OBGenericPoint<int>& position) override;
     void HideWindow() override;
     void RowsChanged() override;
@@ -25,7 +45,7 @@ protected:
 
 private:
     int NeededWidth() const;
+    void RowClicked(std::int32_t index);
 
-    std::unique_ptr<LWindow> mWindow;
     OMSmartTypeTable* mTable = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Common/editing/OBTextPane.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -34,10 +35,18 @@ bool OBSpellingCommand::Execute()
     auto* target = dynamic_cast<OBSpellCheckedTextPane*>(&mPane);
     if (target == nullptr || !target->HasSpellChecker())
         return true;
-    const OBGenericRange<int> range = target->GetContextRange();
+    const OBGenericRange<int> range = WordInText(*target);
     if (!range.IsEmpty())
         ActOn(*target, range);
     return true;
+}
+
+// The word was found in the text as it stood when the menu was built.
+OBGenericRange<int> OBSpellingCommand::WordInText(const OBSpellCheckedTextPane& target)
+{
+    const auto [start, end] = target.GetWordRange();
+    const int length = Text().TextLength();
+    return {std::clamp(start, 0, length), std::clamp(end, 0, length)};
 }
 
 void OBSpellingCommand::ReplaceWord(const OBGenericRange<int>& range, const std::string& word, std::int32_t undoKind)

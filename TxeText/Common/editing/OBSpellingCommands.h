@@ -1,6 +1,7 @@
 // The spelling commands of a text pane's context menu. Each acts on the problem that the menu was built for, which
-// the pane keeps as its context range; on a pane without spelling, or a locked text for those that edit, they do
-// nothing. The menu sets their texts and states, so their status is left as it is.
+// the pane keeps as its word range, cut to the text's length; on a pane without spelling, on an empty range, or on a
+// locked text for those that edit, they do nothing. The menu sets their texts and states, so their status is left
+// as it is.
 #pragma once
 
 #include "TxeText/Common/editing/OBTextCommand.h"
@@ -28,6 +29,9 @@ protected:
     void ReplaceWord(const OBGenericRange<int>& range, const std::string& word, std::int32_t undoKind);
 
 private:
+    // The pane's word range within the text's length.
+    OBGenericRange<int> WordInText(const OBSpellCheckedTextPane& target);
+
     OBTextPane& mPane;
 };
 

@@ -95,3 +95,14 @@ TEST_F(OBSpellingCommandsTest, ALockedTextOrAPaneWithoutSpellingIsLeftAlone)
     EXPECT_TRUE(OBTextPaneCommandFactory().MakeCommand(1250, plain).Execute());
     EXPECT_EQ(All(), before);
 }
+
+// The range was found in the text as it stood when the menu was built; the text may have shrunk since.
+TEST_F(OBSpellingCommandsTest, ARangeLeftPastTheEndOfTheTextDeletesNothing)
+{
+    Caret(17);
+    mDisplay->BuildContextMenu(Text());
+    ASSERT_EQ(mDisplay->GetWordRange(), (std::pair<std::int32_t, std::int32_t>(16, 21)));
+    Fill({{kAction, "Short."}});
+    EXPECT_TRUE(OBTextPaneCommandFactory().MakeCommand(OBSpellCheckedTextPane::kCmdDeleteRepeatedWord, *mDisplay).Execute());
+    EXPECT_EQ(All(), "Short.");
+}

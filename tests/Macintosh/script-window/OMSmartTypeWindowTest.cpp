@@ -1,6 +1,7 @@
 // Smart type in a script window, with the user's keys: the suggestion after the caret, the list window that never
 // takes the typing, the element chooser, and the text processors off only while the list shows.
 #include "Macintosh/script-window/OMSmartTypeWindow.h"
+#include "Macintosh/script-window/OMSmartTypeTable.h"
 
 #include "Common/smart-type/OBSmartTypeMgrImp.h"
 #include "Core/Common/base/OBClock.h"
@@ -19,7 +20,8 @@ protected:
     {
         ScriptWindowFixture::SetUp();
         OBSmartTypeMgr::Prefs() = OBSmartTypePrefs();
-        mManager = std::make_unique<OBSmartTypeMgrImp>(std::make_unique<OMSmartTypeWindow>());
+        OMSmartTypeWindow::RegisterClasses();
+        mManager = std::make_unique<OBSmartTypeMgrImp>(OMSmartTypeWindow::Make());
         OBSmartTypeMgr::Install(mManager.get());
         OpenDocument();
         Lists().mSmartTypeCharacters = {OBCharacter("JOHN"), OBCharacter("JANE")};
@@ -186,4 +188,28 @@ TEST_F(OMSmartTypeWindowTest, ClosingTheDocumentWhileTheListShowsTurnsTheTextPro
     RunLoop::Instance().RunUntilIdle();
     EXPECT_TRUE(OBTextProcessorRegistry::Instance().IsEnabled());
     EXPECT_FALSE(mManager->GetWindow().IsVisible());
+}
+
+TEST_F(OMSmartTypeWindowTest, AClickOnARowAcceptsItAndAClickBelowTheRowsDoesNothing)
+{
+    EmptyParagraphOf(OBElement::kCharacter);
+    SendKey(Qt::Key_J, "J");
+    ASSERT_EQ(mManager->GetWindow().GetItems().size(), 2U);
+    const std::string second = mManager->GetWindow().GetItems()[1].GetName();
+    QWidget* list = ShownListWindow();
+    ASSERT_NE(list, nullptr);
+    const auto press = [list](int v) {
+        const QPointF at(20, v);
+        QMouseEvent event(QEvent::MouseButtonPress, at, list->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(list, &event);
+        RunLoop::Instance().RunUntilIdle();
+    };
+    press(3 * OMSmartTypeTable::kRowHeight + 4);
+    EXPECT_EQ(mManager->GetState(), 1);
+    EXPECT_EQ(Last(), "J");
+
+    press(OMSmartTypeTable::kRowHeight + 4);
+    EXPECT_EQ(mManager->GetState(), 0);
+    EXPECT_EQ(Last(), second);
 }

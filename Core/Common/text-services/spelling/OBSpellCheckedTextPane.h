@@ -5,8 +5,10 @@
 #include "Core/Common/base/OBContextMenu.h"
 #include "Core/Common/values/OBGenericRange.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class OBAutoSpellChecker;
@@ -48,6 +50,9 @@ public:
     void SetTarget(std::shared_ptr<OBAutoSpellChecker> checker);
     bool HasSpellChecker() const { return mChecker != nullptr; }
     OBGenericRange<int> GetContextRange() const { return mContextRange; }
+    // The word the spelling commands act on, (start, end): the context range read as it stands, unchecked, so it may
+    // lie past the end of a text that has since changed.
+    std::pair<std::int32_t, std::int32_t> GetWordRange() const { return {mContextRange.mStart, mContextRange.mEnd}; }
     // Nothing without a checker.
     void RecheckRange(const OBGenericRange<int>& range);
     // Without a checker these do nothing.

@@ -130,3 +130,16 @@ TEST_F(OBSpellCheckedTextPaneTest, WithoutACheckerNothingAndWithoutASpellerTheDi
     EXPECT_EQ(menu[1].text, OBStringResource(OBSpellCheckedTextPane::kUnavailableString).GetString());
     EXPECT_NE(menu[1].text, OBStringResource(OBSpellCheckedTextPane::kNoProblemString).GetString());
 }
+
+TEST_F(OBSpellCheckedTextPaneTest, TheWordRangeIsTheContextRangeReadWithoutAnyEffect)
+{
+    using Pair = std::pair<std::int32_t, std::int32_t>;
+    const OBSpellCheckedTextPane fresh;
+    EXPECT_EQ(fresh.GetWordRange(), Pair(0, 0));
+    EXPECT_EQ(fresh.GetWordRange(), Pair(0, 0));
+
+    Show("Good wrng twice.");
+    MenuAt(7);
+    EXPECT_EQ(pane.GetWordRange(), Pair(5, 9));
+    EXPECT_EQ(pane.GetWordRange(), Pair(pane.GetContextRange().mStart, pane.GetContextRange().mEnd));
+}

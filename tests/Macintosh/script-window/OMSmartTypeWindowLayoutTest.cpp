@@ -1,0 +1,91 @@
+// The smart type window made from its layout through the class registry: its table is found only once every pane
+// exists, a window that cannot be made leaves nothing behind, and a layout without the table gives an empty list.
+#include "Macintosh/script-window/OMSmartTypeWindow.h"
+
+#include "Core/Common/base/OBException.h"
+#include "Macintosh/script-window/OMSmartTypeTable.h"
+#include "platform/RunLoop.h"
+#include "tests/support/TestLayoutBundle.h"
+
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The test layout's smart type window has no table.
+constexpr ResIDT kSmartTypeBadBounds = 206;
+constexpr ResIDT kSmartTypeBadTable = 207;
+
+int CountToolboxWindows()
+{
+    int count = 0;
+    for (WindowRef window = GetWindowList(); window != nullptr; window = GetNextWindow(window))
+        ++count;
+    return count;
+}
+
+class OMSmartTypeWindowLayoutTest : public testing::Test {
+protected:
+    OMSmartTypeWindowLayoutTest() { OMSmartTypeWindow::RegisterClasses(); }
+    ~OMSmartTypeWindowLayoutTest() override
+    {
+        UReanimator::UseLayout(nullptr);
+        DisposeNibReference(mNib);
+        RunLoop::Instance().RunUntilIdle();
+    }
+    void UseTestLayout()
+    {
+        CreateNibReferenceWithCFBundle(TestLayoutBundle(), CFSTR("SmartTypeWindows"), &mNib);
+        UReanimator::UseLayout(mNib);
+    }
+
+    IBNibRef mNib = nullptr;
+};
+
+} // namespace
+
+TEST_F(OMSmartTypeWindowLayoutTest, TheTableIsFoundWhenTheWindowFinishesCreatingItself)
+{
+    const QJsonObject description = UReanimator::GetViewDescription(OMSmartTypeWindow::kViewID);
+    LStream stream(description);
+    const std::unique_ptr<LPane> bare = URegistrar::CreateObject(OMSmartTypeWindow::class_ID, stream);
+    auto* constructed = dynamic_cast<OMSmartTypeWindow*>(bare.get());
+    ASSERT_NE(constructed, nullptr);
+    EXPECT_EQ(constructed->GetTable(), nullptr);
+
+    const std::unique_ptr<OMSmartTypeWindow> window = OMSmartTypeWindow::Make();
+    ASSERT_NE(window->GetTable(), nullptr);
+    EXPECT_EQ(window->GetTable(), window->FindPaneByID(OMSmartTypeWindow::kTableID));
+    WindowAttributes attributes = 0;
+    GetWindowAttributes(window->GetMacWindow(), &attributes);
+    EXPECT_NE(attributes & kWindowNoActivationAttribute, 0U);
+    EXPECT_EQ(attributes & kWindowInWindowMenuAttribute, 0U);
+    EXPECT_FALSE(IsWindowVisible(window->GetMacWindow()));
+}
+
+TEST_F(OMSmartTypeWindowLayoutTest, AWindowThatCannotBeMadeIsReportedAndLeavesNoWindow)
+{
+    UseTestLayout();
+    const int before = CountToolboxWindows();
+    for (const ResIDT view : {kSmartTypeBadBounds, kSmartTypeBadTable}) {
+        EXPECT_THROW(UReanimator::CreateWindow(view, nullptr), OBException) << view;
+        EXPECT_EQ(CountToolboxWindows(), before) << view;
+    }
+}
+
+TEST_F(OMSmartTypeWindowLayoutTest, WithoutATableTheWindowHoldsNoRowsAndSelectsNone)
+{
+    UseTestLayout();
+    const std::unique_ptr<OMSmartTypeWindow> window = OMSmartTypeWindow::Make();
+    ASSERT_EQ(window->GetTable(), nullptr);
+    OBSmartTypeWindow& list = *window;
+    list.SetItems({OBSmartTypeListItem("JOHN", 0), OBSmartTypeListItem("JANE", 0)});
+    EXPECT_TRUE(list.GetItems().empty());
+    list.SelectFirst();
+    EXPECT_EQ(list.GetSelectedIndex(), -1);
+    EXPECT_EQ(list.GetSelected().GetName(), "");
+    std::int32_t row = 0;
+    window->ListenToMessage(OMSmartTypeWindow::kClickMessage, &row);
+    EXPECT_EQ(list.GetSelectedIndex(), -1);
+}
