@@ -13,10 +13,10 @@
 #include "Core/Common/printing/OBPrintFactory.h"
 #include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Common/strings/OBStringUtil.h"
-#include "Core/Common/questions/OBUserInteraction.h"
 #include "Core/Common/xml/OBXMLStringMgr.h"
 #include "Core/Macintosh/OMCommandUIObject.h"
 #include "Core/Macintosh/OMNavFileChooser.h"
+#include "Core/Macintosh/OMPageSetupDialog.h"
 #include "Core/Macintosh/OMPrintSpec.h"
 #include "Core/Macintosh/OMRecentOpenedMgr.h"
 #include "Core/Macintosh/OMWindow.h"
@@ -67,25 +67,6 @@ void InitPageFormat(Printing::PrintRecord& record)
         record.SetPaper(spec->GetPrintRecord().GetPaper());
         record.SetOrientation(spec->GetPrintRecord().GetOrientation());
     }
-}
-
-OBPageSetup PageSetupOf(const Printing::PrintRecord& record)
-{
-    const Printing::Paper& paper = record.GetPaper();
-    return {paper.name, {paper.width, paper.height}, record.GetOrientation() == Printing::Orientation::Landscape};
-}
-
-// The paper keeps the margins the document was given for headers and footers.
-void TakePaperSize(Printing::PrintRecord& record, const OBPageSetup& chosen)
-{
-    Printing::Paper paper = record.GetPaper();
-    if (OBGenericDimension<double>(paper.width, paper.height) == chosen.mPaperSize)
-        return;
-    paper.id = chosen.mPaperName;
-    paper.name = chosen.mPaperName;
-    paper.width = chosen.mPaperSize.mWidth;
-    paper.height = chosen.mPaperSize.mHeight;
-    record.SetPaper(paper);
 }
 
 } // namespace
@@ -488,21 +469,9 @@ bool OMDocument::AttemptQuitSelf(SInt32 saveOption)
 
 void OMDocument::HandlePageSetup()
 {
-    OBQuestion question;
-    question.mKind = OBQuestion::Kind::PageSetup;
-    question.mTitle = "Page Setup";
-    question.mPageSetup = PageSetupOf(mPrintRecord);
-    const OBAnswer answer = OBUserInteraction::Get().Ask(question);
-    if (answer.mChoice != OBAnswer::kOK)
+    if (!OMPageSetupDialog::Run(mPrintRecord))
         return;
     OBPrintAreaImp::InvalidateCachedRects();
-    const OBPageSetup& chosen = answer.mPageSetup;
-    TakePaperSize(mPrintRecord, chosen);
-    OBPrintSpec spec = GetPrintSpec();
-    if (chosen.mLandscape)
-        spec.SetLandscape();
-    else
-        spec.SetPortrait();
     PageSetupChanged();
     SetModified(true);
 }

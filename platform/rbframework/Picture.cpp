@@ -25,6 +25,11 @@ std::shared_ptr<Picture> Picture::Open(const std::string& path)
     QImage image(QString::fromStdString(path));
     if (image.isNull())
         return nullptr;
+    return FromImage(image);
+}
+
+std::shared_ptr<Picture> Picture::FromImage(const QImage& image)
+{
     return std::shared_ptr<Picture>(new Picture(image.convertToFormat(QImage::Format_RGB32)));
 }
 

@@ -16,6 +16,8 @@ public:
     Picture(int width, int height, int depth = 32);
     // The image file at `path` (PNG and the like) at its natural size, or null when it cannot be read.
     static std::shared_ptr<Picture> Open(const std::string& path);
+    // A picture of a copy of the image's pixels, for the runtime's own code.
+    static std::shared_ptr<Picture> FromImage(const QImage& image);
     ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;

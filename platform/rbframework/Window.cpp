@@ -1,5 +1,6 @@
 #include "platform/rbframework/Window.h"
 
+#include "platform/QtEvents.h"
 #include "platform/QtStrings.h"
 #include "platform/RunLoop.h"
 #include "platform/Scheduler.h"
@@ -24,6 +25,15 @@
 #include <vector>
 
 namespace {
+
+// Keys that type nothing, as the page keys, reach the window as the characters the old system gave them.
+std::string KeyText(const QKeyEvent& key)
+{
+    if (!key.text().isEmpty())
+        return ToRoman(key.text());
+    const std::optional<EventRecord> record = MakeKeyEventRecord(key);
+    return record ? std::string(1, static_cast<char>(record->message & charCodeMask)) : std::string();
+}
 
 constexpr std::chrono::milliseconds kLongestModalWait{50};
 
@@ -345,7 +355,7 @@ bool Window::KeyPressed(const QKeyEvent& key)
                                || key.key() == Qt::Key_Meta;
     if (!modifierAlone && mMenuBar && mMenuBar->KeyEquivalent(key.keyCombination().toCombined()))
         return true;
-    if (KeyDown(ToRoman(key.text())))
+    if (KeyDown(KeyText(key)))
         return true;
     const bool isReturn = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
     PushButton* button = isReturn                      ? AnsweringButton(*this, &PushButton::Default)

@@ -86,7 +86,8 @@ protected:
     virtual void Closed() {}
     // A press on the content outside every control; true when handled.
     virtual bool MouseDown(int /*x*/, int /*y*/) { return false; }
-    // A key no control took, as Mac OS Roman; true when handled.
+    // A key no control took, as Mac OS Roman (a key that types nothing, as Page Up, as the old system's
+    // character); true when handled.
     virtual bool KeyDown(const std::string& /*key*/) { return false; }
 
 private:

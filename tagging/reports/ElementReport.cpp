@@ -1,0 +1,39 @@
+#include "tagging/reports/ElementReport.h"
+
+#include "tagging/model/Document.h"
+#include "tagging/reports/ReportManager.h"
+#include "tagging/reports/ReportSceneLines.h"
+
+void ElementReport::Print(const Document& document, ReportManager& writer, int chosenRow, const std::string& rowText)
+{
+    writer.SetReportTitle(kTitlePrefix + rowText);
+    writer.PrintReportHeader();
+    if (chosenRow > 0) {
+        PrintCategory(document, writer, chosenRow - 1);
+        return;
+    }
+    for (int position = 0; position <= document.ZAZCategoryList.GetUbound(); ++position)
+        PrintCategory(document, writer, position);
+}
+
+void ElementReport::PrintCategory(const Document& document, ReportManager& writer, int position)
+{
+    const auto category = document.ZAZCategoryList.GetCategoryBySortorder(position);
+    if (!category)
+        return;
+    std::vector<ZAZElementListManager::Ref> elements;
+    document.ZAZElementList.GetItemsByCategory(category->ID(), elements);
+    if (elements.empty())
+        return;
+    writer.PrintText(category->GetText(), kCategoryIndent);
+    std::vector<std::shared_ptr<ScriptParagraph>> scenes;
+    for (const auto& element : elements) {
+        document.ElementSceneList.GetAllScenesForElement(element->ElementID(), scenes);
+        if (scenes.empty())
+            continue;
+        writer.PrintText(element->Text(), kElementIndent);
+        for (const auto& scene : scenes)
+            writer.PrintText(ReportSceneLines::ElementReportLine(scene->GetElementNumber(), scene->GetText()),
+                             kSceneIndent);
+    }
+}

@@ -1,0 +1,28 @@
+#include "tagging/reports/SplitSceneText.h"
+
+#include "platform/rbframework/RBString.h"
+
+void SplitSceneText(std::string_view heading, std::string& prefix, std::string& location, std::string& time)
+{
+    prefix.clear();
+    location.clear();
+    time.clear();
+    const std::size_t blank = heading.find(' ');
+    if (RBString::InStr(heading, "OMITTED") > 0 || blank == std::string_view::npos) {
+        location = heading;
+        return;
+    }
+    prefix = heading.substr(0, blank + 1);
+    const std::size_t start = heading.find_first_not_of(' ', blank + 1);
+    if (start == std::string_view::npos)
+        return;
+    const std::size_t dash = heading.rfind('-');
+    if (dash == std::string_view::npos || dash < start) {
+        location = heading.substr(start);
+        return;
+    }
+    location = heading.substr(start, dash - start);
+    const std::size_t timeStart = heading.find_first_not_of(' ', dash + 1);
+    if (timeStart != std::string_view::npos)
+        time = heading.substr(timeStart);
+}
