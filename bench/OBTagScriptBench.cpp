@@ -1,10 +1,12 @@
 // The tagging program on the 600-page script: opening it, tagging every character cue under "Cast Members"
-// and rebuilding the element-scene index, saving it with its tags, and exporting it for scheduling.
+// and rebuilding the element-scene index, saving it with its tags, exporting it for scheduling, and saving and
+// loading it as a tag document in both forms.
 #include "Core/Common/questions/OBUserInteraction.h"
 #include "platform/rbframework/FolderItem.h"
 #include "tagging/files/FileProgress.h"
 #include "tagging/files/OBXFileIO.h"
 #include "tagging/files/ScheduleExporter.h"
+#include "tagging/files/TagFileIO.h"
 #include "tagging/model/CurrentSelectionData.h"
 #include "tagging/model/Document.h"
 
@@ -149,5 +151,64 @@ void BuildExportTagScript(benchmark::State& state)
     }
 }
 BENCHMARK(BuildExportTagScript)->Unit(benchmark::kMillisecond);
+
+// A tag document of the tagged script in one form: saved through the safe write, and loaded.
+struct TaggedScriptFile {
+    explicit TaggedScriptFile(const char* name) : file(TemporaryFile(name)) { TagEveryCue(script.document); }
+    ~TaggedScriptFile() { file.Delete(); }
+
+    OpenScript script;
+    TagFileType generation = TagFileType::TG2;
+    TagFileIO io{script.progress, generation};
+    FolderItem file;
+};
+
+void SaveBinaryTagDocument(benchmark::State& state)
+{
+    FailingUser user;
+    TaggedScriptFile tagged("tag-document-bench.tag");
+    for (auto _ : state)
+        if (!tagged.io.Save(tagged.file, tagged.script.document))
+            state.SkipWithError("the tag document was not saved");
+    state.counters["bytes"] = static_cast<double>(tagged.file.ReadAll(TagFileIO::kMaximumBytes).size());
+}
+BENCHMARK(SaveBinaryTagDocument)->Unit(benchmark::kMillisecond);
+
+void LoadBinaryTagDocument(benchmark::State& state)
+{
+    FailingUser user;
+    TaggedScriptFile tagged("tag-document-bench.tag");
+    tagged.io.Save(tagged.file, tagged.script.document);
+    for (auto _ : state) {
+        Document document;
+        if (!tagged.io.Load(tagged.file, document))
+            state.SkipWithError("the tag document was not loaded");
+    }
+}
+BENCHMARK(LoadBinaryTagDocument)->Unit(benchmark::kMillisecond);
+
+void SaveXMLTagDocument(benchmark::State& state)
+{
+    FailingUser user;
+    TaggedScriptFile tagged("tag-document-bench.xml");
+    for (auto _ : state)
+        if (!tagged.io.SaveXML(tagged.file, tagged.script.document))
+            state.SkipWithError("the tag document was not saved");
+    state.counters["bytes"] = static_cast<double>(tagged.file.ReadAll(TagFileIO::kMaximumBytes).size());
+}
+BENCHMARK(SaveXMLTagDocument)->Unit(benchmark::kMillisecond);
+
+void LoadXMLTagDocument(benchmark::State& state)
+{
+    FailingUser user;
+    TaggedScriptFile tagged("tag-document-bench.xml");
+    tagged.io.SaveXML(tagged.file, tagged.script.document);
+    for (auto _ : state) {
+        Document document;
+        if (!tagged.io.LoadXML(tagged.file, document))
+            state.SkipWithError("the tag document was not loaded");
+    }
+}
+BENCHMARK(LoadXMLTagDocument)->Unit(benchmark::kMillisecond);
 
 } // namespace
