@@ -163,52 +163,34 @@ struct TaggedScriptFile {
     FolderItem file;
 };
 
-void SaveBinaryTagDocument(benchmark::State& state)
+using TagFileOperation = bool (TagFileIO::*)(const FolderItem&, Document&);
+
+void SaveTagDocument(benchmark::State& state, const char* name, TagFileOperation save)
 {
     FailingUser user;
-    TaggedScriptFile tagged("tag-document-bench.tag");
+    TaggedScriptFile tagged(name);
     for (auto _ : state)
-        if (!tagged.io.Save(tagged.file, tagged.script.document))
+        if (!(tagged.io.*save)(tagged.file, tagged.script.document))
             state.SkipWithError("the tag document was not saved");
     state.counters["bytes"] = static_cast<double>(tagged.file.ReadAll(TagFileIO::kMaximumBytes).size());
 }
-BENCHMARK(SaveBinaryTagDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveTagDocument, Binary, "tag-document-bench.tag", &TagFileIO::Save)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveTagDocument, XML, "tag-document-bench.xml", &TagFileIO::SaveXML)->Unit(benchmark::kMillisecond);
 
-void LoadBinaryTagDocument(benchmark::State& state)
+void LoadTagDocument(benchmark::State& state, const char* name, TagFileOperation save, TagFileOperation load)
 {
     FailingUser user;
-    TaggedScriptFile tagged("tag-document-bench.tag");
-    tagged.io.Save(tagged.file, tagged.script.document);
+    TaggedScriptFile tagged(name);
+    (tagged.io.*save)(tagged.file, tagged.script.document);
     for (auto _ : state) {
         Document document;
-        if (!tagged.io.Load(tagged.file, document))
+        if (!(tagged.io.*load)(tagged.file, document))
             state.SkipWithError("the tag document was not loaded");
     }
 }
-BENCHMARK(LoadBinaryTagDocument)->Unit(benchmark::kMillisecond);
-
-void SaveXMLTagDocument(benchmark::State& state)
-{
-    FailingUser user;
-    TaggedScriptFile tagged("tag-document-bench.xml");
-    for (auto _ : state)
-        if (!tagged.io.SaveXML(tagged.file, tagged.script.document))
-            state.SkipWithError("the tag document was not saved");
-    state.counters["bytes"] = static_cast<double>(tagged.file.ReadAll(TagFileIO::kMaximumBytes).size());
-}
-BENCHMARK(SaveXMLTagDocument)->Unit(benchmark::kMillisecond);
-
-void LoadXMLTagDocument(benchmark::State& state)
-{
-    FailingUser user;
-    TaggedScriptFile tagged("tag-document-bench.xml");
-    tagged.io.SaveXML(tagged.file, tagged.script.document);
-    for (auto _ : state) {
-        Document document;
-        if (!tagged.io.LoadXML(tagged.file, document))
-            state.SkipWithError("the tag document was not loaded");
-    }
-}
-BENCHMARK(LoadXMLTagDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadTagDocument, Binary, "tag-document-bench.tag", &TagFileIO::Save, &TagFileIO::Load)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadTagDocument, XML, "tag-document-bench.xml", &TagFileIO::SaveXML, &TagFileIO::LoadXML)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,8 +1,8 @@
 // Reads untrusted bytes as a binary tag document and as a category file. An accepted input must save, read
 // back and save again to the same bytes.
 #include "fuzz/OmbrelFuzz.h"
+#include "fuzz/SilentFileProgress.h"
 
-#include "tagging/files/FileProgress.h"
 #include "tagging/files/TagFileIO.h"
 #include "tagging/model/Document.h"
 #include "tagging/model/TagFormatException.h"
@@ -13,13 +13,6 @@
 #include <string_view>
 
 namespace {
-
-class NoTagFileProgress : public FileProgress {
-public:
-    void Show(std::string_view, std::string_view, int) override {}
-    void Update(int) override {}
-    void Close() override {}
-};
 
 using Reader = std::function<void(std::string_view, Document&)>;
 using Writer = std::function<std::string(const Document&)>;
@@ -53,7 +46,7 @@ bool RoundTrips(std::string_view bytes, const Reader& read, const Writer& write)
 bool OmbrelFuzzRead(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    NoTagFileProgress progress;
+    SilentFileProgress progress;
     TagFileType generation = TagFileType::TG2;
     TagFileIO io(progress, generation);
     const bool tagDocument = RoundTrips(

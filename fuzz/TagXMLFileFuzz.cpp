@@ -1,8 +1,8 @@
 // Reads untrusted bytes as an XML tag document. An accepted input must save, read back and save again to the
 // same bytes.
 #include "fuzz/OmbrelFuzz.h"
+#include "fuzz/SilentFileProgress.h"
 
-#include "tagging/files/FileProgress.h"
 #include "tagging/files/TagFileIO.h"
 #include "tagging/model/Document.h"
 #include "tagging/model/TagFormatException.h"
@@ -13,13 +13,6 @@
 #include <string_view>
 
 namespace {
-
-class NoTagXMLProgress : public FileProgress {
-public:
-    void Show(std::string_view, std::string_view, int) override {}
-    void Update(int) override {}
-    void Close() override {}
-};
 
 std::optional<std::string> SavedAfterReading(TagFileIO& io, std::string_view bytes)
 {
@@ -36,7 +29,7 @@ std::optional<std::string> SavedAfterReading(TagFileIO& io, std::string_view byt
 
 bool OmbrelFuzzRead(const std::uint8_t* data, std::size_t size)
 {
-    NoTagXMLProgress progress;
+    SilentFileProgress progress;
     TagFileType generation = TagFileType::TG2;
     TagFileIO io(progress, generation);
     const std::optional<std::string> saved =

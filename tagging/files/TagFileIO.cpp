@@ -192,12 +192,12 @@ bool TagFileIO::SaveXML(const FolderItem& file, Document& document)
 bool TagFileIO::Load(const FolderItem& file, Document& document)
 {
     Document read;
-    TagFileType generation = TagFileType::TG2;
-    if (!Read(file, [&](std::string_view bytes) { generation = ReadBinary(bytes, read); }))
+    const std::optional<TagFileType> generation = ReadBinaryFile(file, read);
+    if (!generation)
         return false;
     document.TakeLists(read, Document::kAllLists);
     document.FileName = file.Name();
-    mGeneration = generation;
+    mGeneration = *generation;
     return true;
 }
 
@@ -214,15 +214,15 @@ bool TagFileIO::Import(const FolderItem& file, Document& document)
 {
     // The whole file is checked, though the element-scene list and scene information are not taken.
     Document read;
-    TagFileType generation = TagFileType::TG2;
-    if (!Read(file, [&](std::string_view bytes) { generation = ReadBinary(bytes, read); }))
+    const std::optional<TagFileType> generation = ReadBinaryFile(file, read);
+    if (!generation)
         return false;
     if (!MadeFromScript(read, document) && !ImportConfirmed(file))
         return false;
     AnchorByPosition(read);
     document.TakeLists(read, Document::kCategories | Document::kElements | Document::kScriptElements |
                                  Document::kElementInstances);
-    mGeneration = generation;
+    mGeneration = *generation;
     CheckImportedSpans(document);
     document.ParagraphList.SetElementTypes();
     document.CreateElementSceneList();
@@ -316,6 +316,14 @@ unsigned TagFileIO::ReadXMLText(std::string_view bytes, std::string_view fileNam
     }
     mProgress.Close();
     return read;
+}
+
+std::optional<TagFileType> TagFileIO::ReadBinaryFile(const FolderItem& file, Document& lists)
+{
+    TagFileType generation = TagFileType::TG2;
+    if (!Read(file, [&](std::string_view bytes) { generation = ReadBinary(bytes, lists); }))
+        return std::nullopt;
+    return generation;
 }
 
 bool TagFileIO::Read(const FolderItem& file, const std::function<void(std::string_view)>& read)

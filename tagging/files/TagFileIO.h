@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,8 @@ public:
     unsigned ReadXMLText(std::string_view bytes, std::string_view fileName, Document& lists);
 
 private:
+    // The file's generation; nothing, the user told why, when it is refused.
+    static std::optional<TagFileType> ReadBinaryFile(const FolderItem& file, Document& lists);
     // The file's bytes given to the reader; false, the user told why, when either fails.
     static bool Read(const FolderItem& file, const std::function<void(std::string_view)>& read);
     // The bytes made and written; false, the user told why after the heading (when there is one), when either
