@@ -1,8 +1,10 @@
 // The tagging program on the 600-page script: opening it, tagging every character cue under "Cast Members"
-// and rebuilding the element-scene index, saving it with its tags, and exporting it for scheduling.
+// and rebuilding the element-scene index, saving it with its tags, exporting it for scheduling, and saving and
+// loading it as a tag document in both forms.
 #include "bench/BenchTagScript.h"
 
 #include "tagging/files/ScheduleExporter.h"
+#include "tagging/files/TagFileIO.h"
 
 #include <benchmark/benchmark.h>
 
@@ -93,5 +95,46 @@ void BuildExportTagScript(benchmark::State& state)
     }
 }
 BENCHMARK(BuildExportTagScript)->Unit(benchmark::kMillisecond);
+
+// A tag document of the tagged script in one form: saved through the safe write, and loaded.
+struct TaggedScriptFile {
+    explicit TaggedScriptFile(const char* name) : file(TemporaryFile(name)) { TagEveryCue(script.document); }
+    ~TaggedScriptFile() { file.Delete(); }
+
+    OpenScript script;
+    TagFileType generation = TagFileType::TG2;
+    TagFileIO io{script.progress, generation};
+    FolderItem file;
+};
+
+using TagFileOperation = bool (TagFileIO::*)(const FolderItem&, Document&);
+
+void SaveTagDocument(benchmark::State& state, const char* name, TagFileOperation save)
+{
+    FailingUser user;
+    TaggedScriptFile tagged(name);
+    for (auto _ : state)
+        if (!(tagged.io.*save)(tagged.file, tagged.script.document))
+            state.SkipWithError("the tag document was not saved");
+    state.counters["bytes"] = static_cast<double>(tagged.file.ReadAll(TagFileIO::kMaximumBytes).size());
+}
+BENCHMARK_CAPTURE(SaveTagDocument, Binary, "tag-document-bench.tag", &TagFileIO::Save)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveTagDocument, XML, "tag-document-bench.xml", &TagFileIO::SaveXML)->Unit(benchmark::kMillisecond);
+
+void LoadTagDocument(benchmark::State& state, const char* name, TagFileOperation save, TagFileOperation load)
+{
+    FailingUser user;
+    TaggedScriptFile tagged(name);
+    (tagged.io.*save)(tagged.file, tagged.script.document);
+    for (auto _ : state) {
+        Document document;
+        if (!(tagged.io.*load)(tagged.file, document))
+            state.SkipWithError("the tag document was not loaded");
+    }
+}
+BENCHMARK_CAPTURE(LoadTagDocument, Binary, "tag-document-bench.tag", &TagFileIO::Save, &TagFileIO::Load)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadTagDocument, XML, "tag-document-bench.xml", &TagFileIO::SaveXML, &TagFileIO::LoadXML)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

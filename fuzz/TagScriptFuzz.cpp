@@ -1,9 +1,9 @@
 // Reads untrusted bytes as the word processor's script into a tagging document. An accepted input must save,
 // read back and save again to the same bytes.
 #include "fuzz/OmbrelFuzz.h"
+#include "fuzz/SilentFileProgress.h"
 
 #include "Core/Common/questions/OBUserInteraction.h"
-#include "tagging/files/FileProgress.h"
 #include "tagging/files/OBXFileIO.h"
 #include "tagging/model/Document.h"
 
@@ -23,18 +23,11 @@ public:
     void ShowWatchCursor(bool) override {}
 };
 
-class NoProgress : public FileProgress {
-public:
-    void Show(std::string_view, std::string_view, int) override {}
-    void Update(int) override {}
-    void Close() override {}
-};
-
 // The bytes a reader of them saves; nothing when they are refused, or are a script without Content, which
 // opens but cannot be saved.
 std::optional<std::string> SavedAfterReading(std::string_view bytes)
 {
-    NoProgress progress;
+    SilentFileProgress progress;
     // No stationery: a script without element settings reads none, as fast as it can.
     OBXFileIO reader(progress, FolderItem("/nonexistent/Screenplay.obxt"));
     Document document;

@@ -277,8 +277,7 @@ bool OBXFileIO::ReadUserParagraphData(Document& document, const obXMLElement& pa
             instance.SetLength(0);
         }
         // A span the text no longer holds anchors nowhere, as a lost Offset does.
-        const std::int64_t end = std::int64_t{instance.Start()} + instance.Length();
-        if (instance.ParagraphID() == number && (instance.Length() < 0 || end > textLength))
+        if (instance.ParagraphID() == number && !instance.SpanFits(textLength))
             instance.SetStart(-1);
     }
     return true;

@@ -3,6 +3,8 @@
 #include "tagging/model/CurrentSelectionData.h"
 #include "tagging/model/DocumentObserver.h"
 
+#include <utility>
+
 void Document::SetDirty(bool dirty)
 {
     mFileDirty = dirty;
@@ -47,6 +49,33 @@ void Document::CreateElementLinks()
     // Filing a linked element may add to the instances' elements, never to the instances.
     for (const ElementInstanceListManager::Ref& instance : ElementInstanceList.List())
         FileLinkedElements(instance->SceneID(), instance->ElementID());
+}
+
+template <typename Manager>
+void Document::TakeList(Manager& into, Manager& from)
+{
+    Document* const owner = into.mDocument;
+    into = std::move(from);
+    into.mDocument = owner;
+    from = Manager(from.mDocument);
+}
+
+void Document::TakeLists(Document& source, unsigned lists)
+{
+    if ((lists & kCategories) != 0)
+        TakeList(ZAZCategoryList, source.ZAZCategoryList);
+    if ((lists & kElements) != 0)
+        TakeList(ZAZElementList, source.ZAZElementList);
+    if ((lists & kScriptElements) != 0)
+        TakeList(ScriptElementList, source.ScriptElementList);
+    if ((lists & kParagraphs) != 0)
+        TakeList(ParagraphList, source.ParagraphList);
+    if ((lists & kElementInstances) != 0)
+        TakeList(ElementInstanceList, source.ElementInstanceList);
+    if ((lists & kElementScenes) != 0)
+        TakeList(ElementSceneList, source.ElementSceneList);
+    if ((lists & kSceneInfo) != 0)
+        TakeList(SceneInfoList, source.SceneInfoList);
 }
 
 std::int32_t Document::FileElement(std::int32_t sceneID, std::int32_t categoryID, std::string_view elementText)

@@ -46,6 +46,21 @@ public:
     // The links of every instance's element filed in its scene: what a load does, so it marks nothing modified.
     void CreateElementLinks();
 
+    // The seven lists, as flags.
+    enum Lists : unsigned {
+        kCategories = 1U << 0,
+        kElements = 1U << 1,
+        kScriptElements = 1U << 2,
+        kParagraphs = 1U << 3,
+        kElementInstances = 1U << 4,
+        kElementScenes = 1U << 5,
+        kSceneInfo = 1U << 6,
+        kAllLists = (1U << 7) - 1,
+    };
+    // The source's flagged lists in place of this document's, the source's left empty: how a file read into a
+    // scratch document is kept whole or not at all. Each list keeps pointing at its own document.
+    void TakeLists(Document& source, unsigned lists);
+
     ZAZCategoryListManager ZAZCategoryList{this};
     ZAZElementListManager ZAZElementList{this};
     ScriptElementListManager ScriptElementList{this};
@@ -57,6 +72,9 @@ public:
     std::string FileName;
 
 private:
+    template <typename Manager>
+    static void TakeList(Manager& into, Manager& from);
+
     // The element's ID, filed under the category and in the scene.
     std::int32_t FileElement(std::int32_t sceneID, std::int32_t categoryID, std::string_view elementText);
     // How many linked elements were filed.

@@ -3,6 +3,11 @@
 #include "tagging/model/TagBinaryForm.h"
 #include "tagging/model/TagXMLForm.h"
 
+bool ElementInstance::SpanFits(std::int32_t textLength) const
+{
+    return mLength >= 0 && std::int64_t{mStart} + mLength <= textLength;
+}
+
 void ElementInstance::write(BinaryStream& stream) const
 {
     for (const std::int32_t number : {mCategoryID, mParagraphID, mElementID, mSceneID, mStart, mLength})

@@ -31,6 +31,8 @@ public:
     void SetSceneID(std::int32_t value) { mSceneID = value; }
     void SetStart(std::int32_t value) { mStart = value; }
     void SetLength(std::int32_t value) { mLength = value; }
+    // Whether the tagged characters end within a text of that many characters.
+    bool SpanFits(std::int32_t textLength) const;
 
     // Six 32-bit numbers: category, paragraph, element, scene, start, length.
     void write(BinaryStream& stream) const;

@@ -53,6 +53,9 @@ public:
     void ReadOBXML(const obXMLElement& parent) { ReadXML(parent); }
 
 private:
+    // Moves the contents between documents, each list keeping its own document.
+    friend class Document;
+
     template <typename Matches>
     void AppendMatching(std::vector<Ref>& instances, Matches matches) const;
 

@@ -67,6 +67,9 @@ public:
     void ReadXML(const obXMLElement& parent);
 
 private:
+    // Moves the contents between documents, each list keeping its own document.
+    friend class Document;
+
     using Triple = std::tuple<std::int32_t, std::int32_t, std::int32_t>;
     using SceneCategory = std::pair<std::int32_t, std::int32_t>;
 

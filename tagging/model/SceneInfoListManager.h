@@ -29,6 +29,9 @@ public:
     void ReadXML(const obXMLElement& parent);
 
 private:
+    // Moves the contents between documents, each list keeping its own document.
+    friend class Document;
+
     std::vector<Ref> mList;
     Document* mDocument;
 };

@@ -46,6 +46,9 @@ public:
     void ReadXML(const obXMLElement& parent);
 
 private:
+    // Moves the contents between documents, each list keeping its own document.
+    friend class Document;
+
     template <typename Matches>
     Ref First(Matches matches) const;
 

@@ -77,6 +77,9 @@ public:
     void ReadXML(const obXMLElement& parent);
 
 private:
+    // Moves the contents between documents, each list keeping its own document.
+    friend class Document;
+
     // 0 for a name the element definitions lack, and without a document.
     std::int32_t ElementCode(std::string_view name) const;
     // Where the text begins in the paragraph, or nothing.

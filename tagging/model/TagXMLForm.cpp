@@ -87,13 +87,18 @@ obXMLElement::Ref ListElement(std::string_view name, std::size_t count)
     return element;
 }
 
+obXMLElement::Ref FindList(const obXMLElement& parent, std::string_view name)
+{
+    obXMLElement::Ref list = parent.GetElement(name);
+    return list && list->GetAttribute("count") ? list : nullptr;
+}
+
 std::optional<std::vector<obXMLElement::Ref>> ListRecords(const obXMLElement& parent, std::string_view name)
 {
-    const obXMLElement::Ref list = parent.GetElement(name);
-    const obXMLElement::AttributeRef count = list ? list->GetAttribute("count") : nullptr;
-    if (!count)
+    const obXMLElement::Ref list = FindList(parent, name);
+    if (!list)
         return std::nullopt;
-    return ChildElements(*list, Number(count->GetValue()));
+    return ChildElements(*list, Number(list->GetAttribute("count")->GetValue()));
 }
 
 } // namespace TagXMLForm

@@ -38,8 +38,9 @@ std::vector<obXMLElement::Ref> ChildElements(const obXMLElement& element, std::i
 
 // A list's element: the name and its count.
 obXMLElement::Ref ListElement(std::string_view name, std::size_t count);
-// The first "count" child elements of parent's first child of that name; nothing when that child or its
-// count is missing, none for a count below 1.
+// Parent's first child of that name, when it has its count; nil otherwise.
+obXMLElement::Ref FindList(const obXMLElement& parent, std::string_view name);
+// The first "count" child elements of the list FindList finds; nothing without it, none for a count below 1.
 std::optional<std::vector<obXMLElement::Ref>> ListRecords(const obXMLElement& parent, std::string_view name);
 
 // The list's element holding what writeRecord (a function or a record's member) makes of each record.

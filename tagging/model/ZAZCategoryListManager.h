@@ -65,6 +65,9 @@ public:
     void ReadOBXML(const obXMLElement& parent);
 
 private:
+    // Moves the contents between documents, each list keeping its own document.
+    friend class Document;
+
     using RecordReader = void (ZAZCategory::*)(const obXMLElement&);
 
     void ReadElements(const obXMLElement& parent, RecordReader read);

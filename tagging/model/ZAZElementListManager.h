@@ -79,6 +79,9 @@ public:
     void ReadOBXML(const obXMLElement& parent);
 
 private:
+    // Moves the contents between documents, each list keeping its own document.
+    friend class Document;
+
     using RecordReader = void (ZAZElement::*)(const obXMLElement&);
     using ElementsByID = std::unordered_map<std::int32_t, Ref>;
     using Neighbours = const std::vector<std::int32_t>& (ZAZElement::*)() const;
