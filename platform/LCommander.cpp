@@ -139,7 +139,7 @@ bool LCommander::AttemptQuit(SInt32 saveOption)
 
 CommandT LCommander::SyntheticCommand(SInt16 menuID, UInt16 item)
 {
-    return -((static_cast<CommandT>(menuID) << 16) | item);
+    return OBMenuItemCommand(menuID, item);
 }
 
 bool LCommander::IsSyntheticCommand(CommandT command, SInt16& outMenuID, UInt16& outItem)

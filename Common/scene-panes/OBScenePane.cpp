@@ -2,7 +2,6 @@
 
 #include "Common/scene-panes/OBSceneHeadingEditableArea.h"
 #include "Common/scene-panes/OBSceneItemImp.h"
-#include "Common/scene-panes/OBScenePaneClearCommand.h"
 #include "Common/scene-panes/OBScenePaneCommandFactory.h"
 #include "Common/scene-panes/OBScenePaneKeyNavigators.h"
 #include "Common/script-text/OBSPText.h"
@@ -10,6 +9,7 @@
 #include "Common/script-text/OBScript.h"
 #include "Common/script-text/scenes/OBSceneCopyScrap.h"
 #include "Core/Common/base/OBCommand.h"
+#include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/base/OBEvent.h"
 #include "Core/Common/base/OBUndoMgr.h"
 #include "Core/Common/graphics/OBGraphics.h"
@@ -24,8 +24,6 @@ namespace {
 
 constexpr std::int32_t kNewSceneGroup = 1002;
 constexpr std::int32_t kDropScenesGroup = 1003;
-constexpr std::int32_t kFirstColorCommand = 1424;
-constexpr std::int32_t kLastColorCommand = 1431;
 constexpr std::int32_t kFirstColorIcon = 1432;
 
 struct ColorItem {
@@ -45,11 +43,6 @@ constexpr std::array<ColorItem, 8> kColorItems = {{{"None", "None"},
 OBFontSpec PaneFont()
 {
     return OBFontSpec("Verdana", 11, 0, OBColor::Black(), OBColor::White(), 0, 0);
-}
-
-bool IsColorCommand(std::int32_t command)
-{
-    return command >= kFirstColorCommand && command <= kLastColorCommand;
 }
 
 } // namespace
@@ -328,7 +321,12 @@ void OBScenePane::EndEditing()
 
 void OBScenePane::BeginHeadingEdit(std::int32_t scene, const OBGenericPoint<int>& point)
 {
-    mArea = std::make_shared<OBSceneHeadingEditableArea>(*this, scene, point);
+    BeginAreaEdit(std::make_shared<OBSceneHeadingEditableArea>(*this, scene, point));
+}
+
+void OBScenePane::BeginAreaEdit(std::shared_ptr<OBScenePaneArea> area)
+{
+    mArea = std::move(area);
     mArea->Begin();
 }
 
@@ -370,7 +368,7 @@ bool OBScenePane::HandleKeyPress(const OBKeyEvent& event)
         return true;
     const std::int32_t key = event.GetKey().GetKeyID();
     if (key == OBKey::kDelete || key == OBKey::kForwardDelete)
-        return OBCommand(std::make_shared<OBScenePaneClearCommand>(*this)).Execute();
+        return ObeyCommand(kCmdClear); // through the factory, so that a locked script keeps its scenes
     if (key == OBKey::kEnter) {
         BeginHeadingEdit(CurrentSceneIndex(), {0, 0});
         return true;
@@ -394,9 +392,10 @@ OBContextMenuItem OBScenePane::HandleContextMenuChoice(const OBGenericPoint<int>
     std::vector<OBContextMenuItem> items;
     GetContextMenuItems(items);
     const OBContextMenuItem chosen = OBContextMenu().PopUp(items, where);
-    if (!IsColorCommand(chosen.command))
+    OBCommand command = mCommandFactory->MakeCommand(chosen.command, *this);
+    if (chosen.command == 0 || command.IsEmpty())
         return chosen;
-    mCommandFactory->MakeCommand(chosen.command, *this).Execute();
+    command.Execute();
     return {"", 0, false, false};
 }
 
@@ -406,7 +405,7 @@ void OBScenePane::BuildSceneColorItems(std::vector<OBContextMenuItem>& items)
     const std::string name = current.IsValid() ? current.Color().GetName() : std::string();
     for (std::size_t index = 0; index < kColorItems.size(); ++index) {
         const auto offset = static_cast<std::int32_t>(index);
-        items.emplace_back(kColorItems[index].text, kFirstColorCommand + offset, true,
+        items.emplace_back(kColorItems[index].text, kFirstSceneColorCommand + offset, true,
                            current.IsValid() && name == kColorItems[index].name,
                            index == 0 ? -1 : kFirstColorIcon + offset - 1);
     }

@@ -35,6 +35,9 @@ inline const std::string kSceneColorChanged = "Scene Color Changed";
 inline const std::string kScenePropertiesChanged = "scene properties changed";
 inline const std::string kSceneDoubleClick = "scene double click";
 inline const std::string kDragAndDropScene = "Drag and Drop Scene";
+// "None" and the seven colours of the colour menu.
+inline constexpr std::int32_t kFirstSceneColorCommand = 1424;
+inline constexpr std::int32_t kLastSceneColorCommand = 1431;
 
 class OBScenePane : public OBDisplayPane, public OBScriptPaneInterface, public OBObserver {
 public:
@@ -76,6 +79,8 @@ public:
     virtual void ActivateEditor() {}
     virtual OBGenericPoint<int> MapPointToEditor(const OBGenericPoint<int>& point) { return point; }
     virtual void AdjustFieldFrame(OBGenericRect<int>&) {}
+    // The platform's double-click interval, in ticks of 1/60 second.
+    virtual std::uint32_t GetDoubleClickTicks() = 0;
     // Adds the scene to the selection.
     virtual void SelectSceneAt(std::int32_t scene) = 0;
     virtual void UnselectSceneAt(std::int32_t scene) = 0;
@@ -170,7 +175,8 @@ public:
     bool HandleKeyPress(const OBKeyEvent& event);
     void HandleDoubleClick();
     void PostSceneDoubleClick();
-    // A chosen scene colour is applied here and answered with an empty item; any other item is handed back.
+    // A chosen item that is one of the pane's commands (a colour, Insert New Scene, a line to show or hide) is obeyed
+    // here and answered with an empty item; any other item is handed back.
     OBContextMenuItem HandleContextMenuChoice(const OBGenericPoint<int>& where);
     // "None" and the seven colours, the first selected scene's colour checked.
     void BuildSceneColorItems(std::vector<OBContextMenuItem>& items);
@@ -183,6 +189,10 @@ public:
     void SetCommandFactory(std::shared_ptr<OBScenePaneCommandFactory> factory);
     bool FindCommandStatus(OBCommandUIObject& target);
     bool ObeyCommand(std::int32_t command);
+
+protected:
+    // Makes the area the one being edited and begins its edit at once.
+    void BeginAreaEdit(std::shared_ptr<OBScenePaneArea> area);
 
 private:
     void RemoveDroppedScenes(OBSceneCopyScrap& scrap, std::int32_t& at);

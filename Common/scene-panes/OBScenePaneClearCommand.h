@@ -2,18 +2,16 @@
 // or the new last scene.
 #pragma once
 
-#include "Core/Common/base/OBCommand.h"
+#include "Common/scene-panes/OBScenePaneCommand.h"
+#include "Common/script-text/OBScript.h"
 
-class OBScenePane;
-
-class OBScenePaneClearCommand : public OBCommandImp {
+class OBScenePaneClearCommand : public OBScenePaneCommand {
 public:
-    explicit OBScenePaneClearCommand(OBScenePane& pane) : mPane(pane) {}
+    using OBScenePaneCommand::OBScenePaneCommand;
 
     bool Execute() override;
-    // Enabled while a script is attached and its first selected scene has text.
-    bool UpdateStatus(OBCommandUIObject& target) override;
+    bool UpdateStatus(OBCommandUIObject& target) override { return UpdateSelectionStatus(target); }
 
-private:
-    OBScenePane& mPane;
+protected:
+    virtual void RemoveScenes(OBScript& script, const OBScript::SceneList& scenes) { script.ClearScenes(scenes); }
 };

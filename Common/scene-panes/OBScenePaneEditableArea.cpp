@@ -4,6 +4,8 @@
 #include "Core/Common/values/OBFontDesc.h"
 #include "TxeText/Common/OBTxeTextEdit.h"
 
+#include <algorithm>
+
 OBScenePaneEditableArea::OBScenePaneEditableArea(OBScenePane& pane, std::int32_t scene,
                                                  const OBGenericPoint<int>& click, const OBFontSpec& font)
     : OBScenePaneArea(&pane, scene), mClickPoint(click), mFont(font)
@@ -20,6 +22,23 @@ void OBScenePaneEditableArea::Begin()
     editor->SetTextAndMode(frame, GetText(), IsMultiLine());
     editor->SetFont(OBFontDescFromSpec(mFont));
     editor->ClickAt(Pane().MapPointToEditor(mClickPoint));
+}
+
+void OBScenePaneEditableArea::BeginAfterDelay()
+{
+    OBPeriodicActionFactory* timers = OBPeriodicActionFactory::Instance();
+    if (timers == nullptr)
+        return;
+    constexpr std::int64_t kTicksPerSecond = 60;
+    const std::int64_t milliseconds =
+        std::max<std::int64_t>(1, std::int64_t{Pane().GetDoubleClickTicks()} * 1000 / kTicksPerSecond);
+    mDelay = timers->CreateTimerHz(*this, 1000.0 / static_cast<double>(milliseconds));
+}
+
+void OBScenePaneEditableArea::Perform()
+{
+    if (Pane().IsTarget() && GetKind() == OBSceneField::None)
+        Begin();
 }
 
 OBSceneField OBScenePaneEditableArea::GetKind()

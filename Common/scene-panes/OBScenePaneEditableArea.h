@@ -1,17 +1,24 @@
 // A field of one scene edited in place in the pane's editor: the editor is set up with the field's frame, text and
-// font and given a click where the field was clicked, and a changed text is written back when editing ends.
+// font and given a click where the field was clicked, and a changed text is written back when editing ends. A
+// single click begins only once a double click can no longer follow it; a double click drops the area first.
 #pragma once
 
 #include "Common/scene-panes/OBScenePaneArea.h"
+#include "Core/Common/base/OBPeriodicAction.h"
 #include "Core/Common/values/OBFontSpec.h"
 #include "Core/Common/values/OBGenericPoint.h"
 
-class OBScenePaneEditableArea : public OBScenePaneArea {
+#include <memory>
+
+class OBScenePaneEditableArea : public OBScenePaneArea, public OBPeriodicAction {
 public:
     OBScenePaneEditableArea(OBScenePane& pane, std::int32_t scene, const OBGenericPoint<int>& click,
                             const OBFontSpec& font);
 
     void Begin() override;
+    // Tries every double-click interval until the pane holds the keys; nothing without a timer factory.
+    void BeginAfterDelay() override;
+    void Perform() override;
     OBSceneField GetKind() override;
     void UpdateFrame() override;
     void Finish() override;
@@ -31,4 +38,6 @@ protected:
 private:
     OBGenericPoint<int> mClickPoint;
     OBFontSpec mFont;
+    // Last, so that the timer stops before the rest of the area goes.
+    std::unique_ptr<OBPeriodicActionInvoker> mDelay;
 };

@@ -2,61 +2,70 @@
 
 #include "Core/Macintosh/OMTableView.h"
 
-#include <algorithm>
-
 bool OMTableSelector::CellIsSelected(const STableCell& cell) const
 {
-    return std::binary_search(mSelected.begin(), mSelected.end(), cell);
+    return mTable.IsValidCell(cell) && mSelection.Contains(mTable.CellToIndex(cell));
 }
 
 STableCell OMTableSelector::GetFirstSelectedCell() const
 {
-    return mSelected.empty() ? STableCell{} : mSelected.front();
+    return mSelection.IsEmpty() ? STableCell{} : mTable.IndexToCell(mSelection.First());
 }
 
 void OMTableSelector::UnselectCell(const STableCell& cell)
 {
-    std::vector<STableCell> cells = mSelected;
-    cells.erase(std::remove(cells.begin(), cells.end(), cell), cells.end());
-    SetSelection(std::move(cells));
+    if (!CellIsSelected(cell))
+        return;
+    mSelection.Remove(mTable.CellToIndex(cell));
+    Changed();
 }
 
 void OMTableSelector::UnselectAllCells()
 {
-    SetSelection({});
-}
-
-void OMTableSelector::RowsInserted(UInt32 afterRow, UInt32 count)
-{
-    for (STableCell& cell : mSelected)
-        if (cell.row > afterRow)
-            cell.row += count;
-}
-
-void OMTableSelector::RowsRemoved(UInt32 firstRow, UInt32 count)
-{
-    std::vector<STableCell> kept;
-    for (STableCell cell : mSelected) {
-        if (cell.row >= firstRow && cell.row < firstRow + count)
-            continue;
-        if (cell.row >= firstRow + count)
-            cell.row -= count;
-        kept.push_back(cell);
-    }
-    const bool changed = kept.size() != mSelected.size();
-    mSelected = std::move(kept);
-    if (changed)
-        mTable.SelectionChanged();
-}
-
-void OMTableSelector::SetSelection(std::vector<STableCell> cells)
-{
-    std::sort(cells.begin(), cells.end());
-    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
-    std::erase_if(cells, [this](const STableCell& cell) { return !mTable.IsValidCell(cell); });
-    if (cells == mSelected)
+    if (mSelection.IsEmpty())
         return;
-    mSelected = std::move(cells);
+    mSelection.Clear();
+    Changed();
+}
+
+void OMTableSelector::RowsInserted(UInt32 columns, UInt32 afterRow, UInt32 count)
+{
+    if (columns > 0)
+        mSelection.RowsInserted(static_cast<std::int32_t>(columns), static_cast<std::int32_t>(afterRow),
+                                static_cast<std::int32_t>(count));
+}
+
+void OMTableSelector::RowsRemoved(UInt32 columns, UInt32 firstRow, UInt32 count)
+{
+    if (columns == 0 || mSelection.IsEmpty())
+        return;
+    mSelection.RowsRemoved(static_cast<std::int32_t>(columns), static_cast<std::int32_t>(firstRow),
+                           static_cast<std::int32_t>(count));
+    mTable.SelectionChanged();
+}
+
+void OMTableSelector::ColumnsInserted(UInt32 columns, UInt32 afterCol, UInt32 count)
+{
+    if (columns > 0)
+        mSelection.ColumnsInserted(static_cast<std::int32_t>(columns), static_cast<std::int32_t>(afterCol),
+                                   static_cast<std::int32_t>(count));
+}
+
+void OMTableSelector::SetSelection(const std::vector<STableCell>& cells)
+{
+    OBCellSelector selection;
+    for (const STableCell& cell : cells) {
+        if (mTable.IsValidCell(cell))
+            selection.Add(mTable.CellToIndex(cell));
+    }
+    if (selection.Entries() == mSelection.Entries())
+        return;
+    mSelection = std::move(selection);
+    Changed();
+}
+
+void OMTableSelector::Changed()
+{
     mTable.Refresh();
     mTable.SelectionChanged();
 }
@@ -73,33 +82,44 @@ void OMTableSingleSelector::ClickSelect(const STableCell& cell, const EventRecor
 
 void OMTableMultiSelector::SelectCell(const STableCell& cell)
 {
-    std::vector<STableCell> cells = GetSelectedCells();
-    cells.push_back(cell);
-    if (mAnchor.IsNull() || !CellIsSelected(mAnchor))
-        mAnchor = cell;
-    SetSelection(std::move(cells));
+    if (!GetTable().IsValidCell(cell) || CellIsSelected(cell))
+        return;
+    Selection().Add(GetTable().CellToIndex(cell));
+    Changed();
 }
 
 void OMTableMultiSelector::ExtendSelection(const STableCell& cell)
 {
     if (!GetTable().IsValidCell(cell))
         return;
-    if (mAnchor.IsNull() || !CellIsSelected(mAnchor))
-        mAnchor = GetFirstSelectedCell().IsNull() ? cell : GetFirstSelectedCell();
-    const STableCell first = std::min(mAnchor, cell);
-    const STableCell last = std::max(mAnchor, cell);
-    std::vector<STableCell> cells;
-    for (UInt32 index = GetTable().CellToIndex(first); index <= static_cast<UInt32>(GetTable().CellToIndex(last)); ++index)
-        cells.push_back(GetTable().IndexToCell(static_cast<SInt32>(index)));
-    SetSelection(std::move(cells));
+    Selection().ExtendTo(GetTable().CellToIndex(cell));
+    Changed();
 }
 
 void OMTableMultiSelector::ClickSelect(const STableCell& cell, const EventRecord& mouseDown)
 {
-    if (mouseDown.modifiers & shiftKey) {
+    const EventModifiers modifiers = mouseDown.modifiers & (shiftKey | cmdKey | optionKey | controlKey);
+    if (modifiers == shiftKey) {
         ExtendSelection(cell);
-        return;
+    } else if (modifiers == cmdKey) {
+        if (CellIsSelected(cell))
+            UnselectCell(cell);
+        else
+            SelectCell(cell);
+    } else if (!CellIsSelected(cell)) {
+        SetSelection({cell});
     }
-    mAnchor = cell;
-    SetSelection({cell});
+}
+
+void OMTableMultiSelector::SelectAllCells()
+{
+    UInt32 rows = 0;
+    UInt32 cols = 0;
+    GetTable().GetTableSize(rows, cols);
+    if (rows == 0 || cols == 0)
+        return;
+    Selection().Clear();
+    for (std::int32_t index = 0; index < static_cast<std::int32_t>(rows * cols); ++index)
+        Selection().Add(index);
+    Changed();
 }

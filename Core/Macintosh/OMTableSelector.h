@@ -1,7 +1,8 @@
-// Which cells of a table are selected: at most one (the single selector) or any run of cells
-// (the multi selector, for lists that act on several rows at once).
+// Which cells of a table are selected: at most one (the single selector) or any set of cells in the order they were
+// selected (the multi selector, for lists that act on several rows at once: the first selected is the current one).
 #pragma once
 
+#include "Core/Common/values/OBCellSelector.h"
 #include "platform/Events.h"
 
 #include <vector>
@@ -32,8 +33,8 @@ public:
     bool CellIsSelected(const STableCell& cell) const;
     // (0, 0) when nothing is selected.
     STableCell GetFirstSelectedCell() const;
-    // Selected cells in reading order.
-    const std::vector<STableCell>& GetSelectedCells() const { return mSelected; }
+    // Zero-based indices, in the order they were selected.
+    const std::vector<std::int32_t>& GetSelectedIndices() const { return mSelection.Entries(); }
 
     virtual void SelectCell(const STableCell& cell) = 0;
     // Extends the selection from its anchor to the cell; the single selector ignores it.
@@ -42,18 +43,23 @@ public:
     void UnselectCell(const STableCell& cell);
     void UnselectAllCells();
 
-    // Keeps the selection on the same data when rows come and go.
-    void RowsInserted(UInt32 afterRow, UInt32 count);
-    void RowsRemoved(UInt32 firstRow, UInt32 count);
+    // Keeps the selection on the same data when rows or columns come and go; the column count is the table's before
+    // the change.
+    void RowsInserted(UInt32 columns, UInt32 afterRow, UInt32 count);
+    void RowsRemoved(UInt32 columns, UInt32 firstRow, UInt32 count);
+    void ColumnsInserted(UInt32 columns, UInt32 afterCol, UInt32 count);
 
 protected:
-    // Replaces the selection and tells the table when it changed.
-    void SetSelection(std::vector<STableCell> cells);
+    // Replaces the selection, in the given order, and tells the table when it changed.
+    void SetSelection(const std::vector<STableCell>& cells);
     OMTableView& GetTable() const { return mTable; }
+    OBCellSelector& Selection() { return mSelection; }
+    // Redraws and tells the table.
+    void Changed();
 
 private:
     OMTableView& mTable;
-    std::vector<STableCell> mSelected;
+    OBCellSelector mSelection;
 };
 
 class OMTableSingleSelector : public OMTableSelector {
@@ -63,15 +69,14 @@ public:
     void ClickSelect(const STableCell& cell, const EventRecord& mouseDown) override;
 };
 
-// Shift-click and ExtendSelection select every cell from the anchor to the cell; SelectCell adds
-// the cell, which becomes the anchor when no anchor is selected.
+// Shift-click and ExtendSelection select every cell from the first selected (the anchor) to the cell, counted from
+// the anchor; SelectCell adds the cell at the end; Command-click adds or removes one cell.
 class OMTableMultiSelector : public OMTableSelector {
 public:
     using OMTableSelector::OMTableSelector;
     void SelectCell(const STableCell& cell) override;
     void ExtendSelection(const STableCell& cell) override;
     void ClickSelect(const STableCell& cell, const EventRecord& mouseDown) override;
-
-private:
-    STableCell mAnchor;
+    // Every cell of the table, row by row, including cells that hold nothing.
+    void SelectAllCells();
 };

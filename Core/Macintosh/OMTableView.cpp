@@ -108,7 +108,7 @@ void OMTableView::InsertRows(UInt32 count, UInt32 afterRow, const std::string& d
     mData.insert(mData.begin() + static_cast<std::ptrdiff_t>(afterRow * mCols), std::size_t(count) * mCols, data);
     mRows += count;
     if (mSelector)
-        mSelector->RowsInserted(afterRow, count);
+        mSelector->RowsInserted(mCols, afterRow, count);
     if (refresh)
         Refresh();
 }
@@ -125,6 +125,8 @@ void OMTableView::InsertCols(UInt32 count, UInt32 afterCol, bool refresh)
                 data.push_back(mData[(row - 1) * mCols + col]);
         }
     mData = std::move(data);
+    if (mSelector)
+        mSelector->ColumnsInserted(mCols, afterCol, count);
     mCols += count;
     if (refresh)
         Refresh();
@@ -139,7 +141,7 @@ void OMTableView::RemoveRows(UInt32 count, UInt32 firstRow, bool refresh)
     mData.erase(start, start + static_cast<std::ptrdiff_t>(count * mCols));
     mRows -= count;
     if (mSelector)
-        mSelector->RowsRemoved(firstRow, count);
+        mSelector->RowsRemoved(mCols, firstRow, count);
     if (refresh)
         Refresh();
 }
@@ -171,10 +173,7 @@ void OMTableView::SelectionChanged()
 
 std::vector<SInt32> OMTableView::GetSelectedIndices() const
 {
-    std::vector<SInt32> indices;
-    for (const STableCell& cell : mSelector->GetSelectedCells())
-        indices.push_back(CellToIndex(cell));
-    return indices;
+    return mSelector->GetSelectedIndices();
 }
 
 void OMTableView::SelectIndexRange(SInt32 first, SInt32 last)

@@ -181,3 +181,16 @@ inline constexpr std::int32_t kCmdsEnabledForOthers[] = {1001, 1654, kCmdLaunch,
 inline constexpr std::int32_t kCmdsAlwaysDisabled[] = {
     kCmdScriptCards, kCmdPageView, kCmdSummaryCards, kCmdSplitHorizontally,
     kCmdSplitVertically, kCmdUnsplit, kCmdSwapPanels, kCmdSpeedView};
+
+// The scene panes.
+inline constexpr std::int32_t kCmdInsertNewScene = 1701;
+inline constexpr std::int32_t kCmdShowSceneSummary = 1707;
+inline constexpr std::int32_t kCmdShowFirstAction = 1708;
+inline constexpr std::int32_t kCmdShowSceneTitle = 1709;
+inline constexpr std::int32_t kCmdSceneFont = 5000;
+
+// An item without a number of its own reaches the commanders as its menu's ID and its item number, negated.
+constexpr std::int32_t OBMenuItemCommand(std::int16_t menuID, std::uint16_t item)
+{
+    return -((static_cast<std::int32_t>(menuID) << 16) | item);
+}

@@ -3,6 +3,7 @@
 #include "Common/script-text/scenes/OBSceneCopyScrap.h"
 #include "Core/Common/base/OBEvent.h"
 #include "TxeText/Common/OBTabKeyMessage.h"
+#include "tests/Common/scene-panes/NoticeCounter.h"
 #include "tests/Common/scene-panes/ScenePaneFixture.h"
 
 #include <gtest/gtest.h>
@@ -18,17 +19,6 @@ OBKeyEvent Key(std::int32_t key)
 {
     return OBKeyEvent(false, false, false, OBClock::Time{}, OBKey(key));
 }
-
-class Counter : public OBObserver {
-public:
-    void Notify(const OBNotification& notification) override
-    {
-        ++count;
-        sender = notification.GetSender();
-    }
-    int count = 0;
-    const void* sender = nullptr;
-};
 
 // Throws on the given "Script Changed", as a failing step inside a drop would.
 class FailingObserver : public OBObserver {
@@ -161,7 +151,7 @@ using OBScenePaneTest = ScenePaneFixture;
 
 TEST_F(OBScenePaneTest, ADropIsAnnouncedByThePane)
 {
-    Counter drops;
+    NoticeCounter drops;
     OBNotificationCenter::Instance().AddObserver(&drops, kDragAndDropScene, nullptr);
     Drop(*mPane, *mScript, 2, 3, 5);
     OBNotificationCenter::Instance().RemoveObserver(&drops, "");
@@ -293,7 +283,7 @@ TEST_F(OBScenePaneTest, ARebuildAsksForTheNewSceneListAtOnce)
 
 TEST_F(OBScenePaneTest, SelectedSceneChangesAreSentByThePane)
 {
-    Counter changes;
+    NoticeCounter changes;
     OBNotificationCenter::Instance().AddObserver(&changes, kSelectedSceneChanged, nullptr);
     PostSelectedSceneChanged(*mPane);
     OBNotificationCenter::Instance().RemoveObserver(&changes, "");

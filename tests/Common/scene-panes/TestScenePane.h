@@ -1,10 +1,13 @@
-// A scene pane with no window: one column of rows 30 high and 300 wide, a view 90 high scrolled in memory, the
-// selection kept in the order it was made, and an in-place editor that only records. Its one field is the heading.
+// Scene panes with no window. TestPaneTable is the platform half: rows of mRowHeight (30) in mColumns columns
+// (one) over a width of 300, a view 90 high scrolled in memory, the selection kept in the order it was made and
+// extended from its first scene as the scene table extends it, and an in-place editor that only records.
+// TestScenePane adds a pane kind whose one field is the heading.
 #pragma once
 
 #include "Common/scene-panes/OBOutlineRow.h"
 #include "Common/scene-panes/OBScenePane.h"
 #include "Core/Common/graphics/OBGraphics.h"
+#include "Core/Common/values/OBCellSelector.h"
 #include "tests/TxeText/Common/HostlessTextEdit.h"
 
 #include <algorithm>
@@ -31,18 +34,23 @@ private:
     bool mShown = false;
 };
 
-class TestScenePane : public OBScenePane {
+template <class Pane>
+class TestPaneTable : public Pane {
 public:
     static constexpr int kRowHeight = 30;
     static constexpr int kWidth = 300;
     static constexpr int kViewHeight = 90;
+    // Half a second.
+    static constexpr std::uint32_t kDoubleClickTicks = 30;
 
-    TestScenePane(OBScript* script, MeasuringGraphicsFactory& graphics)
-        : OBScenePane(0, script), mGraphics(graphics), mEditor(graphics)
+    template <class... Args>
+    explicit TestPaneTable(MeasuringGraphicsFactory& graphics, Args&&... args)
+        : Pane(std::forward<Args>(args)...), mEditor(graphics), mGraphics(graphics)
     {
     }
 
-    std::int32_t GetColumnCount() override { return 1; }
+    bool IsTarget() override { return mTarget; }
+    std::int32_t GetColumnCount() override { return mColumns; }
     void AdjustRows() override { ++mAdjusted; }
     void SelectSceneRange(std::int32_t first, std::int32_t last) override
     {
@@ -55,11 +63,17 @@ public:
     OBGenericRect<int> GetVisibleFrame() override { return {0, mTop, kWidth, mTop + kViewHeight}; }
     OBGenericRect<int> GetSceneFrame(std::int32_t scene) override
     {
-        return {0, scene * kRowHeight, kWidth, (scene + 1) * kRowHeight};
+        const int width = kWidth / mColumns;
+        const int left = scene % mColumns * width;
+        const int top = scene / mColumns * mRowHeight;
+        return {left, top, left + width, top + mRowHeight};
     }
+    std::int32_t GetFirstVisibleScene() override { return mTop / mRowHeight * mColumns; }
     void ScrollTo(std::int32_t top) override { mTop = top; }
+    void ScrollToKeepingField(std::int32_t top) override { mTop = top; }
     void ScrollBy(std::int32_t dy) override { mTop += dy; }
     OBTxeTextEdit* GetEditor() override { return &mEditor; }
+    std::uint32_t GetDoubleClickTicks() override { return kDoubleClickTicks; }
     void SelectSceneAt(std::int32_t scene) override
     {
         if (std::find(mSelected.begin(), mSelected.end(), scene) == mSelected.end())
@@ -67,11 +81,35 @@ public:
     }
     void UnselectSceneAt(std::int32_t scene) override { std::erase(mSelected, scene); }
     void SelectOnlyScene(std::int32_t scene) override { mSelected = {scene}; }
-    void ExtendSelectionTo(std::int32_t scene) override { SelectSceneAt(scene); }
+    void ExtendSelectionTo(std::int32_t scene) override
+    {
+        OBCellSelector selection;
+        for (const std::int32_t selected : mSelected)
+            selection.Add(selected);
+        selection.ExtendTo(scene);
+        mSelected = selection.Entries();
+    }
     std::int32_t GetDropIndex() override { return mDropIndex; }
     OBGraphics NewGraphics() override { return OBGraphics(mGraphics.NewGraphicsImp()); }
     void Refresh() override {}
     std::int32_t GetScrollMargin() override { return 0; }
+
+    std::vector<std::int32_t> mSelected;
+    std::int32_t mTop = 0;
+    std::int32_t mDropIndex = 0;
+    std::int32_t mColumns = 1;
+    std::int32_t mRowHeight = kRowHeight;
+    bool mTarget = true;
+    int mAdjusted = 0;
+    RecordingEditor mEditor;
+
+private:
+    MeasuringGraphicsFactory& mGraphics;
+};
+
+class TestScenePane : public TestPaneTable<OBScenePane> {
+public:
+    TestScenePane(OBScript* script, MeasuringGraphicsFactory& graphics) : TestPaneTable(graphics, 0, script) {}
 
     bool ShowsSceneTitle() override { return false; }
     bool ShowsSceneSummary() override { return false; }
@@ -95,12 +133,7 @@ public:
     void EditNextField(OBSceneField, std::int32_t scene) override { MoveEdit(scene + 1); }
     void EditPreviousField(OBSceneField, std::int32_t scene) override { MoveEdit(scene - 1); }
 
-    std::vector<std::int32_t> mSelected;
-    std::int32_t mTop = 0;
-    std::int32_t mDropIndex = 0;
-    int mAdjusted = 0;
     std::vector<std::int32_t> mFieldMoves;
-    RecordingEditor mEditor;
 
 private:
     void MoveEdit(std::int32_t scene)
@@ -109,6 +142,4 @@ private:
         SelectOnlyScene(scene);
         BeginHeadingEdit(scene, {0, 0});
     }
-
-    MeasuringGraphicsFactory& mGraphics;
 };

@@ -369,3 +369,52 @@ TEST_F(OMTableViewTest, IdentifierTables)
 }
 
 } // namespace
+
+TEST_F(OMTableViewTest, AMultipleSelectionKeepsTheOrderItWasMadeIn)
+{
+    OMTableView& table = MakeTable<MultiSelectTable>(12);
+    OMTableSelector& selector = table.GetSelector();
+    const auto click = [&](SInt32 index, EventModifiers modifiers) {
+        EventRecord event;
+        event.modifiers = modifiers;
+        selector.ClickSelect(table.IndexToCell(index), event);
+    };
+    const struct {
+        const char* name;
+        SInt32 index;
+        EventModifiers modifiers;
+        std::vector<SInt32> selected;
+    } steps[] = {
+        {"Click", 5, 0, {5}},
+        {"ShiftClickAbove", 2, shiftKey, {5, 4, 3, 2}},
+        {"ShiftClickBelow", 8, shiftKey, {5, 6, 7, 8}},
+        {"PlainClickOnASelectedCell", 7, 0, {5, 6, 7, 8}},
+        {"CommandClickRemovesOne", 5, cmdKey, {6, 7, 8}},
+        {"CommandClickAdds", 1, cmdKey, {6, 7, 8, 1}},
+        {"ShiftCommandActsAsAClick", 10, shiftKey | cmdKey, {10}},
+        {"ExtendFromTheNewAnchor", 9, shiftKey, {10, 9}},
+    };
+    for (const auto& step : steps) {
+        click(step.index, step.modifiers);
+        EXPECT_EQ(table.GetSelectedIndices(), step.selected) << step.name;
+    }
+    EXPECT_EQ(table.GetFirstSelectedCell(), (STableCell{11, 1}));
+    table.RemoveRows(1, 10);
+    EXPECT_EQ(table.GetSelectedIndices(), (std::vector<SInt32>{9})) << "row 10 (index 9) gone, row 11 moved up";
+}
+
+TEST_F(OMTableViewTest, AMultipleSelectionFollowsNewColumnsAndSelectsEveryCell)
+{
+    OMTableView& table = MakeTable<MultiSelectTable>(3);
+    table.InsertCols(2, 1);
+    table.SelectCell(table.IndexToCell(1));
+    table.SelectCell(table.IndexToCell(4));
+    table.InsertCols(1, 1);
+    EXPECT_EQ(table.GetSelectedIndices(), (std::vector<SInt32>{2, 6}));
+
+    // Seven scenes in three columns fill three rows; the two cells past the last scene are selected too.
+    OMTableView& cards = MakeTable<MultiSelectTable>(3);
+    cards.InsertCols(2, 1);
+    static_cast<OMTableMultiSelector&>(cards.GetSelector()).SelectAllCells();
+    EXPECT_EQ(cards.GetSelectedIndices(), (std::vector<SInt32>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+}

@@ -49,7 +49,7 @@ TEST_F(OMTextViewTest, TheZoomPopUpShowsTheItemOfTheTextsZoom)
 {
     const std::pair<std::int32_t, std::pair<SInt32, const char*>> table[] = {
         {1000, {3, "100%"}}, {785, {2, "90%"}}, {784, {1, "75%"}}, {1571, {5, "150%"}}, {2625, {9, "300%"}},
-        {2624, {8, "250%"}}};
+        {2624, {8, "250%"}}, {927, {2, "90%"}}, {928, {3, "100%"}}, {1141, {3, "100%"}}, {1142, {4, "125%"}}};
     for (const auto& [zoom, shown] : table) {
         mText->SetScaleThousandths(zoom);
         View().UpdateControls();
