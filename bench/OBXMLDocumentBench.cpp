@@ -1,4 +1,4 @@
-// Opening the 600-page script from the XML format and from the binary form and laying it out whole, then saving it
+// Opening the 120- and 600-page scripts from the XML format and from the binary form and laying it out whole, then saving it
 // to bytes in each; and the resident memory of the process with the script open. The engine is started as the fuzz
 // harnesses start it: fixed-advance measuring, a Letter page for the printer's.
 #include "fuzz/FuzzTxeEngine.h"
@@ -57,12 +57,18 @@ struct OpenScript {
 
 void Open(OpenScript& open, const std::string& bytes)
 {
-    OBXMLDocumentFactory::Instance().CreateFromBytes(bytes)->ReadInto(open.Parts(), "synth600.obx");
+    OBXMLDocumentFactory::Instance().CreateFromBytes(bytes)->ReadInto(open.Parts(), "synth.obx");
+}
+
+// The generated script of the benchmark's page count.
+std::string ScriptBytes(const benchmark::State& state)
+{
+    return ReadBenchFile(state.range(0) == 120 ? OMBREL_SCRIPT_120_OBX : OMBREL_SCRIPT_OBX);
 }
 
 void OpenAndLayOutScriptXML(benchmark::State& state)
 {
-    const std::string bytes = ReadBenchFile(OMBREL_SCRIPT_OBX);
+    const std::string bytes = ScriptBytes(state);
     OmbrelFuzzWithEngine([&] {
         std::int32_t pages = 0;
         for (auto _ : state) {
@@ -77,11 +83,11 @@ void OpenAndLayOutScriptXML(benchmark::State& state)
         return true;
     });
 }
-BENCHMARK(OpenAndLayOutScriptXML)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndLayOutScriptXML)->Arg(120)->Arg(600)->Unit(benchmark::kMillisecond);
 
 void SaveScriptXML(benchmark::State& state)
 {
-    const std::string bytes = ReadBenchFile(OMBREL_SCRIPT_OBX);
+    const std::string bytes = ScriptBytes(state);
     OmbrelFuzzWithEngine([&] {
         OpenScript open;
         Open(open, bytes);
@@ -92,13 +98,13 @@ void SaveScriptXML(benchmark::State& state)
         return true;
     });
 }
-BENCHMARK(SaveScriptXML)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveScriptXML)->Arg(120)->Arg(600)->Unit(benchmark::kMillisecond);
 
 // The whole process after the script is open and laid out, and what opening it added; run alone, as the figure of
 // the whole process holds what the benchmarks before it left resident.
 void ResidentMemoryAfterOpeningScriptXML(benchmark::State& state)
 {
-    const std::string xml = ReadBenchFile(OMBREL_SCRIPT_OBX);
+    const std::string xml = ScriptBytes(state);
     OmbrelFuzzWithEngine([&] {
         for (auto _ : state) {
             const double before = StatusKilobytes("VmRSS");
@@ -111,7 +117,7 @@ void ResidentMemoryAfterOpeningScriptXML(benchmark::State& state)
         return true;
     });
 }
-BENCHMARK(ResidentMemoryAfterOpeningScriptXML)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ResidentMemoryAfterOpeningScriptXML)->Arg(120)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 std::size_t SaveBinary(OBSPDocument& document, OBMemObject& memory)
 {
@@ -122,7 +128,7 @@ std::size_t SaveBinary(OBSPDocument& document, OBMemObject& memory)
 
 void OpenAndLayOutScriptBinary(benchmark::State& state)
 {
-    const std::string xml = ReadBenchFile(OMBREL_SCRIPT_OBX);
+    const std::string xml = ScriptBytes(state);
     OmbrelFuzzWithEngine([&] {
         OBMemObject bytes;
         {
@@ -144,11 +150,11 @@ void OpenAndLayOutScriptBinary(benchmark::State& state)
         return true;
     });
 }
-BENCHMARK(OpenAndLayOutScriptBinary)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndLayOutScriptBinary)->Arg(120)->Arg(600)->Unit(benchmark::kMillisecond);
 
 void SaveScriptBinary(benchmark::State& state)
 {
-    const std::string xml = ReadBenchFile(OMBREL_SCRIPT_OBX);
+    const std::string xml = ScriptBytes(state);
     OmbrelFuzzWithEngine([&] {
         ScriptDocument open(xml);
         std::size_t saved = 0;
@@ -160,6 +166,6 @@ void SaveScriptBinary(benchmark::State& state)
         return true;
     });
 }
-BENCHMARK(SaveScriptBinary)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveScriptBinary)->Arg(120)->Arg(600)->Unit(benchmark::kMillisecond);
 
 } // namespace

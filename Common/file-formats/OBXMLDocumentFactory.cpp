@@ -13,7 +13,7 @@ OBXMLDocumentFactory& OBXMLDocumentFactory::Instance()
 
 std::unique_ptr<OBXMLDocument> OBXMLDocumentFactory::CreateFor(const OBXMLDocumentParts& parts)
 {
-    std::shared_ptr<OBXML> xml = OBXMLFactory::Instance()->Create();
+    std::shared_ptr<OBXML> xml = OBXMLFactory::Instance()->CreateForWriting();
     if (parts.script != nullptr)
         return std::unique_ptr<OBXMLDocument>(new OBSPXMLDocument(std::move(xml), parts));
     if (parts.text != nullptr)

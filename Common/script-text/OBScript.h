@@ -60,6 +60,8 @@ public:
     const OBMoreContinued& GetMoreContinued() const { return mMoreContinued; }
     // Switching automatic continueds off, or changing their mark while they are on, first removes the marks.
     void SetMoreContinued(const OBMoreContinued& settings);
+    // The settings a file holds, beside the text it holds: that text already has the marks they made.
+    void LoadMoreContinued(const OBMoreContinued& settings) { mMoreContinued = settings; }
     OBAutoContinuedsProcessor& GetAutoContinuedsProcessor() { return *mContinuedsProcessor; }
 
     OBDeletionMgr& GetDeletionMgr() { return mDeletionMgr; }

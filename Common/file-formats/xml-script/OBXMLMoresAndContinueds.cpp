@@ -124,5 +124,5 @@ void ReadMoresAndContinueds(OBXML& xml, OBSPText& text)
         ReadGroup(xml, "SceneBreaks", record, kSceneBottomOfPage, kSceneTopOfNext, kContinuedNumber, kSceneBottom,
                   kSceneTop);
     }
-    text.Script().SetMoreContinued(record);
+    text.Script().LoadMoreContinued(record);
 }

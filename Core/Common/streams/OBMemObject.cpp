@@ -39,8 +39,10 @@ void OBMemObject::Reserve(std::int64_t needed)
     OB_ASSERT(needed <= std::numeric_limits<std::int32_t>::max(), kMemObjectSource);
     if (mCapacity >= needed)
         return;
-    const std::int64_t grown = std::min<std::int64_t>(std::int64_t{mCapacity} + mGrowStep,
-                                                      std::numeric_limits<std::int32_t>::max());
+    // By half again at least, so that a buffer written in small pieces is copied a bounded number of times.
+    const std::int64_t step = std::max<std::int64_t>(mGrowStep, mCapacity / 2);
+    const std::int64_t grown =
+        std::min<std::int64_t>(std::int64_t{mCapacity} + step, std::numeric_limits<std::int32_t>::max());
     const auto capacity = static_cast<std::int32_t>(std::max(needed, grown));
     std::unique_ptr<std::uint8_t[]> data(new std::uint8_t[capacity]);
     std::memcpy(data.get(), mData.get(), static_cast<std::size_t>(mSize));

@@ -4,6 +4,8 @@
 #include "Core/Common/streams/OBMemObject.h"
 #include "Core/Common/streams/OBOStream.h"
 
+#include <cctype>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 
@@ -15,7 +17,26 @@ std::string_view BytesOf(const OBMemObject& buffer)
             static_cast<std::size_t>(buffer.GetSize())};
 }
 
+// As the C library's "%d" reads it: leading white space, an optional sign, digits.
+int ParseLeadingInt(std::string_view text)
+{
+    std::size_t start = 0;
+    while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start])))
+        ++start;
+    if (start + 1 < text.size() && text[start] == '+' &&
+        std::isdigit(static_cast<unsigned char>(text[start + 1])))
+        ++start;
+    int value = -1;
+    const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), value);
+    return error == std::errc() ? value : -1;
+}
+
 } // namespace
+
+int OBXML::GetIntAttribute(std::string_view name) const
+{
+    return ParseLeadingInt(GetAttribute(name));
+}
 
 bool OBXML::Parse(const OBMemObject& buffer)
 {

@@ -90,7 +90,7 @@ public:
     [[nodiscard]] virtual std::string GetNodeValue() const = 0;
     [[nodiscard]] virtual std::string GetAttribute(std::string_view name) const = 0;
     // The leading decimal number of the attribute; -1 when it does not start with one.
-    [[nodiscard]] virtual int GetIntAttribute(std::string_view name) const = 0;
+    [[nodiscard]] int GetIntAttribute(std::string_view name) const;
     [[nodiscard]] virtual int CountElements() const = 0;
     [[nodiscard]] virtual int GetNodeType() const = 0;
     [[nodiscard]] virtual std::string GetNodeName() const = 0;

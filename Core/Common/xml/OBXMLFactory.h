@@ -16,6 +16,8 @@ public:
 
     // A cursor without a document.
     [[nodiscard]] virtual std::unique_ptr<OBXML> Create() = 0;
+    // A cursor that builds a new document to write, lighter than one that also parses.
+    [[nodiscard]] virtual std::unique_ptr<OBXML> CreateForWriting() = 0;
     // The text without the characters XML 1.0 does not allow (C0 controls other than tab, line feed
     // and carriage return).
     [[nodiscard]] virtual std::string MakeXMLSafe(std::string_view text) = 0;

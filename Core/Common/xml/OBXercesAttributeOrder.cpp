@@ -19,22 +19,68 @@ std::uintptr_t NextPlace()
 
 } // namespace
 
+std::size_t OBXercesAttributeOrder::SlotOf(const DOMAttr* attribute) const
+{
+    const std::size_t mask = mSlots.size() - 1;
+    // Attributes lie a few dozen bytes apart: the address is mixed so that its high bits count too.
+    std::uint64_t mixed = (reinterpret_cast<std::uintptr_t>(attribute) >> 3) * 0x9E3779B97F4A7C15ull;
+    mixed ^= mixed >> 32;
+    std::size_t slot = static_cast<std::size_t>(mixed) & mask;
+    while (mSlots[slot].attribute != nullptr && mSlots[slot].attribute != attribute)
+        slot = (slot + 1) & mask;
+    return slot;
+}
+
 std::uintptr_t OBXercesAttributeOrder::PlaceOf(const DOMAttr& attribute) const
 {
-    const auto found = mPlaces.find(&attribute);
-    return found == mPlaces.end() ? 0 : found->second;
+    return mSlots.empty() ? 0 : mSlots[SlotOf(&attribute)].place;
+}
+
+void OBXercesAttributeOrder::Grow()
+{
+    std::vector<Slot> old(std::max<std::size_t>(64, mSlots.size() * 2));
+    old.swap(mSlots);
+    for (const Slot& slot : old)
+        if (slot.attribute != nullptr)
+            mSlots[SlotOf(slot.attribute)] = slot;
+}
+
+std::uintptr_t& OBXercesAttributeOrder::PlaceFor(const DOMAttr* attribute)
+{
+    // At most half full, so that probes stay short.
+    if ((mUsed + 1) * 2 > mSlots.size())
+        Grow();
+    Slot& slot = mSlots[SlotOf(attribute)];
+    if (slot.attribute == nullptr) {
+        slot.attribute = attribute;
+        ++mUsed;
+    }
+    return slot.place;
 }
 
 void OBXercesAttributeOrder::Keep(const DOMAttr& attribute)
 {
-    std::uintptr_t& place = mPlaces[&attribute];
+    std::uintptr_t& place = PlaceFor(&attribute);
     if (place == 0)
         place = NextPlace();
 }
 
 void OBXercesAttributeOrder::Forget(const DOMAttr& attribute)
 {
-    mPlaces.erase(&attribute);
+    if (mSlots.empty())
+        return;
+    const std::size_t mask = mSlots.size() - 1;
+    const std::size_t freed = SlotOf(&attribute);
+    if (mSlots[freed].attribute == nullptr)
+        return;
+    mSlots[freed] = Slot{};
+    --mUsed;
+    // The entries after it in its run go in again, so that none lies beyond a free slot its lookup stops at.
+    for (std::size_t next = (freed + 1) & mask; mSlots[next].attribute != nullptr; next = (next + 1) & mask) {
+        const Slot moved = mSlots[next];
+        mSlots[next] = Slot{};
+        mSlots[SlotOf(moved.attribute)] = moved;
+    }
 }
 
 void OBXercesAttributeOrder::CopyPlaces(const OBXercesAttributeOrder& from, const DOMNode& original,
@@ -48,7 +94,7 @@ void OBXercesAttributeOrder::CopyPlaces(const OBXercesAttributeOrder& from, cons
                 static_cast<const DOMAttr*>(copy.getAttributes()->getNamedItem(attribute->getNodeName()));
             const std::uintptr_t place = from.PlaceOf(*attribute);
             if (copied != nullptr && place != 0)
-                mPlaces[copied] = place;
+                PlaceFor(copied) = place;
         }
     }
     const DOMNode* copiedChild = copy.getFirstChild();

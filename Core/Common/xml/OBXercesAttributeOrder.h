@@ -7,7 +7,7 @@
 #include <xercesc/util/XercesDefs.hpp>
 
 #include <cstdint>
-#include <unordered_map>
+#include <cstddef>
 #include <vector>
 
 XERCES_CPP_NAMESPACE_BEGIN
@@ -34,8 +34,21 @@ public:
         const XERCES_CPP_NAMESPACE::DOMElement& element) const;
 
 private:
+    // One attribute's place; a slot without an attribute is free.
+    struct Slot {
+        const XERCES_CPP_NAMESPACE::DOMAttr* attribute = nullptr;
+        std::uintptr_t place = 0;
+    };
+
     // 0 is none.
     std::uintptr_t PlaceOf(const XERCES_CPP_NAMESPACE::DOMAttr& attribute) const;
+    // The attribute's slot, or the free one where it would go.
+    std::size_t SlotOf(const XERCES_CPP_NAMESPACE::DOMAttr* attribute) const;
+    std::uintptr_t& PlaceFor(const XERCES_CPP_NAMESPACE::DOMAttr* attribute);
+    void Grow();
 
-    std::unordered_map<const XERCES_CPP_NAMESPACE::DOMAttr*, std::uintptr_t> mPlaces;
+    // Open addressing with linear probing: a document holds an attribute for every few bytes, and a
+    // node-based map spent more on its nodes than on the lookups.
+    std::vector<Slot> mSlots;
+    std::size_t mUsed = 0;
 };

@@ -27,10 +27,10 @@ public:
     void Write(const XERCES_CPP_NAMESPACE::DOMNode& node);
     // The document's root element, laid out from the left margin.
     void WriteRoot(const XERCES_CPP_NAMESPACE::DOMElement& root);
-
-private:
     // A node whose parent's content is laid out stands at a level of indentation; others at none.
     void Write(const XERCES_CPP_NAMESPACE::DOMNode& node, std::optional<std::size_t> level);
+
+private:
     void WriteElement(const XERCES_CPP_NAMESPACE::DOMElement& element, std::optional<std::size_t> level);
     // Each child on a line of its own, white space between them dropped, and the end tag on its own line.
     void WriteLaidOut(const XERCES_CPP_NAMESPACE::DOMElement& element, std::size_t level);

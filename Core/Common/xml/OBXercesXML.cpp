@@ -13,8 +13,6 @@
 #include <xercesc/framework/MemBufFormatTarget.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
-#include <cctype>
-#include <charconv>
 #include <utility>
 
 XERCES_CPP_NAMESPACE_USE
@@ -35,20 +33,6 @@ template <typename Edit> auto Checked(Edit edit)
                               OBXercesXMLText::ToUTF8(exception.getMessage()),
                           exception.code);
     }
-}
-
-// As the C library's "%d" reads it: leading white space, an optional sign, digits.
-int ParseLeadingInt(std::string_view text)
-{
-    std::size_t start = 0;
-    while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start])))
-        ++start;
-    if (start + 1 < text.size() && text[start] == '+' &&
-        std::isdigit(static_cast<unsigned char>(text[start + 1])))
-        ++start;
-    int value = -1;
-    const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), value);
-    return error == std::errc() ? value : -1;
 }
 
 int CountElementsBelow(const DOMNode& node)
@@ -217,6 +201,13 @@ void OBXercesXML::Serialise(XMLFormatTarget& target) const
     }
 }
 
+std::string OBXercesXML::SerialiseCurrentNode(std::optional<std::size_t> level) const
+{
+    MemBufFormatTarget target(1023);
+    OBXercesNodeWriter(*mImplementation, *mDocument, mAttributeOrder, target).Write(RequireCurrentNode(), level);
+    return std::string(reinterpret_cast<const char*>(target.getRawBuffer()), target.getLen());
+}
+
 void OBXercesXML::AppendChild(std::string_view name)
 {
     DOMNode& parent = RequireCurrentNode();
@@ -362,11 +353,6 @@ std::string OBXercesXML::GetAttribute(std::string_view name) const
     return element == nullptr ? std::string() : FromDOM(element->getAttribute(ToDOM(name).c_str()));
 }
 
-int OBXercesXML::GetIntAttribute(std::string_view name) const
-{
-    return ParseLeadingInt(GetAttribute(name));
-}
-
 int OBXercesXML::CountElements() const
 {
     return mDocument == nullptr ? 0 : CountElementsBelow(*mDocument);
@@ -393,13 +379,14 @@ std::unique_ptr<OBXML> OBXercesXML::CopyToNewDocument() const
 void OBXercesXML::AppendCopy(const OBXML& other)
 {
     DOMNode& parent = RequireCurrentNode();
+    // Only another DOM cursor's handles are nodes of the DOM.
+    const auto* xerces = dynamic_cast<const OBXercesXML*>(&other);
+    OB_ASSERT(xerces != nullptr, "Core/Common/OBXercesXML");
     DOMNode* original = ToDOMNode(other.GetCurrentNode());
     OB_ASSERT(original != nullptr, "Core/Common/OBXercesXML");
     Checked([&] {
         DOMNode* copy = mDocument->importNode(original, true);
-        // Only a document of ours keeps places; a copy from any other takes its attributes by name.
-        if (const auto* xerces = dynamic_cast<const OBXercesXML*>(&other))
-            mAttributeOrder.CopyPlaces(xerces->mAttributeOrder, *original, *copy);
+        mAttributeOrder.CopyPlaces(xerces->mAttributeOrder, *original, *copy);
         parent.appendChild(mDocument->createTextNode(u""));
         parent.appendChild(copy);
         parent.appendChild(mDocument->createTextNode(u""));

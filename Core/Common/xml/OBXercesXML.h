@@ -6,6 +6,10 @@
 
 #include <xercesc/util/XercesDefs.hpp>
 
+#include <cstddef>
+#include <optional>
+#include <string>
+
 XERCES_CPP_NAMESPACE_BEGIN
 class DOMDocument;
 class DOMElement;
@@ -55,7 +59,6 @@ public:
     std::string GetText() const override;
     std::string GetNodeValue() const override;
     std::string GetAttribute(std::string_view name) const override;
-    int GetIntAttribute(std::string_view name) const override;
     int CountElements() const override;
     int GetNodeType() const override;
     std::string GetNodeName() const override;
@@ -64,6 +67,9 @@ public:
     void AppendCopy(const OBXML& other) override;
 
     std::size_t CountReplacedCharacters() const override { return mReplacedCharacters; }
+
+    // The current node as Serialise writes it when it stands at the level of indentation (none when null).
+    [[nodiscard]] std::string SerialiseCurrentNode(std::optional<std::size_t> level) const;
 
 private:
     void Serialise(XERCES_CPP_NAMESPACE::XMLFormatTarget& target) const;

@@ -2,6 +2,7 @@
 
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/strings/OBMacRoman.h"
+#include "Core/Common/xml/OBBuiltXML.h"
 #include "Core/Common/xml/OBXercesXML.h"
 #include "Core/Common/xml/OBXercesXMLText.h"
 
@@ -49,6 +50,12 @@ std::unique_ptr<OBXML> OBXercesXMLFactory::Create()
 {
     InitialiseLibrary();
     return std::make_unique<OBXercesXML>();
+}
+
+std::unique_ptr<OBXML> OBXercesXMLFactory::CreateForWriting()
+{
+    InitialiseLibrary();
+    return std::make_unique<OBBuiltXML>();
 }
 
 std::string OBXercesXMLFactory::MakeXMLSafe(std::string_view text)

@@ -1,6 +1,7 @@
 // The settings sections of a script document: smart type, macros, continued marks, locked pages, revisions, deleted
 // text, scene-number options and tab stops, each read and written on a cursor standing on the root.
 #include "tests/Common/OBScriptFixture.h"
+#include "tests/Common/ScriptParagraphsFixture.h"
 
 #include "Common/file-formats/xml-script/OBXMLDeletedTextNode.h"
 #include "Common/file-formats/xml-script/OBXMLLockedPagesNode.h"
@@ -212,6 +213,24 @@ TEST_F(OBXMLScriptSettingsTest, WithoutMoresAndContinuedsTheSectionsDefaultsAreI
     EXPECT_EQ(read.GetSceneBottomOfPage(), 0);
     EXPECT_EQ(read.GetSceneTopOfNext(), 0);
     EXPECT_EQ(read.GetNumberSceneContinueds(), 0);
+}
+
+class OBXMLMoresAndContinuedsReadTest : public ScriptParagraphsFixture {};
+
+// A new script's continueds are automatic; a file that has them off keeps the cues it holds.
+TEST_F(OBXMLMoresAndContinuedsReadTest, ReadingTheSectionLeavesTheCuesAsTheFileHoldsThem)
+{
+    OBMoreContinued automatic;
+    automatic.SetContinuedMarkText("(CONT'D)");
+    mScript->SetMoreContinued(automatic);
+    Fill({{OBElement::kCharacter, "BOB"}, {OBElement::kAction, "Waits."}, {OBElement::kCharacter, "BOB (CONT'D)"}});
+    const std::unique_ptr<OBXML> xml = OBXMLFactory::Instance()->Create();
+    ASSERT_TRUE(xml->Parse(
+        "<Ombrel><MoresAndContinueds><DialogueBreaks AutomaticCharacterContinueds=\"No\"/></MoresAndContinueds></Ombrel>"));
+    ReadMoresAndContinueds(*xml, Text());
+
+    EXPECT_EQ(Text().MoreContinued().GetAutomaticCharacterContinueds(), 0);
+    EXPECT_EQ(All(), "BOB\rWaits.\rBOB (CONT'D)");
 }
 
 TEST_F(OBXMLScriptSettingsTest, ContinuedSwitchesReadYesAndNoInAnyCaseAndKeepTheDefaultOtherwise)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 Bytes Text(const char* text)
 {
@@ -16,6 +18,15 @@ TEST(OBMemObject, GrowsByAtLeastItsStep)
     memory.Write("0123456789", 10);
     EXPECT_EQ(memory.GetCapacity(), 257);
     EXPECT_EQ(memory.GetSize(), 10);
+}
+
+TEST(OBMemObject, GrowsByHalfItsCapacityOnceThatPassesItsStep)
+{
+    OBMemObject memory(1000, 256);
+    const std::string bytes(1001, 'x');
+    memory.Write(bytes.data(), 1001);
+    EXPECT_EQ(memory.GetCapacity(), 1500);
+    EXPECT_EQ(memory.GetSize(), 1001);
 }
 
 TEST(OBMemObject, PositionStaysWithinTheSize)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 std::unique_ptr<OBXML> NewCursor()
@@ -336,6 +338,34 @@ TEST(OBXercesXML, WritesAttributesInTheOrderTheyWereSet)
   <Ombrel Version="1" DocumentType="Script" Template="No">)"),
               std::string::npos)
         << copy->Serialise();
+}
+
+// Enough attributes that the places are moved about as they grow, and removed ones leave gaps among them.
+TEST(OBXercesXML, ManyElementsKeepTheirAttributeOrderThroughRemovals)
+{
+    auto xml = NewCursor();
+    xml->NewDocument("Ombrel");
+    std::string expected;
+    for (int index = 0; index < 400; ++index) {
+        xml->AppendChild("E");
+        for (const char* name : {"z", "y", "x", "w"})
+            xml->SetAttribute(name, index);
+        const std::string value = std::to_string(index);
+        if (index % 3 == 0) {
+            xml->RemoveAttribute("y");
+            xml->SetAttribute("y", "again");
+            expected += "<E z=\"" + value + "\" x=\"" + value + "\" w=\"" + value + "\" y=\"again\"/>";
+        } else {
+            expected += "<E z=\"" + value + "\" y=\"" + value + "\" x=\"" + value + "\" w=\"" + value + "\"/>";
+        }
+        xml->MoveToParent();
+    }
+    std::string saved = xml->Serialise();
+    std::erase(saved, '\n');
+    std::erase(saved, ' ');
+    std::erase(expected, ' ');
+    EXPECT_NE(saved.find(expected), std::string::npos) << saved;
+    EXPECT_EQ(Parsed(xml->Serialise())->Serialise(), xml->Serialise());
 }
 
 TEST(OBXercesXML, AttributeValuesAreEscapedAsTheyWereBefore)

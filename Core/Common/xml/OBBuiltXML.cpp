@@ -1,0 +1,466 @@
+#include "Core/Common/xml/OBBuiltXML.h"
+
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/files/OBStreamFormatTarget.h"
+#include "Core/Common/streams/OBOStream.h"
+#include "Core/Common/xml/OBXercesAttributeValue.h"
+#include "Core/Common/xml/OBXercesXML.h"
+#include "Core/Common/xml/OBXercesXMLText.h"
+
+#include <xercesc/dom/DOMException.hpp>
+#include <xercesc/framework/MemBufFormatTarget.hpp>
+#include <xercesc/framework/XMLFormatter.hpp>
+#include <xercesc/util/XMLChar.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include <algorithm>
+#include <cstdint>
+
+XERCES_CPP_NAMESPACE_USE
+
+using OBXercesXMLText::ToCleanDOM;
+using OBXercesXMLText::ToDOM;
+
+namespace {
+
+constexpr const char* kSource = "Core/Common/OBBuiltXML";
+constexpr std::size_t kIndentWidth = 2;
+
+// Edits the DOM cursor refuses are refused here too, with the DOM's reason code.
+[[noreturn]] void Refuse(const char* reason, DOMException::ExceptionCode code)
+{
+    throw OBException(std::string("The XML document could not be changed: ") + reason, code);
+}
+
+std::u16string CheckedName(std::string_view name)
+{
+    std::u16string converted = ToDOM(name);
+    if (!XMLChar1_0::isValidName(converted.c_str(), converted.size()))
+        Refuse("the name is not an XML name", DOMException::INVALID_CHARACTER_ERR);
+    return converted;
+}
+
+void WriteBytes(XMLFormatTarget& target, std::string_view bytes)
+{
+    target.writeChars(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), nullptr);
+}
+
+} // namespace
+
+void OBBuiltXML::NewDocument(std::string_view rootName)
+{
+    Node root(OBXMLNodeType::kElement, CheckedName(rootName));
+    mNodes.clear();
+    mNodes.emplace_back(OBXMLNodeType::kDocument);
+    mCurrent = Append(0, std::move(root));
+    mReplacedCharacters = 0;
+}
+
+bool OBBuiltXML::Parse(std::string_view)
+{
+    return false;
+}
+
+OBXMLParseProblem OBBuiltXML::GetParseProblem() const
+{
+    return {0, "a document being built reads no other"};
+}
+
+bool OBBuiltXML::Validate(std::string_view, const std::string&)
+{
+    return false;
+}
+
+std::string OBBuiltXML::Serialise() const
+{
+    MemBufFormatTarget target(1023);
+    Serialise(target);
+    return std::string(reinterpret_cast<const char*>(target.getRawBuffer()), target.getLen());
+}
+
+void OBBuiltXML::Write(OBOStream& stream) const
+{
+    stream.SetPosition(0);
+    OBStreamFormatTarget target(stream);
+    Serialise(target);
+}
+
+// As the DOM cursor writes a new document: its declaration, then its root laid out from the margin.
+void OBBuiltXML::Serialise(XMLFormatTarget& target) const
+{
+    OB_ASSERT(!mNodes.empty(), kSource);
+    XMLFormatter formatter(u"UTF-8", XMLUni::fgVersion1_0, &target, XMLFormatter::NoEscapes,
+                           XMLFormatter::UnRep_CharRef);
+    const Output output{formatter, target};
+    WriteBytes(target, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n");
+    for (std::size_t node = mNodes.front().firstChild; node != kNone; node = mNodes[node].next) {
+        WriteNode(output, node, 0);
+        WriteBytes(target, "\n");
+    }
+}
+
+void OBBuiltXML::AppendChild(std::string_view name)
+{
+    Node child(OBXMLNodeType::kElement, CheckedName(name));
+    mCurrent = Append(RequireParentForChild(), std::move(child));
+}
+
+void OBBuiltXML::AppendText(std::string_view text)
+{
+    Append(RequireParentForChild(), Node(OBXMLNodeType::kText, ToCleanDOM(text)));
+}
+
+void OBBuiltXML::SetAttribute(std::string_view name, std::string_view value)
+{
+    Node* element = CurrentElement();
+    if (element == nullptr)
+        return;
+    std::u16string key = CheckedName(name);
+    std::u16string cleaned = ToCleanDOM(value);
+    const auto found = std::find_if(element->attributes.begin(), element->attributes.end(),
+                                    [&key](const Attribute& attribute) { return attribute.first == key; });
+    if (found != element->attributes.end())
+        found->second = std::move(cleaned);
+    else
+        element->attributes.emplace_back(std::move(key), std::move(cleaned));
+}
+
+void OBBuiltXML::SetAttribute(std::string_view name, int value)
+{
+    SetAttribute(name, std::to_string(value));
+}
+
+void OBBuiltXML::RemoveAttribute(std::string_view name)
+{
+    Node* element = CurrentElement();
+    if (element == nullptr)
+        return;
+    const std::u16string key = ToDOM(name);
+    std::erase_if(element->attributes, [&key](const Attribute& attribute) { return attribute.first == key; });
+}
+
+bool OBBuiltXML::MoveToParent()
+{
+    return mCurrent != kNone && MoveTo(mNodes[mCurrent].parent);
+}
+
+bool OBBuiltXML::HasParent() const
+{
+    return mCurrent != kNone && mNodes[mCurrent].parent != kNone;
+}
+
+OBXMLNode OBBuiltXML::GetCurrentNode() const
+{
+    // One more than the index, so that no node is null.
+    return reinterpret_cast<OBXMLNode>(static_cast<std::uintptr_t>(mCurrent + 1));
+}
+
+void OBBuiltXML::SetCurrentNode(OBXMLNode node)
+{
+    const auto index = static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(node)) - 1;
+    mCurrent = index < mNodes.size() ? index : kNone;
+}
+
+bool OBBuiltXML::MoveToChild(std::string_view name)
+{
+    return mCurrent != kNone && MoveTo(FindByName(mNodes[mCurrent].firstChild, name, &Node::next));
+}
+
+bool OBBuiltXML::MoveToFirstChild()
+{
+    return mCurrent != kNone && MoveTo(mNodes[mCurrent].firstChild);
+}
+
+bool OBBuiltXML::MoveToSibling(std::string_view name)
+{
+    if (mCurrent == kNone)
+        return false;
+    std::size_t found = FindByName(mCurrent, name, &Node::next);
+    if (found == kNone)
+        found = FindByName(mNodes[mCurrent].previous, name, &Node::previous);
+    return MoveTo(found);
+}
+
+bool OBBuiltXML::MoveToNextSibling(std::string_view name)
+{
+    return mCurrent != kNone && MoveTo(FindByName(mNodes[mCurrent].next, name, &Node::next));
+}
+
+bool OBBuiltXML::MoveToNextSibling()
+{
+    return mCurrent != kNone && MoveTo(mNodes[mCurrent].next);
+}
+
+bool OBBuiltXML::MoveToNext()
+{
+    if (MoveToFirstChild() || MoveToNextSibling())
+        return true;
+    return MoveToParent() && MoveToNextSibling();
+}
+
+bool OBBuiltXML::HasAttribute(std::string_view name) const
+{
+    return FindAttribute(ToDOM(name)) != nullptr;
+}
+
+bool OBBuiltXML::HasPreviousSiblingOfType(int nodeType) const
+{
+    if (mCurrent == kNone)
+        return false;
+    for (std::size_t node = mNodes[mCurrent].previous; node != kNone; node = mNodes[node].previous)
+        if (mNodes[node].type == nodeType)
+            return true;
+    return false;
+}
+
+std::string OBBuiltXML::GetText() const
+{
+    if (mCurrent == kNone)
+        return {};
+    for (std::size_t child = mNodes[mCurrent].firstChild; child != kNone; child = mNodes[child].next)
+        if (mNodes[child].type == OBXMLNodeType::kText)
+            return FromDOM(ValueOf(child));
+    return {};
+}
+
+std::string OBBuiltXML::GetNodeValue() const
+{
+    return mCurrent == kNone ? std::string() : FromDOM(ValueOf(mCurrent));
+}
+
+std::string OBBuiltXML::GetAttribute(std::string_view name) const
+{
+    const std::u16string* value = FindAttribute(ToDOM(name));
+    return value == nullptr ? std::string() : FromDOM(*value);
+}
+
+int OBBuiltXML::CountElements() const
+{
+    int count = 0;
+    for (const Node& node : mNodes) {
+        if (node.copied)
+            count += node.copied->CountElements() - 1; // not the root that holds the copy
+        else if (node.type == OBXMLNodeType::kElement)
+            ++count;
+    }
+    return count;
+}
+
+int OBBuiltXML::GetNodeType() const
+{
+    return mCurrent == kNone ? 0 : mNodes[mCurrent].type;
+}
+
+std::string OBBuiltXML::GetNodeName() const
+{
+    return mCurrent == kNone ? std::string() : FromDOM(NameOf(mCurrent));
+}
+
+std::unique_ptr<OBXML> OBBuiltXML::CopyToNewDocument() const
+{
+    auto copy = std::make_unique<OBBuiltXML>();
+    copy->NewDocument("root");
+    copy->AppendCopy(*this);
+    return copy;
+}
+
+void OBBuiltXML::AppendCopy(const OBXML& other)
+{
+    const std::size_t parent = RequireParentForChild();
+    OB_ASSERT(other.GetCurrentNode() != nullptr, kSource);
+    if (const auto* built = dynamic_cast<const OBBuiltXML*>(&other)) {
+        // Copied from a snapshot, so that a node copied into itself is copied as it was.
+        const std::vector<Node> from = built->mNodes;
+        Append(parent, Node(OBXMLNodeType::kText));
+        CopyFrom(from, built->mCurrent, parent);
+        Append(parent, Node(OBXMLNodeType::kText));
+        return;
+    }
+    OB_ASSERT(dynamic_cast<const OBXercesXML*>(&other) != nullptr, kSource);
+    // The copy stands between two empty texts under the root of a document of its own.
+    std::unique_ptr<OBXML> document = other.CopyToNewDocument();
+    document->MoveToFirstChild();
+    document->MoveToNextSibling();
+    Node copied(document->GetNodeType(), ToDOM(document->GetNodeName()));
+    copied.copied.reset(static_cast<const OBXercesXML*>(document.release()));
+    Append(parent, Node(OBXMLNodeType::kText));
+    Append(parent, std::move(copied));
+    Append(parent, Node(OBXMLNodeType::kText));
+}
+
+std::size_t OBBuiltXML::Append(std::size_t parent, Node node)
+{
+    const std::size_t index = mNodes.size();
+    // As a leaf, whatever links a copied node had.
+    node.firstChild = node.lastChild = node.next = kNone;
+    node.parent = parent;
+    node.previous = mNodes[parent].lastChild;
+    if (node.previous != kNone)
+        mNodes[node.previous].next = index;
+    else
+        mNodes[parent].firstChild = index;
+    mNodes[parent].lastChild = index;
+    mNodes.push_back(std::move(node));
+    return index;
+}
+
+void OBBuiltXML::CopyFrom(const std::vector<Node>& from, std::size_t node, std::size_t parent)
+{
+    const std::size_t copied = Append(parent, from[node]);
+    for (std::size_t child = from[node].firstChild; child != kNone; child = from[child].next)
+        CopyFrom(from, child, copied);
+}
+
+std::size_t OBBuiltXML::RequireParentForChild() const
+{
+    OB_ASSERT(mCurrent != kNone, kSource);
+    const Node& parent = mNodes[mCurrent];
+    if (parent.type != OBXMLNodeType::kElement || parent.copied)
+        Refuse("the node may not hold children here", DOMException::HIERARCHY_REQUEST_ERR);
+    return mCurrent;
+}
+
+OBBuiltXML::Node* OBBuiltXML::CurrentElement()
+{
+    return const_cast<Node*>(std::as_const(*this).CurrentElement());
+}
+
+const OBBuiltXML::Node* OBBuiltXML::CurrentElement() const
+{
+    if (mCurrent == kNone || mNodes[mCurrent].type != OBXMLNodeType::kElement || mNodes[mCurrent].copied)
+        return nullptr;
+    return &mNodes[mCurrent];
+}
+
+const std::u16string* OBBuiltXML::FindAttribute(std::u16string_view name) const
+{
+    const Node* element = CurrentElement();
+    if (element == nullptr)
+        return nullptr;
+    for (const Attribute& attribute : element->attributes)
+        if (attribute.first == name)
+            return &attribute.second;
+    return nullptr;
+}
+
+std::u16string OBBuiltXML::NameOf(std::size_t node) const
+{
+    const Node& found = mNodes[node];
+    if (found.copied)
+        return found.text;
+    switch (found.type) {
+    case OBXMLNodeType::kDocument: return u"#document";
+    case OBXMLNodeType::kText: return u"#text";
+    default: return found.text;
+    }
+}
+
+std::u16string OBBuiltXML::ValueOf(std::size_t node) const
+{
+    const Node& found = mNodes[node];
+    if (found.copied)
+        return ToDOM(found.copied->GetNodeValue());
+    return found.type == OBXMLNodeType::kText ? found.text : std::u16string();
+}
+
+bool OBBuiltXML::MoveTo(std::size_t node)
+{
+    if (node == kNone)
+        return false;
+    mCurrent = node;
+    return true;
+}
+
+std::size_t OBBuiltXML::FindByName(std::size_t from, std::string_view name, std::size_t Node::*step) const
+{
+    const std::u16string wanted = ToDOM(name);
+    for (std::size_t node = from; node != kNone; node = mNodes[node].*step)
+        if (NameOf(node) == wanted)
+            return node;
+    return kNone;
+}
+
+std::string OBBuiltXML::FromDOM(const std::u16string& text) const
+{
+    return OBXercesXMLText::FromDOM(text.c_str(), mReplacedCharacters);
+}
+
+bool OBBuiltXML::IsWhiteSpaceText(std::size_t node) const
+{
+    if (mNodes[node].type != OBXMLNodeType::kText)
+        return false;
+    const std::u16string value = ValueOf(node);
+    return value.empty() || XMLChar1_0::isAllSpaces(value.c_str(), value.size());
+}
+
+// Children that are elements, comments or processing instructions, with nothing between them but white space.
+bool OBBuiltXML::HasElementOnlyContent(std::size_t element) const
+{
+    bool hasMarkup = false;
+    for (std::size_t child = mNodes[element].firstChild; child != kNone; child = mNodes[child].next) {
+        switch (mNodes[child].type) {
+        case OBXMLNodeType::kElement:
+        case OBXMLNodeType::kComment:
+        case OBXMLNodeType::kProcessingInstruction:
+            hasMarkup = true;
+            break;
+        default:
+            if (!IsWhiteSpaceText(child))
+                return false;
+        }
+    }
+    return hasMarkup;
+}
+
+void OBBuiltXML::WriteNode(const Output& output, std::size_t node, std::optional<std::size_t> level) const
+{
+    const Node& written = mNodes[node];
+    if (written.copied)
+        WriteBytes(output.target, written.copied->SerialiseCurrentNode(level));
+    else if (written.type == OBXMLNodeType::kElement)
+        WriteElement(output, node, level);
+    else
+        output.formatter << XMLFormatter::CharEscapes << written.text.c_str();
+}
+
+void OBBuiltXML::WriteElement(const Output& output, std::size_t element, std::optional<std::size_t> level) const
+{
+    XMLFormatter& formatter = output.formatter;
+    const Node& written = mNodes[element];
+    formatter << XMLFormatter::NoEscapes << chOpenAngle << written.text.c_str();
+    for (const auto& [name, value] : written.attributes) {
+        formatter << XMLFormatter::NoEscapes << chSpace << name.c_str() << chEqual << chDoubleQuote;
+        OBXercesAttributeValue::Write(formatter, value);
+        formatter << chDoubleQuote;
+    }
+    if (written.firstChild == kNone) {
+        formatter << chForwardSlash << chCloseAngle;
+        return;
+    }
+    formatter << chCloseAngle;
+    if (level && HasElementOnlyContent(element)) {
+        WriteLaidOut(output, element, *level);
+    } else {
+        for (std::size_t child = written.firstChild; child != kNone; child = mNodes[child].next)
+            WriteNode(output, child, std::nullopt);
+    }
+    formatter << XMLFormatter::NoEscapes << chOpenAngle << chForwardSlash << written.text.c_str() << chCloseAngle;
+}
+
+// Each child on a line of its own, white space between them dropped, and the end tag on its own line.
+void OBBuiltXML::WriteLaidOut(const Output& output, std::size_t element, std::size_t level) const
+{
+    for (std::size_t child = mNodes[element].firstChild; child != kNone; child = mNodes[child].next) {
+        if (IsWhiteSpaceText(child))
+            continue;
+        WriteLineBreak(output, level + 1);
+        WriteNode(output, child, level + 1);
+    }
+    WriteLineBreak(output, level);
+}
+
+void OBBuiltXML::WriteLineBreak(const Output& output, std::size_t level)
+{
+    const std::u16string lineBreak = u"\n" + std::u16string(level * kIndentWidth, u' ');
+    output.formatter << XMLFormatter::NoEscapes << lineBreak.c_str();
+}

@@ -1,0 +1,128 @@
+// An XML cursor for building a new document to write. It keeps its own light tree instead of the parser
+// library's DOM, whose every node and attribute costs a search and a type check, and writes the same
+// bytes the DOM cursor writes for the same edits. It parses nothing.
+#pragma once
+
+#include "Core/Common/xml/OBXML.h"
+
+#include <xercesc/util/XercesDefs.hpp>
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+XERCES_CPP_NAMESPACE_BEGIN
+class XMLFormatTarget;
+class XMLFormatter;
+XERCES_CPP_NAMESPACE_END
+
+class OBXercesXML;
+
+class OBBuiltXML : public OBXML {
+public:
+    OBBuiltXML() = default;
+    OBBuiltXML(const OBBuiltXML&) = delete;
+    OBBuiltXML& operator=(const OBBuiltXML&) = delete;
+
+    using OBXML::Parse;
+    using OBXML::Validate;
+
+    void NewDocument(std::string_view rootName) override;
+    // Answer false and change nothing: a built document is only written.
+    bool Parse(std::string_view bytes) override;
+    OBXMLParseProblem GetParseProblem() const override;
+    bool Validate(std::string_view bytes, const std::string& schemaPath) override;
+    std::string Serialise() const override;
+    void Write(OBOStream& stream) const override;
+
+    void AppendChild(std::string_view name) override;
+    void AppendText(std::string_view text) override;
+    void SetAttribute(std::string_view name, std::string_view value) override;
+    void SetAttribute(std::string_view name, int value) override;
+    void RemoveAttribute(std::string_view name) override;
+
+    bool MoveToParent() override;
+    bool HasParent() const override;
+    OBXMLNode GetCurrentNode() const override;
+    void SetCurrentNode(OBXMLNode node) override;
+
+    bool MoveToChild(std::string_view name) override;
+    bool MoveToFirstChild() override;
+    bool MoveToSibling(std::string_view name) override;
+    bool MoveToNextSibling(std::string_view name) override;
+    bool MoveToNextSibling() override;
+    bool MoveToNext() override;
+
+    bool HasAttribute(std::string_view name) const override;
+    bool HasPreviousSiblingOfType(int nodeType) const override;
+    std::string GetText() const override;
+    std::string GetNodeValue() const override;
+    std::string GetAttribute(std::string_view name) const override;
+    int CountElements() const override;
+    int GetNodeType() const override;
+    std::string GetNodeName() const override;
+
+    std::unique_ptr<OBXML> CopyToNewDocument() const override;
+    // A node of another built cursor is copied into this tree; a node of the DOM cursor is kept as a copy in a
+    // document of its own and written as that cursor writes it, a leaf here that takes no children.
+    void AppendCopy(const OBXML& other) override;
+
+    std::size_t CountReplacedCharacters() const override { return mReplacedCharacters; }
+
+private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    using Attribute = std::pair<std::u16string, std::u16string>;
+
+    struct Node {
+        explicit Node(int nodeType, std::u16string nodeText = {}) : type(nodeType), text(std::move(nodeText)) {}
+
+        int type;
+        // An element's name, or a text's value.
+        std::u16string text;
+        // In the order they were first set, which the format fixes.
+        std::vector<Attribute> attributes;
+        std::size_t parent = kNone;
+        std::size_t firstChild = kNone;
+        std::size_t lastChild = kNone;
+        std::size_t previous = kNone;
+        std::size_t next = kNone;
+        // A copied node of the DOM cursor, current in its own document.
+        std::shared_ptr<const OBXercesXML> copied;
+    };
+
+    void Serialise(XERCES_CPP_NAMESPACE::XMLFormatTarget& target) const;
+    std::size_t Append(std::size_t parent, Node node);
+    void CopyFrom(const std::vector<Node>& from, std::size_t node, std::size_t parent);
+    // The current node, when it may take a child; throws OBException as the DOM cursor would otherwise.
+    std::size_t RequireParentForChild() const;
+    Node* CurrentElement();
+    const Node* CurrentElement() const;
+    const std::u16string* FindAttribute(std::u16string_view name) const;
+    // As the DOM names and values its nodes.
+    std::u16string NameOf(std::size_t node) const;
+    std::u16string ValueOf(std::size_t node) const;
+    bool MoveTo(std::size_t node);
+    std::size_t FindByName(std::size_t from, std::string_view name, std::size_t Node::*step) const;
+    std::string FromDOM(const std::u16string& text) const;
+
+    bool IsWhiteSpaceText(std::size_t node) const;
+    bool HasElementOnlyContent(std::size_t element) const;
+    // What the nodes are written through: the formatter over the target.
+    struct Output {
+        XERCES_CPP_NAMESPACE::XMLFormatter& formatter;
+        XERCES_CPP_NAMESPACE::XMLFormatTarget& target;
+    };
+    void WriteNode(const Output& output, std::size_t node, std::optional<std::size_t> level) const;
+    void WriteElement(const Output& output, std::size_t element, std::optional<std::size_t> level) const;
+    void WriteLaidOut(const Output& output, std::size_t element, std::size_t level) const;
+    static void WriteLineBreak(const Output& output, std::size_t level);
+
+    // The document node first, then the root element; none before NewDocument.
+    std::vector<Node> mNodes;
+    std::size_t mCurrent = kNone;
+    mutable std::size_t mReplacedCharacters = 0;
+};
