@@ -22,6 +22,7 @@
 #include "text-engine/txeStyleSheets.h"
 #include "text-engine/txeTabs.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -451,6 +452,12 @@ txeParRecord OBTxeText::ElementParagraph(const OBParagraphSpec& spec, std::int32
     return paragraph;
 }
 
+std::int32_t OBTxeText::BlankLineHeight(const OBFontSpec& font) const
+{
+    const std::int32_t height = NewGraphics().GetFontMetrics(font).GetHeight();
+    return height > 0 ? height : std::max(font.GetSize(), 1);
+}
+
 void OBTxeText::DefineElementStyles(const OBFontSpec& fontSpec, OBParagraphSpec& paragraphSpec)
 {
     NotifyWillChange();
@@ -458,8 +465,7 @@ void OBTxeText::DefineElementStyles(const OBFontSpec& fontSpec, OBParagraphSpec&
     txeFontRecord font = globals.defaultFont;
     OBTxeSetFontName(&font, OBTxeMappedFontName(fontSpec.GetName()));
     const txeStyleRecord style = ElementStyle(globals, fontSpec);
-    const txeParRecord paragraph =
-        ElementParagraph(paragraphSpec, OBGraphics::FontMetricsOf(fontSpec).GetHeight());
+    const txeParRecord paragraph = ElementParagraph(paragraphSpec, BlankLineHeight(fontSpec));
     const OBStyleSheetID id = paragraphSpec.GetStyleSheetID();
     if (!id.IsNull()) {
         txeChangeStyleSheet(EngineDocument(), id.GetStyleID(), &style, &font, kTxeDrawNone);
