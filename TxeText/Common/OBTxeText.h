@@ -91,8 +91,8 @@ public:
     // styles.
     void DefineElementStyles(const OBFontSpec& fontSpec, OBParagraphSpec& paragraphSpec);
     // The points of one blank line of the font as this text lays lines out (the font's size when its metrics give
-    // none): every conversion of an element's space before in lines goes through it, so that a paragraph formatted
-    // by its element, saved and read back has the same space before.
+    // none): a paragraph given its element's space before, and the file's reader and writer of paragraphs, count
+    // lines by it, so that a paragraph saved and read back has the same space before.
     std::int32_t BlankLineHeight(const OBFontSpec& font) const;
     // Gives the element to the paragraph at the position, first splitting it at its soft returns around the
     // selection.

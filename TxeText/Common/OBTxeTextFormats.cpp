@@ -465,7 +465,8 @@ void OBTxeText::DefineElementStyles(const OBFontSpec& fontSpec, OBParagraphSpec&
     txeFontRecord font = globals.defaultFont;
     OBTxeSetFontName(&font, OBTxeMappedFontName(fontSpec.GetName()));
     const txeStyleRecord style = ElementStyle(globals, fontSpec);
-    const txeParRecord paragraph = ElementParagraph(paragraphSpec, BlankLineHeight(fontSpec));
+    const txeParRecord paragraph =
+        ElementParagraph(paragraphSpec, OBGraphics::FontMetricsOf(fontSpec).GetHeight());
     const OBStyleSheetID id = paragraphSpec.GetStyleSheetID();
     if (!id.IsNull()) {
         txeChangeStyleSheet(EngineDocument(), id.GetStyleID(), &style, &font, kTxeDrawNone);
