@@ -25,8 +25,7 @@ namespace {
 OBParagraphDesc ParagraphDescOf(const OBElement& element, OBSPText& text)
 {
     OBParagraphDesc desc = OBParagraphDescFromSpec(element.GetParagraphSpec());
-    const std::int32_t lineHeight = text.NewGraphics().GetFontMetrics(element.GetFontSpec()).GetHeight();
-    desc.SetSpaceBefore(element.GetParagraphSpec().GetSpaceBefore() * lineHeight);
+    desc.SetSpaceBefore(element.GetParagraphSpec().GetSpaceBefore() * text.BlankLineHeight(element.GetFontSpec()));
     return desc;
 }
 

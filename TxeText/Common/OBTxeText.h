@@ -90,6 +90,10 @@ public:
     // Makes the element's named styles agree with its formats; paragraph settings without ids get the ids of new
     // styles.
     void DefineElementStyles(const OBFontSpec& fontSpec, OBParagraphSpec& paragraphSpec);
+    // The points of one blank line of the font as this text lays lines out (the font's size when its metrics give
+    // none): a paragraph given its element's space before, and the file's reader and writer of paragraphs, count
+    // lines by it, so that a paragraph saved and read back has the same space before.
+    std::int32_t BlankLineHeight(const OBFontSpec& font) const;
     // Gives the element to the paragraph at the position, first splitting it at its soft returns around the
     // selection.
     void ApplyStyleSheetToParagraph(const OBStyleSheetID& id, const OBTextPosition& position);

@@ -22,6 +22,7 @@
 #include "text-engine/txeStyleSheets.h"
 #include "text-engine/txeTabs.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -449,6 +450,12 @@ txeParRecord OBTxeText::ElementParagraph(const OBParagraphSpec& spec, std::int32
     else
         paragraph.parFlags &= static_cast<std::uint16_t>(~kTxeParPageBreakBefore);
     return paragraph;
+}
+
+std::int32_t OBTxeText::BlankLineHeight(const OBFontSpec& font) const
+{
+    const std::int32_t height = NewGraphics().GetFontMetrics(font).GetHeight();
+    return height > 0 ? height : std::max(font.GetSize(), 1);
 }
 
 void OBTxeText::DefineElementStyles(const OBFontSpec& fontSpec, OBParagraphSpec& paragraphSpec)

@@ -6,7 +6,6 @@
 #include "Common/file-formats/xml-script/OBSPXMLText.h"
 #include "Common/file-formats/xml-text/OBXMLParagraphAttributes.h"
 #include "Common/file-formats/xml-text/OBXMLParagraphUserData.h"
-#include "Common/file-formats/xml-text/OBXMLSpaceBefore.h"
 #include "Common/file-formats/xml-text/OBXMLTabStopsNodeReader.h"
 #include "Common/file-formats/xml-text/OBXMLTextAttributes.h"
 #include "Core/Common/text-services/OBNestedRangeSpec.h"
@@ -196,7 +195,8 @@ void OBXMLSPParagraphNodeReader::ApplyElement(const OBGenericRange<int>& paragra
     OBTxeText& text = GetText();
     text.ApplyStyleSheetToParagraph(mElement->GetParagraphSpec().GetStyleSheetID(), OBTextPosition(paragraph.mStart));
     OBParagraphDesc format = OBParagraphDescFromSpec(mElement->GetParagraphSpec());
-    format.SetSpaceBefore(OBXMLSpaceBefore::ToPoints(format.GetSpaceBefore(), mElement->GetFontSpec()));
+    // In blank lines of the element's font as the text measures them, as an element applied by typing gives it.
+    format.SetSpaceBefore(format.GetSpaceBefore() * text.BlankLineHeight(mElement->GetFontSpec()));
     text.SetParagraphDesc(format, OBRangeSpec(paragraph));
 }
 

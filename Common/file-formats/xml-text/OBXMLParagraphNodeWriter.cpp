@@ -131,7 +131,8 @@ bool OBXMLSPParagraphNodeWriter::DiffersFromElement(const OBParagraphDesc& desc)
 {
     // The element counts its space before in lines of its font, the text in points.
     OBParagraphDesc inLines = desc;
-    inLines.SetSpaceBefore(OBXMLSpaceBefore::ToLines(desc.GetSpaceBefore(), mElement.GetFontSpec()));
+    inLines.SetSpaceBefore(
+        OBXMLSpaceBefore::ToLines(desc.GetSpaceBefore(), GetText().BlankLineHeight(mElement.GetFontSpec())));
     return !(inLines == OBParagraphDescFromSpec(mElement.GetParagraphSpec()));
 }
 

@@ -27,4 +27,9 @@ std::int32_t ToLines(std::int32_t points, const OBFontSpec& font)
     return OBXMLValues::RoundAwayFromZero(points / LineHeight(font));
 }
 
+std::int32_t ToLines(std::int32_t points, std::int32_t lineHeight)
+{
+    return OBXMLValues::RoundAwayFromZero(points / static_cast<double>(std::max(lineHeight, 1)));
+}
+
 } // namespace OBXMLSpaceBefore

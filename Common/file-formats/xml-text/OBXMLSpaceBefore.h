@@ -13,5 +13,7 @@ namespace OBXMLSpaceBefore {
 std::int32_t ToPoints(std::int32_t lines, const OBFontSpec& font);
 // The nearest whole number of lines, halves away from zero.
 std::int32_t ToLines(std::int32_t points, const OBFontSpec& font);
+// In lines of the height given; a height below one point counts one.
+std::int32_t ToLines(std::int32_t points, std::int32_t lineHeight);
 
 } // namespace OBXMLSpaceBefore

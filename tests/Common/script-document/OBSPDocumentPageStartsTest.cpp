@@ -1,7 +1,8 @@
-// A script's pages are a function of its text and settings: whatever its history — inserted at once or typed in
-// pieces, edited, laid out on other margins and back — its pages start where they do when its final text is laid out
-// once, in one engine block, and stay there while the idle steps lay out what is left. The scripts are the project's generated ones, kept in the test
-// data so that a clone tests on its own (`gen_script.py --pages 10 --seed N --tsv`).
+// A script's pages are a function of its text and settings: whatever its history — inserted at once or typed in pieces,
+// edited, a scene pasted, laid out on other margins and back, saved and reopened — its pages start where they do when
+// its final text is laid out once, in one engine block, and stay there while the idle steps lay out what is left. The
+// scripts are the project's generated ones, kept in the test data so that a clone tests on its own (`gen_script.py
+// --pages 10 --seed N --tsv`).
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/files/OBFileSpec.h"
@@ -118,13 +119,30 @@ protected:
         }
         return false;
     }
-    void ExpectPagesFromScratch(const char* history)
+    void ExpectPagesFromScratch(OBSPDocument& document, const char* history)
     {
-        const PageOffsets starts = PageStarts(*mDocument);
+        const PageOffsets starts = PageStarts(document);
         EXPECT_GT(starts.size(), 5u) << history;
-        EXPECT_TRUE(Settled(*mDocument)) << history;
-        EXPECT_EQ(PageStarts(*mDocument), starts) << history;
-        EXPECT_EQ(starts, FromScratch(*mDocument)) << history;
+        EXPECT_TRUE(Settled(document)) << history;
+        EXPECT_EQ(PageStarts(document), starts) << history;
+        EXPECT_EQ(starts, FromScratch(document)) << history;
+    }
+    void ExpectPagesFromScratch(const char* history) { ExpectPagesFromScratch(*mDocument, history); }
+    // Copies the scene of the n-th scene heading, up to the next heading, and pastes it at the position.
+    static void PasteScene(OBSPDocument& document, int scene, std::int32_t at)
+    {
+        OBSPText& text = Text(document);
+        std::vector<std::int32_t> headings;
+        std::int32_t start = 0;
+        for (const auto& paragraph : ParagraphsOf(document)) {
+            if (paragraph.first == OBElement::kSceneHeading)
+                headings.push_back(start);
+            start += static_cast<std::int32_t>(paragraph.second.size()) + 1;
+        }
+        ASSERT_GT(headings.size(), static_cast<std::size_t>(scene + 1));
+        const auto index = static_cast<std::size_t>(scene);
+        const std::unique_ptr<OBTxeText> copy = text.CopyToNewText(OBRangeSpec(headings[index], headings[index + 1]));
+        text.PasteText(*copy, OBRangeSpec(at));
     }
 
     TemporaryFolder mFolder;
@@ -150,6 +168,9 @@ TEST_F(OBSPDocumentPageStartsTest, PagesStartWhereTheFinalTextLaidOutOnceSays)
         text.DeleteText(OBRangeSpec(at + 9, at + 14));
         ExpectPagesFromScratch("typed into and deleted from");
 
+        PasteScene(*mDocument, 1, text.GetParagraphRange(text.TextLength() / 3).mStart);
+        ExpectPagesFromScratch("a scene pasted between paragraphs");
+
         for (const std::int32_t top : {144, 72}) {
             text.PageData().mTopMargin = top;
             text.LayOutAgain();
@@ -157,13 +178,15 @@ TEST_F(OBSPDocumentPageStartsTest, PagesStartWhereTheFinalTextLaidOutOnceSays)
         }
         ExpectPagesFromScratch("page set-up changed and back");
 
-        // The saved file gives back the text and its elements.
+        // The saved file gives back the text, its elements and their formats, and so its pages.
         const std::string path = mFolder.Path() + "Seed" + std::to_string(seed) + ".obx";
         mDocument->FindSaveAsFormat("obx").Save(mDocument.get(), OBFileSpec(path), 1);
         FakePlatformDocument platform;
         OBSPDocument reopened(&platform);
         reopened.ReadFromXML(OBFileSpec(path));
         EXPECT_EQ(ParagraphsOf(reopened), ParagraphsOf(*mDocument));
+        EXPECT_EQ(PageStarts(reopened), PageStarts(*mDocument));
+        ExpectPagesFromScratch(reopened, "saved and reopened");
     }
 }
 
