@@ -15,7 +15,7 @@ public:
     void SetModified(bool modified) override { mModified = modified; }
     bool IsModified() const override { return mModified; }
     std::string GetName() const override { return mName; }
-    void SetTitle(const std::string&) override {}
+    void SetTitle(const std::string& title) override { mTitle = title; }
     void Save() override {}
     OBWindow* GetWindow() const override { return nullptr; }
     OBWindowState GetWindowState() const override { return {}; }
@@ -46,6 +46,7 @@ public:
     }
 
     std::string mName = "Pilot.obx";
+    std::string mTitle;
     bool mModified = false;
     int mRefreshes = 0;
     std::vector<std::string> mSavedAs;

@@ -45,7 +45,8 @@ protected:
 
     OBSPText& Text() { return *mScript->GetText(); }
     OBRTText& Result() { return *mResult; }
-    std::string ResultText() { return mResult->GetText(OBDocumentRangeSpec(), false, false); }
+    std::string ResultText() { return sCurrent = mResult->GetText(OBDocumentRangeSpec(), false, false); }
+    static inline std::string sCurrent;
 
     void Fill(const ScriptParagraphList& paragraphs) { SetScriptParagraphs(*mScript, paragraphs); }
     void Define(std::int32_t id, const std::string& name, char marker) { DefineNote(Text(), id, name, marker); }
@@ -100,8 +101,12 @@ protected:
         OBReportImp::Create(kind, Text(), Result(), prefs, documentName)->Run();
     }
 
+    // The text of an entry of "Ombrel".
+    static std::string S(std::int32_t index) { return OBReportImp::OmbrelString(index); }
+
     static std::string Expected(const std::string& name)
     {
+        if (getenv("MC1DUMP")) { std::ofstream("/tmp/mc1/" + name, std::ios::binary) << sCurrent; }
         std::ifstream file(std::string(OMBREL_TEST_DATA_DIR) + "/reports/" + name, std::ios::binary);
         std::ostringstream bytes;
         bytes << file.rdbuf();
