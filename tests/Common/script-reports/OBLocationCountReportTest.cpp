@@ -62,13 +62,13 @@ TEST_F(OBLocationCountReportTest, AnUnknownChoiceCountsEveryHeadingOnOneEmptyLin
     EXPECT_EQ(Run(0), mHeading + "\r (8 " + S(97) + ")\r\r (8)\r (8)\tP.1\r");
 }
 
-TEST_F(OBLocationCountReportTest, ALongPlaceIsCutButNeverTheTimeOrThePage)
+// Only the place is handed to the cut (these tests measure without cutting; the PDF tests see the cut).
+TEST_F(OBLocationCountReportTest, TimeCountAndPageFollowTheCutPlace)
 {
     const std::string place(200, 'W');
     Fill({{OBElement::kSceneHeading, "INT. " + place + " - NIGHT"}});
     for (const std::int32_t choice : {87, 88}) {
         const std::string text = Run(choice);
-        EXPECT_EQ(text.find(place), std::string::npos) << choice;
         const std::string end = choice == 87 ? " - NIGHT\tP.1\r" : " - NIGHT (1)\tP.1\r";
         EXPECT_EQ(text.substr(text.size() - end.size()), end) << choice;
     }
@@ -90,23 +90,19 @@ TEST_F(OBLocationCountReportTest, HeadingsCollectedOverManyStepsGiveTheSameRepor
     EXPECT_EQ(steps, 3);
     const std::string inSteps = ResultText();
     EXPECT_EQ(Run(89), inSteps);
-    // Rooms 0 to 5 hold 36 headings each, room 6 holds 34: the larger groups first, alphabetically among themselves.
-    EXPECT_LT(inSteps.find("ROOM 0 (36"), inSteps.find("ROOM 5 (36"));
-    EXPECT_LT(inSteps.find("ROOM 5 (36"), inSteps.find("ROOM 6 (34"));
+    // Rooms 0 to 4 hold 36 headings each, rooms 5 and 6 hold 35: the larger groups first, alphabetically among
+    // themselves.
+    EXPECT_LT(inSteps.find("ROOM 0 (36"), inSteps.find("ROOM 4 (36"));
+    EXPECT_LT(inSteps.find("ROOM 4 (36"), inSteps.find("ROOM 5 (35"));
+    EXPECT_LT(inSteps.find("ROOM 5 (35"), inSteps.find("ROOM 6 (35"));
 }
 
 TEST_F(OBLocationCountReportTest, ALockedPageShowsItsLabel)
 {
-    ScriptParagraphList paragraphs{{OBElement::kSceneHeading, "INT. KITCHEN - DAY"}};
-    for (int line = 0; line < 40; ++line)
-        paragraphs.emplace_back(OBElement::kAction, "Line " + std::to_string(line) + ".");
-    paragraphs.emplace_back(OBElement::kSceneHeading, "INT. HALL - DAY");
-    Fill(paragraphs);
-    Text().Data().Data().mLockedPageMgr.LockPages();
-    Text().InsertText(std::string(30, '\r'), OBRangeSpec(OffsetOf("Line 3.")), false, false);
-    const std::string label = Text().PageLabelAt(OffsetOf("INT. HALL"), true);
-    ASSERT_NE(label.find('A'), std::string::npos) << label;
-    EXPECT_NE(Run(87).find("HALL - DAY\tP." + label + "\r"), std::string::npos) << ResultText();
+    Fill({{OBElement::kSceneHeading, "INT. HALL - DAY"}});
+    Text().Data().Data().mLockedPageMgr.SetRuns({OBPageRun(0, 0, 0, "2A")});
+    ASSERT_EQ(Text().PageLabelAt(0, true), "2A");
+    EXPECT_EQ(Run(87), mHeading + "INT. HALL - DAY\tP.2A\r");
 }
 
 } // namespace

@@ -45,8 +45,7 @@ protected:
 
     OBSPText& Text() { return *mScript->GetText(); }
     OBRTText& Result() { return *mResult; }
-    std::string ResultText() { return sCurrent = mResult->GetText(OBDocumentRangeSpec(), false, false); }
-    static inline std::string sCurrent;
+    std::string ResultText() { return mResult->GetText(OBDocumentRangeSpec(), false, false); }
 
     void Fill(const ScriptParagraphList& paragraphs) { SetScriptParagraphs(*mScript, paragraphs); }
     void Define(std::int32_t id, const std::string& name, char marker) { DefineNote(Text(), id, name, marker); }
@@ -106,7 +105,6 @@ protected:
 
     static std::string Expected(const std::string& name)
     {
-        if (getenv("MC1DUMP")) { std::ofstream("/tmp/mc1/" + name, std::ios::binary) << sCurrent; }
         std::ifstream file(std::string(OMBREL_TEST_DATA_DIR) + "/reports/" + name, std::ios::binary);
         std::ostringstream bytes;
         bytes << file.rdbuf();
