@@ -15,7 +15,7 @@ public:
     void SetModified(bool modified) override { mModified = modified; }
     bool IsModified() const override { return mModified; }
     std::string GetName() const override { return mName; }
-    void SetTitle(const std::string& title) override { mTitle = title; }
+    void SetTitle(const std::string&) override {}
     void Save() override {}
     OBWindow* GetWindow() const override { return nullptr; }
     OBWindowState GetWindowState() const override { return {}; }
@@ -46,7 +46,6 @@ public:
     }
 
     std::string mName = "Pilot.obx";
-    std::string mTitle;
     bool mModified = false;
     int mRefreshes = 0;
     std::vector<std::string> mSavedAs;

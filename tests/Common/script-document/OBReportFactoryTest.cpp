@@ -30,8 +30,15 @@ private:
     std::int32_t mAnswer;
 };
 
+class TitledPlatformDocument : public FakePlatformDocument {
+public:
+    void SetTitle(const std::string& title) override { mTitle = title; }
+
+    std::string mTitle;
+};
+
 struct OpenedDocument {
-    FakePlatformDocument mPlatform;
+    TitledPlatformDocument mPlatform;
     std::unique_ptr<OBTxeDocument> mDocument;
 };
 
@@ -43,11 +50,11 @@ public:
     }
     OBReportResult OpenTextResultDocument() override
     {
-        return Open([](FakePlatformDocument* platform) { return std::make_unique<OBRTDocument>(platform); });
+        return Open([](TitledPlatformDocument* platform) { return std::make_unique<OBRTDocument>(platform); });
     }
     OBReportResult OpenScriptResultDocument() override
     {
-        return Open([](FakePlatformDocument* platform) { return std::make_unique<OBSPDocument>(platform); });
+        return Open([](TitledPlatformDocument* platform) { return std::make_unique<OBSPDocument>(platform); });
     }
 
     std::int32_t mAnswer = OBReportDialogImp::kConfirmed;
