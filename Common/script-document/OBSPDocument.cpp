@@ -1,5 +1,7 @@
 #include "Common/script-document/OBSPDocument.h"
 
+#include "Common/script-document/OBReportFactory.h"
+#include "Common/script-reports/OBReportDialogImp.h"
 #include "Common/elements/OBElementList.h"
 #include "Common/rich-text/OBRTText.h"
 #include "Common/script-document/OBDerivedListAdapter.h"
@@ -188,6 +190,21 @@ std::set<std::string> OBSPDocument::GetNameLists()
                  titleCase ? SecondForm::TitleCase : SecondForm::SmallLetters);
     }
     return words;
+}
+
+void OBSPDocument::MakeReport(std::int32_t kind)
+{
+    OBReportFactory* factory = OBReportFactory::Instance();
+    if (factory == nullptr)
+        return;
+    std::unique_ptr<OBReportDialogImp> sheet = factory->CreateReportDialog(kind, GetWindow(), *GetSPText());
+    if (sheet == nullptr || sheet->DoDialog() != OBReportDialogImp::kConfirmed)
+        return;
+    // Held until the report is written, then stored as it goes.
+    const std::shared_ptr<OBReportPrefs> prefs = sheet->GetPrefs();
+    sheet.reset();
+    if (prefs != nullptr)
+        factory->RunReport(*this, kind, *prefs);
 }
 
 void OBSPDocument::InstallElements(const OBElementList& elements)

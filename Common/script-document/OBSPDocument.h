@@ -87,6 +87,10 @@ public:
     // The document's file and modified mark are the caller's; a failure throws and leaves the file as it was.
     void SaveAsXML(const OBFileSpec& file);
 
+    // The report of the kind: its sheet over the document's window, and on OK the report in a new document. Nothing
+    // happens without an installed report factory.
+    void MakeReport(std::int32_t kind);
+
     // The list becomes the script's own, completed with the common types it lacks.
     void InstallElements(const OBElementList& elements);
 

@@ -1,8 +1,16 @@
 #include "Common/script-reports/OBReportImp.h"
 
+#include "Common/script-reports/OBCastReport.h"
+#include "Common/script-reports/OBCastReportPrefs.h"
 #include "Common/script-reports/OBCharacterReport.h"
 #include "Common/script-reports/OBCharacterReportPrefs.h"
+#include "Common/script-reports/OBLocationCountReport.h"
+#include "Common/script-reports/OBLocationReportPrefs.h"
 #include "Common/script-reports/OBReportPrefs.h"
+#include "Common/script-reports/OBSceneReport.h"
+#include "Common/script-reports/OBSceneReportPrefs.h"
+#include "Common/script-reports/OBScriptReport.h"
+#include "Common/script-reports/OBScriptReportPrefs.h"
 #include "Common/script-reports/OBScriptNoteReport.h"
 #include "Common/script-reports/OBScriptNoteReportPrefs.h"
 #include "Common/script-reports/OBStatisticsReport.h"
@@ -21,9 +29,9 @@
 #include "TxeText/Common/OBHeaderMgr.h"
 #include "TxeText/Common/OBMultiPageText.h"
 
-namespace {
+#include <utility>
 
-constexpr std::int32_t kRightTab = 3;
+namespace {
 
 template <class Record> Record& RecordOf(OBReportPrefs& prefs)
 {
@@ -39,6 +47,15 @@ std::shared_ptr<OBReportImp> OBReportImp::Create(std::int32_t kind, OBSPText& so
                                                  OBReportPrefs& prefs, const std::string& documentName)
 {
     switch (kind) {
+    case kSceneReport:
+        return std::make_shared<OBSceneReport>(documentName, source, result, RecordOf<OBSceneReportPrefs>(prefs));
+    case kScriptReport:
+        return std::make_shared<OBScriptReport>(documentName, source, result, RecordOf<OBScriptReportPrefs>(prefs));
+    case kLocationReport:
+        return std::make_shared<OBLocationCountReport>(documentName, source, result,
+                                                       RecordOf<OBLocationReportPrefs>(prefs));
+    case kCastReport:
+        return std::make_shared<OBCastReport>(documentName, source, result, RecordOf<OBCastReportPrefs>(prefs));
     case kCharacterReport:
         return std::make_shared<OBCharacterReport>(documentName, source, result,
                                                    RecordOf<OBCharacterReportPrefs>(prefs));
@@ -98,7 +115,7 @@ void OBReportImp::WriteHeading()
     Insert(TitleLine() + "\r\r");
 }
 
-void OBReportImp::SetUpPages()
+void OBReportImp::SetUpPages(const std::function<void(OBTxeText& header)>& extendHeader)
 {
     OBHeaderMgr& pages = mResult.HeaderMgr();
     pages.SetHeaderVisible(true);
@@ -106,6 +123,8 @@ void OBReportImp::SetUpPages()
     pages.SetHeaderOnFirstPage(false);
     pages.SetFooterOnFirstPage(true);
     WriteHeaderText(pages.HeaderText(), LineFormat(kHeaderLine));
+    if (extendHeader)
+        extendHeader(pages.HeaderText());
     pages.HeaderChanged();
     WriteFooterText(pages.FooterText(), LineFormat(kFooterLine));
     pages.FooterChanged();
@@ -116,7 +135,7 @@ void OBReportImp::WriteHeaderText(OBTxeText& text, const OBReportLineFormat& for
     text.DeleteRange(OBDocumentRangeSpec());
     ApplyElement(text, format);
     text.InsertText(TitleLine(), OBSelectionRangeSpec(), false, false);
-    text.SetTab(OBValueTriple(format.RightIndent() - 1, kRightTab, 1), OBSelectionRangeSpec());
+    SetTab(text, format.RightIndent() - 1, kRightTab);
     text.InsertText("\t", OBSelectionRangeSpec(), false, false);
     text.InsertEmbeddedRef(OBEmbeddedHeaderObject("Page #", OBEmbeddedHeaderObject::kPageNumberKind),
                            text.RangeOf(OBSelectionRangeSpec()).mStart);
@@ -161,7 +180,7 @@ void OBReportImp::Insert(const std::string& text)
 
 void OBReportImp::SetRightTab(const OBReportLineFormat& format)
 {
-    mResult.SetTab(OBValueTriple(format.RightIndent() - 1, kRightTab, 1), OBSelectionRangeSpec());
+    SetTab(mResult, format.RightIndent() - 1, kRightTab);
 }
 
 void OBReportImp::WriteSceneLine(std::int32_t offset, const std::string& pageText, const OBReportLineFormat& lineFormat,
@@ -184,6 +203,44 @@ void OBReportImp::WriteSceneLine(std::int32_t offset, const std::string& pageTex
     Insert("\t" + pageText + "\r\r");
 }
 
+void OBReportImp::SetTab(OBTxeText& text, std::int32_t position, std::int32_t kind)
+{
+    text.SetTab(OBValueTriple(position, kind, 1), OBSelectionRangeSpec());
+}
+
+void OBReportImp::ClearTabs(OBTxeText& text)
+{
+    for (const OBValueTriple& tab : mResult.TabsAt(OBRangeSpec(mResult.TextLength())))
+        SetTab(text, tab.GetFirst(), 0);
+}
+
+std::int32_t OBReportImp::TextWidth(const std::string& text, const OBFontSpec& font)
+{
+    return mResult.GetGraphics().GetTextDimension(text, font).mWidth;
+}
+
+std::string OBReportImp::Truncate(const std::string& text, std::int32_t width, const OBFontSpec& font)
+{
+    return mResult.GetGraphics().TruncateText(text, width, font, OBTruncation::End);
+}
+
+std::string OBReportImp::PageLabelOf(std::int32_t offset)
+{
+    // Laid out once, so that each page is read without laying the text out again.
+    if (!std::exchange(mLaidOut, true))
+        mSource.PageCount(true);
+    return mSource.PageLabelAt(offset, false);
+}
+
+std::int32_t OBReportImp::ChoiceIndex(const std::string& choice, std::int32_t first, std::int32_t last)
+{
+    for (std::int32_t index = first; index <= last; ++index) {
+        if (choice == OmbrelString(index))
+            return index;
+    }
+    return 0;
+}
+
 std::string OBReportImp::PageLabel(std::int32_t pageIndex)
 {
     return mSource.PageLabel(pageIndex);
@@ -197,4 +254,10 @@ std::string OBReportImp::OmbrelString(std::int32_t index)
 std::string OBReportImp::AdditionalString(std::int32_t index)
 {
     return OBGetResString({"Additional Strings", index});
+}
+
+std::string OBReportImp::UpperCase(std::string text)
+{
+    OBStringUtil::ToUpper(text);
+    return text;
 }

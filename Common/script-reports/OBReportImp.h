@@ -9,6 +9,7 @@
 #include "Core/Common/values/OBGenericRange.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     static constexpr std::int32_t kCharacterReport = 2603;
     static constexpr std::int32_t kLocationReport = 2604;
     static constexpr std::int32_t kCastReport = 2605;
+    // The kinds of tab the reports set.
+    static constexpr std::int32_t kLeftTab = 1;
+    static constexpr std::int32_t kRightTab = 3;
     // What the reports indent their lines by, a number of times.
     static constexpr std::int32_t kIndentStep = 18;
     // The kinds of line of the element preferences.
@@ -66,6 +70,7 @@ public:
     // An entry of the string lists "Ombrel" and "Additional Strings".
     static std::string OmbrelString(std::int32_t index);
     static std::string AdditionalString(std::int32_t index);
+    static std::string UpperCase(std::string text);
 
 protected:
     virtual std::string TitleSuffix() const = 0;
@@ -74,9 +79,9 @@ protected:
 
     // The title line in line kind 1, then an empty line.
     void WriteHeading();
-    // Every page but the first shows the title line and the page number at the right margin; every page shows the date
-    // in the footer.
-    void SetUpPages();
+    // Every page but the first shows the title line and the page number at the right margin, and what the extension
+    // adds after them; every page shows the date in the footer.
+    void SetUpPages(const std::function<void(OBTxeText& header)>& extendHeader = {});
     void ApplyElement(const OBReportLineFormat& format);
     // The line kind of the preferences, its left indent moved in by a number of steps and its right indent in by the
     // given points.
@@ -85,6 +90,18 @@ protected:
     void Insert(const std::string& text);
     // A right tab at the format's right indent, less a point, on the result's selection.
     void SetRightTab(const OBReportLineFormat& format);
+    // A tab of the kind (1 left, 3 right) at the position on the text's selection; kind 0 removes the tab there.
+    static void SetTab(OBTxeText& text, std::int32_t position, std::int32_t kind);
+    // Every tab at the end of the result removed from the text's selection.
+    void ClearTabs(OBTxeText& text);
+    // Measured in the result's font setting.
+    std::int32_t TextWidth(const std::string& text, const OBFontSpec& font);
+    // Cut at its end to fit the width.
+    std::string Truncate(const std::string& text, std::int32_t width, const OBFontSpec& font);
+    // The shown label of the page holding the offset; the script is laid out at the first call only.
+    std::string PageLabelOf(std::int32_t offset);
+    // The index of the entry of "Ombrel", among first to last, whose text the choice is; 0 when it is none of them.
+    static std::int32_t ChoiceIndex(const std::string& choice, std::int32_t first, std::int32_t last);
     // "Scene", the scene's number and its heading, cut to leave width for the page text on its line, then the page text
     // at the right margin; the heading is the one holding or before the offset.
     void WriteSceneLine(std::int32_t offset, const std::string& pageText, const OBReportLineFormat& lineFormat,
@@ -106,4 +123,5 @@ private:
     OBGenericRange<int> mSavedSelection;
     OBGenericPoint<int> mSavedViewPosition;
     std::string mDocumentName;
+    bool mLaidOut = false;
 };

@@ -210,9 +210,16 @@ void OBParagraphRef::SetRunInfo(const OBSPParagraphRun& source) const
 
 std::string OBParagraphRef::LengthText() const
 {
-    if (!IsInsideText())
-        return "0";
-    const OBGenericRange<int> scene = mText->GetRange(
+    return IsInsideText() ? SceneLengthText(SceneToMarker(), *mText) : "0";
+}
+
+double OBParagraphRef::PageLength() const
+{
+    return IsInsideText() ? ScenePageLength(SceneToMarker(), *mText) : 0.0;
+}
+
+OBGenericRange<int> OBParagraphRef::SceneToMarker() const
+{
+    return mText->GetRange(
         OBSceneRangeSpec(OBTextPosition(Paragraph().mStart), OBSceneRangeSpec::SceneEnd::StopAtMarker));
-    return SceneLengthText(scene, *mText);
 }

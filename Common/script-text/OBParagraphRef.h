@@ -55,6 +55,8 @@ public:
     // The scene's length in eighths of a page, without its end-of-scene marker and trailing blanks; "0" past the
     // text's end.
     std::string LengthText() const;
+    // The same length in pages, unrounded; 0 past the text's end.
+    double PageLength() const;
 
     // Nothing happens without a text.
     void SetSceneTitle(const std::string& title);
@@ -67,6 +69,8 @@ public:
 
 private:
     bool IsInsideText() const;
+    // The scene without its end-of-scene marker.
+    OBGenericRange<int> SceneToMarker() const;
     OBGenericRange<int> Paragraph() const;
 
     std::int32_t mOffset = 0;

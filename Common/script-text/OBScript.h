@@ -126,6 +126,10 @@ public:
     // Beside the stored text: the length of the text before the first scene and of each scene, then the page label
     // of each heading. Reading passes over them.
     void WriteSceneLengths(OBOStream& stream);
+    // The text before the first scene, the whole text when there is none; empty when the first scene starts the text.
+    OBGenericRange<int> LeadInRange();
+    // Its length in eighths of a page; "0" without a lead-in, and without any scene.
+    std::string LeadInLengthText();
     void ReadSceneLengths(OBIStream& stream);
 
     // The range's height over the page's text height.

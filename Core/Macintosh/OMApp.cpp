@@ -9,7 +9,7 @@ namespace {
 
 // The application's menus, in menu-bar order, as the layouts name them.
 const char* const kMenuBarMenus[] = {"Ombrel", "File", "Edit", "View", "Font", "Size", "Format",
-                                     "Elements", "Script", "Window"};
+                                     "Elements", "Script", "Reports", "Window"};
 
 std::string NameWithoutExtension(const std::string& path)
 {

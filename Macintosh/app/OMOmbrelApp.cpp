@@ -58,6 +58,7 @@
 #include "Macintosh/documents/OMSinglePanelWindow.h"
 #include "Macintosh/script-window/OMSPWindow.h"
 #include "Macintosh/documents/OMSPDocument.h"
+#include "Macintosh/documents/OMReportFactory.h"
 #include "Macintosh/documents/OMSPDocumentSheets.h"
 #include "Macintosh/sheets-dialogs/OMSpeechControlDlg.h"
 #include "Macintosh/printing/OMSPPrintDialog.h"
@@ -184,6 +185,7 @@ OMOmbrelApp::~OMOmbrelApp()
     OBDocument::SetFileOpener({});
     OMSPDocumentDialogs::Install(nullptr);
     OBCharacterReportWriter::Install(nullptr);
+    delete OBReportFactory::Instance();
     delete OBAvidXMLExportFactory::Instance();
     delete OBCollabFactory::Instance();
     // Its windows go while the toolbox still runs.
@@ -220,6 +222,8 @@ void OMOmbrelApp::InitializeSteps()
         mRecentFiles = std::make_unique<OMRecentOpenedMgr>();
     OMSPDocumentDialogs::Install(std::make_unique<OMSPDocumentSheets>());
     OBCharacterReportWriter::Install(std::make_unique<OBCharacterReportExportWriter>());
+    if (OBReportFactory::Instance() == nullptr)
+        new OMReportFactory(*this);
     InstallSmartType();
     InstallSpelling();
     OMOmbrelCommonDialogFactory::AddPrintDialogMaker(&OMSPPrintDialog::MakeFor);

@@ -35,10 +35,11 @@ bool OMSPDocumentSheets::Offers(Entry entry) const
 {
     return entry == Entry::PageLayout || entry == Entry::MoreContinued || entry == Entry::ScriptNotes ||
            entry == Entry::Revisions || entry == Entry::ScriptNotesExport || entry == Entry::AvidExport ||
-           entry == Entry::PrintPreview || entry == Entry::SpeechControl || entry == Entry::SpeechCasting;
+           entry == Entry::PrintPreview || entry == Entry::SpeechControl || entry == Entry::SpeechCasting ||
+           entry == Entry::Report;
 }
 
-void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t /*command*/)
+void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t command)
 {
     OBSPDocument& script = *document.GetSPDocument();
     LWindow& window = *document.GetSPWindow();
@@ -50,6 +51,7 @@ void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t 
     case Entry::ScriptNotes: document.KeepSheet(std::make_unique<OMScriptNotesSheet>(script, window)); break;
     case Entry::Revisions: document.KeepSheet(std::make_unique<OMRevisionsSheet>(script, window)); break;
     case Entry::PrintPreview: document.ShowPrintPreview(); break;
+    case Entry::Report: script.MakeReport(command); break;
     case Entry::SpeechControl:
         if (SpeechIsAvailable())
             OMSpeechControlDlg::Open();

@@ -1,6 +1,6 @@
 // The script's dialogs that the program provides as sheets of the script's window: page layout, more and
-// continued, script notes, revisions and casting; its print preview and the speech panel; and the exports of the notes' list and of the characters into a chosen
-// folder. The rest of the set stays unoffered.
+// continued, script notes, revisions and casting; its print preview, the speech panel and the reports; and the
+// exports of the notes' list and of the characters into a chosen folder. The rest of the set stays unoffered.
 #pragma once
 
 #include "Macintosh/documents/OMSPDocumentDialogs.h"

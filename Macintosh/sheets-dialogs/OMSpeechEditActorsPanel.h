@@ -3,6 +3,7 @@
 
 #include "Core/Common/values/OBVoiceSpec.h"
 #include "Macintosh/sheets-dialogs/OMSpeechEditPanel.h"
+#include "platform/LPane.h"
 
 #include <string>
 

@@ -68,14 +68,10 @@ double ParseEighths(std::string_view text)
     return whole + fraction;
 }
 
-namespace {
-
 std::int32_t PaperHeight()
 {
     return OBPrintAreaInfo().GetPaperRect().mDimension.mHeight;
 }
-
-} // namespace
 
 std::string EighthsOfPaperText(std::int32_t length)
 {
@@ -90,4 +86,10 @@ std::int32_t PageTextHeight(OBSPText& text)
 std::string SceneLengthText(const OBGenericRange<int>& range, OBSPText& text)
 {
     return FormatEighths(TextHeightOfRange(range, text), PageTextHeight(text));
+}
+
+double ScenePageLength(const OBGenericRange<int>& range, OBSPText& text)
+{
+    const std::int32_t pageHeight = PageTextHeight(text);
+    return pageHeight > 0 ? static_cast<double>(TextHeightOfRange(range, text)) / pageHeight : 0.0;
 }

@@ -20,3 +20,7 @@ std::string EighthsOfPaperText(std::int32_t length);
 // The height of the default paper less the text's top and bottom page margins.
 std::int32_t PageTextHeight(OBSPText& text);
 std::string SceneLengthText(const OBGenericRange<int>& range, OBSPText& text);
+// The same length as a number of pages, unrounded.
+double ScenePageLength(const OBGenericRange<int>& range, OBSPText& text);
+// The height of the current print area's paper, in points.
+std::int32_t PaperHeight();

@@ -15,11 +15,20 @@ const OBString kPageMarker("PAGE");
 
 } // namespace
 
+OBGenericRange<int> OBScript::LeadInRange()
+{
+    return {0, GetSceneCount() > 0 ? GetScene(0).Offset() : mText->TextLength()};
+}
+
+std::string OBScript::LeadInLengthText()
+{
+    const OBGenericRange<int> leadIn = LeadInRange();
+    return GetSceneCount() == 0 || leadIn.mEnd == 0 ? "0" : SceneLengthText(leadIn, *mText);
+}
+
 void OBScript::WriteSceneLengths(OBOStream& stream)
 {
-    const OBGenericRange<int> first = GetScene(0).Range();
-    const bool noLeadIn = first.mStart == 0 || (first == OBGenericRange<int>::None() && first.mEnd == 0);
-    std::vector<std::string> lengths{noLeadIn ? "0" : SceneLengthText({0, first.mStart}, *mText)};
+    std::vector<std::string> lengths{LeadInLengthText()};
     std::vector<std::string> labels;
     for (const OBParagraphRef& scene : mScenes) {
         lengths.push_back(scene.LengthText());

@@ -138,7 +138,13 @@ inline constexpr std::int32_t kCmdRemoveLockedBreak = 2506;
 inline constexpr std::int32_t kCmdEditPageLabel = 2507;
 
 // Reports, and the exports that write what reports read.
+inline constexpr std::int32_t kCmdSceneReport = 2600;
+inline constexpr std::int32_t kCmdScriptNotesReport = 2601;
+inline constexpr std::int32_t kCmdScriptReport = 2602;
 inline constexpr std::int32_t kCmdCharacterReport = 2603;
+inline constexpr std::int32_t kCmdLocationReport = 2604;
+inline constexpr std::int32_t kCmdCastReport = 2605;
+inline constexpr std::int32_t kCmdStatisticsReport = 2607;
 inline constexpr std::int32_t kCmdAvidExport = 2608;
 inline constexpr std::int32_t kCmdScriptNotesExport = 2609;
 

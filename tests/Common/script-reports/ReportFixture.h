@@ -100,6 +100,9 @@ protected:
         OBReportImp::Create(kind, Text(), Result(), prefs, documentName)->Run();
     }
 
+    // The text of an entry of "Ombrel".
+    static std::string S(std::int32_t index) { return OBReportImp::OmbrelString(index); }
+
     static std::string Expected(const std::string& name)
     {
         std::ifstream file(std::string(OMBREL_TEST_DATA_DIR) + "/reports/" + name, std::ios::binary);

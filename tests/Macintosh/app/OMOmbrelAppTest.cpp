@@ -140,7 +140,7 @@ TEST_F(OMOmbrelAppTest, StartingUpRemembersTheFirstRunAndEnsuresADocument)
     OBPreference().Remove("DidFirstRunIndex");
     OBAppPrefs::Instance().SetCarryOverDictionaries(true);
     mApp.MakeMenuBar();
-    EXPECT_EQ(mApp.GetMenuBar().GetMenus().size(), 10u);
+    EXPECT_EQ(mApp.GetMenuBar().GetMenus().size(), 11u);
     mApp.Initialize();
     EXPECT_FALSE(mApp.IsStartingUp());
     bool firstRunDone = false;

@@ -150,7 +150,7 @@ TEST_F(OMWindowMenusTest, EachDocumentWindowHasTheMenuBarAndItsCloseClosesThatWi
     for (const QAction* menu : secondWindow->findChild<QMenuBar*>()->actions())
         titles << menu->text();
     EXPECT_EQ(titles, QStringList({"Ombrel", "File", "Edit", "View", "Font", "Size", "Format", "Elements", "Script",
-                                   "Window"}));
+                                   "Reports", "Window"}));
 
     // The first window is in front; the second window's own menu still acts on the second.
     first->GetOMWindow()->Select();

@@ -1,0 +1,109 @@
+// The scene report over a script with a teaser before its first heading: kept texts for the sorts, and the edges of
+// the lead-in, first appearances, scene numbers, the extremes and the last page.
+#include "tests/Common/script-reports/ReportFixture.h"
+
+#include "Common/script-reports/OBSceneReport.h"
+#include "Common/script-reports/OBSceneReportPrefs.h"
+#include "Common/script-text/scenes/OBSceneNumberMgr.h"
+#include "Core/Common/text-services/OBTextPosition.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class OBSceneReportTest : public ReportFixture {
+protected:
+    void FillTeaserAndScenes()
+    {
+        Fill({{OBElement::kAction, "Teaser."},
+              {OBElement::kCharacter, "MARY"},
+              {OBElement::kDialogue, "Who is there?"},
+              {OBElement::kSceneHeading, "INT. KITCHEN - DAY"},
+              {OBElement::kCharacter, "John"},
+              {OBElement::kDialogue, "Me."},
+              {OBElement::kCharacter, "JOHN (CONT'D)"},
+              {OBElement::kDialogue, "Still me."},
+              {OBElement::kCharacter, "MARY"},
+              {OBElement::kDialogue, "Oh."},
+              {OBElement::kSceneHeading, "EXT. GARDEN - NIGHT"},
+              {OBElement::kAction, "Rain."},
+              {OBElement::kSceneHeading, "INT. ATTIC - DAY"},
+              {OBElement::kAction, "Dust everywhere. Boxes. More boxes. A trunk in the corner, locked, old, heavy."},
+              {OBElement::kAction, "Light through one window."},
+              {OBElement::kCharacter, "ANN"},
+              {OBElement::kDialogue, "Here."}});
+    }
+    std::string Run(std::int32_t choice)
+    {
+        OBSceneReportPrefs prefs;
+        prefs.SetSortChoice(choice == 0 ? std::string() : S(choice));
+        Result().DeleteRange(OBDocumentRangeSpec());
+        RunReport(OBReportImp::kSceneReport, prefs);
+        return ResultText();
+    }
+    // The report from the line after the label on.
+    std::string After(const std::string& text, std::int32_t label)
+    {
+        return text.substr(text.find(S(label)) + S(label).size());
+    }
+};
+
+TEST_F(OBSceneReportTest, TheSortsWriteTheirKeptTexts)
+{
+    FillTeaserAndScenes();
+    EXPECT_EQ(Run(101), Expected("scene-script-order.txt"));
+    EXPECT_EQ(Run(102), Expected("scene-by-heading.txt"));
+    EXPECT_EQ(Run(104), Expected("scene-longest-first.txt"));
+}
+
+TEST_F(OBSceneReportTest, SceneNumbersMakeAColumnOfTheirOwn)
+{
+    FillTeaserAndScenes();
+    OBSceneNumberMgr& numbers = Text().Data().Data().mSceneNumberMgr;
+    numbers.SetSceneNumberAt("1", OBTextPosition(OffsetOf("INT. KITCHEN")));
+    numbers.SetSceneNumberAt("2A", OBTextPosition(OffsetOf("EXT. GARDEN")));
+    const std::string text = Run(101);
+    EXPECT_NE(text.find("\r" + S(105) + "\t" + S(106) + "\t" + S(107) + "\t" + S(108) + "\r"), std::string::npos);
+    EXPECT_NE(text.find("\r0\t\t1\t"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r2A\tEXT. GARDEN - NIGHT\t1\t"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\tINT. ATTIC - DAY\t1\t"), std::string::npos) << text;
+}
+
+TEST_F(OBSceneReportTest, AScriptWithoutHeadingsIsOneLeadInLongestAndShortestAtOnce)
+{
+    Fill({{OBElement::kAction, "Only this."}, {OBElement::kCharacter, "ANN"}, {OBElement::kDialogue, "Yes."}});
+    const std::string line = "\r\t1\t0\rANN (1)\r";
+    EXPECT_EQ(Run(101), "Pilot -- " + S(100) + "\r\r\r" + S(106) + "\t" + S(107) + "\t" + S(108) + "\r" + line + "\r" +
+                            S(109) + "\r" + line + "\r" + S(110) + "\r" + line + "\r" + S(111) + "1");
+}
+
+TEST_F(OBSceneReportTest, AScriptStartingWithAHeadingHasNoLeadIn)
+{
+    Fill({{OBElement::kSceneHeading, "INT. ROOM - DAY"}, {OBElement::kAction, "Quiet."}});
+    const std::string text = Run(101);
+    EXPECT_EQ(text.find("\r\t1\t"), std::string::npos) << text;
+    EXPECT_NE(text.find("\rINT. ROOM - DAY\t1\t"), std::string::npos) << text;
+}
+
+// Equal lengths: the earlier scene is the longest and the shortest whatever the order written.
+TEST_F(OBSceneReportTest, ExtremesAreChosenInScriptOrderAndTheLastPageIsTheLastScenes)
+{
+    ScriptParagraphList paragraphs{{OBElement::kSceneHeading, "INT. B - DAY"},
+                                   {OBElement::kAction, "Same."},
+                                   {OBElement::kSceneHeading, "INT. A - DAY"},
+                                   {OBElement::kAction, "Same."}};
+    for (int line = 0; line < 60; ++line)
+        paragraphs.emplace_back(OBElement::kAction, "Filler " + std::to_string(line) + ".");
+    paragraphs.emplace_back(OBElement::kSceneHeading, "INT. C - DAY");
+    paragraphs.emplace_back(OBElement::kAction, "Same.");
+    Fill(paragraphs);
+    const std::string lastPage = Text().PageLabelAt(OffsetOf("INT. C"), true);
+    ASSERT_NE(lastPage, "1");
+    for (const std::int32_t choice : {0, 101, 102, 103, 104}) {
+        const std::string text = Run(choice);
+        EXPECT_EQ(After(text, 110).substr(0, 15), "\r\rINT. B - DAY\t") << choice;
+        EXPECT_EQ(After(text, 111), lastPage) << choice;
+    }
+}
+
+} // namespace
