@@ -14,9 +14,7 @@ void O4Element::WriteFields(txeFileWalker* walker) const
 void O4Element::ReadFields(txeFileWalker* walker)
 {
     O4ReadRecord(walker, &font);
-    std::string name;
-    O4ReadString(walker, kO4StringBuffer, &name);
-    SetName(name);
+    O4ReadName(walker, this);
     O4ReadString(walker, kO4StringBuffer, &returnName);
     txeUnpackValues(walker, values.data(), kValueCount);
 }

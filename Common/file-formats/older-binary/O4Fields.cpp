@@ -38,6 +38,13 @@ void O4WriteString(txeFileWalker* walker, const std::string& field)
     txePackBytes(walker, bytes.data(), static_cast<std::int32_t>(bytes.size()));
 }
 
+void O4ReadName(txeFileWalker* walker, O4PackObject* record)
+{
+    std::string name;
+    O4ReadString(walker, kO4StringBuffer, &name);
+    record->SetName(name);
+}
+
 void O4SkipBytes(txeFileWalker* walker)
 {
     txeUnpackBytes(walker, nullptr, 0);

@@ -16,6 +16,8 @@ inline constexpr std::int32_t kO4MarkBuffer = 32;
 
 void O4ReadString(txeFileWalker* walker, std::int32_t capacity, std::string* field);
 void O4WriteString(txeFileWalker* walker, const std::string& field);
+// A string field that is the record's name.
+void O4ReadName(txeFileWalker* walker, O4PackObject* record);
 // A string field whose bytes are not used.
 void O4SkipBytes(txeFileWalker* walker);
 void O4ReadRecord(txeFileWalker* walker, O4PackObject* record);

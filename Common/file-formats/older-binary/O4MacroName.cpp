@@ -13,9 +13,7 @@ void O4MacroName::WriteFields(txeFileWalker* walker) const
 
 void O4MacroName::ReadFields(txeFileWalker* walker)
 {
-    std::string name;
-    O4ReadString(walker, kO4StringBuffer, &name);
-    SetName(name);
+    O4ReadName(walker, this);
     for (std::string& text : strings)
         O4ReadString(walker, kO4StringBuffer, &text);
     value = O4ReadLong(walker);

@@ -10,7 +10,5 @@ void O4NameObject::WriteFields(txeFileWalker* walker) const
 
 void O4NameObject::ReadFields(txeFileWalker* walker)
 {
-    std::string name;
-    O4ReadString(walker, kO4StringBuffer, &name);
-    SetName(name);
+    O4ReadName(walker, this);
 }

@@ -13,9 +13,7 @@ void O4NoteMarker::WriteFields(txeFileWalker* walker) const
 
 void O4NoteMarker::ReadFields(txeFileWalker* walker)
 {
-    std::string name;
-    O4ReadString(walker, kO4StringBuffer, &name);
-    SetName(name);
+    O4ReadName(walker, this);
     marker = O4ReadShort(walker);
     active = O4ReadLong(walker);
     unused = O4ReadShort(walker);

@@ -14,9 +14,7 @@ void O4RevisionObject::WriteFields(txeFileWalker* walker) const
 
 void O4RevisionObject::ReadFields(txeFileWalker* walker)
 {
-    std::string name;
-    O4ReadString(walker, kO4StringBuffer, &name);
-    SetName(name);
+    O4ReadName(walker, this);
     txeUnpackColor(walker, &colour);
     unused = O4ReadShort(walker);
     identifier = O4ReadShort(walker);

@@ -35,6 +35,16 @@ protected:
         return bytes;
     }
 
+    // One array element holding a record written by hand.
+    static void PackRun(txeFileWalker* walker, const std::function<void(txeFileWalker*)>& write)
+    {
+        O4ItemData record(txeGetMemoryOwner(walker->buffer));
+        write(record.Walker());
+        const txeMemory bytes = record.Finish();
+        txePackArray(walker, bytes);
+        txeDisposeMemory(bytes);
+    }
+
     template <class Record> Record RoundTrip(const Record& record)
     {
         Record read;
@@ -200,11 +210,7 @@ TEST_F(O4PackObjectTest, DamagedItemsAreRefused)
         {"name longer than its buffer",
          [&](txeFileWalker* walker) {
              O4WriteShort(walker, 1);
-             O4ItemData record(txeGetMemoryOwner(walker->buffer));
-             txePackBytes(record.Walker(), std::string(257, 'a').data(), 257);
-             const txeMemory bytes = record.Finish();
-             txePackArray(walker, bytes);
-             txeDisposeMemory(bytes);
+             PackRun(walker, [](txeFileWalker* record) { txePackBytes(record, std::string(257, 'a').data(), 257); });
          },
          O4NameObject()},
         {"mark longer than 32",
@@ -212,21 +218,17 @@ TEST_F(O4PackObjectTest, DamagedItemsAreRefused)
              O4WriteShort(walker, 1);
              O4MoreContinued more;
              more.marks[0] = std::string(32, 'm');
-             const txeMemory bytes = more.Pack(txeGetMemoryOwner(walker->buffer));
-             txePackArray(walker, bytes);
-             txeDisposeMemory(bytes);
+             PackRun(walker, [&](txeFileWalker* record) { more.WriteFields(record); });
          },
          O4MoreContinued()},
         {"note length beyond its run",
          [&](txeFileWalker* walker) {
              O4WriteShort(walker, 1);
-             O4ItemData record(txeGetMemoryOwner(walker->buffer));
-             O4WriteShort(record.Walker(), kO4ScriptNoteKind);
-             O4WriteLong(record.Walker(), 50);
-             txePackBytes(record.Walker(), "abc", 3);
-             const txeMemory bytes = record.Finish();
-             txePackArray(walker, bytes);
-             txeDisposeMemory(bytes);
+             PackRun(walker, [](txeFileWalker* record) {
+                 O4WriteShort(record, kO4ScriptNoteKind);
+                 O4WriteLong(record, 50);
+                 txePackBytes(record, "abc", 3);
+             });
          },
          O4ScriptNoteEmbeddedRef()},
         {"record missing",
