@@ -5,6 +5,9 @@
 #include "platform/rbframework/MsgBox.h"
 #include "platform/rbframework/RuntimeException.h"
 
+#include <algorithm>
+#include <string>
+
 namespace advice {
 
 FreeAssociation::FreeAssociation()
@@ -45,7 +48,9 @@ void FreeAssociation::OpenFile()
     if (!mTheFile->Exists())
         return;
     try {
-        mEditField1->SetText(OBMacRoman::FromUTF8(mTheFile->ReadAll(kLargestNote)).text);
+        std::string note = OBMacRoman::FromUTF8(mTheFile->ReadAll(kLargestNote)).text;
+        std::ranges::replace(note, '\n', '\r');
+        mEditField1->SetText(note);
     } catch (const IOException& e) {
         // Saving over it would lose a note the user may still want.
         mKeepNote = true;
@@ -59,7 +64,10 @@ void FreeAssociation::SaveFile()
         return;
     mTheFile = NoteFile();
     try {
-        mTheFile->Write(OBMacRoman::ToUTF8(mEditField1->Text()));
+        // The field ends its lines with CR; a text file here ends them with LF.
+        std::string note = mEditField1->Text();
+        std::ranges::replace(note, '\r', '\n');
+        mTheFile->Write(OBMacRoman::ToUTF8(note));
     } catch (const IOException& e) {
         MsgBox("The note could not be saved: " + e.GetMessage());
     }

@@ -36,8 +36,7 @@ TEST_F(FreeAssociationTest, TheNoteLastsFromOneUseToTheNextExactlyAsTyped)
     first.EditField1().SetText("first line\rsecond line caf\x8E");
     const std::string typed = first.EditField1().Text();
     first.Close();
-    const std::string written = TemporaryFolder::Read(NotePath());
-    EXPECT_TRUE(written == "first line\nsecond line café" || written == "first line\rsecond line café") << written;
+    EXPECT_EQ(TemporaryFolder::Read(NotePath()), "first line\nsecond line café");
 
     FreeAssociation& again = OpenNote();
     EXPECT_EQ(again.EditField1().Text(), typed);
