@@ -1,5 +1,6 @@
 #include "advice/ui/App.h"
 
+#include "advice/ui/AdviceLinkTargets.h"
 #include "advice/ui/DisplayWindow.h"
 #include "platform/rbframework/MsgBox.h"
 #include "platform/rbframework/RuntimeException.h"
@@ -50,9 +51,16 @@ void App::LoadPageFont()
 
 void App::Open()
 {
+    if (BrowserCopy::HandOverToRunning()) {
+        Quit(0);
+        return;
+    }
+    mCopy.Listen();
     LoadPageFont();
     Init();
-    Window::Instance<DisplayWindow>().Show();
+    DisplayWindow& display = Window::Instance<DisplayWindow>();
+    display.SetLinkTargets(std::make_unique<AdviceLinkTargets>(display));
+    display.Show();
 }
 
 void App::Init()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "advice/model/Document.h"
+#include "advice/ui/BrowserCopy.h"
 #include "advice/ui/TextDevice.h"
 #include "advice/ui/Pictures.h"
 #include "platform/rbframework/FileType.h"
@@ -70,6 +71,7 @@ private:
     Pictures mPictures;
     std::vector<FileType> mFileTypes;
     std::unique_ptr<TextDevice> mDevice;
+    BrowserCopy mCopy;
 };
 
 } // namespace advice

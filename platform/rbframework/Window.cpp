@@ -240,6 +240,12 @@ void Window::ShowModal()
     EndClosedShared();
 }
 
+void Window::ShowModalWithoutWaiting()
+{
+    mFrameWidget->setWindowModality(Qt::ApplicationModal);
+    Show();
+}
+
 Window* Window::SharedInstance(std::type_index type)
 {
     auto found = SharedWindows().find(type);

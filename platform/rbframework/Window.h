@@ -67,6 +67,8 @@ public:
     void Show();
     // Shows the window modally and runs the loop's passes, timers ticking, until the window closes.
     void ShowModal();
+    // Shows the window modally and returns at once: the other windows take no clicks until it closes.
+    void ShowModalWithoutWaiting();
     // Asks CancelClose and, unless it refuses, raises Closed and ends the window.
     void Close() { Close(false); }
     bool IsClosed() const { return mClosed; }

@@ -13,6 +13,7 @@
 #include "carbon-wrappers/OMCUtil.h"
 #include "platform/LaunchServices.h"
 #include "platform/MacWindows.h"
+#include "platform/Menus.h"
 #include "platform/QtEvents.h"
 #include "platform/RunLoop.h"
 #include "platform/Scheduler.h"
@@ -544,3 +545,33 @@ TEST_F(OMOmbrelAppTest, TheAboutBoxShowsTheVersionUntilTheMouseIsPressed)
 }
 
 } // namespace
+
+TEST_F(OMOmbrelAppTest, TheAdviceBrowserItemStartsTheBrowserBesideTheProgramOrSaysItIsMissing)
+{
+    mApp.MakeMenuBar();
+    const MenuRef ombrelMenu = mApp.GetMenuBar().GetMenus().front();
+    bool listed = false;
+    for (MenuItemIndex index = 1; index <= CountMenuItems(ombrelMenu); ++index) {
+        MenuCommand command = 0;
+        GetMenuItemCommandID(ombrelMenu, index, &command);
+        listed = listed || command == static_cast<MenuCommand>(kCmdAdviceBrowser);
+    }
+    EXPECT_TRUE(listed);
+
+    std::vector<std::string> started;
+    bool starts = true;
+    SetLaunchRecorder([&](const std::string& program, const std::vector<std::string>& arguments) {
+        started.push_back(program + (arguments.empty() ? "" : " with arguments"));
+        return starts;
+    });
+    EXPECT_TRUE(mApp.ObeyCommand(kCmdAdviceBrowser, nullptr));
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(started.front()).filename(), "orvalis");
+
+    starts = false;
+    ScriptedResponder responder;
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    mApp.ObeyCommand(kCmdAdviceBrowser, nullptr);
+    SetLaunchRecorder({});
+    EXPECT_EQ(responder.LastAsked().mMessage, "The advice browser could not be found. Reinstall the program to use it.");
+}

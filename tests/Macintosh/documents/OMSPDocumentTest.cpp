@@ -740,6 +740,44 @@ TEST_F(OMSPDocumentTest, TheShippedStationeryIsANewScriptSavedAsATemplate)
     EXPECT_EQ(TemporaryFolder::Read(shipped), TemporaryFolder::Read(written));
 }
 
+// The sample scripts that the advice links open, written as the stationery is: a template each, so that opening one
+// makes an untitled copy and the installed file never changes.
+TEST_F(OMSPDocumentTest, TheShippedSampleScriptsAreScriptsSavedAsTemplates)
+{
+    const StSingletonSetAside<OBFontMappingMgr> noSubstitutions;
+    using Paragraph = std::pair<std::int32_t, std::string>;
+    const std::vector<Paragraph> scene = {
+        {OBElement::kSceneHeading, "INT. KITCHEN - NIGHT"},
+        {OBElement::kAction, "A kettle starts to whistle. ANNA (40s) does not move."},
+        {OBElement::kCharacter, "ANNA"},
+        {OBElement::kDialogue, "Let it sing. Somebody in this house should."},
+        {OBElement::kTransition, "CUT TO:"},
+    };
+    for (const char* name : {"Sample Screenplay", "Sample Stage Play", "Sample Teleplay", "Sample Life Story"}) {
+        const std::string shipped =
+            std::string(OMBREL_TEST_DATA_DIR) + "/../../resources/Orvalis/Documents/" + name + ".obxt";
+        const std::string written = mFolder.Path() + name + ".obxt";
+        FakePlatformDocument platform;
+        OBSPDocument script(&platform);
+        OBSPText& text = *script.GetSPText();
+        std::string all;
+        for (const auto& [element, words] : scene)
+            all += (all.empty() ? "" : "\r") + words;
+        text.InsertString(all, OBRangeSpec(0));
+        std::int32_t start = 0;
+        for (const auto& [element, words] : scene) {
+            script.GetScript().SetElementOfRange(*text.Elements().FindByType(element), OBRangeSpec(start), true);
+            start += static_cast<std::int32_t>(words.size()) + 1;
+        }
+        script.FindSaveAsFormat("obxt").Save(&script, OBFileSpec(written), 1);
+        if (std::getenv("OMBREL_WRITE_STATIONERY")) {
+            std::filesystem::create_directories(std::filesystem::path(shipped).parent_path());
+            std::filesystem::copy_file(written, shipped, std::filesystem::copy_options::overwrite_existing);
+        }
+        EXPECT_EQ(TemporaryFolder::Read(shipped), TemporaryFolder::Read(written)) << name;
+    }
+}
+
 TEST_F(OMSPDocumentTest, AScriptMadeNewFromStationeryIsUntitledKeepsNoFileAndIsNoTemplate)
 {
     Text().InsertText("FADE IN:", gDocumentRangeSpec, false, false);

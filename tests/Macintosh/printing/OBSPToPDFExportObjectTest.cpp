@@ -2,6 +2,7 @@
 #include "Common/rich-text/OBRTText.h"
 #include "Common/script-document/printing/OBSPToPDFExportObject.h"
 
+#include "Common/elements/OBElement.h"
 #include "Common/reports/OBPrintOptions.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
@@ -18,8 +19,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -134,3 +137,30 @@ TEST_F(OBSPToPDFExportObjectTest, AFailedExportLeavesNoFileAndAnOldOneAsItWas)
 }
 
 } // namespace
+
+// The advice's agreement checklist is a script saved as PDF; with OMBREL_WRITE_STATIONERY set the test writes the
+// shipped file again.
+TEST_F(OBSPToPDFExportObjectTest, TheShippedChecklistIsAScriptSavedAsPDF)
+{
+    const std::vector<std::string> questions = {
+        "AGREEMENT CHECKLIST",      "Who owns the script when the option ends?", "What is paid on signing?",
+        "What is paid on the first day of principal photography?", "Who decides the final credit?",
+        "How many rewrites are owed, and by when?",
+    };
+    const std::string shipped =
+        std::string(OMBREL_TEST_DATA_DIR) + "/../../resources/Orvalis/Data/Agreement Checklist.pdf";
+    if (std::getenv("OMBREL_WRITE_STATIONERY")) {
+        OBSPDocument checklist(&mPlatform);
+        std::string text;
+        for (const std::string& question : questions)
+            text += (text.empty() ? "" : "\r") + question;
+        checklist.GetSPText()->InsertString(text, OBRangeSpec(0));
+        // Action keeps the questions' case, as a checklist is written.
+        checklist.GetScript().SetElementOfRange(*checklist.GetSPText()->Elements().FindByType(OBElement::kAction),
+                                                OBRangeSpec(0, static_cast<std::int32_t>(text.size())), false);
+        checklist.FindSaveAsFormat("pdf").Save(&checklist, OBFileSpec(shipped), 0);
+    }
+    const QString all = PdfPages(QString::fromStdString(shipped)).join(" ").simplified();
+    for (const std::string& question : questions)
+        EXPECT_TRUE(all.contains(QString::fromStdString(question))) << question;
+}

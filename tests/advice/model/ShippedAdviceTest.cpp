@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -95,6 +96,11 @@ void ExpectLinksSound(const std::string& name, const Document& advice, const Doc
                 EXPECT_TRUE(NamesAPage(glossary, target)) << where;
             } else if (link->GetType() == advice::kFileLink) {
                 EXPECT_TRUE(IsPlainFileName(link->GetFilename())) << where;
+                // Mode 4's links open PDF files of the advice's own folder, the others the sample scripts.
+                const std::string folder = name == "wgaorv.xml" ? "Data/" : "Documents/";
+                EXPECT_TRUE(std::filesystem::is_regular_file(OMBREL_TEST_DATA_DIR "/../../resources/Orvalis/" + folder +
+                                                             link->GetFilename()))
+                    << where;
             } else {
                 EXPECT_TRUE(link->GetType() >= advice::kFirstTextStyle && link->GetType() <= advice::kLastTextStyle)
                     << where;

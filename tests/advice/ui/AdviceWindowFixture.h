@@ -75,11 +75,13 @@ protected:
     void TearDown() override { window.reset(); }
 
     // The words drawn on the page canvas since the last draw began.
-    std::vector<DrawnText> CanvasWords() const
+    std::vector<DrawnText> CanvasWords() const { return WordsOn(window->G()); }
+    // The words drawn on `surface`.
+    std::vector<DrawnText> WordsOn(const Graphics& surface) const
     {
         std::vector<DrawnText> words;
         for (const DrawnText& drawn : mDevice->drawn)
-            if (drawn.surface == &window->G())
+            if (drawn.surface == &surface)
                 words.push_back(drawn);
         return words;
     }

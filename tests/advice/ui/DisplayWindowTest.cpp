@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QWidget>
 
 #include <functional>
@@ -271,4 +272,31 @@ TEST(AdviceProgramTest, ExitOnTheStartPageClosingTheWindowAndCtrlQEndTheProgramW
                   QApplication::sendEvent(window.FrameWidget(), &quit);
               }),
               0);
+}
+
+// The second start finds this one listening in the test program's own runtime folder.
+TEST(AdviceProgramTest, ASecondStartBringsTheRunningWindowForwardAndEndsWithStatusZero)
+{
+    int secondStatus = -1;
+    bool stayedOpen = false;
+    EXPECT_EQ(RunProgram([&](advice::DisplayWindow& window) {
+                  QProcess second;
+                  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+                  environment.insert("QT_QPA_PLATFORM", "offscreen");
+                  second.setProcessEnvironment(environment);
+                  second.start(ORVALIS_PROGRAM, {});
+                  // This copy answers from its own loop, so the loop runs while the second one waits.
+                  for (int pass = 0; pass < 6000 && !second.waitForFinished(10); ++pass)
+                      RunLoop::Instance().RunPass(RunLoop::Wait::ForEvents, std::chrono::milliseconds(10));
+                  if (second.state() != QProcess::NotRunning) {
+                      second.kill();
+                      second.waitForFinished();
+                  }
+                  secondStatus = second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -2;
+                  stayedOpen = window.Visible() && !window.IsClosed();
+                  App::Current().Quit();
+              }),
+              0);
+    EXPECT_EQ(secondStatus, 0);
+    EXPECT_TRUE(stayedOpen);
 }

@@ -1,0 +1,90 @@
+#include "advice/ui/FreeAssociation.h"
+
+#include "platform/rbframework/EditField.h"
+#include "tests/Core/Common/TemporaryFolder.h"
+#include "tests/advice/ui/AdviceWindowFixture.h"
+#include "tests/support/ScriptedResponder.h"
+
+#include <filesystem>
+
+using advice::FreeAssociation;
+
+namespace {
+
+class FreeAssociationTest : public AdviceWindowTest {
+protected:
+    FreeAssociation& OpenNote()
+    {
+        note = std::make_unique<FreeAssociation>();
+        note->Show();
+        return *note;
+    }
+    std::string NotePath() const { return folder.Path() + "config/ombrel/ORV"; }
+
+    TemporaryFolder folder;
+    std::unique_ptr<FreeAssociation> note;
+};
+
+} // namespace
+
+TEST_F(FreeAssociationTest, TheNoteLastsFromOneUseToTheNextExactlyAsTyped)
+{
+    FreeAssociation& first = OpenNote();
+    EXPECT_EQ(first.Title(), "Free Association");
+    EXPECT_EQ(first.EditField1().Text(), "");
+    // "é" is one byte in the field and two in the file.
+    first.EditField1().SetText("first line\rsecond line caf\x8E");
+    const std::string typed = first.EditField1().Text();
+    first.Close();
+    EXPECT_EQ(TemporaryFolder::Read(NotePath()), "first line\nsecond line café");
+
+    FreeAssociation& again = OpenNote();
+    EXPECT_EQ(again.EditField1().Text(), typed);
+    again.EditField1().SetText("");
+    again.Close();
+    EXPECT_EQ(TemporaryFolder::Read(NotePath()), "");
+}
+
+TEST_F(FreeAssociationTest, TheFieldFollowsTheWindowsEdges)
+{
+    FreeAssociation& window = OpenNote();
+    EXPECT_EQ(window.Width(), 632);
+    EXPECT_EQ(window.Height(), 361);
+    EditField& field = window.EditField1();
+    EXPECT_EQ(std::vector<int>({field.Left(), field.Top(), field.Width(), field.Height()}), std::vector<int>({4, 4, 624, 341}));
+    window.SetWidth(800);
+    window.SetHeight(500);
+    EXPECT_EQ(std::vector<int>({field.Left(), field.Top(), field.Width(), field.Height()}), std::vector<int>({4, 4, 792, 480}));
+}
+
+// A folder where the note was stands for a note that cannot be replaced even by a privileged user.
+TEST_F(FreeAssociationTest, AFailedSaveKeepsWhatWasThereAndSaysWhy)
+{
+    folder.Write("config/ombrel/ORV", "old note");
+    FreeAssociation& window = OpenNote();
+    EXPECT_EQ(window.EditField1().Text(), "old note");
+    window.EditField1().SetText("new note");
+    std::filesystem::remove(NotePath());
+    folder.Write("config/ombrel/ORV/kept", "kept");
+    ScriptedResponder responder;
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    window.Close();
+    ASSERT_EQ(responder.Asked().size(), 1u);
+    EXPECT_EQ(responder.LastAsked().mMessage.rfind("The note could not be saved: ORV", 0), 0u)
+        << responder.LastAsked().mMessage;
+    EXPECT_EQ(TemporaryFolder::Read(NotePath() + "/kept"), "kept");
+}
+
+TEST_F(FreeAssociationTest, ANoteThatCannotBeReadIsNamedOnceAndKept)
+{
+    const std::string large(FreeAssociation::kLargestNote + 1, 'x');
+    folder.Write("config/ombrel/ORV", large);
+    ScriptedResponder responder;
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    FreeAssociation& window = OpenNote();
+    EXPECT_EQ(window.EditField1().Text(), "");
+    window.EditField1().SetText("typed");
+    window.Close();
+    EXPECT_EQ(responder.Asked().size(), 1u);
+    EXPECT_EQ(TemporaryFolder::Read(NotePath()), large);
+}
