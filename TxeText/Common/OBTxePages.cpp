@@ -167,7 +167,7 @@ bool OBTxeLayOutBlocks(txeMemory handle, std::int32_t count)
     std::int32_t first = 0;
     while (first < total && !NeedsLayout(blocks[first]))
         ++first;
-    const std::int32_t last = std::min(first + count, total) - 1;
+    const std::int32_t last = first + std::min(count, total - first) - 1;
     for (std::int32_t index = first; index <= last; ++index)
         txeBuildBlockLines(document.get(), &blocks[index], nullptr, kTxeLayOutChanged);
     return last + 1 >= total;

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace {
 
@@ -182,8 +183,11 @@ void OBTxeText::SetScaleThousandths(std::int32_t thousandths)
 
 std::int32_t OBTxeText::PageCount(bool layOutFirst)
 {
-    if (layOutFirst)
+    // Blocks left for the idle steps may still move the pages before the end: an exact count lays them out first.
+    if (layOutFirst) {
+        OBTxeLayOutBlocks(EngineDocument(), std::numeric_limits<std::int32_t>::max());
         OBTxeLayOutThrough(EngineDocument(), OBTxeWrapper::TextLength());
+    }
     return OBTxePageCount(EngineDocument());
 }
 
