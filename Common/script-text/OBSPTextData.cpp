@@ -118,7 +118,8 @@ void OBSPTextData::Read(OBIStream& stream)
     mStored = std::move(staged);
     mFindElements = std::move(script.mFindElements);
     mOwner.SetElements(std::move(script.mElements));
-    mOwner.SetMoreContinued(script.mMoreContinued);
+    // The text read before this record already holds its cues as they were saved.
+    mOwner.LoadMoreContinued(script.mMoreContinued);
     mOwner.GetDeletionMgr() = std::move(script.mDeletionMgr);
 }
 
@@ -170,7 +171,7 @@ void OBSPTextData::TranslateStoredNames()
     OBVisitAll(&mOwner.GetElements().GetElements(), &names);
     OBMoreContinued settings = mOwner.GetMoreContinued();
     marks.Visit(&settings);
-    mOwner.SetMoreContinued(settings);
+    mOwner.LoadMoreContinued(settings);
     OBVisitAll(&mStored.mParagraphDataMgr.GetRuns(), &runs);
     OBVisitAll(&mStored.mSmartTypeCharacters, &names);
     for (auto* list : {&mStored.mSmartTypeExtensions, &mStored.mSmartTypeSceneIntros, &mStored.mSmartTypeLocations,

@@ -58,6 +58,7 @@ bool OBXercesGuardedParser::ParseBytes(std::string_view bytes)
 {
     mDepth = 0;
     mTextLength = 0;
+    mElementsRead = 0;
     if (HoldsOverlongText(bytes))
         return false;
     const MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(),
@@ -95,6 +96,7 @@ void OBXercesGuardedParser::startElement(const XMLElementDecl& elementDecl, unsi
 {
     if (++mDepth > kMaximumDepth)
         throw Refused{};
+    ++mElementsRead;
     mTextLength = 0;
     XercesDOMParser::startElement(elementDecl, urlId, elementPrefix, attributes, attributeCount,
                                   isEmpty, isRoot);

@@ -33,6 +33,8 @@ public:
     [[nodiscard]] bool ParseBytes(std::string_view bytes);
     // The order of the attributes of the document read, for its new owner.
     OBXercesAttributeOrder TakeAttributeOrder() { return std::move(mAttributeOrder); }
+    // The elements of the document read, those of its entities' expansions included.
+    [[nodiscard]] int CountElementsRead() const { return mElementsRead; }
 
 private:
     struct Refused {};
@@ -53,6 +55,7 @@ private:
     XERCES_CPP_NAMESPACE::SecurityManager mSecurityManager;
     std::optional<std::u16string> mTrustedSchemaPath;
     std::size_t mDepth = 0;
+    int mElementsRead = 0;
     // The characters of the text read since the last tag.
     std::size_t mTextLength = 0;
     OBXercesAttributeOrder mAttributeOrder;

@@ -98,16 +98,18 @@ OBXercesXML::~OBXercesXML()
 
 void OBXercesXML::NewDocument(std::string_view rootName)
 {
-    AdoptDocument(Checked([&] {
+    DOMDocument* document = Checked([&] {
         return mImplementation->createDocument(nullptr, ToDOM(rootName).c_str(), nullptr);
-    }));
+    });
+    AdoptDocument(document, 1);
 }
 
-void OBXercesXML::AdoptDocument(DOMDocument* document, OBXercesAttributeOrder order)
+void OBXercesXML::AdoptDocument(DOMDocument* document, int elementCount, OBXercesAttributeOrder order)
 {
     if (mDocument != nullptr)
         mDocument->release();
     mDocument = document;
+    mElementCount = elementCount;
     mAttributeOrder = std::move(order);
     mCurrentNode = document->getDocumentElement();
     mReplacedCharacters = 0;
@@ -132,7 +134,7 @@ bool OBXercesXML::Parse(std::string_view bytes)
         mParseProblem.message = "its document type declaration cannot be kept";
         return false;
     }
-    AdoptDocument(document.release(), parser.TakeAttributeOrder());
+    AdoptDocument(document.release(), parser.CountElementsRead(), parser.TakeAttributeOrder());
     return true;
 }
 
@@ -213,6 +215,7 @@ void OBXercesXML::AppendChild(std::string_view name)
     DOMNode& parent = RequireCurrentNode();
     mCurrentNode = Checked(
         [&] { return parent.appendChild(mDocument->createElement(ToDOM(name).c_str())); });
+    ++mElementCount;
 }
 
 void OBXercesXML::AppendText(std::string_view text)
@@ -355,7 +358,7 @@ std::string OBXercesXML::GetAttribute(std::string_view name) const
 
 int OBXercesXML::CountElements() const
 {
-    return mDocument == nullptr ? 0 : CountElementsBelow(*mDocument);
+    return mDocument == nullptr ? 0 : mElementCount;
 }
 
 int OBXercesXML::GetNodeType() const
@@ -390,6 +393,7 @@ void OBXercesXML::AppendCopy(const OBXML& other)
         parent.appendChild(mDocument->createTextNode(u""));
         parent.appendChild(copy);
         parent.appendChild(mDocument->createTextNode(u""));
+        mElementCount += CountElementsBelow(*copy);
     });
 }
 

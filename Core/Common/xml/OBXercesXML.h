@@ -73,7 +73,8 @@ public:
 
 private:
     void Serialise(XERCES_CPP_NAMESPACE::XMLFormatTarget& target) const;
-    void AdoptDocument(XERCES_CPP_NAMESPACE::DOMDocument* document, OBXercesAttributeOrder order = {});
+    void AdoptDocument(XERCES_CPP_NAMESPACE::DOMDocument* document, int elementCount,
+                       OBXercesAttributeOrder order = {});
     bool CanWriteDocumentType(const XERCES_CPP_NAMESPACE::DOMDocument& document) const;
     bool MoveTo(XERCES_CPP_NAMESPACE::DOMNode* node);
     XERCES_CPP_NAMESPACE::DOMNode& RequireCurrentNode() const;
@@ -84,6 +85,8 @@ private:
     XERCES_CPP_NAMESPACE::DOMImplementation* mImplementation;
     XERCES_CPP_NAMESPACE::DOMNode* mCurrentNode = nullptr;
     OBXercesAttributeOrder mAttributeOrder;
+    // Kept as elements are read and added, so that counting them never walks the document.
+    int mElementCount = 0;
     mutable std::size_t mReplacedCharacters = 0;
     OBXMLParseProblem mParseProblem;
 };

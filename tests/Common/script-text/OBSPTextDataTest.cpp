@@ -6,6 +6,7 @@
 #include "Core/Common/streams/OBMemObject.h"
 #include "Core/Common/streams/OBODataStream.h"
 #include "tests/Common/OBScriptFixture.h"
+#include "tests/Common/ScriptParagraphsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -282,6 +283,38 @@ TEST_F(OBSPTextDataTest, StoredNamesAreTranslatedButAScenesTitleAndSummaryAreNot
     EXPECT_EQ(translatedRun.GetSceneSummary(), windows);
     EXPECT_EQ(mData->Data().mSmartTypeLocations[0].GetName(), stored);
     EXPECT_EQ(mScript->GetMoreContinued().SceneTop(), stored);
+}
+
+class OBSPTextDataCuesTest : public ScriptParagraphsFixture {};
+
+// The text is read before its record: the record's settings must leave the cues as the file holds them.
+TEST_F(OBSPTextDataCuesTest, ReadingTheRecordLeavesTheCuesMarksAsTheFileHoldsThem)
+{
+    struct Case {
+        const char* name;
+        std::int32_t automatic;
+        const char* mark;
+    };
+    for (const Case& c : {Case{"automatic off", 0, "(CONT'D)"}, Case{"another mark", 1, "(CONT)"}}) {
+        SCOPED_TRACE(c.name);
+        OBMoreContinued automatic;
+        automatic.SetContinuedMarkText("(CONT'D)");
+        mScript->SetMoreContinued(automatic);
+        Text().DeleteText(OBDocumentRangeSpec());
+        Fill({{OBElement::kCharacter, "BOB"}, {OBElement::kAction, "Waits."}, {OBElement::kCharacter, "BOB (CONT'D)"}});
+        OBScript file;
+        file.CompleteElements();
+        OBMoreContinued stored;
+        stored.SetAutomaticCharacterContinueds(c.automatic);
+        stored.SetContinuedMarkText(c.mark);
+        file.SetMoreContinued(stored);
+
+        ReadInto(Text().Data(), Written(file.GetText()->Data()));
+
+        EXPECT_EQ(mScript->GetMoreContinued().GetAutomaticCharacterContinueds(), c.automatic);
+        EXPECT_EQ(mScript->GetMoreContinued().ContinuedMarkText(), c.mark);
+        EXPECT_EQ(All(), "BOB\rWaits.\rBOB (CONT'D)");
+    }
 }
 
 } // namespace

@@ -282,6 +282,26 @@ TEST(OBXercesXML, BadEditsThrowAndCursorsWithoutDocumentAnswerEmpty)
     EXPECT_EQ(xml->CountElements(), 1);
 }
 
+// The count is kept as the document is read and added to: an entity's elements count at each reference, a refused
+// edit or parse adds none.
+TEST(OBXercesXML, CountsTheElementsReadAndAdded)
+{
+    auto xml = Parsed(R"(<!DOCTYPE S [<!ENTITY e "<b/><b/>">]><S>&e;<c>&e;</c></S>)");
+    EXPECT_EQ(xml->CountElements(), 6);
+    EXPECT_FALSE(xml->Parse("<a><b></a>"));
+    EXPECT_EQ(xml->CountElements(), 6);
+
+    auto built = NewCursor();
+    built->NewDocument("Script");
+    built->AppendChild("A");
+    EXPECT_THROW(built->AppendChild("not a name"), OBException);
+    auto copied = Parsed("<S><c><b/><b/></c></S>");
+    ASSERT_TRUE(copied->MoveToChild("c"));
+    built->AppendCopy(*copied);
+    EXPECT_EQ(built->CountElements(), 5);
+    EXPECT_EQ(Parsed(built->Serialise())->CountElements(), 5);
+}
+
 TEST(OBXercesXML, ParsesFromMemoryAndWritesToStreams)
 {
     OBMemObject source;
