@@ -40,11 +40,6 @@ void OBSceneHeadingEditableArea::SetText(const std::string& text)
     script->SceneListChanged();
 }
 
-void OBSceneHeadingEditableArea::PrepareEditor(const OBGenericRect<int>&)
-{
-    Pane().ActivateEditor();
-}
-
 std::string OBSceneHeadingEditableArea::GetEditorText()
 {
     std::string text = OBScenePaneEditableArea::GetEditorText();

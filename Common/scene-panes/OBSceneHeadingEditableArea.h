@@ -12,7 +12,6 @@ public:
 
 protected:
     void SetText(const std::string& text) override;
-    void PrepareEditor(const OBGenericRect<int>& frame) override;
     bool IsMultiLine() override { return false; }
     OBSceneField GetFieldKind() override { return OBSceneField::Heading; }
     std::string GetEditorText() override;

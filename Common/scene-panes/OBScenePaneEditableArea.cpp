@@ -74,6 +74,11 @@ void OBScenePaneEditableArea::CommitIfChanged()
         SetText(edited);
 }
 
+void OBScenePaneEditableArea::PrepareEditor(const OBGenericRect<int>&)
+{
+    Pane().ActivateEditor();
+}
+
 std::string OBScenePaneEditableArea::GetEditorText()
 {
     return Pane().GetEditor()->GetText();

@@ -28,8 +28,8 @@ protected:
     OBScenePane& Pane() const { return *GetPane(); }
     // Writes the field back into the script.
     virtual void SetText(const std::string& text) = 0;
-    // Called with the frame before the editor is placed on it.
-    virtual void PrepareEditor(const OBGenericRect<int>& frame) = 0;
+    // Called with the frame before the editor is placed on it; by default the pane activates its editor.
+    virtual void PrepareEditor(const OBGenericRect<int>& frame);
     virtual bool IsMultiLine() = 0;
     virtual OBSceneField GetFieldKind() = 0;
     // The text now in the editor, as the field would store it.

@@ -46,8 +46,3 @@ void OBSceneTitleEditableArea::SetText(const std::string& text)
     }
     script->SceneListChanged();
 }
-
-void OBSceneTitleEditableArea::PrepareEditor(const OBGenericRect<int>&)
-{
-    Pane().ActivateEditor();
-}

@@ -62,11 +62,6 @@ std::string OBCastReport::ProgressTitle() const
     return OmbrelString(112);
 }
 
-std::string OBCastReport::TitleSuffix() const
-{
-    return " -- " + ReportName();
-}
-
 bool OBCastReport::DoStep(std::uint32_t& position)
 {
     if (position == 0)

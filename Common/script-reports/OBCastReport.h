@@ -22,7 +22,6 @@ public:
     std::string ProgressTitle() const override;
 
 protected:
-    std::string TitleSuffix() const override;
 
 private:
     static constexpr std::int32_t kParagraphsPerStep = 100;

@@ -66,11 +66,6 @@ std::string OBLocationCountReport::ProgressTitle() const
     return OmbrelString(85);
 }
 
-std::string OBLocationCountReport::TitleSuffix() const
-{
-    return " -- " + ReportName();
-}
-
 bool OBLocationCountReport::DoStep(std::uint32_t& position)
 {
     if (position == 0 && mNextScene == 0) {

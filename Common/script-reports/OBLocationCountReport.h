@@ -24,7 +24,6 @@ public:
     std::string ProgressTitle() const override;
 
 protected:
-    std::string TitleSuffix() const override;
 
 private:
     static constexpr std::int32_t kHeadingsPerStep = 100;

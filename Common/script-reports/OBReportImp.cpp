@@ -104,6 +104,11 @@ void OBReportImp::Run()
     runner.RunSteps();
 }
 
+std::string OBReportImp::TitleSuffix() const
+{
+    return " -- " + ReportName();
+}
+
 std::string OBReportImp::TitleLine() const
 {
     return OBStringUtil::RemoveExtension(mDocumentName) + TitleSuffix();

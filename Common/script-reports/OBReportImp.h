@@ -73,7 +73,8 @@ public:
     static std::string UpperCase(std::string text);
 
 protected:
-    virtual std::string TitleSuffix() const = 0;
+    // By default " -- " and the report's name.
+    virtual std::string TitleSuffix() const;
     // The tasks of a run, in order: the report alone unless it counts the script first.
     virtual std::vector<OBIncrementalActionTaker*> Tasks() { return {this}; }
 

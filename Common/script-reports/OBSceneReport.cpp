@@ -53,11 +53,6 @@ std::string OBSceneReport::ProgressTitle() const
     return OmbrelString(99);
 }
 
-std::string OBSceneReport::TitleSuffix() const
-{
-    return " -- " + ReportName();
-}
-
 void OBSceneReport::PrepareElements()
 {
     mSummaryFormat = LineFormat(kGroupHeadingLine);
