@@ -1,4 +1,6 @@
-// Parses untrusted XML, walks every node, writes the tree and reads the written bytes back.
+// Parses untrusted XML, walks every node, writes the tree and reads the written bytes back. The light
+// reader must accept exactly what the DOM cursor accepts and, where it keeps the document, answer and
+// write as the DOM cursor does.
 #include "fuzz/OmbrelFuzz.h"
 
 #include "Core/Common/base/OBException.h"
@@ -6,45 +8,60 @@
 #include "Core/Common/xml/OBXMLFactory.h"
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
 
-void ReadNode(const OBXML& xml)
+std::string ReadNode(const OBXML& xml)
 {
-    static_cast<void>(xml.GetNodeName());
-    static_cast<void>(xml.GetNodeValue());
-    static_cast<void>(xml.GetText());
-    static_cast<void>(xml.GetIntAttribute("Offset"));
+    return std::to_string(xml.GetNodeType()) + xml.GetNodeName() + "[" + xml.GetNodeValue() + "][" + xml.GetText() +
+           "]" + std::to_string(xml.GetIntAttribute("Offset")) + "\n";
 }
 
-void WalkChildren(OBXML& xml)
+std::string WalkChildren(OBXML& xml)
 {
     if (!xml.MoveToFirstChild())
-        return;
+        return {};
+    std::string seen;
     do {
-        ReadNode(xml);
-        WalkChildren(xml);
+        seen += ReadNode(xml);
+        seen += WalkChildren(xml);
     } while (xml.MoveToNextSibling());
     xml.MoveToParent();
+    return seen + "^";
+}
+
+std::optional<std::string> Written(const OBXML& xml)
+{
+    try {
+        return xml.Serialise();
+    } catch (const OBException&) {
+        return std::nullopt; // refusing to write is allowed; writing an unreadable file is not
+    }
 }
 
 } // namespace
 
 bool OmbrelFuzzRead(const std::uint8_t* data, std::size_t size)
 {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const auto xml = OBXMLFactory::Instance()->Create();
-    if (!xml->Parse(std::string_view(reinterpret_cast<const char*>(data), size)))
+    const bool parsed = xml->Parse(bytes);
+    const auto light = OBXMLFactory::Instance()->CreateParsed(bytes);
+    if (parsed != (light != nullptr))
+        std::abort();
+    if (!parsed)
         return false;
-    WalkChildren(*xml);
-    std::string written;
-    try {
-        written = xml->Serialise();
-    } catch (const OBException&) {
-        return false; // refusing to write is allowed; writing an unreadable file is not
-    }
+    const std::string walked = ReadNode(*xml) + WalkChildren(*xml);
+    const std::optional<std::string> written = Written(*xml);
+    if (walked != ReadNode(*light) + WalkChildren(*light) || written != Written(*light))
+        std::abort();
+    if (!written)
+        return false;
     const auto reread = OBXMLFactory::Instance()->Create();
-    if (!reread->Parse(written))
+    if (!reread->Parse(*written))
         std::abort();
     return true;
 }

@@ -121,8 +121,10 @@ OBXMLDocument::OBXMLDocument(std::shared_ptr<OBXML> xml, const OBXMLDocumentPart
 
 std::unique_ptr<OBXML> OBXMLDocument::OpenBytes(std::string_view bytes)
 {
-    std::unique_ptr<OBXML> xml = OBXMLFactory::Instance()->Create();
-    if (bytes.size() > kLargestFile || !xml->Parse(bytes) || xml->GetNodeName() != kRoot)
+    if (bytes.size() > kLargestFile)
+        return nullptr;
+    std::unique_ptr<OBXML> xml = OBXMLFactory::Instance()->CreateParsed(bytes);
+    if (!xml || xml->GetNodeName() != kRoot)
         return nullptr;
     const std::string type = xml->GetAttribute("DocumentType");
     if (type != "Script" && type != "Text")

@@ -4,7 +4,10 @@
 #include "Core/Common/files/OBStreamFormatTarget.h"
 #include "Core/Common/streams/OBOStream.h"
 #include "Core/Common/xml/OBXercesAttributeValue.h"
+#include "Core/Common/xml/OBXercesGuardedParser.h"
 #include "Core/Common/xml/OBXercesXML.h"
+#include "Core/Common/xml/OBXercesXMLErrorHandlers.h"
+#include "Core/Common/xml/OBXercesXMLFactory.h"
 #include "Core/Common/xml/OBXercesXMLText.h"
 
 #include <xercesc/dom/DOMException.hpp>
@@ -56,14 +59,65 @@ void OBBuiltXML::NewDocument(std::string_view rootName)
     mReplacedCharacters = 0;
 }
 
-bool OBBuiltXML::Parse(std::string_view)
+// Adjacent runs of characters make one text, as they do in the DOM.
+class OBBuiltXML::TreeBuilder : public OBXercesTreeReader::Builder {
+public:
+    explicit TreeBuilder(std::vector<Node>& nodes) : mNodes(nodes) { mNodes.emplace_back(OBXMLNodeType::kDocument); }
+
+    void StartElement(std::u16string name, OBXercesTreeReader::Attributes attributes) override
+    {
+        Node element(OBXMLNodeType::kElement, std::move(name));
+        element.attributes = std::move(attributes);
+        mParent = Append(std::move(element));
+    }
+    void EndElement() override { mParent = mNodes[mParent].parent; }
+    void Characters(std::u16string_view text) override
+    {
+        const std::size_t last = mNodes[mParent].lastChild;
+        if (last != kNone && mNodes[last].type == OBXMLNodeType::kText)
+            mNodes[last].text += text;
+        else
+            Append(Node(OBXMLNodeType::kText, std::u16string(text)));
+    }
+
+private:
+    std::size_t Append(Node node) { return AppendTo(mNodes, mParent, std::move(node)); }
+
+    std::vector<Node>& mNodes;
+    std::size_t mParent = 0;
+};
+
+bool OBBuiltXML::Parse(std::string_view bytes)
 {
-    return false;
+    return ParseLight(bytes) == OBXercesTreeReader::Result::kRead;
 }
 
-OBXMLParseProblem OBBuiltXML::GetParseProblem() const
+OBXercesTreeReader::Result OBBuiltXML::ParseLight(std::string_view bytes)
 {
-    return {0, "a document being built reads no other"};
+    OBXercesXMLFactory::InitialiseLibrary();
+    std::vector<Node> nodes;
+    TreeBuilder builder(nodes);
+    OBXercesTreeReader reader;
+    OBXercesXMLErrorHandlers::OBXMLParseErrorHandler handler;
+    reader.setErrorHandler(&handler);
+    const OBXercesTreeReader::Result result = reader.ReadBytes(bytes, builder);
+    mParseProblem = {};
+    switch (result) {
+    case OBXercesTreeReader::Result::kRead:
+        mNodes = std::move(nodes);
+        mCurrent = mNodes.front().firstChild;
+        mReplacedCharacters = 0;
+        break;
+    case OBXercesTreeReader::Result::kRefused:
+        mParseProblem = handler.GetFirstProblem();
+        if (mParseProblem.message.empty())
+            mParseProblem.message = OBXercesGuardedParser::kRefusalReason;
+        break;
+    case OBXercesTreeReader::Result::kNeedsDOM:
+        mParseProblem.message = "it holds markup only the full parser keeps";
+        break;
+    }
+    return result;
 }
 
 bool OBBuiltXML::Validate(std::string_view, const std::string&)
@@ -290,17 +344,22 @@ void OBBuiltXML::AppendCopy(const OBXML& other)
 
 std::size_t OBBuiltXML::Append(std::size_t parent, Node node)
 {
-    const std::size_t index = mNodes.size();
+    return AppendTo(mNodes, parent, std::move(node));
+}
+
+std::size_t OBBuiltXML::AppendTo(std::vector<Node>& nodes, std::size_t parent, Node node)
+{
+    const std::size_t index = nodes.size();
     // As a leaf, whatever links a copied node had.
     node.firstChild = node.lastChild = node.next = kNone;
     node.parent = parent;
-    node.previous = mNodes[parent].lastChild;
+    node.previous = nodes[parent].lastChild;
     if (node.previous != kNone)
-        mNodes[node.previous].next = index;
+        nodes[node.previous].next = index;
     else
-        mNodes[parent].firstChild = index;
-    mNodes[parent].lastChild = index;
-    mNodes.push_back(std::move(node));
+        nodes[parent].firstChild = index;
+    nodes[parent].lastChild = index;
+    nodes.push_back(std::move(node));
     return index;
 }
 

@@ -1,9 +1,11 @@
-// An XML cursor for building a new document to write. It keeps its own light tree instead of the parser
-// library's DOM, whose every node and attribute costs a search and a type check, and writes the same
-// bytes the DOM cursor writes for the same edits. It parses nothing.
+// An XML cursor that keeps its own light tree instead of the parser library's DOM, whose every node and
+// attribute costs a search and a type check. It builds new documents to write, writing the same bytes the
+// DOM cursor writes for the same edits, and reads documents that hold only elements, attributes and text,
+// answering for them as the DOM cursor does.
 #pragma once
 
 #include "Core/Common/xml/OBXML.h"
+#include "Core/Common/xml/OBXercesTreeReader.h"
 
 #include <xercesc/util/XercesDefs.hpp>
 
@@ -32,9 +34,12 @@ public:
     using OBXML::Validate;
 
     void NewDocument(std::string_view rootName) override;
-    // Answer false and change nothing: a built document is only written.
+    // False also for a well-formed document holding more than the light tree keeps (see ParseLight).
     bool Parse(std::string_view bytes) override;
-    OBXMLParseProblem GetParseProblem() const override;
+    // Refused or handed back to the DOM cursor, the document is not changed.
+    [[nodiscard]] OBXercesTreeReader::Result ParseLight(std::string_view bytes);
+    OBXMLParseProblem GetParseProblem() const override { return mParseProblem; }
+    // Answers false: validation is the DOM cursor's.
     bool Validate(std::string_view bytes, const std::string& schemaPath) override;
     std::string Serialise() const override;
     void Write(OBOStream& stream) const override;
@@ -74,6 +79,8 @@ public:
     std::size_t CountReplacedCharacters() const override { return mReplacedCharacters; }
 
 private:
+    class TreeBuilder;
+
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     using Attribute = std::pair<std::u16string, std::u16string>;
 
@@ -96,6 +103,7 @@ private:
 
     void Serialise(XERCES_CPP_NAMESPACE::XMLFormatTarget& target) const;
     std::size_t Append(std::size_t parent, Node node);
+    static std::size_t AppendTo(std::vector<Node>& nodes, std::size_t parent, Node node);
     void CopyFrom(const std::vector<Node>& from, std::size_t node, std::size_t parent);
     // The current node, when it may take a child; throws OBException as the DOM cursor would otherwise.
     std::size_t RequireParentForChild() const;
@@ -125,4 +133,5 @@ private:
     std::vector<Node> mNodes;
     std::size_t mCurrent = kNone;
     mutable std::size_t mReplacedCharacters = 0;
+    OBXMLParseProblem mParseProblem;
 };

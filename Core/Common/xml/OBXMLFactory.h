@@ -16,6 +16,9 @@ public:
 
     // A cursor without a document.
     [[nodiscard]] virtual std::unique_ptr<OBXML> Create() = 0;
+    // A cursor on the parsed document, read into a light tree when that keeps all the document holds;
+    // null when the document is malformed or refused.
+    [[nodiscard]] virtual std::unique_ptr<OBXML> CreateParsed(std::string_view bytes) = 0;
     // A cursor that builds a new document to write, lighter than one that also parses.
     [[nodiscard]] virtual std::unique_ptr<OBXML> CreateForWriting() = 0;
     // The text without the characters XML 1.0 does not allow (C0 controls other than tab, line feed

@@ -25,22 +25,22 @@ std::u16string ToUTF16Path(const std::string& path)
     return result;
 }
 
+} // namespace
+
 // Attribute values and text hold no "<", so the longest stretch without one bounds them all but
 // sections of character data, which the parse counts itself.
-bool HoldsOverlongText(std::string_view bytes)
+bool OBXercesGuardedParser::HoldsOverlongText(std::string_view bytes)
 {
     std::size_t start = 0;
     while (start < bytes.size()) {
         const std::size_t next = bytes.find('<', start);
         const std::size_t end = next == std::string_view::npos ? bytes.size() : next;
-        if (end - start > OBXercesGuardedParser::kMaximumTextLength)
+        if (end - start > kMaximumTextLength)
             return true;
         start = end + 1;
     }
     return false;
 }
-
-} // namespace
 
 OBXercesGuardedParser::OBXercesGuardedParser(std::optional<std::string> trustedSchemaPath)
 {

@@ -25,12 +25,17 @@ public:
     // read: far beyond any script's, and small enough that a hostile one cannot make the parse
     // take many times the document's size.
     static constexpr std::size_t kMaximumTextLength = 4u << 20;
+    // Why a document was refused when the parse itself reported no error.
+    static constexpr const char* kRefusalReason =
+        "it is nested too deeply or holds a text longer than this program reads";
 
     // Only the file named by `trustedSchemaPath`, when given, may be read besides the document.
     explicit OBXercesGuardedParser(std::optional<std::string> trustedSchemaPath = std::nullopt);
 
     // True when the whole document was read without any error reported and without being refused.
     [[nodiscard]] bool ParseBytes(std::string_view bytes);
+    // Whether a run of text or an attribute value exceeds what a parse reads, so that it need not start.
+    [[nodiscard]] static bool HoldsOverlongText(std::string_view bytes);
     // The order of the attributes of the document read, for its new owner.
     OBXercesAttributeOrder TakeAttributeOrder() { return std::move(mAttributeOrder); }
     // The elements of the document read, those of its entities' expansions included.

@@ -126,7 +126,7 @@ bool OBXercesXML::Parse(std::string_view bytes)
         mParseProblem = handler.GetFirstProblem();
         // Refused without a parse error: the guards bound depth, entities and the length of texts.
         if (mParseProblem.message.empty())
-            mParseProblem.message = "it is nested too deeply or holds a text longer than this program reads";
+            mParseProblem.message = OBXercesGuardedParser::kRefusalReason;
         return false;
     }
     OBXercesReleased<DOMDocument> document(parser.adoptDocument());

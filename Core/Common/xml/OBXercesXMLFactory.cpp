@@ -52,6 +52,24 @@ std::unique_ptr<OBXML> OBXercesXMLFactory::Create()
     return std::make_unique<OBXercesXML>();
 }
 
+std::unique_ptr<OBXML> OBXercesXMLFactory::CreateParsed(std::string_view bytes)
+{
+    InitialiseLibrary();
+    auto light = std::make_unique<OBBuiltXML>();
+    switch (light->ParseLight(bytes)) {
+    case OBXercesTreeReader::Result::kRead:
+        return light;
+    case OBXercesTreeReader::Result::kRefused:
+        return nullptr;
+    case OBXercesTreeReader::Result::kNeedsDOM:
+        break;
+    }
+    auto dom = std::make_unique<OBXercesXML>();
+    if (!dom->Parse(bytes))
+        return nullptr;
+    return dom;
+}
+
 std::unique_ptr<OBXML> OBXercesXMLFactory::CreateForWriting()
 {
     InitialiseLibrary();

@@ -12,6 +12,7 @@ public:
     OBXercesXMLFactory& operator=(const OBXercesXMLFactory&) = delete;
 
     std::unique_ptr<OBXML> Create() override;
+    std::unique_ptr<OBXML> CreateParsed(std::string_view bytes) override;
     std::unique_ptr<OBXML> CreateForWriting() override;
     std::string MakeXMLSafe(std::string_view text) override;
     // Once, for the first user of the library; the factory terminates it when it goes.

@@ -2,6 +2,7 @@
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/streams/OBMemObject.h"
 #include "Core/Common/streams/OBODataStream.h"
+#include "Core/Common/xml/OBBuiltXML.h"
 #include "Core/Common/xml/OBXML.h"
 #include "Core/Common/xml/OBXMLFactory.h"
 
@@ -198,7 +199,61 @@ TEST(OBBuiltXML, NavigatesAsTheDOMCursorDoes)
     EXPECT_EQ(built->GetAttribute("a"), "C");
 }
 
-TEST(OBBuiltXML, RefusesWhatTheDOMCursorRefusesAndParsesNothing)
+// Read through the light tree where it can, through the DOM where the document holds more; either way the
+// cursor must accept, answer and write exactly as the DOM cursor does.
+TEST(OBBuiltXML, ParsedDocumentsAnswerAndWriteAsTheDOMCursorDoes)
+{
+    std::string deep;
+    for (int level = 0; level < 300; ++level)
+        deep.insert(deep.size() / 2, "<d></d>");
+    // Each document, and whether the light tree keeps it.
+    const std::vector<std::pair<std::string, bool>> documents{
+        {"<Script Version=\"1\" z=\"last\" a=\"first\"><P Offset=\"12\">Hello &amp; &lt;you&gt; &#233;t&#xE9;</P>"
+        "\n  <Empty/>\n  <Mixed>a<b/>c</Mixed></Script>", true},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<R a=\"x&#10;y\">caf\xE9 \xE2\x82\xAC</R>\n\n", true},
+        {"<R>  <A>\r\n</A>\t<B a=\"  spaced  value \"/>  </R>", true},
+        {"<R><A>one</A><!-- note --><A>two</A></R>", false},
+        {"<?xml version=\"1.0\" standalone=\"yes\"?><R/>", false},
+        {"<?xml version=\"1.1\"?><R/>", false},
+        {"<!DOCTYPE R [<!ENTITY e \"ent\">]><R>&e;</R>", false},
+        {"<!DOCTYPE R><R/>", false},
+        {"<R><?pi data?><![CDATA[<raw>]]></R>", false},
+        {"<R><A></R>", false},
+        {"<R>\x01</R>", false},
+        {"", false},
+        {deep, false},
+    };
+    for (const auto& [document, keptLight] : documents) {
+        auto dom = OBXMLFactory::Instance()->Create();
+        const bool parsed = dom->Parse(document);
+        auto light = OBXMLFactory::Instance()->CreateParsed(document);
+        ASSERT_EQ(light != nullptr, parsed) << document;
+        if (!parsed)
+            continue;
+        EXPECT_EQ(dynamic_cast<const OBBuiltXML*>(light.get()) != nullptr, keptLight) << document;
+        EXPECT_EQ(light->Serialise(), dom->Serialise()) << document;
+        EXPECT_EQ(light->CountElements(), dom->CountElements()) << document;
+        EXPECT_EQ(Walk(*light), Walk(*dom)) << document;
+        EXPECT_EQ(light->CountReplacedCharacters(), dom->CountReplacedCharacters()) << document;
+    }
+}
+
+TEST(OBBuiltXML, AFailedParseKeepsTheDocumentAndSaysWhy)
+{
+    auto built = OBXMLFactory::Instance()->CreateForWriting();
+    built->NewDocument("Script");
+    built->AppendText("kept");
+    EXPECT_FALSE(built->Parse("<R><A></R>"));
+    EXPECT_NE(built->GetParseProblem().line, 0);
+    EXPECT_FALSE(built->Parse("<R><!-- more than the light tree keeps --></R>"));
+    EXPECT_FALSE(built->GetParseProblem().message.empty());
+    EXPECT_EQ(built->GetNodeName(), "Script");
+    EXPECT_TRUE(built->Parse("<R>new</R>"));
+    EXPECT_TRUE(built->GetParseProblem().message.empty());
+    EXPECT_EQ(built->GetText(), "new");
+}
+
+TEST(OBBuiltXML, RefusesWhatTheDOMCursorRefuses)
 {
     auto built = OBXMLFactory::Instance()->CreateForWriting();
     EXPECT_THROW(built->AppendChild("P"), OBAssert);
@@ -215,9 +270,6 @@ TEST(OBBuiltXML, RefusesWhatTheDOMCursorRefusesAndParsesNothing)
     built->MoveToParent();
     built->MoveToParent();
     EXPECT_THROW(built->AppendChild("Second"), OBException);
-
-    EXPECT_FALSE(built->Parse("<Script/>"));
-    EXPECT_FALSE(built->GetParseProblem().message.empty());
     EXPECT_EQ(built->Serialise(), "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<Script>text</Script>\n");
 }
 

@@ -1,0 +1,108 @@
+#include "Core/Common/xml/OBXercesTreeReader.h"
+
+#include "Core/Common/xml/OBXercesGuardedParser.h"
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/XMLAttr.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/XMLException.hpp>
+
+XERCES_CPP_NAMESPACE_USE
+
+OBXercesTreeReader::OBXercesTreeReader()
+{
+    setValidationScheme(SAXParser::Val_Never);
+    setDoNamespaces(false);
+    setDoSchema(false);
+    setLoadExternalDTD(false);
+    setXMLEntityResolver(this);
+    setDisableDefaultEntityResolution(true);
+    setDocumentHandler(&mUnusedHandler);
+    setDTDHandler(&mUnusedHandler);
+}
+
+OBXercesTreeReader::Result OBXercesTreeReader::ReadBytes(std::string_view bytes, Builder& builder)
+{
+    mBuilder = &builder;
+    mDepth = 0;
+    mTextLength = 0;
+    if (OBXercesGuardedParser::HoldsOverlongText(bytes))
+        return Result::kRefused;
+    const MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), "OBXMLStream",
+                                   false);
+    try {
+        parse(source);
+    } catch (const NeedsDOM&) {
+        return Result::kNeedsDOM;
+    } catch (const Refused&) {
+        return Result::kRefused;
+    } catch (const XMLException&) {
+        return Result::kRefused;
+    } catch (const OutOfMemoryException&) {
+        return Result::kRefused;
+    }
+    return getErrorCount() == 0 ? Result::kRead : Result::kRefused;
+}
+
+// Nothing outside the document is read: a document that names one has a document type, read by the DOM cursor.
+InputSource* OBXercesTreeReader::resolveEntity(XMLResourceIdentifier*)
+{
+    throw NeedsDOM{};
+}
+
+void OBXercesTreeReader::startElement(const XMLElementDecl& elementDecl, unsigned int, const XMLCh*,
+                                      const RefVectorOf<XMLAttr>& attributes, XMLSize_t attributeCount,
+                                      bool isEmpty, bool)
+{
+    if (++mDepth > OBXercesGuardedParser::kMaximumDepth)
+        throw Refused{};
+    mTextLength = 0;
+    Attributes read;
+    read.reserve(attributeCount);
+    for (XMLSize_t index = 0; index < attributeCount; ++index) {
+        const XMLAttr* attribute = attributes.elementAt(index);
+        read.emplace_back(attribute->getQName(), attribute->getValue());
+    }
+    mBuilder->StartElement(elementDecl.getFullName(), std::move(read));
+    if (isEmpty)
+        Close();
+}
+
+void OBXercesTreeReader::endElement(const XMLElementDecl&, unsigned int, bool, const XMLCh*)
+{
+    Close();
+}
+
+void OBXercesTreeReader::Close()
+{
+    mBuilder->EndElement();
+    --mDepth;
+    mTextLength = 0;
+}
+
+void OBXercesTreeReader::docCharacters(const XMLCh* chars, XMLSize_t length, bool cdataSection)
+{
+    if (cdataSection)
+        throw NeedsDOM{};
+    mTextLength += length;
+    if (mTextLength > OBXercesGuardedParser::kMaximumTextLength)
+        throw Refused{};
+    if (length > 0)
+        mBuilder->Characters(std::u16string_view(chars, length));
+}
+
+// White space around the root is not part of the tree, as in the DOM.
+void OBXercesTreeReader::ignorableWhitespace(const XMLCh* chars, XMLSize_t length, bool cdataSection)
+{
+    if (mDepth > 0)
+        docCharacters(chars, length, cdataSection);
+}
+
+// The light tree writes the declaration a new document has; any other is kept by the DOM cursor.
+void OBXercesTreeReader::XMLDecl(const XMLCh* version, const XMLCh*, const XMLCh* standalone, const XMLCh*)
+{
+    const std::u16string_view declaredVersion = version == nullptr ? u"" : version;
+    const std::u16string_view declaredStandalone = standalone == nullptr ? u"" : standalone;
+    if ((!declaredVersion.empty() && declaredVersion != u"1.0") || declaredStandalone == u"yes")
+        throw NeedsDOM{};
+}
