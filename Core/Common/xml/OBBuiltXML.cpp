@@ -96,6 +96,8 @@ OBXercesTreeReader::Result OBBuiltXML::ParseLight(std::string_view bytes)
 {
     OBXercesXMLFactory::InitialiseLibrary();
     std::vector<Node> nodes;
+    // Each tag starts at most one element or one text after it: the tree is never moved while it grows.
+    nodes.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '<')) + 2);
     TreeBuilder builder(nodes);
     OBXercesTreeReader reader;
     OBXercesXMLErrorHandlers::OBXMLParseErrorHandler handler;
