@@ -10,11 +10,9 @@
 #include "platform/UEnvironment.h"
 
 #include <exception>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -29,13 +27,6 @@ int ReportStartFailure(const std::string& message)
         // The message is on the error stream already.
     }
     return 1;
-}
-
-std::string WorkingFolder()
-{
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::current_path(error);
-    return error ? std::string() : folder.string();
 }
 
 // The exit status when the command line is answered without running the program.
@@ -70,7 +61,7 @@ std::optional<int> AnswerCommandLine(const OMCommandLine& commandLine)
 
 int main(int argc, char** argv)
 {
-    const OMCommandLine commandLine(std::vector<std::string>(argv + 1, argv + argc), WorkingFolder());
+    const OMCommandLine commandLine(std::vector<std::string>(argv + 1, argv + argc), OBCommandLine::WorkingFolder());
     if (const auto status = AnswerCommandLine(commandLine))
         return *status;
     if (const auto problem = UEnvironment::MissingDisplay(argv[0])) {
