@@ -1,13 +1,13 @@
 // Entry routine of the tagging program: answers --help and --version, hands the files to a copy that already
 // runs, or else starts the toolbox and runs the application object until it quits.
 #include "Core/Common/base/OBCommandLine.h"
+#include "platform/UCommandLine.h"
 #include "platform/UEnvironment.h"
 #include "quendar/MainWindow.h"
 #include "tagging/shell/App.h"
 #include "tagging/shell/QuendarCopy.h"
 
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,41 +20,15 @@ constexpr const char* kUsage = "Usage: quendar [SCRIPT.obx]\n"
                                "  --help     show this help and exit\n"
                                "  --version  show the version and exit\n";
 
-// The exit status when the command line is answered without running the program.
-std::optional<int> AnswerCommandLine(const OBCommandLine& commandLine)
-{
-    switch (commandLine.GetRequest()) {
-    case OBCommandLine::Request::Help:
-        std::cout << kUsage;
-        return 0;
-    case OBCommandLine::Request::Version:
-        std::cout << "Quendar " << RBApplication::LongVersionOf(App::ShippedInfoFile()) << std::endl;
-        return 0;
-    case OBCommandLine::Request::UnknownOption:
-        std::cerr << "quendar: unknown option " << commandLine.GetUnknownOption() << "\n" << kUsage;
-        return 2;
-    case OBCommandLine::Request::Run:
-        break;
-    }
-    switch (const OSErr handed = QuendarCopy::HandOver(commandLine.GetFiles())) {
-    case noErr:
-        return 0;
-    case procNotFound:
-    case errAETimeout:
-        return std::nullopt;
-    default:
-        std::cerr << "The copy of Quendar that is running could not take the request (error " << handed << ")."
-                  << std::endl;
-        return 1;
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     const OBCommandLine commandLine(std::vector<std::string>(argv + 1, argv + argc), OBCommandLine::WorkingFolder());
-    if (const auto status = AnswerCommandLine(commandLine))
+    const UCommandLine::Program quendar{
+        "quendar", "Quendar", kUsage,
+        [] { return "Quendar " + RBApplication::LongVersionOf(App::ShippedInfoFile()); }, &QuendarCopy::HandOver};
+    if (const auto status = UCommandLine::Answer(commandLine, quendar))
         return *status;
     if (const auto problem = UEnvironment::MissingDisplay(argv[0])) {
         std::cerr << *problem << std::endl;

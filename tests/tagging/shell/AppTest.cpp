@@ -7,6 +7,8 @@
 #include "tagging/reports/PrintDialog.h"
 #include "tagging/shell/ConfirmExitWindow.h"
 
+#include <QTest>
+
 #include <map>
 
 namespace {
@@ -127,6 +129,17 @@ TEST_F(AppTest, QuittingUnmodifiedAsksNothingAndWritesThePreferences)
     Choose("FileQuit");
     EXPECT_TRUE(user.Asked().empty());
     EXPECT_TRUE(app.ExitProgram);
+    EXPECT_EQ(TemporaryFolder::Read(PreferencesFile().Path()).size(), 24U);
+}
+
+TEST_F(AppTest, TheQuitKeyQuitsFromAWindowShowingTheMenus)
+{
+    app.Event_Open();
+    Window window;
+    window.SetMenuBar(&app.GetMenu());
+    QTest::keyClick(window.FrameWidget(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(app.ExitProgram);
+    EXPECT_TRUE(window.IsClosed());
     EXPECT_EQ(TemporaryFolder::Read(PreferencesFile().Path()).size(), 24U);
 }
 
