@@ -6,6 +6,8 @@
 #include "platform/rbframework/StaticText.h"
 #include "platform/rbframework/Window.h"
 
+#include <array>
+
 namespace {
 
 TEST(ConversionsTest, APageCountIsInEighths)
@@ -18,24 +20,18 @@ TEST(ConversionsTest, APageCountIsInEighths)
         EXPECT_EQ(App::ConvertPageCount(pages), eighths) << pages;
 }
 
-TEST(ConversionsTest, AHeadingSplitsIntoItsThreeParts)
+// The rows the reports' own table of headings lacks.
+TEST(ConversionsTest, AHeadingSplitsAtItsLastDash)
 {
-    const std::array<const char*, 4> cases[] = {
-        {"INT. HOUSE - DAY", "INT. ", "HOUSE ", "DAY"},
+    const std::array<std::string, 4> cases[] = {
         {"INT. JOHN'S HOUSE - KITCHEN - NIGHT", "INT. ", "JOHN'S HOUSE - KITCHEN ", "NIGHT"},
         {"EXT. BEACH -- NIGHT", "EXT. ", "BEACH -", "NIGHT"},
-        {"INT. HOUSE", "INT. ", "HOUSE", ""},
-        {"INT. HOUSE -", "INT. ", "HOUSE ", ""},
-        {"INTERIOR", "", "INTERIOR", ""},
-        {"INT.  ", "INT. ", "", ""},
         {"ext. garden - omitted", "", "ext. garden - omitted", ""},
     };
-    for (const auto& [heading, intExt, location, dayNight] : cases) {
-        std::string parts[3] = {"old", "old", "old"};
-        App::SplitSceneText(heading, parts[0], parts[1], parts[2]);
-        EXPECT_EQ(parts[0], intExt) << heading;
-        EXPECT_EQ(parts[1], location) << heading;
-        EXPECT_EQ(parts[2], dayNight) << heading;
+    for (const auto& testCase : cases) {
+        std::array<std::string, 4> parts{testCase[0], "old", "old", "old"};
+        App::SplitSceneText(testCase[0], parts[1], parts[2], parts[3]);
+        EXPECT_EQ(parts, testCase) << testCase[0];
     }
 }
 

@@ -93,7 +93,7 @@ TEST_F(PreferencesTest, WhatIsWrittenReadsBackTheSame)
     EXPECT_EQ(FieldsOf(app.Prefs()), written);
 }
 
-TEST_F(PreferencesTest, AFileThatCannotBeWrittenIsReported)
+TEST_F(PreferencesTest, AFileThatCannotBeWrittenIsReportedAndAtQuitToldOnTheErrorStream)
 {
     // A folder in the file's place stops even the superuser; it reads as no file.
     std::filesystem::create_directory(PreferencesFile().Path());
@@ -102,6 +102,11 @@ TEST_F(PreferencesTest, AFileThatCannotBeWrittenIsReported)
     const auto failure = app.WritePreferences();
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->rfind("The preferences could not be saved: ", 0), 0U) << *failure;
+
+    // At quit no window is left to show it.
+    testing::internal::CaptureStderr();
+    app.Event_Close();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), *failure + "\n");
 }
 
 } // namespace
