@@ -10,7 +10,7 @@ GENERATOR := -G Ninja
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := true
 
-.PHONY: run test deps build-run build-test bench fuzz clean
+.PHONY: run run-quendar test deps build-run build-test bench fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -21,6 +21,9 @@ build-run: deps
 
 run: build-run
 	@scripts/run-ombrel $(RUN_TREE)/bin/ombrel
+
+run-quendar: build-run
+	@scripts/run-ombrel $(RUN_TREE)/bin/quendar
 
 build-test: deps
 	cmake -S . -B $(TEST_TREE) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DOMBREL_SANITIZE=ON -DOMBREL_TESTS=ON -DOMBREL_BENCH=ON \

@@ -6,15 +6,12 @@
 #include "Macintosh/app/OMOmbrelApp.h"
 #include "Macintosh/app/OMOmbrelDirectoryFactory.h"
 #include "Macintosh/app/OMRunningCopy.h"
-#include "platform/AppleEvents.h"
+#include "platform/UCommandLine.h"
 #include "platform/UEnvironment.h"
 
 #include <exception>
-#include <filesystem>
 #include <iostream>
-#include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -31,47 +28,14 @@ int ReportStartFailure(const std::string& message)
     return 1;
 }
 
-std::string WorkingFolder()
-{
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::current_path(error);
-    return error ? std::string() : folder.string();
-}
-
-// The exit status when the command line is answered without running the program.
-std::optional<int> AnswerCommandLine(const OMCommandLine& commandLine)
-{
-    switch (commandLine.GetRequest()) {
-    case OMCommandLine::Request::Help:
-        std::cout << OMCommandLine::Usage();
-        return 0;
-    case OMCommandLine::Request::Version:
-        std::cout << OMCommandLine::VersionText() << std::endl;
-        return 0;
-    case OMCommandLine::Request::UnknownOption:
-        std::cerr << "ombrel: unknown option " << commandLine.GetUnknownOption() << "\n" << OMCommandLine::Usage();
-        return 2;
-    case OMCommandLine::Request::Run:
-        break;
-    }
-    switch (const OSErr handed = OMRunningCopy::HandOver(commandLine.GetFiles())) {
-    case noErr:
-        return 0;
-    case procNotFound:
-    case errAETimeout:
-        return std::nullopt;
-    default:
-        std::cerr << "The copy of Ombrel that is running could not take the request (error " << handed << ")." << std::endl;
-        return 1;
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const OMCommandLine commandLine(std::vector<std::string>(argv + 1, argv + argc), WorkingFolder());
-    if (const auto status = AnswerCommandLine(commandLine))
+    const OMCommandLine commandLine(std::vector<std::string>(argv + 1, argv + argc), OBCommandLine::WorkingFolder());
+    const UCommandLine::Program ombrel{"ombrel", "Ombrel", OMCommandLine::Usage(), &OMCommandLine::VersionText,
+                                       &OMRunningCopy::HandOver};
+    if (const auto status = UCommandLine::Answer(commandLine, ombrel))
         return *status;
     if (const auto problem = UEnvironment::MissingDisplay(argv[0])) {
         std::cerr << *problem << std::endl;

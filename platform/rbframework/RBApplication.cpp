@@ -60,9 +60,14 @@ void RBApplication::Quit(int exitStatus)
 
 std::string RBApplication::LongVersion() const
 {
-    if (!mInfoFile || !mInfoFile->Exists())
+    return mInfoFile ? LongVersionOf(*mInfoFile) : std::string();
+}
+
+std::string RBApplication::LongVersionOf(const FolderItem& infoFile)
+{
+    if (!infoFile.Exists())
         return {};
-    const QJsonDocument info = QJsonDocument::fromJson(QByteArray::fromStdString(mInfoFile->ReadAll(kMostInfoBytes)));
+    const QJsonDocument info = QJsonDocument::fromJson(QByteArray::fromStdString(infoFile.ReadAll(kMostInfoBytes)));
     return info.object().value("LongVersion").toString().toStdString();
 }
 

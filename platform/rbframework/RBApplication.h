@@ -33,6 +33,7 @@ public:
     void OpenDroppedFiles(const std::vector<FolderItem>& files);
     // The "LongVersion" of the information file; empty without one.
     std::string LongVersion() const;
+    static std::string LongVersionOf(const FolderItem& infoFile);
 
 protected:
     virtual void Open() {}

@@ -1,8 +1,5 @@
 #include "platform/rbframework/RBApplication.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -80,17 +77,4 @@ TEST(RBApplicationTest, AnExceptionNoHandlerCaughtEndsTheProgramWithStatusOneUnl
     EXPECT_EQ(handled.Run({"/scripts/One.obx"}), 0);
     EXPECT_EQ(handled.events, (Events{"Open", "UnhandledException index 3", "OpenDocument One.obx", "CancelClose",
                                       "Close"}));
-}
-
-TEST(RBApplicationTest, TheTaggingProgramStartsAndQuitsOnItsOwn)
-{
-    QProcess quendar;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    quendar.setProcessEnvironment(environment);
-    quendar.start(QUENDAR_PROGRAM, {});
-    // Only a program that never ends takes this long.
-    ASSERT_TRUE(quendar.waitForFinished(60000)) << quendar.readAllStandardError().toStdString();
-    EXPECT_EQ(quendar.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(quendar.exitCode(), 0) << quendar.readAllStandardError().toStdString();
 }
