@@ -124,6 +124,7 @@ void OBSPText::InstallPaginationHooks()
     txeGetDocumentHooks(&hooks, EngineDocument());
     hooks.RunLengthHook = OBSPTextRunLengthHook;
     hooks.BlockLaidOutHook = OBSPTextBlockHook;
+    hooks.BlockSplitHook = OBSPTextBlockSplitHook;
     txeSetDocumentHooks(&hooks, EngineDocument(), txeLayOutAgain::Yes);
 }
 

@@ -4,10 +4,12 @@
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/pagination/OBSPTextBreakRules.h"
 #include "text-engine/txeBlockLayout.h"
+#include "text-engine/txeHooks.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRuns.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -143,6 +145,19 @@ std::vector<std::uint16_t> FlagsOfBlocksAfter(txeDocument* document, const txeTe
     for (const txeTextBlock* next = block + 1; next < blocks.get() + count; ++next)
         flags.push_back(next->flags);
     return flags;
+}
+
+// The split after the paragraph end nearest the middle of the characters, 0 when none leaves both sides text.
+std::int32_t SplitAfterParagraphEndNearMiddle(std::string_view characters)
+{
+    const auto length = static_cast<std::int32_t>(characters.size());
+    std::int32_t best = 0;
+    for (std::int32_t split = 1; split < length; ++split) {
+        const bool nearer = best == 0 || std::abs(2 * split - length) < std::abs(2 * best - length);
+        if (static_cast<std::uint8_t>(characters[static_cast<std::size_t>(split - 1)]) == kReturn && nearer)
+            best = split;
+    }
+    return best;
 }
 
 bool SamePlace(const txeLineRecord& one, const txeLineRecord& other)
@@ -520,6 +535,20 @@ void OBSPTextBlockHook(txeDocument* document, txeTextBlock* block, txeChangedRan
     if (document->forcedBreakOffset != 0 || !InPageLayout(document) || (block->flags & kTxeBlockAllHidden))
         return;
     text->Pagination().BlockLaidOut(document, block, changed, first, end);
+}
+
+std::int32_t OBSPTextBlockSplitHook(txeDocument* document, txeTextBlock* block)
+{
+    constexpr std::int32_t kBlocksOneParagraphMayFill = 4;
+    const std::int32_t split = txeDefaultBlockSplit(document, block);
+    const BlockText text(document, block);
+    const std::string_view characters = text.Characters();
+    if (split > 0 && static_cast<std::uint8_t>(characters[static_cast<std::size_t>(split - 1)]) == kReturn)
+        return split;
+    if (const std::int32_t atParagraphEnd = SplitAfterParagraphEndNearMiddle(characters))
+        return atParagraphEnd;
+    const auto longest = static_cast<std::int64_t>(document->globals->maximumBlockSize) * kBlocksOneParagraphMayFill;
+    return static_cast<std::int64_t>(characters.size()) > longest ? split : 0;
 }
 
 bool OBSPTextParagraphStartsNewPage(txeDocument* document, std::int32_t position)

@@ -95,5 +95,9 @@ std::int32_t OBSPTextRunLengthHook(txeDocument* document, txeLayoutState* state,
                                    txeStyleRecord* style, std::int32_t runStart, std::int32_t length);
 void OBSPTextBlockHook(txeDocument* document, txeTextBlock* block, txeChangedRange* changed, std::int32_t first,
                        std::int32_t end, std::int16_t mode);
+// The engine's block-split entry of a screenplay text: a block splits only where a paragraph ends, so that no
+// paragraph's lines and page breaks depend on where an earlier edit happened to split it; a block grown past four
+// times the maximum block size with no paragraph end in it splits where the engine would split it.
+std::int32_t OBSPTextBlockSplitHook(txeDocument* document, txeTextBlock* block);
 // Whether the paragraph at the position asks for a new page.
 bool OBSPTextParagraphStartsNewPage(txeDocument* document, std::int32_t position);

@@ -2,6 +2,7 @@
 // edited, a scene pasted between or inside paragraphs, laid out on other margins and back, saved and reopened — its
 // pages start where they do when its final text is laid out once, in one engine block, and stay there while the idle
 // steps lay out what is left; the exact page count is right before they do. No page ends with a cue or a heading.
+// Each script has a speech and an action longer than an engine block, whose lines cross page breaks.
 // The scripts are the project's generated ones, kept in the test data so that a clone tests on its own
 // (`gen_script.py --pages 10 --seed N --tsv`).
 #include "Common/script-document/OBSPDocument.h"
@@ -36,6 +37,25 @@ TypedParagraphs SeededScript(int seed)
     TypedParagraphs paragraphs;
     for (const ScriptTsvParagraph& paragraph : ReadScriptTsv(path.c_str()))
         paragraphs.emplace_back(types.at(paragraph.element), OBMacRoman::FromUTF8(paragraph.text).text);
+    return paragraphs;
+}
+
+// The script with a speech a third of the way in and an action two thirds in each grown past 2.5 KB, so that the
+// engine splits them between blocks and their lines cross page breaks.
+TypedParagraphs WithLongParagraphs(TypedParagraphs paragraphs)
+{
+    const auto grow = [&paragraphs](std::size_t from, std::int32_t type) {
+        for (std::size_t index = from; index < paragraphs.size(); ++index) {
+            if (paragraphs[index].first != type)
+                continue;
+            const std::string sentences = paragraphs[index].second;
+            while (paragraphs[index].second.size() < 2600)
+                paragraphs[index].second += " " + sentences;
+            return;
+        }
+    };
+    grow(paragraphs.size() / 3, OBElement::kDialogue);
+    grow(paragraphs.size() * 2 / 3, OBElement::kAction);
     return paragraphs;
 }
 
@@ -104,6 +124,7 @@ protected:
         OBTxeEngineGlobals()->maximumBlockSize = kOneBlock;
         FakePlatformDocument platform;
         OBSPDocument fresh(&platform);
+        Text(fresh).SetSplitsAtSentences(Text(document).SplitsAtSentences());
         Load(fresh, paragraphs);
         const PageOffsets starts = PageStarts(fresh);
         OBTxeEngineGlobals()->maximumBlockSize = kSmallBlock;
@@ -167,7 +188,7 @@ TEST_F(OBSPDocumentPageStartsTest, PagesStartWhereTheFinalTextLaidOutOnceSays)
 {
     for (const int seed : {2, 3, 4}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        const TypedParagraphs script = SeededScript(seed);
+        const TypedParagraphs script = WithLongParagraphs(SeededScript(seed));
         OBTxeEngineGlobals()->maximumBlockSize = kSmallBlock;
         OBSPText& text = Text(*mDocument);
         text.SetSplitsAtSentences(seed % 2 == 0);
@@ -185,12 +206,8 @@ TEST_F(OBSPDocumentPageStartsTest, PagesStartWhereTheFinalTextLaidOutOnceSays)
 
         PasteScene(*mDocument, 1, text.GetParagraphRange(text.TextLength() / 3).mStart);
         ExpectPagesFromScratch("a scene pasted between paragraphs");
-        // With speeches split at lines, a scene pasted inside a paragraph still starts a page one line off the text
-        // laid out once (issue 69): only the seeds that split at sentences paste there yet.
-        if (text.SplitsAtSentences()) {
-            PasteScene(*mDocument, 2, text.GetParagraphRange(text.TextLength() / 2).mStart + 5);
-            ExpectPagesFromScratch("a scene pasted inside a paragraph");
-        }
+        PasteScene(*mDocument, 2, text.GetParagraphRange(text.TextLength() / 2).mStart + 5);
+        ExpectPagesFromScratch("a scene pasted inside a paragraph");
 
         for (const std::int32_t top : {144, 72}) {
             text.PageData().mTopMargin = top;

@@ -6,10 +6,13 @@
 #include "Common/script-text/pagination/OBSPTextBreakRules.h"
 #include "Core/Common/values/OBParagraphDesc.h"
 #include "TxeText/Common/OBTxeEngine.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txeRecords.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -427,6 +430,46 @@ TEST_F(OBSPTextBlockIndependenceTest, PagesStartWhereverTheEngineBlocksFall)
             Clear();
         }
     }
+}
+
+// A paragraph longer than a block keeps its lines whole in one block, so its page breaks fall as in one block; only
+// a paragraph over four blocks long is split, since a block must stay bounded.
+TEST_F(OBSPTextBlockIndependenceTest, BlocksSplitWhereParagraphsEndUnlessOneOutgrowsFourBlocks)
+{
+    const std::vector<Paragraph> paragraphs{{OBElement::kCharacter, Words(1)},  {OBElement::kDialogue, Words(60)},
+                                            {kAction, Words(2)},                {kAction, Words(35)},
+                                            {kAction, Words(2)},                {kAction, Words(100)},
+                                            {kAction, Words(2)}};
+    OBTxeEngineGlobals()->maximumBlockSize = kOneBlock;
+    const std::vector<std::int32_t> starts = SetParagraphs(paragraphs);
+    const std::vector<std::int32_t> reference = PageStartOffsets();
+    Clear();
+    OBTxeEngineGlobals()->maximumBlockSize = kSmallBlock;
+    SetParagraphs(paragraphs, 53);
+    std::vector<std::int32_t> blockStarts;
+    {
+        const txeMemoryUse<txeDocument> document(Text().EngineDocument());
+        const txeMemoryUse<txeTextBlock> blocks(document->blocks);
+        for (std::int32_t index = 1; index < txeGetRecordCount(document->blocks); ++index)
+            blockStarts.push_back(blocks[index].start);
+    }
+    const std::int32_t longStart = starts[5];
+    const std::int32_t longEnd = starts[6];
+    bool longSplit = false;
+    for (const std::int32_t start : blockStarts) {
+        const bool inLong = start > longStart && start < longEnd;
+        longSplit = longSplit || inLong;
+        EXPECT_TRUE(inLong || std::find(starts.begin(), starts.end(), start) != starts.end())
+            << "a block starts inside a paragraph at " << start;
+    }
+    EXPECT_TRUE(longSplit);
+    std::vector<std::int32_t> beforeLong;
+    std::copy_if(reference.begin(), reference.end(), std::back_inserter(beforeLong),
+                 [&](std::int32_t start) { return start < longStart; });
+    const std::vector<std::int32_t> pageStarts = PageStartOffsets();
+    EXPECT_EQ(std::vector<std::int32_t>(pageStarts.begin(),
+                                        pageStarts.begin() + static_cast<std::ptrdiff_t>(beforeLong.size())),
+              beforeLong);
 }
 
 } // namespace
