@@ -2,28 +2,9 @@
 
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBScript.h"
-#include "Core/Macintosh/OMScrollWheelAttachment.h"
 #include "Macintosh/scene-panes/OMIndexCardPane.h"
+#include "Macintosh/scene-panes/OMVerticalWheel.h"
 #include "Macintosh/script-window/OMSPWindow.h"
-
-namespace {
-
-class CardsWheel : public OMScrollWheelAttachment {
-public:
-    explicit CardsWheel(OMIndexCardsView& view) : mView(view) {}
-
-protected:
-    void ScrollWheel(bool vertical, int delta) override
-    {
-        if (vertical)
-            mView.ScrollWheel(delta);
-    }
-
-private:
-    OMIndexCardsView& mView;
-};
-
-} // namespace
 
 OMIndexCardsView::OMIndexCardsView(LStream& stream) : OMView(stream) {}
 
@@ -32,7 +13,7 @@ void OMIndexCardsView::FinishCreateSelf()
     OMView::FinishCreateSelf();
     mCards = dynamic_cast<OMIndexCardPane*>(FindPaneByID(kTableID));
     if (mCards != nullptr)
-        mCards->AddAttachment(std::make_unique<CardsWheel>(*this));
+        mCards->AddAttachment(std::make_unique<OMVerticalWheel>([this](int delta) { ScrollWheel(delta); }));
 }
 
 int OMIndexCardsView::GetPanelType()

@@ -7,7 +7,7 @@
 #include "Core/Macintosh/OMCommandUIObject.h"
 #include "Core/Macintosh/OMGraphicsImp.h"
 #include "Core/Macintosh/OMPaintSurface.h"
-#include "Core/Macintosh/OMScrollWheelAttachment.h"
+#include "Macintosh/scene-panes/OMVerticalWheel.h"
 #include "TxeText/Common/OBScrollable.h"
 #include "TxeText/Common/OBTabKeyMessage.h"
 #include "platform/Cursors.h"
@@ -22,27 +22,12 @@ constexpr int kEditorEscapeCharacter = 27;
 constexpr std::int32_t kLineBack = 1;
 constexpr std::int32_t kLineForward = 2;
 
-class EditWheel : public OMScrollWheelAttachment {
-public:
-    explicit EditWheel(OMSceneSummaryEdit& edit) : mEdit(edit) {}
-
-protected:
-    void ScrollWheel(bool vertical, int delta) override
-    {
-        if (vertical)
-            mEdit.ScrollWheel(delta);
-    }
-
-private:
-    OMSceneSummaryEdit& mEdit;
-};
-
 } // namespace
 
 OMSceneSummaryEdit::OMSceneSummaryEdit() : LPane(Drawing::Rect{0, 0, 0, 0}), OBTxeTextEdit(nullptr)
 {
     LPane::Hide();
-    AddAttachment(std::make_unique<EditWheel>(*this));
+    AddAttachment(std::make_unique<OMVerticalWheel>([this](int delta) { ScrollWheel(delta); }));
 }
 
 void OMSceneSummaryEdit::ShowAndTarget()
