@@ -39,28 +39,16 @@ void OBOutlinePane::GetContextMenuItems(std::vector<OBContextMenuItem>& items)
     BuildSceneColorItems(items);
 }
 
-OBSceneItemState OBOutlinePane::RowState(std::int32_t scene)
-{
-    OBSceneItemState state = OBSceneItemState::None;
-    if (IsTarget())
-        state = state | OBSceneItemState::Target;
-    if (IsSceneSelected(scene))
-        state = state | OBSceneItemState::Selected;
-    if (scene == CurrentSceneIndex())
-        state = state | OBSceneItemState::Current;
-    return state;
-}
-
 std::shared_ptr<OBSceneItemImp> OBOutlinePane::GetSceneItem(std::int32_t scene)
 {
     return std::make_shared<OBOutlineRow>(scene, GetSceneFrame(scene).mDimension.mWidth, GetScript(), NewGraphics(),
-                                          GetFontSpec(), RowState(scene), mLines, scene * GetRowHeight(), 0);
+                                          GetFontSpec(), ItemState(scene), mLines, scene * GetRowHeight(), 0);
 }
 
 std::unique_ptr<OBSceneItemImp> OBOutlinePane::CreateSceneItem(OBGraphics& graphics, std::int32_t scene,
                                                                const OBGenericDimension<int>& cell)
 {
-    return std::make_unique<OBOutlineRow>(scene, cell.mWidth, GetScript(), graphics, GetFontSpec(), RowState(scene),
+    return std::make_unique<OBOutlineRow>(scene, cell.mWidth, GetScript(), graphics, GetFontSpec(), ItemState(scene),
                                           mLines, 0, 0);
 }
 

@@ -48,7 +48,5 @@ public:
     std::string GetFieldMenuText(OBOutlineField field);
 
 private:
-    OBSceneItemState RowState(std::int32_t scene);
-
     OBOutlineLines mLines;
 };

@@ -168,16 +168,20 @@ std::string OBSceneItemImp::GetFirstActionText() const
         return {};
     for (OBSceneIterator paragraph = OBSceneIterator::Begin(*mScript, mScene);
          paragraph != OBSceneIterator::End(*mScript); paragraph.Next()) {
-        if (paragraph.GetElementType() != OBElement::kAction)
-            continue;
-        const OBGenericRange<int> range = paragraph.GetRange();
-        std::string text = mScript->GetText()->GetText(OBRangeSpec(range.mStart, range.mEnd), false, false);
-        if (!text.empty() && text.back() == '\r')
-            text.pop_back();
-        const OBElement* element = paragraph.GetElement();
-        if (element != nullptr && (element->GetFontSpec().GetStyle() & kCapitalsStyle) != 0)
-            OBStringUtil::MakeUpper(text.begin(), text.end());
-        return text;
+        if (paragraph.GetElementType() == OBElement::kAction)
+            return ParagraphShownText(paragraph);
     }
     return {};
+}
+
+std::string OBSceneItemImp::ParagraphShownText(const OBSceneIterator& paragraph) const
+{
+    const OBGenericRange<int> range = paragraph.GetRange();
+    std::string text = mScript->GetText()->GetText(OBRangeSpec(range.mStart, range.mEnd), false, false);
+    if (!text.empty() && text.back() == '\r')
+        text.pop_back();
+    const OBElement* element = paragraph.GetElement();
+    if (element != nullptr && (element->GetFontSpec().GetStyle() & kCapitalsStyle) != 0)
+        OBStringUtil::MakeUpper(text.begin(), text.end());
+    return text;
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 class OBParagraphRef;
+class OBSceneIterator;
 class OBScript;
 
 enum class OBSceneItemState : std::uint8_t { None = 0, Target = 1, Selected = 2, Current = 4, Marked = 8 };
@@ -75,6 +76,10 @@ protected:
     const OBFontSpec& Font() const { return mFont; }
     bool IsCurrent() const { return HasState(mState, OBSceneItemState::Current); }
     OBParagraphRef SceneRef() const;
+    OBScript* Script() const { return mScript; }
+    std::int32_t Scene() const { return mScene; }
+    // The paragraph without its mark, in capitals when its element sets them.
+    std::string ParagraphShownText(const OBSceneIterator& paragraph) const;
 
 private:
     void DrawCard();

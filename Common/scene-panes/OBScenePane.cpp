@@ -324,6 +324,18 @@ void OBScenePane::BeginHeadingEdit(std::int32_t scene, const OBGenericPoint<int>
     BeginAreaEdit(std::make_shared<OBSceneHeadingEditableArea>(*this, scene, point));
 }
 
+OBSceneItemState OBScenePane::ItemState(std::int32_t scene)
+{
+    OBSceneItemState state = OBSceneItemState::None;
+    if (IsTarget())
+        state = state | OBSceneItemState::Target;
+    if (IsSceneSelected(scene))
+        state = state | OBSceneItemState::Selected;
+    if (scene == CurrentSceneIndex())
+        state = state | OBSceneItemState::Current;
+    return state;
+}
+
 void OBScenePane::BeginAreaEdit(std::shared_ptr<OBScenePaneArea> area)
 {
     mArea = std::move(area);

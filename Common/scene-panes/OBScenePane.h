@@ -6,6 +6,7 @@
 // Invariant: the area and the command factory are never empty.
 #pragma once
 
+#include "Common/scene-panes/OBSceneItemImp.h"
 #include "Common/scene-panes/OBScenePaneArea.h"
 #include "Common/scene-panes/OBScenePaneEditorMessageHandler.h"
 #include "Common/scene-panes/OBScriptPaneInterface.h"
@@ -35,6 +36,8 @@ inline const std::string kSceneColorChanged = "Scene Color Changed";
 inline const std::string kScenePropertiesChanged = "scene properties changed";
 inline const std::string kSceneDoubleClick = "scene double click";
 inline const std::string kDragAndDropScene = "Drag and Drop Scene";
+// A scene chosen on a scene pane, sent by the pane: a script panel beside it goes there.
+inline const std::string kGotToScene = "Got To Scene";
 // "None" and the seven colours of the colour menu.
 inline constexpr std::int32_t kFirstSceneColorCommand = 1424;
 inline constexpr std::int32_t kLastSceneColorCommand = 1431;
@@ -170,6 +173,10 @@ public:
     void BeginEditAfterDelay(std::int32_t scene, const OBGenericPoint<int>& point);
     void TabForward();
     void TabBackward();
+    // Stores a changed text and goes on editing.
+    void CommitEditing() { mArea->CommitIfChanged(); }
+    // Moves the editor onto its field after the field moved (a scroll, new card sizes).
+    void UpdateEditorFrame() { mArea->UpdateFrame(); }
 
     // --- Events from the platform pane ---
     bool HandleKeyPress(const OBKeyEvent& event);
@@ -191,6 +198,8 @@ public:
     bool ObeyCommand(std::int32_t command);
 
 protected:
+    // Target, selected and current as the pane and its selection stand.
+    OBSceneItemState ItemState(std::int32_t scene);
     // Makes the area the one being edited and begins its edit at once.
     void BeginAreaEdit(std::shared_ptr<OBScenePaneArea> area);
 

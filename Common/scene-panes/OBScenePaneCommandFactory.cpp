@@ -57,12 +57,8 @@ OBCommand MakeForPane(OBScenePane& pane)
     return OBCommand(std::make_shared<Command>(pane));
 }
 
-} // namespace
-
-OBCommand MakeScenePaneCommand(OBScenePane& pane, std::int32_t command)
+OBCommand MakeSceneCommand(OBScenePane& pane, std::int32_t command)
 {
-    if (IsTextCommand(command) || IsScriptLocked(pane))
-        return OBCommand(std::make_shared<OBDisabledCommand>());
     switch (command) {
     case kCmdCut:
         return MakeForPane<OBScenePaneCutCommand>(pane);
@@ -84,6 +80,19 @@ OBCommand MakeScenePaneCommand(OBScenePane& pane, std::int32_t command)
     if (command >= kFirstSceneColorCommand && command <= kLastSceneColorCommand)
         return OBCommand(std::make_shared<OBSceneColorCommand>(pane, command));
     return {};
+}
+
+} // namespace
+
+OBCommand MakeScenePaneCommand(OBScenePane& pane, std::int32_t command)
+{
+    if (IsTextCommand(command))
+        return OBCommand(std::make_shared<OBDisabledCommand>());
+    OBCommand made = MakeSceneCommand(pane, command);
+    // A locked script's scenes stay as they are; the window's and the program's commands still answer.
+    if (!made.IsEmpty() && IsScriptLocked(pane))
+        return OBCommand(std::make_shared<OBDisabledCommand>());
+    return made;
 }
 
 OBCommand OBScenePaneCommandFactory::MakeCommand(std::int32_t command, OBScenePane& pane)

@@ -1,7 +1,7 @@
 #include "Common/script-window/OBSPWindow.h"
 
 #include "Common/scene-panes/OBPaneNavigator.h"
-#include "Common/scene-panes/OBScenePane.h"
+#include "Common/scene-panes/OBIndexCardPane.h"
 #include "Common/script-pane/OBChangeDisplayModeCommand.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
@@ -26,6 +26,7 @@ void OBSPWindow::StartObserving()
     center.AddObserver(this, kSplitViewChanged, nullptr);
     center.AddObserver(this, kChangeDisplayMode, nullptr);
     center.AddObserver(this, kDragAndDropScene, nullptr);
+    center.AddObserver(this, kGotToScene, nullptr);
 }
 
 void OBSPWindow::ShowScriptPanel()
@@ -48,6 +49,28 @@ void OBSPWindow::Notify(const OBNotification& notification)
         MarkDocumentModified();
     else if (name == kDragAndDropScene)
         FollowSceneDrop(notification.GetSender());
+    else if (name == kGotToScene)
+        GoToScene(notification.GetSender());
+}
+
+void OBSPWindow::GoToScene(const void* sender)
+{
+    if (!mSplitView->IsSplit())
+        return;
+    OBView* active = mSplitView->GetActivePanel();
+    OBView* inactive = mSplitView->GetInactivePanel();
+    if (active == nullptr || inactive == nullptr || inactive->GetPanelType() != OBView::kScriptPanel)
+        return;
+    OBDisplayPane* pane = active->GetDisplayPane();
+    auto* cards = dynamic_cast<OBIndexCardPane*>(pane);
+    if (cards == nullptr || sender != static_cast<const void*>(pane))
+        return;
+    // Choosing with no card selected leads nowhere.
+    const std::int32_t scene = cards->GetFirstSelectedIndex();
+    if (scene < 0)
+        return;
+    MakePaneNavigator(inactive->GetDisplayPane())->GoToScene(scene);
+    mSplitView->SetActivePanel(inactive);
 }
 
 void OBSPWindow::FollowSceneDrop(const void* sender)

@@ -46,6 +46,8 @@ private:
     void MarkDocumentModified();
     // The script panel beside the scene pane that sent the drop goes to the first dropped scene.
     void FollowSceneDrop(const void* sender);
+    // A card chosen in the active panel: the script panel beside it goes to the card's scene and takes the keys.
+    void GoToScene(const void* sender);
 
     OBSplitView* mSplitView = nullptr;
 };

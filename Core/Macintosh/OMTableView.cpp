@@ -250,6 +250,19 @@ void OMTableView::ScrollCellIntoFrame(const STableCell& cell)
     Refresh();
 }
 
+void OMTableView::SetScrollPosition(int top)
+{
+    mScrollTop = std::clamp(top, 0, std::max(0, GetImageHeight() - GetFrame().Height()));
+    Refresh();
+}
+
+void OMTableView::SetCellSize(int width, UInt16 height)
+{
+    mColWidth = width;
+    mRowHeight = height;
+    Refresh();
+}
+
 void OMTableView::AdoptHelper(std::unique_ptr<OMTableHelper> helper)
 {
     mHelper = std::move(helper);

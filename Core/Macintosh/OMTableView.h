@@ -88,6 +88,12 @@ public:
     void ScrollCellIntoFrame(const STableCell& cell);
     // The first visible pixel row of the table's image.
     int GetScrollPosition() const { return mScrollTop; }
+    // Kept between 0 and the part of the image below the frame.
+    void SetScrollPosition(int top);
+    int GetImageHeight() const { return static_cast<int>(mRows) * mRowHeight; }
+    int GetColWidth() const { return mColWidth; }
+    // Every column takes the width and every row the height.
+    void SetCellSize(int width, UInt16 height);
 
     void AdoptHelper(std::unique_ptr<OMTableHelper> helper);
     OMTableHelper* GetHelper() const { return mHelper.get(); }

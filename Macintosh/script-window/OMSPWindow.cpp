@@ -11,6 +11,8 @@
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Macintosh/OMThemeTextBox.h"
 #include "Macintosh/collaboration/OMCollabFactory.h"
+#include "Macintosh/scene-panes/OMIndexCardPane.h"
+#include "Macintosh/scene-panes/OMIndexCardsView.h"
 #include "Macintosh/script-window/OMPanelPlaceholderView.h"
 #include "Macintosh/script-window/OMScriptDisplay.h"
 #include "Macintosh/script-window/OMScriptView.h"
@@ -50,6 +52,8 @@ void OMSPWindow::RegisterClasses()
     URegistrar::RegisterClass(class_ID, &CreateFromStream<OMSPWindow>);
     URegistrar::RegisterClass(OMSplitView::class_ID, &CreateFromStream<OMSplitView>);
     URegistrar::RegisterClass(OMPanelPlaceholderView::class_ID, &CreateFromStream<OMPanelPlaceholderView>);
+    URegistrar::RegisterClass(OMIndexCardsView::class_ID, &CreateFromStream<OMIndexCardsView>);
+    URegistrar::RegisterClass(OMIndexCardPane::class_ID, &CreateFromStream<OMIndexCardPane>);
     URegistrar::RegisterClass(OMScriptDisplay::class_ID, &CreateFromStream<OMScriptDisplay>);
     URegistrar::RegisterClass(OMScriptView::class_ID, &CreateFromStream<OMScriptView>);
     URegistrar::RegisterClass(OMThemeTextBox::class_ID, &CreateFromStream<OMThemeTextBox>);

@@ -87,6 +87,7 @@ TEST_F(OBScenePaneCommandsTest, StatusOverAPaneAndALockedScript)
          {kCmdSelectAll, kCmdCut, kCmdCopy, kCmdPaste, kCmdClear, kCmdInsertNewScene, kFirstSceneColorCommand,
           kLastSceneColorCommand, kCmdSceneFont})
         EXPECT_EQ(Enabled(outline, command), false) << command;
+    EXPECT_EQ(Enabled(outline, kCmdSave), std::nullopt) << "the window's commands are left to the window";
     EXPECT_TRUE(outline.ObeyCommand(kCmdClear));
     EXPECT_TRUE(outline.HandleKeyPress(OBKeyEvent(false, false, false, OBClock::Time{}, OBKey(OBKey::kDelete))));
     EXPECT_EQ(mScript->GetSceneCount(), 6) << "a locked script keeps its scenes";

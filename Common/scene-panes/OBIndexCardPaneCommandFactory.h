@@ -1,0 +1,14 @@
+// The index-card pane's commands: Send to Script, then every scene-pane command.
+#pragma once
+
+#include "Common/scene-panes/OBScenePaneCommandFactory.h"
+
+#include <cstdint>
+
+// Send to Script, of the cards' context menu only.
+inline constexpr std::int32_t kCmdSendSummaryToScript = 1702;
+
+class OBIndexCardPaneCommandFactory : public OBScenePaneCommandFactory {
+public:
+    OBCommand MakeCommand(std::int32_t command, OBScenePane& pane) override;
+};

@@ -1,0 +1,44 @@
+// The cards panel of a script window: the view around the index-card pane ('TABL'), which it sets up for the
+// window's script once the split view installs it, brings up to date whenever it shows, and scrolls one step for
+// each turn of the mouse wheel.
+#pragma once
+
+#include "Macintosh/script-window/OMView.h"
+#include "platform/URegistrar.h"
+
+class OMIndexCardPane;
+
+class OMIndexCardsView : public OMView {
+public:
+    static constexpr ClassIDT class_ID = FourCC("SPix");
+    static constexpr PaneIDT kTableID = FourCC("TABL");
+    // What one turn of the wheel scrolls, in pixels.
+    static constexpr int kWheelStep = 16;
+
+    explicit OMIndexCardsView(LStream& stream);
+
+    int GetPanelType() override;
+    OBDisplayPane* GetDisplayPane() override;
+    LCommander* GetTargetCommander() override;
+    void EndEditing() override;
+    void CommitEditing() override;
+    bool IsTargeted() override;
+    // The first time, the pane is set up for the window's script; every time, it shows the scenes as they are.
+    void PanelInstalled() override;
+    void Show() override;
+    // Null when the layout lacks the table.
+    OMIndexCardPane* GetCardPane() const { return mCards; }
+    // One step up for a delta of 0 or more, one down otherwise.
+    void ScrollWheel(int delta);
+
+protected:
+    void FinishCreateSelf() override;
+    // A click beside the cards gives them the keys.
+    void ClickSelf(const EventRecord& event, Drawing::Point localPoint) override;
+
+private:
+    void RefreshScenes();
+
+    OMIndexCardPane* mCards = nullptr;
+    bool mSetUp = false;
+};
