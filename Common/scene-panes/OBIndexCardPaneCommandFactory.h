@@ -5,9 +5,6 @@
 
 #include <cstdint>
 
-// Send to Script, of the cards' context menu only.
-inline constexpr std::int32_t kCmdSendSummaryToScript = 1702;
-
 class OBIndexCardPaneCommandFactory : public OBScenePaneCommandFactory {
 public:
     OBCommand MakeCommand(std::int32_t command, OBScenePane& pane) override;

@@ -190,6 +190,8 @@ inline constexpr std::int32_t kCmdsAlwaysDisabled[] = {
 
 // The scene panes.
 inline constexpr std::int32_t kCmdInsertNewScene = 1701;
+// Send to Script, of the cards' context menu only.
+inline constexpr std::int32_t kCmdSendSummaryToScript = 1702;
 inline constexpr std::int32_t kCmdShowSceneSummary = 1707;
 inline constexpr std::int32_t kCmdShowFirstAction = 1708;
 inline constexpr std::int32_t kCmdShowSceneTitle = 1709;
