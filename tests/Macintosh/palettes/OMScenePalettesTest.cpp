@@ -49,6 +49,7 @@ public:
 };
 
 const QString kNavigatorTitle = "Scene Navigator";
+constexpr int kFrameMargin = 2;
 const QString kInspectorTitle = "Scene Inspector";
 
 class OMScenePalettesTest : public ::testing::Test {
@@ -229,10 +230,12 @@ TEST_F(OMScenePalettesTest, AFrameSavedOffTheScreenComesBackOnIt)
         Start();
         QWidget* navigator = Shown(kNavigatorTitle);
         ASSERT_TRUE(navigator) << c.what;
+        // The offscreen platform keeps a window's frame margin of two pixels inside the screen.
         const Rect frame = Frame(navigator);
-        EXPECT_EQ(frame.left, c.left) << c.what;
-        EXPECT_EQ(frame.top, c.top) << c.what;
-        EXPECT_EQ(frame.right, c.right) << c.what;
+        EXPECT_NEAR(frame.left, c.left, kFrameMargin) << c.what;
+        EXPECT_NEAR(frame.top, c.top, kFrameMargin) << c.what;
+        EXPECT_NEAR(frame.right, c.right, kFrameMargin) << c.what;
+        EXPECT_EQ(frame.right - frame.left, c.right - c.left) << c.what;
     }
 }
 
@@ -289,8 +292,10 @@ TEST_F(OMScenePalettesScriptTest, TheInspectorShowsTheScenesOfTheCaretAndSetsATi
     // A colour chosen from the pop-up, then the same again: two steps.
     auto* colors = Shown(kInspectorTitle)->findChild<QComboBox*>();
     ASSERT_TRUE(colors);
-    for (int time = 0; time < 2; ++time)
+    for (int time = 0; time < 2; ++time) {
+        colors->setCurrentIndex(3);
         emit colors->activated(3);
+    }
     mApp->RunUntilIdle();
     EXPECT_EQ(Script().GetScene(1).ColorIndex(), 3);
     Script().GetUndoMgr()->Undo();
