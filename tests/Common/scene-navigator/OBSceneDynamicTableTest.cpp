@@ -1,58 +1,18 @@
 #include "tests/Common/scene-navigator/RecordingSceneTable.h"
 
 #include "tests/Common/scene-navigator/NavigatorPaneFixture.h"
+#include "tests/Common/scene-panes/ChoosingMenus.h"
 #include "tests/support/NotificationRecorder.h"
 
 #include "Common/scene-navigator/OBNavigateSceneMessage.h"
 #include "Common/scene-navigator/OBSceneDynamic.h"
 #include "Common/script-pane/OBScriptDisplay.h"
-#include "Core/Common/base/OBContextMenu.h"
 #include "Core/Common/prefs/OBPreference.h"
 #include "Core/Common/strings/OBStringResource.h"
-#include "Core/Macintosh/OMContextMenu.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Chooses the item of a given text, and keeps the items it was offered.
-class ColumnMenu : public OBContextMenuImp {
-public:
-    explicit ColumnMenu(std::string choice, std::vector<OBContextMenuItem>& offered)
-        : mChoice(std::move(choice)), mOffered(offered)
-    {
-    }
-    int PopUpNibMenu(int, const OBGenericPoint<int>&) override { return 0; }
-    int PopUpCommands(const std::vector<int>&, const OBGenericPoint<int>&) override { return 0; }
-    OBContextMenuItem PopUpItemsInNibMenu(int, const OBGenericPoint<int>& where,
-                                          const std::vector<OBContextMenuItem>& items) override
-    {
-        return PopUpItems(where, items);
-    }
-    OBContextMenuItem PopUpItems(const OBGenericPoint<int>&, const std::vector<OBContextMenuItem>& items) override
-    {
-        mOffered = items;
-        for (const OBContextMenuItem& item : items) {
-            if (item.text == mChoice && item.enabled)
-                return item;
-        }
-        return {"", 0, true, false};
-    }
-
-private:
-    std::string mChoice;
-    std::vector<OBContextMenuItem>& mOffered;
-};
-
-class ColumnMenuFactory : public OBContextMenuFactory {
-public:
-    std::unique_ptr<OBContextMenuImp> CreateContextMenu(int) override
-    {
-        return std::make_unique<ColumnMenu>(choice, offered);
-    }
-    std::string choice;
-    std::vector<OBContextMenuItem> offered;
-};
 
 class SceneNavigatorTableTest : public NavigatorPaneFixture {
 protected:
@@ -211,24 +171,21 @@ TEST_F(SceneNavigatorTableTest, KeepsTheSortInThePreferences)
 
 TEST_F(SceneNavigatorTableTest, HeaderMenuShowsAndHidesColumnsButOrder)
 {
-    delete OBContextMenuFactory::Instance();
-    auto* menus = new ColumnMenuFactory;
-    menus->choice = "Length";
+    StChoosingMenus menus;
+    menus.ChooseText("Length");
     mTable->ShowColumnMenu({10, 10});
-    ASSERT_EQ(menus->offered.size(), 9U);
-    EXPECT_FALSE(menus->offered[0].enabled);
-    EXPECT_TRUE(menus->offered[0].checked);
-    EXPECT_FALSE(menus->offered[2].checked);
+    ASSERT_EQ(menus.Offered().size(), 9U);
+    EXPECT_FALSE(menus.Offered()[0].enabled);
+    EXPECT_TRUE(menus.Offered()[0].checked);
+    EXPECT_FALSE(menus.Offered()[2].checked);
     EXPECT_EQ(mTable->ColumnNames(), (Names{"Order", "Title", "Location", "Color", "Page", "Length"}));
     EXPECT_EQ(mTable->mScrolledRight, 1);
-    menus->choice = "Title";
+    menus.ChooseText("Title");
     mTable->ShowColumnMenu({10, 10});
-    menus->choice = "Order";
+    menus.ChooseText("Order");
     mTable->ShowColumnMenu({10, 10});
     mTable->ToggleColumn("Order");
     EXPECT_EQ(mTable->ColumnNames(), (Names{"Order", "Location", "Color", "Page", "Length"}));
-    delete menus;
-    new OMContextMenuFactory;
 }
 
 TEST_F(SceneNavigatorTableTest, RestartBringsBackOnlyShownColumnsInSavedOrderAndWidths)
