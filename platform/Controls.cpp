@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +111,8 @@ QWidget* MakeWidget(QWidget* parent, OSType kind, const QString& title, UInt32 c
     case kControlKindEditText: {
         auto* field = new QLineEdit(title, parent);
         field->installEventFilter(new KeyFilterGate(field));
+        if (command != 0)
+            QObject::connect(field, &QLineEdit::returnPressed, [field, command] { SendControlCommand(field, command); });
         return field;
     }
     case kControlKindStaticText: {
@@ -125,6 +128,8 @@ QWidget* MakeWidget(QWidget* parent, OSType kind, const QString& title, UInt32 c
     case kControlKindPopupButton: {
         auto* popup = new QComboBox(parent);
         popup->setFocusPolicy(Qt::NoFocus);
+        if (command != 0)
+            QObject::connect(popup, &QComboBox::activated, [popup, command] { SendControlCommand(popup, command); });
         return popup;
     }
     case kControlKindTextView: {
@@ -448,6 +453,34 @@ OSStatus SetPopupItems(ControlRef control, const std::vector<std::string>& items
     for (const std::string& item : items)
         popup->addItem(FromRoman(item));
     return noErr;
+}
+
+OSStatus SetPopupItemImage(ControlRef control, UInt16 item, const std::string& imagePath)
+{
+    auto* popup = dynamic_cast<QComboBox*>(control);
+    if (!popup || item < 1 || item > popup->count())
+        return errDataNotSupported;
+    popup->setItemIcon(item - 1, QIcon(QString::fromStdString(imagePath)));
+    return noErr;
+}
+
+bool PerformTextFieldAction(WindowRef window, TextFieldAction action)
+{
+    ControlRef focus = nullptr;
+    GetKeyboardFocus(window, &focus);
+    auto* field = dynamic_cast<QLineEdit*>(focus);
+    if (!field)
+        return false;
+    switch (action) {
+    case TextFieldAction::Undo: field->undo(); break;
+    case TextFieldAction::Cut: field->cut(); break;
+    case TextFieldAction::Copy: field->copy(); break;
+    case TextFieldAction::Paste: field->paste(); break;
+    case TextFieldAction::Clear: field->del(); break;
+    case TextFieldAction::SelectAll: field->selectAll(); break;
+    case TextFieldAction::Redo: field->redo(); break;
+    }
+    return true;
 }
 
 ControlRef CreateControl(ControlRef parent, OSType kind, const Rect& frame, const ControlID& id, CFStringRef title,

@@ -113,6 +113,12 @@ ControlRef CreateControl(ControlRef parent, OSType kind, const Rect& frame, cons
                          UInt32 command);
 // Replaces a pop-up's items and chooses the first.
 OSStatus SetPopupItems(ControlRef control, const std::vector<std::string>& items);
+// Shows the picture of the file beside a pop-up's item (1-based).
+OSStatus SetPopupItemImage(ControlRef control, UInt16 item, const std::string& imagePath);
+
+// The editing commands of a window's focused text field; false, and nothing done, when no text field has the focus.
+enum class TextFieldAction { Undo, Cut, Copy, Paste, Clear, SelectAll, Redo };
+bool PerformTextFieldAction(WindowRef window, TextFieldAction action);
 
 // Makes a widget that the stand-in built itself (image views, segmented views) a control of the
 // kind, with an event target of its own.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -79,6 +80,13 @@ constexpr EventTypeSpec kWindowEvents[] = {
 
 constexpr EventTypeSpec kWheelEvents[] = {{kEventClassMouse, kEventMouseWheelMoved}};
 
+// The windows that framework windows own; other toolbox windows keep other objects in their reference constant.
+std::unordered_set<WindowRef>& FrameworkWindows()
+{
+    static std::unordered_set<WindowRef> windows;
+    return windows;
+}
+
 } // namespace
 
 LWindow::LWindow(WindowRef window, LCommander* superCommander)
@@ -86,6 +94,7 @@ LWindow::LWindow(WindowRef window, LCommander* superCommander)
 {
     OB_ASSERT(window, "platform/LWindow");
     SetWRefCon(window, this);
+    FrameworkWindows().insert(window);
     ContentResized();
     if (!IsWindowVisible(window))
         LView::Hide();
@@ -109,12 +118,13 @@ LWindow::~LWindow()
     RemoveEventHandler(mWheelHandler);
     RemoveEventHandler(mHandler);
     SetWRefCon(mWindow, nullptr);
+    FrameworkWindows().erase(mWindow);
     DisposeWindow(mWindow);
 }
 
 LWindow* LWindow::FetchWindowObject(WindowRef window)
 {
-    return static_cast<LWindow*>(GetWRefCon(window));
+    return FrameworkWindows().count(window) != 0 ? static_cast<LWindow*>(GetWRefCon(window)) : nullptr;
 }
 
 void LWindow::Show()

@@ -2,13 +2,12 @@
 // and the script's three display modes.
 #pragma once
 
+#include "Common/scene-panes/OBScenePaneNotices.h"
 #include "Common/script-text/OBScript.h"
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/values/OBGenericRange.h"
 
 class OBDisplayPane;
-
-inline const std::string kSelectedSceneChanged = "selected scene changed";
 
 class OBScriptDisplay {
 public:

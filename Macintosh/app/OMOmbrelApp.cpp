@@ -59,6 +59,11 @@
 #include "Macintosh/script-window/OMSPWindow.h"
 #include "Macintosh/documents/OMSPDocument.h"
 #include "Macintosh/documents/OMReportFactory.h"
+#include "Macintosh/palettes/OMNavigatorWindowFactory.h"
+#include "Macintosh/palettes/OMSPIWindowFactory.h"
+#include "Common/scene-navigator/OBNavigator.h"
+#include "Common/scene-navigator/OBNavigatorWindow.h"
+#include "Common/scene-navigator/OBSPIWindow.h"
 #include "Macintosh/documents/OMSPDocumentSheets.h"
 #include "Macintosh/sheets-dialogs/OMSpeechControlDlg.h"
 #include "Macintosh/printing/OMSPPrintDialog.h"
@@ -240,15 +245,39 @@ void OMOmbrelApp::InitializeSteps()
         new OMScriptNoteWindowFactory;
     if (OBCollabFactory::Instance() == nullptr)
         new OMCollabFactory;
+    if (OBNavigatorWindowFactory::Instance() == nullptr)
+        new OMNavigatorWindowFactory;
+    if (OBSPIWindowFactory::Instance() == nullptr)
+        new OMSPIWindowFactory;
     OBOmbrelApp::Initialize();
     AddAttachments();
     if (GetMenuBar().GetMenus().empty())
         throw OBException("The menus of the program are missing from its installation", -1);
+    ShowPalettes();
     mStartWindow = std::make_unique<OMStartWindow>(*this);
     ProcessCommand(kCmdFirstRun);
     SetStartingUp(false);
     OBOmbrelApp::DidInitialize();
     ScheduleLaunchEvent();
+}
+
+void OMOmbrelApp::ShowPalettes()
+{
+    OBNavigator::Instance().ShowAtStart();
+    OBSPIWindow::Instance();
+}
+
+void OMOmbrelApp::StopServices()
+{
+    OBSPIWindow::DestroyInstance();
+    OBNavigator::Instance().DestroyWindow();
+    OBOmbrelApp::StopServices();
+}
+
+void OMOmbrelApp::WillQuit()
+{
+    if (OBNavigatorWindow* navigator = OBNavigator::Instance().GetNavigatorWindow())
+        navigator->SaveVisibility();
 }
 
 void OMOmbrelApp::InstallSmartType()

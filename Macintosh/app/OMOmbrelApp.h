@@ -95,6 +95,10 @@ protected:
     void Resume() override { mInForeground = true; }
     std::unique_ptr<OBTextToSpeechEngineImp> MakeSpeechEngineImp() override;
     std::vector<OBAutoSaveMgr::Document*> GetAutoSaveDocuments() const override;
+    // The palettes go with the other services.
+    void StopServices() override;
+    // The navigator keeps whether it was shown, and its columns.
+    void WillQuit() override;
     // Whether a document is open for the custom events to act on.
     virtual bool HasFrontDocument() const;
 
@@ -127,6 +131,8 @@ private:
     }
 
     void InitializeSteps();
+    // The scene navigator, then the scene inspector, each shown unless it was hidden at the last quit.
+    void ShowPalettes();
     // The manager that completes cues, headings and transitions, with its window.
     void InstallSmartType();
     // The spelling engine over the installed dictionaries, unless another engine is installed.

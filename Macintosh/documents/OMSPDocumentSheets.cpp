@@ -1,5 +1,6 @@
 #include "Macintosh/documents/OMSPDocumentSheets.h"
 
+#include "Common/scene-navigator/OBSPIWindow.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Macintosh/export/OMAvidExportDialog.h"
@@ -75,4 +76,9 @@ OMSPDocumentDialogs::ExportWriter OMSPDocumentSheets::MakeExport(Entry entry, OM
         return [&document](const OBDirectorySpec& folder) { OMAvidExportDialog(document).Export(folder); };
     default: return {};
     }
+}
+
+void OMSPDocumentSheets::StorePendingInspectorEdits(OMSPDocument&)
+{
+    OBSPIWindow::CommitIfActive();
 }

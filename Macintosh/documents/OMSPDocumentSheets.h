@@ -11,4 +11,5 @@ public:
     // An entry not offered opens nothing.
     void Open(Entry entry, OMSPDocument& document, std::int32_t command) override;
     ExportWriter MakeExport(Entry entry, OMSPDocument& document) override;
+    void StorePendingInspectorEdits(OMSPDocument& document) override;
 };

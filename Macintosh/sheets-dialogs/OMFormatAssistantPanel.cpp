@@ -6,6 +6,12 @@ OMFormatAssistantPanel::OMFormatAssistantPanel() : OMCWindow("Windows", "Format 
 {
     if (!GetWindowRef())
         throw OBException("The window \"Format Assistant\" is missing from the program's layouts.", -1);
+    mCommander = std::make_unique<OMFloatingPaletteCommander>(GetWindowRef());
+}
+
+void OMFormatAssistantPanel::Activated()
+{
+    LCommander::SwitchTarget(mCommander.get());
 }
 
 void OMFormatAssistantPanel::Show()

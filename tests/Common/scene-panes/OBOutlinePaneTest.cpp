@@ -1,67 +1,14 @@
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/base/OBCommandNumbers.h"
-#include "Core/Common/base/OBContextMenu.h"
-#include "Core/Macintosh/OMContextMenu.h"
 #include "platform/RunLoop.h"
 #include "platform/Scheduler.h"
+#include "tests/Common/scene-panes/ChoosingMenus.h"
 #include "tests/Common/scene-panes/ScenePaneFixture.h"
 #include "tests/Common/scene-panes/TestOutlinePane.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// A context menu that gives back the item carrying the chosen command.
-class ChoosingMenu : public OBContextMenuImp {
-public:
-    explicit ChoosingMenu(int command) : mCommand(command) {}
-    int PopUpNibMenu(int, const OBGenericPoint<int>&) override { return 0; }
-    int PopUpCommands(const std::vector<int>&, const OBGenericPoint<int>&) override { return 0; }
-    OBContextMenuItem PopUpItemsInNibMenu(int, const OBGenericPoint<int>& where,
-                                          const std::vector<OBContextMenuItem>& items) override
-    {
-        return PopUpItems(where, items);
-    }
-    OBContextMenuItem PopUpItems(const OBGenericPoint<int>&, const std::vector<OBContextMenuItem>& items) override
-    {
-        for (const OBContextMenuItem& item : items) {
-            if (item.command == mCommand)
-                return item;
-        }
-        return {"", 0, false, false};
-    }
-
-private:
-    int mCommand;
-};
-
-class ChoosingMenuFactory : public OBContextMenuFactory {
-public:
-    std::unique_ptr<OBContextMenuImp> CreateContextMenu(int) override { return std::make_unique<ChoosingMenu>(choice); }
-    int choice = 0;
-};
-
-// Chooses in place of the platform's menus for the guard's lifetime.
-class StChoosingMenus {
-public:
-    StChoosingMenus()
-    {
-        delete OBContextMenuFactory::Instance();
-        mMenus = new ChoosingMenuFactory;
-    }
-    ~StChoosingMenus()
-    {
-        delete mMenus;
-        new OMContextMenuFactory;
-    }
-    StChoosingMenus(const StChoosingMenus&) = delete;
-    StChoosingMenus& operator=(const StChoosingMenus&) = delete;
-
-    void Choose(int command) { mMenus->choice = command; }
-
-private:
-    ChoosingMenuFactory* mMenus;
-};
 
 class OBOutlinePaneTest : public ScenePaneFixture {
 protected:

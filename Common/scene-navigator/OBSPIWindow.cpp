@@ -1,0 +1,283 @@
+#include "Common/scene-navigator/OBSPIWindow.h"
+
+#include "Common/collaboration/OBCollabFactory.h"
+#include "Common/scene-navigator/OBActiveScriptPane.h"
+#include "Common/scene-navigator/OBSPIMessageHandler.h"
+#include "Common/scene-navigator/OBSPIWindowFactory.h"
+#include "Common/scene-panes/OBScenePane.h"
+#include "Common/script-document/OBSPDocument.h"
+#include "Common/script-pane/OBDisplayMgr.h"
+#include "Common/script-pane/OBScriptDisplay.h"
+#include "Common/script-text/OBSPText.h"
+#include "Common/script-text/OBScript.h"
+#include "Core/Common/base/OBPalette.h"
+#include "Core/Common/base/OBUndoMgr.h"
+#include "Core/Common/prefs/OBPreference.h"
+#include "Core/Common/strings/OBStringResource.h"
+#include "TxeText/Common/OBTxeTextEdit.h"
+#include "TxeText/Common/editing/OBDisplayPane.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::int32_t kTitleAction = 1013;
+constexpr std::int32_t kSummaryAction = 1014;
+constexpr std::int32_t kShowInspectorString = 33790;
+constexpr std::int32_t kHideInspectorString = 33791;
+constexpr std::int32_t kSeveralScenesString = 42839;
+
+const std::string kPaneDeactivated = "Pane Deactivated";
+const std::string kActiveDocumentChanged = "Active Document Changed";
+const std::string kCollabSessionStarted = "collab session started";
+const std::string kDocumentWindowActivated = "document window activated";
+const std::string kDocumentBeingSaved = "document is being saved";
+
+const std::array<std::string, 8> kObservedNames{kScriptChanged,      kSelectedSceneChanged,    kPaneDeactivated,
+                                                kPaneActivated,      kActiveDocumentChanged,   kCollabSessionStarted,
+                                                kDocumentWindowActivated, kDocumentBeingSaved};
+
+// One undo step for a property of the one selected scene, when the new text differs from the scene's.
+template <class Read, class Write>
+bool CommitSceneText(OBScriptPaneInterface* pane, std::int32_t action, const std::string& text, Read read, Write write)
+{
+    OBScript* script = pane != nullptr ? pane->GetScript() : nullptr;
+    if (script == nullptr)
+        return false;
+    const std::vector<OBParagraphRef> scenes = pane->GetSelectedSceneRefs();
+    if (scenes.size() != 1 || read(scenes.front()) == text)
+        return false;
+    const StUndoGroup group(*script, action);
+    script->CaptureSceneProperties(action, scenes);
+    write(scenes.front(), text);
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<OBSPIWindow>& OBSPIWindow::Holder()
+{
+    static std::unique_ptr<OBSPIWindow> window;
+    return window;
+}
+
+OBSPIWindow* OBSPIWindow::Instance()
+{
+    std::unique_ptr<OBSPIWindow>& window = Holder();
+    OBSPIWindowFactory* factory = OBSPIWindowFactory::Instance();
+    if (window || factory == nullptr)
+        return window.get();
+    window = factory->Create();
+    window->Init();
+    OBPalette::Install(OBPalette::Kind::Inspector, window.get());
+    bool visible = true;
+    OBPreference().GetBool(window->GetVisibilityKey(), visible);
+    if (visible)
+        window->Show();
+    return window.get();
+}
+
+void OBSPIWindow::DestroyInstance()
+{
+    OBPalette::Install(OBPalette::Kind::Inspector, nullptr);
+    Holder().reset();
+}
+
+void OBSPIWindow::CommitIfActive()
+{
+    // Not only while key: a click on the document's close box takes the keys from the palette first.
+    if (OBSPIWindow* window = Holder().get(); window != nullptr && window->IsVisible())
+        window->CommitActiveEdits();
+}
+
+OBSPIWindow::OBSPIWindow(std::unique_ptr<OBFloatingPaletteImp> imp) : OBFloatingPalette(std::move(imp)) {}
+
+OBSPIWindow::~OBSPIWindow()
+{
+    OBNotificationCenter::Instance().RemoveObserver(this, std::string());
+    if (&OBSceneInspector::Instance() == this)
+        OBSceneInspector::Install(nullptr);
+}
+
+void OBSPIWindow::Init()
+{
+    mHandler = std::make_shared<OBSPIMessageHandler>(*this);
+    if (OBTxeTextEdit* editor = GetSummaryEditor())
+        editor->AddHandler(mHandler.get());
+    OBNotificationCenter& center = OBNotificationCenter::Instance();
+    for (const std::string& name : kObservedNames)
+        center.AddObserver(this, name, nullptr);
+    OBSceneInspector::Install(this);
+}
+
+std::string OBSPIWindow::ShowText() const
+{
+    return OBStringResource(kShowInspectorString).GetString();
+}
+
+std::string OBSPIWindow::HideText() const
+{
+    return OBStringResource(kHideInspectorString).GetString();
+}
+
+void OBSPIWindow::Notify(const OBNotification& notification)
+{
+    const std::string name = notification.GetName();
+    if (name == kScriptChanged) {
+        const OBScript* front = OBSPDocument::GetScriptOfActiveDocument(OBDisplayMgr::Instance());
+        if (front != nullptr && notification.GetSender() == front)
+            Refresh();
+    } else if (name == kSelectedSceneChanged) {
+        if (IsActivePane(notification.GetSender()))
+            Refresh();
+    } else if (name == kPaneDeactivated) {
+        if (IsActive()) {
+            OBActiveScriptPane sender(const_cast<OBDisplayPane*>(
+                static_cast<const OBDisplayPane*>(static_cast<const OBSubject*>(notification.GetSender()))));
+            CommitPaneEdits(sender.Get());
+        }
+    } else if (name == kDocumentBeingSaved) {
+        if (IsActive())
+            CommitAllActive();
+    } else {
+        Refresh();
+    }
+}
+
+bool OBSPIWindow::IsActivePane(const void* sender) const
+{
+    const OBActiveScriptPane active;
+    return sender != nullptr && active.Get() != nullptr &&
+           sender == static_cast<const OBSubject*>(active.GetDisplayPane());
+}
+
+void OBSPIWindow::SetSummary(const std::string& summary)
+{
+    if (OBTxeTextEdit* editor = GetSummaryEditor()) {
+        editor->SetText(summary);
+        editor->Refresh();
+    }
+}
+
+void OBSPIWindow::CommitPaneEdits(OBScriptPaneInterface* pane)
+{
+    CommitTitle(pane);
+    CommitSummary(pane);
+}
+
+void OBSPIWindow::Refresh()
+{
+    const OBActiveScriptPane active;
+    const bool editable = !OBCollabFactory::IsSessionActive();
+    const std::vector<OBParagraphRef> scenes =
+        active.Get() != nullptr && active.Get()->GetScript() != nullptr ? active.Get()->GetSelectedSceneRefs()
+                                                                        : std::vector<OBParagraphRef>();
+    if (scenes.size() == 1)
+        ShowOneScene(scenes.front(), editable);
+    else if (scenes.empty())
+        ShowNoScene();
+    else
+        ShowScenes(scenes, editable);
+}
+
+void OBSPIWindow::ShowOneScene(const OBParagraphRef& scene, bool editable)
+{
+    SetTitleEnabled(editable);
+    SetTitle(scene.SceneTitle());
+    SetSummaryEnabled(editable);
+    SetSummary(scene.SceneSummary());
+    SetColorEnabled(editable);
+    SetColor(scene.ColorIndex());
+    SetHeadingEnabled(editable);
+    SetHeading(scene.Text());
+}
+
+void OBSPIWindow::ShowNoScene()
+{
+    SetTitleEnabled(false);
+    SetTitle(std::string());
+    SetSummaryEnabled(false);
+    SetSummary(std::string());
+    SetColorEnabled(false);
+    SetColor(kMixedColors);
+    SetHeadingEnabled(false);
+    SetHeading(std::string());
+}
+
+void OBSPIWindow::ShowScenes(const std::vector<OBParagraphRef>& scenes, bool editable)
+{
+    SetTitleEnabled(false);
+    SetTitle(std::string());
+    SetSummaryEnabled(false);
+    SetSummary(std::string());
+    SetColorEnabled(editable);
+    const std::int32_t first = scenes.front().ColorIndex();
+    const bool same = std::all_of(scenes.begin(), scenes.end(),
+                                  [first](const OBParagraphRef& scene) { return scene.ColorIndex() == first; });
+    SetColor(same ? first : kMixedColors);
+    SetHeadingEnabled(false);
+    SetHeading(OBStringResource(kSeveralScenesString).GetString());
+}
+
+void OBSPIWindow::CommitTitle(OBScriptPaneInterface* pane)
+{
+    if (CommitSceneText(pane, kTitleAction, GetTitle(), [](const OBParagraphRef& scene) { return scene.SceneTitle(); },
+                        [](OBParagraphRef scene, const std::string& title) { scene.SetSceneTitle(title); }))
+        PostChanged(*pane->GetScript());
+}
+
+void OBSPIWindow::CommitSummary(OBScriptPaneInterface* pane)
+{
+    const OBTxeTextEdit* editor = GetSummaryEditor();
+    if (editor == nullptr)
+        return;
+    if (CommitSceneText(pane, kSummaryAction, editor->GetText(),
+                        [](const OBParagraphRef& scene) { return scene.SceneSummary(); },
+                        [](OBParagraphRef scene, const std::string& summary) { scene.SetSceneSummary(summary); }))
+        PostChanged(*pane->GetScript());
+}
+
+void OBSPIWindow::CommitActiveEdits()
+{
+    const OBActiveScriptPane active;
+    CommitTitle(active.Get());
+    CommitSummary(active.Get());
+}
+
+void OBSPIWindow::CommitAllActive()
+{
+    const OBActiveScriptPane active;
+    if (active.Get() != nullptr)
+        ApplyColor(*active.Get());
+    CommitTitle(active.Get());
+    CommitSummary(active.Get());
+}
+
+void OBSPIWindow::UpdatePaneSceneList()
+{
+    const OBActiveScriptPane active;
+    if (active.Get() != nullptr && active.Get()->GetScript() != nullptr)
+        active.Get()->GetScript()->RebuildSceneList();
+}
+
+void OBSPIWindow::SetCurrentColor(std::int32_t color)
+{
+    SetColor(color);
+}
+
+void OBSPIWindow::ApplyColor(OBScriptPaneInterface& pane)
+{
+    const std::int32_t color = GetColor();
+    if (color == kMixedColors)
+        return;
+    OBSceneInspector::SetCurrentColor(color);
+    OBSceneInspector::ApplyColor(pane);
+}
+
+void OBSPIWindow::PostChanged(OBScript& script)
+{
+    OBNotificationCenter& center = OBNotificationCenter::Instance();
+    center.Post(kDocModified, static_cast<OBTextInterface*>(script.GetText()));
+    center.Post(kScenePropertiesChanged, &script);
+}

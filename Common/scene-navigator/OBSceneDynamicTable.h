@@ -1,0 +1,116 @@
+// The scene navigator's table without its view: one row per scene of the active pane's script, kept sorted by the
+// chosen column, display rows mapped to scenes and back, the columns shown, and the column layout and sort kept in
+// the preferences. The view's operations are filled in by the platform table.
+#pragma once
+
+#include "Common/script-text/OBParagraphRef.h"
+#include "Core/Common/base/OBSubject.h"
+#include "Core/Common/base/OBTableCell.h"
+#include "Core/Common/base/OBTableColumn.h"
+#include "Core/Common/values/OBGenericPoint.h"
+
+#include <string>
+#include <vector>
+
+class OBScript;
+
+inline const std::string kTableSortChanged = "Table Sort Changed";
+
+class OBSceneDynamicTable : public OBSubject {
+public:
+    // The column names, also their titles and their cells' names.
+    static inline const std::string kOrder = "Order";
+    static inline const std::string kTitle = "Title";
+    static inline const std::string kIntro = "Intro";
+    static inline const std::string kLocation = "Location";
+    static inline const std::string kTime = "Time";
+    static inline const std::string kColor = "Color";
+    static inline const std::string kSceneNumber = "Scene #";
+    static inline const std::string kPage = "Page";
+    static inline const std::string kLength = "Length";
+
+    // A scene's cells, in the order of AllColumns (none for a heading that is no longer valid), and its 1-based
+    // place in the script, which breaks every tie of the sort.
+    struct SortedRow {
+        std::vector<OBTableCell> cells;
+        int order = 0;
+    };
+
+    OBSceneDynamicTable() = default;
+    ~OBSceneDynamicTable() override = default;
+    OBSceneDynamicTable(const OBSceneDynamicTable&) = delete;
+    OBSceneDynamicTable& operator=(const OBSceneDynamicTable&) = delete;
+
+    // The nine columns, in the order of the header menu and of a row's cells.
+    static const std::vector<std::string>& AllColumns();
+    static const std::vector<std::string>& DefaultColumns();
+    static int DefaultWidth(const std::string& name);
+    static std::string PositionKey(const std::string& name);
+    static std::string WidthKey(const std::string& name);
+
+    // The script of the active pane, or none.
+    void UpdateScript();
+    // Also rebuilds the script's scene list when it is out of date.
+    void UpdateSceneList();
+    bool ShowsScript(const OBScript* script) const { return script == mScript; }
+    OBScript* GetScript() const { return mScript; }
+
+    // A double click: shows the scene inspector in front; nothing below the last row (row -1).
+    virtual void OpenRow(int row);
+    // The absent cell past the rows, for an unknown column, or without a script.
+    virtual OBTableCell GetCell(int row, const std::string& column);
+    // Rows built again from the script's scene list; without a script the old ones stay.
+    virtual void Rebuild();
+    // Selects the scene's display row and shows it; no row of the scene clears the selection.
+    virtual void SelectScene(const OBParagraphRef& scene);
+    // The rows follow a changed sort column or direction, which is kept in the preferences.
+    virtual void Resort();
+
+    // A click: moves the active pane to the row's scene; nothing for row -1.
+    void NavigateToRow(int row);
+    int SceneIndexOfRow(int row);
+    // Hides a shown column, or shows a hidden one at the end; "Order" always stays.
+    void ToggleColumn(const std::string& name);
+    // The header's menu of columns at a point of the screen.
+    void ShowColumnMenu(const OBGenericPoint<int>& where);
+    // The saved columns in their saved order, or the default ones when none were saved.
+    void SetUpColumns();
+    // A sort by a column that is not shown falls back to "Order".
+    void LoadSortPreferences();
+    // Only shown columns keep a position, so hidden ones stay hidden at the next start.
+    void SaveColumnLayout();
+    bool IsColumnShown(const std::string& name);
+    OBTableColumn MakeColumn(const std::string& name);
+
+    // The view. Shown columns in display order, each with its current width.
+    virtual std::vector<OBTableColumn> GetVisibleColumns() = 0;
+    virtual int GetDefaultColumnWidth(const std::string& name) { return DefaultWidth(name); }
+    virtual std::string GetSortColumn() = 0;
+    virtual bool IsAscending() = 0;
+    // Whether the palette is on screen.
+    virtual bool IsShowing() = 0;
+    virtual void SetSort(const std::string& name, bool ascending) = 0;
+    virtual void RemoveAllColumns() = 0;
+    virtual void AddColumn(const OBTableColumn& column) = 0;
+    virtual void RemoveColumn(const std::string& name) = 0;
+    virtual void SelectRow(int row) = 0;
+    virtual void ScrollRowToVisible(int row) = 0;
+    virtual void ScrollToLastColumn() = 0;
+    virtual void DeselectAll() = 0;
+    // 0-based display position.
+    virtual int GetColumnIndex(const std::string& name) = 0;
+    virtual void SetRowCount(int count) = 0;
+
+private:
+    SortedRow MakeRow(const OBParagraphRef& scene, int order) const;
+    // Scene order breaks every tie, so no two rows compare equal and none is lost.
+    static bool RowLess(const std::string& column, const SortedRow& a, const SortedRow& b);
+    void SortRows();
+    // The row shown at a display row, null past the rows.
+    const SortedRow* RowAt(int row);
+    void SaveSortPreferences();
+
+    // Always ascending; a descending sort only maps display rows from the end.
+    std::vector<SortedRow> mRows;
+    OBScript* mScript = nullptr;
+};

@@ -1,0 +1,218 @@
+#include "tests/Common/scene-navigator/RecordingSceneTable.h"
+
+#include "tests/Common/scene-navigator/NavigatorPaneFixture.h"
+#include "tests/Common/scene-panes/ChoosingMenus.h"
+#include "tests/support/NotificationRecorder.h"
+
+#include "Common/scene-navigator/OBNavigateSceneMessage.h"
+#include "Common/scene-navigator/OBSceneDynamic.h"
+#include "Common/script-pane/OBScriptDisplay.h"
+#include "Core/Common/prefs/OBPreference.h"
+#include "Core/Common/strings/OBStringResource.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SceneNavigatorTableTest : public NavigatorPaneFixture {
+protected:
+    void SetUp() override
+    {
+        NavigatorPaneFixture::SetUp();
+        mTable = std::make_shared<RecordingSceneTable>();
+        mTable->SetUpColumns();
+        mTable->Rebuild();
+    }
+    void TearDown() override
+    {
+        mTable.reset();
+        NavigatorPaneFixture::TearDown();
+    }
+
+    void SetTitles(const std::vector<std::string>& titles)
+    {
+        for (std::size_t scene = 0; scene < titles.size(); ++scene)
+            mScript->GetScene(static_cast<std::int32_t>(scene)).SetSceneTitle(titles[scene]);
+        mTable->Rebuild();
+    }
+    std::vector<std::string> Orders() { return mTable->ColumnTexts(OBSceneDynamicTable::kOrder); }
+
+    std::shared_ptr<RecordingSceneTable> mTable;
+};
+
+using Names = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(SceneNavigatorTableTest, StartsWithTheDefaultColumnsAndTheirWidths)
+{
+    EXPECT_EQ(mTable->ColumnNames(), (Names{"Order", "Title", "Location", "Color", "Page"}));
+    std::vector<int> widths;
+    for (const OBTableColumn& column : mTable->mColumns)
+        widths.push_back(column.width);
+    EXPECT_EQ(widths, (std::vector<int>{53, 100, 100, 53, 50}));
+
+    const OBTableColumn length = mTable->MakeColumn("Length");
+    EXPECT_EQ(length.width, 61);
+    EXPECT_EQ(length.alignment, 2);
+    const OBTableColumn color = mTable->MakeColumn("Color");
+    EXPECT_EQ(color.alignment, 1);
+    EXPECT_EQ(color.image, 1);
+    EXPECT_EQ(mTable->MakeColumn("Mood").width, 40);
+}
+
+TEST_F(SceneNavigatorTableTest, RowsCarryEachScenesCells)
+{
+    mScript->GetScene(2).SetColorIndex(3);
+    SetTitles({"", "", "Kitchen fight"});
+    EXPECT_EQ(mTable->mRowCount, 6);
+    EXPECT_EQ(Orders(), (Names{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(mTable->GetCell(2, "Title").text, "Kitchen fight");
+    EXPECT_EQ(mTable->GetCell(2, "Intro").text, "INT");
+    EXPECT_EQ(mTable->GetCell(2, "Location").text, "TWO");
+    EXPECT_EQ(mTable->GetCell(2, "Color").number, 3.0F);
+    EXPECT_EQ(mTable->GetCell(2, "Title").number, -1.0F);
+    // Past the rows and outside the columns: the absent cell.
+    for (const OBTableCell& cell : {mTable->GetCell(6, "Title"), mTable->GetCell(-1, "Title"), mTable->GetCell(0, "Mood")}) {
+        EXPECT_EQ(cell.name, "");
+        EXPECT_EQ(cell.number, -1.0F);
+    }
+}
+
+TEST_F(SceneNavigatorTableTest, SortsWithSceneOrderBreakingTies)
+{
+    SetTitles({"beta", "Alpha", "BETA", "alpha", "", "Gamma"});
+    const std::vector<int> colors{3, 0, 2, 0, 3, 1};
+    for (std::size_t scene = 0; scene < colors.size(); ++scene)
+        mScript->GetScene(static_cast<std::int32_t>(scene)).SetColorIndex(colors[scene]);
+    mTable->Rebuild();
+    struct SortCase {
+        const char* column;
+        bool ascending;
+        Names orders;
+    };
+    const SortCase cases[] = {
+        {"Title", true, {"5", "2", "4", "1", "3", "6"}},
+        {"Title", false, {"6", "3", "1", "4", "2", "5"}},
+        {"Color", true, {"2", "4", "6", "3", "1", "5"}},
+        {"Page", true, {"1", "2", "3", "4", "5", "6"}},
+        {"Scene #", false, {"6", "5", "4", "3", "2", "1"}},
+        {"Location", true, {"6", "5", "2", "4", "3", "1"}},
+        {"Length", true, {"2", "4", "5", "1", "3", "6"}},
+    };
+    for (const SortCase& c : cases) {
+        mTable->SortBy(c.column, c.ascending);
+        EXPECT_EQ(Orders(), c.orders) << c.column << (c.ascending ? " ascending" : " descending");
+    }
+}
+
+TEST_F(SceneNavigatorTableTest, SelectsAndNavigatesThroughTheDisplayedRows)
+{
+    mTable->SortBy("Order", false);
+    mTable->SelectScene(mScript->GetScene(5));
+    EXPECT_EQ(mTable->mSelectedRow, 0);
+    EXPECT_EQ(mTable->mScrolledTo, 0);
+    mTable->SelectScene(mScript->GetScene(1));
+    EXPECT_EQ(mTable->mSelectedRow, 4);
+    mTable->SelectScene(OBParagraphRef());
+    EXPECT_EQ(mTable->mSelectedRow, -1);
+
+    NotificationRecorder navigations({kNavigateScene});
+    int navigatedTo = -1;
+    struct SceneReader : OBObserver {
+        int& scene;
+        explicit SceneReader(int& to) : scene(to) { OBNotificationCenter::Instance().AddObserver(this, kNavigateScene, nullptr); }
+        ~SceneReader() override { OBNotificationCenter::Instance().RemoveObserver(this, ""); }
+        void Notify(const OBNotification& n) override
+        {
+            scene = static_cast<const OBNavigateSceneMessage*>(n.GetMessage())->GetSceneIndex();
+        }
+    } reader(navigatedTo);
+    mTable->NavigateToRow(-1);
+    EXPECT_TRUE(navigations.Posts().empty());
+    mTable->NavigateToRow(1);
+    EXPECT_EQ(navigatedTo, 4);
+}
+
+TEST_F(SceneNavigatorTableTest, FollowsTheActivePanesSelection)
+{
+    OBSceneDynamic dynamic(mTable);
+    mPane->SelectOnlyScene(3);
+    OBNotificationCenter::Instance().Post(kSelectedSceneChanged, static_cast<OBSubject*>(mPane.get()));
+    EXPECT_EQ(mTable->mSelectedRow, 3);
+    // Another pane's notice moves nothing.
+    mPane->SelectOnlyScene(1);
+    OBNotificationCenter::Instance().Post(kSelectedSceneChanged, nullptr);
+    EXPECT_EQ(mTable->mSelectedRow, 3);
+    mTable->mShowing = false;
+    OBNotificationCenter::Instance().Post(kSelectedSceneChanged, static_cast<OBSubject*>(mPane.get()));
+    EXPECT_EQ(mTable->mSelectedRow, 3);
+    mTable->mShowing = true;
+    mScript->GetScene(1).SetSceneTitle("Renamed");
+    OBNotificationCenter::Instance().Post(kScenePropertiesChanged, mScript.get());
+    EXPECT_EQ(mTable->GetCell(1, "Title").text, "Renamed");
+    EXPECT_EQ(mTable->mSelectedRow, 1);
+}
+
+TEST_F(SceneNavigatorTableTest, KeepsTheSortInThePreferences)
+{
+    mTable->SortBy("Title", false);
+    RecordingSceneTable restarted;
+    restarted.SetUpColumns();
+    restarted.LoadSortPreferences();
+    EXPECT_EQ(restarted.mSortColumn, "Title");
+    EXPECT_FALSE(restarted.mAscending);
+
+    // A stored sort on a column no longer shown.
+    OBPreference().SetString("Navigator.Sort.by", "Time");
+    restarted.LoadSortPreferences();
+    EXPECT_EQ(restarted.mSortColumn, "Order");
+}
+
+TEST_F(SceneNavigatorTableTest, HeaderMenuShowsAndHidesColumnsButOrder)
+{
+    StChoosingMenus menus;
+    menus.ChooseText("Length");
+    mTable->ShowColumnMenu({10, 10});
+    ASSERT_EQ(menus.Offered().size(), 9U);
+    EXPECT_FALSE(menus.Offered()[0].enabled);
+    EXPECT_TRUE(menus.Offered()[0].checked);
+    EXPECT_FALSE(menus.Offered()[2].checked);
+    EXPECT_EQ(mTable->ColumnNames(), (Names{"Order", "Title", "Location", "Color", "Page", "Length"}));
+    EXPECT_EQ(mTable->mScrolledRight, 1);
+    menus.ChooseText("Title");
+    mTable->ShowColumnMenu({10, 10});
+    menus.ChooseText("Order");
+    mTable->ShowColumnMenu({10, 10});
+    mTable->ToggleColumn("Order");
+    EXPECT_EQ(mTable->ColumnNames(), (Names{"Order", "Location", "Color", "Page", "Length"}));
+}
+
+TEST_F(SceneNavigatorTableTest, RestartBringsBackOnlyShownColumnsInSavedOrderAndWidths)
+{
+    mTable->ToggleColumn("Length");
+    mTable->ToggleColumn("Location");
+    mTable->ToggleColumn("Title");
+    std::swap(mTable->mColumns[0], mTable->mColumns[2]);
+    mTable->mColumns[1].width = 77;
+    mTable->SaveColumnLayout();
+    const Names saved = mTable->ColumnNames();
+
+    RecordingSceneTable restarted;
+    restarted.SetUpColumns();
+    EXPECT_EQ(restarted.ColumnNames(), saved);
+    EXPECT_EQ(restarted.mColumns[1].width, 77);
+    EXPECT_EQ(restarted.MakeColumn("Title").width, 100);
+}
+
+TEST(SceneNavigatorColumnNamesTest, NumberedStringsNameTheColumns)
+{
+    const std::vector<std::pair<std::int32_t, std::string>> strings{
+        {41007, "Location"}, {41008, "Intro"}, {41009, "Time"},  {41010, "Title"},  {41011, "Order"},
+        {41012, "Color"},    {41013, "Length"}, {41014, "Page"}, {41015, "Scene #"}};
+    for (const auto& [number, name] : strings) {
+        EXPECT_EQ(OBStringResource(number).GetString(), name) << number;
+        EXPECT_NE(std::find(OBSceneDynamicTable::AllColumns().begin(), OBSceneDynamicTable::AllColumns().end(), name),
+                  OBSceneDynamicTable::AllColumns().end());
+    }
+}

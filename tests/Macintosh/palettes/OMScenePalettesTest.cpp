@@ -1,0 +1,315 @@
+// The scene navigator and scene inspector palettes of the program as started, driven through Qt's events.
+#include "Common/scene-navigator/OBNavigateSceneMessage.h"
+#include "Common/scene-navigator/OBNavigator.h"
+#include "Common/scene-navigator/OBNavigatorWindow.h"
+#include "Common/scene-navigator/OBSPIWindow.h"
+#include "Common/script-document/OBSPDocument.h"
+#include "Common/script-text/OBSPText.h"
+#include "Common/script-text/OBScript.h"
+#include "Core/Common/base/OBCommandNumbers.h"
+#include "Core/Common/base/OBUndoMgr.h"
+#include "Core/Common/base/OBWindowState.h"
+#include "Core/Common/prefs/OBPreference.h"
+#include "Core/Common/prefs/OBPrefsDataStore.h"
+#include "Core/Common/strings/OBOmbrelString.h"
+#include "Core/Common/strings/OBStringResource.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Macintosh/OMCarbonUtils.h"
+#include "Macintosh/app/OMDisplayMgr.h"
+#include "Macintosh/app/OMOmbrelApp.h"
+#include "Macintosh/documents/OMSPDocument.h"
+#include "Macintosh/script-window/OMSPWindow.h"
+#include "Macintosh/script-window/OMScriptDisplay.h"
+#include "platform/LApplication.h"
+#include "platform/MacWindows.h"
+#include "platform/RunLoop.h"
+#include "tests/Common/ScriptParagraphs.h"
+#include "tests/support/ShownTitle.h"
+#include "tests/support/WindowMenuItem.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class PalettesApp : public OMOmbrelApp {
+public:
+    using OMOmbrelApp::Initialize;
+    using OMOmbrelApp::MakeMenuBar;
+    using OMOmbrelApp::WillQuit;
+};
+
+const QString kNavigatorTitle = "Scene Navigator";
+constexpr int kFrameMargin = 2;
+const QString kInspectorTitle = "Scene Inspector";
+
+class OMScenePalettesTest : public ::testing::Test {
+protected:
+    OMScenePalettesTest()
+    {
+        OBPreference prefs;
+        for (const char* key : {"Navigator Visible", "SPI Visible", "Navigator", "SPI"})
+            prefs.Remove(key);
+    }
+    ~OMScenePalettesTest() override { Quit(); }
+
+    void Start()
+    {
+        mApp = std::make_unique<PalettesApp>();
+        mApp->MakeMenuBar();
+        mApp->Initialize();
+        mApp->RunUntilIdle();
+    }
+    void Quit()
+    {
+        if (!mApp)
+            return;
+        mApp->WillQuit();
+        const std::vector<LCommander*> commanders = mApp->GetSubCommanders();
+        for (LCommander* commander : commanders)
+            if (auto* document = dynamic_cast<OMDocument*>(commander))
+                document->DoClose();
+        mApp->SetState(LApplication::ProgramState::Quitting);
+        RunLoop::Instance().RunUntilIdle();
+        mApp.reset();
+        RunLoop::Instance().RunUntilIdle();
+    }
+    void Restart()
+    {
+        Quit();
+        Start();
+    }
+
+    // The shown window of that title, or null.
+    static QWidget* Shown(const QString& title)
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && GetWindowFromWidget(widget) && ShownTitle(*widget) == title)
+                return widget;
+        return nullptr;
+    }
+    static QWidget* DocumentWindow()
+    {
+        OMDocumentWindow* window = OMDisplayMgr::GetFrontDocumentWindow();
+        return window != nullptr ? GetWindowWidget(window->GetMacWindow()) : nullptr;
+    }
+    static void SendKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers, const QString& text)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(window->windowHandle(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        QApplication::sendEvent(window->windowHandle(), &release);
+    }
+    static void TypeText(QWidget* window, const QString& text)
+    {
+        for (const QChar c : text)
+            SendKey(window, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    }
+    static Rect Frame(QWidget* window)
+    {
+        Rect frame{};
+        GetWindowBounds(GetWindowFromWidget(window), kWindowStructureRgn, &frame);
+        return frame;
+    }
+
+    std::unique_ptr<PalettesApp> mApp;
+};
+
+// The front script with scenes in it, its pane holding the caret in the first.
+class OMScenePalettesScriptTest : public OMScenePalettesTest {
+protected:
+    OMScenePalettesScriptTest()
+    {
+        Start();
+        mDocument = dynamic_cast<OMSPDocument*>(OMDisplayMgr::GetFrontMacDocument());
+        SetScriptParagraphs(Script(), {{OBElement::kSceneHeading, "INT. HOUSE - DAY"},
+                                       {OBElement::kAction, "One."},
+                                       {OBElement::kSceneHeading, "EXT. GARDEN - NIGHT"},
+                                       {OBElement::kAction, "Two."},
+                                       {OBElement::kSceneHeading, "INT. CELLAR - LATER"}});
+        Script().UpdateSceneListNow();
+        Script().GetUndoMgr()->Clear();
+    }
+
+    OBScript& Script() const { return mDocument->GetSPDocument()->GetSPText()->Script(); }
+    OMScriptDisplay& Pane() const { return static_cast<OMScriptDisplay&>(*mDocument->GetSPWindow()->GetActiveTextView()); }
+    void PutCaretInScene(std::int32_t scene)
+    {
+        mDocument->GetSPWindow()->Select();
+        Pane().SetSelection(OBRangeSpec(Script().GetSceneStart(scene) + 1), 0);
+        mApp->RunUntilIdle();
+    }
+    QLineEdit* TitleField() const { return Shown(kInspectorTitle)->findChild<QLineEdit*>(); }
+    QLabel* HeadingField() const
+    {
+        for (QLabel* label : Shown(kInspectorTitle)->findChildren<QLabel*>())
+            if (!label->text().isEmpty() && label->text() != "Title" && label->text() != "Color" &&
+                label->text() != "Heading")
+                return label;
+        return nullptr;
+    }
+
+    OMSPDocument* mDocument = nullptr;
+};
+
+} // namespace
+
+TEST_F(OMScenePalettesTest, BothShowAtTheFirstStartAndTheViewMenuHidesAndShowsThem)
+{
+    Start();
+    ASSERT_TRUE(Shown(kNavigatorTitle));
+    ASSERT_TRUE(Shown(kInspectorTitle));
+    QWidget* document = DocumentWindow();
+    ASSERT_TRUE(document);
+    const QString hideNavigator = QString::fromStdString(OBStringResource(41006).GetString());
+    const QString showNavigator = QString::fromStdString(OBStringResource(143).GetString());
+    const QString hideInspector = QString::fromStdString(OBStringResource(33791).GetString());
+    QAction* item = WindowMenuItem(document, "View", hideNavigator);
+    ASSERT_TRUE(item);
+    item->trigger();
+    mApp->RunUntilIdle();
+    EXPECT_FALSE(Shown(kNavigatorTitle));
+    ASSERT_TRUE(WindowMenuItem(document, "View", showNavigator));
+    ASSERT_TRUE(WindowMenuItem(document, "View", hideInspector));
+    WindowMenuItem(document, "View", hideInspector)->trigger();
+    mApp->RunUntilIdle();
+    EXPECT_FALSE(Shown(kInspectorTitle));
+
+    // Palettes are no documents' windows.
+    EXPECT_FALSE(WindowMenuItem(document, "Window", kNavigatorTitle));
+    Restart();
+    EXPECT_FALSE(Shown(kNavigatorTitle));
+    EXPECT_FALSE(Shown(kInspectorTitle));
+    WindowMenuItem(DocumentWindow(), "View", showNavigator)->trigger();
+    mApp->RunUntilIdle();
+    EXPECT_TRUE(Shown(kNavigatorTitle));
+}
+
+TEST_F(OMScenePalettesTest, ClosedByItsCloseBoxAPaletteStaysHiddenAtTheNextStart)
+{
+    Start();
+    ASSERT_TRUE(Shown(kNavigatorTitle));
+    Shown(kNavigatorTitle)->close();
+    mApp->RunUntilIdle();
+    EXPECT_FALSE(Shown(kNavigatorTitle));
+    Restart();
+    EXPECT_FALSE(Shown(kNavigatorTitle));
+    EXPECT_TRUE(Shown(kInspectorTitle));
+}
+
+TEST_F(OMScenePalettesTest, AFrameSavedOffTheScreenComesBackOnIt)
+{
+    const OBGenericRect<int> screen = OMAvailableScreenBounds();
+    const int width = 300;
+    const struct {
+        const char* what;
+        OBGenericRect<int> saved;
+        int left;
+        int top;
+        int right;
+    } cases[] = {
+        {"right of the screen", {screen.Right() + 50, screen.Top() + 100, screen.Right() + 50 + width, screen.Top() + 300},
+         screen.Right() - width, screen.Top() + 100, screen.Right()},
+        {"wider than the screen", {screen.Left() - 20, screen.Top() + 100, screen.Right() + 40, screen.Top() + 300},
+         screen.Left(), screen.Top() + 100, screen.Right()},
+        {"above the top", {screen.Left() + 40, screen.Top() - 50, screen.Left() + 40 + width, screen.Top() + 150},
+         screen.Left() + 40, screen.Top(), screen.Left() + 40 + width},
+    };
+    for (const auto& c : cases) {
+        Quit();
+        OBPrefsDataStore::Get().Write(OBWindowState(0, c.saved, true), "Navigator");
+        Start();
+        QWidget* navigator = Shown(kNavigatorTitle);
+        ASSERT_TRUE(navigator) << c.what;
+        // The offscreen platform keeps a window's frame margin of two pixels inside the screen.
+        const Rect frame = Frame(navigator);
+        EXPECT_NEAR(frame.left, c.left, kFrameMargin) << c.what;
+        EXPECT_NEAR(frame.top, c.top, kFrameMargin) << c.what;
+        EXPECT_NEAR(frame.right, c.right, kFrameMargin) << c.what;
+        EXPECT_EQ(frame.right - frame.left, c.right - c.left) << c.what;
+    }
+}
+
+TEST_F(OMScenePalettesScriptTest, InAPaletteTheEditKeysActOnItsFieldAndTheFileKeysOnTheDocuments)
+{
+    PutCaretInScene(0);
+    QWidget* inspector = Shown(kInspectorTitle);
+    ASSERT_TRUE(inspector);
+    OBSPIWindow::Instance()->Activate();
+    mApp->RunUntilIdle();
+    TitleField()->setFocus();
+    TypeText(inspector, "Arrival");
+    EXPECT_EQ(TitleField()->text(), "Arrival");
+    SendKey(inspector, Qt::Key_A, Qt::ControlModifier, "a");
+    SendKey(inspector, Qt::Key_X, Qt::ControlModifier, "x");
+    EXPECT_EQ(TitleField()->text(), "");
+    SendKey(inspector, Qt::Key_V, Qt::ControlModifier, "v");
+    EXPECT_EQ(TitleField()->text(), "Arrival");
+
+    // Commands the palette does not list are off while it is in front; the document's own stay on.
+    LCommander* target = LCommander::GetTarget();
+    bool enabled = true;
+    bool usesMark = false;
+    UInt16 mark = 0;
+    std::string name;
+    target->ProcessCommandStatus(kCmdChangeCase, enabled, usesMark, mark, name);
+    EXPECT_FALSE(enabled);
+    target->ProcessCommandStatus(kCmdSaveAs, enabled, usesMark, mark, name);
+    EXPECT_TRUE(enabled);
+
+    SendKey(inspector, Qt::Key_N, Qt::ControlModifier, "n");
+    mApp->RunUntilIdle();
+    EXPECT_NE(OMDisplayMgr::GetFrontMacDocument(), mDocument);
+}
+
+TEST_F(OMScenePalettesScriptTest, TheInspectorShowsTheScenesOfTheCaretAndSetsATitleInOneUndoStep)
+{
+    PutCaretInScene(1);
+    ASSERT_TRUE(Shown(kInspectorTitle));
+    ASSERT_TRUE(HeadingField());
+    EXPECT_EQ(HeadingField()->text(), "EXT. GARDEN - NIGHT");
+    EXPECT_TRUE(TitleField()->isEnabled());
+
+    OBSPIWindow::Instance()->Activate();
+    mApp->RunUntilIdle();
+    TitleField()->setFocus();
+    TypeText(Shown(kInspectorTitle), "Moonlight");
+    SendKey(Shown(kInspectorTitle), Qt::Key_Return, Qt::NoModifier, "\r");
+    mApp->RunUntilIdle();
+    EXPECT_EQ(Script().GetScene(1).SceneTitle(), "Moonlight");
+    ASSERT_NE(Script().GetUndoMgr()->TopUndo(), nullptr);
+    EXPECT_EQ(Script().GetUndoMgr()->TopUndo()->GetName(), OBOmbrelString(528));
+
+    // A colour chosen from the pop-up, then the same again: two steps.
+    auto* colors = Shown(kInspectorTitle)->findChild<QComboBox*>();
+    ASSERT_TRUE(colors);
+    for (int time = 0; time < 2; ++time) {
+        colors->setCurrentIndex(3);
+        emit colors->activated(3);
+    }
+    mApp->RunUntilIdle();
+    EXPECT_EQ(Script().GetScene(1).ColorIndex(), 3);
+    Script().GetUndoMgr()->Undo();
+    EXPECT_EQ(Script().GetScene(1).ColorIndex(), 3);
+    Script().GetUndoMgr()->Undo();
+    EXPECT_EQ(Script().GetScene(1).ColorIndex(), 0);
+    EXPECT_EQ(Script().GetScene(1).SceneTitle(), "Moonlight");
+}
+
+TEST_F(OMScenePalettesScriptTest, NavigateSceneMovesTheScriptPanesCaretThere)
+{
+    PutCaretInScene(0);
+    const OBNavigateSceneMessage message(2);
+    OBNotificationCenter::Instance().Dispatch(OBNotification(&message, nullptr));
+    mApp->RunUntilIdle();
+    EXPECT_EQ(Script().SceneIndexAtSelection(), 2);
+}
