@@ -2,6 +2,8 @@
 // of a text with the program's items, each packed through its records' WriteFields, before the closing item.
 #pragma once
 
+#include "Common/elements/OBElement.h"
+#include "Common/file-formats/older-binary/O4Element.h"
 #include "Common/file-formats/older-binary/O4PackObject.h"
 #include "Common/file-formats/older-binary/O4PackObjectArray.h"
 #include "TxeText/Common/OBTxeEngine.h"
@@ -13,6 +15,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -35,6 +39,31 @@ public:
         txeFormatItemHeader(header, text);
         mItems.insert(mItems.end(), text, text + kTxeItemHeaderBytes);
         mItems.insert(mItems.end(), data.begin(), data.end());
+    }
+
+    // Elements as the older generation stored them, each changed as asked before it is added.
+    static O4PackObjectArray Elements(const std::vector<OBElement>& elements,
+                                      const std::function<void(std::size_t, O4Element&)>& change = {})
+    {
+        O4PackObjectArray records;
+        for (std::size_t index = 0; index < elements.size(); ++index) {
+            const OBElement& element = elements[index];
+            auto record = std::make_unique<O4Element>();
+            record->SetName(element.GetName());
+            record->returnName = element.GetReturnKey();
+            record->font.fontName = element.GetFontSpec().GetName();
+            record->font.pointSize = static_cast<std::int16_t>(element.GetFontSpec().GetSize());
+            const OBParagraphSpec& paragraph = element.GetParagraphSpec();
+            const OBStyleSheetID style = paragraph.GetStyleSheetID();
+            record->values[O4Element::kStyleSheet] = static_cast<std::int16_t>(style.GetStyleID());
+            record->values[O4Element::kParagraphStyle] = static_cast<std::int16_t>(style.GetParagraphStyleID());
+            record->values[O4Element::kLeftIndent] = static_cast<std::int16_t>(paragraph.GetLeftIndent());
+            record->values[O4Element::kRightIndent] = static_cast<std::int16_t>(paragraph.GetRightIndent());
+            if (change)
+                change(index, *record);
+            records.Append(std::move(record));
+        }
+        return records;
     }
 
     // The whole file; the header holds its length and sixteen bytes nobody reads.

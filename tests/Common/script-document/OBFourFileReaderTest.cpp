@@ -81,31 +81,20 @@ protected:
         mDocument->GetSPText()->InsertString("INT. KITCHEN - NIGHT\rBOB\rHello.", OBRangeSpec(0));
     }
 
-    // The elements of the script being written, as the older generation stored them; the first two under their
-    // older names.
+    // The elements of the script being written, as the older generation stored them: scene headings and
+    // parentheticals under their older names, every left indent 7 points further in.
     O4PackObjectArray OldElements(const std::function<void(std::size_t, O4Element&)>& change = {})
     {
-        O4PackObjectArray records;
-        const std::vector<OBElement>& elements = mDocument->GetSPText()->Elements().GetElements();
-        for (std::size_t index = 0; index < elements.size(); ++index) {
-            const OBElement& element = elements[index];
-            auto record = std::make_unique<O4Element>();
-            record->SetName(element.GetName() == "Scene Heading" ? "Slug line" : element.GetName());
-            record->returnName = element.GetReturnKey() == "Parenthetical" ? "Paren" : element.GetReturnKey();
-            record->font.fontName = element.GetFontSpec().GetName();
-            record->font.pointSize = static_cast<std::int16_t>(element.GetFontSpec().GetSize());
-            const OBParagraphSpec& paragraph = element.GetParagraphSpec();
-            record->values[O4Element::kStyleSheet] =
-                static_cast<std::int16_t>(paragraph.GetStyleSheetID().GetStyleID());
-            record->values[O4Element::kParagraphStyle] =
-                static_cast<std::int16_t>(paragraph.GetStyleSheetID().GetParagraphStyleID());
-            record->values[O4Element::kLeftIndent] = static_cast<std::int16_t>(paragraph.GetLeftIndent() + 7);
-            record->values[O4Element::kRightIndent] = static_cast<std::int16_t>(paragraph.GetRightIndent());
-            if (change)
-                change(index, *record);
-            records.Append(std::move(record));
-        }
-        return records;
+        return O4TestFile::Elements(mDocument->GetSPText()->Elements().GetElements(),
+                                    [&](std::size_t index, O4Element& record) {
+                                        if (record.GetName() == "Scene Heading")
+                                            record.SetName("Slug line");
+                                        if (record.returnName == "Parenthetical")
+                                            record.returnName = "Paren";
+                                        record.values[O4Element::kLeftIndent] += 7;
+                                        if (change)
+                                            change(index, record);
+                                    });
     }
 
     O4TestFile File() { return O4TestFile(*mDocument->GetSPText()); }
@@ -195,8 +184,6 @@ TEST_F(OBFourFileReaderTest, TheTextAndItsElementsComeThroughUnderTheirNewNames)
     file.Add(kElements, OldElements([](std::size_t index, O4Element& record) {
         if (index == 1)
             record.values[O4Element::kPaginateAs] = 2;
-        if (index == 2)
-            record.values[O4Element::kShortcut] = static_cast<std::int16_t>('F' << 8 | 4);
     }));
     file.Add(kIgnored, Names({"anything"}));
     const auto read = Read(file.File());
@@ -209,17 +196,44 @@ TEST_F(OBFourFileReaderTest, TheTextAndItsElementsComeThroughUnderTheirNewNames)
     const std::vector<OBElement>& all = elements.GetElements();
     const std::vector<OBElement>& source = mDocument->GetSPText()->Elements().GetElements();
     for (std::size_t index = 0; index < source.size(); ++index) {
-        if (source[index].GetReturnKey() == "Parenthetical")
-            EXPECT_EQ(all[index].GetReturnKey(), "Parenthetical") << index;
+        EXPECT_EQ(all[index].GetReturnKey(), source[index].GetReturnKey()) << index;
         EXPECT_EQ(all[index].GetParagraphSpec().GetLeftIndent(), source[index].GetParagraphSpec().GetLeftIndent() + 7);
     }
     EXPECT_EQ(all[0].GetPaginateAsTypeCode(), OBElement::GetTypeCode(&all[0])) << "index 0 names nothing";
     EXPECT_EQ(all[1].GetPaginateAsTypeCode(), OBElement::GetTypeCode(&all[2])) << "index 2 names record 2";
-    EXPECT_EQ(all[2].GetShortcut(), std::string("F") + '\x04');
     // Every paragraph takes its converted element's formats.
     const OBElement first = read->GetSPText()->ElementAt(OBRangeSpec(0));
     EXPECT_EQ(first.GetName(), "Scene Heading");
     EXPECT_EQ(first.GetParagraphSpec().GetLeftIndent(), heading->GetParagraphSpec().GetLeftIndent());
+}
+
+// Files written under the other character set marked function keys and need their names translated.
+TEST_F(OBFourFileReaderTest, TheFileEncodingDecidesFunctionKeysAndTheTranslationOfMacroNames)
+{
+    const struct {
+        std::uint32_t encoding;
+        std::string shortcut;
+        std::string macroName;
+    } cases[] = {{0x10000001, std::string("F") + '\x04', "Caf\xE9"}, {0x100, "F5", "Caf\x8E"}};
+    // Names are translated only when the text's characters were.
+    mDocument->GetSPText()->InsertString("Caf\xE9 ", OBRangeSpec(0));
+    for (const auto& row : cases) {
+        txeMemoryUse<txeDocument>(mDocument->GetSPText()->EngineDocument())->textEncoding = row.encoding;
+        O4TestFile file = File();
+        file.Add(kElements, OldElements([](std::size_t index, O4Element& record) {
+            if (index == 2)
+                record.values[O4Element::kShortcut] = static_cast<std::int16_t>('F' << 8 | 4);
+        }));
+        O4PackObjectArray named;
+        named.Append(Made<O4MacroName>([](O4MacroName& record) { record.SetName("Caf\xE9"); }));
+        file.Add(kMacros, named);
+        const auto read = Read(file.File());
+        ASSERT_NE(read, nullptr) << mRefusal;
+        EXPECT_EQ(read->GetSPText()->Elements().GetElements()[2].GetShortcut(), row.shortcut) << row.encoding;
+        ASSERT_EQ(read->GetSPText()->Data().Data().mMacros.size(), 1u);
+        EXPECT_EQ(read->GetSPText()->Data().Data().mMacros[0].GetName(), row.macroName) << row.encoding;
+        EXPECT_EQ(Text(*read).substr(0, 4), row.macroName) << row.encoding;
+    }
 }
 
 TEST_F(OBFourFileReaderTest, APaginateAsIndexOutsideTheArrayIsDamage)
