@@ -6,9 +6,15 @@
 #include "Common/file-formats/OBXMLDocumentFactory.h"
 #include "Common/file-formats/OBXMLDocumentParts.h"
 #include "Common/rich-text/OBRTText.h"
+#include "Core/Common/streams/OBIDataStream.h"
+#include "Core/Common/streams/OBMemObject.h"
 #include "tests/support/FakePlatformDocument.h"
 
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
 #include <fstream>
+#include <memory>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -34,3 +40,21 @@ struct ScriptDocument {
     FakePlatformDocument platform;
     OBSPDocument document{&platform};
 };
+
+// Opens the file's bytes as the program reads a script file and lays it out whole, once an iteration; the last open's
+// page count is the "pages" counter.
+inline void OpenAndLayOutEachIteration(benchmark::State& state, OBMemObject& bytes)
+{
+    std::int32_t pages = 0;
+    for (auto _ : state) {
+        FakePlatformDocument platform;
+        auto document = std::make_unique<OBSPDocument>(&platform);
+        OBIDataStream stream(bytes);
+        document->Read(stream);
+        pages = document->GetPageCount();
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
+    }
+    state.counters["pages"] = pages;
+}

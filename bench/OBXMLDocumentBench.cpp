@@ -135,18 +135,7 @@ void OpenAndLayOutScriptBinary(benchmark::State& state)
             ScriptDocument open(xml);
             SaveBinary(open.document, bytes);
         }
-        std::int32_t pages = 0;
-        for (auto _ : state) {
-            FakePlatformDocument platform;
-            auto document = std::make_unique<OBSPDocument>(&platform);
-            OBIDataStream stream(bytes);
-            document->Read(stream);
-            pages = document->GetPageCount();
-            state.PauseTiming();
-            document.reset();
-            state.ResumeTiming();
-        }
-        state.counters["pages"] = pages;
+        OpenAndLayOutEachIteration(state, bytes);
         return true;
     });
 }

@@ -113,6 +113,8 @@ private:
     // Throws "Corrupted file" when what was read saves differently once read back.
     void RequireStableSave();
     void ReadState(OBIDataStream& stream);
+    // A script of the earliest binary generation, whose stream holds no header of ours.
+    void ReadOlderFormat(OBIDataStream& stream);
     // A new script's notes, revisions, macros, continued marks, SmartType lists and first paragraph.
     void InstallDefaults();
     // Takes the element list as the script's and gives each element its styles in the text.

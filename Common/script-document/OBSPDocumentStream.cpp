@@ -56,10 +56,12 @@ void OBSPDocument::Read(OBIDataStream& stream)
 
 void OBSPDocument::ReadUnchecked(OBIDataStream& stream)
 {
-    // Nothing reads the earliest generation yet, so a file without the magic is no script of ours.
-    if (!stream.OpenHeader())
+    if (stream.OpenHeader())
+        ReadState(stream);
+    else if (OBFourFileReader::Probe(stream))
+        ReadOlderFormat(stream);
+    else
         throw OBNotAOmbrelFileException();
-    ReadState(stream);
     mScript->CompleteElements();
     SetFlagOnTexts(IsLocked());
     ObserveTexts();
@@ -138,6 +140,13 @@ void OBSPDocument::ReadState(OBIDataStream& stream)
         if (!IsStationery())
             GetSplitViewHost().SetSplitViewState(splitState);
     }
+    OBNotificationCenter::Instance().Post(kElementsChanged, mScript.get());
+}
+
+void OBSPDocument::ReadOlderFormat(OBIDataStream& stream)
+{
+    OBFourFileReader().ReadDocument(stream, *this);
+    mScript->SceneListChanged();
     OBNotificationCenter::Instance().Post(kElementsChanged, mScript.get());
 }
 

@@ -156,12 +156,14 @@ bool OBCastReport::NamesMember(const std::string& paragraph, const OBCastMember&
          at = paragraph.find(member.mName, at + 1)) {
         const auto [foundStart, foundEnd] = WholeWordsAround(paragraph, at, at + words.size());
         const std::string found = paragraph.substr(foundStart, foundEnd - foundStart);
-        const bool partOfLonger = std::any_of(longer.begin(), longer.end(), [&](const std::string* name) {
-            const std::size_t k = name->find(found);
-            // A longer name would have to start before the paragraph.
-            return name->size() > found.size() && k != std::string::npos && k <= foundStart &&
-                   paragraph.compare(foundStart - k, name->size(), *name) == 0;
-        });
+        // A structured binding is captured by copy: not every compiler captures one by reference.
+        const bool partOfLonger =
+            std::any_of(longer.begin(), longer.end(), [&, start = foundStart](const std::string* name) {
+                const std::size_t k = name->find(found);
+                // A longer name would have to start before the paragraph.
+                return name->size() > found.size() && k != std::string::npos && k <= start &&
+                       paragraph.compare(start - k, name->size(), *name) == 0;
+            });
         if (!partOfLonger && OBStringUtil::EqualNoCase(found, words))
             return true;
     }

@@ -166,9 +166,11 @@ void OBSPTextData::TranslateStoredNames()
     OBMoreContinuedVisitor marks;
     OBParagraphRunVisitor runs;
     OBNoteMarkerVisitor notes;
+    OBMacroObjectVisitor macros;
     OBVisitAll(&mStored.mRevisionMgr.GetRevisions(), &revisions);
     OBVisitAll(&mStored.mScriptNoteMgr.GetDefinitions(), &notes);
     OBVisitAll(&mOwner.GetElements().GetElements(), &names);
+    OBVisitAll(&mStored.mMacros, &macros);
     OBMoreContinued settings = mOwner.GetMoreContinued();
     marks.Visit(&settings);
     mOwner.LoadMoreContinued(settings);

@@ -4,6 +4,7 @@
 #include "Common/script-text/notes/OBNoteMarker.h"
 #include "Common/script-text/revisions/OBRevisionObject.h"
 #include "Common/script-text/OBSPParagraphRun.h"
+#include "Common/script-text/typing/OBMacroObject.h"
 #include "Common/script-text/OBTranslateHighChars.h"
 #include "Core/Common/base/OBNameObject.h"
 
@@ -39,6 +40,12 @@ void OBNoteMarkerVisitor::Visit(OBStreamObject* object)
     OBStringUtil::TranslateHighChars(marker);
     if (marker.size() == 1)
         definition->SetMarker(marker.front());
+}
+
+void OBMacroObjectVisitor::Visit(OBStreamObject* object)
+{
+    if (auto* macro = dynamic_cast<OBMacroObject*>(object))
+        Translate(*macro, &OBMacroObject::GetName, &OBMacroObject::SetName);
 }
 
 void OBParagraphRunVisitor::Visit(OBStreamObject* object)

@@ -24,6 +24,12 @@ public:
     void Visit(OBStreamObject* object) override;
 };
 
+// A macro's name.
+class OBMacroObjectVisitor : public OBStreamObjectVisitor {
+public:
+    void Visit(OBStreamObject* object) override;
+};
+
 // A paragraph run's bookmark, number and label; its scene title and summary are the writer's text and stay.
 class OBParagraphRunVisitor : public OBStreamObjectVisitor {
 public:

@@ -224,10 +224,21 @@ void OBTxeWrapper::WriteEngineData(OBOStream& stream) const
 
 void OBTxeWrapper::Read(OBIStream& stream)
 {
+    ReadFrom(stream, true);
+}
+
+void OBTxeWrapper::ReadEngineFile(OBIStream& stream)
+{
+    ReadFrom(stream, false);
+}
+
+void OBTxeWrapper::ReadFrom(OBIStream& stream, bool withExtra)
+{
     BeginRead();
     try {
         ReadEngineData(stream);
-        ReadExtra(stream);
+        if (withExtra)
+            ReadExtra(stream);
     } catch (...) {
         // A half-read text is never shown nor saved over its file.
         EmptyText(mDocument);

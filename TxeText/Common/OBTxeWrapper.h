@@ -25,6 +25,8 @@ public:
     // Replaces the document from the stream. Damaged engine data throws the corrupted-file error and leaves the
     // text empty.
     void Read(OBIStream& stream) final;
+    // The same from an engine file alone, with no stored data behind it, as the earliest scripts hold their text.
+    void ReadEngineFile(OBIStream& stream);
     // The source's whole content, extra data included; nothing when the source is this wrapper.
     virtual void Assign(const OBTxeWrapper& source);
 
@@ -62,6 +64,7 @@ private:
     void BindToDocument();
     void WriteEngineData(OBOStream& stream) const;
     void ReadEngineData(OBIStream& stream);
+    void ReadFrom(OBIStream& stream, bool withExtra);
 
     txeMemory mDocument;
     OBTxeOwnership mOwnership;

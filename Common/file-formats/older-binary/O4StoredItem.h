@@ -1,0 +1,31 @@
+// One item of an earliest-generation script that the engine left to the program: its key and its bytes as read,
+// with what the engine document said of the file when the item was read.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class OBSPText;
+
+class O4StoredItem {
+public:
+    // Entries 0, 1 and 5 of a default title page.
+    using TitlePage = std::array<std::string, 3>;
+
+    // The keys of the items the program reads, in no particular order.
+    static const std::vector<std::int16_t>& Keys();
+
+    O4StoredItem(std::int16_t key, std::vector<std::uint8_t> bytes, bool functionKeyShortcuts);
+
+    // Unpacks the item and converts it into the text; a damaged item raises the corrupted-file error. The title
+    // page, which belongs to the document, is handed back.
+    void Convert(OBSPText& text, std::optional<TitlePage>* titlePage) const;
+
+private:
+    std::int16_t mKey;
+    std::vector<std::uint8_t> mBytes;
+    bool mFunctionKeyShortcuts;
+};
