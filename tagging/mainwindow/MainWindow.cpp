@@ -73,7 +73,10 @@ MainWindow::MainWindow()
 MainWindow& MainWindow::Shared()
 {
     auto& window = Window::Instance<MainWindow>();
-    window.Show();
+    // Shown once: every command and change of the modified flag comes through here, and must not bring the
+    // window in front of a dialog.
+    if (!window.Visible())
+        window.Show();
     return window;
 }
 
