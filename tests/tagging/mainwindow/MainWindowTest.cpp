@@ -201,6 +201,16 @@ TEST_F(MainWindowTest, TheMenuStateFollowsTheDocumentAndSaveChangesItsModifiedFl
     EXPECT_FALSE(save.Enabled());
 }
 
+TEST_F(MainWindowTest, TheDiagnosticModeShowsTestModeAndItsLabel)
+{
+    app.Init();
+    app.QuendarDebug = true;
+    app.MainWindow();
+    app.AutoQuit = false;
+    EXPECT_TRUE(Named<CheckBox>("TestModeCB").Visible());
+    EXPECT_TRUE(Named<StaticText>("QuendarDebugField").Visible());
+}
+
 TEST_F(MainWindowTest, TestModeFollowsItsCheckBox)
 {
     Start();
