@@ -5,15 +5,18 @@
 #include "platform/rbframework/FileDialog.h"
 #include "platform/rbframework/MenuItem.h"
 #include "platform/rbframework/MsgBox.h"
-#include "platform/rbframework/RuntimeException.h"
+#include "platform/rbframework/RBString.h"
 #include "platform/rbframework/StaticText.h"
 #include "tagging/files/FileTypes.h"
 #include "tagging/files/OBXFileIO.h"
 #include "tagging/files/ScheduleExporter.h"
 #include "tagging/files/TagFileIO.h"
 #include "tagging/mainwindow/AllElementsControlGroup.h"
+#include "tagging/mainwindow/AllElementsListBox.h"
 #include "tagging/mainwindow/CategoryControlGroup.h"
+#include "tagging/mainwindow/CategoryListBox.h"
 #include "tagging/mainwindow/ElementControlGroup.h"
+#include "tagging/mainwindow/ElementListBox.h"
 #include "tagging/mainwindow/QuendarBevelButton.h"
 #include "tagging/mainwindow/SceneListBox.h"
 #include "tagging/mainwindow/ScriptCanvasControlGroup.h"
@@ -169,9 +172,7 @@ void MainWindow::Event_Activate()
 {
     if (App::Current().Doc().FileName.empty())
         return;
-    // The pane's button, once the pane has it.
-    if (auto* add = Named<ElementControlGroup>("ECG").Find<Control>("AddElementPB"))
-        add->SetEnabled(true);
+    Named<ElementControlGroup>("ECG").AddElementPB().SetEnabled(true);
 }
 
 bool MainWindow::Event_CancelClose(bool appQuitting)
@@ -275,6 +276,7 @@ void MainWindow::SetControlSizes()
     Named<ElementControlGroup>("ECG").ResizeMe();
     Named<AllElementsControlGroup>("AECG").ResizeMe();
     Named<WindowBackdropCanvas>("BackdropCanvas").ResizeMe();
+    Named<AllElementsControlGroup>("AECG").AllElementLB().Init();
     StoreGeometry();
 }
 
@@ -294,7 +296,89 @@ void MainWindow::RefreshMe()
 
 void MainWindow::SetColumnWidths()
 {
-    // The side panes' lists set their columns up here once the panes hold them.
+    Named<CategoryControlGroup>("CCG").ZAZCategoryLB().SetColumnWidths();
+    auto& elements = Named<ElementControlGroup>("ECG").ElementLB();
+    elements.Init();
+    elements.SetSortedColumn(0);
+    elements.SetColumnSortDirection(2, Listbox::kDescending);
+    elements.SetHeading(-1, "Elements");
+    auto& all = Named<AllElementsControlGroup>("AECG").AllElementLB();
+    all.Init();
+    all.SetColumnSortDirection(2, Listbox::kAscending);
+    all.SetHeading();
+}
+
+std::optional<std::int32_t> MainWindow::ChosenScene() const
+{
+    auto& scenes = Named<SceneListBox>("SceneHeadingLB");
+    if (scenes.ListCount() == 0)
+        return std::nullopt;
+    if (scenes.ListIndex() < 0)
+        scenes.SetListIndex(0);
+    return RBString::ToInteger(RBString::Val(scenes.Cell(scenes.ListIndex(), 0)));
+}
+
+void MainWindow::DisplayCategories()
+{
+    const std::optional<std::int32_t> scene = ChosenScene();
+    const Document& document = App::Current().Doc();
+    auto& categories = Named<CategoryControlGroup>("CCG").ZAZCategoryLB();
+    const int chosen = categories.ListIndex();
+    categories.DeleteAllRows();
+    ElementSceneListManager::Elements found;
+    for (std::int32_t position = 0; position <= document.ZAZCategoryList.GetUbound(); ++position) {
+        const auto category = document.ZAZCategoryList.GetCategoryBySortorder(position);
+        found.clear();
+        if (scene)
+            document.ElementSceneList.GetElementsInSceneByCategory(*scene, category->ID(), found);
+        categories.AddARow(static_cast<std::int32_t>(found.size()) - 1, category->ID(), category->GetText());
+    }
+    // The position is kept, not the category: a reordered list keeps the same row chosen.
+    categories.SetListIndex(chosen > -1 ? chosen : 0);
+    categories.SetEnabled(true);
+    Named<ElementControlGroup>("ECG").ElementLB().Sort();
+    Named<AllElementsControlGroup>("AECG").AllElementLB().Sort();
+}
+
+void MainWindow::ShowCategoryContents(std::int32_t categoryID)
+{
+    LoadElementListBox(categoryID);
+    Named<CategoryControlGroup>("CCG").CatClearPB().SetEnabled(true);
+    Named<ElementControlGroup>("ECG").AddElementPB().SetEnabled(true);
+}
+
+void MainWindow::LoadElementListBox(std::int32_t categoryID)
+{
+    const std::optional<std::int32_t> scene = ChosenScene();
+    const Document& document = App::Current().Doc();
+    auto& elements = Named<ElementControlGroup>("ECG").ElementLB();
+    auto& all = Named<AllElementsControlGroup>("AECG").AllElementLB();
+    elements.DeleteAllRows();
+    all.DeleteAllRows();
+    const auto category = document.ZAZCategoryList.GetCategoryByID(categoryID);
+    if (scene && category) {
+        const ElementSceneListManager& links = document.ElementSceneList;
+        ElementSceneListManager::Elements found;
+        links.GetElementsInSceneByCategory(*scene, category->ID(), found);
+        elements.SetHeading(-1, "'" + category->GetText() + "' in current scene ");
+        all.HeadingString[AllElementsListBox::kScene] = "All elements in the current scene";
+        all.HeadingString[AllElementsListBox::kCategory] = "All '" + category->GetText() + "' in the script";
+        all.HeadingString[AllElementsListBox::kScript] = "All elements in the script";
+        for (const auto& element : found)
+            elements.AddARow(element->Text(), element->ElementID(), category->ID());
+        found.clear();
+        if (all.ListMode == AllElementsListBox::kScene)
+            links.GetAllElementsFromScene(*scene, found);
+        else if (all.ListMode == AllElementsListBox::kCategory)
+            links.GetAllElementsInCategory(category->ID(), found);
+        else if (all.ListMode == AllElementsListBox::kScript)
+            links.GetAllElementsInScript(found);
+        for (const auto& element : found)
+            all.AddARow(element->Text(), element->ElementID(), element->Category());
+    }
+    elements.Sort();
+    all.Sort();
+    all.SetHeading();
 }
 
 void MainWindow::OpenOBXDocument()
@@ -403,12 +487,16 @@ void MainWindow::ShowTitle()
     SetTitle(app.OBXFile ? app.Doc().FileName : std::string(kTitle));
 }
 
-template <typename T>
-T& MainWindow::Named(std::string_view name) const
+RuntimeException MainWindow::MissingControl(std::string_view name)
 {
-    if (T* control = Find<T>(name))
-        return *control;
-    throw RuntimeException("NilObjectException: the main window has no control " + std::string(name));
+    return RuntimeException("NilObjectException: the main window has no control " + std::string(name));
+}
+
+MainWindow& MainWindow::Of(const Control& control)
+{
+    if (auto* window = dynamic_cast<MainWindow*>(control.Window()))
+        return *window;
+    throw RuntimeException("NilObjectException: the control is in no main window");
 }
 
 MenuItem& MainWindow::Item(std::string_view name)

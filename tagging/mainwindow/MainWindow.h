@@ -3,13 +3,17 @@
 // file and the preferences are the application's. Its controls are found by name.
 #pragma once
 
+#include "platform/rbframework/RuntimeException.h"
 #include "platform/rbframework/Window.h"
 #include "tagging/shell/MainWindowCommands.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+class Control;
 class MenuItem;
 
 class MainWindow : public Window, public MainWindowCommands {
@@ -21,6 +25,17 @@ public:
 
     // The one main window, made, opened and shown on first use.
     static MainWindow& Shared();
+    // The main window that holds the control; throws RuntimeException for a control outside one.
+    static MainWindow& Of(const Control& control);
+
+    // The control of that name and class; throws RuntimeException when there is none.
+    template <typename T>
+    T& Named(std::string_view name) const
+    {
+        if (T* control = Find<T>(name))
+            return *control;
+        throw MissingControl(name);
+    }
 
     void OpenOBXDocument() override;
     void OpenDroppedFile(const FolderItem& item) override;
@@ -65,6 +80,13 @@ public:
     // The columns of the side panes' lists.
     void SetColumnWidths();
 
+    // The category list anew for the chosen scene (the first when none is), keeping the chosen row.
+    void DisplayCategories();
+    // The category's elements in the two element lists; Delete Category and Add Element come on.
+    void ShowCategoryContents(std::int32_t categoryID);
+    // The category's elements in the scene, and the all-elements list as its mode says.
+    void LoadElementListBox(std::int32_t categoryID);
+
     MenuItem& FileMenu() const { return Item("FileMenu"); }
     MenuItem& FileOpenOBX() const { return Item("FileOpenOBX"); }
     MenuItem& FileSaveOBX() const { return Item("FileSaveOBX"); }
@@ -99,7 +121,8 @@ private:
     static bool TitleBarOnAScreen(int left, int top, int width);
     void StoreGeometry();
     void ShowTitle();
-    template <typename T>
-    T& Named(std::string_view name) const;
+    static RuntimeException MissingControl(std::string_view name);
+    // The scene key of the chosen scene; the first is chosen when none is. None without scenes.
+    std::optional<std::int32_t> ChosenScene() const;
     static MenuItem& Item(std::string_view name);
 };

@@ -154,8 +154,9 @@ TEST_F(MainWindowTest, CancelCloseFollowsTheStateAndTheAnswer)
         EXPECT_EQ(window->Event_CancelClose(c.quitting), c.wantStays) << c.state;
         EXPECT_EQ(user.Asked().size(), asked + (c.answer ? 1 : 0)) << c.state;
         EXPECT_EQ(app.Doc().FileDirty(), c.wantModified) << c.state;
-        if (!c.quitting)
+        if (!c.quitting) {
             EXPECT_EQ(app.ExitProgram, !c.wantStays) << c.state;
+        }
     }
     EXPECT_EQ(user.LastAsked().mMessage, ConfirmExitWindow::kText);
 }
@@ -163,7 +164,7 @@ TEST_F(MainWindowTest, CancelCloseFollowsTheStateAndTheAnswer)
 TEST_F(MainWindowTest, ActivationEnablesAddElementOnceADocumentWithAFileNameWasRead)
 {
     Start();
-    auto& add = window->Find<ElementControlGroup>("ECG")->Add<QuendarBevelButton>("AddElementPB", "Add Element");
+    auto& add = window->Find<ElementControlGroup>("ECG")->AddElementPB();
     add.SetEnabled(false);
     const auto activate = [this] {
         QEvent activation(QEvent::WindowActivate);
