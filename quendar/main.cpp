@@ -3,7 +3,7 @@
 #include "Core/Common/base/OBCommandLine.h"
 #include "platform/UCommandLine.h"
 #include "platform/UEnvironment.h"
-#include "quendar/MainWindow.h"
+#include "tagging/mainwindow/MainWindow.h"
 #include "tagging/shell/App.h"
 #include "tagging/shell/QuendarCopy.h"
 

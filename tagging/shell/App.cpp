@@ -284,6 +284,9 @@ void App::SetSaveMenu(bool dirty)
 void App::DocumentDirtyDidChange(bool dirty)
 {
     SetSaveMenu(dirty);
+    // Before the start-up the main window may not be made yet.
+    if (mStarted)
+        MainWindow().DocumentDirtyDidChange(dirty);
     mMenu.RunEnableMenuItems();
 }
 

@@ -22,4 +22,6 @@ public:
     virtual void ExportToZAZ(Document& document) = 0;
     // Applies the preferences to the autosave timer.
     virtual void PreferencesTrigger() = 0;
+    // Told at every change of the open document's modified flag.
+    virtual void DocumentDirtyDidChange(bool dirty) = 0;
 };

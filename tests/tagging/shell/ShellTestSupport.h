@@ -53,6 +53,7 @@ public:
     void ImportTagFile() override { calls.push_back("ImportTagFile"); }
     void ExportToZAZ(Document& /*document*/) override { calls.push_back("ExportToZAZ"); }
     void PreferencesTrigger() override { calls.push_back("PreferencesTrigger"); }
+    void DocumentDirtyDidChange(bool /*dirty*/) override {}
 
     std::vector<std::string> calls;
     bool saveSucceeds = true;

@@ -1,0 +1,505 @@
+#include "tagging/mainwindow/MainWindow.h"
+
+#include "platform/DrawingDisplays.h"
+#include "platform/rbframework/CheckBox.h"
+#include "platform/rbframework/FileDialog.h"
+#include "platform/rbframework/MenuItem.h"
+#include "platform/rbframework/MsgBox.h"
+#include "platform/rbframework/RBString.h"
+#include "platform/rbframework/StaticText.h"
+#include "tagging/files/FileTypes.h"
+#include "tagging/files/OBXFileIO.h"
+#include "tagging/files/ScheduleExporter.h"
+#include "tagging/files/TagFileIO.h"
+#include "tagging/mainwindow/AllElementsControlGroup.h"
+#include "tagging/mainwindow/AllElementsListBox.h"
+#include "tagging/mainwindow/CategoryControlGroup.h"
+#include "tagging/mainwindow/CategoryListBox.h"
+#include "tagging/mainwindow/ElementControlGroup.h"
+#include "tagging/mainwindow/ElementListBox.h"
+#include "tagging/mainwindow/QuendarBevelButton.h"
+#include "tagging/mainwindow/SceneListBox.h"
+#include "tagging/mainwindow/ScriptCanvasControlGroup.h"
+#include "tagging/mainwindow/WindowBackdropCanvas.h"
+#include "tagging/model/Document.h"
+#include "tagging/shell/App.h"
+#include "tagging/shell/ConfirmExitWindow.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kDesignWidth = 1003;
+constexpr int kDesignHeight = 660;
+constexpr int kLeastDesignSize = 64;
+constexpr int kMostSize = 32000;
+constexpr int kCaptionSize = 10;
+constexpr int kScriptSize = 12;
+
+template <typename T>
+T& Placed(T& control, int left, int top, int width, int height, bool visible = true)
+{
+    control.SetBounds(left, top, width, height);
+    control.SetVisible(visible);
+    return control;
+}
+
+template <typename T>
+T& InSystemFont(T& control)
+{
+    control.SetTextFont("System");
+    control.SetTextSize(kCaptionSize);
+    return control;
+}
+
+void SetUpSceneList(SceneListBox& list)
+{
+    list.SetTextFont("Courier Ombrel");
+    list.SetTextSize(kScriptSize);
+    list.SetColumnCount(1);
+    list.SetHasHeading(true);
+    list.SetSortedColumn(-1);
+    list.SetSelectionType(Listbox::SelectionType::Single);
+    list.SetScrollBarVertical(true);
+    list.SetScrollBarHorizontal(false);
+    list.SetColumnsResizable(true);
+}
+
+} // namespace
+
+MainWindow::MainWindow()
+{
+    Layout();
+    CreateControls();
+}
+
+MainWindow& MainWindow::Shared()
+{
+    auto& window = Window::Instance<MainWindow>();
+    // Shown once: every command and change of the modified flag comes through here, and must not bring the
+    // window in front of a dialog.
+    if (!window.Visible())
+        window.Show();
+    return window;
+}
+
+void MainWindow::Layout()
+{
+    SetMenuBar(&App::Current().GetMenu());
+    SetTitle(kTitle);
+    SetFrame(Frame::Document);
+    SetMinimumSize(kLeastDesignSize, kLeastDesignSize);
+    SetMaximumSize(kMostSize, kMostSize);
+    SetWidth(kDesignWidth);
+    SetHeight(kDesignHeight);
+}
+
+void MainWindow::CreateControls()
+{
+    Placed(Add<WindowBackdropCanvas>("BackdropCanvas"), 724, 486, 100, 100, false);
+    Placed(Add<ScriptCanvasControlGroup>("SCCG"), 13, 170, 642, 478);
+    SetUpSceneList(Placed(Add<SceneListBox>("SceneHeadingLB"), 3, 26, 627, 138));
+    CreateButtonRow();
+    CreatePanes();
+    BindHandlers();
+}
+
+void MainWindow::CreateButtonRow()
+{
+    InSystemFont(Placed(Add<CheckBox>("TestModeCB", "test mode"), 226, 2, 74, 20)).SetValue(false);
+    Placed(Add<QuendarBevelButton>("ScriptOrderPB", "Sort &by Script Order"), 3, 2, 110, 22).SetEnabled(false);
+    Placed(Add<QuendarBevelButton>("SavePB", "Save Changes"), 121, 2, 93, 22, false).SetEnabled(false);
+    auto& debug = InSystemFont(Placed(Add<StaticText>("QuendarDebugField", "QUENDAR DEBUG!!!"), 312, 2, 283, 20));
+    debug.SetBold(true);
+    debug.SetUnderline(true);
+    debug.SetTextAlign(StaticText::Align::Left);
+    debug.SetTextColor(Color(0xFF, 0x1D, 0x08));
+}
+
+void MainWindow::CreatePanes()
+{
+    Placed(Add<AllElementsControlGroup>("AECG"), 821, 20, 155, 201, false);
+    Placed(Add<CategoryControlGroup>("CCG"), 657, 20, 180, 166, false);
+    Placed(Add<ElementControlGroup>("ECG"), 657, 198, 152, 189, false);
+}
+
+void MainWindow::BindHandlers()
+{
+    Named<CheckBox>("TestModeCB").Action = [this] { TestModeCB_Action(); };
+    Named<QuendarBevelButton>("SavePB").Action = [this] { SavePB_Action(); };
+}
+
+void MainWindow::Init()
+{
+    if (App::Current().ExitProgram)
+        return;
+    Named<CheckBox>("TestModeCB").SetVisible(App::Current().QuendarDebug);
+    InitializeWindow();
+}
+
+void MainWindow::InitializeWindow()
+{
+    App& app = App::Current();
+    SetCloseBox(false);
+    Named<StaticText>("QuendarDebugField").SetVisible(app.QuendarDebug);
+    app.TestMode = Named<CheckBox>("TestModeCB").Value();
+    SetDocument(std::make_unique<Document>());
+    app.OBXFile.reset();
+    EnableMenus(true);
+    SetTitle(kTitle);
+    SetMinimumSize(PreferenceClass::kLeastWindowWidth, PreferenceClass::kLeastWindowHeight);
+    InitControls();
+    Named<SceneListBox>("SceneHeadingLB").DeleteAllRows();
+    app.Doc().ZAZCategoryList.LoadDefaultCategories();
+}
+
+void MainWindow::InitControls()
+{
+    Named<ElementControlGroup>("ECG").SetVisible(true);
+    Named<AllElementsControlGroup>("AECG").SetVisible(true);
+    Named<CategoryControlGroup>("CCG").SetVisible(true);
+    SetWindowWidth();
+    SetControlSizes();
+    SetColumnWidths();
+}
+
+void MainWindow::SetDocument(std::unique_ptr<Document> document)
+{
+    App::Current().SetDoc(std::move(document));
+}
+
+void MainWindow::Event_Activate()
+{
+    if (App::Current().Doc().FileName.empty())
+        return;
+    Named<ElementControlGroup>("ECG").AddElementPB().SetEnabled(true);
+}
+
+bool MainWindow::Event_CancelClose(bool appQuitting)
+{
+    App& app = App::Current();
+    if (appQuitting)
+        return false;
+    if (!app.ExitProgram) {
+        if (app.Doc().FileDirty())
+            ConfirmExitWindow::ShowModal(false);
+        else
+            app.ExitProgram = true;
+    }
+    return !app.ExitProgram;
+}
+
+void MainWindow::Event_Resized()
+{
+    ResizeMe();
+    RefreshMe();
+}
+
+// The window has no close box; should the system close it all the same, the program ends with it rather than
+// running on with no window.
+void MainWindow::Closed()
+{
+    App& app = App::Current();
+    if (app.AutoQuit)
+        app.Quit();
+}
+
+void MainWindow::SetTestMode()
+{
+    App::Current().TestMode = Named<CheckBox>("TestModeCB").Value();
+    SetColumnWidths();
+}
+
+void MainWindow::SavePB_Action()
+{
+    static_cast<void>(SaveOBXDocument());
+}
+
+void MainWindow::DocumentDirtyDidChange(bool dirty)
+{
+    Named<QuendarBevelButton>("SavePB").SetEnabled(dirty);
+}
+
+void MainWindow::EnableMenus(bool noDocument)
+{
+    Menu& menu = App::Current().GetMenu();
+    menu.SetTag({"FileClose", "FileExportToZAZ", "PrintSceneReport", "PrintElementReport"},
+                noDocument ? Menu::kDisable : Menu::kEnable);
+    menu.SetTag({"FileQuit", "PreferenceMenu"}, Menu::kEnable);
+    auto& save = Named<QuendarBevelButton>("SavePB");
+    save.SetVisible(true);
+    save.SetEnabled(App::Current().Doc().FileDirty());
+}
+
+void MainWindow::SetWindowWidth()
+{
+    const App& app = App::Current();
+    // A copy: the base size set first must not reach the stored size read after it.
+    const PreferenceClass stored = App::Current().Prefs();
+    const int left = stored.MainWindowLeft > 0 ? stored.MainWindowLeft : Left();
+    const int top = stored.MainWindowTop > 0 ? stored.MainWindowTop : Top();
+    // The stored place comes from a file: one that would hide the title bar leaves the toolkit's.
+    if (TitleBarOnAScreen(left, top, stored.MainWindowWidth)) {
+        SetLeft(left);
+        SetTop(top);
+    }
+    SetWidth(app.MainWindowMinWidth);
+    SetHeight(app.MainWindowMinHeight);
+    SetWidth(stored.MainWindowWidth);
+    SetHeight(stored.MainWindowHeight);
+}
+
+bool MainWindow::TitleBarOnAScreen(int left, int top, int width)
+{
+    for (const Drawing::Display& display : Drawing::ActiveDisplays()) {
+        const Drawing::Rect& area = display.available;
+        if (top >= area.top && top < area.bottom && left < area.right && left + width > area.left)
+            return true;
+    }
+    return false;
+}
+
+void MainWindow::SetControlSizes()
+{
+    auto& save = Named<QuendarBevelButton>("SavePB");
+    save.SetTop(1);
+    save.SetLeft(1);
+    auto& order = Named<QuendarBevelButton>("ScriptOrderPB");
+    order.SetTop(save.Top());
+    order.SetLeft(save.Left() + save.Width());
+    auto& scenes = Named<SceneListBox>("SceneHeadingLB");
+    scenes.SetTop(save.Top() + save.Height());
+    scenes.SetLeft(1);
+    scenes.ResizeMe();
+    Named<ScriptCanvasControlGroup>("SCCG").ResizeMe();
+    Named<CategoryControlGroup>("CCG").ResizeMe();
+    Named<ElementControlGroup>("ECG").ResizeMe();
+    Named<AllElementsControlGroup>("AECG").ResizeMe();
+    Named<WindowBackdropCanvas>("BackdropCanvas").ResizeMe();
+    Named<AllElementsControlGroup>("AECG").AllElementLB().Init();
+    StoreGeometry();
+}
+
+void MainWindow::StoreGeometry()
+{
+    PreferenceClass& prefs = App::Current().Prefs();
+    prefs.MainWindowHeight = Height();
+    prefs.MainWindowWidth = Width();
+    prefs.MainWindowLeft = Left();
+    prefs.MainWindowTop = Top();
+}
+
+void MainWindow::RefreshMe()
+{
+    Named<SceneListBox>("SceneHeadingLB").Refresh();
+}
+
+void MainWindow::SetColumnWidths()
+{
+    Named<CategoryControlGroup>("CCG").ZAZCategoryLB().SetColumnWidths();
+    auto& elements = Named<ElementControlGroup>("ECG").ElementLB();
+    elements.Init();
+    elements.SetSortedColumn(0);
+    elements.SetColumnSortDirection(2, Listbox::kDescending);
+    elements.SetHeading(-1, "Elements");
+    auto& all = Named<AllElementsControlGroup>("AECG").AllElementLB();
+    all.Init();
+    all.SetColumnSortDirection(2, Listbox::kAscending);
+    all.SetHeading();
+}
+
+std::optional<std::int32_t> MainWindow::ChosenScene() const
+{
+    auto& scenes = Named<SceneListBox>("SceneHeadingLB");
+    if (scenes.ListCount() == 0)
+        return std::nullopt;
+    if (scenes.ListIndex() < 0)
+        scenes.SetListIndex(0);
+    return RBString::ToInteger(RBString::Val(scenes.Cell(scenes.ListIndex(), 0)));
+}
+
+void MainWindow::DisplayCategories()
+{
+    const std::optional<std::int32_t> scene = ChosenScene();
+    const Document& document = App::Current().Doc();
+    auto& categories = Named<CategoryControlGroup>("CCG").ZAZCategoryLB();
+    const int chosen = categories.ListIndex();
+    categories.DeleteAllRows();
+    ElementSceneListManager::Elements found;
+    for (std::int32_t position = 0; position <= document.ZAZCategoryList.GetUbound(); ++position) {
+        const auto category = document.ZAZCategoryList.GetCategoryBySortorder(position);
+        found.clear();
+        if (scene)
+            document.ElementSceneList.GetElementsInSceneByCategory(*scene, category->ID(), found);
+        categories.AddARow(static_cast<std::int32_t>(found.size()) - 1, category->ID(), category->GetText());
+    }
+    // The position is kept, not the category: a reordered list keeps the same row chosen.
+    categories.SetListIndex(chosen > -1 ? chosen : 0);
+    categories.SetEnabled(true);
+    Named<ElementControlGroup>("ECG").ElementLB().Sort();
+    Named<AllElementsControlGroup>("AECG").AllElementLB().Sort();
+}
+
+void MainWindow::ShowCategoryContents(std::int32_t categoryID)
+{
+    LoadElementListBox(categoryID);
+    Named<CategoryControlGroup>("CCG").CatClearPB().SetEnabled(true);
+    Named<ElementControlGroup>("ECG").AddElementPB().SetEnabled(true);
+}
+
+void MainWindow::LoadElementListBox(std::int32_t categoryID)
+{
+    const std::optional<std::int32_t> scene = ChosenScene();
+    const Document& document = App::Current().Doc();
+    auto& elements = Named<ElementControlGroup>("ECG").ElementLB();
+    auto& all = Named<AllElementsControlGroup>("AECG").AllElementLB();
+    elements.DeleteAllRows();
+    all.DeleteAllRows();
+    const auto category = document.ZAZCategoryList.GetCategoryByID(categoryID);
+    if (scene && category) {
+        const ElementSceneListManager& links = document.ElementSceneList;
+        ElementSceneListManager::Elements found;
+        links.GetElementsInSceneByCategory(*scene, category->ID(), found);
+        elements.SetHeading(-1, "'" + category->GetText() + "' in current scene ");
+        all.HeadingString[AllElementsListBox::kScene] = "All elements in the current scene";
+        all.HeadingString[AllElementsListBox::kCategory] = "All '" + category->GetText() + "' in the script";
+        all.HeadingString[AllElementsListBox::kScript] = "All elements in the script";
+        for (const auto& element : found)
+            elements.AddARow(element->Text(), element->ElementID(), category->ID());
+        found.clear();
+        if (all.ListMode == AllElementsListBox::kScene)
+            links.GetAllElementsFromScene(*scene, found);
+        else if (all.ListMode == AllElementsListBox::kCategory)
+            links.GetAllElementsInCategory(category->ID(), found);
+        else if (all.ListMode == AllElementsListBox::kScript)
+            links.GetAllElementsInScript(found);
+        for (const auto& element : found)
+            all.AddARow(element->Text(), element->ElementID(), element->Category());
+    }
+    elements.Sort();
+    all.Sort();
+    all.SetHeading();
+}
+
+void MainWindow::OpenOBXDocument()
+{
+    FileDialog dialog(FileDialog::Purpose::Open);
+    dialog.mTitle = "Open";
+    dialog.mFilters = {FileTypes::OmbrelDocumentObx()};
+    if (const auto chosen = dialog.ShowModal()) {
+        OpenDroppedFile(*chosen);
+        PreferencesTrigger();
+    }
+}
+
+void MainWindow::OpenDroppedFile(const FolderItem& item)
+{
+    App& app = App::Current();
+    if (app.OBXFile && !CloseFile())
+        return;
+    auto document = std::make_unique<Document>();
+    auto reader = std::make_unique<OBXFileIO>(app.Progress(), OBXFileIO::InstalledStationery());
+    if (!reader->LoadXML(item, *document))
+        return;
+    app.OBXFile = std::move(reader);
+    SetDocument(std::move(document));
+    app.GetMenu().SetTag({"FileImportTagFile", "FileSaveAs"}, Menu::kEnable);
+    app.GetMenu().SetTag({"FileOpenOBX"}, Menu::kDisable);
+    EnableMenus(false);
+    ShowTitle();
+}
+
+bool MainWindow::SaveOBXDocument()
+{
+    App& app = App::Current();
+    return !app.OBXFile || app.OBXFile->SaveXML(app.Doc());
+}
+
+bool MainWindow::SaveOBXDocumentAs()
+{
+    App& app = App::Current();
+    if (!app.OBXFile)
+        return false;
+    FileDialog dialog(FileDialog::Purpose::Save);
+    dialog.mSuggestedFileName = app.Doc().FileName;
+    dialog.mFilters = {FileTypes::OmbrelDocumentObx()};
+    const auto chosen = dialog.ShowModal();
+    if (!chosen || !app.OBXFile->SaveXMLAs(*chosen, app.Doc()))
+        return false;
+    ShowTitle();
+    return true;
+}
+
+bool MainWindow::CloseFile()
+{
+    App& app = App::Current();
+    if (app.Doc().FileDirty()) {
+        ConfirmExitWindow::ShowModal(true);
+        if (!app.ExitProgram)
+            return false;
+    }
+    app.GetMenu().SetTag({"FileImportTagFile", "FileClose", "FileSaveAs"}, Menu::kDisable);
+    app.GetMenu().SetTag({"FileOpenOBX"}, Menu::kEnable);
+    app.OBXFile.reset();
+    SetDocument(std::make_unique<Document>());
+    app.Doc().SetDirty(false);
+    EnableMenus(true);
+    // The agreement covered this script only: quitting later asks again about the next one.
+    app.ExitProgram = false;
+    ShowTitle();
+    return true;
+}
+
+void MainWindow::ImportTagFile()
+{
+    App& app = App::Current();
+    FileDialog dialog(FileDialog::Purpose::Open);
+    dialog.mFilters = {FileTypes::QuendarDocument()};
+    if (const auto chosen = dialog.ShowModal()) {
+        app.TagFile = std::make_unique<TagFileIO>(app.Progress(), app.TagFileType);
+        app.TagFile->Import(*chosen, app.Doc());
+    }
+}
+
+void MainWindow::ExportToZAZ(Document& document)
+{
+    App& app = App::Current();
+    app.SE = std::make_unique<ScheduleExporter>();
+    app.SE->Export(document);
+    app.SE.reset();
+}
+
+void MainWindow::PreferencesTrigger()
+{
+    App& app = App::Current();
+    const PreferenceClass& prefs = app.Prefs();
+    if (prefs.Autosave != 1) {
+        app.AutosaveTimer().SetMode(Timer::Mode::Off);
+    } else if (prefs.AutosaveType == 1) {
+        app.AutosaveTimer().SetPeriod(prefs.AutosaveInterval);
+        app.AutosaveTimer().SetMode(Timer::Mode::Multiple);
+    }
+}
+
+void MainWindow::ShowTitle()
+{
+    const App& app = App::Current();
+    SetTitle(app.OBXFile ? app.Doc().FileName : std::string(kTitle));
+}
+
+RuntimeException MainWindow::MissingControl(std::string_view name)
+{
+    return RuntimeException("NilObjectException: the main window has no control " + std::string(name));
+}
+
+MainWindow& MainWindow::Of(const Control& control)
+{
+    if (auto* window = dynamic_cast<MainWindow*>(control.Window()))
+        return *window;
+    throw RuntimeException("NilObjectException: the control is in no main window");
+}
+
+MenuItem& MainWindow::Item(std::string_view name)
+{
+    return App::Current().GetMenu().Item(name);
+}

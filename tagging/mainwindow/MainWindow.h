@@ -1,0 +1,128 @@
+// The tagging program's one document window: the button row, the scene list and the script pane, and the
+// category, element and all-elements panes beside them. It keeps no data of its own: the open document, its
+// file and the preferences are the application's. Its controls are found by name.
+#pragma once
+
+#include "platform/rbframework/RuntimeException.h"
+#include "platform/rbframework/Window.h"
+#include "tagging/shell/MainWindowCommands.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class Control;
+class MenuItem;
+
+class MainWindow : public Window, public MainWindowCommands {
+public:
+    static constexpr const char* kTitle = "Ombrel Quendar";
+
+    // Lays the window out and makes its controls; Open starts it.
+    MainWindow();
+
+    // The one main window, made, opened and shown on first use.
+    static MainWindow& Shared();
+    // The main window that holds the control; throws RuntimeException for a control outside one.
+    static MainWindow& Of(const Control& control);
+
+    // The control of that name and class; throws RuntimeException when there is none.
+    template <typename T>
+    T& Named(std::string_view name) const
+    {
+        if (T* control = Find<T>(name))
+            return *control;
+        throw MissingControl(name);
+    }
+
+    void OpenOBXDocument() override;
+    void OpenDroppedFile(const FolderItem& item) override;
+    bool SaveOBXDocument() override;
+    bool SaveOBXDocumentAs() override;
+    bool CloseFile() override;
+    void ImportTagFile() override;
+    void ExportToZAZ(Document& document) override;
+    void PreferencesTrigger() override;
+    // Save Changes can be pressed while the document is modified.
+    void DocumentDirtyDidChange(bool dirty) override;
+
+    void Event_Open() { Init(); }
+    // Add Element comes on once a document with a file name was read.
+    void Event_Activate();
+    // True keeps the window open: the user cancelled, or the save they asked for failed. Quitting asks here
+    // nothing: the application asks.
+    bool Event_CancelClose(bool appQuitting);
+    void Event_Resizing() { ResizeMe(); }
+    void Event_Resized();
+
+    void Init();
+    // The state without a document: a new document with the default categories, no file, the menus to match.
+    void InitializeWindow();
+    // Shows the side panes and sizes the window.
+    void InitControls();
+    // The document later commands work on; nothing is redrawn.
+    void SetDocument(std::unique_ptr<Document> document);
+    void SetTestMode();
+    void TestModeCB_Action() { SetTestMode(); }
+    void SavePB_Action();
+
+    // The document's commands for no document (true) or a displayed one; shows Save Changes.
+    void EnableMenus(bool noDocument);
+
+    // The stored position, when it leaves the title bar on a screen, and the stored size.
+    void SetWindowWidth();
+    // Places the button row and the scene list, then each pane from those before it, and stores the geometry.
+    void SetControlSizes();
+    void ResizeMe() { SetControlSizes(); }
+    void RefreshMe();
+    // The columns of the side panes' lists.
+    void SetColumnWidths();
+
+    // The category list anew for the chosen scene (the first when none is), keeping the chosen row.
+    void DisplayCategories();
+    // The category's elements in the two element lists; Delete Category and Add Element come on.
+    void ShowCategoryContents(std::int32_t categoryID);
+    // The category's elements in the scene, and the all-elements list as its mode says.
+    void LoadElementListBox(std::int32_t categoryID);
+
+    MenuItem& FileMenu() const { return Item("FileMenu"); }
+    MenuItem& FileOpenOBX() const { return Item("FileOpenOBX"); }
+    MenuItem& FileSaveOBX() const { return Item("FileSaveOBX"); }
+    MenuItem& FileSaveAs() const { return Item("FileSaveAs"); }
+    MenuItem& FileClose() const { return Item("FileClose"); }
+    MenuItem& UntitledMenu2() const { return Item("UntitledMenu2"); }
+    MenuItem& FileImportTagFile() const { return Item("FileImportTagFile"); }
+    MenuItem& UntitledSeparator() const { return Item("UntitledSeparator"); }
+    MenuItem& PreferenceMenu() const { return Item("PreferenceMenu"); }
+    MenuItem& FileExportToZAZ() const { return Item("FileExportToZAZ"); }
+    MenuItem& FileQuit() const { return Item("FileQuit"); }
+    MenuItem& PrintMenu() const { return Item("PrintMenu"); }
+    MenuItem& PrintSceneReport() const { return Item("PrintSceneReport"); }
+    MenuItem& PrintElementReport() const { return Item("PrintElementReport"); }
+    MenuItem& AppleAbout() const { return Item("AppleAbout"); }
+
+protected:
+    void Open() override { Event_Open(); }
+    void Activate() override { Event_Activate(); }
+    void Resizing() override { Event_Resizing(); }
+    void Resized() override { Event_Resized(); }
+    bool CancelClose(bool appQuitting) override { return Event_CancelClose(appQuitting); }
+    void Closed() override;
+
+private:
+    void Layout();
+    void CreateControls();
+    void CreateButtonRow();
+    void CreatePanes();
+    void BindHandlers();
+    // Whether a window at left and top, this wide, shows its title bar on some screen.
+    static bool TitleBarOnAScreen(int left, int top, int width);
+    void StoreGeometry();
+    void ShowTitle();
+    static RuntimeException MissingControl(std::string_view name);
+    // The scene key of the chosen scene; the first is chosen when none is. None without scenes.
+    std::optional<std::int32_t> ChosenScene() const;
+    static MenuItem& Item(std::string_view name);
+};
