@@ -1,5 +1,7 @@
 #include "Core/Common/strings/OBStringUtil.h"
 
+#include "Core/Common/strings/OBRomanCharClass.h"
+
 #include "Core/Common/base/OBClock.h"
 #include "Core/Common/strings/OBMacRoman.h"
 #include "Core/Common/values/OBMeasurement.h"
@@ -387,6 +389,27 @@ std::string ToCRLF(std::string_view text)
 bool IsWordSeparator(char c)
 {
     return IsWhiteSpace(c) || IsPunctuation(c);
+}
+
+bool IsRomanLetter(char c)
+{
+    return IsLetter(c);
+}
+
+bool IsRomanUpperCase(char c)
+{
+    return iswupper_l(Wide(c), UnicodeLocale()) != 0;
+}
+
+bool IsRomanLowerCase(char c)
+{
+    return IsLowerCase(c);
+}
+
+bool IsRomanPrintable(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 && byte != 0x7F;
 }
 
 WordRange WordRangeAt(std::string_view text, int position, FullStop fullStop)
