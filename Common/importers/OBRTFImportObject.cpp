@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <iterator>
 #include <string_view>
 #include <utility>
@@ -565,18 +566,17 @@ std::string OBRTFImportObject::ReadName(const char* stops, std::size_t longest, 
     }
 }
 
-void OBRTFImportObject::ReadFontTable()
+void OBRTFImportObject::ReadTable(const char* where, const std::function<void(const ControlWord&)>& onWord,
+                                  const std::function<void()>& onName)
 {
-    constexpr const char* kWhere = "its font table";
-    std::int32_t number = 0;
     for (std::size_t depth = 1; depth >= 1;) {
-        const int c = ReadCharInside(kWhere);
+        const int c = ReadCharInside(where);
         if (c == '\\') {
-            const ControlWord word = ReadEscape(kWhere);
-            if (word.word == "f")
-                number = word.parameter;
-            else if (word.word == "*")
+            const ControlWord word = ReadEscape(where);
+            if (word.word == "*")
                 SkipGroup();
+            else
+                onWord(word);
         } else if (c == '{') {
             if (++depth + mGroups.size() > kDeepestNesting)
                 Refuse("its groups are nested too deeply");
@@ -584,7 +584,7 @@ void OBRTFImportObject::ReadFontTable()
             --depth;
         } else if (c != ';' && c != '\r' && c != '\n') {
             PushBack(c);
-            mFonts.push_back({number, ReadName("\\{};", kLongestFontName, kWhere)});
+            onName();
         }
     }
     // The table's group is closed here: what it saved is dropped, not restored.
@@ -592,31 +592,34 @@ void OBRTFImportObject::ReadFontTable()
         mGroups.pop_back();
 }
 
+void OBRTFImportObject::ReadFontTable()
+{
+    constexpr const char* kWhere = "its font table";
+    std::int32_t number = 0;
+    ReadTable(
+        kWhere,
+        [&number](const ControlWord& word) {
+            if (word.word == "f")
+                number = word.parameter;
+        },
+        [&] { mFonts.push_back({number, ReadName("\\{};", kLongestFontName, kWhere)}); });
+}
+
 void OBRTFImportObject::ReadStyleSheet()
 {
     constexpr const char* kWhere = "its style sheet";
     std::int32_t number = 0;
-    for (std::size_t depth = 1; depth >= 1;) {
-        const int c = ReadCharInside(kWhere);
-        if (c == '\\') {
-            const ControlWord word = ReadEscape(kWhere);
+    ReadTable(
+        kWhere,
+        [&number](const ControlWord& word) {
+            // A style number that is absent or negative names no style.
             if (word.word == "s" && word.parameter >= 0)
                 number = std::min(word.parameter, kLastStyle);
-            else if (word.word == "*")
-                SkipGroup();
-        } else if (c == '{') {
-            if (++depth + mGroups.size() > kDeepestNesting)
-                Refuse("its groups are nested too deeply");
-        } else if (c == '}') {
-            --depth;
-        } else if (c != ';' && c != '\r' && c != '\n') {
-            PushBack(c);
+        },
+        [&] {
             if (const std::int32_t type = ElementOfStyleName(ReadName("\\{};\r\n", std::string::npos, kWhere)))
                 mStyleMap[static_cast<std::size_t>(number)] = type;
-        }
-    }
-    if (!mGroups.empty())
-        mGroups.pop_back();
+        });
 }
 
 void OBRTFImportObject::SelectFont(std::int32_t number)

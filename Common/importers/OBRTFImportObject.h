@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,10 @@ private:
     void FlushText();
     void InsertFormatted();
     void SkipGroup();
+    // A font table or style sheet, to the brace that closes its group: each control word and each name in turn (the
+    // name still to be read).
+    void ReadTable(const char* where, const std::function<void(const ControlWord&)>& onWord,
+                   const std::function<void()>& onName);
     void ReadFontTable();
     void ReadStyleSheet();
     // The bytes up to one of the stop bytes, which is pushed back; at most `longest` of them kept.
