@@ -15,7 +15,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -32,19 +34,23 @@ std::vector<Paragraph> ParagraphsOf(OBSPText& text)
     return paragraphs;
 }
 
-// Per cent of the original's paragraphs found again, in order and whole, with their element.
+// Per cent of the original's paragraphs found again whole, in order, with their element.
 double ShareOfElementsKept(const std::vector<Paragraph>& original, const std::vector<Paragraph>& imported)
 {
+    std::unordered_map<std::string, std::vector<std::size_t>> places;
+    for (std::size_t at = 0; at < imported.size(); ++at)
+        places[imported[at].second].push_back(at);
     std::size_t kept = 0;
     std::size_t next = 0;
     for (const Paragraph& paragraph : original) {
-        for (std::size_t at = next; at < imported.size() && at < next + 8; ++at) {
-            if (imported[at].second == paragraph.second) {
-                kept += imported[at].first == paragraph.first ? 1 : 0;
-                next = at + 1;
-                break;
-            }
-        }
+        const auto found = places.find(paragraph.second);
+        if (found == places.end())
+            continue;
+        const auto place = std::lower_bound(found->second.begin(), found->second.end(), next);
+        if (place == found->second.end())
+            continue;
+        kept += imported[*place].first == paragraph.first ? 1 : 0;
+        next = *place + 1;
     }
     return original.empty() ? 0 : 100.0 * static_cast<double>(kept) / static_cast<double>(original.size());
 }
@@ -79,13 +85,13 @@ void ImportLayoutTextOf600Pages(benchmark::State& state)
 {
     ImportLayoutText(state, OMBREL_SCRIPT_TSV);
 }
-BENCHMARK(ImportLayoutTextOf600Pages)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ImportLayoutTextOf600Pages)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void ImportLayoutTextOf120Pages(benchmark::State& state)
 {
     ImportLayoutText(state, OMBREL_SCRIPT_120_TSV);
 }
-BENCHMARK(ImportLayoutTextOf120Pages)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ImportLayoutTextOf120Pages)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

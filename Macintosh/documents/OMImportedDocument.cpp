@@ -45,21 +45,16 @@ OMSPDocument* NewScript(LCommander& application, bool fromTemplate)
     return document;
 }
 
-// Runs the import; the document closes again when it throws or is cancelled. Kept, it is marked modified, so that
-// closing asks to save it.
+// Runs the import; the document closes again when it throws. Kept, also with what came before a cancel, it is marked
+// modified, so that closing asks to save it.
 template <class Import>
 void ImportInto(OMDocument& document, Import&& import)
 {
-    std::int32_t result = 0;
     try {
-        result = import();
+        import();
     } catch (...) {
         document.DoClose();
         throw;
-    }
-    if (result != 0) {
-        document.DoClose();
-        return;
     }
     document.SetModified(true);
 }
