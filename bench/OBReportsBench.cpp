@@ -2,7 +2,7 @@
 // that draws nothing here), into a new rich text, or a new script for the script report's script form. Goal: under a
 // second each.
 #include "bench/BenchScriptFixture.h"
-#include "tests/TxeText/Common/AnsweringDialogs.h"
+#include "bench/BenchSilentDialogs.h"
 #include "tests/support/MemoryPrefs.h"
 
 #include "Common/rich-text/OBRTText.h"
@@ -30,26 +30,6 @@
 #include <type_traits>
 
 namespace {
-
-class SilentProgress : public OBProgressDialog {
-public:
-    void StartRange(std::pair<std::int32_t, std::int32_t>) override {}
-    void AddProgress(std::int32_t) override {}
-    void SetPercent(std::int32_t) override {}
-    void SetMessage(const std::string&) override {}
-    bool IsCancelled() const override { return false; }
-    void SetRange(std::int32_t, std::int32_t) override {}
-    void Increment(std::int32_t) override {}
-    void SetValue(std::int32_t) override {}
-};
-
-class SilentDialogs : public AnsweringDialogs {
-public:
-    std::unique_ptr<OBProgressDialog> CreateProgressDialog(const std::string&, bool, bool) override
-    {
-        return std::make_unique<SilentProgress>();
-    }
-};
 
 // The script's character list, as typing its cues would have made it.
 void ListCharacters(OBSPText& text)

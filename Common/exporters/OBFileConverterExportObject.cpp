@@ -9,30 +9,32 @@
 
 namespace {
 
-constexpr std::int32_t FourCharCode(const char (&code)[5])
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(code[0]) << 24 |
-                                     static_cast<std::uint32_t>(code[1]) << 16 |
-                                     static_cast<std::uint32_t>(code[2]) << 8 | static_cast<std::uint32_t>(code[3]));
-}
+// Element types and their codes in the file.
+constexpr std::pair<std::int32_t, std::int32_t> kConverterCodes[] = {
+    {OBElement::kSceneHeading, 1}, {OBElement::kAction, 2},     {OBElement::kCharacter, 3},
+    {OBElement::kParenthetical, 4}, {OBElement::kDialogue, 5},  {OBElement::kTransition, 6},
+    {OBElement::kCastList, 7},      {OBElement::kAct, 8}};
 
 } // namespace
 
 std::int32_t OBFileConverterExportObject::ElementCode(std::int32_t typeCode)
 {
-    static constexpr std::pair<std::int32_t, std::int32_t> kCodes[] = {
-        {OBElement::kSceneHeading, 1}, {OBElement::kAction, 2},     {OBElement::kCharacter, 3},
-        {OBElement::kParenthetical, 4}, {OBElement::kDialogue, 5},  {OBElement::kTransition, 6},
-        {OBElement::kCastList, 7},      {OBElement::kAct, 8}};
-    const auto* found = std::find_if(std::begin(kCodes), std::end(kCodes),
+    const auto* found = std::find_if(std::begin(kConverterCodes), std::end(kConverterCodes),
                                      [typeCode](const auto& entry) { return entry.first == typeCode; });
-    return found == std::end(kCodes) ? 0 : found->second;
+    return found == std::end(kConverterCodes) ? 0 : found->second;
+}
+
+std::int32_t OBFileConverterExportObject::ElementType(std::int32_t code)
+{
+    const auto* found = std::find_if(std::begin(kConverterCodes), std::end(kConverterCodes),
+                                     [code](const auto& entry) { return entry.second == code; });
+    return found == std::end(kConverterCodes) ? OBElement::kGeneral : found->first;
 }
 
 bool OBFileConverterExportObject::DoStep(std::uint32_t& position)
 {
     if (position == 0) {
-        for (const std::int32_t word : {FourCharCode("FCF2"), 1, 0, 0, 0})
+        for (const std::int32_t word : {static_cast<std::int32_t>(kSignature), 1, 0, 0, 0})
             WriteLong(word);
         position = 1;
     }
@@ -41,7 +43,7 @@ bool OBFileConverterExportObject::DoStep(std::uint32_t& position)
     if (Source() != nullptr)
         paragraph = Source()->RangeOf(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithMark, OBRangeSpec(offset)));
     const std::string text = SourceText(paragraph.mStart, paragraph.mEnd);
-    WriteLong(FourCharCode("FTXT"));
+    WriteLong(static_cast<std::int32_t>(kParagraphRecord));
     WriteLong(static_cast<std::int32_t>(text.size()) + 4);
     WriteLong(ElementCode(ElementTypeAt(offset)));
     Write(text);

@@ -14,4 +14,9 @@ public:
 
     // The file's code of an element type; 0 for General, user-defined and any other type.
     static std::int32_t ElementCode(std::int32_t typeCode);
+    // The element type of a file's code; General for 0 and any code the file does not define.
+    static std::int32_t ElementType(std::int32_t code);
+    // The signature that opens the binary form, and the type of a paragraph's record.
+    static constexpr std::uint32_t kSignature = 0x46434632; // "FCF2"
+    static constexpr std::uint32_t kParagraphRecord = 0x46545854; // "FTXT"
 };

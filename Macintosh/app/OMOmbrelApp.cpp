@@ -50,6 +50,7 @@
 #include "Macintosh/documents/OMDocumentWindow.h"
 #include "Macintosh/controls/OMHelpKeyAttachment.h"
 #include "Macintosh/documents/OMImportFormatPromptFactory.h"
+#include "Macintosh/documents/OMImportedDocument.h"
 #include "Macintosh/controls/OMNumLockKeyAttachment.h"
 #include "Macintosh/documents/OMRTDocument.h"
 #include "Macintosh/documents/OMSaveAsFormatPromptFactory.h"
@@ -113,7 +114,23 @@ Ref ValueOfType(CFTypeRef value, CFTypeID type)
 // every file.
 std::vector<OBFileFilter> OpenableKinds()
 {
-    return {{OBGetXMLString("kAllFilesKind"), {}}};
+    return {{OBGetXMLString("kDocumentFilesKind"), {".obx", ".obxt", ".obr", ".obt", ".obs"}},
+            {OBGetXMLString("kTextFilesKind"), {".txt"}},
+            {OBGetXMLString("kRTFFilesKind"), {".rtf"}},
+            {OBGetXMLString("kConverterFilesKind"), {".fcf"}},
+            {OBGetXMLString("kAllFilesKind"), {}}};
+}
+
+bool IsImportKind(int kind)
+{
+    return kind == OMImportedDocument::kConverterKind || kind == OMImportedDocument::kRTFKind ||
+           kind == OMImportedDocument::kTextKind;
+}
+
+// A document of this program, whatever its extension: its data-stream header says so.
+bool HasDocumentHeader(OBIDataStream& stream)
+{
+    return stream.OpenHeader();
 }
 
 bool IsDictionaryKind(int kind)
@@ -572,8 +589,13 @@ std::string OMOmbrelApp::WhyNotOpened(const OBFileSpec& file)
     return "This file is damaged" + where + ": " + OBMacRoman::FromUTF8(damage->message).text + ".";
 }
 
-bool OMOmbrelApp::OpenByKind(const OBFile& file, int /*kind*/)
+bool OMOmbrelApp::OpenByKind(const OBFile& file, int kind)
 {
+    // A ".txt" that is really a document of this program opens as one, unasked.
+    if (IsImportKind(kind) && (kind != OMImportedDocument::kTextKind || !IsBinaryOfKind(file, &HasDocumentHeader))) {
+        OMImportedDocument(*this).Open(file, kind);
+        return true;
+    }
     // A file that fails to read has shown its alert and closed its document.
     const OBFileSpec spec(file.GetPath());
     OMDocument* opened = nullptr;

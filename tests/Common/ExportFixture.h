@@ -27,6 +27,12 @@ protected:
     void SetUp() override
     {
         OBScriptFixture::SetUp();
+        NameElements();
+    }
+
+    // The script's elements: one plain element of each common type.
+    void NameElements()
+    {
         SetElementNames({"General", "Scene Heading", "Action", "Character", "Parenthetical", "Dialogue", "Transition",
                          "Shot", "Act", "Cast List", "Montage"});
     }

@@ -101,6 +101,28 @@ std::optional<char32_t> DecodeUTF8(std::string_view utf8, std::size_t& position)
     return codePoint;
 }
 
+// Windows code page 1252 from 0x80 to 0x9F; 0 where it assigns nothing. From 0xA0 on it is Latin-1.
+constexpr std::array<char16_t, 32> kWindowsControlHalf = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+std::optional<char32_t> DecodeWindows1252(unsigned char byte)
+{
+    if (byte < 0x80 || byte >= 0xA0)
+        return byte;
+    const char16_t codePoint = kWindowsControlHalf[byte - 0x80];
+    return codePoint != 0 ? std::optional<char32_t>(codePoint) : std::nullopt;
+}
+
+bool IsWellFormedUTF8(std::string_view utf8)
+{
+    for (std::size_t position = 0; position < utf8.size();) {
+        if (!DecodeUTF8(utf8, position))
+            return false;
+    }
+    return true;
+}
+
 // Decodes one UTF-16 unit or surrogate pair at `position` and advances past it.
 std::optional<char32_t> DecodeUTF16(std::u16string_view utf16, std::size_t& position)
 {
@@ -173,4 +195,21 @@ OBMacRoman::Conversion OBMacRoman::FromUTF16(std::u16string_view utf16)
     for (std::size_t position = 0; position < utf16.size();)
         AppendRoman(conversion, DecodeUTF16(utf16, position));
     return conversion;
+}
+
+OBMacRoman::Conversion OBMacRoman::FromWindows1252(std::string_view bytes)
+{
+    Conversion conversion;
+    conversion.text.reserve(bytes.size());
+    for (const char byte : bytes)
+        AppendRoman(conversion, DecodeWindows1252(static_cast<unsigned char>(byte)));
+    return conversion;
+}
+
+OBMacRoman::Conversion OBMacRoman::FromTextFile(std::string_view bytes)
+{
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.remove_prefix(kByteOrderMark.size());
+    return IsWellFormedUTF8(bytes) ? FromUTF8(bytes) : FromWindows1252(bytes);
 }

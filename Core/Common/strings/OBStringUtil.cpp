@@ -1,11 +1,14 @@
 #include "Core/Common/strings/OBStringUtil.h"
 
+#include "Core/Common/strings/OBRomanCharClass.h"
+
 #include "Core/Common/base/OBClock.h"
 #include "Core/Common/strings/OBMacRoman.h"
 #include "Core/Common/values/OBMeasurement.h"
 #include "Core/Common/values/OBUnits.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -79,14 +82,27 @@ char MapCase(char c, wint_t (*map)(wint_t, locale_t))
     return mapped.value_or(c);
 }
 
+using CaseTable = std::array<char, 256>;
+
+// Case is mapped for every byte once: comparisons without case run through these for each character.
+CaseTable MakeCaseTable(wint_t (*map)(wint_t, locale_t))
+{
+    CaseTable table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte)
+        table[byte] = MapCase(static_cast<char>(byte), map);
+    return table;
+}
+
 char ToUpperChar(char c)
 {
-    return MapCase(c, towupper_l);
+    static const CaseTable table = MakeCaseTable(towupper_l);
+    return table[static_cast<unsigned char>(c)];
 }
 
 char ToLowerChar(char c)
 {
-    return MapCase(c, towlower_l);
+    static const CaseTable table = MakeCaseTable(towlower_l);
+    return table[static_cast<unsigned char>(c)];
 }
 
 char ChangeCaseOfLetter(char c, OBStringUtil::CaseMode mode, bool wordStart, bool sentenceStart)
@@ -387,6 +403,27 @@ std::string ToCRLF(std::string_view text)
 bool IsWordSeparator(char c)
 {
     return IsWhiteSpace(c) || IsPunctuation(c);
+}
+
+bool IsRomanLetter(char c)
+{
+    return IsLetter(c);
+}
+
+bool IsRomanUpperCase(char c)
+{
+    return iswupper_l(Wide(c), UnicodeLocale()) != 0;
+}
+
+bool IsRomanLowerCase(char c)
+{
+    return IsLowerCase(c);
+}
+
+bool IsRomanPrintable(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 && byte != 0x7F;
 }
 
 WordRange WordRangeAt(std::string_view text, int position, FullStop fullStop)

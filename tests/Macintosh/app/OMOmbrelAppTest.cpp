@@ -271,8 +271,13 @@ TEST_F(OMOmbrelAppTest, OpenOffersWhatTheProgramReadsFromTheLastFolderAndNamesAF
         .Then(OBQuestion::Kind::ChooseFiles, OBAnswer::kCancel);
     EXPECT_TRUE(mApp.ObeyCommand(kCmdOpen, nullptr));
     const OBQuestion& chooser = responder.Asked()[0];
-    // Nothing of scripts can be read yet: every file, so that the refusal says why.
-    EXPECT_EQ(chooser.mFilters, (std::vector<OBFileFilter>{{"All files", {}}}));
+    // The kinds the program reads, shown with their extensions ("Text (*.txt)"), then every file, so that a refusal
+    // says why.
+    EXPECT_EQ(chooser.mFilters, (std::vector<OBFileFilter>{{"Ombrel documents", {".obx", ".obxt", ".obr", ".obt", ".obs"}},
+                                                           {"Text", {".txt"}},
+                                                           {"RTF", {".rtf"}},
+                                                           {"Converter", {".fcf"}},
+                                                           {"All files", {}}}));
     EXPECT_EQ(chooser.mFolder, "");
     const OBQuestion& alert = responder.Asked()[1];
     EXPECT_EQ(alert.mMessage, OBGetResString({"Ombrel", 142}));

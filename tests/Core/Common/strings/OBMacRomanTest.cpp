@@ -85,3 +85,25 @@ TEST(OBMacRoman, LoneSurrogatesInUTF16AreReplaced)
     EXPECT_EQ(conversion.text, "a?b?");
     EXPECT_EQ(conversion.replaced, 2u);
 }
+
+TEST(OBMacRoman, ATextFileIsReadAsUTF8WhenItIsWellFormedAndElseAsWindows1252)
+{
+    struct Case {
+        const char* bytes;
+        const char* roman;
+        std::size_t replaced;
+    };
+    const Case cases[] = {
+        {"caf\xC3\xA9", "caf\x8E", 0},                   // UTF-8
+        {"\xEF\xBB\xBF" "caf\xC3\xA9", "caf\x8E", 0},      // its byte-order mark dropped
+        {"caf\xE9", "caf\x8E", 0},                       // Windows-1252
+        {"\x93quoted\x94 \x85 \x80", "\xD2quoted\xD3 \xC9 \xDB", 0},
+        {"\xE9\x81 \x9D\xC3\xA9", "\x8E? ?\xCC\xA9", 2},  // unassigned bytes; not UTF-8 as a whole
+        {"\xE4\xB8\xAD", "?", 1},                        // UTF-8 that Mac OS Roman cannot hold
+    };
+    for (const Case& c : cases) {
+        const auto conversion = OBMacRoman::FromTextFile(c.bytes);
+        EXPECT_EQ(conversion.text, c.roman) << c.bytes;
+        EXPECT_EQ(conversion.replaced, c.replaced) << c.bytes;
+    }
+}

@@ -1,0 +1,71 @@
+#include "Common/importers/OBImportObject.h"
+
+#include "Common/elements/OBElement.h"
+#include "Common/elements/OBElementList.h"
+#include "Common/script-text/OBSPText.h"
+#include "Common/script-text/typing/OBSmartTypeMgr.h"
+#include "Core/Common/questions/OBProgressTaskRunner.h"
+#include "Core/Common/strings/OBOmbrelString.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "Core/Common/text-services/OBTextUpdateGuard.h"
+
+#include <utility>
+
+namespace {
+
+constexpr std::int32_t kImportingTitle = 220;
+
+} // namespace
+
+OBImportObject::OBImportObject(OBTxeText& target, OBIStream& input, std::string fileName)
+    : mTarget(target), mScriptText(dynamic_cast<OBSPText*>(&target)), mInput(input), mFileName(std::move(fileName))
+{
+}
+
+std::int32_t OBImportObject::Run()
+{
+    const OBTextUpdateGuard update(mTarget, 1);
+    OBProgressTaskRunner runner;
+    runner.Run(OBOmbrelString(kImportingTitle) + mFileName, "", *this);
+    const std::int32_t result = runner.RunSteps();
+    PlaceCaretAtStart();
+    return result;
+}
+
+void OBImportObject::RunQuietly()
+{
+    const OBTextUpdateGuard update(mTarget, 1);
+    std::uint32_t units = 0;
+    while (Step(units)) {
+    }
+    PlaceCaretAtStart();
+}
+
+void OBImportObject::PlaceCaretAtStart()
+{
+    // Insertions at the end leave the selection where it was, which the text may have outgrown or never reached.
+    mTarget.SetSelection(OBRangeSpec(0), 0);
+}
+
+void OBImportObject::AppendParagraph(std::int32_t elementType, const std::string& text)
+{
+    if (mScriptText == nullptr)
+        return;
+    OBSmartTypeMgr::Get().LearnParagraph(text, *mScriptText, elementType);
+    const std::int32_t start = mTarget.TextLength();
+    mTarget.InsertString(text, gDocumentEndSpec);
+    ApplyElementType(elementType, start);
+}
+
+void OBImportObject::ApplyElementType(std::int32_t elementType, std::int32_t offset)
+{
+    if (mScriptText == nullptr)
+        return;
+    OBElementList& elements = mScriptText->Elements();
+    const OBElement* element = elements.FindByType(elementType);
+    if (element == nullptr)
+        element = elements.FindByType(OBElement::kGeneral);
+    if (element != nullptr)
+        mScriptText->SetElement(*element, OBRangeSpec(offset), true);
+}

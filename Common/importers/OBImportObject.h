@@ -1,0 +1,48 @@
+// The base of every importer: a job that reads a foreign file into the text of a new document in steps under a
+// progress window. What was imported before a cancel stays in the target.
+#pragma once
+
+#include "Core/Common/base/OBIncrementalActionTaker.h"
+
+#include <cstdint>
+#include <string>
+
+class OBIStream;
+class OBSPText;
+class OBTxeText;
+
+class OBImportObject : public OBIncrementalActionTaker {
+public:
+    // The target and the stream are the caller's and must outlive the importer.
+    OBImportObject(OBTxeText& target, OBIStream& input, std::string fileName);
+    OBImportObject(const OBImportObject&) = delete;
+    OBImportObject& operator=(const OBImportObject&) = delete;
+
+    // 0 when the import finished, 2 when the user cancelled. The text is laid out once, when the run ends, with the
+    // caret at its start; errors of the input are thrown.
+    std::int32_t Run();
+    // Every step at once, without a window: for callers that show no progress.
+    void RunQuietly();
+
+    OBIncrementalActionTaker& Self() override { return *this; }
+
+protected:
+    OBTxeText& Target() const { return mTarget; }
+    // Null unless the target is a script's text.
+    OBSPText* ScriptText() const { return mScriptText; }
+    OBIStream& Input() const { return mInput; }
+
+    // A paragraph of the element type (General when the script has none of that type) at the end of the script,
+    // taught to smart type first.
+    void AppendParagraph(std::int32_t elementType, const std::string& text);
+    // The paragraph holding the offset takes the script's first element of the type, else its first General one.
+    void ApplyElementType(std::int32_t elementType, std::int32_t offset);
+
+private:
+    void PlaceCaretAtStart();
+
+    OBTxeText& mTarget;
+    OBSPText* mScriptText;
+    OBIStream& mInput;
+    std::string mFileName;
+};

@@ -1,0 +1,30 @@
+// Opens a foreign file as a new document: a converter file as a script, plain text and RTF as a script or a text
+// document, as the user answers. A file that fails to import leaves no document behind.
+#pragma once
+
+class LCommander;
+class OBFile;
+
+class OMImportedDocument {
+public:
+    static constexpr int kConverterKind = 19;
+    static constexpr int kRTFKind = 20;
+    static constexpr int kTextKind = 21;
+
+    // The new document's commander is the application.
+    explicit OMImportedDocument(LCommander& application) : mApplication(application) {}
+
+    // The file of kind 19, 20 or 21 in a new window, or nothing when the user chose not to open it. Errors of the
+    // file are thrown, once the new document has closed again.
+    void Open(const OBFile& file, int kind);
+
+private:
+    enum class Target { kScript, kText, kNone };
+
+    // Asks whether plain text or RTF becomes a script or a text document.
+    static Target AskTarget(int kind);
+    void ImportAsScript(const OBFile& file, int kind);
+    void ImportAsText(const OBFile& file, int kind);
+
+    LCommander& mApplication;
+};

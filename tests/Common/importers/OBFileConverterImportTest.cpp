@@ -1,0 +1,88 @@
+#include "tests/Common/importers/ImportFixture.h"
+
+#include "Common/exporters/OBFileConverterExportObject.h"
+#include "Common/importers/OBFileConverterImportObject.h"
+#include "Core/Common/base/OBException.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+using Paragraphs = std::vector<ExportParagraph>;
+
+std::string Word(std::uint32_t value)
+{
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+const std::string kHeader = "FCF2" + Word(1) + Word(0) + Word(0) + Word(0);
+
+std::string Record(const std::string& type, std::uint32_t code, const std::string& text)
+{
+    return type + Word(static_cast<std::uint32_t>(text.size()) + 4) + Word(code) + text;
+}
+
+class OBFileConverterImportTest : public ImportFixture {
+protected:
+    void Import(std::string_view bytes)
+    {
+        OBImportSource source(bytes, OBImportSource::Encoding::kAsStored);
+        OBFileConverterImportObject(Text(), source.Stream(), "script.fcf").RunQuietly();
+    }
+};
+
+TEST_F(OBFileConverterImportTest, TheExportComesBackWithItsParagraphsAndTheEightElements)
+{
+    Text().SetFrame({72, 72, 540, 2000});
+    const Paragraphs script{{kHeading, "INT. CAF\x83 - DAY"}, {kAction, "John waits."},
+                            {OBElement::kCharacter, "JOHN"},     {OBElement::kParenthetical, "(quietly)"},
+                            {OBElement::kDialogue, "Hello."},    {OBElement::kTransition, "CUT TO:"},
+                            {OBElement::kCastList, "JOHN"},      {OBElement::kAct, "ACT ONE"},
+                            {OBElement::kShot, "CLOSE ON JOHN"}, {OBElement::kGeneral, "The end"}};
+    SetParagraphs(script);
+    OBFileConverterExportObject exporter(&Text(), OBFileSpec(Path("script.fcf")));
+    ASSERT_EQ(exporter.Run(), 0);
+    NewScript();
+    Import(Read("script.fcf"));
+    Paragraphs expected = script;
+    expected[8].first = OBElement::kGeneral;
+    EXPECT_EQ(Imported(), expected);
+}
+
+TEST_F(OBFileConverterImportTest, RecordsOfOtherTypesAreSkippedAndAZeroByteEndsAParagraph)
+{
+    Import(kHeader + Record("NOTE", 0, "skipped") + Record("FTXT", 99, "Odd\r") + Record("FTXT", 2, "Before\0after\r"s));
+    EXPECT_EQ(Imported(), (Paragraphs{{OBElement::kGeneral, "Odd"}, {kAction, "Before"}}));
+}
+
+TEST_F(OBFileConverterImportTest, TheTextFormTellsElementsByLeadingTabsAndSpaces)
+{
+    Import("INT. HOUSE - DAY\r         SHE RUNS\r         She runs.\r          CUT TO:\r   \r\t\t\tJOHN\r"
+           "\t\t(quietly)\r\tHello.\r");
+    EXPECT_EQ(Imported(), (Paragraphs{{kHeading, "INT. HOUSE - DAY"},
+                                        {kHeading, "SHE RUNS"},
+                                        {kAction, "She runs."},
+                                        {OBElement::kTransition, "CUT TO:"},
+                                        {OBElement::kCharacter, "JOHN"},
+                                        {OBElement::kParenthetical, "(quietly)"},
+                                        {OBElement::kDialogue, "Hello."},
+                                        {0, ""}}));
+}
+
+TEST_F(OBFileConverterImportTest, DamagedRecordsAreRefused)
+{
+    const std::string cases[] = {
+        "FCF2" + Word(1),
+        kHeader + "FTX",
+        kHeader + "FTXT" + Word(3) + "abc",
+        kHeader + "FTXT" + Word(100) + Word(2) + "short",
+        kHeader + "FTXT" + Word(0xFFFFFFF0) + Word(2),
+    };
+    for (const std::string& bytes : cases) {
+        NewScript();
+        EXPECT_THROW(Import(bytes), OBException) << bytes.size();
+    }
+}
+
+} // namespace
