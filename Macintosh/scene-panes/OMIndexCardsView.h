@@ -1,8 +1,9 @@
-// The cards panel of a script window: the view around the index-card pane ('TABL'), which it sets up for the
+// The cards panel of a script window: the view around the index-card pane ('TABL') in its scroller ('SCRL'), which it sets up for the
 // window's script once the split view installs it, brings up to date whenever it shows, and scrolls one step for
 // each turn of the mouse wheel.
 #pragma once
 
+#include "Macintosh/scene-panes/OMScenePaneScroller.h"
 #include "Macintosh/script-window/OMView.h"
 #include "platform/URegistrar.h"
 
@@ -12,8 +13,8 @@ class OMIndexCardsView : public OMView {
 public:
     static constexpr ClassIDT class_ID = FourCC("SPix");
     static constexpr PaneIDT kTableID = FourCC("TABL");
-    // What one turn of the wheel scrolls, in pixels.
-    static constexpr int kWheelStep = 16;
+    // One turn of the wheel scrolls one arrow step of the scroller.
+    static constexpr int kWheelStep = OMScenePaneScroller::kLineStep;
 
     explicit OMIndexCardsView(LStream& stream);
 

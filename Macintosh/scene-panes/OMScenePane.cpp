@@ -18,6 +18,7 @@
 #include "Macintosh/script-window/OMSceneDragTask.h"
 #include "platform/Cursors.h"
 #include "platform/Events.h"
+#include "platform/LScrollerView.h"
 #include "platform/LView.h"
 #include "platform/LWindow.h"
 
@@ -382,6 +383,9 @@ void OMScenePane::DragSelection(const EventRecord& event)
 
 void OMScenePane::DrawSelf(Drawing::Port& port)
 {
+    // Every change of the image or its scrolling draws it again, so the bars follow here.
+    if (auto* scroller = dynamic_cast<LScrollerView*>(GetSuperView()))
+        scroller->SubImageChanged();
     if (GetColCount() > 0 && GetColWidth() > 0 && GetRowHeight() > 0)
         mCellBuffer = OBGraphics::CreateOffscreen({0, 0, GetColWidth(), GetRowHeight()});
     OMTableView::DrawSelf(port);

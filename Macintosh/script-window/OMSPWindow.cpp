@@ -13,6 +13,7 @@
 #include "Macintosh/collaboration/OMCollabFactory.h"
 #include "Macintosh/scene-panes/OMIndexCardPane.h"
 #include "Macintosh/scene-panes/OMIndexCardsView.h"
+#include "Macintosh/scene-panes/OMScenePaneScroller.h"
 #include "Macintosh/script-window/OMPanelPlaceholderView.h"
 #include "Macintosh/script-window/OMScriptDisplay.h"
 #include "Macintosh/script-window/OMScriptView.h"
@@ -53,6 +54,7 @@ void OMSPWindow::RegisterClasses()
     URegistrar::RegisterClass(OMSplitView::class_ID, &CreateFromStream<OMSplitView>);
     URegistrar::RegisterClass(OMPanelPlaceholderView::class_ID, &CreateFromStream<OMPanelPlaceholderView>);
     URegistrar::RegisterClass(OMIndexCardsView::class_ID, &CreateFromStream<OMIndexCardsView>);
+    URegistrar::RegisterClass(OMScenePaneScroller::class_ID, &CreateFromStream<OMScenePaneScroller>);
     URegistrar::RegisterClass(OMIndexCardPane::class_ID, &CreateFromStream<OMIndexCardPane>);
     URegistrar::RegisterClass(OMScriptDisplay::class_ID, &CreateFromStream<OMScriptDisplay>);
     URegistrar::RegisterClass(OMScriptView::class_ID, &CreateFromStream<OMScriptView>);

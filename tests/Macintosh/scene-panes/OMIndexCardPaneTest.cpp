@@ -12,11 +12,13 @@
 #include "Core/Common/base/OBClock.h"
 #include "Core/Common/base/OBUndoMgr.h"
 #include "Macintosh/scene-panes/OMIndexCardsView.h"
+#include "Macintosh/scene-panes/OMScenePaneScroller.h"
 #include "Macintosh/scene-panes/OMSceneSummaryEdit.h"
 #include "Macintosh/script-window/OMSplitView.h"
 #include "tests/Macintosh/ScriptWindowFixture.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/PanePixels.h"
+#include "platform/LScrollBar.h"
 
 #include <QMouseEvent>
 
@@ -107,6 +109,31 @@ TEST_F(OMIndexCardPaneTest, CardsShareTheWidthAtThreeFifthsTheirWidthAndKeepTheS
     WidenTo(0);
     EXPECT_GE(Cards()->GetColWidth(), 1) << "never a card of no size";
     EXPECT_GE(Cards()->GetRowHeight(), 1);
+}
+
+TEST_F(OMIndexCardPaneTest, TheScrollBarFollowsTheCardsAndItsArrowsThumbAndTheWheelScrollThem)
+{
+    constexpr int kLine = OMScenePaneScroller::kLineStep;
+    Cards()->SetCardsAcross(1);
+    mDocument->GetSPWindow()->DrawPanes();
+    auto* scroller = dynamic_cast<OMScenePaneScroller*>(View()->FindPaneByID(OMScenePaneScroller::kPaneID));
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_FALSE(scroller->GetHScrollbar()->IsVisible()) << "the cards fill the width";
+    LScrollBar& bar = *scroller->GetVScrollbar();
+    const int hidden = Cards()->GetImageHeight() - Cards()->GetFrame().Height();
+    ASSERT_GT(hidden, 2 * kLine);
+    EXPECT_EQ(bar.GetMaxValue(), hidden);
+    EXPECT_EQ(bar.GetValue(), Cards()->GetScrollPosition());
+
+    bar.ThumbMovedTo(0);
+    EXPECT_EQ(Cards()->GetScrollPosition(), 0);
+    bar.PartClicked(kControlDownButtonPart);
+    EXPECT_EQ(Cards()->GetScrollPosition(), kLine);
+    EXPECT_EQ(bar.GetValue(), kLine);
+    View()->ScrollWheel(-10);
+    EXPECT_EQ(Cards()->GetScrollPosition(), 2 * kLine) << "a fast flick scrolls one step";
+    mDocument->GetSPWindow()->DrawPanes();
+    EXPECT_EQ(bar.GetValue(), 2 * kLine) << "the bar follows every scroll";
 }
 
 TEST_F(OMIndexCardPaneTest, EachCardShowsItsRuleAndSummary)
