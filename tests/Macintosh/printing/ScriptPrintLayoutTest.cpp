@@ -290,12 +290,15 @@ protected:
         job.Finish();
     }
     // Through the script's print manager and its print dialog, printing to the file.
-    void PrintToFile(const QString& pdf)
+    // Alerts shown at print time get the answers given, in order.
+    void PrintToFile(const QString& pdf, const std::vector<OBAnswer::Choice>& alertAnswers = {})
     {
         OBAnswer toFile;
         toFile.mChoice = OBAnswer::kOK;
         toFile.mPrint.mOutputFile = pdf.toStdString();
         mResponder.Then(OBQuestion::Kind::Print, toFile);
+        for (const OBAnswer::Choice answer : alertAnswers)
+            mResponder.Then(OBQuestion::Kind::Alert, answer);
         OBPrintOptions::SetRunFormatAssistant(false);
         EXPECT_TRUE(Script().MakePrintMgr()->Print(0));
         mGraphics.TakePages();
@@ -522,6 +525,25 @@ TEST_F(ScriptPrintLayoutTest, PagesStandWhereTheirLayoutSaysOnPaperWithMarginsUp
         ExpectPageWhereItsLayoutSays(screen, Text().PageData());
         ExpectSheetsAlike(screen);
     }
+}
+
+// A printer that cannot reach the bottom inch: printing warns, and the pages still print where their margins say.
+TEST_F(ScriptPrintLayoutTest, MarginsBeyondThePrintersReachWarnAndThePagesPrintWhereTheySay)
+{
+    Write(ShortSpeeches());
+    Record().SetPaper(Printing::Paper{"", "", 612, 792, Drawing::PageMargins{18, 18, 18, 90}});
+    const std::vector<Page> screen = OnScreen();
+    const QString printed = mFolder.filePath("Printed.pdf");
+    // The footer margin is outside too: its own alert comes first and is ignored.
+    PrintToFile(printed, {OBAnswer::kCancel, OBAnswer::kOK});
+    ASSERT_EQ(mResponder.Asked().size(), 3u);
+    EXPECT_NE(mResponder.Asked()[2].mMessage.find("margin is set outside the printable area"), std::string::npos);
+    EXPECT_EQ(Text().PageData().mBottomMargin, 72);
+    const std::vector<Page> printable = Printable(screen, OMPrintContext::PageRectOf(Record()));
+    const std::vector<Page> boxes = WordBoxes(printed);
+    ASSERT_EQ(boxes.size(), screen.size());
+    for (std::size_t page = 0; page < screen.size(); ++page)
+        ExpectWordsAtTheirPlaces(boxes[page], printable[page], mBoxBottom);
 }
 
 TEST_F(ScriptPrintLayoutTest, ASpeechOverAPageBreakSplitsAtTheSameLineWithItsMarksOnScreenAndOnPaper)
