@@ -65,6 +65,7 @@ public:
 
     OBHeaderMgr& HeaderMgr() { return mData.mHeaderMgr; }
     OBMultiPageData& PageData() { return mData; }
+    const OBMultiPageData& PageData() const { return mData; }
     void SetHeaderMargin(std::int32_t points) { mData.mHeaderMargin = points; }
     // Drops the layout, so that margins changed in the page data move the lines already laid out.
     void LayOutAgain();

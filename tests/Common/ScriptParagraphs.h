@@ -1,11 +1,15 @@
-// Replaces a script's whole text by paragraphs, each given its element.
+// Replaces a script's whole text by paragraphs, each given its element; reads a generated script's paragraphs.
 #pragma once
 
+#include "bench/ScriptTsv.h"
+#include "Common/elements/OBElement.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBScript.h"
+#include "Core/Common/strings/OBMacRoman.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,4 +30,17 @@ inline void SetScriptParagraphs(OBScript& script, const ScriptParagraphList& par
         text.SetElement(*script.GetElements().FindByType(type), OBRangeSpec(start, end), false);
         start = end + 1;
     }
+}
+
+// The generator writes UTF-8 and names each paragraph's element; a script holds Mac OS Roman and element types.
+inline ScriptParagraphList GeneratedScriptParagraphs(const std::string& tsv)
+{
+    static const std::map<std::string, std::int32_t> types{
+        {"Scene Heading", OBElement::kSceneHeading}, {"Action", OBElement::kAction},
+        {"Character", OBElement::kCharacter},        {"Parenthetical", OBElement::kParenthetical},
+        {"Dialogue", OBElement::kDialogue},          {"Transition", OBElement::kTransition}};
+    ScriptParagraphList paragraphs;
+    for (const ScriptTsvParagraph& paragraph : ReadScriptTsv(tsv.c_str()))
+        paragraphs.emplace_back(types.at(paragraph.element), OBMacRoman::FromUTF8(paragraph.text).text);
+    return paragraphs;
 }

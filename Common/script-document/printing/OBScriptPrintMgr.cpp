@@ -9,6 +9,7 @@
 #include "Core/Common/questions/OBDialogFactory.h"
 #include "Core/Common/strings/OBStringResource.h"
 #include "TxeText/Common/OBCheckHeaderFooterMargins.h"
+#include "TxeText/Common/OBWarnMarginsOutsidePrintableArea.h"
 
 bool OBScriptPrintMgr::Prepare(int /*request*/)
 {
@@ -41,6 +42,7 @@ bool OBScriptPrintMgr::RunFormatAssistant()
 bool OBScriptPrintMgr::DoPrint()
 {
     OBCheckHeaderFooterMargins(*mDocument.GetSPText(), GetPrintSpec());
+    OBWarnMarginsOutsidePrintableArea(*mDocument.GetSPText(), GetPrintSpec());
     OBPrintContext job = GetPrintSpec().MakeContext();
     OBPrintScript script(job, mDocument, GetPrintSpec().GetPageRangeText(), OBPrintOptions::Get().GetPrintTitlePage());
     if (!script.Run())

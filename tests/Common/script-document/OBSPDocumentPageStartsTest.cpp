@@ -8,15 +8,13 @@
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/files/OBFileSpec.h"
-#include "Core/Common/strings/OBMacRoman.h"
 #include "TxeText/Common/OBIdlePagination.h"
 #include "TxeText/Common/OBTxeEngine.h"
 #include "TxeText/Common/OBTxePages.h"
-#include "bench/ScriptTsv.h"
+#include "tests/Common/ScriptParagraphs.h"
 #include "tests/Common/SPDocumentFixture.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -29,15 +27,8 @@ using PageOffsets = std::vector<std::int32_t>;
 
 TypedParagraphs SeededScript(int seed)
 {
-    static const std::map<std::string, std::int32_t> types{
-        {"Scene Heading", OBElement::kSceneHeading}, {"Action", OBElement::kAction},
-        {"Character", OBElement::kCharacter},        {"Parenthetical", OBElement::kParenthetical},
-        {"Dialogue", OBElement::kDialogue},          {"Transition", OBElement::kTransition}};
-    const std::string path = std::string(OMBREL_TEST_DATA_DIR) + "/scripts/synth10-seed" + std::to_string(seed) + ".tsv";
-    TypedParagraphs paragraphs;
-    for (const ScriptTsvParagraph& paragraph : ReadScriptTsv(path.c_str()))
-        paragraphs.emplace_back(types.at(paragraph.element), OBMacRoman::FromUTF8(paragraph.text).text);
-    return paragraphs;
+    return GeneratedScriptParagraphs(std::string(OMBREL_TEST_DATA_DIR) + "/scripts/synth10-seed" +
+                                     std::to_string(seed) + ".tsv");
 }
 
 // The script with a speech a third of the way in and an action two thirds in each grown past 2.5 KB, so that the

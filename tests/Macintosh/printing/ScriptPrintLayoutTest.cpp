@@ -10,6 +10,7 @@
 #include "Core/Common/printing/OBPDFFactory.h"
 #include "Core/Common/prefs/OBPrefsDataStore.h"
 #include "Core/Common/printing/OBPrintMgr.h"
+#include "Core/Common/strings/OBMacRoman.h"
 #include "Core/Common/printing/OBPrintPreviewContext.h"
 #include "Core/Macintosh/OMGraphicsImp.h"
 #include "Core/Macintosh/OMPrintContext.h"
@@ -19,7 +20,6 @@
 #include "platform/DrawingPort.h"
 #include "TxeText/Common/OBMultiPageData.h"
 #include "tests/Common/ScriptParagraphs.h"
-#include "bench/ScriptTsv.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/FakePlatformDocument.h"
 #include "tests/support/ForwardingPrintContext.h"
@@ -118,7 +118,7 @@ QString OutputOf(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The words of each page as pdftotext finds them, with the left edge of each word's box.
+// The words of each page as pdftotext finds them, with the left edge of each word's box, top to bottom.
 std::vector<Page> WordBoxes(const QString& pdf)
 {
     std::vector<Page> pages;
@@ -134,6 +134,11 @@ std::vector<Page> WordBoxes(const QString& pdf)
             pages.back().push_back({xml.readElementText().toStdString(), x, bottom});
         }
     }
+    // pdftotext reads in its own flow, which may put a short line before the one above it: read top down instead.
+    for (Page& page : pages)
+        std::stable_sort(page.begin(), page.end(), [](const Word& a, const Word& b) {
+            return a.baseline != b.baseline ? a.baseline < b.baseline : a.x < b.x;
+        });
     return pages;
 }
 
@@ -285,12 +290,15 @@ protected:
         job.Finish();
     }
     // Through the script's print manager and its print dialog, printing to the file.
-    void PrintToFile(const QString& pdf)
+    // Alerts shown at print time get the answers given, in order.
+    void PrintToFile(const QString& pdf, const std::vector<OBAnswer::Choice>& alertAnswers = {})
     {
         OBAnswer toFile;
         toFile.mChoice = OBAnswer::kOK;
         toFile.mPrint.mOutputFile = pdf.toStdString();
         mResponder.Then(OBQuestion::Kind::Print, toFile);
+        for (const OBAnswer::Choice answer : alertAnswers)
+            mResponder.Then(OBQuestion::Kind::Alert, answer);
         OBPrintOptions::SetRunFormatAssistant(false);
         EXPECT_TRUE(Script().MakePrintMgr()->Print(0));
         mGraphics.TakePages();
@@ -302,9 +310,10 @@ protected:
     {
         const OBPageMarks marks = Text().PageMarks(pageIndex);
         std::vector<std::string> lines;
+        // The engine draws Mac OS Roman; a PDF's text reads as UTF-8.
         const auto add = [&lines](const std::string& line) {
             if (!line.empty())
-                lines.push_back(line);
+                lines.push_back(OBMacRoman::ToUTF8(line));
         };
         const std::vector<std::string> drawnLines = LinesOf(drawn);
         // From the second page on, the stationery's header, the page number and a full stop, heads the sheet.
@@ -340,11 +349,35 @@ protected:
             for (std::size_t page = 0; page < screen.size(); ++page) {
                 EXPECT_EQ(lines[page], SheetLines(static_cast<std::int32_t>(page), printable[page]))
                     << file.toStdString() << " page " << page + 1;
+                SCOPED_TRACE(file.toStdString() + " page " + std::to_string(page + 1));
                 ExpectWordsAtTheirPlaces(boxes[page], printable[page], mBoxBottom);
             }
         }
         for (std::size_t page = 0; page < screen.size(); ++page)
             EXPECT_EQ(LinesOf(inPdf[page]), LinesOf(printable[page])) << "page " << page + 1;
+    }
+
+    // The print preview asks the script for one page at a time; each stands where printing put it.
+    void ExpectPreviewAlike(const std::vector<Page>& printed)
+    {
+        const OBGenericRect<int> paper = OMPrintContext::PaperRectOf(Record());
+        Drawing::ImagePort port(paper.mDimension.mWidth, paper.mDimension.mHeight);
+        OBGraphics graphics(std::make_unique<OMGraphicsImp>(port));
+        OBPrintContext job(std::make_unique<OBPrintPreviewContext>(graphics, OMPrintContext::PageRectOf(Record())));
+        for (std::int32_t page = 0; page < static_cast<std::int32_t>(printed.size()); ++page) {
+            mGraphics.StartPage();
+            ASSERT_TRUE(Script().PrintPage(job, page));
+        }
+        const std::vector<Page> previewed = mGraphics.TakePages();
+        ASSERT_EQ(previewed.size(), printed.size());
+        for (std::size_t page = 0; page < printed.size(); ++page) {
+            ASSERT_EQ(previewed[page].size(), printed[page].size()) << "page " << page + 1;
+            for (std::size_t word = 0; word < printed[page].size(); ++word) {
+                EXPECT_EQ(previewed[page][word].text, printed[page][word].text);
+                EXPECT_EQ(previewed[page][word].x, printed[page][word].x) << printed[page][word].text;
+                EXPECT_EQ(previewed[page][word].baseline, printed[page][word].baseline) << printed[page][word].text;
+            }
+        }
     }
 
     // Every word the layout placed is on the sheet, in reading order and where it was measured; the sheet's other
@@ -353,7 +386,8 @@ protected:
     {
         auto found = sheet.begin();
         for (const Word& word : measured) {
-            found = std::find_if(found, sheet.end(), [&word](const Word& shown) { return shown.text == word.text; });
+            const std::string text = OBMacRoman::ToUTF8(word.text);
+            found = std::find_if(found, sheet.end(), [&text](const Word& shown) { return shown.text == text; });
             ASSERT_NE(found, sheet.end()) << word.text << " is missing";
             EXPECT_NEAR(found->x, word.x, 0.05) << word.text;
             EXPECT_NEAR(found->baseline - boxBottom, word.baseline, 0.5) << word.text;
@@ -401,6 +435,13 @@ void ExpectFirstLinesLevel(const std::vector<Page>& screen)
     }
 }
 
+// US Letter at inch margins holds 54 lines of text; the pages after the first carry the header's number above them.
+void ExpectAtMostFiftyFourLines(const std::vector<Page>& screen)
+{
+    for (std::size_t page = 0; page < screen.size(); ++page)
+        EXPECT_LE(LinesOf(screen[page]).size(), page == 0 ? 54u : 55u) << "page " << page + 1;
+}
+
 TEST_F(ScriptPrintLayoutTest, ScreenPdfAndPrintToFileBreakLinesAndPagesAlikeWithEveryWordAtItsMeasuredPlace)
 {
     Write(ShortSpeeches());
@@ -427,54 +468,40 @@ TEST_F(ScriptPrintLayoutTest, ALetterPageWithInchMarginsHoldsFiftyFourLinesOfTwe
     ExpectSheetsAlike(screen);
 }
 
-// The generated 120-page script, its paragraphs with their elements' types.
-Paragraphs GeneratedScript()
-{
-    const std::map<std::string, std::int32_t> types{
-        {"Scene Heading", OBElement::kSceneHeading}, {"Action", OBElement::kAction},
-        {"Character", OBElement::kCharacter},        {"Parenthetical", OBElement::kParenthetical},
-        {"Dialogue", OBElement::kDialogue},          {"Transition", OBElement::kTransition}};
-    Paragraphs paragraphs;
-    for (const ScriptTsvParagraph& paragraph : ReadScriptTsv(OMBREL_TEST_SCRIPT_120_TSV))
-        paragraphs.push_back({types.at(paragraph.element), paragraph.text});
-    return paragraphs;
-}
-
 // Across a long script the rules move many a cue, heading and action to the next page: each keeps its height there,
 // so every page's first line stands where the others' do, and no page holds more than 54 lines.
 TEST_F(ScriptPrintLayoutTest, EveryPageOfALongScriptStartsAtTheSameHeight)
 {
-    Write(GeneratedScript());
+    Write(GeneratedScriptParagraphs(OMBREL_TEST_SCRIPT_120_TSV));
     const std::vector<Page> screen = OnScreen();
     ASSERT_GT(screen.size(), 100u);
     ExpectFirstLinesLevel(screen);
-    for (std::size_t page = 0; page < screen.size(); ++page)
-        EXPECT_LE(LinesOf(screen[page]).size(), page == 0 ? 54u : 55u) << "page " << page + 1;
+    ExpectAtMostFiftyFourLines(screen);
 }
 
-// The print preview asks the script for one page at a time; each stands where printing puts it.
+// Generated scripts of ten pages break scenes and speeches in many ways: the PDF and a print to a file show the
+// screen's lines on each page with every word at its measured height, and so every first line level, and the preview
+// draws each page as printing does.
+TEST_F(ScriptPrintLayoutTest, AGeneratedScriptShowsTheSameLinesAtTheSameHeightsOnScreenOnPaperAndInThePreview)
+{
+    for (int seed = 2; seed <= 4; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Write(GeneratedScriptParagraphs(std::string(OMBREL_TEST_DATA_DIR) + "/scripts/synth10-seed" +
+                                        std::to_string(seed) + ".tsv"));
+        const std::vector<Page> screen = OnScreen();
+        ASSERT_GE(screen.size(), 8u);
+        ExpectFirstLinesLevel(screen);
+        ExpectAtMostFiftyFourLines(screen);
+        ExpectSheetsAlike(screen);
+        ExpectPreviewAlike(screen);
+    }
+}
+
+// A previewed page stands where printing puts it.
 TEST_F(ScriptPrintLayoutTest, APreviewedPageStandsWherePrintingPutsIt)
 {
     Write(ShortSpeeches());
-    const std::vector<Page> printed = OnScreen();
-    const OBGenericRect<int> paper = OMPrintContext::PaperRectOf(Record());
-    Drawing::ImagePort port(paper.mDimension.mWidth, paper.mDimension.mHeight);
-    OBGraphics graphics(std::make_unique<OMGraphicsImp>(port));
-    OBPrintContext job(std::make_unique<OBPrintPreviewContext>(graphics, OMPrintContext::PageRectOf(Record())));
-    for (std::int32_t page = 0; page < static_cast<std::int32_t>(printed.size()); ++page) {
-        mGraphics.StartPage();
-        ASSERT_TRUE(Script().PrintPage(job, page));
-    }
-    const std::vector<Page> previewed = mGraphics.TakePages();
-    ASSERT_EQ(previewed.size(), printed.size());
-    for (std::size_t page = 0; page < printed.size(); ++page) {
-        ASSERT_EQ(previewed[page].size(), printed[page].size()) << "page " << page + 1;
-        for (std::size_t word = 0; word < printed[page].size(); ++word) {
-            EXPECT_EQ(previewed[page][word].text, printed[page][word].text);
-            EXPECT_EQ(previewed[page][word].x, printed[page][word].x) << printed[page][word].text;
-            EXPECT_EQ(previewed[page][word].baseline, printed[page][word].baseline) << printed[page][word].text;
-        }
-    }
+    ExpectPreviewAlike(OnScreen());
 }
 
 // Printer margins leave the page where it is, on paper upright or turned: only what falls outside the printable area
@@ -498,6 +525,25 @@ TEST_F(ScriptPrintLayoutTest, PagesStandWhereTheirLayoutSaysOnPaperWithMarginsUp
         ExpectPageWhereItsLayoutSays(screen, Text().PageData());
         ExpectSheetsAlike(screen);
     }
+}
+
+// A printer that cannot reach the bottom inch: printing warns, and the pages still print where their margins say.
+TEST_F(ScriptPrintLayoutTest, MarginsBeyondThePrintersReachWarnAndThePagesPrintWhereTheySay)
+{
+    Write(ShortSpeeches());
+    Record().SetPaper(Printing::Paper{"", "", 612, 792, Drawing::PageMargins{18, 18, 18, 90}});
+    const std::vector<Page> screen = OnScreen();
+    const QString printed = mFolder.filePath("Printed.pdf");
+    // The footer margin is outside too: its own alert comes first and is ignored.
+    PrintToFile(printed, {OBAnswer::kCancel, OBAnswer::kOK});
+    ASSERT_EQ(mResponder.Asked().size(), 3u);
+    EXPECT_NE(mResponder.Asked()[2].mMessage.find("margin is set outside the printable area"), std::string::npos);
+    EXPECT_EQ(Text().PageData().mBottomMargin, 72);
+    const std::vector<Page> printable = Printable(screen, OMPrintContext::PageRectOf(Record()));
+    const std::vector<Page> boxes = WordBoxes(printed);
+    ASSERT_EQ(boxes.size(), screen.size());
+    for (std::size_t page = 0; page < screen.size(); ++page)
+        ExpectWordsAtTheirPlaces(boxes[page], printable[page], mBoxBottom);
 }
 
 TEST_F(ScriptPrintLayoutTest, ASpeechOverAPageBreakSplitsAtTheSameLineWithItsMarksOnScreenAndOnPaper)

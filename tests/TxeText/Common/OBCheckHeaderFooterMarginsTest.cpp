@@ -2,6 +2,7 @@
 
 #include "Core/Common/printing/OBPrintContext.h"
 #include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/OBWarnMarginsOutsidePrintableArea.h"
 #include "tests/TxeText/Common/AnsweringDialogs.h"
 #include "tests/TxeText/Common/PagedTextFixture.h"
 
@@ -74,6 +75,29 @@ TEST_F(OBCheckHeaderFooterMarginsTest, FixRaisesOnlyTheMarginsThatAreTooSmall)
         EXPECT_EQ(mDialogs->mButtons, "Fix/Ignore");
         EXPECT_EQ(text.PageData().mHeaderMargin, c.fixedHeader) << c.header << " " << c.footer;
         EXPECT_EQ(text.PageData().mFooterMargin, c.fixedFooter) << c.header << " " << c.footer;
+    }
+}
+
+// The page's own margins only warn: they stay where the writer set them, and the pages print there.
+TEST_F(OBCheckHeaderFooterMarginsTest, TopOrBottomMarginsOutsideThePrintableAreaWarnAndStay)
+{
+    struct Case {
+        std::int32_t top;
+        std::int32_t bottom;
+        bool warned;
+    };
+    for (const Case& c : {Case{72, 72, false}, Case{144, 90, false}, Case{71, 72, true}, Case{72, 36, true},
+                          Case{0, 0, true}}) {
+        OBMultiPageText text(nullptr, nullptr);
+        text.PageData().mTopMargin = c.top;
+        text.PageData().mBottomMargin = c.bottom;
+        mDialogs->mAsked.reset();
+        OBWarnMarginsOutsidePrintableArea(text, mPageFormat);
+        EXPECT_EQ(mDialogs->mAsked.has_value(), c.warned) << c.top << " " << c.bottom;
+        if (c.warned)
+            EXPECT_EQ(mDialogs->mAlertKind, 0);
+        EXPECT_EQ(text.PageData().mTopMargin, c.top);
+        EXPECT_EQ(text.PageData().mBottomMargin, c.bottom);
     }
 }
 
