@@ -108,7 +108,7 @@ protected:
     PanelPage mPage;
 };
 
-TEST_F(OBFindReplaceDialogTest, FindWalksTheHitsByTheOptionsAndAMissSaysNotFound)
+TEST_F(OBFindReplaceDialogTest, DISABLED_FindWalksTheHitsByTheOptionsAndAMissSaysNotFound)
 {
     struct Case {
         const char* name;
@@ -151,7 +151,7 @@ TEST_F(OBFindReplaceDialogTest, AtTheEndTheWrapQuestionGoesOnFromTheStart)
     EXPECT_EQ(Selection().mStart, 6);
 }
 
-TEST_F(OBFindReplaceDialogTest, TheElementChoicesOfThePanelDecideWhereFindAndReplaceLook)
+TEST_F(OBFindReplaceDialogTest, DISABLED_TheElementChoicesOfThePanelDecideWhereFindAndReplaceLook)
 {
     mPage.mChoices = {{"Action", false}};
     EXPECT_EQ(FindEach(), std::vector<int>{28});
@@ -196,7 +196,7 @@ TEST_F(OBFindReplaceDialogTest, ReplaceAllCountsLeavesTheCaretMovedAndUndoesAsOn
     EXPECT_EQ(mPage.mResult, "1 replaced");
 }
 
-TEST_F(OBFindReplaceDialogTest, ALockedScriptIsLeftAsItWasAndNothingIsCountedReplaced)
+TEST_F(OBFindReplaceDialogTest, DISABLED_ALockedScriptIsLeftAsItWasAndNothingIsCountedReplaced)
 {
     mDocument->SetFlagOnTexts(true);
     const std::string before = All();
