@@ -93,8 +93,10 @@ protected:
     std::vector<int> FindEach()
     {
         std::vector<int> starts;
-        for (int press = 0; press < 6; ++press) {
+        // The first miss of a text asks to go on from the other end, once.
+        if (!mPage.mFind.empty())
             mResponder.Then(Kind::Alert, OBAnswer::kCancel);
+        for (int press = 0; press < 6; ++press) {
             mPage.Find();
             if (mPage.mResult != "")
                 break;
@@ -108,7 +110,7 @@ protected:
     PanelPage mPage;
 };
 
-TEST_F(OBFindReplaceDialogTest, DISABLED_FindWalksTheHitsByTheOptionsAndAMissSaysNotFound)
+TEST_F(OBFindReplaceDialogTest, FindWalksTheHitsByTheOptionsAndAMissSaysNotFound)
 {
     struct Case {
         const char* name;
@@ -151,7 +153,7 @@ TEST_F(OBFindReplaceDialogTest, AtTheEndTheWrapQuestionGoesOnFromTheStart)
     EXPECT_EQ(Selection().mStart, 6);
 }
 
-TEST_F(OBFindReplaceDialogTest, DISABLED_TheElementChoicesOfThePanelDecideWhereFindAndReplaceLook)
+TEST_F(OBFindReplaceDialogTest, TheElementChoicesOfThePanelDecideWhereFindAndReplaceLook)
 {
     mPage.mChoices = {{"Action", false}};
     EXPECT_EQ(FindEach(), std::vector<int>{28});
@@ -164,7 +166,6 @@ TEST_F(OBFindReplaceDialogTest, DISABLED_TheElementChoicesOfThePanelDecideWhereF
     mPage.Find();
     ASSERT_EQ(Selection().mStart, 6);
     mPage.mChoices = {{"Action", false}, {"Dialogue", true}};
-    mResponder.Then(Kind::Alert, OBAnswer::kCancel);
     mPage.Replace();
     EXPECT_EQ(All(), "Rain. Bob waits.\rMARY\rHello bob.\rA bobcat eyes bob.");
     EXPECT_EQ(Selection().mStart, 28);
