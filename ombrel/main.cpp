@@ -2,6 +2,7 @@
 // that already runs, or else starts the toolbox, runs the application object until it quits, and
 // turns a failed start into a message and a non-zero exit status.
 #include "Core/Common/base/OBException.h"
+#include "Macintosh/app/OMAppDelegate.h"
 #include "Macintosh/app/OMCommandLine.h"
 #include "Macintosh/app/OMOmbrelApp.h"
 #include "Macintosh/app/OMOmbrelDirectoryFactory.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
     UEnvironment environment(argc, argv);
     OMOmbrelDirectoryFactory::Install();
     try {
+        const OMAppDelegate delegate;
         OMOmbrelApp application;
         application.SetLaunchFiles(commandLine.GetFiles());
         application.Run();

@@ -693,6 +693,13 @@ OSStatus HideSheetWindow(WindowRef sheet)
     return noErr;
 }
 
+bool HIWindowIsDocumentModalTarget(WindowRef window)
+{
+    return window != nullptr && std::ranges::any_of(WindowOrder(), [window](WindowRef other) {
+               return other->sheetParent == window && other->widget->isVisible();
+           });
+}
+
 bool IsUserCancelEventRef(EventRef event)
 {
     if (!event || GetEventClass(event) != kEventClassKeyboard || GetEventKind(event) != kEventRawKeyDown)

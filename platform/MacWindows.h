@@ -122,6 +122,8 @@ OSStatus EndAppModalStateForWindow(WindowRef window);
 // Shows the window as a sheet of the parent: only the parent is blocked while it shows.
 OSStatus ShowSheetWindow(WindowRef sheet, WindowRef parent);
 OSStatus HideSheetWindow(WindowRef sheet);
+// Whether a sheet shows on the window.
+bool HIWindowIsDocumentModalTarget(WindowRef window);
 
 // Escape, or Command and period, as a raw key-down event.
 bool IsUserCancelEventRef(EventRef event);

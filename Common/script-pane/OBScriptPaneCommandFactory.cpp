@@ -2,6 +2,7 @@
 
 #include "Common/script-pane/OBChangeDisplayModeCommand.h"
 #include "Common/script-pane/OBFindCommand.h"
+#include "Common/script-pane/OBFindReplaceCommand.h"
 #include "Common/script-pane/finders/OBRevisionFinder.h"
 #include "Common/script-pane/OBScriptDisplay.h"
 #include "Common/script-pane/finders/OBScriptNoteFinder.h"
@@ -54,7 +55,8 @@ OBCommand OBScriptPaneCommandFactory::MakeScriptCommand(std::int32_t number, OBT
         return OverDisplay<OBFindCommand>(pane, Direction::Previous, std::make_unique<OBRevisionFinder>());
     case kCmdPaste: return OverText<OBScriptPasteCommand>(pane);
     case kCmdToggleDualDialogue: return OverText<OBToggleDualDialogueCommand>(pane);
-    // Find and replace (kCmdFind, kCmdGoTo) is answered further along until its dialog exists.
+    case kCmdFind:
+    case kCmdGoTo: return OBCommand(std::make_shared<OBFindReplaceCommand>(number));
     default: return OBTextPaneCommandFactory::MakeCommand(number, pane);
     }
 }

@@ -81,7 +81,11 @@ OMDocument::OMDocument(LCommander* superCommander) : LCommander(superCommander),
     InitPageFormat(mPrintRecord);
 }
 
-OMDocument::~OMDocument() = default;
+OMDocument::~OMDocument()
+{
+    // No panel may reach the document while its parts go.
+    mProxy->ClearDocument();
+}
 
 void OMDocument::SetDocument(std::unique_ptr<OBDocument> document)
 {
@@ -198,6 +202,7 @@ void OMDocument::SetTitle(const std::string& title)
 {
     if (mWindow)
         mWindow->SetTitle(title);
+    mProxy->UpdateTitle();
 }
 
 void OMDocument::Refresh()
@@ -369,6 +374,7 @@ void OMDocument::AdoptFileSpec(const OBFileSpec& spec)
 
 void OMDocument::Close()
 {
+    mProxy->ClearDocument();
     delete this;
 }
 

@@ -9,6 +9,8 @@
 #include "Core/Common/documents/OBDocument.h"
 #include "Core/Common/documents/OBPlatformDocument.h"
 #include "Core/Common/files/OBFileIdentity.h"
+#include "Core/Macintosh/OMDocumentProxyObject.h"
+#include "Core/Macintosh/OMElementChoice.h"
 #include "Core/Macintosh/OMPrintRecord.h"
 #include "platform/LCommander.h"
 
@@ -16,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class OBFile;
 class OBPosixFile;
@@ -107,6 +110,12 @@ public:
     virtual bool IsTemplateFile(const OBFile& /*file*/) { return false; }
     // After the print record took a new page setup.
     virtual void PageSetupChanged() {}
+    // What panels see of the document; it lives as long as the document.
+    OMDocumentProxyObject& GetProxy() { return *mProxy; }
+    // Whether the window shows a text panel that find and the other panels can work in.
+    virtual bool HasCurrentTextPanel() const { return false; }
+    // The elements a script's find may look in; none for other documents or without a text panel.
+    virtual std::vector<OMElementChoice> ListElementChoices() const { return {}; }
 
 protected:
     // The concrete document binds its parts right after this object is made.
@@ -132,6 +141,7 @@ private:
     bool SaveBeforeClosing();
     void NoteRecentFile() const;
 
+    std::unique_ptr<OMDocumentProxyObject> mProxy = std::make_unique<OMDocumentProxyObject>(*this);
     std::unique_ptr<OMWindow> mWindow;
     std::unique_ptr<OBDocument> mDocument;
     OMPrintRecord mPrintRecord;

@@ -53,6 +53,12 @@ OMSinglePanelWindow* OMRTDocument::GetRTWindow() const
     return dynamic_cast<OMSinglePanelWindow*>(GetOMWindow());
 }
 
+bool OMRTDocument::HasCurrentTextPanel() const
+{
+    OMSinglePanelWindow* window = GetRTWindow();
+    return window != nullptr && window->GetTextView() != nullptr;
+}
+
 bool OMRTDocument::ObeyCommand(CommandT command, void* parameter)
 {
     if (command == kCmdPrintPreview) {

@@ -27,6 +27,7 @@ public:
 
     OBRTDocument* GetRTDocument() const;
     OMSinglePanelWindow* GetRTWindow() const;
+    bool HasCurrentTextPanel() const override;
 
     // The page-layout command opens its sheet on the window; the print-preview command a new preview in place of the
     // one kept before, kept until the document goes.

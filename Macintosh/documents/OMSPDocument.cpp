@@ -1,7 +1,9 @@
 #include "Macintosh/documents/OMSPDocument.h"
 
 #include "Common/script-document/OBSPDocument.h"
+#include "Common/elements/OBElementList.h"
 #include "Common/script-text/OBScript.h"
+#include "Common/script-text/OBSPTextData.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/file-formats/OBXMLDocument.h"
 #include "Core/Common/base/OBException.h"
@@ -64,6 +66,26 @@ OBSPDocument* OMSPDocument::GetSPDocument() const
 OMSPWindow* OMSPDocument::GetSPWindow() const
 {
     return dynamic_cast<OMSPWindow*>(GetOMWindow());
+}
+
+bool OMSPDocument::HasCurrentTextPanel() const
+{
+    OMSPWindow* window = GetSPWindow();
+    return window != nullptr && window->GetTextView() != nullptr;
+}
+
+std::vector<OMElementChoice> OMSPDocument::ListElementChoices() const
+{
+    OBSPText* text = GetSPDocument() != nullptr ? GetSPDocument()->GetSPText() : nullptr;
+    return text != nullptr && HasCurrentTextPanel() ? ElementChoicesOf(*text) : std::vector<OMElementChoice>();
+}
+
+std::vector<OMElementChoice> OMSPDocument::ElementChoicesOf(OBSPText& text)
+{
+    std::vector<OMElementChoice> choices;
+    for (const OBElement& element : text.Elements().GetElements())
+        choices.push_back({element.GetName(), text.Data().FindElements().IsOn(element.GetName())});
+    return choices;
 }
 
 // ---- Files

@@ -14,6 +14,7 @@
 class OBFileSpec;
 class LSheet;
 class OBSPDocument;
+class OBSPText;
 class OMPrintPreviewDialog;
 class OMSPWindow;
 
@@ -73,6 +74,10 @@ public:
     void ShowPrintPreview();
     // Null when none was opened.
     OMPrintPreviewDialog* GetPrintPreview() const { return mPrintPreview.get(); }
+    bool HasCurrentTextPanel() const override;
+    std::vector<OMElementChoice> ListElementChoices() const override;
+    // Each element of the text's script, in list order, with whether find looks in it.
+    static std::vector<OMElementChoice> ElementChoicesOf(OBSPText& text);
 
 private:
     using Entry = OMSPDocumentDialogs::Entry;

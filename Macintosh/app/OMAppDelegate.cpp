@@ -1,0 +1,55 @@
+#include "Macintosh/app/OMAppDelegate.h"
+
+#include "Common/script-pane/OBDisplayMgr.h"
+#include "Core/Common/documents/OBDocument.h"
+#include "Core/Macintosh/OMDocument.h"
+#include "Core/Macintosh/OMDocumentProxyObject.h"
+#include "Macintosh/app/OMNSAppObserver.h"
+
+namespace {
+
+OMAppDelegate* gShared = nullptr;
+
+OMDocument* ActiveMacDocument()
+{
+    OBDisplayMgr* manager = OBDisplayMgr::Instance();
+    OBDocument* document = manager != nullptr ? manager->GetActiveDocument() : nullptr;
+    return document != nullptr ? dynamic_cast<OMDocument*>(document->GetPlatformDocument()) : nullptr;
+}
+
+} // namespace
+
+OMAppDelegate* OMAppDelegate::Shared()
+{
+    return gShared;
+}
+
+OMAppDelegate::OMAppDelegate() : mObserver(std::make_unique<OMNSAppObserver>(*this))
+{
+    // A proxy whose document goes must not stay the active one.
+    OMDocumentProxyObject::SetReleaseHandler([this](OMDocumentProxyObject& proxy) {
+        if (mDocumentProxy == &proxy)
+            ClearActiveDocument();
+    });
+    gShared = this;
+}
+
+OMAppDelegate::~OMAppDelegate()
+{
+    OMDocumentProxyObject::SetReleaseHandler({});
+    if (gShared == this)
+        gShared = nullptr;
+}
+
+void OMAppDelegate::UpdateActiveDocument()
+{
+    OMDocument* document = ActiveMacDocument();
+    DocumentActivated(document != nullptr ? &document->GetProxy() : nullptr);
+}
+
+void OMAppDelegate::DocumentActivated(OMDocumentProxyObject* proxy)
+{
+    if (proxy == mDocumentProxy)
+        return;
+    Change(kActiveDocumentKey, [this, proxy] { mDocumentProxy = proxy; });
+}

@@ -1,0 +1,130 @@
+#include "Macintosh/app/OMAppDelegate.h"
+
+#include "Common/script-document/OBSPDocument.h"
+#include "Common/script-text/OBSPText.h"
+#include "Common/script-text/OBSPTextData.h"
+#include "Core/Common/base/OBCommandNumbers.h"
+#include "Core/Common/base/OBNotificationCenter.h"
+#include "Core/Common/values/OBSet.h"
+#include "Core/Macintosh/OMDocumentProxyObject.h"
+#include "Macintosh/app/OMOmbrelApp.h"
+#include "Macintosh/documents/OMRTDocument.h"
+#include "Macintosh/documents/OMSPDocument.h"
+#include "Macintosh/script-window/OMSPWindow.h"
+#include "platform/MacWindows.h"
+#include "platform/RunLoop.h"
+#include "tests/support/ProbingResponder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class StartedApp : public OMOmbrelApp {
+public:
+    using OMOmbrelApp::Initialize;
+    using OMOmbrelApp::MakeMenuBar;
+};
+
+// The program as it starts, its delegate made first, as the entry routine makes it.
+class OMAppDelegateTest : public testing::Test {
+protected:
+    OMAppDelegateTest()
+    {
+        mApp.MakeMenuBar();
+        mApp.Initialize();
+        mApp.RunUntilIdle();
+    }
+    ~OMAppDelegateTest() override
+    {
+        const std::vector<OBDocument*> open = OBDocument::GetDocumentList();
+        for (OBDocument* document : open)
+            document->Close();
+        mApp.SetState(LApplication::ProgramState::Quitting);
+        RunLoop::Instance().RunUntilIdle();
+    }
+
+    template <typename Document> Document* New(CommandT command)
+    {
+        mApp.ObeyCommand(command, nullptr);
+        mApp.RunUntilIdle();
+        OMDocumentProxyObject* proxy = mDelegate.GetActiveDocument();
+        return proxy != nullptr ? dynamic_cast<Document*>(proxy->GetDocument()) : nullptr;
+    }
+    // What an observer of the key heard, "will" and "did" in turn.
+    std::vector<std::string>& Listen(OMKeyObservable& object, const std::string& key)
+    {
+        object.AddKeyObserver(key, [this](const std::string&, OMKeyObservable::Phase phase) {
+            mHeard.push_back(phase == OMKeyObservable::Phase::WillChange ? "will" : "did");
+        });
+        return mHeard;
+    }
+
+    ProbingResponder mUser;
+    OMAppDelegate mDelegate;
+    StartedApp mApp;
+    std::vector<std::string> mHeard;
+};
+
+TEST_F(OMAppDelegateTest, TheFrontDocumentIsActiveAndClosingItEmptiesTheKeyBeforeItGoes)
+{
+    EXPECT_EQ(OMAppDelegate::Shared(), &mDelegate);
+    auto* script = New<OMSPDocument>(kCmdNew);
+    ASSERT_NE(script, nullptr);
+    OMDocumentProxyObject& proxy = script->GetProxy();
+    EXPECT_TRUE(proxy.IsAvailable());
+    EXPECT_EQ(proxy.GetTitle(), script->GetName());
+    EXPECT_TRUE(proxy.IsTextPanelActive());
+
+    // A panel still bound to the proxy reads it as the document goes.
+    bool availableWhenToldOfTheChange = true;
+    proxy.AddKeyObserver(OMDocumentProxyObject::kAvailableKey,
+                         [&](const std::string&, OMKeyObservable::Phase phase) {
+                             if (phase == OMKeyObservable::Phase::DidChange)
+                                 availableWhenToldOfTheChange = proxy.IsAvailable();
+                         });
+    const std::vector<std::string>& heard = Listen(mDelegate, OMAppDelegate::kActiveDocumentKey);
+    script->AttemptClose();
+    mApp.RunUntilIdle();
+    EXPECT_EQ(mDelegate.GetActiveDocument(), nullptr);
+    EXPECT_EQ(heard, (std::vector<std::string>{"will", "did"}));
+    EXPECT_FALSE(availableWhenToldOfTheChange);
+}
+
+TEST_F(OMAppDelegateTest, ASheetOnTheWindowMakesTheDocumentUnavailable)
+{
+    auto* script = New<OMSPDocument>(kCmdNew);
+    ASSERT_NE(script, nullptr);
+    WindowRef sheet = nullptr;
+    CreateNewWindow(0, Rect{0, 0, 100, 200}, &sheet);
+    ShowSheetWindow(sheet, script->GetOMWindow()->GetMacWindow());
+    EXPECT_FALSE(script->GetProxy().IsAvailable());
+    HideSheetWindow(sheet);
+    EXPECT_TRUE(script->GetProxy().IsAvailable());
+    DisposeWindow(sheet);
+}
+
+TEST_F(OMAppDelegateTest, AScriptListsItsElementsWithTheirFindFlagsAndARichTextNone)
+{
+    auto* script = New<OMSPDocument>(kCmdNew);
+    ASSERT_NE(script, nullptr);
+    OBSPText& text = *script->GetSPDocument()->GetSPText();
+    text.Data().FindElements().SetOn("Action", false);
+    const std::vector<std::string>& heard = Listen(script->GetProxy(), OMDocumentProxyObject::kElementsKey);
+    OBNotificationCenter::Instance().Post(OMSPWindow::kActivePanelChanged, nullptr);
+    EXPECT_EQ(heard, (std::vector<std::string>{"will", "did"}));
+    const std::vector<OMElementChoice>& elements = script->GetProxy().GetElements();
+    ASSERT_FALSE(elements.empty());
+    for (const OMElementChoice& element : elements)
+        EXPECT_EQ(element.find, element.description != "Action") << element.description;
+
+    auto* rich = New<OMRTDocument>(kCmdNewText);
+    ASSERT_NE(rich, nullptr);
+    OBNotificationCenter::Instance().Post(OMSPWindow::kActivePanelChanged, nullptr);
+    EXPECT_TRUE(rich->GetProxy().GetElements().empty());
+    EXPECT_TRUE(rich->GetProxy().IsTextPanelActive());
+}
+
+} // namespace
