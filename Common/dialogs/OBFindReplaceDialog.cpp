@@ -78,7 +78,7 @@ void OBFindReplaceDialog::Replace()
     ApplyElementChoices();
     // The element choices are taken again, as Find takes them: a replacement must not land in an element the
     // panel has just excluded.
-    OBDocFindReplace* engine = RestartEngine();
+    OBDocFindReplace* engine = RestartEngineToChange();
     bool found = false;
     if (engine != nullptr) {
         engine->ReplaceCurrent(GetFindText(), GetReplaceText());
@@ -92,7 +92,7 @@ void OBFindReplaceDialog::Replace()
 void OBFindReplaceDialog::ReplaceAll()
 {
     ApplyElementChoices();
-    OBDocFindReplace* engine = RestartEngine();
+    OBDocFindReplace* engine = RestartEngineToChange();
     const int count = engine != nullptr ? engine->ReplaceAll(GetFindText(), GetReplaceText(),
                                                              OBMatchCase{MatchCase()}, OBWholeWord{WholeWords()})
                                         : 0;
@@ -124,6 +124,12 @@ OBDocFindReplace* OBFindReplaceDialog::RestartEngine()
         engine->UpdateExcludedElements();
     }
     return engine;
+}
+
+OBDocFindReplace* OBFindReplaceDialog::RestartEngineToChange()
+{
+    const OBSPText* text = GetActiveSPText();
+    return text != nullptr && text->IsLocked() ? nullptr : RestartEngine();
 }
 
 bool OBFindReplaceDialog::FindNext(OBDocFindReplace& engine)

@@ -50,6 +50,8 @@ protected:
 private:
     // Restarts the engine at the selection with the script's current element choices; null without an engine.
     OBDocFindReplace* RestartEngine();
+    // The same, but null while the active script is locked: a locked script is never changed.
+    OBDocFindReplace* RestartEngineToChange();
     bool FindNext(OBDocFindReplace& engine);
     void ShowFound(bool found);
 };

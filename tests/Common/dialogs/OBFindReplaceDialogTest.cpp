@@ -197,7 +197,7 @@ TEST_F(OBFindReplaceDialogTest, ReplaceAllCountsLeavesTheCaretMovedAndUndoesAsOn
     EXPECT_EQ(mPage.mResult, "1 replaced");
 }
 
-TEST_F(OBFindReplaceDialogTest, DISABLED_ALockedScriptIsLeftAsItWasAndNothingIsCountedReplaced)
+TEST_F(OBFindReplaceDialogTest, ALockedScriptIsLeftAsItWasAndNothingIsCountedReplaced)
 {
     mDocument->SetFlagOnTexts(true);
     const std::string before = All();
