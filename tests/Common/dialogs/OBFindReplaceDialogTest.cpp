@@ -203,7 +203,6 @@ TEST_F(OBFindReplaceDialogTest, ALockedScriptIsLeftAsItWasAndNothingIsCountedRep
     const std::string before = All();
     mPage.mReplace = "Bob";
     mPage.Find();
-    mResponder.Then(Kind::Alert, OBAnswer::kCancel);
     mPage.Replace();
     mPage.ReplaceAll();
     EXPECT_EQ(All(), before);

@@ -21,6 +21,7 @@
 #include "platform/LWindow.h"
 #include "Macintosh/documents/OMDocumentWindow.h"
 #include "Macintosh/app/OMOmbrelApp.h"
+#include "tests/Macintosh/MenusApp.h"
 #include "Macintosh/script-window/OMScriptDisplay.h"
 #include "Macintosh/documents/OMSPDocument.h"
 #include "Macintosh/script-window/OMSPWindow.h"
@@ -62,12 +63,6 @@
 #include <utility>
 
 namespace {
-
-class MenusApp : public OMOmbrelApp {
-public:
-    using OMOmbrelApp::Initialize;
-    using OMOmbrelApp::MakeMenuBar;
-};
 
 // An application started as the program starts it: its menus, the start window, and the untitled
 // document of the launch.

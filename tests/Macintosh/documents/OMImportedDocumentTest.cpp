@@ -9,6 +9,7 @@
 #include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Macintosh/app/OMOmbrelApp.h"
+#include "tests/Macintosh/MenusApp.h"
 #include "Macintosh/documents/OMRTDocument.h"
 #include "Macintosh/documents/OMSPDocument.h"
 #include "platform/RunLoop.h"
@@ -23,12 +24,6 @@
 namespace {
 
 using Kind = OBQuestion::Kind;
-
-class MenusApp : public OMOmbrelApp {
-public:
-    using OMOmbrelApp::Initialize;
-    using OMOmbrelApp::MakeMenuBar;
-};
 
 // The program as it starts, opening foreign files as File > Open does.
 class OMImportedDocumentTest : public testing::Test {

@@ -6,6 +6,7 @@
 #include "Core/Common/printing/OBPrintAreaInfo.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Macintosh/app/OMOmbrelApp.h"
+#include "tests/Macintosh/MenusApp.h"
 #include "Macintosh/sheets-dialogs/OMPageLayoutSheet.h"
 #include "Macintosh/documents/OMSinglePanelWindow.h"
 #include "Macintosh/documents/OMTextView.h"
@@ -33,12 +34,6 @@
 namespace {
 
 using Kind = OBQuestion::Kind;
-
-class MenusApp : public OMOmbrelApp {
-public:
-    using OMOmbrelApp::Initialize;
-    using OMOmbrelApp::MakeMenuBar;
-};
 
 // The program as it starts, with a new text document in front.
 class OMRTDocumentTest : public testing::Test {
