@@ -1,7 +1,9 @@
 // A script saved as text with its layout and imported again as a script, as File > Open does with a ".txt" file:
 // the 600-page script against the goal of under a second, and the share of paragraphs of the 120-page and
-// 600-page scripts whose element the import gives back.
-#include "bench/BenchScriptFixture.h"
+// 600-page scripts whose element the import gives back. Both are laid out by the program's fonts and page setup,
+// so the text is what a writer's Save As would give.
+#include "bench/BenchProgramEngine.h"
+#include "bench/BenchScriptDocument.h"
 #include "bench/BenchSilentDialogs.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 
@@ -9,13 +11,13 @@
 #include "Common/importers/OBImportSource.h"
 #include "Common/importers/OBTextImportObject.h"
 #include "Common/script-text/OBSPText.h"
-#include "Common/script-text/OBScript.h"
 #include "Core/Common/files/OBFileSpec.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -55,44 +57,48 @@ double ShareOfElementsKept(const std::vector<Paragraph>& original, const std::ve
     return original.empty() ? 0 : 100.0 * static_cast<double>(kept) / static_cast<double>(original.size());
 }
 
-void ImportLayoutText(benchmark::State& state, const char* tsv)
+void ImportLayoutText(benchmark::State& state, const char* obx)
 {
-    BenchScript script(tsv);
-    OBSPText& text = *script.Script().GetText();
+    const StProgramEngine engine;
     delete OBDialogFactory::Instance();
     new SilentDialogs;
+    ScriptDocument original(ReadBenchFile(obx));
+    OBSPText& text = *original.document.GetSPText();
     const TemporaryFolder folder;
     const std::string path = folder.Path() + "script.txt";
     OBLayoutTextExportObject(&text, OBFileSpec(path), OBLayoutTextExportObject::PageHeaders::Yes).Run();
     const std::string layout = TemporaryFolder::Read(path);
     std::vector<Paragraph> imported;
+    std::int32_t pages = 0;
     for (auto _ : state) {
-        OBScript copy;
-        copy.CompleteElements();
-        OBImportSource source(layout, OBImportSource::Encoding::kTextFile);
-        OBTextImportObject(*copy.GetText(), source.Stream(), "script.txt").Run();
-        copy.GetText()->PageCount(true);
         state.PauseTiming();
-        imported = ParagraphsOf(*copy.GetText());
+        auto copy = std::make_unique<ScriptDocument>();
+        state.ResumeTiming();
+        OBSPText& into = *copy->document.GetSPText();
+        OBImportSource source(layout, OBImportSource::Encoding::kTextFile);
+        OBTextImportObject(into, source.Stream(), "script.txt").Run();
+        pages = into.PageCount(true);
+        state.PauseTiming();
+        imported = ParagraphsOf(into);
+        copy.reset();
         state.ResumeTiming();
     }
     state.counters["elements kept %"] = ShareOfElementsKept(ParagraphsOf(text), imported);
     state.counters["paragraphs"] = static_cast<double>(imported.size());
+    state.counters["pages"] = pages;
     delete OBDialogFactory::Instance();
 }
 
 void ImportLayoutTextOf600Pages(benchmark::State& state)
 {
-    ImportLayoutText(state, OMBREL_SCRIPT_TSV);
+    ImportLayoutText(state, OMBREL_SCRIPT_OBX);
 }
 BENCHMARK(ImportLayoutTextOf600Pages)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void ImportLayoutTextOf120Pages(benchmark::State& state)
 {
-    ImportLayoutText(state, OMBREL_SCRIPT_120_TSV);
+    ImportLayoutText(state, OMBREL_SCRIPT_120_OBX);
 }
 BENCHMARK(ImportLayoutTextOf120Pages)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
-
-BENCHMARK_MAIN();
