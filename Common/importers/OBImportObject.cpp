@@ -6,6 +6,7 @@
 #include "Common/script-text/typing/OBSmartTypeMgr.h"
 #include "Core/Common/questions/OBProgressTaskRunner.h"
 #include "Core/Common/strings/OBOmbrelString.h"
+#include "Core/Common/strings/OBRomanCharClass.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
@@ -48,10 +49,19 @@ void OBImportObject::PlaceCaretAtStart()
     mTarget.SetSelection(OBRangeSpec(0), 0);
 }
 
-void OBImportObject::AppendParagraph(std::int32_t elementType, const std::string& text)
+std::string OBImportObject::WithoutControlBytes(std::string text)
+{
+    std::erase_if(text, [](char c) {
+        return c != '\t' && c != '\r' && c != '\n' && !OBStringUtil::IsRomanPrintable(c);
+    });
+    return text;
+}
+
+void OBImportObject::AppendParagraph(std::int32_t elementType, const std::string& paragraph)
 {
     if (mScriptText == nullptr)
         return;
+    const std::string text = WithoutControlBytes(paragraph);
     OBSmartTypeMgr::Get().LearnParagraph(text, *mScriptText, elementType);
     const std::int32_t start = mTarget.TextLength();
     mTarget.InsertString(text, gDocumentEndSpec);

@@ -35,6 +35,9 @@ protected:
     // A paragraph of the element type (General when the script has none of that type) at the end of the script,
     // taught to smart type first.
     void AppendParagraph(std::int32_t elementType, const std::string& text);
+    // The text without the control bytes a damaged or foreign file may hold (tabs and line ends stay): a saved
+    // script cannot keep them, so left in they would lay the script out otherwise than it reopens.
+    static std::string WithoutControlBytes(std::string text);
     // The paragraph holding the offset takes the script's first element of the type, else its first General one.
     void ApplyElementType(std::int32_t elementType, std::int32_t offset);
 

@@ -210,8 +210,8 @@ void OBTextImportObject::ReadNonEmptyLine(OBTextImportLine& line, std::string& r
     do {
         blankBefore = mBlankLinesAfter;
         mText.ReadLine(raw, mBlankLinesAfter);
-        // A form feed only starts a new page; left in, it hides the page number after it.
-        std::erase(raw, '\f');
+        // A form feed only starts a new page: left in, it would hide the page number after it.
+        raw = WithoutControlBytes(std::move(raw));
     } while (raw.empty() && !mText.AtEnd());
     line.Analyse(raw, blankBefore, mSeparators);
 }

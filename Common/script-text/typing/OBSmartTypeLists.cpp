@@ -5,7 +5,6 @@
 #include "Common/script-text/pagination/OBMoreContinued.h"
 #include "Common/script-text/typing/OBElementTextExtractors.h"
 #include "Common/script-text/typing/OBSceneHeading.h"
-#include "Core/Common/strings/OBRomanCharClass.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/text-services/spelling/OBSpellCheckEngine.h"
 #include "Core/Common/text-services/spelling/OBSpellCheckEngineImp.h"
@@ -64,8 +63,6 @@ bool IsContinuedMark(const std::string& name, const std::string& continuedMark)
 void AddName(OBSPTextData::Stored& lists, std::int32_t kind, std::string name, const std::string& continuedMark,
              const std::vector<OBCharacter>& reference)
 {
-    // Control bytes that came in with an imported file are invisible and cannot be saved: a name is what remains.
-    std::erase_if(name, [](char c) { return !OBStringUtil::IsRomanPrintable(c); });
     if (name.empty())
         return;
     if (IsCharacterKind(kind)) {

@@ -50,10 +50,11 @@ TEST_F(OBFileConverterImportTest, TheExportComesBackWithItsParagraphsAndTheEight
     EXPECT_EQ(Imported(), expected);
 }
 
-TEST_F(OBFileConverterImportTest, RecordsOfOtherTypesAreSkippedAndAZeroByteEndsAParagraph)
+TEST_F(OBFileConverterImportTest, RecordsOfOtherTypesAreSkippedControlBytesLeftOutAndAZeroByteEndsAParagraph)
 {
-    Import(kHeader + Record("NOTE", 0, "skipped") + Record("FTXT", 99, "Odd\r") + Record("FTXT", 2, "Before\0after\r"s));
-    EXPECT_EQ(Imported(), (Paragraphs{{OBElement::kGeneral, "Odd"}, {kAction, "Before"}}));
+    Import(kHeader + Record("NOTE", 0, "skipped") + Record("FTXT", 99, "Odd\r") + Record("FTXT", 2, "Con\x1Btrol\x7F\r") +
+           Record("FTXT", 2, "Before\0after\r"s));
+    EXPECT_EQ(Imported(), (Paragraphs{{OBElement::kGeneral, "Odd"}, {kAction, "Control"}, {kAction, "Before"}}));
 }
 
 TEST_F(OBFileConverterImportTest, TheTextFormTellsElementsByLeadingTabsAndSpaces)

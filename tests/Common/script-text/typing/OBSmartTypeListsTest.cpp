@@ -95,18 +95,6 @@ TEST_F(OBSmartTypeListsTest, LearningAddsNewPartsOnlyOnceIgnoringCase)
     EXPECT_EQ(Names(Lists::kTransitions), std::vector<std::string>{"CUT TO:"});
 }
 
-// A saved script cannot hold control bytes, so a name made only of them would come back as no name.
-TEST_F(OBSmartTypeListsTest, LearnedNamesKeepNoControlBytes)
-{
-    Lists::Learn(Text(), "INT. \x1B - DAY", OBElement::kSceneHeading);
-    Lists::Learn(Text(), "INT. KITCH\x7F" "EN - DAY", OBElement::kSceneHeading);
-    Lists::Learn(Text(), "INT. KITCHEN - DAY", OBElement::kSceneHeading);
-    Lists::Learn(Text(), "JO\tHN", OBElement::kCharacter);
-
-    EXPECT_EQ(Names(Lists::kLocations), std::vector<std::string>{"KITCHEN"});
-    EXPECT_EQ(Names(Lists::kCharacters), std::vector<std::string>{"JOHN"});
-}
-
 TEST_F(OBSmartTypeListsTest, SettingAListCollapsesDuplicatesAndKeepsVoiceActors)
 {
     OBCharacter john("JOHN");
