@@ -3,7 +3,7 @@
 // starts with QT_QPA_GENERIC_PLUGINS=ombrelfirstdraw:TITLE[:end] and the plugin's folder on QT_PLUGIN_PATH.
 // With "end" it then presses Ctrl+End in that window and, once the window has been drawn again, writes the
 // nanoseconds from the key to that drawing on the standard output before ending. Any other window shown meanwhile
-// (a progress window, say) is named on the error output.
+// (a progress window, say; not a floating palette) is named on the error output.
 #include "tests/support/ShownTitle.h"
 
 #include <QApplication>
@@ -32,7 +32,7 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
         auto* widget = qobject_cast<QWidget*>(object);
-        if (event->type() == QEvent::Show && widget && widget->isWindow() && !IsPopup(*widget) &&
+        if (event->type() == QEvent::Show && widget && widget->isWindow() && !IsPopupOrPalette(*widget) &&
             ShownTitle(*widget) != mTitle)
             std::fprintf(stderr, "other window shown: \"%s\"\n", qPrintable(ShownTitle(*widget)));
         if (event->type() == QEvent::Paint && widget && widget->isWindow() && ShownTitle(*widget) == mTitle)
@@ -44,9 +44,11 @@ protected:
     }
 
 private:
-    static bool IsPopup(const QWidget& widget)
+    // Floating palettes open with the program beside its first window; they are no detour on the way to it.
+    static bool IsPopupOrPalette(const QWidget& widget)
     {
-        return widget.windowType() == Qt::Popup || widget.windowType() == Qt::ToolTip;
+        return widget.windowType() == Qt::Popup || widget.windowType() == Qt::ToolTip ||
+               widget.windowType() == Qt::Tool;
     }
 
     void Drawn(QWidget* window, bool afterKey)
