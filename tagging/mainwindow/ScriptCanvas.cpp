@@ -46,9 +46,6 @@ void StyleFieldSelection(ScriptEditField& field, bool bold, bool italic, bool un
 void ScriptCanvas::SetupCanvas()
 {
     pagewidth = PrinterSetup().PageWidth();
-    // Measured in the fields' own font, so that a field is as tall as its text.
-    mMeasure.SetTextFont(ScriptEditField::kFont);
-    mMeasure.SetTextSize(ScriptEditField::kTextSize);
     SetBackdrop();
     SCTop = 0;
 }
@@ -109,15 +106,16 @@ int ScriptCanvas::SetupScriptField(std::size_t index, int top)
     ScriptEditField& field = *ScriptField[index];
     const std::string text = paragraph.Text.substr(0, paragraph.Text.size() - 1);
     const int width = pagewidth - paragraph.right - paragraph.Left;
-    const int height = mMeasure.StringHeight(text, width);
     const int y = top + paragraph.extra;
-    field.SetBounds(Left() + paragraph.Left, Top() + y, width, height);
     field.SetText(text);
     field.ParagraphID = paragraph.ParagraphID;
     SelectInField(field, 0, static_cast<int>(text.size()));
     StyleFieldSelection(field, false, false, false, kPlainTextColor);
     SelectInField(field, 0, 0);
     HighlightScriptField(index);
+    // Measured once styled: a bold tag can make its line taller.
+    const int height = field.TextHeight(width);
+    field.SetBounds(Left() + paragraph.Left, Top() + y, width, height);
     field.SetVisible(true);
     field.SetEnabled(true);
     return y + height;

@@ -53,7 +53,6 @@ private:
     void RestoreSelection();
     ScriptEditField* FieldAt(int whichField) const;
 
-    ::Graphics mMeasure;
     FieldFactory mNewField;
     std::vector<ScriptEditField*> ScriptField;
     std::vector<CanvasParagraph> ParagraphArray;

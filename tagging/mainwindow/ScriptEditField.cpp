@@ -4,6 +4,10 @@
 #include "tagging/model/CurrentSelectionData.h"
 #include "tagging/shell/App.h"
 
+namespace {
+constexpr int kScriptFieldTextSize = 12;
+} // namespace
+
 ScriptEditField::ScriptEditField() : EditField(Lines::Multiple)
 {
     // Read-only: keys move the caret and the selection and change no text.
@@ -17,8 +21,8 @@ ScriptEditField::ScriptEditField() : EditField(Lines::Multiple)
 
 void ScriptEditField::Init()
 {
-    SetTextFont(kFont);
-    SetTextSize(kTextSize);
+    SetTextFont("Courier Ombrel");
+    SetTextSize(kScriptFieldTextSize);
     SetBorder(false);
     SetBackColor(Color(255, 255, 255));
     SetEnabled(true);

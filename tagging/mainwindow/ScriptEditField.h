@@ -9,9 +9,6 @@
 
 class ScriptEditField : public EditField {
 public:
-    static constexpr const char* kFont = "Courier Ombrel";
-    static constexpr int kTextSize = 12;
-
     ScriptEditField();
 
     // The script's look: its font at 12, black on white, no border, read-only.

@@ -202,6 +202,9 @@ TEST_F(ScriptViewTest, NoRowOrAKeyNamingNoParagraphShowsNothing)
 
 TEST_F(ScriptViewTest, FieldsLieAtTheirMarginsOneBelowTheOtherAndShowTheirLastLine)
 {
+    // Bold tags make the lines they are on taller: the field measures its own styled text.
+    for (const auto& [start, length] : {std::pair{0, 3}, std::pair{18, 5}, std::pair{120, 6}})
+        app.Doc().ElementInstanceList.AddInstance(0, 1, start, 0, start, length);
     Scenes().SetListIndex(0);
     const auto& paragraphs = Canvas().Paragraphs();
     ASSERT_EQ(paragraphs.size(), 9u);
