@@ -268,6 +268,12 @@ void Listbox::SetColumnsResizable(bool resizable)
     View()->header()->setSectionResizeMode(resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
 }
 
+void Listbox::SetColumnResizable(int column, bool resizable)
+{
+    if (column >= 0 && column < ColumnCount())
+        View()->header()->setSectionResizeMode(column, resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
+}
+
 void Listbox::SetScrollBarVertical(bool shown)
 {
     View()->setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);

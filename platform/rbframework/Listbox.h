@@ -34,6 +34,8 @@ public:
     void SetHasHeading(bool heading);
     // Whether the user may drag the columns' edges.
     void SetColumnsResizable(bool resizable);
+    // Whether the user may drag this column's edge; the others keep theirs.
+    void SetColumnResizable(int column, bool resizable);
     // Scroll bars show while needed, or never.
     void SetScrollBarVertical(bool shown);
     void SetScrollBarHorizontal(bool shown);

@@ -20,6 +20,7 @@
 #include "tagging/mainwindow/QuendarBevelButton.h"
 #include "tagging/mainwindow/SceneListBox.h"
 #include "tagging/mainwindow/ScriptCanvasControlGroup.h"
+#include "tagging/mainwindow/StyledListBox.h"
 #include "tagging/mainwindow/WindowBackdropCanvas.h"
 #include "tagging/model/Document.h"
 #include "tagging/shell/App.h"
@@ -125,6 +126,10 @@ void MainWindow::CreatePanes()
 
 void MainWindow::BindHandlers()
 {
+    auto& scenes = Named<SceneListBox>("SceneHeadingLB");
+    scenes.Change = [this] { SceneHeadingLB_Change(); };
+    scenes.SortColumn = [this](int column) { return SceneHeadingLB_SortColumn(column); };
+    Named<QuendarBevelButton>("ScriptOrderPB").Action = [this] { ScriptOrderPB_Action(); };
     Named<CheckBox>("TestModeCB").Action = [this] { TestModeCB_Action(); };
     Named<QuendarBevelButton>("SavePB").Action = [this] { SavePB_Action(); };
 }
@@ -147,9 +152,11 @@ void MainWindow::InitializeWindow()
     app.OBXFile.reset();
     EnableMenus(true);
     SetTitle(kTitle);
+    Named<ScriptCanvasControlGroup>("SCCG").InitializeScriptFields();
     SetMinimumSize(PreferenceClass::kLeastWindowWidth, PreferenceClass::kLeastWindowHeight);
     InitControls();
     Named<SceneListBox>("SceneHeadingLB").DeleteAllRows();
+    Named<ScriptCanvasControlGroup>("SCCG").Clear();
     app.Doc().ZAZCategoryList.LoadDefaultCategories();
 }
 
@@ -315,7 +322,83 @@ std::optional<std::int32_t> MainWindow::ChosenScene() const
         return std::nullopt;
     if (scenes.ListIndex() < 0)
         scenes.SetListIndex(0);
-    return RBString::ToInteger(RBString::Val(scenes.Cell(scenes.ListIndex(), 0)));
+    return SelectedSceneKey();
+}
+
+std::optional<std::int32_t> MainWindow::SelectedSceneKey() const
+{
+    return SelectedID(Named<SceneListBox>("SceneHeadingLB"), 0);
+}
+
+std::optional<std::int32_t> MainWindow::SelectedCategoryID() const
+{
+    return SelectedID(Named<CategoryControlGroup>("CCG").ZAZCategoryLB(), StyledListBox::kIDColumn);
+}
+
+std::optional<std::int32_t> MainWindow::SelectedID(const Listbox& list, int column)
+{
+    const int row = list.ListIndex();
+    if (row < 0)
+        return std::nullopt;
+    return RBString::ToInteger(RBString::Val(list.Cell(row, column)));
+}
+
+void MainWindow::AskAddElement()
+{
+    if (const std::optional<std::int32_t> scene = SelectedSceneKey())
+        ShowAddElementWindow(SelectedCategoryID(), *scene);
+}
+
+bool MainWindow::SceneHeadingLB_SortColumn(int column)
+{
+    if (column > 0)
+        Named<QuendarBevelButton>("ScriptOrderPB").SetEnabled(true);
+    return false;
+}
+
+void MainWindow::SceneHeadingLB_Change()
+{
+    const auto& scenes = Named<SceneListBox>("SceneHeadingLB");
+    if (scenes.ListCount() < 1 || scenes.ListIndex() < 0)
+        return;
+    const PreferenceClass& prefs = App::Current().Prefs();
+    // A failed save has told the user; the scene is shown all the same.
+    if (!scenes.InhibitAutosave && prefs.Autosave == 1 && prefs.AutosaveType == 0)
+        static_cast<void>(SaveOBXDocument());
+    ShowScene();
+}
+
+void MainWindow::ScriptOrderPB_Action()
+{
+    auto& scenes = Named<SceneListBox>("SceneHeadingLB");
+    // Not through the heading: a press on the sorted column turns its direction over.
+    scenes.SetSortedColumn(0);
+    scenes.SetColumnSortDirection(0, Listbox::kAscending);
+    scenes.Sort();
+    Named<QuendarBevelButton>("ScriptOrderPB").SetEnabled(false);
+}
+
+void MainWindow::ShowScene()
+{
+    auto& pane = Named<ScriptCanvasControlGroup>("SCCG");
+    pane.Clear();
+    const ScriptParagraphListManager& paragraphs = App::Current().Doc().ParagraphList;
+    const std::optional<std::int32_t> key = SelectedSceneKey();
+    const std::int32_t heading = key ? paragraphs.GetParagraphOffsetByID(*key) : -1;
+    if (heading < 0)
+        return;
+    const auto& list = paragraphs.List();
+    const std::int32_t headingCode = paragraphs.SceneHeadingCode();
+    pane.AddParagraph(*list[static_cast<std::size_t>(heading)]);
+    for (auto next = list.begin() + heading + 1; next != list.end() && (*next)->GetElementType() != headingCode; ++next)
+        pane.AddParagraph(**next);
+    pane.ShowPage();
+    DisplayCategories();
+}
+
+void MainWindow::RefreshScriptPane()
+{
+    Named<ScriptCanvasControlGroup>("SCCG").ReDrawPage();
 }
 
 void MainWindow::DisplayCategories()

@@ -3,6 +3,7 @@
 // file and the preferences are the application's. Its controls are found by name.
 #pragma once
 
+#include "platform/rbframework/RBEvent.h"
 #include "platform/rbframework/RuntimeException.h"
 #include "platform/rbframework/Window.h"
 #include "tagging/shell/MainWindowCommands.h"
@@ -14,6 +15,7 @@
 #include <string_view>
 
 class Control;
+class Listbox;
 class MenuItem;
 
 class MainWindow : public Window, public MainWindowCommands {
@@ -87,6 +89,25 @@ public:
     // The category's elements in the scene, and the all-elements list as its mode says.
     void LoadElementListBox(std::int32_t categoryID);
 
+    // A sort by any column but the hidden key offers the script's order back; the list then sorts.
+    bool SceneHeadingLB_SortColumn(int column);
+    // Saves first when the preferences say so on a change of scene, unless the list holds that back.
+    void SceneHeadingLB_Change();
+    void ScriptOrderPB_Action();
+    // The chosen scene in the script pane: its heading and every paragraph up to the next heading.
+    void ShowScene();
+    // The shown scene again in place, its tags in their categories' present styles.
+    void RefreshScriptPane();
+    // The key of the chosen scene's row, and the ID of the chosen category's; none without a chosen row.
+    std::optional<std::int32_t> SelectedSceneKey() const;
+    std::optional<std::int32_t> SelectedCategoryID() const;
+    // The add-element dialog for the current selection, in the chosen scene and category; not without a
+    // chosen scene.
+    void AskAddElement();
+
+    // Opens the add-element dialog for a category (none chosen: the dialog's choice) and a scene key.
+    RBEvent<void(std::optional<std::int32_t> categoryID, std::int32_t scene)> ShowAddElementWindow;
+
     MenuItem& FileMenu() const { return Item("FileMenu"); }
     MenuItem& FileOpenOBX() const { return Item("FileOpenOBX"); }
     MenuItem& FileSaveOBX() const { return Item("FileSaveOBX"); }
@@ -124,5 +145,7 @@ private:
     static RuntimeException MissingControl(std::string_view name);
     // The scene key of the chosen scene; the first is chosen when none is. None without scenes.
     std::optional<std::int32_t> ChosenScene() const;
+    // The number in the column of the list's chosen row.
+    static std::optional<std::int32_t> SelectedID(const Listbox& list, int column);
     static MenuItem& Item(std::string_view name);
 };

@@ -1,12 +1,20 @@
-// The main window's list of the script's scenes, one row a scene heading.
+// The main window's list of the script's scenes, one row a scene heading. Column 0 holds the scene key, the
+// heading's paragraph ID in eight digits, so that its text order is the script's order.
 #pragma once
 
 #include "platform/rbframework/Listbox.h"
 
 class SceneListBox : public Listbox {
 public:
-    // Sizes the list and its columns; it keeps its design size until it has its columns.
-    void ResizeMe() {}
+    SceneListBox();
+
+    void SetColumnWidths();
+    // The list keeps its design width whatever the window's.
+    void ResizeMe();
+    // Selects the row without the save that a change of scene may bring.
+    void GotoScene(int row);
+    // Scene number and page by the number they start with, length in eighths; the other columns as text.
+    bool CompareRows(int row1, int row2, int column, int& result) const;
 
     // True while a change of the chosen scene must not save the script.
     bool InhibitAutosave = false;

@@ -1,9 +1,7 @@
 #include "tagging/mainwindow/WindowBackdropCanvas.h"
 
-#include "platform/rbframework/Picture.h"
 #include "platform/rbframework/Window.h"
-
-#include <memory>
+#include "tagging/mainwindow/WhiteBackdrop.h"
 
 void WindowBackdropCanvas::ResizeMe()
 {
@@ -16,8 +14,5 @@ void WindowBackdropCanvas::ResizeMe()
 
 void WindowBackdropCanvas::SetBackdrop()
 {
-    if (Width() <= 1 || Height() <= 1)
-        return;
-    // A new picture is white.
-    Canvas::SetBackdrop(std::make_shared<Picture>(Width(), Height(), 32));
+    SetWhiteBackdrop(*this);
 }

@@ -17,6 +17,7 @@ public:
                              std::string_view text);
     // Not owned; nil for none.
     void SetObserver(CurrentSelectionObserver* observer) { mObserver = observer; }
+    CurrentSelectionObserver* Observer() const { return mObserver; }
 
     // Takes blanks, then full stops, then commas off the end, then blanks off the front (moving the start);
     // each once, in that order. A selection shorter than 2 stays.

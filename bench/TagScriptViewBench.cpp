@@ -1,0 +1,49 @@
+// The tagging program's script view on the 600-page script, every cue tagged: choosing its longest scene in
+// the scene list, in a window that makes its fields then, and again once they are made.
+#include "bench/BenchTagWindow.h"
+
+#include "tagging/mainwindow/ScriptCanvas.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void Counters(benchmark::State& state, const ScriptInWindow& fixture)
+{
+    state.counters["paragraphs"] = static_cast<double>(fixture.LongestLength);
+    state.counters["cues"] = static_cast<double>(fixture.cues);
+}
+
+void ShowLongestSceneFirstTime(benchmark::State& state)
+{
+    ScriptInWindow fixture;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fresh = std::make_unique<MainWindow>();
+        fixture.SetUp(*fresh);
+        auto& scenes = fresh->Named<SceneListBox>("SceneHeadingLB");
+        state.ResumeTiming();
+        scenes.SetListIndex(fixture.LongestRow);
+        state.PauseTiming();
+        fresh.reset();
+        state.ResumeTiming();
+    }
+    Counters(state, fixture);
+}
+
+void ShowLongestSceneAgain(benchmark::State& state)
+{
+    ScriptInWindow fixture;
+    auto& scenes = fixture.window.Named<SceneListBox>("SceneHeadingLB");
+    scenes.SetListIndex(fixture.LongestRow);
+    for (auto _ : state)
+        scenes.SetListIndex(fixture.LongestRow);
+    Counters(state, fixture);
+    state.counters["fields"] =
+        static_cast<double>(fixture.window.Named<ScriptCanvasControlGroup>("SCCG").MyScriptCanvas().FieldCount());
+}
+
+} // namespace
+
+BENCHMARK(ShowLongestSceneFirstTime)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowLongestSceneAgain)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,63 @@
+#include "tagging/mainwindow/ScriptEditField.h"
+
+#include "tagging/mainwindow/MainWindow.h"
+#include "tagging/model/CurrentSelectionData.h"
+#include "tagging/shell/App.h"
+
+namespace {
+constexpr int kScriptFieldTextSize = 12;
+} // namespace
+
+ScriptEditField::ScriptEditField() : EditField(Lines::Multiple)
+{
+    // Read-only: keys move the caret and the selection and change no text.
+    KeyDown = [](const std::string&) { return false; };
+    MouseDown = [this](int x, int y) { return ClickInSelection(x, y); };
+    SelChange = [this] {
+        if (!IsDrawing)
+            SetAppCurrentParagraphData();
+    };
+}
+
+void ScriptEditField::Init()
+{
+    SetTextFont("Courier Ombrel");
+    SetTextSize(kScriptFieldTextSize);
+    SetBorder(false);
+    SetBackColor(Color(255, 255, 255));
+    SetEnabled(true);
+    SetReadOnly(true);
+    SetTextColor(Color(0, 0, 0));
+}
+
+void ScriptEditField::SetAppCurrentParagraphData()
+{
+    App::Current().SetCurrentSelection(WhichField, ParagraphID, SelStart(), SelLength(), SelText());
+}
+
+void ScriptEditField::CheckSelection()
+{
+    CurrentSelectionData trimmed;
+    trimmed.SetCurrentSelection(WhichField, ParagraphID, SelStart(), SelLength(), SelText());
+    trimmed.CheckSelection();
+    const bool drawing = IsDrawing;
+    // The trimmed selection is published whole by the caller, not step by step.
+    IsDrawing = true;
+    SetSelStart(trimmed.GetSelStart());
+    SetSelLength(trimmed.GetSelLength());
+    IsDrawing = drawing;
+}
+
+bool ScriptEditField::ClickInSelection(int x, int y)
+{
+    if (SelLength() <= 0)
+        return false;
+    const int position = CharPosAtXY(x, y);
+    if (position < SelStart() || position > SelStart() + SelLength())
+        return false;
+    CheckSelection();
+    SetAppCurrentParagraphData();
+    if (auto* window = dynamic_cast<MainWindow*>(Window()))
+        window->AskAddElement();
+    return true;
+}

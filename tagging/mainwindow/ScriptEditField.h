@@ -1,0 +1,31 @@
+// One paragraph of the shown scene: read-only styled text in which the user selects the words to tag. Its
+// selection becomes the application's current selection, except while the script view itself lays out,
+// styles or selects in it (IsDrawing).
+#pragma once
+
+#include "platform/rbframework/EditField.h"
+
+#include <cstdint>
+
+class ScriptEditField : public EditField {
+public:
+    ScriptEditField();
+
+    // The script's look: its font at 12, black on white, no border, read-only.
+    void Init();
+    void SetWhichField(std::int32_t field) { WhichField = field; }
+    std::int32_t GetWhichField() const { return WhichField; }
+    // The field's index, paragraph and selection become the application's current selection.
+    void SetAppCurrentParagraphData();
+    // Takes blanks, full stops and commas off the selection's end and blanks off its front.
+    void CheckSelection();
+
+    std::int32_t ParagraphID = 0;
+    bool IsDrawing = false;
+    std::int32_t WhichField = 0;
+
+private:
+    // A press inside the selection, at either end included, tags it: the trimmed selection is published and
+    // the add-element dialog asked for. Any other press is the field's own.
+    bool ClickInSelection(int x, int y);
+};
