@@ -1,19 +1,10 @@
 #include "Macintosh/palettes/OMFindDialog.h"
 
-#include "Common/elements/OBElement.h"
-#include "Common/script-document/OBSPDocument.h"
-#include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBSPTextData.h"
-#include "Common/script-text/OBScript.h"
-#include "Core/Common/base/OBCommandNumbers.h"
-#include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Macintosh/palettes/OMFindController.h"
 #include "Macintosh/palettes/OMFindWindow.h"
 #include "platform/Controls.h"
-#include "platform/RunLoop.h"
-#include "tests/Common/ScriptParagraphs.h"
-#include "tests/Macintosh/MenusApp.h"
-#include "tests/support/ProbingResponder.h"
+#include "tests/Macintosh/palettes/FindScriptFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,36 +22,13 @@ namespace {
 
 using Range = std::pair<int, int>;
 
-// The program as it starts, with a new script in front: "bob" once in the dialogue and twice in the action, the
-// dialogue paragraph (26 to 33) bookmarked "Greeting".
-class OMFindDialogTest : public testing::Test {
+// The program's own find panel over the script, its dialogue paragraph (26 to 33) bookmarked "Greeting".
+class OMFindDialogTest : public FindScriptFixture {
 protected:
     OMFindDialogTest()
     {
-        mApp.MakeMenuBar();
-        mApp.Initialize();
-        mApp.RunUntilIdle();
-        mApp.ObeyCommand(kCmdNew, nullptr);
-        mApp.RunUntilIdle();
-        for (OBDocument* document : OBDocument::GetDocumentList())
-            if (auto* script = dynamic_cast<OBSPDocument*>(document))
-                mScript = script;
-        SetScriptParagraphs(mScript->GetScript(), {{OBElement::kAction, "bob waits. bob sits."},
-                                                   {OBElement::kCharacter, "MARY"},
-                                                   {OBElement::kDialogue, "Hi bob."}});
         Text().Data().Data().mSceneNumberMgr.SetParagraphMark(OBParagraphMarkKind::Bookmark, "Greeting",
                                                                OBTextPosition(26));
-        Select(0, 0);
-        mScript->Clear();
-        OBNotificationCenter::Instance().Post("Active Document Changed", nullptr);
-    }
-    ~OMFindDialogTest() override
-    {
-        const std::vector<OBDocument*> open = OBDocument::GetDocumentList();
-        for (OBDocument* document : open)
-            document->Close();
-        mApp.SetState(LApplication::ProgramState::Quitting);
-        RunLoop::Instance().RunUntilIdle();
     }
 
     static OMFindDialog& Dialog() { return *static_cast<OMFindDialog*>(OBFindDialog::Instance()); }
@@ -78,7 +46,6 @@ protected:
     static std::string Label(SInt32 id) { return As<QLabel>(id)->text().toStdString(); }
     static bool Shown(SInt32 id) { return IsControlVisible(Control(id)); }
 
-    OBSPText& Text() { return *mScript->GetSPText(); }
     void Select(int start, int end) { Text().SetSelection(OBRangeSpec(start, end), 0); }
     Range Selection()
     {
@@ -93,10 +60,6 @@ protected:
                 return static_cast<int>(index);
         return -1;
     }
-
-    ProbingResponder mUser;
-    MenusApp mApp;
-    OBSPDocument* mScript = nullptr;
 };
 
 TEST_F(OMFindDialogTest, TheFindTabFindsAndReplacesWhatIsTypedAndShowsItsResults)
@@ -118,7 +81,7 @@ TEST_F(OMFindDialogTest, TheFindTabFindsAndReplacesWhatIsTypedAndShowsItsResults
     Type(OMFindWindow::kReplaceFieldID, "Bob");
     Click(OMFindWindow::kReplaceAllButtonID);
     EXPECT_EQ(Label(OMFindWindow::kResultID), "3 replaced");
-    EXPECT_EQ(Text().GetText(gDocumentRangeSpec, false, false), "Bob waits. Bob sits.\rMARY\rHi Bob.");
+    EXPECT_EQ(All(), "Bob waits. Bob sits.\rMARY\rHi Bob.");
     EXPECT_EQ(As<QComboBox>(OMFindWindow::kFindFieldID)->count(), 1);
     EXPECT_EQ(As<QComboBox>(OMFindWindow::kFindFieldID)->currentText().toStdString(), "bob");
 
