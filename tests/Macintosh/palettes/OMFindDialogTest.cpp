@@ -4,6 +4,7 @@
 #include "Macintosh/palettes/OMFindController.h"
 #include "Macintosh/palettes/OMFindWindow.h"
 #include "platform/Controls.h"
+#include "platform/FindBuffer.h"
 #include "tests/Macintosh/palettes/FindScriptFixture.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,11 @@ TEST_F(OMFindDialogTest, TheFindTabFindsAndReplacesWhatIsTypedAndShowsItsResults
     EXPECT_EQ(Label(OMFindWindow::kResultID), OBFindReplaceDialog::kNotFound);
     mApp.ObeyCommand(kCmdFind, nullptr);
     EXPECT_EQ(Label(OMFindWindow::kResultID), "");
+
+    // Another program's search text is the panel's once the program is active again.
+    FindBuffer::Write("sits");
+    mApp.Resume();
+    EXPECT_EQ(As<QComboBox>(OMFindWindow::kFindFieldID)->currentText().toStdString(), "sits");
 }
 
 TEST_F(OMFindDialogTest, OptionsAndElementTicksGoBothWaysAndAnUntickedActionIsNotSearched)
