@@ -11,9 +11,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabBar>
 #include <QWidget>
 
 #include <cstring>
@@ -137,6 +140,18 @@ QWidget* MakeWidget(QWidget* parent, OSType kind, const QString& title, UInt32 c
         view->setReadOnly(true);
         return view;
     }
+    case kControlKindComboBox: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        // Earlier texts are offered by the program, never added by Return.
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setEditText(title);
+        return combo;
+    }
+    case kControlKindTabs:
+        return new QTabBar(parent);
+    case kControlKindList:
+        return new QListWidget(parent);
     default:
         return new QWidget(parent);
     }
@@ -144,11 +159,14 @@ QWidget* MakeWidget(QWidget* parent, OSType kind, const QString& title, UInt32 c
 
 bool IsTextKind(OSType kind)
 {
-    return kind == kControlKindEditText || kind == kControlKindStaticText || kind == kControlKindTextView;
+    return kind == kControlKindEditText || kind == kControlKindStaticText || kind == kControlKindTextView ||
+           kind == kControlKindComboBox;
 }
 
 QString TextOf(const QWidget* control)
 {
+    if (const auto* combo = dynamic_cast<const QComboBox*>(control))
+        return combo->currentText();
     if (const auto* field = dynamic_cast<const QLineEdit*>(control))
         return field->text();
     if (const auto* label = dynamic_cast<const QLabel*>(control))
@@ -160,7 +178,9 @@ QString TextOf(const QWidget* control)
 
 void SetTextOf(QWidget* control, const QString& text)
 {
-    if (auto* field = dynamic_cast<QLineEdit*>(control))
+    if (auto* combo = dynamic_cast<QComboBox*>(control))
+        combo->setEditText(text);
+    else if (auto* field = dynamic_cast<QLineEdit*>(control))
         field->setText(text);
     else if (auto* label = dynamic_cast<QLabel*>(control))
         label->setText(text);
@@ -318,6 +338,11 @@ void SetControl32BitValue(ControlRef control, SInt32 value)
         bar->setValue(value);
     if (auto* popup = dynamic_cast<QComboBox*>(control))
         popup->setCurrentIndex(value - 1);
+    const QSignalBlocker blocker(control);
+    if (auto* tabs = dynamic_cast<QTabBar*>(control))
+        tabs->setCurrentIndex(value - 1);
+    if (auto* list = dynamic_cast<QListWidget*>(control))
+        list->setCurrentRow(value - 1);
 }
 
 SInt32 GetControl32BitValue(ControlRef control)
@@ -328,6 +353,10 @@ SInt32 GetControl32BitValue(ControlRef control)
         return bar->value();
     if (const auto* popup = dynamic_cast<const QComboBox*>(control))
         return popup->currentIndex() + 1;
+    if (const auto* tabs = dynamic_cast<const QTabBar*>(control))
+        return tabs->currentIndex() + 1;
+    if (const auto* list = dynamic_cast<const QListWidget*>(control))
+        return list->currentRow() + 1;
     return 0;
 }
 
@@ -446,13 +475,80 @@ OSStatus GetKeyboardFocus(WindowRef window, ControlRef* outControl)
 
 OSStatus SetPopupItems(ControlRef control, const std::vector<std::string>& items)
 {
+    const QSignalBlocker blocker(control);
+    if (auto* tabs = dynamic_cast<QTabBar*>(control)) {
+        while (tabs->count() > 0)
+            tabs->removeTab(0);
+        for (const std::string& item : items)
+            tabs->addTab(FromRoman(item));
+        return noErr;
+    }
+    if (auto* list = dynamic_cast<QListWidget*>(control)) {
+        list->clear();
+        for (const std::string& item : items)
+            list->addItem(FromRoman(item));
+        list->setCurrentRow(-1);
+        return noErr;
+    }
     auto* popup = dynamic_cast<QComboBox*>(control);
     if (!popup)
         return errDataNotSupported;
+    const QString text = popup->currentText();
     popup->clear();
     for (const std::string& item : items)
         popup->addItem(FromRoman(item));
+    if (popup->isEditable())
+        popup->setEditText(text);
     return noErr;
+}
+
+void SetControlChangeCommand(ControlRef control, UInt32 command)
+{
+    const auto send = [control, command] { SendControlCommand(control, command); };
+    if (auto* box = dynamic_cast<QCheckBox*>(control))
+        QObject::connect(box, &QCheckBox::clicked, send);
+    else if (auto* combo = dynamic_cast<QComboBox*>(control)) {
+        QObject::connect(combo, &QComboBox::activated, send);
+        if (combo->isEditable())
+            QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, send);
+    } else if (auto* field = dynamic_cast<QLineEdit*>(control))
+        QObject::connect(field, &QLineEdit::textEdited, send);
+    else if (auto* tabs = dynamic_cast<QTabBar*>(control))
+        QObject::connect(tabs, &QTabBar::currentChanged, send);
+    else if (auto* list = dynamic_cast<QListWidget*>(control)) {
+        QObject::connect(list, &QListWidget::currentRowChanged, send);
+        QObject::connect(list, &QListWidget::itemChanged, send);
+    }
+}
+
+void SetListDoubleClickCommand(ControlRef control, UInt32 command)
+{
+    if (auto* list = dynamic_cast<QListWidget*>(control))
+        QObject::connect(list, &QListWidget::itemDoubleClicked, [control, command] { SendControlCommand(control, command); });
+}
+
+OSStatus SetListChecks(ControlRef control, const std::vector<bool>& checks)
+{
+    auto* list = dynamic_cast<QListWidget*>(control);
+    if (!list)
+        return errDataNotSupported;
+    const QSignalBlocker blocker(control);
+    for (int row = 0; row < list->count() && row < static_cast<int>(checks.size()); ++row) {
+        QListWidgetItem* item = list->item(row);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(checks[static_cast<std::size_t>(row)] ? Qt::Checked : Qt::Unchecked);
+    }
+    return noErr;
+}
+
+std::vector<bool> GetListChecks(ControlRef control)
+{
+    std::vector<bool> checks;
+    if (const auto* list = dynamic_cast<const QListWidget*>(control))
+        for (int row = 0; row < list->count(); ++row)
+            checks.push_back((list->item(row)->flags() & Qt::ItemIsUserCheckable) &&
+                             list->item(row)->checkState() == Qt::Checked);
+    return checks;
 }
 
 OSStatus SetPopupItemImage(ControlRef control, UInt16 item, const std::string& imagePath)
@@ -468,7 +564,8 @@ bool PerformTextFieldAction(WindowRef window, TextFieldAction action)
 {
     ControlRef focus = nullptr;
     GetKeyboardFocus(window, &focus);
-    auto* field = dynamic_cast<QLineEdit*>(focus);
+    auto* combo = dynamic_cast<QComboBox*>(focus);
+    auto* field = combo != nullptr ? combo->lineEdit() : dynamic_cast<QLineEdit*>(focus);
     if (!field)
         return false;
     switch (action) {

@@ -44,6 +44,13 @@ constexpr OSType kControlKindGroupBox = FourCC("grpb");
 constexpr OSType kControlKindPopupButton = FourCC("popb");
 // Several lines of text the user may select and copy but not change.
 constexpr OSType kControlKindTextView = FourCC("txtv");
+// An editable text with a list of earlier texts to choose from; SetPopupItems fills the list and keeps the text.
+constexpr OSType kControlKindComboBox = FourCC("cmbo");
+// A row of tabs that SetPopupItems names; its value is the chosen tab, from 1.
+constexpr OSType kControlKindTabs = FourCC("tabs");
+// Rows of text that SetPopupItems fills, one of which the user may select; its value is the selected row, from 1,
+// 0 for none. Rows may carry check boxes.
+constexpr OSType kControlKindList = FourCC("list");
 
 constexpr ControlPartCode kControlEntireControl = 0;
 constexpr ControlPartCode kControlFocusNoPart = 0;
@@ -111,8 +118,18 @@ OSStatus GetKeyboardFocus(WindowRef window, ControlRef* outControl);
 // under the identifier; what layouts are built from. Push buttons send `command` when clicked.
 ControlRef CreateControl(ControlRef parent, OSType kind, const Rect& frame, const ControlID& id, CFStringRef title,
                          UInt32 command);
-// Replaces a pop-up's items and chooses the first.
+// Replaces a pop-up's items and chooses the first; also a combo box's list, a tab row's tabs and a list's rows (none
+// selected).
 OSStatus SetPopupItems(ControlRef control, const std::vector<std::string>& items);
+// The control sends the command whenever the user changes its value, its text, its chosen row or tab, or a row's
+// check; what the program sets sends nothing.
+void SetControlChangeCommand(ControlRef control, UInt32 command);
+// A list sends the command when the user double-clicks a row.
+void SetListDoubleClickCommand(ControlRef control, UInt32 command);
+// Gives a list's first rows check boxes in these states.
+OSStatus SetListChecks(ControlRef control, const std::vector<bool>& checks);
+// One state a row; unchecked for a row without a check box.
+std::vector<bool> GetListChecks(ControlRef control);
 // Shows the picture of the file beside a pop-up's item (1-based).
 OSStatus SetPopupItemImage(ControlRef control, UInt16 item, const std::string& imagePath);
 

@@ -8,6 +8,7 @@
 #include "platform/QtEvents.h"
 #include "platform/QtStrings.h"
 #include "platform/RunLoop.h"
+#include "platform/SheetChanges.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,6 +27,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -319,13 +321,26 @@ private:
 
 namespace {
 
+std::function<void(WindowRef)>& SheetChangeHandler()
+{
+    static std::function<void(WindowRef)> handler;
+    return handler;
+}
+
+void TellSheetChange(WindowRef parent)
+{
+    if (SheetChangeHandler())
+        SheetChangeHandler()(parent);
+}
+
 void DetachSheet(WindowRef sheet)
 {
     if (!sheet->sheetParent)
         return;
-    sheet->sheetParent = nullptr;
+    WindowRef parent = std::exchange(sheet->sheetParent, nullptr);
     sheet->widget->hide();
     sheet->widget->setParent(nullptr, Qt::Window);
+    TellSheetChange(parent);
 }
 
 } // namespace
@@ -682,7 +697,13 @@ OSStatus ShowSheetWindow(WindowRef sheet, WindowRef parent)
     const QRect frame = parent->widget->geometry();
     sheet->widget->move(frame.x() + (frame.width() - sheet->widget->width()) / 2, frame.y() + GetWindowContentTop(parent));
     sheet->widget->show();
+    TellSheetChange(parent);
     return noErr;
+}
+
+void SetSheetChangeHandler(std::function<void(WindowRef parent)> handler)
+{
+    SheetChangeHandler() = std::move(handler);
 }
 
 OSStatus HideSheetWindow(WindowRef sheet)

@@ -15,9 +15,6 @@
 
 namespace {
 
-const std::string kActiveDocumentChanged = "Active Document Changed";
-const std::string kSwitchPanelType = "switch panel type";
-
 // Only the active pane is compared with the sender: a sender is any object, never to be cast on a guess.
 bool IsActiveIndexCardPane(const void* sender)
 {

@@ -14,6 +14,8 @@ class OBFindReplaceDialog : public OBObserver {
 public:
     static constexpr const char* kNotFound = "Not found";
     static constexpr const char* kReplacedFormat = "%d replaced";
+    static inline const std::string kActiveDocumentChanged{"Active Document Changed"};
+    static inline const std::string kSwitchPanelType{"switch panel type"};
 
     OBFindReplaceDialog();
     ~OBFindReplaceDialog() override;

@@ -5,6 +5,7 @@
 #include "Core/Macintosh/OMDocument.h"
 #include "Core/Macintosh/OMDocumentProxyObject.h"
 #include "Macintosh/app/OMNSAppObserver.h"
+#include "platform/SheetChanges.h"
 
 namespace {
 
@@ -31,12 +32,18 @@ OMAppDelegate::OMAppDelegate() : mObserver(std::make_unique<OMNSAppObserver>(*th
         if (mDocumentProxy == &proxy)
             ClearActiveDocument();
     });
+    // Sheets come and go on the front window, whose document is the active one.
+    SetSheetChangeHandler([this](WindowRef) {
+        if (mDocumentProxy != nullptr)
+            mDocumentProxy->UpdateAvailable();
+    });
     gShared = this;
 }
 
 OMAppDelegate::~OMAppDelegate()
 {
     OMDocumentProxyObject::SetReleaseHandler({});
+    SetSheetChangeHandler({});
     if (gShared == this)
         gShared = nullptr;
 }

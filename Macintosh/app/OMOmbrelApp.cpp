@@ -1,5 +1,7 @@
 #include "Macintosh/app/OMOmbrelApp.h"
 
+#include "Common/script-pane/OBFindReplaceCommand.h"
+#include "Macintosh/palettes/OMFindDialog.h"
 #include "Common/smart-type/OBSmartTypeMgrImp.h"
 #include "Macintosh/script-window/OMSmartTypeWindow.h"
 #include "Common/file-formats/OBOBRFormat.h"
@@ -267,6 +269,8 @@ void OMOmbrelApp::InitializeSteps()
     if (OBSPIWindowFactory::Instance() == nullptr)
         new OMSPIWindowFactory;
     OBOmbrelApp::Initialize();
+    if (OBFindDialog::Instance() == nullptr)
+        mFindDialog = std::make_unique<OMFindDialog>();
     AddAttachments();
     if (GetMenuBar().GetMenus().empty())
         throw OBException("The menus of the program are missing from its installation", -1);
@@ -434,8 +438,17 @@ std::vector<OBAutoSaveMgr::Document*> OMOmbrelApp::GetAutoSaveDocuments() const
     return {open.begin(), open.end()};
 }
 
+void OMOmbrelApp::Resume()
+{
+    mInForeground = true;
+    if (mFindDialog)
+        mFindDialog->AppActivated();
+}
+
 bool OMOmbrelApp::ObeyCommand(CommandT command, void* parameter)
 {
+    if (OBFindReplaceCommand::IsFindCommand(command) && OBFindReplaceCommand(command).Execute())
+        return true;
     if (OBOmbrelCommandFactory::MakeCommand(command).Execute())
         return true;
     if (command == kCmdAbout)
@@ -462,6 +475,8 @@ bool OMOmbrelApp::ObeyCommand(CommandT command, void* parameter)
 void OMOmbrelApp::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name)
 {
     OBCommandUIObject target(std::make_unique<OMCommandUIObject>(-1, enabled, usesMark, mark, name));
+    if (OBFindReplaceCommand::IsFindCommand(command) && OBFindReplaceCommand(command).UpdateStatus(target))
+        return;
     if (OBOmbrelCommandFactory::MakeCommand(command).UpdateStatus(target))
         return;
     if (IsAmong(command, kCmdsAlwaysDisabled)) {

@@ -18,6 +18,7 @@
 
 class OBFileSpec;
 class OMDocument;
+class OMFindDialog;
 class OMFormatAssistantFactory;
 class OMRecentOpenedMgr;
 class OBSmartTypeMgr;
@@ -92,7 +93,8 @@ protected:
     // Shown in a note; the loop goes on.
     void CatchException(const OBException& exception) override;
     void Suspend() override { mInForeground = false; }
-    void Resume() override { mInForeground = true; }
+    // A search text another program left in the shared find buffer reaches the find panel.
+    void Resume() override;
     std::unique_ptr<OBTextToSpeechEngineImp> MakeSpeechEngineImp() override;
     std::vector<OBAutoSaveMgr::Document*> GetAutoSaveDocuments() const override;
     // The palettes go with the other services.
@@ -190,6 +192,8 @@ private:
     std::unique_ptr<OMRecentOpenedMgr> mRecentFiles;
     std::unique_ptr<OBSmartTypeMgr> mSmartType;
     std::unique_ptr<OBSpellCheckEngineImp> mSpelling;
+    // Made at start-up unless another panel already answers.
+    std::unique_ptr<OMFindDialog> mFindDialog;
     Scheduler::TimerID mLaunchTimer = 0;
     std::exception_ptr mStartFailure;
 

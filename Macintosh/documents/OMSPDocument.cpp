@@ -31,6 +31,7 @@ OMSPDocument::OMSPDocument(LCommander* superCommander) : OMTxeDocument(superComm
 {
     SetDocument(std::make_unique<OBSPDocument>(this));
     ObserveText();
+    OBNotificationCenter::Instance().AddObserver(this, kElementsChanged, nullptr);
     std::unique_ptr<LWindow> window = UReanimator::CreateWindow(kWindowViewID, this);
     if (!dynamic_cast<OMSPWindow*>(window.get()))
         throw OBException("The script window is missing from the program's installation", -1);
@@ -78,6 +79,17 @@ std::vector<OMElementChoice> OMSPDocument::ListElementChoices() const
 {
     OBSPText* text = GetSPDocument() != nullptr ? GetSPDocument()->GetSPText() : nullptr;
     return text != nullptr && HasCurrentTextPanel() ? ElementChoicesOf(*text) : std::vector<OMElementChoice>();
+}
+
+void OMSPDocument::Notify(const OBNotification& notification)
+{
+    // Any script may send it; the sender is only compared, and a script read anew sends from its new object.
+    const OBSPDocument* document = GetSPDocument();
+    if (notification.GetName() == kElementsChanged && document != nullptr &&
+        notification.GetSender() == &document->GetScript())
+        GetProxy().UpdateElements();
+    else
+        OMTxeDocument::Notify(notification);
 }
 
 std::vector<OMElementChoice> OMSPDocument::ElementChoicesOf(OBSPText& text)

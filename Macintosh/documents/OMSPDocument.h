@@ -41,6 +41,8 @@ public:
 
     bool ObeyCommand(CommandT command, void* parameter) override;
     void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name) override;
+    // A change of this script's elements reaches its proxy.
+    void Notify(const OBNotification& notification) override;
     // The XML form for a file that holds a script in it, else the binary form of either generation, whatever the
     // file's extension.
     void ReadFile() override;

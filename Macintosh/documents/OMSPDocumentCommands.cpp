@@ -300,8 +300,8 @@ std::optional<bool> OMSPDocument::LockedStatus(CommandT command)
                           kCmdReapplyElements, kCmdLaunch, kCmdOtherSpaceBefore, 2510, kCmdFillElementsMenu,
                           kCmdHostCollaboration, kCmdCompareScripts, kCmdUnsplit}) ||
         IsWithin(command, kCmdSaveAs, kCmdPageSetup) || IsWithin(command, kCmdEditSceneNumber, kCmdMoreContinued) ||
-        IsWithin(command, 1402, kCmdHasSelection) || IsWithin(command, 1410, kCmdReformat) ||
-        IsWithin(command, kCmdToggleContinued, kCmdToggleVoiceOverLower) || IsWithin(command, 1550, 1552) ||
+        IsWithin(command, 1402, kCmdUseSelectionForFind) || IsWithin(command, 1410, kCmdReformat) ||
+        IsWithin(command, kCmdToggleContinued, kCmdToggleVoiceOverLower) || IsWithin(command, kCmdGoToPage, kCmdGoToParagraph) ||
         IsWithin(command, 1600, 1602) || IsWithin(command, kCmdClearRevised, kCmdRevisions) ||
         IsWithin(command, kCmdLockPages, kCmdEditPageLabel))
         return false;

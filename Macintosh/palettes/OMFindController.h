@@ -1,21 +1,29 @@
 // Everything the find panel shows and holds, as one set of named values that its controls follow both ways: the
-// search and replacement texts and their histories, the options, the element choices, the result line and the
-// go-to fields. It owns the search engine of the active script and keeps the search text in the shared find
-// buffer.
+// search and replacement texts and their histories, the options, the element choices, the result line, the go-to
+// fields and lists. It owns the search engine of the active script and the go-to finders, keeps the search text in
+// the shared find buffer and decides when Go can go.
 #pragma once
 
+#include "Common/dialogs/OBGotoDialog.h"
+#include "Common/script-pane/finders/OBPageFinder.h"
+#include "Common/script-pane/finders/OBParagraphFinder.h"
+#include "Common/script-pane/finders/OBRevisionFinder.h"
+#include "Common/script-pane/finders/OBSceneFinder.h"
+#include "Common/script-pane/finders/OBScriptNoteFinder.h"
 #include "Core/Macintosh/OMElementChoice.h"
 #include "Core/Macintosh/OMKeyObservable.h"
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 class OBDocFindReplace;
 class OBSPText;
+class OBTextDisplay;
 
 class OMFindController : public OMKeyObservable {
 public:
@@ -36,6 +44,17 @@ public:
     static constexpr const char* kElements = "elements";
     static constexpr const char* kFindHistory = "findHistory";
     static constexpr const char* kReplaceHistory = "replaceHistory";
+    static constexpr const char* kGoToScene = "goToScene";
+    static constexpr const char* kGoToParElement = "goToParElement";
+    static constexpr const char* kCanGo = "canGo";
+    static constexpr const char* kGoToTypes = "goToTypes";
+    // Whether Return in the go-to fields presses Go rather than Next.
+    static constexpr const char* kGoIsDefault = "goIsDefault";
+    // The go-to lists.
+    static constexpr const char* kBookmarks = "bookmarks";
+    static constexpr const char* kLabels = "labels";
+    static constexpr const char* kRevisions = "revisions";
+    static constexpr const char* kNotes = "notes";
 
     OMFindController();
     ~OMFindController() override;
@@ -43,6 +62,8 @@ public:
     // Unset keys read as false, 0 and "".
     bool GetBool(const std::string& key) const;
     int GetInt(const std::string& key) const;
+    // Empty unless the key holds a number.
+    std::optional<int> FindInt(const std::string& key) const;
     std::string GetString(const std::string& key) const;
     // Tells the key's observers.
     void Set(const std::string& key, Value value);
@@ -74,6 +95,30 @@ public:
     void SetElementFind(std::size_t index, bool find);
     void SetElementChoiceHandler(std::function<void()> handler) { mElementChoiceHandler = std::move(handler); }
 
+    // The Find page with the result line cleared; the Go To page as it was left, or on one kind.
+    void SelectFind();
+    void SelectGoto() { Set(kFindGoToTab, 1); }
+    void SelectGotoPane(int type);
+    // The go-to page hears of every change of the kind and of the typed page or scene.
+    void SetGoToChangeHandler(std::function<void()> handler) { mGoToChangeHandler = std::move(handler); }
+
+    const std::vector<std::string>& GoToTypes() const { return mGoToTypes; }
+    // A chosen kind beyond the list falls back to the page.
+    void SetGoToTypes(std::vector<std::string> types);
+    // Bookmarks and header labels with their offsets; revision sets and note kinds by their descriptions.
+    const std::vector<OBParDataObject>& GoToList(const std::string& key) const;
+    // No row stays selected.
+    void SetGoToList(const std::string& key, std::vector<OBParDataObject> entries);
+    // -1 for none.
+    int SelectedRow(const std::string& key) const;
+    void SelectRow(const std::string& key, int row);
+
+    // Go goes only to a page the active text has, a typed scene or a selected bookmark or header label.
+    bool CanGo();
+    // Each acts on the active text display; nothing without one.
+    void Go();
+    void Next(bool previous);
+
     // The engine over the active script's text; null while no script is active.
     OBDocFindReplace* GetFindReplace();
     // Restarts the search at the end of the selection.
@@ -88,7 +133,24 @@ private:
     std::vector<std::string> mReplaceHistory;
     std::vector<OMElementChoice> mElements;
     std::function<void()> mElementChoiceHandler;
+    // Goes to the selected row of the list after collecting the marks of its kind.
+    void GoToListed(const std::string& key, OBParagraphMarkKind kind, OBTextDisplay& display);
+    void StepListed(OBParagraphMarkKind kind, bool previous, OBTextDisplay& display);
+    void NextParagraph(bool previous, OBTextDisplay& display);
+    static bool PageExists(const std::string& label);
+    void GoToChanged();
+
     std::unique_ptr<OBDocFindReplace> mFindReplace;
+    std::vector<std::string> mGoToTypes;
+    std::map<std::string, std::vector<OBParDataObject>> mGoToLists;
+    std::map<std::string, int> mSelectedRows;
+    std::function<void()> mGoToChangeHandler;
+    OBPageFinder mPageFinder;
+    OBSceneFinder mSceneFinder;
+    OBParagraphFinder mParagraphFinder;
+    OBParDataFinder mParDataFinder;
+    OBRevisionFinder mRevisionFinder;
+    OBScriptNoteFinder mNoteFinder;
     // Only compared with the active script's text, to know when the engine must be made again.
     const OBSPText* mEngineText = nullptr;
     bool mIsTextPane = false;

@@ -207,7 +207,7 @@ bool OMTextPaneCommandHandler::SelectionCommandStatus(OBTxeCmdHandler& handler, 
     MenuItemIndex item = 0;
     if (LCommander::IsSyntheticCommand(command, menuID, item) && menuID == OBFormatMenu::kScaling)
         SetEnabled(target);
-    else if (command == kCmdHasSelection)
+    else if (command == kCmdUseSelectionForFind)
         handler.HasSelectionStatus(target);
     else if (command == kCmdBold)
         handler.StyleStatus(StyleBitOfCommand(command), target);

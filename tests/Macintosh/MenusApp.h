@@ -7,4 +7,5 @@ class MenusApp : public OMOmbrelApp {
 public:
     using OMOmbrelApp::Initialize;
     using OMOmbrelApp::MakeMenuBar;
+    using OMOmbrelApp::Resume;
 };

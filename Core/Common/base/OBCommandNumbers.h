@@ -40,8 +40,13 @@ inline constexpr std::int32_t kCmdClear = 15;
 inline constexpr std::int32_t kCmdSelectAll = 16;
 inline constexpr std::int32_t kCmdRedo = 28;
 inline constexpr std::int32_t kCmdFind = 1400;
-inline constexpr std::int32_t kCmdHasSelection = 1405;
+inline constexpr std::int32_t kCmdFindAgain = 1401;
+// Enabled while the text has a selection.
+inline constexpr std::int32_t kCmdUseSelectionForFind = 1405;
 inline constexpr std::int32_t kCmdGoTo = 1406;
+inline constexpr std::int32_t kCmdGoToPage = 1550;
+inline constexpr std::int32_t kCmdGoToScene = 1551;
+inline constexpr std::int32_t kCmdGoToParagraph = 1552;
 // Asks whether the target takes part in tab selection; a table view answers through the parameter.
 inline constexpr std::int32_t kCmdTabSelectionQuery = 201;
 

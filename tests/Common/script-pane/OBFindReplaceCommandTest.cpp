@@ -15,14 +15,14 @@ namespace {
 class ShownPages : public OBFindDialog {
 public:
     void Show(int page) override { mPages.push_back(page); }
-    void FindAgain() override {}
-    void UseSelectionForFind() override {}
+    void FindAgain() override { mPages.push_back(-1); }
+    void UseSelectionForFind() override { mPages.push_back(-2); }
     std::string GetFindText() override { return {}; }
 
     std::vector<int> mPages;
 };
 
-TEST(OBFindReplaceCommandTest, FindAndGoToBringUpTheirPagesAndOtherNumbersGoOn)
+TEST(OBFindReplaceCommandTest, EachCommandBringsUpItsPageOrActsAndOtherNumbersGoOn)
 {
     bool enabled = false;
     OBCommandUIObject status(std::make_unique<EnabledStatus>(enabled));
@@ -30,10 +30,12 @@ TEST(OBFindReplaceCommandTest, FindAndGoToBringUpTheirPagesAndOtherNumbersGoOn)
     EXPECT_FALSE(OBFindReplaceCommand(kCmdFind).Execute());
     EXPECT_FALSE(OBFindReplaceCommand(kCmdFind).UpdateStatus(status));
     ShownPages panel;
-    EXPECT_TRUE(OBFindReplaceCommand(kCmdFind).Execute());
-    EXPECT_TRUE(OBFindReplaceCommand(kCmdGoTo).Execute());
+    for (const std::int32_t command : {kCmdFind, kCmdGoTo, kCmdGoToPage, kCmdGoToScene, kCmdGoToParagraph,
+                                       kCmdFindAgain, kCmdUseSelectionForFind})
+        EXPECT_TRUE(OBFindReplaceCommand(command).Execute());
     EXPECT_FALSE(OBFindReplaceCommand(kCmdCopy).Execute());
-    EXPECT_EQ(panel.mPages, (std::vector<int>{OBFindDialog::kFind, OBFindDialog::kGoTo}));
+    EXPECT_EQ(panel.mPages, (std::vector<int>{OBFindDialog::kFind, OBFindDialog::kGoTo, OBFindDialog::kGoToPage,
+                                              OBFindDialog::kGoToScene, OBFindDialog::kGoToParagraph, -1, -2}));
     EXPECT_TRUE(OBFindReplaceCommand(kCmdGoTo).UpdateStatus(status));
     EXPECT_TRUE(enabled);
 }

@@ -1,5 +1,6 @@
 #include "Macintosh/app/OMAppDelegate.h"
 
+#include "Common/elements/OBElementList.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBSPTextData.h"
@@ -93,16 +94,19 @@ TEST_F(OMAppDelegateTest, TheFrontDocumentIsActiveAndClosingItEmptiesTheKeyBefor
     EXPECT_FALSE(availableWhenToldOfTheChange);
 }
 
-TEST_F(OMAppDelegateTest, ASheetOnTheWindowMakesTheDocumentUnavailable)
+TEST_F(OMAppDelegateTest, ASheetOnTheWindowMakesTheDocumentUnavailableAndTellsOfItComingAndGoing)
 {
     auto* script = New<OMSPDocument>(kCmdNew);
     ASSERT_NE(script, nullptr);
+    const std::vector<std::string>& heard = Listen(script->GetProxy(), OMDocumentProxyObject::kAvailableKey);
     WindowRef sheet = nullptr;
     CreateNewWindow(0, Rect{0, 0, 100, 200}, &sheet);
     ShowSheetWindow(sheet, script->GetOMWindow()->GetMacWindow());
     EXPECT_FALSE(script->GetProxy().IsAvailable());
+    EXPECT_EQ(heard, (std::vector<std::string>{"will", "did"}));
     HideSheetWindow(sheet);
     EXPECT_TRUE(script->GetProxy().IsAvailable());
+    EXPECT_EQ(heard, (std::vector<std::string>{"will", "did", "will", "did"}));
     DisposeWindow(sheet);
 }
 
@@ -119,6 +123,14 @@ TEST_F(OMAppDelegateTest, AScriptListsItsElementsWithTheirFindFlagsAndARichTextN
     ASSERT_FALSE(elements.empty());
     for (const OMElementChoice& element : elements)
         EXPECT_EQ(element.find, element.description != "Action") << element.description;
+
+    // Elements changed by the script reach its proxy without a panel change.
+    text.Data().FindElements().SetOn("Action", true);
+    const OBElementList installed = text.Elements();
+    text.ApplyElementFormats(installed);
+    EXPECT_EQ(heard.size(), 4u);
+    for (const OMElementChoice& element : script->GetProxy().GetElements())
+        EXPECT_TRUE(element.find) << element.description;
 
     auto* rich = New<OMRTDocument>(kCmdNewText);
     ASSERT_NE(rich, nullptr);

@@ -21,6 +21,8 @@
 #include "platform/LWindow.h"
 #include "Macintosh/documents/OMDocumentWindow.h"
 #include "Macintosh/app/OMOmbrelApp.h"
+#include "Macintosh/palettes/OMFindDialog.h"
+#include "Macintosh/palettes/OMFindWindow.h"
 #include "tests/Macintosh/MenusApp.h"
 #include "Macintosh/script-window/OMScriptDisplay.h"
 #include "Macintosh/documents/OMSPDocument.h"
@@ -875,6 +877,18 @@ TEST_F(OMWindowMenusTest, TheEditMenuCopiesFromANewScriptsWindow)
     Type(window, Qt::Key_C, Qt::ControlModifier, "\x03");
     mApp.RunUntilIdle();
     EXPECT_EQ(OBClipboard::GetText(), "INT. HOUSE");
+}
+
+TEST_F(OMWindowMenusTest, AKeyOfTheEditMenusFindSubmenuBringsUpTheFindPanel)
+{
+    OMScriptDisplay* pane = NewScriptPane();
+    ASSERT_TRUE(pane);
+    auto* panel = dynamic_cast<OMFindDialog*>(OBFindDialog::Instance());
+    ASSERT_TRUE(panel);
+    Type(GetWindowWidget(pane->GetWindow()->GetMacWindow()), Qt::Key_F, Qt::ControlModifier, "\x06");
+    mApp.RunUntilIdle();
+    EXPECT_TRUE(panel->IsVisible());
+    panel->GetWindow().Hide();
 }
 
 TEST_F(OMWindowMenusTest, TheEditMenuPastesCopiedScenesWholeInANewScriptsWindowAsOneUndoStep)

@@ -1,18 +1,9 @@
 #include "Macintosh/palettes/OMFindController.h"
 
-#include "Common/elements/OBElement.h"
-#include "Common/script-document/OBSPDocument.h"
-#include "Common/script-text/OBSPText.h"
-#include "Common/script-text/OBScript.h"
-#include "Core/Common/base/OBCommandNumbers.h"
-#include "Core/Common/text-services/OBSharedRangeSpecs.h"
-#include "Macintosh/app/OMOmbrelApp.h"
 #include "Macintosh/documents/OMSPDocument.h"
 #include "Macintosh/palettes/OMFindReplacePage.h"
 #include "platform/FindBuffer.h"
-#include "platform/RunLoop.h"
-#include "tests/Common/ScriptParagraphs.h"
-#include "tests/support/ProbingResponder.h"
+#include "tests/Macintosh/palettes/FindScriptFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,42 +12,12 @@
 
 namespace {
 
-class StartedApp : public OMOmbrelApp {
-public:
-    using OMOmbrelApp::Initialize;
-    using OMOmbrelApp::MakeMenuBar;
-};
-
-// The program with a new script in front: "bob" once in the dialogue and twice in the action.
-class OMFindControllerTest : public testing::Test {
+// The find panel's values over their own Find page.
+class OMFindControllerTest : public FindScriptFixture {
 protected:
-    OMFindControllerTest()
-    {
-        mApp.MakeMenuBar();
-        mApp.Initialize();
-        mApp.RunUntilIdle();
-        mApp.ObeyCommand(kCmdNew, nullptr);
-        mApp.RunUntilIdle();
-        for (OBDocument* document : OBDocument::GetDocumentList())
-            if (auto* script = dynamic_cast<OBSPDocument*>(document))
-                mScript = script;
-        SetScriptParagraphs(mScript->GetScript(), {{OBElement::kAction, "bob waits. bob sits."},
-                                                   {OBElement::kCharacter, "MARY"},
-                                                   {OBElement::kDialogue, "Hi bob."}});
-        Text().SetSelection(OBRangeSpec(0), 0);
-        mScript->Clear();
-        OBNotificationCenter::Instance().Post("Active Document Changed", nullptr);
-    }
-    ~OMFindControllerTest() override
-    {
-        const std::vector<OBDocument*> open = OBDocument::GetDocumentList();
-        for (OBDocument* document : open)
-            document->Close();
-        mApp.SetState(LApplication::ProgramState::Quitting);
-        RunLoop::Instance().RunUntilIdle();
-    }
-    OBSPText& Text() { return *mScript->GetSPText(); }
-    std::string All() { return Text().GetText(gDocumentRangeSpec, false, false); }
+    // The page hears of the script only once it is made.
+    OMFindControllerTest() { OBNotificationCenter::Instance().Post("Active Document Changed", nullptr); }
+
     int SelectionStart() { return Text().RangeOf(gSelectionRangeSpec).mStart; }
     std::size_t ElementIndex(const std::string& name)
     {
@@ -67,9 +28,6 @@ protected:
         return elements.size();
     }
 
-    ProbingResponder mUser;
-    StartedApp mApp;
-    OBSPDocument* mScript = nullptr;
     OMFindController mController;
     OMFindReplacePage mPage{mController};
 };
