@@ -384,6 +384,24 @@ TEST_F(DocumentRoadTest, ImportShowsTheTagDocumentsTagsWithoutSearchingActionTex
     ASSERT_EQ(Named<ElementControlGroup>("ECG").ElementLB().ListCount(), 1);
 }
 
+TEST_F(DocumentRoadTest, ATagDocumentReadWholeIsShownWithoutSearchingActionText)
+{
+    OpenThroughTheChooser(script);
+    app.Doc().ZAZElementList.AddElementUnique(0, "LAMP");
+    TagFileIO writer(app.Progress(), app.TagFileType);
+    const FolderItem tags(folder.Path() + "Breakdown.tag");
+    ASSERT_TRUE(writer.Save(tags, app.Doc()));
+    app.Doc().SetDirty(false);
+    ASSERT_TRUE(window->CloseFile());
+
+    window->ReadQuendarFile(tags);
+    EXPECT_EQ(window->Title(), "Breakdown.tag");
+    EXPECT_EQ(Scenes().ListCount(), 3);
+    EXPECT_EQ(Row(2)[0], "00000005");
+    EXPECT_EQ(Tags(), (std::vector<Tag>{{"ANN", 2, 0, 0, 3}, {"ANN", 6, 5, 0, 3}})) << "LAMP is in action text";
+    EXPECT_EQ(Named<CategoryControlGroup>("CCG").ZAZCategoryLB().ListCount(), 21);
+}
+
 TEST_F(DocumentRoadTest, ACancelledExportWritesNothing)
 {
     OpenThroughTheChooser(script);
@@ -433,6 +451,14 @@ TEST_F(AutosaveTest, TheTimerWritesAModifiedScriptEachTickUnlessHeld)
     }
     Advance(300000ms);
     EXPECT_EQ(window->saves, 2);
+
+    // The display leaves a dialog's hold to the dialog.
+    {
+        AutosaveHold dialog(app.AutosaveTimer());
+        window->DisplayDocument(false);
+        EXPECT_TRUE(app.AutosaveTimer().InhibitAutosave());
+    }
+    EXPECT_FALSE(app.AutosaveTimer().InhibitAutosave());
 
     app.Prefs().Autosave = 0;
     window->PreferencesTrigger();
