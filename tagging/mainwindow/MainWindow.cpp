@@ -501,13 +501,19 @@ void MainWindow::OpenOBXDocument()
 bool MainWindow::ReadOBXFile(const FolderItem& item)
 {
     App& app = App::Current();
-    // Read before the open script is closed, so that a file that cannot be read leaves it open.
-    auto document = std::make_unique<Document>();
-    document->ZAZCategoryList.LoadDefaultCategories();
-    auto reader = std::make_unique<OBXFileIO>(app.Progress(), OBXFileIO::InstalledStationery());
-    if (!reader->LoadXML(item, *document))
+    std::unique_ptr<Document> document;
+    std::unique_ptr<OBXFileIO> reader;
+    const auto read = [&] {
+        document = std::make_unique<Document>();
+        document->ZAZCategoryList.LoadDefaultCategories();
+        reader = std::make_unique<OBXFileIO>(app.Progress(), OBXFileIO::InstalledStationery());
+        return reader->LoadXML(item, *document);
+    };
+    // Read before the open script is closed, so that a file that cannot be read leaves it open; read again
+    // after, as closing may have saved this very file.
+    if (!read())
         return false;
-    if (app.OBXFile && !CloseFile())
+    if (app.OBXFile && (!CloseFile() || !read()))
         return false;
     app.OBXFile = std::move(reader);
     SetDocument(std::move(document));

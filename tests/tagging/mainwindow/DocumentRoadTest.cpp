@@ -327,6 +327,21 @@ TEST_F(DocumentRoadTest, AFileThatCannotBeReadIsOneAlertNamingItAndLeavesTheWind
     EXPECT_EQ(Tags().size(), 2u);
 }
 
+TEST_F(DocumentRoadTest, TheOpenScriptHandedOverAgainAndSavedInTheQuestionShowsWhatWasSaved)
+{
+    OpenThroughTheChooser(script);
+    app.Doc().ZAZElementList.AddElementUnique(0, "EXTRA NAME");
+    app.Doc().SetDirty(true);
+    user.Then(Kind::SaveChanges, OBAnswer::kOK);
+    window->OpenDroppedFile(FolderItem(script));
+    EXPECT_NE(app.Doc().ZAZElementList.GetElementIDByText("EXTRA NAME"), -1);
+    EXPECT_FALSE(app.Doc().FileDirty());
+    user.Then(Kind::SaveChanges, OBAnswer::kOther);
+    app.Doc().SetDirty(true);
+    window->OpenDroppedFile(FolderItem(script));
+    EXPECT_NE(app.Doc().ZAZElementList.GetElementIDByText("EXTRA NAME"), -1);
+}
+
 TEST_F(DocumentRoadTest, SaveAndSaveAsWriteWhereTheySayAndAFailureKeepsTheFileAndTheMark)
 {
     EXPECT_TRUE(window->SaveOBXDocument()) << "nothing open";
