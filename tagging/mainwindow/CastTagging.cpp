@@ -84,12 +84,14 @@ void CastTagging::TagActionText(const ScriptParagraph& paragraph)
 {
     // Only the elements there were when the paragraph was reached: tagging may add some.
     const std::size_t count = mDocument.ZAZElementList.List().size();
+    for (std::size_t position = mCapitalNames.size(); position < count; ++position)
+        mCapitalNames.push_back(RBString::Uppercase(mDocument.ZAZElementList.List()[position]->Text()));
     // Most names are nowhere in a paragraph: a plain look first spares making their patterns.
     const std::string capitals = RBString::Uppercase(paragraph.GetText());
     for (std::size_t position = 0; position < count; ++position) {
         const auto element = mDocument.ZAZElementList.List()[position];
-        if (element->Category() != kFirstCategoryID || mMet.GetStatus(element->Text()) ||
-            capitals.find(RBString::Uppercase(element->Text())) == std::string::npos)
+        if (element->Category() != kFirstCategoryID || capitals.find(mCapitalNames[position]) == std::string::npos ||
+            mMet.GetStatus(element->Text()))
             continue;
         const std::int32_t start = SearchActionForCharacter(paragraph.GetText(), element->Text());
         if (start < 0)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Document;
 class PreferenceClass;
@@ -44,5 +45,7 @@ private:
     std::int32_t mCastCategory;
     std::int32_t mScene = 0;
     ActionCharSearchListManager mMet;
+    // The elements' texts in capitals, by position: the list only grows while a script is shown.
+    std::vector<std::string> mCapitalNames;
     std::size_t mTagCountAtStart;
 };
