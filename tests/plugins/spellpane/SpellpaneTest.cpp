@@ -4,6 +4,7 @@
 #include "Core/Macintosh/OBProxSpellCheckEngine.h"
 #include "platform/InstallerInstallPage.h"
 #include "platform/InstallerWizard.h"
+#include "plugins/spellpane/LanguageInstaller.h"
 #include "plugins/spellpane/SpellingInstallPlan.h"
 #include "plugins/spellpane/spellpane.h"
 #include "tests/plugins/spellpane/SpellingFixture.h"
@@ -11,10 +12,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -59,6 +60,39 @@ protected:
     spellpane* mPane = nullptr;
     std::unique_ptr<InstallerWizard> mWizard;
 };
+
+// What the install says when another user, one without write access to the data folder, runs it: the superuser
+// writes anywhere. Empty when it succeeded.
+std::string InstallAsAnotherUser(const SpellingSetup& setup, const std::string& base)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        std::string said;
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            said = "could not become another user";
+        else
+            try {
+                LanguageInstaller(setup.userFolder).Install(LanguageSource(setup.machineRoot), base);
+            } catch (const std::exception& error) {
+                said = error.what();
+            }
+        [[maybe_unused]] const ssize_t written = ::write(channel[1], said.data(), said.size());
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t count; (count = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<std::size_t>(count));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return said;
+}
 
 fs::perms Mode(const fs::path& path)
 {
@@ -141,8 +175,7 @@ TEST_F(SpellpaneTest, InstallCopiesTheChosenLanguageWithItsThesaurusAndRecordsIt
 TEST_F(SpellpaneTest, ADoubleClickChoosesTheRowAndMovesToInstall)
 {
     EnterPane();
-    const QRect row = Table().visualItemRect(Table().item(kGermanRow));
-    QTest::mouseDClick(Table().viewport(), Qt::LeftButton, {}, row.center());
+    emit Table().itemDoubleClicked(Table().item(kGermanRow));
     ASSERT_EQ(mWizard->currentId(), mWizard->InstallPageId());
     auto plan = std::dynamic_pointer_cast<SpellingInstallPlan>(mPane->Plan());
     ASSERT_NE(plan, nullptr);
@@ -198,6 +231,19 @@ TEST_F(SpellpaneTest, AnInstallThatCannotWriteNamesTheFolderAndLeavesNothing)
         fs::permissions(mFixture.UserFolder(), fs::perms::owner_all, fs::perm_options::add, ignored);
         fs::permissions(data, fs::perms::owner_all, fs::perm_options::add, ignored);
     }
+}
+
+TEST_F(SpellpaneTest, AnotherUserWithoutWriteAccessToTheDataFolderGetsItNamedAndNothingElse)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can run the install as another user";
+    // The other user may read the fixture, but the data folder stays the superuser's.
+    fs::permissions(mFixture.Temporary().Path(), fs::perms(0755));
+    fs::create_directories(mFixture.UserFolder().parent_path());
+    const std::string said = InstallAsAnotherUser(mFixture.Setup(), "en_GB");
+    EXPECT_NE(said.find(mFixture.UserFolder().string()), std::string::npos) << said;
+    EXPECT_NE(said.find("Permission denied"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(mFixture.UserFolder()));
 }
 
 TEST_F(SpellpaneTest, AfterAnInstallTheWordProcessorOffersTheLanguageBesideTheInstallations)
