@@ -1,5 +1,6 @@
 #include "platform/InstallerInstallPage.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -28,11 +29,14 @@ bool InstallerInstallPage::validatePage()
 {
     mResults.clear();
     bool succeeded = true;
+    // A download may take a while.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     for (const auto& plan : mPlans) {
         const InstallerPlan::Result result = plan->CarryOut();
         mResults.append(result.message);
         succeeded = succeeded && result.succeeded;
     }
+    QGuiApplication::restoreOverrideCursor();
     if (!succeeded)
         mText->setText(mResults.join(QLatin1Char('\n')));
     // Done work is not done twice when the user presses Install again after a failure.

@@ -6,6 +6,7 @@
 #include "platform/PluginFolder.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -64,7 +65,10 @@ void InstallerWizard::CurrentPageChanged(int id)
         left->DidExitPane(direction);
     mCurrentId = id;
     if (InstallerPane* entered = PaneOf(id)) {
+        // A pane may ask other programs before it shows.
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         entered->WillEnterPane(direction);
+        QGuiApplication::restoreOverrideCursor();
         if (QWidget* key = entered->InitialKeyView())
             key->setFocus();
     }

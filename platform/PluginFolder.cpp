@@ -7,6 +7,22 @@
 
 #include <iostream>
 
+namespace {
+
+// The interface's name without its version.
+QString InterfaceName(const QString& interfaceId)
+{
+    return interfaceId.section(QLatin1Char('/'), 0, 0);
+}
+
+// A library that declares another of the program's interfaces belongs to another host in the same folder.
+bool IsSiblingPlugin(const QString& declared, const QString& wanted)
+{
+    return declared.startsWith(QLatin1String("org.ombrel.")) && InterfaceName(declared) != InterfaceName(wanted);
+}
+
+} // namespace
+
 QString PluginFolder::InstalledFolder()
 {
     return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../plugins"));
@@ -19,13 +35,18 @@ QList<QObject*> PluginFolder::Instances(const QString& folder, const char* inter
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
         if (!QLibrary::isLibrary(name))
             continue;
-        QPluginLoader loader(dir.absoluteFilePath(name));
-        if (loader.metaData().value(QStringLiteral("IID")).toString() != QLatin1String(interfaceId))
+        const QString path = dir.absoluteFilePath(name);
+        QPluginLoader loader(path);
+        const QString declared = loader.metaData().value(QStringLiteral("IID")).toString();
+        if (declared != QLatin1String(interfaceId)) {
+            if (!IsSiblingPlugin(declared, QLatin1String(interfaceId)))
+                ReportSkipped(kind, path, QStringLiteral("not a %1 plug-in of this version").arg(kind));
             continue;
+        }
         if (QObject* instance = loader.instance())
             instances.append(instance);
         else
-            ReportSkipped(kind, loader.fileName(), loader.errorString());
+            ReportSkipped(kind, path, loader.errorString());
     }
     return instances;
 }

@@ -13,8 +13,9 @@ public:
     static QString InstalledFolder();
 
     // The root objects of the folder's libraries that declare the interface, in name order. The metadata is read
-    // before any code of a library runs, so libraries of other kinds stay unloaded and unmentioned; one that declares
-    // the interface but does not load is skipped with a line on standard error naming the kind.
+    // before any code of a library runs. A library that declares another of the program's interfaces is passed
+    // over; any other library that does not declare this one or does not load is skipped with a line on standard
+    // error naming the kind.
     static QList<QObject*> Instances(const QString& folder, const char* interfaceId, const QString& kind);
 
     static void ReportSkipped(const QString& kind, const QString& what, const QString& why);

@@ -1,6 +1,6 @@
-// The panels that the print dialog's plug-ins offer for one dialog. A print-dialog plug-in that does not load or
-// throws is skipped with a line on standard error, and the dialog goes on without it; plug-ins of other kinds are
-// passed over.
+// The panels that the print dialog's plug-ins offer for one dialog. A plug-in that does not load, is of another kind
+// or throws is skipped with a line on standard error, and the dialog goes on without it; the plug-ins of the
+// program's other hosts, which share the folder, are passed over.
 #pragma once
 
 #include "platform/PrintDialogExtension.h"

@@ -263,7 +263,10 @@ TEST_F(SpellpaneTest, AfterAnInstallTheWordProcessorOffersTheLanguageBesideTheIn
 
 TEST(SpellpanePlugin, TheSetupFindsThePaneInItsPluginsFolder)
 {
+    // The print dialog's plug-in shares the folder, and is passed over without a word.
+    testing::internal::CaptureStderr();
     const QList<InstallerPane*> panes = InstallerWizard::PanesOfFolder(QFileInfo(QStringLiteral(SPELLPANE_PLUGIN)).path());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     ASSERT_EQ(panes.size(), 1);
     EXPECT_EQ(panes.front()->Title(), QStringLiteral("Spelling Language"));
     qDeleteAll(panes);
