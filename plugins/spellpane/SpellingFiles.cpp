@@ -59,6 +59,18 @@ void FinishFile(Descriptor& file, const std::filesystem::path& path)
         SpellingFiles::Fail("Could not write", path, errno);
 }
 
+// The next bytes of the file into the buffer; 0 at its end.
+std::size_t ReadSome(int descriptor, std::vector<char>& buffer, const std::filesystem::path& path)
+{
+    for (;;) {
+        const ssize_t count = ::read(descriptor, buffer.data(), buffer.size());
+        if (count >= 0)
+            return static_cast<std::size_t>(count);
+        if (errno != EINTR)
+            SpellingFiles::Fail("Could not read", path, errno);
+    }
+}
+
 // Opens a plain file for reading, never through a link; throws when it is larger than mostBytes.
 int OpenSource(const std::filesystem::path& path, std::uint64_t mostBytes)
 {
@@ -89,19 +101,12 @@ void SpellingFiles::CopyFile(const std::filesystem::path& from, const std::files
         Fail("Could not make", to, errno);
     std::vector<char> buffer(kCopyChunk);
     std::uint64_t copied = 0;
-    for (;;) {
-        const ssize_t count = ::read(source.Get(), buffer.data(), buffer.size());
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            Fail("Could not read", from, errno);
-        if (count == 0)
-            break;
-        copied += static_cast<std::uint64_t>(count);
+    while (const std::size_t count = ReadSome(source.Get(), buffer, from)) {
+        copied += count;
         // The file may grow while it is read.
         if (copied > mostBytes)
             Fail("Could not copy", from, EFBIG);
-        WriteWhole(target.Get(), buffer.data(), static_cast<std::size_t>(count), to);
+        WriteWhole(target.Get(), buffer.data(), count, to);
     }
     FinishFile(target, to);
 }
@@ -131,14 +136,7 @@ std::string SpellingFiles::ReadFile(const std::filesystem::path& path)
     Descriptor file(OpenSource(path, kLargestRecord));
     std::string bytes;
     std::vector<char> buffer(kCopyChunk);
-    for (;;) {
-        const ssize_t count = ::read(file.Get(), buffer.data(), buffer.size());
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            Fail("Could not read", path, errno);
-        if (count == 0)
-            return bytes;
-        bytes.append(buffer.data(), static_cast<std::size_t>(count));
-    }
+    while (const std::size_t count = ReadSome(file.Get(), buffer, path))
+        bytes.append(buffer.data(), count);
+    return bytes;
 }

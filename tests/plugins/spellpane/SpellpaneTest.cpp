@@ -1,12 +1,12 @@
 // The language pane in the setup program, over fixture dictionaries: its rows, the plan it leaves going forward,
 // the install that Install carries out, and what the word processor then offers.
-#include "Core/Common/text-services/spelling/OBSpellCheckEngineHost.h"
 #include "Core/Macintosh/OBProxSpellCheckEngine.h"
 #include "platform/InstallerInstallPage.h"
 #include "platform/InstallerWizard.h"
 #include "plugins/spellpane/LanguageInstaller.h"
 #include "plugins/spellpane/SpellingInstallPlan.h"
 #include "plugins/spellpane/spellpane.h"
+#include "tests/Core/Common/FakeSpelling.h"
 #include "tests/plugins/spellpane/SpellingFixture.h"
 
 #include <QFileInfo>
@@ -98,16 +98,6 @@ fs::perms Mode(const fs::path& path)
 {
     return fs::status(path).permissions();
 }
-
-class NamedLanguagesHost : public OBSpellCheckEngineHost {
-public:
-    void ReadStoredObject(const std::string&, OBStreamObject&) override {}
-    void WriteStoredObject(const std::string&, const OBStreamObject&) override {}
-    std::optional<std::string> GetString(const std::string&) const override { return std::nullopt; }
-    void SetString(const std::string&, const std::string&) override {}
-    std::string DefaultLanguage() const override { return "English"; }
-    void PostNotification(const std::string&) override {}
-};
 
 } // namespace
 
@@ -254,7 +244,7 @@ TEST_F(SpellpaneTest, AfterAnInstallTheWordProcessorOffersTheLanguageBesideTheIn
     mWizard->next();
 
     const fs::path installation = fs::path(OMBREL_TEST_DATA_DIR).parent_path().parent_path() / "resources" / "spelling";
-    OBProxSpellCheckEngine engine(std::make_unique<NamedLanguagesHost>(),
+    OBProxSpellCheckEngine engine(std::make_unique<NullSpellingHost>(),
                                   OBSpellingDataFolder(installation, mFixture.UserFolder()),
                                   mFixture.UserFolder().parent_path());
     EXPECT_EQ(engine.GetAvailableLanguages(), (std::vector<std::string>{"English", "en_GB"}));
