@@ -318,9 +318,11 @@ void OMOmbrelApp::InstallSpelling()
     if (OBSpellCheckEngineImp::Instance() != nullptr)
         return;
     const std::string resources = OBDirectoryFactory::Get().GetResourcesFolder().GetPath();
+    const std::string userData = OBPosixPath::XdgFolder("XDG_DATA_HOME", ".local/share") + "ombrel";
+    // The setup program installs the user's own languages there.
     mSpelling = std::make_unique<OBProxSpellCheckEngine>(
-        std::make_unique<OMSpellCheckEngineHost>(), OBSpellingDataFolder(resources + "spelling"),
-        OBPosixPath::XdgFolder("XDG_DATA_HOME", ".local/share") + "ombrel");
+        std::make_unique<OMSpellCheckEngineHost>(),
+        OBSpellingDataFolder(resources + "spelling", userData + "/Spelling and Thesaurus"), userData);
 }
 
 std::unique_ptr<OBTextToSpeechEngineImp> OMOmbrelApp::MakeSpeechEngineImp()
