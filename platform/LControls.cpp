@@ -418,6 +418,12 @@ void LPopupButton::AppendMenuItem(const std::string& text)
     FillWidget();
 }
 
+void LPopupButton::AppendMenuItems(const std::vector<std::string>& texts)
+{
+    mItems.insert(mItems.end(), texts.begin(), texts.end());
+    FillWidget();
+}
+
 void LPopupButton::DeleteAllMenuItems()
 {
     mItems.clear();

@@ -188,6 +188,8 @@ public:
     // Empty for an item outside 1 … count.
     std::string GetMenuItemText(SInt32 item) const;
     void AppendMenuItem(const std::string& text);
+    // Many items at once, the menu filled once.
+    void AppendMenuItems(const std::vector<std::string>& texts);
     // The value becomes 0.
     void DeleteAllMenuItems();
 
