@@ -18,7 +18,7 @@
 
 namespace {
 
-using Sheet = OMMacrosSheet;
+using MacroSheet = OMMacrosSheet;
 
 class OMMacrosSheetTest : public ScriptWindowFixture {
 protected:
@@ -37,22 +37,22 @@ protected:
 
     std::vector<OBMacroObject>& Macros() const { return Text().Data().Data().mMacros; }
     bool Modified() const { return mDocument->GetSPDocument()->IsModified(); }
-    Sheet& Open()
+    MacroSheet& Open()
     {
         EXPECT_TRUE(mDocument->ObeyCommand(kCmdMacros, nullptr));
-        auto* sheet = dynamic_cast<Sheet*>(mDocument->GetSheet());
+        auto* sheet = dynamic_cast<MacroSheet*>(mDocument->GetSheet());
         EXPECT_NE(sheet, nullptr);
         EXPECT_TRUE(sheet->IsOpen());
         return *sheet;
     }
-    static OMDataIDTable& Table(Sheet& sheet) { return sheet.GetPane<OMDataIDTable>(Sheet::kTableID); }
-    static LEditText& Field(Sheet& sheet, PaneIDT id) { return sheet.GetPane<LEditText>(id); }
-    static LPopupButton& Popup(Sheet& sheet, PaneIDT id) { return sheet.GetPane<LPopupButton>(id); }
-    static std::string Chosen(Sheet& sheet, PaneIDT id)
+    static OMDataIDTable& Table(MacroSheet& sheet) { return sheet.GetPane<OMDataIDTable>(MacroSheet::kTableID); }
+    static LEditText& Field(MacroSheet& sheet, PaneIDT id) { return sheet.GetPane<LEditText>(id); }
+    static LPopupButton& Popup(MacroSheet& sheet, PaneIDT id) { return sheet.GetPane<LPopupButton>(id); }
+    static std::string Chosen(MacroSheet& sheet, PaneIDT id)
     {
         return Popup(sheet, id).GetMenuItemText(Popup(sheet, id).GetValue());
     }
-    static void Press(Sheet& sheet, PaneIDT button)
+    static void Press(MacroSheet& sheet, PaneIDT button)
     {
         static_cast<QPushButton*>(sheet.GetPane<LControlPane>(button).GetWidget())->click();
     }
@@ -64,7 +64,7 @@ protected:
             QApplication::sendEvent(field.GetWidget(), &press);
         }
     }
-    static SInt32 ItemOf(Sheet& sheet, PaneIDT id, const std::string& text)
+    static SInt32 ItemOf(MacroSheet& sheet, PaneIDT id, const std::string& text)
     {
         for (SInt32 item = 1; item <= Popup(sheet, id).GetMenuItemCount(); ++item)
             if (Popup(sheet, id).GetMenuItemText(item) == text)
@@ -81,25 +81,25 @@ protected:
 
 TEST_F(OMMacrosSheetTest, RowsNameTheKeysAndTheFieldsShowTheSelectedMacro)
 {
-    Sheet& sheet = Open();
+    MacroSheet& sheet = Open();
     ASSERT_EQ(Table(sheet).GetRowCount(), 20U);
     const auto row = [&sheet](SInt32 id) { return Table(sheet).GetCellText(Table(sheet).FindCellForID(id)); };
     EXPECT_EQ(row(0), "Opt-1:   INT");
     EXPECT_EQ(row(9), "Opt-0:   ");
     EXPECT_EQ(row(10), "Opt-Shift-1:   CUTTO");
     EXPECT_EQ(row(19), "Opt-Shift-0:   ");
-    EXPECT_EQ(Field(sheet, Sheet::kNameID).GetDescriptor(), "INT");
-    EXPECT_EQ(Field(sheet, Sheet::kTextID).GetDescriptor(), "INT. ");
-    EXPECT_EQ(Chosen(sheet, Sheet::kElementID), DisplayNameOf("Scene Heading"));
-    EXPECT_EQ(Popup(sheet, Sheet::kTransitionID).GetValue(), 1);
-    EXPECT_EQ(Popup(sheet, Sheet::kElementID).GetMenuItemText(2), LPopupButton::kSeparator);
-    EXPECT_EQ(Popup(sheet, Sheet::kElementID).GetMenuItemCount(),
+    EXPECT_EQ(Field(sheet, MacroSheet::kNameID).GetDescriptor(), "INT");
+    EXPECT_EQ(Field(sheet, MacroSheet::kTextID).GetDescriptor(), "INT. ");
+    EXPECT_EQ(Chosen(sheet, MacroSheet::kElementID), DisplayNameOf("Scene Heading"));
+    EXPECT_EQ(Popup(sheet, MacroSheet::kTransitionID).GetValue(), 1);
+    EXPECT_EQ(Popup(sheet, MacroSheet::kElementID).GetMenuItemText(2), LPopupButton::kSeparator);
+    EXPECT_EQ(Popup(sheet, MacroSheet::kElementID).GetMenuItemCount(),
               static_cast<SInt32>(Text().Elements().GetElements().size()) + 2);
 
     ClickTableRow(Table(sheet), 10);
-    EXPECT_EQ(Field(sheet, Sheet::kNameID).GetDescriptor(), "CUTTO");
-    EXPECT_EQ(Chosen(sheet, Sheet::kElementID), DisplayNameOf("Transition"));
-    EXPECT_EQ(Chosen(sheet, Sheet::kTransitionID), DisplayNameOf("Scene Heading"));
+    EXPECT_EQ(Field(sheet, MacroSheet::kNameID).GetDescriptor(), "CUTTO");
+    EXPECT_EQ(Chosen(sheet, MacroSheet::kElementID), DisplayNameOf("Transition"));
+    EXPECT_EQ(Chosen(sheet, MacroSheet::kTransitionID), DisplayNameOf("Scene Heading"));
     Press(sheet, msg_Cancel);
     EXPECT_FALSE(sheet.IsOpen());
 }
@@ -108,16 +108,16 @@ TEST_F(OMMacrosSheetTest, ASelectionChangeStoresTheEditsCancelDropsThemAndOKHand
 {
     const std::vector<OBMacroObject> before = Macros();
     for (const bool accept : {false, true}) {
-        Sheet& sheet = Open();
-        Retype(Field(sheet, Sheet::kNameID), "HOUSE");
+        MacroSheet& sheet = Open();
+        Retype(Field(sheet, MacroSheet::kNameID), "HOUSE");
         EXPECT_EQ(Table(sheet).GetCellText(Table(sheet).FindCellForID(0)), "Opt-1:   HOUSE");
-        Retype(Field(sheet, Sheet::kTextID), "INT. HOUSE - ");
-        Popup(sheet, Sheet::kTransitionID).ChooseItem(ItemOf(sheet, Sheet::kTransitionID, DisplayNameOf("Action")));
+        Retype(Field(sheet, MacroSheet::kTextID), "INT. HOUSE - ");
+        Popup(sheet, MacroSheet::kTransitionID).ChooseItem(ItemOf(sheet, MacroSheet::kTransitionID, DisplayNameOf("Action")));
         ClickTableRow(Table(sheet), 1);
-        EXPECT_EQ(Field(sheet, Sheet::kNameID).GetDescriptor(), "EXT");
+        EXPECT_EQ(Field(sheet, MacroSheet::kNameID).GetDescriptor(), "EXT");
         ClickTableRow(Table(sheet), 0);
-        EXPECT_EQ(Field(sheet, Sheet::kTextID).GetDescriptor(), "INT. HOUSE - ") << "stored when the selection moved";
-        EXPECT_EQ(Chosen(sheet, Sheet::kTransitionID), DisplayNameOf("Action"));
+        EXPECT_EQ(Field(sheet, MacroSheet::kTextID).GetDescriptor(), "INT. HOUSE - ") << "stored when the selection moved";
+        EXPECT_EQ(Chosen(sheet, MacroSheet::kTransitionID), DisplayNameOf("Action"));
         EXPECT_EQ(Macros()[0].GetName(), "INT") << "nothing reaches the script before OK";
         Press(sheet, accept ? msg_OK : msg_Cancel);
         EXPECT_EQ(Modified(), accept);
@@ -149,7 +149,7 @@ TEST_F(OMMacrosSheetTest, TwentyMacrosGetEveryKeyRewrittenOnOKAndAnotherCountKee
     for (OBMacroObject& macro : Macros())
         macro.SetKey("0009");
     mDocument->GetSPDocument()->SetModified(false);
-    Sheet& three = Open();
+    MacroSheet& three = Open();
     EXPECT_EQ(Table(three).GetRowCount(), 3U);
     Press(three, msg_OK);
     for (const OBMacroObject& macro : Macros())
@@ -160,18 +160,18 @@ TEST_F(OMMacrosSheetTest, TwentyMacrosGetEveryKeyRewrittenOnOKAndAnotherCountKee
 TEST_F(OMMacrosSheetTest, AMacroWhoseElementIsGoneShowsNoElementAndClearingEmptiesTheSlot)
 {
     Macros()[1].SetElement("Gone");
-    Sheet& sheet = Open();
+    MacroSheet& sheet = Open();
     ClickTableRow(Table(sheet), 1);
-    EXPECT_EQ(Popup(sheet, Sheet::kElementID).GetValue(), 1);
+    EXPECT_EQ(Popup(sheet, MacroSheet::kElementID).GetValue(), 1);
 
-    Press(sheet, Sheet::kDeleteID);
-    EXPECT_EQ(Field(sheet, Sheet::kNameID).GetDescriptor(), "");
+    Press(sheet, MacroSheet::kDeleteID);
+    EXPECT_EQ(Field(sheet, MacroSheet::kNameID).GetDescriptor(), "");
     EXPECT_EQ(Table(sheet).GetCellText(Table(sheet).FindCellForID(1)), "Opt-2:   ");
     ClickTableRow(Table(sheet), 3);
     QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
     LCommander::SwitchTarget(&Table(sheet));
     QApplication::sendEvent(GetWindowWidget(sheet.GetMacWindow()), &erase);
-    EXPECT_EQ(Field(sheet, Sheet::kTextID).GetDescriptor(), "");
+    EXPECT_EQ(Field(sheet, MacroSheet::kTextID).GetDescriptor(), "");
     Press(sheet, msg_OK);
     ASSERT_EQ(Macros().size(), 20U);
     for (const std::size_t slot : {1U, 3U}) {

@@ -22,18 +22,18 @@
 namespace {
 
 using Kind = OBQuestion::Kind;
-using Sheet = OMSmartTypeSheet;
+using SmartTypeSheet = OMSmartTypeSheet;
 
-constexpr SInt32 kCharacters = 1;
-constexpr SInt32 kExtensions = 2;
-constexpr SInt32 kIntros = 3;
-constexpr SInt32 kLocations = 4;
-constexpr SInt32 kTimes = 5;
-constexpr SInt32 kTransitions = 6;
-constexpr UInt16 kListsIndex = 1;
-constexpr UInt16 kOptionsIndex = 2;
+constexpr SInt32 kCharacterNames = 1;
+constexpr SInt32 kExtensionList = 2;
+constexpr SInt32 kIntroList = 3;
+constexpr SInt32 kLocationList = 4;
+constexpr SInt32 kTimeList = 5;
+constexpr SInt32 kTransitionList = 6;
+constexpr UInt16 kListsPanelIndex = 1;
+constexpr UInt16 kOptionsPanelIndex = 2;
 
-template <class Entry> std::vector<std::string> NamesOf(const std::vector<Entry>& entries)
+template <class Entry> std::vector<std::string> SmartTypeNamesOf(const std::vector<Entry>& entries)
 {
     std::vector<std::string> names;
     for (const Entry& entry : entries)
@@ -41,7 +41,7 @@ template <class Entry> std::vector<std::string> NamesOf(const std::vector<Entry>
     return names;
 }
 
-using Names = std::vector<std::string>;
+using SmartTypeNames = std::vector<std::string>;
 
 class OMSmartTypeSheetTest : public ScriptWindowFixture {
 protected:
@@ -67,48 +67,48 @@ protected:
         font.SetStyle(on ? (font.GetStyle() | 0x8000U) : (font.GetStyle() & ~0x8000U));
     }
 
-    Sheet& Open()
+    SmartTypeSheet& Open()
     {
         EXPECT_TRUE(mDocument->ObeyCommand(kCmdSmartType, nullptr));
-        auto* sheet = dynamic_cast<Sheet*>(mDocument->GetSheet());
+        auto* sheet = dynamic_cast<SmartTypeSheet*>(mDocument->GetSheet());
         EXPECT_NE(sheet, nullptr);
         EXPECT_TRUE(sheet->IsOpen());
         return *sheet;
     }
-    template <class Pane> static Pane& In(Sheet& sheet, UInt16 panel, PaneIDT id)
+    template <class Pane> static Pane& In(SmartTypeSheet& sheet, UInt16 panel, PaneIDT id)
     {
         return dynamic_cast<Pane&>(*sheet.GetPanels().GetPanel(panel)->FindPaneByID(id));
     }
-    static OMDataIDTable& Table(Sheet& sheet) { return In<OMDataIDTable>(sheet, kListsIndex, Sheet::kTableID); }
-    static LEditText& NameField(Sheet& sheet) { return In<LEditText>(sheet, kListsIndex, Sheet::kNameID); }
-    static LEditText& SeparatorField(Sheet& sheet) { return In<LEditText>(sheet, kListsIndex, Sheet::kSeparatorID); }
-    static bool SeparatorShown(Sheet& sheet)
+    static OMDataIDTable& Table(SmartTypeSheet& sheet) { return In<OMDataIDTable>(sheet, kListsPanelIndex, SmartTypeSheet::kTableID); }
+    static LEditText& NameField(SmartTypeSheet& sheet) { return In<LEditText>(sheet, kListsPanelIndex, SmartTypeSheet::kNameID); }
+    static LEditText& SeparatorField(SmartTypeSheet& sheet) { return In<LEditText>(sheet, kListsPanelIndex, SmartTypeSheet::kSeparatorID); }
+    static bool SeparatorShown(SmartTypeSheet& sheet)
     {
         return SeparatorField(sheet).GetWidget()->isVisibleTo(GetWindowWidget(sheet.GetMacWindow()));
     }
-    static void ChooseList(Sheet& sheet, SInt32 kind)
+    static void ChooseList(SmartTypeSheet& sheet, SInt32 kind)
     {
-        In<LPopupButton>(sheet, kListsIndex, Sheet::kListPopupID).ChooseItem(kind);
+        In<LPopupButton>(sheet, kListsPanelIndex, SmartTypeSheet::kListPopupID).ChooseItem(kind);
     }
-    static void Press(Sheet& sheet, UInt16 panel, PaneIDT button)
+    static void Press(SmartTypeSheet& sheet, UInt16 panel, PaneIDT button)
     {
         static_cast<QPushButton*>(In<LControlPane>(sheet, panel, button).GetWidget())->click();
     }
-    static void PressOnSheet(Sheet& sheet, PaneIDT button)
+    static void PressOnSheet(SmartTypeSheet& sheet, PaneIDT button)
     {
         static_cast<QPushButton*>(sheet.GetPane<LControlPane>(button).GetWidget())->click();
     }
-    static void ShowPanel(Sheet& sheet, SInt32 panel) { sheet.GetPane<LControlPane>(Sheet::kTabsID).SetValue(panel); }
+    static void ShowPanel(SmartTypeSheet& sheet, SInt32 panel) { sheet.GetPane<LControlPane>(SmartTypeSheet::kTabsID).SetValue(panel); }
     // The table's rows as it draws them.
-    static Names Rows(Sheet& sheet)
+    static SmartTypeNames Rows(SmartTypeSheet& sheet)
     {
         OMDataIDTable& table = Table(sheet);
-        Names rows;
+        SmartTypeNames rows;
         for (UInt32 row = 1; row <= table.GetRowCount(); ++row)
             rows.push_back(table.GetCellText({row, 1}));
         return rows;
     }
-    static void SendSheetKey(Sheet& sheet, int key, const QString& text)
+    static void SendSheetKey(SmartTypeSheet& sheet, int key, const QString& text)
     {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QApplication::sendEvent(GetWindowWidget(sheet.GetMacWindow()), &press);
@@ -134,27 +134,27 @@ TEST_F(OMSmartTypeSheetTest, ADeletedRowLeavesTheListOnAnotherListOrASortAndCanc
 {
     Lists().mSmartTypeLocations = {OBNameObject("KITCHEN"), OBNameObject("GARDEN"), OBNameObject("HALL")};
     Lists().mSmartTypeTransitions = {OBNameObject("CUT TO:")};
-    Sheet& sheet = Open();
-    ChooseList(sheet, kLocations);
+    SmartTypeSheet& sheet = Open();
+    ChooseList(sheet, kLocationList);
     ClickTableRow(Table(sheet), 1);
     SendSheetKey(sheet, Qt::Key_Delete, QString(QChar(0x7F)));
-    EXPECT_EQ(Rows(sheet), (Names{"KITCHEN", "HALL"}));
+    EXPECT_EQ(Rows(sheet), (SmartTypeNames{"KITCHEN", "HALL"}));
     EXPECT_EQ(Table(sheet).GetSelectedID(), 0) << "the row before it";
-    EXPECT_EQ(NamesOf(Lists().mSmartTypeLocations).size(), 3U) << "kept until another list is chosen";
-    ChooseList(sheet, kTransitions);
-    EXPECT_EQ(NamesOf(Lists().mSmartTypeLocations), (Names{"KITCHEN", "HALL"}));
+    EXPECT_EQ(SmartTypeNamesOf(Lists().mSmartTypeLocations).size(), 3U) << "kept until another list is chosen";
+    ChooseList(sheet, kTransitionList);
+    EXPECT_EQ(SmartTypeNamesOf(Lists().mSmartTypeLocations), (SmartTypeNames{"KITCHEN", "HALL"}));
     PressOnSheet(sheet, msg_Cancel);
     EXPECT_FALSE(sheet.IsOpen());
-    EXPECT_EQ(NamesOf(Lists().mSmartTypeLocations), (Names{"KITCHEN", "GARDEN", "HALL"}));
+    EXPECT_EQ(SmartTypeNamesOf(Lists().mSmartTypeLocations), (SmartTypeNames{"KITCHEN", "GARDEN", "HALL"}));
     EXPECT_FALSE(Modified());
 
-    Sheet& again = Open();
-    ChooseList(again, kLocations);
-    Press(again, kListsIndex, Sheet::kDeleteID);
+    SmartTypeSheet& again = Open();
+    ChooseList(again, kLocationList);
+    Press(again, kListsPanelIndex, SmartTypeSheet::kDeleteID);
     EXPECT_EQ(Table(again).GetSelectedID(), 1) << "the new first row";
-    Press(again, kListsIndex, Sheet::msg_Sort);
-    EXPECT_EQ(NamesOf(Lists().mSmartTypeLocations), (Names{"GARDEN", "HALL"}));
-    EXPECT_EQ(Rows(again), (Names{"GARDEN", "HALL"}));
+    Press(again, kListsPanelIndex, SmartTypeSheet::msg_Sort);
+    EXPECT_EQ(SmartTypeNamesOf(Lists().mSmartTypeLocations), (SmartTypeNames{"GARDEN", "HALL"}));
+    EXPECT_EQ(Rows(again), (SmartTypeNames{"GARDEN", "HALL"}));
     PressOnSheet(again, msg_OK);
     EXPECT_TRUE(Modified());
 }
@@ -168,17 +168,17 @@ TEST_F(OMSmartTypeSheetTest, SortingIgnoresCaseAndKeepsActorsAndRebuildingTakesT
     Paragraphs({{OBElement::kSceneHeading, "INT. HALL - DAY"},
                 {OBElement::kSceneHeading, "EXT. YARD - DAY"},
                 {OBElement::kSceneHeading, "EXT. YARD - NIGHT"}});
-    Sheet& sheet = Open();
-    Press(sheet, kListsIndex, Sheet::msg_Sort);
-    EXPECT_EQ(NamesOf(Lists().mSmartTypeCharacters), (Names{"Alice", "bob", "CAROL"}));
+    SmartTypeSheet& sheet = Open();
+    Press(sheet, kListsPanelIndex, SmartTypeSheet::msg_Sort);
+    EXPECT_EQ(SmartTypeNamesOf(Lists().mSmartTypeCharacters), (SmartTypeNames{"Alice", "bob", "CAROL"}));
     EXPECT_EQ(Lists().mSmartTypeCharacters[1].ActorName(), "Actor B");
 
-    ChooseList(sheet, kLocations);
-    Press(sheet, kListsIndex, Sheet::kDeleteID);
-    Press(sheet, kListsIndex, Sheet::msg_Rebuild);
-    EXPECT_EQ(Rows(sheet), (Names{"YARD", "HALL"})) << "most used first, the pending deletion dropped";
-    ChooseList(sheet, kTransitions);
-    EXPECT_EQ(NamesOf(Lists().mSmartTypeLocations), (Names{"YARD", "HALL"}));
+    ChooseList(sheet, kLocationList);
+    Press(sheet, kListsPanelIndex, SmartTypeSheet::kDeleteID);
+    Press(sheet, kListsPanelIndex, SmartTypeSheet::msg_Rebuild);
+    EXPECT_EQ(Rows(sheet), (SmartTypeNames{"YARD", "HALL"})) << "most used first, the pending deletion dropped";
+    ChooseList(sheet, kTransitionList);
+    EXPECT_EQ(SmartTypeNamesOf(Lists().mSmartTypeLocations), (SmartTypeNames{"YARD", "HALL"}));
 }
 
 TEST_F(OMSmartTypeSheetTest, RowsAndTheNameFieldFollowTheCapitalsOfTheListsElement)
@@ -190,29 +190,29 @@ TEST_F(OMSmartTypeSheetTest, RowsAndTheNameFieldFollowTheCapitalsOfTheListsEleme
     SetAllCaps(OBElement::kCharacter, false);
     SetAllCaps(OBElement::kSceneHeading, true);
     SetAllCaps(OBElement::kTransition, false);
-    Sheet& sheet = Open();
-    EXPECT_EQ(Rows(sheet), Names{"John Smith"});
+    SmartTypeSheet& sheet = Open();
+    EXPECT_EQ(Rows(sheet), SmartTypeNames{"John Smith"});
     EXPECT_EQ(NameField(sheet).GetDescriptor(), "john smith");
     EXPECT_EQ(Lists().mSmartTypeCharacters[0].GetName(), "john smith");
     TypeInto(NameField(sheet), "x");
     EXPECT_EQ(Lists().mSmartTypeCharacters[0].GetName(), "john smithx") << "typed as it is";
 
-    ChooseList(sheet, kLocations);
-    EXPECT_EQ(Rows(sheet), Names{"BACK YARD"});
+    ChooseList(sheet, kLocationList);
+    EXPECT_EQ(Rows(sheet), SmartTypeNames{"BACK YARD"});
     EXPECT_EQ(NameField(sheet).GetDescriptor(), "BACK YARD");
     TypeInto(NameField(sheet), "s");
     EXPECT_EQ(Lists().mSmartTypeLocations[0].GetName(), "BACK YARDS") << "a typed letter arrives in capitals";
-    ChooseList(sheet, kTransitions);
-    EXPECT_EQ(Rows(sheet), Names{"Cut To:"});
+    ChooseList(sheet, kTransitionList);
+    EXPECT_EQ(Rows(sheet), SmartTypeNames{"Cut To:"});
     TypeInto(NameField(sheet), "x");
     EXPECT_EQ(Lists().mSmartTypeTransitions[0].GetName(), "cut to:x");
     PressOnSheet(sheet, msg_Cancel);
 
     SetAllCaps(OBElement::kCharacter, true);
-    Sheet& capitals = Open();
-    EXPECT_EQ(Rows(capitals), Names{"JOHN SMITH"});
-    ChooseList(capitals, kExtensions);
-    EXPECT_EQ(Rows(capitals), Names{"V.O."});
+    SmartTypeSheet& capitals = Open();
+    EXPECT_EQ(Rows(capitals), SmartTypeNames{"JOHN SMITH"});
+    ChooseList(capitals, kExtensionList);
+    EXPECT_EQ(Rows(capitals), SmartTypeNames{"V.O."});
     Retype(NameField(capitals), "o.s.");
     EXPECT_EQ(Lists().mSmartTypeExtensions[0].GetName(), "O.S.");
     PressOnSheet(capitals, msg_Cancel);
@@ -222,22 +222,22 @@ TEST_F(OMSmartTypeSheetTest, EachKeyRenamesTheEntryAndANewEntryIsAppendedSelecte
 {
     Lists().mSmartTypeCharacters = {OBCharacter("ANNA"), OBCharacter("BOB")};
     SetAllCaps(OBElement::kCharacter, true);
-    Sheet& sheet = Open();
+    SmartTypeSheet& sheet = Open();
     ClickTableRow(Table(sheet), 1);
     EXPECT_EQ(NameField(sheet).GetDescriptor(), "BOB");
     NameField(sheet).SelectAll();
     TypeInto(NameField(sheet), "r");
-    EXPECT_EQ(NamesOf(Lists().mSmartTypeCharacters), (Names{"ANNA", "R"}));
+    EXPECT_EQ(SmartTypeNamesOf(Lists().mSmartTypeCharacters), (SmartTypeNames{"ANNA", "R"}));
     TypeInto(NameField(sheet), "ob");
-    EXPECT_EQ(NamesOf(Lists().mSmartTypeCharacters), (Names{"ANNA", "ROB"}));
-    EXPECT_EQ(Rows(sheet), (Names{"ANNA", "ROB"}));
+    EXPECT_EQ(SmartTypeNamesOf(Lists().mSmartTypeCharacters), (SmartTypeNames{"ANNA", "ROB"}));
+    EXPECT_EQ(Rows(sheet), (SmartTypeNames{"ANNA", "ROB"}));
 
-    Press(sheet, kListsIndex, Sheet::kNewID);
-    EXPECT_EQ(NamesOf(Lists().mSmartTypeCharacters), (Names{"ANNA", "ROB", "New Entry"}));
+    Press(sheet, kListsPanelIndex, SmartTypeSheet::kNewID);
+    EXPECT_EQ(SmartTypeNamesOf(Lists().mSmartTypeCharacters), (SmartTypeNames{"ANNA", "ROB", "New Entry"}));
     EXPECT_EQ(Table(sheet).GetSelectedID(), 2);
     EXPECT_EQ(LCommander::GetTarget(), &NameField(sheet));
     TypeInto(NameField(sheet), "cy");
-    EXPECT_EQ(NamesOf(Lists().mSmartTypeCharacters), (Names{"ANNA", "ROB", "CY"}));
+    EXPECT_EQ(SmartTypeNamesOf(Lists().mSmartTypeCharacters), (SmartTypeNames{"ANNA", "ROB", "CY"}));
     EXPECT_EQ(Lists().mSmartTypeCharacters[2].ActorName(), "");
 }
 
@@ -249,9 +249,9 @@ TEST_F(OMSmartTypeSheetTest, SeparatorsShowForIntrosAndTimesAndReachTheScriptOnl
         SInt32 kind;
         bool shown;
         const char* separator;
-    } lists[] = {{kCharacters, false, ""}, {kExtensions, false, ""}, {kIntros, true, ". "},
-                 {kLocations, false, ""},  {kTimes, true, " - "},    {kTransitions, false, ""}};
-    Sheet& sheet = Open();
+    } lists[] = {{kCharacterNames, false, ""}, {kExtensionList, false, ""}, {kIntroList, true, ". "},
+                 {kLocationList, false, ""},  {kTimeList, true, " - "},    {kTransitionList, false, ""}};
+    SmartTypeSheet& sheet = Open();
     for (const auto& list : lists) {
         ChooseList(sheet, list.kind);
         EXPECT_EQ(SeparatorShown(sheet), list.shown) << list.kind;
@@ -259,10 +259,10 @@ TEST_F(OMSmartTypeSheetTest, SeparatorsShowForIntrosAndTimesAndReachTheScriptOnl
             EXPECT_EQ(SeparatorField(sheet).GetDescriptor(), list.separator) << list.kind;
         }
     }
-    ChooseList(sheet, kIntros);
+    ChooseList(sheet, kIntroList);
     Retype(SeparatorField(sheet), "/");
     EXPECT_EQ(Lists().mSceneIntroSeparator, ". ") << "not before OK";
-    ChooseList(sheet, kLocations);
+    ChooseList(sheet, kLocationList);
     mResponder.Then(Kind::Alert, OBAnswer::kOK);
     SeparatorField(sheet).SetDescriptor("+");
     SeparatorField(sheet).SimulateHotSpotClick();
@@ -273,8 +273,8 @@ TEST_F(OMSmartTypeSheetTest, SeparatorsShowForIntrosAndTimesAndReachTheScriptOnl
     EXPECT_TRUE(Modified());
 
     mDocument->GetSPDocument()->SetModified(false);
-    Sheet& cancelled = Open();
-    ChooseList(cancelled, kTimes);
+    SmartTypeSheet& cancelled = Open();
+    ChooseList(cancelled, kTimeList);
     Retype(SeparatorField(cancelled), ", ");
     PressOnSheet(cancelled, msg_Cancel);
     EXPECT_EQ(Lists().mTimeOfDaySeparator, " - ");
@@ -283,12 +283,12 @@ TEST_F(OMSmartTypeSheetTest, SeparatorsShowForIntrosAndTimesAndReachTheScriptOnl
 
 TEST_F(OMSmartTypeSheetTest, OptionsAreSavedOnLeavingTheirPanelAndByOKAndCancelKeepsWhatWasSaved)
 {
-    Sheet& sheet = Open();
-    ShowPanel(sheet, kOptionsIndex);
-    auto& transition = In<LControlPane>(sheet, kOptionsIndex, FourCC("TRNS"));
+    SmartTypeSheet& sheet = Open();
+    ShowPanel(sheet, kOptionsPanelIndex);
+    auto& transition = In<LControlPane>(sheet, kOptionsPanelIndex, FourCC("TRNS"));
     EXPECT_EQ(transition.GetValue(), 1);
     static_cast<QAbstractButton*>(transition.GetWidget())->click();
-    ShowPanel(sheet, kListsIndex);
+    ShowPanel(sheet, kListsPanelIndex);
     EXPECT_FALSE(OBSmartTypeMgr::Prefs().mTransitionOn);
     bool stored = true;
     OBPreference().GetBool("SmartType Transition", stored);
@@ -296,15 +296,15 @@ TEST_F(OMSmartTypeSheetTest, OptionsAreSavedOnLeavingTheirPanelAndByOKAndCancelK
     PressOnSheet(sheet, msg_Cancel);
     EXPECT_FALSE(OBSmartTypeMgr::Prefs().mTransitionOn);
 
-    Sheet& again = Open();
-    ShowPanel(again, kOptionsIndex);
-    EXPECT_EQ(In<LControlPane>(again, kOptionsIndex, FourCC("TRNS")).GetValue(), 0);
+    SmartTypeSheet& again = Open();
+    ShowPanel(again, kOptionsPanelIndex);
+    EXPECT_EQ(In<LControlPane>(again, kOptionsPanelIndex, FourCC("TRNS")).GetValue(), 0);
     OBAnswer picked;
     picked.mChoice = OBAnswer::kOK;
     picked.mColor = OBColor(0x1234, 0x5678, 0x9ABC);
     mResponder.Then(Kind::ChooseColor, picked);
-    Press(again, kOptionsIndex, Sheet::kColorID);
-    static_cast<QAbstractButton*>(In<LControlPane>(again, kOptionsIndex, 10).GetWidget())->click();
+    Press(again, kOptionsPanelIndex, SmartTypeSheet::kColorID);
+    static_cast<QAbstractButton*>(In<LControlPane>(again, kOptionsPanelIndex, 10).GetWidget())->click();
     PressOnSheet(again, msg_OK);
     EXPECT_EQ(OBSmartTypeMgr::Prefs().mColor, OBColor(0x1234, 0x5678, 0x9ABC));
     EXPECT_TRUE(OBSmartTypeMgr::Prefs().mAlphabetize);
@@ -320,22 +320,22 @@ TEST_F(OMSmartTypeSheetTest, OKDropsEmptyNamesCollapsesCaseDuplicatesAndTheSaved
     bob.SetActorName("Actor B");
     Lists().mSmartTypeCharacters = {bob, OBCharacter("ANNA")};
     Lists().mSmartTypeLocations = {OBNameObject("HALL")};
-    Sheet& sheet = Open();
+    SmartTypeSheet& sheet = Open();
     ClickTableRow(Table(sheet), 1);
     Retype(NameField(sheet), "BOB");
-    Press(sheet, kListsIndex, Sheet::kNewID);
+    Press(sheet, kListsPanelIndex, SmartTypeSheet::kNewID);
     NameField(sheet).SelectAll();
     QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, "\b");
     QApplication::sendEvent(NameField(sheet).GetWidget(), &erase);
-    ChooseList(sheet, kLocations);
-    Press(sheet, kListsIndex, Sheet::kNewID);
+    ChooseList(sheet, kLocationList);
+    Press(sheet, kListsPanelIndex, SmartTypeSheet::kNewID);
     Retype(NameField(sheet), "ATTIC");
-    ChooseList(sheet, kIntros);
+    ChooseList(sheet, kIntroList);
     Retype(SeparatorField(sheet), "~ ");
     PressOnSheet(sheet, msg_OK);
-    EXPECT_EQ(NamesOf(Lists().mSmartTypeCharacters), Names{"Bob"});
+    EXPECT_EQ(SmartTypeNamesOf(Lists().mSmartTypeCharacters), SmartTypeNames{"Bob"});
     EXPECT_EQ(Lists().mSmartTypeCharacters[0].ActorName(), "Actor B");
-    EXPECT_EQ(NamesOf(Lists().mSmartTypeLocations), (Names{"HALL", "ATTIC"}));
+    EXPECT_EQ(SmartTypeNamesOf(Lists().mSmartTypeLocations), (SmartTypeNames{"HALL", "ATTIC"}));
     EXPECT_TRUE(Modified());
 
     TemporaryFolder folder;
