@@ -103,6 +103,8 @@ public:
     void SetCellInset(SInt16 inset) { mCellInset = inset; }
     void SetCellColor(const Drawing::Color& color) { mCellColor = color; }
     void SetAcceptsDrops(bool accepts) { mAcceptsDrops = accepts; }
+    // Broadcast for the Delete and forward-delete keys; 0 lets them go on.
+    void SetDeleteMessage(MessageT message) { mDeleteMessage = message; }
     void SetAllowsDrag(bool allows) { mAllowsDrag = allows; }
     FlavorType GetFlavorType() const { return mFlavorType; }
     // Tests replace the mouse.

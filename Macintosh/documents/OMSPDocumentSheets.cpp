@@ -4,6 +4,7 @@
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Macintosh/export/OMAvidExportDialog.h"
+#include "Macintosh/sheets-dialogs/OMMacrosSheet.h"
 #include "Macintosh/sheets-dialogs/OMMoreContinuedSheet.h"
 #include "Macintosh/sheets-dialogs/OMPageLayoutSheet.h"
 #include "Macintosh/sheets-dialogs/OMRevisionsSheet.h"
@@ -11,6 +12,7 @@
 #include "Macintosh/script-window/OMSPWindow.h"
 #include "Macintosh/export/OMScriptNoteExportDialog.h"
 #include "Macintosh/sheets-dialogs/OMScriptNotesSheet.h"
+#include "Macintosh/sheets-dialogs/OMSmartTypeSheet.h"
 #include "Macintosh/sheets-dialogs/OMSpeechControlDlg.h"
 #include "Macintosh/sheets-dialogs/OMSpeechEditSheet.h"
 #include "Core/Common/questions/OBDialogFactory.h"
@@ -37,7 +39,7 @@ bool OMSPDocumentSheets::Offers(Entry entry) const
     return entry == Entry::PageLayout || entry == Entry::MoreContinued || entry == Entry::ScriptNotes ||
            entry == Entry::Revisions || entry == Entry::ScriptNotesExport || entry == Entry::AvidExport ||
            entry == Entry::PrintPreview || entry == Entry::SpeechControl || entry == Entry::SpeechCasting ||
-           entry == Entry::Report;
+           entry == Entry::Report || entry == Entry::SmartType || entry == Entry::Macros;
 }
 
 void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t command)
@@ -51,6 +53,8 @@ void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t 
     case Entry::MoreContinued: document.KeepSheet(std::make_unique<OMMoreContinuedSheet>(script, window)); break;
     case Entry::ScriptNotes: document.KeepSheet(std::make_unique<OMScriptNotesSheet>(script, window)); break;
     case Entry::Revisions: document.KeepSheet(std::make_unique<OMRevisionsSheet>(script, window)); break;
+    case Entry::SmartType: document.KeepSheet(std::make_unique<OMSmartTypeSheet>(script, window)); break;
+    case Entry::Macros: document.KeepSheet(std::make_unique<OMMacrosSheet>(script, window)); break;
     case Entry::PrintPreview: document.ShowPrintPreview(); break;
     case Entry::Report: script.MakeReport(command); break;
     case Entry::SpeechControl:

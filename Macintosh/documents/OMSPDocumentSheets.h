@@ -1,5 +1,5 @@
 // The script's dialogs that the program provides as sheets of the script's window: page layout, more and
-// continued, script notes, revisions and casting; its print preview, the speech panel and the reports; and the
+// continued, script notes, revisions, SmartType, macros and casting; its print preview, the speech panel and the reports; and the
 // exports of the notes' list and of the characters into a chosen folder. The rest of the set stays unoffered.
 #pragma once
 
