@@ -1,6 +1,7 @@
 #include "Macintosh/documents/OMSPDocumentSheets.h"
 
 #include "Common/scene-navigator/OBSPIWindow.h"
+#include "Common/script-document/OBFormatAssistantFactory.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Macintosh/export/OMAvidExportDialog.h"
@@ -37,7 +38,7 @@ bool OMSPDocumentSheets::Offers(Entry entry) const
     return entry == Entry::PageLayout || entry == Entry::MoreContinued || entry == Entry::ScriptNotes ||
            entry == Entry::Revisions || entry == Entry::ScriptNotesExport || entry == Entry::AvidExport ||
            entry == Entry::PrintPreview || entry == Entry::SpeechControl || entry == Entry::SpeechCasting ||
-           entry == Entry::Report;
+           entry == Entry::Report || entry == Entry::FormatAssistant;
 }
 
 void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t command)
@@ -53,6 +54,7 @@ void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t 
     case Entry::Revisions: document.KeepSheet(std::make_unique<OMRevisionsSheet>(script, window)); break;
     case Entry::PrintPreview: document.ShowPrintPreview(); break;
     case Entry::Report: script.MakeReport(command); break;
+    case Entry::FormatAssistant: OBFormatAssistantFactory::Get().ShowPanel(); break;
     case Entry::SpeechControl:
         if (SpeechIsAvailable())
             OMSpeechControlDlg::Open();
