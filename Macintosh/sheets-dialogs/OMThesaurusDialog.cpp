@@ -129,6 +129,8 @@ void OMThesaurusDialog::FinishCreateSelf()
     mWordField = &RequirePane<LEditText>(kWordFieldID);
     mLanguages = &RequirePane<LPopupButton>(kLanguagesID);
     mHistoryPopup = &RequirePane<LPopupButton>(kHistoryID);
+    // The results wrap at the pane's width.
+    mResults->SetFrame(mResultsPane->LocalFrame());
     mResultsPane->Display(*mResults);
     mResultsPane->SetChoiceHandler([this](const std::string& term, OMThesaurusTxeTextPP::Choice choice) {
         TermChosen(term, choice == OMThesaurusTxeTextPP::Choice::LookUp);
