@@ -4,6 +4,8 @@
 #include "Common/scene-panes/OBIndexCardPrinting.h"
 #include "Common/script-pane/OBFindReplaceCommand.h"
 #include "Macintosh/palettes/OMFindDialog.h"
+#include "Macintosh/palettes/OMSpellCheckDialog.h"
+#include "Macintosh/sheets-dialogs/OMThesaurusDialog.h"
 #include "Common/smart-type/OBSmartTypeMgrImp.h"
 #include "Macintosh/script-window/OMSmartTypeWindow.h"
 #include "Common/file-formats/OBOBRFormat.h"
@@ -206,6 +208,8 @@ OMOmbrelApp::~OMOmbrelApp()
     mRecentFiles.reset();
     OBSmartTypeMgr::Install(nullptr);
     mSmartType.reset();
+    OMSpellCheckDialog::Discard();
+    OMThesaurusDialog::Discard();
     mSpelling.reset();
     mEventServer.reset();
     OBDocument::SetFileOpener({});
@@ -471,6 +475,10 @@ bool OMOmbrelApp::ObeyCommand(CommandT command, void* parameter)
         LaunchAdviceBrowser();
     else if (command == kCmdJoinCollaboration)
         JoinCollaboration();
+    else if (command == kCmdSpelling)
+        OMShowSpellCheckDialog(true);
+    else if (command == kCmdThesaurus)
+        OMThesaurusDialog::Command();
     else if (!WebLinkFor(command).empty())
         OpenWebLink(command);
     else if (command != kCmdInert && !IsAmong(command, kCmdsAlwaysDisabled))
@@ -493,6 +501,10 @@ void OMOmbrelApp::FindCommandStatus(CommandT command, bool& enabled, bool& usesM
                command == kCmdNewText ||
                command == kCmdAdviceBrowser || !WebLinkFor(command).empty()) {
         enabled = true;
+    } else if (command == kCmdSpelling) {
+        enabled = OBSpellCheckEngineImp::Instance() != nullptr;
+    } else if (command == kCmdThesaurus) {
+        enabled = OBSpellCheckEngineImp::Instance() != nullptr && OBSpellCheckEngineImp::Instance()->IsThesaurusAvailable();
     } else if (command == kCmdCollaboration || command == kCmdJoinCollaboration) {
         enabled = OBCollabFactory::IsEditingAllowed();
     } else if (command != kCmdInert) {

@@ -1,6 +1,7 @@
 #include "Macintosh/documents/OMSPDocumentSheets.h"
 
 #include "Common/scene-navigator/OBSPIWindow.h"
+#include "Common/script-document/OBFormatAssistantFactory.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Macintosh/export/OMAvidExportDialog.h"
@@ -39,7 +40,8 @@ bool OMSPDocumentSheets::Offers(Entry entry) const
     return entry == Entry::PageLayout || entry == Entry::MoreContinued || entry == Entry::ScriptNotes ||
            entry == Entry::Revisions || entry == Entry::ScriptNotesExport || entry == Entry::AvidExport ||
            entry == Entry::PrintPreview || entry == Entry::SpeechControl || entry == Entry::SpeechCasting ||
-           entry == Entry::Report || entry == Entry::SmartType || entry == Entry::Macros;
+           entry == Entry::Report || entry == Entry::SmartType || entry == Entry::Macros ||
+           entry == Entry::FormatAssistant;
 }
 
 void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t command)
@@ -57,6 +59,7 @@ void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t 
     case Entry::Macros: document.KeepSheet(std::make_unique<OMMacrosSheet>(script, window)); break;
     case Entry::PrintPreview: document.ShowPrintPreview(); break;
     case Entry::Report: script.MakeReport(command); break;
+    case Entry::FormatAssistant: OBFormatAssistantFactory::Get().ShowPanel(); break;
     case Entry::SpeechControl:
         if (SpeechIsAvailable())
             OMSpeechControlDlg::Open();

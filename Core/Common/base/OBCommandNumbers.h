@@ -44,6 +44,9 @@ inline constexpr std::int32_t kCmdFindAgain = 1401;
 // Enabled while the text has a selection.
 inline constexpr std::int32_t kCmdUseSelectionForFind = 1405;
 inline constexpr std::int32_t kCmdGoTo = 1406;
+// The spelling panel and the thesaurus.
+inline constexpr std::int32_t kCmdSpelling = 1410;
+inline constexpr std::int32_t kCmdThesaurus = 1411;
 inline constexpr std::int32_t kCmdGoToPage = 1550;
 inline constexpr std::int32_t kCmdGoToScene = 1551;
 inline constexpr std::int32_t kCmdGoToParagraph = 1552;
