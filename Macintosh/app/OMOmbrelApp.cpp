@@ -2,6 +2,7 @@
 
 #include "Common/script-pane/OBFindReplaceCommand.h"
 #include "Macintosh/palettes/OMFindDialog.h"
+#include "Macintosh/app/OMTextEventHandlers.h"
 #include "Common/smart-type/OBSmartTypeMgrImp.h"
 #include "Macintosh/script-window/OMSmartTypeWindow.h"
 #include "Common/file-formats/OBOBRFormat.h"
@@ -746,6 +747,8 @@ void OMOmbrelApp::BringDocumentForward()
 
 AppleEventWork OMOmbrelApp::CustomAppleEventHandler(const AppleEvent& event, AppleEventReply& reply)
 {
+    if (OMTextEventHandlers::Handles(event, kSignature))
+        return OMTextEventHandlers::Handle(event, reply);
     reply.result = errAEEventNotHandled;
     if (event.eventClass != kSignature || !HasFrontDocument())
         return {};
