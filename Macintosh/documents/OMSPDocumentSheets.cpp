@@ -7,6 +7,7 @@
 #include "Macintosh/sheets-dialogs/OMMoreContinuedSheet.h"
 #include "Macintosh/sheets-dialogs/OMPageLayoutSheet.h"
 #include "Macintosh/sheets-dialogs/OMRevisionsSheet.h"
+#include "Macintosh/documents/OMEmailCommandImp.h"
 #include "Macintosh/documents/OMSPDocument.h"
 #include "Macintosh/script-window/OMSPWindow.h"
 #include "Macintosh/export/OMScriptNoteExportDialog.h"
@@ -37,7 +38,7 @@ bool OMSPDocumentSheets::Offers(Entry entry) const
     return entry == Entry::PageLayout || entry == Entry::MoreContinued || entry == Entry::ScriptNotes ||
            entry == Entry::Revisions || entry == Entry::ScriptNotesExport || entry == Entry::AvidExport ||
            entry == Entry::PrintPreview || entry == Entry::SpeechControl || entry == Entry::SpeechCasting ||
-           entry == Entry::Report;
+           entry == Entry::Report || entry == Entry::Email;
 }
 
 void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t command)
@@ -53,6 +54,7 @@ void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t 
     case Entry::Revisions: document.KeepSheet(std::make_unique<OMRevisionsSheet>(script, window)); break;
     case Entry::PrintPreview: document.ShowPrintPreview(); break;
     case Entry::Report: script.MakeReport(command); break;
+    case Entry::Email: OMEmailCommandImp(&document).Execute(); break;
     case Entry::SpeechControl:
         if (SpeechIsAvailable())
             OMSpeechControlDlg::Open();
