@@ -3,6 +3,7 @@
 #include "Common/script-pane/OBFindReplaceCommand.h"
 #include "Macintosh/palettes/OMFindDialog.h"
 #include "Macintosh/app/OMTextEventHandlers.h"
+#include "Macintosh/sheets-dialogs/OMTechSupportInfoWindow.h"
 #include "Common/smart-type/OBSmartTypeMgrImp.h"
 #include "Macintosh/script-window/OMSmartTypeWindow.h"
 #include "Common/file-formats/OBOBRFormat.h"
@@ -464,6 +465,8 @@ bool OMOmbrelApp::ObeyCommand(CommandT command, void* parameter)
         FirstRunCommand();
     else if (command == kCmdAdviceBrowser)
         LaunchAdviceBrowser();
+    else if (command == kCmdTechSupport)
+        OMTechSupportInfoWindow::Open();
     else if (command == kCmdJoinCollaboration)
         JoinCollaboration();
     else if (!WebLinkFor(command).empty())
@@ -486,7 +489,7 @@ void OMOmbrelApp::FindCommandStatus(CommandT command, bool& enabled, bool& usesM
         mark = noMark;
     } else if (IsAmong(command, kCmdsEnabledForOthers) || command == kCmdAbout || command == kCmdNew || command == kCmdOpen ||
                command == kCmdNewText ||
-               command == kCmdAdviceBrowser || !WebLinkFor(command).empty()) {
+               command == kCmdAdviceBrowser || command == kCmdTechSupport || !WebLinkFor(command).empty()) {
         enabled = true;
     } else if (command == kCmdCollaboration || command == kCmdJoinCollaboration) {
         enabled = OBCollabFactory::IsEditingAllowed();
