@@ -3,6 +3,8 @@
 #include "Core/Macintosh/OMDataIDTable.h"
 #include "Core/Macintosh/OMTableView.h"
 #include "Macintosh/controls/CHelpTagAttachment.h"
+#include "Macintosh/controls/CURLPushButton.h"
+#include "Macintosh/controls/OMPopupWithEntry.h"
 #include "Macintosh/controls/LDataBrowser.h"
 #include "Macintosh/controls/OBMultiStyleStaticText.h"
 #include "Macintosh/controls/OMArrowStaticText.h"
@@ -62,4 +64,6 @@ void RegisterDialogClasses()
     Register<OMSpeechControlDlg>();
     Register<OMTechSupportInfoWindow>();
     CHelpTagAttachment::Register();
+    Register<OMPopupWithEntry>();
+    Register<CURLPushButton>();
 }
