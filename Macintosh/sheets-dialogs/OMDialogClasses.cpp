@@ -5,6 +5,7 @@
 #include "Macintosh/controls/CHelpTagAttachment.h"
 #include "Macintosh/controls/CURLPushButton.h"
 #include "Macintosh/controls/OMPopupWithEntry.h"
+#include "Macintosh/controls/OMTextEdit.h"
 #include "Macintosh/controls/LDataBrowser.h"
 #include "Macintosh/controls/OBMultiStyleStaticText.h"
 #include "Macintosh/controls/OMArrowStaticText.h"
@@ -66,4 +67,5 @@ void RegisterDialogClasses()
     CHelpTagAttachment::Register();
     Register<OMPopupWithEntry>();
     Register<CURLPushButton>();
+    Register<OMTextEdit>();
 }
