@@ -5,6 +5,7 @@
 #include "Common/elements/OBElement.h"
 #include "Common/script-pane/OBDisplayMgr.h"
 #include "Common/script-text/OBSPText.h"
+#include "Core/Common/graphics/OBGraphicsFactory.h"
 #include "TxeText/Common/OBTxeFactory.h"
 #include "Core/Common/base/OBUndoMgr.h"
 #include "Core/Common/strings/OBFourCharCode.h"
@@ -75,7 +76,8 @@ protected:
     }
     AppleEventReply Own(const char* id, std::int16_t value) { return Send(kTextTestOwnClass, id, ShortEventDesc(value)); }
 
-    // The script's engine texts come from the fixture's own factory here.
+    // The script's engine texts and graphics come from the fixture's own factories here.
+    const StSingletonSetAside<OBGraphicsFactory> mGraphicsSetAside;
     const StSingletonSetAside<OBTxeFactory> mFactorySetAside;
     const StSingletonSetAside<OBDisplayMgr> mSetAside;
     FrontScriptDisplays* mDisplays = nullptr;
@@ -156,7 +158,7 @@ TEST_F(OMTextEventHandlersTest, PutTextReplacesTheSelectionInOneUndoStep)
     SetScriptParagraphs(mDocument->GetScript(), {{OBElement::kAction, "Hello Anna."}});
     Select(6, 10);
     EXPECT_EQ(Text("ptex", {typeText, "Zo\xC3\xAB"}).result, noErr);
-    EXPECT_EQ(All(), "Hello Zo\x8A.");
+    EXPECT_EQ(All(), "Hello Zo\x91.");
     OBUndoMgr* undo = Text().GetUndoMgr();
     ASSERT_NE(undo, nullptr);
     undo->Undo();

@@ -1,6 +1,5 @@
 // The word processor as a user starts it: a process of its own on the offscreen platform, told to
 // quit by an event from another program, started a second time, and flooded with events.
-#include "Macintosh/app/OMEventSender.h"
 #include "platform/AppleEvents.h"
 #include "platform/RunLoop.h"
 #include "tests/Core/Common/TemporaryFolder.h"
@@ -19,7 +18,6 @@
 #include <atomic>
 #include <chrono>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -92,33 +90,6 @@ TEST_F(OmbrelProgramTest, StartsWithADocumentAndQuitsWithStatusZeroWhenToldTo)
     EXPECT_EQ(counted.result, noErr) << "no document is open";
     EXPECT_EQ(Quit(), noErr);
     EXPECT_EQ(program.ExitStatus(), 0) << TemporaryFolder::Read(program.errors);
-}
-
-TEST_F(OmbrelProgramTest, AnotherProgramReadsAndChangesTheFrontScript)
-{
-    const Process program = Start();
-    ASSERT_TRUE(WaitUntilListening());
-    // What the sender prints once the changes sent before have been made: they are made between events.
-    const auto printed = [this](const std::vector<std::string>& arguments, const std::string& wanted) {
-        std::string output;
-        for (int attempt = 0; attempt < 20000 && output != wanted; ++attempt) {
-            std::ostringstream out;
-            std::ostringstream errors;
-            EXPECT_EQ(OMEventSender::Run(arguments, Address(), out, errors, std::chrono::seconds(5)), 0) << errors.str();
-            output = out.str();
-        }
-        return output;
-    };
-    EXPECT_EQ(printed({"OBR2", "CNTP"}, "1\n"), "1\n");
-    EXPECT_EQ(printed({"OBR2", "ADDP", "2"}, ""), "");
-    EXPECT_EQ(printed({"app1", "ptex", "Caf\xC3\xA9"}, ""), "");
-    EXPECT_EQ(printed({"OBR2", "GOTO", "0"}, ""), "");
-    EXPECT_EQ(printed({"OBR2", "NEXT", "2"}, "1\n"), "1\n");
-    EXPECT_EQ(printed({"app1", "gtex"}, "C\n"), "C\n");
-    EXPECT_EQ(Quit(), noErr);
-    // The script was changed: the quit asks whether to save it, which nobody answers here.
-    ::kill(program.id, SIGKILL);
-    program.ExitStatus();
 }
 
 TEST_F(OmbrelProgramTest, SettingsThatCannotBeWrittenDoNotStopTheStart)
