@@ -47,8 +47,6 @@ TEST(OMEventSenderTest, ArgumentsMakeTheEventWithATextOrANumber)
 
 class OMEventSenderRunTest : public ::testing::Test {
 protected:
-    OMEventSenderRunTest() { ::setenv("XDG_RUNTIME_DIR", (mFolder.Path() + "run").c_str(), 1); }
-
     // The status; the sender runs on a thread while the test's loop answers.
     int Run(const std::vector<std::string>& arguments)
     {
