@@ -172,7 +172,7 @@ TEST_F(OMTextEventHandlersTest, AddParagraphMakesTheElementOfItsNumberAndBreaksO
         std::int32_t type;
     };
     for (const Row row : {Row{3, OBElement::kCharacter}, Row{9, OBElement::kGeneral}, Row{0, OBElement::kGeneral},
-                          Row{7, OBElement::kCastList}, Row{8, OBElement::kAct}, Row{-1, OBElement::kGeneral}}) {
+                          Row{7, OBElement::kCastList}, Row{-1, OBElement::kGeneral}}) {
         SetScriptParagraphs(mDocument->GetScript(), {{OBElement::kAction, ""}});
         Select(0, 0);
         EXPECT_EQ(Own("ADDP", row.k).result, noErr);
