@@ -189,7 +189,15 @@ void LControlPane::FinishCreateSelf()
     mWidget->widget = made.release();
     ValueChanged();
     DescriptorChanged();
+    SetHelpText(mHelpText);
     PlaceChanged();
+}
+
+void LControlPane::SetHelpText(const std::string& text)
+{
+    mHelpText = text;
+    if (QWidget* widget = GetWidget())
+        widget->setToolTip(FromRoman(text));
 }
 
 void LControlPane::PlaceChanged()

@@ -6,6 +6,8 @@
 #include "Macintosh/palettes/OMFindDialog.h"
 #include "Macintosh/palettes/OMSpellCheckDialog.h"
 #include "Macintosh/sheets-dialogs/OMThesaurusDialog.h"
+#include "Macintosh/app/OMTextEventHandlers.h"
+#include "Macintosh/sheets-dialogs/OMTechSupportInfoWindow.h"
 #include "Common/smart-type/OBSmartTypeMgrImp.h"
 #include "Macintosh/script-window/OMSmartTypeWindow.h"
 #include "Common/file-formats/OBOBRFormat.h"
@@ -473,6 +475,8 @@ bool OMOmbrelApp::ObeyCommand(CommandT command, void* parameter)
         FirstRunCommand();
     else if (command == kCmdAdviceBrowser)
         LaunchAdviceBrowser();
+    else if (command == kCmdTechSupport)
+        OMTechSupportInfoWindow::Open();
     else if (command == kCmdJoinCollaboration)
         JoinCollaboration();
     else if (command == kCmdSpelling)
@@ -499,7 +503,7 @@ void OMOmbrelApp::FindCommandStatus(CommandT command, bool& enabled, bool& usesM
         mark = noMark;
     } else if (IsAmong(command, kCmdsEnabledForOthers) || command == kCmdAbout || command == kCmdNew || command == kCmdOpen ||
                command == kCmdNewText ||
-               command == kCmdAdviceBrowser || !WebLinkFor(command).empty()) {
+               command == kCmdAdviceBrowser || command == kCmdTechSupport || !WebLinkFor(command).empty()) {
         enabled = true;
     } else if (command == kCmdSpelling) {
         enabled = OBSpellCheckEngineImp::Instance() != nullptr;
@@ -764,6 +768,8 @@ void OMOmbrelApp::BringDocumentForward()
 
 AppleEventWork OMOmbrelApp::CustomAppleEventHandler(const AppleEvent& event, AppleEventReply& reply)
 {
+    if (OMTextEventHandlers::Handles(event, kSignature))
+        return OMTextEventHandlers::Handle(event, reply);
     reply.result = errAEEventNotHandled;
     if (event.eventClass != kSignature || !HasFrontDocument())
         return {};

@@ -9,6 +9,7 @@
 #include "Macintosh/sheets-dialogs/OMMoreContinuedSheet.h"
 #include "Macintosh/sheets-dialogs/OMPageLayoutSheet.h"
 #include "Macintosh/sheets-dialogs/OMRevisionsSheet.h"
+#include "Macintosh/documents/OMEmailCommandImp.h"
 #include "Macintosh/documents/OMSPDocument.h"
 #include "Macintosh/script-window/OMSPWindow.h"
 #include "Macintosh/export/OMScriptNoteExportDialog.h"
@@ -41,7 +42,7 @@ bool OMSPDocumentSheets::Offers(Entry entry) const
            entry == Entry::Revisions || entry == Entry::ScriptNotesExport || entry == Entry::AvidExport ||
            entry == Entry::PrintPreview || entry == Entry::SpeechControl || entry == Entry::SpeechCasting ||
            entry == Entry::Report || entry == Entry::SmartType || entry == Entry::Macros ||
-           entry == Entry::FormatAssistant;
+           entry == Entry::FormatAssistant || entry == Entry::Email;
 }
 
 void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t command)
@@ -60,6 +61,7 @@ void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t 
     case Entry::PrintPreview: document.ShowPrintPreview(); break;
     case Entry::Report: script.MakeReport(command); break;
     case Entry::FormatAssistant: OBFormatAssistantFactory::Get().ShowPanel(); break;
+    case Entry::Email: OMEmailCommandImp(&document).Execute(); break;
     case Entry::SpeechControl:
         if (SpeechIsAvailable())
             OMSpeechControlDlg::Open();

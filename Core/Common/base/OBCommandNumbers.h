@@ -167,6 +167,7 @@ inline constexpr std::int32_t kCmdFirstRun = 1663;
 inline constexpr std::int32_t kCmdHelp = 1750;
 inline constexpr std::int32_t kCmdInert = 1751;
 inline constexpr std::int32_t kCmdAdviceBrowser = 1755;
+inline constexpr std::int32_t kCmdTechSupport = 1776;
 
 // Collaboration: its submenu, hosting the script in front, joining on a new script.
 inline constexpr std::int32_t kCmdCollaboration = 7500;
