@@ -42,7 +42,17 @@ std::optional<std::int32_t> LeadingSize(const std::string& text)
 
 } // namespace
 
-OMIndexCardPane::OMIndexCardPane(LStream& stream) : OMScenePaneBridge(stream, kSummaryCards) {}
+OMIndexCardPane::OMIndexCardPane(LStream& stream) : OMScenePane(stream), OBIndexCardPane(kSummaryCards)
+{
+    SetScenePane(*this);
+}
+
+OMIndexCardPane::~OMIndexCardPane()
+{
+    // The editor's messages must not reach a pane half gone.
+    if (OMSceneSummaryEdit* editor = GetSummaryEdit())
+        editor->Hide();
+}
 
 void OMIndexCardPane::SetUpForScript(OBScript& script)
 {
@@ -84,6 +94,21 @@ void OMIndexCardPane::SetColumns(std::int32_t columns)
 void OMIndexCardPane::PrepareSummaryEditor()
 {
     ActivateSummaryEdit(OMSceneSummaryEdit::kSummaryInset);
+}
+
+OBTxeTextEdit* OMIndexCardPane::GetEditor()
+{
+    return GetSummaryEdit();
+}
+
+void OMIndexCardPane::ActivateEditor()
+{
+    ActivateSummaryEdit(OMSceneSummaryEdit::kHeadingInset);
+}
+
+std::uint32_t OMIndexCardPane::GetDoubleClickTicks()
+{
+    return GetDblTime();
 }
 
 Drawing::Color OMIndexCardPane::GetInsertionLineColor() const

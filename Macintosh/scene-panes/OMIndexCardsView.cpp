@@ -1,6 +1,5 @@
 #include "Macintosh/scene-panes/OMIndexCardsView.h"
 
-#include "Common/scene-panes/OBScenePane.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBScript.h"
 #include "Macintosh/scene-panes/OMIndexCardPane.h"
@@ -12,58 +11,53 @@ OMIndexCardsView::OMIndexCardsView(LStream& stream) : OMView(stream) {}
 void OMIndexCardsView::FinishCreateSelf()
 {
     OMView::FinishCreateSelf();
-    mPane = dynamic_cast<OMScenePane*>(FindPaneByID(kTableID));
-    if (mPane != nullptr)
-        mPane->AddAttachment(std::make_unique<OMVerticalWheel>([this](int delta) { ScrollWheel(delta); }));
-}
-
-OMIndexCardPane* OMIndexCardsView::GetCardPane() const
-{
-    return dynamic_cast<OMIndexCardPane*>(mPane);
+    mCards = dynamic_cast<OMIndexCardPane*>(FindPaneByID(kTableID));
+    if (mCards != nullptr)
+        mCards->AddAttachment(std::make_unique<OMVerticalWheel>([this](int delta) { ScrollWheel(delta); }));
 }
 
 int OMIndexCardsView::GetPanelType()
 {
-    return mPane != nullptr ? mPane->GetScenePane()->GetPanelType() : kIndexCardsPanel;
+    return mCards != nullptr ? mCards->GetPanelType() : kIndexCardsPanel;
 }
 
 OBDisplayPane* OMIndexCardsView::GetDisplayPane()
 {
-    return mPane != nullptr ? mPane->GetScenePane() : nullptr;
+    return mCards;
 }
 
 LCommander* OMIndexCardsView::GetTargetCommander()
 {
-    return mPane;
+    return mCards;
 }
 
 void OMIndexCardsView::EndEditing()
 {
-    if (mPane != nullptr)
-        mPane->GetScenePane()->EndEditing();
+    if (mCards != nullptr)
+        mCards->EndEditing();
 }
 
 void OMIndexCardsView::CommitEditing()
 {
-    if (mPane != nullptr)
-        mPane->GetScenePane()->CommitEditing();
+    if (mCards != nullptr)
+        mCards->CommitEditing();
 }
 
 bool OMIndexCardsView::IsTargeted()
 {
-    return mPane != nullptr && mPane->IsPaneOrEditorTarget();
+    return mCards != nullptr && mCards->IsPaneOrEditorTarget();
 }
 
 void OMIndexCardsView::PanelInstalled()
 {
-    if (mPane == nullptr)
+    if (mCards == nullptr)
         return;
     if (!mSetUp) {
         OBSPDocument* document = OMSPWindow::DocumentOfView(*this);
         if (document == nullptr)
             return;
         mSetUp = true;
-        mPane->ShowScript(document->GetScript());
+        mCards->SetUpForScript(document->GetScript());
     }
     RefreshScenes();
 }
@@ -77,20 +71,19 @@ void OMIndexCardsView::Show()
 
 void OMIndexCardsView::RefreshScenes()
 {
-    OBScenePane& pane = *mPane->GetScenePane();
-    if (OBScript* script = pane.GetScript())
+    if (OBScript* script = mCards->GetScript())
         script->UpdateSceneListNow();
-    pane.AdjustRows();
+    mCards->AdjustRows();
 }
 
 void OMIndexCardsView::ScrollWheel(int delta)
 {
-    if (mPane != nullptr)
-        mPane->GetScenePane()->ScrollBy(delta >= 0 ? -kWheelStep : kWheelStep);
+    if (mCards != nullptr)
+        mCards->ScrollBy(delta >= 0 ? -kWheelStep : kWheelStep);
 }
 
 void OMIndexCardsView::ClickSelf(const EventRecord&, Drawing::Point)
 {
-    if (mPane != nullptr && !mPane->IsPaneOrEditorTarget())
-        LCommander::SwitchTarget(mPane);
+    if (mCards != nullptr && !mCards->IsPaneOrEditorTarget())
+        LCommander::SwitchTarget(mCards);
 }
