@@ -11,7 +11,7 @@
 class ProgramRunner {
 public:
     struct Limits {
-        std::chrono::seconds time;
+        std::chrono::milliseconds time;
         // What standard output may hold; more stops the program.
         std::size_t outputBytes;
         // The largest file the program may write.

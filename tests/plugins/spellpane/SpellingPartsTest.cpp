@@ -91,7 +91,7 @@ TEST(LimitedProgramRunner, RunsArgumentVectorsWithinTheirLimits)
     EXPECT_FALSE(tooTalkative.finished);
     EXPECT_NE(tooTalkative.errors.find("said more than expected"), std::string::npos) << tooTalkative.errors;
 
-    const ProgramRunner::Result tooSlow = runner.Run({"sleep", "30"}, folder, {1s, 4096, 1 << 20});
+    const ProgramRunner::Result tooSlow = runner.Run({"sleep", "30"}, folder, {200ms, 4096, 1 << 20});
     EXPECT_FALSE(tooSlow.finished);
     EXPECT_NE(tooSlow.errors.find("took too long"), std::string::npos) << tooSlow.errors;
 
