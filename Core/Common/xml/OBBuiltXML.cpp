@@ -3,18 +3,16 @@
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/files/OBStreamFormatTarget.h"
 #include "Core/Common/streams/OBOStream.h"
-#include "Core/Common/xml/OBXercesAttributeValue.h"
 #include "Core/Common/xml/OBXercesGuardedParser.h"
 #include "Core/Common/xml/OBXercesXML.h"
 #include "Core/Common/xml/OBXercesXMLErrorHandlers.h"
 #include "Core/Common/xml/OBXercesXMLFactory.h"
 #include "Core/Common/xml/OBXercesXMLText.h"
+#include "Core/Common/xml/OBXMLEscapedWriter.h"
 
 #include <xercesc/dom/DOMException.hpp>
 #include <xercesc/framework/MemBufFormatTarget.hpp>
-#include <xercesc/framework/XMLFormatter.hpp>
 #include <xercesc/util/XMLChar.hpp>
-#include <xercesc/util/XMLUni.hpp>
 
 #include <algorithm>
 #include <cstdint>
@@ -41,11 +39,6 @@ std::u16string CheckedName(std::string_view name)
     if (!XMLChar1_0::isValidName(converted.c_str(), converted.size()))
         Refuse("the name is not an XML name", DOMException::INVALID_CHARACTER_ERR);
     return converted;
-}
-
-void WriteBytes(XMLFormatTarget& target, std::string_view bytes)
-{
-    target.writeChars(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), nullptr);
 }
 
 } // namespace
@@ -145,14 +138,13 @@ void OBBuiltXML::Write(OBOStream& stream) const
 void OBBuiltXML::Serialise(XMLFormatTarget& target) const
 {
     OB_ASSERT(!mNodes.empty(), kSource);
-    XMLFormatter formatter(u"UTF-8", XMLUni::fgVersion1_0, &target, XMLFormatter::NoEscapes,
-                           XMLFormatter::UnRep_CharRef);
-    const Output output{formatter, target};
-    WriteBytes(target, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n");
+    OBXMLEscapedWriter writer(target);
+    writer.Raw("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n");
     for (std::size_t node = mNodes.front().firstChild; node != kNone; node = mNodes[node].next) {
-        WriteNode(output, node, 0);
-        WriteBytes(target, "\n");
+        WriteNode(writer, node, 0);
+        writer.Raw("\n");
     }
+    writer.Flush();
 }
 
 void OBBuiltXML::AppendChild(std::string_view name)
@@ -473,55 +465,59 @@ bool OBBuiltXML::HasElementOnlyContent(std::size_t element) const
     return hasMarkup;
 }
 
-void OBBuiltXML::WriteNode(const Output& output, std::size_t node, std::optional<std::size_t> level) const
+void OBBuiltXML::WriteNode(OBXMLEscapedWriter& writer, std::size_t node, std::optional<std::size_t> level) const
 {
     const Node& written = mNodes[node];
     if (written.copied)
-        WriteBytes(output.target, written.copied->SerialiseCurrentNode(level));
+        writer.Raw(written.copied->SerialiseCurrentNode(level));
     else if (written.type == OBXMLNodeType::kElement)
-        WriteElement(output, node, level);
+        WriteElement(writer, node, level);
     else
-        output.formatter << XMLFormatter::CharEscapes << written.text.c_str();
+        writer.Text(written.text);
 }
 
-void OBBuiltXML::WriteElement(const Output& output, std::size_t element, std::optional<std::size_t> level) const
+void OBBuiltXML::WriteElement(OBXMLEscapedWriter& writer, std::size_t element, std::optional<std::size_t> level) const
 {
-    XMLFormatter& formatter = output.formatter;
     const Node& written = mNodes[element];
-    formatter << XMLFormatter::NoEscapes << chOpenAngle << written.text.c_str();
+    writer.Raw("<");
+    writer.Raw(written.text);
     for (const auto& [name, value] : written.attributes) {
-        formatter << XMLFormatter::NoEscapes << chSpace << name.c_str() << chEqual << chDoubleQuote;
-        OBXercesAttributeValue::Write(formatter, value);
-        formatter << chDoubleQuote;
+        writer.Raw(" ");
+        writer.Raw(name);
+        writer.Raw("=\"");
+        writer.AttributeValue(value);
+        writer.Raw("\"");
     }
     if (written.firstChild == kNone) {
-        formatter << chForwardSlash << chCloseAngle;
+        writer.Raw("/>");
         return;
     }
-    formatter << chCloseAngle;
+    writer.Raw(">");
     if (level && HasElementOnlyContent(element)) {
-        WriteLaidOut(output, element, *level);
+        WriteLaidOut(writer, element, *level);
     } else {
         for (std::size_t child = written.firstChild; child != kNone; child = mNodes[child].next)
-            WriteNode(output, child, std::nullopt);
+            WriteNode(writer, child, std::nullopt);
     }
-    formatter << XMLFormatter::NoEscapes << chOpenAngle << chForwardSlash << written.text.c_str() << chCloseAngle;
+    writer.Raw("</");
+    writer.Raw(written.text);
+    writer.Raw(">");
 }
 
 // Each child on a line of its own, white space between them dropped, and the end tag on its own line.
-void OBBuiltXML::WriteLaidOut(const Output& output, std::size_t element, std::size_t level) const
+void OBBuiltXML::WriteLaidOut(OBXMLEscapedWriter& writer, std::size_t element, std::size_t level) const
 {
     for (std::size_t child = mNodes[element].firstChild; child != kNone; child = mNodes[child].next) {
         if (IsWhiteSpaceText(child))
             continue;
-        WriteLineBreak(output, level + 1);
-        WriteNode(output, child, level + 1);
+        WriteLineBreak(writer, level + 1);
+        WriteNode(writer, child, level + 1);
     }
-    WriteLineBreak(output, level);
+    WriteLineBreak(writer, level);
 }
 
-void OBBuiltXML::WriteLineBreak(const Output& output, std::size_t level)
+void OBBuiltXML::WriteLineBreak(OBXMLEscapedWriter& writer, std::size_t level)
 {
-    const std::u16string lineBreak = u"\n" + std::u16string(level * kIndentWidth, u' ');
-    output.formatter << XMLFormatter::NoEscapes << lineBreak.c_str();
+    writer.Raw("\n");
+    writer.Raw(std::string(level * kIndentWidth, ' '));
 }

@@ -19,9 +19,9 @@
 
 XERCES_CPP_NAMESPACE_BEGIN
 class XMLFormatTarget;
-class XMLFormatter;
 XERCES_CPP_NAMESPACE_END
 
+class OBXMLEscapedWriter;
 class OBXercesXML;
 
 class OBBuiltXML : public OBXML {
@@ -119,15 +119,10 @@ private:
 
     bool IsWhiteSpaceText(std::size_t node) const;
     bool HasElementOnlyContent(std::size_t element) const;
-    // What the nodes are written through: the formatter over the target.
-    struct Output {
-        XERCES_CPP_NAMESPACE::XMLFormatter& formatter;
-        XERCES_CPP_NAMESPACE::XMLFormatTarget& target;
-    };
-    void WriteNode(const Output& output, std::size_t node, std::optional<std::size_t> level) const;
-    void WriteElement(const Output& output, std::size_t element, std::optional<std::size_t> level) const;
-    void WriteLaidOut(const Output& output, std::size_t element, std::size_t level) const;
-    static void WriteLineBreak(const Output& output, std::size_t level);
+    void WriteNode(OBXMLEscapedWriter& writer, std::size_t node, std::optional<std::size_t> level) const;
+    void WriteElement(OBXMLEscapedWriter& writer, std::size_t element, std::optional<std::size_t> level) const;
+    void WriteLaidOut(OBXMLEscapedWriter& writer, std::size_t element, std::size_t level) const;
+    static void WriteLineBreak(OBXMLEscapedWriter& writer, std::size_t level);
 
     // The document node first, then the root element; none before NewDocument.
     std::vector<Node> mNodes;

@@ -150,8 +150,9 @@ TEST(OBBuiltXML, WritesAndAnswersAsTheDOMCursorDoesForTheSameEdits)
         }
         EXPECT_EQ(built->Serialise(), dom->Serialise()) << test.name;
         EXPECT_EQ(built->CountElements(), dom->CountElements()) << test.name;
-        if (test.walked)
+        if (test.walked) {
             EXPECT_EQ(Walk(*built), Walk(*dom)) << test.name;
+        }
 
         OBMemObject memory;
         OBODataStream stream(memory);
