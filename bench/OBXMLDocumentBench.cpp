@@ -85,15 +85,16 @@ void OpenAndLayOutScriptXML(benchmark::State& state)
 }
 BENCHMARK(OpenAndLayOutScriptXML)->Arg(120)->Arg(600)->Unit(benchmark::kMillisecond);
 
+// Saved as the program saves an open script: read with its own fonts and page frame, and laid out.
 void SaveScriptXML(benchmark::State& state)
 {
     const std::string bytes = ScriptBytes(state);
     OmbrelFuzzWithEngine([&] {
-        OpenScript open;
-        Open(open, bytes);
+        ScriptDocument open(bytes);
+        state.counters["pages"] = open.document.GetPageCount();
         std::size_t saved = 0;
         for (auto _ : state)
-            saved = OBXMLDocumentFactory::Instance().CreateFor(open.Parts())->SaveToBytes().size();
+            saved = OBXMLDocumentFactory::Instance().CreateFor(open.document.GetXMLParts())->SaveToBytes().size();
         state.counters["bytes"] = static_cast<double>(saved);
         return true;
     });

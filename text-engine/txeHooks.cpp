@@ -12,6 +12,7 @@
 #include "text-engine/txeTextBlock.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 #include <tuple>
 #include <vector>
@@ -75,6 +76,32 @@ public:
         Place(offset);
         return mBlock;
     }
+    // The first offset in [from, limit) holding the byte, else limit; a block's bytes are searched at once.
+    std::int32_t FindForward(std::int32_t from, std::int32_t limit, std::uint8_t byte)
+    {
+        while (from < limit) {
+            Place(from);
+            const std::int32_t stop = std::min(limit, mBlock.end);
+            const std::uint8_t* start = mText + (from - mBlock.start);
+            if (const void* found = std::memchr(start, byte, static_cast<std::size_t>(stop - from)))
+                return from + static_cast<std::int32_t>(static_cast<const std::uint8_t*>(found) - start);
+            from = stop;
+        }
+        return limit;
+    }
+    // The last offset in [limit, before) holding the byte, else limit - 1.
+    std::int32_t FindBackward(std::int32_t before, std::int32_t limit, std::uint8_t byte)
+    {
+        while (before > limit) {
+            Place(before - 1);
+            const std::int32_t stop = std::max(limit, mBlock.start);
+            const std::uint8_t* start = mText + (stop - mBlock.start);
+            if (const void* found = ::memrchr(start, byte, static_cast<std::size_t>(before - stop)))
+                return stop + static_cast<std::int32_t>(static_cast<const std::uint8_t*>(found) - start);
+            before = stop;
+        }
+        return limit - 1;
+    }
 
 private:
     // Only classes and styles need the walker at the offset, so reading bytes leaves it where it is.
@@ -101,11 +128,14 @@ private:
 };
 
 // A paragraph-end character ends a paragraph unless its own style says otherwise or hides it.
+std::uint8_t ParagraphEndByte(const txeDocument* document)
+{
+    return static_cast<std::uint8_t>(document->globals->characterCodes[kTxeParagraphEndCode - 1] & 0xFF);
+}
+
 bool CountsAsParagraphEnd(txeDocument* document, TextReader& reader, std::int32_t offset)
 {
-    const auto paragraphEnd =
-        static_cast<std::uint8_t>(document->globals->characterCodes[kTxeParagraphEndCode - 1] & 0xFF);
-    if (reader.Byte(offset) != paragraphEnd)
+    if (reader.Byte(offset) != ParagraphEndByte(document))
         return false;
     const txeStyleRecord& style = reader.Style(offset);
     return !(style.styleFlags & kStyleNotParagraphEnd) && !txeIsHiddenStyle(document, &style);
@@ -379,12 +409,23 @@ std::int32_t txeDefaultParagraphBounds(txeDocument* document, txeOffsetPair* ran
     const std::int32_t size = document->textSize;
     const std::int32_t offset = std::clamp(range->start, 0, size);
     TextReader reader(document, offset);
+    const std::uint8_t paragraphEnd = ParagraphEndByte(document);
     std::int32_t start = offset;
-    while (start > 0 && !CountsAsParagraphEnd(document, reader, start - 1))
-        --start;
+    while (start > 0) {
+        const std::int32_t candidate = reader.FindBackward(start, 0, paragraphEnd);
+        if (candidate < 0 || CountsAsParagraphEnd(document, reader, candidate)) {
+            start = candidate + 1;
+            break;
+        }
+        start = candidate;
+    }
     std::int32_t end = offset;
-    while (end < size && !CountsAsParagraphEnd(document, reader, end))
+    while (end < size) {
+        end = reader.FindForward(end, size, paragraphEnd);
+        if (end >= size || CountsAsParagraphEnd(document, reader, end))
+            break;
         ++end;
+    }
     range->start = start;
     range->end = std::min(end + 1, size);
     return start == offset ? 1 : 0;
