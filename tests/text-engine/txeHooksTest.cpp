@@ -174,6 +174,9 @@ TEST_F(txeHooksTest, ParagraphBoundsPassOverHiddenParagraphEnds)
     txeGetParagraphBounds(5, &start, &end, mHandle);
     EXPECT_EQ(start, 4);
     EXPECT_EQ(end, 13);
+    txeGetParagraphBounds(10, &start, &end, mHandle);
+    EXPECT_EQ(start, 4);
+    EXPECT_EQ(end, 13);
 }
 
 TEST_F(txeHooksTest, WordAndFieldBounds)
