@@ -33,6 +33,7 @@ void OBProxSpellCheckEngine::Close()
 {
     CloseSpelling();
     mThesaurus.reset();
+    mThesaurusFolder.clear();
 }
 
 void OBProxSpellCheckEngine::OpenSpelling()
@@ -75,13 +76,26 @@ void OBProxSpellCheckEngine::CloseSpelling()
 void OBProxSpellCheckEngine::OpenThesaurus()
 {
     mThesaurus.reset();
+    mThesaurusFolder.clear();
     if (GetThesaurusLanguages().empty())
         return;
-    try {
-        mThesaurus = LinguisticThesaurus::OpenFolder(DataFolder().LanguageFolder(GetThesaurusLanguage()));
-    } catch (const OBException&) {
-        mThesaurus.reset();
+    const std::filesystem::path folder = DataFolder().LanguageFolder(GetThesaurusLanguage());
+    if (FirstFilePair(folder, ".idx", ".dat"))
+        mThesaurusFolder = folder;
+}
+
+LinguisticThesaurus* OBProxSpellCheckEngine::Thesaurus()
+{
+    if (mThesaurus == nullptr && !mThesaurusFolder.empty()) {
+        try {
+            mThesaurus = LinguisticThesaurus::OpenFolder(mThesaurusFolder);
+        } catch (const OBException&) {
+            mThesaurus.reset();
+        }
+        if (mThesaurus == nullptr)
+            mThesaurusFolder.clear();
     }
+    return mThesaurus.get();
 }
 
 bool OBProxSpellCheckEngine::HasUserDictionary() const
@@ -154,13 +168,15 @@ std::set<std::string> OBProxSpellCheckEngine::GetThesaurusLanguages()
 
 std::vector<OBThesaurusMeaning> OBProxSpellCheckEngine::LookUp(const std::string& word)
 {
-    return IsThesaurusAvailable() ? mThesaurus->Lookup(word) : std::vector<OBThesaurusMeaning>();
+    LinguisticThesaurus* thesaurus = Thesaurus();
+    return thesaurus != nullptr ? thesaurus->Lookup(word) : std::vector<OBThesaurusMeaning>();
 }
 
 std::set<std::string> OBProxSpellCheckEngine::GetThesaurusNeighbours(const std::string& word)
 {
-    if (!IsThesaurusAvailable())
+    LinguisticThesaurus* thesaurus = Thesaurus();
+    if (thesaurus == nullptr)
         return {};
-    const std::vector<std::string> neighbours = mThesaurus->Neighbours(word);
+    const std::vector<std::string> neighbours = thesaurus->Neighbours(word);
     return {neighbours.begin(), neighbours.end()};
 }

@@ -34,7 +34,8 @@ public:
     void Open() override;
     void Close() override;
     bool IsSpellingAvailable() const override { return mSpeller != nullptr; }
-    bool IsThesaurusAvailable() const override { return mThesaurus != nullptr; }
+    // Known from the files alone: the thesaurus is read on its first look-up, as most sessions never use it.
+    bool IsThesaurusAvailable() const override { return !mThesaurusFolder.empty(); }
     void SetParsePosition(int value, int context) override;
     std::vector<std::string> GetSuggestions(const std::string& word) override;
     void ResetContext(int context) override;
@@ -46,6 +47,8 @@ public:
 private:
     void OpenSpelling();
     void OpenThesaurus();
+    // The opened thesaurus; none, and no longer available, when its files cannot be read.
+    LinguisticThesaurus* Thesaurus();
     void OpenUserDictionary(const std::filesystem::path& languageFolder);
     void CloseSpelling();
     bool IsKnown(const std::string& word) const;
@@ -53,6 +56,7 @@ private:
 
     std::filesystem::path mUserFolder;
     std::unique_ptr<LinguisticSpeller> mSpeller;
+    std::filesystem::path mThesaurusFolder;
     std::unique_ptr<LinguisticThesaurus> mThesaurus;
     std::unique_ptr<OBProxUserDictionary> mUserDictionary;
     std::set<std::string> mIgnoredWords;

@@ -79,6 +79,8 @@ public:
     // True when any valid field was applied.
     virtual bool ApplyFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec);
     void SetFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec, bool undoable) override;
+    // Drawn, never an edit: the document is not modified by it.
+    void SetSpellingMark(const OBRangeSpec& spec, bool misspelt) override;
     // Only the fields the same in every paragraph of the range are valid; the style-sheet id always is.
     OBParagraphDesc GetParagraphDesc(const OBRangeSpec& spec);
     // Valid fields equal to the current ones change nothing.

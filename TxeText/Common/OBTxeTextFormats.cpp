@@ -14,6 +14,7 @@
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeStyleAccess.h"
 #include "TxeText/Common/OBTxeUndo.h"
+#include "TxeText/Common/StQuietFormatPosts.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRangeFormat.h"
@@ -158,6 +159,18 @@ void OBTxeText::SetFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec, boo
         RecordFormatStep();
     if (ApplyFontDesc(desc, spec))
         NotifyChanged(ChangeFlagsFor(range), false);
+}
+
+void OBTxeText::SetSpellingMark(const OBRangeSpec& spec, bool misspelt)
+{
+    NotifyWillChange();
+    bool applied = false;
+    {
+        const StQuietFormatPosts quiet(*this);
+        applied = ApplyFontDesc(OBFontDescAdornmentStyle(misspelt ? OBFontSpec::kMisspeltAdornment : 0), spec);
+    }
+    if (applied)
+        NotifyChanged(kAppearanceFlags, false);
 }
 
 OBParagraphDesc OBTxeText::GetParagraphDesc(const OBRangeSpec& spec)

@@ -1,8 +1,16 @@
 #include "Core/Common/text-services/OBTextInterface.h"
 
+#include "Core/Common/values/OBFontDesc.h"
+#include "Core/Common/values/OBFontSpec.h"
+
 OBParagraphDesc OBTextInterface::GetParagraphDesc(const OBRangeSpec&)
 {
     return {};
+}
+
+void OBTextInterface::SetSpellingMark(const OBRangeSpec& spec, bool misspelt)
+{
+    SetFontDesc(OBFontDescAdornmentStyle(misspelt ? OBFontSpec::kMisspeltAdornment : 0), spec, false);
 }
 
 OBGenericRect<int> OBTextInterface::GetViewRect()

@@ -36,6 +36,8 @@ public:
     virtual OBFontDesc GetFontDesc(const OBRangeSpec& spec) = 0;
     // Applies only the valid attributes.
     virtual void SetFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec, bool flag) = 0;
+    // Marks a range misspelt or clears the mark. Default: as a format that cannot be undone.
+    virtual void SetSpellingMark(const OBRangeSpec& spec, bool misspelt);
     // Default: a description with no valid flag.
     virtual OBParagraphDesc GetParagraphDesc(const OBRangeSpec& spec);
     virtual void SetParagraphDesc(const OBParagraphDesc& desc, const OBRangeSpec& spec) = 0;

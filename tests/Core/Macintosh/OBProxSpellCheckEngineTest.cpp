@@ -184,3 +184,17 @@ TEST_F(OBProxSpellCheckEngineTest, AFolderWithoutADictionaryChecksNothingButItsT
     const std::set<std::string> near = mEngine->GetThesaurusNeighbours("hapy");
     EXPECT_TRUE(near.contains("happy")) << near.size();
 }
+
+TEST_F(OBProxSpellCheckEngineTest, AThesaurusIsReadAtItsFirstLookUpAndGoneWhenItsFilesCannotBeRead)
+{
+    const fs::path data = fs::path(mTemporary.Path()) / "data-folder";
+    fs::create_directories(data / "Thesaurus");
+    for (const char* file : {"th_en_US_v2.idx", "th_en_US_v2.dat"})
+        fs::create_symlink(kSpellingFolder / "English" / file, data / "Thesaurus" / file);
+    Start(data);
+    ASSERT_TRUE(mEngine->IsThesaurusAvailable());
+    fs::remove(data / "Thesaurus" / "th_en_US_v2.dat");
+    EXPECT_TRUE(mEngine->LookUp("happy").empty());
+    EXPECT_FALSE(mEngine->IsThesaurusAvailable());
+    EXPECT_TRUE(mEngine->GetThesaurusNeighbours("hapy").empty());
+}

@@ -3,6 +3,8 @@
 #include "Core/Common/printing/OBPrintMgr.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBTextEvent.h"
+#include "Core/Common/values/OBFontDesc.h"
+#include "Core/Common/values/OBFontSpec.h"
 #include "Core/Common/streams/OBDocumentMagic.h"
 #include "TxeText/Common/OBMultiPageText.h"
 #include "TxeText/Common/OBTxeDocument.h"
@@ -119,6 +121,25 @@ TEST_F(OBTxeDocumentTest, ContentChangesMarkTheDocumentModified)
     const OBTextInterface* sender = &DocumentText();
     OBNotificationCenter::Instance().Post(kTextChanged, sender);
     EXPECT_TRUE(mPlatform.IsModified());
+}
+
+TEST_F(OBTxeDocumentTest, SpellingMarksAreDrawnWithoutModifyingTheDocument)
+{
+    DocumentText().InsertString("Teh cat", OBDocumentRangeSpec());
+    DocumentText().FlushChangeNotices();
+    mPlatform.SetModified(false);
+    const OBRangeSpec word(OBGenericRange<int>{0, 3});
+    DocumentText().SetSpellingMark(word, true);
+    DocumentText().FlushChangeNotices();
+    EXPECT_EQ(DocumentText().GetFontDesc(word).GetAdornmentStyle(), OBFontSpec::kMisspeltAdornment);
+    DocumentText().SetSpellingMark(word, false);
+    DocumentText().FlushChangeNotices();
+    EXPECT_EQ(DocumentText().GetFontDesc(word).GetAdornmentStyle(), 0);
+    EXPECT_FALSE(mPlatform.IsModified());
+
+    DocumentText().SetFontDesc(OBFontDescAdornmentStyle(OBFontSpec::kMisspeltAdornment), word, false);
+    DocumentText().FlushChangeNotices();
+    EXPECT_TRUE(mPlatform.IsModified()) << "a format set by the writer is an edit";
 }
 
 TEST_F(OBTxeDocumentTest, ClampPageKeepsAPageInsideTheDocument)

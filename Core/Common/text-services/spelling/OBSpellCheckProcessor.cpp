@@ -114,6 +114,6 @@ void OBSpellCheckProcessor::SetMark(bool mark, const OBGenericRange<int>& range)
     const OBFontDesc current = Text()->GetFontDesc(spec);
     if (current.IsAdornmentStyleValid() && current.GetAdornmentStyle() == wanted)
         return;
-    Text()->SetFontDesc(OBFontDescAdornmentStyle(wanted), spec, false);
+    Text()->SetSpellingMark(spec, mark);
     AddChangedSpan(range);
 }
