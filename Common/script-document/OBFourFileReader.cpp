@@ -1,5 +1,6 @@
 #include "Common/script-document/OBFourFileReader.h"
 
+#include "Common/file-formats/older-binary/O4EmbeddedConversions.h"
 #include "Common/file-formats/older-binary/O4StoredItem.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBScript.h"
@@ -175,8 +176,8 @@ void OBFourFileReader::ReadDocument(OBIDataStream& stream, OBSPDocument& documen
             OBSPDocument::BuildTitlePage(document.GetTitlePage(), (*titlePage)[0], (*titlePage)[1], (*titlePage)[2]);
         if (text.WasTranslatedOnRead())
             text.Data().TranslateStoredNames();
+        FinishRead(document);
     }
-    FinishRead(document);
 }
 
 std::int32_t OBFourFileReader::HandleItem(txeDocument* document, std::int16_t key, void* data, void*,
@@ -201,6 +202,7 @@ std::int32_t OBFourFileReader::HandleItem(txeDocument* document, std::int16_t ke
 void OBFourFileReader::FinishRead(OBSPDocument& document) const
 {
     OBSPText& text = *document.GetSPText();
+    ConvertEmbeddedNotes(text);
     document.UpdatePageSetup();
     // The paragraphs take the formats of the converted elements.
     const OBElementList elements = text.Elements();

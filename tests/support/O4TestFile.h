@@ -9,9 +9,12 @@
 #include "TxeText/Common/OBTxeEngine.h"
 #include "TxeText/Common/OBTxeMemoryArrays.h"
 #include "TxeText/Common/OBTxeWrapper.h"
+#include "text-engine/txeEmbedPlacement.h"
+#include "text-engine/txeEmbeddedObjects.h"
 #include "text-engine/txeFileFormat.h"
 #include "text-engine/txeGlobals.h"
 #include "text-engine/txeMemory.h"
+#include "text-engine/txeModes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -66,6 +69,24 @@ public:
         return records;
     }
 
+    // An object as the older generation embedded it: the engine kind and the record packed as its data.
+    static void Embed(const OBTxeWrapper& text, std::int32_t offset, std::int32_t kind, const O4PackObject& record)
+    {
+        const Bytes data = Taken(record.Pack(Memory()));
+        const txeMemory object = txeNewEmbed(OBTxeEngineGlobals(), kind, data.data(),
+                                             static_cast<std::int32_t>(data.size()), kEmbedFlags, 0, 0, false);
+        txeInsertEmbed(text.EngineDocument(), object, offset, 0, nullptr, 0, kTxeDrawNone);
+    }
+
+    // A text as the engine file image that notes and the header hold.
+    static Bytes EngineFile(txeMemory document)
+    {
+        const txeMemory array = txeAllocMemory(Memory(), 1, 0, 0, txeClearRecords::No);
+        if (OBWriteTxeDocument(document, array) != 0)
+            throw std::runtime_error("the text could not be written");
+        return Taken(array);
+    }
+
     // The whole file; the header holds its length and sixteen bytes nobody reads.
     Bytes File() const
     {
@@ -89,6 +110,8 @@ public:
     }
 
 private:
+    static constexpr std::uint32_t kEmbedFlags = 0x140000;
+
     static txeMemoryGlobals* Memory() { return OBTxeEngineGlobals()->memory; }
 
     static Bytes Taken(txeMemory array)
@@ -100,14 +123,6 @@ private:
         }
         txeDisposeMemory(array);
         return bytes;
-    }
-
-    static Bytes EngineFile(txeMemory document)
-    {
-        const txeMemory array = txeAllocMemory(Memory(), 1, 0, 0, txeClearRecords::No);
-        if (OBWriteTxeDocument(document, array) != 0)
-            throw std::runtime_error("the text could not be written");
-        return Taken(array);
     }
 
     static txeItemHeader Header(const Bytes& items, std::size_t offset)

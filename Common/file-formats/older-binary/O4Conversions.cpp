@@ -131,6 +131,23 @@ OBElement Element(const O4Element& record, const O4PackObjectArray& records, boo
     return element;
 }
 
+// The leadings older files knew; any other value leaves the text's own.
+std::optional<OBDocumentLeading> Leading(std::int16_t value)
+{
+    switch (value) {
+    case 0:
+        return OBDocumentLeading::Tight;
+    case 1:
+        return OBDocumentLeading::Normal;
+    case 2:
+        return OBDocumentLeading::Loose;
+    case -1:
+        return OBDocumentLeading::VeryTight;
+    default:
+        return std::nullopt;
+    }
+}
+
 // Files with exactly twenty macros kept them on the twenty keys of a fixed table.
 std::string TableKey(std::size_t index)
 {
@@ -250,6 +267,8 @@ void ConvertPageLayout(OBSPText& text, const O4PageLayout& layout)
     page.mBottomMargin = layout.L(9);
     page.mHeaderMargin = layout.L(10);
     page.mFooterMargin = layout.L(11);
+    if (const std::optional<OBDocumentLeading> leading = Leading(layout.L(14)))
+        text.SetDocumentLeading(*leading);
 }
 
 void ConvertMoreContinued(OBSPText& text, const O4MoreContinued& settings)

@@ -4,6 +4,7 @@
 #include "Common/file-formats/older-binary/O4DeletionDataObject.h"
 #include "Common/file-formats/older-binary/O4DocumentPref.h"
 #include "Common/file-formats/older-binary/O4DualDialogObject.h"
+#include "Common/file-formats/older-binary/O4EmbeddedConversions.h"
 #include "Common/file-formats/older-binary/O4Element.h"
 #include "Common/file-formats/older-binary/O4HeaderText.h"
 #include "Common/file-formats/older-binary/O4LockedDataObject.h"
@@ -97,7 +98,7 @@ const std::map<std::int16_t, Conversion>& Conversions()
         {1805, Single<O4MoreContinued>(&ConvertMoreContinued)},
         {1806, Single<O4DocumentPref>(&ConvertDocumentPref)},
         {1807, Array<O4LockedDataObject>(&ConvertLockedPages)},
-        {1808, Consumed<O4HeaderText>(false)},
+        {1808, Single<O4HeaderText>(&ConvertHeaderText)},
         {1809, Consumed<O4OmbrelData>(false)},
         {1811, Array<O4NameObject>(&ConvertSmartTypeNames)},
         {1812, Array<O4NameObject>(&ConvertNameList)},

@@ -1,21 +1,35 @@
 #include "Common/elements/OBElementList.h"
+#include "Common/file-formats/OBXMLDocument.h"
+#include "Common/file-formats/OBXMLDocumentFactory.h"
+#include "Common/file-formats/OBXMLDocumentParts.h"
+#include "Common/file-formats/older-binary/O4DeletionDataObject.h"
 #include "Common/file-formats/older-binary/O4Element.h"
+#include "Common/file-formats/older-binary/O4HeaderEmbeddedRef.h"
+#include "Common/file-formats/older-binary/O4HeaderText.h"
 #include "Common/file-formats/older-binary/O4LockedDataObject.h"
 #include "Common/file-formats/older-binary/O4MacroName.h"
+#include "Common/file-formats/older-binary/O4MoreContinued.h"
 #include "Common/file-formats/older-binary/O4NameObject.h"
+#include "Common/file-formats/older-binary/O4NoteMarker.h"
 #include "Common/file-formats/older-binary/O4PageLayout.h"
 #include "Common/file-formats/older-binary/O4ParDataObject.h"
+#include "Common/file-formats/older-binary/O4RevisionObject.h"
+#include "Common/file-formats/older-binary/O4ScriptNoteEmbeddedRef.h"
 #include "Common/file-formats/older-binary/O4TitlePageObject.h"
 #include "Common/rich-text/OBRTText.h"
 #include "Common/script-document/OBFourFileReader.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBScript.h"
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/notes/OBScriptNote.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/streams/OBIDataStream.h"
 #include "Core/Common/streams/OBMemObject.h"
 #include "Core/Common/streams/OBODataStream.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
+#include "TxeText/Common/OBEmbedCallback.h"
+#include "TxeText/Common/OBEmbeddedHeaderObject.h"
+#include "TxeText/Common/OBHeaderMgr.h"
 #include "TxeText/Common/OBTxeEngine.h"
 #include "tests/Common/SPDocumentFixture.h"
 #include "tests/support/O4TestFile.h"
@@ -31,6 +45,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,6 +61,67 @@ constexpr std::int16_t kTitlePage = 1803;
 constexpr std::int16_t kPageLayout = 1804;
 constexpr std::int16_t kLockedPages = 1807;
 constexpr std::int16_t kIgnored = 1810;
+constexpr std::int16_t kNoteMarkers = 1801;
+constexpr std::int16_t kRevisions = 1802;
+constexpr std::int16_t kMoreContinued = 1805;
+constexpr std::int16_t kHeader = 1808;
+constexpr std::int16_t kDeletions = 1813;
+constexpr std::int32_t kPageNumberField = 1;
+// The one field kind whose data the engine's file keeps.
+constexpr std::int32_t kNamedField = 5;
+
+// A record whose fields a test writes as it likes, to damage them.
+class HandPacked : public O4Record<HandPacked> {
+public:
+    std::function<void(txeFileWalker*)> write;
+    void WriteFields(txeFileWalker* walker) const override { write(walker); }
+};
+
+HandPacked Packed(std::function<void(txeFileWalker*)> write)
+{
+    HandPacked record;
+    record.write = std::move(write);
+    return record;
+}
+
+// A note as the older generation embedded it, holding the text's image.
+O4ScriptNoteEmbeddedRef OlderNote(const OBTxeWrapper& text, std::int32_t id)
+{
+    O4ScriptNoteEmbeddedRef note;
+    note.kind = kO4ScriptNoteKind;
+    note.image = O4TestFile::EngineFile(text.EngineDocument());
+    note.c = 'A';
+    note.d = id;
+    note.bounds = {10, 20, 110, 220};
+    return note;
+}
+
+// An older note whose text holds the next note down, as many levels as asked.
+O4ScriptNoteEmbeddedRef NestedNotes(int levels)
+{
+    OBTxeText text(nullptr, nullptr);
+    text.InsertString("level " + std::to_string(levels), OBRangeSpec(0));
+    if (levels > 1)
+        O4TestFile::Embed(text, text.TextLength(), kOBEmbedItemKind, NestedNotes(levels - 1));
+    return OlderNote(text, levels);
+}
+
+// The header as the older generation stored it: the words, then a page-number field when asked.
+O4HeaderText HeaderRecord(const std::string& words, bool withField)
+{
+    OBTxeText header(nullptr, nullptr);
+    header.InsertString(words, OBRangeSpec(0));
+    if (withField) {
+        O4HeaderEmbeddedRef field;
+        field.fieldName = "Page #";
+        O4TestFile::Embed(header, header.TextLength(), kPageNumberField, field);
+        field.fieldName = "Named";
+        O4TestFile::Embed(header, header.TextLength(), kNamedField, field);
+    }
+    O4HeaderText record;
+    record.image = O4TestFile::EngineFile(header.EngineDocument());
+    return record;
+}
 
 template <class Record, class Fill> std::unique_ptr<O4PackObject> Made(Fill fill)
 {
@@ -131,6 +207,47 @@ protected:
     static std::string Text(OBSPDocument& document)
     {
         return document.GetSPText()->GetText(OBDocumentRangeSpec(), false, false);
+    }
+
+    // What a reader must carry over, one line a part.
+    static std::string Parts(OBSPDocument& document)
+    {
+        OBSPText& text = *document.GetSPText();
+        OBSPTextData::Stored& stored = text.Data().Data();
+        std::ostringstream parts;
+        parts << "text: " << Text(document) << "\nelements:";
+        for (const OBElement& element : text.Elements().GetElements())
+            parts << " " << element.GetName() << "/" << element.GetReturnKey() << "/"
+                  << element.GetParagraphSpec().GetLeftIndent();
+        // A paragraph without a number is as one without a run.
+        parts << "\nscene numbers:";
+        for (const OBSPParagraphRun& run : stored.mParagraphDataMgr.GetRuns())
+            if (!run.GetNumber().empty())
+                parts << " " << run.GetNumber();
+        parts << "\nmacros:";
+        for (const OBMacroObject& macro : stored.mMacros)
+            parts << " " << macro.GetName() << "=" << macro.GetKey();
+        parts << "\nrevisions:";
+        for (const OBRevisionObject& revision : stored.mRevisionMgr.GetRevisions())
+            parts << " " << revision.GetName();
+        parts << "\nlocked:";
+        for (const OBPageRun& run : stored.mLockedPageMgr.GetRuns())
+            parts << " " << run.GetPosition() << "/" << run.GetLevelIndex();
+        parts << "\ndeleted:";
+        for (const OBDeletionRun& run : text.DeletionMgr().GetRuns())
+            parts << " " << run.GetOffset() << "/" << run.GetRevisionID();
+        parts << "\nnotes:";
+        std::int32_t offset = -1;
+        for (OBEmbeddedRef note = text.FindEmbeddedRef(OBSearchDirection::Forward, ++offset, OBScriptNote::kType);
+             !note.IsEmpty(); note = text.FindEmbeddedRef(OBSearchDirection::Forward, ++offset, OBScriptNote::kType)) {
+            const OBScriptNote read(note.Item());
+            parts << " note " << read.GetID() << ": "
+                  << read.Text()->GetText(OBRangeSpec(0, read.Text()->TextLength()), false, false);
+        }
+        OBTxeText& header = text.HeaderMgr().HeaderText();
+        parts << "\nheader: " << header.GetText(OBRangeSpec(0, header.TextLength()), false, false)
+              << "\ntitle page: " << document.GetTitlePage().GetText(OBDocumentRangeSpec(), false, false);
+        return parts.str();
     }
 
     static bool HandlerInstalled(std::int16_t key)
@@ -404,25 +521,150 @@ TEST_F(OBFourFileReaderTest, ADamagedFileIsRefusedWholeAndLeavesTheEngineAsItWas
     EXPECT_FALSE(HandlerInstalled(kElements));
 }
 
-TEST_F(OBFourFileReaderTest, AReadScriptSavesAndReopensAsItWasRead)
+TEST_F(OBFourFileReaderTest, NotesInTheTextAndFieldsInTheHeaderBecomeTheProgramsObjects)
 {
+    O4TestFile::Embed(*mDocument->GetSPText(), 0, kOBEmbedItemKind, NestedNotes(2));
+    const std::int32_t leftIndent = OBTxeText(nullptr, nullptr).GetParagraphDesc(OBRangeSpec(0)).GetLeftIndent();
     O4TestFile file = File();
-    file.Add(kElements, OldElements());
-    file.Add(kMacros, Macros(20));
-    file.Add(kCharacters, Names({"BOB"}));
+    file.Add(kHeader, HeaderRecord("PAGE ", true));
     const auto read = Read(file.File());
     ASSERT_NE(read, nullptr) << mRefusal;
+
+    OBScriptNote outer(read->GetSPText()->EmbeddedRefAt(0).Item());
+    EXPECT_EQ(outer.GetID(), 2);
+    EXPECT_EQ(outer.GetMarker(), 'A');
+    EXPECT_EQ(outer.Rect(), OBGenericRect<int>(20, 10, 220, 110));
+    OBTxeText& outerText = *outer.Text();
+    EXPECT_EQ(outerText.GetText(OBRangeSpec(0, 7), false, false), "level 2");
+    OBScriptNote inner(outerText.EmbeddedRefAt(7).Item());
+    EXPECT_EQ(inner.GetID(), 1);
+    EXPECT_EQ(inner.Text()->GetText(OBRangeSpec(0, inner.Text()->TextLength()), false, false), "level 1");
+
+    OBTxeText& readHeader = read->GetSPText()->HeaderMgr().HeaderText();
+    const OBEmbeddedRef page = readHeader.EmbeddedRefAt(5);
+    EXPECT_EQ(page.Type(), OBEmbeddedHeaderObject::kType);
+    EXPECT_EQ(page.Value1(), kPageNumberField);
+    const OBEmbeddedRef named = readHeader.EmbeddedRefAt(7);
+    ASSERT_EQ(named.Type(), OBEmbeddedHeaderObject::kType);
+    EXPECT_EQ(named.Value1(), kNamedField);
+    EXPECT_EQ(OBEmbeddedHeaderObject(named.Item()).Name(), "Named");
+    const OBParagraphDesc moved = readHeader.GetParagraphDesc(OBRangeSpec(0));
+    EXPECT_EQ(moved.GetLeftIndent(), leftIndent + 36);
+    EXPECT_EQ(moved.GetFirstIndent(), 0);
+}
+
+TEST_F(OBFourFileReaderTest, DamagedRecordsAreRefusedWhole)
+{
+    const std::vector<std::uint8_t> run(300, 'x');
+    const auto withItem = [&](std::int16_t key, const auto& record) {
+        O4TestFile file = File();
+        file.Add(key, record);
+        return file.File();
+    };
+    const auto withObject = [](const O4PackObject& record) {
+        OBTxeText script(nullptr, nullptr);
+        script.InsertString("BOB\rHello.", OBRangeSpec(0));
+        O4TestFile::Embed(script, 4, kOBEmbedItemKind, record);
+        return O4TestFile(script).File();
+    };
+    O4PackObjectArray longName;
+    longName.Append(std::make_unique<HandPacked>(Packed([&](txeFileWalker* walker) {
+        txePackBytes(walker, run.data(), 257);
+    })));
+    O4MoreContinued longMark;
+    longMark.marks[1] = std::string(40, 'M');
+    const struct {
+        const char* name;
+        Bytes bytes;
+    } cases[] = {
+        {"a name longer than its buffer", withItem(kCharacters, longName)},
+        {"a mark longer than its buffer", withItem(kMoreContinued, longMark)},
+        {"a note's text shorter than its length", withObject(Packed([&](txeFileWalker* walker) {
+             txePackNumber(walker, kTxeShort, kO4ScriptNoteKind);
+             txePackNumber(walker, kTxeLong, 1000);
+             txePackBytes(walker, run.data(), 10);
+         }))},
+        {"notes nested three deep", withObject(NestedNotes(3))},
+    };
+    for (const auto& row : cases) {
+        mRefusal.clear();
+        EXPECT_EQ(Read(row.bytes), nullptr) << row.name;
+        EXPECT_EQ(mRefusal, "Corrupted file") << row.name;
+    }
+    EXPECT_NE(Read(withObject(NestedNotes(2))), nullptr) << mRefusal;
+}
+
+// A script with every part the older generation stored, saved in the binary and in the XML format: both read back
+// into the script that was read. An item the program leaves unread changes nothing.
+TEST_F(OBFourFileReaderTest, AReadScriptSavesAndReopensAsItWasRead)
+{
+    O4TestFile::Embed(*mDocument->GetSPText(), 21, kOBEmbedItemKind, NestedNotes(1));
+    O4PackObjectArray runs;
+    runs.Append(Made<O4ParDataObject>([](O4ParDataObject& record) {
+        record.end = 21;
+        record.first = "12A";
+    }));
+    O4PackObjectArray markers;
+    markers.Append(Made<O4NoteMarker>([](O4NoteMarker& record) {
+        record.SetName("Idea");
+        record.marker = 'A';
+    }));
+    O4PackObjectArray revisions;
+    revisions.Append(Made<O4RevisionObject>([](O4RevisionObject& record) {
+        record.SetName("Blue");
+        record.colour = {0, 0, 0xFFFF, 0};
+        record.identifier = 1;
+    }));
+    O4PackObjectArray locked;
+    for (const std::int32_t start : {0, 21})
+        locked.Append(Made<O4LockedDataObject>([&](O4LockedDataObject& record) { record.pageStart = start; }));
+    O4PackObjectArray deletions;
+    deletions.Append(Made<O4DeletionDataObject>([](O4DeletionDataObject& record) {
+        record.offset = 5;
+        record.revision = 1;
+    }));
+    O4PackObjectArray titles;
+    for (const char* title : {"CONTACT", "AUTHOR", "TITLE"})
+        titles.Append(Made<O4TitlePageObject>([&](O4TitlePageObject& record) { record.text = title; }));
+    const O4HeaderText headerRecord = HeaderRecord("THE HEADER", false);
+
+    const auto older = [&](bool withIgnoredItem) {
+        O4TestFile file = File();
+        file.Add(kElements, OldElements());
+        file.Add(kParagraphs, runs);
+        file.Add(kMacros, Macros(20));
+        file.Add(kCharacters, Names({"BOB"}));
+        file.Add(kNoteMarkers, markers);
+        file.Add(kRevisions, revisions);
+        file.Add(kTitlePage, titles);
+        file.Add(kLockedPages, locked);
+        file.Add(kHeader, headerRecord);
+        file.Add(kDeletions, deletions);
+        if (withIgnoredItem)
+            file.Add(kIgnored, Names({"anything"}));
+        return file.File();
+    };
+    const auto read = Read(older(true));
+    ASSERT_NE(read, nullptr) << mRefusal;
     EXPECT_FALSE(read->GetSPText()->IsDrawingSuppressed());
-    OBMemObject saved;
-    OBODataStream stream(saved);
+    const std::string parts = Parts(*read);
+    const auto withoutIgnored = Read(older(false));
+    ASSERT_NE(withoutIgnored, nullptr) << mRefusal;
+    EXPECT_EQ(Parts(*withoutIgnored), parts) << "the unread item changed the script";
+
+    OBMemObject binary;
+    OBODataStream stream(binary);
     read->Write(stream);
-    const auto reopened = Read(Bytes(saved.GetData(), saved.GetData() + saved.GetSize()));
+    const auto reopened = Read(Bytes(binary.GetData(), binary.GetData() + binary.GetSize()));
     ASSERT_NE(reopened, nullptr) << mRefusal;
-    EXPECT_EQ(Text(*reopened), Text(*read));
-    EXPECT_EQ(reopened->GetSPText()->Elements().GetElements(), read->GetSPText()->Elements().GetElements());
-    const auto& macros = reopened->GetSPText()->Data().Data().mMacros;
-    ASSERT_EQ(macros.size(), 20u);
-    EXPECT_EQ(macros[19].GetKey(), "1110");
+    EXPECT_EQ(Parts(*reopened), parts) << "binary";
+
+    const std::string xml = OBXMLDocumentFactory::Instance().CreateFor(read->GetXMLParts())->SaveToBytes();
+    OBSPDocument fromXML(&mReadPlatform);
+    OBXMLDocumentFactory::Instance().CreateFromBytes(xml)->ReadInto(fromXML.GetXMLParts(), "Script");
+    EXPECT_EQ(Parts(fromXML), parts) << "XML";
+    EXPECT_NE(parts.find("note 1: level 1"), std::string::npos) << parts;
+    EXPECT_NE(parts.find("header: THE HEADER"), std::string::npos) << parts;
 }
 
 // The writer's fixtures are kept as files, so that a change to the writer or to the records shows; the accepted ones
@@ -437,6 +679,16 @@ TEST_F(OBFourFileReaderTest, TheKeptFixturesAreWhatTheWriterWritesAndRead)
     file.Add(kPageLayout, layout);
     const Bytes full = file.File();
     const Bytes damaged(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(file.ItemOffsets()[1] + 30));
+    const auto withObjects = [&](int noteLevels) {
+        OBTxeText script(nullptr, nullptr);
+        script.InsertString("INT. BARN - DAY\rANN\rHi.", OBRangeSpec(0));
+        O4TestFile::Embed(script, 16, kOBEmbedItemKind, NestedNotes(noteLevels));
+        O4TestFile objects(script);
+        objects.Add(kHeader, HeaderRecord("PAGE ", true));
+        return objects.File();
+    };
+    const Bytes notes = withObjects(2);
+    const Bytes tooDeep = withObjects(3);
     const std::filesystem::path data(OMBREL_TEST_DATA_DIR);
     const struct {
         std::filesystem::path path;
@@ -445,6 +697,8 @@ TEST_F(OBFourFileReaderTest, TheKeptFixturesAreWhatTheWriterWritesAndRead)
         {data / "older-binary" / "Script.obr", full},
         {data / "fuzz" / "OlderBinary" / "pass" / "script", full},
         {data / "fuzz" / "OlderBinary" / "fail" / "cut-inside-macros", damaged},
+        {data / "fuzz" / "OlderBinary" / "pass" / "notes-and-header", notes},
+        {data / "fuzz" / "OlderBinary" / "fail" / "notes-too-deep", tooDeep},
     };
     for (const auto& fixture : kept) {
         if (std::getenv("OMBREL_WRITE_OLDER_FIXTURES")) {
@@ -458,7 +712,9 @@ TEST_F(OBFourFileReaderTest, TheKeptFixturesAreWhatTheWriterWritesAndRead)
             << fixture.path;
     }
     EXPECT_NE(Read(full), nullptr) << mRefusal;
+    EXPECT_NE(Read(notes), nullptr) << mRefusal;
     EXPECT_EQ(Read(damaged), nullptr);
+    EXPECT_EQ(Read(tooDeep), nullptr);
 }
 
 } // namespace

@@ -24,6 +24,8 @@
 
 #include <QAction>
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -161,6 +163,22 @@ TEST_F(OMSPDocumentProgramTest, SavingAnOlderFormatScriptWritesTheNewFormatBesid
         EXPECT_EQ(script.GetName(), "Pilot.obx");
         EXPECT_FALSE(script.IsModified());
     }
+}
+
+// A script of the earliest binary generation opens on the same road as a binary one and saves in the new format.
+TEST_F(OMSPDocumentProgramTest, AScriptOfTheEarliestGenerationOpensAndSavesInTheNewFormat)
+{
+    const std::string older = mFolder.Path() + "First Draft.obr";
+    std::filesystem::copy_file(std::string(OMBREL_TEST_DATA_DIR) + "/older-binary/Script.obr", older);
+    OMSPDocument* opened = OpenOlderFormat(older);
+    ASSERT_TRUE(opened);
+    EXPECT_NE(mUser.LastAsked().mMessage.find("\"First Draft.obr\" is in an older file format"), std::string::npos);
+    OBSPText& text = *opened->GetSPDocument()->GetSPText();
+    EXPECT_EQ(text.GetText(OBRangeSpec(0, text.TextLength()), false, false), "INT. KITCHEN - NIGHT\rBOB\rHello.");
+    opened->SetModified(true);
+    ASSERT_TRUE(opened->ObeyCommand(kCmdSave, nullptr));
+    EXPECT_TRUE(OBXMLDocument::IsScriptFile(OBFileSpec(mFolder.Path() + "First Draft.obx")));
+    EXPECT_EQ(opened->GetName(), "First Draft.obx");
 }
 
 TEST_F(OMSPDocumentProgramTest, SavingAnOlderFormatScriptAsksBeforeTakingTheNameOfAnotherFile)
