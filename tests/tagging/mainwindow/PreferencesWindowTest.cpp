@@ -127,8 +127,9 @@ TEST_F(PreferencesWindowTest, ReturnPressesDoneWhichWritesTheWholeRecordAndAppli
     Click(window.Named<CheckBox>("SavePref", 1));
     TypeInterval(window, "5");
     QTest::keyClick(window.Named<EditField>("AutosaveIntervalField").Widget(), Qt::Key_Return);
-    RunLoop::Instance().RunUntilIdle();
+    // Ended by the loop's next pass.
     EXPECT_TRUE(window.IsClosed());
+    RunLoop::Instance().RunUntilIdle();
 
     EXPECT_EQ(PreferencesBytes().size(), 24U);
     EXPECT_EQ(app.AutosaveTimer().GetPeriod(), 300000);
@@ -159,8 +160,9 @@ TEST_F(PreferencesWindowTest, TheAutoTagBoxesStayConsistentAndTheShownChoicesAre
     Click(window.Named<CheckBox>("AutoTagInActionCB"));
     EXPECT_TRUE(Checked(window, "AutoTagCharsCB")) << "stays on alone";
 
-    Click(window.Named<PushButton>("DonePB"));
+    QTest::mouseClick(window.Named<PushButton>("DonePB").Widget(), Qt::LeftButton);
     EXPECT_TRUE(window.IsClosed());
+    RunLoop::Instance().RunUntilIdle();
     const PreferenceClass& prefs = app.Prefs();
     EXPECT_EQ((std::vector<std::int32_t>{prefs.ConfirmPref, prefs.SearchPref, prefs.AutosaveType, prefs.AutoTagChars,
                                          prefs.AutoTagInAction}),
