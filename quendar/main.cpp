@@ -1,30 +1,37 @@
 // Entry routine of the tagging program: answers --help and --version, hands the files to a copy that already
-// runs, or else starts the toolbox and runs the application object until it quits.
+// runs, or else starts the toolbox and runs the application object until it quits, in the diagnostic mode
+// when --diagnostics asks for it.
 #include "Core/Common/base/OBCommandLine.h"
 #include "platform/UCommandLine.h"
 #include "platform/UEnvironment.h"
 #include "tagging/mainwindow/MainWindow.h"
+#include "tagging/mainwindow/PreferencesWindow.h"
 #include "tagging/shell/App.h"
 #include "tagging/shell/QuendarCopy.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr const char* kUsage = "Usage: quendar [SCRIPT.obx]\n"
+constexpr const char* kUsage = "Usage: quendar [--diagnostics] [SCRIPT.obx]\n"
                                "Opens the script in Quendar to tag its breakdown, handing it to the copy that already "
                                "runs, if any.\n"
                                "\n"
-                               "  --help     show this help and exit\n"
-                               "  --version  show the version and exit\n";
+                               "  --diagnostics  keep a debug log and show the diagnostic windows\n"
+                               "  --help         show this help and exit\n"
+                               "  --version      show the version and exit\n";
+constexpr const char* kDiagnostics = "--diagnostics";
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const OBCommandLine commandLine(std::vector<std::string>(argv + 1, argv + argc), OBCommandLine::WorkingFolder());
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const bool diagnostics = std::erase(arguments, kDiagnostics) > 0;
+    const OBCommandLine commandLine(arguments, OBCommandLine::WorkingFolder());
     const UCommandLine::Program quendar{
         "quendar", "Quendar", kUsage,
         [] { return "Quendar " + RBApplication::LongVersionOf(App::ShippedInfoFile()); }, &QuendarCopy::HandOver};
@@ -37,6 +44,8 @@ int main(int argc, char** argv)
     UEnvironment environment(argc, argv);
     App application;
     application.SetMainWindow([]() -> MainWindowCommands& { return MainWindow::Shared(); });
+    application.SetPreferencesWindow(&PreferencesWindow::ShowModalDialog);
+    application.SetDiagnostics(diagnostics);
     QuendarCopy copy;
     copy.Listen(application);
     return application.Run(commandLine.GetFiles());

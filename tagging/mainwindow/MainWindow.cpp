@@ -29,6 +29,7 @@
 #include "tagging/model/ScriptParagraph.h"
 #include "tagging/shell/App.h"
 #include "tagging/shell/ConfirmExitWindow.h"
+#include "tagging/shell/TestWindow.h"
 
 #include <optional>
 #include <string>
@@ -219,8 +220,13 @@ void MainWindow::Closed()
 
 void MainWindow::SetTestMode()
 {
-    App::Current().TestMode = Named<CheckBox>("TestModeCB").Value();
+    App& app = App::Current();
+    app.TestMode = Named<CheckBox>("TestModeCB").Value();
     SetColumnWidths();
+    if (app.TestMode) {
+        Window::Instance<TestWindow>().LoadLists(app.Doc());
+        app.Doc().ElementSceneList.DebugIndexes();
+    }
 }
 
 void MainWindow::SavePB_Action()
@@ -368,6 +374,8 @@ void MainWindow::SceneHeadingLB_Change()
     if (scenes.ListCount() < 1 || scenes.ListIndex() < 0)
         return;
     App& app = App::Current();
+    if (app.Debugger)
+        app.Debugger->WriteDebug("SceneHeadingLB change event");
     const PreferenceClass& prefs = app.Prefs();
     // A failed save has told the user; the scene is shown all the same.
     if (!scenes.InhibitAutosave && prefs.Autosave == 1 && prefs.AutosaveType == 0 && app.Doc().FileDirty())

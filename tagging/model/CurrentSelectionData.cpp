@@ -44,3 +44,45 @@ void CurrentSelectionData::SetClear()
     SetSelLength(0);
     SetSelText({});
 }
+
+void CurrentSelectionData::SetElementText(std::string_view text)
+{
+    mElementText = text;
+    NoteDebugChange();
+}
+
+void CurrentSelectionData::SetParagraphID(std::int32_t id)
+{
+    mParagraphID = id;
+    NoteDebugChange();
+}
+
+void CurrentSelectionData::SetSelLength(std::int32_t length)
+{
+    mSelLength = length;
+    NoteDebugChange();
+}
+
+void CurrentSelectionData::SetSelStart(std::int32_t start)
+{
+    mSelStart = start;
+    NoteDebugChange();
+}
+
+void CurrentSelectionData::SetSelText(std::string_view text)
+{
+    mSelText = text;
+    NoteDebugChange();
+}
+
+void CurrentSelectionData::SetWhichField(std::int32_t field)
+{
+    mWhichField = field;
+    NoteDebugChange();
+}
+
+void CurrentSelectionData::NoteDebugChange() const
+{
+    if (IsDebug && DebugChanged)
+        DebugChanged();
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,20 +27,25 @@ public:
     void SetClear();
 
     const std::string& GetElementText() const { return mElementText; }
-    void SetElementText(std::string_view text) { mElementText = text; }
+    void SetElementText(std::string_view text);
     std::int32_t GetParagraphID() const { return mParagraphID; }
-    void SetParagraphID(std::int32_t id) { mParagraphID = id; }
+    void SetParagraphID(std::int32_t id);
     std::int32_t GetSelLength() const { return mSelLength; }
-    void SetSelLength(std::int32_t length) { mSelLength = length; }
+    void SetSelLength(std::int32_t length);
     std::int32_t GetSelStart() const { return mSelStart; }
-    void SetSelStart(std::int32_t start) { mSelStart = start; }
+    void SetSelStart(std::int32_t start);
     const std::string& GetSelText() const { return mSelText; }
-    void SetSelText(std::string_view text) { mSelText = text; }
+    void SetSelText(std::string_view text);
     std::int32_t GetWhichField() const { return mWhichField; }
-    void SetWhichField(std::int32_t field) { mWhichField = field; }
+    void SetWhichField(std::int32_t field);
+
+    // The diagnostic mode: while it is on, every setter runs DebugChanged once it has stored its value.
+    bool IsDebug = false;
+    std::function<void()> DebugChanged;
 
 private:
     void TrimEnd(char c);
+    void NoteDebugChange() const;
 
     std::int32_t mParagraphID = 0;
     std::int32_t mSelStart = 0;

@@ -27,6 +27,7 @@ public:
 
     // Not owned; nil for none.
     void SetObserver(DocumentObserver* observer) { mObserver = observer; }
+    DocumentObserver* Observer() const { return mObserver; }
     bool FileDirty() const { return mFileDirty; }
     // Tells the observer even when the flag stays as it was.
     void SetDirty(bool dirty);

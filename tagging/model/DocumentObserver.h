@@ -1,5 +1,5 @@
 // Told when a tagging document's modified flag is set, so that the save button and the Save menu item
-// follow it.
+// follow it, and when its element-scene index is to be shown for diagnosis.
 #pragma once
 
 class DocumentObserver {
@@ -7,4 +7,5 @@ public:
     virtual ~DocumentObserver() = default;
     // Told at every SetDirty, whether or not the flag changed.
     virtual void DocumentDirtyDidChange(bool dirty) = 0;
+    virtual void ElementSceneIndexesAsked() {}
 };

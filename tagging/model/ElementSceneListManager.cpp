@@ -1,6 +1,7 @@
 #include "tagging/model/ElementSceneListManager.h"
 
 #include "tagging/model/Document.h"
+#include "tagging/model/DocumentObserver.h"
 
 #include "tagging/model/TagBinaryForm.h"
 #include "tagging/model/TagXMLForm.h"
@@ -59,6 +60,12 @@ void ElementSceneListManager::FreeList()
 {
     mList.clear();
     RebuildIndex();
+}
+
+void ElementSceneListManager::DebugIndexes() const
+{
+    if (mDocument && mDocument->Observer())
+        mDocument->Observer()->ElementSceneIndexesAsked();
 }
 
 void ElementSceneListManager::AddIndexes(std::size_t position)

@@ -22,6 +22,8 @@ class ElementSceneListManager {
 public:
     using Ref = std::shared_ptr<ElementScene>;
     using Elements = std::vector<std::shared_ptr<ZAZElement>>;
+    using Triple = std::tuple<std::int32_t, std::int32_t, std::int32_t>;
+    using SceneCategory = std::pair<std::int32_t, std::int32_t>;
 
     // The document is a back reference, not owned.
     explicit ElementSceneListManager(Document* document) : mDocument(document) {}
@@ -40,6 +42,13 @@ public:
     void UpdateElement(std::int32_t elementID, std::int32_t categoryID);
     void RebuildIndex();
     void FreeList();
+
+    // A (scene, category, element) triple to the position of its latest record.
+    const std::map<Triple, std::size_t>& Index0() const { return mRecordIndex; }
+    // A scene and category to its elements, each once, in order of addition.
+    const std::map<SceneCategory, std::vector<std::int32_t>>& Index1() const { return mSceneCategoryIndex; }
+    // Asks the document's observer to show the index, for diagnosis.
+    void DebugIndexes() const;
 
     // The queries hand out the document's own elements and paragraphs, passing over an ID that names none.
     // Each empties the array first, but GetElementsInSceneByCategory, which appends.
@@ -70,9 +79,6 @@ private:
     // Moves the contents between documents, each list keeping its own document.
     friend class Document;
 
-    using Triple = std::tuple<std::int32_t, std::int32_t, std::int32_t>;
-    using SceneCategory = std::pair<std::int32_t, std::int32_t>;
-
     using Filter = std::function<bool(const ElementScene&)>;
 
     void AddIndexes(std::size_t position);
@@ -84,9 +90,7 @@ private:
     void Replace(std::vector<Ref> records);
 
     std::vector<Ref> mList;
-    // The triple to the position of its latest record.
     std::map<Triple, std::size_t> mRecordIndex;
-    // A scene and category to its elements, each once, in order of addition.
     std::map<SceneCategory, std::vector<std::int32_t>> mSceneCategoryIndex;
     Document* mDocument;
 };

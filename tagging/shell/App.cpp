@@ -16,6 +16,9 @@
 #include "tagging/reports/SplitSceneText.h"
 #include "tagging/shell/AboutWindow.h"
 #include "tagging/shell/ConfirmExitWindow.h"
+#include "tagging/shell/CurrentSelectionDebugWindow.h"
+#include "tagging/shell/DebugWindow.h"
+#include "tagging/shell/ESDW.h"
 #include "tagging/shell/FileOpenProgress.h"
 #include "tagging/shell/MainWindowCommands.h"
 
@@ -140,6 +143,10 @@ void App::Event_Close()
 {
     if (const auto failure = WritePreferences())
         std::cerr << *failure << std::endl;
+    if (QuendarDebug && Debugger) {
+        Debugger->StopDebug();
+        Debugger.reset();
+    }
 }
 
 bool App::Event_UnhandledException(const RuntimeException& error)
@@ -211,15 +218,33 @@ bool App::_FileImportTagFile_Action()
 void App::Init()
 {
     AutoQuit = true;
-    QuendarDebug = false;
+    QuendarDebug = mDiagnostics;
     TagFileType = ::TagFileType::TG2;
     mCurrentSelection = std::make_unique<CurrentSelectionData>();
+    StartDiagnostics();
     MainWindowMinWidth = kMainWindowMinWidth;
     MainWindowMinHeight = kMainWindowMinHeight;
     ReadPreferences();
     SetDoc(std::make_unique<Document>());
     OBXFile.reset();
     EnableMenus(true);
+}
+
+void App::StartDiagnostics()
+{
+    Debugger = std::make_unique<DebugClass>(QuendarDebug, DebugClass::LogFolder());
+    if (!QuendarDebug)
+        return;
+    mCurrentSelection->IsDebug = true;
+    mCurrentSelection->DebugChanged = [] { Window::Instance<CurrentSelectionDebugWindow>().UpdateData(); };
+    if (!Debugger->StartDebug())
+        MsgBox("debug failed");
+}
+
+void App::DebugMessage(const std::string& text)
+{
+    if (QuendarDebug)
+        Window::Instance<DebugWindow>().ShowMessage(text);
 }
 
 void App::AutoSave()
@@ -291,6 +316,11 @@ void App::DocumentDirtyDidChange(bool dirty)
     if (mStarted)
         MainWindow().DocumentDirtyDidChange(dirty);
     mMenu.RunEnableMenuItems();
+}
+
+void App::ElementSceneIndexesAsked()
+{
+    Window::Instance<ESDW>().Debug();
 }
 
 void App::SetCurrentSelection(std::int32_t field, std::int32_t paragraph, std::int32_t start, std::int32_t length,

@@ -10,6 +10,7 @@
 #include "tagging/model/TagFileType.h"
 #include "tagging/shell/AutoSaveTimer.h"
 #include "tagging/shell/AutosaveHold.h"
+#include "tagging/shell/DebugClass.h"
 #include "tagging/shell/Menu.h"
 #include "tagging/shell/PreferenceClass.h"
 
@@ -49,6 +50,8 @@ public:
     MainWindowCommands& MainWindow() const;
     // Shows the preferences window modally; until one is set the Preferences command only applies them.
     void SetPreferencesWindow(std::function<void()> show) { mShowPreferences = std::move(show); }
+    // The diagnostic mode, which Init then turns on: the log, the message and selection windows, test mode.
+    void SetDiagnostics(bool on) { mDiagnostics = on; }
 
     // The start-up: Init, then the main window.
     void Event_Open();
@@ -94,6 +97,11 @@ public:
     void SetCurrentSelection(std::int32_t field, std::int32_t paragraph, std::int32_t start, std::int32_t length,
                              std::string_view text);
 
+    // In the diagnostic mode, the text as a line of the message window; nothing otherwise.
+    void DebugMessage(const std::string& text);
+    void DebugMethod() {}
+    void debugObjects(std::int32_t /*count*/) {}
+
     static std::int32_t BoolToInt(bool value) { return value ? 1 : 0; }
     static bool IntToBool(std::int32_t value) { return value != 0; }
     // The colour and style of the category with the ID (the first category when none has it); the control
@@ -120,6 +128,8 @@ public:
     std::unique_ptr<TagFileIO> TagFile;
     std::unique_ptr<ScheduleExporter> SE;
     std::unique_ptr<OBXFileIO> OBXFile;
+    // Made by Init; null once the program has closed.
+    std::unique_ptr<DebugClass> Debugger;
     bool AutoQuit = false;
     bool TestMode = false;
     bool ExitProgram = false;
@@ -140,7 +150,9 @@ protected:
 
 private:
     void DocumentDirtyDidChange(bool dirty) override;
+    void ElementSceneIndexesAsked() override;
     void BindMenuHandlers();
+    void StartDiagnostics();
 
     FolderItem mPreferencesFolder;
     Menu mMenu;
@@ -154,4 +166,5 @@ private:
     std::function<MainWindowCommands&()> mMainWindow;
     std::function<void()> mShowPreferences;
     bool mStarted = false;
+    bool mDiagnostics = false;
 };

@@ -19,6 +19,7 @@ public:
         mPath = pattern + "/";
         SaveAndSet("XDG_DATA_HOME", mPath + "data", mOldData);
         SaveAndSet("XDG_CONFIG_HOME", mPath + "config", mOldConfig);
+        SaveAndSet("XDG_STATE_HOME", mPath + "state", mOldState);
     }
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
@@ -26,6 +27,7 @@ public:
     {
         Restore("XDG_DATA_HOME", mOldData);
         Restore("XDG_CONFIG_HOME", mOldConfig);
+        Restore("XDG_STATE_HOME", mOldState);
         std::error_code ignored;
         // Locked items inside must not keep their folder from going.
         for (const auto& entry : std::filesystem::recursive_directory_iterator(mPath, ignored))
@@ -75,4 +77,5 @@ private:
     std::string mPath;
     Saved mOldData;
     Saved mOldConfig;
+    Saved mOldState;
 };

@@ -220,6 +220,9 @@ TEST_F(MainWindowTest, TestModeFollowsItsCheckBox)
     EXPECT_TRUE(app.TestMode);
     box.SetValue(false);
     EXPECT_FALSE(app.TestMode);
+    // The lists window and the index dump it opened.
+    Window::CloseAll(true);
+    RunLoop::Instance().RunUntilIdle();
 }
 
 } // namespace

@@ -64,7 +64,9 @@ TEST_F(QuendarProgramTest, TheCommandLineAnswersHelpAndVersion)
     EXPECT_EQ(Output(version), "Quendar 1.0\n");
     QProcess help;
     Start(help, {"--help"});
-    EXPECT_EQ(Output(help).rfind("Usage: quendar [SCRIPT.obx]\n", 0), 0U);
+    const std::string usage = Output(help);
+    EXPECT_EQ(usage.rfind("Usage: quendar [--diagnostics] [SCRIPT.obx]\n", 0), 0U);
+    EXPECT_NE(usage.find("  --diagnostics "), std::string::npos);
     QProcess unknown;
     Start(unknown, {"--frobnicate"});
     Output(unknown);
