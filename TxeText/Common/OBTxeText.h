@@ -448,6 +448,9 @@ private:
     void SetAttributeBit(std::uint32_t bit, bool on);
     // Before the engine changes formats, so that undo can put them back.
     void RecordFormatStep();
+    // A non-undoable desc of nothing but the misspelt underline, or its removal: the spelling checker's mark.
+    static bool IsSpellingMark(const OBFontDesc& desc);
+    void SetSpellingMark(const OBFontDesc& desc, const OBRangeSpec& spec);
     // The range was the selection: 65, else 1.
     std::uint32_t ChangeFlagsFor(const OBGenericRange<int>& range);
     // The height of a line of the paragraph format's element at the range, 0 when unknown.

@@ -14,6 +14,7 @@
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeStyleAccess.h"
 #include "TxeText/Common/OBTxeUndo.h"
+#include "TxeText/Common/StQuietFormatPosts.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRangeFormat.h"
@@ -156,8 +157,35 @@ void OBTxeText::SetFontDesc(const OBFontDesc& desc, const OBRangeSpec& spec, boo
     NotifyWillChange();
     if (undoable)
         RecordFormatStep();
+    if (!undoable && IsSpellingMark(desc)) {
+        SetSpellingMark(desc, spec);
+        return;
+    }
     if (ApplyFontDesc(desc, spec))
         NotifyChanged(ChangeFlagsFor(range), false);
+}
+
+bool OBTxeText::IsSpellingMark(const OBFontDesc& desc)
+{
+    if (!desc.IsAdornmentStyleValid())
+        return false;
+    const std::int32_t adornment = desc.GetAdornmentStyle();
+    return (adornment == 0 || adornment == OBFontSpec::kMisspeltAdornment) &&
+           desc == OBFontDescAdornmentStyle(adornment);
+}
+
+void OBTxeText::SetSpellingMark(const OBFontDesc& desc, const OBRangeSpec& spec)
+{
+    // The checker's underline is no edit of the user's: the views redraw, but the document stays unmodified.
+    bool applied = false;
+    {
+        const StQuietFormatPosts quiet(*this);
+        applied = ApplyFontDesc(desc, spec);
+    }
+    if (applied) {
+        Post(*this, kFontChanged);
+        NotifyChanged(kAppearanceFlags, false);
+    }
 }
 
 OBParagraphDesc OBTxeText::GetParagraphDesc(const OBRangeSpec& spec)

@@ -501,6 +501,29 @@ TEST_F(OMScenePalettesViewsTest, ASummaryTypedAndLeftIsStoredInOneStepAndTabLeav
     EXPECT_EQ(TitleField()->window()->focusWidget(), TitleField());
 }
 
+TEST_F(OMScenePalettesViewsTest, MovingBetweenScenesWithTheInspectorOpenChangesNothingButASummaryEditDoes)
+{
+    PutCaretInScene(1);
+    FocusSummary();
+    // The inspector's fields hold the scene's own values; leaving them and following the caret commits nothing.
+    mDocument->SetModified(false);
+    for (const std::int32_t scene : {0, 2, 1, 0}) {
+        PutCaretInScene(scene);
+        OBSPIWindow::CommitIfActive();
+        mApp->RunUntilIdle();
+    }
+    EXPECT_FALSE(mDocument->IsModified());
+    EXPECT_EQ(Script().GetUndoMgr()->TopUndo(), nullptr);
+
+    PutCaretInScene(2);
+    FocusSummary();
+    TypeText(Shown(kInspectorTitle), "dawn");
+    TitleField()->setFocus();
+    mApp->RunUntilIdle();
+    EXPECT_TRUE(mDocument->IsModified());
+    ASSERT_NE(Script().GetUndoMgr()->TopUndo(), nullptr);
+}
+
 TEST_F(OMScenePalettesViewsTest, DisablingTheFocusedSummaryEndsItsEditOnceAndEscapeHidesTheInspector)
 {
     PutCaretInScene(1);

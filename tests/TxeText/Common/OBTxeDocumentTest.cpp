@@ -3,6 +3,8 @@
 #include "Core/Common/printing/OBPrintMgr.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBTextEvent.h"
+#include "Core/Common/values/OBFontDesc.h"
+#include "Core/Common/values/OBFontSpec.h"
 #include "Core/Common/streams/OBDocumentMagic.h"
 #include "TxeText/Common/OBMultiPageText.h"
 #include "TxeText/Common/OBTxeDocument.h"
@@ -118,6 +120,27 @@ TEST_F(OBTxeDocumentTest, ContentChangesMarkTheDocumentModified)
     EXPECT_FALSE(mPlatform.IsModified()) << "another text's change";
     const OBTextInterface* sender = &DocumentText();
     OBNotificationCenter::Instance().Post(kTextChanged, sender);
+    EXPECT_TRUE(mPlatform.IsModified());
+}
+
+TEST_F(OBTxeDocumentTest, TheSpellingCheckersUnderlineLeavesTheDocumentUnmodifiedButAFormatMarksIt)
+{
+    DocumentText().InsertString("Teh cat", OBDocumentRangeSpec());
+    DocumentText().FlushChangeNotices();
+    mPlatform.SetModified(false);
+    const OBRangeSpec word(0, 3);
+
+    for (const std::int32_t adornment : {OBFontSpec::kMisspeltAdornment, 0}) {
+        DocumentText().SetFontDesc(OBFontDescAdornmentStyle(adornment), word, false);
+        DocumentText().FlushChangeNotices();
+        EXPECT_EQ(DocumentText().GetFontDesc(word).GetAdornmentStyle(), adornment);
+        EXPECT_FALSE(mPlatform.IsModified()) << adornment;
+    }
+
+    OBFontDesc bold;
+    bold.SetStyle(OBFontStyle::Bold);
+    DocumentText().SetFontDesc(bold, word, false);
+    DocumentText().FlushChangeNotices();
     EXPECT_TRUE(mPlatform.IsModified());
 }
 
