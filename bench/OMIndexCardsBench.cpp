@@ -1,5 +1,5 @@
-// The cards panel of the 600-page script beside its script panel: made and drawn once, then laid out again four
-// across and drawn.
+// The scene panels of the 600-page script beside its script panel: the cards made and drawn once, then laid out
+// again four across and drawn; the outline, all three lines shown, made and drawn, then narrowed and drawn.
 #include "bench/BenchProgramEngine.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBScript.h"
@@ -8,6 +8,7 @@
 #include "Macintosh/documents/OMSPDocument.h"
 #include "Macintosh/scene-panes/OMIndexCardPane.h"
 #include "Macintosh/scene-panes/OMIndexCardsView.h"
+#include "Macintosh/scene-panes/OMOutlinePane.h"
 #include "Macintosh/script-window/OMSPWindow.h"
 #include "Macintosh/script-window/OMSplitView.h"
 #include "Macintosh/sheets-dialogs/OMDialogClasses.h"
@@ -17,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 
 namespace {
 
@@ -25,7 +27,8 @@ double SecondsOf(const std::chrono::steady_clock::time_point& start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void CardsPanelOf600Pages(benchmark::State& state)
+// Runs the benchmark's body over the script's window, the script opened once.
+void OverTheScript(benchmark::State& state, const std::function<void(OMSPWindow&)>& body)
 {
     const StProgramEngine engine;
     RegisterDialogClasses();
@@ -36,28 +39,62 @@ void CardsPanelOf600Pages(benchmark::State& state)
         state.SkipWithError("the script could not be opened");
         return;
     }
-    OMSPWindow& window = *document->GetSPWindow();
-    OMSplitView& split = *window.GetSplitView();
-    double made = 0;
-    double fourAcross = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        split.SetSplitMode(OBSplitView::kSideBySide);
-        split.SetPanel(OBPanel::kSecond, OBView::kIndexCardsPanel, 0);
-        window.DrawPanes();
-        made = SecondsOf(start);
-        OMIndexCardPane& cards = *dynamic_cast<OMIndexCardsView&>(*split.GetSecondPanel()).GetCardPane();
-        start = std::chrono::steady_clock::now();
-        cards.SetCardsAcross(4);
-        window.DrawPanes();
-        fourAcross = SecondsOf(start);
-        state.counters["scenes"] = cards.GetSceneCount();
-    }
-    state.counters["made_and_drawn_ms"] = made * 1000;
-    state.counters["four_across_ms"] = fourAcross * 1000;
+    body(*document->GetSPWindow());
     document->DoClose();
     RunLoop::Instance().RunUntilIdle();
 }
+
+// The second panel made of the type, side by side with the script, and drawn; the seconds it took.
+double ShowSecondPanel(OMSPWindow& window, int panelType)
+{
+    const auto start = std::chrono::steady_clock::now();
+    OMSplitView& split = *window.GetSplitView();
+    split.SetSplitMode(OBSplitView::kSideBySide);
+    split.SetPanel(OBPanel::kSecond, panelType, 0);
+    window.DrawPanes();
+    return SecondsOf(start);
+}
+
+void CardsPanelOf600Pages(benchmark::State& state)
+{
+    OverTheScript(state, [&state](OMSPWindow& window) {
+        double made = 0;
+        double fourAcross = 0;
+        for (auto _ : state) {
+            made = ShowSecondPanel(window, OBView::kIndexCardsPanel);
+            OMIndexCardPane& cards =
+                *dynamic_cast<OMIndexCardsView&>(*window.GetSplitView()->GetSecondPanel()).GetCardPane();
+            const auto start = std::chrono::steady_clock::now();
+            cards.SetCardsAcross(4);
+            window.DrawPanes();
+            fourAcross = SecondsOf(start);
+            state.counters["scenes"] = cards.GetSceneCount();
+        }
+        state.counters["made_and_drawn_ms"] = made * 1000;
+        state.counters["four_across_ms"] = fourAcross * 1000;
+    });
+}
 BENCHMARK(CardsPanelOf600Pages)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void OutlinePanelOf600Pages(benchmark::State& state)
+{
+    OverTheScript(state, [&state](OMSPWindow& window) {
+        double made = 0;
+        double resized = 0;
+        for (auto _ : state) {
+            made = ShowSecondPanel(window, OBView::kOutlinePanel);
+            auto& outline = dynamic_cast<OMOutlinePane&>(
+                *dynamic_cast<OMIndexCardsView&>(*window.GetSplitView()->GetSecondPanel()).GetScenePane());
+            const auto start = std::chrono::steady_clock::now();
+            outline.ResizeFrameBy(-120, 0, true);
+            window.DrawPanes();
+            resized = SecondsOf(start);
+            state.counters["scenes"] = outline.GetSceneCount();
+        }
+        state.counters["made_and_drawn_ms"] = made * 1000;
+        state.counters["resized_ms"] = resized * 1000;
+    });
+}
+BENCHMARK(OutlinePanelOf600Pages)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "platform/HostView.h"
 
+#include "Core/Common/questions/OBUserInteraction.h"
 #include "platform/MacWindows.h"
 #include "platform/QtDrawing.h"
 #include "platform/QtEvents.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -31,6 +34,7 @@ public:
     HostSurface(QWidget& parent, const Drawing::Rect& frame) : QWidget(&parent), port(1, 1)
     {
         setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_InputMethodEnabled);
         // Each paint covers its area with the port image.
         setAttribute(Qt::WA_OpaquePaintEvent);
         setGeometry(Drawing::ToQRect(frame));
@@ -74,9 +78,22 @@ protected:
     // Tab is the client's key, not a move along Qt's focus chain.
     bool focusNextPrevChild(bool) override { return false; }
 
+    // Text an input method commits arrives as the keys that type it.
+    void inputMethodEvent(QInputMethodEvent* event) override
+    {
+        for (const QChar character : event->commitString()) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+            keyPressEvent(&key);
+        }
+        event->accept();
+    }
+
     void keyPressEvent(QKeyEvent* event) override
     {
         const auto record = MakeKeyEventRecord(*event);
+        // The client's text is Mac Roman: a character outside it is refused aloud, never dropped unheard.
+        if (!record && IsUnholdableCharacter(*event))
+            return OBUserInteraction::Get().Beep();
         if (record && client)
             client->HostKeyDown(*record);
         else
@@ -185,6 +202,22 @@ bool HostView::IsFirstResponder() const
 void HostView::BecomeFirstResponder()
 {
     d->surface->setFocus(Qt::OtherFocusReason);
+}
+
+void HostView::ResignFirstResponder()
+{
+    if (!IsFirstResponder())
+        return;
+    const bool told = d->surface->hasFocus();
+    d->surface->clearFocus();
+    // Qt sends no focus-out to a widget of an inactive window.
+    if (!told && d->surface->client)
+        d->surface->client->HostFocusChanged(false);
+}
+
+void HostView::SetFocusable(bool focusable)
+{
+    d->surface->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void HostView::LockFocus()

@@ -53,6 +53,10 @@ public:
     // It holds its window's keyboard focus, whether that window is active or not.
     bool IsFirstResponder() const;
     void BecomeFirstResponder();
+    // Gives the keys up; the client hears of it even where Qt says nothing (a window in the background).
+    void ResignFirstResponder();
+    // A view that takes no focus is passed over by clicks and Tab.
+    void SetFocusable(bool focusable);
 
     // Drawing outside an update: LockFocus makes the view's port current with its origin and clip covering the
     // view; UnlockFocus puts the previous port back and shows what was drawn. Calls pair and may nest.

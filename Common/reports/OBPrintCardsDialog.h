@@ -28,6 +28,19 @@ public:
     virtual void EnableDownMenu(bool enable) = 0;
     virtual void EnableFirstLayoutOption(bool enable) = 0;
     virtual void EnableSecondLayoutOption(bool enable) = 0;
+    // What the card printer reads of the dialog's controls, whichever of them the layout enables.
+    // Every printed card drawn with a marked card's outline.
+    virtual bool IsFirstOptionOn() const = 0;
+    // A frame round each page's body.
+    virtual bool IsFrameOn() const = 0;
+    virtual bool IsSelectedOnly() const = 0;
+    // Card stock of 4 by 6 inches rather than 3 by 5.
+    virtual bool IsLargeCard() const = 0;
+    // The printing-position adjustment, in inches.
+    virtual double GetOffsetX() const = 0;
+    virtual double GetOffsetY() const = 0;
+    virtual std::int32_t GetColumns() const = 0;
+    virtual std::int32_t GetRows() const = 0;
     // The text is a count; a text that is no whole decimal number leaves the menu as it was.
     void SetAcross(const std::string& count);
     void SetDown(const std::string& count);

@@ -1,5 +1,7 @@
 #include "Macintosh/app/OMOmbrelApp.h"
+#include "Macintosh/printing/OMPrintCardsPrinting.h"
 
+#include "Common/scene-panes/OBIndexCardPrinting.h"
 #include "Common/script-pane/OBFindReplaceCommand.h"
 #include "Macintosh/palettes/OMFindDialog.h"
 #include "Macintosh/palettes/OMSpellCheckDialog.h"
@@ -215,6 +217,7 @@ OMOmbrelApp::~OMOmbrelApp()
     OBDocument::SetFileOpener({});
     OMSPDocumentDialogs::Install(nullptr);
     OBCharacterReportWriter::Install(nullptr);
+    OBIndexCardPrinting::Install(nullptr);
     delete OBReportFactory::Instance();
     delete OBAvidXMLExportFactory::Instance();
     delete OBCollabFactory::Instance();
@@ -252,6 +255,7 @@ void OMOmbrelApp::InitializeSteps()
         mRecentFiles = std::make_unique<OMRecentOpenedMgr>();
     OMSPDocumentDialogs::Install(std::make_unique<OMSPDocumentSheets>());
     OBCharacterReportWriter::Install(std::make_unique<OBCharacterReportExportWriter>());
+    OBIndexCardPrinting::Install(std::make_unique<OMPrintCardsPrinting>());
     if (OBReportFactory::Instance() == nullptr)
         new OMReportFactory(*this);
     InstallSmartType();

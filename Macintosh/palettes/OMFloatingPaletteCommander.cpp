@@ -63,6 +63,8 @@ LCommander* OMFloatingPaletteCommander::NextCommander()
 
 bool OMFloatingPaletteCommander::ObeyCommand(CommandT command, void* parameter)
 {
+    if (mEditTarget != nullptr && mEditTarget->HasKeys() && mEditTarget->ObeyEditCommand(command))
+        return true;
     if (const std::optional<TextFieldAction> action = TextFieldActionOf(command)) {
         PerformTextFieldAction(mWindow, *action);
         return true;
@@ -77,6 +79,8 @@ void OMFloatingPaletteCommander::FindCommandStatus(CommandT command, bool& enabl
                                                    std::string& name)
 {
     enabled = false;
+    if (mEditTarget != nullptr && mEditTarget->HasKeys() && mEditTarget->EditCommandStatus(command, enabled))
+        return;
     if (TextFieldActionOf(command)) {
         enabled = true;
         return;

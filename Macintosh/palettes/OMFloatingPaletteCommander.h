@@ -8,7 +8,20 @@
 
 class OMFloatingPaletteCommander : public LCommander {
 public:
+    // A view of the palette's own that answers the editing commands while it has the keys.
+    class EditTarget {
+    public:
+        virtual ~EditTarget() = default;
+        virtual bool HasKeys() const = 0;
+        virtual bool ObeyEditCommand(CommandT command) = 0;
+        // False for a command that is not an editing command.
+        virtual bool EditCommandStatus(CommandT command, bool& enabled) = 0;
+    };
+
     explicit OMFloatingPaletteCommander(WindowRef window);
+
+    // Not owned; null for none.
+    void SetEditTarget(EditTarget* target) { mEditTarget = target; }
 
     // Commands that a palette in front keeps from the documents.
     static bool IsPaletteBlocked(CommandT command);
@@ -26,4 +39,5 @@ private:
     static LCommander* NextCommander();
 
     WindowRef mWindow;
+    EditTarget* mEditTarget = nullptr;
 };

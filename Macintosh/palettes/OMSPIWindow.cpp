@@ -1,38 +1,18 @@
 #include "Macintosh/palettes/OMSPIWindow.h"
 
 #include "Macintosh/palettes/OMSPIPaletteImp.h"
-#include "carbon-wrappers/OMCBundle.h"
+#include "Macintosh/palettes/OMSceneColorSwatch.h"
+#include "Macintosh/palettes/OMSceneSummaryEditView.h"
 #include "carbon-wrappers/OMCRef.h"
-#include "carbon-wrappers/OMCURL.h"
+#include "platform/MacWindows.h"
 #include "platform/Controls.h"
 
 #include <array>
 
 namespace {
 
-struct SceneColorItem {
-    const char* name;
-    const char* swatch;
-};
-
 // In the order of the scene colour indexes, after the item for no colour.
-constexpr std::array<SceneColorItem, 7> kSceneColorItems{{{"Red", "red"},
-                                                          {"Orange", "orange"},
-                                                          {"Yellow", "yellow"},
-                                                          {"Green", "lightgreen"},
-                                                          {"Blue", "blue"},
-                                                          {"Purple", "violet"},
-                                                          {"Grey", "granite"}}};
-
-std::string SwatchPath(const char* swatch)
-{
-    const OMCBundle bundle;
-    const CFURLRef url = bundle.CopyResourceURL(swatch, "png", "");
-    if (url == nullptr)
-        return {};
-    const OMCURL holder(url, false);
-    return holder.GetPath();
-}
+constexpr std::array<const char*, 7> kSceneColorNames{"Red", "Orange", "Yellow", "Green", "Blue", "Purple", "Grey"};
 
 } // namespace
 
@@ -40,19 +20,41 @@ OMSPIWindow::OMSPIWindow() : OBSPIWindow(std::make_unique<OMSPIPaletteImp>(*this
 {
     mWindow = &static_cast<OMSPIPaletteImp&>(GetImp());
     FillColorMenu();
+    mSummary = std::make_unique<OMSceneSummaryEditView>(*GetWindowWidget(mWindow->GetWindowRef()), kSummaryFrame);
+    mWindow->GetCommander().SetEditTarget(mSummary.get());
+}
+
+OMSPIWindow::~OMSPIWindow()
+{
+    mWindow->GetCommander().SetEditTarget(nullptr);
+}
+
+OBTxeTextEdit* OMSPIWindow::GetSummaryEditor()
+{
+    return &mSummary->Editor();
+}
+
+void OMSPIWindow::TabKey(bool /*backward*/)
+{
+    const ControlRef title = Control(kTitle).GetControlRef();
+    SetKeyboardFocus(mWindow->GetWindowRef(), title, kControlFocusNextPart);
+}
+
+void OMSPIWindow::SetSummaryEnabled(bool enabled)
+{
+    mSummary->SetEnabled(enabled);
 }
 
 void OMSPIWindow::FillColorMenu()
 {
     std::vector<std::string> names{"None"};
-    for (const SceneColorItem& item : kSceneColorItems)
-        names.emplace_back(item.name);
+    names.insert(names.end(), kSceneColorNames.begin(), kSceneColorNames.end());
     const ControlRef menu = Control(kColor).GetControlRef();
     SetPopupItems(menu, names);
-    for (std::size_t item = 0; item < kSceneColorItems.size(); ++item) {
-        const std::string path = SwatchPath(kSceneColorItems[item].swatch);
+    for (std::size_t color = 1; color <= kSceneColorNames.size(); ++color) {
+        const std::string path = OMSceneColorSwatchPath(static_cast<std::int32_t>(color));
         if (!path.empty())
-            SetPopupItemImage(menu, static_cast<UInt16>(item + 2), path);
+            SetPopupItemImage(menu, static_cast<UInt16>(color + 1), path);
     }
 }
 

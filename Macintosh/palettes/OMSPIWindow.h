@@ -1,26 +1,35 @@
 // The scene inspector on screen: the title field, the colour pop-up (no colour, then the seven scene colours with
-// their swatches) and the heading, over the window "SPI".
+// their swatches), the heading and the summary view, over the window "SPI".
 #pragma once
 
 #include "Common/scene-navigator/OBSPIWindow.h"
 #include "carbon-wrappers/OMCControl.h"
+#include "platform/DrawingTypes.h"
+
+#include <memory>
 
 class OMSPIPaletteImp;
+class OMSceneSummaryEditView;
 
 class OMSPIWindow : public OBSPIWindow {
 public:
+    // Where the summary view lies in the window's content.
+    static constexpr Drawing::Rect kSummaryFrame{126, 75, 222, 310};
+
     OMSPIWindow();
+    ~OMSPIWindow() override;
 
     std::string GetTitle() override;
     void SetTitle(const std::string& title) override;
     std::int32_t GetColor() override;
     void SetColor(std::int32_t color) override;
-    // The summary editor comes with the summary view.
-    OBTxeTextEdit* GetSummaryEditor() override { return nullptr; }
-    void TabKey(bool) override {}
+    OBTxeTextEdit* GetSummaryEditor() override;
+    OMSceneSummaryEditView& GetSummaryView() const { return *mSummary; }
+    // Either way the keys go to the title, the palette's other text.
+    void TabKey(bool backward) override;
     void SetTitleEnabled(bool enabled) override { Enable(kTitle, enabled); }
     void SetHeadingEnabled(bool enabled) override { Enable(kHeading, enabled); }
-    void SetSummaryEnabled(bool) override {}
+    void SetSummaryEnabled(bool enabled) override;
     void SetColorEnabled(bool enabled) override { Enable(kColor, enabled); }
     std::string GetHeading() override;
     void SetHeading(const std::string& heading) override;
@@ -34,4 +43,5 @@ private:
     void FillColorMenu();
 
     OMSPIPaletteImp* mWindow;
+    std::unique_ptr<OMSceneSummaryEditView> mSummary;
 };

@@ -42,17 +42,7 @@ std::optional<std::int32_t> LeadingSize(const std::string& text)
 
 } // namespace
 
-OMIndexCardPane::OMIndexCardPane(LStream& stream) : OMScenePane(stream), OBIndexCardPane(kSummaryCards)
-{
-    SetScenePane(*this);
-}
-
-OMIndexCardPane::~OMIndexCardPane()
-{
-    // The editor's messages must not reach a pane half gone.
-    if (OMSceneSummaryEdit* editor = GetSummaryEdit())
-        editor->Hide();
-}
+OMIndexCardPane::OMIndexCardPane(LStream& stream) : OMScenePaneBridge(stream, kSummaryCards) {}
 
 void OMIndexCardPane::SetUpForScript(OBScript& script)
 {
@@ -94,21 +84,6 @@ void OMIndexCardPane::SetColumns(std::int32_t columns)
 void OMIndexCardPane::PrepareSummaryEditor()
 {
     ActivateSummaryEdit(OMSceneSummaryEdit::kSummaryInset);
-}
-
-OBTxeTextEdit* OMIndexCardPane::GetEditor()
-{
-    return GetSummaryEdit();
-}
-
-void OMIndexCardPane::ActivateEditor()
-{
-    ActivateSummaryEdit(OMSceneSummaryEdit::kHeadingInset);
-}
-
-std::uint32_t OMIndexCardPane::GetDoubleClickTicks()
-{
-    return GetDblTime();
 }
 
 Drawing::Color OMIndexCardPane::GetInsertionLineColor() const

@@ -1,5 +1,6 @@
 #include "Macintosh/scene-panes/OMIndexCardsView.h"
 
+#include "Common/scene-panes/OBScenePane.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBScript.h"
 #include "Macintosh/scene-panes/OMIndexCardPane.h"
@@ -11,53 +12,58 @@ OMIndexCardsView::OMIndexCardsView(LStream& stream) : OMView(stream) {}
 void OMIndexCardsView::FinishCreateSelf()
 {
     OMView::FinishCreateSelf();
-    mCards = dynamic_cast<OMIndexCardPane*>(FindPaneByID(kTableID));
-    if (mCards != nullptr)
-        mCards->AddAttachment(std::make_unique<OMVerticalWheel>([this](int delta) { ScrollWheel(delta); }));
+    mPane = dynamic_cast<OMScenePane*>(FindPaneByID(kTableID));
+    if (mPane != nullptr)
+        mPane->AddAttachment(std::make_unique<OMVerticalWheel>([this](int delta) { ScrollWheel(delta); }));
+}
+
+OMIndexCardPane* OMIndexCardsView::GetCardPane() const
+{
+    return dynamic_cast<OMIndexCardPane*>(mPane);
 }
 
 int OMIndexCardsView::GetPanelType()
 {
-    return mCards != nullptr ? mCards->GetPanelType() : kIndexCardsPanel;
+    return mPane != nullptr ? mPane->GetScenePane()->GetPanelType() : kIndexCardsPanel;
 }
 
 OBDisplayPane* OMIndexCardsView::GetDisplayPane()
 {
-    return mCards;
+    return mPane != nullptr ? mPane->GetScenePane() : nullptr;
 }
 
 LCommander* OMIndexCardsView::GetTargetCommander()
 {
-    return mCards;
+    return mPane;
 }
 
 void OMIndexCardsView::EndEditing()
 {
-    if (mCards != nullptr)
-        mCards->EndEditing();
+    if (mPane != nullptr)
+        mPane->GetScenePane()->EndEditing();
 }
 
 void OMIndexCardsView::CommitEditing()
 {
-    if (mCards != nullptr)
-        mCards->CommitEditing();
+    if (mPane != nullptr)
+        mPane->GetScenePane()->CommitEditing();
 }
 
 bool OMIndexCardsView::IsTargeted()
 {
-    return mCards != nullptr && mCards->IsPaneOrEditorTarget();
+    return mPane != nullptr && mPane->IsPaneOrEditorTarget();
 }
 
 void OMIndexCardsView::PanelInstalled()
 {
-    if (mCards == nullptr)
+    if (mPane == nullptr)
         return;
     if (!mSetUp) {
         OBSPDocument* document = OMSPWindow::DocumentOfView(*this);
         if (document == nullptr)
             return;
         mSetUp = true;
-        mCards->SetUpForScript(document->GetScript());
+        mPane->ShowScript(document->GetScript());
     }
     RefreshScenes();
 }
@@ -71,19 +77,20 @@ void OMIndexCardsView::Show()
 
 void OMIndexCardsView::RefreshScenes()
 {
-    if (OBScript* script = mCards->GetScript())
+    OBScenePane& pane = *mPane->GetScenePane();
+    if (OBScript* script = pane.GetScript())
         script->UpdateSceneListNow();
-    mCards->AdjustRows();
+    pane.AdjustRows();
 }
 
 void OMIndexCardsView::ScrollWheel(int delta)
 {
-    if (mCards != nullptr)
-        mCards->ScrollBy(delta >= 0 ? -kWheelStep : kWheelStep);
+    if (mPane != nullptr)
+        mPane->GetScenePane()->ScrollBy(delta >= 0 ? -kWheelStep : kWheelStep);
 }
 
 void OMIndexCardsView::ClickSelf(const EventRecord&, Drawing::Point)
 {
-    if (mCards != nullptr && !mCards->IsPaneOrEditorTarget())
-        LCommander::SwitchTarget(mCards);
+    if (mPane != nullptr && !mPane->IsPaneOrEditorTarget())
+        LCommander::SwitchTarget(mPane);
 }

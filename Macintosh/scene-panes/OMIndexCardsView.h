@@ -1,6 +1,6 @@
-// The cards panel of a script window: the view around the index-card pane ('TABL') in its scroller ('SCRL'), which it sets up for the
-// window's script once the split view installs it, brings up to date whenever it shows, and scrolls one step for
-// each turn of the mouse wheel.
+// A scene panel of a script window, the cards or the outline: the view around its scene pane ('TABL') in its
+// scroller ('SCRL'), which it sets up for the window's script once the split view installs it, brings up to date
+// whenever it shows, and scrolls one step for each turn of the mouse wheel.
 #pragma once
 
 #include "Macintosh/scene-panes/OMScenePaneScroller.h"
@@ -8,6 +8,7 @@
 #include "platform/URegistrar.h"
 
 class OMIndexCardPane;
+class OMScenePane;
 
 class OMIndexCardsView : public OMView {
 public:
@@ -28,7 +29,9 @@ public:
     void PanelInstalled() override;
     void Show() override;
     // Null when the layout lacks the table.
-    OMIndexCardPane* GetCardPane() const { return mCards; }
+    OMScenePane* GetScenePane() const { return mPane; }
+    // Null unless the table is the cards'.
+    OMIndexCardPane* GetCardPane() const;
     // One step up for a delta of 0 or more, one down otherwise.
     void ScrollWheel(int delta);
 
@@ -40,6 +43,6 @@ protected:
 private:
     void RefreshScenes();
 
-    OMIndexCardPane* mCards = nullptr;
+    OMScenePane* mPane = nullptr;
     bool mSetUp = false;
 };

@@ -378,7 +378,7 @@ void OMScenePane::ClickScene(const STableCell& cell, const EventRecord& event, D
 void OMScenePane::DragSelection(const EventRecord& event)
 {
     OMSceneDragTask task(event, *this);
-    task.DoDrag();
+    task.Track(event);
 }
 
 void OMScenePane::DrawSelf(Drawing::Port& port)

@@ -12,6 +12,7 @@
 #include <vector>
 
 class OBScenePane;
+class OBScript;
 class OMSceneSummaryEdit;
 
 class OMScenePane : public OMTableView {
@@ -26,6 +27,12 @@ public:
     // The in-place editor joins the table's super view, hidden.
     void FinishCreateSelf() override;
     void ResizeFrameBy(int widthDelta, int heightDelta, bool refresh) override;
+
+    // Once the panel shows the document's script: the pane takes the script, fits its cells and selects the scenes
+    // that the script's selection covers.
+    virtual void ShowScript(OBScript& script) = 0;
+    // Null until the subclass has set it.
+    OBScenePane* GetScenePane() const { return mScenePane; }
 
     // --- Table operations for the scene pane ---
     // As many rows as the scenes need in the columns; redraws.

@@ -13,6 +13,7 @@
 #include "Macintosh/collaboration/OMCollabFactory.h"
 #include "Macintosh/scene-panes/OMIndexCardPane.h"
 #include "Macintosh/scene-panes/OMIndexCardsView.h"
+#include "Macintosh/scene-panes/OMOutlinePane.h"
 #include "Macintosh/scene-panes/OMScenePaneScroller.h"
 #include "Macintosh/script-window/OMPanelPlaceholderView.h"
 #include "Macintosh/script-window/OMScriptDisplay.h"
@@ -56,6 +57,7 @@ void OMSPWindow::RegisterClasses()
     URegistrar::RegisterClass(OMIndexCardsView::class_ID, &CreateFromStream<OMIndexCardsView>);
     URegistrar::RegisterClass(OMScenePaneScroller::class_ID, &CreateFromStream<OMScenePaneScroller>);
     URegistrar::RegisterClass(OMIndexCardPane::class_ID, &CreateFromStream<OMIndexCardPane>);
+    URegistrar::RegisterClass(OMOutlinePane::class_ID, &CreateFromStream<OMOutlinePane>);
     URegistrar::RegisterClass(OMScriptDisplay::class_ID, &CreateFromStream<OMScriptDisplay>);
     URegistrar::RegisterClass(OMScriptView::class_ID, &CreateFromStream<OMScriptView>);
     URegistrar::RegisterClass(OMThemeTextBox::class_ID, &CreateFromStream<OMThemeTextBox>);

@@ -1,5 +1,7 @@
 #include "Macintosh/script-window/OMSceneDragTask.h"
 
+#include "Core/Macintosh/OMDragMgr.h"
+
 #include "platform/LDragAndDrop.h"
 #include "platform/LPane.h"
 
@@ -24,4 +26,10 @@ void OMSceneDragTask::AddFlavors(DragRef drag)
     AddDragItemFlavor(drag, kSceneItem, kTextFlavor, nullptr, 0, 0);
     AddDragItemFlavor(drag, kSceneItem, kScenesFlavor, nullptr, 0, 0);
     SetDragSendProc(drag, mSendProc, dynamic_cast<LDragAndDrop*>(&GetPane()));
+}
+
+bool OMSceneDragTask::Track(const EventRecord& mouseDown)
+{
+    AddFlavors(GetDragReference());
+    return OMDragMgr::Instance()->TrackDrag(GetDragReference(), mouseDown) == noErr;
 }

@@ -14,6 +14,9 @@ public:
     OMSceneDragTask(const EventRecord& mouseDown, LPane& pane);
     ~OMSceneDragTask() override;
 
+    // The drag through the program's drag manager, as the tables run theirs; true when it ended in a drop.
+    bool Track(const EventRecord& mouseDown);
+
 protected:
     // Promises the flavours, with the pane's drag-and-drop part (none when it has none) as their supplier.
     void AddFlavors(DragRef drag) override;

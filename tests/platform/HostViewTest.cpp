@@ -2,10 +2,12 @@
 
 #include "platform/MacWindows.h"
 #include "platform/RunLoop.h"
+#include "tests/support/ScriptedResponder.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -108,6 +110,20 @@ TEST_F(HostViewTest, InAToolboxWindowItKnowsTheWindow)
     }
     DisposeWindow(window);
     RunLoop::Instance().RunUntilIdle();
+}
+
+TEST_F(HostViewTest, TextOutsideMacRomanIsRefusedAloudAndAnInputMethodsTextTypes)
+{
+    ScriptedResponder user;
+    QKeyEvent foreign(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x4E2D)));
+    Send(foreign);
+    EXPECT_EQ(user.Beeps(), 1);
+    EXPECT_EQ(mClient.keys, "");
+    QInputMethodEvent composed;
+    composed.setCommitString(QString(QChar(0xE9)));
+    Send(composed);
+    EXPECT_EQ(mClient.keys, "\x8E") << "e acute, in Mac Roman";
+    EXPECT_EQ(user.Beeps(), 1);
 }
 
 TEST_F(HostViewTest, KeysClicksAndWheelReachTheClient)

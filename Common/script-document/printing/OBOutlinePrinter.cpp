@@ -1,38 +1,23 @@
 #include "Common/script-document/printing/OBOutlinePrinter.h"
 
-#include "Common/elements/OBElement.h"
 #include "Common/script-text/OBParagraphRef.h"
 #include "Common/script-text/OBScript.h"
 #include "Common/scene-panes/OBOutlineRow.h"
 #include "Core/Common/strings/OBOmbrelString.h"
 
-namespace {
-
-constexpr std::int32_t kScriptFontSize = 12;
-
-// The font the script's scene headings are set in.
-OBFontSpec ScriptHeadingFont(OBScript& script)
-{
-    const OBElement* heading = script.GetElements().FindByType(OBElement::kSceneHeading);
-    return heading != nullptr ? heading->GetFontSpec()
-                              : OBFontSpec("Courier Ombrel", kScriptFontSize, 0, OBColor(0, 0, 0),
-                                           OBColor(65535, 65535, 65535), 0, 0);
-}
-
-} // namespace
-
 OBOutlinePrinter::OBOutlinePrinter(const OBPrintContext& job, const std::string& documentName, OBScript& script,
-                                   const std::vector<std::int32_t>& selectedScenes, std::int32_t screenRowHeight)
+                                   const std::vector<std::int32_t>& selectedScenes, std::int32_t screenRowHeight,
+                                   OBOutlineLines lines)
     : OBScenePrinter(job, documentName, script, selectedScenes, OBOmbrelString(21)),
-      mRowHeight(screenRowHeight)
+      mRowHeight(screenRowHeight), mLines(lines)
 {
 }
 
 std::unique_ptr<OBOutlineRow> OBOutlinePrinter::MakeRow(OBGraphics& graphics, std::int32_t scene, std::int32_t top,
                                                        std::int32_t width)
 {
-    return std::make_unique<OBOutlineRow>(scene, width, &GetScript(), graphics, ScriptHeadingFont(GetScript()),
-                                          OBSceneItemState::None, OBOutlineLines{}, top, GetPageRect().Left());
+    return std::make_unique<OBOutlineRow>(scene, width, &GetScript(), graphics, GetSceneFont(),
+                                          OBSceneItemState::None, mLines, top, GetPageRect().Left());
 }
 
 void OBOutlinePrinter::PrepareLayout(OBGraphics& graphics)

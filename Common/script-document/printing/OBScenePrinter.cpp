@@ -1,5 +1,6 @@
 #include "Common/script-document/printing/OBScenePrinter.h"
 
+#include "Common/elements/OBElement.h"
 #include "Common/script-text/OBScript.h"
 #include "Core/Common/graphics/OBGraphicsValues.h"
 #include "Core/Common/strings/OBOmbrelString.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr std::int32_t kSheetMargin = 36;
 // 0.14 inch.
 constexpr std::int32_t kHeaderFontSize = 10;
+constexpr std::int32_t kScriptFontSize = 12;
 const OBColor kBodyFrameGrey(32896, 32896, 32896);
 
 OBFontSpec HeaderFont()
@@ -103,4 +105,12 @@ void OBScenePrinter::DrawHeader(OBGraphics& graphics, int page)
     graphics.DrawTextInRect(GetName(), {pageRect.Left(), top, middle, bottom}, OBJustification::Left, font);
     graphics.DrawTextInRect(OBOmbrelString(19) + std::to_string(page + 1),
                             {middle, top, pageRect.Right(), bottom}, OBJustification::Right, font);
+}
+
+OBFontSpec OBScenePrinter::GetSceneFont()
+{
+    const OBElement* heading = mScript.GetElements().FindByType(OBElement::kSceneHeading);
+    return heading != nullptr ? heading->GetFontSpec()
+                              : OBFontSpec("Courier Ombrel", kScriptFontSize, 0, OBColor(0, 0, 0),
+                                           OBColor(65535, 65535, 65535), 0, 0);
 }

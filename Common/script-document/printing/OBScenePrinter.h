@@ -36,8 +36,11 @@ protected:
     // The sheet less a half-inch margin at its top and left, kept inside the printable area.
     OBGenericRect<int> GetPageRect();
     std::int32_t GetHeaderHeight(OBGraphics& graphics);
-    OBGenericRect<int> GetBodyRect(OBGraphics& graphics);
+    // The page below the header.
+    virtual OBGenericRect<int> GetBodyRect(OBGraphics& graphics);
     OBScript& GetScript() { return mScript; }
+    // The font the script's scene headings are set in, which rows and cards print in.
+    OBFontSpec GetSceneFont();
 
 private:
     std::int32_t SceneCount() const;

@@ -27,6 +27,15 @@ public:
     void EnableFirstLayoutOption(bool enable) override { Enable("EnableFirstLayoutOption", kFirstOption, enable); }
     void EnableSecondLayoutOption(bool enable) override { Enable("EnableSecondLayoutOption", kSecondOption, enable); }
 
+    bool IsFirstOptionOn() const override { return false; }
+    bool IsFrameOn() const override { return false; }
+    bool IsSelectedOnly() const override { return false; }
+    bool IsLargeCard() const override { return false; }
+    double GetOffsetX() const override { return 0; }
+    double GetOffsetY() const override { return 0; }
+    std::int32_t GetColumns() const override { return mAcross; }
+    std::int32_t GetRows() const override { return mDown; }
+
     // The writer picks an item by hand.
     void ChooseAcross(std::int32_t item) { mAcross = item; }
     void ChooseDown(std::int32_t item) { mDown = item; }

@@ -3,6 +3,7 @@
 #include "Core/Macintosh/OMDragMgr.h"
 #include "Core/Macintosh/OMMouseTracker.h"
 #include "platform/LWindow.h"
+#include "tests/Core/Macintosh/DragSubstitutes.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -52,37 +53,6 @@ struct Window : LCommander {
     {
         keys.push_back(GetEventCharacter(keyEvent));
         return true;
-    }
-};
-
-// The mouse has always moved far enough to drag.
-struct MovedMouse : OMMouseTracker {
-    bool DragStarted(Point) override { return true; }
-};
-
-// Drops what the table drags where the test says, as the desktop would.
-class DropHere : public OMDragMgr {
-public:
-    std::function<void(DragRef)> drop;
-    OSErr TrackDrag(DragRef drag, const EventRecord&) override
-    {
-        drop(drag);
-        return noErr;
-    }
-};
-
-// Replaces the drag manager for one test.
-struct DragMgrSubstitute {
-    DropHere* manager;
-    DragMgrSubstitute()
-    {
-        delete OMDragMgr::Instance();
-        manager = new DropHere;
-    }
-    ~DragMgrSubstitute()
-    {
-        delete manager;
-        new OMDragMgr;
     }
 };
 

@@ -20,6 +20,15 @@
 #include "Macintosh/documents/OMSPDocument.h"
 #include "Macintosh/script-window/OMSPWindow.h"
 #include "Macintosh/script-window/OMScriptDisplay.h"
+#include "Macintosh/palettes/OMNavigatorWindow.h"
+#include "Macintosh/palettes/OMSPIWindow.h"
+#include "Macintosh/palettes/OMSceneDynamicTable.h"
+#include "Macintosh/palettes/OMSceneSummaryEditView.h"
+#include "Core/Common/base/OBClipboard.h"
+#include "Core/Common/base/OBContextMenu.h"
+#include "Core/Macintosh/OMContextMenu.h"
+#include "TxeText/Common/OBScrollable.h"
+#include "tests/support/NotificationRecorder.h"
 #include "platform/LApplication.h"
 #include "platform/MacWindows.h"
 #include "platform/RunLoop.h"
@@ -29,6 +38,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTableView>
+#include <QWheelEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,12 +167,102 @@ protected:
     {
         for (QLabel* label : Shown(kInspectorTitle)->findChildren<QLabel*>())
             if (!label->text().isEmpty() && label->text() != "Title" && label->text() != "Color" &&
-                label->text() != "Heading")
+                label->text() != "Heading" && label->text() != "Summary")
                 return label;
         return nullptr;
     }
 
     OMSPDocument* mDocument = nullptr;
+};
+
+// Remembers where the menus popped up, and chooses nothing.
+class PointRecordingMenus : public OBContextMenuFactory {
+public:
+    class Menu : public OBContextMenuImp {
+    public:
+        explicit Menu(PointRecordingMenus& menus) : mMenus(menus) {}
+        int PopUpNibMenu(int, const OBGenericPoint<int>&) override { return 0; }
+        int PopUpCommands(const std::vector<int>&, const OBGenericPoint<int>&) override { return 0; }
+        OBContextMenuItem PopUpItemsInNibMenu(int, const OBGenericPoint<int>& where,
+                                              const std::vector<OBContextMenuItem>& items) override
+        {
+            return PopUpItems(where, items);
+        }
+        OBContextMenuItem PopUpItems(const OBGenericPoint<int>& where,
+                                     const std::vector<OBContextMenuItem>& items) override
+        {
+            mMenus.points.push_back(where);
+            mMenus.items = items.size();
+            return {"", 0, false, false};
+        }
+
+    private:
+        PointRecordingMenus& mMenus;
+    };
+
+    std::unique_ptr<OBContextMenuImp> CreateContextMenu(int) override { return std::make_unique<Menu>(*this); }
+
+    std::vector<OBGenericPoint<int>> points;
+    std::size_t items = 0;
+};
+
+// The navigator's table and the inspector's summary view over the front script.
+class OMScenePalettesViewsTest : public OMScenePalettesScriptTest {
+protected:
+    OMSceneDynamicTable& Table() const
+    {
+        return dynamic_cast<OMNavigatorWindow&>(*OBPalette::Get(OBPalette::Kind::Navigator)).GetTable();
+    }
+    QTableView& TableView() const { return Table().GetControl().View(); }
+    OMSceneSummaryEditView& Summary() const
+    {
+        return dynamic_cast<OMSPIWindow&>(*OBSPIWindow::Instance()).GetSummaryView();
+    }
+    QWidget& SummaryWidget() const { return Summary().View().Widget(); }
+    static void Press(QWidget& widget, const QPoint& at, QEvent::Type type, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QMouseEvent event(type, at, widget.mapToGlobal(at), button,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+        QApplication::sendEvent(&widget, &event);
+    }
+    static void ClickAt(QWidget& widget, const QPoint& at)
+    {
+        Press(widget, at, QEvent::MouseButtonPress);
+        Press(widget, at, QEvent::MouseButtonRelease);
+    }
+    void ClickRow(int row)
+    {
+        ClickAt(*TableView().viewport(), TableView().visualRect(TableView().model()->index(row, 0)).center());
+        mApp->RunUntilIdle();
+    }
+    void ClickHeader(const std::string& column)
+    {
+        QHeaderView& header = *TableView().horizontalHeader();
+        const int section = Table().GetControl().ColumnIndex(column);
+        ClickAt(*header.viewport(), {header.sectionViewportPosition(section) + 5, header.height() / 2});
+        mApp->RunUntilIdle();
+    }
+    static std::string Stored(const std::string& key)
+    {
+        std::string value;
+        OBPreference().GetString(key, value);
+        return value;
+    }
+    static bool StoredAscending()
+    {
+        bool ascending = true;
+        OBPreference().GetBool("Navigator.Sort.order", ascending);
+        return ascending;
+    }
+    // The summary view of the inspector in front holds the keys.
+    void FocusSummary()
+    {
+        OBSPIWindow::Instance()->Activate();
+        mApp->RunUntilIdle();
+        ClickAt(SummaryWidget(), {10, 10});
+        mApp->RunUntilIdle();
+        ASSERT_TRUE(Summary().View().IsFirstResponder());
+    }
 };
 
 } // namespace
@@ -312,4 +416,156 @@ TEST_F(OMScenePalettesScriptTest, NavigateSceneMovesTheScriptPanesCaretThere)
     OBNotificationCenter::Instance().Dispatch(OBNotification(&message, nullptr));
     mApp->RunUntilIdle();
     EXPECT_EQ(Script().SceneIndexAtSelection(), 2);
+}
+
+TEST_F(OMScenePalettesViewsTest, ARowClickTakesTheScriptToItsSceneAndColourZeroShowsNoImage)
+{
+    PutCaretInScene(0);
+    ASSERT_TRUE(Shown(kNavigatorTitle));
+    ASSERT_EQ(TableView().model()->rowCount(), 3);
+    ClickRow(2);
+    EXPECT_EQ(Script().SceneIndexAtSelection(), 2);
+
+    Script().GetScene(1).SetColorIndex(2);
+    Table().Rebuild();
+    EXPECT_EQ(Table().CellText(0, OBSceneDynamicTable::kColor), "");
+    EXPECT_FALSE(Table().CellText(1, OBSceneDynamicTable::kColor).empty());
+    Script().GetScene(1).SetColorIndex(9);
+    Table().Rebuild();
+    EXPECT_EQ(Table().CellText(1, OBSceneDynamicTable::kColor), "") << "a colour the palette does not know";
+}
+
+TEST_F(OMScenePalettesViewsTest, HeaderClicksSortAndReverseAndHidingTheSortedColumnSortsByOrder)
+{
+    PutCaretInScene(0);
+    Table().ToggleColumn(OBSceneDynamicTable::kLength);
+    ASSERT_TRUE(Table().IsColumnShown(OBSceneDynamicTable::kLength));
+    ClickHeader(OBSceneDynamicTable::kLength);
+    EXPECT_EQ(Table().GetSortColumn(), OBSceneDynamicTable::kLength);
+    EXPECT_EQ(Stored("Navigator.Sort.by"), OBSceneDynamicTable::kLength);
+    EXPECT_TRUE(StoredAscending());
+    ClickHeader(OBSceneDynamicTable::kLength);
+    EXPECT_FALSE(Table().IsAscending());
+    EXPECT_FALSE(StoredAscending());
+
+    Table().ToggleColumn(OBSceneDynamicTable::kLength);
+    EXPECT_FALSE(Table().IsColumnShown(OBSceneDynamicTable::kLength));
+    EXPECT_EQ(Table().GetSortColumn(), OBSceneDynamicTable::kOrder);
+    EXPECT_EQ(Table().SceneIndexOfRow(0), 0);
+}
+
+TEST_F(OMScenePalettesViewsTest, ADoubleClickOpensTheInspectorAndTheHeadersMenuShowsAtTheMouse)
+{
+    PutCaretInScene(0);
+    OBSPIWindow::Instance()->SetShown(false);
+    mApp->RunUntilIdle();
+    ASSERT_FALSE(Shown(kInspectorTitle));
+    const QPoint row = TableView().visualRect(TableView().model()->index(1, 0)).center();
+    Press(*TableView().viewport(), row, QEvent::MouseButtonPress);
+    Press(*TableView().viewport(), row, QEvent::MouseButtonRelease);
+    Press(*TableView().viewport(), row, QEvent::MouseButtonDblClick);
+    Press(*TableView().viewport(), row, QEvent::MouseButtonRelease);
+    mApp->RunUntilIdle();
+    EXPECT_TRUE(Shown(kInspectorTitle));
+
+    delete OBContextMenuFactory::Instance();
+    auto* menus = new PointRecordingMenus;
+    QHeaderView& header = *TableView().horizontalHeader();
+    const QPoint at(30, header.height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, header.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(header.viewport(), &event);
+    const std::vector<OBGenericPoint<int>> points = menus->points;
+    const std::size_t items = menus->items;
+    delete menus;
+    new OMContextMenuFactory;
+    const QPoint global = header.viewport()->mapToGlobal(at);
+    EXPECT_EQ(points, std::vector<OBGenericPoint<int>>{OBGenericPoint<int>(global.x(), global.y())});
+    EXPECT_EQ(items, OBSceneDynamicTable::AllColumns().size());
+}
+
+TEST_F(OMScenePalettesViewsTest, ASummaryTypedAndLeftIsStoredInOneStepAndTabLeavesIt)
+{
+    PutCaretInScene(1);
+    FocusSummary();
+    TypeText(Shown(kInspectorTitle), "storm");
+    TitleField()->setFocus();
+    mApp->RunUntilIdle();
+    EXPECT_EQ(QString::fromStdString(Script().GetScene(1).SceneSummary()).toLower(), "storm");
+    Script().GetUndoMgr()->Undo();
+    EXPECT_EQ(Script().GetScene(1).SceneSummary(), "");
+
+    FocusSummary();
+    SendKey(Shown(kInspectorTitle), Qt::Key_Tab, Qt::NoModifier, "\t");
+    mApp->RunUntilIdle();
+    EXPECT_FALSE(Summary().View().IsFirstResponder());
+    EXPECT_EQ(TitleField()->window()->focusWidget(), TitleField());
+}
+
+TEST_F(OMScenePalettesViewsTest, MovingBetweenScenesWithTheInspectorOpenChangesNothingButASummaryEditDoes)
+{
+    PutCaretInScene(1);
+    FocusSummary();
+    // The inspector's fields hold the scene's own values; leaving them and following the caret commits nothing.
+    mDocument->SetModified(false);
+    for (const std::int32_t scene : {0, 2, 1, 0}) {
+        PutCaretInScene(scene);
+        OBSPIWindow::CommitIfActive();
+        mApp->RunUntilIdle();
+    }
+    EXPECT_FALSE(mDocument->IsModified());
+    EXPECT_EQ(Script().GetUndoMgr()->TopUndo(), nullptr);
+
+    PutCaretInScene(2);
+    FocusSummary();
+    TypeText(Shown(kInspectorTitle), "dawn");
+    TitleField()->setFocus();
+    mApp->RunUntilIdle();
+    EXPECT_TRUE(mDocument->IsModified());
+    ASSERT_NE(Script().GetUndoMgr()->TopUndo(), nullptr);
+}
+
+TEST_F(OMScenePalettesViewsTest, DisablingTheFocusedSummaryEndsItsEditOnceAndEscapeHidesTheInspector)
+{
+    PutCaretInScene(1);
+    FocusSummary();
+    NotificationRecorder ended({OMSceneSummaryEditView::kDidEndEditing});
+    Summary().SetEnabled(false);
+    Summary().SetEnabled(false);
+    EXPECT_EQ(ended.Posts().size(), 1u);
+    EXPECT_FALSE(Summary().View().IsFirstResponder());
+    Summary().SetEnabled(true);
+
+    FocusSummary();
+    SendKey(Shown(kInspectorTitle), Qt::Key_Escape, Qt::NoModifier, "\x1b");
+    mApp->RunUntilIdle();
+    EXPECT_FALSE(Shown(kInspectorTitle));
+}
+
+TEST_F(OMScenePalettesViewsTest, PasteFollowsTheEditorAndAWheelTurnBelowOneStepScrollsNothing)
+{
+    PutCaretInScene(1);
+    FocusSummary();
+    bool enabled = true;
+    OBClipboard::SetText("");
+    ASSERT_TRUE(Summary().EditCommandStatus(kCmdPaste, enabled));
+    EXPECT_FALSE(enabled);
+    OBClipboard::SetText("calm");
+    ASSERT_TRUE(Summary().EditCommandStatus(kCmdPaste, enabled));
+    EXPECT_TRUE(enabled);
+    EXPECT_FALSE(Summary().EditCommandStatus(kCmdSaveAs, enabled));
+
+    std::string lines;
+    for (int line = 0; line < 30; ++line)
+        lines += "Line " + std::to_string(line) + "\r";
+    Summary().Editor().SetText(lines);
+    const auto turn = [this](int delta) {
+        const QPointF at(10, 10);
+        QWheelEvent wheel(at, SummaryWidget().mapToGlobal(at), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&SummaryWidget(), &wheel);
+        return Summary().Editor().Scrollable()->ScrollPosition().mY;
+    };
+    const int top = turn(0);
+    EXPECT_EQ(turn(-60), top);
+    EXPECT_EQ(turn(59), top);
 }

@@ -11,6 +11,8 @@
 #include "Common/script-text/OBSPTextData.h"
 #include "Core/Common/base/OBClock.h"
 #include "Core/Common/base/OBUndoMgr.h"
+#include "Macintosh/printing/OMPrintCardsPrinting.h"
+#include "Macintosh/printing/OMPrintCardsSheet.h"
 #include "Macintosh/scene-panes/OMIndexCardsView.h"
 #include "Macintosh/scene-panes/OMScenePaneScroller.h"
 #include "Macintosh/scene-panes/OMSceneSummaryEdit.h"
@@ -262,6 +264,20 @@ TEST_F(OMIndexCardPaneTest, PrintWaitsForACardPrintingAndThenGetsTheSelectedCard
     EXPECT_TRUE(Cards()->ObeyCommand(kCmdPrint, nullptr));
     EXPECT_EQ(printing.printed, (std::vector<std::int32_t>{5, 1}));
     EXPECT_FALSE(printing.text);
+    OBIndexCardPrinting::Install(nullptr);
+}
+
+TEST_F(OMIndexCardPaneTest, PrintOpensThePrintCardsSheetOnTheWindowWithTheSelectedCards)
+{
+    OBIndexCardPrinting::Install(std::make_unique<OMPrintCardsPrinting>());
+    Cards()->SelectOnlyScene(2);
+    EXPECT_TRUE(Cards()->ObeyCommand(kCmdPrint, nullptr));
+    auto* sheet = dynamic_cast<OMPrintCardsSheet*>(mDocument->GetSheet());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->IsOpen());
+    EXPECT_EQ(sheet->GetLayout(), OBPrintCardsDialog::kSingleCardLayout);
+    sheet->ListenToMessage(msg_Cancel, nullptr);
+    EXPECT_FALSE(sheet->IsOpen());
     OBIndexCardPrinting::Install(nullptr);
 }
 

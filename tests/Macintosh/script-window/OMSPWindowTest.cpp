@@ -27,6 +27,7 @@
 #include "platform/LApplication.h"
 #include "platform/LBevelButton.h"
 #include "platform/MacWindows.h"
+#include "Macintosh/scene-panes/OMIndexCardsView.h"
 #include "platform/RunLoop.h"
 #include "tests/Common/ScriptParagraphs.h"
 #include "tests/Core/Common/TemporaryFolder.h"
@@ -67,6 +68,8 @@ int RefreshesOf(OBView* panel)
 {
     if (auto* script = dynamic_cast<Counting<OMScriptView>*>(panel))
         return script->refreshes;
+    if (auto* scenes = dynamic_cast<Counting<OMIndexCardsView>*>(panel))
+        return scenes->refreshes;
     return dynamic_cast<Counting<OMPanelPlaceholderView>&>(*panel).refreshes;
 }
 
@@ -80,6 +83,7 @@ protected:
         OMSPWindow::RegisterClasses();
         URegistrar::RegisterClass(OMPanelPlaceholderView::class_ID, &CreateFromStream<Counting<OMPanelPlaceholderView>>);
         URegistrar::RegisterClass(OMScriptView::class_ID, &CreateFromStream<Counting<OMScriptView>>);
+        URegistrar::RegisterClass(OMIndexCardsView::class_ID, &CreateFromStream<Counting<OMIndexCardsView>>);
         mDocument = OMSPDocument::Make(&mApp, {});
     }
     void TearDown() override

@@ -2,6 +2,7 @@
 #include "Common/script-document/printing/OBOutlinePrinter.h"
 
 #include "tests/Common/SPPaginationFixture.h"
+#include "tests/Common/script-document/printing/RecordingPrintJob.h"
 
 #include <gtest/gtest.h>
 
@@ -12,38 +13,6 @@ namespace {
 
 using Entries = std::vector<std::string>;
 using Pages = std::vector<Entries>;
-
-// Each page's drawn texts, the header's first.
-class OutlineJob : public OBPrintContextImp {
-public:
-    OutlineJob(Pages& pages, int bodyBottom) : mPages(pages), mBodyBottom(bodyBottom) {}
-    bool BeginDocument(const std::string&) override { return true; }
-    bool EndDocument() override { return true; }
-    void BeginPage() override
-    {
-        Collect();
-        mPages.emplace_back();
-    }
-    void EndPage() override {}
-    OBGraphics GetGraphics() override { return OBGraphics(std::make_unique<MeasuringGraphicsImp>(&mDrawn)); }
-    OBGenericRect<int> GetPaperRect() override { return {0, 0, 612, 792}; }
-    OBGenericRect<int> GetPageRect() override { return {18, 18, 594, mBodyBottom}; }
-    OBGenericPoint<int> GetPaperOrigin() override { return {}; }
-
-    // Moves what was drawn since the last call to the current page, as texts alone.
-    void Collect()
-    {
-        for (const std::string& entry : mDrawn)
-            if (entry.rfind("text ", 0) == 0 && !mPages.empty())
-                mPages.back().push_back(entry.substr(5, entry.rfind(' ') - 5));
-        mDrawn.clear();
-    }
-
-private:
-    Pages& mPages;
-    int mBodyBottom;
-    Entries mDrawn;
-};
 
 class OBOutlinePrinterTest : public SPPaginationFixture {
 protected:
@@ -63,13 +32,21 @@ protected:
     {
         // The heading line (the font's height and 2) and the row's margins.
         const int row = Element(OBElement::kSceneHeading).GetFontSpec().GetSize() + 2 + 2 + 12;
-        Pages pages;
-        auto* job = new OutlineJob(pages, 36 + kHeaderHeight + rowsPerPage * row + row / 2);
+        Pages drawn;
+        auto* job = new RecordingPrintJob(drawn, {18, 18, 594, 36 + kHeaderHeight + rowsPerPage * row + row / 2});
         OBOutlinePrinter printer(OBPrintContext(std::unique_ptr<OBPrintContextImp>(job)), "Pilot", *mScript,
                                  selection, 40);
         printer.SetSelectionOnly(selectionOnly);
         printer.Run();
         job->Collect();
+        // Each page's drawn texts, the header's first.
+        Pages pages;
+        for (const Entries& page : drawn) {
+            pages.emplace_back();
+            for (const std::string& entry : page)
+                if (entry.rfind("text ", 0) == 0)
+                    pages.back().push_back(entry.substr(5, entry.rfind(' ') - 5));
+        }
         return pages;
     }
 
