@@ -3,6 +3,7 @@
 #include "Core/Common/base/OBCommandLine.h"
 #include "platform/UCommandLine.h"
 #include "platform/UEnvironment.h"
+#include "tagging/dialogs/TaggingDialogs.h"
 #include "tagging/mainwindow/MainWindow.h"
 #include "tagging/shell/App.h"
 #include "tagging/shell/QuendarCopy.h"
@@ -36,7 +37,11 @@ int main(int argc, char** argv)
     }
     UEnvironment environment(argc, argv);
     App application;
-    application.SetMainWindow([]() -> MainWindowCommands& { return MainWindow::Shared(); });
+    application.SetMainWindow([]() -> MainWindowCommands& {
+        MainWindow& window = MainWindow::Shared();
+        TaggingDialogs::Attach(window);
+        return window;
+    });
     QuendarCopy copy;
     copy.Listen(application);
     return application.Run(commandLine.GetFiles());
