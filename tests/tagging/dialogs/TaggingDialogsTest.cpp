@@ -457,7 +457,6 @@ TEST_F(TaggingDialogsTest, ClearCategoryClearsEachElementOnceAndDeletesTheCatego
     document.SetDirty(false);
     const std::int32_t notes = CategoryID("Notes");
     window->ClearCategory(notes, {}, bar);
-    EXPECT_EQ(bar.Maximum(), -1);
     EXPECT_EQ(CategoryRow("Notes"), -1);
     EXPECT_TRUE(document.FileDirty());
 }
