@@ -446,6 +446,8 @@ void MainWindow::RecordTag(std::int32_t sceneKey, std::string_view categoryName)
 {
     App& app = App::Current();
     const CurrentSelectionData& selection = app.CurrentSelection();
+    if (!app.Doc().ZAZCategoryList.GetCategoryByID(app.Doc().ZAZCategoryList.GetCategoryByName(categoryName)))
+        return;
     // An instance of no text would stand where the real one is later tagged, and keep it out.
     if (selection.GetSelLength() > 0)
         app.Doc().AddElementToListSilently(sceneKey, categoryName, selection);
@@ -469,9 +471,14 @@ void MainWindow::SearchForElement(std::string_view categoryName)
         // The search's text is copied: a find replaces the selection's.
         const std::string text = app.CurrentSelection().GetSelText();
         if (heading >= 0 && paragraphs.DoesSceneContainText(heading, text, app.CurrentSelection())) {
-            scenes.GotoScene(row);
-            if (!TagElement(row, categoryName))
-                break;
+            if (app.Prefs().ConfirmPref == 1) {
+                scenes.GotoScene(row);
+                if (!TagElement(row, categoryName))
+                    break;
+            } else {
+                // No one is asked, so the scene need not be shown: the list returns to the first row after.
+                RecordTag(SceneKeyOfRow(row), categoryName);
+            }
         }
         progress.Update(1);
     }

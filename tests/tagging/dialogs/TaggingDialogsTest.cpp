@@ -381,6 +381,18 @@ TEST_F(TaggingDialogsTest, ASearchOfOtherScenesAsksInEachAndEndsAtCancel)
     EXPECT_EQ(DialogAnswers::Showing("Opening File"), nullptr) << "the progress window closed";
 }
 
+TEST_F(TaggingDialogsTest, ASearchWithoutConfirmationTagsEveryOtherSceneHoldingTheText)
+{
+    app.Prefs().SearchPref = 1;
+    TagLampAs("Props");
+    std::vector<std::int32_t> scenes;
+    for (const Tag& tag : Tags())
+        scenes.push_back(tag.scene);
+    EXPECT_EQ(scenes, (std::vector<std::int32_t>{0, 3, 6, 9, 12, 15}));
+    EXPECT_EQ(Tags().back(), (Tag{"lamp", "Props", 15, 16, 4, 4}));
+    EXPECT_EQ(Scenes().ListIndex(), 0);
+}
+
 TEST_F(TaggingDialogsTest, DeleteElementClearsByIDsAsFarAsTheUserSays)
 {
     struct Case {
