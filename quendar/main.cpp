@@ -4,6 +4,7 @@
 #include "Core/Common/base/OBCommandLine.h"
 #include "platform/UCommandLine.h"
 #include "platform/UEnvironment.h"
+#include "tagging/dialogs/TaggingDialogs.h"
 #include "tagging/mainwindow/MainWindow.h"
 #include "tagging/mainwindow/PreferencesWindow.h"
 #include "tagging/shell/App.h"
@@ -43,7 +44,11 @@ int main(int argc, char** argv)
     }
     UEnvironment environment(argc, argv);
     App application;
-    application.SetMainWindow([]() -> MainWindowCommands& { return MainWindow::Shared(); });
+    application.SetMainWindow([]() -> MainWindowCommands& {
+        MainWindow& window = MainWindow::Shared();
+        TaggingDialogs::Attach(window);
+        return window;
+    });
     application.SetPreferencesWindow(&PreferencesWindow::ShowModalDialog);
     application.SetDiagnostics(diagnostics);
     QuendarCopy copy;

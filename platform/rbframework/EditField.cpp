@@ -4,7 +4,9 @@
 #include "platform/rbframework/RBEventFilter.h"
 #include "platform/rbframework/RuntimeException.h"
 
+#include <QDrag>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -321,15 +323,32 @@ void EditField::CopySettingsFrom(const Control& model)
     mMask = field->mMask;
 }
 
+void EditField::DragText(const std::string& text, const std::string& type)
+{
+    auto* data = new QMimeData;
+    const QString shown = FromRoman(text);
+    data->setText(shown);
+    data->setData(QString::fromStdString(type), shown.toUtf8());
+    auto* drag = new QDrag(Widget());
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction);
+}
+
 void EditField::Connect()
 {
     QWidget* clicked = Line() ? static_cast<QWidget*>(Line()) : Edit()->viewport();
     RBEventFilter::Install(clicked, [this](QEvent* event) {
-        if (event->type() != QEvent::MouseButtonPress)
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
             return false;
-        const QPoint where = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint where = mouse->position().toPoint();
         const QPoint inField = Line() ? where : where + Edit()->viewport()->pos();
-        return MouseDown(inField.x(), inField.y());
+        if (type == QEvent::MouseButtonPress)
+            return MouseDown(inField.x(), inField.y());
+        if (type == QEvent::MouseButtonRelease)
+            return MouseUp(inField.x(), inField.y());
+        return mouse->buttons() != Qt::NoButton && MouseDrag(inField.x(), inField.y());
     });
     RBEventFilter::Install(Widget(), [this](QEvent* event) {
         return event->type() == QEvent::KeyPress && KeyDown(ToRoman(static_cast<QKeyEvent*>(event)->text()));

@@ -71,8 +71,16 @@ public:
 
     // A key as Mac OS Roman text; true keeps it from the field.
     RBEvent<bool(const std::string& key)> KeyDown;
+    // Starts a drag of the text from the field, as plain text and under the type too; returns once dropped
+    // or given up.
+    void DragText(const std::string& text, const std::string& type);
+
     // A press at x and y in the field; true keeps it from the field.
     RBEvent<bool(int x, int y)> MouseDown;
+    // The mouse moved to x and y with a button held; true keeps the move from the field.
+    RBEvent<bool(int x, int y)> MouseDrag;
+    // The button let go at x and y; true keeps the release from the field.
+    RBEvent<bool(int x, int y)> MouseUp;
     RBEvent<void()> SelChange;
     RBEvent<void()> TextChange;
 

@@ -525,7 +525,9 @@ bool Listbox::FilterViewportEvent(QEvent* event)
         if (!mAcceptsDrops)
             return true;
         drop->acceptProposedAction();
+        mDropRow = View()->indexAt(drop->position().toPoint()).row();
         DropObject(RBDrop::ItemOf(*drop->mimeData()));
+        mDropRow = -1;
         return true;
     }
     default:

@@ -82,6 +82,8 @@ public:
     bool AcceptsDrops() const { return mAcceptsDrops; }
     // Text and files dropped on the list reach DropObject.
     void SetAcceptsDrops(bool accept);
+    // While DropObject runs, the row under the drop; -1 off the rows.
+    int DropRow() const { return mDropRow; }
 
     RBEvent<void()> Change;
     RBEvent<void()> DoubleClick;
@@ -126,6 +128,7 @@ private:
     int mSortedColumn = -1;
     std::vector<int> mSortDirections;
     bool mAcceptsDrops = false;
+    int mDropRow = -1;
     bool mSelectingByCode = false;
     bool mEnableDragReorder = false;
     // The row a press began on while the list may reorder, and whether its drag goes on.

@@ -16,7 +16,10 @@ DragItem ItemOf(const QMimeData& data)
     std::optional<std::string> text;
     if (data.hasText() && !data.hasUrls())
         text = ToRoman(data.text());
-    return DragItem(std::move(text), std::move(files));
+    std::vector<std::string> types;
+    for (const QString& format : data.formats())
+        types.push_back(format.toStdString());
+    return DragItem(std::move(text), std::move(files), std::move(types));
 }
 
 } // namespace RBDrop

@@ -1,5 +1,6 @@
 #include "tagging/mainwindow/ElementControlGroup.h"
 
+#include "platform/rbframework/RBString.h"
 #include "tagging/mainwindow/CategoryControlGroup.h"
 #include "tagging/mainwindow/ElementListBox.h"
 #include "tagging/mainwindow/MainWindow.h"
@@ -19,6 +20,8 @@ ElementControlGroup::ElementControlGroup()
     auto& list = AddPaneControl<ElementListBox>(*this, "ElementLB", 0, 0, 152, 267, {true, true, true, true});
     SetUpPaneList(list);
     list.Change = [this] { ElementLB_Change(); };
+    AddElementPB().Action = [this] { MainWindow::Of(*this).AskAddElement(); };
+    ClearElementPB().Action = [this] { ClearElementPB_Action(); };
 }
 
 ElementListBox& ElementControlGroup::ElementLB() const
@@ -63,4 +66,16 @@ void ElementControlGroup::ElementLB_Change()
 {
     AddElementPB().SetEnabled(true);
     ClearElementPB().SetEnabled(ElementLB().ListIndex() > -1);
+}
+
+void ElementControlGroup::ClearElementPB_Action()
+{
+    const auto& list = ElementLB();
+    const int row = list.ListIndex();
+    MainWindow& window = MainWindow::Of(*this);
+    const std::optional<std::int32_t> scene = window.SelectedSceneKey();
+    if (row < 0 || !scene)
+        return;
+    const std::int32_t elementID = RBString::ToInteger(RBString::Val(list.Cell(row, 1)));
+    static_cast<void>(window.ClearElement(list.CategoryIDOfRow(row), elementID, *scene));
 }

@@ -14,6 +14,8 @@ public:
     void ResizeMe();
     void RefreshMe();
     void ElementLB_Change();
+    // Clears the chosen element, by its ID and its category's, from the chosen scene or all.
+    void ClearElementPB_Action();
 
     ElementListBox& ElementLB() const;
     QuendarBevelButton& AddElementPB() const;

@@ -1,6 +1,14 @@
-// The element lists that windows fill with the elements of a category or a scene.
+// The element lists that windows fill with the elements of a category or a scene. Script text dropped on one
+// in the main window tags the current selection, trimmed, under the main window's chosen category.
 #pragma once
 
 #include "tagging/mainwindow/ParentElementListBox.h"
 
-class ElementListBox : public ParentElementListBox {};
+class DragItem;
+
+class ElementListBox : public ParentElementListBox {
+public:
+    ElementListBox();
+
+    void HandleDroppedText(const DragItem& item);
+};

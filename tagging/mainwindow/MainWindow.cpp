@@ -5,6 +5,7 @@
 #include "platform/rbframework/FileDialog.h"
 #include "platform/rbframework/MenuItem.h"
 #include "platform/rbframework/MsgBox.h"
+#include "platform/rbframework/ProgressBar.h"
 #include "platform/rbframework/RBString.h"
 #include "platform/rbframework/StaticText.h"
 #include "tagging/files/FileProgress.h"
@@ -14,6 +15,7 @@
 #include "tagging/files/TagFileIO.h"
 #include "tagging/mainwindow/AllElementsControlGroup.h"
 #include "tagging/mainwindow/AllElementsListBox.h"
+#include "tagging/mainwindow/CanvasScroller.h"
 #include "tagging/mainwindow/CastTagging.h"
 #include "tagging/mainwindow/CategoryControlGroup.h"
 #include "tagging/mainwindow/CategoryListBox.h"
@@ -25,16 +27,20 @@
 #include "tagging/mainwindow/StyledListBox.h"
 #include "tagging/mainwindow/WindowBackdropCanvas.h"
 #include "tagging/model/Document.h"
+#include "tagging/model/ElementScene.h"
 #include "tagging/model/SceneInfo.h"
 #include "tagging/model/ScriptParagraph.h"
 #include "tagging/shell/App.h"
 #include "tagging/shell/ConfirmExitWindow.h"
 #include "tagging/shell/TestWindow.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
 namespace {
+
+constexpr const char* kSearchingScenes = "Searching Scenes...";
 
 constexpr int kDesignWidth = 1003;
 constexpr int kDesignHeight = 660;
@@ -129,6 +135,8 @@ void MainWindow::CreatePanes()
     Placed(Add<AllElementsControlGroup>("AECG"), 821, 20, 155, 201, false);
     Placed(Add<CategoryControlGroup>("CCG"), 657, 20, 180, 166, false);
     Placed(Add<ElementControlGroup>("ECG"), 657, 198, 152, 189, false);
+    Named<CategoryControlGroup>("CCG").ZAZCategoryLB().SetAcceptsDrops(true);
+    Named<ElementControlGroup>("ECG").ElementLB().SetAcceptsDrops(true);
 }
 
 void MainWindow::BindHandlers()
@@ -359,6 +367,205 @@ void MainWindow::AskAddElement()
 {
     if (const std::optional<std::int32_t> scene = SelectedSceneKey())
         ShowAddElementWindow(SelectedCategoryID(), *scene);
+}
+
+void MainWindow::SelectCategoryRow(int row)
+{
+    Named<CategoryControlGroup>("CCG").ZAZCategoryLB().SetListIndex(row);
+}
+
+void MainWindow::ShowSceneAgain()
+{
+    auto& scenes = Named<SceneListBox>("SceneHeadingLB");
+    scenes.GotoScene(scenes.ListIndex());
+}
+
+std::int32_t MainWindow::SceneKeyOfRow(int row) const
+{
+    return RBString::ToInteger(RBString::Val(Named<SceneListBox>("SceneHeadingLB").Cell(row, 0)));
+}
+
+void MainWindow::AddElementToList(std::string_view categoryName)
+{
+    const std::int32_t categoryID = App::Current().Doc().ZAZCategoryList.GetCategoryByName(categoryName);
+    TagFromRow(Named<SceneListBox>("SceneHeadingLB").ListIndex(), categoryName,
+               [&] { Named<CategoryControlGroup>("CCG").ZAZCategoryLB().SetIndexToCategory(categoryID); });
+}
+
+void MainWindow::AddElementToList(int sceneRow, std::int32_t categoryID)
+{
+    const auto category = App::Current().Doc().ZAZCategoryList.GetCategoryByID(categoryID);
+    if (!category)
+        return;
+    TagFromRow(sceneRow, category->GetText(),
+               [&] { Named<CategoryControlGroup>("CCG").ZAZCategoryLB().SelectCategoryByID(category->ID()); });
+}
+
+void MainWindow::TagFromRow(int sceneRow, std::string_view categoryName, const std::function<void()>& selectCategory)
+{
+    App& app = App::Current();
+    // An empty element text would file an element no one can see or clear.
+    if (app.CurrentSelection().GetElementText().empty())
+        return;
+    const std::string name(categoryName);
+    auto& pane = Named<ScriptCanvasControlGroup>("SCCG");
+    const int scroll = pane.ScrollBar().Value();
+    const bool searchAll = app.Prefs().SearchPref == 1;
+    if (TagElement(sceneRow, name)) {
+        if (searchAll && app.CurrentSelection().GetSelLength() > 0) {
+            SearchForElement(name);
+        } else {
+            selectCategory();
+            DisplayCategories();
+        }
+    }
+    if (searchAll)
+        Named<SceneListBox>("SceneHeadingLB").SetListIndex(sceneRow);
+    pane.DrawPage(0, scroll, false);
+    DisplayCategories();
+    app.SetCurrentSelection(1, 1, 0, 0, "");
+}
+
+bool MainWindow::TagElement(int sceneRow, std::string_view categoryName)
+{
+    App& app = App::Current();
+    const auto category = app.Doc().ZAZCategoryList.GetCategoryByID(
+        app.Doc().ZAZCategoryList.GetCategoryByName(categoryName));
+    const int row = std::max(sceneRow, 0);
+    if (!category || row >= Named<SceneListBox>("SceneHeadingLB").ListCount())
+        return true;
+    const std::int32_t sceneKey = SceneKeyOfRow(row);
+    const CurrentSelectionData& selection = app.CurrentSelection();
+    if (selection.GetSelLength() > 0)
+        Named<ScriptCanvasControlGroup>("SCCG").SetSelection(selection.GetWhichField());
+    if (app.Prefs().ConfirmPref == 1) {
+        app.AddElementConfirmed = false;
+        ShowConfirmAddWindow(selection.GetElementText(), std::string(categoryName), category->TextColor());
+        if (!app.AddElementConfirmed)
+            return !app.AbortElementSearch;
+    }
+    RecordTag(sceneKey, categoryName);
+    return true;
+}
+
+void MainWindow::RecordTag(std::int32_t sceneKey, std::string_view categoryName)
+{
+    App& app = App::Current();
+    const CurrentSelectionData& selection = app.CurrentSelection();
+    if (!app.Doc().ZAZCategoryList.GetCategoryByID(app.Doc().ZAZCategoryList.GetCategoryByName(categoryName)))
+        return;
+    // An instance of no text would stand where the real one is later tagged, and keep it out.
+    if (selection.GetSelLength() > 0)
+        app.Doc().AddElementToListSilently(sceneKey, categoryName, selection);
+    else
+        app.Doc().AddElementToElementList(sceneKey, categoryName, selection.GetElementText());
+}
+
+void MainWindow::SearchForElement(std::string_view categoryName)
+{
+    App& app = App::Current();
+    auto& scenes = Named<SceneListBox>("SceneHeadingLB");
+    const int start = scenes.ListIndex();
+    const int last = scenes.ListCount() - 1;
+    FileProgress& progress = app.Progress();
+    progress.Show(kSearchingScenes, "", last);
+    const ScriptParagraphListManager& paragraphs = app.Doc().ParagraphList;
+    for (int row = 0; row <= last; ++row) {
+        if (row == start)
+            continue;
+        const std::int32_t heading = paragraphs.GetParagraphOffsetByID(SceneKeyOfRow(row));
+        // The search's text is copied: a find replaces the selection's.
+        const std::string text = app.CurrentSelection().GetSelText();
+        if (heading >= 0 && paragraphs.DoesSceneContainText(heading, text, app.CurrentSelection())) {
+            if (app.Prefs().ConfirmPref == 1) {
+                scenes.GotoScene(row);
+                if (!TagElement(row, categoryName))
+                    break;
+            } else {
+                // No one is asked, so the scene need not be shown: the list returns to the first row after.
+                RecordTag(SceneKeyOfRow(row), categoryName);
+            }
+        }
+        progress.Update(1);
+    }
+    progress.Close();
+}
+
+bool MainWindow::ClearElement(std::int32_t categoryID, std::int32_t elementID, std::int32_t sceneKey)
+{
+    App& app = App::Current();
+    Document& document = app.Doc();
+    const auto element = document.ZAZElementList.GetItemByElementID(elementID);
+    const auto category = document.ZAZCategoryList.GetCategoryByID(categoryID);
+    if (!element || !category)
+        return false;
+    app.ClearElementType = 0;
+    ShowConfirmDeleteWindow(element->Text(), category->TextColor());
+    if (app.ClearElementType == 2) {
+        const auto& scenes = Named<SceneListBox>("SceneHeadingLB");
+        FileProgress& progress = app.Progress();
+        progress.Show(kSearchingScenes, "", scenes.ListCount() - 1);
+        for (int row = 0; row < scenes.ListCount(); ++row) {
+            ClearElementFromScene(SceneKeyOfRow(row), categoryID, elementID);
+            progress.Update(1);
+        }
+        progress.Close();
+        document.ZAZElementList.ClearElement(elementID);
+    } else if (app.ClearElementType == 1) {
+        ClearElementFromScene(sceneKey, categoryID, elementID);
+        std::vector<std::shared_ptr<ScriptParagraph>> scenesLeft;
+        document.ElementSceneList.GetAllScenesForElement(elementID, scenesLeft);
+        if (scenesLeft.empty())
+            document.ZAZElementList.ClearElement(elementID);
+    } else {
+        return false;
+    }
+    document.SetDirty(true);
+    RefreshScriptPane();
+    DisplayCategories();
+    return true;
+}
+
+void MainWindow::ClearElementFromScene(std::int32_t sceneKey, std::int32_t categoryID, std::int32_t elementID)
+{
+    Document& document = App::Current().Doc();
+    document.ElementInstanceList.ClearElementInstance(sceneKey, categoryID, elementID);
+    document.ElementSceneList.Clear(sceneKey, categoryID, elementID);
+}
+
+void MainWindow::ClearElementSilently(std::int32_t categoryID, std::int32_t elementID)
+{
+    auto& pane = Named<ScriptCanvasControlGroup>("SCCG");
+    const int scroll = pane.ScrollBar().Value();
+    const auto& scenes = Named<SceneListBox>("SceneHeadingLB");
+    for (int row = 0; row < scenes.ListCount(); ++row)
+        ClearElementFromScene(SceneKeyOfRow(row), categoryID, elementID);
+    App::Current().Doc().ZAZElementList.ClearElement(elementID);
+    pane.DrawPage(0, scroll, false);
+    DisplayCategories();
+}
+
+void MainWindow::ClearCategory(std::int32_t categoryID, const std::vector<std::shared_ptr<ElementScene>>& entries,
+                               ProgressBar& bar)
+{
+    Document& document = App::Current().Doc();
+    bar.SetMaximum(static_cast<int>(entries.size()) - 1);
+    bar.SetVisible(true);
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const std::int32_t elementID = entries[index]->GetElementID();
+        const auto category = document.ZAZCategoryList.GetCategoryByID(categoryID);
+        // The lookup falls back on the first category; only this one's elements go.
+        if (category && category->ID() == categoryID && document.ZAZElementList.GetItemByElementID(elementID)) {
+            ClearElementSilently(categoryID, elementID);
+            document.SetDirty(true);
+        }
+        bar.SetValue(static_cast<int>(index));
+        bar.Refresh();
+    }
+    document.ZAZCategoryList.DeleteCategory(categoryID);
+    document.SetDirty(true);
+    ShowSceneAgain();
+    DisplayCategories();
 }
 
 bool MainWindow::SceneHeadingLB_SortColumn(int column)
@@ -704,11 +911,7 @@ void MainWindow::EnablePanes()
 
 std::string MainWindow::SceneKey(std::int32_t paragraphIndex)
 {
-    constexpr std::size_t kKeyDigits = 8;
-    const std::string digits = std::to_string(paragraphIndex);
-    if (digits.size() >= kKeyDigits)
-        return digits.substr(digits.size() - kKeyDigits);
-    return std::string(kKeyDigits - digits.size(), '0') + digits;
+    return SceneListBox::KeyOf(paragraphIndex);
 }
 
 std::int32_t MainWindow::SearchActionForCharacter(std::string_view text, std::string_view name)

@@ -6,9 +6,11 @@
 #include "platform/rbframework/RBEvent.h"
 #include "platform/rbframework/RuntimeException.h"
 #include "platform/rbframework/Window.h"
+#include "tagging/mainwindow/TaggingWindow.h"
 #include "tagging/shell/MainWindowCommands.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +21,7 @@ class Listbox;
 class MenuItem;
 class ScriptParagraph;
 
-class MainWindow : public Window, public MainWindowCommands {
+class MainWindow : public Window, public MainWindowCommands, public TaggingWindow {
 public:
     static constexpr const char* kTitle = "Ombrel Quendar";
 
@@ -100,7 +102,7 @@ public:
     void SetColumnWidths();
 
     // The category list anew for the chosen scene (the first when none is), keeping the chosen row.
-    void DisplayCategories();
+    void DisplayCategories() override;
     // The category's elements in the two element lists; Delete Category and Add Element come on.
     void ShowCategoryContents(std::int32_t categoryID);
     // The category's elements in the scene, and the all-elements list as its mode says.
@@ -114,16 +116,34 @@ public:
     // The chosen scene in the script pane: its heading and every paragraph up to the next heading.
     void ShowScene();
     // The shown scene again in place, its tags in their categories' present styles.
-    void RefreshScriptPane();
-    // The key of the chosen scene's row, and the ID of the chosen category's; none without a chosen row.
-    std::optional<std::int32_t> SelectedSceneKey() const;
-    std::optional<std::int32_t> SelectedCategoryID() const;
+    void RefreshScriptPane() override;
+    void ShowSceneAgain() override;
+    std::optional<std::int32_t> SelectedSceneKey() const override;
+    std::optional<std::int32_t> SelectedCategoryID() const override;
+    void SelectCategoryRow(int row) override;
+    int WindowLeft() const override { return Left(); }
+    int WindowTop() const override { return Top(); }
     // The add-element dialog for the current selection, in the chosen scene and category; not without a
     // chosen scene.
     void AskAddElement();
 
-    // Opens the add-element dialog for a category (none chosen: the dialog's choice) and a scene key.
-    RBEvent<void(std::optional<std::int32_t> categoryID, std::int32_t scene)> ShowAddElementWindow;
+    // Tagging. Each tags the current selection under its element text, which must not be empty, in the scene
+    // of the chosen row (the first for none), asking first when the preferences say so; then other scenes
+    // holding the selected text when they say so, the scene list back on the row, the script and the
+    // categories redrawn, and the selection emptied.
+    void AddElementToList(std::string_view categoryName) override;
+    void AddElementToList(int sceneRow, std::int32_t categoryID);
+    // Tags in the scene of the row (0 for a negative one); false only when the user ended a search.
+    bool TagElement(int sceneRow, std::string_view categoryName);
+    // Tags the selected text in every other scene that holds it, until the user ends it.
+    void SearchForElement(std::string_view categoryName);
+
+    // Clearing, by IDs. Asks how far to clear the element of the category; false when the user cancelled.
+    bool ClearElement(std::int32_t categoryID, std::int32_t elementID, std::int32_t sceneKey);
+    // Clears the element from every scene of the list and removes it; the caller marks the document.
+    void ClearElementSilently(std::int32_t categoryID, std::int32_t elementID);
+    void ClearCategory(std::int32_t categoryID, const std::vector<std::shared_ptr<ElementScene>>& entries,
+                       ProgressBar& bar) override;
 
     MenuItem& FileMenu() const { return Item("FileMenu"); }
     MenuItem& FileOpenOBX() const { return Item("FileOpenOBX"); }
@@ -170,4 +190,11 @@ private:
     // The number in the column of the list's chosen row.
     static std::optional<std::int32_t> SelectedID(const Listbox& list, int column);
     static MenuItem& Item(std::string_view name);
+    void TagFromRow(int sceneRow, std::string_view categoryName, const std::function<void()>& selectCategory);
+    // The scene key in the scene list's row.
+    std::int32_t SceneKeyOfRow(int row) const;
+    // Files the selection in the scene: without selected text, the element with no instance.
+    void RecordTag(std::int32_t sceneKey, std::string_view categoryName);
+    // The element's instances and scene entry in the scene go.
+    void ClearElementFromScene(std::int32_t sceneKey, std::int32_t categoryID, std::int32_t elementID);
 };

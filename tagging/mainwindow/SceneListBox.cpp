@@ -25,6 +25,15 @@ SceneListBox::SceneListBox()
     };
 }
 
+std::string SceneListBox::KeyOf(std::int32_t paragraphIndex)
+{
+    constexpr std::size_t kKeyDigits = 8;
+    const std::string digits = std::to_string(paragraphIndex);
+    if (digits.size() >= kKeyDigits)
+        return digits.substr(digits.size() - kKeyDigits);
+    return std::string(kKeyDigits - digits.size(), '0') + digits;
+}
+
 void SceneListBox::SetColumnWidths()
 {
     SetColumnCount(7);

@@ -4,9 +4,15 @@
 
 #include "platform/rbframework/Listbox.h"
 
+#include <cstdint>
+#include <string>
+
 class SceneListBox : public Listbox {
 public:
     SceneListBox();
+
+    // The key of a heading: its paragraph index in eight digits, the last eight of a longer one.
+    static std::string KeyOf(std::int32_t paragraphIndex);
 
     void SetColumnWidths();
     // The list keeps its design width whatever the window's.

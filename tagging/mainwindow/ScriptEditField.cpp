@@ -4,15 +4,21 @@
 #include "tagging/model/CurrentSelectionData.h"
 #include "tagging/shell/App.h"
 
+#include <cstdlib>
+
 namespace {
 constexpr int kScriptFieldTextSize = 12;
+// How far a press inside the selection moves before it drags rather than clicks.
+constexpr int kDragDistance = 10;
 } // namespace
 
 ScriptEditField::ScriptEditField() : EditField(Lines::Multiple)
 {
     // Read-only: keys move the caret and the selection and change no text.
     KeyDown = [](const std::string&) { return false; };
-    MouseDown = [this](int x, int y) { return ClickInSelection(x, y); };
+    MouseDown = [this](int x, int y) { return PressInSelection(x, y); };
+    MouseDrag = [this](int x, int y) { return DragFromPress(x, y); };
+    MouseUp = [this](int, int) { return ReleasePress(); };
     SelChange = [this] {
         if (!IsDrawing)
             SetAppCurrentParagraphData();
@@ -48,16 +54,43 @@ void ScriptEditField::CheckSelection()
     IsDrawing = drawing;
 }
 
-bool ScriptEditField::ClickInSelection(int x, int y)
+bool ScriptEditField::PressInSelection(int x, int y)
 {
+    mPressInSelection.reset();
     if (SelLength() <= 0)
         return false;
     const int position = CharPosAtXY(x, y);
     if (position < SelStart() || position > SelStart() + SelLength())
         return false;
+    mPressInSelection = Press{x, y};
+    return true;
+}
+
+bool ScriptEditField::DragFromPress(int x, int y)
+{
+    if (!mPressInSelection)
+        return false;
+    if (std::abs(x - mPressInSelection->x) + std::abs(y - mPressInSelection->y) < kDragDistance)
+        return true;
+    mPressInSelection.reset();
+    SetAppCurrentParagraphData();
+    DragText(SelText(), kDragType);
+    return true;
+}
+
+bool ScriptEditField::ReleasePress()
+{
+    if (!mPressInSelection)
+        return false;
+    mPressInSelection.reset();
+    TagSelection();
+    return true;
+}
+
+void ScriptEditField::TagSelection()
+{
     CheckSelection();
     SetAppCurrentParagraphData();
     if (auto* window = dynamic_cast<MainWindow*>(Window()))
         window->AskAddElement();
-    return true;
 }

@@ -6,9 +6,13 @@
 #include "platform/rbframework/EditField.h"
 
 #include <cstdint>
+#include <optional>
 
 class ScriptEditField : public EditField {
 public:
+    // The type of a drag of script text that began in a field: the lists take no other text.
+    static constexpr const char* kDragType = "application/x-quendar-script-selection";
+
     ScriptEditField();
 
     // The script's look: its font at 12, black on white, no border, read-only.
@@ -25,7 +29,17 @@ public:
     std::int32_t WhichField = 0;
 
 private:
-    // A press inside the selection, at either end included, tags it: the trimmed selection is published and
-    // the add-element dialog asked for. Any other press is the field's own.
-    bool ClickInSelection(int x, int y);
+    // A press inside the selection, at either end included, is kept: let go there, it tags the selection
+    // (TagSelection); moved away, it drags the selection. Any other press is the field's own.
+    bool PressInSelection(int x, int y);
+    bool DragFromPress(int x, int y);
+    bool ReleasePress();
+    // The trimmed selection is published and the add-element dialog asked for.
+    void TagSelection();
+
+    struct Press {
+        int x;
+        int y;
+    };
+    std::optional<Press> mPressInSelection;
 };

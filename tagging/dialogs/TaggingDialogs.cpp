@@ -1,0 +1,15 @@
+#include "tagging/dialogs/TaggingDialogs.h"
+
+#include "tagging/dialogs/ConMenuWindow.h"
+#include "tagging/dialogs/ConfirmAddWindow.h"
+#include "tagging/dialogs/ConfirmDeleteWindow.h"
+#include "tagging/mainwindow/TaggingWindow.h"
+
+void TaggingDialogs::Attach(TaggingWindow& window)
+{
+    window.ShowAddElementWindow = [&window](std::optional<std::int32_t> categoryID, std::int32_t scene) {
+        Window::Instance<ConMenuWindow>().ShowModal(window, categoryID, scene);
+    };
+    window.ShowConfirmAddWindow = &ConfirmAddWindow::Ask;
+    window.ShowConfirmDeleteWindow = &ConfirmDeleteWindow::Ask;
+}
