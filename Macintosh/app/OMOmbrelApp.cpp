@@ -40,6 +40,8 @@
 #include "Core/Macintosh/OMDocument.h"
 #include "Core/Macintosh/OMWindow.h"
 #include "Core/Macintosh/OMIdleTimer.h"
+#include "Macintosh/app/OMHelpMenuAttachment.h"
+#include "Core/Common/base/OBHelpCommand.h"
 #include "Core/Macintosh/OMNavFileChooser.h"
 #include "Core/Macintosh/OMOmbrelCommonDialogFactory.h"
 #include "Core/Macintosh/OMOptionCloseAttachment.h"
@@ -343,6 +345,12 @@ void OMOmbrelApp::AddAttachments()
     AddAttachment(std::make_unique<OMOptionCloseAttachment>(true, [this] { return DocumentWindows(); }));
     AddAttachment(std::make_unique<OMNumLockKeyAttachment>());
     AddAttachment(std::make_unique<OMHelpKeyAttachment>());
+    mHelpMenu = std::make_unique<OMHelpMenuAttachment>();
+}
+
+void OMOmbrelApp::CompleteMenuBar(std::vector<MenuRef>& menus)
+{
+    OMHelpMenuAttachment::InstallHelpItems(menus);
 }
 
 bool OMOmbrelApp::HasFrontDocument() const
@@ -463,6 +471,8 @@ bool OMOmbrelApp::ObeyCommand(CommandT command, void* parameter)
         FirstRunCommand();
     else if (command == kCmdAdviceBrowser)
         LaunchAdviceBrowser();
+    else if (command == kCmdHelp || command == kCmdUserGuide)
+        OBHelpCommand().Execute();
     else if (command == kCmdJoinCollaboration)
         JoinCollaboration();
     else if (!WebLinkFor(command).empty())
@@ -484,7 +494,7 @@ void OMOmbrelApp::FindCommandStatus(CommandT command, bool& enabled, bool& usesM
         usesMark = true;
         mark = noMark;
     } else if (IsAmong(command, kCmdsEnabledForOthers) || command == kCmdAbout || command == kCmdNew || command == kCmdOpen ||
-               command == kCmdNewText ||
+               command == kCmdNewText || command == kCmdUserGuide ||
                command == kCmdAdviceBrowser || !WebLinkFor(command).empty()) {
         enabled = true;
     } else if (command == kCmdCollaboration || command == kCmdJoinCollaboration) {
