@@ -169,6 +169,12 @@ void ShowItems(HIToolbarRef toolbar)
         if (!item->action)
             item->action = MakeAction(item, *toolBar);
         toolBar->addAction(item->action); // re-adding keeps the toolbar's order
+        // As the toolbox's toolbars, buttons never take the keys from the window's content.
+        if (QWidget* button = toolBar->widgetForAction(item->action)) {
+            button->setFocusPolicy(Qt::NoFocus);
+            for (QWidget* part : button->findChildren<QWidget*>())
+                part->setFocusPolicy(Qt::NoFocus);
+        }
         ShowItem(item);
     }
 }
@@ -338,6 +344,7 @@ QToolBar* HIToolbarGetQToolBar(HIToolbarRef toolbar)
     if (!toolbar->toolBar) {
         toolbar->toolBar = std::make_unique<QToolBar>(QStringFromCFString(toolbar->identifier));
         toolbar->toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        toolbar->toolBar->setFocusPolicy(Qt::NoFocus);
         if (toolbar->attributes & kHIToolbarIsConfigurable) {
             QToolBar* shown = toolbar->toolBar.get();
             shown->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -7,6 +7,7 @@
 #include "Macintosh/toolbars/OMStylesMenuToolbarItem.h"
 #include "Macintosh/toolbars/OMWindowToolbarFactories.h"
 #include "carbon-wrappers/OMCImage.h"
+#include "carbon-wrappers/OMCNibManager.h"
 #include "carbon-wrappers/OMCRef.h"
 #include "carbon-wrappers/OMCToolbarItemControlController.h"
 #include "tests/Macintosh/ScriptWindowFixture.h"
@@ -45,6 +46,12 @@ private:
 
 class OMToolbarFactoryTest : public ScriptWindowFixture {
 protected:
+    // The pop-up items' menus come from the menu description, which the program opens at start-up.
+    void SetUp() override
+    {
+        ScriptWindowFixture::SetUp();
+        OMCNibManager::Instance().AddNib(CFSTR("Menus"));
+    }
     OMSPDocument* NewScript() { return OMSPDocument::Make(&mApp, {}); }
     static OMCToolbar& ToolbarOf(OMSPDocument& document) { return *document.GetSPWindow()->GetToolbar(); }
     template <class ItemClass>
@@ -163,9 +170,10 @@ TEST_F(OMToolbarFactoryTest, CustomizingAsksWithTheListsAndAppliesTheAnswerToEve
     answer.mChoice = OBAnswer::kOK;
     answer.mToolbarItems = {ToolbarItem("navigator"), "com.evil.item", kSpaceItem, ToolbarItem("navigator")};
     mResponder.Then(OBQuestion::Kind::CustomizeToolbar, answer).Then(OBQuestion::Kind::CustomizeToolbar, OBAnswer::kCancel);
+    const std::vector<std::string> before = ToolbarOf(*mDocument).GetItemIdentifiers();
     mDocument->GetSPWindow()->ObeyCommand(kCmdCustomizeToolbar, nullptr);
     const OBQuestion& asked = mResponder.LastAsked();
-    EXPECT_EQ(asked.mToolbarCurrent, OMScriptToolbarFactory().DefaultItems());
+    EXPECT_EQ(asked.mToolbarCurrent, before);
     EXPECT_EQ(asked.mToolbarDefault, OMScriptToolbarFactory().DefaultItems());
     ASSERT_FALSE(asked.mToolbarAllowed.empty());
     EXPECT_EQ(asked.mToolbarAllowed.front(), (OBToolbarItemName{ToolbarItem("navigator"), "Navigator"}));
