@@ -22,6 +22,7 @@ set(layers
   "ombrel|9|program"
   "quendar|9|program"
   "orvalis|9|program"
+  "ombrel-setup|9|program"
   "plugins|9|program")
 
 # Sets <prefix>_rank and <prefix>_half for a path, or leaves them empty outside the layers.

@@ -12,6 +12,8 @@ using MessageT = SInt32;
 constexpr MessageT msg_AnyMessage = -2;
 constexpr MessageT msg_Event = 810;
 // The parameter is the click (SMouseDownEvent); an attachment may change its event before the pane sees it.
+// Sent to a pane's own attachments once the pane is ready to show (its widget made); the parameter is the pane.
+constexpr MessageT msg_DrawOrPrint = 811;
 constexpr MessageT msg_Click = 812;
 constexpr MessageT msg_KeyPress = 814;
 constexpr MessageT msg_CommandStatus = 815;

@@ -56,10 +56,10 @@ class EditField : public QLineEdit {
 public:
     explicit EditField(LEditText& pane) : mPane(pane) { setContextMenuPolicy(Qt::NoContextMenu); }
 
-    // False when no key of the user is being handled.
-    bool TypeCurrentKey()
+    // False when no key of the user is being handled, or when an attachment changed the character it types.
+    bool TypeCurrentKey(unsigned char character)
     {
-        if (!mCurrent)
+        if (!mCurrent || character != mCurrentCharacter)
             return false;
         QLineEdit::keyPressEvent(mCurrent);
         return true;
@@ -82,6 +82,7 @@ protected:
         if (!record)
             return QLineEdit::keyPressEvent(event);
         mCurrent = event;
+        mCurrentCharacter = GetEventCharacter(*record);
         mPane.ProcessKeyPress(*record);
         mCurrent = nullptr;
     }
@@ -95,6 +96,7 @@ protected:
 private:
     LEditText& mPane;
     QKeyEvent* mCurrent = nullptr;
+    unsigned char mCurrentCharacter = 0;
 };
 
 class PlacardFrame : public QFrame {
@@ -187,7 +189,15 @@ void LControlPane::FinishCreateSelf()
     mWidget->widget = made.release();
     ValueChanged();
     DescriptorChanged();
+    SetHelpText(mHelpText);
     PlaceChanged();
+}
+
+void LControlPane::SetHelpText(const std::string& text)
+{
+    mHelpText = text;
+    if (QWidget* widget = GetWidget())
+        widget->setToolTip(FromRoman(text));
 }
 
 void LControlPane::PlaceChanged()
@@ -279,7 +289,7 @@ bool LEditText::HandleKeyPress(const EventRecord& keyEvent)
     if (character == kTab || character == kEnter || character == kReturn || character == kEscape)
         return LCommander::HandleKeyPress(keyEvent);
     auto* field = static_cast<EditField*>(GetWidget());
-    if (field && !field->TypeCurrentKey())
+    if (field && !field->TypeCurrentKey(character))
         field->insert(QString(QChar(OBMacRoman::ToCodePoint(character))));
     return field != nullptr;
 }
@@ -415,6 +425,12 @@ std::string LPopupButton::GetMenuItemText(SInt32 item) const
 void LPopupButton::AppendMenuItem(const std::string& text)
 {
     mItems.push_back(text);
+    FillWidget();
+}
+
+void LPopupButton::AppendMenuItems(const std::vector<std::string>& texts)
+{
+    mItems.insert(mItems.end(), texts.begin(), texts.end());
     FillWidget();
 }
 

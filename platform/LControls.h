@@ -29,6 +29,9 @@ public:
     void SetValue(SInt32 value);
     std::string GetDescriptor() const { return mDescriptor; }
     void SetDescriptor(const std::string& text);
+    // The Mac Roman text shown beside the control while the mouse rests on it; empty shows none.
+    void SetHelpText(const std::string& text);
+    std::string GetHelpText() const { return mHelpText; }
     // Broadcasts as a click by the user does.
     void SimulateHotSpotClick() { BroadcastValueMessage(); }
 
@@ -57,6 +60,7 @@ private:
     MessageT mValueMessage;
     SInt32 mValue;
     std::string mDescriptor;
+    std::string mHelpText;
 };
 
 // A push button ('push').
@@ -188,6 +192,8 @@ public:
     // Empty for an item outside 1 … count.
     std::string GetMenuItemText(SInt32 item) const;
     void AppendMenuItem(const std::string& text);
+    // Many items at once, the menu filled once.
+    void AppendMenuItems(const std::vector<std::string>& texts);
     // The value becomes 0.
     void DeleteAllMenuItems();
 

@@ -19,6 +19,18 @@ LPane::LPane(const Drawing::Rect& frame, PaneIDT paneID) : mFrame(frame), mPaneI
 
 LPane::~LPane() = default;
 
+void LPane::FinishCreate()
+{
+    FinishCreateSelf();
+    for (const std::unique_ptr<LAttachment>& attachment : mAdopted)
+        attachment->Execute(msg_DrawOrPrint, this);
+}
+
+void LPane::AdoptAttachment(std::unique_ptr<LAttachment> attachment)
+{
+    mAdopted.push_back(std::move(attachment));
+}
+
 LWindow* LPane::GetWindow() const
 {
     return mSuperView ? mSuperView->GetWindow() : nullptr;

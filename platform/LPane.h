@@ -6,6 +6,10 @@
 #include "platform/DrawingPort.h"
 #include "platform/Events.h"
 
+#include <memory>
+#include <vector>
+
+class LAttachment;
 class LView;
 class LWindow;
 
@@ -60,8 +64,11 @@ public:
     void Disable() { SetEnabled(false); }
     bool IsEnabled() const { return mEnabled; }
 
-    // Called once the pane and every pane made with it from the same description are in place.
-    void FinishCreate() { FinishCreateSelf(); }
+    // Called once the pane and every pane made with it from the same description are in place; the pane's own
+    // attachments then hear msg_DrawOrPrint.
+    void FinishCreate();
+    // An attachment its description gave the pane, kept for the pane's life.
+    void AdoptAttachment(std::unique_ptr<LAttachment> attachment);
     // Panes that are widgets follow their place and visibility through this.
     virtual void PlaceChanged() {}
 
@@ -115,6 +122,7 @@ private:
     PaneIDT mPaneID;
     SInt32 mUserCon = 0;
     LView* mSuperView = nullptr;
+    std::vector<std::unique_ptr<LAttachment>> mAdopted;
     bool mVisible = true;
     bool mEnabled = true;
 };

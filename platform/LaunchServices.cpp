@@ -1,6 +1,7 @@
 #include "platform/LaunchServices.h"
 
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <utility>
@@ -32,6 +33,11 @@ std::string CopyDefaultHandlerForURLScheme(const std::string& scheme)
     if (handler.endsWith(QStringLiteral(".desktop")))
         handler.chop(8);
     return handler.toStdString();
+}
+
+bool LSProgramOnPath(const std::string& name)
+{
+    return !QStandardPaths::findExecutable(QString::fromStdString(name)).isEmpty();
 }
 
 bool LSLaunchDetached(const std::string& program, const std::vector<std::string>& arguments)

@@ -10,6 +10,8 @@
 // Asked of xdg-mime with an argument vector.
 std::string CopyDefaultHandlerForURLScheme(const std::string& scheme);
 
+// Whether a program of that name lies, executable, in a folder of the search path.
+bool LSProgramOnPath(const std::string& name);
 // False when the program could not be started.
 bool LSLaunchDetached(const std::string& program, const std::vector<std::string>& arguments);
 // The desktop's handler for a web address or a file: "xdg-open" with the target as its one argument.

@@ -1,20 +1,20 @@
 #include "platform/PrintDialogPlugins.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
-#include <QPluginLoader>
+#include "platform/PluginFolder.h"
+
+#include <QObject>
 #include <QPrintDialog>
 #include <QWidget>
 
 #include <exception>
-#include <iostream>
 
 namespace {
 
+const QString kPrintDialogKind = QStringLiteral("print-dialog");
+
 void ReportSkipped(const QString& what, const QString& why)
 {
-    std::cerr << "Skipped the print-dialog plug-in " << what.toStdString() << ": " << why.toStdString() << std::endl;
+    PluginFolder::ReportSkipped(kPrintDialogKind, what, why);
 }
 
 QString CurrentException()
@@ -32,34 +32,26 @@ QString CurrentException()
 
 QString PrintDialogPlugins::InstalledFolder()
 {
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../plugins"));
+    return PluginFolder::InstalledFolder();
 }
 
 PrintDialogPlugins::PrintDialogPlugins(const QString& folder, const QString& dialogType, PrintDialogHost& host)
 {
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
-        if (QLibrary::isLibrary(name))
-            AskLibrary(dir.absoluteFilePath(name), dialogType, host);
+    for (QObject* instance : PluginFolder::Instances(folder, OMBREL_PRINT_DIALOG_EXTENSION_IID, kPrintDialogKind))
+        AskExtension(instance, dialogType, host);
 }
 
-void PrintDialogPlugins::AskLibrary(const QString& path, const QString& dialogType, PrintDialogHost& host)
+void PrintDialogPlugins::AskExtension(QObject* instance, const QString& dialogType, PrintDialogHost& host)
 {
-    QPluginLoader loader(path);
-    // The interface is checked before the library's code runs.
-    if (loader.metaData().value(QStringLiteral("IID")).toString() != QLatin1String(OMBREL_PRINT_DIALOG_EXTENSION_IID)) {
-        ReportSkipped(path, QStringLiteral("not a print-dialog plug-in of this version"));
-        return;
-    }
-    auto* extension = qobject_cast<PrintDialogExtension*>(loader.instance());
+    auto* extension = qobject_cast<PrintDialogExtension*>(instance);
     if (extension == nullptr) {
-        ReportSkipped(path, loader.errorString());
+        ReportSkipped(instance->metaObject()->className(), QStringLiteral("not a print-dialog plug-in"));
         return;
     }
     try {
         mPanels.append(extension->PanelsFor(dialogType, host));
     } catch (...) {
-        ReportSkipped(path, CurrentException());
+        ReportSkipped(instance->metaObject()->className(), CurrentException());
     }
 }
 

@@ -1,11 +1,13 @@
 // The panels that the print dialog's plug-ins offer for one dialog. A plug-in that does not load, is of another kind
-// or throws is skipped with a line on standard error, and the dialog goes on without it.
+// or throws is skipped with a line on standard error, and the dialog goes on without it; the plug-ins of the
+// program's other hosts, which share the folder, are passed over.
 #pragma once
 
 #include "platform/PrintDialogExtension.h"
 
 #include <functional>
 
+class QObject;
 class QPrintDialog;
 
 class PrintDialogPlugins {
@@ -24,7 +26,7 @@ public:
     const QList<PrintDialogPanel*>& Panels() const { return mPanels; }
 
 private:
-    void AskLibrary(const QString& path, const QString& dialogType, PrintDialogHost& host);
+    void AskExtension(QObject* instance, const QString& dialogType, PrintDialogHost& host);
     // Runs a call into the plug-in; false, with the panel dropped, when it throws.
     bool Guarded(PrintDialogPanel* panel, const std::function<void()>& call);
 

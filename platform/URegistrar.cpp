@@ -2,6 +2,7 @@
 
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/strings/OBFourCharCode.h"
+#include "platform/LAttachment.h"
 #include "platform/LView.h"
 #include "platform/LayoutPanes.h"
 
@@ -36,6 +37,11 @@ std::unique_ptr<LPane> MakePane(const QJsonObject& description, int depth, std::
     LStream stream(description);
     std::unique_ptr<LPane> pane = URegistrar::CreateObject(ClassOf(description["class"]), stream);
     pane->SetFrameBinding(stream.ReadBinding());
+    for (const QJsonValue& attachment : description["attachments"].toArray()) {
+        const QJsonObject attachmentDescription = attachment.toObject();
+        LStream attachmentStream(attachmentDescription);
+        pane->AdoptAttachment(URegistrar::CreateAttachment(ClassOf(attachmentDescription["class"]), attachmentStream));
+    }
     made.push_back(pane.get());
     if (auto* view = dynamic_cast<LView*>(pane.get()))
         AddPanes(description["panes"].toArray(), *view, depth + 1, made);
@@ -141,6 +147,25 @@ std::unique_ptr<LPane> URegistrar::CreateObject(ClassIDT id, LStream& stream)
     if (creator == nullptr)
         throw OBException("No class is registered as '" + OBFourCharCode(id).GetText() + "'", -1);
     return creator(stream);
+}
+
+std::map<ClassIDT, AttachmentCreatorFunc>& URegistrar::AttachmentTable()
+{
+    static std::map<ClassIDT, AttachmentCreatorFunc> table;
+    return table;
+}
+
+void URegistrar::RegisterAttachmentClass(ClassIDT id, AttachmentCreatorFunc creator)
+{
+    AttachmentTable()[id] = creator;
+}
+
+std::unique_ptr<LAttachment> URegistrar::CreateAttachment(ClassIDT id, LStream& stream)
+{
+    const auto found = AttachmentTable().find(id);
+    if (found == AttachmentTable().end())
+        throw OBException("No attachment class is registered as '" + OBFourCharCode(id).GetText() + "'", -1);
+    return found->second(stream);
 }
 
 std::unique_ptr<LPane> CreatePaneFromStream(LStream& stream)

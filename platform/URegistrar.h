@@ -42,6 +42,7 @@ private:
 };
 
 using ClassCreatorFunc = std::unique_ptr<LPane> (*)(LStream& stream);
+using AttachmentCreatorFunc = std::unique_ptr<LAttachment> (*)(LStream& stream);
 
 class URegistrar {
 public:
@@ -53,8 +54,14 @@ public:
     // Throws OBException for an unregistered identifier; the creator's own failures pass through.
     static std::unique_ptr<LPane> CreateObject(ClassIDT id, LStream& stream);
 
+    // Attachments that pane descriptions list under "attachments", each with its "class".
+    static void RegisterAttachmentClass(ClassIDT id, AttachmentCreatorFunc creator);
+    // Throws OBException for an unregistered identifier.
+    static std::unique_ptr<LAttachment> CreateAttachment(ClassIDT id, LStream& stream);
+
 private:
     static std::map<ClassIDT, ClassCreatorFunc>& Table();
+    static std::map<ClassIDT, AttachmentCreatorFunc>& AttachmentTable();
 };
 
 // The creator of a class made from its description.

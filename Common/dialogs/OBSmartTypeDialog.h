@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class OBSPText;
 
@@ -23,12 +24,19 @@ public:
     virtual ~OBSmartTypeDialog() = default;
 
     void SetCurrentList(List list);
+    // As the pop-up's value; one outside 1 to 6 chooses the characters.
+    void SetCurrentKind(std::int32_t kind);
     // 1 to 6, as the pop-up's values.
     std::int32_t GetCurrentKind() const { return static_cast<std::int32_t>(mCurrentList) + 1; }
     // The entry itself, not a copy; none for a row at or past the list's end, or negative.
     OBNameObject* GetListItem(std::int32_t row);
     // Whether the element the current list serves is styled all capitals.
     bool IsCurrentListAllCaps() const;
+    std::size_t GetListCount() const;
+    // At the end; in the characters as a character without an actor.
+    void AppendToCurrentList(const std::string& name);
+    // Nothing for an index outside the list.
+    void RemoveFromCurrentList(std::int32_t row);
 
     // By name ignoring case; characters keep their voice actors.
     void SortCurrentList();
@@ -36,6 +44,10 @@ public:
     void RebuildCurrentList();
     // Every list back as it was when the dialog opened.
     void RestoreLists();
+    // By the lists' own rule: empty names go, and names equal ignoring case collapse to the first.
+    void TidyLists();
+    // Whether any list differs from what it was when the dialog opened, actors included.
+    bool ListsChanged() const;
 
 private:
     struct SavedLists {
@@ -49,6 +61,7 @@ private:
 
     bool IsElementAllCaps(std::int32_t elementType) const;
     OBBaseListAdapter<OBNameObject>& CurrentAdapter();
+    const OBBaseListAdapter<OBNameObject>& CurrentAdapter() const;
 
     OBSPText& mText;
     bool mCharacterCapitals;

@@ -21,9 +21,10 @@ struct RuleTexts {
 };
 
 // By rule, in the order of the enumeration. A rule without a correction offers the no-correction text.
+constexpr std::int32_t kNoCorrectionText = 507;
 constexpr RuleTexts kRules[] = {
-    {"noEmptyElement", 501, 502}, {"noInitialSpace", 499, 500}, {"charPrecedeDlg", 506, 507},
-    {"charHaveDlg", 503, 504},    {"noConsecDlg", 505, 507},
+    {"noEmptyElement", 501, 502}, {"noInitialSpace", 499, 500}, {"charPrecedeDlg", 506, kNoCorrectionText},
+    {"charHaveDlg", 503, 504},    {"noConsecDlg", 505, kNoCorrectionText},
 };
 constexpr std::int32_t kRoundDoneText = 508;
 constexpr std::int32_t kNoProblemText = 509;
@@ -229,6 +230,11 @@ void OBProofreader::Ignore()
     if (Changed() || !mProblem)
         return;
     AddException(RuleName(*mProblem), mParagraphRange);
+}
+
+bool OBProofreader::HasFix() const
+{
+    return mProblem && TextsOf(*mProblem).correction != kNoCorrectionText;
 }
 
 bool OBProofreader::IsStoppingProblem() const

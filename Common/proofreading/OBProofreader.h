@@ -37,6 +37,8 @@ public:
     void Ignore();
     // A problem of a rule that is switched on.
     bool IsStoppingProblem() const;
+    // Whether Fix can correct the current problem.
+    bool HasFix() const;
     void Reset();
 
     void SetRuleEnabled(Rule rule, bool enabled) { mEnabled[Index(rule)] = enabled; }

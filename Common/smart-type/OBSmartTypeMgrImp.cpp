@@ -147,8 +147,8 @@ bool OBSmartTypeMgrImp::HandleTextKey(const OBKeyEvent& event, OBSPText& text)
 bool OBSmartTypeMgrImp::HandleSessionKey(const OBKeyEvent& event)
 {
     const OBKey key = event.GetKey();
-    if (mWindow->IsVisible() && key.IsCharacterKey() && mWindow->SelectByKey(static_cast<char>(key.GetCharacter()))) {
-        AcceptSelection();
+    // The window accepts the item it chose.
+    if (mWindow->HandleCommandKey(event)) {
         mSession->mSkipAfterKey = true;
         DrawSuggestion();
         return true;

@@ -146,7 +146,7 @@ std::set<std::string> OBProxSpellCheckEngine::GetThesaurusLanguages()
 {
     std::set<std::string> languages;
     for (const std::string& language : DataFolder().AvailableLanguages()) {
-        if (FirstFilePair(DataFolder().Path() / language, ".idx", ".dat"))
+        if (FirstFilePair(DataFolder().LanguageFolder(language), ".idx", ".dat"))
             languages.insert(language);
     }
     return languages;

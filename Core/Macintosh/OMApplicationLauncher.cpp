@@ -22,3 +22,8 @@ bool OMApplicationLauncher::LaunchProgram(const std::string& path)
 {
     return LSLaunchDetached(path, {});
 }
+
+bool OMApplicationLauncher::LaunchProgram(const std::string& path, const std::vector<std::string>& arguments)
+{
+    return LSLaunchDetached(path, arguments);
+}

@@ -8,4 +8,5 @@ public:
     void OpenURL(const std::string& url) override;
     void OpenPath(const std::string& path) override;
     bool LaunchProgram(const std::string& path) override;
+    bool LaunchProgram(const std::string& path, const std::vector<std::string>& arguments) override;
 };

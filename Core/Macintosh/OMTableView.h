@@ -103,6 +103,8 @@ public:
     void SetCellInset(SInt16 inset) { mCellInset = inset; }
     void SetCellColor(const Drawing::Color& color) { mCellColor = color; }
     void SetAcceptsDrops(bool accepts) { mAcceptsDrops = accepts; }
+    // Broadcast for the Delete and forward-delete keys; 0 lets them go on.
+    void SetDeleteMessage(MessageT message) { mDeleteMessage = message; }
     void SetAllowsDrag(bool allows) { mAllowsDrag = allows; }
     FlavorType GetFlavorType() const { return mFlavorType; }
     // Tests replace the mouse.
@@ -141,6 +143,8 @@ protected:
     virtual SInt32 GetInsertionLineExtra() const { return 0; }
     virtual Drawing::Color GetInsertionLineColor() const { return Drawing::kBlack; }
     Drawing::Rect InsetCellRect(const Drawing::Rect& rect) const;
+    // The table's text font, size and colour.
+    void SetUpTextFont(Drawing::Port& port) const;
     void BroadcastIfSet(MessageT message) { if (message != 0) BroadcastMessage(message, this); }
     OMMouseTracker& GetMouseTracker() const { return *mTracker; }
 
@@ -160,7 +164,6 @@ private:
     bool AutoScroll(Drawing::Point local);
     void DrawDropMarker(Drawing::Port& port);
     std::string& DataAt(const STableCell& cell);
-    void SetUpTextFont(Drawing::Port& port) const;
 
     OMTableSettings mSettings;
     std::unique_ptr<OMTableHelper> mHelper;

@@ -2,6 +2,10 @@
 
 #include "Common/script-pane/OBFindReplaceCommand.h"
 #include "Macintosh/palettes/OMFindDialog.h"
+#include "Macintosh/palettes/OMSpellCheckDialog.h"
+#include "Macintosh/sheets-dialogs/OMThesaurusDialog.h"
+#include "Macintosh/app/OMTextEventHandlers.h"
+#include "Macintosh/sheets-dialogs/OMTechSupportInfoWindow.h"
 #include "Common/smart-type/OBSmartTypeMgrImp.h"
 #include "Macintosh/script-window/OMSmartTypeWindow.h"
 #include "Common/file-formats/OBOBRFormat.h"
@@ -206,6 +210,8 @@ OMOmbrelApp::~OMOmbrelApp()
     mRecentFiles.reset();
     OBSmartTypeMgr::Install(nullptr);
     mSmartType.reset();
+    OMSpellCheckDialog::Discard();
+    OMThesaurusDialog::Discard();
     mSpelling.reset();
     mEventServer.reset();
     OBDocument::SetFileOpener({});
@@ -316,9 +322,11 @@ void OMOmbrelApp::InstallSpelling()
     if (OBSpellCheckEngineImp::Instance() != nullptr)
         return;
     const std::string resources = OBDirectoryFactory::Get().GetResourcesFolder().GetPath();
+    const std::string userData = OBPosixPath::XdgFolder("XDG_DATA_HOME", ".local/share") + "ombrel";
+    // The setup program installs the user's own languages there.
     mSpelling = std::make_unique<OBProxSpellCheckEngine>(
-        std::make_unique<OMSpellCheckEngineHost>(), OBSpellingDataFolder(resources + "spelling"),
-        OBPosixPath::XdgFolder("XDG_DATA_HOME", ".local/share") + "ombrel");
+        std::make_unique<OMSpellCheckEngineHost>(),
+        OBSpellingDataFolder(resources + "spelling", userData + "/Spelling and Thesaurus"), userData);
 }
 
 std::unique_ptr<OBTextToSpeechEngineImp> OMOmbrelApp::MakeSpeechEngineImp()
@@ -473,8 +481,14 @@ bool OMOmbrelApp::ObeyCommand(CommandT command, void* parameter)
         LaunchAdviceBrowser();
     else if (command == kCmdHelp || command == kCmdUserGuide)
         OBHelpCommand().Execute();
+    else if (command == kCmdTechSupport)
+        OMTechSupportInfoWindow::Open();
     else if (command == kCmdJoinCollaboration)
         JoinCollaboration();
+    else if (command == kCmdSpelling)
+        OMShowSpellCheckDialog(true);
+    else if (command == kCmdThesaurus)
+        OMThesaurusDialog::Command();
     else if (!WebLinkFor(command).empty())
         OpenWebLink(command);
     else if (command != kCmdInert && !IsAmong(command, kCmdsAlwaysDisabled))
@@ -495,8 +509,12 @@ void OMOmbrelApp::FindCommandStatus(CommandT command, bool& enabled, bool& usesM
         mark = noMark;
     } else if (IsAmong(command, kCmdsEnabledForOthers) || command == kCmdAbout || command == kCmdNew || command == kCmdOpen ||
                command == kCmdNewText || command == kCmdUserGuide ||
-               command == kCmdAdviceBrowser || !WebLinkFor(command).empty()) {
+               command == kCmdAdviceBrowser || command == kCmdTechSupport || !WebLinkFor(command).empty()) {
         enabled = true;
+    } else if (command == kCmdSpelling) {
+        enabled = OBSpellCheckEngineImp::Instance() != nullptr;
+    } else if (command == kCmdThesaurus) {
+        enabled = OBSpellCheckEngineImp::Instance() != nullptr && OBSpellCheckEngineImp::Instance()->IsThesaurusAvailable();
     } else if (command == kCmdCollaboration || command == kCmdJoinCollaboration) {
         enabled = OBCollabFactory::IsEditingAllowed();
     } else if (command != kCmdInert) {
@@ -756,6 +774,8 @@ void OMOmbrelApp::BringDocumentForward()
 
 AppleEventWork OMOmbrelApp::CustomAppleEventHandler(const AppleEvent& event, AppleEventReply& reply)
 {
+    if (OMTextEventHandlers::Handles(event, kSignature))
+        return OMTextEventHandlers::Handle(event, reply);
     reply.result = errAEEventNotHandled;
     if (event.eventClass != kSignature || !HasFrontDocument())
         return {};

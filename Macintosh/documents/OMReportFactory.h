@@ -1,6 +1,5 @@
-// The program's report factory: the report sheets, and the new untitled text and script documents, shown in their
-// windows, that reports are written into. Until the sheets of their own come, every report confirms at once with its
-// stored settings.
+// The program's report factory: the report sheets over the script window, and the new untitled text and script
+// documents, shown in their windows, that reports are written into.
 #pragma once
 
 #include "Common/script-document/OBReportFactory.h"
@@ -12,6 +11,7 @@ public:
     // The new documents belong to the application.
     explicit OMReportFactory(LCommander& application) : mApplication(application) {}
 
+    // No sheet for a parent that is no window of the program.
     std::unique_ptr<OBReportDialogImp> CreateReportDialog(std::int32_t kind, OBWindow* parent,
                                                           OBSPText& source) override;
     OBReportResult OpenTextResultDocument() override;

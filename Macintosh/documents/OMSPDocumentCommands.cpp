@@ -16,6 +16,7 @@
 #include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Macintosh/OMCommandUIObject.h"
 #include "Core/Macintosh/OMWindow.h"
+#include "Macintosh/documents/OMEmailCommandImp.h"
 #include "Macintosh/script-window/OMElementMenu.h"
 #include "Macintosh/sheets-dialogs/OMRelockPageDialog.h"
 #include "Macintosh/sheets-dialogs/OMScriptCompareController.h"
@@ -320,7 +321,7 @@ std::optional<bool> OMSPDocument::ScriptStatus(CommandT command)
     if (command == kCmdCollaboration || command == kCmdHostCollaboration)
         return OBCollabFactory::IsEditingAllowed();
     if (command == kCmdEmail)
-        return OMSPDocumentDialogs::Get().Offers(Entry::Email);
+        return OMSPDocumentDialogs::Get().Offers(Entry::Email) && OMEmailCommandImp(this).IsEnabled();
     if (command == kCmdAddLockedBreak || command == kCmdRemoveLockedBreak)
         return OBCollabFactory::IsEditingAllowed() && GetSPDocument()->HasLockedPages();
     return std::nullopt;

@@ -1,16 +1,20 @@
 #include "Macintosh/documents/OMSPDocumentSheets.h"
 
 #include "Common/scene-navigator/OBSPIWindow.h"
+#include "Common/script-document/OBFormatAssistantFactory.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Macintosh/export/OMAvidExportDialog.h"
+#include "Macintosh/sheets-dialogs/OMMacrosSheet.h"
 #include "Macintosh/sheets-dialogs/OMMoreContinuedSheet.h"
 #include "Macintosh/sheets-dialogs/OMPageLayoutSheet.h"
 #include "Macintosh/sheets-dialogs/OMRevisionsSheet.h"
+#include "Macintosh/documents/OMEmailCommandImp.h"
 #include "Macintosh/documents/OMSPDocument.h"
 #include "Macintosh/script-window/OMSPWindow.h"
 #include "Macintosh/export/OMScriptNoteExportDialog.h"
 #include "Macintosh/sheets-dialogs/OMScriptNotesSheet.h"
+#include "Macintosh/sheets-dialogs/OMSmartTypeSheet.h"
 #include "Macintosh/sheets-dialogs/OMSpeechControlDlg.h"
 #include "Macintosh/sheets-dialogs/OMSpeechEditSheet.h"
 #include "Core/Common/questions/OBDialogFactory.h"
@@ -37,7 +41,8 @@ bool OMSPDocumentSheets::Offers(Entry entry) const
     return entry == Entry::PageLayout || entry == Entry::MoreContinued || entry == Entry::ScriptNotes ||
            entry == Entry::Revisions || entry == Entry::ScriptNotesExport || entry == Entry::AvidExport ||
            entry == Entry::PrintPreview || entry == Entry::SpeechControl || entry == Entry::SpeechCasting ||
-           entry == Entry::Report;
+           entry == Entry::Report || entry == Entry::SmartType || entry == Entry::Macros ||
+           entry == Entry::FormatAssistant || entry == Entry::Email;
 }
 
 void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t command)
@@ -51,8 +56,12 @@ void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t 
     case Entry::MoreContinued: document.KeepSheet(std::make_unique<OMMoreContinuedSheet>(script, window)); break;
     case Entry::ScriptNotes: document.KeepSheet(std::make_unique<OMScriptNotesSheet>(script, window)); break;
     case Entry::Revisions: document.KeepSheet(std::make_unique<OMRevisionsSheet>(script, window)); break;
+    case Entry::SmartType: document.KeepSheet(std::make_unique<OMSmartTypeSheet>(script, window)); break;
+    case Entry::Macros: document.KeepSheet(std::make_unique<OMMacrosSheet>(script, window)); break;
     case Entry::PrintPreview: document.ShowPrintPreview(); break;
     case Entry::Report: script.MakeReport(command); break;
+    case Entry::FormatAssistant: OBFormatAssistantFactory::Get().ShowPanel(); break;
+    case Entry::Email: OMEmailCommandImp(&document).Execute(); break;
     case Entry::SpeechControl:
         if (SpeechIsAvailable())
             OMSpeechControlDlg::Open();

@@ -2,6 +2,8 @@
 
 #include "Common/smart-type/OBSmartTypeWindow.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTextInset = 2;
@@ -17,13 +19,21 @@ void SetTableFont(Drawing::Port& port)
 
 } // namespace
 
-OMSmartTypeTable::OMSmartTypeTable(LStream& stream) : LPane(stream.RequireFrame(), stream.ReadPaneID()) {}
+OMSmartTypeTable::OMSmartTypeTable(LStream& stream)
+    : LPane(stream.RequireFrame(), stream.ReadPaneID()), mColumns(std::max<SInt32>(1, stream.ReadCode("columns", 1)))
+{
+}
 
 int OMSmartTypeTable::TextWidth(const std::string& text)
 {
     Drawing::ImagePort port(1, 1);
     SetTableFont(port);
     return static_cast<int>(port.TextWidth(text) + 0.5);
+}
+
+int OMSmartTypeTable::ColumnWidth() const
+{
+    return std::max(1, GetFrame().Width() / mColumns);
 }
 
 void OMSmartTypeTable::DrawSelf(Drawing::Port& port)
@@ -35,16 +45,18 @@ void OMSmartTypeTable::DrawSelf(Drawing::Port& port)
     const Drawing::FontInfo font = port.GetFontInfo();
     static const std::vector<OBSmartTypeListItem> kNoRows;
     const std::vector<OBSmartTypeListItem>& items = mRows ? mRows->GetItems() : kNoRows;
+    const int width = ColumnWidth();
     for (std::size_t index = 0; index < items.size(); ++index) {
-        const int top = static_cast<int>(index) * kRowHeight;
+        const int top = static_cast<int>(index) / mColumns * kRowHeight;
+        const int left = static_cast<int>(index) % mColumns * width;
         if (top >= frame.bottom)
             break;
         if (static_cast<std::int32_t>(index) == mRows->GetSelectedIndex()) {
             port.SetForeColor(kSelectedRow);
-            port.PaintRect({top, 0, top + kRowHeight, frame.right});
+            port.PaintRect({top, left, top + kRowHeight, left + width});
         }
         port.SetForeColor(Drawing::kBlack);
-        port.MoveTo({kTextInset, top + (kRowHeight + font.ascent - font.descent) / 2});
+        port.MoveTo({left + kTextInset, top + (kRowHeight + font.ascent - font.descent) / 2});
         port.DrawText(items[index].GetDisplayText());
     }
     port.SetForeColor(Drawing::Color{0x8000, 0x8000, 0x8000});
@@ -53,8 +65,8 @@ void OMSmartTypeTable::DrawSelf(Drawing::Port& port)
 
 void OMSmartTypeTable::ClickSelf(const EventRecord&, Drawing::Point localPoint)
 {
-    if (localPoint.v < 0)
+    if (localPoint.v < 0 || localPoint.h < 0 || localPoint.h >= mColumns * ColumnWidth())
         return;
-    std::int32_t row = localPoint.v / kRowHeight;
-    BroadcastMessage(mClickMessage, &row);
+    std::int32_t cell = localPoint.v / kRowHeight * mColumns + localPoint.h / ColumnWidth();
+    BroadcastMessage(mClickMessage, &cell);
 }

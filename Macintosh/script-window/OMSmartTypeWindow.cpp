@@ -2,7 +2,9 @@
 
 #include "Common/script-text/typing/OBSmartTypeMgr.h"
 #include "Core/Common/base/OBException.h"
+#include "Core/Common/graphics/OBGraphics.h"
 #include "Macintosh/script-window/OMSmartTypeTable.h"
+#include "carbon-wrappers/OMCRef.h"
 #include "platform/Layouts.h"
 #include "platform/MacWindows.h"
 
@@ -10,7 +12,7 @@
 
 namespace {
 
-// Room for the row's inset, the frame and a margin.
+// Room for the cell's inset, the frame and a margin.
 constexpr int kWidthBesideText = 28;
 constexpr int kMinimumWidth = 80;
 constexpr int kGapAboveLine = 10;
@@ -61,17 +63,23 @@ void OMSmartTypeWindow::FinishCreateSelf()
 
 void OMSmartTypeWindow::ListenToMessage(MessageT message, void* parameter)
 {
-    if (message != kClickMessage || parameter == nullptr)
-        return;
-    const std::int32_t row = *static_cast<const std::int32_t*>(parameter);
-    if (row >= 0 && row < static_cast<std::int32_t>(GetItems().size()))
-        RowClicked(row);
+    if (message == kClickMessage && parameter != nullptr)
+        CellClicked(*static_cast<const std::int32_t*>(parameter));
 }
 
-void OMSmartTypeWindow::RowClicked(std::int32_t index)
+std::int32_t OMSmartTypeWindow::GetColumnCount() const
 {
-    OBSmartTypeWindow::Select(index);
-    OBSmartTypeMgr::Get().AcceptSelection();
+    return mTable != nullptr ? mTable->GetColumnCount() : 1;
+}
+
+void OMSmartTypeWindow::CellClicked(std::int32_t cell)
+{
+    if (cell < 0 || cell >= GetCellCount())
+        return;
+    OBSmartTypeWindow::Select(cell);
+    // An empty cell holds nothing to accept.
+    if (cell < static_cast<std::int32_t>(GetItems().size()))
+        OBSmartTypeMgr::Get().AcceptSelection();
 }
 
 int OMSmartTypeWindow::NeededWidth() const
@@ -79,26 +87,52 @@ int OMSmartTypeWindow::NeededWidth() const
     int widest = 0;
     for (const OBSmartTypeListItem& item : GetItems())
         widest = std::max(widest, OMSmartTypeTable::TextWidth(item.GetDisplayText()));
-    return std::max(kMinimumWidth, widest + kWidthBesideText);
+    return widest + kWidthBesideText;
 }
 
-void OMSmartTypeWindow::ShowWindow(const std::string&, const OBGenericPoint<int>& position)
+Rect OMSmartTypeWindow::PlacedBounds(const OBGenericPoint<int>& position) const
 {
-    if (IsWindowVisible(GetMacWindow()))
-        return;
-    const int height = OBSmartTypeMgr::Prefs().mWindowRect.mDimension.mHeight;
-    Rect screen{};
-    GetAvailableWindowPositioningBounds(nullptr, &screen);
+    const OBGenericRect<int>& remembered = OBSmartTypeMgr::Prefs().mWindowRect;
+    const int height = remembered.mDimension.mHeight;
     int top = position.mY;
-    // Near the bottom of the screen the list opens above the caret line.
-    if (top + height > screen.bottom)
-        top -= kGapAboveLine + height;
-    const int width = std::min(NeededWidth(), static_cast<int>(screen.right - screen.left));
-    const Rect bounds = ToRect(position.mX, top, width, height);
-    SetWindowBounds(GetMacWindow(), kWindowContentRgn, &bounds);
-    if (mTable != nullptr)
-        mTable->SetFrame(Drawing::Rect{0, 0, height, width});
-    LWindow::Show();
+    // The screen that holds the caret, not the desktop of all screens.
+    const OBGenericRect<int> screen = OBGraphics::GetDisplayBoundsFor(OBGenericRect<int>(position.mX, position.mY,
+                                                                                          position.mX + 1,
+                                                                                          position.mY + 1));
+    if (OBSmartTypeMgr::Prefs().mAutoPositionWindow) {
+        Rect structure{};
+        Rect content{};
+        GetWindowBounds(GetMacWindow(), kWindowStructureRgn, &structure);
+        GetWindowBounds(GetMacWindow(), kWindowContentRgn, &content);
+        const int frames = (content.top - structure.top) + (structure.bottom - content.bottom);
+        if (top + height + frames > screen.Bottom())
+            top -= kGapAboveLine + frames + height;
+        else
+            top += frames;
+    }
+    const int needed = NeededWidth();
+    int width = remembered.mDimension.mWidth;
+    if (kMinimumWidth > needed)
+        width = kMinimumWidth;
+    else if (screen.mDimension.mWidth > needed)
+        width = needed;
+    return ToRect(position.mX, top, width, height);
+}
+
+void OMSmartTypeWindow::ShowWindow(const std::string& title, const OBGenericPoint<int>& position)
+{
+    if (!IsWindowVisible(GetMacWindow())) {
+        const Rect bounds = PlacedBounds(position);
+        SetWindowBounds(GetMacWindow(), kWindowContentRgn, &bounds);
+        if (mTable != nullptr)
+            mTable->SetFrame(Drawing::Rect{0, 0, bounds.bottom - bounds.top, bounds.right - bounds.left});
+        LWindow::Show();
+    }
+    CFStringRef shown = nullptr;
+    CopyWindowTitleAsCFString(GetMacWindow(), &shown);
+    const OMCString current(shown, true);
+    if (current.ToStdString() != title)
+        SetWindowTitleWithCFString(GetMacWindow(), OMCString(title).Get());
 }
 
 void OMSmartTypeWindow::HideWindow()

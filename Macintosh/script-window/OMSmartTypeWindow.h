@@ -38,14 +38,18 @@ public:
 protected:
     void FinishCreateSelf() override;
     bool HoldsRows() const override { return mTable != nullptr; }
+    std::int32_t GetColumnCount() const override;
     void ShowWindow(const std::string& title, const OBGenericPoint<int>& position) override;
     void HideWindow() override;
     void RowsChanged() override;
     void SelectionChanged() override;
 
 private:
+    // The widest item's text as shown, with room for the cell's inset and the frame.
     int NeededWidth() const;
-    void RowClicked(std::int32_t index);
+    // Content bounds for the manager's place and remembered size, above the caret line near the screen's bottom.
+    Rect PlacedBounds(const OBGenericPoint<int>& position) const;
+    void CellClicked(std::int32_t cell);
 
     OMSmartTypeTable* mTable = nullptr;
 };

@@ -2,6 +2,10 @@
 
 #include "Core/Macintosh/OMDataIDTable.h"
 #include "Core/Macintosh/OMTableView.h"
+#include "Macintosh/controls/CHelpTagAttachment.h"
+#include "Macintosh/controls/CURLPushButton.h"
+#include "Macintosh/controls/OMPopupWithEntry.h"
+#include "Macintosh/controls/OMTextEdit.h"
 #include "Macintosh/controls/LDataBrowser.h"
 #include "Macintosh/controls/OBMultiStyleStaticText.h"
 #include "Macintosh/controls/OMArrowStaticText.h"
@@ -13,6 +17,7 @@
 #include "Macintosh/printing/OMPrintPreviewDialog.h"
 #include "Macintosh/script-window/OMRuler.h"
 #include "Macintosh/sheets-dialogs/OMSpeechControlDlg.h"
+#include "Macintosh/sheets-dialogs/OMTechSupportInfoWindow.h"
 #include "Macintosh/sheets-dialogs/OMTextualProgressDialog.h"
 #include "Macintosh/script-window/OMTxeScrollerPP.h"
 #include "Macintosh/script-window/OMViewScroller.h"
@@ -58,4 +63,9 @@ void RegisterDialogClasses()
     Register<OMPrintPreviewDialog>();
     Register<PrintPreviewPane>();
     Register<OMSpeechControlDlg>();
+    Register<OMTechSupportInfoWindow>();
+    CHelpTagAttachment::Register();
+    Register<OMPopupWithEntry>();
+    Register<CURLPushButton>();
+    Register<OMTextEdit>();
 }

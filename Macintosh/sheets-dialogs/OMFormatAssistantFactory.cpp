@@ -24,5 +24,8 @@ std::unique_ptr<OBPreScanDialogImp> OMFormatAssistantFactory::MakePreScanDialog(
 
 bool OMFormatAssistantFactory::CheckBeforePrinting(OBSPText& text)
 {
-    return OBRunFormatAssistantCheck(text, [this] { ShowPanel(); });
+    return OBRunFormatAssistantCheck(text, [this] {
+        ShowPanel();
+        mPanel->GetController().Next();
+    });
 }

@@ -138,6 +138,8 @@ public:
 protected:
     void DrawSelf(Drawing::Port& port) override;
     void ClickSelf(const EventRecord& event, Drawing::Point localPoint) override;
+    // The presses counted for the last click: 2 for a double click.
+    std::int32_t GetClickCount() const { return mClickCount; }
     void FinishCreateSelf() override;
     void BeTarget() override;
     void DontBeTarget() override;

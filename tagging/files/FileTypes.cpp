@@ -1,5 +1,9 @@
 #include "tagging/files/FileTypes.h"
 
+#include "platform/rbframework/FolderItem.h"
+#include "platform/rbframework/MsgBox.h"
+#include "platform/rbframework/RBString.h"
+
 namespace FileTypes {
 
 const FileType& MovieMagic()
@@ -30,6 +34,21 @@ const FileType& OmbrelDocumentObx()
 {
     static const FileType type("Ombrel Document", ".obx");
     return type;
+}
+
+std::optional<std::string> PathWithExtension(const std::string& chosen, std::string_view extension)
+{
+    if (chosen.size() >= extension.size() &&
+        RBString::Equal(std::string_view(chosen).substr(chosen.size() - extension.size()), extension))
+        return chosen;
+    const FolderItem file(chosen + std::string(extension));
+    if (file.Exists()) {
+        const MsgBoxChoice choice =
+            MsgBox("\"" + file.Name() + "\" already exists.  Do you want to replace it?", {"Replace", "Cancel", ""});
+        if (choice != MsgBoxChoice::Default)
+            return std::nullopt;
+    }
+    return file.Path();
 }
 
 } // namespace FileTypes

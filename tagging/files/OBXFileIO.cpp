@@ -3,6 +3,7 @@
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/files/OBAtomicFileWriter.h"
 #include "Core/Common/files/OBPosixPath.h"
+#include "Core/Common/questions/OBUserInteraction.h"
 #include "platform/rbframework/MsgBox.h"
 #include "platform/rbframework/RBString.h"
 #include "platform/rbframework/RuntimeException.h"
@@ -14,6 +15,7 @@
 #include "tagging/xml/obXMLParsingException.h"
 #include "tagging/xml/obXMLTextSection.h"
 
+#include <cerrno>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -83,6 +85,17 @@ struct ParagraphSpecTexts {
     }
 };
 
+// The reader's message, with the file's name and the reason below it.
+void AlertAbout(std::string_view message, std::string explanation)
+{
+    OBQuestion alert;
+    alert.mMessage = message;
+    alert.mExplanation = std::move(explanation);
+    alert.mOKText = OBQuestion::kStandardButton;
+    alert.mAlertType = 0;
+    static_cast<void>(OBUserInteraction::Get().Ask(alert));
+}
+
 obXMLElement::Ref Section(std::string_view name)
 {
     auto section = std::make_shared<obXMLElement>(name);
@@ -120,11 +133,12 @@ bool OBXFileIO::LoadXML(const FolderItem& file, Document& document)
 {
     std::string bytes;
     try {
-        if (!file.IsReadable() || !file.IsWriteable())
-            throw IOException(file.Path() + " cannot be read and written");
         bytes = file.ReadAll(obXMLContainer::kMaximumBytes);
-    } catch (const IOException&) {
-        MsgBox(kInUse);
+        // Saving replaces the file: one that cannot be written is refused now rather than at the first save.
+        if (!file.IsWriteable())
+            throw IOException(file.Name() + " cannot be written: " + OBSystemErrorText(EACCES) + ".", EACCES);
+    } catch (const IOException& failure) {
+        AlertAbout(kInUse, failure.GetMessage());
         return false;
     }
     if (!ReadXML(bytes, file.Name(), document))
@@ -139,15 +153,15 @@ bool OBXFileIO::ReadXML(std::string_view bytes, std::string_view fileName, Docum
     std::unique_ptr<obXMLContainer> container;
     try {
         container = std::make_unique<obXMLContainer>(bytes);
-    } catch (const obXMLParsingException&) {
+    } catch (const obXMLParsingException& malformed) {
         mProgress.Close();
-        MsgBox(kParseError);
+        AlertAbout(kParseError, std::string(fileName) + ": " + malformed.GetMessage());
         return false;
     }
     mProgress.Close();
     const obXMLElement::Ref root = Root(*container);
     if (!root) {
-        MsgBox(kNotAScript);
+        AlertAbout(kNotAScript, std::string(fileName));
         return false;
     }
     if (container->ReplacedCharacters() > 0)

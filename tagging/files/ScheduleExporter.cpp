@@ -48,11 +48,6 @@ std::int64_t Number(std::string_view text)
     return number;
 }
 
-bool HasSuffix(std::string_view name)
-{
-    return name.size() >= kSuffix.size() && RBString::Equal(name.substr(name.size() - kSuffix.size()), kSuffix);
-}
-
 } // namespace
 
 void ScheduleExporter::Export(const Document& document)
@@ -80,17 +75,7 @@ void ScheduleExporter::Export(const Document& document)
 
 std::optional<std::string> ScheduleExporter::ExportPath(const std::string& chosen)
 {
-    if (HasSuffix(chosen))
-        return chosen;
-    // The chooser asked about the name without the suffix only.
-    const FolderItem file(chosen + std::string(kSuffix));
-    if (file.Exists()) {
-        const MsgBoxChoice choice =
-            MsgBox("\"" + file.Name() + "\" already exists.  Do you want to replace it?", {"Replace", "Cancel", ""});
-        if (choice != MsgBoxChoice::Default)
-            return std::nullopt;
-    }
-    return file.Path();
+    return FileTypes::PathWithExtension(chosen, kSuffix);
 }
 
 std::string ScheduleExporter::Build(const Document& document)

@@ -7,12 +7,14 @@
 #include "platform/rbframework/MsgBox.h"
 #include "platform/rbframework/RBString.h"
 #include "platform/rbframework/StaticText.h"
+#include "tagging/files/FileProgress.h"
 #include "tagging/files/FileTypes.h"
 #include "tagging/files/OBXFileIO.h"
 #include "tagging/files/ScheduleExporter.h"
 #include "tagging/files/TagFileIO.h"
 #include "tagging/mainwindow/AllElementsControlGroup.h"
 #include "tagging/mainwindow/AllElementsListBox.h"
+#include "tagging/mainwindow/CastTagging.h"
 #include "tagging/mainwindow/CategoryControlGroup.h"
 #include "tagging/mainwindow/CategoryListBox.h"
 #include "tagging/mainwindow/ElementControlGroup.h"
@@ -23,9 +25,12 @@
 #include "tagging/mainwindow/StyledListBox.h"
 #include "tagging/mainwindow/WindowBackdropCanvas.h"
 #include "tagging/model/Document.h"
+#include "tagging/model/SceneInfo.h"
+#include "tagging/model/ScriptParagraph.h"
 #include "tagging/shell/App.h"
 #include "tagging/shell/ConfirmExitWindow.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -36,6 +41,7 @@ constexpr int kLeastDesignSize = 64;
 constexpr int kMostSize = 32000;
 constexpr int kCaptionSize = 10;
 constexpr int kScriptSize = 12;
+constexpr std::string_view kScriptExtension = ".obx";
 
 template <typename T>
 T& Placed(T& control, int left, int top, int width, int height, bool visible = true)
@@ -361,9 +367,10 @@ void MainWindow::SceneHeadingLB_Change()
     const auto& scenes = Named<SceneListBox>("SceneHeadingLB");
     if (scenes.ListCount() < 1 || scenes.ListIndex() < 0)
         return;
-    const PreferenceClass& prefs = App::Current().Prefs();
+    App& app = App::Current();
+    const PreferenceClass& prefs = app.Prefs();
     // A failed save has told the user; the scene is shown all the same.
-    if (!scenes.InhibitAutosave && prefs.Autosave == 1 && prefs.AutosaveType == 0)
+    if (!scenes.InhibitAutosave && prefs.Autosave == 1 && prefs.AutosaveType == 0 && app.Doc().FileDirty())
         static_cast<void>(SaveOBXDocument());
     ShowScene();
 }
@@ -389,9 +396,16 @@ void MainWindow::ShowScene()
         return;
     const auto& list = paragraphs.List();
     const std::int32_t headingCode = paragraphs.SceneHeadingCode();
-    pane.AddParagraph(*list[static_cast<std::size_t>(heading)]);
+    const std::int32_t cueCode = App::Current().Doc().ScriptElementList.GetElementType("Character");
+    // Headings and cues are shown in capitals, whatever the writer typed.
+    const auto add = [&](const ScriptParagraph& paragraph) {
+        const std::int32_t code = paragraph.GetElementType();
+        const bool capitals = code == headingCode || code == cueCode;
+        pane.AddParagraph(paragraph, capitals ? RBString::Uppercase(paragraph.GetText()) : paragraph.GetText());
+    };
+    add(*list[static_cast<std::size_t>(heading)]);
     for (auto next = list.begin() + heading + 1; next != list.end() && (*next)->GetElementType() != headingCode; ++next)
-        pane.AddParagraph(**next);
+        add(**next);
     pane.ShowPage();
     DisplayCategories();
 }
@@ -468,28 +482,63 @@ void MainWindow::OpenOBXDocument()
 {
     FileDialog dialog(FileDialog::Purpose::Open);
     dialog.mTitle = "Open";
+    dialog.mPromptText = "Select a Ombrel file";
     dialog.mFilters = {FileTypes::OmbrelDocumentObx()};
+    auto& scenes = Named<SceneListBox>("SceneHeadingLB");
+    scenes.InhibitAutosave = true;
     if (const auto chosen = dialog.ShowModal()) {
-        OpenDroppedFile(*chosen);
-        PreferencesTrigger();
+        if (ReadOBXFile(*chosen)) {
+            DisplayDocument(true);
+            Named<CategoryControlGroup>("CCG").ZAZCategoryLB().SetListIndex(0);
+        } else {
+            static_cast<void>(CloseFile());
+        }
     }
+    scenes.InhibitAutosave = false;
+    PreferencesTrigger();
 }
 
-void MainWindow::OpenDroppedFile(const FolderItem& item)
+bool MainWindow::ReadOBXFile(const FolderItem& item)
 {
     App& app = App::Current();
-    if (app.OBXFile && !CloseFile())
-        return;
-    auto document = std::make_unique<Document>();
-    auto reader = std::make_unique<OBXFileIO>(app.Progress(), OBXFileIO::InstalledStationery());
-    if (!reader->LoadXML(item, *document))
-        return;
+    std::unique_ptr<Document> document;
+    std::unique_ptr<OBXFileIO> reader;
+    const auto read = [&] {
+        document = std::make_unique<Document>();
+        document->ZAZCategoryList.LoadDefaultCategories();
+        reader = std::make_unique<OBXFileIO>(app.Progress(), OBXFileIO::InstalledStationery());
+        return reader->LoadXML(item, *document);
+    };
+    // Read before the open script is closed, so that a file that cannot be read leaves it open; read again
+    // after, as closing may have saved this very file.
+    if (!read())
+        return false;
+    if (app.OBXFile && (!CloseFile() || !read()))
+        return false;
     app.OBXFile = std::move(reader);
     SetDocument(std::move(document));
     app.GetMenu().SetTag({"FileImportTagFile", "FileSaveAs"}, Menu::kEnable);
     app.GetMenu().SetTag({"FileOpenOBX"}, Menu::kDisable);
-    EnableMenus(false);
-    ShowTitle();
+    return true;
+}
+
+void MainWindow::OpenDroppedFile(const FolderItem& item)
+{
+    if (!ReadOBXFile(item))
+        return;
+    DisplayDocument(true);
+    DisplayCategories();
+    App::Current().GetMenu().SetTag({"FileOpenOBX"}, Menu::kDisable);
+}
+
+void MainWindow::ReadQuendarFile(const FolderItem& item)
+{
+    App& app = App::Current();
+    app.TagFile = std::make_unique<TagFileIO>(app.Progress(), app.TagFileType);
+    if (!app.TagFile->Load(item, app.Doc()))
+        return;
+    DisplayHoldingSceneSave(false);
+    DisplayCategories();
 }
 
 bool MainWindow::SaveOBXDocument()
@@ -504,12 +553,18 @@ bool MainWindow::SaveOBXDocumentAs()
     if (!app.OBXFile)
         return false;
     FileDialog dialog(FileDialog::Purpose::Save);
-    dialog.mSuggestedFileName = app.Doc().FileName;
+    dialog.mTitle = "Save As";
+    dialog.mPromptText = "Save as an OBX file";
+    dialog.mActionButtonCaption = "Save";
+    dialog.mSuggestedFileName = "copy of " + app.Doc().FileName;
     dialog.mFilters = {FileTypes::OmbrelDocumentObx()};
     const auto chosen = dialog.ShowModal();
-    if (!chosen || !app.OBXFile->SaveXMLAs(*chosen, app.Doc()))
+    if (!chosen)
         return false;
-    ShowTitle();
+    const std::optional<std::string> path = FileTypes::PathWithExtension(chosen->Path(), kScriptExtension);
+    if (!path || !app.OBXFile->SaveXMLAs(FolderItem(*path), app.Doc()))
+        return false;
+    DisplayDocument(false);
     return true;
 }
 
@@ -521,27 +576,136 @@ bool MainWindow::CloseFile()
         if (!app.ExitProgram)
             return false;
     }
-    app.GetMenu().SetTag({"FileImportTagFile", "FileClose", "FileSaveAs"}, Menu::kDisable);
-    app.GetMenu().SetTag({"FileOpenOBX"}, Menu::kEnable);
+    ClearPanes();
     app.OBXFile.reset();
     SetDocument(std::make_unique<Document>());
-    app.Doc().SetDirty(false);
+    app.GetMenu().SetTag({"FileImportTagFile", "FileClose", "FileSaveAs"}, Menu::kDisable);
+    app.GetMenu().SetTag({"FileOpenOBX"}, Menu::kEnable);
     EnableMenus(true);
+    SetTitle(kTitle);
+    app.Doc().ZAZCategoryList.LoadDefaultCategories();
+    app.Doc().SetDirty(false);
     // The agreement covered this script only: quitting later asks again about the next one.
     app.ExitProgram = false;
-    ShowTitle();
     return true;
+}
+
+void MainWindow::ClearPanes()
+{
+    Named<ScriptCanvasControlGroup>("SCCG").Clear();
+    auto& scenes = Named<SceneListBox>("SceneHeadingLB");
+    scenes.DeleteAllRows();
+    scenes.SetEnabled(false);
+    auto& categories = Named<CategoryControlGroup>("CCG");
+    categories.ZAZCategoryLB().DeleteAllRows();
+    categories.ZAZCategoryLB().SetEnabled(false);
+    auto& elements = Named<ElementControlGroup>("ECG");
+    elements.ElementLB().DeleteAllRows();
+    elements.ElementLB().SetEnabled(false);
+    elements.AddElementPB().SetEnabled(false);
+    auto& all = Named<AllElementsControlGroup>("AECG");
+    all.AllElementLB().DeleteAllRows();
+    all.Enable(false);
+    categories.AddCatPB().SetEnabled(false);
+    categories.CatClearPB().SetEnabled(false);
 }
 
 void MainWindow::ImportTagFile()
 {
     App& app = App::Current();
     FileDialog dialog(FileDialog::Purpose::Open);
+    dialog.mTitle = "Select a Quendar file";
     dialog.mFilters = {FileTypes::QuendarDocument()};
-    if (const auto chosen = dialog.ShowModal()) {
-        app.TagFile = std::make_unique<TagFileIO>(app.Progress(), app.TagFileType);
-        app.TagFile->Import(*chosen, app.Doc());
+    const auto chosen = dialog.ShowModal();
+    if (!chosen)
+        return;
+    app.TagFile = std::make_unique<TagFileIO>(app.Progress(), app.TagFileType);
+    if (!app.TagFile->Import(*chosen, app.Doc()))
+        return;
+    DisplayHoldingSceneSave(false);
+    DisplayCategories();
+}
+
+void MainWindow::DisplayHoldingSceneSave(bool tagActionText)
+{
+    auto& scenes = Named<SceneListBox>("SceneHeadingLB");
+    scenes.InhibitAutosave = true;
+    DisplayDocument(tagActionText);
+    scenes.InhibitAutosave = false;
+}
+
+void MainWindow::DisplayDocument(bool tagActionText)
+{
+    App& app = App::Current();
+    Document& document = app.Doc();
+    const auto& paragraphs = document.ParagraphList.List();
+    FileProgress& progress = app.Progress();
+    progress.Show("Formatting : " + document.FileName, "", static_cast<int>(paragraphs.size()) - 1);
+    auto& scenes = Named<SceneListBox>("SceneHeadingLB");
+    scenes.DeleteAllRows();
+    Named<ScriptCanvasControlGroup>("SCCG").Clear();
+    scenes.SetEnabled(true);
+    Named<CategoryControlGroup>("CCG").AddCatPB().SetEnabled(true);
+    Named<CategoryControlGroup>("CCG").CatClearPB().SetEnabled(true);
+    SetTitle(document.FileName);
+    const std::int32_t headingType = document.ScriptElementList.GetElementType("Scene Heading");
+    CastTagging cast(document, app.Prefs(), tagActionText);
+    const auto& sceneInfo = document.SceneInfoList.List();
+    std::size_t scenesMatched = 0;
+    for (const auto& paragraph : paragraphs) {
+        if (paragraph->GetElementType() == headingType) {
+            AddSceneRow(*paragraph);
+            if (scenesMatched < sceneInfo.size())
+                sceneInfo[scenesMatched++]->SetSceneID(paragraph->ParagraphIndex());
+            cast.BeginScene(paragraph->ParagraphIndex());
+        }
+        cast.Tag(*paragraph);
+        progress.Update(1);
     }
+    if (cast.TagsAdded())
+        document.SetDirty(true);
+    EnableMenus(false);
+    EnablePanes();
+    progress.Close();
+}
+
+void MainWindow::AddSceneRow(const ScriptParagraph& heading)
+{
+    auto& scenes = Named<SceneListBox>("SceneHeadingLB");
+    scenes.AddRow(SceneKey(heading.ParagraphIndex()));
+    const int row = scenes.LastIndex();
+    std::string intExt;
+    std::string location;
+    std::string dayNight;
+    App::SplitSceneText(RBString::Uppercase(heading.GetText()), intExt, location, dayNight);
+    const std::string cells[] = {heading.GetElementNumber(), intExt, location, dayNight, heading.PageStart(),
+                                 heading.PageLength()};
+    int column = 1;
+    for (const std::string& cell : cells)
+        scenes.SetCell(row, column++, cell);
+}
+
+void MainWindow::EnablePanes()
+{
+    Named<SceneListBox>("SceneHeadingLB").SetListIndex(0);
+    auto& elements = Named<ElementControlGroup>("ECG");
+    elements.ElementLB().SetEnabled(true);
+    Named<AllElementsControlGroup>("AECG").Enable(true);
+    elements.AddElementPB().SetEnabled(true);
+}
+
+std::string MainWindow::SceneKey(std::int32_t paragraphIndex)
+{
+    constexpr std::size_t kKeyDigits = 8;
+    const std::string digits = std::to_string(paragraphIndex);
+    if (digits.size() >= kKeyDigits)
+        return digits.substr(digits.size() - kKeyDigits);
+    return std::string(kKeyDigits - digits.size(), '0') + digits;
+}
+
+std::int32_t MainWindow::SearchActionForCharacter(std::string_view text, std::string_view name)
+{
+    return CastTagging::SearchActionForCharacter(text, name);
 }
 
 void MainWindow::ExportToZAZ(Document& document)
@@ -562,12 +726,6 @@ void MainWindow::PreferencesTrigger()
         app.AutosaveTimer().SetPeriod(prefs.AutosaveInterval);
         app.AutosaveTimer().SetMode(Timer::Mode::Multiple);
     }
-}
-
-void MainWindow::ShowTitle()
-{
-    const App& app = App::Current();
-    SetTitle(app.OBXFile ? app.Doc().FileName : std::string(kTitle));
 }
 
 RuntimeException MainWindow::MissingControl(std::string_view name)

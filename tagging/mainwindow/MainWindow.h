@@ -17,6 +17,7 @@
 class Control;
 class Listbox;
 class MenuItem;
+class ScriptParagraph;
 
 class MainWindow : public Window, public MainWindowCommands {
 public:
@@ -39,8 +40,15 @@ public:
         throw MissingControl(name);
     }
 
+    // Asks for a script, opens and shows it; a script that cannot be read leaves the window without one.
     void OpenOBXDocument() override;
+    // Opens and shows the script handed over or dropped; one that cannot be read leaves the open one.
     void OpenDroppedFile(const FolderItem& item) override;
+    // Reads the script into a new document, which replaces the open one once that is closed; false, nothing
+    // changed, when the script cannot be read (the user was told) or the user kept the open one.
+    bool ReadOBXFile(const FolderItem& item);
+    // A tag document's lists in place of the open document's, shown.
+    void ReadQuendarFile(const FolderItem& item);
     bool SaveOBXDocument() override;
     bool SaveOBXDocumentAs() override;
     bool CloseFile() override;
@@ -69,6 +77,15 @@ public:
     void SetTestMode();
     void TestModeCB_Action() { SetTestMode(); }
     void SavePB_Action();
+
+    // The open document in the window: one scene-list row a heading, cast members tagged as the preferences
+    // say (names in action text only with `tagActionText`), the panes enabled and the first scene chosen.
+    // The document is marked modified when a tag was added.
+    void DisplayDocument(bool tagActionText);
+    // Where the name stands as a word in the text, -1 when it does not (see CastTagging).
+    static std::int32_t SearchActionForCharacter(std::string_view text, std::string_view name);
+    // The scene-list key of a heading: its paragraph index in eight digits, the last eight of a longer one.
+    static std::string SceneKey(std::int32_t paragraphIndex);
 
     // The document's commands for no document (true) or a displayed one; shows Save Changes.
     void EnableMenus(bool noDocument);
@@ -141,7 +158,12 @@ private:
     // Whether a window at left and top, this wide, shows its title bar on some screen.
     static bool TitleBarOnAScreen(int left, int top, int width);
     void StoreGeometry();
-    void ShowTitle();
+    // Empties the lists and disables the panes, as without a document.
+    void ClearPanes();
+    void EnablePanes();
+    void AddSceneRow(const ScriptParagraph& heading);
+    // The display, with no save on the change of scene it makes.
+    void DisplayHoldingSceneSave(bool tagActionText);
     static RuntimeException MissingControl(std::string_view name);
     // The scene key of the chosen scene; the first is chosen when none is. None without scenes.
     std::optional<std::int32_t> ChosenScene() const;

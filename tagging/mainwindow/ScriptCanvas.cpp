@@ -1,5 +1,6 @@
 #include "tagging/mainwindow/ScriptCanvas.h"
 
+#include "platform/rbframework/ControlHost.h"
 #include "platform/rbframework/PrinterSetup.h"
 #include "platform/rbframework/ScrollBar.h"
 #include "tagging/mainwindow/ScriptEditField.h"
@@ -77,9 +78,9 @@ void ScriptCanvas::Clear()
     ParagraphArray.clear();
 }
 
-void ScriptCanvas::AddParagraph(const ScriptParagraph& paragraph)
+void ScriptCanvas::AddParagraph(const ScriptParagraph& paragraph, std::string_view shownText)
 {
-    ParagraphArray.emplace_back(paragraph.GetText() + '\r', paragraph.LeftMargin(), paragraph.RightMargin(),
+    ParagraphArray.emplace_back(std::string(shownText) + '\r', paragraph.LeftMargin(), paragraph.RightMargin(),
                                 paragraph.TopExtra(), paragraph.GetParagraphID());
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 class ElementInstance;
@@ -27,7 +28,8 @@ public:
     void SetBackdrop();
     // Hides the fields and forgets the scene.
     void Clear();
-    void AddParagraph(const ScriptParagraph& paragraph);
+    // The paragraph shown with the text given: a heading or a cue in capitals.
+    void AddParagraph(const ScriptParagraph& paragraph, std::string_view shownText);
     // Lays the scene out from `offset` pixels above the top; returns where the column ends. `page` is unused.
     int DrawPage(int page, int offset, bool hideAll);
     // Lays paragraph i out from `top` in field i; returns the top of the next paragraph.

@@ -135,9 +135,9 @@ void ScriptCanvasControlGroup::MouseWheelScroll(int delta)
         bar.SetValue(bar.Value() + kWheelStep * delta);
 }
 
-void ScriptCanvasControlGroup::AddParagraph(const ScriptParagraph& paragraph)
+void ScriptCanvasControlGroup::AddParagraph(const ScriptParagraph& paragraph, std::string_view shownText)
 {
-    MyCanvas->AddParagraph(paragraph);
+    MyCanvas->AddParagraph(paragraph, shownText);
 }
 
 void ScriptCanvasControlGroup::Clear()

@@ -7,6 +7,7 @@
 #include "tagging/model/CurrentSelectionObserver.h"
 
 #include <cstdint>
+#include <string_view>
 
 class CanvasScroller;
 class ScriptCanvas;
@@ -33,7 +34,7 @@ public:
     // The scene just added, from its top, with the scroll bar's range to match.
     void ShowPage();
     void MouseWheelScroll(int delta);
-    void AddParagraph(const ScriptParagraph& paragraph);
+    void AddParagraph(const ScriptParagraph& paragraph, std::string_view shownText);
     void Clear();
     void ClearLastSelection(std::int32_t whichField);
     void SetSelection(std::int32_t whichField);

@@ -224,7 +224,8 @@ void App::Init()
 
 void App::AutoSave()
 {
-    static_cast<void>(MainWindow().SaveOBXDocument());
+    if (mDoc->FileDirty() && !MainWindow().SaveOBXDocument())
+        mFailedAutosaveHold.emplace(*mAutosaveTimer);
 }
 
 bool App::DoPageSetup()
@@ -283,6 +284,8 @@ void App::SetSaveMenu(bool dirty)
 
 void App::DocumentDirtyDidChange(bool dirty)
 {
+    if (!dirty)
+        mFailedAutosaveHold.reset();
     SetSaveMenu(dirty);
     // Before the start-up the main window may not be made yet.
     if (mStarted)

@@ -9,6 +9,7 @@
 #include "tagging/model/DocumentObserver.h"
 #include "tagging/model/TagFileType.h"
 #include "tagging/shell/AutoSaveTimer.h"
+#include "tagging/shell/AutosaveHold.h"
 #include "tagging/shell/Menu.h"
 #include "tagging/shell/PreferenceClass.h"
 
@@ -74,7 +75,8 @@ public:
     bool _FileImportTagFile_Action();
 
     void Init();
-    // Saves the open script through the main window; a failure has been shown by the save.
+    // Saves the open script through the main window when it is modified. A failure has been shown by the
+    // save; the timer then holds off until the script is saved some other way, so it is shown once.
     void AutoSave();
     // Asks a page setup and holds it for the reports when the user accepts; true then.
     bool DoPageSetup();
@@ -146,6 +148,8 @@ private:
     PreferenceClass mPrefs{kMainWindowMinWidth, kMainWindowMinHeight};
     std::unique_ptr<CurrentSelectionData> mCurrentSelection = std::make_unique<CurrentSelectionData>();
     std::unique_ptr<AutoSaveTimer> mAutosaveTimer;
+    // Held from a failed timed save until the script is no longer modified.
+    std::optional<AutosaveHold> mFailedAutosaveHold;
     std::unique_ptr<Document> mDoc;
     std::function<MainWindowCommands&()> mMainWindow;
     std::function<void()> mShowPreferences;

@@ -40,6 +40,8 @@ public:
     void SetAliasText(const std::string& text) { mAliasText = text; }
     void SetActivateIn(const std::string& elements) { mActivateIn = elements; }
     void SetAliasFlags(std::uint32_t flags) { mAliasFlags = flags; }
+    // The raw code: "1" or "0" for Shift, Ctrl and Alt, then the key character.
+    void SetKey(const std::string& key) { mKey = key; }
 
     // As shown to the user, such as "Ctrl+Shift+Alt+1"; empty unless the key has its four characters.
     std::string GetKeyText() const;

@@ -4,6 +4,7 @@
 #include "Core/Common/base/OBAbstractSingleton.h"
 
 #include <string>
+#include <vector>
 
 class OBApplicationLauncher : public OBAbstractSingleton<OBApplicationLauncher> {
 public:
@@ -15,4 +16,6 @@ public:
     virtual void OpenPath(const std::string& path) = 0;
     // Starts the program with no arguments; false when it could not be started.
     virtual bool LaunchProgram(const std::string& path) = 0;
+    // Each argument reaches the program as it stands: no shell reads them.
+    virtual bool LaunchProgram(const std::string& path, const std::vector<std::string>& arguments) = 0;
 };

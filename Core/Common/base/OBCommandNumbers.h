@@ -44,6 +44,9 @@ inline constexpr std::int32_t kCmdFindAgain = 1401;
 // Enabled while the text has a selection.
 inline constexpr std::int32_t kCmdUseSelectionForFind = 1405;
 inline constexpr std::int32_t kCmdGoTo = 1406;
+// The spelling panel and the thesaurus.
+inline constexpr std::int32_t kCmdSpelling = 1410;
+inline constexpr std::int32_t kCmdThesaurus = 1411;
 inline constexpr std::int32_t kCmdGoToPage = 1550;
 inline constexpr std::int32_t kCmdGoToScene = 1551;
 inline constexpr std::int32_t kCmdGoToParagraph = 1552;
@@ -169,6 +172,7 @@ inline constexpr std::int32_t kCmdHelp = 1750;
 inline constexpr std::int32_t kCmdUserGuide = 0x61686C70;
 inline constexpr std::int32_t kCmdInert = 1751;
 inline constexpr std::int32_t kCmdAdviceBrowser = 1755;
+inline constexpr std::int32_t kCmdTechSupport = 1776;
 
 // Collaboration: its submenu, hosting the script in front, joining on a new script.
 inline constexpr std::int32_t kCmdCollaboration = 7500;

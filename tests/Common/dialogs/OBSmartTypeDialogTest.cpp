@@ -90,3 +90,52 @@ TEST_F(OBSmartTypeDialogTest, EachListFollowsTheCapitalsOfTheElementItServes)
         EXPECT_EQ(dialog.IsCurrentListAllCaps(), capitals) << dialog.GetCurrentKind();
     }
 }
+
+TEST_F(OBSmartTypeDialogTest, AKindOutsideTheSixChoosesTheCharactersAndEditsGoThroughTheCurrentList)
+{
+    Lists().mSmartTypeCharacters = {OBCharacter("ANNA")};
+    OBSmartTypeDialog dialog(Text());
+    for (const std::int32_t kind : {0, 7, -3}) {
+        dialog.SetCurrentKind(kind);
+        EXPECT_EQ(dialog.GetCurrentKind(), 1) << kind;
+    }
+    dialog.AppendToCurrentList("BOB");
+    ASSERT_EQ(Lists().mSmartTypeCharacters.size(), 2U);
+    EXPECT_EQ(Lists().mSmartTypeCharacters[1].GetName(), "BOB");
+    dialog.SetCurrentKind(4);
+    dialog.AppendToCurrentList("HALL");
+    EXPECT_EQ(dialog.GetListCount(), 1U);
+    dialog.RemoveFromCurrentList(5);
+    dialog.RemoveFromCurrentList(-1);
+    EXPECT_EQ(dialog.GetListCount(), 1U);
+    dialog.RemoveFromCurrentList(0);
+    EXPECT_TRUE(Lists().mSmartTypeLocations.empty());
+}
+
+TEST_F(OBSmartTypeDialogTest, TidyingDropsEmptyNamesAndCaseDuplicatesAndAnyEditCountsAsAChange)
+{
+    OBCharacter bob("Bob");
+    bob.SetActorName("Actor B");
+    Lists().mSmartTypeCharacters = {bob, OBCharacter("ANNA")};
+    Lists().mSmartTypeLocations = {OBNameObject("HALL")};
+    Lists().mSmartTypeExtensions = {OBNameObject("(CONT'D)")};
+    OBSmartTypeDialog dialog(Text());
+    EXPECT_FALSE(dialog.ListsChanged());
+    Lists().mSmartTypeCharacters[0].SetActorName("Actor C");
+    EXPECT_TRUE(dialog.ListsChanged()) << "an actor";
+    Lists().mSmartTypeCharacters[0].SetActorName("Actor B");
+
+    Lists().mSmartTypeCharacters.emplace_back("BOB");
+    Lists().mSmartTypeCharacters.emplace_back("");
+    Lists().mSmartTypeLocations = {OBNameObject(""), OBNameObject("HALL"), OBNameObject("hall")};
+    EXPECT_TRUE(dialog.ListsChanged());
+    dialog.TidyLists();
+    ASSERT_EQ(Lists().mSmartTypeCharacters.size(), 2U);
+    EXPECT_EQ(Lists().mSmartTypeCharacters[0].GetName(), "Bob");
+    EXPECT_EQ(Lists().mSmartTypeCharacters[0].ActorName(), "Actor B");
+    EXPECT_EQ(Lists().mSmartTypeCharacters[1].GetName(), "ANNA");
+    ASSERT_EQ(Lists().mSmartTypeLocations.size(), 1U);
+    EXPECT_EQ(Lists().mSmartTypeLocations[0].GetName(), "HALL");
+    ASSERT_EQ(Lists().mSmartTypeExtensions.size(), 1U) << "entries nobody edited stay as they are";
+    EXPECT_FALSE(dialog.ListsChanged());
+}

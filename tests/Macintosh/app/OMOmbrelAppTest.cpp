@@ -497,7 +497,7 @@ TEST_F(OMOmbrelAppTest, CustomEventsActOnlyWithAFrontDocumentAndSaySo)
     EXPECT_EQ(mApp.newScripts, 0);
     work();
     EXPECT_EQ(mApp.newScripts, 1);
-    for (const char* unknown : {"GOTO", "Zzzz"}) {
+    for (const char* unknown : {"Zzzz"}) {
         AppleEventReply other;
         mApp.HandleAppleEvent({FourCC("OBR2"), OBFourCharCode(unknown).GetCode(), {}}, other);
         EXPECT_EQ(other.result, errAEEventNotHandled) << unknown;

@@ -99,4 +99,27 @@ TEST_F(LDataBrowserTest, SelectingTellsOfTheItemLeftAndTheItemChosenAndFollowsIt
     EXPECT_EQ(mBrowser->GetItemCount(), 0u);
 }
 
+TEST(LDataBrowserColumnsTest, ColumnsTakeTheirWidthsAndThoseWithoutShareTheRest)
+{
+    const QJsonObject description{{"id", "ROWS"},
+                                  {"frame", QJsonArray{0, 0, 200, 100}},
+                                  {"columns", QJsonArray{"mark", "name", "cbox", "note"}},
+                                  {"columnWidths", QJsonArray{30, 0, 50}},
+                                  {"checkBoxes", QJsonArray{"cbox"}}};
+    LStream stream(description);
+    LDataBrowser browser(stream);
+    ASSERT_EQ(browser.GetColumns().size(), 4u);
+    EXPECT_TRUE(browser.GetColumns()[2].checkBox);
+    EXPECT_FALSE(browser.GetColumns()[1].checkBox);
+    const auto span = [&browser](DataBrowserPropertyID property) {
+        const Drawing::Rect bounds = browser.GetColumnBounds(property);
+        return std::make_pair(bounds.left, bounds.right);
+    };
+    EXPECT_EQ(span(FourCC("mark")), std::make_pair(0, 30));
+    EXPECT_EQ(span(FourCC("name")), std::make_pair(30, 90));
+    EXPECT_EQ(span(FourCC("cbox")), std::make_pair(90, 140));
+    EXPECT_EQ(span(FourCC("note")), std::make_pair(140, 200));
+    EXPECT_TRUE(browser.GetColumnBounds(FourCC("none")).IsEmpty());
+}
+
 } // namespace

@@ -30,6 +30,8 @@
 #include "Macintosh/script-window/OMScriptDisplay.h"
 #include "Macintosh/documents/OMSPDocumentSheets.h"
 #include "Macintosh/sheets-dialogs/OMScriptNotesSheet.h"
+#include "Macintosh/sheets-dialogs/OMMacrosSheet.h"
+#include "Macintosh/sheets-dialogs/OMSmartTypeSheet.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/LApplication.h"
 #include "platform/MacWindows.h"
@@ -360,8 +362,13 @@ TEST_F(OMSPDocumentTest, TheProgramsSheetsOpenOnTheScriptWindowAndTheDialogsItLa
     opens(1206, static_cast<OMMoreContinuedSheet*>(nullptr));
     opens(2403, static_cast<OMScriptNotesSheet*>(nullptr));
     opens(2204, static_cast<OMRevisionsSheet*>(nullptr));
-    for (const CommandT command : {1003, 1204, 1301, 1304, 2301})
+    opens(1304, static_cast<OMSmartTypeSheet*>(nullptr));
+    opens(1306, static_cast<OMMacrosSheet*>(nullptr));
+    for (const CommandT command : {1003, 1204, 1301, 2301})
         EXPECT_FALSE(Enabled(command)) << command;
+    mDocument->GetSPDocument()->SetLocked(true);
+    EXPECT_FALSE(Enabled(1304));
+    EXPECT_FALSE(Enabled(1306));
 }
 
 TEST_F(OMSPDocumentTest, TheNotesListIsWrittenIntoTheChosenFolderReplacingTheLastAndAFailureIsShown)

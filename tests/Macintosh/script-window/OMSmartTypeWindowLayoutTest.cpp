@@ -2,7 +2,9 @@
 // exists, a window that cannot be made leaves nothing behind, and a layout without the table gives an empty list.
 #include "Macintosh/script-window/OMSmartTypeWindow.h"
 
+#include "Common/script-text/typing/OBSmartTypeMgr.h"
 #include "Core/Common/base/OBException.h"
+#include "Core/Common/graphics/OBGraphics.h"
 #include "Macintosh/script-window/OMSmartTypeTable.h"
 #include "platform/RunLoop.h"
 #include "tests/support/TestLayoutBundle.h"
@@ -88,4 +90,35 @@ TEST_F(OMSmartTypeWindowLayoutTest, WithoutATableTheWindowHoldsNoRowsAndSelectsN
     std::int32_t row = 0;
     window->ListenToMessage(OMSmartTypeWindow::kClickMessage, &row);
     EXPECT_EQ(list.GetSelectedIndex(), -1);
+}
+
+TEST_F(OMSmartTypeWindowLayoutTest, NearTheBottomOfItsScreenTheListOpensAboveTheCaretLineAndKeepsItsFrameWhenHidden)
+{
+    const OBSmartTypePrefs saved = OBSmartTypeMgr::Prefs();
+    OBSmartTypeMgr::Prefs().mAutoPositionWindow = true;
+    const std::unique_ptr<OMSmartTypeWindow> window = OMSmartTypeWindow::Make();
+    OBSmartTypeWindow& list = *window;
+    list.SetItems({OBSmartTypeListItem("JOHN", 'J'), OBSmartTypeListItem("JANE", 0)});
+    const OBGenericRect<int> screen = OBGraphics::GetDisplayBoundsFor(OBGenericRect<int>(10, 10, 11, 11));
+    const int height = OBSmartTypeMgr::Prefs().mWindowRect.mDimension.mHeight;
+
+    const int lineBottom = screen.Bottom() - 5;
+    list.Show("Names", {screen.Left() + 10, lineBottom});
+    Rect shown{};
+    GetWindowBounds(window->GetMacWindow(), kWindowContentRgn, &shown);
+    EXPECT_LE(shown.bottom, lineBottom - 10);
+    EXPECT_EQ(shown.bottom - shown.top, height);
+    // As wide as the widest item as shown, with its inset and frame.
+    EXPECT_EQ(shown.right - shown.left, std::max(80, OMSmartTypeTable::TextWidth("[J] JOHN") + 28));
+    list.Hide();
+    Rect hidden{};
+    GetWindowBounds(window->GetMacWindow(), kWindowStructureRgn, &hidden);
+    EXPECT_EQ(OBSmartTypeMgr::Prefs().mWindowRect.Top(), hidden.top);
+    EXPECT_EQ(OBSmartTypeMgr::Prefs().mWindowRect.Left(), hidden.left);
+
+    list.Show("Names", {screen.Left() + 10, screen.Top() + 20});
+    GetWindowBounds(window->GetMacWindow(), kWindowContentRgn, &shown);
+    EXPECT_GE(shown.top, screen.Top() + 20);
+    list.Hide();
+    OBSmartTypeMgr::Prefs() = saved;
 }

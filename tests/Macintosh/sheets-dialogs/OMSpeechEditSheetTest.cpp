@@ -9,6 +9,7 @@
 #include "Macintosh/script-window/OMMultiPanelView.h"
 #include "tests/Common/FakeSpeechEngine.h"
 #include "tests/Macintosh/SheetFixture.h"
+#include "tests/Macintosh/sheets-dialogs/IDTableClick.h"
 
 #include <memory>
 
@@ -75,19 +76,7 @@ protected:
         return dynamic_cast<LControlPane&>(*mSheet->GetPanels().GetPanel(panel)->FindPaneByID(id));
     }
     // A press on the row of that identifier.
-    static void ClickID(OMDataIDTable& table, SInt32 identifier)
-    {
-        const STableCell cell = table.FindCellForID(identifier);
-        ASSERT_FALSE(cell.IsNull());
-        const OBGenericPoint<int> port =
-            table.LocalToPort({20, int(cell.row - 1) * table.GetRowHeight() + table.GetRowHeight() / 2});
-        const OBGenericPoint<int> global = table.PortToGlobal(port);
-        EventRecord event;
-        event.what = mouseDown;
-        event.when = static_cast<UInt32>(1000 * ++mClicks);
-        event.where = {static_cast<SInt16>(global.mY), static_cast<SInt16>(global.mX)};
-        table.Click(event, {port.mX, port.mY});
-    }
+    static void ClickID(OMDataIDTable& table, SInt32 identifier) { ClickTableRow(table, identifier); }
     static std::string RowText(OMDataIDTable& table, SInt32 identifier)
     {
         return table.GetCellText(table.FindCellForID(identifier));
@@ -109,7 +98,6 @@ protected:
     std::unique_ptr<FakeSpeechEngine> mEngine =
         std::make_unique<FakeSpeechEngine>(std::vector<FakeVoice>{{"id-high", "High", 2, 30}, {"id-low", "Low", 1, 50}});
     std::unique_ptr<OMSpeechEditSheet> mSheet;
-    static inline int mClicks = 0;
 };
 
 } // namespace

@@ -21,12 +21,16 @@ public:
     bool SaveOBXDocument() override
     {
         ++saves;
+        if (savesToDisk)
+            return MainWindow::SaveOBXDocument();
         if (saveSucceeds)
             App::Current().Doc().SetDirty(false);
         return saveSucceeds;
     }
 
     bool saveSucceeds = true;
+    // The window's own save, still counted.
+    bool savesToDisk = false;
     int saves = 0;
 };
 

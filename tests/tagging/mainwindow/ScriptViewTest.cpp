@@ -382,24 +382,28 @@ TEST_F(ScriptViewTest, TheFieldsGrowToTheLongestSceneAndAreReused)
     EXPECT_TRUE(user.Asked().empty());
 }
 
-TEST_F(ScriptViewTest, AChangeOfSceneSavesWhenThePreferencesSaySoButNotFromGotoScene)
+TEST_F(ScriptViewTest, AChangeOfSceneSavesAModifiedScriptWhenThePreferencesSaySoButNotFromGotoScene)
 {
     PreferenceClass& prefs = app.Prefs();
     struct Case {
-        int autosave, type, saves;
+        int autosave, type;
+        bool modified;
+        int saves;
     };
-    for (const Case c : {Case{1, 0, 1}, Case{1, 1, 0}, Case{0, 0, 0}}) {
+    for (const Case c : {Case{1, 0, true, 1}, Case{1, 0, false, 0}, Case{1, 1, true, 0}, Case{0, 0, true, 0}}) {
         prefs.Autosave = c.autosave;
         prefs.AutosaveType = c.type;
+        app.Doc().SetDirty(c.modified);
         window->saves = 0;
         Scenes().SetListIndex(1);
-        EXPECT_EQ(window->saves, c.saves) << c.autosave << c.type;
+        EXPECT_EQ(window->saves, c.saves) << c.autosave << c.type << c.modified;
         EXPECT_EQ(Shown(), Ids{9});
     }
     prefs.Autosave = 1;
     prefs.AutosaveType = 0;
     window->saves = 0;
     window->saveSucceeds = false;
+    app.Doc().SetDirty(true);
     Scenes().GotoScene(2);
     EXPECT_EQ(window->saves, 0);
     EXPECT_FALSE(Scenes().InhibitAutosave);

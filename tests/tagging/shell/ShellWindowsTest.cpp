@@ -30,9 +30,10 @@ protected:
     }
     ~ShellWindowsTest() override { app.AutosaveTimer().SetMode(Timer::Mode::Off); }
 
-    // How many autosaves a period of the timer brings.
+    // How many autosaves a period of the timer brings to a modified script.
     std::size_t SavesInAPeriod()
     {
+        app.Doc().SetDirty(true);
         mainWindow.calls.clear();
         clock.Advance(milliseconds(60000));
         RunLoop::Instance().RunUntilIdle();

@@ -245,6 +245,23 @@ TEST_F(OBSpellingDataFolderTest, LanguagesAreTheSubfoldersAndOnlyTheyBecomePaths
     EXPECT_TRUE(missing.LanguageFolder("English").empty());
 }
 
+TEST_F(OBSpellingDataFolderTest, TheUsersLanguagesJoinTheInstallationsAndWinTheirNames)
+{
+    const std::filesystem::path user = mRoot.string() + "-user";
+    std::filesystem::create_directories(user / "en_GB");
+    std::filesystem::create_directories(user / "English");
+    const OBSpellingDataFolder folder(mRoot, user);
+    EXPECT_EQ(folder.AvailableLanguages(), (std::vector<std::string>{"Deutsch", "English", "en_GB"}));
+    EXPECT_EQ(folder.LanguageFolder("en_GB"), user / "en_GB");
+    EXPECT_EQ(folder.LanguageFolder("English"), user / "English");
+    EXPECT_EQ(folder.LanguageFolder("Deutsch"), mRoot / "Deutsch");
+    EXPECT_EQ(folder.LanguageFolder("../Deutsch"), mRoot / "Deutsch");
+
+    const OBSpellingDataFolder noUserFolder(mRoot, mRoot / "missing");
+    EXPECT_EQ(noUserFolder.AvailableLanguages(), (std::vector<std::string>{"Deutsch", "English"}));
+    std::filesystem::remove_all(user);
+}
+
 TEST_F(OBSpellingDataFolderTest, DictionaryFilesStayInTheFolder)
 {
     const OBSpellingDataFolder folder(mRoot);

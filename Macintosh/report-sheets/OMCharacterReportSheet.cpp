@@ -1,0 +1,42 @@
+#include "Macintosh/report-sheets/OMCharacterReportSheet.h"
+
+#include "Common/script-reports/OBCharacterReportPrefs.h"
+#include "Common/script-text/OBSPText.h"
+#include "Macintosh/controls/LDataBrowser.h"
+#include "Macintosh/report-sheets/OMCharacterComparator.h"
+#include "Macintosh/report-sheets/OMCharacterReportDataItem.h"
+
+#include <memory>
+
+OMCharacterReportSheet::OMCharacterReportSheet(LWindow& parent, OBSPText& source)
+    : OMReportSheet(kViewID, parent), mList(GetPane<LDataBrowser>(kCharacterList))
+{
+    mPrefs = std::make_shared<OBCharacterReportPrefs>();
+    mList.AdoptComparator(std::make_unique<OMCharacterComparator>());
+    for (const OBCharacter& character : source.Data().Data().mSmartTypeCharacters)
+        mList.AddItem(std::make_unique<OMCharacterReportDataItem>(character));
+    if (mList.GetItemCount() != 0)
+        mList.SelectItem(mList.GetItemAt(mList.GetItemCount()));
+    ShowFont();
+    EnableDefaultButton(mList.GetSelectedItem() != nullptr);
+}
+
+void OMCharacterReportSheet::ListenToMessage(MessageT message, void* parameter)
+{
+    if (message == LDataBrowser::msg_ItemSelected || message == LDataBrowser::msg_ItemDeselected)
+        EnableDefaultButton(mList.GetSelectedItem() != nullptr);
+    else
+        OMReportSheet::ListenToMessage(message, parameter);
+}
+
+void OMCharacterReportSheet::ApplyToPrefs()
+{
+    ApplyFont();
+    if (const auto* row = static_cast<const OMCharacterReportDataItem*>(mList.GetSelectedItem()))
+        Prefs().SetCharacterName(row->GetCharacter().GetName());
+}
+
+OBCharacterReportPrefs& OMCharacterReportSheet::Prefs() const
+{
+    return static_cast<OBCharacterReportPrefs&>(*mPrefs);
+}

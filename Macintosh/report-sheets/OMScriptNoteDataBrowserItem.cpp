@@ -1,0 +1,11 @@
+#include "Macintosh/report-sheets/OMScriptNoteDataBrowserItem.h"
+
+void OMScriptNoteDataBrowserItem::GetData(DataBrowserPropertyID property, LDataBrowserItemData& data) const
+{
+    if (property == kMarkProperty)
+        data.text = std::string(1, mDefinition.Marker());
+    else if (property == kNameProperty)
+        data.text = mDefinition.GetName();
+    else
+        OMCheckedDataBrowserItem::GetData(property, data);
+}

@@ -1,0 +1,22 @@
+// What the language pane leaves for Install: one chosen language, copied from the machine or downloaded.
+#pragma once
+
+#include "platform/InstallerPlan.h"
+#include "plugins/spellpane/LanguageChoices.h"
+#include "plugins/spellpane/SpellingSetup.h"
+
+class SpellingInstallPlan : public InstallerPlan {
+public:
+    SpellingInstallPlan(SpellingSetup setup, LanguageChoices::Choice choice);
+
+    const LanguageChoices::Choice& Choice() const { return mChoice; }
+    QString Summary() const override;
+    Result CarryOut() override;
+
+private:
+    QString InstallLocal() const;
+    QString InstallDownload() const;
+
+    SpellingSetup mSetup;
+    LanguageChoices::Choice mChoice;
+};

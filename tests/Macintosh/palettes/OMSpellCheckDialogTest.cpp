@@ -1,0 +1,171 @@
+// The program's spelling panel over a new script, checked with the English dictionary that ships.
+#include "Macintosh/palettes/OMSpellCheckDialog.h"
+
+#include "Core/Common/strings/OBOmbrelString.h"
+#include "Core/Common/text-services/spelling/OBSpellCheckEngine.h"
+#include "Core/Common/text-services/spelling/OBUserDictionary.h"
+#include "Macintosh/palettes/OMSpellingController.h"
+#include "Macintosh/palettes/OMSpellingWindow.h"
+#include "platform/Controls.h"
+#include "tests/Macintosh/palettes/FindScriptFixture.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+using Range = std::pair<int, int>;
+using Controller = OMSpellingController;
+
+class OMSpellCheckDialogTest : public FindScriptFixture {
+protected:
+    void Paragraph(const char* text)
+    {
+        SetScriptParagraphs(mScript->GetScript(), {{OBElement::kAction, text}});
+        Select(0, 0);
+    }
+    void Select(int start, int end) { Text().SetSelection(OBRangeSpec(start, end), 0); }
+    Range Selection()
+    {
+        const OBGenericRange<int> selection = Text().RangeOf(gSelectionRangeSpec);
+        return {selection.mStart, selection.mEnd};
+    }
+    // The panel the Spelling command made; opened without checking when there is none yet.
+    static OMSpellCheckDialog& Panel()
+    {
+        if (OMSpellCheckDialog::Instance() == nullptr)
+            OMShowSpellCheckDialog(false);
+        return *OMSpellCheckDialog::Instance();
+    }
+    Controller& Values() { return Panel().GetController(); }
+    void Click(SInt32 id)
+    {
+        dynamic_cast<QAbstractButton*>(Panel().GetWindow().GetControl(id).GetControlRef())->click();
+    }
+    std::string ButtonTitle(SInt32 id)
+    {
+        return dynamic_cast<QAbstractButton*>(Panel().GetWindow().GetControl(id).GetControlRef())->text().toStdString();
+    }
+    std::string Label(SInt32 id)
+    {
+        return dynamic_cast<QLabel*>(Panel().GetWindow().GetControl(id).GetControlRef())->text().toStdString();
+    }
+};
+
+TEST_F(OMSpellCheckDialogTest, ACaretInsideAWordChecksFromItsStartAndASelectionFromItsFirstToItsLastWord)
+{
+    ASSERT_NE(mScript, nullptr);
+    Paragraph("We recieve mail dayly.");
+    Select(5, 5);
+    mApp.ObeyCommand(kCmdSpelling, nullptr);
+    ASSERT_TRUE(Panel().IsVisible());
+    EXPECT_EQ(Selection(), (Range{3, 10}));
+    EXPECT_EQ(Values().GetString(Controller::kErrorWord), "recieve");
+    EXPECT_EQ(Label(OMSpellingWindow::kProblemLabelID), Controller::ProblemLabel(kMisspelledWord));
+    const std::vector<std::string> guesses = Values().GetList(Controller::kGuesses);
+    EXPECT_NE(std::find(guesses.begin(), guesses.end(), "receive"), guesses.end());
+
+    // A selection from inside "recieve" to inside "mail": checks "recieve mail", then asks to go on.
+    Select(5, 13);
+    Panel().Start();
+    EXPECT_EQ(Panel().GetCheckRange().mStart, 3);
+    EXPECT_EQ(Panel().GetCheckRange().mEnd, 15);
+    // With no guess chosen the replacement is empty.
+    Values().ChooseGuess(-1);
+    EXPECT_EQ(Values().GetString(Controller::kReplacement), "");
+}
+
+TEST_F(OMSpellCheckDialogTest, ACheckFromTheTopEndsWithTheNoticeAndOneBegunLaterWrapsWhenTheUserAgrees)
+{
+    ASSERT_NE(mScript, nullptr);
+    Paragraph("Nothing wrong here.");
+    mUser.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    mApp.ObeyCommand(kCmdSpelling, nullptr);
+    ASSERT_EQ(mUser.Asked().size(), 1U);
+    EXPECT_EQ(mUser.LastAsked().mMessage, OBOmbrelString(OBSpellCheckDialog::kCheckCompleteNotice));
+    // Declining leaves the panel open and ready.
+    EXPECT_TRUE(Panel().IsVisible());
+    EXPECT_EQ(Values().GetString(Controller::kErrorWord), "");
+
+    Paragraph("A recieve. All fine after.");
+    Select(11, 11);
+    mUser.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    Click(OMSpellingWindow::kStartSkipID);
+    EXPECT_EQ(mUser.LastAsked().mMessage, OBOmbrelString(OBSpellCheckDialog::kWrapMessage));
+    EXPECT_EQ(Selection(), (Range{2, 9}));
+}
+
+TEST_F(OMSpellCheckDialogTest, DeleteTakesARepeatedWordWithItsSpaceAndTheWalkGoesOnAfterIt)
+{
+    ASSERT_NE(mScript, nullptr);
+    Paragraph("He saw the the dog.");
+    mApp.ObeyCommand(kCmdSpelling, nullptr);
+    EXPECT_EQ(Values().GetInt(Controller::kProblem), kRepeatedWord);
+    EXPECT_EQ(Selection(), (Range{11, 14}));
+    EXPECT_EQ(ButtonTitle(OMSpellingWindow::kReplaceID), "Delete");
+    mUser.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    Click(OMSpellingWindow::kReplaceID);
+    EXPECT_EQ(All(), "He saw the dog.");
+}
+
+TEST_F(OMSpellCheckDialogTest, ReplaceAllGoesOnToTheTextsEndAndNoFurther)
+{
+    ASSERT_NE(mScript, nullptr);
+    Paragraph("teh cat and teh dog and teh end.");
+    mApp.ObeyCommand(kCmdSpelling, nullptr);
+    ASSERT_EQ(Selection(), (Range{0, 3}));
+    Values().Set(Controller::kReplacement, std::string("the"));
+    mUser.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    Click(OMSpellingWindow::kReplaceAllID);
+    EXPECT_EQ(All(), "the cat and the dog and the end.");
+    EXPECT_EQ(mUser.LastAsked().mMessage, OBOmbrelString(OBSpellCheckDialog::kCheckCompleteNotice));
+}
+
+TEST_F(OMSpellCheckDialogTest, LearnKeepsTheWordWithoutItsPeriodAndActionsOnACaretOnlyBeep)
+{
+    ASSERT_NE(mScript, nullptr);
+    Paragraph("Zorblax. Zorblax.");
+    OMShowSpellCheckDialog(false);
+    Select(0, 8);
+    Panel().Learn();
+    const std::vector<std::string> words = OBSpellCheckEngine::Instance().GetUserDictionary()->GetWords();
+    EXPECT_NE(std::find(words.begin(), words.end(), "Zorblax"), words.end());
+    OBSpellCheckEngine::Instance().GetUserDictionary()->RemoveWord("Zorblax");
+
+    Select(3, 3);
+    const int beeps = mUser.Beeps();
+    Panel().Learn();
+    Panel().Ignore();
+    Panel().Replace("x");
+    Panel().ReplaceAll("x");
+    Panel().DeleteRepeatedWord(true);
+    EXPECT_EQ(mUser.Beeps(), beeps + 5);
+    EXPECT_EQ(All(), "Zorblax. Zorblax.");
+}
+
+TEST_F(OMSpellCheckDialogTest, AWordAddedOnTheUserDictionaryTabIsKeptWhenTheTabIsLeft)
+{
+    OMShowSpellCheckDialog(false);
+    Controller& values = Values();
+    values.TabChanged("spelling", Controller::kUserDictionaryTab);
+    values.NewWord();
+    std::vector<std::string> words = values.GetList(Controller::kUserDictionary);
+    const auto added = std::find(words.begin(), words.end(), OBOmbrelString(Controller::kNewWordEntry));
+    ASSERT_NE(added, words.end());
+    values.EditUserWord(static_cast<int>(added - words.begin()), "Quendish", Controller::EditEnd::Yes);
+    words = values.GetList(Controller::kUserDictionary);
+    EXPECT_TRUE(std::is_sorted(words.begin(), words.end()));
+
+    values.TabChanged(Controller::kUserDictionaryTab, Controller::kOptionsTab);
+    OBUserDictionary& dictionary = *OBSpellCheckEngine::Instance().GetUserDictionary();
+    const std::vector<std::string> kept = dictionary.GetWords();
+    EXPECT_NE(std::find(kept.begin(), kept.end(), "Quendish"), kept.end());
+    dictionary.RemoveWord("Quendish");
+}
+
+} // namespace
