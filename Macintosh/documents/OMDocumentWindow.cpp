@@ -172,6 +172,12 @@ void OMDocumentWindow::PlaceAfterFrontDocumentWindow()
         OMPlaceAfter(*this, *parent);
 }
 
+void OMDocumentWindow::Show()
+{
+    KeepOnScreen();
+    OMWindow::Show();
+}
+
 void OMDocumentWindow::SetContentBounds(const OBGenericRect<std::int32_t>& bounds)
 {
     OMWindow::SetContentBounds(bounds);

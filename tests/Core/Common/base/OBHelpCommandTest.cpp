@@ -17,6 +17,7 @@ public:
     void OpenURL(const std::string& url) override { opened.push_back(url); }
     void OpenPath(const std::string& path) override { opened.push_back(path); }
     bool LaunchProgram(const std::string&) override { return false; }
+    bool LaunchProgram(const std::string&, const std::vector<std::string>&) override { return false; }
 
     std::vector<std::string> opened;
 };
