@@ -79,6 +79,9 @@ OMCToolbar::OMCToolbar(const std::string& identifier, OptionBits attributes, OMC
 
 OMCToolbar::~OMCToolbar()
 {
+    // Removing the items as the toolbar goes is no change the factory should hear of.
+    if (mHandler)
+        RemoveEventHandler(mHandler);
     // The items go with the toolbar; their values must not outlive it.
     mItems.clear();
     HIToolbarRelease(mToolbar);
@@ -91,7 +94,7 @@ void OMCToolbar::InstallHandler()
         {kEventClassToolbar, kEventToolbarCreateItemWithIdentifier}, {kEventClassToolbar, kEventToolbarItemAdded},
         {kEventClassToolbar, kEventToolbarItemRemoved}, {kEventClassToolbar, kEventToolbarLayoutChanged},
     };
-    InstallEventHandler(HIToolbarGetEventTarget(mToolbar), &OMCToolbar::HandleEvent, std::size(kTypes), kTypes, this, nullptr);
+    InstallEventHandler(HIToolbarGetEventTarget(mToolbar), &OMCToolbar::HandleEvent, std::size(kTypes), kTypes, this, &mHandler);
 }
 
 void OMCToolbar::RebuildItems()

@@ -67,4 +67,5 @@ private:
 
     OMCToolbarFactoryInterface& mFactory;
     std::list<OMCToolbarItem> mItems;
+    EventHandlerRef mHandler = nullptr;
 };

@@ -4,7 +4,9 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QPixmap>
 
@@ -86,6 +88,22 @@ void CGDataProviderRelease(CGDataProviderRef provider)
 CGImageRef CGImageCreateWithPNGDataProvider(CGDataProviderRef provider, const double*, bool, int)
 {
     return CreateImage(provider, "PNG");
+}
+
+CGImageRef CGImageCreateColoredAndMasked(double red, double green, double blue, CGImageRef image, CGImageRef mask,
+                                         UInt32 width, UInt32 height)
+{
+    if (!image || !mask || width == 0 || height == 0)
+        return nullptr;
+    QImage result(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32_Premultiplied);
+    result.fill(QColor::fromRgbF(static_cast<float>(red), static_cast<float>(green), static_cast<float>(blue)));
+    QPainter painter(&result);
+    const QRect whole(0, 0, static_cast<int>(width), static_cast<int>(height));
+    painter.drawImage(whole, image->image);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(whole, mask->image);
+    painter.end();
+    return new OpaqueCGImage{std::move(result)};
 }
 
 CGImageRef CGImageCreateWithJPEGDataProvider(CGDataProviderRef provider, const double*, bool, int)

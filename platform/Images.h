@@ -43,6 +43,10 @@ CGImageRef CGImageRetain(CGImageRef image);
 void CGImageRelease(CGImageRef image);
 UInt32 CGImageGetWidth(CGImageRef image);
 UInt32 CGImageGetHeight(CGImageRef image);
+// A new image of the size: the colour (channels from 0 to 1) with the image drawn over it, kept only where the mask is
+// opaque; null without an image or a mask.
+CGImageRef CGImageCreateColoredAndMasked(double red, double green, double blue, CGImageRef image, CGImageRef mask,
+                                         UInt32 width, UInt32 height);
 // The pixels, for the stand-in's own code and tests; never for a null image.
 const QImage& CGImageGetQImage(CGImageRef image);
 

@@ -121,6 +121,13 @@ private:
 namespace {
 
 constexpr const char* kMarkProperty = "ombrelMark";
+constexpr const char* kLiteralProperty = "ombrelLiteral";
+
+// Qt reads "&" as the mark of a shortcut letter; a literal text doubles it.
+QString ShownText(QString text, bool literal)
+{
+    return literal ? text.replace('&', "&&") : text;
+}
 
 QAction* ItemAt(MenuRef menu, MenuItemIndex index)
 {
@@ -241,7 +248,9 @@ OSStatus InsertMenuItemTextWithCFString(MenuRef menu, CFStringRef text, MenuItem
         return paramErr;
     // A separator keeps no title: styles draw a separator's title beside its line.
     const bool separator = (attributes & kMenuItemAttrSeparator) != 0;
-    auto* action = new QAction(separator ? QString() : QStringFromCFString(text), menu->menu.get());
+    const bool literal = (attributes & kMenuItemAttrIgnoreMeta) != 0;
+    auto* action = new QAction(separator ? QString() : ShownText(QStringFromCFString(text), literal), menu->menu.get());
+    action->setProperty(kLiteralProperty, literal);
     action->setData(QVariant::fromValue<uint>(command));
     action->setSeparator(separator);
     QAction* before = ItemAt(menu, static_cast<MenuItemIndex>(after + 1));
@@ -277,7 +286,10 @@ OSStatus CopyMenuItemTextAsCFString(MenuRef menu, MenuItemIndex index, CFStringR
     QAction* action = ItemAt(menu, index);
     if (!action || !outText)
         return paramErr;
-    *outText = CFStringCreateWithQString(action->text());
+    QString shown = action->text();
+    if (action->property(kLiteralProperty).toBool())
+        shown.replace("&&", "&");
+    *outText = CFStringCreateWithQString(shown);
     return noErr;
 }
 
@@ -286,7 +298,7 @@ OSStatus SetMenuItemTextWithCFString(MenuRef menu, MenuItemIndex index, CFString
     QAction* action = ItemAt(menu, index);
     if (!action || !text)
         return paramErr;
-    action->setText(QStringFromCFString(text));
+    action->setText(ShownText(QStringFromCFString(text), action->property(kLiteralProperty).toBool()));
     return noErr;
 }
 
@@ -454,6 +466,26 @@ OSStatus SetMenuItemCommandKey(MenuRef menu, MenuItemIndex index, bool virtualKe
 OSStatus SetMenuItemModifiers(MenuRef menu, MenuItemIndex index, UInt8 modifiers)
 {
     return ChangeKeyEquivalent(menu, index, [&](KeyEquivalent& equivalent) { equivalent.modifiers = modifiers; });
+}
+
+OSStatus GetMenuItemCommandKey(MenuRef menu, MenuItemIndex index, bool* outVirtualKey, UInt16* outKey)
+{
+    const QAction* action = ItemAt(menu, index);
+    if (!action || !outVirtualKey || !outKey)
+        return paramErr;
+    const KeyEquivalent equivalent = KeyEquivalentOf(*action);
+    *outVirtualKey = equivalent.virtualKey;
+    *outKey = equivalent.key;
+    return noErr;
+}
+
+OSStatus GetMenuItemModifiers(MenuRef menu, MenuItemIndex index, UInt8* outModifiers)
+{
+    const QAction* action = ItemAt(menu, index);
+    if (!action || !outModifiers)
+        return paramErr;
+    *outModifiers = KeyEquivalentOf(*action).modifiers;
+    return noErr;
 }
 
 bool IsMenuKeyEvent(MenuRef menu, const EventRecord& event, MenuItemIndex* outIndex)

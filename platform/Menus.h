@@ -16,6 +16,8 @@ using MenuAttributes = UInt32;
 using MenuItemAttributes = UInt32;
 
 constexpr MenuItemAttributes kMenuItemAttrSeparator = 1 << 6;
+// The text is shown as it stands: no character of it makes a keyboard shortcut.
+constexpr MenuItemAttributes kMenuItemAttrIgnoreMeta = 1 << 9;
 
 // An item carrying this command has no command number of its own: choosing it, or asking its status,
 // reaches the commanders as its menu's ID and its item number (LCommander::IsSyntheticCommand).
@@ -92,6 +94,8 @@ constexpr UInt8 kMenuControlModifier = 1 << 2;
 constexpr UInt8 kMenuNoCommandModifier = 1 << 3;
 OSStatus SetMenuItemCommandKey(MenuRef menu, MenuItemIndex index, bool virtualKey, UInt16 key);
 OSStatus SetMenuItemModifiers(MenuRef menu, MenuItemIndex index, UInt8 modifiers);
+OSStatus GetMenuItemCommandKey(MenuRef menu, MenuItemIndex index, bool* outVirtualKey, UInt16* outKey);
+OSStatus GetMenuItemModifiers(MenuRef menu, MenuItemIndex index, UInt8* outModifiers);
 // Whether the key event is the key equivalent of an item of the menu, and which.
 bool IsMenuKeyEvent(MenuRef menu, const EventRecord& event, MenuItemIndex* outIndex);
 

@@ -4,6 +4,7 @@
 #include "platform/Cursors.h"
 #include "platform/MacWindows.h"
 #include "platform/PrintDialogPlugins.h"
+#include "platform/QtCustomizeToolbarDialog.h"
 #include "platform/QtPrintDialogHost.h"
 #include "platform/QtPrintSettingValues.h"
 #include "platform/QtStrings.h"
@@ -152,6 +153,7 @@ OBAnswer QtUserInteraction::Ask(const OBQuestion& question)
     case OBQuestion::Kind::ChooseFont: return ChooseFont(question);
     case OBQuestion::Kind::PageSetup: return AskPageSetup(question);
     case OBQuestion::Kind::Print: return AskPrint(question);
+    case OBQuestion::Kind::CustomizeToolbar: return AskCustomizeToolbar(question);
     }
     return Answer(OBAnswer::kCancel);
 }

@@ -2,11 +2,14 @@
 
 #include "platform/Controls.h"
 #include "platform/MacWindows.h"
+#include "platform/Bundles.h"
 #include "platform/Menus.h"
 #include "platform/QtStrings.h"
 
 #include <QAction>
 #include <QIcon>
+#include <QMenu>
+#include <QSizePolicy>
 #include <QPixmap>
 #include <QPointer>
 #include <QToolBar>
@@ -29,6 +32,8 @@ struct OpaqueHIToolbarItem {
     MenuRef menu = nullptr;
     ControlRef view = nullptr;
     bool viewAsked = false;
+    // The system's separator and spaces show as a line or a gap rather than a button.
+    enum class Look { Button, Separator, Space, FlexibleSpace } look = Look::Button;
     QPointer<QAction> action;
 
     ~OpaqueHIToolbarItem()
@@ -54,6 +59,8 @@ struct OpaqueHIToolbar {
 };
 
 namespace {
+
+constexpr int kSpaceWidth = 16;
 
 EventRef NewEvent(OSType eventClass, UInt32 kind)
 {
@@ -88,7 +95,7 @@ void DestroyItem(HIToolbarItemRef item)
 void ShowItem(HIToolbarItemRef item)
 {
     QAction* action = item->action;
-    if (!action)
+    if (!action || item->look != OpaqueHIToolbarItem::Look::Button)
         return;
     action->setText(item->label ? QStringFromCFString(item->label) : QString());
     action->setToolTip(item->helpText ? QStringFromCFString(item->helpText) : action->text());
@@ -116,15 +123,37 @@ void ConfigureViewForSize(ControlRef view, HIToolbarDisplaySize size)
     SizeView(view);
 }
 
+QAction* MakeGap(QToolBar& toolBar, bool flexible)
+{
+    auto* gap = new QWidget;
+    if (flexible)
+        gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    else
+        gap->setFixedWidth(kSpaceWidth);
+    auto* action = new QWidgetAction(&toolBar);
+    action->setDefaultWidget(gap);
+    return action;
+}
+
 QAction* MakeAction(HIToolbarItemRef item, QToolBar& toolBar)
 {
+    using Look = OpaqueHIToolbarItem::Look;
+    if (item->look == Look::Separator) {
+        auto* action = new QAction(&toolBar);
+        action->setSeparator(true);
+        return action;
+    }
+    if (item->look == Look::Space || item->look == Look::FlexibleSpace)
+        return MakeGap(toolBar, item->look == Look::FlexibleSpace);
     if (ControlRef view = HIToolbarItemGetView(item)) {
         auto* action = new QWidgetAction(&toolBar);
         action->setDefaultWidget(view);
         return action;
     }
     auto* action = new QAction(&toolBar);
-    QObject::connect(action, &QAction::triggered, [item] { HIToolbarItemPerformAction(item); });
+    // Customizing replaces the toolbar's items, this one's action among them, so it waits until the click is over.
+    const Qt::ConnectionType connection = item->command == kHICommandCustomizeToolbar ? Qt::QueuedConnection : Qt::AutoConnection;
+    QObject::connect(action, &QAction::triggered, action, [item] { HIToolbarItemPerformAction(item); }, connection);
     return action;
 }
 
@@ -140,8 +169,62 @@ void ShowItems(HIToolbarRef toolbar)
         if (!item->action)
             item->action = MakeAction(item, *toolBar);
         toolBar->addAction(item->action); // re-adding keeps the toolbar's order
+        // As the toolbox's toolbars, buttons never take the keys from the window's content.
+        if (QWidget* button = toolBar->widgetForAction(item->action)) {
+            button->setFocusPolicy(Qt::NoFocus);
+            for (QWidget* part : button->findChildren<QWidget*>())
+                part->setFocusPolicy(Qt::NoFocus);
+        }
         ShowItem(item);
     }
+}
+
+CGImageRef BundleImage(const char* name)
+{
+    CFStringRef base = CFStringCreateWithCString(nullptr, name, kCFStringEncodingUTF8);
+    CFURLRef url = CFBundleCopyResourceURL(CFBundleGetMainBundle(), base, CFSTR("png"), nullptr);
+    CFRelease(base);
+    if (!url)
+        return nullptr;
+    CGDataProviderRef provider = CGDataProviderCreateWithURL(url);
+    CFRelease(url);
+    CGImageRef image = provider ? CGImageCreateWithPNGDataProvider(provider, nullptr, false, 0) : nullptr;
+    CGDataProviderRelease(provider);
+    return image;
+}
+
+// Null for an identifier that is none of the system's.
+HIToolbarItemRef CreateSystemItem(CFStringRef identifier)
+{
+    using Look = OpaqueHIToolbarItem::Look;
+    struct SystemItem {
+        const char* identifier;
+        Look look;
+        const char* label;
+        MenuCommand command;
+        const char* image;
+    };
+    static const SystemItem kSystemItems[] = {
+        {kHIToolbarSeparatorIdentifier, Look::Separator, "Separator", 0, nullptr},
+        {kHIToolbarSpaceIdentifier, Look::Space, "Space", 0, nullptr},
+        {kHIToolbarFlexibleSpaceIdentifier, Look::FlexibleSpace, "Flexible Space", 0, nullptr},
+        {kHIToolbarPrintItemIdentifier, Look::Button, "Print", kHIToolbarPrintCommand, "print"},
+        {kHIToolbarCustomizeIdentifier, Look::Button, "Customize", kHICommandCustomizeToolbar, "customize"},
+    };
+    const QString name = QStringFromCFString(identifier);
+    for (const SystemItem& system : kSystemItems) {
+        if (name != QLatin1String(system.identifier))
+            continue;
+        HIToolbarItemRef item = nullptr;
+        HIToolbarItemCreate(identifier, 0, &item);
+        item->look = system.look;
+        item->command = system.command;
+        item->label = CFStringCreateWithCString(nullptr, system.label, kCFStringEncodingUTF8);
+        if (system.image)
+            item->image = BundleImage(system.image);
+        return item;
+    }
+    return nullptr;
 }
 
 void RemoveItemAt(HIToolbarRef toolbar, std::size_t index)
@@ -204,6 +287,8 @@ OSStatus HIToolbarSetItemsWithIdentifiers(HIToolbarRef toolbar, CFArrayRef ident
         const OSStatus found = GetEventParameter(event, kEventParamToolbarItem, typeHIToolbarItemRef, nullptr, sizeof item, nullptr, &item);
         ReleaseEvent(event);
         if (found != noErr || !item)
+            item = CreateSystemItem(identifier);
+        if (!item)
             continue;
         item->toolbar = toolbar;
         toolbar->items.push_back(item);
@@ -259,6 +344,19 @@ QToolBar* HIToolbarGetQToolBar(HIToolbarRef toolbar)
     if (!toolbar->toolBar) {
         toolbar->toolBar = std::make_unique<QToolBar>(QStringFromCFString(toolbar->identifier));
         toolbar->toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        toolbar->toolBar->setFocusPolicy(Qt::NoFocus);
+        if (toolbar->attributes & kHIToolbarIsConfigurable) {
+            QToolBar* shown = toolbar->toolBar.get();
+            shown->setContextMenuPolicy(Qt::CustomContextMenu);
+            QObject::connect(shown, &QWidget::customContextMenuRequested, shown, [shown](const QPoint& where) {
+                QMenu menu;
+                QObject::connect(menu.addAction(QObject::tr("Customize Toolbar…")), &QAction::triggered, [] {
+                    const HICommand command{0, kHICommandCustomizeToolbar, {nullptr, 0}};
+                    ProcessHICommand(&command);
+                });
+                menu.exec(shown->mapToGlobal(where));
+            });
+        }
         HIToolbarSetDisplaySize(toolbar, toolbar->displaySize);
         ShowItems(toolbar);
     }

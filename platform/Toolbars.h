@@ -22,6 +22,16 @@ constexpr HIToolbarDisplaySize kHIToolbarDisplaySizeNormal = 1;
 constexpr HIToolbarDisplaySize kHIToolbarDisplaySizeSmall = 2;
 constexpr OptionBits kHIToolbarItemDisabled = 1 << 6;
 
+// The system's own items, which a toolbar makes itself when its delegate makes none for them.
+constexpr const char* kHIToolbarSeparatorIdentifier = "com.apple.hitoolbox.toolbar.separator";
+constexpr const char* kHIToolbarSpaceIdentifier = "com.apple.hitoolbox.toolbar.space";
+constexpr const char* kHIToolbarFlexibleSpaceIdentifier = "com.apple.hitoolbox.toolbar.flexiblespace";
+constexpr const char* kHIToolbarPrintItemIdentifier = "com.apple.hitoolbox.toolbar.print";
+constexpr const char* kHIToolbarCustomizeIdentifier = "com.apple.hitoolbox.toolbar.customize";
+// The print item's command; the customize item's, which a configurable toolbar's context menu also sends.
+constexpr MenuCommand kHIToolbarPrintCommand = 9;
+constexpr MenuCommand kHICommandCustomizeToolbar = FourCC("tcfg");
+
 constexpr OSType kEventClassToolbar = FourCC("tbar");
 constexpr UInt32 kEventToolbarGetDefaultIdentifiers = 1;
 constexpr UInt32 kEventToolbarGetAllowedIdentifiers = 2;

@@ -51,7 +51,7 @@ void OMApp::LoadNibs()
 
 void OMApp::MakeMenuBar()
 {
-    GetMenuBar().SetMenuSource([] {
+    GetMenuBar().SetMenuSource([this] {
         std::vector<MenuRef> menus;
         for (const char* name : kMenuBarMenus) {
             const MenuRef menu = OMCNibManager::Instance().CreateMenuByName(name);
@@ -62,6 +62,7 @@ void OMApp::MakeMenuBar()
             menus.push_back(menu);
         }
         OMRecentOpenedMgr::InstallMenuHandler(menus);
+        CompleteMenuBar(menus);
         return menus;
     });
 }

@@ -1,5 +1,7 @@
 #include "Core/Macintosh/OMCarbonUtils.h"
 
+#include "Core/Macintosh/OMApp.h"
+
 #include "Core/Common/values/OBHighlighterColor.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/questions/OBUserInteraction.h"
@@ -112,7 +114,9 @@ int OMIndexOfColor(const OBColor& color)
 
 OBColor OMHighlightColor(std::uint32_t code)
 {
-    return code == kHighlightCode ? OBColor::Black() : OBHighlighterColor(code);
+    if (code != kHighlightCode)
+        return OBHighlighterColor(code);
+    return OMApp::GetInstance() ? OMApp::GetInstance()->GetHighlightColor() : OBColor::Black();
 }
 
 OMMailClient OMDefaultMailClient()

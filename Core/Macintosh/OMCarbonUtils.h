@@ -26,7 +26,8 @@ bool OMPickColor(OBColor& color);
 std::optional<OBColor> OMColorFromName(std::string_view name);
 // The first of the sixteen standard colours equal to the colour, else -1.
 int OMIndexOfColor(const OBColor& color);
-// 'Hlgt' is black; a highlighter code its pen's colour; any other code the default pen's.
+// 'Hlgt' is the application's highlighter colour (black without one); a highlighter code its pen's colour; any
+// other code the default pen's.
 OBColor OMHighlightColor(std::uint32_t code);
 
 enum OMMailClient { kOMMailClientMail = 0, kOMMailClientEntourage = 1, kOMMailClientOther = 2 };

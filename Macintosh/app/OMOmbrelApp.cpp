@@ -46,6 +46,8 @@
 #include "Core/Macintosh/OMDocument.h"
 #include "Core/Macintosh/OMWindow.h"
 #include "Core/Macintosh/OMIdleTimer.h"
+#include "Macintosh/app/OMHelpMenuAttachment.h"
+#include "Core/Common/base/OBHelpCommand.h"
 #include "Core/Macintosh/OMNavFileChooser.h"
 #include "Core/Macintosh/OMOmbrelCommonDialogFactory.h"
 #include "Core/Macintosh/OMOptionCloseAttachment.h"
@@ -355,6 +357,12 @@ void OMOmbrelApp::AddAttachments()
     AddAttachment(std::make_unique<OMOptionCloseAttachment>(true, [this] { return DocumentWindows(); }));
     AddAttachment(std::make_unique<OMNumLockKeyAttachment>());
     AddAttachment(std::make_unique<OMHelpKeyAttachment>());
+    mHelpMenu = std::make_unique<OMHelpMenuAttachment>();
+}
+
+void OMOmbrelApp::CompleteMenuBar(std::vector<MenuRef>& menus)
+{
+    OMHelpMenuAttachment::InstallHelpItems(menus);
 }
 
 bool OMOmbrelApp::HasFrontDocument() const
@@ -475,6 +483,8 @@ bool OMOmbrelApp::ObeyCommand(CommandT command, void* parameter)
         FirstRunCommand();
     else if (command == kCmdAdviceBrowser)
         LaunchAdviceBrowser();
+    else if (command == kCmdHelp || command == kCmdUserGuide)
+        OBHelpCommand().Execute();
     else if (command == kCmdTechSupport)
         OMTechSupportInfoWindow::Open();
     else if (command == kCmdJoinCollaboration)
@@ -502,7 +512,7 @@ void OMOmbrelApp::FindCommandStatus(CommandT command, bool& enabled, bool& usesM
         usesMark = true;
         mark = noMark;
     } else if (IsAmong(command, kCmdsEnabledForOthers) || command == kCmdAbout || command == kCmdNew || command == kCmdOpen ||
-               command == kCmdNewText ||
+               command == kCmdNewText || command == kCmdUserGuide ||
                command == kCmdAdviceBrowser || command == kCmdTechSupport || !WebLinkFor(command).empty()) {
         enabled = true;
     } else if (command == kCmdSpelling) {

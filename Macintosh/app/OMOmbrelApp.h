@@ -19,6 +19,7 @@
 class OBFileSpec;
 class OMDocument;
 class OMFindDialog;
+class OMHelpMenuAttachment;
 class OMFormatAssistantFactory;
 class OMRecentOpenedMgr;
 class OBSmartTypeMgr;
@@ -85,6 +86,8 @@ public:
 
 protected:
     void Initialize() override;
+    // The Help menu ends every bar.
+    void CompleteMenuBar(std::vector<MenuRef>& menus) override;
     // Also the work of one event from another program, when no modal window is up, and the start
     // window shown while no document window is open and hidden otherwise.
     void IdleTime() override;
@@ -194,6 +197,7 @@ private:
     std::unique_ptr<OBSpellCheckEngineImp> mSpelling;
     // Made at start-up unless another panel already answers.
     std::unique_ptr<OMFindDialog> mFindDialog;
+    std::unique_ptr<OMHelpMenuAttachment> mHelpMenu;
     Scheduler::TimerID mLaunchTimer = 0;
     std::exception_ptr mStartFailure;
 

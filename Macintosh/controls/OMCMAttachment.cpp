@@ -115,6 +115,9 @@ void OMCMAttachment::BuildItems(MenuRef menu, OBTxeText& text, std::int32_t offs
     } else if (element != OBElement::kCastList) {
         AddSpellingItems(menu, text, offset);
     }
+    // The system's contextual menus end with help.
+    AddCommand(menu, "", cmd_Nothing);
+    AddCommand(menu, "Help", kCmdHelp);
 }
 
 void OMCMAttachment::AddSpellingItems(MenuRef menu, OBTxeText& text, std::int32_t offset) const

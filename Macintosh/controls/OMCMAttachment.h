@@ -1,6 +1,7 @@
 // The contextual menu of a text pane: the editing commands, then the extensions of a character cue on a Character
-// paragraph, or the spelling suggestions for the word under the mouse elsewhere. With the preference on, holding the
-// button still for half a second opens it as a right click does. Its host must be a text pane.
+// paragraph, or the spelling suggestions for the word under the mouse elsewhere, and last the help item. With the
+// preference on, holding the button still for half a second opens it as a right click does. Its host must be a text
+// pane.
 #pragma once
 
 #include "Core/Common/base/OBContextMenu.h"

@@ -7,6 +7,7 @@
 #include "Macintosh/controls/OMCMAttachment.h"
 #include "Macintosh/script-window/OMRuler.h"
 #include "Macintosh/app/OMWindowCascade.h"
+#include "Macintosh/toolbars/OMToolbarFactory.h"
 #include "TxeText/Macintosh/OMTextPaneCommandHandler.h"
 #include "TxeText/Macintosh/OMTxeDocument.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
@@ -137,6 +138,8 @@ void OMDocumentWindow::InstallToolbar(std::unique_ptr<OMCToolbarFactoryInterface
         return;
     SetWindowToolbar(GetMacWindow(), mToolbar->GetToolbarRef());
     RestoreToolbarVisibility();
+    // The window grew by the toolbar above its content.
+    KeepOnScreen();
 }
 
 void OMDocumentWindow::UpdateToolbarItemStates()
@@ -167,6 +170,12 @@ void OMDocumentWindow::PlaceAfterFrontDocumentWindow()
 {
     if (const LWindow* parent = GetPositioningParent())
         OMPlaceAfter(*this, *parent);
+}
+
+void OMDocumentWindow::Show()
+{
+    KeepOnScreen();
+    OMWindow::Show();
 }
 
 void OMDocumentWindow::SetContentBounds(const OBGenericRect<std::int32_t>& bounds)
@@ -221,6 +230,10 @@ bool OMDocumentWindow::ObeyCommand(CommandT command, void* parameter)
     case kCmdShowToolbar:
         SetToolbarVisible(!IsToolbarVisible());
         return true;
+    case kCmdCustomizeToolbar:
+        if (auto* factory = dynamic_cast<OMToolbarFactory*>(mToolbarFactory.get()); factory && mToolbar)
+            factory->Customize(*mToolbar);
+        return true;
     default: return OMWindow::ObeyCommand(command, parameter);
     }
 }
@@ -248,6 +261,9 @@ void OMDocumentWindow::FindCommandStatus(CommandT command, bool& enabled, bool& 
     case kCmdShowToolbar:
         status.SetEnabled(mToolbar != nullptr);
         status.SetText(IsToolbarVisible() ? kHideToolbarText : kShowToolbarText);
+        return;
+    case kCmdCustomizeToolbar:
+        status.SetEnabled(mToolbar != nullptr && dynamic_cast<OMToolbarFactory*>(mToolbarFactory.get()) != nullptr);
         return;
     default: OMWindow::FindCommandStatus(command, enabled, usesMark, mark, name);
     }

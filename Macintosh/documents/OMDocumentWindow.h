@@ -60,6 +60,9 @@ public:
     // A step below and to the right of the positioning parent, if there is one.
     void PlaceAfterFrontDocumentWindow();
 
+    // Shown whole on the screen's area for windows: the menu bar, which the document gives the window after it was
+    // made and placed, grew it upward.
+    void Show() override;
     // Also kept on the screen's area for windows.
     void SetContentBounds(const OBGenericRect<std::int32_t>& bounds) override;
     // Posts "document window activated", then makes the window's branch the target.

@@ -2,6 +2,7 @@
 
 #include "TxeText/Common/editing/OBTextDisplay.h"
 #include "Macintosh/documents/OMRTView.h"
+#include "Macintosh/documents/OMRTWindow.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/Layouts.h"
@@ -16,6 +17,7 @@ void OMSinglePanelWindow::RegisterClasses()
 {
     URegistrar::RegisterClass(class_ID, &CreateFromStream<OMSinglePanelWindow>);
     URegistrar::RegisterClass(OMRTView::class_ID, &CreateFromStream<OMRTView>);
+    URegistrar::RegisterClass(OMRTWindow::class_ID, &CreateFromStream<OMRTWindow>);
 }
 
 void OMSinglePanelWindow::FinishCreateSelf()

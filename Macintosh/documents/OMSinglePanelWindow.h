@@ -14,7 +14,7 @@ public:
     static constexpr ResIDT kTextViewID = 1007;
 
     explicit OMSinglePanelWindow(LStream& stream);
-    // The window's class and that of the view it makes, for the layouts to name.
+    // The window's class, the rich-text window's and that of the view they make, for the layouts to name.
     static void RegisterClasses();
 
     OMTxeTextPP* GetTextPane() override;

@@ -1,5 +1,7 @@
 #include "Macintosh/script-window/OMSPWindow.h"
 
+#include "Macintosh/toolbars/OMWindowToolbarFactories.h"
+
 #include "Common/collab-session/OBCollabController.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
@@ -82,6 +84,7 @@ void OMSPWindow::FinishCreateSelf()
     mStatusLine = dynamic_cast<OMThemeTextBox*>(FindPaneByID(kStatusLineID));
     mHintButton = dynamic_cast<LCmdBevelButton*>(FindPaneByID(kHintButtonID));
     OMDocumentWindow::FinishCreateSelf();
+    InstallToolbar(std::make_unique<OMScriptToolbarFactory>(), OMScriptToolbarFactory::kToolbarIdentifier);
     SetSplitView(mSplitView);
     if (mSplitView)
         mSplitView->SetSuperCommander(this);

@@ -5,6 +5,7 @@
 #include "Core/Common/values/OBFontDesc.h"
 #include "Core/Common/values/OBParagraphSpec.h"
 #include "Core/Common/strings/OBStringUtil.h"
+#include "Core/Macintosh/OMApp.h"
 #include "Core/Macintosh/OMCarbonUtils.h"
 #include "Core/Macintosh/OMCommandUIObject.h"
 #include "Core/Macintosh/OMMenuFunctions.h"
@@ -264,7 +265,8 @@ bool OMTextPaneCommandHandler::ObeyCommand(CommandT command, void* /*parameter*/
     if (LCommander::IsSyntheticCommand(command, menuID, item))
         return ObeyMenuItem(*text, menuID, item);
     if (command == kCmdHighlight) {
-        ApplyHighlightColor(mCustomHighlightColor);
+        // The application's colour, which the highlighter toolbar item shows, when there is an application.
+        ApplyHighlightColor(OMApp::GetInstance() ? OMHighlightColor(kCmdHighlight) : mCustomHighlightColor);
         return true;
     }
     if (IsAmong(kHighlighterPens, command)) {
@@ -319,6 +321,8 @@ bool OMTextPaneCommandHandler::ObeyFormatCommand(OBTxeCmdHandler& handler, Comma
 void OMTextPaneCommandHandler::ApplyHighlightColor(const OBColor& color)
 {
     mCustomHighlightColor = color;
+    if (OMApp* app = OMApp::GetInstance())
+        app->SetHighlightColor(color);
     OBHiliteColorMenuCommand(Text(), color).Execute();
 }
 

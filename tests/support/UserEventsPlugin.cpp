@@ -9,7 +9,8 @@
 //   unmodified            wait until the active window shows no unsaved changes
 //   type TEXT             type the characters, one a tick; \r is Return, \t Tab, \\ a backslash
 //   key NAME [ctrl] [shift] [alt]   press and release one key, as "key S ctrl" or "key Return"
-//   click X Y             click the left button at this point of the active window
+//   click X Y             click the left button at this point of the active window's content: below its menu bar
+//                         and toolbar, when it shows them
 //   menu TITLE ITEM       click the menu bar's menu, then its item
 //   shot NAME             keep the active window's image as NAME.png in SHOTS-FOLDER, and what its buttons read as
 //                         NAME.txt, a line each
@@ -32,6 +33,7 @@
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
+#include <QToolBar>
 #include <QWidget>
 #include <QWindow>
 
@@ -239,7 +241,8 @@ private:
         } else if (verb == "key") {
             Key(window, rest.split(' ', Qt::SkipEmptyParts));
         } else if (verb == "click") {
-            Click(window->windowHandle(), QPoint(rest.section(' ', 0, 0).toInt(), rest.section(' ', 1, 1).toInt()));
+            Click(window->windowHandle(),
+                  QPoint(rest.section(' ', 0, 0).toInt(), ContentTop(*window) + rest.section(' ', 1, 1).toInt()));
         } else if (verb == "menu") {
             auto* menu = qobject_cast<QMenu*>(window);
             QAction* item = menu ? ItemOf(menu, rest.section(' ', 1)) : nullptr;
@@ -277,6 +280,17 @@ private:
         if (sequence.isEmpty())
             Fail("no such key: " + words.front());
         QTest::keyClick(window->windowHandle(), sequence[0].key(), modifiers);
+    }
+
+    // Where the window's content starts: below the bars it shows across its top, so that a step's point stays on
+    // the same text whatever bars the window has.
+    static int ContentTop(const QWidget& window)
+    {
+        int top = 0;
+        for (const QWidget* bar : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if ((qobject_cast<const QMenuBar*>(bar) || qobject_cast<const QToolBar*>(bar)) && bar->isVisible())
+                top = std::max(top, bar->geometry().bottom() + 1);
+        return top;
     }
 
     static QAction* ItemOf(QMenu* menu, const QString& item)

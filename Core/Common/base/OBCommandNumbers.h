@@ -67,6 +67,9 @@ inline constexpr std::int32_t kCmdPageBreak = 1413;
 inline constexpr std::int32_t kCmdOtherSize = 1800;
 inline constexpr std::int32_t kCmdFirstStyle = 1900;
 inline constexpr std::int32_t kCmdLastStyle = 1908;
+// Two of the styles of that run, which the styles toolbar item shows.
+inline constexpr std::int32_t kCmdStrikethrough = 1903;
+inline constexpr std::int32_t kCmdAllCaps = 1906;
 inline constexpr std::int32_t kCmdSingleSpace = 2000;
 inline constexpr std::int32_t kCmdDoubleSpace = 2001;
 inline constexpr std::int32_t kCmdOneAndAHalfSpace = 2003;
@@ -165,6 +168,8 @@ inline constexpr std::int32_t kCmdHelpPage = 1660;
 inline constexpr std::int32_t kCmdFeedbackPage = 1661;
 inline constexpr std::int32_t kCmdFirstRun = 1663;
 inline constexpr std::int32_t kCmdHelp = 1750;
+// 'ahlp': the Help menu's user guide item.
+inline constexpr std::int32_t kCmdUserGuide = 0x61686C70;
 inline constexpr std::int32_t kCmdInert = 1751;
 inline constexpr std::int32_t kCmdAdviceBrowser = 1755;
 inline constexpr std::int32_t kCmdTechSupport = 1776;
@@ -187,6 +192,8 @@ inline constexpr std::int32_t kCmdSwapPanels = 50307;
 inline constexpr std::int32_t kCmdSpeedView = 50308;
 inline constexpr std::int32_t kCmdNormalView = 50309;
 inline constexpr std::int32_t kCmdShowToolbar = 90005;
+// 'tcfg': the customize toolbar item and the toolbar's context menu.
+inline constexpr std::int32_t kCmdCustomizeToolbar = 0x74636667;
 
 // Commands the application leaves to the commanders in front of it while keeping their items
 // enabled; their meaning lies with those commanders.

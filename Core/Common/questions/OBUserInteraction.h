@@ -55,6 +55,14 @@ struct OBPrintChoice {
     bool operator==(const OBPrintChoice&) const = default;
 };
 
+// An item a toolbar may show: its identifier and the label the user sees.
+struct OBToolbarItemName {
+    std::string mIdentifier;
+    std::string mLabel;
+
+    bool operator==(const OBToolbarItemName&) const = default;
+};
+
 struct OBQuestion {
     enum class Kind {
         Alert,            // buttons: OK, Cancel, Other
@@ -68,6 +76,7 @@ struct OBQuestion {
         ChooseFont,       // a font, starting from mFont
         PageSetup,        // paper and orientation, starting from mPageSetup
         Print,            // printer, pages, copies and file, starting from mPrint
+        CustomizeToolbar, // a toolbar's items, from mToolbarAllowed, starting from mToolbarCurrent
     };
     // A button text that is empty means no such button; one blank means the standard text.
     static constexpr const char* kStandardButton = " ";
@@ -106,6 +115,11 @@ struct OBQuestion {
     // Alerts and Save As: a check box with this text, unless empty, starting ticked or not.
     std::string mCheckBoxText;
     bool mChecked = false;
+    // Customizing a toolbar: the items it may show, in order, those it shows at first and those it shows now;
+    // separators and spaces may be shown more than once.
+    std::vector<OBToolbarItemName> mToolbarAllowed;
+    std::vector<std::string> mToolbarDefault;
+    std::vector<std::string> mToolbarCurrent;
 };
 
 struct OBAnswer {
@@ -131,6 +145,8 @@ struct OBAnswer {
     std::int32_t mFilterIndex = 0;
     // Whether the check box was left ticked.
     bool mChecked = false;
+    // The toolbar items chosen, in order.
+    std::vector<std::string> mToolbarItems;
 };
 
 class OBUserInteraction : public OBAbstractSingleton<OBUserInteraction> {

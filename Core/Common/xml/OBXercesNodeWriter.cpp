@@ -21,7 +21,7 @@ const XMLCh* VersionOf(const DOMDocument& document)
     return version != nullptr && *version != 0 ? version : XMLUni::fgVersion1_0;
 }
 
-constexpr std::size_t kIndentWidth = 2;
+constexpr std::size_t kNodeIndentWidth = 2;
 
 bool IsWhiteSpaceText(const DOMNode& node)
 {
@@ -128,7 +128,7 @@ void OBXercesNodeWriter::WriteLaidOut(const DOMElement& element, std::size_t lev
 
 void OBXercesNodeWriter::WriteLineBreak(std::size_t level)
 {
-    const std::u16string lineBreak = u"\n" + std::u16string(level * kIndentWidth, u' ');
+    const std::u16string lineBreak = u"\n" + std::u16string(level * kNodeIndentWidth, u' ');
     mFormatter << XMLFormatter::NoEscapes << lineBreak.c_str();
 }
 

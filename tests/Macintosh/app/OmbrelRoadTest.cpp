@@ -245,15 +245,15 @@ TEST_F(OmbrelRoadTest, AScriptTypedAndSavedReopensWithItsTextAndElements)
     // speech with a parenthetical, and a shot that Shift makes an action in place. A double click takes a word and a
     // triple click the heading's line, each typed over; typing after a caret move is undone alone, and redone.
     const std::string typing = "window Untitled Document\n"
-                               "click 300 300\n"
+                               "click 300 281\n"
                                "type int. attic - night\\r\n"
                                "type Dust drifts through a shaft of light.\\r\n"
                                "type \\tmara\\r\n"
                                "type Who left the window open?\n"
                                "key 3 ctrl\ntype bob\nkey 4 ctrl\ntype quietly\nkey 5 ctrl\ntype Hi there.\n"
                                "key 7 ctrl\ntype the window bangs.\nkey 2 ctrl shift\n"
-                               "click 180 180\nclick 180 180\ntype Ash\n"
-                               "click 200 156\nclick 200 156\nclick 200 156\ntype int. barn - day\n"
+                               "click 180 161\nclick 180 161\ntype Ash\n"
+                               "click 200 137\nclick 200 137\nclick 200 137\ntype int. barn - day\n"
                                "key End ctrl\ntype  It rattles.\nkey Left\nkey Right\ntype  Again.\nkey Z ctrl\n"
                                "type  Once.\nkey Z ctrl\nkey Z ctrl shift\n"
                                "idle\n"
@@ -298,7 +298,7 @@ TEST_F(OmbrelRoadTest, ASpeechOverAPageBreakIsSavedReopenedAndPrintedWithItsMark
     const std::string action = "Dust drifts through a shaft of light and settles on the boxes.";
     const std::string sentence = " Who left the window open? I told you to close it.";
     std::string steps = "window Untitled Document\n"
-                        "click 300 300\n"
+                        "click 300 281\n"
                         "type int. attic - night\\r\n"
                         "type " + action + "\n"
                         // A whole paragraph copied pastes as paragraphs of its own.

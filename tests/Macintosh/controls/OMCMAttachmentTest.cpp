@@ -44,6 +44,14 @@ std::vector<MenuCommand> Commands(const std::vector<ShownItem>& items)
 }
 
 const std::vector<MenuCommand> kEditing{11, 28, 0, 12, 13, 14, 15, 16};
+// Every menu ends with the help item, after a line.
+const std::vector<MenuCommand> kHelpItems{0, 1750};
+
+std::vector<MenuCommand> WithHelpItem(std::vector<MenuCommand> commands)
+{
+    commands.insert(commands.end(), kHelpItems.begin(), kHelpItems.end());
+    return commands;
+}
 
 class OMCMAttachmentTest : public MacEngineFixture {
 protected:
@@ -152,18 +160,20 @@ TEST_F(OMCMAttachmentTest, OnACharacterParagraphTheMenuEndsWithTheFiveExtensions
     RightClickAt(2);
     std::vector<MenuCommand> expected = kEditing;
     expected.insert(expected.end(), {0, 1505, 1506, 1507, 1508, 1509});
+    expected = WithHelpItem(expected);
     EXPECT_EQ(Commands(mShown), expected);
     ASSERT_EQ(mShown.size(), expected.size());
     EXPECT_EQ(mShown[9].text, "cont'd");
     EXPECT_EQ(mShown[10].text, "O.S.");
-    EXPECT_EQ(mShown.back().text, "v.o.");
+    EXPECT_EQ(mShown[13].text, "v.o.");
+    EXPECT_EQ(mShown.back().text, "Help");
 }
 
 TEST_F(OMCMAttachmentTest, OnACastListParagraphItHasOnlyTheEditingItems)
 {
     MakeParagraph("JOHN, a waiter", OBElement::kCastList);
     RightClickAt(2);
-    EXPECT_EQ(Commands(mShown), kEditing);
+    EXPECT_EQ(Commands(mShown), WithHelpItem(kEditing));
 }
 
 TEST_F(OMCMAttachmentTest, ElsewhereTheSpellingItemsFollowAndKeepTheirState)
@@ -173,7 +183,7 @@ TEST_F(OMCMAttachmentTest, ElsewhereTheSpellingItemsFollowAndKeepTheirState)
         return std::vector<OBContextMenuItem>{{"sing", 9000, true, false}, {"No Guesses Found", 9001, false, false}};
     });
     RightClickAt(2);
-    ASSERT_EQ(mShown.size(), kEditing.size() + 2);
+    ASSERT_EQ(mShown.size(), kEditing.size() + 2 + kHelpItems.size());
     EXPECT_EQ(mShown[8], (ShownItem{9000, "sing", true}));
     EXPECT_EQ(mShown[9], (ShownItem{9001, "No Guesses Found", false}));
 }
@@ -208,7 +218,7 @@ TEST_F(OMCMAttachmentTest, HoldingStillPastHalfASecondOpensTheMenuButMovingFirst
 
     mMouse->moves.clear();
     HoldAt(2, 8);
-    EXPECT_EQ(Commands(mShown).size(), kEditing.size());
+    EXPECT_EQ(Commands(mShown), WithHelpItem(kEditing));
 
     OBAppPrefs::Instance().SetPressAndHoldMenus(false);
     mShown.clear();

@@ -297,7 +297,9 @@ TEST_F(OMSPDocumentTest, TheScriptWindowRefusesDraggedScenesAndTakesDraggedText)
 {
     QWidget& window = *GetWindowWidget(mDocument->GetSPWindow()->GetMacWindow());
     const OMTxeTextPP& pane = *mDocument->GetSPWindow()->GetActiveTextView();
-    const OBGenericPoint<int> at = pane.LocalToPort({40, 20});
+    // The port starts below the window's menu bar and toolbar.
+    const OBGenericPoint<int> port = pane.LocalToPort({40, 20});
+    const OBGenericPoint<int> at{port.mX, port.mY + GetWindowContentTop(mDocument->GetSPWindow()->GetMacWindow())};
     const auto drop = [&](QMimeData& data) {
         QDragEnterEvent enter({at.mX, at.mY}, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&window, &enter);

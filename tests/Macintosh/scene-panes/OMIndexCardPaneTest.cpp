@@ -24,6 +24,8 @@
 
 #include <QMouseEvent>
 
+#include "platform/MacWindows.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,7 +63,8 @@ protected:
     {
         const OBGenericPoint<int> port =
             Cards()->LocalToPort({image.mX, image.mY - Cards()->GetScrollPosition()});
-        const QPointF at(port.mX, port.mY);
+        // The port starts below the window's menu bar and toolbar.
+        const QPointF at(port.mX, port.mY + GetWindowContentTop(mDocument->GetSPWindow()->GetMacWindow()));
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent event(type, at, ScriptWidget()->mapToGlobal(at), Qt::LeftButton,
                               type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);

@@ -88,10 +88,13 @@ protected:
                           Qt::NoModifier);
         QApplication::sendEvent(widget, &press);
     }
+    // The spelling items come last but for the help item and its line, which end every menu.
     bool ShowsSpellingItems(const std::vector<int>& commands) const
     {
-        return mShown.size() >= commands.size() &&
-               std::equal(commands.rbegin(), commands.rend(), mShown.rbegin());
+        std::vector<int> shown = mShown;
+        if (shown.size() >= 2 && shown.back() == 1750)
+            shown.resize(shown.size() - 2);
+        return shown.size() >= commands.size() && std::equal(commands.rbegin(), commands.rend(), shown.rbegin());
     }
 
     ScriptedResponder mResponder;

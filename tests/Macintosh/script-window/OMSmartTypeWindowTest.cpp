@@ -62,7 +62,8 @@ protected:
     {
         const OBGenericRect<int> caret = Text().CaretRect(offset);
         const OBGenericPoint<int> port = Pane()->LocalToPort({caret.Left(), (caret.Top() + caret.Bottom()) / 2});
-        const QPointF at(port.mX, port.mY);
+        // The port starts below the window's menu bar and toolbar.
+        const QPointF at(port.mX, port.mY + GetWindowContentTop(mDocument->GetSPWindow()->GetMacWindow()));
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent event(type, at, ScriptWidget()->mapToGlobal(at), Qt::LeftButton,
                               type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);

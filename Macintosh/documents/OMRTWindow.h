@@ -1,0 +1,34 @@
+// The window of a rich-text document: one text panel with the text toolbar, spelling as one types, the text pane's
+// font and style commands and the find panel's commands. Its ruler follows the selection only once the user has
+// paused for half a second, so that typing is not slowed by it.
+#pragma once
+
+#include "Macintosh/documents/OMSinglePanelWindow.h"
+#include "platform/LPeriodical.h"
+
+class OMRTDocument;
+
+class OMRTWindow : public OMSinglePanelWindow, public LPeriodical {
+public:
+    static constexpr ClassIDT class_ID = FourCC("RprT");
+    // Ticks without a key or a click before the ruler catches up with the selection.
+    static constexpr std::int64_t kRulerPauseTicks = 30;
+
+    explicit OMRTWindow(LStream& stream);
+    ~OMRTWindow() override;
+
+    // Headers and footers and the page layout are enabled exactly while the document is not locked.
+    void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name) override;
+    void SpendTime(const EventRecord& event) override;
+
+protected:
+    void FinishCreateSelf() override;
+
+private:
+    OMRTDocument* GetRTDocument() const;
+    void WireTextPane(OMRTDocument& document);
+    void HoldRuler(bool hold);
+
+    // The format controls were brought up to date in the current pause.
+    bool mCaughtUp = false;
+};
