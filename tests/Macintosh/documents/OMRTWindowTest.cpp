@@ -75,7 +75,7 @@ protected:
     {
         QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
         QApplication::sendEvent(Widget()->windowHandle(), &press);
-        RunLoop::Instance().RunUntilIdle();
+        mApp.RunUntilIdle();
     }
     bool IsEnabled(CommandT command)
     {
@@ -85,6 +85,11 @@ protected:
         std::string name;
         LCommander::GetTarget()->ProcessCommandStatus(command, enabled, usesMark, mark, name);
         return enabled;
+    }
+    void Idle(OBClock::Time by)
+    {
+        clock.Advance(by);
+        mApp.RunUntilIdle();
     }
     double LeftMarker() const { return Window().GetRuler()->Marker(OBRulerMarginMarker::kLeft).Position(); }
 
@@ -120,24 +125,23 @@ TEST_F(OMRTWindowTest, HeadersAndPageLayoutFollowTheLockAtTheNextUpdate)
     EXPECT_TRUE(IsEnabled(kCmdPageLayout));
 }
 
-// Switched off for now: the left marker reads the same in both paragraphs here, so the fixture does not yet show the
-// pause it is meant to show.
-TEST_F(OMRTWindowTest, DISABLED_TheRulerCatchesUpWithTheCaretOnlyAfterHalfASecondWithoutKeys)
+// The window's own timer runs in the application's idle time, so the clock is moved on and the application idles.
+TEST_F(OMRTWindowTest, TheRulerCatchesUpWithTheCaretOnlyAfterHalfASecondWithoutKeys)
 {
     OMTxeTextPP& pane = *Window().GetTextPane();
     OBTxeText& text = *pane.Text();
     text.InsertString("Indented\rPlain", gDocumentStartSpec);
     OBParagraphDesc indented;
-    indented.SetLeftIndent(72);
+    indented.SetLeftIndent(144);
     text.SetParagraphDesc(indented, OBRangeSpec(0, 3));
     text.SetSelection(OBRangeSpec(text.TextLength()), 0);
-    Advance(1s);
+    Idle(1s);
     const double plain = LeftMarker();
     Press(Qt::Key_Up);
     EXPECT_EQ(LeftMarker(), plain);
-    Advance(200ms);
+    Idle(200ms);
     EXPECT_EQ(LeftMarker(), plain);
-    Advance(400ms);
+    Idle(400ms);
     EXPECT_NE(LeftMarker(), plain);
 }
 
