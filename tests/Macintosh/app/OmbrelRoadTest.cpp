@@ -144,22 +144,45 @@ int PageLeft(const QImage& image)
     return 0;
 }
 
+// The first row of the text view: where the backdrop left of the page begins, below the bars and the ruler (whose
+// border may share the backdrop's grey for a row).
+int ViewTop(const QImage& image, int pageLeft)
+{
+    constexpr int kBackdropRows = 8;
+    const int x = pageLeft / 2;
+    const QRgb backdrop = image.pixel(x, image.height() / 2);
+    int run = 0;
+    for (int y = 0; y < image.height() / 2; ++y) {
+        run = image.pixel(x, y) == backdrop ? run + 1 : 0;
+        if (run == kBackdropRows)
+            return y - kBackdropRows + 1;
+    }
+    return 0;
+}
+
 // The lines of text on the page a window image shows, below its ruler and above its scroll bar, right of the page's
 // left edge.
 std::vector<ShownLine> ShownLines(const QImage& image, int pageLeft)
 {
-    constexpr int kTop = 45;
+    const int top = ViewTop(image, pageLeft);
     const int bottom = image.height() - 50;
     // A run of dark rows that starts this soon after a line's top is more of that line: the dot of an i, an
     // apostrophe.
     constexpr int kShortestLine = 10;
+    // The caret is a column a pixel or two wide, and may reach below its line: a row dark only there is no text.
+    constexpr int kFewestDarkPixels = 3;
     std::vector<ShownLine> lines;
-    for (int y = kTop; y < bottom; ++y) {
+    for (int y = top; y < bottom; ++y) {
         int left = -1;
-        for (int x = pageLeft + 8; x < image.width() - 90 && left < 0; ++x)
-            if (IsDark(image.pixel(x, y)))
+        int dark = 0;
+        for (int x = pageLeft + 8; x < image.width() - 90; ++x) {
+            if (!IsDark(image.pixel(x, y)))
+                continue;
+            ++dark;
+            if (left < 0)
                 left = x;
-        if (left < 0)
+        }
+        if (dark < kFewestDarkPixels)
             continue;
         if (lines.empty() || y - lines.back().top >= kShortestLine)
             lines.push_back({y, left});
