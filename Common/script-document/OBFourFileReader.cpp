@@ -5,6 +5,8 @@
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBScript.h"
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/StUnrecordedEdits.h"
+#include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
 #include "Core/Common/graphics/OBWaitCursor.h"
 #include "Core/Common/streams/OBCorruptedFile.h"
 #include "Core/Common/streams/OBIDataStream.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -130,6 +133,17 @@ bool EngineFileAt(OBIStream& stream, std::int32_t position)
     return code == 0;
 }
 
+// From the last, so that the earlier positions hold. A position where no two speeches stand leaves the text as it
+// is: nothing is lost, the speeches stay paragraphs.
+void RebuildDualDialogues(OBSPText& text, std::vector<std::int32_t> positions)
+{
+    std::sort(positions.begin(), positions.end(), std::greater<>());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    const StUnrecordedEdits unrecorded(text);
+    for (const std::int32_t position : positions)
+        OBEmbeddedDualDialogue::MakeFromExpanded(text, position);
+}
+
 } // namespace
 
 bool OBFourFileReader::Probe(OBIDataStream& stream)
@@ -169,14 +183,14 @@ void OBFourFileReader::ReadDocument(OBIDataStream& stream, OBSPDocument& documen
             const StItemHandlers handlers(read);
             text.ReadEngineFile(input);
         }
-        std::optional<O4StoredItem::TitlePage> titlePage;
+        O4StoredItem::Results results;
         for (const O4StoredItem& item : read.items)
-            item.Convert(text, &titlePage);
-        if (titlePage)
+            item.Convert(text, results);
+        if (const auto& titlePage = results.titlePage)
             OBSPDocument::BuildTitlePage(document.GetTitlePage(), (*titlePage)[0], (*titlePage)[1], (*titlePage)[2]);
         if (text.WasTranslatedOnRead())
             text.Data().TranslateStoredNames();
-        FinishRead(document);
+        FinishRead(document, results.dualDialogues);
     }
 }
 
@@ -199,10 +213,11 @@ std::int32_t OBFourFileReader::HandleItem(txeDocument* document, std::int16_t ke
     return 1;
 }
 
-void OBFourFileReader::FinishRead(OBSPDocument& document) const
+void OBFourFileReader::FinishRead(OBSPDocument& document, const std::vector<std::int32_t>& dualDialogues) const
 {
     OBSPText& text = *document.GetSPText();
     ConvertEmbeddedNotes(text);
+    RebuildDualDialogues(text, dualDialogues);
     document.UpdatePageSetup();
     // The paragraphs take the formats of the converted elements.
     const OBElementList elements = text.Elements();

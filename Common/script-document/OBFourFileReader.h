@@ -29,5 +29,6 @@ public:
                                    std::int32_t length, std::int32_t* round);
 
 private:
-    void FinishRead(OBSPDocument& document) const;
+    // The dual dialogues are rebuilt at the positions given, where the text holds their speeches.
+    void FinishRead(OBSPDocument& document, const std::vector<std::int32_t>& dualDialogues) const;
 };

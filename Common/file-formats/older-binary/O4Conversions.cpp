@@ -3,6 +3,7 @@
 #include "Common/elements/OBElementList.h"
 #include "Common/file-formats/older-binary/O4DeletionDataObject.h"
 #include "Common/file-formats/older-binary/O4DocumentPref.h"
+#include "Common/file-formats/older-binary/O4DualDialogObject.h"
 #include "Common/file-formats/older-binary/O4Element.h"
 #include "Common/file-formats/older-binary/O4LockedDataObject.h"
 #include "Common/file-formats/older-binary/O4MacroName.h"
@@ -326,4 +327,12 @@ void ConvertDeletions(OBSPText& text, const O4PackObjectArray& records)
             return OBDeletionRun(record.offset, record.revision);
         });
     HandOverRuns(runs, text.DeletionMgr());
+}
+
+std::vector<std::int32_t> DualDialoguePositions(const O4PackObjectArray& records)
+{
+    std::vector<std::int32_t> positions;
+    for (std::size_t index = 0; index < records.Count(); ++index)
+        positions.push_back(records.As<O4DualDialogObject>(index).offset);
+    return positions;
 }

@@ -8,7 +8,9 @@
 
 #include <array>
 #include <optional>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class O4DocumentPref;
 class O4MoreContinued;
@@ -34,3 +36,5 @@ void ConvertLockedPages(OBSPText& text, const O4PackObjectArray& records);
 void ConvertSmartTypeNames(OBSPText& text, const O4PackObjectArray& records);
 void ConvertNameList(OBSPText& text, const O4PackObjectArray& records);
 void ConvertDeletions(OBSPText& text, const O4PackObjectArray& records);
+// The text offsets of the dual dialogues, which can be rebuilt only once the paragraphs have their elements.
+std::vector<std::int32_t> DualDialoguePositions(const O4PackObjectArray& records);

@@ -47,7 +47,7 @@ private:
 struct Conversion {
     std::function<std::unique_ptr<O4PackObject>()> prototype;
     bool array;
-    std::function<void(OBSPText&, const O4PackObject*, const O4PackObjectArray*, bool, std::optional<O4StoredItem::TitlePage>*)>
+    std::function<void(OBSPText&, const O4PackObject*, const O4PackObjectArray*, bool, O4StoredItem::Results&)>
         convert;
 };
 
@@ -60,21 +60,21 @@ template <class Record> Conversion Single(void (*convert)(OBSPText&, const Recor
 {
     return {Make<Record>(), false,
             [convert](OBSPText& text, const O4PackObject* record, const O4PackObjectArray*, bool,
-                      std::optional<O4StoredItem::TitlePage>*) { convert(text, dynamic_cast<const Record&>(*record)); }};
+                      O4StoredItem::Results&) { convert(text, dynamic_cast<const Record&>(*record)); }};
 }
 
 template <class Record> Conversion Array(void (*convert)(OBSPText&, const O4PackObjectArray&))
 {
     return {Make<Record>(), true,
             [convert](OBSPText& text, const O4PackObject*, const O4PackObjectArray* records, bool,
-                      std::optional<O4StoredItem::TitlePage>*) { convert(text, *records); }};
+                      O4StoredItem::Results&) { convert(text, *records); }};
 }
 
 // Read and checked, with nothing in the script to take them.
 template <class Record> Conversion Consumed(bool array)
 {
     return {Make<Record>(), array, [](OBSPText&, const O4PackObject*, const O4PackObjectArray*, bool,
-                                      std::optional<O4StoredItem::TitlePage>*) {}};
+                                      O4StoredItem::Results&) {}};
 }
 
 const std::map<std::int16_t, Conversion>& Conversions()
@@ -83,16 +83,16 @@ const std::map<std::int16_t, Conversion>& Conversions()
         {1797, Array<O4ParDataObject>(&ConvertParagraphData)},
         {1798, {Make<O4Element>(), true,
                 [](OBSPText& text, const O4PackObject*, const O4PackObjectArray* records, bool functionKeys,
-                   std::optional<O4StoredItem::TitlePage>*) { ConvertElements(text, *records, functionKeys); }}},
+                   O4StoredItem::Results&) { ConvertElements(text, *records, functionKeys); }}},
         {1799, Array<O4NameObject>(&ConvertCharacterNames)},
         {1800, Array<O4MacroName>(&ConvertMacros)},
         {1801, Array<O4NoteMarker>(&ConvertNoteMarkers)},
         {1802, Array<O4RevisionObject>(&ConvertRevisions)},
         {1803, {Make<O4TitlePageObject>(), true,
                 [](OBSPText&, const O4PackObject*, const O4PackObjectArray* records, bool,
-                   std::optional<O4StoredItem::TitlePage>* titlePage) {
+                   O4StoredItem::Results& results) {
                     if (auto entries = ConvertTitlePage(*records))
-                        *titlePage = entries;
+                        results.titlePage = entries;
                 }}},
         {1804, Single<O4PageLayout>(&ConvertPageLayout)},
         {1805, Single<O4MoreContinued>(&ConvertMoreContinued)},
@@ -103,7 +103,9 @@ const std::map<std::int16_t, Conversion>& Conversions()
         {1811, Array<O4NameObject>(&ConvertSmartTypeNames)},
         {1812, Array<O4NameObject>(&ConvertNameList)},
         {1813, Array<O4DeletionDataObject>(&ConvertDeletions)},
-        {10000, Consumed<O4DualDialogObject>(true)},
+        {10000, {Make<O4DualDialogObject>(), true,
+                 [](OBSPText&, const O4PackObject*, const O4PackObjectArray* records, bool,
+                    O4StoredItem::Results& results) { results.dualDialogues = DualDialoguePositions(*records); }}},
     };
     return conversions;
 }
@@ -128,7 +130,7 @@ O4StoredItem::O4StoredItem(std::int16_t key, std::vector<std::uint8_t> bytes, bo
 {
 }
 
-void O4StoredItem::Convert(OBSPText& text, std::optional<TitlePage>* titlePage) const
+void O4StoredItem::Convert(OBSPText& text, Results& results) const
 {
     const auto found = Conversions().find(mKey);
     if (found == Conversions().end())
@@ -139,9 +141,9 @@ void O4StoredItem::Convert(OBSPText& text, std::optional<TitlePage>* titlePage) 
     if (conversion.array) {
         O4PackObjectArray records;
         records.Read(bytes.Get(), *prototype);
-        conversion.convert(text, nullptr, &records, mFunctionKeyShortcuts, titlePage);
+        conversion.convert(text, nullptr, &records, mFunctionKeyShortcuts, results);
     } else {
         prototype->Unpack(bytes.Get());
-        conversion.convert(text, prototype.get(), nullptr, mFunctionKeyShortcuts, titlePage);
+        conversion.convert(text, prototype.get(), nullptr, mFunctionKeyShortcuts, results);
     }
 }

@@ -56,6 +56,18 @@ std::optional<Block> FindBlock(OBSPText& owner, std::int32_t cueEnd)
     return block;
 }
 
+bool IsCueWithText(OBSPText& owner, std::int32_t paragraphStart)
+{
+    return owner.ElementTypeAt(OBRangeSpec(paragraphStart)) == OBElement::kCharacter &&
+        !owner.RangeOf(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithoutMark, OBRangeSpec(paragraphStart)))
+             .IsEmpty();
+}
+
+std::optional<Block> BlockAfterCue(OBSPText& owner, const OBGenericRange<int>& cue)
+{
+    return cue.mEnd >= owner.TextLength() ? std::nullopt : FindBlock(owner, cue.mEnd);
+}
+
 // The element whose style the column's last paragraph has; Dialogue when none has.
 const OBElement* ElementAtEnd(OBTxeText& column, OBSPText& owner)
 {
@@ -79,17 +91,29 @@ void PasteColumn(OBTxeText& column, OBSPText& owner)
 bool OBEmbeddedDualDialogue::MakeFromCharacter(OBSPText& owner, std::int32_t position)
 {
     const OBGenericRange<int> cue = owner.ParagraphRangeAt(position);
-    const bool cueHasText =
-        !owner.RangeOf(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithoutMark, OBRangeSpec(position))).IsEmpty();
-    if (owner.ElementTypeAt(OBRangeSpec(cue.mStart)) != OBElement::kCharacter || !cueHasText) {
+    if (!IsCueWithText(owner, cue.mStart)) {
         ShowAlert(kNotACueMessage);
         return false;
     }
-    const std::optional<Block> block = cue.mEnd >= owner.TextLength() ? std::nullopt : FindBlock(owner, cue.mEnd);
+    const std::optional<Block> block = BlockAfterCue(owner, cue);
     if (!block) {
         ShowAlert(kNoSecondCueMessage);
         return false;
     }
+    MakeFromRanges(owner, cue.mStart, block->secondCue, block->notAtEnd, block->end);
+    return true;
+}
+
+bool OBEmbeddedDualDialogue::MakeFromExpanded(OBSPText& owner, std::int32_t position)
+{
+    if (position < 0 || position >= owner.TextLength())
+        return false;
+    const OBGenericRange<int> cue = owner.ParagraphRangeAt(position);
+    if (cue.mStart != position || !IsCueWithText(owner, position))
+        return false;
+    const std::optional<Block> block = BlockAfterCue(owner, cue);
+    if (!block)
+        return false;
     MakeFromRanges(owner, cue.mStart, block->secondCue, block->notAtEnd, block->end);
     return true;
 }

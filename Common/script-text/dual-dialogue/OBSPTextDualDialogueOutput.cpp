@@ -3,6 +3,7 @@
 
 #include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
 #include "Common/script-text/StKeepSelection.h"
+#include "Common/script-text/StUnrecordedEdits.h"
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
@@ -10,31 +11,6 @@
 #include "TxeText/Common/OBTxeNotifications.h"
 
 #include <utility>
-
-namespace {
-
-// The text's edits stay out of its undo history while the guard lives.
-class StUnrecordedEdits {
-public:
-    explicit StUnrecordedEdits(OBTxeText& text) : mText(text), mUndoMgr(text.GetUndoMgr())
-    {
-        mText.SetUndoMgr(nullptr);
-        mText.SuppressDrawing();
-    }
-    ~StUnrecordedEdits()
-    {
-        mText.ResumeDrawing(false);
-        mText.SetUndoMgr(mUndoMgr);
-    }
-    StUnrecordedEdits(const StUnrecordedEdits&) = delete;
-    StUnrecordedEdits& operator=(const StUnrecordedEdits&) = delete;
-
-private:
-    OBTxeText& mText;
-    OBUndoMgr* mUndoMgr;
-};
-
-} // namespace
 
 void OBSPText::BeginDualDialogueOutput()
 {

@@ -3,6 +3,7 @@
 #include "Common/file-formats/OBXMLDocumentFactory.h"
 #include "Common/file-formats/OBXMLDocumentParts.h"
 #include "Common/file-formats/older-binary/O4DeletionDataObject.h"
+#include "Common/file-formats/older-binary/O4DualDialogObject.h"
 #include "Common/file-formats/older-binary/O4Element.h"
 #include "Common/file-formats/older-binary/O4HeaderEmbeddedRef.h"
 #include "Common/file-formats/older-binary/O4HeaderText.h"
@@ -21,6 +22,7 @@
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBScript.h"
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
 #include "Common/script-text/notes/OBScriptNote.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/streams/OBIDataStream.h"
@@ -66,6 +68,7 @@ constexpr std::int16_t kRevisions = 1802;
 constexpr std::int16_t kMoreContinued = 1805;
 constexpr std::int16_t kHeader = 1808;
 constexpr std::int16_t kDeletions = 1813;
+constexpr std::int16_t kDualDialogues = 10000;
 constexpr std::int32_t kPageNumberField = 1;
 // The one field kind whose data the engine's file keeps.
 constexpr std::int32_t kNamedField = 5;
@@ -351,6 +354,43 @@ TEST_F(OBFourFileReaderTest, TheFileEncodingDecidesFunctionKeysAndTheTranslation
         EXPECT_EQ(read->GetSPText()->Data().Data().mMacros[0].GetName(), row.macroName) << row.encoding;
         EXPECT_EQ(Text(*read).substr(0, 4), row.macroName) << row.encoding;
     }
+}
+
+// The older generation stored a dual dialogue as its two speeches with the first cue's offset beside them.
+TEST_F(OBFourFileReaderTest, DualDialoguesAreRebuiltWhereTwoSpeechesStandAndOtherPositionsChangeNothing)
+{
+    OBSPText& written = *mDocument->GetSPText();
+    written.DeleteText(OBRangeSpec(0, written.TextLength()));
+    const std::vector<std::pair<std::int32_t, std::string>> paragraphs{
+        {OBElement::kSceneHeading, "INT. HALL - DAY"}, {OBElement::kCharacter, "ANN"}, {OBElement::kDialogue, "Go."},
+        {OBElement::kCharacter, "BOB"},  {OBElement::kDialogue, "No."},    {OBElement::kAction, "They leave."},
+        {OBElement::kCharacter, "CARL"}, {OBElement::kDialogue, "Hm."}};
+    std::string characters;
+    for (const auto& [type, words] : paragraphs)
+        characters += (characters.empty() ? "" : "\r") + words;
+    written.InsertString(characters, OBRangeSpec(0));
+    std::vector<std::int32_t> starts;
+    for (std::int32_t start = 0; const auto& [type, words] : paragraphs) {
+        mDocument->GetScript().SetElementOfRange(*written.Elements().FindByType(type), OBRangeSpec(start), true);
+        starts.push_back(start);
+        start += static_cast<std::int32_t>(words.size()) + 1;
+    }
+    O4PackObjectArray positions;
+    // ANN's speech and BOB's; an action; CARL's speech with no second; past the text; ANN's again.
+    for (const std::int32_t position : {starts[1], starts[5], starts[6], 999, starts[1]})
+        positions.Append(Made<O4DualDialogObject>([&](O4DualDialogObject& record) { record.offset = position; }));
+
+    const auto read = ReadWith(kDualDialogues, positions);
+    ASSERT_NE(read, nullptr) << mRefusal;
+    OBSPText& text = *read->GetSPText();
+    EXPECT_EQ(Text(*read).substr(starts[1] + 2), "\rThey leave.\rCARL\rHm.");
+    const OBEmbeddedRef ref = text.EmbeddedRefAt(starts[1]);
+    ASSERT_FALSE(ref.IsEmpty());
+    const OBEmbeddedDualDialogue dual(&text, ref.Item());
+    const auto all = [](OBTxeText& column) { return column.GetText(OBRangeSpec(0, column.TextLength()), false, false); };
+    EXPECT_EQ(all(dual.GetLeftText()), "ANN\rGo.");
+    EXPECT_EQ(all(dual.GetRightText()), "BOB\rNo.");
+    EXPECT_EQ(text.ElementTypeAt(OBRangeSpec(starts[1] + 3)), OBElement::kAction);
 }
 
 TEST_F(OBFourFileReaderTest, APaginateAsIndexOutsideTheArrayIsDamage)
