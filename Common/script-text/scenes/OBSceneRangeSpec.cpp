@@ -2,7 +2,6 @@
 
 #include "Common/elements/OBElement.h"
 #include "Common/script-text/OBSPText.h"
-#include "Core/Common/text-services/OBParagraphIterator.h"
 #include "Core/Common/strings/OBStringUtil.h"
 
 #include <array>
@@ -37,12 +36,11 @@ OBGenericRange<int> OBSceneRangeSpec::GetRange(OBRangeSpecAccessor& accessor) co
 {
     auto* text = dynamic_cast<OBSPText*>(&accessor);
     OB_ASSERT(text != nullptr, "Common/OBSPRangeSpec");
-    const std::int32_t offset = accessor.GetOffset(mPosition);
-    OBGenericRange<int> scene{SceneStart(*text, offset), SceneEndAfter(*text, offset)};
-    if (mEnd == SceneEnd::StopAtMarker) {
-        scene.mEnd = MarkerStart(*text, scene);
+    const std::int32_t start = SceneStart(*text, accessor.GetOffset(mPosition));
+    const bool stopAtMarker = mEnd == SceneEnd::StopAtMarker;
+    OBGenericRange<int> scene{start, SceneEndFrom(*text, start, stopAtMarker)};
+    if (stopAtMarker)
         scene.mEnd = TrimmedEnd(*text, scene);
-    }
     return scene;
 }
 
@@ -56,36 +54,21 @@ std::int32_t OBSceneRangeSpec::SceneStart(OBSPText& text, std::int32_t offset)
     }
 }
 
-std::int32_t OBSceneRangeSpec::SceneEndAfter(OBSPText& text, std::int32_t offset)
+std::int32_t OBSceneRangeSpec::SceneEndFrom(OBSPText& text, std::int32_t start, bool stopAtMarker)
 {
     const std::int32_t documentEnd = text.GetDocumentRange().mEnd;
-    const OBGenericRange<int> first = text.GetParagraphRange(offset);
-    if (IsHeading(text, first.mStart)) {
-        if (first.mEnd >= documentEnd)
-            return first.mEnd;
-        offset = first.mEnd;
-    }
-    for (;;) {
+    for (std::int32_t offset = start;;) {
         const OBGenericRange<int> paragraph = text.GetParagraphRange(offset);
-        if (IsHeading(text, paragraph.mStart))
+        const OBElement* element = text.FindElementAt(OBRangeSpec(paragraph.mStart));
+        if (paragraph.mStart != start && OBElement::GetTypeCode(element) == OBElement::kSceneHeading)
+            return paragraph.mStart;
+        if (stopAtMarker && IsEndOfSceneMarker(element))
             return paragraph.mStart;
         // An empty last paragraph ends where it starts.
         if (paragraph.mEnd >= documentEnd || paragraph.mEnd <= offset)
             return paragraph.mEnd;
         offset = paragraph.mEnd;
     }
-}
-
-std::int32_t OBSceneRangeSpec::MarkerStart(OBSPText& text, const OBGenericRange<int>& scene)
-{
-    const OBParagraphIterator end(&text);
-    for (OBParagraphIterator paragraph(&text, OBTextPosition(scene.mStart)); !(paragraph == end) &&
-                                                                             (*paragraph).mStart < scene.mEnd;
-         ++paragraph) {
-        if (IsEndOfSceneMarker(text.FindElementAt(OBRangeSpec((*paragraph).mStart))))
-            return (*paragraph).mStart;
-    }
-    return scene.mEnd;
 }
 
 std::int32_t OBSceneRangeSpec::TrimmedEnd(OBSPText& text, const OBGenericRange<int>& scene)

@@ -22,8 +22,9 @@ public:
 
 private:
     static std::int32_t SceneStart(OBSPText& text, std::int32_t offset);
-    static std::int32_t SceneEndAfter(OBSPText& text, std::int32_t offset);
-    static std::int32_t MarkerStart(OBSPText& text, const OBGenericRange<int>& scene);
+    // The next heading's start or the text's end; with the markers, a marker's start when one comes first. One
+    // element look-up a paragraph: every save measures every scene.
+    static std::int32_t SceneEndFrom(OBSPText& text, std::int32_t start, bool stopAtMarker);
     static std::int32_t TrimmedEnd(OBSPText& text, const OBGenericRange<int>& scene);
 
     OBTextPosition mPosition{0};
