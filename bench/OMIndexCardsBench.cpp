@@ -1,5 +1,6 @@
 // The scene panels of the 600-page script beside its script panel: the cards made and drawn once, then laid out
-// again four across and drawn; the outline, all three lines shown, made and drawn, then narrowed and drawn.
+// again four across and drawn; the outline, all three lines shown, made and drawn, then narrowed and drawn. The
+// split that makes room for them is timed apart.
 #include "bench/BenchProgramEngine.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBScript.h"
@@ -44,21 +45,32 @@ void OverTheScript(benchmark::State& state, const std::function<void(OMSPWindow&
     RunLoop::Instance().RunUntilIdle();
 }
 
-// The second panel made of the type, side by side with the script, and drawn; the seconds it took.
-double ShowSecondPanel(OMSPWindow& window, int panelType)
+// The window split side by side, which first shows a second script panel, then that panel made of the type and
+// drawn; the seconds each took, so that the split's cost is not counted as the panel's.
+struct SecondPanelSeconds {
+    double split = 0;
+    double made = 0;
+};
+
+SecondPanelSeconds ShowSecondPanel(OMSPWindow& window, int panelType)
 {
-    const auto start = std::chrono::steady_clock::now();
+    SecondPanelSeconds seconds;
     OMSplitView& split = *window.GetSplitView();
+    auto start = std::chrono::steady_clock::now();
     split.SetSplitMode(OBSplitView::kSideBySide);
+    window.DrawPanes();
+    seconds.split = SecondsOf(start);
+    start = std::chrono::steady_clock::now();
     split.SetPanel(OBPanel::kSecond, panelType, 0);
     window.DrawPanes();
-    return SecondsOf(start);
+    seconds.made = SecondsOf(start);
+    return seconds;
 }
 
 void CardsPanelOf600Pages(benchmark::State& state)
 {
     OverTheScript(state, [&state](OMSPWindow& window) {
-        double made = 0;
+        SecondPanelSeconds made;
         double fourAcross = 0;
         for (auto _ : state) {
             made = ShowSecondPanel(window, OBView::kIndexCardsPanel);
@@ -70,7 +82,8 @@ void CardsPanelOf600Pages(benchmark::State& state)
             fourAcross = SecondsOf(start);
             state.counters["scenes"] = cards.GetSceneCount();
         }
-        state.counters["made_and_drawn_ms"] = made * 1000;
+        state.counters["split_ms"] = made.split * 1000;
+        state.counters["made_and_drawn_ms"] = made.made * 1000;
         state.counters["four_across_ms"] = fourAcross * 1000;
     });
 }
@@ -79,7 +92,7 @@ BENCHMARK(CardsPanelOf600Pages)->Unit(benchmark::kMillisecond)->Iterations(1);
 void OutlinePanelOf600Pages(benchmark::State& state)
 {
     OverTheScript(state, [&state](OMSPWindow& window) {
-        double made = 0;
+        SecondPanelSeconds made;
         double resized = 0;
         for (auto _ : state) {
             made = ShowSecondPanel(window, OBView::kOutlinePanel);
@@ -91,7 +104,8 @@ void OutlinePanelOf600Pages(benchmark::State& state)
             resized = SecondsOf(start);
             state.counters["scenes"] = outline.GetSceneCount();
         }
-        state.counters["made_and_drawn_ms"] = made * 1000;
+        state.counters["split_ms"] = made.split * 1000;
+        state.counters["made_and_drawn_ms"] = made.made * 1000;
         state.counters["resized_ms"] = resized * 1000;
     });
 }
