@@ -97,20 +97,9 @@ void CategoryEditWindow::OpenFor(TaggingWindow& window, std::optional<std::int32
     dialog.ShowModalWithoutWaiting();
 }
 
-void CategoryEditWindow::Open()
-{
-    mHold.emplace(App::Current().AutosaveTimer());
-}
-
-bool CategoryEditWindow::CancelClose(bool /*appQuitting*/)
-{
-    mHold.reset();
-    return false;
-}
-
 void CategoryEditWindow::Closed()
 {
-    mHold.reset();
+    AutosaveHoldingWindow::Closed();
     cat.reset();
 }
 

@@ -5,8 +5,7 @@
 #pragma once
 
 #include "platform/rbframework/Color.h"
-#include "platform/rbframework/Window.h"
-#include "tagging/shell/AutosaveHold.h"
+#include "tagging/dialogs/AutosaveHoldingWindow.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,7 +19,7 @@ class SafeEditField;
 class TaggingWindow;
 class ZAZCategory;
 
-class CategoryEditWindow : public Window {
+class CategoryEditWindow : public AutosaveHoldingWindow {
 public:
     CategoryEditWindow();
 
@@ -60,8 +59,6 @@ public:
     std::int32_t CatOffset = 0;
 
 protected:
-    void Open() override;
-    bool CancelClose(bool appQuitting) override;
     void Closed() override;
 
 private:
@@ -83,5 +80,4 @@ private:
     PushButton* mUpdatePB = nullptr;
     PushButton* mCancelPB = nullptr;
     PushButton* mAddPB = nullptr;
-    std::optional<AutosaveHold> mHold;
 };

@@ -40,6 +40,7 @@ void ConfirmCategoryDeleteWindow::CreateControls()
     mStaticText1 = &AddLabel("StaticText1",
                              "Warning:  There are elements tagged under this category.  They will be deleted!", 20,
                              18, 286, 28);
+    mStaticText1->SetMultiline(true);
     mStaticText1->SetVisible(false);
     auto& label = AddLabel("StaticText2", "Delete Category:", 48, 212, 87, 22);
     label.SetLockTop(false);
@@ -99,22 +100,6 @@ void ConfirmCategoryDeleteWindow::Ask(TaggingWindow& window, std::int32_t catego
     dialog.mWindow = &window;
     dialog.ShowMe(categoryID);
     dialog.ShowModal();
-}
-
-void ConfirmCategoryDeleteWindow::Open()
-{
-    mHold.emplace(App::Current().AutosaveTimer());
-}
-
-bool ConfirmCategoryDeleteWindow::CancelClose(bool /*appQuitting*/)
-{
-    mHold.reset();
-    return false;
-}
-
-void ConfirmCategoryDeleteWindow::Closed()
-{
-    mHold.reset();
 }
 
 void ConfirmCategoryDeleteWindow::SetForm(bool withElements)

@@ -3,8 +3,7 @@
 // window, its bar showing how far it has come. Autosave is held off while it is open.
 #pragma once
 
-#include "platform/rbframework/Window.h"
-#include "tagging/shell/AutosaveHold.h"
+#include "tagging/dialogs/AutosaveHoldingWindow.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,7 +17,7 @@ class PushButton;
 class StaticText;
 class TaggingWindow;
 
-class ConfirmCategoryDeleteWindow : public Window {
+class ConfirmCategoryDeleteWindow : public AutosaveHoldingWindow {
 public:
     static constexpr int kShortHeight = 100;
     static constexpr int kLongHeight = 300;
@@ -47,11 +46,6 @@ public:
     ParentElementListBox& CategoryLB() const { return *mCategoryLB; }
     ProgressBar& ProgressBar1() const { return *mProgressBar1; }
 
-protected:
-    void Open() override;
-    bool CancelClose(bool appQuitting) override;
-    void Closed() override;
-
 private:
     void CreateControls();
     StaticText& AddLabel(const char* name, const char* text, int left, int top, int width, int height);
@@ -67,5 +61,4 @@ private:
     PushButton* mCancelPB = nullptr;
     ParentElementListBox* mCategoryLB = nullptr;
     ProgressBar* mProgressBar1 = nullptr;
-    std::optional<AutosaveHold> mHold;
 };

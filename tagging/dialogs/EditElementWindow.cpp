@@ -73,22 +73,6 @@ void EditElementWindow::OpenFor(TaggingWindow& window, std::int32_t elementID)
     dialog.ShowModalWithoutWaiting();
 }
 
-void EditElementWindow::Open()
-{
-    mHold.emplace(App::Current().AutosaveTimer());
-}
-
-bool EditElementWindow::CancelClose(bool /*appQuitting*/)
-{
-    mHold.reset();
-    return false;
-}
-
-void EditElementWindow::Closed()
-{
-    mHold.reset();
-}
-
 void EditElementWindow::LoadPopup(std::int32_t categoryID)
 {
     const ZAZCategoryListManager& categories = App::Current().Doc().ZAZCategoryList;

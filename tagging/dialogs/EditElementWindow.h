@@ -3,8 +3,7 @@
 // category. The links window then shows it again. Autosave is held off while it is open.
 #pragma once
 
-#include "platform/rbframework/Window.h"
-#include "tagging/shell/AutosaveHold.h"
+#include "tagging/dialogs/AutosaveHoldingWindow.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +14,7 @@ class PushButton;
 class SafeEditField;
 class TaggingWindow;
 
-class EditElementWindow : public Window {
+class EditElementWindow : public AutosaveHoldingWindow {
 public:
     EditElementWindow();
 
@@ -37,11 +36,6 @@ public:
     PushButton& CancelPB() const { return *mCancelPB; }
     PopupMenu& CategoryPopup() const { return *mCategoryPopup; }
 
-protected:
-    void Open() override;
-    bool CancelClose(bool appQuitting) override;
-    void Closed() override;
-
 private:
     PushButton& AddButton(const char* name, const char* caption, int left);
     // The category of the chosen row; none without one.
@@ -54,5 +48,4 @@ private:
     PushButton* mUpdatePB = nullptr;
     PushButton* mCancelPB = nullptr;
     PopupMenu* mCategoryPopup = nullptr;
-    std::optional<AutosaveHold> mHold;
 };

@@ -92,7 +92,8 @@ void ElementLinksWindow::CreateLinksTab()
     linksName.SetTextFont("Courier Ombrel");
     linksName.SetTextSize(kLinksListSize);
     linksName.SetParentControl(*mTabPanel1, kLinksLinksPanel);
-    AddText("StaticText1", "appears in a scene, these should also appear:", 70, 105, 167, 32, kLinksLinksPanel);
+    AddText("StaticText1", "appears in a scene, these should also appear:", 70, 105, 167, 32, kLinksLinksPanel)
+        .SetMultiline(true);
     AddText("StaticText6", "When", 70, 62, 100, 20, kLinksLinksPanel);
     mAddPB = &AddArrow("AddPB", "<", 182);
     mRemovePB = &AddArrow("RemovePB", ">", 216);
@@ -157,19 +158,8 @@ StaticText& ElementLinksWindow::ElementName(int index) const
 
 void ElementLinksWindow::Init()
 {
-    mHold.emplace(App::Current().AutosaveTimer());
+    AutosaveHoldingWindow::Open();
     SetColumnWidths();
-}
-
-bool ElementLinksWindow::CancelClose(bool /*appQuitting*/)
-{
-    mHold.reset();
-    return false;
-}
-
-void ElementLinksWindow::Closed()
-{
-    mHold.reset();
 }
 
 void ElementLinksWindow::SetColumnWidths()

@@ -4,8 +4,7 @@
 // added or removed is in the document at once. Autosave is held off while it is open.
 #pragma once
 
-#include "platform/rbframework/Window.h"
-#include "tagging/shell/AutosaveHold.h"
+#include "tagging/dialogs/AutosaveHoldingWindow.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,7 +22,7 @@ class TabPanel;
 class TaggingWindow;
 class ZAZElement;
 
-class ElementLinksWindow : public Window {
+class ElementLinksWindow : public AutosaveHoldingWindow {
 public:
     ElementLinksWindow();
 
@@ -70,8 +69,6 @@ public:
 
 protected:
     void Open() override { Init(); }
-    bool CancelClose(bool appQuitting) override;
-    void Closed() override;
 
 private:
     void CreateControls();
@@ -105,5 +102,4 @@ private:
     ElementListBox* mLinkLB = nullptr;
     AllElementsListBox* mElementLB = nullptr;
     PushButton* mDonePB = nullptr;
-    std::optional<AutosaveHold> mHold;
 };

@@ -116,9 +116,12 @@ TEST_F(ElementDialogsTest, AddingAndRemovingALinkChangesBothElementsAndMarksTheD
     links.TabPanel1().SetValue(1);
     RunLoop::Instance().RunUntilIdle();
     EXPECT_FALSE(links.AddPB().Enabled());
-    ClickRow(links.ElementLB(), RowOf(links.ElementLB(), "D"), 0);
+    const int dRow = RowOf(links.ElementLB(), "D");
+    ClickRow(links.ElementLB(), dRow, 0);
     ASSERT_TRUE(links.AddPB().Enabled());
     Click(links.AddPB());
+    EXPECT_EQ(links.ElementLB().ListIndex(), std::min(dRow, links.ElementLB().LastIndex()))
+        << "the same row number, or the new last row";
     EXPECT_EQ(Element(a)->Links(), (std::vector<std::int32_t>{b, d}));
     EXPECT_EQ(Element(d)->LinkedFrom(), (std::vector<std::int32_t>{a}));
     EXPECT_TRUE(Lists(links.LinkLB(), "D"));
@@ -128,6 +131,7 @@ TEST_F(ElementDialogsTest, AddingAndRemovingALinkChangesBothElementsAndMarksTheD
     app.Doc().SetDirty(false);
     ClickRow(links.LinkLB(), RowOf(links.LinkLB(), "D"), 0);
     Click(links.RemovePB());
+    EXPECT_EQ(links.LinkLB().ListIndex(), 0) << "D was the last row: the new last row is chosen";
     EXPECT_EQ(Element(a)->Links(), (std::vector<std::int32_t>{b}));
     EXPECT_TRUE(Element(d)->LinkedFrom().empty());
     EXPECT_TRUE(Lists(links.ElementLB(), "D"));
