@@ -35,3 +35,12 @@ void StaticText::SetTextAlign(Align align)
                                                              : Qt::AlignLeft;
     static_cast<QLabel*>(Widget())->setAlignment(horizontal | Qt::AlignVCenter);
 }
+
+void StaticText::SetMultiline(bool multiline)
+{
+    mMultiline = multiline;
+    auto* label = static_cast<QLabel*>(Widget());
+    label->setWordWrap(multiline);
+    label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask)
+                        | (multiline ? Qt::AlignTop : Qt::AlignVCenter));
+}

@@ -17,7 +17,11 @@ public:
     Color TextColor() const { return mTextColor; }
     void SetTextColor(Color color);
     void SetTextAlign(Align align);
+    // Several lines: the text wraps at the control's width, from its top.
+    bool Multiline() const { return mMultiline; }
+    void SetMultiline(bool multiline);
 
 private:
     Color mTextColor;
+    bool mMultiline = false;
 };

@@ -100,21 +100,10 @@ PushButton& ConMenuWindow::AddButton(const char* name, const char* caption, int 
 
 void ConMenuWindow::Open()
 {
-    mHold.emplace(App::Current().AutosaveTimer());
+    AutosaveHoldingWindow::Open();
     mCategoryLB->SetColumnWidths("0*,100*,0*");
     mSceneHeadingLB->SetHeight(kConMenuSceneRowHeight);
     mSceneHeadingLB->SetColumnWidths();
-}
-
-bool ConMenuWindow::CancelClose(bool /*appQuitting*/)
-{
-    mHold.reset();
-    return false;
-}
-
-void ConMenuWindow::Closed()
-{
-    mHold.reset();
 }
 
 void ConMenuWindow::ShowModal(TaggingWindow& window, std::optional<std::int32_t> categoryID, std::int32_t sceneID)

@@ -4,8 +4,7 @@
 // closes; without, "OK && Continue" adds one after another. Autosave is held off while it is open.
 #pragma once
 
-#include "platform/rbframework/Window.h"
-#include "tagging/shell/AutosaveHold.h"
+#include "tagging/dialogs/AutosaveHoldingWindow.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,7 +17,7 @@ class StaticText;
 class StyledListBox;
 class TaggingWindow;
 
-class ConMenuWindow : public Window {
+class ConMenuWindow : public AutosaveHoldingWindow {
 public:
     ConMenuWindow();
 
@@ -61,8 +60,6 @@ public:
 
 protected:
     void Open() override;
-    bool CancelClose(bool appQuitting) override;
-    void Closed() override;
 
 private:
     void CreateControls();
@@ -83,5 +80,4 @@ private:
     PushButton* mApplyPB = nullptr;
     PushButton* mOkPB = nullptr;
     PushButton* mCancelPB = nullptr;
-    std::optional<AutosaveHold> mHold;
 };

@@ -73,21 +73,10 @@ void ConfirmAddWindow::Ask(const std::string& element, const std::string& catego
 
 void ConfirmAddWindow::Open()
 {
-    mHold.emplace(App::Current().AutosaveTimer());
+    AutosaveHoldingWindow::Open();
     const bool searching = App::Current().Prefs().SearchPref != 0;
     mStopPB->SetVisible(searching);
     mStopPB->SetEnabled(searching);
-}
-
-bool ConfirmAddWindow::CancelClose(bool /*appQuitting*/)
-{
-    mHold.reset();
-    return false;
-}
-
-void ConfirmAddWindow::Closed()
-{
-    mHold.reset();
 }
 
 void ConfirmAddWindow::Answer(bool confirmed, bool abort)

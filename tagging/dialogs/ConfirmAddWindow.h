@@ -4,16 +4,14 @@
 #pragma once
 
 #include "platform/rbframework/Color.h"
-#include "platform/rbframework/Window.h"
-#include "tagging/shell/AutosaveHold.h"
+#include "tagging/dialogs/AutosaveHoldingWindow.h"
 
-#include <optional>
 #include <string>
 
 class PushButton;
 class StaticText;
 
-class ConfirmAddWindow : public Window {
+class ConfirmAddWindow : public AutosaveHoldingWindow {
 public:
     ConfirmAddWindow();
 
@@ -32,8 +30,6 @@ public:
 
 protected:
     void Open() override;
-    bool CancelClose(bool appQuitting) override;
-    void Closed() override;
 
 private:
     StaticText& AddLabel(const char* name, const char* text, int left, int top, int width);
@@ -45,5 +41,4 @@ private:
     PushButton* mStopPB = nullptr;
     PushButton* mNoPB = nullptr;
     PushButton* mYesPB = nullptr;
-    std::optional<AutosaveHold> mHold;
 };

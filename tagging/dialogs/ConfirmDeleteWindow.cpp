@@ -60,22 +60,6 @@ void ConfirmDeleteWindow::Ask(const std::string& element, Color color)
     dialog.ShowModal();
 }
 
-void ConfirmDeleteWindow::Open()
-{
-    mHold.emplace(App::Current().AutosaveTimer());
-}
-
-bool ConfirmDeleteWindow::CancelClose(bool /*appQuitting*/)
-{
-    mHold.reset();
-    return false;
-}
-
-void ConfirmDeleteWindow::Closed()
-{
-    mHold.reset();
-}
-
 void ConfirmDeleteWindow::Answer(std::int32_t clearType)
 {
     App::Current().ClearElementType = clearType;

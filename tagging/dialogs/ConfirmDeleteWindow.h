@@ -4,17 +4,15 @@
 #pragma once
 
 #include "platform/rbframework/Color.h"
-#include "platform/rbframework/Window.h"
-#include "tagging/shell/AutosaveHold.h"
+#include "tagging/dialogs/AutosaveHoldingWindow.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 class PushButton;
 class StaticText;
 
-class ConfirmDeleteWindow : public Window {
+class ConfirmDeleteWindow : public AutosaveHoldingWindow {
 public:
     ConfirmDeleteWindow();
 
@@ -30,11 +28,6 @@ public:
     PushButton& AllScenesPB() const { return *mAllScenesPB; }
     PushButton& CancelPB() const { return *mCancelPB; }
 
-protected:
-    void Open() override;
-    bool CancelClose(bool appQuitting) override;
-    void Closed() override;
-
 private:
     PushButton& AddButton(const char* name, const char* caption, int left, int width);
     void Answer(std::int32_t clearType);
@@ -43,5 +36,4 @@ private:
     PushButton* mThisScenePB = nullptr;
     PushButton* mAllScenesPB = nullptr;
     PushButton* mCancelPB = nullptr;
-    std::optional<AutosaveHold> mHold;
 };

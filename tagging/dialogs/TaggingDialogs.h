@@ -1,4 +1,5 @@
-// Binds the dialogs a tagging window opens: the add-element dialog and the two confirmations.
+// Binds the dialogs a tagging window opens: the add-element dialog, the confirmations, the category dialog
+// and the element links window.
 #pragma once
 
 class TaggingWindow;

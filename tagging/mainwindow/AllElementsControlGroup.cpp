@@ -18,6 +18,7 @@ AllElementsControlGroup::AllElementsControlGroup()
     SetBounds(0, 0, 128, 569);
     auto& list = AddPaneControl<AllElementsListBox>(*this, "AllElementLB", 0, 0, 128, 549, {true, true, true, true});
     SetUpPaneList(list);
+    list.DoubleClick = [&list] { list.ShowElementInfo(); };
     auto& toggle = AddPaneControl<BevelButton>(*this, "TogglePB", 0, 547, 128, 22, {true, false, true, true},
                                                "Toggle Contents");
     toggle.SetTextFont("System");

@@ -19,6 +19,9 @@ CategoryControlGroup::CategoryControlGroup()
     AddPaneControl<QuendarBevelButton>(*this, "CatClearPB", 71, 293, 76, 22, {false, false, true, true},
                                        "Delete Category");
     list.Change = [this] { ZAZCategoryLB_Change(); };
+    list.DoubleClick = [this] { ZAZCategoryLB_DoubleClick(); };
+    AddCatPB().Action = [this] { AddCatPB_Action(); };
+    CatClearPB().Action = [this] { CatClearPB_Action(); };
 }
 
 CategoryListBox& CategoryControlGroup::ZAZCategoryLB() const
@@ -66,6 +69,26 @@ void CategoryControlGroup::ZAZCategoryLB_Change()
         return;
     const std::int32_t categoryID = RBString::ToInteger(RBString::Val(list.Cell(list.ListIndex(), 2)));
     MainWindow::Of(*this).ShowCategoryContents(categoryID);
+}
+
+void CategoryControlGroup::ZAZCategoryLB_DoubleClick()
+{
+    const int row = ZAZCategoryLB().ListIndex();
+    if (row >= 0)
+        MainWindow::Of(*this).ShowCategoryEditWindow(row);
+}
+
+void CategoryControlGroup::AddCatPB_Action()
+{
+    MainWindow::Of(*this).ShowCategoryEditWindow(std::nullopt);
+}
+
+void CategoryControlGroup::CatClearPB_Action()
+{
+    // The category asked about is the one chosen, held by its ID: with none chosen, nothing can be meant.
+    if (const std::optional<std::int32_t> categoryID = MainWindow::Of(*this).SelectedCategoryID())
+        MainWindow::Of(*this).ShowConfirmCategoryDeleteWindow(*categoryID);
+    EnableDelete();
 }
 
 void CategoryControlGroup::EnableDelete()

@@ -14,6 +14,11 @@ public:
     void ResizeMe();
     void RefreshMe();
     void ZAZCategoryLB_Change();
+    // The category dialog for the chosen row; nothing without one.
+    void ZAZCategoryLB_DoubleClick();
+    void AddCatPB_Action();
+    // Asks to delete the chosen category; nothing without one.
+    void CatClearPB_Action();
 
     CategoryListBox& ZAZCategoryLB() const;
     QuendarBevelButton& AddCatPB() const;

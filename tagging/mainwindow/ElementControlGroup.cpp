@@ -20,6 +20,7 @@ ElementControlGroup::ElementControlGroup()
     auto& list = AddPaneControl<ElementListBox>(*this, "ElementLB", 0, 0, 152, 267, {true, true, true, true});
     SetUpPaneList(list);
     list.Change = [this] { ElementLB_Change(); };
+    list.DoubleClick = [&list] { list.ShowElementInfo(); };
     AddElementPB().Action = [this] { MainWindow::Of(*this).AskAddElement(); };
     ClearElementPB().Action = [this] { ClearElementPB_Action(); };
 }

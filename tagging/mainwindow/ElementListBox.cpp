@@ -1,5 +1,6 @@
 #include "tagging/mainwindow/ElementListBox.h"
 
+#include "platform/rbframework/RBString.h"
 #include "tagging/mainwindow/CategoryControlGroup.h"
 #include "tagging/mainwindow/CategoryListBox.h"
 #include "tagging/mainwindow/MainWindow.h"
@@ -9,6 +10,14 @@
 ElementListBox::ElementListBox()
 {
     DropObject = [this](const DragItem& item) { HandleDroppedText(item); };
+}
+
+void ElementListBox::ShowElementInfo()
+{
+    const int row = ListIndex();
+    if (row < 0)
+        return;
+    MainWindow::Of(*this).ShowElementLinksWindow(RBString::ToInteger(RBString::Val(Cell(row, 1))));
 }
 
 void ElementListBox::HandleDroppedText(const DragItem& item)

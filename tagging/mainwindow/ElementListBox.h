@@ -11,4 +11,6 @@ public:
     ElementListBox();
 
     void HandleDroppedText(const DragItem& item);
+    // The links window of the main window for the element of the chosen row; nothing without one.
+    void ShowElementInfo();
 };

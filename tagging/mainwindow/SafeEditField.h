@@ -7,7 +7,7 @@ class SafeEditField : public EditField {
 public:
     static constexpr int kMostCharacters = 256;
 
-    SafeEditField() { CreateMask(); }
+    explicit SafeEditField(Lines lines = Lines::Single) : EditField(lines) { CreateMask(); }
 
     void CreateMask();
 };

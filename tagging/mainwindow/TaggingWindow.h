@@ -1,5 +1,5 @@
 // What the tagging dialogs ask of the main window, and the dialogs the window opens. The dialogs' library binds
-// the three events; while one is unbound, nothing opens and the answer in the application stays as it was.
+// the events; while one is unbound, nothing opens and the answer in the application stays as it was.
 #pragma once
 
 #include "platform/rbframework/Color.h"
@@ -44,4 +44,10 @@ public:
     RBEvent<void(const std::string& element, const std::string& category, Color color)> ShowConfirmAddWindow;
     // Asks how far to clear the element; the answer is left in ClearElementType of the application.
     RBEvent<void(const std::string& element, Color color)> ShowConfirmDeleteWindow;
+    // The category dialog: a new category (none), or the category at that position of the list.
+    RBEvent<void(std::optional<std::int32_t> position)> ShowCategoryEditWindow;
+    // Asks whether to delete the category of the ID with its elements, and deletes them when the user agrees.
+    RBEvent<void(std::int32_t categoryID)> ShowConfirmCategoryDeleteWindow;
+    // The element's information and links.
+    RBEvent<void(std::int32_t elementID)> ShowElementLinksWindow;
 };

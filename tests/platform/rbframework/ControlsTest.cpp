@@ -141,6 +141,10 @@ TEST_F(ControlsTest, ValuesKeepWhatTheProgramGave)
     EXPECT_FALSE(label.Widget()->isVisible());
     tabs.SetValue(1);
     EXPECT_TRUE(label.Widget()->isVisible());
+    StaticText& caption = window.Add<StaticText>("StaticText1", "appears in a scene, these should also appear:");
+    caption.SetMultiline(true);
+    EXPECT_GT(caption.Widget()->heightForWidth(167), 1.5 * caption.Widget()->fontMetrics().height())
+        << "a long caption wraps onto a second line";
 
     PopupMenu& popup = window.Add<PopupMenu>("CategoryPopup");
     int popupChanges = 0;
