@@ -38,7 +38,7 @@ txeRect OBTxePageInView(txeDocument* document, txeMemory pageAreas, std::int32_t
 OBTxeText* OBTxeTextOf(txeDocument* document)
 {
     // Only wrappers put themselves in a document's owner reference.
-    return document->owner ? dynamic_cast<OBTxeText*>(static_cast<OBTxeWrapper*>(document->owner)) : nullptr;
+    return document->owner ? static_cast<OBTxeWrapper*>(document->owner)->AsTxeText() : nullptr;
 }
 
 void OBTxeTextLineHook(txeDocument* document, txeLayoutState* state, txeLineRecord* first, std::int32_t count,
