@@ -3,6 +3,8 @@
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/base/OBMouseEvent.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
+#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/OBTxeTextHooks.h"
 #include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRangeFormat.h"
@@ -137,6 +139,14 @@ TEST_F(OBTxeWrapperTest, OwnedDocumentNamesItsWrapperAsOwner)
 {
     CountingWrapper wrapper;
     EXPECT_EQ(txeMemoryUse<txeDocument>(wrapper.EngineDocument())->owner, static_cast<OBTxeWrapper*>(&wrapper));
+}
+
+TEST_F(OBTxeWrapperTest, HooksFindAStyledTextOnlyWhereItOwnsTheDocument)
+{
+    CountingWrapper wrapper;
+    OBTxeText text(nullptr, nullptr);
+    EXPECT_EQ(OBTxeTextOf(txeMemoryUse<txeDocument>(wrapper.EngineDocument()).get()), nullptr);
+    EXPECT_EQ(OBTxeTextOf(txeMemoryUse<txeDocument>(text.EngineDocument()).get()), &text);
 }
 
 TEST_F(OBTxeWrapperTest, DamagedEngineDataThrowsTheCorruptedFileErrorAndLeavesTheTextEmpty)
