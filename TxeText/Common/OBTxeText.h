@@ -53,7 +53,6 @@ public:
     OBTxeText(const OBTxeText& source);
     OBTxeText& operator=(const OBTxeText&) = delete;
     ~OBTxeText() override;
-    OBTxeText* AsTxeText() final { return this; }
 
     // Switching either way forgets the changes not yet reported.
     void SetNotificationsEnabled(bool enabled) { mNotifier.SetEnabled(enabled); }

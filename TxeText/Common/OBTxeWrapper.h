@@ -10,8 +10,6 @@
 
 enum class OBTxeOwnership { Owned, Borrowed };
 
-class OBTxeText;
-
 class OBTxeWrapper : public OBStreamObject, public OBRangeSpecAccessor {
 public:
     // A new, inactive document of the engine's defaults, owned. The engine must be started.
@@ -31,8 +29,6 @@ public:
     void ReadEngineFile(OBIStream& stream);
     // The source's whole content, extra data included; nothing when the source is this wrapper.
     virtual void Assign(const OBTxeWrapper& source);
-    // The styled text this wrapper is, if it is one: the engine's hooks ask on every line they build.
-    virtual OBTxeText* AsTxeText() { return nullptr; }
 
     txeMemory EngineDocument() const { return mDocument; }
     std::int32_t TextLength() const;

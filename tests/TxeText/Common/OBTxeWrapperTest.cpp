@@ -9,9 +9,12 @@
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRangeFormat.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
 
 namespace {
 
@@ -143,10 +146,22 @@ TEST_F(OBTxeWrapperTest, OwnedDocumentNamesItsWrapperAsOwner)
 
 TEST_F(OBTxeWrapperTest, HooksFindAStyledTextOnlyWhereItOwnsTheDocument)
 {
-    CountingWrapper wrapper;
+    const auto textOf = [](const OBTxeWrapper& wrapper) {
+        return OBTxeTextOf(txeMemoryUse<txeDocument>(wrapper.EngineDocument()).get());
+    };
+    CountingWrapper plain;
     OBTxeText text(nullptr, nullptr);
-    EXPECT_EQ(OBTxeTextOf(txeMemoryUse<txeDocument>(wrapper.EngineDocument()).get()), nullptr);
-    EXPECT_EQ(OBTxeTextOf(txeMemoryUse<txeDocument>(text.EngineDocument()).get()), &text);
+    EXPECT_EQ(textOf(plain), nullptr);
+    EXPECT_EQ(textOf(text), &text);
+    // A wrapper made where a text stood, after the text was found, is no text.
+    alignas(OBTxeText) alignas(CountingWrapper) std::byte storage[std::max(sizeof(OBTxeText), sizeof(CountingWrapper))];
+    auto* gone = new (storage) OBTxeText(nullptr, nullptr);
+    ASSERT_EQ(textOf(*gone), gone);
+    gone->~OBTxeText();
+    auto* successor = new (storage) CountingWrapper;
+    EXPECT_EQ(static_cast<void*>(successor), static_cast<void*>(gone));
+    EXPECT_EQ(textOf(*successor), nullptr);
+    successor->~CountingWrapper();
 }
 
 TEST_F(OBTxeWrapperTest, DamagedEngineDataThrowsTheCorruptedFileErrorAndLeavesTheTextEmpty)
