@@ -1,5 +1,5 @@
-// Paginating a 600-page script by the rules of scripts: from scratch, and again after one character is typed on page
-// 500. The script's text is measured by the fixed-advance fake device at 7.2 points a character; its elements have a
+// Paginating a 120- and a 600-page script by the rules of scripts: from scratch, and again after one character is
+// typed five sixths of the way in (page 500 of 600). The script's text is measured by the fixed-advance fake device at 7.2 points a character; its elements have a
 // script's indents and a blank line before headings, action, cues and transitions, and speeches split at sentences.
 #include "Common/script-text/OBScript.h"
 #include "Common/script-text/OBSPText.h"
@@ -27,7 +27,6 @@ namespace {
 
 constexpr std::int32_t kPageWidth = 432;  // 1.5" to 7.5"
 constexpr std::int32_t kPaperHeight = 792;
-constexpr std::int32_t kEditPage = 500;
 constexpr std::int32_t kBlankLine = 12;
 
 struct ElementFormat {
@@ -64,7 +63,7 @@ Paragraphs ReadScript(const char* path)
 // The engine started as the program starts it, over fixed-advance stand-ins, and one script in it.
 class BenchScript {
 public:
-    BenchScript() : mGraphics(7.2)
+    explicit BenchScript(std::int64_t pages) : mGraphics(7.2)
     {
         txeInstallPlatformGraphics(&mGraphics);
         OBInitTxeEngine();
@@ -80,7 +79,7 @@ public:
         mScript->SetElements(std::move(elements));
         OBSPText& text = Text();
         text.SetFrame({0, 0, kPageWidth, kPaperHeight});
-        const Paragraphs script = ReadScript(OMBREL_SCRIPT_TSV);
+        const Paragraphs script = ReadScript(pages == 120 ? OMBREL_SCRIPT_120_TSV : OMBREL_SCRIPT_TSV);
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(script.text.data());
         txeInsertTyped(text.EngineDocument(), bytes, static_cast<std::int32_t>(script.text.size()), 0,
                        kTxeInputString, 0, kTxeDrawNone);
@@ -88,7 +87,7 @@ public:
             Format(script.elements[index], script.starts[index], script.starts[index + 1] - 1);
         txeCleanUp(txeMemoryUse<txeDocument>(text.EngineDocument()).get(), txeRecordTables::Paragraphs);
         LayOutAll();
-        mEditAt = text.GetPageRange(kEditPage - 1).mStart + 40;
+        mEditAt = text.GetPageRange(static_cast<std::int32_t>(pages * 5 / 6) - 1).mStart + 40;
     }
     ~BenchScript()
     {
@@ -117,6 +116,14 @@ public:
             txeDeleteRange(document, &range, kTxeDrawNone);
         }
         Text().PageCount(true);
+    }
+    // Equal for equal page starts, so that runs of two builds show their pages agree.
+    std::uint32_t PageStartsHash()
+    {
+        std::uint32_t hash = 2166136261U;
+        for (std::int32_t page = 0; page < Text().PageCount(true); ++page)
+            hash = (hash ^ static_cast<std::uint32_t>(Text().GetPageRange(page).mStart)) * 16777619U;
+        return hash;
     }
     std::int32_t EditPage() { return Text().PageIndexAt(mEditAt, true) + 1; }
 
@@ -156,18 +163,19 @@ private:
 
 void PaginateScriptFromScratch(benchmark::State& state)
 {
-    BenchScript script;
+    BenchScript script(state.range(0));
     std::int32_t pages = 0;
     for (auto _ : state)
         pages = script.LayOutAll();
     state.counters["pages"] = pages;
     state.counters["characters"] = script.Text().TextLength();
+    state.counters["pageStarts"] = script.PageStartsHash();
 }
-BENCHMARK(PaginateScriptFromScratch)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaginateScriptFromScratch)->Arg(120)->Arg(600)->Unit(benchmark::kMillisecond);
 
-void PaginateScriptAfterTypingOnPage500(benchmark::State& state)
+void PaginateScriptAfterTyping(benchmark::State& state)
 {
-    BenchScript script;
+    BenchScript script(state.range(0));
     for (auto _ : state) {
         script.Type(1);
         state.PauseTiming();
@@ -176,7 +184,7 @@ void PaginateScriptAfterTypingOnPage500(benchmark::State& state)
     }
     state.counters["page"] = script.EditPage();
 }
-BENCHMARK(PaginateScriptAfterTypingOnPage500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PaginateScriptAfterTyping)->Arg(120)->Arg(600)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

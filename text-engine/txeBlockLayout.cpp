@@ -497,6 +497,9 @@ void PlaceLinesAgain(txeDocument* document, txeLayoutState* state, const std::ve
     txeBeginBlockLayout(document, state);
     std::int32_t outcome =
         kept == 0 && block->start > 0 && BreaksPageBefore(document, block->start) ? kTxeOutcomeRefuse : 1;
+    // Most lines stand in the rectangle of the line before: it is looked up once for them all.
+    txeRect oldRect{};
+    std::int64_t oldRectIndex = -1;
     for (std::size_t first = kept; first + 1 < old.size();) {
         std::size_t next = first + 1;
         while (next + 1 < old.size() && !(old[next].flags & kTxeLineFirst))
@@ -518,8 +521,10 @@ void PlaceLinesAgain(txeDocument* document, txeLayoutState* state, const std::ve
             state->lineFlags |= old[index].flags;
             Unite(&state->line, old[index].bounds);
         }
-        txeRect oldRect;
-        txeShapeRectAt(document, static_cast<std::int32_t>(old[first].shapeIndex), state, &oldRect);
+        if (old[first].shapeIndex != oldRectIndex) {
+            oldRectIndex = old[first].shapeIndex;
+            txeShapeRectAt(document, static_cast<std::int32_t>(oldRectIndex), state, &oldRect);
+        }
         if (old[first].flags & kTxeLineBeginsParagraph)
             RespaceLine(document, state);
         txeMoveLine(state, state->available.top - state->line.top, state->currentRect.left - oldRect.left);

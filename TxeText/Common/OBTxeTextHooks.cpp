@@ -19,6 +19,14 @@ const txeHookTable& EngineHooks(const txeDocument* document)
     return document->globals->defaultHooks;
 }
 
+// The hooks ask for the text on every line built: the last owner found to be a text is remembered, so that the
+// cast is made once an owner rather than once a line.
+struct OwnerText {
+    const void* owner = nullptr;
+    OBTxeText* text = nullptr;
+};
+OwnerText sLastOwnerText;
+
 } // namespace
 
 txeRect OBTxePageInView(txeDocument* document, txeMemory pageAreas, std::int32_t pageIndex)
@@ -37,8 +45,21 @@ txeRect OBTxePageInView(txeDocument* document, txeMemory pageAreas, std::int32_t
 
 OBTxeText* OBTxeTextOf(txeDocument* document)
 {
+    if (document->owner == nullptr)
+        return nullptr;
+    if (document->owner == sLastOwnerText.owner)
+        return sLastOwnerText.text;
     // Only wrappers put themselves in a document's owner reference.
-    return document->owner ? dynamic_cast<OBTxeText*>(static_cast<OBTxeWrapper*>(document->owner)) : nullptr;
+    auto* text = dynamic_cast<OBTxeText*>(static_cast<OBTxeWrapper*>(document->owner));
+    if (text != nullptr)
+        sLastOwnerText = {document->owner, text};
+    return text;
+}
+
+void OBForgetTxeTextOwner(const void* owner)
+{
+    if (sLastOwnerText.owner == owner)
+        sLastOwnerText = {};
 }
 
 void OBTxeTextLineHook(txeDocument* document, txeLayoutState* state, txeLineRecord* first, std::int32_t count,

@@ -15,6 +15,8 @@ class OBTxeText;
 txeRect OBTxePageInView(txeDocument* document, txeMemory pageAreas, std::int32_t pageIndex);
 // The text whose hooks the document carries, or null.
 OBTxeText* OBTxeTextOf(txeDocument* document);
+// A wrapper going away is no longer the text of any document.
+void OBForgetTxeTextOwner(const void* owner);
 
 void OBTxeTextLineHook(txeDocument* document, txeLayoutState* state, txeLineRecord* first, std::int32_t count,
                        txeRect* line, txeParRecord* paragraph);

@@ -10,6 +10,7 @@
 #include "TxeText/Common/OBTxeConversions.h"
 #include "TxeText/Common/OBTxeEngine.h"
 #include "TxeText/Common/OBTxePages.h"
+#include "TxeText/Common/OBTxeTextHooks.h"
 #include "TxeText/Common/StTxeReadTranslation.h"
 #include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeDocument.h"
@@ -175,6 +176,7 @@ OBTxeWrapper::OBTxeWrapper(txeMemory document, OBTxeOwnership ownership) : mDocu
 
 OBTxeWrapper::~OBTxeWrapper()
 {
+    OBForgetTxeTextOwner(this);
     if (!IsBorrowed())
         txeDisposeDocument(mDocument);
 }

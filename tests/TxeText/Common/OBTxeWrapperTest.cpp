@@ -3,13 +3,18 @@
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/base/OBMouseEvent.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
+#include "TxeText/Common/OBTxeText.h"
+#include "TxeText/Common/OBTxeTextHooks.h"
 #include "text-engine/txeBlockLookup.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRangeFormat.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
 
 namespace {
 
@@ -137,6 +142,26 @@ TEST_F(OBTxeWrapperTest, OwnedDocumentNamesItsWrapperAsOwner)
 {
     CountingWrapper wrapper;
     EXPECT_EQ(txeMemoryUse<txeDocument>(wrapper.EngineDocument())->owner, static_cast<OBTxeWrapper*>(&wrapper));
+}
+
+TEST_F(OBTxeWrapperTest, HooksFindAStyledTextOnlyWhereItOwnsTheDocument)
+{
+    const auto textOf = [](const OBTxeWrapper& wrapper) {
+        return OBTxeTextOf(txeMemoryUse<txeDocument>(wrapper.EngineDocument()).get());
+    };
+    CountingWrapper plain;
+    OBTxeText text(nullptr, nullptr);
+    EXPECT_EQ(textOf(plain), nullptr);
+    EXPECT_EQ(textOf(text), &text);
+    // A wrapper made where a text stood, after the text was found, is no text.
+    alignas(OBTxeText) alignas(CountingWrapper) std::byte storage[std::max(sizeof(OBTxeText), sizeof(CountingWrapper))];
+    auto* gone = new (storage) OBTxeText(nullptr, nullptr);
+    ASSERT_EQ(textOf(*gone), gone);
+    gone->~OBTxeText();
+    auto* successor = new (storage) CountingWrapper;
+    EXPECT_EQ(static_cast<void*>(successor), static_cast<void*>(gone));
+    EXPECT_EQ(textOf(*successor), nullptr);
+    successor->~CountingWrapper();
 }
 
 TEST_F(OBTxeWrapperTest, DamagedEngineDataThrowsTheCorruptedFileErrorAndLeavesTheTextEmpty)
