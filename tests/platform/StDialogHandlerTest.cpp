@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QTimer>
 
 #include <functional>
@@ -96,6 +97,21 @@ TEST_F(StDialogHandlerTest, AScriptedUserSetsControlsByPaneIDAndSendsMessages)
     user.ThenDialog({Step().Value(kBoldID, 0).Send(OBModalDialog::kCancel)});
     EXPECT_FALSE(mHandler->Ask());
     EXPECT_EQ(mHeard.back(), kBoldID);
+}
+
+TEST_F(StDialogHandlerTest, AMixedCheckBoxShowsItsThirdStateAndAClickTurnsItOnThenOff)
+{
+    LControlPane& box = Control(kBoldID);
+    box.SetValue(2);
+    auto& widget = static_cast<QCheckBox&>(*box.GetWidget());
+    EXPECT_EQ(widget.checkState(), Qt::PartiallyChecked);
+    mHeard.clear();
+    for (const auto& [value, shown] : {std::pair{1, Qt::Checked}, std::pair{0, Qt::Unchecked}, std::pair{1, Qt::Checked}}) {
+        widget.click();
+        EXPECT_EQ(box.GetValue(), value);
+        EXPECT_EQ(widget.checkState(), shown);
+    }
+    EXPECT_EQ(mHeard, (std::vector<MessageT>{kBoldID, kBoldID, kBoldID}));
 }
 
 } // namespace
