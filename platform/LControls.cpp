@@ -378,13 +378,22 @@ std::unique_ptr<QWidget> LPlacard::MakeWidget()
 std::unique_ptr<QWidget> LCheckBox::MakeWidget()
 {
     auto box = std::make_unique<QCheckBox>();
-    QObject::connect(box.get(), &QCheckBox::clicked, [this](bool checked) { TakeValue(checked ? 1 : 0); });
+    // A click turns a mixed box on, as it turns an off box on; Qt's own third state would come next instead.
+    QObject::connect(box.get(), &QCheckBox::clicked, [this] {
+        TakeValue(GetValue() == 1 ? 0 : 1);
+        ValueChanged();
+    });
     return box;
 }
 
 void LCheckBox::ValueChanged()
 {
-    if (auto* button = static_cast<QAbstractButton*>(GetWidget())) {
+    auto* button = static_cast<QAbstractButton*>(GetWidget());
+    if (auto* box = qobject_cast<QCheckBox*>(button)) {
+        const QSignalBlocker blocker(box);
+        box->setTristate(GetValue() == 2);
+        box->setCheckState(GetValue() == 2 ? Qt::PartiallyChecked : GetValue() != 0 ? Qt::Checked : Qt::Unchecked);
+    } else if (button) {
         const QSignalBlocker blocker(button);
         button->setChecked(GetValue() != 0);
     }

@@ -2,69 +2,72 @@
 
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/questions/OBDialogFactory.h"
+#include "Core/Common/xml/OBXMLStringMgr.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr const char* kBaseName = "Revision ";
+constexpr std::int32_t kBaseNameString = 32885;
+constexpr std::int32_t kCurrentSetString = 32886;
+constexpr std::int32_t kSetInUseString = 32887;
 
 } // namespace
 
-void OBRevisionsDialog::Load()
+void OBRevisionsDialog::LoadFromText()
 {
-    mWorkingCopy = GetSPText().Data().Data().mRevisionMgr;
+    mRevisions = GetText().Data().Data().mRevisionMgr;
     mDeletedIDs.clear();
 }
 
-void OBRevisionsDialog::Apply()
+void OBRevisionsDialog::StoreToText()
 {
-    OBSPText& text = GetSPText();
-    text.Data().Data().mRevisionMgr = mWorkingCopy;
+    OBSPText& text = GetText();
+    text.Data().Data().mRevisionMgr = mRevisions;
     if (!mDeletedIDs.empty())
         text.ClearUnknownRevisionStamps();
     text.InvalidateView();
 }
 
-std::int32_t OBRevisionsDialog::AddRevision()
+std::int32_t OBRevisionsDialog::AddRevisionSet()
 {
-    const std::int32_t id = NextFreeID();
+    // A set without an ID could never be told from another, so the 201st is refused rather than added.
+    const std::int32_t id = NextFreeRevisionID();
     if (id < 0) {
         OBShowAlert("No revision set can be added: all " + std::to_string(kHighestID) + " are in use.", {}, 0,
                     OBDialogTypeStop);
         return -1;
     }
     OBRevisionObject revision;
-    revision.SetName(UniqueName());
+    revision.SetName(UniqueRevisionName());
     revision.SetID(id);
-    auto& revisions = mWorkingCopy.GetRevisions();
-    revisions.push_back(revision);
-    return static_cast<std::int32_t>(revisions.size()) - 1;
+    mRevisions.GetRevisions().push_back(revision);
+    return id;
 }
 
-bool OBRevisionsDialog::DeleteRevision(std::int32_t index)
+bool OBRevisionsDialog::DeleteRevisionSet(std::int32_t index)
 {
-    auto& revisions = mWorkingCopy.GetRevisions();
-    if (index < 0 || index >= static_cast<std::int32_t>(revisions.size()))
+    auto& revisions = mRevisions.GetRevisions();
+    const auto count = static_cast<std::int32_t>(revisions.size());
+    if (index < 0 || index >= count)
         return false;
-    const std::int32_t current = mWorkingCopy.GetCurrentRevisionIndex();
+    const std::int32_t current = std::clamp(mRevisions.GetCurrentRevisionIndex(), 0, count - 1);
     if (index == current) {
-        OBShowAlert("The current revision set cannot be deleted.", {}, 0, OBDialogTypeCaution);
+        OBShowAlert(OBGetXMLString(std::to_string(kCurrentSetString)), {}, 0, OBDialogTypeStop);
         return false;
     }
     const std::int32_t id = revisions[static_cast<std::size_t>(index)].GetID();
-    if (GetSPText().IsRevisionUsed(id)
-        && OBShowAlert("The script still holds text of this revision set. Delete it anyway?", {}, 1,
-                       OBDialogTypeCaution, 0, "Delete", "Don't Delete") != 0)
+    if (GetText().IsRevisionUsed(id)
+        && OBShowAlert(OBGetXMLString(std::to_string(kSetInUseString)), {}, 1, OBDialogTypeCaution, 0, "Delete",
+                       "Don't Delete") != 0)
         return false;
     revisions.erase(revisions.begin() + index);
     mDeletedIDs.push_back(id);
-    if (index < current)
-        mWorkingCopy.SetCurrentRevisionIndex(current - 1);
+    mRevisions.SetCurrentRevisionIndex(index < current ? current - 1 : current);
     return true;
 }
 
-std::int32_t OBRevisionsDialog::NextFreeID() const
+std::int32_t OBRevisionsDialog::NextFreeRevisionID() const
 {
     for (std::int32_t id = 1; id <= kHighestID; ++id)
         if (!IsIDTaken(id))
@@ -74,17 +77,26 @@ std::int32_t OBRevisionsDialog::NextFreeID() const
 
 bool OBRevisionsDialog::IsIDTaken(std::int32_t id) const
 {
-    const auto& revisions = mWorkingCopy.GetRevisions();
+    const auto& revisions = mRevisions.GetRevisions();
     return std::any_of(revisions.begin(), revisions.end(), [id](const OBRevisionObject& set) { return set.GetID() == id; })
         || std::find(mDeletedIDs.begin(), mDeletedIDs.end(), id) != mDeletedIDs.end();
 }
 
-std::string OBRevisionsDialog::UniqueName() const
+bool OBRevisionsDialog::IsNameTaken(const std::string& name) const
 {
-    const auto& revisions = mWorkingCopy.GetRevisions();
+    const auto& revisions = mRevisions.GetRevisions();
+    return std::any_of(revisions.begin(), revisions.end(),
+                       [&](const OBRevisionObject& set) { return set.GetName() == name; });
+}
+
+std::string OBRevisionsDialog::UniqueRevisionName() const
+{
+    const std::string base = OBGetXMLString(std::to_string(kBaseNameString));
+    if (!IsNameTaken(base))
+        return base;
     for (int number = 1;; ++number) {
-        const std::string name = kBaseName + std::to_string(number);
-        if (std::none_of(revisions.begin(), revisions.end(), [&](const OBRevisionObject& set) { return set.GetName() == name; }))
+        const std::string name = base + std::to_string(number);
+        if (!IsNameTaken(name))
             return name;
     }
 }

@@ -17,7 +17,24 @@ std::vector<OMOmbrelCommonDialogFactory::PrintDialogMaker>& PrintDialogMakers()
     return makers;
 }
 
+OMOmbrelCommonDialogFactory::FontDialogRunner& FontDialog()
+{
+    static OMOmbrelCommonDialogFactory::FontDialogRunner runner = nullptr;
+    return runner;
+}
+
 } // namespace
+
+void OMOmbrelCommonDialogFactory::SetFontDialogRunner(FontDialogRunner runner)
+{
+    FontDialog() = runner;
+}
+
+bool OMOmbrelCommonDialogFactory::RunFontDialog(OBFontDesc& desc)
+{
+    const FontDialogRunner runner = FontDialog();
+    return runner != nullptr && runner(desc, false);
+}
 
 void OMOmbrelCommonDialogFactory::AddPrintDialogMaker(PrintDialogMaker maker)
 {

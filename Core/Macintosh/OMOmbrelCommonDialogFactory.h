@@ -8,6 +8,11 @@ public:
     // The print dialog of one kind of document; null for a document of another kind.
     using PrintDialogMaker = std::unique_ptr<OBPrintDialog> (*)(OBDocument& document);
 
+    using FontDialogRunner = bool (*)(OBFontDesc& desc, bool basicStylesOnly);
+
+    // The styled-text layer installs its font dialog here.
+    static void SetFontDialogRunner(FontDialogRunner runner);
+
     // A kind whose jobs carry settings of its own adds its dialog here; adding a maker twice keeps one.
     static void AddPrintDialogMaker(PrintDialogMaker maker);
 
@@ -17,4 +22,6 @@ public:
     std::unique_ptr<OBSaveAsDialog> CreateSaveAsDialog(OBDocument& document, std::vector<std::string> formatNames,
                                                        std::vector<std::string> extensions, const std::string& title,
                                                        const std::string& fileName) override;
+    // False, changing nothing, while no font dialog is installed.
+    bool RunFontDialog(OBFontDesc& desc) override;
 };

@@ -6,6 +6,7 @@
 #include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/files/OBFileSpec.h"
+#include "Macintosh/sheets-dialogs/OMHeaderSheet.h"
 #include "Macintosh/sheets-dialogs/OMPageLayoutSheet.h"
 #include "Macintosh/printing/OMPrintPreviewDialog.h"
 #include "Core/Common/files/OBPosixFile.h"
@@ -66,6 +67,11 @@ bool OMRTDocument::ObeyCommand(CommandT command, void* parameter)
         mPrintPreview = OMPrintPreviewDialog::Open(*this, OMPrintPreviewDialog::Title());
         return true;
     }
+    if (command == kCmdHeaderFooter) {
+        mHeaderSheet.reset();
+        mHeaderSheet = std::make_unique<OMDocumentHeaderSheet>(*GetRTWindow(), GetRTDocument(), GetRTDocument()->Text());
+        return true;
+    }
     if (command != kCmdPageLayout)
         return OMTxeDocument::ObeyCommand(command, parameter);
     mPageLayoutSheet.reset();
@@ -75,7 +81,7 @@ bool OMRTDocument::ObeyCommand(CommandT command, void* parameter)
 
 void OMRTDocument::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name)
 {
-    if (command == kCmdPageLayout || command == kCmdPrintPreview)
+    if (command == kCmdPageLayout || command == kCmdPrintPreview || command == kCmdHeaderFooter)
         enabled = true;
     else
         OMTxeDocument::FindCommandStatus(command, enabled, usesMark, mark, name);

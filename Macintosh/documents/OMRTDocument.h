@@ -9,6 +9,7 @@
 
 class OBFileSpec;
 class OBRTDocument;
+class OMHeaderSheet;
 class OMPageLayoutSheet;
 class OMPrintPreviewDialog;
 class OMSinglePanelWindow;
@@ -35,6 +36,7 @@ public:
     void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name) override;
     // Null when none was opened.
     OMPageLayoutSheet* GetPageLayoutSheet() const { return mPageLayoutSheet.get(); }
+    OMHeaderSheet* GetHeaderSheet() const { return mHeaderSheet.get(); }
     OMPrintPreviewDialog* GetPrintPreview() const { return mPrintPreview.get(); }
     // A text in the XML document format is read, and saved again, in that format; any other in the binary form.
     void ReadFile() override;
@@ -47,5 +49,6 @@ private:
 
     // Kept until the next one opens or the document goes, so that it never outlives the window.
     std::unique_ptr<OMPageLayoutSheet> mPageLayoutSheet;
+    std::unique_ptr<OMHeaderSheet> mHeaderSheet;
     std::unique_ptr<OMPrintPreviewDialog> mPrintPreview;
 };

@@ -5,6 +5,7 @@
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Macintosh/export/OMAvidExportDialog.h"
+#include "Macintosh/sheets-dialogs/OMHeaderSheet.h"
 #include "Macintosh/sheets-dialogs/OMMacrosSheet.h"
 #include "Macintosh/sheets-dialogs/OMMoreContinuedSheet.h"
 #include "Macintosh/sheets-dialogs/OMPageLayoutSheet.h"
@@ -42,7 +43,7 @@ bool OMSPDocumentSheets::Offers(Entry entry) const
            entry == Entry::Revisions || entry == Entry::ScriptNotesExport || entry == Entry::AvidExport ||
            entry == Entry::PrintPreview || entry == Entry::SpeechControl || entry == Entry::SpeechCasting ||
            entry == Entry::Report || entry == Entry::SmartType || entry == Entry::Macros ||
-           entry == Entry::FormatAssistant || entry == Entry::Email;
+           entry == Entry::FormatAssistant || entry == Entry::Email || entry == Entry::HeaderFooter;
 }
 
 void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t command)
@@ -54,6 +55,9 @@ void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t 
         document.KeepSheet(std::make_unique<OMPageLayoutSheet>(*script.GetSPText(), script, window));
         break;
     case Entry::MoreContinued: document.KeepSheet(std::make_unique<OMMoreContinuedSheet>(script, window)); break;
+    case Entry::HeaderFooter:
+        document.KeepSheet(std::make_unique<OMDocumentHeaderSheet>(window, &script, *script.GetSPText()));
+        break;
     case Entry::ScriptNotes: document.KeepSheet(std::make_unique<OMScriptNotesSheet>(script, window)); break;
     case Entry::Revisions: document.KeepSheet(std::make_unique<OMRevisionsSheet>(script, window)); break;
     case Entry::SmartType: document.KeepSheet(std::make_unique<OMSmartTypeSheet>(script, window)); break;

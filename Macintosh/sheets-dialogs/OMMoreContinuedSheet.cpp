@@ -1,6 +1,7 @@
 #include "Macintosh/sheets-dialogs/OMMoreContinuedSheet.h"
 
-#include "Core/Common/questions/OBUserInteraction.h"
+#include "Core/Common/questions/OBCommonDialogFactory.h"
+#include "Core/Common/values/OBFontDesc.h"
 #include "Core/Macintosh/OMSheetDialogAttachment.h"
 #include "platform/LControls.h"
 
@@ -66,17 +67,17 @@ void OMMoreContinuedSheet::Accept()
 void OMMoreContinuedSheet::ChooseFont()
 {
     OBFontSpec& font = WorkingCopy().GetFont();
-    OBQuestion question;
-    question.mKind = OBQuestion::Kind::ChooseFont;
-    question.mFont.SetName(font.GetName());
-    question.mFont.SetSize(font.GetSize());
-    question.mFont.SetStyle(font.GetStyle());
-    const OBAnswer answer = OBUserInteraction::Get().Ask(question);
-    if (answer.mChoice != OBAnswer::kOK)
+    OBFontDesc desc;
+    desc.SetName(font.GetName());
+    desc.SetSize(font.GetSize());
+    desc.SetStyle(font.GetStyle());
+    if (!OBCommonDialogFactory::Get().RunFontDialog(desc))
         return;
-    font.SetName(answer.mFont.GetName());
-    font.SetSize(answer.mFont.GetSize());
-    font.SetStyle(answer.mFont.GetStyle());
+    if (desc.IsFontValid())
+        font.SetName(desc.GetName());
+    if (desc.IsSizeValid())
+        font.SetSize(desc.GetSize());
+    font.SetStyle(desc.GetStyle());
     ShowFont();
 }
 

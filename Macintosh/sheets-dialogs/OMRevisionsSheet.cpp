@@ -42,7 +42,7 @@ OMRevisionsSheet::OMRevisionsSheet(OBSPDocument& document, LWindow& window)
     : OMListEditingSheet(kViewID, window, kRowsID, std::make_unique<OMRevisionComparator>()), mDocument(document)
 {
     const StStopListening deaf(*this);
-    Load();
+    LoadFromText();
     OBRevisionMgr& copy = WorkingCopy();
     ChooseShown(copy.GetRevisionsShown(), true);
     auto& location = GetPane<LLittleArrows>(kLocation);
@@ -59,7 +59,7 @@ OMRevisionsSheet::OMRevisionsSheet(OBSPDocument& document, LWindow& window)
 
 OMRevisionsSheet::~OMRevisionsSheet() = default;
 
-OBSPText& OMRevisionsSheet::GetSPText()
+OBSPText& OMRevisionsSheet::GetText()
 {
     return *mDocument.GetSPText();
 }
@@ -93,17 +93,16 @@ void OMRevisionsSheet::StoreEdit(LDataBrowserItem& row)
 
 bool OMRevisionsSheet::AddRow()
 {
-    const std::int32_t added = AddRevision();
-    if (added < 0)
+    if (AddRevisionSet() < 0)
         return false;
     FillRows();
-    Rows().SelectItem(Rows().GetItemAt(static_cast<UInt32>(added) + 1));
+    Rows().SelectItem(Rows().GetItemAt(Rows().GetItemCount()));
     return true;
 }
 
 bool OMRevisionsSheet::DeleteRow(const LDataBrowserItem& row)
 {
-    if (!DeleteRevision(static_cast<const OMRevisionDataItem&>(row).Position()))
+    if (!DeleteRevisionSet(static_cast<const OMRevisionDataItem&>(row).Position()))
         return false;
     FillRows();
     Rows().SelectItem(Rows().GetItemAt(Rows().GetItemCount()));
@@ -189,9 +188,9 @@ void OMRevisionsSheet::Accept()
     copy.SetShowAllSets(IsOn(kShowAllSets));
     copy.SetShowAllMarks(IsOn(kShowAllMarks));
     copy.SetRevisionsShown(mRevisionsShownChoice);
-    Apply();
+    StoreToText();
     // After the text has the new sets, so that what is typed next takes the new current one.
-    GetSPText().ReapplyCaret();
+    GetText().ReapplyCaret();
     Close();
 }
 

@@ -20,7 +20,7 @@ public:
     ~OMRevisionsSheet() override;
 
 protected:
-    OBSPText& GetSPText() override;
+    OBSPText& GetText() override;
 
 private:
     // The rows, filled from the working copy, and the panes that edit the selected one.

@@ -145,6 +145,18 @@ void OBHeaderMgr::InitDefaultFooter()
     FooterChanged();
 }
 
+void OBHeaderMgr::SetHeaderText(std::unique_ptr<OBTxeText> text)
+{
+    mHeader.mText = std::move(text);
+    HeaderChanged();
+}
+
+void OBHeaderMgr::SetFooterText(std::unique_ptr<OBTxeText> text)
+{
+    mFooter.mText = std::move(text);
+    FooterChanged();
+}
+
 std::unique_ptr<OBTxeText> OBHeaderMgr::NewHeaderText(const OBGenericRect<int>& area) const
 {
     return NewPartText(mHeader, area);

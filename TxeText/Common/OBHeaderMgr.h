@@ -33,6 +33,9 @@ public:
 
     OBTxeText& HeaderText() { return *mHeader.mText; }
     OBTxeText& FooterText() { return *mFooter.mText; }
+    // The text takes the place of the header, or of the footer, and is measured anew.
+    void SetHeaderText(std::unique_ptr<OBTxeText> text);
+    void SetFooterText(std::unique_ptr<OBTxeText> text);
     void HeaderChanged() { mHeader.mHeight = kUnmeasured; }
     void FooterChanged() { mFooter.mHeight = kUnmeasured; }
 

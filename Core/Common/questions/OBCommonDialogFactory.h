@@ -9,6 +9,7 @@
 #include <vector>
 
 class OBDocument;
+class OBFontDesc;
 class OBSaveAsDialog;
 
 class OBCommonDialogFactory : public OBAbstractSingleton<OBCommonDialogFactory> {
@@ -25,4 +26,7 @@ public:
                                                                std::vector<std::string> extensions,
                                                                const std::string& title,
                                                                const std::string& fileName) = 0;
+    // Edits the description in the font dialog, every style offered: true when the user pressed OK, the
+    // description then holding the dialog's values.
+    virtual bool RunFontDialog(OBFontDesc& desc) = 0;
 };

@@ -1,7 +1,7 @@
 #include "Core/Common/values/OBFontDesc.h"
 
 #include "Core/Common/values/OBDescHelpers.h"
-#include "Core/Common/questions/OBUserInteraction.h"
+#include "Core/Common/questions/OBCommonDialogFactory.h"
 #include "Core/Common/streams/OBNamedField.h"
 
 OBFontDesc::OBFontDesc()
@@ -147,9 +147,6 @@ OBFontDesc OBFontDescAdornmentStyle(std::int32_t style)
 
 OBFontDescChoice OBFontDescChoice::AskUser(const OBFontDesc& current)
 {
-    OBQuestion question;
-    question.mKind = OBQuestion::Kind::ChooseFont;
-    question.mFont = current;
-    const OBAnswer answer = OBUserInteraction::Get().Ask(question);
-    return answer.mChoice == OBAnswer::kOK ? OBFontDescChoice(answer.mFont) : OBFontDescChoice();
+    OBFontDesc desc = current;
+    return OBCommonDialogFactory::Get().RunFontDialog(desc) ? OBFontDescChoice(desc) : OBFontDescChoice();
 }

@@ -1,6 +1,8 @@
 #include "Common/script-text/OBScript.h"
 #include "Common/script-text/OBSPText.h"
 #include "Macintosh/sheets-dialogs/OMMoreContinuedSheet.h"
+#include "TxeText/Macintosh/OMFontDialog.h"
+#include "platform/DrawingFont.h"
 #include "tests/Macintosh/SheetFixture.h"
 
 namespace {
@@ -19,13 +21,12 @@ TEST_F(OMMoreContinuedSheetTest, CancelAfterAFontWasChosenLeavesTheScriptsFont)
 {
     const std::string font = Settings().GetFont().GetName();
     auto sheet = Open();
-    OBAnswer answer;
-    answer.mChoice = OBAnswer::kOK;
-    answer.mFont.SetName("Nimbus Sans");
-    answer.mFont.SetSize(14);
-    mUser.Then(OBQuestion::Kind::ChooseFont, answer);
+    const std::string family = Drawing::Font::InstalledFamilies().front();
+    mUser.ThenDialog({ScriptedResponder::DialogStep()
+                          .Text(OMFontDialog::kFontPopup, family)
+                          .Value(OMFontDialog::kSizeField, 14)});
     Click(*sheet, OMMoreContinuedSheet::msg_Font);
-    EXPECT_EQ(Control(*sheet, kFontDescription).GetDescriptor(), "Nimbus Sans 14");
+    EXPECT_EQ(Control(*sheet, kFontDescription).GetDescriptor(), family + " 14");
     Click(*sheet, msg_Cancel);
     EXPECT_FALSE(sheet->IsOpen());
     EXPECT_EQ(Settings().GetFont().GetName(), font);

@@ -1,5 +1,6 @@
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "Core/Common/xml/OBXMLStringMgr.h"
 #include "Macintosh/sheets-dialogs/OMRevisionsSheet.h"
 #include "tests/Macintosh/SheetFixture.h"
 
@@ -87,10 +88,34 @@ TEST_F(OMRevisionsSheetTest, ASetAddedAfterOneWasDeletedNeverTakesItsID)
     Click(*sheet, kDelete);
     ASSERT_EQ(Rows(*sheet).GetItemCount(), 2u);
     Click(*sheet, kNew);
-    EXPECT_EQ(Control(*sheet, kName).GetDescriptor(), "Revision 1");
+    EXPECT_EQ(Control(*sheet, kName).GetDescriptor(), "Revision");
     Click(*sheet, msg_OK);
     ASSERT_EQ(Manager().GetRevisions().size(), 3u);
     EXPECT_EQ(Manager().GetRevisions().back().GetID(), 4);
+}
+
+TEST_F(OMRevisionsSheetTest, ANewSetTakesTheBaseNameOrTheFirstNumberAfterItThatIsFree)
+{
+    MakeSets(2);
+    Manager().GetRevisions()[0].SetName("Revision");
+    Manager().GetRevisions()[1].SetName("Revision1");
+    auto sheet = Open();
+    Click(*sheet, kNew);
+    EXPECT_EQ(Control(*sheet, kName).GetDescriptor(), "Revision2");
+}
+
+TEST_F(OMRevisionsSheetTest, DeletingAnUnusedSetBeforeTheCurrentOneAsksNothingAndKeepsTheSameSetCurrent)
+{
+    MakeSets(3);
+    Manager().SetCurrentRevisionIndex(2);
+    auto sheet = Open();
+    SelectRow(*sheet, 1);
+    Click(*sheet, kDelete);
+    Click(*sheet, msg_OK);
+    ASSERT_EQ(Manager().GetRevisions().size(), 2u);
+    EXPECT_EQ(Manager().GetCurrentRevisionIndex(), 1);
+    EXPECT_EQ(Manager().GetRevisions()[1].GetID(), 3);
+    EXPECT_TRUE(mUser.Asked().empty());
 }
 
 TEST_F(OMRevisionsSheetTest, WhenEveryIDIsTakenAddingIsRefused)
@@ -111,9 +136,12 @@ TEST_F(OMRevisionsSheetTest, TheCurrentSetIsRefusedAndASetInUseGoesOnlyWhenTheUs
     SelectRow(*sheet, 1);
     mUser.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
     Click(*sheet, kDelete);
+    EXPECT_EQ(mUser.LastAsked().mMessage, OBGetXMLString("32886"));
     SelectRow(*sheet, 2);
     mUser.Then(OBQuestion::Kind::Alert, OBAnswer::kCancel);
     Click(*sheet, kDelete);
+    EXPECT_EQ(mUser.LastAsked().mMessage, OBGetXMLString("32887"));
+    EXPECT_FALSE(mUser.LastAsked().mMessage.empty());
     EXPECT_EQ(Rows(*sheet).GetItemCount(), 2u);
     SelectRow(*sheet, 2);
     mUser.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);

@@ -5,6 +5,8 @@
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/base/OBUndoMgr.h"
+#include "Core/Common/documents/OBSaveAsDialog.h"
+#include "Core/Common/questions/OBCommonDialogFactory.h"
 #include "Core/Common/streams/OBMemObject.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "tests/TxeText/Common/AnsweringDialogs.h"
@@ -15,7 +17,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -230,25 +234,50 @@ TEST_F(OBTxeCmdHandlerTest, StatusRulesCheckWhatTheWholeSelectionShares)
     EXPECT_FALSE(StatusOf([&](auto& t) { h.SpaceBeforeStatus(2, t); }).marked);
 }
 
+// Answers the font dialog as scripted, keeping the description it was handed.
+class ScriptedFontDialog : public OBCommonDialogFactory {
+public:
+    std::unique_ptr<OBPrintDialog> CreatePrintDialog(OBDocument& /*document*/) override { return nullptr; }
+    std::unique_ptr<OBSaveAsDialog> CreateSaveAsDialog(OBDocument& /*document*/, std::vector<std::string> /*names*/,
+                                                       std::vector<std::string> /*extensions*/,
+                                                       const std::string& /*title*/,
+                                                       const std::string& /*fileName*/) override
+    {
+        return nullptr;
+    }
+    bool RunFontDialog(OBFontDesc& desc) override
+    {
+        mShown = desc;
+        if (!mChosen)
+            return false;
+        desc = *mChosen;
+        return true;
+    }
+
+    OBFontDesc mShown;
+    std::optional<OBFontDesc> mChosen;
+};
+
 TEST_F(OBTxeCmdHandlerTest, AChosenFontIsAppliedAndACancelledChoiceChangesNothing)
 {
     Start("Hello world", 0, 5);
-    ScriptedResponder responder;
-    OBAnswer chosen;
-    chosen.mChoice = OBAnswer::kOK;
-    chosen.mFont.SetName("Times");
-    chosen.mFont.SetSize(24);
-    responder.Then(OBQuestion::Kind::ChooseFont, OBAnswer::kCancel).Then(OBQuestion::Kind::ChooseFont, chosen);
+    delete OBCommonDialogFactory::Instance();
+    auto* dialog = new ScriptedFontDialog;
 
     mHandler->ChooseFont();
     EXPECT_FALSE(mUndo.CanUndo());
-    EXPECT_EQ(responder.LastAsked().mFont.GetName(), "Courier Ombrel");
+    EXPECT_EQ(dialog->mShown.GetName(), "Courier Ombrel");
 
+    OBFontDesc chosen;
+    chosen.SetName("Times");
+    chosen.SetSize(24);
+    dialog->mChosen = chosen;
     mHandler->ChooseFont();
     EXPECT_EQ(FontOf(0, 5).GetName(), "Times");
     EXPECT_EQ(FontOf(0, 5).GetSize(), 24);
     EXPECT_EQ(FontOf(5, 11).GetName(), "Courier Ombrel");
     EXPECT_EQ(mUndo.GetUndoText(), "Undo Font");
+    delete dialog;
 }
 
 TEST_F(OBTxeCmdHandlerTest, PlainTextFromTheClipboardReplacesTheSelectionAsOneStep)

@@ -154,6 +154,7 @@ public:
     }
 
     std::unique_ptr<OBPrintDialog> CreatePrintDialog(OBDocument& /*document*/) override { return nullptr; }
+    bool RunFontDialog(OBFontDesc& /*desc*/) override { return false; }
 
     Made mMade;
     bool mSaves = true;
