@@ -11,6 +11,7 @@
 #include "Macintosh/sheets-dialogs/OMRevisionsSheet.h"
 #include "Macintosh/documents/OMEmailCommandImp.h"
 #include "Macintosh/documents/OMSPDocument.h"
+#include "Macintosh/documents/OMTitlePageDlg.h"
 #include "Macintosh/script-window/OMSPWindow.h"
 #include "Macintosh/export/OMScriptNoteExportDialog.h"
 #include "Macintosh/sheets-dialogs/OMScriptNotesSheet.h"
@@ -33,6 +34,20 @@ bool SpeechIsAvailable()
                 OBDialogTypeCaution);
     return false;
 }
+
+// The title page window, brought forward each time the script asks for it again.
+class TitlePageDialog : public OMSPDocumentDialogs::Dialog {
+public:
+    explicit TitlePageDialog(OMSPDocument& document) : mWindow(OMTitlePageDlg::Make(document)) {}
+    void Show() override
+    {
+        mWindow->Show();
+        mWindow->Select();
+    }
+
+private:
+    std::unique_ptr<OMTitlePageDlg> mWindow;
+};
 
 } // namespace
 
@@ -85,6 +100,11 @@ OMSPDocumentDialogs::ExportWriter OMSPDocumentSheets::MakeExport(Entry entry, OM
         return [&document](const OBDirectorySpec& folder) { OMAvidExportDialog(document).Export(folder); };
     default: return {};
     }
+}
+
+std::shared_ptr<OMSPDocumentDialogs::Dialog> OMSPDocumentSheets::MakeTitlePage(OMSPDocument& document)
+{
+    return std::make_shared<TitlePageDialog>(document);
 }
 
 void OMSPDocumentSheets::StorePendingInspectorEdits(OMSPDocument&)
