@@ -154,8 +154,16 @@ OBAnswer QtUserInteraction::Ask(const OBQuestion& question)
     case OBQuestion::Kind::PageSetup: return AskPageSetup(question);
     case OBQuestion::Kind::Print: return AskPrint(question);
     case OBQuestion::Kind::CustomizeToolbar: return AskCustomizeToolbar(question);
+    case OBQuestion::Kind::Dialog: return RunDialog(question);
     }
     return Answer(OBAnswer::kCancel);
+}
+
+OBAnswer QtUserInteraction::RunDialog(const OBQuestion& question)
+{
+    if (!question.mDialog)
+        return Answer(OBAnswer::kCancel);
+    return Answer(question.mDialog->RunModal() == OBModalDialog::kOK ? OBAnswer::kOK : OBAnswer::kCancel);
 }
 
 void QtUserInteraction::Beep()

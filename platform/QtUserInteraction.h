@@ -24,4 +24,5 @@ private:
     static OBAnswer ChooseFont(const OBQuestion& question);
     static OBAnswer AskPageSetup(const OBQuestion& question);
     static OBAnswer AskPrint(const OBQuestion& question);
+    static OBAnswer RunDialog(const OBQuestion& question);
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Core/Common/base/OBAbstractSingleton.h"
+#include "Core/Common/questions/OBModalDialog.h"
 #include "Core/Common/values/OBColor.h"
 #include "Core/Common/values/OBFontDesc.h"
 #include "Core/Common/values/OBGenericDimension.h"
@@ -77,6 +78,7 @@ struct OBQuestion {
         PageSetup,        // paper and orientation, starting from mPageSetup
         Print,            // printer, pages, copies and file, starting from mPrint
         CustomizeToolbar, // a toolbar's items, from mToolbarAllowed, starting from mToolbarCurrent
+        Dialog,           // mDialog run until OK or Cancel
     };
     // A button text that is empty means no such button; one blank means the standard text.
     static constexpr const char* kStandardButton = " ";
@@ -120,6 +122,8 @@ struct OBQuestion {
     std::vector<OBToolbarItemName> mToolbarAllowed;
     std::vector<std::string> mToolbarDefault;
     std::vector<std::string> mToolbarCurrent;
+    // The asker's dialog, which outlives the question.
+    OBModalDialog* mDialog = nullptr;
 };
 
 struct OBAnswer {
