@@ -8,6 +8,7 @@
 #include "Macintosh/sheets-dialogs/OMMacrosSheet.h"
 #include "Macintosh/sheets-dialogs/OMMoreContinuedSheet.h"
 #include "Macintosh/sheets-dialogs/OMPageLayoutSheet.h"
+#include "Macintosh/sheets-dialogs/OMParagraphNumbersDialog.h"
 #include "Macintosh/sheets-dialogs/OMRevisionsSheet.h"
 #include "Macintosh/documents/OMEmailCommandImp.h"
 #include "Macintosh/documents/OMSPDocument.h"
@@ -57,7 +58,7 @@ bool OMSPDocumentSheets::Offers(Entry entry) const
            entry == Entry::Revisions || entry == Entry::ScriptNotesExport || entry == Entry::AvidExport ||
            entry == Entry::PrintPreview || entry == Entry::SpeechControl || entry == Entry::SpeechCasting ||
            entry == Entry::Report || entry == Entry::SmartType || entry == Entry::Macros ||
-           entry == Entry::FormatAssistant || entry == Entry::Email;
+           entry == Entry::FormatAssistant || entry == Entry::Email || entry == Entry::ParagraphNumbers;
 }
 
 void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t command)
@@ -74,6 +75,7 @@ void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t 
     case Entry::SmartType: document.KeepSheet(std::make_unique<OMSmartTypeSheet>(script, window)); break;
     case Entry::Macros: document.KeepSheet(std::make_unique<OMMacrosSheet>(script, window)); break;
     case Entry::PrintPreview: document.ShowPrintPreview(); break;
+    case Entry::ParagraphNumbers: OMParagraphNumbersDialog(document).Run(); break;
     case Entry::Report: script.MakeReport(command); break;
     case Entry::FormatAssistant: OBFormatAssistantFactory::Get().ShowPanel(); break;
     case Entry::Email: OMEmailCommandImp(&document).Execute(); break;
