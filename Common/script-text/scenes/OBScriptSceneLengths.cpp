@@ -1,6 +1,7 @@
 // The scene lengths a script writes beside its stored text, for readers of other programs; it never reads them back.
 #include "Common/script-text/OBScript.h"
 
+#include "Common/script-text/OBSPText.h"
 #include "Common/script-text/pagination/OBScriptMeasurements.h"
 #include "Core/Common/strings/OBString.h"
 #include "Core/Common/streams/OBIStream.h"
