@@ -38,7 +38,8 @@ OMTitlePageDlg::~OMTitlePageDlg()
         pane->SetTarget(nullptr);
     if (mText) {
         mText->SetUndoMgr(mOldUndoMgr);
-        mText->SetListener(mOldListener);
+        // The title page has no listener of its own while no window edits it.
+        mText->SetListener(nullptr);
     }
 }
 
@@ -72,7 +73,6 @@ void OMTitlePageDlg::SetUpText()
 {
     mText = &mDocument->GetSPDocument()->GetTitlePage();
     mOldUndoMgr = mText->GetUndoMgr();
-    mOldListener = mText->GetListener();
     mText->SetUndoMgr(this);
     mText->SetListener(this);
     GetTextView()->SetText(*mText);

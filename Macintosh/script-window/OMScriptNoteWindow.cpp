@@ -9,7 +9,9 @@
 #include "Core/Common/xml/OBXMLStringMgr.h"
 #include "Macintosh/documents/OMDocumentWindow.h"
 #include "Macintosh/script-window/OMScriptNoteTxeTextPP.h"
+#include "Core/Common/documents/OBDocument.h"
 #include "TxeText/Common/OBEmbeddedTextRef.h"
+#include "TxeText/Common/OBTextListener.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Macintosh/OMTextPaneCommandHandler.h"
 #include "platform/LApplication.h"
@@ -63,6 +65,9 @@ void OMScriptNoteWindow::Open(OBScriptNoteMgr& manager, OBTxeText& text, std::un
 {
     const std::int32_t kind = object->Type();
     OBScriptNoteWindow::Open(manager, text, std::move(object), anchor);
+    // Edits of the note are edits of its script, which then counts as changed.
+    if (OMDocumentWindow* script = GetScriptWindow())
+        GetText().SetListener(dynamic_cast<OBTextListener*>(script->GetDocument()));
     if (kind == OBScriptNote::kType)
         SetTitle(OBGetXMLString("kScriptNoteWindowTitle"));
     else if (kind == OBEmbeddedOmittedScene::kType)
@@ -109,14 +114,20 @@ bool OMScriptNoteWindow::IsCoveredByPalette(const OBGenericRect<int>& rect) cons
     return false;
 }
 
-LCommander* OMScriptNoteWindow::GetScriptCommander() const
+OMDocumentWindow* OMScriptNoteWindow::GetScriptWindow() const
 {
     OBTxeText* script = GetScriptText();
     for (WindowRef window = GetWindowList(); window && script; window = GetNextWindow(window))
         if (auto* documentWindow = dynamic_cast<OMDocumentWindow*>(LWindow::FetchWindowObject(window));
             documentWindow && documentWindow->GetText() == script)
-            return documentWindow->GetSuperCommander();
+            return documentWindow;
     return nullptr;
+}
+
+LCommander* OMScriptNoteWindow::GetScriptCommander() const
+{
+    OMDocumentWindow* window = GetScriptWindow();
+    return window ? window->GetSuperCommander() : nullptr;
 }
 
 void OMScriptNoteWindow::AttemptClose()

@@ -12,6 +12,7 @@
 #include <optional>
 
 class LCommander;
+class OMDocumentWindow;
 class OMScriptNoteTxeTextPP;
 
 class OMScriptNoteWindow : public OMWindow, public OBScriptNoteWindow {
@@ -36,7 +37,8 @@ public:
     void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name) override;
 
     OMScriptNoteTxeTextPP* GetTextPane() const { return mTextPane; }
-    // The commander of the script's document; null when its window is gone.
+    // The window showing the note's script, and the commander of its document; null when the window is gone.
+    OMDocumentWindow* GetScriptWindow() const;
     LCommander* GetScriptCommander() const;
 
 protected:

@@ -28,9 +28,7 @@ void OBScriptNoteWindow::Open(OBScriptNoteMgr& manager, OBTxeText& text, std::un
     mNoteText->Assign(*mNote->Text());
     if (mNoteText->TextLength() == 0)
         mNoteText->SetFontDesc(OBFontDescName(OBFontSpec::DefaultFontName()), gDocumentRangeSpec, false);
-    // Only the user's edits of the copy reach the script's document, which then counts as changed.
     mNoteText->FlushChangeNotices();
-    mNoteText->SetListener(text.GetListener());
     auto spelling = boost::shared_ptr<OBSpellCheck>(
         new OBTxeTextSpellMgr(mNoteText.get(), boost::shared_ptr<OBIgnoreUncapPolicy>(new OBIgnoreUncapPolicy)));
     mSpellChecker = std::make_shared<OBAutoSpellChecker>(mNoteText.get(), spelling);

@@ -5,6 +5,7 @@
 #include "Common/rich-text/OBRTText.h"
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/base/OBCommandNumbers.h"
+#include "Core/Common/base/OBTimeHandler.h"
 #include "tests/Macintosh/documents/ScriptDocumentFixture.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,6 @@ TEST_F(OMTitlePageDlgTest, ThePaneRefusesScriptCommandsAndPrintFollowsTheLock)
 TEST_F(OMTitlePageDlgTest, ClosingClosesOnlyTheWindowAndGivesTheTextBack)
 {
     OBUndoMgr* undo = TitleText().GetUndoMgr();
-    OBTextListener* listener = TitleText().GetListener();
     OMTitlePageDlg& window = OpenTitlePage();
     EXPECT_EQ(TitleText().GetUndoMgr(), static_cast<OBUndoMgr*>(&window));
     window.ObeyCommand(cmd_Close, nullptr);
@@ -85,9 +85,11 @@ TEST_F(OMTitlePageDlgTest, ClosingClosesOnlyTheWindowAndGivesTheTextBack)
     EXPECT_TRUE(TitlePages().empty());
     EXPECT_EQ(OBDocument::GetDocumentList().size(), 1u) << "the script stays open";
     EXPECT_EQ(TitleText().GetUndoMgr(), undo);
-    EXPECT_EQ(TitleText().GetListener(), listener);
+    mDocument->SetModified(false);
     TitleText().InsertString("After", OBRangeSpec(0));
+    OBTimeHandler::Dispatch();
     EXPECT_EQ(Whole(TitleText()).substr(0, 5), "After");
+    EXPECT_FALSE(mDocument->IsModified()) << "the closed window hears nothing";
 
     OpenTitlePage();
     EXPECT_EQ(TitlePages().size(), 1u) << "opens again after closing";

@@ -45,8 +45,8 @@ TEST_F(OMParagraphNumbersDialogTest, TheSceneHeadingIsChosenAtFirstAndNothingWit
                                .Send(OBModalDialog::kCancel)});
     Ask();
 
-    std::vector<OBElement>& elements = Text().Elements().GetElements();
-    elements.erase(elements.begin() + heading);
+    // A user-defined name leaves the script without a scene heading element.
+    Text().Elements().FindByType(OBElement::kSceneHeading)->SetName("Slugline");
     mResponder.ThenDialog({Step()
                                .Look([](const OBModalDialog& dialog) {
                                    EXPECT_EQ(dialog.GetValue(Dialog::kElementID), 0);
