@@ -167,7 +167,7 @@ TEST_F(OBScriptNoteWindowTest, ReturnOnASelectedNoteOpensItWithoutAQuestion)
     Text().SetSelection(OBRangeSpec(1, 3), 0);
     Press(Key(OBKey::kEnter));
     EXPECT_TRUE(Notes().HasNoteWindow());
-    EXPECT_EQ(All(), std::string("a") + Text().GetText(OBRangeSpec(1, 2), false, false) + "b");
+    EXPECT_EQ(All(), "a[]b") << "the key is taken";
 }
 
 TEST_F(OBScriptNoteWindowTest, ReturnOnAnOmittedSceneOpensItOrRestoresItInOneUndoStep)
