@@ -36,10 +36,10 @@ bool SpeechIsAvailable()
     return false;
 }
 
-// The title page window, brought forward each time the script asks for it again.
+// The title page window, shown once made and brought forward each time the script asks for it again.
 class TitlePageDialog : public OMSPDocumentDialogs::Dialog {
 public:
-    explicit TitlePageDialog(OMSPDocument& document) : mWindow(OMTitlePageDlg::Make(document)) {}
+    explicit TitlePageDialog(OMSPDocument& document) : mWindow(OMTitlePageDlg::Make(document)) { Show(); }
     void Show() override
     {
         mWindow->Show();

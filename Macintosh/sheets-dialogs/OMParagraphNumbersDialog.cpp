@@ -14,6 +14,8 @@
 #include "platform/LControls.h"
 #include "platform/LWindow.h"
 
+#include <algorithm>
+
 namespace {
 
 OBSceneNumberMgr& SceneNumbersOf(OMSPDocument& document)
@@ -151,9 +153,12 @@ void OMParagraphNumbersDialog::StorePanel(ResIDT panel)
         if (const LControlPane* start = Control(panel, kStartID))
             mStartText = start->GetDescriptor().substr(0, kLongestStartText);
     } else if (panel == kOptionsPanel) {
-        // The fields hold their values within 0 to 648, whatever was typed.
-        mSceneNumbers.SetLeftLocation(value(kLeftPositionID, mSceneNumbers.GetLeftLocation()));
-        mSceneNumbers.SetRightLocation(value(kRightPositionID, mSceneNumbers.GetRightLocation()));
+        // A position off the page is never stored, however it reached the field.
+        const auto position = [&value](PaneIDT id, std::int32_t otherwise) {
+            return std::clamp(value(id, otherwise), 0, kMaximumPosition);
+        };
+        mSceneNumbers.SetLeftLocation(position(kLeftPositionID, mSceneNumbers.GetLeftLocation()));
+        mSceneNumbers.SetRightLocation(position(kRightPositionID, mSceneNumbers.GetRightLocation()));
         mSceneNumbers.SetShowNumbersOnLeft(value(kShowLeftID, mSceneNumbers.GetShowNumbersOnLeft()) != 0);
         mSceneNumbers.SetShowNumbersOnRight(value(kShowRightID, mSceneNumbers.GetShowNumbersOnRight()) != 0);
     }

@@ -51,8 +51,8 @@ TEST_F(OMTitlePageDlgTest, TypingMarksTheScriptModifiedAndItsUndoTakesBackOnlyTi
     mDocument->SetModified(false);
     const std::string before = Whole(TitleText());
     TitleText().SetSelection(OBRangeSpec(0), 0);
-    Type(window, 'q');
-    EXPECT_EQ(Whole(TitleText()), "q" + before);
+    Type(window, 'Q');
+    EXPECT_EQ(Whole(TitleText()), "Q" + before);
     EXPECT_TRUE(mDocument->IsModified());
 
     ASSERT_TRUE(Enabled(*window.GetTextPane(), kCmdUndo));

@@ -55,8 +55,9 @@ TEST_F(OMScriptNoteWindowTest, TheNoteOpensInItsWindowAndClosingStoresTextAndFra
     EXPECT_EQ(window.GetTitle(), "Script Note");
     ASSERT_NE(window.GetTextPane(), nullptr);
     EXPECT_EQ(window.GetTextPane()->Text(), &window.GetText());
-    Type(window, 'x');
-    EXPECT_EQ(Whole(window.GetText()), "xFix this.");
+    Type(window, 'X');
+    RunLoop::Instance().RunUntilIdle();
+    EXPECT_EQ(Whole(window.GetText()), "XFix this.");
     EXPECT_TRUE(mDocument->IsModified()) << "edits of the note are edits of the script";
 
     const OBGenericRect<int> frame = window.GetContentBounds();
@@ -64,14 +65,14 @@ TEST_F(OMScriptNoteWindowTest, TheNoteOpensInItsWindowAndClosingStoresTextAndFra
     EXPECT_FALSE(window.IsVisible());
     RunLoop::Instance().RunUntilIdle();
     EXPECT_FALSE(Notes().HasNoteWindow());
-    EXPECT_EQ(Whole(*StoredNote().Text()), "xFix this.");
+    EXPECT_EQ(Whole(*StoredNote().Text()), "XFix this.");
     EXPECT_EQ(StoredNote().Rect(), frame);
 }
 
 TEST_F(OMScriptNoteWindowTest, SaveInTheNoteWindowSavesItsScriptWithTheNotesEdits)
 {
     OMScriptNoteWindow& window = OpenNote();
-    Type(window, 'z');
+    Type(window, 'Z');
     EXPECT_TRUE(Enabled(window, kCmdSave));
     OBAnswer chosen;
     chosen.mChoice = OBAnswer::kOK;
@@ -80,11 +81,14 @@ TEST_F(OMScriptNoteWindowTest, SaveInTheNoteWindowSavesItsScriptWithTheNotesEdit
     window.ObeyCommand(kCmdSave, nullptr);
     EXPECT_EQ(mDocument->GetName(), "Noted.obx");
     EXPECT_TRUE(Notes().HasNoteWindow()) << "saving leaves the note open";
+    EXPECT_FALSE(mDocument->IsModified());
+    mDocument->AttemptClose();
+    RunLoop::Instance().RunUntilIdle();
 
     OMSPDocument* reopened = OMSPDocument::Make(&mApp, OBFileSpec(mFolder.Path() + "/Noted.obx"));
     ASSERT_NE(reopened, nullptr);
     OBSPText& text = *reopened->GetSPDocument()->GetSPText();
-    EXPECT_EQ(Whole(*OBScriptNote(text.EmbeddedRefAt(1).Item()).Text()), "zFix this.");
+    EXPECT_EQ(Whole(*OBScriptNote(text.EmbeddedRefAt(1).Item()).Text()), "ZFix this.");
 }
 
 } // namespace
