@@ -27,6 +27,7 @@ protected:
     OMTitlePageDlg& OpenTitlePage()
     {
         mDocument->ObeyCommand(kCmdTitlePage, nullptr);
+        RunLoop::Instance().RunUntilIdle();
         const std::vector<OMTitlePageDlg*> open = TitlePages();
         EXPECT_EQ(open.size(), 1u);
         return *open.at(0);
@@ -52,6 +53,7 @@ TEST_F(OMTitlePageDlgTest, TypingMarksTheScriptModifiedAndItsUndoTakesBackOnlyTi
     const std::string before = Whole(TitleText());
     TitleText().SetSelection(OBRangeSpec(0), 0);
     Type(window, 'Q');
+    RunLoop::Instance().RunUntilIdle();
     EXPECT_EQ(Whole(TitleText()), "Q" + before);
     EXPECT_TRUE(mDocument->IsModified());
 
