@@ -7,6 +7,7 @@
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/printing/OBPrintSpec.h"
 #include "Core/Common/text-services/OBTextEvent.h"
+#include "TxeText/Common/OBTxeNotifications.h"
 #include "Core/Common/text-services/spelling/OBAutoSpellChecker.h"
 #include "Core/Common/text-services/spelling/OBIgnoreUncapPolicy.h"
 #include "Core/Common/xml/OBXMLStringMgr.h"
@@ -32,6 +33,7 @@ OMTitlePageDlg::OMTitlePageDlg(LStream& stream) : OMSinglePanelWindow(stream) {}
 
 OMTitlePageDlg::~OMTitlePageDlg()
 {
+    OBNotificationCenter::Instance().RemoveObserver(this, "");
     if (mClosing)
         Scheduler::Instance().Remove(*mClosing);
     if (OMTxeTextPP* pane = GetTextPane())
@@ -75,6 +77,7 @@ void OMTitlePageDlg::SetUpText()
     mOldUndoMgr = mText->GetUndoMgr();
     mText->SetUndoMgr(this);
     mText->SetListener(this);
+    OBNotificationCenter::Instance().AddObserver(this, kTextChanged, static_cast<const OBTextInterface*>(mText));
     GetTextView()->SetText(*mText);
     ConnectTextView();
     OMTxeTextPP* pane = GetTextPane();
@@ -92,6 +95,12 @@ void OMTitlePageDlg::TextChangedEvent(const OBTextEvent& event)
         mDocument->SetModified(true);
     if ((event.GetValue() & (kTitleSelectionChanged | kTitleUndoChanged)) != 0)
         LCommander::SetUpdateCommandStatus(true);
+}
+
+void OMTitlePageDlg::Notify(const OBNotification&)
+{
+    if (mDocument)
+        mDocument->SetModified(true);
 }
 
 void OMTitlePageDlg::AttemptClose()

@@ -4,6 +4,7 @@
 // without a listener, as it was.
 #pragma once
 
+#include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/base/OBUndoMgr.h"
 #include "Macintosh/documents/OMSinglePanelWindow.h"
 #include "TxeText/Common/OBTextListener.h"
@@ -15,7 +16,7 @@
 class OBRTText;
 class OMSPDocument;
 
-class OMTitlePageDlg : public OMSinglePanelWindow, public OBUndoMgr, public OBTextListener {
+class OMTitlePageDlg : public OMSinglePanelWindow, public OBUndoMgr, public OBTextListener, public OBObserver {
 public:
     static constexpr ClassIDT class_ID = FourCC("TitL");
     static constexpr ResIDT kViewID = 4600;
@@ -35,6 +36,8 @@ public:
     // Null when the window was made under anything but a script.
     OMSPDocument* GetScriptDocument() const { return mDocument; }
     void TextChangedEvent(const OBTextEvent& event) override;
+    // A change of the title page text marks the script modified.
+    void Notify(const OBNotification& notification) override;
     // Only the window closes, not the script; the document forgets it once the closing event has ended.
     void AttemptClose() override;
     bool ObeyCommand(CommandT command, void* parameter) override;

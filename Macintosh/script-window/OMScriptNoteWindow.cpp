@@ -12,6 +12,7 @@
 #include "Core/Common/documents/OBDocument.h"
 #include "TxeText/Common/OBEmbeddedTextRef.h"
 #include "TxeText/Common/OBTextListener.h"
+#include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Macintosh/OMTextPaneCommandHandler.h"
 #include "platform/LApplication.h"
@@ -25,6 +26,7 @@ OMScriptNoteWindow::OMScriptNoteWindow(LStream& stream) : OMWindow(CreateWindowF
 
 OMScriptNoteWindow::~OMScriptNoteWindow()
 {
+    OBNotificationCenter::Instance().RemoveObserver(this, "");
     if (mClosing)
         Scheduler::Instance().Remove(*mClosing);
     // The pane shows the copy, which goes with the neutral part after this.
@@ -68,6 +70,7 @@ void OMScriptNoteWindow::Open(OBScriptNoteMgr& manager, OBTxeText& text, std::un
     // Edits of the note are edits of its script, which then counts as changed.
     if (OMDocumentWindow* script = GetScriptWindow())
         GetText().SetListener(dynamic_cast<OBTextListener*>(script->GetDocument()));
+    OBNotificationCenter::Instance().AddObserver(this, kTextChanged, static_cast<const OBTextInterface*>(&GetText()));
     if (kind == OBScriptNote::kType)
         SetTitle(OBGetXMLString("kScriptNoteWindowTitle"));
     else if (kind == OBEmbeddedOmittedScene::kType)
@@ -141,6 +144,12 @@ void OMScriptNoteWindow::AttemptClose()
         mClosing.reset();
         manager->CloseNoteWindow();
     });
+}
+
+void OMScriptNoteWindow::Notify(const OBNotification&)
+{
+    if (OMDocumentWindow* script = GetScriptWindow(); script && script->GetDocument())
+        script->GetDocument()->SetModified(true);
 }
 
 bool OMScriptNoteWindow::ObeyCommand(CommandT command, void* parameter)

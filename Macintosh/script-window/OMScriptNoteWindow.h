@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Common/script-text/notes/OBScriptNoteWindow.h"
+#include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Macintosh/OMWindow.h"
 #include "platform/Scheduler.h"
 #include "platform/UReanimator.h"
@@ -15,7 +16,7 @@ class LCommander;
 class OMDocumentWindow;
 class OMScriptNoteTxeTextPP;
 
-class OMScriptNoteWindow : public OMWindow, public OBScriptNoteWindow {
+class OMScriptNoteWindow : public OMWindow, public OBScriptNoteWindow, public OBObserver {
 public:
     static constexpr ClassIDT class_ID = FourCC("SnwD");
     static constexpr ResIDT kViewID = 204;
@@ -34,6 +35,8 @@ public:
     // The window goes at once; its manager forgets it once the command or click that closed it has ended.
     void AttemptClose() override;
     bool ObeyCommand(CommandT command, void* parameter) override;
+    // A change of the note's text marks its script modified.
+    void Notify(const OBNotification& notification) override;
     void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name) override;
 
     OMScriptNoteTxeTextPP* GetTextPane() const { return mTextPane; }
