@@ -5,6 +5,7 @@
 #include "Common/script-text/dual-dialogue/OBExpandDualDialogueAction.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/notes/OBScriptNote.h"
+#include "Common/script-text/notes/OBEditNoteAction.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/graphics/OBGraphics.h"
 #include "text-engine/txeEmbeddedObjects.h"
@@ -87,8 +88,12 @@ void OBEmbeddedOBTextMsgHandler::Click(std::int32_t type, std::int32_t position,
         return;
     }
     auto* script = dynamic_cast<OBSPText*>(&owner);
-    if (type == kDualDialogue && script != nullptr)
+    if (script == nullptr)
+        return;
+    if (type == kDualDialogue)
         owner.SetPendingMouseAction(std::make_unique<OBExpandDualDialogueAction>(*script, position));
+    else if (type == OBScriptNote::kType || type == OBEmbeddedOmittedScene::kType)
+        owner.SetPendingMouseAction(std::make_unique<OBEditNoteAction>(*script, position));
 }
 
 OBGenericDimension<int> OBEmbeddedOBTextMsgHandler::Measure(std::int32_t type, OBTxeText& owner,

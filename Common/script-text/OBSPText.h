@@ -281,6 +281,9 @@ private:
     // The macro text as the typed characters and the caret's style ask it to be cased.
     std::string SmartReplaced(std::string text, const std::string& typed, bool dropLeadingSpace);
     bool HandleReturn(const OBKeyEvent& event, const OBElement* element);
+    // Return on a selected note opens it; on an omitted scene it asks whether to open or restore it. False for any
+    // other selection.
+    bool OpenSelectedNote(const OBGenericRange<int>& selection);
     // Where the paragraph's own text ends: before the closing bracket that ends a parenthetical or a cue.
     std::int32_t TextEndBeforeBracket(const OBGenericRange<int>& paragraph, const OBElement* element);
     bool HandleDelete(const OBKeyEvent& event, const OBElement* element);

@@ -65,6 +65,7 @@
 #include "Macintosh/documents/OMRTDocument.h"
 #include "Macintosh/documents/OMSaveAsFormatPromptFactory.h"
 #include "Macintosh/printing/OMSaveAsPDFDialogImpFactory.h"
+#include "Macintosh/script-window/OMScriptNoteWindow.h"
 #include "Macintosh/script-window/OMScriptNoteWindowFactory.h"
 #include "Macintosh/documents/OMSinglePanelWindow.h"
 #include "Macintosh/script-window/OMSPWindow.h"
@@ -816,6 +817,7 @@ void OMOmbrelApp::RegisterClasses()
     OMSinglePanelWindow::RegisterClasses();
     OMSPWindow::RegisterClasses();
     OMSmartTypeWindow::RegisterClasses();
+    OMScriptNoteWindow::RegisterClasses();
 }
 
 void OMOmbrelApp::ShowError(const std::string& message)

@@ -142,6 +142,7 @@ int OMSPDocument::GetFileKind() const
 
 void OMSPDocument::DoSave()
 {
+    StoreOpenNote();
     OBNotificationCenter::Instance().Post(kDocumentBeingSaved, nullptr);
     if (mInOlderFormat)
         SaveInNewFormat();
@@ -169,21 +170,30 @@ void OMSPDocument::AdoptFileSpec(const OBFileSpec& spec)
 
 bool OMSPDocument::AskSaveAs()
 {
+    StoreOpenNote();
     OBNotificationCenter::Instance().Post(kDocumentBeingSaved, nullptr);
     // The script's own forms mark it saved themselves; a form that cannot hold the script leaves it unsaved.
     return OMTxeDocument::AskSaveAs();
+}
+
+void OMSPDocument::StoreOpenNote()
+{
+    if (OBSPDocument* script = GetSPDocument(); script && script->GetSPText())
+        script->GetSPText()->Data().Data().mScriptNoteMgr.StoreNoteWindow();
 }
 
 // ---- Closing
 
 void OMSPDocument::AttemptClose()
 {
+    StoreOpenNote();
     OMSPDocumentDialogs::Get().StorePendingInspectorEdits(*this);
     OMTxeDocument::AttemptClose();
 }
 
 bool OMSPDocument::AttemptQuitSelf(SInt32 saveOption)
 {
+    StoreOpenNote();
     OMSPDocumentDialogs::Get().StorePendingInspectorEdits(*this);
     return OMTxeDocument::AttemptQuitSelf(saveOption);
 }

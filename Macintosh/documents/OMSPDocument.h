@@ -85,6 +85,8 @@ private:
     using Entry = OMSPDocumentDialogs::Entry;
 
     void SaveInNewFormat();
+    // The note being edited in its window goes into the script before it is saved or closed.
+    void StoreOpenNote();
     // Building or reading the script is no edit of the user's, and leaves nothing to save.
     void ForgetTextChanges();
     // True when the choice was a synthetic item of a menu the script handles.

@@ -9,9 +9,11 @@
 #include "Macintosh/sheets-dialogs/OMMacrosSheet.h"
 #include "Macintosh/sheets-dialogs/OMMoreContinuedSheet.h"
 #include "Macintosh/sheets-dialogs/OMPageLayoutSheet.h"
+#include "Macintosh/sheets-dialogs/OMParagraphNumbersDialog.h"
 #include "Macintosh/sheets-dialogs/OMRevisionsSheet.h"
 #include "Macintosh/documents/OMEmailCommandImp.h"
 #include "Macintosh/documents/OMSPDocument.h"
+#include "Macintosh/documents/OMTitlePageDlg.h"
 #include "Macintosh/script-window/OMSPWindow.h"
 #include "Macintosh/export/OMScriptNoteExportDialog.h"
 #include "Macintosh/sheets-dialogs/OMScriptNotesSheet.h"
@@ -35,6 +37,20 @@ bool SpeechIsAvailable()
     return false;
 }
 
+// The title page window, shown once made and brought forward each time the script asks for it again.
+class TitlePageDialog : public OMSPDocumentDialogs::Dialog {
+public:
+    explicit TitlePageDialog(OMSPDocument& document) : mWindow(OMTitlePageDlg::Make(document)) { Show(); }
+    void Show() override
+    {
+        mWindow->Show();
+        mWindow->Select();
+    }
+
+private:
+    std::unique_ptr<OMTitlePageDlg> mWindow;
+};
+
 } // namespace
 
 bool OMSPDocumentSheets::Offers(Entry entry) const
@@ -43,7 +59,8 @@ bool OMSPDocumentSheets::Offers(Entry entry) const
            entry == Entry::Revisions || entry == Entry::ScriptNotesExport || entry == Entry::AvidExport ||
            entry == Entry::PrintPreview || entry == Entry::SpeechControl || entry == Entry::SpeechCasting ||
            entry == Entry::Report || entry == Entry::SmartType || entry == Entry::Macros ||
-           entry == Entry::FormatAssistant || entry == Entry::Email || entry == Entry::HeaderFooter;
+           entry == Entry::FormatAssistant || entry == Entry::Email || entry == Entry::HeaderFooter ||
+           entry == Entry::ParagraphNumbers;
 }
 
 void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t command)
@@ -63,6 +80,7 @@ void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t 
     case Entry::SmartType: document.KeepSheet(std::make_unique<OMSmartTypeSheet>(script, window)); break;
     case Entry::Macros: document.KeepSheet(std::make_unique<OMMacrosSheet>(script, window)); break;
     case Entry::PrintPreview: document.ShowPrintPreview(); break;
+    case Entry::ParagraphNumbers: OMParagraphNumbersDialog(document).Run(); break;
     case Entry::Report: script.MakeReport(command); break;
     case Entry::FormatAssistant: OBFormatAssistantFactory::Get().ShowPanel(); break;
     case Entry::Email: OMEmailCommandImp(&document).Execute(); break;
@@ -89,6 +107,11 @@ OMSPDocumentDialogs::ExportWriter OMSPDocumentSheets::MakeExport(Entry entry, OM
         return [&document](const OBDirectorySpec& folder) { OMAvidExportDialog(document).Export(folder); };
     default: return {};
     }
+}
+
+std::shared_ptr<OMSPDocumentDialogs::Dialog> OMSPDocumentSheets::MakeTitlePage(OMSPDocument& document)
+{
+    return std::make_shared<TitlePageDialog>(document);
 }
 
 void OMSPDocumentSheets::StorePendingInspectorEdits(OMSPDocument&)

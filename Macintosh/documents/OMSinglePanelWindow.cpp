@@ -3,6 +3,7 @@
 #include "TxeText/Common/editing/OBTextDisplay.h"
 #include "Macintosh/documents/OMRTView.h"
 #include "Macintosh/documents/OMRTWindow.h"
+#include "Macintosh/documents/OMTitlePageDlg.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/Layouts.h"
@@ -18,6 +19,7 @@ void OMSinglePanelWindow::RegisterClasses()
     URegistrar::RegisterClass(class_ID, &CreateFromStream<OMSinglePanelWindow>);
     URegistrar::RegisterClass(OMRTView::class_ID, &CreateFromStream<OMRTView>);
     URegistrar::RegisterClass(OMRTWindow::class_ID, &CreateFromStream<OMRTWindow>);
+    OMTitlePageDlg::RegisterClasses();
 }
 
 void OMSinglePanelWindow::FinishCreateSelf()

@@ -142,6 +142,18 @@ void OBScriptNoteMgr::OpenNoteWindow(OBTxeText& text, std::int32_t offset)
     mNoteWindow->Open(*this, text, std::move(object), OBGenericRect<int>(corner, corner + OBGenericPoint<int>(10, 10)));
 }
 
+void OBScriptNoteMgr::CloseNoteWindow()
+{
+    StoreNoteWindow();
+    mNoteWindow.reset();
+}
+
+void OBScriptNoteMgr::StoreNoteWindow()
+{
+    if (mNoteWindow)
+        mNoteWindow->StoreBack();
+}
+
 void OBScriptNoteMgr::StoreObject(const OBEmbeddedTextRef& object, OBTxeText& text)
 {
     AnyEmbeddedRef(text, object.Type(), [&](const OBEmbeddedRef& ref, std::int32_t) {

@@ -57,8 +57,13 @@ public:
     // Closes the open window, then opens one on the note or omitted scene at the offset; on anything else no window
     // opens.
     void OpenNoteWindow(OBTxeText& text, std::int32_t offset);
-    void CloseNoteWindow() { mNoteWindow.reset(); }
+    // The open window's text and frame go into its object first.
+    void CloseNoteWindow();
+    // Stores the open window's text and frame into its object, leaving the window open; nothing when none is.
+    void StoreNoteWindow();
     bool HasNoteWindow() const { return mNoteWindow != nullptr; }
+    // Null when none is open.
+    OBScriptNoteWindow* GetNoteWindow() const { return mNoteWindow.get(); }
     // Writes the object back into the item of the text it is bound to; nothing when no object of the text is.
     static void StoreObject(const OBEmbeddedTextRef& object, OBTxeText& text);
 

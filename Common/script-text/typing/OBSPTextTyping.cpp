@@ -8,6 +8,10 @@
 #include "Common/script-text/typing/OBSmartTypeMgr.h"
 #include "Common/script-text/OBScript.h"
 #include "Common/script-text/OBScriptRange.h"
+#include "Common/script-text/OBSPTextData.h"
+#include "Common/script-text/notes/OBScriptNote.h"
+#include "Common/script-text/scenes/OBEmbeddedOmittedScene.h"
+#include "Core/Common/xml/OBXMLStringMgr.h"
 #include "Core/Common/questions/OBDialogFactory.h"
 #include "Core/Common/base/OBEvent.h"
 #include "Core/Common/strings/OBOmbrelString.h"
@@ -31,6 +35,7 @@ constexpr std::int32_t kTypingGroup = 1;
 constexpr std::int32_t kDeleteGroup = 2;
 constexpr std::int32_t kWordDeletionGroup = 11;
 constexpr std::int32_t kTransitionGroup = 16;
+constexpr std::int32_t kRestoreSceneGroup = 16;
 constexpr std::int32_t kMacroGroup = 1007;
 constexpr std::int32_t kElementGroup = 1008;
 constexpr std::uint32_t kAllCapitals = 0x8000;
@@ -277,6 +282,29 @@ std::string OBSPText::SmartReplaced(std::string text, const std::string& typed, 
     return text;
 }
 
+bool OBSPText::OpenSelectedNote(const OBGenericRange<int>& selection)
+{
+    // A click on an object selects it with the character after it.
+    if (selection.mEnd - selection.mStart != 2)
+        return false;
+    const std::int32_t type = EmbeddedRefAt(selection.mStart).Type();
+    if (type != OBScriptNote::kType && type != OBEmbeddedOmittedScene::kType)
+        return false;
+    OBScriptNoteMgr& notes = mData.Data().mScriptNoteMgr;
+    if (type == OBScriptNote::kType ||
+        OBShowAlert(OBGetXMLString("kUnomitMessage"), OBGetXMLString("kUnomitExplanation"), 1, OBDialogTypeNote, 0,
+                    OBGetXMLString("kUnomitOpen"), OBGetXMLString("kUnomitRestore")) == 0) {
+        notes.OpenNoteWindow(*this, selection.mStart);
+        return true;
+    }
+    {
+        const StUndoGroup group(*this, kRestoreSceneGroup);
+        RestoreOmittedScene(selection.mStart);
+    }
+    Script().SceneListChanged();
+    return true;
+}
+
 bool OBSPText::HandleReturn(const OBKeyEvent& event, const OBElement* element)
 {
     if (event.GetKey().GetKeyID() != OBKey::kEnter)
@@ -291,6 +319,8 @@ bool OBSPText::HandleReturn(const OBKeyEvent& event, const OBElement* element)
         return true;
     }
     const OBGenericRange<int> selection = GetSelectionRange();
+    if (OpenSelectedNote(selection))
+        return true;
     const OBGenericRange<int> paragraph = ParagraphWithoutReturn(selection.mStart);
     if (selection == paragraph) {
         // Return never makes an empty paragraph.

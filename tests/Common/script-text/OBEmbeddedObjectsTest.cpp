@@ -270,6 +270,12 @@ private:
             mEvents.push_back("opened " + std::to_string(object->Type()) + " " + Content(*object->Text()));
         }
 
+    protected:
+        void ShowWindow() override {}
+        OBGenericRect<int> GetWindowRect() const override { return {}; }
+        void SetWindowRect(const OBGenericRect<int>&) override {}
+        bool IsCoveredByPalette(const OBGenericRect<int>&) const override { return false; }
+
     private:
         std::vector<std::string>& mEvents;
     };

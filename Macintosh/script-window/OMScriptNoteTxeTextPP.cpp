@@ -1,0 +1,12 @@
+#include "Macintosh/script-window/OMScriptNoteTxeTextPP.h"
+
+#include "TxeText/Common/OBTxeText.h"
+
+void OMScriptNoteTxeTextPP::ResizeFrameBy(int widthDelta, int heightDelta, bool refresh)
+{
+    OMTxeTextPP::ResizeFrameBy(widthDelta, heightDelta, refresh);
+    if (OBTxeText* text = Text()) {
+        text->SetFrame(LocalFrame());
+        Refresh();
+    }
+}

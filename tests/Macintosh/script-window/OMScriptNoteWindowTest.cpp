@@ -1,0 +1,94 @@
+// The script-note window over a script's window: what it shows, how it closes, and Save from it.
+#include "Macintosh/script-window/OMScriptNoteWindow.h"
+
+#include "Common/script-text/OBSPText.h"
+#include "Common/script-text/OBSPTextData.h"
+#include "Common/script-text/notes/OBScriptNote.h"
+#include "Core/Common/base/OBCommandNumbers.h"
+#include "Macintosh/script-window/OMScriptNoteTxeTextPP.h"
+#include "Macintosh/script-window/OMScriptNoteWindowFactory.h"
+#include "tests/Core/Common/TemporaryFolder.h"
+#include "tests/Macintosh/documents/ScriptDocumentFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class OMScriptNoteWindowTest : public ScriptDocumentFixture {
+protected:
+    void SetUp() override
+    {
+        ScriptDocumentFixture::SetUp();
+        OMScriptNoteWindow::RegisterClasses();
+        mFactory = std::make_unique<OMScriptNoteWindowFactory>();
+        OBScriptNote note(1, '!');
+        note.Text()->InsertString("Fix this.", gSelectionRangeSpec);
+        Text().InsertString("ab", OBRangeSpec(0));
+        Text().InsertEmbeddedRef(note, 1);
+        mDocument->SetModified(false);
+    }
+    void TearDown() override
+    {
+        ScriptDocumentFixture::TearDown();
+        mFactory.reset();
+    }
+
+    OBSPText& Text() const { return *Script().GetSPText(); }
+    OBScriptNoteMgr& Notes() const { return Text().Data().Data().mScriptNoteMgr; }
+    OMScriptNoteWindow& OpenNote()
+    {
+        Notes().OpenNoteWindow(Text(), 1);
+        auto* window = dynamic_cast<OMScriptNoteWindow*>(Notes().GetNoteWindow());
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+    OBScriptNote StoredNote() const { return OBScriptNote(Text().EmbeddedRefAt(1).Item()); }
+
+    std::unique_ptr<OMScriptNoteWindowFactory> mFactory;
+    TemporaryFolder mFolder;
+};
+
+TEST_F(OMScriptNoteWindowTest, TheNoteOpensInItsWindowAndClosingStoresTextAndFrame)
+{
+    OMScriptNoteWindow& window = OpenNote();
+    EXPECT_TRUE(window.IsVisible());
+    EXPECT_EQ(window.GetTitle(), "Script Note");
+    ASSERT_NE(window.GetTextPane(), nullptr);
+    EXPECT_EQ(window.GetTextPane()->Text(), &window.GetText());
+    Type(window, 'X');
+    RunLoop::Instance().RunUntilIdle();
+    EXPECT_EQ(Whole(window.GetText()), "XFix this.");
+    EXPECT_TRUE(mDocument->IsModified()) << "edits of the note are edits of the script";
+
+    const OBGenericRect<int> frame = window.GetContentBounds();
+    window.ObeyCommand(cmd_Close, nullptr);
+    EXPECT_FALSE(window.IsVisible());
+    RunLoop::Instance().RunUntilIdle();
+    EXPECT_FALSE(Notes().HasNoteWindow());
+    EXPECT_EQ(Whole(*StoredNote().Text()), "XFix this.");
+    EXPECT_EQ(StoredNote().Rect(), frame);
+}
+
+TEST_F(OMScriptNoteWindowTest, SaveInTheNoteWindowSavesItsScriptWithTheNotesEdits)
+{
+    OMScriptNoteWindow& window = OpenNote();
+    Type(window, 'Z');
+    EXPECT_TRUE(Enabled(window, kCmdSave));
+    OBAnswer chosen;
+    chosen.mChoice = OBAnswer::kOK;
+    chosen.mPaths = {mFolder.Path() + "/Noted.obx"};
+    mResponder.Then(OBQuestion::Kind::SaveAs, chosen);
+    window.ObeyCommand(kCmdSave, nullptr);
+    EXPECT_EQ(mDocument->GetName(), "Noted.obx");
+    EXPECT_TRUE(Notes().HasNoteWindow()) << "saving leaves the note open";
+    EXPECT_FALSE(mDocument->IsModified());
+    mDocument->AttemptClose();
+    RunLoop::Instance().RunUntilIdle();
+
+    OMSPDocument* reopened = OMSPDocument::Make(&mApp, OBFileSpec(mFolder.Path() + "/Noted.obx"));
+    ASSERT_NE(reopened, nullptr);
+    OBSPText& text = *reopened->GetSPDocument()->GetSPText();
+    EXPECT_EQ(Whole(*OBScriptNote(text.EmbeddedRefAt(1).Item()).Text()), "ZFix this.");
+}
+
+} // namespace
