@@ -144,10 +144,10 @@ TEST_F(QuendarRoadTest, AScriptIsTaggedSavedExportedReportedAndOpensAgainInBothP
     const std::string scenes = Path("Scenes.pdf");
     const std::string elements = Path("Elements.pdf");
     const std::string tagging =
-        "window Script.obx\nidle\nshot 2-opened\n"
+        "window Script.obx\nidle\nwindow Script.obx\nshot 2-opened\n"
         "double " + kLanternInAction + "\nclick " + kLanternInAction + "\n"
         "window Add an Element to this Scene\nshot 3-dialog\nclick " + kDialogProps + "\nclick " + kDialogOK + "\n"
-        "window Script.obx\nidle\n"
+        "window Script.obx\nidle\nwindow Script.obx\n"
         "double " + kRopeInSpeech + "\ndrag " + kRopeInSpeech + " " + kPropsRow + "\nidle\nshot 4-dropped\n"
         "click " + kSecondScene + "\nidle\nclick " + kAddElement + "\n"
         "window Add an Element to this Scene\nclick " + kDialogProps + "\nidle\nclick " + kDialogSecondElement + "\n"
@@ -158,11 +158,11 @@ TEST_F(QuendarRoadTest, AScriptIsTaggedSavedExportedReportedAndOpensAgainInBothP
         "double " + kLadderInAction + "\nclick " + kLadderInAction + "\n"
         "window Add an Element to this Scene\nclick " + kDialogSetDressing + "\nclick " + kDialogOK + "\n"
         "window Confirm\nshot 7-confirm\nclick 261 118\nidle\nwindow Confirm\nclick 261 118\n"
-        "window Script.obx\nidle\n"
+        "window Script.obx\nidle\nwindow Script.obx\n"
         // The category and element-link dialogs' steps come here: a category added, two elements linked.
         "click " + kPropsRow + "\nidle\nclick " + kSecondElement + "\nclick " + kDeleteElement + "\n"
-        "window Confirm Delete Element\nclick 147 119\nwindow Script.obx\nidle\nshot 8-tagged\n"
-        "key S ctrl\nunmodified\nwindow Script.obx\n"
+        "window Confirm Delete Element\nclick 147 119\nwindow Script.obx\nidle\nwindow Script.obx\nshot 8-tagged\n"
+        "key S ctrl\nidle\nwindow Script.obx\nunmodified\n"
         "key E ctrl\nmodal\nkey A ctrl\ntype " + exported + "\nkey Return\nwindow Script.obx\n" +
         PrintedReport("Scene Report", scenes, true) + PrintedReport("Element Report", elements, false) +
         "key Q ctrl\n";
@@ -196,14 +196,14 @@ TEST_F(QuendarRoadTest, AScriptIsTaggedSavedExportedReportedAndOpensAgainInBothP
     // question, and saves it as the same bytes.
     // Closed and opened again through File, it is as it was.
     ASSERT_EQ(Run(QUENDAR_PROGRAM, "3-reopened", {script},
-                  "window Script.obx\nidle\nunmodified\nshot 9-reopened\nkey W ctrl\nwindow Ombrel Quendar\n"
+                  "window Script.obx\nidle\nwindow Script.obx\nunmodified\nshot 9-reopened\nkey W ctrl\nwindow Ombrel Quendar\n"
                   "menu File Open File...\nmodal\nkey A ctrl\ntype " + script + "\nkey Return\nwindow Script.obx\n"
-                  "idle\nunmodified\nkey Q ctrl\n"),
+                  "idle\nwindow Script.obx\nunmodified\nkey Q ctrl\n"),
               0);
     EXPECT_EQ(TemporaryFolder::Read(script), tagged);
     const std::string copy = Path("Copy.obx");
     ASSERT_EQ(Run(OMBREL_PROGRAM, "4-word-processor", {script},
-                  "window Script.obx\nidle\nshot 10-word-processor\nmenu File Save As…\nmodal\nkey A ctrl\ntype " + copy +
+                  "window Script.obx\nidle\nwindow Script.obx\nshot 10-word-processor\nmenu File Save As…\nmodal\nkey A ctrl\ntype " + copy +
                       "\nkey Return\nwindow Copy.obx\nkey Q ctrl\n"),
               0);
     // The word processor opens a script with the caret at its start, and saves where the caret is.
@@ -226,7 +226,7 @@ TEST_F(QuendarRoadTest, ACutScriptIsOneAlertAndASecondStartHandsItsScriptToTheFi
 
     const std::string ready = mOutput + "2-ready.png";
     const std::string steps = "modal\nshot 1-refused\nkey Return\nwindow Ombrel Quendar\nshot 2-ready\n"
-                              "window Breakdown.obx\nidle\nwindow Breakdown.obx\nshot 3-handed\nkey S ctrl\nunmodified\nwindow Breakdown.obx\nkey Q ctrl\n";
+                              "window Breakdown.obx\nidle\nwindow Breakdown.obx\nshot 3-handed\nkey S ctrl\nidle\nwindow Breakdown.obx\nunmodified\nkey Q ctrl\n";
     std::ofstream(mOutput + "first.steps") << steps;
     const OmbrelProcess first = OmbrelProcess::StartProgram(
         QUENDAR_PROGRAM, {cut}, Folders(), mOutput + "first",
