@@ -1,5 +1,6 @@
 // The tagging program's document road on the 600-page script: opened and shown in the main window with every
 // character cue tagged as the cast, and saved whole with its tags.
+#include "bench/BenchResidentMemory.h"
 #include "bench/BenchTagWindow.h"
 
 #include <benchmark/benchmark.h>
@@ -61,5 +62,20 @@ void SaveDisplayedTagScript(benchmark::State& state)
     copy.Delete();
 }
 BENCHMARK(SaveDisplayedTagScript)->Unit(benchmark::kMillisecond);
+
+// The whole process once the script is open and shown, and what opening it added; run alone, as the figure of the
+// whole process holds what the benchmarks before it left resident.
+void ResidentMemoryAfterOpeningTagScript(benchmark::State& state)
+{
+    StartedProgram program;
+    for (auto _ : state) {
+        const double before = StatusKilobytes("VmRSS");
+        program.Open();
+        const double after = StatusKilobytes("VmRSS");
+        state.counters["resident_MB"] = after / 1024;
+        state.counters["added_MB"] = (after - before) / 1024;
+    }
+}
+BENCHMARK(ResidentMemoryAfterOpeningTagScript)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -43,7 +43,22 @@ void ShowLongestSceneAgain(benchmark::State& state)
         static_cast<double>(fixture.window.Named<ScriptCanvasControlGroup>("SCCG").MyScriptCanvas().FieldCount());
 }
 
+// A change of scene as the user makes it: between the longest scene and its neighbour, each shown afresh.
+void ChangeScene(benchmark::State& state)
+{
+    ScriptInWindow fixture;
+    auto& scenes = fixture.window.Named<SceneListBox>("SceneHeadingLB");
+    const int neighbour = fixture.LongestRow > 0 ? fixture.LongestRow - 1 : fixture.LongestRow + 1;
+    bool longest = false;
+    for (auto _ : state) {
+        longest = !longest;
+        scenes.SetListIndex(longest ? fixture.LongestRow : neighbour);
+    }
+    Counters(state, fixture);
+}
+
 } // namespace
 
+BENCHMARK(ChangeScene)->Unit(benchmark::kMillisecond);
 BENCHMARK(ShowLongestSceneFirstTime)->Unit(benchmark::kMillisecond);
 BENCHMARK(ShowLongestSceneAgain)->Unit(benchmark::kMillisecond);

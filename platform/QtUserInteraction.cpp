@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -135,6 +136,27 @@ std::string FirstExtension(const std::vector<OBFileFilter>& kinds, qsizetype ind
         return {};
     return kinds[index].mExtensions.front();
 }
+
+// With no printer installed a printer writes PDF, and the page setup dialog warns of it on the terminal although it
+// lays out the paper all the same; that one warning is dropped while the dialog is made.
+class PdfPrinterWarningSilenced {
+public:
+    PdfPrinterWarningSilenced() { sPrevious = qInstallMessageHandler(&Handle); }
+    ~PdfPrinterWarningSilenced() { qInstallMessageHandler(sPrevious); }
+    PdfPrinterWarningSilenced(const PdfPrinterWarningSilenced&) = delete;
+    PdfPrinterWarningSilenced& operator=(const PdfPrinterWarningSilenced&) = delete;
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtWarningMsg && message.startsWith("QPageSetupDialog: Cannot be used on non-native printers"))
+            return;
+        if (sPrevious)
+            sPrevious(type, context, message);
+    }
+
+    static inline QtMessageHandler sPrevious = nullptr;
+};
 
 } // namespace
 
@@ -389,7 +411,10 @@ OBAnswer QtUserInteraction::AskPageSetup(const OBQuestion& question)
     const QSizeF size(start.mPaperSize.mWidth, start.mPaperSize.mHeight);
     printer.setPageSize(QPageSize(size, QPageSize::Point, FromRoman(start.mPaperName), QPageSize::FuzzyMatch));
     printer.setPageOrientation(start.mLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    std::optional<PdfPrinterWarningSilenced> silenced;
+    silenced.emplace();
     QPageSetupDialog dialog(&printer);
+    silenced.reset();
     dialog.setWindowTitle(FromRoman(question.mTitle));
     if (dialog.exec() != QDialog::Accepted)
         return Answer(OBAnswer::kCancel);

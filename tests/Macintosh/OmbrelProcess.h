@@ -1,4 +1,4 @@
-// The word processor as a user starts it: a process of its own on the offscreen platform, whose settings, data and
+// The word processor, or one of its companions, as a user starts it: a process of its own on the offscreen platform, whose settings, data and
 // runtime folders lie where the test says, and whose output and errors go to files.
 #pragma once
 
@@ -36,6 +36,13 @@ struct OmbrelProcess {
     static OmbrelProcess Start(const std::vector<std::string>& arguments, const Folders& folders,
                                const std::string& outputs, const std::vector<std::string>& settings = {})
     {
+        return StartProgram(OMBREL_PROGRAM, arguments, folders, outputs, settings);
+    }
+
+    static OmbrelProcess StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                                      const Folders& folders, const std::string& outputs,
+                                      const std::vector<std::string>& settings = {})
+    {
         std::vector<std::string> environment;
         for (char** variable = environ; *variable != nullptr; ++variable) {
             const std::string setting = *variable;
@@ -47,7 +54,7 @@ struct OmbrelProcess {
         environment.push_back("XDG_DATA_HOME=" + folders.data);
         environment.push_back("XDG_RUNTIME_DIR=" + folders.runtime);
         environment.insert(environment.end(), settings.begin(), settings.end());
-        std::vector<std::string> words{OMBREL_PROGRAM};
+        std::vector<std::string> words{program};
         words.insert(words.end(), arguments.begin(), arguments.end());
 
         OmbrelProcess process{0, outputs + ".out", outputs + ".err"};

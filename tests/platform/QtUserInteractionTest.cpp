@@ -206,8 +206,19 @@ TEST_F(SaveAsChooser, ANameTypedWithoutSuffixGetsTheFormatsAndCancelAnswersCance
     EXPECT_EQ(service.Ask(mQuestion).mChoice, OBAnswer::kCancel);
 }
 
+// Messages the program would print on the terminal.
+QStringList gPrinted;
+void KeepPrinted(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    gPrinted.append(message);
+}
+
+// Without a printer installed, the printer is a PDF writer: the dialog shows all the same, and says nothing on the
+// terminal.
 TEST(QtUserInteraction, PageSetupStartsFromTheDocumentsPaperAndAnswersWhatTheUserKept)
 {
+    gPrinted.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(&KeepPrinted);
     QtUserInteraction service;
     OBQuestion question;
     question.mKind = OBQuestion::Kind::PageSetup;
@@ -224,6 +235,9 @@ TEST(QtUserInteraction, PageSetupStartsFromTheDocumentsPaperAndAnswersWhatTheUse
 
     WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
     EXPECT_EQ(service.Ask(question).mChoice, OBAnswer::kCancel);
+    qInstallMessageHandler(previous);
+    // The offscreen platform's own notes are not the dialog's.
+    EXPECT_TRUE(gPrinted.filter("QPageSetupDialog").isEmpty()) << gPrinted.join('\n').toStdString();
 }
 
 TEST(QtUserInteraction, PrintDialogStartsFromTheRecordTellsTheDocumentTypeAndAnswersTheChoice)

@@ -11,6 +11,9 @@
 //   key NAME [ctrl] [shift] [alt]   press and release one key, as "key S ctrl" or "key Return"
 //   click X Y             click the left button at this point of the active window's content: below its menu bar
 //                         and toolbar, when it shows them
+//   double X Y            double-click the left button at this point (as for click)
+//   drag X1 Y1 X2 Y2      press the left button at the first point, move it to the second in a few ticks, and
+//                         release it there (points as for click)
 //   menu TITLE ITEM       click the menu bar's menu, then its item
 //   shot NAME             keep the active window's image as NAME.png in SHOTS-FOLDER, and what its buttons read as
 //                         NAME.txt, a line each
@@ -23,6 +26,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QDrag>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFile>
 #include <QGenericPlugin>
 #include <QGuiApplication>
@@ -41,6 +47,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -90,6 +97,8 @@ public:
             if (Verb(line) == "type") {
                 for (const QChar letter : Unescaped(Rest(line)))
                     mSteps.append("type " + QString(letter));
+            } else if (Verb(line) == "drag") {
+                mSteps.append(DragSteps(Rest(line)));
             } else {
                 mSteps.append(line);
             }
@@ -99,6 +108,24 @@ public:
     }
 
 private:
+    // A drag is a press, moves a tick apart (a drop target reads where the pointer goes on its way) and a release.
+    static QStringList DragSteps(const QString& points)
+    {
+        constexpr int kMoves = 6;
+        const QStringList numbers = points.split(' ', Qt::SkipEmptyParts);
+        if (numbers.size() != 4)
+            Fail("a drag names two points: " + points);
+        const QPoint from(numbers[0].toInt(), numbers[1].toInt());
+        const QPoint to(numbers[2].toInt(), numbers[3].toInt());
+        QStringList steps{QString("press %1 %2").arg(from.x()).arg(from.y())};
+        for (int move = 1; move <= kMoves; ++move) {
+            const QPoint at = from + (to - from) * move / kMoves;
+            steps.append(QString("move %1 %2").arg(at.x()).arg(at.y()));
+        }
+        steps.append(QString("release %1 %2").arg(to.x()).arg(to.y()));
+        return steps;
+    }
+
     [[noreturn]] static void Fail(const QString& why)
     {
         std::fprintf(stderr, "user events: %s\n", why.toLocal8Bit().constData());
@@ -145,6 +172,70 @@ private:
         mReleasePoint = point;
     }
 
+    // Both clicks in one go: clicks a tick apart are too slow for a double click to the test's mouse.
+    void DoubleClick(QWindow* window, QPoint point)
+    {
+        Post([window = QPointer<QWindow>(window), point] {
+            if (!window)
+                return;
+            QCursor::setPos(window->mapToGlobal(point));
+            QTest::mouseDClick(window, Qt::LeftButton, {}, point);
+        });
+    }
+
+    // The drag's points are of the window it started in, which keeps the pointer while the button is down.
+    void Drag(QWidget* window, const QString& verb, QPoint point)
+    {
+        if (verb == "press") {
+            mDragWindow = window->windowHandle();
+            mDragTop = ContentTop(*window);
+            mDragged.reset();
+            if (QGuiApplication::platformName() == "offscreen")
+                qApp->installEventFilter(this);
+        }
+        const QPointer<QWindow> target = mDragWindow;
+        if (!target)
+            Fail("the window a drag started in went");
+        point.ry() += mDragTop;
+        QCursor::setPos(target->mapToGlobal(point));
+        if (verb == "press") {
+            QTest::mousePress(target, Qt::LeftButton, {}, point);
+        } else if (verb == "move") {
+            QTest::mouseMove(target, point);
+        } else {
+            QTest::mouseRelease(target, Qt::LeftButton, {}, point);
+            qApp->removeEventFilter(this);
+            DropOffscreen(*target, point);
+        }
+    }
+
+    // The offscreen platform ends every drag at once, dropping nothing, and lets the drag go: what it carried is
+    // kept as it goes, and dropped on release as a window system delivers a drop, entering, moving over and dropping
+    // on the window, which hands each to the control under the point.
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::DeferredDelete && !mDragged)
+            if (auto* drag = qobject_cast<QDrag*>(object); drag && drag->mimeData()) {
+                mDragged = std::make_unique<QMimeData>();
+                for (const QString& format : drag->mimeData()->formats())
+                    mDragged->setData(format, drag->mimeData()->data(format));
+            }
+        return false;
+    }
+
+    void DropOffscreen(QWindow& window, QPoint point)
+    {
+        if (!mDragged)
+            return;
+        const std::unique_ptr<QMimeData> data = std::move(mDragged);
+        QDragEnterEvent enter(point, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&window, &enter);
+        QDragMoveEvent move(point, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&window, &move);
+        QDropEvent drop(QPointF(point), Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&window, &drop);
+    }
+
     bool ReleaseButton()
     {
         if (!mRelease)
@@ -168,10 +259,10 @@ private:
 
     bool IsReady(const QString& step)
     {
-        // A click is done once its release has reached the program: keys typed before it would land in its drag.
-        if (QGuiApplication::mouseButtons() != Qt::NoButton)
-            return false;
         const QString verb = Verb(step);
+        // A click is done once its release has reached the program: keys typed before it would land in its drag.
+        if (QGuiApplication::mouseButtons() != Qt::NoButton && verb != "move" && verb != "release")
+            return false;
         if (verb == "window")
             return IsWindowActive(Rest(step));
         if (verb == "modal")
@@ -243,6 +334,11 @@ private:
         } else if (verb == "click") {
             Click(window->windowHandle(),
                   QPoint(rest.section(' ', 0, 0).toInt(), ContentTop(*window) + rest.section(' ', 1, 1).toInt()));
+        } else if (verb == "double") {
+            DoubleClick(window->windowHandle(),
+                        QPoint(rest.section(' ', 0, 0).toInt(), ContentTop(*window) + rest.section(' ', 1, 1).toInt()));
+        } else if (verb == "press" || verb == "move" || verb == "release") {
+            Drag(window, verb, QPoint(rest.section(' ', 0, 0).toInt(), rest.section(' ', 1, 1).toInt()));
         } else if (verb == "menu") {
             auto* menu = qobject_cast<QMenu*>(window);
             QAction* item = menu ? ItemOf(menu, rest.section(' ', 1)) : nullptr;
@@ -295,8 +391,9 @@ private:
 
     static QAction* ItemOf(QMenu* menu, const QString& item)
     {
+        // A caption may show its key after a tab.
         for (QAction* action : menu->actions())
-            if (action->text() == item && action->isEnabled())
+            if (action->text().section('\t', 0, 0) == item && action->isEnabled())
                 return action;
         return nullptr;
     }
@@ -326,6 +423,9 @@ private:
     bool mMenuClicked = false;
     QPointer<QWindow> mRelease;
     QPoint mReleasePoint;
+    QPointer<QWindow> mDragWindow;
+    int mDragTop = 0;
+    std::unique_ptr<QMimeData> mDragged;
 };
 
 } // namespace
