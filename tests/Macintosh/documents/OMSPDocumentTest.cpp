@@ -364,7 +364,8 @@ TEST_F(OMSPDocumentTest, TheProgramsSheetsOpenOnTheScriptWindowAndTheDialogsItLa
     opens(2204, static_cast<OMRevisionsSheet*>(nullptr));
     opens(1304, static_cast<OMSmartTypeSheet*>(nullptr));
     opens(1306, static_cast<OMMacrosSheet*>(nullptr));
-    for (const CommandT command : {1003, 1204, 1301, 2301})
+    EXPECT_TRUE(Enabled(1301));
+    for (const CommandT command : {1003, 1204, 2301})
         EXPECT_FALSE(Enabled(command)) << command;
     mDocument->GetSPDocument()->SetLocked(true);
     EXPECT_FALSE(Enabled(1304));
