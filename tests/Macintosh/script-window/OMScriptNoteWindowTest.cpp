@@ -20,7 +20,9 @@ protected:
     {
         ScriptDocumentFixture::SetUp();
         OMScriptNoteWindow::RegisterClasses();
-        mFactory = std::make_unique<OMScriptNoteWindowFactory>();
+        // The program's factory may be installed already, by an application made earlier in the process.
+        if (OBScriptNoteWindowFactory::Instance() == nullptr)
+            mFactory = std::make_unique<OMScriptNoteWindowFactory>();
         OBScriptNote note(1, '!');
         note.Text()->InsertString("Fix this.", gSelectionRangeSpec);
         Text().InsertString("ab", OBRangeSpec(0));
