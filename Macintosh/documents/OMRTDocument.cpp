@@ -6,7 +6,7 @@
 #include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/files/OBFileSpec.h"
-#include "Macintosh/sheets-dialogs/OMHeaderSheet.h"
+#include "Macintosh/sheets-dialogs/OMDocumentHeaderSheet.h"
 #include "Macintosh/sheets-dialogs/OMPageLayoutSheet.h"
 #include "Macintosh/printing/OMPrintPreviewDialog.h"
 #include "Core/Common/files/OBPosixFile.h"

@@ -5,7 +5,7 @@
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Macintosh/export/OMAvidExportDialog.h"
-#include "Macintosh/sheets-dialogs/OMHeaderSheet.h"
+#include "Macintosh/sheets-dialogs/OMDocumentHeaderSheet.h"
 #include "Macintosh/sheets-dialogs/OMMacrosSheet.h"
 #include "Macintosh/sheets-dialogs/OMMoreContinuedSheet.h"
 #include "Macintosh/sheets-dialogs/OMPageLayoutSheet.h"

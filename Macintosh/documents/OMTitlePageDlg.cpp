@@ -15,6 +15,7 @@
 #include "Macintosh/documents/OMSPDocument.h"
 #include "Macintosh/documents/OMTextView.h"
 #include "Macintosh/documents/OMTitlePageCommandHandler.h"
+#include "Macintosh/sheets-dialogs/OMTitlePageHeaderSheet.h"
 #include "Macintosh/toolbars/OMWindowToolbarFactories.h"
 #include "TxeText/Common/OBTxeTextSpellMgr.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
@@ -122,7 +123,10 @@ bool OMTitlePageDlg::ObeyCommand(CommandT command, void* parameter)
         PrintTitlePage();
         return true;
     case kCmdHeaderFooter:
-        // The title page's own header sheet is not offered here; the script's must not open in its place.
+        if (mDocument && mText) {
+            mHeaderSheet.reset();
+            mHeaderSheet = std::make_unique<OMTitlePageHeaderSheet>(*this, mDocument->GetSPDocument(), *mText);
+        }
         return true;
     default:
         return OMSinglePanelWindow::ObeyCommand(command, parameter);
@@ -140,7 +144,7 @@ void OMTitlePageDlg::FindCommandStatus(CommandT command, bool& enabled, bool& us
         enabled = mDocument && !mDocument->GetSPDocument()->IsLocked();
         return;
     case kCmdHeaderFooter:
-        enabled = false;
+        enabled = mDocument && mText;
         return;
     default:
         OMSinglePanelWindow::FindCommandStatus(command, enabled, usesMark, mark, name);

@@ -14,6 +14,7 @@
 #include <optional>
 
 class OBRTText;
+class OMHeaderSheet;
 class OMSPDocument;
 
 class OMTitlePageDlg : public OMSinglePanelWindow, public OBUndoMgr, public OBTextListener, public OBObserver {
@@ -44,6 +45,8 @@ public:
     void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name) override;
     OBWindowState MaximumWindowState(const OBWindow& window) const override;
     void PrintTitlePage();
+    // Null until Header and Footer is chosen in the window.
+    OMHeaderSheet* GetHeaderSheet() const { return mHeaderSheet.get(); }
 
 protected:
     void FinishCreateSelf() override;
@@ -56,4 +59,6 @@ private:
     // What the text had before the window took it over.
     OBUndoMgr* mOldUndoMgr = nullptr;
     std::optional<Scheduler::TimerID> mClosing;
+    // The title page's header and footer sheet, on this window.
+    std::unique_ptr<OMHeaderSheet> mHeaderSheet;
 };

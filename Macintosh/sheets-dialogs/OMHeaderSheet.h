@@ -72,23 +72,3 @@ private:
     ResIDT mResourceID;
     std::unique_ptr<OMShownSheet> mShown;
 };
-
-// The sheet of a script's or a rich text's own header and footer.
-class OMDocumentHeaderSheet : public OMHeaderSheet {
-public:
-    static constexpr ResIDT kViewID = 3900;
-    OMDocumentHeaderSheet(LWindow& parent, OBDocument* document, OBMultiPageText& text)
-        : OMHeaderSheet(parent, document, text, kViewID)
-    {
-    }
-};
-
-// The sheet of a title page's header and footer.
-class OMTitlePageHeaderSheet : public OMHeaderSheet {
-public:
-    static constexpr ResIDT kViewID = 3904;
-    OMTitlePageHeaderSheet(LWindow& parent, OBDocument* document, OBMultiPageText& text)
-        : OMHeaderSheet(parent, document, text, kViewID)
-    {
-    }
-};

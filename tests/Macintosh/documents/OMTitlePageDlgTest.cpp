@@ -1,6 +1,7 @@
 // The title page window of a script: one window a script, typing into the script's title page with its own undo,
 // its commands, and giving the text back when it closes.
 #include "Macintosh/documents/OMTitlePageDlg.h"
+#include "Macintosh/sheets-dialogs/OMTitlePageHeaderSheet.h"
 
 #include "Common/rich-text/OBRTText.h"
 #include "Common/script-text/OBSPText.h"
@@ -74,7 +75,15 @@ TEST_F(OMTitlePageDlgTest, ThePaneRefusesScriptCommandsAndPrintFollowsTheLock)
     Script().SetLocked(true);
     EXPECT_FALSE(Enabled(pane, kCmdPrint));
     EXPECT_TRUE(Enabled(pane, cmd_Close));
-    EXPECT_FALSE(Enabled(pane, kCmdHeaderFooter)) << "the script's header sheet never opens from here";
+}
+
+TEST_F(OMTitlePageDlgTest, HeaderAndFooterOpensTheTitlePagesOwnSheetOnItsWindow)
+{
+    OMTitlePageDlg& window = OpenTitlePage();
+    ASSERT_TRUE(Enabled(*window.GetTextPane(), kCmdHeaderFooter));
+    window.GetTextPane()->ObeyCommand(kCmdHeaderFooter, nullptr);
+    EXPECT_NE(dynamic_cast<OMTitlePageHeaderSheet*>(window.GetHeaderSheet()), nullptr)
+        << "the title page's sheet, not the script's";
 }
 
 TEST_F(OMTitlePageDlgTest, ClosingClosesOnlyTheWindowAndGivesTheTextBack)

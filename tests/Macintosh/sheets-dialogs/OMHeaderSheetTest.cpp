@@ -1,6 +1,6 @@
 #include "Common/script-text/OBSPText.h"
 #include "Macintosh/script-window/OMMultiPanelView.h"
-#include "Macintosh/sheets-dialogs/OMHeaderSheet.h"
+#include "Macintosh/sheets-dialogs/OMDocumentHeaderSheet.h"
 #include "TxeText/Common/OBHeaderMgr.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "tests/Macintosh/SheetFixture.h"
