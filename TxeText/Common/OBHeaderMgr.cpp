@@ -200,6 +200,8 @@ void OBHeaderMgr::ReplaceFields(OBTxeText& text, const FieldText& fieldText)
 std::unique_ptr<OBTxeText> OBHeaderMgr::NewPartText(const Part& part, const OBGenericRect<int>& area)
 {
     auto copy = std::make_unique<OBTxeText>(*part.mText);
+    // A copy edited in a sheet draws its fields, and keeps drawing them once it becomes the part's text.
+    copy->SetEmbeddedMsgHandler(std::make_unique<OBEmbeddedHeaderMsgHandler>());
     copy->SetFrame(area);
     return copy;
 }

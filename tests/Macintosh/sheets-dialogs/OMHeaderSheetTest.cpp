@@ -1,6 +1,8 @@
 #include "Common/script-text/OBSPText.h"
 #include "Macintosh/script-window/OMMultiPanelView.h"
 #include "Macintosh/sheets-dialogs/OMDocumentHeaderSheet.h"
+#include "TxeText/Common/OBEmbeddedHeaderObject.h"
+#include "TxeText/Common/OBEmbeddedRefMsgHandler.h"
 #include "TxeText/Common/OBHeaderMgr.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "tests/Macintosh/SheetFixture.h"
@@ -90,8 +92,13 @@ TEST_F(OMHeaderSheetTest, CancelLeavesTheDocumentAloneAndOKGivesItTheFieldsAndMa
     Click(*sheet, kPageNumberField);
     const int withField = sheet->GetHeaderText()->TextLength();
     EXPECT_GT(withField, stored);
+    const auto drawsFields = [](OBTxeText& text) {
+        return text.EmbeddedMsgHandler()->HandlesKind(OBEmbeddedHeaderObject::kType);
+    };
+    EXPECT_TRUE(drawsFields(*sheet->GetHeaderText())) << "the sheet draws its fields";
     Click(*sheet, msg_OK);
     EXPECT_EQ(Manager().HeaderText().TextLength(), withField);
+    EXPECT_TRUE(drawsFields(Manager().HeaderText())) << "and so does the header it becomes";
     EXPECT_TRUE(mPlatform.mModified);
 }
 
