@@ -3,6 +3,7 @@
 #include "Common/rich-text/OBRTText.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-document/printing/OBPrintTitlePage.h"
+#include "Common/script-text/OBSPText.h"
 #include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/printing/OBPrintSpec.h"
@@ -87,6 +88,8 @@ void OMTitlePageDlg::SetUpText()
     pane->SetCommandHandler(std::make_unique<OMTitlePageCommandHandler>(*pane));
     auto spelling = boost::shared_ptr<OBSpellCheck>(
         new OBTxeTextSpellMgr(mText, boost::shared_ptr<OBIgnoreUncapPolicy>(new OBIgnoreUncapPolicy)));
+    // Words the writer told the script to ignore are ignored on its title page too.
+    spelling->SetDocData(&mDocument->GetSPDocument()->GetSPText()->SpellIgnoreLists());
     pane->SetTarget(std::make_shared<OBAutoSpellChecker>(mText, spelling));
 }
 
