@@ -233,7 +233,9 @@ TEST_F(QuendarRoadTest, ACutScriptIsOneAlertAndASecondStartHandsItsScriptToTheFi
         {"HOME=" + mTemporary.Path(), "QT_PLUGIN_PATH=" OMBREL_TEST_PLUGINS,
          "QT_QPA_GENERIC_PLUGINS=ombreluser:" + mOutput + "first.steps:" + mOutput});
     // The first is listening once its window shows no script; a run that never gets there has ended.
-    while (!std::filesystem::exists(ready) && !first.EndedWith())
+    for (int pass = 0; pass < OmbrelProcess::kLongestRunMilliseconds / 20 && !std::filesystem::exists(ready) &&
+                       !first.EndedWith();
+         ++pass)
         ::usleep(20000);
     ASSERT_TRUE(std::filesystem::exists(ready)) << TemporaryFolder::Read(first.errors);
     const OmbrelProcess second =
