@@ -2,19 +2,13 @@
 
 #include "Common/rich-text/OBRTDocument.h"
 #include "Core/Common/base/OBCommandNumbers.h"
-#include "Core/Common/base/OBEvent.h"
 #include "Core/Common/text-services/spelling/OBAutoSpellChecker.h"
 #include "Core/Common/text-services/spelling/OBIgnoreUncapPolicy.h"
 #include "Macintosh/documents/OMRTDocument.h"
-#include "Macintosh/documents/OMRTView.h"
 #include "Macintosh/documents/OMRTWindowCommandFactory.h"
-#include "Macintosh/script-window/OMRuler.h"
 #include "Macintosh/toolbars/OMWindowToolbarFactories.h"
 #include "TxeText/Common/OBTxeTextSpellMgr.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
-
-#include <chrono>
-#include <utility>
 
 OMRTWindow::OMRTWindow(LStream& stream) : OMSinglePanelWindow(stream) {}
 
@@ -32,14 +26,10 @@ void OMRTWindow::FinishCreateSelf()
     OMRTDocument* document = GetRTDocument();
     if (!document || !document->GetRTDocument())
         return;
-    // The window's idle step follows the selection in the view's place, and only after a pause.
-    if (auto* view = dynamic_cast<OMRTView*>(GetTextView()))
-        OBTimeHandler::Unschedule(view);
     // The document then shows its text in the view and brings the ruler and format controls up to date.
     WireTextPane(*document);
     InstallToolbar(std::make_unique<OMTextToolbarFactory>(), OMTextToolbarFactory::kToolbarIdentifier);
-    HoldRuler(true);
-    StartRepeating();
+    FollowSelectionAfterPauses();
 }
 
 void OMRTWindow::WireTextPane(OMRTDocument& document)
@@ -66,25 +56,4 @@ void OMRTWindow::FindCommandStatus(CommandT command, bool& enabled, bool& usesMa
         return;
     }
     OMSinglePanelWindow::FindCommandStatus(command, enabled, usesMark, mark, name);
-}
-
-void OMRTWindow::HoldRuler(bool hold)
-{
-    if (OMRuler* ruler = GetRuler())
-        ruler->HoldRefresh(hold);
-}
-
-void OMRTWindow::SpendTime(const EventRecord&)
-{
-    const auto pause = std::chrono::duration_cast<std::chrono::milliseconds>(OBEvent::TicksSinceLastAction());
-    const bool paused = pause.count() * 60 > kRulerPauseTicks * 1000;
-    if (!paused || !IsVisible() || !IsOnDuty() || !GetTextView()) {
-        mCaughtUp = false;
-        return;
-    }
-    // Releasing the hold runs a refresh it kept back, if any; the next keys are held again.
-    HoldRuler(false);
-    HoldRuler(true);
-    if (!std::exchange(mCaughtUp, true))
-        GetTextView()->UpdateControls();
 }

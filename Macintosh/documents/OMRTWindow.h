@@ -4,22 +4,18 @@
 #pragma once
 
 #include "Macintosh/documents/OMSinglePanelWindow.h"
-#include "platform/LPeriodical.h"
 
 class OMRTDocument;
 
-class OMRTWindow : public OMSinglePanelWindow, public LPeriodical {
+class OMRTWindow : public OMSinglePanelWindow {
 public:
     static constexpr ClassIDT class_ID = FourCC("RprT");
-    // Ticks without a key or a click before the ruler catches up with the selection.
-    static constexpr std::int64_t kRulerPauseTicks = 30;
 
     explicit OMRTWindow(LStream& stream);
     ~OMRTWindow() override;
 
     // Headers and footers and the page layout are enabled exactly while the document is not locked.
     void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name) override;
-    void SpendTime(const EventRecord& event) override;
 
 protected:
     void FinishCreateSelf() override;
@@ -27,8 +23,4 @@ protected:
 private:
     OMRTDocument* GetRTDocument() const;
     void WireTextPane(OMRTDocument& document);
-    void HoldRuler(bool hold);
-
-    // The format controls were brought up to date in the current pause.
-    bool mCaughtUp = false;
 };

@@ -1,13 +1,18 @@
 #include "Macintosh/documents/OMSinglePanelWindow.h"
 
 #include "TxeText/Common/editing/OBTextDisplay.h"
+#include "Core/Common/base/OBEvent.h"
 #include "Macintosh/documents/OMRTView.h"
 #include "Macintosh/documents/OMRTWindow.h"
 #include "Macintosh/documents/OMTitlePageDlg.h"
+#include "Macintosh/script-window/OMRuler.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/Layouts.h"
 #include "platform/UReanimator.h"
+
+#include <chrono>
+#include <utility>
 
 OMSinglePanelWindow::OMSinglePanelWindow(LStream& stream) : OMDocumentWindow(CreateWindowFromStream(stream), nullptr)
 {
@@ -77,4 +82,33 @@ void OMSinglePanelWindow::ConnectTextView()
         return;
     pane->ImageChanged();
     mTextView->UpdateControls();
+}
+
+void OMSinglePanelWindow::FollowSelectionAfterPauses()
+{
+    if (mTextView)
+        OBTimeHandler::Unschedule(mTextView);
+    HoldRuler(true);
+    StartRepeating();
+}
+
+void OMSinglePanelWindow::HoldRuler(bool hold)
+{
+    if (OMRuler* ruler = GetRuler())
+        ruler->HoldRefresh(hold);
+}
+
+void OMSinglePanelWindow::SpendTime(const EventRecord&)
+{
+    const auto pause = std::chrono::duration_cast<std::chrono::milliseconds>(OBEvent::TicksSinceLastAction());
+    const bool paused = pause.count() * 60 > kPauseTicks * 1000;
+    if (!paused || !IsVisible() || !IsOnDuty() || !mTextView) {
+        mCaughtUp = false;
+        return;
+    }
+    // Releasing the hold runs a refresh it kept back, if any; the next keys are held again.
+    HoldRuler(false);
+    HoldRuler(true);
+    if (!std::exchange(mCaughtUp, true))
+        mTextView->UpdateControls();
 }

@@ -42,8 +42,7 @@ OMTitlePageDlg::~OMTitlePageDlg()
         pane->SetTarget(nullptr);
     if (mText) {
         mText->SetUndoMgr(mOldUndoMgr);
-        // The title page has no listener of its own while no window edits it.
-        mText->SetListener(nullptr);
+        mText->SetListener(mOldListener);
     }
 }
 
@@ -71,12 +70,14 @@ void OMTitlePageDlg::FinishCreateSelf()
     SetUpText();
     SetTitle(kTitlePrefix + mDocument->GetName());
     InstallToolbar(std::make_unique<OMTitlePageToolbarFactory>(), OMTitlePageToolbarFactory::kToolbarIdentifier);
+    FollowSelectionAfterPauses();
 }
 
 void OMTitlePageDlg::SetUpText()
 {
     mText = &mDocument->GetSPDocument()->GetTitlePage();
     mOldUndoMgr = mText->GetUndoMgr();
+    mOldListener = mText->GetListener();
     mText->SetUndoMgr(this);
     mText->SetListener(this);
     OBNotificationCenter::Instance().AddObserver(this, kTextChanged, static_cast<const OBTextInterface*>(mText));

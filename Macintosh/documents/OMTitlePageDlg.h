@@ -1,7 +1,7 @@
 // The window in which a script's title page is edited in place: one text panel on the title page text, with its
 // own undo history, spelling as one types and the title page toolbar. Edits mark the script modified; while the
-// window is open the text's undo manager and listener are the window's; closing gives the text its undo manager back and leaves it
-// without a listener, as it was.
+// window is open the text's undo manager and listener are the window's; closing gives both back. Like the rich-text
+// window, its ruler and controls catch up with the selection once the user pauses.
 #pragma once
 
 #include "Core/Common/base/OBNotificationCenter.h"
@@ -58,6 +58,7 @@ private:
     OBRTText* mText = nullptr;
     // What the text had before the window took it over.
     OBUndoMgr* mOldUndoMgr = nullptr;
+    OBTextListener* mOldListener = nullptr;
     std::optional<Scheduler::TimerID> mClosing;
     // The title page's header and footer sheet, on this window.
     std::unique_ptr<OMHeaderSheet> mHeaderSheet;

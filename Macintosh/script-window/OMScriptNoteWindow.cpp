@@ -8,6 +8,10 @@
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/xml/OBXMLStringMgr.h"
 #include "Macintosh/documents/OMDocumentWindow.h"
+#include "Macintosh/palettes/OMFindWindow.h"
+#include "Macintosh/palettes/OMNavigatorWindow.h"
+#include "Macintosh/palettes/OMSPIWindow.h"
+#include "Macintosh/sheets-dialogs/OMFormatAssistantPanel.h"
 #include "Macintosh/script-window/OMScriptNoteTxeTextPP.h"
 #include "Core/Common/documents/OBDocument.h"
 #include "TxeText/Common/OBEmbeddedTextRef.h"
@@ -104,9 +108,7 @@ void OMScriptNoteWindow::SetWindowRect(const OBGenericRect<int>& rect)
 bool OMScriptNoteWindow::IsCoveredByPalette(const OBGenericRect<int>& rect) const
 {
     for (WindowRef window = GetWindowList(); window; window = GetNextWindow(window)) {
-        WindowAttributes attributes = 0;
-        GetWindowAttributes(window, &attributes);
-        if (window == GetMacWindow() || !IsWindowVisible(window) || (attributes & kWindowFloatingAttribute) == 0)
+        if (!IsWindowVisible(window) || !IsNoteCoveringPalette(LWindow::FetchWindowObject(window)))
             continue;
         Rect frame{};
         GetWindowBounds(window, kWindowStructureRgn, &frame);
@@ -115,6 +117,13 @@ bool OMScriptNoteWindow::IsCoveredByPalette(const OBGenericRect<int>& rect) cons
             return true;
     }
     return false;
+}
+
+bool OMScriptNoteWindow::IsNoteCoveringPalette(const LWindow* window)
+{
+    // The palettes that stay beside a script, over which a note would open hidden.
+    return dynamic_cast<const OMFindWindow*>(window) || dynamic_cast<const OMFormatAssistantPanel*>(window) ||
+           dynamic_cast<const OMSPIWindow*>(window) || dynamic_cast<const OMNavigatorWindow*>(window);
 }
 
 OMDocumentWindow* OMScriptNoteWindow::GetScriptWindow() const

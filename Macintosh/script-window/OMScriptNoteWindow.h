@@ -52,6 +52,8 @@ protected:
     bool IsCoveredByPalette(const OBGenericRect<int>& rect) const override;
 
 private:
+    static bool IsNoteCoveringPalette(const LWindow* window);
+
     OMScriptNoteTxeTextPP* mTextPane = nullptr;
     std::optional<Scheduler::TimerID> mClosing;
 };

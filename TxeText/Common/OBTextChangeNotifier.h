@@ -22,6 +22,7 @@ public:
     void SetEnabled(bool enabled);
     // Null hears nothing.
     void SetListener(OBTextListener* listener) { mListener = listener; }
+    OBTextListener* GetListener() const { return mListener; }
     // Flags gathered while the text showed one window go out alone once a change comes from another.
     void Notify(std::uint32_t flags, bool immediate, const void* window);
     // Delivers what is pending, if anything.

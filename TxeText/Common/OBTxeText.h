@@ -60,6 +60,7 @@ public:
     void FlushChangeNotices() { mNotifier.Flush(); }
     // The owner told of the changes from now on; null for none.
     void SetListener(OBTextListener* listener) { mNotifier.SetListener(listener); }
+    OBTextListener* GetListener() const { return mNotifier.GetListener(); }
     // Flags: 1 content or format, 64 at the selection, 2 selection moved, 4 appearance, 8 scrolled. Immediate
     // flags, and scrolling alone, go out at once; others by the end of the current event at the latest.
     virtual void NotifyChanged(std::uint32_t flags, bool immediate);

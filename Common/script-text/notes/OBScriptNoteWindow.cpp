@@ -5,6 +5,7 @@
 #include "Core/Common/text-services/spelling/OBIgnoreUncapPolicy.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/values/OBFontDesc.h"
+#include "TxeText/Common/OBDefaultParagraphLayout.h"
 #include "TxeText/Common/OBEmbeddedTextRef.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Common/OBTxeTextSpellMgr.h"
@@ -28,6 +29,7 @@ void OBScriptNoteWindow::Open(OBScriptNoteMgr& manager, OBTxeText& text, std::un
     mNoteText->Assign(*mNote->Text());
     if (mNoteText->TextLength() == 0)
         mNoteText->SetFontDesc(OBFontDescName(OBFontSpec::DefaultFontName()), gDocumentRangeSpec, false);
+    OBDefaultParagraphLayout::Install(*mNoteText);
     mNoteText->FlushChangeNotices();
     auto spelling = boost::shared_ptr<OBSpellCheck>(
         new OBTxeTextSpellMgr(mNoteText.get(), boost::shared_ptr<OBIgnoreUncapPolicy>(new OBIgnoreUncapPolicy)));

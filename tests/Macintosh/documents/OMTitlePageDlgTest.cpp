@@ -88,9 +88,14 @@ TEST_F(OMTitlePageDlgTest, HeaderAndFooterOpensTheTitlePagesOwnSheetOnItsWindow)
 
 TEST_F(OMTitlePageDlgTest, ClosingClosesOnlyTheWindowAndGivesTheTextBack)
 {
+    struct SilentListener : OBTextListener {
+        void TextChangedEvent(const OBTextEvent&) override {}
+    } listener;
+    TitleText().SetListener(&listener);
     OBUndoMgr* undo = TitleText().GetUndoMgr();
     OMTitlePageDlg& window = OpenTitlePage();
     EXPECT_EQ(TitleText().GetUndoMgr(), static_cast<OBUndoMgr*>(&window));
+    EXPECT_EQ(TitleText().GetListener(), static_cast<OBTextListener*>(&window));
     window.ObeyCommand(cmd_Close, nullptr);
     RunLoop::Instance().RunUntilIdle();
     EXPECT_TRUE(TitlePages().empty());
@@ -101,6 +106,8 @@ TEST_F(OMTitlePageDlgTest, ClosingClosesOnlyTheWindowAndGivesTheTextBack)
     OBTimeHandler::Dispatch();
     EXPECT_EQ(Whole(TitleText()).substr(0, 5), "After");
     EXPECT_FALSE(mDocument->IsModified()) << "the closed window hears nothing";
+    EXPECT_EQ(TitleText().GetListener(), &listener) << "the text's own listener is back";
+    TitleText().SetListener(nullptr);
 
     OpenTitlePage();
     EXPECT_EQ(TitlePages().size(), 1u) << "opens again after closing";

@@ -7,6 +7,7 @@
 #include "Core/Common/base/OBCommandNumbers.h"
 #include "Macintosh/script-window/OMScriptNoteTxeTextPP.h"
 #include "Macintosh/script-window/OMScriptNoteWindowFactory.h"
+#include "platform/MacWindows.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/Macintosh/documents/ScriptDocumentFixture.h"
 
@@ -69,6 +70,22 @@ TEST_F(OMScriptNoteWindowTest, TheNoteOpensInItsWindowAndClosingStoresTextAndFra
     EXPECT_FALSE(Notes().HasNoteWindow());
     EXPECT_EQ(Whole(*StoredNote().Text()), "XFix this.");
     EXPECT_EQ(StoredNote().Rect(), frame);
+}
+
+TEST_F(OMScriptNoteWindowTest, AFloatingWindowThatIsNoPaletteLeavesAStoredFrameWhereItWas)
+{
+    OBScriptNote note(2, '!');
+    const OBGenericRect<int> stored(200, 150, 500, 400);
+    note.SetRect(stored);
+    Text().InsertEmbeddedRef(note, 0);
+    WindowRef floating = nullptr;
+    CreateNewWindow(kWindowFloatingAttribute, Rect{100, 100, 600, 600}, &floating);
+    ShowWindow(floating);
+    Notes().OpenNoteWindow(Text(), 0);
+    auto* window = dynamic_cast<OMScriptNoteWindow*>(Notes().GetNoteWindow());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetContentBounds(), stored);
+    DisposeWindow(floating);
 }
 
 TEST_F(OMScriptNoteWindowTest, SaveInTheNoteWindowSavesItsScriptWithTheNotesEdits)

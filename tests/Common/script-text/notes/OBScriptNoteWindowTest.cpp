@@ -11,6 +11,7 @@
 #include "Core/Common/base/OBMouseEvent.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/values/OBFontDesc.h"
+#include "Core/Common/values/OBParagraphDesc.h"
 #include "TxeText/Common/OBMouseAction.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "text-engine/txeEmbeddedObjects.h"
@@ -112,6 +113,20 @@ TEST_F(OBScriptNoteWindowTest, AnEmptyNoteTakesTheApplicationsDefaultFont)
     EXPECT_EQ(Window()->GetText().GetFontDesc(gDocumentRangeSpec).GetName(), "Note Face");
     Notes().CloseNoteWindow();
     OBFontSpec::SetDefaultFontNameSource([] { return std::string("Courier Ombrel"); });
+}
+
+TEST_F(OBScriptNoteWindowTest, ANotesParagraphsAreLaidOutWithoutTheIndentsTheyCarry)
+{
+    PlainNoteWindows windows;
+    OBScriptNote note(1, '!');
+    note.Text()->InsertString("Indented", gSelectionRangeSpec);
+    note.Text()->SetParagraphDesc(OBParagraphDescLeftIndent(200), gDocumentRangeSpec);
+    const int carried = note.Text()->RangeBounds({0, 1}).Left();
+    InsertBetween(note);
+    Notes().OpenNoteWindow(Text(), 1);
+    OBTxeText& shown = Window()->GetText();
+    EXPECT_LT(shown.RangeBounds({0, 1}).Left(), carried - 150);
+    EXPECT_EQ(shown.GetParagraphDesc(gDocumentRangeSpec).GetLeftIndent(), 200) << "the stored format is kept";
 }
 
 TEST_F(OBScriptNoteWindowTest, ClosingStoresTheEditedTextAndTheFrameIntoTheScript)
