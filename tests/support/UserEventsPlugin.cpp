@@ -15,14 +15,15 @@
 //   drag X1 Y1 X2 Y2      press the left button at the first point, move it to the second in a few ticks, and
 //                         release it there (points as for click)
 //   menu TITLE ITEM       click the menu bar's menu, then its item
-//   shot NAME             keep the active window's image as NAME.png in SHOTS-FOLDER, and what its buttons read as
-//                         NAME.txt, a line each
+//   shot NAME             keep the active window's image as NAME.png in SHOTS-FOLDER, and what its buttons and then
+//                         its labels read as NAME.txt, a line each
 //   idle                  let the program handle what it was given (a few passes of its event loop)
 //   button TEXT           wait until a button of the active window reads TEXT
 // The shots folder is the second part of the plugin argument: ombreluser:STEPS-FILE:SHOTS-FOLDER.
 #include "tests/support/ShownTitle.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -281,7 +282,7 @@ private:
         return true;
     }
 
-    bool KeepButtonTexts(const QWidget& window, const QString& name) const
+    bool KeepTexts(const QWidget& window, const QString& name) const
     {
         QFile file(mShots + "/" + name + ".txt");
         if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
@@ -290,6 +291,9 @@ private:
         for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
             if (button->isVisible())
                 texts << button->text() << "\n";
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty())
+                texts << label->text() << "\n";
         return true;
     }
 
@@ -346,7 +350,7 @@ private:
                 Fail("the menu item went before it was clicked: " + step);
             Click(menu->windowHandle(), menu->actionGeometry(item).center());
         } else if (verb == "shot") {
-            if (!window->grab().save(mShots + "/" + rest + ".png") || !KeepButtonTexts(*window, rest))
+            if (!window->grab().save(mShots + "/" + rest + ".png") || !KeepTexts(*window, rest))
                 Fail("cannot keep the image " + rest);
         } else {
             Fail("no such step: " + step);

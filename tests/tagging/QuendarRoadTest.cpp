@@ -46,11 +46,18 @@ const std::string kFirstScene = "142 53";
 const std::string kSecondScene = "142 69";
 const std::string kAddElement = "675 637";
 const std::string kDeleteElement = "768 637";
+const std::string kFirstElement = "641 369";
 const std::string kSecondElement = "645 384";
+const std::string kAddCategory = "675 327";
 const std::string kDialogProps = "45 204";
 const std::string kDialogSetDressing = "71 332";
 const std::string kDialogSecondElement = "297 215";
 const std::string kDialogOK = "490 399";
+const std::string kCategoryAdd = "265 119";
+const std::string kLinksTab = "87 25";
+const std::string kLinksMara = "422 136";
+const std::string kLinksAdd = "341 216";
+const std::string kLinksDone = "611 346";
 
 // Steps that print a report through the reports dialog and the print dialog into a PDF file; the paper is asked for
 // at the first report only.
@@ -139,7 +146,8 @@ TEST_F(QuendarRoadTest, AScriptIsTaggedSavedExportedReportedAndOpensAgainInBothP
     // The cast is tagged as the script opens. A click inside a selected word opens the add-element dialog, which
     // files it under Props; a selected word is dropped on the Props row; the second scene takes an element tagged in
     // the first from the dialog's list. With every tag confirmed and applied to all scenes, a word of the first
-    // scene is tagged in both, a question each. One element is cleared from the first scene.
+    // scene is tagged in both, a question each. A category is added, and the lantern is linked to Mara. One element is
+    // cleared from the first scene.
     const std::string exported = Path("Script.sex");
     const std::string scenes = Path("Scenes.pdf");
     const std::string elements = Path("Elements.pdf");
@@ -159,9 +167,13 @@ TEST_F(QuendarRoadTest, AScriptIsTaggedSavedExportedReportedAndOpensAgainInBothP
         "window Add an Element to this Scene\nclick " + kDialogSetDressing + "\nclick " + kDialogOK + "\n"
         "window Confirm\nshot 7-confirm\nclick 261 118\nidle\nwindow Confirm\nclick 261 118\n"
         "window Script.obx\nidle\nwindow Script.obx\n"
-        // The category and element-link dialogs' steps come here: a category added, two elements linked.
+        "click " + kAddCategory + "\nwindow Add Category\ntype Weapons\nshot 8-category\nclick " + kCategoryAdd + "\n"
+        "window Script.obx\nidle\nwindow Script.obx\n"
+        "click " + kPropsRow + "\nidle\ndouble " + kFirstElement + "\nwindow Element Info/Links\nclick " + kLinksTab +
+        "\nidle\nclick " + kLinksMara + "\nclick " + kLinksAdd + "\nidle\nshot 9-linked\nclick " + kLinksDone + "\n"
+        "window Script.obx\nidle\nwindow Script.obx\n"
         "click " + kPropsRow + "\nidle\nclick " + kSecondElement + "\nclick " + kDeleteElement + "\n"
-        "window Confirm Delete Element\nclick 147 119\nwindow Script.obx\nidle\nwindow Script.obx\nshot 8-tagged\n"
+        "window Confirm Delete Element\nclick 147 119\nwindow Script.obx\nidle\nwindow Script.obx\nshot 10-tagged\n"
         "key S ctrl\nidle\nwindow Script.obx\nunmodified\n"
         "key E ctrl\nmodal\nkey A ctrl\ntype " + exported + "\nkey Return\nwindow Script.obx\n" +
         PrintedReport("Scene Report", scenes, true) + PrintedReport("Element Report", elements, false) +
@@ -176,6 +188,12 @@ TEST_F(QuendarRoadTest, AScriptIsTaggedSavedExportedReportedAndOpensAgainInBothP
           "CategoryID=\"12\" ParagraphID=\"10\" ElementID=\"5\" SceneID=\"9\" Start=\"56\" Length=\"6\""})
         EXPECT_NE(tagged.find(tag), std::string::npos) << tag << " in:\n" << tagged;
     EXPECT_EQ(tagged.find("Start=\"14\" Length=\"4\""), std::string::npos) << "the rope cleared from the first scene";
+    const std::string lists = std::regex_replace(tagged, std::regex(">\\s+<"), "><");
+    for (const char* added : {R"(<Category Text="Weapons" ID="21" SortOrder="21">)",
+                              R"(<Element Text="MARA" ElementID="1" Category="0"><Links count="0"/>)"
+                              R"(<LinkedFrom count="1"><LinkFrom>3</LinkFrom></LinkedFrom>)",
+                              R"(<Element Text="lantern" ElementID="3" Category="4"><Links count="1"><Link>1</Link>)"})
+        EXPECT_NE(lists.find(added), std::string::npos) << added << " after adding a category and linking the lantern";
     EXPECT_EQ(std::filesystem::file_size(Path("config/ombrel/Ombrel Quendar Preferences")), 24u);
 
     const std::string schedule = TemporaryFolder::Read(exported);
@@ -193,17 +211,23 @@ TEST_F(QuendarRoadTest, AScriptIsTaggedSavedExportedReportedAndOpensAgainInBothP
                   "the element report");
 
     // Started again, the program shows every tag and leaves the file as it was; the word processor opens it without a
-    // question, and saves it as the same bytes.
+    // question, and saves it as the same bytes. The tag document of another script is refused at its question.
     // Closed and opened again through File, it is as it was.
+    const std::string otherTags =
+        mTemporary.Write("Hall.tag", TemporaryFolder::Read(OMBREL_TEST_DATA_DIR "/tagging/Hall.tag"));
     ASSERT_EQ(Run(QUENDAR_PROGRAM, "3-reopened", {script},
-                  "window Script.obx\nidle\nwindow Script.obx\nunmodified\nshot 9-reopened\nkey W ctrl\nwindow Ombrel Quendar\n"
+                  "window Script.obx\nidle\nwindow Script.obx\nunmodified\nshot 11-reopened\n"
+                  "key I ctrl\nmodal\nkey A ctrl\ntype " + otherTags + "\nkey Return\nmodal\nshot 12-import-asked\n"
+                  "key Escape\nwindow Script.obx\nidle\nwindow Script.obx\nunmodified\nkey W ctrl\nwindow Ombrel Quendar\n"
                   "menu File Open File...\nmodal\nkey A ctrl\ntype " + script + "\nkey Return\nwindow Script.obx\n"
                   "idle\nwindow Script.obx\nunmodified\nkey Q ctrl\n"),
               0);
     EXPECT_EQ(TemporaryFolder::Read(script), tagged);
+    EXPECT_NE(TemporaryFolder::Read(mOutput + "12-import-asked.txt").find("The paragraphs of Hall.tag are not"),
+              std::string::npos);
     const std::string copy = Path("Copy.obx");
     ASSERT_EQ(Run(OMBREL_PROGRAM, "4-word-processor", {script},
-                  "window Script.obx\nidle\nwindow Script.obx\nshot 10-word-processor\nmenu File Save As…\nmodal\nkey A ctrl\ntype " + copy +
+                  "window Script.obx\nidle\nwindow Script.obx\nshot 13-word-processor\nmenu File Save As…\nmodal\nkey A ctrl\ntype " + copy +
                       "\nkey Return\nwindow Copy.obx\nkey Q ctrl\n"),
               0);
     // The word processor opens a script with the caret at its start, and saves where the caret is.

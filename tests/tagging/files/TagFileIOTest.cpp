@@ -470,4 +470,11 @@ TEST_F(TagFileIOTest, AnImportFromAnotherScriptAsksFirst)
     }
 }
 
+// The tagging road imports this kept file into a script it was not made from.
+TEST_F(TagFileIOTest, TheKeptTagDocumentOfAnotherScriptIsWhatTheWriterWrites)
+{
+    const std::string written = TagDocumentOfThreeParagraphs(io);
+    EXPECT_EQ(TemporaryFolder::Read(OMBREL_TEST_DATA_DIR "/tagging/Hall.tag"), written);
+}
+
 } // namespace
