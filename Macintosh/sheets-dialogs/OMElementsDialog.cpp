@@ -193,6 +193,25 @@ void OMElementsDialog::FillReturnPopup()
             names.push_back(element->GetDisplayName());
     const ElementsDialogQuiet quiet(*this, mHandler);
     SetPopupItems(*popup, names);
+    if (const OBElement* element = Selected())
+        ShowReturnKey(*element);
+}
+
+void OMElementsDialog::ShowReturnKey(const OBElement& element)
+{
+    auto* popup = dynamic_cast<LPopupButton*>(PanelControl(kReturnKeyID));
+    if (!popup)
+        return;
+    const OBElement* target = mElements.FindByName(element.GetReturnKey());
+    const std::string shown = target ? target->GetDisplayName() : element.GetReturnKey();
+    SInt32 item = 1;
+    for (SInt32 candidate = kFirstListedItem; candidate <= popup->GetMenuItemCount(); ++candidate)
+        if (OBStringUtil::CompareNoCase(popup->GetMenuItemText(candidate), shown) == 0) {
+            item = candidate;
+            break;
+        }
+    const ElementsDialogQuiet quiet(*this, mHandler);
+    popup->SetValue(item);
 }
 
 void OMElementsDialog::FillPaginatePopup()
@@ -229,17 +248,7 @@ void OMElementsDialog::FillGeneralPanel(const OBElement& element)
 {
     if (LControlPane* shortcut = PanelControl(kShortcutID))
         shortcut->SetDescriptor(element.GetShortcut());
-    if (auto* popup = dynamic_cast<LPopupButton*>(PanelControl(kReturnKeyID))) {
-        const OBElement* target = mElements.FindByName(element.GetReturnKey());
-        const std::string shown = target ? target->GetDisplayName() : element.GetReturnKey();
-        SInt32 item = 1;
-        for (SInt32 candidate = kFirstListedItem; candidate <= popup->GetMenuItemCount(); ++candidate)
-            if (OBStringUtil::CompareNoCase(popup->GetMenuItemText(candidate), shown) == 0) {
-                item = candidate;
-                break;
-            }
-        popup->SetValue(item);
-    }
+    ShowReturnKey(element);
     if (LControlPane* newPage = PanelControl(kNewPageID))
         newPage->SetValue(element.GetParagraphSpec().GetNewPage() ? 1 : 0);
     if (auto* popup = dynamic_cast<LPopupButton*>(PanelControl(kPaginateAsID))) {
@@ -418,8 +427,6 @@ void OMElementsDialog::Rename()
     if (mTable)
         mTable->RefreshID(mSelected);
     FillReturnPopup();
-    // The Return popup was filled anew: it shows the element's choice again.
-    UpdatePanel();
 }
 
 void OMElementsDialog::AddElement()
@@ -430,11 +437,11 @@ void OMElementsDialog::AddElement()
             const StStopBroadcasting silent(*mTable);
             mTable->AppendID(added);
         }
-        FillReturnPopup();
         OMSelectIDQuietly(*mTable, added);
+        FillReturnPopup();
     }
+    UpdatePanel();
     if (mNameField) {
-        UpdatePanel();
         LCommander::SwitchTarget(mNameField);
         mNameField->SelectAll();
     }

@@ -72,7 +72,9 @@ private:
     void StoreParagraphPanel();
     void FillGeneralPanel(const OBElement& element);
     void FillParagraphPanel(const OBElement& element);
+    // Keeps the selected element's choice shown.
     void FillReturnPopup();
+    void ShowReturnKey(const OBElement& element);
     void FillPaginatePopup();
     void PanelShown();
     void Dispatch(MessageT message);

@@ -13,6 +13,8 @@
 #include "platform/StDialogHandler.h"
 #include "tests/Macintosh/documents/ScriptDocumentFixture.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -249,6 +251,19 @@ TEST_F(OMElementsDialogTest, PaginateAsIsOnlyForUserElementsAndShowsTheElementsO
                                           .Send(OBModalDialog::kOK)});
     Ask();
     EXPECT_EQ(Elements().At(8)->GetPaginateAsTypeCode(), OBElement::kDialogue);
+}
+
+TEST_F(OMElementsDialogTest, AltHeldAtOpeningLetsBuiltInElementsPaginateAsAnother)
+{
+    QWidget* window = GetWindowWidget(mDocument->GetSPWindow()->GetMacWindow());
+    QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+    mResponder.ThenDialog({Select(2), Step()
+                                          .Look([](const OBModalDialog& dialog) {
+                                              EXPECT_TRUE(dialog.IsEnabled(Dialog::kPaginateAsID));
+                                          })
+                                          .Send(OBModalDialog::kCancel)});
+    Ask();
+    QTest::keyRelease(window, Qt::Key_Alt, Qt::NoModifier);
 }
 
 TEST_F(OMElementsDialogTest, WithoutASelectedRowTheControlsChangeNothing)
