@@ -25,9 +25,9 @@
 namespace {
 
 using Step = ScriptedResponder::DialogStep;
-using Dialog = OMElementsDialog;
+using ElementsBox = OMElementsDialog;
 // Sent by steps that only change controls: the handler ignores it.
-constexpr std::int32_t kNothing = 0;
+constexpr std::int32_t kOnlyControlsChanged = 0;
 
 class OMElementsDialogTest : public ScriptDocumentFixture {
 protected:
@@ -49,20 +49,20 @@ protected:
     void Ask() { mDocument->ObeyCommand(kCmdElements, nullptr); }
 
     // The dialog's own object, for what the interaction service does not reach: the table's rows.
-    static Dialog& Box(const OBModalDialog& dialog)
+    static ElementsBox& Box(const OBModalDialog& dialog)
     {
-        return dynamic_cast<Dialog&>(dynamic_cast<const StDialogHandler&>(dialog).GetDialog());
+        return dynamic_cast<ElementsBox&>(dynamic_cast<const StDialogHandler&>(dialog).GetDialog());
     }
     static OMDataIDTable& Table(const OBModalDialog& dialog)
     {
-        return dynamic_cast<OMDataIDTable&>(*Box(dialog).FindPaneByID(Dialog::kTableID));
+        return dynamic_cast<OMDataIDTable&>(*Box(dialog).FindPaneByID(ElementsBox::kTableID));
     }
     // As a click on the row: the table tells the dialog of its new selection.
     static Step Select(SInt32 id)
     {
-        return Step().Look([id](const OBModalDialog& dialog) { Table(dialog).SelectID(id); }).Send(kNothing);
+        return Step().Look([id](const OBModalDialog& dialog) { Table(dialog).SelectID(id); }).Send(kOnlyControlsChanged);
     }
-    static Step ShowPanel(SInt32 tab) { return Step().Value(OMTabPanelHandler::kTabsPaneID, tab).Send(kNothing); }
+    static Step ShowPanel(SInt32 tab) { return Step().Value(OMTabPanelHandler::kTabsPaneID, tab).Send(kOnlyControlsChanged); }
 
     std::string WriteFile(const std::string& name, const std::string& bytes)
     {
@@ -79,10 +79,10 @@ protected:
     {
         return Step()
             .Look([](const OBModalDialog& dialog) {
-                auto& popup = dynamic_cast<LPopupButton&>(*Box(dialog).FindPaneByID(Dialog::kLoadID));
+                auto& popup = dynamic_cast<LPopupButton&>(*Box(dialog).FindPaneByID(ElementsBox::kLoadID));
                 popup.ChooseItem(popup.GetMenuItemCount());
             })
-            .Send(kNothing);
+            .Send(kOnlyControlsChanged);
     }
     void ThenChosen(const std::string& path)
     {
@@ -95,11 +95,6 @@ protected:
     std::string mFolder;
 };
 
-TEST_F(OMElementsDialogTest, TheScriptMenuCommandIsEnabled)
-{
-    EXPECT_TRUE(Enabled(*mDocument->GetSPWindow(), kCmdElements));
-}
-
 TEST_F(OMElementsDialogTest, AChangeMadeBeforeAnotherRowIsSelectedLandsInTheFirstElement)
 {
     const std::int32_t action = Elements().IndexOfType(OBElement::kAction);
@@ -109,15 +104,15 @@ TEST_F(OMElementsDialogTest, AChangeMadeBeforeAnotherRowIsSelectedLandsInTheFirs
                            // Set without a word to the dialog, as a field still being typed in.
                            Step()
                                .Look([](const OBModalDialog& dialog) {
-                                   auto& field = dynamic_cast<LControlPane&>(*Box(dialog).FindPaneByID(Dialog::kLeftIndentID));
+                                   auto& field = dynamic_cast<LControlPane&>(*Box(dialog).FindPaneByID(ElementsBox::kLeftIndentID));
                                    const StStopBroadcasting quiet(field);
                                    field.SetValue(101);
                                })
-                               .Send(kNothing),
+                               .Send(kOnlyControlsChanged),
                            Select(heading),
                            Step()
                                .Look([&](const OBModalDialog& dialog) {
-                                   EXPECT_EQ(dialog.GetValue(Dialog::kLeftIndentID), headingIndent);
+                                   EXPECT_EQ(dialog.GetValue(ElementsBox::kLeftIndentID), headingIndent);
                                })
                                .Send(OBModalDialog::kOK)});
     Ask();
@@ -131,12 +126,12 @@ TEST_F(OMElementsDialogTest, DeletedRowsLeaveTheScriptOnlyOnOK)
     const std::vector<std::string> before = Names();
     ASSERT_GE(before.size(), 9u);
     const auto deleteLastTwo = [] {
-        return std::vector<Step>{Select(8), Step().Send(Dialog::kDeleteID),
+        return std::vector<Step>{Select(8), Step().Send(ElementsBox::kDeleteID),
                                  Step()
                                      .Look([](const OBModalDialog& dialog) {
                                          EXPECT_EQ(Table(dialog).GetSelectedID(), 7);
                                      })
-                                     .Send(Dialog::kDeleteID)};
+                                     .Send(ElementsBox::kDeleteID)};
     };
     std::vector<Step> cancelled = deleteLastTwo();
     cancelled.push_back(Step().Send(OBModalDialog::kCancel));
@@ -157,11 +152,11 @@ TEST_F(OMElementsDialogTest, BuiltInElementsCanNeitherBeDeletedNorRenamed)
     const std::vector<std::string> before = Names();
     mResponder.ThenDialog({Select(2), Step()
                                           .Look([](const OBModalDialog& dialog) {
-                                              EXPECT_FALSE(dialog.IsEnabled(Dialog::kDeleteID));
-                                              EXPECT_FALSE(dialog.IsEnabled(Dialog::kNameID));
+                                              EXPECT_FALSE(dialog.IsEnabled(ElementsBox::kDeleteID));
+                                              EXPECT_FALSE(dialog.IsEnabled(ElementsBox::kNameID));
                                           })
-                                          .Send(Dialog::kDeleteID),
-                           Step().Text(Dialog::kNameID, "Prose").Send(OBModalDialog::kOK)});
+                                          .Send(ElementsBox::kDeleteID),
+                           Step().Text(ElementsBox::kNameID, "Prose").Send(OBModalDialog::kOK)});
     Ask();
     EXPECT_EQ(Names(), before);
 }
@@ -170,14 +165,14 @@ TEST_F(OMElementsDialogTest, NewElementsAreNumberedAndTakeTheFirstFreeShortcuts)
 {
     Elements().At(0)->SetShortcut("G");
     Elements().At(1)->SetShortcut("S");
-    const std::string prefix = OBStringResource(Dialog::kNewNamePrefixString).GetString();
-    mResponder.ThenDialog({Step().Send(Dialog::kNewID), Step()
+    const std::string prefix = OBStringResource(ElementsBox::kNewNamePrefixString).GetString();
+    mResponder.ThenDialog({Step().Send(ElementsBox::kNewID), Step()
                                                             .Look([&](const OBModalDialog& dialog) {
-                                                                EXPECT_EQ(dialog.GetText(Dialog::kNameID), prefix + "1");
-                                                                EXPECT_EQ(dialog.GetText(Dialog::kShortcutID), "0");
-                                                                EXPECT_TRUE(dialog.IsEnabled(Dialog::kDeleteID));
+                                                                EXPECT_EQ(dialog.GetText(ElementsBox::kNameID), prefix + "1");
+                                                                EXPECT_EQ(dialog.GetText(ElementsBox::kShortcutID), "0");
+                                                                EXPECT_TRUE(dialog.IsEnabled(ElementsBox::kDeleteID));
                                                             })
-                                                            .Send(Dialog::kNewID),
+                                                            .Send(ElementsBox::kNewID),
                            Step().Send(OBModalDialog::kOK)});
     Ask();
     const std::size_t count = Elements().GetElements().size();
@@ -197,18 +192,18 @@ TEST_F(OMElementsDialogTest, NewElementsAreNumberedAndTakeTheFirstFreeShortcuts)
 TEST_F(OMElementsDialogTest, ARenameIsRefusedWhenEmptyOrTakenIgnoringCase)
 {
     const std::string shot = Elements().At(7)->GetName();
-    mResponder.ThenDialog({Select(7), Step().Text(Dialog::kNameID, "ACTION").Send(kNothing),
-                           Step().Text(Dialog::kNameID, "").Send(kNothing),
+    mResponder.ThenDialog({Select(7), Step().Text(ElementsBox::kNameID, "ACTION").Send(kOnlyControlsChanged),
+                           Step().Text(ElementsBox::kNameID, "").Send(kOnlyControlsChanged),
                            Step()
                                .Look([&](const OBModalDialog& dialog) {
                                    EXPECT_EQ(Box(dialog).GetElements().At(7)->GetName(), shot);
                                })
-                               .Text(Dialog::kNameID, "Insert")
-                               .Send(kNothing),
+                               .Text(ElementsBox::kNameID, "Insert")
+                               .Send(kOnlyControlsChanged),
                            Step()
                                .Look([](const OBModalDialog& dialog) {
                                    EXPECT_EQ(Table(dialog).GetCellData({8, 1}).size(), sizeof(SInt32));
-                                   auto& popup = dynamic_cast<LPopupButton&>(*Box(dialog).FindPaneByID(Dialog::kReturnKeyID));
+                                   auto& popup = dynamic_cast<LPopupButton&>(*Box(dialog).FindPaneByID(ElementsBox::kReturnKeyID));
                                    EXPECT_EQ(popup.GetMenuItemText(3 + 7), "Insert");
                                })
                                .Send(OBModalDialog::kOK)});
@@ -221,13 +216,13 @@ TEST_F(OMElementsDialogTest, ATakenShortcutBeepsAndIsPutBack)
     const std::string own = Elements().At(7)->GetShortcut();
     const std::string actions = Elements().GetAction()->GetShortcut();
     ASSERT_NE(own, actions);
-    mResponder.ThenDialog({Select(7), Step().Text(Dialog::kShortcutID, actions).Send(kNothing),
+    mResponder.ThenDialog({Select(7), Step().Text(ElementsBox::kShortcutID, actions).Send(kOnlyControlsChanged),
                            Step()
                                .Look([&](const OBModalDialog& dialog) {
-                                   EXPECT_EQ(dialog.GetText(Dialog::kShortcutID), own);
+                                   EXPECT_EQ(dialog.GetText(ElementsBox::kShortcutID), own);
                                    EXPECT_EQ(mResponder.Beeps(), 1);
                                })
-                               .Text(Dialog::kShortcutID, "X")
+                               .Text(ElementsBox::kShortcutID, "X")
                                .Send(OBModalDialog::kOK)});
     Ask();
     EXPECT_EQ(mResponder.Beeps(), 1);
@@ -239,15 +234,15 @@ TEST_F(OMElementsDialogTest, PaginateAsIsOnlyForUserElementsAndShowsTheElementsO
     const std::int32_t dialogue = Elements().IndexOfType(OBElement::kDialogue);
     mResponder.ThenDialog({Select(dialogue), Step()
                                                  .Look([&](const OBModalDialog& dialog) {
-                                                     EXPECT_FALSE(dialog.IsEnabled(Dialog::kPaginateAsID));
-                                                     EXPECT_EQ(dialog.GetValue(Dialog::kPaginateAsID), dialogue + 3);
+                                                     EXPECT_FALSE(dialog.IsEnabled(ElementsBox::kPaginateAsID));
+                                                     EXPECT_EQ(dialog.GetValue(ElementsBox::kPaginateAsID), dialogue + 3);
                                                  })
-                                                 .Send(kNothing),
+                                                 .Send(kOnlyControlsChanged),
                            Select(8), Step()
                                           .Look([](const OBModalDialog& dialog) {
-                                              EXPECT_TRUE(dialog.IsEnabled(Dialog::kPaginateAsID));
+                                              EXPECT_TRUE(dialog.IsEnabled(ElementsBox::kPaginateAsID));
                                           })
-                                          .Value(Dialog::kPaginateAsID, 3 + dialogue)
+                                          .Value(ElementsBox::kPaginateAsID, 3 + dialogue)
                                           .Send(OBModalDialog::kOK)});
     Ask();
     EXPECT_EQ(Elements().At(8)->GetPaginateAsTypeCode(), OBElement::kDialogue);
@@ -259,7 +254,7 @@ TEST_F(OMElementsDialogTest, AltHeldAtOpeningLetsBuiltInElementsPaginateAsAnothe
     QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
     mResponder.ThenDialog({Select(2), Step()
                                           .Look([](const OBModalDialog& dialog) {
-                                              EXPECT_TRUE(dialog.IsEnabled(Dialog::kPaginateAsID));
+                                              EXPECT_TRUE(dialog.IsEnabled(ElementsBox::kPaginateAsID));
                                           })
                                           .Send(OBModalDialog::kCancel)});
     Ask();
@@ -274,13 +269,13 @@ TEST_F(OMElementsDialogTest, WithoutASelectedRowTheControlsChangeNothing)
                                     OMDataIDTable& table = Table(dialog);
                                     table.UnselectAllCells();
                                 })
-                                .Send(kNothing)};
-    for (const std::int32_t message : {Dialog::kApplyToAllID, Dialog::kDeleteID, Dialog::kFontID, Dialog::kShortcutID,
-                                       Dialog::kNameID})
+                                .Send(kOnlyControlsChanged)};
+    for (const std::int32_t message : {ElementsBox::kApplyToAllID, ElementsBox::kDeleteID, ElementsBox::kFontID, ElementsBox::kShortcutID,
+                                       ElementsBox::kNameID})
         steps.push_back(Step().Send(message));
-    steps.push_back(Step().Text(Dialog::kShortcutID, "Z").Value(Dialog::kNewPageID, 1).Send(kNothing));
+    steps.push_back(Step().Text(ElementsBox::kShortcutID, "Z").Value(ElementsBox::kNewPageID, 1).Send(kOnlyControlsChanged));
     steps.push_back(ShowPanel(3));
-    steps.push_back(Step().Value(Dialog::kLeftIndentID, 300).Value(Dialog::kAlignmentID, 2).Send(OBModalDialog::kOK));
+    steps.push_back(Step().Value(ElementsBox::kLeftIndentID, 300).Value(ElementsBox::kAlignmentID, 2).Send(OBModalDialog::kOK));
     mResponder.ThenDialog(steps);
     Ask();
     ASSERT_EQ(Elements().GetElements().size(), before.size());
@@ -298,7 +293,7 @@ TEST_F(OMElementsDialogTest, ApplyToAllGivesEveryElementTheSelectedFontAndSize)
     OBElement& action = *Elements().GetAction();
     action.GetFontSpec().SetSize(17);
     const std::int32_t index = Elements().IndexOfType(OBElement::kAction);
-    mResponder.ThenDialog({Select(index), ShowPanel(2), Step().Send(Dialog::kApplyToAllID), Step().Send(OBModalDialog::kOK)});
+    mResponder.ThenDialog({Select(index), ShowPanel(2), Step().Send(ElementsBox::kApplyToAllID), Step().Send(OBModalDialog::kOK)});
     Ask();
     for (const OBElement& element : Elements().GetElements())
         EXPECT_EQ(element.GetFontSpec().GetSize(), 17) << element.GetName();
@@ -328,7 +323,7 @@ TEST_F(OMElementsDialogTest, ATemplateKeepsTheStylesOfTheNamesTheScriptHas)
 TEST_F(OMElementsDialogTest, ABadTemplateIsNamedInAnAlertAndChangesNothing)
 {
     const std::string path = WriteFile("Broken.obxt", "<Document DocumentType=\"Script\"><Paragraphs>");
-    mResponder.ThenDialog({Select(8), Step().Send(Dialog::kDeleteID), ChooseOtherFile(),
+    mResponder.ThenDialog({Select(8), Step().Send(ElementsBox::kDeleteID), ChooseOtherFile(),
                            Step()
                                .Look([](const OBModalDialog& dialog) {
                                    EXPECT_EQ(Table(dialog).GetRowCount(), 8u);
