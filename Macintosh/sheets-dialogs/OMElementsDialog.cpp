@@ -30,10 +30,10 @@
 
 namespace {
 
-constexpr std::int32_t kNoneString = 398;
-constexpr std::int32_t kOtherFileString = 308;
+constexpr std::int32_t kElementsNoneString = 398;
+constexpr std::int32_t kElementsOtherFileString = 308;
 // The popups' first item stands for none; the second is a separator.
-constexpr SInt32 kFirstListedItem = 3;
+constexpr SInt32 kFirstElementItem = 3;
 constexpr std::array<std::int32_t, 4> kElementSpacings{0, 0x18000, 0x20000, 0x30000};
 
 // Both listeners of the dialog's controls are deaf while it fills them.
@@ -59,9 +59,9 @@ bool ShortcutTaken(const OBElementList& elements, const OBElement& owner, const 
            });
 }
 
-void SetPopupItems(LPopupButton& popup, const std::vector<std::string>& names)
+void SetElementPopupItems(LPopupButton& popup, const std::vector<std::string>& names)
 {
-    std::vector<std::string> items{OBGetResString({"Additional Strings", kNoneString}), LPopupButton::kSeparator};
+    std::vector<std::string> items{OBGetResString({"Additional Strings", kElementsNoneString}), LPopupButton::kSeparator};
     items.insert(items.end(), names.begin(), names.end());
     popup.DeleteAllMenuItems();
     popup.AppendMenuItems(items);
@@ -192,7 +192,7 @@ void OMElementsDialog::FillReturnPopup()
         if (const OBElement* element = mElements.At(id))
             names.push_back(element->GetDisplayName());
     const ElementsDialogQuiet quiet(*this, mHandler);
-    SetPopupItems(*popup, names);
+    SetElementPopupItems(*popup, names);
     if (const OBElement* element = Selected())
         ShowReturnKey(*element);
 }
@@ -205,7 +205,7 @@ void OMElementsDialog::ShowReturnKey(const OBElement& element)
     const OBElement* target = mElements.FindByName(element.GetReturnKey());
     const std::string shown = target ? target->GetDisplayName() : element.GetReturnKey();
     SInt32 item = 1;
-    for (SInt32 candidate = kFirstListedItem; candidate <= popup->GetMenuItemCount(); ++candidate)
+    for (SInt32 candidate = kFirstElementItem; candidate <= popup->GetMenuItemCount(); ++candidate)
         if (OBStringUtil::CompareNoCase(popup->GetMenuItemText(candidate), shown) == 0) {
             item = candidate;
             break;
@@ -223,7 +223,7 @@ void OMElementsDialog::FillPaginatePopup()
     for (std::int32_t index = 0; index < kFirstUserElement; ++index)
         if (const OBElement* element = mElements.At(index))
             names.push_back(element->GetDisplayName());
-    SetPopupItems(*popup, names);
+    SetElementPopupItems(*popup, names);
 }
 
 void OMElementsDialog::UpdatePanel()
@@ -254,8 +254,8 @@ void OMElementsDialog::FillGeneralPanel(const OBElement& element)
     if (auto* popup = dynamic_cast<LPopupButton*>(PanelControl(kPaginateAsID))) {
         const std::int32_t code = element.GetPaginateAsTypeCode();
         const std::int32_t index = mElements.IndexOfType(code);
-        const bool listed = index >= 0 && code != OBElement::kUserDefined && index + kFirstListedItem <= popup->GetMenuItemCount();
-        popup->SetValue(listed ? index + kFirstListedItem : 1);
+        const bool listed = index >= 0 && code != OBElement::kUserDefined && index + kFirstElementItem <= popup->GetMenuItemCount();
+        popup->SetValue(listed ? index + kFirstElementItem : 1);
         OMEnableWhen(*popup, mSelected >= kFirstUserElement || mOptionDown);
     }
 }
@@ -314,7 +314,7 @@ void OMElementsDialog::StoreGeneralPanel()
         element.GetParagraphSpec().SetNewPage(newPage->GetValue() != 0);
     if (const auto* popup = dynamic_cast<const LPopupButton*>(PanelControl(kPaginateAsID))) {
         const SInt32 item = popup->GetValue();
-        const OBElement* model = item >= kFirstListedItem ? mElements.At(item - kFirstListedItem) : nullptr;
+        const OBElement* model = item >= kFirstElementItem ? mElements.At(item - kFirstElementItem) : nullptr;
         if (item == 1)
             element.SetPaginateAs({});
         // Showing a kind is no choice of it: an element paginating as its own kind keeps naming none.
@@ -478,7 +478,7 @@ void OMElementsDialog::BuildLoadMenu()
         items.push_back(file.GetName());
     if (!items.empty())
         items.emplace_back(LPopupButton::kSeparator);
-    items.push_back(OBGetResString({"Ombrel", kOtherFileString}));
+    items.push_back(OBGetResString({"Ombrel", kElementsOtherFileString}));
     const ElementsDialogQuiet quiet(*this, mHandler);
     popup->DeleteAllMenuItems();
     popup->AppendMenuItems(items);
