@@ -6,6 +6,7 @@
 #include "Common/script-text/OBSPText.h"
 #include "Macintosh/export/OMAvidExportDialog.h"
 #include "Macintosh/sheets-dialogs/OMDocumentHeaderSheet.h"
+#include "Macintosh/sheets-dialogs/OMElementsDialog.h"
 #include "Macintosh/sheets-dialogs/OMMacrosSheet.h"
 #include "Macintosh/sheets-dialogs/OMMoreContinuedSheet.h"
 #include "Macintosh/sheets-dialogs/OMPageLayoutSheet.h"
@@ -60,7 +61,7 @@ bool OMSPDocumentSheets::Offers(Entry entry) const
            entry == Entry::PrintPreview || entry == Entry::SpeechControl || entry == Entry::SpeechCasting ||
            entry == Entry::Report || entry == Entry::SmartType || entry == Entry::Macros ||
            entry == Entry::FormatAssistant || entry == Entry::Email || entry == Entry::HeaderFooter ||
-           entry == Entry::ParagraphNumbers;
+           entry == Entry::ParagraphNumbers || entry == Entry::Elements;
 }
 
 void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t command)
@@ -81,6 +82,7 @@ void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t 
     case Entry::Macros: document.KeepSheet(std::make_unique<OMMacrosSheet>(script, window)); break;
     case Entry::PrintPreview: document.ShowPrintPreview(); break;
     case Entry::ParagraphNumbers: OMParagraphNumbersDialog(document).Run(); break;
+    case Entry::Elements: OMElementsDialog::Open(script); break;
     case Entry::Report: script.MakeReport(command); break;
     case Entry::FormatAssistant: OBFormatAssistantFactory::Get().ShowPanel(); break;
     case Entry::Email: OMEmailCommandImp(&document).Execute(); break;

@@ -11,6 +11,7 @@
 #include "Macintosh/controls/OMArrowStaticText.h"
 #include "Macintosh/controls/OMCmdPlacard.h"
 #include "Macintosh/script-window/OMEraseWhiteView.h"
+#include "Macintosh/sheets-dialogs/OMElementsDialog.h"
 #include "Macintosh/script-window/OMMultiPanelView.h"
 #include "Macintosh/controls/OMOtherPopupButton.h"
 #include "Macintosh/script-window/OMParAttachmentPane.h"
@@ -61,6 +62,7 @@ void RegisterDialogClasses()
     Register<OMSpacePopupButton>();
     Register<OMColorPopupButton>();
     Register<OMPrintPreviewDialog>();
+    Register<OMElementsDialog>();
     Register<PrintPreviewPane>();
     Register<OMSpeechControlDlg>();
     Register<OMTechSupportInfoWindow>();
