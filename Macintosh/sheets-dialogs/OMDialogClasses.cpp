@@ -15,6 +15,7 @@
 #include "Macintosh/controls/OMOtherPopupButton.h"
 #include "Macintosh/script-window/OMParAttachmentPane.h"
 #include "Macintosh/printing/OMPrintPreviewDialog.h"
+#include "Macintosh/sheets-dialogs/OMReformatDialog.h"
 #include "Macintosh/script-window/OMRuler.h"
 #include "Macintosh/sheets-dialogs/OMSpeechControlDlg.h"
 #include "Macintosh/sheets-dialogs/OMTechSupportInfoWindow.h"
@@ -61,6 +62,7 @@ void RegisterDialogClasses()
     Register<OMSpacePopupButton>();
     Register<OMColorPopupButton>();
     Register<OMPrintPreviewDialog>();
+    Register<OMReformatDialog>();
     Register<PrintPreviewPane>();
     Register<OMSpeechControlDlg>();
     Register<OMTechSupportInfoWindow>();
