@@ -81,11 +81,13 @@ void OMReformatDialog::UpdateEditButtons()
     if (text == nullptr)
         return;
     const bool editable = CanEdit();
+    const auto enable = [this](PaneIDT id, bool enabled) {
+        if (LPane* button = FindPaneByID(id))
+            enabled ? button->Enable() : button->Disable();
+    };
     for (std::int32_t i = 0; i < kElementButtons; ++i)
-        if (LPane* button = FindPaneByID(kFirstElementID + i))
-            button->SetEnabled(editable && text->Elements().At(i) != nullptr);
-    if (LPane* button = FindPaneByID(kDeleteID))
-        button->SetEnabled(editable);
+        enable(kFirstElementID + i, editable && text->Elements().At(i) != nullptr);
+    enable(kDeleteID, editable);
 }
 
 void OMReformatDialog::Activate()

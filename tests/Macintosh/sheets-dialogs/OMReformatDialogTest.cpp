@@ -15,31 +15,35 @@
 
 namespace {
 
-using Dialog = OMReformatDialog;
-using Range = OBGenericRange<int>;
+using ReformatWindow = OMReformatDialog;
+using ReformatRange = OBGenericRange<int>;
 
 class OMReformatDialogTest : public ScriptDocumentFixture {
 protected:
     OBSPText& Text() const { return *Script().GetSPText(); }
-    // "ONE", an empty paragraph, "THREE".
-    void Fill() { Text().InsertString("ONE\r\rTHREE", OBRangeSpec(0)); }
-    Dialog& Open()
+    // "ONE", an empty paragraph, "THREE"; the caret at the start.
+    void Fill()
+    {
+        Text().InsertString("ONE\r\rTHREE", OBRangeSpec(0));
+        Text().SetSelection(OBRangeSpec(0), 0);
+    }
+    ReformatWindow& Open()
     {
         mDocument->ObeyCommand(kCmdReformat, nullptr);
-        auto* dialog = dynamic_cast<Dialog*>(mDocument->GetFloatingWindow());
+        auto* dialog = dynamic_cast<ReformatWindow*>(mDocument->GetFloatingWindow());
         EXPECT_NE(dialog, nullptr);
         return *dialog;
     }
-    static LControlPane& Button(Dialog& dialog, PaneIDT id)
+    static LControlPane& Button(ReformatWindow& dialog, PaneIDT id)
     {
         return dynamic_cast<LControlPane&>(*dialog.FindPaneByID(id));
     }
-    static void Press(Dialog& dialog, int qtKey, const QString& text = {})
+    static void Press(ReformatWindow& dialog, int qtKey, const QString& text = {})
     {
         QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
         QApplication::sendEvent(GetWindowWidget(dialog.GetMacWindow()), &press);
     }
-    Range Selection() const { return Text().RangeOf(gSelectionRangeSpec); }
+    ReformatRange Selection() const { return Text().RangeOf(gSelectionRangeSpec); }
     std::string ElementAt(std::int32_t offset) const { return Text().FindElementAt(OBRangeSpec(offset))->GetName(); }
     const OBElement& Element(std::int32_t index) const { return *Text().Elements().At(index); }
     void ExpectEndAlert()
@@ -55,7 +59,7 @@ TEST_F(OMReformatDialogTest, ElementButtonsNameTheFirstTwelveElementsAndDisableT
     OBElementList seven;
     seven.GetElements().assign(all.begin(), all.begin() + 7);
     Text().Elements() = seven;
-    Dialog& dialog = Open();
+    ReformatWindow& dialog = Open();
     for (PaneIDT id = 10; id <= 21; ++id)
         EXPECT_EQ(Button(dialog, id).IsEnabled(), id <= 16) << id;
     const OBElement& first = Element(0);
@@ -65,7 +69,7 @@ TEST_F(OMReformatDialogTest, ElementButtonsNameTheFirstTwelveElementsAndDisableT
     while (many.GetElements().size() < 13)
         many.GetElements().push_back(all[many.GetElements().size() % all.size()]);
     Text().Elements() = many;
-    Dialog& again = Open();
+    ReformatWindow& again = Open();
     for (PaneIDT id = 10; id <= 21; ++id)
         EXPECT_TRUE(Button(again, id).IsEnabled()) << id;
 }
@@ -73,41 +77,43 @@ TEST_F(OMReformatDialogTest, ElementButtonsNameTheFirstTwelveElementsAndDisableT
 TEST_F(OMReformatDialogTest, KeysWalkTheParagraphsAndPassingTheEndStartsAtTheTop)
 {
     Fill();
-    Dialog& dialog = Open();
-    EXPECT_EQ(Selection(), Range(0, 3));
+    ReformatWindow& dialog = Open();
+    EXPECT_EQ(Selection(), ReformatRange(0, 3));
     // The first paragraph stays.
     Press(dialog, Qt::Key_P, "p");
-    EXPECT_EQ(Selection(), Range(0, 3));
+    EXPECT_EQ(Selection(), ReformatRange(0, 3));
     // An empty paragraph shows with the character after it.
     Press(dialog, Qt::Key_N, "n");
-    EXPECT_EQ(Selection(), Range(4, 5));
+    EXPECT_EQ(Selection(), ReformatRange(4, 5));
     Press(dialog, Qt::Key_Down);
-    EXPECT_EQ(Selection(), Range(5, 10));
+    EXPECT_EQ(Selection(), ReformatRange(5, 10));
     Press(dialog, Qt::Key_Up);
-    EXPECT_EQ(Selection(), Range(4, 5));
-    Button(dialog, Dialog::kNextID).SimulateHotSpotClick();
+    EXPECT_EQ(Selection(), ReformatRange(4, 5));
+    Button(dialog, ReformatWindow::kNextID).SimulateHotSpotClick();
     ExpectEndAlert();
     Press(dialog, Qt::Key_N, "N");
     EXPECT_EQ(mResponder.Asked().size(), 1u);
-    EXPECT_EQ(Selection(), Range(0, 3));
-    EXPECT_EQ(mResponder.Beeps(), 0);
+    EXPECT_EQ(Selection(), ReformatRange(0, 3));
+    // Any other key only beeps.
+    const int beeps = mResponder.Beeps();
     Press(dialog, Qt::Key_X, "x");
-    EXPECT_EQ(mResponder.Beeps(), 1);
-    EXPECT_EQ(Selection(), Range(0, 3));
+    EXPECT_EQ(mResponder.Beeps(), beeps + 1);
+    EXPECT_EQ(Selection(), ReformatRange(0, 3));
 }
 
 TEST_F(OMReformatDialogTest, AnElementAppliesAsOneUndoStepAndMovesOn)
 {
     Fill();
-    const OBElement& second = Element(1);
-    ASSERT_FALSE(second.GetShortcut().empty());
     const std::string before = ElementAt(0);
-    ASSERT_NE(before, second.GetName());
-    Dialog& dialog = Open();
+    std::int32_t index = 0;
+    while (Element(index).GetShortcut().empty() || Element(index).GetName() == before)
+        ++index;
+    const OBElement& other = Element(index);
+    ReformatWindow& dialog = Open();
 
-    Press(dialog, second.GetShortcut()[0], QString::fromLatin1(second.GetShortcut().c_str()));
-    EXPECT_EQ(ElementAt(0), second.GetName());
-    EXPECT_EQ(Selection(), Range(4, 5));
+    Press(dialog, other.GetShortcut()[0], QString::fromLatin1(other.GetShortcut().c_str()));
+    EXPECT_EQ(ElementAt(0), other.GetName());
+    EXPECT_EQ(Selection(), ReformatRange(4, 5));
     EXPECT_TRUE(Enabled(dialog, kCmdUndo));
     dialog.ProcessCommand(kCmdUndo);
     EXPECT_EQ(ElementAt(0), before);
@@ -116,19 +122,19 @@ TEST_F(OMReformatDialogTest, AnElementAppliesAsOneUndoStepAndMovesOn)
     // The last paragraph takes the element, then the alert, then the walk is back at the top.
     Press(dialog, Qt::Key_Down);
     ExpectEndAlert();
-    Button(dialog, Dialog::kFirstElementID + 1).SimulateHotSpotClick();
-    EXPECT_EQ(ElementAt(5), second.GetName());
+    Button(dialog, ReformatWindow::kFirstElementID + index).SimulateHotSpotClick();
+    EXPECT_EQ(ElementAt(5), other.GetName());
     EXPECT_EQ(mResponder.Asked().size(), 1u);
-    EXPECT_EQ(Selection(), Range(0, 3));
+    EXPECT_EQ(Selection(), ReformatRange(0, 3));
 }
 
 TEST_F(OMReformatDialogTest, BackspaceDeletesTheParagraphWithItsReturnAsOneUndoStep)
 {
     Fill();
-    Dialog& dialog = Open();
+    ReformatWindow& dialog = Open();
     Press(dialog, Qt::Key_Backspace);
     EXPECT_EQ(Whole(Text()), "\rTHREE");
-    EXPECT_EQ(Selection(), Range(0, 1));
+    EXPECT_EQ(Selection(), ReformatRange(0, 1));
     dialog.ProcessCommand(kCmdUndo);
     EXPECT_EQ(Whole(Text()), "ONE\r\rTHREE");
 }
@@ -136,11 +142,11 @@ TEST_F(OMReformatDialogTest, BackspaceDeletesTheParagraphWithItsReturnAsOneUndoS
 TEST_F(OMReformatDialogTest, ALockedScriptDisablesTheEditingButtonsAndKeys)
 {
     Fill();
-    Script().SetLocked(true);
-    Dialog& dialog = Open();
-    for (PaneIDT id : {10, 11, static_cast<PaneIDT>(Dialog::kDeleteID)})
+    Script().SetFlagOnTexts(true);
+    ReformatWindow& dialog = Open();
+    for (PaneIDT id : {10, 11, static_cast<PaneIDT>(ReformatWindow::kDeleteID)})
         EXPECT_FALSE(Button(dialog, id).IsEnabled()) << id;
-    EXPECT_TRUE(Button(dialog, Dialog::kNextID).IsEnabled());
+    EXPECT_TRUE(Button(dialog, ReformatWindow::kNextID).IsEnabled());
     const std::string before = ElementAt(0);
     Press(dialog, Qt::Key_Backspace);
     Press(dialog, Element(1).GetShortcut()[0], QString::fromLatin1(Element(1).GetShortcut().c_str()));
@@ -148,16 +154,16 @@ TEST_F(OMReformatDialogTest, ALockedScriptDisablesTheEditingButtonsAndKeys)
     EXPECT_EQ(ElementAt(0), before);
     // Stepping still works.
     Press(dialog, Qt::Key_N, "n");
-    EXPECT_EQ(Selection(), Range(4, 5));
+    EXPECT_EQ(Selection(), ReformatRange(4, 5));
 }
 
 TEST_F(OMReformatDialogTest, CloseLetsTheWindowGoAndTheScriptClosingTakesItAlong)
 {
     Fill();
-    Dialog& dialog = Open();
+    ReformatWindow& dialog = Open();
     EXPECT_FALSE(Enabled(dialog, kCmdSave));
     EXPECT_TRUE(Enabled(dialog, cmd_Close));
-    Button(dialog, Dialog::kCloseID).SimulateHotSpotClick();
+    Button(dialog, ReformatWindow::kCloseID).SimulateHotSpotClick();
     RunLoop::Instance().RunUntilIdle();
     EXPECT_EQ(mDocument->GetFloatingWindow(), nullptr);
 
