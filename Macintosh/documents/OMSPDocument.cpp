@@ -225,6 +225,17 @@ void OMSPDocument::ReleaseTitlePage()
     mTitlePage.reset();
 }
 
+void OMSPDocument::KeepFloatingWindow(std::unique_ptr<LWindow> window)
+{
+    mFloatingWindow = std::move(window);
+}
+
+void OMSPDocument::ReleaseFloatingWindow(const LWindow* window)
+{
+    if (window != nullptr && window == mFloatingWindow.get())
+        mFloatingWindow.reset();
+}
+
 void OMSPDocument::ShowPrintPreview()
 {
     mPrintPreview.reset();

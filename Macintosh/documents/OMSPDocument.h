@@ -13,6 +13,7 @@
 
 class OBFileSpec;
 class LSheet;
+class LWindow;
 class OBSPDocument;
 class OBSPText;
 class OMPrintPreviewDialog;
@@ -76,6 +77,13 @@ public:
     void ShowPrintPreview();
     // Null when none was opened.
     OMPrintPreviewDialog* GetPrintPreview() const { return mPrintPreview.get(); }
+    // Keeps a floating window that works on the script, in place of the one kept before, until it closes or the
+    // document goes; it goes before the script's window does.
+    void KeepFloatingWindow(std::unique_ptr<LWindow> window);
+    // The kept window closed; nothing for another window.
+    void ReleaseFloatingWindow(const LWindow* window);
+    // Null while none is kept.
+    LWindow* GetFloatingWindow() const { return mFloatingWindow.get(); }
     bool HasCurrentTextPanel() const override;
     std::vector<OMElementChoice> ListElementChoices() const override;
     // Each element of the text's script, in list order, with whether find looks in it.
@@ -116,4 +124,5 @@ private:
     // Read from the older binary form and not saved since.
     bool mInOlderFormat = false;
     std::unique_ptr<OMPrintPreviewDialog> mPrintPreview;
+    std::unique_ptr<LWindow> mFloatingWindow;
 };

@@ -11,6 +11,7 @@
 #include "Macintosh/sheets-dialogs/OMMoreContinuedSheet.h"
 #include "Macintosh/sheets-dialogs/OMPageLayoutSheet.h"
 #include "Macintosh/sheets-dialogs/OMParagraphNumbersDialog.h"
+#include "Macintosh/sheets-dialogs/OMReformatDialog.h"
 #include "Macintosh/sheets-dialogs/OMRevisionsSheet.h"
 #include "Macintosh/documents/OMEmailCommandImp.h"
 #include "Macintosh/documents/OMSPDocument.h"
@@ -38,6 +39,18 @@ bool SpeechIsAvailable()
     return false;
 }
 
+// A new reformat window in place of the one the script kept before.
+void OpenReformatWindow(OMSPDocument& document)
+{
+    OMSPWindow* window = document.GetSPWindow();
+    if (window == nullptr)
+        return;
+    std::unique_ptr<OMReformatDialog> dialog = OMReformatDialog::ShowReformatDialog(*window);
+    const OMReformatDialog* made = dialog.get();
+    dialog->SetClosedAction([&document, made] { document.ReleaseFloatingWindow(made); });
+    document.KeepFloatingWindow(std::move(dialog));
+}
+
 // The title page window, shown once made and brought forward each time the script asks for it again.
 class TitlePageDialog : public OMSPDocumentDialogs::Dialog {
 public:
@@ -61,7 +74,8 @@ bool OMSPDocumentSheets::Offers(Entry entry) const
            entry == Entry::PrintPreview || entry == Entry::SpeechControl || entry == Entry::SpeechCasting ||
            entry == Entry::Report || entry == Entry::SmartType || entry == Entry::Macros ||
            entry == Entry::FormatAssistant || entry == Entry::Email || entry == Entry::HeaderFooter ||
-           entry == Entry::ParagraphNumbers || entry == Entry::Elements;
+           entry == Entry::ParagraphNumbers || entry == Entry::Elements ||
+           entry == Entry::Reformat;
 }
 
 void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t command)
@@ -83,6 +97,7 @@ void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t 
     case Entry::PrintPreview: document.ShowPrintPreview(); break;
     case Entry::ParagraphNumbers: OMParagraphNumbersDialog(document).Run(); break;
     case Entry::Elements: OMElementsDialog::Open(script); break;
+    case Entry::Reformat: OpenReformatWindow(document); break;
     case Entry::Report: script.MakeReport(command); break;
     case Entry::FormatAssistant: OBFormatAssistantFactory::Get().ShowPanel(); break;
     case Entry::Email: OMEmailCommandImp(&document).Execute(); break;

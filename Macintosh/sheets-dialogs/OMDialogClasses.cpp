@@ -16,6 +16,7 @@
 #include "Macintosh/controls/OMOtherPopupButton.h"
 #include "Macintosh/script-window/OMParAttachmentPane.h"
 #include "Macintosh/printing/OMPrintPreviewDialog.h"
+#include "Macintosh/sheets-dialogs/OMReformatDialog.h"
 #include "Macintosh/script-window/OMRuler.h"
 #include "Macintosh/sheets-dialogs/OMSpeechControlDlg.h"
 #include "Macintosh/sheets-dialogs/OMTechSupportInfoWindow.h"
@@ -63,6 +64,7 @@ void RegisterDialogClasses()
     Register<OMColorPopupButton>();
     Register<OMPrintPreviewDialog>();
     Register<OMElementsDialog>();
+    Register<OMReformatDialog>();
     Register<PrintPreviewPane>();
     Register<OMSpeechControlDlg>();
     Register<OMTechSupportInfoWindow>();
