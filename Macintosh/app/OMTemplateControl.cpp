@@ -4,6 +4,7 @@
 #include "carbon-wrappers/OMCBundle.h"
 #include "carbon-wrappers/OMCImage.h"
 #include "carbon-wrappers/OMCRef.h"
+#include "platform/DrawingFont.h"
 #include "platform/DrawingPort.h"
 
 #include <algorithm>
@@ -18,7 +19,6 @@ constexpr int kIconTop = 12;
 constexpr int kNameTop = 82;
 constexpr int kNameWidth = 168;
 constexpr int kNameHeight = 34;
-constexpr double kNameSize = 0;
 constexpr Drawing::Color kTemplateHighlight{0xB5B5, 0xD5D5, 0xFFFF};
 
 constexpr std::array<std::pair<const char*, const char*>, 4> kCategoryIcons = {{
@@ -89,8 +89,8 @@ void OMTemplateControl::DrawSelf(Drawing::Port& port)
     if (mIcon)
         port.DrawImage(CGImageGetQImage(mIcon), icon);
     port.SetForeColor(Drawing::kBlack);
-    port.SetTextFont("");
-    port.SetTextSize(kNameSize);
+    port.SetTextFont(Drawing::Font::InterfaceFamily());
+    port.SetTextSize(Drawing::Font::InterfaceSize());
     port.SetTextFace(0);
     port.TextBox(OBMacRoman::FromUTF8(mName).text, name, Drawing::TextJustification::Center);
 }
