@@ -102,9 +102,6 @@
 
 namespace {
 
-// A new document from a template the user chooses.
-constexpr CommandT kCmdNewFromTemplate = 1000;
-
 constexpr UInt8 kEscapeCharacter = 27;
 const char* const kFirstRunKey = "DidFirstRunIndex";
 const char* const kOpenFolderKey = "Open Folder";
