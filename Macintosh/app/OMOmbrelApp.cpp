@@ -47,6 +47,7 @@
 #include "Core/Macintosh/OMWindow.h"
 #include "Core/Macintosh/OMIdleTimer.h"
 #include "Macintosh/app/OMHelpMenuAttachment.h"
+#include "Macintosh/app/OMNewDocDialog.h"
 #include "Core/Common/base/OBHelpCommand.h"
 #include "Core/Macintosh/OMNavFileChooser.h"
 #include "Core/Macintosh/OMOmbrelCommonDialogFactory.h"
@@ -476,6 +477,8 @@ bool OMOmbrelApp::ObeyCommand(CommandT command, void* parameter)
         ShowAboutBox();
     else if (command == kCmdNew)
         NewDocumentCommand();
+    else if (command == kCmdNewFromTemplate)
+        NewFromTemplateCommand();
     else if (command == kCmdNewText)
         NewTextDocument();
     else if (command == kCmdOpen)
@@ -513,7 +516,7 @@ void OMOmbrelApp::FindCommandStatus(CommandT command, bool& enabled, bool& usesM
         usesMark = true;
         mark = noMark;
     } else if (IsAmong(command, kCmdsEnabledForOthers) || command == kCmdAbout || command == kCmdNew || command == kCmdOpen ||
-               command == kCmdNewText || command == kCmdUserGuide ||
+               command == kCmdNewFromTemplate || command == kCmdNewText || command == kCmdUserGuide ||
                command == kCmdAdviceBrowser || command == kCmdTechSupport || !WebLinkFor(command).empty()) {
         enabled = true;
     } else if (command == kCmdSpelling) {
@@ -576,6 +579,13 @@ void OMOmbrelApp::NewDocumentCommand()
         MakeNewScript(stationery);
     else
         NewScriptDocument();
+}
+
+void OMOmbrelApp::NewFromTemplateCommand()
+{
+    const OBFileSpec chosen = OMNewDocDialog(this).Run();
+    if (!chosen.GetPath().empty())
+        MakeNewScript(chosen);
 }
 
 void OMOmbrelApp::OpenDocumentSpec(const OBFileSpec& file)

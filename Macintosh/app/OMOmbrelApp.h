@@ -67,6 +67,8 @@ public:
     void StartUp();
     void NewDocument() override { NewDocumentCommand(); }
     void NewDocumentCommand();
+    // Asks for a template with the New document dialog and makes an untitled script from it.
+    void NewFromTemplateCommand();
     // The Open command: files of the kinds the bundle lists, each opened in turn.
     void ChooseDocument();
     // With their dots, as the bundle lists them.

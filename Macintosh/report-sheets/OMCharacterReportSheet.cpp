@@ -16,7 +16,7 @@ OMCharacterReportSheet::OMCharacterReportSheet(LWindow& parent, OBSPText& source
     for (const OBCharacter& character : source.Data().Data().mSmartTypeCharacters)
         mList.AddItem(std::make_unique<OMCharacterReportDataItem>(character));
     if (mList.GetItemCount() != 0)
-        mList.SelectItem(mList.GetItemAt(mList.GetItemCount()));
+        mList.SelectItem(mList.ItemAtRow(mList.GetItemCount()));
     ShowFont();
     EnableDefaultButton(mList.GetSelectedItem() != nullptr);
 }

@@ -2,6 +2,8 @@
 
 #include "Core/Macintosh/OMDataIDTable.h"
 #include "Core/Macintosh/OMTableView.h"
+#include "Macintosh/app/OMTemplateControlTable.h"
+#include "Macintosh/app/OMTemplateDataBrowser.h"
 #include "Macintosh/controls/CHelpTagAttachment.h"
 #include "Macintosh/controls/CURLPushButton.h"
 #include "Macintosh/controls/OMPopupWithEntry.h"
@@ -55,6 +57,8 @@ void RegisterDialogClasses()
     Register<OMTableView>();
     Register<OMDataIDTable>();
     Register<LDataBrowser>();
+    Register<OMTemplateDataBrowser>();
+    Register<OMTemplateControlTable>();
     Register<OMRuler>();
     Register<OMViewScroller>();
     Register<OMTxeScrollerPP>();

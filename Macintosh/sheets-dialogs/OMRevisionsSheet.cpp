@@ -96,7 +96,7 @@ bool OMRevisionsSheet::AddRow()
     if (AddRevisionSet() < 0)
         return false;
     FillRows();
-    Rows().SelectItem(Rows().GetItemAt(Rows().GetItemCount()));
+    Rows().SelectItem(Rows().ItemAtRow(Rows().GetItemCount()));
     return true;
 }
 
@@ -105,7 +105,7 @@ bool OMRevisionsSheet::DeleteRow(const LDataBrowserItem& row)
     if (!DeleteRevisionSet(static_cast<const OMRevisionDataItem&>(row).Position()))
         return false;
     FillRows();
-    Rows().SelectItem(Rows().GetItemAt(Rows().GetItemCount()));
+    Rows().SelectItem(Rows().ItemAtRow(Rows().GetItemCount()));
     return true;
 }
 

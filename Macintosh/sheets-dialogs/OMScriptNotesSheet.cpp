@@ -27,7 +27,7 @@ OMScriptNotesSheet::OMScriptNotesSheet(OBSPDocument& document, LWindow& window)
     const auto& definitions = GetScriptNoteMgr().GetDefinitions();
     for (std::size_t order = 0; order < definitions.size(); ++order)
         Rows().AddItem(std::make_unique<OMScriptNoteDataItem>(definitions[order], static_cast<std::int32_t>(order)));
-    Rows().SelectItem(Rows().GetItemAt(Rows().GetItemCount()));
+    Rows().SelectItem(Rows().ItemAtRow(Rows().GetItemCount()));
     mCurrentNote = GetScriptNoteMgr().GetCurrentDefinitionIndex();
     ShowOnWindow(window);
 }
@@ -74,10 +74,10 @@ bool OMScriptNotesSheet::DeleteRow(const LDataBrowserItem& row)
     if (GetScriptNoteMgr().IsDefinitionInUse(static_cast<const OMScriptNoteDataItem&>(row).Definition(),
                                              *mDocument.GetSPText()))
         return false;
-    const auto position = static_cast<std::int32_t>(Rows().GetItemPosition(&row));
+    const auto position = static_cast<std::int32_t>(Rows().RowOfItem(&row));
     Rows().RemoveItem(&row);
     const auto count = static_cast<std::int32_t>(Rows().GetItemCount());
-    Rows().SelectItem(Rows().GetItemAt(static_cast<UInt32>(std::min(position, count))));
+    Rows().SelectItem(Rows().ItemAtRow(static_cast<UInt32>(std::min(position, count))));
     if (position - 1 < mCurrentNote)
         --mCurrentNote;
     mCurrentNote = std::clamp(mCurrentNote, 0, count - 1);

@@ -126,7 +126,7 @@ FolderItem OBXFileIO::InstalledStationery()
 {
     std::string executableFolder = OBPosixPath::ExecutableFolder();
     executableFolder.pop_back();
-    return FolderItem(OBPosixPath::ParentPath(executableFolder) + "resources/Stationery/Screenplay.obxt");
+    return FolderItem(OBPosixPath::ParentPath(executableFolder) + "resources/Stationery/Scripts/Screenplay.obxt");
 }
 
 bool OBXFileIO::LoadXML(const FolderItem& file, Document& document)

@@ -12,6 +12,7 @@
 #include "Macintosh/controls/LDataBrowser.h"
 #include "Macintosh/sheets-dialogs/OMDialogClasses.h"
 #include "platform/LControls.h"
+#include "tests/Macintosh/DataBrowserRows.h"
 #include "platform/LSheet.h"
 #include "platform/LWindow.h"
 #include "platform/RunLoop.h"
@@ -66,7 +67,7 @@ protected:
     static LDataBrowser& Rows(LSheet& sheet, PaneIDT browserID) { return sheet.GetPane<LDataBrowser>(browserID); }
     static void SelectRow(LSheet& sheet, PaneIDT browserID, UInt32 position)
     {
-        Rows(sheet, browserID).SelectItem(Rows(sheet, browserID).GetItemAt(position));
+        Rows(sheet, browserID).SelectItem(Rows(sheet, browserID).ItemAtRow(position));
     }
     static void Click(LSheet& sheet, PaneIDT paneID) { Control(sheet, paneID).SimulateHotSpotClick(); }
     // Replaces the field's text as the user does, key by key.

@@ -20,6 +20,8 @@ inline constexpr std::int32_t kCmdPageSetup = 8;
 inline constexpr std::int32_t kCmdPrint = 9;
 inline constexpr std::int32_t kCmdSaveCopy = 18;
 inline constexpr std::int32_t kCmdPreferences = 27;
+// A new document from a template the user chooses.
+inline constexpr std::int32_t kCmdNewFromTemplate = 1000;
 // A new untitled rich-text document.
 inline constexpr std::int32_t kCmdNewText = 1002;
 inline constexpr std::int32_t kCmdEmail = 1003;

@@ -44,11 +44,22 @@ OBAppPrefs::OBAppPrefs() : OBStreamObject(-1)
 OBAppPrefs::~OBAppPrefs()
 {
     try {
-        OBPrefsDataStore::Get().Write(*this, kStoreKey);
-        if (mDefaultStationery.Exists())
-            OBPreference().SetFile(kStationeryKey, OBFile(mDefaultStationery));
+        Save();
     } catch (...) {
     }
+}
+
+void OBAppPrefs::Save() const
+{
+    OBPrefsDataStore::Get().Write(*this, kStoreKey);
+    if (mDefaultStationery.Exists())
+        OBPreference().SetFile(kStationeryKey, OBFile(mDefaultStationery));
+}
+
+void OBAppPrefs::SetDefaultStationery(const OBFileSpec& stationery)
+{
+    mDefaultStationery = stationery;
+    Save();
 }
 
 void OBAppPrefs::Initialize()

@@ -21,6 +21,11 @@ public:
     OBAppPrefs(const OBAppPrefs&) = delete;
     OBAppPrefs& operator=(const OBAppPrefs&) = delete;
 
+    // Writes the settings now; throws when they cannot be written.
+    void Save() const;
+    // The template that New starts from, stored at once.
+    void SetDefaultStationery(const OBFileSpec& stationery);
+
     // The field order of the two is the stored record's: keep them identical.
     void Read(OBIStream& stream) override;
     void Write(OBOStream& stream) const override;

@@ -20,7 +20,11 @@
 #include "platform/DrawingFont.h"
 #include "platform/LWindow.h"
 #include "Macintosh/documents/OMDocumentWindow.h"
+#include "Macintosh/app/OMNewDocDialog.h"
 #include "Macintosh/app/OMOmbrelApp.h"
+#include "Macintosh/app/OMTemplateControl.h"
+#include "Macintosh/app/OMTemplateControlTable.h"
+#include "Macintosh/app/OMTemplateDataBrowser.h"
 #include "Macintosh/palettes/OMFindDialog.h"
 #include "Macintosh/palettes/OMFindWindow.h"
 #include "tests/Macintosh/MenusApp.h"
@@ -312,6 +316,32 @@ TEST_F(OMWindowMenusTest, NewMakesAnUntitledScriptFromTheInstalledStationeryWhil
     EXPECT_EQ(responder.Asked().size(), 1u);
     EXPECT_EQ(OBDocument::GetDocumentList().size(), 1u);
     EXPECT_TRUE(ShownWindow("Untitled Document"));
+    prefs.mDefaultStationery = installed;
+}
+
+TEST_F(OMWindowMenusTest, NewWithDotsOpensTheChosenTemplateUntitledAndMakesItTheDefault)
+{
+    OBAppPrefs& prefs = OBAppPrefs::Instance();
+    const OBFileSpec installed = prefs.mDefaultStationery;
+    ASSERT_TRUE(installed.Exists());
+    prefs.mDefaultStationery = OBFileSpec();
+    ScriptedResponder responder;
+    responder.ThenDialog({ScriptedResponder::DialogStep().Look([](const OBModalDialog& dialog) {
+        auto& newDoc = const_cast<OMNewDocDialog&>(dynamic_cast<const OMNewDocDialog&>(dialog));
+        ASSERT_TRUE(newDoc.GetControls().GetSelected());
+        EXPECT_EQ(newDoc.GetControls().GetSelected()->GetName(), "Scripts");
+        newDoc.GetBrowser().SelectItem(newDoc.GetBrowser().ItemAtRow(1));
+    })});
+    Choose(ShownWindow("Untitled Document"), "File", "New\u2026");
+    mApp.RunUntilIdle();
+    ASSERT_TRUE(prefs.mDefaultStationery.Exists());
+    EXPECT_TRUE(std::filesystem::equivalent(prefs.mDefaultStationery.GetPath(), installed.GetPath()));
+    // The untouched start-up script gave its place to the new one, untitled and tied to no file.
+    ASSERT_EQ(OBDocument::GetDocumentList().size(), 1u);
+    EXPECT_TRUE(ShownWindow("Untitled Document"));
+    auto* made = dynamic_cast<OMSPDocument*>(OBDocument::GetDocumentList().back()->GetPlatformDocument());
+    ASSERT_TRUE(made);
+    EXPECT_FALSE(made->IsSpecified());
     prefs.mDefaultStationery = installed;
 }
 

@@ -741,7 +741,7 @@ TEST_F(OMSPDocumentTest, TheShippedStationeryIsANewScriptSavedAsATemplate)
 {
     // The stationery names the fonts themselves, whatever substitutions an application started.
     const StSingletonSetAside<OBFontMappingMgr> noSubstitutions;
-    const std::string shipped = std::string(OMBREL_TEST_DATA_DIR) + "/../../resources/Stationery/Screenplay.obxt";
+    const std::string shipped = std::string(OMBREL_TEST_DATA_DIR) + "/../../resources/Stationery/Scripts/Screenplay.obxt";
     const std::string written = mFolder.Path() + "Screenplay.obxt";
     FakePlatformDocument platform;
     OBSPDocument script(&platform);

@@ -65,7 +65,7 @@ protected:
     {
         std::string names;
         for (UInt32 row = 1; row <= list.GetItemCount(); ++row)
-            names += (names.empty() ? "" : " ") + list.GetCellData({row, 1});
+            names += (names.empty() ? "" : " ") + DataBrowserRows::Text(list, row);
         return names;
     }
 };
@@ -93,8 +93,8 @@ TEST_F(OMListReportSheetTest, NoteDefinitionsOfOneNameAreTickedApartByID)
     {
         OMScriptNoteReportSheet sheet(Window(), Text());
         LDataBrowser& list = sheet.GetList();
-        EXPECT_EQ(LDataBrowser::GetItemData(*list.GetItemAt(2), FourCC("mark")).text, "b");
-        EXPECT_EQ(LDataBrowser::GetItemData(*list.GetItemAt(2), FourCC("name")).text, "Idea");
+        EXPECT_EQ(LDataBrowser::GetItemData(*list.ItemAtRow(2), FourCC("mark")).text, "b");
+        EXPECT_EQ(LDataBrowser::GetItemData(*list.ItemAtRow(2), FourCC("name")).text, "Idea");
         EXPECT_EQ(Boxes(sheet), (std::vector<SInt32>{1, 0}));
         Run(sheet, [&] {
             ClickList(sheet, list, 2, kBoxColumn);
@@ -102,7 +102,7 @@ TEST_F(OMListReportSheetTest, NoteDefinitionsOfOneNameAreTickedApartByID)
             EXPECT_EQ(Boxes(sheet), (std::vector<SInt32>{0, 1}));
             // A click on the name selects the row and leaves its box.
             ClickList(sheet, list, 2, FourCC("name"));
-            EXPECT_EQ(list.GetSelectedItem(), list.GetItemAt(2));
+            EXPECT_EQ(list.GetSelectedItem(), list.ItemAtRow(2));
             EXPECT_EQ(Boxes(sheet), (std::vector<SInt32>{0, 1}));
             Click(sheet, kSheetOK);
         });
@@ -138,7 +138,7 @@ TEST_F(OMListReportSheetTest, AnElementAddedSinceTheLastReportIsTicked)
     EXPECT_EQ(boxes[1], 1);
     EXPECT_EQ(boxes[2], 0);
     EXPECT_EQ(boxes.back(), 1);
-    EXPECT_EQ(sheet.GetList().GetCellData({static_cast<UInt32>(boxes.size()), 1}), "Insert");
+    EXPECT_EQ(DataBrowserRows::Text(sheet.GetList(), static_cast<UInt32>(boxes.size())), "Insert");
 }
 
 TEST_F(OMListReportSheetTest, ExcludeAllThenOKStoresEveryElementAndTheReportHoldsOnlyItsHeading)
@@ -201,7 +201,7 @@ TEST_F(OMListReportSheetTest, CharactersAreInAlphabeticalOrderWithTheLastSelecte
     Cast({"CAROL", "\x8E" "mile", "bob", "adam", "Bob", "\x83" "MILE"});
     OMCharacterReportSheet sheet(Window(), Text());
     EXPECT_EQ(Names(sheet.GetList()), "adam Bob bob CAROL \x83" "MILE \x8E" "mile");
-    EXPECT_EQ(sheet.GetList().GetSelectedItem(), sheet.GetList().GetItemAt(6));
+    EXPECT_EQ(sheet.GetList().GetSelectedItem(), sheet.GetList().ItemAtRow(6));
     EXPECT_TRUE(IsEnabled(sheet, kSheetOK));
 }
 

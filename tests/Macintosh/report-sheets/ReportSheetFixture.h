@@ -13,6 +13,7 @@
 #include "TxeText/Common/OBMultiPageText.h"
 #include "TxeText/Common/OBTxeDocument.h"
 #include "platform/LControls.h"
+#include "tests/Macintosh/DataBrowserRows.h"
 #include "tests/Macintosh/ScriptWindowFixture.h"
 
 #include <QApplication>
@@ -120,19 +121,10 @@ protected:
         for (int step = 1; step < item; ++step)
             QTest::keyClick(popup, Qt::Key_Down);
     }
-    // A click in the list's row (below the rows for a row past the last) and column.
-    static void ClickList(LSheet& sheet, LDataBrowser& list, UInt32 row, DataBrowserPropertyID column)
+    // A click in the list's row and column.
+    static void ClickList(LSheet& /*sheet*/, LDataBrowser& list, UInt32 row, DataBrowserPropertyID column)
     {
-        const Drawing::Rect bounds = list.GetColumnBounds(column);
-        const OBGenericPoint<int> port = list.LocalToPort(
-            {(bounds.left + bounds.right) / 2, static_cast<int>(row - 1) * list.GetRowHeight() + list.GetRowHeight() / 2});
-        QWidget* widget = GetWindowWidget(sheet.GetMacWindow());
-        const QPointF at(port.mX, port.mY + GetWindowContentTop(sheet.GetMacWindow()));
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(widget, &event);
-        }
+        DataBrowserRows::Click(list, row, column);
     }
     static bool IsEnabled(LSheet& sheet, PaneIDT paneID)
     {
@@ -145,7 +137,7 @@ protected:
     }
     static SInt32 Checked(LDataBrowser& list, UInt32 position)
     {
-        return LDataBrowser::GetItemData(*list.GetItemAt(position), FourCC("cbox")).value;
+        return LDataBrowser::GetItemData(*list.ItemAtRow(position), FourCC("cbox")).value;
     }
 
     KeepingReportFactory* mFactory = nullptr;

@@ -47,8 +47,8 @@ TEST_F(OMScriptNotesSheetTest, OpeningListsTheDefinitionsWithTheLastSelectedAndT
     Define("ABC", 1);
     auto sheet = Open();
     EXPECT_EQ(Rows(*sheet).GetItemCount(), 3u);
-    EXPECT_EQ(Rows(*sheet).GetCellData({1, 1}), "[a] - A");
-    EXPECT_EQ(Rows(*sheet).GetSelectedItem(), Rows(*sheet).GetItemAt(3));
+    EXPECT_EQ(DataBrowserRows::Text(Rows(*sheet), 1), "[a] - A");
+    EXPECT_EQ(Rows(*sheet).GetSelectedItem(), Rows(*sheet).ItemAtRow(3));
     EXPECT_EQ(Control(*sheet, kNotesName).GetDescriptor(), "C");
     EXPECT_EQ(Control(*sheet, kMarker).GetDescriptor(), "c");
     EXPECT_EQ(Control(*sheet, kNotesCurrent).GetValue(), 2);
@@ -102,7 +102,7 @@ TEST_F(OMScriptNotesSheetTest, AMarkerTypedAsSeveralCharactersKeepsTheFirst)
     auto sheet = Open();
     Type(*sheet, kMarker, "xyz");
     Type(*sheet, kNotesName, "Props");
-    EXPECT_EQ(Rows(*sheet).GetCellData({2, 1}), "[x] - Props");
+    EXPECT_EQ(DataBrowserRows::Text(Rows(*sheet), 2), "[x] - Props");
     Click(*sheet, OMScriptNotesSheet::msg_Accept);
     EXPECT_EQ(Manager().GetDefinitions().at(1).Marker(), 'x');
     EXPECT_EQ(Manager().GetDefinitions().at(1).GetName(), "Props");
@@ -114,7 +114,7 @@ TEST_F(OMScriptNotesSheetTest, ANewDefinitionTakesAFreeMarkerIDAndNameAndIsSelec
     auto sheet = Open();
     Click(*sheet, kNotesNew);
     ASSERT_EQ(Rows(*sheet).GetItemCount(), 3u);
-    EXPECT_EQ(Rows(*sheet).GetSelectedItem(), Rows(*sheet).GetItemAt(3));
+    EXPECT_EQ(Rows(*sheet).GetSelectedItem(), Rows(*sheet).ItemAtRow(3));
     EXPECT_EQ(Control(*sheet, kNotesName).GetDescriptor(), "Note");
     Click(*sheet, OMScriptNotesSheet::msg_Accept);
     const OBNoteMarker& added = Manager().GetDefinitions().at(2);

@@ -45,7 +45,7 @@ inline std::string ReadFile(const std::string& path)
 
 inline FolderItem TreeStationery()
 {
-    return FolderItem(OMBREL_TEST_DATA_DIR "/../../resources/Stationery/Screenplay.obxt");
+    return FolderItem(OMBREL_TEST_DATA_DIR "/../../resources/Stationery/Scripts/Screenplay.obxt");
 }
 
 class OBXFileFixture : public ::testing::Test {

@@ -35,9 +35,9 @@ std::string WrittenByTheWordProcessor(const std::string& bytes)
 
 TEST(obXMLLossless, TheStationeryAndSavedScriptsWriteBackByteForByte)
 {
-    const std::string stationery = ReadBytes(kSource / "resources/Stationery/Screenplay.obxt");
+    const std::string stationery = ReadBytes(kSource / "resources/Stationery/Scripts/Screenplay.obxt");
     ASSERT_FALSE(stationery.empty());
-    const obXMLContainer fromFile{FolderItem((kSource / "resources/Stationery/Screenplay.obxt").string())};
+    const obXMLContainer fromFile{FolderItem((kSource / "resources/Stationery/Scripts/Screenplay.obxt").string())};
     EXPECT_EQ(fromFile.GetXMLString(), stationery);
     std::vector<std::string> inputs = {stationery, WrittenByTheWordProcessor(stationery)};
     for (const auto& entry : std::filesystem::directory_iterator(kSource / "tests/data/fuzz/ScriptXML/pass"))

@@ -1,0 +1,17 @@
+// The mouse wheel over a list: each step moves its rows by three, up when the wheel turns away from the user.
+#pragma once
+
+#include "Core/Macintosh/OMScrollWheelAttachment.h"
+
+class LDataBrowser;
+
+class OMDataBrowserWheelAttachment : public OMScrollWheelAttachment {
+public:
+    explicit OMDataBrowserWheelAttachment(LDataBrowser& browser) : mBrowser(browser) {}
+
+protected:
+    void ScrollWheel(bool vertical, int delta) override;
+
+private:
+    LDataBrowser& mBrowser;
+};
