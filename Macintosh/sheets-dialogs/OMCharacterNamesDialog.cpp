@@ -48,9 +48,11 @@ void OMCharacterNamesDialog::Open()
     }
     URegistrar::RegisterClass(class_ID, &CreateFromStream<OMCharacterNamesDialog>);
     std::unique_ptr<LWindow> window = UReanimator::CreateWindow(kViewID, LApplication::GetCurrent());
-    if (dynamic_cast<OMCharacterNamesDialog*>(window.get()) == nullptr)
+    auto* names = dynamic_cast<OMCharacterNamesDialog*>(window.get());
+    if (names == nullptr)
         throw OBException("The character names window is missing from the program's installation", -1);
     window.release();
+    names->ShowFirstTime();
 }
 
 OMCharacterNamesDialog::OMCharacterNamesDialog(LStream& stream) : OMDialog(stream) {}
@@ -68,11 +70,15 @@ void OMCharacterNamesDialog::FinishCreateSelf()
     mNameField = dynamic_cast<LEditText*>(FindPaneByID(kNameFieldID));
     if (mTable == nullptr || mNameField == nullptr)
         throw OBException("The character names window lacks one of its panes", -1);
-    mTable->AddListener(this);
     mTable->AdoptHelper(std::make_unique<CharNamesTableHelper>(*this));
-    FillTable();
     UReanimator::LinkListenerToBroadcasters(*this, *this, kViewID);
     sOpen = this;
+}
+
+// The table's rows can be filled only once every pane of the window has finished.
+void OMCharacterNamesDialog::ShowFirstTime()
+{
+    FillTable();
     Show();
     Select();
     LCommander::SwitchTarget(mNameField);

@@ -54,6 +54,7 @@ protected:
     void FinishCreateSelf() override;
 
 private:
+    void ShowFirstTime();
     void FillTable();
     void UpdateAddButton();
     // Null without a row selected.

@@ -1,6 +1,7 @@
 #include "Core/Common/documents/OBWorkspace.h"
 
 #include "Core/Common/documents/OBWorkspaceHelper.h"
+#include "Core/Common/files/OBFile.h"
 #include "Core/Common/prefs/OBFilePreference.h"
 #include "Core/Common/prefs/OBPreference.h"
 #include "tests/Core/Common/OBDocumentFakes.h"
