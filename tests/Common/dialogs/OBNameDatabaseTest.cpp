@@ -1,9 +1,9 @@
 #include "Common/dialogs/OBNameDatabase.h"
 
 #include "Core/Common/base/OBException.h"
-#include "Core/Common/files/OBPosixDirectoryFactory.h"
 #include "Core/Common/streams/OBMemObject.h"
 #include "Core/Common/streams/OBOStream.h"
+#include "tests/Core/Common/InstallationIn.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/support/ScriptedResponder.h"
 
@@ -15,17 +15,6 @@
 namespace {
 
 using Names = std::vector<std::string>;
-
-class NameDatabaseInstallationIn : public OBPosixDirectoryFactory {
-public:
-    explicit NameDatabaseInstallationIn(std::string path) : mPath(std::move(path)) {}
-
-protected:
-    std::string GetInstallationPath() override { return mPath; }
-
-private:
-    std::string mPath;
-};
 
 // The database as the generator lays it out, the index written by the index object itself.
 std::string DatabaseOf(const Names& names)
@@ -57,7 +46,7 @@ protected:
     OBNameDatabaseTest()
     {
         delete OBDirectoryFactory::Instance();
-        new NameDatabaseInstallationIn(mFolder.Path() + "install/");
+        new InstallationIn(mFolder.Path() + "install/");
     }
     ~OBNameDatabaseTest() override { delete OBDirectoryFactory::Instance(); }
 

@@ -6,12 +6,12 @@
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/typing/OBSmartTypeLists.h"
 #include "Core/Common/base/OBException.h"
-#include "Core/Common/files/OBPosixDirectoryFactory.h"
 #include "Core/Common/streams/OBMemObject.h"
 #include "Core/Common/streams/OBOStream.h"
 #include "Core/Macintosh/OMTableView.h"
 #include "Macintosh/app/OMDisplayMgr.h"
 #include "platform/LControls.h"
+#include "tests/Core/Common/InstallationIn.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/Macintosh/documents/ScriptDocumentFixture.h"
 
@@ -20,17 +20,6 @@
 namespace {
 
 using Window = OMCharacterNamesDialog;
-
-class NamesWindowInstallationIn : public OBPosixDirectoryFactory {
-public:
-    explicit NamesWindowInstallationIn(std::string path) : mPath(std::move(path)) {}
-
-protected:
-    std::string GetInstallationPath() override { return mPath; }
-
-private:
-    std::string mPath;
-};
 
 // "MARY", "marian" and "Mark" under M, nothing else: the index and three names written as the generator does.
 std::string ThreeNamesDatabase()
@@ -53,7 +42,7 @@ protected:
         if (!OBDisplayMgr::Instance())
             mDisplays = std::make_unique<OMDisplayMgr>();
         delete OBDirectoryFactory::Instance();
-        new NamesWindowInstallationIn(mFolder.Path() + "install/");
+        new InstallationIn(mFolder.Path() + "install/");
         mFolder.Write("install/Data/Names/Name Database.obdat", ThreeNamesDatabase());
         Window::Open();
         ASSERT_NE(Window::Get(), nullptr);
