@@ -365,7 +365,8 @@ TEST_F(OMSPDocumentTest, TheProgramsSheetsOpenOnTheScriptWindowAndTheDialogsItLa
     opens(1304, static_cast<OMSmartTypeSheet*>(nullptr));
     opens(1306, static_cast<OMMacrosSheet*>(nullptr));
     EXPECT_TRUE(Enabled(1301));
-    for (const CommandT command : {1003, 1204, 2301})
+    EXPECT_TRUE(Enabled(2301));
+    for (const CommandT command : {1003, 1204})
         EXPECT_FALSE(Enabled(command)) << command;
     mDocument->GetSPDocument()->SetLocked(true);
     EXPECT_FALSE(Enabled(1304));

@@ -24,6 +24,7 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 class ScriptDocumentFixture : public MacEngineFixture {
 protected:
@@ -42,7 +43,9 @@ protected:
     }
     void TearDown() override
     {
-        for (OBDocument* document : OBDocument::GetDocumentList())
+        // Closing takes a document off the list.
+        const std::vector<OBDocument*> open = OBDocument::GetDocumentList();
+        for (OBDocument* document : open)
             document->Close();
         RunLoop::Instance().RunUntilIdle();
         OMSPDocumentDialogs::Install(nullptr);

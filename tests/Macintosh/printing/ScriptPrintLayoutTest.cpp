@@ -20,6 +20,7 @@
 #include "platform/DrawingPort.h"
 #include "TxeText/Common/OBMultiPageData.h"
 #include "tests/Common/ScriptParagraphs.h"
+#include "tests/Macintosh/PdfReading.h"
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/FakePlatformDocument.h"
 #include "tests/support/ForwardingPrintContext.h"
@@ -109,14 +110,6 @@ private:
     std::vector<Drawn> mDrawn;
     std::vector<std::size_t> mPageStarts;
 };
-
-QString OutputOf(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The words of each page as pdftotext finds them, with the left edge of each word's box, top to bottom.
 std::vector<Page> WordBoxes(const QString& pdf)
