@@ -10,10 +10,22 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class OMWorkspaceHelperTest : public ScriptDocumentFixture {
 protected:
+    // The fixture closes the one script it made.
+    void TearDown() override
+    {
+        const std::vector<OBDocument*> open = OBDocument::GetDocumentList();
+        for (OBDocument* document : open) {
+            if (document != mDocument->GetDocument())
+                document->Close();
+        }
+        ScriptDocumentFixture::TearDown();
+    }
     // A script saved under the name and opened in its window.
     OMSPDocument& OpenSaved(const std::string& name)
     {

@@ -24,7 +24,6 @@
 #include <QWidget>
 
 #include <string>
-#include <vector>
 
 class ScriptDocumentFixture : public MacEngineFixture {
 protected:
@@ -43,9 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        // Closing takes a document off the list.
-        const std::vector<OBDocument*> open = OBDocument::GetDocumentList();
-        for (OBDocument* document : open)
+        for (OBDocument* document : OBDocument::GetDocumentList())
             document->Close();
         RunLoop::Instance().RunUntilIdle();
         OMSPDocumentDialogs::Install(nullptr);
