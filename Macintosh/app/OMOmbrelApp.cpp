@@ -5,6 +5,7 @@
 #include "Common/script-pane/OBFindReplaceCommand.h"
 #include "Macintosh/palettes/OMFindDialog.h"
 #include "Macintosh/palettes/OMSpellCheckDialog.h"
+#include "Macintosh/sheets-dialogs/OMCharacterNamesDialog.h"
 #include "Macintosh/sheets-dialogs/OMThesaurusDialog.h"
 #include "Macintosh/app/OMTextEventHandlers.h"
 #include "Macintosh/sheets-dialogs/OMTechSupportInfoWindow.h"
@@ -25,6 +26,7 @@
 #include "Core/Common/documents/OBDocumentAlerts.h"
 #include "Core/Common/documents/OBDocument.h"
 #include "Core/Common/documents/OBExportPrompt.h"
+#include "Core/Common/documents/OBWorkspace.h"
 #include "Core/Common/files/OBFile.h"
 #include "Core/Common/files/OBFileIdentity.h"
 #include "Core/Common/files/OBFileSpec.h"
@@ -449,9 +451,25 @@ bool OMOmbrelApp::AttemptQuit(SInt32 saveOption)
     WillQuit();
     if (sOpeningCount > 0 || mModalCheck->IsModalUp())
         return false;
+    SaveWorkspace();
     if (!OMReviewChangedMgr(DocumentsAs<OMDocument>()).Review())
         return false;
     return OMApp::AttemptQuit(saveOption);
+}
+
+// Taken while every document is still open; a failure to write it must not keep the program from quitting.
+void OMOmbrelApp::SaveWorkspace()
+{
+    try {
+        OBWorkspace().Save();
+    } catch (const OBException& exception) {
+        std::cerr << exception.GetMessage() << std::endl;
+    }
+}
+
+bool OMOmbrelApp::ReopenWorkspaceList()
+{
+    return OBWorkspace().Open();
 }
 
 std::vector<OBAutoSaveMgr::Document*> OMOmbrelApp::GetAutoSaveDocuments() const
@@ -497,6 +515,8 @@ bool OMOmbrelApp::ObeyCommand(CommandT command, void* parameter)
         OMShowSpellCheckDialog(true);
     else if (command == kCmdThesaurus)
         OMThesaurusDialog::Command();
+    else if (command == kCmdCharacterNames)
+        OMCharacterNamesDialog::Open();
     else if (!WebLinkFor(command).empty())
         OpenWebLink(command);
     else if (command != kCmdInert && !IsAmong(command, kCmdsAlwaysDisabled))
@@ -517,7 +537,8 @@ void OMOmbrelApp::FindCommandStatus(CommandT command, bool& enabled, bool& usesM
         mark = noMark;
     } else if (IsAmong(command, kCmdsEnabledForOthers) || command == kCmdAbout || command == kCmdNew || command == kCmdOpen ||
                command == kCmdNewFromTemplate || command == kCmdNewText || command == kCmdUserGuide ||
-               command == kCmdAdviceBrowser || command == kCmdTechSupport || !WebLinkFor(command).empty()) {
+               command == kCmdAdviceBrowser || command == kCmdTechSupport || command == kCmdCharacterNames ||
+               !WebLinkFor(command).empty()) {
         enabled = true;
     } else if (command == kCmdSpelling) {
         enabled = OBSpellCheckEngineImp::Instance() != nullptr;

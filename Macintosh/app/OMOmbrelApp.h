@@ -102,6 +102,7 @@ protected:
     void Resume() override;
     std::unique_ptr<OBTextToSpeechEngineImp> MakeSpeechEngineImp() override;
     std::vector<OBAutoSaveMgr::Document*> GetAutoSaveDocuments() const override;
+    bool ReopenWorkspaceList() override;
     // The palettes go with the other services.
     void StopServices() override;
     // The navigator keeps whether it was shown, and its columns.
@@ -138,6 +139,8 @@ private:
     }
 
     void InitializeSteps();
+    // The open documents are kept for the next start.
+    void SaveWorkspace();
     // The scene navigator, then the scene inspector, each shown unless it was hidden at the last quit.
     void ShowPalettes();
     // The manager that completes cues, headings and transitions, with its window.

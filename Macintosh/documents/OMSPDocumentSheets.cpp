@@ -5,6 +5,7 @@
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Macintosh/export/OMAvidExportDialog.h"
+#include "Macintosh/sheets-dialogs/OMBookmarksDialog.h"
 #include "Macintosh/sheets-dialogs/OMDocumentHeaderSheet.h"
 #include "Macintosh/sheets-dialogs/OMElementsDialog.h"
 #include "Macintosh/sheets-dialogs/OMMacrosSheet.h"
@@ -74,8 +75,8 @@ bool OMSPDocumentSheets::Offers(Entry entry) const
            entry == Entry::PrintPreview || entry == Entry::SpeechControl || entry == Entry::SpeechCasting ||
            entry == Entry::Report || entry == Entry::SmartType || entry == Entry::Macros ||
            entry == Entry::FormatAssistant || entry == Entry::Email || entry == Entry::HeaderFooter ||
-           entry == Entry::ParagraphNumbers || entry == Entry::Elements ||
-           entry == Entry::Reformat;
+           entry == Entry::ParagraphNumbers || entry == Entry::Elements || entry == Entry::Reformat ||
+           entry == Entry::Bookmarks;
 }
 
 void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t command)
@@ -98,6 +99,7 @@ void OMSPDocumentSheets::Open(Entry entry, OMSPDocument& document, std::int32_t 
     case Entry::ParagraphNumbers: OMParagraphNumbersDialog(document).Run(); break;
     case Entry::Elements: OMElementsDialog::Open(script); break;
     case Entry::Reformat: OpenReformatWindow(document); break;
+    case Entry::Bookmarks: OMBookmarksDialog(document).Run(); break;
     case Entry::Report: script.MakeReport(command); break;
     case Entry::FormatAssistant: OBFormatAssistantFactory::Get().ShowPanel(); break;
     case Entry::Email: OMEmailCommandImp(&document).Execute(); break;

@@ -1,7 +1,8 @@
 // The script's dialogs that the program provides as sheets of the script's window: page layout, more and
 // continued, script notes, revisions, SmartType, macros and casting; its title page and reformat windows, its
-// paragraph numbers dialog, its print preview, the speech panel and the reports; the exports of the notes' list and
-// of the characters into a chosen folder; and sending the script by e-mail. The rest of the set stays unoffered.
+// paragraph numbers and bookmarks dialogs, its print preview, the speech panel and the reports; the exports of the
+// notes' list and of the characters into a chosen folder; and sending the script by e-mail. The rest of the set
+// stays unoffered.
 #pragma once
 
 #include "Macintosh/documents/OMSPDocumentDialogs.h"

@@ -49,6 +49,8 @@ inline constexpr std::int32_t kCmdGoTo = 1406;
 // The spelling panel and the thesaurus.
 inline constexpr std::int32_t kCmdSpelling = 1410;
 inline constexpr std::int32_t kCmdThesaurus = 1411;
+// The character names window.
+inline constexpr std::int32_t kCmdCharacterNames = 1450;
 inline constexpr std::int32_t kCmdGoToPage = 1550;
 inline constexpr std::int32_t kCmdGoToScene = 1551;
 inline constexpr std::int32_t kCmdGoToParagraph = 1552;

@@ -1,6 +1,7 @@
 #include "Core/Common/prefs/OBFilePreference.h"
 
 #include "Core/Common/files/OBDirectory.h"
+#include "Core/Common/files/OBFile.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/files/OBFileSpec.h"
 #include "Core/Common/graphics/OBGraphics.h"
@@ -121,6 +122,17 @@ void OBFilePreference::SetFile(const std::string& key, const OBFile& file)
 {
     if (OBPosixPath::Exists(file.GetPath()))
         mFile.Set(key, PathData(file.GetPath()));
+}
+
+void OBFilePreference::ReplaceFiles(const std::function<bool(const std::string& key)>& removes,
+                                    const std::vector<std::pair<std::string, OBFile>>& files)
+{
+    std::vector<std::pair<std::string, OBPreferenceFile::Value>> values;
+    for (const auto& [key, file] : files) {
+        if (OBPosixPath::Exists(file.GetPath()))
+            values.emplace_back(key, PathData(file.GetPath()));
+    }
+    mFile.Replace(removes, std::move(values));
 }
 
 void OBFilePreference::SetLong(const std::string& key, std::int32_t value)

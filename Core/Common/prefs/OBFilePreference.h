@@ -32,6 +32,8 @@ public:
     void SetLong(const std::string& key, std::int32_t value) override;
     void SetData(const std::string& key, const OBPreferenceFile::Data& value) override { mFile.Set(key, value); }
     void Remove(const std::string& key) override { mFile.Remove(key); }
+    void ReplaceFiles(const std::function<bool(const std::string& key)>& removes,
+                      const std::vector<std::pair<std::string, OBFile>>& files) override;
     // As text measured from the desktop's bottom, with the screen that holds the window; a text
     // of fewer than four numbers leaves the rectangle unchanged.
     void GetWindowRect(const std::string& key, OBGenericRect<int>& rect) const override;

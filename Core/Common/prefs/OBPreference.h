@@ -7,9 +7,11 @@
 #include "Core/Common/prefs/OBPreferenceFile.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class OBDirectory;
@@ -46,6 +48,10 @@ public:
     virtual void SetLong(const std::string& key, std::int32_t value) = 0;
     virtual void SetData(const std::string& key, const OBPreferenceFile::Data& value) = 0;
     virtual void Remove(const std::string& key) = 0;
+    // Removes every key the test picks, then stores the files that exist under their keys, all in one change of the
+    // settings, so that nothing is left half replaced.
+    virtual void ReplaceFiles(const std::function<bool(const std::string& key)>& removes,
+                              const std::vector<std::pair<std::string, OBFile>>& files) = 0;
     // A window's frame in screen coordinates; by default kept as a rectangle.
     virtual void GetWindowRect(const std::string& key, OBGenericRect<int>& rect) const { GetRect(key, rect); }
     virtual void SetWindowRect(const std::string& key, const OBGenericRect<int>& rect) { SetRect(key, rect); }
@@ -93,6 +99,11 @@ public:
     void SetLong(const std::string& key, std::int32_t value) { mImp->SetLong(key, value); }
     void SetData(const std::string& key, const OBPreferenceFile::Data& value) { mImp->SetData(key, value); }
     void Remove(const std::string& key) { mImp->Remove(key); }
+    void ReplaceFiles(const std::function<bool(const std::string& key)>& removes,
+                      const std::vector<std::pair<std::string, OBFile>>& files)
+    {
+        mImp->ReplaceFiles(removes, files);
+    }
     void GetWindowRect(const std::string& key, OBGenericRect<int>& rect) const { mImp->GetWindowRect(key, rect); }
     void SetWindowRect(const std::string& key, const OBGenericRect<int>& rect) { mImp->SetWindowRect(key, rect); }
 

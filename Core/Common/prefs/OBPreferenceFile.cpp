@@ -196,6 +196,17 @@ void OBPreferenceFile::Remove(const std::string& key)
         SaveOrTell();
 }
 
+void OBPreferenceFile::Replace(const std::function<bool(const std::string& key)>& removes,
+                               std::vector<std::pair<std::string, Value>> values)
+{
+    const std::map<std::string, Value> before = mValues;
+    std::erase_if(mValues, [&removes](const auto& entry) { return removes(entry.first); });
+    for (auto& [key, value] : values)
+        mValues[key] = std::move(value);
+    if (mValues != before)
+        SaveOrTell();
+}
+
 void OBPreferenceFile::SaveOrTell()
 {
     if (mReadOnly)

@@ -10,9 +10,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -33,6 +35,9 @@ public:
     // still holds until the program ends, and the user is told of the first such failure.
     void Set(const std::string& key, Value value);
     void Remove(const std::string& key);
+    // Removes every key the test picks, then sets the values: one write of the file for all of it.
+    void Replace(const std::function<bool(const std::string& key)>& removes,
+                 std::vector<std::pair<std::string, Value>> values);
 
     // A value stored under the key that could not be understood; its default is used instead.
     void NoteDamagedValue(const std::string& key);

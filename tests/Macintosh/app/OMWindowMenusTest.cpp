@@ -994,7 +994,7 @@ TEST_F(OMWindowMenusTest, TheScriptMenusItemsFollowTheDocumentsStatusLockedOrNot
     auto* document = dynamic_cast<OMSPDocument*>(pane->GetWindow()->GetSuperCommander());
     ASSERT_TRUE(document);
     const std::set<CommandT> listed{1101, 1201, 1203, 1204, 1206, 1301, 1302, 1304, 1306, 1308, 1309, 1412, 1414,
-                                    1421, 1423, 2200, 2201, 2202, 2203, 2204, 2300, 2301, 2302, 2303, 2400,
+                                    1421, 1423, 1450, 2200, 2201, 2202, 2203, 2204, 2300, 2301, 2302, 2303, 2400,
                                     2401, 2402, 2403, 2500, 2501, 2502, 2503, 2504, 2505, 2506, 2507, 5009};
     for (const bool locked : {false, true}) {
         document->GetSPDocument()->SetLocked(locked);

@@ -366,7 +366,8 @@ TEST_F(OMSPDocumentTest, TheProgramsSheetsOpenOnTheScriptWindowAndTheDialogsItLa
     opens(1306, static_cast<OMMacrosSheet*>(nullptr));
     EXPECT_TRUE(Enabled(1301));
     EXPECT_TRUE(Enabled(1204));
-    for (const CommandT command : {1003, 2301})
+    EXPECT_TRUE(Enabled(2301));
+    for (const CommandT command : {1003})
         EXPECT_FALSE(Enabled(command)) << command;
     mDocument->GetSPDocument()->SetLocked(true);
     EXPECT_FALSE(Enabled(1304));

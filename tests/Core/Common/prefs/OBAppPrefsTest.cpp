@@ -1,9 +1,9 @@
 #include "Core/Common/prefs/OBAppPrefs.h"
 
 #include "Core/Common/prefs/OBFilePreference.h"
-#include "Core/Common/files/OBPosixDirectoryFactory.h"
 #include "Core/Common/prefs/OBPreference.h"
 #include "Core/Common/graphics/OBTextAppearance.h"
+#include "tests/Core/Common/InstallationIn.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,17 +14,6 @@
 namespace {
 
 using Data = OBPreferenceFile::Data;
-
-class InstallationIn : public OBPosixDirectoryFactory {
-public:
-    explicit InstallationIn(std::string path) : mPath(std::move(path)) {}
-
-protected:
-    std::string GetInstallationPath() override { return mPath; }
-
-private:
-    std::string mPath;
-};
 
 // Empty settings and an installation of its own in a private folder.
 class OBAppPrefsTest : public ::testing::Test {
