@@ -44,11 +44,16 @@ OBAppPrefs::OBAppPrefs() : OBStreamObject(-1)
 OBAppPrefs::~OBAppPrefs()
 {
     try {
-        OBPrefsDataStore::Get().Write(*this, kStoreKey);
+        Store();
         if (mDefaultStationery.Exists())
             OBPreference().SetFile(kStationeryKey, OBFile(mDefaultStationery));
     } catch (...) {
     }
+}
+
+void OBAppPrefs::Store() const
+{
+    OBPrefsDataStore::Get().Write(*this, kStoreKey);
 }
 
 void OBAppPrefs::Initialize()

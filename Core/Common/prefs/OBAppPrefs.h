@@ -21,6 +21,9 @@ public:
     OBAppPrefs(const OBAppPrefs&) = delete;
     OBAppPrefs& operator=(const OBAppPrefs&) = delete;
 
+    // Writes the record now; throws OBFileException when the settings cannot be written.
+    void Store() const;
+
     // The field order of the two is the stored record's: keep them identical.
     void Read(OBIStream& stream) override;
     void Write(OBOStream& stream) const override;

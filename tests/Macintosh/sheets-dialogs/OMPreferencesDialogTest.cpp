@@ -1,0 +1,312 @@
+// The preferences dialog as a user drives it: what each panel shows, Cancel changing nothing anywhere, OK writing
+// every setting at once, a write that fails, the backup folder and the menus while the dialog is up.
+#include "Macintosh/sheets-dialogs/OMPreferencesDialog.h"
+
+#include "Common/reports/OBPrintOptions.h"
+#include "Core/Common/base/OBCommandNumbers.h"
+#include "Core/Common/documents/OBAutoSaveMgr.h"
+#include "Core/Common/documents/OBBackupMgr.h"
+#include "Core/Common/prefs/OBAppPrefs.h"
+#include "Core/Common/prefs/OBPrefsDataStore.h"
+#include "Core/Common/files/OBPosixFileSpec.h"
+#include "Core/Common/xml/OBXMLStringMgr.h"
+#include "Core/Macintosh/OMRecentOpenedMgr.h"
+#include "platform/LControls.h"
+#include "platform/LView.h"
+#include "tests/Core/Common/TemporaryFolder.h"
+#include "tests/Macintosh/documents/ScriptDocumentFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using Step = ScriptedResponder::DialogStep;
+using Dialog = OMPreferencesDialog;
+
+// The settings as the program keeps them, in the test's own settings file.
+class OMPreferencesDialogTest : public ScriptDocumentFixture {
+protected:
+    void SetUp() override
+    {
+        ScriptDocumentFixture::SetUp();
+        delete OBPrefsDataStore::Instance();
+        new OBPreferenceDataStore;
+        OBAppPrefs& prefs = OBAppPrefs::Instance();
+        prefs.SetUndoLevels(5);
+        prefs.mWysiwygFontMenu = false;
+        prefs.mPressAndHoldMenus = true;
+        prefs.mCaptSetting = true;
+        mAutoSave = std::make_unique<OBAutoSaveMgr>([] { return std::vector<OBAutoSaveMgr::Document*>{}; });
+        mRecentFiles = std::make_unique<OMRecentOpenedMgr>();
+        mRecentFiles->SetMaxCount(15);
+    }
+    void TearDown() override
+    {
+        mRecentFiles.reset();
+        mAutoSave.reset();
+        ScriptDocumentFixture::TearDown();
+    }
+
+    bool Ask()
+    {
+        Dialog dialog(mAutoSave.get(), mRecentFiles.get());
+        return dialog.Run();
+    }
+    std::string SettingsPath() const { return mTemporary.Path() + "config/ombrel/preferences"; }
+    std::string SettingsText() const { return TemporaryFolder::Read(SettingsPath()); }
+    static bool Key(const std::string& key)
+    {
+        bool value = false;
+        OBPreference().GetBool(key, value);
+        return value;
+    }
+    // Panels share pane IDs, so a control is found inside its panel.
+    static LControlPane& Control(const OBModalDialog& dialog, ResIDT panel, PaneIDT id)
+    {
+        const auto& handler = dynamic_cast<const StDialogHandler&>(dialog);
+        auto* panels = dynamic_cast<LView*>(handler.GetDialog().FindPaneByID(Dialog::kPanelsID));
+        auto* view = dynamic_cast<LView*>(panels->FindPaneByID(panel));
+        return dynamic_cast<LControlPane&>(*view->FindPaneByID(id));
+    }
+    static Step ShowPanel(std::int32_t tab) { return Step().Value(Dialog::kTabsID, tab).Send(Dialog::kTabsID); }
+    static OBAnswer ChosenFolder(const std::string& path)
+    {
+        OBAnswer answer;
+        answer.mChoice = OBAnswer::kOK;
+        answer.mPaths = {path};
+        return answer;
+    }
+    // Every control of the three panels moved away from the values SetUp gives.
+    static std::vector<Step> ChangeEveryPanel()
+    {
+        const auto general = [](const OBModalDialog& dialog) {
+            Control(dialog, Dialog::kGeneralPanel, Dialog::kUndoLevelsID).SetValue(2);
+            Control(dialog, Dialog::kGeneralPanel, Dialog::kFontMenuID).SetValue(1);
+            Control(dialog, Dialog::kGeneralPanel, Dialog::kHoldMenusID).SetValue(0);
+            Control(dialog, Dialog::kGeneralPanel, Dialog::kNavigationKeysID).SetValue(0);
+            Control(dialog, Dialog::kGeneralPanel, Dialog::kCapitaliseID).SetValue(0);
+            Control(dialog, Dialog::kGeneralPanel, Dialog::kRecentFilesID).SetValue(1);
+            Control(dialog, Dialog::kGeneralPanel, Dialog::kNewDocumentID).SetValue(1);
+        };
+        const auto backup = [](const OBModalDialog& dialog) {
+            Control(dialog, Dialog::kBackupPanel, Dialog::kAutoSaveID).SetValue(0);
+            Control(dialog, Dialog::kBackupPanel, Dialog::kIntervalID).SetValue(1);
+            Control(dialog, Dialog::kBackupPanel, Dialog::kAskFirstID).SetValue(0);
+            Control(dialog, Dialog::kBackupPanel, Dialog::kBackupActiveID).SetValue(0);
+            Control(dialog, Dialog::kBackupPanel, Dialog::kBackupMaximumID).SetValue(2);
+        };
+        const auto print = [](const OBModalDialog& dialog) {
+            Control(dialog, Dialog::kPrintPanel, Dialog::kRunAssistantID).SetValue(0);
+            Control(dialog, Dialog::kPrintPanel, Dialog::kAskAssistantID).SetValue(0);
+        };
+        return {Step().Look(general).Value(Dialog::kTabsID, 2).Send(Dialog::kTabsID),
+                Step().Look(backup).Send(Dialog::kChooseFolderMessage), ShowPanel(3), Step().Look(print).Send(0)};
+    }
+
+    TemporaryFolder mTemporary;
+    std::unique_ptr<OBAutoSaveMgr> mAutoSave;
+    std::unique_ptr<OMRecentOpenedMgr> mRecentFiles;
+};
+
+TEST_F(OMPreferencesDialogTest, EachPanelShowsItsSettingsAndAValueOutsideItsTableIsKept)
+{
+    OBAppPrefs::Instance().SetUndoLevels(7);
+    OBAppPrefs::Instance().mWysiwygFontMenu = true;
+    mRecentFiles->SetMaxCount(7);
+    mAutoSave->SetInterval(30);
+    OBAppPrefs::SetWorkspace(false);
+    OBPreference().Remove("Navigation Keys Mimic Word");
+    OBBackupMgr::SetMaximumFiles(3);
+    OBPrintOptions::SetRunFormatAssistantAsk(false);
+    struct Shown {
+        ResIDT panel;
+        PaneIDT id;
+        std::int32_t value;
+    };
+    const auto expect = [](std::vector<Shown> rows) {
+        return [rows](const OBModalDialog& dialog) {
+            for (const Shown& row : rows)
+                EXPECT_EQ(Control(dialog, row.panel, row.id).GetValue(), row.value) << row.panel << " " << row.id;
+        };
+    };
+    mResponder.ThenDialog(
+        {Step()
+             .Look(expect({{Dialog::kGeneralPanel, Dialog::kUndoLevelsID, 0},
+                           {Dialog::kGeneralPanel, Dialog::kFontMenuID, 1},
+                           {Dialog::kGeneralPanel, Dialog::kHoldMenusID, 1},
+                           {Dialog::kGeneralPanel, Dialog::kNavigationKeysID, 1},
+                           {Dialog::kGeneralPanel, Dialog::kCapitaliseID, 1},
+                           {Dialog::kGeneralPanel, Dialog::kRecentFilesID, 0},
+                           {Dialog::kGeneralPanel, Dialog::kNewDocumentID, 1},
+                           {Dialog::kGeneralPanel, Dialog::kWorkspaceID, 0}}))
+             .Value(Dialog::kTabsID, 2)
+             .Send(Dialog::kTabsID),
+         Step()
+             .Look(expect({{Dialog::kBackupPanel, Dialog::kAutoSaveID, 1},
+                           {Dialog::kBackupPanel, Dialog::kIntervalID, 5},
+                           {Dialog::kBackupPanel, Dialog::kAskFirstID, 1},
+                           {Dialog::kBackupPanel, Dialog::kBackupActiveID, 1},
+                           {Dialog::kBackupPanel, Dialog::kBackupMaximumID, 3}}))
+             .Value(Dialog::kTabsID, 3)
+             .Send(Dialog::kTabsID),
+         Step()
+             .Look(expect({{Dialog::kPrintPanel, Dialog::kRunAssistantID, 1},
+                           {Dialog::kPrintPanel, Dialog::kAskAssistantID, 0}}))
+             .Send(OBModalDialog::kOK)});
+    EXPECT_TRUE(Ask());
+    EXPECT_EQ(OBAppPrefs::Instance().GetUndoLevels(), 7u) << "a popup showing no item stores nothing";
+    EXPECT_EQ(mRecentFiles->GetMaxCount(), 7u);
+}
+
+TEST_F(OMPreferencesDialogTest, CancelAfterChangesOnEveryPanelChangesNothingInMemoryOrOnDisk)
+{
+    OBPreference().SetBool("Workspace", true);
+    const std::string before = SettingsText();
+    ASSERT_FALSE(before.empty());
+    std::filesystem::last_write_time(SettingsPath(), std::filesystem::file_time_type());
+    std::vector<Step> steps = ChangeEveryPanel();
+    steps.push_back(ShowPanel(1));
+    steps.push_back(Step().Send(OBModalDialog::kCancel));
+    mResponder.ThenDialog(steps);
+    // Asked in the middle of the dialog's steps.
+    mResponder.Then(OBQuestion::Kind::ChooseFolder, ChosenFolder(mTemporary.Path()));
+    EXPECT_FALSE(Ask());
+
+    EXPECT_EQ(SettingsText(), before);
+    EXPECT_EQ(std::filesystem::last_write_time(SettingsPath()), std::filesystem::file_time_type()) << "not rewritten";
+    const OBAppPrefs& prefs = OBAppPrefs::Instance();
+    EXPECT_EQ(prefs.GetUndoLevels(), 5u);
+    EXPECT_FALSE(prefs.mWysiwygFontMenu);
+    EXPECT_TRUE(prefs.mPressAndHoldMenus);
+    EXPECT_TRUE(prefs.mCaptSetting);
+    EXPECT_EQ(mRecentFiles->GetMaxCount(), 15u);
+    EXPECT_TRUE(mAutoSave->IsEnabled());
+    EXPECT_TRUE(mAutoSave->GetAskFirst());
+    EXPECT_EQ(mAutoSave->GetInterval(), OBAutoSaveMgr::kDefaultInterval);
+    EXPECT_TRUE(OBAppPrefs::GetWorkspace());
+    EXPECT_TRUE(OBAppPrefs::GetBoolPref());
+    EXPECT_TRUE(OBBackupMgr::IsActive());
+    EXPECT_TRUE(OBPrintOptions::GetRunFormatAssistant());
+}
+
+TEST_F(OMPreferencesDialogTest, OKWritesEverySettingAndARestartReadsThemBack)
+{
+    const std::string chosen = mTemporary.Path() + "backups";
+    std::filesystem::create_directory(chosen);
+    std::vector<Step> steps = ChangeEveryPanel();
+    steps.push_back(Step().Send(OBModalDialog::kOK));
+    mResponder.ThenDialog(steps).Then(OBQuestion::Kind::ChooseFolder, ChosenFolder(chosen));
+    EXPECT_TRUE(Ask());
+    EXPECT_EQ(Script().GetLimit(), 1u) << "applied to the open documents";
+    EXPECT_EQ(mRecentFiles->GetMaxCount(), 1u);
+
+    // As the program finds them at its next start.
+    delete OBPreferencesFactory::Instance();
+    new OBFilePreferencesFactory("ombrel");
+    OBAppPrefs restarted;
+    EXPECT_EQ(restarted.GetUndoLevels(), 1u);
+    EXPECT_TRUE(restarted.mWysiwygFontMenu);
+    EXPECT_FALSE(restarted.mPressAndHoldMenus);
+    EXPECT_FALSE(restarted.mCaptSetting);
+    const OBAutoSaveMgr autoSave([] { return std::vector<OBAutoSaveMgr::Document*>{}; });
+    EXPECT_FALSE(autoSave.IsEnabled());
+    EXPECT_FALSE(autoSave.GetAskFirst());
+    EXPECT_EQ(autoSave.GetInterval(), 3);
+    EXPECT_FALSE(OBAppPrefs::GetWorkspace());
+    EXPECT_FALSE(OBAppPrefs::GetBoolPref());
+    EXPECT_FALSE(OBBackupMgr::IsActive());
+    EXPECT_EQ(OBBackupMgr::GetMaximumFiles(), 2);
+    EXPECT_TRUE(std::filesystem::equivalent(OBBackupMgr::GetDirectory().GetPath(), chosen));
+    EXPECT_FALSE(OBPrintOptions::GetRunFormatAssistant());
+    EXPECT_FALSE(OBPrintOptions::GetRunFormatAssistantAsk());
+}
+
+TEST_F(OMPreferencesDialogTest, OKWithThePrintingPanelShownStillAppliesTheUndoLevelsToEveryOpenDocument)
+{
+    mResponder.ThenDialog({Step()
+                               .Look([](const OBModalDialog& dialog) {
+                                   Control(dialog, Dialog::kGeneralPanel, Dialog::kUndoLevelsID).SetValue(3);
+                               })
+                               .Value(Dialog::kTabsID, 3)
+                               .Send(Dialog::kTabsID),
+                           Step().Send(OBModalDialog::kOK)});
+    EXPECT_TRUE(Ask());
+    EXPECT_EQ(OBAppPrefs::Instance().GetUndoLevels(), 3u);
+    EXPECT_EQ(Script().GetLimit(), 3u);
+}
+
+TEST_F(OMPreferencesDialogTest, AMissingBackupFolderIsSaidSoUntilAnotherIsChosen)
+{
+    const std::string gone = mTemporary.Path() + "gone";
+    std::filesystem::create_directory(gone);
+    OBBackupMgr::SetDirectory(OBDirectory(OBDirectorySpec(std::make_unique<OBPosixDirectorySpec>(gone))));
+    std::filesystem::remove(gone);
+    const auto folderText = [](std::string expected) {
+        return [expected](const OBModalDialog& dialog) {
+            EXPECT_EQ(Control(dialog, Dialog::kBackupPanel, Dialog::kBackupFolderID).GetDescriptor(), expected);
+        };
+    };
+    mResponder.ThenDialog({ShowPanel(2), Step().Look(folderText(OBGetXMLString("kNoBackupFolder"))).Send(0),
+                           ShowPanel(1), ShowPanel(2), Step().Look(folderText(Dialog::kFolderLostText)).Send(0),
+                           Step().Send(Dialog::kChooseFolderMessage),
+                           Step()
+                               .Look([this](const OBModalDialog& dialog) {
+                                   const std::string shown =
+                                       Control(dialog, Dialog::kBackupPanel, Dialog::kBackupFolderID).GetDescriptor();
+                                   EXPECT_TRUE(std::filesystem::equivalent(shown, mTemporary.Path())) << shown;
+                               })
+                               .Send(OBModalDialog::kOK)})
+        .Then(OBQuestion::Kind::ChooseFolder, ChosenFolder(mTemporary.Path()));
+    EXPECT_TRUE(Ask());
+    EXPECT_TRUE(OBBackupMgr::GetDirectory().GetDirectorySpec().Exists());
+}
+
+TEST_F(OMPreferencesDialogTest, SettingsThatCannotBeWrittenAreSaidWhyAndPutBackAndTheDialogAskedAgain)
+{
+    OBBackupMgr::SetActive(true);
+    const std::string before = SettingsText();
+    // The settings' folder becomes a file, so that nothing can be written inside it.
+    std::filesystem::remove_all(mTemporary.Path() + "config");
+    mTemporary.Write("config", "not a folder");
+    mResponder
+        .ThenDialog({Step().Look([](const OBModalDialog& dialog) {
+                               Control(dialog, Dialog::kGeneralPanel, Dialog::kUndoLevelsID).SetValue(6);
+                           }).Send(0),
+                     ShowPanel(2), Step().Look([](const OBModalDialog& dialog) {
+                                                Control(dialog, Dialog::kBackupPanel, Dialog::kBackupActiveID).SetValue(0);
+                                                Control(dialog, Dialog::kBackupPanel, Dialog::kIntervalID).SetValue(6);
+                                            }).Send(OBModalDialog::kOK)})
+        .Then(OBQuestion::Kind::Alert, OBAnswer::kOK)
+        .ThenDialog({Step()
+                         .Look([](const OBModalDialog& dialog) {
+                             EXPECT_EQ(Control(dialog, Dialog::kBackupPanel, Dialog::kBackupActiveID).GetValue(), 0)
+                                 << "the user's choices are still there";
+                         })
+                         .Send(OBModalDialog::kCancel)});
+    EXPECT_FALSE(Ask());
+    const OBQuestion& alert = mResponder.Asked()[1];
+    EXPECT_EQ(alert.mMessage, OBGetXMLString("kPreferencesNotSaved"));
+    EXPECT_NE(alert.mExplanation.find("cannot be written: "), std::string::npos) << alert.mExplanation;
+    EXPECT_EQ(OBAppPrefs::Instance().GetUndoLevels(), 5u);
+    EXPECT_EQ(mAutoSave->GetInterval(), OBAutoSaveMgr::kDefaultInterval);
+    EXPECT_TRUE(OBBackupMgr::IsActive());
+    EXPECT_EQ(TemporaryFolder::Read(mTemporary.Path() + "config"), "not a folder");
+}
+
+TEST_F(OMPreferencesDialogTest, WhileTheDialogIsUpOnlyAboutIsEnabled)
+{
+    mResponder.ThenDialog({Step()
+                               .Look([](const OBModalDialog& dialog) {
+                                   LWindow& window = dynamic_cast<const StDialogHandler&>(dialog).GetDialog();
+                                   EXPECT_TRUE(Enabled(window, kCmdAbout));
+                                   for (const CommandT command : {kCmdPreferences, kCmdNew, kCmdOpen, cmd_Quit})
+                                       EXPECT_FALSE(Enabled(window, command)) << command;
+                               })
+                               .Send(OBModalDialog::kCancel)});
+    EXPECT_FALSE(Ask());
+}
+
+} // namespace
