@@ -78,7 +78,6 @@ public:
     void CloseTopEntry();
     // At most `limit` entries per stack, the oldest dropped first; 0 means no limit.
     void SetLimit(std::uint32_t limit);
-    std::uint32_t GetLimit() const { return mLimit; }
 
     // "" when the stack is empty; else the "Core" list's text for Undo (or Redo), then a space
     // and the entry's name when it has one.

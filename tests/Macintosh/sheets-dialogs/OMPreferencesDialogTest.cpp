@@ -4,6 +4,7 @@
 
 #include "Common/reports/OBPrintOptions.h"
 #include "Core/Common/base/OBCommandNumbers.h"
+#include "Core/Common/base/OBUndoMgr.h"
 #include "Core/Common/documents/OBAutoSaveMgr.h"
 #include "Core/Common/documents/OBBackupMgr.h"
 #include "Core/Common/prefs/OBAppPrefs.h"
@@ -24,7 +25,40 @@
 namespace {
 
 using Step = ScriptedResponder::DialogStep;
-using Dialog = OMPreferencesDialog;
+using Preferences = OMPreferencesDialog;
+
+// Edits that the script's undo manager keeps, each one entry.
+class UndoableEdits : public OBUndoable {
+public:
+    explicit UndoableEdits(OBUndoMgr& manager, int count) : mManager(manager)
+    {
+        for (int edit = 0; edit < count; ++edit) {
+            mManager.BeginGroup(1, UndoJoin::No, *this);
+            AddUndoCommand(1, 0, 0);
+            mManager.EndGroup(*this);
+        }
+    }
+    OBUndoMgr* GetUndoMgr() override { return &mManager; }
+    std::unique_ptr<OBUndoObject> MakeUndoGroup(std::int32_t) override { return std::make_unique<Entry>(); }
+    // Undoes them all.
+    int CountUndoable()
+    {
+        int count = 0;
+        for (; mManager.CanUndo(); ++count)
+            mManager.Undo();
+        return count;
+    }
+
+private:
+    struct Entry : OBUndoObject {
+        std::unique_ptr<OBUndoObject> Execute() override { return nullptr; }
+        void Add(std::int32_t, std::int32_t, std::int32_t) override { changed = true; }
+        bool IsEmpty() const override { return !changed; }
+        bool changed = false;
+    };
+
+    OBUndoMgr& mManager;
+};
 
 // The settings as the program keeps them, in the test's own settings file.
 class OMPreferencesDialogTest : public ScriptDocumentFixture {
@@ -52,7 +86,7 @@ protected:
 
     bool Ask()
     {
-        Dialog dialog(mAutoSave.get(), mRecentFiles.get());
+        Preferences dialog(mAutoSave.get(), mRecentFiles.get());
         return dialog.Run();
     }
     std::string SettingsPath() const { return mTemporary.Path() + "config/ombrel/preferences"; }
@@ -67,11 +101,11 @@ protected:
     static LControlPane& Control(const OBModalDialog& dialog, ResIDT panel, PaneIDT id)
     {
         const auto& handler = dynamic_cast<const StDialogHandler&>(dialog);
-        auto* panels = dynamic_cast<LView*>(handler.GetDialog().FindPaneByID(Dialog::kPanelsID));
+        auto* panels = dynamic_cast<LView*>(handler.GetDialog().FindPaneByID(Preferences::kPanelsID));
         auto* view = dynamic_cast<LView*>(panels->FindPaneByID(panel));
         return dynamic_cast<LControlPane&>(*view->FindPaneByID(id));
     }
-    static Step ShowPanel(std::int32_t tab) { return Step().Value(Dialog::kTabsID, tab).Send(Dialog::kTabsID); }
+    static Step ShowPanel(std::int32_t tab) { return Step().Value(Preferences::kTabsID, tab).Send(Preferences::kTabsID); }
     static OBAnswer ChosenFolder(const std::string& path)
     {
         OBAnswer answer;
@@ -83,27 +117,27 @@ protected:
     static std::vector<Step> ChangeEveryPanel()
     {
         const auto general = [](const OBModalDialog& dialog) {
-            Control(dialog, Dialog::kGeneralPanel, Dialog::kUndoLevelsID).SetValue(2);
-            Control(dialog, Dialog::kGeneralPanel, Dialog::kFontMenuID).SetValue(1);
-            Control(dialog, Dialog::kGeneralPanel, Dialog::kHoldMenusID).SetValue(0);
-            Control(dialog, Dialog::kGeneralPanel, Dialog::kNavigationKeysID).SetValue(0);
-            Control(dialog, Dialog::kGeneralPanel, Dialog::kCapitaliseID).SetValue(0);
-            Control(dialog, Dialog::kGeneralPanel, Dialog::kRecentFilesID).SetValue(1);
-            Control(dialog, Dialog::kGeneralPanel, Dialog::kNewDocumentID).SetValue(1);
+            Control(dialog, Preferences::kGeneralPanel, Preferences::kUndoLevelsID).SetValue(2);
+            Control(dialog, Preferences::kGeneralPanel, Preferences::kFontMenuID).SetValue(1);
+            Control(dialog, Preferences::kGeneralPanel, Preferences::kHoldMenusID).SetValue(0);
+            Control(dialog, Preferences::kGeneralPanel, Preferences::kNavigationKeysID).SetValue(0);
+            Control(dialog, Preferences::kGeneralPanel, Preferences::kCapitaliseID).SetValue(0);
+            Control(dialog, Preferences::kGeneralPanel, Preferences::kRecentFilesID).SetValue(1);
+            Control(dialog, Preferences::kGeneralPanel, Preferences::kNewDocumentID).SetValue(1);
         };
         const auto backup = [](const OBModalDialog& dialog) {
-            Control(dialog, Dialog::kBackupPanel, Dialog::kAutoSaveID).SetValue(0);
-            Control(dialog, Dialog::kBackupPanel, Dialog::kIntervalID).SetValue(1);
-            Control(dialog, Dialog::kBackupPanel, Dialog::kAskFirstID).SetValue(0);
-            Control(dialog, Dialog::kBackupPanel, Dialog::kBackupActiveID).SetValue(0);
-            Control(dialog, Dialog::kBackupPanel, Dialog::kBackupMaximumID).SetValue(2);
+            Control(dialog, Preferences::kBackupPanel, Preferences::kAutoSaveID).SetValue(0);
+            Control(dialog, Preferences::kBackupPanel, Preferences::kIntervalID).SetValue(1);
+            Control(dialog, Preferences::kBackupPanel, Preferences::kAskFirstID).SetValue(0);
+            Control(dialog, Preferences::kBackupPanel, Preferences::kBackupActiveID).SetValue(0);
+            Control(dialog, Preferences::kBackupPanel, Preferences::kBackupMaximumID).SetValue(2);
         };
         const auto print = [](const OBModalDialog& dialog) {
-            Control(dialog, Dialog::kPrintPanel, Dialog::kRunAssistantID).SetValue(0);
-            Control(dialog, Dialog::kPrintPanel, Dialog::kAskAssistantID).SetValue(0);
+            Control(dialog, Preferences::kPrintPanel, Preferences::kRunAssistantID).SetValue(0);
+            Control(dialog, Preferences::kPrintPanel, Preferences::kAskAssistantID).SetValue(0);
         };
-        return {Step().Look(general).Value(Dialog::kTabsID, 2).Send(Dialog::kTabsID),
-                Step().Look(backup).Send(Dialog::kChooseFolderMessage), ShowPanel(3), Step().Look(print).Send(0)};
+        return {Step().Look(general).Value(Preferences::kTabsID, 2).Send(Preferences::kTabsID),
+                Step().Look(backup).Send(Preferences::kChooseFolderMessage), ShowPanel(3), Step().Look(print).Send(0)};
     }
 
     TemporaryFolder mTemporary;
@@ -134,27 +168,27 @@ TEST_F(OMPreferencesDialogTest, EachPanelShowsItsSettingsAndAValueOutsideItsTabl
     };
     mResponder.ThenDialog(
         {Step()
-             .Look(expect({{Dialog::kGeneralPanel, Dialog::kUndoLevelsID, 0},
-                           {Dialog::kGeneralPanel, Dialog::kFontMenuID, 1},
-                           {Dialog::kGeneralPanel, Dialog::kHoldMenusID, 1},
-                           {Dialog::kGeneralPanel, Dialog::kNavigationKeysID, 1},
-                           {Dialog::kGeneralPanel, Dialog::kCapitaliseID, 1},
-                           {Dialog::kGeneralPanel, Dialog::kRecentFilesID, 0},
-                           {Dialog::kGeneralPanel, Dialog::kNewDocumentID, 1},
-                           {Dialog::kGeneralPanel, Dialog::kWorkspaceID, 0}}))
-             .Value(Dialog::kTabsID, 2)
-             .Send(Dialog::kTabsID),
+             .Look(expect({{Preferences::kGeneralPanel, Preferences::kUndoLevelsID, 0},
+                           {Preferences::kGeneralPanel, Preferences::kFontMenuID, 1},
+                           {Preferences::kGeneralPanel, Preferences::kHoldMenusID, 1},
+                           {Preferences::kGeneralPanel, Preferences::kNavigationKeysID, 1},
+                           {Preferences::kGeneralPanel, Preferences::kCapitaliseID, 1},
+                           {Preferences::kGeneralPanel, Preferences::kRecentFilesID, 0},
+                           {Preferences::kGeneralPanel, Preferences::kNewDocumentID, 1},
+                           {Preferences::kGeneralPanel, Preferences::kWorkspaceID, 0}}))
+             .Value(Preferences::kTabsID, 2)
+             .Send(Preferences::kTabsID),
          Step()
-             .Look(expect({{Dialog::kBackupPanel, Dialog::kAutoSaveID, 1},
-                           {Dialog::kBackupPanel, Dialog::kIntervalID, 5},
-                           {Dialog::kBackupPanel, Dialog::kAskFirstID, 1},
-                           {Dialog::kBackupPanel, Dialog::kBackupActiveID, 1},
-                           {Dialog::kBackupPanel, Dialog::kBackupMaximumID, 3}}))
-             .Value(Dialog::kTabsID, 3)
-             .Send(Dialog::kTabsID),
+             .Look(expect({{Preferences::kBackupPanel, Preferences::kAutoSaveID, 1},
+                           {Preferences::kBackupPanel, Preferences::kIntervalID, 5},
+                           {Preferences::kBackupPanel, Preferences::kAskFirstID, 1},
+                           {Preferences::kBackupPanel, Preferences::kBackupActiveID, 1},
+                           {Preferences::kBackupPanel, Preferences::kBackupMaximumID, 3}}))
+             .Value(Preferences::kTabsID, 3)
+             .Send(Preferences::kTabsID),
          Step()
-             .Look(expect({{Dialog::kPrintPanel, Dialog::kRunAssistantID, 1},
-                           {Dialog::kPrintPanel, Dialog::kAskAssistantID, 0}}))
+             .Look(expect({{Preferences::kPrintPanel, Preferences::kRunAssistantID, 1},
+                           {Preferences::kPrintPanel, Preferences::kAskAssistantID, 0}}))
              .Send(OBModalDialog::kOK)});
     EXPECT_TRUE(Ask());
     EXPECT_EQ(OBAppPrefs::Instance().GetUndoLevels(), 7u) << "a popup showing no item stores nothing";
@@ -199,8 +233,9 @@ TEST_F(OMPreferencesDialogTest, OKWritesEverySettingAndARestartReadsThemBack)
     std::vector<Step> steps = ChangeEveryPanel();
     steps.push_back(Step().Send(OBModalDialog::kOK));
     mResponder.ThenDialog(steps).Then(OBQuestion::Kind::ChooseFolder, ChosenFolder(chosen));
+    UndoableEdits edits(Script(), 3);
     EXPECT_TRUE(Ask());
-    EXPECT_EQ(Script().GetLimit(), 1u) << "applied to the open documents";
+    EXPECT_EQ(edits.CountUndoable(), 1) << "applied to the open documents";
     EXPECT_EQ(mRecentFiles->GetMaxCount(), 1u);
 
     // As the program finds them at its next start.
@@ -228,14 +263,15 @@ TEST_F(OMPreferencesDialogTest, OKWithThePrintingPanelShownStillAppliesTheUndoLe
 {
     mResponder.ThenDialog({Step()
                                .Look([](const OBModalDialog& dialog) {
-                                   Control(dialog, Dialog::kGeneralPanel, Dialog::kUndoLevelsID).SetValue(3);
+                                   Control(dialog, Preferences::kGeneralPanel, Preferences::kUndoLevelsID).SetValue(3);
                                })
-                               .Value(Dialog::kTabsID, 3)
-                               .Send(Dialog::kTabsID),
+                               .Value(Preferences::kTabsID, 3)
+                               .Send(Preferences::kTabsID),
                            Step().Send(OBModalDialog::kOK)});
+    UndoableEdits edits(Script(), 5);
     EXPECT_TRUE(Ask());
     EXPECT_EQ(OBAppPrefs::Instance().GetUndoLevels(), 3u);
-    EXPECT_EQ(Script().GetLimit(), 3u);
+    EXPECT_EQ(edits.CountUndoable(), 3);
 }
 
 TEST_F(OMPreferencesDialogTest, AMissingBackupFolderIsSaidSoUntilAnotherIsChosen)
@@ -246,16 +282,16 @@ TEST_F(OMPreferencesDialogTest, AMissingBackupFolderIsSaidSoUntilAnotherIsChosen
     std::filesystem::remove(gone);
     const auto folderText = [](std::string expected) {
         return [expected](const OBModalDialog& dialog) {
-            EXPECT_EQ(Control(dialog, Dialog::kBackupPanel, Dialog::kBackupFolderID).GetDescriptor(), expected);
+            EXPECT_EQ(Control(dialog, Preferences::kBackupPanel, Preferences::kBackupFolderID).GetDescriptor(), expected);
         };
     };
     mResponder.ThenDialog({ShowPanel(2), Step().Look(folderText(OBGetXMLString("kNoBackupFolder"))).Send(0),
-                           ShowPanel(1), ShowPanel(2), Step().Look(folderText(Dialog::kFolderLostText)).Send(0),
-                           Step().Send(Dialog::kChooseFolderMessage),
+                           ShowPanel(1), ShowPanel(2), Step().Look(folderText(Preferences::kFolderLostText)).Send(0),
+                           Step().Send(Preferences::kChooseFolderMessage),
                            Step()
                                .Look([this](const OBModalDialog& dialog) {
                                    const std::string shown =
-                                       Control(dialog, Dialog::kBackupPanel, Dialog::kBackupFolderID).GetDescriptor();
+                                       Control(dialog, Preferences::kBackupPanel, Preferences::kBackupFolderID).GetDescriptor();
                                    EXPECT_TRUE(std::filesystem::equivalent(shown, mTemporary.Path())) << shown;
                                })
                                .Send(OBModalDialog::kOK)})
@@ -273,16 +309,16 @@ TEST_F(OMPreferencesDialogTest, SettingsThatCannotBeWrittenAreSaidWhyAndPutBackA
     mTemporary.Write("config", "not a folder");
     mResponder
         .ThenDialog({Step().Look([](const OBModalDialog& dialog) {
-                               Control(dialog, Dialog::kGeneralPanel, Dialog::kUndoLevelsID).SetValue(6);
+                               Control(dialog, Preferences::kGeneralPanel, Preferences::kUndoLevelsID).SetValue(6);
                            }).Send(0),
                      ShowPanel(2), Step().Look([](const OBModalDialog& dialog) {
-                                                Control(dialog, Dialog::kBackupPanel, Dialog::kBackupActiveID).SetValue(0);
-                                                Control(dialog, Dialog::kBackupPanel, Dialog::kIntervalID).SetValue(6);
+                                                Control(dialog, Preferences::kBackupPanel, Preferences::kBackupActiveID).SetValue(0);
+                                                Control(dialog, Preferences::kBackupPanel, Preferences::kIntervalID).SetValue(6);
                                             }).Send(OBModalDialog::kOK)})
         .Then(OBQuestion::Kind::Alert, OBAnswer::kOK)
         .ThenDialog({Step()
                          .Look([](const OBModalDialog& dialog) {
-                             EXPECT_EQ(Control(dialog, Dialog::kBackupPanel, Dialog::kBackupActiveID).GetValue(), 0)
+                             EXPECT_EQ(Control(dialog, Preferences::kBackupPanel, Preferences::kBackupActiveID).GetValue(), 0)
                                  << "the user's choices are still there";
                          })
                          .Send(OBModalDialog::kCancel)});
