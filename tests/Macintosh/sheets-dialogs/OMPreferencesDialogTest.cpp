@@ -9,6 +9,9 @@
 #include "Core/Common/documents/OBBackupMgr.h"
 #include "Core/Common/prefs/OBAppPrefs.h"
 #include "Core/Common/prefs/OBPrefsDataStore.h"
+#include "Core/Common/streams/OBIStream.h"
+#include "Core/Common/streams/OBMemObject.h"
+#include "Core/Common/streams/OBOStream.h"
 #include "Core/Common/files/OBPosixFileSpec.h"
 #include "Core/Common/xml/OBXMLStringMgr.h"
 #include "Core/Macintosh/OMRecentOpenedMgr.h"
@@ -69,6 +72,7 @@ protected:
         delete OBPrefsDataStore::Instance();
         new OBPreferenceDataStore;
         OBAppPrefs& prefs = OBAppPrefs::Instance();
+        OBOStream(mSavedPrefs).WriteObject(prefs);
         prefs.SetUndoLevels(5);
         prefs.mWysiwygFontMenu = false;
         prefs.mPressAndHoldMenus = true;
@@ -81,6 +85,9 @@ protected:
     {
         mRecentFiles.reset();
         mAutoSave.reset();
+        // The one record of the program goes on to the tests after this one.
+        mSavedPrefs.SetPosition(0);
+        OBIStream(mSavedPrefs).ReadObject(OBAppPrefs::Instance());
         ScriptDocumentFixture::TearDown();
     }
 
@@ -141,6 +148,7 @@ protected:
     }
 
     TemporaryFolder mTemporary;
+    OBMemObject mSavedPrefs;
     std::unique_ptr<OBAutoSaveMgr> mAutoSave;
     std::unique_ptr<OMRecentOpenedMgr> mRecentFiles;
 };
