@@ -60,6 +60,7 @@
 #include "Macintosh/export/OMAvidXMLExportFactory.h"
 #include "Macintosh/sheets-dialogs/OMDialogClasses.h"
 #include "Macintosh/sheets-dialogs/OMFormatAssistantFactory.h"
+#include "Macintosh/sheets-dialogs/OMPreferencesDialog.h"
 #include "Macintosh/documents/OMDocumentWindow.h"
 #include "Macintosh/controls/OMHelpKeyAttachment.h"
 #include "Macintosh/documents/OMImportFormatPromptFactory.h"
@@ -509,6 +510,8 @@ bool OMOmbrelApp::ObeyCommand(CommandT command, void* parameter)
         OBHelpCommand().Execute();
     else if (command == kCmdTechSupport)
         OMTechSupportInfoWindow::Open();
+    else if (command == kCmdPreferences)
+        ShowPreferencesDialog();
     else if (command == kCmdJoinCollaboration)
         JoinCollaboration();
     else if (command == kCmdSpelling)
@@ -538,6 +541,7 @@ void OMOmbrelApp::FindCommandStatus(CommandT command, bool& enabled, bool& usesM
     } else if (IsAmong(command, kCmdsEnabledForOthers) || command == kCmdAbout || command == kCmdNew || command == kCmdOpen ||
                command == kCmdNewFromTemplate || command == kCmdNewText || command == kCmdUserGuide ||
                command == kCmdAdviceBrowser || command == kCmdTechSupport || command == kCmdCharacterNames ||
+               command == kCmdPreferences ||
                !WebLinkFor(command).empty()) {
         enabled = true;
     } else if (command == kCmdSpelling) {

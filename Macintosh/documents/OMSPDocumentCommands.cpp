@@ -295,7 +295,7 @@ std::optional<bool> OMSPDocument::LockedStatus(CommandT command)
     if (IsAmong(command, {1310, 2600, 2601, kCmdCharacterReport, 2604, 2605, 2607, kCmdAvidExport,
                           kCmdScriptNotesExport}))
         return HasText();
-    if (IsAmong(command, {kCmdUndo, kCmdSaveCopy, kCmdPreferences, kCmdRedo, kCmdSelectCurrentScene,
+    if (IsAmong(command, {kCmdUndo, kCmdSaveCopy, kCmdRedo, kCmdSelectCurrentScene,
                           kCmdParagraphNumbers, 1210, kCmdShowRuler, kCmdHeaderFooter, kCmdSmartType, kCmdMacros,
                           kCmdEditLabel, kCmdEditNextLabel, kCmdReformat, kCmdFormatAssistant, kCmdSpeechControl, 1450,
                           kCmdReapplyElements, kCmdLaunch, kCmdOtherSpaceBefore, 2510, kCmdFillElementsMenu,

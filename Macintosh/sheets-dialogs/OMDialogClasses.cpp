@@ -20,6 +20,8 @@
 #include "Macintosh/printing/OMPrintPreviewDialog.h"
 #include "Macintosh/sheets-dialogs/OMReformatDialog.h"
 #include "Macintosh/script-window/OMRuler.h"
+#include "Macintosh/sheets-dialogs/OMDialog.h"
+#include "Macintosh/sheets-dialogs/OMPreferencesDialog.h"
 #include "Macintosh/sheets-dialogs/OMSpeechControlDlg.h"
 #include "Macintosh/sheets-dialogs/OMTechSupportInfoWindow.h"
 #include "Macintosh/sheets-dialogs/OMTextualProgressDialog.h"
@@ -46,6 +48,7 @@ void RegisterDialogClasses()
     RegisterFrameworkClasses();
     Register<OMTextualProgressDialog>();
     Register<OMMultiPanelView>();
+    URegistrar::RegisterClass(OMPreferencesDialog::class_ID, &CreateFromStream<OMDialog>);
     Register<OMCmdPlacard>();
     Register<OBMultiStyleStaticText>();
     Register<SLSingleKeyEditText>();

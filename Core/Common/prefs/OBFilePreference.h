@@ -57,6 +57,9 @@ public:
     std::string GetApplicationID() const override { return mApplicationID; }
     void NoteDamagedValue(const std::string& key) override { File().NoteDamagedValue(key); }
     std::vector<std::string> TakeNotices() override { return File().TakeNotices(); }
+    void HoldChanges() override { File().Hold(); }
+    void CommitHeldChanges() override { File().CommitHold(); }
+    void DropHeldChanges() override { File().DropHold(); }
 
 private:
     OBPreferenceFile& File();

@@ -74,6 +74,10 @@ public:
     // What the user has yet to be told about the settings (a file set aside, a damaged value, a
     // failed write), each thing once.
     virtual std::vector<std::string> TakeNotices() { return {}; }
+    // See StPreferenceChanges.
+    virtual void HoldChanges() {}
+    virtual void CommitHeldChanges() {}
+    virtual void DropHeldChanges() {}
 };
 
 class OBPreference {

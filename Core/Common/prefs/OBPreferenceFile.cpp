@@ -207,19 +207,53 @@ void OBPreferenceFile::Replace(const std::function<bool(const std::string& key)>
         SaveOrTell();
 }
 
+void OBPreferenceFile::Hold()
+{
+    mValuesAtHold = mValues;
+}
+
+void OBPreferenceFile::CommitHold()
+{
+    if (!mValuesAtHold)
+        return;
+    const bool changed = *mValuesAtHold != mValues;
+    if (!changed || mReadOnly) {
+        mValuesAtHold.reset();
+        return;
+    }
+    try {
+        Save();
+    } catch (const OBException& error) {
+        DropHold();
+        throw OBFileException(WriteFailure(error));
+    }
+    mValuesAtHold.reset();
+}
+
+void OBPreferenceFile::DropHold()
+{
+    if (mValuesAtHold)
+        mValues = std::move(*mValuesAtHold);
+    mValuesAtHold.reset();
+}
+
 void OBPreferenceFile::SaveOrTell()
 {
-    if (mReadOnly)
+    if (mReadOnly || mValuesAtHold)
         return;
     try {
         Save();
     } catch (const OBException& error) {
         if (std::exchange(mWriteFailureTold, true))
             return;
-        const std::string reason = error.GetCode() != 0 ? OBSystemErrorText(error.GetCode()) : error.GetMessage();
-        mNotices.push_back(OBNamedReason(ShownPath(), "cannot be written: " + reason + ".") +
-                           " Changes to settings last until the program quits.");
+        mNotices.push_back(WriteFailure(error) + " Changes to settings last until the program quits.");
     }
+}
+
+std::string OBPreferenceFile::WriteFailure(const OBException& error) const
+{
+    const std::string reason = error.GetCode() != 0 ? OBSystemErrorText(error.GetCode()) : error.GetMessage();
+    return OBNamedReason(ShownPath(), "cannot be written: " + reason + ".");
 }
 
 void OBPreferenceFile::Save() const

@@ -12,11 +12,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
+
+class OBException;
 
 class OBPreferenceFile {
 public:
@@ -39,6 +42,16 @@ public:
     void Replace(const std::function<bool(const std::string& key)>& removes,
                  std::vector<std::pair<std::string, Value>> values);
 
+    // While held, changes stay in memory; the file is written once, with all of them, at
+    // CommitHold. Holds do not nest.
+    void Hold();
+    // Throws OBFileException saying why when the file cannot be written: the values are then
+    // those at Hold again and the file is as it was. A file left unread is not written.
+    void CommitHold();
+    // The values are those at Hold again; nothing is written.
+    void DropHold();
+    bool IsHeld() const { return mValuesAtHold.has_value(); }
+
     // A value stored under the key that could not be understood; its default is used instead.
     void NoteDamagedValue(const std::string& key);
     // What the user has yet to be told about the settings, each thing once.
@@ -51,11 +64,14 @@ private:
     // Writes the values kept, telling the first failure.
     void SaveOrTell();
     void Save() const;
+    // "cannot be written: <reason>." after the file's name.
+    std::string WriteFailure(const OBException& error) const;
     // The path as the user's alerts show it.
     std::string ShownPath() const;
 
     std::string mPath;
     std::map<std::string, Value> mValues;
+    std::optional<std::map<std::string, Value>> mValuesAtHold;
     std::vector<std::string> mNotices;
     // Told once each, however often they are read.
     std::set<std::string> mDamagedKeys;

@@ -179,7 +179,7 @@ TEST_F(OMOmbrelAppTest, CommandStatusFollowsTheApplicationTable)
     };
     for (const Row& row : {Row{1400, false, false}, Row{1406, false, false}, Row{1703, false, true}, Row{50306, false, true},
                            Row{1751, false, false}, Row{1001, true, false}, Row{1652, true, false}, Row{1755, true, false},
-                           Row{2, true, false}}) {
+                           Row{2, true, false}, Row{kCmdPreferences, true, false}}) {
         const Status status = StatusOf(row.command);
         EXPECT_EQ(status.enabled, row.enabled) << row.command;
         EXPECT_EQ(status.usesMark, row.usesMark) << row.command;
@@ -187,6 +187,15 @@ TEST_F(OMOmbrelAppTest, CommandStatusFollowsTheApplicationTable)
             EXPECT_EQ(status.mark, noMark) << row.command;
         }
     }
+}
+
+TEST_F(OMOmbrelAppTest, PreferencesOpensThePreferencesDialog)
+{
+    ScriptedResponder responder;
+    responder.ThenDialog({ScriptedResponder::DialogStep().Send(OBModalDialog::kCancel)});
+    EXPECT_TRUE(mApp.ObeyCommand(kCmdPreferences, nullptr));
+    ASSERT_EQ(responder.Asked().size(), 1u);
+    EXPECT_EQ(responder.LastAsked().mKind, OBQuestion::Kind::Dialog);
 }
 
 TEST_F(OMOmbrelAppTest, SwallowedCommandsAreHandledAndOthersGoOn)

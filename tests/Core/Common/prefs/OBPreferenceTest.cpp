@@ -6,6 +6,7 @@
 #include "Core/Common/files/OBFileSpec.h"
 #include "Core/Common/prefs/OBPreferenceEncoding.h"
 #include "Core/Common/prefs/OBPrefsDataStore.h"
+#include "Core/Common/prefs/StPreferenceChanges.h"
 #include "Core/Common/streams/OBIStream.h"
 #include "Core/Common/streams/OBOStream.h"
 #include "Core/Common/streams/OBStreamObject.h"
@@ -14,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -204,6 +208,84 @@ TEST_F(OBPreferenceTest, SettingsThatCannotBeWrittenHoldUntilTheEndAndAreToldOnc
     OBPreference().GetBool("Ruler Shown", shown);
     EXPECT_TRUE(shown);
     ExpectToldOnce(SettingsPath(), "cannot be written: ");
+}
+
+// No file of the process may grow beyond the size while it lives: writing past it fails, even for root.
+class StFileSizeLimit {
+public:
+    explicit StFileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &mSaved);
+        mOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = mSaved;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~StFileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &mSaved);
+        std::signal(SIGXFSZ, mOldHandler);
+    }
+
+private:
+    rlimit mSaved{};
+    void (*mOldHandler)(int) = nullptr;
+};
+
+TEST_F(OBPreferenceTest, ChangesMadeTogetherReachTheFileTogetherOrNotAtAll)
+{
+    OBPreference().SetBool("Ruler Shown", false);
+    const std::string before = SettingsText();
+    {
+        StPreferenceChanges changes;
+        OBPreference().SetBool("Ruler Shown", true);
+        OBPreference().SetString("Spelling Language", "English");
+        EXPECT_EQ(SettingsText(), before) << "nothing is written while held";
+        bool shown = false;
+        OBPreference().GetBool("Ruler Shown", shown);
+        EXPECT_TRUE(shown) << "but the values are seen";
+        changes.Commit();
+    }
+    Reinstall();
+    bool shown = false;
+    std::string language;
+    OBPreference().GetBool("Ruler Shown", shown);
+    OBPreference().GetString("Spelling Language", language);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(language, "English");
+
+    const std::string committed = SettingsText();
+    {
+        StPreferenceChanges changes;
+        OBPreference().SetBool("Ruler Shown", false);
+        OBPreference().Remove("Spelling Language");
+    }
+    OBPreference().GetBool("Ruler Shown", shown);
+    EXPECT_TRUE(shown) << "dropped without Commit";
+    EXPECT_TRUE(OBPreference().Exists("Spelling Language"));
+    EXPECT_EQ(SettingsText(), committed);
+}
+
+TEST_F(OBPreferenceTest, AHeldChangeThatCannotBeWrittenSaysWhyAndLeavesFileAndValuesAsTheyWere)
+{
+    OBPreference().SetBool("Ruler Shown", false);
+    const std::string before = SettingsText();
+    try {
+        const StFileSizeLimit limit(before.size());
+        StPreferenceChanges changes;
+        OBPreference().SetBool("Ruler Shown", true);
+        OBPreference().SetString("Spelling Language", "a longer file than the one there");
+        changes.Commit();
+        ADD_FAILURE() << "the commit cannot have succeeded";
+    } catch (const OBFileException& error) {
+        EXPECT_NE(error.GetMessage().find("cannot be written: "), std::string::npos) << error.GetMessage();
+    }
+    EXPECT_EQ(SettingsText(), before);
+    bool shown = true;
+    OBPreference().GetBool("Ruler Shown", shown);
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(OBPreference().Exists("Spelling Language"));
+    EXPECT_TRUE(OBPreferencesFactory::Get().TakeNotices().empty()) << "told by the one who committed";
 }
 
 OBGenericRect<int> Frame(int x, int y, int width, int height)
