@@ -1,6 +1,8 @@
 #include "Macintosh/script-window/OMMultiPanelView.h"
 
+#include "Core/Common/base/OBException.h"
 #include "platform/LWindow.h"
+#include "platform/StDialogHandler.h"
 #include "platform/UReanimator.h"
 
 OMMultiPanelView::OMMultiPanelView(LStream& stream) : LMultiPanelView(stream) {}
@@ -9,6 +11,15 @@ void OMMultiPanelView::StartPanelMessages()
 {
     mSendPanelMessages = true;
     Announce(msg_PanelInitialised, GetCurrentIndex());
+}
+
+OMMultiPanelView& OMMultiPanelView::HeardBy(StDialogHandler& handler, PaneIDT id, const std::string& dialogName)
+{
+    auto* panels = dynamic_cast<OMMultiPanelView*>(handler.GetDialog().FindPaneByID(id));
+    if (!panels)
+        throw OBException("The " + dialogName + " has no panels", -1);
+    panels->AddListener(&handler);
+    return *panels;
 }
 
 void OMMultiPanelView::CreateAllPanels()

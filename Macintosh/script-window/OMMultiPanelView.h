@@ -6,6 +6,10 @@
 #include "platform/LMultiPanelView.h"
 #include "platform/URegistrar.h"
 
+#include <string>
+
+class StDialogHandler;
+
 class OMMultiPanelView : public LMultiPanelView, public LBroadcaster {
 public:
     static constexpr ClassIDT class_ID = FourCC("OMMP");
@@ -19,6 +23,9 @@ public:
 
     // Announces the current panel as made.
     void StartPanelMessages();
+    // The modal dialog's view of that ID, the dialog's handler listening to it; throws OBException naming the dialog
+    // when it has none.
+    static OMMultiPanelView& HeardBy(StDialogHandler& handler, PaneIDT id, const std::string& dialogName);
     void CreateAllPanels();
 
     LView* CreatePanel(UInt16 index) override;

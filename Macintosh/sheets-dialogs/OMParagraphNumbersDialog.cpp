@@ -5,7 +5,6 @@
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBSPTextData.h"
-#include "Core/Common/base/OBException.h"
 #include "Core/Common/graphics/OBFontMappingMgr.h"
 #include "Core/Common/questions/OBUserInteraction.h"
 #include "Macintosh/documents/OMSPDocument.h"
@@ -36,11 +35,8 @@ OMParagraphNumbersDialog::OMParagraphNumbersDialog(OMSPDocument& document)
         font.SetName(mapping->MapFont(font.GetName()));
     mSceneNumbers.SetFontSpec(font);
     mSavedSceneNumbers = mSceneNumbers;
-    mPanelView = dynamic_cast<OMMultiPanelView*>(mHandler.GetDialog().FindPaneByID(kPanelsID));
-    if (!mPanelView)
-        throw OBException("The paragraph numbers dialog has no panels", -1);
     mHandler.SetMessageHandler([this](MessageT message, void* parameter) { ListenToMessage(message, parameter); });
-    mPanelView->AddListener(&mHandler);
+    mPanelView = &OMMultiPanelView::HeardBy(mHandler, kPanelsID, "paragraph numbers dialog");
     mPanelView->StartPanelMessages();
 }
 

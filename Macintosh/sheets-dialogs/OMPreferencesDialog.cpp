@@ -56,11 +56,8 @@ OMPreferencesDialog::OMPreferencesDialog(OBAutoSaveMgr* autoSave, OMRecentOpened
       mBackupFolder(OBDirectorySpec())
 {
     TakeSnapshot();
-    mPanelView = dynamic_cast<OMMultiPanelView*>(mHandler.GetDialog().FindPaneByID(kPanelsID));
-    if (!mPanelView)
-        throw OBException("The preferences dialog has no panels", -1);
     mHandler.SetMessageHandler([this](MessageT message, void* parameter) { ListenToMessage(message, parameter); });
-    mPanelView->AddListener(&mHandler);
+    mPanelView = &OMMultiPanelView::HeardBy(mHandler, kPanelsID, "preferences dialog");
     mPanelView->StartPanelMessages();
 }
 
