@@ -371,9 +371,35 @@ txeStyleRecord* txeStyleAt(txeDocument* document, std::int32_t offset)
     return static_cast<txeStyleRecord*>(txeRecordPointer(document->styles, index, txeBeginUse::Yes));
 }
 
+namespace {
+
+// The entry of the run holding the offset, looked for first a few entries on from the hint.
+std::int32_t EntryNear(const txeRun* runs, std::int32_t count, std::int32_t offset, std::int32_t hint)
+{
+    constexpr std::int32_t kNear = 4;
+    for (std::int32_t at = std::max(hint, 0); at < hint + kNear && at + 1 < count; ++at) {
+        if (runs[at].runStart > offset)
+            break;
+        if (offset < runs[at + 1].runStart)
+            return at;
+    }
+    return FindRunIndex(runs, count, offset);
+}
+
+} // namespace
+
 txeParRecord* txeParAt(txeDocument* document, std::int32_t offset)
 {
-    const std::uint16_t index = Runs(document->paragraphRuns)[EntryAt(document->paragraphRuns, offset)].runIndex;
+    std::uint16_t index = 0;
+    {
+        // Layout asks about the paragraph it asked about last, or one just after it, far more often than any other.
+        // The entry found last is only a place to look first, so one kept for another list does no harm.
+        thread_local std::int32_t lastEntry = 0;
+        const std::int32_t count = txeGetRecordCount(document->paragraphRuns);
+        const Runs runs(document->paragraphRuns);
+        lastEntry = EntryNear(runs.get(), count, offset, lastEntry);
+        index = runs[lastEntry].runIndex;
+    }
     return static_cast<txeParRecord*>(txeRecordPointer(document->paragraphs, index, txeBeginUse::Yes));
 }
 

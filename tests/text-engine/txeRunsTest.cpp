@@ -248,6 +248,51 @@ TEST_F(txeRunsTest, TheInsertionStyleKeepsItsSmallCapitalsRecord)
     EXPECT_EQ(derived.pointSize, 15 << 16);
 }
 
+TEST_F(txeRunsTest, ParagraphLookupsInAnyOrderFindTheRunThatHoldsTheOffset)
+{
+    SetText(std::string(60, 'x'));
+    std::vector<std::uint16_t> records;
+    for (std::int32_t run = 0; run < 10; ++run) {
+        txeParRecord paragraph;
+        txeGetRecord(mDocument->paragraphs, 0, &paragraph);
+        paragraph.leftIndent = run + 1;
+        records.push_back(txeAddPar(mDocument, kTxeSetRecordNotice, &paragraph));
+        ApplyPar(records.back(), run * 6, run * 6 + 6);
+    }
+    const auto indentAt = [&](std::int32_t offset) {
+        const std::int32_t indent = txeParAt(mDocument, offset)->leftIndent;
+        txeUnuseMemory(mDocument->paragraphs);
+        return indent;
+    };
+    // What a search of the whole list finds.
+    const auto expectedAt = [&](std::int32_t offset) {
+        const std::uint16_t record = txeFindRun(mDocument->paragraphRuns, offset, nullptr)->runIndex;
+        txeUnuseMemory(mDocument->paragraphRuns);
+        txeParRecord paragraph;
+        txeGetRecord(mDocument->paragraphs, record, &paragraph);
+        return paragraph.leftIndent;
+    };
+    std::vector<std::int32_t> offsets;
+    for (std::int32_t offset = 0; offset <= 61; ++offset)
+        offsets.push_back(offset);
+    for (std::int32_t offset = 61; offset >= 0; --offset)
+        offsets.push_back(offset);
+    std::mt19937 random(20261215);
+    for (int step = 0; step < 200; ++step)
+        offsets.push_back(static_cast<std::int32_t>(random() % 70));
+    offsets.push_back(500);
+    for (const std::int32_t offset : offsets)
+        ASSERT_EQ(indentAt(offset), expectedAt(offset)) << offset;
+    EXPECT_EQ(indentAt(59), 10);
+
+    // The runs change under the entry found last.
+    ASSERT_EQ(indentAt(40), 7);
+    ApplyPar(records[0], 0, 42);
+    for (std::int32_t offset = 61; offset >= 0; --offset)
+        ASSERT_EQ(indentAt(offset), expectedAt(offset)) << offset;
+    EXPECT_EQ(indentAt(40), 1);
+}
+
 TEST_F(txeRunsTest, RandomAppliesAndRemovalsKeepTheInvariants)
 {
     SetText(std::string(200, 'x'));

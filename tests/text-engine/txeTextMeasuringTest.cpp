@@ -46,6 +46,9 @@ TEST_F(txeTextMeasuringTest, TypesAndTheOptionalBreakWhichMeasuresAsAHyphen)
     const Places places = Measure("a\x1F" "b c\t", 0, 0, &types);
     EXPECT_EQ(places, (Places{0, 6, 12, 18, 24, 30, 30}));
     EXPECT_EQ(types, (std::vector<std::uint16_t>{0, 0x48, 0, 0x1, 0, 0x440}));
+    // A paragraph end, a control character of no other type, and a byte above the blank.
+    Measure("\r\x01\xE9", 0, 0, &types);
+    EXPECT_EQ(types, (std::vector<std::uint16_t>{0x140, 0x40, 0}));
 }
 
 TEST_F(txeTextMeasuringTest, AStyleWithoutWidthMeasuresToZero)

@@ -8,8 +8,10 @@
 #include "text-engine/txePlatformGraphics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -118,19 +120,23 @@ void GiveOptionalBreaksHyphenWidth(const txeGlobals* globals, const std::uint8_t
     }
 }
 
-std::uint16_t TypeOf(const txeGlobals* globals, std::uint8_t byte)
+// The type of each character: blanks and the control characters that end lines, break or hide; the types of the
+// control characters are looked up once for the whole text.
+void TypesOf(const txeGlobals* globals, const std::uint8_t* text, std::int32_t count, std::uint16_t* types)
 {
-    if (byte == kSpaceCharacter)
-        return kTxeTypeBlank;
-    if (byte >= 0x20)
-        return 0;
+    std::array<std::uint16_t, kSpaceCharacter + 1> lowTypes;
+    lowTypes.fill(kTxeTypeControl);
     constexpr std::pair<int, std::uint16_t> kTypes[] = {{1, 0x140}, {2, 0x240},    {3, 0x440},
                                                         {7, 0x4040}, {6, 0x8040}, {4, kTxeTypeOptionalBreak}};
-    for (const auto& [code, type] : kTypes) {
-        if (byte == txeCharacterCode(globals, code))
-            return type;
+    // The first code listed for a byte wins.
+    for (auto type = std::rbegin(kTypes); type != std::rend(kTypes); ++type) {
+        const std::uint8_t byte = txeCharacterCode(globals, type->first);
+        if (byte < kSpaceCharacter)
+            lowTypes[byte] = type->second;
     }
-    return kTxeTypeControl;
+    lowTypes[kSpaceCharacter] = kTxeTypeBlank;
+    for (std::int32_t index = 0; index < count; ++index)
+        types[index] = text[index] <= kSpaceCharacter ? lowTypes[text[index]] : 0;
 }
 
 struct PieceExtra {
@@ -147,6 +153,31 @@ std::int32_t ExtraOfPiece(PieceExtra& extra, std::int32_t extraWidth, const std:
     const std::int32_t whole = static_cast<std::int32_t>(exact / kFixedOne);
     extra.carried = static_cast<std::int32_t>(exact - std::int64_t{whole} * kFixedOne);
     return whole;
+}
+
+// The places of the piece's character boundaries from the origin.
+void MeasurePieceFrom(const std::uint8_t* text, std::int32_t count, std::int32_t slop, std::int32_t origin,
+                      std::int32_t* places)
+{
+    const txePlatformGraphics& graphics = txeGraphics();
+    const std::vector<double> exact = graphics.MeasureText(text, count);
+    const txeTextSettings settings = graphics.TextSettings();
+    const std::int32_t blanks = slop != 0 ? CountBlanks(text, count) : 0;
+    const double perBlank = (settings.spaceExtra + (blanks > 0 ? slop / static_cast<double>(blanks) : 0.0)) /
+                            kFixedOne;
+    const double perCharacter = settings.charExtra / static_cast<double>(kFixedOne);
+    if (perBlank == 0.0 && perCharacter == 0.0) {
+        for (std::int32_t index = 0; index <= count; ++index)
+            places[index] = WholePoints(exact[static_cast<std::size_t>(index)]) + origin;
+        return;
+    }
+    std::int32_t blanksBefore = 0;
+    for (std::int32_t index = 0; index <= count; ++index) {
+        places[index] = WholePoints(exact[static_cast<std::size_t>(index)] + perCharacter * index +
+                                    perBlank * blanksBefore) + origin;
+        if (index < count && text[index] == kSpaceCharacter)
+            ++blanksBefore;
+    }
 }
 
 } // namespace
@@ -169,25 +200,7 @@ txeCaseMapped::~txeCaseMapped()
 
 void txeMeasurePiece(const std::uint8_t* text, std::int32_t count, std::int32_t slop, std::int32_t* places)
 {
-    const txePlatformGraphics& graphics = txeGraphics();
-    const std::vector<double> exact = graphics.MeasureText(text, count);
-    const txeTextSettings settings = graphics.TextSettings();
-    const std::int32_t blanks = slop != 0 ? CountBlanks(text, count) : 0;
-    const double perBlank = (settings.spaceExtra + (blanks > 0 ? slop / static_cast<double>(blanks) : 0.0)) /
-                            kFixedOne;
-    const double perCharacter = settings.charExtra / static_cast<double>(kFixedOne);
-    if (perBlank == 0.0 && perCharacter == 0.0) {
-        for (std::int32_t index = 0; index <= count; ++index)
-            places[index] = WholePoints(exact[static_cast<std::size_t>(index)]);
-        return;
-    }
-    std::int32_t blanksBefore = 0;
-    for (std::int32_t index = 0; index <= count; ++index) {
-        places[index] = WholePoints(exact[static_cast<std::size_t>(index)] + perCharacter * index +
-                                    perBlank * blanksBefore);
-        if (index < count && text[index] == kSpaceCharacter)
-            ++blanksBefore;
-    }
+    MeasurePieceFrom(text, count, slop, 0, places);
 }
 
 void txeMeasureStyleProc(txeDocument* document, txeStyleRecord* style, txeFontRecord* font)
@@ -318,19 +331,18 @@ void txeMeasureText(txeDocument* document, txeRunWalker* walker, const std::uint
             txeScaleValue(document->scaling.factor, 0, &pieceExtra);
         }
         const std::int32_t slop = correction + pieceExtra * kFixedOne;
-        // The piece is measured from 0 in place, then moved to where it starts.
-        const std::int32_t origin = positions[start];
+        // The piece is measured from where it starts, which stays as it was.
+        std::int32_t* places = positions + start;
+        const std::int32_t origin = places[0];
         const bool overCharacters = justification < 0;
-        txeMeasurePiece(measured + start, length, overCharacters ? 0 : slop, positions + start);
+        MeasurePieceFrom(measured + start, length, overCharacters ? 0 : slop, origin, places);
         if (overCharacters && slop != 0)
-            SpreadOverCharacters(measured + start, length, slop, positions + start);
-        positions[start] = origin;
-        for (std::int32_t index = 1; index <= length; ++index)
-            positions[start + index] += origin;
+            SpreadOverCharacters(measured + start, length, slop, places);
+        places[0] = origin;
         // Layout and drawing must agree whether or not types are asked for.
-        GiveOptionalBreaksHyphenWidth(globals, text + start, length, positions + start);
-        for (std::int32_t index = 0; checkTypes && index < length; ++index)
-            types[start + index] = TypeOf(globals, text[start + index]);
+        GiveOptionalBreaksHyphenWidth(globals, text + start, length, places);
+        if (checkTypes)
+            TypesOf(globals, text + start, length, types + start);
     });
 }
 
