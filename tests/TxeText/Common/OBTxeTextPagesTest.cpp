@@ -217,19 +217,28 @@ TEST_F(OBTxeTextPagesTest, AFrameMovedAtItsSizeMovesTheLinesWithoutLayingThemOut
     }
 }
 
-// After an edit that adds a line, the blocks below only need placing again; a move leaves them that lighter work.
+// After an edit that adds a line, the blocks below only need placing again; a move leaves them that lighter work,
+// and they land where placing them first and moving them after puts them.
 TEST_F(OBTxeTextPagesTest, BlocksWaitingToBePlacedAgainAreStillOnlyPlacedAgainAfterAMove)
 {
-    LayOutBlocksOnPages();
-    Insert(mText->EngineDocument(), "A new line.\r", 0);
-    OBTxeLayOutThrough(mText->EngineDocument(), 0);
-    const std::vector<std::uint16_t> pending = PendingLayout();
-    ASSERT_EQ(pending.back(), kTxeBlockMoved);
-    mText->SetFrame({30, 20, 230, 60});
-    EXPECT_EQ(PendingLayout(), pending);
-    mText->PageCount(true);
-    const std::vector<std::string> placed = Geometry();
-    EXPECT_EQ(placed, GeometryLaidOutAfresh());
+    const auto placed = [this](bool moveFirst) {
+        mText = std::make_unique<OBTxeText>(nullptr, &mListener);
+        LayOutBlocksOnPages();
+        Insert(mText->EngineDocument(), "A new line.\r", 0);
+        OBTxeLayOutThrough(mText->EngineDocument(), 0);
+        const std::vector<std::uint16_t> pending = PendingLayout();
+        EXPECT_EQ(pending.back(), kTxeBlockMoved);
+        const OBGenericRect<int> moved{30, 20, 230, 60};
+        if (moveFirst) {
+            mText->SetFrame(moved);
+            EXPECT_EQ(PendingLayout(), pending);
+        }
+        mText->PageCount(true);
+        if (!moveFirst)
+            mText->SetFrame(moved);
+        return Geometry();
+    };
+    EXPECT_EQ(placed(true), placed(false));
 }
 
 } // namespace
