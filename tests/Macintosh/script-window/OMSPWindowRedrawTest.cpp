@@ -178,6 +178,13 @@ public:
         Command(kSideBySideCommand);
         Split().SetSplitterPosition(720, true);
         RunLoop::Instance().RunUntilIdle();
+        std::vector<int> pageLefts;
+        for (OBView* panel : {Split().GetFirstPanel(), Split().GetSecondPanel()}) {
+            dynamic_cast<OMScriptView&>(*panel).GetTextPane()->FocusDraw();
+            pageLefts.push_back(Text().PageAreaBounds().Left());
+        }
+        EXPECT_NE(pageLefts[0], pageLefts[1]);
+        EXPECT_GT(std::min(pageLefts[0], pageLefts[1]), 0);
     }
     // Makes the other panel of a split the active one and clicks its text, where the caret must then stand.
     void ClickTheOtherPanel()
