@@ -185,6 +185,8 @@ public:
         }
         EXPECT_NE(pageLefts[0], pageLefts[1]);
         EXPECT_GT(std::min(pageLefts[0], pageLefts[1]), 0);
+        // A ruler drawn while the text is bound to the other panel reads that panel's page place.
+        Pane().FocusDraw();
     }
     // Makes the other panel of a split the active one and clicks its text, where the caret must then stand.
     void ClickTheOtherPanel()
