@@ -207,7 +207,9 @@ std::int32_t CompressRepeats(std::uint8_t* data, std::int32_t start, std::int32_
             }
             size = same;
         }
-        std::memmove(data + write, data + read, static_cast<std::size_t>(size));
+        // Before the first run, every token already stands where it belongs.
+        if (write != read)
+            std::memmove(data + write, data + read, static_cast<std::size_t>(size));
         read += size;
         write += size;
         if (token.kind == TokenKind::End)
