@@ -75,7 +75,6 @@ public:
         return count;
     }
     std::int32_t TextSize() const { return mDocument->textSize; }
-    txeDocument* Document() const { return mDocument.get(); }
     const txeTextBlock& Block(std::int32_t index) const { return mBlocks[index]; }
     std::int32_t BlockIndexAt(std::int32_t offset)
     {
@@ -153,11 +152,13 @@ txeRect OBTxeLineBounds(txeMemory document, std::int32_t offset)
 void OBTxeLineBoundsThrough(txeMemory document, std::int32_t start, std::int32_t end,
                             const std::function<void(const txeRect&)>& visit)
 {
-    PageWalk walk(document);
     for (std::int32_t position = start; position < end;) {
+        // The layout those two calls make at the block's first line; at its other lines they find nothing to do.
+        OBTxeLineBounds(document, position);
+        OBTxeLayOutThrough(document, position);
+        PageWalk walk(document);
         const std::int32_t index = walk.BlockIndexAt(position);
-        txeTextBlock& block = walk.LaidOut(index);
-        txeBuildBlockLines(walk.Document(), &block, nullptr, kTxeLayOutChanged);
+        const txeTextBlock& block = walk.Block(index);
         txeMemoryUse<txeLineRecord> lines(block.lineRecords);
         const std::int32_t count = txeGetRecordCount(block.lineRecords);
         // Line starts ascend, so each line is found from the one before rather than from the block's first.

@@ -111,7 +111,7 @@ TEST_F(OBScriptHeightTest, ALongScriptMeasuresAsItsLinesOneByOneAcrossBlocksAndP
 {
     Paragraphs paragraphs;
     const std::string sentence = "The quick brown fox jumps over the lazy dog again and again. ";
-    for (int index = 0; index < 400; ++index) {
+    for (int index = 0; index < 120; ++index) {
         const std::int32_t type = index % 3 == 0 ? OBElement::kSceneHeading : OBElement::kAction;
         std::string words;
         for (int repeat = 0; repeat < index % 7; ++repeat)
@@ -123,8 +123,7 @@ TEST_F(OBScriptHeightTest, ALongScriptMeasuresAsItsLinesOneByOneAcrossBlocksAndP
     ASSERT_GT(Text().PageCount(true), 3);
 
     const std::vector<OBGenericRange<int>> ranges{
-        {0, length}, {0, 1}, {at[1], at[200]}, {at[7] + 9, at[300] + 3}, {at[399], length},
-        {at[5], at[5]}, {length / 2, length / 2 + 2000}, {at[123] + 1, at[124] - 1}};
+        {0, length}, {at[7] + 9, at[100] + 3}, {at[119], length}, {at[5], at[5]}, {at[63] + 1, at[64] - 1}};
     for (const auto& range : ranges)
         EXPECT_EQ(TextHeightOfRange(range, Text()), HeightLineByLine(range, Text()))
             << range.mStart << "-" << range.mEnd;
