@@ -24,13 +24,13 @@ OBPagePartText::~OBPagePartText() = default;
 OBTxeText& OBPagePartText::ForPage(std::uint32_t revision, const OBGenericRect<int>& area, int zoomPerMille,
                                    const NewCopy& newCopy, const FieldText& fieldText)
 {
-    if (!mText || revision != mRevision || zoomPerMille != mZoom || area.mDimension != mArea.mDimension) {
+    // A scaled text cannot be moved to another place as a fresh copy would be placed there, so a new place takes a
+    // new copy; printing draws every page's part in one place.
+    if (!mText || revision != mRevision || zoomPerMille != mZoom || area != mArea) {
         TakeCopy(newCopy(), zoomPerMille);
         mRevision = revision;
-    } else if (area != mArea) {
-        mText->SetFrame(area);
+        mArea = area;
     }
-    mArea = area;
     ShowFields(fieldText);
     return *mText;
 }

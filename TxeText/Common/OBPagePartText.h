@@ -23,7 +23,7 @@ public:
     ~OBPagePartText();
 
     // The text placed in the area at the zoom, each field showing what fieldText gives for its kind. The stored text
-    // is copied through newCopy only when its revision, the area's size or the zoom differ from the last call.
+    // is copied through newCopy only when its revision, the area or the zoom differ from the last call.
     OBTxeText& ForPage(std::uint32_t revision, const OBGenericRect<int>& area, int zoomPerMille, const NewCopy& newCopy,
                        const FieldText& fieldText);
 

@@ -84,22 +84,24 @@ TEST_F(OBPagePartTextTest, EachPageShowsItsOwnFieldsFromOneCopy)
     EXPECT_EQ(mCopies, 1);
 }
 
-TEST_F(OBPagePartTextTest, ACopyIsMadeAgainOnlyForAChangedTextAnotherSizeOrZoom)
+TEST_F(OBPagePartTextTest, ACopyIsMadeAgainOnlyForAChangedTextAnotherAreaOrZoom)
 {
     Page(1);
-    const OBGenericRect<int> lower(36, 800, 576, 824);
-    EXPECT_EQ(Page(2, lower).PageAreaBounds(), Fresh(2, lower)->PageAreaBounds());
+    Page(2);
     EXPECT_EQ(mCopies, 1);
 
-    Page(3, {36, 36, 300, 60});
+    const OBGenericRect<int> lower(36, 800, 576, 824);
+    EXPECT_EQ(Page(2, lower).PageAreaBounds(), Fresh(2, lower)->PageAreaBounds());
     EXPECT_EQ(mCopies, 2);
-    Page(3, {36, 36, 300, 60}, 1500);
+    Page(3, {36, 36, 300, 60});
     EXPECT_EQ(mCopies, 3);
+    Page(3, {36, 36, 300, 60}, 1500);
+    EXPECT_EQ(mCopies, 4);
 
     Insert(mHeaders->HeaderText().EngineDocument(), "!");
     mHeaders->HeaderChanged();
     EXPECT_EQ(Characters(Page(12)), Expected(12));
-    EXPECT_EQ(mCopies, 4);
+    EXPECT_EQ(mCopies, 5);
 }
 
 } // namespace
