@@ -194,22 +194,25 @@ bool PaginationDiffers(const txeLayoutRecord& a, const txeLayoutRecord& b)
         || a.widowMinimum != b.widowMinimum || a.pageGap != b.pageGap;
 }
 
+// Every block moves with the page area, whether laid out, still to be placed again or to be rebuilt: the lines kept
+// keep their breaks, and the next block is laid out from the last line of the one before it.
 void MoveBlocks(txeDocument* document, std::int32_t horizontal, std::int32_t vertical)
 {
     const std::int32_t count = txeGetRecordCount(document->blocks);
     txeMemoryUse<txeTextBlock> blocks(document->blocks);
     for (std::int32_t index = 0; index < count; ++index) {
         txeTextBlock& block = blocks[index];
-        if (block.flags & (kTxeBlockTextChanged | kTxeBlockMoved)) {
-            block.flags |= kTxeBlockTextChanged;
-            continue;
-        }
         txeOffsetRect(&block.bounds, horizontal, vertical);
+        txeOffsetRect(&block.lastLineCopy.bounds, horizontal, vertical);
+        if (block.lineRecords == kTxeNoMemory)
+            continue;
         const std::int32_t lineCount = txeGetRecordCount(block.lineRecords);
         txeMemoryUse<txeLineRecord> lines(block.lineRecords);
         for (std::int32_t line = 0; line < lineCount; ++line)
             txeOffsetRect(&lines[line].bounds, horizontal, vertical);
     }
+    document->firstTextTop += vertical;
+    document->lastBlockBottom += vertical;
 }
 
 std::int32_t SelectionStart(txeDocument* document)

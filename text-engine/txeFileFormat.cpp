@@ -149,9 +149,12 @@ void Grow(txeFileWalker* walker, std::int32_t needed, std::int32_t step)
     if (walker->bytesLeft >= needed)
         return;
     txeUnuseMemory(walker->buffer);
-    txeSetMemorySize(walker->buffer, txeGetRecordCount(walker->buffer) + step);
+    const std::int32_t held = txeGetRecordCount(walker->buffer);
+    // By half again at least, so that a long item is not copied once for every few numbers packed into it.
+    const std::int32_t grown = std::max(step, std::min(held / 2, std::numeric_limits<std::int32_t>::max() - held));
+    txeSetMemorySize(walker->buffer, held + grown);
     walker->cursor = static_cast<std::uint8_t*>(txeRecordPointer(walker->buffer, walker->position, txeBeginUse::Yes));
-    walker->bytesLeft += step;
+    walker->bytesLeft += grown;
 }
 
 void Put(txeFileWalker* walker, std::uint8_t byte)
@@ -204,7 +207,9 @@ std::int32_t CompressRepeats(std::uint8_t* data, std::int32_t start, std::int32_
             }
             size = same;
         }
-        std::memmove(data + write, data + read, static_cast<std::size_t>(size));
+        // Before the first run, every token already stands where it belongs.
+        if (write != read)
+            std::memmove(data + write, data + read, static_cast<std::size_t>(size));
         read += size;
         write += size;
         if (token.kind == TokenKind::End)

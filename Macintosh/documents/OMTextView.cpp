@@ -183,7 +183,10 @@ std::int32_t OMTextView::ReferenceOffset()
     // The text is the other panel's: this one tells what it showed when it drew.
     if (OMTxeTextPP* pane = GetTextPane(); pane && pane->DrawnAnchor() >= 0)
         return std::min(pane->DrawnAnchor(), mText->TextLength());
-    if (auto* display = dynamic_cast<OBTextDisplay*>(GetTextPane()))
+    // A pane that has recorded no selection yet has no offset of its own: its start is a marker, and the page
+    // of that marker would lay the whole text out.
+    if (auto* display = dynamic_cast<OBTextDisplay*>(GetTextPane());
+        display && display->GetSelectionPair().mStart <= display->GetSelectionPair().mEnd)
         return display->GetSelectionPair().mStart;
     return gSelectionRangeSpec.GetRange(*mText).mStart;
 }

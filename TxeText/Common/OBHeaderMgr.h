@@ -8,6 +8,7 @@
 #include "Core/Common/values/OBGenericRect.h"
 #include "Core/Common/streams/OBStreamObject.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,8 +37,11 @@ public:
     // The text takes the place of the header, or of the footer, and is measured anew.
     void SetHeaderText(std::unique_ptr<OBTxeText> text);
     void SetFooterText(std::unique_ptr<OBTxeText> text);
-    void HeaderChanged() { mHeader.mHeight = kUnmeasured; }
-    void FooterChanged() { mFooter.mHeight = kUnmeasured; }
+    void HeaderChanged() { mHeader.Changed(); }
+    void FooterChanged() { mFooter.Changed(); }
+    // Counts the changes, so that a copy made for drawing can tell it is still the same text.
+    std::uint32_t HeaderRevision() const { return mHeader.mRevision; }
+    std::uint32_t FooterRevision() const { return mFooter.mRevision; }
 
     // A copy of the stored text placed in the area; the caller owns it.
     std::unique_ptr<OBTxeText> NewHeaderText(const OBGenericRect<int>& area) const;
@@ -70,11 +74,17 @@ private:
 
     struct Part {
         Part(bool visible, bool onFirstPage);
+        void Changed()
+        {
+            mHeight = kUnmeasured;
+            ++mRevision;
+        }
         std::unique_ptr<OBTxeText> mText;
         OBGenericRect<int> mMeasureArea;
         bool mVisible;
         bool mOnFirstPage;
         int mHeight = kUnmeasured;
+        std::uint32_t mRevision = 0;
     };
 
     static std::unique_ptr<OBTxeText> NewPartText(const Part& part, const OBGenericRect<int>& area);

@@ -7,11 +7,9 @@
 #include "Core/Common/graphics/OBRegion.h"
 #include "Core/Common/values/OBScaling.h"
 #include "Core/Common/strings/OBStringUtil.h"
-#include "Core/Common/text-services/OBTextUpdateGuard.h"
 #include "Core/Common/streams/OBIStream.h"
 #include "Core/Common/streams/OBOStream.h"
 #include "TxeText/Common/OBDrawTxeText.h"
-#include "TxeText/Common/OBEmbeddedRef.h"
 #include "TxeText/Common/OBHeaderDisplayObject.h"
 #include "TxeText/Common/OBMultiPageTextHooks.h"
 #include "TxeText/Common/OBTxeConversions.h"
@@ -174,18 +172,12 @@ void OBMultiPageText::DrawPagePart(PagePart part, OBGraphics& graphics, std::int
         return;
     if (!HasPage(pageIndex) || !(header ? headers.IsHeaderVisible() : headers.IsFooterVisible()))
         return;
-    const std::unique_ptr<OBTxeText> copy = header ? headers.NewHeaderText(area) : headers.NewFooterText(area);
-    copy->SetScaleThousandths(graphics.GetZoomPerMille());
-    copy->SetVisibleArea({-2000, -2000, 2000, 2000});
-    // Only the text being edited shows a caret.
-    copy->Activate(false);
-    {
-        const OBTextUpdateGuard quiet(*copy, 0);
-        OBHeaderMgr::ReplaceFields(*copy, [&](const OBEmbeddedRef& field) {
-            return NewHeaderField(field.Value1())->GetText(pageIndex);
-        });
-    }
-    OBDrawTxeText(graphics, *copy, area);
+    OBPagePartText& ready = header ? mHeaderOnPages : mFooterOnPages;
+    OBTxeText& text = ready.ForPage(
+        header ? headers.HeaderRevision() : headers.FooterRevision(), area, graphics.GetZoomPerMille(),
+        [&] { return header ? headers.NewHeaderText(area) : headers.NewFooterText(area); },
+        [&](std::int32_t kind) { return NewHeaderField(kind)->GetText(pageIndex); });
+    OBDrawTxeText(graphics, text, area);
 }
 
 void OBMultiPageText::DrawPageFrame(OBGraphics& graphics, std::int32_t pageIndex, const OBGenericRect<int>& pageRect,

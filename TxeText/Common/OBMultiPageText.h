@@ -6,6 +6,7 @@
 
 #include "Core/Common/values/OBGenericRect.h"
 #include "TxeText/Common/OBMultiPageData.h"
+#include "TxeText/Common/OBPagePartText.h"
 #include "TxeText/Common/OBTxeText.h"
 
 #include <functional>
@@ -97,6 +98,8 @@ private:
 
     OBMultiPageData mData;
     OBGenericRect<int> mSavedPageArea;
+    OBPagePartText mHeaderOnPages;
+    OBPagePartText mFooterOnPages;
     PageNumberToString mPageNumberToString;
     PageNumberFromString mPageNumberFromString;
 };

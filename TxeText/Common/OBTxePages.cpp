@@ -10,13 +10,18 @@
 
 namespace {
 
-// The index of the line holding a block-relative offset: the last whose start is not beyond it.
-std::int32_t LineHolding(const txeLineRecord* lines, std::int32_t local)
+// The index of the line holding a block-relative offset: the last whose start is not beyond it, from a line whose
+// start is not beyond it.
+std::int32_t LineHoldingFrom(const txeLineRecord* lines, std::int32_t line, std::int32_t local)
 {
-    std::int32_t line = 0;
     while (lines[line + 1].flags != kTxeEndRecordFlags && lines[line + 1].start <= local)
         ++line;
     return line;
+}
+
+std::int32_t LineHolding(const txeLineRecord* lines, std::int32_t local)
+{
+    return LineHoldingFrom(lines, 0, local);
 }
 
 // Lines to build or to place again; the engine clears these as it lays the block out.
@@ -142,6 +147,37 @@ txeRect OBTxeLineBounds(txeMemory document, std::int32_t offset)
 {
     PageWalk walk(document);
     return walk.LineAt(walk.LaidOut(walk.BlockIndexAt(offset)), offset).bounds;
+}
+
+void OBTxeLineBoundsThrough(txeMemory document, std::int32_t start, std::int32_t end,
+                            const std::function<void(const txeRect&)>& visit)
+{
+    for (std::int32_t position = start; position < end;) {
+        // The layout those two calls make at the block's first line; at its other lines they find nothing to do.
+        OBTxeLineBounds(document, position);
+        OBTxeLayOutThrough(document, position);
+        PageWalk walk(document);
+        const std::int32_t index = walk.BlockIndexAt(position);
+        const txeTextBlock& block = walk.Block(index);
+        txeMemoryUse<txeLineRecord> lines(block.lineRecords);
+        const std::int32_t count = txeGetRecordCount(block.lineRecords);
+        // Line starts ascend, so each line is found from the one before rather than from the block's first.
+        std::int32_t line = 0;
+        while (position < end) {
+            line = LineHoldingFrom(&lines[0], line, position - block.start);
+            visit(lines[line].bounds);
+            std::int32_t last = line;
+            while (last < count - 2 && !(lines[last].flags & kTxeLineLast))
+                ++last;
+            const std::int32_t lineEnd = block.start + lines[last + 1].start;
+            if (lineEnd <= position)
+                return;
+            position = lineEnd;
+            // Where the block lookup would now find a later block.
+            if (position >= block.end && index + 1 < walk.BlockCount())
+                break;
+        }
+    }
 }
 
 std::int32_t OBTxeLineBottomOnPage(txeMemory document, std::int32_t offset)

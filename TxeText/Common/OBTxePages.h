@@ -4,6 +4,8 @@
 #include "Core/Common/values/OBGenericRange.h"
 #include "text-engine/txeRecords.h"
 
+#include <functional>
+
 // Lays the blocks out only as far as the one that reaches the page after. A page past the last starts at the
 // last line and ends at the text's end.
 OBGenericRange<int> OBTxePageRange(txeMemory document, std::int32_t page);
@@ -16,6 +18,11 @@ std::int32_t OBTxePageCount(txeMemory document);
 bool OBTxeHasPage(txeMemory document, std::int32_t page);
 // The record bounds of the line holding the offset, its block laid out first.
 txeRect OBTxeLineBounds(txeMemory document, std::int32_t offset);
+// The record bounds of the line holding the start, then of the line at each visual line's end, while that lies
+// before the end: what asking OBTxeLineBounds and then txeLineRangeAt line after line gives, each block laid out
+// as it is reached.
+void OBTxeLineBoundsThrough(txeMemory document, std::int32_t start, std::int32_t end,
+                            const std::function<void(const txeRect&)>& visit);
 // The bottom of the line holding the offset, measured from the top of its page; its block laid out first.
 std::int32_t OBTxeLineBottomOnPage(txeMemory document, std::int32_t offset);
 // Lays out the blocks up to the one holding the offset, as far as they need it.

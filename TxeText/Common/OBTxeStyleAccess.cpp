@@ -74,47 +74,41 @@ std::optional<std::string> OBTxeStyleAccess::FontNameOf(const OBRangeSpec& spec)
     return OBTxeFontName(values);
 }
 
-std::optional<std::int32_t> OBTxeStyleAccess::PointSizeOf(const OBRangeSpec& spec) const
+std::optional<std::int32_t> OBTxeStyleAccess::PointSizeIn(const StyleInfo& info)
 {
-    const StyleInfo info = ReadStyle(spec);
     if (info.mask.pointSize == 0)
         return std::nullopt;
     return static_cast<std::int16_t>(info.values.pointSize >> 16);
 }
 
-OBTxeStyleAccess::StyleBits OBTxeStyleAccess::StyleBitsOf(const OBRangeSpec& spec) const
+OBTxeStyleAccess::StyleBits OBTxeStyleAccess::StyleBitsIn(const StyleInfo& info)
 {
-    const StyleInfo info = ReadStyle(spec);
     return {txeFlagsToBits(&info.values) & kReportedStyles, txeFlagsToBits(&info.mask) & kReportedStyles};
 }
 
-std::optional<OBColor> OBTxeStyleAccess::TextColorOf(const OBRangeSpec& spec) const
+std::optional<OBColor> OBTxeStyleAccess::TextColorIn(const StyleInfo& info)
 {
-    const StyleInfo info = ReadStyle(spec);
     if (!ColorMaskSet(info.mask.textColor))
         return std::nullopt;
     return OBFromTxeColor(info.values.textColor);
 }
 
-std::optional<OBColor> OBTxeStyleAccess::BackgroundColorOf(const OBRangeSpec& spec) const
+std::optional<OBColor> OBTxeStyleAccess::BackgroundColorIn(const StyleInfo& info)
 {
-    const StyleInfo info = ReadStyle(spec);
     if (!ColorMaskSet(info.mask.backColor))
         return std::nullopt;
     return OBFromTxeColor(info.values.backColor);
 }
 
-std::optional<std::int32_t> OBTxeStyleAccess::CustomStyleOf(const OBRangeSpec& spec) const
+std::optional<std::int32_t> OBTxeStyleAccess::CustomStyleIn(const StyleInfo& info)
 {
-    const StyleInfo info = ReadStyle(spec);
     if (info.mask.styleClass == 0)
         return std::nullopt;
     return info.values.styleClass;
 }
 
-std::optional<std::int32_t> OBTxeStyleAccess::AdornmentStyleOf(const OBRangeSpec& spec) const
+std::optional<std::int32_t> OBTxeStyleAccess::AdornmentStyleIn(const StyleInfo& info)
 {
-    const StyleInfo info = ReadStyle(spec);
     if (info.mask.adornmentStyle == 0)
         return std::nullopt;
     return info.values.adornmentStyle;
@@ -200,10 +194,10 @@ bool OBTxeStyleAccess::ApplyShortField(std::int16_t txeStyleRecord::*field, std:
 
 bool OBTxeStyleAccess::ApplyCustomStyle(std::optional<std::int32_t> style, bool redraw, const OBRangeSpec& spec)
 {
-    return style && ApplyShortField(&txeStyleRecord::styleClass, *style, CustomStyleOf(spec), redraw, spec);
+    return style && ApplyShortField(&txeStyleRecord::styleClass, *style, CustomStyleIn(ReadStyle(spec)), redraw, spec);
 }
 
 bool OBTxeStyleAccess::ApplyAdornmentStyle(std::optional<std::int32_t> style, bool redraw, const OBRangeSpec& spec)
 {
-    return style && ApplyShortField(&txeStyleRecord::adornmentStyle, *style, AdornmentStyleOf(spec), redraw, spec);
+    return style && ApplyShortField(&txeStyleRecord::adornmentStyle, *style, AdornmentStyleIn(ReadStyle(spec)), redraw, spec);
 }

@@ -22,16 +22,23 @@ public:
         std::uint32_t validMask;
     };
 
+    // The style values of a range and which of them are the same throughout it, read once for every getter below.
+    struct StyleInfo {
+        txeStyleRecord values;
+        txeStyleRecord mask;
+    };
+
     explicit OBTxeStyleAccess(OBTxeText& text) : mText(text) {}
 
+    StyleInfo ReadStyle(const OBRangeSpec& spec) const;
     std::optional<std::string> FontNameOf(const OBRangeSpec& spec) const;
     // Whole points, the fraction dropped.
-    std::optional<std::int32_t> PointSizeOf(const OBRangeSpec& spec) const;
-    StyleBits StyleBitsOf(const OBRangeSpec& spec) const;
-    std::optional<OBColor> TextColorOf(const OBRangeSpec& spec) const;
-    std::optional<OBColor> BackgroundColorOf(const OBRangeSpec& spec) const;
-    std::optional<std::int32_t> CustomStyleOf(const OBRangeSpec& spec) const;
-    std::optional<std::int32_t> AdornmentStyleOf(const OBRangeSpec& spec) const;
+    static std::optional<std::int32_t> PointSizeIn(const StyleInfo& info);
+    static StyleBits StyleBitsIn(const StyleInfo& info);
+    static std::optional<OBColor> TextColorIn(const StyleInfo& info);
+    static std::optional<OBColor> BackgroundColorIn(const StyleInfo& info);
+    static std::optional<std::int32_t> CustomStyleIn(const StyleInfo& info);
+    static std::optional<std::int32_t> AdornmentStyleIn(const StyleInfo& info);
 
     void ApplyFontName(const std::string& name, bool redraw, const OBRangeSpec& spec);
     void ApplyPointSize(std::int32_t points, bool redraw, const OBRangeSpec& spec);
@@ -44,11 +51,6 @@ public:
     bool ApplyAdornmentStyle(std::optional<std::int32_t> style, bool redraw, const OBRangeSpec& spec);
 
 private:
-    struct StyleInfo {
-        txeStyleRecord values;
-        txeStyleRecord mask;
-    };
-    StyleInfo ReadStyle(const OBRangeSpec& spec) const;
     // The range to hand the engine: none for a caret at the selection's caret.
     std::optional<txeOffsetPair> EngineRange(const OBRangeSpec& spec) const;
     void WriteStyle(const txeStyleRecord& values, const txeStyleRecord& mask, bool redraw, const OBRangeSpec& spec);

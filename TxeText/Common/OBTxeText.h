@@ -200,6 +200,9 @@ public:
     OBGenericRect<int> RangeBounds(const OBGenericRange<int>& range);
     // At least one point high.
     OBGenericRect<int> LineRectAt(bool addOrigin, bool unscale, std::int32_t offset);
+    // The unscaled heights of the lines from the one holding the range's start to the range's end, each line once and
+    // at least 1.
+    std::int32_t LinesHeight(const OBGenericRange<int>& range);
     void LayOutThrough(const OBRangeSpec& spec);
     // Lays out only as far as it must to find a line on the page.
     bool HasPage(std::int32_t pageIndex);

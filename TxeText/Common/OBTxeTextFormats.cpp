@@ -96,18 +96,19 @@ OBFontDesc OBTxeText::GetFontDesc(const OBRangeSpec& spec)
     OBFontDesc desc;
     if (const auto name = access.FontNameOf(spec))
         desc.SetName(*name);
-    if (const auto size = access.PointSizeOf(spec))
+    const OBTxeStyleAccess::StyleInfo info = access.ReadStyle(spec);
+    if (const auto size = OBTxeStyleAccess::PointSizeIn(info))
         desc.SetSize(*size);
-    const OBTxeStyleAccess::StyleBits style = access.StyleBitsOf(spec);
+    const OBTxeStyleAccess::StyleBits style = OBTxeStyleAccess::StyleBitsIn(info);
     desc.SetStyle(style.bits);
     desc.SetValidStyles(style.validMask);
-    if (const auto color = access.TextColorOf(spec))
+    if (const auto color = OBTxeStyleAccess::TextColorIn(info))
         desc.SetTextColor(*color);
-    if (const auto color = access.BackgroundColorOf(spec))
+    if (const auto color = OBTxeStyleAccess::BackgroundColorIn(info))
         desc.SetBackgroundColor(*color);
-    if (const auto custom = access.CustomStyleOf(spec))
+    if (const auto custom = OBTxeStyleAccess::CustomStyleIn(info))
         desc.SetCustomStyle(*custom);
-    if (const auto adornment = access.AdornmentStyleOf(spec))
+    if (const auto adornment = OBTxeStyleAccess::AdornmentStyleIn(info))
         desc.SetAdornmentStyle(*adornment);
     return desc;
 }
@@ -178,20 +179,15 @@ OBParagraphDesc OBTxeText::GetParagraphDesc(const OBRangeSpec& spec)
     OBParagraphDesc desc;
     desc.SetStyleSheetID(StyleSheetIDAt(spec));
     const txeOffsetPair range = PairOf(GetRange(spec));
-    txeIndents indents;
-    txeIndents mask;
-    std::int32_t leftBound = 0;
-    std::int32_t rightBound = 0;
-    txeGetIndents(EngineDocument(), &range, &indents, &mask, &leftBound, &rightBound);
-    if (mask.first != 0)
-        desc.SetFirstIndent(indents.first);
-    if (mask.left != 0)
-        desc.SetLeftIndent(indents.left);
-    if (mask.right != 0)
-        desc.SetRightIndent(PageAreaBounds().mDimension.mWidth - indents.right);
     txeParRecord values{};
     txeParRecord same{};
     txeGetParInfo(EngineDocument(), &range, txeInfoMask::SameThroughout, &values, &same);
+    if (same.firstIndent != 0)
+        desc.SetFirstIndent(values.firstIndent);
+    if (same.leftIndent != 0)
+        desc.SetLeftIndent(values.leftIndent);
+    if (same.rightIndent != 0)
+        desc.SetRightIndent(PageAreaBounds().mDimension.mWidth - values.rightIndent);
     if (same.spaceBefore != 0)
         desc.SetSpaceBefore(values.spaceBefore);
     if (same.lineSpacing != 0)

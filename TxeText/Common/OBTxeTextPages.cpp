@@ -230,6 +230,17 @@ OBGenericRect<int> OBTxeText::LineRectAt(bool addOrigin, bool unscale, std::int3
     return unscale ? OBTxeUnscaleRect(EngineDocument(), rect) : rect;
 }
 
+std::int32_t OBTxeText::LinesHeight(const OBGenericRange<int>& range)
+{
+    std::int32_t total = 0;
+    OBTxeLineBoundsThrough(EngineDocument(), range.mStart, range.mEnd, [&](const txeRect& bounds) {
+        OBGenericRect<int> rect = OBFromTxeRect(bounds);
+        rect.mDimension.mHeight = std::max(rect.mDimension.mHeight, 1);
+        total += OBTxeUnscaleRect(EngineDocument(), rect).mDimension.mHeight;
+    });
+    return total;
+}
+
 void OBTxeText::LayOutThrough(const OBRangeSpec& spec)
 {
     OBTxeLayOutThrough(EngineDocument(), GetRange(spec).mEnd);

@@ -74,6 +74,17 @@ TEST_F(txeFileFormatTest, EqualNumbersBecomeRepeatsAndRuns)
     EXPECT_EQ(Unpack(packed, 201), [] { std::vector<std::int32_t> v(200, 7); v.push_back(0); return v; }());
 }
 
+TEST_F(txeFileFormatTest, AnItemOfManyThousandNumbersReadsBackWhole)
+{
+    std::vector<std::int32_t> values;
+    for (std::int32_t index = 0; index < 50000; ++index)
+        values.push_back(index % 7 == 0 ? -index : index / 3);
+    const std::string packed = Pack(values);
+
+    EXPECT_EQ(packed.back(), '\x03');
+    EXPECT_EQ(Unpack(packed, static_cast<int>(values.size())), values);
+}
+
 TEST_F(txeFileFormatTest, HeaderIsTwentyUpperCaseDigits)
 {
     std::uint8_t text[kTxeItemHeaderBytes];

@@ -22,16 +22,8 @@ double ReadNumber(std::string_view text)
 
 std::int32_t TextHeightOfRange(const OBGenericRange<int>& range, OBSPText& text)
 {
-    std::int32_t total = 0;
     // Every line once, empty paragraphs' lines included, and none past the range.
-    for (std::int32_t position = range.mStart; position < range.mEnd;) {
-        total += text.LineRectAt(false, true, position).mDimension.mHeight;
-        const std::int32_t lineEnd = text.GetLineRange(position).mEnd;
-        if (lineEnd <= position)
-            break;
-        position = lineEnd;
-    }
-    return total;
+    return text.LinesHeight(range);
 }
 
 std::string FormatEighths(std::int32_t height, std::int32_t pageHeight)

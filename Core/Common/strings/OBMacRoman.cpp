@@ -172,11 +172,17 @@ std::string OBMacRoman::ToUTF8(std::string_view roman)
 
 std::u16string OBMacRoman::ToUTF16(std::string_view roman)
 {
-    std::u16string out;
-    out.reserve(roman.size());
-    for (const char byte : roman)
-        out += static_cast<char16_t>(ToCodePoint(static_cast<unsigned char>(byte)));
+    std::u16string out(roman.size(), u'\0');
+    std::transform(roman.begin(), roman.end(), out.begin(),
+                   [](char byte) { return static_cast<char16_t>(ToCodePoint(static_cast<unsigned char>(byte))); });
     return out;
+}
+
+bool OBMacRoman::SameText(std::u16string_view utf16, std::string_view roman)
+{
+    return std::equal(utf16.begin(), utf16.end(), roman.begin(), roman.end(), [](char16_t unit, char byte) {
+        return unit == ToCodePoint(static_cast<unsigned char>(byte));
+    });
 }
 
 OBMacRoman::Conversion OBMacRoman::FromUTF8(std::string_view utf8)
@@ -192,8 +198,13 @@ OBMacRoman::Conversion OBMacRoman::FromUTF16(std::u16string_view utf16)
 {
     Conversion conversion;
     conversion.text.reserve(utf16.size());
-    for (std::size_t position = 0; position < utf16.size();)
-        AppendRoman(conversion, DecodeUTF16(utf16, position));
+    for (std::size_t position = 0; position < utf16.size();) {
+        // Most of a script is ASCII, which needs no decoding.
+        if (utf16[position] < 0x80)
+            conversion.text += static_cast<char>(utf16[position++]);
+        else
+            AppendRoman(conversion, DecodeUTF16(utf16, position));
+    }
     return conversion;
 }
 

@@ -24,6 +24,8 @@ public:
     static std::u16string ToUTF16(std::string_view roman);
     static Conversion FromUTF8(std::string_view utf8);
     static Conversion FromUTF16(std::u16string_view utf16);
+    // Whether ToUTF16(roman) would equal the text, without building it.
+    static bool SameText(std::u16string_view utf16, std::string_view roman);
     // Windows code page 1252; its five unassigned bytes are replaced too.
     static Conversion FromWindows1252(std::string_view bytes);
     // A plain-text file from elsewhere: UTF-8 (its byte-order mark dropped) when every sequence is well formed,

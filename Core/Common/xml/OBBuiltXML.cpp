@@ -3,6 +3,7 @@
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/files/OBStreamFormatTarget.h"
 #include "Core/Common/streams/OBOStream.h"
+#include "Core/Common/strings/OBMacRoman.h"
 #include "Core/Common/xml/OBXercesGuardedParser.h"
 #include "Core/Common/xml/OBXercesXML.h"
 #include "Core/Common/xml/OBXercesXMLErrorHandlers.h"
@@ -248,7 +249,7 @@ bool OBBuiltXML::MoveToNext()
 
 bool OBBuiltXML::HasAttribute(std::string_view name) const
 {
-    return FindAttribute(ToDOM(name)) != nullptr;
+    return FindAttribute(name) != nullptr;
 }
 
 bool OBBuiltXML::HasPreviousSiblingOfType(int nodeType) const
@@ -267,7 +268,7 @@ std::string OBBuiltXML::GetText() const
         return {};
     for (std::size_t child = mNodes[mCurrent].firstChild; child != kNone; child = mNodes[child].next)
         if (mNodes[child].type == OBXMLNodeType::kText)
-            return FromDOM(ValueOf(child));
+            return mNodes[child].copied ? FromDOM(ValueOf(child)) : FromDOM(mNodes[child].text);
     return {};
 }
 
@@ -278,7 +279,7 @@ std::string OBBuiltXML::GetNodeValue() const
 
 std::string OBBuiltXML::GetAttribute(std::string_view name) const
 {
-    const std::u16string* value = FindAttribute(ToDOM(name));
+    const std::u16string* value = FindAttribute(name);
     return value == nullptr ? std::string() : FromDOM(*value);
 }
 
@@ -385,18 +386,18 @@ const OBBuiltXML::Node* OBBuiltXML::CurrentElement() const
     return &mNodes[mCurrent];
 }
 
-const std::u16string* OBBuiltXML::FindAttribute(std::u16string_view name) const
+const std::u16string* OBBuiltXML::FindAttribute(std::string_view name) const
 {
     const Node* element = CurrentElement();
     if (element == nullptr)
         return nullptr;
     for (const Attribute& attribute : element->attributes)
-        if (attribute.first == name)
+        if (OBMacRoman::SameText(attribute.first, name))
             return &attribute.second;
     return nullptr;
 }
 
-std::u16string OBBuiltXML::NameOf(std::size_t node) const
+std::u16string_view OBBuiltXML::NameOf(std::size_t node) const
 {
     const Node& found = mNodes[node];
     if (found.copied)
@@ -426,16 +427,18 @@ bool OBBuiltXML::MoveTo(std::size_t node)
 
 std::size_t OBBuiltXML::FindByName(std::size_t from, std::string_view name, std::size_t Node::*step) const
 {
-    const std::u16string wanted = ToDOM(name);
     for (std::size_t node = from; node != kNone; node = mNodes[node].*step)
-        if (NameOf(node) == wanted)
+        if (OBMacRoman::SameText(NameOf(node), name))
             return node;
     return kNone;
 }
 
-std::string OBBuiltXML::FromDOM(const std::u16string& text) const
+std::string OBBuiltXML::FromDOM(std::u16string_view text) const
 {
-    return OBXercesXMLText::FromDOM(text.c_str(), mReplacedCharacters);
+    // As the DOM reads its null-terminated strings.
+    OBMacRoman::Conversion conversion = OBMacRoman::FromUTF16(text.substr(0, text.find(u'\0')));
+    mReplacedCharacters += conversion.replaced;
+    return std::move(conversion.text);
 }
 
 bool OBBuiltXML::IsWhiteSpaceText(std::size_t node) const

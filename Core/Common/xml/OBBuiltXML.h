@@ -109,13 +109,13 @@ private:
     std::size_t RequireParentForChild() const;
     Node* CurrentElement();
     const Node* CurrentElement() const;
-    const std::u16string* FindAttribute(std::u16string_view name) const;
+    const std::u16string* FindAttribute(std::string_view name) const;
     // As the DOM names and values its nodes.
-    std::u16string NameOf(std::size_t node) const;
+    std::u16string_view NameOf(std::size_t node) const;
     std::u16string ValueOf(std::size_t node) const;
     bool MoveTo(std::size_t node);
     std::size_t FindByName(std::size_t from, std::string_view name, std::size_t Node::*step) const;
-    std::string FromDOM(const std::u16string& text) const;
+    std::string FromDOM(std::u16string_view text) const;
 
     bool IsWhiteSpaceText(std::size_t node) const;
     bool HasElementOnlyContent(std::size_t element) const;

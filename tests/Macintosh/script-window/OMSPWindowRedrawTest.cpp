@@ -84,6 +84,7 @@ ScriptParagraphList RainyScenes(int scenes)
 }
 
 constexpr CommandT kSplitCommand = 50304;
+constexpr CommandT kSideBySideCommand = 50305;
 constexpr CommandT kUnsplitCommand = 50306;
 
 // The program's application, whose menu bar gives the pop-ups' items their texts and the menus' keys.
@@ -170,6 +171,37 @@ public:
         QTest::mousePress(window, Qt::LeftButton, {}, at);
         RunLoop::Instance().RunUntilIdle();
     }
+    // Panels of two widths, each wide enough to centre the page: the page stands further left in the narrower one.
+    void SplitWideSideBySide()
+    {
+        Resize(900, 0);
+        Command(kSideBySideCommand);
+        Split().SetSplitterPosition(720, true);
+        RunLoop::Instance().RunUntilIdle();
+        std::vector<int> pageLefts;
+        for (OBView* panel : {Split().GetFirstPanel(), Split().GetSecondPanel()}) {
+            dynamic_cast<OMScriptView&>(*panel).GetTextPane()->FocusDraw();
+            pageLefts.push_back(Text().PageAreaBounds().Left());
+        }
+        EXPECT_NE(pageLefts[0], pageLefts[1]);
+        EXPECT_GT(std::min(pageLefts[0], pageLefts[1]), 0);
+        // A ruler drawn while the text is bound to the other panel reads that panel's page place.
+        Pane().FocusDraw();
+    }
+    // Makes the other panel of a split the active one and clicks its text, where the caret must then stand.
+    void ClickTheOtherPanel()
+    {
+        OBView* other = Split().GetActivePanel() == Split().GetFirstPanel() ? Split().GetSecondPanel()
+                                                                            : Split().GetFirstPanel();
+        Split().SetActivePanel(other);
+        RunLoop::Instance().RunUntilIdle();
+        OMTxeTextPP& pane = *View().GetTextPane();
+        // The text's places are those of the pane it is bound to.
+        pane.FocusDraw();
+        const auto at = static_cast<std::int32_t>(Text().GetText(gDocumentRangeSpec, false, false).find("pulls it"));
+        ClickText(pane, at);
+        EXPECT_EQ(pane.GetSelectionPair().mStart, at);
+    }
     void Command(CommandT command)
     {
         LCommander::GetTarget()->ProcessCommand(command);
@@ -185,6 +217,7 @@ protected:
     // The paragraphs that lie wholly in the active pane yet show no text there.
     std::vector<std::string> UndrawnLines()
     {
+        Pane().FocusDraw();
         const QImage image = WindowShownImage(Window());
         const Drawing::Rect frame = Pane().CalcPortFrameRect();
         const std::string all = Text().GetText(gDocumentRangeSpec, false, false);
@@ -281,6 +314,8 @@ RedrawStep Mode(const char* name, CommandT command)
 }
 
 const RedrawStep kSplit{"split", [](OMSPWindowRedrawTest& t) { t.Command(kSplitCommand); }};
+const RedrawStep kWideSideBySide{"wide side by side", [](OMSPWindowRedrawTest& t) { t.SplitWideSideBySide(); }};
+const RedrawStep kClickOther{"click in the other panel", [](OMSPWindowRedrawTest& t) { t.ClickTheOtherPanel(); }};
 const RedrawStep kUnsplitStep{"unsplit", [](OMSPWindowRedrawTest& t) { t.Command(kUnsplitCommand); }};
 
 std::vector<RedrawRow> RedrawRows()
@@ -295,6 +330,8 @@ std::vector<RedrawRow> RedrawRows()
     rows.push_back({"ElementByKeys", {kDown, kElementByKeys, Mode("Speed", 50308), kElementByKeys}});
     rows.push_back({"UndoRedo", {kDown, kType, kUndo, kRedo, kReturnAndTab, kUndo, kRedo}});
     rows.push_back({"Split", {kSplit, kDown, kType, Zoom(150), kWheel, kReturnAndTab, kUnsplitStep, kType}});
+    rows.push_back({"SideBySideCentred",
+                    {kWideSideBySide, kType, kClickOther, kType, kReturnAndTab, kClickOther, kWheel, kType, kClickOther}});
     rows.push_back({"SplitSpeed", {Mode("Speed", 50308), kSplit, kToEnd, kType, kUndo, kRedo, kUnsplitStep}});
     return rows;
 }

@@ -15,8 +15,10 @@
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "Macintosh/documents/OMSPDocument.h"
 #include "Macintosh/script-window/OMSPWindow.h"
+#include "Macintosh/script-window/OMSplitView.h"
 #include "Macintosh/script-window/OMScriptDisplay.h"
 #include "Macintosh/script-window/OMScriptPaneCommandHandler.h"
+#include "TxeText/Common/OBTxePages.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "platform/ContextualMenus.h"
 #include "platform/LApplication.h"
@@ -156,6 +158,16 @@ protected:
         SetScriptParagraphs(Script(), paragraphs);
         Script().UpdateSceneListNow();
         Pane().SetSelection(OBRangeSpec(0), 0);
+    }
+    // This script of more than twenty pages, written to the folder and opened again; null if it would not open.
+    OMSPDocument* ReopenedLongScript(const TemporaryFolder& folder)
+    {
+        SetParagraphs(ScriptParagraphList(
+            600, {OBElement::kAction, "A line of action that runs on long enough to fill most of a line or two."}));
+        EXPECT_GT(Text().PageCount(true), 20);
+        const OBFileSpec file(folder.Path() + "Long.obx");
+        mDocument->WriteSafely(file);
+        return OMSPDocument::Make(&mApp, file);
     }
     // The application's idle step runs the time handlers that fell due.
     void Advance(OBClock::Time by)
@@ -385,20 +397,32 @@ TEST_F(OMScriptViewTest, ThePageIndicatorCountsPagesAddedBelowTheCaretAtTheNextT
 // view's next ticks.
 TEST_F(OMScriptViewTest, AReopenedLongScriptShowsItsTruePageCountWithinTheNextTicks)
 {
-    SetParagraphs(ScriptParagraphList(
-        600, {OBElement::kAction, "A line of action that runs on long enough to fill most of a line or two."}));
-    const std::string pages = std::to_string(Text().PageCount(true));
-    ASSERT_GT(std::stoi(pages), 20);
     TemporaryFolder folder;
-    const OBFileSpec file(folder.Path() + "Long.obx");
-    mDocument->WriteSafely(file);
-    OMSPDocument* reopened = OMSPDocument::Make(&mApp, file);
+    OMSPDocument* reopened = ReopenedLongScript(folder);
     ASSERT_NE(reopened, nullptr);
+    const std::string pages = std::to_string(Text().PageCount(true));
     const auto& indicator =
         dynamic_cast<LBevelButton&>(*reopened->GetSPWindow()->FindPaneByID(OMTextView::kPageButtonID));
     for (int tick = 0; tick < 20 && indicator.GetDescriptor() != "1 of " + pages; ++tick)
         Advance(500ms);
     EXPECT_EQ(indicator.GetDescriptor(), "1 of " + pages);
+    reopened->Close();
+}
+
+// A panel split off a long script still being laid out tells the caret's page, not the last one, and leaves the
+// rest of the layout to idle.
+TEST_F(OMScriptViewTest, APanelSplitOffALongScriptTellsTheCaretsPageWithoutLayingItAllOut)
+{
+    TemporaryFolder folder;
+    OMSPDocument* reopened = ReopenedLongScript(folder);
+    ASSERT_NE(reopened, nullptr);
+    OMSplitView& split = *reopened->GetSPWindow()->GetSplitView();
+    split.SetSplitMode(OBSplitView::kSideBySide);
+    auto& second = dynamic_cast<OMTextView&>(*split.GetSecondPanel());
+    const std::string title =
+        dynamic_cast<LBevelButton&>(*second.FindPaneByID(OMTextView::kPageButtonID)).GetDescriptor();
+    EXPECT_EQ(title.substr(0, 5), "1 of ") << title;
+    EXPECT_FALSE(OBTxeLayOutBlocks(reopened->GetSPDocument()->GetSPText()->EngineDocument(), 0));
     reopened->Close();
 }
 

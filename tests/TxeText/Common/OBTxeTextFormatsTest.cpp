@@ -183,7 +183,7 @@ TEST_F(OBTxeTextFormatsTest, PointSizesReadAsWholePoints)
     mask.pointSize = -1;
     SetStyleField({0, 5}, values, mask);
 
-    EXPECT_EQ(OBTxeStyleAccess(*mText).PointSizeOf(OBRangeSpec(0, 5)), 12);
+    EXPECT_EQ(OBTxeStyleAccess::PointSizeIn(OBTxeStyleAccess(*mText).ReadStyle(OBRangeSpec(0, 5))), 12);
 }
 
 TEST_F(OBTxeTextFormatsTest, AVaryingBackgroundIsInvalidWhileTheTextColourIsNot)
@@ -191,15 +191,16 @@ TEST_F(OBTxeTextFormatsTest, AVaryingBackgroundIsInvalidWhileTheTextColourIsNot)
     OBTxeStyleAccess access(*mText);
     access.ApplyBackgroundColor(OBColor(0xFFFF, 0, 0), false, OBRangeSpec(0, 3));
 
-    EXPECT_FALSE(access.BackgroundColorOf(OBRangeSpec(0, 8)).has_value());
-    EXPECT_TRUE(access.TextColorOf(OBRangeSpec(0, 8)).has_value());
+    const OBTxeStyleAccess::StyleInfo info = access.ReadStyle(OBRangeSpec(0, 8));
+    EXPECT_FALSE(OBTxeStyleAccess::BackgroundColorIn(info).has_value());
+    EXPECT_TRUE(OBTxeStyleAccess::TextColorIn(info).has_value());
 }
 
 TEST_F(OBTxeTextFormatsTest, AnEqualCustomStyleLeavesTheEngineAlone)
 {
     OBTxeStyleAccess access(*mText);
     access.ApplyCustomStyle(7, false, OBRangeSpec(0, 5));
-    ASSERT_EQ(access.CustomStyleOf(OBRangeSpec(0, 5)), 7);
+    ASSERT_EQ(OBTxeStyleAccess::CustomStyleIn(access.ReadStyle(OBRangeSpec(0, 5))), 7);
     const std::int32_t changes = txeMemoryUse<txeDocument>(mText->EngineDocument())->changeCounter;
 
     access.ApplyCustomStyle(7, false, OBRangeSpec(0, 5));

@@ -1,13 +1,16 @@
 #include "tests/TxeText/Common/SingleTextFixture.h"
 
 #include "Core/Common/base/OBNotificationCenter.h"
+#include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "TxeText/Common/OBTxeNotifications.h"
+#include "TxeText/Common/OBTxePages.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeTextBlock.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -47,6 +50,60 @@ protected:
         layout.pageGap = {10, 10};
         txeSetLayoutRecord(&layout, mText->EngineDocument(), txeLayOutAgain::Yes, kTxeDrawNone);
         mText->SetFrame({0, 0, 200, 40});
+    }
+    // Many small blocks of paragraphs that wrap, laid out on pages.
+    void LayOutBlocksOnPages()
+    {
+        OBTxeEngineGlobals()->maximumBlockSize = 64;
+        LayOutOnPages();
+        std::string text;
+        for (int paragraph = 0; paragraph < 30; ++paragraph)
+            text += "Paragraph " + std::to_string(paragraph) + " runs on long enough to wrap onto another line.\r";
+        Insert(mText->EngineDocument(), text);
+        mText->PageCount(true);
+    }
+    static std::string Place(const txeRect& rect)
+    {
+        return std::to_string(rect.top) + "," + std::to_string(rect.left) + "," + std::to_string(rect.bottom) + "," +
+               std::to_string(rect.right);
+    }
+    // Where the text's blocks and every one of their lines stand, a row a block.
+    std::vector<std::string> Geometry() const
+    {
+        txeMemoryUse<txeDocument> document(mText->EngineDocument());
+        std::vector<std::string> rows{std::to_string(document->firstTextTop) + ".." +
+                                      std::to_string(document->lastBlockBottom)};
+        const std::int32_t count = txeGetRecordCount(document->blocks);
+        txeMemoryUse<txeTextBlock> blocks(document->blocks);
+        for (std::int32_t index = 0; index < count; ++index) {
+            const txeTextBlock& block = blocks[index];
+            std::string row = std::to_string(block.start) + " " + Place(block.bounds) + " last " +
+                              Place(block.lastLineCopy.bounds) + " p" + std::to_string(block.lastLineCopy.shapeIndex);
+            const std::int32_t lineCount = txeGetRecordCount(block.lineRecords);
+            txeMemoryUse<txeLineRecord> lines(block.lineRecords);
+            for (std::int32_t line = 0; line < lineCount; ++line)
+                row += " | " + std::to_string(lines[line].start) + " " + Place(lines[line].bounds) + " p" +
+                       std::to_string(lines[line].shapeIndex);
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    // What each block still waits for: lines built or placed again.
+    std::vector<std::uint16_t> PendingLayout() const
+    {
+        txeMemoryUse<txeDocument> document(mText->EngineDocument());
+        const std::int32_t count = txeGetRecordCount(document->blocks);
+        txeMemoryUse<txeTextBlock> blocks(document->blocks);
+        std::vector<std::uint16_t> pending;
+        for (std::int32_t index = 0; index < count; ++index)
+            pending.push_back(blocks[index].flags & (kTxeBlockTextChanged | kTxeBlockMoved | kTxeBlockRebuildAll));
+        return pending;
+    }
+    std::vector<std::string> GeometryLaidOutAfresh()
+    {
+        mText->InvalidateRange(gDocumentRangeSpec);
+        mText->PageCount(true);
+        return Geometry();
     }
 };
 
@@ -137,6 +194,51 @@ TEST_F(OBTxeTextPagesTest, ThePageGapIsTheLayoutsGap)
 {
     mText->SetPageGap(14);
     EXPECT_EQ(mText->PageGap(), 14);
+}
+
+} // namespace
+
+namespace {
+
+// A frame moved without changing its size keeps every line break: the lines move with it to where a layout from
+// scratch puts them, and nothing waits to be laid out.
+TEST_F(OBTxeTextPagesTest, AFrameMovedAtItsSizeMovesTheLinesWithoutLayingThemOut)
+{
+    LayOutBlocksOnPages();
+    ASSERT_GT(PendingLayout().size(), 4u);
+    const std::vector<std::uint16_t> nothingPending(PendingLayout().size(), 0);
+    for (const OBGenericPoint<int> move : {OBGenericPoint<int>{40, 0}, {-25, 0}, {0, 30}, {12, -18}}) {
+        OBGenericRect<int> frame = mText->PageAreaBounds();
+        frame.OffsetBy(move);
+        mText->SetFrame(frame);
+        EXPECT_EQ(PendingLayout(), nothingPending) << move.mX << "," << move.mY;
+        const std::vector<std::string> moved = Geometry();
+        EXPECT_EQ(moved, GeometryLaidOutAfresh()) << move.mX << "," << move.mY;
+    }
+}
+
+// After an edit that adds a line, the blocks below only need placing again; a move leaves them that lighter work,
+// and they land where placing them first and moving them after puts them.
+TEST_F(OBTxeTextPagesTest, BlocksWaitingToBePlacedAgainAreStillOnlyPlacedAgainAfterAMove)
+{
+    const auto placed = [this](bool moveFirst) {
+        mText = std::make_unique<OBTxeText>(nullptr, &mListener);
+        LayOutBlocksOnPages();
+        Insert(mText->EngineDocument(), "A new line.\r", 0);
+        OBTxeLayOutThrough(mText->EngineDocument(), 0);
+        const std::vector<std::uint16_t> pending = PendingLayout();
+        EXPECT_EQ(pending.back(), kTxeBlockMoved);
+        const OBGenericRect<int> moved{30, 20, 230, 60};
+        if (moveFirst) {
+            mText->SetFrame(moved);
+            EXPECT_EQ(PendingLayout(), pending);
+        }
+        mText->PageCount(true);
+        if (!moveFirst)
+            mText->SetFrame(moved);
+        return Geometry();
+    };
+    EXPECT_EQ(placed(true), placed(false));
 }
 
 } // namespace

@@ -93,4 +93,40 @@ TEST_F(OBScriptHeightTest, ARangeMeasuresEveryLineItTouchesEmptyParagraphsInclud
                     static_cast<float>(line) / static_cast<float>(page));
 }
 
+// The line-by-line walk the measure must agree with: each line's rectangle, then on to where its line range ends.
+std::int32_t HeightLineByLine(const OBGenericRange<int>& range, OBSPText& text)
+{
+    std::int32_t total = 0;
+    for (std::int32_t position = range.mStart; position < range.mEnd;) {
+        total += text.LineRectAt(false, true, position).mDimension.mHeight;
+        const std::int32_t lineEnd = text.GetLineRange(position).mEnd;
+        if (lineEnd <= position)
+            break;
+        position = lineEnd;
+    }
+    return total;
+}
+
+TEST_F(OBScriptHeightTest, ALongScriptMeasuresAsItsLinesOneByOneAcrossBlocksAndPages)
+{
+    Paragraphs paragraphs;
+    const std::string sentence = "The quick brown fox jumps over the lazy dog again and again. ";
+    for (int index = 0; index < 120; ++index) {
+        const std::int32_t type = index % 3 == 0 ? OBElement::kSceneHeading : OBElement::kAction;
+        std::string words;
+        for (int repeat = 0; repeat < index % 7; ++repeat)
+            words += sentence;
+        paragraphs.push_back({type, index % 11 == 5 ? std::string() : "P" + std::to_string(index) + " " + words});
+    }
+    const auto at = Fill(paragraphs);
+    const std::int32_t length = Text().TextLength();
+    ASSERT_GT(Text().PageCount(true), 3);
+
+    const std::vector<OBGenericRange<int>> ranges{
+        {0, length}, {at[7] + 9, at[100] + 3}, {at[119], length}, {at[5], at[5]}, {at[63] + 1, at[64] - 1}};
+    for (const auto& range : ranges)
+        EXPECT_EQ(TextHeightOfRange(range, Text()), HeightLineByLine(range, Text()))
+            << range.mStart << "-" << range.mEnd;
+}
+
 } // namespace

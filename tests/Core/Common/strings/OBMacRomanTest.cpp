@@ -49,6 +49,22 @@ TEST(OBMacRoman, EveryByteRoundTripsThroughUTF8AndUTF16)
     EXPECT_EQ(viaUTF16.replaced, 0u);
 }
 
+TEST(OBMacRoman, SameTextComparesAsTheConvertedText)
+{
+    const struct {
+        std::u16string utf16;
+        std::string roman;
+        bool same;
+    } cases[] = {
+        {u"Type", "Type", true},          {u"", "", true},
+        {u"Typ", "Type", false},          {u"Types", "Type", false},
+        {u"type", "Type", false},         {u"caf\u00E9", "caf\x8E", true},
+        {u"caf\u00E8", "caf\x8E", false}, {u"\u2026", "\xC9", true},
+    };
+    for (const auto& check : cases)
+        EXPECT_EQ(OBMacRoman::SameText(check.utf16, check.roman), check.same) << check.roman;
+}
+
 TEST(OBMacRoman, CurlyQuotesAndEllipsis)
 {
     EXPECT_EQ(OBMacRoman::FromUTF8("\u201CHi\u201D\u2026").text, "\xD2Hi\xD3\xC9");
