@@ -436,9 +436,7 @@ std::size_t OBBuiltXML::FindByName(std::size_t from, std::string_view name, std:
 std::string OBBuiltXML::FromDOM(std::u16string_view text) const
 {
     // As the DOM reads its null-terminated strings.
-    OBMacRoman::Conversion conversion = OBMacRoman::FromUTF16(text.substr(0, text.find(u'\0')));
-    mReplacedCharacters += conversion.replaced;
-    return std::move(conversion.text);
+    return OBXercesXMLText::FromDOM(text.substr(0, text.find(u'\0')), mReplacedCharacters);
 }
 
 bool OBBuiltXML::IsWhiteSpaceText(std::size_t node) const

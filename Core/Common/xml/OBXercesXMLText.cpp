@@ -25,8 +25,11 @@ std::u16string ToCleanDOM(std::string_view roman)
 
 std::string FromDOM(const XMLCh* text, std::size_t& replaced)
 {
-    if (text == nullptr)
-        return {};
+    return text == nullptr ? std::string() : FromDOM(std::u16string_view(text), replaced);
+}
+
+std::string FromDOM(std::u16string_view text, std::size_t& replaced)
+{
     OBMacRoman::Conversion conversion = OBMacRoman::FromUTF16(text);
     replaced += conversion.replaced;
     return std::move(conversion.text);

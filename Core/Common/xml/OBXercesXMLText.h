@@ -14,6 +14,7 @@ std::u16string ToDOM(std::string_view roman);
 std::u16string ToCleanDOM(std::string_view roman);
 // Adds to `replaced` the characters Mac OS Roman cannot hold; a null text reads as empty.
 std::string FromDOM(const XMLCh* text, std::size_t& replaced);
+std::string FromDOM(std::u16string_view text, std::size_t& replaced);
 // For the standard output, which reads UTF-8.
 std::string ToUTF8(const XMLCh* text);
 
