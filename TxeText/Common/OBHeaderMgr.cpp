@@ -185,11 +185,16 @@ std::int32_t OBHeaderMgr::PageNumberOffsetFromStartingPage(std::string_view star
 
 void OBHeaderMgr::ReplaceFields(OBTxeText& text, const FieldText& fieldText)
 {
+    ReplaceFields(text, PlacedFieldText([&](const OBEmbeddedRef& field, std::int32_t) { return fieldText(field); }));
+}
+
+void OBHeaderMgr::ReplaceFields(OBTxeText& text, const PlacedFieldText& fieldText)
+{
     std::int32_t position = 0;
     for (OBEmbeddedRef field = text.FindEmbeddedRef(OBSearchDirection::Forward, position, OBEmbeddedHeaderObject::kType);
          !field.IsEmpty();
          field = text.FindEmbeddedRef(OBSearchDirection::Forward, position, OBEmbeddedHeaderObject::kType)) {
-        const std::string characters = fieldText(field);
+        const std::string characters = fieldText(field, position);
         const std::int32_t length = static_cast<std::int32_t>(characters.size());
         text.DeleteText(OBRangeSpec(position, position + 2));
         text.InsertText(characters, OBRangeSpec(position, position), false, false);

@@ -68,6 +68,9 @@ public:
     using FieldText = std::function<std::string(const OBEmbeddedRef& field)>;
     // Puts in place of each field of the text the characters the function gives for it.
     static void ReplaceFields(OBTxeText& text, const FieldText& fieldText);
+    // The same, the function also told where in the text the field stood.
+    using PlacedFieldText = std::function<std::string(const OBEmbeddedRef& field, std::int32_t position)>;
+    static void ReplaceFields(OBTxeText& text, const PlacedFieldText& fieldText);
 
 private:
     static constexpr int kUnmeasured = -1;

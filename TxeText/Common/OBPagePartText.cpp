@@ -1,14 +1,11 @@
 #include "TxeText/Common/OBPagePartText.h"
 
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
-#include "TxeText/Common/OBEmbeddedHeaderObject.h"
 #include "TxeText/Common/OBEmbeddedRef.h"
+#include "TxeText/Common/OBHeaderMgr.h"
 #include "TxeText/Common/OBTxeText.h"
 
 namespace {
-
-// An embedded field takes two characters of the text.
-constexpr std::int32_t kFieldLength = 2;
 
 std::int32_t LengthOf(const std::string& characters)
 {
@@ -45,14 +42,12 @@ void OBPagePartText::TakeCopy(std::unique_ptr<OBTxeText> copy, int zoomPerMille)
     mText->Activate(false);
     mFields.clear();
     const OBTextUpdateGuard quiet(*mText, 0);
-    std::int32_t position = 0;
-    for (OBEmbeddedRef field =
-             mText->FindEmbeddedRef(OBSearchDirection::Forward, position, OBEmbeddedHeaderObject::kType);
-         !field.IsEmpty();
-         field = mText->FindEmbeddedRef(OBSearchDirection::Forward, position, OBEmbeddedHeaderObject::kType)) {
+    // Each field is taken out, to be shown as plain characters page by page.
+    const auto takeOut = [&](const OBEmbeddedRef& field, std::int32_t position) {
         mFields.push_back(Field{position, field.Value1(), std::string()});
-        mText->DeleteText(OBRangeSpec(position, position + kFieldLength));
-    }
+        return std::string();
+    };
+    OBHeaderMgr::ReplaceFields(*mText, OBHeaderMgr::PlacedFieldText(takeOut));
 }
 
 void OBPagePartText::ShowFields(const FieldText& fieldText)
