@@ -19,11 +19,13 @@
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Common/StGuestDrawing.h"
 #include "TxeText/Macintosh/OMTextPaneCommandHandler.h"
+#include "TxeText/Macintosh/OMKeyRedraw.h"
 #include "TxeText/Macintosh/OMTextPaneDragAndDrop.h"
 #include "platform/Cursors.h"
 #include "platform/LScrollerView.h"
 #include "platform/LWindow.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -129,6 +131,7 @@ bool OMTxeTextPP::HandleKeyPress(const EventRecord& keyEvent)
         return false;
     const OBKeyEvent event = MakeKeyEvent(keyEvent, key);
     FocusDraw();
+    const OMKeyRedraw redraw(*this, *text);
     const bool handled = HandleKey(event);
     if (MovesCaret(key))
         EndUndoRun();
@@ -136,7 +139,7 @@ bool OMTxeTextPP::HandleKeyPress(const EventRecord& keyEvent)
     if (!handled)
         HandleFunctionKeys(event);
     TellRulerOfTheCaretsParagraph();
-    Refresh();
+    redraw.Refresh(Text());
     return handled;
 }
 
@@ -285,6 +288,18 @@ void OMTxeTextPP::SetScrollOrigin(const OBGenericPoint<int>& origin)
     OBNotificationCenter::Instance().Post(kScrollPositionChanged, static_cast<OBSurfacePane*>(this));
 }
 
+void OMTxeTextPP::RefreshRows(const OBGenericRange<int>& rows) const
+{
+    LWindow* window = GetWindow();
+    if (!window || !IsVisible() || rows.IsEmpty())
+        return;
+    const Drawing::Rect frame = CalcPortFrameRect();
+    const int top = std::max(static_cast<int>(frame.top), LocalToPort({0, rows.mStart}).mY);
+    const int bottom = std::min(static_cast<int>(frame.bottom), LocalToPort({0, rows.mEnd}).mY);
+    if (bottom > top)
+        window->InvalidateRect(OBGenericRect<int>(frame.left, top, frame.right, bottom));
+}
+
 void OMTxeTextPP::ShowGuideLine(std::int32_t x)
 {
     HideGuideLine();
@@ -312,6 +327,8 @@ void OMTxeTextPP::FocusDraw()
         return;
     // The text draws its caret and highlight straight into the port, outside any update.
     FocusPort();
+    if (LWindow* window = GetWindow(); mUpdateClip && window && window->GetPort())
+        window->GetPort()->SetClip(*mUpdateClip);
     text->SetPaintSurface(MakePaintSurface());
 }
 
@@ -354,6 +371,14 @@ void OMTxeTextPP::DrawText(OBTxeText& text, Drawing::Port& port)
     // Another pane on the same text may be the one it draws through: this pane draws it from its own scroll
     // position with its own selection, and gives that pane its own back after.
     const StGuestDrawing guest(text, *this, GetSelectionPair());
+    // Focusing would clip to the whole frame: an update of a few rows draws only those.
+    const Drawing::Region clip = port.GetClip();
+    struct UpdateClip {
+        const Drawing::Region*& slot;
+        ~UpdateClip() { slot = nullptr; }
+    };
+    mUpdateClip = &clip;
+    const UpdateClip updateClip{mUpdateClip};
     FocusDraw();
     OBGraphics graphics(std::make_unique<OMGraphicsImp>(port));
     text.DrawOn(graphics);

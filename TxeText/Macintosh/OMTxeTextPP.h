@@ -122,6 +122,8 @@ public:
     // Where the text draws: this pane of its window, at the scroll origin.
     OBPaintSurface MakePaintSurface() override;
     void Refresh() override { LView::Refresh(); }
+    // The window draws the rows of the pane, in its local coordinates, again at its next update.
+    void RefreshRows(const OBGenericRange<int>& rows) const;
     // Tells an enclosing scroller.
     void UpdateScrollBars() override { ImageChanged(); }
     void SetScrollPosition(const OBGenericPoint<int>& position) override { SetScrollOrigin(position); }
@@ -174,6 +176,8 @@ private:
     OBGenericPoint<int> mScrollOrigin{0, 0};
     int mGuideLine = -1;
     std::int32_t mDrawnAnchor = -1;
+    // While the pane draws in an update, the part of the port the update covers.
+    const Drawing::Region* mUpdateClip = nullptr;
     bool mPassTab = false;
     std::int32_t mClickCount = 0;
     UInt32 mLastClickTime = 0;
