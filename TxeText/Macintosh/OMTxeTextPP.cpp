@@ -55,6 +55,26 @@ private:
     OMTxeTextPP& mPane;
 };
 
+// While a pane draws in an update, the part of the port the update covers; one pane draws at a time.
+struct UpdateClip {
+    const OMTxeTextPP* pane = nullptr;
+    const Drawing::Region* clip = nullptr;
+} gUpdateClip;
+
+class StUpdateClip {
+public:
+    StUpdateClip(const OMTxeTextPP& pane, const Drawing::Region& clip) : mSaved(gUpdateClip)
+    {
+        gUpdateClip = {&pane, &clip};
+    }
+    ~StUpdateClip() { gUpdateClip = mSaved; }
+    StUpdateClip(const StUpdateClip&) = delete;
+    StUpdateClip& operator=(const StUpdateClip&) = delete;
+
+private:
+    UpdateClip mSaved;
+};
+
 OBKeyEvent MakeKeyEvent(const EventRecord& event, const OBKey& key)
 {
     return OBKeyEvent((event.modifiers & cmdKey) != 0, (event.modifiers & shiftKey) != 0,
@@ -327,8 +347,8 @@ void OMTxeTextPP::FocusDraw()
         return;
     // The text draws its caret and highlight straight into the port, outside any update.
     FocusPort();
-    if (LWindow* window = GetWindow(); mUpdateClip && window && window->GetPort())
-        window->GetPort()->SetClip(*mUpdateClip);
+    if (LWindow* window = GetWindow(); gUpdateClip.pane == this && window && window->GetPort())
+        window->GetPort()->SetClip(*gUpdateClip.clip);
     text->SetPaintSurface(MakePaintSurface());
 }
 
@@ -373,12 +393,7 @@ void OMTxeTextPP::DrawText(OBTxeText& text, Drawing::Port& port)
     const StGuestDrawing guest(text, *this, GetSelectionPair());
     // Focusing would clip to the whole frame: an update of a few rows draws only those.
     const Drawing::Region clip = port.GetClip();
-    struct UpdateClip {
-        const Drawing::Region*& slot;
-        ~UpdateClip() { slot = nullptr; }
-    };
-    mUpdateClip = &clip;
-    const UpdateClip updateClip{mUpdateClip};
+    const StUpdateClip updateClip(*this, clip);
     FocusDraw();
     OBGraphics graphics(std::make_unique<OMGraphicsImp>(port));
     text.DrawOn(graphics);

@@ -176,8 +176,6 @@ private:
     OBGenericPoint<int> mScrollOrigin{0, 0};
     int mGuideLine = -1;
     std::int32_t mDrawnAnchor = -1;
-    // While the pane draws in an update, the part of the port the update covers.
-    const Drawing::Region* mUpdateClip = nullptr;
     bool mPassTab = false;
     std::int32_t mClickCount = 0;
     UInt32 mLastClickTime = 0;
