@@ -8,6 +8,9 @@
 
 namespace {
 
+constexpr int kRoundingRows = 4;
+constexpr std::int32_t kUnscaled = 1000;
+
 OBGenericRange<int> UnionOfRows(const OBGenericRange<int>& a, const OBGenericRange<int>& b)
 {
     if (a.IsEmpty())
@@ -24,6 +27,7 @@ OMKeyRedraw::OMKeyRedraw(OMTxeTextPP& pane, OBTxeText& text)
       mText(text),
       mOrigin(pane.ScrollOrigin()),
       mSelection(SelectionRows(text)),
+      mWasSelection(!text.RangeOf(gSelectionRangeSpec).IsEmpty()),
       mUndrawn(text.UndrawnChanges())
 {
     text.TakeRedrawnRows();
@@ -39,9 +43,16 @@ OBGenericRange<int> OMKeyRedraw::SelectionRows(OBTxeText& text)
 
 void OMKeyRedraw::Refresh(OBTxeText* text) const
 {
-    if (text != &mText || mPane.ScrollOrigin() != mOrigin || mText.UndrawnChanges() != mUndrawn) {
+    // A highlight is drawn straight into the port, not by the engine's redisplay: a selection, before or after the
+    // key, has the whole pane drawn again.
+    // At a zoom the rows of a caret moved between lines are not yet known to match what the engine drew.
+    if (text != &mText || mPane.ScrollOrigin() != mOrigin || mText.UndrawnChanges() != mUndrawn || mWasSelection ||
+        !mText.RangeOf(gSelectionRangeSpec).IsEmpty() || mText.ScaleThousandths() != kUnscaled) {
         mPane.Refresh();
         return;
     }
-    mPane.RefreshRows(UnionOfRows(UnionOfRows(mSelection, SelectionRows(mText)), mText.TakeRedrawnRows()));
+    const OBGenericRange<int> rows =
+        UnionOfRows(UnionOfRows(mSelection, SelectionRows(mText)), mText.TakeRedrawnRows());
+    // Scaled rows round either way at a zoom.
+    mPane.RefreshRows({rows.mStart - kRoundingRows, rows.mEnd + kRoundingRows});
 }
