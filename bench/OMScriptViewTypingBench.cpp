@@ -1,4 +1,4 @@
-// Typing into the middle of the 120-page script in a script window's script panel: every key comes through the
+// Typing into the middle of the 120- and the 600-page script in a script window's script panel: every key comes through the
 // window as the window system sends it, and the script lays out, paginates and draws again before the next one.
 #include "bench/BenchProgramEngine.h"
 #include "Common/script-document/OBSPDocument.h"
@@ -38,12 +38,12 @@ std::int32_t MiddleParagraphEnd(OBSPText& text)
     return static_cast<std::int32_t>(all.find('\r', all.size() / 2));
 }
 
-void TypeInTheMiddleOfAScript(benchmark::State& state)
+void TypeInTheMiddleOfAScript(benchmark::State& state, const char* script)
 {
     const StProgramEngine engine;
     ScriptPanelWindow::RegisterClasses();
     LApplication application;
-    OMSPDocument* document = OMSPDocument::Make(&application, OBFileSpec(OMBREL_SCRIPT_120_OBX));
+    OMSPDocument* document = OMSPDocument::Make(&application, OBFileSpec(script));
     if (!document) {
         state.SkipWithError("the script could not be opened");
         return;
@@ -66,6 +66,9 @@ void TypeInTheMiddleOfAScript(benchmark::State& state)
     window.reset();
     document->DoClose();
 }
-BENCHMARK(TypeInTheMiddleOfAScript)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(TypeInTheMiddleOfAScript, 120_pages, OMBREL_SCRIPT_120_OBX)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(TypeInTheMiddleOfAScript, 600_pages, OMBREL_SCRIPT_OBX)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

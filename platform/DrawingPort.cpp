@@ -400,7 +400,12 @@ void Port::FrameRect(const Rect& rect)
 
 void Port::PaintRect(const Rect& rect)
 {
-    d->Fill(RectPath(rect));
+    // Filling only what the clip shows keeps a large fill behind a small update cheap.
+    const Rect clip = d->state.clip.Bounds();
+    const Rect shown{std::max(rect.top, clip.top), std::max(rect.left, clip.left), std::min(rect.bottom, clip.bottom),
+                     std::min(rect.right, clip.right)};
+    if (shown.bottom > shown.top && shown.right > shown.left)
+        d->Fill(RectPath(shown));
 }
 
 void Port::FrameOval(const Rect& rect)
@@ -436,8 +441,10 @@ void Port::FrameRegion(const Region& region)
 
 void Port::PaintRegion(const Region& region)
 {
+    Region shown = region;
+    shown.Intersect(d->state.clip);
     QPainterPath path;
-    path.addRegion(ToQRegion(region));
+    path.addRegion(ToQRegion(shown));
     d->Fill(path);
 }
 

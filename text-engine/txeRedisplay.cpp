@@ -20,6 +20,7 @@
 #include "text-engine/txeTextBlock.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -43,7 +44,23 @@ struct Pass {
     // The page the port is clipped to while lines are drawn (-1: the caller's clip), and that clip.
     std::int32_t clipPage = -1;
     txeRegionRects savedClip;
+    // The rows painted, in the view; none while bottom <= top.
+    std::int32_t paintedTop = 0;
+    std::int32_t paintedBottom = 0;
 };
+
+void AddRows(std::int32_t& top, std::int32_t& bottom, std::int32_t fromTop, std::int32_t toBottom)
+{
+    if (toBottom <= fromTop)
+        return;
+    if (bottom <= top) {
+        top = fromTop;
+        bottom = toBottom;
+        return;
+    }
+    top = std::min(top, fromTop);
+    bottom = std::max(bottom, toBottom);
+}
 
 bool PageLayout(const txeDocument* document)
 {
@@ -178,6 +195,7 @@ void DrawLine(Pass& pass, txeRunWalker* walker, const txeTextBlock& block, const
     ClipToPage(pass, txePageOf(document, lines[line.first].shapeIndex));
     if (pass.erase)
         txeEraseRect(document->globals, &rect, nullptr, nullptr);
+    AddRows(pass.paintedTop, pass.paintedBottom, rect.top, rect.bottom);
     for (std::size_t at = line.first; at <= line.last; ++at) {
         if (lines[at].flags & kTxeLineHidden)
             continue;
@@ -192,13 +210,23 @@ void DrawLine(Pass& pass, txeRunWalker* walker, const txeTextBlock& block, const
     pass.drewAny = true;
 }
 
+// Marks the rows between two document heights as painted.
+void Painted(Pass& pass, std::int32_t top, std::int32_t bottom)
+{
+    const txeRect rows = InView(pass, txeRect{std::min(top, bottom), pass.visible.left, std::max(top, bottom),
+                                              pass.visible.right});
+    AddRows(pass.paintedTop, pass.paintedBottom, rows.top, rows.bottom + 1);
+}
+
 // Moves the page frames on to the line: the gap above it is repainted when frames are drawn.
 void FrameTo(Pass& pass, const txeLinePlace& place)
 {
-    if (pass.frames)
+    if (pass.frames) {
+        Painted(pass, pass.frame.index >= 0 ? pass.frame.bottom : place.top, place.bottom);
         txeDrawPageFrames(pass.document, &pass.document->drawingOrigin, &pass.frame, &place);
-    else
+    } else {
         pass.frame = place;
+    }
 }
 
 bool LineVisible(const Pass& pass, const txeRect& rect)
@@ -260,9 +288,24 @@ void RepaintUncovered(Pass& pass, std::int32_t oldBottom)
 {
     txeDocument* document = pass.document;
     const std::int32_t newBottom = document->lastBlockBottom;
-    if (!pass.clean && newBottom < oldBottom)
+    if (!pass.clean && newBottom < oldBottom) {
+        Painted(pass, newBottom, oldBottom);
         txeDrawPageDecorations(document, &document->scaling, &document->drawingOrigin, 0, &newBottom, 0, &oldBottom);
+    }
     document->rememberedExtent[1] = newBottom;
+}
+
+// Lines the port's clip hides need not be drawn: an update of a few rows draws those alone.
+void KeepToClip(txeRect& visible)
+{
+    const txeRegionRects clip = txeGraphics().Clip();
+    if (clip.empty())
+        return;
+    const txeShortRect shortBounds = txeRegionBounds(clip);
+    txeRect bounds;
+    txeShortToLongRect(&shortBounds, &bounds);
+    if (!txeSectRect(&visible, &bounds, &visible))
+        visible = txeRect{visible.top, visible.left, visible.top, visible.right};
 }
 
 bool IsCleanMode(txeDrawMode mode)
@@ -309,6 +352,8 @@ std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::
     txeShapeBounds(&pass.visible, visibleArea ? visibleArea : document->visibleArea);
     if (document->attributes & kTxeVisibleScaled)
         txeScaleRect(&document->scaling, nullptr, &pass.visible);
+    if (!pass.printing)
+        KeepToClip(pass.visible);
     const bool hideCaret = (drawn == kTxeDrawOver || drawn == kTxeDrawErase) && !pass.printing &&
                            document->selectionRangeCount == 0 && (document->attributes & kTxeCaretVisible);
     if (hideCaret)
@@ -320,6 +365,7 @@ std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::
         ((document->attributes & kTxeRepaintWhenEmpty) || given >= kTxeDrawOffscreen)) {
         txeRect area;
         txeShapeBounds(&area, document->pageArea);
+        Painted(pass, area.top, area.bottom);
         txeDrawPageDecorations(document, &document->scaling, &document->drawingOrigin, 0, &area.top, 0,
                                &area.bottom);
     }
@@ -377,6 +423,8 @@ std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::
     if (given >= kTxeDrawOffscreen)
         document->hooks.OffscreenHook(document, 0, kTxeAfterRedraw, nullptr, nullptr, 0);
     txeEndDraw(document, nullptr);
+    if (drawn != kTxeDrawNone && !pass.printing)
+        AddRows(document->redrawnTop, document->redrawnBottom, pass.paintedTop, pass.paintedBottom);
     document->attributes &= ~kTxeRepaintWhenEmpty;
     document->drawingOrigin = savedOrigin;
     if (device)
@@ -392,6 +440,13 @@ std::int32_t txeUpdateDisplay(txeDocument* document, txeGraphicDevice* device, s
     if (document->attributes2 & kTxePageExtrasDue)
         txeDrawPageExtras(document, device, scrollDelta, visibleArea, mode);
     return result;
+}
+
+void txeTakeRedrawnRows(txeMemory handle, std::int32_t* top, std::int32_t* bottom)
+{
+    Document document(handle);
+    *top = std::exchange(document->redrawnTop, 0);
+    *bottom = std::exchange(document->redrawnBottom, 0);
 }
 
 void txeRedrawChange(txeDocument* document, std::int32_t first, std::int32_t last, txeDrawMode mode)
@@ -442,6 +497,9 @@ void txeDrawPageExtras(txeDocument* document, txeGraphicDevice* device, const tx
     txeBeginDraw(document, nullptr);
     txeRect visible;
     txeShapeBounds(&visible, visibleArea ? visibleArea : document->visibleArea);
+    const bool printing = (document->attributes & kTxePrinting) != 0;
+    if (!printing)
+        KeepToClip(visible);
     document->pageCount = PageLayout(document) ? LastTextPage(document) + 1 : 1;
     const txePoint origin = document->drawingOrigin;
     const txePoint view{document->device.origin.v - origin.v, document->device.origin.h - origin.h};
@@ -457,6 +515,9 @@ void txeDrawPageExtras(txeDocument* document, txeGraphicDevice* device, const tx
         if (PageLayout(document) && !txeSectRect(&rect, &visible, nullptr))
             continue;
         const std::int32_t lastPage = page == document->pageCount - 1 ? -1 : 0;
+        if (!printing)
+            AddRows(document->redrawnTop, document->redrawnBottom, std::max(rect.top, visible.top),
+                    std::min(rect.bottom, visible.bottom));
         if (mode == kTxeDrawPageAreas)
             txeDrawPageAreas(document, document->pageArea, 1, page, &origin);
         else

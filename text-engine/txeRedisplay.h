@@ -30,6 +30,9 @@ std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::
 std::int32_t txeUpdateDisplay(txeDocument* document, txeGraphicDevice* device, std::int32_t first,
                               std::int32_t last, txeMemory visibleArea, const txePoint* scrollDelta,
                               txeDrawMode mode, txeCaretAfter caret);
+// The rows of the device, top to bottom, that redisplays and page extras painted since the last call, which forgets
+// them; bottom <= top when nothing was painted.
+void txeTakeRedrawnRows(txeMemory document, std::int32_t* top, std::int32_t* bottom);
 // The redraw an edit asks for: mode 1 stands for 5.
 void txeRedrawChange(txeDocument* document, std::int32_t first, std::int32_t last, txeDrawMode mode);
 

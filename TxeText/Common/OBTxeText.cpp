@@ -151,6 +151,8 @@ void OBTxeText::UseDefaultFont()
 
 void OBTxeText::NotifyChanged(std::uint32_t flags, bool immediate)
 {
+    if (IsDrawingSuppressed())
+        ++mUndrawnChanges;
     mNotifier.Notify(flags, immediate, mPaintSurface.GetWindow());
 }
 

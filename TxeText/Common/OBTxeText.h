@@ -73,6 +73,10 @@ public:
     std::int16_t EffectiveDrawMode(std::int16_t mode) const { return IsDrawingSuppressed() ? 0 : mode; }
     // Lets the pane prepare before an edit draws.
     void NotifyWillChange();
+    // How many changes were reported while drawing was suppressed: what the engine drew shows none of them.
+    std::uint32_t UndrawnChanges() const { return mUndrawnChanges; }
+    // The rows of the surface, top to bottom, that the engine painted since the last call; empty when none.
+    OBGenericRange<int> TakeRedrawnRows();
 
     // Character and paragraph formats over ranges. Every change reaches the listener within the current event and
     // posts "Text Changed".
@@ -478,6 +482,7 @@ private:
     OBTxeData mData;
     std::unique_ptr<OBEmbeddedRefMsgHandler> mEmbeddedMsgHandler;
     std::int32_t mNoDrawCount = 0;
+    std::uint32_t mUndrawnChanges = 0;
     std::int32_t mQuietFormatPosts = 0;
     void* mDocumentValue = nullptr;
     OBAutoCapitalizer mAutoCapitalizer;

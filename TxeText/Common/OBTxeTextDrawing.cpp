@@ -58,6 +58,14 @@ bool OBTxeText::DrawPage(OBGraphics&, std::int32_t, const OBGenericRect<int>&, b
     return false;
 }
 
+OBGenericRange<int> OBTxeText::TakeRedrawnRows()
+{
+    std::int32_t top = 0;
+    std::int32_t bottom = 0;
+    txeTakeRedrawnRows(EngineDocument(), &top, &bottom);
+    return bottom > top ? OBGenericRange<int>(top, bottom) : OBGenericRange<int>();
+}
+
 void OBTxeText::InvalidateAll()
 {
     NotifyWillChange();

@@ -19,11 +19,13 @@
 #include "TxeText/Common/OBTxeText.h"
 #include "TxeText/Common/StGuestDrawing.h"
 #include "TxeText/Macintosh/OMTextPaneCommandHandler.h"
+#include "TxeText/Macintosh/OMKeyRedraw.h"
 #include "TxeText/Macintosh/OMTextPaneDragAndDrop.h"
 #include "platform/Cursors.h"
 #include "platform/LScrollerView.h"
 #include "platform/LWindow.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -51,6 +53,26 @@ protected:
 
 private:
     OMTxeTextPP& mPane;
+};
+
+// While a pane draws in an update, the part of the port the update covers; one pane draws at a time.
+struct UpdateClip {
+    const OMTxeTextPP* pane = nullptr;
+    const Drawing::Region* clip = nullptr;
+} gUpdateClip;
+
+class StUpdateClip {
+public:
+    StUpdateClip(const OMTxeTextPP& pane, const Drawing::Region& clip) : mSaved(gUpdateClip)
+    {
+        gUpdateClip = {&pane, &clip};
+    }
+    ~StUpdateClip() { gUpdateClip = mSaved; }
+    StUpdateClip(const StUpdateClip&) = delete;
+    StUpdateClip& operator=(const StUpdateClip&) = delete;
+
+private:
+    UpdateClip mSaved;
 };
 
 OBKeyEvent MakeKeyEvent(const EventRecord& event, const OBKey& key)
@@ -129,6 +151,7 @@ bool OMTxeTextPP::HandleKeyPress(const EventRecord& keyEvent)
         return false;
     const OBKeyEvent event = MakeKeyEvent(keyEvent, key);
     FocusDraw();
+    const OMKeyRedraw redraw(*this, *text);
     const bool handled = HandleKey(event);
     if (MovesCaret(key))
         EndUndoRun();
@@ -136,7 +159,7 @@ bool OMTxeTextPP::HandleKeyPress(const EventRecord& keyEvent)
     if (!handled)
         HandleFunctionKeys(event);
     TellRulerOfTheCaretsParagraph();
-    Refresh();
+    redraw.Refresh(Text());
     return handled;
 }
 
@@ -285,6 +308,18 @@ void OMTxeTextPP::SetScrollOrigin(const OBGenericPoint<int>& origin)
     OBNotificationCenter::Instance().Post(kScrollPositionChanged, static_cast<OBSurfacePane*>(this));
 }
 
+void OMTxeTextPP::RefreshRows(const OBGenericRange<int>& rows) const
+{
+    LWindow* window = GetWindow();
+    if (!window || !IsVisible() || rows.IsEmpty())
+        return;
+    const Drawing::Rect frame = CalcPortFrameRect();
+    const int top = std::max(static_cast<int>(frame.top), LocalToPort({0, rows.mStart}).mY);
+    const int bottom = std::min(static_cast<int>(frame.bottom), LocalToPort({0, rows.mEnd}).mY);
+    if (bottom > top)
+        window->InvalidateRect(OBGenericRect<int>(frame.left, top, frame.right, bottom));
+}
+
 void OMTxeTextPP::ShowGuideLine(std::int32_t x)
 {
     HideGuideLine();
@@ -312,6 +347,8 @@ void OMTxeTextPP::FocusDraw()
         return;
     // The text draws its caret and highlight straight into the port, outside any update.
     FocusPort();
+    if (LWindow* window = GetWindow(); gUpdateClip.pane == this && window && window->GetPort())
+        window->GetPort()->SetClip(*gUpdateClip.clip);
     text->SetPaintSurface(MakePaintSurface());
 }
 
@@ -354,6 +391,9 @@ void OMTxeTextPP::DrawText(OBTxeText& text, Drawing::Port& port)
     // Another pane on the same text may be the one it draws through: this pane draws it from its own scroll
     // position with its own selection, and gives that pane its own back after.
     const StGuestDrawing guest(text, *this, GetSelectionPair());
+    // Focusing would clip to the whole frame: an update of a few rows draws only those.
+    const Drawing::Region clip = port.GetClip();
+    const StUpdateClip updateClip(*this, clip);
     FocusDraw();
     OBGraphics graphics(std::make_unique<OMGraphicsImp>(port));
     text.DrawOn(graphics);

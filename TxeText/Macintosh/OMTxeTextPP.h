@@ -122,6 +122,8 @@ public:
     // Where the text draws: this pane of its window, at the scroll origin.
     OBPaintSurface MakePaintSurface() override;
     void Refresh() override { LView::Refresh(); }
+    // The window draws the rows of the pane, in its local coordinates, again at its next update.
+    void RefreshRows(const OBGenericRange<int>& rows) const;
     // Tells an enclosing scroller.
     void UpdateScrollBars() override { ImageChanged(); }
     void SetScrollPosition(const OBGenericPoint<int>& position) override { SetScrollOrigin(position); }

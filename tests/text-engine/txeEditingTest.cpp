@@ -3,6 +3,7 @@
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeGlobals.h"
+#include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeInsertion.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRedisplay.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -237,6 +239,52 @@ TEST_F(txeEditingTest, DeletingTheLastLinesRepaintsTheStripTheyCovered)
     txeDeleteRange(mHandle, &tail, kTxeDrawDefault);
     ASSERT_FALSE(mGraphics.filled.empty());
     EXPECT_EQ(mGraphics.filled.back().first.bottom, oldBottom);
+}
+
+TEST_F(txeEditingTest, RedisplaysTellTheRowsTheyPaintedOnce)
+{
+    const auto takeRows = [this] {
+        std::pair<std::int32_t, std::int32_t> rows;
+        txeTakeRedrawnRows(mHandle, &rows.first, &rows.second);
+        return rows;
+    };
+    Insert("one two\rthree\rfour");
+    txeDisplay(mHandle, nullptr, kTxeNoMemory, kTxeNoMemory, nullptr, kTxeDrawOver);
+    const auto [top, bottom] = takeRows();
+    EXPECT_LE(top, 0);
+    EXPECT_GE(bottom, mDocument->lastBlockBottom);
+    EXPECT_GE(takeRows().first, takeRows().second) << "taken rows are forgotten";
+
+    mGraphics.filled.clear();
+    txeSetCaretOffset(mHandle, 10);
+    Type("X", kTxeDrawDefault);
+    ASSERT_EQ(mGraphics.filled.size(), 1u);
+    const txeShortRect erased = mGraphics.filled.back().first;
+    const std::pair<std::int32_t, std::int32_t> line{erased.top, erased.bottom};
+    EXPECT_EQ(takeRows(), line) << "the typed line alone";
+
+    // Deleting the last lines: down to where the text used to end.
+    const std::int32_t oldBottom = mDocument->lastBlockBottom;
+    txeOffsetPair tail{3, mDocument->textSize};
+    txeDeleteRange(mHandle, &tail, kTxeDrawDefault);
+    EXPECT_GE(takeRows().second, oldBottom);
+}
+
+TEST_F(txeEditingTest, LinesOutsideThePortsClipAreNotDrawn)
+{
+    Insert("one\rtwo\rthree\rfour\rfive");
+    txeDisplay(mHandle, nullptr, kTxeNoMemory, kTxeNoMemory, nullptr, kTxeDrawOver);
+    const std::int32_t bottom = mDocument->lastBlockBottom;
+    const auto lineHeight = static_cast<std::int16_t>(bottom / 5);
+    mGraphics.drawn.clear();
+    mGraphics.SetCurrentPort(txeDevicePort(&mDocument->device));
+    mGraphics.SetClip({txeShortRect{static_cast<std::int16_t>(bottom - lineHeight), 0,
+                                    static_cast<std::int16_t>(bottom), 200}});
+    txeDisplay(mHandle, nullptr, kTxeNoMemory, kTxeNoMemory, nullptr, kTxeDrawOver);
+    const std::vector<std::string> drawn = DrawnTexts();
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "five"), drawn.end());
+    EXPECT_EQ(std::find(drawn.begin(), drawn.end(), "one"), drawn.end());
+    EXPECT_EQ(std::find(drawn.begin(), drawn.end(), "two"), drawn.end());
 }
 
 TEST_F(txeEditingTest, ClicksMapToOffsetsAndBack)

@@ -207,6 +207,17 @@ public:
         LCommander::GetTarget()->ProcessCommand(command);
         RunLoop::Instance().RunUntilIdle();
     }
+    // Puts the caret at the end of the last paragraph of the first page, in view.
+    void CaretBeforeFirstPageBreak()
+    {
+        const std::string all = Text().GetText(gDocumentRangeSpec, false, false);
+        std::size_t end = all.find('\r');
+        while (end != std::string::npos && Text().PageIndexAt(static_cast<std::int32_t>(end) + 1, true) == 0)
+            end = all.find('\r', end + 1);
+        const std::int32_t caret = static_cast<std::int32_t>(all.rfind('\r', end - 1));
+        Pane().SelectAndReveal({caret, caret});
+        RunLoop::Instance().RunUntilIdle();
+    }
     void Resize(int widthDelta, int heightDelta)
     {
         Widget().resize(Widget().width() + widthDelta, Widget().height() + heightDelta);
@@ -287,6 +298,31 @@ const RedrawStep kReturnAndTab{"Return and Tab", [](OMSPWindowRedrawTest& t) {
                              t.SendKey(Qt::Key_Tab);
                              t.Type("ann");
                          }};
+// Enough words to fill the caret's line and move the rest of the paragraph, and the paragraphs below, down a line.
+const RedrawStep kWrap{"typing that wraps", [](OMSPWindowRedrawTest& t) {
+                           t.Type(" The shutters bang against the wall, again and again");
+                       }};
+const RedrawStep kJoin{"Backspace joining paragraphs", [](OMSPWindowRedrawTest& t) {
+                           t.SendKey(Qt::Key_Up);
+                           t.SendKey(Qt::Key_Home);
+                           for (int key = 0; key < 3; ++key)
+                               t.SendKey(Qt::Key_Backspace, Qt::NoModifier, "\b");
+                       }};
+// Lines typed at the bottom of the first page push its last lines onto the next.
+const RedrawStep kAcrossPageBreak{"typing across a page break", [](OMSPWindowRedrawTest& t) {
+                                      t.CaretBeforeFirstPageBreak();
+                                      for (int line = 0; line < 3; ++line) {
+                                          t.SendKey(Qt::Key_Return);
+                                          t.Type("Thunder rolls.");
+                                      }
+                                  }};
+// A selection drawn over two lines, then typed over.
+const RedrawStep kSelectAndType{"selecting and typing over it", [](OMSPWindowRedrawTest& t) {
+                                    t.SendKey(Qt::Key_Down, Qt::ShiftModifier);
+                                    t.SendKey(Qt::Key_Right, Qt::ShiftModifier);
+                                    t.Type("x");
+                                    t.SendKey(Qt::Key_Left, Qt::ShiftModifier);
+                                }};
 const RedrawStep kResize{"window resize", [](OMSPWindowRedrawTest& t) { t.Resize(-60, -80); }};
 const RedrawStep kToEnd{"Ctrl+End", [](OMSPWindowRedrawTest& t) { t.SendKey(Qt::Key_End, Qt::ControlModifier); }};
 // By the Edit menu's keys.
@@ -329,6 +365,12 @@ std::vector<RedrawRow> RedrawRows()
     rows.push_back({"ElementByPopUp", {kDown, kElementByPopUp, Zoom(150), kElementByPopUp}});
     rows.push_back({"ElementByKeys", {kDown, kElementByKeys, Mode("Speed", 50308), kElementByKeys}});
     rows.push_back({"UndoRedo", {kDown, kType, kUndo, kRedo, kReturnAndTab, kUndo, kRedo}});
+    for (const auto& [mode, command] : modes)
+        for (const int percent : {75, 150})
+            rows.push_back({std::string("Keys_") + mode + "_" + std::to_string(percent),
+                            {Mode(mode, command), Zoom(percent), kDown, kType, kWrap, kJoin, kSelectAndType,
+                             kAcrossPageBreak, kJoin, kSelectAndType}});
+    rows.push_back({"KeysInTwoPanels", {kSplit, kDown, kWrap, kJoin, kSelectAndType, kAcrossPageBreak, kJoin}});
     rows.push_back({"Split", {kSplit, kDown, kType, Zoom(150), kWheel, kReturnAndTab, kUnsplitStep, kType}});
     rows.push_back({"SideBySideCentred",
                     {kWideSideBySide, kType, kClickOther, kType, kReturnAndTab, kClickOther, kWheel, kType, kClickOther}});
