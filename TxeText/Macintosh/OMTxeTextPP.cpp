@@ -388,11 +388,12 @@ bool OMTxeTextPP::FillsFrame() const
 
 void OMTxeTextPP::DrawText(OBTxeText& text, Drawing::Port& port)
 {
+    // Focusing would clip to the whole frame: an update of a few rows draws only those. Read before a guest
+    // drawing focuses the host pane, which sets the port to that pane's frame.
+    const Drawing::Region clip = port.GetClip();
     // Another pane on the same text may be the one it draws through: this pane draws it from its own scroll
     // position with its own selection, and gives that pane its own back after.
     const StGuestDrawing guest(text, *this, GetSelectionPair());
-    // Focusing would clip to the whole frame: an update of a few rows draws only those.
-    const Drawing::Region clip = port.GetClip();
     const StUpdateClip updateClip(*this, clip);
     FocusDraw();
     OBGraphics graphics(std::make_unique<OMGraphicsImp>(port));
