@@ -38,7 +38,8 @@ OBGenericRange<int> OBSceneRangeSpec::GetRange(OBRangeSpecAccessor& accessor) co
     OB_ASSERT(text != nullptr, "Common/OBSPRangeSpec");
     const std::int32_t start = SceneStart(*text, accessor.GetOffset(mPosition));
     const bool stopAtMarker = mEnd == SceneEnd::StopAtMarker;
-    OBGenericRange<int> scene{start, SceneEndFrom(*text, start, stopAtMarker)};
+    const std::int32_t documentEnd = text->GetDocumentRange().mEnd;
+    OBGenericRange<int> scene{start, SceneEndFrom(*text, start, stopAtMarker, start, documentEnd)};
     if (stopAtMarker)
         scene.mEnd = TrimmedEnd(*text, scene);
     return scene;
@@ -54,10 +55,18 @@ std::int32_t OBSceneRangeSpec::SceneStart(OBSPText& text, std::int32_t offset)
     }
 }
 
-std::int32_t OBSceneRangeSpec::SceneEndFrom(OBSPText& text, std::int32_t start, bool stopAtMarker)
+OBGenericRange<int> OBSceneRangeSpec::SceneUpTo(OBSPText& text, std::int32_t offset, std::int32_t limit)
+{
+    const std::int32_t start = SceneStart(text, offset);
+    // No paragraph between the heading and the offset's own is a heading: the walk starts at the offset.
+    return {start, SceneEndFrom(text, start, false, offset, limit)};
+}
+
+std::int32_t OBSceneRangeSpec::SceneEndFrom(OBSPText& text, std::int32_t start, bool stopAtMarker, std::int32_t from,
+                                            std::int32_t limit)
 {
     const std::int32_t documentEnd = text.GetDocumentRange().mEnd;
-    for (std::int32_t offset = start;;) {
+    for (std::int32_t offset = from;;) {
         const OBGenericRange<int> paragraph = text.GetParagraphRange(offset);
         const OBElement* element = text.FindElementAt(OBRangeSpec(paragraph.mStart));
         if (paragraph.mStart != start && OBElement::GetTypeCode(element) == OBElement::kSceneHeading)
@@ -65,7 +74,7 @@ std::int32_t OBSceneRangeSpec::SceneEndFrom(OBSPText& text, std::int32_t start, 
         if (stopAtMarker && IsEndOfSceneMarker(element))
             return paragraph.mStart;
         // An empty last paragraph ends where it starts.
-        if (paragraph.mEnd >= documentEnd || paragraph.mEnd <= offset)
+        if (paragraph.mEnd >= documentEnd || paragraph.mEnd <= offset || paragraph.mEnd >= limit)
             return paragraph.mEnd;
         offset = paragraph.mEnd;
     }

@@ -20,11 +20,18 @@ public:
     std::unique_ptr<OBRangeSpec> NewInstance() const override;
     void CopyTo(OBRangeSpec& target) const override;
 
+    // The whole scene holding the offset while it ends before the limit; a scene reaching the limit is walked only
+    // that far, its end then being that of its first paragraph to reach it. Each key asks which scenes the
+    // selection touches, and a caret needs no walk to its scene's end.
+    static OBGenericRange<int> SceneUpTo(OBSPText& text, std::int32_t offset, std::int32_t limit);
+
 private:
     static std::int32_t SceneStart(OBSPText& text, std::int32_t offset);
-    // The next heading's start or the text's end; with the markers, a marker's start when one comes first. One
-    // element look-up a paragraph: every save measures every scene.
-    static std::int32_t SceneEndFrom(OBSPText& text, std::int32_t start, bool stopAtMarker);
+    // The next heading's start or the text's end, looked for from the paragraph holding `from`; with the markers,
+    // a marker's start when one comes first; the end of the first paragraph to reach the limit when none comes
+    // before it. One element look-up a paragraph: every save measures every scene.
+    static std::int32_t SceneEndFrom(OBSPText& text, std::int32_t start, bool stopAtMarker, std::int32_t from,
+                                     std::int32_t limit);
     static std::int32_t TrimmedEnd(OBSPText& text, const OBGenericRange<int>& scene);
 
     OBTextPosition mPosition{0};

@@ -122,8 +122,11 @@ void OBScript::CollectScenes(SceneList& scenes, std::vector<OBGenericRange<int>>
     if (ranges != nullptr)
         ranges->clear();
     for (std::int32_t position = first;;) {
+        // Without the ranges wanted, a scene is walked only as far as the range.
         const OBGenericRange<int> scene =
-            mText->GetRange(OBSceneRangeSpec(OBTextPosition(position), OBSceneRangeSpec::SceneEnd::Whole));
+            ranges != nullptr
+                ? mText->GetRange(OBSceneRangeSpec(OBTextPosition(position), OBSceneRangeSpec::SceneEnd::Whole))
+                : OBSceneRangeSpec::SceneUpTo(*mText, position, limit);
         if (GetElementTypeOfParagraph(OBTextPosition(scene.mStart)) == OBElement::kSceneHeading)
             add(scene);
         if (scene.mEnd < first || scene.mEnd >= limit || scene.mEnd <= position)

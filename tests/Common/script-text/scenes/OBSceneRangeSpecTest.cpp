@@ -59,6 +59,25 @@ TEST_F(OBSceneRangeSpecTest, TheStopFlagEndsBeforeAnEndOfActMarkerInAnyCaseAndDr
     EXPECT_EQ(SceneAt(at[1]), (OBGenericRange<int>{at[0], at[4]}));
 }
 
+TEST_F(OBSceneRangeSpecTest, AWalkUpToALimitKeepsTheScenesStartAndStopsOnlyOnceItReachesTheLimit)
+{
+    Fill({{kAction, "Lead in."}, {kHeading, "INT. A"}, {kAction, "One."}, {kAction, "More."}, {kHeading, "EXT. B"},
+          {kAction, "Two."}, {kHeading, ""}});
+    const std::int32_t end = Text().TextLength();
+    for (std::int32_t offset = 0; offset <= end; ++offset) {
+        const OBGenericRange<int> whole = SceneAt(offset);
+        for (std::int32_t limit = offset; limit <= end; ++limit) {
+            SCOPED_TRACE(std::to_string(offset) + " to " + std::to_string(limit));
+            const OBGenericRange<int> upTo = OBSceneRangeSpec::SceneUpTo(Text(), offset, limit);
+            EXPECT_EQ(upTo.mStart, whole.mStart);
+            if (whole.mEnd < limit)
+                EXPECT_EQ(upTo.mEnd, whole.mEnd);
+            else
+                EXPECT_TRUE(upTo.mEnd >= limit && upTo.mEnd <= whole.mEnd);
+        }
+    }
+}
+
 TEST_F(OBSceneRangeSpecTest, OnlyAScreenplayTextResolvesIt)
 {
     OBTxeText plain(nullptr, nullptr);

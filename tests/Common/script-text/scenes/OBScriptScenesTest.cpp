@@ -300,4 +300,32 @@ TEST_F(OBScriptScenesTest, DestroyingTheScriptSaysSo)
     EXPECT_EQ(mPosts.counts[kScriptDestroyed], 1);
 }
 
+TEST_F(OBScriptScenesTest, TheScenesARangeTouchesAreThoseOfTheListWhoseRangesReachIntoIt)
+{
+    Fill({{kAction, "Lead in."}, {kHeading, "INT. A"}, {kAction, "One."}, {kAction, "More."}, {kHeading, "EXT. B"},
+          {kAction, "Two."}, {kHeading, "INT. C"}});
+    mScript->UpdateSceneListNow();
+    std::vector<OBGenericRange<int>> listed;
+    for (auto scene = mScript->ScenesBegin(); scene != mScript->ScenesEnd(); ++scene)
+        listed.push_back(scene->Range());
+    const std::int32_t end = Text().TextLength();
+    for (std::int32_t start = 0; start <= end; ++start) {
+        for (std::int32_t stop = start; stop <= end; ++stop) {
+            SCOPED_TRACE(std::to_string(start) + " to " + std::to_string(stop));
+            std::vector<std::int32_t> expected;
+            for (const OBGenericRange<int>& scene : listed) {
+                const bool holdsStart = scene.mStart <= start && (start < scene.mEnd || scene.mEnd == end);
+                if (holdsStart || (start < scene.mStart && scene.mStart < stop))
+                    expected.push_back(scene.mStart);
+            }
+            OBScript::SceneList scenes;
+            mScript->CollectScenes(scenes, OBRangeSpec(OBGenericRange<int>{start, stop}));
+            std::vector<std::int32_t> found;
+            for (const OBParagraphRef& scene : scenes)
+                found.push_back(scene.Range().mStart);
+            EXPECT_EQ(found, expected);
+        }
+    }
+}
+
 } // namespace
