@@ -94,6 +94,9 @@ public:
     // The scenes whose range reaches into the given range; an empty heading ending the text counts.
     void CollectScenes(SceneList& scenes, const OBRangeSpec& spec);
     std::int32_t GetSceneCount() const { return static_cast<std::int32_t>(mScenes.size()); }
+    // An edit asked for the list's rebuild at the next idle delivery, which tells the script's observers; until then
+    // the list answers by walking scenes.
+    bool IsSceneListRebuildDue() const { return mSceneListRebuildDue; }
     // The empty reference, and -1, for an index outside the list.
     OBParagraphRef GetScene(std::int32_t index) const;
     std::int32_t GetSceneStart(std::int32_t index) const;
@@ -164,6 +167,7 @@ private:
     SceneList mScenes;
     std::vector<OBGenericRange<int>> mSceneRanges;
     bool mSceneListOutOfDate = true;
+    bool mSceneListRebuildDue = false;
     OBElementList mElements;
     OBMoreContinued mMoreContinued;
     OBDeletionMgr mDeletionMgr;

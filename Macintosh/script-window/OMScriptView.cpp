@@ -168,6 +168,10 @@ void OMScriptView::UpdateSceneButton()
     if (!mSceneButton)
         return;
     OBSPText& text = *GetSPText();
+    // A key leaves the list to be rebuilt at idle, which tells this view again at far less cost than asking the
+    // stale list, which walks scenes: the label shown stays until then.
+    if (text.Script().IsSceneListRebuildDue() && !mSceneButton->GetDescriptor().empty())
+        return;
     const std::int32_t offset = ReferenceOffset();
     std::string number = text.Data().Data().mSceneNumberMgr.GetSceneNumberTextAt(OBTextPosition(offset));
     // An unnumbered scene is told by its heading's place among the script's scenes; an empty script has none.

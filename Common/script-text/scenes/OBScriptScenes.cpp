@@ -47,6 +47,7 @@ void OBScript::Notify(const OBNotification& notification)
         (name == kTextChanged || name == kSceneNumbersChanged || name == kCharacterContinuedChanged)) {
         // A burst of typing rebuilds once, when the writer pauses.
         mSceneListOutOfDate = true;
+        mSceneListRebuildDue = true;
         OBNotificationCenter::Instance().PostDeferred(kBuildSceneListAtIdle, this);
     } else if (notification.GetSender() == this && name == kBuildSceneListAtIdle) {
         RebuildSceneList();
@@ -85,11 +86,13 @@ void OBScript::SceneListChanged()
 void OBScript::UpdateSceneListNow()
 {
     RebuildSceneList();
+    mSceneListRebuildDue = false;
     OBNotificationCenter::Instance().CancelDeferred(kBuildSceneListAtIdle, this);
 }
 
 void OBScript::RebuildSceneList()
 {
+    mSceneListRebuildDue = false;
     if (!mSceneListOutOfDate)
         return;
     SceneList scenes;
