@@ -187,7 +187,7 @@ std::int32_t OBSPTextPagination::RunLength(std::int32_t start, std::int32_t leng
 }
 
 void OBSPTextPagination::BlockLaidOut(txeDocument* document, txeTextBlock* block, txeChangedRange* changed,
-                                      std::int32_t first, std::int32_t end)
+                                      std::int32_t first, std::int32_t end, std::int16_t kind)
 {
     if (mText.GetPaginationEnabled())
         NoteRepaginatedFrom(block->start);
@@ -202,7 +202,8 @@ void OBSPTextPagination::BlockLaidOut(txeDocument* document, txeTextBlock* block
         ReforcePageBreaks(pass);
         return;
     }
-    if (!(block->flags & kTxeBlockTextChanged) && block->blockWord3 != 0) {
+    // Lines built afresh hold none of the splits of the block's last pass: only kept lines need building again.
+    if (!(block->flags & kTxeBlockTextChanged) && block->blockWord3 != 0 && kind != kTxeLinesFull) {
         RebuildWithoutSplits(pass);
         return;
     }
@@ -534,7 +535,7 @@ void OBSPTextBlockHook(txeDocument* document, txeTextBlock* block, txeChangedRan
     }
     if (document->forcedBreakOffset != 0 || !InPageLayout(document) || (block->flags & kTxeBlockAllHidden))
         return;
-    text->Pagination().BlockLaidOut(document, block, changed, first, end);
+    text->Pagination().BlockLaidOut(document, block, changed, first, end, mode);
 }
 
 std::int32_t OBSPTextBlockSplitHook(txeDocument* document, txeTextBlock* block)
