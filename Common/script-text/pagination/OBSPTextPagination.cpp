@@ -396,7 +396,8 @@ void OBSPTextPagination::RebreakLines(const Pass& pass, std::int32_t position)
     const StBlockFlags flags(block);
     block->flags |= kTxeBlockTextChanged | kTxeBlockLinesValid;
     {
-        // The two lines before the split are broken again too: the split may join them differently.
+        // The two lines before the split are broken again too: the split may join them differently. The split
+        // changes no break after its paragraph, so the lines of the paragraphs after it are only placed again.
         const std::int32_t count = txeGetRecordCount(block->lineRecords);
         txeMemoryUse<txeLineRecord> lines(block->lineRecords);
         std::int32_t candidates[2] = {0, 0};
@@ -409,7 +410,10 @@ void OBSPTextPagination::RebreakLines(const Pass& pass, std::int32_t position)
                 candidates[1] = index;
             }
         }
-        for (std::int32_t at = candidates[0]; at < count && lines[at].flags != kTxeEndRecordFlags; ++at)
+        for (std::int32_t at = candidates[0];
+             at < count && lines[at].flags != kTxeEndRecordFlags &&
+             (at < index || !(lines[at].flags & kTxeLineBeginsParagraph));
+             ++at)
             lines[at].flags &= static_cast<std::uint16_t>(~kTxeLineValid);
     }
     txeBuildBlockLines(pass.document, block, nullptr, kTxeLayOutFully);
