@@ -62,14 +62,15 @@ private:
 // The chunk limit of each style a range meets, measured once: it depends only on what the style sets on the port.
 class ChunkLimits {
 public:
-    std::int32_t Of(txeDocument* document, txeRunWalker* walker)
+    std::int32_t Of(txeDocument* document, MeasuringWalk& walker)
     {
         const Key key{walker->walkStyle, walker->walkClass};
         for (const auto& [known, limit] : mKnown) {
             if (known == key)
                 return limit;
         }
-        return mKnown.emplace_back(key, txeMeasureChunkLimit(document, walker)).second;
+        walker.SetPort();
+        return mKnown.emplace_back(key, txeMeasureChunkLimit(document, walker.get())).second;
     }
 
 private:
@@ -85,12 +86,14 @@ void MeasureRange(txeDocument* document, const txeTextBlock* block, const std::u
     ChunkLimits limits;
     std::int32_t done = 0;
     while (done < count) {
-        walker.SetPort();
+        // The engine's own measuring sets the port for each piece; other measuring finds it set.
+        if (walker->walkStyle->styleProcs.charPositions != txeMeasureText)
+            walker.SetPort();
         const std::int32_t offset = walker->walkOffset;
         const std::int32_t chunk = std::min({count - done, walker->walkNextStyleRun->runStart - offset,
                                              DistanceToMarkBoundary(walker->walkMarkA, offset),
                                              DistanceToMarkBoundary(walker->walkMarkB, offset),
-                                             limits.Of(document, walker.get())});
+                                             limits.Of(document, walker)});
         std::int32_t* chunkPositions = positions + place + done;
         txeStyleRecord* style = walker->walkStyle;
         if (txeIsHiddenStyle(document, style)) {
