@@ -122,6 +122,22 @@ bool OldLinesFit(const txeLayoutState& state, const std::vector<txeLineRecord>& 
            record.bounds.top == state.available.top;
 }
 
+// Whether lines keep their breaks wherever they stand: every rectangle of the page area is as wide as the others.
+bool LineWidthsFixed(txeDocument* document)
+{
+    return !(txeShapeKind(document->pageArea) & (kTxeShapeWidthsDiffer | kTxeShapeTouches)) &&
+           txeShapeIsEmpty(document->exclusionArea);
+}
+
+// Whether the old lines from the index on keep their breaks after the line just accepted, to be placed again lower
+// or higher: an old paragraph starts where the new lines reached.
+bool OldLinesMove(const txeLayoutState& state, const std::vector<txeLineRecord>& old, std::size_t index)
+{
+    const txeLineRecord& record = old[index];
+    return state.pageMode && record.flags != kTxeEndRecordFlags && (record.flags & kLineStart) == kLineStart &&
+           (record.flags & kTxeLineBeginsParagraph) && record.start == state.records.back().start;
+}
+
 void WriteEndRecord(txeDocument* document, txeLayoutState* state)
 {
     txeTextBlock* block = state->block;
@@ -292,6 +308,9 @@ std::int16_t LayOutPlaceholder(txeLayoutState* state)
     return kTxeLinesPlaceholder;
 }
 
+void PlaceLinesAgain(txeDocument* document, txeLayoutState* state, const std::vector<txeLineRecord>& old,
+                     std::int32_t from);
+
 std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChangedRange* changed)
 {
     txeTextBlock* block = state->block;
@@ -327,9 +346,11 @@ std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChange
         return LayOutPlaceholder(state);
     }
     const std::int32_t firstChanged = block->start + free.start;
+    const bool movable = partial && LineWidthsFixed(document);
     std::int16_t rebuilt = 0;
     std::size_t oldCursor = kept;
     bool rest = false;
+    bool moved = false;
     std::size_t rebuiltEnd = kept;
     while (state->records.back().start < length) {
         document->hooks.LayoutNoticeHook(document, state, kTxeLayoutBeforeLine);
@@ -350,15 +371,25 @@ std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChange
             rest = true;
             break;
         }
+        if (movable && oldCursor < old.size() && OldLinesMove(*state, old, oldCursor)) {
+            moved = true;
+            break;
+        }
     }
     const std::int32_t changedEnd = rest ? block->start + old[oldCursor].start : block->end;
-    if (!rest)
+    if (moved) {
+        // The lines built so far, then the old ones from there, each placed again where it now falls.
+        std::vector<txeLineRecord> lines(state->records.begin(), state->records.end() - 1);
+        lines.insert(lines.end(), old.begin() + static_cast<std::ptrdiff_t>(oldCursor), old.end());
+        PlaceLinesAgain(document, state, lines, block->start + old[oldCursor].start);
+    } else if (!rest) {
         EndBlockLayout(document, state);
+    }
     if (changed) {
         *changed = {0, firstChanged, changedEnd, rebuilt, static_cast<std::int16_t>(rebuiltEnd - kept)};
         // One rebuilt line with a tab may have moved only the text after the tab.
         const auto first = state->records.begin() + static_cast<std::ptrdiff_t>(kept);
-        if (rebuilt == 1 && std::any_of(first, state->records.begin() + static_cast<std::ptrdiff_t>(rebuiltEnd),
+        if (rebuilt == 1 && !moved && std::any_of(first, state->records.begin() + static_cast<std::ptrdiff_t>(rebuiltEnd),
                                         [](const txeLineRecord& record) { return record.flags & kTxeLineTabSegment; }))
             changed->flags |= kTxeChangedOneTabLine;
     }
@@ -383,9 +414,7 @@ void LayOutBlock(txeDocument* document, txeTextBlock* blocks, std::int32_t index
     block->flags &= static_cast<std::uint16_t>(~kTxeBlockWraps);
     // Lines that only moved keep their breaks unless line widths depend on where a line stands.
     const bool replace = (block->flags & kTxeBlockLinesValid) &&
-                         !(block->flags & (kTxeBlockTextChanged | kTxeBlockRebuildAll)) &&
-                         !(txeShapeKind(document->pageArea) & (kTxeShapeWidthsDiffer | kTxeShapeTouches)) &&
-                         txeShapeIsEmpty(document->exclusionArea);
+                         !(block->flags & (kTxeBlockTextChanged | kTxeBlockRebuildAll)) && LineWidthsFixed(document);
     std::int32_t from = block->start;
     for (int pass = 0; pass < kPaginationPasses; ++pass) {
         if (replace) {

@@ -878,6 +878,7 @@ struct txeBlockCache {
     std::int32_t end;
     txeMemoryTag tag;
     std::int32_t uses;
+    std::uint32_t lastClaim = 0;  // later claims have higher numbers
 };
 
 inline constexpr int kTxeCharacterCodes = 14;

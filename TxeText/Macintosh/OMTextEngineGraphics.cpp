@@ -5,6 +5,7 @@
 #include "platform/DrawingPort.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -99,6 +100,19 @@ struct OMTextEngineGraphics::Private {
     std::map<txePlatformRegion, txeRegionRects> regions;
     txePlatformPort nextPort = 1;
     txePlatformRegion nextRegion = 1;
+    // The face measured last: layout measures piece after piece in one face, and faces live for the whole run.
+    struct MeasuredFace {
+        std::string family;
+        int face = 0;
+        const Drawing::Font* font = nullptr;
+    } measured;
+
+    const Drawing::Font& FaceOf(const Drawing::TextState& state)
+    {
+        if (!measured.font || state.face != measured.face || state.family != measured.family)
+            measured = {state.family, state.face, &Drawing::Font::Get(state.family, state.face)};
+        return *measured.font;
+    }
 
     txePlatformPort IdOf(Drawing::Port& port)
     {
@@ -282,7 +296,7 @@ std::vector<double> OMTextEngineGraphics::MeasureText(const std::uint8_t* text, 
 {
     const Drawing::TextState& state = Current().GetState().text;
     const std::string_view roman(reinterpret_cast<const char*>(text), static_cast<std::size_t>(count));
-    return Drawing::Font::Get(state.family, state.face).Positions(roman, state.size);
+    return d->FaceOf(state).Positions(roman, state.size);
 }
 
 // Each glyph stands exactly where measuring put it, all of them in one drawing call: a PDF holds one text object

@@ -103,6 +103,21 @@ TEST_F(txePositionCacheTest, AnIdleEntryIsTakenOverWhenNoneIsFree)
     EXPECT_EQ(mGlobals.blockCaches[0].start, Block(3).start);
 }
 
+// Pagination goes back to a block it has just measured: the entry idle longest goes, not always the first.
+TEST_F(txePositionCacheTest, TheEntryIdleLongestIsTakenOverAndABlockUsedLatelyStaysMeasured)
+{
+    SetBlocks({"ab", "cd", "ef", "gh", "ij"});
+    for (const std::int32_t index : {0, 1, 2, 0, 3})
+        BlockPlaces(index);
+    const std::int32_t measured = mGraphics.measuredCharacters;
+    BlockPlaces(0);
+    BlockPlaces(2);
+    EXPECT_EQ(mGraphics.measuredCharacters, measured);
+    BlockPlaces(4);
+    EXPECT_EQ(mGlobals.blockCaches[0].start, Block(0).start);
+    EXPECT_EQ(mGlobals.blockCaches[1].start, Block(4).start);
+}
+
 TEST_F(txePositionCacheTest, ChunksStayWithinSixteenBitWidths)
 {
     SetText("W");

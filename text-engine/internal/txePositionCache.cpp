@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -57,19 +59,41 @@ private:
     txeRunWalker mWalker{};
 };
 
+// The chunk limit of each style a range meets, measured once: it depends only on what the style sets on the port.
+class ChunkLimits {
+public:
+    std::int32_t Of(txeDocument* document, MeasuringWalk& walker)
+    {
+        const Key key{walker->walkStyle, walker->walkClass};
+        for (const auto& [known, limit] : mKnown) {
+            if (known == key)
+                return limit;
+        }
+        walker.SetPort();
+        return mKnown.emplace_back(key, txeMeasureChunkLimit(document, walker.get())).second;
+    }
+
+private:
+    using Key = std::pair<const txeStyleRecord*, std::uint16_t>;
+    std::vector<std::pair<Key, std::int32_t>> mKnown;
+};
+
 // Measures count characters of the block's text from the place, chunk by chunk, from positions[place].
 void MeasureRange(txeDocument* document, const txeTextBlock* block, const std::uint8_t* text, std::int32_t place,
                   std::int32_t count, std::int32_t* positions, std::uint16_t* classes)
 {
     MeasuringWalk walker(document, block->start + place, txeWalkParagraphs::Skip);
+    ChunkLimits limits;
     std::int32_t done = 0;
     while (done < count) {
-        walker.SetPort();
+        // The engine's own measuring sets the port for each piece; other measuring finds it set.
+        if (walker->walkStyle->styleProcs.charPositions != txeMeasureText)
+            walker.SetPort();
         const std::int32_t offset = walker->walkOffset;
         const std::int32_t chunk = std::min({count - done, walker->walkNextStyleRun->runStart - offset,
                                              DistanceToMarkBoundary(walker->walkMarkA, offset),
                                              DistanceToMarkBoundary(walker->walkMarkB, offset),
-                                             txeMeasureChunkLimit(document, walker.get())});
+                                             limits.Of(document, walker)});
         std::int32_t* chunkPositions = positions + place + done;
         txeStyleRecord* style = walker->walkStyle;
         if (txeIsHiddenStyle(document, style)) {
@@ -171,9 +195,13 @@ txeMemory txeCacheBlockPositions(txeDocument* document, const txeTextBlock* bloc
                                  txeMemory* classes, txeCacheLookup lookup, txeCacheUsers users)
 {
     txeBlockCache* caches = document->globals->blockCaches;
+    txeBlockCache* end = caches + 3;
     const auto claim = [&](std::int32_t index) {
         txeBlockCache& cache = caches[index];
         ++cache.uses;
+        cache.lastClaim = std::max_element(caches, end, [](const txeBlockCache& one, const txeBlockCache& other) {
+                              return one.lastClaim < other.lastClaim;
+                          })->lastClaim + 1;
         if (entry)
             *entry = index;
         if (classes)
@@ -188,10 +216,14 @@ txeMemory txeCacheBlockPositions(txeDocument* document, const txeTextBlock* bloc
     }
     if (lookup == txeCacheLookup::FindOnly)
         return kTxeNoMemory;
-    txeBlockCache* end = caches + 3;
     txeBlockCache* found = std::find_if(caches, end, [](const txeBlockCache& cache) { return cache.start == -1; });
-    if (found == end)
-        found = std::find_if(caches, end, [](const txeBlockCache& cache) { return cache.uses == 0; });
+    // Layout and pagination go back to a block measured lately: the entry idle longest is taken over.
+    if (found == end) {
+        for (txeBlockCache* cache = caches; cache != end; ++cache) {
+            if (cache->uses == 0 && (found == end || cache->lastClaim < found->lastClaim))
+                found = cache;
+        }
+    }
     if (found == end)
         txeThrow(document->globals->memory, kTxePositionCacheFull, 0);
     found->start = block->start;

@@ -187,7 +187,7 @@ std::int32_t OBSPTextPagination::RunLength(std::int32_t start, std::int32_t leng
 }
 
 void OBSPTextPagination::BlockLaidOut(txeDocument* document, txeTextBlock* block, txeChangedRange* changed,
-                                      std::int32_t first, std::int32_t end)
+                                      std::int32_t first, std::int32_t end, std::int16_t kind)
 {
     if (mText.GetPaginationEnabled())
         NoteRepaginatedFrom(block->start);
@@ -202,7 +202,8 @@ void OBSPTextPagination::BlockLaidOut(txeDocument* document, txeTextBlock* block
         ReforcePageBreaks(pass);
         return;
     }
-    if (!(block->flags & kTxeBlockTextChanged) && block->blockWord3 != 0) {
+    // Lines built afresh hold none of the splits of the block's last pass: only kept lines need building again.
+    if (!(block->flags & kTxeBlockTextChanged) && block->blockWord3 != 0 && kind != kTxeLinesFull) {
         RebuildWithoutSplits(pass);
         return;
     }
@@ -395,7 +396,8 @@ void OBSPTextPagination::RebreakLines(const Pass& pass, std::int32_t position)
     const StBlockFlags flags(block);
     block->flags |= kTxeBlockTextChanged | kTxeBlockLinesValid;
     {
-        // The two lines before the split are broken again too: the split may join them differently.
+        // The two lines before the split are broken again too: the split may join them differently. The split
+        // changes no break after its paragraph, so the lines of the paragraphs after it are only placed again.
         const std::int32_t count = txeGetRecordCount(block->lineRecords);
         txeMemoryUse<txeLineRecord> lines(block->lineRecords);
         std::int32_t candidates[2] = {0, 0};
@@ -408,7 +410,10 @@ void OBSPTextPagination::RebreakLines(const Pass& pass, std::int32_t position)
                 candidates[1] = index;
             }
         }
-        for (std::int32_t at = candidates[0]; at < count && lines[at].flags != kTxeEndRecordFlags; ++at)
+        for (std::int32_t at = candidates[0];
+             at < count && lines[at].flags != kTxeEndRecordFlags &&
+             (at < index || !(lines[at].flags & kTxeLineBeginsParagraph));
+             ++at)
             lines[at].flags &= static_cast<std::uint16_t>(~kTxeLineValid);
     }
     txeBuildBlockLines(pass.document, block, nullptr, kTxeLayOutFully);
@@ -534,7 +539,7 @@ void OBSPTextBlockHook(txeDocument* document, txeTextBlock* block, txeChangedRan
     }
     if (document->forcedBreakOffset != 0 || !InPageLayout(document) || (block->flags & kTxeBlockAllHidden))
         return;
-    text->Pagination().BlockLaidOut(document, block, changed, first, end);
+    text->Pagination().BlockLaidOut(document, block, changed, first, end, mode);
 }
 
 std::int32_t OBSPTextBlockSplitHook(txeDocument* document, txeTextBlock* block)

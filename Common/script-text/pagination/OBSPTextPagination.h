@@ -25,9 +25,9 @@ public:
     // How many of the characters from the absolute position may still go onto the line: a line ends at every
     // locked page start and, while a block is broken again, at every split.
     std::int32_t RunLength(std::int32_t start, std::int32_t length) const;
-    // After the engine built the lines of [first, end) of the block.
+    // After the engine built the lines of [first, end) of the block, in the way the kind tells (kTxeLines...).
     void BlockLaidOut(txeDocument* document, txeTextBlock* block, txeChangedRange* changed, std::int32_t first,
-                      std::int32_t end);
+                      std::int32_t end, std::int16_t kind);
 
 private:
     struct Pass {
