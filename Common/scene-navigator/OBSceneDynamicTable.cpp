@@ -250,14 +250,15 @@ OBSceneDynamicTable::SortedRow OBSceneDynamicTable::MakeRow(const OBParagraphRef
             TextCell(kSceneNumber, scene.SceneNumberText()),
             TextCell(kPage, std::string()),
             TextCell(kLength, std::string())},
-            order, scene, true, true};
+            order, scene, mScript->GetText(), true, true};
 }
 
-const OBTableCell& OBSceneDynamicTable::CellOf(SortedRow& row, const std::string& column)
+const OBTableCell& OBSceneDynamicTable::CellOf(SortedRow& row, const std::string& column) const
 {
-    // A heading deleted since the rows were built keeps the empty cells it has.
+    if (mScript == nullptr || row.text != mScript->GetText())
+        return FindCell(row, column);
     const auto fill = [&row, &column](bool& due, const std::string& name, auto measure) {
-        if (column != name || !std::exchange(due, false) || !row.scene.IsValid())
+        if (column != name || !std::exchange(due, false))
             return;
         const auto cell = std::find_if(row.cells.begin(), row.cells.end(),
                                        [&name](const OBTableCell& found) { return found.name == name; });
