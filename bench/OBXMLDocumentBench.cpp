@@ -1,103 +1,131 @@
-// Opening the 120- and 600-page scripts from the XML format and from the binary form and laying it out whole, then saving it
-// to bytes in each; and the resident memory of the process with the script open. The engine is started as the fuzz
-// harnesses start it: fixed-advance measuring, a Letter page for the printer's.
-#include "fuzz/FuzzTxeEngine.h"
-
+// Opening the 120- and 600-page scripts from the XML format and from the binary form as the program opens a script
+// file: into a script document, with its own elements and page frame, measured with the program's fonts. Each is
+// timed up to the layout of the first two pages, which is what the first window shows, and up to the layout of the
+// whole text, as Ctrl+End, printing or a PDF asks it. Then the saves to bytes in each form, and the resident memory
+// of the process with the script open.
+#include "bench/BenchProgramEngine.h"
 #include "bench/BenchResidentMemory.h"
 #include "bench/BenchScriptDocument.h"
-#include "Common/elements/OBElementList.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
-#include "Common/script-text/OBScript.h"
 #include "Common/file-formats/OBXMLDocumentFactory.h"
+#include "Core/Common/files/OBFileSpec.h"
 #include "Core/Common/streams/OBIDataStream.h"
 #include "Core/Common/streams/OBMemObject.h"
 #include "Core/Common/streams/OBODataStream.h"
-#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/OBIdlePagination.h"
+#include "TxeText/Common/OBTxePages.h"
 #include "tests/support/FakePlatformDocument.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
-#include <tuple>
-#include <vector>
 
 namespace {
 
-// The elements the generated script names, with a script's indents and fonts.
-std::unique_ptr<OBScript> NewScript()
+const char* ScriptPath(const benchmark::State& state)
 {
-    auto script = std::make_unique<OBScript>();
-    script->GetText()->SetFrame({0, 0, 612, 792});
-    std::vector<OBElement> elements;
-    const std::tuple<const char*, std::int32_t, std::int32_t> kinds[] = {
-        {"Scene Heading", 108, 540}, {"Action", 108, 540},       {"Character", 266, 540},
-        {"Parenthetical", 223, 403}, {"Dialogue", 180, 432},     {"Transition", 396, 540}};
-    for (const auto& [name, left, right] : kinds) {
-        OBElement element;
-        element.SetName(name);
-        element.GetParagraphSpec().SetLeftIndent(left);
-        element.GetParagraphSpec().SetRightIndent(right);
-        elements.push_back(element);
-    }
-    script->SetElements(std::move(elements));
-    for (OBElement& element : script->GetElements().GetElements())
-        script->PrepareElement(&element);
-    return script;
-}
-
-struct OpenScript {
-    std::unique_ptr<OBScript> script = NewScript();
-    OBMultiPageText titlePage{nullptr, nullptr};
-    OBXMLUserDataList userData;
-
-    OBXMLDocumentParts Parts() { return {nullptr, nullptr, &userData, script.get(), &titlePage, false}; }
-};
-
-void Open(OpenScript& open, const std::string& bytes)
-{
-    OBXMLDocumentFactory::Instance().CreateFromBytes(bytes)->ReadInto(open.Parts(), "synth.obx");
+    return state.range(0) == 120 ? OMBREL_SCRIPT_120_OBX : OMBREL_SCRIPT_OBX;
 }
 
 // The generated script of the benchmark's page count.
 std::string ScriptBytes(const benchmark::State& state)
 {
-    return ReadBenchFile(state.range(0) == 120 ? OMBREL_SCRIPT_120_OBX : OMBREL_SCRIPT_OBX);
+    return ReadBenchFile(ScriptPath(state));
 }
+
+enum class Layout { FirstPages, Whole };
+
+// The pages laid out: the whole text's page count, or the first pages and the one after them.
+std::int32_t LayOut(OBSPDocument& document, Layout layout)
+{
+    OBSPText& text = *document.GetSPText();
+    if (layout == Layout::Whole)
+        return text.PageCount(true);
+    return text.PageIndexAt(text.GetPageRange(1).mEnd, false) + 1;
+}
+
+// Opens the script once an iteration with the program's fonts; the last open's pages are the "pages" counter.
+void OpenEachIteration(benchmark::State& state, Layout layout, const std::function<void(OBSPDocument&)>& read)
+{
+    const StProgramEngine engine;
+    std::int32_t pages = 0;
+    for (auto _ : state) {
+        FakePlatformDocument platform;
+        auto document = std::make_unique<OBSPDocument>(&platform);
+        read(*document);
+        pages = LayOut(*document, layout);
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
+    }
+    state.counters["pages"] = pages;
+}
+
+void OpenScriptXML(benchmark::State& state, Layout layout)
+{
+    const OBFileSpec file(ScriptPath(state));
+    OpenEachIteration(state, layout, [&file](OBSPDocument& document) { document.ReadFromXML(file); });
+}
+
+void OpenScriptXMLToFirstPages(benchmark::State& state)
+{
+    OpenScriptXML(state, Layout::FirstPages);
+}
+BENCHMARK(OpenScriptXMLToFirstPages)->Arg(120)->Arg(600)->Unit(benchmark::kMillisecond);
 
 void OpenAndLayOutScriptXML(benchmark::State& state)
 {
-    const std::string bytes = ScriptBytes(state);
-    OmbrelFuzzWithEngine([&] {
-        std::int32_t pages = 0;
-        for (auto _ : state) {
-            auto open = std::make_unique<OpenScript>();
-            Open(*open, bytes);
-            pages = open->script->GetText()->PageCount(true);
-            state.PauseTiming();
-            open.reset();
-            state.ResumeTiming();
-        }
-        state.counters["pages"] = pages;
-        return true;
-    });
+    OpenScriptXML(state, Layout::Whole);
 }
 BENCHMARK(OpenAndLayOutScriptXML)->Arg(120)->Arg(600)->Unit(benchmark::kMillisecond);
+
+// The idle steps that lay out the rest of the 600-page script after its open: a key waits at most for one of them.
+// Each iteration is one step; the script is read again once all of it is laid out.
+void IdleLayoutStepAfterOpeningScriptXML(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    const OBFileSpec file(OMBREL_SCRIPT_OBX);
+    const StProgramEngine engine;
+    FakePlatformDocument platform;
+    std::unique_ptr<OBSPDocument> document;
+    const auto open = [&] {
+        document = std::make_unique<OBSPDocument>(&platform);
+        document->ReadFromXML(file);
+        LayOut(*document, Layout::FirstPages);
+    };
+    open();
+    Clock::duration slowest{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        const bool complete =
+            OBTxeLayOutBlocks(document->GetSPText()->EngineDocument(), OBIdlePagination::kBlocksPerStep);
+        slowest = std::max(slowest, Clock::now() - start);
+        if (complete) {
+            state.PauseTiming();
+            open();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["slowest_ms"] = std::chrono::duration<double, std::milli>(slowest).count();
+}
+BENCHMARK(IdleLayoutStepAfterOpeningScriptXML)->Unit(benchmark::kMillisecond);
 
 // Saved as the program saves an open script: read with its own fonts and page frame, and laid out.
 void SaveScriptXML(benchmark::State& state)
 {
     const std::string bytes = ScriptBytes(state);
-    OmbrelFuzzWithEngine([&] {
-        ScriptDocument open(bytes);
-        state.counters["pages"] = open.document.GetPageCount();
-        std::size_t saved = 0;
-        for (auto _ : state)
-            saved = OBXMLDocumentFactory::Instance().CreateFor(open.document.GetXMLParts())->SaveToBytes().size();
-        state.counters["bytes"] = static_cast<double>(saved);
-        return true;
-    });
+    const StProgramEngine engine;
+    ScriptDocument open(bytes);
+    state.counters["pages"] = open.document.GetPageCount();
+    std::size_t saved = 0;
+    for (auto _ : state)
+        saved = OBXMLDocumentFactory::Instance().CreateFor(open.document.GetXMLParts())->SaveToBytes().size();
+    state.counters["bytes"] = static_cast<double>(saved);
 }
 BENCHMARK(SaveScriptXML)->Arg(120)->Arg(600)->Unit(benchmark::kMillisecond);
 
@@ -106,17 +134,15 @@ BENCHMARK(SaveScriptXML)->Arg(120)->Arg(600)->Unit(benchmark::kMillisecond);
 void ResidentMemoryAfterOpeningScriptXML(benchmark::State& state)
 {
     const std::string xml = ScriptBytes(state);
-    OmbrelFuzzWithEngine([&] {
-        for (auto _ : state) {
-            const double before = StatusKilobytes("VmRSS");
-            ScriptDocument open(xml);
-            state.counters["pages"] = open.document.GetPageCount();
-            const double after = StatusKilobytes("VmRSS");
-            state.counters["resident_MB"] = after / 1024;
-            state.counters["added_MB"] = (after - before) / 1024;
-        }
-        return true;
-    });
+    const StProgramEngine engine;
+    for (auto _ : state) {
+        const double before = StatusKilobytes("VmRSS");
+        ScriptDocument open(xml);
+        state.counters["pages"] = open.document.GetPageCount();
+        const double after = StatusKilobytes("VmRSS");
+        state.counters["resident_MB"] = after / 1024;
+        state.counters["added_MB"] = (after - before) / 1024;
+    }
 }
 BENCHMARK(ResidentMemoryAfterOpeningScriptXML)->Arg(120)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -127,34 +153,44 @@ std::size_t SaveBinary(OBSPDocument& document, OBMemObject& memory)
     return static_cast<std::size_t>(memory.GetSize());
 }
 
+// The script saved in the binary form by the program's own save.
+void OpenScriptBinary(benchmark::State& state, Layout layout)
+{
+    OBMemObject bytes;
+    {
+        const StProgramEngine engine;
+        ScriptDocument open(ScriptBytes(state));
+        SaveBinary(open.document, bytes);
+    }
+    OpenEachIteration(state, layout, [&bytes](OBSPDocument& document) {
+        bytes.SetPosition(0);
+        OBIDataStream stream(bytes);
+        document.Read(stream);
+    });
+}
+
+void OpenScriptBinaryToFirstPages(benchmark::State& state)
+{
+    OpenScriptBinary(state, Layout::FirstPages);
+}
+BENCHMARK(OpenScriptBinaryToFirstPages)->Arg(120)->Arg(600)->Unit(benchmark::kMillisecond);
+
 void OpenAndLayOutScriptBinary(benchmark::State& state)
 {
-    const std::string xml = ScriptBytes(state);
-    OmbrelFuzzWithEngine([&] {
-        OBMemObject bytes;
-        {
-            ScriptDocument open(xml);
-            SaveBinary(open.document, bytes);
-        }
-        OpenAndLayOutEachIteration(state, bytes);
-        return true;
-    });
+    OpenScriptBinary(state, Layout::Whole);
 }
 BENCHMARK(OpenAndLayOutScriptBinary)->Arg(120)->Arg(600)->Unit(benchmark::kMillisecond);
 
 void SaveScriptBinary(benchmark::State& state)
 {
-    const std::string xml = ScriptBytes(state);
-    OmbrelFuzzWithEngine([&] {
-        ScriptDocument open(xml);
-        std::size_t saved = 0;
-        for (auto _ : state) {
-            OBMemObject bytes;
-            saved = SaveBinary(open.document, bytes);
-        }
-        state.counters["bytes"] = static_cast<double>(saved);
-        return true;
-    });
+    const StProgramEngine engine;
+    ScriptDocument open(ScriptBytes(state));
+    std::size_t saved = 0;
+    for (auto _ : state) {
+        OBMemObject bytes;
+        saved = SaveBinary(open.document, bytes);
+    }
+    state.counters["bytes"] = static_cast<double>(saved);
 }
 BENCHMARK(SaveScriptBinary)->Arg(120)->Arg(600)->Unit(benchmark::kMillisecond);
 

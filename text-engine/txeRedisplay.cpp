@@ -72,12 +72,16 @@ std::int32_t RectsPerPage(txeMemory pageArea)
     return std::max(txeGetRecordCount(pageArea) - 1, 1);
 }
 
-// The 0-based page holding the end of the text.
+// The 0-based page holding the end of the text, as far as it is laid out: a block not laid out yet, as the end of a
+// text just read is until the idle steps reach it, holds no last line, and the pages above it still get their frames.
 std::int32_t LastTextPage(txeDocument* document)
 {
-    txeTextBlock last;
-    txeGetRecord(document->blocks, txeGetRecordCount(document->blocks) - 1, &last);
-    return txePageOf(document, last.lastLineCopy.shapeIndex);
+    const std::int32_t count = txeGetRecordCount(document->blocks);
+    txeMemoryUse<txeTextBlock> blocks(document->blocks);
+    std::int32_t last = 0;
+    for (std::int32_t index = 0; index < count; ++index)
+        last = std::max(last, txePageOf(document, blocks[index].lastLineCopy.shapeIndex));
+    return last;
 }
 
 // A rectangle in document coordinates as it appears in the view.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -93,8 +94,8 @@ void OBSceneDynamicTable::OpenRow(int row)
 OBTableCell OBSceneDynamicTable::GetCell(int row, const std::string& column)
 {
     UpdateScript();
-    const SortedRow* shown = mScript != nullptr ? RowAt(row) : nullptr;
-    return shown != nullptr ? FindCell(*shown, column) : OBTableCell();
+    SortedRow* shown = mScript != nullptr ? RowAt(row) : nullptr;
+    return shown != nullptr ? CellOf(*shown, column) : OBTableCell();
 }
 
 void OBSceneDynamicTable::Rebuild()
@@ -247,9 +248,26 @@ OBSceneDynamicTable::SortedRow OBSceneDynamicTable::MakeRow(const OBParagraphRef
             TextCell(kTime, heading.GetTimeOfDay()),
             {kColor, std::string(), static_cast<float>(scene.ColorIndex())},
             TextCell(kSceneNumber, scene.SceneNumberText()),
-            TextCell(kPage, scene.PageLabel()),
-            TextCell(kLength, scene.LengthText())},
-            order};
+            TextCell(kPage, std::string()),
+            TextCell(kLength, std::string())},
+            order, scene, mScript->GetText(), true, true};
+}
+
+const OBTableCell& OBSceneDynamicTable::CellOf(SortedRow& row, const std::string& column) const
+{
+    if (mScript == nullptr || row.text != mScript->GetText())
+        return FindCell(row, column);
+    const auto fill = [&row, &column](bool& due, const std::string& name, auto measure) {
+        if (column != name || !std::exchange(due, false))
+            return;
+        const auto cell = std::find_if(row.cells.begin(), row.cells.end(),
+                                       [&name](const OBTableCell& found) { return found.name == name; });
+        if (cell != row.cells.end())
+            cell->text = measure();
+    };
+    fill(row.pageDue, kPage, [&row] { return row.scene.PageLabel(); });
+    fill(row.lengthDue, kLength, [&row] { return row.scene.LengthText(); });
+    return FindCell(row, column);
 }
 
 bool OBSceneDynamicTable::RowLess(const std::string& column, const SortedRow& a, const SortedRow& b)
@@ -275,11 +293,15 @@ void OBSceneDynamicTable::SortRows()
     std::string column = GetSortColumn();
     if (column.empty())
         column = kOrder;
+    // Only the lengths are compared: rows by page keep the scenes' order.
+    if (column == kLength)
+        for (SortedRow& row : mRows)
+            CellOf(row, column);
     std::sort(mRows.begin(), mRows.end(),
               [&column](const SortedRow& a, const SortedRow& b) { return RowLess(column, a, b); });
 }
 
-const OBSceneDynamicTable::SortedRow* OBSceneDynamicTable::RowAt(int row)
+OBSceneDynamicTable::SortedRow* OBSceneDynamicTable::RowAt(int row)
 {
     if (row < 0 || row >= static_cast<int>(mRows.size()))
         return nullptr;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class OBSPText;
 class OBScript;
 
 inline const std::string kTableSortChanged = "Table Sort Changed";
@@ -30,10 +31,17 @@ public:
     static inline const std::string kLength = "Length";
 
     // A scene's cells, in the order of AllColumns (none for a heading that is no longer valid), and its 1-based
-    // place in the script, which breaks every tie of the sort.
+    // place in the script, which breaks every tie of the sort. The page and length lay the text out up to the scene
+    // and walk it: they are filled in when first asked, so that a table showing the first scenes of a long script
+    // leaves the rest of it to be laid out at idle; only while the rows' text is the active pane's, as the text of a
+    // script closed since may be gone.
     struct SortedRow {
         std::vector<OBTableCell> cells;
         int order = 0;
+        OBParagraphRef scene;
+        const OBSPText* text = nullptr;
+        bool pageDue = false;
+        bool lengthDue = false;
     };
 
     OBSceneDynamicTable() = default;
@@ -103,11 +111,13 @@ public:
 
 private:
     SortedRow MakeRow(const OBParagraphRef& scene, int order) const;
+    // The row's cell of the column, its page or length filled in first if still due.
+    const OBTableCell& CellOf(SortedRow& row, const std::string& column) const;
     // Scene order breaks every tie, so no two rows compare equal and none is lost.
     static bool RowLess(const std::string& column, const SortedRow& a, const SortedRow& b);
     void SortRows();
     // The row shown at a display row, null past the rows.
-    const SortedRow* RowAt(int row);
+    SortedRow* RowAt(int row);
     void SaveSortPreferences();
 
     // Always ascending; a descending sort only maps display rows from the end.

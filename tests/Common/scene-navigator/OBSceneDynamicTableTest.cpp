@@ -1,5 +1,6 @@
 #include "tests/Common/scene-navigator/RecordingSceneTable.h"
 
+#include "tests/Common/ScriptParagraphs.h"
 #include "tests/Common/scene-navigator/NavigatorPaneFixture.h"
 #include "tests/Common/scene-panes/ChoosingMenus.h"
 #include "tests/support/NotificationRecorder.h"
@@ -7,8 +8,11 @@
 #include "Common/scene-navigator/OBNavigateSceneMessage.h"
 #include "Common/scene-navigator/OBSceneDynamic.h"
 #include "Common/script-pane/OBScriptDisplay.h"
+#include "Common/script-text/pagination/OBScriptMeasurements.h"
 #include "Core/Common/prefs/OBPreference.h"
 #include "Core/Common/strings/OBStringResource.h"
+#include "TxeText/Common/OBTxeEngine.h"
+#include "TxeText/Common/OBTxePages.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +108,46 @@ TEST_F(SceneNavigatorTableTest, SortsWithSceneOrderBreakingTies)
         mTable->SortBy(c.column, c.ascending);
         EXPECT_EQ(Orders(), c.orders) << c.column << (c.ascending ? " ascending" : " descending");
     }
+}
+
+// A script's table lays the text out only up to the rows whose page or length it is asked, until it is sorted by
+// length; what it tells meanwhile is what it tells once the whole text is laid out.
+TEST_F(SceneNavigatorTableTest, LaysOutOnlyUpToTheScenesWhosePageOrLengthIsAsked)
+{
+    // Blocks this small start every page or two.
+    OBTxeEngineGlobals()->maximumBlockSize = 2048;
+    Text().SetFrame({0, 0, 612, 792});
+    SetScriptParagraphs(*mScript, GeneratedScriptParagraphs(std::string(OMBREL_TEST_DATA_DIR) + "/scripts/synth10-seed4.tsv"));
+    mScript->SceneListChanged();
+    // Laying out no block tells only whether any is left.
+    const auto laidOutToTheEnd = [this] { return OBTxeLayOutBlocks(Text().EngineDocument(), 0); };
+    ASSERT_FALSE(laidOutToTheEnd());
+    mTable->ToggleColumn("Length");
+    mTable->Rebuild();
+    ASSERT_EQ(mTable->mRowCount, 12);
+    constexpr int kShown = 2;
+    Names pages;
+    Names lengths;
+    for (int row = 0; row < kShown; ++row) {
+        pages.push_back(mTable->GetCell(row, "Page").text);
+        lengths.push_back(mTable->GetCell(row, "Length").text);
+    }
+    EXPECT_EQ(pages.front(), "1");
+    EXPECT_FALSE(laidOutToTheEnd());
+
+    mTable->SortBy("Length", true);
+    EXPECT_TRUE(laidOutToTheEnd());
+    std::vector<double> sorted;
+    for (int row = 0; row < mTable->mRowCount; ++row)
+        sorted.push_back(ParseEighths(mScript->GetScene(mTable->SceneIndexOfRow(row)).LengthText()));
+    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
+    for (int scene = 0; scene < kShown; ++scene) {
+        EXPECT_EQ(pages[scene], mScript->GetScene(scene).PageLabel()) << scene;
+        EXPECT_EQ(lengths[scene], mScript->GetScene(scene).LengthText()) << scene;
+    }
+    mTable->SortBy("Order", true);
+    EXPECT_EQ(mTable->GetCell(11, "Page").text, mScript->GetScene(11).PageLabel());
+    EXPECT_GT(std::stoi(mTable->GetCell(11, "Page").text), 5);
 }
 
 TEST_F(SceneNavigatorTableTest, SelectsAndNavigatesThroughTheDisplayedRows)

@@ -219,4 +219,35 @@ TEST_F(OBSPDocumentPageStartsTest, PagesStartWhereTheFinalTextLaidOutOnceSays)
     }
 }
 
+// A window lays out the first pages of a script just opened, the idle steps the rest; the writer types between the
+// steps, into what is laid out and into what is not yet.
+TEST_F(OBSPDocumentPageStartsTest, TypingBetweenIdleStepsLeavesThePagesWhereTheFinalTextLaidOutOnceSays)
+{
+    OBTxeEngineGlobals()->maximumBlockSize = kSmallBlock;
+    Load(*mDocument, WithLongParagraphs(SeededScript(3)));
+    const std::string path = mFolder.Path() + "Typed.obx";
+    mDocument->FindSaveAsFormat("obx").Save(mDocument.get(), OBFileSpec(path), 1);
+    FakePlatformDocument platform;
+    OBSPDocument reopened(&platform);
+    reopened.ReadFromXML(OBFileSpec(path));
+    OBSPText& text = Text(reopened);
+    const txeMemory engine = text.EngineDocument();
+    text.GetPageRange(1);
+    ASSERT_FALSE(OBTxeLayOutBlocks(engine, 0));
+    // An edit places the blocks after it again, so the steps settle only once the typing stops.
+    constexpr int kTypedSteps = 4;
+    bool settled = false;
+    for (int step = 0; step < 100 && !settled; ++step) {
+        if (step < kTypedSteps) {
+            const std::int32_t near = step % 2 == 0 ? text.TextLength() / 10 : text.TextLength() * 3 / 4;
+            text.InsertText("Somebody types here. ", OBRangeSpec(text.GetParagraphRange(near).mStart + 2), false,
+                            false);
+        }
+        settled = OBTxeLayOutBlocks(engine, OBIdlePagination::kBlocksPerStep);
+        ASSERT_TRUE(step >= kTypedSteps || !settled) << step;
+    }
+    EXPECT_TRUE(settled);
+    ExpectPagesFromScratch(reopened, "typed between idle steps");
+}
+
 } // namespace

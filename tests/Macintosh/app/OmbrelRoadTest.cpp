@@ -469,6 +469,9 @@ TEST_F(OmbrelRoadTest, AGeneratedLongScriptShowsEveryCueAndItsTruePageCount)
     // it does not show in time.
     const std::string counting = "window Synth120.obx\nbutton 1 of " + last + "\nkey Q ctrl\n";
     EXPECT_EQ(Run("counting", {script}, counting), 0);
+    // Ctrl+End as soon as the window shows, before the pages are counted at idle, reaches the last page all the same.
+    const std::string toEnd = "window Synth120.obx\nkey End ctrl\nbutton " + last + " of " + last + "\nkey Q ctrl\n";
+    EXPECT_EQ(Run("toEnd", {script}, toEnd), 0);
 }
 
 } // namespace

@@ -6,18 +6,23 @@
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBScript.h"
+#include "Core/Common/base/OBClock.h"
 #include "Core/Common/base/OBCommandNumbers.h"
+#include "Core/Common/base/OBEvent.h"
+#include "Core/Common/base/OBTimeHandler.h"
 #include "Core/Common/base/OBUndoMgr.h"
 #include "Core/Common/base/OBWindowState.h"
 #include "Core/Common/prefs/OBPreference.h"
 #include "Core/Common/prefs/OBPrefsDataStore.h"
 #include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/strings/OBStringResource.h"
+#include "Core/Common/files/OBFileSpec.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Macintosh/OMCarbonUtils.h"
 #include "Macintosh/app/OMDisplayMgr.h"
 #include "Macintosh/app/OMOmbrelApp.h"
 #include "Macintosh/documents/OMSPDocument.h"
+#include "Macintosh/documents/OMTextView.h"
 #include "Macintosh/script-window/OMSPWindow.h"
 #include "Macintosh/script-window/OMScriptDisplay.h"
 #include "Macintosh/palettes/OMNavigatorWindow.h"
@@ -28,11 +33,15 @@
 #include "Core/Common/base/OBContextMenu.h"
 #include "Core/Macintosh/OMContextMenu.h"
 #include "TxeText/Common/OBScrollable.h"
+#include "TxeText/Common/OBTxePages.h"
 #include "tests/support/NotificationRecorder.h"
 #include "platform/LApplication.h"
+#include "platform/LBevelButton.h"
 #include "platform/MacWindows.h"
 #include "platform/RunLoop.h"
 #include "tests/Common/ScriptParagraphs.h"
+#include "tests/Core/Common/TemporaryFolder.h"
+#include "tests/support/FakePlatformDocument.h"
 #include "tests/support/ShownTitle.h"
 #include "tests/support/WindowMenuItem.h"
 
@@ -51,6 +60,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -263,6 +273,47 @@ protected:
         mApp->RunUntilIdle();
         ASSERT_TRUE(Summary().View().IsFirstResponder());
     }
+};
+
+// A 120-page script written to a file and opened beside the palettes, on a clock the test moves.
+class OMScenePalettesLongScriptTest : public OMScenePalettesViewsTest {
+protected:
+    OMSPDocument* OpenLongScript()
+    {
+        const std::string path = mFolder.Path() + "Long.obx";
+        {
+            FakePlatformDocument platform;
+            OBSPDocument script(&platform);
+            SetScriptParagraphs(script.GetScript(), GeneratedScriptParagraphs(std::string(OMBREL_TEST_DATA_DIR) +
+                                                                              "/scripts/synth120.tsv"));
+            script.SaveAsXML(OBFileSpec(path));
+        }
+        OBEvent::SetLastActionTicks(mClock.Now());
+        OMSPDocument* opened = OMSPDocument::Make(mApp.get(), OBFileSpec(path));
+        mApp->RunUntilIdle();
+        return opened;
+    }
+    // Laying out no block tells only whether any is left.
+    static bool LaidOutToTheEnd(OMSPDocument& document)
+    {
+        return OBTxeLayOutBlocks(document.GetSPDocument()->GetSPText()->EngineDocument(), 0);
+    }
+    static std::string Indicator(OMSPDocument& document)
+    {
+        return dynamic_cast<LBevelButton&>(*document.GetSPWindow()->FindPaneByID(OMTextView::kPageButtonID))
+            .GetDescriptor();
+    }
+    // The idle steps that fell due by then run.
+    void Advance(std::chrono::milliseconds by)
+    {
+        mClock.Advance(by);
+        mApp->RunUntilIdle();
+        OBTimeHandler::Dispatch();
+    }
+
+    TemporaryFolder mFolder;
+    OBHandClock mClock;
+    StClockSubstitute mSubstitute{mClock};
 };
 
 } // namespace
@@ -568,4 +619,45 @@ TEST_F(OMScenePalettesViewsTest, PasteFollowsTheEditorAndAWheelTurnBelowOneStepS
     const int top = turn(0);
     EXPECT_EQ(turn(-60), top);
     EXPECT_EQ(turn(59), top);
+}
+
+// The navigator beside a long script just opened gives the pages of the scenes it shows without laying out the rest,
+// which the idle steps then lay out to the true page count.
+TEST_F(OMScenePalettesLongScriptTest, ALongScriptOpensLaidOutOnlyAsFarAsTheWindowAndTheNavigatorShow)
+{
+    OMSPDocument* opened = OpenLongScript();
+    ASSERT_NE(opened, nullptr);
+    ASSERT_TRUE(Shown(kNavigatorTitle));
+    ASSERT_GT(TableView().model()->rowCount(), 100);
+    EXPECT_EQ(Table().CellText(0, OBSceneDynamicTable::kPage), "1");
+    EXPECT_FALSE(LaidOutToTheEnd(*opened));
+
+    for (int step = 0; step < 200 && !LaidOutToTheEnd(*opened); ++step)
+        Advance(std::chrono::milliseconds(50));
+    ASSERT_TRUE(LaidOutToTheEnd(*opened));
+    Advance(std::chrono::milliseconds(500));
+    const std::int32_t pages = opened->GetSPDocument()->GetSPText()->PageCount(false);
+    EXPECT_GT(pages, 100);
+    EXPECT_EQ(Indicator(*opened), "1 of " + std::to_string(pages));
+    const int last = TableView().model()->rowCount() - 1;
+    EXPECT_EQ(Table().CellText(last, OBSceneDynamicTable::kPage),
+              opened->GetSPDocument()->GetScript().GetScene(last).PageLabel());
+    opened->Close();
+}
+
+// Ctrl+End at once after the open lays out all the pages to reach the last.
+TEST_F(OMScenePalettesLongScriptTest, CtrlEndRightAfterTheOpenReachesTheLastPage)
+{
+    OMSPDocument* opened = OpenLongScript();
+    ASSERT_NE(opened, nullptr);
+    ASSERT_FALSE(LaidOutToTheEnd(*opened));
+    SendKey(DocumentWindow(), Qt::Key_End, Qt::ControlModifier, "");
+    mApp->RunUntilIdle();
+    OBSPText& text = *opened->GetSPDocument()->GetSPText();
+    EXPECT_EQ(static_cast<OMScriptDisplay&>(*opened->GetSPWindow()->GetActiveTextView()).GetSelectionPair().mStart,
+              text.TextLength());
+    EXPECT_TRUE(LaidOutToTheEnd(*opened));
+    const std::string pages = std::to_string(text.PageCount(false));
+    EXPECT_EQ(Indicator(*opened), pages + " of " + pages);
+    opened->Close();
 }
