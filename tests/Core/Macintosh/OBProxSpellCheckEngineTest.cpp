@@ -198,3 +198,24 @@ TEST_F(OBProxSpellCheckEngineTest, AThesaurusIsReadAtItsFirstLookUpAndGoneWhenIt
     EXPECT_FALSE(mEngine->IsThesaurusAvailable());
     EXPECT_TRUE(mEngine->GetThesaurusNeighbours("hapy").empty());
 }
+
+TEST_F(OBProxSpellCheckEngineTest, TheSpellerIsReadAtItsFirstCheckAndGoneWhenItsFilesCannotBeRead)
+{
+    const fs::path data = fs::path(mTemporary.Path()) / "data-folder";
+    fs::create_directories(data / "English");
+    for (const char* file : {"en_US.aff", "en_US.dic"})
+        fs::create_symlink(kSpellingFolder / "English" / file, data / "English" / file);
+    Start(data);
+    ASSERT_TRUE(mEngine->IsSpellingAvailable());
+    // Learnt before the speller is read, known once it is.
+    mEngine->GetUserDictionary()->SetWords({"Vlarg"});
+    EXPECT_EQ(Check({"Vlarg", "teh"}), (std::vector<OBSpellProblem>{kNoProblem, kMisspelledWord}));
+    EXPECT_FALSE(mEngine->GetSuggestions("teh").empty());
+
+    Start(data);
+    fs::remove(data / "English" / "en_US.dic");
+    EXPECT_EQ(Check({"Teh"}), std::vector<OBSpellProblem>{kNoProblem});
+    EXPECT_FALSE(mEngine->IsSpellingAvailable());
+    EXPECT_FALSE(mEngine->HasUserDictionary());
+    EXPECT_TRUE(mEngine->GetSuggestions("teh").empty());
+}
