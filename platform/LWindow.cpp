@@ -225,7 +225,7 @@ bool LWindow::WheelInContent(Drawing::Point portPoint, EventRef wheelEvent)
 void LWindow::DrawPanes()
 {
     mInvalid = {};
-    Drawing::Port& port = *mPort;
+    Drawing::Port& port = Port();
     const Drawing::PortState saved = port.GetState();
     port.SetOrigin({0, 0});
     port.SetClip(Drawing::Region(port.GetBounds()));
@@ -237,13 +237,18 @@ void LWindow::DrawPanes()
 
 void LWindow::ShowPort()
 {
+    // A hidden window shows nothing: it is drawn whole when it next paints, and holds no image meanwhile.
+    if (!IsWindowVisible(mWindow)) {
+        mWholeInvalid = true;
+        return;
+    }
     CopyPortToWindow();
     ShowWindowPortImage(mWindow);
 }
 
 void LWindow::CopyPortToWindow()
 {
-    QPainter(&GetWindowPortImage(mWindow)).drawImage(0, 0, mPort->GetImage());
+    QPainter(&GetWindowPortImage(mWindow)).drawImage(0, 0, Port().GetImage());
 }
 
 void LWindow::CopyPortToWindow(const Drawing::Rect& rect)
@@ -251,7 +256,7 @@ void LWindow::CopyPortToWindow(const Drawing::Rect& rect)
     const QRect area(rect.left, rect.top, rect.Width(), rect.Height());
     QPainter painter(&GetWindowPortImage(mWindow));
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(area, mPort->GetImage(), area);
+    painter.drawImage(area, Port().GetImage(), area);
 }
 
 OBGenericRect<int> LWindow::GetStructureBounds() const
@@ -272,10 +277,10 @@ void LWindow::InvalidateRect(const OBGenericRect<int>& rect)
 void LWindow::DrawInvalidPanes()
 {
     Drawing::Region invalid = std::exchange(mInvalid, {});
-    invalid.Intersect(Drawing::Region(mPort->GetPortBounds()));
+    invalid.Intersect(Drawing::Region(Port().GetPortBounds()));
     if (invalid.IsEmpty())
         return;
-    Drawing::Port& port = *mPort;
+    Drawing::Port& port = Port();
     // White under a pane that fills its frame would only be painted over.
     Drawing::Region white = invalid;
     for (const Drawing::Rect& filled : FilledFrames()) {
@@ -296,15 +301,22 @@ void LWindow::DrawInvalidPanes()
     CopyPortToWindow(invalid.Bounds());
 }
 
+// Made when first drawn in: a window made and filled before it shows holds no image meanwhile.
+Drawing::ImagePort& LWindow::Port()
+{
+    if (!mPort)
+        mPort = std::make_unique<Drawing::ImagePort>(GetFrame().Width(), GetFrame().Height());
+    return *mPort;
+}
+
 void LWindow::ContentResized()
 {
     mWholeInvalid = true;
     const Drawing::Rect frame = ContentFrame(mWindow);
     const Drawing::Rect old = GetFrame();
-    if (mPort)
+    // A move keeps the size: the port keeps its image rather than making a copy of it.
+    if (mPort && (frame.Width() != old.Width() || frame.Height() != old.Height()))
         mPort->Resize(frame.Width(), frame.Height());
-    else
-        mPort = std::make_unique<Drawing::ImagePort>(frame.Width(), frame.Height());
     SetFrame(frame);
     AdaptSubPanes(frame.Width() - old.Width(), frame.Height() - old.Height(), false);
 }

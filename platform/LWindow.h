@@ -58,7 +58,7 @@ public:
     // Shows the port as it stands, such as a caret that blinked, without drawing the panes again.
     void ShowPort();
 
-    Drawing::Port* GetPort() override { return mPort.get(); }
+    Drawing::Port* GetPort() override { return &Port(); }
     OBGenericRect<int> GetStructureBounds() const override;
     void InvalidateRect(const OBGenericRect<int>& rect) override;
 
@@ -66,6 +66,7 @@ private:
     static OSStatus HandleWindowEvent(EventHandlerCallRef next, EventRef event, void* window);
     static OSStatus HandleWheelEvent(EventHandlerCallRef next, EventRef event, void* window);
     void ContentResized();
+    Drawing::ImagePort& Port();
     void CopyPortToWindow();
     void CopyPortToWindow(const Drawing::Rect& rect);
     // Erases and draws again only the invalid region.

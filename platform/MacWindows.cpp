@@ -111,8 +111,6 @@ public:
             setFocusPolicy(Qt::NoFocus);
         }
         setGeometry(ToQRect(contentBounds));
-        mWindow.port = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-        mWindow.port.fill(Qt::white);
     }
     // Controls' targets lead to the window's; they go with the children, after it.
     ~ToolboxWindowWidget() override
@@ -122,6 +120,15 @@ public:
     }
 
     WindowRef GetWindow() { return &mWindow; }
+    // Made when first drawn in or shown: a window made and filled before it shows holds no image meanwhile.
+    QImage& Port()
+    {
+        if (mWindow.port.isNull()) {
+            mWindow.port = QImage(ContentGeometry().size(), QImage::Format_ARGB32_Premultiplied);
+            mWindow.port.fill(Qt::white);
+        }
+        return mWindow.port;
+    }
     void SendActivated() { SendWindowEvent(kEventWindowActivated); }
 
     QRect ContentGeometry() const { return geometry().adjusted(0, mWindow.contentTop, 0, 0); }
@@ -159,7 +166,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        const QRect area = event->rect().translated(0, -mWindow.contentTop) & mWindow.port.rect();
+        const QRect area = event->rect().translated(0, -mWindow.contentTop) & Port().rect();
         if (!mWindow.imageOnly) {
             mWindow.painting = true;
             SendWindowEvent(kEventWindowDrawContent);
@@ -206,7 +213,7 @@ protected:
             mBar->resize(width(), mBar->height());
         if (mToolBar)
             mToolBar->resize(width(), mToolBar->height());
-        if (mWindow.port.size() != content) {
+        if (!mWindow.port.isNull() && mWindow.port.size() != content) {
             QImage port(content, QImage::Format_ARGB32_Premultiplied);
             port.fill(Qt::white);
             QPainter(&port).drawImage(0, 0, mWindow.port);
@@ -586,7 +593,7 @@ int GetWindowContentTop(WindowRef window)
 
 QImage& GetWindowPortImage(WindowRef window)
 {
-    return window->port;
+    return window->widget->Port();
 }
 
 void DrawControls(WindowRef window)

@@ -158,11 +158,28 @@ std::unique_ptr<SpeechSynthesizer> SpeechSynthesizer::Open()
     return std::make_unique<SpeechSynthesizer>(SpeechOutput::Memory);
 }
 
-const SpeechVoice* SpeechSynthesizer::FindVoice(const std::string& spec) const
+bool SpeechSynthesizer::IsInstalled()
+{
+    if (gSynthesizer == nullptr)
+        espeak_ng_InitializePath(nullptr);
+    const char* data = nullptr;
+    espeak_Info(&data);
+    std::error_code error;
+    return data != nullptr && std::filesystem::exists(std::filesystem::path(data) / "phontab", error);
+}
+
+std::vector<SpeechVoice> SpeechSynthesizer::InstalledVoiceList()
+{
+    if (gSynthesizer == nullptr)
+        espeak_ng_InitializePath(nullptr);
+    return InstalledVoices();
+}
+
+const SpeechVoice* SpeechSynthesizer::FindVoiceIn(const std::vector<SpeechVoice>& voices, const std::string& spec)
 {
     const auto found =
-        std::find_if(mVoices.begin(), mVoices.end(), [&](const SpeechVoice& voice) { return voice.spec == spec; });
-    return found == mVoices.end() ? nullptr : &*found;
+        std::find_if(voices.begin(), voices.end(), [&](const SpeechVoice& voice) { return voice.spec == spec; });
+    return found == voices.end() ? nullptr : &*found;
 }
 
 std::string SpeechSynthesizer::VoiceName(const std::string& spec) const

@@ -44,13 +44,17 @@ public:
 
     // Speaks aloud when the machine has a sound device, else into memory.
     static std::unique_ptr<SpeechSynthesizer> Open();
+    // Whether the synthesiser's data is installed, and its voices, told without starting it.
+    static bool IsInstalled();
+    static std::vector<SpeechVoice> InstalledVoiceList();
 
     SpeechOutput Output() const { return mOutput; }
     const std::vector<SpeechVoice>& Voices() const { return mVoices; }
     // Empty when no installed voice answers to it.
     std::string VoiceName(const std::string& spec) const;
     // Null when no installed voice answers to it.
-    const SpeechVoice* FindVoice(const std::string& spec) const;
+    const SpeechVoice* FindVoice(const std::string& spec) const { return FindVoiceIn(mVoices, spec); }
+    static const SpeechVoice* FindVoiceIn(const std::vector<SpeechVoice>& voices, const std::string& spec);
 
     // An unknown spec selects the default voice; either way rate and pitch return to the voice's own.
     void SetVoice(const std::string& spec);

@@ -9,6 +9,7 @@
 #include "platform/LinguisticSpeller.h"
 #include "platform/LinguisticThesaurus.h"
 
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -42,22 +43,33 @@ void OBProxSpellCheckEngine::OpenSpelling()
     const std::filesystem::path folder = DataFolder().LanguageFolder(GetSpellingLanguage());
     if (folder.empty())
         return;
-    try {
-        mSpeller = LinguisticSpeller::OpenFolder(folder);
-        if (mSpeller == nullptr)
-            return;
-        OpenUserDictionary(folder);
-    } catch (const OBException&) {
-        // Half a speller would check against the wrong words: none at all.
-        CloseSpelling();
+    const std::optional<LinguisticFilePair> files = FirstFilePair(folder, ".aff", ".dic");
+    std::error_code error;
+    if (!files || !std::filesystem::exists(files->second, error))
+        return;
+    mSpellerFiles = files;
+    OpenUserDictionary(folder);
+}
+
+LinguisticSpeller* OBProxSpellCheckEngine::Speller()
+{
+    if (mSpeller == nullptr && mSpellerFiles) {
+        try {
+            mSpeller = std::make_unique<LinguisticSpeller>(mSpellerFiles->first, mSpellerFiles->second);
+            mUserDictionary->Teach(*mSpeller);
+        } catch (const OBException&) {
+            // Half a speller would check against the wrong words: none at all.
+            CloseSpelling();
+        }
     }
+    return mSpeller.get();
 }
 
 void OBProxSpellCheckEngine::OpenUserDictionary(const std::filesystem::path& languageFolder)
 {
     // The installed folder's name, never the stored one, which could lead anywhere.
     const std::filesystem::path folder = mUserFolder / languageFolder.filename();
-    mUserDictionary = std::make_unique<OBProxUserDictionary>(folder, *mSpeller);
+    mUserDictionary = std::make_unique<OBProxUserDictionary>(folder);
     if (mUserDictionary->IsOpen() || !mReportedDictionaries.insert(folder).second)
         return;
     const std::string path = (folder / OBProxUserDictionary::kFileName).string();
@@ -68,6 +80,7 @@ void OBProxSpellCheckEngine::CloseSpelling()
 {
     mUserDictionary.reset();
     mSpeller.reset();
+    mSpellerFiles.reset();
     mIgnoredWords.clear();
     for (OBSpellCheckContext& context : mContexts)
         context.Reset();
@@ -141,12 +154,12 @@ void OBProxSpellCheckEngine::ResetContext(int context)
 
 std::vector<std::string> OBProxSpellCheckEngine::GetSuggestions(const std::string& word)
 {
-    return IsSpellingAvailable() ? mSpeller->Suggestions(word) : std::vector<std::string>();
+    return Speller() != nullptr ? mSpeller->Suggestions(word) : std::vector<std::string>();
 }
 
 OBSpellProblem OBProxSpellCheckEngine::CheckWord(const std::string& word, int context)
 {
-    if (!IsSpellingAvailable())
+    if (Speller() == nullptr)
         return kNoProblem;
     return Context(context).Check(word, [this](const std::string& bare) { return IsKnown(bare); });
 }

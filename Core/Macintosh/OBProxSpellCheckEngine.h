@@ -1,14 +1,17 @@
 // The application's spelling engine: the installed language's speller and thesaurus, the ignore list of the
 // session, the user's dictionary, and the word rules of the two checking contexts. It opens nothing until Open;
-// spelling and the thesaurus open independently, and spelling opens whole or not at all.
+// spelling and the thesaurus open independently, and spelling opens whole or not at all. Both dictionaries are
+// read on first use: many windows are never checked, and the speller's word list is large.
 #pragma once
 
 #include "Core/Common/text-services/spelling/OBSpellCheckContext.h"
 #include "Core/Common/text-services/spelling/OBSpellCheckEngineImp.h"
+#include "platform/LinguisticFiles.h"
 
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 
 class LinguisticSpeller;
@@ -33,7 +36,8 @@ public:
     void ClearIgnoredWords() override;
     void Open() override;
     void Close() override;
-    bool IsSpellingAvailable() const override { return mSpeller != nullptr; }
+    // Known from the files alone until the speller is read; no longer available when they cannot be.
+    bool IsSpellingAvailable() const override { return mSpellerFiles.has_value(); }
     // Known from the files alone: the thesaurus is read on its first look-up, as most sessions never use it.
     bool IsThesaurusAvailable() const override { return !mThesaurusFolder.empty(); }
     void SetParsePosition(int value, int context) override;
@@ -47,6 +51,8 @@ public:
 private:
     void OpenSpelling();
     void OpenThesaurus();
+    // The speller, read on its first use; null, and spelling closed, when its files cannot be read.
+    LinguisticSpeller* Speller();
     // The opened thesaurus; none, and no longer available, when its files cannot be read.
     LinguisticThesaurus* Thesaurus();
     void OpenUserDictionary(const std::filesystem::path& languageFolder);
@@ -55,6 +61,7 @@ private:
     OBSpellCheckContext& Context(int context) { return mContexts[context == 1 ? 1 : 0]; }
 
     std::filesystem::path mUserFolder;
+    std::optional<LinguisticFilePair> mSpellerFiles;
     std::unique_ptr<LinguisticSpeller> mSpeller;
     std::filesystem::path mThesaurusFolder;
     std::unique_ptr<LinguisticThesaurus> mThesaurus;

@@ -11,8 +11,7 @@
 #include <sstream>
 #include <system_error>
 
-OBProxUserDictionary::OBProxUserDictionary(const std::filesystem::path& folder, LinguisticSpeller& speller)
-    : mFile(folder / kFileName), mSpeller(speller)
+OBProxUserDictionary::OBProxUserDictionary(const std::filesystem::path& folder) : mFile(folder / kFileName)
 {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -45,10 +44,15 @@ bool OBProxUserDictionary::Load()
     }
     if (file.bad())
         return false;
-    for (const std::string& word : words)
-        mSpeller.AddWord(word);
     mWords = std::move(words);
     return true;
+}
+
+void OBProxUserDictionary::Teach(LinguisticSpeller& speller)
+{
+    mSpeller = &speller;
+    for (const std::string& word : mWords)
+        speller.AddWord(word);
 }
 
 bool OBProxUserDictionary::Holds(const std::string& word) const
@@ -62,7 +66,8 @@ bool OBProxUserDictionary::AddWord(const std::string& word)
     if (!mOpen || learnt.empty() || Holds(learnt))
         return mOpen;
     mWords.push_back(learnt);
-    mSpeller.AddWord(learnt);
+    if (mSpeller != nullptr)
+        mSpeller->AddWord(learnt);
     return Save();
 }
 
@@ -71,7 +76,8 @@ void OBProxUserDictionary::RemoveWord(const std::string& word)
     if (!mOpen || !Holds(word))
         return;
     mWords.erase(std::find(mWords.begin(), mWords.end(), word));
-    mSpeller.RemoveWord(word);
+    if (mSpeller != nullptr)
+        mSpeller->RemoveWord(word);
     Save();
 }
 
@@ -79,14 +85,16 @@ void OBProxUserDictionary::SetWords(const std::vector<std::string>& words)
 {
     if (!mOpen)
         return;
-    for (const std::string& word : mWords)
-        mSpeller.RemoveWord(word);
+    if (mSpeller != nullptr)
+        for (const std::string& word : mWords)
+            mSpeller->RemoveWord(word);
     mWords.clear();
     for (const std::string& word : words) {
         const std::string learnt = OBSpellCheckEngineImp::LearnedForm(word);
         if (!learnt.empty() && !Holds(learnt)) {
             mWords.push_back(learnt);
-            mSpeller.AddWord(learnt);
+            if (mSpeller != nullptr)
+                mSpeller->AddWord(learnt);
         }
     }
     Save();

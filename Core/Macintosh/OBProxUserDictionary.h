@@ -16,7 +16,10 @@ public:
     static constexpr char kFileName[] = "User Dictionary.obdct";
 
     // Makes the folder when it is missing; never throws a file error.
-    OBProxUserDictionary(const std::filesystem::path& folder, LinguisticSpeller& speller);
+    explicit OBProxUserDictionary(const std::filesystem::path& folder);
+
+    // The speller learns every word held, and from then on every word added or removed.
+    void Teach(LinguisticSpeller& speller);
 
     // Stores the word without the stop and the apostrophes around it; false when it could not be saved.
     bool AddWord(const std::string& word) override;
@@ -35,7 +38,7 @@ private:
     bool Save() const;
 
     std::filesystem::path mFile;
-    LinguisticSpeller& mSpeller;
+    LinguisticSpeller* mSpeller = nullptr;
     std::vector<std::string> mWords;
     bool mOpen = false;
 };

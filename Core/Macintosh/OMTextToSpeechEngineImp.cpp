@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -18,16 +19,51 @@ std::size_t Step(int step)
 
 } // namespace
 
-OMTextToSpeechEngineImp::OMTextToSpeechEngineImp() : OMTextToSpeechEngineImp(SpeechSynthesizer::Open()) {}
+OMTextToSpeechEngineImp::OMTextToSpeechEngineImp() : OMTextToSpeechEngineImp(&SpeechSynthesizer::Open)
+{
+    if (!SpeechSynthesizer::IsInstalled())
+        throw OBTextToSpeechException();
+}
+
+OMTextToSpeechEngineImp::OMTextToSpeechEngineImp(Opener open) : mOpen(std::move(open))
+{
+    StartIdling();
+}
 
 OMTextToSpeechEngineImp::OMTextToSpeechEngineImp(std::unique_ptr<SpeechSynthesizer> synthesizer)
     : mSynthesizer(std::move(synthesizer))
 {
-    for (const SpeechVoice& voice : mSynthesizer->Voices())
-        mVoices.push_back(voice.spec);
-    std::stable_sort(mVoices.begin(), mVoices.end(),
-                     [this](const std::string& a, const std::string& b) { return VoiceName(a) < VoiceName(b); });
     StartIdling();
+}
+
+SpeechSynthesizer* OMTextToSpeechEngineImp::Synthesizer() const
+{
+    if (const Opener open = std::exchange(mOpen, {})) {
+        try {
+            mSynthesizer = open();
+        } catch (const OBTextToSpeechException&) {
+            // Nothing can be said; the voices are still those installed.
+        }
+    }
+    return mSynthesizer.get();
+}
+
+const std::vector<SpeechVoice>& OMTextToSpeechEngineImp::Installed() const
+{
+    if (!mInstalled) {
+        mInstalled = mSynthesizer ? mSynthesizer->Voices() : SpeechSynthesizer::InstalledVoiceList();
+        for (const SpeechVoice& voice : *mInstalled)
+            mVoices.push_back(voice.spec);
+        std::stable_sort(mVoices.begin(), mVoices.end(),
+                         [this](const std::string& a, const std::string& b) { return VoiceName(a) < VoiceName(b); });
+    }
+    return *mInstalled;
+}
+
+const std::vector<std::string>& OMTextToSpeechEngineImp::Voices() const
+{
+    Installed();
+    return mVoices;
 }
 
 OMTextToSpeechEngineImp::~OMTextToSpeechEngineImp() = default;
@@ -39,6 +75,8 @@ int OMTextToSpeechEngineImp::PitchOffset(int pitchStep) { return kPitchOffsets[S
 void OMTextToSpeechEngineImp::Speak(const std::string& text, const OBVoiceSpec& spec,
                                     OBSpeechCallbackObject* callback)
 {
+    if (Synthesizer() == nullptr)
+        throw OBTextToSpeechException();
     mSynthesizer->Stop();
     mCallback = callback;
     SetVoice(spec);
@@ -56,23 +94,40 @@ void OMTextToSpeechEngineImp::SetVoice(const OBVoiceSpec& spec)
 
 void OMTextToSpeechEngineImp::SpendTime(const EventRecord&)
 {
-    if (mCallback && mSynthesizer->TakeFinished())
+    if (mCallback && mSynthesizer && mSynthesizer->TakeFinished())
         mCallback->SpeechDone();
 }
 
-void OMTextToSpeechEngineImp::Stop() { mSynthesizer->Stop(); }
+// Nothing has been said before the synthesiser starts, so there is nothing to stop, pause or go on with.
+void OMTextToSpeechEngineImp::Stop()
+{
+    if (mSynthesizer)
+        mSynthesizer->Stop();
+}
 
-void OMTextToSpeechEngineImp::Pause(int) { mSynthesizer->Pause(); }
+void OMTextToSpeechEngineImp::Pause(int)
+{
+    if (mSynthesizer)
+        mSynthesizer->Pause();
+}
 
-void OMTextToSpeechEngineImp::Continue() { mSynthesizer->Continue(); }
+void OMTextToSpeechEngineImp::Continue()
+{
+    if (mSynthesizer)
+        mSynthesizer->Continue();
+}
 
-bool OMTextToSpeechEngineImp::IsPaused() const { return mSynthesizer->IsPaused(); }
+bool OMTextToSpeechEngineImp::IsPaused() const { return mSynthesizer && mSynthesizer->IsPaused(); }
 
-bool OMTextToSpeechEngineImp::IsAudible() const { return mSynthesizer->Output() == SpeechOutput::Audio; }
+bool OMTextToSpeechEngineImp::IsAudible() const
+{
+    const SpeechSynthesizer* synthesizer = Synthesizer();
+    return synthesizer && synthesizer->Output() == SpeechOutput::Audio;
+}
 
 const SpeechVoice* OMTextToSpeechEngineImp::FindVoice(const std::string& voiceId) const
 {
-    return voiceId.size() == kVoiceIdLength ? mSynthesizer->FindVoice(voiceId) : nullptr;
+    return voiceId.size() == kVoiceIdLength ? SpeechSynthesizer::FindVoiceIn(Installed(), voiceId) : nullptr;
 }
 
 std::string OMTextToSpeechEngineImp::VoiceName(const std::string& voiceId) const
@@ -95,7 +150,8 @@ int OMTextToSpeechEngineImp::VoiceAge(const std::string& voiceId) const
 
 std::string OMTextToSpeechEngineImp::VoiceIdForName(const std::string& name) const
 {
+    const std::vector<std::string>& voices = Voices();
     const auto found =
-        std::find_if(mVoices.begin(), mVoices.end(), [&](const std::string& id) { return VoiceName(id) == name; });
-    return found == mVoices.end() ? std::string() : *found;
+        std::find_if(voices.begin(), voices.end(), [&](const std::string& id) { return VoiceName(id) == name; });
+    return found == voices.end() ? std::string() : *found;
 }

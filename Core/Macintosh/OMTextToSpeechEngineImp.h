@@ -4,18 +4,24 @@
 #include "Core/Common/text-services/speech/OBTextToSpeechEngineImp.h"
 #include "platform/LPeriodical.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class SpeechSynthesizer;
 struct SpeechVoice;
 
-// Idles on the main event loop to tell the callback that an utterance has ended.
+// Idles on the main event loop to tell the callback that an utterance has ended. The synthesiser starts when first
+// asked to speak, as most sessions never are; its voices are read from the installation without it.
 class OMTextToSpeechEngineImp : public OBTextToSpeechEngineImp, public LPeriodical {
 public:
-    // Throws OBTextToSpeechException when the synthesiser cannot start.
+    using Opener = std::function<std::unique_ptr<SpeechSynthesizer>()>;
+
+    // Throws OBTextToSpeechException when the synthesiser's data is not installed.
     OMTextToSpeechEngineImp();
+    explicit OMTextToSpeechEngineImp(Opener open);
     explicit OMTextToSpeechEngineImp(std::unique_ptr<SpeechSynthesizer> synthesizer);
     ~OMTextToSpeechEngineImp() override;
 
@@ -27,7 +33,7 @@ public:
     void SetCallback(OBSpeechCallbackObject* callback) override { mCallback = callback; }
     bool IsAudible() const override;
 
-    const std::vector<std::string>& Voices() const override { return mVoices; }
+    const std::vector<std::string>& Voices() const override;
     std::string VoiceName(const std::string& voiceId) const override;
     std::string VoiceIdForName(const std::string& name) const override;
     int VoiceGender(const std::string& voiceId) const override;
@@ -41,10 +47,16 @@ public:
     void SpendTime(const EventRecord& event) override;
 
 private:
+    // Null when it cannot start.
+    SpeechSynthesizer* Synthesizer() const;
+    const std::vector<SpeechVoice>& Installed() const;
     void SetVoice(const OBVoiceSpec& spec);
     const SpeechVoice* FindVoice(const std::string& voiceId) const;
 
-    std::unique_ptr<SpeechSynthesizer> mSynthesizer;
-    std::vector<std::string> mVoices;
+    mutable Opener mOpen;
+    mutable std::unique_ptr<SpeechSynthesizer> mSynthesizer;
+    mutable std::optional<std::vector<SpeechVoice>> mInstalled;
+    // The installed voices' identifiers, sorted by name.
+    mutable std::vector<std::string> mVoices;
     OBSpeechCallbackObject* mCallback = nullptr;
 };

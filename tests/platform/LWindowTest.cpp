@@ -204,6 +204,19 @@ TEST_F(LWindowTest, ShowingThePortPutsWhatWasDrawnOutsideAnUpdateOnScreenWithout
     EXPECT_EQ(shown.pixelColor(155, 155), QColor(Qt::black));
 }
 
+TEST_F(LWindowTest, AWindowShownAfterItsPortWasShownWhileHiddenIsDrawnWholeWhenItPaints)
+{
+    mWindow->ShowPort();
+    QWidget* widget = GetWindowWidget(mWindow->GetMacWindow());
+    EXPECT_EQ(GetWindowPortImage(mWindow->GetMacWindow()).pixelColor(35, 35), QColor(Qt::white));
+    const int draws = mInner->draws;
+    mWindow->Show();
+    const QImage shown = widget->grab().toImage();
+    EXPECT_EQ(mInner->draws, draws + 1);
+    EXPECT_EQ(shown.pixelColor(35, 35), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::white));
+}
+
 // A bar over the content moves nothing that lies in the content: its size, its panes, its
 // controls and where a click lands.
 TEST_F(LWindowTest, AMenuBarLiesAboveTheContentWhichKeepsItsSizeAndCoordinates)

@@ -67,7 +67,7 @@ public:
     void EndElement() override { mParent = mNodes[mParent].parent; }
     void Characters(std::u16string_view text) override
     {
-        const std::size_t last = mNodes[mParent].lastChild;
+        const Index last = mNodes[mParent].lastChild;
         if (last != kNone && mNodes[last].type == OBXMLNodeType::kText)
             mNodes[last].text += text;
         else
@@ -75,10 +75,10 @@ public:
     }
 
 private:
-    std::size_t Append(Node node) { return AppendTo(mNodes, mParent, std::move(node)); }
+    Index Append(Node node) { return AppendTo(mNodes, mParent, std::move(node)); }
 
     std::vector<Node>& mNodes;
-    std::size_t mParent = 0;
+    Index mParent = 0;
 };
 
 bool OBBuiltXML::Parse(std::string_view bytes)
@@ -90,8 +90,9 @@ OBXercesTreeReader::Result OBBuiltXML::ParseLight(std::string_view bytes)
 {
     OBXercesXMLFactory::InitialiseLibrary();
     std::vector<Node> nodes;
-    // Each tag starts at most one element or one text after it: the tree is never moved while it grows.
-    nodes.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '<')) + 2);
+    // Each tag makes at most one element and one text after it: the tree is never moved while it grows, and
+    // what it leaves unused is never touched.
+    nodes.reserve(2 * static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '<')) + 2);
     TreeBuilder builder(nodes);
     OBXercesTreeReader reader;
     OBXercesXMLErrorHandlers::OBXMLParseErrorHandler handler;
@@ -141,7 +142,7 @@ void OBBuiltXML::Serialise(XMLFormatTarget& target) const
     OB_ASSERT(!mNodes.empty(), kSource);
     OBXMLEscapedWriter writer(target);
     writer.Raw("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n");
-    for (std::size_t node = mNodes.front().firstChild; node != kNone; node = mNodes[node].next) {
+    for (Index node = mNodes.front().firstChild; node != kNone; node = mNodes[node].next) {
         WriteNode(writer, node, 0);
         writer.Raw("\n");
     }
@@ -207,7 +208,7 @@ OBXMLNode OBBuiltXML::GetCurrentNode() const
 void OBBuiltXML::SetCurrentNode(OBXMLNode node)
 {
     const auto index = static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(node)) - 1;
-    mCurrent = index < mNodes.size() ? index : kNone;
+    mCurrent = index < mNodes.size() ? static_cast<Index>(index) : kNone;
 }
 
 bool OBBuiltXML::MoveToChild(std::string_view name)
@@ -224,7 +225,7 @@ bool OBBuiltXML::MoveToSibling(std::string_view name)
 {
     if (mCurrent == kNone)
         return false;
-    std::size_t found = FindByName(mCurrent, name, &Node::next);
+    Index found = FindByName(mCurrent, name, &Node::next);
     if (found == kNone)
         found = FindByName(mNodes[mCurrent].previous, name, &Node::previous);
     return MoveTo(found);
@@ -256,7 +257,7 @@ bool OBBuiltXML::HasPreviousSiblingOfType(int nodeType) const
 {
     if (mCurrent == kNone)
         return false;
-    for (std::size_t node = mNodes[mCurrent].previous; node != kNone; node = mNodes[node].previous)
+    for (Index node = mNodes[mCurrent].previous; node != kNone; node = mNodes[node].previous)
         if (mNodes[node].type == nodeType)
             return true;
     return false;
@@ -266,7 +267,7 @@ std::string OBBuiltXML::GetText() const
 {
     if (mCurrent == kNone)
         return {};
-    for (std::size_t child = mNodes[mCurrent].firstChild; child != kNone; child = mNodes[child].next)
+    for (Index child = mNodes[mCurrent].firstChild; child != kNone; child = mNodes[child].next)
         if (mNodes[child].type == OBXMLNodeType::kText)
             return mNodes[child].copied ? FromDOM(ValueOf(child)) : FromDOM(mNodes[child].text);
     return {};
@@ -315,7 +316,7 @@ std::unique_ptr<OBXML> OBBuiltXML::CopyToNewDocument() const
 
 void OBBuiltXML::AppendCopy(const OBXML& other)
 {
-    const std::size_t parent = RequireParentForChild();
+    const Index parent = RequireParentForChild();
     OB_ASSERT(other.GetCurrentNode() != nullptr, kSource);
     if (const auto* built = dynamic_cast<const OBBuiltXML*>(&other)) {
         // Copied from a snapshot, so that a node copied into itself is copied as it was.
@@ -337,14 +338,14 @@ void OBBuiltXML::AppendCopy(const OBXML& other)
     Append(parent, Node(OBXMLNodeType::kText));
 }
 
-std::size_t OBBuiltXML::Append(std::size_t parent, Node node)
+OBBuiltXML::Index OBBuiltXML::Append(Index parent, Node node)
 {
     return AppendTo(mNodes, parent, std::move(node));
 }
 
-std::size_t OBBuiltXML::AppendTo(std::vector<Node>& nodes, std::size_t parent, Node node)
+OBBuiltXML::Index OBBuiltXML::AppendTo(std::vector<Node>& nodes, Index parent, Node node)
 {
-    const std::size_t index = nodes.size();
+    const auto index = static_cast<Index>(nodes.size());
     // As a leaf, whatever links a copied node had.
     node.firstChild = node.lastChild = node.next = kNone;
     node.parent = parent;
@@ -358,14 +359,14 @@ std::size_t OBBuiltXML::AppendTo(std::vector<Node>& nodes, std::size_t parent, N
     return index;
 }
 
-void OBBuiltXML::CopyFrom(const std::vector<Node>& from, std::size_t node, std::size_t parent)
+void OBBuiltXML::CopyFrom(const std::vector<Node>& from, Index node, Index parent)
 {
-    const std::size_t copied = Append(parent, from[node]);
-    for (std::size_t child = from[node].firstChild; child != kNone; child = from[child].next)
+    const Index copied = Append(parent, from[node]);
+    for (Index child = from[node].firstChild; child != kNone; child = from[child].next)
         CopyFrom(from, child, copied);
 }
 
-std::size_t OBBuiltXML::RequireParentForChild() const
+OBBuiltXML::Index OBBuiltXML::RequireParentForChild() const
 {
     OB_ASSERT(mCurrent != kNone, kSource);
     const Node& parent = mNodes[mCurrent];
@@ -397,7 +398,7 @@ const std::u16string* OBBuiltXML::FindAttribute(std::string_view name) const
     return nullptr;
 }
 
-std::u16string_view OBBuiltXML::NameOf(std::size_t node) const
+std::u16string_view OBBuiltXML::NameOf(Index node) const
 {
     const Node& found = mNodes[node];
     if (found.copied)
@@ -409,7 +410,7 @@ std::u16string_view OBBuiltXML::NameOf(std::size_t node) const
     }
 }
 
-std::u16string OBBuiltXML::ValueOf(std::size_t node) const
+std::u16string OBBuiltXML::ValueOf(Index node) const
 {
     const Node& found = mNodes[node];
     if (found.copied)
@@ -417,7 +418,7 @@ std::u16string OBBuiltXML::ValueOf(std::size_t node) const
     return found.type == OBXMLNodeType::kText ? found.text : std::u16string();
 }
 
-bool OBBuiltXML::MoveTo(std::size_t node)
+bool OBBuiltXML::MoveTo(Index node)
 {
     if (node == kNone)
         return false;
@@ -425,9 +426,9 @@ bool OBBuiltXML::MoveTo(std::size_t node)
     return true;
 }
 
-std::size_t OBBuiltXML::FindByName(std::size_t from, std::string_view name, std::size_t Node::*step) const
+OBBuiltXML::Index OBBuiltXML::FindByName(Index from, std::string_view name, Index Node::*step) const
 {
-    for (std::size_t node = from; node != kNone; node = mNodes[node].*step)
+    for (Index node = from; node != kNone; node = mNodes[node].*step)
         if (OBMacRoman::SameText(NameOf(node), name))
             return node;
     return kNone;
@@ -439,7 +440,7 @@ std::string OBBuiltXML::FromDOM(std::u16string_view text) const
     return OBXercesXMLText::FromDOM(text.substr(0, text.find(u'\0')), mReplacedCharacters);
 }
 
-bool OBBuiltXML::IsWhiteSpaceText(std::size_t node) const
+bool OBBuiltXML::IsWhiteSpaceText(Index node) const
 {
     if (mNodes[node].type != OBXMLNodeType::kText)
         return false;
@@ -448,10 +449,10 @@ bool OBBuiltXML::IsWhiteSpaceText(std::size_t node) const
 }
 
 // Children that are elements, comments or processing instructions, with nothing between them but white space.
-bool OBBuiltXML::HasElementOnlyContent(std::size_t element) const
+bool OBBuiltXML::HasElementOnlyContent(Index element) const
 {
     bool hasMarkup = false;
-    for (std::size_t child = mNodes[element].firstChild; child != kNone; child = mNodes[child].next) {
+    for (Index child = mNodes[element].firstChild; child != kNone; child = mNodes[child].next) {
         switch (mNodes[child].type) {
         case OBXMLNodeType::kElement:
         case OBXMLNodeType::kComment:
@@ -466,7 +467,7 @@ bool OBBuiltXML::HasElementOnlyContent(std::size_t element) const
     return hasMarkup;
 }
 
-void OBBuiltXML::WriteNode(OBXMLEscapedWriter& writer, std::size_t node, std::optional<std::size_t> level) const
+void OBBuiltXML::WriteNode(OBXMLEscapedWriter& writer, Index node, std::optional<std::size_t> level) const
 {
     const Node& written = mNodes[node];
     if (written.copied)
@@ -477,7 +478,7 @@ void OBBuiltXML::WriteNode(OBXMLEscapedWriter& writer, std::size_t node, std::op
         writer.Text(written.text);
 }
 
-void OBBuiltXML::WriteElement(OBXMLEscapedWriter& writer, std::size_t element, std::optional<std::size_t> level) const
+void OBBuiltXML::WriteElement(OBXMLEscapedWriter& writer, Index element, std::optional<std::size_t> level) const
 {
     const Node& written = mNodes[element];
     writer.Raw("<");
@@ -497,7 +498,7 @@ void OBBuiltXML::WriteElement(OBXMLEscapedWriter& writer, std::size_t element, s
     if (level && HasElementOnlyContent(element)) {
         WriteLaidOut(writer, element, *level);
     } else {
-        for (std::size_t child = written.firstChild; child != kNone; child = mNodes[child].next)
+        for (Index child = written.firstChild; child != kNone; child = mNodes[child].next)
             WriteNode(writer, child, std::nullopt);
     }
     writer.Raw("</");
@@ -506,9 +507,9 @@ void OBBuiltXML::WriteElement(OBXMLEscapedWriter& writer, std::size_t element, s
 }
 
 // Each child on a line of its own, white space between them dropped, and the end tag on its own line.
-void OBBuiltXML::WriteLaidOut(OBXMLEscapedWriter& writer, std::size_t element, std::size_t level) const
+void OBBuiltXML::WriteLaidOut(OBXMLEscapedWriter& writer, Index element, std::size_t level) const
 {
-    for (std::size_t child = mNodes[element].firstChild; child != kNone; child = mNodes[child].next) {
+    for (Index child = mNodes[element].firstChild; child != kNone; child = mNodes[child].next) {
         if (IsWhiteSpaceText(child))
             continue;
         WriteLineBreak(writer, level + 1);

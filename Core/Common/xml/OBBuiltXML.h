@@ -10,6 +10,7 @@
 #include <xercesc/util/XercesDefs.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,52 +82,54 @@ public:
 private:
     class TreeBuilder;
 
-    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    // Nodes are counted in 32 bits: a tree of more would not fit in memory, and every node is smaller.
+    using Index = std::uint32_t;
+    static constexpr Index kNone = static_cast<Index>(-1);
     using Attribute = std::pair<std::u16string, std::u16string>;
 
     struct Node {
         explicit Node(int nodeType, std::u16string nodeText = {}) : type(nodeType), text(std::move(nodeText)) {}
 
         int type;
+        Index parent = kNone;
+        Index firstChild = kNone;
+        Index lastChild = kNone;
+        Index previous = kNone;
+        Index next = kNone;
         // An element's name, or a text's value.
         std::u16string text;
         // In the order they were first set, which the format fixes.
         std::vector<Attribute> attributes;
-        std::size_t parent = kNone;
-        std::size_t firstChild = kNone;
-        std::size_t lastChild = kNone;
-        std::size_t previous = kNone;
-        std::size_t next = kNone;
         // A copied node of the DOM cursor, current in its own document.
         std::shared_ptr<const OBXercesXML> copied;
     };
 
     void Serialise(XERCES_CPP_NAMESPACE::XMLFormatTarget& target) const;
-    std::size_t Append(std::size_t parent, Node node);
-    static std::size_t AppendTo(std::vector<Node>& nodes, std::size_t parent, Node node);
-    void CopyFrom(const std::vector<Node>& from, std::size_t node, std::size_t parent);
+    Index Append(Index parent, Node node);
+    static Index AppendTo(std::vector<Node>& nodes, Index parent, Node node);
+    void CopyFrom(const std::vector<Node>& from, Index node, Index parent);
     // The current node, when it may take a child; throws OBException as the DOM cursor would otherwise.
-    std::size_t RequireParentForChild() const;
+    Index RequireParentForChild() const;
     Node* CurrentElement();
     const Node* CurrentElement() const;
     const std::u16string* FindAttribute(std::string_view name) const;
     // As the DOM names and values its nodes.
-    std::u16string_view NameOf(std::size_t node) const;
-    std::u16string ValueOf(std::size_t node) const;
-    bool MoveTo(std::size_t node);
-    std::size_t FindByName(std::size_t from, std::string_view name, std::size_t Node::*step) const;
+    std::u16string_view NameOf(Index node) const;
+    std::u16string ValueOf(Index node) const;
+    bool MoveTo(Index node);
+    Index FindByName(Index from, std::string_view name, Index Node::*step) const;
     std::string FromDOM(std::u16string_view text) const;
 
-    bool IsWhiteSpaceText(std::size_t node) const;
-    bool HasElementOnlyContent(std::size_t element) const;
-    void WriteNode(OBXMLEscapedWriter& writer, std::size_t node, std::optional<std::size_t> level) const;
-    void WriteElement(OBXMLEscapedWriter& writer, std::size_t element, std::optional<std::size_t> level) const;
-    void WriteLaidOut(OBXMLEscapedWriter& writer, std::size_t element, std::size_t level) const;
+    bool IsWhiteSpaceText(Index node) const;
+    bool HasElementOnlyContent(Index element) const;
+    void WriteNode(OBXMLEscapedWriter& writer, Index node, std::optional<std::size_t> level) const;
+    void WriteElement(OBXMLEscapedWriter& writer, Index element, std::optional<std::size_t> level) const;
+    void WriteLaidOut(OBXMLEscapedWriter& writer, Index element, std::size_t level) const;
     static void WriteLineBreak(OBXMLEscapedWriter& writer, std::size_t level);
 
     // The document node first, then the root element; none before NewDocument.
     std::vector<Node> mNodes;
-    std::size_t mCurrent = kNone;
+    Index mCurrent = kNone;
     mutable std::size_t mReplacedCharacters = 0;
     OBXMLParseProblem mParseProblem;
 };

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 
@@ -51,6 +52,15 @@ protected:
         mEngine->Open();
     }
     fs::path UserFolder() const { return fs::path(mTemporary.Path()) / "user"; }
+    // A data folder with one language folder holding links to the shipped files named.
+    fs::path DataFolderWith(const std::string& language, std::initializer_list<const char*> files) const
+    {
+        const fs::path data = fs::path(mTemporary.Path()) / "data-folder";
+        fs::create_directories(data / language);
+        for (const char* file : files)
+            fs::create_symlink(kSpellingFolder / "English" / file, data / language / file);
+        return data;
+    }
     fs::path UserFile() const { return UserFolder() / "English" / OBProxUserDictionary::kFileName; }
     std::string UserFileBytes() const
     {
@@ -167,10 +177,7 @@ TEST_F(OBProxSpellCheckEngineTest, AUserFileThatCannotBeReadIsNeverWrittenOverAn
 
 TEST_F(OBProxSpellCheckEngineTest, AFolderWithoutADictionaryChecksNothingButItsThesaurusOpens)
 {
-    const fs::path data = fs::path(mTemporary.Path()) / "data-folder";
-    fs::create_directories(data / "Thesaurus");
-    for (const char* file : {"th_en_US_v2.idx", "th_en_US_v2.dat"})
-        fs::create_symlink(kSpellingFolder / "English" / file, data / "Thesaurus" / file);
+    const fs::path data = DataFolderWith("Thesaurus", {"th_en_US_v2.idx", "th_en_US_v2.dat"});
     mStored[OBSpellCheckEngineImp::kThesaurusLanguageKey] = "Gone";
     Start(data);
     EXPECT_FALSE(mEngine->IsSpellingAvailable());
@@ -187,14 +194,29 @@ TEST_F(OBProxSpellCheckEngineTest, AFolderWithoutADictionaryChecksNothingButItsT
 
 TEST_F(OBProxSpellCheckEngineTest, AThesaurusIsReadAtItsFirstLookUpAndGoneWhenItsFilesCannotBeRead)
 {
-    const fs::path data = fs::path(mTemporary.Path()) / "data-folder";
-    fs::create_directories(data / "Thesaurus");
-    for (const char* file : {"th_en_US_v2.idx", "th_en_US_v2.dat"})
-        fs::create_symlink(kSpellingFolder / "English" / file, data / "Thesaurus" / file);
+    const fs::path data = DataFolderWith("Thesaurus", {"th_en_US_v2.idx", "th_en_US_v2.dat"});
     Start(data);
     ASSERT_TRUE(mEngine->IsThesaurusAvailable());
     fs::remove(data / "Thesaurus" / "th_en_US_v2.dat");
     EXPECT_TRUE(mEngine->LookUp("happy").empty());
     EXPECT_FALSE(mEngine->IsThesaurusAvailable());
     EXPECT_TRUE(mEngine->GetThesaurusNeighbours("hapy").empty());
+}
+
+TEST_F(OBProxSpellCheckEngineTest, TheSpellerIsReadAtItsFirstCheckAndGoneWhenItsFilesCannotBeRead)
+{
+    const fs::path data = DataFolderWith("English", {"en_US.aff", "en_US.dic"});
+    Start(data);
+    ASSERT_TRUE(mEngine->IsSpellingAvailable());
+    // Learnt before the speller is read, known once it is.
+    mEngine->GetUserDictionary()->SetWords({"Vlarg"});
+    EXPECT_EQ(Check({"Vlarg", "teh"}), (std::vector<OBSpellProblem>{kNoProblem, kMisspelledWord}));
+    EXPECT_FALSE(mEngine->GetSuggestions("teh").empty());
+
+    Start(data);
+    fs::remove(data / "English" / "en_US.dic");
+    EXPECT_EQ(Check({"Teh"}), std::vector<OBSpellProblem>{kNoProblem});
+    EXPECT_FALSE(mEngine->IsSpellingAvailable());
+    EXPECT_FALSE(mEngine->HasUserDictionary());
+    EXPECT_TRUE(mEngine->GetSuggestions("teh").empty());
 }

@@ -1,5 +1,6 @@
 #include "Core/Macintosh/OMTextToSpeechEngineImp.h"
 
+#include "Core/Common/base/OBException.h"
 #include "Core/Common/text-services/speech/OBSpeechCallbackObject.h"
 #include "Core/Common/text-services/speech/OBTextToSpeechEngine.h"
 #include "platform/LPeriodical.h"
@@ -119,4 +120,33 @@ TEST_F(OMTextToSpeechEngineImpTest, StoppedSpeechReportsNoEnd)
     Idle();
     EXPECT_EQ(callback.done, 0);
     EXPECT_FALSE(mEngine.IsPaused());
+}
+
+TEST(OMTextToSpeechEngineImpStartTest, TheVoicesAreReadWithoutStartingTheSynthesiserWhichStartsAtTheFirstWords)
+{
+    int opened = 0;
+    OMTextToSpeechEngineImp imp([&opened] {
+        ++opened;
+        return std::make_unique<SpeechSynthesizer>(SpeechOutput::Memory);
+    });
+    imp.Stop();
+    imp.Pause(0);
+    imp.Continue();
+    EXPECT_FALSE(imp.IsPaused());
+    ASSERT_FALSE(imp.Voices().empty());
+    const std::string grandma = imp.VoiceIdForName("grandma");
+    EXPECT_EQ(imp.VoiceGender(grandma), 2);
+    EXPECT_EQ(opened, 0);
+    imp.Speak("gulls cry.", OBVoiceSpec(grandma, 2, 0, 0, 2), nullptr);
+    imp.Speak("gulls cry.", OBVoiceSpec(grandma, 2, 0, 0, 2), nullptr);
+    EXPECT_EQ(opened, 1);
+}
+
+TEST(OMTextToSpeechEngineImpStartTest, ASynthesiserThatCannotStartKeepsItsVoicesButSaysNothing)
+{
+    OMTextToSpeechEngineImp imp([]() -> std::unique_ptr<SpeechSynthesizer> { throw OBTextToSpeechException(); });
+    EXPECT_FALSE(imp.Voices().empty());
+    EXPECT_FALSE(imp.IsAudible());
+    EXPECT_THROW(imp.Speak("Gulls cry.", OBVoiceSpec("", 2, 0, 0, 2), nullptr), OBTextToSpeechException);
+    EXPECT_FALSE(imp.IsPaused());
 }
