@@ -52,29 +52,14 @@ QRawFont LoadFace(const QString& family, int face)
     return AtDesignSize(QRawFont::fromFont(font));
 }
 
-// Registered with the font database rather than read raw, so that PDF output can embed the face
-// and keep its text searchable.
-QString FamilyOfFile(const char* path)
-{
-    static std::map<std::string, QString> families;
-    auto found = families.find(path);
-    if (found == families.end()) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(path));
-        const QStringList names = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-        found = families.emplace(path, names.isEmpty() ? QString() : names.front()).first;
-    }
-    return found->second;
-}
-
+// Read from the file itself rather than found by its family's name: the font database may prefer another
+// format of the family, with other glyph numbers and no tables that a PDF file can embed.
 QRawFont LoadScriptFace(int face)
 {
     for (const auto* files : {kScriptFaceFiles, kFallbackFaceFiles}) {
-        const QString family = FamilyOfFile(files[FaceIndex(face)]);
-        if (family.isEmpty())
-            continue;
-        QRawFont font = LoadFace(family, face);
-        if (font.isValid() && font.familyName().startsWith(family)) // the name may carry a foundry
-            return font;
+        QRawFont font(QString::fromLatin1(files[FaceIndex(face)]), 1, QFont::PreferNoHinting);
+        if (font.isValid())
+            return AtDesignSize(font);
     }
     // Neither file is installed: the system's fixed-pitch font keeps the program usable.
     return LoadFace(QFontDatabase::systemFont(QFontDatabase::FixedFont).family(), face);

@@ -2,10 +2,11 @@
 
 #include "Core/Common/files/OBAtomicFileWriter.h"
 #include "Core/Common/base/OBException.h"
+#include "Core/Common/strings/OBMacRoman.h"
 #include "platform/DrawingFont.h"
+#include "platform/PdfPaintDevice.h"
 #include "platform/QtDrawing.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGlyphRun>
@@ -14,7 +15,6 @@
 #include <QPainter>
 #include <QPaintEngine>
 #include <QPainterPath>
-#include <QPdfWriter>
 #include <QPrinter>
 
 #include <algorithm>
@@ -27,8 +27,8 @@ namespace Drawing {
 struct Port::Device {
     std::unique_ptr<QImage> image; // set for image ports
     std::unique_ptr<OBAtomicFileWriter> file; // PDF ports: where Finish puts the pages
-    std::unique_ptr<QBuffer> bytes;           // PDF ports: the file as it is written
-    std::unique_ptr<QPagedPaintDevice> paged; // the PDF writer or the printer
+    std::unique_ptr<PdfPaintDevice> pdf;      // PDF ports: the pages until Finish
+    std::unique_ptr<QPagedPaintDevice> paged; // the printer
     int width = 0;
     int height = 0;
     // Declared last so that it ends before its target goes.
@@ -518,12 +518,15 @@ void Port::Private::DrawGlyphs(std::string_view roman, const std::vector<double>
 
     QList<quint32> glyphs;
     QList<QPointF> places;
+    std::u32string characters;
     for (std::size_t i = 0; i < roman.size(); ++i) {
         const auto byte = static_cast<unsigned char>(roman[i]);
         if (font.Advance(byte, text.size) == 0 && font.GlyphIndex(byte) == 0)
             continue; // a control byte has no glyph
         glyphs.push_back(font.GlyphIndex(byte));
         places.push_back(QPointF(pen.h + positions[i], pen.v));
+        if (device->pdf)
+            characters += OBMacRoman::ToCodePoint(byte);
     }
     QGlyphRun run;
     run.setRawFont(font.RawFontAt(text.size));
@@ -543,8 +546,11 @@ void Port::Private::DrawGlyphs(std::string_view roman, const std::vector<double>
     if (!painter->testRenderHint(QPainter::TextAntialiasing))
         painter->setRenderHint(QPainter::TextAntialiasing, true);
     painter->setPen(ink);
-    if (!glyphs.isEmpty())
+    if (!glyphs.isEmpty()) {
+        if (device->pdf)
+            device->pdf->Engine().SetNextRun(run, std::move(characters));
         painter->drawGlyphRun(QPointF(0, 0), run);
+    }
     if (text.face & kUnderlineFace)
         painter->fillRect(QRectF(pen.h, pen.v + 1, std::max(width - 1, 0.0), 1), ink);
     pen.h += width;
@@ -684,16 +690,22 @@ constexpr std::uint32_t kNewFileMode = 0644;
 
 void PagedPort::SetSheet(Device& device, double pageWidth, double pageHeight, const PageMargins& margins)
 {
-    const QPageSize size(QSizeF(pageWidth, pageHeight), QPageSize::Point, QString(), QPageSize::ExactMatch);
-    const QMarginsF edges(margins.left, margins.top, margins.right, margins.bottom);
-    device.paged->setPageLayout(QPageLayout(size, QPageLayout::Portrait, edges, QPageLayout::Point));
+    if (device.paged) {
+        const QPageSize size(QSizeF(pageWidth, pageHeight), QPageSize::Point, QString(), QPageSize::ExactMatch);
+        const QMarginsF edges(margins.left, margins.top, margins.right, margins.bottom);
+        device.paged->setPageLayout(QPageLayout(size, QPageLayout::Portrait, edges, QPageLayout::Point));
+    }
     device.width = static_cast<int>(std::ceil(pageWidth - margins.left - margins.right));
     device.height = static_cast<int>(std::ceil(pageHeight - margins.top - margins.bottom));
 }
 
 void PagedPort::NewPage()
 {
-    GetDevice().paged->newPage();
+    Device& device = GetDevice();
+    if (device.pdf)
+        device.pdf->NewPage();
+    else
+        device.paged->newPage();
     ForgetPainterState();
 }
 
@@ -701,13 +713,10 @@ PdfPort::PdfPort(const std::string& path, double pageWidth, double pageHeight, c
     : PagedPort([&] {
           auto device = std::make_unique<Device>();
           device->file = std::make_unique<OBAtomicFileWriter>(path);
-          device->bytes = std::make_unique<QBuffer>();
-          device->bytes->open(QIODevice::WriteOnly);
-          auto writer = std::make_unique<QPdfWriter>(device->bytes.get());
-          writer->setResolution(72);
-          device->paged = std::move(writer);
+          device->pdf = std::make_unique<PdfPaintDevice>(pageWidth, pageHeight, margins.left, margins.top,
+                                                         margins.right, margins.bottom);
           SetSheet(*device, pageWidth, pageHeight, margins);
-          if (!device->painter.begin(device->paged.get()))
+          if (!device->painter.begin(device->pdf.get()))
               throw OBFileException("The PDF file \"" + path + "\" could not be created.");
           return device;
       }())
@@ -727,8 +736,8 @@ void PdfPort::Finish()
         return;
     if (device.painter.isActive() && !device.painter.end())
         throw OBFileException(std::string("The PDF file could not be written."));
-    const QByteArray& bytes = device.bytes->data();
-    device.file->Write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const std::string bytes = device.pdf->Write();
+    device.file->Write(bytes.data(), bytes.size());
     device.file->SetPermissions(kNewFileMode);
     device.file->Commit(OBFileReplace::kExisting);
     device.file.reset();

@@ -1,0 +1,341 @@
+#include "platform/PdfPaintEngine.h"
+
+#include "platform/PdfDocument.h"
+#include "platform/PdfFont.h"
+#include "platform/PdfOutput.h"
+
+#include <QImage>
+#include <QPainterPath>
+#include <QPixmap>
+
+#include <cmath>
+
+namespace Drawing {
+
+namespace {
+
+// A gap this small between where a glyph would fall and where the run put it is rounding, not placing.
+constexpr double kPlacingTolerance = 5e-7;
+
+QPaintEngine::PaintEngineFeatures PdfFeatures()
+{
+    // PDF mixes colours only by opacity: raster operations and other compositions are left to pixel devices.
+    return QPaintEngine::PaintEngineFeatures(QPaintEngine::AllFeatures) &
+           ~QPaintEngine::PaintEngineFeatures(QPaintEngine::RasterOpModes | QPaintEngine::PorterDuff |
+                                              QPaintEngine::BlendModes | QPaintEngine::PerspectiveTransform);
+}
+
+bool IsPattern(Qt::BrushStyle style)
+{
+    return style >= Qt::Dense1Pattern && style <= Qt::DiagCrossPattern;
+}
+
+} // namespace
+
+PdfPaintEngine::PdfPaintEngine(PdfDocument& document) : QPaintEngine(PdfFeatures()), mDocument(document) {}
+
+void PdfPaintEngine::SetNextRun(const QGlyphRun& run, std::u32string characters)
+{
+    mNextRun.emplace(run, std::move(characters));
+}
+
+void PdfPaintEngine::DidStartPage()
+{
+    mClipWritten = !mClip;
+    mFillWritten.reset();
+    mOpacityWritten = 1;
+}
+
+bool PdfPaintEngine::begin(QPaintDevice*)
+{
+    setActive(true);
+    return true;
+}
+
+bool PdfPaintEngine::end()
+{
+    setActive(false);
+    return true;
+}
+
+void PdfPaintEngine::updateState(const QPaintEngineState& state)
+{
+    const QPaintEngine::DirtyFlags flags = state.state();
+    if (flags & DirtyTransform)
+        mTransform = state.transform();
+    if (flags & DirtyBrush)
+        mBrush = state.brush();
+    if (flags & DirtyPen)
+        mPenColor = state.pen().color();
+    if (flags & DirtyOpacity)
+        mOpacity = state.opacity();
+    if (flags & DirtyHints)
+        mSmooth = state.renderHints() & QPainter::SmoothPixmapTransform;
+    if (flags & (DirtyClipRegion | DirtyClipPath)) {
+        QRegion area = (flags & DirtyClipRegion)
+                           ? mTransform.map(state.clipRegion())
+                           : QRegion(mTransform.map(state.clipPath()).toFillPolygon().toPolygon(),
+                                     state.clipPath().fillRule());
+        switch (state.clipOperation()) {
+        case Qt::NoClip:
+            mClip.reset();
+            break;
+        case Qt::IntersectClip:
+            mClip = mClip ? (*mClip & area) : area;
+            break;
+        case Qt::ReplaceClip:
+            mClip = area;
+            break;
+        }
+        mClipWritten = false;
+    }
+    if ((flags & DirtyClipEnabled) && !state.isClipEnabled()) {
+        mClip.reset();
+        mClipWritten = false;
+    }
+}
+
+std::string& PdfPaintEngine::Out()
+{
+    return mDocument.Content();
+}
+
+void PdfPaintEngine::AppendPoint(QPointF point)
+{
+    point = mTransform.map(point);
+    std::string& out = Out();
+    AppendPdfNumber(out, point.x());
+    out += ' ';
+    AppendPdfNumber(out, point.y());
+    out += ' ';
+}
+
+void PdfPaintEngine::WriteClip()
+{
+    if (mClipWritten)
+        return;
+    // The clip can only narrow inside a saved state: the state is restored and saved again.
+    std::string& out = Out();
+    out += "Q q\n";
+    if (mClip) {
+        for (const QRect& rect : *mClip) {
+            out += std::to_string(rect.x()) + ' ' + std::to_string(rect.y()) + ' ' + std::to_string(rect.width()) +
+                   ' ' + std::to_string(rect.height()) + " re\n";
+        }
+        out += "W n\n";
+    }
+    mClipWritten = true;
+    mFillWritten.reset();
+    mOpacityWritten = 1;
+}
+
+bool PdfPaintEngine::PrepareFill(const QBrush& brush)
+{
+    if (brush.style() == Qt::NoBrush || (mClip && mClip->isEmpty()))
+        return false;
+    WriteClip();
+    std::string& out = Out();
+    const QColor color = brush.color();
+    const double opacity = std::round(mOpacity * color.alphaF() * 1000) / 1000;
+    if (opacity != mOpacityWritten) {
+        out += '/' + mDocument.OpacityName(opacity) + " gs\n";
+        mOpacityWritten = opacity;
+    }
+    const int style = IsPattern(brush.style()) ? brush.style() : Qt::SolidPattern;
+    QRgba64 rgb = color.rgba64();
+    rgb.setAlpha(0xFFFF);
+    if (mFillWritten && mFillWritten->first == rgb && mFillWritten->second == style)
+        return true;
+    if (style != Qt::SolidPattern)
+        out += '/' + std::string(PdfDocument::PatternColorSpaceName()) + " cs ";
+    for (const double component : {color.redF(), color.greenF(), color.blueF()}) {
+        AppendPdfNumber(out, component);
+        out += ' ';
+    }
+    out += style == Qt::SolidPattern ? "rg\n" : '/' + mDocument.PatternName(style) + " scn\n";
+    mFillWritten.emplace(rgb, style);
+    return true;
+}
+
+void PdfPaintEngine::Fill(Qt::FillRule rule)
+{
+    Out() += rule == Qt::OddEvenFill ? "f*\n" : "f\n";
+}
+
+void PdfPaintEngine::drawPath(const QPainterPath& path)
+{
+    if (path.isEmpty() || !PrepareFill(mBrush))
+        return;
+    std::string& out = Out();
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element& element = path.elementAt(i);
+        switch (element.type) {
+        case QPainterPath::MoveToElement:
+            AppendPoint(element);
+            out += "m\n";
+            break;
+        case QPainterPath::LineToElement:
+            AppendPoint(element);
+            out += "l\n";
+            break;
+        case QPainterPath::CurveToElement:
+            AppendPoint(element);
+            AppendPoint(path.elementAt(i + 1));
+            AppendPoint(path.elementAt(i + 2));
+            out += "c\n";
+            i += 2;
+            break;
+        case QPainterPath::CurveToDataElement:
+            break;
+        }
+    }
+    Fill(path.fillRule());
+}
+
+void PdfPaintEngine::drawRects(const QRectF* rects, int count)
+{
+    if (count <= 0 || !PrepareFill(mBrush))
+        return;
+    std::string& out = Out();
+    for (int i = 0; i < count; ++i) {
+        const QRectF& rect = rects[i];
+        if (mTransform.type() <= QTransform::TxTranslate) {
+            AppendPoint(rect.topLeft());
+            AppendPdfNumber(out, rect.width());
+            out += ' ';
+            AppendPdfNumber(out, rect.height());
+            out += " re\n";
+        } else {
+            AppendPoint(rect.topLeft());
+            out += "m ";
+            for (const QPointF& corner : {rect.topRight(), rect.bottomRight(), rect.bottomLeft()}) {
+                AppendPoint(corner);
+                out += "l ";
+            }
+            out += "h\n";
+        }
+    }
+    Fill(Qt::WindingFill);
+}
+
+void PdfPaintEngine::drawRects(const QRect* rects, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QRectF rect(rects[i]);
+        drawRects(&rect, 1);
+    }
+}
+
+void PdfPaintEngine::drawPolygon(const QPointF* points, int count, PolygonDrawMode mode)
+{
+    if (count < 2 || mode == PolylineMode || !PrepareFill(mBrush))
+        return;
+    std::string& out = Out();
+    AppendPoint(points[0]);
+    out += "m\n";
+    for (int i = 1; i < count; ++i) {
+        AppendPoint(points[i]);
+        out += "l\n";
+    }
+    Fill(mode == OddEvenMode ? Qt::OddEvenFill : Qt::WindingFill);
+}
+
+void PdfPaintEngine::drawPixmap(const QRectF& target, const QPixmap& pixmap, const QRectF& source)
+{
+    drawImage(target, pixmap.toImage(), source, Qt::AutoColor);
+}
+
+void PdfPaintEngine::drawImage(const QRectF& target, const QImage& image, const QRectF& source,
+                               Qt::ImageConversionFlags)
+{
+    if (image.isNull() || target.isEmpty() || (mClip && mClip->isEmpty()))
+        return;
+    WriteClip();
+    std::string& out = Out();
+    if (mOpacity != mOpacityWritten) {
+        out += '/' + mDocument.OpacityName(mOpacity) + " gs\n";
+        mOpacityWritten = mOpacity;
+    }
+    const QRect part = source.toAlignedRect() & image.rect();
+    const std::string name = mDocument.ImageName(part == image.rect() ? image : image.copy(part), mSmooth);
+    out += "q ";
+    if (!mTransform.isIdentity()) {
+        for (const double value : {mTransform.m11(), mTransform.m12(), mTransform.m21(), mTransform.m22(),
+                                   mTransform.dx(), mTransform.dy()}) {
+            AppendPdfNumber(out, value);
+            out += ' ';
+        }
+        out += "cm ";
+    }
+    // The image's first row is its top: the unit square is turned upright onto the target.
+    for (const double value : {target.width(), 0.0, 0.0, -target.height(), target.left(), target.bottom()}) {
+        AppendPdfNumber(out, value);
+        out += ' ';
+    }
+    out += "cm /" + name + " Do Q\n";
+}
+
+void PdfPaintEngine::drawTextItem(const QPointF& origin, const QTextItem& item)
+{
+    if (!mNextRun) {
+        QPaintEngine::drawTextItem(origin, item);
+        return;
+    }
+    const auto [run, characters] = std::move(*mNextRun);
+    mNextRun.reset();
+    WriteRun(run, characters);
+}
+
+void PdfPaintEngine::WriteRun(const QGlyphRun& run, const std::u32string& characters)
+{
+    const QList<QPointF> positions = run.positions();
+    if (positions.isEmpty() || !PrepareFill(QBrush(mPenColor)))
+        return;
+    PdfFont& font = mDocument.FontFor(run.rawFont());
+    const double size = run.rawFont().pixelSize();
+    // Glyphs off the first one's base line start a text command of their own.
+    qsizetype first = 0;
+    for (qsizetype i = 1; i <= positions.size(); ++i) {
+        if (i == positions.size() || positions[i].y() != positions[first].y()) {
+            WriteGlyphs(font, size, run, characters, first, i);
+            first = i;
+        }
+    }
+}
+
+void PdfPaintEngine::WriteGlyphs(PdfFont& font, double size, const QGlyphRun& run, const std::u32string& characters,
+                                 qsizetype first, qsizetype end)
+{
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    std::string& out = Out();
+    out += "BT /" + font.ResourceName() + ' ';
+    AppendPdfNumber(out, size);
+    out += " Tf ";
+    // Text space is turned upright again on the page's downward y.
+    for (const double value : {mTransform.m11(), mTransform.m12(), -mTransform.m21(), -mTransform.m22()}) {
+        AppendPdfNumber(out, value);
+        out += ' ';
+    }
+    AppendPoint(positions[first]);
+    out += "Tm [<";
+    double placed = positions[first].x(); // where the viewer will put the next glyph
+    for (qsizetype i = first; i < end; ++i) {
+        const double gap = positions[i].x() - placed;
+        if (std::abs(gap) > kPlacingTolerance) {
+            const double adjustment = std::round(-gap * 1000 / size * 1000) / 1000;
+            out += "> ";
+            AppendPdfNumber(out, adjustment);
+            out += " <";
+            placed -= adjustment * size / 1000;
+        }
+        std::uint32_t glyph = i < glyphs.size() ? glyphs[i] : 0;
+        const auto index = static_cast<std::size_t>(i);
+        const double width = font.UseGlyph(glyph, index < characters.size() ? characters[index] : 0);
+        AppendPdfHex16(out, glyph);
+        placed += width * size / 1000;
+    }
+    out += ">] TJ ET\n";
+}
+
+} // namespace Drawing
