@@ -266,9 +266,25 @@ struct Port::Private {
         painter->fillPath(area, QBrush(ToQColor(state.fore), style));
     }
 
-    const Font& CurrentFont() const { return Font::Get(state.text.family, state.text.face); }
+    // The face of the text settings, looked up again only when they change: text is drawn a run at a time.
+    const Font& CurrentFont() const
+    {
+        if (!face.font || face.family != state.text.family || face.face != state.text.face)
+            face = {&Font::Get(state.text.family, state.text.face), state.text.family, state.text.face};
+        return *face.font;
+    }
+    struct FaceFound {
+        const Font* font = nullptr;
+        std::string family;
+        int face = 0;
+    };
+    mutable FaceFound face;
     // The characters at the pen, each at its position from it; the last position is where the text ends.
     void DrawGlyphs(std::string_view roman, const std::vector<double>& positions);
+    bool HasGlyph(const Font& font, unsigned char byte) const;
+    void DrawGlyphRun(const Font& font, std::string_view roman, const std::vector<double>& positions);
+    void DrawPdfText(const Font& font, std::string_view roman, const std::vector<double>& positions);
+    PdfPaintEngine::Text pdfText; // kept between runs for its buffers
 };
 
 Port::Port(std::unique_ptr<Device> device) : d(std::make_unique<Private>())
@@ -516,23 +532,6 @@ void Port::Private::DrawGlyphs(std::string_view roman, const std::vector<double>
     PenState& pen = state.pen;
     const double width = positions.back();
 
-    QList<quint32> glyphs;
-    QList<QPointF> places;
-    std::u32string characters;
-    for (std::size_t i = 0; i < roman.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(roman[i]);
-        if (font.Advance(byte, text.size) == 0 && font.GlyphIndex(byte) == 0)
-            continue; // a control byte has no glyph
-        glyphs.push_back(font.GlyphIndex(byte));
-        places.push_back(QPointF(pen.h + positions[i], pen.v));
-        if (device->pdf)
-            characters += OBMacRoman::ToCodePoint(byte);
-    }
-    QGlyphRun run;
-    run.setRawFont(font.RawFontAt(text.size));
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(places);
-
     Painting painter(*this);
     QColor ink = ToQColor(state.fore);
     if (text.mode == TransferMode::Copy) {
@@ -546,14 +545,63 @@ void Port::Private::DrawGlyphs(std::string_view roman, const std::vector<double>
     if (!painter->testRenderHint(QPainter::TextAntialiasing))
         painter->setRenderHint(QPainter::TextAntialiasing, true);
     painter->setPen(ink);
-    if (!glyphs.isEmpty()) {
-        if (device->pdf)
-            device->pdf->Engine().SetNextRun(run, std::move(characters));
-        painter->drawGlyphRun(QPointF(0, 0), run);
-    }
+    if (device->pdf)
+        DrawPdfText(font, roman, positions);
+    else
+        DrawGlyphRun(font, roman, positions);
     if (text.face & kUnderlineFace)
         painter->fillRect(QRectF(pen.h, pen.v + 1, std::max(width - 1, 0.0), 1), ink);
     pen.h += width;
+}
+
+// Whether the byte is drawn: a control byte has no glyph.
+bool Port::Private::HasGlyph(const Font& font, unsigned char byte) const
+{
+    return font.Advance(byte, state.text.size) != 0 || font.GlyphIndex(byte) != 0;
+}
+
+void Port::Private::DrawGlyphRun(const Font& font, std::string_view roman, const std::vector<double>& positions)
+{
+    QList<quint32> glyphs;
+    QList<QPointF> places;
+    glyphs.reserve(static_cast<qsizetype>(roman.size()));
+    places.reserve(static_cast<qsizetype>(roman.size()));
+    for (std::size_t i = 0; i < roman.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(roman[i]);
+        if (!HasGlyph(font, byte))
+            continue;
+        glyphs.push_back(font.GlyphIndex(byte));
+        places.push_back(QPointF(state.pen.h + positions[i], state.pen.v));
+    }
+    if (glyphs.isEmpty())
+        return;
+    QGlyphRun run;
+    run.setRawFont(font.RawFontAt(state.text.size));
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(places);
+    device->painter.drawGlyphRun(QPointF(0, 0), run);
+}
+
+// PDF text is handed to the writer whole, with its characters and exact places, past the painter's glyph runs.
+void Port::Private::DrawPdfText(const Font& font, std::string_view roman, const std::vector<double>& positions)
+{
+    PdfPaintEngine::Text& run = pdfText;
+    run.glyphs.clear();
+    run.lefts.clear();
+    run.characters.clear();
+    for (std::size_t i = 0; i < roman.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(roman[i]);
+        if (!HasGlyph(font, byte))
+            continue;
+        run.glyphs.push_back(font.GlyphIndex(byte));
+        run.lefts.push_back(state.pen.h + positions[i]);
+        run.characters.push_back(OBMacRoman::ToCodePoint(byte));
+    }
+    if (run.glyphs.empty())
+        return;
+    run.face = font.RawFontAt(state.text.size);
+    run.baseline = state.pen.v;
+    device->pdf->Engine().DrawText(run);
 }
 
 Truncation Port::TruncateText(std::string_view roman, double width, TruncationPlace place) const

@@ -2,15 +2,14 @@
 
 #include "platform/PdfFont.h"
 #include "platform/PdfOutput.h"
+#include "platform/PdfPageCompressor.h"
 
 #include <QBrush>
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
 
 namespace Drawing {
 
@@ -63,20 +62,38 @@ std::string PatternCells(int brushStyle)
 } // namespace
 
 PdfDocument::PdfDocument(double pageWidth, double pageHeight, double left, double top)
-    : mPageWidth(pageWidth), mPageHeight(pageHeight), mPages(1)
+    : mPageWidth(pageWidth), mPageHeight(pageHeight), mCompressor(std::make_unique<PdfPageCompressor>())
 {
     mPageMatrix = "1 0 0 -1 ";
     AppendPdfNumber(mPageMatrix, left);
     mPageMatrix += ' ';
     AppendPdfNumber(mPageMatrix, pageHeight - top);
+    StartPage();
 }
 
 PdfDocument::~PdfDocument() = default;
 
 void PdfDocument::NewPage()
 {
-    mPages.emplace_back();
-    mPages.back().reserve(mPages[mPages.size() - 2].size());
+    const std::size_t size = mContent.size();
+    EndPage();
+    mContent.reserve(size);
+    StartPage();
+}
+
+// The page's drawing sits inside a saved state, which a change of clip restores and saves again.
+void PdfDocument::StartPage()
+{
+    mContent += mPageMatrix;
+    mContent += " cm\nq\n";
+    ++mPageCount;
+}
+
+void PdfDocument::EndPage()
+{
+    mContent += "Q\n";
+    mCompressor->Add(std::move(mContent));
+    mContent = std::string();
 }
 
 PdfFont& PdfDocument::FontFor(const QRawFont& face)
@@ -130,30 +147,11 @@ std::string PdfDocument::PatternName(int brushStyle)
     return found->second;
 }
 
-// Pages are compressed side by side: each is alike and apart, and compressing is most of the writing.
-void PdfDocument::CompressPages()
-{
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t page = next++; page < mPages.size(); page = next++) {
-            std::string content = mPageMatrix + " cm\nq\n" + mPages[page] + "Q\n";
-            mPages[page] = PdfDeflate(content);
-        }
-    };
-    const std::size_t threads =
-        std::min<std::size_t>({std::max(std::thread::hardware_concurrency(), 1u), 4, mPages.size()});
-    std::vector<std::thread> helpers;
-    for (std::size_t i = 1; i < threads; ++i)
-        helpers.emplace_back(work);
-    work();
-    for (std::thread& helper : helpers)
-        helper.join();
-}
-
 std::string PdfDocument::Write()
 {
-    const std::size_t pageCount = mPages.size();
-    CompressPages();
+    EndPage();
+    const std::size_t pageCount = mPageCount;
+    const std::vector<std::string> pages = mCompressor->Finish();
     PdfOutput out;
     const int catalog = out.Reserve();
     const int pageTree = out.Reserve();
@@ -164,7 +162,7 @@ std::string PdfDocument::Write()
     mediaBox += ' ';
     AppendPdfNumber(mediaBox, mPageHeight);
     mediaBox += ']';
-    for (const std::string& content : mPages) {
+    for (const std::string& content : pages) {
         const int page = out.Reserve();
         const int stream = out.Reserve();
         kids += std::to_string(page) + " 0 R ";
@@ -175,7 +173,6 @@ std::string PdfDocument::Write()
         out.EndObject();
         out.WriteStream(stream, " /Filter /FlateDecode", content);
     }
-    mPages.assign(1, std::string());
     const std::string resourceDictionary = WriteResources(out);
     out.BeginObject(resources);
     out.Bytes() += resourceDictionary;

@@ -16,6 +16,7 @@ namespace Drawing {
 
 class PdfFont;
 class PdfOutput;
+class PdfPageCompressor;
 
 class PdfDocument {
 public:
@@ -27,7 +28,7 @@ public:
     PdfDocument& operator=(const PdfDocument&) = delete;
 
     // The content stream of the page being drawn; the document starts with one page.
-    std::string& Content() { return mPages.back(); }
+    std::string& Content() { return mContent; }
     void NewPage();
 
     // The resources the content names; each is written once however often it is used.
@@ -38,17 +39,20 @@ public:
     std::string PatternName(int brushStyle);
     static const char* PatternColorSpaceName() { return "CsP"; }
 
-    // The file's bytes.
+    // The file's bytes; the document is done with, and takes no more drawing.
     std::string Write();
 
 private:
-    void CompressPages();
+    void StartPage();
+    void EndPage();
     std::string WriteResources(PdfOutput& out);
 
     double mPageWidth;
     double mPageHeight;
     std::string mPageMatrix; // from the drawing's points to the page's
-    std::vector<std::string> mPages;
+    std::string mContent;
+    std::size_t mPageCount = 0;
+    std::unique_ptr<PdfPageCompressor> mCompressor;
     std::vector<std::pair<QRawFont, PdfFont*>> mFacesSeen; // the last faces asked for, each size its own
     std::map<std::string, std::unique_ptr<PdfFont>> mFonts;
     std::vector<std::string> mFontOrder;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace Drawing {
 
@@ -16,22 +17,39 @@ constexpr int kDeflateLevel = 1;
 
 } // namespace
 
+char* WritePdfNumber(char* out, double value)
+{
+    const long long thousandths = std::llround(value * 1000);
+    unsigned long long magnitude = thousandths < 0 ? 0ULL - static_cast<unsigned long long>(thousandths)
+                                                   : static_cast<unsigned long long>(thousandths);
+    char digits[kPdfNumberSize];
+    char* const end = digits + sizeof digits;
+    char* start = end;
+    unsigned fraction = static_cast<unsigned>(magnitude % 1000);
+    magnitude /= 1000;
+    if (fraction != 0) {
+        int places = 3;
+        for (; fraction % 10 == 0; fraction /= 10)
+            --places;
+        for (int i = 0; i < places; ++i, fraction /= 10)
+            *--start = static_cast<char>('0' + fraction % 10);
+        *--start = '.';
+    }
+    do {
+        *--start = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (thousandths < 0)
+        *--start = '-';
+    const auto length = static_cast<std::size_t>(end - start);
+    std::memcpy(out, start, length);
+    return out + length;
+}
+
 void AppendPdfNumber(std::string& out, double value)
 {
-    long long thousandths = std::llround(value * 1000);
-    if (thousandths < 0) {
-        out += '-';
-        thousandths = -thousandths;
-    }
-    out += std::to_string(thousandths / 1000);
-    int fraction = static_cast<int>(thousandths % 1000);
-    if (fraction == 0)
-        return;
-    char digits[5] = {'.', char('0' + fraction / 100), char('0' + fraction / 10 % 10), char('0' + fraction % 10), 0};
-    int length = 4;
-    while (digits[length - 1] == '0')
-        --length;
-    out.append(digits, static_cast<std::size_t>(length));
+    char number[kPdfNumberSize];
+    out.append(number, static_cast<std::size_t>(WritePdfNumber(number, value) - number));
 }
 
 void AppendPdfHex16(std::string& out, unsigned value)

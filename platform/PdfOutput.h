@@ -11,6 +11,9 @@ namespace Drawing {
 
 // A number as PDF writes it: at most three decimals, no exponent, no trailing zeros.
 void AppendPdfNumber(std::string& out, double value);
+// The same into a buffer with room for kPdfNumberSize characters; returns the end of what was written.
+constexpr std::size_t kPdfNumberSize = 24;
+char* WritePdfNumber(char* out, double value);
 // Four hexadecimal digits, as a two-byte code in a hex string.
 void AppendPdfHex16(std::string& out, unsigned value);
 // A name without the characters a PDF name cannot hold literally.

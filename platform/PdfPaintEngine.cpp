@@ -34,11 +34,6 @@ bool IsPattern(Qt::BrushStyle style)
 
 PdfPaintEngine::PdfPaintEngine(PdfDocument& document) : QPaintEngine(PdfFeatures()), mDocument(document) {}
 
-void PdfPaintEngine::SetNextRun(const QGlyphRun& run, std::u32string characters)
-{
-    mNextRun.emplace(run, std::move(characters));
-}
-
 void PdfPaintEngine::DidStartPage()
 {
     mClipWritten = !mClip;
@@ -129,19 +124,18 @@ void PdfPaintEngine::WriteClip()
     mOpacityWritten = 1;
 }
 
-bool PdfPaintEngine::PrepareFill(const QBrush& brush)
+bool PdfPaintEngine::PrepareFill(const QColor& color, Qt::BrushStyle brushStyle)
 {
-    if (brush.style() == Qt::NoBrush || (mClip && mClip->isEmpty()))
+    if (brushStyle == Qt::NoBrush || (mClip && mClip->isEmpty()))
         return false;
     WriteClip();
     std::string& out = Out();
-    const QColor color = brush.color();
     const double opacity = std::round(mOpacity * color.alphaF() * 1000) / 1000;
     if (opacity != mOpacityWritten) {
         out += '/' + mDocument.OpacityName(opacity) + " gs\n";
         mOpacityWritten = opacity;
     }
-    const int style = IsPattern(brush.style()) ? brush.style() : Qt::SolidPattern;
+    const int style = IsPattern(brushStyle) ? brushStyle : Qt::SolidPattern;
     QRgba64 rgb = color.rgba64();
     rgb.setAlpha(0xFFFF);
     if (mFillWritten && mFillWritten->first == rgb && mFillWritten->second == style)
@@ -164,7 +158,7 @@ void PdfPaintEngine::Fill(Qt::FillRule rule)
 
 void PdfPaintEngine::drawPath(const QPainterPath& path)
 {
-    if (path.isEmpty() || !PrepareFill(mBrush))
+    if (path.isEmpty() || !PrepareFill(mBrush.color(), mBrush.style()))
         return;
     std::string& out = Out();
     for (int i = 0; i < path.elementCount(); ++i) {
@@ -194,7 +188,7 @@ void PdfPaintEngine::drawPath(const QPainterPath& path)
 
 void PdfPaintEngine::drawRects(const QRectF* rects, int count)
 {
-    if (count <= 0 || !PrepareFill(mBrush))
+    if (count <= 0 || !PrepareFill(mBrush.color(), mBrush.style()))
         return;
     std::string& out = Out();
     for (int i = 0; i < count; ++i) {
@@ -228,7 +222,7 @@ void PdfPaintEngine::drawRects(const QRect* rects, int count)
 
 void PdfPaintEngine::drawPolygon(const QPointF* points, int count, PolygonDrawMode mode)
 {
-    if (count < 2 || mode == PolylineMode || !PrepareFill(mBrush))
+    if (count < 2 || mode == PolylineMode || !PrepareFill(mBrush.color(), mBrush.style()))
         return;
     std::string& out = Out();
     AppendPoint(points[0]);
@@ -275,41 +269,19 @@ void PdfPaintEngine::drawImage(const QRectF& target, const QImage& image, const 
     out += "cm /" + name + " Do Q\n";
 }
 
-void PdfPaintEngine::drawTextItem(const QPointF& origin, const QTextItem& item)
+void PdfPaintEngine::DrawText(const Text& text)
 {
-    if (!mNextRun) {
-        QPaintEngine::drawTextItem(origin, item);
+    // The painter hands its state over at its next drawing call; text is drawn outside those calls.
+    syncState();
+    clearDirty(AllDirty);
+    if (text.glyphs.empty() || !PrepareFill(mPenColor, Qt::SolidPattern))
         return;
-    }
-    const auto [run, characters] = std::move(*mNextRun);
-    mNextRun.reset();
-    WriteRun(run, characters);
-}
-
-void PdfPaintEngine::WriteRun(const QGlyphRun& run, const std::u32string& characters)
-{
-    const QList<QPointF> positions = run.positions();
-    if (positions.isEmpty() || !PrepareFill(QBrush(mPenColor)))
-        return;
-    PdfFont& font = mDocument.FontFor(run.rawFont());
-    const double size = run.rawFont().pixelSize();
-    // Glyphs off the first one's base line start a text command of their own.
-    qsizetype first = 0;
-    for (qsizetype i = 1; i <= positions.size(); ++i) {
-        if (i == positions.size() || positions[i].y() != positions[first].y()) {
-            WriteGlyphs(font, size, run, characters, first, i);
-            first = i;
-        }
-    }
-}
-
-void PdfPaintEngine::WriteGlyphs(PdfFont& font, double size, const QGlyphRun& run, const std::u32string& characters,
-                                 qsizetype first, qsizetype end)
-{
-    const QList<quint32> glyphs = run.glyphIndexes();
-    const QList<QPointF> positions = run.positions();
+    PdfFont& font = mDocument.FontFor(text.face);
+    const double size = text.face.pixelSize();
     std::string& out = Out();
-    out += "BT /" + font.ResourceName() + ' ';
+    out += "BT /";
+    out += font.ResourceName();
+    out += ' ';
     AppendPdfNumber(out, size);
     out += " Tf ";
     // Text space is turned upright again on the page's downward y.
@@ -317,24 +289,33 @@ void PdfPaintEngine::WriteGlyphs(PdfFont& font, double size, const QGlyphRun& ru
         AppendPdfNumber(out, value);
         out += ' ';
     }
-    AppendPoint(positions[first]);
+    AppendPoint(QPointF(text.lefts.front(), text.baseline));
     out += "Tm [<";
-    double placed = positions[first].x(); // where the viewer will put the next glyph
-    for (qsizetype i = first; i < end; ++i) {
-        const double gap = positions[i].x() - placed;
+    // Each glyph takes at most its four digits and an adjustment between two brackets.
+    constexpr std::size_t kGlyphRoom = 4 + kPdfNumberSize + 4;
+    const std::size_t start = out.size();
+    out.resize(start + text.glyphs.size() * kGlyphRoom);
+    char* next = out.data() + start;
+    double placed = text.lefts.front(); // where the viewer will put the next glyph
+    for (std::size_t i = 0; i < text.glyphs.size(); ++i) {
+        const double gap = text.lefts[i] - placed;
         if (std::abs(gap) > kPlacingTolerance) {
             const double adjustment = std::round(-gap * 1000 / size * 1000) / 1000;
-            out += "> ";
-            AppendPdfNumber(out, adjustment);
-            out += " <";
+            *next++ = '>';
+            *next++ = ' ';
+            next = WritePdfNumber(next, adjustment);
+            *next++ = ' ';
+            *next++ = '<';
             placed -= adjustment * size / 1000;
         }
-        std::uint32_t glyph = i < glyphs.size() ? glyphs[i] : 0;
-        const auto index = static_cast<std::size_t>(i);
-        const double width = font.UseGlyph(glyph, index < characters.size() ? characters[index] : 0);
-        AppendPdfHex16(out, glyph);
+        std::uint32_t glyph = text.glyphs[i];
+        const double width = font.UseGlyph(glyph, i < text.characters.size() ? text.characters[i] : 0);
+        static constexpr char kDigits[] = "0123456789ABCDEF";
+        for (const int shift : {12, 8, 4, 0})
+            *next++ = kDigits[(glyph >> shift) & 0xF];
         placed += width * size / 1000;
     }
+    out.resize(static_cast<std::size_t>(next - out.data()));
     out += ">] TJ ET\n";
 }
 

@@ -3,13 +3,15 @@
 #pragma once
 
 #include <QBrush>
-#include <QGlyphRun>
 #include <QPaintEngine>
+#include <QRawFont>
 #include <QRegion>
 #include <QTransform>
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Drawing {
 
@@ -20,9 +22,18 @@ class PdfPaintEngine : public QPaintEngine {
 public:
     explicit PdfPaintEngine(PdfDocument& document);
 
-    // The next glyph run the painter draws, with the character each glyph shows: the painter hands an
-    // engine of ours only its glyphs' positions rounded, and not their characters.
-    void SetNextRun(const QGlyphRun& run, std::u32string characters);
+    // Glyphs on one base line, each at its own left, with the character each shows.
+    struct Text {
+        QRawFont face; // at the text's size
+        double baseline = 0;
+        std::vector<std::uint32_t> glyphs;
+        std::vector<double> lefts;
+        std::u32string characters;
+    };
+    // Draws the text in the painter's transform, clip, pen colour and opacity. Text comes this way rather
+    // than as a glyph run: the painter would hand an engine of ours the glyphs' places rounded and not
+    // their characters.
+    void DrawText(const Text& text);
     // The page's content starts from the default graphics state.
     void DidStartPage();
 
@@ -38,19 +49,15 @@ public:
     void drawPixmap(const QRectF& target, const QPixmap& pixmap, const QRectF& source) override;
     void drawImage(const QRectF& target, const QImage& image, const QRectF& source,
                    Qt::ImageConversionFlags flags) override;
-    void drawTextItem(const QPointF& origin, const QTextItem& item) override;
 
 private:
     std::string& Out();
     void AppendPoint(QPointF point);
     // Writes the clip, colour and opacity the next drawing needs, where they changed; false when
     // nothing would show.
-    bool PrepareFill(const QBrush& brush);
+    bool PrepareFill(const QColor& color, Qt::BrushStyle style);
     void WriteClip();
     void Fill(Qt::FillRule rule);
-    void WriteRun(const QGlyphRun& run, const std::u32string& characters);
-    void WriteGlyphs(PdfFont& font, double size, const QGlyphRun& run, const std::u32string& characters,
-                     qsizetype first, qsizetype end);
 
     PdfDocument& mDocument;
     QTransform mTransform;
@@ -64,8 +71,6 @@ private:
     bool mClipWritten = true;
     std::optional<std::pair<QRgba64, int>> mFillWritten; // colour and brush style
     double mOpacityWritten = 1;
-
-    std::optional<std::pair<QGlyphRun, std::u32string>> mNextRun;
 };
 
 } // namespace Drawing
