@@ -19,7 +19,11 @@ constexpr int kDeflateLevel = 1;
 
 char* WritePdfNumber(char* out, double value)
 {
-    const long long thousandths = std::llround(value * 1000);
+    return WritePdfThousandths(out, std::llround(value * 1000));
+}
+
+char* WritePdfThousandths(char* out, long long thousandths)
+{
     unsigned long long magnitude = thousandths < 0 ? 0ULL - static_cast<unsigned long long>(thousandths)
                                                    : static_cast<unsigned long long>(thousandths);
     char digits[kPdfNumberSize];

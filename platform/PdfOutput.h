@@ -14,6 +14,8 @@ void AppendPdfNumber(std::string& out, double value);
 // The same into a buffer with room for kPdfNumberSize characters; returns the end of what was written.
 constexpr std::size_t kPdfNumberSize = 24;
 char* WritePdfNumber(char* out, double value);
+// A number given in thousandths.
+char* WritePdfThousandths(char* out, long long thousandths);
 // Four hexadecimal digits, as a two-byte code in a hex string.
 void AppendPdfHex16(std::string& out, unsigned value);
 // A name without the characters a PDF name cannot hold literally.

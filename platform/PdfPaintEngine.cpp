@@ -9,6 +9,7 @@
 #include <QPixmap>
 
 #include <cmath>
+#include <cstring>
 
 namespace Drawing {
 
@@ -24,6 +25,22 @@ QPaintEngine::PaintEngineFeatures PdfFeatures()
            ~QPaintEngine::PaintEngineFeatures(QPaintEngine::RasterOpModes | QPaintEngine::PorterDuff |
                                               QPaintEngine::BlendModes | QPaintEngine::PerspectiveTransform);
 }
+
+} // namespace
+
+// Text set at whole points from fractional advances repeats a few adjustments over and over.
+char* PdfPaintEngine::AdjustmentsWritten::Write(char* out, long long thousandths)
+{
+    Entry& entry = entries[static_cast<unsigned long long>(thousandths) % entries.size()];
+    if (entry.length == 0 || entry.thousandths != thousandths) {
+        entry.thousandths = thousandths;
+        entry.length = static_cast<std::size_t>(WritePdfThousandths(entry.text.data(), thousandths) - entry.text.data());
+    }
+    std::memcpy(out, entry.text.data(), entry.length);
+    return out + entry.length;
+}
+
+namespace {
 
 bool IsPattern(Qt::BrushStyle style)
 {
@@ -300,13 +317,14 @@ void PdfPaintEngine::DrawText(const Text& text)
     for (std::size_t i = 0; i < text.glyphs.size(); ++i) {
         const double gap = text.lefts[i] - placed;
         if (std::abs(gap) > kPlacingTolerance) {
-            const double adjustment = std::round(-gap * 1000 / size * 1000) / 1000;
+            // In thousandths of the thousandths of the size that an adjustment counts in.
+            const long long adjustment = std::llround(-gap * 1e6 / size);
             *next++ = '>';
             *next++ = ' ';
-            next = WritePdfNumber(next, adjustment);
+            next = mAdjustments.Write(next, adjustment);
             *next++ = ' ';
             *next++ = '<';
-            placed -= adjustment * size / 1000;
+            placed -= static_cast<double>(adjustment) * size / 1e6;
         }
         std::uint32_t glyph = text.glyphs[i];
         const double width = font.UseGlyph(glyph, i < text.characters.size() ? text.characters[i] : 0);

@@ -8,6 +8,7 @@
 #include <QRegion>
 #include <QTransform>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -59,7 +60,18 @@ private:
     void WriteClip();
     void Fill(Qt::FillRule rule);
 
+    struct AdjustmentsWritten {
+        struct Entry {
+            long long thousandths = 0;
+            std::size_t length = 0;
+            std::array<char, 24> text{};
+        };
+        std::array<Entry, 16> entries;
+        char* Write(char* out, long long thousandths);
+    };
+
     PdfDocument& mDocument;
+    AdjustmentsWritten mAdjustments;
     QTransform mTransform;
     std::optional<QRegion> mClip; // on the page; none clips nothing
     QBrush mBrush;
