@@ -42,21 +42,26 @@ std::string ImageBytes(const QImage& image, std::string& mask)
     return PdfDeflate(data);
 }
 
-// The pattern's cells as a painter over pixels draws them, one square a set pixel.
+// The pattern's cells as a painter over pixels draws them, as a mask: squares filled side by side would
+// blur into each other at their shared edges.
 std::string PatternCells(int brushStyle)
 {
     QImage cells(kPatternSize, kPatternSize, QImage::Format_RGB32);
     cells.fill(Qt::white);
     QPainter(&cells).fillRect(cells.rect(), QBrush(Qt::black, static_cast<Qt::BrushStyle>(brushStyle)));
-    std::string content;
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string bits;
     for (int y = 0; y < kPatternSize; ++y) {
-        for (int x = 0; x < kPatternSize; ++x) {
-            if (qGray(cells.pixel(x, y)) >= 128)
-                continue;
-            content += std::to_string(x) + " " + std::to_string(y) + " 1 1 re ";
-        }
+        unsigned row = 0;
+        for (int x = 0; x < kPatternSize; ++x)
+            row = (row << 1) | (qGray(cells.pixel(x, y)) < 128 ? 1u : 0u);
+        bits += kDigits[row >> 4];
+        bits += kDigits[row & 0xF];
     }
-    return content + "f";
+    // The mask's first row is its top, as on the pixels.
+    const std::string size = std::to_string(kPatternSize);
+    return "q " + size + " 0 0 -" + size + " 0 " + size + " cm BI /W " + size + " /H " + size +
+           " /IM true /BPC 1 /D [1 0] /F /AHx ID " + bits + "> EI Q";
 }
 
 } // namespace
