@@ -283,7 +283,8 @@ struct Port::Private {
     void DrawGlyphs(std::string_view roman, const std::vector<double>& positions);
     bool HasGlyph(const Font& font, unsigned char byte) const;
     void DrawGlyphRun(const Font& font, std::string_view roman, const std::vector<double>& positions);
-    void DrawPdfText(const Font& font, std::string_view roman, const std::vector<double>& positions);
+    void DrawPdfText(const Font& font, std::string_view roman, const std::vector<double>& positions,
+                     const QColor& ink);
     PdfPaintEngine::Text pdfText; // kept between runs for its buffers
 };
 
@@ -542,13 +543,14 @@ void Port::Private::DrawGlyphs(std::string_view roman, const std::vector<double>
         painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         ink = Qt::white;
     }
-    if (!painter->testRenderHint(QPainter::TextAntialiasing))
-        painter->setRenderHint(QPainter::TextAntialiasing, true);
-    painter->setPen(ink);
-    if (device->pdf)
-        DrawPdfText(font, roman, positions);
-    else
+    if (device->pdf) {
+        DrawPdfText(font, roman, positions, ink);
+    } else {
+        if (!painter->testRenderHint(QPainter::TextAntialiasing))
+            painter->setRenderHint(QPainter::TextAntialiasing, true);
+        painter->setPen(ink);
         DrawGlyphRun(font, roman, positions);
+    }
     if (text.face & kUnderlineFace)
         painter->fillRect(QRectF(pen.h, pen.v + 1, std::max(width - 1, 0.0), 1), ink);
     pen.h += width;
@@ -583,7 +585,8 @@ void Port::Private::DrawGlyphRun(const Font& font, std::string_view roman, const
 }
 
 // PDF text is handed to the writer whole, with its characters and exact places, past the painter's glyph runs.
-void Port::Private::DrawPdfText(const Font& font, std::string_view roman, const std::vector<double>& positions)
+void Port::Private::DrawPdfText(const Font& font, std::string_view roman, const std::vector<double>& positions,
+                                const QColor& ink)
 {
     PdfPaintEngine::Text& run = pdfText;
     run.glyphs.clear();
@@ -601,6 +604,7 @@ void Port::Private::DrawPdfText(const Font& font, std::string_view roman, const 
         return;
     run.face = font.RawFontAt(state.text.size);
     run.baseline = state.pen.v;
+    run.ink = ink;
     device->pdf->Engine().DrawText(run);
 }
 

@@ -104,12 +104,14 @@ PdfFont::PdfFont(const QRawFont& face, std::string resourceName)
 {
     mFace.setPixelSize(mFace.unitsPerEm());
     mBaseName = PdfName(mFace.familyName().toStdString()) + "-" + PdfName(mFace.styleName().toStdString());
+    mHasOutlines = !mFace.fontTable("CFF ").isEmpty() || !mFace.fontTable("glyf").isEmpty();
+    // A face without tables does not say how many glyphs it has: any two-byte glyph may come.
     const unsigned glyphs = ReadUInt16(mFace.fontTable("maxp"), 4);
-    mWidths.assign(std::max(glyphs, 1u), -1);
+    mWidths.assign(glyphs != 0 ? glyphs : 0x10000, -1);
     mCharacters.assign(mWidths.size(), 0);
 }
 
-double PdfFont::UseGlyph(std::uint32_t& glyph, char32_t character)
+double PdfFont::FirstUse(std::uint32_t& glyph, char32_t character)
 {
     if (glyph >= mWidths.size())
         glyph = 0;
@@ -133,7 +135,7 @@ int PdfFont::Write(PdfOutput& out) const
 
     bool compact = false;
     const std::string program = FontFile(compact);
-    // A face whose outlines cannot be read is named only; the viewer stands another in.
+    // A face whose outlines cannot be read is named only: its text is drawn as shapes and kept unseen for copying.
     const int fontFile = program.empty() ? 0 : out.Reserve();
     if (fontFile != 0) {
         std::string dictionary =
@@ -168,7 +170,7 @@ std::string PdfFont::FontFile(bool& compact) const
     compact = !outlines.isEmpty();
     if (compact)
         return std::string(outlines.constData(), static_cast<std::size_t>(outlines.size()));
-    if (mFace.fontTable("glyf").isEmpty())
+    if (!mHasOutlines)
         return {};
     return TrueTypeFromTables(mFace);
 }

@@ -77,8 +77,6 @@ void PdfPaintEngine::updateState(const QPaintEngineState& state)
         mTransform = state.transform();
     if (flags & DirtyBrush)
         mBrush = state.brush();
-    if (flags & DirtyPen)
-        mPenColor = state.pen().color();
     if (flags & DirtyOpacity)
         mOpacity = state.opacity();
     if (flags & DirtyHints)
@@ -177,6 +175,12 @@ void PdfPaintEngine::drawPath(const QPainterPath& path)
 {
     if (path.isEmpty() || !PrepareFill(mBrush.color(), mBrush.style()))
         return;
+    AppendPath(path);
+    Fill(path.fillRule());
+}
+
+void PdfPaintEngine::AppendPath(const QPainterPath& path)
+{
     std::string& out = Out();
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element& element = path.elementAt(i);
@@ -200,7 +204,6 @@ void PdfPaintEngine::drawPath(const QPainterPath& path)
             break;
         }
     }
-    Fill(path.fillRule());
 }
 
 void PdfPaintEngine::drawRects(const QRectF* rects, int count)
@@ -291,16 +294,18 @@ void PdfPaintEngine::DrawText(const Text& text)
     // The painter hands its state over at its next drawing call; text is drawn outside those calls.
     syncState();
     clearDirty(AllDirty);
-    if (text.glyphs.empty() || !PrepareFill(mPenColor, Qt::SolidPattern))
+    if (text.glyphs.empty() || !PrepareFill(text.ink, Qt::SolidPattern))
         return;
     PdfFont& font = mDocument.FontFor(text.face);
     const double size = text.face.pixelSize();
+    if (!font.HasOutlines())
+        DrawOutlines(text);
     std::string& out = Out();
     out += "BT /";
     out += font.ResourceName();
     out += ' ';
     AppendPdfNumber(out, size);
-    out += " Tf ";
+    out += font.HasOutlines() ? " Tf " : " Tf 3 Tr ";
     // Text space is turned upright again on the page's downward y.
     for (const double value : {mTransform.m11(), mTransform.m12(), -mTransform.m21(), -mTransform.m22()}) {
         AppendPdfNumber(out, value);
@@ -334,7 +339,18 @@ void PdfPaintEngine::DrawText(const Text& text)
         placed += width * size / 1000;
     }
     out.resize(static_cast<std::size_t>(next - out.data()));
-    out += ">] TJ ET\n";
+    out += font.HasOutlines() ? ">] TJ ET\n" : ">] TJ 0 Tr ET\n";
+}
+
+void PdfPaintEngine::DrawOutlines(const Text& text)
+{
+    QPainterPath glyphs;
+    for (std::size_t i = 0; i < text.glyphs.size(); ++i)
+        glyphs.addPath(text.face.pathForGlyph(text.glyphs[i]).translated(text.lefts[i], text.baseline));
+    if (glyphs.isEmpty())
+        return;
+    AppendPath(glyphs);
+    Fill(Qt::WindingFill);
 }
 
 } // namespace Drawing

@@ -26,12 +26,13 @@ public:
     // Glyphs on one base line, each at its own left, with the character each shows.
     struct Text {
         QRawFont face; // at the text's size
+        QColor ink;
         double baseline = 0;
         std::vector<std::uint32_t> glyphs;
         std::vector<double> lefts;
         std::u32string characters;
     };
-    // Draws the text in the painter's transform, clip, pen colour and opacity. Text comes this way rather
+    // Draws the text in the painter's transform, clip and opacity. Text comes this way rather
     // than as a glyph run: the painter would hand an engine of ours the glyphs' places rounded and not
     // their characters.
     void DrawText(const Text& text);
@@ -59,6 +60,8 @@ private:
     bool PrepareFill(const QColor& color, Qt::BrushStyle style);
     void WriteClip();
     void Fill(Qt::FillRule rule);
+    void AppendPath(const QPainterPath& path);
+    void DrawOutlines(const Text& text);
 
     struct AdjustmentsWritten {
         struct Entry {
@@ -75,7 +78,6 @@ private:
     QTransform mTransform;
     std::optional<QRegion> mClip; // on the page; none clips nothing
     QBrush mBrush;
-    QColor mPenColor;
     double mOpacity = 1;
     bool mSmooth = false;
 

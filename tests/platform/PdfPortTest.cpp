@@ -200,3 +200,29 @@ TEST(PdfPort, FillsClipsBlendsAndImagesLandWhereTheyWereDrawn)
             << test.what << ": " << seen.name().toStdString();
     }
 }
+
+TEST(PdfPort, TextInOtherFamiliesReadsBackAndShows)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("family.pdf");
+    {
+        PdfPort pdf(path.toStdString(), 612, 792, kMargins);
+        for (const char* family : {"URW Gothic", "DejaVu Sans"}) {
+            pdf.SetTextFont(family);
+            pdf.SetTextSize(24);
+            pdf.MoveTo({0, 100});
+            pdf.DrawText("Sheriff");
+            pdf.NewPage();
+        }
+        pdf.Finish();
+    }
+    EXPECT_EQ(Trimmed(PdfPages(path)), QStringList({"Sheriff", "Sheriff", ""}));
+    for (const int page : {1, 2}) {
+        const QImage shown = RenderedPage(path, page);
+        int ink = 0;
+        for (int v = 36 + 80; v < 36 + 100; ++v)
+            for (int h = 36; h < 36 + 60; ++h)
+                ink += shown.pixelColor(h, v) != QColor(Qt::white);
+        EXPECT_GT(ink, 40) << "page " << page;
+    }
+}
