@@ -596,13 +596,14 @@ void Port::Private::DrawPdfText(const Font& font, std::string_view roman, const 
         const auto byte = static_cast<unsigned char>(roman[i]);
         if (!HasGlyph(font, byte))
             continue;
-        run.glyphs.push_back(font.GlyphIndex(byte));
+        run.glyphs.push_back(font.EmbeddedGlyphIndex(byte));
         run.lefts.push_back(state.pen.h + positions[i]);
         run.characters.push_back(OBMacRoman::ToCodePoint(byte));
     }
     if (run.glyphs.empty())
         return;
-    run.face = font.RawFontAt(state.text.size);
+    run.face = font.EmbeddedFace();
+    run.size = state.text.size;
     run.baseline = state.pen.v;
     run.ink = ink;
     device->pdf->Engine().DrawText(run);

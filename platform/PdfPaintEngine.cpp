@@ -297,7 +297,7 @@ void PdfPaintEngine::DrawText(const Text& text)
     if (text.glyphs.empty() || !PrepareFill(text.ink, Qt::SolidPattern))
         return;
     PdfFont& font = mDocument.FontFor(text.face);
-    const double size = text.face.pixelSize();
+    const double size = text.size;
     if (!font.HasOutlines())
         DrawOutlines(text);
     std::string& out = Out();
@@ -344,9 +344,12 @@ void PdfPaintEngine::DrawText(const Text& text)
 
 void PdfPaintEngine::DrawOutlines(const Text& text)
 {
+    const double scale = text.size / text.face.pixelSize();
     QPainterPath glyphs;
-    for (std::size_t i = 0; i < text.glyphs.size(); ++i)
-        glyphs.addPath(text.face.pathForGlyph(text.glyphs[i]).translated(text.lefts[i], text.baseline));
+    for (std::size_t i = 0; i < text.glyphs.size(); ++i) {
+        const QTransform place(scale, 0, 0, scale, text.lefts[i], text.baseline);
+        glyphs.addPath(place.map(text.face.pathForGlyph(text.glyphs[i])));
+    }
     if (glyphs.isEmpty())
         return;
     AppendPath(glyphs);

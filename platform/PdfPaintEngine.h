@@ -25,7 +25,8 @@ public:
 
     // Glyphs on one base line, each at its own left, with the character each shows.
     struct Text {
-        QRawFont face; // at the text's size
+        QRawFont face; // at any size
+        double size = 12;
         QColor ink;
         double baseline = 0;
         std::vector<std::uint32_t> glyphs;

@@ -27,6 +27,7 @@ TEST(PdfPaintEngine, AFaceWithNothingToEmbedIsDrawnAsShapesAndItsTextStillReadsB
         QPainter painter(&device);
         PdfPaintEngine::Text text;
         text.face = face;
+        text.size = 24;
         text.ink = Qt::black;
         text.baseline = 100;
         for (const char c : std::string("Sheriff")) {

@@ -123,9 +123,8 @@ TEST_F(EditFieldTest, AFieldAsTallAsGraphicsMeasuresShowsItsLastLineWhole)
     EXPECT_GT(height, measure.StringHeight("He", 150)) << "the text wraps";
     EXPECT_LE(static_cast<int>(Edit()->document()->size().height()), Edit()->viewport()->height());
     EXPECT_EQ(Edit()->document()->size().width(), 150);
-    // The script family is the font the documents use, at pixel sizes; the name shown may carry a foundry.
-    EXPECT_TRUE(QFontInfo(Edit()->font()).family().startsWith(
-        Drawing::Font::Get(Drawing::Font::kScriptFamily, 0).RawFontAt(12).familyName()));
+    // The script family is the font the documents use, at pixel sizes.
+    EXPECT_EQ(QFontInfo(Edit()->font()).family(), Drawing::Font::Get(Drawing::Font::kScriptFamily, 0).RawFontAt(12).familyName());
     EXPECT_EQ(Edit()->font().pixelSize(), 12);
 }
 
