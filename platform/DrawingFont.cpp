@@ -66,15 +66,18 @@ QString FamilyOfFile(const char* path)
     return found->second;
 }
 
-QRawFont LoadScriptFace(int face)
+// `file` is set to the file the face was found from.
+QRawFont LoadScriptFace(int face, const char*& file)
 {
     for (const auto* files : {kScriptFaceFiles, kFallbackFaceFiles}) {
         const QString family = FamilyOfFile(files[FaceIndex(face)]);
         if (family.isEmpty())
             continue;
         QRawFont font = LoadFace(family, face);
-        if (font.isValid() && font.familyName().startsWith(family)) // the name may carry a foundry
+        if (font.isValid() && font.familyName().startsWith(family)) { // the name may carry a foundry
+            file = files[FaceIndex(face)];
             return font;
+        }
     }
     // Neither file is installed: the system's fixed-pitch font keeps the program usable.
     return LoadFace(QFontDatabase::systemFont(QFontDatabase::FixedFont).family(), face);
@@ -101,7 +104,34 @@ struct Font::Private {
     bool linePerEm = false;
     // Scaling a raw font makes a new font engine: each size is made once.
     mutable std::map<double, QRawFont> sized;
+    // The face PDF files embed and its glyphs: the database may have found the family in a format
+    // without tables to embed, and then the same design is read from its file.
+    QRawFont embedded;
+    std::array<std::uint32_t, 256> embeddedGlyphs{};
 };
+
+namespace {
+
+bool HasOutlineTables(const QRawFont& face)
+{
+    return !face.fontTable("CFF ").isEmpty() || !face.fontTable("glyf").isEmpty();
+}
+
+std::array<std::uint32_t, 256> GlyphsOf(const QRawFont& face)
+{
+    std::array<std::uint32_t, 256> glyphs{};
+    for (int byte = 0; byte < 256; ++byte) {
+        if (IsControl(static_cast<unsigned char>(byte)))
+            continue;
+        const char32_t codePoint = OBMacRoman::ToCodePoint(static_cast<unsigned char>(byte));
+        const QList<quint32> indexes = face.glyphIndexesForString(QString::fromUcs4(&codePoint, 1));
+        if (indexes.size() == 1)
+            glyphs[byte] = indexes.front();
+    }
+    return glyphs;
+}
+
+} // namespace
 
 Font::Font(std::unique_ptr<Private> data) : d(std::move(data)) {}
 
@@ -111,24 +141,29 @@ std::unique_ptr<Font> Font::Load(std::string_view family, int face)
 {
     auto data = std::make_unique<Private>();
     data->linePerEm = family == kScriptFamily;
-    data->design = data->linePerEm ? LoadScriptFace(face)
+    const char* file = nullptr;
+    data->design = data->linePerEm ? LoadScriptFace(face, file)
                                    : LoadFace(QString::fromStdString(std::string(family)), face);
     if (!data->design.isValid())
         throw OBException("No font could be loaded for \"" + std::string(family) + "\"", -1);
     data->unitsPerEm = data->design.unitsPerEm();
 
+    data->glyphs = GlyphsOf(data->design);
     for (int byte = 0; byte < 256; ++byte) {
         if (IsControl(static_cast<unsigned char>(byte)))
             continue;
-        const char32_t codePoint = OBMacRoman::ToCodePoint(static_cast<unsigned char>(byte));
-        const QList<quint32> indexes =
-            data->design.glyphIndexesForString(QString::fromUcs4(&codePoint, 1));
-        if (indexes.size() != 1)
-            continue;
-        data->glyphs[byte] = indexes.front();
         const QList<QPointF> advances =
-            data->design.advancesForGlyphIndexes(indexes, QRawFont::UseDesignMetrics);
+            data->design.advancesForGlyphIndexes({data->glyphs[byte]}, QRawFont::UseDesignMetrics);
         data->advances[byte] = advances.front().x();
+    }
+    data->embedded = data->design;
+    data->embeddedGlyphs = data->glyphs;
+    if (file && !HasOutlineTables(data->design)) {
+        const QRawFont fromFile(QString::fromLatin1(file), data->unitsPerEm, QFont::PreferNoHinting);
+        if (fromFile.isValid() && HasOutlineTables(fromFile)) {
+            data->embedded = fromFile;
+            data->embeddedGlyphs = GlyphsOf(fromFile);
+        }
     }
     return std::unique_ptr<Font>(new Font(std::move(data)));
 }
@@ -229,6 +264,16 @@ FontInfo Font::Info(double size) const
 std::uint32_t Font::GlyphIndex(unsigned char byte) const
 {
     return d->glyphs[byte];
+}
+
+const QRawFont& Font::EmbeddedFace() const
+{
+    return d->embedded;
+}
+
+std::uint32_t Font::EmbeddedGlyphIndex(unsigned char byte) const
+{
+    return d->embeddedGlyphs[byte];
 }
 
 QRawFont Font::RawFontAt(double size) const

@@ -51,6 +51,10 @@ public:
     std::uint32_t GlyphIndex(unsigned char byte) const;
     // The face scaled so that one pixel is one point at `size`.
     QRawFont RawFontAt(double size) const;
+    // The face a PDF file embeds, at its design size, and its glyph for a byte: the same design as the
+    // drawn one, read from its file when the drawn one carries no outlines to embed.
+    const QRawFont& EmbeddedFace() const;
+    std::uint32_t EmbeddedGlyphIndex(unsigned char byte) const;
 
 private:
     struct Private;

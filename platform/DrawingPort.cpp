@@ -2,10 +2,11 @@
 
 #include "Core/Common/files/OBAtomicFileWriter.h"
 #include "Core/Common/base/OBException.h"
+#include "Core/Common/strings/OBMacRoman.h"
 #include "platform/DrawingFont.h"
+#include "platform/PdfPaintDevice.h"
 #include "platform/QtDrawing.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGlyphRun>
@@ -14,7 +15,6 @@
 #include <QPainter>
 #include <QPaintEngine>
 #include <QPainterPath>
-#include <QPdfWriter>
 #include <QPrinter>
 
 #include <algorithm>
@@ -27,8 +27,8 @@ namespace Drawing {
 struct Port::Device {
     std::unique_ptr<QImage> image; // set for image ports
     std::unique_ptr<OBAtomicFileWriter> file; // PDF ports: where Finish puts the pages
-    std::unique_ptr<QBuffer> bytes;           // PDF ports: the file as it is written
-    std::unique_ptr<QPagedPaintDevice> paged; // the PDF writer or the printer
+    std::unique_ptr<PdfPaintDevice> pdf;      // PDF ports: the pages until Finish
+    std::unique_ptr<QPagedPaintDevice> paged; // the printer
     int width = 0;
     int height = 0;
     // Declared last so that it ends before its target goes.
@@ -266,9 +266,26 @@ struct Port::Private {
         painter->fillPath(area, QBrush(ToQColor(state.fore), style));
     }
 
-    const Font& CurrentFont() const { return Font::Get(state.text.family, state.text.face); }
+    // The face of the text settings, looked up again only when they change: text is drawn a run at a time.
+    const Font& CurrentFont() const
+    {
+        if (!face.font || face.family != state.text.family || face.face != state.text.face)
+            face = {&Font::Get(state.text.family, state.text.face), state.text.family, state.text.face};
+        return *face.font;
+    }
+    struct FaceFound {
+        const Font* font = nullptr;
+        std::string family;
+        int face = 0;
+    };
+    mutable FaceFound face;
     // The characters at the pen, each at its position from it; the last position is where the text ends.
     void DrawGlyphs(std::string_view roman, const std::vector<double>& positions);
+    bool HasGlyph(const Font& font, unsigned char byte) const;
+    void DrawGlyphRun(const Font& font, std::string_view roman, const std::vector<double>& positions);
+    void DrawPdfText(const Font& font, std::string_view roman, const std::vector<double>& positions,
+                     const QColor& ink);
+    PdfPaintEngine::Text pdfText; // kept between runs for its buffers
 };
 
 Port::Port(std::unique_ptr<Device> device) : d(std::make_unique<Private>())
@@ -523,20 +540,6 @@ void Port::Private::DrawGlyphs(std::string_view roman, const std::vector<double>
     PenState& pen = state.pen;
     const double width = positions.back();
 
-    QList<quint32> glyphs;
-    QList<QPointF> places;
-    for (std::size_t i = 0; i < roman.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(roman[i]);
-        if (font.Advance(byte, text.size) == 0 && font.GlyphIndex(byte) == 0)
-            continue; // a control byte has no glyph
-        glyphs.push_back(font.GlyphIndex(byte));
-        places.push_back(QPointF(pen.h + positions[i], pen.v));
-    }
-    QGlyphRun run;
-    run.setRawFont(font.RawFontAt(text.size));
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(places);
-
     Painting painter(*this);
     QColor ink = ToQColor(state.fore);
     if (text.mode == TransferMode::Copy) {
@@ -547,14 +550,70 @@ void Port::Private::DrawGlyphs(std::string_view roman, const std::vector<double>
         painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         ink = Qt::white;
     }
-    if (!painter->testRenderHint(QPainter::TextAntialiasing))
-        painter->setRenderHint(QPainter::TextAntialiasing, true);
-    painter->setPen(ink);
-    if (!glyphs.isEmpty())
-        painter->drawGlyphRun(QPointF(0, 0), run);
+    if (device->pdf) {
+        DrawPdfText(font, roman, positions, ink);
+    } else {
+        if (!painter->testRenderHint(QPainter::TextAntialiasing))
+            painter->setRenderHint(QPainter::TextAntialiasing, true);
+        painter->setPen(ink);
+        DrawGlyphRun(font, roman, positions);
+    }
     if (text.face & kUnderlineFace)
         painter->fillRect(QRectF(pen.h, pen.v + 1, std::max(width - 1, 0.0), 1), ink);
     pen.h += width;
+}
+
+// Whether the byte is drawn: a control byte has no glyph.
+bool Port::Private::HasGlyph(const Font& font, unsigned char byte) const
+{
+    return font.Advance(byte, state.text.size) != 0 || font.GlyphIndex(byte) != 0;
+}
+
+void Port::Private::DrawGlyphRun(const Font& font, std::string_view roman, const std::vector<double>& positions)
+{
+    QList<quint32> glyphs;
+    QList<QPointF> places;
+    glyphs.reserve(static_cast<qsizetype>(roman.size()));
+    places.reserve(static_cast<qsizetype>(roman.size()));
+    for (std::size_t i = 0; i < roman.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(roman[i]);
+        if (!HasGlyph(font, byte))
+            continue;
+        glyphs.push_back(font.GlyphIndex(byte));
+        places.push_back(QPointF(state.pen.h + positions[i], state.pen.v));
+    }
+    if (glyphs.isEmpty())
+        return;
+    QGlyphRun run;
+    run.setRawFont(font.RawFontAt(state.text.size));
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(places);
+    device->painter.drawGlyphRun(QPointF(0, 0), run);
+}
+
+// PDF text is handed to the writer whole, with its characters and exact places, past the painter's glyph runs.
+void Port::Private::DrawPdfText(const Font& font, std::string_view roman, const std::vector<double>& positions,
+                                const QColor& ink)
+{
+    PdfPaintEngine::Text& run = pdfText;
+    run.glyphs.clear();
+    run.lefts.clear();
+    run.characters.clear();
+    for (std::size_t i = 0; i < roman.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(roman[i]);
+        if (!HasGlyph(font, byte))
+            continue;
+        run.glyphs.push_back(font.EmbeddedGlyphIndex(byte));
+        run.lefts.push_back(state.pen.h + positions[i]);
+        run.characters.push_back(OBMacRoman::ToCodePoint(byte));
+    }
+    if (run.glyphs.empty())
+        return;
+    run.face = font.EmbeddedFace();
+    run.size = state.text.size;
+    run.baseline = state.pen.v;
+    run.ink = ink;
+    device->pdf->Engine().DrawText(run);
 }
 
 Truncation Port::TruncateText(std::string_view roman, double width, TruncationPlace place) const
@@ -691,16 +750,22 @@ constexpr std::uint32_t kNewFileMode = 0644;
 
 void PagedPort::SetSheet(Device& device, double pageWidth, double pageHeight, const PageMargins& margins)
 {
-    const QPageSize size(QSizeF(pageWidth, pageHeight), QPageSize::Point, QString(), QPageSize::ExactMatch);
-    const QMarginsF edges(margins.left, margins.top, margins.right, margins.bottom);
-    device.paged->setPageLayout(QPageLayout(size, QPageLayout::Portrait, edges, QPageLayout::Point));
+    if (device.paged) {
+        const QPageSize size(QSizeF(pageWidth, pageHeight), QPageSize::Point, QString(), QPageSize::ExactMatch);
+        const QMarginsF edges(margins.left, margins.top, margins.right, margins.bottom);
+        device.paged->setPageLayout(QPageLayout(size, QPageLayout::Portrait, edges, QPageLayout::Point));
+    }
     device.width = static_cast<int>(std::ceil(pageWidth - margins.left - margins.right));
     device.height = static_cast<int>(std::ceil(pageHeight - margins.top - margins.bottom));
 }
 
 void PagedPort::NewPage()
 {
-    GetDevice().paged->newPage();
+    Device& device = GetDevice();
+    if (device.pdf)
+        device.pdf->NewPage();
+    else
+        device.paged->newPage();
     ForgetPainterState();
 }
 
@@ -708,13 +773,10 @@ PdfPort::PdfPort(const std::string& path, double pageWidth, double pageHeight, c
     : PagedPort([&] {
           auto device = std::make_unique<Device>();
           device->file = std::make_unique<OBAtomicFileWriter>(path);
-          device->bytes = std::make_unique<QBuffer>();
-          device->bytes->open(QIODevice::WriteOnly);
-          auto writer = std::make_unique<QPdfWriter>(device->bytes.get());
-          writer->setResolution(72);
-          device->paged = std::move(writer);
+          device->pdf = std::make_unique<PdfPaintDevice>(pageWidth, pageHeight, margins.left, margins.top,
+                                                         margins.right, margins.bottom);
           SetSheet(*device, pageWidth, pageHeight, margins);
-          if (!device->painter.begin(device->paged.get()))
+          if (!device->painter.begin(device->pdf.get()))
               throw OBFileException("The PDF file \"" + path + "\" could not be created.");
           return device;
       }())
@@ -734,8 +796,8 @@ void PdfPort::Finish()
         return;
     if (device.painter.isActive() && !device.painter.end())
         throw OBFileException(std::string("The PDF file could not be written."));
-    const QByteArray& bytes = device.bytes->data();
-    device.file->Write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const std::string bytes = device.pdf->Write();
+    device.file->Write(bytes.data(), bytes.size());
     device.file->SetPermissions(kNewFileMode);
     device.file->Commit(OBFileReplace::kExisting);
     device.file.reset();

@@ -24,6 +24,13 @@ void ReadChoice(const OBPreference& preferences, const char* key, Choice last, C
         choice = static_cast<Choice>(number);
 }
 
+bool ReadBoolFalseWhenAbsent(const char* key)
+{
+    bool value = false;
+    OBPreference().GetBool(key, value);
+    return value;
+}
+
 bool ReadBoolTrueWhenAbsent(const char* key)
 {
     bool value = true;
@@ -32,6 +39,16 @@ bool ReadBoolTrueWhenAbsent(const char* key)
 }
 
 } // namespace
+
+bool OBPrintOptions::ReadPrintColoredText()
+{
+    return ReadBoolFalseWhenAbsent(kColoredTextKey);
+}
+
+bool OBPrintOptions::ReadPrintColoredRevisions()
+{
+    return ReadBoolFalseWhenAbsent(kColoredRevisionsKey);
+}
 
 OBPrintOptions& OBPrintOptions::Get()
 {

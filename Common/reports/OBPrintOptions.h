@@ -52,6 +52,10 @@ public:
     bool GetSceneRangeOverride() const { return mSceneRangeOverride; }
     void SetSceneRangeOverride(bool sceneRange) { mSceneRangeOverride = sceneRange; }
 
+    // The stored colour choices alone, read at each call: drawing asks for each run of text it prints.
+    static bool ReadPrintColoredText();
+    static bool ReadPrintColoredRevisions();
+
     // Whether the format assistant runs before printing, and whether the user is asked first;
     // read and written at each call, true while never set.
     static bool GetRunFormatAssistant();

@@ -228,7 +228,7 @@ OBSPText::ContinuedBands OBSPText::MoreContinuedBands()
 
 bool OBSPText::PrintsColoredText() const
 {
-    return OBPrintOptions().GetPrintColoredText();
+    return OBPrintOptions::ReadPrintColoredText();
 }
 
 std::int32_t OBSPText::EffectiveTopMargin()

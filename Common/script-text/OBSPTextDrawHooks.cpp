@@ -49,7 +49,7 @@ struct RunCall {
 
 bool PrintsColoredText()
 {
-    return OBPrintOptions().GetPrintColoredText();
+    return OBPrintOptions::ReadPrintColoredText();
 }
 
 // Texts of no styled text object: the engine's drawing in black on white, unless printed without colour.

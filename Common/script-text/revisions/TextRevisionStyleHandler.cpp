@@ -16,7 +16,7 @@ void TextRevisionStyleHandler::ApplyRevision(OBSPText& text, txeDocument* docume
                                              std::int32_t runID, OBRevisionRunLook& look)
 {
     if (const OBRevisionObject* set = text.Data().Data().mRevisionMgr.FindRevisionByID(runID)) {
-        if (!text.IsPrinting() || OBPrintOptions().GetPrintColoredRevisions()) {
+        if (!text.IsPrinting() || OBPrintOptions::ReadPrintColoredRevisions()) {
             look.mColor = set->GetColor();
             look.mColorForced = true;
         }

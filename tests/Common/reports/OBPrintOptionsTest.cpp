@@ -103,6 +103,8 @@ TEST_F(OBPrintOptionsTest, ValuesOfAnotherKindOrUnknownChoicesReadAsCleared)
 
     const OBPrintOptions options;
     EXPECT_TRUE(options.GetPrintColoredText()); // the one readable value
+    EXPECT_TRUE(OBPrintOptions::ReadPrintColoredText());
+    EXPECT_FALSE(OBPrintOptions::ReadPrintColoredRevisions());
     EXPECT_FALSE(options.GetPrintBackwards());
     EXPECT_FALSE(options.GetPrintTitlePage());
     EXPECT_EQ(options.GetPrintWhichPages(), OBPrintWhichPages::All);
