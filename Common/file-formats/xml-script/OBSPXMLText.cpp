@@ -22,7 +22,8 @@ template <class Reader> std::unique_ptr<OBXMLNodeReader> MakeReader(OBSPXMLText&
 } // namespace
 
 OBSPXMLText::OBSPXMLText(OBXML& xml, OBSPText& text, OBSPXMLText* outer)
-    : OBXMLText(xml, text), mText(text), mOuter(outer), mDepth(outer == nullptr ? 0 : outer->mDepth + 1)
+    : OBXMLText(xml, text), mText(text), mOuter(outer), mDepth(outer == nullptr ? 0 : outer->mDepth + 1),
+      mElementFormats(text)
 {
 }
 
@@ -62,9 +63,9 @@ std::unique_ptr<OBXMLNodeReader> OBSPXMLText::CreateNodeReader()
     return std::make_unique<OBSkippedXMLNodeReader>(*this, GetXML());
 }
 
-std::unique_ptr<OBXMLNodeWriter> OBSPXMLText::CreateParagraphWriter(const OBGenericRange<int>& range)
+std::unique_ptr<OBXMLNodeWriter> OBSPXMLText::CreateParagraphWriter(OBXML& xml, const OBGenericRange<int>& range)
 {
-    return std::make_unique<OBXMLSPParagraphNodeWriter>(GetXML(), mText, range);
+    return std::make_unique<OBXMLSPParagraphNodeWriter>(xml, mText, range, mElementFormats);
 }
 
 OBFontDesc OBSPXMLText::FontAtTextEnd()

@@ -2,6 +2,7 @@
 // read by the readers registered for their element names.
 #pragma once
 
+#include "Common/file-formats/xml-script/OBXMLElementFormats.h"
 #include "Common/file-formats/xml-text/OBXMLText.h"
 
 #include <cstdint>
@@ -25,7 +26,7 @@ public:
     // An embedded object with no registered reader is passed over whole, so that its own
     // paragraphs never join the script's.
     std::unique_ptr<OBXMLNodeReader> CreateNodeReader() override;
-    std::unique_ptr<OBXMLNodeWriter> CreateParagraphWriter(const OBGenericRange<int>& range) override;
+    std::unique_ptr<OBXMLNodeWriter> CreateParagraphWriter(OBXML& xml, const OBGenericRange<int>& range) override;
     // The font of the element of the paragraph being read.
     OBFontDesc FontAtTextEnd() override;
 
@@ -57,4 +58,5 @@ private:
     std::int32_t mDroppedObjects = 0;
     const OBElement* mParagraphElement = nullptr;
     std::unique_ptr<OBXMLSPParagraphBatch> mParagraphBatch;
+    OBXMLElementFormats mElementFormats;
 };

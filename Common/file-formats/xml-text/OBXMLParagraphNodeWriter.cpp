@@ -8,6 +8,7 @@
 #include "Common/script-text/scenes/OBEmbeddedOmittedScene.h"
 #include "Common/script-text/notes/OBScriptNote.h"
 #include "Common/file-formats/xml-script/OBXMLDualDialogueNode.h"
+#include "Common/file-formats/xml-script/OBXMLElementFormats.h"
 #include "Common/file-formats/xml-text/OBXMLHeaderFooterNode.h"
 #include "Common/file-formats/xml-script/OBXMLOmittedSceneNode.h"
 #include "Common/file-formats/xml-script/OBXMLScenePropertiesNode.h"
@@ -107,8 +108,9 @@ std::unique_ptr<OBXMLNodeWriter> OBXMLTextParagraphNodeWriter::MakeTextWriter(co
     return std::make_unique<OBXMLTxeTextNodeWriter>(GetXML(), GetText(), run);
 }
 
-OBXMLSPParagraphNodeWriter::OBXMLSPParagraphNodeWriter(OBXML& xml, OBSPText& text, const OBGenericRange<int>& range)
-    : OBXMLParagraphNodeWriter(xml, text, range), mElement(ElementOrAction(text, range.mStart))
+OBXMLSPParagraphNodeWriter::OBXMLSPParagraphNodeWriter(OBXML& xml, OBSPText& text, const OBGenericRange<int>& range,
+                                                       OBXMLElementFormats& formats)
+    : OBXMLParagraphNodeWriter(xml, text, range), mElement(ElementOrAction(text, range.mStart)), mFormats(formats)
 {
 }
 
@@ -130,10 +132,10 @@ void OBXMLSPParagraphNodeWriter::WriteLeadingChildren()
 bool OBXMLSPParagraphNodeWriter::DiffersFromElement(const OBParagraphDesc& desc) const
 {
     // The element counts its space before in lines of its font, the text in points.
+    const OBXMLElementFormats::Formats& element = mFormats.Of(mElement);
     OBParagraphDesc inLines = desc;
-    inLines.SetSpaceBefore(
-        OBXMLSpaceBefore::ToLines(desc.GetSpaceBefore(), GetText().BlankLineHeight(mElement.GetFontSpec())));
-    return !(inLines == OBParagraphDescFromSpec(mElement.GetParagraphSpec()));
+    inLines.SetSpaceBefore(OBXMLSpaceBefore::ToLines(desc.GetSpaceBefore(), element.blankLineHeight));
+    return !(inLines == element.paragraph);
 }
 
 void OBXMLSPParagraphNodeWriter::WriteRunTexts() const
@@ -152,8 +154,7 @@ void OBXMLSPParagraphNodeWriter::WriteRunTexts() const
 
 std::unique_ptr<OBXMLNodeWriter> OBXMLSPParagraphNodeWriter::MakeTextWriter(const OBGenericRange<int>& run)
 {
-    return std::make_unique<OBXMLSPTextNodeWriter>(GetXML(), GetText(), run,
-                                                   OBFontDescFromSpec(mElement.GetFontSpec()));
+    return std::make_unique<OBXMLSPTextNodeWriter>(GetXML(), GetText(), run, mFormats.Of(mElement).font);
 }
 
 std::unique_ptr<OBXMLNodeWriter> OBXMLSPParagraphNodeWriter::MakeEmbeddedWriter(const OBGenericRange<int>& run)

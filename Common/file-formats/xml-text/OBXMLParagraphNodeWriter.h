@@ -10,6 +10,7 @@
 
 class OBElement;
 class OBSPText;
+class OBXMLElementFormats;
 class OBTxeText;
 
 class OBXMLParagraphNodeWriter : public OBXMLNodeWriter {
@@ -57,8 +58,9 @@ private:
 // A script paragraph names its element and carries only what differs from the element.
 class OBXMLSPParagraphNodeWriter : public OBXMLParagraphNodeWriter {
 public:
-    // The text must outlive the writer.
-    OBXMLSPParagraphNodeWriter(OBXML& xml, OBSPText& text, const OBGenericRange<int>& range);
+    // The text and the formats, of the text's elements, must outlive the writer.
+    OBXMLSPParagraphNodeWriter(OBXML& xml, OBSPText& text, const OBGenericRange<int>& range,
+                               OBXMLElementFormats& formats);
 
 protected:
     void WriteAttributes() override;
@@ -74,4 +76,5 @@ private:
 
     // Paragraphs of no element are written as Action ones, as they read back.
     const OBElement& mElement;
+    OBXMLElementFormats& mFormats;
 };

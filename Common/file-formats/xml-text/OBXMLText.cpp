@@ -33,9 +33,9 @@ std::unique_ptr<OBXMLNodeReader> OBXMLText::CreateNodeReader()
     return std::make_unique<OBNullXMLNodeReader>(*this, mXML);
 }
 
-std::unique_ptr<OBXMLNodeWriter> OBXMLText::CreateParagraphWriter(const OBGenericRange<int>& range)
+std::unique_ptr<OBXMLNodeWriter> OBXMLText::CreateParagraphWriter(OBXML& xml, const OBGenericRange<int>& range)
 {
-    return std::make_unique<OBXMLTextParagraphNodeWriter>(mXML, mText, range);
+    return std::make_unique<OBXMLTextParagraphNodeWriter>(xml, mText, range);
 }
 
 OBFontDesc OBXMLText::FontAtTextEnd()
@@ -76,7 +76,7 @@ void OBXMLText::WriteParagraphs()
     for (std::int32_t offset = 0; offset <= mText.TextLength();) {
         const OBGenericRange<int> paragraph =
             mText.RangeOf(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithoutMark, OBRangeSpec(offset)));
-        CreateParagraphWriter(paragraph)->Write();
+        mXML.AppendStreamed([this, &paragraph](OBXML& xml) { CreateParagraphWriter(xml, paragraph)->Write(); });
         offset = paragraph.mEnd + 1;
     }
 }

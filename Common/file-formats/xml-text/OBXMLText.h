@@ -24,8 +24,8 @@ public:
     // The reader of the node under the cursor; a node no reader knows gets one that reads only what
     // it holds.
     virtual std::unique_ptr<OBXMLNodeReader> CreateNodeReader();
-    // The writer of the paragraph over the range, which excludes the paragraph mark.
-    virtual std::unique_ptr<OBXMLNodeWriter> CreateParagraphWriter(const OBGenericRange<int>& range);
+    // The writer of the paragraph over the range, which excludes the paragraph mark, through the cursor.
+    virtual std::unique_ptr<OBXMLNodeWriter> CreateParagraphWriter(OBXML& xml, const OBGenericRange<int>& range);
 
     // Appends the paragraphs of the first child of that name to the text; nothing without one.
     void ReadContentElement(std::string_view name);

@@ -48,6 +48,7 @@ void OBBuiltXML::NewDocument(std::string_view rootName)
 {
     Node root(OBXMLNodeType::kElement, CheckedName(rootName));
     mNodes.clear();
+    mWritten.clear();
     mNodes.emplace_back(OBXMLNodeType::kDocument);
     mCurrent = Append(0, std::move(root));
     mReplacedCharacters = 0;
@@ -102,6 +103,7 @@ OBXercesTreeReader::Result OBBuiltXML::ParseLight(std::string_view bytes)
     switch (result) {
     case OBXercesTreeReader::Result::kRead:
         mNodes = std::move(nodes);
+        mWritten.clear();
         mCurrent = mNodes.front().firstChild;
         mReplacedCharacters = 0;
         break;
@@ -147,6 +149,39 @@ void OBBuiltXML::Serialise(XMLFormatTarget& target) const
         writer.Raw("\n");
     }
     writer.Flush();
+}
+
+void OBBuiltXML::AppendStreamed(const std::function<void(OBXML&)>& write)
+{
+    const Index parent = RequireParentForChild();
+    const Index last = mNodes[parent].lastChild;
+    const bool continues = last != kNone && mNodes[last].type == kWrittenType;
+    OBStreamingXML::Written started;
+    OBStreamingXML::Written& out = continues ? mWritten[WrittenIndex(mWritten, last)].second : started;
+    const std::size_t bytes = out.bytes.size();
+    const std::size_t breaks = out.breaks.size();
+    const auto rewind = [&] {
+        out.bytes.resize(bytes);
+        out.breaks.resize(breaks);
+    };
+    bool streamed = false;
+    try {
+        OBStreamingXML stream(out);
+        write(stream);
+        streamed = stream.IsBalanced();
+    } catch (const OBStreamingXML::NeedsTree&) {
+        streamed = false;
+    } catch (...) {
+        rewind();
+        throw;
+    }
+    if (!streamed) {
+        rewind();
+        write(*this);
+        return;
+    }
+    if (!continues && !started.bytes.empty())
+        mWritten.emplace_back(Append(parent, Node(kWrittenType)), std::move(started));
 }
 
 void OBBuiltXML::AppendChild(std::string_view name)
@@ -298,7 +333,9 @@ int OBBuiltXML::CountElements() const
 
 int OBBuiltXML::GetNodeType() const
 {
-    return mCurrent == kNone ? 0 : mNodes[mCurrent].type;
+    if (mCurrent == kNone)
+        return 0;
+    return mNodes[mCurrent].type == kWrittenType ? OBXMLNodeType::kElement : mNodes[mCurrent].type;
 }
 
 std::string OBBuiltXML::GetNodeName() const
@@ -321,8 +358,9 @@ void OBBuiltXML::AppendCopy(const OBXML& other)
     if (const auto* built = dynamic_cast<const OBBuiltXML*>(&other)) {
         // Copied from a snapshot, so that a node copied into itself is copied as it was.
         const std::vector<Node> from = built->mNodes;
+        const WrittenLeaves fromWritten = built->mWritten;
         Append(parent, Node(OBXMLNodeType::kText));
-        CopyFrom(from, built->mCurrent, parent);
+        CopyFrom(from, fromWritten, built->mCurrent, parent);
         Append(parent, Node(OBXMLNodeType::kText));
         return;
     }
@@ -359,11 +397,21 @@ OBBuiltXML::Index OBBuiltXML::AppendTo(std::vector<Node>& nodes, Index parent, N
     return index;
 }
 
-void OBBuiltXML::CopyFrom(const std::vector<Node>& from, Index node, Index parent)
+void OBBuiltXML::CopyFrom(const std::vector<Node>& from, const WrittenLeaves& fromWritten, Index node, Index parent)
 {
     const Index copied = Append(parent, from[node]);
+    if (from[node].type == kWrittenType)
+        mWritten.emplace_back(copied, fromWritten[WrittenIndex(fromWritten, node)].second);
     for (Index child = from[node].firstChild; child != kNone; child = from[child].next)
-        CopyFrom(from, child, copied);
+        CopyFrom(from, fromWritten, child, copied);
+}
+
+std::size_t OBBuiltXML::WrittenIndex(const WrittenLeaves& leaves, Index node)
+{
+    const auto found = std::lower_bound(leaves.begin(), leaves.end(), node,
+                                        [](const auto& leaf, Index wanted) { return leaf.first < wanted; });
+    OB_ASSERT(found != leaves.end() && found->first == node, kSource);
+    return static_cast<std::size_t>(found - leaves.begin());
 }
 
 OBBuiltXML::Index OBBuiltXML::RequireParentForChild() const
@@ -457,6 +505,7 @@ bool OBBuiltXML::HasElementOnlyContent(Index element) const
         case OBXMLNodeType::kElement:
         case OBXMLNodeType::kComment:
         case OBXMLNodeType::kProcessingInstruction:
+        case kWrittenType:
             hasMarkup = true;
             break;
         default:
@@ -472,6 +521,8 @@ void OBBuiltXML::WriteNode(OBXMLEscapedWriter& writer, Index node, std::optional
     const Node& written = mNodes[node];
     if (written.copied)
         writer.Raw(written.copied->SerialiseCurrentNode(level));
+    else if (written.type == kWrittenType)
+        WriteWritten(writer, mWritten[WrittenIndex(mWritten, node)].second, level);
     else if (written.type == OBXMLNodeType::kElement)
         WriteElement(writer, node, level);
     else
@@ -522,4 +573,19 @@ void OBBuiltXML::WriteLineBreak(OBXMLEscapedWriter& writer, std::size_t level)
 {
     writer.Raw("\n");
     writer.Raw(std::string(level * kIndentWidth, ' '));
+}
+
+// Without a level, within mixed content, the elements are written without their layout's line breaks.
+void OBBuiltXML::WriteWritten(OBXMLEscapedWriter& writer, const OBStreamingXML::Written& written,
+                              std::optional<std::size_t> level)
+{
+    const std::string_view bytes = written.bytes;
+    std::size_t from = 0;
+    for (const auto& [offset, depth] : written.breaks) {
+        writer.Raw(bytes.substr(from, offset - from));
+        if (level)
+            WriteLineBreak(writer, *level + depth);
+        from = offset;
+    }
+    writer.Raw(bytes.substr(from));
 }

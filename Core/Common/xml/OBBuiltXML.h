@@ -4,6 +4,7 @@
 // answering for them as the DOM cursor does.
 #pragma once
 
+#include "Core/Common/xml/OBStreamingXML.h"
 #include "Core/Common/xml/OBXML.h"
 #include "Core/Common/xml/OBXercesTreeReader.h"
 
@@ -45,6 +46,9 @@ public:
     std::string Serialise() const override;
     void Write(OBOStream& stream) const override;
 
+    // The edits are kept as the bytes they write, one leaf with those of the streamed siblings before it; edits
+    // the streaming cursor refuses are made in the tree.
+    void AppendStreamed(const std::function<void(OBXML&)>& write) override;
     void AppendChild(std::string_view name) override;
     void AppendText(std::string_view text) override;
     void SetAttribute(std::string_view name, std::string_view value) override;
@@ -86,6 +90,10 @@ private:
     using Index = std::uint32_t;
     static constexpr Index kNone = static_cast<Index>(-1);
     using Attribute = std::pair<std::u16string, std::u16string>;
+    // The type of a leaf of streamed bytes, which stand for elements.
+    static constexpr int kWrittenType = -1;
+    // The streamed leaves' bytes, by their nodes in order.
+    using WrittenLeaves = std::vector<std::pair<Index, OBStreamingXML::Written>>;
 
     struct Node {
         explicit Node(int nodeType, std::u16string nodeText = {}) : type(nodeType), text(std::move(nodeText)) {}
@@ -107,7 +115,9 @@ private:
     void Serialise(XERCES_CPP_NAMESPACE::XMLFormatTarget& target) const;
     Index Append(Index parent, Node node);
     static Index AppendTo(std::vector<Node>& nodes, Index parent, Node node);
-    void CopyFrom(const std::vector<Node>& from, Index node, Index parent);
+    void CopyFrom(const std::vector<Node>& from, const WrittenLeaves& fromWritten, Index node, Index parent);
+    // Where the node's bytes are among the leaves.
+    static std::size_t WrittenIndex(const WrittenLeaves& leaves, Index node);
     // The current node, when it may take a child; throws OBException as the DOM cursor would otherwise.
     Index RequireParentForChild() const;
     Node* CurrentElement();
@@ -126,9 +136,12 @@ private:
     void WriteElement(OBXMLEscapedWriter& writer, Index element, std::optional<std::size_t> level) const;
     void WriteLaidOut(OBXMLEscapedWriter& writer, Index element, std::size_t level) const;
     static void WriteLineBreak(OBXMLEscapedWriter& writer, std::size_t level);
+    static void WriteWritten(OBXMLEscapedWriter& writer, const OBStreamingXML::Written& written,
+                             std::optional<std::size_t> level);
 
     // The document node first, then the root element; none before NewDocument.
     std::vector<Node> mNodes;
+    WrittenLeaves mWritten;
     Index mCurrent = kNone;
     mutable std::size_t mReplacedCharacters = 0;
     OBXMLParseProblem mParseProblem;

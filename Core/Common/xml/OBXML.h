@@ -4,6 +4,7 @@
 #include "Core/Common/xml/OBXMLParseProblem.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,6 +61,9 @@ public:
 
     // Appends an element as the last child of the current node and moves to it.
     virtual void AppendChild(std::string_view name) = 0;
+    // Runs `write`, which appends below the current node and comes back to it, on a cursor whose edits this
+    // cursor may keep as the bytes they write rather than as nodes; by default on this cursor itself.
+    virtual void AppendStreamed(const std::function<void(OBXML&)>& write) { write(*this); }
     // Appends a text node as the last child of the current node; the cursor stays.
     virtual void AppendText(std::string_view text) = 0;
     // Attribute edits do nothing unless the current node is an element.

@@ -108,6 +108,13 @@ std::string OBXMLEscapedWriter::EscapedAttribute(std::u16string_view value)
     return out;
 }
 
+std::string OBXMLEscapedWriter::EscapedText(std::u16string_view text)
+{
+    std::string out;
+    Append(out, text, Escapes::kText);
+    return out;
+}
+
 void OBXMLEscapedWriter::Append(std::string& out, std::u16string_view text, Escapes escapes)
 {
     for (std::size_t index = 0; index < text.size(); ++index) {

@@ -26,6 +26,8 @@ public:
 
     // The value as AttributeValue writes it.
     static std::string EscapedAttribute(std::u16string_view value);
+    // The text as Text writes it.
+    static std::string EscapedText(std::u16string_view text);
 
 private:
     enum class Escapes { kNone, kText, kAttribute };
