@@ -23,7 +23,7 @@ template <class Reader> std::unique_ptr<OBXMLNodeReader> MakeReader(OBSPXMLText&
 
 OBSPXMLText::OBSPXMLText(OBXML& xml, OBSPText& text, OBSPXMLText* outer)
     : OBXMLText(xml, text), mText(text), mOuter(outer), mDepth(outer == nullptr ? 0 : outer->mDepth + 1),
-      mElementFormats(text)
+      mElementFormats(text), mParagraphs(text)
 {
 }
 
@@ -65,7 +65,7 @@ std::unique_ptr<OBXMLNodeReader> OBSPXMLText::CreateNodeReader()
 
 std::unique_ptr<OBXMLNodeWriter> OBSPXMLText::CreateParagraphWriter(OBXML& xml, const OBGenericRange<int>& range)
 {
-    return std::make_unique<OBXMLSPParagraphNodeWriter>(xml, mText, range, mElementFormats);
+    return std::make_unique<OBXMLSPParagraphNodeWriter>(xml, mText, range, mElementFormats, mParagraphs);
 }
 
 OBFontDesc OBSPXMLText::FontAtTextEnd()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Common/file-formats/xml-script/OBXMLElementFormats.h"
+#include "Common/file-formats/xml-script/OBXMLSPParagraphIndex.h"
 #include "Common/file-formats/xml-text/OBXMLText.h"
 
 #include <cstdint>
@@ -59,4 +60,5 @@ private:
     const OBElement* mParagraphElement = nullptr;
     std::unique_ptr<OBXMLSPParagraphBatch> mParagraphBatch;
     OBXMLElementFormats mElementFormats;
+    OBXMLSPParagraphIndex mParagraphs;
 };

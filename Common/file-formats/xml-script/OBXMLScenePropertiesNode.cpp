@@ -9,11 +9,11 @@
 #include "Core/Common/xml/OBXMLNodeAccess.h"
 #include "TxeText/Common/OBTxeText.h"
 
-void OBXMLWriteSceneProperties(OBXML& xml, const OBParagraphRef& heading)
+void OBXMLWriteSceneProperties(OBXML& xml, const OBParagraphRef& heading, const std::string& lengthText)
 {
     const OBXMLNewNode node(xml, "SceneProperties");
     xml.SetAttribute("Page", heading.PageLabel());
-    xml.SetAttribute("Length", heading.LengthText());
+    xml.SetAttribute("Length", lengthText);
     xml.SetAttribute("Title", heading.SceneTitle());
     // A scene without a colour, white in the scene colours, writes none.
     const OBColor color = heading.Color().GetColor();

@@ -3,12 +3,15 @@
 
 #include "Common/file-formats/OBXMLNodeReader.h"
 
+#include <string>
+
 class OBParagraphRef;
 class OBSPText;
 class OBXML;
 
-// With the cursor on the heading's Paragraph; the cursor ends there again. Page and Length are for other programs.
-void OBXMLWriteSceneProperties(OBXML& xml, const OBParagraphRef& heading);
+// With the cursor on the heading's Paragraph; the cursor ends there again. Page and Length are for other programs;
+// the length is the scene's up to its end-of-scene marker, as its writer found the scene.
+void OBXMLWriteSceneProperties(OBXML& xml, const OBParagraphRef& heading, const std::string& lengthText);
 
 class OBXMLScenePropertiesNodeReader : public OBXMLNodeReader {
 public:

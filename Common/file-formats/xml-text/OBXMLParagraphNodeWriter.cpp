@@ -7,8 +7,11 @@
 #include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
 #include "Common/script-text/scenes/OBEmbeddedOmittedScene.h"
 #include "Common/script-text/notes/OBScriptNote.h"
+#include "Common/script-text/pagination/OBScriptMeasurements.h"
+#include "Common/script-text/scenes/OBSceneRangeSpec.h"
 #include "Common/file-formats/xml-script/OBXMLDualDialogueNode.h"
 #include "Common/file-formats/xml-script/OBXMLElementFormats.h"
+#include "Common/file-formats/xml-script/OBXMLSPParagraphIndex.h"
 #include "Common/file-formats/xml-text/OBXMLHeaderFooterNode.h"
 #include "Common/file-formats/xml-script/OBXMLOmittedSceneNode.h"
 #include "Common/file-formats/xml-script/OBXMLScenePropertiesNode.h"
@@ -29,9 +32,9 @@
 
 namespace {
 
-const OBElement& ElementOrAction(OBSPText& text, std::int32_t offset)
+const OBElement& ElementOrAction(OBSPText& text, OBXMLSPParagraphIndex& paragraphs, std::int32_t offset)
 {
-    const OBElement* element = text.FindElementAt(OBRangeSpec(offset));
+    const OBElement* element = paragraphs.ElementAt(offset);
     if (element == nullptr)
         element = text.Elements().FindByType(OBElement::kAction);
     return element != nullptr ? *element : OBElement::NullElement();
@@ -109,8 +112,9 @@ std::unique_ptr<OBXMLNodeWriter> OBXMLTextParagraphNodeWriter::MakeTextWriter(co
 }
 
 OBXMLSPParagraphNodeWriter::OBXMLSPParagraphNodeWriter(OBXML& xml, OBSPText& text, const OBGenericRange<int>& range,
-                                                       OBXMLElementFormats& formats)
-    : OBXMLParagraphNodeWriter(xml, text, range), mElement(ElementOrAction(text, range.mStart)), mFormats(formats)
+                                                       OBXMLElementFormats& formats, OBXMLSPParagraphIndex& paragraphs)
+    : OBXMLParagraphNodeWriter(xml, text, range), mParagraphs(paragraphs),
+      mElement(ElementOrAction(text, paragraphs, range.mStart)), mFormats(formats)
 {
 }
 
@@ -125,8 +129,13 @@ void OBXMLSPParagraphNodeWriter::WriteAttributes()
 
 void OBXMLSPParagraphNodeWriter::WriteLeadingChildren()
 {
-    if (OBElement::GetTypeCode(&mElement) == OBElement::kSceneHeading)
-        OBXMLWriteSceneProperties(GetXML(), OBParagraphRef(&GetText(), GetRange().mStart));
+    if (OBElement::GetTypeCode(&mElement) != OBElement::kSceneHeading)
+        return;
+    auto& text = static_cast<OBSPText&>(GetText());
+    const std::int32_t start = GetRange().mStart;
+    const OBGenericRange<int> scene = OBSceneRangeSpec::HeadingSceneToMarker(
+        text, start, [this](std::int32_t offset) { return mParagraphs.At(offset); });
+    OBXMLWriteSceneProperties(GetXML(), OBParagraphRef(&text, start), SceneLengthText(scene, text));
 }
 
 bool OBXMLSPParagraphNodeWriter::DiffersFromElement(const OBParagraphDesc& desc) const

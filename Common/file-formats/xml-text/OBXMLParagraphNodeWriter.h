@@ -11,6 +11,7 @@
 class OBElement;
 class OBSPText;
 class OBXMLElementFormats;
+class OBXMLSPParagraphIndex;
 class OBTxeText;
 
 class OBXMLParagraphNodeWriter : public OBXMLNodeWriter {
@@ -58,9 +59,9 @@ private:
 // A script paragraph names its element and carries only what differs from the element.
 class OBXMLSPParagraphNodeWriter : public OBXMLParagraphNodeWriter {
 public:
-    // The text and the formats, of the text's elements, must outlive the writer.
+    // The text, the formats of its elements and the index of its paragraphs must outlive the writer.
     OBXMLSPParagraphNodeWriter(OBXML& xml, OBSPText& text, const OBGenericRange<int>& range,
-                               OBXMLElementFormats& formats);
+                               OBXMLElementFormats& formats, OBXMLSPParagraphIndex& paragraphs);
 
 protected:
     void WriteAttributes() override;
@@ -75,6 +76,7 @@ private:
     void WriteRunTexts() const;
 
     // Paragraphs of no element are written as Action ones, as they read back.
+    OBXMLSPParagraphIndex& mParagraphs;
     const OBElement& mElement;
     OBXMLElementFormats& mFormats;
 };

@@ -39,7 +39,8 @@ OBGenericRange<int> OBSceneRangeSpec::GetRange(OBRangeSpecAccessor& accessor) co
     const std::int32_t start = SceneStart(*text, accessor.GetOffset(mPosition));
     const bool stopAtMarker = mEnd == SceneEnd::StopAtMarker;
     const std::int32_t documentEnd = text->GetDocumentRange().mEnd;
-    OBGenericRange<int> scene{start, SceneEndFrom(*text, start, stopAtMarker, start, documentEnd)};
+    OBGenericRange<int> scene{start, SceneEndFrom(*text, start, stopAtMarker, start, documentEnd,
+                                                  [text](std::int32_t offset) { return ParagraphOf(*text, offset); })};
     if (stopAtMarker)
         scene.mEnd = TrimmedEnd(*text, scene);
     return scene;
@@ -59,16 +60,30 @@ OBGenericRange<int> OBSceneRangeSpec::SceneUpTo(OBSPText& text, std::int32_t off
 {
     const std::int32_t start = SceneStart(text, offset);
     // No paragraph between the heading and the offset's own is a heading: the walk starts at the offset.
-    return {start, SceneEndFrom(text, start, false, offset, limit)};
+    return {start, SceneEndFrom(text, start, false, offset, limit,
+                                [&text](std::int32_t at) { return ParagraphOf(text, at); })};
+}
+
+OBGenericRange<int> OBSceneRangeSpec::HeadingSceneToMarker(OBSPText& text, std::int32_t heading,
+                                                           const ParagraphSource& paragraphAt)
+{
+    const OBGenericRange<int> scene{heading,
+                                    SceneEndFrom(text, heading, true, heading, text.GetDocumentRange().mEnd, paragraphAt)};
+    return {heading, TrimmedEnd(text, scene)};
+}
+
+OBSceneRangeSpec::Paragraph OBSceneRangeSpec::ParagraphOf(OBSPText& text, std::int32_t offset)
+{
+    const OBGenericRange<int> paragraph = text.GetParagraphRange(offset);
+    return {paragraph, text.FindElementAt(OBRangeSpec(paragraph.mStart))};
 }
 
 std::int32_t OBSceneRangeSpec::SceneEndFrom(OBSPText& text, std::int32_t start, bool stopAtMarker, std::int32_t from,
-                                            std::int32_t limit)
+                                            std::int32_t limit, const ParagraphSource& paragraphAt)
 {
     const std::int32_t documentEnd = text.GetDocumentRange().mEnd;
     for (std::int32_t offset = from;;) {
-        const OBGenericRange<int> paragraph = text.GetParagraphRange(offset);
-        const OBElement* element = text.FindElementAt(OBRangeSpec(paragraph.mStart));
+        const auto [paragraph, element] = paragraphAt(offset);
         if (paragraph.mStart != start && OBElement::GetTypeCode(element) == OBElement::kSceneHeading)
             return paragraph.mStart;
         if (stopAtMarker && IsEndOfSceneMarker(element))

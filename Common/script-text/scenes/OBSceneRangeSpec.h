@@ -5,6 +5,9 @@
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBTextPosition.h"
 
+#include <functional>
+
+class OBElement;
 class OBSPText;
 
 class OBSceneRangeSpec : public OBRangeSpec {
@@ -25,13 +28,26 @@ public:
     // selection touches, and a caret needs no walk to its scene's end.
     static OBGenericRange<int> SceneUpTo(OBSPText& text, std::int32_t offset, std::int32_t limit);
 
+    // The paragraph holding an offset, with its mark, and its element, as the text answers them.
+    struct Paragraph {
+        OBGenericRange<int> range;
+        const OBElement* element = nullptr;
+    };
+    using ParagraphSource = std::function<Paragraph(std::int32_t offset)>;
+    // The scene of the heading that starts at `heading` up to its first end-of-scene marker, as GetRange gives it
+    // with StopAtMarker, its paragraphs found through the source: a writer that walks every paragraph anyway finds
+    // each scene's end without looking its paragraphs up again.
+    static OBGenericRange<int> HeadingSceneToMarker(OBSPText& text, std::int32_t heading,
+                                                   const ParagraphSource& paragraphAt);
+    static Paragraph ParagraphOf(OBSPText& text, std::int32_t offset);
+
 private:
     static std::int32_t SceneStart(OBSPText& text, std::int32_t offset);
     // The next heading's start or the text's end, looked for from the paragraph holding `from`; with the markers,
     // a marker's start when one comes first; the end of the first paragraph to reach the limit when none comes
     // before it. One element look-up a paragraph: every save measures every scene.
     static std::int32_t SceneEndFrom(OBSPText& text, std::int32_t start, bool stopAtMarker, std::int32_t from,
-                                     std::int32_t limit);
+                                     std::int32_t limit, const ParagraphSource& paragraphAt);
     static std::int32_t TrimmedEnd(OBSPText& text, const OBGenericRange<int>& scene);
 
     OBTextPosition mPosition{0};
