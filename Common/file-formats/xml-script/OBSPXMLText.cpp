@@ -10,6 +10,7 @@
 #include "Common/file-formats/xml-script/OBXMLOmittedSceneNode.h"
 #include "Common/file-formats/xml-script/OBXMLScenePropertiesNode.h"
 #include "Common/file-formats/xml-script/OBXMLScriptNoteNode.h"
+#include "Core/Common/text-services/OBNestedRangeSpec.h"
 
 
 namespace {
@@ -66,6 +67,11 @@ std::unique_ptr<OBXMLNodeReader> OBSPXMLText::CreateNodeReader()
 std::unique_ptr<OBXMLNodeWriter> OBSPXMLText::CreateParagraphWriter(OBXML& xml, const OBGenericRange<int>& range)
 {
     return std::make_unique<OBXMLSPParagraphNodeWriter>(xml, mText, range, mElementFormats, mParagraphs);
+}
+
+OBGenericRange<int> OBSPXMLText::ParagraphWithoutMarkAt(std::int32_t offset)
+{
+    return OBParagraphRangeSpec::WithoutMark(mText, mParagraphs.At(offset).range);
 }
 
 OBFontDesc OBSPXMLText::FontAtTextEnd()

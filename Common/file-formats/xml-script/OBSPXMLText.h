@@ -28,6 +28,8 @@ public:
     // paragraphs never join the script's.
     std::unique_ptr<OBXMLNodeReader> CreateNodeReader() override;
     std::unique_ptr<OBXMLNodeWriter> CreateParagraphWriter(OBXML& xml, const OBGenericRange<int>& range) override;
+    // From the index of the paragraphs the writers walk.
+    OBGenericRange<int> ParagraphWithoutMarkAt(std::int32_t offset) override;
     // The font of the element of the paragraph being read.
     OBFontDesc FontAtTextEnd() override;
 

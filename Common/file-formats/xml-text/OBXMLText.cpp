@@ -71,11 +71,15 @@ void OBXMLText::WriteContentElement(std::string_view name)
     WriteParagraphs();
 }
 
+OBGenericRange<int> OBXMLText::ParagraphWithoutMarkAt(std::int32_t offset)
+{
+    return mText.RangeOf(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithoutMark, OBRangeSpec(offset)));
+}
+
 void OBXMLText::WriteParagraphs()
 {
     for (std::int32_t offset = 0; offset <= mText.TextLength();) {
-        const OBGenericRange<int> paragraph =
-            mText.RangeOf(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithoutMark, OBRangeSpec(offset)));
+        const OBGenericRange<int> paragraph = ParagraphWithoutMarkAt(offset);
         mXML.AppendStreamed([this, &paragraph](OBXML& xml) { CreateParagraphWriter(xml, paragraph)->Write(); });
         offset = paragraph.mEnd + 1;
     }

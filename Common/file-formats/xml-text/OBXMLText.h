@@ -34,6 +34,9 @@ public:
     // One Paragraph for each of the text's paragraphs, appended to the element under the cursor.
     void WriteParagraphs();
 
+    // The paragraph holding the offset, without its mark.
+    virtual OBGenericRange<int> ParagraphWithoutMarkAt(std::int32_t offset);
+
     // What characters appended now take where a Text gives no font.
     virtual OBFontDesc FontAtTextEnd();
 
