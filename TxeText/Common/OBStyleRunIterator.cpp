@@ -141,6 +141,11 @@ std::int32_t OBStyleRunRef::LineSpacingKind() const
     }
 }
 
+std::uint16_t OBStyleRunRef::StyleIndex() const
+{
+    return Walker().walkStyleRun->runIndex;
+}
+
 OBStyleSheetID OBStyleRunRef::StyleSheetID() const
 {
     return OBStyleSheetID(std::abs(Walker().walkStyle->styleSheetId), std::abs(Walker().walkPar->parStyleSheetId),

@@ -45,6 +45,8 @@ public:
     // 1 single, 2 one and a half, 3 anything else.
     std::int32_t LineSpacingKind() const;
     OBStyleSheetID StyleSheetID() const;
+    // The index of the run's style record: runs of one record have one font.
+    std::uint16_t StyleIndex() const;
 
 private:
     friend class OBStyleRunIterator;

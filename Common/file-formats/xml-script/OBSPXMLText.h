@@ -2,7 +2,7 @@
 // read by the readers registered for their element names.
 #pragma once
 
-#include "Common/file-formats/xml-script/OBXMLElementFormats.h"
+#include "Common/file-formats/xml-script/OBXMLSPFormats.h"
 #include "Common/file-formats/xml-script/OBXMLSPParagraphIndex.h"
 #include "Common/file-formats/xml-text/OBXMLText.h"
 
@@ -61,6 +61,6 @@ private:
     std::int32_t mDroppedObjects = 0;
     const OBElement* mParagraphElement = nullptr;
     std::unique_ptr<OBXMLSPParagraphBatch> mParagraphBatch;
-    OBXMLElementFormats mElementFormats;
+    OBXMLSPFormats mElementFormats;
     OBXMLSPParagraphIndex mParagraphs;
 };

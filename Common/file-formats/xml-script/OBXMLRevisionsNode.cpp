@@ -69,7 +69,8 @@ void OBXMLRevisionDefinitionCollectionNodeReader::ReadOne()
         return;
     OBRevisionObject set;
     set.SetID(id);
-    set.SetName(OrDefault(xml.GetAttribute("Name"), "Revision"));
+    // Only a missing name takes the default: a set named nothing is saved so and must read back so.
+    set.SetName(xml.HasAttribute("Name") ? xml.GetAttribute("Name") : std::string("Revision"));
     const std::string color = xml.GetAttribute("Color");
     set.SetColor(OBXMLValues::IsColorText(color) ? OBXMLValues::ParseColor(color) : OBRevisionObject::FirstSetColor());
     set.SetStyle(OBXMLValues::ParseStyle(xml.GetAttribute("Style")));

@@ -21,8 +21,9 @@ const OBSceneRangeSpec::Paragraph* OBXMLSPParagraphIndex::Starting(std::int32_t 
 {
     if (!mBuilt)
         Build();
-    const auto found = std::lower_bound(mParagraphs.begin(), mParagraphs.end(), offset,
-                                        [](const auto& paragraph, std::int32_t at) { return paragraph.range.mStart < at; });
+    const auto found =
+        std::lower_bound(mParagraphs.begin(), mParagraphs.end(), offset,
+                         [](const auto& paragraph, std::int32_t at) { return paragraph.range.mStart < at; });
     return found != mParagraphs.end() && found->range.mStart == offset ? &*found : nullptr;
 }
 

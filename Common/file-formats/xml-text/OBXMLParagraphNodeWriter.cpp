@@ -10,7 +10,7 @@
 #include "Common/script-text/pagination/OBScriptMeasurements.h"
 #include "Common/script-text/scenes/OBSceneRangeSpec.h"
 #include "Common/file-formats/xml-script/OBXMLDualDialogueNode.h"
-#include "Common/file-formats/xml-script/OBXMLElementFormats.h"
+#include "Common/file-formats/xml-script/OBXMLSPFormats.h"
 #include "Common/file-formats/xml-script/OBXMLSPParagraphIndex.h"
 #include "Common/file-formats/xml-text/OBXMLHeaderFooterNode.h"
 #include "Common/file-formats/xml-script/OBXMLOmittedSceneNode.h"
@@ -68,18 +68,18 @@ OBParagraphDesc OBXMLParagraphNodeWriter::GetParagraphFormat() const
 void OBXMLParagraphNodeWriter::WriteRuns()
 {
     if (mRange.IsEmpty()) {
-        MakeTextWriter(mRange)->Write();
+        MakeTextWriter({mRange, std::nullopt})->Write();
         return;
     }
     // The walk holds the engine document, so the runs are taken before any is written.
-    std::vector<std::pair<OBGenericRange<int>, bool>> runs;
+    std::vector<std::pair<StyleRun, bool>> runs;
     {
         OBStyleRunIterator iterator(mText, OBRangeSpec(mRange));
         for (OBStyleRunRef run = iterator.Next(); run.IsValid(); run = iterator.Next())
-            runs.emplace_back(run.Range(), run.EmbedRef() != 0);
+            runs.emplace_back(StyleRun{run.Range(), run.StyleIndex()}, run.EmbedRef() != 0);
     }
     for (const auto& [run, embedded] : runs) {
-        std::unique_ptr<OBXMLNodeWriter> writer = embedded ? MakeEmbeddedWriter(run) : nullptr;
+        std::unique_ptr<OBXMLNodeWriter> writer = embedded ? MakeEmbeddedWriter(run.range) : nullptr;
         if (!writer)
             writer = MakeTextWriter(run);
         writer->Write();
@@ -106,13 +106,13 @@ void OBXMLTextParagraphNodeWriter::WriteAttributes()
     OBXMLParagraphAttributes(GetXML()).Write(GetParagraphFormat());
 }
 
-std::unique_ptr<OBXMLNodeWriter> OBXMLTextParagraphNodeWriter::MakeTextWriter(const OBGenericRange<int>& run)
+std::unique_ptr<OBXMLNodeWriter> OBXMLTextParagraphNodeWriter::MakeTextWriter(const StyleRun& run)
 {
-    return std::make_unique<OBXMLTxeTextNodeWriter>(GetXML(), GetText(), run);
+    return std::make_unique<OBXMLTxeTextNodeWriter>(GetXML(), GetText(), run.range);
 }
 
 OBXMLSPParagraphNodeWriter::OBXMLSPParagraphNodeWriter(OBXML& xml, OBSPText& text, const OBGenericRange<int>& range,
-                                                       OBXMLElementFormats& formats, OBXMLSPParagraphIndex& paragraphs)
+                                                       OBXMLSPFormats& formats, OBXMLSPParagraphIndex& paragraphs)
     : OBXMLParagraphNodeWriter(xml, text, range), mParagraphs(paragraphs),
       mElement(ElementOrAction(text, paragraphs, range.mStart)), mFormats(formats)
 {
@@ -141,7 +141,7 @@ void OBXMLSPParagraphNodeWriter::WriteLeadingChildren()
 bool OBXMLSPParagraphNodeWriter::DiffersFromElement(const OBParagraphDesc& desc) const
 {
     // The element counts its space before in lines of its font, the text in points.
-    const OBXMLElementFormats::Formats& element = mFormats.Of(mElement);
+    const OBXMLSPFormats::ElementFormats& element = mFormats.Of(mElement);
     OBParagraphDesc inLines = desc;
     inLines.SetSpaceBefore(OBXMLSpaceBefore::ToLines(desc.GetSpaceBefore(), element.blankLineHeight));
     return !(inLines == element.paragraph);
@@ -161,9 +161,11 @@ void OBXMLSPParagraphNodeWriter::WriteRunTexts() const
             GetXML().SetAttribute(name, value);
 }
 
-std::unique_ptr<OBXMLNodeWriter> OBXMLSPParagraphNodeWriter::MakeTextWriter(const OBGenericRange<int>& run)
+std::unique_ptr<OBXMLNodeWriter> OBXMLSPParagraphNodeWriter::MakeTextWriter(const StyleRun& run)
 {
-    return std::make_unique<OBXMLSPTextNodeWriter>(GetXML(), GetText(), run, mFormats.Of(mElement).font);
+    const OBFontDesc font = run.styleIndex ? mFormats.FontOfStyleRun(*run.styleIndex, run.range)
+                                           : GetText().GetFontDesc(OBRangeSpec(run.range));
+    return std::make_unique<OBXMLSPTextNodeWriter>(GetXML(), GetText(), run.range, font, mFormats.Of(mElement).font);
 }
 
 std::unique_ptr<OBXMLNodeWriter> OBXMLSPParagraphNodeWriter::MakeEmbeddedWriter(const OBGenericRange<int>& run)

@@ -6,11 +6,13 @@
 #include "Core/Common/values/OBGenericRange.h"
 #include "Core/Common/values/OBParagraphDesc.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 class OBElement;
 class OBSPText;
-class OBXMLElementFormats;
+class OBXMLSPFormats;
 class OBXMLSPParagraphIndex;
 class OBTxeText;
 
@@ -25,8 +27,14 @@ protected:
     virtual void WriteAttributes() = 0;
     // Children that stand before the paragraph's runs.
     virtual void WriteLeadingChildren() {}
-    // The writer of one style run, clipped to the paragraph.
-    virtual std::unique_ptr<OBXMLNodeWriter> MakeTextWriter(const OBGenericRange<int>& run) = 0;
+    // One style run, clipped to the paragraph, with the index of its style record; an empty paragraph's run has
+    // none.
+    struct StyleRun {
+        OBGenericRange<int> range;
+        std::optional<std::uint16_t> styleIndex;
+    };
+    // The writer of one style run.
+    virtual std::unique_ptr<OBXMLNodeWriter> MakeTextWriter(const StyleRun& run) = 0;
     // The writer of a run holding an embedded object; null writes it as text. Header fields are DynamicLabels.
     virtual std::unique_ptr<OBXMLNodeWriter> MakeEmbeddedWriter(const OBGenericRange<int>& run);
     OBParagraphDesc GetParagraphFormat() const;
@@ -50,7 +58,7 @@ public:
 
 protected:
     void WriteAttributes() override;
-    std::unique_ptr<OBXMLNodeWriter> MakeTextWriter(const OBGenericRange<int>& run) override;
+    std::unique_ptr<OBXMLNodeWriter> MakeTextWriter(const StyleRun& run) override;
 
 private:
     void WriteTabStops();
@@ -61,13 +69,13 @@ class OBXMLSPParagraphNodeWriter : public OBXMLParagraphNodeWriter {
 public:
     // The text, the formats of its elements and the index of its paragraphs must outlive the writer.
     OBXMLSPParagraphNodeWriter(OBXML& xml, OBSPText& text, const OBGenericRange<int>& range,
-                               OBXMLElementFormats& formats, OBXMLSPParagraphIndex& paragraphs);
+                               OBXMLSPFormats& formats, OBXMLSPParagraphIndex& paragraphs);
 
 protected:
     void WriteAttributes() override;
     // A scene heading carries its scene's properties.
     void WriteLeadingChildren() override;
-    std::unique_ptr<OBXMLNodeWriter> MakeTextWriter(const OBGenericRange<int>& run) override;
+    std::unique_ptr<OBXMLNodeWriter> MakeTextWriter(const StyleRun& run) override;
     // Notes, omitted scenes and dual dialogue have elements of their own.
     std::unique_ptr<OBXMLNodeWriter> MakeEmbeddedWriter(const OBGenericRange<int>& run) override;
 
@@ -78,5 +86,5 @@ private:
     // Paragraphs of no element are written as Action ones, as they read back.
     OBXMLSPParagraphIndex& mParagraphs;
     const OBElement& mElement;
-    OBXMLElementFormats& mFormats;
+    OBXMLSPFormats& mFormats;
 };

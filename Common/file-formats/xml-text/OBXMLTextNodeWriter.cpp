@@ -37,7 +37,6 @@ void OBXMLTxeTextNodeWriter::WriteAttributes()
 
 void OBXMLSPTextNodeWriter::WriteAttributes()
 {
-    const OBFontDesc desc = GetFontDesc();
-    if (!(desc == mElementFont))
-        WriteFontAttributes(desc);
+    if (!(mFont == mElementFont))
+        WriteFontAttributes(mFont);
 }

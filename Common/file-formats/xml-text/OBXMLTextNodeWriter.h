@@ -39,8 +39,10 @@ protected:
 // A script's run carries its font only where it differs from its element's.
 class OBXMLSPTextNodeWriter : public OBXMLTextNodeWriter {
 public:
-    OBXMLSPTextNodeWriter(OBXML& xml, OBTxeText& text, const OBGenericRange<int>& range, const OBFontDesc& elementFont)
-        : OBXMLTextNodeWriter(xml, text, range), mElementFont(elementFont)
+    // The run's font as the text gives it.
+    OBXMLSPTextNodeWriter(OBXML& xml, OBTxeText& text, const OBGenericRange<int>& range, const OBFontDesc& font,
+                          const OBFontDesc& elementFont)
+        : OBXMLTextNodeWriter(xml, text, range), mFont(font), mElementFont(elementFont)
     {
     }
 
@@ -48,5 +50,6 @@ protected:
     void WriteAttributes() override;
 
 private:
+    OBFontDesc mFont;
     OBFontDesc mElementFont;
 };

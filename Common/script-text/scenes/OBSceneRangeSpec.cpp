@@ -67,8 +67,8 @@ OBGenericRange<int> OBSceneRangeSpec::SceneUpTo(OBSPText& text, std::int32_t off
 OBGenericRange<int> OBSceneRangeSpec::HeadingSceneToMarker(OBSPText& text, std::int32_t heading,
                                                            const ParagraphSource& paragraphAt)
 {
-    const OBGenericRange<int> scene{heading,
-                                    SceneEndFrom(text, heading, true, heading, text.GetDocumentRange().mEnd, paragraphAt)};
+    const std::int32_t documentEnd = text.GetDocumentRange().mEnd;
+    const OBGenericRange<int> scene{heading, SceneEndFrom(text, heading, true, heading, documentEnd, paragraphAt)};
     return {heading, TrimmedEnd(text, scene)};
 }
 

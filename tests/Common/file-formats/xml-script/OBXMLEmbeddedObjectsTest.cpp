@@ -12,6 +12,8 @@
 #include "Common/script-text/OBScript.h"
 #include "Common/script-text/notes/OBScriptNote.h"
 #include "Common/file-formats/OBXMLDocumentFactory.h"
+#include "Common/file-formats/xml-script/OBSPXMLText.h"
+#include "Core/Common/xml/OBXMLFactory.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/strings/OBStringResourceMgr.h"
 #include "TxeText/Common/OBMultiPageText.h"
@@ -329,6 +331,37 @@ TEST_F(OBXMLEmbeddedObjectsTest, EveryObjectKindSavesTheSameBytesAfterALoad)
     for (const char* part : {"<ScriptNote ID=\"2\">", "<OmittedScene>", "<DualDialogue>", "<ScriptNote ID=\"1\">",
                              "Title=\"Gone\">"})
         EXPECT_NE(first.find(part), std::string::npos) << part;
+}
+
+// Paragraphs are streamed as bytes where the light tree takes them, and must write exactly what the same edits on
+// the document tree write, also where the stream hands a paragraph back to the tree.
+TEST_F(OBXMLEmbeddedObjectsTest, ContentWritesTheSameBytesThroughTheLightTreeAsThroughTheDocumentTree)
+{
+    LoadContent(R"(<Paragraph Type="Scene Heading" Number="4A" Label="x&quot;" Bookmark="&lt;b">)"
+                R"(<SceneProperties Title="T &amp; u"><Summary>)" + Paragraph("Action", "Cut.") +
+                Paragraph("Action", "  ") + R"(</Summary></SceneProperties><Text>INT. CAF)" "\xC3\x89" R"(</Text>)"
+                R"(</Paragraph><Paragraph Type="Action"><Text>See</Text><ScriptNote ID="2"><Paragraph><Text>why)"
+                R"(</Text></Paragraph></ScriptNote><Text RevisionID="2" Font="Helvetica"> revised</Text>)"
+                R"(<UserParagraphData><Tag Offset="3" n="a&#9;b">inner <b/> text</Tag><Other/></UserParagraphData>)"
+                R"(</Paragraph>)" + Paragraph("Action", "   ") + R"(<Paragraph Type="Action"/>)"
+                R"(<Paragraph Type="Scene Heading"><Text>OMITTED</Text><OmittedScene>)" +
+                Paragraph("Action", "gone") + R"(</OmittedScene></Paragraph><Paragraph Type="General"><DualDialogue>)" +
+                Paragraph("Character", "ANN") +
+                R"(<Paragraph Type="Dialogue"><Text>Go.</Text><UserParagraphData><A Offset="1"/>)"
+                R"(</UserParagraphData></Paragraph>)" + Paragraph("Character", "BOB") + Paragraph("Dialogue", "No.") +
+                "</DualDialogue></Paragraph>" + Paragraph("Scene Heading", "EXT. END") + Paragraph("Action", "last"));
+    std::string written[2];
+    std::unique_ptr<OBXML> cursors[2] = {OBXMLFactory::Instance()->Create(),
+                                         OBXMLFactory::Instance()->CreateForWriting()};
+    for (int which = 0; which < 2; ++which) {
+        cursors[which]->NewDocument("Ombrel");
+        OBSPXMLText(*cursors[which], Text()).WriteContentElement("Content");
+        written[which] = cursors[which]->Serialise();
+    }
+    EXPECT_EQ(written[1], written[0]);
+    for (const char* part : {"<DualDialogue>", "<UserParagraphData>", "inner <b/> text", "<OmittedScene>",
+                             "<ScriptNote ID=", "Length=\"", "<Text>   </Text>", "EXT. END"})
+        EXPECT_NE(written[1].find(part), std::string::npos) << part << written[1];
 }
 
 } // namespace

@@ -367,6 +367,14 @@ TEST_F(OBXMLRevisionsTest, SetsWithoutAUsableIDAreDroppedAndMissingValuesDefault
     EXPECT_EQ(Revisions().GetCurrentRevisionIndex(), 1);
 }
 
+TEST_F(OBXMLRevisionsTest, AnEmptyNameReadsAndWritesBackEmpty)
+{
+    ReadSection(R"(<Revisions><Revision ID="1" Name=""/></Revisions>)");
+    ASSERT_EQ(Revisions().GetRevisions().size(), 1u);
+    EXPECT_EQ(Revisions().GetRevisions()[0].GetName(), "");
+    EXPECT_NE(WrittenRevisions().find(R"(<Revision ID="1" Name="" )"), std::string::npos) << WrittenRevisions();
+}
+
 TEST_F(OBXMLRevisionsTest, TheMarksLocationReadsInInchesAndFallsBackTo558Points)
 {
     const std::vector<std::pair<std::string, std::int32_t>> cases{

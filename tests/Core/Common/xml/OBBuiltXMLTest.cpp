@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -272,6 +273,148 @@ TEST(OBBuiltXML, RefusesWhatTheDOMCursorRefuses)
     built->MoveToParent();
     EXPECT_THROW(built->AppendChild("Second"), OBException);
     EXPECT_EQ(built->Serialise(), "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<Script>text</Script>\n");
+}
+
+// Pieces written one after the other under one element: what the streaming cursor writes itself, and what it hands
+// back to the tree (text beside elements, blanks before one, copies, late attributes, names it does not write).
+const std::vector<std::pair<const char*, Edits>>& StreamedPieces()
+{
+    static const std::vector<std::pair<const char*, Edits>> pieces{
+        {"elements, attributes and texts",
+         [](OBXML& xml) {
+             xml.AppendChild("P");
+             for (const char* name : {"z", "a", "m"})
+                 xml.SetAttribute(name, name);
+             xml.SetAttribute("a", "again");
+             xml.RemoveAttribute("m");
+             xml.SetAttribute("v", " <&\"'\t\r\n> \xD2\x01\xA5");
+             xml.SetAttribute("n", -42);
+             xml.AppendChild("T");
+             xml.AppendText("a & b < c > d \r \t \xD2j\xD3 ]]> \x01\x1F\x7F end");
+             xml.MoveToParent();
+             xml.AppendChild("Empty");
+             xml.MoveToParent();
+             xml.AppendChild("E");
+             xml.AppendText("");
+             xml.MoveToParent();
+             xml.AppendChild("S");
+             xml.AppendText("  \n ");
+             xml.AppendText("\x01");
+             xml.MoveToParent();
+             xml.MoveToParent();
+         }},
+        {"a sibling streamed after it",
+         [](OBXML& xml) {
+             xml.AppendChild("P");
+             xml.AppendChild("Deep");
+             xml.AppendChild("Deeper");
+             xml.MoveToParent();
+             xml.MoveToParent();
+             xml.MoveToParent();
+         }},
+        {"text before elements",
+         [](OBXML& xml) {
+             xml.AppendChild("Mixed");
+             xml.AppendText("Hello ");
+             xml.AppendChild("b");
+             xml.AppendChild("c");
+             xml.MoveToParent();
+             xml.MoveToParent();
+             xml.AppendText(" world");
+             xml.MoveToParent();
+         }},
+        {"text after an element",
+         [](OBXML& xml) {
+             xml.AppendChild("Late");
+             xml.AppendChild("b");
+             xml.MoveToParent();
+             xml.AppendText("text");
+             xml.MoveToParent();
+         }},
+        {"blanks before an element",
+         [](OBXML& xml) {
+             xml.AppendChild("Blank");
+             xml.AppendText(" ");
+             xml.AppendChild("d");
+             xml.MoveToParent();
+             xml.MoveToParent();
+         }},
+        {"a copy", [](OBXML& xml) {
+             xml.AppendChild("Kept");
+             AppendCopyOfParsed(xml, "<root><U a=\"x\">t<V/></U></root>");
+             xml.MoveToParent();
+         }},
+        {"an attribute after a child",
+         [](OBXML& xml) {
+             xml.AppendChild("A");
+             xml.AppendChild("b");
+             xml.MoveToParent();
+             xml.SetAttribute("late", "1");
+             xml.MoveToParent();
+         }},
+        {"a name with a colon",
+         [](OBXML& xml) {
+             xml.AppendChild("x:y");
+             xml.MoveToParent();
+         }},
+        {"after the tree's piece",
+         [](OBXML& xml) {
+             xml.AppendChild("Q");
+             xml.SetAttribute("a", "1");
+             xml.MoveToParent();
+         }},
+        {"an element left open",
+         [](OBXML& xml) {
+             xml.AppendChild("Open");
+             xml.AppendChild("Inner");
+             xml.MoveToParent();
+         }},
+    };
+    return pieces;
+}
+
+TEST(OBBuiltXML, StreamedEditsWriteWhatTheSameEditsWrite)
+{
+    // The holder of the pieces is laid out, or holds text beside them, or is nested in text itself.
+    for (const char* holderText : {"", "tail"}) {
+        for (const bool nestedInText : {false, true}) {
+            auto dom = OBXMLFactory::Instance()->Create();
+            auto built = OBXMLFactory::Instance()->CreateForWriting();
+            for (OBXML* xml : {dom.get(), built.get()}) {
+                xml->NewDocument("Ombrel");
+                if (nestedInText)
+                    xml->AppendText("before");
+                xml->AppendChild("Holder");
+                for (const auto& [name, piece] : StreamedPieces()) {
+                    if (xml == built.get())
+                        xml->AppendStreamed(piece);
+                    else
+                        piece(*xml);
+                }
+                xml->AppendText(holderText);
+                xml->MoveToParent();
+                xml->AppendChild("After");
+                xml->MoveToParent();
+            }
+            EXPECT_EQ(built->Serialise(), dom->Serialise()) << holderText << nestedInText;
+        }
+    }
+}
+
+TEST(OBBuiltXML, AStreamedWriteThatFailsLeavesNothingAndPassesTheErrorOn)
+{
+    auto built = OBXMLFactory::Instance()->CreateForWriting();
+    built->NewDocument("Ombrel");
+    built->AppendStreamed(StreamedPieces().front().second);
+    const std::string before = built->Serialise();
+    EXPECT_THROW(built->AppendStreamed([](OBXML& xml) {
+        xml.AppendChild("P");
+        xml.AppendText("half");
+        throw std::runtime_error("the text could not be read");
+    }),
+                 std::runtime_error);
+    EXPECT_THROW(built->AppendStreamed([](OBXML& xml) { xml.AppendChild("has space"); }), OBException);
+    EXPECT_EQ(built->Serialise(), before);
 }
 
 } // namespace
