@@ -33,7 +33,8 @@ const EscapeTable& Escapes()
                 unit.clear();
             built.text[byte] = OBXMLEscapedWriter::EscapedText(unit);
             built.attribute[byte] = OBXMLEscapedWriter::EscapedAttribute(unit);
-            built.plain[byte] = built.text[byte] == std::string_view(&roman, 1) && built.attribute[byte] == built.text[byte];
+            built.plain[byte] =
+                built.text[byte] == std::string_view(&roman, 1) && built.attribute[byte] == built.text[byte];
         }
         return built;
     }();
