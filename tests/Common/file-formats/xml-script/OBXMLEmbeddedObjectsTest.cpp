@@ -13,6 +13,7 @@
 #include "Common/script-text/notes/OBScriptNote.h"
 #include "Common/file-formats/OBXMLDocumentFactory.h"
 #include "Common/file-formats/xml-script/OBSPXMLText.h"
+#include "Core/Common/xml/OBBuiltXML.h"
 #include "Core/Common/xml/OBXMLFactory.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/strings/OBStringResourceMgr.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -333,9 +335,15 @@ TEST_F(OBXMLEmbeddedObjectsTest, EveryObjectKindSavesTheSameBytesAfterALoad)
         EXPECT_NE(first.find(part), std::string::npos) << part;
 }
 
-// Paragraphs are streamed as bytes where the light tree takes them, and must write exactly what the same edits on
-// the document tree write, also where the stream hands a paragraph back to the tree.
-TEST_F(OBXMLEmbeddedObjectsTest, ContentWritesTheSameBytesThroughTheLightTreeAsThroughTheDocumentTree)
+// The light tree that makes every edit itself, streaming nothing.
+class OBUnstreamedXML : public OBBuiltXML {
+public:
+    void AppendStreamed(const std::function<void(OBXML&)>& write) override { write(*this); }
+};
+
+// Paragraphs are streamed as bytes where the light tree takes them, and must write exactly what the same edits
+// made in the tree write, also where the stream hands a paragraph back to the tree.
+TEST_F(OBXMLEmbeddedObjectsTest, ContentWritesTheSameBytesStreamedAsMadeInTheTree)
 {
     LoadContent(R"(<Paragraph Type="Scene Heading" Number="4A" Label="x&quot;" Bookmark="&lt;b">)"
                 R"(<SceneProperties Title="T &amp; u"><Summary>)" + Paragraph("Action", "Cut.") +
@@ -351,7 +359,7 @@ TEST_F(OBXMLEmbeddedObjectsTest, ContentWritesTheSameBytesThroughTheLightTreeAsT
                 R"(</UserParagraphData></Paragraph>)" + Paragraph("Character", "BOB") + Paragraph("Dialogue", "No.") +
                 "</DualDialogue></Paragraph>" + Paragraph("Scene Heading", "EXT. END") + Paragraph("Action", "last"));
     std::string written[2];
-    std::unique_ptr<OBXML> cursors[2] = {OBXMLFactory::Instance()->Create(),
+    std::unique_ptr<OBXML> cursors[2] = {std::make_unique<OBUnstreamedXML>(),
                                          OBXMLFactory::Instance()->CreateForWriting()};
     for (int which = 0; which < 2; ++which) {
         cursors[which]->NewDocument("Ombrel");
