@@ -147,7 +147,7 @@ OBXercesTreeReader::Result OBParsedXML::ParseLight(std::string_view bytes)
 
 OBXMLParseProblem OBParsedXML::GetParseProblem() const
 {
-    return mEdited ? mEdited->GetParseProblem() : mParseProblem;
+    return mParseProblem;
 }
 
 bool OBParsedXML::Validate(std::string_view, const std::string&)
@@ -424,7 +424,8 @@ void OBParsedXML::Forget()
 
 std::u16string_view OBParsedXML::View(Span span) const
 {
-    return std::u16string_view(mCharacters).substr(span.start, span.length);
+    // Every span was made for the buffer as it now stands.
+    return {mCharacters.data() + span.start, span.length};
 }
 
 std::u16string_view OBParsedXML::NameOf(Index node) const

@@ -151,6 +151,12 @@ TEST(OBParsedXML, AFailedParseKeepsTheDocumentAndSaysWhy)
     EXPECT_FALSE(parsed.GetParseProblem().message.empty());
     ASSERT_TRUE(parsed.MoveToChild("A"));
     EXPECT_EQ(parsed.GetText(), "kept");
+
+    // An edited document too.
+    parsed.SetAttribute("a", "1");
+    EXPECT_FALSE(parsed.Parse("<R><A></R>"));
+    EXPECT_NE(parsed.GetParseProblem().line, 0);
+    EXPECT_EQ(parsed.GetAttribute("a"), "1");
 }
 
 } // namespace
