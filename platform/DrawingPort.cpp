@@ -742,6 +742,11 @@ const QImage& ImagePort::GetImage() const
     return *GetDevice().image;
 }
 
+QImage& ImagePort::GetImage()
+{
+    return *GetDevice().image;
+}
+
 namespace {
 
 constexpr std::uint32_t kNewFileMode = 0644;

@@ -146,6 +146,7 @@ public:
     Color PixelAt(Point local) const;
     // The pixels, for a window that shows them.
     const QImage& GetImage() const;
+    QImage& GetImage();
 };
 
 // The edges of a sheet that a paged port leaves out, in points.

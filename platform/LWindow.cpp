@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -95,6 +94,8 @@ LWindow::LWindow(WindowRef window, LCommander* superCommander)
     OB_ASSERT(window, "platform/LWindow");
     SetWRefCon(window, this);
     FrameworkWindows().insert(window);
+    // The window shows the port itself: a copy of it in the window would be a second image of every window.
+    SetWindowPortImageSource(window, [this]() -> QImage& { return Port().GetImage(); });
     ContentResized();
     if (!IsWindowVisible(window))
         LView::Hide();
@@ -118,6 +119,7 @@ LWindow::~LWindow()
     RemoveEventHandler(mWheelHandler);
     RemoveEventHandler(mHandler);
     SetWRefCon(mWindow, nullptr);
+    SetWindowPortImageSource(mWindow, {});
     FrameworkWindows().erase(mWindow);
     DisposeWindow(mWindow);
 }
@@ -242,21 +244,7 @@ void LWindow::ShowPort()
         mWholeInvalid = true;
         return;
     }
-    CopyPortToWindow();
     ShowWindowPortImage(mWindow);
-}
-
-void LWindow::CopyPortToWindow()
-{
-    QPainter(&GetWindowPortImage(mWindow)).drawImage(0, 0, Port().GetImage());
-}
-
-void LWindow::CopyPortToWindow(const Drawing::Rect& rect)
-{
-    const QRect area(rect.left, rect.top, rect.Width(), rect.Height());
-    QPainter painter(&GetWindowPortImage(mWindow));
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(area, Port().GetImage(), area);
 }
 
 OBGenericRect<int> LWindow::GetStructureBounds() const
@@ -298,7 +286,6 @@ void LWindow::DrawInvalidPanes()
         port.SetState(saved);
     }
     Draw(port, invalid);
-    CopyPortToWindow(invalid.Bounds());
 }
 
 // Made when first drawn in: a window made and filled before it shows holds no image meanwhile.
@@ -350,12 +337,9 @@ OSStatus LWindow::HandleWindowEvent(EventHandlerCallRef /*next*/, EventRef event
     }
     // Only what was invalidated is drawn again, everything after a new size or a show. A paint the window system
     // asks for by itself, such as for a control that changed, shows the port as it stands.
-    if (!self.mWholeInvalid && !self.mInvalid.IsEmpty()) {
+    if (!self.mWholeInvalid && !self.mInvalid.IsEmpty())
         self.DrawInvalidPanes();
-        return noErr;
-    }
-    if (std::exchange(self.mWholeInvalid, false))
+    else if (std::exchange(self.mWholeInvalid, false))
         self.DrawPanes();
-    self.CopyPortToWindow();
     return noErr;
 }

@@ -67,8 +67,6 @@ private:
     static OSStatus HandleWheelEvent(EventHandlerCallRef next, EventRef event, void* window);
     void ContentResized();
     Drawing::ImagePort& Port();
-    void CopyPortToWindow();
-    void CopyPortToWindow(const Drawing::Rect& rect);
     // Erases and draws again only the invalid region.
     void DrawInvalidPanes();
 

@@ -79,6 +79,8 @@ struct OpaqueWindowPtr {
     void* refCon = nullptr;
     WindowAttributes attributes;
     QImage port;
+    // The owner's image, shown in place of the port when set.
+    std::function<QImage&()> portSource;
     WindowRef sheetParent = nullptr;
     // The content lies below the window's menu bar and its toolbar, when it shows them.
     int contentTop = 0;
@@ -120,9 +122,11 @@ public:
     }
 
     WindowRef GetWindow() { return &mWindow; }
-    // Made when first drawn in or shown: a window made and filled before it shows holds no image meanwhile.
+    // Made when first drawn in: a window made and filled before it shows, or never drawn in, holds no image.
     QImage& Port()
     {
+        if (mWindow.portSource)
+            return mWindow.portSource();
         if (mWindow.port.isNull()) {
             mWindow.port = QImage(ContentGeometry().size(), QImage::Format_ARGB32_Premultiplied);
             mWindow.port.fill(Qt::white);
@@ -166,7 +170,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        const QRect area = event->rect().translated(0, -mWindow.contentTop) & Port().rect();
+        const QRect area = event->rect().translated(0, -mWindow.contentTop) & QRect({0, 0}, ContentGeometry().size());
         if (!mWindow.imageOnly) {
             mWindow.painting = true;
             SendWindowEvent(kEventWindowDrawContent);
@@ -178,7 +182,14 @@ protected:
         // The widget is opaque: what lies above the content (under the bars) is its background.
         if (const QRect above = event->rect() & QRect(0, 0, width(), mWindow.contentTop); !above.isEmpty())
             painter.fillRect(above, palette().window());
-        painter.drawImage(area.translated(0, mWindow.contentTop), mWindow.port, area);
+        // A port never drawn in is white.
+        if (mWindow.portSource || !mWindow.port.isNull()) {
+            const QImage& port = Port();
+            const QRect shown = area & port.rect();
+            painter.drawImage(shown.topLeft() + QPoint(0, mWindow.contentTop), port, shown);
+        } else {
+            painter.fillRect(area.translated(0, mWindow.contentTop), Qt::white);
+        }
     }
 
     void closeEvent(QCloseEvent* event) override
@@ -594,6 +605,14 @@ int GetWindowContentTop(WindowRef window)
 QImage& GetWindowPortImage(WindowRef window)
 {
     return window->widget->Port();
+}
+
+void SetWindowPortImageSource(WindowRef window, std::function<QImage&()> source)
+{
+    window->portSource = std::move(source);
+    // The window's own image would only be a stale copy now.
+    if (window->portSource)
+        window->port = QImage();
 }
 
 void DrawControls(WindowRef window)

@@ -8,6 +8,7 @@
 #include "platform/CarbonEvents.h"
 #include "platform/CoreFoundation.h"
 
+#include <functional>
 #include <memory>
 
 struct OpaqueWindowPtr;
@@ -92,6 +93,10 @@ bool IsWindowModified(WindowRef window);
 
 // The drawing port: an image of the window's content size that the window shows; never for a null window.
 QImage& GetWindowPortImage(WindowRef window);
+// The window shows the image its owner draws in, as it stands at each paint, instead of an image of its own: the
+// owner's image is then the window's drawing port. The image must cover the content and outlive the window, or
+// the window be given an empty source first.
+void SetWindowPortImageSource(WindowRef window, std::function<QImage&()> source);
 // Places the bar across the top of the window, which adopts it; the content keeps its size and
 // lies below the bar.
 OSStatus SetWindowMenuBar(WindowRef window, QMenuBar* bar);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QColor>
+#include <QImage>
 #include <QMenu>
 #include <QToolBar>
 #include <QWidget>
@@ -78,6 +80,25 @@ TEST_F(MacWindowsTest, AModifiedWindowShowsItInItsTitleButKeepsItsOwnTitle)
     CFRelease(title);
     SetWindowModified(window, false);
     EXPECT_EQ(widget->windowTitle(), "Act [*] One");
+}
+
+TEST_F(MacWindowsTest, AWindowShowsWhiteUntilDrawnInAndAnImageGivenItAsItStandsAtEachPaint)
+{
+    WindowRef window = Make("Shown");
+    ShowWindow(window);
+    QWidget* widget = GetWindowWidget(window);
+    EXPECT_EQ(widget->grab().toImage().pixelColor(10, 10), QColor(Qt::white));
+
+    GetWindowPortImage(window).fill(Qt::red);
+    EXPECT_EQ(widget->grab().toImage().pixelColor(10, 10), QColor(Qt::red));
+
+    QImage owned(widget->size(), QImage::Format_RGB32);
+    owned.fill(Qt::blue);
+    SetWindowPortImageSource(window, [&owned]() -> QImage& { return owned; });
+    EXPECT_EQ(&GetWindowPortImage(window), &owned);
+    owned.fill(Qt::green);
+    EXPECT_EQ(widget->grab().toImage().pixelColor(10, 10), QColor(Qt::green));
+    SetWindowPortImageSource(window, {});
 }
 
 TEST_F(MacWindowsTest, AToolbarMovesTheContentDownAndHidingItGivesTheSpaceBack)

@@ -119,6 +119,18 @@ OBXercesTreeReader::Result OBBuiltXML::ParseLight(std::string_view bytes)
     return result;
 }
 
+void OBBuiltXML::BuildRead(const std::function<void(OBXercesTreeReader::Builder&)>& replay, std::size_t nodes)
+{
+    std::vector<Node> built;
+    built.reserve(nodes);
+    TreeBuilder builder(built);
+    replay(builder);
+    mNodes = std::move(built);
+    mCurrent = mNodes.front().firstChild;
+    mReplacedCharacters = 0;
+    mParseProblem = {};
+}
+
 bool OBBuiltXML::Validate(std::string_view, const std::string&)
 {
     return false;

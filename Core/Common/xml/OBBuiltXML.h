@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,9 @@ public:
     bool Parse(std::string_view bytes) override;
     // Refused or handed back to the DOM cursor, the document is not changed.
     [[nodiscard]] OBXercesTreeReader::Result ParseLight(std::string_view bytes);
+    // The document whose reading the replay repeats, built as ParseLight builds it, with room for the given
+    // number of nodes; the root is current.
+    void BuildRead(const std::function<void(OBXercesTreeReader::Builder&)>& replay, std::size_t nodes);
     OBXMLParseProblem GetParseProblem() const override { return mParseProblem; }
     // Answers false: validation is the DOM cursor's.
     bool Validate(std::string_view bytes, const std::string& schemaPath) override;

@@ -3,6 +3,7 @@
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/strings/OBMacRoman.h"
 #include "Core/Common/xml/OBBuiltXML.h"
+#include "Core/Common/xml/OBParsedXML.h"
 #include "Core/Common/xml/OBXercesXML.h"
 #include "Core/Common/xml/OBXercesXMLText.h"
 
@@ -55,7 +56,7 @@ std::unique_ptr<OBXML> OBXercesXMLFactory::Create()
 std::unique_ptr<OBXML> OBXercesXMLFactory::CreateParsed(std::string_view bytes)
 {
     InitialiseLibrary();
-    auto light = std::make_unique<OBBuiltXML>();
+    auto light = std::make_unique<OBParsedXML>();
     switch (light->ParseLight(bytes)) {
     case OBXercesTreeReader::Result::kRead:
         return light;

@@ -3,6 +3,7 @@
 #include "Core/Common/streams/OBMemObject.h"
 #include "Core/Common/streams/OBODataStream.h"
 #include "Core/Common/xml/OBBuiltXML.h"
+#include "Core/Common/xml/OBParsedXML.h"
 #include "Core/Common/xml/OBXML.h"
 #include "Core/Common/xml/OBXMLFactory.h"
 
@@ -232,7 +233,7 @@ TEST(OBBuiltXML, ParsedDocumentsAnswerAndWriteAsTheDOMCursorDoes)
         ASSERT_EQ(light != nullptr, parsed) << document;
         if (!parsed)
             continue;
-        EXPECT_EQ(dynamic_cast<const OBBuiltXML*>(light.get()) != nullptr, keptLight) << document;
+        EXPECT_EQ(dynamic_cast<const OBParsedXML*>(light.get()) != nullptr, keptLight) << document;
         EXPECT_EQ(light->Serialise(), dom->Serialise()) << document;
         EXPECT_EQ(light->CountElements(), dom->CountElements()) << document;
         EXPECT_EQ(Walk(*light), Walk(*dom)) << document;

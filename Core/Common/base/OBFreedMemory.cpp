@@ -1,0 +1,8 @@
+#include "Core/Common/base/OBFreedMemory.h"
+
+#include <malloc.h>
+
+void OBReturnFreedMemory()
+{
+    malloc_trim(0);
+}

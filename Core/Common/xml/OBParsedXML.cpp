@@ -1,0 +1,480 @@
+#include "Core/Common/xml/OBParsedXML.h"
+
+#include "Core/Common/base/OBException.h"
+#include "Core/Common/strings/OBMacRoman.h"
+#include "Core/Common/xml/OBBuiltXML.h"
+#include "Core/Common/xml/OBXercesGuardedParser.h"
+#include "Core/Common/xml/OBXercesXMLErrorHandlers.h"
+#include "Core/Common/xml/OBXercesXMLFactory.h"
+#include "Core/Common/xml/OBXercesXMLText.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+constexpr const char* kParsedSource = "Core/Common/OBParsedXML";
+
+} // namespace
+
+// Adjacent runs of characters make one text, as they do in the DOM. Names and attribute values repeat through a
+// document: each is kept once.
+class OBParsedXML::TreeBuilder : public OBXercesTreeReader::Builder {
+public:
+    explicit TreeBuilder(OBParsedXML& xml) : mXML(xml)
+    {
+        mXML.mNodes.push_back(Node(OBXMLNodeType::kDocument));
+        mLastChildren.push_back(kNone);
+    }
+
+    void StartElement(std::u16string name, OBXercesTreeReader::Attributes attributes) override
+    {
+        Node element(OBXMLNodeType::kElement);
+        element.text = Kept(std::move(name));
+        element.firstAttribute = static_cast<Index>(mXML.mAttributes.size());
+        element.attributeCount = static_cast<Index>(attributes.size());
+        for (auto& [attributeName, value] : attributes)
+            mXML.mAttributes.push_back({Kept(std::move(attributeName)), Kept(std::move(value))});
+        mParent = Append(element);
+        mLastChildren.push_back(kNone);
+    }
+    void EndElement() override
+    {
+        mLastChildren.pop_back();
+        mParent = mXML.mNodes[mParent].parent;
+    }
+    void Characters(std::u16string_view text) override
+    {
+        const Index last = mLastChildren.back();
+        // The text read last is the last in the buffer: nothing is kept between two runs of one text.
+        if (last != kNone && mXML.mNodes[last].type == OBXMLNodeType::kText) {
+            mXML.mCharacters += text;
+            mXML.mNodes[last].text.length += static_cast<Index>(text.size());
+            return;
+        }
+        Node added(OBXMLNodeType::kText);
+        added.text = {static_cast<Index>(mXML.mCharacters.size()), static_cast<Index>(text.size())};
+        mXML.mCharacters += text;
+        Append(added);
+    }
+
+private:
+    Index Append(Node node)
+    {
+        const auto index = static_cast<Index>(mXML.mNodes.size());
+        node.parent = mParent;
+        Index& last = mLastChildren.back();
+        if (last == kNone)
+            mXML.mNodes[mParent].firstChild = index;
+        else
+            mXML.mNodes[last].next = index;
+        node.previous = last;
+        last = index;
+        mXML.mNodes.push_back(node);
+        return index;
+    }
+
+    Span Kept(std::u16string text)
+    {
+        const auto found = mKept.find(text);
+        if (found != mKept.end())
+            return found->second;
+        const Span span{static_cast<Index>(mXML.mCharacters.size()), static_cast<Index>(text.size())};
+        mXML.mCharacters += text;
+        mKept.emplace(std::move(text), span);
+        return span;
+    }
+
+    OBParsedXML& mXML;
+    Index mParent = 0;
+    // The last child so far of each open element, the document's first.
+    std::vector<Index> mLastChildren;
+    std::unordered_map<std::u16string, Span> mKept;
+};
+
+OBParsedXML::OBParsedXML() = default;
+OBParsedXML::~OBParsedXML() = default;
+
+void OBParsedXML::NewDocument(std::string_view rootName)
+{
+    Forget();
+    mReplacedCharacters = 0;
+    mEdited = std::make_unique<OBBuiltXML>();
+    mEdited->NewDocument(rootName);
+}
+
+bool OBParsedXML::Parse(std::string_view bytes)
+{
+    return ParseLight(bytes) == OBXercesTreeReader::Result::kRead;
+}
+
+OBXercesTreeReader::Result OBParsedXML::ParseLight(std::string_view bytes)
+{
+    OBXercesXMLFactory::InitialiseLibrary();
+    OBParsedXML read;
+    // Each tag makes at most one element and one text after it, and no text holds more characters than its bytes:
+    // nothing is moved while the document grows, and what is left unused is never touched.
+    read.mNodes.reserve(2 * static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '<')) + 2);
+    read.mCharacters.reserve(bytes.size());
+    TreeBuilder builder(read);
+    OBXercesTreeReader reader;
+    OBXercesXMLErrorHandlers::OBXMLParseErrorHandler handler;
+    reader.setErrorHandler(&handler);
+    const OBXercesTreeReader::Result result = reader.ReadBytes(bytes, builder);
+    mParseProblem = {};
+    switch (result) {
+    case OBXercesTreeReader::Result::kRead:
+        Forget();
+        mNodes = std::move(read.mNodes);
+        mAttributes = std::move(read.mAttributes);
+        mCharacters = std::move(read.mCharacters);
+        mCurrent = mNodes.front().firstChild;
+        mReplacedCharacters = 0;
+        break;
+    case OBXercesTreeReader::Result::kRefused:
+        mParseProblem = handler.GetFirstProblem();
+        if (mParseProblem.message.empty())
+            mParseProblem.message = OBXercesGuardedParser::kRefusalReason;
+        break;
+    case OBXercesTreeReader::Result::kNeedsDOM:
+        mParseProblem.message = "it holds markup only the full parser keeps";
+        break;
+    }
+    return result;
+}
+
+OBXMLParseProblem OBParsedXML::GetParseProblem() const
+{
+    return mParseProblem;
+}
+
+bool OBParsedXML::Validate(std::string_view, const std::string&)
+{
+    return false;
+}
+
+std::string OBParsedXML::Serialise() const
+{
+    return mEdited ? mEdited->Serialise() : Built()->Serialise();
+}
+
+void OBParsedXML::Write(OBOStream& stream) const
+{
+    if (mEdited)
+        mEdited->Write(stream);
+    else
+        Built()->Write(stream);
+}
+
+void OBParsedXML::AppendChild(std::string_view name)
+{
+    Edited().AppendChild(name);
+}
+
+void OBParsedXML::AppendText(std::string_view text)
+{
+    Edited().AppendText(text);
+}
+
+void OBParsedXML::SetAttribute(std::string_view name, std::string_view value)
+{
+    Edited().SetAttribute(name, value);
+}
+
+void OBParsedXML::SetAttribute(std::string_view name, int value)
+{
+    Edited().SetAttribute(name, value);
+}
+
+void OBParsedXML::RemoveAttribute(std::string_view name)
+{
+    Edited().RemoveAttribute(name);
+}
+
+bool OBParsedXML::MoveToParent()
+{
+    if (mEdited)
+        return mEdited->MoveToParent();
+    return mCurrent != kNone && MoveTo(mNodes[mCurrent].parent);
+}
+
+bool OBParsedXML::HasParent() const
+{
+    if (mEdited)
+        return mEdited->HasParent();
+    return mCurrent != kNone && mNodes[mCurrent].parent != kNone;
+}
+
+// One more than the index, as the light tree numbers them, so that a node stays the same node once edited.
+OBXMLNode OBParsedXML::GetCurrentNode() const
+{
+    if (mEdited)
+        return mEdited->GetCurrentNode();
+    return reinterpret_cast<OBXMLNode>(static_cast<std::uintptr_t>(mCurrent + 1));
+}
+
+void OBParsedXML::SetCurrentNode(OBXMLNode node)
+{
+    if (mEdited)
+        return mEdited->SetCurrentNode(node);
+    const auto index = static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(node)) - 1;
+    mCurrent = index < mNodes.size() ? static_cast<Index>(index) : kNone;
+}
+
+bool OBParsedXML::MoveToChild(std::string_view name)
+{
+    if (mEdited)
+        return mEdited->MoveToChild(name);
+    return mCurrent != kNone && MoveTo(FindByName(mNodes[mCurrent].firstChild, name, &Node::next));
+}
+
+bool OBParsedXML::MoveToFirstChild()
+{
+    if (mEdited)
+        return mEdited->MoveToFirstChild();
+    return mCurrent != kNone && MoveTo(mNodes[mCurrent].firstChild);
+}
+
+bool OBParsedXML::MoveToSibling(std::string_view name)
+{
+    if (mEdited)
+        return mEdited->MoveToSibling(name);
+    if (mCurrent == kNone)
+        return false;
+    Index found = FindByName(mCurrent, name, &Node::next);
+    if (found == kNone)
+        found = FindByName(mNodes[mCurrent].previous, name, &Node::previous);
+    return MoveTo(found);
+}
+
+bool OBParsedXML::MoveToNextSibling(std::string_view name)
+{
+    if (mEdited)
+        return mEdited->MoveToNextSibling(name);
+    return mCurrent != kNone && MoveTo(FindByName(mNodes[mCurrent].next, name, &Node::next));
+}
+
+bool OBParsedXML::MoveToNextSibling()
+{
+    if (mEdited)
+        return mEdited->MoveToNextSibling();
+    return mCurrent != kNone && MoveTo(mNodes[mCurrent].next);
+}
+
+bool OBParsedXML::MoveToNext()
+{
+    if (MoveToFirstChild() || MoveToNextSibling())
+        return true;
+    return MoveToParent() && MoveToNextSibling();
+}
+
+bool OBParsedXML::HasAttribute(std::string_view name) const
+{
+    if (mEdited)
+        return mEdited->HasAttribute(name);
+    return FindAttribute(name).has_value();
+}
+
+bool OBParsedXML::HasPreviousSiblingOfType(int nodeType) const
+{
+    if (mEdited)
+        return mEdited->HasPreviousSiblingOfType(nodeType);
+    if (mCurrent == kNone)
+        return false;
+    for (Index node = mNodes[mCurrent].previous; node != kNone; node = mNodes[node].previous)
+        if (mNodes[node].type == nodeType)
+            return true;
+    return false;
+}
+
+std::string OBParsedXML::GetText() const
+{
+    if (mEdited)
+        return mEdited->GetText();
+    if (mCurrent == kNone)
+        return {};
+    for (Index child = mNodes[mCurrent].firstChild; child != kNone; child = mNodes[child].next)
+        if (mNodes[child].type == OBXMLNodeType::kText)
+            return FromDOM(ValueOf(child));
+    return {};
+}
+
+std::string OBParsedXML::GetNodeValue() const
+{
+    if (mEdited)
+        return mEdited->GetNodeValue();
+    return mCurrent == kNone ? std::string() : FromDOM(ValueOf(mCurrent));
+}
+
+std::string OBParsedXML::GetAttribute(std::string_view name) const
+{
+    if (mEdited)
+        return mEdited->GetAttribute(name);
+    const std::optional<std::u16string_view> value = FindAttribute(name);
+    return value ? FromDOM(*value) : std::string();
+}
+
+int OBParsedXML::CountElements() const
+{
+    if (mEdited)
+        return mEdited->CountElements();
+    return static_cast<int>(std::count_if(mNodes.begin(), mNodes.end(), [](const Node& node) {
+        return node.type == OBXMLNodeType::kElement;
+    }));
+}
+
+int OBParsedXML::GetNodeType() const
+{
+    if (mEdited)
+        return mEdited->GetNodeType();
+    return mCurrent == kNone ? 0 : mNodes[mCurrent].type;
+}
+
+std::string OBParsedXML::GetNodeName() const
+{
+    if (mEdited)
+        return mEdited->GetNodeName();
+    return mCurrent == kNone ? std::string() : FromDOM(NameOf(mCurrent));
+}
+
+// An element is copied on its own, as the light tree copies it: between two empty texts under a root of its own.
+std::unique_ptr<OBXML> OBParsedXML::CopyToNewDocument() const
+{
+    if (mEdited)
+        return mEdited->CopyToNewDocument();
+    if (mCurrent == kNone || mNodes[mCurrent].type != OBXMLNodeType::kElement)
+        return Built()->CopyToNewDocument();
+    auto copy = std::make_unique<OBBuiltXML>();
+    const Index copied = mCurrent;
+    copy->BuildRead(
+        [this, copied](OBXercesTreeReader::Builder& builder) {
+            builder.StartElement(u"root", {});
+            builder.Characters(u"");
+            Replay(builder, copied);
+            builder.Characters(u"");
+            builder.EndElement();
+        },
+        0);
+    return copy;
+}
+
+void OBParsedXML::AppendCopy(const OBXML& other)
+{
+    Edited().AppendCopy(other);
+}
+
+std::size_t OBParsedXML::CountReplacedCharacters() const
+{
+    return mReplacedCharacters + (mEdited ? mEdited->CountReplacedCharacters() : 0);
+}
+
+std::unique_ptr<OBBuiltXML> OBParsedXML::Built() const
+{
+    auto built = std::make_unique<OBBuiltXML>();
+    if (mNodes.empty())
+        return built;
+    built->BuildRead(
+        [this](OBXercesTreeReader::Builder& builder) {
+            for (Index child = mNodes.front().firstChild; child != kNone; child = mNodes[child].next)
+                Replay(builder, child);
+        },
+        mNodes.size());
+    built->SetCurrentNode(GetCurrentNode());
+    return built;
+}
+
+void OBParsedXML::Replay(OBXercesTreeReader::Builder& builder, Index node) const
+{
+    const Node& replayed = mNodes[node];
+    if (replayed.type == OBXMLNodeType::kText)
+        return builder.Characters(View(replayed.text));
+    OB_ASSERT(replayed.type == OBXMLNodeType::kElement, kParsedSource);
+    OBXercesTreeReader::Attributes attributes;
+    attributes.reserve(replayed.attributeCount);
+    for (Index index = 0; index < replayed.attributeCount; ++index) {
+        const Attribute& attribute = mAttributes[replayed.firstAttribute + index];
+        attributes.emplace_back(View(attribute.name), View(attribute.value));
+    }
+    builder.StartElement(std::u16string(View(replayed.text)), std::move(attributes));
+    for (Index child = replayed.firstChild; child != kNone; child = mNodes[child].next)
+        Replay(builder, child);
+    builder.EndElement();
+}
+
+OBBuiltXML& OBParsedXML::Edited()
+{
+    if (!mEdited) {
+        std::unique_ptr<OBBuiltXML> built = Built();
+        Forget();
+        mEdited = std::move(built);
+    }
+    return *mEdited;
+}
+
+void OBParsedXML::Forget()
+{
+    mNodes = {};
+    mAttributes = {};
+    mCharacters = {};
+    mCurrent = kNone;
+    mEdited.reset();
+}
+
+std::u16string_view OBParsedXML::View(Span span) const
+{
+    // Every span was made for the buffer as it now stands.
+    return {mCharacters.data() + span.start, span.length};
+}
+
+std::u16string_view OBParsedXML::NameOf(Index node) const
+{
+    const Node& found = mNodes[node];
+    switch (found.type) {
+    case OBXMLNodeType::kDocument: return u"#document";
+    case OBXMLNodeType::kText: return u"#text";
+    default: return View(found.text);
+    }
+}
+
+std::u16string_view OBParsedXML::ValueOf(Index node) const
+{
+    const Node& found = mNodes[node];
+    return found.type == OBXMLNodeType::kText ? View(found.text) : std::u16string_view();
+}
+
+std::optional<std::u16string_view> OBParsedXML::FindAttribute(std::string_view name) const
+{
+    if (mCurrent == kNone || mNodes[mCurrent].type != OBXMLNodeType::kElement)
+        return std::nullopt;
+    const Node& element = mNodes[mCurrent];
+    for (Index index = 0; index < element.attributeCount; ++index) {
+        const Attribute& attribute = mAttributes[element.firstAttribute + index];
+        if (OBMacRoman::SameText(View(attribute.name), name))
+            return View(attribute.value);
+    }
+    return std::nullopt;
+}
+
+bool OBParsedXML::MoveTo(Index node)
+{
+    if (node == kNone)
+        return false;
+    mCurrent = node;
+    return true;
+}
+
+OBParsedXML::Index OBParsedXML::FindByName(Index from, std::string_view name, Index Node::*step) const
+{
+    for (Index node = from; node != kNone; node = mNodes[node].*step)
+        if (OBMacRoman::SameText(NameOf(node), name))
+            return node;
+    return kNone;
+}
+
+std::string OBParsedXML::FromDOM(std::u16string_view text) const
+{
+    // As the DOM reads its null-terminated strings.
+    return OBXercesXMLText::FromDOM(text.substr(0, text.find(u'\0')), mReplacedCharacters);
+}

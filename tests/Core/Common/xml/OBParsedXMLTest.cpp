@@ -1,0 +1,162 @@
+// The compact cursor over a read document must answer, copy, write and take edits exactly as the light tree read
+// from the same bytes.
+#include "Core/Common/xml/OBBuiltXML.h"
+#include "Core/Common/xml/OBParsedXML.h"
+#include "Core/Common/xml/OBXML.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kReadDocument =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<Ombrel Version=\"1\" DocumentType=\"Script\">\n"
+    "  <Content>\n"
+    "    <Paragraph Type=\"Action\"><Text>caf\xC3\xA9 &amp; \xE2\x82\xAC</Text></Paragraph>\n"
+    "    <Paragraph Type=\"Action\"><Text Style=\"Bold\">one</Text><Text>two</Text></Paragraph>\n"
+    "    <Paragraph Type=\"Dialogue\">mixed <b/> text<UserParagraphData Offset=\"3\"><A a=\"Action\"/></UserParagraphData>"
+    "</Paragraph>\n"
+    "  </Content>\n"
+    "</Ombrel>\n";
+
+// Every node's answers, in document order, and where the cursor ends.
+std::string AnswersOnward(OBXML& xml)
+{
+    std::string seen;
+    do {
+        seen += std::to_string(xml.GetNodeType()) + " " + xml.GetNodeName() + " [" + xml.GetNodeValue() + "] [" +
+                xml.GetText() + "] " + xml.GetAttribute("Type") + xml.GetAttribute("type") + " " +
+                std::to_string(xml.GetIntAttribute("Offset")) + (xml.HasAttribute("Style") ? " s" : "") +
+                (xml.HasParent() ? " p" : "") + (xml.HasPreviousSiblingOfType(OBXMLNodeType::kText) ? " t" : "") +
+                "\n";
+    } while (xml.MoveToNext());
+    return seen;
+}
+
+struct ParsedAndBuilt {
+    ParsedAndBuilt()
+    {
+        EXPECT_EQ(built.ParseLight(kReadDocument), OBXercesTreeReader::Result::kRead);
+        EXPECT_EQ(parsed.ParseLight(kReadDocument), OBXercesTreeReader::Result::kRead);
+    }
+    // Runs the same steps on both cursors, which must then answer alike.
+    void Expect(const std::function<void(OBXML&)>& steps, const std::string& what)
+    {
+        steps(built);
+        steps(parsed);
+        EXPECT_EQ(parsed.Serialise(), built.Serialise()) << what;
+        EXPECT_EQ(parsed.CountElements(), built.CountElements()) << what;
+        EXPECT_EQ(AnswersOnward(parsed), AnswersOnward(built)) << what;
+        EXPECT_EQ(parsed.CountReplacedCharacters(), built.CountReplacedCharacters()) << what;
+    }
+
+    OBBuiltXML built;
+    OBParsedXML parsed;
+};
+
+// To the second paragraph's first text.
+void ToStyledText(OBXML& xml)
+{
+    ASSERT_TRUE(xml.MoveToChild("Content") && xml.MoveToChild("Paragraph") && xml.MoveToNextSibling("Paragraph") &&
+                xml.MoveToChild("Text"));
+}
+
+TEST(OBParsedXML, AnswersAndWritesAsTheLightTreeReadFromTheSameBytes)
+{
+    ParsedAndBuilt both;
+    both.Expect([](OBXML&) {}, "as read");
+}
+
+TEST(OBParsedXML, AnEditKeepsTheNodesKnownBeforeItAndGoesOnAsTheLightTree)
+{
+    const std::vector<std::pair<std::string, std::function<void(OBXML&)>>> edits{
+        {"an attribute set where a node was kept",
+         [](OBXML& xml) {
+             ToStyledText(xml);
+             const OBXMLNode kept = xml.GetCurrentNode();
+             xml.MoveToParent();
+             xml.SetAttribute("Type", "Dialogue");
+             xml.SetCurrentNode(kept);
+             xml.RemoveAttribute("Style");
+             xml.AppendText("\xD2quoted\xD3");
+             while (xml.MoveToParent()) {
+             }
+         }},
+        {"a child appended",
+         [](OBXML& xml) {
+             ASSERT_TRUE(xml.MoveToChild("Content"));
+             xml.AppendChild("Paragraph");
+             xml.SetAttribute("Type", 7);
+             xml.MoveToParent();
+             xml.MoveToParent();
+         }},
+        {"a copy appended",
+         [](OBXML& xml) {
+             ToStyledText(xml);
+             const std::unique_ptr<OBXML> copy = xml.CopyToNewDocument();
+             copy->MoveToFirstChild();
+             copy->MoveToNextSibling();
+             xml.MoveToParent();
+             xml.AppendCopy(*copy);
+             xml.MoveToParent();
+             xml.MoveToParent();
+             xml.MoveToParent();
+         }},
+        {"a new document", [](OBXML& xml) { xml.NewDocument("Fresh"); }},
+    };
+    for (const auto& [what, edit] : edits) {
+        ParsedAndBuilt both;
+        both.Expect(edit, what);
+    }
+}
+
+TEST(OBParsedXML, CopiesOfItsNodesAreThoseOfTheLightTree)
+{
+    const std::vector<std::pair<std::string, std::function<void(OBXML&)>>> nodes{
+        {"an element with attributes and children", [](OBXML& xml) { ToStyledText(xml); }},
+        {"user data inside mixed content",
+         [](OBXML& xml) {
+             ASSERT_TRUE(xml.MoveToChild("Content") && xml.MoveToChild("Paragraph") &&
+                         xml.MoveToNextSibling("Paragraph") && xml.MoveToNextSibling("Paragraph") &&
+                         xml.MoveToChild("UserParagraphData"));
+         }},
+        {"a text", [](OBXML& xml) { ASSERT_TRUE(xml.MoveToFirstChild()); }},
+        {"the root", [](OBXML&) {}},
+    };
+    for (const auto& [what, move] : nodes) {
+        ParsedAndBuilt both;
+        move(both.built);
+        move(both.parsed);
+        const std::unique_ptr<OBXML> fromBuilt = both.built.CopyToNewDocument();
+        const std::unique_ptr<OBXML> fromParsed = both.parsed.CopyToNewDocument();
+        EXPECT_EQ(fromParsed->Serialise(), fromBuilt->Serialise()) << what;
+        EXPECT_EQ(AnswersOnward(*fromParsed), AnswersOnward(*fromBuilt)) << what;
+        // The copy is the copied node's alone: the document it came from is as it was.
+        EXPECT_EQ(both.parsed.Serialise(), both.built.Serialise()) << what;
+    }
+}
+
+TEST(OBParsedXML, AFailedParseKeepsTheDocumentAndSaysWhy)
+{
+    OBParsedXML parsed;
+    ASSERT_TRUE(parsed.Parse("<R><A>kept</A></R>"));
+    EXPECT_FALSE(parsed.Parse("<R><A></R>"));
+    EXPECT_NE(parsed.GetParseProblem().line, 0);
+    EXPECT_EQ(parsed.ParseLight("<R><!-- more than it keeps --></R>"), OBXercesTreeReader::Result::kNeedsDOM);
+    EXPECT_FALSE(parsed.GetParseProblem().message.empty());
+    ASSERT_TRUE(parsed.MoveToChild("A"));
+    EXPECT_EQ(parsed.GetText(), "kept");
+
+    // An edited document too.
+    parsed.SetAttribute("a", "1");
+    EXPECT_FALSE(parsed.Parse("<R><A></R>"));
+    EXPECT_NE(parsed.GetParseProblem().line, 0);
+    EXPECT_EQ(parsed.GetAttribute("a"), "1");
+}
+
+} // namespace
