@@ -208,14 +208,19 @@ void OBMultiPageText::DrawDesk(OBGraphics& graphics, std::int32_t pageIndex, con
     const OBGenericRect<int> surface = SurfaceBounds();
     const int top = pageIndex == 0 ? surface.Top() : page.Top() - (gap - 1);
     const int bottom = lastPage ? surface.Bottom() : page.Bottom() + (gap - 1);
-    const OBGenericRect<int> band =
+    OBGenericRect<int> band =
         OBGenericRect<int>::Intersection({surface.Left(), top, surface.Right(), bottom}, surface);
+    // An update of a few rows fills only the desk it shows; the outline, in the fill's colour, adds nothing.
+    if (const OBGenericRect<int> clip = graphics.GetClipRect(); !clip.IsEmpty())
+        band = OBGenericRect<int>::Intersection(band, clip);
     OBGenericRect<int> sheet = page;
     sheet.Inflate(1, 1);
-    OBRegion desk(band);
-    desk.SubtractRect(sheet);
-    graphics.DrawRegion(desk, OBPen(OBColor::MidGray(), OBPattern::Solid),
-                        OBBrush(OBColor::MidGray(), OBPattern::Solid));
+    if (!band.IsEmpty()) {
+        OBRegion desk(band);
+        desk.SubtractRect(sheet);
+        graphics.DrawRegion(desk, OBPen(OBColor::MidGray(), OBPattern::Solid),
+                            OBBrush(OBColor::MidGray(), OBPattern::Solid));
+    }
     OBBrush hollow(OBColor::Black(), OBPattern::Solid);
     hollow.mFillKind = kHollowFill;
     graphics.DrawRect(sheet, OBPen(OBColor::Black(), OBPattern::Solid), hollow);
