@@ -7,6 +7,8 @@
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 
+#include <algorithm>
+
 OBScript::SceneList OBScriptDisplay::GetSelectedScenes()
 {
     return ScenesOf(GetSelectionRange());
@@ -68,7 +70,28 @@ bool OBScriptDisplay::CanUseDisplayMode(int mode)
 
 bool OBScriptDisplay::SelectedScenesDiffer(const OBGenericRange<int>& previous)
 {
-    return ScenesOf(previous) != GetSelectedScenes();
+    const OBGenericRange<int> current = GetSelectionRange();
+    // A key moves the caret within its paragraph: it is in the scene it was in, found without walking back to the
+    // heading twice.
+    if (CaretsShareParagraph(previous, current))
+        return false;
+    return ScenesOf(previous) != ScenesOf(current);
+}
+
+bool OBScriptDisplay::CaretsShareParagraph(const OBGenericRange<int>& one, const OBGenericRange<int>& other)
+{
+    constexpr std::int32_t kNearby = 64;
+    if (one.mStart != one.mEnd || other.mStart != other.mEnd)
+        return false;
+    const std::int32_t from = std::min(one.mStart, other.mStart);
+    const std::int32_t to = std::max(one.mStart, other.mStart);
+    OBSPText& text = *GetSPText();
+    if (from < 0 || to - from > kNearby || to > text.TextLength())
+        return false;
+    for (std::int32_t offset = from; offset < to; ++offset)
+        if (text.CharAt(offset) == '\r')
+            return false;
+    return true;
 }
 
 void OBScriptDisplay::NotifySelectedSceneChange(const OBGenericRange<int>& previous)

@@ -44,4 +44,6 @@ public:
 private:
     OBScript::SceneList ScenesOf(OBGenericRange<int> range);
     bool EndsWithParagraphMark(const OBGenericRange<int>& range);
+    // Two carets with no paragraph mark between them, near enough to look at every character.
+    bool CaretsShareParagraph(const OBGenericRange<int>& one, const OBGenericRange<int>& other);
 };

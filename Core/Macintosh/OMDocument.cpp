@@ -216,7 +216,8 @@ void OMDocument::SetModified(bool modified)
     if (!modified)
         SettleChanges();
     mModified = modified;
-    if (mWindow)
+    // Each key marks the document changed again: the title is set anew only when the mark changes.
+    if (mWindow && IsWindowModified(mWindow->GetMacWindow()) != modified)
         SetWindowModified(mWindow->GetMacWindow(), modified);
     LCommander::SetUpdateCommandStatus(true);
 }

@@ -4,7 +4,6 @@
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/graphics/OBOffscreenGraphics.h"
 #include "Core/Common/printing/OBPrintAreaInfo.h"
-#include "Core/Common/graphics/OBRegion.h"
 #include "Core/Common/values/OBScaling.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/streams/OBIStream.h"
@@ -17,6 +16,7 @@
 #include "TxeText/Common/StHideSelection.h"
 #include "text-engine/txeDocument.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -208,17 +208,34 @@ void OBMultiPageText::DrawDesk(OBGraphics& graphics, std::int32_t pageIndex, con
     const OBGenericRect<int> surface = SurfaceBounds();
     const int top = pageIndex == 0 ? surface.Top() : page.Top() - (gap - 1);
     const int bottom = lastPage ? surface.Bottom() : page.Bottom() + (gap - 1);
-    const OBGenericRect<int> band =
+    OBGenericRect<int> band =
         OBGenericRect<int>::Intersection({surface.Left(), top, surface.Right(), bottom}, surface);
+    // An update of a few rows fills only the desk it shows.
+    if (const OBGenericRect<int> clip = graphics.GetClipRect(); !clip.IsEmpty())
+        band = OBGenericRect<int>::Intersection(band, clip);
     OBGenericRect<int> sheet = page;
     sheet.Inflate(1, 1);
-    OBRegion desk(band);
-    desk.SubtractRect(sheet);
-    graphics.DrawRegion(desk, OBPen(OBColor::MidGray(), OBPattern::Solid),
-                        OBBrush(OBColor::MidGray(), OBPattern::Solid));
+    FillDeskAround(graphics, band, sheet);
     OBBrush hollow(OBColor::Black(), OBPattern::Solid);
     hollow.mFillKind = kHollowFill;
     graphics.DrawRect(sheet, OBPen(OBColor::Black(), OBPattern::Solid), hollow);
+}
+
+// The band less the sheet is at most four rectangles: above, below, and either side of it.
+void OBMultiPageText::FillDeskAround(OBGraphics& graphics, const OBGenericRect<int>& band,
+                                     const OBGenericRect<int>& sheet)
+{
+    const int top = std::max(band.Top(), sheet.Top());
+    const int bottom = std::min(band.Bottom(), sheet.Bottom());
+    const OBGenericRect<int> parts[] = {
+        {band.Left(), band.Top(), band.Right(), std::min(band.Bottom(), sheet.Top())},
+        {band.Left(), std::max(band.Top(), sheet.Bottom()), band.Right(), band.Bottom()},
+        {band.Left(), top, std::min(band.Right(), sheet.Left()), bottom},
+        {std::max(band.Left(), sheet.Right()), top, band.Right(), bottom},
+    };
+    for (const OBGenericRect<int>& part : parts)
+        if (!part.IsEmpty())
+            graphics.FillRect(part, OBColor::MidGray());
 }
 
 OBColor OBMultiPageText::BackgroundColor() const

@@ -92,6 +92,7 @@ private:
     void DrawBreakLine(OBGraphics& graphics, const OBGenericRect<int>& page, int gap);
     void DrawDesk(OBGraphics& graphics, std::int32_t pageIndex, const OBGenericRect<int>& page, int gap,
                   bool lastPage);
+    static void FillDeskAround(OBGraphics& graphics, const OBGenericRect<int>& band, const OBGenericRect<int>& sheet);
     OBColor BackgroundColor() const;
     // The page background over the whole surface in place of the engine's erase, when the page layout is on.
     void EraseBackground(OBGraphics& graphics) override;

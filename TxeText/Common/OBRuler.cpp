@@ -73,14 +73,20 @@ void OBRuler::Refresh()
 
 void OBRuler::HoldRefresh(bool hold)
 {
+    // A drag moves objects the client has not been told of: the ruler is read whole after it.
+    if (hold)
+        mShown.reset();
     mHoldingRefresh = hold;
     if (!hold && std::exchange(mRefreshMissed, false))
         Refresh();
 }
 
-void OBRuler::Notify(const OBNotification&)
+void OBRuler::Notify(const OBNotification& notification)
 {
-    Refresh();
+    if (notification.GetName() == kAppearanceChanged)
+        Refresh();
+    else
+        RefreshIfChanged();
 }
 
 bool OBRuler::IsLocked() const
@@ -173,32 +179,77 @@ void OBRuler::ShowGuideLineAt(double inches)
 void OBRuler::Sync()
 {
     if (mClient == nullptr) {
+        mShown.reset();
         RebuildObjects();
         return;
     }
-    const OBParagraphSpec format = mClient->ParagraphFormat(gSelectionRangeSpec);
+    Sync(ReadShown());
+}
+
+void OBRuler::Sync(Shown shown)
+{
     InvalidateRect(Frame());
-    Marker(OBRulerMarginMarker::kLeft).MoveTo(format.GetLeftIndent() / kPointsPerInch);
-    Marker(OBRulerMarginMarker::kRight).MoveTo(format.GetRightIndent() / kPointsPerInch);
-    Marker(OBRulerMarginMarker::kFirstLine).MoveTo((format.GetLeftIndent() + format.GetFirstIndent()) / kPointsPerInch);
+    Marker(OBRulerMarginMarker::kLeft).MoveTo(shown.leftIndent / kPointsPerInch);
+    Marker(OBRulerMarginMarker::kRight).MoveTo(shown.rightIndent / kPointsPerInch);
+    Marker(OBRulerMarginMarker::kFirstLine).MoveTo((shown.leftIndent + shown.firstIndent) / kPointsPerInch);
     if (mTabWell) {
         const OBGenericRect<int> band = TabBand();
         const std::int32_t left = Frame().Left() + kWellInset;
         mTabWell->SetBounds({left, band.Top(), left + OBRulerTabWell::kWidth, band.Bottom()});
     }
     if (mShowTabs)
-        SyncTabs();
+        SyncTabs(shown.tabs);
     RebuildObjects();
-    if (mClient->IsActive())
+    const bool active = shown.active;
+    mShown = std::move(shown);
+    if (active)
         Redraw();
 }
 
-void OBRuler::SyncTabs()
+OBRuler::Shown OBRuler::ReadShown() const
 {
-    std::vector<OBValueTriple> stops = mClient->Tabs(gSelectionRangeSpec);
+    const OBParagraphSpec format = mClient->ParagraphFormat(gSelectionRangeSpec);
+    Shown shown;
+    shown.leftIndent = format.GetLeftIndent();
+    shown.rightIndent = format.GetRightIndent();
+    shown.firstIndent = format.GetFirstIndent();
+    shown.tabInterval = mClient->ParagraphMeasure(gSelectionRangeSpec);
+    shown.scale = mClient->DisplayScale();
+    shown.pageArea = mClient->PageAreaRect();
+    shown.frame = Frame();
+    shown.locked = mClient->IsLocked();
+    shown.active = mClient->IsActive();
+    if (mShowTabs)
+        shown.tabs = mClient->Tabs(gSelectionRangeSpec);
+    return shown;
+}
+
+bool OBRuler::SameShown(const Shown& one, const Shown& other)
+{
+    return one.leftIndent == other.leftIndent && one.rightIndent == other.rightIndent &&
+           one.firstIndent == other.firstIndent && one.tabInterval == other.tabInterval && one.scale == other.scale &&
+           one.pageArea == other.pageArea && one.frame == other.frame && one.locked == other.locked &&
+           one.active == other.active && SameStops(one.tabs, other.tabs);
+}
+
+void OBRuler::RefreshIfChanged()
+{
+    if (mHoldingRefresh) {
+        mRefreshMissed = true;
+        return;
+    }
+    if (mClient == nullptr || !IsShown())
+        return;
+    Shown shown = ReadShown();
+    if (!mShown || !SameShown(*mShown, shown))
+        Sync(std::move(shown));
+}
+
+void OBRuler::SyncTabs(const std::vector<OBValueTriple>& stops)
+{
     if (SameStops(stops, mTabCache))
         return;
-    mTabCache = std::move(stops);
+    mTabCache = stops;
     mTabs.clear();
     for (const OBValueTriple& stop : mClient->Tabs(OBRangeSpec(&gSelectionStartPosition))) {
         mTabs.push_back(std::make_unique<OBRulerTab>(mSelf, stop.GetSecond()));

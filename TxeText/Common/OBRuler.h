@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class OBGraphics;
@@ -36,7 +37,7 @@ public:
     // style changes. A null client leaves the ruler empty and locked.
     void SetClient(OBRulerClient* client, bool showTabs);
     OBRulerClient* Client() const { return mClient; }
-    // Re-reads the client when the ruler shows.
+    // Re-reads the client when the ruler shows, and draws the ruler again.
     void Refresh();
     // While held, refreshes wait and the last one missed runs when the hold ends.
     void HoldRefresh(bool hold);
@@ -81,8 +82,27 @@ public:
     virtual std::int32_t ToClientX(std::int32_t x) const = 0;
 
 private:
+    // What the ruler shows of its client. A selection or paragraph notice that changes none of it, as a key typed
+    // within a paragraph does, leaves the ruler as drawn.
+    struct Shown {
+        std::int32_t leftIndent = 0;
+        std::int32_t rightIndent = 0;
+        std::int32_t firstIndent = 0;
+        double tabInterval = 0.0;
+        std::int32_t scale = 0;
+        OBGenericRect<int> pageArea;
+        OBGenericRect<int> frame;
+        bool locked = false;
+        bool active = false;
+        std::vector<OBValueTriple> tabs;
+    };
+
+    Shown ReadShown() const;
+    static bool SameShown(const Shown& one, const Shown& other);
+    void RefreshIfChanged();
     void Sync();
-    void SyncTabs();
+    void Sync(Shown shown);
+    void SyncTabs(const std::vector<OBValueTriple>& stops);
     void RebuildObjects();
     void StopObserving();
     OBRulerObject* ObjectAt(const OBGenericPoint<int>& point) const;
@@ -95,6 +115,7 @@ private:
     std::unique_ptr<OBRulerTabWell> mTabWell;
     std::vector<std::unique_ptr<OBRulerTab>> mTabs;
     std::vector<OBValueTriple> mTabCache;
+    std::optional<Shown> mShown;
     bool mShowTabs = true;
     bool mHoldingRefresh = false;
     bool mRefreshMissed = false;

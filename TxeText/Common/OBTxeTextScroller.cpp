@@ -5,8 +5,10 @@
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxePages.h"
 #include "TxeText/Common/OBTxeText.h"
+#include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeDocumentPasses.h"
+#include "text-engine/txeMemory.h"
 #include "text-engine/txeScrolling.h"
 #include "text-engine/txeSelection.h"
 
@@ -33,6 +35,17 @@ std::int16_t StepOfPart(std::int32_t part)
     default:
         return kTxeScrollNone;
     }
+}
+
+// Whether clamping the scroll to the text's height would move it.
+bool ScrolledPastEnd(txeMemory handle)
+{
+    txeMemoryUse<txeDocument> document(handle);
+    txeUpdateDocumentHeight(document.get(), txeLayOutLast::No);
+    std::int32_t greatestH = 0;
+    std::int32_t greatestV = 0;
+    txeMaxScroll(document.get(), &greatestH, &greatestV);
+    return document->scrollPosition.v > greatestV || document->scrollPosition.h > greatestH;
 }
 
 // The least move, vertical then horizontal, that puts the rectangle inside the margin.
@@ -275,6 +288,9 @@ bool OBTxeTextScroller::PinScrollToMaximum()
 {
     const txeMemory document = mText->EngineDocument();
     mText->NotifyWillChange();
+    // A key seldom leaves the scroll past its end: the caret is hidden only for a clamp that scrolls.
+    if (!ScrolledPastEnd(document))
+        return txeClampScroll(document, kTxeDrawDefault) != 0;
     const bool caretShown = txeCaretVisible(document) != 0;
     txeDrawCaretMode(document, kTxeCaretHide);
     const bool moved = txeClampScroll(document, kTxeDrawDefault) != 0;

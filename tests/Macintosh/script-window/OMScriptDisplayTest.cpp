@@ -189,11 +189,15 @@ TEST_F(OMScriptDisplayTest, MovingWithinASceneTellsNothingAndCrossingIntoAnother
     const PostCount changes(kSelectedSceneChanged, static_cast<OBDisplayPane*>(&Pane()));
     SendKey(Qt::Key_Right);
     SendKey(Qt::Key_Left);
+    SendKey(Qt::Key_X, "x");
     SendKey(Qt::Key_End);
     EXPECT_EQ(changes.count, 0);
     SendKey(Qt::Key_Right);
     EXPECT_EQ(Text().RangeOf(gSelectionRangeSpec).mStart, Find("INT. THREE"));
     EXPECT_EQ(changes.count, 1);
+    // And back over the mark into the scene before.
+    SendKey(Qt::Key_Left);
+    EXPECT_EQ(changes.count, 2);
 
     // A scene selected whole with its last mark is that scene alone, before and after.
     Pane().SetSelection(OBRangeSpec(Find("INT. THREE"), Find("INT. FOUR")), 0);

@@ -8,6 +8,7 @@
 #include "tests/TxeText/Common/MeasuringGraphics.h"
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -62,8 +63,10 @@ public:
     bool IsShown() const override { return true; }
     OBGenericPoint<int> Origin() const override { return {}; }
     OBGenericRect<int> Frame() const override { return {-30, 0, kPageWidth, 24}; }
-    void Redraw() override {}
+    void Redraw() override { ++redraws; }
     std::int32_t ToClientX(std::int32_t x) const override { return x; }
+
+    int redraws = 0;
 };
 
 OBMouseEvent Click(std::int32_t x, std::int32_t y, std::int32_t count = 1)
@@ -235,6 +238,40 @@ TEST_F(OBRulerTest, TheBackgroundIsWhiteWithAFramedStripAndTheMarkersAndWellDraw
     EXPECT_EQ(log, (std::vector<std::string>{"filled rect -30,0,612,24", "framed rect -29,6,611,22",
                                              "filled rect -26,5,-12,23", "filled rect 68,9,77,23",
                                              "filled rect 428,15,437,23", "filled rect 104,5,113,13"}));
+}
+
+TEST_F(OBRulerTest, ANoticeRedrawsTheRulerOnlyWhenWhatItShowsChanged)
+{
+    mText->InsertString("\rAnother", OBRangeSpec(11, 11));
+    mText->SetParagraphDesc(OBParagraphDescIndents(0, 0, 504), OBRangeSpec(12, 19));
+    mRuler.Refresh();
+    const auto post = [&](const std::string& name) {
+        OBNotificationCenter::Instance().Post(name, static_cast<OBRulerClient*>(mClient.get()));
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::string notice;
+        bool redrawn;
+    };
+    const Case cases[] = {
+        {"a caret moved within its paragraph", [&] { mText->SetSelection(OBRangeSpec(4, 4), 0); }, kSelectionChanged,
+         false},
+        {"a key typed in it", [&] { mText->InsertString("n", OBRangeSpec(4, 4)); }, kParagraphStyleChanged, false},
+        {"a caret moved into a paragraph of other indents", [&] { mText->SetSelection(OBRangeSpec(14, 14), 0); },
+         kSelectionChanged, true},
+        {"a tab stop set there", [&] { mText->SetTab(OBValueTriple(144, 1, 1), OBRangeSpec(14, 14)); },
+         kParagraphStyleChanged, true},
+        {"the appearance changed", [] {}, kAppearanceChanged, true},
+    };
+    for (const Case& c : cases) {
+        const int before = mRuler.redraws;
+        c.change();
+        post(c.notice);
+        EXPECT_EQ(mRuler.redraws > before, c.redrawn) << c.what;
+    }
+    EXPECT_EQ(MarkerAt(OBRulerMarginMarker::kRight), 7.0);
+    EXPECT_EQ(mRuler.Tabs().size(), 1U);
 }
 
 TEST(OBRulerWithoutClientTest, IsLockedAndEmptyAtSeventyTwoPixelsAnInch)
