@@ -286,6 +286,7 @@ struct Port::Private {
     void DrawPdfText(const Font& font, std::string_view roman, const std::vector<double>& positions,
                      const QColor& ink);
     PdfPaintEngine::Text pdfText; // kept between runs for its buffers
+    std::vector<double> positions; // likewise, of runs placed by the caller
 };
 
 Port::Port(std::unique_ptr<Device> device) : d(std::make_unique<Private>())
@@ -527,7 +528,8 @@ void Port::DrawTextAt(std::string_view roman, const std::vector<double>& lefts)
 {
     if (roman.empty())
         return;
-    std::vector<double> positions(lefts.begin(), lefts.begin() + static_cast<std::ptrdiff_t>(roman.size()));
+    std::vector<double>& positions = d->positions;
+    positions.assign(lefts.begin(), lefts.begin() + static_cast<std::ptrdiff_t>(roman.size()));
     const auto last = static_cast<unsigned char>(roman.back());
     positions.push_back(positions.back() + d->CurrentFont().Advance(last, d->state.text.size));
     d->DrawGlyphs(roman, positions);

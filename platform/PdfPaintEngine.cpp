@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -15,8 +16,14 @@ namespace Drawing {
 
 namespace {
 
-// A gap this small between where a glyph would fall and where the run put it is rounding, not placing.
-constexpr double kPlacingTolerance = 5e-7;
+// Spacings a run's gaps are tallied over; a run that varies more keeps adjustments on most glyphs anyway.
+constexpr std::size_t kSpacingsTallied = 4;
+
+// Rounded half away from zero as llround does, inline: every glyph of every run takes two.
+long long RoundedToWhole(double value)
+{
+    return static_cast<long long>(value + (value < 0 ? -0.5 : 0.5));
+}
 
 QPaintEngine::PaintEngineFeatures PdfFeatures()
 {
@@ -56,6 +63,7 @@ void PdfPaintEngine::DidStartPage()
     mClipWritten = !mClip;
     mFillWritten.reset();
     mOpacityWritten = 1;
+    mSpacingWritten = 0;
 }
 
 bool PdfPaintEngine::begin(QPaintDevice*)
@@ -137,6 +145,7 @@ void PdfPaintEngine::WriteClip()
     mClipWritten = true;
     mFillWritten.reset();
     mOpacityWritten = 1;
+    mSpacingWritten = 0;
 }
 
 bool PdfPaintEngine::PrepareFill(const QColor& color, Qt::BrushStyle brushStyle)
@@ -297,14 +306,13 @@ void PdfPaintEngine::DrawText(const Text& text)
     if (text.glyphs.empty() || !PrepareFill(text.ink, Qt::SolidPattern))
         return;
     PdfFont& font = mDocument.FontFor(text.face);
-    const double size = text.size;
     if (!font.HasOutlines())
         DrawOutlines(text);
     std::string& out = Out();
     out += "BT /";
     out += font.ResourceName();
     out += ' ';
-    AppendPdfNumber(out, size);
+    AppendPdfNumber(out, text.size);
     out += font.HasOutlines() ? " Tf " : " Tf 3 Tr ";
     // Text space is turned upright again on the page's downward y.
     for (const double value : {mTransform.m11(), mTransform.m12(), -mTransform.m21(), -mTransform.m22()}) {
@@ -312,18 +320,28 @@ void PdfPaintEngine::DrawText(const Text& text)
         out += ' ';
     }
     AppendPoint(QPointF(text.lefts.front(), text.baseline));
-    out += "Tm [<";
+    out += "Tm ";
+    MeasureGlyphs(text, font);
+    const long long spacing = CommonSpacing(text);
+    if (spacing != mSpacingWritten) {
+        AppendPdfNumber(out, static_cast<double>(spacing) / 1000);
+        out += " Tc ";
+        mSpacingWritten = spacing;
+    }
+    out += "[<";
     // Each glyph takes at most its four digits and an adjustment between two brackets.
     constexpr std::size_t kGlyphRoom = 4 + kPdfNumberSize + 4;
     const std::size_t start = out.size();
     out.resize(start + text.glyphs.size() * kGlyphRoom);
     char* next = out.data() + start;
+    const double size = text.size;
+    const double between = static_cast<double>(spacing) / 1000;
     double placed = text.lefts.front(); // where the viewer will put the next glyph
     for (std::size_t i = 0; i < text.glyphs.size(); ++i) {
-        const double gap = text.lefts[i] - placed;
-        if (std::abs(gap) > kPlacingTolerance) {
-            // In thousandths of the thousandths of the size that an adjustment counts in.
-            const long long adjustment = std::llround(-gap * 1e6 / size);
+        // In thousandths of the thousandths of the size that an adjustment counts in; a gap too small to
+        // write is left to the next glyph, so that it never adds up.
+        const long long adjustment = RoundedToWhole((placed - text.lefts[i]) * 1e6 / size);
+        if (adjustment != 0) {
             *next++ = '>';
             *next++ = ' ';
             next = mAdjustments.Write(next, adjustment);
@@ -331,15 +349,54 @@ void PdfPaintEngine::DrawText(const Text& text)
             *next++ = '<';
             placed -= static_cast<double>(adjustment) * size / 1e6;
         }
-        std::uint32_t glyph = text.glyphs[i];
-        const double width = font.UseGlyph(glyph, i < text.characters.size() ? text.characters[i] : 0);
+        const std::uint32_t glyph = mGlyphs[i];
         static constexpr char kDigits[] = "0123456789ABCDEF";
         for (const int shift : {12, 8, 4, 0})
             *next++ = kDigits[(glyph >> shift) & 0xF];
-        placed += width * size / 1000;
+        placed += mAdvances[i] + between;
     }
     out.resize(static_cast<std::size_t>(next - out.data()));
     out += font.HasOutlines() ? ">] TJ ET\n" : ">] TJ 0 Tr ET\n";
+}
+
+void PdfPaintEngine::MeasureGlyphs(const Text& text, PdfFont& font)
+{
+    mGlyphs.clear();
+    mAdvances.clear();
+    for (std::size_t i = 0; i < text.glyphs.size(); ++i) {
+        std::uint32_t glyph = text.glyphs[i];
+        const double width = font.UseGlyph(glyph, i < text.characters.size() ? text.characters[i] : 0);
+        mGlyphs.push_back(glyph);
+        mAdvances.push_back(width * text.size / 1000);
+    }
+}
+
+// Text set at whole points from fractional advances leaves most glyphs the same small gap short of or past the
+// glyph before: that gap, in thousandths, as the run's character spacing leaves adjustments only where the
+// rounding turns.
+long long PdfPaintEngine::CommonSpacing(const Text& text) const
+{
+    struct Tally {
+        long long spacing = 0;
+        std::size_t count = 0;
+    };
+    std::array<Tally, kSpacingsTallied> tallies{};
+    std::size_t used = 0;
+    for (std::size_t i = 0; i + 1 < mAdvances.size(); ++i) {
+        const long long spacing = RoundedToWhole((text.lefts[i + 1] - text.lefts[i] - mAdvances[i]) * 1000);
+        auto* const found = std::find_if(tallies.begin(), tallies.begin() + used,
+                                         [&](const Tally& tally) { return tally.spacing == spacing; });
+        if (found != tallies.begin() + used)
+            ++found->count;
+        else if (used < tallies.size())
+            tallies[used++] = Tally{spacing, 1};
+    }
+    Tally best{mSpacingWritten, 0};
+    for (std::size_t i = 0; i < used; ++i) {
+        if (tallies[i].count > best.count || (tallies[i].count == best.count && tallies[i].spacing == mSpacingWritten))
+            best = tallies[i];
+    }
+    return best.spacing;
 }
 
 void PdfPaintEngine::DrawOutlines(const Text& text)

@@ -63,6 +63,9 @@ private:
     void Fill(Qt::FillRule rule);
     void AppendPath(const QPainterPath& path);
     void DrawOutlines(const Text& text);
+    // The glyphs the font shows for the run's and their advances in points.
+    void MeasureGlyphs(const Text& text, PdfFont& font);
+    long long CommonSpacing(const Text& text) const;
 
     struct AdjustmentsWritten {
         struct Entry {
@@ -76,6 +79,8 @@ private:
 
     PdfDocument& mDocument;
     AdjustmentsWritten mAdjustments;
+    std::vector<std::uint32_t> mGlyphs; // of the run being written
+    std::vector<double> mAdvances;
     QTransform mTransform;
     std::optional<QRegion> mClip; // on the page; none clips nothing
     QBrush mBrush;
@@ -86,6 +91,7 @@ private:
     bool mClipWritten = true;
     std::optional<std::pair<QRgba64, int>> mFillWritten; // colour and brush style
     double mOpacityWritten = 1;
+    long long mSpacingWritten = 0; // thousandths of a point between glyphs
 };
 
 } // namespace Drawing
