@@ -19,6 +19,31 @@ namespace {
 // Spacings a run's gaps are tallied over; a run that varies more keeps adjustments on most glyphs anyway.
 constexpr std::size_t kSpacingsTallied = 4;
 
+// A byte of a literal string: half the size of hexadecimal digits. Line ends are escaped, as a reader takes any
+// line end in a string for a line feed.
+char* WriteStringByte(char* out, unsigned char byte)
+{
+    switch (byte) {
+    case '(':
+    case ')':
+    case '\\':
+        *out++ = '\\';
+        break;
+    case '\r':
+        *out++ = '\\';
+        byte = 'r';
+        break;
+    case '\n':
+        *out++ = '\\';
+        byte = 'n';
+        break;
+    default:
+        break;
+    }
+    *out++ = static_cast<char>(byte);
+    return out;
+}
+
 // Rounded half away from zero as llround does, inline: every glyph of every run takes two.
 long long RoundedToWhole(double value)
 {
@@ -64,6 +89,7 @@ void PdfPaintEngine::DidStartPage()
     mFillWritten.reset();
     mOpacityWritten = 1;
     mSpacingWritten = 0;
+    mFontWritten = {};
 }
 
 bool PdfPaintEngine::begin(QPaintDevice*)
@@ -146,6 +172,7 @@ void PdfPaintEngine::WriteClip()
     mFillWritten.reset();
     mOpacityWritten = 1;
     mSpacingWritten = 0;
+    mFontWritten = {};
 }
 
 bool PdfPaintEngine::PrepareFill(const QColor& color, Qt::BrushStyle brushStyle)
@@ -309,16 +336,18 @@ void PdfPaintEngine::DrawText(const Text& text)
     if (!font.HasOutlines())
         DrawOutlines(text);
     std::string& out = Out();
-    out += "BT /";
-    out += font.ResourceName();
-    out += ' ';
-    AppendPdfNumber(out, text.size);
-    out += font.HasOutlines() ? " Tf " : " Tf 3 Tr ";
-    // Text space is turned upright again on the page's downward y.
-    for (const double value : {mTransform.m11(), mTransform.m12(), -mTransform.m21(), -mTransform.m22()}) {
-        AppendPdfNumber(out, value);
+    out += "BT ";
+    if (&font != mFontWritten.font || text.size != mFontWritten.size) {
+        out += '/';
+        out += font.ResourceName();
         out += ' ';
+        AppendPdfNumber(out, text.size);
+        out += " Tf ";
+        mFontWritten = {&font, text.size};
     }
+    if (!font.HasOutlines())
+        out += "3 Tr ";
+    out += TextMatrix();
     AppendPoint(QPointF(text.lefts.front(), text.baseline));
     out += "Tm ";
     MeasureGlyphs(text, font);
@@ -328,8 +357,8 @@ void PdfPaintEngine::DrawText(const Text& text)
         out += " Tc ";
         mSpacingWritten = spacing;
     }
-    out += "[<";
-    // Each glyph takes at most its four digits and an adjustment between two brackets.
+    out += "[(";
+    // Each glyph takes at most its two bytes escaped and an adjustment between two brackets.
     constexpr std::size_t kGlyphRoom = 4 + kPdfNumberSize + 4;
     const std::size_t start = out.size();
     out.resize(start + text.glyphs.size() * kGlyphRoom);
@@ -342,21 +371,35 @@ void PdfPaintEngine::DrawText(const Text& text)
         // write is left to the next glyph, so that it never adds up.
         const long long adjustment = RoundedToWhole((placed - text.lefts[i]) * 1e6 / size);
         if (adjustment != 0) {
-            *next++ = '>';
+            *next++ = ')';
             *next++ = ' ';
             next = mAdjustments.Write(next, adjustment);
             *next++ = ' ';
-            *next++ = '<';
+            *next++ = '(';
             placed -= static_cast<double>(adjustment) * size / 1e6;
         }
         const std::uint32_t glyph = mGlyphs[i];
-        static constexpr char kDigits[] = "0123456789ABCDEF";
-        for (const int shift : {12, 8, 4, 0})
-            *next++ = kDigits[(glyph >> shift) & 0xF];
+        next = WriteStringByte(next, static_cast<unsigned char>(glyph >> 8));
+        next = WriteStringByte(next, static_cast<unsigned char>(glyph));
         placed += mAdvances[i] + between;
     }
     out.resize(static_cast<std::size_t>(next - out.data()));
-    out += font.HasOutlines() ? ">] TJ ET\n" : ">] TJ 0 Tr ET\n";
+    out += font.HasOutlines() ? ")] TJ ET\n" : ")] TJ 0 Tr ET\n";
+}
+
+// Text space is turned upright again on the page's downward y.
+const std::string& PdfPaintEngine::TextMatrix()
+{
+    const QTransform turned(mTransform.m11(), mTransform.m12(), -mTransform.m21(), -mTransform.m22(), 0, 0);
+    if (mTextMatrix.empty() || turned != mTextMatrixOf) {
+        mTextMatrix.clear();
+        for (const double value : {turned.m11(), turned.m12(), turned.m21(), turned.m22()}) {
+            AppendPdfNumber(mTextMatrix, value);
+            mTextMatrix += ' ';
+        }
+        mTextMatrixOf = turned;
+    }
+    return mTextMatrix;
 }
 
 void PdfPaintEngine::MeasureGlyphs(const Text& text, PdfFont& font)

@@ -62,7 +62,8 @@ TEST(PdfPort, TextReadsBackInTheSameWordsOnEachPageInTheEmbeddedFont)
     {
         PdfPort pdf(path.toStdString(), 612, 792, kMargins);
         pdf.MoveTo({72, 72});
-        pdf.DrawText("INT. (BACK) ROOM \\ DAY");
+        // In the face's glyph ids some of these bytes are brackets, backslashes and line ends.
+        pdf.DrawText("INT. (BACK) ROOM \\ DAY, {NIGHT}");
         pdf.NewPage();
         pdf.MoveTo({72, 72});
         pdf.DrawText("\xD2" "Caf\x8E na\x95ve\xD3 \xA5 5\xA1");
@@ -71,7 +72,7 @@ TEST(PdfPort, TextReadsBackInTheSameWordsOnEachPageInTheEmbeddedFont)
     }
     EXPECT_EQ(PdfPageCount(path), 3);
     EXPECT_EQ(Trimmed(PdfPages(path)),
-              QStringList({"INT. (BACK) ROOM \\ DAY", QString::fromUtf8("\u201CCaf\u00E9 na\u00EFve\u201D \u2022 5\u00B0"), ""}));
+              QStringList({"INT. (BACK) ROOM \\ DAY, {NIGHT}", QString::fromUtf8("\u201CCaf\u00E9 na\u00EFve\u201D \u2022 5\u00B0"), ""}));
     EXPECT_TRUE(OutputOf("pdfinfo", {path}).contains("612 x 792 pts"));
     const QString fonts = OutputOf("pdffonts", {path});
     EXPECT_TRUE(fonts.contains(QRegularExpression("Identity-H\\s+yes\\s+no\\s+yes"))) << fonts.toStdString();
