@@ -358,32 +358,34 @@ void PdfPaintEngine::DrawText(const Text& text)
         mSpacingWritten = spacing;
     }
     out += "[(";
-    // Each glyph takes at most its two bytes escaped and an adjustment between two brackets.
+    // Each glyph takes at most its two bytes escaped and an adjustment between two brackets. The run is written
+    // into a buffer kept between runs, which is not cleared for each.
     constexpr std::size_t kGlyphRoom = 4 + kPdfNumberSize + 4;
-    const std::size_t start = out.size();
-    out.resize(start + text.glyphs.size() * kGlyphRoom);
-    char* next = out.data() + start;
-    const double size = text.size;
+    if (mRunBytes.size() < text.glyphs.size() * kGlyphRoom)
+        mRunBytes.resize(text.glyphs.size() * kGlyphRoom);
+    char* next = mRunBytes.data();
+    // Adjustments count in thousandths of the thousandths of the size.
+    const double toUnits = 1e6 / text.size;
+    const double fromUnits = text.size / 1e6;
     const double between = static_cast<double>(spacing) / 1000;
     double placed = text.lefts.front(); // where the viewer will put the next glyph
     for (std::size_t i = 0; i < text.glyphs.size(); ++i) {
-        // In thousandths of the thousandths of the size that an adjustment counts in; a gap too small to
-        // write is left to the next glyph, so that it never adds up.
-        const long long adjustment = RoundedToWhole((placed - text.lefts[i]) * 1e6 / size);
+        // A gap too small to write is left to the next glyph, so that it never adds up.
+        const long long adjustment = RoundedToWhole((placed - text.lefts[i]) * toUnits);
         if (adjustment != 0) {
             *next++ = ')';
             *next++ = ' ';
             next = mAdjustments.Write(next, adjustment);
             *next++ = ' ';
             *next++ = '(';
-            placed -= static_cast<double>(adjustment) * size / 1e6;
+            placed -= static_cast<double>(adjustment) * fromUnits;
         }
         const std::uint32_t glyph = mGlyphs[i];
         next = WriteStringByte(next, static_cast<unsigned char>(glyph >> 8));
         next = WriteStringByte(next, static_cast<unsigned char>(glyph));
         placed += mAdvances[i] + between;
     }
-    out.resize(static_cast<std::size_t>(next - out.data()));
+    out.append(mRunBytes.data(), static_cast<std::size_t>(next - mRunBytes.data()));
     out += font.HasOutlines() ? ")] TJ ET\n" : ")] TJ 0 Tr ET\n";
 }
 
@@ -404,13 +406,15 @@ const std::string& PdfPaintEngine::TextMatrix()
 
 void PdfPaintEngine::MeasureGlyphs(const Text& text, PdfFont& font)
 {
-    mGlyphs.clear();
-    mAdvances.clear();
-    for (std::size_t i = 0; i < text.glyphs.size(); ++i) {
+    const std::size_t count = text.glyphs.size();
+    mGlyphs.resize(count);
+    mAdvances.resize(count);
+    const double toPoints = text.size / 1000;
+    for (std::size_t i = 0; i < count; ++i) {
         std::uint32_t glyph = text.glyphs[i];
         const double width = font.UseGlyph(glyph, i < text.characters.size() ? text.characters[i] : 0);
-        mGlyphs.push_back(glyph);
-        mAdvances.push_back(width * text.size / 1000);
+        mGlyphs[i] = glyph;
+        mAdvances[i] = width * toPoints;
     }
 }
 

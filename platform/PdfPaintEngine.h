@@ -83,6 +83,7 @@ private:
     AdjustmentsWritten mAdjustments;
     std::vector<std::uint32_t> mGlyphs; // of the run being written
     std::vector<double> mAdvances;
+    std::vector<char> mRunBytes; // room for the run's glyphs and adjustments
     std::string mTextMatrix;
     QTransform mTextMatrixOf;
     QTransform mTransform;
