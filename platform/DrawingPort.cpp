@@ -286,6 +286,16 @@ struct Port::Private {
     void DrawPdfText(const Font& font, std::string_view roman, const std::vector<double>& positions,
                      const QColor& ink);
     PdfPaintEngine::Text pdfText; // kept between runs for its buffers
+    // Whether each byte shows in the face and size drawn last, and the glyph a PDF embeds for it: text is drawn a
+    // run at a time.
+    struct PdfGlyphs {
+        const Font* font = nullptr;
+        double size = 0;
+        std::array<bool, 256> drawn{};
+        std::array<std::uint32_t, 256> glyph{};
+    } pdfGlyphs;
+    const PdfGlyphs& PdfGlyphsOf(const Font& font);
+    std::vector<double> positions; // likewise, of runs placed by the caller
 };
 
 Port::Port(std::unique_ptr<Device> device) : d(std::make_unique<Private>())
@@ -527,7 +537,8 @@ void Port::DrawTextAt(std::string_view roman, const std::vector<double>& lefts)
 {
     if (roman.empty())
         return;
-    std::vector<double> positions(lefts.begin(), lefts.begin() + static_cast<std::ptrdiff_t>(roman.size()));
+    std::vector<double>& positions = d->positions;
+    positions.assign(lefts.begin(), lefts.begin() + static_cast<std::ptrdiff_t>(roman.size()));
     const auto last = static_cast<unsigned char>(roman.back());
     positions.push_back(positions.back() + d->CurrentFont().Advance(last, d->state.text.size));
     d->DrawGlyphs(roman, positions);
@@ -599,11 +610,12 @@ void Port::Private::DrawPdfText(const Font& font, std::string_view roman, const 
     run.glyphs.clear();
     run.lefts.clear();
     run.characters.clear();
+    const PdfGlyphs& shown = PdfGlyphsOf(font);
     for (std::size_t i = 0; i < roman.size(); ++i) {
         const auto byte = static_cast<unsigned char>(roman[i]);
-        if (!HasGlyph(font, byte))
+        if (!shown.drawn[byte])
             continue;
-        run.glyphs.push_back(font.EmbeddedGlyphIndex(byte));
+        run.glyphs.push_back(shown.glyph[byte]);
         run.lefts.push_back(state.pen.h + positions[i]);
         run.characters.push_back(OBMacRoman::ToCodePoint(byte));
     }
@@ -614,6 +626,20 @@ void Port::Private::DrawPdfText(const Font& font, std::string_view roman, const 
     run.baseline = state.pen.v;
     run.ink = ink;
     device->pdf->Engine().DrawText(run);
+}
+
+const Port::Private::PdfGlyphs& Port::Private::PdfGlyphsOf(const Font& font)
+{
+    if (pdfGlyphs.font != &font || pdfGlyphs.size != state.text.size) {
+        pdfGlyphs.font = &font;
+        pdfGlyphs.size = state.text.size;
+        for (int byte = 0; byte < 256; ++byte) {
+            const auto code = static_cast<unsigned char>(byte);
+            pdfGlyphs.drawn[code] = HasGlyph(font, code);
+            pdfGlyphs.glyph[code] = font.EmbeddedGlyphIndex(code);
+        }
+    }
+    return pdfGlyphs;
 }
 
 Truncation Port::TruncateText(std::string_view roman, double width, TruncationPlace place) const

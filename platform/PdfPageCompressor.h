@@ -1,7 +1,8 @@
-// Compresses the content of finished PDF pages on a thread of its own while later pages are drawn.
+// Compresses the content of finished PDF pages on threads of their own while later pages are drawn.
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -20,20 +21,28 @@ public:
     PdfPageCompressor& operator=(const PdfPageCompressor&) = delete;
 
     void Add(std::string content);
-    // The compressed streams of every page added, in order; rethrows a failure to compress. Call once.
+    // The compressed streams of every page added, in order; rethrows a failure to compress. Call once. The caller
+    // compresses pages still waiting alongside the threads rather than wait for them.
     std::vector<std::string> Finish();
 
 private:
+    struct Page {
+        std::size_t index = 0;
+        std::string content;
+    };
+
     void Run();
+    // Takes the first waiting page and compresses it with the lock released; the lock is held on return.
+    void CompressNext(std::unique_lock<std::mutex>& lock);
 
     std::mutex mMutex;
     std::condition_variable mWake;
-    std::deque<std::string> mWaiting;
-    std::vector<std::string> mDone;
+    std::deque<Page> mWaiting;
+    std::vector<std::string> mDone; // by page, filled as each is compressed
     bool mFinishing = false;
     bool mAbandoned = false;
     std::exception_ptr mFailure;
-    std::thread mThread; // last, so that it starts once the rest exists
+    std::vector<std::thread> mThreads; // last, so that they start once the rest exists
 };
 
 } // namespace Drawing

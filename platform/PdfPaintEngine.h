@@ -63,6 +63,11 @@ private:
     void Fill(Qt::FillRule rule);
     void AppendPath(const QPainterPath& path);
     void DrawOutlines(const Text& text);
+    // The start of a text matrix in the painter's transform; its place follows.
+    const std::string& TextMatrix();
+    // The glyphs the font shows for the run and their advances in points.
+    void MeasureGlyphs(const Text& text, PdfFont& font);
+    long long CommonSpacing(const Text& text) const;
 
     struct AdjustmentsWritten {
         struct Entry {
@@ -76,6 +81,11 @@ private:
 
     PdfDocument& mDocument;
     AdjustmentsWritten mAdjustments;
+    std::vector<std::uint32_t> mGlyphs; // of the run being written
+    std::vector<double> mAdvances;
+    std::vector<char> mRunBytes; // room for the run's glyphs and adjustments
+    std::string mTextMatrix;
+    QTransform mTextMatrixOf;
     QTransform mTransform;
     std::optional<QRegion> mClip; // on the page; none clips nothing
     QBrush mBrush;
@@ -86,6 +96,11 @@ private:
     bool mClipWritten = true;
     std::optional<std::pair<QRgba64, int>> mFillWritten; // colour and brush style
     double mOpacityWritten = 1;
+    long long mSpacingWritten = 0; // thousandths of a point between glyphs
+    struct FontWritten {
+        const PdfFont* font = nullptr;
+        double size = 0;
+    } mFontWritten;
 };
 
 } // namespace Drawing

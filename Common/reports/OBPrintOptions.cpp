@@ -38,16 +38,28 @@ bool ReadBoolTrueWhenAbsent(const char* key)
     return value;
 }
 
+std::optional<OBPrintOptions::StHeldColorChoices::Choices> gHeldColorChoices;
+
 } // namespace
 
 bool OBPrintOptions::ReadPrintColoredText()
 {
-    return ReadBoolFalseWhenAbsent(kColoredTextKey);
+    return gHeldColorChoices ? gHeldColorChoices->text : ReadBoolFalseWhenAbsent(kColoredTextKey);
 }
 
 bool OBPrintOptions::ReadPrintColoredRevisions()
 {
-    return ReadBoolFalseWhenAbsent(kColoredRevisionsKey);
+    return gHeldColorChoices ? gHeldColorChoices->revisions : ReadBoolFalseWhenAbsent(kColoredRevisionsKey);
+}
+
+OBPrintOptions::StHeldColorChoices::StHeldColorChoices() : mOuter(gHeldColorChoices)
+{
+    gHeldColorChoices = Choices{ReadPrintColoredText(), ReadPrintColoredRevisions()};
+}
+
+OBPrintOptions::StHeldColorChoices::~StHeldColorChoices()
+{
+    gHeldColorChoices = mOuter;
 }
 
 OBPrintOptions& OBPrintOptions::Get()

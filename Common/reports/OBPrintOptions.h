@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The numbers are the stored ones.
@@ -55,6 +56,22 @@ public:
     // The stored colour choices alone, read at each call: drawing asks for each run of text it prints.
     static bool ReadPrintColoredText();
     static bool ReadPrintColoredRevisions();
+    // While a job lives the choices are read once, at its start, not at each of its runs; jobs may nest.
+    class StHeldColorChoices {
+    public:
+        StHeldColorChoices();
+        ~StHeldColorChoices();
+        StHeldColorChoices(const StHeldColorChoices&) = delete;
+        StHeldColorChoices& operator=(const StHeldColorChoices&) = delete;
+
+        struct Choices {
+            bool text = false;
+            bool revisions = false;
+        };
+
+    private:
+        std::optional<Choices> mOuter;
+    };
 
     // Whether the format assistant runs before printing, and whether the user is asked first;
     // read and written at each call, true while never set.

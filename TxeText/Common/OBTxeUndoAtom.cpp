@@ -2,6 +2,7 @@
 
 #include "Core/Common/base/OBKey.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
+#include "TxeText/Common/OBTxeContentStamp.h"
 #include "TxeText/Common/OBTxeEngine.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "text-engine/txeMemory.h"
@@ -85,6 +86,7 @@ std::unique_ptr<OBUndoObject> OBTxeUndoAtom::Execute()
     if (!HasRecord())
         return nullptr;
     const txeMemory redo = txePerformUndo(mText.EngineDocument(), mRecord, true, kTxeDrawNone);
+    OBTxeNoteUndoPerformed();
     mText.NotifyChanged(1, false);
     return std::make_unique<OBTxeUndoAtom>(redo, mText);
 }

@@ -107,6 +107,14 @@ struct OMTextEngineGraphics::Private {
         const Drawing::Font* font = nullptr;
     } measured;
 
+    // The family named last and its number, known when each gives the other: the engine reads and sets a port's
+    // text settings for every run.
+    struct NamedFamily {
+        std::string name;
+        std::int16_t number = 0;
+        bool known = false;
+    } named;
+
     const Drawing::Font& FaceOf(const Drawing::TextState& state)
     {
         if (!measured.font || state.face != measured.face || state.family != measured.family)
@@ -114,16 +122,40 @@ struct OMTextEngineGraphics::Private {
         return *measured.font;
     }
 
+    // The port asked about last, with its number and extras: the engine asks about the current port run after run.
+    struct LastPort {
+        Drawing::Port* port = nullptr;
+        txePlatformPort id = 0;
+        Extras* extras = nullptr;
+    } last;
+    // The places each character of a drawn run starts, kept between runs for its buffer.
+    std::vector<double> offsets;
+
     txePlatformPort IdOf(Drawing::Port& port)
     {
+        if (last.port == &port)
+            return last.id;
+        txePlatformPort found = 0;
         for (const auto& [id, known] : ports) {
-            if (known == &port)
-                return id;
+            if (known == &port) {
+                found = id;
+                break;
+            }
         }
-        ports[nextPort] = &port;
-        return nextPort++;
+        if (found == 0) {
+            found = nextPort++;
+            ports[found] = &port;
+        }
+        last = {&port, found, nullptr};
+        return found;
     }
-    Extras& ExtrasOf(Drawing::Port& port) { return extras[IdOf(port)]; }
+    Extras& ExtrasOf(Drawing::Port& port)
+    {
+        const txePlatformPort id = IdOf(port);
+        if (!last.extras)
+            last.extras = &extras[id];
+        return *last.extras;
+    }
 };
 
 OMTextEngineGraphics::OMTextEngineGraphics() : d(std::make_unique<Private>()) {}
@@ -142,6 +174,7 @@ void OMTextEngineGraphics::ForgetPort(Drawing::Port& port)
         Drawing::SetPort(nullptr);
     d->ports.erase(id);
     d->extras.erase(id);
+    d->last = {};
 }
 
 Drawing::Port& OMTextEngineGraphics::Current() const
@@ -245,7 +278,14 @@ txeTextSettings OMTextEngineGraphics::TextSettings() const
 {
     const Drawing::TextState& text = Current().GetState().text;
     const Private::Extras& extras = d->ExtrasOf(Current());
-    return txeTextSettings{FamilyFromName(text.family), static_cast<std::int16_t>(text.face),
+    Private::NamedFamily& named = d->named;
+    std::int16_t family = named.number;
+    if (!named.known || named.name != text.family) {
+        family = FamilyFromName(text.family);
+        // Only a name its number gives back stands for the number both ways.
+        named = {text.family, family, FamilyName(family) == text.family};
+    }
+    return txeTextSettings{family, static_cast<std::int16_t>(text.face),
                            static_cast<std::int16_t>(text.size), static_cast<std::int16_t>(EngineMode(kTextModes, text.mode)), extras.spaceExtra,
                            extras.charExtra};
 }
@@ -253,7 +293,9 @@ txeTextSettings OMTextEngineGraphics::TextSettings() const
 void OMTextEngineGraphics::SetTextSettings(const txeTextSettings& settings)
 {
     Drawing::Port& port = Current();
-    port.SetTextFont(FamilyName(settings.font));
+    const Private::NamedFamily& named = d->named;
+    if (!named.known || named.number != settings.font || port.GetState().text.family != named.name)
+        port.SetTextFont(FamilyName(settings.font));
     port.SetTextFace(settings.face);
     port.SetTextSize(settings.size);
     port.SetTextMode(PlatformMode(kTextModes, settings.mode));
@@ -306,8 +348,8 @@ void OMTextEngineGraphics::DrawCharacters(const std::uint8_t* text, std::int32_t
 {
     if (count <= 0)
         return;
-    std::vector<double> offsets;
-    offsets.reserve(static_cast<std::size_t>(count));
+    std::vector<double>& offsets = d->offsets;
+    offsets.clear();
     for (std::int32_t index = 0; index < count; ++index)
         offsets.push_back(lefts[index] - lefts[0]);
     Drawing::Port& port = Current();

@@ -11,8 +11,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace Drawing;
 
@@ -60,7 +62,8 @@ TEST(PdfPort, TextReadsBackInTheSameWordsOnEachPageInTheEmbeddedFont)
     {
         PdfPort pdf(path.toStdString(), 612, 792, kMargins);
         pdf.MoveTo({72, 72});
-        pdf.DrawText("INT. (BACK) ROOM \\ DAY");
+        // In the face's glyph ids some of these bytes are brackets, backslashes and line ends.
+        pdf.DrawText("INT. (BACK) ROOM \\ DAY, {NIGHT}");
         pdf.NewPage();
         pdf.MoveTo({72, 72});
         pdf.DrawText("\xD2" "Caf\x8E na\x95ve\xD3 \xA5 5\xA1");
@@ -69,7 +72,7 @@ TEST(PdfPort, TextReadsBackInTheSameWordsOnEachPageInTheEmbeddedFont)
     }
     EXPECT_EQ(PdfPageCount(path), 3);
     EXPECT_EQ(Trimmed(PdfPages(path)),
-              QStringList({"INT. (BACK) ROOM \\ DAY", QString::fromUtf8("\u201CCaf\u00E9 na\u00EFve\u201D \u2022 5\u00B0"), ""}));
+              QStringList({"INT. (BACK) ROOM \\ DAY, {NIGHT}", QString::fromUtf8("\u201CCaf\u00E9 na\u00EFve\u201D \u2022 5\u00B0"), ""}));
     EXPECT_TRUE(OutputOf("pdfinfo", {path}).contains("612 x 792 pts"));
     const QString fonts = OutputOf("pdffonts", {path});
     EXPECT_TRUE(fonts.contains(QRegularExpression("Identity-H\\s+yes\\s+no\\s+yes"))) << fonts.toStdString();
@@ -93,6 +96,38 @@ TEST(PdfPort, EachGlyphStandsWhereItsLeftPutsIt)
     for (const auto& [word, left] : expected) {
         ASSERT_EQ(words.count(word), 1u) << word.toStdString();
         EXPECT_NEAR(words.at(word), left, 0.001) << word.toStdString();
+    }
+}
+
+TEST(PdfPort, GlyphsSetAtWholePointsStayThereRunAfterRunAndPastAClip)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("whole.pdf");
+    const std::string lower = "a b c d e f g h i j k l m n o p q r s t";
+    const std::string upper = "A B C D E F G H I J K L M N O P Q R S T";
+    std::vector<double> lefts;
+    {
+        PdfPort pdf(path.toStdString(), 612, 792, kMargins);
+        pdf.SetTextSize(12);
+        const double advance = pdf.TextWidth("a");
+        ASSERT_NE(advance, std::round(advance)) << "the case needs a fractional advance";
+        for (std::size_t i = 0; i < lower.size(); ++i)
+            lefts.push_back(std::round(static_cast<double>(i) * advance));
+        pdf.MoveTo({100, 100});
+        pdf.DrawTextAt(lower, lefts);
+        // A new clip restores the graphics state the text's spacing is kept in.
+        pdf.SetClip(Region(Rect{0, 0, 400, 600}));
+        pdf.MoveTo({100, 200});
+        pdf.DrawTextAt(upper, lefts);
+        pdf.Finish();
+    }
+    const std::map<QString, double> words = WordLefts(path);
+    for (const std::string& line : {lower, upper}) {
+        for (std::size_t i = 0; i < line.size(); i += 2) {
+            const QString letter(QChar(line[i]));
+            ASSERT_EQ(words.count(letter), 1u) << letter.toStdString();
+            EXPECT_NEAR(words.at(letter), kMargins.left + 100 + lefts[i], 0.001) << letter.toStdString();
+        }
     }
 }
 

@@ -73,7 +73,10 @@ OBPrintScript::OBPrintScript(const OBPrintContext& job, OBSPDocument& document, 
 bool OBPrintScript::Run()
 {
     // An edit, while dual dialogue is apart, would move what goes back into it.
-    mDocument.GetScript().GetAutoContinuedsProcessor().ProcessWholeText();
+    OBAutoContinuedsProcessor& continueds = mDocument.GetScript().GetAutoContinuedsProcessor();
+    continueds.ProcessWholeText();
+    const OBAutoContinuedsProcessor::StTextPutBack putBack(continueds);
+    const OBPrintOptions::StHeldColorChoices colorChoices;
     // The pages are chosen on the text as it prints, which hidden notes and dual dialogue change.
     const StOutput output(mDocument);
     mPages = std::make_unique<OBPageNavigator>(mText.PageCount(true), OBPrintOptions::Get().GetPrintBackwards(),

@@ -12,6 +12,7 @@
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "Core/Common/text-services/OBTextProcessorRegistry.h"
 #include "Core/Common/base/OBUndoMgr.h"
+#include "TxeText/Common/OBTxeContentStamp.h"
 
 #include <algorithm>
 
@@ -95,10 +96,32 @@ void OBAutoContinuedsProcessor::ProcessPending(int)
 void OBAutoContinuedsProcessor::ProcessWholeText()
 {
     mAutomatic = mScript.GetMoreContinued().GetAutomaticCharacterContinueds() != 0;
+    if (mWholeTextDone == CurrentWholeTextState())
+        return;
     std::vector<OBGenericRange<int>> atCaret;
     ProcessRange(DocumentRange(), atCaret);
     for (const OBGenericRange<int>& cue : atCaret)
         FixCue(cue.mStart);
+    // Taken after the pass's own changes, which a second pass would leave as they are.
+    mWholeTextDone = CurrentWholeTextState();
+}
+
+OBAutoContinuedsProcessor::StTextPutBack::StTextPutBack(OBAutoContinuedsProcessor& processor)
+    : mProcessor(processor), mPassStands(processor.mWholeTextDone == processor.CurrentWholeTextState())
+{
+}
+
+OBAutoContinuedsProcessor::StTextPutBack::~StTextPutBack()
+{
+    if (mPassStands)
+        mProcessor.mWholeTextDone = mProcessor.CurrentWholeTextState();
+}
+
+OBAutoContinuedsProcessor::WholeTextState OBAutoContinuedsProcessor::CurrentWholeTextState() const
+{
+    const OBMoreContinued& settings = mScript.GetMoreContinued();
+    return WholeTextState{OBTxeContentStamp(Text()), settings.GetAutomaticCharacterContinueds() != 0,
+                          settings.ContinuedMarkText()};
 }
 
 void OBAutoContinuedsProcessor::ProcessRange(const OBGenericRange<int>& visible,

@@ -6,6 +6,7 @@
 #include "Core/Common/text-services/OBTextProcessor.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,25 @@ public:
 
     // One pass over the visible text; the budget is not used.
     void ProcessPending(int budget) override;
-    // For output: every cue of the text at once, the one holding the caret too.
+    // For output: every cue of the text at once, the one holding the caret too. Skipped while the text and the
+    // mark's settings are as the last such pass left them: its marks are still right.
     void ProcessWholeText();
     // From every cue of the text, the writer's own marks included, as no revision.
     void RemoveAllContinuedMarks();
+
+    // For the object's life the text changes only to be put back as it was, as output hides parts of it: the
+    // marks of a whole pass before stay right after.
+    class StTextPutBack {
+    public:
+        explicit StTextPutBack(OBAutoContinuedsProcessor& processor);
+        ~StTextPutBack();
+        StTextPutBack(const StTextPutBack&) = delete;
+        StTextPutBack& operator=(const StTextPutBack&) = delete;
+
+    private:
+        OBAutoContinuedsProcessor& mProcessor;
+        bool mPassStands;
+    };
 
 protected:
     // Cues skipped for holding the caret are added to `skipped`.
@@ -45,6 +61,16 @@ private:
     void RemoveContinuedMark(std::int32_t offset);
     void PostChanged() const;
 
+    // What a pass over the whole text depends on.
+    struct WholeTextState {
+        std::uint64_t text = 0;
+        bool automatic = false;
+        std::string mark;
+        bool operator==(const WholeTextState&) const = default;
+    };
+    WholeTextState CurrentWholeTextState() const;
+
     OBScript& mScript;
     bool mAutomatic;
+    std::optional<WholeTextState> mWholeTextDone;
 };

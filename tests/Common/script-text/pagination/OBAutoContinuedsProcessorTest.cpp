@@ -147,6 +147,28 @@ TEST_F(OBAutoContinuedsProcessorTest, ForOutputEveryCueIsFixedAtOnceTheCaretsToo
     EXPECT_EQ(Straight(All()), "BOB\rWaits.\rBOB (CONT'D)\rWaits.\rBOB (CONT'D)");
 }
 
+TEST_F(OBAutoContinuedsProcessorTest, OutputAgainFollowsEveryChangeSinceTheLastOutputUndoneOnesToo)
+{
+    SetMark("(CONT'D)", true);
+    const auto at = Fill({{OBElement::kCharacter, "BOB"}, {kAction, "Waits."}, {OBElement::kCharacter, "BOB"}});
+    mUndo.Clear();
+    OBAutoContinuedsProcessor& processor = mScript->GetAutoContinuedsProcessor();
+    processor.ProcessWholeText();
+    processor.ProcessWholeText();
+    EXPECT_EQ(Straight(All()), "BOB\rWaits.\rBOB (CONT'D)");
+
+    // The pass's mark undone and then another edit: the text has seen as many changes as the pass left it with.
+    mUndo.Undo();
+    Text().InsertText("Still ", OBRangeSpec(at[1]), false, true);
+    processor.ProcessWholeText();
+    EXPECT_EQ(Straight(All()), "BOB\rStill Waits.\rBOB (CONT'D)");
+
+    // No text changes, only what a cue is.
+    SetType(at[0], kAction);
+    processor.ProcessWholeText();
+    EXPECT_EQ(Straight(All()), "BOB\rStill Waits.\rBOB");
+}
+
 TEST_F(OBAutoContinuedsProcessorTest, EachChangeIsOneUndoStepAndNoRevision)
 {
     SetMark("(CONT'D)", true);
