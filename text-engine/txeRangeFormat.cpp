@@ -63,8 +63,12 @@ void WidenToParagraphs(txeDocument* document, txeOffsetPair* range)
     txeOffsetPair first{range->start, range->start};
     document->hooks.ParagraphBoundsHook(document, &first);
     const std::int32_t lastCharacter = range->end > range->start ? range->end - 1 : range->start;
-    txeOffsetPair last{lastCharacter, lastCharacter};
-    document->hooks.ParagraphBoundsHook(document, &last);
+    // A range within one paragraph, as every paragraph get of a save is, needs no second search.
+    txeOffsetPair last = first;
+    if (lastCharacter != range->start && lastCharacter >= first.end) {
+        last = {lastCharacter, lastCharacter};
+        document->hooks.ParagraphBoundsHook(document, &last);
+    }
     *range = {first.start, std::max(first.start, last.end)};
 }
 

@@ -137,6 +137,22 @@ TEST_F(txeRangeFormatTest, RangeListsAreOrderedDisjointAndWidenedToParagraphs)
     txeDisposeMemory(list);
 }
 
+TEST_F(txeRangeFormatTest, AGivenRangeWidensToEveryParagraphItTouches)
+{
+    Insert("aaa\rbbb\rccc");
+    const struct {
+        txeOffsetPair given;
+        txeOffsetPair widened;
+    } cases[] = {
+        {{4, 8}, {4, 8}},   {{5, 7}, {4, 8}},  {{3, 4}, {0, 4}},  {{3, 5}, {0, 8}},
+        {{7, 9}, {4, 11}},  {{0, 11}, {0, 11}}, {{11, 11}, {8, 11}}, {{4, 4}, {4, 8}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(txeRangeList(mDocument, &c.given, txeRangeWidening::WholeParagraphs, txeRangeTrim::Keep),
+                  (std::vector<txeOffsetPair>{c.widened}))
+            << c.given.start << ".." << c.given.end;
+}
+
 TEST_F(txeRangeFormatTest, ParagraphSetsReachWholeParagraphs)
 {
     Insert("aaa\rbbb\rccc");
