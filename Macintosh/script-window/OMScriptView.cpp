@@ -22,6 +22,7 @@
 #include "Macintosh/script-window/OMScriptPaneDragAndDrop.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Common/OBTxeTextSpellMgr.h"
+#include "TxeText/Macintosh/OMKeyRedraw.h"
 #include "platform/LBevelButton.h"
 
 #include <memory>
@@ -105,6 +106,9 @@ void OMScriptView::ObserveText()
     centre.AddObserver(this, kElementsChanged, &text->Script());
     // The scene list is rebuilt at idle after an edit: the scene indicator reads it again then.
     centre.AddObserver(this, kScriptChanged, &text->Script());
+    // Posted by the pane as each of its keys ends.
+    if (OMTxeTextPP* pane = GetTextPane())
+        centre.AddObserver(this, kParagraphStyleChanged, static_cast<OBRulerClient*>(pane));
 }
 
 void OMScriptView::Notify(const OBNotification& notification)
@@ -122,9 +126,16 @@ void OMScriptView::Notify(const OBNotification& notification)
         if (OMScriptDisplay* pane = GetScriptPane())
             pane->SelectionMayHaveChanged();
         Refresh();
+    } else if (name == kParagraphStyleChanged) {
+        if (std::exchange(mControlsAfterKey, false))
+            UpdateControls();
     } else {
         mPageCountDue = true;
-        UpdateControls();
+        // A key tells of its selection and then of its scroll: the labels are read once, as it ends.
+        if (OMKeyRedraw::KeyPane() == GetTextPane())
+            mControlsAfterKey = true;
+        else
+            UpdateControls();
     }
 }
 

@@ -78,4 +78,6 @@ private:
     bool mRefreshPending = false;
     bool mPageCountDue = false;
     bool mControlsDue = false;
+    // Set while a key of this panel's pane runs and its labels wait for its end.
+    bool mControlsAfterKey = false;
 };

@@ -5,11 +5,13 @@
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr int kRoundingRows = 4;
 constexpr std::int32_t kUnscaled = 1000;
+const OMTxeTextPP* sKeyPane = nullptr;
 
 OBGenericRange<int> UnionOfRows(const OBGenericRange<int>& a, const OBGenericRange<int>& b)
 {
@@ -28,9 +30,20 @@ OMKeyRedraw::OMKeyRedraw(OMTxeTextPP& pane, OBTxeText& text)
       mOrigin(pane.ScrollOrigin()),
       mSelection(SelectionRows(text)),
       mWasSelection(!text.RangeOf(gSelectionRangeSpec).IsEmpty()),
-      mUndrawn(text.UndrawnChanges())
+      mUndrawn(text.UndrawnChanges()),
+      mOuterKeyPane(std::exchange(sKeyPane, &pane))
 {
     text.TakeRedrawnRows();
+}
+
+OMKeyRedraw::~OMKeyRedraw()
+{
+    sKeyPane = mOuterKeyPane;
+}
+
+const OMTxeTextPP* OMKeyRedraw::KeyPane()
+{
+    return sKeyPane;
 }
 
 OBGenericRange<int> OMKeyRedraw::SelectionRows(OBTxeText& text)

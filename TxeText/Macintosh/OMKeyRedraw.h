@@ -15,6 +15,11 @@ class OMKeyRedraw {
 public:
     // Before the key; forgets what the engine painted until now.
     OMKeyRedraw(OMTxeTextPP& pane, OBTxeText& text);
+    ~OMKeyRedraw();
+    OMKeyRedraw(const OMKeyRedraw&) = delete;
+    OMKeyRedraw& operator=(const OMKeyRedraw&) = delete;
+    // The pane whose key is being handled; null between keys.
+    static const OMTxeTextPP* KeyPane();
     // After the key, with the text the pane then shows.
     void Refresh(OBTxeText* text) const;
 
@@ -27,4 +32,5 @@ private:
     OBGenericRange<int> mSelection;
     bool mWasSelection;
     std::uint32_t mUndrawn;
+    const OMTxeTextPP* mOuterKeyPane;
 };

@@ -46,6 +46,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -391,6 +392,27 @@ TEST_F(OMScriptViewTest, ThePageIndicatorCountsPagesAddedBelowTheCaretAtTheNextT
     Advance(500ms);
     EXPECT_EQ(count(), std::to_string(Text().PageCount(true)));
     EXPECT_NE(count(), "1");
+}
+
+// Labels are read once, as each key ends, not at each of its notices: they still show where the key left the caret.
+TEST_F(OMScriptViewTest, ThePageIndicatorShowsTheCaretsPageAsEachKeyEnds)
+{
+    const auto shown = [this] {
+        const std::string title =
+            dynamic_cast<LBevelButton&>(*View().FindPaneByID(OMTextView::kPageButtonID)).GetDescriptor();
+        return title.substr(0, title.find(' '));
+    };
+    const auto caret = [this] {
+        return std::to_string(Text().PageIndexAt(Text().RangeOf(gSelectionRangeSpec).mStart, true) + 1);
+    };
+    SetParagraphs(ScriptParagraphList(10, {OBElement::kAction, "Line."}));
+    std::set<std::string> pages;
+    for (int line = 0; line < 120; ++line) {
+        SendKey(Qt::Key_Return);
+        ASSERT_EQ(shown(), caret()) << line;
+        pages.insert(shown());
+    }
+    EXPECT_GT(pages.size(), 1U);
 }
 
 // Opening a long script lays its pages out at idle, a few at a time: the indicator gives the true count within the
