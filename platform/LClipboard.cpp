@@ -13,6 +13,28 @@
 
 namespace {
 
+// Our paragraphs end in CR; other programs end lines in LF or CRLF, where a lone LF is our soft break.
+std::u16string HostLineEnds(std::u16string text)
+{
+    for (char16_t& c : text) {
+        if (c == u'\r')
+            c = u'\n';
+    }
+    return text;
+}
+
+std::u16string OwnLineEnds(const std::u16string& text)
+{
+    std::u16string own;
+    own.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            continue;
+        own.push_back(text[i] == u'\n' ? u'\r' : text[i]);
+    }
+    return own;
+}
+
 QByteArray BytesOf(ResType type)
 {
     const QMimeData* data = QApplication::clipboard()->mimeData();
@@ -20,7 +42,7 @@ QByteArray BytesOf(ResType type)
         return {};
     if (type != kScrapTextType)
         return data->data(MimeTypeOfScrap(type));
-    const std::u16string text = data->text().toStdU16String();
+    const std::u16string text = OwnLineEnds(data->text().toStdU16String());
     const std::string roman = OBMacRoman::FromUTF16(text).text;
     return QByteArray(roman.data(), static_cast<qsizetype>(roman.size()));
 }
@@ -64,7 +86,8 @@ void LClipboard::SetData(ResType type, Handle data, bool reset)
     auto mime = reset ? std::make_unique<QMimeData>() : CopyOfCurrent();
     const QByteArray bytes(data ? *data : nullptr, data ? static_cast<qsizetype>(GetHandleSize(data)) : 0);
     if (type == kScrapTextType) {
-        const std::u16string text = OBMacRoman::ToUTF16(std::string_view(bytes.constData(), bytes.size()));
+        const std::u16string text =
+            HostLineEnds(OBMacRoman::ToUTF16(std::string_view(bytes.constData(), bytes.size())));
         mime->setText(QString::fromStdU16String(text));
     } else {
         mime->setData(MimeTypeOfScrap(type), bytes);

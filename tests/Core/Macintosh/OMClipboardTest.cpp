@@ -69,6 +69,15 @@ TEST_F(OMClipboardTest, TextCrossesToOtherProgramsAsUnicode)
     EXPECT_EQ(TextOf(*OBClipboard::GetData(gOBTextType)), "caf\x8E ?");
 }
 
+TEST_F(OMClipboardTest, ParagraphsLeaveAsLinesAndLinesOfOtherProgramsArriveAsParagraphs)
+{
+    OBClipboard::SetText("INT. HOUSE\rShe waits.\r");
+    EXPECT_EQ(QApplication::clipboard()->text(), QString("INT. HOUSE\nShe waits.\n"));
+
+    QApplication::clipboard()->setText(QString("One\r\nTwo\nThree\rFour"));
+    EXPECT_EQ(TextOf(*OBClipboard::GetData(gOBTextType)), "One\rTwo\rThree\rFour");
+}
+
 TEST(OMClipboardConversionTest, HandlesAndMemoryObjectsCopyBytes)
 {
     OBMemObject data;
