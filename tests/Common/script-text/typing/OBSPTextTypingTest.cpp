@@ -1,9 +1,13 @@
-// The typing aids of a script: the scene-heading and transition aids, Return, guarded deletion and the element keys.
+// The typing aids of a script: the scene-heading and transition aids, Return, guarded deletion and the element keys;
+// and where typed lines break.
 #include "tests/Common/ScriptTextFixture.h"
 
 #include "Common/script-text/typing/OBMacroObject.h"
 #include "Common/script-text/pagination/OBPageRun.h"
 #include "Core/Common/values/OBFontDesc.h"
+#include "text-engine/txeDocument.h"
+#include "text-engine/txeMemory.h"
+#include "text-engine/txeRecords.h"
 
 namespace {
 
@@ -251,6 +255,60 @@ TEST_F(OBSPTextMacroTest, SmartReplaceFollowsTheCaseOfWhatWasTyped)
         Text().InsertMacroText(Macro(" hello", "", "", ""), typed);
         EXPECT_EQ(All(), "Say " + inserted.substr(1));
     }
+}
+
+} // namespace
+
+namespace {
+
+// In the script font's 7.2-point characters, action lines 432 points wide.
+class OBSPTextTypedLinesTest : public ScriptTextFixture {
+protected:
+    void SetUp() override
+    {
+        ScriptTextFixture::SetUp();
+        mGraphics.advance = 7.2;
+        Text().SetFrame({0, 0, 504, 720});
+        Text().LayOutAgain();
+    }
+
+    // Where the text's visual lines start.
+    std::vector<std::int32_t> LineStarts()
+    {
+        Text().PageCount(true);
+        std::vector<std::int32_t> starts;
+        const txeMemoryUse<txeDocument> document(Text().EngineDocument());
+        const txeMemoryUse<txeTextBlock> blocks(document->blocks);
+        for (std::int32_t index = 0; index < txeGetRecordCount(document->blocks); ++index) {
+            const txeTextBlock& block = blocks[index];
+            const std::int32_t count = txeGetRecordCount(block.lineRecords);
+            const txeMemoryUse<txeLineRecord> records(block.lineRecords);
+            for (std::int32_t line = 0; line + 1 < count; ++line) {
+                if (records[line].flags & kTxeLineFirst)
+                    starts.push_back(block.start + records[line].start);
+            }
+        }
+        return starts;
+    }
+    void SaveAndReadAgain()
+    {
+        OBMemObject memory;
+        OBODataStream output(memory);
+        Text().Write(output);
+        memory.SetPosition(0);
+        OBIDataStream input(memory);
+        Text().Read(input);
+    }
+};
+
+// "mat" ends on the margin of the 432-point action column, so it moves down however the line came to be.
+TEST_F(OBSPTextTypedLinesTest, ALineTypedFullToTheMarginBreaksAsWhenReadAgain)
+{
+    Fill({{kAction, ""}});
+    Type("Rain drums on the tin roof and the old dog sleeps by the mat while we wait.");
+    EXPECT_EQ(LineStarts(), (std::vector<std::int32_t>{0, 57}));
+    SaveAndReadAgain();
+    EXPECT_EQ(LineStarts(), (std::vector<std::int32_t>{0, 57}));
 }
 
 } // namespace
