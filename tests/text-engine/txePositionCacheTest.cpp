@@ -9,19 +9,20 @@ namespace {
 
 using Places = std::vector<std::int32_t>;
 
+// The block's places, from the cache when it holds them.
+Places PlacesOf(txeDocument* document, txeTextBlock block)
+{
+    const txeMemory positions = txeBlockPositions(document, &block, nullptr);
+    const std::int32_t count = txeGetRecordCount(positions);
+    txeMemoryUse<std::int32_t> places(positions);
+    Places result(places.get(), places.get() + count);
+    txeReleaseCachedPositions(document, positions);
+    return result;
+}
+
 class txePositionCacheTest : public txeMeasuringFixture {
 protected:
-    Places BlockPlaces(std::int32_t index)
-    {
-        txeTextBlock block = Block(index);
-        const txeMemory positions = txeBlockPositions(mDocument, &block, nullptr);
-        const std::int32_t count = txeGetRecordCount(positions);
-        txeMemoryUse<std::int32_t> places(positions);
-        Places result(places.get(), places.get() + count);
-        txeReleaseCachedPositions(mDocument, positions);
-        return result;
-    }
-
+    Places BlockPlaces(std::int32_t index) { return PlacesOf(mDocument, Block(index)); }
 };
 
 TEST_F(txePositionCacheTest, ABlockIsMeasuredOnceThenFoundInTheCache)
@@ -136,7 +137,7 @@ struct Edit {
 };
 
 // Characters of 7.2 points, whose places each chunk rounds from its own start; chunks of at most eight characters,
-// and a bold run over 10 to 20.
+// a bold run over 10 to 20 and a mark over 28 to 31.
 class txeEditedPositionsTest : public txeFormatFixture, public testing::WithParamInterface<Edit> {
 protected:
     void SetUp() override
@@ -146,19 +147,15 @@ protected:
         mGraphics.wideAdvance = 4062;
         Insert("abcdefghijklmnopqrstuvxyz abcdefghij");
         Bold(10, 20);
+        auto* mark = static_cast<txeMarkRecord*>(txeInsertRecords(mDocument->firstMarks, 0, 1));
+        *mark = txeMarkRecord{};
+        mark->start = 28;
+        mark->end = 31;
+        txeUnuseMemory(mDocument->firstMarks);
     }
 
     // The first block's places: cached, or measured afresh.
-    Places CachedPlaces()
-    {
-        txeTextBlock block = Block(0);
-        const txeMemory positions = txeBlockPositions(mDocument, &block, nullptr);
-        const std::int32_t count = txeGetRecordCount(positions);
-        txeMemoryUse<std::int32_t> places(positions);
-        Places result(places.get(), places.get() + count);
-        txeReleaseCachedPositions(mDocument, positions);
-        return result;
-    }
+    Places CachedPlaces() { return PlacesOf(mDocument, Block(0)); }
     Places FreshPlaces()
     {
         txeForgetDocumentPositions(mDocument);
@@ -191,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Edit{"TypedWhereARunStarts", 10, "xy", 0}, Edit{"TypedInsideARun", 15, "x", 0},
                     Edit{"TypedAtTheEnd", 36, "xyz", 0}, Edit{"PastedOverALimit", 1, "0123456789012", 0},
                     Edit{"DeletedInsideAChunk", 2, "", 3}, Edit{"DeletedAcrossARunStart", 8, "", 4},
-                    Edit{"DeletedARun", 10, "", 10}, Edit{"DeletedTheEnd", 30, "", 6}),
+                    Edit{"DeletedARun", 10, "", 10}, Edit{"TypedInsideAMark", 29, "xy", 0},
+                    Edit{"DeletedAcrossAMarkEnd", 30, "", 3}, Edit{"DeletedTheEnd", 33, "", 3}),
     [](const testing::TestParamInfo<Edit>& info) { return std::string(info.param.name); });
 
 TEST_F(txeEditedPositionsTest, TypingMeasuresTheChunksUpToTheNextRunAndMovesTheRest)

@@ -70,21 +70,10 @@ protected:
         txeComputeShapeBounds(mDocument->visibleArea);
     }
 
-    // The offsets where the document's visual lines start, every block laid out.
     Starts LineStarts()
     {
         txeUpdateDocumentHeight(mDocument, txeLayOutLast::Yes);
-        Starts starts;
-        for (std::int32_t index = 0; index < txeGetRecordCount(mDocument->blocks); ++index) {
-            const txeTextBlock block = Block(index);
-            const std::int32_t count = txeGetRecordCount(block.lineRecords);
-            txeMemoryUse<txeLineRecord> records(block.lineRecords);
-            for (std::int32_t line = 0; line + 1 < count; ++line) {
-                if (records[line].flags & kTxeLineFirst)
-                    starts.push_back(block.start + records[line].start);
-            }
-        }
-        return starts;
+        return txeLineStarts(mDocument);
     }
 
 private:
