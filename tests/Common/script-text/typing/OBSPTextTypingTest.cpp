@@ -5,9 +5,7 @@
 #include "Common/script-text/typing/OBMacroObject.h"
 #include "Common/script-text/pagination/OBPageRun.h"
 #include "Core/Common/values/OBFontDesc.h"
-#include "text-engine/txeDocument.h"
 #include "text-engine/txeMemory.h"
-#include "text-engine/txeRecords.h"
 
 namespace {
 
@@ -272,32 +270,10 @@ protected:
         Text().LayOutAgain();
     }
 
-    // Where the text's visual lines start.
     std::vector<std::int32_t> LineStarts()
     {
         Text().PageCount(true);
-        std::vector<std::int32_t> starts;
-        const txeMemoryUse<txeDocument> document(Text().EngineDocument());
-        const txeMemoryUse<txeTextBlock> blocks(document->blocks);
-        for (std::int32_t index = 0; index < txeGetRecordCount(document->blocks); ++index) {
-            const txeTextBlock& block = blocks[index];
-            const std::int32_t count = txeGetRecordCount(block.lineRecords);
-            const txeMemoryUse<txeLineRecord> records(block.lineRecords);
-            for (std::int32_t line = 0; line + 1 < count; ++line) {
-                if (records[line].flags & kTxeLineFirst)
-                    starts.push_back(block.start + records[line].start);
-            }
-        }
-        return starts;
-    }
-    void SaveAndReadAgain()
-    {
-        OBMemObject memory;
-        OBODataStream output(memory);
-        Text().Write(output);
-        memory.SetPosition(0);
-        OBIDataStream input(memory);
-        Text().Read(input);
+        return txeLineStarts(txeMemoryUse<txeDocument>(Text().EngineDocument()).get());
     }
 };
 
@@ -307,7 +283,7 @@ TEST_F(OBSPTextTypedLinesTest, ALineTypedFullToTheMarginBreaksAsWhenReadAgain)
     Fill({{kAction, ""}});
     Type("Rain drums on the tin roof and the old dog sleeps by the mat while we wait.");
     EXPECT_EQ(LineStarts(), (std::vector<std::int32_t>{0, 57}));
-    SaveAndReadAgain();
+    SaveAndReadAgain(Text());
     EXPECT_EQ(LineStarts(), (std::vector<std::int32_t>{0, 57}));
 }
 
