@@ -143,14 +143,18 @@ void ShiftBlocks(txeDocument* document, std::int32_t blockIndex, std::int32_t de
 {
     const std::int32_t count = txeGetRecordCount(document->blocks);
     txeMemoryUse<txeTextBlock> blocks(document->blocks);
-    const std::int32_t oldEnd = blocks[blockIndex].end;
+    const txeTextBlock edited = blocks[blockIndex];
     blocks[blockIndex].end += delta;
     for (std::int32_t index = blockIndex + 1; index < count; ++index) {
         blocks[index].start += delta;
         blocks[index].end += delta;
     }
+    // An empty block starts where it ends: its own entry stays where it is.
+    const auto isEdited = [&](const txeBlockCache& cache) {
+        return cache.start == edited.start && cache.end == edited.end;
+    };
     for (txeBlockCache& cache : document->globals->blockCaches) {
-        if (cache.tag == document->memoryTag && cache.start >= oldEnd && cache.start != -1) {
+        if (cache.tag == document->memoryTag && cache.start >= edited.end && cache.start != -1 && !isEdited(cache)) {
             cache.start += delta;
             cache.end += delta;
         }
@@ -599,10 +603,6 @@ std::int32_t txeDeleteInBlock(txeDocument* document, std::int32_t start, std::in
     const bool tailOfInner = stop == before.end && blockIndex + 1 < blockCount;
     const bool wholeBlock = blockCount > 1 && (emptied || tailOfInner);
     std::int32_t redrawFrom = start;
-    if (!wholeBlock) {
-        txeMemoryUse<txeTextBlock> blocks(document->blocks);
-        txeDeleteCachedPositions(document, &blocks[blockIndex], start - before.start, count);
-    }
     txeShiftOffsets(document, blockIndex, start, -count, txeJoinRun::No, txeJoinRun::No);
     txeSetRunsAt(document, styleIndex, parIndex, start);
     txeCleanUp(document, txeRecordTables::Styles);
@@ -625,7 +625,9 @@ std::int32_t txeDeleteInBlock(txeDocument* document, std::int32_t start, std::in
             *changed = txeChangedRange{0, document->textSize, document->textSize, -1, -1};
     } else {
         {
+            // Measured again over the runs as they are after the deletion.
             txeMemoryUse<txeTextBlock> blocks(document->blocks);
+            txeDeleteCachedPositions(document, &blocks[blockIndex], start - before.start, count);
             redrawFrom = InvalidateDeletedLines(document, &blocks[blockIndex], start, count);
         }
         LayOutInto(document, blockIndex, changed, start, start);

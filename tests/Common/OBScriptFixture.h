@@ -5,6 +5,7 @@
 #include "tests/TxeText/Common/OBTxeTextFixture.h"
 
 #include "Common/elements/OBElement.h"
+#include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBSPTextEngineHooks.h"
 #include "Common/script-text/OBScript.h"
 
@@ -29,6 +30,17 @@ inline void SetPlainElements(OBScript& script, std::initializer_list<const char*
     script.SetElements(std::move(elements));
     for (OBElement& element : script.GetElements().GetElements())
         script.PrepareElement(&element);
+}
+
+// Writes the text and reads it back in its place, as saving the script and opening it again does.
+inline void SaveAndReadAgain(OBSPText& text)
+{
+    OBMemObject memory;
+    OBODataStream output(memory);
+    text.Write(output);
+    memory.SetPosition(0);
+    OBIDataStream input(memory);
+    text.Read(input);
 }
 
 class OBScriptFixture : public OBTxeTextFixture {

@@ -1,3 +1,4 @@
+#include "tests/text-engine/txeFormatFixture.h"
 #include "tests/text-engine/txeMeasuringFixture.h"
 #include "text-engine/internal/txePositionCache.h"
 #include "text-engine/txeFailure.h"
@@ -8,31 +9,20 @@ namespace {
 
 using Places = std::vector<std::int32_t>;
 
+// The block's places, from the cache when it holds them.
+Places PlacesOf(txeDocument* document, txeTextBlock block)
+{
+    const txeMemory positions = txeBlockPositions(document, &block, nullptr);
+    const std::int32_t count = txeGetRecordCount(positions);
+    txeMemoryUse<std::int32_t> places(positions);
+    Places result(places.get(), places.get() + count);
+    txeReleaseCachedPositions(document, positions);
+    return result;
+}
+
 class txePositionCacheTest : public txeMeasuringFixture {
 protected:
-    Places BlockPlaces(std::int32_t index)
-    {
-        txeTextBlock block = Block(index);
-        const txeMemory positions = txeBlockPositions(mDocument, &block, nullptr);
-        const std::int32_t count = txeGetRecordCount(positions);
-        txeMemoryUse<std::int32_t> places(positions);
-        Places result(places.get(), places.get() + count);
-        txeReleaseCachedPositions(mDocument, positions);
-        return result;
-    }
-
-    // Edits the first block's text as an insertion would, leaving the cache to be patched.
-    void InsertText(std::int32_t place, const std::string& text)
-    {
-        txeTextBlock block = Block(0);
-        const auto count = static_cast<std::int32_t>(text.size());
-        std::memcpy(txeInsertRecords(block.text, place, count), text.data(), text.size());
-        txeUnuseMemory(block.text);
-        block.end += count;
-        txeMemoryUse<txeTextBlock>(mDocument->blocks)[0] = block;
-        SetTextSize(block.end);
-        txeInsertCachedPositions(mDocument, &block, place, count);
-    }
+    Places BlockPlaces(std::int32_t index) { return PlacesOf(mDocument, Block(index)); }
 };
 
 TEST_F(txePositionCacheTest, ABlockIsMeasuredOnceThenFoundInTheCache)
@@ -42,28 +32,6 @@ TEST_F(txePositionCacheTest, ABlockIsMeasuredOnceThenFoundInTheCache)
     const std::int32_t measured = mGraphics.measuredCharacters;
     EXPECT_EQ(BlockPlaces(0), (Places{0, 6, 12, 18, 24, 30, 36, 42}));
     EXPECT_EQ(mGraphics.measuredCharacters, measured);
-}
-
-TEST_F(txePositionCacheTest, TypingMeasuresOnlyTheTypedCharactersAndMovesTheRest)
-{
-    SetText("abcdef");
-    BlockPlaces(0);
-    const std::int32_t before = mGraphics.measuredCharacters;
-    InsertText(2, "XY");
-    EXPECT_EQ(BlockPlaces(0), (Places{0, 6, 12, 18, 24, 30, 36, 42, 48}));
-    EXPECT_EQ(mGraphics.measuredCharacters - before, 2 + 1);  // the two typed and the chunk limit's "W"
-    EXPECT_EQ(mGlobals.blockCaches[0].end, 8);
-}
-
-TEST_F(txePositionCacheTest, DeletingMovesLaterPlacesBack)
-{
-    SetText("abcdef");
-    BlockPlaces(0);
-    txeTextBlock block = Block(0);
-    txeDeleteCachedPositions(mDocument, &block, 1, 3);
-    txeMemoryUse<std::int32_t> places(mGlobals.blockCaches[0].positions);
-    EXPECT_EQ((Places{places[0], places[1], places[2], places[3]}), (Places{0, 6, 12, 18}));
-    EXPECT_EQ(txeGetRecordCount(mGlobals.blockCaches[0].positions), 4);
 }
 
 TEST_F(txePositionCacheTest, HiddenTextHasNoWidth)
@@ -155,6 +123,97 @@ TEST_F(txePositionCacheTest, ForgettingADocumentFreesOnlyItsEntries)
     txeForgetDocumentPositions(mDocument);
     EXPECT_EQ(mGlobals.blockCaches[0].start, -1);
     EXPECT_EQ(mGlobals.blockCaches[1].start, 0);
+}
+
+} // namespace
+
+namespace {
+
+struct Edit {
+    const char* name;
+    std::int32_t at;
+    std::string inserted;  // or, when empty, so many characters deleted
+    std::int32_t deleted;
+};
+
+// Characters of 7.2 points, whose places each chunk rounds from its own start; chunks of at most eight characters,
+// a bold run over 10 to 20 and a mark over 28 to 31.
+class txeEditedPositionsTest : public txeFormatFixture, public testing::WithParamInterface<Edit> {
+protected:
+    void SetUp() override
+    {
+        txeFormatFixture::SetUp();
+        mGraphics.advance = 7.2;
+        mGraphics.wideAdvance = 4062;
+        Insert("abcdefghijklmnopqrstuvxyz abcdefghij");
+        Bold(10, 20);
+        auto* mark = static_cast<txeMarkRecord*>(txeInsertRecords(mDocument->firstMarks, 0, 1));
+        *mark = txeMarkRecord{};
+        mark->start = 28;
+        mark->end = 31;
+        txeUnuseMemory(mDocument->firstMarks);
+    }
+
+    // The first block's places: cached, or measured afresh.
+    Places CachedPlaces() { return PlacesOf(mDocument, Block(0)); }
+    Places FreshPlaces()
+    {
+        txeForgetDocumentPositions(mDocument);
+        return CachedPlaces();
+    }
+
+    void Apply(const Edit& edit)
+    {
+        if (edit.inserted.empty()) {
+            const txeOffsetPair range{edit.at, edit.at + edit.deleted};
+            txeDeleteRange(mHandle, &range, kTxeDrawNone);
+        } else {
+            Insert(edit.inserted, edit.at);
+        }
+    }
+};
+
+TEST_P(txeEditedPositionsTest, EditedPlacesAreThePlacesMeasuredAfresh)
+{
+    CachedPlaces();
+    Apply(GetParam());
+    const Places cached = CachedPlaces();
+    EXPECT_EQ(cached, FreshPlaces());
+    EXPECT_EQ(cached.size(), static_cast<std::size_t>(mDocument->textSize + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, txeEditedPositionsTest,
+    testing::Values(Edit{"TypedInsideAChunk", 3, "x", 0}, Edit{"TypedAcrossChunks", 6, "xyz", 0},
+                    Edit{"TypedWhereARunStarts", 10, "xy", 0}, Edit{"TypedInsideARun", 15, "x", 0},
+                    Edit{"TypedAtTheEnd", 36, "xyz", 0}, Edit{"PastedOverALimit", 1, "0123456789012", 0},
+                    Edit{"DeletedInsideAChunk", 2, "", 3}, Edit{"DeletedAcrossARunStart", 8, "", 4},
+                    Edit{"DeletedARun", 10, "", 10}, Edit{"TypedInsideAMark", 29, "xy", 0},
+                    Edit{"DeletedAcrossAMarkEnd", 30, "", 3}, Edit{"DeletedTheEnd", 33, "", 3}),
+    [](const testing::TestParamInfo<Edit>& info) { return std::string(info.param.name); });
+
+TEST_F(txeEditedPositionsTest, TypingMeasuresTheChunksUpToTheNextRunAndMovesTheRest)
+{
+    CachedPlaces();
+    const std::int32_t before = mGraphics.measuredCharacters;
+    Insert("x", 3);
+    // Eight and three characters up to the bold run, and the chunk limit's "W".
+    EXPECT_EQ(mGraphics.measuredCharacters - before, 8 + 3 + 1);
+    EXPECT_EQ(CachedPlaces(), FreshPlaces());
+}
+
+TEST_F(txeEditedPositionsTest, TypingIntoAMeasuredEmptyBlockKeepsItsEntry)
+{
+    txeSelectOffsets(mHandle, 0, mDocument->textSize, kTxeClickCharacters, txeDraw::No);
+    txeDeleteRange(mHandle, nullptr, kTxeDrawNone);
+    ASSERT_EQ(mDocument->textSize, 0);
+    CachedPlaces();
+    Insert("ab", 0);
+    for (const txeBlockCache& cache : mGlobals.blockCaches) {
+        if (cache.start != -1)
+            EXPECT_EQ(cache.start, 0);
+    }
+    EXPECT_EQ(CachedPlaces(), FreshPlaces());
 }
 
 } // namespace

@@ -49,6 +49,24 @@ inline std::uint32_t CharClass(txeDocument*, txeRunWalker*, const std::uint8_t* 
 
 } // namespace txeFake
 
+// Where the document's visual lines start, as its blocks are laid out now.
+inline std::vector<std::int32_t> txeLineStarts(txeDocument* document)
+{
+    std::vector<std::int32_t> starts;
+    const txeMemoryUse<txeTextBlock> blocks(document->blocks);
+    for (std::int32_t index = 0; index < txeGetRecordCount(document->blocks); ++index) {
+        const txeTextBlock& block = blocks[index];
+        const std::int32_t count = txeGetRecordCount(block.lineRecords);
+        const txeMemoryUse<txeLineRecord> records(block.lineRecords);
+        // The last record ends the block.
+        for (std::int32_t line = 0; line + 1 < count; ++line) {
+            if (records[line].flags & kTxeLineFirst)
+                starts.push_back(block.start + records[line].start);
+        }
+    }
+    return starts;
+}
+
 class txeTextFixture : public txeEngineFixture {
 protected:
     void SetUp() override

@@ -78,36 +78,67 @@ private:
     std::vector<std::pair<Key, std::int32_t>> mKnown;
 };
 
-// Measures count characters of the block's text from the place, chunk by chunk, from positions[place].
-void MeasureRange(txeDocument* document, const txeTextBlock* block, const std::uint8_t* text, std::int32_t place,
-                  std::int32_t count, std::int32_t* positions, std::uint16_t* classes)
-{
-    MeasuringWalk walker(document, block->start + place, txeWalkParagraphs::Skip);
-    ChunkLimits limits;
-    std::int32_t done = 0;
-    while (done < count) {
-        // The engine's own measuring sets the port for each piece; other measuring finds it set.
-        if (walker->walkStyle->styleProcs.charPositions != txeMeasureText)
-            walker.SetPort();
-        const std::int32_t offset = walker->walkOffset;
-        const std::int32_t chunk = std::min({count - done, walker->walkNextStyleRun->runStart - offset,
-                                             DistanceToMarkBoundary(walker->walkMarkA, offset),
-                                             DistanceToMarkBoundary(walker->walkMarkB, offset),
-                                             limits.Of(document, walker)});
-        std::int32_t* chunkPositions = positions + place + done;
-        txeStyleRecord* style = walker->walkStyle;
-        if (txeIsHiddenStyle(document, style)) {
-            std::fill(chunkPositions + 1, chunkPositions + chunk + 1, chunkPositions[0]);
-            std::fill(classes + place + done, classes + place + done + chunk, 0);
-        } else {
-            style->styleProcs.charPositions(document, walker.get(), text + place + done, chunk, 0, chunkPositions,
-                                            classes + place + done, 0, 0, 0, 0);
-        }
-        done += chunk;
-        if (done < count)
-            txeWalkMove(walker.get(), chunk);
+// The chunks a block is measured in, from its start: each ends at the end of its style run, at the next boundary of
+// either mark list, at the block's end or after its style's chunk limit, whichever comes first. Each chunk's places
+// are rounded from its start, so a part of the block measured again must be cut as the whole block is.
+class BlockChunks {
+public:
+    BlockChunks(txeDocument* document, const txeTextBlock* block)
+        : mDocument(document), mLength(block->end - block->start),
+          mWalker(document, block->start, txeWalkParagraphs::Skip)
+    {
+        if (!AtEnd())
+            Cut();
     }
-}
+
+    bool AtEnd() const { return mStart >= mLength; }
+    std::int32_t End() const { return mStart + mCount; }
+    // Whether the chunk limit alone ended the chunk: an edit before it moves where the next chunk starts.
+    bool EndsAtLimit() const { return mEndsAtLimit; }
+    void Next()
+    {
+        mStart += mCount;
+        if (AtEnd())
+            return;
+        txeWalkMove(mWalker.get(), mCount);
+        Cut();
+    }
+    // Fills the chunk's places after places[start], and its types.
+    void Measure(const std::uint8_t* text, std::int32_t* places, std::uint16_t* types)
+    {
+        // The engine's own measuring sets the port for each piece; other measuring finds it set.
+        if (mWalker->walkStyle->styleProcs.charPositions != txeMeasureText)
+            mWalker.SetPort();
+        txeStyleRecord* style = mWalker->walkStyle;
+        if (txeIsHiddenStyle(mDocument, style)) {
+            std::fill(places + mStart + 1, places + End() + 1, places[mStart]);
+            std::fill(types + mStart, types + End(), 0);
+        } else {
+            style->styleProcs.charPositions(mDocument, mWalker.get(), text + mStart, mCount, 0, places + mStart,
+                                            types + mStart, 0, 0, 0, 0);
+        }
+    }
+
+private:
+    void Cut()
+    {
+        const std::int32_t offset = mWalker->walkOffset;
+        const std::int32_t boundary = std::min({mLength - mStart, mWalker->walkNextStyleRun->runStart - offset,
+                                                DistanceToMarkBoundary(mWalker->walkMarkA, offset),
+                                                DistanceToMarkBoundary(mWalker->walkMarkB, offset)});
+        const std::int32_t limit = mLimits.Of(mDocument, mWalker);
+        mCount = std::min(boundary, limit);
+        mEndsAtLimit = limit < boundary;
+    }
+
+    txeDocument* mDocument;
+    std::int32_t mLength;
+    MeasuringWalk mWalker;
+    ChunkLimits mLimits;
+    std::int32_t mStart = 0;
+    std::int32_t mCount = 0;
+    bool mEndsAtLimit = false;
+};
 
 // The block's text, loaded when it was dropped, held in use for the scope.
 class BlockText {
@@ -149,6 +180,31 @@ void ShiftPlaces(txeMemory positions, std::int32_t from, std::int32_t delta)
     txeMemoryUse<std::int32_t> places(positions);
     for (std::int32_t index = from; index < count; ++index)
         places[index] += delta;
+}
+
+// After an edit that left the places from the place to the end stale: measures again the chunks from the one that
+// holds the place through the first that ends at or past the end other than at the chunk limit, and moves the later
+// places by the change where measuring stopped.
+void MeasureAfterEdit(txeDocument* document, const txeTextBlock* block, const std::uint8_t* text,
+                      std::int32_t place, std::int32_t end, txeMemory positions, txeMemory classes)
+{
+    std::int32_t measuredTo = place;
+    std::int32_t moved = 0;
+    {
+        txeMemoryUse<std::int32_t> places(positions);
+        txeMemoryUse<std::uint16_t> types(classes);
+        for (BlockChunks chunks(document, block); !chunks.AtEnd(); chunks.Next()) {
+            if (chunks.End() <= place)
+                continue;
+            const std::int32_t before = places[chunks.End()];
+            chunks.Measure(text, places.get(), types.get());
+            measuredTo = chunks.End();
+            moved = places[measuredTo] - before;
+            if (measuredTo >= end && !chunks.EndsAtLimit())
+                break;
+        }
+    }
+    ShiftPlaces(positions, measuredTo + 1, moved);
 }
 
 txeBlockCache& Entry(txeDocument* document, std::int32_t index)
@@ -252,7 +308,8 @@ txeMemory txeBlockPositions(txeDocument* document, txeTextBlock* block, txeMemor
             txeMemoryUse<std::int32_t> places(positions);
             txeMemoryUse<std::uint16_t> types(classArray);
             places[0] = 0;
-            MeasureRange(document, block, text.get(), 0, length, places.get(), types.get());
+            for (BlockChunks chunks(document, block); !chunks.AtEnd(); chunks.Next())
+                chunks.Measure(text.get(), places.get(), types.get());
         },
         // Stale places must never be found again.
         [&] { txeForgetCacheEntry(document, entry); });
@@ -288,16 +345,11 @@ void txeInsertCachedPositions(txeDocument* document, txeTextBlock* block, std::i
                 txeUnuseMemory(array);
             }
             Entry(document, entry.index).end += count;
-            std::int32_t delta = 0;
             {
                 txeMemoryUse<std::int32_t> places(entry.positions);
-                txeMemoryUse<std::uint16_t> types(entry.classes);
-                const std::int32_t old = places[place + count];
-                places[place] = old;
-                MeasureRange(document, block, text.get(), place, count, places.get(), types.get());
-                delta = places[place + count] - old;
+                places[place] = places[place + count];
             }
-            ShiftPlaces(entry.positions, place + count + 1, delta);
+            MeasureAfterEdit(document, block, text.get(), place, place + count, entry.positions, entry.classes);
             txeReleaseCachedPositions(document, entry.positions);
         },
         [&] { txeForgetCacheEntry(document, entry.index); });
@@ -308,15 +360,20 @@ void txeDeleteCachedPositions(txeDocument* document, txeTextBlock* block, std::i
     const IdleEntry entry = FindIdleEntry(document, block);
     if (entry.positions == kTxeNoMemory)
         return;
-    std::int32_t remembered = 0;
-    txeGetRecord(entry.positions, place, &remembered);
-    txeDeleteRecords(entry.positions, place, count);
-    txeDeleteRecords(entry.classes, place, count);
-    Entry(document, entry.index).end -= count;
-    std::int32_t now = 0;
-    txeGetRecord(entry.positions, place, &now);
-    ShiftPlaces(entry.positions, place, remembered - now);
-    txeReleaseCachedPositions(document, entry.positions);
+    txeTryOrRelease(
+        document->globals->memory,
+        [&] {
+            std::int32_t kept = 0;
+            txeGetRecord(entry.positions, place, &kept);
+            txeDeleteRecords(entry.positions, place, count);
+            txeDeleteRecords(entry.classes, place, count);
+            Entry(document, entry.index).end -= count;
+            txeMemoryUse<std::int32_t>(entry.positions)[place] = kept;
+            const BlockText text(document, block);
+            MeasureAfterEdit(document, block, text.get(), place, place, entry.positions, entry.classes);
+            txeReleaseCachedPositions(document, entry.positions);
+        },
+        [&] { txeForgetCacheEntry(document, entry.index); });
 }
 
 txeMemory txeSegmentPositions(txeDocument* document, txeTextBlock* block, const txeLineRecord* line,

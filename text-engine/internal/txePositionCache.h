@@ -1,6 +1,6 @@
 // The measured places of every character boundary of a text block, kept for up to three blocks in the globals so
-// that laying a block out again after typing measures only what was typed; segment places for drawing and hit
-// testing; and the range notices that styles ask for.
+// that laying a block out again after typing measures only the chunks around what was typed; segment places for
+// drawing and hit testing; and the range notices that styles ask for.
 //
 // An entry is free, claimed (its uses count the callers working on it), or idle with valid places. Callers release
 // their use before another entry is claimed, so three entries always suffice; a claim with all three in use is a
@@ -23,7 +23,8 @@ txeMemory txeCacheBlockPositions(txeDocument* document, const txeTextBlock* bloc
 // a use that txeReleaseCachedPositions ends.
 txeMemory txeBlockPositions(txeDocument* document, txeTextBlock* block, txeMemory* classes);
 void txeReleaseCachedPositions(txeDocument* document, txeMemory positions);
-// Patch a cached block after count characters were inserted at, or removed from, the place in the block.
+// Patch a cached block after count characters were inserted at, or removed from, the place in the block, once its
+// text and runs are updated; the places equal those of the block measured afresh.
 void txeInsertCachedPositions(txeDocument* document, txeTextBlock* block, std::int32_t place, std::int32_t count);
 void txeDeleteCachedPositions(txeDocument* document, txeTextBlock* block, std::int32_t place, std::int32_t count);
 // A new array of the segment's places (count + 1 from 0), justified with the extra width; the caller disposes it.

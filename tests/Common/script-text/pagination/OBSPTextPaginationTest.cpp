@@ -366,15 +366,6 @@ protected:
         return paragraphs[static_cast<std::size_t>(after - starts.begin() - 1)].first;
     }
     void Clear() { Text().DeleteText(OBRangeSpec(0, Text().TextLength())); }
-    void SaveAndReadAgain()
-    {
-        OBMemObject memory;
-        OBODataStream output(memory);
-        Text().Write(output);
-        memory.SetPosition(0);
-        OBIDataStream input(memory);
-        Text().Read(input);
-    }
     // No cue before its speech ends a page.
     static void ExpectNoCueLeftAtTheFoot(const std::vector<Paragraph>& paragraphs,
                                            const std::vector<std::int32_t>& starts,
@@ -425,7 +416,7 @@ TEST_F(OBSPTextBlockIndependenceTest, PagesStartWhereverTheEngineBlocksFall)
             Text().PageCount(true);
             Text().DeleteText(OBRangeSpec(at, at + static_cast<std::int32_t>(typed.size())));
             EXPECT_EQ(PageStartOffsets(), reference) << "a paragraph typed and deleted at " << at;
-            SaveAndReadAgain();
+            SaveAndReadAgain(Text());
             EXPECT_EQ(PageStartOffsets(), reference) << "saved and read again";
             Clear();
         }

@@ -1,9 +1,11 @@
-// The typing aids of a script: the scene-heading and transition aids, Return, guarded deletion and the element keys.
+// The typing aids of a script: the scene-heading and transition aids, Return, guarded deletion and the element keys;
+// and where typed lines break.
 #include "tests/Common/ScriptTextFixture.h"
 
 #include "Common/script-text/typing/OBMacroObject.h"
 #include "Common/script-text/pagination/OBPageRun.h"
 #include "Core/Common/values/OBFontDesc.h"
+#include "text-engine/txeMemory.h"
 
 namespace {
 
@@ -251,6 +253,38 @@ TEST_F(OBSPTextMacroTest, SmartReplaceFollowsTheCaseOfWhatWasTyped)
         Text().InsertMacroText(Macro(" hello", "", "", ""), typed);
         EXPECT_EQ(All(), "Say " + inserted.substr(1));
     }
+}
+
+} // namespace
+
+namespace {
+
+// In the script font's 7.2-point characters, action lines 432 points wide.
+class OBSPTextTypedLinesTest : public ScriptTextFixture {
+protected:
+    void SetUp() override
+    {
+        ScriptTextFixture::SetUp();
+        mGraphics.advance = 7.2;
+        Text().SetFrame({0, 0, 504, 720});
+        Text().LayOutAgain();
+    }
+
+    std::vector<std::int32_t> LineStarts()
+    {
+        Text().PageCount(true);
+        return txeLineStarts(txeMemoryUse<txeDocument>(Text().EngineDocument()).get());
+    }
+};
+
+// "mat" ends on the margin of the 432-point action column, so it moves down however the line came to be.
+TEST_F(OBSPTextTypedLinesTest, ALineTypedFullToTheMarginBreaksAsWhenReadAgain)
+{
+    Fill({{kAction, ""}});
+    Type("Rain drums on the tin roof and the old dog sleeps by the mat while we wait.");
+    EXPECT_EQ(LineStarts(), (std::vector<std::int32_t>{0, 57}));
+    SaveAndReadAgain(Text());
+    EXPECT_EQ(LineStarts(), (std::vector<std::int32_t>{0, 57}));
 }
 
 } // namespace

@@ -1,0 +1,136 @@
+// Where lines break must not depend on how the text came in: typed key by key, pasted, inserted at once or read
+// from a file, the same text in the script font's fractional advances breaks at the same places.
+#include "tests/text-engine/txeEditingFixture.h"
+#include "text-engine/txeBlockLayout.h"
+#include "text-engine/txeDocument.h"
+#include "text-engine/txeFileReader.h"
+#include "text-engine/txeFileWriter.h"
+#include "text-engine/txeMemoryIo.h"
+#include "text-engine/txeTransfer.h"
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using Starts = std::vector<std::int32_t>;
+
+enum class Entry { Typed, Pasted, Inserted, Read };
+constexpr const char* kEntryNames[] = {"Typed", "Pasted", "Inserted", "Read"};
+
+struct BreakCase {
+    const char* name;
+    std::string text;
+    Starts starts;
+};
+
+// 7.2 points a character in a column of 432 points: 60 characters reach the margin exactly.
+class txeTypedBreakTest : public txeEditingFixture,
+                          public testing::WithParamInterface<std::tuple<Entry, BreakCase>> {
+protected:
+    void SetUp() override
+    {
+        txeEditingFixture::SetUp();
+        mGraphics.advance = 7.2;
+        SetColumn();
+    }
+    void TearDown() override
+    {
+        if (mOther != kTxeNoMemory)
+            txeDisposeDocument(mOther);
+        txeEditingFixture::TearDown();
+    }
+
+    void Enter(const std::string& text, Entry entry)
+    {
+        switch (entry) {
+        case Entry::Typed:
+            for (const char character : text)
+                Type(std::string(1, character), kTxeDrawDefault);
+            break;
+        case Entry::Pasted:
+            txePasteDocument(mHandle, Other(text), 0, kTxeDrawNone);
+            break;
+        case Entry::Inserted:
+            Insert(text);
+            break;
+        case Entry::Read:
+            ReadFrom(Other(text));
+            break;
+        }
+    }
+
+    void SetColumn()
+    {
+        const txeRect column{0, 0, 1000, 432};
+        txeSetShapeRect(mDocument->pageArea, &column);
+        txeComputeShapeBounds(mDocument->pageArea);
+        txeSetShapeRect(mDocument->visibleArea, &column);
+        txeComputeShapeBounds(mDocument->visibleArea);
+    }
+
+    Starts LineStarts()
+    {
+        txeUpdateDocumentHeight(mDocument, txeLayOutLast::Yes);
+        return txeLineStarts(mDocument);
+    }
+
+private:
+    // Another document holding the text.
+    txeMemory Other(const std::string& text)
+    {
+        mOther = txeNewDocument(&mGlobals);
+        txeInsertTyped(mOther, Bytes(text), static_cast<std::int32_t>(text.size()), -1, kTxeInputString,
+                       kTxeKeyPlain, kTxeDrawNone);
+        return mOther;
+    }
+    void ReadFrom(txeMemory source)
+    {
+        const txeMemory file = txeAllocMemory(&mMemory, 1, 0, 0, txeClearRecords::No);
+        std::int32_t position = 0;
+        ASSERT_EQ(txeWriteDocumentItems(source, &position, txeMemoryWriteProc, file), 0);
+        position = 0;
+        txeUnuseMemory(mHandle);
+        const txeErrorCode code = txeReadDocument(mHandle, &position, nullptr, 0, txeMemoryReadProc, file);
+        mDocument = static_cast<txeDocument*>(txeUseMemory(mHandle));
+        txeDisposeMemory(file);
+        ASSERT_EQ(code, 0);
+        SetColumn();
+    }
+
+    txeMemory mOther = kTxeNoMemory;
+};
+
+TEST_P(txeTypedBreakTest, LinesBreakAlikeHoweverTheTextCameIn)
+{
+    const auto& [entry, breaks] = GetParam();
+    Enter(breaks.text, entry);
+    ASSERT_EQ(Text(), breaks.text);
+    EXPECT_EQ(LineStarts(), breaks.starts);
+}
+
+std::string Words(int count)
+{
+    std::string words;
+    for (int word = 0; word < count; ++word)
+        words += "abc ";
+    return words;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Margins, txeTypedBreakTest,
+    testing::Combine(
+        testing::Values(Entry::Typed, Entry::Pasted, Entry::Inserted, Entry::Read),
+        testing::Values(
+            // A word's last letter on the margin moves down; a blank or a hyphen there stays.
+            BreakCase{"LetterOnTheMargin", Words(14) + "abcd efgh\rij", {0, 56, 66}},
+            BreakCase{"ShortOfTheMargin", Words(14) + "abc efgh\rij", {0, 60, 65}},
+            BreakCase{"OneOverTheMargin", Words(14) + "abcde fg\rij", {0, 56, 65}},
+            BreakCase{"BlanksPastTheMargin", Words(14) + "abc    de\rij", {0, 63, 66}},
+            BreakCase{"HyphenOnTheMargin", Words(14) + "abc- defg\rij", {0, 61, 66}})),
+    [](const testing::TestParamInfo<std::tuple<Entry, BreakCase>>& info) {
+        return std::string(kEntryNames[static_cast<int>(std::get<0>(info.param))]) + std::get<1>(info.param).name;
+    });
+
+} // namespace
