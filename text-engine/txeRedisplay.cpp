@@ -27,6 +27,8 @@ namespace {
 
 using Document = txeMemoryUse<txeDocument>;
 
+// How far a line's ink may reach beyond its rectangle: a line at least this far from the visible area leaves it as
+// it is.
 constexpr std::int32_t kLineSlack = 8;
 
 // What a redisplay does with what it would draw: paints it, or only notes its rows for a caller that repaints them.
@@ -252,7 +254,7 @@ bool LineVisible(const Pass& pass, const txeRect& rect)
 {
     if (pass.printing)
         return rect.top >= pass.visible.top && rect.bottom <= pass.visible.bottom;
-    return rect.top - kLineSlack <= pass.visible.bottom && rect.bottom + kLineSlack >= pass.visible.top;
+    return rect.top - kLineSlack < pass.visible.bottom && rect.bottom + kLineSlack > pass.visible.top;
 }
 
 // Draws the block's visual lines from the first offset; the start of the line below the visible area that ended the
@@ -277,7 +279,7 @@ std::int32_t DrawBlockLines(Pass& pass, const txeTextBlock& block, std::int32_t 
             continue;
         }
         const txeRect rect = InView(pass, LineRect(document, lines, line));
-        if (rect.top - kLineSlack > pass.visible.bottom || (pass.printing && rect.bottom > pass.visible.bottom)) {
+        if (rect.top - kLineSlack >= pass.visible.bottom || (pass.printing && rect.bottom > pass.visible.bottom)) {
             notReached = line.start;
             break;
         }
