@@ -831,6 +831,8 @@ struct txeDocument {
     // The rows of the device that redisplays painted since they were last taken; none while bottom <= top.
     std::int32_t redrawnTop;
     std::int32_t redrawnBottom;
+    // The redisplay an edit asks for paints nothing and only notes its rows, for a caller that repaints them.
+    bool editRowsOnly;
 };
 
 // Name list entries (file key 23).

@@ -27,7 +27,12 @@ namespace {
 
 using Document = txeMemoryUse<txeDocument>;
 
+// How far a line's ink may reach beyond its rectangle: a line at least this far from the visible area leaves it as
+// it is.
 constexpr std::int32_t kLineSlack = 8;
+
+// What a redisplay does with what it would draw: paints it, or only notes its rows for a caller that repaints them.
+enum class Paint { Pixels, Rows };
 
 struct Pass {
     txeDocument* document = nullptr;
@@ -37,6 +42,7 @@ struct Pass {
     bool erase = false;
     bool clean = false;
     bool printing = false;
+    bool rowsOnly = false;
     bool drewAny = false;
     // Gaps between drawn lines are repainted only where nothing else paints the background.
     bool frames = false;
@@ -195,11 +201,14 @@ txeRect LineRect(txeDocument* document, const std::vector<txeLineRecord>& lines,
 void DrawLine(Pass& pass, txeRunWalker* walker, const txeTextBlock& block, const std::uint8_t* text,
               std::vector<txeLineRecord>& lines, const VisualLine& line, const txeRect& rect)
 {
+    AddRows(pass.paintedTop, pass.paintedBottom, rect.top, rect.bottom);
+    pass.drewAny = true;
+    if (pass.rowsOnly)
+        return;
     txeDocument* document = pass.document;
     ClipToPage(pass, txePageOf(document, lines[line.first].shapeIndex));
     if (pass.erase)
         txeEraseRect(document->globals, &rect, nullptr, nullptr);
-    AddRows(pass.paintedTop, pass.paintedBottom, rect.top, rect.bottom);
     for (std::size_t at = line.first; at <= line.last; ++at) {
         if (lines[at].flags & kTxeLineHidden)
             continue;
@@ -211,7 +220,6 @@ void DrawLine(Pass& pass, txeRunWalker* walker, const txeTextBlock& block, const
     txeDrawInfo info = InfoFor(pass, &lines[line.first], &blockCopy, line.start);
     if (document->inputMethod == kTxeNoMemory)
         walker->walkPar->parProcs.lineDrawn(document, walker, &lines[line.first], &info);
-    pass.drewAny = true;
 }
 
 // Marks the rows between two document heights as painted.
@@ -225,19 +233,28 @@ void Painted(Pass& pass, std::int32_t top, std::int32_t bottom)
 // Moves the page frames on to the line: the gap above it is repainted when frames are drawn.
 void FrameTo(Pass& pass, const txeLinePlace& place)
 {
-    if (pass.frames) {
+    if (pass.frames)
         Painted(pass, pass.frame.index >= 0 ? pass.frame.bottom : place.top, place.bottom);
+    if (pass.frames && !pass.rowsOnly)
         txeDrawPageFrames(pass.document, &pass.document->drawingOrigin, &pass.frame, &place);
-    } else {
+    else
         pass.frame = place;
-    }
+}
+
+// Paints the page decorations between two document heights.
+void PaintDecorations(Pass& pass, std::int32_t top, std::int32_t bottom)
+{
+    Painted(pass, top, bottom);
+    txeDocument* document = pass.document;
+    if (!pass.rowsOnly)
+        txeDrawPageDecorations(document, &document->scaling, &document->drawingOrigin, 0, &top, 0, &bottom);
 }
 
 bool LineVisible(const Pass& pass, const txeRect& rect)
 {
     if (pass.printing)
         return rect.top >= pass.visible.top && rect.bottom <= pass.visible.bottom;
-    return rect.top - kLineSlack <= pass.visible.bottom && rect.bottom + kLineSlack >= pass.visible.top;
+    return rect.top - kLineSlack < pass.visible.bottom && rect.bottom + kLineSlack > pass.visible.top;
 }
 
 // Draws the block's visual lines from the first offset; the start of the line below the visible area that ended the
@@ -262,7 +279,7 @@ std::int32_t DrawBlockLines(Pass& pass, const txeTextBlock& block, std::int32_t 
             continue;
         }
         const txeRect rect = InView(pass, LineRect(document, lines, line));
-        if (rect.top - kLineSlack > pass.visible.bottom || (pass.printing && rect.bottom > pass.visible.bottom)) {
+        if (rect.top - kLineSlack >= pass.visible.bottom || (pass.printing && rect.bottom > pass.visible.bottom)) {
             notReached = line.start;
             break;
         }
@@ -292,10 +309,8 @@ void RepaintUncovered(Pass& pass, std::int32_t oldBottom)
 {
     txeDocument* document = pass.document;
     const std::int32_t newBottom = document->lastBlockBottom;
-    if (!pass.clean && newBottom < oldBottom) {
-        Painted(pass, newBottom, oldBottom);
-        txeDrawPageDecorations(document, &document->scaling, &document->drawingOrigin, 0, &newBottom, 0, &oldBottom);
-    }
+    if (!pass.clean && newBottom < oldBottom)
+        PaintDecorations(pass, newBottom, oldBottom);
     document->rememberedExtent[1] = newBottom;
 }
 
@@ -318,15 +333,39 @@ bool IsCleanMode(txeDrawMode mode)
            mode == kTxeDrawEraseCleanXor;
 }
 
-} // namespace
-
-std::int32_t txePageOf(const txeDocument* document, std::uint32_t shapeIndex)
+// The page's rectangle in the view.
+txeRect PageInView(txeDocument* document, const txePoint& view, std::int32_t page)
 {
-    return PageLayout(document) ? static_cast<std::int32_t>(shapeIndex) / RectsPerPage(document->pageArea) : 0;
+    txePoint offset;
+    txePageOffset(&offset, document, page * RectsPerPage(document->pageArea));
+    txeRect rect;
+    txeShapeBounds(&rect, document->pageArea);
+    txeOffsetRect(&rect, offset.h + view.h, offset.v + view.v);
+    txeScaleRect(&document->scaling, &view, &rect);
+    return rect;
 }
 
-std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::int32_t first, std::int32_t last,
-                          txeMemory visibleArea, const txePoint* scrollDelta, txeDrawMode mode, txeCaretAfter caret)
+// The first of the pages whose rectangle in the view does not end above or left of the visible area: the pages follow
+// one another down or across, so those that do come first.
+std::int32_t FirstPageReaching(txeDocument* document, const txePoint& view, const txeRect& visible,
+                               std::int32_t count)
+{
+    std::int32_t low = 0;
+    std::int32_t high = count;
+    while (low < high) {
+        const std::int32_t middle = low + (high - low) / 2;
+        const txeRect rect = PageInView(document, view, middle);
+        if (rect.bottom <= visible.top || rect.right <= visible.left)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+std::int32_t Redisplay(txeDocument* document, txeGraphicDevice* device, std::int32_t first, std::int32_t last,
+                       txeMemory visibleArea, const txePoint* scrollDelta, txeDrawMode mode, txeCaretAfter caret,
+                       Paint paint)
 {
     const txeGraphicDevice savedDevice = document->device;
     if (device)
@@ -349,6 +388,7 @@ std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::
                  document->device.origin.h - document->drawingOrigin.h};
     pass.erase = drawn >= kTxeDrawErase && drawn <= kTxeDrawEraseCleanXor;
     pass.printing = (document->attributes & kTxePrinting) != 0;
+    pass.rowsOnly = paint == Paint::Rows && !pass.printing;
     pass.clean = IsCleanMode(given) || pass.printing;
     pass.frames = !pass.clean && !pass.erase && drawn != kTxeDrawNone;
     pass.lineMode = drawn == kTxeDrawNone ? kTxeDrawNone : pass.erase ? kTxeDrawClean : drawn;
@@ -358,7 +398,8 @@ std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::
         txeScaleRect(&document->scaling, nullptr, &pass.visible);
     if (!pass.printing)
         KeepToClip(pass.visible);
-    const bool hideCaret = (drawn == kTxeDrawOver || drawn == kTxeDrawErase) && !pass.printing &&
+    // Lines noted for a later repaint are not drawn over the caret.
+    const bool hideCaret = (drawn == kTxeDrawOver || drawn == kTxeDrawErase) && !pass.printing && !pass.rowsOnly &&
                            document->selectionRangeCount == 0 && (document->attributes & kTxeCaretVisible);
     if (hideCaret)
         txeDrawCaret(document, kTxeCaretHide);
@@ -369,9 +410,7 @@ std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::
         ((document->attributes & kTxeRepaintWhenEmpty) || given >= kTxeDrawOffscreen)) {
         txeRect area;
         txeShapeBounds(&area, document->pageArea);
-        Painted(pass, area.top, area.bottom);
-        txeDrawPageDecorations(document, &document->scaling, &document->drawingOrigin, 0, &area.top, 0,
-                               &area.bottom);
+        PaintDecorations(pass, area.top, area.bottom);
     }
     const std::int32_t to = last < 0 ? document->textSize : last;
     const std::int32_t oldBottom = std::max(document->rememberedExtent[1], document->lastBlockBottom);
@@ -436,14 +475,85 @@ std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::
     return result;
 }
 
+void DrawPageExtras(txeDocument* document, txeGraphicDevice* device, const txePoint* scrollDelta,
+                    txeMemory visibleArea, txeDrawMode mode, Paint paint)
+{
+    if (mode == kTxeDrawNone)
+        return;
+    if (mode == kTxeDrawDefault)
+        mode = kTxeDrawErase;
+    const txeGraphicDevice savedDevice = document->device;
+    if (device)
+        document->device = *device;
+    const txePoint savedOrigin = document->drawingOrigin;
+    if (scrollDelta) {
+        document->drawingOrigin.v -= scrollDelta->v;
+        document->drawingOrigin.h -= scrollDelta->h;
+    }
+    txeBeginDraw(document, nullptr);
+    txeRect visible;
+    txeShapeBounds(&visible, visibleArea ? visibleArea : document->visibleArea);
+    const bool printing = (document->attributes & kTxePrinting) != 0;
+    if (!printing)
+        KeepToClip(visible);
+    const bool pages = PageLayout(document);
+    const std::int32_t count = pages ? LastTextPage(document) + 1 : 1;
+    document->pageCount = count;
+    const txePoint origin = document->drawingOrigin;
+    const txePoint view{document->device.origin.v - origin.v, document->device.origin.h - origin.h};
+    for (std::int32_t page = pages ? FirstPageReaching(document, view, visible, count) : 0; page < count; ++page) {
+        const txeRect rect = PageInView(document, view, page);
+        if (pages && (rect.top >= visible.bottom || rect.left >= visible.right))
+            break;
+        if (pages && !txeSectRect(&rect, &visible, nullptr))
+            continue;
+        if (!printing)
+            AddRows(document->redrawnTop, document->redrawnBottom, std::max(rect.top, visible.top),
+                    std::min(rect.bottom, visible.bottom));
+        if (paint == Paint::Rows && !printing)
+            continue;
+        if (mode == kTxeDrawPageAreas)
+            txeDrawPageAreas(document, document->pageArea, 1, page, &origin);
+        else
+            document->hooks.DrawPageAreaHook(document, document->pageArea, 1, page, &origin, mode,
+                                             page == count - 1 ? -1 : 0);
+    }
+    txeEndDraw(document, nullptr);
+    document->drawingOrigin = savedOrigin;
+    if (device)
+        document->device = savedDevice;
+    document->attributes2 &= ~kTxePageExtrasDue;
+}
+
+std::int32_t UpdateDisplay(txeDocument* document, txeGraphicDevice* device, std::int32_t first, std::int32_t last,
+                           txeMemory visibleArea, const txePoint* scrollDelta, txeDrawMode mode, txeCaretAfter caret,
+                           Paint paint)
+{
+    const std::int32_t result =
+        Redisplay(document, device, first, last, visibleArea, scrollDelta, mode, caret, paint);
+    if (document->attributes2 & kTxePageExtrasDue)
+        DrawPageExtras(document, device, scrollDelta, visibleArea, mode, paint);
+    return result;
+}
+
+} // namespace
+
+std::int32_t txePageOf(const txeDocument* document, std::uint32_t shapeIndex)
+{
+    return PageLayout(document) ? static_cast<std::int32_t>(shapeIndex) / RectsPerPage(document->pageArea) : 0;
+}
+
+std::int32_t txeRedisplay(txeDocument* document, txeGraphicDevice* device, std::int32_t first, std::int32_t last,
+                          txeMemory visibleArea, const txePoint* scrollDelta, txeDrawMode mode, txeCaretAfter caret)
+{
+    return Redisplay(document, device, first, last, visibleArea, scrollDelta, mode, caret, Paint::Pixels);
+}
+
 std::int32_t txeUpdateDisplay(txeDocument* document, txeGraphicDevice* device, std::int32_t first,
                               std::int32_t last, txeMemory visibleArea, const txePoint* scrollDelta,
                               txeDrawMode mode, txeCaretAfter caret)
 {
-    const std::int32_t result = txeRedisplay(document, device, first, last, visibleArea, scrollDelta, mode, caret);
-    if (document->attributes2 & kTxePageExtrasDue)
-        txeDrawPageExtras(document, device, scrollDelta, visibleArea, mode);
-    return result;
+    return UpdateDisplay(document, device, first, last, visibleArea, scrollDelta, mode, caret, Paint::Pixels);
 }
 
 void txeTakeRedrawnRows(txeMemory handle, std::int32_t* top, std::int32_t* bottom)
@@ -453,10 +563,15 @@ void txeTakeRedrawnRows(txeMemory handle, std::int32_t* top, std::int32_t* botto
     *bottom = std::exchange(document->redrawnBottom, 0);
 }
 
+void txeSetEditRowsOnly(txeMemory handle, bool rowsOnly)
+{
+    Document(handle)->editRowsOnly = rowsOnly;
+}
+
 void txeRedrawChange(txeDocument* document, std::int32_t first, std::int32_t last, txeDrawMode mode)
 {
-    txeUpdateDisplay(document, nullptr, first, last, kTxeNoMemory, nullptr,
-                     txeEditingDrawMode(mode), txeCaretAfter::Show);
+    UpdateDisplay(document, nullptr, first, last, kTxeNoMemory, nullptr, txeEditingDrawMode(mode),
+                  txeCaretAfter::Show, document->editRowsOnly ? Paint::Rows : Paint::Pixels);
 }
 
 void txeDisplayRange(txeMemory handle, txeOffsetPair range, txeGraphicDevice* device, txeMemory visibleArea,
@@ -486,52 +601,7 @@ void txeDisplay(txeMemory document, txeGraphicDevice* device, txeMemory visibleA
 void txeDrawPageExtras(txeDocument* document, txeGraphicDevice* device, const txePoint* scrollDelta,
                        txeMemory visibleArea, txeDrawMode mode)
 {
-    if (mode == kTxeDrawNone)
-        return;
-    if (mode == kTxeDrawDefault)
-        mode = kTxeDrawErase;
-    const txeGraphicDevice savedDevice = document->device;
-    if (device)
-        document->device = *device;
-    const txePoint savedOrigin = document->drawingOrigin;
-    if (scrollDelta) {
-        document->drawingOrigin.v -= scrollDelta->v;
-        document->drawingOrigin.h -= scrollDelta->h;
-    }
-    txeBeginDraw(document, nullptr);
-    txeRect visible;
-    txeShapeBounds(&visible, visibleArea ? visibleArea : document->visibleArea);
-    const bool printing = (document->attributes & kTxePrinting) != 0;
-    if (!printing)
-        KeepToClip(visible);
-    document->pageCount = PageLayout(document) ? LastTextPage(document) + 1 : 1;
-    const txePoint origin = document->drawingOrigin;
-    const txePoint view{document->device.origin.v - origin.v, document->device.origin.h - origin.h};
-    txeRect bounds;
-    txeShapeBounds(&bounds, document->pageArea);
-    const std::int32_t perPage = RectsPerPage(document->pageArea);
-    for (std::int32_t page = 0; page < document->pageCount; ++page) {
-        txePoint offset;
-        txePageOffset(&offset, document, page * perPage);
-        txeRect rect = bounds;
-        txeOffsetRect(&rect, offset.h + view.h, offset.v + view.v);
-        txeScaleRect(&document->scaling, &view, &rect);
-        if (PageLayout(document) && !txeSectRect(&rect, &visible, nullptr))
-            continue;
-        const std::int32_t lastPage = page == document->pageCount - 1 ? -1 : 0;
-        if (!printing)
-            AddRows(document->redrawnTop, document->redrawnBottom, std::max(rect.top, visible.top),
-                    std::min(rect.bottom, visible.bottom));
-        if (mode == kTxeDrawPageAreas)
-            txeDrawPageAreas(document, document->pageArea, 1, page, &origin);
-        else
-            document->hooks.DrawPageAreaHook(document, document->pageArea, 1, page, &origin, mode, lastPage);
-    }
-    txeEndDraw(document, nullptr);
-    document->drawingOrigin = savedOrigin;
-    if (device)
-        document->device = savedDevice;
-    document->attributes2 &= ~kTxePageExtrasDue;
+    DrawPageExtras(document, device, scrollDelta, visibleArea, mode, Paint::Pixels);
 }
 
 void txeDrawPageExtrasOf(txeDocument* document, std::int32_t page, txeDrawMode mode)

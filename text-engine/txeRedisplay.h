@@ -33,6 +33,9 @@ std::int32_t txeUpdateDisplay(txeDocument* document, txeGraphicDevice* device, s
 // The rows of the device, top to bottom, that redisplays and page extras painted since the last call, which forgets
 // them; bottom <= top when nothing was painted.
 void txeTakeRedrawnRows(txeMemory document, std::int32_t* top, std::int32_t* bottom);
+// While set, the redraw an edit asks for paints nothing and only adds the rows it would paint to those
+// txeTakeRedrawnRows gives: the caller repaints them, once.
+void txeSetEditRowsOnly(txeMemory document, bool rowsOnly);
 // The redraw an edit asks for: mode 1 stands for 5.
 void txeRedrawChange(txeDocument* document, std::int32_t first, std::int32_t last, txeDrawMode mode);
 

@@ -77,6 +77,9 @@ public:
     std::uint32_t UndrawnChanges() const { return mUndrawnChanges; }
     // The rows of the surface, top to bottom, that the engine painted since the last call; empty when none.
     OBGenericRange<int> TakeRedrawnRows();
+    // While set, an edit paints nothing and only notes the rows it changed, which TakeRedrawnRows gives: the caller
+    // repaints them, and so draws them once.
+    void SetEditRowsOnly(bool rowsOnly);
 
     // Character and paragraph formats over ranges. Every change reaches the listener within the current event and
     // posts "Text Changed".

@@ -66,6 +66,11 @@ OBGenericRange<int> OBTxeText::TakeRedrawnRows()
     return bottom > top ? OBGenericRange<int>(top, bottom) : OBGenericRange<int>();
 }
 
+void OBTxeText::SetEditRowsOnly(bool rowsOnly)
+{
+    txeSetEditRowsOnly(EngineDocument(), rowsOnly);
+}
+
 void OBTxeText::InvalidateAll()
 {
     NotifyWillChange();

@@ -34,11 +34,15 @@ OMKeyRedraw::OMKeyRedraw(OMTxeTextPP& pane, OBTxeText& text)
       mOuterKeyPane(std::exchange(sKeyPane, &pane))
 {
     text.TakeRedrawnRows();
+    text.SetEditRowsOnly(true);
 }
 
 OMKeyRedraw::~OMKeyRedraw()
 {
     sKeyPane = mOuterKeyPane;
+    // A text the pane no longer shows may be gone: only the one it still shows is touched.
+    if (mPane.Text() == &mText)
+        mText.SetEditRowsOnly(false);
 }
 
 const OMTxeTextPP* OMKeyRedraw::KeyPane()

@@ -1,6 +1,6 @@
-// What a key changed in a text pane, so that the pane draws only those rows again: the rows the engine painted while
-// the key was handled, and those of the caret before and after it. A key that scrolled the text, changed it while
-// drawing was held back, or left or found a selection has the whole pane drawn again.
+// What a key changed in a text pane, so that the pane draws only those rows again: the rows the engine noted, without
+// painting them, while the key was handled, and those of the caret before and after it. A key that scrolled the text,
+// changed it while drawing was held back, or left or found a selection has the whole pane drawn again.
 #pragma once
 
 #include "Core/Common/values/OBGenericPoint.h"

@@ -39,6 +39,13 @@ protected:
         txeEditingFixture::SetUp();
         gPieces.clear();
     }
+    // The rows redisplays painted or noted since the last call, top and bottom.
+    std::pair<std::int32_t, std::int32_t> TakeRows()
+    {
+        std::pair<std::int32_t, std::int32_t> rows;
+        txeTakeRedrawnRows(mHandle, &rows.first, &rows.second);
+        return rows;
+    }
 };
 
 TEST_F(txeEditingTest, TypingAndDeletingKeepsTextCaretAndSizeInStep)
@@ -243,17 +250,12 @@ TEST_F(txeEditingTest, DeletingTheLastLinesRepaintsTheStripTheyCovered)
 
 TEST_F(txeEditingTest, RedisplaysTellTheRowsTheyPaintedOnce)
 {
-    const auto takeRows = [this] {
-        std::pair<std::int32_t, std::int32_t> rows;
-        txeTakeRedrawnRows(mHandle, &rows.first, &rows.second);
-        return rows;
-    };
     Insert("one two\rthree\rfour");
     txeDisplay(mHandle, nullptr, kTxeNoMemory, kTxeNoMemory, nullptr, kTxeDrawOver);
-    const auto [top, bottom] = takeRows();
+    const auto [top, bottom] = TakeRows();
     EXPECT_LE(top, 0);
     EXPECT_GE(bottom, mDocument->lastBlockBottom);
-    EXPECT_GE(takeRows().first, takeRows().second) << "taken rows are forgotten";
+    EXPECT_GE(TakeRows().first, TakeRows().second) << "taken rows are forgotten";
 
     mGraphics.filled.clear();
     txeSetCaretOffset(mHandle, 10);
@@ -261,13 +263,40 @@ TEST_F(txeEditingTest, RedisplaysTellTheRowsTheyPaintedOnce)
     ASSERT_EQ(mGraphics.filled.size(), 1u);
     const txeShortRect erased = mGraphics.filled.back().first;
     const std::pair<std::int32_t, std::int32_t> line{erased.top, erased.bottom};
-    EXPECT_EQ(takeRows(), line) << "the typed line alone";
+    EXPECT_EQ(TakeRows(), line) << "the typed line alone";
 
     // Deleting the last lines: down to where the text used to end.
     const std::int32_t oldBottom = mDocument->lastBlockBottom;
     txeOffsetPair tail{3, mDocument->textSize};
     txeDeleteRange(mHandle, &tail, kTxeDrawDefault);
-    EXPECT_GE(takeRows().second, oldBottom);
+    EXPECT_GE(TakeRows().second, oldBottom);
+}
+
+// An edit whose caller repaints what it changed paints nothing itself: it notes the rows a painting edit paints.
+TEST_F(txeEditingTest, AnEditLeftToItsCallerOnlyNotesItsRows)
+{
+    Insert("one two\rthree\rfour");
+    txeDisplay(mHandle, nullptr, kTxeNoMemory, kTxeNoMemory, nullptr, kTxeDrawOver);
+    TakeRows();
+    txeSetCaretOffset(mHandle, 10);
+    Type("X", kTxeDrawDefault);
+    const std::pair<std::int32_t, std::int32_t> painted = TakeRows();
+    mGraphics.drawn.clear();
+    mGraphics.filled.clear();
+
+    txeSetEditRowsOnly(mHandle, true);
+    Type("Y", kTxeDrawDefault);
+    EXPECT_EQ(TakeRows(), painted) << "the typed line";
+    const std::int32_t oldBottom = mDocument->lastBlockBottom;
+    txeOffsetPair tail{3, mDocument->textSize};
+    txeDeleteRange(mHandle, &tail, kTxeDrawDefault);
+    EXPECT_GE(TakeRows().second, oldBottom) << "down to where the deleted lines ended";
+    EXPECT_EQ(DrawnTexts(), std::vector<std::string>{});
+    EXPECT_TRUE(mGraphics.filled.empty());
+
+    txeSetEditRowsOnly(mHandle, false);
+    Type("Z", kTxeDrawDefault);
+    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"oneZ"}));
 }
 
 TEST_F(txeEditingTest, LinesOutsideThePortsClipAreNotDrawn)

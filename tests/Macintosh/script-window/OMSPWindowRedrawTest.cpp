@@ -366,7 +366,7 @@ std::vector<RedrawRow> RedrawRows()
     rows.push_back({"ElementByKeys", {kDown, kElementByKeys, Mode("Speed", 50308), kElementByKeys}});
     rows.push_back({"UndoRedo", {kDown, kType, kUndo, kRedo, kReturnAndTab, kUndo, kRedo}});
     for (const auto& [mode, command] : modes)
-        for (const int percent : {75, 150})
+        for (const int percent : {75, 100, 150})
             rows.push_back({std::string("Keys_") + mode + "_" + std::to_string(percent),
                             {Mode(mode, command), Zoom(percent), kDown, kType, kWrap, kJoin, kSelectAndType,
                              kAcrossPageBreak, kJoin, kSelectAndType}});
