@@ -93,6 +93,35 @@ int WholePoints(double points)
     return static_cast<int>(std::floor(points + 0.5));
 }
 
+// The whole points of 0, 1, 2, ... advances of one face at one size, rounded half away from zero as the engine
+// rounds places; kept for the face and size asked for last on the thread, as text is measured run after run.
+class PitchPlaces {
+public:
+    const std::vector<std::int32_t>& For(const Drawing::Font* font, double size, double advance, double unitsPerEm,
+                                         std::size_t count)
+    {
+        if (font != mFont || size != mSize || advance != mAdvance) {
+            *this = PitchPlaces{};
+            mFont = font;
+            mSize = size;
+            mAdvance = advance;
+        }
+        for (std::size_t advancing = mWholes.size(); advancing <= count; ++advancing) {
+            const double units = static_cast<double>(advancing) * advance;
+            mWholes.push_back(static_cast<std::int32_t>(std::lround(units * size / unitsPerEm)));
+        }
+        return mWholes;
+    }
+
+private:
+    const Drawing::Font* mFont = nullptr;
+    double mSize = 0;
+    double mAdvance = 0;
+    std::vector<std::int32_t> mWholes;
+};
+
+thread_local PitchPlaces tPitchPlaces;
+
 } // namespace
 
 struct Font::Private {
@@ -244,6 +273,27 @@ std::vector<double> Font::Positions(std::string_view roman, double size) const
         positions.push_back(units * size / d->unitsPerEm);
     }
     return positions;
+}
+
+bool Font::FixedPitchPlaces(std::string_view roman, double size, std::int32_t* places) const
+{
+    const auto advanceOf = [this](char byte) { return d->advances[static_cast<unsigned char>(byte)]; };
+    const auto first = std::find_if(roman.begin(), roman.end(), [&](char byte) { return advanceOf(byte) != 0; });
+    const double advance = first != roman.end() ? advanceOf(*first) : 0;
+    // A whole advance sums exactly, so a count of it makes the sum Positions makes.
+    if (advance != std::floor(advance))
+        return false;
+    const std::vector<std::int32_t>& wholes = tPitchPlaces.For(this, size, advance, d->unitsPerEm, roman.size());
+    std::size_t advancing = 0;
+    places[0] = 0;
+    for (std::size_t index = 0; index < roman.size(); ++index) {
+        const double own = advanceOf(roman[index]);
+        if (own != 0 && own != advance)
+            return false;
+        advancing += own != 0 ? 1 : 0;
+        places[index + 1] = wholes[advancing];
+    }
+    return true;
 }
 
 FontInfo Font::Info(double size) const
