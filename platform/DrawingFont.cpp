@@ -93,6 +93,42 @@ int WholePoints(double points)
     return static_cast<int>(std::floor(points + 0.5));
 }
 
+// One advance of a face at one size: what each byte steps by (none, one advance, or another width), and the whole
+// points of 0, 1, 2, ... advances, rounded half away from zero as the engine rounds places. Kept for the face, size
+// and advance asked for last on the thread, as text is measured run after run.
+class PitchPlaces {
+public:
+    static constexpr std::uint8_t kOtherWidth = 2;
+
+    void Prepare(const Drawing::Font* font, const std::array<double, 256>& advances, double advance, double size,
+                 double unitsPerEm, std::size_t count)
+    {
+        if (font != mFont || size != mSize || advance != mAdvance) {
+            *this = PitchPlaces{};
+            mFont = font;
+            mSize = size;
+            mAdvance = advance;
+            for (std::size_t byte = 0; byte < advances.size(); ++byte)
+                mSteps[byte] = advances[byte] == 0 ? 0 : advances[byte] == advance ? 1 : kOtherWidth;
+        }
+        for (std::size_t advancing = mWholes.size(); advancing <= count; ++advancing) {
+            const double units = static_cast<double>(advancing) * advance;
+            mWholes.push_back(static_cast<std::int32_t>(std::lround(units * size / unitsPerEm)));
+        }
+    }
+    std::uint8_t StepOf(char byte) const { return mSteps[static_cast<unsigned char>(byte)]; }
+    std::int32_t Whole(std::size_t advancing) const { return mWholes[advancing]; }
+
+private:
+    const Drawing::Font* mFont = nullptr;
+    double mSize = 0;
+    double mAdvance = 0;
+    std::array<std::uint8_t, 256> mSteps{};
+    std::vector<std::int32_t> mWholes;
+};
+
+thread_local PitchPlaces tPitchPlaces;
+
 } // namespace
 
 struct Font::Private {
@@ -244,6 +280,28 @@ std::vector<double> Font::Positions(std::string_view roman, double size) const
         positions.push_back(units * size / d->unitsPerEm);
     }
     return positions;
+}
+
+bool Font::FixedPitchPlaces(std::string_view roman, double size, std::int32_t* places) const
+{
+    const auto advanceOf = [this](char byte) { return d->advances[static_cast<unsigned char>(byte)]; };
+    const auto first = std::find_if(roman.begin(), roman.end(), [&](char byte) { return advanceOf(byte) != 0; });
+    const double advance = first != roman.end() ? advanceOf(*first) : 0;
+    // A whole advance sums exactly, so a count of it makes the sum Positions makes.
+    if (advance != std::floor(advance))
+        return false;
+    PitchPlaces& pitch = tPitchPlaces;
+    pitch.Prepare(this, d->advances, advance, size, d->unitsPerEm, roman.size());
+    std::size_t advancing = 0;
+    places[0] = 0;
+    for (std::size_t index = 0; index < roman.size(); ++index) {
+        const std::uint8_t step = pitch.StepOf(roman[index]);
+        if (step == PitchPlaces::kOtherWidth)
+            return false;
+        advancing += step;
+        places[index + 1] = pitch.Whole(advancing);
+    }
+    return true;
 }
 
 FontInfo Font::Info(double size) const

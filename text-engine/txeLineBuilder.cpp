@@ -56,12 +56,6 @@ struct SpanList {
     const txeMemory array;
 };
 
-// The records of a line from the first on stand in the span.
-struct LinePart {
-    std::size_t first;
-    std::size_t span;
-};
-
 std::int32_t BlockLength(const txeLayoutState* state)
 {
     return state->block->end - state->block->start;
@@ -233,7 +227,7 @@ txeLineRecord& OpenRecord(txeLayoutState* state, std::int32_t start, std::uint16
 // Cuts [lineStart, end) into segments at style runs, stops and where the run length hook says; the line may end
 // earlier. Text after a stop moves right by the width the stop adds.
 std::int32_t BuildSegments(txeDocument* document, txeLayoutState* state, std::uint16_t firstFlags, std::int32_t end,
-                           std::int32_t* maxima, std::vector<LinePart>* parts)
+                           std::int32_t* maxima, std::vector<txeLinePart>* parts)
 {
     const std::int32_t blockStart = state->block->start;
     const std::int32_t base = state->positions[state->lineStart];
@@ -377,14 +371,14 @@ void MoveAnchoredExclusions(txeDocument* document, const txeLayoutState* state)
 
 // Builds the line once, in the spans when the state holds some; the line's end. Parts gets the index of the first
 // record of each part of the line.
-std::int32_t BuildLineOnce(txeDocument* document, txeLayoutState* state, std::vector<LinePart>* parts)
+std::int32_t BuildLineOnce(txeDocument* document, txeLayoutState* state, std::vector<txeLinePart>* parts)
 {
     state->recordsInLine = 0;
     state->breakResult = 0;
     state->stops.clear();
     state->lineIndex = state->currentIndex;
     state->line = state->available;
-    parts->assign(1, LinePart{static_cast<std::size_t>(state->lineFirst), 0});
+    parts->assign(1, txeLinePart{static_cast<std::size_t>(state->lineFirst), 0});
     const std::uint16_t firstFlags =
         (state->lineFlags & kTxeLineEndsParagraph) ? kTxeLineFirst | kTxeLineValid | kTxeLineBeginsParagraph
                                                    : kTxeLineFirst | kTxeLineValid;
@@ -486,7 +480,7 @@ void txeBuildLine(txeDocument* document, txeLayoutState* state)
     const std::uint16_t flags = state->lineFlags;
     state->spans.clear();
     MoveAnchoredExclusions(document, state);
-    std::vector<LinePart> parts;
+    std::vector<txeLinePart>& parts = state->lineParts;
     std::int32_t end = BuildLineOnce(document, state, &parts);
     while (MustFlowAround(document, state, end)) {
         state->records.resize(static_cast<std::size_t>(state->lineFirst) + 1);

@@ -27,6 +27,12 @@ struct txeLineStop {
     std::int32_t nextSpan = 0;    // for a gap: the span the text after it starts in
 };
 
+// The records of a line from the first on stand in the span.
+struct txeLinePart {
+    std::size_t first = 0;
+    std::size_t span = 0;
+};
+
 // What a byte's layout class is before it is first asked for.
 inline constexpr std::uint32_t kTxeClassNotYetKnown = 0xFFFFFFFF;
 
@@ -53,6 +59,8 @@ struct txeLayoutState {
     // The free room beside exclusion areas in the band of the line being refilled around them, left to right.
     std::vector<txeRect> spans;
     std::int32_t spansNextTop = 0;  // where the band is free of the exclusions that made the spans
+    // The index of the first record of each part of the line being built; kept from line to line for its room.
+    std::vector<txeLinePart> lineParts;
     // The block's records; the last one is always the next free record, its start the next line's start.
     std::vector<txeLineRecord> records;
     std::int32_t lineFirst = 0;     // index of the current line's first record

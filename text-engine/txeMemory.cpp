@@ -349,25 +349,27 @@ void txeCopyMemory(txeMemory source, txeMemory destination)
                 RecordBytes(header.recordSize, header.recordCount));
 }
 
-void* txeUseMemory(txeMemory array)
+namespace {
+
+// The array's block with its records in memory: the handle is looked up once for the whole access.
+txeMemoryBlock& LoadedBlock(txeMemory array)
 {
-    txeReloadMemory(array);
     txeMemoryBlock& block = Block(array);
+    if (IsPurged(block))
+        txeReloadMemory(array);
+    return block;
+}
+
+txeMemoryBlock& BeginUse(txeMemory array)
+{
+    txeMemoryBlock& block = LoadedBlock(array);
     ++block.header.useCount;
     ++block.header.accessCount;
-    return Records(block);
+    return block;
 }
 
-void txeUnuseMemory(txeMemory array)
+std::uint8_t* RecordAt(txeMemoryBlock& block, std::int32_t index)
 {
-    EndOneUse(Block(array));
-}
-
-void* txeRecordPointer(txeMemory array, std::int32_t index, txeBeginUse use)
-{
-    if (use == txeBeginUse::Yes)
-        txeUseMemory(array);
-    txeMemoryBlock& block = Block(array);
     OB_ASSERT(!IsPurged(block) && index >= 0 && index <= block.header.allocatedCount, "text-engine/txeMemory");
     const std::uint16_t size = block.header.recordSize;
     // Power-of-two record sizes are the common case of runs, rectangles and bytes.
@@ -377,12 +379,28 @@ void* txeRecordPointer(txeMemory array, std::int32_t index, txeBeginUse use)
     return Records(block) + offset;
 }
 
+} // namespace
+
+void* txeUseMemory(txeMemory array)
+{
+    return Records(BeginUse(array));
+}
+
+void txeUnuseMemory(txeMemory array)
+{
+    EndOneUse(Block(array));
+}
+
+void* txeRecordPointer(txeMemory array, std::int32_t index, txeBeginUse use)
+{
+    return RecordAt(use == txeBeginUse::Yes ? BeginUse(array) : Block(array), index);
+}
+
 void txeGetRecord(txeMemory array, std::int32_t index, void* destination)
 {
-    txeReloadMemory(array);
-    txeMemoryBlock& block = Block(array);
+    txeMemoryBlock& block = LoadedBlock(array);
     OB_ASSERT(index >= 0 && index < block.header.recordCount, "text-engine/txeMemory");
-    std::memcpy(destination, txeRecordPointer(array, index, txeBeginUse::No), block.header.recordSize);
+    std::memcpy(destination, RecordAt(block, index), block.header.recordSize);
 }
 
 std::int32_t txeGetRecordCount(txeMemory array)

@@ -88,6 +88,9 @@ public:
     // The exact start of each character from the start of the text and then the total width, in points at the
     // current port's text settings: count + 1 values.
     virtual std::vector<double> MeasureText(const std::uint8_t* text, std::int32_t count) const = 0;
+    // When every character of the text has one advance or none at the current settings: MeasureText's values
+    // rounded half away from zero, into count + 1 places. False when the layer cannot tell so.
+    virtual bool FixedPitchPlaces(const std::uint8_t*, std::int32_t, std::int32_t*) const { return false; }
     // Draws each character with its left edge at its own horizontal place, on the baseline, in the text mode.
     virtual void DrawCharacters(const std::uint8_t* text, std::int32_t count, const std::int32_t* lefts,
                                 std::int32_t baseline) = 0;

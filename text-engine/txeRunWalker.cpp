@@ -24,6 +24,11 @@ bool Holds(const txeMarkRecord* mark, std::int32_t offset)
     return offset >= mark->start && offset < mark->end;
 }
 
+bool CrossesStart(const txeMarkRecord* mark, std::int32_t from, std::int32_t to)
+{
+    return (from < mark->start) != (to < mark->start);
+}
+
 // Re-places the list's current entry when the offset left it; true when it moved.
 bool Replace(txeMarkRecord* first, txeMarkRecord*& current, std::int32_t offset)
 {
@@ -106,6 +111,7 @@ void txeWalkSync(txeRunWalker* walker)
 
 bool txeWalkMove(txeRunWalker* walker, std::int32_t delta)
 {
+    const std::int32_t from = walker->walkOffset;
     walker->walkOffset = std::max(walker->walkOffset + delta, 0);
     const std::int32_t offset = walker->walkOffset;
     bool changed = StepRuns(walker->walkStyleRun, walker->walkNextStyleRun, offset, walker->walkLimit);
@@ -113,7 +119,8 @@ bool txeWalkMove(txeRunWalker* walker, std::int32_t delta)
         changed = StepRuns(walker->walkParRun, walker->walkNextParRun, offset, walker->walkLimit) || changed;
     changed = Replace(walker->walkMarksA, walker->walkMarkA, offset) || changed;
     changed = Replace(walker->walkMarksB, walker->walkMarkB, offset) || changed;
-    if (!changed && offset > walker->walkMarkA->start && offset > walker->walkMarkB->start)
+    // Within the same marks the class changes only where the move crosses a mark's start.
+    if (!changed && !CrossesStart(walker->walkMarkA, from, offset) && !CrossesStart(walker->walkMarkB, from, offset))
         return false;
     txeWalkSync(walker);
     return true;

@@ -341,6 +341,13 @@ std::vector<double> OMTextEngineGraphics::MeasureText(const std::uint8_t* text, 
     return d->FaceOf(state).Positions(roman, state.size);
 }
 
+bool OMTextEngineGraphics::FixedPitchPlaces(const std::uint8_t* text, std::int32_t count, std::int32_t* places) const
+{
+    const Drawing::TextState& state = Current().GetState().text;
+    const std::string_view roman(reinterpret_cast<const char*>(text), static_cast<std::size_t>(count));
+    return d->FaceOf(state).FixedPitchPlaces(roman, state.size, places);
+}
+
 // Each glyph stands exactly where measuring put it, all of them in one drawing call: a PDF holds one text object
 // per run rather than one per glyph.
 void OMTextEngineGraphics::DrawCharacters(const std::uint8_t* text, std::int32_t count, const std::int32_t* lefts,

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
 using Drawing::Font;
 
 TEST(DrawingFont, ScriptFamilySetsTenCharactersAnInchAndSixLinesAnInchAtTwelvePoints)
@@ -32,6 +37,48 @@ TEST(DrawingFont, PositionsAccumulateExactlyAndControlBytesTakeNoRoom)
     EXPECT_EQ(positions, (std::vector<double>{0, 6, 12, 12, 18}));
     EXPECT_EQ(font.GlyphIndex('\r'), 0u);
     EXPECT_NE(font.GlyphIndex('\xC9'), 0u);
+}
+
+namespace {
+
+std::vector<std::int32_t> RoundedPositions(const Font& font, std::string_view roman, double size)
+{
+    std::vector<std::int32_t> rounded;
+    for (const double position : font.Positions(roman, size))
+        rounded.push_back(static_cast<std::int32_t>(std::lround(position)));
+    return rounded;
+}
+
+} // namespace
+
+// Sizes alternate so that each call finds the places of the size before it kept.
+TEST(DrawingFont, FixedPitchPlacesAreThePositionsRounded)
+{
+    const std::string longText = std::string(2500, 'x') + "\r" + std::string(1500, 'y');
+    for (const int face : {0, int(Drawing::kBoldFace)}) {
+        const Font& font = Font::Get(Font::kScriptFamily, face);
+        for (const double size : {12.0, 10.0, 12.0, 13.0, 37.0, 9.5}) {
+            for (const std::string_view roman : {std::string_view("ab\rc"), std::string_view("\r\r"),
+                                                 std::string_view("INT. HOUSE - DAY\xC9"), std::string_view(longText)}) {
+                std::vector<std::int32_t> places(roman.size() + 1, -1);
+                ASSERT_TRUE(font.FixedPitchPlaces(roman, size, places.data())) << size << ' ' << roman.size();
+                EXPECT_EQ(places, RoundedPositions(font, roman, size)) << size << ' ' << roman.substr(0, 20);
+            }
+        }
+    }
+}
+
+TEST(DrawingFont, AFaceOfManyAdvancesIsNotMeasuredByCounting)
+{
+    for (const std::string& family : Font::InstalledFamilies()) {
+        const Font& font = Font::Get(family, 0);
+        if (font.Advance('i', 12) == font.Advance('M', 12))
+            continue;
+        std::int32_t places[4] = {};
+        EXPECT_FALSE(font.FixedPitchPlaces("iMi", 12, places)) << family;
+        return;
+    }
+    GTEST_SKIP() << "no proportional family installed";
 }
 
 TEST(DrawingFont, UnknownFamiliesFallBackToTheScriptFamily)

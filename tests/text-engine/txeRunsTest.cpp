@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <random>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -385,6 +387,46 @@ TEST_F(txeRunsTest, TheWalkerStepsRunByRunAndReadsMarkClasses)
     EXPECT_NE(walker.walkPar, nullptr);
     txeWalkEnd(mDocument, txeWalkParagraphs::Walk);
     EXPECT_EQ(txeGetUseCount(mDocument->styles), 0);
+}
+
+// A walk moved into or out of a mark reads the same class, style and paragraph as a walk begun there, whichever
+// list holds the mark and in whatever direction it moves.
+TEST_F(txeRunsTest, AMovedWalkReadsWhatAFreshWalkReadsWithMarksInBothLists)
+{
+    SetText("abcdefghijklmnopqrstuvwxyz0123");
+    ApplyStyle(StyleWithSize(24), 10, 18);
+    txeCleanUp(mDocument, txeRecordTables::Styles);
+    const auto addMarks = [](txeMemory list, std::initializer_list<std::array<std::int32_t, 3>> marks) {
+        std::int32_t index = 0;
+        for (const auto& [start, end, value] : marks) {
+            txeMarkRecord mark{};
+            mark.start = start;
+            mark.end = end;
+            mark.currentValue = static_cast<std::int16_t>(value);
+            *static_cast<txeMarkRecord*>(txeInsertRecords(list, index++, 1)) = mark;
+            txeUnuseMemory(list);
+        }
+    };
+    addMarks(mDocument->firstMarks, {{{5, 9, 7}}, {{15, 20, 8}}});
+    addMarks(mDocument->secondMarks, {{{3, 12, 5}}, {{22, 26, 6}}});
+    const auto read = [](const txeRunWalker& walker) {
+        return std::tuple(walker.walkClass, walker.walkStyle, walker.walkPar, walker.walkFont);
+    };
+    std::vector<std::pair<std::int32_t, std::int32_t>> wrong;
+    for (std::int32_t from = 0; from <= mDocument->textSize; ++from) {
+        for (std::int32_t to = 0; to <= mDocument->textSize; ++to) {
+            txeRunWalker moved;
+            txeWalkBegin(mDocument, from, &moved, txeWalkParagraphs::Walk);
+            txeWalkMove(&moved, to - from);
+            txeRunWalker fresh;
+            txeWalkBegin(mDocument, to, &fresh, txeWalkParagraphs::Walk);
+            if (read(moved) != read(fresh))
+                wrong.emplace_back(from, to);
+            txeWalkEnd(mDocument, txeWalkParagraphs::Walk);
+            txeWalkEnd(mDocument, txeWalkParagraphs::Walk);
+        }
+    }
+    EXPECT_EQ(wrong, (std::vector<std::pair<std::int32_t, std::int32_t>>{}));
 }
 
 } // namespace

@@ -340,8 +340,11 @@ std::int32_t txeAcceptLine(txeDocument* document, txeLayoutState* state)
 
 void txeAdvanceLine(txeDocument* document, txeLayoutState* state)
 {
-    state->currentIndex = state->lineIndex;
-    txeShapeRectAt(document, state->currentIndex, state, &state->currentRect);
+    // The current rectangle is always the one at the current index: most lines stay in it.
+    if (state->currentIndex != state->lineIndex) {
+        state->currentIndex = state->lineIndex;
+        txeShapeRectAt(document, state->currentIndex, state, &state->currentRect);
+    }
     const std::int32_t nextStart = state->block->start + state->records.back().start;
     if (!txeBreakAfterLine(document, state, state->lineFlags, nextStart) ||
         (!state->pageMode && state->currentIndex >= state->lastIndex)) {

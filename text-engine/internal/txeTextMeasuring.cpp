@@ -160,13 +160,20 @@ void MeasurePieceFrom(const std::uint8_t* text, std::int32_t count, std::int32_t
                       std::int32_t* places)
 {
     const txePlatformGraphics& graphics = txeGraphics();
-    const std::vector<double> exact = graphics.MeasureText(text, count);
     const txeTextSettings settings = graphics.TextSettings();
     const std::int32_t blanks = slop != 0 ? CountBlanks(text, count) : 0;
     const double perBlank = (settings.spaceExtra + (blanks > 0 ? slop / static_cast<double>(blanks) : 0.0)) /
                             kFixedOne;
     const double perCharacter = settings.charExtra / static_cast<double>(kFixedOne);
-    if (perBlank == 0.0 && perCharacter == 0.0) {
+    const bool plain = perBlank == 0.0 && perCharacter == 0.0;
+    // A face of one advance is measured by counting, to the same places.
+    if (plain && graphics.FixedPitchPlaces(text, count, places)) {
+        for (std::int32_t index = 0; index <= count; ++index)
+            places[index] += origin;
+        return;
+    }
+    const std::vector<double> exact = graphics.MeasureText(text, count);
+    if (plain) {
         for (std::int32_t index = 0; index <= count; ++index)
             places[index] = WholePoints(exact[static_cast<std::size_t>(index)]) + origin;
         return;

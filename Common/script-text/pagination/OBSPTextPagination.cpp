@@ -193,6 +193,9 @@ void OBSPTextPagination::BlockLaidOut(txeDocument* document, txeTextBlock* block
         NoteRepaginatedFrom(block->start);
     if (first == end)
         return;
+    // Lines built all afresh without the splits hold none, so a later placing of them has none to undo.
+    if (kind == kTxeLinesFull && mText.GetForcedBreaks() == nullptr)
+        block->blockWord3 = 0;
     const Pass pass{document, block, changed, end};
     mLockedBreaks.clear();
     ForceLockedBreaks(pass);
