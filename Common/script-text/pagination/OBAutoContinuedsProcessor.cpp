@@ -138,10 +138,14 @@ void OBAutoContinuedsProcessor::ProcessRange(const OBGenericRange<int>& visible,
             return;
         first = false;
         const OBGenericRange<int> cueText = CueRange(cue);
-        if (caret >= cueText.mStart && caret <= cueText.mEnd)
+        if (caret >= cueText.mStart && caret <= cueText.mEnd) {
             skipped.push_back(cueText);
-        else
+        } else {
+            // A mark added or removed moves the rest of the range with it.
+            const std::int32_t length = DocumentRange().mEnd;
             FixCue(cue);
+            range.mEnd += DocumentRange().mEnd - length;
+        }
         const std::int32_t next = Text().GetParagraphRange(cue).mEnd;
         range.mEnd = std::min(range.mEnd, DocumentRange().mEnd);
         if (next <= cue || next >= range.mEnd)
