@@ -102,10 +102,8 @@ public:
     }
 
 private:
-    static bool Stands(const txeTextBlock& block)
-    {
-        return !NeedsLayout(block) && !(block.flags & kTxeBlockNeedsLayout) && block.lineRecords != kTxeNoMemory;
-    }
+    // Laying the block out would change nothing.
+    static bool Stands(const txeTextBlock& block) { return !NeedsLayout(block) && !(block.flags & kTxeBlockRemirror); }
     std::int32_t HalvingToFirstReaching(std::int32_t from, std::int32_t page) const
     {
         std::int32_t low = from;
