@@ -285,12 +285,13 @@ void PdfPaintEngine::DrawText(const Text& text)
     // commands are written as the page is compressed.
     PdfTextRuns& runs = mDocument.TextRuns();
     const std::size_t count = text.glyphs.size();
-    runs.Reserve(count);
+    const PdfTextRuns::Room room = runs.AddGlyphs(text.lefts.data(), count);
     const double toPoints = text.size / 1000;
     for (std::size_t i = 0; i < count; ++i) {
         std::uint32_t glyph = text.glyphs[i];
         const double width = font.UseGlyph(glyph, i < text.characters.size() ? text.characters[i] : 0);
-        runs.AddGlyph(glyph, width * toPoints, text.lefts[i]);
+        room.glyphs[i] = glyph;
+        room.advances[i] = width * toPoints;
     }
     // Text space is turned upright again on the page's downward y.
     const QPointF origin = mTransform.map(QPointF(text.lefts.front(), text.baseline));

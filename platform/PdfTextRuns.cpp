@@ -93,16 +93,13 @@ struct PdfTextRuns::Written {
     }
 };
 
-void PdfTextRuns::Reserve(std::size_t count)
+PdfTextRuns::Room PdfTextRuns::AddGlyphs(const double* lefts, std::size_t count)
 {
-    // Grown by doubling rather than to the run's size, which would copy the page's glyphs for each run.
-    const std::size_t needed = mGlyphs.size() + count;
-    if (needed <= mGlyphs.capacity())
-        return;
-    const std::size_t room = std::max(needed, mGlyphs.capacity() * 2);
-    mGlyphs.reserve(room);
-    mAdvances.reserve(room);
-    mLefts.reserve(room);
+    const std::size_t start = mGlyphs.size();
+    mGlyphs.resize(start + count);
+    mAdvances.resize(start + count);
+    mLefts.insert(mLefts.end(), lefts, lefts + count);
+    return Room{mGlyphs.data() + start, mAdvances.data() + start};
 }
 
 void PdfTextRuns::Add(Run run)

@@ -27,14 +27,13 @@ public:
         std::size_t count = 0;
     };
 
-    // The glyph ids, advances and lefts of a run about to be added, in points; room for `count` glyphs more.
-    void Reserve(std::size_t count);
-    void AddGlyph(std::uint32_t glyph, double advance, double left)
-    {
-        mGlyphs.push_back(glyph);
-        mAdvances.push_back(advance);
-        mLefts.push_back(left);
-    }
+    // The glyphs of a run about to be added, at their lefts in points; their ids and advances in points are to be
+    // written into the room returned.
+    struct Room {
+        std::uint32_t* glyphs;
+        double* advances;
+    };
+    Room AddGlyphs(const double* lefts, std::size_t count);
     // Takes the glyphs added since the last run as this run's.
     void Add(Run run);
     // The page's graphics state is put back to the one saved, without a font or character spacing.
