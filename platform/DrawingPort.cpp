@@ -286,13 +286,14 @@ struct Port::Private {
     void DrawPdfText(const Font& font, std::string_view roman, const std::vector<double>& positions,
                      const QColor& ink);
     PdfPaintEngine::Text pdfText; // kept between runs for its buffers
-    // Whether each byte shows in the face and size drawn last, and the glyph a PDF embeds for it: text is drawn a
-    // run at a time.
+    // Whether each byte shows in the face and size drawn last, the glyph a PDF embeds for it and the character it
+    // stands for: text is drawn a run at a time.
     struct PdfGlyphs {
         const Font* font = nullptr;
         double size = 0;
         std::array<bool, 256> drawn{};
         std::array<std::uint32_t, 256> glyph{};
+        std::array<char32_t, 256> character{};
     } pdfGlyphs;
     const PdfGlyphs& PdfGlyphsOf(const Font& font);
     std::vector<double> positions; // likewise, of runs placed by the caller
@@ -607,20 +608,26 @@ void Port::Private::DrawPdfText(const Font& font, std::string_view roman, const 
                                 const QColor& ink)
 {
     PdfPaintEngine::Text& run = pdfText;
-    run.glyphs.clear();
-    run.lefts.clear();
-    run.characters.clear();
+    // Sized for every byte and cut to the glyphs shown: cheaper than growing for each glyph.
+    run.glyphs.resize(roman.size());
+    run.lefts.resize(roman.size());
+    run.characters.resize(roman.size());
     const PdfGlyphs& shown = PdfGlyphsOf(font);
+    std::size_t count = 0;
     for (std::size_t i = 0; i < roman.size(); ++i) {
         const auto byte = static_cast<unsigned char>(roman[i]);
         if (!shown.drawn[byte])
             continue;
-        run.glyphs.push_back(shown.glyph[byte]);
-        run.lefts.push_back(state.pen.h + positions[i]);
-        run.characters.push_back(OBMacRoman::ToCodePoint(byte));
+        run.glyphs[count] = shown.glyph[byte];
+        run.lefts[count] = state.pen.h + positions[i];
+        run.characters[count] = shown.character[byte];
+        ++count;
     }
-    if (run.glyphs.empty())
+    if (count == 0)
         return;
+    run.glyphs.resize(count);
+    run.lefts.resize(count);
+    run.characters.resize(count);
     run.face = font.EmbeddedFace();
     run.size = state.text.size;
     run.baseline = state.pen.v;
@@ -637,6 +644,7 @@ const Port::Private::PdfGlyphs& Port::Private::PdfGlyphsOf(const Font& font)
             const auto code = static_cast<unsigned char>(byte);
             pdfGlyphs.drawn[code] = HasGlyph(font, code);
             pdfGlyphs.glyph[code] = font.EmbeddedGlyphIndex(code);
+            pdfGlyphs.character[code] = OBMacRoman::ToCodePoint(code);
         }
     }
     return pdfGlyphs;

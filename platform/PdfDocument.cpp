@@ -97,8 +97,9 @@ void PdfDocument::StartPage()
 void PdfDocument::EndPage()
 {
     mContent += "Q\n";
-    mCompressor->Add(std::move(mContent));
+    mCompressor->Add(std::move(mContent), std::move(mTextRuns));
     mContent = std::string();
+    mTextRuns = PdfTextRuns();
 }
 
 PdfFont& PdfDocument::FontFor(const QRawFont& face)

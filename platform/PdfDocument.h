@@ -2,6 +2,8 @@
 // use, kept until the file is written whole.
 #pragma once
 
+#include "platform/PdfTextRuns.h"
+
 #include <QRawFont>
 
 #include <map>
@@ -29,6 +31,8 @@ public:
 
     // The content stream of the page being drawn; the document starts with one page.
     std::string& Content() { return mContent; }
+    // The text runs of the page being drawn, written into its content as it is compressed.
+    PdfTextRuns& TextRuns() { return mTextRuns; }
     void NewPage();
 
     // The resources the content names; each is written once however often it is used.
@@ -51,6 +55,7 @@ private:
     double mPageHeight;
     std::string mPageMatrix; // from the drawing's points to the page's
     std::string mContent;
+    PdfTextRuns mTextRuns;
     std::size_t mPageCount = 0;
     std::unique_ptr<PdfPageCompressor> mCompressor;
     std::vector<std::pair<QRawFont, PdfFont*>> mFacesSeen; // the last faces asked for, each size its own

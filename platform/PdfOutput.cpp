@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace Drawing {
 
@@ -136,12 +137,27 @@ std::string PdfOutput::Finish(int catalog)
 
 std::string PdfDeflate(std::string_view data)
 {
-    uLongf size = compressBound(static_cast<uLong>(data.size()));
-    std::string packed(size, '\0');
-    const int result = compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
-                                 reinterpret_cast<const Bytef*>(data.data()), static_cast<uLong>(data.size()),
-                                 kDeflateLevel);
-    if (result != Z_OK)
+    // Each thread keeps its compressor: setting one up costs more than a page's stream takes to compress.
+    thread_local const std::unique_ptr<z_stream, int (*)(z_streamp)> stream = [] {
+        auto created = std::unique_ptr<z_stream, int (*)(z_streamp)>(new z_stream{}, [](z_streamp opened) {
+            const int result = deflateEnd(opened);
+            delete opened;
+            return result;
+        });
+        if (deflateInit(created.get(), kDeflateLevel) != Z_OK)
+            throw OBException("The PDF's pages could not be compressed.", Z_STREAM_ERROR);
+        return created;
+    }();
+    z_stream& deflater = *stream;
+    std::string packed(deflateBound(&deflater, static_cast<uLong>(data.size())), '\0');
+    deflater.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    deflater.avail_in = static_cast<uInt>(data.size());
+    deflater.next_out = reinterpret_cast<Bytef*>(packed.data());
+    deflater.avail_out = static_cast<uInt>(packed.size());
+    const int result = deflate(&deflater, Z_FINISH);
+    const uLong size = deflater.total_out;
+    deflateReset(&deflater);
+    if (result != Z_STREAM_END)
         throw OBException("The PDF's pages could not be compressed.", result);
     packed.resize(size);
     return packed;

@@ -8,6 +8,8 @@ namespace {
 
 // Pages are drawn faster than one thread compresses them on a busy machine.
 constexpr int kCompressingThreads = 2;
+// Waking a thread for each page costs the drawing thread more than a page's drawing saves: they wake for a few.
+constexpr std::size_t kPagesAWake = 4;
 
 } // namespace
 
@@ -30,14 +32,17 @@ PdfPageCompressor::~PdfPageCompressor()
     }
 }
 
-void PdfPageCompressor::Add(std::string content)
+void PdfPageCompressor::Add(std::string content, PdfTextRuns runs)
 {
+    std::size_t waiting = 0;
     {
         const std::lock_guard<std::mutex> lock(mMutex);
-        mWaiting.push_back(Page{mDone.size(), std::move(content)});
+        mWaiting.push_back(Page{mDone.size(), std::move(content), std::move(runs)});
         mDone.emplace_back();
+        waiting = mWaiting.size();
     }
-    mWake.notify_one();
+    if (waiting >= kPagesAWake)
+        mWake.notify_one();
 }
 
 std::vector<std::string> PdfPageCompressor::Finish()
@@ -60,10 +65,12 @@ void PdfPageCompressor::Run()
 {
     std::unique_lock<std::mutex> lock(mMutex);
     while (true) {
-        mWake.wait(lock, [this] { return mAbandoned || mFinishing || !mWaiting.empty(); });
+        mWake.wait(lock, [this] { return mAbandoned || mFinishing || mWaiting.size() >= kPagesAWake; });
         if (mAbandoned || mFailure || mWaiting.empty())
             return;
-        CompressNext(lock);
+        // Every page waiting, without sleeping between them.
+        while (!mWaiting.empty() && !mAbandoned && !mFailure)
+            CompressNext(lock);
     }
 }
 
@@ -75,7 +82,7 @@ void PdfPageCompressor::CompressNext(std::unique_lock<std::mutex>& lock)
     std::string packed;
     std::exception_ptr failure;
     try {
-        packed = PdfDeflate(page.content);
+        packed = PdfDeflate(page.runs.Empty() ? page.content : page.runs.WriteInto(page.content));
     } catch (...) {
         failure = std::current_exception();
     }

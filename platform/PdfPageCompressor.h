@@ -1,5 +1,7 @@
-// Compresses the content of finished PDF pages on threads of their own while later pages are drawn.
+// Writes the text into finished PDF pages and compresses them on threads of their own while later pages are drawn.
 #pragma once
+
+#include "platform/PdfTextRuns.h"
 
 #include <condition_variable>
 #include <cstddef>
@@ -20,7 +22,7 @@ public:
     PdfPageCompressor(const PdfPageCompressor&) = delete;
     PdfPageCompressor& operator=(const PdfPageCompressor&) = delete;
 
-    void Add(std::string content);
+    void Add(std::string content, PdfTextRuns runs);
     // The compressed streams of every page added, in order; rethrows a failure to compress. Call once. The caller
     // compresses pages still waiting alongside the threads rather than wait for them.
     std::vector<std::string> Finish();
@@ -29,6 +31,7 @@ private:
     struct Page {
         std::size_t index = 0;
         std::string content;
+        PdfTextRuns runs;
     };
 
     void Run();

@@ -3,52 +3,17 @@
 #include "platform/PdfDocument.h"
 #include "platform/PdfFont.h"
 #include "platform/PdfOutput.h"
+#include "platform/PdfTextRuns.h"
 
 #include <QImage>
 #include <QPainterPath>
 #include <QPixmap>
 
-#include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace Drawing {
 
 namespace {
-
-// Spacings a run's gaps are tallied over; a run that varies more keeps adjustments on most glyphs anyway.
-constexpr std::size_t kSpacingsTallied = 4;
-
-// A byte of a literal string: half the size of hexadecimal digits. Line ends are escaped, as a reader takes any
-// line end in a string for a line feed.
-char* WriteStringByte(char* out, unsigned char byte)
-{
-    switch (byte) {
-    case '(':
-    case ')':
-    case '\\':
-        *out++ = '\\';
-        break;
-    case '\r':
-        *out++ = '\\';
-        byte = 'r';
-        break;
-    case '\n':
-        *out++ = '\\';
-        byte = 'n';
-        break;
-    default:
-        break;
-    }
-    *out++ = static_cast<char>(byte);
-    return out;
-}
-
-// Rounded half away from zero as llround does, inline: every glyph of every run takes two.
-long long RoundedToWhole(double value)
-{
-    return static_cast<long long>(value + (value < 0 ? -0.5 : 0.5));
-}
 
 QPaintEngine::PaintEngineFeatures PdfFeatures()
 {
@@ -57,22 +22,6 @@ QPaintEngine::PaintEngineFeatures PdfFeatures()
            ~QPaintEngine::PaintEngineFeatures(QPaintEngine::RasterOpModes | QPaintEngine::PorterDuff |
                                               QPaintEngine::BlendModes | QPaintEngine::PerspectiveTransform);
 }
-
-} // namespace
-
-// Text set at whole points from fractional advances repeats a few adjustments over and over.
-char* PdfPaintEngine::AdjustmentsWritten::Write(char* out, long long thousandths)
-{
-    Entry& entry = entries[static_cast<unsigned long long>(thousandths) % entries.size()];
-    if (entry.length == 0 || entry.thousandths != thousandths) {
-        entry.thousandths = thousandths;
-        entry.length = static_cast<std::size_t>(WritePdfThousandths(entry.text.data(), thousandths) - entry.text.data());
-    }
-    std::memcpy(out, entry.text.data(), entry.length);
-    return out + entry.length;
-}
-
-namespace {
 
 bool IsPattern(Qt::BrushStyle style)
 {
@@ -88,8 +37,6 @@ void PdfPaintEngine::DidStartPage()
     mClipWritten = !mClip;
     mFillWritten.reset();
     mOpacityWritten = 1;
-    mSpacingWritten = 0;
-    mFontWritten = {};
 }
 
 bool PdfPaintEngine::begin(QPaintDevice*)
@@ -171,8 +118,7 @@ void PdfPaintEngine::WriteClip()
     mClipWritten = true;
     mFillWritten.reset();
     mOpacityWritten = 1;
-    mSpacingWritten = 0;
-    mFontWritten = {};
+    mDocument.TextRuns().StateRestored();
 }
 
 bool PdfPaintEngine::PrepareFill(const QColor& color, Qt::BrushStyle brushStyle)
@@ -335,115 +281,23 @@ void PdfPaintEngine::DrawText(const Text& text)
     PdfFont& font = mDocument.FontFor(text.face);
     if (!font.HasOutlines())
         DrawOutlines(text);
-    std::string& out = Out();
-    out += "BT ";
-    if (&font != mFontWritten.font || text.size != mFontWritten.size) {
-        out += '/';
-        out += font.ResourceName();
-        out += ' ';
-        AppendPdfNumber(out, text.size);
-        out += " Tf ";
-        mFontWritten = {&font, text.size};
-    }
-    if (!font.HasOutlines())
-        out += "3 Tr ";
-    out += TextMatrix();
-    AppendPoint(QPointF(text.lefts.front(), text.baseline));
-    out += "Tm ";
-    MeasureGlyphs(text, font);
-    const long long spacing = CommonSpacing(text);
-    if (spacing != mSpacingWritten) {
-        AppendPdfNumber(out, static_cast<double>(spacing) / 1000);
-        out += " Tc ";
-        mSpacingWritten = spacing;
-    }
-    out += "[(";
-    // Each glyph takes at most its two bytes escaped and an adjustment between two brackets. The run is written
-    // into a buffer kept between runs, which is not cleared for each.
-    constexpr std::size_t kGlyphRoom = 4 + kPdfNumberSize + 4;
-    if (mRunBytes.size() < text.glyphs.size() * kGlyphRoom)
-        mRunBytes.resize(text.glyphs.size() * kGlyphRoom);
-    char* next = mRunBytes.data();
-    // Adjustments count in thousandths of the thousandths of the size.
-    const double toUnits = 1e6 / text.size;
-    const double fromUnits = text.size / 1e6;
-    const double between = static_cast<double>(spacing) / 1000;
-    double placed = text.lefts.front(); // where the viewer will put the next glyph
-    for (std::size_t i = 0; i < text.glyphs.size(); ++i) {
-        // A gap too small to write is left to the next glyph, so that it never adds up.
-        const long long adjustment = RoundedToWhole((placed - text.lefts[i]) * toUnits);
-        if (adjustment != 0) {
-            *next++ = ')';
-            *next++ = ' ';
-            next = mAdjustments.Write(next, adjustment);
-            *next++ = ' ';
-            *next++ = '(';
-            placed -= static_cast<double>(adjustment) * fromUnits;
-        }
-        const std::uint32_t glyph = mGlyphs[i];
-        next = WriteStringByte(next, static_cast<unsigned char>(glyph >> 8));
-        next = WriteStringByte(next, static_cast<unsigned char>(glyph));
-        placed += mAdvances[i] + between;
-    }
-    out.append(mRunBytes.data(), static_cast<std::size_t>(next - mRunBytes.data()));
-    out += font.HasOutlines() ? ")] TJ ET\n" : ")] TJ 0 Tr ET\n";
-}
-
-// Text space is turned upright again on the page's downward y.
-const std::string& PdfPaintEngine::TextMatrix()
-{
-    const QTransform turned(mTransform.m11(), mTransform.m12(), -mTransform.m21(), -mTransform.m22(), 0, 0);
-    if (mTextMatrix.empty() || turned != mTextMatrixOf) {
-        mTextMatrix.clear();
-        for (const double value : {turned.m11(), turned.m12(), turned.m21(), turned.m22()}) {
-            AppendPdfNumber(mTextMatrix, value);
-            mTextMatrix += ' ';
-        }
-        mTextMatrixOf = turned;
-    }
-    return mTextMatrix;
-}
-
-void PdfPaintEngine::MeasureGlyphs(const Text& text, PdfFont& font)
-{
+    // The glyphs' ids and advances are settled here, where the font records what the pages use; the run's
+    // commands are written as the page is compressed.
+    PdfTextRuns& runs = mDocument.TextRuns();
     const std::size_t count = text.glyphs.size();
-    mGlyphs.resize(count);
-    mAdvances.resize(count);
+    const PdfTextRuns::Room room = runs.AddGlyphs(text.lefts.data(), count);
     const double toPoints = text.size / 1000;
     for (std::size_t i = 0; i < count; ++i) {
         std::uint32_t glyph = text.glyphs[i];
         const double width = font.UseGlyph(glyph, i < text.characters.size() ? text.characters[i] : 0);
-        mGlyphs[i] = glyph;
-        mAdvances[i] = width * toPoints;
+        room.glyphs[i] = glyph;
+        room.advances[i] = width * toPoints;
     }
-}
-
-// Text set at whole points from fractional advances leaves most glyphs the same small gap short of or past the
-// glyph before: that gap, in thousandths, as the run's character spacing leaves adjustments only where the
-// rounding turns.
-long long PdfPaintEngine::CommonSpacing(const Text& text) const
-{
-    struct Tally {
-        long long spacing = 0;
-        std::size_t count = 0;
-    };
-    std::array<Tally, kSpacingsTallied> tallies{};
-    std::size_t used = 0;
-    for (std::size_t i = 0; i + 1 < mAdvances.size(); ++i) {
-        const long long spacing = RoundedToWhole((text.lefts[i + 1] - text.lefts[i] - mAdvances[i]) * 1000);
-        auto* const found = std::find_if(tallies.begin(), tallies.begin() + used,
-                                         [&](const Tally& tally) { return tally.spacing == spacing; });
-        if (found != tallies.begin() + used)
-            ++found->count;
-        else if (used < tallies.size())
-            tallies[used++] = Tally{spacing, 1};
-    }
-    Tally best{mSpacingWritten, 0};
-    for (std::size_t i = 0; i < used; ++i) {
-        if (tallies[i].count > best.count || (tallies[i].count == best.count && tallies[i].spacing == mSpacingWritten))
-            best = tallies[i];
-    }
-    return best.spacing;
+    // Text space is turned upright again on the page's downward y.
+    const QPointF origin = mTransform.map(QPointF(text.lefts.front(), text.baseline));
+    runs.Add(PdfTextRuns::Run{&font, text.size, Out().size(),
+                              {mTransform.m11(), mTransform.m12(), -mTransform.m21(), -mTransform.m22()}, origin.x(),
+                              origin.y()});
 }
 
 void PdfPaintEngine::DrawOutlines(const Text& text)

@@ -8,7 +8,6 @@
 #include <QRegion>
 #include <QTransform>
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,7 +16,6 @@
 namespace Drawing {
 
 class PdfDocument;
-class PdfFont;
 
 class PdfPaintEngine : public QPaintEngine {
 public:
@@ -63,29 +61,8 @@ private:
     void Fill(Qt::FillRule rule);
     void AppendPath(const QPainterPath& path);
     void DrawOutlines(const Text& text);
-    // The start of a text matrix in the painter's transform; its place follows.
-    const std::string& TextMatrix();
-    // The glyphs the font shows for the run and their advances in points.
-    void MeasureGlyphs(const Text& text, PdfFont& font);
-    long long CommonSpacing(const Text& text) const;
-
-    struct AdjustmentsWritten {
-        struct Entry {
-            long long thousandths = 0;
-            std::size_t length = 0;
-            std::array<char, 24> text{};
-        };
-        std::array<Entry, 16> entries;
-        char* Write(char* out, long long thousandths);
-    };
 
     PdfDocument& mDocument;
-    AdjustmentsWritten mAdjustments;
-    std::vector<std::uint32_t> mGlyphs; // of the run being written
-    std::vector<double> mAdvances;
-    std::vector<char> mRunBytes; // room for the run's glyphs and adjustments
-    std::string mTextMatrix;
-    QTransform mTextMatrixOf;
     QTransform mTransform;
     std::optional<QRegion> mClip; // on the page; none clips nothing
     QBrush mBrush;
@@ -96,11 +73,6 @@ private:
     bool mClipWritten = true;
     std::optional<std::pair<QRgba64, int>> mFillWritten; // colour and brush style
     double mOpacityWritten = 1;
-    long long mSpacingWritten = 0; // thousandths of a point between glyphs
-    struct FontWritten {
-        const PdfFont* font = nullptr;
-        double size = 0;
-    } mFontWritten;
 };
 
 } // namespace Drawing

@@ -139,12 +139,16 @@ std::int32_t OBScript::FindSpeakerOfParagraph(std::string& name, const OBTextPos
     }
 }
 
-std::int32_t OBScript::FindNextParagraphOfType(std::int32_t type, const OBTextPosition& position)
+std::int32_t OBScript::FindNextParagraphOfType(std::int32_t type, const OBTextPosition& position,
+                                               bool* crossedHeading)
 {
     const std::int32_t end = mText->GetRange(OBDocumentRangeSpec()).mEnd;
     for (std::int32_t start = ParagraphStart(mText->GetOffset(position)); start <= end;) {
-        if (GetElementTypeOfParagraph(OBTextPosition(start)) == type)
+        const std::int32_t found = GetElementTypeOfParagraph(OBTextPosition(start));
+        if (found == type)
             return start;
+        if (crossedHeading && found == OBElement::kSceneHeading)
+            *crossedHeading = true;
         const std::int32_t next = mText->GetParagraphRange(start).mEnd;
         if (next <= start)
             break;

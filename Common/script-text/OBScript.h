@@ -75,8 +75,10 @@ public:
     // answers the cue's start and its text, or -1 when there is none.
     std::int32_t FindSpeakerOfParagraph(std::string& name, const OBTextPosition& position, bool& crossedAction,
                                         bool& crossedHeading, bool stripExtension);
-    // The start of the first paragraph of the type from the position's paragraph on; -1 when there is none.
-    std::int32_t FindNextParagraphOfType(std::int32_t type, const OBTextPosition& position);
+    // The start of the first paragraph of the type from the position's paragraph on; -1 when there is none. When
+    // asked, tells whether a Scene Heading paragraph lay on the way.
+    std::int32_t FindNextParagraphOfType(std::int32_t type, const OBTextPosition& position,
+                                         bool* crossedHeading = nullptr);
     // Gives every paragraph of the range the element. Unless told to skip them, a paragraph becoming Parenthetical
     // gains parentheses and one leaving it loses them.
     void SetElementOfRange(const OBElement& element, const OBRangeSpec& spec, bool skipParentheses);

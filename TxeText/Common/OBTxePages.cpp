@@ -49,11 +49,14 @@ public:
     // The first block from `from` whose last line lies on the page or after; the block count when none does.
     std::int32_t FirstBlockReaching(std::int32_t from, std::int32_t page)
     {
-        for (std::int32_t index = from; index < mBlockCount; ++index) {
-            if (PageOf(LaidOut(index).lastLineCopy) >= page)
-                return index;
+        // Halving finds it at once where the blocks up to it stand as laid out, their pages growing; otherwise they
+        // are laid out in turn, which may move those after them.
+        const std::int32_t found = HalvingToFirstReaching(from, page);
+        for (std::int32_t index = from; index <= found && index < mBlockCount; ++index) {
+            if (!Stands(mBlocks[index]))
+                return WalkingToFirstReaching(from, page);
         }
-        return mBlockCount;
+        return found;
     }
     // The block's first line on the page, else its last line, as an offset.
     std::int32_t LineStartOnPage(std::int32_t index, std::int32_t page)
@@ -99,6 +102,30 @@ public:
     }
 
 private:
+    // Laying the block out would change nothing.
+    static bool Stands(const txeTextBlock& block) { return !NeedsLayout(block) && !(block.flags & kTxeBlockRemirror); }
+    std::int32_t HalvingToFirstReaching(std::int32_t from, std::int32_t page) const
+    {
+        std::int32_t low = from;
+        std::int32_t high = mBlockCount;
+        while (low < high) {
+            const std::int32_t middle = low + (high - low) / 2;
+            if (PageOf(mBlocks[middle].lastLineCopy) >= page)
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        return low;
+    }
+    std::int32_t WalkingToFirstReaching(std::int32_t from, std::int32_t page)
+    {
+        for (std::int32_t index = from; index < mBlockCount; ++index) {
+            if (PageOf(LaidOut(index).lastLineCopy) >= page)
+                return index;
+        }
+        return mBlockCount;
+    }
+
     txeMemoryUse<txeDocument> mDocument;
     txeMemoryUse<txeTextBlock> mBlocks;
     std::int32_t mBlockCount;

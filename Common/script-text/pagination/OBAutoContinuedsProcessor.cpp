@@ -131,17 +131,33 @@ void OBAutoContinuedsProcessor::ProcessRange(const OBGenericRange<int>& visible,
         return;
     OBGenericRange<int> range = ExtendRange(visible);
     const std::int32_t caret = SelectionRange().mStart;
+    // Each cue after the first takes the one before from the walk rather than searching back for it.
+    std::optional<PreviousCue> previous;
+    bool crossedHeading = false;
     bool first = true;
     for (std::int32_t position = range.mStart;;) {
-        const std::int32_t cue = mScript.FindNextParagraphOfType(OBElement::kCharacter, OBTextPosition(position));
+        const std::int32_t cue =
+            mScript.FindNextParagraphOfType(OBElement::kCharacter, OBTextPosition(position), &crossedHeading);
         if (cue < 0 || (!first && cue >= range.mEnd))
             return;
         first = false;
+        if (previous)
+            previous->crossedHeading = crossedHeading;
         const OBGenericRange<int> cueText = CueRange(cue);
-        if (caret >= cueText.mStart && caret <= cueText.mEnd)
+        if (caret >= cueText.mStart && caret <= cueText.mEnd) {
             skipped.push_back(cueText);
+        } else {
+            // A mark added or removed moves the rest of the range with it.
+            const std::int32_t length = DocumentRange().mEnd;
+            FixCue(cue, previous ? &*previous : nullptr);
+            range.mEnd += DocumentRange().mEnd - length;
+        }
+        // A cue at the text's start is left to the search back, which has a way of its own with the first paragraph.
+        if (cue > 0)
+            previous = PreviousCue{Text().GetText(OBRangeSpec(CueRange(cue)), false, false), false};
         else
-            FixCue(cue);
+            previous.reset();
+        crossedHeading = false;
         const std::int32_t next = Text().GetParagraphRange(cue).mEnd;
         range.mEnd = std::min(range.mEnd, DocumentRange().mEnd);
         if (next <= cue || next >= range.mEnd)
@@ -150,11 +166,11 @@ void OBAutoContinuedsProcessor::ProcessRange(const OBGenericRange<int>& visible,
     }
 }
 
-void OBAutoContinuedsProcessor::FixCue(std::int32_t offset)
+void OBAutoContinuedsProcessor::FixCue(std::int32_t offset, const PreviousCue* previous)
 {
     const std::string cue = Text().GetText(OBRangeSpec(CueRange(offset)), false, false);
     const bool has = HasContinuedMark(cue);
-    const bool should = ShouldHaveContinued(offset, cue);
+    const bool should = ShouldHaveContinued(offset, cue, previous);
     if (has && !should) {
         const StUndoGroup group(Text(), kRemoveMarkAction);
         RemoveContinuedMark(offset);
@@ -184,18 +200,22 @@ bool OBAutoContinuedsProcessor::HasContinuedMark(const std::string& cue) const
     return StraightQuotes(cue).find(mark) != std::string::npos;
 }
 
-bool OBAutoContinuedsProcessor::ShouldHaveContinued(std::int32_t offset, const std::string& cue) const
+bool OBAutoContinuedsProcessor::ShouldHaveContinued(std::int32_t offset, const std::string& cue,
+                                                    const PreviousCue* previous) const
 {
     if (IsVoiceOverCue(cue) || offset == 0)
         return false;
-    std::string previous;
-    bool crossedAction = false;
-    bool crossedHeading = false;
-    if (mScript.FindSpeakerOfParagraph(previous, OBTextPosition(offset - 1), crossedAction, crossedHeading, false) < 0)
+    PreviousCue searched;
+    if (!previous) {
+        bool crossedAction = false;
+        if (mScript.FindSpeakerOfParagraph(searched.text, OBTextPosition(offset - 1), crossedAction,
+                                           searched.crossedHeading, false) < 0)
+            return false;
+        previous = &searched;
+    }
+    if (IsVoiceOverCue(previous->text) || previous->crossedHeading)
         return false;
-    if (IsVoiceOverCue(previous) || crossedHeading)
-        return false;
-    return OBStringUtil::EqualNoCase(OBStripCharacterExtension(previous), OBStripCharacterExtension(cue));
+    return OBStringUtil::EqualNoCase(OBStripCharacterExtension(previous->text), OBStripCharacterExtension(cue));
 }
 
 void OBAutoContinuedsProcessor::AddContinuedMark(std::int32_t offset)

@@ -54,9 +54,16 @@ private:
     OBGenericRange<int> ExtendRange(const OBGenericRange<int>& range) const;
     // The cue's characters, without its paragraph mark.
     OBGenericRange<int> CueRange(std::int32_t offset) const;
-    void FixCue(std::int32_t offset);
+    // The cue before another, as a pass walking forward found it: its characters, and whether a Scene Heading lies
+    // between the two.
+    struct PreviousCue {
+        std::string text;
+        bool crossedHeading = false;
+    };
+    // Without the cue before, it is searched for back from the cue.
+    void FixCue(std::int32_t offset, const PreviousCue* previous = nullptr);
     bool HasContinuedMark(const std::string& cue) const;
-    bool ShouldHaveContinued(std::int32_t offset, const std::string& cue) const;
+    bool ShouldHaveContinued(std::int32_t offset, const std::string& cue, const PreviousCue* previous) const;
     void AddContinuedMark(std::int32_t offset);
     void RemoveContinuedMark(std::int32_t offset);
     void PostChanged() const;

@@ -108,11 +108,23 @@ TEST_F(OBAutoContinuedsProcessorTest, ACueSpeakingAgainAfterOnlyActionGetsTheMar
         {"voice over after", {{OBElement::kCharacter, "BOB"}, {kAction, "Waits."}, {OBElement::kCharacter, "BOB (V.O.)"}}, {"BOB", "BOB (V.O.)"}},
         {"voice over before", {{OBElement::kCharacter, "BOB (v.o.)"}, {kAction, "Waits."}, {OBElement::kCharacter, "BOB"}}, {"BOB (v.o.)", "BOB"}},
         {"another speaker", {{OBElement::kCharacter, "BOB"}, {kAction, "Waits."}, {OBElement::kCharacter, "ANN"}}, {"BOB", "ANN"}},
+        // Marks added earlier in the pass push the last cues past where the text ended when it began.
+        {"last cue at the end",
+         {{OBElement::kCharacter, "BOB"}, {kAction, "Waits."}, {OBElement::kCharacter, "BOB"}, {kAction, "Waits."}, {OBElement::kCharacter, "BOB"}},
+         {"BOB", "BOB (CONT'D)", "BOB (CONT'D)"}},
+        {"removed, then added, then last",
+         {{OBElement::kCharacter, "BOB"}, {kHeading, "INT. HALL"}, {OBElement::kCharacter, "BOB (CONT'D)"}, {kAction, "Waits."},
+          {OBElement::kCharacter, "BOB"}, {kAction, "Waits."}, {OBElement::kCharacter, "BOB"}, {kAction, "Waits."}, {OBElement::kCharacter, "BOB"}},
+         {"BOB", "BOB", "BOB (CONT'D)", "BOB (CONT'D)", "BOB (CONT'D)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Text().DeleteRange(OBDocumentRangeSpec());
         EXPECT_EQ(CuesAfterPass(c.paragraphs), c.cues);
+        // One pass leaves every cue right: a second changes nothing.
+        const std::string once = All();
+        Pass();
+        EXPECT_EQ(All(), once);
     }
 }
 
@@ -179,8 +191,7 @@ TEST_F(OBAutoContinuedsProcessorTest, EachChangeIsOneUndoStepAndNoRevision)
     mUndo.Clear();
     const std::string before = All();
 
-    // A pass stops at the end the text had when it began; the next one goes on.
-    Pass();
+    // One pass reaches the last cue, past the mark it added before it.
     Pass();
     EXPECT_EQ(Straight(All()), "BOB\rWaits.\rBOB (CONT'D)\rINT. HALL\rBOB");
     EXPECT_TRUE(revisions.GetRevisionMode());
