@@ -4,10 +4,7 @@
 #include "Core/Common/files/OBStreamFormatTarget.h"
 #include "Core/Common/streams/OBOStream.h"
 #include "Core/Common/strings/OBMacRoman.h"
-#include "Core/Common/xml/OBXercesGuardedParser.h"
 #include "Core/Common/xml/OBXercesXML.h"
-#include "Core/Common/xml/OBXercesXMLErrorHandlers.h"
-#include "Core/Common/xml/OBXercesXMLFactory.h"
 #include "Core/Common/xml/OBXercesXMLText.h"
 #include "Core/Common/xml/OBXMLEscapedWriter.h"
 
@@ -16,7 +13,6 @@
 #include <xercesc/util/XMLChar.hpp>
 
 #include <algorithm>
-#include <cstdint>
 
 XERCES_CPP_NAMESPACE_USE
 
@@ -57,7 +53,7 @@ void OBBuiltXML::NewDocument(std::string_view rootName)
 // Adjacent runs of characters make one text, as they do in the DOM.
 class OBBuiltXML::TreeBuilder : public OBXercesTreeReader::Builder {
 public:
-    explicit TreeBuilder(std::vector<Node>& nodes) : mNodes(nodes) { mNodes.emplace_back(OBXMLNodeType::kDocument); }
+    explicit TreeBuilder(OBBuiltXML& xml) : mNodes(xml.mNodes) { mNodes.emplace_back(OBXMLNodeType::kDocument); }
 
     void StartElement(std::u16string name, OBXercesTreeReader::Attributes attributes) override
     {
@@ -82,58 +78,13 @@ private:
     Index mParent = 0;
 };
 
-bool OBBuiltXML::Parse(std::string_view bytes)
-{
-    return ParseLight(bytes) == OBXercesTreeReader::Result::kRead;
-}
-
-OBXercesTreeReader::Result OBBuiltXML::ParseLight(std::string_view bytes)
-{
-    OBXercesXMLFactory::InitialiseLibrary();
-    std::vector<Node> nodes;
-    // Each tag makes at most one element and one text after it: the tree is never moved while it grows, and
-    // what it leaves unused is never touched.
-    nodes.reserve(2 * static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '<')) + 2);
-    TreeBuilder builder(nodes);
-    OBXercesTreeReader reader;
-    OBXercesXMLErrorHandlers::OBXMLParseErrorHandler handler;
-    reader.setErrorHandler(&handler);
-    const OBXercesTreeReader::Result result = reader.ReadBytes(bytes, builder);
-    mParseProblem = {};
-    switch (result) {
-    case OBXercesTreeReader::Result::kRead:
-        mNodes = std::move(nodes);
-        mWritten.clear();
-        mCurrent = mNodes.front().firstChild;
-        mReplacedCharacters = 0;
-        break;
-    case OBXercesTreeReader::Result::kRefused:
-        mParseProblem = handler.GetFirstProblem();
-        if (mParseProblem.message.empty())
-            mParseProblem.message = OBXercesGuardedParser::kRefusalReason;
-        break;
-    case OBXercesTreeReader::Result::kNeedsDOM:
-        mParseProblem.message = "it holds markup only the full parser keeps";
-        break;
-    }
-    return result;
-}
-
 void OBBuiltXML::BuildRead(const std::function<void(OBXercesTreeReader::Builder&)>& replay, std::size_t nodes)
 {
-    std::vector<Node> built;
-    built.reserve(nodes);
+    OBBuiltXML built;
+    built.mNodes.reserve(nodes);
     TreeBuilder builder(built);
     replay(builder);
-    mNodes = std::move(built);
-    mCurrent = mNodes.front().firstChild;
-    mReplacedCharacters = 0;
-    mParseProblem = {};
-}
-
-bool OBBuiltXML::Validate(std::string_view, const std::string&)
-{
-    return false;
+    Adopt(std::move(built));
 }
 
 std::string OBBuiltXML::Serialise() const
@@ -236,125 +187,6 @@ void OBBuiltXML::RemoveAttribute(std::string_view name)
     std::erase_if(element->attributes, [&key](const Attribute& attribute) { return attribute.first == key; });
 }
 
-bool OBBuiltXML::MoveToParent()
-{
-    return mCurrent != kNone && MoveTo(mNodes[mCurrent].parent);
-}
-
-bool OBBuiltXML::HasParent() const
-{
-    return mCurrent != kNone && mNodes[mCurrent].parent != kNone;
-}
-
-OBXMLNode OBBuiltXML::GetCurrentNode() const
-{
-    // One more than the index, so that no node is null.
-    return reinterpret_cast<OBXMLNode>(static_cast<std::uintptr_t>(mCurrent + 1));
-}
-
-void OBBuiltXML::SetCurrentNode(OBXMLNode node)
-{
-    const auto index = static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(node)) - 1;
-    mCurrent = index < mNodes.size() ? static_cast<Index>(index) : kNone;
-}
-
-bool OBBuiltXML::MoveToChild(std::string_view name)
-{
-    return mCurrent != kNone && MoveTo(FindByName(mNodes[mCurrent].firstChild, name, &Node::next));
-}
-
-bool OBBuiltXML::MoveToFirstChild()
-{
-    return mCurrent != kNone && MoveTo(mNodes[mCurrent].firstChild);
-}
-
-bool OBBuiltXML::MoveToSibling(std::string_view name)
-{
-    if (mCurrent == kNone)
-        return false;
-    Index found = FindByName(mCurrent, name, &Node::next);
-    if (found == kNone)
-        found = FindByName(mNodes[mCurrent].previous, name, &Node::previous);
-    return MoveTo(found);
-}
-
-bool OBBuiltXML::MoveToNextSibling(std::string_view name)
-{
-    return mCurrent != kNone && MoveTo(FindByName(mNodes[mCurrent].next, name, &Node::next));
-}
-
-bool OBBuiltXML::MoveToNextSibling()
-{
-    return mCurrent != kNone && MoveTo(mNodes[mCurrent].next);
-}
-
-bool OBBuiltXML::MoveToNext()
-{
-    if (MoveToFirstChild() || MoveToNextSibling())
-        return true;
-    return MoveToParent() && MoveToNextSibling();
-}
-
-bool OBBuiltXML::HasAttribute(std::string_view name) const
-{
-    return FindAttribute(name) != nullptr;
-}
-
-bool OBBuiltXML::HasPreviousSiblingOfType(int nodeType) const
-{
-    if (mCurrent == kNone)
-        return false;
-    for (Index node = mNodes[mCurrent].previous; node != kNone; node = mNodes[node].previous)
-        if (mNodes[node].type == nodeType)
-            return true;
-    return false;
-}
-
-std::string OBBuiltXML::GetText() const
-{
-    if (mCurrent == kNone)
-        return {};
-    for (Index child = mNodes[mCurrent].firstChild; child != kNone; child = mNodes[child].next)
-        if (mNodes[child].type == OBXMLNodeType::kText)
-            return mNodes[child].copied ? FromDOM(ValueOf(child)) : FromDOM(mNodes[child].text);
-    return {};
-}
-
-std::string OBBuiltXML::GetNodeValue() const
-{
-    return mCurrent == kNone ? std::string() : FromDOM(ValueOf(mCurrent));
-}
-
-std::string OBBuiltXML::GetAttribute(std::string_view name) const
-{
-    const std::u16string* value = FindAttribute(name);
-    return value == nullptr ? std::string() : FromDOM(*value);
-}
-
-int OBBuiltXML::CountElements() const
-{
-    int count = 0;
-    for (const Node& node : mNodes) {
-        if (node.copied)
-            count += node.copied->CountElements() - 1; // not the root that holds the copy
-        else if (node.type == OBXMLNodeType::kElement)
-            ++count;
-    }
-    return count;
-}
-
-int OBBuiltXML::GetNodeType() const
-{
-    if (mCurrent == kNone)
-        return 0;
-    return mNodes[mCurrent].type == kWrittenType ? OBXMLNodeType::kElement : mNodes[mCurrent].type;
-}
-
-std::string OBBuiltXML::GetNodeName() const
-{
-    return mCurrent == kNone ? std::string() : FromDOM(NameOf(mCurrent));
-}
-
 std::unique_ptr<OBXML> OBBuiltXML::CopyToNewDocument() const
 {
     auto copy = std::make_unique<OBBuiltXML>();
@@ -447,27 +279,27 @@ const OBBuiltXML::Node* OBBuiltXML::CurrentElement() const
     return &mNodes[mCurrent];
 }
 
-const std::u16string* OBBuiltXML::FindAttribute(std::string_view name) const
+void OBBuiltXML::Take(OBBuiltXML&& read)
+{
+    mNodes = std::move(read.mNodes);
+    mWritten = std::move(read.mWritten);
+}
+
+std::optional<std::u16string_view> OBBuiltXML::FindAttribute(std::string_view name) const
 {
     const Node* element = CurrentElement();
     if (element == nullptr)
-        return nullptr;
+        return std::nullopt;
     for (const Attribute& attribute : element->attributes)
         if (OBMacRoman::SameText(attribute.first, name))
-            return &attribute.second;
-    return nullptr;
+            return attribute.second;
+    return std::nullopt;
 }
 
 std::u16string_view OBBuiltXML::NameOf(Index node) const
 {
     const Node& found = mNodes[node];
-    if (found.copied)
-        return found.text;
-    switch (found.type) {
-    case OBXMLNodeType::kDocument: return u"#document";
-    case OBXMLNodeType::kText: return u"#text";
-    default: return found.text;
-    }
+    return found.copied ? found.text : DOMName(found.type, found.text);
 }
 
 std::u16string OBBuiltXML::ValueOf(Index node) const
@@ -478,26 +310,16 @@ std::u16string OBBuiltXML::ValueOf(Index node) const
     return found.type == OBXMLNodeType::kText ? found.text : std::u16string();
 }
 
-bool OBBuiltXML::MoveTo(Index node)
+int OBBuiltXML::TypeOf(Index node) const
 {
-    if (node == kNone)
-        return false;
-    mCurrent = node;
-    return true;
+    return mNodes[node].type == kWrittenType ? OBXMLNodeType::kElement : mNodes[node].type;
 }
 
-OBBuiltXML::Index OBBuiltXML::FindByName(Index from, std::string_view name, Index Node::*step) const
+int OBBuiltXML::ElementsIn(const Node& node)
 {
-    for (Index node = from; node != kNone; node = mNodes[node].*step)
-        if (OBMacRoman::SameText(NameOf(node), name))
-            return node;
-    return kNone;
-}
-
-std::string OBBuiltXML::FromDOM(std::u16string_view text) const
-{
-    // As the DOM reads its null-terminated strings.
-    return OBXercesXMLText::FromDOM(text.substr(0, text.find(u'\0')), mReplacedCharacters);
+    if (node.copied)
+        return node.copied->CountElements() - 1; // not the root that holds the copy
+    return OBXMLLinkedCursor::ElementsIn(node);
 }
 
 bool OBBuiltXML::IsWhiteSpaceText(Index node) const
@@ -601,3 +423,6 @@ void OBBuiltXML::WriteWritten(OBXMLEscapedWriter& writer, const OBStreamingXML::
     }
     writer.Raw(bytes.substr(from));
 }
+
+// Made here, where its tree builder is known.
+template class OBXMLLinkedCursor<OBBuiltXML>;

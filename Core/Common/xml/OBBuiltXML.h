@@ -5,13 +5,12 @@
 #pragma once
 
 #include "Core/Common/xml/OBStreamingXML.h"
-#include "Core/Common/xml/OBXML.h"
+#include "Core/Common/xml/OBXMLLinkedCursor.h"
 #include "Core/Common/xml/OBXercesTreeReader.h"
 
 #include <xercesc/util/XercesDefs.hpp>
 
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,26 +26,16 @@ XERCES_CPP_NAMESPACE_END
 class OBXMLEscapedWriter;
 class OBXercesXML;
 
-class OBBuiltXML : public OBXML {
+class OBBuiltXML : public OBXMLLinkedCursor<OBBuiltXML> {
 public:
     OBBuiltXML() = default;
     OBBuiltXML(const OBBuiltXML&) = delete;
     OBBuiltXML& operator=(const OBBuiltXML&) = delete;
 
-    using OBXML::Parse;
-    using OBXML::Validate;
-
     void NewDocument(std::string_view rootName) override;
-    // False also for a well-formed document holding more than the light tree keeps (see ParseLight).
-    bool Parse(std::string_view bytes) override;
-    // Refused or handed back to the DOM cursor, the document is not changed.
-    [[nodiscard]] OBXercesTreeReader::Result ParseLight(std::string_view bytes);
     // The document whose reading the replay repeats, built as ParseLight builds it, with room for the given
     // number of nodes; the root is current.
     void BuildRead(const std::function<void(OBXercesTreeReader::Builder&)>& replay, std::size_t nodes);
-    OBXMLParseProblem GetParseProblem() const override { return mParseProblem; }
-    // Answers false: validation is the DOM cursor's.
-    bool Validate(std::string_view bytes, const std::string& schemaPath) override;
     std::string Serialise() const override;
     void Write(OBOStream& stream) const override;
 
@@ -59,55 +48,27 @@ public:
     void SetAttribute(std::string_view name, int value) override;
     void RemoveAttribute(std::string_view name) override;
 
-    bool MoveToParent() override;
-    bool HasParent() const override;
-    OBXMLNode GetCurrentNode() const override;
-    void SetCurrentNode(OBXMLNode node) override;
-
-    bool MoveToChild(std::string_view name) override;
-    bool MoveToFirstChild() override;
-    bool MoveToSibling(std::string_view name) override;
-    bool MoveToNextSibling(std::string_view name) override;
-    bool MoveToNextSibling() override;
-    bool MoveToNext() override;
-
-    bool HasAttribute(std::string_view name) const override;
-    bool HasPreviousSiblingOfType(int nodeType) const override;
-    std::string GetText() const override;
-    std::string GetNodeValue() const override;
-    std::string GetAttribute(std::string_view name) const override;
-    int CountElements() const override;
-    int GetNodeType() const override;
-    std::string GetNodeName() const override;
-
     std::unique_ptr<OBXML> CopyToNewDocument() const override;
     // A node of another built cursor is copied into this tree; a node of the DOM cursor is kept as a copy in a
     // document of its own and written as that cursor writes it, a leaf here that takes no children.
     void AppendCopy(const OBXML& other) override;
 
-    std::size_t CountReplacedCharacters() const override { return mReplacedCharacters; }
-
 private:
+    friend OBXMLLinkedCursor<OBBuiltXML>;
     class TreeBuilder;
 
-    // Nodes are counted in 32 bits: a tree of more would not fit in memory, and every node is smaller.
-    using Index = std::uint32_t;
-    static constexpr Index kNone = static_cast<Index>(-1);
     using Attribute = std::pair<std::u16string, std::u16string>;
     // The type of a leaf of streamed bytes, which stand for elements.
     static constexpr int kWrittenType = -1;
     // The streamed leaves' bytes, by their nodes in order.
     using WrittenLeaves = std::vector<std::pair<Index, OBStreamingXML::Written>>;
 
-    struct Node {
-        explicit Node(int nodeType, std::u16string nodeText = {}) : type(nodeType), text(std::move(nodeText)) {}
+    struct Node : LinkedNode {
+        explicit Node(int nodeType, std::u16string nodeText = {}) : LinkedNode{nodeType}, text(std::move(nodeText))
+        {
+        }
 
-        int type;
-        Index parent = kNone;
-        Index firstChild = kNone;
         Index lastChild = kNone;
-        Index previous = kNone;
-        Index next = kNone;
         // An element's name, or a text's value.
         std::u16string text;
         // In the order they were first set, which the format fixes.
@@ -126,13 +87,17 @@ private:
     Index RequireParentForChild() const;
     Node* CurrentElement();
     const Node* CurrentElement() const;
-    const std::u16string* FindAttribute(std::string_view name) const;
+    void Reserve(std::string_view bytes) { mNodes.reserve(MostNodes(bytes)); }
+    void Take(OBBuiltXML&& read);
+    // It answers for itself.
+    static OBXML* Answering() { return nullptr; }
+
+    std::optional<std::u16string_view> FindAttribute(std::string_view name) const;
     // As the DOM names and values its nodes.
     std::u16string_view NameOf(Index node) const;
     std::u16string ValueOf(Index node) const;
-    bool MoveTo(Index node);
-    Index FindByName(Index from, std::string_view name, Index Node::*step) const;
-    std::string FromDOM(std::u16string_view text) const;
+    int TypeOf(Index node) const;
+    static int ElementsIn(const Node& node);
 
     bool IsWhiteSpaceText(Index node) const;
     bool HasElementOnlyContent(Index element) const;
@@ -146,7 +111,7 @@ private:
     // The document node first, then the root element; none before NewDocument.
     std::vector<Node> mNodes;
     WrittenLeaves mWritten;
-    Index mCurrent = kNone;
-    mutable std::size_t mReplacedCharacters = 0;
-    OBXMLParseProblem mParseProblem;
 };
+
+// Its reading is made with its tree builder, which only its source knows.
+extern template class OBXMLLinkedCursor<OBBuiltXML>;

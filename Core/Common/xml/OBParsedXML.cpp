@@ -3,13 +3,7 @@
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/strings/OBMacRoman.h"
 #include "Core/Common/xml/OBBuiltXML.h"
-#include "Core/Common/xml/OBXercesGuardedParser.h"
-#include "Core/Common/xml/OBXercesXMLErrorHandlers.h"
-#include "Core/Common/xml/OBXercesXMLFactory.h"
-#include "Core/Common/xml/OBXercesXMLText.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <unordered_map>
 #include <utility>
 
@@ -105,56 +99,6 @@ void OBParsedXML::NewDocument(std::string_view rootName)
     mEdited->NewDocument(rootName);
 }
 
-bool OBParsedXML::Parse(std::string_view bytes)
-{
-    return ParseLight(bytes) == OBXercesTreeReader::Result::kRead;
-}
-
-OBXercesTreeReader::Result OBParsedXML::ParseLight(std::string_view bytes)
-{
-    OBXercesXMLFactory::InitialiseLibrary();
-    OBParsedXML read;
-    // Each tag makes at most one element and one text after it, and no text holds more characters than its bytes:
-    // nothing is moved while the document grows, and what is left unused is never touched.
-    read.mNodes.reserve(2 * static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '<')) + 2);
-    read.mCharacters.reserve(bytes.size());
-    TreeBuilder builder(read);
-    OBXercesTreeReader reader;
-    OBXercesXMLErrorHandlers::OBXMLParseErrorHandler handler;
-    reader.setErrorHandler(&handler);
-    const OBXercesTreeReader::Result result = reader.ReadBytes(bytes, builder);
-    mParseProblem = {};
-    switch (result) {
-    case OBXercesTreeReader::Result::kRead:
-        Forget();
-        mNodes = std::move(read.mNodes);
-        mAttributes = std::move(read.mAttributes);
-        mCharacters = std::move(read.mCharacters);
-        mCurrent = mNodes.front().firstChild;
-        mReplacedCharacters = 0;
-        break;
-    case OBXercesTreeReader::Result::kRefused:
-        mParseProblem = handler.GetFirstProblem();
-        if (mParseProblem.message.empty())
-            mParseProblem.message = OBXercesGuardedParser::kRefusalReason;
-        break;
-    case OBXercesTreeReader::Result::kNeedsDOM:
-        mParseProblem.message = "it holds markup only the full parser keeps";
-        break;
-    }
-    return result;
-}
-
-OBXMLParseProblem OBParsedXML::GetParseProblem() const
-{
-    return mParseProblem;
-}
-
-bool OBParsedXML::Validate(std::string_view, const std::string&)
-{
-    return false;
-}
-
 std::string OBParsedXML::Serialise() const
 {
     return mEdited ? mEdited->Serialise() : Built()->Serialise();
@@ -193,152 +137,6 @@ void OBParsedXML::RemoveAttribute(std::string_view name)
     Edited().RemoveAttribute(name);
 }
 
-bool OBParsedXML::MoveToParent()
-{
-    if (mEdited)
-        return mEdited->MoveToParent();
-    return mCurrent != kNone && MoveTo(mNodes[mCurrent].parent);
-}
-
-bool OBParsedXML::HasParent() const
-{
-    if (mEdited)
-        return mEdited->HasParent();
-    return mCurrent != kNone && mNodes[mCurrent].parent != kNone;
-}
-
-// One more than the index, as the light tree numbers them, so that a node stays the same node once edited.
-OBXMLNode OBParsedXML::GetCurrentNode() const
-{
-    if (mEdited)
-        return mEdited->GetCurrentNode();
-    return reinterpret_cast<OBXMLNode>(static_cast<std::uintptr_t>(mCurrent + 1));
-}
-
-void OBParsedXML::SetCurrentNode(OBXMLNode node)
-{
-    if (mEdited)
-        return mEdited->SetCurrentNode(node);
-    const auto index = static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(node)) - 1;
-    mCurrent = index < mNodes.size() ? static_cast<Index>(index) : kNone;
-}
-
-bool OBParsedXML::MoveToChild(std::string_view name)
-{
-    if (mEdited)
-        return mEdited->MoveToChild(name);
-    return mCurrent != kNone && MoveTo(FindByName(mNodes[mCurrent].firstChild, name, &Node::next));
-}
-
-bool OBParsedXML::MoveToFirstChild()
-{
-    if (mEdited)
-        return mEdited->MoveToFirstChild();
-    return mCurrent != kNone && MoveTo(mNodes[mCurrent].firstChild);
-}
-
-bool OBParsedXML::MoveToSibling(std::string_view name)
-{
-    if (mEdited)
-        return mEdited->MoveToSibling(name);
-    if (mCurrent == kNone)
-        return false;
-    Index found = FindByName(mCurrent, name, &Node::next);
-    if (found == kNone)
-        found = FindByName(mNodes[mCurrent].previous, name, &Node::previous);
-    return MoveTo(found);
-}
-
-bool OBParsedXML::MoveToNextSibling(std::string_view name)
-{
-    if (mEdited)
-        return mEdited->MoveToNextSibling(name);
-    return mCurrent != kNone && MoveTo(FindByName(mNodes[mCurrent].next, name, &Node::next));
-}
-
-bool OBParsedXML::MoveToNextSibling()
-{
-    if (mEdited)
-        return mEdited->MoveToNextSibling();
-    return mCurrent != kNone && MoveTo(mNodes[mCurrent].next);
-}
-
-bool OBParsedXML::MoveToNext()
-{
-    if (MoveToFirstChild() || MoveToNextSibling())
-        return true;
-    return MoveToParent() && MoveToNextSibling();
-}
-
-bool OBParsedXML::HasAttribute(std::string_view name) const
-{
-    if (mEdited)
-        return mEdited->HasAttribute(name);
-    return FindAttribute(name).has_value();
-}
-
-bool OBParsedXML::HasPreviousSiblingOfType(int nodeType) const
-{
-    if (mEdited)
-        return mEdited->HasPreviousSiblingOfType(nodeType);
-    if (mCurrent == kNone)
-        return false;
-    for (Index node = mNodes[mCurrent].previous; node != kNone; node = mNodes[node].previous)
-        if (mNodes[node].type == nodeType)
-            return true;
-    return false;
-}
-
-std::string OBParsedXML::GetText() const
-{
-    if (mEdited)
-        return mEdited->GetText();
-    if (mCurrent == kNone)
-        return {};
-    for (Index child = mNodes[mCurrent].firstChild; child != kNone; child = mNodes[child].next)
-        if (mNodes[child].type == OBXMLNodeType::kText)
-            return FromDOM(ValueOf(child));
-    return {};
-}
-
-std::string OBParsedXML::GetNodeValue() const
-{
-    if (mEdited)
-        return mEdited->GetNodeValue();
-    return mCurrent == kNone ? std::string() : FromDOM(ValueOf(mCurrent));
-}
-
-std::string OBParsedXML::GetAttribute(std::string_view name) const
-{
-    if (mEdited)
-        return mEdited->GetAttribute(name);
-    const std::optional<std::u16string_view> value = FindAttribute(name);
-    return value ? FromDOM(*value) : std::string();
-}
-
-int OBParsedXML::CountElements() const
-{
-    if (mEdited)
-        return mEdited->CountElements();
-    return static_cast<int>(std::count_if(mNodes.begin(), mNodes.end(), [](const Node& node) {
-        return node.type == OBXMLNodeType::kElement;
-    }));
-}
-
-int OBParsedXML::GetNodeType() const
-{
-    if (mEdited)
-        return mEdited->GetNodeType();
-    return mCurrent == kNone ? 0 : mNodes[mCurrent].type;
-}
-
-std::string OBParsedXML::GetNodeName() const
-{
-    if (mEdited)
-        return mEdited->GetNodeName();
-    return mCurrent == kNone ? std::string() : FromDOM(NameOf(mCurrent));
-}
-
 // An element is copied on its own, as the light tree copies it: between two empty texts under a root of its own.
 std::unique_ptr<OBXML> OBParsedXML::CopyToNewDocument() const
 {
@@ -363,11 +161,6 @@ std::unique_ptr<OBXML> OBParsedXML::CopyToNewDocument() const
 void OBParsedXML::AppendCopy(const OBXML& other)
 {
     Edited().AppendCopy(other);
-}
-
-std::size_t OBParsedXML::CountReplacedCharacters() const
-{
-    return mReplacedCharacters + (mEdited ? mEdited->CountReplacedCharacters() : 0);
 }
 
 std::unique_ptr<OBBuiltXML> OBParsedXML::Built() const
@@ -413,6 +206,26 @@ OBBuiltXML& OBParsedXML::Edited()
     return *mEdited;
 }
 
+void OBParsedXML::Reserve(std::string_view bytes)
+{
+    mNodes.reserve(MostNodes(bytes));
+    // No text holds more characters than its bytes.
+    mCharacters.reserve(bytes.size());
+}
+
+void OBParsedXML::Take(OBParsedXML&& read)
+{
+    Forget();
+    mNodes = std::move(read.mNodes);
+    mAttributes = std::move(read.mAttributes);
+    mCharacters = std::move(read.mCharacters);
+}
+
+OBXML* OBParsedXML::Answering() const
+{
+    return mEdited.get();
+}
+
 void OBParsedXML::Forget()
 {
     mNodes = {};
@@ -430,12 +243,7 @@ std::u16string_view OBParsedXML::View(Span span) const
 
 std::u16string_view OBParsedXML::NameOf(Index node) const
 {
-    const Node& found = mNodes[node];
-    switch (found.type) {
-    case OBXMLNodeType::kDocument: return u"#document";
-    case OBXMLNodeType::kText: return u"#text";
-    default: return View(found.text);
-    }
+    return DOMName(mNodes[node].type, View(mNodes[node].text));
 }
 
 std::u16string_view OBParsedXML::ValueOf(Index node) const
@@ -457,24 +265,5 @@ std::optional<std::u16string_view> OBParsedXML::FindAttribute(std::string_view n
     return std::nullopt;
 }
 
-bool OBParsedXML::MoveTo(Index node)
-{
-    if (node == kNone)
-        return false;
-    mCurrent = node;
-    return true;
-}
-
-OBParsedXML::Index OBParsedXML::FindByName(Index from, std::string_view name, Index Node::*step) const
-{
-    for (Index node = from; node != kNone; node = mNodes[node].*step)
-        if (OBMacRoman::SameText(NameOf(node), name))
-            return node;
-    return kNone;
-}
-
-std::string OBParsedXML::FromDOM(std::u16string_view text) const
-{
-    // As the DOM reads its null-terminated strings.
-    return OBXercesXMLText::FromDOM(text.substr(0, text.find(u'\0')), mReplacedCharacters);
-}
+// Made here, where its tree builder is known.
+template class OBXMLLinkedCursor<OBParsedXML>;

@@ -4,11 +4,9 @@
 // of the same nodes, which then answers for it; copies and writing go through a light tree made for them.
 #pragma once
 
-#include "Core/Common/xml/OBXML.h"
+#include "Core/Common/xml/OBXMLLinkedCursor.h"
 #include "Core/Common/xml/OBXercesTreeReader.h"
 
-#include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,23 +15,14 @@
 
 class OBBuiltXML;
 
-class OBParsedXML : public OBXML {
+class OBParsedXML : public OBXMLLinkedCursor<OBParsedXML> {
 public:
     OBParsedXML();
     OBParsedXML(const OBParsedXML&) = delete;
     OBParsedXML& operator=(const OBParsedXML&) = delete;
     ~OBParsedXML() override;
 
-    using OBXML::Parse;
-    using OBXML::Validate;
-
     void NewDocument(std::string_view rootName) override;
-    // False also for a well-formed document holding more than the light tree keeps.
-    bool Parse(std::string_view bytes) override;
-    // Refused or handed back to the DOM cursor, the document is not changed.
-    [[nodiscard]] OBXercesTreeReader::Result ParseLight(std::string_view bytes);
-    OBXMLParseProblem GetParseProblem() const override;
-    bool Validate(std::string_view bytes, const std::string& schemaPath) override;
     std::string Serialise() const override;
     void Write(OBOStream& stream) const override;
 
@@ -43,37 +32,12 @@ public:
     void SetAttribute(std::string_view name, int value) override;
     void RemoveAttribute(std::string_view name) override;
 
-    bool MoveToParent() override;
-    bool HasParent() const override;
-    OBXMLNode GetCurrentNode() const override;
-    void SetCurrentNode(OBXMLNode node) override;
-
-    bool MoveToChild(std::string_view name) override;
-    bool MoveToFirstChild() override;
-    bool MoveToSibling(std::string_view name) override;
-    bool MoveToNextSibling(std::string_view name) override;
-    bool MoveToNextSibling() override;
-    bool MoveToNext() override;
-
-    bool HasAttribute(std::string_view name) const override;
-    bool HasPreviousSiblingOfType(int nodeType) const override;
-    std::string GetText() const override;
-    std::string GetNodeValue() const override;
-    std::string GetAttribute(std::string_view name) const override;
-    int CountElements() const override;
-    int GetNodeType() const override;
-    std::string GetNodeName() const override;
-
     std::unique_ptr<OBXML> CopyToNewDocument() const override;
     void AppendCopy(const OBXML& other) override;
 
-    std::size_t CountReplacedCharacters() const override;
-
 private:
+    friend OBXMLLinkedCursor<OBParsedXML>;
     class TreeBuilder;
-
-    using Index = std::uint32_t;
-    static constexpr Index kNone = static_cast<Index>(-1);
 
     // Characters in the buffer.
     struct Span {
@@ -84,14 +48,9 @@ private:
         Span name;
         Span value;
     };
-    struct Node {
-        explicit Node(int nodeType) : type(nodeType) {}
+    struct Node : LinkedNode {
+        explicit Node(int nodeType) : LinkedNode{nodeType} {}
 
-        int type;
-        Index parent = kNone;
-        Index firstChild = kNone;
-        Index previous = kNone;
-        Index next = kNone;
         // An element's name, or a text's value.
         Span text;
         // An element's attributes, in the order they were read.
@@ -107,21 +66,23 @@ private:
     OBBuiltXML& Edited();
     void Forget();
 
+    void Reserve(std::string_view bytes);
+    void Take(OBParsedXML&& read);
+    // Handed to the light tree at the first edit.
+    OBXML* Answering() const;
+
     std::u16string_view View(Span span) const;
     std::u16string_view NameOf(Index node) const;
     std::u16string_view ValueOf(Index node) const;
     std::optional<std::u16string_view> FindAttribute(std::string_view name) const;
-    bool MoveTo(Index node);
-    Index FindByName(Index from, std::string_view name, Index Node::*step) const;
-    std::string FromDOM(std::u16string_view text) const;
 
     // The document node first; none before a document was read.
     std::vector<Node> mNodes;
     std::vector<Attribute> mAttributes;
     std::u16string mCharacters;
-    Index mCurrent = kNone;
-    mutable std::size_t mReplacedCharacters = 0;
-    OBXMLParseProblem mParseProblem;
     // Set once edited: it answers for everything from then on.
     std::unique_ptr<OBBuiltXML> mEdited;
 };
+
+// Its reading is made with its tree builder, which only its source knows.
+extern template class OBXMLLinkedCursor<OBParsedXML>;

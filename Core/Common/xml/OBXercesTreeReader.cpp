@@ -1,6 +1,7 @@
 #include "Core/Common/xml/OBXercesTreeReader.h"
 
 #include "Core/Common/xml/OBXercesGuardedParser.h"
+#include "Core/Common/xml/OBXercesXMLErrorHandlers.h"
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLAttr.hpp>
@@ -21,7 +22,30 @@ OBXercesTreeReader::OBXercesTreeReader()
     setDTDHandler(&mUnusedHandler);
 }
 
-OBXercesTreeReader::Result OBXercesTreeReader::ReadBytes(std::string_view bytes, Builder& builder)
+OBXercesTreeReader::Result OBXercesTreeReader::ReadBytes(std::string_view bytes, Builder& builder,
+                                                         OBXMLParseProblem& problem)
+{
+    OBXercesXMLErrorHandlers::OBXMLParseErrorHandler handler;
+    setErrorHandler(&handler);
+    const Result result = Read(bytes, builder);
+    setErrorHandler(nullptr);
+    problem = {};
+    switch (result) {
+    case Result::kRead:
+        break;
+    case Result::kRefused:
+        problem = handler.GetFirstProblem();
+        if (problem.message.empty())
+            problem.message = OBXercesGuardedParser::kRefusalReason;
+        break;
+    case Result::kNeedsDOM:
+        problem.message = "it holds markup only the full parser keeps";
+        break;
+    }
+    return result;
+}
+
+OBXercesTreeReader::Result OBXercesTreeReader::Read(std::string_view bytes, Builder& builder)
 {
     mBuilder = &builder;
     mDepth = 0;

@@ -3,6 +3,8 @@
 // again byte for byte; a document with anything more is handed back for the DOM cursor to read.
 #pragma once
 
+#include "Core/Common/xml/OBXMLParseProblem.h"
+
 #include <xercesc/parsers/SAXParser.hpp>
 #include <xercesc/sax/HandlerBase.hpp>
 #include <xercesc/util/XMLEntityResolver.hpp>
@@ -40,11 +42,14 @@ public:
 
     OBXercesTreeReader();
 
-    [[nodiscard]] Result ReadBytes(std::string_view bytes, Builder& builder);
+    // Also tells why a document was not read; empty once one was.
+    [[nodiscard]] Result ReadBytes(std::string_view bytes, Builder& builder, OBXMLParseProblem& problem);
 
 private:
     struct Refused {};
     struct NeedsDOM {};
+
+    Result Read(std::string_view bytes, Builder& builder);
 
     XERCES_CPP_NAMESPACE::InputSource* resolveEntity(XERCES_CPP_NAMESPACE::XMLResourceIdentifier*) override;
 

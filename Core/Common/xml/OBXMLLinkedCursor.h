@@ -1,0 +1,338 @@
+// The reading half both light trees share: a cursor over nodes kept in one vector and linked by their numbers,
+// answering as the DOM cursor answers, and the reading of a document into a tree of its own kind.
+//
+// `Tree` derives from it, befriends it, keeps its nodes (each a LinkedNode) in `mNodes`, and gives:
+//   NameOf(Index) and ValueOf(Index), a node's name and value as the DOM gives them;
+//   FindAttribute(name), the value of the current element's attribute, if it has it;
+//   Answering(), the cursor it handed its document to, which answers in its place from then on; null until then;
+//   TreeBuilder, built on a tree to read into it; Reserve(bytes), room in a tree for what the bytes make;
+//   Take(Tree&&), which takes over the document of a tree read whole.
+// It may give its own TypeOf and ElementsIn in place of the cursor's.
+#pragma once
+
+#include "Core/Common/strings/OBMacRoman.h"
+#include "Core/Common/xml/OBXML.h"
+#include "Core/Common/xml/OBXercesTreeReader.h"
+#include "Core/Common/xml/OBXercesXMLFactory.h"
+#include "Core/Common/xml/OBXercesXMLText.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+template <class Tree>
+class OBXMLLinkedCursor : public OBXML {
+public:
+    using OBXML::Parse;
+    using OBXML::Validate;
+
+    // False also for a well-formed document holding more than the light tree keeps (see ParseLight).
+    bool Parse(std::string_view bytes) override { return ParseLight(bytes) == OBXercesTreeReader::Result::kRead; }
+    // Refused or handed back to the DOM cursor, the document is not changed.
+    [[nodiscard]] OBXercesTreeReader::Result ParseLight(std::string_view bytes);
+    // Its own last parse's, even once another cursor answers for it.
+    OBXMLParseProblem GetParseProblem() const override { return mParseProblem; }
+    // Answers false: validation is the DOM cursor's.
+    bool Validate(std::string_view, const std::string&) override { return false; }
+
+    bool MoveToParent() override;
+    bool HasParent() const override;
+    OBXMLNode GetCurrentNode() const override;
+    void SetCurrentNode(OBXMLNode node) override;
+
+    bool MoveToChild(std::string_view name) override;
+    bool MoveToFirstChild() override;
+    bool MoveToSibling(std::string_view name) override;
+    bool MoveToNextSibling(std::string_view name) override;
+    bool MoveToNextSibling() override;
+    bool MoveToNext() override;
+
+    bool HasAttribute(std::string_view name) const override;
+    bool HasPreviousSiblingOfType(int nodeType) const override;
+    std::string GetText() const override;
+    std::string GetNodeValue() const override;
+    std::string GetAttribute(std::string_view name) const override;
+    int CountElements() const override;
+    int GetNodeType() const override;
+    std::string GetNodeName() const override;
+
+    std::size_t CountReplacedCharacters() const override;
+
+protected:
+    // Nodes are counted in 32 bits: a tree of more would not fit in memory, and every node is smaller.
+    using Index = std::uint32_t;
+    static constexpr Index kNone = static_cast<Index>(-1);
+
+    struct LinkedNode {
+        int type;
+        Index parent = kNone;
+        Index firstChild = kNone;
+        Index previous = kNone;
+        Index next = kNone;
+    };
+
+    // Each tag makes at most one element and one text after it: a tree reserved for this many nodes is never moved
+    // while it grows, and what it leaves unused is never touched.
+    static std::size_t MostNodes(std::string_view bytes)
+    {
+        return 2 * static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '<')) + 2;
+    }
+    // Takes over the document of the tree, its root current.
+    void Adopt(Tree&& read);
+    // As the DOM names a node of the type whose own name is `name`.
+    static std::u16string_view DOMName(int type, std::u16string_view name);
+    // The node's type as GetNodeType answers it.
+    int TypeOf(Index node) const { return Nodes()[node].type; }
+    // How many elements the node stands for.
+    static int ElementsIn(const LinkedNode& node) { return node.type == OBXMLNodeType::kElement ? 1 : 0; }
+
+    // None before a document was read or made.
+    Index mCurrent = kNone;
+    mutable std::size_t mReplacedCharacters = 0;
+    OBXMLParseProblem mParseProblem;
+
+private:
+    const Tree& Self() const { return static_cast<const Tree&>(*this); }
+    Tree& Self() { return static_cast<Tree&>(*this); }
+    const auto& Nodes() const { return Self().mNodes; }
+
+    bool MoveTo(Index node);
+    std::string FromDOM(std::u16string_view text) const;
+    // The first node named so from `from` on, each next one reached by `step`.
+    Index FindByName(Index from, std::string_view name, Index LinkedNode::*step) const;
+};
+
+template <class Tree>
+OBXercesTreeReader::Result OBXMLLinkedCursor<Tree>::ParseLight(std::string_view bytes)
+{
+    OBXercesXMLFactory::InitialiseLibrary();
+    Tree read;
+    read.Reserve(bytes);
+    typename Tree::TreeBuilder builder(read);
+    OBXercesTreeReader reader;
+    const OBXercesTreeReader::Result result = reader.ReadBytes(bytes, builder, mParseProblem);
+    if (result == OBXercesTreeReader::Result::kRead)
+        Adopt(std::move(read));
+    return result;
+}
+
+template <class Tree>
+bool OBXMLLinkedCursor<Tree>::MoveToParent()
+{
+    if (OBXML* answering = Self().Answering())
+        return answering->MoveToParent();
+    return mCurrent != kNone && MoveTo(Nodes()[mCurrent].parent);
+}
+
+template <class Tree>
+bool OBXMLLinkedCursor<Tree>::HasParent() const
+{
+    if (const OBXML* answering = Self().Answering())
+        return answering->HasParent();
+    return mCurrent != kNone && Nodes()[mCurrent].parent != kNone;
+}
+
+// One more than the index, so that no node is null. Both trees number their nodes alike, so that a node read stays
+// the same node once the tree that took over the document answers for it.
+template <class Tree>
+OBXMLNode OBXMLLinkedCursor<Tree>::GetCurrentNode() const
+{
+    if (const OBXML* answering = Self().Answering())
+        return answering->GetCurrentNode();
+    return reinterpret_cast<OBXMLNode>(static_cast<std::uintptr_t>(mCurrent + 1));
+}
+
+template <class Tree>
+void OBXMLLinkedCursor<Tree>::SetCurrentNode(OBXMLNode node)
+{
+    if (OBXML* answering = Self().Answering())
+        return answering->SetCurrentNode(node);
+    const auto index = static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(node)) - 1;
+    mCurrent = index < Nodes().size() ? static_cast<Index>(index) : kNone;
+}
+
+template <class Tree>
+bool OBXMLLinkedCursor<Tree>::MoveToChild(std::string_view name)
+{
+    if (OBXML* answering = Self().Answering())
+        return answering->MoveToChild(name);
+    return mCurrent != kNone && MoveTo(FindByName(Nodes()[mCurrent].firstChild, name, &LinkedNode::next));
+}
+
+template <class Tree>
+bool OBXMLLinkedCursor<Tree>::MoveToFirstChild()
+{
+    if (OBXML* answering = Self().Answering())
+        return answering->MoveToFirstChild();
+    return mCurrent != kNone && MoveTo(Nodes()[mCurrent].firstChild);
+}
+
+template <class Tree>
+bool OBXMLLinkedCursor<Tree>::MoveToSibling(std::string_view name)
+{
+    if (OBXML* answering = Self().Answering())
+        return answering->MoveToSibling(name);
+    if (mCurrent == kNone)
+        return false;
+    Index found = FindByName(mCurrent, name, &LinkedNode::next);
+    if (found == kNone)
+        found = FindByName(Nodes()[mCurrent].previous, name, &LinkedNode::previous);
+    return MoveTo(found);
+}
+
+template <class Tree>
+bool OBXMLLinkedCursor<Tree>::MoveToNextSibling(std::string_view name)
+{
+    if (OBXML* answering = Self().Answering())
+        return answering->MoveToNextSibling(name);
+    return mCurrent != kNone && MoveTo(FindByName(Nodes()[mCurrent].next, name, &LinkedNode::next));
+}
+
+template <class Tree>
+bool OBXMLLinkedCursor<Tree>::MoveToNextSibling()
+{
+    if (OBXML* answering = Self().Answering())
+        return answering->MoveToNextSibling();
+    return mCurrent != kNone && MoveTo(Nodes()[mCurrent].next);
+}
+
+template <class Tree>
+bool OBXMLLinkedCursor<Tree>::MoveToNext()
+{
+    if (MoveToFirstChild() || MoveToNextSibling())
+        return true;
+    return MoveToParent() && MoveToNextSibling();
+}
+
+template <class Tree>
+bool OBXMLLinkedCursor<Tree>::HasAttribute(std::string_view name) const
+{
+    if (const OBXML* answering = Self().Answering())
+        return answering->HasAttribute(name);
+    return Self().FindAttribute(name).has_value();
+}
+
+template <class Tree>
+bool OBXMLLinkedCursor<Tree>::HasPreviousSiblingOfType(int nodeType) const
+{
+    if (const OBXML* answering = Self().Answering())
+        return answering->HasPreviousSiblingOfType(nodeType);
+    if (mCurrent == kNone)
+        return false;
+    for (Index node = Nodes()[mCurrent].previous; node != kNone; node = Nodes()[node].previous)
+        if (Nodes()[node].type == nodeType)
+            return true;
+    return false;
+}
+
+template <class Tree>
+std::string OBXMLLinkedCursor<Tree>::GetText() const
+{
+    if (const OBXML* answering = Self().Answering())
+        return answering->GetText();
+    if (mCurrent == kNone)
+        return {};
+    for (Index child = Nodes()[mCurrent].firstChild; child != kNone; child = Nodes()[child].next)
+        if (Nodes()[child].type == OBXMLNodeType::kText)
+            return FromDOM(Self().ValueOf(child));
+    return {};
+}
+
+template <class Tree>
+std::string OBXMLLinkedCursor<Tree>::GetNodeValue() const
+{
+    if (const OBXML* answering = Self().Answering())
+        return answering->GetNodeValue();
+    return mCurrent == kNone ? std::string() : FromDOM(Self().ValueOf(mCurrent));
+}
+
+template <class Tree>
+std::string OBXMLLinkedCursor<Tree>::GetAttribute(std::string_view name) const
+{
+    if (const OBXML* answering = Self().Answering())
+        return answering->GetAttribute(name);
+    const auto value = Self().FindAttribute(name);
+    return value ? FromDOM(*value) : std::string();
+}
+
+template <class Tree>
+int OBXMLLinkedCursor<Tree>::CountElements() const
+{
+    if (const OBXML* answering = Self().Answering())
+        return answering->CountElements();
+    int count = 0;
+    for (const auto& node : Nodes())
+        count += Tree::ElementsIn(node);
+    return count;
+}
+
+template <class Tree>
+int OBXMLLinkedCursor<Tree>::GetNodeType() const
+{
+    if (const OBXML* answering = Self().Answering())
+        return answering->GetNodeType();
+    return mCurrent == kNone ? 0 : Self().TypeOf(mCurrent);
+}
+
+template <class Tree>
+std::string OBXMLLinkedCursor<Tree>::GetNodeName() const
+{
+    if (const OBXML* answering = Self().Answering())
+        return answering->GetNodeName();
+    return mCurrent == kNone ? std::string() : FromDOM(Self().NameOf(mCurrent));
+}
+
+template <class Tree>
+std::size_t OBXMLLinkedCursor<Tree>::CountReplacedCharacters() const
+{
+    const OBXML* answering = Self().Answering();
+    return mReplacedCharacters + (answering != nullptr ? answering->CountReplacedCharacters() : 0);
+}
+
+template <class Tree>
+void OBXMLLinkedCursor<Tree>::Adopt(Tree&& read)
+{
+    Self().Take(std::move(read));
+    mCurrent = Nodes().front().firstChild;
+    mReplacedCharacters = 0;
+    mParseProblem = {};
+}
+
+template <class Tree>
+std::u16string_view OBXMLLinkedCursor<Tree>::DOMName(int type, std::u16string_view name)
+{
+    switch (type) {
+    case OBXMLNodeType::kDocument: return u"#document";
+    case OBXMLNodeType::kText: return u"#text";
+    default: return name;
+    }
+}
+
+template <class Tree>
+std::string OBXMLLinkedCursor<Tree>::FromDOM(std::u16string_view text) const
+{
+    // As the DOM reads its null-terminated strings.
+    return OBXercesXMLText::FromDOM(text.substr(0, text.find(u'\0')), mReplacedCharacters);
+}
+
+template <class Tree>
+bool OBXMLLinkedCursor<Tree>::MoveTo(Index node)
+{
+    if (node == kNone)
+        return false;
+    mCurrent = node;
+    return true;
+}
+
+template <class Tree>
+typename OBXMLLinkedCursor<Tree>::Index OBXMLLinkedCursor<Tree>::FindByName(Index from, std::string_view name,
+                                                                           Index LinkedNode::*step) const
+{
+    for (Index node = from; node != kNone; node = Nodes()[node].*step)
+        if (OBMacRoman::SameText(Self().NameOf(node), name))
+            return node;
+    return kNone;
+}
