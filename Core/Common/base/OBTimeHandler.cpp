@@ -23,9 +23,10 @@ struct ScheduleState {
     bool dispatching = false;
 };
 
+// Never destroyed: handlers that are statics themselves leave the schedule as the program exits.
 ScheduleState& State()
 {
-    static ScheduleState state;
+    static ScheduleState& state = *new ScheduleState;
     return state;
 }
 

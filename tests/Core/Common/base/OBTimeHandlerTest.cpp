@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <string>
 
 using namespace std::chrono_literals;
 
@@ -126,4 +128,19 @@ TEST_F(TimeHandlerTest, DestroyedHandlerIsUnscheduled)
     OBTimeHandler::Schedule(handler.get(), 0ms, 10ms);
     handler.reset();
     EXPECT_NO_FATAL_FAILURE(At(100ms));
+}
+
+TEST(TimeHandlerDeathTest, AHandlerMadeBeforeTheScheduleLeavesItAsTheProgramExits)
+{
+    // A fresh process, so that the handler is made before the schedule and destroyed after it.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static Handler handler;
+            OBTimeHandler::Schedule(&handler, 0ms, 10ms);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
