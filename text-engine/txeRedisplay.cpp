@@ -233,12 +233,15 @@ void Painted(Pass& pass, std::int32_t top, std::int32_t bottom)
 // Moves the page frames on to the line: the gap above it is repainted when frames are drawn.
 void FrameTo(Pass& pass, const txeLinePlace& place)
 {
-    if (pass.frames)
-        Painted(pass, pass.frame.index >= 0 ? pass.frame.bottom : place.top, place.bottom);
-    if (pass.frames && !pass.rowsOnly)
-        txeDrawPageFrames(pass.document, &pass.document->drawingOrigin, &pass.frame, &place);
-    else
+    if (!pass.frames) {
         pass.frame = place;
+        return;
+    }
+    Painted(pass, pass.frame.index >= 0 ? pass.frame.bottom : place.top, place.bottom);
+    if (pass.rowsOnly)
+        pass.frame = place;
+    else
+        txeDrawPageFrames(pass.document, &pass.document->drawingOrigin, &pass.frame, &place);
 }
 
 // Paints the page decorations between two document heights.
