@@ -211,8 +211,12 @@ void OBSceneDynamicTable::LoadSortPreferences()
 
 void OBSceneDynamicTable::SaveColumnLayout()
 {
+    // Each change rewrites the settings file, so only what differs is touched: the layout saved as
+    // it stands, as at every start, writes nothing.
     OBPreference prefs;
     for (const std::string& name : AllColumns()) {
+        if (IsColumnShown(name))
+            continue;
         prefs.Remove(WidthKey(name));
         prefs.Remove(PositionKey(name));
     }

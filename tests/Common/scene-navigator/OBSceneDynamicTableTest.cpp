@@ -3,18 +3,23 @@
 #include "tests/Common/ScriptParagraphs.h"
 #include "tests/Common/scene-navigator/NavigatorPaneFixture.h"
 #include "tests/Common/scene-panes/ChoosingMenus.h"
+#include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/support/NotificationRecorder.h"
 
 #include "Common/scene-navigator/OBNavigateSceneMessage.h"
 #include "Common/scene-navigator/OBSceneDynamic.h"
 #include "Common/script-pane/OBScriptDisplay.h"
 #include "Common/script-text/pagination/OBScriptMeasurements.h"
+#include "Core/Common/prefs/OBFilePreference.h"
 #include "Core/Common/prefs/OBPreference.h"
 #include "Core/Common/strings/OBStringResource.h"
 #include "TxeText/Common/OBTxeEngine.h"
 #include "TxeText/Common/OBTxePages.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -247,6 +252,35 @@ TEST_F(SceneNavigatorTableTest, RestartBringsBackOnlyShownColumnsInSavedOrderAnd
     EXPECT_EQ(restarted.ColumnNames(), saved);
     EXPECT_EQ(restarted.mColumns[1].width, 77);
     EXPECT_EQ(restarted.MakeColumn("Title").width, 100);
+}
+
+TEST_F(SceneNavigatorTableTest, ALayoutSavedAgainAsItStandsLeavesTheSettingsFileAlone)
+{
+    const TemporaryFolder folder;
+    delete OBPreferencesFactory::Instance();
+    new OBFilePreferencesFactory("ombrel");
+    const std::string settings = folder.Path() + "config/ombrel/preferences";
+    // A second name for the file as written: a rewrite puts a new file in its place.
+    const auto rewritten = [&settings] {
+        struct stat status {};
+        return ::stat(settings.c_str(), &status) != 0 || status.st_nlink != 2;
+    };
+    mTable->ToggleColumn("Length");
+    mTable->SaveColumnLayout();
+    ASSERT_EQ(::link(settings.c_str(), (folder.Path() + "as written").c_str()), 0);
+
+    mTable->SaveColumnLayout();
+    EXPECT_FALSE(rewritten());
+
+    mTable->mColumns[1].width += 13;
+    mTable->SaveColumnLayout();
+    EXPECT_TRUE(rewritten());
+    delete OBPreferencesFactory::Instance();
+    new OBFilePreferencesFactory("ombrel");
+    RecordingSceneTable restarted;
+    restarted.SetUpColumns();
+    EXPECT_EQ(restarted.ColumnNames(), mTable->ColumnNames());
+    EXPECT_EQ(restarted.mColumns[1].width, mTable->mColumns[1].width);
 }
 
 TEST(SceneNavigatorColumnNamesTest, NumberedStringsNameTheColumns)
