@@ -364,9 +364,8 @@ void OMTextEngineGraphics::DrawCharacters(const std::uint8_t* text, std::int32_t
     if (count <= 0)
         return;
     std::vector<double>& offsets = d->offsets;
-    offsets.clear();
-    for (std::int32_t index = 0; index < count; ++index)
-        offsets.push_back(lefts[index] - lefts[0]);
+    offsets.resize(static_cast<std::size_t>(count));
+    std::transform(lefts, lefts + count, offsets.begin(), [&](std::int32_t left) { return left - lefts[0]; });
     Drawing::Port& port = Current();
     port.MoveTo(Drawing::Point{lefts[0], baseline});
     port.DrawTextAt(std::string_view(reinterpret_cast<const char*>(text), static_cast<std::size_t>(count)), offsets);
