@@ -81,8 +81,10 @@ PdfDocument::~PdfDocument() = default;
 void PdfDocument::NewPage()
 {
     const std::size_t size = mContent.size();
+    PdfTextRuns runs = mTextRuns.EmptyAlike();
     EndPage();
     mContent.reserve(size);
+    mTextRuns = std::move(runs);
     StartPage();
 }
 

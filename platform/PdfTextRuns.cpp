@@ -102,6 +102,16 @@ PdfTextRuns::Room PdfTextRuns::AddGlyphs(const double* lefts, std::size_t count)
     return Room{mGlyphs.data() + start, mAdvances.data() + start};
 }
 
+PdfTextRuns PdfTextRuns::EmptyAlike() const
+{
+    PdfTextRuns alike;
+    alike.mRuns.reserve(mRuns.size());
+    alike.mGlyphs.reserve(mGlyphs.size());
+    alike.mAdvances.reserve(mAdvances.size());
+    alike.mLefts.reserve(mLefts.size());
+    return alike;
+}
+
 void PdfTextRuns::Add(Run run)
 {
     run.first = mRunStart;

@@ -39,6 +39,8 @@ public:
     // The page's graphics state is put back to the one saved, without a font or character spacing.
     void StateRestored() { mStateRestored = true; }
     bool Empty() const { return mRuns.empty(); }
+    // No runs yet, with room for as many as these: one page's text is much like the last's.
+    PdfTextRuns EmptyAlike() const;
 
     // The page's content with the runs written into it.
     std::string WriteInto(const std::string& content) const;

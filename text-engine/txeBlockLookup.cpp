@@ -36,9 +36,14 @@ txeOffsetPair txeVisualLineRecords(const txeTextBlock& block, std::int32_t offse
 {
     const std::int32_t count = txeGetRecordCount(block.lineRecords);
     txeMemoryUse<txeLineRecord> lines(block.lineRecords);
-    std::int32_t holding = 0;
-    while (holding < count - 2 && block.start + lines[holding + 1].start <= offset)
-        ++holding;
+    // Line starts ascend, so the holding record is found by halving: the records after the first up to the one
+    // before the end record that start at or before the offset.
+    const txeLineRecord* const after = &lines[0] + 1;
+    const txeLineRecord* const stop = &lines[0] + std::max(count - 1, 1);
+    const auto holding = static_cast<std::int32_t>(
+        std::upper_bound(after, stop, offset - block.start,
+                         [](std::int32_t local, const txeLineRecord& line) { return local < line.start; }) -
+        after);
     std::int32_t first = holding;
     while (first > 0 && !(lines[first].flags & kTxeLineFirst))
         --first;

@@ -84,10 +84,11 @@ std::int32_t LastTextPage(txeDocument* document)
 {
     const std::int32_t count = txeGetRecordCount(document->blocks);
     txeMemoryUse<txeTextBlock> blocks(document->blocks);
+    // Pages grow with the shape index, so the last page is that of the greatest index, as the page reads it.
     std::int32_t last = 0;
     for (std::int32_t index = 0; index < count; ++index)
-        last = std::max(last, txePageOf(document, blocks[index].lastLineCopy.shapeIndex));
-    return last;
+        last = std::max(last, static_cast<std::int32_t>(blocks[index].lastLineCopy.shapeIndex));
+    return txePageOf(document, static_cast<std::uint32_t>(last));
 }
 
 // A rectangle in document coordinates as it appears in the view.

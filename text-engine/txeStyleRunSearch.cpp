@@ -37,10 +37,10 @@ struct EmbedRun {
 std::vector<EmbedRun> EmbedRuns(txeDocument* document, const std::vector<txeOffsetPair>& list)
 {
     std::vector<EmbedRun> found;
+    // Each run's style is read where it stands: a copy of the record for every run costs a long text dearly.
+    const txeMemoryUse<txeStyleRecord> styles(document->styles);
     auto visit = [&](const txeRun& run) {
-        txeStyleRecord style;
-        txeGetRecord(document->styles, run.runIndex, &style);
-        if (EmbedRef(style) != 0)
+        if (EmbedRef(styles[run.runIndex]) != 0)
             found.push_back({run.runStart, run.runIndex});
     };
     txeVisitRuns(document->styleRuns, list, visit);

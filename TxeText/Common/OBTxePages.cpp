@@ -63,19 +63,18 @@ public:
     {
         const txeTextBlock& block = LaidOut(index);
         txeMemoryUse<txeLineRecord> lines(block.lineRecords);
-        std::int32_t line = 0;
-        while (PageOf(lines[line]) != page && lines[line + 1].flags != kTxeEndRecordFlags)
-            ++line;
-        return block.start + lines[line].start;
+        // The lines' pages ascend, so the first line reaching the page is found by halving.
+        const txeLineRecord* const first = lines.get();
+        const txeLineRecord* const last = first + std::max(txeGetRecordCount(block.lineRecords) - 2, 0);
+        const txeLineRecord* const reaching = std::partition_point(
+            first, last, [&](const txeLineRecord& line) { return PageOf(line) < page; });
+        return block.start + (PageOf(*reaching) == page ? reaching : last)->start;
     }
-    std::int32_t LineCount(std::int32_t index)
+    bool HasOneLine(std::int32_t index)
     {
         const txeTextBlock& block = LaidOut(index);
         txeMemoryUse<txeLineRecord> lines(block.lineRecords);
-        std::int32_t count = 0;
-        while (lines[count].flags != kTxeEndRecordFlags)
-            ++count;
-        return count;
+        return lines[0].flags != kTxeEndRecordFlags && lines[1].flags == kTxeEndRecordFlags;
     }
     std::int32_t TextSize() const { return mDocument->textSize; }
     const txeTextBlock& Block(std::int32_t index) const { return mBlocks[index]; }
@@ -141,7 +140,7 @@ OBGenericRange<int> OBTxePageRange(txeMemory document, std::int32_t page)
     const std::int32_t endBlock = walk.FirstBlockReaching(startBlock, page + 1);
     if (endBlock == walk.BlockCount())
         return {start, walk.TextSize()};
-    if (walk.LineCount(endBlock) == 1)
+    if (walk.HasOneLine(endBlock))
         return {start, walk.Block(endBlock).end};
     return {start, walk.LineStartOnPage(endBlock, page + 1)};
 }

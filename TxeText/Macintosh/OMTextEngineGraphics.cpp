@@ -5,6 +5,7 @@
 #include "platform/DrawingPort.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -122,19 +123,25 @@ struct OMTextEngineGraphics::Private {
         return *measured.font;
     }
 
-    // The port asked about last, with its number and extras: the engine asks about the current port run after run.
+    // The two ports asked about last, the latest first, with their numbers and extras: the engine asks about the
+    // current port run after run, and drawing turns to the measuring port and back for each piece.
     struct LastPort {
         Drawing::Port* port = nullptr;
         txePlatformPort id = 0;
         Extras* extras = nullptr;
-    } last;
+    };
+    std::array<LastPort, 2> last;
     // The places each character of a drawn run starts, kept between runs for its buffer.
     std::vector<double> offsets;
 
     txePlatformPort IdOf(Drawing::Port& port)
     {
-        if (last.port == &port)
-            return last.id;
+        if (last[0].port == &port)
+            return last[0].id;
+        if (last[1].port == &port) {
+            std::swap(last[0], last[1]);
+            return last[0].id;
+        }
         txePlatformPort found = 0;
         for (const auto& [id, known] : ports) {
             if (known == &port) {
@@ -146,15 +153,16 @@ struct OMTextEngineGraphics::Private {
             found = nextPort++;
             ports[found] = &port;
         }
-        last = {&port, found, nullptr};
+        last[1] = last[0];
+        last[0] = {&port, found, nullptr};
         return found;
     }
     Extras& ExtrasOf(Drawing::Port& port)
     {
         const txePlatformPort id = IdOf(port);
-        if (!last.extras)
-            last.extras = &extras[id];
-        return *last.extras;
+        if (!last[0].extras)
+            last[0].extras = &extras[id];
+        return *last[0].extras;
     }
 };
 
@@ -356,9 +364,8 @@ void OMTextEngineGraphics::DrawCharacters(const std::uint8_t* text, std::int32_t
     if (count <= 0)
         return;
     std::vector<double>& offsets = d->offsets;
-    offsets.clear();
-    for (std::int32_t index = 0; index < count; ++index)
-        offsets.push_back(lefts[index] - lefts[0]);
+    offsets.resize(static_cast<std::size_t>(count));
+    std::transform(lefts, lefts + count, offsets.begin(), [&](std::int32_t left) { return left - lefts[0]; });
     Drawing::Port& port = Current();
     port.MoveTo(Drawing::Point{lefts[0], baseline});
     port.DrawTextAt(std::string_view(reinterpret_cast<const char*>(text), static_cast<std::size_t>(count)), offsets);

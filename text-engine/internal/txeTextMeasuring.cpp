@@ -272,36 +272,21 @@ void txeSetPortStyle(txeDocument* document, txeStyleRecord* style, txeFontRecord
         *scratch = *style;
 }
 
-void txeForEachTextPiece(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text, std::int32_t count,
-                         std::int16_t measuringPort,
-                         const std::function<void(std::int32_t start, std::int32_t length)>& work)
+txeStyleRecord* txeFirstTextPiece(txeDocument* document, txeRunWalker* walker, txeStyleRecord* style,
+                                  const std::uint8_t* text, std::int32_t count, std::int32_t* length)
 {
-    txeStyleRecord* style = walker->walkStyle;
-    const auto apply = [&](txeStyleRecord* pieceStyle) {
-        walker->walkStyle = pieceStyle;
-        pieceStyle->styleProcs.setPort(document, pieceStyle, walker->walkFont, &walker->walkScratchStyle,
-                                       static_cast<std::int16_t>(walker->walkClass), measuringPort);
-    };
-    try {
-        if (style->styleValues[kTxeSmallCapsValue] == 0) {
-            apply(style);
-            work(0, count);
-        } else {
-            for (std::int32_t start = 0; start < count;) {
-                walker->walkStyle = style;
-                std::uint32_t pieceClass = 0;
-                const std::int32_t length =
-                    txeCountSameClass(document, walker, text + start, count - start, &pieceClass);
-                apply((pieceClass & kTxeClassUpperCase) ? style : &walker->walkStyleTable[style->smallCapsIndex]);
-                work(start, length);
-                start += length;
-            }
-        }
-    } catch (...) {
-        walker->walkStyle = style;
-        throw;
-    }
     walker->walkStyle = style;
+    std::uint32_t pieceClass = 0;
+    *length = txeCountSameClass(document, walker, text, count, &pieceClass);
+    return (pieceClass & kTxeClassUpperCase) ? style : &walker->walkStyleTable[style->smallCapsIndex];
+}
+
+void txeApplyPieceStyle(txeDocument* document, txeRunWalker* walker, txeStyleRecord* pieceStyle,
+                        std::int16_t measuringPort)
+{
+    walker->walkStyle = pieceStyle;
+    pieceStyle->styleProcs.setPort(document, pieceStyle, walker->walkFont, &walker->walkScratchStyle,
+                                   static_cast<std::int16_t>(walker->walkClass), measuringPort);
 }
 
 void txeMeasureText(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text, std::int32_t count,

@@ -7,9 +7,8 @@
 // adds the whole part of each boundary's exact share. Drawing puts each glyph at these same places.
 #pragma once
 
+#include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeRecords.h"
-
-#include <functional>
 
 // Character types the positions procedure reports.
 inline constexpr std::uint16_t kTxeTypeBlank = 0x1;
@@ -51,12 +50,43 @@ private:
     bool mInUse = false;
 };
 
+// The style of the piece the text starts with and the piece's length: the whole text in the style, or with small
+// capitals the run of equal case, lower case in the style's small-capitals record.
+txeStyleRecord* txeFirstTextPiece(txeDocument* document, txeRunWalker* walker, txeStyleRecord* style,
+                                  const std::uint8_t* text, std::int32_t count, std::int32_t* length);
+// Makes the piece's style the walker's and applies it to the port, and to the measuring port with the flag.
+void txeApplyPieceStyle(txeDocument* document, txeRunWalker* walker, txeStyleRecord* pieceStyle,
+                        std::int16_t measuringPort);
+
 // Calls the work for each piece of text drawn in one style: the whole text, or with small capitals each run of
 // equal case, lower case in the style's small-capitals record. The piece's style is the walker's current style and
-// is applied to the port while the work runs; the walker's style is put back afterwards.
+// is applied to the port while the work runs; the walker's style is put back afterwards. The work is called
+// directly, as it runs for every piece drawn or measured.
+template <class Work>
 void txeForEachTextPiece(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text, std::int32_t count,
-                         std::int16_t measuringPort,
-                         const std::function<void(std::int32_t start, std::int32_t length)>& work);
+                         std::int16_t measuringPort, Work&& work)
+{
+    txeStyleRecord* const style = walker->walkStyle;
+    try {
+        if (style->styleValues[kTxeSmallCapsValue] == 0) {
+            txeApplyPieceStyle(document, walker, style, measuringPort);
+            work(0, count);
+        } else {
+            for (std::int32_t start = 0; start < count;) {
+                std::int32_t length = 0;
+                txeStyleRecord* piece =
+                    txeFirstTextPiece(document, walker, style, text + start, count - start, &length);
+                txeApplyPieceStyle(document, walker, piece, measuringPort);
+                work(start, length);
+                start += length;
+            }
+        }
+    } catch (...) {
+        walker->walkStyle = style;
+        throw;
+    }
+    walker->walkStyle = style;
+}
 // The exact places of the piece's character boundaries at the current port's settings, with its space and
 // character extra, as whole points (count + 1 values from 0); slop (16.16) is spread over the blanks.
 void txeMeasurePiece(const std::uint8_t* text, std::int32_t count, std::int32_t slop, std::int32_t* places);

@@ -15,6 +15,7 @@
 #include "TxeText/Common/OBTxeContentStamp.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -144,17 +145,19 @@ void OBAutoContinuedsProcessor::ProcessRange(const OBGenericRange<int>& visible,
         if (previous)
             previous->crossedHeading = crossedHeading;
         const OBGenericRange<int> cueText = CueRange(cue);
+        std::string shown;
         if (caret >= cueText.mStart && caret <= cueText.mEnd) {
             skipped.push_back(cueText);
+            shown = Text().GetText(OBRangeSpec(cueText), false, false);
         } else {
             // A mark added or removed moves the rest of the range with it.
             const std::int32_t length = DocumentRange().mEnd;
-            FixCue(cue, previous ? &*previous : nullptr);
+            shown = FixCueAt(cue, cueText, previous ? &*previous : nullptr);
             range.mEnd += DocumentRange().mEnd - length;
         }
         // A cue at the text's start is left to the search back, which has a way of its own with the first paragraph.
         if (cue > 0)
-            previous = PreviousCue{Text().GetText(OBRangeSpec(CueRange(cue)), false, false), false};
+            previous = PreviousCue{std::move(shown), false};
         else
             previous.reset();
         crossedHeading = false;
@@ -168,16 +171,24 @@ void OBAutoContinuedsProcessor::ProcessRange(const OBGenericRange<int>& visible,
 
 void OBAutoContinuedsProcessor::FixCue(std::int32_t offset, const PreviousCue* previous)
 {
-    const std::string cue = Text().GetText(OBRangeSpec(CueRange(offset)), false, false);
+    FixCueAt(offset, CueRange(offset), previous);
+}
+
+std::string OBAutoContinuedsProcessor::FixCueAt(std::int32_t offset, const OBGenericRange<int>& cueText,
+                                                const PreviousCue* previous)
+{
+    const std::string cue = Text().GetText(OBRangeSpec(cueText), false, false);
     const bool has = HasContinuedMark(cue);
-    const bool should = ShouldHaveContinued(offset, cue, previous);
-    if (has && !should) {
+    if (has == ShouldHaveContinued(offset, cue, previous))
+        return cue;
+    if (has) {
         const StUndoGroup group(Text(), kRemoveMarkAction);
         RemoveContinuedMark(offset);
-    } else if (!has && should) {
+    } else {
         const StUndoGroup group(Text(), kAddMarkAction);
         AddContinuedMark(offset);
     }
+    return Text().GetText(OBRangeSpec(CueRange(offset)), false, false);
 }
 
 OBGenericRange<int> OBAutoContinuedsProcessor::ExtendRange(const OBGenericRange<int>& range) const

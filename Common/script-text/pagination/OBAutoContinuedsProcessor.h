@@ -62,6 +62,8 @@ private:
     };
     // Without the cue before, it is searched for back from the cue.
     void FixCue(std::int32_t offset, const PreviousCue* previous = nullptr);
+    // The same for a cue whose characters are known; gives them as the fix leaves them.
+    std::string FixCueAt(std::int32_t offset, const OBGenericRange<int>& cueText, const PreviousCue* previous);
     bool HasContinuedMark(const std::string& cue) const;
     bool ShouldHaveContinued(std::int32_t offset, const std::string& cue, const PreviousCue* previous) const;
     void AddContinuedMark(std::int32_t offset);

@@ -122,8 +122,29 @@ char ChangeCaseOfLetter(char c, OBStringUtil::CaseMode mode, bool wordStart, boo
     }
 }
 
+// Upper and lower case change letters alone, whatever comes before them: each byte's result is looked up once.
+const CaseTable& LettersInCase(OBStringUtil::CaseMode mode)
+{
+    auto make = [](OBStringUtil::CaseMode wanted) {
+        CaseTable table{};
+        for (std::size_t byte = 0; byte < table.size(); ++byte) {
+            const auto c = static_cast<char>(byte);
+            table[byte] = IsLetter(c) ? ChangeCaseOfLetter(c, wanted, false, false) : c;
+        }
+        return table;
+    };
+    static const CaseTable upper = make(OBStringUtil::CaseMode::Upper);
+    static const CaseTable lower = make(OBStringUtil::CaseMode::Lower);
+    return mode == OBStringUtil::CaseMode::Upper ? upper : lower;
+}
+
 void ChangeCase(OBStringUtil::Iterator first, OBStringUtil::Iterator last, OBStringUtil::CaseMode mode)
 {
+    if (mode == OBStringUtil::CaseMode::Upper || mode == OBStringUtil::CaseMode::Lower) {
+        const CaseTable& table = LettersInCase(mode);
+        std::transform(first, last, first, [&](char c) { return table[static_cast<unsigned char>(c)]; });
+        return;
+    }
     bool wordStart = true;
     bool sentenceStart = true;
     for (auto it = first; it != last; ++it) {
