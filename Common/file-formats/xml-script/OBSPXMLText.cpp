@@ -45,10 +45,14 @@ void OBSPXMLText::ReadContent()
 
 std::unique_ptr<OBXMLNodeReader> OBSPXMLText::CreateNodeReader()
 {
+    // The blanks between paragraphs are as many as the paragraphs, and no name is read for them.
+    const int type = GetXML().GetNodeType();
+    if (type == OBXMLNodeType::kText)
+        return std::make_unique<OBNullXMLNodeReader>(*this, GetXML());
     const std::string name = GetXML().GetNodeName();
     if (name == "Paragraph")
         return std::make_unique<OBXMLSPParagraphNodeReader>(*this, GetXML());
-    if (mParagraphBatch != nullptr && GetXML().GetNodeType() == OBXMLNodeType::kElement)
+    if (mParagraphBatch != nullptr && type == OBXMLNodeType::kElement)
         mParagraphBatch->WillReadElement();
     if (name == "SceneProperties")
         return std::make_unique<OBXMLScenePropertiesNodeReader>(*this, GetXML(), mText);

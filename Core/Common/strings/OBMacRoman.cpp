@@ -199,11 +199,20 @@ OBMacRoman::Conversion OBMacRoman::FromUTF16(std::u16string_view utf16)
     Conversion conversion;
     conversion.text.reserve(utf16.size());
     for (std::size_t position = 0; position < utf16.size();) {
-        // Most of a script is ASCII, which needs no decoding.
-        if (utf16[position] < 0x80)
-            conversion.text += static_cast<char>(utf16[position++]);
-        else
+        // Most of a script is ASCII, which needs no decoding: it is copied a run at a time.
+        const auto asciiEnd = std::find_if(utf16.begin() + static_cast<std::ptrdiff_t>(position), utf16.end(),
+                                           [](char16_t unit) { return unit >= 0x80; });
+        const auto asciiLength = static_cast<std::size_t>(asciiEnd - utf16.begin()) - position;
+        if (asciiLength == 0) {
             AppendRoman(conversion, DecodeUTF16(utf16, position));
+            continue;
+        }
+        const std::size_t written = conversion.text.size();
+        conversion.text.resize(written + asciiLength);
+        std::transform(utf16.begin() + static_cast<std::ptrdiff_t>(position), asciiEnd,
+                       conversion.text.begin() + static_cast<std::ptrdiff_t>(written),
+                       [](char16_t unit) { return static_cast<char>(unit); });
+        position += asciiLength;
     }
     return conversion;
 }

@@ -55,10 +55,12 @@ class OBBuiltXML::TreeBuilder : public OBXercesTreeReader::Builder {
 public:
     explicit TreeBuilder(OBBuiltXML& xml) : mNodes(xml.mNodes) { mNodes.emplace_back(OBXMLNodeType::kDocument); }
 
-    void StartElement(std::u16string name, OBXercesTreeReader::Attributes attributes) override
+    void StartElement(std::u16string_view name, const OBXercesTreeReader::Attributes& attributes) override
     {
-        Node element(OBXMLNodeType::kElement, std::move(name));
-        element.attributes = std::move(attributes);
+        Node element(OBXMLNodeType::kElement, std::u16string(name));
+        element.attributes.reserve(attributes.size());
+        for (const auto& [attributeName, value] : attributes)
+            element.attributes.emplace_back(attributeName, value);
         mParent = Append(std::move(element));
     }
     void EndElement() override { mParent = mNodes[mParent].parent; }

@@ -4,6 +4,7 @@
 #include "Core/Common/strings/OBMacRoman.h"
 #include "Core/Common/xml/OBBuiltXML.h"
 
+#include <functional>
 #include <unordered_map>
 #include <utility>
 
@@ -23,14 +24,14 @@ public:
         mLastChildren.push_back(kNone);
     }
 
-    void StartElement(std::u16string name, OBXercesTreeReader::Attributes attributes) override
+    void StartElement(std::u16string_view name, const OBXercesTreeReader::Attributes& attributes) override
     {
         Node element(OBXMLNodeType::kElement);
-        element.text = Kept(std::move(name));
+        element.text = Kept(name);
         element.firstAttribute = static_cast<Index>(mXML.mAttributes.size());
         element.attributeCount = static_cast<Index>(attributes.size());
-        for (auto& [attributeName, value] : attributes)
-            mXML.mAttributes.push_back({Kept(std::move(attributeName)), Kept(std::move(value))});
+        for (const auto& [attributeName, value] : attributes)
+            mXML.mAttributes.push_back({Kept(attributeName), Kept(value)});
         mParent = Append(element);
         mLastChildren.push_back(kNone);
     }
@@ -70,22 +71,28 @@ private:
         return index;
     }
 
-    Span Kept(std::u16string text)
+    Span Kept(std::u16string_view text)
     {
         const auto found = mKept.find(text);
         if (found != mKept.end())
             return found->second;
         const Span span{static_cast<Index>(mXML.mCharacters.size()), static_cast<Index>(text.size())};
         mXML.mCharacters += text;
-        mKept.emplace(std::move(text), span);
+        mKept.emplace(text, span);
         return span;
     }
+
+    // Looked up by the reader's own characters, with no string made for each name read.
+    struct ViewHash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>()(text); }
+    };
 
     OBParsedXML& mXML;
     Index mParent = 0;
     // The last child so far of each open element, the document's first.
     std::vector<Index> mLastChildren;
-    std::unordered_map<std::u16string, Span> mKept;
+    std::unordered_map<std::u16string, Span, ViewHash, std::equal_to<>> mKept;
 };
 
 OBParsedXML::OBParsedXML() = default;
@@ -190,7 +197,7 @@ void OBParsedXML::Replay(OBXercesTreeReader::Builder& builder, Index node) const
         const Attribute& attribute = mAttributes[replayed.firstAttribute + index];
         attributes.emplace_back(View(attribute.name), View(attribute.value));
     }
-    builder.StartElement(std::u16string(View(replayed.text)), std::move(attributes));
+    builder.StartElement(View(replayed.text), attributes);
     for (Index child = replayed.firstChild; child != kNone; child = mNodes[child].next)
         Replay(builder, child);
     builder.EndElement();

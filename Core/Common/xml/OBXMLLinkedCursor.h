@@ -16,7 +16,6 @@
 #include "Core/Common/xml/OBXercesXMLFactory.h"
 #include "Core/Common/xml/OBXercesXMLText.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -78,7 +77,11 @@ protected:
     // while it grows, and what it leaves unused is never touched.
     static std::size_t MostNodes(std::string_view bytes)
     {
-        return 2 * static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '<')) + 2;
+        // Tags are sparse in a script: the search skips to each.
+        std::size_t tags = 0;
+        for (std::size_t at = bytes.find('<'); at != std::string_view::npos; at = bytes.find('<', at + 1))
+            ++tags;
+        return 2 * tags + 2;
     }
     // Takes over the document of the tree, its root current.
     void Adopt(Tree&& read);
@@ -314,8 +317,16 @@ std::u16string_view OBXMLLinkedCursor<Tree>::DOMName(int type, std::u16string_vi
 template <class Tree>
 std::string OBXMLLinkedCursor<Tree>::FromDOM(std::u16string_view text) const
 {
-    // As the DOM reads its null-terminated strings.
-    return OBXercesXMLText::FromDOM(text.substr(0, text.find(u'\0')), mReplacedCharacters);
+    // Names and most texts are ASCII, read in one pass; a string with anything else goes the whole way.
+    std::string ascii(text.size(), '\0');
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        if (text[index] == u'\0' || text[index] >= 0x80) {
+            // As the DOM reads its null-terminated strings.
+            return OBXercesXMLText::FromDOM(text.substr(0, text.find(u'\0')), mReplacedCharacters);
+        }
+        ascii[index] = static_cast<char>(text[index]);
+    }
+    return ascii;
 }
 
 template <class Tree>

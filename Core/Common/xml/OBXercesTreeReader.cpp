@@ -52,8 +52,9 @@ OBXercesTreeReader::Result OBXercesTreeReader::Read(std::string_view bytes, Buil
     mTextLength = 0;
     if (OBXercesGuardedParser::HoldsOverlongText(bytes))
         return Result::kRefused;
-    const MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), "OBXMLStream",
-                                   false);
+    MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), "OBXMLStream", false);
+    // The bytes outlive the parse: the scanner reads them where they lie.
+    source.setCopyBufToStream(false);
     try {
         parse(source);
     } catch (const NeedsDOM&) {
@@ -81,13 +82,12 @@ void OBXercesTreeReader::startElement(const XMLElementDecl& elementDecl, unsigne
     if (++mDepth > OBXercesGuardedParser::kMaximumDepth)
         throw Refused{};
     mTextLength = 0;
-    Attributes read;
-    read.reserve(attributeCount);
+    mAttributes.clear();
     for (XMLSize_t index = 0; index < attributeCount; ++index) {
         const XMLAttr* attribute = attributes.elementAt(index);
-        read.emplace_back(attribute->getQName(), attribute->getValue());
+        mAttributes.emplace_back(attribute->getQName(), attribute->getValue());
     }
-    mBuilder->StartElement(elementDecl.getFullName(), std::move(read));
+    mBuilder->StartElement(elementDecl.getFullName(), mAttributes);
     if (isEmpty)
         Close();
 }

@@ -18,12 +18,13 @@
 class OBXercesTreeReader : public XERCES_CPP_NAMESPACE::SAXParser,
                            private XERCES_CPP_NAMESPACE::XMLEntityResolver {
 public:
-    using Attributes = std::vector<std::pair<std::u16string, std::u16string>>;
+    // Names and values, each valid only during the call that hands it over.
+    using Attributes = std::vector<std::pair<std::u16string_view, std::u16string_view>>;
 
     // What the reader builds the tree through.
     class Builder {
     public:
-        virtual void StartElement(std::u16string name, Attributes attributes) = 0;
+        virtual void StartElement(std::u16string_view name, const Attributes& attributes) = 0;
         virtual void EndElement() = 0;
         virtual void Characters(std::u16string_view text) = 0;
 
@@ -79,4 +80,6 @@ private:
     std::size_t mDepth = 0;
     // The characters of the text read since the last tag.
     std::size_t mTextLength = 0;
+    // The attributes of the element read last, kept so that each element needs no room of its own.
+    Attributes mAttributes;
 };
