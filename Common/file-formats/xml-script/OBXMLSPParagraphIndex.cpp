@@ -40,12 +40,16 @@ OBTxeParagraphRuns& OBXMLSPParagraphIndex::Runs()
 std::optional<std::size_t> OBXMLSPParagraphIndex::IndexAt(std::int32_t offset)
 {
     const auto& paragraphs = Runs().Paragraphs();
+    // Writers ask for the paragraphs in order, each a few times.
+    for (const std::size_t near : {mLastFound, mLastFound + 1})
+        if (near < paragraphs.size() && paragraphs[near].range.mStart == offset)
+            return mLastFound = near;
     const auto found =
         std::lower_bound(paragraphs.begin(), paragraphs.end(), offset,
                          [](const auto& paragraph, std::int32_t at) { return paragraph.range.mStart < at; });
     if (found == paragraphs.end() || found->range.mStart != offset)
         return std::nullopt;
-    return static_cast<std::size_t>(found - paragraphs.begin());
+    return mLastFound = static_cast<std::size_t>(found - paragraphs.begin());
 }
 
 void OBXMLSPParagraphIndex::Build()

@@ -37,4 +37,5 @@ private:
     std::unique_ptr<OBTxeParagraphRuns> mRuns;
     // By paragraph.
     std::vector<const OBElement*> mElements;
+    std::size_t mLastFound = 0;
 };

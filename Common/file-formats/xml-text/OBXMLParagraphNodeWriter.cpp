@@ -183,10 +183,13 @@ void OBXMLSPParagraphNodeWriter::WriteRunTexts() const
 
 std::unique_ptr<OBXMLNodeWriter> OBXMLSPParagraphNodeWriter::MakeTextWriter(const StyleRun& run)
 {
-    const OBFontDesc font = run.styleIndex ? mFormats.FontOfStyleRun(*run.styleIndex, run.range)
-                                           : GetText().GetFontDesc(OBRangeSpec(run.range));
-    return std::make_unique<OBXMLSPTextNodeWriter>(GetXML(), mParagraphs.Runs().Characters(run.range), font,
-                                                   mFormats.Of(mElement).font);
+    const std::string_view characters = mParagraphs.Runs().Characters(run.range);
+    const OBFontDesc& elementFont = mFormats.Of(mElement).font;
+    if (run.styleIndex)
+        return std::make_unique<OBXMLSPTextNodeWriter>(
+            GetXML(), characters, mFormats.FontOfStyleRun(*run.styleIndex, run.range), elementFont);
+    return std::make_unique<OBXMLSPTextNodeWriter>(GetXML(), characters, GetText().GetFontDesc(OBRangeSpec(run.range)),
+                                                   elementFont);
 }
 
 std::unique_ptr<OBXMLNodeWriter> OBXMLSPParagraphNodeWriter::MakeEmbeddedWriter(const OBGenericRange<int>& run)

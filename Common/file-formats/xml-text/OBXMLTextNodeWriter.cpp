@@ -27,8 +27,8 @@ void OBXMLTxeTextNodeWriter::WriteCharacters()
 
 void OBXMLSPTextNodeWriter::WriteAttributes()
 {
-    if (!(mFont == mElementFont))
-        WriteFontAttributes(mFont);
+    if (mFont)
+        WriteFontAttributes(*mFont);
 }
 
 void OBXMLSPTextNodeWriter::WriteCharacters()

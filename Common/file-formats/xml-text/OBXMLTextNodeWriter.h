@@ -5,6 +5,7 @@
 #include "Core/Common/values/OBFontDesc.h"
 #include "Core/Common/values/OBGenericRange.h"
 
+#include <optional>
 #include <string_view>
 
 class OBTxeText;
@@ -46,8 +47,10 @@ public:
     // The run's characters, which must outlive the writer, and its font as the text gives it.
     OBXMLSPTextNodeWriter(OBXML& xml, std::string_view characters, const OBFontDesc& font,
                           const OBFontDesc& elementFont)
-        : OBXMLTextNodeWriter(xml), mCharacters(characters), mFont(font), mElementFont(elementFont)
+        : OBXMLTextNodeWriter(xml), mCharacters(characters)
     {
+        if (!(font == elementFont))
+            mFont = font;
     }
 
 protected:
@@ -56,6 +59,6 @@ protected:
 
 private:
     std::string_view mCharacters;
-    OBFontDesc mFont;
-    OBFontDesc mElementFont;
+    // None where it is the element's.
+    std::optional<OBFontDesc> mFont;
 };

@@ -141,8 +141,8 @@ void OBStreamingXML::AppendChild(std::string_view name)
     }
     mFollowsSibling = true;
     mOut.bytes += '<';
+    mOpen.push_back({mOut.bytes.size(), name.size(), depth, Layout::kNoChildren, {}});
     mOut.bytes += name;
-    mOpen.push_back({std::string(name), depth, Layout::kNoChildren, {}});
 }
 
 void OBStreamingXML::AppendText(std::string_view text)
@@ -193,7 +193,9 @@ void OBStreamingXML::RemoveAttribute(std::string_view name)
 {
     if (Current().layout != Layout::kNoChildren)
         Refuse();
-    std::erase_if(mAttributes, [name](const auto& attribute) { return attribute.first == name; });
+    mAttributes.erase(std::remove_if(mAttributes.begin(), mAttributes.end(),
+                                     [name](const auto& attribute) { return attribute.first == name; }),
+                      mAttributes.end());
 }
 
 bool OBStreamingXML::MoveToParent()
@@ -217,7 +219,8 @@ bool OBStreamingXML::MoveToParent()
         break;
     }
     mOut.bytes += "</";
-    mOut.bytes += element.name;
+    // Appending a part of the string itself is safe.
+    mOut.bytes.append(mOut.bytes, element.nameOffset, element.nameLength);
     mOut.bytes += '>';
     mOpen.pop_back();
     return true;
