@@ -89,7 +89,11 @@ void OBBuiltXML::BuildRead(const std::function<void(OBXercesTreeReader::Builder&
 
 std::string OBBuiltXML::Serialise() const
 {
-    MemBufFormatTarget target(1023);
+    // Room for the streamed bytes, most of a large document, and their line breaks up front.
+    std::size_t room = 1023;
+    for (const auto& [node, written] : mWritten)
+        room += written.bytes.size() + written.breaks.size() * 8;
+    MemBufFormatTarget target(room);
     Serialise(target);
     return std::string(reinterpret_cast<const char*>(target.getRawBuffer()), target.getLen());
 }
