@@ -57,9 +57,13 @@ OBTxeParagraphRuns::OBTxeParagraphRuns(OBTxeText& text)
     : mText(text), mCharacters(text.GetText(OBRangeSpec(0, text.TextLength()), false, false))
 {
     const EngineRuns runs = ReadRuns(text.EngineDocument());
+    const std::vector<txeOffsetPair> paragraphs = txeParagraphBoundsList(text.EngineDocument());
+    mParagraphs.reserve(paragraphs.size());
+    // A run that crosses a paragraph mark counts once in each paragraph.
+    mRuns.reserve(runs.style.size() + paragraphs.size());
     std::size_t style = 0;
     std::size_t format = 0;
-    for (const txeOffsetPair bounds : txeParagraphBoundsList(text.EngineDocument())) {
+    for (const txeOffsetPair bounds : paragraphs) {
         Paragraph paragraph;
         paragraph.range = {bounds.start, bounds.end};
         paragraph.withoutMark = OBParagraphRangeSpec::WithoutMark(text, paragraph.range);
