@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cstdlib>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -397,18 +398,13 @@ void NarrowUnits(txeDocument* document, const txeTextBlock& block, const std::ui
 
 } // namespace
 
-std::int32_t txeDefaultParagraphBounds(txeDocument* document, txeOffsetPair* range)
+namespace {
+
+// The bounds of the paragraph holding the range's start, read through the reader.
+std::int32_t ParagraphBoundsThrough(txeDocument* document, TextReader& reader, txeOffsetPair* range)
 {
-    if (!range) {
-        const std::int32_t caret = txeClampOffset(document, -1);
-        if (caret <= 0)
-            return 1;
-        TextReader reader(document, caret - 1);
-        return CountsAsParagraphEnd(document, reader, caret - 1) ? 1 : 0;
-    }
     const std::int32_t size = document->textSize;
     const std::int32_t offset = std::clamp(range->start, 0, size);
-    TextReader reader(document, offset);
     const std::uint8_t paragraphEnd = ParagraphEndByte(document);
     std::int32_t start = offset;
     while (start > 0) {
@@ -429,6 +425,46 @@ std::int32_t txeDefaultParagraphBounds(txeDocument* document, txeOffsetPair* ran
     range->start = start;
     range->end = std::min(end + 1, size);
     return start == offset ? 1 : 0;
+}
+
+} // namespace
+
+std::int32_t txeDefaultParagraphBounds(txeDocument* document, txeOffsetPair* range)
+{
+    if (!range) {
+        const std::int32_t caret = txeClampOffset(document, -1);
+        if (caret <= 0)
+            return 1;
+        TextReader reader(document, caret - 1);
+        return CountsAsParagraphEnd(document, reader, caret - 1) ? 1 : 0;
+    }
+    TextReader reader(document, std::clamp(range->start, 0, document->textSize));
+    return ParagraphBoundsThrough(document, reader, range);
+}
+
+std::vector<txeOffsetPair> txeParagraphBoundsList(txeMemory handle)
+{
+    txeMemoryUse<txeDocument> document(handle);
+    std::vector<txeOffsetPair> list;
+    // The default bounds share one reader, which reads the text once from the start.
+    const auto hook = document->hooks.ParagraphBoundsHook;
+    std::optional<TextReader> reader;
+    if (hook == txeDefaultParagraphBounds)
+        reader.emplace(document.get(), 0);
+    for (std::int32_t offset = 0;;) {
+        txeOffsetPair range{offset, offset};
+        if (reader)
+            ParagraphBoundsThrough(document.get(), *reader, &range);
+        else
+            hook(document.get(), &range);
+        // The text ended inside the paragraph before.
+        if (range.start != offset)
+            return list;
+        list.push_back(range);
+        if (range.end <= offset)
+            return list;
+        offset = range.end;
+    }
 }
 
 std::int32_t txeDefaultBlockSplit(txeDocument* document, txeTextBlock* given)

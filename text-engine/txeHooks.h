@@ -4,9 +4,14 @@
 
 #include "text-engine/txeRecords.h"
 
+#include <vector>
+
 // ParagraphBoundsHook: with a range, its start is the offset and the paragraph's bounds are stored in it (1 when the
 // offset starts the paragraph); without, 1 when the caret starts a paragraph. Hidden paragraph ends do not count.
 std::int32_t txeDefaultParagraphBounds(txeDocument* document, txeOffsetPair* range);
+// Every paragraph in text order as the ParagraphBoundsHook bounds it, from the one at 0 through the (maybe empty) one
+// that ends the text: each starts where the one before it ends.
+std::vector<txeOffsetPair> txeParagraphBoundsList(txeMemory document);
 // BlockSplitHook: a split point after a paragraph end near the middle of the block, else after a break opportunity,
 // else the middle; relative to the block start, 0 for none.
 std::int32_t txeDefaultBlockSplit(txeDocument* document, txeTextBlock* block);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -177,6 +179,32 @@ TEST_F(txeHooksTest, ParagraphBoundsPassOverHiddenParagraphEnds)
     txeGetParagraphBounds(10, &start, &end, mHandle);
     EXPECT_EQ(start, 4);
     EXPECT_EQ(end, 13);
+    EXPECT_EQ(txeParagraphBoundsList(mHandle), (std::vector<txeOffsetPair>{{0, 4}, {4, 13}}));
+}
+
+TEST_F(txeHooksTest, TheParagraphListHasEveryParagraphToTheTextsEnd)
+{
+    struct Case {
+        std::string text;
+        std::vector<txeOffsetPair> paragraphs;
+    };
+    for (const Case& c : {Case{"", {{0, 0}}}, Case{"one", {{0, 3}}}, Case{"one\rtwo", {{0, 4}, {4, 7}}},
+                          Case{"one\rtwo\r", {{0, 4}, {4, 8}, {8, 8}}}, Case{"\r\r", {{0, 1}, {1, 2}, {2, 2}}}}) {
+        SetText(c.text);
+        EXPECT_EQ(txeParagraphBoundsList(mHandle), c.paragraphs) << c.text;
+    }
+}
+
+TEST_F(txeHooksTest, TheParagraphListFollowsAnotherParagraphHook)
+{
+    SetText("abcde");
+    // Every two characters a paragraph.
+    mDocument->hooks.ParagraphBoundsHook = [](txeDocument* document, txeOffsetPair* range) -> std::int32_t {
+        range->start = range->start / 2 * 2;
+        range->end = std::min(range->start + 2, document->textSize);
+        return 1;
+    };
+    EXPECT_EQ(txeParagraphBoundsList(mHandle), (std::vector<txeOffsetPair>{{0, 2}, {2, 4}, {4, 5}}));
 }
 
 TEST_F(txeHooksTest, WordAndFieldBounds)

@@ -10,6 +10,7 @@
 #include "Common/file-formats/xml-script/OBXMLOmittedSceneNode.h"
 #include "Common/file-formats/xml-script/OBXMLScenePropertiesNode.h"
 #include "Common/file-formats/xml-script/OBXMLScriptNoteNode.h"
+#include "Core/Common/base/OBException.h"
 #include "Core/Common/text-services/OBNestedRangeSpec.h"
 
 
@@ -70,11 +71,16 @@ std::unique_ptr<OBXMLNodeReader> OBSPXMLText::CreateNodeReader()
 
 std::unique_ptr<OBXMLNodeWriter> OBSPXMLText::CreateParagraphWriter(OBXML& xml, const OBGenericRange<int>& range)
 {
-    return std::make_unique<OBXMLSPParagraphNodeWriter>(xml, mText, range, mElementFormats, mParagraphs);
+    // The writers are asked for the paragraphs the index gives.
+    const OBTxeParagraphRuns::Paragraph* paragraph = mParagraphs.Starting(range.mStart);
+    OB_ASSERT(paragraph != nullptr, "Common/OBSPXMLText");
+    return std::make_unique<OBXMLSPParagraphNodeWriter>(xml, mText, *paragraph, mElementFormats, mParagraphs);
 }
 
 OBGenericRange<int> OBSPXMLText::ParagraphWithoutMarkAt(std::int32_t offset)
 {
+    if (const OBTxeParagraphRuns::Paragraph* paragraph = mParagraphs.Starting(offset))
+        return paragraph->withoutMark;
     return OBParagraphRangeSpec::WithoutMark(mText, mParagraphs.At(offset).range);
 }
 

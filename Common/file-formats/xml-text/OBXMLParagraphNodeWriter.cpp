@@ -78,12 +78,16 @@ void OBXMLParagraphNodeWriter::WriteRuns()
         for (OBStyleRunRef run = iterator.Next(); run.IsValid(); run = iterator.Next())
             runs.emplace_back(StyleRun{run.Range(), run.StyleIndex()}, run.EmbedRef() != 0);
     }
-    for (const auto& [run, embedded] : runs) {
-        std::unique_ptr<OBXMLNodeWriter> writer = embedded ? MakeEmbeddedWriter(run.range) : nullptr;
-        if (!writer)
-            writer = MakeTextWriter(run);
-        writer->Write();
-    }
+    for (const auto& [run, embedded] : runs)
+        WriteRun(run, embedded);
+}
+
+void OBXMLParagraphNodeWriter::WriteRun(const StyleRun& run, bool embedded)
+{
+    std::unique_ptr<OBXMLNodeWriter> writer = embedded ? MakeEmbeddedWriter(run.range) : nullptr;
+    if (!writer)
+        writer = MakeTextWriter(run);
+    writer->Write();
 }
 
 void OBXMLTextParagraphNodeWriter::Write()
@@ -111,11 +115,27 @@ std::unique_ptr<OBXMLNodeWriter> OBXMLTextParagraphNodeWriter::MakeTextWriter(co
     return std::make_unique<OBXMLTxeTextNodeWriter>(GetXML(), GetText(), run.range);
 }
 
-OBXMLSPParagraphNodeWriter::OBXMLSPParagraphNodeWriter(OBXML& xml, OBSPText& text, const OBGenericRange<int>& range,
+OBXMLSPParagraphNodeWriter::OBXMLSPParagraphNodeWriter(OBXML& xml, OBSPText& text,
+                                                       const OBTxeParagraphRuns::Paragraph& paragraph,
                                                        OBXMLSPFormats& formats, OBXMLSPParagraphIndex& paragraphs)
-    : OBXMLParagraphNodeWriter(xml, text, range), mParagraphs(paragraphs),
-      mElement(ElementOrAction(text, paragraphs, range.mStart)), mFormats(formats)
+    : OBXMLParagraphNodeWriter(xml, text, paragraph.withoutMark), mParagraph(paragraph), mParagraphs(paragraphs),
+      mElement(ElementOrAction(text, paragraphs, paragraph.range.mStart)), mFormats(formats)
 {
+}
+
+OBParagraphDesc OBXMLSPParagraphNodeWriter::GetParagraphFormat() const
+{
+    return mParagraphs.Runs().FormatOf(mParagraph);
+}
+
+void OBXMLSPParagraphNodeWriter::WriteRuns()
+{
+    if (mParagraph.runCount == 0) {
+        OBXMLParagraphNodeWriter::WriteRuns();
+        return;
+    }
+    for (const OBTxeParagraphRuns::StyleRun& run : mParagraphs.Runs().RunsOf(mParagraph))
+        WriteRun({run.range, run.styleIndex}, run.embedded);
 }
 
 void OBXMLSPParagraphNodeWriter::WriteAttributes()
@@ -163,9 +183,13 @@ void OBXMLSPParagraphNodeWriter::WriteRunTexts() const
 
 std::unique_ptr<OBXMLNodeWriter> OBXMLSPParagraphNodeWriter::MakeTextWriter(const StyleRun& run)
 {
-    const OBFontDesc font = run.styleIndex ? mFormats.FontOfStyleRun(*run.styleIndex, run.range)
-                                           : GetText().GetFontDesc(OBRangeSpec(run.range));
-    return std::make_unique<OBXMLSPTextNodeWriter>(GetXML(), GetText(), run.range, font, mFormats.Of(mElement).font);
+    const std::string_view characters = mParagraphs.Runs().Characters(run.range);
+    const OBFontDesc& elementFont = mFormats.Of(mElement).font;
+    if (run.styleIndex)
+        return std::make_unique<OBXMLSPTextNodeWriter>(
+            GetXML(), characters, mFormats.FontOfStyleRun(*run.styleIndex, run.range), elementFont);
+    return std::make_unique<OBXMLSPTextNodeWriter>(GetXML(), characters, GetText().GetFontDesc(OBRangeSpec(run.range)),
+                                                   elementFont);
 }
 
 std::unique_ptr<OBXMLNodeWriter> OBXMLSPParagraphNodeWriter::MakeEmbeddedWriter(const OBGenericRange<int>& run)

@@ -5,6 +5,7 @@
 #include "Common/file-formats/OBXMLNodeWriter.h"
 #include "Core/Common/values/OBGenericRange.h"
 #include "Core/Common/values/OBParagraphDesc.h"
+#include "TxeText/Common/OBTxeParagraphRuns.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,14 +38,14 @@ protected:
     virtual std::unique_ptr<OBXMLNodeWriter> MakeTextWriter(const StyleRun& run) = 0;
     // The writer of a run holding an embedded object; null writes it as text. Header fields are DynamicLabels.
     virtual std::unique_ptr<OBXMLNodeWriter> MakeEmbeddedWriter(const OBGenericRange<int>& run);
-    OBParagraphDesc GetParagraphFormat() const;
+    virtual OBParagraphDesc GetParagraphFormat() const;
+    // An empty paragraph still gets one, empty, Text.
+    virtual void WriteRuns();
+    void WriteRun(const StyleRun& run, bool embedded);
     OBTxeText& GetText() const { return mText; }
     OBGenericRange<int> GetRange() const { return mRange; }
 
 private:
-    // An empty paragraph still gets one, empty, Text.
-    void WriteRuns();
-
     OBTxeText& mText;
     OBGenericRange<int> mRange;
 };
@@ -67,12 +68,15 @@ private:
 // A script paragraph names its element and carries only what differs from the element.
 class OBXMLSPParagraphNodeWriter : public OBXMLParagraphNodeWriter {
 public:
-    // The text, the formats of its elements and the index of its paragraphs must outlive the writer.
-    OBXMLSPParagraphNodeWriter(OBXML& xml, OBSPText& text, const OBGenericRange<int>& range,
+    // The text, the formats of its elements and the index of its paragraphs must outlive the writer; the paragraph
+    // is the index's.
+    OBXMLSPParagraphNodeWriter(OBXML& xml, OBSPText& text, const OBTxeParagraphRuns::Paragraph& paragraph,
                                OBXMLSPFormats& formats, OBXMLSPParagraphIndex& paragraphs);
 
 protected:
     void WriteAttributes() override;
+    OBParagraphDesc GetParagraphFormat() const override;
+    void WriteRuns() override;
     // A scene heading carries its scene's properties.
     void WriteLeadingChildren() override;
     std::unique_ptr<OBXMLNodeWriter> MakeTextWriter(const StyleRun& run) override;
@@ -83,6 +87,7 @@ private:
     bool DiffersFromElement(const OBParagraphDesc& desc) const;
     void WriteRunTexts() const;
 
+    const OBTxeParagraphRuns::Paragraph& mParagraph;
     // Paragraphs of no element are written as Action ones, as they read back.
     OBXMLSPParagraphIndex& mParagraphs;
     const OBElement& mElement;

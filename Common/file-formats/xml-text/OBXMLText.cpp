@@ -78,7 +78,8 @@ OBGenericRange<int> OBXMLText::ParagraphWithoutMarkAt(std::int32_t offset)
 
 void OBXMLText::WriteParagraphs()
 {
-    for (std::int32_t offset = 0; offset <= mText.TextLength();) {
+    const std::int32_t length = mText.TextLength();
+    for (std::int32_t offset = 0; offset <= length;) {
         const OBGenericRange<int> paragraph = ParagraphWithoutMarkAt(offset);
         mXML.AppendStreamed([this, &paragraph](OBXML& xml) { CreateParagraphWriter(xml, paragraph)->Write(); });
         offset = paragraph.mEnd + 1;

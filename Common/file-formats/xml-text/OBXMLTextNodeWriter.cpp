@@ -4,11 +4,6 @@
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "TxeText/Common/OBTxeText.h"
 
-OBXMLTextNodeWriter::OBXMLTextNodeWriter(OBXML& xml, OBTxeText& text, const OBGenericRange<int>& range)
-    : OBXMLNodeWriter(xml, "Text"), mText(text), mRange(range)
-{
-}
-
 void OBXMLTextNodeWriter::Write()
 {
     WriteAttributes();
@@ -20,23 +15,23 @@ void OBXMLTextNodeWriter::WriteFontAttributes(const OBFontDesc& desc) const
     OBXMLTextAttributes(GetXML()).Write(desc);
 }
 
-OBFontDesc OBXMLTextNodeWriter::GetFontDesc() const
+void OBXMLTxeTextNodeWriter::WriteAttributes()
 {
-    return mText.GetFontDesc(OBRangeSpec(mRange));
+    WriteFontAttributes(mText.GetFontDesc(OBRangeSpec(mRange)));
 }
 
-void OBXMLTextNodeWriter::WriteCharacters()
+void OBXMLTxeTextNodeWriter::WriteCharacters()
 {
     GetXML().AppendText(mText.GetText(OBRangeSpec(mRange), false, false));
 }
 
-void OBXMLTxeTextNodeWriter::WriteAttributes()
-{
-    WriteFontAttributes(GetFontDesc());
-}
-
 void OBXMLSPTextNodeWriter::WriteAttributes()
 {
-    if (!(mFont == mElementFont))
-        WriteFontAttributes(mFont);
+    if (mFont)
+        WriteFontAttributes(*mFont);
+}
+
+void OBXMLSPTextNodeWriter::WriteCharacters()
+{
+    GetXML().AppendText(mCharacters);
 }

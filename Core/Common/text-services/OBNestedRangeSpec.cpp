@@ -51,10 +51,9 @@ OBGenericRange<int> OBParagraphRangeSpec::GetRange(OBRangeSpecAccessor& accessor
 OBGenericRange<int> OBParagraphRangeSpec::WithoutMark(OBRangeSpecAccessor& accessor,
                                                       const OBGenericRange<int>& paragraph)
 {
+    // Only the last paragraph may end without a mark.
     const bool last = paragraph.mEnd == accessor.GetDocumentRange().mEnd;
-    const bool endsWithMark = paragraph.mEnd > paragraph.mStart &&
-                              accessor.GetCharAt(paragraph.mEnd - 1) == kParagraphMark;
-    if (!last || endsWithMark)
+    if (!last || (paragraph.mEnd > paragraph.mStart && accessor.GetCharAt(paragraph.mEnd - 1) == kParagraphMark))
         return {paragraph.mStart, paragraph.mEnd - 1};
     return paragraph;
 }

@@ -91,7 +91,11 @@ void OBBuiltXML::BuildRead(const std::function<void(OBXercesTreeReader::Builder&
 
 std::string OBBuiltXML::Serialise() const
 {
-    MemBufFormatTarget target(1023);
+    // Room for the streamed bytes, most of a large document, and their line breaks up front.
+    std::size_t room = 1023;
+    for (const auto& [node, written] : mWritten)
+        room += written.bytes.size() + written.breaks.size() * 8;
+    MemBufFormatTarget target(room);
     Serialise(target);
     return std::string(reinterpret_cast<const char*>(target.getRawBuffer()), target.getLen());
 }
@@ -407,8 +411,16 @@ void OBBuiltXML::WriteLaidOut(OBXMLEscapedWriter& writer, Index element, std::si
 
 void OBBuiltXML::WriteLineBreak(OBXMLEscapedWriter& writer, std::size_t level)
 {
-    writer.Raw("\n");
-    writer.Raw(std::string(level * kIndentWidth, ' '));
+    // The break and its indentation in one piece as far as the levels of a usual document go.
+    static constexpr std::string_view kBreak = "\n                                ";
+    const std::string_view spaces = kBreak.substr(1);
+    std::size_t left = level * kIndentWidth;
+    std::size_t taken = std::min(left, spaces.size());
+    writer.Raw(kBreak.substr(0, taken + 1));
+    for (left -= taken; left > 0; left -= taken) {
+        taken = std::min(left, spaces.size());
+        writer.Raw(spaces.substr(0, taken));
+    }
 }
 
 // Without a level, within mixed content, the elements are written without their layout's line breaks.

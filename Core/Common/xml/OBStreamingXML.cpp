@@ -69,12 +69,22 @@ bool IsWhiteSpaceOnly(std::string_view roman)
 // Names the cursor writes itself: plain ASCII names. Others go through the tree, which checks them.
 bool IsPlainName(std::string_view name)
 {
-    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
-    if (name.empty() || !isLetter(name.front()))
+    enum : std::uint8_t { kNot, kLater, kFirst };
+    // What each byte may be in a name, looked up once a character as every element is named.
+    static constexpr std::array<std::uint8_t, 256> kKinds = [] {
+        std::array<std::uint8_t, 256> kinds{};
+        for (int c = 0; c < 256; ++c) {
+            if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_')
+                kinds[c] = kFirst;
+            else if ((c >= '0' && c <= '9') || c == '-' || c == '.')
+                kinds[c] = kLater;
+        }
+        return kinds;
+    }();
+    if (name.empty() || kKinds[static_cast<unsigned char>(name.front())] != kFirst)
         return false;
-    return std::all_of(name.begin(), name.end(), [&isLetter](char c) {
-        return isLetter(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
-    });
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return kKinds[static_cast<unsigned char>(c)] != kNot; });
 }
 
 } // namespace
@@ -141,8 +151,8 @@ void OBStreamingXML::AppendChild(std::string_view name)
     }
     mFollowsSibling = true;
     mOut.bytes += '<';
+    mOpen.push_back({mOut.bytes.size(), name.size(), depth, Layout::kNoChildren, {}});
     mOut.bytes += name;
-    mOpen.push_back({std::string(name), depth, Layout::kNoChildren, {}});
 }
 
 void OBStreamingXML::AppendText(std::string_view text)
@@ -193,7 +203,9 @@ void OBStreamingXML::RemoveAttribute(std::string_view name)
 {
     if (Current().layout != Layout::kNoChildren)
         Refuse();
-    std::erase_if(mAttributes, [name](const auto& attribute) { return attribute.first == name; });
+    mAttributes.erase(std::remove_if(mAttributes.begin(), mAttributes.end(),
+                                     [name](const auto& attribute) { return attribute.first == name; }),
+                      mAttributes.end());
 }
 
 bool OBStreamingXML::MoveToParent()
@@ -217,7 +229,8 @@ bool OBStreamingXML::MoveToParent()
         break;
     }
     mOut.bytes += "</";
-    mOut.bytes += element.name;
+    // Appending a part of the string itself is safe.
+    mOut.bytes.append(mOut.bytes, element.nameOffset, element.nameLength);
     mOut.bytes += '>';
     mOpen.pop_back();
     return true;

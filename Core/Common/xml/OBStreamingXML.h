@@ -7,6 +7,8 @@
 
 #include "Core/Common/xml/OBXML.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -76,7 +78,9 @@ private:
     enum class Layout { kNoChildren, kUndecided, kLaidOut, kInline };
 
     struct OpenElement {
-        std::string name;
+        // Where its name stands in the bytes, just after the start tag's "<".
+        std::size_t nameOffset = 0;
+        std::size_t nameLength = 0;
         // None inside mixed content.
         std::optional<std::uint32_t> depth;
         Layout layout = Layout::kNoChildren;
@@ -92,7 +96,8 @@ private:
 
     Written& mOut;
     bool mFollowsSibling;
-    std::vector<OpenElement> mOpen;
+    // A cursor is made for each paragraph or so: the few levels and attributes it takes need no allocation.
+    boost::container::small_vector<OpenElement, 4> mOpen;
     // The open start tag's attributes, escaped, in the order first set.
-    std::vector<std::pair<std::string, std::string>> mAttributes;
+    boost::container::small_vector<std::pair<std::string, std::string>, 4> mAttributes;
 };

@@ -96,9 +96,12 @@ void OBXMLEscapedWriter::Flush()
 {
     if (mBuffer.empty())
         return;
-    const std::string piece = std::move(mBuffer);
-    mBuffer.clear();
-    mTarget.writeChars(reinterpret_cast<const XMLByte*>(piece.data()), piece.size(), nullptr);
+    // Handed on once even when the target fails; the buffer keeps its room for the next piece.
+    struct Emptied {
+        std::string& buffer;
+        ~Emptied() { buffer.clear(); }
+    } emptied{mBuffer};
+    mTarget.writeChars(reinterpret_cast<const XMLByte*>(mBuffer.data()), mBuffer.size(), nullptr);
 }
 
 std::string OBXMLEscapedWriter::EscapedAttribute(std::u16string_view value)

@@ -313,6 +313,15 @@ const std::vector<std::pair<const char*, Edits>>& StreamedPieces()
              xml.MoveToParent();
              xml.MoveToParent();
          }},
+        {"deeper than a line break's indentation comes in one piece",
+         [](OBXML& xml) {
+             for (int level = 0; level < 40; ++level)
+                 xml.AppendChild(level % 2 == 0 ? "Level" : "L");
+             xml.AppendChild("Leaf");
+             xml.AppendText("deep");
+             for (int level = 0; level <= 40; ++level)
+                 xml.MoveToParent();
+         }},
         {"text before elements",
          [](OBXML& xml) {
              xml.AppendChild("Mixed");
