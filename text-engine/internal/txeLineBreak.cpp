@@ -68,6 +68,14 @@ constexpr Prohibitions kProhibitions[] = {
 };
 constexpr std::uint32_t kBlankRun = kTxeClassBlank;
 
+// The masks the break classes answer too: outside clusters no character continues another, and a Roman font's
+// characters have no prohibitions.
+constexpr bool AnsweredByBreakClass(std::uint32_t mask)
+{
+    return mask == kTxeBreakMask || mask == kTxeClassContinuation || mask == kTxeClassNoLineEnd ||
+           mask == kTxeClassNoLineStart;
+}
+
 bool Lists(std::span<const std::uint16_t> list, std::uint16_t character)
 {
     return std::ranges::find(list, character) != list.end();
@@ -88,8 +96,7 @@ public:
     std::uint32_t At(std::int32_t position, std::uint32_t mask) const
     {
         Reach(position);
-        // Outside clusters no character continues another.
-        if ((mask != kTxeBreakMask && mask != kTxeClassContinuation) || !BreakClassIsByteOnly(position))
+        if (!AnsweredByBreakClass(mask) || !BreakClassIsByteOnly(position))
             return Classify(position, mask);
         std::uint32_t& known = mDocument->breakClasses[mText[position]];
         if (known == kTxeClassNotYetKnown)
