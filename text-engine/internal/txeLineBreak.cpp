@@ -146,13 +146,19 @@ private:
     // it stands: the default procedure and hook in a Roman font give them, unless a run in another font follows.
     bool BreakClassIsByteOnly(std::int32_t position) const
     {
-        const txeStyleRecord* style = mWalker->walkStyle;
-        return mDocument->breakClasses != nullptr && style->styleProcs.charClass == txeCharClass &&
-               mDocument->hooks.CharClassHook == txeDefaultCharClassHook &&
-               (mWalker->walkFont->scriptClass & kTxeScriptBits) == 0 && style->clusterExtra <= 0 &&
-               !(style->styleFlags & (kTxeStyleNoWidth | kTxeStyleNoWidthToo)) &&
-               !txeIsHiddenStyle(mDocument, style) &&
-               mWalker->walkNextStyleRun->runStart != mBlock->start + position + 1;
+        if (mWalker->walkNextStyleRun->runStart == mBlock->start + position + 1)
+            return false;
+        // The answer for the style stands for the style run, and most questions stay in one run.
+        if (mWalker->walkStyleRun != mCheckedRun) {
+            const txeStyleRecord* style = mWalker->walkStyle;
+            mCheckedRun = mWalker->walkStyleRun;
+            mRunByteOnly = mDocument->breakClasses != nullptr && style->styleProcs.charClass == txeCharClass &&
+                           mDocument->hooks.CharClassHook == txeDefaultCharClassHook &&
+                           (mWalker->walkFont->scriptClass & kTxeScriptBits) == 0 && style->clusterExtra <= 0 &&
+                           !(style->styleFlags & (kTxeStyleNoWidth | kTxeStyleNoWidthToo)) &&
+                           !txeIsHiddenStyle(mDocument, style);
+        }
+        return mRunByteOnly;
     }
 
     txeDocument* mDocument;
@@ -160,6 +166,8 @@ private:
     txeRunWalker* mWalker;
     const std::uint8_t* mText;
     mutable std::int32_t mOffset;
+    mutable const txeRun* mCheckedRun = nullptr;
+    mutable bool mRunByteOnly = false;
 };
 
 struct Search {
