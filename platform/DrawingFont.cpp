@@ -116,8 +116,8 @@ public:
             mWholes.push_back(static_cast<std::int32_t>(std::lround(units * size / unitsPerEm)));
         }
     }
-    std::uint8_t StepOf(char byte) const { return mSteps[static_cast<unsigned char>(byte)]; }
-    std::int32_t Whole(std::size_t advancing) const { return mWholes[advancing]; }
+    const std::array<std::uint8_t, 256>& Steps() const { return mSteps; }
+    const std::int32_t* Wholes() const { return mWholes.data(); }
 
 private:
     const Drawing::Font* mFont = nullptr;
@@ -292,14 +292,17 @@ bool Font::FixedPitchPlaces(std::string_view roman, double size, std::int32_t* p
         return false;
     PitchPlaces& pitch = tPitchPlaces;
     pitch.Prepare(this, d->advances, advance, size, d->unitsPerEm, roman.size());
+    // Held apart from the cache, so that storing the places makes the loop read neither table's address again.
+    const std::array<std::uint8_t, 256> steps = pitch.Steps();
+    const std::int32_t* wholes = pitch.Wholes();
     std::size_t advancing = 0;
     places[0] = 0;
     for (std::size_t index = 0; index < roman.size(); ++index) {
-        const std::uint8_t step = pitch.StepOf(roman[index]);
+        const std::uint8_t step = steps[static_cast<unsigned char>(roman[index])];
         if (step == PitchPlaces::kOtherWidth)
             return false;
         advancing += step;
-        places[index + 1] = pitch.Whole(advancing);
+        places[index + 1] = wholes[advancing];
     }
     return true;
 }

@@ -78,10 +78,12 @@ public:
         state->block = block;
         state->blockIndex = blockIndex;
         txeWalkBegin(document, block->start, &state->walker, txeWalkParagraphs::Walk);
+        mOuterBreakClasses = std::exchange(document->breakClasses, state->breakClasses.data());
     }
     ~BlockLayoutScope()
     {
         txeWalkEnd(mDocument, txeWalkParagraphs::Walk);
+        mDocument->breakClasses = mOuterBreakClasses;
         txeUnuseMemory(mBlock->text);
         txeUnuseMemory(mPositions);
         txeReleaseCachedPositions(mDocument, mPositions);
@@ -94,6 +96,7 @@ private:
     txeDocument* mDocument;
     txeTextBlock* mBlock;
     txeMemory mPositions = kTxeNoMemory;
+    std::uint32_t* mOuterBreakClasses = nullptr;
 };
 
 // Builds lines until one the accept hook keeps.

@@ -36,6 +36,13 @@ struct txeLinePart {
 // What a byte's layout class is before it is first asked for.
 inline constexpr std::uint32_t kTxeClassNotYetKnown = 0xFFFFFFFF;
 
+constexpr std::array<std::uint32_t, 256> txeUnknownByteClasses()
+{
+    std::array<std::uint32_t, 256> unknown{};
+    unknown.fill(kTxeClassNotYetKnown);
+    return unknown;
+}
+
 // The working record of one block's layout, shared by line building and page fitting.
 struct txeLayoutState {
     std::uint16_t lineFlags = 0;      // of the line just built
@@ -50,11 +57,9 @@ struct txeLayoutState {
     txeRunWalker walker{};
     // The layout classes of byte values, in the styles where a byte's class is the same wherever it stands, filled
     // as they are asked for: classing each character one by one is most of the cost of finding a line's end.
-    std::array<std::uint32_t, 256> byteClasses = [] {
-        std::array<std::uint32_t, 256> unknown{};
-        unknown.fill(kTxeClassNotYetKnown);
-        return unknown;
-    }();
+    std::array<std::uint32_t, 256> byteClasses = txeUnknownByteClasses();
+    // The same for the classes a line break looks at, which the word break hook asks for character by character.
+    std::array<std::uint32_t, 256> breakClasses = txeUnknownByteClasses();
     std::vector<txeLineStop> stops;  // of the line being built, in order of position
     // The free room beside exclusion areas in the band of the line being refilled around them, left to right.
     std::vector<txeRect> spans;

@@ -828,6 +828,9 @@ struct txeDocument {
     std::int32_t objectClickOffset;
     // The block whose lines are being built, plus one; 0 while none is.
     std::int32_t blockInBuild;
+    // While a block's lines are built, the break classes of byte values found so far (256 entries), for the word
+    // break hook; null otherwise.
+    std::uint32_t* breakClasses;
     // The rows of the device that redisplays painted since they were last taken; none while bottom <= top.
     std::int32_t redrawnTop;
     std::int32_t redrawnBottom;

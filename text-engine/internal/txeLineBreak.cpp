@@ -2,6 +2,7 @@
 
 #include "text-engine/internal/txeCharClass.h"
 #include "text-engine/txeHooks.h"
+#include "text-engine/txeLineBuilder.h"
 #include "text-engine/txeRunWalker.h"
 
 #include <algorithm>
@@ -67,49 +68,106 @@ constexpr Prohibitions kProhibitions[] = {
 };
 constexpr std::uint32_t kBlankRun = kTxeClassBlank;
 
+// The masks the break classes answer too: outside clusters no character continues another, and a Roman font's
+// characters have no prohibitions.
+constexpr bool AnsweredByBreakClass(std::uint32_t mask)
+{
+    return mask == kTxeBreakMask || mask == kTxeClassContinuation || mask == kTxeClassNoLineEnd ||
+           mask == kTxeClassNoLineStart;
+}
+
 bool Lists(std::span<const std::uint16_t> list, std::uint16_t character)
 {
     return std::ranges::find(list, character) != list.end();
 }
 
-// Answers class questions about the block's characters, moving the walker onto each one asked about.
+// Answers class questions about the block's characters, as if moving the walker onto each one asked about: the walk
+// moves only where the style run changes or the style procedure needs it there, and ends on the last one asked about.
 class BlockClasses {
 public:
     BlockClasses(txeDocument* document, txeTextBlock* block, txeRunWalker* walker, const std::uint8_t* text)
-        : mDocument(document), mBlock(block), mWalker(walker), mText(text)
+        : mDocument(document), mBlock(block), mWalker(walker), mText(text), mOffset(walker->walkOffset)
     {
     }
+    ~BlockClasses() { txeWalkSetOffset(mWalker, mOffset); }
+    BlockClasses(const BlockClasses&) = delete;
+    BlockClasses& operator=(const BlockClasses&) = delete;
 
     std::uint32_t At(std::int32_t position, std::uint32_t mask) const
     {
-        txeWalkSetOffset(mWalker, mBlock->start + position);
-        return mWalker->walkStyle->styleProcs.charClass(mDocument, mWalker, mText, mBlock->start, 0, Length(),
-                                                        position, mask);
+        Reach(position);
+        if (!AnsweredByBreakClass(mask) || !BreakClassIsByteOnly(position))
+            return Classify(position, mask);
+        std::uint32_t& known = mDocument->breakClasses[mText[position]];
+        if (known == kTxeClassNotYetKnown)
+            known = Classify(position, kTxeBreakMask);
+        return known & mask;
     }
     std::uint32_t StyleFlagsAt(std::int32_t position) const
     {
-        txeWalkSetOffset(mWalker, mBlock->start + position);
+        Reach(position);
         return mWalker->walkStyle->styleFlags;
     }
-    bool AtRunStart() const { return mWalker->walkOffset == mWalker->walkStyleRun->runStart; }
+    bool AtRunStart() const { return mOffset == mWalker->walkStyleRun->runStart; }
     bool IsContinuation(std::int32_t position) const
     {
         return position < Length() && At(position, kTxeClassContinuation) != 0;
     }
+    // Moves the position back over one whole character, never below the line start; the class of the character
+    // reached, or the class given when already at the line start.
     std::uint32_t StepBack(std::int32_t lineStart, std::int32_t* position, std::uint32_t characterClass) const
     {
-        return txeStepBackCharacter(mDocument, mWalker, mText, mBlock->start, lineStart, Length(), position,
-                                    characterClass);
+        while (*position > lineStart) {
+            --*position;
+            characterClass = At(*position, kTxeBreakMask);
+            if (!(characterClass & kTxeClassContinuation))
+                break;
+        }
+        return characterClass;
     }
     std::int32_t ClusterSize() const { return mWalker->walkStyle->clusterExtra + 1; }
 
 private:
     std::int32_t Length() const { return mBlock->end - mBlock->start; }
+    // The walker's style and runs are those of the character at the position.
+    void Reach(std::int32_t position) const
+    {
+        mOffset = mBlock->start + position;
+        if (mOffset < mWalker->walkStyleRun->runStart || mOffset >= mWalker->walkNextStyleRun->runStart)
+            txeWalkSetOffset(mWalker, mOffset);
+    }
+    std::uint32_t Classify(std::int32_t position, std::uint32_t mask) const
+    {
+        txeWalkSetOffset(mWalker, mOffset);
+        return mWalker->walkStyle->styleProcs.charClass(mDocument, mWalker, mText, mBlock->start, 0, Length(),
+                                                        position, mask);
+    }
+    // Whether, in the lines being built, the character at the walker has the break classes its byte has wherever
+    // it stands: the default procedure and hook in a Roman font give them, unless a run in another font follows.
+    bool BreakClassIsByteOnly(std::int32_t position) const
+    {
+        if (mWalker->walkNextStyleRun->runStart == mBlock->start + position + 1)
+            return false;
+        // The answer for the style stands for the style run, and most questions stay in one run.
+        if (mWalker->walkStyleRun != mCheckedRun) {
+            const txeStyleRecord* style = mWalker->walkStyle;
+            mCheckedRun = mWalker->walkStyleRun;
+            mRunByteOnly = mDocument->breakClasses != nullptr && style->styleProcs.charClass == txeCharClass &&
+                           mDocument->hooks.CharClassHook == txeDefaultCharClassHook &&
+                           (mWalker->walkFont->scriptClass & kTxeScriptBits) == 0 && style->clusterExtra <= 0 &&
+                           !(style->styleFlags & (kTxeStyleNoWidth | kTxeStyleNoWidthToo)) &&
+                           !txeIsHiddenStyle(mDocument, style);
+        }
+        return mRunByteOnly;
+    }
 
     txeDocument* mDocument;
     txeTextBlock* mBlock;
     txeRunWalker* mWalker;
     const std::uint8_t* mText;
+    mutable std::int32_t mOffset;
+    mutable const txeRun* mCheckedRun = nullptr;
+    mutable bool mRunByteOnly = false;
 };
 
 struct Search {
@@ -229,21 +287,6 @@ std::int32_t txeDefaultWordBreakHook(txeDocument* document, txeTextBlock* block,
     if (result == 1 && position > 0)
         *breakWidth = positions[position] - positions[position - 1];
     return result;
-}
-
-std::uint32_t txeStepBackCharacter(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text,
-                                   std::int32_t blockStart, std::int32_t lineStart, std::int32_t blockLength,
-                                   std::int32_t* position, std::uint32_t characterClass)
-{
-    while (*position > lineStart) {
-        --*position;
-        txeWalkSetOffset(walker, blockStart + *position);
-        characterClass = walker->walkStyle->styleProcs.charClass(document, walker, text, blockStart, 0, blockLength,
-                                                                 *position, kTxeBreakMask);
-        if (!(characterClass & kTxeClassContinuation))
-            break;
-    }
-    return characterClass;
 }
 
 std::uint32_t txeDefaultCharClassHook(txeDocument*, const std::uint8_t* character, std::int32_t byteCount,

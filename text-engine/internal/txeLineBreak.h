@@ -1,5 +1,5 @@
-// Where a line may end: the default word break, the stepping back over whole characters it uses, and the default
-// character-class hook that adds the line-start and line-end prohibitions of East Asian scripts.
+// Where a line may end: the default word break, and the default character-class hook that adds the line-start and
+// line-end prohibitions of East Asian scripts.
 #pragma once
 
 #include "text-engine/txeRecords.h"
@@ -12,12 +12,6 @@ std::int32_t txeDefaultWordBreakHook(txeDocument* document, txeTextBlock* block,
                                      const std::uint8_t* text, std::int32_t lineStart, std::int32_t* breakAt,
                                      const std::int32_t* positions, const std::uint16_t* classes,
                                      std::int32_t* breakWidth, std::int16_t noForcedBreak);
-
-// Moves the position (relative to the block) back over one whole character, never below the line start, the
-// walker with it; the class of the character reached, or the class given when already at the line start.
-std::uint32_t txeStepBackCharacter(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text,
-                                   std::int32_t blockStart, std::int32_t lineStart, std::int32_t blockLength,
-                                   std::int32_t* position, std::uint32_t characterClass);
 
 // The default CharClassHook: the class with "may not begin a line" or "may not end a line" added for the
 // character in its font's script.

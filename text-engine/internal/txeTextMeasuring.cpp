@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -109,8 +110,12 @@ void GiveOptionalBreaksHyphenWidth(const txeGlobals* globals, const std::uint8_t
     const std::uint8_t optionalBreak = txeCharacterCode(globals, kOptionalBreakCode);
     std::int32_t hyphen[2];
     const std::uint8_t* end = text + count;
-    for (const std::uint8_t* at = std::find(text, end, optionalBreak); at != end;
-         at = std::find(at + 1, end, optionalBreak)) {
+    // Most text holds none, so the search runs at the library's speed.
+    const auto next = [&](const std::uint8_t* from) {
+        const void* found = std::memchr(from, optionalBreak, static_cast<std::size_t>(end - from));
+        return found != nullptr ? static_cast<const std::uint8_t*>(found) : end;
+    };
+    for (const std::uint8_t* at = next(text); at != end; at = next(at + 1)) {
         const auto index = static_cast<std::int32_t>(at - text);
         const std::uint8_t hyphenCharacter = txeSpecialCharacter(globals, kHyphen);
         txeMeasurePiece(&hyphenCharacter, 1, 0, hyphen);
@@ -124,19 +129,20 @@ void GiveOptionalBreaksHyphenWidth(const txeGlobals* globals, const std::uint8_t
 // control characters are looked up once for the whole text.
 void TypesOf(const txeGlobals* globals, const std::uint8_t* text, std::int32_t count, std::uint16_t* types)
 {
-    std::array<std::uint16_t, kSpaceCharacter + 1> lowTypes;
-    lowTypes.fill(kTxeTypeControl);
+    // Every byte has an entry, so the loop over the text looks each one up without a test.
+    std::array<std::uint16_t, 256> byteTypes{};
+    std::fill(byteTypes.begin(), byteTypes.begin() + kSpaceCharacter, kTxeTypeControl);
     constexpr std::pair<int, std::uint16_t> kTypes[] = {{1, 0x140}, {2, 0x240},    {3, 0x440},
                                                         {7, 0x4040}, {6, 0x8040}, {4, kTxeTypeOptionalBreak}};
     // The first code listed for a byte wins.
     for (auto type = std::rbegin(kTypes); type != std::rend(kTypes); ++type) {
         const std::uint8_t byte = txeCharacterCode(globals, type->first);
         if (byte < kSpaceCharacter)
-            lowTypes[byte] = type->second;
+            byteTypes[byte] = type->second;
     }
-    lowTypes[kSpaceCharacter] = kTxeTypeBlank;
+    byteTypes[kSpaceCharacter] = kTxeTypeBlank;
     for (std::int32_t index = 0; index < count; ++index)
-        types[index] = text[index] <= kSpaceCharacter ? lowTypes[text[index]] : 0;
+        types[index] = byteTypes[text[index]];
 }
 
 struct PieceExtra {
