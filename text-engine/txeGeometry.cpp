@@ -5,7 +5,6 @@
 #include "text-engine/txeShape.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -436,24 +435,6 @@ std::uint32_t txeUnderlineKinds(const txeStyleRecord* style)
     return kinds;
 }
 
-namespace {
-
-using ByteMap = std::array<std::uint8_t, 256>;
-
-// Upper and lower case change each letter alone, whatever stands around it: a byte's mapping holds everywhere.
-ByteMap CaseMapOf(void (*change)(std::string& text, int start, int end))
-{
-    ByteMap map{};
-    for (std::size_t byte = 0; byte < map.size(); ++byte) {
-        std::string one(1, static_cast<char>(byte));
-        change(one, 0, -1);
-        map[byte] = static_cast<std::uint8_t>(one[0]);
-    }
-    return map;
-}
-
-} // namespace
-
 txeMemory txeCaseMappedText(txeGlobals* globals, const txeStyleRecord* style, const std::uint8_t* text,
                             std::int32_t length)
 {
@@ -461,15 +442,14 @@ txeMemory txeCaseMappedText(txeGlobals* globals, const txeStyleRecord* style, co
     const auto& values = style->styleValues;
     if ((style->styleFlags & kNoCaseChange) || (values[15] == 0 && values[16] == 0 && values[17] == 0))
         return kTxeNoMemory;
-    static const ByteMap kLower = CaseMapOf(OBStringUtil::ToLower);
-    static const ByteMap kUpper = CaseMapOf(OBStringUtil::ToUpper);
-    const ByteMap& map = values[16] != 0 ? kLower : kUpper;
+    const auto& map = OBStringUtil::LettersInCase(values[16] != 0 ? OBStringUtil::CaseMode::Lower
+                                                                  : OBStringUtil::CaseMode::Upper);
     if (globals->scratchText == kTxeNoMemory)
         globals->scratchText = txeAllocMemoryWithTag(globals->memory, 1, 0, 64, txeClearRecords::No, 0);
     txeSetMemorySize(globals->scratchText, std::max(length, 0));
     if (length > 0)
         std::transform(text, text + length, txeMemoryUse<std::uint8_t>(globals->scratchText).get(),
-                       [&map](std::uint8_t byte) { return map[byte]; });
+                       [&map](std::uint8_t byte) { return static_cast<std::uint8_t>(map[byte]); });
     return globals->scratchText;
 }
 

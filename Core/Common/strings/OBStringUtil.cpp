@@ -122,26 +122,10 @@ char ChangeCaseOfLetter(char c, OBStringUtil::CaseMode mode, bool wordStart, boo
     }
 }
 
-// Upper and lower case change letters alone, whatever comes before them: each byte's result is looked up once.
-const CaseTable& LettersInCase(OBStringUtil::CaseMode mode)
-{
-    auto make = [](OBStringUtil::CaseMode wanted) {
-        CaseTable table{};
-        for (std::size_t byte = 0; byte < table.size(); ++byte) {
-            const auto c = static_cast<char>(byte);
-            table[byte] = IsLetter(c) ? ChangeCaseOfLetter(c, wanted, false, false) : c;
-        }
-        return table;
-    };
-    static const CaseTable upper = make(OBStringUtil::CaseMode::Upper);
-    static const CaseTable lower = make(OBStringUtil::CaseMode::Lower);
-    return mode == OBStringUtil::CaseMode::Upper ? upper : lower;
-}
-
 void ChangeCase(OBStringUtil::Iterator first, OBStringUtil::Iterator last, OBStringUtil::CaseMode mode)
 {
     if (mode == OBStringUtil::CaseMode::Upper || mode == OBStringUtil::CaseMode::Lower) {
-        const CaseTable& table = LettersInCase(mode);
+        const CaseTable& table = OBStringUtil::LettersInCase(mode);
         std::transform(first, last, first, [&](char c) { return table[static_cast<unsigned char>(c)]; });
         return;
     }
@@ -205,6 +189,22 @@ OBStringUtil::WordRange WordAround(std::string_view text, int position, IsBreak 
 } // namespace
 
 namespace OBStringUtil {
+
+// Upper and lower case change letters alone, whatever comes before them: each byte's result is looked up once.
+const std::array<char, 256>& LettersInCase(CaseMode mode)
+{
+    auto make = [](CaseMode wanted) {
+        CaseTable table{};
+        for (std::size_t byte = 0; byte < table.size(); ++byte) {
+            const auto c = static_cast<char>(byte);
+            table[byte] = IsLetter(c) ? ChangeCaseOfLetter(c, wanted, false, false) : c;
+        }
+        return table;
+    };
+    static const CaseTable upper = make(CaseMode::Upper);
+    static const CaseTable lower = make(CaseMode::Lower);
+    return mode == CaseMode::Upper ? upper : lower;
+}
 
 void ChangeCaseRange(std::string& text, int start, int length, CaseMode mode)
 {

@@ -36,6 +36,8 @@ struct WordRange {
 void ChangeCaseRange(std::string& text, int start, int length, CaseMode mode);
 void ToUpper(std::string& text, int start = 0, int end = -1);
 void ToLower(std::string& text, int start = 0, int end = -1);
+// What Upper or Lower case (the mode, no other) makes of each byte: ToUpper and ToLower map through it.
+const std::array<char, 256>& LettersInCase(CaseMode mode);
 // A word starts after a character that is no letter, digit or apostrophe.
 void ToTitleCase(Iterator first, Iterator last);
 void MakeUpper(Iterator first, Iterator last);
