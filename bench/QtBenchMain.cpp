@@ -1,4 +1,6 @@
-// Benchmarks that draw, print or show windows run on the offscreen platform, with their own user folders.
+// Benchmarks that draw, print or show windows run on the offscreen platform, with their own user folders and the
+// program's way of keeping freed memory.
+#include "platform/UEnvironment.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 
 #include <QApplication>
@@ -9,6 +11,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    UEnvironment::ReuseFreedMemory();
     const TemporaryFolder userFolders;
     const QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

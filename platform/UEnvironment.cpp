@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+#include <malloc.h>
+
 #include <cstdlib>
 
 namespace {
@@ -20,6 +22,7 @@ bool IsSet(const char* name)
 // not warn about it on every start.
 std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv)
 {
+    UEnvironment::ReuseFreedMemory();
     if (!IsSet("XDG_RUNTIME_DIR")) {
         try {
             ::setenv("XDG_RUNTIME_DIR", UserRuntimeFolder().c_str(), 1);
@@ -44,6 +47,14 @@ std::optional<std::string> UEnvironment::MissingDisplay(const std::string& progr
 UEnvironment::UEnvironment(int& argc, char** argv)
     : mApplication(StartToolkit(argc, argv)), mInteraction(std::make_unique<QtUserInteraction>())
 {
+}
+
+void UEnvironment::ReuseFreedMemory()
+{
+    // Buffers up to this size come from the heap, whose top is kept until this much lies free there.
+    constexpr int kKeptBytes = 32 * 1024 * 1024;
+    ::mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+    ::mallopt(M_TRIM_THRESHOLD, kKeptBytes);
 }
 
 UEnvironment::~UEnvironment() = default;

@@ -79,6 +79,9 @@ OBGenericRange<int> OBXMLText::ParagraphWithoutMarkAt(std::int32_t offset)
 void OBXMLText::WriteParagraphs()
 {
     const std::int32_t length = mText.TextLength();
+    // A script's elements take about twice its text's bytes; allowing three leaves room for styled runs.
+    constexpr std::size_t kBytesPerCharacter = 3;
+    mXML.ExpectStreamedBytes(static_cast<std::size_t>(length) * kBytesPerCharacter);
     for (std::int32_t offset = 0; offset <= length;) {
         const OBGenericRange<int> paragraph = ParagraphWithoutMarkAt(offset);
         mXML.AppendStreamed([this, &paragraph](OBXML& xml) { CreateParagraphWriter(xml, paragraph)->Write(); });

@@ -6,10 +6,10 @@
 #include "Core/Common/strings/OBMacRoman.h"
 #include "Core/Common/xml/OBXercesXML.h"
 #include "Core/Common/xml/OBXercesXMLText.h"
+#include "Core/Common/xml/OBStringFormatTarget.h"
 #include "Core/Common/xml/OBXMLEscapedWriter.h"
 
 #include <xercesc/dom/DOMException.hpp>
-#include <xercesc/framework/MemBufFormatTarget.hpp>
 #include <xercesc/util/XMLChar.hpp>
 
 #include <algorithm>
@@ -91,13 +91,15 @@ void OBBuiltXML::BuildRead(const std::function<void(OBXercesTreeReader::Builder&
 
 std::string OBBuiltXML::Serialise() const
 {
-    // Room for the streamed bytes, most of a large document, and their line breaks up front.
-    std::size_t room = 1023;
+    // Room for the streamed bytes, most of a large document, and their line breaks as deep as a usual document
+    // indents them; room not written to costs nothing.
+    constexpr std::size_t kUsualBreak = 1 + 12 * kIndentWidth;
+    std::size_t room = 4096;
     for (const auto& [node, written] : mWritten)
-        room += written.bytes.size() + written.breaks.size() * 8;
-    MemBufFormatTarget target(room);
+        room += written.bytes.size() + written.breaks.size() * kUsualBreak;
+    OBStringFormatTarget target(room);
     Serialise(target);
-    return std::string(reinterpret_cast<const char*>(target.getRawBuffer()), target.getLen());
+    return target.Take();
 }
 
 void OBBuiltXML::Write(OBOStream& stream) const
@@ -126,6 +128,8 @@ void OBBuiltXML::AppendStreamed(const std::function<void(OBXML&)>& write)
     const Index last = mNodes[parent].lastChild;
     const bool continues = last != kNone && mNodes[last].type == kWrittenType;
     OBStreamingXML::Written started;
+    if (!continues)
+        Expect(started);
     OBStreamingXML::Written& out = continues ? mWritten[WrittenIndex(mWritten, last)].second : started;
     const std::size_t bytes = out.bytes.size();
     const std::size_t breaks = out.breaks.size();
@@ -151,6 +155,20 @@ void OBBuiltXML::AppendStreamed(const std::function<void(OBXML&)>& write)
     }
     if (!continues && !started.bytes.empty())
         mWritten.emplace_back(Append(parent, Node(kWrittenType)), std::move(started));
+}
+
+void OBBuiltXML::ExpectStreamedBytes(std::size_t bytes)
+{
+    mExpectedStreamBytes = bytes;
+}
+
+// Grown as it is written, a large leaf would be copied into fresh memory again and again.
+void OBBuiltXML::Expect(OBStreamingXML::Written& started)
+{
+    constexpr std::size_t kBytesPerBreak = 16;
+    started.bytes.reserve(mExpectedStreamBytes);
+    started.breaks.reserve(mExpectedStreamBytes / kBytesPerBreak);
+    mExpectedStreamBytes = 0;
 }
 
 void OBBuiltXML::AppendChild(std::string_view name)

@@ -42,6 +42,8 @@ public:
     // The edits are kept as the bytes they write, one leaf with those of the streamed siblings before it; edits
     // the streaming cursor refuses are made in the tree.
     void AppendStreamed(const std::function<void(OBXML&)>& write) override;
+    // Room for them is made when the next streamed edits start a leaf.
+    void ExpectStreamedBytes(std::size_t bytes) override;
     void AppendChild(std::string_view name) override;
     void AppendText(std::string_view text) override;
     void SetAttribute(std::string_view name, std::string_view value) override;
@@ -78,6 +80,7 @@ private:
     };
 
     void Serialise(XERCES_CPP_NAMESPACE::XMLFormatTarget& target) const;
+    void Expect(OBStreamingXML::Written& started);
     Index Append(Index parent, Node node);
     static Index AppendTo(std::vector<Node>& nodes, Index parent, Node node);
     void CopyFrom(const std::vector<Node>& from, const WrittenLeaves& fromWritten, Index node, Index parent);
@@ -111,6 +114,7 @@ private:
     // The document node first, then the root element; none before NewDocument.
     std::vector<Node> mNodes;
     WrittenLeaves mWritten;
+    std::size_t mExpectedStreamBytes = 0;
 };
 
 // Its reading is made with its tree builder, which only its source knows.

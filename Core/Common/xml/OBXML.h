@@ -64,6 +64,9 @@ public:
     // Runs `write`, which appends below the current node and comes back to it, on a cursor whose edits this
     // cursor may keep as the bytes they write rather than as nodes; by default on this cursor itself.
     virtual void AppendStreamed(const std::function<void(OBXML&)>& write) { write(*this); }
+    // The streamed edits to come will write about this many bytes; a cursor that keeps their bytes may make room
+    // for them once.
+    virtual void ExpectStreamedBytes(std::size_t /*bytes*/) {}
     // Appends a text node as the last child of the current node; the cursor stays.
     virtual void AppendText(std::string_view text) = 0;
     // Attribute edits do nothing unless the current node is an element.
