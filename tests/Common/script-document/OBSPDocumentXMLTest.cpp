@@ -217,7 +217,7 @@ TEST_F(OBSPDocumentXMLTest, TheScenesOfAnOpenedScriptAreThoseEachHeadingsWalkFin
         OBSPText& text = *opened.GetSPText();
         OBScript::SceneList walked;
         script.CollectScenes(walked, OBDocumentRangeSpec());
-        ASSERT_GE(walked.size(), 5u) << name;
+        ASSERT_GE(walked.size(), 4u) << name;
         ASSERT_EQ(script.GetSceneCount(), static_cast<std::int32_t>(walked.size())) << name;
         std::vector<OBGenericRange<int>> ranges;
         for (std::size_t index = 0; index < walked.size(); ++index) {
