@@ -137,8 +137,11 @@ std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, s
         return index;
     const std::int32_t runEnd =
         std::min(BlockLength(state), state->walker.walkNextStyleRun->runStart - state->block->start);
-    while (index < runEnd && !(state->byteClasses[state->text[index]] & kLooked) &&
-           state->positions[index + 1] < fitsBelow)
+    // Held in locals, so that the loop reads no pointer again through the state.
+    const std::uint8_t* text = state->text;
+    const std::uint32_t* classes = state->byteClasses.data();
+    const std::int32_t* positions = state->positions;
+    while (index < runEnd && !(classes[text[index]] & kLooked) && positions[index + 1] < fitsBelow)
         ++index;
     return index;
 }
