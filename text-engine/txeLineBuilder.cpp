@@ -501,9 +501,8 @@ void txeBuildLine(txeDocument* document, txeLayoutState* state)
         lineFlags |= state->records[static_cast<std::size_t>(index)].flags;
     state->previousFlags = state->lineFlags;
     state->lineFlags = lineFlags;
-    txeLineRecord next{};
-    next.start = static_cast<std::uint16_t>(end);
-    state->records.push_back(next);
+    // Made in place: a record built aside and copied in stalls on its own stores.
+    state->records.emplace_back().start = static_cast<std::uint16_t>(end);
     txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
     txeParRecord* paragraph = state->walker.walkPar;
     if (state->spans.empty()) {
