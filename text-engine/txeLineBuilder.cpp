@@ -137,11 +137,20 @@ std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, s
         return index;
     const std::int32_t runEnd =
         std::min(BlockLength(state), state->walker.walkNextStyleRun->runStart - state->block->start);
-    // Held in locals, so that the loop reads no pointer again through the state.
+    // Held in locals, so that the loops read no pointer again through the state.
     const std::uint8_t* text = state->text;
     const std::uint32_t* classes = state->byteClasses.data();
     const std::int32_t* positions = state->positions;
-    while (index < runEnd && !(classes[text[index]] & kLooked) && positions[index + 1] < fitsBelow)
+    const auto stopsAt = [&](std::int32_t at) {
+        return static_cast<int>((classes[text[at]] & kLooked) != 0) | static_cast<int>(positions[at + 1] >= fitsBelow);
+    };
+    // A group of characters at a time, tested without branching between them, while none of the group stops the
+    // skip; then one at a time to the character that does.
+    constexpr std::int32_t kGroup = 4;
+    while (index + kGroup <= runEnd &&
+           !(stopsAt(index) | stopsAt(index + 1) | stopsAt(index + 2) | stopsAt(index + 3)))
+        index += kGroup;
+    while (index < runEnd && !stopsAt(index))
         ++index;
     return index;
 }
