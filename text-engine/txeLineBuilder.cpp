@@ -144,12 +144,10 @@ std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, s
     const auto stopsAt = [&](std::int32_t at) {
         return static_cast<int>((classes[text[at]] & kLooked) != 0) | static_cast<int>(positions[at + 1] >= fitsBelow);
     };
-    // A group of characters at a time, tested without branching between them, while none of the group stops the
-    // skip; then one at a time to the character that does.
-    constexpr std::int32_t kGroup = 4;
-    while (index + kGroup <= runEnd &&
-           !(stopsAt(index) | stopsAt(index + 1) | stopsAt(index + 2) | stopsAt(index + 3)))
-        index += kGroup;
+    // Four characters at a time, tested without branching between them, while none of the four stops the skip;
+    // then one at a time to the character that does.
+    while (index + 4 <= runEnd && !(stopsAt(index) | stopsAt(index + 1) | stopsAt(index + 2) | stopsAt(index + 3)))
+        index += 4;
     while (index < runEnd && !stopsAt(index))
         ++index;
     return index;
