@@ -540,9 +540,8 @@ void PlaceLinesAgain(txeDocument* document, txeLayoutState* state, const std::ve
         state->records.pop_back();
         state->records.insert(state->records.end(), old.begin() + static_cast<std::ptrdiff_t>(first),
                               old.begin() + static_cast<std::ptrdiff_t>(next));
-        txeLineRecord after{};
-        after.start = old[next].start;
-        state->records.push_back(after);
+        // Made in place: a record built aside and copied in stalls on its own stores.
+        state->records.emplace_back().start = old[next].start;
         state->lineStart = old[first].start;
         state->recordsInLine = static_cast<std::int32_t>(next - first);
         state->lineIndex = state->currentIndex;

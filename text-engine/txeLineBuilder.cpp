@@ -137,8 +137,18 @@ std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, s
         return index;
     const std::int32_t runEnd =
         std::min(BlockLength(state), state->walker.walkNextStyleRun->runStart - state->block->start);
-    while (index < runEnd && !(state->byteClasses[state->text[index]] & kLooked) &&
-           state->positions[index + 1] < fitsBelow)
+    // Held in locals, so that the loops read no pointer again through the state.
+    const std::uint8_t* text = state->text;
+    const std::uint32_t* classes = state->byteClasses.data();
+    const std::int32_t* positions = state->positions;
+    const auto stopsAt = [&](std::int32_t at) {
+        return static_cast<int>((classes[text[at]] & kLooked) != 0) | static_cast<int>(positions[at + 1] >= fitsBelow);
+    };
+    // Four characters at a time, tested without branching between them, while none of the four stops the skip;
+    // then one at a time to the character that does.
+    while (index + 4 <= runEnd && !(stopsAt(index) | stopsAt(index + 1) | stopsAt(index + 2) | stopsAt(index + 3)))
+        index += 4;
+    while (index < runEnd && !stopsAt(index))
         ++index;
     return index;
 }
@@ -498,9 +508,8 @@ void txeBuildLine(txeDocument* document, txeLayoutState* state)
         lineFlags |= state->records[static_cast<std::size_t>(index)].flags;
     state->previousFlags = state->lineFlags;
     state->lineFlags = lineFlags;
-    txeLineRecord next{};
-    next.start = static_cast<std::uint16_t>(end);
-    state->records.push_back(next);
+    // Made in place: a record built aside and copied in stalls on its own stores.
+    state->records.emplace_back().start = static_cast<std::uint16_t>(end);
     txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
     txeParRecord* paragraph = state->walker.walkPar;
     if (state->spans.empty()) {

@@ -154,7 +154,10 @@ private:
     std::int32_t ParagraphStart(std::int32_t offset);
     // The paragraph holding the offset, without its mark.
     OBGenericRange<int> ParagraphText(std::int32_t offset);
-    void CollectScenes(SceneList& scenes, std::vector<OBGenericRange<int>>* ranges, const OBRangeSpec& spec);
+    // With each scene's range, in one pass over the paragraphs of the whole text.
+    void CollectAllScenes(SceneList& scenes, std::vector<OBGenericRange<int>>& ranges);
+    // An empty heading after the text's last mark is a scene, though its range is empty.
+    bool EndsInEmptyHeading(std::int32_t documentEnd);
     // As resolved when the list was built, while the list is up to date.
     OBGenericRange<int> SceneRange(std::int32_t index);
     std::int32_t FindSceneContaining(std::int32_t first, std::int32_t last, std::int32_t offset);

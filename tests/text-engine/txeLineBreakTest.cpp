@@ -2,6 +2,10 @@
 #include "text-engine/internal/txeCharClass.h"
 #include "text-engine/internal/txeLineBreak.h"
 #include "text-engine/internal/txePositionCache.h"
+#include "text-engine/txeLineBuilder.h"
+
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -16,6 +20,21 @@ protected:
     // The break of a line from the line start that overflows at the character before the end given.
     Break BreakOf(const std::string& text, std::int32_t overflowEnd, std::int32_t lineStart = 0)
     {
+        return BreakWithWalk(text, overflowEnd, lineStart).first;
+    }
+    // The break, and where the walk ends, with the byte class table that layout lends the hook.
+    std::pair<Break, std::int32_t> BreakInLayout(const std::string& text, std::int32_t overflowEnd,
+                                                 std::int32_t lineStart)
+    {
+        std::array<std::uint32_t, 256> classes = txeUnknownByteClasses();
+        mDocument->breakClasses = classes.data();
+        const auto found = BreakWithWalk(text, overflowEnd, lineStart);
+        mDocument->breakClasses = nullptr;
+        return found;
+    }
+    std::pair<Break, std::int32_t> BreakWithWalk(const std::string& text, std::int32_t overflowEnd,
+                                                 std::int32_t lineStart)
+    {
         SetText(text);
         txeTextBlock block = Block(0);
         const txeMemory positions = txeBlockPositions(mDocument, &block, nullptr);
@@ -27,9 +46,10 @@ protected:
             found.result = mDocument->hooks.WordBreakHook(mDocument, &block, &walker, Bytes(text), lineStart,
                                                           &found.at, places.get(), nullptr, &found.width, 0);
         }
+        const std::int32_t walkedTo = walker.walkOffset;
         txeWalkEnd(mDocument, txeWalkParagraphs::Skip);
         txeReleaseCachedPositions(mDocument, positions);
-        return found;
+        return {found, walkedTo};
     }
 };
 
@@ -69,6 +89,33 @@ TEST_F(txeLineBreakTest, AnUnbreakableRunTakesNoBreakInsideIt)
     Style(0).styleFlags |= kTxeStyleUnbreakable;
     // The blank is no opportunity; the run fills the line, so only the overflowing character moves on.
     EXPECT_EQ(BreakOf("ab cd", 4).at, 3);
+}
+
+// Layout lends the hook a table of byte classes, which a line in one plain style run reads alone; breaks and the
+// walk's end must be those of asking the style procedure about each character.
+TEST_F(txeLineBreakTest, LayoutsByteTableBreaksAsClassingEachCharacter)
+{
+    const char* texts[] = {
+        "abcdefghijklmnop qr",          // a word longer than the line
+        "well-known to--day x",          // hyphens and a dash
+        "one two   three    four five",  // blanks at the line's end, in runs
+        "   leading and trailing   x",   // blanks before the first word
+        "non\xCA" "breaking\xCA" "space here",
+        "abc\x1F" "def\x1F" "ghi jkl",  // optional breaks
+        "a b c d e f g h i j",           // a break after every character
+    };
+    for (const std::string text : texts) {
+        for (const std::int32_t lineStart : {0, 2}) {
+            for (auto end = lineStart + 1; end < static_cast<std::int32_t>(text.size()); ++end) {
+                const auto [general, generalWalk] = BreakWithWalk(text, end, lineStart);
+                const auto [table, tableWalk] = BreakInLayout(text, end, lineStart);
+                EXPECT_EQ(table.at, general.at) << text << " to " << end << " from " << lineStart;
+                EXPECT_EQ(table.result, general.result) << text << " to " << end;
+                EXPECT_EQ(table.width, general.width) << text << " to " << end;
+                EXPECT_EQ(tableWalk, generalWalk) << text << " to " << end;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -85,8 +85,11 @@ bool Lists(std::span<const std::uint16_t> list, std::uint16_t character)
 // moves only where the style run changes or the style procedure needs it there, and ends on the last one asked about.
 class BlockClasses {
 public:
-    BlockClasses(txeDocument* document, txeTextBlock* block, txeRunWalker* walker, const std::uint8_t* text)
-        : mDocument(document), mBlock(block), mWalker(walker), mText(text), mOffset(walker->walkOffset)
+    // The questions asked are about characters from first to last.
+    BlockClasses(txeDocument* document, txeTextBlock* block, txeRunWalker* walker, const std::uint8_t* text,
+                 std::int32_t first, std::int32_t last)
+        : mDocument(document), mBlock(block), mWalker(walker), mText(text), mOffset(walker->walkOffset),
+          mUniform(InOneByteOnlyRun(first, last))
     {
     }
     ~BlockClasses() { txeWalkSetOffset(mWalker, mOffset); }
@@ -95,14 +98,18 @@ public:
 
     std::uint32_t At(std::int32_t position, std::uint32_t mask) const
     {
+        if (mUniform && AnsweredByBreakClass(mask)) {
+            mOffset = mBlock->start + position;
+            return ByteClass(position) & mask;
+        }
         Reach(position);
         if (!AnsweredByBreakClass(mask) || !BreakClassIsByteOnly(position))
             return Classify(position, mask);
-        std::uint32_t& known = mDocument->breakClasses[mText[position]];
-        if (known == kTxeClassNotYetKnown)
-            known = Classify(position, kTxeBreakMask);
-        return known & mask;
+        return ByteClass(position) & mask;
     }
+    // Whether every character asked about stands in one style run that neither forbids breaks nor is passed over,
+    // and has the break classes of its bytes: each question is then one look in the byte table.
+    bool Uniform() const { return mUniform; }
     std::uint32_t StyleFlagsAt(std::int32_t position) const
     {
         Reach(position);
@@ -129,6 +136,25 @@ public:
 
 private:
     std::int32_t Length() const { return mBlock->end - mBlock->start; }
+    std::uint32_t ByteClass(std::int32_t position) const
+    {
+        std::uint32_t& known = mDocument->breakClasses[mText[position]];
+        if (known == kTxeClassNotYetKnown)
+            known = Classify(position, kTxeBreakMask);
+        return known;
+    }
+    bool InOneByteOnlyRun(std::int32_t first, std::int32_t last) const
+    {
+        if (first > last || last >= Length())
+            return false;
+        // Looking is no question: the walk still ends on the last character asked about.
+        const std::int32_t asked = mOffset;
+        Reach(last);
+        const bool uniform = mWalker->walkStyleRun->runStart <= mBlock->start + first && BreakClassIsByteOnly(last) &&
+                             !(mWalker->walkStyle->styleFlags & (kTxeStyleUnbreakable | kTxeStyleBreakPassOver));
+        mOffset = asked;
+        return uniform;
+    }
     // The walker's style and runs are those of the character at the position.
     void Reach(std::int32_t position) const
     {
@@ -168,6 +194,7 @@ private:
     mutable std::int32_t mOffset;
     mutable const txeRun* mCheckedRun = nullptr;
     mutable bool mRunByteOnly = false;
+    const bool mUniform;
 };
 
 struct Search {
@@ -212,7 +239,7 @@ std::int32_t SearchBack(const BlockClasses& classes, const Search& search, std::
     std::int32_t position = search.end;
     while (position > search.lineStart) {
         --position;
-        const std::uint32_t flags = classes.StyleFlagsAt(position);
+        const std::uint32_t flags = classes.Uniform() ? 0 : classes.StyleFlagsAt(position);
         if (flags & kTxeStyleUnbreakable) {
             if (flags & kTxeStyleBreakPassOver)
                 continue;
@@ -273,7 +300,7 @@ std::int32_t txeDefaultWordBreakHook(txeDocument* document, txeTextBlock* block,
                                      const std::int32_t* positions, const std::uint16_t*, std::int32_t* breakWidth,
                                      std::int16_t noForcedBreak)
 {
-    const BlockClasses classes(document, block, walker, text);
+    const BlockClasses classes(document, block, walker, text, lineStart, *breakAt);
     const Search search{lineStart, *breakAt,
                         (document->attributes & kTxeNoOptionalBreaks) ? 0u : kTxeClassOptionalBreak};
     std::int32_t result = 0;

@@ -15,6 +15,7 @@
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
 #include "TxeText/Common/OBTxeNotifications.h"
+#include "TxeText/Common/OBTxeParagraphSheets.h"
 
 #include <algorithm>
 #include <optional>
@@ -97,7 +98,7 @@ void OBScript::RebuildSceneList()
         return;
     SceneList scenes;
     std::vector<OBGenericRange<int>> ranges;
-    CollectScenes(scenes, &ranges, OBDocumentRangeSpec());
+    CollectAllScenes(scenes, ranges);
     mScenes.swap(scenes);
     mSceneRanges.swap(ranges);
     // Before the post, so that an observer's edit marks the new list out of date again.
@@ -107,39 +108,67 @@ void OBScript::RebuildSceneList()
 
 void OBScript::CollectScenes(SceneList& scenes, const OBRangeSpec& spec)
 {
-    CollectScenes(scenes, nullptr, spec);
-}
-
-void OBScript::CollectScenes(SceneList& scenes, std::vector<OBGenericRange<int>>* ranges, const OBRangeSpec& spec)
-{
-    const auto add = [&](const OBGenericRange<int>& scene) {
-        scenes.emplace_back(mText.get(), scene.mStart);
-        if (ranges != nullptr)
-            ranges->push_back(scene);
-    };
     const OBGenericRange<int> range = mText->GetRange(spec);
     const std::int32_t documentEnd = mText->GetRange(OBDocumentRangeSpec()).mEnd;
     const std::int32_t limit = std::min(range.mEnd, documentEnd);
     const std::int32_t first = std::min(range.mStart, documentEnd);
     scenes.clear();
-    if (ranges != nullptr)
-        ranges->clear();
     for (std::int32_t position = first;;) {
-        // Without the ranges wanted, a scene is walked only as far as the range.
-        const OBGenericRange<int> scene =
-            ranges != nullptr
-                ? mText->GetRange(OBSceneRangeSpec(OBTextPosition(position), OBSceneRangeSpec::SceneEnd::Whole))
-                : OBSceneRangeSpec::SceneUpTo(*mText, position, limit);
+        // A scene is walked only as far as the range.
+        const OBGenericRange<int> scene = OBSceneRangeSpec::SceneUpTo(*mText, position, limit);
         if (GetElementTypeOfParagraph(OBTextPosition(scene.mStart)) == OBElement::kSceneHeading)
-            add(scene);
+            scenes.emplace_back(mText.get(), scene.mStart);
         if (scene.mEnd < first || scene.mEnd >= limit || scene.mEnd <= position)
             break;
         position = scene.mEnd;
     }
-    // An empty heading after the text's last mark is a scene, though its range is empty.
-    if (first < limit && limit == documentEnd && mText->CharAt(limit - 1) == '\r' &&
-        GetElementTypeOfParagraph(OBTextPosition(documentEnd)) == OBElement::kSceneHeading)
-        add({limit, limit});
+    if (first < limit && limit == documentEnd && EndsInEmptyHeading(documentEnd))
+        scenes.emplace_back(mText.get(), documentEnd);
+}
+
+// A scene runs from its heading to the next heading's start, or to the end of the paragraph that reaches the text's
+// end; what comes before the first heading is no scene.
+void OBScript::CollectAllScenes(SceneList& scenes, std::vector<OBGenericRange<int>>& ranges)
+{
+    const auto add = [&](const OBGenericRange<int>& scene) {
+        scenes.emplace_back(mText.get(), scene.mStart);
+        ranges.push_back(scene);
+    };
+    const std::int32_t documentEnd = mText->GetRange(OBDocumentRangeSpec()).mEnd;
+    scenes.clear();
+    ranges.clear();
+    std::optional<std::int32_t> heading;
+    std::int32_t end = 0;
+    // Paragraphs of one element come in runs: its type is looked up once for each run.
+    std::optional<std::int32_t> lastSheet;
+    bool isHeading = false;
+    const OBTxeParagraphSheets sheets(*mText);
+    for (const OBTxeParagraphSheets::Paragraph& paragraph : sheets.Paragraphs()) {
+        if (paragraph.paragraphStyleID != lastSheet) {
+            lastSheet = paragraph.paragraphStyleID;
+            const OBStyleSheetID sheet(0, paragraph.paragraphStyleID, true);
+            isHeading = OBElement::GetTypeCode(mElements.FindByStyleSheetID(sheet)) == OBElement::kSceneHeading;
+        }
+        if (isHeading) {
+            if (heading)
+                add({*heading, paragraph.range.mStart});
+            heading = paragraph.range.mStart;
+        }
+        end = paragraph.range.mEnd;
+        // The empty paragraph after the last mark belongs to no scene before it.
+        if (end >= documentEnd)
+            break;
+    }
+    if (heading)
+        add({*heading, end});
+    if (0 < documentEnd && EndsInEmptyHeading(documentEnd))
+        add({documentEnd, documentEnd});
+}
+
+bool OBScript::EndsInEmptyHeading(std::int32_t documentEnd)
+{
+    return mText->CharAt(documentEnd - 1) == '\r' &&
+           GetElementTypeOfParagraph(OBTextPosition(documentEnd)) == OBElement::kSceneHeading;
 }
 
 OBParagraphRef OBScript::GetScene(std::int32_t index) const

@@ -16,6 +16,7 @@
 #include "Core/Common/xml/OBXercesXMLFactory.h"
 #include "Core/Common/xml/OBXercesXMLText.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -317,16 +318,11 @@ std::u16string_view OBXMLLinkedCursor<Tree>::DOMName(int type, std::u16string_vi
 template <class Tree>
 std::string OBXMLLinkedCursor<Tree>::FromDOM(std::u16string_view text) const
 {
-    // Names and most texts are ASCII, read in one pass; a string with anything else goes the whole way.
-    std::string ascii(text.size(), '\0');
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        if (text[index] == u'\0' || text[index] >= 0x80) {
-            // As the DOM reads its null-terminated strings.
-            return OBXercesXMLText::FromDOM(text.substr(0, text.find(u'\0')), mReplacedCharacters);
-        }
-        ascii[index] = static_cast<char>(text[index]);
-    }
-    return ascii;
+    // Names and most texts are ASCII, copied unit for unit; a string with anything else goes the whole way.
+    if (std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit != u'\0' && unit < 0x80; }))
+        return std::string(text.begin(), text.end());
+    // As the DOM reads its null-terminated strings.
+    return OBXercesXMLText::FromDOM(text.substr(0, text.find(u'\0')), mReplacedCharacters);
 }
 
 template <class Tree>

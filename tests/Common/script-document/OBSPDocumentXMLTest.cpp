@@ -3,6 +3,7 @@
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPParagraphRun.h"
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/OBScript.h"
 #include "Common/file-formats/OBXMLDocument.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/files/OBFile.h"
@@ -12,6 +13,7 @@
 #include "tests/Common/SPDocumentFixture.h"
 #include "tests/Core/Common/OBDocumentFakes.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -186,6 +188,50 @@ TEST_F(OBSPDocumentXMLTest, ARefusedFileIsNotADocumentAndLeavesTheScriptAsItWas)
     EXPECT_THROW(mDocument->ReadFromXML(OBFileSpec(path)), OBNotAOmbrelFileException);
     EXPECT_THROW(mDocument->ReadFromXML(OBFileSpec(Path("Missing.obx"))), OBNotAOmbrelFileException);
     EXPECT_EQ(TextOf(*mDocument), "FADE IN:");
+}
+
+// The list an open builds in one pass against the scenes found by walking each from its heading.
+TEST_F(OBSPDocumentXMLTest, TheScenesOfAnOpenedScriptAreThoseEachHeadingsWalkFinds)
+{
+    const auto paragraph = [](const std::string& type, const std::string& text, const std::string& more = "") {
+        return R"(<Paragraph Type=")" + type + "\"" + more + "><Text>" + text + "</Text></Paragraph>";
+    };
+    const std::string body = paragraph("Action", "Lead in.") + paragraph("Scene Heading", "INT. ONE", R"( Number="1")") +
+                             paragraph("Action", "First.") + paragraph("Scene Heading", "") +
+                             paragraph("Scene Heading", "INT. TWO", R"( Number="2A")") +
+                             R"(<Paragraph Type="Scene Heading" Number="3"><Text>OMITTED</Text><OmittedScene>)" +
+                             paragraph("Scene Heading", "INT. GONE") + paragraph("Action", "Cut.") +
+                             "</OmittedScene></Paragraph>" + paragraph("Action", "Then.");
+    const std::vector<std::pair<const char*, std::string>> endings{
+        {"a heading last", paragraph("Scene Heading", "INT. LAST")},
+        {"an empty heading last", paragraph("Action", "End.") + paragraph("Scene Heading", "")},
+        {"an action last", paragraph("Action", "End.")}};
+    for (const auto& [name, ending] : endings) {
+        const std::string path = Path("Scenes.obx");
+        std::ofstream(path) << R"(<Ombrel Version="1" DocumentType="Script" Template="No"><Content>)" << body
+                            << ending << "</Content></Ombrel>";
+        FakePlatform platform;
+        OBSPDocument opened(&platform);
+        opened.ReadFromXML(OBFileSpec(path));
+        OBScript& script = opened.GetScript();
+        OBSPText& text = *opened.GetSPText();
+        OBScript::SceneList walked;
+        script.CollectScenes(walked, OBDocumentRangeSpec());
+        ASSERT_GE(walked.size(), 4u) << name;
+        ASSERT_EQ(script.GetSceneCount(), static_cast<std::int32_t>(walked.size())) << name;
+        std::vector<OBGenericRange<int>> ranges;
+        for (std::size_t index = 0; index < walked.size(); ++index) {
+            EXPECT_EQ(script.GetScene(static_cast<std::int32_t>(index)), walked[index]) << name << " " << index;
+            ranges.push_back(walked[index].Range());
+        }
+        // Each offset lies in the scene whose walked range holds it, lead-in text in none.
+        for (std::int32_t offset = 0; offset < text.TextLength(); ++offset) {
+            const auto holding = std::find_if(ranges.begin(), ranges.end(), [offset](const OBGenericRange<int>& range) {
+                return range.mStart <= offset && offset < range.mEnd;
+            });
+            EXPECT_EQ(script.SceneIndexOfParagraph(offset), holding - ranges.begin()) << name << " " << offset;
+        }
+    }
 }
 
 } // namespace
