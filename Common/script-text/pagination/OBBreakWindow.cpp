@@ -107,6 +107,7 @@ void OBBreakWindow::Init(OBSPText& text)
 void OBBreakWindow::Clear()
 {
     mHead = 0;
+    mCrossed = false;
     mLines.fill(Line{});
 }
 
@@ -148,6 +149,7 @@ bool OBBreakWindow::Fill(txeDocument* document, txeTextBlock* block, std::int32_
         if (!cursor.Next(onNextPage > 0))
             break;
     }
+    mCrossed = cursor.Crossed();
     if (onNextPage == 0)
         return false;
     for (; onNextPage < kSize - kFirstOfNextPage; ++onNextPage)
@@ -189,16 +191,35 @@ bool OBBreakWindow::StartsPage(const txeLineRecord& line, std::int32_t position)
             mText->Data().Data().mLockedPageMgr.IsLockedPageStart(position));
 }
 
+std::vector<OBBreakWindow::HeadLine> OBBreakWindow::Head(txeDocument* document, const txeTextBlock& block)
+{
+    mDocument = document;
+    std::vector<HeadLine> head;
+    for (const txeLineRecord& line : LinesOf(block)) {
+        if (head.size() == static_cast<std::size_t>(kSize - kFirstOfNextPage) || line.flags == kTxeEndRecordFlags)
+            break;
+        const std::int32_t position = block.start + line.start;
+        if (IsBreakCandidate(line))
+            head.push_back({position, line.flags, TypeOfParagraphAt(position), StartsPage(line, position)});
+    }
+    return head;
+}
+
 std::int32_t OBBreakWindow::TypeAt(int index)
 {
     Line& line = Entry(index);
     if (line.position < 0 || line.type != 0)
         return line.type;
-    const std::int32_t sheet = txeParAt(mDocument, line.position)->parStyleSheetId;
+    line.type = TypeOfParagraphAt(line.position);
+    return line.type;
+}
+
+std::int32_t OBBreakWindow::TypeOfParagraphAt(std::int32_t position) const
+{
+    const std::int32_t sheet = txeParAt(mDocument, position)->parStyleSheetId;
     txeUnuseMemory(mDocument->paragraphs);
     const OBElement* element = mText->Elements().FindByStyleSheetID(OBStyleSheetID(0, std::abs(sheet), true));
-    line.type = element != nullptr ? element->GetPaginateAsTypeCode() : OBElement::kGeneral;
-    return line.type;
+    return element != nullptr ? element->GetPaginateAsTypeCode() : OBElement::kGeneral;
 }
 
 std::int32_t OBBreakWindow::PageOfLine(const txeDocument* document, const txeLineRecord& line)

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -189,6 +190,8 @@ std::int32_t OBSPTextPagination::RunLength(std::int32_t start, std::int32_t leng
 void OBSPTextPagination::BlockLaidOut(txeDocument* document, txeTextBlock* block, txeChangedRange* changed,
                                       std::int32_t first, std::int32_t end, std::int16_t kind)
 {
+    // Good only for the pass right after the one that made it: anything laid out between may have moved lines.
+    const ReadAhead readBefore = std::exchange(mReadAhead, {});
     if (mText.GetPaginationEnabled())
         NoteRepaginatedFrom(block->start);
     if (first == end)
@@ -210,21 +213,30 @@ void OBSPTextPagination::BlockLaidOut(txeDocument* document, txeTextBlock* block
         RebuildWithoutSplits(pass);
         return;
     }
-    RevisitBlockBefore(pass);
+    RevisitBlockBefore(pass, readBefore);
     PaginateBlock(pass);
     block->blockWord3 = static_cast<std::int32_t>(mSentenceBreaks.size());
     RevisitBlockAfter(pass);
 }
 
-void OBSPTextPagination::RevisitBlockBefore(const Pass& pass)
+void OBSPTextPagination::RevisitBlockBefore(const Pass& pass, const ReadAhead& readBefore)
 {
     txeTextBlock* before = pass.block - 1;
-    if (pass.block->start == 0 || !MayRevisit(before) ||
+    if (pass.block->start == 0 || !MayRevisit(before) || ReadAsItStands(pass, readBefore) ||
         !OBBreakWindow::PageStartsNear(pass.document, before, OBBreakWindow::End::Last) ||
         !PaginateBeside(pass.document, before))
         return;
     PlaceAgain(pass.document, pass.block);
     LowerChangedStart(pass, before->start);
+}
+
+bool OBSPTextPagination::ReadAsItStands(const Pass& pass, const ReadAhead& readBefore)
+{
+    const txeTextBlock* before = pass.block - 1;
+    if (!mSkipsUnchangedRevisits || readBefore.start != before->start || readBefore.end != before->end ||
+        !SamePlace(readBefore.last, before->lastLineCopy))
+        return false;
+    return !readBefore.crossed || readBefore.head == mWindow.Head(pass.document, *pass.block);
 }
 
 void OBSPTextPagination::RevisitBlockAfter(const Pass& pass)
@@ -282,14 +294,25 @@ void OBSPTextPagination::PaginateBlock(const Pass& pass)
     mSentenceBreaks.clear();
     mWindow.Init(mText);
     mBrokeInEarlierBlock = false;
+    // Lines still split by an earlier pass are not the lines a pass run again would start from.
+    bool readKnown = pass.block->blockWord3 == 0;
+    ReadAhead read;
+    read.start = pass.block->start;
+    read.end = pass.block->end;
     std::int32_t start = -1;
     bool retrying = false;
     std::int32_t lastSplit = 0;
     int attempts = 0;
     for (;;) {
         mWindow.Clear();
-        if (!mWindow.Fill(pass.document, pass.block, start))
+        if (!mWindow.Fill(pass.document, pass.block, start)) {
+            if (readKnown && !mBrokeInEarlierBlock) {
+                read.last = pass.block->lastLineCopy;
+                mReadAhead = std::move(read);
+            }
             return;
+        }
+        readKnown = NoteReadAhead(pass, read) && readKnown;
         const Outcome outcome = BreakPage(pass, retrying, lastSplit);
         if (outcome == Outcome::MovedBefore) {
             start = -1;
@@ -303,6 +326,18 @@ void OBSPTextPagination::PaginateBlock(const Pass& pass)
             start = mWindow.PositionAt(OBBreakWindow::kFirstOfNextPage);
         }
     }
+}
+
+bool OBSPTextPagination::NoteReadAhead(const Pass& pass, ReadAhead& read)
+{
+    if (!mWindow.Crossed())
+        return true;
+    std::vector<OBBreakWindow::HeadLine> head = mWindow.Head(pass.document, *(pass.block + 1));
+    if (read.crossed)
+        return head == read.head;
+    read.crossed = true;
+    read.head = std::move(head);
+    return true;
 }
 
 OBSPTextPagination::Outcome OBSPTextPagination::BreakPage(const Pass& pass, bool retrying, std::int32_t& lastSplit)
