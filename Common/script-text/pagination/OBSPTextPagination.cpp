@@ -232,8 +232,10 @@ void OBSPTextPagination::RevisitBlockBefore(const Pass& pass, const ReadAhead& r
 
 bool OBSPTextPagination::ReadAsItStands(const Pass& pass, const ReadAhead& readBefore)
 {
+    // Running the pass before again leaves this pass the locked page starts of that block to force again after a
+    // moved break, not its own, which decides where pages start here: a text with locked pages keeps that way.
     const txeTextBlock* before = pass.block - 1;
-    if (!mSkipsUnchangedRevisits || readBefore.start != before->start || readBefore.end != before->end ||
+    if (!mSkipsUnchangedRevisits || mText.Data().Data().mLockedPageMgr.HasLockedPages() || readBefore.start != before->start || readBefore.end != before->end ||
         !SamePlace(readBefore.last, before->lastLineCopy))
         return false;
     return !readBefore.crossed || readBefore.head == mWindow.Head(pass.document, *pass.block);

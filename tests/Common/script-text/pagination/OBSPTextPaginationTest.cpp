@@ -423,6 +423,87 @@ TEST_F(OBSPTextBlockIndependenceTest, PagesStartWhereverTheEngineBlocksFall)
     }
 }
 
+// A block's pass runs the block before's pass again only when what that pass read of the block changed. Pages start
+// as when it runs it again each time, on small blocks whose starts fall near every page break, whatever the history.
+struct RevisitCase {
+    const char* name;
+    std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> lines;  // a type, then a line count and sentence ends
+    bool split;
+    enum class Then { Nothing, LockPages, NewPageAtEveryHeading } then;
+};
+
+class OBSPTextRevisitTest : public OBSPTextBlockIndependenceTest, public testing::WithParamInterface<RevisitCase> {
+protected:
+    // The starts of the pages after each step of a history, the pattern repeated to fill a few dozen pages.
+    std::vector<std::vector<std::int32_t>> History(bool skips)
+    {
+        const RevisitCase& param = GetParam();
+        Text().Pagination().SetSkipsUnchangedRevisits(skips);
+        Text().SetSplitsAtSentences(param.split);
+        OBTxeEngineGlobals()->maximumBlockSize = kSmallBlock;
+        std::vector<Paragraph> paragraphs;
+        for (int copy = 0; copy < 12; ++copy) {
+            for (const auto& [type, counts] : param.lines) {
+                const std::vector<std::int32_t> ends(counts.begin() + 1, counts.end());
+                paragraphs.emplace_back(type, Words(counts.front(), ends));
+            }
+        }
+        std::vector<std::vector<std::int32_t>> steps;
+        const std::vector<std::int32_t> starts = SetParagraphs(paragraphs, 37);
+        if (param.then == RevisitCase::Then::LockPages)
+            Text().Data().Data().mLockedPageMgr.LockPages();
+        for (std::size_t index = 0; param.then == RevisitCase::Then::NewPageAtEveryHeading && index < starts.size();
+             ++index) {
+            OBParagraphDesc newPage;
+            newPage.SetNewPage(true);
+            if (paragraphs[index].first == OBElement::kSceneHeading)
+                Text().SetParagraphDesc(newPage, OBRangeSpec(starts[index], starts[index]));
+        }
+        steps.push_back(PageStartOffsets());
+        for (const std::size_t paragraph : {starts.size() / 3, starts.size() / 2, starts.size() - 2}) {
+            Text().InsertText("abc. abcd abcd abcd\r", OBRangeSpec(starts[paragraph]), false, false);
+            steps.push_back(PageStartOffsets());
+        }
+        Text().LayOutAgain();
+        steps.push_back(PageStartOffsets());
+        Text().Data().Data().mLockedPageMgr.Unlock(OBLockedPageMgr::UnlockScope::All);
+        Clear();
+        Text().Pagination().SetSkipsUnchangedRevisits(true);
+        return steps;
+    }
+};
+
+TEST_P(OBSPTextRevisitTest, PagesStartAsWhenTheBlockBeforeIsPaginatedAgainEachTime)
+{
+    EXPECT_EQ(History(true), History(false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Revisits, OBSPTextRevisitTest,
+    testing::Values(
+        RevisitCase{"SpeechSplitAtASentence",
+                    {{kAction, {5}}, {OBElement::kCharacter, {1}}, {OBElement::kDialogue, {6, 5, 9}}},
+                    true, RevisitCase::Then::Nothing},
+        RevisitCase{"SpeechOverAPageWithMoreAndContinued",
+                    {{kAction, {3}}, {OBElement::kCharacter, {1}}, {OBElement::kDialogue, {9}}}, false,
+                    RevisitCase::Then::Nothing},
+        RevisitCase{"HeadingKeptWithWhatFollows",
+                    {{kAction, {9}}, {OBElement::kSceneHeading, {1}}, {kAction, {3, 6}}}, true,
+                    RevisitCase::Then::Nothing},
+        RevisitCase{"Parenthetical",
+                    {{kAction, {7}}, {OBElement::kCharacter, {1}}, {OBElement::kParenthetical, {3}},
+                     {OBElement::kDialogue, {2}}},
+                    true, RevisitCase::Then::Nothing},
+        RevisitCase{"TransitionAtAPageTop", {{kAction, {10}}, {OBElement::kTransition, {1}}, {kAction, {4, 2}}}, true,
+                    RevisitCase::Then::Nothing},
+        RevisitCase{"LockedPages", {{kAction, {6, 3}}, {OBElement::kCharacter, {1}}, {OBElement::kDialogue, {4, 7}}},
+                    true, RevisitCase::Then::LockPages},
+        RevisitCase{"ForcedPageBreaks",
+                    {{OBElement::kSceneHeading, {1}}, {kAction, {8, 4}}, {OBElement::kCharacter, {1}},
+                     {OBElement::kDialogue, {5}}},
+                    true, RevisitCase::Then::NewPageAtEveryHeading}),
+    [](const testing::TestParamInfo<RevisitCase>& info) { return std::string(info.param.name); });
+
 // A paragraph longer than a block keeps its lines whole in one block, so its page breaks fall as in one block; only
 // a paragraph over four blocks long is split, since a block must stay bounded.
 TEST_F(OBSPTextBlockIndependenceTest, BlocksSplitWhereParagraphsEndUnlessOneOutgrowsFourBlocks)
