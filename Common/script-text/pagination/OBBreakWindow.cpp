@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -34,13 +35,14 @@ bool IsBreakCandidate(const txeLineRecord& line)
 class OBLineCursor {
 public:
     OBLineCursor(OBSPText& text, txeDocument* document, txeTextBlock* block)
-        : mText(text), mDocument(document), mBlock(block), mLines(LinesOf(*block))
+        : mText(text), mDocument(document), mBlock(block)
     {
+        UseLines();
     }
 
-    bool AtEnd() const { return mIndex >= mLines.size() || mLines[mIndex].flags == kTxeEndRecordFlags; }
+    bool AtEnd() const { return mIndex >= mCount || Line().flags == kTxeEndRecordFlags; }
     bool Crossed() const { return mCrossed; }
-    const txeLineRecord& Line() const { return mLines[mIndex]; }
+    const txeLineRecord& Line() const { return (*mLines)[static_cast<std::int32_t>(mIndex)]; }
     std::int32_t Offset() const { return Line().start; }
     std::int32_t Position() const { return mBlock->start + Line().start; }
 
@@ -60,12 +62,20 @@ private:
     {
         if (mBlock->end >= mDocument->textSize || mCrossed || !allowCrossing)
             return false;
+        // Laying out may move any records: the block's lines are read in place only while nothing is laid out.
+        mLines.reset();
         LayOutNextBlock();
         ++mBlock;
-        mLines = LinesOf(*mBlock);
+        UseLines();
         mIndex = 0;
         mCrossed = true;
         return !AtEnd();
+    }
+
+    void UseLines()
+    {
+        mCount = static_cast<std::size_t>(txeGetRecordCount(mBlock->lineRecords));
+        mLines.emplace(mBlock->lineRecords);
     }
 
     // With pagination off, so that the following block's own pass waits for its own layout: it is left to be
@@ -93,7 +103,8 @@ private:
     OBSPText& mText;
     txeDocument* mDocument;
     txeTextBlock* mBlock;
-    std::vector<txeLineRecord> mLines;
+    std::optional<txeMemoryUse<txeLineRecord>> mLines;
+    std::size_t mCount = 0;
     std::size_t mIndex = 0;
     bool mCrossed = false;
 };
