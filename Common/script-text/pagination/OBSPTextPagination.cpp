@@ -126,6 +126,22 @@ HoldingLine LineHolding(txeDocument* document, const txeTextBlock* block, std::i
     return holding;
 }
 
+// The line starting at the position goes onto a new page, and the block hook leaves the block alone, for as long as
+// it lasts.
+class StPageBreakAt {
+public:
+    StPageBreakAt(txeDocument* document, std::int32_t position) : mDocument(document)
+    {
+        mDocument->forcedBreakOffset = position;
+    }
+    ~StPageBreakAt() { mDocument->forcedBreakOffset = 0; }
+    StPageBreakAt(const StPageBreakAt&) = delete;
+    StPageBreakAt& operator=(const StPageBreakAt&) = delete;
+
+private:
+    txeDocument* mDocument;
+};
+
 // Sets the flag for as long as it lasts.
 class StRevisiting {
 public:
@@ -232,10 +248,8 @@ void OBSPTextPagination::RevisitBlockBefore(const Pass& pass, const ReadAhead& r
 
 bool OBSPTextPagination::ReadAsItStands(const Pass& pass, const ReadAhead& readBefore)
 {
-    // Running the pass before again leaves this pass the locked page starts of that block to force again after a
-    // moved break, not its own, which decides where pages start here: a text with locked pages keeps that way.
     const txeTextBlock* before = pass.block - 1;
-    if (!mSkipsUnchangedRevisits || mText.Data().Data().mLockedPageMgr.HasLockedPages() || readBefore.start != before->start || readBefore.end != before->end ||
+    if (!TakesShortcuts() || readBefore.start != before->start || readBefore.end != before->end ||
         !SamePlace(readBefore.last, before->lastLineCopy))
         return false;
     return !readBefore.crossed || readBefore.head == mWindow.Head(pass.document, *pass.block);
@@ -388,7 +402,7 @@ void OBSPTextPagination::UndoLastChange(const Pass& pass, std::int32_t split)
         mForcedBreaks.pop_back();
     // A paragraph moved whole keeps its break until the block is next broken again.
     if (split != 0)
-        RebreakLines(pass, split);
+        RebreakLines(pass, split, Split::Undone);
 }
 
 bool OBSPTextPagination::SplitAtSentence(const Pass& pass, int lineIndex, std::int32_t& split)
@@ -425,11 +439,11 @@ bool OBSPTextPagination::SplitAtSentence(const Pass& pass, int lineIndex, std::i
     LowerChangedStart(pass, split - 1);
     mForcedBreaks.push_back(split);
     mSentenceBreaks.push_back(split);
-    RebreakLines(pass, split);
+    RebreakLines(pass, split, Split::StartsPage);
     return true;
 }
 
-void OBSPTextPagination::RebreakLines(const Pass& pass, std::int32_t position)
+void OBSPTextPagination::RebreakLines(const Pass& pass, std::int32_t position, Split split)
 {
     txeTextBlock* block = pass.block;
     const StForcedBreaks breaks(mText, mSentenceBreaks);
@@ -456,7 +470,17 @@ void OBSPTextPagination::RebreakLines(const Pass& pass, std::int32_t position)
              ++at)
             lines[at].flags &= static_cast<std::uint16_t>(~kTxeLineValid);
     }
-    txeBuildBlockLines(pass.document, block, nullptr, kTxeLayOutFully);
+    // The split line is built onto its new page rather than placed there again once the block is built.
+    if (split == Split::Undone || !TakesShortcuts()) {
+        txeBuildBlockLines(pass.document, block, nullptr, kTxeLayOutFully);
+        return;
+    }
+    {
+        const StPageBreakAt pageBreak(pass.document, position);
+        txeBuildBlockLines(pass.document, block, nullptr, kTxeLayOutFully);
+    }
+    // The engine left the hook alone while the break was set: what it does after a build is done now.
+    BlockLaidOut(pass.document, block, nullptr, block->start, block->end, kTxeLinesPartial);
 }
 
 void OBSPTextPagination::ForcePageBreak(const Pass& pass, Remember remember, std::int32_t position)
@@ -473,15 +497,8 @@ void OBSPTextPagination::ForcePageBreak(const Pass& pass, Remember remember, std
 void OBSPTextPagination::RepageFrom(txeDocument* document, txeTextBlock* block, txeChangedRange* changed,
                                     std::int32_t position)
 {
-    // While the break is set the block hook, called again by the engine, leaves the block alone.
-    document->forcedBreakOffset = position;
-    try {
-        txeReplaceBlockLines(document, block, position, changed);
-    } catch (...) {
-        document->forcedBreakOffset = 0;
-        throw;
-    }
-    document->forcedBreakOffset = 0;
+    const StPageBreakAt pageBreak(document, position);
+    txeReplaceBlockLines(document, block, position, changed);
 }
 
 void OBSPTextPagination::ReforcePageBreaks(const Pass& pass)
@@ -555,6 +572,14 @@ void OBSPTextPagination::PlaceAgain(txeDocument* document, txeTextBlock* block)
         throw;
     }
     mText.SetPaginationEnabled(true);
+}
+
+bool OBSPTextPagination::TakesShortcuts() const
+{
+    // Locked page starts are forced again between the steps a shortcut leaves out: running the pass before again
+    // leaves this pass that block's locked starts to force after a moved break, and a split line is placed again
+    // after them. A text with locked pages takes the long way.
+    return mTakesShortcuts && !mText.Data().Data().mLockedPageMgr.HasLockedPages();
 }
 
 bool OBSPTextPagination::InBlock(const Pass& pass, std::int32_t position) const

@@ -28,9 +28,10 @@ public:
     // After the engine built the lines of [first, end) of the block, in the way the kind tells (kTxeLines...).
     void BlockLaidOut(txeDocument* document, txeTextBlock* block, txeChangedRange* changed, std::int32_t first,
                       std::int32_t end, std::int16_t kind);
-    // Off, a block's pass runs the block before's again whenever one of its last breaks may read this block, even
-    // when that block's last pass read this block as it stands; a test compares the two.
-    void SetSkipsUnchangedRevisits(bool skips) { mSkipsUnchangedRevisits = skips; }
+    // Off, the passes take the long way: a block's pass runs the block before's again whenever one of its last
+    // breaks may read this block, even when that pass read this block as it stands, and a split line is placed on
+    // its new page again after the block is built. A test compares the two.
+    void SetTakesShortcuts(bool takes) { mTakesShortcuts = takes; }
 
 private:
     struct Pass {
@@ -82,7 +83,9 @@ private:
     static void RepageFrom(txeDocument* document, txeTextBlock* block, txeChangedRange* changed,
                            std::int32_t position);
     void ReforcePageBreaks(const Pass& pass);
-    void RebreakLines(const Pass& pass, std::int32_t position);
+    // Whether the split at the position, new, starts a page, or was just taken back.
+    enum class Split { StartsPage, Undone };
+    void RebreakLines(const Pass& pass, std::int32_t position, Split split);
     void ForceLockedBreaks(const Pass& pass);
     void ForceLockedBreakAt(const Pass& pass, std::int32_t boundary);
     void ReforceLockedBreaks(const Pass& pass, std::int32_t after);
@@ -93,6 +96,7 @@ private:
     void LowerChangedStart(const Pass& pass, std::int32_t position) const;
     void NoteRepaginatedFrom(std::int32_t position);
     bool InBlock(const Pass& pass, std::int32_t position) const;
+    bool TakesShortcuts() const;
 
     OBSPText& mText;
     // Breaks this pass forced, by a rule or a split, in the order made.
@@ -103,7 +107,7 @@ private:
     bool mBrokeInEarlierBlock = false;
     // A block beside is being paginated again for this one: it does not look further.
     bool mRevisiting = false;
-    bool mSkipsUnchangedRevisits = true;
+    bool mTakesShortcuts = true;
     ReadAhead mReadAhead;
     OBBreakWindow mWindow;
 };

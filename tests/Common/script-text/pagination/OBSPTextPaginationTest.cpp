@@ -423,22 +423,24 @@ TEST_F(OBSPTextBlockIndependenceTest, PagesStartWhereverTheEngineBlocksFall)
     }
 }
 
-// A block's pass runs the block before's pass again only when what that pass read of the block changed. Pages start
-// as when it runs it again each time, on small blocks whose starts fall near every page break, whatever the history.
-struct RevisitCase {
+// A block's pass runs the block before's pass again only when what that pass read of the block changed, and builds a
+// split line onto its page. Pages start as when it takes the long way, on small blocks whose starts fall near every
+// page break, whatever the history.
+struct ShortcutCase {
     const char* name;
-    std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> lines;  // a type, then a line count and sentence ends
+    // A type each, with a line count and the sentence ends.
+    std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> lines;
     bool split;
     enum class Then { Nothing, LockPages, NewPageAtEveryHeading } then;
 };
 
-class OBSPTextRevisitTest : public OBSPTextBlockIndependenceTest, public testing::WithParamInterface<RevisitCase> {
+class OBSPTextShortcutTest : public OBSPTextBlockIndependenceTest, public testing::WithParamInterface<ShortcutCase> {
 protected:
     // The starts of the pages after each step of a history, the pattern repeated to fill a few dozen pages.
-    std::vector<std::vector<std::int32_t>> History(bool skips)
+    std::vector<std::vector<std::int32_t>> History(bool shortcuts)
     {
-        const RevisitCase& param = GetParam();
-        Text().Pagination().SetSkipsUnchangedRevisits(skips);
+        const ShortcutCase& param = GetParam();
+        Text().Pagination().SetTakesShortcuts(shortcuts);
         Text().SetSplitsAtSentences(param.split);
         OBTxeEngineGlobals()->maximumBlockSize = kSmallBlock;
         std::vector<Paragraph> paragraphs;
@@ -450,9 +452,9 @@ protected:
         }
         std::vector<std::vector<std::int32_t>> steps;
         const std::vector<std::int32_t> starts = SetParagraphs(paragraphs, 37);
-        if (param.then == RevisitCase::Then::LockPages)
+        if (param.then == ShortcutCase::Then::LockPages)
             Text().Data().Data().mLockedPageMgr.LockPages();
-        for (std::size_t index = 0; param.then == RevisitCase::Then::NewPageAtEveryHeading && index < starts.size();
+        for (std::size_t index = 0; param.then == ShortcutCase::Then::NewPageAtEveryHeading && index < starts.size();
              ++index) {
             OBParagraphDesc newPage;
             newPage.SetNewPage(true);
@@ -468,41 +470,41 @@ protected:
         steps.push_back(PageStartOffsets());
         Text().Data().Data().mLockedPageMgr.Unlock(OBLockedPageMgr::UnlockScope::All);
         Clear();
-        Text().Pagination().SetSkipsUnchangedRevisits(true);
+        Text().Pagination().SetTakesShortcuts(true);
         return steps;
     }
 };
 
-TEST_P(OBSPTextRevisitTest, PagesStartAsWhenTheBlockBeforeIsPaginatedAgainEachTime)
+TEST_P(OBSPTextShortcutTest, PagesStartAsOnTheLongWay)
 {
     EXPECT_EQ(History(true), History(false));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Revisits, OBSPTextRevisitTest,
+    Shortcuts, OBSPTextShortcutTest,
     testing::Values(
-        RevisitCase{"SpeechSplitAtASentence",
+        ShortcutCase{"SpeechSplitAtASentence",
                     {{kAction, {5}}, {OBElement::kCharacter, {1}}, {OBElement::kDialogue, {6, 5, 9}}},
-                    true, RevisitCase::Then::Nothing},
-        RevisitCase{"SpeechOverAPageWithMoreAndContinued",
+                    true, ShortcutCase::Then::Nothing},
+        ShortcutCase{"SpeechOverAPageWithMoreAndContinued",
                     {{kAction, {3}}, {OBElement::kCharacter, {1}}, {OBElement::kDialogue, {9}}}, false,
-                    RevisitCase::Then::Nothing},
-        RevisitCase{"HeadingKeptWithWhatFollows",
+                    ShortcutCase::Then::Nothing},
+        ShortcutCase{"HeadingKeptWithWhatFollows",
                     {{kAction, {9}}, {OBElement::kSceneHeading, {1}}, {kAction, {3, 6}}}, true,
-                    RevisitCase::Then::Nothing},
-        RevisitCase{"Parenthetical",
+                    ShortcutCase::Then::Nothing},
+        ShortcutCase{"Parenthetical",
                     {{kAction, {7}}, {OBElement::kCharacter, {1}}, {OBElement::kParenthetical, {3}},
                      {OBElement::kDialogue, {2}}},
-                    true, RevisitCase::Then::Nothing},
-        RevisitCase{"TransitionAtAPageTop", {{kAction, {10}}, {OBElement::kTransition, {1}}, {kAction, {4, 2}}}, true,
-                    RevisitCase::Then::Nothing},
-        RevisitCase{"LockedPages", {{kAction, {6, 3}}, {OBElement::kCharacter, {1}}, {OBElement::kDialogue, {4, 7}}},
-                    true, RevisitCase::Then::LockPages},
-        RevisitCase{"ForcedPageBreaks",
+                    true, ShortcutCase::Then::Nothing},
+        ShortcutCase{"TransitionAtAPageTop", {{kAction, {10}}, {OBElement::kTransition, {1}}, {kAction, {4, 2}}}, true,
+                    ShortcutCase::Then::Nothing},
+        ShortcutCase{"LockedPages", {{kAction, {6, 3}}, {OBElement::kCharacter, {1}}, {OBElement::kDialogue, {4, 7}}},
+                    true, ShortcutCase::Then::LockPages},
+        ShortcutCase{"ForcedPageBreaks",
                     {{OBElement::kSceneHeading, {1}}, {kAction, {8, 4}}, {OBElement::kCharacter, {1}},
                      {OBElement::kDialogue, {5}}},
-                    true, RevisitCase::Then::NewPageAtEveryHeading}),
-    [](const testing::TestParamInfo<RevisitCase>& info) { return std::string(info.param.name); });
+                    true, ShortcutCase::Then::NewPageAtEveryHeading}),
+    [](const testing::TestParamInfo<ShortcutCase>& info) { return std::string(info.param.name); });
 
 // A paragraph longer than a block keeps its lines whole in one block, so its page breaks fall as in one block; only
 // a paragraph over four blocks long is split, since a block must stay bounded.
