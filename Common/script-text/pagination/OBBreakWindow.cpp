@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -34,13 +35,14 @@ bool IsBreakCandidate(const txeLineRecord& line)
 class OBLineCursor {
 public:
     OBLineCursor(OBSPText& text, txeDocument* document, txeTextBlock* block)
-        : mText(text), mDocument(document), mBlock(block), mLines(LinesOf(*block))
+        : mText(text), mDocument(document), mBlock(block)
     {
+        UseLines();
     }
 
-    bool AtEnd() const { return mIndex >= mLines.size() || mLines[mIndex].flags == kTxeEndRecordFlags; }
+    bool AtEnd() const { return mIndex >= mCount || Line().flags == kTxeEndRecordFlags; }
     bool Crossed() const { return mCrossed; }
-    const txeLineRecord& Line() const { return mLines[mIndex]; }
+    const txeLineRecord& Line() const { return (*mLines)[static_cast<std::int32_t>(mIndex)]; }
     std::int32_t Offset() const { return Line().start; }
     std::int32_t Position() const { return mBlock->start + Line().start; }
 
@@ -60,12 +62,20 @@ private:
     {
         if (mBlock->end >= mDocument->textSize || mCrossed || !allowCrossing)
             return false;
+        // Laying out may move any records: the block's lines are read in place only while nothing is laid out.
+        mLines.reset();
         LayOutNextBlock();
         ++mBlock;
-        mLines = LinesOf(*mBlock);
+        UseLines();
         mIndex = 0;
         mCrossed = true;
         return !AtEnd();
+    }
+
+    void UseLines()
+    {
+        mCount = static_cast<std::size_t>(txeGetRecordCount(mBlock->lineRecords));
+        mLines.emplace(mBlock->lineRecords);
     }
 
     // With pagination off, so that the following block's own pass waits for its own layout: it is left to be
@@ -93,7 +103,8 @@ private:
     OBSPText& mText;
     txeDocument* mDocument;
     txeTextBlock* mBlock;
-    std::vector<txeLineRecord> mLines;
+    std::optional<txeMemoryUse<txeLineRecord>> mLines;
+    std::size_t mCount = 0;
     std::size_t mIndex = 0;
     bool mCrossed = false;
 };
@@ -107,6 +118,7 @@ void OBBreakWindow::Init(OBSPText& text)
 void OBBreakWindow::Clear()
 {
     mHead = 0;
+    mCrossed = false;
     mLines.fill(Line{});
 }
 
@@ -148,6 +160,7 @@ bool OBBreakWindow::Fill(txeDocument* document, txeTextBlock* block, std::int32_
         if (!cursor.Next(onNextPage > 0))
             break;
     }
+    mCrossed = cursor.Crossed();
     if (onNextPage == 0)
         return false;
     for (; onNextPage < kSize - kFirstOfNextPage; ++onNextPage)
@@ -189,16 +202,35 @@ bool OBBreakWindow::StartsPage(const txeLineRecord& line, std::int32_t position)
             mText->Data().Data().mLockedPageMgr.IsLockedPageStart(position));
 }
 
+std::vector<OBBreakWindow::HeadLine> OBBreakWindow::Head(txeDocument* document, const txeTextBlock& block)
+{
+    mDocument = document;
+    std::vector<HeadLine> head;
+    for (const txeLineRecord& line : LinesOf(block)) {
+        if (head.size() == static_cast<std::size_t>(kSize - kFirstOfNextPage) || line.flags == kTxeEndRecordFlags)
+            break;
+        const std::int32_t position = block.start + line.start;
+        if (IsBreakCandidate(line))
+            head.push_back({position, line.flags, TypeOfParagraphAt(position), StartsPage(line, position)});
+    }
+    return head;
+}
+
 std::int32_t OBBreakWindow::TypeAt(int index)
 {
     Line& line = Entry(index);
     if (line.position < 0 || line.type != 0)
         return line.type;
-    const std::int32_t sheet = txeParAt(mDocument, line.position)->parStyleSheetId;
+    line.type = TypeOfParagraphAt(line.position);
+    return line.type;
+}
+
+std::int32_t OBBreakWindow::TypeOfParagraphAt(std::int32_t position) const
+{
+    const std::int32_t sheet = txeParAt(mDocument, position)->parStyleSheetId;
     txeUnuseMemory(mDocument->paragraphs);
     const OBElement* element = mText->Elements().FindByStyleSheetID(OBStyleSheetID(0, std::abs(sheet), true));
-    line.type = element != nullptr ? element->GetPaginateAsTypeCode() : OBElement::kGeneral;
-    return line.type;
+    return element != nullptr ? element->GetPaginateAsTypeCode() : OBElement::kGeneral;
 }
 
 std::int32_t OBBreakWindow::PageOfLine(const txeDocument* document, const txeLineRecord& line)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class OBSPText;
 
@@ -24,6 +25,21 @@ public:
     // and, from a position before the block, the page's lines in the blocks before. False when the block starts no
     // page after the position.
     bool Fill(txeDocument* document, txeTextBlock* block, std::int32_t start);
+
+    // Whether the last fill read lines of the block after its own.
+    bool Crossed() const { return mCrossed; }
+
+    // All the rules and the fill may read of one of a block's first break candidates when a page break before the
+    // block looks into it.
+    struct HeadLine {
+        std::int32_t position;
+        std::int32_t flags;
+        std::int32_t type;
+        bool startsPage;
+        bool operator==(const HeadLine&) const = default;
+    };
+    // The block's first break candidates, as many as a window holds after a break.
+    std::vector<HeadLine> Head(txeDocument* document, const txeTextBlock& block);
 
     // The paginate-as type of the line's paragraph, General without an element; 0 for an empty entry.
     std::int32_t TypeAt(int index);
@@ -57,9 +73,11 @@ private:
     std::int32_t RecordLinesBefore(const txeTextBlock* block, std::int32_t page);
     // The paragraph the line begins starts a page whatever its height.
     bool StartsPage(const txeLineRecord& line, std::int32_t position) const;
+    std::int32_t TypeOfParagraphAt(std::int32_t position) const;
 
     OBSPText* mText = nullptr;
     txeDocument* mDocument = nullptr;
     int mHead = 0;
+    bool mCrossed = false;
     std::array<Line, kSize> mLines{};
 };

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -125,6 +126,22 @@ HoldingLine LineHolding(txeDocument* document, const txeTextBlock* block, std::i
     return holding;
 }
 
+// The line starting at the position goes onto a new page, and the block hook leaves the block alone, for as long as
+// it lasts.
+class StPageBreakAt {
+public:
+    StPageBreakAt(txeDocument* document, std::int32_t position) : mDocument(document)
+    {
+        mDocument->forcedBreakOffset = position;
+    }
+    ~StPageBreakAt() { mDocument->forcedBreakOffset = 0; }
+    StPageBreakAt(const StPageBreakAt&) = delete;
+    StPageBreakAt& operator=(const StPageBreakAt&) = delete;
+
+private:
+    txeDocument* mDocument;
+};
+
 // Sets the flag for as long as it lasts.
 class StRevisiting {
 public:
@@ -189,6 +206,8 @@ std::int32_t OBSPTextPagination::RunLength(std::int32_t start, std::int32_t leng
 void OBSPTextPagination::BlockLaidOut(txeDocument* document, txeTextBlock* block, txeChangedRange* changed,
                                       std::int32_t first, std::int32_t end, std::int16_t kind)
 {
+    // Good only for the pass right after the one that made it: anything laid out between may have moved lines.
+    const ReadAhead readBefore = std::exchange(mReadAhead, {});
     if (mText.GetPaginationEnabled())
         NoteRepaginatedFrom(block->start);
     if (first == end)
@@ -210,21 +229,30 @@ void OBSPTextPagination::BlockLaidOut(txeDocument* document, txeTextBlock* block
         RebuildWithoutSplits(pass);
         return;
     }
-    RevisitBlockBefore(pass);
+    RevisitBlockBefore(pass, readBefore);
     PaginateBlock(pass);
     block->blockWord3 = static_cast<std::int32_t>(mSentenceBreaks.size());
     RevisitBlockAfter(pass);
 }
 
-void OBSPTextPagination::RevisitBlockBefore(const Pass& pass)
+void OBSPTextPagination::RevisitBlockBefore(const Pass& pass, const ReadAhead& readBefore)
 {
     txeTextBlock* before = pass.block - 1;
-    if (pass.block->start == 0 || !MayRevisit(before) ||
+    if (pass.block->start == 0 || !MayRevisit(before) || ReadAsItStands(pass, readBefore) ||
         !OBBreakWindow::PageStartsNear(pass.document, before, OBBreakWindow::End::Last) ||
         !PaginateBeside(pass.document, before))
         return;
     PlaceAgain(pass.document, pass.block);
     LowerChangedStart(pass, before->start);
+}
+
+bool OBSPTextPagination::ReadAsItStands(const Pass& pass, const ReadAhead& readBefore)
+{
+    const txeTextBlock* before = pass.block - 1;
+    if (!TakesShortcuts() || readBefore.start != before->start || readBefore.end != before->end ||
+        !SamePlace(readBefore.last, before->lastLineCopy))
+        return false;
+    return !readBefore.crossed || readBefore.head == mWindow.Head(pass.document, *pass.block);
 }
 
 void OBSPTextPagination::RevisitBlockAfter(const Pass& pass)
@@ -282,14 +310,25 @@ void OBSPTextPagination::PaginateBlock(const Pass& pass)
     mSentenceBreaks.clear();
     mWindow.Init(mText);
     mBrokeInEarlierBlock = false;
+    // Lines still split by an earlier pass are not the lines a pass run again would start from.
+    bool readKnown = pass.block->blockWord3 == 0;
+    ReadAhead read;
+    read.start = pass.block->start;
+    read.end = pass.block->end;
     std::int32_t start = -1;
     bool retrying = false;
     std::int32_t lastSplit = 0;
     int attempts = 0;
     for (;;) {
         mWindow.Clear();
-        if (!mWindow.Fill(pass.document, pass.block, start))
+        if (!mWindow.Fill(pass.document, pass.block, start)) {
+            if (readKnown && !mBrokeInEarlierBlock) {
+                read.last = pass.block->lastLineCopy;
+                mReadAhead = std::move(read);
+            }
             return;
+        }
+        readKnown = NoteReadAhead(pass, read) && readKnown;
         const Outcome outcome = BreakPage(pass, retrying, lastSplit);
         if (outcome == Outcome::MovedBefore) {
             start = -1;
@@ -303,6 +342,18 @@ void OBSPTextPagination::PaginateBlock(const Pass& pass)
             start = mWindow.PositionAt(OBBreakWindow::kFirstOfNextPage);
         }
     }
+}
+
+bool OBSPTextPagination::NoteReadAhead(const Pass& pass, ReadAhead& read)
+{
+    if (!mWindow.Crossed())
+        return true;
+    std::vector<OBBreakWindow::HeadLine> head = mWindow.Head(pass.document, *(pass.block + 1));
+    if (read.crossed)
+        return head == read.head;
+    read.crossed = true;
+    read.head = std::move(head);
+    return true;
 }
 
 OBSPTextPagination::Outcome OBSPTextPagination::BreakPage(const Pass& pass, bool retrying, std::int32_t& lastSplit)
@@ -351,7 +402,7 @@ void OBSPTextPagination::UndoLastChange(const Pass& pass, std::int32_t split)
         mForcedBreaks.pop_back();
     // A paragraph moved whole keeps its break until the block is next broken again.
     if (split != 0)
-        RebreakLines(pass, split);
+        RebreakLines(pass, split, Split::Undone);
 }
 
 bool OBSPTextPagination::SplitAtSentence(const Pass& pass, int lineIndex, std::int32_t& split)
@@ -388,11 +439,11 @@ bool OBSPTextPagination::SplitAtSentence(const Pass& pass, int lineIndex, std::i
     LowerChangedStart(pass, split - 1);
     mForcedBreaks.push_back(split);
     mSentenceBreaks.push_back(split);
-    RebreakLines(pass, split);
+    RebreakLines(pass, split, Split::StartsPage);
     return true;
 }
 
-void OBSPTextPagination::RebreakLines(const Pass& pass, std::int32_t position)
+void OBSPTextPagination::RebreakLines(const Pass& pass, std::int32_t position, Split split)
 {
     txeTextBlock* block = pass.block;
     const StForcedBreaks breaks(mText, mSentenceBreaks);
@@ -419,7 +470,17 @@ void OBSPTextPagination::RebreakLines(const Pass& pass, std::int32_t position)
              ++at)
             lines[at].flags &= static_cast<std::uint16_t>(~kTxeLineValid);
     }
-    txeBuildBlockLines(pass.document, block, nullptr, kTxeLayOutFully);
+    // The split line is built onto its new page rather than placed there again once the block is built.
+    if (split == Split::Undone || !TakesShortcuts()) {
+        txeBuildBlockLines(pass.document, block, nullptr, kTxeLayOutFully);
+        return;
+    }
+    {
+        const StPageBreakAt pageBreak(pass.document, position);
+        txeBuildBlockLines(pass.document, block, nullptr, kTxeLayOutFully);
+    }
+    // The engine left the hook alone while the break was set: what it does after a build is done now.
+    BlockLaidOut(pass.document, block, nullptr, block->start, block->end, kTxeLinesPartial);
 }
 
 void OBSPTextPagination::ForcePageBreak(const Pass& pass, Remember remember, std::int32_t position)
@@ -436,15 +497,8 @@ void OBSPTextPagination::ForcePageBreak(const Pass& pass, Remember remember, std
 void OBSPTextPagination::RepageFrom(txeDocument* document, txeTextBlock* block, txeChangedRange* changed,
                                     std::int32_t position)
 {
-    // While the break is set the block hook, called again by the engine, leaves the block alone.
-    document->forcedBreakOffset = position;
-    try {
-        txeReplaceBlockLines(document, block, position, changed);
-    } catch (...) {
-        document->forcedBreakOffset = 0;
-        throw;
-    }
-    document->forcedBreakOffset = 0;
+    const StPageBreakAt pageBreak(document, position);
+    txeReplaceBlockLines(document, block, position, changed);
 }
 
 void OBSPTextPagination::ReforcePageBreaks(const Pass& pass)
@@ -518,6 +572,14 @@ void OBSPTextPagination::PlaceAgain(txeDocument* document, txeTextBlock* block)
         throw;
     }
     mText.SetPaginationEnabled(true);
+}
+
+bool OBSPTextPagination::TakesShortcuts() const
+{
+    // Locked page starts are forced again between the steps a shortcut leaves out: running the pass before again
+    // leaves this pass that block's locked starts to force after a moved break, and a split line is placed again
+    // after them. A text with locked pages takes the long way.
+    return mTakesShortcuts && !mText.Data().Data().mLockedPageMgr.HasLockedPages();
 }
 
 bool OBSPTextPagination::InBlock(const Pass& pass, std::int32_t position) const

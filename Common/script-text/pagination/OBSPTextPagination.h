@@ -18,7 +18,7 @@ public:
     // Splits and their undoing tried on one page before its break is left where it stands.
     static constexpr int kAttemptsPerPage = 4;
 
-    explicit OBSPTextPagination(OBSPText& text) : mText(text) {}
+    explicit OBSPTextPagination(OBSPText& text) : mText(text) { mWindow.Init(text); }
     OBSPTextPagination(const OBSPTextPagination&) = delete;
     OBSPTextPagination& operator=(const OBSPTextPagination&) = delete;
 
@@ -28,6 +28,10 @@ public:
     // After the engine built the lines of [first, end) of the block, in the way the kind tells (kTxeLines...).
     void BlockLaidOut(txeDocument* document, txeTextBlock* block, txeChangedRange* changed, std::int32_t first,
                       std::int32_t end, std::int16_t kind);
+    // Off, the passes take the long way: a block's pass runs the block before's again whenever one of its last
+    // breaks may read this block, even when that pass read this block as it stands, and a split line is placed on
+    // its new page again after the block is built. A test compares the two.
+    void SetTakesShortcuts(bool takes) { mTakesShortcuts = takes; }
 
 private:
     struct Pass {
@@ -37,14 +41,28 @@ private:
         std::int32_t end;
     };
 
+    // What the last completed pass read of the block after its own. Run again on the same lines, a pass decides
+    // the same, so the next block's pass need not run it again while those lines read the same.
+    struct ReadAhead {
+        std::int32_t start = -1;
+        std::int32_t end = -1;
+        txeLineRecord last{};
+        bool crossed = false;
+        std::vector<OBBreakWindow::HeadLine> head;
+    };
+
     // What became of a page's break: it stays, it moved by a split or a whole paragraph (to be looked at again),
     // or it moved into a block before, so that the block's pages are looked at afresh.
     enum class Outcome { Stays, Moved, MovedBefore };
 
     void PaginateBlock(const Pass& pass);
+    // Notes what the window just filled read of the block after; false once two fills read it differently.
+    bool NoteReadAhead(const Pass& pass, ReadAhead& read);
     // The block before broke its last page reading this block's first lines, which may have changed since: its
     // pass runs again, and this block follows it.
-    void RevisitBlockBefore(const Pass& pass);
+    void RevisitBlockBefore(const Pass& pass, const ReadAhead& readBefore);
+    // The block before's last pass read this block as it stands, and nothing moved that block since.
+    bool ReadAsItStands(const Pass& pass, const ReadAhead& readBefore);
     // The block after broke its first page reading this block's last lines: its pass runs again.
     void RevisitBlockAfter(const Pass& pass);
     // A block beside, laid out and shown, may be paginated again for this one unless this one is itself such.
@@ -65,7 +83,9 @@ private:
     static void RepageFrom(txeDocument* document, txeTextBlock* block, txeChangedRange* changed,
                            std::int32_t position);
     void ReforcePageBreaks(const Pass& pass);
-    void RebreakLines(const Pass& pass, std::int32_t position);
+    // Whether the split at the position, new, starts a page, or was just taken back.
+    enum class Split { StartsPage, Undone };
+    void RebreakLines(const Pass& pass, std::int32_t position, Split split);
     void ForceLockedBreaks(const Pass& pass);
     void ForceLockedBreakAt(const Pass& pass, std::int32_t boundary);
     void ReforceLockedBreaks(const Pass& pass, std::int32_t after);
@@ -76,6 +96,7 @@ private:
     void LowerChangedStart(const Pass& pass, std::int32_t position) const;
     void NoteRepaginatedFrom(std::int32_t position);
     bool InBlock(const Pass& pass, std::int32_t position) const;
+    bool TakesShortcuts() const;
 
     OBSPText& mText;
     // Breaks this pass forced, by a rule or a split, in the order made.
@@ -86,6 +107,8 @@ private:
     bool mBrokeInEarlierBlock = false;
     // A block beside is being paginated again for this one: it does not look further.
     bool mRevisiting = false;
+    bool mTakesShortcuts = true;
+    ReadAhead mReadAhead;
     OBBreakWindow mWindow;
 };
 

@@ -423,6 +423,89 @@ TEST_F(OBSPTextBlockIndependenceTest, PagesStartWhereverTheEngineBlocksFall)
     }
 }
 
+// A block's pass runs the block before's pass again only when what that pass read of the block changed, and builds a
+// split line onto its page. Pages start as when it takes the long way, on small blocks whose starts fall near every
+// page break, whatever the history.
+struct ShortcutCase {
+    const char* name;
+    // A type each, with a line count and the sentence ends.
+    std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> lines;
+    bool split;
+    enum class Then { Nothing, LockPages, NewPageAtEveryHeading } then;
+};
+
+class OBSPTextShortcutTest : public OBSPTextBlockIndependenceTest, public testing::WithParamInterface<ShortcutCase> {
+protected:
+    // The starts of the pages after each step of a history, the pattern repeated to fill a few dozen pages.
+    std::vector<std::vector<std::int32_t>> History(bool shortcuts)
+    {
+        const ShortcutCase& param = GetParam();
+        Text().Pagination().SetTakesShortcuts(shortcuts);
+        Text().SetSplitsAtSentences(param.split);
+        OBTxeEngineGlobals()->maximumBlockSize = kSmallBlock;
+        std::vector<Paragraph> paragraphs;
+        for (int copy = 0; copy < 12; ++copy) {
+            for (const auto& [type, counts] : param.lines) {
+                const std::vector<std::int32_t> ends(counts.begin() + 1, counts.end());
+                paragraphs.emplace_back(type, Words(counts.front(), ends));
+            }
+        }
+        std::vector<std::vector<std::int32_t>> steps;
+        const std::vector<std::int32_t> starts = SetParagraphs(paragraphs, 37);
+        if (param.then == ShortcutCase::Then::LockPages)
+            Text().Data().Data().mLockedPageMgr.LockPages();
+        for (std::size_t index = 0; param.then == ShortcutCase::Then::NewPageAtEveryHeading && index < starts.size();
+             ++index) {
+            OBParagraphDesc newPage;
+            newPage.SetNewPage(true);
+            if (paragraphs[index].first == OBElement::kSceneHeading)
+                Text().SetParagraphDesc(newPage, OBRangeSpec(starts[index], starts[index]));
+        }
+        steps.push_back(PageStartOffsets());
+        for (const std::size_t paragraph : {starts.size() / 3, starts.size() / 2, starts.size() - 2}) {
+            Text().InsertText("abc. abcd abcd abcd\r", OBRangeSpec(starts[paragraph]), false, false);
+            steps.push_back(PageStartOffsets());
+        }
+        Text().LayOutAgain();
+        steps.push_back(PageStartOffsets());
+        Text().Data().Data().mLockedPageMgr.Unlock(OBLockedPageMgr::UnlockScope::All);
+        Clear();
+        Text().Pagination().SetTakesShortcuts(true);
+        return steps;
+    }
+};
+
+TEST_P(OBSPTextShortcutTest, PagesStartAsOnTheLongWay)
+{
+    EXPECT_EQ(History(true), History(false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shortcuts, OBSPTextShortcutTest,
+    testing::Values(
+        ShortcutCase{"SpeechSplitAtASentence",
+                    {{kAction, {5}}, {OBElement::kCharacter, {1}}, {OBElement::kDialogue, {6, 5, 9}}},
+                    true, ShortcutCase::Then::Nothing},
+        ShortcutCase{"SpeechOverAPageWithMoreAndContinued",
+                    {{kAction, {3}}, {OBElement::kCharacter, {1}}, {OBElement::kDialogue, {9}}}, false,
+                    ShortcutCase::Then::Nothing},
+        ShortcutCase{"HeadingKeptWithWhatFollows",
+                    {{kAction, {9}}, {OBElement::kSceneHeading, {1}}, {kAction, {3, 6}}}, true,
+                    ShortcutCase::Then::Nothing},
+        ShortcutCase{"Parenthetical",
+                    {{kAction, {7}}, {OBElement::kCharacter, {1}}, {OBElement::kParenthetical, {3}},
+                     {OBElement::kDialogue, {2}}},
+                    true, ShortcutCase::Then::Nothing},
+        ShortcutCase{"TransitionAtAPageTop", {{kAction, {10}}, {OBElement::kTransition, {1}}, {kAction, {4, 2}}}, true,
+                    ShortcutCase::Then::Nothing},
+        ShortcutCase{"LockedPages", {{kAction, {6, 3}}, {OBElement::kCharacter, {1}}, {OBElement::kDialogue, {4, 7}}},
+                    true, ShortcutCase::Then::LockPages},
+        ShortcutCase{"ForcedPageBreaks",
+                    {{OBElement::kSceneHeading, {1}}, {kAction, {8, 4}}, {OBElement::kCharacter, {1}},
+                     {OBElement::kDialogue, {5}}},
+                    true, ShortcutCase::Then::NewPageAtEveryHeading}),
+    [](const testing::TestParamInfo<ShortcutCase>& info) { return std::string(info.param.name); });
+
 // A paragraph longer than a block keeps its lines whole in one block, so its page breaks fall as in one block; only
 // a paragraph over four blocks long is split, since a block must stay bounded.
 TEST_F(OBSPTextBlockIndependenceTest, BlocksSplitWhereParagraphsEndUnlessOneOutgrowsFourBlocks)
