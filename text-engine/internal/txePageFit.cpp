@@ -37,6 +37,12 @@ bool AnyParagraphBreaksPage(const txeDocument* document)
                        [](const txeParRecord& paragraph) { return paragraph.parFlags & kTxeParPageBreakBefore; });
 }
 
+bool NoExclusions(const txeDocument* document)
+{
+    const bool anchors = document->thirdRuns != kTxeNoMemory && txeGetRecordCount(document->thirdRuns) > 0;
+    return !anchors && txeShapeIsEmpty(document->exclusionArea);
+}
+
 // Outside page layout the last rectangle never runs out of room.
 std::int32_t RectBottom(const txeLayoutState* state)
 {
@@ -267,6 +273,7 @@ void txeBeginBlockLayout(txeDocument* document, txeLayoutState* state)
     state->rectsPerPage = state->pageMode ? RectCount(document) : 0;
     state->insetsPage = -1;
     state->paragraphsBreakPages = AnyParagraphBreaksPage(document);
+    state->noExclusions = NoExclusions(document);
     txeShapeBounds(&state->areaBounds, document->pageArea);
 
     // The line the block's next line follows: within the block, or the last one of the blocks before it.
