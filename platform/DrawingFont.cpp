@@ -129,6 +129,44 @@ private:
 
 thread_local PitchPlaces tPitchPlaces;
 
+// The end of the stretch of bytes from the index that step by one advance each, tested four at a time while it lasts:
+// the steps of four are all one exactly when their bits and to one.
+std::size_t OneAdvanceEach(const unsigned char* bytes, std::size_t index, std::size_t count, const std::uint8_t* steps)
+{
+    while (index + 4 <= count &&
+           (steps[bytes[index]] & steps[bytes[index + 1]] & steps[bytes[index + 2]] & steps[bytes[index + 3]]) == 1)
+        index += 4;
+    while (index < count && steps[bytes[index]] == 1)
+        ++index;
+    return index;
+}
+
+// Counts the places of a text whose bytes step by the steps into wholes; false at a byte of another width. A stretch
+// of bytes of one advance each takes its places straight from the wholes. Kept out of line and uncloned, so that the
+// loops hold the tables in registers rather than working out the thread's cache again.
+[[gnu::noinline, gnu::noclone]] bool CountPlaces(std::string_view roman, const std::uint8_t* steps,
+                                                 const std::int32_t* wholes, std::int32_t* places)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(roman.data());
+    const std::size_t count = roman.size();
+    std::size_t advancing = 0;
+    places[0] = 0;
+    for (std::size_t index = 0; index < count;) {
+        const std::size_t end = OneAdvanceEach(bytes, index, count, steps);
+        std::copy(wholes + advancing + 1, wholes + advancing + 1 + (end - index), places + index + 1);
+        advancing += end - index;
+        index = end;
+        if (index == count)
+            break;
+        const std::uint8_t step = steps[bytes[index]];
+        if (step == PitchPlaces::kOtherWidth)
+            return false;
+        advancing += step;
+        places[++index] = wholes[advancing];
+    }
+    return true;
+}
+
 } // namespace
 
 struct Font::Private {
@@ -292,19 +330,7 @@ bool Font::FixedPitchPlaces(std::string_view roman, double size, std::int32_t* p
         return false;
     PitchPlaces& pitch = tPitchPlaces;
     pitch.Prepare(this, d->advances, advance, size, d->unitsPerEm, roman.size());
-    // Held apart from the cache, so that storing the places makes the loop read neither table's address again.
-    const std::array<std::uint8_t, 256> steps = pitch.Steps();
-    const std::int32_t* wholes = pitch.Wholes();
-    std::size_t advancing = 0;
-    places[0] = 0;
-    for (std::size_t index = 0; index < roman.size(); ++index) {
-        const std::uint8_t step = steps[static_cast<unsigned char>(roman[index])];
-        if (step == PitchPlaces::kOtherWidth)
-            return false;
-        advancing += step;
-        places[index + 1] = wholes[advancing];
-    }
-    return true;
+    return CountPlaces(roman, pitch.Steps().data(), pitch.Wholes(), places);
 }
 
 FontInfo Font::Info(double size) const

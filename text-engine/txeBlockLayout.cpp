@@ -72,7 +72,7 @@ public:
         block->textState |= kTxeTextNeverDropped;
         if (block->text == kTxeNoMemory)
             document->hooks.LoadBlockTextHook(document, block);
-        mPositions = txeBlockPositions(document, block, nullptr);
+        mPositions = txeBlockPositions(document, block);
         state->positions = static_cast<const std::int32_t*>(txeUseMemory(mPositions));
         state->text = static_cast<const std::uint8_t*>(txeUseMemory(block->text));
         state->block = block;

@@ -52,8 +52,6 @@ void MakeBlockCaches(txeGlobals* globals)
     for (txeBlockCache& cache : globals->blockCaches) {
         cache.positions = txeAllocMemory(globals->memory, sizeof(std::int32_t), 0, 16, txeClearRecords::No);
         txeSetPurgePriority(cache.positions, kCachePriority, txeDiscardable::No);
-        cache.classes = txeAllocMemory(globals->memory, sizeof(std::int16_t), 0, 0, txeClearRecords::No);
-        txeSetPurgePriority(cache.classes, kCachePriority, txeDiscardable::No);
         cache.start = -1;
     }
 }
@@ -62,7 +60,6 @@ void DisposeBlockCaches(txeGlobals* globals)
 {
     for (txeBlockCache& cache : globals->blockCaches) {
         txeDisposeMemoryIfAny(cache.positions);
-        txeDisposeMemoryIfAny(cache.classes);
         cache = txeBlockCache{};
     }
 }

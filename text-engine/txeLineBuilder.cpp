@@ -434,7 +434,7 @@ void MoveLineDown(txeDocument* document, txeLayoutState* state, std::int32_t top
 // beside them, or below them when there is none.
 bool MustFlowAround(txeDocument* document, txeLayoutState* state, std::int32_t end)
 {
-    if (txeShapeIsEmpty(document->exclusionArea))
+    if (state->noExclusions || txeShapeIsEmpty(document->exclusionArea))
         return false;
     const bool placed = end > state->lineStart;
     if (!state->spans.empty()) {

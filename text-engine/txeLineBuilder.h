@@ -85,6 +85,12 @@ struct txeLayoutState {
     std::int32_t leftLimit = 0;
     std::int32_t rightLimit = 0;
     std::int32_t forcedOutcome = 0;
+    // Whether a paragraph record of the document asks for a new page before it; until the block's layout has begun,
+    // taken to be so.
+    bool paragraphsBreakPages = true;
+    // Whether the document has no exclusion area and no anchor that could move one into the block's lines; until the
+    // block's layout has begun, taken not to be so.
+    bool noExclusions = false;
 };
 
 // Builds the line that starts at the state's next free record: on return that record and those after it hold the

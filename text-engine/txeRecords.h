@@ -878,7 +878,6 @@ struct txeFileHandler {
 
 struct txeBlockCache {
     txeMemory positions;  // 32-bit values
-    txeMemory classes;    // 16-bit values
     std::int32_t start;   // -1 when empty
     std::int32_t end;
     txeMemoryTag tag;

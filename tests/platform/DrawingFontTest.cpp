@@ -58,8 +58,9 @@ TEST(DrawingFont, FixedPitchPlacesAreThePositionsRounded)
     for (const int face : {0, int(Drawing::kBoldFace)}) {
         const Font& font = Font::Get(Font::kScriptFamily, face);
         for (const double size : {12.0, 10.0, 12.0, 13.0, 37.0, 9.5}) {
-            for (const std::string_view roman : {std::string_view("ab\rc"), std::string_view("\r\r"),
-                                                 std::string_view("INT. HOUSE - DAY\xC9"), std::string_view(longText)}) {
+            for (const std::string_view roman :
+                 {std::string_view("ab\rc"), std::string_view("\r\r"), std::string_view("INT. HOUSE - DAY\xC9"),
+                  std::string_view("INT.\rHOUSE\r\r - DAY\r"), std::string_view(longText)}) {
                 std::vector<std::int32_t> places(roman.size() + 1, -1);
                 ASSERT_TRUE(font.FixedPitchPlaces(roman, size, places.data())) << size << ' ' << roman.size();
                 EXPECT_EQ(places, RoundedPositions(font, roman, size)) << size << ' ' << roman.substr(0, 20);
@@ -74,8 +75,9 @@ TEST(DrawingFont, AFaceOfManyAdvancesIsNotMeasuredByCounting)
         const Font& font = Font::Get(family, 0);
         if (font.Advance('i', 12) == font.Advance('M', 12))
             continue;
-        std::int32_t places[4] = {};
+        std::int32_t places[10] = {};
         EXPECT_FALSE(font.FixedPitchPlaces("iMi", 12, places)) << family;
+        EXPECT_FALSE(font.FixedPitchPlaces("iiiiiiMi", 12, places)) << family;
         return;
     }
     GTEST_SKIP() << "no proportional family installed";

@@ -531,6 +531,22 @@ TEST_F(txeLayoutTest, AColumnBreakMovesToTheNextColumnAndAPageBreakPastTheColumn
     }
 }
 
+TEST_F(txeLayoutTest, AParagraphStartsANewPageWhileItsRecordAsksForOne)
+{
+    SetText("aa\rbb\rcc");
+    LayOut();
+    const std::int32_t height = LineHeight();
+    const std::int32_t page = SetPages({{0, 0, 5 * height, 60}});
+    Paragraph().parFlags |= kTxeParPageBreakBefore;
+    LayOutAgain();
+    // The text's first paragraph stands at the top already.
+    EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {3, page, 1}, {6, 2 * page, 2}}));
+
+    Paragraph().parFlags &= static_cast<std::uint16_t>(~kTxeParPageBreakBefore);
+    LayOutAgain();
+    EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {3, height, 0}, {6, 2 * height, 0}}));
+}
+
 TEST_F(txeLayoutTest, AForcedBreakStartsANewPageAtItsOffsetOnce)
 {
     SetText("aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd");

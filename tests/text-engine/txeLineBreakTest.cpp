@@ -37,7 +37,7 @@ protected:
     {
         SetText(text);
         txeTextBlock block = Block(0);
-        const txeMemory positions = txeBlockPositions(mDocument, &block, nullptr);
+        const txeMemory positions = txeBlockPositions(mDocument, &block);
         txeRunWalker walker;
         txeWalkBegin(mDocument, overflowEnd, &walker, txeWalkParagraphs::Skip);
         Break found{overflowEnd, 0, -1};

@@ -12,7 +12,7 @@ using Places = std::vector<std::int32_t>;
 // The block's places, from the cache when it holds them.
 Places PlacesOf(txeDocument* document, txeTextBlock block)
 {
-    const txeMemory positions = txeBlockPositions(document, &block, nullptr);
+    const txeMemory positions = txeBlockPositions(document, &block);
     const std::int32_t count = txeGetRecordCount(positions);
     txeMemoryUse<std::int32_t> places(positions);
     Places result(places.get(), places.get() + count);
@@ -47,14 +47,14 @@ TEST_F(txePositionCacheTest, AFourthClaimWhileThreeAreInUseFailsInsteadOfTakingA
     SetBlocks({"ab", "cd", "ef", "gh"});
     for (std::int32_t index = 0; index < 3; ++index) {
         const txeTextBlock block = Block(index);
-        txeCacheBlockPositions(mDocument, &block, nullptr, nullptr, txeCacheLookup::FindOrClaim, txeCacheUsers::Any);
+        txeCacheBlockPositions(mDocument, &block, nullptr, txeCacheLookup::FindOrClaim, txeCacheUsers::Any);
     }
     const txeTextBlock fourth = Block(3);
     txeErrorCode raised = 0;
     txeTry(
         &mMemory,
         [&] {
-            txeCacheBlockPositions(mDocument, &fourth, nullptr, nullptr, txeCacheLookup::FindOrClaim,
+            txeCacheBlockPositions(mDocument, &fourth, nullptr, txeCacheLookup::FindOrClaim,
                                    txeCacheUsers::Any);
         },
         [&](txeErrorCode code) { raised = code; });

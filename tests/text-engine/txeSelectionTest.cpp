@@ -340,11 +340,11 @@ TEST_F(txeSelectionTest, ForgettingRangePositionsDropsOnlyTheBlocksItMeets)
     SetBlocks({"abc", "def"});
     const auto measure = [&](std::int32_t index) {
         txeMemoryUse<txeTextBlock> blocks(mDocument->blocks);
-        txeReleaseCachedPositions(mDocument, txeBlockPositions(mDocument, &blocks[index], nullptr));
+        txeReleaseCachedPositions(mDocument, txeBlockPositions(mDocument, &blocks[index]));
     };
     const auto cached = [&](std::int32_t index) {
         txeMemoryUse<txeTextBlock> blocks(mDocument->blocks);
-        const txeMemory positions = txeCacheBlockPositions(mDocument, &blocks[index], nullptr, nullptr,
+        const txeMemory positions = txeCacheBlockPositions(mDocument, &blocks[index], nullptr,
                                                            txeCacheLookup::FindOnly, txeCacheUsers::Any);
         txeReleaseCachedPositions(mDocument, positions);
         return positions != kTxeNoMemory;

@@ -28,6 +28,21 @@ bool FirstOfPage(const txeLayoutState* state, std::int32_t index)
     return state->rectsPerPage > 0 && index % state->rectsPerPage == 0;
 }
 
+// Most documents have no paragraph that starts a new page, and then no line needs its next paragraph looked up.
+bool AnyParagraphBreaksPage(const txeDocument* document)
+{
+    const std::int32_t count = txeGetRecordCount(document->paragraphs);
+    const txeMemoryUse<txeParRecord> paragraphs(document->paragraphs);
+    return std::any_of(paragraphs.get(), paragraphs.get() + count,
+                       [](const txeParRecord& paragraph) { return paragraph.parFlags & kTxeParPageBreakBefore; });
+}
+
+bool NoExclusions(const txeDocument* document)
+{
+    const bool anchors = document->thirdRuns != kTxeNoMemory && txeGetRecordCount(document->thirdRuns) > 0;
+    return !anchors && txeShapeIsEmpty(document->exclusionArea);
+}
+
 // Outside page layout the last rectangle never runs out of room.
 std::int32_t RectBottom(const txeLayoutState* state)
 {
@@ -222,14 +237,15 @@ void txeResetLineRect(txeDocument* document, txeLayoutState* state, txeApplyTop 
     state->rightLimit = state->available.right;
 }
 
-std::int32_t txeBreakAfterLine(txeDocument* document, txeLayoutState*, std::uint16_t lineFlags,
+std::int32_t txeBreakAfterLine(txeDocument* document, txeLayoutState* state, std::uint16_t lineFlags,
                                std::int32_t nextStart)
 {
     if (!(document->layout.layoutFlags & (kTxePagesBelow | kTxePageAreaFixed)))
         return 0;
     if (lineFlags & kBreakFlags)
         return 1;
-    if (!(lineFlags & kTxeLineEndsParagraph) || nextStart <= 0 || nextStart >= document->textSize)
+    if (!(lineFlags & kTxeLineEndsParagraph) || nextStart <= 0 || nextStart >= document->textSize ||
+        !state->paragraphsBreakPages)
         return 0;
     const bool newPage = txeParAt(document, nextStart)->parFlags & kTxeParPageBreakBefore;
     txeUnuseMemory(document->paragraphs);
@@ -256,6 +272,8 @@ void txeBeginBlockLayout(txeDocument* document, txeLayoutState* state)
     state->lastIndex = RectCount(document) - 1;
     state->rectsPerPage = state->pageMode ? RectCount(document) : 0;
     state->insetsPage = -1;
+    state->paragraphsBreakPages = AnyParagraphBreaksPage(document);
+    state->noExclusions = NoExclusions(document);
     txeShapeBounds(&state->areaBounds, document->pageArea);
 
     // The line the block's next line follows: within the block, or the last one of the blocks before it.

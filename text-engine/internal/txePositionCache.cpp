@@ -103,8 +103,8 @@ public:
         txeWalkMove(mWalker.get(), mCount);
         Cut();
     }
-    // Fills the chunk's places after places[start], and its types.
-    void Measure(const std::uint8_t* text, std::int32_t* places, std::uint16_t* types)
+    // Fills the chunk's places after places[start].
+    void Measure(const std::uint8_t* text, std::int32_t* places)
     {
         // The engine's own measuring sets the port for each piece; other measuring finds it set.
         if (mWalker->walkStyle->styleProcs.charPositions != txeMeasureText)
@@ -112,10 +112,9 @@ public:
         txeStyleRecord* style = mWalker->walkStyle;
         if (txeIsHiddenStyle(mDocument, style)) {
             std::fill(places + mStart + 1, places + End() + 1, places[mStart]);
-            std::fill(types + mStart, types + End(), 0);
         } else {
             style->styleProcs.charPositions(mDocument, mWalker.get(), text + mStart, mCount, 0, places + mStart,
-                                            types + mStart, 0, 0, 0, 0);
+                                            nullptr, 0, 0, 0, 0);
         }
     }
 
@@ -161,7 +160,6 @@ private:
 
 struct IdleEntry {
     txeMemory positions = kTxeNoMemory;
-    txeMemory classes = kTxeNoMemory;
     std::int32_t index = 0;
 };
 
@@ -169,8 +167,8 @@ struct IdleEntry {
 IdleEntry FindIdleEntry(txeDocument* document, const txeTextBlock* block)
 {
     IdleEntry entry;
-    entry.positions = txeCacheBlockPositions(document, block, &entry.index, &entry.classes, txeCacheLookup::FindOnly,
-                                             txeCacheUsers::IdleOnly);
+    entry.positions =
+        txeCacheBlockPositions(document, block, &entry.index, txeCacheLookup::FindOnly, txeCacheUsers::IdleOnly);
     return entry;
 }
 
@@ -186,18 +184,17 @@ void ShiftPlaces(txeMemory positions, std::int32_t from, std::int32_t delta)
 // holds the place through the first that ends at or past the end other than at the chunk limit, and moves the later
 // places by the change where measuring stopped.
 void MeasureAfterEdit(txeDocument* document, const txeTextBlock* block, const std::uint8_t* text,
-                      std::int32_t place, std::int32_t end, txeMemory positions, txeMemory classes)
+                      std::int32_t place, std::int32_t end, txeMemory positions)
 {
     std::int32_t measuredTo = place;
     std::int32_t moved = 0;
     {
         txeMemoryUse<std::int32_t> places(positions);
-        txeMemoryUse<std::uint16_t> types(classes);
         for (BlockChunks chunks(document, block); !chunks.AtEnd(); chunks.Next()) {
             if (chunks.End() <= place)
                 continue;
             const std::int32_t before = places[chunks.End()];
-            chunks.Measure(text, places.get(), types.get());
+            chunks.Measure(text, places.get());
             measuredTo = chunks.End();
             moved = places[measuredTo] - before;
             if (measuredTo >= end && !chunks.EndsAtLimit())
@@ -248,7 +245,7 @@ std::int32_t TrailingBlanks(txeDocument* document, txeRunWalker* walker, const t
 } // namespace
 
 txeMemory txeCacheBlockPositions(txeDocument* document, const txeTextBlock* block, std::int32_t* entry,
-                                 txeMemory* classes, txeCacheLookup lookup, txeCacheUsers users)
+                                 txeCacheLookup lookup, txeCacheUsers users)
 {
     txeBlockCache* caches = document->globals->blockCaches;
     txeBlockCache* end = caches + 3;
@@ -260,8 +257,6 @@ txeMemory txeCacheBlockPositions(txeDocument* document, const txeTextBlock* bloc
                           })->lastClaim + 1;
         if (entry)
             *entry = index;
-        if (classes)
-            *classes = cache.classes;
         return cache.positions;
     };
     for (std::int32_t index = 0; index < 3; ++index) {
@@ -289,32 +284,27 @@ txeMemory txeCacheBlockPositions(txeDocument* document, const txeTextBlock* bloc
     return claim(static_cast<std::int32_t>(found - caches));
 }
 
-txeMemory txeBlockPositions(txeDocument* document, txeTextBlock* block, txeMemory* classes)
+txeMemory txeBlockPositions(txeDocument* document, txeTextBlock* block)
 {
     if (const txeMemory cached =
-            txeCacheBlockPositions(document, block, nullptr, classes, txeCacheLookup::FindOnly, txeCacheUsers::Any))
+            txeCacheBlockPositions(document, block, nullptr, txeCacheLookup::FindOnly, txeCacheUsers::Any))
         return cached;
     std::int32_t entry = 0;
-    txeMemory classArray = kTxeNoMemory;
-    const txeMemory positions = txeCacheBlockPositions(document, block, &entry, &classArray,
-                                                       txeCacheLookup::FindOrClaim, txeCacheUsers::IdleOnly);
+    const txeMemory positions =
+        txeCacheBlockPositions(document, block, &entry, txeCacheLookup::FindOrClaim, txeCacheUsers::IdleOnly);
     txeTryOrRelease(
         document->globals->memory,
         [&] {
             const std::int32_t length = block->end - block->start;
             txeSetMemorySize(positions, length + 1);
-            txeSetMemorySize(classArray, length + 1);
             const BlockText text(document, block);
             txeMemoryUse<std::int32_t> places(positions);
-            txeMemoryUse<std::uint16_t> types(classArray);
             places[0] = 0;
             for (BlockChunks chunks(document, block); !chunks.AtEnd(); chunks.Next())
-                chunks.Measure(text.get(), places.get(), types.get());
+                chunks.Measure(text.get(), places.get());
         },
         // Stale places must never be found again.
         [&] { txeForgetCacheEntry(document, entry); });
-    if (classes)
-        *classes = classArray;
     return positions;
 }
 
@@ -340,16 +330,14 @@ void txeInsertCachedPositions(txeDocument* document, txeTextBlock* block, std::i
                 txeForgetCacheEntry(document, entry.index);
                 return;
             }
-            for (const txeMemory array : {entry.positions, entry.classes}) {
-                txeInsertRecords(array, place, count);
-                txeUnuseMemory(array);
-            }
+            txeInsertRecords(entry.positions, place, count);
+            txeUnuseMemory(entry.positions);
             Entry(document, entry.index).end += count;
             {
                 txeMemoryUse<std::int32_t> places(entry.positions);
                 places[place] = places[place + count];
             }
-            MeasureAfterEdit(document, block, text.get(), place, place + count, entry.positions, entry.classes);
+            MeasureAfterEdit(document, block, text.get(), place, place + count, entry.positions);
             txeReleaseCachedPositions(document, entry.positions);
         },
         [&] { txeForgetCacheEntry(document, entry.index); });
@@ -366,11 +354,10 @@ void txeDeleteCachedPositions(txeDocument* document, txeTextBlock* block, std::i
             std::int32_t kept = 0;
             txeGetRecord(entry.positions, place, &kept);
             txeDeleteRecords(entry.positions, place, count);
-            txeDeleteRecords(entry.classes, place, count);
             Entry(document, entry.index).end -= count;
             txeMemoryUse<std::int32_t>(entry.positions)[place] = kept;
             const BlockText text(document, block);
-            MeasureAfterEdit(document, block, text.get(), place, place, entry.positions, entry.classes);
+            MeasureAfterEdit(document, block, text.get(), place, place, entry.positions);
             txeReleaseCachedPositions(document, entry.positions);
         },
         [&] { txeForgetCacheEntry(document, entry.index); });

@@ -18,10 +18,10 @@ enum class txeCacheUsers { Any, IdleOnly };
 
 // The entry's positions array when the block has one, which gains a use; 0 when only finding and none.
 txeMemory txeCacheBlockPositions(txeDocument* document, const txeTextBlock* block, std::int32_t* entry,
-                                 txeMemory* classes, txeCacheLookup lookup, txeCacheUsers users);
-// The block's places (block length + 1 values from 0) and character types, measured unless cached; the entry gains
-// a use that txeReleaseCachedPositions ends.
-txeMemory txeBlockPositions(txeDocument* document, txeTextBlock* block, txeMemory* classes);
+                                 txeCacheLookup lookup, txeCacheUsers users);
+// The block's places (block length + 1 values from 0), measured unless cached; the entry gains a use that
+// txeReleaseCachedPositions ends.
+txeMemory txeBlockPositions(txeDocument* document, txeTextBlock* block);
 void txeReleaseCachedPositions(txeDocument* document, txeMemory positions);
 // Patch a cached block after count characters were inserted at, or removed from, the place in the block, once its
 // text and runs are updated; the places equal those of the block measured afresh.
