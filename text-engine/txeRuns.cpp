@@ -460,6 +460,39 @@ void txeApplyToRuns(txeMemory runs, txeChangeRecord* change, txeRunProc proc, vo
     AddUses(document, change->records, after, 1);
 }
 
+void txeSetRunsInOrder(txeDocument* document, txeMemory runs, const std::vector<txeRun>& given, std::int32_t end)
+{
+    if (given.empty())
+        return;
+    const txeMemory table = TableOfRuns(document, runs);
+    const std::int32_t first = EntryAt(runs, given.front().runStart);
+    const std::int32_t last = EntryAt(runs, end);
+    // An empty last range at the text's end gives its record to the place after the text, as an empty final
+    // paragraph takes one; anywhere else the entry there already holds what follows the ranges.
+    const bool endTakesLast = given.back().runStart == end && end == document->textSize;
+    std::vector<txeRun> replaced(given.begin(), given.end());
+    std::int32_t from = first;
+    std::int32_t to = last + 1;
+    {
+        const Runs entries(runs);
+        if (entries[first].runStart < given.front().runStart)
+            ++from;
+        if (entries[last].runStart == end && !endTakesLast)
+            --to;
+        else if (entries[last].runStart < end && !endTakesLast)
+            replaced.push_back({end, entries[last].runIndex, 0});
+        for (std::int32_t index = from; index < to; ++index)
+            AddUses(document, table, entries[index].runIndex, -1);
+    }
+    for (const txeRun& run : replaced)
+        AddUses(document, table, run.runIndex, 1);
+    const auto count = static_cast<std::int32_t>(replaced.size());
+    if (to > from)
+        txeDeleteRecords(runs, from, to - from);
+    std::copy(replaced.begin(), replaced.end(), static_cast<txeRun*>(txeInsertRecords(runs, from, count)));
+    txeUnuseMemory(runs);
+}
+
 void txeAddStyleUses(txeDocument* document, std::uint16_t index, std::int32_t uses)
 {
     if (index == kTxeNoRecord)

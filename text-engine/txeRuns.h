@@ -8,6 +8,8 @@
 
 #include "text-engine/txeRecords.h"
 
+#include <vector>
+
 
 // What a set operation changes while it applies records to runs; the clean-up reads which kinds changed from it.
 struct txeChangeRecord {
@@ -47,6 +49,10 @@ void txeForEachRun(txeMemory runs, void* context, void (*proc)(void* context, tx
 // formatting.
 void txeApplyToRuns(txeMemory runs, txeChangeRecord* change, txeRunProc proc, void* context, std::int32_t start,
                     std::int32_t end);
+// Gives each given run's record to the text from its start up to the next given run's start, the last one's up to
+// the end, as giving each such range in turn through txeApplyToRuns would once the runs are cleaned up; the given runs
+// are ordered and lie in a text that is not empty. The caller cleans up the whole table after.
+void txeSetRunsInOrder(txeDocument* document, txeMemory runs, const std::vector<txeRun>& given, std::int32_t end);
 // Moves one use between records of the change's table; kTxeNoRecord is none.
 void txeMoveRecordUse(txeChangeRecord* change, std::uint16_t oldIndex, std::uint16_t newIndex);
 // Takes (positive) or gives back (negative) uses of a style and of its small-capitals record.

@@ -134,10 +134,10 @@ void SetRunsTo(txeDocument* document, txeMemory runs, std::int32_t start, std::i
 void SetAppendedRuns(txeDocument* document, txeMemory runs, const std::vector<txeRun>& given, std::int32_t at,
                      std::int32_t size)
 {
-    for (std::size_t index = 0; index < given.size(); ++index) {
-        const std::int32_t end = index + 1 < given.size() ? given[index + 1].runStart : size;
-        SetRunsTo(document, runs, at + given[index].runStart, at + end, given[index].runIndex);
-    }
+    std::vector<txeRun> placed(given);
+    for (txeRun& run : placed)
+        run.runStart += at;
+    txeSetRunsInOrder(document, runs, placed, at + size);
 }
 
 // How a sheet's id goes into the target. A sheet is known by its id (a script finds its elements by it), and sheets

@@ -33,7 +33,14 @@ bool LooksLikeXML(std::string_view bytes)
     return first != std::string_view::npos && bytes[first] == '<';
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path)
+// A file's bytes, read into room that is not cleared first.
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+    std::string_view View() const { return {data.get(), size}; }
+};
+
+std::optional<FileBytes> ReadWholeFile(const std::string& path)
 {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
@@ -42,8 +49,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path)
     std::ifstream input(path, std::ios::binary);
     if (!input)
         return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (!input.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) || input.peek() != EOF)
+    FileBytes bytes{std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size)),
+                    static_cast<std::size_t>(size)};
+    if (!input.read(bytes.data.get(), static_cast<std::streamsize>(bytes.size)) || input.peek() != EOF)
         return std::nullopt;
     return bytes;
 }
@@ -149,8 +157,8 @@ std::unique_ptr<OBXML> OBXMLDocument::OpenFile(const OBFileSpec& file)
 {
     if (IsKept(file.GetPath()))
         return std::move(Kept().xml);
-    const std::optional<std::string> bytes = ReadWholeFile(file.GetPath());
-    return bytes ? OpenBytes(*bytes) : nullptr;
+    const std::optional<FileBytes> bytes = ReadWholeFile(file.GetPath());
+    return bytes ? OpenBytes(bytes->View()) : nullptr;
 }
 
 std::string OBXMLDocument::RootAttributeOf(const OBFileSpec& file, const char* name)
@@ -183,11 +191,11 @@ std::optional<OBXMLParseProblem> OBXMLDocument::DamageOf(const OBFileSpec& file)
     std::error_code error;
     if (std::filesystem::file_size(file.GetPath(), error) > kLargestFile && !error)
         return OBXMLParseProblem{0, "it is larger than this program reads"};
-    const std::optional<std::string> bytes = ReadWholeFile(file.GetPath());
-    if (!bytes || !LooksLikeXML(*bytes))
+    const std::optional<FileBytes> bytes = ReadWholeFile(file.GetPath());
+    if (!bytes || !LooksLikeXML(bytes->View()))
         return std::nullopt;
     std::unique_ptr<OBXML> xml = OBXMLFactory::Instance()->Create();
-    if (xml->Parse(*bytes))
+    if (xml->Parse(bytes->View()))
         return std::nullopt;
     return xml->GetParseProblem();
 }

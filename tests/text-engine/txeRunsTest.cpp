@@ -389,6 +389,84 @@ TEST_F(txeRunsTest, TheWalkerStepsRunByRunAndReadsMarkClasses)
     EXPECT_EQ(txeGetUseCount(mDocument->styles), 0);
 }
 
+// Ranges set in one pass leave the runs, their records and the records' uses as setting each range in turn does, with
+// empty ranges among them, ranges up to or short of the text's end, and an empty last paragraph after a final break.
+TEST_F(txeRunsTest, RangesSetInOnePassLeaveWhatSettingEachInTurnLeaves)
+{
+    constexpr std::int32_t kSize = 40;
+    SetText(std::string(kSize, 'x'));
+    struct Outcome {
+        Entries styleRuns, parRuns;
+        std::vector<std::int32_t> styleUses, parUses;
+        bool operator==(const Outcome&) const = default;
+    };
+    const auto uses = [](txeMemory table, auto record) {
+        std::vector<std::int32_t> counts;
+        for (std::int32_t index = 0; index < txeGetRecordCount(table); ++index) {
+            txeGetRecord(table, index, &record);
+            counts.push_back(record.useCount);
+        }
+        return counts;
+    };
+    // A fresh random start, then the given runs over [their first start, end) of both kinds, set one way or the other.
+    const auto outcome = [&](std::uint32_t seed, bool inOnePass) {
+        ApplyStyle(0, 0, kSize);
+        ApplyPar(0, 0, kSize);
+        mDocument->attributes &= ~kTxeEndsWithBreak;
+        txeCleanUp(mDocument, txeRecordTables::Both);
+        std::mt19937 random(seed);
+        const auto offset = [&](std::int32_t from, std::int32_t to) {
+            return from + static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(to - from + 1));
+        };
+        std::vector<std::uint16_t> styles;
+        std::vector<std::uint16_t> pars;
+        for (std::int32_t points = 8; points < 12; ++points) {
+            styles.push_back(StyleWithSize(points));
+            txeParRecord paragraph;
+            txeGetRecord(mDocument->paragraphs, 0, &paragraph);
+            paragraph.spaceBefore = points;
+            pars.push_back(txeAddPar(mDocument, kTxeSetRecordNotice, &paragraph));
+        }
+        for (int step = 0; step < 6; ++step) {
+            const std::int32_t start = offset(0, kSize);
+            const std::int32_t end = offset(start, kSize);
+            ApplyStyle(styles[random() % styles.size()], start, end);
+            ApplyPar(pars[random() % pars.size()], start, end);
+        }
+        if (random() % 2 == 0)
+            mDocument->attributes |= kTxeEndsWithBreak;
+        const std::int32_t end = random() % 2 == 0 ? kSize : offset(0, kSize);
+        const auto givenRuns = [&](const std::vector<std::uint16_t>& records) {
+            std::vector<txeRun> given;
+            for (std::int32_t start = offset(0, end); given.size() < 1 + random() % 5; start = offset(start, end))
+                given.push_back({start, records[random() % records.size()], 0});
+            return given;
+        };
+        const std::vector<txeRun> givenStyles = givenRuns(styles);
+        const std::vector<txeRun> givenPars = givenRuns(pars);
+        if (inOnePass) {
+            txeSetRunsInOrder(mDocument, mDocument->styleRuns, givenStyles, end);
+            txeSetRunsInOrder(mDocument, mDocument->paragraphRuns, givenPars, end);
+        } else {
+            for (std::size_t index = 0; index < givenStyles.size(); ++index)
+                ApplyStyle(givenStyles[index].runIndex, givenStyles[index].runStart,
+                           index + 1 < givenStyles.size() ? givenStyles[index + 1].runStart : end);
+            for (std::size_t index = 0; index < givenPars.size(); ++index)
+                ApplyPar(givenPars[index].runIndex, givenPars[index].runStart,
+                         index + 1 < givenPars.size() ? givenPars[index + 1].runStart : end);
+        }
+        txeCleanUp(mDocument, txeRecordTables::Both);
+        return Outcome{Runs(mDocument->styleRuns), Runs(mDocument->paragraphRuns),
+                       uses(mDocument->styles, txeStyleRecord{}), uses(mDocument->paragraphs, txeParRecord{})};
+    };
+    for (std::uint32_t seed = 1; seed <= 2000; ++seed) {
+        const Outcome inTurn = outcome(seed, false);
+        const Outcome inOnePass = outcome(seed, true);
+        ASSERT_TRUE(inOnePass == inTurn) << "seed " << seed;
+        ExpectStyleInvariants();
+    }
+}
+
 // A walk moved into or out of a mark reads the same class, style and paragraph as a walk begun there, whichever
 // list holds the mark and in whatever direction it moves.
 TEST_F(txeRunsTest, AMovedWalkReadsWhatAFreshWalkReadsWithMarksInBothLists)

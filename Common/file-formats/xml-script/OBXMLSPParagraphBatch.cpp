@@ -13,13 +13,29 @@ bool OBXMLSPParagraphBatch::Append(const Kind& kind, const std::vector<std::stri
     const std::optional<OBTxeAppendedText::EndState>& end = mAppended.End();
     if (!end)
         return false;
-    for (const Learnt& learnt : mLearnt) {
-        if (learnt.kind == kind && learnt.formats.before == *end) {
+    for (std::size_t place = 0; place < mLearnt.size(); ++place) {
+        Learnt& learnt = mLearnt[place];
+        if (learnt.kind == kind && StartsFromEnd(place, *end)) {
             mAppended.Append(learnt.formats, pieces);
+            mEndFrom = &learnt;
             return true;
         }
     }
     return false;
+}
+
+bool OBXMLSPParagraphBatch::StartsFromEnd(std::size_t place, const OBTxeAppendedText::EndState& end)
+{
+    const OBTxeAppendedText::EndState& before = mLearnt[place].formats.before;
+    if (mEndFrom == nullptr)
+        return before == end;
+    // Paragraphs of a few kinds follow each other: whether one starts where another ends is compared once a pair.
+    std::vector<std::optional<bool>>& followedBy = mEndFrom->followedBy;
+    if (followedBy.size() <= place)
+        followedBy.resize(place + 1);
+    if (!followedBy[place])
+        followedBy[place] = before == end;
+    return *followedBy[place];
 }
 
 void OBXMLSPParagraphBatch::WillEditParagraph()
@@ -27,6 +43,7 @@ void OBXMLSPParagraphBatch::WillEditParagraph()
     if (mEditDepth++ > 0)
         return;
     mAppended.Flush();
+    ForgetEndFrom();
     RefreshEnd();
     mBefore = mAppended.End();
 }
@@ -36,6 +53,7 @@ void OBXMLSPParagraphBatch::DidEditParagraph(const Kind* kind, std::int32_t mark
 {
     if (--mEditDepth > 0)
         return;
+    ForgetEndFrom();
     if (kind == nullptr || mLearnt.size() >= kMostKinds) {
         mAppended.ReadEndOfText();
         return;
@@ -57,6 +75,7 @@ void OBXMLSPParagraphBatch::RefreshEnd()
 {
     if (!mEndChanged)
         return;
+    ForgetEndFrom();
     mAppended.ReadEndOfText();
     mEndChanged = false;
 }

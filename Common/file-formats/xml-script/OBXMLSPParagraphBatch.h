@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -47,12 +48,18 @@ private:
     struct Learnt {
         Kind kind;
         OBTxeAppendedText::Formats formats;
+        // Whether each learnt paragraph, by its place in the list, starts from the end this one leaves; found once.
+        std::vector<std::optional<bool>> followedBy;
     };
     // Kinds beyond these are read through the editing operations without being learnt, so that a script of ever new
     // fonts does not search a growing list for each paragraph.
     static constexpr std::size_t kMostKinds = 256;
 
     void RefreshEnd();
+    // Whether the learnt paragraph at that place starts from the end of the text.
+    bool StartsFromEnd(std::size_t place, const OBTxeAppendedText::EndState& end);
+    // The end of the text is taken as the text has it, not as a learnt paragraph left it.
+    void ForgetEndFrom() { mEndFrom = nullptr; }
 
     OBTxeAppendedText mAppended;
     std::optional<OBTxeAppendedText::EndState> mBefore;
@@ -60,4 +67,6 @@ private:
     std::int32_t mEditDepth = 0;
     // Appended paragraphs refer to the formats, so they never move.
     std::deque<Learnt> mLearnt;
+    // The learnt paragraph appended last while the end of the text is still the one it left; none otherwise.
+    Learnt* mEndFrom = nullptr;
 };

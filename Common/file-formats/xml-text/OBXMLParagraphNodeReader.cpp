@@ -151,14 +151,16 @@ bool OBXMLSPParagraphNodeReader::ReadPlainText(OBXML& xml, Plain& plain)
     std::string characters = xml.GetText();
     if (characters.empty())
         return true;
-    // Marks, line breaks and other control characters make paragraphs and lines of their own.
+    // Marks, line breaks and other control characters make paragraphs and lines of their own. Texts are long: each
+    // character is tested without a branch of its own.
+    bool control = false;
     for (const char character : characters) {
-        if (static_cast<unsigned char>(character) < 0x20 && character != '\t')
-            return false;
+        const auto byte = static_cast<unsigned char>(character);
+        control |= (byte < 0x20) & (byte != '\t');
     }
-    OBFontDesc font;
-    OBXMLTextAttributes(xml).Read(font);
-    plain.kind.fonts.push_back(font);
+    if (control)
+        return false;
+    OBXMLTextAttributes(xml).Read(plain.kind.fonts.emplace_back());
     plain.pieces.push_back(std::move(characters));
     return true;
 }

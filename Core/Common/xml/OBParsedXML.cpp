@@ -4,6 +4,7 @@
 #include "Core/Common/strings/OBMacRoman.h"
 #include "Core/Common/xml/OBBuiltXML.h"
 
+#include <array>
 #include <functional>
 #include <unordered_map>
 #include <utility>
@@ -73,13 +74,19 @@ private:
 
     Span Kept(std::u16string_view text)
     {
+        // The same few names and values come again and again: the one kept last under the same length, first and
+        // last character is compared before anything is hashed. An empty text matches the empty span it starts as.
+        const std::size_t key = text.empty() ? 0 : text.size() * 31 + text.front() * 7 + text.back();
+        Span& recent = mRecent[key % mRecent.size()];
+        if (recent.length == text.size() && mXML.View(recent) == text)
+            return recent;
         const auto found = mKept.find(text);
         if (found != mKept.end())
-            return found->second;
+            return recent = found->second;
         const Span span{static_cast<Index>(mXML.mCharacters.size()), static_cast<Index>(text.size())};
         mXML.mCharacters += text;
         mKept.emplace(text, span);
-        return span;
+        return recent = span;
     }
 
     // Looked up by the reader's own characters, with no string made for each name read.
@@ -93,6 +100,7 @@ private:
     // The last child so far of each open element, the document's first.
     std::vector<Index> mLastChildren;
     std::unordered_map<std::u16string, Span, ViewHash, std::equal_to<>> mKept;
+    std::array<Span, 64> mRecent{};
 };
 
 OBParsedXML::OBParsedXML() = default;
