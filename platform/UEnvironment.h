@@ -24,8 +24,9 @@ public:
     // False on a platform that shows nothing, where a question would wait for ever.
     static bool HasUser();
 
-    // Memory freed by one open or save is kept for the next instead of being handed back to the system, so that
-    // a script's large buffers are not faulted in page by page again each time; the program's start does it.
+    // Memory freed by one open or save is kept for what comes next (the first pages, the window's images, the next
+    // open or save) instead of being handed back to the system, so that a script's large buffers are not faulted in
+    // page by page again each time; the program's start does it.
     static void ReuseFreedMemory();
 
 private:

@@ -2,7 +2,6 @@
 
 #include "Common/file-formats/xml-script/OBSPXMLDocument.h"
 #include "Core/Common/base/OBException.h"
-#include "Core/Common/base/OBFreedMemory.h"
 #include "Core/Common/files/OBFileSpec.h"
 #include "Core/Common/xml/OBXMLFactory.h"
 
@@ -34,14 +33,10 @@ std::unique_ptr<OBXMLDocument> OBXMLDocumentFactory::CreateFromBytes(std::string
 
 void OBXMLDocumentFactory::ReadFile(const OBFileSpec& file, const OBXMLDocumentParts& parts)
 {
-    {
-        const std::unique_ptr<OBXMLDocument> reader = CreateFromFile(file);
-        if (!reader || (parts.script == nullptr && dynamic_cast<OBSPXMLDocument*>(reader.get()) != nullptr))
-            throw OBNotAOmbrelFileException();
-        reader->ReadInto(parts, file.GetName());
-    }
-    // The parsed file was the largest thing held while opening; what it freed need not stay resident.
-    OBReturnFreedMemory();
+    const std::unique_ptr<OBXMLDocument> reader = CreateFromFile(file);
+    if (!reader || (parts.script == nullptr && dynamic_cast<OBSPXMLDocument*>(reader.get()) != nullptr))
+        throw OBNotAOmbrelFileException();
+    reader->ReadInto(parts, file.GetName());
 }
 
 std::unique_ptr<OBXMLDocument> OBXMLDocumentFactory::CreateFromParsed(std::unique_ptr<OBXML> xml)

@@ -1,8 +1,0 @@
-#include "Core/Common/base/OBFreedMemory.h"
-
-#include <malloc.h>
-
-void OBReturnFreedMemory()
-{
-    malloc_trim(0);
-}
