@@ -4,9 +4,9 @@
 #include "Core/Common/files/OBStreamFormatTarget.h"
 #include "Core/Common/streams/OBOStream.h"
 #include "Core/Common/strings/OBMacRoman.h"
+#include "Core/Common/xml/OBStringFormatTarget.h"
 #include "Core/Common/xml/OBXercesXML.h"
 #include "Core/Common/xml/OBXercesXMLText.h"
-#include "Core/Common/xml/OBStringFormatTarget.h"
 #include "Core/Common/xml/OBXMLEscapedWriter.h"
 
 #include <xercesc/dom/DOMException.hpp>

@@ -3,6 +3,7 @@
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/files/OBStreamFormatTarget.h"
 #include "Core/Common/streams/OBOStream.h"
+#include "Core/Common/xml/OBStringFormatTarget.h"
 #include "Core/Common/xml/OBXercesGuardedParser.h"
 #include "Core/Common/xml/OBXercesNodeWriter.h"
 #include "Core/Common/xml/OBXercesReleased.h"
@@ -10,7 +11,6 @@
 #include "Core/Common/xml/OBXercesXMLText.h"
 
 #include <xercesc/dom/DOM.hpp>
-#include <xercesc/framework/MemBufFormatTarget.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include <utility>
@@ -146,11 +146,9 @@ bool OBXercesXML::CanWriteDocumentType(const DOMDocument& document) const
     const DOMDocumentType* type = document.getDoctype();
     if (type == nullptr || XMLString::stringLen(type->getInternalSubset()) == 0)
         return true;
-    MemBufFormatTarget target(1023);
+    OBStringFormatTarget target(1023);
     OBXercesNodeWriter(*mImplementation, document, OBXercesAttributeOrder(), target).Write(*type);
-    const std::string written =
-        std::string(reinterpret_cast<const char*>(target.getRawBuffer()), target.getLen()) + "<" +
-        OBXercesXMLText::ToUTF8(type->getName()) + "/>";
+    const std::string written = target.Take() + "<" + OBXercesXMLText::ToUTF8(type->getName()) + "/>";
     OBXercesGuardedParser parser;
     ConfigureForDocuments(parser);
     OBXercesXMLErrorHandlers::OBXMLParseErrorHandler handler;
@@ -175,9 +173,9 @@ bool OBXercesXML::Validate(std::string_view bytes, const std::string& schemaPath
 
 std::string OBXercesXML::Serialise() const
 {
-    MemBufFormatTarget target(1023);
+    OBStringFormatTarget target(1023);
     Serialise(target);
-    return std::string(reinterpret_cast<const char*>(target.getRawBuffer()), target.getLen());
+    return target.Take();
 }
 
 void OBXercesXML::Write(OBOStream& stream) const
@@ -205,9 +203,9 @@ void OBXercesXML::Serialise(XMLFormatTarget& target) const
 
 std::string OBXercesXML::SerialiseCurrentNode(std::optional<std::size_t> level) const
 {
-    MemBufFormatTarget target(1023);
+    OBStringFormatTarget target(1023);
     OBXercesNodeWriter(*mImplementation, *mDocument, mAttributeOrder, target).Write(RequireCurrentNode(), level);
-    return std::string(reinterpret_cast<const char*>(target.getRawBuffer()), target.getLen());
+    return target.Take();
 }
 
 void OBXercesXML::AppendChild(std::string_view name)
