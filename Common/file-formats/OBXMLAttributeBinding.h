@@ -28,14 +28,11 @@ struct OBXMLAttributeBinding {
     std::optional<std::string> (*mFormat)(Value value);
 
     // A missing or refused attribute leaves the field as it was.
-    void Read(const OBXML& xml, Target& target) const
+    void Read(const std::optional<std::string>& text, Target& target) const
     {
-        if (!xml.HasAttribute(mName))
+        if (!text || (text->empty() && mEmpty == OBXMLEmptyAttribute::Ignored))
             return;
-        const std::string text = xml.GetAttribute(mName);
-        if (text.empty() && mEmpty == OBXMLEmptyAttribute::Ignored)
-            return;
-        if (std::optional<Value> value = mParse(text))
+        if (std::optional<Value> value = mParse(*text))
             mSet(target, std::move(*value));
     }
 
@@ -48,11 +45,19 @@ struct OBXMLAttributeBinding {
     }
 };
 
-// Reads or writes every binding of a tuple, in order.
+// Reads or writes every binding of a tuple, in order; the element's attributes are read once for all of them.
 template <class Target, class... Bindings>
 void OBXMLReadAttributes(const std::tuple<Bindings...>& bindings, const OBXML& xml, Target& target)
 {
-    std::apply([&](const auto&... binding) { (binding.Read(xml, target), ...); }, bindings);
+    std::apply(
+        [&](const auto&... binding) {
+            const std::array<std::string_view, sizeof...(Bindings)> names{binding.mName...};
+            std::array<std::optional<std::string>, sizeof...(Bindings)> texts;
+            xml.GetAttributes(names, texts);
+            std::size_t index = 0;
+            (binding.Read(texts[index++], target), ...);
+        },
+        bindings);
 }
 
 template <class Target, class... Bindings>

@@ -50,9 +50,9 @@ std::unique_ptr<OBXMLNodeReader> OBSPXMLText::CreateNodeReader()
     const int type = GetXML().GetNodeType();
     if (type == OBXMLNodeType::kText)
         return std::make_unique<OBNullXMLNodeReader>(*this, GetXML());
-    const std::string name = GetXML().GetNodeName();
-    if (name == "Paragraph")
+    if (GetXML().IsNodeNamed("Paragraph"))
         return std::make_unique<OBXMLSPParagraphNodeReader>(*this, GetXML());
+    const std::string name = GetXML().GetNodeName();
     if (mParagraphBatch != nullptr && type == OBXMLNodeType::kElement)
         mParagraphBatch->WillReadElement();
     if (name == "SceneProperties")

@@ -14,6 +14,11 @@
 #include "Core/Common/xml/OBXMLNodeAccess.h"
 #include "TxeText/Common/OBTxeText.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 // Hands each child of the element under the cursor to the visit while it answers true; whether every child did. The
@@ -29,6 +34,28 @@ template <class Visit> bool EveryChild(OBXML& xml, Visit&& visit)
         xml.SetCurrentNode(element);
     }
     return every;
+}
+
+// Marks, line breaks and other control characters make paragraphs and lines of their own. Texts are long and tabs
+// are rare: eight bytes are tested at once for any below a space, and only such a word byte by byte for a tab.
+bool HasControlCharacter(std::string_view characters)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighs = 0x8080808080808080;
+    const auto isControl = [](char character) {
+        const auto byte = static_cast<unsigned char>(character);
+        return byte < 0x20 && byte != '\t';
+    };
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= characters.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, characters.data() + at, sizeof word);
+        // A byte below 0x20 borrows into its high bit only when its own high bit is clear.
+        if (((word - 0x20 * kOnes) & ~word & kHighs) != 0 &&
+            std::any_of(characters.begin() + at, characters.begin() + at + sizeof word, isControl))
+            return true;
+    }
+    return std::any_of(characters.begin() + at, characters.end(), isControl);
 }
 
 // Text and comments, which the readers pass over.
@@ -145,20 +172,13 @@ std::optional<OBXMLSPParagraphNodeReader::Plain> OBXMLSPParagraphNodeReader::Rea
 
 bool OBXMLSPParagraphNodeReader::ReadPlainText(OBXML& xml, Plain& plain)
 {
-    if (xml.GetNodeName() != "Text" || !EveryChild(xml, [&] { return IsPassedOver(xml); }))
+    if (!xml.IsNodeNamed("Text") || !EveryChild(xml, [&] { return IsPassedOver(xml); }))
         return false;
     ++plain.textElements;
     std::string characters = xml.GetText();
     if (characters.empty())
         return true;
-    // Marks, line breaks and other control characters make paragraphs and lines of their own. Texts are long: each
-    // character is tested without a branch of its own.
-    bool control = false;
-    for (const char character : characters) {
-        const auto byte = static_cast<unsigned char>(character);
-        control |= (byte < 0x20) & (byte != '\t');
-    }
-    if (control)
+    if (HasControlCharacter(characters))
         return false;
     OBXMLTextAttributes(xml).Read(plain.kind.fonts.emplace_back());
     plain.pieces.push_back(std::move(characters));
@@ -167,13 +187,16 @@ bool OBXMLSPParagraphNodeReader::ReadPlainText(OBXML& xml, Plain& plain)
 
 void OBXMLSPParagraphNodeReader::ReadAttributes()
 {
+    constexpr std::array<std::string_view, 4> kNames = {"Type", "Number", "Bookmark", "Label"};
+    std::array<std::optional<std::string>, kNames.size()> values;
+    GetXML().GetAttributes(kNames, values);
     OBElementList& elements = mOwner.GetSPText().Elements();
-    mElement = elements.FindByName(GetXML().GetAttribute("Type"));
+    mElement = elements.FindByName(values[0].value_or(""));
     if (mElement == nullptr)
         mElement = elements.FindByType(OBElement::kAction);
-    mNumber = GetXML().GetAttribute("Number");
-    mBookmark = GetXML().GetAttribute("Bookmark");
-    mLabel = GetXML().GetAttribute("Label");
+    mNumber = std::move(values[1]).value_or("");
+    mBookmark = std::move(values[2]).value_or("");
+    mLabel = std::move(values[3]).value_or("");
     OBXMLParagraphNodeReader::ReadAttributes();
 }
 

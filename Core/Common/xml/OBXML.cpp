@@ -38,6 +38,13 @@ int OBXML::GetIntAttribute(std::string_view name) const
     return ParseLeadingInt(GetAttribute(name));
 }
 
+void OBXML::GetAttributes(std::span<const std::string_view> names, std::span<std::optional<std::string>> values) const
+{
+    OB_ASSERT(names.size() == values.size(), "Core/Common/OBXML");
+    for (std::size_t index = 0; index < names.size(); ++index)
+        values[index] = HasAttribute(names[index]) ? std::optional(GetAttribute(names[index])) : std::nullopt;
+}
+
 bool OBXML::Parse(const OBMemObject& buffer)
 {
     return Parse(BytesOf(buffer));

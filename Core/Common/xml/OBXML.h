@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -96,11 +98,18 @@ public:
     [[nodiscard]] virtual std::string GetText() const = 0;
     [[nodiscard]] virtual std::string GetNodeValue() const = 0;
     [[nodiscard]] virtual std::string GetAttribute(std::string_view name) const = 0;
+    // For each name, the current element's attribute of that name as GetAttribute reads it, or nothing when it has
+    // none; `values` holds one for each of the names, which differ. A cursor may read the element's attributes once for all the names.
+    virtual void GetAttributes(std::span<const std::string_view> names,
+                               std::span<std::optional<std::string>> values) const;
     // The leading decimal number of the attribute; -1 when it does not start with one.
     [[nodiscard]] int GetIntAttribute(std::string_view name) const;
     [[nodiscard]] virtual int CountElements() const = 0;
     [[nodiscard]] virtual int GetNodeType() const = 0;
     [[nodiscard]] virtual std::string GetNodeName() const = 0;
+    // Whether the current node has the name, as MoveToChild matches names; a cursor may tell it without reading the
+    // name into a string.
+    [[nodiscard]] virtual bool IsNodeNamed(std::string_view name) const { return GetNodeName() == name; }
 
     // A new document with the root "root" holding a copy of the current node, as AppendCopy makes it.
     [[nodiscard]] virtual std::unique_ptr<OBXML> CopyToNewDocument() const = 0;

@@ -4,6 +4,7 @@
 // `Tree` derives from it, befriends it, keeps its nodes (each a LinkedNode) in `mNodes`, and gives:
 //   NameOf(Index) and ValueOf(Index), a node's name and value as the DOM gives them;
 //   FindAttribute(name), the value of the current element's attribute, if it has it;
+//   VisitAttributes(visit), which hands visit(name, value) each attribute of the current element, if it is one;
 //   Answering(), the cursor it handed its document to, which answers in its place from then on; null until then;
 //   TreeBuilder, built on a tree to read into it; Reserve(bytes), room in a tree for what the bytes make;
 //   Take(Tree&&), which takes over the document of a tree read whole.
@@ -19,6 +20,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,9 +58,12 @@ public:
     std::string GetText() const override;
     std::string GetNodeValue() const override;
     std::string GetAttribute(std::string_view name) const override;
+    void GetAttributes(std::span<const std::string_view> names,
+                       std::span<std::optional<std::string>> values) const override;
     int CountElements() const override;
     int GetNodeType() const override;
     std::string GetNodeName() const override;
+    bool IsNodeNamed(std::string_view name) const override;
 
     std::size_t CountReplacedCharacters() const override;
 
@@ -263,6 +269,22 @@ std::string OBXMLLinkedCursor<Tree>::GetAttribute(std::string_view name) const
 }
 
 template <class Tree>
+void OBXMLLinkedCursor<Tree>::GetAttributes(std::span<const std::string_view> names,
+                                            std::span<std::optional<std::string>> values) const
+{
+    if (const OBXML* answering = Self().Answering())
+        return answering->GetAttributes(names, values);
+    std::fill(values.begin(), values.end(), std::nullopt);
+    Self().VisitAttributes([&](std::u16string_view name, std::u16string_view value) {
+        const auto named = std::find_if(names.begin(), names.end(),
+                                        [name](std::string_view wanted) { return OBMacRoman::SameText(name, wanted); });
+        // The first of the name answers, as for GetAttribute.
+        if (named != names.end() && !values[named - names.begin()])
+            values[named - names.begin()] = FromDOM(value);
+    });
+}
+
+template <class Tree>
 int OBXMLLinkedCursor<Tree>::CountElements() const
 {
     if (const OBXML* answering = Self().Answering())
@@ -287,6 +309,14 @@ std::string OBXMLLinkedCursor<Tree>::GetNodeName() const
     if (const OBXML* answering = Self().Answering())
         return answering->GetNodeName();
     return mCurrent == kNone ? std::string() : FromDOM(Self().NameOf(mCurrent));
+}
+
+template <class Tree>
+bool OBXMLLinkedCursor<Tree>::IsNodeNamed(std::string_view name) const
+{
+    if (const OBXML* answering = Self().Answering())
+        return answering->IsNodeNamed(name);
+    return mCurrent == kNone ? name.empty() : OBMacRoman::SameText(Self().NameOf(mCurrent), name);
 }
 
 template <class Tree>
