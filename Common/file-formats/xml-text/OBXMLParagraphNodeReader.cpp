@@ -188,15 +188,16 @@ bool OBXMLSPParagraphNodeReader::ReadPlainText(OBXML& xml, Plain& plain)
 void OBXMLSPParagraphNodeReader::ReadAttributes()
 {
     constexpr std::array<std::string_view, 4> kNames = {"Type", "Number", "Bookmark", "Label"};
-    std::array<std::optional<std::string>, kNames.size()> values;
-    GetXML().GetAttributes(kNames, values);
+    std::string type;
+    const std::array<std::string*, kNames.size()> values = {&type, &mNumber, &mBookmark, &mLabel};
+    for (std::string* value : values)
+        value->clear();
+    GetXML().GetAttributes(kNames,
+                           [&values](std::size_t index, std::string_view value) { values[index]->assign(value); });
     OBElementList& elements = mOwner.GetSPText().Elements();
-    mElement = elements.FindByName(values[0].value_or(""));
+    mElement = elements.FindByName(type);
     if (mElement == nullptr)
         mElement = elements.FindByType(OBElement::kAction);
-    mNumber = std::move(values[1]).value_or("");
-    mBookmark = std::move(values[2]).value_or("");
-    mLabel = std::move(values[3]).value_or("");
     OBXMLParagraphNodeReader::ReadAttributes();
 }
 

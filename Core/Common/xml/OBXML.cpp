@@ -38,11 +38,12 @@ int OBXML::GetIntAttribute(std::string_view name) const
     return ParseLeadingInt(GetAttribute(name));
 }
 
-void OBXML::GetAttributes(std::span<const std::string_view> names, std::span<std::optional<std::string>> values) const
+void OBXML::GetAttributes(std::span<const std::string_view> names,
+                          const std::function<void(std::size_t, std::string_view)>& read) const
 {
-    OB_ASSERT(names.size() == values.size(), "Core/Common/OBXML");
     for (std::size_t index = 0; index < names.size(); ++index)
-        values[index] = HasAttribute(names[index]) ? std::optional(GetAttribute(names[index])) : std::nullopt;
+        if (HasAttribute(names[index]))
+            read(index, GetAttribute(names[index]));
 }
 
 bool OBXML::Parse(const OBMemObject& buffer)

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -98,10 +97,10 @@ public:
     [[nodiscard]] virtual std::string GetText() const = 0;
     [[nodiscard]] virtual std::string GetNodeValue() const = 0;
     [[nodiscard]] virtual std::string GetAttribute(std::string_view name) const = 0;
-    // For each name, the current element's attribute of that name as GetAttribute reads it, or nothing when it has
-    // none; `values` holds one for each of the names, which differ. A cursor may read the element's attributes once for all the names.
+    // Hands `read` each attribute of the current element that has one of the names: the name's index and the value
+    // as GetAttribute reads it, in no set order. A cursor may walk the element's attributes once for all the names.
     virtual void GetAttributes(std::span<const std::string_view> names,
-                               std::span<std::optional<std::string>> values) const;
+                               const std::function<void(std::size_t, std::string_view)>& read) const;
     // The leading decimal number of the attribute; -1 when it does not start with one.
     [[nodiscard]] int GetIntAttribute(std::string_view name) const;
     [[nodiscard]] virtual int CountElements() const = 0;

@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,7 +59,7 @@ public:
     std::string GetNodeValue() const override;
     std::string GetAttribute(std::string_view name) const override;
     void GetAttributes(std::span<const std::string_view> names,
-                       std::span<std::optional<std::string>> values) const override;
+                       const std::function<void(std::size_t, std::string_view)>& read) const override;
     int CountElements() const override;
     int GetNodeType() const override;
     std::string GetNodeName() const override;
@@ -270,17 +270,16 @@ std::string OBXMLLinkedCursor<Tree>::GetAttribute(std::string_view name) const
 
 template <class Tree>
 void OBXMLLinkedCursor<Tree>::GetAttributes(std::span<const std::string_view> names,
-                                            std::span<std::optional<std::string>> values) const
+                                            const std::function<void(std::size_t, std::string_view)>& read) const
 {
     if (const OBXML* answering = Self().Answering())
-        return answering->GetAttributes(names, values);
-    std::fill(values.begin(), values.end(), std::nullopt);
+        return answering->GetAttributes(names, read);
+    // An element holds each name once.
     Self().VisitAttributes([&](std::u16string_view name, std::u16string_view value) {
         const auto named = std::find_if(names.begin(), names.end(),
                                         [name](std::string_view wanted) { return OBMacRoman::SameText(name, wanted); });
-        // The first of the name answers, as for GetAttribute.
-        if (named != names.end() && !values[named - names.begin()])
-            values[named - names.begin()] = FromDOM(value);
+        if (named != names.end())
+            read(static_cast<std::size_t>(named - names.begin()), FromDOM(value));
     });
 }
 
