@@ -5,7 +5,7 @@ bool OBXMLSPParagraphBatch::Kind::operator==(const Kind& other) const
     return element == other.element && desc == other.desc && fonts == other.fonts;
 }
 
-bool OBXMLSPParagraphBatch::Append(const Kind& kind, const std::vector<std::string_view>& pieces)
+bool OBXMLSPParagraphBatch::Append(const Kind& kind, std::span<const std::string> pieces)
 {
     if (mEditDepth > 0)
         return false;

@@ -11,7 +11,8 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
-#include <string_view>
+#include <span>
+#include <string>
 #include <vector>
 
 class OBElement;
@@ -33,7 +34,7 @@ public:
 
     // Appends a plain paragraph of that kind with one piece for each of its fonts when a paragraph of its kind was
     // learnt from the end the text has; false, appending nothing, otherwise.
-    bool Append(const Kind& kind, const std::vector<std::string_view>& pieces);
+    bool Append(const Kind& kind, std::span<const std::string> pieces);
     // Before a paragraph is read through the editing operations: puts in what was appended.
     void WillEditParagraph();
     // After it was; a plain one of that kind, whose pieces have these lengths, and which began with a mark at that

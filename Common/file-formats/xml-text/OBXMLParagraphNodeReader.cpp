@@ -136,8 +136,7 @@ void OBXMLSPParagraphNodeReader::ReadThroughBatch(OBXMLSPParagraphBatch& batch)
 {
     const std::optional<Plain> plain = ReadPlain();
     if (plain) {
-        const std::vector<std::string_view> pieces(plain->pieces.begin(), plain->pieces.end());
-        if (batch.Append(plain->kind, pieces)) {
+        if (batch.Append(plain->kind, plain->pieces)) {
             // The paragraph and each of its Text elements, as reading them one by one counts them.
             for (std::int32_t count = 0; count <= plain->textElements; ++count)
                 CountProgress();

@@ -274,7 +274,7 @@ std::optional<std::u16string_view> OBParsedXML::FindAttribute(std::string_view n
     const Node& element = mNodes[mCurrent];
     for (Index index = 0; index < element.attributeCount; ++index) {
         const Attribute& attribute = mAttributes[element.firstAttribute + index];
-        if (OBMacRoman::SameText(View(attribute.name), name))
+        if (SameName(View(attribute.name), name))
             return View(attribute.value);
     }
     return std::nullopt;

@@ -94,6 +94,11 @@ protected:
     void Adopt(Tree&& read);
     // As the DOM names a node of the type whose own name is `name`.
     static std::u16string_view DOMName(int type, std::u16string_view name);
+    // Whether a name read is the name asked for; names mostly differ in length, told here without a call.
+    static bool SameName(std::u16string_view read, std::string_view asked)
+    {
+        return read.size() == asked.size() && OBMacRoman::SameText(read, asked);
+    }
     // The node's type as GetNodeType answers it.
     int TypeOf(Index node) const { return Nodes()[node].type; }
     // How many elements the node stands for.
@@ -277,7 +282,7 @@ void OBXMLLinkedCursor<Tree>::GetAttributes(std::span<const std::string_view> na
     // An element holds each name once.
     Self().VisitAttributes([&](std::u16string_view name, std::u16string_view value) {
         const auto named = std::find_if(names.begin(), names.end(),
-                                        [name](std::string_view wanted) { return OBMacRoman::SameText(name, wanted); });
+                                        [name](std::string_view wanted) { return SameName(name, wanted); });
         if (named != names.end())
             read(static_cast<std::size_t>(named - names.begin()), FromDOM(value));
     });
@@ -315,7 +320,7 @@ bool OBXMLLinkedCursor<Tree>::IsNodeNamed(std::string_view name) const
 {
     if (const OBXML* answering = Self().Answering())
         return answering->IsNodeNamed(name);
-    return mCurrent == kNone ? name.empty() : OBMacRoman::SameText(Self().NameOf(mCurrent), name);
+    return mCurrent == kNone ? name.empty() : SameName(Self().NameOf(mCurrent), name);
 }
 
 template <class Tree>
@@ -379,7 +384,7 @@ typename OBXMLLinkedCursor<Tree>::Index OBXMLLinkedCursor<Tree>::FindByName(Inde
                                                                            Index LinkedNode::*step) const
 {
     for (Index node = from; node != kNone; node = Nodes()[node].*step)
-        if (OBMacRoman::SameText(Self().NameOf(node), name))
+        if (SameName(Self().NameOf(node), name))
             return node;
     return kNone;
 }
