@@ -46,10 +46,10 @@ void OBSPXMLText::ReadContent()
 
 std::unique_ptr<OBXMLNodeReader> OBSPXMLText::CreateNodeReader()
 {
-    // The blanks between paragraphs are as many as the paragraphs, and no name is read for them.
+    // The blanks between paragraphs are as many as the paragraphs: no reader is made for them, nor any name read.
     const int type = GetXML().GetNodeType();
     if (type == OBXMLNodeType::kText)
-        return std::make_unique<OBNullXMLNodeReader>(*this, GetXML());
+        return nullptr;
     if (GetXML().IsNodeNamed("Paragraph"))
         return std::make_unique<OBXMLSPParagraphNodeReader>(*this, GetXML());
     const std::string name = GetXML().GetNodeName();

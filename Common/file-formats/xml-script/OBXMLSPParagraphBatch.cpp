@@ -5,6 +5,14 @@ bool OBXMLSPParagraphBatch::Kind::operator==(const Kind& other) const
     return element == other.element && desc == other.desc && fonts == other.fonts;
 }
 
+OBXMLSPParagraphBatch::Plain& OBXMLSPParagraphBatch::EmptyPlain()
+{
+    mPlain.kind.fonts.clear();
+    mPlain.pieces.clear();
+    mPlain.textElements = 0;
+    return mPlain;
+}
+
 bool OBXMLSPParagraphBatch::Append(const Kind& kind, std::span<const std::string> pieces)
 {
     if (mEditDepth > 0)

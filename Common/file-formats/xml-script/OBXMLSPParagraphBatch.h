@@ -29,8 +29,18 @@ public:
         bool operator==(const Kind& other) const;
     };
 
+    // A plain paragraph as read: its kind, the characters of each Text that has any, and how many Texts it holds.
+    struct Plain {
+        Kind kind;
+        std::vector<std::string> pieces;
+        std::int32_t textElements = 0;
+    };
+
     // The text must outlive the batch.
     explicit OBXMLSPParagraphBatch(OBTxeText& text) : mAppended(text) {}
+
+    // Where the next plain paragraph is read, emptied: the lists of the one read before are filled again.
+    Plain& EmptyPlain();
 
     // Appends a plain paragraph of that kind with one piece for each of its fonts when a paragraph of its kind was
     // learnt from the end the text has; false, appending nothing, otherwise.
@@ -70,4 +80,5 @@ private:
     std::deque<Learnt> mLearnt;
     // The learnt paragraph appended last while the end of the text is still the one it left; none otherwise.
     Learnt* mEndFrom = nullptr;
+    Plain mPlain;
 };

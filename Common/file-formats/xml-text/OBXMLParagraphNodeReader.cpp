@@ -134,39 +134,40 @@ void OBXMLSPParagraphNodeReader::Read()
 
 void OBXMLSPParagraphNodeReader::ReadThroughBatch(OBXMLSPParagraphBatch& batch)
 {
-    const std::optional<Plain> plain = ReadPlain();
-    if (plain) {
-        if (batch.Append(plain->kind, plain->pieces)) {
-            // The paragraph and each of its Text elements, as reading them one by one counts them.
-            for (std::int32_t count = 0; count <= plain->textElements; ++count)
-                CountProgress();
-            mOwner.SetParagraphElement(mElement);
-            return;
-        }
+    Plain& plain = batch.EmptyPlain();
+    const bool isPlain = ReadPlain(plain);
+    if (isPlain && batch.Append(plain.kind, plain.pieces)) {
+        // The paragraph and each of its Text elements, as reading them one by one counts them.
+        for (std::int32_t count = 0; count <= plain.textElements; ++count)
+            CountProgress();
+        mOwner.SetParagraphElement(mElement);
+        return;
+    }
+    // Paragraphs read inside this one are read where it was: what it teaches is taken out first.
+    std::optional<OBXMLSPParagraphBatch::Kind> kind;
+    std::vector<std::int32_t> lengths;
+    if (isPlain) {
+        kind = plain.kind;
+        for (const std::string& piece : plain.pieces)
+            lengths.push_back(static_cast<std::int32_t>(piece.size()));
     }
     batch.WillEditParagraph();
     OBXMLParagraphNodeReader::Read();
-    std::vector<std::int32_t> lengths;
-    if (plain) {
-        for (const std::string& piece : plain->pieces)
-            lengths.push_back(static_cast<std::int32_t>(piece.size()));
-    }
-    batch.DidEditParagraph(plain ? &plain->kind : nullptr, GetParagraph().mStart - 1, lengths);
+    batch.DidEditParagraph(kind ? &*kind : nullptr, GetParagraph().mStart - 1, lengths);
 }
 
-std::optional<OBXMLSPParagraphNodeReader::Plain> OBXMLSPParagraphNodeReader::ReadPlain()
+bool OBXMLSPParagraphNodeReader::ReadPlain(Plain& plain)
 {
     ReadAttributes();
     if (!mNumber.empty() || !mBookmark.empty() || !mLabel.empty() || GetParagraphDesc().IsStyleSheetIDValid())
-        return std::nullopt;
-    Plain plain{{mElement, GetParagraphDesc(), {}}, {}, 0};
+        return false;
+    plain.kind.element = mElement;
+    plain.kind.desc = GetParagraphDesc();
     OBXML& xml = GetXML();
     const bool isPlain = EveryChild(xml, [&] {
         return xml.GetNodeType() == OBXMLNodeType::kElement ? ReadPlainText(xml, plain) : IsPassedOver(xml);
     });
-    if (!isPlain || plain.pieces.empty())
-        return std::nullopt;
-    return plain;
+    return isPlain && !plain.pieces.empty();
 }
 
 bool OBXMLSPParagraphNodeReader::ReadPlainText(OBXML& xml, Plain& plain)
