@@ -23,7 +23,9 @@ bool OBXMLSPParagraphBatch::Append(const Kind& kind, std::span<const std::string
         return false;
     for (std::size_t place = 0; place < mLearnt.size(); ++place) {
         Learnt& learnt = mLearnt[place];
-        if (learnt.kind == kind && StartsFromEnd(place, *end)) {
+        // Kinds of one element differ mostly in the end they start from, which is known once a pair: the formats
+        // are compared last.
+        if (learnt.kind.element == kind.element && StartsFromEnd(place, *end) && learnt.kind == kind) {
             mAppended.Append(learnt.formats, pieces);
             mEndFrom = &learnt;
             return true;
