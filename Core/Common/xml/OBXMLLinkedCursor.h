@@ -352,20 +352,16 @@ std::u16string_view OBXMLLinkedCursor<Tree>::DOMName(int type, std::u16string_vi
 template <class Tree>
 std::string OBXMLLinkedCursor<Tree>::FromDOM(std::u16string_view text) const
 {
-    // Names and most texts are ASCII, copied unit for unit in one pass that branches on none of them; a string with
-    // anything else goes the whole way.
-    std::string ascii(text.size(), '\0');
-    const char16_t* units = text.data();
-    char* bytes = ascii.data();
+    // Names and most texts are ASCII, told in one pass that branches on none of their units and then copied unit for
+    // unit; a string with anything else goes the whole way.
     char16_t least = 0xFFFF;
     char16_t every = 0;
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        least = std::min(least, units[index]);
-        every |= units[index];
-        bytes[index] = static_cast<char>(units[index]);
+    for (const char16_t unit : text) {
+        least = std::min(least, unit);
+        every |= unit;
     }
     if (least != u'\0' && every < 0x80)
-        return ascii;
+        return std::string(text.begin(), text.end());
     // As the DOM reads its null-terminated strings.
     return OBXercesXMLText::FromDOM(text.substr(0, text.find(u'\0')), mReplacedCharacters);
 }

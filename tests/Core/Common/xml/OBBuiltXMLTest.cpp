@@ -38,7 +38,7 @@ void AppendCopyOfParsed(OBXML& xml, std::string_view bytes)
 // The attributes of the names asked, read at once and shown in the names' order; "=" marks each one there.
 std::string AttributesAtOnce(const OBXML& xml)
 {
-    constexpr std::array<std::string_view, 4> kNames = {"a", "n", "b", "z"};
+    static constexpr std::array<std::string_view, 4> kNames = {"a", "n", "b", "z"};
     std::array<std::string, kNames.size()> values;
     xml.GetAttributes(kNames, [&values](std::size_t index, std::string_view value) {
         EXPECT_TRUE(values[index].empty()) << "handed twice: " << kNames[index];
