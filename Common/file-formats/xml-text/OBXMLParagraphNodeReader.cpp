@@ -18,6 +18,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -143,7 +146,8 @@ void OBXMLSPParagraphNodeReader::ReadThroughBatch(OBXMLSPParagraphBatch& batch)
         mOwner.SetParagraphElement(mElement);
         return;
     }
-    // Paragraphs read inside this one are read where it was: what it teaches is taken out first.
+    // The batch's plain paragraph is where every paragraph is read: what this one teaches is taken out before it is
+    // read.
     std::optional<OBXMLSPParagraphBatch::Kind> kind;
     std::vector<std::int32_t> lengths;
     if (isPlain) {

@@ -8,9 +8,7 @@
 #include "Core/Common/values/OBParagraphDesc.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
 class OBElement;
 class OBSPXMLText;
