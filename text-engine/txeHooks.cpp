@@ -400,21 +400,26 @@ void NarrowUnits(txeDocument* document, const txeTextBlock& block, const std::ui
 
 namespace {
 
-// The bounds of the paragraph holding the range's start, read through the reader.
-std::int32_t ParagraphBoundsThrough(txeDocument* document, TextReader& reader, txeOffsetPair* range)
+// The start of the paragraph holding the offset, read through the reader.
+std::int32_t ParagraphStartThrough(txeDocument* document, TextReader& reader, std::int32_t offset)
 {
-    const std::int32_t size = document->textSize;
-    const std::int32_t offset = std::clamp(range->start, 0, size);
     const std::uint8_t paragraphEnd = ParagraphEndByte(document);
     std::int32_t start = offset;
     while (start > 0) {
         const std::int32_t candidate = reader.FindBackward(start, 0, paragraphEnd);
-        if (candidate < 0 || CountsAsParagraphEnd(document, reader, candidate)) {
-            start = candidate + 1;
-            break;
-        }
+        if (candidate < 0 || CountsAsParagraphEnd(document, reader, candidate))
+            return candidate + 1;
         start = candidate;
     }
+    return start;
+}
+
+// The paragraph end at or after the offset, read through the reader; the text's size, or the offset past it, when
+// none comes.
+std::int32_t ParagraphEndThrough(txeDocument* document, TextReader& reader, std::int32_t offset)
+{
+    const std::int32_t size = document->textSize;
+    const std::uint8_t paragraphEnd = ParagraphEndByte(document);
     std::int32_t end = offset;
     while (end < size) {
         end = reader.FindForward(end, size, paragraphEnd);
@@ -422,9 +427,16 @@ std::int32_t ParagraphBoundsThrough(txeDocument* document, TextReader& reader, t
             break;
         ++end;
     }
-    range->start = start;
-    range->end = std::min(end + 1, size);
-    return start == offset ? 1 : 0;
+    return end;
+}
+
+// The bounds of the paragraph holding the range's start, read through the reader.
+std::int32_t ParagraphBoundsThrough(txeDocument* document, TextReader& reader, txeOffsetPair* range)
+{
+    const std::int32_t offset = std::clamp(range->start, 0, document->textSize);
+    range->start = ParagraphStartThrough(document, reader, offset);
+    range->end = std::min(ParagraphEndThrough(document, reader, offset) + 1, document->textSize);
+    return range->start == offset ? 1 : 0;
 }
 
 } // namespace
@@ -451,12 +463,18 @@ std::vector<txeOffsetPair> txeParagraphBoundsList(txeMemory handle)
     std::optional<TextReader> reader;
     if (hook == txeDefaultParagraphBounds)
         reader.emplace(document.get(), 0);
+    // Whether the paragraph before ended at a paragraph end: the next one starts after it, with no search back.
+    bool afterEnd = false;
     for (std::int32_t offset = 0;;) {
         txeOffsetPair range{offset, offset};
-        if (reader)
-            ParagraphBoundsThrough(document.get(), *reader, &range);
-        else
+        if (reader) {
+            const std::int32_t end = ParagraphEndThrough(document.get(), *reader, offset);
+            range.start = afterEnd ? offset : ParagraphStartThrough(document.get(), *reader, offset);
+            range.end = std::min(end + 1, document->textSize);
+            afterEnd = end < document->textSize;
+        } else {
             hook(document.get(), &range);
+        }
         // The text ended inside the paragraph before.
         if (range.start != offset)
             return list;

@@ -48,7 +48,7 @@ OBElement* OBElementList::FindByType(std::int32_t typeCode)
 
 OBElement* OBElementList::FindByName(const std::string& name)
 {
-    return FindFirst([&name](const OBElement& element) { return element.GetName() == name; });
+    return FindFirst([&name](const OBElement& element) { return element.Name() == name; });
 }
 
 OBElement* OBElementList::FindByShortcut(const std::string& shortcut)

@@ -28,11 +28,8 @@ struct OBXMLAttributeBinding {
     std::optional<std::string> (*mFormat)(Value value);
 
     // A missing or refused attribute leaves the field as it was.
-    void Read(const OBXML& xml, Target& target) const
+    void Read(std::string_view text, Target& target) const
     {
-        if (!xml.HasAttribute(mName))
-            return;
-        const std::string text = xml.GetAttribute(mName);
         if (text.empty() && mEmpty == OBXMLEmptyAttribute::Ignored)
             return;
         if (std::optional<Value> value = mParse(text))
@@ -48,13 +45,25 @@ struct OBXMLAttributeBinding {
     }
 };
 
-// Reads or writes every binding of a tuple, in order.
+// Reads every binding of a tuple whose attribute the element has; each sets a field of its own.
 template <class Target, class... Bindings>
 void OBXMLReadAttributes(const std::tuple<Bindings...>& bindings, const OBXML& xml, Target& target)
 {
-    std::apply([&](const auto&... binding) { (binding.Read(xml, target), ...); }, bindings);
+    const auto names = std::apply(
+        [](const auto&... binding) { return std::array<std::string_view, sizeof...(Bindings)>{binding.mName...}; },
+        bindings);
+    // Two references, which the function keeps without allocating.
+    xml.GetAttributes(names, [&bindings, &target](std::size_t found, std::string_view text) {
+        std::apply(
+            [&](const auto&... binding) {
+                std::size_t index = 0;
+                ((index++ == found ? binding.Read(text, target) : void()), ...);
+            },
+            bindings);
+    });
 }
 
+// Writes every binding of a tuple whose field is valid, in order.
 template <class Target, class... Bindings>
 void OBXMLWriteAttributes(const std::tuple<Bindings...>& bindings, OBXML& xml, const Target& source)
 {

@@ -5,6 +5,7 @@
 #include "Core/Common/questions/OBProgressMessages.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -50,6 +51,7 @@ void OBXMLNodeReader::ReadChildren()
         return;
     do {
         const CursorRestorer childRestorer(mXML);
-        mOwner.CreateNodeReader()->Read();
+        if (const std::unique_ptr<OBXMLNodeReader> reader = mOwner.CreateNodeReader())
+            reader->Read();
     } while (mXML.MoveToNextSibling());
 }

@@ -89,7 +89,7 @@ OBTxeAppendedText::OBTxeAppendedText(OBTxeText& text) : mText(text), mPending(st
 
 OBTxeAppendedText::~OBTxeAppendedText() = default;
 
-void OBTxeAppendedText::Append(const Formats& formats, const std::vector<std::string_view>& pieces)
+void OBTxeAppendedText::Append(const Formats& formats, std::span<const std::string> pieces)
 {
     Pending& pending = *mPending;
     auto offset = static_cast<std::int32_t>(pending.bytes.size());

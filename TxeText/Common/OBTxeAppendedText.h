@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string_view>
+#include <span>
+#include <string>
 #include <vector>
 
 class OBTxeText;
@@ -43,7 +44,7 @@ public:
     const std::optional<EndState>& End() const { return mEnd; }
     // Appends a mark, then the pieces, formatted as the formats say; they must start from End() and live until the
     // flush, which comes by itself once much is appended.
-    void Append(const Formats& formats, const std::vector<std::string_view>& pieces);
+    void Append(const Formats& formats, std::span<const std::string> pieces);
     // Inserts everything appended into the text; the text's change is reported once.
     void Flush();
 

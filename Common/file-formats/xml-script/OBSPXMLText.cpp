@@ -46,13 +46,13 @@ void OBSPXMLText::ReadContent()
 
 std::unique_ptr<OBXMLNodeReader> OBSPXMLText::CreateNodeReader()
 {
-    // The blanks between paragraphs are as many as the paragraphs, and no name is read for them.
+    // The blanks between paragraphs are as many as the paragraphs: no reader is made for them, nor any name read.
     const int type = GetXML().GetNodeType();
     if (type == OBXMLNodeType::kText)
-        return std::make_unique<OBNullXMLNodeReader>(*this, GetXML());
-    const std::string name = GetXML().GetNodeName();
-    if (name == "Paragraph")
+        return nullptr;
+    if (GetXML().IsNodeNamed("Paragraph"))
         return std::make_unique<OBXMLSPParagraphNodeReader>(*this, GetXML());
+    const std::string name = GetXML().GetNodeName();
     if (mParagraphBatch != nullptr && type == OBXMLNodeType::kElement)
         mParagraphBatch->WillReadElement();
     if (name == "SceneProperties")

@@ -5,7 +5,15 @@ bool OBXMLSPParagraphBatch::Kind::operator==(const Kind& other) const
     return element == other.element && desc == other.desc && fonts == other.fonts;
 }
 
-bool OBXMLSPParagraphBatch::Append(const Kind& kind, const std::vector<std::string_view>& pieces)
+OBXMLSPParagraphBatch::Plain& OBXMLSPParagraphBatch::EmptyPlain()
+{
+    mPlain.kind.fonts.clear();
+    mPlain.pieces.clear();
+    mPlain.textElements = 0;
+    return mPlain;
+}
+
+bool OBXMLSPParagraphBatch::Append(const Kind& kind, std::span<const std::string> pieces)
 {
     if (mEditDepth > 0)
         return false;
@@ -15,7 +23,9 @@ bool OBXMLSPParagraphBatch::Append(const Kind& kind, const std::vector<std::stri
         return false;
     for (std::size_t place = 0; place < mLearnt.size(); ++place) {
         Learnt& learnt = mLearnt[place];
-        if (learnt.kind == kind && StartsFromEnd(place, *end)) {
+        // Kinds of one element differ mostly in the end they start from, which is known once a pair: the formats
+        // are compared last.
+        if (learnt.kind.element == kind.element && StartsFromEnd(place, *end) && learnt.kind == kind) {
             mAppended.Append(learnt.formats, pieces);
             mEndFrom = &learnt;
             return true;

@@ -11,7 +11,8 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
-#include <string_view>
+#include <span>
+#include <string>
 #include <vector>
 
 class OBElement;
@@ -28,12 +29,22 @@ public:
         bool operator==(const Kind& other) const;
     };
 
+    // A plain paragraph as read: its kind, the characters of each Text that has any, and how many Texts it holds.
+    struct Plain {
+        Kind kind;
+        std::vector<std::string> pieces;
+        std::int32_t textElements = 0;
+    };
+
     // The text must outlive the batch.
     explicit OBXMLSPParagraphBatch(OBTxeText& text) : mAppended(text) {}
 
+    // Where the next plain paragraph is read, emptied: the lists of the one read before are filled again.
+    Plain& EmptyPlain();
+
     // Appends a plain paragraph of that kind with one piece for each of its fonts when a paragraph of its kind was
     // learnt from the end the text has; false, appending nothing, otherwise.
-    bool Append(const Kind& kind, const std::vector<std::string_view>& pieces);
+    bool Append(const Kind& kind, std::span<const std::string> pieces);
     // Before a paragraph is read through the editing operations: puts in what was appended.
     void WillEditParagraph();
     // After it was; a plain one of that kind, whose pieces have these lengths, and which began with a mark at that
@@ -69,4 +80,5 @@ private:
     std::deque<Learnt> mLearnt;
     // The learnt paragraph appended last while the end of the text is still the one it left; none otherwise.
     Learnt* mEndFrom = nullptr;
+    Plain mPlain;
 };

@@ -14,6 +14,14 @@
 #include "Core/Common/xml/OBXMLNodeAccess.h"
 #include "TxeText/Common/OBTxeText.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string_view>
+#include <vector>
+
 namespace {
 
 // Hands each child of the element under the cursor to the visit while it answers true; whether every child did. The
@@ -29,6 +37,28 @@ template <class Visit> bool EveryChild(OBXML& xml, Visit&& visit)
         xml.SetCurrentNode(element);
     }
     return every;
+}
+
+// Marks, line breaks and other control characters make paragraphs and lines of their own. Texts are long and tabs
+// are rare: eight bytes are tested at once for any below a space, and only such a word byte by byte for a tab.
+bool HasControlCharacter(std::string_view characters)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighs = 0x8080808080808080;
+    const auto isControl = [](char character) {
+        const auto byte = static_cast<unsigned char>(character);
+        return byte < 0x20 && byte != '\t';
+    };
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= characters.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, characters.data() + at, sizeof word);
+        // A byte below 0x20 borrows into its high bit only when its own high bit is clear.
+        if (((word - 0x20 * kOnes) & ~word & kHighs) != 0 &&
+            std::any_of(characters.begin() + at, characters.begin() + at + sizeof word, isControl))
+            return true;
+    }
+    return std::any_of(characters.begin() + at, characters.end(), isControl);
 }
 
 // Text and comments, which the readers pass over.
@@ -107,58 +137,52 @@ void OBXMLSPParagraphNodeReader::Read()
 
 void OBXMLSPParagraphNodeReader::ReadThroughBatch(OBXMLSPParagraphBatch& batch)
 {
-    const std::optional<Plain> plain = ReadPlain();
-    if (plain) {
-        const std::vector<std::string_view> pieces(plain->pieces.begin(), plain->pieces.end());
-        if (batch.Append(plain->kind, pieces)) {
-            // The paragraph and each of its Text elements, as reading them one by one counts them.
-            for (std::int32_t count = 0; count <= plain->textElements; ++count)
-                CountProgress();
-            mOwner.SetParagraphElement(mElement);
-            return;
-        }
+    Plain& plain = batch.EmptyPlain();
+    const bool isPlain = ReadPlain(plain);
+    if (isPlain && batch.Append(plain.kind, plain.pieces)) {
+        // The paragraph and each of its Text elements, as reading them one by one counts them.
+        for (std::int32_t count = 0; count <= plain.textElements; ++count)
+            CountProgress();
+        mOwner.SetParagraphElement(mElement);
+        return;
+    }
+    // The batch's plain paragraph is where every paragraph is read: what this one teaches is taken out before it is
+    // read.
+    std::optional<OBXMLSPParagraphBatch::Kind> kind;
+    std::vector<std::int32_t> lengths;
+    if (isPlain) {
+        kind = plain.kind;
+        for (const std::string& piece : plain.pieces)
+            lengths.push_back(static_cast<std::int32_t>(piece.size()));
     }
     batch.WillEditParagraph();
     OBXMLParagraphNodeReader::Read();
-    std::vector<std::int32_t> lengths;
-    if (plain) {
-        for (const std::string& piece : plain->pieces)
-            lengths.push_back(static_cast<std::int32_t>(piece.size()));
-    }
-    batch.DidEditParagraph(plain ? &plain->kind : nullptr, GetParagraph().mStart - 1, lengths);
+    batch.DidEditParagraph(kind ? &*kind : nullptr, GetParagraph().mStart - 1, lengths);
 }
 
-std::optional<OBXMLSPParagraphNodeReader::Plain> OBXMLSPParagraphNodeReader::ReadPlain()
+bool OBXMLSPParagraphNodeReader::ReadPlain(Plain& plain)
 {
     ReadAttributes();
     if (!mNumber.empty() || !mBookmark.empty() || !mLabel.empty() || GetParagraphDesc().IsStyleSheetIDValid())
-        return std::nullopt;
-    Plain plain{{mElement, GetParagraphDesc(), {}}, {}, 0};
+        return false;
+    plain.kind.element = mElement;
+    plain.kind.desc = GetParagraphDesc();
     OBXML& xml = GetXML();
     const bool isPlain = EveryChild(xml, [&] {
         return xml.GetNodeType() == OBXMLNodeType::kElement ? ReadPlainText(xml, plain) : IsPassedOver(xml);
     });
-    if (!isPlain || plain.pieces.empty())
-        return std::nullopt;
-    return plain;
+    return isPlain && !plain.pieces.empty();
 }
 
 bool OBXMLSPParagraphNodeReader::ReadPlainText(OBXML& xml, Plain& plain)
 {
-    if (xml.GetNodeName() != "Text" || !EveryChild(xml, [&] { return IsPassedOver(xml); }))
+    if (!xml.IsNodeNamed("Text") || !EveryChild(xml, [&] { return IsPassedOver(xml); }))
         return false;
     ++plain.textElements;
     std::string characters = xml.GetText();
     if (characters.empty())
         return true;
-    // Marks, line breaks and other control characters make paragraphs and lines of their own. Texts are long: each
-    // character is tested without a branch of its own.
-    bool control = false;
-    for (const char character : characters) {
-        const auto byte = static_cast<unsigned char>(character);
-        control |= (byte < 0x20) & (byte != '\t');
-    }
-    if (control)
+    if (HasControlCharacter(characters))
         return false;
     OBXMLTextAttributes(xml).Read(plain.kind.fonts.emplace_back());
     plain.pieces.push_back(std::move(characters));
@@ -167,13 +191,17 @@ bool OBXMLSPParagraphNodeReader::ReadPlainText(OBXML& xml, Plain& plain)
 
 void OBXMLSPParagraphNodeReader::ReadAttributes()
 {
+    constexpr std::array<std::string_view, 4> kNames = {"Type", "Number", "Bookmark", "Label"};
+    std::string type;
+    const std::array<std::string*, kNames.size()> values = {&type, &mNumber, &mBookmark, &mLabel};
+    for (std::string* value : values)
+        value->clear();
+    GetXML().GetAttributes(kNames,
+                           [&values](std::size_t index, std::string_view value) { values[index]->assign(value); });
     OBElementList& elements = mOwner.GetSPText().Elements();
-    mElement = elements.FindByName(GetXML().GetAttribute("Type"));
+    mElement = elements.FindByName(type);
     if (mElement == nullptr)
         mElement = elements.FindByType(OBElement::kAction);
-    mNumber = GetXML().GetAttribute("Number");
-    mBookmark = GetXML().GetAttribute("Bookmark");
-    mLabel = GetXML().GetAttribute("Label");
     OBXMLParagraphNodeReader::ReadAttributes();
 }
 

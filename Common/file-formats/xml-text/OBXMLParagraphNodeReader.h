@@ -8,9 +8,7 @@
 #include "Core/Common/values/OBParagraphDesc.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
 class OBElement;
 class OBSPXMLText;
@@ -70,16 +68,12 @@ protected:
     void ApplyFormat() override;
 
 private:
-    // A paragraph of characters and fonts alone: its kind and the characters of each Text that has any.
-    struct Plain {
-        OBXMLSPParagraphBatch::Kind kind;
-        std::vector<std::string> pieces;
-        std::int32_t textElements = 0;
-    };
+    using Plain = OBXMLSPParagraphBatch::Plain;
 
     void ReadThroughBatch(OBXMLSPParagraphBatch& batch);
-    // None when the paragraph holds anything else, or characters that start paragraphs or lines.
-    std::optional<Plain> ReadPlain();
+    // Whether the paragraph holds characters and fonts alone, read into the emptied `plain`: false when it holds
+    // anything else, or characters that start paragraphs or lines.
+    bool ReadPlain(Plain& plain);
     static bool ReadPlainText(OBXML& xml, Plain& plain);
     // The ids alone leave the paragraph's formats as they were, so the element's formats follow.
     void ApplyElement(const OBGenericRange<int>& paragraph);

@@ -22,7 +22,7 @@ public:
     OBXMLText& operator=(const OBXMLText&) = delete;
 
     // The reader of the node under the cursor; a node no reader knows gets one that reads only what
-    // it holds.
+    // it holds, and one that holds nothing to read may get none.
     virtual std::unique_ptr<OBXMLNodeReader> CreateNodeReader();
     // The writer of the paragraph over the range, which excludes the paragraph mark, through the cursor.
     virtual std::unique_ptr<OBXMLNodeWriter> CreateParagraphWriter(OBXML& xml, const OBGenericRange<int>& range);

@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -139,17 +141,21 @@ void OBScript::CollectAllScenes(SceneList& scenes, std::vector<OBGenericRange<in
     ranges.clear();
     std::optional<std::int32_t> heading;
     std::int32_t end = 0;
-    // Paragraphs of one element come in runs: its type is looked up once for each run.
-    std::optional<std::int32_t> lastSheet;
-    bool isHeading = false;
+    // The paragraphs of a few elements alternate: whether a style sheet is a heading's is looked up once for each.
+    std::vector<std::pair<std::int32_t, bool>> headingSheets;
+    const auto isHeadingSheet = [&](std::int32_t id) {
+        const auto known = std::find_if(headingSheets.begin(), headingSheets.end(),
+                                        [id](const std::pair<std::int32_t, bool>& sheet) { return sheet.first == id; });
+        if (known != headingSheets.end())
+            return known->second;
+        const OBStyleSheetID sheet(0, id, true);
+        const bool heading = OBElement::GetTypeCode(mElements.FindByStyleSheetID(sheet)) == OBElement::kSceneHeading;
+        headingSheets.emplace_back(id, heading);
+        return heading;
+    };
     const OBTxeParagraphSheets sheets(*mText);
     for (const OBTxeParagraphSheets::Paragraph& paragraph : sheets.Paragraphs()) {
-        if (paragraph.paragraphStyleID != lastSheet) {
-            lastSheet = paragraph.paragraphStyleID;
-            const OBStyleSheetID sheet(0, paragraph.paragraphStyleID, true);
-            isHeading = OBElement::GetTypeCode(mElements.FindByStyleSheetID(sheet)) == OBElement::kSceneHeading;
-        }
-        if (isHeading) {
+        if (isHeadingSheet(paragraph.paragraphStyleID)) {
             if (heading)
                 add({*heading, paragraph.range.mStart});
             heading = paragraph.range.mStart;

@@ -15,6 +15,8 @@ public:
     void Write(OBOStream& stream) const override;
 
     virtual std::string GetName() const { return mName; }
+    // The name kept, for comparing without a copy.
+    const std::string& Name() const { return mName; }
     virtual void SetName(const std::string& name) { mName = name; }
 
 private:

@@ -73,10 +73,12 @@ void OBNotificationCenter::Dispatch(const OBNotification& notification)
     } guard{*this};
 
     const void* sender = notification.GetSender();
+    // Made once: a message makes its name anew each time it is asked.
+    const std::string name = notification.GetName();
     // The registry does not change during a delivery: changes wait in the request queue.
     for (const auto& [key, senders] : mRegistry) {
         OBObserver* observer = key.first;
-        if (IsRemovalQueued(observer) || notification.GetName() != key.second)
+        if (IsRemovalQueued(observer) || name != key.second)
             continue;
         if (sender == nullptr) {
             for (std::size_t count = senders.size(); count > 0 && !IsRemovalQueued(observer); --count)

@@ -315,7 +315,7 @@ std::optional<std::u16string_view> OBBuiltXML::FindAttribute(std::string_view na
     if (element == nullptr)
         return std::nullopt;
     for (const Attribute& attribute : element->attributes)
-        if (OBMacRoman::SameText(attribute.first, name))
+        if (SameName(attribute.first, name))
             return attribute.second;
     return std::nullopt;
 }

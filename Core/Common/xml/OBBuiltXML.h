@@ -96,6 +96,12 @@ private:
     static OBXML* Answering() { return nullptr; }
 
     std::optional<std::u16string_view> FindAttribute(std::string_view name) const;
+    template <class Visit> void VisitAttributes(Visit&& visit) const
+    {
+        if (const Node* element = CurrentElement())
+            for (const Attribute& attribute : element->attributes)
+                visit(attribute.first, attribute.second);
+    }
     // As the DOM names and values its nodes.
     std::u16string_view NameOf(Index node) const;
     std::u16string ValueOf(Index node) const;

@@ -5,6 +5,7 @@
 #include "Core/Common/xml/OBBuiltXML.h"
 
 #include <array>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
 #include <utility>
@@ -78,7 +79,7 @@ private:
         // last character is compared before anything is hashed. An empty text matches the empty span it starts as.
         const std::size_t key = text.empty() ? 0 : text.size() * 31 + text.front() * 7 + text.back();
         Span& recent = mRecent[key % mRecent.size()];
-        if (recent.length == text.size() && mXML.View(recent) == text)
+        if (Holds(recent, text))
             return recent;
         const auto found = mKept.find(text);
         if (found != mKept.end())
@@ -87,6 +88,13 @@ private:
         mXML.mCharacters += text;
         mKept.emplace(text, span);
         return recent = span;
+    }
+
+    // Whether the span holds the text, compared as bytes.
+    bool Holds(Span span, std::u16string_view text) const
+    {
+        return span.length == text.size() &&
+               (text.empty() || std::memcmp(mXML.View(span).data(), text.data(), text.size() * sizeof(char16_t)) == 0);
     }
 
     // Looked up by the reader's own characters, with no string made for each name read.
@@ -274,7 +282,7 @@ std::optional<std::u16string_view> OBParsedXML::FindAttribute(std::string_view n
     const Node& element = mNodes[mCurrent];
     for (Index index = 0; index < element.attributeCount; ++index) {
         const Attribute& attribute = mAttributes[element.firstAttribute + index];
-        if (OBMacRoman::SameText(View(attribute.name), name))
+        if (SameName(View(attribute.name), name))
             return View(attribute.value);
     }
     return std::nullopt;

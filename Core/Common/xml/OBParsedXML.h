@@ -75,6 +75,16 @@ private:
     std::u16string_view NameOf(Index node) const;
     std::u16string_view ValueOf(Index node) const;
     std::optional<std::u16string_view> FindAttribute(std::string_view name) const;
+    template <class Visit> void VisitAttributes(Visit&& visit) const
+    {
+        if (mCurrent == kNone || mNodes[mCurrent].type != OBXMLNodeType::kElement)
+            return;
+        const Node& element = mNodes[mCurrent];
+        for (Index index = 0; index < element.attributeCount; ++index) {
+            const Attribute& attribute = mAttributes[element.firstAttribute + index];
+            visit(View(attribute.name), View(attribute.value));
+        }
+    }
 
     // The document node first; none before a document was read.
     std::vector<Node> mNodes;

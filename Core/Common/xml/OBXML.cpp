@@ -38,6 +38,14 @@ int OBXML::GetIntAttribute(std::string_view name) const
     return ParseLeadingInt(GetAttribute(name));
 }
 
+void OBXML::GetAttributes(std::span<const std::string_view> names,
+                          const std::function<void(std::size_t, std::string_view)>& read) const
+{
+    for (std::size_t index = 0; index < names.size(); ++index)
+        if (HasAttribute(names[index]))
+            read(index, GetAttribute(names[index]));
+}
+
 bool OBXML::Parse(const OBMemObject& buffer)
 {
     return Parse(BytesOf(buffer));

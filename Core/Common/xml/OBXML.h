@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -96,11 +97,18 @@ public:
     [[nodiscard]] virtual std::string GetText() const = 0;
     [[nodiscard]] virtual std::string GetNodeValue() const = 0;
     [[nodiscard]] virtual std::string GetAttribute(std::string_view name) const = 0;
+    // Hands `read` each attribute of the current element that has one of the names: the name's index and the value
+    // as GetAttribute reads it, in no set order. A cursor may walk the element's attributes once for all the names.
+    virtual void GetAttributes(std::span<const std::string_view> names,
+                               const std::function<void(std::size_t, std::string_view)>& read) const;
     // The leading decimal number of the attribute; -1 when it does not start with one.
     [[nodiscard]] int GetIntAttribute(std::string_view name) const;
     [[nodiscard]] virtual int CountElements() const = 0;
     [[nodiscard]] virtual int GetNodeType() const = 0;
     [[nodiscard]] virtual std::string GetNodeName() const = 0;
+    // Whether the current node has the name, as MoveToChild matches names; a cursor may tell it without reading the
+    // name into a string.
+    [[nodiscard]] virtual bool IsNodeNamed(std::string_view name) const { return GetNodeName() == name; }
 
     // A new document with the root "root" holding a copy of the current node, as AppendCopy makes it.
     [[nodiscard]] virtual std::unique_ptr<OBXML> CopyToNewDocument() const = 0;

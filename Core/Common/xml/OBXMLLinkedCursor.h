@@ -4,6 +4,7 @@
 // `Tree` derives from it, befriends it, keeps its nodes (each a LinkedNode) in `mNodes`, and gives:
 //   NameOf(Index) and ValueOf(Index), a node's name and value as the DOM gives them;
 //   FindAttribute(name), the value of the current element's attribute, if it has it;
+//   VisitAttributes(visit), which hands visit(name, value) each attribute of the current element, if it is one;
 //   Answering(), the cursor it handed its document to, which answers in its place from then on; null until then;
 //   TreeBuilder, built on a tree to read into it; Reserve(bytes), room in a tree for what the bytes make;
 //   Take(Tree&&), which takes over the document of a tree read whole.
@@ -19,6 +20,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,9 +58,12 @@ public:
     std::string GetText() const override;
     std::string GetNodeValue() const override;
     std::string GetAttribute(std::string_view name) const override;
+    void GetAttributes(std::span<const std::string_view> names,
+                       const std::function<void(std::size_t, std::string_view)>& read) const override;
     int CountElements() const override;
     int GetNodeType() const override;
     std::string GetNodeName() const override;
+    bool IsNodeNamed(std::string_view name) const override;
 
     std::size_t CountReplacedCharacters() const override;
 
@@ -88,6 +94,11 @@ protected:
     void Adopt(Tree&& read);
     // As the DOM names a node of the type whose own name is `name`.
     static std::u16string_view DOMName(int type, std::u16string_view name);
+    // Whether a name read is the name asked for; names mostly differ in length, told here without a call.
+    static bool SameName(std::u16string_view read, std::string_view asked)
+    {
+        return read.size() == asked.size() && OBMacRoman::SameText(read, asked);
+    }
     // The node's type as GetNodeType answers it.
     int TypeOf(Index node) const { return Nodes()[node].type; }
     // How many elements the node stands for.
@@ -263,6 +274,21 @@ std::string OBXMLLinkedCursor<Tree>::GetAttribute(std::string_view name) const
 }
 
 template <class Tree>
+void OBXMLLinkedCursor<Tree>::GetAttributes(std::span<const std::string_view> names,
+                                            const std::function<void(std::size_t, std::string_view)>& read) const
+{
+    if (const OBXML* answering = Self().Answering())
+        return answering->GetAttributes(names, read);
+    // An element holds each name once.
+    Self().VisitAttributes([&](std::u16string_view name, std::u16string_view value) {
+        const auto named = std::find_if(names.begin(), names.end(),
+                                        [name](std::string_view wanted) { return SameName(name, wanted); });
+        if (named != names.end())
+            read(static_cast<std::size_t>(named - names.begin()), FromDOM(value));
+    });
+}
+
+template <class Tree>
 int OBXMLLinkedCursor<Tree>::CountElements() const
 {
     if (const OBXML* answering = Self().Answering())
@@ -287,6 +313,14 @@ std::string OBXMLLinkedCursor<Tree>::GetNodeName() const
     if (const OBXML* answering = Self().Answering())
         return answering->GetNodeName();
     return mCurrent == kNone ? std::string() : FromDOM(Self().NameOf(mCurrent));
+}
+
+template <class Tree>
+bool OBXMLLinkedCursor<Tree>::IsNodeNamed(std::string_view name) const
+{
+    if (const OBXML* answering = Self().Answering())
+        return answering->IsNodeNamed(name);
+    return mCurrent == kNone ? name.empty() : SameName(Self().NameOf(mCurrent), name);
 }
 
 template <class Tree>
@@ -318,20 +352,16 @@ std::u16string_view OBXMLLinkedCursor<Tree>::DOMName(int type, std::u16string_vi
 template <class Tree>
 std::string OBXMLLinkedCursor<Tree>::FromDOM(std::u16string_view text) const
 {
-    // Names and most texts are ASCII, copied unit for unit in one pass that branches on none of them; a string with
-    // anything else goes the whole way.
-    std::string ascii(text.size(), '\0');
-    const char16_t* units = text.data();
-    char* bytes = ascii.data();
+    // Names and most texts are ASCII, told in one pass that branches on none of their units and then copied unit for
+    // unit; a string with anything else goes the whole way.
     char16_t least = 0xFFFF;
     char16_t every = 0;
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        least = std::min(least, units[index]);
-        every |= units[index];
-        bytes[index] = static_cast<char>(units[index]);
+    for (const char16_t unit : text) {
+        least = std::min(least, unit);
+        every |= unit;
     }
     if (least != u'\0' && every < 0x80)
-        return ascii;
+        return std::string(text.begin(), text.end());
     // As the DOM reads its null-terminated strings.
     return OBXercesXMLText::FromDOM(text.substr(0, text.find(u'\0')), mReplacedCharacters);
 }
@@ -350,7 +380,7 @@ typename OBXMLLinkedCursor<Tree>::Index OBXMLLinkedCursor<Tree>::FindByName(Inde
                                                                            Index LinkedNode::*step) const
 {
     for (Index node = from; node != kNone; node = Nodes()[node].*step)
-        if (OBMacRoman::SameText(Self().NameOf(node), name))
+        if (SameName(Self().NameOf(node), name))
             return node;
     return kNone;
 }

@@ -373,6 +373,8 @@ TEST_F(OBXMLTextTest, AScriptsContentReadsAsItsParagraphsReadOneByOne)
         R"(<Paragraph Type="Dialogue" LeftIndent="1.00"><Text>Wait.</Text></Paragraph>)"
         R"(<Paragraph Type="Action"><Text></Text><Text>Tab	stop.</Text><!-- note --></Paragraph>)"
         R"(<Paragraph Type="Action"><Text>Line&#13;break.</Text></Paragraph>)"
+        R"(<Paragraph Type="Action"><Text>Sixteen letters!&#10;then a line.</Text></Paragraph>)"
+        R"(<Paragraph Type="Action"><Text>Tabs	in	words,	and	at the end&#13;</Text></Paragraph>)"
         R"(<Paragraph Type="Scene Heading" Number="2"><Text>EXT. PARK</Text></Paragraph>)"
         R"(<Paragraph Type="Action"><Text>a</Text><Margin><Text>in</Text></Margin></Paragraph>)"
         R"(<Paragraph Type="Character"></Paragraph>)"

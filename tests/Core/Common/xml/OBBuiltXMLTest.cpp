@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -33,6 +35,18 @@ void AppendCopyOfParsed(OBXML& xml, std::string_view bytes)
     xml.AppendCopy(*ParsedSource(bytes));
 }
 
+// The attributes of the names asked, read at once and shown in the names' order; "=" marks each one there.
+std::string AttributesAtOnce(const OBXML& xml)
+{
+    static constexpr std::array<std::string_view, 4> kNames = {"a", "n", "b", "z"};
+    std::array<std::string, kNames.size()> values;
+    xml.GetAttributes(kNames, [&values](std::size_t index, std::string_view value) {
+        EXPECT_TRUE(values[index].empty()) << "handed twice: " << kNames[index];
+        values[index] = "=" + std::string(value);
+    });
+    return values[0] + "," + values[1] + "," + values[2] + "," + values[3];
+}
+
 // Every node's answers, in document order.
 std::string Walk(OBXML& xml)
 {
@@ -44,7 +58,8 @@ std::string Walk(OBXML& xml)
         seen += std::to_string(xml.GetNodeType()) + " " + xml.GetNodeName() + " [" + xml.GetNodeValue() + "] [" +
                 xml.GetText() + "] " + xml.GetAttribute("a") + " " + std::to_string(xml.GetIntAttribute("n")) +
                 (xml.HasAttribute("b") ? " b" : "") + (xml.HasParent() ? " p" : "") +
-                (xml.HasPreviousSiblingOfType(OBXMLNodeType::kElement) ? " e" : "") + "\n";
+                (xml.HasPreviousSiblingOfType(OBXMLNodeType::kElement) ? " e" : "") + " " + AttributesAtOnce(xml) +
+                (xml.IsNodeNamed("A") ? " A" : "") + (xml.IsNodeNamed("#text") ? " #" : "") + "\n";
     } while (xml.MoveToNext() && ++steps < 200);
     return seen;
 }
@@ -215,6 +230,7 @@ TEST(OBBuiltXML, ParsedDocumentsAnswerAndWriteAsTheDOMCursorDoes)
         "\n  <Empty/>\n  <Mixed>a<b/>c</Mixed></Script>", true},
         {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<R a=\"x&#10;y\">caf\xE9 \xE2\x82\xAC</R>\n\n", true},
         {"<R>  <A>\r\n</A>\t<B a=\"  spaced  value \"/>  </R>", true},
+        {"<R z=\"\xE4\xB8\x80 \xE4\xB8\x80\" b=\"\" a=\"\xE4\xB8\x80\"><A n=\"7\" a=\"\"/><a/></R>", true},
         {"<R><A>one</A><!-- note --><A>two</A></R>", false},
         {"<?xml version=\"1.0\" standalone=\"yes\"?><R/>", false},
         {"<?xml version=\"1.1\"?><R/>", false},
