@@ -9,21 +9,15 @@
 #include <algorithm>
 #include <utility>
 
-// While lines are placed: the placing's forced break offset stands in the document, and it walks the block's runs.
+// While lines are placed the placing's forced break offset stands in the document.
 class txeBlockReplacement::Step {
 public:
     explicit Step(txeBlockReplacement& replacement)
         : mReplacement(replacement),
           mOuterBreak(std::exchange(replacement.mDocument->forcedBreakOffset, replacement.mForcedBreak))
     {
-        txeWalkBegin(replacement.mDocument, replacement.mBlock->start, &replacement.mState.walker,
-                     txeWalkParagraphs::Walk);
     }
-    ~Step()
-    {
-        txeWalkEnd(mReplacement.mDocument, txeWalkParagraphs::Walk);
-        mReplacement.mForcedBreak = std::exchange(mReplacement.mDocument->forcedBreakOffset, mOuterBreak);
-    }
+    ~Step() { mReplacement.mForcedBreak = std::exchange(mReplacement.mDocument->forcedBreakOffset, mOuterBreak); }
     Step(const Step&) = delete;
     Step& operator=(const Step&) = delete;
 
@@ -37,9 +31,29 @@ txeBlockReplacement::txeBlockReplacement(txeDocument* document, txeTextBlock* bl
 {
     mState.block = block;
     mState.blockIndex = txeBlockIndexOf(document, block);
-    const Step step(*this);
-    mPlacement.emplace(document, &mState, txeReadLineRecords(*block), from);
+    // Open until the lines are all placed: between steps the reader only reads, so the runs stay where they are.
+    txeWalkBegin(document, block->start, &mState.walker, txeWalkParagraphs::Walk);
+    mWalking = true;
+    try {
+        const Step step(*this);
+        mPlacement.emplace(document, &mState, txeReadLineRecords(*block), from);
+    } catch (...) {
+        EndWalk();
+        throw;
+    }
     mWritten = mPlacement->Front();
+    mRecords.emplace(block->lineRecords);
+}
+
+txeBlockReplacement::~txeBlockReplacement()
+{
+    EndWalk();
+}
+
+void txeBlockReplacement::EndWalk()
+{
+    if (std::exchange(mWalking, false))
+        txeWalkEnd(mDocument, txeWalkParagraphs::Walk);
 }
 
 void txeBlockReplacement::PlaceThrough(std::size_t index)
@@ -63,6 +77,8 @@ void txeBlockReplacement::Finish(txeChangedRange* changed)
         const Step step(*this);
         mPlacement->PlaceAll();
     }
+    EndWalk();
+    mRecords.reset();
     txeWriteLineRecords(mBlock, mState.records);
     // As a placing done at once ends: with what became of its break, which the hooks may change, in the document.
     mDocument->forcedBreakOffset = mForcedBreak;
@@ -72,8 +88,7 @@ void txeBlockReplacement::Finish(txeChangedRange* changed)
 void txeBlockReplacement::WritePlaced()
 {
     const std::size_t front = std::min(mPlacement->Front(), mState.records.size());
-    txeMemoryUse<txeLineRecord> records(mBlock->lineRecords);
     std::copy(mState.records.begin() + static_cast<std::ptrdiff_t>(mWritten),
-              mState.records.begin() + static_cast<std::ptrdiff_t>(front), records.get() + mWritten);
+              mState.records.begin() + static_cast<std::ptrdiff_t>(front), mRecords->get() + mWritten);
     mWritten = front;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "text-engine/txeLinePlacement.h"
+#include "text-engine/txeMemory.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,12 +17,13 @@ class txeBlockReplacement {
 public:
     // The document's forced break offset, as it is now, holds for every step of the placing.
     txeBlockReplacement(txeDocument* document, txeTextBlock* block, std::int32_t from);
+    ~txeBlockReplacement();
     txeBlockReplacement(const txeBlockReplacement&) = delete;
     txeBlockReplacement& operator=(const txeBlockReplacement&) = delete;
 
     const txeTextBlock* Block() const { return mBlock; }
     // Places the lines up to the visual line holding the record at the index, or all of them when it is past the
-    // last.
+    // last. Between the steps the block's lines may be read, and nothing laid out.
     void PlaceThrough(std::size_t index);
     // Places the rest and ends as txeReplaceBlockLines ends, what became of the forced break left in the document for
     // the caller to clear; nothing once finished.
@@ -31,12 +33,16 @@ private:
     class Step;
 
     void WritePlaced();
+    void EndWalk();
 
     txeDocument* mDocument;
     txeTextBlock* mBlock;
     std::int32_t mForcedBreak;
     txeLayoutState mState;
     std::optional<txeLinePlacement> mPlacement;
+    // The block's records, written as they are placed.
+    std::optional<txeMemoryUse<txeLineRecord>> mRecords;
     std::size_t mWritten = 0;
     bool mFinished = false;
+    bool mWalking = false;
 };

@@ -14,18 +14,6 @@ std::int32_t txeBlockIndexOf(txeDocument* document, const txeTextBlock* block)
     return index >= 0 && index < count ? index : 0;
 }
 
-void txeUniteBounds(txeRect* bounds, const txeRect& rect)
-{
-    if (bounds->bottom <= bounds->top && bounds->right <= bounds->left) {
-        *bounds = rect;
-        return;
-    }
-    bounds->top = std::min(bounds->top, rect.top);
-    bounds->left = std::min(bounds->left, rect.left);
-    bounds->bottom = std::max(bounds->bottom, rect.bottom);
-    bounds->right = std::max(bounds->right, rect.right);
-}
-
 std::vector<txeLineRecord> txeReadLineRecords(const txeTextBlock& block)
 {
     const std::int32_t count = txeGetRecordCount(block.lineRecords);

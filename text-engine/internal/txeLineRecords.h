@@ -4,12 +4,23 @@
 
 #include "text-engine/txeLineBuilder.h"
 
+#include <algorithm>
 #include <vector>
 
 // The block's place in the document's block array; 0 for a block record held elsewhere.
 std::int32_t txeBlockIndexOf(txeDocument* document, const txeTextBlock* block);
 // Makes the bounds the smallest rectangle holding both; empty bounds become the rectangle.
-void txeUniteBounds(txeRect* bounds, const txeRect& rect);
+inline void txeUniteBounds(txeRect* bounds, const txeRect& rect)
+{
+    if (bounds->bottom <= bounds->top && bounds->right <= bounds->left) {
+        *bounds = rect;
+        return;
+    }
+    bounds->top = std::min(bounds->top, rect.top);
+    bounds->left = std::min(bounds->left, rect.left);
+    bounds->bottom = std::max(bounds->bottom, rect.bottom);
+    bounds->right = std::max(bounds->right, rect.right);
+}
 std::vector<txeLineRecord> txeReadLineRecords(const txeTextBlock& block);
 void txeWriteLineRecords(txeTextBlock* block, const std::vector<txeLineRecord>& lines);
 // The first record of the visual line holding the record at the index.

@@ -3,6 +3,7 @@
 #include "Common/elements/OBElement.h"
 #include "Common/elements/OBElementList.h"
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/pagination/OBPendingPlacement.h"
 #include "Common/script-text/pagination/OBSPTextPagination.h"
 #include "Core/Common/values/OBStyleSheetID.h"
 #include "text-engine/txeBlockLayout.h"
@@ -31,13 +32,15 @@ bool IsBreakCandidate(const txeLineRecord& line)
 
 } // namespace
 
-// Steps over the break candidates of a block's lines, into the following block at most once.
+// Steps over the break candidates of a block's lines, into the following block at most once, placing the lines a
+// forced break left to be placed as it reaches them.
 class OBLineCursor {
 public:
-    OBLineCursor(OBSPText& text, txeDocument* document, txeTextBlock* block)
-        : mText(text), mDocument(document), mBlock(block)
+    OBLineCursor(OBSPText& text, txeDocument* document, txeTextBlock* block, OBPendingPlacement& pending)
+        : mText(text), mDocument(document), mBlock(block), mPending(pending)
     {
         UseLines();
+        mPending.Reach(mBlock, mIndex);
     }
 
     bool AtEnd() const { return mIndex >= mCount || Line().flags == kTxeEndRecordFlags; }
@@ -50,7 +53,7 @@ public:
     {
         do {
             if (!AtEnd())
-                ++mIndex;
+                mPending.Reach(mBlock, ++mIndex);
             if (AtEnd() && !Cross(allowCrossing))
                 return false;
         } while (!IsBreakCandidate(Line()));
@@ -64,6 +67,8 @@ private:
             return false;
         // Laying out may move any records: the block's lines are read in place only while nothing is laid out.
         mLines.reset();
+        // The next block starts below this one's last line.
+        mPending.Finish(mDocument);
         LayOutNextBlock();
         ++mBlock;
         UseLines();
@@ -103,6 +108,7 @@ private:
     OBSPText& mText;
     txeDocument* mDocument;
     txeTextBlock* mBlock;
+    OBPendingPlacement& mPending;
     std::optional<txeMemoryUse<txeLineRecord>> mLines;
     std::size_t mCount = 0;
     std::size_t mIndex = 0;
@@ -134,10 +140,10 @@ void OBBreakWindow::Record(std::int32_t position, std::int32_t flags)
     mHead = (mHead + 1) % kSize;
 }
 
-bool OBBreakWindow::Fill(txeDocument* document, txeTextBlock* block, std::int32_t start)
+bool OBBreakWindow::Fill(txeDocument* document, txeTextBlock* block, std::int32_t start, OBPendingPlacement& pending)
 {
     mDocument = document;
-    OBLineCursor cursor(*mText, document, block);
+    OBLineCursor cursor(*mText, document, block, pending);
     if (cursor.AtEnd() || (!IsBreakCandidate(cursor.Line()) && !cursor.Next(false)))
         return false;
     while (cursor.Offset() <= start - block->start) {

@@ -142,6 +142,18 @@ private:
     txeDocument* mDocument;
 };
 
+// Counts a pass in the passes under way for as long as it lasts.
+class StNested {
+public:
+    explicit StNested(int& depth) : mDepth(depth) { ++mDepth; }
+    ~StNested() { --mDepth; }
+    StNested(const StNested&) = delete;
+    StNested& operator=(const StNested&) = delete;
+
+private:
+    int& mDepth;
+};
+
 // Sets the flag for as long as it lasts.
 class StRevisiting {
 public:
@@ -216,6 +228,7 @@ void OBSPTextPagination::BlockLaidOut(txeDocument* document, txeTextBlock* block
     if (kind == kTxeLinesFull && mText.GetForcedBreaks() == nullptr)
         block->blockWord3 = 0;
     const Pass pass{document, block, changed, end};
+    const StNested nested(mPassDepth);
     mLockedBreaks.clear();
     ForceLockedBreaks(pass);
     if (!mText.GetPaginationEnabled())
@@ -306,6 +319,8 @@ void OBSPTextPagination::RebuildWithoutSplits(const Pass& pass)
 
 void OBSPTextPagination::PaginateBlock(const Pass& pass)
 {
+    // Left open only by a pass that an error ended.
+    mPending.Drop();
     mForcedBreaks.clear();
     mSentenceBreaks.clear();
     mWindow.Init(mText);
@@ -321,7 +336,8 @@ void OBSPTextPagination::PaginateBlock(const Pass& pass)
     int attempts = 0;
     for (;;) {
         mWindow.Clear();
-        if (!mWindow.Fill(pass.document, pass.block, start)) {
+        if (!mWindow.Fill(pass.document, pass.block, start, mPending)) {
+            mPending.Finish(pass.document);
             if (readKnown && !mBrokeInEarlierBlock) {
                 read.last = pass.block->lastLineCopy;
                 mReadAhead = std::move(read);
@@ -385,6 +401,7 @@ bool OBSPTextPagination::BreakInEarlierBlock(const Pass& pass, std::int32_t posi
     if (mBrokeInEarlierBlock || OBBreakWindow::IsPageStart(pass.document, holding, position))
         return false;
     mBrokeInEarlierBlock = true;
+    mPending.Finish(pass.document);
     RepageFrom(pass.document, holding, nullptr, position);
     // The blocks after it follow its new last line; their own breaks are this pass's to make again.
     for (txeTextBlock* block = holding + 1; block <= pass.block; ++block)
@@ -445,6 +462,8 @@ bool OBSPTextPagination::SplitAtSentence(const Pass& pass, int lineIndex, std::i
 
 void OBSPTextPagination::RebreakLines(const Pass& pass, std::int32_t position, Split split)
 {
+    // Building the lines again starts from placed lines and from where they stand.
+    mPending.Finish(pass.document);
     txeTextBlock* block = pass.block;
     const StForcedBreaks breaks(mText, mSentenceBreaks);
     const StBlockFlags flags(block);
@@ -489,7 +508,10 @@ void OBSPTextPagination::ForcePageBreak(const Pass& pass, Remember remember, std
         return;
     if (remember == Remember::Yes)
         mForcedBreaks.push_back(position);
-    RepageFrom(pass.document, pass.block, pass.changed, position);
+    if (PlacesAsRead())
+        mPending.Start(pass.document, pass.block, position);
+    else
+        RepageFrom(pass.document, pass.block, pass.changed, position);
     LowerChangedStart(pass, position);
     ReforceLockedBreaks(pass, position);
 }
@@ -580,6 +602,12 @@ bool OBSPTextPagination::TakesShortcuts() const
     // leaves this pass that block's locked starts to force after a moved break, and a split line is placed again
     // after them. A text with locked pages takes the long way.
     return mTakesShortcuts && !mText.Data().Data().mLockedPageMgr.HasLockedPages();
+}
+
+bool OBSPTextPagination::PlacesAsRead() const
+{
+    // Only the block's own pass reads on after a break; a pass nested in it or beside it places at once.
+    return TakesShortcuts() && mPassDepth == 1 && !mRevisiting;
 }
 
 bool OBSPTextPagination::InBlock(const Pass& pass, std::int32_t position) const
