@@ -3,6 +3,7 @@
 #include "Common/elements/OBElement.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/pagination/OBSPTextBreakRules.h"
+#include "Common/script-text/pagination/StPageBreakAt.h"
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeHooks.h"
 #include "text-engine/txeMemory.h"
@@ -125,22 +126,6 @@ HoldingLine LineHolding(txeDocument* document, const txeTextBlock* block, std::i
         holding.pageBefore = OBBreakWindow::PageOfLine(document, (block - 1)->lastLineCopy);
     return holding;
 }
-
-// The line starting at the position goes onto a new page, and the block hook leaves the block alone, for as long as
-// it lasts.
-class StPageBreakAt {
-public:
-    StPageBreakAt(txeDocument* document, std::int32_t position) : mDocument(document)
-    {
-        mDocument->forcedBreakOffset = position;
-    }
-    ~StPageBreakAt() { mDocument->forcedBreakOffset = 0; }
-    StPageBreakAt(const StPageBreakAt&) = delete;
-    StPageBreakAt& operator=(const StPageBreakAt&) = delete;
-
-private:
-    txeDocument* mDocument;
-};
 
 // Counts a pass in the passes under way for as long as it lasts.
 class StNested {
