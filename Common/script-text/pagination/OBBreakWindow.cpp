@@ -60,6 +60,21 @@ public:
         return true;
     }
 
+    // Moves on, within the block, to the first break candidate that starts after the block offset; false when none
+    // does.
+    bool SkipThrough(std::int32_t offset)
+    {
+        const txeLineRecord* lines = mLines->get();
+        const txeLineRecord* after =
+            std::upper_bound(lines + mIndex, lines + mCount, offset,
+                             [](std::int32_t value, const txeLineRecord& line) { return value < line.start; });
+        mIndex = static_cast<std::size_t>(after - lines);
+        while (!AtEnd() && !IsBreakCandidate(Line()))
+            ++mIndex;
+        mPending.Reach(mBlock, mIndex);
+        return !AtEnd();
+    }
+
 private:
     bool Cross(bool allowCrossing)
     {
@@ -146,10 +161,8 @@ bool OBBreakWindow::Fill(txeDocument* document, txeTextBlock* block, std::int32_
     OBLineCursor cursor(*mText, document, block, pending);
     if (cursor.AtEnd() || (!IsBreakCandidate(cursor.Line()) && !cursor.Next(false)))
         return false;
-    while (cursor.Offset() <= start - block->start) {
-        if (!cursor.Next(false))
-            return false;
-    }
+    if (cursor.Offset() <= start - block->start && !cursor.SkipThrough(start - block->start))
+        return false;
     std::int32_t page = PageOfLine(document, cursor.Line());
     if (start < block->start)
         page = RecordLinesBefore(block, page);
