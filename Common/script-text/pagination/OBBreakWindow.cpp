@@ -163,13 +163,23 @@ bool OBBreakWindow::Fill(txeDocument* document, txeTextBlock* block, std::int32_
         return false;
     if (cursor.Offset() <= start - block->start && !cursor.SkipThrough(start - block->start))
         return false;
-    std::int32_t page = PageOfLine(document, cursor.Line());
+    // The lines of one rectangle share its page, looked up once for them all.
+    std::int64_t rect = -1;
+    std::int32_t rectPage = 0;
+    const auto pageOf = [&](const txeLineRecord& line) {
+        if (line.shapeIndex != rect) {
+            rect = line.shapeIndex;
+            rectPage = PageOfLine(document, line);
+        }
+        return rectPage;
+    };
+    std::int32_t page = pageOf(cursor.Line());
     if (start < block->start)
         page = RecordLinesBefore(block, page);
     int onNextPage = 0;
     for (;;) {
         // The next block's lines only complete the next page: where they stand waits for that block's own pass.
-        const std::int32_t linePage = cursor.Crossed() ? page + 1 : PageOfLine(document, cursor.Line());
+        const std::int32_t linePage = cursor.Crossed() ? page + 1 : pageOf(cursor.Line());
         if (linePage > page + 1 || (cursor.Crossed() && StartsPage(cursor.Line(), cursor.Position())))
             break;
         Record(cursor.Position(), cursor.Line().flags);
