@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -137,6 +138,23 @@ public:
 
 private:
     int& mDepth;
+};
+
+// A pass that an error ends leaves no placing open, nor the block's records and runs held for it.
+class StDropOnError {
+public:
+    explicit StDropOnError(OBPendingPlacement& pending) : mPending(pending) {}
+    ~StDropOnError()
+    {
+        if (std::uncaught_exceptions() > mExceptions)
+            mPending.Drop();
+    }
+    StDropOnError(const StDropOnError&) = delete;
+    StDropOnError& operator=(const StDropOnError&) = delete;
+
+private:
+    OBPendingPlacement& mPending;
+    int mExceptions = std::uncaught_exceptions();
 };
 
 // Sets the flag for as long as it lasts.
@@ -304,8 +322,7 @@ void OBSPTextPagination::RebuildWithoutSplits(const Pass& pass)
 
 void OBSPTextPagination::PaginateBlock(const Pass& pass)
 {
-    // Left open only by a pass that an error ended.
-    mPending.Drop();
+    const StDropOnError dropOnError(mPending);
     mForcedBreaks.clear();
     mSentenceBreaks.clear();
     mWindow.Init(mText);
