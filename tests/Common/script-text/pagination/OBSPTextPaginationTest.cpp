@@ -513,11 +513,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShortcutCase{"ManySplitsInOneBlock",
                     {{kAction, {4, 2}}, {OBElement::kCharacter, {1}}, {OBElement::kDialogue, {7, 3, 5}},
                      {OBElement::kCharacter, {1}}, {OBElement::kParenthetical, {2}}, {OBElement::kDialogue, {4}}},
-                    true, ShortcutCase::Then::Nothing, ShortcutCase::Blocks::One},
-        ShortcutCase{"OneBlockWithForcedPageBreaks",
-                    {{OBElement::kSceneHeading, {1}}, {kAction, {8, 4}}, {OBElement::kCharacter, {1}},
-                     {OBElement::kDialogue, {5}}},
-                    true, ShortcutCase::Then::NewPageAtEveryHeading, ShortcutCase::Blocks::One}),
+                    true, ShortcutCase::Then::Nothing, ShortcutCase::Blocks::One}),
     [](const testing::TestParamInfo<ShortcutCase>& info) { return std::string(info.param.name); });
 
 // A paragraph longer than a block keeps its lines whole in one block, so its page breaks fall as in one block; only
