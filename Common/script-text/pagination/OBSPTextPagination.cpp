@@ -128,31 +128,22 @@ HoldingLine LineHolding(txeDocument* document, const txeTextBlock* block, std::i
     return holding;
 }
 
-// Counts a pass in the passes under way for as long as it lasts.
-class StNested {
+// Counts a pass in the passes under way for as long as it lasts. A pass that an error ends leaves no placing open,
+// nor the block's records and runs held for it.
+class StPass {
 public:
-    explicit StNested(int& depth) : mDepth(depth) { ++mDepth; }
-    ~StNested() { --mDepth; }
-    StNested(const StNested&) = delete;
-    StNested& operator=(const StNested&) = delete;
-
-private:
-    int& mDepth;
-};
-
-// A pass that an error ends leaves no placing open, nor the block's records and runs held for it.
-class StDropOnError {
-public:
-    explicit StDropOnError(OBPendingPlacement& pending) : mPending(pending) {}
-    ~StDropOnError()
+    StPass(int& depth, OBPendingPlacement& pending) : mDepth(depth), mPending(pending) { ++mDepth; }
+    ~StPass()
     {
+        --mDepth;
         if (std::uncaught_exceptions() > mExceptions)
             mPending.Drop();
     }
-    StDropOnError(const StDropOnError&) = delete;
-    StDropOnError& operator=(const StDropOnError&) = delete;
+    StPass(const StPass&) = delete;
+    StPass& operator=(const StPass&) = delete;
 
 private:
+    int& mDepth;
     OBPendingPlacement& mPending;
     int mExceptions = std::uncaught_exceptions();
 };
@@ -231,7 +222,7 @@ void OBSPTextPagination::BlockLaidOut(txeDocument* document, txeTextBlock* block
     if (kind == kTxeLinesFull && mText.GetForcedBreaks() == nullptr)
         block->blockWord3 = 0;
     const Pass pass{document, block, changed, end};
-    const StNested nested(mPassDepth);
+    const StPass inPass(mPassDepth, mPending);
     mLockedBreaks.clear();
     ForceLockedBreaks(pass);
     if (!mText.GetPaginationEnabled())
@@ -322,7 +313,6 @@ void OBSPTextPagination::RebuildWithoutSplits(const Pass& pass)
 
 void OBSPTextPagination::PaginateBlock(const Pass& pass)
 {
-    const StDropOnError dropOnError(mPending);
     mForcedBreaks.clear();
     mSentenceBreaks.clear();
     mWindow.Init(mText);
