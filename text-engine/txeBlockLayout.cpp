@@ -2,13 +2,16 @@
 
 #include "text-engine/internal/txeCharClass.h"
 #include "text-engine/internal/txeDirection.h"
+#include "text-engine/internal/txeLineRecords.h"
 #include "text-engine/internal/txePageFit.h"
 #include "text-engine/internal/txePagination.h"
 #include "text-engine/internal/txePositionCache.h"
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeGraphicDevice.h"
+#include "text-engine/txeBlockReplacement.h"
 #include "text-engine/txeHooks.h"
+#include "text-engine/txeLinePlacement.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRunWalker.h"
 #include "text-engine/txeRuns.h"
@@ -29,39 +32,6 @@ constexpr std::uint16_t kNotLaidOut = 0x8;
 constexpr int kParagraphEndCode = 1;
 // Each pagination request moves a line to a new page, so a block settles within a few passes.
 constexpr int kPaginationPasses = 8;
-
-void Unite(txeRect* bounds, const txeRect& rect)
-{
-    if (bounds->bottom <= bounds->top && bounds->right <= bounds->left) {
-        *bounds = rect;
-        return;
-    }
-    bounds->top = std::min(bounds->top, rect.top);
-    bounds->left = std::min(bounds->left, rect.left);
-    bounds->bottom = std::max(bounds->bottom, rect.bottom);
-    bounds->right = std::max(bounds->right, rect.right);
-}
-
-std::vector<txeLineRecord> ReadRecords(const txeTextBlock& block)
-{
-    const std::int32_t count = txeGetRecordCount(block.lineRecords);
-    txeMemoryUse<txeLineRecord> records(block.lineRecords);
-    return std::vector<txeLineRecord>(records.get(), records.get() + count);
-}
-
-void WriteRecords(txeTextBlock* block, const std::vector<txeLineRecord>& lines)
-{
-    txeSetMemorySize(block->lineRecords, static_cast<std::int32_t>(lines.size()));
-    txeMemoryUse<txeLineRecord> records(block->lineRecords);
-    std::copy(lines.begin(), lines.end(), records.get());
-}
-
-std::size_t VisualLineFirst(const std::vector<txeLineRecord>& records, std::size_t index)
-{
-    while (index > 0 && !(records[index].flags & kTxeLineFirst))
-        --index;
-    return index;
-}
 
 // Holds what laying out one block uses: its text, measured places and a run walk, released however layout ends.
 class BlockLayoutScope {
@@ -141,33 +111,6 @@ bool OldLinesMove(const txeLayoutState& state, const std::vector<txeLineRecord>&
            (record.flags & kTxeLineBeginsParagraph) && record.start == state.records.back().start;
 }
 
-void WriteEndRecord(txeDocument* document, txeLayoutState* state)
-{
-    txeTextBlock* block = state->block;
-    const std::int32_t length = block->end - block->start;
-    if (block->end < document->textSize && !(state->lineFlags & kTxeLineBroken) && state->records.size() > 1) {
-        state->records[state->records.size() - 2].flags |= kTxeLineContinues;
-        block->flags |= kTxeBlockContinues;
-    }
-    txeLineRecord& end = state->records.back();
-    const txeLineRecord& last = state->records[state->records.size() - 2];
-    end.start = static_cast<std::uint16_t>(length);
-    end.flags = kTxeEndRecordFlags;
-    end.shapeIndex = last.shapeIndex;
-    end.baseline = 0;
-    end.tabValue = 0;
-    end.bounds = {last.bounds.bottom, last.bounds.right, last.bounds.bottom, last.bounds.right};
-    for (std::size_t index = state->records.size() - 1; index-- > 0;) {
-        if (state->records[index].flags & kTxeLineHidden)
-            continue;
-        block->lastLineCopy = state->records[index];
-        block->lastLineCopy.flags |= kTxeLineLast;
-        if (block->end < document->textSize && !(block->lastLineCopy.flags & kTxeLineContinues))
-            block->lastLineCopy.flags |= kTxeLineEndsParagraph;
-        break;
-    }
-}
-
 void EndBlockLayout(txeDocument* document, txeLayoutState* state)
 {
     txeTextBlock* block = state->block;
@@ -176,9 +119,9 @@ void EndBlockLayout(txeDocument* document, txeLayoutState* state)
         document->hooks.LayoutNoticeHook(document, state, kTxeLayoutBeforeLine);
         document->hooks.BuildLineHook(document, state);
         txePlaceSingleLine(document, &state->records[static_cast<std::size_t>(state->lineFirst)], state);
-        Unite(&block->bounds, state->line);
+        txeUniteBounds(&block->bounds, state->line);
     }
-    WriteEndRecord(document, state);
+    txeWriteEndRecord(document, state);
 }
 
 bool AllHidden(txeDocument* document, txeLayoutState* state)
@@ -242,26 +185,12 @@ std::int16_t LayOutEmptyBlock(txeDocument* document, txeLayoutState* state, bool
     return kTxeLinesEmpty;
 }
 
-// Starts the block's new lines with its old ones before the index, the next line to place after them; that line's
-// free record.
-txeLineRecord KeepLinesBefore(txeLayoutState* state, const std::vector<txeLineRecord>& old, std::size_t kept)
-{
-    state->block->bounds = {};
-    state->records.assign(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(kept));
-    for (const txeLineRecord& record : state->records)
-        Unite(&state->block->bounds, record.bounds);
-    txeLineRecord free{};
-    free.start = kept < old.size() ? old[kept].start : 0;
-    state->records.push_back(free);
-    return free;
-}
-
 // Whether a page or column break follows the visual line that ends before the index.
 bool EndsWithBreak(txeDocument* document, txeLayoutState* state, const std::vector<txeLineRecord>& old,
                    std::size_t next)
 {
     std::uint16_t flags = 0;
-    for (std::size_t index = VisualLineFirst(old, next - 1); index < next; ++index)
+    for (std::size_t index = txeVisualLineFirst(old, next - 1); index < next; ++index)
         flags |= old[index].flags;
     return txeBreakAfterLine(document, state, flags, state->block->start + old[next].start) != 0;
 }
@@ -311,9 +240,6 @@ std::int16_t LayOutPlaceholder(txeLayoutState* state)
     return kTxeLinesPlaceholder;
 }
 
-void PlaceLinesAgain(txeDocument* document, txeLayoutState* state, const std::vector<txeLineRecord>& old,
-                     std::int32_t from);
-
 std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChangedRange* changed)
 {
     txeTextBlock* block = state->block;
@@ -324,7 +250,7 @@ std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChange
             *changed = {0, block->start, block->end, 1, 1};
         return LayOutEmptyBlock(document, state, length > 0);
     }
-    std::vector<txeLineRecord> old = ReadRecords(*block);
+    std::vector<txeLineRecord> old = txeReadLineRecords(*block);
     // A placeholder's one line stands for text never broken, so it is laid out in full.
     const bool partial = (block->flags & kTxeBlockLinesValid) &&
                          !(block->flags & (kTxeBlockMoved | kTxeBlockRebuildAll | kTxeBlockPlaceholder)) &&
@@ -334,14 +260,14 @@ std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChange
     if (partial) {
         while (kept + 1 < old.size() && (old[kept].flags & kTxeLineValid) && old[kept].flags != kTxeEndRecordFlags)
             ++kept;
-        kept = VisualLineFirst(old, kept);
+        kept = txeVisualLineFirst(old, kept);
         // The line before may now take the first word of the changed one, and a line before a break decides it.
         if (kept > 0)
-            kept = VisualLineFirst(old, kept - 1);
+            kept = txeVisualLineFirst(old, kept - 1);
         while (kept > 0 && EndsWithBreak(document, state, old, kept))
-            kept = VisualLineFirst(old, kept - 1);
+            kept = txeVisualLineFirst(old, kept - 1);
     }
-    const txeLineRecord free = KeepLinesBefore(state, old, kept);
+    const txeLineRecord free = txeKeepLinesBefore(state, old, kept);
     txeBeginBlockLayout(document, state);
     if (kept == 0 && PlaceholderNeeded(document, *state)) {
         if (changed)
@@ -358,7 +284,7 @@ std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChange
     while (state->records.back().start < length) {
         document->hooks.LayoutNoticeHook(document, state, kTxeLayoutBeforeLine);
         BuildAcceptedLine(document, state);
-        Unite(&block->bounds, state->line);
+        txeUniteBounds(&block->bounds, state->line);
         txeAdvanceLine(document, state);
         ++rebuilt;
         rebuiltEnd = state->records.size() - 1;
@@ -370,7 +296,7 @@ std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChange
             state->records.pop_back();
             state->records.insert(state->records.end(), old.begin() + static_cast<std::ptrdiff_t>(oldCursor), old.end());
             for (std::size_t index = oldCursor; index + 1 < old.size(); ++index)
-                Unite(&block->bounds, old[index].bounds);
+                txeUniteBounds(&block->bounds, old[index].bounds);
             rest = true;
             break;
         }
@@ -384,7 +310,7 @@ std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChange
         // The lines built so far, then the old ones from there, each placed again where it now falls.
         std::vector<txeLineRecord> lines(state->records.begin(), state->records.end() - 1);
         lines.insert(lines.end(), old.begin() + static_cast<std::ptrdiff_t>(oldCursor), old.end());
-        PlaceLinesAgain(document, state, lines, block->start + old[oldCursor].start);
+        txeLinePlacement(document, state, std::move(lines), block->start + old[oldCursor].start).PlaceAll();
     } else if (!rest) {
         EndBlockLayout(document, state);
     }
@@ -402,7 +328,7 @@ std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChange
 void FinishBlock(txeDocument* document, txeTextBlock* block, txeLayoutState* state, txeChangedRange* changed,
                  std::int16_t kind)
 {
-    WriteRecords(block, state->records);
+    txeWriteLineRecords(block, state->records);
     block->flags = static_cast<std::uint16_t>((block->flags & kKeptAfterLayout) | kTxeBlockLinesValid);
     document->hooks.LayoutNoticeHook(document, state, kTxeLayoutBlockEnds);
     const std::int32_t changedStart = changed ? changed->start : block->start;
@@ -450,30 +376,6 @@ void MoveFollowingBlocks(txeTextBlock* blocks, std::int32_t count, std::int32_t 
     }
 }
 
-// The block's place in the document's block array; 0 for a block record held elsewhere.
-std::int32_t IndexOf(txeDocument* document, const txeTextBlock* block)
-{
-    const std::int32_t count = txeGetRecordCount(document->blocks);
-    txeMemoryUse<txeTextBlock> blocks(document->blocks);
-    const auto index = static_cast<std::int32_t>(block - blocks.get());
-    return index >= 0 && index < count ? index : 0;
-}
-
-// Holds a run walk from the block's start while its lines are placed again.
-class WalkScope {
-public:
-    WalkScope(txeDocument* document, txeLayoutState* state) : mDocument(document)
-    {
-        txeWalkBegin(document, state->block->start, &state->walker, txeWalkParagraphs::Walk);
-    }
-    ~WalkScope() { txeWalkEnd(mDocument, txeWalkParagraphs::Walk); }
-    WalkScope(const WalkScope&) = delete;
-    WalkScope& operator=(const WalkScope&) = delete;
-
-private:
-    txeDocument* mDocument;
-};
-
 // In one column without pages a moved block's lines only move down or up with it.
 void ShiftBlockLines(txeDocument* document, txeLayoutState* state, std::vector<txeLineRecord>& records)
 {
@@ -485,91 +387,11 @@ void ShiftBlockLines(txeDocument* document, txeLayoutState* state, std::vector<t
         record.bounds.top += delta;
         record.bounds.bottom += delta;
     }
-    WriteRecords(block, records);
+    txeWriteLineRecords(block, records);
     block->bounds.top += delta;
     block->bounds.bottom += delta;
     block->lastLineCopy.bounds.top += delta;
     block->lastLineCopy.bounds.bottom += delta;
-}
-
-// A line that begins a paragraph gets its text's height anew and its paragraph spacing again, which depend on
-// where it now stands.
-void RespaceLine(txeDocument* document, txeLayoutState* state)
-{
-    std::int32_t maxima[3] = {0, 0, 0};
-    state->line.bottom = state->line.top;
-    for (std::int32_t earlier = 0; earlier < state->recordsInLine; ++earlier) {
-        txeLineRecord& record = state->records[static_cast<std::size_t>(state->lineFirst + earlier)];
-        txeWalkSetOffset(&state->walker, state->block->start + record.start);
-        txeAddRunHeight(document, &state->walker, &maxima[0], &maxima[1], &maxima[2], &record, earlier, &state->line);
-    }
-    txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
-    document->hooks.LineBuiltHook(document, state, &state->records[static_cast<std::size_t>(state->lineFirst)],
-                                  state->recordsInLine, &state->line, state->walker.walkPar);
-}
-
-bool BreaksPageBefore(txeDocument* document, std::int32_t offset)
-{
-    const bool breaks = txeParAt(document, offset)->parFlags & kTxeParPageBreakBefore;
-    txeUnuseMemory(document->paragraphs);
-    return breaks;
-}
-
-// Places the block's lines from the visual line holding the offset on again, each whole where the accept hook
-// takes it, below the line before.
-void PlaceLinesAgain(txeDocument* document, txeLayoutState* state, const std::vector<txeLineRecord>& old,
-                     std::int32_t from)
-{
-    txeTextBlock* block = state->block;
-    std::size_t kept = 0;
-    while (kept + 2 < old.size() && old[kept + 1].start <= from - block->start)
-        ++kept;
-    kept = VisualLineFirst(old, kept);
-    KeepLinesBefore(state, old, kept);
-    txeBeginBlockLayout(document, state);
-    std::int32_t outcome =
-        kept == 0 && block->start > 0 && BreaksPageBefore(document, block->start) ? kTxeOutcomeRefuse : 1;
-    // Most lines stand in the rectangle of the line before: it is looked up once for them all.
-    txeRect oldRect{};
-    std::int64_t oldRectIndex = -1;
-    for (std::size_t first = kept; first + 1 < old.size();) {
-        std::size_t next = first + 1;
-        while (next + 1 < old.size() && !(old[next].flags & kTxeLineFirst))
-            ++next;
-        state->lineFirst = static_cast<std::int32_t>(state->records.size()) - 1;
-        state->records.pop_back();
-        state->records.insert(state->records.end(), old.begin() + static_cast<std::ptrdiff_t>(first),
-                              old.begin() + static_cast<std::ptrdiff_t>(next));
-        // Made in place: a record built aside and copied in stalls on its own stores.
-        state->records.emplace_back().start = old[next].start;
-        state->lineStart = old[first].start;
-        state->recordsInLine = static_cast<std::int32_t>(next - first);
-        state->lineIndex = state->currentIndex;
-        state->previousFlags = state->lineFlags;
-        state->lineFlags = 0;
-        state->line = old[first].bounds;
-        for (std::size_t index = first; index < next; ++index) {
-            state->lineFlags |= old[index].flags;
-            Unite(&state->line, old[index].bounds);
-        }
-        if (old[first].shapeIndex != oldRectIndex) {
-            oldRectIndex = old[first].shapeIndex;
-            txeShapeRectAt(document, static_cast<std::int32_t>(oldRectIndex), state, &oldRect);
-        }
-        if (old[first].flags & kTxeLineBeginsParagraph)
-            RespaceLine(document, state);
-        txeMoveLine(state, state->available.top - state->line.top, state->currentRect.left - oldRect.left);
-        state->forcedOutcome = outcome;
-        outcome = txeBreakAfterLine(document, state, state->lineFlags, block->start + old[next].start)
-                      ? kTxeOutcomeRefuse
-                      : 1;
-        txePlaceMovedLine(document, state);
-        Unite(&block->bounds, state->line);
-        state->available.top = state->line.bottom;
-        first = next;
-    }
-    state->forcedOutcome = 0;
-    WriteEndRecord(document, state);
 }
 
 // A block left unbroken in fixed-height mode stands in the page area one fixed line per paragraph tall.
@@ -672,21 +494,25 @@ void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRa
 
 void txeReplaceBlockLines(txeDocument* document, txeTextBlock* block, std::int32_t from, txeChangedRange* changed)
 {
-    std::vector<txeLineRecord> old = ReadRecords(*block);
-    txeLayoutState state;
-    state.block = block;
-    state.blockIndex = IndexOf(document, block);
     const bool columnOnly = !(document->layout.layoutFlags & (kTxePagesBelow | kTxePagesSideBySide)) &&
                             txeGetRecordCount(document->pageArea) <= 2;
-    if (columnOnly) {
-        ShiftBlockLines(document, &state, old);
-    } else {
-        WalkScope walk(document, &state);
-        PlaceLinesAgain(document, &state, old, from);
-        WriteRecords(block, state.records);
+    if (!columnOnly) {
+        txeBlockReplacement(document, block, from).Finish(changed);
+        return;
     }
+    std::vector<txeLineRecord> old = txeReadLineRecords(*block);
+    txeLayoutState state;
+    state.block = block;
+    state.blockIndex = txeBlockIndexOf(document, block);
+    ShiftBlockLines(document, &state, old);
+    txeEndReplacingLines(document, block, &state, changed);
+}
+
+void txeEndReplacingLines(txeDocument* document, txeTextBlock* block, txeLayoutState* state,
+                          txeChangedRange* changed)
+{
     block->flags = static_cast<std::uint16_t>((block->flags & kKeptAfterLayout) | kTxeBlockLinesValid);
-    document->hooks.LayoutNoticeHook(document, &state, kTxeLayoutBlockEnds);
+    document->hooks.LayoutNoticeHook(document, state, kTxeLayoutBlockEnds);
     if (block->flags & kTxeBlockRemirror)
         txeRemirrorBlock(document, block);
     document->hooks.BlockLaidOutHook(document, block, changed, block->start, block->end, kTxeLinesReplaced);
@@ -700,12 +526,12 @@ std::int32_t txeInvalidateBlockLines(txeDocument*, txeTextBlock* block, std::int
     block->flags |= kTxeBlockNeedsLayout;
     const std::int32_t edit = editOffset - block->start;
     const std::int32_t touchedEnd = edit + std::max(lengthChange, 0);
-    std::vector<txeLineRecord> records = ReadRecords(*block);
+    std::vector<txeLineRecord> records = txeReadLineRecords(*block);
     std::size_t index = 0;
     while (index + 1 < records.size() && records[index + 1].flags != kTxeEndRecordFlags &&
            records[index + 1].start <= edit)
         ++index;
-    const std::size_t first = VisualLineFirst(records, index);
+    const std::size_t first = txeVisualLineFirst(records, index);
     std::size_t last = first;
     while (last + 1 < records.size() && records[last + 1].flags != kTxeEndRecordFlags &&
            (records[last + 1].start <= touchedEnd || !(records[last + 1].flags & kTxeLineFirst)))
@@ -717,7 +543,7 @@ std::int32_t txeInvalidateBlockLines(txeDocument*, txeTextBlock* block, std::int
         const std::int32_t start = records[at].start;
         records[at].start = static_cast<std::uint16_t>(std::max(start + lengthChange, edit));
     }
-    WriteRecords(block, records);
+    txeWriteLineRecords(block, records);
     const std::int32_t result = block->start + records[first].start;
     if (first == 0 && last + 2 >= records.size())
         block->flags &= static_cast<std::uint16_t>(~kTxeBlockLinesValid);
@@ -733,7 +559,7 @@ void txeRemirrorBlock(txeDocument* document, txeTextBlock* block)
         txeMirrorSpan(&area, &block->bounds, txeSystemDirection());
         return;
     }
-    std::vector<txeLineRecord> records = ReadRecords(*block);
+    std::vector<txeLineRecord> records = txeReadLineRecords(*block);
     block->bounds = {};
     for (std::size_t first = 0; first + 1 < records.size();) {
         std::size_t next = first + 1;
@@ -746,10 +572,10 @@ void txeRemirrorBlock(txeDocument* document, txeTextBlock* block)
             txeMirrorLineSegments(document, &area, txeSystemDirection(), &records[first],
                                   static_cast<std::int32_t>(next - first));
         for (std::size_t index = first; index < next; ++index)
-            Unite(&block->bounds, records[index].bounds);
+            txeUniteBounds(&block->bounds, records[index].bounds);
         first = next;
     }
-    WriteRecords(block, records);
+    txeWriteLineRecords(block, records);
 }
 
 void txeCountBlockLines(txeDocument* document, txeTextBlock* block)
@@ -770,7 +596,7 @@ void txeCountBlockLines(txeDocument* document, txeTextBlock* block)
         block->lineCount = block->paragraphCount = ends;
         return;
     }
-    const std::vector<txeLineRecord> records = ReadRecords(*block);
+    const std::vector<txeLineRecord> records = txeReadLineRecords(*block);
     for (const txeLineRecord& record : records) {
         if (record.flags == kTxeEndRecordFlags || !(record.flags & (kTxeLineFirst | kTxeLineBeginsParagraph)) ||
             (record.flags & kTxeLineHidden))
@@ -802,7 +628,7 @@ void txeUpdateDocumentHeight(txeDocument* document, txeLayOutLast layOutLast)
         txeRect exclusion;
         txeShapeBounds(&exclusion, document->exclusionArea);
         if (!txeShapeIsEmpty(document->exclusionArea))
-            Unite(&document->extent, exclusion);
+            txeUniteBounds(&document->extent, exclusion);
     }
 }
 

@@ -20,6 +20,10 @@ void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRa
                         txeBlockLayoutMode mode);
 // Moves the block's lines to where the block now starts without breaking them again.
 void txeReplaceBlockLines(txeDocument* document, txeTextBlock* block, std::int32_t from, txeChangedRange* changed);
+// Ends a placing again of the block's lines, its records written, as txeReplaceBlockLines ends: the lines are valid,
+// and the hooks are told.
+void txeEndReplacingLines(txeDocument* document, txeTextBlock* block, txeLayoutState* state,
+                          txeChangedRange* changed);
 // After an edit of the length change at the offset: marks the lines it touched for layout and moves the starts of
 // the lines after it. The absolute offset where layout must start again.
 std::int32_t txeInvalidateBlockLines(txeDocument* document, txeTextBlock* block, std::int32_t editOffset,

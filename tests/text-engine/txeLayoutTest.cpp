@@ -3,6 +3,7 @@
 #include "text-engine/internal/txePositionCache.h"
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeBlockLookup.h"
+#include "text-engine/txeBlockReplacement.h"
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRunWalker.h"
@@ -571,6 +572,36 @@ TEST_F(txeLayoutTest, AForcedBreakWhenLinesArePlacedAgainMovesThemWithoutBreakin
     txeReplaceBlockLines(mDocument, txeMemoryUse<txeTextBlock>(mDocument->blocks).get(), 20, nullptr);
     EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {10, height, 0}, {20, page, 1}, {30, page + height, 1}}));
     EXPECT_EQ(gLinesBuilt, 0);
+    EXPECT_EQ(mDocument->forcedBreakOffset, -1);
+}
+
+// Placing after a forced break stops where its reader has read; dropped there for a break further on, it ends where
+// placing after each break at once ends.
+TEST_F(txeLayoutTest, LinesPlacedAsReadAfterForcedBreaksEndWherePlacedAtOnce)
+{
+    SetText("aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd eeeeeeeee fffffffff ggggggggg");
+    LayOut();
+    const std::int32_t height = LineHeight();
+    const std::int32_t page = SetPages({{0, 0, 3 * height, 60}});
+    txeTextBlock* block = txeMemoryUse<txeTextBlock>(mDocument->blocks).get();
+    LayOutAgain();
+    for (const std::int32_t offset : {20, 40}) {
+        mDocument->forcedBreakOffset = offset;
+        txeReplaceBlockLines(mDocument, block, offset, nullptr);
+    }
+    const std::vector<Line> atOnce = Lines();
+    ASSERT_EQ(atOnce[4], (Line{40, 2 * page, 2}));
+    LayOutAgain();
+    mDocument->forcedBreakOffset = 20;
+    {
+        txeBlockReplacement asRead(mDocument, block, 20);
+        asRead.PlaceThrough(3);
+        EXPECT_EQ(Lines()[3], (Line{30, page + height, 1}));
+        EXPECT_EQ(Lines()[4], (Line{40, page + height, 1})) << "not yet placed";
+    }
+    mDocument->forcedBreakOffset = 40;
+    txeBlockReplacement(mDocument, block, 40).Finish(nullptr);
+    EXPECT_EQ(Lines(), atOnce);
     EXPECT_EQ(mDocument->forcedBreakOffset, -1);
 }
 

@@ -3,6 +3,7 @@
 #include "Common/elements/OBElement.h"
 #include "Common/elements/OBElementList.h"
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/pagination/OBPendingPlacement.h"
 #include "Common/script-text/pagination/OBSPTextPagination.h"
 #include "Core/Common/values/OBStyleSheetID.h"
 #include "text-engine/txeBlockLayout.h"
@@ -31,13 +32,15 @@ bool IsBreakCandidate(const txeLineRecord& line)
 
 } // namespace
 
-// Steps over the break candidates of a block's lines, into the following block at most once.
+// Steps over the break candidates of a block's lines, into the following block at most once, placing the lines a
+// forced break left to be placed as it reaches them.
 class OBLineCursor {
 public:
-    OBLineCursor(OBSPText& text, txeDocument* document, txeTextBlock* block)
-        : mText(text), mDocument(document), mBlock(block)
+    OBLineCursor(OBSPText& text, txeDocument* document, txeTextBlock* block, OBPendingPlacement& pending)
+        : mText(text), mDocument(document), mBlock(block), mPending(pending)
     {
         UseLines();
+        mPending.Reach(mBlock, mIndex);
     }
 
     bool AtEnd() const { return mIndex >= mCount || Line().flags == kTxeEndRecordFlags; }
@@ -50,11 +53,26 @@ public:
     {
         do {
             if (!AtEnd())
-                ++mIndex;
+                mPending.Reach(mBlock, ++mIndex);
             if (AtEnd() && !Cross(allowCrossing))
                 return false;
         } while (!IsBreakCandidate(Line()));
         return true;
+    }
+
+    // Moves on, within the block, to the first break candidate that starts after the block offset; false when none
+    // does.
+    bool SkipThrough(std::int32_t offset)
+    {
+        const txeLineRecord* lines = mLines->get();
+        const txeLineRecord* after =
+            std::upper_bound(lines + mIndex, lines + mCount, offset,
+                             [](std::int32_t value, const txeLineRecord& line) { return value < line.start; });
+        mIndex = static_cast<std::size_t>(after - lines);
+        while (!AtEnd() && !IsBreakCandidate(Line()))
+            ++mIndex;
+        mPending.Reach(mBlock, mIndex);
+        return !AtEnd();
     }
 
 private:
@@ -64,6 +82,8 @@ private:
             return false;
         // Laying out may move any records: the block's lines are read in place only while nothing is laid out.
         mLines.reset();
+        // The next block starts below this one's last line.
+        mPending.Finish(mDocument);
         LayOutNextBlock();
         ++mBlock;
         UseLines();
@@ -103,6 +123,7 @@ private:
     OBSPText& mText;
     txeDocument* mDocument;
     txeTextBlock* mBlock;
+    OBPendingPlacement& mPending;
     std::optional<txeMemoryUse<txeLineRecord>> mLines;
     std::size_t mCount = 0;
     std::size_t mIndex = 0;
@@ -134,23 +155,31 @@ void OBBreakWindow::Record(std::int32_t position, std::int32_t flags)
     mHead = (mHead + 1) % kSize;
 }
 
-bool OBBreakWindow::Fill(txeDocument* document, txeTextBlock* block, std::int32_t start)
+bool OBBreakWindow::Fill(txeDocument* document, txeTextBlock* block, std::int32_t start, OBPendingPlacement& pending)
 {
     mDocument = document;
-    OBLineCursor cursor(*mText, document, block);
+    OBLineCursor cursor(*mText, document, block, pending);
     if (cursor.AtEnd() || (!IsBreakCandidate(cursor.Line()) && !cursor.Next(false)))
         return false;
-    while (cursor.Offset() <= start - block->start) {
-        if (!cursor.Next(false))
-            return false;
-    }
-    std::int32_t page = PageOfLine(document, cursor.Line());
+    if (cursor.Offset() <= start - block->start && !cursor.SkipThrough(start - block->start))
+        return false;
+    // The lines of one rectangle share its page, looked up once for them all.
+    std::int64_t rect = -1;
+    std::int32_t rectPage = 0;
+    const auto pageOf = [&](const txeLineRecord& line) {
+        if (line.shapeIndex != rect) {
+            rect = line.shapeIndex;
+            rectPage = PageOfLine(document, line);
+        }
+        return rectPage;
+    };
+    std::int32_t page = pageOf(cursor.Line());
     if (start < block->start)
         page = RecordLinesBefore(block, page);
     int onNextPage = 0;
     for (;;) {
         // The next block's lines only complete the next page: where they stand waits for that block's own pass.
-        const std::int32_t linePage = cursor.Crossed() ? page + 1 : PageOfLine(document, cursor.Line());
+        const std::int32_t linePage = cursor.Crossed() ? page + 1 : pageOf(cursor.Line());
         if (linePage > page + 1 || (cursor.Crossed() && StartsPage(cursor.Line(), cursor.Position())))
             break;
         Record(cursor.Position(), cursor.Line().flags);

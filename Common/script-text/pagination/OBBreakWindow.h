@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+class OBPendingPlacement;
 class OBSPText;
 
 class OBBreakWindow {
@@ -23,8 +24,8 @@ public:
     // From the first break candidate after the position on, the next page break whose next page starts in the
     // block, with the lines of the next page that follow it in the following block (laid out with pagination off)
     // and, from a position before the block, the page's lines in the blocks before. False when the block starts no
-    // page after the position.
-    bool Fill(txeDocument* document, txeTextBlock* block, std::int32_t start);
+    // page after the position. The block's lines left to be placed are placed as far as the fill reads them.
+    bool Fill(txeDocument* document, txeTextBlock* block, std::int32_t start, OBPendingPlacement& pending);
 
     // Whether the last fill read lines of the block after its own.
     bool Crossed() const { return mCrossed; }

@@ -3,6 +3,7 @@
 #include "Common/elements/OBElement.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/pagination/OBSPTextBreakRules.h"
+#include "Common/script-text/pagination/StPageBreakAt.h"
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeHooks.h"
 #include "text-engine/txeMemory.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -126,20 +128,24 @@ HoldingLine LineHolding(txeDocument* document, const txeTextBlock* block, std::i
     return holding;
 }
 
-// The line starting at the position goes onto a new page, and the block hook leaves the block alone, for as long as
-// it lasts.
-class StPageBreakAt {
+// Counts a pass in the passes under way for as long as it lasts. A pass that an error ends leaves no placing open,
+// nor the block's records and runs held for it.
+class StPass {
 public:
-    StPageBreakAt(txeDocument* document, std::int32_t position) : mDocument(document)
+    StPass(int& depth, OBPendingPlacement& pending) : mDepth(depth), mPending(pending) { ++mDepth; }
+    ~StPass()
     {
-        mDocument->forcedBreakOffset = position;
+        --mDepth;
+        if (std::uncaught_exceptions() > mExceptions)
+            mPending.Drop();
     }
-    ~StPageBreakAt() { mDocument->forcedBreakOffset = 0; }
-    StPageBreakAt(const StPageBreakAt&) = delete;
-    StPageBreakAt& operator=(const StPageBreakAt&) = delete;
+    StPass(const StPass&) = delete;
+    StPass& operator=(const StPass&) = delete;
 
 private:
-    txeDocument* mDocument;
+    int& mDepth;
+    OBPendingPlacement& mPending;
+    int mExceptions = std::uncaught_exceptions();
 };
 
 // Sets the flag for as long as it lasts.
@@ -216,6 +222,7 @@ void OBSPTextPagination::BlockLaidOut(txeDocument* document, txeTextBlock* block
     if (kind == kTxeLinesFull && mText.GetForcedBreaks() == nullptr)
         block->blockWord3 = 0;
     const Pass pass{document, block, changed, end};
+    const StPass inPass(mPassDepth, mPending);
     mLockedBreaks.clear();
     ForceLockedBreaks(pass);
     if (!mText.GetPaginationEnabled())
@@ -321,7 +328,8 @@ void OBSPTextPagination::PaginateBlock(const Pass& pass)
     int attempts = 0;
     for (;;) {
         mWindow.Clear();
-        if (!mWindow.Fill(pass.document, pass.block, start)) {
+        if (!mWindow.Fill(pass.document, pass.block, start, mPending)) {
+            mPending.Finish(pass.document);
             if (readKnown && !mBrokeInEarlierBlock) {
                 read.last = pass.block->lastLineCopy;
                 mReadAhead = std::move(read);
@@ -385,6 +393,7 @@ bool OBSPTextPagination::BreakInEarlierBlock(const Pass& pass, std::int32_t posi
     if (mBrokeInEarlierBlock || OBBreakWindow::IsPageStart(pass.document, holding, position))
         return false;
     mBrokeInEarlierBlock = true;
+    mPending.Finish(pass.document);
     RepageFrom(pass.document, holding, nullptr, position);
     // The blocks after it follow its new last line; their own breaks are this pass's to make again.
     for (txeTextBlock* block = holding + 1; block <= pass.block; ++block)
@@ -445,6 +454,8 @@ bool OBSPTextPagination::SplitAtSentence(const Pass& pass, int lineIndex, std::i
 
 void OBSPTextPagination::RebreakLines(const Pass& pass, std::int32_t position, Split split)
 {
+    // Building the lines again starts from placed lines and from where they stand.
+    mPending.Finish(pass.document);
     txeTextBlock* block = pass.block;
     const StForcedBreaks breaks(mText, mSentenceBreaks);
     const StBlockFlags flags(block);
@@ -489,7 +500,10 @@ void OBSPTextPagination::ForcePageBreak(const Pass& pass, Remember remember, std
         return;
     if (remember == Remember::Yes)
         mForcedBreaks.push_back(position);
-    RepageFrom(pass.document, pass.block, pass.changed, position);
+    if (PlacesAsRead())
+        mPending.Start(pass.document, pass.block, position);
+    else
+        RepageFrom(pass.document, pass.block, pass.changed, position);
     LowerChangedStart(pass, position);
     ReforceLockedBreaks(pass, position);
 }
@@ -580,6 +594,12 @@ bool OBSPTextPagination::TakesShortcuts() const
     // leaves this pass that block's locked starts to force after a moved break, and a split line is placed again
     // after them. A text with locked pages takes the long way.
     return mTakesShortcuts && !mText.Data().Data().mLockedPageMgr.HasLockedPages();
+}
+
+bool OBSPTextPagination::PlacesAsRead() const
+{
+    // Only the block's own pass reads on after a break; a pass nested in it or beside it places at once.
+    return TakesShortcuts() && mPassDepth == 1 && !mRevisiting;
 }
 
 bool OBSPTextPagination::InBlock(const Pass& pass, std::int32_t position) const

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Common/script-text/pagination/OBBreakWindow.h"
+#include "Common/script-text/pagination/OBPendingPlacement.h"
 #include "text-engine/txeRecords.h"
 
 #include <cstdint>
@@ -29,8 +30,9 @@ public:
     void BlockLaidOut(txeDocument* document, txeTextBlock* block, txeChangedRange* changed, std::int32_t first,
                       std::int32_t end, std::int16_t kind);
     // Off, the passes take the long way: a block's pass runs the block before's again whenever one of its last
-    // breaks may read this block, even when that pass read this block as it stands, and a split line is placed on
-    // its new page again after the block is built. A test compares the two.
+    // breaks may read this block, even when that pass read this block as it stands, a split line is placed on its
+    // new page again after the block is built, and a forced break places all the block's later lines at once. A
+    // test compares the two.
     void SetTakesShortcuts(bool takes) { mTakesShortcuts = takes; }
 
 private:
@@ -96,6 +98,8 @@ private:
     void LowerChangedStart(const Pass& pass, std::int32_t position) const;
     void NoteRepaginatedFrom(std::int32_t position);
     bool InBlock(const Pass& pass, std::int32_t position) const;
+    // A forced break's later lines are placed as the pass reads them rather than all at once.
+    bool PlacesAsRead() const;
     bool TakesShortcuts() const;
 
     OBSPText& mText;
@@ -108,6 +112,9 @@ private:
     // A block beside is being paginated again for this one: it does not look further.
     bool mRevisiting = false;
     bool mTakesShortcuts = true;
+    // Block passes under way, one inside another.
+    int mPassDepth = 0;
+    OBPendingPlacement mPending;
     ReadAhead mReadAhead;
     OBBreakWindow mWindow;
 };

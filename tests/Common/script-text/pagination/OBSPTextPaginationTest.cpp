@@ -423,15 +423,17 @@ TEST_F(OBSPTextBlockIndependenceTest, PagesStartWhereverTheEngineBlocksFall)
     }
 }
 
-// A block's pass runs the block before's pass again only when what that pass read of the block changed, and builds a
-// split line onto its page. Pages start as when it takes the long way, on small blocks whose starts fall near every
-// page break, whatever the history.
+// A block's pass runs the block before's pass again only when what that pass read of the block changed, builds a
+// split line onto its page, and places the lines after a forced break as it reads them. Pages start as when it
+// takes the long way, on small blocks whose starts fall near every page break or on one block of many pages,
+// whatever the history.
 struct ShortcutCase {
     const char* name;
     // A type each, with a line count and the sentence ends.
     std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> lines;
     bool split;
     enum class Then { Nothing, LockPages, NewPageAtEveryHeading } then;
+    enum class Blocks { Small, One } blocks = Blocks::Small;
 };
 
 class OBSPTextShortcutTest : public OBSPTextBlockIndependenceTest, public testing::WithParamInterface<ShortcutCase> {
@@ -442,7 +444,7 @@ protected:
         const ShortcutCase& param = GetParam();
         Text().Pagination().SetTakesShortcuts(shortcuts);
         Text().SetSplitsAtSentences(param.split);
-        OBTxeEngineGlobals()->maximumBlockSize = kSmallBlock;
+        OBTxeEngineGlobals()->maximumBlockSize = param.blocks == ShortcutCase::Blocks::One ? kOneBlock : kSmallBlock;
         std::vector<Paragraph> paragraphs;
         for (int copy = 0; copy < 12; ++copy) {
             for (const auto& [type, counts] : param.lines) {
@@ -503,7 +505,15 @@ INSTANTIATE_TEST_SUITE_P(
         ShortcutCase{"ForcedPageBreaks",
                     {{OBElement::kSceneHeading, {1}}, {kAction, {8, 4}}, {OBElement::kCharacter, {1}},
                      {OBElement::kDialogue, {5}}},
-                    true, ShortcutCase::Then::NewPageAtEveryHeading}),
+                    true, ShortcutCase::Then::NewPageAtEveryHeading},
+        ShortcutCase{"ManyBreaksMovedInOneBlock",
+                    {{OBElement::kSceneHeading, {1}}, {kAction, {5}}, {OBElement::kCharacter, {1}},
+                     {OBElement::kDialogue, {6}}, {kAction, {3}}, {OBElement::kTransition, {1}}},
+                    false, ShortcutCase::Then::Nothing, ShortcutCase::Blocks::One},
+        ShortcutCase{"ManySplitsInOneBlock",
+                    {{kAction, {4, 2}}, {OBElement::kCharacter, {1}}, {OBElement::kDialogue, {7, 3, 5}},
+                     {OBElement::kCharacter, {1}}, {OBElement::kParenthetical, {2}}, {OBElement::kDialogue, {4}}},
+                    true, ShortcutCase::Then::Nothing, ShortcutCase::Blocks::One}),
     [](const testing::TestParamInfo<ShortcutCase>& info) { return std::string(info.param.name); });
 
 // A paragraph longer than a block keeps its lines whole in one block, so its page breaks fall as in one block; only

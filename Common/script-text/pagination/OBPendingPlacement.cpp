@@ -1,0 +1,28 @@
+#include "Common/script-text/pagination/OBPendingPlacement.h"
+
+#include "Common/script-text/pagination/StPageBreakAt.h"
+
+void OBPendingPlacement::Start(txeDocument* document, txeTextBlock* block, std::int32_t position)
+{
+    mPlacing.reset();
+    const StPageBreakAt pageBreak(document, position);
+    mPlacing.emplace(document, block, position);
+}
+
+void OBPendingPlacement::Reach(const txeTextBlock* block, std::size_t index)
+{
+    if (mPlacing && mPlacing->Block() == block)
+        mPlacing->PlaceThrough(index);
+}
+
+void OBPendingPlacement::Finish(txeDocument* document)
+{
+    if (!mPlacing)
+        return;
+    {
+        // The break the placing leaves in the document is cleared after it.
+        const StPageBreakAt pageBreak(document, 0);
+        mPlacing->Finish(nullptr);
+    }
+    mPlacing.reset();
+}

@@ -1,0 +1,25 @@
+// The placing again of a block's lines that a forced page break of the script's pass leaves open: its lines are
+// placed as the pass reads them, so that a block broken on several pages places each line once per break rather
+// than all the lines after each break.
+#pragma once
+
+#include "text-engine/txeBlockReplacement.h"
+
+#include <cstdint>
+#include <optional>
+
+class OBPendingPlacement {
+public:
+    // The line at the position goes onto a new page and the block's later lines follow it, placed when reached. A
+    // placing still open is dropped: the new one starts from what it placed.
+    void Start(txeDocument* document, txeTextBlock* block, std::int32_t position);
+    // Before the block's line record at the index is read.
+    void Reach(const txeTextBlock* block, std::size_t index);
+    // Places the rest of the lines; nothing when no placing is open.
+    void Finish(txeDocument* document);
+    // Leaves the rest where it stood, for a layout of the block that places it again anyway.
+    void Drop() { mPlacing.reset(); }
+
+private:
+    std::optional<txeBlockReplacement> mPlacing;
+};
