@@ -24,6 +24,8 @@ using txeMemoryTag = std::int32_t;
 // Platform drawing objects are named by ids that the graphics layer hands out; 0 is none.
 using txePlatformPort = std::uint32_t;
 using txePlatformRegion = std::uint32_t;
+// A face at one size, named so that text can be measured in it without a port.
+using txeCountingFace = std::uint32_t;
 
 // An engine error code raised to a try frame (-108 out of memory, 257 purge freed too little, 258 no scratch file,
 // 522 no try frame, the mapped file codes, and the file codes of the file drivers).
