@@ -350,7 +350,7 @@ namespace {
 // An exclusion area anchored to the line's first character stands at the line's top.
 void MoveAnchoredExclusions(txeDocument* document, const txeLayoutState* state)
 {
-    if (document->thirdRuns == kTxeNoMemory)
+    if (state->noExclusions || document->thirdRuns == kTxeNoMemory)
         return;
     const std::int32_t offset = state->block->start + state->lineStart;
     const std::int32_t anchors = txeGetRecordCount(document->thirdRuns);
