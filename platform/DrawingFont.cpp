@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -108,8 +109,12 @@ public:
             mFont = font;
             mSize = size;
             mAdvance = advance;
-            for (std::size_t byte = 0; byte < advances.size(); ++byte)
+            mPrintablesStepOne = true;
+            for (std::size_t byte = 0; byte < advances.size(); ++byte) {
                 mSteps[byte] = advances[byte] == 0 ? 0 : advances[byte] == advance ? 1 : kOtherWidth;
+                if (!IsControl(static_cast<unsigned char>(byte)) && mSteps[byte] != 1)
+                    mPrintablesStepOne = false;
+            }
         }
         for (std::size_t advancing = mWholes.size(); advancing <= count; ++advancing) {
             const double units = static_cast<double>(advancing) * advance;
@@ -117,6 +122,8 @@ public:
         }
     }
     const std::array<std::uint8_t, 256>& Steps() const { return mSteps; }
+    // Whether every byte but the control bytes steps by one advance.
+    bool PrintablesStepOne() const { return mPrintablesStepOne; }
     const std::int32_t* Wholes() const { return mWholes.data(); }
 
 private:
@@ -124,15 +131,33 @@ private:
     double mSize = 0;
     double mAdvance = 0;
     std::array<std::uint8_t, 256> mSteps{};
+    bool mPrintablesStepOne = false;
     std::vector<std::int32_t> mWholes;
 };
 
 thread_local PitchPlaces tPitchPlaces;
 
-// The end of the stretch of bytes from the index that step by one advance each, tested four at a time while it lasts:
-// the steps of four are all one exactly when their bits and to one.
-std::size_t OneAdvanceEach(const unsigned char* bytes, std::size_t index, std::size_t count, const std::uint8_t* steps)
+// Whether any of eight bytes is a control byte: below 0x20, or 0x7F.
+bool HoldsControlByte(const unsigned char* bytes)
 {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, bytes, sizeof eight);
+    const std::uint64_t deletes = eight ^ (kOnes * 0x7F);
+    return ((((eight - kOnes * 0x20) & ~eight) | ((deletes - kOnes) & ~deletes)) & kHighBits) != 0;
+}
+
+// The end of the stretch of bytes from the index that step by one advance each: eight at a time while none is a
+// control byte, when that is enough to know; then four at a time, whose steps are all one exactly when their bits and
+// to one.
+std::size_t OneAdvanceEach(const unsigned char* bytes, std::size_t index, std::size_t count, const std::uint8_t* steps,
+                           bool printablesStepOne)
+{
+    if (printablesStepOne) {
+        while (index + 8 <= count && !HoldsControlByte(bytes + index))
+            index += 8;
+    }
     while (index + 4 <= count &&
            (steps[bytes[index]] & steps[bytes[index + 1]] & steps[bytes[index + 2]] & steps[bytes[index + 3]]) == 1)
         index += 4;
@@ -145,14 +170,15 @@ std::size_t OneAdvanceEach(const unsigned char* bytes, std::size_t index, std::s
 // of bytes of one advance each takes its places straight from the wholes. Kept out of line and uncloned, so that the
 // loops hold the tables in registers rather than working out the thread's cache again.
 [[gnu::noinline, gnu::noclone]] bool CountPlaces(std::string_view roman, const std::uint8_t* steps,
-                                                 const std::int32_t* wholes, std::int32_t* places)
+                                                 bool printablesStepOne, const std::int32_t* wholes,
+                                                 std::int32_t* places)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(roman.data());
     const std::size_t count = roman.size();
     std::size_t advancing = 0;
     places[0] = 0;
     for (std::size_t index = 0; index < count;) {
-        const std::size_t end = OneAdvanceEach(bytes, index, count, steps);
+        const std::size_t end = OneAdvanceEach(bytes, index, count, steps, printablesStepOne);
         std::copy(wholes + advancing + 1, wholes + advancing + 1 + (end - index), places + index + 1);
         advancing += end - index;
         index = end;
@@ -330,7 +356,7 @@ bool Font::FixedPitchPlaces(std::string_view roman, double size, std::int32_t* p
         return false;
     PitchPlaces& pitch = tPitchPlaces;
     pitch.Prepare(this, d->advances, advance, size, d->unitsPerEm, roman.size());
-    return CountPlaces(roman, pitch.Steps().data(), pitch.Wholes(), places);
+    return CountPlaces(roman, pitch.Steps().data(), pitch.PrintablesStepOne(), pitch.Wholes(), places);
 }
 
 FontInfo Font::Info(double size) const

@@ -10,6 +10,8 @@
 #include "text-engine/txeTextBlock.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -31,9 +33,10 @@ std::uint32_t LayoutClassAt(txeDocument* document, txeLayoutState* state, std::i
     };
     if (!txeClassIsByteOnly(document, state->walker.walkStyle, kLayoutMask))
         return classify();
-    std::uint32_t& known = state->byteClasses[state->text[place]];
+    const std::uint8_t byte = state->text[place];
+    std::uint32_t& known = state->byteClasses[byte];
     if (known == kTxeClassNotYetKnown)
-        known = classify();
+        known = document->globals->learntClasses.layout[byte] = classify();
     return known;
 }
 
@@ -340,6 +343,20 @@ txeLineStop& txeGetLineStop(std::vector<txeLineStop>& stops, std::int32_t positi
     return stop;
 }
 
+void txeRecallByteClasses(txeGlobals* globals, txeLayoutState* state)
+{
+    txeLearntClasses& learnt = globals->learntClasses;
+    if (std::memcmp(learnt.characterCodes, globals->characterCodes, sizeof learnt.characterCodes) != 0 ||
+        std::memcmp(learnt.specialCharacters, globals->specialCharacters, sizeof learnt.specialCharacters) != 0) {
+        std::memcpy(learnt.characterCodes, globals->characterCodes, sizeof learnt.characterCodes);
+        std::memcpy(learnt.specialCharacters, globals->specialCharacters, sizeof learnt.specialCharacters);
+        std::fill(std::begin(learnt.layout), std::end(learnt.layout), kTxeClassNotYetKnown);
+        std::fill(std::begin(learnt.breaks), std::end(learnt.breaks), kTxeClassNotYetKnown);
+    }
+    std::copy(std::begin(learnt.layout), std::end(learnt.layout), state->byteClasses.begin());
+    std::copy(std::begin(learnt.breaks), std::end(learnt.breaks), state->breakClasses.begin());
+}
+
 std::uint32_t txeLayoutClassAt(txeDocument* document, txeLayoutState* state, std::int32_t place)
 {
     return LayoutClassAt(document, state, place);
@@ -350,7 +367,7 @@ namespace {
 // An exclusion area anchored to the line's first character stands at the line's top.
 void MoveAnchoredExclusions(txeDocument* document, const txeLayoutState* state)
 {
-    if (document->thirdRuns == kTxeNoMemory)
+    if (state->noExclusions || document->thirdRuns == kTxeNoMemory)
         return;
     const std::int32_t offset = state->block->start + state->lineStart;
     const std::int32_t anchors = txeGetRecordCount(document->thirdRuns);

@@ -115,5 +115,9 @@ std::int32_t txeFreeSpans(txeDocument* document, const txeRect& band, std::int32
                           std::int32_t* nextTop);
 
 
+// Gives the state the byte classes learnt while laying out earlier blocks, once the globals' character codes and
+// special characters are checked to be those they were learnt under; else they are forgotten for these.
+void txeRecallByteClasses(txeGlobals* globals, txeLayoutState* state);
+
 // The class bits layout needs of the block character at the block-relative place.
 std::uint32_t txeLayoutClassAt(txeDocument* document, txeLayoutState* state, std::int32_t place);

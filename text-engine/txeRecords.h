@@ -24,6 +24,8 @@ using txeMemoryTag = std::int32_t;
 // Platform drawing objects are named by ids that the graphics layer hands out; 0 is none.
 using txePlatformPort = std::uint32_t;
 using txePlatformRegion = std::uint32_t;
+// A face at one size, named so that text can be measured in it without a port.
+using txeCountingFace = std::uint32_t;
 
 // An engine error code raised to a try frame (-108 out of memory, 257 purge freed too little, 258 no scratch file,
 // 522 no try frame, the mapped file codes, and the file codes of the file drivers).
@@ -913,6 +915,15 @@ inline constexpr int kTxeRightDoubleSpecial = 15;
 inline constexpr int kTxeReplacementSpecial = 17;  // stands for a byte the high-character table maps to 0
 inline constexpr int kTxeHookCount = 33;
 
+// The classes of byte values that line building has learnt, in the styles where a byte's class is the same wherever
+// it stands, with the character codes and special characters they were learnt under: those alone decide them.
+struct txeLearntClasses {
+    std::int16_t characterCodes[kTxeCharacterCodes];
+    std::uint8_t specialCharacters[kTxeSpecialCharacters][4];
+    std::uint32_t layout[256];  // under the mask layout asks, as the layout state's byte classes
+    std::uint32_t breaks[256];  // under the break mask, as its break classes
+};
+
 struct txeGlobals {
     txeMemoryGlobals* memory;
     std::int32_t settingA;
@@ -948,6 +959,7 @@ struct txeGlobals {
     txeEmbedCallback embedCallback;  // for objects read from files; null: the engine's default
     txeEmbedNotifyProc embedNotify;
     txeStylePrepareProc prepareInsertedStyle;
+    txeLearntClasses learntClasses;
 };
 
 // Records are moved as bytes between memory arrays and files.

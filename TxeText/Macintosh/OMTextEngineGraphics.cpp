@@ -8,6 +8,8 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -107,6 +109,8 @@ struct OMTextEngineGraphics::Private {
         int face = 0;
         const Drawing::Font* font = nullptr;
     } measured;
+    // The faces named for counting, each at its size; a face's name is its index plus one.
+    std::vector<std::pair<const Drawing::Font*, double>> counting;
 
     // The family named last and its number, known when each gives the other: the engine reads and sets a port's
     // text settings for every run.
@@ -354,6 +358,24 @@ bool OMTextEngineGraphics::FixedPitchPlaces(const std::uint8_t* text, std::int32
     const Drawing::TextState& state = Current().GetState().text;
     const std::string_view roman(reinterpret_cast<const char*>(text), static_cast<std::size_t>(count));
     return d->FaceOf(state).FixedPitchPlaces(roman, state.size, places);
+}
+
+txeCountingFace OMTextEngineGraphics::CountingFace() const
+{
+    const Drawing::TextState& state = Current().GetState().text;
+    const std::pair<const Drawing::Font*, double> named{&d->FaceOf(state), state.size};
+    auto found = std::find(d->counting.begin(), d->counting.end(), named);
+    if (found == d->counting.end())
+        found = d->counting.insert(found, named);
+    return static_cast<txeCountingFace>(found - d->counting.begin() + 1);
+}
+
+bool OMTextEngineGraphics::CountedPlaces(txeCountingFace face, const std::uint8_t* text, std::int32_t count,
+                                         std::int32_t* places) const
+{
+    const auto& [font, size] = d->counting.at(face - 1);
+    const std::string_view roman(reinterpret_cast<const char*>(text), static_cast<std::size_t>(count));
+    return font->FixedPitchPlaces(roman, size, places);
 }
 
 // Each glyph stands exactly where measuring put it, all of them in one drawing call: a PDF holds one text object

@@ -54,13 +54,17 @@ std::vector<std::int32_t> RoundedPositions(const Font& font, std::string_view ro
 // Sizes alternate so that each call finds the places of the size before it kept.
 TEST(DrawingFont, FixedPitchPlacesAreThePositionsRounded)
 {
-    const std::string longText = std::string(2500, 'x') + "\r" + std::string(1500, 'y');
+    std::vector<std::string> texts = {"ab\rc", "\r\r", "INT. HOUSE - DAY\xC9", "INT.\rHOUSE\r\r - DAY\r",
+                                      std::string(2500, 'x') + "\r" + std::string(1500, 'y')};
+    // A byte of no width at each place of a group of eight, among letters, blanks and bytes beyond ASCII.
+    for (const char control : {'\r', '\t', '\x1F', '\x7F'}) {
+        for (std::size_t at = 0; at <= 8; ++at)
+            texts.push_back(std::string("\xC9ab de~gh\xD2ijkl o").insert(at, 1, control));
+    }
     for (const int face : {0, int(Drawing::kBoldFace)}) {
         const Font& font = Font::Get(Font::kScriptFamily, face);
         for (const double size : {12.0, 10.0, 12.0, 13.0, 37.0, 9.5}) {
-            for (const std::string_view roman :
-                 {std::string_view("ab\rc"), std::string_view("\r\r"), std::string_view("INT. HOUSE - DAY\xC9"),
-                  std::string_view("INT.\rHOUSE\r\r - DAY\r"), std::string_view(longText)}) {
+            for (const std::string_view roman : texts) {
                 std::vector<std::int32_t> places(roman.size() + 1, -1);
                 ASSERT_TRUE(font.FixedPitchPlaces(roman, size, places.data())) << size << ' ' << roman.size();
                 EXPECT_EQ(places, RoundedPositions(font, roman, size)) << size << ' ' << roman.substr(0, 20);

@@ -185,6 +185,26 @@ TEST_F(txeLayoutTest, LinesBreakAtTheLastBlankThatFitsAndInsideWordsTooLong)
     }
 }
 
+TEST_F(txeLayoutTest, ClassesLearntInEarlierLayoutsGiveWayToNewCharacterCodesAndSpecialCharacters)
+{
+    // A control byte that ends no line until the codes make it the line end.
+    SetText("ab\x0B" "cd");
+    LayOut();
+    EXPECT_EQ(Starts(), (std::vector<std::int32_t>{0}));
+    mGlobals.characterCodes[kTxeLineEndCode - 1] = 0x0B;
+    LayOutAgain();
+    EXPECT_EQ(Starts(), (std::vector<std::int32_t>{0, 3}));
+
+    // A word cut where it overflows until the character inside it is made the hyphen, after which it may break.
+    SetText("abcd~efghijk");
+    txeForgetDocumentPositions(mDocument);
+    LayOut();
+    EXPECT_EQ(Starts(), (std::vector<std::int32_t>{0, 9}));
+    mGlobals.specialCharacters[kTxeHyphenSpecial - 1][1] = '~';
+    LayOutAgain();
+    EXPECT_EQ(Starts(), (std::vector<std::int32_t>{0, 5}));
+}
+
 TEST_F(txeLayoutTest, TabsEndTheirSegmentAtTheStopAndMoveTheTextAfterThem)
 {
     SetArea({{0, 0, 1000, 120}});

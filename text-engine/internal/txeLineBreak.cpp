@@ -138,9 +138,10 @@ private:
     std::int32_t Length() const { return mBlock->end - mBlock->start; }
     std::uint32_t ByteClass(std::int32_t position) const
     {
-        std::uint32_t& known = mDocument->breakClasses[mText[position]];
+        const std::uint8_t byte = mText[position];
+        std::uint32_t& known = mDocument->breakClasses[byte];
         if (known == kTxeClassNotYetKnown)
-            known = Classify(position, kTxeBreakMask);
+            known = mDocument->globals->learntClasses.breaks[byte] = Classify(position, kTxeBreakMask);
         return known;
     }
     bool InOneByteOnlyRun(std::int32_t first, std::int32_t last) const

@@ -274,6 +274,7 @@ void txeBeginBlockLayout(txeDocument* document, txeLayoutState* state)
     state->insetsPage = -1;
     state->paragraphsBreakPages = AnyParagraphBreaksPage(document);
     state->noExclusions = NoExclusions(document);
+    txeRecallByteClasses(document->globals, state);
     txeShapeBounds(&state->areaBounds, document->pageArea);
 
     // The line the block's next line follows: within the block, or the last one of the blocks before it.

@@ -59,23 +59,38 @@ private:
     txeRunWalker mWalker{};
 };
 
-// The chunk limit of each style a range meets, measured once: it depends only on what the style sets on the port.
-class ChunkLimits {
+// What measuring needs of each style a range meets, learnt once with the style applied to the port: its chunk
+// limit, and the face its places are counted in when they can be. A face learnt stands for its style while every
+// style met applies itself as the engine does, which leaves the port's extras as they were.
+class StyleMeasures {
 public:
-    std::int32_t Of(txeDocument* document, MeasuringWalk& walker)
+    struct Measures {
+        std::int32_t chunkLimit = 0;
+        txeCountingFace face = 0;
+    };
+
+    Measures Of(txeDocument* document, MeasuringWalk& walker)
     {
         const Key key{walker->walkStyle, walker->walkClass};
-        for (const auto& [known, limit] : mKnown) {
+        for (const auto& [known, measures] : mKnown) {
             if (known == key)
-                return limit;
+                return measures;
         }
         walker.SetPort();
-        return mKnown.emplace_back(key, txeMeasureChunkLimit(document, walker.get())).second;
+        const txeStyleRecord* style = walker->walkStyle;
+        if (style->styleProcs.setPort != txeSetPortStyle || style->styleProcs.charPositions != txeMeasureText) {
+            mCounts = false;
+            for (auto& [known, measures] : mKnown)
+                measures.face = 0;
+        }
+        const txeCountingFace face = mCounts ? txeCountingFaceOfPort(style) : 0;
+        return mKnown.emplace_back(key, Measures{txeMeasureChunkLimit(document, walker.get()), face}).second;
     }
 
 private:
     using Key = std::pair<const txeStyleRecord*, std::uint16_t>;
-    std::vector<std::pair<Key, std::int32_t>> mKnown;
+    std::vector<std::pair<Key, Measures>> mKnown;
+    bool mCounts = true;
 };
 
 // The chunks a block is measured in, from its start: each ends at the end of its style run, at the next boundary of
@@ -112,7 +127,7 @@ public:
         txeStyleRecord* style = mWalker->walkStyle;
         if (txeIsHiddenStyle(mDocument, style)) {
             std::fill(places + mStart + 1, places + End() + 1, places[mStart]);
-        } else {
+        } else if (!txeCountPlaces(mDocument, style, mMeasures.face, text + mStart, mCount, places + mStart)) {
             style->styleProcs.charPositions(mDocument, mWalker.get(), text + mStart, mCount, 0, places + mStart,
                                             nullptr, 0, 0, 0, 0);
         }
@@ -125,15 +140,16 @@ private:
         const std::int32_t boundary = std::min({mLength - mStart, mWalker->walkNextStyleRun->runStart - offset,
                                                 DistanceToMarkBoundary(mWalker->walkMarkA, offset),
                                                 DistanceToMarkBoundary(mWalker->walkMarkB, offset)});
-        const std::int32_t limit = mLimits.Of(mDocument, mWalker);
-        mCount = std::min(boundary, limit);
-        mEndsAtLimit = limit < boundary;
+        mMeasures = mStyles.Of(mDocument, mWalker);
+        mCount = std::min(boundary, mMeasures.chunkLimit);
+        mEndsAtLimit = mMeasures.chunkLimit < boundary;
     }
 
     txeDocument* mDocument;
     std::int32_t mLength;
     MeasuringWalk mWalker;
-    ChunkLimits mLimits;
+    StyleMeasures mStyles;
+    StyleMeasures::Measures mMeasures;
     std::int32_t mStart = 0;
     std::int32_t mCount = 0;
     bool mEndsAtLimit = false;

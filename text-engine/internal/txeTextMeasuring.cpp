@@ -103,19 +103,23 @@ void SpreadOverCharacters(const std::uint8_t* text, std::int32_t count, std::int
     }
 }
 
+// The first optional break from the place on, or the end. Most text holds none, so the search runs at the library's
+// speed.
+const std::uint8_t* NextOptionalBreak(const txeGlobals* globals, const std::uint8_t* from, const std::uint8_t* end)
+{
+    const void* found =
+        std::memchr(from, txeCharacterCode(globals, kOptionalBreakCode), static_cast<std::size_t>(end - from));
+    return found != nullptr ? static_cast<const std::uint8_t*>(found) : end;
+}
+
 // An optional break measures as wide as the hyphen it is drawn as at a line end.
 void GiveOptionalBreaksHyphenWidth(const txeGlobals* globals, const std::uint8_t* text, std::int32_t count,
                                    std::int32_t* positions)
 {
-    const std::uint8_t optionalBreak = txeCharacterCode(globals, kOptionalBreakCode);
     std::int32_t hyphen[2];
     const std::uint8_t* end = text + count;
-    // Most text holds none, so the search runs at the library's speed.
-    const auto next = [&](const std::uint8_t* from) {
-        const void* found = std::memchr(from, optionalBreak, static_cast<std::size_t>(end - from));
-        return found != nullptr ? static_cast<const std::uint8_t*>(found) : end;
-    };
-    for (const std::uint8_t* at = next(text); at != end; at = next(at + 1)) {
+    for (const std::uint8_t* at = NextOptionalBreak(globals, text, end); at != end;
+         at = NextOptionalBreak(globals, at + 1, end)) {
         const auto index = static_cast<std::int32_t>(at - text);
         const std::uint8_t hyphenCharacter = txeSpecialCharacter(globals, kHyphen);
         txeMeasurePiece(&hyphenCharacter, 1, 0, hyphen);
@@ -342,6 +346,37 @@ void txeMeasureText(txeDocument* document, txeRunWalker* walker, const std::uint
         if (checkTypes)
             TypesOf(globals, text + start, length, types + start);
     });
+}
+
+txeCountingFace txeCountingFaceOfPort(const txeStyleRecord* style)
+{
+    if (style->styleProcs.setPort != txeSetPortStyle || style->styleProcs.charPositions != txeMeasureText)
+        return 0;
+    const txePlatformGraphics& graphics = txeGraphics();
+    const txeTextSettings settings = graphics.TextSettings();
+    if (settings.spaceExtra != 0 || settings.charExtra != 0)
+        return 0;
+    return graphics.CountingFace();
+}
+
+bool txeCountPlaces(txeDocument* document, const txeStyleRecord* style, txeCountingFace face,
+                    const std::uint8_t* text, std::int32_t count, std::int32_t* positions)
+{
+    // Text measured piece by piece in other styles, or an optional break measured as a hyphen, needs the port.
+    const txeGlobals* globals = document->globals;
+    if (face == 0 || count <= 0 || (style->styleFlags & (kTxeStyleNoWidth | kTxeStyleNoWidthToo)) ||
+        style->styleValues[kTxeSmallCapsValue] != 0 || NextOptionalBreak(globals, text, text + count) != text + count)
+        return false;
+    const txeCaseMapped mapped(document->globals, style, text, count);
+    const std::int32_t origin = positions[0];
+    if (!txeGraphics().CountedPlaces(face, mapped.Text(), count, positions)) {
+        positions[0] = origin;
+        return false;
+    }
+    for (std::int32_t index = 1; index <= count; ++index)
+        positions[index] += origin;
+    positions[0] = origin;
+    return true;
 }
 
 std::int32_t txeScaleCorrection(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text,

@@ -9,6 +9,21 @@
 
 #include <gtest/gtest.h>
 
+// The graphics layer with counting a test can turn off, so that every text is measured on the port.
+class OMSwitchableCountingGraphics : public OMTextEngineGraphics {
+public:
+    txeCountingFace CountingFace() const override { return counts ? OMTextEngineGraphics::CountingFace() : 0; }
+    bool CountedPlaces(txeCountingFace face, const std::uint8_t* text, std::int32_t count,
+                       std::int32_t* places) const override
+    {
+        const bool countedAll = OMTextEngineGraphics::CountedPlaces(face, text, count, places);
+        counted += countedAll ? count : 0;
+        return countedAll;
+    }
+    bool counts = true;
+    mutable std::int32_t counted = 0;  // characters whose places were counted
+};
+
 class OMTextEngineFixture : public testing::Test {
 protected:
     void SetUp() override
@@ -30,7 +45,7 @@ protected:
         txeInstallPlatformGraphics(nullptr);
     }
 
-    OMTextEngineGraphics mGraphics;
+    OMSwitchableCountingGraphics mGraphics;
     Drawing::ImagePort mImage{200, 40};
     txeMemoryGlobals mMemory{};
     txeGlobals mGlobals{};
