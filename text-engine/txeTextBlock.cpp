@@ -264,6 +264,7 @@ bool txeRebalanceBlocks(txeDocument* document)
     const std::int32_t passCount = txeGetRecordCount(document->blocks);
     Blocks blocks(document->blocks);
     bool changed = false;
+    bool merged = false;
     std::int32_t index = 0;
     for (std::int32_t examined = 1; examined <= passCount && index < txeGetRecordCount(document->blocks);
          ++examined) {
@@ -288,13 +289,16 @@ bool txeRebalanceBlocks(txeDocument* document)
         }
         const std::int32_t before = txeGetRecordCount(document->blocks);
         MergeBlock(document, blocks, index);
-        if (txeGetRecordCount(document->blocks) == before)
+        if (txeGetRecordCount(document->blocks) == before) {
             ++index;
-        else
+        } else {
             changed = true;
+            merged = true;
+        }
     }
     document->insertedSinceRebalance = 0;
-    if (changed)
+    // Splits only grow the array, whose spare room the next split takes: it is given back only after merges.
+    if (merged)
         txeCompactMemory(document->blocks);
     return changed;
 }

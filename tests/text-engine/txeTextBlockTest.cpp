@@ -99,6 +99,8 @@ TEST_F(txeTextBlockTest, FlaggedAndEmptyBlocksMergeIntoTheNext)
             FlagBlock(c.flagged, kTxeBlockMergeNext);
         EXPECT_TRUE(txeRebalanceBlocks(mDocument));
         ASSERT_EQ(BlockCount(), static_cast<std::int32_t>(c.merged.size()));
+        // The room of the blocks merged away is given back.
+        EXPECT_EQ(txeGetMemoryHeader(mDocument->blocks).allocatedCount, BlockCount());
         for (std::int32_t index = 0; index < BlockCount(); ++index)
             EXPECT_EQ(BlockText(index), c.merged[static_cast<std::size_t>(index)]);
         AllText();

@@ -1,5 +1,7 @@
 #include "Common/file-formats/xml-script/OBXMLSPParagraphBatch.h"
 
+#include <algorithm>
+
 bool OBXMLSPParagraphBatch::Kind::operator==(const Kind& other) const
 {
     return element == other.element && desc == other.desc && fonts == other.fonts;
@@ -19,19 +21,27 @@ bool OBXMLSPParagraphBatch::Append(const Kind& kind, std::span<const std::string
         return false;
     RefreshEnd();
     const std::optional<OBTxeAppendedText::EndState>& end = mAppended.End();
-    if (!end)
+    const std::vector<std::size_t>* places = PlacesOf(kind.element);
+    if (!end || places == nullptr)
         return false;
-    for (std::size_t place = 0; place < mLearnt.size(); ++place) {
+    for (const std::size_t place : *places) {
         Learnt& learnt = mLearnt[place];
         // Kinds of one element differ mostly in the end they start from, which is known once a pair: the formats
         // are compared last.
-        if (learnt.kind.element == kind.element && StartsFromEnd(place, *end) && learnt.kind == kind) {
+        if (StartsFromEnd(place, *end) && learnt.kind == kind) {
             mAppended.Append(learnt.formats, pieces);
             mEndFrom = &learnt;
             return true;
         }
     }
     return false;
+}
+
+std::vector<std::size_t>* OBXMLSPParagraphBatch::PlacesOf(const OBElement* element)
+{
+    const auto found = std::find_if(mPlaces.begin(), mPlaces.end(),
+                                    [element](const auto& places) { return places.first == element; });
+    return found == mPlaces.end() ? nullptr : &found->second;
 }
 
 bool OBXMLSPParagraphBatch::StartsFromEnd(std::size_t place, const OBTxeAppendedText::EndState& end)
@@ -68,8 +78,14 @@ void OBXMLSPParagraphBatch::DidEditParagraph(const Kind* kind, std::int32_t mark
         mAppended.ReadEndOfText();
         return;
     }
-    if (auto formats = mAppended.LearnLastParagraph(mBefore, markStart, pieceLengths))
-        mLearnt.push_back({*kind, std::move(*formats)});
+    auto formats = mAppended.LearnLastParagraph(mBefore, markStart, pieceLengths);
+    if (!formats)
+        return;
+    std::vector<std::size_t>* places = PlacesOf(kind->element);
+    if (places == nullptr)
+        places = &mPlaces.emplace_back(kind->element, std::vector<std::size_t>()).second;
+    places->push_back(mLearnt.size());
+    mLearnt.push_back({*kind, std::move(*formats)});
 }
 
 void OBXMLSPParagraphBatch::WillReadElement()

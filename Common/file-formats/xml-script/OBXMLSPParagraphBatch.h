@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class OBElement;
@@ -67,6 +68,8 @@ private:
     static constexpr std::size_t kMostKinds = 256;
 
     void RefreshEnd();
+    // The places of the learnt paragraphs of the element, in the order learnt; none before one was learnt.
+    std::vector<std::size_t>* PlacesOf(const OBElement* element);
     // Whether the learnt paragraph at that place starts from the end of the text.
     bool StartsFromEnd(std::size_t place, const OBTxeAppendedText::EndState& end);
     // The end of the text is taken as the text has it, not as a learnt paragraph left it.
@@ -78,6 +81,8 @@ private:
     std::int32_t mEditDepth = 0;
     // Appended paragraphs refer to the formats, so they never move.
     std::deque<Learnt> mLearnt;
+    // A paragraph is matched among the learnt ones of its element alone.
+    std::vector<std::pair<const OBElement*, std::vector<std::size_t>>> mPlaces;
     // The learnt paragraph appended last while the end of the text is still the one it left; none otherwise.
     Learnt* mEndFrom = nullptr;
     Plain mPlain;

@@ -55,6 +55,7 @@ class OBBuiltXML::TreeBuilder : public OBXercesTreeReader::Builder {
 public:
     explicit TreeBuilder(OBBuiltXML& xml) : mNodes(xml.mNodes) { mNodes.emplace_back(OBXMLNodeType::kDocument); }
 
+    void Reserve(std::size_t tags, std::size_t) override { mNodes.reserve(MostNodes(tags)); }
     void StartElement(std::u16string_view name, const OBXercesTreeReader::Attributes& attributes) override
     {
         Node element(OBXMLNodeType::kElement, std::u16string(name));

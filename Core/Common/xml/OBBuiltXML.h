@@ -90,7 +90,6 @@ private:
     Index RequireParentForChild() const;
     Node* CurrentElement();
     const Node* CurrentElement() const;
-    void Reserve(std::string_view bytes) { mNodes.reserve(MostNodes(bytes)); }
     void Take(OBBuiltXML&& read);
     // It answers for itself.
     static OBXML* Answering() { return nullptr; }

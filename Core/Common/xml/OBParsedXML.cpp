@@ -26,6 +26,12 @@ public:
         mLastChildren.push_back(kNone);
     }
 
+    void Reserve(std::size_t tags, std::size_t bytes) override
+    {
+        mXML.mNodes.reserve(MostNodes(tags));
+        // No text holds more characters than its bytes.
+        mXML.mCharacters.reserve(bytes);
+    }
     void StartElement(std::u16string_view name, const OBXercesTreeReader::Attributes& attributes) override
     {
         Node element(OBXMLNodeType::kElement);
@@ -227,13 +233,6 @@ OBBuiltXML& OBParsedXML::Edited()
         mEdited = std::move(built);
     }
     return *mEdited;
-}
-
-void OBParsedXML::Reserve(std::string_view bytes)
-{
-    mNodes.reserve(MostNodes(bytes));
-    // No text holds more characters than its bytes.
-    mCharacters.reserve(bytes.size());
 }
 
 void OBParsedXML::Take(OBParsedXML&& read)

@@ -66,7 +66,6 @@ private:
     OBBuiltXML& Edited();
     void Forget();
 
-    void Reserve(std::string_view bytes);
     void Take(OBParsedXML&& read);
     // Handed to the light tree at the first edit.
     OBXML* Answering() const;

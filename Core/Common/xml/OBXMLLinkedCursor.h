@@ -6,7 +6,7 @@
 //   FindAttribute(name), the value of the current element's attribute, if it has it;
 //   VisitAttributes(visit), which hands visit(name, value) each attribute of the current element, if it is one;
 //   Answering(), the cursor it handed its document to, which answers in its place from then on; null until then;
-//   TreeBuilder, built on a tree to read into it; Reserve(bytes), room in a tree for what the bytes make;
+//   TreeBuilder, built on a tree to read into it, which makes room in it for what the bytes make;
 //   Take(Tree&&), which takes over the document of a tree read whole.
 // It may give its own TypeOf and ElementsIn in place of the cursor's.
 #pragma once
@@ -82,14 +82,7 @@ protected:
 
     // Each tag makes at most one element and one text after it: a tree reserved for this many nodes is never moved
     // while it grows, and what it leaves unused is never touched.
-    static std::size_t MostNodes(std::string_view bytes)
-    {
-        // Tags are sparse in a script: the search skips to each.
-        std::size_t tags = 0;
-        for (std::size_t at = bytes.find('<'); at != std::string_view::npos; at = bytes.find('<', at + 1))
-            ++tags;
-        return 2 * tags + 2;
-    }
+    static std::size_t MostNodes(std::size_t tags) { return 2 * tags + 2; }
     // Takes over the document of the tree, its root current.
     void Adopt(Tree&& read);
     // As the DOM names a node of the type whose own name is `name`.
@@ -125,7 +118,6 @@ OBXercesTreeReader::Result OBXMLLinkedCursor<Tree>::ParseLight(std::string_view 
 {
     OBXercesXMLFactory::InitialiseLibrary();
     Tree read;
-    read.Reserve(bytes);
     typename Tree::TreeBuilder builder(read);
     OBXercesTreeReader reader;
     const OBXercesTreeReader::Result result = reader.ReadBytes(bytes, builder, mParseProblem);

@@ -29,17 +29,19 @@ std::u16string ToUTF16Path(const std::string& path)
 
 // Attribute values and text hold no "<", so the longest stretch without one bounds them all but
 // sections of character data, which the parse counts itself.
-bool OBXercesGuardedParser::HoldsOverlongText(std::string_view bytes)
+std::optional<std::size_t> OBXercesGuardedParser::CountTags(std::string_view bytes)
 {
+    std::size_t tags = 0;
     std::size_t start = 0;
     while (start < bytes.size()) {
         const std::size_t next = bytes.find('<', start);
         const std::size_t end = next == std::string_view::npos ? bytes.size() : next;
         if (end - start > kMaximumTextLength)
-            return true;
+            return std::nullopt;
+        tags += next == std::string_view::npos ? 0 : 1;
         start = end + 1;
     }
-    return false;
+    return tags;
 }
 
 OBXercesGuardedParser::OBXercesGuardedParser(std::optional<std::string> trustedSchemaPath)
@@ -59,7 +61,7 @@ bool OBXercesGuardedParser::ParseBytes(std::string_view bytes)
     mDepth = 0;
     mTextLength = 0;
     mElementsRead = 0;
-    if (HoldsOverlongText(bytes))
+    if (!CountTags(bytes))
         return false;
     const MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(),
                                    "OBXMLStream", false);

@@ -34,8 +34,9 @@ public:
 
     // True when the whole document was read without any error reported and without being refused.
     [[nodiscard]] bool ParseBytes(std::string_view bytes);
-    // Whether a run of text or an attribute value exceeds what a parse reads, so that it need not start.
-    [[nodiscard]] static bool HoldsOverlongText(std::string_view bytes);
+    // How many tags the bytes hold; none when a run of text or an attribute value exceeds what a parse reads, so
+    // that it need not start.
+    [[nodiscard]] static std::optional<std::size_t> CountTags(std::string_view bytes);
     // The order of the attributes of the document read, for its new owner.
     OBXercesAttributeOrder TakeAttributeOrder() { return std::move(mAttributeOrder); }
     // The elements of the document read, those of its entities' expansions included.

@@ -8,6 +8,8 @@
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/XMLException.hpp>
 
+#include <optional>
+
 XERCES_CPP_NAMESPACE_USE
 
 OBXercesTreeReader::OBXercesTreeReader()
@@ -50,8 +52,10 @@ OBXercesTreeReader::Result OBXercesTreeReader::Read(std::string_view bytes, Buil
     mBuilder = &builder;
     mDepth = 0;
     mTextLength = 0;
-    if (OBXercesGuardedParser::HoldsOverlongText(bytes))
+    const std::optional<std::size_t> tags = OBXercesGuardedParser::CountTags(bytes);
+    if (!tags)
         return Result::kRefused;
+    builder.Reserve(*tags, bytes.size());
     MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), "OBXMLStream", false);
     // The bytes outlive the parse: the scanner reads them where they lie.
     source.setCopyBufToStream(false);

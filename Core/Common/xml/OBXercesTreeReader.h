@@ -24,6 +24,8 @@ public:
     // What the reader builds the tree through.
     class Builder {
     public:
+        // Called once before the document's first node, with the tags of its bytes.
+        virtual void Reserve(std::size_t tags, std::size_t bytes) = 0;
         virtual void StartElement(std::u16string_view name, const Attributes& attributes) = 0;
         virtual void EndElement() = 0;
         virtual void Characters(std::u16string_view text) = 0;
