@@ -237,6 +237,28 @@ txeLineRecord& OpenRecord(txeLayoutState* state, std::int32_t start, std::uint16
     return record;
 }
 
+// txeAddRunHeight for the line's first segment, whose height and baseline its style and paragraph alone decide:
+// worked out once for each pair met in turn.
+void AddFirstRunHeight(txeDocument* document, txeLayoutState* state, std::int32_t* maxima, txeLineRecord* record)
+{
+    txeFirstSegmentHeights& known = state->firstHeights;
+    if (known.style != state->walker.walkStyle || known.paragraph != state->walker.walkPar) {
+        txeRect line = state->line;
+        line.bottom = line.top;
+        known.style = state->walker.walkStyle;
+        known.paragraph = state->walker.walkPar;
+        std::fill(std::begin(known.maxima), std::end(known.maxima), 0);
+        txeAddRunHeight(document, &state->walker, &known.maxima[0], &known.maxima[1], &known.maxima[2], record, 0,
+                        &line);
+        known.height = line.bottom - line.top;
+        known.baseline = record->baseline;
+    }
+    std::copy(std::begin(known.maxima), std::end(known.maxima), maxima);
+    state->line.bottom = state->line.top + known.height;
+    record->bounds.bottom = state->line.bottom;
+    record->baseline = known.baseline;
+}
+
 // Cuts [lineStart, end) into segments at style runs, stops and where the run length hook says; the line may end
 // earlier. Text after a stop moves right by the width the stop adds.
 std::int32_t BuildSegments(txeDocument* document, txeLayoutState* state, std::uint16_t firstFlags, std::int32_t end,
@@ -277,8 +299,11 @@ std::int32_t BuildSegments(txeDocument* document, txeLayoutState* state, std::ui
             record.flags |= kTxeLineRightToLeft;
         if (txeIsHiddenStyle(document, style))
             record.flags |= kTxeLineHidden;
-        txeAddRunHeight(document, &state->walker, &maxima[0], &maxima[1], &maxima[2], &record,
-                        state->recordsInLine - 1, &state->line);
+        if (state->recordsInLine == 1)
+            AddFirstRunHeight(document, state, maxima, &record);
+        else
+            txeAddRunHeight(document, &state->walker, &maxima[0], &maxima[1], &maxima[2], &record,
+                            state->recordsInLine - 1, &state->line);
         if (state->walker.walkPar->alignment == kJustified && HoldsJustifiedGap(document, state, place, place + length))
             record.flags |= kTxeLineInnerBlank;
         record.bounds.right = state->line.left + shift + state->positions[place + length] - base;

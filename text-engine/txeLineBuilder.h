@@ -33,6 +33,15 @@ struct txeLinePart {
     std::size_t span = 0;
 };
 
+// What a line's first segment takes from its style and paragraph alone: the height and baseline it gives the line.
+struct txeFirstSegmentHeights {
+    const txeStyleRecord* style = nullptr;  // none learnt yet
+    const txeParRecord* paragraph = nullptr;
+    std::int32_t maxima[3] = {0, 0, 0};  // above, descent and below, as txeAddRunHeight carries them
+    std::int32_t height = 0;
+    std::int16_t baseline = 0;
+};
+
 // What a byte's layout class is before it is first asked for.
 inline constexpr std::uint32_t kTxeClassNotYetKnown = 0xFFFFFFFF;
 
@@ -60,6 +69,8 @@ struct txeLayoutState {
     std::array<std::uint32_t, 256> byteClasses = txeUnknownByteClasses();
     // The same for the classes a line break looks at, which the word break hook asks for character by character.
     std::array<std::uint32_t, 256> breakClasses = txeUnknownByteClasses();
+    // Learnt from the last line that began in another style or paragraph; most lines begin in the one before's.
+    txeFirstSegmentHeights firstHeights;
     std::vector<txeLineStop> stops;  // of the line being built, in order of position
     // The free room beside exclusion areas in the band of the line being refilled around them, left to right.
     std::vector<txeRect> spans;

@@ -275,6 +275,8 @@ void txeBeginBlockLayout(txeDocument* document, txeLayoutState* state)
     state->paragraphsBreakPages = AnyParagraphBreaksPage(document);
     state->noExclusions = NoExclusions(document);
     txeRecallByteClasses(document->globals, state);
+    // Styles may have changed since the state's last block.
+    state->firstHeights = {};
     txeShapeBounds(&state->areaBounds, document->pageArea);
 
     // The line the block's next line follows: within the block, or the last one of the blocks before it.
