@@ -223,8 +223,7 @@ void OBSPTextPagination::BlockLaidOut(txeDocument* document, txeTextBlock* block
         block->blockWord3 = 0;
     const Pass pass{document, block, changed, end};
     const StPass inPass(mPassDepth, mPending);
-    mLockedBreaks.clear();
-    ForceLockedBreaks(pass);
+    ForceLockedBreaks(pass, block->start - 1, block->end);
     if (!mText.GetPaginationEnabled())
         return;
     if (mText.GetForcedBreaks() != nullptr) {
@@ -505,7 +504,8 @@ void OBSPTextPagination::ForcePageBreak(const Pass& pass, Remember remember, std
     else
         RepageFrom(pass.document, pass.block, pass.changed, position);
     LowerChangedStart(pass, position);
-    ReforceLockedBreaks(pass, position);
+    // The locked starts after the break, up to where the engine laid out.
+    ForceLockedBreaks(pass, position, std::min(pass.end + 1, pass.block->end));
 }
 
 void OBSPTextPagination::RepageFrom(txeDocument* document, txeTextBlock* block, txeChangedRange* changed,
@@ -523,20 +523,14 @@ void OBSPTextPagination::ReforcePageBreaks(const Pass& pass)
     }
 }
 
-void OBSPTextPagination::ForceLockedBreaks(const Pass& pass)
+void OBSPTextPagination::ForceLockedBreaks(const Pass& pass, std::int32_t after, std::int32_t end)
 {
+    // Read from the locked pages each time rather than kept: a pass nested in this one, for this block or one
+    // beside it, forces its own block's starts in between.
     const OBLockedPageMgr& lockedPages = mText.Data().Data().mLockedPageMgr;
-    if (!lockedPages.HasLockedPages())
-        return;
-    std::int32_t after = pass.block->start - 1;
-    for (;;) {
-        const std::int32_t boundary = lockedPages.NextBoundary(after, {pass.block->start, pass.block->end});
-        if (boundary < 0)
-            return;
-        mLockedBreaks.push_back(boundary);
+    for (std::int32_t boundary = after;
+         (boundary = lockedPages.NextBoundary(boundary, {pass.block->start, end})) >= 0;)
         ForceLockedBreakAt(pass, boundary);
-        after = boundary;
-    }
 }
 
 void OBSPTextPagination::ForceLockedBreakAt(const Pass& pass, std::int32_t boundary)
@@ -552,16 +546,6 @@ void OBSPTextPagination::ForceLockedBreakAt(const Pass& pass, std::int32_t bound
     RepageFrom(document, pass.block, pass.changed, boundary);
     if (pass.changed)
         pass.changed->start = pass.block->start;
-}
-
-void OBSPTextPagination::ReforceLockedBreaks(const Pass& pass, std::int32_t after)
-{
-    if (!mText.Data().Data().mLockedPageMgr.HasLockedPages())
-        return;
-    for (const std::int32_t boundary : mLockedBreaks) {
-        if (boundary > after && boundary <= pass.end && boundary <= pass.block->end)
-            ForceLockedBreakAt(pass, boundary);
-    }
 }
 
 void OBSPTextPagination::LowerChangedStart(const Pass& pass, std::int32_t position) const

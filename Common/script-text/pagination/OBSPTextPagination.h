@@ -88,9 +88,9 @@ private:
     // Whether the split at the position, new, starts a page, or was just taken back.
     enum class Split { StartsPage, Undone };
     void RebreakLines(const Pass& pass, std::int32_t position, Split split);
-    void ForceLockedBreaks(const Pass& pass);
+    // Keeps each locked page start after `after` and before `end` in the block at the top of a page.
+    void ForceLockedBreaks(const Pass& pass, std::int32_t after, std::int32_t end);
     void ForceLockedBreakAt(const Pass& pass, std::int32_t boundary);
-    void ReforceLockedBreaks(const Pass& pass, std::int32_t after);
     // A full rebuild without the splits of the block's last pass, whose own hook paginates again.
     void RebuildWithoutSplits(const Pass& pass);
     // With pagination off, below the block before's last line; its breaks are its own pass's to make.
@@ -107,7 +107,6 @@ private:
     std::vector<std::int32_t> mForcedBreaks;
     // The splits of this pass; lines end there while the block is broken again.
     std::vector<std::int32_t> mSentenceBreaks;
-    std::vector<std::int32_t> mLockedBreaks;
     bool mBrokeInEarlierBlock = false;
     // A block beside is being paginated again for this one: it does not look further.
     bool mRevisiting = false;

@@ -438,6 +438,18 @@ struct ShortcutCase {
 
 class OBSPTextShortcutTest : public OBSPTextBlockIndependenceTest, public testing::WithParamInterface<ShortcutCase> {
 protected:
+    // The page starts, each locked page starting one.
+    std::vector<std::int32_t> Step()
+    {
+        std::vector<std::int32_t> pageStarts = PageStartOffsets();
+        const std::vector<OBPageRun>& runs = Text().Data().Data().mLockedPageMgr.GetRuns();
+        for (std::size_t run = 1; run < runs.size(); ++run) {
+            EXPECT_TRUE(!runs[run].IsPlaced() ||
+                        std::binary_search(pageStarts.begin(), pageStarts.end(), runs[run].GetPosition()))
+                << "locked page " << run << " starts at " << runs[run].GetPosition() << ", off a page's top";
+        }
+        return pageStarts;
+    }
     // The starts of the pages after each step of a history, the pattern repeated to fill a few dozen pages.
     std::vector<std::vector<std::int32_t>> History(bool shortcuts)
     {
@@ -463,15 +475,19 @@ protected:
             if (paragraphs[index].first == OBElement::kSceneHeading)
                 Text().SetParagraphDesc(newPage, OBRangeSpec(starts[index], starts[index]));
         }
-        steps.push_back(PageStartOffsets());
+        steps.push_back(Step());
         for (const std::size_t paragraph : {starts.size() / 3, starts.size() / 2, starts.size() - 2}) {
             Text().InsertText("abc. abcd abcd abcd\r", OBRangeSpec(starts[paragraph]), false, false);
-            steps.push_back(PageStartOffsets());
+            steps.push_back(Step());
         }
         Text().LayOutAgain();
-        steps.push_back(PageStartOffsets());
+        steps.push_back(Step());
         Text().Data().Data().mLockedPageMgr.Unlock(OBLockedPageMgr::UnlockScope::All);
         Clear();
+        // The empty text keeps its first paragraph's new page, which text typed next would take on.
+        OBParagraphDesc noNewPage;
+        noNewPage.SetNewPage(false);
+        Text().SetParagraphDesc(noNewPage, OBRangeSpec(0, 0));
         Text().Pagination().SetTakesShortcuts(true);
         return steps;
     }
@@ -513,7 +529,11 @@ INSTANTIATE_TEST_SUITE_P(
         ShortcutCase{"ManySplitsInOneBlock",
                     {{kAction, {4, 2}}, {OBElement::kCharacter, {1}}, {OBElement::kDialogue, {7, 3, 5}},
                      {OBElement::kCharacter, {1}}, {OBElement::kParenthetical, {2}}, {OBElement::kDialogue, {4}}},
-                    true, ShortcutCase::Then::Nothing, ShortcutCase::Blocks::One}),
+                    true, ShortcutCase::Then::Nothing, ShortcutCase::Blocks::One},
+        ShortcutCase{"OneBlockWithForcedPageBreaks",
+                    {{OBElement::kSceneHeading, {1}}, {kAction, {8, 4}}, {OBElement::kCharacter, {1}},
+                     {OBElement::kDialogue, {5}}},
+                    true, ShortcutCase::Then::NewPageAtEveryHeading, ShortcutCase::Blocks::One}),
     [](const testing::TestParamInfo<ShortcutCase>& info) { return std::string(info.param.name); });
 
 // A paragraph longer than a block keeps its lines whole in one block, so its page breaks fall as in one block; only
