@@ -85,7 +85,7 @@ void OBXMLSPParagraphBatch::DidEditParagraph(const Kind* kind, std::int32_t mark
     if (places == nullptr)
         places = &mPlaces.emplace_back(kind->element, std::vector<std::size_t>()).second;
     places->push_back(mLearnt.size());
-    mLearnt.push_back({*kind, std::move(*formats)});
+    mLearnt.push_back({*kind, std::move(*formats), {}});
 }
 
 void OBXMLSPParagraphBatch::WillReadElement()
