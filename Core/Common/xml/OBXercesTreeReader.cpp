@@ -16,14 +16,21 @@ XERCES_CPP_NAMESPACE_USE
 
 OBXercesTreeReader::OBXercesTreeReader()
 {
+    setXMLEntityResolver(this);
+    setDocumentHandler(&mUnusedHandler);
+    setDTDHandler(&mUnusedHandler);
+}
+
+// A new scanner takes over only some of the settings of the one it replaces: each is set again.
+void OBXercesTreeReader::UseScanner(const XMLCh* scanner)
+{
+    useScanner(scanner);
+    mWellFormedOnly = scanner == XMLUni::fgWFXMLScanner;
     setValidationScheme(SAXParser::Val_Never);
     setDoNamespaces(false);
     setDoSchema(false);
     setLoadExternalDTD(false);
-    setXMLEntityResolver(this);
     setDisableDefaultEntityResolution(true);
-    setDocumentHandler(&mUnusedHandler);
-    setDTDHandler(&mUnusedHandler);
 }
 
 OBXercesTreeReader::Result OBXercesTreeReader::ReadBytes(std::string_view bytes, Builder& builder,
@@ -85,8 +92,7 @@ bool OBXercesTreeReader::MayHoldDocumentType(std::string_view bytes)
 
 OBXercesTreeReader::Result OBXercesTreeReader::Scan(std::string_view bytes, const XMLCh* scanner)
 {
-    useScanner(scanner);
-    mWellFormedOnly = scanner == XMLUni::fgWFXMLScanner;
+    UseScanner(scanner);
     mDepth = 0;
     mTextLength = 0;
     MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), "OBXMLStream", false);

@@ -56,6 +56,7 @@ private:
 
     Result Read(std::string_view bytes, Builder& builder);
     Result Scan(std::string_view bytes, const XMLCh* scanner);
+    void UseScanner(const XMLCh* scanner);
     static bool MayHoldDocumentType(std::string_view bytes);
 
     XERCES_CPP_NAMESPACE::InputSource* resolveEntity(XERCES_CPP_NAMESPACE::XMLResourceIdentifier*) override;
