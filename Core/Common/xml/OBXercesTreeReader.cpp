@@ -7,6 +7,8 @@
 #include <xercesc/framework/XMLAttr.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLString.hpp>
+#include <xercesc/util/XMLUni.hpp>
 
 #include <optional>
 
@@ -14,14 +16,21 @@ XERCES_CPP_NAMESPACE_USE
 
 OBXercesTreeReader::OBXercesTreeReader()
 {
+    setXMLEntityResolver(this);
+    setDocumentHandler(&mUnusedHandler);
+    setDTDHandler(&mUnusedHandler);
+}
+
+// A new scanner takes over only some of the settings of the one it replaces: each is set again.
+void OBXercesTreeReader::UseScanner(const XMLCh* scanner)
+{
+    useScanner(scanner);
+    mWellFormedOnly = scanner == XMLUni::fgWFXMLScanner;
     setValidationScheme(SAXParser::Val_Never);
     setDoNamespaces(false);
     setDoSchema(false);
     setLoadExternalDTD(false);
-    setXMLEntityResolver(this);
     setDisableDefaultEntityResolution(true);
-    setDocumentHandler(&mUnusedHandler);
-    setDTDHandler(&mUnusedHandler);
 }
 
 OBXercesTreeReader::Result OBXercesTreeReader::ReadBytes(std::string_view bytes, Builder& builder,
@@ -50,12 +59,42 @@ OBXercesTreeReader::Result OBXercesTreeReader::ReadBytes(std::string_view bytes,
 OBXercesTreeReader::Result OBXercesTreeReader::Read(std::string_view bytes, Builder& builder)
 {
     mBuilder = &builder;
-    mDepth = 0;
-    mTextLength = 0;
     const std::optional<std::size_t> tags = OBXercesGuardedParser::CountTags(bytes);
     if (!tags)
         return Result::kRefused;
     builder.Reserve(*tags, bytes.size());
+    if (!MayHoldDocumentType(bytes)) {
+        try {
+            return Scan(bytes, XMLUni::fgWFXMLScanner);
+        } catch (const NeedsGrammarScanner&) {
+            // Told by the declaration, before any node was built.
+        }
+    }
+    return Scan(bytes, XMLUni::fgIGXMLScanner);
+}
+
+// The scanner that checks well-formedness alone is the faster, but it passes over a document type, which the
+// light tree does not keep: it reads only UTF-8 documents that plainly hold none. Anything else the scanner that
+// knows grammars reads, which reports a document type.
+bool OBXercesTreeReader::MayHoldDocumentType(std::string_view bytes)
+{
+    constexpr std::string_view kDocumentType = "<!DOCTYPE";
+    if (bytes.empty() || (bytes.front() != '<' && bytes.front() != ' ' && bytes.front() != '\t' &&
+                          bytes.front() != '\n' && bytes.front() != '\r'))
+        return true;
+    // It stands before the root, whose tag is the first "<" that opens neither a declaration nor an instruction.
+    std::size_t root = bytes.find('<');
+    while (root != std::string_view::npos && root + 1 < bytes.size() &&
+           (bytes[root + 1] == '!' || bytes[root + 1] == '?'))
+        root = bytes.find('<', root + 1);
+    return bytes.substr(0, root).find(kDocumentType) != std::string_view::npos;
+}
+
+OBXercesTreeReader::Result OBXercesTreeReader::Scan(std::string_view bytes, const XMLCh* scanner)
+{
+    UseScanner(scanner);
+    mDepth = 0;
+    mTextLength = 0;
     MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), "OBXMLStream", false);
     // The bytes outlive the parse: the scanner reads them where they lie.
     source.setCopyBufToStream(false);
@@ -127,10 +166,14 @@ void OBXercesTreeReader::ignorableWhitespace(const XMLCh* chars, XMLSize_t lengt
 }
 
 // The light tree writes the declaration a new document has; any other is kept by the DOM cursor.
-void OBXercesTreeReader::XMLDecl(const XMLCh* version, const XMLCh*, const XMLCh* standalone, const XMLCh*)
+void OBXercesTreeReader::XMLDecl(const XMLCh* version, const XMLCh*, const XMLCh* standalone,
+                                 const XMLCh* actualEncoding)
 {
     const std::u16string_view declaredVersion = version == nullptr ? u"" : version;
     const std::u16string_view declaredStandalone = standalone == nullptr ? u"" : standalone;
     if ((!declaredVersion.empty() && declaredVersion != u"1.0") || declaredStandalone == u"yes")
         throw NeedsDOM{};
+    if (mWellFormedOnly &&
+        (actualEncoding == nullptr || XMLString::compareIStringASCII(actualEncoding, XMLUni::fgUTF8EncodingString) != 0))
+        throw NeedsGrammarScanner{};
 }

@@ -51,8 +51,13 @@ public:
 private:
     struct Refused {};
     struct NeedsDOM {};
+    // The document is not in UTF-8, in which alone a passed over document type is seen in its bytes.
+    struct NeedsGrammarScanner {};
 
     Result Read(std::string_view bytes, Builder& builder);
+    Result Scan(std::string_view bytes, const XMLCh* scanner);
+    void UseScanner(const XMLCh* scanner);
+    static bool MayHoldDocumentType(std::string_view bytes);
 
     XERCES_CPP_NAMESPACE::InputSource* resolveEntity(XERCES_CPP_NAMESPACE::XMLResourceIdentifier*) override;
 
@@ -79,6 +84,8 @@ private:
     // The base reports the scanner's events only while it has handlers; every event is taken here.
     XERCES_CPP_NAMESPACE::HandlerBase mUnusedHandler;
     Builder* mBuilder = nullptr;
+    // The scanner that checks no more than well-formedness passes over a document type unseen.
+    bool mWellFormedOnly = false;
     std::size_t mDepth = 0;
     // The characters of the text read since the last tag.
     std::size_t mTextLength = 0;

@@ -217,10 +217,20 @@ TEST(OBBuiltXML, NavigatesAsTheDOMCursorDoes)
     EXPECT_EQ(built->GetAttribute("a"), "C");
 }
 
+// The ASCII text in UTF-16, little-endian, after a byte order mark when asked.
+std::string UTF16(std::string_view ascii, bool withMark)
+{
+    std::string bytes = withMark ? "\xFF\xFE" : "";
+    for (const char c : ascii)
+        bytes += std::string{c, '\0'};
+    return bytes;
+}
+
 // Read through the light tree where it can, through the DOM where the document holds more; either way the
 // cursor must accept, answer and write exactly as the DOM cursor does.
 TEST(OBBuiltXML, ParsedDocumentsAnswerAndWriteAsTheDOMCursorDoes)
 {
+    constexpr std::string_view kEntity = "<!DOCTYPE R [<!ENTITY e \"ent\">]><R>&e;</R>";
     std::string deep;
     for (int level = 0; level < 300; ++level)
         deep.insert(deep.size() / 2, "<d></d>");
@@ -236,6 +246,16 @@ TEST(OBBuiltXML, ParsedDocumentsAnswerAndWriteAsTheDOMCursorDoes)
         {"<?xml version=\"1.1\"?><R/>", false},
         {"<!DOCTYPE R [<!ENTITY e \"ent\">]><R>&e;</R>", false},
         {"<!DOCTYPE R><R/>", false},
+        // A document type wherever the prolog may hold it, and in documents not in UTF-8.
+        {" \n<!DOCTYPE R [<!ENTITY e \"<a>\">]>\n<R>&e;</R>", false},
+        {"<!-- <a --><!DOCTYPE R [<!ENTITY e \"ent\">]><R>&e;</R>", false},
+        {"<?pi <b?>\n" + std::string(kEntity), false},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + std::string(kEntity), false},
+        {UTF16(kEntity, true), false},
+        {UTF16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + std::string(kEntity), false), false},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + std::string(kEntity), false},
+        {UTF16("<R a=\"1\">text</R>", true), true},
+        {"<R/><!DOCTYPE R>", false},
         {"<R><?pi data?><![CDATA[<raw>]]></R>", false},
         {"<R><A></R>", false},
         {"<R>\x01</R>", false},

@@ -3,6 +3,7 @@
 #include "Core/Common/xml/OBBuiltXML.h"
 #include "Core/Common/xml/OBParsedXML.h"
 #include "Core/Common/xml/OBXML.h"
+#include "Core/Common/xml/OBXMLFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,26 @@ TEST(OBParsedXML, AFailedParseKeepsTheDocumentAndSaysWhy)
     EXPECT_FALSE(parsed.Parse("<R><A></R>"));
     EXPECT_NE(parsed.GetParseProblem().line, 0);
     EXPECT_EQ(parsed.GetAttribute("a"), "1");
+}
+
+// However the light reader scans a document, it refuses it for the first problem the DOM cursor finds.
+TEST(OBParsedXML, ARefusedDocumentIsRefusedForWhatTheDOMCursorFinds)
+{
+    const std::vector<std::string> documents{
+        "", "<?xml version=\"1.0\"?>", "text", "<R>", "<R></S>", "<R></R><R/>", "<R></R>x", "<R a=\"1\" a=\"2\"/>",
+        "<R a=\"1\"b=\"2\"/>", "<R a=1/>", "<R a=\"<\"/>", "<R a=\"1/>", "<R>]]></R>", "<R>&#0;</R>", "<R>&#xD800;</R>",
+        "<R>&e;</R>", "<R a=\"&e;\"/>", "<R>&#;</R>", "<R>\x01</R>", "<R>\xC3</R>", "<R>\xC0\xAF</R>", "<1R/>", "< R/>",
+        "<R/ >", "</R>", "<R>\n<A b=\"2\">\n</A>\n<A></B>\n</R>",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<R>\n  <P T=\"x\"><T>one</T></P>\n  <P T=\"x\" T=\"y\"/>\n</R>\n",
+    };
+    for (const std::string& document : documents) {
+        OBParsedXML light;
+        EXPECT_FALSE(light.Parse(document)) << document;
+        const auto dom = OBXMLFactory::Instance()->Create();
+        EXPECT_FALSE(dom->Parse(document)) << document;
+        EXPECT_EQ(light.GetParseProblem().line, dom->GetParseProblem().line) << document;
+        EXPECT_EQ(light.GetParseProblem().message, dom->GetParseProblem().message) << document;
+    }
 }
 
 } // namespace
