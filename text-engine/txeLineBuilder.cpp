@@ -25,13 +25,25 @@ constexpr std::uint32_t kStyleFlag20 = 0x20;
 constexpr std::uint16_t kLineStyleFlag20 = 0x20;
 constexpr std::int16_t kJustified = 3;
 
+// Whether the walker's style classes its characters by their bytes alone under layout's mask.
+bool ClassedByByte(const txeDocument* document, txeLayoutState* state)
+{
+    const txeStyleRecord* style = state->walker.walkStyle;
+    if (style == state->byteOnlyStyle)
+        return true;
+    if (!txeClassIsByteOnly(document, style, kLayoutMask))
+        return false;
+    state->byteOnlyStyle = style;
+    return true;
+}
+
 std::uint32_t LayoutClassAt(txeDocument* document, txeLayoutState* state, std::int32_t place)
 {
     const auto classify = [&] {
         return txeClassAt(document, &state->walker, state->text, state->block, state->block->start + place,
                           kLayoutMask);
     };
-    if (!txeClassIsByteOnly(document, state->walker.walkStyle, kLayoutMask))
+    if (!ClassedByByte(document, state))
         return classify();
     const std::uint8_t byte = state->text[place];
     std::uint32_t& known = state->byteClasses[byte];
@@ -136,7 +148,7 @@ std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, s
 {
     constexpr std::uint32_t kLooked = kClassEndsLine | kTxeClassTab | kTxeClassOptionalBreak;
     static_assert((kTxeClassNotYetKnown & kLooked) != 0);
-    if (!txeClassIsByteOnly(document, state->walker.walkStyle, kLayoutMask))
+    if (!ClassedByByte(document, state))
         return index;
     const std::int32_t runEnd =
         std::min(BlockLength(state), state->walker.walkNextStyleRun->runStart - state->block->start);

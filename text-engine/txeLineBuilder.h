@@ -71,6 +71,8 @@ struct txeLayoutState {
     std::array<std::uint32_t, 256> breakClasses = txeUnknownByteClasses();
     // Learnt from the last line that began in another style or paragraph; most lines begin in the one before's.
     txeFirstSegmentHeights firstHeights;
+    // The last style found to class its characters by their bytes alone: most lines ask of one style many times.
+    const txeStyleRecord* byteOnlyStyle = nullptr;
     std::vector<txeLineStop> stops;  // of the line being built, in order of position
     // The free room beside exclusion areas in the band of the line being refilled around them, left to right.
     std::vector<txeRect> spans;

@@ -133,6 +133,19 @@ public:
         return characterClass;
     }
     std::int32_t ClusterSize() const { return mWalker->walkStyle->clusterExtra + 1; }
+    // With uniform classes: the position moved back over the characters before it whose break classes hold none of
+    // the bits, to one whose class does or the line start, as asking about each in turn would. A byte whose class is
+    // not yet known holds every bit, so it is asked about.
+    std::int32_t SkipBackWithout(std::int32_t lineStart, std::int32_t position, std::uint32_t bits) const
+    {
+        const std::uint32_t* known = mDocument->breakClasses;
+        const std::int32_t from = position;
+        while (position > lineStart && !(known[mText[position - 1]] & bits))
+            --position;
+        if (position != from)
+            mOffset = mBlock->start + position;
+        return position;
+    }
 
 private:
     std::int32_t Length() const { return mBlock->end - mBlock->start; }
@@ -239,6 +252,12 @@ std::int32_t SearchBack(const BlockClasses& classes, const Search& search, std::
         search.lineStart < search.end ? classes.StyleFlagsAt(search.end - 1) : 0;
     std::int32_t position = search.end;
     while (position > search.lineStart) {
+        if (classes.Uniform()) {
+            position = classes.SkipBackWithout(search.lineStart, position,
+                                               kTxeClassContinuation | kTxeClassBreakAfter | search.optionalBreaks);
+            if (position == search.lineStart)
+                break;
+        }
         --position;
         const std::uint32_t flags = classes.Uniform() ? 0 : classes.StyleFlagsAt(position);
         if (flags & kTxeStyleUnbreakable) {

@@ -277,6 +277,7 @@ void txeBeginBlockLayout(txeDocument* document, txeLayoutState* state)
     txeRecallByteClasses(document->globals, state);
     // Styles may have changed since the state's last block.
     state->firstHeights = {};
+    state->byteOnlyStyle = nullptr;
     txeShapeBounds(&state->areaBounds, document->pageArea);
 
     // The line the block's next line follows: within the block, or the last one of the blocks before it.
