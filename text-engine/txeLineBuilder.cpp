@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -140,15 +141,34 @@ std::int32_t JumpToNextSpan(txeLayoutState* state, std::int32_t place, std::size
     return extras + gap.extraWidth;
 }
 
+// Four places, compared with a limit at once.
+using FourPlaces = std::int32_t __attribute__((vector_size(16)));
+
+// Whether any of the eight places from the first stands above the bound.
+bool AnyOfEightAbove(const std::int32_t* first, FourPlaces bound)
+{
+    FourPlaces low;
+    FourPlaces high;
+    std::memcpy(&low, first, sizeof low);
+    std::memcpy(&high, first + 4, sizeof high);
+    const FourPlaces above = (low > bound) | (high > bound);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &above, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
 // The characters from the place on that neither end the line nor make a stop, fit below the limit (a position
 // relative to the block) and stand in the walker's current style run, where nothing else about them matters: the
 // place after them. A byte whose class is not yet known stops the skip too, as its class holds every bit looked at.
+// Stopping early costs only time: the caller looks at the character it stops at by itself.
 std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, std::int32_t index,
                                  std::int64_t fitsBelow)
 {
     constexpr std::uint32_t kLooked = kClassEndsLine | kTxeClassTab | kTxeClassOptionalBreak;
     static_assert((kTxeClassNotYetKnown & kLooked) != 0);
-    if (!ClassedByByte(document, state))
+    constexpr std::int64_t kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kHighest = std::numeric_limits<std::int32_t>::max();
+    if (!ClassedByByte(document, state) || fitsBelow <= kLowest)
         return index;
     const std::int32_t runEnd =
         std::min(BlockLength(state), state->walker.walkNextStyleRun->runStart - state->block->start);
@@ -156,13 +176,19 @@ std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, s
     const std::uint8_t* text = state->text;
     const std::uint32_t* classes = state->byteClasses.data();
     const std::int32_t* positions = state->positions;
+    const auto looked = [&](std::int32_t at) { return classes[text[at]]; };
     const auto stopsAt = [&](std::int32_t at) {
-        return static_cast<int>((classes[text[at]] & kLooked) != 0) | static_cast<int>(positions[at + 1] >= fitsBelow);
+        return static_cast<int>((looked(at) & kLooked) != 0) | static_cast<int>(positions[at + 1] >= fitsBelow);
     };
-    // Four characters at a time, tested without branching between them, while none of the four stops the skip;
-    // then one at a time to the character that does.
-    while (index + 4 <= runEnd && !(stopsAt(index) | stopsAt(index + 1) | stopsAt(index + 2) | stopsAt(index + 3)))
-        index += 4;
+    // Eight characters at a time while none of them stops the skip, their places compared together (a limit beyond
+    // what a place can hold stops them at the highest place, early); then one at a time to the one that does.
+    const FourPlaces bound = FourPlaces{} + static_cast<std::int32_t>(std::min(fitsBelow, kHighest) - 1);
+    while (index + 8 <= runEnd &&
+           !((looked(index) | looked(index + 1) | looked(index + 2) | looked(index + 3) | looked(index + 4) |
+              looked(index + 5) | looked(index + 6) | looked(index + 7)) &
+             kLooked) &&
+           !AnyOfEightAbove(positions + index + 1, bound))
+        index += 8;
     while (index < runEnd && !stopsAt(index))
         ++index;
     return index;
