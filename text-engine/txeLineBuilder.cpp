@@ -38,19 +38,26 @@ bool ClassedByByte(const txeDocument* document, txeLayoutState* state)
     return true;
 }
 
-std::uint32_t LayoutClassAt(txeDocument* document, txeLayoutState* state, std::int32_t place)
+// Asks the style's procedure; learns the byte's class when the style classes by byte.
+[[gnu::noinline]] std::uint32_t ClassifyAt(txeDocument* document, txeLayoutState* state, std::int32_t place,
+                                           bool byByte)
 {
-    const auto classify = [&] {
-        return txeClassAt(document, &state->walker, state->text, state->block, state->block->start + place,
-                          kLayoutMask);
-    };
+    const std::uint32_t characterClass =
+        txeClassAt(document, &state->walker, state->text, state->block, state->block->start + place, kLayoutMask);
+    if (byByte) {
+        const std::uint8_t byte = state->text[place];
+        state->byteClasses[byte] = document->globals->learntClasses.layout[byte] = characterClass;
+    }
+    return characterClass;
+}
+
+// Inline, as layout asks for a few classes each line and nearly all are known.
+inline std::uint32_t LayoutClassAt(txeDocument* document, txeLayoutState* state, std::int32_t place)
+{
     if (!ClassedByByte(document, state))
-        return classify();
-    const std::uint8_t byte = state->text[place];
-    std::uint32_t& known = state->byteClasses[byte];
-    if (known == kTxeClassNotYetKnown)
-        known = document->globals->learntClasses.layout[byte] = classify();
-    return known;
+        return ClassifyAt(document, state, place, false);
+    const std::uint32_t known = state->byteClasses[state->text[place]];
+    return known != kTxeClassNotYetKnown ? known : ClassifyAt(document, state, place, true);
 }
 
 bool EndsLine(const txeDocument* document, std::uint32_t characterClass)
