@@ -282,22 +282,39 @@ txeLineRecord& OpenRecord(txeLayoutState* state, std::int32_t start, std::uint16
     return record;
 }
 
-// txeAddRunHeight for the line's first segment, whose height and baseline its style and paragraph alone decide:
-// worked out once for each pair met in turn.
+// The heights learnt for the walker's style and paragraph, learnt now in place of the oldest when they are not
+// known.
+txeFirstSegmentHeights& FirstHeightsOf(txeDocument* document, txeLayoutState* state, txeLineRecord* record)
+{
+    const auto learnt = [&](const txeFirstSegmentHeights& known) {
+        return known.style == state->walker.walkStyle && known.paragraph == state->walker.walkPar;
+    };
+    auto& all = state->firstHeights;
+    if (learnt(all[state->lastFirstHeights]))
+        return all[state->lastFirstHeights];
+    const auto found = std::find_if(all.begin(), all.end(), learnt);
+    if (found != all.end()) {
+        state->lastFirstHeights = static_cast<std::size_t>(found - all.begin());
+        return *found;
+    }
+    state->lastFirstHeights = state->nextFirstHeights;
+    state->nextFirstHeights = (state->nextFirstHeights + 1) % all.size();
+    txeFirstSegmentHeights& known = all[state->lastFirstHeights];
+    txeRect line = state->line;
+    line.bottom = line.top;
+    known.style = state->walker.walkStyle;
+    known.paragraph = state->walker.walkPar;
+    std::fill(std::begin(known.maxima), std::end(known.maxima), 0);
+    txeAddRunHeight(document, &state->walker, &known.maxima[0], &known.maxima[1], &known.maxima[2], record, 0, &line);
+    known.height = line.bottom - line.top;
+    known.baseline = record->baseline;
+    return known;
+}
+
+// txeAddRunHeight for the line's first segment, whose height and baseline its style and paragraph alone decide.
 void AddFirstRunHeight(txeDocument* document, txeLayoutState* state, std::int32_t* maxima, txeLineRecord* record)
 {
-    txeFirstSegmentHeights& known = state->firstHeights;
-    if (known.style != state->walker.walkStyle || known.paragraph != state->walker.walkPar) {
-        txeRect line = state->line;
-        line.bottom = line.top;
-        known.style = state->walker.walkStyle;
-        known.paragraph = state->walker.walkPar;
-        std::fill(std::begin(known.maxima), std::end(known.maxima), 0);
-        txeAddRunHeight(document, &state->walker, &known.maxima[0], &known.maxima[1], &known.maxima[2], record, 0,
-                        &line);
-        known.height = line.bottom - line.top;
-        known.baseline = record->baseline;
-    }
+    const txeFirstSegmentHeights& known = FirstHeightsOf(document, state, record);
     std::copy(std::begin(known.maxima), std::end(known.maxima), maxima);
     state->line.bottom = state->line.top + known.height;
     record->bounds.bottom = state->line.bottom;
