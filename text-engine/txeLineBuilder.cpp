@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -25,19 +26,38 @@ constexpr std::uint32_t kStyleFlag20 = 0x20;
 constexpr std::uint16_t kLineStyleFlag20 = 0x20;
 constexpr std::int16_t kJustified = 3;
 
-std::uint32_t LayoutClassAt(txeDocument* document, txeLayoutState* state, std::int32_t place)
+// Whether the walker's style classes its characters by their bytes alone under layout's mask.
+bool ClassedByByte(const txeDocument* document, txeLayoutState* state)
 {
-    const auto classify = [&] {
-        return txeClassAt(document, &state->walker, state->text, state->block, state->block->start + place,
-                          kLayoutMask);
-    };
-    if (!txeClassIsByteOnly(document, state->walker.walkStyle, kLayoutMask))
-        return classify();
-    const std::uint8_t byte = state->text[place];
-    std::uint32_t& known = state->byteClasses[byte];
-    if (known == kTxeClassNotYetKnown)
-        known = document->globals->learntClasses.layout[byte] = classify();
-    return known;
+    const txeStyleRecord* style = state->walker.walkStyle;
+    if (style == state->byteOnlyStyle)
+        return true;
+    if (!txeClassIsByteOnly(document, style, kLayoutMask))
+        return false;
+    state->byteOnlyStyle = style;
+    return true;
+}
+
+// Asks the style's procedure; learns the byte's class when the style classes by byte.
+[[gnu::noinline]] std::uint32_t ClassifyAt(txeDocument* document, txeLayoutState* state, std::int32_t place,
+                                           bool byByte)
+{
+    const std::uint32_t characterClass =
+        txeClassAt(document, &state->walker, state->text, state->block, state->block->start + place, kLayoutMask);
+    if (byByte) {
+        const std::uint8_t byte = state->text[place];
+        state->byteClasses[byte] = document->globals->learntClasses.layout[byte] = characterClass;
+    }
+    return characterClass;
+}
+
+// Inline, as layout asks for a few classes each line and nearly all are known.
+inline std::uint32_t LayoutClassAt(txeDocument* document, txeLayoutState* state, std::int32_t place)
+{
+    if (!ClassedByByte(document, state))
+        return ClassifyAt(document, state, place, false);
+    const std::uint32_t known = state->byteClasses[state->text[place]];
+    return known != kTxeClassNotYetKnown ? known : ClassifyAt(document, state, place, true);
 }
 
 bool EndsLine(const txeDocument* document, std::uint32_t characterClass)
@@ -128,15 +148,34 @@ std::int32_t JumpToNextSpan(txeLayoutState* state, std::int32_t place, std::size
     return extras + gap.extraWidth;
 }
 
+// Four places, compared with a limit at once.
+using FourPlaces = std::int32_t __attribute__((vector_size(16)));
+
+// Whether any of the eight places from the first stands above the bound.
+bool AnyOfEightAbove(const std::int32_t* first, FourPlaces bound)
+{
+    FourPlaces low;
+    FourPlaces high;
+    std::memcpy(&low, first, sizeof low);
+    std::memcpy(&high, first + 4, sizeof high);
+    const FourPlaces above = (low > bound) | (high > bound);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &above, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
 // The characters from the place on that neither end the line nor make a stop, fit below the limit (a position
 // relative to the block) and stand in the walker's current style run, where nothing else about them matters: the
 // place after them. A byte whose class is not yet known stops the skip too, as its class holds every bit looked at.
+// Stopping early costs only time: the caller looks at the character it stops at by itself.
 std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, std::int32_t index,
                                  std::int64_t fitsBelow)
 {
     constexpr std::uint32_t kLooked = kClassEndsLine | kTxeClassTab | kTxeClassOptionalBreak;
     static_assert((kTxeClassNotYetKnown & kLooked) != 0);
-    if (!txeClassIsByteOnly(document, state->walker.walkStyle, kLayoutMask))
+    constexpr std::int64_t kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kHighest = std::numeric_limits<std::int32_t>::max();
+    if (!ClassedByByte(document, state) || fitsBelow <= kLowest)
         return index;
     const std::int32_t runEnd =
         std::min(BlockLength(state), state->walker.walkNextStyleRun->runStart - state->block->start);
@@ -144,13 +183,19 @@ std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, s
     const std::uint8_t* text = state->text;
     const std::uint32_t* classes = state->byteClasses.data();
     const std::int32_t* positions = state->positions;
+    const auto looked = [&](std::int32_t at) { return classes[text[at]]; };
     const auto stopsAt = [&](std::int32_t at) {
-        return static_cast<int>((classes[text[at]] & kLooked) != 0) | static_cast<int>(positions[at + 1] >= fitsBelow);
+        return static_cast<int>((looked(at) & kLooked) != 0) | static_cast<int>(positions[at + 1] >= fitsBelow);
     };
-    // Four characters at a time, tested without branching between them, while none of the four stops the skip;
-    // then one at a time to the character that does.
-    while (index + 4 <= runEnd && !(stopsAt(index) | stopsAt(index + 1) | stopsAt(index + 2) | stopsAt(index + 3)))
-        index += 4;
+    // Eight characters at a time while none of them stops the skip, their places compared together (a limit beyond
+    // what a place can hold stops them at the highest place, early); then one at a time to the one that does.
+    const FourPlaces bound = FourPlaces{} + static_cast<std::int32_t>(std::min(fitsBelow, kHighest) - 1);
+    while (index + 8 <= runEnd &&
+           !((looked(index) | looked(index + 1) | looked(index + 2) | looked(index + 3) | looked(index + 4) |
+              looked(index + 5) | looked(index + 6) | looked(index + 7)) &
+             kLooked) &&
+           !AnyOfEightAbove(positions + index + 1, bound))
+        index += 8;
     while (index < runEnd && !stopsAt(index))
         ++index;
     return index;
@@ -237,22 +282,39 @@ txeLineRecord& OpenRecord(txeLayoutState* state, std::int32_t start, std::uint16
     return record;
 }
 
-// txeAddRunHeight for the line's first segment, whose height and baseline its style and paragraph alone decide:
-// worked out once for each pair met in turn.
+// The heights learnt for the walker's style and paragraph, learnt now in place of the oldest when they are not
+// known.
+txeFirstSegmentHeights& FirstHeightsOf(txeDocument* document, txeLayoutState* state, txeLineRecord* record)
+{
+    const auto learnt = [&](const txeFirstSegmentHeights& known) {
+        return known.style == state->walker.walkStyle && known.paragraph == state->walker.walkPar;
+    };
+    auto& all = state->firstHeights;
+    if (learnt(all[state->lastFirstHeights]))
+        return all[state->lastFirstHeights];
+    const auto found = std::find_if(all.begin(), all.end(), learnt);
+    if (found != all.end()) {
+        state->lastFirstHeights = static_cast<std::size_t>(found - all.begin());
+        return *found;
+    }
+    state->lastFirstHeights = state->nextFirstHeights;
+    state->nextFirstHeights = (state->nextFirstHeights + 1) % all.size();
+    txeFirstSegmentHeights& known = all[state->lastFirstHeights];
+    txeRect line = state->line;
+    line.bottom = line.top;
+    known.style = state->walker.walkStyle;
+    known.paragraph = state->walker.walkPar;
+    std::fill(std::begin(known.maxima), std::end(known.maxima), 0);
+    txeAddRunHeight(document, &state->walker, &known.maxima[0], &known.maxima[1], &known.maxima[2], record, 0, &line);
+    known.height = line.bottom - line.top;
+    known.baseline = record->baseline;
+    return known;
+}
+
+// txeAddRunHeight for the line's first segment, whose height and baseline its style and paragraph alone decide.
 void AddFirstRunHeight(txeDocument* document, txeLayoutState* state, std::int32_t* maxima, txeLineRecord* record)
 {
-    txeFirstSegmentHeights& known = state->firstHeights;
-    if (known.style != state->walker.walkStyle || known.paragraph != state->walker.walkPar) {
-        txeRect line = state->line;
-        line.bottom = line.top;
-        known.style = state->walker.walkStyle;
-        known.paragraph = state->walker.walkPar;
-        std::fill(std::begin(known.maxima), std::end(known.maxima), 0);
-        txeAddRunHeight(document, &state->walker, &known.maxima[0], &known.maxima[1], &known.maxima[2], record, 0,
-                        &line);
-        known.height = line.bottom - line.top;
-        known.baseline = record->baseline;
-    }
+    const txeFirstSegmentHeights& known = FirstHeightsOf(document, state, record);
     std::copy(std::begin(known.maxima), std::end(known.maxima), maxima);
     state->line.bottom = state->line.top + known.height;
     record->bounds.bottom = state->line.bottom;

@@ -69,8 +69,14 @@ struct txeLayoutState {
     std::array<std::uint32_t, 256> byteClasses = txeUnknownByteClasses();
     // The same for the classes a line break looks at, which the word break hook asks for character by character.
     std::array<std::uint32_t, 256> breakClasses = txeUnknownByteClasses();
-    // Learnt from the last line that began in another style or paragraph; most lines begin in the one before's.
-    txeFirstSegmentHeights firstHeights;
+    // Learnt from lines that began in another style or paragraph than the line before: most lines begin in one of
+    // the few styles and paragraphs that a text's kinds of paragraph take turns in. The last used, and the next to
+    // learn in place of the oldest.
+    std::array<txeFirstSegmentHeights, 8> firstHeights{};
+    std::size_t lastFirstHeights = 0;
+    std::size_t nextFirstHeights = 0;
+    // The last style found to class its characters by their bytes alone: most lines ask of one style many times.
+    const txeStyleRecord* byteOnlyStyle = nullptr;
     std::vector<txeLineStop> stops;  // of the line being built, in order of position
     // The free room beside exclusion areas in the band of the line being refilled around them, left to right.
     std::vector<txeRect> spans;

@@ -536,6 +536,9 @@ struct txeRunWalker {
     std::int32_t walkLimit;
     std::uint32_t walkFlags;
     std::uint16_t walkClass;
+    // A move to an offset in [walkQuietFrom, walkQuietTo) leaves the runs, marks and class as they are.
+    std::int32_t walkQuietFrom;
+    std::int32_t walkQuietTo;
 };
 
 // One drawn segment: where its baseline and pen start, where the pen ended, and what it belongs to. Redisplay fills

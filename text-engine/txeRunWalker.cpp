@@ -5,6 +5,7 @@
 #include "text-engine/txeRuns.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -55,6 +56,42 @@ bool StepRuns(txeRun*& current, txeRun*& next, std::int32_t offset, std::int32_t
     return moved;
 }
 
+// The offsets a run pointer pair stays at: StepRuns moves them for no other.
+void NarrowToRun(const txeRun* current, const txeRun* next, std::int32_t limit, std::int32_t* from, std::int32_t* to)
+{
+    *from = std::max(*from, current->runStart);
+    if (next->runStart <= limit)
+        *to = std::min(*to, next->runStart);
+}
+
+// The offsets a mark list's current entry stays at without the class changing: Replace keeps the entry for them, and
+// a move among them crosses no start of the entry.
+void NarrowToMark(const txeMarkRecord* first, const txeMarkRecord* current, std::int32_t offset, std::int32_t* from,
+                  std::int32_t* to)
+{
+    *to = std::min(*to, current->end);
+    if (current != first)
+        *from = std::max(*from, (current - 1)->end);
+    if (offset < current->start)
+        *to = std::min(*to, current->start);
+    else
+        *from = std::max(*from, current->start);
+}
+
+// Works out the offsets a move to which changes nothing but the offset.
+void SetQuietRange(txeRunWalker* walker)
+{
+    std::int32_t from = 0;
+    std::int32_t to = std::numeric_limits<std::int32_t>::max();
+    NarrowToRun(walker->walkStyleRun, walker->walkNextStyleRun, walker->walkLimit, &from, &to);
+    if (walker->walkParTable)
+        NarrowToRun(walker->walkParRun, walker->walkNextParRun, walker->walkLimit, &from, &to);
+    NarrowToMark(walker->walkMarksA, walker->walkMarkA, walker->walkOffset, &from, &to);
+    NarrowToMark(walker->walkMarksB, walker->walkMarkB, walker->walkOffset, &from, &to);
+    walker->walkQuietFrom = from;
+    walker->walkQuietTo = to;
+}
+
 } // namespace
 
 void txeWalkBegin(txeDocument* document, std::int32_t offset, txeRunWalker* walker, txeWalkParagraphs paragraphs)
@@ -78,6 +115,7 @@ void txeWalkBegin(txeDocument* document, std::int32_t offset, txeRunWalker* walk
     walker->walkMarkB = MarkHolding(walker->walkMarksB, offset);
     walker->walkFontIndex = kBeforeFirstSync;
     txeWalkSync(walker);
+    SetQuietRange(walker);
 }
 
 void txeWalkEnd(txeDocument* document, txeWalkParagraphs paragraphs)
@@ -120,9 +158,12 @@ bool txeWalkMove(txeRunWalker* walker, std::int32_t delta)
     changed = Replace(walker->walkMarksA, walker->walkMarkA, offset) || changed;
     changed = Replace(walker->walkMarksB, walker->walkMarkB, offset) || changed;
     // Within the same marks the class changes only where the move crosses a mark's start.
-    if (!changed && !CrossesStart(walker->walkMarkA, from, offset) && !CrossesStart(walker->walkMarkB, from, offset))
+    if (!changed && !CrossesStart(walker->walkMarkA, from, offset) && !CrossesStart(walker->walkMarkB, from, offset)) {
+        SetQuietRange(walker);
         return false;
+    }
     txeWalkSync(walker);
+    SetQuietRange(walker);
     return true;
 }
 
@@ -132,14 +173,6 @@ bool txeWalkNextRun(txeRunWalker* walker)
         return false;
     const std::int32_t target = std::min(walker->walkNextStyleRun->runStart, walker->walkLimit);
     txeWalkMove(walker, target - walker->walkOffset);
-    return true;
-}
-
-bool txeWalkSetOffset(txeRunWalker* walker, std::int32_t offset)
-{
-    if (walker->walkOffset == offset)
-        return false;
-    txeWalkMove(walker, offset - walker->walkOffset);
     return true;
 }
 

@@ -18,7 +18,17 @@ void txeWalkSync(txeRunWalker* walker);
 bool txeWalkMove(txeRunWalker* walker, std::int32_t delta);
 // False at the limit; else moves to the start of the next style run (at most the limit).
 bool txeWalkNextRun(txeRunWalker* walker);
-// False when already there.
-bool txeWalkSetOffset(txeRunWalker* walker, std::int32_t offset);
+// False when already there. Layout moves the walker about within a line many times a line, mostly where nothing
+// but the offset changes, so that case is decided here.
+inline bool txeWalkSetOffset(txeRunWalker* walker, std::int32_t offset)
+{
+    if (walker->walkOffset == offset)
+        return false;
+    if (offset >= walker->walkQuietFrom && offset < walker->walkQuietTo)
+        walker->walkOffset = offset;
+    else
+        txeWalkMove(walker, offset - walker->walkOffset);
+    return true;
+}
 // Moves to the last character before the current style run; false when it starts at 0 or the walker is there.
 bool txeWalkPrevRunEnd(txeRunWalker* walker);

@@ -468,7 +468,8 @@ TEST_F(txeRunsTest, RangesSetInOnePassLeaveWhatSettingEachInTurnLeaves)
 }
 
 // A walk moved into or out of a mark reads the same class, style and paragraph as a walk begun there, whichever
-// list holds the mark and in whatever direction it moves.
+// list holds the mark and in whatever direction it moves; so does one walk set from each place to every other in
+// turn, which mostly moves where nothing but the offset changes.
 TEST_F(txeRunsTest, AMovedWalkReadsWhatAFreshWalkReadsWithMarksInBothLists)
 {
     SetText("abcdefghijklmnopqrstuvwxyz0123");
@@ -491,6 +492,9 @@ TEST_F(txeRunsTest, AMovedWalkReadsWhatAFreshWalkReadsWithMarksInBothLists)
         return std::tuple(walker.walkClass, walker.walkStyle, walker.walkPar, walker.walkFont);
     };
     std::vector<std::pair<std::int32_t, std::int32_t>> wrong;
+    std::vector<std::pair<std::int32_t, std::int32_t>> wrongSet;
+    txeRunWalker wandering;
+    txeWalkBegin(mDocument, 0, &wandering, txeWalkParagraphs::Walk);
     for (std::int32_t from = 0; from <= mDocument->textSize; ++from) {
         for (std::int32_t to = 0; to <= mDocument->textSize; ++to) {
             txeRunWalker moved;
@@ -500,11 +504,17 @@ TEST_F(txeRunsTest, AMovedWalkReadsWhatAFreshWalkReadsWithMarksInBothLists)
             txeWalkBegin(mDocument, to, &fresh, txeWalkParagraphs::Walk);
             if (read(moved) != read(fresh))
                 wrong.emplace_back(from, to);
+            txeWalkSetOffset(&wandering, from);
+            txeWalkSetOffset(&wandering, to);
+            if (read(wandering) != read(fresh))
+                wrongSet.emplace_back(from, to);
             txeWalkEnd(mDocument, txeWalkParagraphs::Walk);
             txeWalkEnd(mDocument, txeWalkParagraphs::Walk);
         }
     }
+    txeWalkEnd(mDocument, txeWalkParagraphs::Walk);
     EXPECT_EQ(wrong, (std::vector<std::pair<std::int32_t, std::int32_t>>{}));
+    EXPECT_EQ(wrongSet, (std::vector<std::pair<std::int32_t, std::int32_t>>{}));
 }
 
 } // namespace

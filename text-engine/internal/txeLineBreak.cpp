@@ -88,7 +88,8 @@ public:
     // The questions asked are about characters from first to last.
     BlockClasses(txeDocument* document, txeTextBlock* block, txeRunWalker* walker, const std::uint8_t* text,
                  std::int32_t first, std::int32_t last)
-        : mDocument(document), mBlock(block), mWalker(walker), mText(text), mOffset(walker->walkOffset),
+        : mDocument(document), mWalker(walker), mText(text), mKnown(document->breakClasses),
+          mBlockStart(block->start), mLength(block->end - block->start), mOffset(walker->walkOffset),
           mUniform(InOneByteOnlyRun(first, last))
     {
     }
@@ -99,7 +100,7 @@ public:
     std::uint32_t At(std::int32_t position, std::uint32_t mask) const
     {
         if (mUniform && AnsweredByBreakClass(mask)) {
-            mOffset = mBlock->start + position;
+            mOffset = mBlockStart + position;
             return ByteClass(position) & mask;
         }
         Reach(position);
@@ -133,13 +134,25 @@ public:
         return characterClass;
     }
     std::int32_t ClusterSize() const { return mWalker->walkStyle->clusterExtra + 1; }
+    // With uniform classes: the position moved back over the characters before it whose break classes hold none of
+    // the bits, to one whose class does or the line start, as asking about each in turn would. A byte whose class is
+    // not yet known holds every bit, so it is asked about.
+    std::int32_t SkipBackWithout(std::int32_t lineStart, std::int32_t position, std::uint32_t bits) const
+    {
+        const std::int32_t from = position;
+        while (position > lineStart && !(mKnown[mText[position - 1]] & bits))
+            --position;
+        if (position != from)
+            mOffset = mBlockStart + position;
+        return position;
+    }
 
 private:
-    std::int32_t Length() const { return mBlock->end - mBlock->start; }
+    std::int32_t Length() const { return mLength; }
     std::uint32_t ByteClass(std::int32_t position) const
     {
         const std::uint8_t byte = mText[position];
-        std::uint32_t& known = mDocument->breakClasses[byte];
+        std::uint32_t& known = mKnown[byte];
         if (known == kTxeClassNotYetKnown)
             known = mDocument->globals->learntClasses.breaks[byte] = Classify(position, kTxeBreakMask);
         return known;
@@ -151,7 +164,7 @@ private:
         // Looking is no question: the walk still ends on the last character asked about.
         const std::int32_t asked = mOffset;
         Reach(last);
-        const bool uniform = mWalker->walkStyleRun->runStart <= mBlock->start + first && BreakClassIsByteOnly(last) &&
+        const bool uniform = mWalker->walkStyleRun->runStart <= mBlockStart + first && BreakClassIsByteOnly(last) &&
                              !(mWalker->walkStyle->styleFlags & (kTxeStyleUnbreakable | kTxeStyleBreakPassOver));
         mOffset = asked;
         return uniform;
@@ -159,27 +172,27 @@ private:
     // The walker's style and runs are those of the character at the position.
     void Reach(std::int32_t position) const
     {
-        mOffset = mBlock->start + position;
+        mOffset = mBlockStart + position;
         if (mOffset < mWalker->walkStyleRun->runStart || mOffset >= mWalker->walkNextStyleRun->runStart)
             txeWalkSetOffset(mWalker, mOffset);
     }
     std::uint32_t Classify(std::int32_t position, std::uint32_t mask) const
     {
         txeWalkSetOffset(mWalker, mOffset);
-        return mWalker->walkStyle->styleProcs.charClass(mDocument, mWalker, mText, mBlock->start, 0, Length(),
+        return mWalker->walkStyle->styleProcs.charClass(mDocument, mWalker, mText, mBlockStart, 0, Length(),
                                                         position, mask);
     }
     // Whether, in the lines being built, the character at the walker has the break classes its byte has wherever
     // it stands: the default procedure and hook in a Roman font give them, unless a run in another font follows.
     bool BreakClassIsByteOnly(std::int32_t position) const
     {
-        if (mWalker->walkNextStyleRun->runStart == mBlock->start + position + 1)
+        if (mWalker->walkNextStyleRun->runStart == mBlockStart + position + 1)
             return false;
         // The answer for the style stands for the style run, and most questions stay in one run.
         if (mWalker->walkStyleRun != mCheckedRun) {
             const txeStyleRecord* style = mWalker->walkStyle;
             mCheckedRun = mWalker->walkStyleRun;
-            mRunByteOnly = mDocument->breakClasses != nullptr && style->styleProcs.charClass == txeCharClass &&
+            mRunByteOnly = mKnown != nullptr && style->styleProcs.charClass == txeCharClass &&
                            mDocument->hooks.CharClassHook == txeDefaultCharClassHook &&
                            (mWalker->walkFont->scriptClass & kTxeScriptBits) == 0 && style->clusterExtra <= 0 &&
                            !(style->styleFlags & (kTxeStyleNoWidth | kTxeStyleNoWidthToo)) &&
@@ -189,9 +202,12 @@ private:
     }
 
     txeDocument* mDocument;
-    txeTextBlock* mBlock;
     txeRunWalker* mWalker;
     const std::uint8_t* mText;
+    // The document's break classes of byte values, and the block's place, held here as each question reads them.
+    std::uint32_t* const mKnown;
+    const std::int32_t mBlockStart;
+    const std::int32_t mLength;
     mutable std::int32_t mOffset;
     mutable const txeRun* mCheckedRun = nullptr;
     mutable bool mRunByteOnly = false;
@@ -239,6 +255,12 @@ std::int32_t SearchBack(const BlockClasses& classes, const Search& search, std::
         search.lineStart < search.end ? classes.StyleFlagsAt(search.end - 1) : 0;
     std::int32_t position = search.end;
     while (position > search.lineStart) {
+        if (classes.Uniform()) {
+            position = classes.SkipBackWithout(search.lineStart, position,
+                                               kTxeClassContinuation | kTxeClassBreakAfter | search.optionalBreaks);
+            if (position == search.lineStart)
+                break;
+        }
         --position;
         const std::uint32_t flags = classes.Uniform() ? 0 : classes.StyleFlagsAt(position);
         if (flags & kTxeStyleUnbreakable) {

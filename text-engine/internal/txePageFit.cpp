@@ -277,6 +277,9 @@ void txeBeginBlockLayout(txeDocument* document, txeLayoutState* state)
     txeRecallByteClasses(document->globals, state);
     // Styles may have changed since the state's last block.
     state->firstHeights = {};
+    state->lastFirstHeights = 0;
+    state->nextFirstHeights = 0;
+    state->byteOnlyStyle = nullptr;
     txeShapeBounds(&state->areaBounds, document->pageArea);
 
     // The line the block's next line follows: within the block, or the last one of the blocks before it.
