@@ -625,6 +625,41 @@ TEST_F(txeLayoutTest, LinesPlacedAsReadAfterForcedBreaksEndWherePlacedAtOnce)
     EXPECT_EQ(mDocument->forcedBreakOffset, -1);
 }
 
+// A placing begun again at a later break, from a line it placed, ends as a placing made anew there ends; from a line
+// it has not reached it declines.
+TEST_F(txeLayoutTest, APlacingBegunAgainAtALaterBreakEndsWherePlacedAtOnce)
+{
+    SetText("aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd eeeeeeeee fffffffff ggggggggg");
+    LayOut();
+    SetPages({{0, 0, 3 * LineHeight(), 60}});
+    txeTextBlock* block = txeMemoryUse<txeTextBlock>(mDocument->blocks).get();
+    LayOutAgain();
+    for (const std::int32_t offset : {20, 40}) {
+        mDocument->forcedBreakOffset = offset;
+        txeReplaceBlockLines(mDocument, block, offset, nullptr);
+    }
+    const std::vector<Line> atOnce = Lines();
+    const txeRect boundsAtOnce = block->bounds;
+    struct Case {
+        std::size_t placedThrough;
+        bool begunAgain;
+    };
+    for (const Case& test : {Case{4, true}, Case{7, true}, Case{2, false}}) {
+        LayOutAgain();
+        mDocument->forcedBreakOffset = 20;
+        txeBlockReplacement placing(mDocument, block, 20);
+        placing.PlaceThrough(test.placedThrough);
+        mDocument->forcedBreakOffset = 40;
+        ASSERT_EQ(placing.Restart(40), test.begunAgain) << test.placedThrough;
+        if (!test.begunAgain)
+            continue;
+        placing.Finish(nullptr);
+        EXPECT_EQ(Lines(), atOnce) << test.placedThrough;
+        EXPECT_EQ(block->bounds, boundsAtOnce) << test.placedThrough;
+        EXPECT_EQ(mDocument->forcedBreakOffset, -1);
+    }
+}
+
 TEST_F(txeLayoutTest, ABlockPushedOntoTheNextPageKeepsItsLineBreaks)
 {
     SetBlocks({"aaaaaaaaa\r", "bbbbbbbbb ccccccccc"});
