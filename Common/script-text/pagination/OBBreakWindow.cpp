@@ -133,6 +133,7 @@ private:
 void OBBreakWindow::Init(OBSPText& text)
 {
     mText = &text;
+    mTypesOfSheets.clear();
     Clear();
 }
 
@@ -234,6 +235,8 @@ bool OBBreakWindow::StartsPage(const txeLineRecord& line, std::int32_t position)
 std::vector<OBBreakWindow::HeadLine> OBBreakWindow::Head(txeDocument* document, const txeTextBlock& block)
 {
     mDocument = document;
+    // Read between passes too, when the elements may have changed since the last.
+    mTypesOfSheets.clear();
     std::vector<HeadLine> head;
     for (const txeLineRecord& line : LinesOf(block)) {
         if (head.size() == static_cast<std::size_t>(kSize - kFirstOfNextPage) || line.flags == kTxeEndRecordFlags)
@@ -254,12 +257,17 @@ std::int32_t OBBreakWindow::TypeAt(int index)
     return line.type;
 }
 
-std::int32_t OBBreakWindow::TypeOfParagraphAt(std::int32_t position) const
+std::int32_t OBBreakWindow::TypeOfParagraphAt(std::int32_t position)
 {
-    const std::int32_t sheet = txeParAt(mDocument, position)->parStyleSheetId;
+    const std::int32_t sheet = std::abs(txeParAt(mDocument, position)->parStyleSheetId);
     txeUnuseMemory(mDocument->paragraphs);
-    const OBElement* element = mText->Elements().FindByStyleSheetID(OBStyleSheetID(0, std::abs(sheet), true));
-    return element != nullptr ? element->GetPaginateAsTypeCode() : OBElement::kGeneral;
+    for (const auto& [known, type] : mTypesOfSheets) {
+        if (known == sheet)
+            return type;
+    }
+    const OBElement* element = mText->Elements().FindByStyleSheetID(OBStyleSheetID(0, sheet, true));
+    return mTypesOfSheets.emplace_back(sheet, element != nullptr ? element->GetPaginateAsTypeCode() : OBElement::kGeneral)
+        .second;
 }
 
 std::int32_t OBBreakWindow::PageOfLine(const txeDocument* document, const txeLineRecord& line)
