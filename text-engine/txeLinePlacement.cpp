@@ -41,6 +41,8 @@ txeLinePlacement::txeLinePlacement(txeDocument* document, txeLayoutState* state,
     : mDocument(document), mState(state), mOld(std::move(old))
 {
     const std::size_t kept = LineHolding(from);
+    // Placed, the lines take as many records as they had.
+    state->records.reserve(mOld.size());
     txeKeepLinesBefore(state, mOld, kept);
     Begin(kept);
 }
@@ -152,13 +154,17 @@ void txeLinePlacement::RespaceLine()
     txeLayoutState* state = mState;
     std::int32_t maxima[3] = {0, 0, 0};
     state->line.bottom = state->line.top;
+    std::int32_t walked = -1;
     for (std::int32_t earlier = 0; earlier < state->recordsInLine; ++earlier) {
         txeLineRecord& record = state->records[static_cast<std::size_t>(state->lineFirst + earlier)];
-        txeWalkSetOffset(&state->walker, state->block->start + record.start);
+        walked = state->block->start + record.start;
+        txeWalkSetOffset(&state->walker, walked);
         txeAddRunHeight(mDocument, &state->walker, &maxima[0], &maxima[1], &maxima[2], &record, earlier,
                         &state->line);
     }
-    txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
+    // A line of one segment leaves the walk at its start already.
+    if (walked != state->block->start + state->lineStart)
+        txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
     mDocument->hooks.LineBuiltHook(mDocument, state, &state->records[static_cast<std::size_t>(state->lineFirst)],
                                    state->recordsInLine, &state->line, state->walker.walkPar);
 }
