@@ -14,16 +14,24 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
 
-std::vector<txeLineRecord> LinesOf(const txeTextBlock& block)
-{
-    const std::int32_t count = txeGetRecordCount(block.lineRecords);
-    txeMemoryUse<txeLineRecord> records(block.lineRecords);
-    return std::vector<txeLineRecord>(records.get(), records.get() + count);
-}
+// A block's line records, read in place for as long as it lasts: nothing may be laid out meanwhile.
+class HeldLines {
+public:
+    explicit HeldLines(const txeTextBlock& block)
+        : mCount(static_cast<std::size_t>(txeGetRecordCount(block.lineRecords))), mRecords(block.lineRecords)
+    {
+    }
+    std::span<const txeLineRecord> Lines() const { return {mRecords.get(), mCount}; }
+
+private:
+    std::size_t mCount;
+    txeMemoryUse<txeLineRecord> mRecords;
+};
 
 bool IsBreakCandidate(const txeLineRecord& line)
 {
@@ -207,7 +215,8 @@ std::int32_t OBBreakWindow::RecordLinesBefore(const txeTextBlock* block, std::in
         --earlier;
         if (earlier->flags & kTxeBlockAllHidden)
             continue;
-        const std::vector<txeLineRecord> lines = LinesOf(*earlier);
+        const HeldLines held(*earlier);
+        const std::span<const txeLineRecord> lines = held.Lines();
         for (auto line = lines.rbegin(); line != lines.rend() && before.size() < kFirstOfNextPage; ++line) {
             if (!IsBreakCandidate(*line))
                 continue;
@@ -238,7 +247,8 @@ std::vector<OBBreakWindow::HeadLine> OBBreakWindow::Head(txeDocument* document, 
     // Read between passes too, when the elements may have changed since the last.
     mTypesOfSheets.clear();
     std::vector<HeadLine> head;
-    for (const txeLineRecord& line : LinesOf(block)) {
+    const HeldLines held(block);
+    for (const txeLineRecord& line : held.Lines()) {
         if (head.size() == static_cast<std::size_t>(kSize - kFirstOfNextPage) || line.flags == kTxeEndRecordFlags)
             break;
         const std::int32_t position = block.start + line.start;
@@ -296,7 +306,8 @@ bool OBBreakWindow::PageStartsNear(const txeDocument* document, const txeTextBlo
 {
     std::vector<bool> starts;
     std::int32_t previous = block->start > 0 ? PageOfLine(document, (block - 1)->lastLineCopy) : -1;
-    for (const txeLineRecord& line : LinesOf(*block)) {
+    const HeldLines held(*block);
+    for (const txeLineRecord& line : held.Lines()) {
         if (!IsBreakCandidate(line))
             continue;
         const std::int32_t page = PageOfLine(document, line);
