@@ -276,8 +276,9 @@ std::int32_t OBBreakWindow::TypeOfParagraphAt(std::int32_t position)
             return type;
     }
     const OBElement* element = mText->Elements().FindByStyleSheetID(OBStyleSheetID(0, sheet, true));
-    return mTypesOfSheets.emplace_back(sheet, element != nullptr ? element->GetPaginateAsTypeCode() : OBElement::kGeneral)
-        .second;
+    const std::int32_t type = element != nullptr ? element->GetPaginateAsTypeCode() : OBElement::kGeneral;
+    mTypesOfSheets.emplace_back(sheet, type);
+    return type;
 }
 
 std::int32_t OBBreakWindow::PageOfLine(const txeDocument* document, const txeLineRecord& line)
