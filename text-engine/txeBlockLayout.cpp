@@ -19,6 +19,7 @@
 #include "text-engine/txeTextBlock.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -596,8 +597,9 @@ void txeCountBlockLines(txeDocument* document, txeTextBlock* block)
         block->lineCount = block->paragraphCount = ends;
         return;
     }
-    const std::vector<txeLineRecord> records = txeReadLineRecords(*block);
-    for (const txeLineRecord& record : records) {
+    const std::int32_t count = txeGetRecordCount(block->lineRecords);
+    const txeMemoryUse<txeLineRecord> records(block->lineRecords);
+    for (const txeLineRecord& record : std::span(records.get(), static_cast<std::size_t>(count))) {
         if (record.flags == kTxeEndRecordFlags || !(record.flags & (kTxeLineFirst | kTxeLineBeginsParagraph)) ||
             (record.flags & kTxeLineHidden))
             continue;

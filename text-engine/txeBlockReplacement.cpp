@@ -68,6 +68,18 @@ void txeBlockReplacement::PlaceThrough(std::size_t index)
     WritePlaced();
 }
 
+bool txeBlockReplacement::Restart(std::int32_t from)
+{
+    if (mFinished)
+        return false;
+    mForcedBreak = mDocument->forcedBreakOffset;
+    const Step step(*this);
+    if (!mPlacement->Restart(from))
+        return false;
+    mWritten = mPlacement->Front();
+    return true;
+}
+
 void txeBlockReplacement::Finish(txeChangedRange* changed)
 {
     if (mFinished)

@@ -25,6 +25,9 @@ public:
     // Places the lines up to the visual line holding the record at the index, or all of them when it is past the
     // last. Between the steps the block's lines may be read, and nothing laid out.
     void PlaceThrough(std::size_t index);
+    // Begins again at the line at the position, the document's forced break offset as it is now holding from there
+    // on, as a placing made anew would; false when that line is not placed yet, the placing then only to be dropped.
+    bool Restart(std::int32_t from);
     // Places the rest and ends as txeReplaceBlockLines ends, what became of the forced break left in the document for
     // the caller to clear; nothing once finished.
     void Finish(txeChangedRange* changed);

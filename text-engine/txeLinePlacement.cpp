@@ -9,6 +9,7 @@
 #include "text-engine/txeRuns.h"
 #include "text-engine/txeTextBlock.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -20,21 +21,73 @@ bool BreaksPageBefore(txeDocument* document, std::int32_t offset)
     return breaks;
 }
 
+// A fresh state for the same block, its records, walk and text kept.
+void RenewState(txeLayoutState& state)
+{
+    txeLayoutState fresh;
+    fresh.block = state.block;
+    fresh.blockIndex = state.blockIndex;
+    fresh.text = state.text;
+    fresh.positions = state.positions;
+    fresh.walker = state.walker;
+    fresh.records = std::move(state.records);
+    state = std::move(fresh);
+}
+
 } // namespace
 
 txeLinePlacement::txeLinePlacement(txeDocument* document, txeLayoutState* state, std::vector<txeLineRecord> old,
                                    std::int32_t from)
     : mDocument(document), mState(state), mOld(std::move(old))
 {
-    const txeTextBlock* block = state->block;
-    std::size_t kept = 0;
-    while (kept + 2 < mOld.size() && mOld[kept + 1].start <= from - block->start)
-        ++kept;
-    kept = txeVisualLineFirst(mOld, kept);
+    const std::size_t kept = LineHolding(from);
+    // Placed, the lines take as many records as they had.
+    state->records.reserve(mOld.size());
     txeKeepLinesBefore(state, mOld, kept);
-    txeBeginBlockLayout(document, state);
-    mOutcome = kept == 0 && block->start > 0 && BreaksPageBefore(document, block->start) ? kTxeOutcomeRefuse : 1;
+    Begin(kept);
+}
+
+bool txeLinePlacement::Restart(std::int32_t from)
+{
+    std::vector<txeLineRecord>& records = mState->records;
+    const std::size_t placed = std::min(Front(), records.size());
+    const auto at = [](auto& lines, std::size_t index) { return lines.begin() + static_cast<std::ptrdiff_t>(index); };
+    std::copy(at(records, mKept), at(records, placed), at(mOld, mKept));
+    const std::size_t kept = LineHolding(from);
+    if (kept > placed)
+        return false;
+    // The lines kept are those placed: their bounds go on from where this placing began when it began before them.
+    const bool onFromBegun = kept >= mKept;
+    txeRect bounds = onFromBegun ? mKeptBounds : txeRect{};
+    for (std::size_t index = onFromBegun ? mKept : 0; index < kept; ++index)
+        txeUniteBounds(&bounds, records[index].bounds);
+    RenewState(*mState);
+    mState->records.resize(kept);
+    mState->records.emplace_back().start = mOld[kept].start;
+    mState->block->bounds = bounds;
+    Begin(kept);
+    return true;
+}
+
+std::size_t txeLinePlacement::LineHolding(std::int32_t from) const
+{
+    const std::int32_t offset = from - mState->block->start;
+    std::size_t index = 0;
+    while (index + 2 < mOld.size() && mOld[index + 1].start <= offset)
+        ++index;
+    return txeVisualLineFirst(mOld, index);
+}
+
+void txeLinePlacement::Begin(std::size_t kept)
+{
+    const txeTextBlock* block = mState->block;
+    mKept = kept;
+    mKeptBounds = block->bounds;
+    txeBeginBlockLayout(mDocument, mState);
+    mOutcome = kept == 0 && block->start > 0 && BreaksPageBefore(mDocument, block->start) ? kTxeOutcomeRefuse : 1;
     mFirst = kept;
+    mDone = false;
+    mOldRectIndex = -1;
 }
 
 bool txeLinePlacement::PlaceNextLine()
@@ -101,13 +154,17 @@ void txeLinePlacement::RespaceLine()
     txeLayoutState* state = mState;
     std::int32_t maxima[3] = {0, 0, 0};
     state->line.bottom = state->line.top;
+    std::int32_t walked = -1;
     for (std::int32_t earlier = 0; earlier < state->recordsInLine; ++earlier) {
         txeLineRecord& record = state->records[static_cast<std::size_t>(state->lineFirst + earlier)];
-        txeWalkSetOffset(&state->walker, state->block->start + record.start);
+        walked = state->block->start + record.start;
+        txeWalkSetOffset(&state->walker, walked);
         txeAddRunHeight(mDocument, &state->walker, &maxima[0], &maxima[1], &maxima[2], &record, earlier,
                         &state->line);
     }
-    txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
+    // A line of one segment leaves the walk at its start already.
+    if (walked != state->block->start + state->lineStart)
+        txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
     mDocument->hooks.LineBuiltHook(mDocument, state, &state->records[static_cast<std::size_t>(state->lineFirst)],
                                    state->recordsInLine, &state->line, state->walker.walkPar);
 }

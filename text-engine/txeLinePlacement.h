@@ -18,6 +18,10 @@ public:
     txeLinePlacement(const txeLinePlacement&) = delete;
     txeLinePlacement& operator=(const txeLinePlacement&) = delete;
 
+    // Begins again from the visual line holding the absolute offset, as a placement made anew on the block's
+    // records as they now read would begin, its state fresh but for the records, walker and block; false when that
+    // line is not placed yet, the placement then only to be dropped.
+    bool Restart(std::int32_t from);
     // Places the next visual line; after the last one, writes the end record and answers false.
     bool PlaceNextLine();
     void PlaceAll();
@@ -26,12 +30,18 @@ public:
     bool Done() const { return mDone; }
 
 private:
+    // The first record of the visual line holding the absolute offset.
+    std::size_t LineHolding(std::int32_t from) const;
+    void Begin(std::size_t kept);
     void RespaceLine();
 
     txeDocument* mDocument;
     txeLayoutState* mState;
     std::vector<txeLineRecord> mOld;
     std::size_t mFirst = 0;
+    // Where the placing began, and the block's bounds then: a restart further on unites only the lines after it.
+    std::size_t mKept = 0;
+    txeRect mKeptBounds{};
     std::int32_t mOutcome = 1;
     bool mDone = false;
     // Most lines stand in the rectangle of the line before: it is looked up once for them all.

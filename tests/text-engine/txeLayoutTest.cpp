@@ -161,6 +161,25 @@ protected:
         const std::vector<Line> lines = Lines();
         return lines.at(1).top - lines.at(0).top;
     }
+
+    // One block of seven lines, three to a page, placed at once after a forced break at 20 and another at 40, then
+    // laid out again without them; its page height.
+    std::int32_t PlaceAfterTwoBreaks(std::vector<Line>& atOnce, txeRect& boundsAtOnce)
+    {
+        SetText("aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd eeeeeeeee fffffffff ggggggggg");
+        LayOut();
+        const std::int32_t page = SetPages({{0, 0, 3 * LineHeight(), 60}});
+        txeTextBlock* block = txeMemoryUse<txeTextBlock>(mDocument->blocks).get();
+        LayOutAgain();
+        for (const std::int32_t offset : {20, 40}) {
+            mDocument->forcedBreakOffset = offset;
+            txeReplaceBlockLines(mDocument, block, offset, nullptr);
+        }
+        atOnce = Lines();
+        boundsAtOnce = block->bounds;
+        LayOutAgain();
+        return page;
+    }
 };
 
 TEST_F(txeLayoutTest, LinesBreakAtTheLastBlankThatFitsAndInsideWordsTooLong)
@@ -599,19 +618,12 @@ TEST_F(txeLayoutTest, AForcedBreakWhenLinesArePlacedAgainMovesThemWithoutBreakin
 // placing after each break at once ends.
 TEST_F(txeLayoutTest, LinesPlacedAsReadAfterForcedBreaksEndWherePlacedAtOnce)
 {
-    SetText("aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd eeeeeeeee fffffffff ggggggggg");
-    LayOut();
+    std::vector<Line> atOnce;
+    txeRect boundsAtOnce{};
+    const std::int32_t page = PlaceAfterTwoBreaks(atOnce, boundsAtOnce);
     const std::int32_t height = LineHeight();
-    const std::int32_t page = SetPages({{0, 0, 3 * height, 60}});
     txeTextBlock* block = txeMemoryUse<txeTextBlock>(mDocument->blocks).get();
-    LayOutAgain();
-    for (const std::int32_t offset : {20, 40}) {
-        mDocument->forcedBreakOffset = offset;
-        txeReplaceBlockLines(mDocument, block, offset, nullptr);
-    }
-    const std::vector<Line> atOnce = Lines();
     ASSERT_EQ(atOnce[4], (Line{40, 2 * page, 2}));
-    LayOutAgain();
     mDocument->forcedBreakOffset = 20;
     {
         txeBlockReplacement asRead(mDocument, block, 20);
@@ -623,6 +635,34 @@ TEST_F(txeLayoutTest, LinesPlacedAsReadAfterForcedBreaksEndWherePlacedAtOnce)
     txeBlockReplacement(mDocument, block, 40).Finish(nullptr);
     EXPECT_EQ(Lines(), atOnce);
     EXPECT_EQ(mDocument->forcedBreakOffset, -1);
+}
+
+// A placing begun again at a later break, from a line it placed, ends as a placing made anew there ends; from a line
+// it has not reached it declines.
+TEST_F(txeLayoutTest, APlacingBegunAgainAtALaterBreakEndsWherePlacedAtOnce)
+{
+    std::vector<Line> atOnce;
+    txeRect boundsAtOnce{};
+    PlaceAfterTwoBreaks(atOnce, boundsAtOnce);
+    txeTextBlock* block = txeMemoryUse<txeTextBlock>(mDocument->blocks).get();
+    struct Case {
+        std::size_t placedThrough;
+        bool begunAgain;
+    };
+    for (const Case& test : {Case{4, true}, Case{7, true}, Case{2, false}}) {
+        LayOutAgain();
+        mDocument->forcedBreakOffset = 20;
+        txeBlockReplacement placing(mDocument, block, 20);
+        placing.PlaceThrough(test.placedThrough);
+        mDocument->forcedBreakOffset = 40;
+        ASSERT_EQ(placing.Restart(40), test.begunAgain) << test.placedThrough;
+        if (!test.begunAgain)
+            continue;
+        placing.Finish(nullptr);
+        EXPECT_EQ(Lines(), atOnce) << test.placedThrough;
+        EXPECT_EQ(block->bounds, boundsAtOnce) << test.placedThrough;
+        EXPECT_EQ(mDocument->forcedBreakOffset, -1);
+    }
 }
 
 TEST_F(txeLayoutTest, ABlockPushedOntoTheNextPageKeepsItsLineBreaks)

@@ -14,16 +14,24 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
 
-std::vector<txeLineRecord> LinesOf(const txeTextBlock& block)
-{
-    const std::int32_t count = txeGetRecordCount(block.lineRecords);
-    txeMemoryUse<txeLineRecord> records(block.lineRecords);
-    return std::vector<txeLineRecord>(records.get(), records.get() + count);
-}
+// A block's line records, read in place for as long as it lasts: nothing may be laid out meanwhile.
+class HeldLines {
+public:
+    explicit HeldLines(const txeTextBlock& block)
+        : mCount(static_cast<std::size_t>(txeGetRecordCount(block.lineRecords))), mRecords(block.lineRecords)
+    {
+    }
+    std::span<const txeLineRecord> Lines() const { return {mRecords.get(), mCount}; }
+
+private:
+    std::size_t mCount;
+    txeMemoryUse<txeLineRecord> mRecords;
+};
 
 bool IsBreakCandidate(const txeLineRecord& line)
 {
@@ -133,6 +141,7 @@ private:
 void OBBreakWindow::Init(OBSPText& text)
 {
     mText = &text;
+    mTypesOfSheets.clear();
     Clear();
 }
 
@@ -206,7 +215,8 @@ std::int32_t OBBreakWindow::RecordLinesBefore(const txeTextBlock* block, std::in
         --earlier;
         if (earlier->flags & kTxeBlockAllHidden)
             continue;
-        const std::vector<txeLineRecord> lines = LinesOf(*earlier);
+        const HeldLines held(*earlier);
+        const std::span<const txeLineRecord> lines = held.Lines();
         for (auto line = lines.rbegin(); line != lines.rend() && before.size() < kFirstOfNextPage; ++line) {
             if (!IsBreakCandidate(*line))
                 continue;
@@ -234,8 +244,11 @@ bool OBBreakWindow::StartsPage(const txeLineRecord& line, std::int32_t position)
 std::vector<OBBreakWindow::HeadLine> OBBreakWindow::Head(txeDocument* document, const txeTextBlock& block)
 {
     mDocument = document;
+    // Read between passes too, when the elements may have changed since the last.
+    mTypesOfSheets.clear();
     std::vector<HeadLine> head;
-    for (const txeLineRecord& line : LinesOf(block)) {
+    const HeldLines held(block);
+    for (const txeLineRecord& line : held.Lines()) {
         if (head.size() == static_cast<std::size_t>(kSize - kFirstOfNextPage) || line.flags == kTxeEndRecordFlags)
             break;
         const std::int32_t position = block.start + line.start;
@@ -254,12 +267,18 @@ std::int32_t OBBreakWindow::TypeAt(int index)
     return line.type;
 }
 
-std::int32_t OBBreakWindow::TypeOfParagraphAt(std::int32_t position) const
+std::int32_t OBBreakWindow::TypeOfParagraphAt(std::int32_t position)
 {
-    const std::int32_t sheet = txeParAt(mDocument, position)->parStyleSheetId;
+    const std::int32_t sheet = std::abs(txeParAt(mDocument, position)->parStyleSheetId);
     txeUnuseMemory(mDocument->paragraphs);
-    const OBElement* element = mText->Elements().FindByStyleSheetID(OBStyleSheetID(0, std::abs(sheet), true));
-    return element != nullptr ? element->GetPaginateAsTypeCode() : OBElement::kGeneral;
+    for (const auto& [known, type] : mTypesOfSheets) {
+        if (known == sheet)
+            return type;
+    }
+    const OBElement* element = mText->Elements().FindByStyleSheetID(OBStyleSheetID(0, sheet, true));
+    const std::int32_t type = element != nullptr ? element->GetPaginateAsTypeCode() : OBElement::kGeneral;
+    mTypesOfSheets.emplace_back(sheet, type);
+    return type;
 }
 
 std::int32_t OBBreakWindow::PageOfLine(const txeDocument* document, const txeLineRecord& line)
@@ -288,7 +307,8 @@ bool OBBreakWindow::PageStartsNear(const txeDocument* document, const txeTextBlo
 {
     std::vector<bool> starts;
     std::int32_t previous = block->start > 0 ? PageOfLine(document, (block - 1)->lastLineCopy) : -1;
-    for (const txeLineRecord& line : LinesOf(*block)) {
+    const HeldLines held(*block);
+    for (const txeLineRecord& line : held.Lines()) {
         if (!IsBreakCandidate(line))
             continue;
         const std::int32_t page = PageOfLine(document, line);

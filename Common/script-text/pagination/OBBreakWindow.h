@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class OBPendingPlacement;
@@ -74,11 +75,13 @@ private:
     std::int32_t RecordLinesBefore(const txeTextBlock* block, std::int32_t page);
     // The paragraph the line begins starts a page whatever its height.
     bool StartsPage(const txeLineRecord& line, std::int32_t position) const;
-    std::int32_t TypeOfParagraphAt(std::int32_t position) const;
+    std::int32_t TypeOfParagraphAt(std::int32_t position);
 
     OBSPText* mText = nullptr;
     txeDocument* mDocument = nullptr;
     int mHead = 0;
     bool mCrossed = false;
     std::array<Line, kSize> mLines{};
+    // The paginate-as type of each paragraph style sheet met since Init: a pass reads few, many times over.
+    std::vector<std::pair<std::int32_t, std::int32_t>> mTypesOfSheets;
 };

@@ -4,8 +4,10 @@
 
 void OBPendingPlacement::Start(txeDocument* document, txeTextBlock* block, std::int32_t position)
 {
-    mPlacing.reset();
     const StPageBreakAt pageBreak(document, position);
+    if (mPlacing && mPlacing->Block() == block && mPlacing->Restart(position))
+        return;
+    mPlacing.reset();
     mPlacing.emplace(document, block, position);
 }
 

@@ -11,7 +11,7 @@
 class OBPendingPlacement {
 public:
     // The line at the position goes onto a new page and the block's later lines follow it, placed when reached. A
-    // placing still open is dropped: the new one starts from what it placed.
+    // placing of the block still open begins again there, as a new one would start from what it placed.
     void Start(txeDocument* document, txeTextBlock* block, std::int32_t position);
     // Before the block's line record at the index is read.
     void Reach(const txeTextBlock* block, std::size_t index);
