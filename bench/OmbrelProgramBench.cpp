@@ -57,7 +57,7 @@ std::string RunOnce(benchmark::State& state, const Run& run, Clock::duration& to
     return TemporaryFolder::Read(process.output);
 }
 
-// The highest of the runs' peaks, in megabytes of 1024 kilobytes, as /usr/bin/time -v counts them.
+// The highest of the runs' peaks in mebibytes; /usr/bin/time -v gives a peak in kilobytes.
 void ReportPeak(benchmark::State& state, long highestKilobytes)
 {
     state.counters["peak_MB"] = static_cast<double>(highestKilobytes) / 1024;
