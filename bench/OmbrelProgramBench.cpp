@@ -1,7 +1,7 @@
 // The program as a user starts it, each run a process of its own on the offscreen platform: from the command line
 // to its first drawn window, with no file and with the 600-page script in either of its forms, and Ctrl+End in that
 // script's window up to the window drawn at the end. A window other than the document's (a progress window, say)
-// shown on the way fails the run.
+// shown on the way fails the run. Each also reports the most the process held resident (peak_MB, the highest run).
 #include "bench/BenchProgramEngine.h"
 #include "bench/BenchScriptDocument.h"
 #include "Common/file-formats/OBOBRFormat.h"
@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -38,7 +39,7 @@ void TurnOffOlderFormatNotice()
 }
 
 // The process's own settings and folders, and the plugin that ends it; what it wrote on its output.
-std::string RunOnce(benchmark::State& state, const Run& run, Clock::duration& took)
+std::string RunOnce(benchmark::State& state, const Run& run, Clock::duration& took, long& peakKilobytes)
 {
     const TemporaryFolder folder;
     TurnOffOlderFormatNotice();
@@ -48,7 +49,7 @@ std::string RunOnce(benchmark::State& state, const Run& run, Clock::duration& to
         "QT_QPA_GENERIC_PLUGINS=ombrelfirstdraw:" + run.title + (run.scrollToEnd ? ":end" : "")};
     const Clock::time_point start = Clock::now();
     const OmbrelProcess process = OmbrelProcess::Start(run.arguments, folders, folder.Path() + "process", settings);
-    const int status = process.ExitStatus();
+    const int status = process.ExitStatus(&peakKilobytes);
     took = Clock::now() - start;
     const std::string errors = TemporaryFolder::Read(process.errors);
     if (status != 0 || errors.find("other window shown") != std::string::npos)
@@ -56,13 +57,23 @@ std::string RunOnce(benchmark::State& state, const Run& run, Clock::duration& to
     return TemporaryFolder::Read(process.output);
 }
 
+// The highest of the runs' peaks in mebibytes; /usr/bin/time -v gives a peak in kilobytes.
+void ReportPeak(benchmark::State& state, long highestKilobytes)
+{
+    state.counters["peak_MB"] = static_cast<double>(highestKilobytes) / 1024;
+}
+
 void TimeToFirstDraw(benchmark::State& state, const Run& run)
 {
+    long peakKilobytes = 0;
+    long highest = 0;
     for (auto _ : state) {
         Clock::duration took{};
-        RunOnce(state, run, took);
+        RunOnce(state, run, took, peakKilobytes);
         state.SetIterationTime(std::chrono::duration<double>(took).count());
+        highest = std::max(highest, peakKilobytes);
     }
+    ReportPeak(state, highest);
 }
 
 // The 600-page script, in the binary form too, written once.
@@ -97,11 +108,15 @@ BENCHMARK_CAPTURE(OpenScriptToFirstDraw, obr, "obr")->UseManualTime()->Iteration
 void ScrollOpenedScriptToEnd(benchmark::State& state)
 {
     const Run run{"synth600.obx", {ScriptFile("obx")}, true};
+    long peakKilobytes = 0;
+    long highest = 0;
     for (auto _ : state) {
         Clock::duration took{};
-        const std::string nanoseconds = RunOnce(state, run, took);
+        const std::string nanoseconds = RunOnce(state, run, took, peakKilobytes);
         state.SetIterationTime(nanoseconds.empty() ? 0 : std::stod(nanoseconds) / 1e9);
+        highest = std::max(highest, peakKilobytes);
     }
+    ReportPeak(state, highest);
 }
 BENCHMARK(ScrollOpenedScriptToEnd)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 

@@ -747,16 +747,18 @@ ImagePort::ImagePort(int width, int height) : Port([&] {
 {
 }
 
-void ImagePort::Resize(int width, int height)
+void ImagePort::Resize(int width, int height, OldPixels old)
 {
     // A clip that was the whole port stays the whole port, or nothing drawn outside an update would show.
     const bool wholeClip = GetClip() == Region(GetBounds());
     Device& device = GetDevice();
-    auto image = std::make_unique<QImage>(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
-    image->fill(Qt::white);
     device.painter.end();
-    QPainter(image.get()).drawImage(0, 0, *device.image);
-    device.image = std::move(image);
+    const std::unique_ptr<QImage> kept = old == OldPixels::Keep ? std::move(device.image) : nullptr;
+    device.image.reset();
+    device.image = std::make_unique<QImage>(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    device.image->fill(Qt::white);
+    if (kept)
+        QPainter(device.image.get()).drawImage(0, 0, *kept);
     device.width = std::max(width, 0);
     device.height = std::max(height, 0);
     device.painter.begin(device.image.get());

@@ -139,10 +139,14 @@ private:
 // A port over an image of its own: an offscreen buffer, or the contents of a window.
 class ImagePort : public Port {
 public:
+    // Whether a resize keeps the pixels: dropped, they go before the new image is made, so that the two are never
+    // held at once.
+    enum class OldPixels { Keep, Drop };
+
     ImagePort(int width, int height);
-    // Keeps the pixels that still fit, white elsewhere; the port stays the same object, so whoever knows it by
-    // address (the text engine) keeps drawing into it.
-    void Resize(int width, int height);
+    // Keeps the pixels that still fit (unless dropped), white elsewhere; the port stays the same object, so whoever
+    // knows it by address (the text engine) keeps drawing into it.
+    void Resize(int width, int height, OldPixels old = OldPixels::Keep);
     Color PixelAt(Point local) const;
     // The pixels, for a window that shows them.
     const QImage& GetImage() const;

@@ -301,9 +301,12 @@ void LWindow::ContentResized()
     mWholeInvalid = true;
     const Drawing::Rect frame = ContentFrame(mWindow);
     const Drawing::Rect old = GetFrame();
-    // A move keeps the size: the port keeps its image rather than making a copy of it.
+    // A move keeps the size: the port keeps its image rather than making a copy of it. A hidden window is drawn
+    // whole before it shows, so its old pixels are of no use.
     if (mPort && (frame.Width() != old.Width() || frame.Height() != old.Height()))
-        mPort->Resize(frame.Width(), frame.Height());
+        mPort->Resize(frame.Width(), frame.Height(),
+                      IsWindowVisible(mWindow) ? Drawing::ImagePort::OldPixels::Keep
+                                               : Drawing::ImagePort::OldPixels::Drop);
     SetFrame(frame);
     AdaptSubPanes(frame.Width() - old.Width(), frame.Height() - old.Height(), false);
 }

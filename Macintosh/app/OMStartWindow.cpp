@@ -7,7 +7,13 @@
 
 OMStartWindow::OMStartWindow(LApplication& application) : LWindow(MakeWindow(), &application), mApplication(application)
 {
-    InstallMenuBar(application.GetMenuBar());
+}
+
+void OMStartWindow::Show()
+{
+    // Most sessions never show this window: its menus are made when it first is.
+    InstallMenuBar(mApplication.GetMenuBar());
+    LWindow::Show();
 }
 
 WindowRef OMStartWindow::MakeWindow()

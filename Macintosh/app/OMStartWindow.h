@@ -11,6 +11,9 @@ public:
     // Made hidden from the layout "Windows"; throws OBException when the layout lacks it.
     explicit OMStartWindow(LApplication& application);
 
+    // Gives the window its menu bar the first time.
+    void Show() override;
+
     void AttemptClose() override;
 
 private:
