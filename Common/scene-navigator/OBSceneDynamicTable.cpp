@@ -243,7 +243,7 @@ OBTableColumn OBSceneDynamicTable::MakeColumn(const std::string& name)
 OBSceneDynamicTable::SortedRow OBSceneDynamicTable::MakeRow(const OBParagraphRef& scene, int order) const
 {
     if (!scene.IsValid())
-        return {{}, order};
+        return {{}, order, {}};
     const OBSceneDynamicSceneHeading heading(scene, *mScript);
     return {{TextCell(kOrder, std::to_string(order)),
             TextCell(kTitle, scene.SceneTitle()),

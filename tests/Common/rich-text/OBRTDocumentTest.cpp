@@ -130,7 +130,7 @@ TEST_F(OBRTDocumentTest, LockingHoldsBackEveryKeyButTheOnesThatChangeNothing)
         bool locked;
     };
     const OBKey letter('a', 0);
-    for (const Case c : {Case{letter, false, false, true, true}, Case{OBKey('7', 26), false, false, false, true},
+    for (const Case& c : {Case{letter, false, false, true, true}, Case{OBKey('7', 26), false, false, false, true},
                          Case{letter, true, false, false, true}, Case{letter, false, true, false, true},
                          Case{OBKey(OBKey::kEnter), false, false, false, false},
                          Case{OBKey(OBKey::kDelete), false, false, false, false},

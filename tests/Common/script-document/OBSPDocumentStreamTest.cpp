@@ -209,8 +209,9 @@ TEST_F(OBSPDocumentStreamTest, OpeningALockedFileSaysSoOnceAndReadingAloneSaysNo
         read.ReadFromFile(file);
         Load(read, ReadFile(file.GetPath()));
         EXPECT_EQ(responder.Asked().size(), locked ? 1u : 0u) << locked;
-        if (locked)
+        if (locked) {
             EXPECT_EQ(responder.LastAsked().mMessage, OBGetResString({"Ombrel", 252}));
+        }
     }
 }
 

@@ -68,8 +68,9 @@ TEST_F(OBSpellingCommandsTest, EditingCommandsChangeTheWordInOneUndoStepAndLeave
         const std::string before = All();
         Choose(check.caret, check.command);
         EXPECT_EQ(All(), check.after) << check.command;
-        if (check.command != 10002)
+        if (check.command != 10002) {
             EXPECT_EQ(CaretOffset(), check.caretAfter) << check.command;
+        }
         mUndo.Undo();
         EXPECT_EQ(All(), before) << check.command;
     }

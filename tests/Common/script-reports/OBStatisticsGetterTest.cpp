@@ -131,8 +131,9 @@ TEST_F(OBStatisticsGetterTest, ElementsAreCountedByNameAndUnknownOnesNowhere)
     std::int32_t listed = 0;
     for (std::size_t index = 0; index < elements.size(); ++index) {
         listed += statistics.mElementParagraphs[index];
-        if (elements[index].GetName() == "Action")
+        if (elements[index].GetName() == "Action") {
             EXPECT_EQ(statistics.mElementWordPercentages[index], 40);
+        }
     }
     EXPECT_EQ(listed, 2);
     EXPECT_EQ(Character(statistics, "").mDialogueWords, 2);

@@ -95,8 +95,9 @@ TEST_F(OBRTDocumentPrintTest, PrintedPagesStandInThePrintableAreaBelowTheTopMarg
             top = std::min(top, word.captured(1).toDouble());
             bottom = std::max(bottom, word.captured(2).toDouble());
         }
-        if (sheet == 1) // A word's box reaches a little above its line.
+        if (sheet == 1) { // A word's box reaches a little above its line.
             EXPECT_NEAR(top, area.Top() + mDocument->Text().PageData().mTopMargin, 6);
+        }
         EXPECT_GE(top, area.Top());
         EXPECT_LE(bottom, area.Bottom());
     }

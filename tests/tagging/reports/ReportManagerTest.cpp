@@ -18,10 +18,10 @@ namespace {
 // What a header draws on a page of the preview's size.
 DrawnPage Header(const std::string& title, int page)
 {
-    return {{Drawn::Kind::Frame, {}, {0, 0}, {553, 729}},
+    return {{Drawn::Kind::Frame, {}, {0, 0}, {553, 729}, {}, 0},
             Drawn::Text(title, 30, 20),
             Drawn::Text("Page:" + std::to_string(page), 473, 20),
-            {Drawn::Kind::Line, {}, {0, 28}, {553, 28}}};
+            {Drawn::Kind::Line, {}, {0, 28}, {553, 28}, {}, 0}};
 }
 
 class ReportManagerTest : public ::testing::Test {

@@ -99,8 +99,9 @@ TEST(OBDeletionMgrTest, FindingPointsInARange)
         std::int32_t offset = 0;
         EXPECT_EQ(deletions.FindRunInRange(find.revisionID, id, offset, find.range), find.found)
             << find.revisionID << " in " << find.range.mStart << "-" << find.range.mEnd;
-        if (find.found)
+        if (find.found) {
             EXPECT_EQ(offset, find.offset);
+        }
     }
 }
 
