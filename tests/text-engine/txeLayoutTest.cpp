@@ -788,4 +788,22 @@ TEST_F(txeLayoutTest, AParagraphMovedToANewPageLosesItsSpaceBefore)
     EXPECT_EQ(records[2].bounds.bottom, page + height);
 }
 
+TEST_F(txeLayoutTest, AParagraphPlacedBelowAnotherGetsBackTheSpaceBeforeItLostAtAPageTop)
+{
+    SetText("aaaaaaaaa\rbbbbbbbbb\rccccccccc");
+    LayOut();
+    const std::int32_t height = LineHeight();
+    txeMemoryUse<txeParRecord>(mDocument->paragraphs)[0].spaceBefore = 4;
+    const std::int32_t page = SetPages({{0, 0, 2 * height + 6, 60}});
+    LayOutAgain();
+    ASSERT_EQ(Lines()[2], (Line{20, page, 1}));
+    mDocument->forcedBreakOffset = 10;
+    txeReplaceBlockLines(mDocument, txeMemoryUse<txeTextBlock>(mDocument->blocks).get(), 10, nullptr);
+    EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {10, page, 1}, {20, page + height, 1}}));
+    const txeTextBlock block = Block(0);
+    txeMemoryUse<txeLineRecord> records(block.lineRecords);
+    EXPECT_EQ(records[1].bounds.bottom, page + height);
+    EXPECT_EQ(records[2].bounds.bottom, page + 2 * height + 4);
+}
+
 } // namespace
