@@ -180,6 +180,19 @@ protected:
         LayOutAgain();
         return page;
     }
+
+    // Three paragraphs of a line each, all but the text's first with a space before of 4, laid out on pages two of
+    // them fill: the third starts the second page. Its page height; height gets the line height.
+    std::int32_t LayOutThirdParagraphOnANewPage(std::int32_t& height)
+    {
+        SetText("aaaaaaaaa\rbbbbbbbbb\rccccccccc");
+        LayOut();
+        height = LineHeight();
+        txeMemoryUse<txeParRecord>(mDocument->paragraphs)[0].spaceBefore = 4;
+        const std::int32_t page = SetPages({{0, 0, 2 * height + 6, 60}});
+        LayOutAgain();
+        return page;
+    }
 };
 
 TEST_F(txeLayoutTest, LinesBreakAtTheLastBlankThatFitsAndInsideWordsTooLong)
@@ -773,12 +786,8 @@ TEST_F(txeLayoutTest, PageInsetsAreAskedOncePerPageAndPushTheFirstLineDown)
 
 TEST_F(txeLayoutTest, AParagraphMovedToANewPageLosesItsSpaceBefore)
 {
-    SetText("aaaaaaaaa\rbbbbbbbbb\rccccccccc");
-    LayOut();
-    const std::int32_t height = LineHeight();
-    txeMemoryUse<txeParRecord>(mDocument->paragraphs)[0].spaceBefore = 4;
-    const std::int32_t page = SetPages({{0, 0, 2 * height + 6, 60}});
-    LayOutAgain();
+    std::int32_t height = 0;
+    const std::int32_t page = LayOutThirdParagraphOnANewPage(height);
     const std::vector<Line> lines = Lines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[2], (Line{20, page, 1}));
@@ -790,12 +799,8 @@ TEST_F(txeLayoutTest, AParagraphMovedToANewPageLosesItsSpaceBefore)
 
 TEST_F(txeLayoutTest, AParagraphPlacedBelowAnotherGetsBackTheSpaceBeforeItLostAtAPageTop)
 {
-    SetText("aaaaaaaaa\rbbbbbbbbb\rccccccccc");
-    LayOut();
-    const std::int32_t height = LineHeight();
-    txeMemoryUse<txeParRecord>(mDocument->paragraphs)[0].spaceBefore = 4;
-    const std::int32_t page = SetPages({{0, 0, 2 * height + 6, 60}});
-    LayOutAgain();
+    std::int32_t height = 0;
+    const std::int32_t page = LayOutThirdParagraphOnANewPage(height);
     ASSERT_EQ(Lines()[2], (Line{20, page, 1}));
     mDocument->forcedBreakOffset = 10;
     txeReplaceBlockLines(mDocument, txeMemoryUse<txeTextBlock>(mDocument->blocks).get(), 10, nullptr);
