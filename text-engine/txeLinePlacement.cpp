@@ -3,6 +3,7 @@
 #include "text-engine/internal/txeLineRecords.h"
 #include "text-engine/internal/txePageFit.h"
 #include "text-engine/txeDocument.h"
+#include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeHooks.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRunWalker.h"
@@ -88,6 +89,8 @@ void txeLinePlacement::Begin(std::size_t kept)
     mFirst = kept;
     mDone = false;
     mOldRectIndex = -1;
+    mRespaced = {};
+    mNextRespaced = 0;
 }
 
 bool txeLinePlacement::PlaceNextLine()
@@ -152,6 +155,15 @@ void txeLinePlacement::PlaceAll()
 void txeLinePlacement::RespaceLine()
 {
     txeLayoutState* state = mState;
+    txeLineRecord& first = state->records[static_cast<std::size_t>(state->lineFirst)];
+    Respaced* respaced = nullptr;
+    if (state->recordsInLine == 1) {
+        txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
+        respaced = RespacingOf(first);
+        if (respaced != nullptr && respaced->learnt && first.bounds.bottom - first.bounds.top == respaced->height &&
+            first.baseline == respaced->baseline)
+            return;
+    }
     std::int32_t maxima[3] = {0, 0, 0};
     state->line.bottom = state->line.top;
     std::int32_t walked = -1;
@@ -165,6 +177,27 @@ void txeLinePlacement::RespaceLine()
     // A line of one segment leaves the walk at its start already.
     if (walked != state->block->start + state->lineStart)
         txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
-    mDocument->hooks.LineBuiltHook(mDocument, state, &state->records[static_cast<std::size_t>(state->lineFirst)],
-                                   state->recordsInLine, &state->line, state->walker.walkPar);
+    mDocument->hooks.LineBuiltHook(mDocument, state, &first, state->recordsInLine, &state->line,
+                                   state->walker.walkPar);
+    if (respaced != nullptr)
+        *respaced = {respaced->style, respaced->paragraph, respaced->endsParagraph, true,
+                     first.bounds.bottom - first.bounds.top, first.baseline};
+}
+
+txeLinePlacement::Respaced* txeLinePlacement::RespacingOf(const txeLineRecord& record)
+{
+    const txeStyleRecord* style = mState->walker.walkStyle;
+    const txeParRecord* paragraph = mState->walker.walkPar;
+    const bool endsParagraph = record.flags & kTxeLineEndsParagraph;
+    // The text's first line has no space before; a hidden segment keeps whatever baseline it had.
+    if ((mState->block->start == 0 && record.start == 0) || txeIsHiddenStyle(mDocument, style))
+        return nullptr;
+    for (Respaced& known : mRespaced) {
+        if (known.style == style && known.paragraph == paragraph && known.endsParagraph == endsParagraph)
+            return &known;
+    }
+    Respaced& learning = mRespaced[mNextRespaced];
+    mNextRespaced = (mNextRespaced + 1) % mRespaced.size();
+    learning = {style, paragraph, endsParagraph, false, 0, 0};
+    return &learning;
 }

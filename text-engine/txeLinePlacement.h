@@ -4,6 +4,7 @@
 
 #include "text-engine/txeLineBuilder.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +35,18 @@ private:
     std::size_t LineHolding(std::int32_t from) const;
     void Begin(std::size_t kept);
     void RespaceLine();
+    // What respacing gave a line of one segment.
+    struct Respaced {
+        const txeStyleRecord* style = nullptr;
+        const txeParRecord* paragraph = nullptr;
+        bool endsParagraph = false;
+        bool learnt = false;
+        std::int32_t height = 0;
+        std::int16_t baseline = 0;
+    };
+    // The respacing remembered for the line of one segment at the walker, learnt in place of the oldest when it is
+    // not known; none when the line's respacing depends on more than its style and paragraph.
+    Respaced* RespacingOf(const txeLineRecord& record);
 
     txeDocument* mDocument;
     txeLayoutState* mState;
@@ -47,4 +60,8 @@ private:
     // Most lines stand in the rectangle of the line before: it is looked up once for them all.
     txeRect mOldRect{};
     std::int64_t mOldRectIndex = -1;
+    // Most lines that begin a paragraph keep the height and baseline respacing gives them, their space before not
+    // dropped at the top of a page; the few kinds of paragraph a text takes turns in are remembered.
+    std::array<Respaced, 8> mRespaced{};
+    std::size_t mNextRespaced = 0;
 };

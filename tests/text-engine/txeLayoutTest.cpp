@@ -180,6 +180,19 @@ protected:
         LayOutAgain();
         return page;
     }
+
+    // Paragraphs of a line each, all but the text's first with a space before of 4, laid out on pages two of them
+    // fill: the third starts the second page. Its page height; height gets the line height.
+    std::int32_t LayOutThirdParagraphOnANewPage(const char* text, std::int32_t& height)
+    {
+        SetText(text);
+        LayOut();
+        height = LineHeight();
+        txeMemoryUse<txeParRecord>(mDocument->paragraphs)[0].spaceBefore = 4;
+        const std::int32_t page = SetPages({{0, 0, 2 * height + 6, 60}});
+        LayOutAgain();
+        return page;
+    }
 };
 
 TEST_F(txeLayoutTest, LinesBreakAtTheLastBlankThatFitsAndInsideWordsTooLong)
@@ -773,12 +786,8 @@ TEST_F(txeLayoutTest, PageInsetsAreAskedOncePerPageAndPushTheFirstLineDown)
 
 TEST_F(txeLayoutTest, AParagraphMovedToANewPageLosesItsSpaceBefore)
 {
-    SetText("aaaaaaaaa\rbbbbbbbbb\rccccccccc");
-    LayOut();
-    const std::int32_t height = LineHeight();
-    txeMemoryUse<txeParRecord>(mDocument->paragraphs)[0].spaceBefore = 4;
-    const std::int32_t page = SetPages({{0, 0, 2 * height + 6, 60}});
-    LayOutAgain();
+    std::int32_t height = 0;
+    const std::int32_t page = LayOutThirdParagraphOnANewPage("aaaaaaaaa\rbbbbbbbbb\rccccccccc", height);
     const std::vector<Line> lines = Lines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[2], (Line{20, page, 1}));
@@ -786,6 +795,24 @@ TEST_F(txeLayoutTest, AParagraphMovedToANewPageLosesItsSpaceBefore)
     txeMemoryUse<txeLineRecord> records(block.lineRecords);
     EXPECT_EQ(records[1].bounds.bottom, lines[1].top + height + 4);  // the space stays on the first page
     EXPECT_EQ(records[2].bounds.bottom, page + height);
+}
+
+// The second paragraph, placed first, stands as respacing leaves it; the third, like it but for its lost space, does
+// not.
+TEST_F(txeLayoutTest, AParagraphPlacedBelowAnotherGetsBackTheSpaceBeforeItLostAtAPageTop)
+{
+    std::int32_t height = 0;
+    const std::int32_t page =
+        LayOutThirdParagraphOnANewPage("aaaaaaaaa\rbbbbbbbbb\rccccccccc\rddddddddd", height);
+    ASSERT_EQ(Lines()[2], (Line{20, page, 1}));
+    mDocument->forcedBreakOffset = 10;
+    txeReplaceBlockLines(mDocument, txeMemoryUse<txeTextBlock>(mDocument->blocks).get(), 10, nullptr);
+    EXPECT_EQ(Lines(),
+              (std::vector<Line>{{0, 0, 0}, {10, page, 1}, {20, page + height, 1}, {30, 2 * page, 2}}));
+    const txeTextBlock block = Block(0);
+    txeMemoryUse<txeLineRecord> records(block.lineRecords);
+    EXPECT_EQ(records[1].bounds.bottom, page + height);
+    EXPECT_EQ(records[2].bounds.bottom, page + 2 * height + 4);
 }
 
 } // namespace
