@@ -4,6 +4,7 @@
 #include "Core/Common/strings/OBMacRoman.h"
 #include "Core/Common/xml/OBBuiltXML.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -36,8 +37,7 @@ public:
     {
         Node element(OBXMLNodeType::kElement);
         element.text = Kept(name);
-        element.firstAttribute = static_cast<Index>(mXML.mAttributes.size());
-        element.attributeCount = static_cast<Index>(attributes.size());
+        element.firstAttribute = AttributesSoFar();
         for (const auto& [attributeName, value] : attributes)
             mXML.mAttributes.push_back({Kept(attributeName), Kept(value)});
         mParent = Append(element);
@@ -51,19 +51,41 @@ public:
     void Characters(std::u16string_view text) override
     {
         const Index last = mLastChildren.back();
-        // The text read last is the last in the buffer: nothing is kept between two runs of one text.
-        if (last != kNone && mXML.mNodes[last].type == OBXMLNodeType::kText) {
-            mXML.mCharacters += text;
-            mXML.mNodes[last].text.length += static_cast<Index>(text.size());
-            return;
-        }
+        if (last != kNone && mXML.mNodes[last].type == OBXMLNodeType::kText)
+            return Extend(mXML.mNodes[last].text, text);
         Node added(OBXMLNodeType::kText);
-        added.text = {static_cast<Index>(mXML.mCharacters.size()), static_cast<Index>(text.size())};
-        mXML.mCharacters += text;
+        // The white space between tags is the same few texts again and again: each is kept once.
+        added.text = IsSpace(text) ? Kept(text) : Added(text);
+        added.firstAttribute = AttributesSoFar();
         Append(added);
     }
 
 private:
+    Index AttributesSoFar() const { return static_cast<Index>(mXML.mAttributes.size()); }
+
+    static bool IsSpace(std::u16string_view text)
+    {
+        return std::all_of(text.begin(), text.end(),
+                           [](char16_t unit) { return unit == u' ' || unit == u'\n' || unit == u'\t' || unit == u'\r'; });
+    }
+
+    Span Added(std::u16string_view text)
+    {
+        const Span span{static_cast<Index>(mXML.mCharacters.size()), static_cast<Index>(text.size())};
+        mXML.mCharacters += text;
+        return span;
+    }
+
+    // A text's runs lie together at the end of the buffer; one kept for many texts is first copied there, so that
+    // the others keep theirs.
+    void Extend(Span& span, std::u16string_view text)
+    {
+        if (span.start + span.length != mXML.mCharacters.size())
+            span = Added(std::u16string(mXML.View(span)));
+        mXML.mCharacters += text;
+        span.length += static_cast<Index>(text.size());
+    }
+
     Index Append(Node node)
     {
         const auto index = static_cast<Index>(mXML.mNodes.size());
@@ -90,8 +112,7 @@ private:
         const auto found = mKept.find(text);
         if (found != mKept.end())
             return recent = found->second;
-        const Span span{static_cast<Index>(mXML.mCharacters.size()), static_cast<Index>(text.size())};
-        mXML.mCharacters += text;
+        const Span span = Added(text);
         mKept.emplace(text, span);
         return recent = span;
     }
@@ -213,12 +234,11 @@ void OBParsedXML::Replay(OBXercesTreeReader::Builder& builder, Index node) const
     if (replayed.type == OBXMLNodeType::kText)
         return builder.Characters(View(replayed.text));
     OB_ASSERT(replayed.type == OBXMLNodeType::kElement, kParsedSource);
+    const std::span<const Attribute> kept = AttributesOf(node);
     OBXercesTreeReader::Attributes attributes;
-    attributes.reserve(replayed.attributeCount);
-    for (Index index = 0; index < replayed.attributeCount; ++index) {
-        const Attribute& attribute = mAttributes[replayed.firstAttribute + index];
+    attributes.reserve(kept.size());
+    for (const Attribute& attribute : kept)
         attributes.emplace_back(View(attribute.name), View(attribute.value));
-    }
     builder.StartElement(View(replayed.text), attributes);
     for (Index child = replayed.firstChild; child != kNone; child = mNodes[child].next)
         Replay(builder, child);
@@ -241,6 +261,10 @@ void OBParsedXML::Take(OBParsedXML&& read)
     mNodes = std::move(read.mNodes);
     mAttributes = std::move(read.mAttributes);
     mCharacters = std::move(read.mCharacters);
+    // The room made for the most the bytes could have held goes back once the tree is whole.
+    mNodes.shrink_to_fit();
+    mAttributes.shrink_to_fit();
+    mCharacters.shrink_to_fit();
 }
 
 OBXML* OBParsedXML::Answering() const
@@ -263,6 +287,13 @@ std::u16string_view OBParsedXML::View(Span span) const
     return {mCharacters.data() + span.start, span.length};
 }
 
+std::span<const OBParsedXML::Attribute> OBParsedXML::AttributesOf(Index node) const
+{
+    const Index first = mNodes[node].firstAttribute;
+    const Index end = node + 1 < mNodes.size() ? mNodes[node + 1].firstAttribute : static_cast<Index>(mAttributes.size());
+    return std::span<const Attribute>(mAttributes).subspan(first, end - first);
+}
+
 std::u16string_view OBParsedXML::NameOf(Index node) const
 {
     return DOMName(mNodes[node].type, View(mNodes[node].text));
@@ -278,12 +309,9 @@ std::optional<std::u16string_view> OBParsedXML::FindAttribute(std::string_view n
 {
     if (mCurrent == kNone || mNodes[mCurrent].type != OBXMLNodeType::kElement)
         return std::nullopt;
-    const Node& element = mNodes[mCurrent];
-    for (Index index = 0; index < element.attributeCount; ++index) {
-        const Attribute& attribute = mAttributes[element.firstAttribute + index];
+    for (const Attribute& attribute : AttributesOf(mCurrent))
         if (SameName(View(attribute.name), name))
             return View(attribute.value);
-    }
     return std::nullopt;
 }
 
