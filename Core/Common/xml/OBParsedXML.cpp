@@ -4,7 +4,6 @@
 #include "Core/Common/strings/OBMacRoman.h"
 #include "Core/Common/xml/OBBuiltXML.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -54,8 +53,7 @@ public:
         if (last != kNone && mXML.mNodes[last].type == OBXMLNodeType::kText)
             return Extend(mXML.mNodes[last].text, text);
         Node added(OBXMLNodeType::kText);
-        // The white space between tags is the same few texts again and again: each is kept once.
-        added.text = IsSpace(text) ? Kept(text) : Added(text);
+        added.text = Shared(text);
         added.firstAttribute = AttributesSoFar();
         Append(added);
     }
@@ -63,10 +61,12 @@ public:
 private:
     Index AttributesSoFar() const { return static_cast<Index>(mXML.mAttributes.size()); }
 
-    static bool IsSpace(std::u16string_view text)
+    // The white space between tags comes again and again, each indent as the last text read of its length: that
+    // text is shared.
+    Span Shared(std::u16string_view text)
     {
-        return std::all_of(text.begin(), text.end(),
-                           [](char16_t unit) { return unit == u' ' || unit == u'\n' || unit == u'\t' || unit == u'\r'; });
+        Span& recent = mRecentTexts[text.size() % mRecentTexts.size()];
+        return Holds(recent, text) ? recent : recent = Added(text);
     }
 
     Span Added(std::u16string_view text)
@@ -136,6 +136,7 @@ private:
     std::vector<Index> mLastChildren;
     std::unordered_map<std::u16string, Span, ViewHash, std::equal_to<>> mKept;
     std::array<Span, 64> mRecent{};
+    std::array<Span, 16> mRecentTexts{};
 };
 
 OBParsedXML::OBParsedXML() = default;
@@ -285,13 +286,6 @@ std::u16string_view OBParsedXML::View(Span span) const
 {
     // Every span was made for the buffer as it now stands.
     return {mCharacters.data() + span.start, span.length};
-}
-
-std::span<const OBParsedXML::Attribute> OBParsedXML::AttributesOf(Index node) const
-{
-    const Index first = mNodes[node].firstAttribute;
-    const Index end = node + 1 < mNodes.size() ? mNodes[node + 1].firstAttribute : static_cast<Index>(mAttributes.size());
-    return std::span<const Attribute>(mAttributes).subspan(first, end - first);
 }
 
 std::u16string_view OBParsedXML::NameOf(Index node) const

@@ -1,6 +1,6 @@
 // An XML cursor over a document read from bytes, kept small for reading: a node takes a few numbers, and names,
-// texts and attribute values lie in one buffer, each name, attribute value and white space between tags once however
-// often it is used.
+// texts and attribute values lie in one buffer, each name and attribute value once however often it is used, and
+// the white space between tags mostly once.
 // It answers as the light tree (OBBuiltXML) answers for the same bytes. The first edit turns it into a light tree
 // of the same nodes, which then answers for it; copies and writing go through a light tree made for them.
 #pragma once
@@ -72,7 +72,12 @@ private:
     OBXML* Answering() const;
 
     std::u16string_view View(Span span) const;
-    std::span<const Attribute> AttributesOf(Index node) const;
+    std::span<const Attribute> AttributesOf(Index node) const
+    {
+        const Index end =
+            node + 1 < mNodes.size() ? mNodes[node + 1].firstAttribute : static_cast<Index>(mAttributes.size());
+        return {mAttributes.data() + mNodes[node].firstAttribute, mAttributes.data() + end};
+    }
     std::u16string_view NameOf(Index node) const;
     std::u16string_view ValueOf(Index node) const;
     std::optional<std::u16string_view> FindAttribute(std::string_view name) const;
