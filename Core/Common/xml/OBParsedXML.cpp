@@ -262,10 +262,6 @@ void OBParsedXML::Take(OBParsedXML&& read)
     mNodes = std::move(read.mNodes);
     mAttributes = std::move(read.mAttributes);
     mCharacters = std::move(read.mCharacters);
-    // The room made for the most the bytes could have held goes back once the tree is whole.
-    mNodes.shrink_to_fit();
-    mAttributes.shrink_to_fit();
-    mCharacters.shrink_to_fit();
 }
 
 OBXML* OBParsedXML::Answering() const
