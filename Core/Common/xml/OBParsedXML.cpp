@@ -61,8 +61,8 @@ public:
 private:
     Index AttributesSoFar() const { return static_cast<Index>(mXML.mAttributes.size()); }
 
-    // The white space between tags comes again and again, each indent as the last text read of its length: that
-    // text is shared.
+    // A text that is again the last one read of its length shares its characters: the white space between tags
+    // mostly is, each indent coming again and again.
     Span Shared(std::u16string_view text)
     {
         Span& recent = mRecentTexts[text.size() % mRecentTexts.size()];
