@@ -36,8 +36,7 @@ public:
     {
         Node element(OBXMLNodeType::kElement);
         element.text = Kept(name);
-        element.firstAttribute = static_cast<Index>(mXML.mAttributes.size());
-        element.attributeCount = static_cast<Index>(attributes.size());
+        element.firstAttribute = AttributesSoFar();
         for (const auto& [attributeName, value] : attributes)
             mXML.mAttributes.push_back({Kept(attributeName), Kept(value)});
         mParent = Append(element);
@@ -51,19 +50,42 @@ public:
     void Characters(std::u16string_view text) override
     {
         const Index last = mLastChildren.back();
-        // The text read last is the last in the buffer: nothing is kept between two runs of one text.
-        if (last != kNone && mXML.mNodes[last].type == OBXMLNodeType::kText) {
-            mXML.mCharacters += text;
-            mXML.mNodes[last].text.length += static_cast<Index>(text.size());
-            return;
-        }
+        if (last != kNone && mXML.mNodes[last].type == OBXMLNodeType::kText)
+            return Extend(mXML.mNodes[last].text, text);
         Node added(OBXMLNodeType::kText);
-        added.text = {static_cast<Index>(mXML.mCharacters.size()), static_cast<Index>(text.size())};
-        mXML.mCharacters += text;
+        added.text = Shared(text);
+        added.firstAttribute = AttributesSoFar();
         Append(added);
     }
 
 private:
+    Index AttributesSoFar() const { return static_cast<Index>(mXML.mAttributes.size()); }
+
+    // A text that is again the last one read of its length shares its characters: the white space between tags
+    // mostly is, each indent coming again and again.
+    Span Shared(std::u16string_view text)
+    {
+        Span& recent = mRecentTexts[text.size() % mRecentTexts.size()];
+        return Holds(recent, text) ? recent : recent = Added(text);
+    }
+
+    Span Added(std::u16string_view text)
+    {
+        const Span span{static_cast<Index>(mXML.mCharacters.size()), static_cast<Index>(text.size())};
+        mXML.mCharacters += text;
+        return span;
+    }
+
+    // A text's runs lie together at the end of the buffer; one kept for many texts is first copied there, so that
+    // the others keep theirs.
+    void Extend(Span& span, std::u16string_view text)
+    {
+        if (span.start + span.length != mXML.mCharacters.size())
+            span = Added(std::u16string(mXML.View(span)));
+        mXML.mCharacters += text;
+        span.length += static_cast<Index>(text.size());
+    }
+
     Index Append(Node node)
     {
         const auto index = static_cast<Index>(mXML.mNodes.size());
@@ -90,8 +112,7 @@ private:
         const auto found = mKept.find(text);
         if (found != mKept.end())
             return recent = found->second;
-        const Span span{static_cast<Index>(mXML.mCharacters.size()), static_cast<Index>(text.size())};
-        mXML.mCharacters += text;
+        const Span span = Added(text);
         mKept.emplace(text, span);
         return recent = span;
     }
@@ -115,6 +136,7 @@ private:
     std::vector<Index> mLastChildren;
     std::unordered_map<std::u16string, Span, ViewHash, std::equal_to<>> mKept;
     std::array<Span, 64> mRecent{};
+    std::array<Span, 16> mRecentTexts{};
 };
 
 OBParsedXML::OBParsedXML() = default;
@@ -213,12 +235,11 @@ void OBParsedXML::Replay(OBXercesTreeReader::Builder& builder, Index node) const
     if (replayed.type == OBXMLNodeType::kText)
         return builder.Characters(View(replayed.text));
     OB_ASSERT(replayed.type == OBXMLNodeType::kElement, kParsedSource);
+    const std::span<const Attribute> kept = AttributesOf(node);
     OBXercesTreeReader::Attributes attributes;
-    attributes.reserve(replayed.attributeCount);
-    for (Index index = 0; index < replayed.attributeCount; ++index) {
-        const Attribute& attribute = mAttributes[replayed.firstAttribute + index];
+    attributes.reserve(kept.size());
+    for (const Attribute& attribute : kept)
         attributes.emplace_back(View(attribute.name), View(attribute.value));
-    }
     builder.StartElement(View(replayed.text), attributes);
     for (Index child = replayed.firstChild; child != kNone; child = mNodes[child].next)
         Replay(builder, child);
@@ -278,12 +299,9 @@ std::optional<std::u16string_view> OBParsedXML::FindAttribute(std::string_view n
 {
     if (mCurrent == kNone || mNodes[mCurrent].type != OBXMLNodeType::kElement)
         return std::nullopt;
-    const Node& element = mNodes[mCurrent];
-    for (Index index = 0; index < element.attributeCount; ++index) {
-        const Attribute& attribute = mAttributes[element.firstAttribute + index];
+    for (const Attribute& attribute : AttributesOf(mCurrent))
         if (SameName(View(attribute.name), name))
             return View(attribute.value);
-    }
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 // An XML cursor over a document read from bytes, kept small for reading: a node takes a few numbers, and names,
-// texts and attribute values lie in one buffer, each name and attribute value once however often it is used.
+// texts and attribute values lie in one buffer, each name and attribute value once however often it is used, and
+// the white space between tags mostly once.
 // It answers as the light tree (OBBuiltXML) answers for the same bytes. The first edit turns it into a light tree
 // of the same nodes, which then answers for it; copies and writing go through a light tree made for them.
 #pragma once
@@ -9,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,9 +55,8 @@ private:
 
         // An element's name, or a text's value.
         Span text;
-        // An element's attributes, in the order they were read.
+        // Where an element's attributes start, in the order they were read; they end where the next node's start.
         Index firstAttribute = 0;
-        Index attributeCount = 0;
     };
 
     // The light tree of the whole document with the same current node.
@@ -71,6 +72,12 @@ private:
     OBXML* Answering() const;
 
     std::u16string_view View(Span span) const;
+    std::span<const Attribute> AttributesOf(Index node) const
+    {
+        const Index end =
+            node + 1 < mNodes.size() ? mNodes[node + 1].firstAttribute : static_cast<Index>(mAttributes.size());
+        return {mAttributes.data() + mNodes[node].firstAttribute, mAttributes.data() + end};
+    }
     std::u16string_view NameOf(Index node) const;
     std::u16string_view ValueOf(Index node) const;
     std::optional<std::u16string_view> FindAttribute(std::string_view name) const;
@@ -78,11 +85,8 @@ private:
     {
         if (mCurrent == kNone || mNodes[mCurrent].type != OBXMLNodeType::kElement)
             return;
-        const Node& element = mNodes[mCurrent];
-        for (Index index = 0; index < element.attributeCount; ++index) {
-            const Attribute& attribute = mAttributes[element.firstAttribute + index];
+        for (const Attribute& attribute : AttributesOf(mCurrent))
             visit(View(attribute.name), View(attribute.value));
-        }
     }
 
     // The document node first; none before a document was read.

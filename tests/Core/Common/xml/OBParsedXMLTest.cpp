@@ -22,6 +22,9 @@ constexpr const char* kReadDocument =
     "    <Paragraph Type=\"Action\"><Text Style=\"Bold\">one</Text><Text>two</Text></Paragraph>\n"
     "    <Paragraph Type=\"Dialogue\">mixed <b/> text<UserParagraphData Offset=\"3\"><A a=\"Action\"/></UserParagraphData>"
     "</Paragraph>\n"
+    // White space kept once for many texts, and texts that begin as it and go on.
+    "    <Paragraph Type=\"Action\"><Text>\t&amp;</Text><Text>\t</Text><Text>\n    &amp;x</Text><Text>\n    </Text>"
+    "</Paragraph>\n"
     "  </Content>\n"
     "</Ombrel>\n";
 
