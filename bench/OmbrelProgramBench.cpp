@@ -38,8 +38,9 @@ void TurnOffOlderFormatNotice()
     delete OBPreferencesFactory::Instance();
 }
 
-// The process's own settings and folders, and the plugin that ends it; what it wrote on its output.
-std::string RunOnce(benchmark::State& state, const Run& run, Clock::duration& took, long& peakKilobytes)
+// The process's own settings and folders, and the plugin that ends it; what it wrote on its output. The highest
+// peak gains the run's when it is higher.
+std::string RunOnce(benchmark::State& state, const Run& run, Clock::duration& took, long& highestKilobytes)
 {
     const TemporaryFolder folder;
     TurnOffOlderFormatNotice();
@@ -49,15 +50,17 @@ std::string RunOnce(benchmark::State& state, const Run& run, Clock::duration& to
         "QT_QPA_GENERIC_PLUGINS=ombrelfirstdraw:" + run.title + (run.scrollToEnd ? ":end" : "")};
     const Clock::time_point start = Clock::now();
     const OmbrelProcess process = OmbrelProcess::Start(run.arguments, folders, folder.Path() + "process", settings);
+    long peakKilobytes = 0;
     const int status = process.ExitStatus(&peakKilobytes);
     took = Clock::now() - start;
+    highestKilobytes = std::max(highestKilobytes, peakKilobytes);
     const std::string errors = TemporaryFolder::Read(process.errors);
     if (status != 0 || errors.find("other window shown") != std::string::npos)
         state.SkipWithError(("the program ended with " + std::to_string(status) + ": " + errors).c_str());
     return TemporaryFolder::Read(process.output);
 }
 
-// The highest of the runs' peaks in mebibytes; /usr/bin/time -v gives a peak in kilobytes.
+// The highest of the runs' peaks, given in kilobytes, in mebibytes.
 void ReportPeak(benchmark::State& state, long highestKilobytes)
 {
     state.counters["peak_MB"] = static_cast<double>(highestKilobytes) / 1024;
@@ -65,13 +68,11 @@ void ReportPeak(benchmark::State& state, long highestKilobytes)
 
 void TimeToFirstDraw(benchmark::State& state, const Run& run)
 {
-    long peakKilobytes = 0;
     long highest = 0;
     for (auto _ : state) {
         Clock::duration took{};
-        RunOnce(state, run, took, peakKilobytes);
+        RunOnce(state, run, took, highest);
         state.SetIterationTime(std::chrono::duration<double>(took).count());
-        highest = std::max(highest, peakKilobytes);
     }
     ReportPeak(state, highest);
 }
@@ -108,13 +109,11 @@ BENCHMARK_CAPTURE(OpenScriptToFirstDraw, obr, "obr")->UseManualTime()->Iteration
 void ScrollOpenedScriptToEnd(benchmark::State& state)
 {
     const Run run{"synth600.obx", {ScriptFile("obx")}, true};
-    long peakKilobytes = 0;
     long highest = 0;
     for (auto _ : state) {
         Clock::duration took{};
-        const std::string nanoseconds = RunOnce(state, run, took, peakKilobytes);
+        const std::string nanoseconds = RunOnce(state, run, took, highest);
         state.SetIterationTime(nanoseconds.empty() ? 0 : std::stod(nanoseconds) / 1e9);
-        highest = std::max(highest, peakKilobytes);
     }
     ReportPeak(state, highest);
 }

@@ -179,9 +179,11 @@ void txeLinePlacement::RespaceLine()
         txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
     mDocument->hooks.LineBuiltHook(mDocument, state, &first, state->recordsInLine, &state->line,
                                    state->walker.walkPar);
-    if (respaced != nullptr)
-        *respaced = {respaced->style, respaced->paragraph, respaced->endsParagraph, true,
-                     first.bounds.bottom - first.bounds.top, first.baseline};
+    if (respaced != nullptr) {
+        respaced->learnt = true;
+        respaced->height = first.bounds.bottom - first.bounds.top;
+        respaced->baseline = first.baseline;
+    }
 }
 
 txeLinePlacement::Respaced* txeLinePlacement::RespacingOf(const txeLineRecord& record)
