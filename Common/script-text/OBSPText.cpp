@@ -213,7 +213,7 @@ OBAbstractParagraphDataMgr& OBSPText::ParagraphDataMgr()
     return mData.Data().mParagraphDataMgr;
 }
 
-OBSPText::ContinuedBands OBSPText::MoreContinuedBands()
+OBMultiPageText::Margins OBSPText::ExtraBands()
 {
     const OBMoreContinued& marks = MoreContinued();
     const bool anyTop = marks.GetTopOfNext() != 0 || marks.GetSceneTopOfNext() != 0;
@@ -229,19 +229,6 @@ OBSPText::ContinuedBands OBSPText::MoreContinuedBands()
 bool OBSPText::PrintsColoredText() const
 {
     return OBPrintOptions::ReadPrintColoredText();
-}
-
-std::int32_t OBSPText::EffectiveTopMargin()
-{
-    const OBMultiPageData& page = PageData();
-    return std::max(page.mTopMargin, HeaderFooterHeights().first + MoreContinuedBands().top + page.mHeaderMargin);
-}
-
-std::int32_t OBSPText::EffectiveBottomMargin()
-{
-    const OBMultiPageData& page = PageData();
-    return std::max(page.mBottomMargin,
-                    HeaderFooterHeights().second + MoreContinuedBands().bottom + page.mFooterMargin);
 }
 
 void OBSPText::InsertText(const std::string& text, const OBRangeSpec& spec, bool draw, bool keepFormat)

@@ -104,9 +104,6 @@ public:
     OBAbstractParagraphDataMgr& ParagraphDataMgr() override;
     // As the print options stand in the preferences now.
     bool PrintsColoredText() const override;
-    // Room for the continued marks of the page's top or bottom besides the header or footer.
-    std::int32_t EffectiveTopMargin() override;
-    std::int32_t EffectiveBottomMargin() override;
 
     // Offered to the delegate first; a refused edit does nothing, and a refused paste answers the target range.
     // What an accepted edit does through other such operations is part of it and not offered again.
@@ -248,11 +245,8 @@ private:
     // Beside the continued mark, where the scene numbers stand.
     void DrawSceneNumber(OBGraphics& graphics, const std::string& number, const OBGenericRect<int>& band,
                          const OBFontSpec& font);
-    struct ContinuedBands {
-        std::int32_t top = 0;
-        std::int32_t bottom = 0;
-    };
-    ContinuedBands MoreContinuedBands();
+    // Room for the continued marks of the page's top or bottom.
+    Margins ExtraBands() override;
     // In the view, scaled as the device shows them.
     struct DecorationRects {
         OBGenericRect<int> mTop;

@@ -104,14 +104,12 @@ std::unique_ptr<OBHeaderDisplayObject> OBMultiPageText::NewHeaderField(std::int3
     return std::make_unique<OBHeaderDisplayObject>(kind, *this);
 }
 
-std::int32_t OBMultiPageText::EffectiveTopMargin()
+OBMultiPageText::Margins OBMultiPageText::EffectiveMargins()
 {
-    return std::max(mData.mTopMargin, HeaderFooterHeights().first + mData.mHeaderMargin);
-}
-
-std::int32_t OBMultiPageText::EffectiveBottomMargin()
-{
-    return std::max(mData.mBottomMargin, HeaderFooterHeights().second + mData.mFooterMargin);
+    const auto [headerHeight, footerHeight] = HeaderFooterHeights();
+    const Margins bands = ExtraBands();
+    return {std::max(mData.mTopMargin, headerHeight + bands.top + mData.mHeaderMargin),
+            std::max(mData.mBottomMargin, footerHeight + bands.bottom + mData.mFooterMargin)};
 }
 
 std::string OBMultiPageText::PageLabel(std::int32_t pageIndex)

@@ -41,9 +41,14 @@ public:
     // What a page shows besides its text, header and footer.
     virtual void DrawPageExtras(OBGraphics&, std::int32_t, const OBGenericRect<int>&) {}
     virtual bool PrintsColoredText() const { return false; }
-    // The top margin, or the header and its margin when they need more.
-    virtual std::int32_t EffectiveTopMargin();
-    virtual std::int32_t EffectiveBottomMargin();
+    struct Margins {
+        std::int32_t top = 0;
+        std::int32_t bottom = 0;
+    };
+    // The top and bottom margins, or the header and footer with their bands and margins when they need more.
+    Margins EffectiveMargins();
+    std::int32_t EffectiveTopMargin() { return EffectiveMargins().top; }
+    std::int32_t EffectiveBottomMargin() { return EffectiveMargins().bottom; }
 
     // The index plus the first page's number, through the page-number formatter.
     std::string PageLabel(std::int32_t pageIndex) override;
@@ -56,6 +61,7 @@ public:
     void DrawOn(OBGraphics& graphics) override;
     // With the page layout on, the page background covers the whole surface.
     bool FillsSurface() const override { return IsPageLayoutOn(); }
+    OBMultiPageText* AsMultiPageText() override { return this; }
     bool DrawPage(OBGraphics& graphics, std::int32_t pageIndex, const OBGenericRect<int>& pageRect,
                   bool lastPage) override;
 
@@ -77,6 +83,8 @@ public:
     std::pair<int, int> HeaderFooterHeights();
 
 protected:
+    // Room a page keeps between its header or footer and the text besides their margins.
+    virtual Margins ExtraBands() { return {}; }
     void WriteExtra(OBOStream& stream) const override;
     void ReadExtra(OBIStream& stream) override;
 

@@ -13,7 +13,8 @@ constexpr std::int32_t kLastPageMarker = -1;
 
 OBMultiPageText* MultiPageTextOf(txeDocument* document)
 {
-    return dynamic_cast<OBMultiPageText*>(OBTxeTextOf(document));
+    OBTxeText* text = OBTxeTextOf(document);
+    return text != nullptr ? text->AsMultiPageText() : nullptr;
 }
 
 } // namespace
@@ -37,8 +38,9 @@ void OBMultiPageTextMarginsHook(txeDocument* document, std::int32_t, txeRect* in
     OBMultiPageText* text = MultiPageTextOf(document);
     if (!text)
         return;
-    insets->top = text->EffectiveTopMargin();
-    insets->bottom = text->EffectiveBottomMargin();
+    const OBMultiPageText::Margins margins = text->EffectiveMargins();
+    insets->top = margins.top;
+    insets->bottom = margins.bottom;
 }
 
 void OBMultiPageTextProgressHook(txeDocument* document, std::int16_t operation, std::int32_t value,

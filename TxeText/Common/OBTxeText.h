@@ -34,6 +34,7 @@ class OBRegion;
 class OBSentence;
 class OBTextListener;
 class OBMemObject;
+class OBMultiPageText;
 class OBTxeScrapBase;
 class OBTxeTextScroller;
 class OBTxeUndo;
@@ -220,6 +221,8 @@ public:
     virtual void DrawOn(OBGraphics& graphics);
     // Whether drawing paints every pixel of the surface, its background included.
     virtual bool FillsSurface() const { return false; }
+    // This text when it is laid out in pages, as a cast would answer but cheaply enough for a hook called each page.
+    virtual OBMultiPageText* AsMultiPageText() { return nullptr; }
     // What a page shows around its text; false lets the engine paint the page its own way.
     virtual bool DrawPage(OBGraphics& graphics, std::int32_t pageIndex, const OBGenericRect<int>& pageRect,
                           bool lastPage);
