@@ -120,12 +120,15 @@ bool txeLinePlacement::PlaceNextLine()
     state->recordsInLine = static_cast<std::int32_t>(next - first);
     state->lineIndex = state->currentIndex;
     state->previousFlags = state->lineFlags;
-    state->lineFlags = 0;
-    state->line = old[first].bounds;
-    for (std::size_t index = first; index < next; ++index) {
-        state->lineFlags |= old[index].flags;
-        txeUniteBounds(&state->line, old[index].bounds);
+    // Gathered aside: the state's fields would be stored again for every segment.
+    std::uint16_t lineFlags = old[first].flags;
+    txeRect line = old[first].bounds;
+    for (std::size_t index = first + 1; index < next; ++index) {
+        lineFlags |= old[index].flags;
+        txeUniteBounds(&line, old[index].bounds);
     }
+    state->lineFlags = lineFlags;
+    state->line = line;
     if (old[first].shapeIndex != mOldRectIndex) {
         mOldRectIndex = old[first].shapeIndex;
         txeShapeRectAt(mDocument, static_cast<std::int32_t>(mOldRectIndex), state, &mOldRect);

@@ -390,9 +390,10 @@ void txeNormalizeShape(txeShapeWalk* walk)
 
 std::uint32_t txeShapeKind(txeMemory shape)
 {
-    const Rects rects = RectsOf(shape);
-    if (rects.size() < 2)
+    // Asked at every block laid out, mostly of a page that is one rectangle: the bounds and that rectangle.
+    if (txeGetRecordCount(shape) < 3)
         return 0;
+    const Rects rects = RectsOf(shape);
     std::uint32_t kind = kTxeShapeSeveral;
     const std::int32_t firstWidth = rects[0].right - rects[0].left;
     for (std::size_t index = 1; index < rects.size(); ++index) {

@@ -163,7 +163,8 @@ void OrderAndMirrorLine(txeDocument* document, txeLayoutState* state)
     txeLineRecord* first = &state->records[static_cast<std::size_t>(state->lineFirst)];
     const auto count = static_cast<std::int32_t>(state->records.size()) - 1 - state->lineFirst;
     txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
-    txeOrderRightToLeftSegments(first, count, state->walker.walkPar);
+    if (std::any_of(first, first + count, [](const txeLineRecord& record) { return record.flags & kTxeLineRightToLeft; }))
+        txeOrderRightToLeftSegments(first, count, state->walker.walkPar);
     if (txeParagraphDirection(document->globals, state->walker.walkPar) != kTxeRightToLeft)
         return;
     txeMirrorLineSegments(document, &state->areaBounds, kTxeRightToLeft, first, count);
