@@ -110,12 +110,14 @@ bool txeLinePlacement::PlaceNextLine()
     std::size_t next = first + 1;
     while (next + 1 < old.size() && !(old[next].flags & kTxeLineFirst))
         ++next;
-    state->lineFirst = static_cast<std::int32_t>(state->records.size()) - 1;
-    state->records.pop_back();
-    state->records.insert(state->records.end(), old.begin() + static_cast<std::ptrdiff_t>(first),
-                          old.begin() + static_cast<std::ptrdiff_t>(next));
+    std::vector<txeLineRecord>& records = state->records;
+    state->lineFirst = static_cast<std::int32_t>(records.size()) - 1;
+    // The free record takes the line's first segment: most lines have no other.
+    records.back() = old[first];
+    records.insert(records.end(), old.begin() + static_cast<std::ptrdiff_t>(first + 1),
+                   old.begin() + static_cast<std::ptrdiff_t>(next));
     // Made in place: a record built aside and copied in stalls on its own stores.
-    state->records.emplace_back().start = old[next].start;
+    records.emplace_back().start = old[next].start;
     state->lineStart = old[first].start;
     state->recordsInLine = static_cast<std::int32_t>(next - first);
     state->lineIndex = state->currentIndex;

@@ -333,6 +333,28 @@ void txeBeginBlockLayout(txeDocument* document, txeLayoutState* state)
     document->hooks.LayoutNoticeHook(document, state, kTxeLayoutBlockBegins);
 }
 
+namespace {
+
+// Apart from the lines placed again, which end before it and then keep few registers to save.
+[[gnu::noinline]] std::int32_t AcceptBuiltLine(txeDocument* document, txeLayoutState* state, std::int32_t limit,
+                                               bool forced)
+{
+    OrderAndMirrorLine(document, state);
+    if (state->complexShape && LineHoldsCharacters(state) && NarrowerBelow(document, state))
+        return 0;
+    // Outside page layout there is no rectangle after the last one to move to.
+    if (!state->pageMode && state->currentIndex >= state->lastIndex)
+        return 1;
+    if (forced)
+        return MoveToNextPage(document, state);
+    const bool fitsVertically = limit >= state->line.bottom;
+    if (fitsVertically || AtRectTop(state) || (document->layout.layoutFlags & kTxeLinesStay))
+        return 1;
+    return MoveToNextRect(document, state);
+}
+
+} // namespace
+
 std::int32_t txeAcceptLine(txeDocument* document, txeLayoutState* state)
 {
     std::int32_t limit = RectBottom(state);
@@ -349,18 +371,7 @@ std::int32_t txeAcceptLine(txeDocument* document, txeLayoutState* state)
             return 0;
         return limit >= state->line.bottom ? 1 : 0;
     }
-    OrderAndMirrorLine(document, state);
-    if (state->complexShape && LineHoldsCharacters(state) && NarrowerBelow(document, state))
-        return 0;
-    // Outside page layout there is no rectangle after the last one to move to.
-    if (!state->pageMode && state->currentIndex >= state->lastIndex)
-        return 1;
-    if (forced)
-        return MoveToNextPage(document, state);
-    const bool fitsVertically = limit >= state->line.bottom;
-    if (fitsVertically || AtRectTop(state) || (document->layout.layoutFlags & kTxeLinesStay))
-        return 1;
-    return MoveToNextRect(document, state);
+    return AcceptBuiltLine(document, state, limit, forced);
 }
 
 void txeAdvanceLine(txeDocument* document, txeLayoutState* state)
@@ -454,12 +465,12 @@ void txeFitLineToShape(txeDocument* document, txeLayoutState* state, txeLineHeig
     }
 }
 
-void txePlaceMovedLine(txeDocument* document, txeLayoutState* state)
+namespace {
+
+// Apart from placing, which most lines leave at the first asking: placing then keeps few registers to save.
+[[gnu::noinline]] void PlaceRefusedLine(txeDocument* document, txeLayoutState* state, bool forcedHere)
 {
     for (;;) {
-        const bool forcedHere = document->forcedBreakOffset == state->block->start + state->lineStart;
-        if (document->hooks.AcceptLineHook(document, state))
-            return;
         // A line that does not fit even at the top of its rectangle stays there.
         if ((!forcedHere && state->forcedOutcome != kTxeOutcomeRefuse && AtRectTop(state)) ||
             (!state->pageMode && state->currentIndex >= state->lastIndex))
@@ -474,5 +485,17 @@ void txePlaceMovedLine(txeDocument* document, txeLayoutState* state)
             (FirstOfPage(state, state->currentIndex) || state->rectsPerPage <= 1 ||
              (state->lineFlags & kTxeLineColumnBreak)))
             state->forcedOutcome = 1;
+        forcedHere = document->forcedBreakOffset == state->block->start + state->lineStart;
+        if (document->hooks.AcceptLineHook(document, state))
+            return;
     }
+}
+
+} // namespace
+
+void txePlaceMovedLine(txeDocument* document, txeLayoutState* state)
+{
+    const bool forcedHere = document->forcedBreakOffset == state->block->start + state->lineStart;
+    if (!document->hooks.AcceptLineHook(document, state))
+        PlaceRefusedLine(document, state, forcedHere);
 }
