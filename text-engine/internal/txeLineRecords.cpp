@@ -37,10 +37,12 @@ std::size_t txeVisualLineFirst(const std::vector<txeLineRecord>& records, std::s
 
 txeLineRecord txeKeepLinesBefore(txeLayoutState* state, const std::vector<txeLineRecord>& old, std::size_t kept)
 {
-    state->block->bounds = {};
     state->records.assign(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(kept));
+    // Gathered aside: stored through the block, the bounds would be written back for every record.
+    txeRect bounds{};
     for (const txeLineRecord& record : state->records)
-        txeUniteBounds(&state->block->bounds, record.bounds);
+        txeUniteBounds(&bounds, record.bounds);
+    state->block->bounds = bounds;
     txeLineRecord free{};
     free.start = kept < old.size() ? old[kept].start : 0;
     state->records.push_back(free);
