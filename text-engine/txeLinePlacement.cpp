@@ -114,8 +114,9 @@ bool txeLinePlacement::PlaceNextLine()
     state->lineFirst = static_cast<std::int32_t>(records.size()) - 1;
     // The free record takes the line's first segment: most lines have no other.
     records.back() = old[first];
-    records.insert(records.end(), old.begin() + static_cast<std::ptrdiff_t>(first + 1),
-                   old.begin() + static_cast<std::ptrdiff_t>(next));
+    if (next > first + 1)
+        records.insert(records.end(), old.begin() + static_cast<std::ptrdiff_t>(first + 1),
+                       old.begin() + static_cast<std::ptrdiff_t>(next));
     // Made in place: a record built aside and copied in stalls on its own stores.
     records.emplace_back().start = old[next].start;
     state->lineStart = old[first].start;

@@ -55,9 +55,12 @@ std::int32_t RectBottom(const txeLayoutState* state)
 
 void txeMoveLine(txeLayoutState* state, std::int32_t vertical, std::int32_t horizontal)
 {
-    for (std::size_t index = static_cast<std::size_t>(state->lineFirst); index + 1 < state->records.size(); ++index) {
-        txeOffsetRect(&state->records[index].bounds, horizontal, vertical);
-        state->records[index].shapeIndex = static_cast<std::uint32_t>(state->currentIndex);
+    // Read once: the records' stores might otherwise reach the state.
+    const auto shapeIndex = static_cast<std::uint32_t>(state->currentIndex);
+    txeLineRecord* const end = state->records.data() + state->records.size() - 1;
+    for (txeLineRecord* record = state->records.data() + state->lineFirst; record < end; ++record) {
+        txeOffsetRect(&record->bounds, horizontal, vertical);
+        record->shapeIndex = shapeIndex;
     }
     txeOffsetRect(&state->line, horizontal, vertical);
 }

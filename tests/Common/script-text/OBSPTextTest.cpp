@@ -12,6 +12,9 @@
 #include "Core/Common/values/OBFontDesc.h"
 #include "Core/Common/prefs/OBPreference.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
+#include "TxeText/Common/OBMultiPageTextHooks.h"
+#include "text-engine/txeDocument.h"
+#include "text-engine/txeMemory.h"
 #include "tests/Common/RecordingDelegate.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/TxeText/Common/MeasuringGraphics.h"
@@ -284,6 +287,11 @@ TEST_F(OBSPTextTest, ContinuedMarksMakeRoomAboveAndBelowTheText)
     const std::int32_t line = everyMark.MoreContinuedLineHeight();
     EXPECT_EQ(everyMark.EffectiveTopMargin(), 3 + 2 * line);
     EXPECT_EQ(everyMark.EffectiveBottomMargin(), 4 + line);
+    // The layout reads them through the document's margins hook.
+    txeRect insets{};
+    OBMultiPageTextMarginsHook(txeMemoryUse<txeDocument>(everyMark.EngineDocument()).get(), 1, &insets, 0);
+    EXPECT_EQ(insets.top, 3 + 2 * line);
+    EXPECT_EQ(insets.bottom, 4 + line);
 }
 
 // The insertion over a range deletes it on the way.
