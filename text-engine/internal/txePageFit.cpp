@@ -166,7 +166,11 @@ void OrderAndMirrorLine(txeDocument* document, txeLayoutState* state)
     txeLineRecord* first = &state->records[static_cast<std::size_t>(state->lineFirst)];
     const auto count = static_cast<std::int32_t>(state->records.size()) - 1 - state->lineFirst;
     txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
-    if (std::any_of(first, first + count, [](const txeLineRecord& record) { return record.flags & kTxeLineRightToLeft; }))
+    // Most lines hold no right-to-left segment, and then there is nothing to order.
+    std::uint16_t flags = 0;
+    for (std::int32_t index = 0; index < count; ++index)
+        flags |= first[index].flags;
+    if (flags & kTxeLineRightToLeft)
         txeOrderRightToLeftSegments(first, count, state->walker.walkPar);
     if (txeParagraphDirection(document->globals, state->walker.walkPar) != kTxeRightToLeft)
         return;
