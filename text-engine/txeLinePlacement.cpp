@@ -5,22 +5,13 @@
 #include "text-engine/txeDocument.h"
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeHooks.h"
-#include "text-engine/txeMemory.h"
 #include "text-engine/txeRunWalker.h"
-#include "text-engine/txeRuns.h"
 #include "text-engine/txeTextBlock.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace {
-
-bool BreaksPageBefore(txeDocument* document, std::int32_t offset)
-{
-    const bool breaks = txeParAt(document, offset)->parFlags & kTxeParPageBreakBefore;
-    txeUnuseMemory(document->paragraphs);
-    return breaks;
-}
 
 // A fresh state for the same block, its records, walk and text kept.
 void RenewState(txeLayoutState& state)
@@ -85,7 +76,7 @@ void txeLinePlacement::Begin(std::size_t kept)
     mKept = kept;
     mKeptBounds = block->bounds;
     txeBeginBlockLayout(mDocument, mState);
-    mOutcome = kept == 0 && block->start > 0 && BreaksPageBefore(mDocument, block->start) ? kTxeOutcomeRefuse : 1;
+    mOutcome = kept == 0 && block->start > 0 && txeParagraphBreaksPage(mDocument, block->start) ? kTxeOutcomeRefuse : 1;
     mFirst = kept;
     mDone = false;
     mOldRectIndex = -1;

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::uint16_t kBreakFlags = kTxeLinePageBreak | kTxeLineColumnBreak;
 constexpr std::int16_t kAlignRight = 2;
 constexpr std::int32_t kEndless = std::numeric_limits<std::int32_t>::max() / 2;
 
@@ -245,19 +244,11 @@ void txeResetLineRect(txeDocument* document, txeLayoutState* state, txeApplyTop 
     state->rightLimit = state->available.right;
 }
 
-std::int32_t txeBreakAfterLine(txeDocument* document, txeLayoutState* state, std::uint16_t lineFlags,
-                               std::int32_t nextStart)
+bool txeParagraphBreaksPage(txeDocument* document, std::int32_t offset)
 {
-    if (!(document->layout.layoutFlags & (kTxePagesBelow | kTxePageAreaFixed)))
-        return 0;
-    if (lineFlags & kBreakFlags)
-        return 1;
-    if (!(lineFlags & kTxeLineEndsParagraph) || nextStart <= 0 || nextStart >= document->textSize ||
-        !state->paragraphsBreakPages)
-        return 0;
-    const bool newPage = txeParAt(document, nextStart)->parFlags & kTxeParPageBreakBefore;
+    const bool breaks = txeParAt(document, offset)->parFlags & kTxeParPageBreakBefore;
     txeUnuseMemory(document->paragraphs);
-    return newPage ? 1 : 0;
+    return breaks;
 }
 
 void txeDropSpaceBefore(txeDocument* document, txeLayoutState* state, std::int32_t lineFirst)

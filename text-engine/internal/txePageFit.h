@@ -14,9 +14,22 @@ void txeBeginBlockLayout(txeDocument* document, txeLayoutState* state);
 std::int32_t txeAcceptLine(txeDocument* document, txeLayoutState* state);
 // Where the line after an accepted one goes.
 void txeAdvanceLine(txeDocument* document, txeLayoutState* state);
-// 1 when a page or column break follows a line with these flags; the next start is absolute.
-std::int32_t txeBreakAfterLine(txeDocument* document, txeLayoutState* state, std::uint16_t lineFlags,
-                               std::int32_t nextStart);
+// Whether the paragraph holding the absolute offset asks for a new page.
+bool txeParagraphBreaksPage(txeDocument* document, std::int32_t offset);
+// 1 when a page or column break follows a line with these flags; the next start is absolute. Inline: it is asked
+// after every line placed.
+inline std::int32_t txeBreakAfterLine(txeDocument* document, const txeLayoutState* state, std::uint16_t lineFlags,
+                                      std::int32_t nextStart)
+{
+    if (!(document->layout.layoutFlags & (kTxePagesBelow | kTxePageAreaFixed)))
+        return 0;
+    if (lineFlags & (kTxeLinePageBreak | kTxeLineColumnBreak))
+        return 1;
+    if (!(lineFlags & kTxeLineEndsParagraph) || nextStart <= 0 || nextStart >= document->textSize ||
+        !state->paragraphsBreakPages)
+        return 0;
+    return txeParagraphBreaksPage(document, nextStart) ? 1 : 0;
+}
 // The rectangle of the index moved by its page's offset; the index within the page.
 std::int32_t txeShapeRectAt(txeDocument* document, std::int32_t index, txeLayoutState* state, txeRect* rect);
 // Whether the page's top inset applies to the line.
