@@ -164,10 +164,22 @@ bool AnyOfEightAbove(const std::int32_t* first, FourPlaces bound)
     return (halves[0] | halves[1]) != 0;
 }
 
+// Whether any of the sixteen bytes is a control byte, compared all at once.
+bool AnyOfSixteenIsControl(const std::uint8_t* first)
+{
+    using Sixteen = std::uint8_t __attribute__((vector_size(16)));
+    Sixteen bytes;
+    std::memcpy(&bytes, first, sizeof bytes);
+    const auto controls = bytes < kTxeFirstNonControlByte;
+    std::uint64_t halves[2];
+    std::memcpy(halves, &controls, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
 // The characters from the place on that neither end the line nor make a stop, fit below the limit (a position
 // relative to the block) and stand in the walker's current style run, where nothing else about them matters: the
-// place after them. A byte whose class is not yet known stops the skip too, as its class holds every bit looked at.
-// Stopping early costs only time: the caller looks at the character it stops at by itself.
+// place after them. Looking byte by byte, a byte whose class is not yet known stops the skip too, as its class holds
+// every bit looked at. Stopping early costs only time: the caller looks at the character it stops at by itself.
 std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, std::int32_t index,
                                  std::int64_t fitsBelow)
 {
@@ -187,9 +199,13 @@ std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, s
     const auto stopsAt = [&](std::int32_t at) {
         return static_cast<int>((looked(at) & kLooked) != 0) | static_cast<int>(positions[at + 1] >= fitsBelow);
     };
-    // Eight characters at a time while none of them stops the skip, their places compared together (a limit beyond
-    // what a place can hold stops them at the highest place, early); then one at a time to the one that does.
+    // Sixteen characters at a time while none is a control byte, eight at a time while none of them stops the skip,
+    // their places compared together (a limit beyond what a place can hold stops them at the highest place, early);
+    // then one at a time to the one that does.
     const FourPlaces bound = FourPlaces{} + static_cast<std::int32_t>(std::min(fitsBelow, kHighest) - 1);
+    while (index + 16 <= runEnd && !AnyOfSixteenIsControl(text + index) &&
+           !AnyOfEightAbove(positions + index + 1, bound) && !AnyOfEightAbove(positions + index + 9, bound))
+        index += 16;
     while (index + 8 <= runEnd &&
            !((looked(index) | looked(index + 1) | looked(index + 2) | looked(index + 3) | looked(index + 4) |
               looked(index + 5) | looked(index + 6) | looked(index + 7)) &
