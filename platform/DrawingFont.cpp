@@ -161,15 +161,18 @@ bool HoldsControlByte(const unsigned char* bytes)
     return (halves[0] | halves[1]) != 0;
 }
 
-// The end of the stretch of bytes from the index that step by one advance each: sixteen at a time while none is a
-// control byte, when that is enough to know; then four at a time, whose steps are all one exactly when their bits
-// and to one.
+// The end of the stretch of bytes from the index that step by one advance each: when every byte but the control bytes
+// does, the first control byte, sixteen bytes at a time while there is none; else four at a time, whose steps are all
+// one exactly when their bits and to one.
 std::size_t OneAdvanceEach(const unsigned char* bytes, std::size_t index, std::size_t count, const std::uint8_t* steps,
                            bool printablesStepOne)
 {
     if (printablesStepOne) {
         while (index + 16 <= count && !HoldsControlByte(bytes + index))
             index += 16;
+        while (index < count && !IsControl(bytes[index]))
+            ++index;
+        return index;
     }
     while (index + 4 <= count &&
            (steps[bytes[index]] & steps[bytes[index + 1]] & steps[bytes[index + 2]] & steps[bytes[index + 3]]) == 1)

@@ -176,15 +176,13 @@ bool AnyOfSixteenIsControl(const std::uint8_t* first)
     return (halves[0] | halves[1]) != 0;
 }
 
-// The characters from the place on that neither end the line nor make a stop, fit below the limit (a position
-// relative to the block) and stand in the walker's current style run, where nothing else about them matters: the
-// place after them. Looking byte by byte, a byte whose class is not yet known stops the skip too, as its class holds
-// every bit looked at. Stopping early costs only time: the caller looks at the character it stops at by itself.
+// The characters from the place on that are no control bytes, fit below the limit (a position relative to the block)
+// and stand in the walker's current style run, in a style classed by byte: none of them ends the line or makes a stop,
+// and nothing else about them matters. The place after them. Stopping early costs only time: the caller looks at the
+// character it stops at by itself.
 std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, std::int32_t index,
                                  std::int64_t fitsBelow)
 {
-    constexpr std::uint32_t kLooked = kClassEndsLine | kTxeClassTab | kTxeClassOptionalBreak;
-    static_assert((kTxeClassNotYetKnown & kLooked) != 0);
     constexpr std::int64_t kLowest = std::numeric_limits<std::int32_t>::min();
     constexpr std::int64_t kHighest = std::numeric_limits<std::int32_t>::max();
     if (!ClassedByByte(document, state) || fitsBelow <= kLowest)
@@ -193,26 +191,21 @@ std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, s
         std::min(BlockLength(state), state->walker.walkNextStyleRun->runStart - state->block->start);
     // Held in locals, so that the loops read no pointer again through the state.
     const std::uint8_t* text = state->text;
-    const std::uint32_t* classes = state->byteClasses.data();
     const std::int32_t* positions = state->positions;
-    const auto looked = [&](std::int32_t at) { return classes[text[at]]; };
-    const auto stopsAt = [&](std::int32_t at) {
-        return static_cast<int>((looked(at) & kLooked) != 0) | static_cast<int>(positions[at + 1] >= fitsBelow);
-    };
-    // Sixteen characters at a time while none is a control byte, eight at a time while none of them stops the skip,
-    // their places compared together (a limit beyond what a place can hold stops them at the highest place, early);
-    // then one at a time to the one that does.
+    // Sixteen characters at a time while none is a control byte, their places compared together (a limit beyond what
+    // a place can hold stops them at the highest place, early), then one at a time.
     const FourPlaces bound = FourPlaces{} + static_cast<std::int32_t>(std::min(fitsBelow, kHighest) - 1);
-    while (index + 16 <= runEnd && !AnyOfSixteenIsControl(text + index) &&
-           !AnyOfEightAbove(positions + index + 1, bound) && !AnyOfEightAbove(positions + index + 9, bound))
-        index += 16;
-    while (index + 8 <= runEnd &&
-           !((looked(index) | looked(index + 1) | looked(index + 2) | looked(index + 3) | looked(index + 4) |
-              looked(index + 5) | looked(index + 6) | looked(index + 7)) &
-             kLooked) &&
-           !AnyOfEightAbove(positions + index + 1, bound))
-        index += 8;
-    while (index < runEnd && !stopsAt(index))
+    while (index + 16 <= runEnd && !AnyOfSixteenIsControl(text + index)) {
+        const std::int32_t groupEnd = index + 16;
+        if (AnyOfEightAbove(positions + index + 1, bound) || AnyOfEightAbove(positions + index + 9, bound)) {
+            while (index < groupEnd && positions[index + 1] < fitsBelow)
+                ++index;
+            if (index < groupEnd)
+                return index;
+        }
+        index = groupEnd;
+    }
+    while (index < runEnd && text[index] >= kTxeFirstNonControlByte && positions[index + 1] < fitsBelow)
         ++index;
     return index;
 }
