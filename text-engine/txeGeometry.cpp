@@ -116,14 +116,6 @@ std::int32_t txeFixDiv(std::int32_t a, std::int32_t b)
     return RoundedQuotient(std::int64_t{a} * kFixedOne, b);
 }
 
-void txeOffsetRect(txeRect* rect, std::int32_t horizontal, std::int32_t vertical)
-{
-    rect->left += horizontal;
-    rect->right += horizontal;
-    rect->top += vertical;
-    rect->bottom += vertical;
-}
-
 void txeInsetRect(txeRect* rect, std::int32_t horizontal, std::int32_t vertical)
 {
     rect->left += horizontal;

@@ -14,7 +14,14 @@ std::int32_t txeFixRatio(std::int32_t numerator, std::int32_t denominator);
 std::int32_t txeFixMul(std::int32_t a, std::int32_t b);
 std::int32_t txeFixDiv(std::int32_t a, std::int32_t b);
 
-void txeOffsetRect(txeRect* rect, std::int32_t horizontal, std::int32_t vertical);
+// Inline, as layout moves every line record it places.
+inline void txeOffsetRect(txeRect* rect, std::int32_t horizontal, std::int32_t vertical)
+{
+    rect->left += horizontal;
+    rect->right += horizontal;
+    rect->top += vertical;
+    rect->bottom += vertical;
+}
 void txeInsetRect(txeRect* rect, std::int32_t horizontal, std::int32_t vertical);
 // 0 when they do not overlap (touching is not overlapping); a missing rectangle is unbounded.
 int txeSectRect(const txeRect* a, const txeRect* b, txeRect* out);

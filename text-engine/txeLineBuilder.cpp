@@ -164,16 +164,24 @@ bool AnyOfEightAbove(const std::int32_t* first, FourPlaces bound)
     return (halves[0] | halves[1]) != 0;
 }
 
-// Whether any of the sixteen bytes is a control byte, compared all at once.
-bool AnyOfSixteenIsControl(const std::uint8_t* first)
+// Eight and sixteen bytes, compared with a bound at once.
+using EightBytes = std::uint8_t __attribute__((vector_size(8)));
+using SixteenBytes = std::uint8_t __attribute__((vector_size(16)));
+
+// Whether any of the bytes is a control byte.
+template <class Bytes>
+bool AnyIsControl(const std::uint8_t* first)
 {
-    using Sixteen = std::uint8_t __attribute__((vector_size(16)));
-    Sixteen bytes;
+    Bytes bytes;
     std::memcpy(&bytes, first, sizeof bytes);
     const auto controls = bytes < kTxeFirstNonControlByte;
-    std::uint64_t halves[2];
-    std::memcpy(halves, &controls, sizeof halves);
-    return (halves[0] | halves[1]) != 0;
+    static_assert(sizeof controls == sizeof bytes);
+    std::uint64_t words[sizeof bytes / sizeof(std::uint64_t)];
+    std::memcpy(words, &controls, sizeof words);
+    std::uint64_t any = 0;
+    for (const std::uint64_t word : words)
+        any |= word;
+    return any != 0;
 }
 
 // The characters from the place on that are no control bytes, fit below the limit (a position relative to the block)
@@ -193,9 +201,9 @@ std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, s
     const std::uint8_t* text = state->text;
     const std::int32_t* positions = state->positions;
     // Sixteen characters at a time while none is a control byte, their places compared together (a limit beyond what
-    // a place can hold stops them at the highest place, early), then one at a time.
+    // a place can hold stops them at the highest place, early), then eight of the fewer left, then one at a time.
     const FourPlaces bound = FourPlaces{} + static_cast<std::int32_t>(std::min(fitsBelow, kHighest) - 1);
-    while (index + 16 <= runEnd && !AnyOfSixteenIsControl(text + index)) {
+    while (index + 16 <= runEnd && !AnyIsControl<SixteenBytes>(text + index)) {
         const std::int32_t groupEnd = index + 16;
         if (AnyOfEightAbove(positions + index + 1, bound) || AnyOfEightAbove(positions + index + 9, bound)) {
             while (index < groupEnd && positions[index + 1] < fitsBelow)
@@ -205,6 +213,8 @@ std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, s
         }
         index = groupEnd;
     }
+    if (index + 8 <= runEnd && !AnyIsControl<EightBytes>(text + index) && !AnyOfEightAbove(positions + index + 1, bound))
+        index += 8;
     while (index < runEnd && text[index] >= kTxeFirstNonControlByte && positions[index + 1] < fitsBelow)
         ++index;
     return index;
@@ -273,7 +283,9 @@ bool HoldsJustifiedGap(txeDocument* document, txeLayoutState* state, std::int32_
     return false;
 }
 
-txeLineRecord& OpenRecord(txeLayoutState* state, std::int32_t start, std::uint16_t flags)
+// Inline, as it opens a record for every segment.
+[[gnu::always_inline]] inline txeLineRecord& OpenRecord(txeLayoutState* state, std::int32_t start,
+                                                        std::uint16_t flags)
 {
     if (state->recordsInLine > 0) {
         txeLineRecord& previous = state->records.back();
@@ -324,7 +336,7 @@ txeFirstSegmentHeights& FirstHeightsOf(txeDocument* document, txeLayoutState* st
 void AddFirstRunHeight(txeDocument* document, txeLayoutState* state, std::int32_t* maxima, txeLineRecord* record)
 {
     const txeFirstSegmentHeights& known = FirstHeightsOf(document, state, record);
-    std::copy(std::begin(known.maxima), std::end(known.maxima), maxima);
+    std::memcpy(maxima, known.maxima, sizeof known.maxima);
     state->line.bottom = state->line.top + known.height;
     record->bounds.bottom = state->line.bottom;
     record->baseline = known.baseline;
@@ -617,8 +629,8 @@ void txeBuildLine(txeDocument* document, txeLayoutState* state)
         state->line.bottom = std::min(state->line.bottom,
                                       state->line.top + state->areaBounds.bottom - state->areaBounds.top);
     std::uint16_t lineFlags = 0;
-    for (std::int32_t index = state->lineFirst; index < static_cast<std::int32_t>(state->records.size()); ++index)
-        lineFlags |= state->records[static_cast<std::size_t>(index)].flags;
+    for (auto record = state->records.begin() + state->lineFirst; record != state->records.end(); ++record)
+        lineFlags |= record->flags;
     state->previousFlags = state->lineFlags;
     state->lineFlags = lineFlags;
     // Made in place: a record built aside and copied in stalls on its own stores.
