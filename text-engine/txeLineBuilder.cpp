@@ -85,9 +85,10 @@ std::int32_t BlockLength(const txeLayoutState* state)
 }
 
 // Where the scan runs out of room: the line (or its part in a span from partStart) ends where the word break hook
-// says, with trailing blanks hung on it. Inside spans a word that does not fit is not cut.
-std::int32_t BreakOverflow(txeDocument* document, txeLayoutState* state, std::int32_t overflowing,
-                           std::int32_t partStart)
+// says, with trailing blanks hung on it. Inside spans a word that does not fit is not cut. Inline, as nearly every
+// line ends here.
+[[gnu::always_inline]] inline std::int32_t BreakOverflow(txeDocument* document, txeLayoutState* state,
+                                                         std::int32_t overflowing, std::int32_t partStart)
 {
     std::int32_t end = overflowing + 1;
     txeWalkSetOffset(&state->walker, state->block->start + end);
