@@ -102,23 +102,34 @@ public:
     static constexpr std::uint8_t kOtherWidth = 2;
 
     void Prepare(const Drawing::Font* font, const std::array<double, 256>& advances, double advance, double size,
-                 double unitsPerEm, std::size_t count)
+                 double unitsPerEm)
     {
-        if (font != mFont || size != mSize || advance != mAdvance) {
-            *this = PitchPlaces{};
-            mFont = font;
-            mSize = size;
-            mAdvance = advance;
-            mPrintablesStepOne = true;
-            for (std::size_t byte = 0; byte < advances.size(); ++byte) {
-                mSteps[byte] = advances[byte] == 0 ? 0 : advances[byte] == advance ? 1 : kOtherWidth;
-                if (!IsControl(static_cast<unsigned char>(byte)) && mSteps[byte] != 1)
-                    mPrintablesStepOne = false;
-            }
+        if (font == mFont && size == mSize && advance == mAdvance)
+            return;
+        *this = PitchPlaces{};
+        mFont = font;
+        mSize = size;
+        mAdvance = advance;
+        mUnitsPerEm = unitsPerEm;
+        mPrintablesStepOne = true;
+        for (std::size_t byte = 0; byte < advances.size(); ++byte) {
+            mSteps[byte] = advances[byte] == 0 ? 0 : advances[byte] == advance ? 1 : kOtherWidth;
+            if (!IsControl(static_cast<unsigned char>(byte)) && mSteps[byte] != 1)
+                mPrintablesStepOne = false;
         }
+    }
+    // Whether the face and size were prepared last with every byte but the control bytes stepping by one advance:
+    // the first byte of a text with an advance has that one, so it is the text's advance as well.
+    bool StepsEveryText(const Drawing::Font* font, double size) const
+    {
+        return mPrintablesStepOne && font == mFont && size == mSize;
+    }
+    // The wholes of up to the count of advances.
+    void Reach(std::size_t count)
+    {
         for (std::size_t advancing = mWholes.size(); advancing <= count; ++advancing) {
-            const double units = static_cast<double>(advancing) * advance;
-            mWholes.push_back(static_cast<std::int32_t>(std::lround(units * size / unitsPerEm)));
+            const double units = static_cast<double>(advancing) * mAdvance;
+            mWholes.push_back(static_cast<std::int32_t>(std::lround(units * mSize / mUnitsPerEm)));
         }
     }
     const std::array<std::uint8_t, 256>& Steps() const { return mSteps; }
@@ -130,6 +141,7 @@ private:
     const Drawing::Font* mFont = nullptr;
     double mSize = 0;
     double mAdvance = 0;
+    double mUnitsPerEm = 1;
     std::array<std::uint8_t, 256> mSteps{};
     bool mPrintablesStepOne = false;
     std::vector<std::int32_t> mWholes;
@@ -137,26 +149,30 @@ private:
 
 thread_local PitchPlaces tPitchPlaces;
 
-// Whether any of eight bytes is a control byte: below 0x20, or 0x7F.
+// Whether any of sixteen bytes is a control byte: below 0x20, or 0x7F. Compared all at once.
 bool HoldsControlByte(const unsigned char* bytes)
 {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-    std::uint64_t eight = 0;
-    std::memcpy(&eight, bytes, sizeof eight);
-    const std::uint64_t deletes = eight ^ (kOnes * 0x7F);
-    return ((((eight - kOnes * 0x20) & ~eight) | ((deletes - kOnes) & ~deletes)) & kHighBits) != 0;
+    using Sixteen = unsigned char __attribute__((vector_size(16)));
+    Sixteen sixteen;
+    std::memcpy(&sixteen, bytes, sizeof sixteen);
+    const auto controls = (sixteen < 0x20) | (sixteen == 0x7F);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &controls, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
 }
 
-// The end of the stretch of bytes from the index that step by one advance each: eight at a time while none is a
-// control byte, when that is enough to know; then four at a time, whose steps are all one exactly when their bits and
-// to one.
+// The end of the stretch of bytes from the index that step by one advance each: when every byte but the control bytes
+// does, the first control byte, sixteen bytes at a time while there is none; else four at a time, whose steps are all
+// one exactly when their bits and to one.
 std::size_t OneAdvanceEach(const unsigned char* bytes, std::size_t index, std::size_t count, const std::uint8_t* steps,
                            bool printablesStepOne)
 {
     if (printablesStepOne) {
-        while (index + 8 <= count && !HoldsControlByte(bytes + index))
-            index += 8;
+        while (index + 16 <= count && !HoldsControlByte(bytes + index))
+            index += 16;
+        while (index < count && !IsControl(bytes[index]))
+            ++index;
+        return index;
     }
     while (index + 4 <= count &&
            (steps[bytes[index]] & steps[bytes[index + 1]] & steps[bytes[index + 2]] & steps[bytes[index + 3]]) == 1)
@@ -166,20 +182,20 @@ std::size_t OneAdvanceEach(const unsigned char* bytes, std::size_t index, std::s
     return index;
 }
 
-// Counts the places of a text whose bytes step by the steps into wholes; false at a byte of another width. A stretch
-// of bytes of one advance each takes its places straight from the wholes. Kept out of line and uncloned, so that the
-// loops hold the tables in registers rather than working out the thread's cache again.
-[[gnu::noinline, gnu::noclone]] bool CountPlaces(std::string_view roman, const std::uint8_t* steps,
-                                                 bool printablesStepOne, const std::int32_t* wholes,
-                                                 std::int32_t* places)
+// Counts the places of a text whose bytes step by the steps into wholes, each moved by the origin; false at a byte of
+// another width. A stretch of bytes of one advance each takes its places straight from the wholes. Kept apart from
+// its caller, so that the loops hold the tables in registers rather than working out the thread's cache again.
+[[gnu::noipa]] bool CountPlaces(std::string_view roman, const std::uint8_t* steps, bool printablesStepOne,
+                                const std::int32_t* wholes, std::int32_t origin, std::int32_t* places)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(roman.data());
     const std::size_t count = roman.size();
     std::size_t advancing = 0;
-    places[0] = 0;
+    places[0] = origin;
+    const auto moved = [origin](std::int32_t whole) { return whole + origin; };
     for (std::size_t index = 0; index < count;) {
         const std::size_t end = OneAdvanceEach(bytes, index, count, steps, printablesStepOne);
-        std::copy(wholes + advancing + 1, wholes + advancing + 1 + (end - index), places + index + 1);
+        std::transform(wholes + advancing + 1, wholes + advancing + 1 + (end - index), places + index + 1, moved);
         advancing += end - index;
         index = end;
         if (index == count)
@@ -188,7 +204,7 @@ std::size_t OneAdvanceEach(const unsigned char* bytes, std::size_t index, std::s
         if (step == PitchPlaces::kOtherWidth)
             return false;
         advancing += step;
-        places[++index] = wholes[advancing];
+        places[++index] = wholes[advancing] + origin;
     }
     return true;
 }
@@ -346,17 +362,21 @@ std::vector<double> Font::Positions(std::string_view roman, double size) const
     return positions;
 }
 
-bool Font::FixedPitchPlaces(std::string_view roman, double size, std::int32_t* places) const
+bool Font::FixedPitchPlaces(std::string_view roman, double size, std::int32_t origin, std::int32_t* places) const
 {
-    const auto advanceOf = [this](char byte) { return d->advances[static_cast<unsigned char>(byte)]; };
-    const auto first = std::find_if(roman.begin(), roman.end(), [&](char byte) { return advanceOf(byte) != 0; });
-    const double advance = first != roman.end() ? advanceOf(*first) : 0;
-    // A whole advance sums exactly, so a count of it makes the sum Positions makes.
-    if (advance != std::floor(advance))
-        return false;
     PitchPlaces& pitch = tPitchPlaces;
-    pitch.Prepare(this, d->advances, advance, size, d->unitsPerEm, roman.size());
-    return CountPlaces(roman, pitch.Steps().data(), pitch.PrintablesStepOne(), pitch.Wholes(), places);
+    if (!pitch.StepsEveryText(this, size)) {
+        const auto advanceOf = [this](char byte) { return d->advances[static_cast<unsigned char>(byte)]; };
+        const auto first =
+            std::find_if(roman.begin(), roman.end(), [&](char byte) { return advanceOf(byte) != 0; });
+        const double advance = first != roman.end() ? advanceOf(*first) : 0;
+        // A whole advance sums exactly, so a count of it makes the sum Positions makes.
+        if (advance != std::floor(advance))
+            return false;
+        pitch.Prepare(this, d->advances, advance, size, d->unitsPerEm);
+    }
+    pitch.Reach(roman.size());
+    return CountPlaces(roman, pitch.Steps().data(), pitch.PrintablesStepOne(), pitch.Wholes(), origin, places);
 }
 
 FontInfo Font::Info(double size) const

@@ -46,8 +46,8 @@ public:
     // Start of every byte's glyph from the start of the text, then the total width.
     std::vector<double> Positions(std::string_view roman, double size) const;
     // When every byte of the text has one whole-unit advance or none: Positions rounded half away from zero, counted
-    // rather than summed, into size + 1 places; else false.
-    bool FixedPitchPlaces(std::string_view roman, double size, std::int32_t* places) const;
+    // rather than summed, each moved by the origin, into size + 1 places; else false.
+    bool FixedPitchPlaces(std::string_view roman, double size, std::int32_t origin, std::int32_t* places) const;
     // Ascent, descent, widest advance and leading, each rounded to whole points.
     FontInfo Info(double size) const;
 

@@ -427,15 +427,23 @@ std::uint32_t txeUnderlineKinds(const txeStyleRecord* style)
     return kinds;
 }
 
-txeMemory txeCaseMappedText(txeGlobals* globals, const txeStyleRecord* style, const std::uint8_t* text,
-                            std::int32_t length)
+const std::array<char, 256>* txeCaseMapOf(const txeStyleRecord* style)
 {
     constexpr std::uint32_t kNoCaseChange = 0x2000;
     const auto& values = style->styleValues;
     if ((style->styleFlags & kNoCaseChange) || (values[15] == 0 && values[16] == 0 && values[17] == 0))
+        return nullptr;
+    return &OBStringUtil::LettersInCase(values[16] != 0 ? OBStringUtil::CaseMode::Lower
+                                                        : OBStringUtil::CaseMode::Upper);
+}
+
+txeMemory txeCaseMappedText(txeGlobals* globals, const txeStyleRecord* style, const std::uint8_t* text,
+                            std::int32_t length)
+{
+    const std::array<char, 256>* const mapping = txeCaseMapOf(style);
+    if (!mapping)
         return kTxeNoMemory;
-    const auto& map = OBStringUtil::LettersInCase(values[16] != 0 ? OBStringUtil::CaseMode::Lower
-                                                                  : OBStringUtil::CaseMode::Upper);
+    const auto& map = *mapping;
     if (globals->scratchText == kTxeNoMemory)
         globals->scratchText = txeAllocMemoryWithTag(globals->memory, 1, 0, 64, txeClearRecords::No, 0);
     txeSetMemorySize(globals->scratchText, std::max(length, 0));

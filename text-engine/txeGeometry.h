@@ -4,6 +4,7 @@
 
 #include "text-engine/txeRecords.h"
 
+#include <array>
 #include <vector>
 
 inline constexpr std::int32_t kTxeCoordinateLimit = 16380;
@@ -77,6 +78,8 @@ bool txeViewChanged(txeDocument* document, txeRememberView remember);
 
 // Underline kinds: 1 double, 2 dotted, 4 word, 8 plain drawn by the engine, 16 overline.
 std::uint32_t txeUnderlineKinds(const txeStyleRecord* style);
+// What each byte becomes in the case the style draws it; null when the style changes no case.
+const std::array<char, 256>* txeCaseMapOf(const txeStyleRecord* style);
 // The text in the case its style draws it, in the globals' scratch array; none when the style changes no case.
 txeMemory txeCaseMappedText(txeGlobals* globals, const txeStyleRecord* style, const std::uint8_t* text,
                             std::int32_t length);

@@ -85,9 +85,10 @@ std::int32_t BlockLength(const txeLayoutState* state)
 }
 
 // Where the scan runs out of room: the line (or its part in a span from partStart) ends where the word break hook
-// says, with trailing blanks hung on it. Inside spans a word that does not fit is not cut.
-std::int32_t BreakOverflow(txeDocument* document, txeLayoutState* state, std::int32_t overflowing,
-                           std::int32_t partStart)
+// says, with trailing blanks hung on it. Inside spans a word that does not fit is not cut. Inline, as nearly every
+// line ends here.
+[[gnu::always_inline]] inline std::int32_t BreakOverflow(txeDocument* document, txeLayoutState* state,
+                                                         std::int32_t overflowing, std::int32_t partStart)
 {
     std::int32_t end = overflowing + 1;
     txeWalkSetOffset(&state->walker, state->block->start + end);
@@ -164,15 +165,33 @@ bool AnyOfEightAbove(const std::int32_t* first, FourPlaces bound)
     return (halves[0] | halves[1]) != 0;
 }
 
-// The characters from the place on that neither end the line nor make a stop, fit below the limit (a position
-// relative to the block) and stand in the walker's current style run, where nothing else about them matters: the
-// place after them. A byte whose class is not yet known stops the skip too, as its class holds every bit looked at.
-// Stopping early costs only time: the caller looks at the character it stops at by itself.
+// Eight and sixteen bytes, compared with a bound at once.
+using EightBytes = std::uint8_t __attribute__((vector_size(8)));
+using SixteenBytes = std::uint8_t __attribute__((vector_size(16)));
+
+// Whether any of the bytes is a control byte.
+template <class Bytes>
+bool AnyIsControl(const std::uint8_t* first)
+{
+    Bytes bytes;
+    std::memcpy(&bytes, first, sizeof bytes);
+    const auto controls = bytes < kTxeFirstNonControlByte;
+    static_assert(sizeof controls == sizeof bytes);
+    std::uint64_t words[sizeof bytes / sizeof(std::uint64_t)];
+    std::memcpy(words, &controls, sizeof words);
+    std::uint64_t any = 0;
+    for (const std::uint64_t word : words)
+        any |= word;
+    return any != 0;
+}
+
+// The characters from the place on that are no control bytes, fit below the limit (a position relative to the block)
+// and stand in the walker's current style run, in a style classed by byte: none of them ends the line or makes a stop,
+// and nothing else about them matters. The place after them. Stopping early costs only time: the caller looks at the
+// character it stops at by itself.
 std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, std::int32_t index,
                                  std::int64_t fitsBelow)
 {
-    constexpr std::uint32_t kLooked = kClassEndsLine | kTxeClassTab | kTxeClassOptionalBreak;
-    static_assert((kTxeClassNotYetKnown & kLooked) != 0);
     constexpr std::int64_t kLowest = std::numeric_limits<std::int32_t>::min();
     constexpr std::int64_t kHighest = std::numeric_limits<std::int32_t>::max();
     if (!ClassedByByte(document, state) || fitsBelow <= kLowest)
@@ -181,22 +200,23 @@ std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, s
         std::min(BlockLength(state), state->walker.walkNextStyleRun->runStart - state->block->start);
     // Held in locals, so that the loops read no pointer again through the state.
     const std::uint8_t* text = state->text;
-    const std::uint32_t* classes = state->byteClasses.data();
     const std::int32_t* positions = state->positions;
-    const auto looked = [&](std::int32_t at) { return classes[text[at]]; };
-    const auto stopsAt = [&](std::int32_t at) {
-        return static_cast<int>((looked(at) & kLooked) != 0) | static_cast<int>(positions[at + 1] >= fitsBelow);
-    };
-    // Eight characters at a time while none of them stops the skip, their places compared together (a limit beyond
-    // what a place can hold stops them at the highest place, early); then one at a time to the one that does.
+    // Sixteen characters at a time while none is a control byte, their places compared together (a limit beyond what
+    // a place can hold stops them at the highest place, early), then eight of the fewer left, then one at a time.
     const FourPlaces bound = FourPlaces{} + static_cast<std::int32_t>(std::min(fitsBelow, kHighest) - 1);
-    while (index + 8 <= runEnd &&
-           !((looked(index) | looked(index + 1) | looked(index + 2) | looked(index + 3) | looked(index + 4) |
-              looked(index + 5) | looked(index + 6) | looked(index + 7)) &
-             kLooked) &&
-           !AnyOfEightAbove(positions + index + 1, bound))
+    while (index + 16 <= runEnd && !AnyIsControl<SixteenBytes>(text + index)) {
+        const std::int32_t groupEnd = index + 16;
+        if (AnyOfEightAbove(positions + index + 1, bound) || AnyOfEightAbove(positions + index + 9, bound)) {
+            while (index < groupEnd && positions[index + 1] < fitsBelow)
+                ++index;
+            if (index < groupEnd)
+                return index;
+        }
+        index = groupEnd;
+    }
+    if (index + 8 <= runEnd && !AnyIsControl<EightBytes>(text + index) && !AnyOfEightAbove(positions + index + 1, bound))
         index += 8;
-    while (index < runEnd && !stopsAt(index))
+    while (index < runEnd && text[index] >= kTxeFirstNonControlByte && positions[index + 1] < fitsBelow)
         ++index;
     return index;
 }
@@ -264,7 +284,9 @@ bool HoldsJustifiedGap(txeDocument* document, txeLayoutState* state, std::int32_
     return false;
 }
 
-txeLineRecord& OpenRecord(txeLayoutState* state, std::int32_t start, std::uint16_t flags)
+// Inline, as it opens a record for every segment.
+[[gnu::always_inline]] inline txeLineRecord& OpenRecord(txeLayoutState* state, std::int32_t start,
+                                                        std::uint16_t flags)
 {
     if (state->recordsInLine > 0) {
         txeLineRecord& previous = state->records.back();
@@ -315,7 +337,7 @@ txeFirstSegmentHeights& FirstHeightsOf(txeDocument* document, txeLayoutState* st
 void AddFirstRunHeight(txeDocument* document, txeLayoutState* state, std::int32_t* maxima, txeLineRecord* record)
 {
     const txeFirstSegmentHeights& known = FirstHeightsOf(document, state, record);
-    std::copy(std::begin(known.maxima), std::end(known.maxima), maxima);
+    std::memcpy(maxima, known.maxima, sizeof known.maxima);
     state->line.bottom = state->line.top + known.height;
     record->bounds.bottom = state->line.bottom;
     record->baseline = known.baseline;
@@ -608,8 +630,8 @@ void txeBuildLine(txeDocument* document, txeLayoutState* state)
         state->line.bottom = std::min(state->line.bottom,
                                       state->line.top + state->areaBounds.bottom - state->areaBounds.top);
     std::uint16_t lineFlags = 0;
-    for (std::int32_t index = state->lineFirst; index < static_cast<std::int32_t>(state->records.size()); ++index)
-        lineFlags |= state->records[static_cast<std::size_t>(index)].flags;
+    for (auto record = state->records.begin() + state->lineFirst; record != state->records.end(); ++record)
+        lineFlags |= record->flags;
     state->previousFlags = state->lineFlags;
     state->lineFlags = lineFlags;
     // Made in place: a record built aside and copied in stalls on its own stores.

@@ -94,8 +94,11 @@ public:
     // Names the current port's face at its size, so that text can be measured in it later whatever port is current
     // then; 0 when the layer cannot count places.
     virtual txeCountingFace CountingFace() const { return 0; }
-    // FixedPitchPlaces' answer at the settings the face was named at.
-    virtual bool CountedPlaces(txeCountingFace, const std::uint8_t*, std::int32_t, std::int32_t*) const { return false; }
+    // FixedPitchPlaces' answer at the settings the face was named at, each place moved by the origin.
+    virtual bool CountedPlaces(txeCountingFace, const std::uint8_t*, std::int32_t, std::int32_t, std::int32_t*) const
+    {
+        return false;
+    }
     // Draws each character with its left edge at its own horizontal place, on the baseline, in the text mode.
     virtual void DrawCharacters(const std::uint8_t* text, std::int32_t count, const std::int32_t* lefts,
                                 std::int32_t baseline) = 0;

@@ -357,7 +357,7 @@ bool OMTextEngineGraphics::FixedPitchPlaces(const std::uint8_t* text, std::int32
 {
     const Drawing::TextState& state = Current().GetState().text;
     const std::string_view roman(reinterpret_cast<const char*>(text), static_cast<std::size_t>(count));
-    return d->FaceOf(state).FixedPitchPlaces(roman, state.size, places);
+    return d->FaceOf(state).FixedPitchPlaces(roman, state.size, 0, places);
 }
 
 txeCountingFace OMTextEngineGraphics::CountingFace() const
@@ -371,11 +371,11 @@ txeCountingFace OMTextEngineGraphics::CountingFace() const
 }
 
 bool OMTextEngineGraphics::CountedPlaces(txeCountingFace face, const std::uint8_t* text, std::int32_t count,
-                                         std::int32_t* places) const
+                                         std::int32_t origin, std::int32_t* places) const
 {
     const auto& [font, size] = d->counting.at(face - 1);
     const std::string_view roman(reinterpret_cast<const char*>(text), static_cast<std::size_t>(count));
-    return font->FixedPitchPlaces(roman, size, places);
+    return font->FixedPitchPlaces(roman, size, origin, places);
 }
 
 // Each glyph stands exactly where measuring put it, all of them in one drawing call: a PDF holds one text object

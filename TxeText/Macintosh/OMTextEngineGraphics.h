@@ -53,7 +53,7 @@ public:
     std::vector<double> MeasureText(const std::uint8_t* text, std::int32_t count) const override;
     bool FixedPitchPlaces(const std::uint8_t* text, std::int32_t count, std::int32_t* places) const override;
     txeCountingFace CountingFace() const override;
-    bool CountedPlaces(txeCountingFace face, const std::uint8_t* text, std::int32_t count,
+    bool CountedPlaces(txeCountingFace face, const std::uint8_t* text, std::int32_t count, std::int32_t origin,
                        std::int32_t* places) const override;
     void DrawCharacters(const std::uint8_t* text, std::int32_t count, const std::int32_t* lefts,
                         std::int32_t baseline) override;

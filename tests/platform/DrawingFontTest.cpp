@@ -56,18 +56,23 @@ TEST(DrawingFont, FixedPitchPlacesAreThePositionsRounded)
 {
     std::vector<std::string> texts = {"ab\rc", "\r\r", "INT. HOUSE - DAY\xC9", "INT.\rHOUSE\r\r - DAY\r",
                                       std::string(2500, 'x') + "\r" + std::string(1500, 'y')};
-    // A byte of no width at each place of a group of eight, among letters, blanks and bytes beyond ASCII.
+    // A byte of no width at each place of a group of sixteen, among letters, blanks and bytes beyond ASCII.
     for (const char control : {'\r', '\t', '\x1F', '\x7F'}) {
-        for (std::size_t at = 0; at <= 8; ++at)
-            texts.push_back(std::string("\xC9ab de~gh\xD2ijkl o").insert(at, 1, control));
+        for (std::size_t at = 0; at <= 16; ++at)
+            texts.push_back(std::string("\xC9" "ab de~gh\xD2ijkl o").insert(at, 1, control));
     }
     for (const int face : {0, int(Drawing::kBoldFace)}) {
         const Font& font = Font::Get(Font::kScriptFamily, face);
         for (const double size : {12.0, 10.0, 12.0, 13.0, 37.0, 9.5}) {
             for (const std::string_view roman : texts) {
+                // Rounded from the text's start, then moved whole.
+                const std::int32_t origin = roman.size() % 2 == 0 ? 0 : 95;
                 std::vector<std::int32_t> places(roman.size() + 1, -1);
-                ASSERT_TRUE(font.FixedPitchPlaces(roman, size, places.data())) << size << ' ' << roman.size();
-                EXPECT_EQ(places, RoundedPositions(font, roman, size)) << size << ' ' << roman.substr(0, 20);
+                ASSERT_TRUE(font.FixedPitchPlaces(roman, size, origin, places.data())) << size << ' ' << roman.size();
+                std::vector<std::int32_t> expected = RoundedPositions(font, roman, size);
+                for (std::int32_t& place : expected)
+                    place += origin;
+                EXPECT_EQ(places, expected) << size << ' ' << roman.substr(0, 20);
             }
         }
     }
@@ -80,8 +85,8 @@ TEST(DrawingFont, AFaceOfManyAdvancesIsNotMeasuredByCounting)
         if (font.Advance('i', 12) == font.Advance('M', 12))
             continue;
         std::int32_t places[10] = {};
-        EXPECT_FALSE(font.FixedPitchPlaces("iMi", 12, places)) << family;
-        EXPECT_FALSE(font.FixedPitchPlaces("iiiiiiMi", 12, places)) << family;
+        EXPECT_FALSE(font.FixedPitchPlaces("iMi", 12, 0, places)) << family;
+        EXPECT_FALSE(font.FixedPitchPlaces("iiiiiiMi", 12, 0, places)) << family;
         return;
     }
     GTEST_SKIP() << "no proportional family installed";

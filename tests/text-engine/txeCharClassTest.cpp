@@ -52,6 +52,21 @@ TEST_F(txeCharClassTest, NarrowMasksAnswerOnlyWhatTheyAsk)
     EXPECT_EQ(ClassOf(31, 0x40), 0x40u);
 }
 
+// Layout skips the bytes from the first non-control byte on without asking their classes, whatever the codes say.
+TEST_F(txeCharClassTest, OnlyControlBytesEndLinesMakeTabStopsOrBreakOptionally)
+{
+    constexpr std::uint32_t kLooked = kTxeClassParagraphEnd | kTxeClassLineEnd | kTxeClassColumnBreak |
+                                      kTxeClassPageBreak | kTxeClassTab | kTxeClassOptionalBreak;
+    for (const bool printableCodes : {false, true}) {
+        if (printableCodes) {
+            for (auto& code : mGlobals.characterCodes)
+                code = '~';
+        }
+        for (int byte = kTxeFirstNonControlByte; byte < 256; ++byte)
+            EXPECT_EQ(ClassOf(static_cast<std::uint8_t>(byte), 0xFFFF) & kLooked, 0u) << byte << ' ' << printableCodes;
+    }
+}
+
 TEST_F(txeCharClassTest, HiddenTextHasNoClass)
 {
     mDocument->attributes |= kTxeHiddenText;

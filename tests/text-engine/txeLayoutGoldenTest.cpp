@@ -1,6 +1,7 @@
 // Every line of a long, varied text keeps the break and place it had when these figures were taken: making layout
 // faster must not move a single line.
 #include "tests/text-engine/txeMeasuringFixture.h"
+#include "text-engine/internal/txeCharClass.h"
 #include "text-engine/internal/txePositionCache.h"
 #include "text-engine/txeBlockLayout.h"
 #include "text-engine/txeBlockLookup.h"
@@ -211,6 +212,23 @@ TEST_F(txeLayoutGoldenTest, EveryLineOfALongVariedTextKeepsItsBreakAndPlace)
     TypeAndLayOut(120000, 'W');
     TypeAndLayOut(120001, ' ');
     EXPECT_EQ(LayoutChecksum(), 4533434260922166018u);
+}
+
+// Characters classed one by one, as a procedure of the application's own would class them, break and stand where
+// the engine's own procedure puts them, which looks at many characters at once by their bytes.
+TEST_F(txeLayoutGoldenTest, LinesBreakAlikeWhenEachCharacterIsClassedByItself)
+{
+    SetVariedText();
+    for (std::int32_t index = 0; index < txeGetRecordCount(mDocument->styles); ++index) {
+        Style(index).styleProcs.charClass = [](txeDocument* document, txeRunWalker* walker, const std::uint8_t* text,
+                                               std::int32_t textOffset, std::int32_t ignored, std::int32_t length,
+                                               std::int32_t at, std::uint32_t mask) {
+            return txeCharClass(document, walker, text, textOffset, ignored, length, at, mask);
+        };
+    }
+    LayOutFromScratch();
+    EXPECT_EQ(LineCount(), 7178);
+    EXPECT_EQ(LayoutChecksum(), 3081326531350053548u);
 }
 
 } // namespace

@@ -32,6 +32,10 @@ inline bool txeClassIsByteOnly(const txeDocument* document, const txeStyleRecord
            !(style->styleFlags & (kTxeStyleNoWidth | kTxeStyleNoWidthToo)) && !txeIsHiddenStyle(document, style);
 }
 
+// In a style whose classes are txeClassIsByteOnly under layout's mask, no byte from this one on ends a line, is a tab
+// or breaks optionally: only the control bytes below it do.
+inline constexpr std::uint8_t kTxeFirstNonControlByte = 0x20;
+
 // The character code (1 to 14) and special character (1 to 17) the globals hold.
 std::uint8_t txeCharacterCode(const txeGlobals* globals, int code);
 std::uint8_t txeSpecialCharacter(const txeGlobals* globals, int special);

@@ -81,16 +81,48 @@ bool Lists(std::span<const std::uint16_t> list, std::uint16_t character)
     return std::ranges::find(list, character) != list.end();
 }
 
+// Whether the walker's style run gives its characters the break classes of their bytes wherever they stand: the
+// default procedure and hook in a Roman font give them.
+bool RunClassesByByte(const txeDocument* document, const txeRunWalker* walker)
+{
+    const txeStyleRecord* style = walker->walkStyle;
+    return document->breakClasses != nullptr && style->styleProcs.charClass == txeCharClass &&
+           document->hooks.CharClassHook == txeDefaultCharClassHook &&
+           (walker->walkFont->scriptClass & kTxeScriptBits) == 0 && style->clusterExtra <= 0 &&
+           !(style->styleFlags & (kTxeStyleNoWidth | kTxeStyleNoWidthToo)) &&
+           !txeIsHiddenStyle(document, style);
+}
+
+// Whether every character from first to last stands in one style run that neither forbids breaks nor is passed
+// over, and has the break classes of its bytes, a character after them following in the run. Looking moves the walker
+// only where the characters' run is another.
+bool InOneByteOnlyRun(const txeDocument* document, const txeTextBlock* block, txeRunWalker* walker,
+                      std::int32_t first, std::int32_t last)
+{
+    if (first > last || last >= block->end - block->start)
+        return false;
+    const std::int32_t offset = block->start + last;
+    if (offset < walker->walkStyleRun->runStart || offset >= walker->walkNextStyleRun->runStart)
+        txeWalkSetOffset(walker, offset);
+    return walker->walkStyleRun->runStart <= block->start + first && walker->walkNextStyleRun->runStart != offset + 1 &&
+           RunClassesByByte(document, walker) &&
+           !(walker->walkStyle->styleFlags & (kTxeStyleUnbreakable | kTxeStyleBreakPassOver));
+}
+
 // Answers class questions about the block's characters, as if moving the walker onto each one asked about: the walk
 // moves only where the style run changes or the style procedure needs it there, and ends on the last one asked about.
+// Uniform when every character asked about stands in one run InOneByteOnlyRun finds: each question is then one look in
+// the byte table.
+template <bool kUniformClasses>
 class BlockClasses {
 public:
-    // The questions asked are about characters from first to last.
+    static constexpr bool kUniform = kUniformClasses;
+
+    // The walk stood at the offset when the questions began.
     BlockClasses(txeDocument* document, txeTextBlock* block, txeRunWalker* walker, const std::uint8_t* text,
-                 std::int32_t first, std::int32_t last)
+                 std::int32_t offset)
         : mDocument(document), mWalker(walker), mText(text), mKnown(document->breakClasses),
-          mBlockStart(block->start), mLength(block->end - block->start), mOffset(walker->walkOffset),
-          mUniform(InOneByteOnlyRun(first, last))
+          mBlockStart(block->start), mLength(block->end - block->start), mOffset(offset)
     {
     }
     ~BlockClasses() { txeWalkSetOffset(mWalker, mOffset); }
@@ -99,7 +131,7 @@ public:
 
     std::uint32_t At(std::int32_t position, std::uint32_t mask) const
     {
-        if (mUniform && AnsweredByBreakClass(mask)) {
+        if (kUniform && AnsweredByBreakClass(mask)) {
             mOffset = mBlockStart + position;
             return ByteClass(position) & mask;
         }
@@ -108,9 +140,6 @@ public:
             return Classify(position, mask);
         return ByteClass(position) & mask;
     }
-    // Whether every character asked about stands in one style run that neither forbids breaks nor is passed over,
-    // and has the break classes of its bytes: each question is then one look in the byte table.
-    bool Uniform() const { return mUniform; }
     std::uint32_t StyleFlagsAt(std::int32_t position) const
     {
         Reach(position);
@@ -157,18 +186,6 @@ private:
             known = mDocument->globals->learntClasses.breaks[byte] = Classify(position, kTxeBreakMask);
         return known;
     }
-    bool InOneByteOnlyRun(std::int32_t first, std::int32_t last) const
-    {
-        if (first > last || last >= Length())
-            return false;
-        // Looking is no question: the walk still ends on the last character asked about.
-        const std::int32_t asked = mOffset;
-        Reach(last);
-        const bool uniform = mWalker->walkStyleRun->runStart <= mBlockStart + first && BreakClassIsByteOnly(last) &&
-                             !(mWalker->walkStyle->styleFlags & (kTxeStyleUnbreakable | kTxeStyleBreakPassOver));
-        mOffset = asked;
-        return uniform;
-    }
     // The walker's style and runs are those of the character at the position.
     void Reach(std::int32_t position) const
     {
@@ -183,20 +200,15 @@ private:
                                                         position, mask);
     }
     // Whether, in the lines being built, the character at the walker has the break classes its byte has wherever
-    // it stands: the default procedure and hook in a Roman font give them, unless a run in another font follows.
+    // it stands, unless a run in another font follows.
     bool BreakClassIsByteOnly(std::int32_t position) const
     {
         if (mWalker->walkNextStyleRun->runStart == mBlockStart + position + 1)
             return false;
         // The answer for the style stands for the style run, and most questions stay in one run.
         if (mWalker->walkStyleRun != mCheckedRun) {
-            const txeStyleRecord* style = mWalker->walkStyle;
             mCheckedRun = mWalker->walkStyleRun;
-            mRunByteOnly = mKnown != nullptr && style->styleProcs.charClass == txeCharClass &&
-                           mDocument->hooks.CharClassHook == txeDefaultCharClassHook &&
-                           (mWalker->walkFont->scriptClass & kTxeScriptBits) == 0 && style->clusterExtra <= 0 &&
-                           !(style->styleFlags & (kTxeStyleNoWidth | kTxeStyleNoWidthToo)) &&
-                           !txeIsHiddenStyle(mDocument, style);
+            mRunByteOnly = RunClassesByByte(mDocument, mWalker);
         }
         return mRunByteOnly;
     }
@@ -211,7 +223,6 @@ private:
     mutable std::int32_t mOffset;
     mutable const txeRun* mCheckedRun = nullptr;
     mutable bool mRunByteOnly = false;
-    const bool mUniform;
 };
 
 struct Search {
@@ -221,7 +232,8 @@ struct Search {
 };
 
 // A candidate found at the position: where the break falls and whether it is an optional break.
-std::int32_t BreakAtCandidate(const BlockClasses& classes, const Search& search, std::int32_t position,
+template <class Classes>
+std::int32_t BreakAtCandidate(const Classes& classes, const Search& search, std::int32_t position,
                               std::uint32_t candidate, std::int32_t* result)
 {
     if (candidate & kBlankRun) {
@@ -249,20 +261,21 @@ std::int32_t BreakAtCandidate(const BlockClasses& classes, const Search& search,
 }
 
 // Searches back from the end for a break opportunity; the line start when there is none.
-std::int32_t SearchBack(const BlockClasses& classes, const Search& search, std::int32_t* result)
+template <class Classes>
+std::int32_t SearchBack(const Classes& classes, const Search& search, std::int32_t* result)
 {
     const std::uint32_t endFlags =
         search.lineStart < search.end ? classes.StyleFlagsAt(search.end - 1) : 0;
     std::int32_t position = search.end;
     while (position > search.lineStart) {
-        if (classes.Uniform()) {
+        if (Classes::kUniform) {
             position = classes.SkipBackWithout(search.lineStart, position,
                                                kTxeClassContinuation | kTxeClassBreakAfter | search.optionalBreaks);
             if (position == search.lineStart)
                 break;
         }
         --position;
-        const std::uint32_t flags = classes.Uniform() ? 0 : classes.StyleFlagsAt(position);
+        const std::uint32_t flags = Classes::kUniform ? 0 : classes.StyleFlagsAt(position);
         if (flags & kTxeStyleUnbreakable) {
             if (flags & kTxeStyleBreakPassOver)
                 continue;
@@ -287,7 +300,8 @@ std::int32_t SearchBack(const BlockClasses& classes, const Search& search, std::
     return search.lineStart;
 }
 
-std::int32_t ApplyProhibitions(const BlockClasses& classes, std::int32_t lineStart, std::int32_t position,
+template <class Classes>
+std::int32_t ApplyProhibitions(const Classes& classes, std::int32_t lineStart, std::int32_t position,
                                std::int32_t* result)
 {
     if (position > lineStart && (classes.At(position - 1, kTxeClassNoLineEnd) & kTxeClassNoLineEnd)) {
@@ -302,7 +316,8 @@ std::int32_t ApplyProhibitions(const BlockClasses& classes, std::int32_t lineSta
 }
 
 // A word wider than the line is cut before its overflowing character; a line holds at least one character.
-std::int32_t ForcedBreak(const BlockClasses& classes, const Search& search)
+template <class Classes>
+std::int32_t ForcedBreak(const Classes& classes, const Search& search)
 {
     std::int32_t position = search.end;
     do {
@@ -316,14 +331,12 @@ std::int32_t ForcedBreak(const BlockClasses& classes, const Search& search)
     return position;
 }
 
-} // namespace
-
-std::int32_t txeDefaultWordBreakHook(txeDocument* document, txeTextBlock* block, txeRunWalker* walker,
-                                     const std::uint8_t* text, std::int32_t lineStart, std::int32_t* breakAt,
-                                     const std::int32_t* positions, const std::uint16_t*, std::int32_t* breakWidth,
-                                     std::int16_t noForcedBreak)
+// The hook's answer with the classes.
+template <class Classes>
+std::int32_t BreakWith(const txeDocument* document, const Classes& classes, std::int32_t lineStart,
+                       std::int32_t* breakAt, const std::int32_t* positions, std::int32_t* breakWidth,
+                       std::int16_t noForcedBreak)
 {
-    const BlockClasses classes(document, block, walker, text, lineStart, *breakAt);
     const Search search{lineStart, *breakAt,
                         (document->attributes & kTxeNoOptionalBreaks) ? 0u : kTxeClassOptionalBreak};
     std::int32_t result = 0;
@@ -337,6 +350,21 @@ std::int32_t txeDefaultWordBreakHook(txeDocument* document, txeTextBlock* block,
     if (result == 1 && position > 0)
         *breakWidth = positions[position] - positions[position - 1];
     return result;
+}
+
+} // namespace
+
+std::int32_t txeDefaultWordBreakHook(txeDocument* document, txeTextBlock* block, txeRunWalker* walker,
+                                     const std::uint8_t* text, std::int32_t lineStart, std::int32_t* breakAt,
+                                     const std::int32_t* positions, const std::uint16_t*, std::int32_t* breakWidth,
+                                     std::int16_t noForcedBreak)
+{
+    const std::int32_t offset = walker->walkOffset;
+    if (InOneByteOnlyRun(document, block, walker, lineStart, *breakAt))
+        return BreakWith(document, BlockClasses<true>(document, block, walker, text, offset), lineStart, breakAt,
+                         positions, breakWidth, noForcedBreak);
+    return BreakWith(document, BlockClasses<false>(document, block, walker, text, offset), lineStart, breakAt,
+                     positions, breakWidth, noForcedBreak);
 }
 
 std::uint32_t txeDefaultCharClassHook(txeDocument*, const std::uint8_t* character, std::int32_t byteCount,

@@ -165,6 +165,16 @@ std::int32_t ExtraOfPiece(PieceExtra& extra, std::int32_t extraWidth, const std:
     return whole;
 }
 
+// The text in the map's case, in a buffer kept for the next text: counting asks for one text after another.
+const std::uint8_t* InCase(const std::array<char, 256>& map, const std::uint8_t* text, std::int32_t count)
+{
+    thread_local std::vector<std::uint8_t> mapped;
+    mapped.resize(static_cast<std::size_t>(count));
+    std::transform(text, text + count, mapped.begin(),
+                   [&map](std::uint8_t byte) { return static_cast<std::uint8_t>(map[byte]); });
+    return mapped.data();
+}
+
 // The places of the piece's character boundaries from the origin.
 void MeasurePieceFrom(const std::uint8_t* text, std::int32_t count, std::int32_t slop, std::int32_t origin,
                       std::int32_t* places)
@@ -367,16 +377,10 @@ bool txeCountPlaces(txeDocument* document, const txeStyleRecord* style, txeCount
     if (face == 0 || count <= 0 || (style->styleFlags & (kTxeStyleNoWidth | kTxeStyleNoWidthToo)) ||
         style->styleValues[kTxeSmallCapsValue] != 0 || NextOptionalBreak(globals, text, text + count) != text + count)
         return false;
-    const txeCaseMapped mapped(document->globals, style, text, count);
-    const std::int32_t origin = positions[0];
-    if (!txeGraphics().CountedPlaces(face, mapped.Text(), count, positions)) {
-        positions[0] = origin;
-        return false;
-    }
-    for (std::int32_t index = 1; index <= count; ++index)
-        positions[index] += origin;
-    positions[0] = origin;
-    return true;
+    const std::uint8_t* counted = text;
+    if (const std::array<char, 256>* map = txeCaseMapOf(style))
+        counted = InCase(*map, text, count);
+    return txeGraphics().CountedPlaces(face, counted, count, positions[0], positions);
 }
 
 std::int32_t txeScaleCorrection(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text,

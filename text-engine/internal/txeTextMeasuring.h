@@ -34,7 +34,7 @@ void txeMeasureText(txeDocument* document, txeRunWalker* walker, const std::uint
 // places there: the style has the default procedures and the port no space or character extra. 0 otherwise.
 txeCountingFace txeCountingFaceOfPort(const txeStyleRecord* style);
 // Style procedure 3's places for the text with no extra width, counted in the face txeCountingFaceOfPort gave for
-// its style, without the port; false, with the places left alone, when they are not counted.
+// its style, without the port; false, with the first place left alone, when they are not counted.
 bool txeCountPlaces(txeDocument* document, const txeStyleRecord* style, txeCountingFace face,
                     const std::uint8_t* text, std::int32_t count, std::int32_t* positions);
 // The points (16.16) scaled text must widen by to match linear scaling; 0 without scaling. The port is left at

@@ -13,10 +13,10 @@
 class OMSwitchableCountingGraphics : public OMTextEngineGraphics {
 public:
     txeCountingFace CountingFace() const override { return counts ? OMTextEngineGraphics::CountingFace() : 0; }
-    bool CountedPlaces(txeCountingFace face, const std::uint8_t* text, std::int32_t count,
+    bool CountedPlaces(txeCountingFace face, const std::uint8_t* text, std::int32_t count, std::int32_t origin,
                        std::int32_t* places) const override
     {
-        const bool countedAll = OMTextEngineGraphics::CountedPlaces(face, text, count, places);
+        const bool countedAll = OMTextEngineGraphics::CountedPlaces(face, text, count, origin, places);
         counted += countedAll ? count : 0;
         return countedAll;
     }
