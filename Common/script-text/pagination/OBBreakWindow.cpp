@@ -161,7 +161,7 @@ bool OBBreakWindow::IsFirstLine(int index) const
 void OBBreakWindow::Record(std::int32_t position, std::int32_t flags)
 {
     mLines[static_cast<std::size_t>(mHead)] = Line{0, position, flags};
-    mHead = (mHead + 1) % kSize;
+    mHead = mHead + 1 == kSize ? 0 : mHead + 1;
 }
 
 bool OBBreakWindow::Fill(txeDocument* document, txeTextBlock* block, std::int32_t start, OBPendingPlacement& pending)
