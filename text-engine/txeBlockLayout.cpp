@@ -96,13 +96,6 @@ bool OldLinesFit(const txeLayoutState& state, const std::vector<txeLineRecord>& 
            record.bounds.top == state.available.top;
 }
 
-// Whether lines keep their breaks wherever they stand: every rectangle of the page area is as wide as the others.
-bool LineWidthsFixed(txeDocument* document)
-{
-    return !(txeShapeKind(document->pageArea) & (kTxeShapeWidthsDiffer | kTxeShapeTouches)) &&
-           txeShapeIsEmpty(document->exclusionArea);
-}
-
 // Whether the old lines from the index on keep their breaks after the line just accepted, to be placed again lower
 // or higher: an old paragraph starts where the new lines reached.
 bool OldLinesMove(const txeLayoutState& state, const std::vector<txeLineRecord>& old, std::size_t index)
@@ -241,7 +234,10 @@ std::int16_t LayOutPlaceholder(txeLayoutState* state)
     return kTxeLinesPlaceholder;
 }
 
-std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChangedRange* changed)
+// Which of the old lines after those built again a layout may keep where they stand.
+enum class OldLines { MayStand, PlacedAgain };
+
+std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChangedRange* changed, OldLines oldLines)
 {
     txeTextBlock* block = state->block;
     const std::int32_t length = block->end - block->start;
@@ -276,7 +272,7 @@ std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChange
         return LayOutPlaceholder(state);
     }
     const std::int32_t firstChanged = block->start + free.start;
-    const bool movable = partial && LineWidthsFixed(document);
+    const bool movable = partial && txeLineWidthsFixed(document);
     std::int16_t rebuilt = 0;
     std::size_t oldCursor = kept;
     bool rest = false;
@@ -294,6 +290,10 @@ std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChange
         while (oldCursor < old.size() && old[oldCursor].start < state->records.back().start)
             ++oldCursor;
         if (oldCursor < old.size() && OldLinesFit(*state, old, oldCursor)) {
+            if (oldLines == OldLines::PlacedAgain) {
+                moved = true;
+                break;
+            }
             state->records.pop_back();
             state->records.insert(state->records.end(), old.begin() + static_cast<std::ptrdiff_t>(oldCursor), old.end());
             for (std::size_t index = oldCursor; index + 1 < old.size(); ++index)
@@ -338,13 +338,14 @@ void FinishBlock(txeDocument* document, txeTextBlock* block, txeLayoutState* sta
     txeCountBlockLines(document, block);
 }
 
-void LayOutBlock(txeDocument* document, txeTextBlock* blocks, std::int32_t index, txeChangedRange* changed)
+void LayOutBlock(txeDocument* document, txeTextBlock* blocks, std::int32_t index, txeChangedRange* changed,
+                 OldLines oldLines)
 {
     txeTextBlock* block = &blocks[index];
     block->flags &= static_cast<std::uint16_t>(~kTxeBlockWraps);
     // Lines that only moved keep their breaks unless line widths depend on where a line stands.
     const bool replace = (block->flags & kTxeBlockLinesValid) &&
-                         !(block->flags & (kTxeBlockTextChanged | kTxeBlockRebuildAll)) && LineWidthsFixed(document);
+                         !(block->flags & (kTxeBlockTextChanged | kTxeBlockRebuildAll)) && txeLineWidthsFixed(document);
     std::int32_t from = block->start;
     for (int pass = 0; pass < kPaginationPasses; ++pass) {
         if (replace) {
@@ -354,7 +355,7 @@ void LayOutBlock(txeDocument* document, txeTextBlock* blocks, std::int32_t index
             std::int16_t kind = 0;
             {
                 BlockLayoutScope scope(document, block, index, &state);
-                kind = LayOutLines(document, &state, changed);
+                kind = LayOutLines(document, &state, changed, oldLines);
             }
             FinishBlock(document, block, &state, changed, kind);
         }
@@ -445,8 +446,10 @@ void InvalidateFirstLine(txeTextBlock* block)
 
 } // namespace
 
-void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRange* changed,
-                        txeBlockLayoutMode mode)
+namespace {
+
+void BuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRange* changed, txeBlockLayoutMode mode,
+                     OldLines oldLines)
 {
     const std::uint16_t flags = block->flags;
     if (!(flags & kNeedsWork))
@@ -474,7 +477,8 @@ void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRa
         const txeLineRecord before = blocks[at].lastLineCopy;
         const BuildScope scope(document, at);
         if (!fixedHeight || (at == index && mode == kTxeLayOutFully))
-            LayOutBlock(document, blocks.get(), at, at == index ? changed : nullptr);
+            LayOutBlock(document, blocks.get(), at, at == index ? changed : nullptr,
+                        at == index ? oldLines : OldLines::MayStand);
         else if (blocks[at].flags & kTxeBlockEstimated)
             EstimateBlock(document, blocks.get(), at);
         const txeLineRecord& after = blocks[at].lastLineCopy;
@@ -491,6 +495,25 @@ void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRa
         txeUpdateDocumentHeight(document, txeLayOutLast::No);
     if (progress)
         document->hooks.ProgressHook(document, kTxeProgressLayout, total, total);
+}
+
+} // namespace
+
+void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRange* changed,
+                        txeBlockLayoutMode mode)
+{
+    BuildBlockLines(document, block, changed, mode, OldLines::MayStand);
+}
+
+void txeRebuildBlockLinesPlacingRest(txeDocument* document, txeTextBlock* block)
+{
+    BuildBlockLines(document, block, nullptr, kTxeLayOutFully, OldLines::PlacedAgain);
+}
+
+bool txeLineWidthsFixed(txeDocument* document)
+{
+    return !(txeShapeKind(document->pageArea) & (kTxeShapeWidthsDiffer | kTxeShapeTouches)) &&
+           txeShapeIsEmpty(document->exclusionArea);
 }
 
 void txeReplaceBlockLines(txeDocument* document, txeTextBlock* block, std::int32_t from, txeChangedRange* changed)

@@ -18,6 +18,12 @@ enum txeBlockLayoutMode : std::int16_t { kTxeLayOutChanged = 0, kTxeLayOutFully 
 // before it that need it.
 void txeBuildBlockLines(txeDocument* document, txeTextBlock* block, txeChangedRange* changed,
                         txeBlockLayoutMode mode);
+// As txeBuildBlockLines lays the block out fully, but every line after those built again is placed again, even one
+// that would stand where it stands: of those lines only the first is read where it stands, the others only for
+// their breaks and heights, so that they need not be placed yet. For page layout whose line widths are fixed.
+void txeRebuildBlockLinesPlacingRest(txeDocument* document, txeTextBlock* block);
+// Whether lines keep their breaks wherever they stand: every rectangle of the page area is as wide as the others.
+bool txeLineWidthsFixed(txeDocument* document);
 // Moves the block's lines to where the block now starts without breaking them again.
 void txeReplaceBlockLines(txeDocument* document, txeTextBlock* block, std::int32_t from, txeChangedRange* changed);
 // Ends a placing again of the block's lines, its records written, as txeReplaceBlockLines ends: the lines are valid,

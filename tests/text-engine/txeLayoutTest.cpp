@@ -678,6 +678,43 @@ TEST_F(txeLayoutTest, APlacingBegunAgainAtALaterBreakEndsWherePlacedAtOnce)
     }
 }
 
+// A rebuild that places again the lines after those it builds reads none of them where it stands: lines left
+// anywhere past the first end where the general rebuild puts them when they stand where they belong. The first
+// case rebuilds a line whose next one fits where it stands; in the second a break at 10 moves the lines after it.
+TEST_F(txeLayoutTest, ARebuildPlacingTheRestEndsAsTheGeneralOneWhereverTheRestStood)
+{
+    SetText("aaaaaaaaa bbbbbbbbb\rccccccccc ddddddddd\reeeeeeeee fffffffff\rggggggggg");
+    LayOut();
+    SetPages({{0, 0, 3 * LineHeight(), 60}});
+    txeTextBlock* block = txeMemoryUse<txeTextBlock>(mDocument->blocks).get();
+    const auto rebuildFirstLine = [&](std::int32_t breakAt, void (*build)(txeDocument*, txeTextBlock*)) {
+        mDocument->forcedBreakOffset = breakAt;
+        block->flags |= kTxeBlockTextChanged | kTxeBlockLinesValid;
+        txeMemoryUse<txeLineRecord>(block->lineRecords)[0].flags &= static_cast<std::uint16_t>(~kTxeLineValid);
+        build(mDocument, block);
+        mDocument->forcedBreakOffset = 0;
+    };
+    for (const std::int32_t breakAt : {0, 10}) {
+        LayOutAgain();
+        rebuildFirstLine(breakAt, [](txeDocument* document, txeTextBlock* rebuilt) {
+            txeBuildBlockLines(document, rebuilt, nullptr, kTxeLayOutFully);
+        });
+        const std::vector<Line> general = Lines();
+        const txeRect generalBounds = block->bounds;
+        LayOutAgain();
+        {
+            txeMemoryUse<txeLineRecord> records(block->lineRecords);
+            for (std::int32_t at = 2; at < txeGetRecordCount(block->lineRecords); ++at) {
+                records[at].bounds.top += 1000;
+                records[at].bounds.bottom += 1000;
+            }
+        }
+        rebuildFirstLine(breakAt, txeRebuildBlockLinesPlacingRest);
+        EXPECT_EQ(Lines(), general) << breakAt;
+        EXPECT_EQ(block->bounds, generalBounds) << breakAt;
+    }
+}
+
 TEST_F(txeLayoutTest, ABlockPushedOntoTheNextPageKeepsItsLineBreaks)
 {
     SetBlocks({"aaaaaaaaa\r", "bbbbbbbbb ccccccccc"});

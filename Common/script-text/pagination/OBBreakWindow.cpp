@@ -83,6 +83,26 @@ public:
         return !AtEnd();
     }
 
+    // Moves on, within the block, to the last of the break candidates from here on that lie on the page, as many
+    // as a window holds before a break, placing the lines it passes; `onPage` tells whether a placed line does.
+    template <typename OnPage>
+    void SkipToPageEnd(const OnPage& onPage)
+    {
+        constexpr auto kKept = static_cast<std::size_t>(OBBreakWindow::kFirstOfNextPage);
+        std::array<std::size_t, kKept> last{};
+        std::size_t seen = 0;
+        for (std::size_t index = mIndex; index < mCount; ++index) {
+            mPending.Reach(mBlock, index);
+            const txeLineRecord& line = (*mLines)[static_cast<std::int32_t>(index)];
+            if (line.flags == kTxeEndRecordFlags || (IsBreakCandidate(line) && !onPage(line)))
+                break;
+            if (IsBreakCandidate(line))
+                last[seen++ % kKept] = index;
+        }
+        if (seen > kKept)
+            mIndex = last[seen % kKept];
+    }
+
 private:
     bool Cross(bool allowCrossing)
     {
@@ -161,7 +181,7 @@ bool OBBreakWindow::IsFirstLine(int index) const
 void OBBreakWindow::Record(std::int32_t position, std::int32_t flags)
 {
     mLines[static_cast<std::size_t>(mHead)] = Line{0, position, flags};
-    mHead = (mHead + 1) % kSize;
+    mHead = mHead + 1 == kSize ? 0 : mHead + 1;
 }
 
 bool OBBreakWindow::Fill(txeDocument* document, txeTextBlock* block, std::int32_t start, OBPendingPlacement& pending)
@@ -185,6 +205,8 @@ bool OBBreakWindow::Fill(txeDocument* document, txeTextBlock* block, std::int32_
     std::int32_t page = pageOf(cursor.Line());
     if (start < block->start)
         page = RecordLinesBefore(block, page);
+    // Only the page's last lines stay in the window.
+    cursor.SkipToPageEnd([&](const txeLineRecord& line) { return pageOf(line) == page; });
     int onNextPage = 0;
     for (;;) {
         // The next block's lines only complete the next page: where they stand waits for that block's own pass.

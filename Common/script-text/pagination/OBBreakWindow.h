@@ -67,8 +67,14 @@ private:
         std::int32_t flags = -1;
     };
 
-    Line& Entry(int index) { return mLines[static_cast<std::size_t>((index + mHead) % kSize)]; }
-    const Line& Entry(int index) const { return mLines[static_cast<std::size_t>((index + mHead) % kSize)]; }
+    Line& Entry(int index) { return mLines[Slot(index)]; }
+    const Line& Entry(int index) const { return mLines[Slot(index)]; }
+    // The ring's slot of the entry: a wrap by subtraction, as an entry and the head each lie below the size.
+    std::size_t Slot(int index) const
+    {
+        const int slot = index + mHead;
+        return static_cast<std::size_t>(slot >= kSize ? slot - kSize : slot);
+    }
     void Record(std::int32_t position, std::int32_t flags);
     // Records the last break candidates of the blocks before that stand on the page of the block's first line or,
     // when that line starts a page, on the page before; the page whose break the window holds.

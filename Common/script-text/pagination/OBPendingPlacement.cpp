@@ -17,6 +17,18 @@ void OBPendingPlacement::Reach(const txeTextBlock* block, std::size_t index)
         mPlacing->PlaceThrough(index);
 }
 
+bool OBPendingPlacement::PlaceThroughAndLeave(txeDocument* document, const txeTextBlock* block, std::size_t index)
+{
+    // A block to be mirrored again is mirrored as its placing finishes.
+    if (!mPlacing || mPlacing->Block() != block || (block->flags & kTxeBlockRemirror)) {
+        Finish(document);
+        return false;
+    }
+    mPlacing->PlaceThrough(index);
+    mPlacing.reset();
+    return true;
+}
+
 void OBPendingPlacement::Finish(txeDocument* document)
 {
     if (!mPlacing)

@@ -15,6 +15,10 @@ public:
     void Start(txeDocument* document, txeTextBlock* block, std::int32_t position);
     // Before the block's line record at the index is read.
     void Reach(const txeTextBlock* block, std::size_t index);
+    // Places the block's lines through the visual line holding the record at the index and leaves the rest where
+    // they stand, for a build that places them again without reading where they stand; whether it left any. A
+    // placing of another block, or of a block to be mirrored again, is finished.
+    bool PlaceThroughAndLeave(txeDocument* document, const txeTextBlock* block, std::size_t index);
     // Places the rest of the lines; nothing when no placing is open.
     void Finish(txeDocument* document);
     // Leaves the rest where it stood, for a layout of the block that places it again anyway.

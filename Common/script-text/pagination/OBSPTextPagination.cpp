@@ -183,6 +183,34 @@ std::int32_t SplitAfterParagraphEndNearMiddle(std::string_view characters)
     return best;
 }
 
+// The records a split breaks again, [first, end): from the second last line start before the split, as the split
+// may join the two lines before it differently, up to the line that begins the paragraph after the split's. The
+// split changes no break after its paragraph.
+struct LinesToBreak {
+    std::int32_t first = 0;
+    std::int32_t end = 0;
+};
+
+LinesToBreak LinesBrokenAgain(const txeTextBlock* block, std::int32_t position)
+{
+    const std::int32_t count = txeGetRecordCount(block->lineRecords);
+    const txeMemoryUse<txeLineRecord> lines(block->lineRecords);
+    std::int32_t candidates[2] = {0, 0};
+    std::int32_t index = 0;
+    for (; index < count && lines[index].flags != kTxeEndRecordFlags && lines[index].start < position - block->start;
+         ++index) {
+        if (lines[index].flags & kTxeLineFirst) {
+            candidates[0] = candidates[1];
+            candidates[1] = index;
+        }
+    }
+    std::int32_t end = candidates[0];
+    while (end < count && lines[end].flags != kTxeEndRecordFlags &&
+           (end < index || !(lines[end].flags & kTxeLineBeginsParagraph)))
+        ++end;
+    return {candidates[0], end};
+}
+
 bool SamePlace(const txeLineRecord& one, const txeLineRecord& other)
 {
     return one.shapeIndex == other.shapeIndex && one.bounds.top == other.bounds.top &&
@@ -453,41 +481,33 @@ bool OBSPTextPagination::SplitAtSentence(const Pass& pass, int lineIndex, std::i
 
 void OBSPTextPagination::RebreakLines(const Pass& pass, std::int32_t position, Split split)
 {
-    // Building the lines again starts from placed lines and from where they stand.
-    mPending.Finish(pass.document);
     txeTextBlock* block = pass.block;
+    // The split line is built onto its new page rather than placed there again once the block is built.
+    const bool shortcut = split == Split::StartsPage && TakesShortcuts();
+    const LinesToBreak lines = LinesBrokenAgain(block, position);
+    // Building the lines again starts from placed lines and from where they stand. Lines the placing of a forced
+    // break has yet to reach past the paragraph after the split's are not placed first: the build places them.
+    const bool placesRest = shortcut && txeLineWidthsFixed(pass.document) &&
+                            mPending.PlaceThroughAndLeave(pass.document, block, static_cast<std::size_t>(lines.end));
+    mPending.Finish(pass.document);
     const StForcedBreaks breaks(mText, mSentenceBreaks);
     const StBlockFlags flags(block);
     block->flags |= kTxeBlockTextChanged | kTxeBlockLinesValid;
     {
-        // The two lines before the split are broken again too: the split may join them differently. The split
-        // changes no break after its paragraph, so the lines of the paragraphs after it are only placed again.
-        const std::int32_t count = txeGetRecordCount(block->lineRecords);
-        txeMemoryUse<txeLineRecord> lines(block->lineRecords);
-        std::int32_t candidates[2] = {0, 0};
-        std::int32_t index = 0;
-        for (; index < count && lines[index].flags != kTxeEndRecordFlags &&
-               lines[index].start < position - block->start;
-             ++index) {
-            if (lines[index].flags & kTxeLineFirst) {
-                candidates[0] = candidates[1];
-                candidates[1] = index;
-            }
-        }
-        for (std::int32_t at = candidates[0];
-             at < count && lines[at].flags != kTxeEndRecordFlags &&
-             (at < index || !(lines[at].flags & kTxeLineBeginsParagraph));
-             ++at)
-            lines[at].flags &= static_cast<std::uint16_t>(~kTxeLineValid);
+        txeMemoryUse<txeLineRecord> records(block->lineRecords);
+        for (std::int32_t at = lines.first; at < lines.end; ++at)
+            records[at].flags &= static_cast<std::uint16_t>(~kTxeLineValid);
     }
-    // The split line is built onto its new page rather than placed there again once the block is built.
-    if (split == Split::Undone || !TakesShortcuts()) {
+    if (!shortcut) {
         txeBuildBlockLines(pass.document, block, nullptr, kTxeLayOutFully);
         return;
     }
     {
         const StPageBreakAt pageBreak(pass.document, position);
-        txeBuildBlockLines(pass.document, block, nullptr, kTxeLayOutFully);
+        if (placesRest)
+            txeRebuildBlockLinesPlacingRest(pass.document, block);
+        else
+            txeBuildBlockLines(pass.document, block, nullptr, kTxeLayOutFully);
     }
     // The engine left the hook alone while the break was set: what it does after a build is done now.
     BlockLaidOut(pass.document, block, nullptr, block->start, block->end, kTxeLinesPartial);
