@@ -47,8 +47,8 @@ void ApplyPlainFont(OBTxeText& text)
     values.backColor = OBToTxeColor(OBColor::White());
     std::memset(mask.styleValues, 0xFF, sizeof mask.styleValues);
     mask.pointSize = -1;
-    std::memset(&mask.textColor, 0xFF, sizeof mask.textColor);
-    std::memset(&mask.backColor, 0xFF, sizeof mask.backColor);
+    mask.textColor = txeColor{0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+    mask.backColor = mask.textColor;
     txeSetStyleInfo(text.EngineDocument(), &whole, &values, &mask, kTxeDrawNone);
 }
 

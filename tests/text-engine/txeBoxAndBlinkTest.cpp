@@ -56,8 +56,9 @@ TEST_F(txeBoxAndBlinkTest, NeighbouringBoxedRunsShareOneFrame)
     EXPECT_EQ(VerticalEdges(), (std::vector<std::int32_t>{0, 47}));
     const std::int32_t height = Style(0).ascent + Style(0).descent;
     for (const auto& line : mGraphics.lines) {
-        if (line.from.v == line.to.v)
+        if (line.from.v == line.to.v) {
             EXPECT_TRUE(line.from.v == 0 || line.from.v == height - 1) << line.from.v;
+        }
     }
 }
 

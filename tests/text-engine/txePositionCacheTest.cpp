@@ -210,8 +210,9 @@ TEST_F(txeEditedPositionsTest, TypingIntoAMeasuredEmptyBlockKeepsItsEntry)
     CachedPlaces();
     Insert("ab", 0);
     for (const txeBlockCache& cache : mGlobals.blockCaches) {
-        if (cache.start != -1)
+        if (cache.start != -1) {
             EXPECT_EQ(cache.start, 0);
+        }
     }
     EXPECT_EQ(CachedPlaces(), FreshPlaces());
 }

@@ -126,10 +126,11 @@ TEST(OBCollabPacketTest, AHeadOverItsKeywordsBoundIsAProtocolError)
     for (const auto& [head, error] : cases) {
         PacketTaker taker;
         OBNetworkSocket socket(&taker);
-        if (error)
+        if (error) {
             EXPECT_THROW(socket.DataArrived(head), OBCollabProtocolError) << head;
-        else
+        } else {
             EXPECT_NO_THROW(socket.DataArrived(head)) << head;
+        }
         EXPECT_TRUE(taker.taken.empty());
     }
 }

@@ -76,10 +76,11 @@ TEST_F(OBRTFExportTest, TextIsEscapedAndNoMacByteIsWrittenAsItIs)
         ASSERT_EQ(written.size(), 1u);
         // The Windows-1252 byte of the same character, which Latin-1 bytes share with Unicode.
         const char32_t character = OBMacRoman::ToCodePoint(static_cast<unsigned char>(byte));
-        if (static_cast<unsigned char>(written[0]) >= 0xA0)
+        if (static_cast<unsigned char>(written[0]) >= 0xA0) {
             EXPECT_EQ(static_cast<char32_t>(static_cast<unsigned char>(written[0])), character) << byte;
-        else
+        } else {
             EXPECT_GT(character, 0xFFu) << byte;
+        }
     }
 }
 

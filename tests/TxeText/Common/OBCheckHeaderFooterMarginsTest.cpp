@@ -94,8 +94,9 @@ TEST_F(OBCheckHeaderFooterMarginsTest, TopOrBottomMarginsOutsideThePrintableArea
         mDialogs->mAsked.reset();
         OBWarnMarginsOutsidePrintableArea(text, mPageFormat);
         EXPECT_EQ(mDialogs->mAsked.has_value(), c.warned) << c.top << " " << c.bottom;
-        if (c.warned)
+        if (c.warned) {
             EXPECT_EQ(mDialogs->mAlertKind, 0);
+        }
         EXPECT_EQ(text.PageData().mTopMargin, c.top);
         EXPECT_EQ(text.PageData().mBottomMargin, c.bottom);
     }

@@ -170,8 +170,9 @@ TEST_F(OBEmbeddedRefTest, FindingGoesByTypeInEitherDirection)
         SCOPED_TRACE(testing::Message() << "from " << c.from << " type " << c.type);
         EXPECT_EQ(found.IsEmpty(), c.found < 0);
         EXPECT_EQ(offset, c.found < 0 ? c.from : c.found);
-        if (c.found >= 0)
+        if (c.found >= 0) {
             EXPECT_EQ(found.Type(), c.type);
+        }
     }
 }
 

@@ -279,8 +279,9 @@ TEST_F(CategoryDialogsTest, DeletingACategoryWithTagsWarnsListsItsElementsAndTak
             EXPECT_EQ(dialog.CategoryLB().Cell(0, 0), "lamp");
             EXPECT_EQ(dialog.CategoryLB().Cell(0, 1), std::to_string(propsLamp)) << "Props' own lamp";
             Click(confirm ? dialog.DeletePB() : dialog.CancelPB());
-            if (confirm)
+            if (confirm) {
                 EXPECT_EQ(dialog.ProgressBar1().Maximum(), 2);
+            }
         });
         Click(Named<CategoryControlGroup>("CCG").CatClearPB());
         Settle();

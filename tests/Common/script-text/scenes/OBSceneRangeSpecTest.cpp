@@ -70,10 +70,11 @@ TEST_F(OBSceneRangeSpecTest, AWalkUpToALimitKeepsTheScenesStartAndStopsOnlyOnceI
             SCOPED_TRACE(std::to_string(offset) + " to " + std::to_string(limit));
             const OBGenericRange<int> upTo = OBSceneRangeSpec::SceneUpTo(Text(), offset, limit);
             EXPECT_EQ(upTo.mStart, whole.mStart);
-            if (whole.mEnd < limit)
+            if (whole.mEnd < limit) {
                 EXPECT_EQ(upTo.mEnd, whole.mEnd);
-            else
+            } else {
                 EXPECT_TRUE(upTo.mEnd >= limit && upTo.mEnd <= whole.mEnd);
+            }
         }
     }
 }
