@@ -603,7 +603,8 @@ void txeFormatLineRecords(txeDocument* document, std::int32_t blockStart, txeLin
             Justify(first, last, slack);
         return;
     default:
-        break;
+        // Left aligned, the lines stay where they were built.
+        return;
     }
     for (txeLineRecord* record = first; record <= last; ++record)
         MoveHorizontally(*record, shift);

@@ -403,6 +403,18 @@ void txeGetRecord(txeMemory array, std::int32_t index, void* destination)
     std::memcpy(destination, RecordAt(block, index), block.header.recordSize);
 }
 
+bool txeGetRecordIfAny(txeMemory array, std::int32_t index, void* destination)
+{
+    // Looked up once: the count and the record are read from the same block.
+    txeMemoryBlock& block = Block(array);
+    if (index < 0 || index >= block.header.recordCount)
+        return false;
+    if (IsPurged(block))
+        txeReloadMemory(array);
+    std::memcpy(destination, RecordAt(block, index), block.header.recordSize);
+    return true;
+}
+
 std::int32_t txeGetRecordCount(txeMemory array)
 {
     return Block(array).header.recordCount;

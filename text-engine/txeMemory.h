@@ -45,6 +45,8 @@ void* txeUseMemory(txeMemory array);
 void txeUnuseMemory(txeMemory array);
 void* txeRecordPointer(txeMemory array, std::int32_t index, txeBeginUse use);
 void txeGetRecord(txeMemory array, std::int32_t index, void* destination);
+// As txeGetRecord when the array holds the record; false, with nothing copied, when it does not.
+bool txeGetRecordIfAny(txeMemory array, std::int32_t index, void* destination);
 
 std::int32_t txeGetRecordCount(txeMemory array);
 std::uint16_t txeGetRecordSize(txeMemory array);

@@ -373,11 +373,11 @@ txeStyleRecord* txeStyleAt(txeDocument* document, std::int32_t offset)
 
 namespace {
 
-// The entry of the run holding the offset, looked for first a few entries on from the hint.
+// The entry of the run holding the offset, looked for first from the entry before the hint to a few on from it.
 std::int32_t EntryNear(const txeRun* runs, std::int32_t count, std::int32_t offset, std::int32_t hint)
 {
     constexpr std::int32_t kNear = 4;
-    for (std::int32_t at = std::max(hint, 0); at < hint + kNear && at + 1 < count; ++at) {
+    for (std::int32_t at = std::max(hint - 1, 0); at < hint + kNear && at + 1 < count; ++at) {
         if (runs[at].runStart > offset)
             break;
         if (offset < runs[at + 1].runStart)

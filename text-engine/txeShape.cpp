@@ -198,11 +198,8 @@ int txeShapesEqual(txeMemory a, txeMemory b)
 
 void txeShapeBounds(txeRect* out, txeMemory shape)
 {
-    if (txeGetRecordCount(shape) < 1) {
+    if (!txeGetRecordIfAny(shape, 0, out))
         *out = {};
-        return;
-    }
-    txeGetRecord(shape, 0, out);
 }
 
 void txeBeginShapeWalk(txeMemory shape, txeShapeWalk* walk)

@@ -194,6 +194,25 @@ TEST_F(txeMemoryTest, PurgedArrayComesBackWithItsRecords)
     EXPECT_EQ(FreeMap(), (std::vector<std::int32_t>{0, 0x7FFFFFFF}));
 }
 
+TEST_F(txeMemoryTest, RecordIfAnyCopiesOnlyARecordTheArrayHolds)
+{
+    UseScratchFile();
+    const txeMemory array = Numbers(100);
+    txeSetMemorySize(array, 99);
+    for (const std::int32_t index : {-1, 99, 100}) {
+        std::int32_t value = -7;
+        EXPECT_FALSE(txeGetRecordIfAny(array, index, &value)) << index;
+        EXPECT_EQ(value, -7) << index;
+    }
+    ASSERT_EQ(txePurgeMemory(&mGlobals, 1, kTxeNoMemory), 0);
+    ASSERT_TRUE(txeGetMemoryFlags(array) & kTxePurged);
+    std::int32_t value = -7;
+    ASSERT_TRUE(txeGetRecordIfAny(array, 98, &value));
+    EXPECT_EQ(value, 98);
+    EXPECT_FALSE(txeGetMemoryFlags(array) & kTxePurged);
+    EXPECT_EQ(txeGetUseCount(array), 0);
+}
+
 TEST_F(txeMemoryTest, ReleasingPurgedArraysMergesTheFreeMapBack)
 {
     UseScratchFile();

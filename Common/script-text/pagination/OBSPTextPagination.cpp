@@ -219,22 +219,37 @@ bool SamePlace(const txeLineRecord& one, const txeLineRecord& other)
 
 } // namespace
 
-std::int32_t OBSPTextPagination::RunLength(std::int32_t start, std::int32_t length) const
+namespace {
+
+// Apart from RunLength, which most runs leave at once: it then keeps few registers to save.
+[[gnu::noinline]] std::int32_t LimitedRunLength(const OBLockedPageMgr& lockedPages,
+                                                const std::vector<std::int32_t>* breaks, std::int32_t start,
+                                                std::int32_t length)
 {
     std::int32_t limit = length;
-    const OBLockedPageMgr& lockedPages = mText.Data().Data().mLockedPageMgr;
     if (lockedPages.HasLockedPages()) {
         const std::int32_t boundary = lockedPages.NextBoundary(0, {start, start + length});
         if (boundary > start)
             limit = std::min(length, boundary - start);
     }
-    if (const std::vector<std::int32_t>* breaks = mText.GetForcedBreaks()) {
+    if (breaks != nullptr) {
         for (const std::int32_t position : *breaks) {
             if (position > start && position < start + length && position - start < limit)
                 return position - start;
         }
     }
     return limit;
+}
+
+} // namespace
+
+std::int32_t OBSPTextPagination::RunLength(std::int32_t start, std::int32_t length) const
+{
+    const OBLockedPageMgr& lockedPages = mText.Data().Data().mLockedPageMgr;
+    const std::vector<std::int32_t>* breaks = mText.GetForcedBreaks();
+    if (!lockedPages.HasLockedPages() && breaks == nullptr)
+        return length;
+    return LimitedRunLength(lockedPages, breaks, start, length);
 }
 
 void OBSPTextPagination::BlockLaidOut(txeDocument* document, txeTextBlock* block, txeChangedRange* changed,
