@@ -405,13 +405,9 @@ void txeGetRecord(txeMemory array, std::int32_t index, void* destination)
 
 bool txeGetRecordIfAny(txeMemory array, std::int32_t index, void* destination)
 {
-    // Looked up once: the count and the record are read from the same block.
-    txeMemoryBlock& block = Block(array);
-    if (index < 0 || index >= block.header.recordCount)
+    if (index < 0 || index >= Block(array).header.recordCount)
         return false;
-    if (IsPurged(block))
-        txeReloadMemory(array);
-    std::memcpy(destination, RecordAt(block, index), block.header.recordSize);
+    txeGetRecord(array, index, destination);
     return true;
 }
 
