@@ -9,6 +9,7 @@
 #include <QRawFont>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -149,27 +150,38 @@ private:
 
 thread_local PitchPlaces tPitchPlaces;
 
-// Whether any of sixteen bytes is a control byte: below 0x20, or 0x7F. Compared all at once.
-bool HoldsControlByte(const unsigned char* bytes)
+// Where the first control byte (below 0x20, or 0x7F) of sixteen lies at or after `from`; 16 when none does. The
+// sixteen are compared all at once.
+unsigned FirstControlByte(const unsigned char* bytes, unsigned from)
 {
     using Sixteen = unsigned char __attribute__((vector_size(16)));
+    constexpr Sixteen kLanes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     Sixteen sixteen;
     std::memcpy(&sixteen, bytes, sizeof sixteen);
-    const auto controls = (sixteen < 0x20) | (sixteen == 0x7F);
+    const auto controls = ((sixteen < 0x20) | (sixteen == 0x7F)) & (kLanes >= static_cast<unsigned char>(from));
     std::uint64_t halves[2];
     std::memcpy(halves, &controls, sizeof halves);
-    return (halves[0] | halves[1]) != 0;
+    static_assert(std::endian::native == std::endian::little, "the first byte is the lowest of a half");
+    if (halves[0] != 0)
+        return static_cast<unsigned>(std::countr_zero(halves[0])) / 8;
+    return halves[1] != 0 ? 8 + static_cast<unsigned>(std::countr_zero(halves[1])) / 8 : 16;
 }
 
 // The end of the stretch of bytes from the index that step by one advance each: when every byte but the control bytes
-// does, the first control byte, sixteen bytes at a time while there is none; else four at a time, whose steps are all
-// one exactly when their bits and to one.
+// does, the first control byte, sixteen bytes at a time (the last sixteen of the text for its tail); else four at a
+// time, whose steps are all one exactly when their bits and to one.
 std::size_t OneAdvanceEach(const unsigned char* bytes, std::size_t index, std::size_t count, const std::uint8_t* steps,
                            bool printablesStepOne)
 {
     if (printablesStepOne) {
-        while (index + 16 <= count && !HoldsControlByte(bytes + index))
-            index += 16;
+        for (; index + 16 <= count; index += 16) {
+            if (const unsigned first = FirstControlByte(bytes + index, 0); first < 16)
+                return index + first;
+        }
+        if (index < count && count >= 16) {
+            const std::size_t last = count - 16;
+            return last + FirstControlByte(bytes + last, static_cast<unsigned>(index - last));
+        }
         while (index < count && !IsControl(bytes[index]))
             ++index;
         return index;
