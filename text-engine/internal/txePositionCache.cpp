@@ -60,13 +60,13 @@ private:
 };
 
 // What measuring needs of each style a range meets, learnt once with the style applied to the port: its chunk
-// limit, and the face its places are counted in when they can be. A face learnt stands for its style while every
+// limit, and how its places are counted when they can be. A face learnt stands for its style while every
 // style met applies itself as the engine does, which leaves the port's extras as they were.
 class StyleMeasures {
 public:
     struct Measures {
         std::int32_t chunkLimit = 0;
-        txeCountingFace face = 0;
+        txeCounting counting;
     };
 
     Measures Of(txeDocument* document, MeasuringWalk& walker)
@@ -81,10 +81,10 @@ public:
         if (style->styleProcs.setPort != txeSetPortStyle || style->styleProcs.charPositions != txeMeasureText) {
             mCounts = false;
             for (auto& [known, measures] : mKnown)
-                measures.face = 0;
+                measures.counting = {};
         }
-        const txeCountingFace face = mCounts ? txeCountingFaceOfPort(style) : 0;
-        return mKnown.emplace_back(key, Measures{txeMeasureChunkLimit(document, walker.get()), face}).second;
+        const txeCounting counting = mCounts ? txeCountingOfPort(style) : txeCounting{};
+        return mKnown.emplace_back(key, Measures{txeMeasureChunkLimit(document, walker.get()), counting}).second;
     }
 
 private:
@@ -127,7 +127,7 @@ public:
         txeStyleRecord* style = mWalker->walkStyle;
         if (txeIsHiddenStyle(mDocument, style)) {
             std::fill(places + mStart + 1, places + End() + 1, places[mStart]);
-        } else if (!txeCountPlaces(mDocument, style, mMeasures.face, text + mStart, mCount, places + mStart)) {
+        } else if (!txeCountPlaces(mDocument->globals, mMeasures.counting, text + mStart, mCount, places + mStart)) {
             style->styleProcs.charPositions(mDocument, mWalker.get(), text + mStart, mCount, 0, places + mStart,
                                             nullptr, 0, 0, 0, 0);
         }

@@ -358,29 +358,27 @@ void txeMeasureText(txeDocument* document, txeRunWalker* walker, const std::uint
     });
 }
 
-txeCountingFace txeCountingFaceOfPort(const txeStyleRecord* style)
+txeCounting txeCountingOfPort(const txeStyleRecord* style)
 {
-    if (style->styleProcs.setPort != txeSetPortStyle || style->styleProcs.charPositions != txeMeasureText)
-        return 0;
+    // Text measured piece by piece in other styles needs the port.
+    if (style->styleProcs.setPort != txeSetPortStyle || style->styleProcs.charPositions != txeMeasureText ||
+        (style->styleFlags & (kTxeStyleNoWidth | kTxeStyleNoWidthToo)) || style->styleValues[kTxeSmallCapsValue] != 0)
+        return {};
     const txePlatformGraphics& graphics = txeGraphics();
     const txeTextSettings settings = graphics.TextSettings();
     if (settings.spaceExtra != 0 || settings.charExtra != 0)
-        return 0;
-    return graphics.CountingFace();
+        return {};
+    return {graphics.CountingFace(), txeCaseMapOf(style)};
 }
 
-bool txeCountPlaces(txeDocument* document, const txeStyleRecord* style, txeCountingFace face,
-                    const std::uint8_t* text, std::int32_t count, std::int32_t* positions)
+bool txeCountPlaces(const txeGlobals* globals, const txeCounting& counting, const std::uint8_t* text,
+                    std::int32_t count, std::int32_t* positions)
 {
-    // Text measured piece by piece in other styles, or an optional break measured as a hyphen, needs the port.
-    const txeGlobals* globals = document->globals;
-    if (face == 0 || count <= 0 || (style->styleFlags & (kTxeStyleNoWidth | kTxeStyleNoWidthToo)) ||
-        style->styleValues[kTxeSmallCapsValue] != 0 || NextOptionalBreak(globals, text, text + count) != text + count)
+    // An optional break measured as a hyphen needs the port.
+    if (counting.face == 0 || count <= 0 || NextOptionalBreak(globals, text, text + count) != text + count)
         return false;
-    const std::uint8_t* counted = text;
-    if (const std::array<char, 256>* map = txeCaseMapOf(style))
-        counted = InCase(*map, text, count);
-    return txeGraphics().CountedPlaces(face, counted, count, positions[0], positions);
+    const std::uint8_t* counted = counting.caseMap ? InCase(*counting.caseMap, text, count) : text;
+    return txeGraphics().CountedPlaces(counting.face, counted, count, positions[0], positions);
 }
 
 std::int32_t txeScaleCorrection(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text,
