@@ -69,6 +69,9 @@ public:
         txeCounting counting;
     };
 
+    // A block meets a handful of styles: one allocation holds them.
+    StyleMeasures() { mKnown.reserve(16); }
+
     Measures Of(txeDocument* document, MeasuringWalk& walker)
     {
         const Key key{walker->walkStyle, walker->walkClass};
