@@ -130,13 +130,26 @@ public:
         txeStyleRecord* style = mWalker->walkStyle;
         if (txeIsHiddenStyle(mDocument, style)) {
             std::fill(places + mStart + 1, places + End() + 1, places[mStart]);
-        } else if (!txeCountPlaces(mDocument->globals, mMeasures.counting, text + mStart, mCount, places + mStart)) {
+        } else if (!Counted(text, places)) {
             style->styleProcs.charPositions(mDocument, mWalker.get(), text + mStart, mCount, 0, places + mStart,
                                             nullptr, 0, 0, 0, 0);
         }
     }
 
 private:
+    bool Counted(const std::uint8_t* text, std::int32_t* places)
+    {
+        return mMeasures.counting.face != 0 && !HoldsOptionalBreak(text) &&
+               txeCountPlaces(mMeasures.counting, text + mStart, mCount, places + mStart);
+    }
+    // The block's next optional break is searched for once the chunks pass the last one found.
+    bool HoldsOptionalBreak(const std::uint8_t* text)
+    {
+        if (mOptionalBreak < mStart)
+            mOptionalBreak = static_cast<std::int32_t>(
+                txeNextOptionalBreak(mDocument->globals, text + mStart, text + mLength) - text);
+        return mOptionalBreak < End();
+    }
     void Cut()
     {
         const std::int32_t offset = mWalker->walkOffset;
@@ -156,6 +169,7 @@ private:
     std::int32_t mStart = 0;
     std::int32_t mCount = 0;
     bool mEndsAtLimit = false;
+    std::int32_t mOptionalBreak = -1;
 };
 
 // The block's text, loaded when it was dropped, held in use for the scope.

@@ -103,23 +103,14 @@ void SpreadOverCharacters(const std::uint8_t* text, std::int32_t count, std::int
     }
 }
 
-// The first optional break from the place on, or the end. Most text holds none, so the search runs at the library's
-// speed.
-const std::uint8_t* NextOptionalBreak(const txeGlobals* globals, const std::uint8_t* from, const std::uint8_t* end)
-{
-    const void* found =
-        std::memchr(from, txeCharacterCode(globals, kOptionalBreakCode), static_cast<std::size_t>(end - from));
-    return found != nullptr ? static_cast<const std::uint8_t*>(found) : end;
-}
-
 // An optional break measures as wide as the hyphen it is drawn as at a line end.
 void GiveOptionalBreaksHyphenWidth(const txeGlobals* globals, const std::uint8_t* text, std::int32_t count,
                                    std::int32_t* positions)
 {
     std::int32_t hyphen[2];
     const std::uint8_t* end = text + count;
-    for (const std::uint8_t* at = NextOptionalBreak(globals, text, end); at != end;
-         at = NextOptionalBreak(globals, at + 1, end)) {
+    for (const std::uint8_t* at = txeNextOptionalBreak(globals, text, end); at != end;
+         at = txeNextOptionalBreak(globals, at + 1, end)) {
         const auto index = static_cast<std::int32_t>(at - text);
         const std::uint8_t hyphenCharacter = txeSpecialCharacter(globals, kHyphen);
         txeMeasurePiece(&hyphenCharacter, 1, 0, hyphen);
@@ -208,6 +199,14 @@ void MeasurePieceFrom(const std::uint8_t* text, std::int32_t count, std::int32_t
 }
 
 } // namespace
+
+// Most text holds no optional break, so the search runs at the library's speed.
+const std::uint8_t* txeNextOptionalBreak(const txeGlobals* globals, const std::uint8_t* from, const std::uint8_t* end)
+{
+    const void* found =
+        std::memchr(from, txeCharacterCode(globals, kOptionalBreakCode), static_cast<std::size_t>(end - from));
+    return found != nullptr ? static_cast<const std::uint8_t*>(found) : end;
+}
 
 txeCaseMapped::txeCaseMapped(txeGlobals* globals, const txeStyleRecord* style, const std::uint8_t* text,
                              std::int32_t count)
@@ -371,11 +370,10 @@ txeCounting txeCountingOfPort(const txeStyleRecord* style)
     return {graphics.CountingFace(), txeCaseMapOf(style)};
 }
 
-bool txeCountPlaces(const txeGlobals* globals, const txeCounting& counting, const std::uint8_t* text,
-                    std::int32_t count, std::int32_t* positions)
+bool txeCountPlaces(const txeCounting& counting, const std::uint8_t* text, std::int32_t count,
+                    std::int32_t* positions)
 {
-    // An optional break measured as a hyphen needs the port.
-    if (counting.face == 0 || count <= 0 || NextOptionalBreak(globals, text, text + count) != text + count)
+    if (counting.face == 0 || count <= 0)
         return false;
     const std::uint8_t* counted = counting.caseMap ? InCase(*counting.caseMap, text, count) : text;
     return txeGraphics().CountedPlaces(counting.face, counted, count, positions[0], positions);

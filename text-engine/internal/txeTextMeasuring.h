@@ -40,10 +40,13 @@ struct txeCounting {
     const std::array<char, 256>* caseMap = nullptr;
 };
 txeCounting txeCountingOfPort(const txeStyleRecord* style);
-// Style procedure 3's places for the text with no extra width, counted as txeCountingOfPort gave for its style,
-// without the port; false, with the first place left alone, when they are not counted.
-bool txeCountPlaces(const txeGlobals* globals, const txeCounting& counting, const std::uint8_t* text,
-                    std::int32_t count, std::int32_t* positions);
+// The first optional break from the place on, or the end.
+const std::uint8_t* txeNextOptionalBreak(const txeGlobals* globals, const std::uint8_t* from, const std::uint8_t* end);
+// Style procedure 3's places for text with no extra width and no optional break (measured as a hyphen on the port),
+// counted as txeCountingOfPort gave for its style, without the port; false, with the first place left alone, when
+// they are not counted.
+bool txeCountPlaces(const txeCounting& counting, const std::uint8_t* text, std::int32_t count,
+                    std::int32_t* positions);
 // The points (16.16) scaled text must widen by to match linear scaling; 0 without scaling. The port is left at
 // the scaled size.
 std::int32_t txeScaleCorrection(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text,
