@@ -33,16 +33,45 @@ constexpr int kOverlineValue = 18;
 constexpr int kHyphen = 1;
 constexpr int kOptionalBreakCode = 4;
 
+constexpr double kWholeLimit = 2147483647.0;
+
 // Halves away from zero, as lround, without the library call on every boundary: a double's whole part and its
 // fraction are both exact.
 std::int32_t WholePoints(double exact)
 {
-    constexpr double kLimit = 2147483647.0;
-    if (!(std::abs(exact) < kLimit))
+    if (!(std::abs(exact) < kWholeLimit))
         return static_cast<std::int32_t>(std::lround(exact));
     const auto whole = static_cast<std::int32_t>(exact);
     const double fraction = exact - whole;
     return whole + (fraction >= 0.5 ? 1 : 0) - (fraction <= -0.5 ? 1 : 0);
+}
+
+using Two = double __attribute__((vector_size(16)));
+using TwoWholes = std::int32_t __attribute__((vector_size(8)));
+
+// The exact places rounded as WholePoints rounds them, each moved by the origin. Two places within the whole range,
+// as places of text are, are rounded at once in the same steps.
+void RoundPlaces(const std::vector<double>& exact, std::int32_t origin, std::int32_t* places)
+{
+    const std::size_t count = exact.size();
+    std::size_t index = 0;
+    for (; index + 2 <= count; index += 2) {
+        if (!(std::abs(exact[index]) < kWholeLimit && std::abs(exact[index + 1]) < kWholeLimit)) {
+            places[index] = WholePoints(exact[index]) + origin;
+            places[index + 1] = WholePoints(exact[index + 1]) + origin;
+            continue;
+        }
+        Two two;
+        std::memcpy(&two, exact.data() + index, sizeof two);
+        const TwoWholes whole = __builtin_convertvector(two, TwoWholes);
+        const Two fraction = two - __builtin_convertvector(whole, Two);
+        // A true comparison is -1.
+        const TwoWholes rounded = whole - __builtin_convertvector(fraction >= 0.5, TwoWholes) +
+                                  __builtin_convertvector(fraction <= -0.5, TwoWholes) + origin;
+        std::memcpy(places + index, &rounded, sizeof rounded);
+    }
+    if (index < count)
+        places[index] = WholePoints(exact[index]) + origin;
 }
 
 double ScaleRatio(std::int32_t factor)
@@ -185,8 +214,7 @@ void MeasurePieceFrom(const std::uint8_t* text, std::int32_t count, std::int32_t
     }
     const std::vector<double> exact = graphics.MeasureText(text, count);
     if (plain) {
-        for (std::int32_t index = 0; index <= count; ++index)
-            places[index] = WholePoints(exact[static_cast<std::size_t>(index)]) + origin;
+        RoundPlaces(exact, origin, places);
         return;
     }
     std::int32_t blanksBefore = 0;
