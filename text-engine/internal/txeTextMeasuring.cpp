@@ -53,25 +53,27 @@ using TwoWholes = std::int32_t __attribute__((vector_size(8)));
 // as places of text are, are rounded at once in the same steps.
 void RoundPlaces(const std::vector<double>& exact, std::int32_t origin, std::int32_t* places)
 {
-    const std::size_t count = exact.size();
-    std::size_t index = 0;
-    for (; index + 2 <= count; index += 2) {
-        if (!(std::abs(exact[index]) < kWholeLimit && std::abs(exact[index + 1]) < kWholeLimit)) {
-            places[index] = WholePoints(exact[index]) + origin;
-            places[index + 1] = WholePoints(exact[index + 1]) + origin;
+    constexpr Two kHalf = {0.5, 0.5};
+    const TwoWholes origins = {origin, origin};
+    const double* at = exact.data();
+    const double* const end = at + exact.size();
+    for (; end - at >= 2; at += 2, places += 2) {
+        if (!((std::abs(at[0]) < kWholeLimit) & (std::abs(at[1]) < kWholeLimit))) {
+            places[0] = WholePoints(at[0]) + origin;
+            places[1] = WholePoints(at[1]) + origin;
             continue;
         }
         Two two;
-        std::memcpy(&two, exact.data() + index, sizeof two);
+        std::memcpy(&two, at, sizeof two);
         const TwoWholes whole = __builtin_convertvector(two, TwoWholes);
         const Two fraction = two - __builtin_convertvector(whole, Two);
         // A true comparison is -1.
-        const TwoWholes rounded = whole - __builtin_convertvector(fraction >= 0.5, TwoWholes) +
-                                  __builtin_convertvector(fraction <= -0.5, TwoWholes) + origin;
-        std::memcpy(places + index, &rounded, sizeof rounded);
+        const TwoWholes rounded = whole - __builtin_convertvector(fraction >= kHalf, TwoWholes) +
+                                  __builtin_convertvector(fraction <= -kHalf, TwoWholes) + origins;
+        std::memcpy(places, &rounded, sizeof rounded);
     }
-    if (index < count)
-        places[index] = WholePoints(exact[index]) + origin;
+    if (at != end)
+        places[0] = WholePoints(at[0]) + origin;
 }
 
 double ScaleRatio(std::int32_t factor)
