@@ -9,6 +9,7 @@
 #include <QRawFont>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -101,11 +102,38 @@ class PitchPlaces {
 public:
     static constexpr std::uint8_t kOtherWidth = 2;
 
+    // Whether the face and size were prepared last with every byte but the control bytes stepping by one advance,
+    // and with wholes for the count: the first byte of a text with an advance has that one, so it is the text's
+    // advance as well.
+    bool CountsEveryText(const Drawing::Font* font, double size, std::size_t count) const
+    {
+        return mPrintablesStepOne && font == mFont && size == mSize && count < mWholes.size();
+    }
+    // Prepares for the advance of the text's first byte that has one, and for its length; false when the advance is
+    // not a whole number of units. A whole advance sums exactly, so a count of it makes the sum Positions makes. Out
+    // of line, as counting mostly finds the face prepared.
+    [[gnu::noinline]] bool PrepareFor(const Drawing::Font* font, const std::array<double, 256>& advances,
+                                      double unitsPerEm, std::string_view roman, double size)
+    {
+        const auto advanceOf = [&advances](char byte) { return advances[static_cast<unsigned char>(byte)]; };
+        const auto first = std::find_if(roman.begin(), roman.end(), [&](char byte) { return advanceOf(byte) != 0; });
+        const double advance = first != roman.end() ? advanceOf(*first) : 0;
+        if (advance != std::floor(advance))
+            return false;
+        if (font != mFont || size != mSize || advance != mAdvance)
+            Prepare(font, advances, advance, size, unitsPerEm);
+        Reach(roman.size());
+        return true;
+    }
+    const std::array<std::uint8_t, 256>& Steps() const { return mSteps; }
+    // Whether every byte but the control bytes steps by one advance.
+    bool PrintablesStepOne() const { return mPrintablesStepOne; }
+    const std::int32_t* Wholes() const { return mWholes.data(); }
+
+private:
     void Prepare(const Drawing::Font* font, const std::array<double, 256>& advances, double advance, double size,
                  double unitsPerEm)
     {
-        if (font == mFont && size == mSize && advance == mAdvance)
-            return;
         *this = PitchPlaces{};
         mFont = font;
         mSize = size;
@@ -118,12 +146,6 @@ public:
                 mPrintablesStepOne = false;
         }
     }
-    // Whether the face and size were prepared last with every byte but the control bytes stepping by one advance:
-    // the first byte of a text with an advance has that one, so it is the text's advance as well.
-    bool StepsEveryText(const Drawing::Font* font, double size) const
-    {
-        return mPrintablesStepOne && font == mFont && size == mSize;
-    }
     // The wholes of up to the count of advances.
     void Reach(std::size_t count)
     {
@@ -132,12 +154,7 @@ public:
             mWholes.push_back(static_cast<std::int32_t>(std::lround(units * mSize / mUnitsPerEm)));
         }
     }
-    const std::array<std::uint8_t, 256>& Steps() const { return mSteps; }
-    // Whether every byte but the control bytes steps by one advance.
-    bool PrintablesStepOne() const { return mPrintablesStepOne; }
-    const std::int32_t* Wholes() const { return mWholes.data(); }
 
-private:
     const Drawing::Font* mFont = nullptr;
     double mSize = 0;
     double mAdvance = 0;
@@ -149,27 +166,38 @@ private:
 
 thread_local PitchPlaces tPitchPlaces;
 
-// Whether any of sixteen bytes is a control byte: below 0x20, or 0x7F. Compared all at once.
-bool HoldsControlByte(const unsigned char* bytes)
+// Where the first control byte (below 0x20, or 0x7F) of sixteen lies at or after `from`; 16 when none does. The
+// sixteen are compared all at once.
+unsigned FirstControlByte(const unsigned char* bytes, unsigned from)
 {
     using Sixteen = unsigned char __attribute__((vector_size(16)));
+    constexpr Sixteen kLanes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     Sixteen sixteen;
     std::memcpy(&sixteen, bytes, sizeof sixteen);
-    const auto controls = (sixteen < 0x20) | (sixteen == 0x7F);
+    const auto controls = ((sixteen < 0x20) | (sixteen == 0x7F)) & (kLanes >= static_cast<unsigned char>(from));
     std::uint64_t halves[2];
     std::memcpy(halves, &controls, sizeof halves);
-    return (halves[0] | halves[1]) != 0;
+    static_assert(std::endian::native == std::endian::little, "the first byte is the lowest of a half");
+    if (halves[0] != 0)
+        return static_cast<unsigned>(std::countr_zero(halves[0])) / 8;
+    return halves[1] != 0 ? 8 + static_cast<unsigned>(std::countr_zero(halves[1])) / 8 : 16;
 }
 
 // The end of the stretch of bytes from the index that step by one advance each: when every byte but the control bytes
-// does, the first control byte, sixteen bytes at a time while there is none; else four at a time, whose steps are all
-// one exactly when their bits and to one.
+// does, the first control byte, sixteen bytes at a time (the last sixteen of the text for its tail); else four at a
+// time, whose steps are all one exactly when their bits and to one.
 std::size_t OneAdvanceEach(const unsigned char* bytes, std::size_t index, std::size_t count, const std::uint8_t* steps,
                            bool printablesStepOne)
 {
     if (printablesStepOne) {
-        while (index + 16 <= count && !HoldsControlByte(bytes + index))
-            index += 16;
+        for (; index + 16 <= count; index += 16) {
+            if (const unsigned first = FirstControlByte(bytes + index, 0); first < 16)
+                return index + first;
+        }
+        if (index < count && count >= 16) {
+            const std::size_t last = count - 16;
+            return last + FirstControlByte(bytes + last, static_cast<unsigned>(index - last));
+        }
         while (index < count && !IsControl(bytes[index]))
             ++index;
         return index;
@@ -182,12 +210,16 @@ std::size_t OneAdvanceEach(const unsigned char* bytes, std::size_t index, std::s
     return index;
 }
 
-// Counts the places of a text whose bytes step by the steps into wholes, each moved by the origin; false at a byte of
-// another width. A stretch of bytes of one advance each takes its places straight from the wholes. Kept apart from
-// its caller, so that the loops hold the tables in registers rather than working out the thread's cache again.
-[[gnu::noipa]] bool CountPlaces(std::string_view roman, const std::uint8_t* steps, bool printablesStepOne,
-                                const std::int32_t* wholes, std::int32_t origin, std::int32_t* places)
+// Counts the places of a text whose bytes step by the pitch's steps into its wholes, each moved by the origin; false
+// at a byte of another width. A stretch of bytes of one advance each takes its places straight from the wholes. Kept
+// apart from its caller, so that the loops hold the tables in registers rather than working out the thread's cache
+// again.
+[[gnu::noipa]] bool CountPlaces(const PitchPlaces& pitch, std::string_view roman, std::int32_t origin,
+                                std::int32_t* places)
 {
+    const std::uint8_t* steps = pitch.Steps().data();
+    const bool printablesStepOne = pitch.PrintablesStepOne();
+    const std::int32_t* wholes = pitch.Wholes();
     const auto* bytes = reinterpret_cast<const unsigned char*>(roman.data());
     const std::size_t count = roman.size();
     std::size_t advancing = 0;
@@ -365,18 +397,9 @@ std::vector<double> Font::Positions(std::string_view roman, double size) const
 bool Font::FixedPitchPlaces(std::string_view roman, double size, std::int32_t origin, std::int32_t* places) const
 {
     PitchPlaces& pitch = tPitchPlaces;
-    if (!pitch.StepsEveryText(this, size)) {
-        const auto advanceOf = [this](char byte) { return d->advances[static_cast<unsigned char>(byte)]; };
-        const auto first =
-            std::find_if(roman.begin(), roman.end(), [&](char byte) { return advanceOf(byte) != 0; });
-        const double advance = first != roman.end() ? advanceOf(*first) : 0;
-        // A whole advance sums exactly, so a count of it makes the sum Positions makes.
-        if (advance != std::floor(advance))
-            return false;
-        pitch.Prepare(this, d->advances, advance, size, d->unitsPerEm);
-    }
-    pitch.Reach(roman.size());
-    return CountPlaces(roman, pitch.Steps().data(), pitch.PrintablesStepOne(), pitch.Wholes(), origin, places);
+    if (pitch.CountsEveryText(this, size, roman.size()))
+        return CountPlaces(pitch, roman, origin, places);
+    return pitch.PrepareFor(this, d->advances, d->unitsPerEm, roman, size) && CountPlaces(pitch, roman, origin, places);
 }
 
 FontInfo Font::Info(double size) const

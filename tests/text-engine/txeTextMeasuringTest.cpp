@@ -21,6 +21,18 @@ TEST_F(txeTextMeasuringTest, EachBoundaryIsTheExactPlaceRoundedSoErrorsNeverAccu
     EXPECT_EQ(places.back(), 72);
 }
 
+TEST_F(txeTextMeasuringTest, HalvesRoundAwayFromZeroAndPlacesBeyondTheWholeRangeAsTheLibraryRoundsThem)
+{
+    // Five characters have six places: pairs rounded together, and pairs beyond the range one by one.
+    for (const double advance : {2.5, -2.5, -0.5, 1.5, 3e9, -3e9}) {
+        mGraphics.advance = advance;
+        Places expected;
+        for (int index = 0; index <= 5; ++index)
+            expected.push_back(static_cast<std::int32_t>(std::lround(advance * index)));
+        EXPECT_EQ(Measure("abcde"), expected) << advance;
+    }
+}
+
 TEST_F(txeTextMeasuringTest, JustificationSpreadsTheExtraOverBlanksOrOverCharacters)
 {
     EXPECT_EQ(Measure("a b c", 4, kTxeJustifyBlanks), (Places{0, 6, 14, 20, 28, 34}));

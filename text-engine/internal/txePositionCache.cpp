@@ -60,14 +60,17 @@ private:
 };
 
 // What measuring needs of each style a range meets, learnt once with the style applied to the port: its chunk
-// limit, and the face its places are counted in when they can be. A face learnt stands for its style while every
+// limit, and how its places are counted when they can be. A face learnt stands for its style while every
 // style met applies itself as the engine does, which leaves the port's extras as they were.
 class StyleMeasures {
 public:
     struct Measures {
         std::int32_t chunkLimit = 0;
-        txeCountingFace face = 0;
+        txeCounting counting;
     };
+
+    // A block meets a handful of styles: one allocation holds them.
+    StyleMeasures() { mKnown.reserve(16); }
 
     Measures Of(txeDocument* document, MeasuringWalk& walker)
     {
@@ -81,10 +84,10 @@ public:
         if (style->styleProcs.setPort != txeSetPortStyle || style->styleProcs.charPositions != txeMeasureText) {
             mCounts = false;
             for (auto& [known, measures] : mKnown)
-                measures.face = 0;
+                measures.counting = {};
         }
-        const txeCountingFace face = mCounts ? txeCountingFaceOfPort(style) : 0;
-        return mKnown.emplace_back(key, Measures{txeMeasureChunkLimit(document, walker.get()), face}).second;
+        const txeCounting counting = mCounts ? txeCountingOfPort(style) : txeCounting{};
+        return mKnown.emplace_back(key, Measures{txeMeasureChunkLimit(document, walker.get()), counting}).second;
     }
 
 private:
@@ -127,13 +130,26 @@ public:
         txeStyleRecord* style = mWalker->walkStyle;
         if (txeIsHiddenStyle(mDocument, style)) {
             std::fill(places + mStart + 1, places + End() + 1, places[mStart]);
-        } else if (!txeCountPlaces(mDocument, style, mMeasures.face, text + mStart, mCount, places + mStart)) {
+        } else if (!Counted(text, places)) {
             style->styleProcs.charPositions(mDocument, mWalker.get(), text + mStart, mCount, 0, places + mStart,
                                             nullptr, 0, 0, 0, 0);
         }
     }
 
 private:
+    bool Counted(const std::uint8_t* text, std::int32_t* places)
+    {
+        return mMeasures.counting.face != 0 && !HoldsOptionalBreak(text) &&
+               txeCountPlaces(mMeasures.counting, text + mStart, mCount, places + mStart);
+    }
+    // The block's next optional break is searched for once the chunks pass the last one found.
+    bool HoldsOptionalBreak(const std::uint8_t* text)
+    {
+        if (mOptionalBreak < mStart)
+            mOptionalBreak = static_cast<std::int32_t>(
+                txeNextOptionalBreak(mDocument->globals, text + mStart, text + mLength) - text);
+        return mOptionalBreak < End();
+    }
     void Cut()
     {
         const std::int32_t offset = mWalker->walkOffset;
@@ -153,6 +169,7 @@ private:
     std::int32_t mStart = 0;
     std::int32_t mCount = 0;
     bool mEndsAtLimit = false;
+    std::int32_t mOptionalBreak = -1;
 };
 
 // The block's text, loaded when it was dropped, held in use for the scope.

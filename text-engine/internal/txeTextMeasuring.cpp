@@ -33,16 +33,47 @@ constexpr int kOverlineValue = 18;
 constexpr int kHyphen = 1;
 constexpr int kOptionalBreakCode = 4;
 
+constexpr double kWholeLimit = 2147483647.0;
+
 // Halves away from zero, as lround, without the library call on every boundary: a double's whole part and its
 // fraction are both exact.
 std::int32_t WholePoints(double exact)
 {
-    constexpr double kLimit = 2147483647.0;
-    if (!(std::abs(exact) < kLimit))
+    if (!(std::abs(exact) < kWholeLimit))
         return static_cast<std::int32_t>(std::lround(exact));
     const auto whole = static_cast<std::int32_t>(exact);
     const double fraction = exact - whole;
     return whole + (fraction >= 0.5 ? 1 : 0) - (fraction <= -0.5 ? 1 : 0);
+}
+
+using Two = double __attribute__((vector_size(16)));
+using TwoWholes = std::int32_t __attribute__((vector_size(8)));
+
+// The exact places rounded as WholePoints rounds them, each moved by the origin. Two places within the whole range,
+// as places of text are, are rounded at once in the same steps.
+void RoundPlaces(const std::vector<double>& exact, std::int32_t origin, std::int32_t* places)
+{
+    constexpr Two kHalf = {0.5, 0.5};
+    const TwoWholes origins = {origin, origin};
+    const double* at = exact.data();
+    const double* const end = at + exact.size();
+    for (; end - at >= 2; at += 2, places += 2) {
+        if (!((std::abs(at[0]) < kWholeLimit) & (std::abs(at[1]) < kWholeLimit))) {
+            places[0] = WholePoints(at[0]) + origin;
+            places[1] = WholePoints(at[1]) + origin;
+            continue;
+        }
+        Two two;
+        std::memcpy(&two, at, sizeof two);
+        const TwoWholes whole = __builtin_convertvector(two, TwoWholes);
+        const Two fraction = two - __builtin_convertvector(whole, Two);
+        // A true comparison is -1.
+        const TwoWholes rounded = whole - __builtin_convertvector(fraction >= kHalf, TwoWholes) +
+                                  __builtin_convertvector(fraction <= -kHalf, TwoWholes) + origins;
+        std::memcpy(places, &rounded, sizeof rounded);
+    }
+    if (at != end)
+        places[0] = WholePoints(at[0]) + origin;
 }
 
 double ScaleRatio(std::int32_t factor)
@@ -103,23 +134,14 @@ void SpreadOverCharacters(const std::uint8_t* text, std::int32_t count, std::int
     }
 }
 
-// The first optional break from the place on, or the end. Most text holds none, so the search runs at the library's
-// speed.
-const std::uint8_t* NextOptionalBreak(const txeGlobals* globals, const std::uint8_t* from, const std::uint8_t* end)
-{
-    const void* found =
-        std::memchr(from, txeCharacterCode(globals, kOptionalBreakCode), static_cast<std::size_t>(end - from));
-    return found != nullptr ? static_cast<const std::uint8_t*>(found) : end;
-}
-
 // An optional break measures as wide as the hyphen it is drawn as at a line end.
 void GiveOptionalBreaksHyphenWidth(const txeGlobals* globals, const std::uint8_t* text, std::int32_t count,
                                    std::int32_t* positions)
 {
     std::int32_t hyphen[2];
     const std::uint8_t* end = text + count;
-    for (const std::uint8_t* at = NextOptionalBreak(globals, text, end); at != end;
-         at = NextOptionalBreak(globals, at + 1, end)) {
+    for (const std::uint8_t* at = txeNextOptionalBreak(globals, text, end); at != end;
+         at = txeNextOptionalBreak(globals, at + 1, end)) {
         const auto index = static_cast<std::int32_t>(at - text);
         const std::uint8_t hyphenCharacter = txeSpecialCharacter(globals, kHyphen);
         txeMeasurePiece(&hyphenCharacter, 1, 0, hyphen);
@@ -194,8 +216,7 @@ void MeasurePieceFrom(const std::uint8_t* text, std::int32_t count, std::int32_t
     }
     const std::vector<double> exact = graphics.MeasureText(text, count);
     if (plain) {
-        for (std::int32_t index = 0; index <= count; ++index)
-            places[index] = WholePoints(exact[static_cast<std::size_t>(index)]) + origin;
+        RoundPlaces(exact, origin, places);
         return;
     }
     std::int32_t blanksBefore = 0;
@@ -208,6 +229,14 @@ void MeasurePieceFrom(const std::uint8_t* text, std::int32_t count, std::int32_t
 }
 
 } // namespace
+
+// Most text holds no optional break, so the search runs at the library's speed.
+const std::uint8_t* txeNextOptionalBreak(const txeGlobals* globals, const std::uint8_t* from, const std::uint8_t* end)
+{
+    const void* found =
+        std::memchr(from, txeCharacterCode(globals, kOptionalBreakCode), static_cast<std::size_t>(end - from));
+    return found != nullptr ? static_cast<const std::uint8_t*>(found) : end;
+}
 
 txeCaseMapped::txeCaseMapped(txeGlobals* globals, const txeStyleRecord* style, const std::uint8_t* text,
                              std::int32_t count)
@@ -358,29 +387,26 @@ void txeMeasureText(txeDocument* document, txeRunWalker* walker, const std::uint
     });
 }
 
-txeCountingFace txeCountingFaceOfPort(const txeStyleRecord* style)
+txeCounting txeCountingOfPort(const txeStyleRecord* style)
 {
-    if (style->styleProcs.setPort != txeSetPortStyle || style->styleProcs.charPositions != txeMeasureText)
-        return 0;
+    // Text measured piece by piece in other styles needs the port.
+    if (style->styleProcs.setPort != txeSetPortStyle || style->styleProcs.charPositions != txeMeasureText ||
+        (style->styleFlags & (kTxeStyleNoWidth | kTxeStyleNoWidthToo)) || style->styleValues[kTxeSmallCapsValue] != 0)
+        return {};
     const txePlatformGraphics& graphics = txeGraphics();
     const txeTextSettings settings = graphics.TextSettings();
     if (settings.spaceExtra != 0 || settings.charExtra != 0)
-        return 0;
-    return graphics.CountingFace();
+        return {};
+    return {graphics.CountingFace(), txeCaseMapOf(style)};
 }
 
-bool txeCountPlaces(txeDocument* document, const txeStyleRecord* style, txeCountingFace face,
-                    const std::uint8_t* text, std::int32_t count, std::int32_t* positions)
+bool txeCountPlaces(const txeCounting& counting, const std::uint8_t* text, std::int32_t count,
+                    std::int32_t* positions)
 {
-    // Text measured piece by piece in other styles, or an optional break measured as a hyphen, needs the port.
-    const txeGlobals* globals = document->globals;
-    if (face == 0 || count <= 0 || (style->styleFlags & (kTxeStyleNoWidth | kTxeStyleNoWidthToo)) ||
-        style->styleValues[kTxeSmallCapsValue] != 0 || NextOptionalBreak(globals, text, text + count) != text + count)
+    if (counting.face == 0 || count <= 0)
         return false;
-    const std::uint8_t* counted = text;
-    if (const std::array<char, 256>* map = txeCaseMapOf(style))
-        counted = InCase(*map, text, count);
-    return txeGraphics().CountedPlaces(face, counted, count, positions[0], positions);
+    const std::uint8_t* counted = counting.caseMap ? InCase(*counting.caseMap, text, count) : text;
+    return txeGraphics().CountedPlaces(counting.face, counted, count, positions[0], positions);
 }
 
 std::int32_t txeScaleCorrection(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text,

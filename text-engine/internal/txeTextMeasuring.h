@@ -10,6 +10,8 @@
 #include "text-engine/txeFormatRecords.h"
 #include "text-engine/txeRecords.h"
 
+#include <array>
+
 // Character types the positions procedure reports.
 inline constexpr std::uint16_t kTxeTypeBlank = 0x1;
 inline constexpr std::uint16_t kTxeTypeControl = 0x40;
@@ -30,13 +32,21 @@ void txeApplyStyleToPort(txeDocument* document, const txeStyleRecord* style, con
 void txeMeasureText(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text, std::int32_t count,
                     std::int32_t extraWidth, std::int32_t* positions, std::uint16_t* types,
                     std::int16_t justification, std::int32_t reference, std::int16_t scalingMode, std::int16_t swap);
-// The face text in the style just applied to the current port is counted in, when style procedure 3 counts its
-// places there: the style has the default procedures and the port no space or character extra. 0 otherwise.
-txeCountingFace txeCountingFaceOfPort(const txeStyleRecord* style);
-// Style procedure 3's places for the text with no extra width, counted in the face txeCountingFaceOfPort gave for
-// its style, without the port; false, with the first place left alone, when they are not counted.
-bool txeCountPlaces(txeDocument* document, const txeStyleRecord* style, txeCountingFace face,
-                    const std::uint8_t* text, std::int32_t count, std::int32_t* positions);
+// How style procedure 3 counts the places of text in the style just applied to the current port: the face, when it
+// counts them there (the style has the default procedures, width and no small capitals, and the port no space or
+// character extra; 0 otherwise), and the case the text is counted in.
+struct txeCounting {
+    txeCountingFace face = 0;
+    const std::array<char, 256>* caseMap = nullptr;
+};
+txeCounting txeCountingOfPort(const txeStyleRecord* style);
+// The first optional break from the place on, or the end.
+const std::uint8_t* txeNextOptionalBreak(const txeGlobals* globals, const std::uint8_t* from, const std::uint8_t* end);
+// Style procedure 3's places for text with no extra width and no optional break (measured as a hyphen on the port),
+// counted as txeCountingOfPort gave for its style, without the port; false, with the first place left alone, when
+// they are not counted.
+bool txeCountPlaces(const txeCounting& counting, const std::uint8_t* text, std::int32_t count,
+                    std::int32_t* positions);
 // The points (16.16) scaled text must widen by to match linear scaling; 0 without scaling. The port is left at
 // the scaled size.
 std::int32_t txeScaleCorrection(txeDocument* document, txeRunWalker* walker, const std::uint8_t* text,
