@@ -10,6 +10,7 @@
 #include "text-engine/txeTextBlock.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -171,18 +172,33 @@ using SixteenBytes = std::uint8_t __attribute__((vector_size(16)));
 
 // Whether any of the bytes is a control byte.
 template <class Bytes>
-bool AnyIsControl(const std::uint8_t* first)
+std::uint64_t ControlWords(const std::uint8_t* first, std::uint64_t (&words)[sizeof(Bytes) / sizeof(std::uint64_t)])
 {
     Bytes bytes;
     std::memcpy(&bytes, first, sizeof bytes);
     const auto controls = bytes < kTxeFirstNonControlByte;
     static_assert(sizeof controls == sizeof bytes);
-    std::uint64_t words[sizeof bytes / sizeof(std::uint64_t)];
     std::memcpy(words, &controls, sizeof words);
     std::uint64_t any = 0;
     for (const std::uint64_t word : words)
         any |= word;
-    return any != 0;
+    return any;
+}
+
+template <class Bytes>
+bool AnyIsControl(const std::uint8_t* first)
+{
+    std::uint64_t words[sizeof(Bytes) / sizeof(std::uint64_t)];
+    return ControlWords<Bytes>(first, words) != 0;
+}
+
+// How many of the sixteen bytes from the first come before the first control byte among them.
+std::int32_t BytesBeforeControl(const std::uint8_t* first)
+{
+    std::uint64_t words[2];
+    if (ControlWords<SixteenBytes>(first, words) == 0)
+        return 16;
+    return words[0] != 0 ? std::countr_zero(words[0]) / 8 : 8 + std::countr_zero(words[1]) / 8;
 }
 
 // The characters from the place on that are no control bytes, fit below the limit (a position relative to the block)
@@ -196,13 +212,14 @@ std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, s
     constexpr std::int64_t kHighest = std::numeric_limits<std::int32_t>::max();
     if (!ClassedByByte(document, state) || fitsBelow <= kLowest)
         return index;
-    const std::int32_t runEnd =
-        std::min(BlockLength(state), state->walker.walkNextStyleRun->runStart - state->block->start);
+    const std::int32_t length = BlockLength(state);
+    const std::int32_t runEnd = std::min(length, state->walker.walkNextStyleRun->runStart - state->block->start);
     // Held in locals, so that the loops read no pointer again through the state.
     const std::uint8_t* text = state->text;
     const std::int32_t* positions = state->positions;
     // Sixteen characters at a time while none is a control byte, their places compared together (a limit beyond what
-    // a place can hold stops them at the highest place, early), then eight of the fewer left, then one at a time.
+    // a place can hold stops them at the highest place, early). The group that holds a control byte or the run's end
+    // is read whole when the block holds it, and cut there; else eight of the fewer left, then one at a time.
     const FourPlaces bound = FourPlaces{} + static_cast<std::int32_t>(std::min(fitsBelow, kHighest) - 1);
     while (index + 16 <= runEnd && !AnyIsControl<SixteenBytes>(text + index)) {
         const std::int32_t groupEnd = index + 16;
@@ -213,6 +230,14 @@ std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, s
                 return index;
         }
         index = groupEnd;
+    }
+    if (index < runEnd && index + 16 <= length) {
+        const std::int32_t groupEnd = index + std::min(BytesBeforeControl(text + index), runEnd - index);
+        if (!AnyOfEightAbove(positions + index + 1, bound) && !AnyOfEightAbove(positions + index + 9, bound))
+            return groupEnd;
+        while (index < groupEnd && positions[index + 1] < fitsBelow)
+            ++index;
+        return index;
     }
     if (index + 8 <= runEnd && !AnyIsControl<EightBytes>(text + index) && !AnyOfEightAbove(positions + index + 1, bound))
         index += 8;
