@@ -612,6 +612,18 @@ bool MustFlowAround(txeDocument* document, txeLayoutState* state, std::int32_t e
     return true;
 }
 
+// Lines are added one at a time: when the records are full, room for the rest of the block, at a line for every few
+// characters left, is made at once, sparing the copies of growing by halves.
+void ReserveRecordsForRest(txeLayoutState* state, std::int32_t end)
+{
+    constexpr std::int32_t kCharactersPerLine = 16;
+    std::vector<txeLineRecord>& records = state->records;
+    if (records.size() < records.capacity())
+        return;
+    const auto rest = static_cast<std::size_t>(std::max(BlockLength(state) - end, 0) / kCharactersPerLine);
+    records.reserve(records.size() + std::max(rest, records.size()) + 1);
+}
+
 } // namespace
 
 std::int32_t txeFreeSpans(txeDocument* document, const txeRect& band, std::int32_t offset, std::vector<txeRect>* free,
@@ -659,6 +671,7 @@ void txeBuildLine(txeDocument* document, txeLayoutState* state)
         lineFlags |= record->flags;
     state->previousFlags = state->lineFlags;
     state->lineFlags = lineFlags;
+    ReserveRecordsForRest(state, end);
     // Made in place: a record built aside and copied in stalls on its own stores.
     state->records.emplace_back().start = static_cast<std::uint16_t>(end);
     txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
