@@ -382,10 +382,13 @@ std::int32_t BuildSegments(txeDocument* document, txeLayoutState* state, std::ui
         txeWalkSetOffset(&state->walker, blockStart + place);
         txeStyleRecord* style = state->walker.walkStyle;
         std::int32_t length = std::min(end - place, state->walker.walkNextStyleRun->runStart - (blockStart + place));
-        // Marked ranges are drawn in their own class, so they begin and end segments.
-        for (const txeMarkRecord* mark : {state->walker.walkMarkA, state->walker.walkMarkB}) {
-            const std::int32_t boundary = blockStart + place < mark->start ? mark->start : mark->end;
-            length = std::min(length, boundary - (blockStart + place));
+        // Marked ranges are drawn in their own class, so they begin and end segments. No mark begins or ends inside
+        // the walker's quiet range.
+        if (blockStart + place + length > state->walker.walkQuietTo) {
+            for (const txeMarkRecord* mark : {state->walker.walkMarkA, state->walker.walkMarkB}) {
+                const std::int32_t boundary = blockStart + place < mark->start ? mark->start : mark->end;
+                length = std::min(length, boundary - (blockStart + place));
+            }
         }
         while (stop != state->stops.end() && stop->position <= place)
             ++stop;
