@@ -255,15 +255,17 @@ std::int32_t FindLineEnd(txeDocument* document, txeLayoutState* state)
     std::size_t span = 0;
     std::int32_t partStart = state->lineStart;
     std::int32_t extras = 0;
-    const auto limit = [&] {
+    // Changes only where the line goes on in another span.
+    const auto limitOfSpan = [&] {
         if (!wraps)
             return kUnlimited;
         return span + 1 >= state->spans.size() ? state->line.right - state->line.left
                                                : state->spans[span].right - state->line.left;
     };
+    std::int32_t limit = limitOfSpan();
     for (std::int32_t index = state->lineStart; index < length; ++index) {
         index = SkipPlainCharacters(document, state, index,
-                                    std::int64_t{limit()} - state->walker.walkStyle->faceExtraWidth - extras + base);
+                                    std::int64_t{limit} - state->walker.walkStyle->faceExtraWidth - extras + base);
         if (index >= length)
             break;
         const std::uint32_t characterClass = LayoutClassAt(document, state, index);
@@ -277,7 +279,7 @@ std::int32_t FindLineEnd(txeDocument* document, txeLayoutState* state)
         // A character that ends exactly on the margin does not fit.
         const std::int32_t x =
             state->walker.walkStyle->faceExtraWidth + extras + state->positions[index + 1] - base;
-        if (x < limit())
+        if (x < limit)
             continue;
         if (state->spans.empty())
             return std::max(BreakOverflow(document, state, index, state->lineStart), state->lineStart + 1);
@@ -293,6 +295,7 @@ std::int32_t FindLineEnd(txeDocument* document, txeLayoutState* state)
         } else {
             extras = JumpToNextSpan(state, end, span++);
         }
+        limit = limitOfSpan();
         partStart = end;
         index = end - 1;
     }
