@@ -170,7 +170,7 @@ bool AnyOfEightAbove(const std::int32_t* first, FourPlaces bound)
 using EightBytes = std::uint8_t __attribute__((vector_size(8)));
 using SixteenBytes = std::uint8_t __attribute__((vector_size(16)));
 
-// Whether any of the bytes is a control byte.
+// Marks the bytes that are control bytes, all bits of each, into the words, eight bytes a word; their union.
 template <class Bytes>
 std::uint64_t ControlWords(const std::uint8_t* first, std::uint64_t (&words)[sizeof(Bytes) / sizeof(std::uint64_t)])
 {
@@ -185,6 +185,7 @@ std::uint64_t ControlWords(const std::uint8_t* first, std::uint64_t (&words)[siz
     return any;
 }
 
+// Whether any of the bytes is a control byte.
 template <class Bytes>
 bool AnyIsControl(const std::uint8_t* first)
 {
