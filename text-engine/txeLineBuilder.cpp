@@ -546,7 +546,8 @@ std::int32_t BuildLineOnce(txeDocument* document, txeLayoutState* state, std::ve
     state->stops.clear();
     state->lineIndex = state->currentIndex;
     state->line = state->available;
-    parts->assign(1, txeLinePart{static_cast<std::size_t>(state->lineFirst), 0});
+    parts->resize(1);
+    parts->front() = {static_cast<std::size_t>(state->lineFirst), 0};
     const std::uint16_t firstFlags =
         (state->lineFlags & kTxeLineEndsParagraph) ? kTxeLineFirst | kTxeLineValid | kTxeLineBeginsParagraph
                                                    : kTxeLineFirst | kTxeLineValid;
