@@ -98,7 +98,8 @@ std::int32_t BlockLength(const txeLayoutState* state)
     state->breakResult = document->hooks.WordBreakHook(document, state->block, &state->walker, state->text,
                                                        partStart, &end, state->positions, nullptr, &breakWidth,
                                                        noForcedBreak);
-    while (end < BlockLength(state)) {
+    const std::int32_t length = BlockLength(state);
+    while (end < length) {
         const std::uint32_t characterClass = LayoutClassAt(document, state, end);
         if ((characterClass & kTxeClassTab) && end > state->lineStart)
             break;
@@ -206,14 +207,13 @@ std::int32_t BytesBeforeControl(const std::uint8_t* first)
 // and stand in the walker's current style run, in a style classed by byte: none of them ends the line or makes a stop,
 // and nothing else about them matters. The place after them. Stopping early costs only time: the caller looks at the
 // character it stops at by itself.
-std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, std::int32_t index,
-                                 std::int64_t fitsBelow)
+std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, std::int32_t length,
+                                 std::int32_t index, std::int64_t fitsBelow)
 {
     constexpr std::int64_t kLowest = std::numeric_limits<std::int32_t>::min();
     constexpr std::int64_t kHighest = std::numeric_limits<std::int32_t>::max();
     if (!ClassedByByte(document, state) || fitsBelow <= kLowest)
         return index;
-    const std::int32_t length = BlockLength(state);
     const std::int32_t runEnd = std::min(length, state->walker.walkNextStyleRun->runStart - state->block->start);
     // Held in locals, so that the loops read no pointer again through the state.
     const std::uint8_t* text = state->text;
@@ -265,7 +265,7 @@ std::int32_t FindLineEnd(txeDocument* document, txeLayoutState* state)
     };
     std::int32_t limit = limitOfSpan();
     for (std::int32_t index = state->lineStart; index < length; ++index) {
-        index = SkipPlainCharacters(document, state, index,
+        index = SkipPlainCharacters(document, state, length, index,
                                     std::int64_t{limit} - state->walker.walkStyle->faceExtraWidth - extras + base);
         if (index >= length)
             break;
