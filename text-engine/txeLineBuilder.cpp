@@ -10,6 +10,7 @@
 #include "text-engine/txeTextBlock.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -97,7 +98,8 @@ std::int32_t BlockLength(const txeLayoutState* state)
     state->breakResult = document->hooks.WordBreakHook(document, state->block, &state->walker, state->text,
                                                        partStart, &end, state->positions, nullptr, &breakWidth,
                                                        noForcedBreak);
-    while (end < BlockLength(state)) {
+    const std::int32_t length = BlockLength(state);
+    while (end < length) {
         const std::uint32_t characterClass = LayoutClassAt(document, state, end);
         if ((characterClass & kTxeClassTab) && end > state->lineStart)
             break;
@@ -169,40 +171,56 @@ bool AnyOfEightAbove(const std::int32_t* first, FourPlaces bound)
 using EightBytes = std::uint8_t __attribute__((vector_size(8)));
 using SixteenBytes = std::uint8_t __attribute__((vector_size(16)));
 
-// Whether any of the bytes is a control byte.
+// Marks the bytes that are control bytes, all bits of each, into the words, eight bytes a word; their union.
 template <class Bytes>
-bool AnyIsControl(const std::uint8_t* first)
+std::uint64_t ControlWords(const std::uint8_t* first, std::uint64_t (&words)[sizeof(Bytes) / sizeof(std::uint64_t)])
 {
     Bytes bytes;
     std::memcpy(&bytes, first, sizeof bytes);
     const auto controls = bytes < kTxeFirstNonControlByte;
     static_assert(sizeof controls == sizeof bytes);
-    std::uint64_t words[sizeof bytes / sizeof(std::uint64_t)];
     std::memcpy(words, &controls, sizeof words);
     std::uint64_t any = 0;
     for (const std::uint64_t word : words)
         any |= word;
-    return any != 0;
+    return any;
+}
+
+// Whether any of the bytes is a control byte.
+template <class Bytes>
+bool AnyIsControl(const std::uint8_t* first)
+{
+    std::uint64_t words[sizeof(Bytes) / sizeof(std::uint64_t)];
+    return ControlWords<Bytes>(first, words) != 0;
+}
+
+// How many of the sixteen bytes from the first come before the first control byte among them.
+std::int32_t BytesBeforeControl(const std::uint8_t* first)
+{
+    std::uint64_t words[2];
+    if (ControlWords<SixteenBytes>(first, words) == 0)
+        return 16;
+    return words[0] != 0 ? std::countr_zero(words[0]) / 8 : 8 + std::countr_zero(words[1]) / 8;
 }
 
 // The characters from the place on that are no control bytes, fit below the limit (a position relative to the block)
 // and stand in the walker's current style run, in a style classed by byte: none of them ends the line or makes a stop,
 // and nothing else about them matters. The place after them. Stopping early costs only time: the caller looks at the
 // character it stops at by itself.
-std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, std::int32_t index,
-                                 std::int64_t fitsBelow)
+std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, std::int32_t length,
+                                 std::int32_t index, std::int64_t fitsBelow)
 {
     constexpr std::int64_t kLowest = std::numeric_limits<std::int32_t>::min();
     constexpr std::int64_t kHighest = std::numeric_limits<std::int32_t>::max();
     if (!ClassedByByte(document, state) || fitsBelow <= kLowest)
         return index;
-    const std::int32_t runEnd =
-        std::min(BlockLength(state), state->walker.walkNextStyleRun->runStart - state->block->start);
+    const std::int32_t runEnd = std::min(length, state->walker.walkNextStyleRun->runStart - state->block->start);
     // Held in locals, so that the loops read no pointer again through the state.
     const std::uint8_t* text = state->text;
     const std::int32_t* positions = state->positions;
     // Sixteen characters at a time while none is a control byte, their places compared together (a limit beyond what
-    // a place can hold stops them at the highest place, early), then eight of the fewer left, then one at a time.
+    // a place can hold stops them at the highest place, early). The group that holds a control byte or the run's end
+    // is read whole when the block holds it, and cut there; else eight of the fewer left, then one at a time.
     const FourPlaces bound = FourPlaces{} + static_cast<std::int32_t>(std::min(fitsBelow, kHighest) - 1);
     while (index + 16 <= runEnd && !AnyIsControl<SixteenBytes>(text + index)) {
         const std::int32_t groupEnd = index + 16;
@@ -213,6 +231,14 @@ std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, s
                 return index;
         }
         index = groupEnd;
+    }
+    if (index < runEnd && index + 16 <= length) {
+        const std::int32_t groupEnd = index + std::min(BytesBeforeControl(text + index), runEnd - index);
+        if (!AnyOfEightAbove(positions + index + 1, bound) && !AnyOfEightAbove(positions + index + 9, bound))
+            return groupEnd;
+        while (index < groupEnd && positions[index + 1] < fitsBelow)
+            ++index;
+        return index;
     }
     if (index + 8 <= runEnd && !AnyIsControl<EightBytes>(text + index) && !AnyOfEightAbove(positions + index + 1, bound))
         index += 8;
@@ -230,15 +256,17 @@ std::int32_t FindLineEnd(txeDocument* document, txeLayoutState* state)
     std::size_t span = 0;
     std::int32_t partStart = state->lineStart;
     std::int32_t extras = 0;
-    const auto limit = [&] {
+    // Changes only where the line goes on in another span.
+    const auto limitOfSpan = [&] {
         if (!wraps)
             return kUnlimited;
         return span + 1 >= state->spans.size() ? state->line.right - state->line.left
                                                : state->spans[span].right - state->line.left;
     };
+    std::int32_t limit = limitOfSpan();
     for (std::int32_t index = state->lineStart; index < length; ++index) {
-        index = SkipPlainCharacters(document, state, index,
-                                    std::int64_t{limit()} - state->walker.walkStyle->faceExtraWidth - extras + base);
+        index = SkipPlainCharacters(document, state, length, index,
+                                    std::int64_t{limit} - state->walker.walkStyle->faceExtraWidth - extras + base);
         if (index >= length)
             break;
         const std::uint32_t characterClass = LayoutClassAt(document, state, index);
@@ -252,7 +280,7 @@ std::int32_t FindLineEnd(txeDocument* document, txeLayoutState* state)
         // A character that ends exactly on the margin does not fit.
         const std::int32_t x =
             state->walker.walkStyle->faceExtraWidth + extras + state->positions[index + 1] - base;
-        if (x < limit())
+        if (x < limit)
             continue;
         if (state->spans.empty())
             return std::max(BreakOverflow(document, state, index, state->lineStart), state->lineStart + 1);
@@ -268,6 +296,7 @@ std::int32_t FindLineEnd(txeDocument* document, txeLayoutState* state)
         } else {
             extras = JumpToNextSpan(state, end, span++);
         }
+        limit = limitOfSpan();
         partStart = end;
         index = end - 1;
     }
@@ -357,10 +386,13 @@ std::int32_t BuildSegments(txeDocument* document, txeLayoutState* state, std::ui
         txeWalkSetOffset(&state->walker, blockStart + place);
         txeStyleRecord* style = state->walker.walkStyle;
         std::int32_t length = std::min(end - place, state->walker.walkNextStyleRun->runStart - (blockStart + place));
-        // Marked ranges are drawn in their own class, so they begin and end segments.
-        for (const txeMarkRecord* mark : {state->walker.walkMarkA, state->walker.walkMarkB}) {
-            const std::int32_t boundary = blockStart + place < mark->start ? mark->start : mark->end;
-            length = std::min(length, boundary - (blockStart + place));
+        // Marked ranges are drawn in their own class, so they begin and end segments. No mark begins or ends inside
+        // the walker's quiet range.
+        if (blockStart + place + length > state->walker.walkQuietTo) {
+            for (const txeMarkRecord* mark : {state->walker.walkMarkA, state->walker.walkMarkB}) {
+                const std::int32_t boundary = blockStart + place < mark->start ? mark->start : mark->end;
+                length = std::min(length, boundary - (blockStart + place));
+            }
         }
         while (stop != state->stops.end() && stop->position <= place)
             ++stop;
@@ -514,7 +546,8 @@ std::int32_t BuildLineOnce(txeDocument* document, txeLayoutState* state, std::ve
     state->stops.clear();
     state->lineIndex = state->currentIndex;
     state->line = state->available;
-    parts->assign(1, txeLinePart{static_cast<std::size_t>(state->lineFirst), 0});
+    parts->resize(1);
+    parts->front() = {static_cast<std::size_t>(state->lineFirst), 0};
     const std::uint16_t firstFlags =
         (state->lineFlags & kTxeLineEndsParagraph) ? kTxeLineFirst | kTxeLineValid | kTxeLineBeginsParagraph
                                                    : kTxeLineFirst | kTxeLineValid;
@@ -587,6 +620,18 @@ bool MustFlowAround(txeDocument* document, txeLayoutState* state, std::int32_t e
     return true;
 }
 
+// Lines are added one at a time: when the records are full, room for the rest of the block, at a line for every few
+// characters left, is made at once, sparing the copies of growing by halves.
+void ReserveRecordsForRest(txeLayoutState* state, std::int32_t end)
+{
+    constexpr std::int32_t kCharactersPerLine = 16;
+    std::vector<txeLineRecord>& records = state->records;
+    if (records.size() < records.capacity())
+        return;
+    const auto rest = static_cast<std::size_t>(std::max(BlockLength(state) - end, 0) / kCharactersPerLine);
+    records.reserve(records.size() + std::max(rest, records.size()) + 1);
+}
+
 } // namespace
 
 std::int32_t txeFreeSpans(txeDocument* document, const txeRect& band, std::int32_t offset, std::vector<txeRect>* free,
@@ -634,6 +679,7 @@ void txeBuildLine(txeDocument* document, txeLayoutState* state)
         lineFlags |= record->flags;
     state->previousFlags = state->lineFlags;
     state->lineFlags = lineFlags;
+    ReserveRecordsForRest(state, end);
     // Made in place: a record built aside and copied in stalls on its own stores.
     state->records.emplace_back().start = static_cast<std::uint16_t>(end);
     txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);

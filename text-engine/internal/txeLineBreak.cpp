@@ -264,8 +264,9 @@ std::int32_t BreakAtCandidate(const Classes& classes, const Search& search, std:
 template <class Classes>
 std::int32_t SearchBack(const Classes& classes, const Search& search, std::int32_t* result)
 {
+    // Uniform classes stand in one run whose style neither forbids breaks nor is passed over.
     const std::uint32_t endFlags =
-        search.lineStart < search.end ? classes.StyleFlagsAt(search.end - 1) : 0;
+        !Classes::kUniform && search.lineStart < search.end ? classes.StyleFlagsAt(search.end - 1) : 0;
     std::int32_t position = search.end;
     while (position > search.lineStart) {
         if (Classes::kUniform) {
