@@ -91,16 +91,21 @@ public:
         constexpr auto kKept = static_cast<std::size_t>(OBBreakWindow::kFirstOfNextPage);
         std::array<std::size_t, kKept> last{};
         std::size_t seen = 0;
+        // The slot the next candidate takes, the oldest once the ring is full: the count of those seen, wrapped.
+        std::size_t slot = 0;
         for (std::size_t index = mIndex; index < mCount; ++index) {
             mPending.Reach(mBlock, index);
             const txeLineRecord& line = (*mLines)[static_cast<std::int32_t>(index)];
             if (line.flags == kTxeEndRecordFlags || (IsBreakCandidate(line) && !onPage(line)))
                 break;
-            if (IsBreakCandidate(line))
-                last[seen++ % kKept] = index;
+            if (IsBreakCandidate(line)) {
+                last[slot] = index;
+                slot = slot + 1 == kKept ? 0 : slot + 1;
+                ++seen;
+            }
         }
         if (seen > kKept)
-            mIndex = last[seen % kKept];
+            mIndex = last[slot];
     }
 
 private:
