@@ -266,6 +266,8 @@ std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChange
     }
     const txeLineRecord free = txeKeepLinesBefore(state, old, kept);
     txeBeginBlockLayout(document, state);
+    // Only building lines reads the classes: placing them again goes without.
+    txeRecallByteClasses(document->globals, state);
     if (kept == 0 && PlaceholderNeeded(document, *state)) {
         if (changed)
             *changed = {0, block->start, block->end, 1, 1};

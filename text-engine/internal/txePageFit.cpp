@@ -273,7 +273,6 @@ void txeBeginBlockLayout(txeDocument* document, txeLayoutState* state)
     state->insetsPage = -1;
     state->paragraphsBreakPages = AnyParagraphBreaksPage(document);
     state->noExclusions = NoExclusions(document);
-    txeRecallByteClasses(document->globals, state);
     // Styles may have changed since the state's last block.
     state->firstHeights = {};
     state->lastFirstHeights = 0;
