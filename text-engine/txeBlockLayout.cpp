@@ -264,8 +264,12 @@ std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChange
         while (kept > 0 && EndsWithBreak(document, state, old, kept))
             kept = txeVisualLineFirst(old, kept - 1);
     }
+    // Built again, the lines mostly take about as many records as they had: room for them is made at once.
+    state->records.reserve(old.size());
     const txeLineRecord free = txeKeepLinesBefore(state, old, kept);
     txeBeginBlockLayout(document, state);
+    // Only building lines reads the classes: placing them again goes without.
+    txeRecallByteClasses(document->globals, state);
     if (kept == 0 && PlaceholderNeeded(document, *state)) {
         if (changed)
             *changed = {0, block->start, block->end, 1, 1};

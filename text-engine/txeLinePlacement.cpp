@@ -152,15 +152,22 @@ void txeLinePlacement::PlaceAll()
 void txeLinePlacement::RespaceLine()
 {
     txeLayoutState* state = mState;
-    txeLineRecord& first = state->records[static_cast<std::size_t>(state->lineFirst)];
     Respaced* respaced = nullptr;
     if (state->recordsInLine == 1) {
+        const txeLineRecord& first = state->records[static_cast<std::size_t>(state->lineFirst)];
         txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
         respaced = RespacingOf(first);
         if (respaced != nullptr && respaced->learnt && first.bounds.bottom - first.bounds.top == respaced->height &&
             first.baseline == respaced->baseline)
             return;
     }
+    Respace(respaced);
+}
+
+void txeLinePlacement::Respace(Respaced* respaced)
+{
+    txeLayoutState* state = mState;
+    txeLineRecord& first = state->records[static_cast<std::size_t>(state->lineFirst)];
     std::int32_t maxima[3] = {0, 0, 0};
     state->line.bottom = state->line.top;
     std::int32_t walked = -1;

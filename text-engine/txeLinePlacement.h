@@ -47,6 +47,9 @@ private:
     // The respacing remembered for the line of one segment at the walker, learnt in place of the oldest when it is
     // not known; none when the line's respacing depends on more than its style and paragraph.
     Respaced* RespacingOf(const txeLineRecord& record);
+    // Apart from the check most lines stop at, which then keeps few registers to save; learns what it gives into the
+    // respacing when there is one.
+    [[gnu::noinline]] void Respace(Respaced* respaced);
 
     txeDocument* mDocument;
     txeLayoutState* mState;

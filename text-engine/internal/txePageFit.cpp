@@ -217,16 +217,29 @@ std::int32_t txeShapeRectAt(txeDocument* document, std::int32_t index, txeLayout
     return inPage;
 }
 
-void txeApplyPageInsets(txeDocument* document, std::int32_t index, txeLayoutState* state, txeApplyTop applyTop)
+namespace {
+
+// Whether the insets of the page of the rectangle at the index are those the state holds.
+bool InsetsKnown(const txeLayoutState* state, std::int32_t index)
+{
+    return state->rectsPerPage == 0 || index / state->rectsPerPage + 1 == state->insetsPage;
+}
+
+// The hook is asked once per page the state reaches.
+void KnowInsets(txeDocument* document, std::int32_t index, txeLayoutState* state)
+{
+    if (InsetsKnown(state, index))
+        return;
+    const std::int32_t page = index / state->rectsPerPage;
+    state->insets = {};
+    document->hooks.PageInsetsHook(document, page + 1, &state->insets, 0);
+    state->insetsPage = page + 1;
+}
+
+void ApplyKnownInsets(std::int32_t index, txeLayoutState* state, txeApplyTop applyTop)
 {
     if (state->rectsPerPage == 0)
         return;
-    const std::int32_t page = index / state->rectsPerPage;
-    if (page + 1 != state->insetsPage) {
-        state->insets = {};
-        document->hooks.PageInsetsHook(document, page + 1, &state->insets, 0);
-        state->insetsPage = page + 1;
-    }
     if (index % state->rectsPerPage == 0) {
         if (applyTop == txeApplyTop::Yes)
             state->available.top += state->insets.top;
@@ -236,12 +249,27 @@ void txeApplyPageInsets(txeDocument* document, std::int32_t index, txeLayoutStat
         state->available.right -= state->insets.right;
 }
 
-void txeResetLineRect(txeDocument* document, txeLayoutState* state, txeApplyTop applyTop)
+// With the insets of the current rectangle's page known: calls nothing.
+void ResetToCurrentRect(txeLayoutState* state, txeApplyTop applyTop)
 {
     state->available = state->currentRect;
-    txeApplyPageInsets(document, state->currentIndex, state, applyTop);
+    ApplyKnownInsets(state->currentIndex, state, applyTop);
     state->leftLimit = state->available.left;
     state->rightLimit = state->available.right;
+}
+
+} // namespace
+
+void txeApplyPageInsets(txeDocument* document, std::int32_t index, txeLayoutState* state, txeApplyTop applyTop)
+{
+    KnowInsets(document, index, state);
+    ApplyKnownInsets(index, state, applyTop);
+}
+
+void txeResetLineRect(txeDocument* document, txeLayoutState* state, txeApplyTop applyTop)
+{
+    KnowInsets(document, state->currentIndex, state);
+    ResetToCurrentRect(state, applyTop);
 }
 
 bool txeParagraphBreaksPage(txeDocument* document, std::int32_t offset)
@@ -273,7 +301,6 @@ void txeBeginBlockLayout(txeDocument* document, txeLayoutState* state)
     state->insetsPage = -1;
     state->paragraphsBreakPages = AnyParagraphBreaksPage(document);
     state->noExclusions = NoExclusions(document);
-    txeRecallByteClasses(document->globals, state);
     // Styles may have changed since the state's last block.
     state->firstHeights = {};
     state->lastFirstHeights = 0;
@@ -372,7 +399,18 @@ std::int32_t txeAcceptLine(txeDocument* document, txeLayoutState* state)
     return AcceptBuiltLine(document, state, limit, forced);
 }
 
-void txeAdvanceLine(txeDocument* document, txeLayoutState* state)
+namespace {
+
+// Whether the next line goes on right below the state's line in the same rectangle, its page's insets known, as
+// most do.
+bool GoesOnBelow(const txeDocument* document, const txeLayoutState* state)
+{
+    return !txeMayBreakAfterLine(document, state, state->lineFlags) && state->currentIndex == state->lineIndex &&
+           !state->complexShape && InsetsKnown(state, state->currentIndex);
+}
+
+// Apart from advancing below, which then calls nothing and keeps no registers to save.
+[[gnu::noinline]] void AdvanceLineElsewhere(txeDocument* document, txeLayoutState* state)
 {
     // The current rectangle is always the one at the current index: most lines stay in it.
     if (state->currentIndex != state->lineIndex) {
@@ -397,6 +435,18 @@ void txeAdvanceLine(txeDocument* document, txeLayoutState* state)
     }
     if (state->complexShape)
         txeFitLineToShape(document, state, txeLineHeight::OfEmptyLine);
+}
+
+} // namespace
+
+void txeAdvanceLine(txeDocument* document, txeLayoutState* state)
+{
+    if (!GoesOnBelow(document, state)) {
+        AdvanceLineElsewhere(document, state);
+        return;
+    }
+    ResetToCurrentRect(state, txeApplyTop::No);
+    state->available.top = state->line.bottom;
 }
 
 void txePlaceSingleLine(txeDocument* document, txeLineRecord* record, txeLayoutState* state)

@@ -16,17 +16,23 @@ std::int32_t txeAcceptLine(txeDocument* document, txeLayoutState* state);
 void txeAdvanceLine(txeDocument* document, txeLayoutState* state);
 // Whether the paragraph holding the absolute offset asks for a new page.
 bool txeParagraphBreaksPage(txeDocument* document, std::int32_t offset);
+// Whether a page or column break may follow a line with these flags, before the next paragraph is looked up.
+inline bool txeMayBreakAfterLine(const txeDocument* document, const txeLayoutState* state, std::uint16_t lineFlags)
+{
+    return (document->layout.layoutFlags & (kTxePagesBelow | kTxePageAreaFixed)) &&
+           ((lineFlags & (kTxeLinePageBreak | kTxeLineColumnBreak)) ||
+            ((lineFlags & kTxeLineEndsParagraph) && state->paragraphsBreakPages));
+}
 // 1 when a page or column break follows a line with these flags; the next start is absolute. Inline: it is asked
 // after every line placed.
 inline std::int32_t txeBreakAfterLine(txeDocument* document, const txeLayoutState* state, std::uint16_t lineFlags,
                                       std::int32_t nextStart)
 {
-    if (!(document->layout.layoutFlags & (kTxePagesBelow | kTxePageAreaFixed)))
+    if (!txeMayBreakAfterLine(document, state, lineFlags))
         return 0;
     if (lineFlags & (kTxeLinePageBreak | kTxeLineColumnBreak))
         return 1;
-    if (!(lineFlags & kTxeLineEndsParagraph) || nextStart <= 0 || nextStart >= document->textSize ||
-        !state->paragraphsBreakPages)
+    if (nextStart <= 0 || nextStart >= document->textSize)
         return 0;
     return txeParagraphBreaksPage(document, nextStart) ? 1 : 0;
 }

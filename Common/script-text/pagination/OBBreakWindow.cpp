@@ -91,16 +91,21 @@ public:
         constexpr auto kKept = static_cast<std::size_t>(OBBreakWindow::kFirstOfNextPage);
         std::array<std::size_t, kKept> last{};
         std::size_t seen = 0;
+        // The slot the next candidate takes, the oldest once the ring is full: the count of those seen, wrapped.
+        std::size_t slot = 0;
         for (std::size_t index = mIndex; index < mCount; ++index) {
             mPending.Reach(mBlock, index);
             const txeLineRecord& line = (*mLines)[static_cast<std::int32_t>(index)];
             if (line.flags == kTxeEndRecordFlags || (IsBreakCandidate(line) && !onPage(line)))
                 break;
-            if (IsBreakCandidate(line))
-                last[seen++ % kKept] = index;
+            if (IsBreakCandidate(line)) {
+                last[slot] = index;
+                slot = slot + 1 == kKept ? 0 : slot + 1;
+                ++seen;
+            }
         }
         if (seen > kKept)
-            mIndex = last[seen % kKept];
+            mIndex = last[slot];
     }
 
 private:
@@ -230,29 +235,33 @@ bool OBBreakWindow::Fill(txeDocument* document, txeTextBlock* block, std::int32_
 
 std::int32_t OBBreakWindow::RecordLinesBefore(const txeTextBlock* block, std::int32_t page)
 {
-    std::vector<Line> before;
+    // Gathered last first, as many as a window holds before a break.
+    std::array<Line, kFirstOfNextPage> before{};
+    std::size_t count = 0;
     std::int32_t windowPage = page;
     bool pageBegun = false;
-    for (const txeTextBlock* earlier = block; !pageBegun && earlier->start > 0 && before.size() < kFirstOfNextPage;) {
+    for (const txeTextBlock* earlier = block; !pageBegun && earlier->start > 0 && count < before.size();) {
         --earlier;
         if (earlier->flags & kTxeBlockAllHidden)
             continue;
         const HeldLines held(*earlier);
         const std::span<const txeLineRecord> lines = held.Lines();
-        for (auto line = lines.rbegin(); line != lines.rend() && before.size() < kFirstOfNextPage; ++line) {
+        for (auto line = lines.rbegin(); line != lines.rend() && count < before.size(); ++line) {
             if (!IsBreakCandidate(*line))
                 continue;
             const std::int32_t linePage = PageOfLine(mDocument, *line);
-            if (before.empty())
+            if (count == 0)
                 windowPage = linePage;
             pageBegun = linePage != windowPage;
             if (pageBegun)
                 break;
-            before.push_back(Line{0, earlier->start + line->start, line->flags});
+            before[count++] = Line{0, earlier->start + line->start, line->flags};
         }
     }
-    for (auto line = before.rbegin(); line != before.rend(); ++line)
-        Record(line->position, line->flags);
+    while (count > 0) {
+        const Line& line = before[--count];
+        Record(line.position, line.flags);
+    }
     return windowPage;
 }
 
@@ -269,6 +278,7 @@ std::vector<OBBreakWindow::HeadLine> OBBreakWindow::Head(txeDocument* document, 
     // Read between passes too, when the elements may have changed since the last.
     mTypesOfSheets.clear();
     std::vector<HeadLine> head;
+    head.reserve(kSize - kFirstOfNextPage);
     const HeldLines held(block);
     for (const txeLineRecord& line : held.Lines()) {
         if (head.size() == static_cast<std::size_t>(kSize - kFirstOfNextPage) || line.flags == kTxeEndRecordFlags)

@@ -11,12 +11,6 @@ void OBPendingPlacement::Start(txeDocument* document, txeTextBlock* block, std::
     mPlacing.emplace(document, block, position);
 }
 
-void OBPendingPlacement::Reach(const txeTextBlock* block, std::size_t index)
-{
-    if (mPlacing && mPlacing->Block() == block)
-        mPlacing->PlaceThrough(index);
-}
-
 bool OBPendingPlacement::PlaceThroughAndLeave(txeDocument* document, const txeTextBlock* block, std::size_t index)
 {
     // A block to be mirrored again is mirrored as its placing finishes.

@@ -13,8 +13,12 @@ public:
     // The line at the position goes onto a new page and the block's later lines follow it, placed when reached. A
     // placing of the block still open begins again there, as a new one would start from what it placed.
     void Start(txeDocument* document, txeTextBlock* block, std::int32_t position);
-    // Before the block's line record at the index is read.
-    void Reach(const txeTextBlock* block, std::size_t index);
+    // Before the block's line record at the index is read. Inline: the pass asks it for every line it reads.
+    void Reach(const txeTextBlock* block, std::size_t index)
+    {
+        if (mPlacing && mPlacing->Block() == block)
+            mPlacing->PlaceThrough(index);
+    }
     // Places the block's lines through the visual line holding the record at the index and leaves the rest where
     // they stand, for a build that places them again without reading where they stand; whether it left any. A
     // placing of another block, or of a block to be mirrored again, is finished.
