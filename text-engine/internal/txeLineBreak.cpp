@@ -68,8 +68,10 @@ constexpr Prohibitions kProhibitions[] = {
 };
 constexpr std::uint32_t kBlankRun = kTxeClassBlank;
 
-// The masks the break classes answer too: outside clusters no character continues another, and a Roman font's
-// characters have no prohibitions.
+// Outside clusters no character continues another, and a Roman font's characters have no prohibitions: no byte's
+// break class holds these bits, and the masks of them alone the break classes answer too.
+constexpr std::uint32_t kNotInByteClasses = kTxeClassContinuation | kTxeClassNoLineEnd | kTxeClassNoLineStart;
+
 constexpr bool AnsweredByBreakClass(std::uint32_t mask)
 {
     return mask == kTxeBreakMask || mask == kTxeClassContinuation || mask == kTxeClassNoLineEnd ||
@@ -133,6 +135,9 @@ public:
     {
         if (kUniform && AnsweredByBreakClass(mask)) {
             mOffset = mBlockStart + position;
+            // Known without a look when the mask holds no bit a byte's break class can.
+            if (!(mask & ~kNotInByteClasses))
+                return 0;
             return ByteClass(position) & mask;
         }
         Reach(position);
@@ -150,6 +155,11 @@ public:
     {
         return position < Length() && At(position, kTxeClassContinuation) != 0;
     }
+    // Whether a class answered holds a continuation: never one of a byte's.
+    static bool Continues(std::uint32_t characterClass)
+    {
+        return !kUniform && (characterClass & kTxeClassContinuation);
+    }
     // Moves the position back over one whole character, never below the line start; the class of the character
     // reached, or the class given when already at the line start.
     std::uint32_t StepBack(std::int32_t lineStart, std::int32_t* position, std::uint32_t characterClass) const
@@ -157,7 +167,7 @@ public:
         while (*position > lineStart) {
             --*position;
             characterClass = At(*position, kTxeBreakMask);
-            if (!(characterClass & kTxeClassContinuation))
+            if (!Continues(characterClass))
                 break;
         }
         return characterClass;
@@ -289,10 +299,10 @@ std::int32_t SearchBack(const Classes& classes, const Search& search, std::int32
         if (flags & kTxeStyleBreakPassOver)
             continue;
         std::uint32_t candidate = classes.At(position, kTxeBreakMask);
-        if (candidate & kTxeClassContinuation) {
+        if (Classes::Continues(candidate)) {
             ++position;
             candidate = classes.StepBack(search.lineStart, &position, candidate);
-            if (candidate & kTxeClassContinuation)
+            if (Classes::Continues(candidate))
                 continue;
         }
         if (candidate & (kTxeClassBreakAfter | search.optionalBreaks))
