@@ -179,13 +179,9 @@ void MoveHorizontally(txeLineRecord& record, std::int32_t by)
     record.bounds.right += by;
 }
 
-std::int32_t SpaceBefore(txeDocument* document, std::int32_t blockStart, const txeLineRecord& lineFirst,
-                         const txeParRecord& paragraph)
+// The space before a paragraph that breaks a page before it: its style sheet's say.
+std::int32_t SheetSpaceBefore(txeDocument* document, const txeParRecord& paragraph)
 {
-    if (!(lineFirst.flags & kTxeLineBeginsParagraph))
-        return 0;
-    if (!(paragraph.parFlags & kTxeParPageBreakBefore))
-        return lineFirst.start == 0 && blockStart == 0 ? 0 : paragraph.spaceBefore;
     const txeParRecord* sheet = txeFindParStyleSheet(document, std::abs(paragraph.parStyleSheetId), nullptr);
     if (!sheet)
         return 0;
@@ -194,7 +190,8 @@ std::int32_t SpaceBefore(txeDocument* document, std::int32_t blockStart, const t
     return sheetBreaks ? paragraph.spaceBefore : 0;
 }
 
-void Justify(txeLineRecord* first, txeLineRecord* last, std::int32_t slack)
+// Out of line, as few lines are justified.
+[[gnu::noinline]] void Justify(txeLineRecord* first, txeLineRecord* last, std::int32_t slack)
 {
     if (first == last) {
         first->tabValue = EncodeExtra(slack);
@@ -564,15 +561,15 @@ std::int32_t txeTabPosition(txeDocument* document, txeRunWalker* walker, std::in
     return std::max(tabPlace - AlignedWidth(document, walker, offset, text, count, positions, kind), x);
 }
 
-void txeFormatLineRecords(txeDocument* document, std::int32_t blockStart, txeLineRecord* first, std::int32_t count,
-                          txeRect* line, const txeParRecord* paragraph)
+namespace {
+
+// Spaces the line's records by the space before them and the paragraph's, and aligns them. Inline, calling out only
+// last, so that formatting a line saves no registers.
+[[gnu::always_inline]] inline void SpaceAndAlign(const txeDocument* document, std::int32_t blockStart,
+                                                 txeLineRecord* first, txeLineRecord* last, txeRect* line,
+                                                 const txeParRecord* paragraph, std::int32_t before)
 {
-    txeLineRecord* lineFirst = first;
-    while (!(lineFirst->flags & kTxeLineFirst) && lineFirst->start != 0)
-        --lineFirst;
-    txeLineRecord* last = first + count - 1;
     const std::int32_t lineEnd = blockStart + (last + 1)->start;
-    std::int32_t before = SpaceBefore(document, blockStart, *lineFirst, *paragraph);
     const std::int32_t after = (last->flags & kTxeLineEndsParagraph) ? paragraph->spaceAfter : 0;
     if (paragraph->lineSpacing != 0) {
         const std::int32_t height = first->bounds.bottom - first->bounds.top;
@@ -608,6 +605,32 @@ void txeFormatLineRecords(txeDocument* document, std::int32_t blockStart, txeLin
     }
     for (txeLineRecord* record = first; record <= last; ++record)
         MoveHorizontally(*record, shift);
+}
+
+// Out of line, as few paragraphs look up their style sheet.
+[[gnu::noinline]] void SpaceAndAlignBySheet(txeDocument* document, std::int32_t blockStart, txeLineRecord* first,
+                                            txeLineRecord* last, txeRect* line, const txeParRecord* paragraph)
+{
+    SpaceAndAlign(document, blockStart, first, last, line, paragraph, SheetSpaceBefore(document, *paragraph));
+}
+
+} // namespace
+
+void txeFormatLineRecords(txeDocument* document, std::int32_t blockStart, txeLineRecord* first, std::int32_t count,
+                          txeRect* line, const txeParRecord* paragraph)
+{
+    const txeLineRecord* lineFirst = first;
+    while (!(lineFirst->flags & kTxeLineFirst) && lineFirst->start != 0)
+        --lineFirst;
+    txeLineRecord* last = first + count - 1;
+    const bool beginsParagraph = lineFirst->flags & kTxeLineBeginsParagraph;
+    if (beginsParagraph && (paragraph->parFlags & kTxeParPageBreakBefore)) {
+        SpaceAndAlignBySheet(document, blockStart, first, last, line, paragraph);
+        return;
+    }
+    // The text's first paragraph has no space before it.
+    const bool spaced = beginsParagraph && (lineFirst->start != 0 || blockStart != 0);
+    SpaceAndAlign(document, blockStart, first, last, line, paragraph, spaced ? paragraph->spaceBefore : 0);
 }
 
 void txeGetParagraphBounds(std::int32_t offset, std::int32_t* start, std::int32_t* end, txeMemory handle)
