@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -320,16 +321,20 @@ std::int32_t OBBreakWindow::PageOfLine(const txeDocument* document, const txeLin
 
 bool OBBreakWindow::IsPageStart(txeDocument* document, const txeTextBlock* block, std::int32_t position)
 {
-    const std::int32_t count = txeGetRecordCount(block->lineRecords);
-    const txeMemoryUse<txeLineRecord> lines(block->lineRecords);
-    for (std::int32_t index = 0; index < count && lines[index].flags != kTxeEndRecordFlags; ++index) {
-        if (block->start + lines[index].start != position)
+    // Lines start at sixteen-bit offsets into their block: none starts at a position outside those.
+    const std::int32_t offset = position - block->start;
+    if (offset < 0 || offset > std::numeric_limits<std::uint16_t>::max())
+        return false;
+    const HeldLines held(*block);
+    const std::span<const txeLineRecord> lines = held.Lines();
+    for (auto line = lines.begin(); line != lines.end() && line->flags != kTxeEndRecordFlags; ++line) {
+        if (line->start != offset)
             continue;
         if (position == 0)
             return true;
-        const std::int32_t page = PageOfLine(document, lines[index]);
-        if (index > 0)
-            return page != PageOfLine(document, lines[index - 1]);
+        const std::int32_t page = PageOfLine(document, *line);
+        if (line != lines.begin())
+            return page != PageOfLine(document, *(line - 1));
         return page != PageOfLine(document, (block - 1)->lastLineCopy);
     }
     return false;
