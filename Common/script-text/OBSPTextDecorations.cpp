@@ -20,8 +20,7 @@ OBSPText::DecorationRects OBSPText::PageDecorationRects(std::int32_t pageIndex)
 {
     const double zoom = ScaleThousandths() / 1000.0;
     const OBGenericRect<int> page = OBUnscaleRect(PageInView(pageIndex), zoom);
-    const std::int32_t top = EffectiveTopMargin();
-    const std::int32_t bottom = EffectiveBottomMargin();
+    const auto [top, bottom] = EffectiveMargins();
     const std::int32_t markLine = MoreContinuedLineHeight();
     const OBGenericRange<int> range = OBTxePageRange(EngineDocument(), pageIndex);
     const OBGenericRect<int> lastLine = LineRectAt(true, true, std::max(range.mStart, range.mEnd - 1));
