@@ -56,10 +56,8 @@ void txeBlockReplacement::EndWalk()
         txeWalkEnd(mDocument, txeWalkParagraphs::Walk);
 }
 
-void txeBlockReplacement::PlaceThrough(std::size_t index)
+void txeBlockReplacement::PlaceOnThrough(std::size_t index)
 {
-    if (mPlacement->Done() || mPlacement->Front() > index)
-        return;
     {
         const Step step(*this);
         while (mPlacement->Front() <= index && mPlacement->PlaceNextLine()) {

@@ -23,8 +23,13 @@ public:
 
     const txeTextBlock* Block() const { return mBlock; }
     // Places the lines up to the visual line holding the record at the index, or all of them when it is past the
-    // last. Between the steps the block's lines may be read, and nothing laid out.
-    void PlaceThrough(std::size_t index);
+    // last. Between the steps the block's lines may be read, and nothing laid out. Inline: a reader asks it for
+    // every line it reads, and most are placed already.
+    void PlaceThrough(std::size_t index)
+    {
+        if (!mPlacement->Done() && mPlacement->Front() <= index)
+            PlaceOnThrough(index);
+    }
     // Begins again at the line at the position, the document's forced break offset as it is now holding from there
     // on, as a placing made anew would; false when that line is not placed yet, the placing then only to be dropped.
     bool Restart(std::int32_t from);
@@ -35,6 +40,7 @@ public:
 private:
     class Step;
 
+    void PlaceOnThrough(std::size_t index);
     void WritePlaced();
     void EndWalk();
 
