@@ -13,13 +13,16 @@
 #include <stdexcept>
 #include <vector>
 
-struct txeMemoryBlock {
-    txeMemoryHeader header;
-    std::uint8_t generation;
-    std::vector<std::uint8_t> records;  // while purged: the two words of the scratch-file range
-};
-
 namespace {
+
+using txeMemoryHandle::BeginUse;
+using txeMemoryHandle::Block;
+using txeMemoryHandle::EndOneUse;
+using txeMemoryHandle::IsPurged;
+using txeMemoryHandle::kGenerationMask;
+using txeMemoryHandle::kSlotBits;
+using txeMemoryHandle::kSlotMask;
+using txeMemoryHandle::registry;
 
 constexpr std::int32_t kHeaderBytes = static_cast<std::int32_t>(sizeof(txeMemoryHeader));
 constexpr std::int32_t kSlotBytes = 4;
@@ -28,42 +31,10 @@ constexpr std::uint16_t kSignature = 0x7777;
 constexpr std::uint16_t kSetting = 0x8F;
 constexpr std::uint16_t kNewArrayFlags = 0x80;
 
-// Handles name their globals, a generation of their slot (so that a disposed handle is never taken for a later
-// array in the same slot) and the slot.
-constexpr int kSlotBits = 20;
-constexpr int kGenerationBits = 8;
-constexpr std::uint32_t kSlotMask = (1u << kSlotBits) - 1;
-constexpr std::uint32_t kGenerationMask = (1u << kGenerationBits) - 1;
-constexpr std::size_t kMaximumGlobals = 15;
-
-std::array<txeMemoryGlobals*, kMaximumGlobals> gRegistry{};
-
 txeMemory MakeHandle(const txeMemoryGlobals* globals, std::int32_t slot, std::uint8_t generation)
 {
-    return (static_cast<std::uint32_t>(globals->registryIndex + 1) << (kSlotBits + kGenerationBits))
+    return (static_cast<std::uint32_t>(globals->registryIndex + 1) << (kSlotBits + txeMemoryHandle::kGenerationBits))
         | (static_cast<std::uint32_t>(generation) << kSlotBits) | static_cast<std::uint32_t>(slot + 1);
-}
-
-txeMemoryBlock* FindBlock(txeMemory array)
-{
-    const std::uint32_t registryEntry = array >> (kSlotBits + kGenerationBits);
-    const std::uint32_t slot = array & kSlotMask;
-    if (registryEntry == 0 || registryEntry > kMaximumGlobals || slot == 0)
-        return nullptr;
-    txeMemoryGlobals* globals = gRegistry[registryEntry - 1];
-    if (!globals || static_cast<std::int32_t>(slot) > globals->arraySlots)
-        return nullptr;
-    txeMemoryBlock* block = globals->arrayList[slot - 1];
-    if (!block || block->generation != ((array >> kSlotBits) & kGenerationMask))
-        return nullptr;
-    return block;
-}
-
-txeMemoryBlock& Block(txeMemory array)
-{
-    txeMemoryBlock* block = FindBlock(array);
-    OB_ASSERT(block != nullptr, "text-engine/txeMemory");
-    return *block;
 }
 
 std::int32_t BlockBytes(const txeMemoryBlock& block)
@@ -191,17 +162,6 @@ std::uint8_t* Records(txeMemoryBlock& block)
     return block.records.data();
 }
 
-void EndOneUse(txeMemoryBlock& block)
-{
-    if (block.header.useCount > 0)
-        --block.header.useCount;
-}
-
-bool IsPurged(const txeMemoryBlock& block)
-{
-    return (block.header.flags & kTxePurged) != 0;
-}
-
 bool IsPurgeCandidate(const txeMemoryBlock& block, std::int32_t level)
 {
     return static_cast<std::int64_t>(block.header.recordSize) * block.header.allocatedCount > 255
@@ -235,6 +195,11 @@ bool PurgeOneAt(txeMemoryGlobals* globals, std::int32_t level, txeMemory spare, 
 
 } // namespace
 
+void txeMemoryHandle::Refuse()
+{
+    throw OBAssert(__LINE__, "text-engine/txeMemory");
+}
+
 void txeInitMemoryGlobals(txeMemoryGlobals* globals, std::int32_t maximum)
 {
     *globals = txeMemoryGlobals{};
@@ -246,11 +211,11 @@ void txeInitMemoryGlobals(txeMemoryGlobals* globals, std::int32_t maximum)
     globals->lastTag = 1;
     globals->currentTag = 1;
     globals->freeSlot = -1;
-    const auto entry = std::find(gRegistry.begin(), gRegistry.end(), nullptr);
-    if (entry == gRegistry.end())
+    const auto entry = std::find(registry.begin(), registry.end(), nullptr);
+    if (entry == registry.end())
         txeThrow(globals, kTxeOutOfMemory, 0);
     *entry = globals;
-    globals->registryIndex = static_cast<std::uint16_t>(entry - gRegistry.begin());
+    globals->registryIndex = static_cast<std::uint16_t>(entry - registry.begin());
     globals->hasReserve = true;
     globals->byteTotal = kTxeReserveBytes;
     try {
@@ -270,7 +235,7 @@ void txeDisposeMemoryGlobals(txeMemoryGlobals* globals)
     globals->arraySlots = 0;
     globals->scratchFreeMap = kTxeNoMemory;
     globals->hasReserve = false;
-    gRegistry[globals->registryIndex] = nullptr;
+    registry[globals->registryIndex] = nullptr;
 }
 
 txeErrorCode txeSetPurgeProc(txeMemoryGlobals* globals, txePurgeProc proc, std::uint32_t reference)
@@ -351,23 +316,6 @@ void txeCopyMemory(txeMemory source, txeMemory destination)
 
 namespace {
 
-// The array's block with its records in memory: the handle is looked up once for the whole access.
-txeMemoryBlock& LoadedBlock(txeMemory array)
-{
-    txeMemoryBlock& block = Block(array);
-    if (IsPurged(block))
-        txeReloadMemory(array);
-    return block;
-}
-
-txeMemoryBlock& BeginUse(txeMemory array)
-{
-    txeMemoryBlock& block = LoadedBlock(array);
-    ++block.header.useCount;
-    ++block.header.accessCount;
-    return block;
-}
-
 std::uint8_t* RecordAt(txeMemoryBlock& block, std::int32_t index)
 {
     OB_ASSERT(!IsPurged(block) && index >= 0 && index <= block.header.allocatedCount, "text-engine/txeMemory");
@@ -381,39 +329,9 @@ std::uint8_t* RecordAt(txeMemoryBlock& block, std::int32_t index)
 
 } // namespace
 
-void* txeUseMemory(txeMemory array)
-{
-    return Records(BeginUse(array));
-}
-
-void txeUnuseMemory(txeMemory array)
-{
-    EndOneUse(Block(array));
-}
-
 void* txeRecordPointer(txeMemory array, std::int32_t index, txeBeginUse use)
 {
     return RecordAt(use == txeBeginUse::Yes ? BeginUse(array) : Block(array), index);
-}
-
-void txeGetRecord(txeMemory array, std::int32_t index, void* destination)
-{
-    txeMemoryBlock& block = LoadedBlock(array);
-    OB_ASSERT(index >= 0 && index < block.header.recordCount, "text-engine/txeMemory");
-    std::memcpy(destination, RecordAt(block, index), block.header.recordSize);
-}
-
-bool txeGetRecordIfAny(txeMemory array, std::int32_t index, void* destination)
-{
-    if (index < 0 || index >= Block(array).header.recordCount)
-        return false;
-    txeGetRecord(array, index, destination);
-    return true;
-}
-
-std::int32_t txeGetRecordCount(txeMemory array)
-{
-    return Block(array).header.recordCount;
 }
 
 std::uint16_t txeGetRecordSize(txeMemory array)

@@ -4,7 +4,10 @@
 // block never moves and is never purged. Operations that cannot get memory raise through the failure scheme.
 #pragma once
 
+#include "text-engine/txeMemoryBlock.h"
 #include "text-engine/txeRecords.h"
+
+#include <cstring>
 
 inline constexpr std::int32_t kTxeReserveBytes = 16384;
 inline constexpr std::int32_t kTxePurgeMargin = 65536;
@@ -41,14 +44,14 @@ txeMemory txeNewMemoryFromBuffer(txeMemoryGlobals* globals, const void* buffer, 
 txeMemory txeDuplicateMemory(txeMemory array);
 void txeCopyMemory(txeMemory source, txeMemory destination);
 
-void* txeUseMemory(txeMemory array);
-void txeUnuseMemory(txeMemory array);
+inline void* txeUseMemory(txeMemory array);
+inline void txeUnuseMemory(txeMemory array);
 void* txeRecordPointer(txeMemory array, std::int32_t index, txeBeginUse use);
-void txeGetRecord(txeMemory array, std::int32_t index, void* destination);
+inline void txeGetRecord(txeMemory array, std::int32_t index, void* destination);
 // As txeGetRecord when the array holds the record; false, with nothing copied, when it does not.
-bool txeGetRecordIfAny(txeMemory array, std::int32_t index, void* destination);
+inline bool txeGetRecordIfAny(txeMemory array, std::int32_t index, void* destination);
 
-std::int32_t txeGetRecordCount(txeMemory array);
+inline std::int32_t txeGetRecordCount(txeMemory array);
 std::uint16_t txeGetRecordSize(txeMemory array);
 std::int32_t txeGetMemorySize(txeMemory array);
 std::uint16_t txeGetUseCount(txeMemory array);
@@ -98,6 +101,75 @@ enum class txePurgedState { InMemory, Purged };
 void txeSetPurgedState(txeMemory array, txePurgedState purged, std::int32_t allocatedCount);
 // Resizes the block to the header plus the byte count (the purge procedure's tool); the platform's result code.
 txeErrorCode txeResizeBlock(txeMemory array, std::int32_t recordBytes);
+
+// Inline, as layout reads counts and records of arrays many times a line.
+namespace txeMemoryHandle {
+
+// The array's block with its records in memory: the handle is looked up once for the whole access.
+inline txeMemoryBlock& LoadedBlock(txeMemory array)
+{
+    txeMemoryBlock& block = Block(array);
+    if (IsPurged(block))
+        txeReloadMemory(array);
+    return block;
+}
+
+inline txeMemoryBlock& BeginUse(txeMemory array)
+{
+    txeMemoryBlock& block = LoadedBlock(array);
+    ++block.header.useCount;
+    ++block.header.accessCount;
+    return block;
+}
+
+inline void EndOneUse(txeMemoryBlock& block)
+{
+    if (block.header.useCount > 0)
+        --block.header.useCount;
+}
+
+// Copies the record at the index, which the block holds, bringing a purged block back first.
+inline void CopyRecord(txeMemory array, txeMemoryBlock& block, std::int32_t index, void* destination)
+{
+    if (IsPurged(block))
+        txeReloadMemory(array);
+    const std::size_t size = block.header.recordSize;
+    std::memcpy(destination, block.records.data() + static_cast<std::size_t>(index) * size, size);
+}
+
+} // namespace txeMemoryHandle
+
+inline void* txeUseMemory(txeMemory array)
+{
+    return txeMemoryHandle::BeginUse(array).records.data();
+}
+
+inline void txeUnuseMemory(txeMemory array)
+{
+    txeMemoryHandle::EndOneUse(txeMemoryHandle::Block(array));
+}
+
+inline void txeGetRecord(txeMemory array, std::int32_t index, void* destination)
+{
+    txeMemoryBlock& block = txeMemoryHandle::Block(array);
+    if (index < 0 || index >= block.header.recordCount)
+        txeMemoryHandle::Refuse();
+    txeMemoryHandle::CopyRecord(array, block, index, destination);
+}
+
+inline bool txeGetRecordIfAny(txeMemory array, std::int32_t index, void* destination)
+{
+    txeMemoryBlock& block = txeMemoryHandle::Block(array);
+    if (index < 0 || index >= block.header.recordCount)
+        return false;
+    txeMemoryHandle::CopyRecord(array, block, index, destination);
+    return true;
+}
+
+inline std::int32_t txeGetRecordCount(txeMemory array)
+{
+    return txeMemoryHandle::Block(array).header.recordCount;
+}
 
 // A use held for a scope: begun at construction, ended at destruction, so that a raise never leaves it open.
 template <class Record>

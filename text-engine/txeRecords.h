@@ -995,7 +995,7 @@ inline constexpr std::uint16_t kTxeReloadStep = 0x0100;
 inline constexpr std::uint16_t kTxeDiscardable = 0x2000;
 inline constexpr std::uint16_t kTxePurged = 0x8000;
 
-struct txeMemoryBlock;  // private to the memory arrays
+struct txeMemoryBlock;  // the memory arrays' own, seen only by their inline accessors
 struct txeTryFrame;
 
 // The one record per process that owns every memory array and the try-frame chain.

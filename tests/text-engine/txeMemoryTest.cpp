@@ -194,7 +194,7 @@ TEST_F(txeMemoryTest, PurgedArrayComesBackWithItsRecords)
     EXPECT_EQ(FreeMap(), (std::vector<std::int32_t>{0, 0x7FFFFFFF}));
 }
 
-TEST_F(txeMemoryTest, RecordIfAnyCopiesOnlyARecordTheArrayHolds)
+TEST_F(txeMemoryTest, ARecordOutsideTheArrayIsNeverCopied)
 {
     UseScratchFile();
     const txeMemory array = Numbers(100);
@@ -202,6 +202,7 @@ TEST_F(txeMemoryTest, RecordIfAnyCopiesOnlyARecordTheArrayHolds)
     for (const std::int32_t index : {-1, 99, 100}) {
         std::int32_t value = -7;
         EXPECT_FALSE(txeGetRecordIfAny(array, index, &value)) << index;
+        EXPECT_THROW(txeGetRecord(array, index, &value), OBAssert) << index;
         EXPECT_EQ(value, -7) << index;
     }
     ASSERT_EQ(txePurgeMemory(&mGlobals, 1, kTxeNoMemory), 0);
