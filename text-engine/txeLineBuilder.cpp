@@ -337,16 +337,20 @@ bool HoldsJustifiedGap(txeDocument* document, txeLayoutState* state, std::int32_
 // known.
 txeFirstSegmentHeights& FirstHeightsOf(txeDocument* document, txeLayoutState* state, txeLineRecord* record)
 {
-    const auto learnt = [&](const txeFirstSegmentHeights& known) {
-        return known.style == state->walker.walkStyle && known.paragraph == state->walker.walkPar;
+    const txeStyleRecord* style = state->walker.walkStyle;
+    const txeParRecord* paragraph = state->walker.walkPar;
+    const auto learnt = [style, paragraph](const txeFirstSegmentHeights& known) {
+        return known.style == style && known.paragraph == paragraph;
     };
     auto& all = state->firstHeights;
     if (learnt(all[state->lastFirstHeights]))
         return all[state->lastFirstHeights];
-    const auto found = std::find_if(all.begin(), all.end(), learnt);
-    if (found != all.end()) {
-        state->lastFirstHeights = static_cast<std::size_t>(found - all.begin());
-        return *found;
+    // They are learnt in order from the first, so none stands after the first not learnt: a block mostly learns few.
+    for (std::size_t index = 0; index < all.size() && all[index].style != nullptr; ++index) {
+        if (learnt(all[index])) {
+            state->lastFirstHeights = index;
+            return all[index];
+        }
     }
     state->lastFirstHeights = state->nextFirstHeights;
     state->nextFirstHeights = (state->nextFirstHeights + 1) % all.size();
