@@ -203,6 +203,20 @@ std::int32_t BytesBeforeControl(const std::uint8_t* first)
     return words[0] != 0 ? std::countr_zero(words[0]) / 8 : 8 + std::countr_zero(words[1]) / 8;
 }
 
+// Whether any of the sixteen places from the first stands above the bound: compared together, asked about once.
+bool AnyOfSixteenAbove(const std::int32_t* first, FourPlaces bound)
+{
+    FourPlaces above{};
+    for (std::int32_t quarter = 0; quarter < 16; quarter += 4) {
+        FourPlaces places;
+        std::memcpy(&places, first + quarter, sizeof places);
+        above |= places > bound;
+    }
+    std::uint64_t halves[2];
+    std::memcpy(halves, &above, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
 // The characters from the place on that are no control bytes, fit below the limit (a position relative to the block)
 // and stand in the walker's current style run, in a style classed by byte: none of them ends the line or makes a stop,
 // and nothing else about them matters. The place after them. Stopping early costs only time: the caller looks at the
@@ -224,7 +238,7 @@ std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, s
     const FourPlaces bound = FourPlaces{} + static_cast<std::int32_t>(std::min(fitsBelow, kHighest) - 1);
     while (index + 16 <= runEnd && !AnyIsControl<SixteenBytes>(text + index)) {
         const std::int32_t groupEnd = index + 16;
-        if (AnyOfEightAbove(positions + index + 1, bound) || AnyOfEightAbove(positions + index + 9, bound)) {
+        if (AnyOfSixteenAbove(positions + index + 1, bound)) {
             while (index < groupEnd && positions[index + 1] < fitsBelow)
                 ++index;
             if (index < groupEnd)
