@@ -680,12 +680,16 @@ void txeBuildLine(txeDocument* document, txeLayoutState* state)
     state->spans.clear();
     MoveAnchoredExclusions(document, state);
     std::vector<txeLinePart>& parts = state->lineParts;
-    std::int32_t end = BuildLineOnce(document, state, &parts);
-    while (MustFlowAround(document, state, end)) {
+    // Called in one place only, so that the build is made part of this function: that spares a call, and the
+    // registers it saves, on every line.
+    std::int32_t end = 0;
+    for (;;) {
+        end = BuildLineOnce(document, state, &parts);
+        if (!MustFlowAround(document, state, end))
+            break;
         state->records.resize(static_cast<std::size_t>(state->lineFirst) + 1);
         state->records.back() = free;
         state->lineFlags = flags;
-        end = BuildLineOnce(document, state, &parts);
     }
     const std::int32_t endX = state->records.back().bounds.right;
     state->roomLeft = state->available.right - endX;
