@@ -113,8 +113,9 @@ std::int32_t BlockLength(const txeLayoutState* state)
 }
 
 // Makes the stop for a tab, or a line end or optional break kept on the line, at character i; the width it adds.
-std::int32_t AddStop(txeDocument* document, txeLayoutState* state, std::int32_t i, std::uint32_t characterClass,
-                     std::int32_t extras)
+// Apart from the line's scan, as most lines make none: the scan then keeps more in registers.
+[[gnu::noinline]] std::int32_t AddStop(txeDocument* document, txeLayoutState* state, std::int32_t i,
+                                       std::uint32_t characterClass, std::int32_t extras)
 {
     std::int32_t alreadyAdded = 0;
     txeLineStop& stop = txeGetLineStop(state->stops, i + 1, &alreadyAdded);
@@ -135,8 +136,8 @@ std::int32_t AddStop(txeDocument* document, txeLayoutState* state, std::int32_t 
 }
 
 // Ends the part of the line in the span at the place: the text after it starts at the next span. The widths the
-// line's stops add up to the gap, the gap included.
-std::int32_t JumpToNextSpan(txeLayoutState* state, std::int32_t place, std::size_t span)
+// line's stops add up to the gap, the gap included. Apart from the line's scan, as few lines have spans.
+[[gnu::noinline]] std::int32_t JumpToNextSpan(txeLayoutState* state, std::int32_t place, std::size_t span)
 {
     std::erase_if(state->stops, [place](const txeLineStop& stop) { return stop.position > place; });
     std::int32_t extras = 0;
@@ -317,7 +318,9 @@ std::int32_t FindLineEnd(txeDocument* document, txeLayoutState* state)
     return length;
 }
 
-bool HoldsJustifiedGap(txeDocument* document, txeLayoutState* state, std::int32_t start, std::int32_t end)
+// Apart from building segments, as few paragraphs are justified.
+[[gnu::noinline]] bool HoldsJustifiedGap(txeDocument* document, txeLayoutState* state, std::int32_t start,
+                                         std::int32_t end)
 {
     for (std::int32_t index = start; index + 1 < end; ++index) {
         if ((LayoutClassAt(document, state, index) & kTxeClassBlank) &&
@@ -596,8 +599,9 @@ std::int32_t BuildLineOnce(txeDocument* document, txeLayoutState* state, std::ve
     return end;
 }
 
-// Moves the line's top down to the place, and on through the page shape's rectangles that end above it.
-void MoveLineDown(txeDocument* document, txeLayoutState* state, std::int32_t top)
+// Moves the line's top down to the place, and on through the page shape's rectangles that end above it. Apart from
+// building the line, as only lines that meet exclusion areas move down.
+[[gnu::noinline]] void MoveLineDown(txeDocument* document, txeLayoutState* state, std::int32_t top)
 {
     state->available.top = top;
     while (state->currentIndex < state->lastIndex && state->currentRect.bottom - state->insets.bottom <= top) {
