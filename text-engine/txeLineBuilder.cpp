@@ -113,8 +113,9 @@ std::int32_t BlockLength(const txeLayoutState* state)
 }
 
 // Makes the stop for a tab, or a line end or optional break kept on the line, at character i; the width it adds.
-std::int32_t AddStop(txeDocument* document, txeLayoutState* state, std::int32_t i, std::uint32_t characterClass,
-                     std::int32_t extras)
+// Apart from the line's scan, as most lines make none: the scan then keeps more in registers.
+[[gnu::noinline]] std::int32_t AddStop(txeDocument* document, txeLayoutState* state, std::int32_t i,
+                                       std::uint32_t characterClass, std::int32_t extras)
 {
     std::int32_t alreadyAdded = 0;
     txeLineStop& stop = txeGetLineStop(state->stops, i + 1, &alreadyAdded);
@@ -135,8 +136,8 @@ std::int32_t AddStop(txeDocument* document, txeLayoutState* state, std::int32_t 
 }
 
 // Ends the part of the line in the span at the place: the text after it starts at the next span. The widths the
-// line's stops add up to the gap, the gap included.
-std::int32_t JumpToNextSpan(txeLayoutState* state, std::int32_t place, std::size_t span)
+// line's stops add up to the gap, the gap included. Apart from the line's scan, as few lines have spans.
+[[gnu::noinline]] std::int32_t JumpToNextSpan(txeLayoutState* state, std::int32_t place, std::size_t span)
 {
     std::erase_if(state->stops, [place](const txeLineStop& stop) { return stop.position > place; });
     std::int32_t extras = 0;
@@ -203,6 +204,20 @@ std::int32_t BytesBeforeControl(const std::uint8_t* first)
     return words[0] != 0 ? std::countr_zero(words[0]) / 8 : 8 + std::countr_zero(words[1]) / 8;
 }
 
+// Whether any of the sixteen places from the first stands above the bound: compared together, asked about once.
+bool AnyOfSixteenAbove(const std::int32_t* first, FourPlaces bound)
+{
+    FourPlaces above{};
+    for (std::int32_t quarter = 0; quarter < 16; quarter += 4) {
+        FourPlaces places;
+        std::memcpy(&places, first + quarter, sizeof places);
+        above |= places > bound;
+    }
+    std::uint64_t halves[2];
+    std::memcpy(halves, &above, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
 // The characters from the place on that are no control bytes, fit below the limit (a position relative to the block)
 // and stand in the walker's current style run, in a style classed by byte: none of them ends the line or makes a stop,
 // and nothing else about them matters. The place after them. Stopping early costs only time: the caller looks at the
@@ -224,7 +239,7 @@ std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, s
     const FourPlaces bound = FourPlaces{} + static_cast<std::int32_t>(std::min(fitsBelow, kHighest) - 1);
     while (index + 16 <= runEnd && !AnyIsControl<SixteenBytes>(text + index)) {
         const std::int32_t groupEnd = index + 16;
-        if (AnyOfEightAbove(positions + index + 1, bound) || AnyOfEightAbove(positions + index + 9, bound)) {
+        if (AnyOfSixteenAbove(positions + index + 1, bound)) {
             while (index < groupEnd && positions[index + 1] < fitsBelow)
                 ++index;
             if (index < groupEnd)
@@ -303,7 +318,9 @@ std::int32_t FindLineEnd(txeDocument* document, txeLayoutState* state)
     return length;
 }
 
-bool HoldsJustifiedGap(txeDocument* document, txeLayoutState* state, std::int32_t start, std::int32_t end)
+// Apart from building segments, as few paragraphs are justified.
+[[gnu::noinline]] bool HoldsJustifiedGap(txeDocument* document, txeLayoutState* state, std::int32_t start,
+                                         std::int32_t end)
 {
     for (std::int32_t index = start; index + 1 < end; ++index) {
         if ((LayoutClassAt(document, state, index) & kTxeClassBlank) &&
@@ -337,16 +354,20 @@ bool HoldsJustifiedGap(txeDocument* document, txeLayoutState* state, std::int32_
 // known.
 txeFirstSegmentHeights& FirstHeightsOf(txeDocument* document, txeLayoutState* state, txeLineRecord* record)
 {
-    const auto learnt = [&](const txeFirstSegmentHeights& known) {
-        return known.style == state->walker.walkStyle && known.paragraph == state->walker.walkPar;
+    const txeStyleRecord* style = state->walker.walkStyle;
+    const txeParRecord* paragraph = state->walker.walkPar;
+    const auto learnt = [style, paragraph](const txeFirstSegmentHeights& known) {
+        return known.style == style && known.paragraph == paragraph;
     };
     auto& all = state->firstHeights;
     if (learnt(all[state->lastFirstHeights]))
         return all[state->lastFirstHeights];
-    const auto found = std::find_if(all.begin(), all.end(), learnt);
-    if (found != all.end()) {
-        state->lastFirstHeights = static_cast<std::size_t>(found - all.begin());
-        return *found;
+    // They are learnt in order from the first, so none stands after the first not learnt: a block mostly learns few.
+    for (std::size_t index = 0; index < all.size() && all[index].style != nullptr; ++index) {
+        if (learnt(all[index])) {
+            state->lastFirstHeights = index;
+            return all[index];
+        }
     }
     state->lastFirstHeights = state->nextFirstHeights;
     state->nextFirstHeights = (state->nextFirstHeights + 1) % all.size();
@@ -578,8 +599,9 @@ std::int32_t BuildLineOnce(txeDocument* document, txeLayoutState* state, std::ve
     return end;
 }
 
-// Moves the line's top down to the place, and on through the page shape's rectangles that end above it.
-void MoveLineDown(txeDocument* document, txeLayoutState* state, std::int32_t top)
+// Moves the line's top down to the place, and on through the page shape's rectangles that end above it. Apart from
+// building the line, as only lines that meet exclusion areas move down.
+[[gnu::noinline]] void MoveLineDown(txeDocument* document, txeLayoutState* state, std::int32_t top)
 {
     state->available.top = top;
     while (state->currentIndex < state->lastIndex && state->currentRect.bottom - state->insets.bottom <= top) {
@@ -662,12 +684,16 @@ void txeBuildLine(txeDocument* document, txeLayoutState* state)
     state->spans.clear();
     MoveAnchoredExclusions(document, state);
     std::vector<txeLinePart>& parts = state->lineParts;
-    std::int32_t end = BuildLineOnce(document, state, &parts);
-    while (MustFlowAround(document, state, end)) {
+    // Called in one place only, so that the build is made part of this function: that spares a call, and the
+    // registers it saves, on every line.
+    std::int32_t end = 0;
+    for (;;) {
+        end = BuildLineOnce(document, state, &parts);
+        if (!MustFlowAround(document, state, end))
+            break;
         state->records.resize(static_cast<std::size_t>(state->lineFirst) + 1);
         state->records.back() = free;
         state->lineFlags = flags;
-        end = BuildLineOnce(document, state, &parts);
     }
     const std::int32_t endX = state->records.back().bounds.right;
     state->roomLeft = state->available.right - endX;

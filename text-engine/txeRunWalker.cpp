@@ -78,6 +78,25 @@ void NarrowToMark(const txeMarkRecord* first, const txeMarkRecord* current, std:
         *from = std::max(*from, current->start);
 }
 
+// Inline, as a move that changes a run or mark syncs with the walker's fields at hand.
+[[gnu::always_inline]] inline void Sync(txeRunWalker* walker)
+{
+    walker->walkStyle = &walker->walkStyleTable[walker->walkStyleRun->runIndex];
+    if (walker->walkParTable)
+        walker->walkPar = &walker->walkParTable[walker->walkParRun->runIndex];
+    const std::int32_t fontIndex = std::max<std::int32_t>(walker->walkStyle->fontIndex, 0);
+    if (fontIndex != walker->walkFontIndex) {
+        walker->walkFontIndex = fontIndex;
+        walker->walkFont = &walker->walkFontTable[fontIndex];
+    }
+    const std::int32_t offset = walker->walkOffset;
+    walker->walkClass = static_cast<std::uint16_t>(walker->walkStyle->styleValues[kTxeSheetValue]);
+    if (!(walker->walkFlags & kTxeEndsWithBreak) && Holds(walker->walkMarkB, offset))
+        walker->walkClass = static_cast<std::uint16_t>(walker->walkMarkB->currentValue);
+    if (Holds(walker->walkMarkA, offset))
+        walker->walkClass = static_cast<std::uint16_t>(walker->walkMarkA->currentValue);
+}
+
 // Works out the offsets a move to which changes nothing but the offset.
 void SetQuietRange(txeRunWalker* walker)
 {
@@ -131,20 +150,7 @@ void txeWalkEnd(txeDocument* document, txeWalkParagraphs paragraphs)
 
 void txeWalkSync(txeRunWalker* walker)
 {
-    walker->walkStyle = &walker->walkStyleTable[walker->walkStyleRun->runIndex];
-    if (walker->walkParTable)
-        walker->walkPar = &walker->walkParTable[walker->walkParRun->runIndex];
-    const std::int32_t fontIndex = std::max<std::int32_t>(walker->walkStyle->fontIndex, 0);
-    if (fontIndex != walker->walkFontIndex) {
-        walker->walkFontIndex = fontIndex;
-        walker->walkFont = &walker->walkFontTable[fontIndex];
-    }
-    const std::int32_t offset = walker->walkOffset;
-    walker->walkClass = static_cast<std::uint16_t>(walker->walkStyle->styleValues[kTxeSheetValue]);
-    if (!(walker->walkFlags & kTxeEndsWithBreak) && Holds(walker->walkMarkB, offset))
-        walker->walkClass = static_cast<std::uint16_t>(walker->walkMarkB->currentValue);
-    if (Holds(walker->walkMarkA, offset))
-        walker->walkClass = static_cast<std::uint16_t>(walker->walkMarkA->currentValue);
+    Sync(walker);
 }
 
 bool txeWalkMove(txeRunWalker* walker, std::int32_t delta)
@@ -162,7 +168,7 @@ bool txeWalkMove(txeRunWalker* walker, std::int32_t delta)
         SetQuietRange(walker);
         return false;
     }
-    txeWalkSync(walker);
+    Sync(walker);
     SetQuietRange(walker);
     return true;
 }
