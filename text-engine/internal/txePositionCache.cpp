@@ -79,6 +79,15 @@ public:
             if (known == key)
                 return measures;
         }
+        return Learn(document, walker, key);
+    }
+
+private:
+    using Key = std::pair<const txeStyleRecord*, std::uint16_t>;
+
+    // Out of line, as a block meets each of its styles again and again.
+    [[gnu::noinline]] Measures Learn(txeDocument* document, MeasuringWalk& walker, const Key& key)
+    {
         walker.SetPort();
         const txeStyleRecord* style = walker->walkStyle;
         if (style->styleProcs.setPort != txeSetPortStyle || style->styleProcs.charPositions != txeMeasureText) {
@@ -90,8 +99,6 @@ public:
         return mKnown.emplace_back(key, Measures{txeMeasureChunkLimit(document, walker.get()), counting}).second;
     }
 
-private:
-    using Key = std::pair<const txeStyleRecord*, std::uint16_t>;
     std::vector<std::pair<Key, Measures>> mKnown;
     bool mCounts = true;
 };
