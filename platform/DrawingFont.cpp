@@ -266,6 +266,12 @@ std::size_t PlacePrintables(const unsigned char* bytes, std::size_t index, std::
                             const StretchPlaces& stretch)
 {
     std::size_t end = index;
+    // Thirty-two at a time first, looked at in one test, while none is a control byte.
+    while (count - end >= 32 && NoLane(ControlLanes(bytes + end) | ControlLanes(bytes + end + 16))) {
+        stretch.PlaceSixteen(end);
+        stretch.PlaceSixteen(end + 16);
+        end += 32;
+    }
     while (count - end >= 16) {
         // Most sixteen bytes of text hold no control byte.
         if (const Sixteen controls = ControlLanes(bytes + end); !NoLane(controls)) {
