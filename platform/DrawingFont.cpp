@@ -284,8 +284,10 @@ std::size_t PlacePrintables(const unsigned char* bytes, std::size_t index, std::
     }
     std::size_t last = end;
     if (end < count && count >= 16) {
+        // The bytes of the last sixteen before the end were looked at already when the stretch reaches back past them.
         const std::size_t from = count - 16;
-        last = from + FirstLane(LanesFrom(ControlLanes(bytes + from), static_cast<unsigned>(end - from)));
+        const Sixteen controls = ControlLanes(bytes + from);
+        last = from + FirstLane(end - index >= 16 ? controls : LanesFrom(controls, static_cast<unsigned>(end - from)));
     } else {
         while (last < count && !IsControl(bytes[last]))
             ++last;
