@@ -110,10 +110,9 @@ public:
         return mPrintablesStepOne && font == mFont && size == mSize && count < mWholes.size();
     }
     // Prepares for the advance of the text's first byte that has one, and for its length; false when the advance is
-    // not a whole number of units. A whole advance sums exactly, so a count of it makes the sum Positions makes. Out
-    // of line, as counting mostly finds the face prepared.
-    [[gnu::noinline]] bool PrepareFor(const Drawing::Font* font, const std::array<double, 256>& advances,
-                                      double unitsPerEm, std::string_view roman, double size)
+    // not a whole number of units. A whole advance sums exactly, so a count of it makes the sum Positions makes.
+    bool PrepareFor(const Drawing::Font* font, const std::array<double, 256>& advances, double unitsPerEm,
+                    std::string_view roman, double size)
     {
         const auto advanceOf = [&advances](char byte) { return advances[static_cast<unsigned char>(byte)]; };
         const auto first = std::find_if(roman.begin(), roman.end(), [&](char byte) { return advanceOf(byte) != 0; });
@@ -166,42 +165,46 @@ private:
 
 thread_local PitchPlaces tPitchPlaces;
 
-// Where the first control byte (below 0x20, or 0x7F) of sixteen lies at or after `from`; 16 when none does. The
-// sixteen are compared all at once.
-unsigned FirstControlByte(const unsigned char* bytes, unsigned from)
+using Sixteen = unsigned char __attribute__((vector_size(16)));
+
+// The lanes of the control bytes (below 0x20, or 0x7F) of sixteen, all their bits set: the sixteen are compared all
+// at once.
+Sixteen ControlLanes(const unsigned char* bytes)
 {
-    using Sixteen = unsigned char __attribute__((vector_size(16)));
-    constexpr Sixteen kLanes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     Sixteen sixteen;
     std::memcpy(&sixteen, bytes, sizeof sixteen);
-    const auto controls = ((sixteen < 0x20) | (sixteen == 0x7F)) & (kLanes >= static_cast<unsigned char>(from));
+    return (sixteen < 0x20) | (sixteen == 0x7F);
+}
+
+// The lanes from the one given on.
+Sixteen LanesFrom(Sixteen lanes, unsigned from)
+{
+    constexpr Sixteen kLanes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    return lanes & (kLanes >= static_cast<unsigned char>(from));
+}
+
+bool NoLane(Sixteen lanes)
+{
     std::uint64_t halves[2];
-    std::memcpy(halves, &controls, sizeof halves);
+    std::memcpy(halves, &lanes, sizeof halves);
+    return (halves[0] | halves[1]) == 0;
+}
+
+// The first lane set; 16 when none is.
+unsigned FirstLane(Sixteen lanes)
+{
+    std::uint64_t halves[2];
+    std::memcpy(halves, &lanes, sizeof halves);
     static_assert(std::endian::native == std::endian::little, "the first byte is the lowest of a half");
     if (halves[0] != 0)
         return static_cast<unsigned>(std::countr_zero(halves[0])) / 8;
     return halves[1] != 0 ? 8 + static_cast<unsigned>(std::countr_zero(halves[1])) / 8 : 16;
 }
 
-// The end of the stretch of bytes from the index that step by one advance each: when every byte but the control bytes
-// does, the first control byte, sixteen bytes at a time (the last sixteen of the text for its tail); else four at a
-// time, whose steps are all one exactly when their bits and to one.
-std::size_t OneAdvanceEach(const unsigned char* bytes, std::size_t index, std::size_t count, const std::uint8_t* steps,
-                           bool printablesStepOne)
+// The end of the stretch of bytes from the index that step by one advance each, four at a time, whose steps are all
+// one exactly when their bits and to one.
+std::size_t OneAdvanceEach(const unsigned char* bytes, std::size_t index, std::size_t count, const std::uint8_t* steps)
 {
-    if (printablesStepOne) {
-        for (; index + 16 <= count; index += 16) {
-            if (const unsigned first = FirstControlByte(bytes + index, 0); first < 16)
-                return index + first;
-        }
-        if (index < count && count >= 16) {
-            const std::size_t last = count - 16;
-            return last + FirstControlByte(bytes + last, static_cast<unsigned>(index - last));
-        }
-        while (index < count && !IsControl(bytes[index]))
-            ++index;
-        return index;
-    }
     while (index + 4 <= count &&
            (steps[bytes[index]] & steps[bytes[index + 1]] & steps[bytes[index + 2]] & steps[bytes[index + 3]]) == 1)
         index += 4;
@@ -210,24 +213,106 @@ std::size_t OneAdvanceEach(const unsigned char* bytes, std::size_t index, std::s
     return index;
 }
 
+using FourPlaces = std::int32_t __attribute__((vector_size(16)));
+
+// The places after a stretch of bytes of one advance each, from the wholes of its advances on, each moved by the
+// origin.
+class StretchPlaces {
+public:
+    StretchPlaces(const std::int32_t* wholes, std::int32_t origin, std::int32_t* places, std::size_t start)
+        : mWholes(wholes), mOrigins(FourPlaces{} + origin), mPlaces(places), mStart(start)
+    {
+    }
+    // The places after the sixteen bytes from the index.
+    void PlaceSixteen(std::size_t index) const
+    {
+        for (std::size_t four = 0; four < 16; four += 4)
+            Four(index + four);
+    }
+    // The places after the bytes from the index to the end, four at a time: the last four end at the end, and write
+    // again those of the stretch before them, which they give the same places.
+    void PlaceUpTo(std::size_t index, std::size_t end) const
+    {
+        if (end - mStart < 4) {
+            for (; index < end; ++index)
+                mPlaces[index] = mWholes[index - mStart] + mOrigins[0];
+            return;
+        }
+        for (; index + 4 <= end; index += 4)
+            Four(index);
+        if (index < end)
+            Four(end - 4);
+    }
+
+private:
+    void Four(std::size_t index) const
+    {
+        FourPlaces four;
+        std::memcpy(&four, mWholes + (index - mStart), sizeof four);
+        four += mOrigins;
+        std::memcpy(mPlaces + index, &four, sizeof four);
+    }
+
+    const std::int32_t* mWholes;
+    FourPlaces mOrigins; // the origin in each of four
+    std::int32_t* mPlaces; // the place after each byte
+    std::size_t mStart;
+};
+
+// The end of the stretch of bytes from the index that step by one advance each when every byte but the control bytes
+// does, that is the first control byte, with the stretch's places: sixteen bytes are looked at and placed at a time,
+// and the last sixteen of the text for its tail.
+std::size_t PlacePrintables(const unsigned char* bytes, std::size_t index, std::size_t count,
+                            const StretchPlaces& stretch)
+{
+    std::size_t end = index;
+    // Thirty-two at a time first, looked at in one test, while none is a control byte.
+    while (count - end >= 32 && NoLane(ControlLanes(bytes + end) | ControlLanes(bytes + end + 16))) {
+        stretch.PlaceSixteen(end);
+        stretch.PlaceSixteen(end + 16);
+        end += 32;
+    }
+    while (count - end >= 16) {
+        // Most sixteen bytes of text hold no control byte.
+        if (const Sixteen controls = ControlLanes(bytes + end); !NoLane(controls)) {
+            const std::size_t first = end + FirstLane(controls);
+            stretch.PlaceUpTo(end, first);
+            return first;
+        }
+        stretch.PlaceSixteen(end);
+        end += 16;
+    }
+    std::size_t last = end;
+    if (end < count && count >= 16) {
+        // The bytes of the last sixteen before the end were looked at already when the stretch reaches back past them.
+        const std::size_t from = count - 16;
+        const Sixteen controls = ControlLanes(bytes + from);
+        last = from + FirstLane(end - index >= 16 ? controls : LanesFrom(controls, static_cast<unsigned>(end - from)));
+    } else {
+        while (last < count && !IsControl(bytes[last]))
+            ++last;
+    }
+    stretch.PlaceUpTo(end, last);
+    return last;
+}
+
 // Counts the places of a text whose bytes step by the pitch's steps into its wholes, each moved by the origin; false
-// at a byte of another width. A stretch of bytes of one advance each takes its places straight from the wholes. Kept
-// apart from its caller, so that the loops hold the tables in registers rather than working out the thread's cache
-// again.
-[[gnu::noipa]] bool CountPlaces(const PitchPlaces& pitch, std::string_view roman, std::int32_t origin,
-                                std::int32_t* places)
+// at a byte of another width. Each stretch of bytes of one advance each is placed, from its index, and its end found
+// by `placeStretch`.
+template <class PlaceStretch>
+bool CountStretches(const PitchPlaces& pitch, std::string_view roman, std::int32_t origin, std::int32_t* places,
+                    PlaceStretch placeStretch)
 {
     const std::uint8_t* steps = pitch.Steps().data();
-    const bool printablesStepOne = pitch.PrintablesStepOne();
     const std::int32_t* wholes = pitch.Wholes();
     const auto* bytes = reinterpret_cast<const unsigned char*>(roman.data());
     const std::size_t count = roman.size();
     std::size_t advancing = 0;
     places[0] = origin;
-    const auto moved = [origin](std::int32_t whole) { return whole + origin; };
+    // The place after each byte.
+    std::int32_t* const after = places + 1;
     for (std::size_t index = 0; index < count;) {
-        const std::size_t end = OneAdvanceEach(bytes, index, count, steps, printablesStepOne);
-        std::transform(wholes + advancing + 1, wholes + advancing + 1 + (end - index), places + index + 1, moved);
+        const std::size_t end = placeStretch(index, StretchPlaces(wholes + advancing + 1, origin, after, index));
         advancing += end - index;
         index = end;
         if (index == count)
@@ -236,9 +321,39 @@ std::size_t OneAdvanceEach(const unsigned char* bytes, std::size_t index, std::s
         if (step == PitchPlaces::kOtherWidth)
             return false;
         advancing += step;
-        places[++index] = wholes[advancing] + origin;
+        after[index++] = wholes[advancing] + origin;
     }
     return true;
+}
+
+// Counts the places with the pitch, sixteen bytes at a time when every byte but the control bytes steps by one advance.
+// Kept apart from its caller, so that the loops hold the tables in registers rather than working out the thread's
+// cache again.
+[[gnu::noipa]] bool CountPlaces(const PitchPlaces& pitch, std::string_view roman, std::int32_t origin,
+                                std::int32_t* places)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(roman.data());
+    const std::size_t count = roman.size();
+    if (pitch.PrintablesStepOne()) {
+        return CountStretches(pitch, roman, origin, places, [&](std::size_t index, const StretchPlaces& stretch) {
+            return PlacePrintables(bytes, index, count, stretch);
+        });
+    }
+    const std::uint8_t* steps = pitch.Steps().data();
+    return CountStretches(pitch, roman, origin, places, [&](std::size_t index, const StretchPlaces& stretch) {
+        const std::size_t end = OneAdvanceEach(bytes, index, count, steps);
+        stretch.PlaceUpTo(index, end);
+        return end;
+    });
+}
+
+// Prepares the pitch for the text and counts its places. Out of line, as counting mostly finds the face prepared and
+// then goes straight on to count.
+[[gnu::noinline]] bool PrepareAndCount(PitchPlaces& pitch, const Drawing::Font* font,
+                                       const std::array<double, 256>& advances, double unitsPerEm,
+                                       std::string_view roman, double size, std::int32_t origin, std::int32_t* places)
+{
+    return pitch.PrepareFor(font, advances, unitsPerEm, roman, size) && CountPlaces(pitch, roman, origin, places);
 }
 
 } // namespace
@@ -399,7 +514,7 @@ bool Font::FixedPitchPlaces(std::string_view roman, double size, std::int32_t or
     PitchPlaces& pitch = tPitchPlaces;
     if (pitch.CountsEveryText(this, size, roman.size()))
         return CountPlaces(pitch, roman, origin, places);
-    return pitch.PrepareFor(this, d->advances, d->unitsPerEm, roman, size) && CountPlaces(pitch, roman, origin, places);
+    return PrepareAndCount(pitch, this, d->advances, d->unitsPerEm, roman, size, origin, places);
 }
 
 FontInfo Font::Info(double size) const

@@ -56,11 +56,18 @@ TEST(DrawingFont, FixedPitchPlacesAreThePositionsRounded)
 {
     std::vector<std::string> texts = {"ab\rc", "\r\r", "INT. HOUSE - DAY\xC9", "INT.\rHOUSE\r\r - DAY\r",
                                       std::string(2500, 'x') + "\r" + std::string(1500, 'y')};
-    // A byte of no width at each place of a group of sixteen, among letters, blanks and bytes beyond ASCII.
-    for (const char control : {'\r', '\t', '\x1F', '\x7F'}) {
-        for (std::size_t at = 0; at <= 16; ++at)
-            texts.push_back(std::string("\xC9" "ab de~gh\xD2ijkl o").insert(at, 1, control));
+    // A byte of no width at each place of one group of sixteen and of two and a half, among letters, blanks and bytes
+    // beyond ASCII.
+    const std::string sixteen = "\xC9" "ab de~gh\xD2ijkl o";
+    for (const std::string& letters : {sixteen, sixteen + sixteen + sixteen.substr(0, 8)}) {
+        for (const char control : {'\r', '\t', '\x1F', '\x7F'}) {
+            for (std::size_t at = 0; at <= letters.size(); ++at)
+                texts.push_back(std::string(letters).insert(at, 1, control));
+        }
     }
+    // Every length up to three groups of sixteen and one, without a byte of no width.
+    for (std::size_t length = 1; length <= 49; ++length)
+        texts.push_back(std::string(length, 'q'));
     for (const int face : {0, int(Drawing::kBoldFace)}) {
         const Font& font = Font::Get(Font::kScriptFamily, face);
         for (const double size : {12.0, 10.0, 12.0, 13.0, 37.0, 9.5}) {
@@ -87,6 +94,27 @@ TEST(DrawingFont, AFaceOfManyAdvancesIsNotMeasuredByCounting)
         std::int32_t places[10] = {};
         EXPECT_FALSE(font.FixedPitchPlaces("iMi", 12, 0, places)) << family;
         EXPECT_FALSE(font.FixedPitchPlaces("iiiiiiMi", 12, 0, places)) << family;
+        return;
+    }
+    GTEST_SKIP() << "no proportional family installed";
+}
+
+TEST(DrawingFont, AFaceOfManyAdvancesCountsTextOfOneAdvance)
+{
+    for (const std::string& family : Font::InstalledFamilies()) {
+        const Font& font = Font::Get(family, 0);
+        std::int32_t one[2] = {};
+        // The advance of the letter must be a whole number of design units.
+        if (font.Advance('i', 12) == font.Advance('M', 12) || !font.FixedPitchPlaces("M", 12, 0, one))
+            continue;
+        for (const std::string_view roman : {"M", "MMM", "MMMM", "MM\rMMMMMM", "\rMMMMMMMMM\r\rMMMMM"}) {
+            std::vector<std::int32_t> places(roman.size() + 1, -1);
+            ASSERT_TRUE(font.FixedPitchPlaces(roman, 12, 7, places.data())) << family << ' ' << roman.size();
+            std::vector<std::int32_t> expected = RoundedPositions(font, roman, 12);
+            for (std::int32_t& place : expected)
+                place += 7;
+            EXPECT_EQ(places, expected) << family << ' ' << roman.size();
+        }
         return;
     }
     GTEST_SKIP() << "no proportional family installed";

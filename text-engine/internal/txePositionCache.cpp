@@ -72,13 +72,23 @@ public:
     // A block meets a handful of styles: one allocation holds them.
     StyleMeasures() { mKnown.reserve(16); }
 
-    Measures Of(txeDocument* document, MeasuringWalk& walker)
+    // The measures stay where they are until the next style is learnt.
+    const Measures& Of(txeDocument* document, MeasuringWalk& walker)
     {
         const Key key{walker->walkStyle, walker->walkClass};
         for (const auto& [known, measures] : mKnown) {
             if (known == key)
                 return measures;
         }
+        return Learn(document, walker, key);
+    }
+
+private:
+    using Key = std::pair<const txeStyleRecord*, std::uint16_t>;
+
+    // Out of line, as a block meets each of its styles again and again.
+    [[gnu::noinline]] const Measures& Learn(txeDocument* document, MeasuringWalk& walker, const Key& key)
+    {
         walker.SetPort();
         const txeStyleRecord* style = walker->walkStyle;
         if (style->styleProcs.setPort != txeSetPortStyle || style->styleProcs.charPositions != txeMeasureText) {
@@ -90,8 +100,6 @@ public:
         return mKnown.emplace_back(key, Measures{txeMeasureChunkLimit(document, walker.get()), counting}).second;
     }
 
-private:
-    using Key = std::pair<const txeStyleRecord*, std::uint16_t>;
     std::vector<std::pair<Key, Measures>> mKnown;
     bool mCounts = true;
 };
@@ -139,8 +147,8 @@ public:
 private:
     bool Counted(const std::uint8_t* text, std::int32_t* places)
     {
-        return mMeasures.counting.face != 0 && !HoldsOptionalBreak(text) &&
-               txeCountPlaces(mMeasures.counting, text + mStart, mCount, places + mStart);
+        return mMeasures->counting.face != 0 && !HoldsOptionalBreak(text) &&
+               txeCountPlaces(mMeasures->counting, text + mStart, mCount, places + mStart);
     }
     // The block's next optional break is searched for once the chunks pass the last one found.
     bool HoldsOptionalBreak(const std::uint8_t* text)
@@ -156,16 +164,16 @@ private:
         const std::int32_t boundary = std::min({mLength - mStart, mWalker->walkNextStyleRun->runStart - offset,
                                                 DistanceToMarkBoundary(mWalker->walkMarkA, offset),
                                                 DistanceToMarkBoundary(mWalker->walkMarkB, offset)});
-        mMeasures = mStyles.Of(mDocument, mWalker);
-        mCount = std::min(boundary, mMeasures.chunkLimit);
-        mEndsAtLimit = mMeasures.chunkLimit < boundary;
+        mMeasures = &mStyles.Of(mDocument, mWalker);
+        mCount = std::min(boundary, mMeasures->chunkLimit);
+        mEndsAtLimit = mMeasures->chunkLimit < boundary;
     }
 
     txeDocument* mDocument;
     std::int32_t mLength;
     MeasuringWalk mWalker;
     StyleMeasures mStyles;
-    StyleMeasures::Measures mMeasures;
+    const StyleMeasures::Measures* mMeasures = nullptr;
     std::int32_t mStart = 0;
     std::int32_t mCount = 0;
     bool mEndsAtLimit = false;

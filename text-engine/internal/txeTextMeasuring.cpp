@@ -187,14 +187,19 @@ std::int32_t ExtraOfPiece(PieceExtra& extra, std::int32_t extraWidth, const std:
     return whole;
 }
 
-// The text in the map's case, in a buffer kept for the next text: counting asks for one text after another.
+// The text in the map's case, in a buffer kept for the next text: counting asks for one text after another. The
+// buffer only grows, so that a longer text after a shorter one finds it ready rather than cleared again.
 const std::uint8_t* InCase(const std::array<char, 256>& map, const std::uint8_t* text, std::int32_t count)
 {
     thread_local std::vector<std::uint8_t> mapped;
-    mapped.resize(static_cast<std::size_t>(count));
-    std::transform(text, text + count, mapped.begin(),
-                   [&map](std::uint8_t byte) { return static_cast<std::uint8_t>(map[byte]); });
-    return mapped.data();
+    if (mapped.size() < static_cast<std::size_t>(count))
+        mapped.resize(static_cast<std::size_t>(count));
+    std::uint8_t* const to = mapped.data();
+    // Each byte is looked up on its own: unrolled, the loop's own steps are taken once for four.
+#pragma GCC unroll 4
+    for (std::int32_t index = 0; index < count; ++index)
+        to[index] = static_cast<std::uint8_t>(map[text[index]]);
+    return to;
 }
 
 // The places of the piece's character boundaries from the origin.
