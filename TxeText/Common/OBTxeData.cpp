@@ -3,21 +3,6 @@
 #include "Core/Common/streams/OBIStream.h"
 #include "Core/Common/streams/OBOStream.h"
 
-std::int32_t OBLeadingAdjustment(OBDocumentLeading leading)
-{
-    switch (leading) {
-    case OBDocumentLeading::Tight:
-        return -1;
-    case OBDocumentLeading::Loose:
-        return 1;
-    case OBDocumentLeading::VeryTight:
-        return -2;
-    case OBDocumentLeading::Normal:
-        break;
-    }
-    return 0;
-}
-
 void OBTxeData::Read(OBIStream& stream)
 {
     mForegroundColor.Read(stream);

@@ -12,8 +12,21 @@
 // VeryTight two points less.
 enum class OBDocumentLeading : std::uint32_t { Tight = 0, Normal = 1, Loose = 2, VeryTight = 0xFFFFFFFF };
 
-// Points a leading adds to each line; 0 for a value no writer uses.
-std::int32_t OBLeadingAdjustment(OBDocumentLeading leading);
+// Points a leading adds to each line; 0 for a value no writer uses. Inline, as every line built asks.
+constexpr std::int32_t OBLeadingAdjustment(OBDocumentLeading leading)
+{
+    switch (leading) {
+    case OBDocumentLeading::Tight:
+        return -1;
+    case OBDocumentLeading::Loose:
+        return 1;
+    case OBDocumentLeading::VeryTight:
+        return -2;
+    case OBDocumentLeading::Normal:
+        break;
+    }
+    return 0;
+}
 
 class OBTxeData : public OBStreamObject {
 public:
