@@ -10,6 +10,7 @@
 #include "text-engine/txeTextBlock.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -159,22 +160,42 @@ std::int32_t MoveToNextPage(txeDocument* document, txeLayoutState* state)
     return MoveToNextRect(document, state);
 }
 
-// Right-to-left runs read from the right; a right-to-left paragraph stands against the area's right edge.
+txeLineRecord* LineRecords(txeLayoutState* state)
+{
+    return &state->records[static_cast<std::size_t>(state->lineFirst)];
+}
+
+std::int32_t LineRecordCount(const txeLayoutState* state)
+{
+    return static_cast<std::int32_t>(state->records.size()) - 1 - state->lineFirst;
+}
+
+bool HoldsRightToLeft(const txeLayoutState* state)
+{
+    const auto end = std::prev(state->records.end());
+    std::uint16_t flags = 0;
+    for (auto record = state->records.begin() + state->lineFirst; record < end; ++record)
+        flags |= record->flags;
+    return flags & kTxeLineRightToLeft;
+}
+
+// Apart from ordering and mirroring, as few paragraphs run right to left.
+[[gnu::noinline]] void MirrorLine(txeDocument* document, txeLayoutState* state)
+{
+    txeMirrorLineSegments(document, &state->areaBounds, kTxeRightToLeft, LineRecords(state), LineRecordCount(state));
+    txeMirrorSpan(&state->areaBounds, &state->line, kTxeRightToLeft);
+}
+
+// Right-to-left runs read from the right; a right-to-left paragraph stands against the area's right edge. The line's
+// records are found anew after each call, so that few registers are kept across them.
 void OrderAndMirrorLine(txeDocument* document, txeLayoutState* state)
 {
-    txeLineRecord* first = &state->records[static_cast<std::size_t>(state->lineFirst)];
-    const auto count = static_cast<std::int32_t>(state->records.size()) - 1 - state->lineFirst;
     txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
     // Most lines hold no right-to-left segment, and then there is nothing to order.
-    std::uint16_t flags = 0;
-    for (std::int32_t index = 0; index < count; ++index)
-        flags |= first[index].flags;
-    if (flags & kTxeLineRightToLeft)
-        txeOrderRightToLeftSegments(first, count, state->walker.walkPar);
-    if (txeParagraphDirection(document->globals, state->walker.walkPar) != kTxeRightToLeft)
-        return;
-    txeMirrorLineSegments(document, &state->areaBounds, kTxeRightToLeft, first, count);
-    txeMirrorSpan(&state->areaBounds, &state->line, kTxeRightToLeft);
+    if (HoldsRightToLeft(state))
+        txeOrderRightToLeftSegments(LineRecords(state), LineRecordCount(state), state->walker.walkPar);
+    if (txeParagraphDirection(document->globals, state->walker.walkPar) == kTxeRightToLeft)
+        MirrorLine(document, state);
 }
 
 // An empty line whose leading side lies in an exclusion area moves to the first free room from that side.
@@ -360,22 +381,38 @@ void txeBeginBlockLayout(txeDocument* document, txeLayoutState* state)
 
 namespace {
 
-// Apart from the lines placed again, which end before it and then keep few registers to save.
+// Whether a line that was not moved down the shape to a narrower rectangle stays where it was built.
+bool StaysWhereBuilt(const txeDocument* document, const txeLayoutState* state, std::int32_t limit, bool forced)
+{
+    // Outside page layout there is no rectangle after the last one to move to.
+    if (!state->pageMode && state->currentIndex >= state->lastIndex)
+        return true;
+    return !forced &&
+           (limit >= state->line.bottom || AtRectTop(state) || (document->layout.layoutFlags & kTxeLinesStay));
+}
+
+// Where a line goes that may not stay where it was built.
+[[gnu::noinline]] std::int32_t PlaceBuiltLine(txeDocument* document, txeLayoutState* state, std::int32_t limit,
+                                              bool forced)
+{
+    if (state->complexShape && LineHoldsCharacters(state) && NarrowerBelow(document, state))
+        return 0;
+    if (StaysWhereBuilt(document, state, limit, forced))
+        return 1;
+    if (forced)
+        return MoveToNextPage(document, state);
+    return MoveToNextRect(document, state);
+}
+
+// Apart from the lines placed again, which end before it and then keep few registers to save. Most lines stay
+// where they were built, and then it keeps few registers itself.
 [[gnu::noinline]] std::int32_t AcceptBuiltLine(txeDocument* document, txeLayoutState* state, std::int32_t limit,
                                                bool forced)
 {
     OrderAndMirrorLine(document, state);
-    if (state->complexShape && LineHoldsCharacters(state) && NarrowerBelow(document, state))
-        return 0;
-    // Outside page layout there is no rectangle after the last one to move to.
-    if (!state->pageMode && state->currentIndex >= state->lastIndex)
+    if (!state->complexShape && StaysWhereBuilt(document, state, limit, forced))
         return 1;
-    if (forced)
-        return MoveToNextPage(document, state);
-    const bool fitsVertically = limit >= state->line.bottom;
-    if (fitsVertically || AtRectTop(state) || (document->layout.layoutFlags & kTxeLinesStay))
-        return 1;
-    return MoveToNextRect(document, state);
+    return PlaceBuiltLine(document, state, limit, forced);
 }
 
 } // namespace
