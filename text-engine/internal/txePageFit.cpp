@@ -10,7 +10,6 @@
 #include "text-engine/txeTextBlock.h"
 
 #include <algorithm>
-#include <iterator>
 #include <limits>
 
 namespace {
@@ -170,15 +169,6 @@ std::int32_t LineRecordCount(const txeLayoutState* state)
     return static_cast<std::int32_t>(state->records.size()) - 1 - state->lineFirst;
 }
 
-bool HoldsRightToLeft(const txeLayoutState* state)
-{
-    const auto end = std::prev(state->records.end());
-    std::uint16_t flags = 0;
-    for (auto record = state->records.begin() + state->lineFirst; record < end; ++record)
-        flags |= record->flags;
-    return flags & kTxeLineRightToLeft;
-}
-
 // Apart from ordering and mirroring, as few paragraphs run right to left.
 [[gnu::noinline]] void MirrorLine(txeDocument* document, txeLayoutState* state)
 {
@@ -191,8 +181,9 @@ bool HoldsRightToLeft(const txeLayoutState* state)
 void OrderAndMirrorLine(txeDocument* document, txeLayoutState* state)
 {
     txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
-    // Most lines hold no right-to-left segment, and then there is nothing to order.
-    if (HoldsRightToLeft(state))
+    // Most lines hold no right-to-left segment, and then there is nothing to order. The line's flags gather those of
+    // its records.
+    if (state->lineFlags & kTxeLineRightToLeft)
         txeOrderRightToLeftSegments(LineRecords(state), LineRecordCount(state), state->walker.walkPar);
     if (txeParagraphDirection(document->globals, state->walker.walkPar) == kTxeRightToLeft)
         MirrorLine(document, state);
