@@ -176,9 +176,9 @@ std::int32_t LineRecordCount(const txeLayoutState* state)
     txeMirrorSpan(&state->areaBounds, &state->line, kTxeRightToLeft);
 }
 
-// Right-to-left runs read from the right; a right-to-left paragraph stands against the area's right edge. The line's
-// records are found anew after each call, so that few registers are kept across them.
-void OrderAndMirrorLine(txeDocument* document, txeLayoutState* state)
+// Right-to-left runs read from the right; a right-to-left paragraph stands against the area's right edge. Inline
+// in both its callers, so that a line kept where built keeps no more than the state and document across calls.
+[[gnu::always_inline]] inline void OrderAndMirrorLine(txeDocument* document, txeLayoutState* state)
 {
     txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
     // Most lines hold no right-to-left segment, and then there is nothing to order. The line's flags gather those of
@@ -382,10 +382,11 @@ bool StaysWhereBuilt(const txeDocument* document, const txeLayoutState* state, s
            (limit >= state->line.bottom || AtRectTop(state) || (document->layout.layoutFlags & kTxeLinesStay));
 }
 
-// Where a line goes that may not stay where it was built.
+// Where a line goes that may not stay where it was built. Apart, as few lines move on.
 [[gnu::noinline]] std::int32_t PlaceBuiltLine(txeDocument* document, txeLayoutState* state, std::int32_t limit,
                                               bool forced)
 {
+    OrderAndMirrorLine(document, state);
     if (state->complexShape && LineHoldsCharacters(state) && NarrowerBelow(document, state))
         return 0;
     if (StaysWhereBuilt(document, state, limit, forced))
@@ -400,10 +401,11 @@ bool StaysWhereBuilt(const txeDocument* document, const txeLayoutState* state, s
 [[gnu::noinline]] std::int32_t AcceptBuiltLine(txeDocument* document, txeLayoutState* state, std::int32_t limit,
                                                bool forced)
 {
+    // In a complex shape a line may reach into a narrower rectangle below.
+    if (state->complexShape || !StaysWhereBuilt(document, state, limit, forced))
+        return PlaceBuiltLine(document, state, limit, forced);
     OrderAndMirrorLine(document, state);
-    if (!state->complexShape && StaysWhereBuilt(document, state, limit, forced))
-        return 1;
-    return PlaceBuiltLine(document, state, limit, forced);
+    return 1;
 }
 
 } // namespace
