@@ -573,7 +573,8 @@ namespace {
 
 void txePlaceMovedLine(txeDocument* document, txeLayoutState* state)
 {
-    const bool forcedHere = document->forcedBreakOffset == state->block->start + state->lineStart;
+    // Accepting the line may take back a forced break at its start; the line's start stays, and is read after.
+    const std::int32_t forcedBreak = document->forcedBreakOffset;
     if (!document->hooks.AcceptLineHook(document, state))
-        PlaceRefusedLine(document, state, forcedHere);
+        PlaceRefusedLine(document, state, forcedBreak == state->block->start + state->lineStart);
 }
