@@ -99,13 +99,6 @@ std::pair<std::int32_t, std::int32_t> GroupExtent(const txeLineRecord* lines, st
 
 } // namespace
 
-std::int32_t txeParagraphDirection(const txeGlobals*, const txeParRecord* paragraph)
-{
-    if (paragraph && (paragraph->writingDirection == kTxeRightToLeft || paragraph->writingDirection == kTxeLeftToRight))
-        return paragraph->writingDirection;
-    return txeSystemDirection();
-}
-
 std::int32_t txeCheckSystemDirection(txeDocument* document)
 {
     const std::int32_t current = txeSystemDirection();

@@ -5,11 +5,17 @@
 // right-to-left paths run only for paragraphs whose direction is set to -1.
 #pragma once
 
+#include "text-engine/txeGraphicDevice.h"
 #include "text-engine/txeRecords.h"
 
 
-// -1 or 1: the paragraph's own direction, else the system's.
-std::int32_t txeParagraphDirection(const txeGlobals* globals, const txeParRecord* paragraph);
+// -1 or 1: the paragraph's own direction, else the system's. Inline: it is asked for every line placed.
+inline std::int32_t txeParagraphDirection(const txeGlobals*, const txeParRecord* paragraph)
+{
+    if (paragraph && (paragraph->writingDirection == kTxeRightToLeft || paragraph->writingDirection == kTxeLeftToRight))
+        return paragraph->writingDirection;
+    return txeSystemDirection();
+}
 // 1 when the system direction changed since the document last looked: every block is marked for mirroring, every
 // caret point for recomputing, and the remembered caret place is forgotten.
 std::int32_t txeCheckSystemDirection(txeDocument* document);

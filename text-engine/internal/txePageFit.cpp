@@ -159,22 +159,34 @@ std::int32_t MoveToNextPage(txeDocument* document, txeLayoutState* state)
     return MoveToNextRect(document, state);
 }
 
-// Right-to-left runs read from the right; a right-to-left paragraph stands against the area's right edge.
-void OrderAndMirrorLine(txeDocument* document, txeLayoutState* state)
+txeLineRecord* LineRecords(txeLayoutState* state)
 {
-    txeLineRecord* first = &state->records[static_cast<std::size_t>(state->lineFirst)];
-    const auto count = static_cast<std::int32_t>(state->records.size()) - 1 - state->lineFirst;
-    txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
-    // Most lines hold no right-to-left segment, and then there is nothing to order.
-    std::uint16_t flags = 0;
-    for (std::int32_t index = 0; index < count; ++index)
-        flags |= first[index].flags;
-    if (flags & kTxeLineRightToLeft)
-        txeOrderRightToLeftSegments(first, count, state->walker.walkPar);
-    if (txeParagraphDirection(document->globals, state->walker.walkPar) != kTxeRightToLeft)
-        return;
-    txeMirrorLineSegments(document, &state->areaBounds, kTxeRightToLeft, first, count);
+    return &state->records[static_cast<std::size_t>(state->lineFirst)];
+}
+
+std::int32_t LineRecordCount(const txeLayoutState* state)
+{
+    return static_cast<std::int32_t>(state->records.size()) - 1 - state->lineFirst;
+}
+
+// Apart from ordering and mirroring, as few paragraphs run right to left.
+[[gnu::noinline]] void MirrorLine(txeDocument* document, txeLayoutState* state)
+{
+    txeMirrorLineSegments(document, &state->areaBounds, kTxeRightToLeft, LineRecords(state), LineRecordCount(state));
     txeMirrorSpan(&state->areaBounds, &state->line, kTxeRightToLeft);
+}
+
+// Right-to-left runs read from the right; a right-to-left paragraph stands against the area's right edge. Inline
+// in both its callers, so that a line kept where built keeps no more than the state and document across calls.
+[[gnu::always_inline]] inline void OrderAndMirrorLine(txeDocument* document, txeLayoutState* state)
+{
+    txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
+    // Most lines hold no right-to-left segment, and then there is nothing to order. The line's flags gather those of
+    // its records.
+    if (state->lineFlags & kTxeLineRightToLeft)
+        txeOrderRightToLeftSegments(LineRecords(state), LineRecordCount(state), state->walker.walkPar);
+    if (txeParagraphDirection(document->globals, state->walker.walkPar) == kTxeRightToLeft)
+        MirrorLine(document, state);
 }
 
 // An empty line whose leading side lies in an exclusion area moves to the first free room from that side.
@@ -360,22 +372,40 @@ void txeBeginBlockLayout(txeDocument* document, txeLayoutState* state)
 
 namespace {
 
-// Apart from the lines placed again, which end before it and then keep few registers to save.
-[[gnu::noinline]] std::int32_t AcceptBuiltLine(txeDocument* document, txeLayoutState* state, std::int32_t limit,
-                                               bool forced)
+// Whether a line that was not moved down the shape to a narrower rectangle stays where it was built.
+bool StaysWhereBuilt(const txeDocument* document, const txeLayoutState* state, std::int32_t limit, bool forced)
+{
+    // Outside page layout there is no rectangle after the last one to move to.
+    if (!state->pageMode && state->currentIndex >= state->lastIndex)
+        return true;
+    return !forced &&
+           (limit >= state->line.bottom || AtRectTop(state) || (document->layout.layoutFlags & kTxeLinesStay));
+}
+
+// Where a line goes that may not stay where it was built. Apart, as few lines move on.
+[[gnu::noinline]] std::int32_t PlaceBuiltLine(txeDocument* document, txeLayoutState* state, std::int32_t limit,
+                                              bool forced)
 {
     OrderAndMirrorLine(document, state);
     if (state->complexShape && LineHoldsCharacters(state) && NarrowerBelow(document, state))
         return 0;
-    // Outside page layout there is no rectangle after the last one to move to.
-    if (!state->pageMode && state->currentIndex >= state->lastIndex)
+    if (StaysWhereBuilt(document, state, limit, forced))
         return 1;
     if (forced)
         return MoveToNextPage(document, state);
-    const bool fitsVertically = limit >= state->line.bottom;
-    if (fitsVertically || AtRectTop(state) || (document->layout.layoutFlags & kTxeLinesStay))
-        return 1;
     return MoveToNextRect(document, state);
+}
+
+// Apart from the lines placed again, which end before it and then keep few registers to save. Most lines stay
+// where they were built, and then it keeps few registers itself.
+[[gnu::noinline]] std::int32_t AcceptBuiltLine(txeDocument* document, txeLayoutState* state, std::int32_t limit,
+                                               bool forced)
+{
+    // In a complex shape a line may reach into a narrower rectangle below.
+    if (state->complexShape || !StaysWhereBuilt(document, state, limit, forced))
+        return PlaceBuiltLine(document, state, limit, forced);
+    OrderAndMirrorLine(document, state);
+    return 1;
 }
 
 } // namespace
@@ -543,7 +573,8 @@ namespace {
 
 void txePlaceMovedLine(txeDocument* document, txeLayoutState* state)
 {
-    const bool forcedHere = document->forcedBreakOffset == state->block->start + state->lineStart;
+    // Accepting the line may take back a forced break at its start; the line's start stays, and is read after.
+    const std::int32_t forcedBreak = document->forcedBreakOffset;
     if (!document->hooks.AcceptLineHook(document, state))
-        PlaceRefusedLine(document, state, forcedHere);
+        PlaceRefusedLine(document, state, forcedBreak == state->block->start + state->lineStart);
 }
