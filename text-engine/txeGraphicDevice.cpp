@@ -186,12 +186,6 @@ void txeEnsureDeviceResolution(txeDocument* document, txeGraphicDevice* device)
     }
 }
 
-// Only left-to-right scripts are installed on this platform.
-std::int32_t txeSystemDirection()
-{
-    return kTxeLeftToRight;
-}
-
 void txeInitPlatformGlobals(txeGlobals* globals)
 {
     globals->colorText = 1;

@@ -24,8 +24,12 @@ void txeCopyScaleToDevice(txeDocument* document);
 // The port of record, or the current port when it has none.
 txePlatformPort txeDevicePort(const txeGraphicDevice* device);
 void txeEnsureDeviceResolution(txeDocument* document, txeGraphicDevice* device);
-// -1 when the desktop writes right to left, else 1.
-std::int32_t txeSystemDirection();
+// -1 when the desktop writes right to left, else 1: only left-to-right scripts are installed on this platform.
+// Inline, as every line laid out in a paragraph of no direction of its own asks.
+constexpr std::int32_t txeSystemDirection()
+{
+    return kTxeLeftToRight;
+}
 
 // The offscreen measuring and device ports of the globals; without an installed graphics layer there are none.
 // Raises out of memory when a port cannot be had, leaving none.
