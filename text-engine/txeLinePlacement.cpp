@@ -159,7 +159,11 @@ void txeLinePlacement::RespaceLine()
     Respaced* respaced = nullptr;
     if (state->recordsInLine == 1) {
         const txeLineRecord& first = state->records[static_cast<std::size_t>(state->lineFirst)];
-        txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
+        // Placing moves on from paragraph to paragraph, mostly into other runs, and the lines after find their
+        // own way: the walk works out no quiet range here.
+        const std::int32_t lineStart = state->block->start + state->lineStart;
+        if (state->walker.walkOffset != lineStart)
+            txeWalkMoveOn(&state->walker, lineStart - state->walker.walkOffset);
         respaced = RespacingOf(first);
         if (respaced != nullptr && respaced->learnt && first.bounds.bottom - first.bounds.top == respaced->height &&
             first.baseline == respaced->baseline)
