@@ -64,10 +64,14 @@ bool txeLinePlacement::Restart(std::int32_t from)
 std::size_t txeLinePlacement::LineHolding(std::int32_t from) const
 {
     const std::int32_t offset = from - mState->block->start;
-    std::size_t index = 0;
-    while (index + 2 < mOld.size() && mOld[index + 1].start <= offset)
-        ++index;
-    return txeVisualLineFirst(mOld, index);
+    if (mOld.size() < 3)
+        return 0;
+    // Through the records between the first and the end record, their bound read once rather than at every step.
+    const txeLineRecord* record = mOld.data() + 1;
+    const txeLineRecord* const last = mOld.data() + mOld.size() - 1;
+    while (record < last && record->start <= offset)
+        ++record;
+    return txeVisualLineFirst(mOld, static_cast<std::size_t>(record - mOld.data()) - 1);
 }
 
 void txeLinePlacement::Begin(std::size_t kept)
@@ -155,7 +159,11 @@ void txeLinePlacement::RespaceLine()
     Respaced* respaced = nullptr;
     if (state->recordsInLine == 1) {
         const txeLineRecord& first = state->records[static_cast<std::size_t>(state->lineFirst)];
-        txeWalkSetOffset(&state->walker, state->block->start + state->lineStart);
+        // Placing moves on from paragraph to paragraph, mostly into other runs, and the lines after find their
+        // own way: the walk works out no quiet range here.
+        const std::int32_t lineStart = state->block->start + state->lineStart;
+        if (state->walker.walkOffset != lineStart)
+            txeWalkMoveOn(&state->walker, lineStart - state->walker.walkOffset);
         respaced = RespacingOf(first);
         if (respaced != nullptr && respaced->learnt && first.bounds.bottom - first.bounds.top == respaced->height &&
             first.baseline == respaced->baseline)

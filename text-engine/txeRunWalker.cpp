@@ -111,6 +111,40 @@ void SetQuietRange(txeRunWalker* walker)
     walker->walkQuietTo = to;
 }
 
+// Leaves the quiet range worked out, or empty so that the next move goes through txeWalkMove.
+template <bool Narrowed>
+void SetOrForgetQuietRange(txeRunWalker* walker)
+{
+    if constexpr (Narrowed) {
+        SetQuietRange(walker);
+    } else {
+        walker->walkQuietFrom = walker->walkOffset;
+        walker->walkQuietTo = walker->walkOffset;
+    }
+}
+
+// Moves by the delta, leaving the quiet range worked out when narrowed, else empty.
+template <bool Narrowed>
+bool Move(txeRunWalker* walker, std::int32_t delta)
+{
+    const std::int32_t from = walker->walkOffset;
+    walker->walkOffset = std::max(walker->walkOffset + delta, 0);
+    const std::int32_t offset = walker->walkOffset;
+    bool changed = StepRuns(walker->walkStyleRun, walker->walkNextStyleRun, offset, walker->walkLimit);
+    if (walker->walkParTable)
+        changed = StepRuns(walker->walkParRun, walker->walkNextParRun, offset, walker->walkLimit) || changed;
+    changed = Replace(walker->walkMarksA, walker->walkMarkA, offset) || changed;
+    changed = Replace(walker->walkMarksB, walker->walkMarkB, offset) || changed;
+    // Within the same marks the class changes only where the move crosses a mark's start.
+    if (!changed && !CrossesStart(walker->walkMarkA, from, offset) && !CrossesStart(walker->walkMarkB, from, offset)) {
+        SetOrForgetQuietRange<Narrowed>(walker);
+        return false;
+    }
+    Sync(walker);
+    SetOrForgetQuietRange<Narrowed>(walker);
+    return true;
+}
+
 } // namespace
 
 void txeWalkBegin(txeDocument* document, std::int32_t offset, txeRunWalker* walker, txeWalkParagraphs paragraphs)
@@ -155,22 +189,12 @@ void txeWalkSync(txeRunWalker* walker)
 
 bool txeWalkMove(txeRunWalker* walker, std::int32_t delta)
 {
-    const std::int32_t from = walker->walkOffset;
-    walker->walkOffset = std::max(walker->walkOffset + delta, 0);
-    const std::int32_t offset = walker->walkOffset;
-    bool changed = StepRuns(walker->walkStyleRun, walker->walkNextStyleRun, offset, walker->walkLimit);
-    if (walker->walkParTable)
-        changed = StepRuns(walker->walkParRun, walker->walkNextParRun, offset, walker->walkLimit) || changed;
-    changed = Replace(walker->walkMarksA, walker->walkMarkA, offset) || changed;
-    changed = Replace(walker->walkMarksB, walker->walkMarkB, offset) || changed;
-    // Within the same marks the class changes only where the move crosses a mark's start.
-    if (!changed && !CrossesStart(walker->walkMarkA, from, offset) && !CrossesStart(walker->walkMarkB, from, offset)) {
-        SetQuietRange(walker);
-        return false;
-    }
-    Sync(walker);
-    SetQuietRange(walker);
-    return true;
+    return Move<true>(walker, delta);
+}
+
+bool txeWalkMoveOn(txeRunWalker* walker, std::int32_t delta)
+{
+    return Move<false>(walker, delta);
 }
 
 bool txeWalkNextRun(txeRunWalker* walker)

@@ -16,6 +16,9 @@ void txeWalkEnd(txeDocument* document, txeWalkParagraphs paragraphs);
 void txeWalkSync(txeRunWalker* walker);
 // Moves by the delta (never below 0); true when it synced because a run or mark changed.
 bool txeWalkMove(txeRunWalker* walker, std::int32_t delta);
+// The same move for a walk that moves on from run to run and seldom within one: it leaves the quiet range empty
+// rather than work it out.
+bool txeWalkMoveOn(txeRunWalker* walker, std::int32_t delta);
 // False at the limit; else moves to the start of the next style run (at most the limit).
 bool txeWalkNextRun(txeRunWalker* walker);
 // False when already there. Layout moves the walker about within a line many times a line, mostly where nothing

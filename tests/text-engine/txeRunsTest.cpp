@@ -469,7 +469,8 @@ TEST_F(txeRunsTest, RangesSetInOnePassLeaveWhatSettingEachInTurnLeaves)
 
 // A walk moved into or out of a mark reads the same class, style and paragraph as a walk begun there, whichever
 // list holds the mark and in whatever direction it moves; so does one walk set from each place to every other in
-// turn, which mostly moves where nothing but the offset changes.
+// turn, which mostly moves where nothing but the offset changes, and one moved on to each place without its quiet
+// range before it is set to every other.
 TEST_F(txeRunsTest, AMovedWalkReadsWhatAFreshWalkReadsWithMarksInBothLists)
 {
     SetText("abcdefghijklmnopqrstuvwxyz0123");
@@ -493,12 +494,16 @@ TEST_F(txeRunsTest, AMovedWalkReadsWhatAFreshWalkReadsWithMarksInBothLists)
     };
     std::vector<std::pair<std::int32_t, std::int32_t>> wrong;
     std::vector<std::pair<std::int32_t, std::int32_t>> wrongSet;
+    std::vector<std::pair<std::int32_t, std::int32_t>> wrongMovedOn;
     txeRunWalker wandering;
     txeWalkBegin(mDocument, 0, &wandering, txeWalkParagraphs::Walk);
+    txeRunWalker movingOn;
+    txeWalkBegin(mDocument, 0, &movingOn, txeWalkParagraphs::Walk);
     for (std::int32_t from = 0; from <= mDocument->textSize; ++from) {
         for (std::int32_t to = 0; to <= mDocument->textSize; ++to) {
             txeRunWalker moved;
             txeWalkBegin(mDocument, from, &moved, txeWalkParagraphs::Walk);
+            const auto atFrom = read(moved);
             txeWalkMove(&moved, to - from);
             txeRunWalker fresh;
             txeWalkBegin(mDocument, to, &fresh, txeWalkParagraphs::Walk);
@@ -508,13 +513,20 @@ TEST_F(txeRunsTest, AMovedWalkReadsWhatAFreshWalkReadsWithMarksInBothLists)
             txeWalkSetOffset(&wandering, to);
             if (read(wandering) != read(fresh))
                 wrongSet.emplace_back(from, to);
+            txeWalkMoveOn(&movingOn, from - movingOn.walkOffset);
+            const bool movedOnWrong = read(movingOn) != atFrom;
+            txeWalkSetOffset(&movingOn, to);
+            if (movedOnWrong || read(movingOn) != read(fresh))
+                wrongMovedOn.emplace_back(from, to);
             txeWalkEnd(mDocument, txeWalkParagraphs::Walk);
             txeWalkEnd(mDocument, txeWalkParagraphs::Walk);
         }
     }
     txeWalkEnd(mDocument, txeWalkParagraphs::Walk);
+    txeWalkEnd(mDocument, txeWalkParagraphs::Walk);
     EXPECT_EQ(wrong, (std::vector<std::pair<std::int32_t, std::int32_t>>{}));
     EXPECT_EQ(wrongSet, (std::vector<std::pair<std::int32_t, std::int32_t>>{}));
+    EXPECT_EQ(wrongMovedOn, (std::vector<std::pair<std::int32_t, std::int32_t>>{}));
 }
 
 } // namespace

@@ -126,7 +126,7 @@ public:
         mStart += mCount;
         if (AtEnd())
             return;
-        txeWalkMove(mWalker.get(), mCount);
+        txeWalkMoveOn(mWalker.get(), mCount);
         Cut();
     }
     // Fills the chunk's places after places[start].
