@@ -626,14 +626,19 @@ void txeCountBlockLines(txeDocument* document, txeTextBlock* block)
     }
     const std::int32_t count = txeGetRecordCount(block->lineRecords);
     const txeMemoryUse<txeLineRecord> records(block->lineRecords);
+    // Counted in locals and without branches: stored through the block, the counts would be written back for every
+    // record.
+    std::int32_t lines = 0;
+    std::int32_t paragraphs = 0;
     for (const txeLineRecord& record : std::span(records.get(), static_cast<std::size_t>(count))) {
-        if (record.flags == kTxeEndRecordFlags || !(record.flags & (kTxeLineFirst | kTxeLineBeginsParagraph)) ||
-            (record.flags & kTxeLineHidden))
-            continue;
-        ++block->lineCount;
-        if (record.flags & kTxeLineBeginsParagraph)
-            ++block->paragraphCount;
+        const std::uint16_t flags = record.flags;
+        const bool counted = flags != kTxeEndRecordFlags && (flags & (kTxeLineFirst | kTxeLineBeginsParagraph)) != 0 &&
+                             (flags & kTxeLineHidden) == 0;
+        lines += counted;
+        paragraphs += counted && (flags & kTxeLineBeginsParagraph) != 0;
     }
+    block->lineCount = static_cast<decltype(block->lineCount)>(lines);
+    block->paragraphCount = static_cast<decltype(block->paragraphCount)>(paragraphs);
 }
 
 void txeUpdateDocumentHeight(txeDocument* document, txeLayOutLast layOutLast)
