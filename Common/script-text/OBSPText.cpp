@@ -83,15 +83,6 @@ OBSPText::OBSPText(OBScript& script)
     mMacroHandler = std::make_shared<OBMacroHandler>(*this);
 }
 
-namespace {
-
-// The screenplay text last found through a document's owner: the run-length hook asks for every piece of every
-// line, so the cast is made once a text. A text that goes away forgets itself here.
-const void* sLastOwner = nullptr;
-OBSPText* sLastText = nullptr;
-
-} // namespace
-
 OBSPText::~OBSPText()
 {
     if (OBSPTextCommandDelegate* delegate = mDelegate ? mDelegate : mSetAsideDelegate)
@@ -103,12 +94,10 @@ OBSPText::~OBSPText()
     }
 }
 
-OBSPText* OBSPText::OwnerOf(txeDocument* document)
+OBSPText* OBSPText::FindOwner(txeDocument* document)
 {
     if (document->owner == nullptr)
         return nullptr;
-    if (document->owner == sLastOwner)
-        return sLastText;
     // Only wrappers put themselves in a document's owner reference.
     auto* text = dynamic_cast<OBSPText*>(static_cast<OBTxeWrapper*>(document->owner));
     if (text != nullptr) {

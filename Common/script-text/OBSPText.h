@@ -31,8 +31,13 @@ public:
     OBSPText& operator=(const OBSPText&) = delete;
     ~OBSPText() override;
 
-    // The screenplay text that owns the engine document; null for any other owner.
-    static OBSPText* OwnerOf(txeDocument* document);
+    // The screenplay text that owns the engine document; null for any other owner. Inline, as the run-length hook
+    // asks for every piece of every line, and mostly finds the text found last.
+    static OBSPText* OwnerOf(txeDocument* document)
+    {
+        const void* owner = document->owner;
+        return owner != nullptr && owner == sLastOwner ? sLastText : FindOwner(document);
+    }
 
     OBScript& Script() const { return mScript; }
     OBElementList& Elements();
@@ -220,6 +225,12 @@ protected:
     void ReadExtra(OBIStream& stream) override;
 
 private:
+    static OBSPText* FindOwner(txeDocument* document);
+    // The screenplay text last found through a document's owner, so that the cast is made once a text. A text that
+    // goes away forgets itself here.
+    static inline const void* sLastOwner = nullptr;
+    static inline OBSPText* sLastText = nullptr;
+
     void InstallPaginationHooks();
     // The start of the scene heading at or before the offset; -1 when none.
     std::int32_t SceneHeadingAt(std::int32_t offset);
