@@ -314,26 +314,6 @@ void txeCopyMemory(txeMemory source, txeMemory destination)
                 RecordBytes(header.recordSize, header.recordCount));
 }
 
-namespace {
-
-std::uint8_t* RecordAt(txeMemoryBlock& block, std::int32_t index)
-{
-    OB_ASSERT(!IsPurged(block) && index >= 0 && index <= block.header.allocatedCount, "text-engine/txeMemory");
-    const std::uint16_t size = block.header.recordSize;
-    // Power-of-two record sizes are the common case of runs, rectangles and bytes.
-    const std::size_t offset = (size & (size - 1)) == 0 && size <= 16
-        ? static_cast<std::size_t>(index) << std::countr_zero(size)
-        : static_cast<std::size_t>(index) * size;
-    return Records(block) + offset;
-}
-
-} // namespace
-
-void* txeRecordPointer(txeMemory array, std::int32_t index, txeBeginUse use)
-{
-    return RecordAt(use == txeBeginUse::Yes ? BeginUse(array) : Block(array), index);
-}
-
 std::uint16_t txeGetRecordSize(txeMemory array)
 {
     return Block(array).header.recordSize;

@@ -46,7 +46,7 @@ void txeCopyMemory(txeMemory source, txeMemory destination);
 
 inline void* txeUseMemory(txeMemory array);
 inline void txeUnuseMemory(txeMemory array);
-void* txeRecordPointer(txeMemory array, std::int32_t index, txeBeginUse use);
+inline void* txeRecordPointer(txeMemory array, std::int32_t index, txeBeginUse use);
 inline void txeGetRecord(txeMemory array, std::int32_t index, void* destination);
 // As txeGetRecord when the array holds the record; false, with nothing copied, when it does not.
 inline bool txeGetRecordIfAny(txeMemory array, std::int32_t index, void* destination);
@@ -147,6 +147,15 @@ inline void* txeUseMemory(txeMemory array)
 inline void txeUnuseMemory(txeMemory array)
 {
     txeMemoryHandle::EndOneUse(txeMemoryHandle::Block(array));
+}
+
+inline void* txeRecordPointer(txeMemory array, std::int32_t index, txeBeginUse use)
+{
+    txeMemoryBlock& block =
+        use == txeBeginUse::Yes ? txeMemoryHandle::BeginUse(array) : txeMemoryHandle::Block(array);
+    if (txeMemoryHandle::IsPurged(block) || index < 0 || index > block.header.allocatedCount)
+        txeMemoryHandle::Refuse();
+    return block.records.data() + static_cast<std::size_t>(index) * block.header.recordSize;
 }
 
 inline void txeGetRecord(txeMemory array, std::int32_t index, void* destination)
