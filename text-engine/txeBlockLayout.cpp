@@ -283,7 +283,8 @@ std::int16_t LayOutLines(txeDocument* document, txeLayoutState* state, txeChange
     bool moved = false;
     std::size_t rebuiltEnd = kept;
     while (state->records.back().start < length) {
-        document->hooks.LayoutNoticeHook(document, state, kTxeLayoutBeforeLine);
+        if (document->hooks.LayoutNoticeHook != txeDefaultLayoutNotice)
+            document->hooks.LayoutNoticeHook(document, state, kTxeLayoutBeforeLine);
         BuildAcceptedLine(document, state);
         txeUniteBounds(&block->bounds, state->line);
         txeAdvanceLine(document, state);

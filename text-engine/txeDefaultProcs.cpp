@@ -31,7 +31,7 @@ txeDocument* RangeNoticeFirstArgument(txeDocument* document, txeStyleRecord*, st
 
 void InstallDefaultHooks(txeHookTable& hooks)
 {
-    hooks.LayoutNoticeHook = [](txeDocument*, txeLayoutState*, std::int16_t) {};
+    hooks.LayoutNoticeHook = txeDefaultLayoutNotice;
     hooks.ScrollNoticeHook = [](txeDocument*, std::int32_t, std::int32_t, std::int16_t) {};
     hooks.ClipHook = [](txeDocument*, std::int16_t, const txePoint*, std::int32_t) {};
     hooks.DrawPageAreaHook = [](txeDocument*, txeMemory, std::int32_t, std::int32_t, const txePoint*, std::int16_t,
@@ -102,6 +102,8 @@ void InstallDefaultParProcs(txeParProcs& procs)
 }
 
 } // namespace
+
+void txeDefaultLayoutNotice(txeDocument*, txeLayoutState*, std::int16_t) {}
 
 // Slots that layout, drawing, selection and editing fill are installed with those parts of the engine.
 void txeInstallDefaultProcedures(txeGlobals* globals)

@@ -17,6 +17,8 @@ std::vector<txeOffsetPair> txeParagraphBoundsList(txeMemory document);
 std::int32_t txeDefaultBlockSplit(txeDocument* document, txeTextBlock* block);
 // LoadBlockTextHook: reads a file-backed block's text back through the document's read procedure.
 void txeDefaultLoadBlockText(txeDocument* document, txeTextBlock* block);
+// The engine's own layout notice, which does nothing: layout spares the call on every line when a document keeps it.
+void txeDefaultLayoutNotice(txeDocument* document, txeLayoutState* state, std::int16_t phase);
 // Converts a block's 2-byte text read from a file to bytes, each style run by its own procedure.
 void txeNarrowLoadedText(txeDocument* document, txeTextBlock* block);
 // Paragraph procedure 2: the position after a tab at x.
