@@ -291,11 +291,9 @@ std::vector<OBBreakWindow::HeadLine> OBBreakWindow::Head(txeDocument* document, 
     return head;
 }
 
-std::int32_t OBBreakWindow::TypeAt(int index)
+std::int32_t OBBreakWindow::LearnTypeAt(int index)
 {
     Line& line = Entry(index);
-    if (line.position < 0 || line.type != 0)
-        return line.type;
     line.type = TypeOfParagraphAt(line.position);
     return line.type;
 }

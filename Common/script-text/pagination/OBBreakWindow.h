@@ -43,8 +43,13 @@ public:
     // The block's first break candidates, as many as a window holds after a break.
     std::vector<HeadLine> Head(txeDocument* document, const txeTextBlock& block);
 
-    // The paginate-as type of the line's paragraph, General without an element; 0 for an empty entry.
-    std::int32_t TypeAt(int index);
+    // The paginate-as type of the line's paragraph, General without an element; 0 for an empty entry. Inline, as
+    // the break rules ask it many times a break and find it known.
+    std::int32_t TypeAt(int index)
+    {
+        const Line& line = Entry(index);
+        return line.position < 0 || line.type != 0 ? line.type : LearnTypeAt(index);
+    }
     // -1 for an empty entry.
     std::int32_t PositionAt(int index) const { return Entry(index).position; }
     std::int32_t FlagsAt(int index) const { return Entry(index).flags; }
@@ -67,6 +72,7 @@ private:
         std::int32_t flags = -1;
     };
 
+    std::int32_t LearnTypeAt(int index);
     Line& Entry(int index) { return mLines[Slot(index)]; }
     const Line& Entry(int index) const { return mLines[Slot(index)]; }
     // The ring's slot of the entry: a wrap by subtraction, as an entry and the head each lie below the size.
