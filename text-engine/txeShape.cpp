@@ -196,12 +196,6 @@ int txeShapesEqual(txeMemory a, txeMemory b)
     return std::equal(first.get(), first.get() + count, second.get());
 }
 
-void txeShapeBounds(txeRect* out, txeMemory shape)
-{
-    if (!txeGetRecordIfAny(shape, 0, out))
-        *out = {};
-}
-
 void txeBeginShapeWalk(txeMemory shape, txeShapeWalk* walk)
 {
     walk->shape = shape;

@@ -20,7 +20,13 @@ void txeDisposeShape(txeMemory shape);
 // Empty with fewer than two records or bounds without height or width.
 int txeShapeIsEmpty(txeMemory shape);
 int txeShapesEqual(txeMemory a, txeMemory b);
-void txeShapeBounds(txeRect* out, txeMemory shape);
+// The bounds, in the shape's first record; empty for a shape without records. Inline, as laying out a block asks
+// for the page area's bounds again and again.
+inline void txeShapeBounds(txeRect* out, txeMemory shape)
+{
+    if (!txeGetRecordIfAny(shape, 0, out))
+        *out = {};
+}
 
 // A walk holds a use of the shape that its owner ends.
 void txeBeginShapeWalk(txeMemory shape, txeShapeWalk* walk);
