@@ -178,12 +178,6 @@ void OBBreakWindow::Clear()
     mLines.fill(Line{});
 }
 
-bool OBBreakWindow::IsFirstLine(int index) const
-{
-    const std::int32_t flags = FlagsAt(index);
-    return flags != -1 && (flags & kTxeLineBeginsParagraph);
-}
-
 void OBBreakWindow::Record(std::int32_t position, std::int32_t flags)
 {
     mLines[static_cast<std::size_t>(mHead)] = Line{0, position, flags};

@@ -53,7 +53,11 @@ public:
     // -1 for an empty entry.
     std::int32_t PositionAt(int index) const { return Entry(index).position; }
     std::int32_t FlagsAt(int index) const { return Entry(index).flags; }
-    bool IsFirstLine(int index) const;
+    bool IsFirstLine(int index) const
+    {
+        const std::int32_t flags = FlagsAt(index);
+        return flags != -1 && (flags & kTxeLineBeginsParagraph);
+    }
 
     // A line of the block starts exactly at the position on a page other than the line before's.
     static bool IsPageStart(txeDocument* document, const txeTextBlock* block, std::int32_t position);
