@@ -15,6 +15,8 @@
 #include "tests/Common/SPDocumentFixture.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -248,6 +250,19 @@ TEST_F(OBSPDocumentPageStartsTest, TypingBetweenIdleStepsLeavesThePagesWhereTheF
     }
     EXPECT_TRUE(settled);
     ExpectPagesFromScratch(reopened, "typed between idle steps");
+}
+
+// The generated 120-page script keeps the page starts recorded for it: making layout and pagination faster moves
+// none of them.
+TEST_F(OBSPDocumentPageStartsTest, TheLongGeneratedScriptKeepsItsRecordedPageStarts)
+{
+    const std::string scripts = std::string(OMBREL_TEST_DATA_DIR) + "/scripts/";
+    Load(*mDocument, GeneratedScriptParagraphs(scripts + "synth120.tsv"));
+    std::ifstream recorded(scripts + "synth120-page-starts.txt");
+    const PageOffsets expected{std::istream_iterator<std::int32_t>(recorded), std::istream_iterator<std::int32_t>()};
+    const PageOffsets starts = PageStarts(*mDocument);
+    EXPECT_GT(expected.size(), 100u);
+    EXPECT_EQ(starts, expected);
 }
 
 } // namespace
