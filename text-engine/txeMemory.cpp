@@ -4,8 +4,6 @@
 #include "text-engine/txeScratchFile.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -19,6 +17,7 @@ using txeMemoryHandle::BeginUse;
 using txeMemoryHandle::Block;
 using txeMemoryHandle::EndOneUse;
 using txeMemoryHandle::IsPurged;
+using txeMemoryHandle::kGenerationBits;
 using txeMemoryHandle::kGenerationMask;
 using txeMemoryHandle::kSlotBits;
 using txeMemoryHandle::kSlotMask;
@@ -33,7 +32,7 @@ constexpr std::uint16_t kNewArrayFlags = 0x80;
 
 txeMemory MakeHandle(const txeMemoryGlobals* globals, std::int32_t slot, std::uint8_t generation)
 {
-    return (static_cast<std::uint32_t>(globals->registryIndex + 1) << (kSlotBits + txeMemoryHandle::kGenerationBits))
+    return (static_cast<std::uint32_t>(globals->registryIndex + 1) << (kSlotBits + kGenerationBits))
         | (static_cast<std::uint32_t>(generation) << kSlotBits) | static_cast<std::uint32_t>(slot + 1);
 }
 

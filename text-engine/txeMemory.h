@@ -105,12 +105,18 @@ txeErrorCode txeResizeBlock(txeMemory array, std::int32_t recordBytes);
 // Inline, as layout reads counts and records of arrays many times a line.
 namespace txeMemoryHandle {
 
+// Brings the array's block, purged, back into memory.
+inline void Load(txeMemory array, const txeMemoryBlock& block)
+{
+    if (IsPurged(block))
+        txeReloadMemory(array);
+}
+
 // The array's block with its records in memory: the handle is looked up once for the whole access.
 inline txeMemoryBlock& LoadedBlock(txeMemory array)
 {
     txeMemoryBlock& block = Block(array);
-    if (IsPurged(block))
-        txeReloadMemory(array);
+    Load(array, block);
     return block;
 }
 
@@ -128,13 +134,17 @@ inline void EndOneUse(txeMemoryBlock& block)
         --block.header.useCount;
 }
 
+// Where the record at the index stands in the block's records.
+inline std::uint8_t* RecordAddress(txeMemoryBlock& block, std::int32_t index)
+{
+    return block.records.data() + static_cast<std::size_t>(index) * block.header.recordSize;
+}
+
 // Copies the record at the index, which the block holds, bringing a purged block back first.
 inline void CopyRecord(txeMemory array, txeMemoryBlock& block, std::int32_t index, void* destination)
 {
-    if (IsPurged(block))
-        txeReloadMemory(array);
-    const std::size_t size = block.header.recordSize;
-    std::memcpy(destination, block.records.data() + static_cast<std::size_t>(index) * size, size);
+    Load(array, block);
+    std::memcpy(destination, RecordAddress(block, index), block.header.recordSize);
 }
 
 } // namespace txeMemoryHandle
@@ -155,7 +165,7 @@ inline void* txeRecordPointer(txeMemory array, std::int32_t index, txeBeginUse u
         use == txeBeginUse::Yes ? txeMemoryHandle::BeginUse(array) : txeMemoryHandle::Block(array);
     if (txeMemoryHandle::IsPurged(block) || index < 0 || index > block.header.allocatedCount)
         txeMemoryHandle::Refuse();
-    return block.records.data() + static_cast<std::size_t>(index) * block.header.recordSize;
+    return txeMemoryHandle::RecordAddress(block, index);
 }
 
 inline void txeGetRecord(txeMemory array, std::int32_t index, void* destination)
