@@ -155,14 +155,17 @@ std::int32_t BlockLength(const txeLayoutState* state)
 // Four places, compared with a limit at once.
 using FourPlaces = std::int32_t __attribute__((vector_size(16)));
 
-// Whether any of the eight places from the first stands above the bound.
-bool AnyOfEightAbove(const std::int32_t* first, FourPlaces bound)
+// Whether any of the places from the first, eight or sixteen, stands above the bound: compared together, asked
+// about once.
+template <std::int32_t kPlaces>
+bool AnyAbove(const std::int32_t* first, FourPlaces bound)
 {
-    FourPlaces low;
-    FourPlaces high;
-    std::memcpy(&low, first, sizeof low);
-    std::memcpy(&high, first + 4, sizeof high);
-    const FourPlaces above = (low > bound) | (high > bound);
+    FourPlaces above{};
+    for (std::int32_t four = 0; four < kPlaces; four += 4) {
+        FourPlaces places;
+        std::memcpy(&places, first + four, sizeof places);
+        above |= places > bound;
+    }
     std::uint64_t halves[2];
     std::memcpy(halves, &above, sizeof halves);
     return (halves[0] | halves[1]) != 0;
@@ -204,20 +207,6 @@ std::int32_t BytesBeforeControl(const std::uint8_t* first)
     return words[0] != 0 ? std::countr_zero(words[0]) / 8 : 8 + std::countr_zero(words[1]) / 8;
 }
 
-// Whether any of the sixteen places from the first stands above the bound: compared together, asked about once.
-bool AnyOfSixteenAbove(const std::int32_t* first, FourPlaces bound)
-{
-    FourPlaces above{};
-    for (std::int32_t quarter = 0; quarter < 16; quarter += 4) {
-        FourPlaces places;
-        std::memcpy(&places, first + quarter, sizeof places);
-        above |= places > bound;
-    }
-    std::uint64_t halves[2];
-    std::memcpy(halves, &above, sizeof halves);
-    return (halves[0] | halves[1]) != 0;
-}
-
 // The characters from the place on that are no control bytes, fit below the limit (a position relative to the block)
 // and stand in the walker's current style run, in a style classed by byte: none of them ends the line or makes a stop,
 // and nothing else about them matters. The place after them. Stopping early costs only time: the caller looks at the
@@ -239,7 +228,7 @@ std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, s
     const FourPlaces bound = FourPlaces{} + static_cast<std::int32_t>(std::min(fitsBelow, kHighest) - 1);
     while (index + 16 <= runEnd && !AnyIsControl<SixteenBytes>(text + index)) {
         const std::int32_t groupEnd = index + 16;
-        if (AnyOfSixteenAbove(positions + index + 1, bound)) {
+        if (AnyAbove<16>(positions + index + 1, bound)) {
             while (index < groupEnd && positions[index + 1] < fitsBelow)
                 ++index;
             if (index < groupEnd)
@@ -249,13 +238,13 @@ std::int32_t SkipPlainCharacters(txeDocument* document, txeLayoutState* state, s
     }
     if (index < runEnd && index + 16 <= length) {
         const std::int32_t groupEnd = index + std::min(BytesBeforeControl(text + index), runEnd - index);
-        if (!AnyOfEightAbove(positions + index + 1, bound) && !AnyOfEightAbove(positions + index + 9, bound))
+        if (!AnyAbove<8>(positions + index + 1, bound) && !AnyAbove<8>(positions + index + 9, bound))
             return groupEnd;
         while (index < groupEnd && positions[index + 1] < fitsBelow)
             ++index;
         return index;
     }
-    if (index + 8 <= runEnd && !AnyIsControl<EightBytes>(text + index) && !AnyOfEightAbove(positions + index + 1, bound))
+    if (index + 8 <= runEnd && !AnyIsControl<EightBytes>(text + index) && !AnyAbove<8>(positions + index + 1, bound))
         index += 8;
     while (index < runEnd && text[index] >= kTxeFirstNonControlByte && positions[index + 1] < fitsBelow)
         ++index;
