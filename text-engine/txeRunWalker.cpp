@@ -136,13 +136,11 @@ bool Move(txeRunWalker* walker, std::int32_t delta)
     changed = Replace(walker->walkMarksA, walker->walkMarkA, offset) || changed;
     changed = Replace(walker->walkMarksB, walker->walkMarkB, offset) || changed;
     // Within the same marks the class changes only where the move crosses a mark's start.
-    if (!changed && !CrossesStart(walker->walkMarkA, from, offset) && !CrossesStart(walker->walkMarkB, from, offset)) {
-        SetOrForgetQuietRange<Narrowed>(walker);
-        return false;
-    }
-    Sync(walker);
+    changed = changed || CrossesStart(walker->walkMarkA, from, offset) || CrossesStart(walker->walkMarkB, from, offset);
+    if (changed)
+        Sync(walker);
     SetOrForgetQuietRange<Narrowed>(walker);
-    return true;
+    return changed;
 }
 
 } // namespace
