@@ -1,5 +1,7 @@
 # The two entry points: `make run` starts the word processor, `make test` builds and runs every test
-# (and builds the benchmarks, so that they keep compiling; `make bench` builds them optimised to run).
+# (and compiles the benchmarks, so that they keep compiling; `make bench` builds them optimised to run).
+# Both trees keep line tables only (-g1): a debugger and the sanitizers' reports still name file and line, and a
+# cold build spends far less time writing and assembling debug information.
 JOBS ?= $(shell nproc)
 RUN_TREE := build/run
 TEST_TREE := build/test
@@ -9,6 +11,8 @@ GENERATOR := -G Ninja
 # reuses the compile cache.
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := true
+# Room for the trees a developer keeps (run, test, bench, fuzz) beside a clean clone's, so that none evicts another.
+export CCACHE_MAXSIZE ?= 20G
 
 .PHONY: run run-quendar test deps build-run build-test bench fuzz clean
 
@@ -16,7 +20,8 @@ deps:
 	@scripts/install-deps
 
 build-run: deps
-	cmake -S . -B $(RUN_TREE) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBREL_TESTS=OFF
+	cmake -S . -B $(RUN_TREE) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBREL_TESTS=OFF \
+		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 	cmake --build $(RUN_TREE) -j $(JOBS)
 
 run: build-run
@@ -27,7 +32,7 @@ run-quendar: build-run
 
 build-test: deps
 	cmake -S . -B $(TEST_TREE) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DOMBREL_SANITIZE=ON -DOMBREL_TESTS=ON -DOMBREL_BENCH=ON \
-		-DOMBREL_BENCH_SCRIPTS=OFF
+		-DOMBREL_BENCH_SCRIPTS=OFF -DOMBREL_BENCH_LINK=OFF -DCMAKE_CXX_FLAGS_DEBUG=-g1
 	cmake --build $(TEST_TREE) -j $(JOBS)
 
 test: build-test

@@ -88,6 +88,8 @@ function(ombrel_fuzzer name source)
   if(OMBREL_TESTS)
     add_executable(replay_${name} ${source} ${PROJECT_SOURCE_DIR}/tests/fuzz/FuzzReplayTest.cpp)
     target_link_libraries(replay_${name} PRIVATE ${ARG_DEPENDS} test_support)
+    # As test code: the harness's reader is in the libraries, which keep their optimisation.
+    target_compile_options(replay_${name} PRIVATE -O0)
     target_compile_definitions(replay_${name} PRIVATE OMBREL_FUZZ_INPUTS="${PROJECT_SOURCE_DIR}/tests/data/fuzz/${name}")
     ombrel_gtest_shards(replay_${name} 1)
   endif()
