@@ -13,6 +13,9 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := true
 # Room for the trees a developer keeps (run, test, bench, fuzz) beside a clean clone's, so that none evicts another.
 export CCACHE_MAXSIZE ?= 20G
+# The test programs' precompiled headers are made again in every tree; their stamps must not keep the cache from
+# the objects that use them.
+export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 .PHONY: run run-quendar test deps build-run build-test bench fuzz clean
 

@@ -63,7 +63,12 @@ function(ombrel_tests name folder)
   endif()
   add_executable(${name} ${sources})
   ombrel_unity(${name})
+  # Every batch of a test program parses the test framework's headers, and Qt's in the programs that show
+  # windows, again; parsed once a program, they cost a batch half its compile time less.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <algorithm> <filesystem> <functional>
+                            <map> <memory> <optional> <string> <vector>)
   if(ARG_QT)
+    target_precompile_headers(${name} PRIVATE <QApplication> <QImage> <QKeyEvent> <QMouseEvent> <QWidget> <QWindow>)
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} test_support_qt)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} test_support)
