@@ -190,7 +190,7 @@ std::optional<OBXMLParseProblem> OBXMLDocument::DamageOf(const OBFileSpec& file)
 {
     std::error_code error;
     if (std::filesystem::file_size(file.GetPath(), error) > kLargestFile && !error)
-        return OBXMLParseProblem{0, "it is larger than this program reads"};
+        return OBXMLParseProblem{0, "it is larger than this program reads", true};
     const std::optional<FileBytes> bytes = ReadWholeFile(file.GetPath());
     if (!bytes || !LooksLikeXML(bytes->View()))
         return std::nullopt;

@@ -2,14 +2,15 @@
 
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/files/OBAtomicFileWriter.h"
+#include "Core/Common/files/OBPosixPath.h"
 #include "Core/Common/strings/OBMacRoman.h"
 #include "Core/Common/text-services/spelling/OBSpellCheckEngineImp.h"
 #include "platform/LinguisticSpeller.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <system_error>
+#include <unordered_set>
 
 OBProxUserDictionary::OBProxUserDictionary(const std::filesystem::path& folder) : mFile(folder / kFileName)
 {
@@ -26,24 +27,27 @@ OBProxUserDictionary::OBProxUserDictionary(const std::filesystem::path& folder) 
 
 bool OBProxUserDictionary::Load()
 {
-    std::error_code error;
-    std::ifstream file(mFile, std::ios::binary);
-    if (!std::filesystem::is_regular_file(mFile, error) || !file)
+    std::string bytes;
+    try {
+        // Never waits on a pipe, and never holds more than a user's words can come to.
+        bytes = OBPosixPath::ReadRegularFile(mFile.string(), kMostBytes);
+    } catch (const OBFileException&) {
         return false;
+    }
     std::vector<std::string> words;
+    std::unordered_set<std::string> seen;
+    std::istringstream lines(bytes);
     std::string line;
-    while (std::getline(file, line)) {
+    while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         const OBMacRoman::Conversion roman = OBMacRoman::FromUTF8(line);
         // A word we cannot hold would be lost at the next save.
         if (roman.replaced != 0)
             return false;
-        if (!roman.text.empty() && std::find(words.begin(), words.end(), roman.text) == words.end())
+        if (!roman.text.empty() && seen.insert(roman.text).second)
             words.push_back(roman.text);
     }
-    if (file.bad())
-        return false;
     mWords = std::move(words);
     return true;
 }

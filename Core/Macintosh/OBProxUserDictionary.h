@@ -33,6 +33,9 @@ public:
     bool Holds(const std::string& word) const;
 
 private:
+    // Far more than the words a user teaches; a larger file is left alone, never saved over.
+    static constexpr std::size_t kMostBytes = 4 * 1024 * 1024;
+
     // False when the file cannot be read whole.
     bool Load();
     bool Save() const;

@@ -668,8 +668,11 @@ std::string OMOmbrelApp::WhyNotOpened(const OBFileSpec& file)
     const std::optional<OBXMLParseProblem> damage = OBXMLDocument::DamageOf(file);
     if (!damage)
         return OBOmbrelString(142);
+    const std::string why = OBMacRoman::FromUTF8(damage->message).text + ".";
+    if (damage->beyondBounds)
+        return "This file cannot be opened: " + why;
     const std::string where = damage->line > 0 ? " (line " + std::to_string(damage->line) + ")" : std::string();
-    return "This file is damaged" + where + ": " + OBMacRoman::FromUTF8(damage->message).text + ".";
+    return "This file is damaged" + where + ": " + why;
 }
 
 bool OMOmbrelApp::OpenByKind(const OBFile& file, int kind)

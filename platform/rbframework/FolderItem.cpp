@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -78,22 +77,14 @@ bool FolderItem::IsWriteable() const
 
 std::string FolderItem::ReadAll(std::size_t limit) const
 {
-    if (const std::int32_t problem = OBPosixPath::CheckReadableFile(mPath))
-        Fail("cannot be read", problem);
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(mPath.c_str(), "rbe"), &std::fclose);
-    if (!file)
-        Fail("cannot be read", errno);
-    std::string bytes;
-    char buffer[65536];
-    while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, file.get())) {
-        bytes.append(buffer, count);
-        if (bytes.size() > limit)
+    try {
+        return OBPosixPath::ReadRegularFile(mPath, limit);
+    } catch (const OBFileException& failure) {
+        if (failure.GetCode() == EFBIG)
             throw IOException(Name() + " is too large to open: it holds more than " + std::to_string(limit) + " bytes.",
                               EFBIG);
+        Fail("cannot be read", failure.GetCode());
     }
-    if (std::ferror(file.get()))
-        Fail("cannot be read", errno);
-    return bytes;
 }
 
 void FolderItem::Write(std::string_view bytes) const

@@ -11,6 +11,7 @@
 #include "Core/Common/documents/OBPlatformDocument.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/files/OBFileSpec.h"
+#include "Core/Common/files/OBPosixPath.h"
 #include "Core/Common/prefs/OBPreference.h"
 #include "Core/Common/strings/OBStringResource.h"
 #include "Core/Common/strings/OBStringUtil.h"
@@ -78,6 +79,14 @@ std::optional<std::string> ChosenFolderPath()
     return std::string(data.begin(), data.end());
 }
 
+// Why the chosen folder cannot take the copies: gone, or a file stands where it was.
+std::string MissingFolderMessage(const std::string& path)
+{
+    if (OBPosixPath::Exists(path) && !OBPosixPath::IsDirectory(path))
+        return "The backup folder \xD2" + path + "\xD3 is a file, not a folder.";
+    return OBStringUtil::FormatText(Numbered(kFolderMissingString), {path});
+}
+
 // A chosen folder that has gone is replaced by one the user picks, or by the default one with backups off.
 void EnsureDirectory(StSuspendBackups& suspension)
 {
@@ -85,7 +94,7 @@ void EnsureDirectory(StSuspendBackups& suspension)
     if (!chosen || GetDirectory().GetDirectorySpec().Exists())
         return;
     const std::int32_t answer =
-        OBShowAlert(OBStringUtil::FormatText(Numbered(kFolderMissingString), {*chosen}), {}, 1, OBDialogTypeCaution,
+        OBShowAlert(MissingFolderMessage(*chosen), {}, 1, OBDialogTypeCaution,
                     0, Numbered(kChooseFolderButtonString), Numbered(kTurnOffButtonString));
     if (answer != 0) {
         suspension.KeepOff();

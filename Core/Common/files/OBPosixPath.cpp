@@ -134,21 +134,74 @@ std::optional<Owner> OwnerOf(const std::string& path)
     return Owner{status.st_uid, status.st_gid};
 }
 
+namespace {
+
+// A file opened for reading without waiting, even on a pipe that no one writes; closed when it goes.
+class ReadDescriptor {
+public:
+    explicit ReadDescriptor(const std::string& path)
+        : mDescriptor(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)),
+          mOpenError(mDescriptor < 0 ? errno : 0)
+    {
+    }
+    ReadDescriptor(const ReadDescriptor&) = delete;
+    ReadDescriptor& operator=(const ReadDescriptor&) = delete;
+    ~ReadDescriptor()
+    {
+        if (mDescriptor >= 0)
+            ::close(mDescriptor);
+    }
+    int Get() const { return mDescriptor; }
+    // 0 for a regular file, with its status; else why it cannot be read as one.
+    std::int32_t CheckRegular(struct stat& status) const
+    {
+        if (mDescriptor < 0)
+            return mOpenError;
+        if (::fstat(mDescriptor, &status) != 0)
+            return static_cast<std::int32_t>(errno);
+        if (S_ISDIR(status.st_mode))
+            return EISDIR;
+        return S_ISREG(status.st_mode) ? 0 : kNotARegularFile;
+    }
+
+private:
+    int mDescriptor;
+    std::int32_t mOpenError;
+};
+
+} // namespace
+
 std::int32_t CheckReadableFile(const std::string& path)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0)
-        return static_cast<std::int32_t>(errno);
     struct stat status {};
-    std::int32_t result = 0;
-    if (::fstat(descriptor, &status) != 0)
-        result = static_cast<std::int32_t>(errno);
-    else if (S_ISDIR(status.st_mode))
-        result = EISDIR;
-    else if (!S_ISREG(status.st_mode))
-        result = kNotARegularFile;
-    ::close(descriptor);
-    return result;
+    return ReadDescriptor(path).CheckRegular(status);
+}
+
+std::string ReadRegularFile(const std::string& path, std::size_t limit)
+{
+    const ReadDescriptor opened(path);
+    struct stat status {};
+    if (const std::int32_t refused = opened.CheckRegular(status))
+        throw OBFileException(refused);
+    if (static_cast<std::uint64_t>(status.st_size) > limit)
+        throw OBFileException(EFBIG);
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(opened.Get(), buffer, sizeof buffer);
+        if (count == 0)
+            return bytes;
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            throw OBFileException(static_cast<std::int32_t>(errno));
+        }
+        // The file may grow while it is read.
+        if (bytes.size() + static_cast<std::size_t>(count) > limit)
+            throw OBFileException(EFBIG);
+        bytes.append(buffer, static_cast<std::size_t>(count));
+    }
 }
 
 } // namespace OBPosixPath

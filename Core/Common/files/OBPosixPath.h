@@ -1,6 +1,7 @@
 // The path arithmetic and status queries shared by the POSIX file and folder objects.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,6 +49,9 @@ constexpr std::int32_t kNotARegularFile = -1302; // a pipe, socket or device
 // 0 for a regular file this process may read; EISDIR for a folder, kNotARegularFile, or errno.
 // Never waits, not even on a pipe that no one writes.
 std::int32_t CheckReadableFile(const std::string& path);
+// The whole of a regular file, read without waiting on a pipe or device and never more than limit bytes. Throws
+// OBFileException with EISDIR, kNotARegularFile, EFBIG when the file holds more than limit bytes, or errno.
+std::string ReadRegularFile(const std::string& path, std::size_t limit);
 
 } // namespace OBPosixPath
 

@@ -6,8 +6,8 @@
 #include "Core/Common/strings/OBMacRoman.h"
 #include "Core/Common/files/OBPosixPath.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <utility>
 
@@ -16,7 +16,19 @@ namespace {
 // A line of the file does not follow the format.
 struct Malformed {};
 
-constexpr const char* kCannotBeRead = "cannot be read: it is damaged.";
+constexpr const char* kDamaged = "it is damaged";
+// Far more than any user's settings; a larger file is no settings file, and is not read into memory.
+constexpr std::size_t kMostBytes = 4 * 1024 * 1024;
+
+std::string ReadFailureReason(std::int32_t code)
+{
+    switch (code) {
+    case EISDIR: return "it is a folder";
+    case OBPosixPath::kNotARegularFile: return "it is a pipe, socket or device, not a file";
+    case EFBIG: return "it is too large to be a settings file";
+    default: return OBSystemErrorText(code);
+    }
+}
 
 std::string Escape(const std::string& roman)
 {
@@ -139,39 +151,51 @@ OBPreferenceFile::OBPreferenceFile(std::string path) : mPath(std::move(path))
 
 void OBPreferenceFile::Load()
 {
-    if (!OBPosixPath::Exists(mPath))
-        return;
-    std::ifstream in(mPath, std::ios::binary);
+    std::string bytes;
     try {
-        if (!in)
-            throw Malformed();
-        std::string line;
-        for (bool first = true; std::getline(in, line); first = false) {
-            if ((first && line.starts_with("#")) || line.empty())
-                continue;
-            const std::vector<std::string> fields = SplitFields(line);
-            if (fields.size() < 3)
-                throw Malformed();
-            mValues[Unescape(fields[0])] = ParseValue(fields);
-        }
-        if (in.bad())
-            throw Malformed();
+        bytes = OBPosixPath::ReadRegularFile(mPath, kMostBytes);
+    } catch (const OBFileException& failure) {
+        if (failure.GetCode() != ENOENT)
+            SetAside(ReadFailureReason(failure.GetCode()));
+        return;
+    }
+    try {
+        ParseLines(bytes);
     } catch (const Malformed&) {
         mValues.clear();
-        SetAside();
+        SetAside(kDamaged);
     }
 }
 
-void OBPreferenceFile::SetAside()
+void OBPreferenceFile::ParseLines(const std::string& bytes)
 {
+    std::size_t start = 0;
+    for (bool first = true; start < bytes.size(); first = false) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        const std::string line = bytes.substr(start, end - start);
+        start = end + 1;
+        if ((first && line.starts_with("#")) || line.empty())
+            continue;
+        const std::vector<std::string> fields = SplitFields(line);
+        if (fields.size() < 3)
+            throw Malformed();
+        mValues[Unescape(fields[0])] = ParseValue(fields);
+    }
+}
+
+void OBPreferenceFile::SetAside(const std::string& reason)
+{
+    const std::string cannotBeRead = "cannot be read: " + reason + ".";
     const std::string keptPath = mPath + ".unreadable";
     if (std::rename(mPath.c_str(), keptPath.c_str()) == 0) {
-        mNotices.push_back(OBNamedReason(ShownPath(), kCannotBeRead) + " It was kept as \xD2" +
+        mNotices.push_back(OBNamedReason(ShownPath(), cannotBeRead) + " It was kept as \xD2" +
                            OBPosixPath::SystemName(keptPath) + "\xD3, and the settings start afresh.");
         return;
     }
     mReadOnly = true;
-    mNotices.push_back(OBNamedReason(ShownPath(), kCannotBeRead) + " It is left as it is, and changes to settings last " +
+    mNotices.push_back(OBNamedReason(ShownPath(), cannotBeRead) + " It is left as it is, and changes to settings last " +
                        "until the program quits.");
 }
 
@@ -280,6 +304,8 @@ void OBPreferenceFile::NoteDamagedValue(const std::string& key)
         return;
     mNotices.push_back("The setting \xD2" + key + "\xD3 in the settings file \xD2" + ShownPath() +
                        "\xD3 is damaged; its default is used.");
+    // Told once for good: the next start finds the default, not the damage again.
+    Remove(key);
 }
 
 std::vector<std::string> OBPreferenceFile::TakeNotices()

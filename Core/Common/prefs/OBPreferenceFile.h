@@ -60,7 +60,10 @@ public:
 
 private:
     void Load();
-    void SetAside();
+    // Throws at a line that does not follow the format.
+    void ParseLines(const std::string& bytes);
+    // Renames the unread file out of the way, and tells the user why it was not read.
+    void SetAside(const std::string& reason);
     // Writes the values kept, telling the first failure.
     void SaveOrTell();
     void Save() const;

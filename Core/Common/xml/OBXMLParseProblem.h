@@ -9,4 +9,7 @@ struct OBXMLParseProblem {
     std::int64_t line = 0;
     // UTF-8; empty when there was no problem.
     std::string message;
+    // The document may well be sound, but goes beyond what this program reads (its size, depth, a text's length,
+    // an entity); false when it is damaged.
+    bool beyondBounds = false;
 };

@@ -61,13 +61,17 @@ bool OBXercesGuardedParser::ParseBytes(std::string_view bytes)
     mDepth = 0;
     mTextLength = 0;
     mElementsRead = 0;
-    if (!CountTags(bytes))
+    mRefusal = nullptr;
+    if (!CountTags(bytes)) {
+        mRefusal = kTooLong;
         return false;
+    }
     const MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(),
                                    "OBXMLStream", false);
     try {
         parse(source);
-    } catch (const Refused&) {
+    } catch (const Refused& refused) {
+        mRefusal = refused.reason;
         return false;
     } catch (const XMLException&) {
         return false;
@@ -87,7 +91,7 @@ InputSource* OBXercesGuardedParser::resolveEntity(XMLResourceIdentifier* resourc
                                  resource->getSystemId() != nullptr &&
                                  *mTrustedSchemaPath == resource->getSystemId();
     if (!isTrustedSchema)
-        throw Refused{};
+        throw Refused{kOutsideEntity};
     return nullptr;
 }
 
@@ -97,7 +101,7 @@ void OBXercesGuardedParser::startElement(const XMLElementDecl& elementDecl, unsi
                                          XMLSize_t attributeCount, bool isEmpty, bool isRoot)
 {
     if (++mDepth > kMaximumDepth)
-        throw Refused{};
+        throw Refused{kTooDeep};
     ++mElementsRead;
     mTextLength = 0;
     XercesDOMParser::startElement(elementDecl, urlId, elementPrefix, attributes, attributeCount,
@@ -121,7 +125,7 @@ void OBXercesGuardedParser::docCharacters(const XMLCh* chars, XMLSize_t length, 
 {
     mTextLength += length;
     if (mTextLength > kMaximumTextLength)
-        throw Refused{};
+        throw Refused{kTooLong};
     XercesDOMParser::docCharacters(chars, length, cdataSection);
 }
 
@@ -129,6 +133,6 @@ void OBXercesGuardedParser::entityDecl(const DTDEntityDecl& entityDecl, bool isP
                                        bool isIgnored)
 {
     if (entityDecl.getValueLen() > kMaximumEntityLength)
-        throw Refused{};
+        throw Refused{kLongEntity};
     XercesDOMParser::entityDecl(entityDecl, isParameterEntity, isIgnored);
 }

@@ -26,8 +26,11 @@ public:
     // take many times the document's size.
     static constexpr std::size_t kMaximumTextLength = 4u << 20;
     // Why a document was refused when the parse itself reported no error.
-    static constexpr const char* kRefusalReason =
-        "it is nested too deeply or holds a text longer than this program reads";
+    static constexpr const char* kTooDeep = "it is nested more deeply than this program reads";
+    static constexpr const char* kTooLong = "it holds a text longer than this program reads";
+    static constexpr const char* kOutsideEntity =
+        "it refers to an entity outside the document, which this program never reads";
+    static constexpr const char* kLongEntity = "it declares an entity longer than this program reads";
 
     // Only the file named by `trustedSchemaPath`, when given, may be read besides the document.
     explicit OBXercesGuardedParser(std::optional<std::string> trustedSchemaPath = std::nullopt);
@@ -41,9 +44,13 @@ public:
     OBXercesAttributeOrder TakeAttributeOrder() { return std::move(mAttributeOrder); }
     // The elements of the document read, those of its entities' expansions included.
     [[nodiscard]] int CountElementsRead() const { return mElementsRead; }
+    // Why the last parse was refused, when the parse itself reported no error; null when it was not.
+    [[nodiscard]] const char* RefusalReason() const { return mRefusal; }
 
 private:
-    struct Refused {};
+    struct Refused {
+        const char* reason;
+    };
 
     XERCES_CPP_NAMESPACE::InputSource* resolveEntity(
         XERCES_CPP_NAMESPACE::XMLResourceIdentifier* resource) override;
@@ -62,6 +69,7 @@ private:
     std::optional<std::u16string> mTrustedSchemaPath;
     std::size_t mDepth = 0;
     int mElementsRead = 0;
+    const char* mRefusal = nullptr;
     // The characters of the text read since the last tag.
     std::size_t mTextLength = 0;
     OBXercesAttributeOrder mAttributeOrder;

@@ -46,8 +46,8 @@ OBXercesTreeReader::Result OBXercesTreeReader::ReadBytes(std::string_view bytes,
         break;
     case Result::kRefused:
         problem = handler.GetFirstProblem();
-        if (problem.message.empty())
-            problem.message = OBXercesGuardedParser::kRefusalReason;
+        if (problem.message.empty() && mRefusal != nullptr)
+            problem = {0, mRefusal, true};
         break;
     case Result::kNeedsDOM:
         problem.message = "it holds markup only the full parser keeps";
@@ -59,9 +59,12 @@ OBXercesTreeReader::Result OBXercesTreeReader::ReadBytes(std::string_view bytes,
 OBXercesTreeReader::Result OBXercesTreeReader::Read(std::string_view bytes, Builder& builder)
 {
     mBuilder = &builder;
+    mRefusal = nullptr;
     const std::optional<std::size_t> tags = OBXercesGuardedParser::CountTags(bytes);
-    if (!tags)
+    if (!tags) {
+        mRefusal = OBXercesGuardedParser::kTooLong;
         return Result::kRefused;
+    }
     builder.Reserve(*tags, bytes.size());
     if (!MayHoldDocumentType(bytes)) {
         try {
@@ -102,7 +105,8 @@ OBXercesTreeReader::Result OBXercesTreeReader::Scan(std::string_view bytes, cons
         parse(source);
     } catch (const NeedsDOM&) {
         return Result::kNeedsDOM;
-    } catch (const Refused&) {
+    } catch (const Refused& refused) {
+        mRefusal = refused.reason;
         return Result::kRefused;
     } catch (const XMLException&) {
         return Result::kRefused;
@@ -123,7 +127,7 @@ void OBXercesTreeReader::startElement(const XMLElementDecl& elementDecl, unsigne
                                       bool isEmpty, bool)
 {
     if (++mDepth > OBXercesGuardedParser::kMaximumDepth)
-        throw Refused{};
+        throw Refused{OBXercesGuardedParser::kTooDeep};
     mTextLength = 0;
     mAttributes.clear();
     for (XMLSize_t index = 0; index < attributeCount; ++index) {
@@ -153,7 +157,7 @@ void OBXercesTreeReader::docCharacters(const XMLCh* chars, XMLSize_t length, boo
         throw NeedsDOM{};
     mTextLength += length;
     if (mTextLength > OBXercesGuardedParser::kMaximumTextLength)
-        throw Refused{};
+        throw Refused{OBXercesGuardedParser::kTooLong};
     if (length > 0)
         mBuilder->Characters(std::u16string_view(chars, length));
 }

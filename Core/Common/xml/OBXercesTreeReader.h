@@ -49,7 +49,9 @@ public:
     [[nodiscard]] Result ReadBytes(std::string_view bytes, Builder& builder, OBXMLParseProblem& problem);
 
 private:
-    struct Refused {};
+    struct Refused {
+        const char* reason;
+    };
     struct NeedsDOM {};
     // The document is not in UTF-8, in which alone a passed over document type is seen in its bytes.
     struct NeedsGrammarScanner {};
@@ -89,6 +91,8 @@ private:
     std::size_t mDepth = 0;
     // The characters of the text read since the last tag.
     std::size_t mTextLength = 0;
+    // Why the last read was refused by a guard; null when no guard refused it.
+    const char* mRefusal = nullptr;
     // The attributes of the element read last, kept so that each element needs no room of its own.
     Attributes mAttributes;
 };

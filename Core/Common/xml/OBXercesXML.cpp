@@ -125,8 +125,8 @@ bool OBXercesXML::Parse(std::string_view bytes)
     if (!parser.ParseBytes(bytes)) {
         mParseProblem = handler.GetFirstProblem();
         // Refused without a parse error: the guards bound depth, entities and the length of texts.
-        if (mParseProblem.message.empty())
-            mParseProblem.message = OBXercesGuardedParser::kRefusalReason;
+        if (mParseProblem.message.empty() && parser.RefusalReason() != nullptr)
+            mParseProblem = {0, parser.RefusalReason(), true};
         return false;
     }
     OBXercesReleased<DOMDocument> document(parser.adoptDocument());

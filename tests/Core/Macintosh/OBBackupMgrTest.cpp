@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace {
@@ -215,6 +216,19 @@ TEST_F(OBBackupMgrTest, AChosenFolderThatHasGoneIsReplacedByAnotherOrBackupsStay
     mDocument->Type(" DAY");
     mDocument->DoSave();
     EXPECT_EQ(mResponder.Asked().size(), 3u);
+}
+
+TEST_F(OBBackupMgrTest, AFileWhereTheChosenFolderWasIsCalledAFile)
+{
+    const std::string chosen = ChooseFolder("copies");
+    fs::remove(chosen);
+    std::ofstream(chosen) << "in the way";
+    mResponder.Then(Kind::Alert, OBAnswer::kCancel);
+    ASSERT_TRUE(SaveAs("Pilot.obx"));
+    const std::string& message = mResponder.Asked().front().mMessage;
+    EXPECT_NE(message.find(chosen), std::string::npos) << message;
+    EXPECT_NE(message.find("is a file, not a folder"), std::string::npos) << message;
+    EXPECT_EQ(TemporaryFolder::Read(chosen), "in the way");
 }
 
 } // namespace

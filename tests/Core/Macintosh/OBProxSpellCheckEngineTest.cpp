@@ -10,8 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <sstream>
@@ -157,22 +160,39 @@ TEST_F(OBProxSpellCheckEngineTest, LearntWordsAreKeptInTheUsersFileAcrossARestar
     EXPECT_EQ(Check({"Zorbek"}), std::vector<OBSpellProblem>{kMisspelledWord});
 }
 
+// Never waited on, never held whole beyond a bound, never written over.
 TEST_F(OBProxSpellCheckEngineTest, AUserFileThatCannotBeReadIsNeverWrittenOverAndToldOnce)
 {
-    mEngine.reset();
     // A word in no encoding we read, which a rewrite would lose.
-    const std::string bytes = "Zorbek\n\xff\xfe\n";
-    std::ofstream(UserFile(), std::ios::binary) << bytes;
-    ScriptedResponder responder;
-    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
-    Start(kSpellingFolder);
-    EXPECT_FALSE(mEngine->HasUserDictionary());
-    EXPECT_FALSE(mEngine->GetUserDictionary()->AddWord("Vlarg"));
-    mEngine->GetUserDictionary()->SetWords({});
-    EXPECT_EQ(Check({"Zorbek"}), std::vector<OBSpellProblem>{kMisspelledWord});
-    mEngine->Close();
-    mEngine->Open();
-    EXPECT_EQ(UserFileBytes(), bytes);
+    const std::string unreadable = "Zorbek\n\xff\xfe\n";
+    const std::string tooLarge = "Zorbek\n" + std::string(5 * 1024 * 1024, 'x') + "\n";
+    struct Case {
+        const char* kind;
+        std::function<void(const fs::path&)> make;
+        std::function<bool(const fs::path&)> unchanged;
+    } cases[] = {
+        {"undecodable", [&](const fs::path& file) { std::ofstream(file, std::ios::binary) << unreadable; },
+         [&](const fs::path&) { return UserFileBytes() == unreadable; }},
+        {"too large", [&](const fs::path& file) { std::ofstream(file, std::ios::binary) << tooLarge; },
+         [&](const fs::path&) { return UserFileBytes() == tooLarge; }},
+        {"pipe", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         [](const fs::path& file) { return fs::is_fifo(file); }},
+    };
+    for (const Case& c : cases) {
+        mEngine.reset();
+        fs::remove(UserFile());
+        c.make(UserFile());
+        ScriptedResponder responder;
+        responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+        Start(kSpellingFolder);
+        EXPECT_FALSE(mEngine->HasUserDictionary()) << c.kind;
+        EXPECT_FALSE(mEngine->GetUserDictionary()->AddWord("Vlarg")) << c.kind;
+        mEngine->GetUserDictionary()->SetWords({});
+        EXPECT_EQ(Check({"Zorbek"}), std::vector<OBSpellProblem>{kMisspelledWord}) << c.kind;
+        mEngine->Close();
+        mEngine->Open();
+        EXPECT_TRUE(c.unchanged(UserFile())) << c.kind;
+    }
 }
 
 TEST_F(OBProxSpellCheckEngineTest, AFolderWithoutADictionaryChecksNothingButItsThesaurusOpens)

@@ -347,16 +347,22 @@ TEST_F(OMOmbrelAppTest, OnlyRegularFilesAreOpenedAndOthersAreRefusedByNameWithou
     const std::string pilot = temporary.Write("Pilot.opens", "");
     // Not a refusal of kind, but of damage, said with where it is.
     const std::string cut = temporary.Write("Cut.obx", "<Ombrel Version=\"1\">\n<Content>\n<Paragraph");
+    // Sound, but with a paragraph longer than the program reads: not damaged.
+    const std::string longer = temporary.Write(
+        "Long.obx", "<Ombrel Version=\"1\"><Content><Paragraph><Text>" + std::string(5u << 20, 'x') +
+                        "</Text></Paragraph></Content></Ombrel>");
     ScriptedResponder responder;
     responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
     AppleEventReply reply;
     mApp.HandleAppleEvent(
-        {kCoreEventClass, kAEOpenDocuments, {typeText, pipe + "\n" + folder + "\n" + pilot + "\n" + cut}}, reply)();
+        {kCoreEventClass, kAEOpenDocuments, {typeText, pipe + "\n" + folder + "\n" + pilot + "\n" + cut + "\n" + longer}},
+        reply)();
     EXPECT_EQ(mApp.opened, std::vector<std::string>{pilot});
     const std::string& named = responder.LastAsked().mExplanation;
     for (const std::string& part : {std::string("\xD2Pipe.opens\xD3 This file cannot be opened: it is a pipe"),
                                     std::string("\xD2" "Folder.opens\xD3 This file cannot be opened: it is a folder."),
-                                    std::string("\xD2" "Cut.obx\xD3 This file is damaged (line 3): ")})
+                                    std::string("\xD2" "Cut.obx\xD3 This file is damaged (line 3): "),
+                                    std::string("\xD2Long.obx\xD3 This file cannot be opened: it holds a text longer")})
         EXPECT_NE(named.find(part), std::string::npos) << named;
 }
 

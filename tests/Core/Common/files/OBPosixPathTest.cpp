@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+
+#include <sys/stat.h>
+
 namespace {
 
 TEST(OBPosixPathTest, CheckLockTellsLockedFromMissing)
@@ -18,6 +23,37 @@ TEST(OBPosixPathTest, CheckLockTellsLockedFromMissing)
     EXPECT_FALSE(OBPosixPath::IsWritable(path));
     EXPECT_EQ(OBPosixPath::CheckLock(temporary.Path() + "missing"), ENOENT);
     EXPECT_EQ(OBPosixPath::CheckLock(""), ENOENT);
+}
+
+TEST(OBPosixPathTest, ReadRegularFileNeverWaitsNorReadsBeyondItsLimit)
+{
+    TemporaryFolder temporary;
+    const std::string file = temporary.Write("Settings", "twelve bytes");
+    EXPECT_EQ(OBPosixPath::ReadRegularFile(file, 12), "twelve bytes");
+    const std::string pipe = temporary.Path() + "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string zeros = temporary.Path() + "zeros";
+    std::filesystem::create_symlink("/dev/zero", zeros);
+    const struct {
+        std::string path;
+        std::size_t limit;
+        std::int32_t code;
+    } cases[] = {
+        {file, 11, EFBIG},
+        {pipe, 100, OBPosixPath::kNotARegularFile},
+        {zeros, 100, OBPosixPath::kNotARegularFile},
+        {temporary.Path(), 100, EISDIR},
+        {temporary.Path() + "missing", 100, ENOENT},
+    };
+    for (const auto& c : cases) {
+        try {
+            OBPosixPath::ReadRegularFile(c.path, c.limit);
+            ADD_FAILURE() << c.path << " was read";
+        } catch (const OBFileException& refused) {
+            EXPECT_EQ(refused.GetCode(), c.code) << c.path;
+        }
+        EXPECT_EQ(OBPosixPath::CheckReadableFile(c.path), c.code == EFBIG ? 0 : c.code) << c.path;
+    }
 }
 
 TEST(OBPosixPathTest, FinalLinkTargetEndsAtANonLinkOrRefusesALoop)

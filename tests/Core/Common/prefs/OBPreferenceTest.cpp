@@ -17,8 +17,11 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -169,6 +172,40 @@ TEST_F(OBPreferenceTest, MalformedLinesMakeTheFileUnreadable)
         Reinstall();
         OBPreference().Exists("Key");
         EXPECT_EQ(OBPreferencesFactory::Get().TakeNotices().size(), 1u) << text;
+    }
+}
+
+// A start must never wait on the settings file or read more of it than settings can take.
+TEST_F(OBPreferenceTest, ASettingsFileThatIsNoFileOrTooLargeIsSetAsideWithItsReason)
+{
+    struct Case {
+        const char* kind;
+        std::function<void(const std::string& path)> make;
+        const char* reason;
+    } cases[] = {
+        {"pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "pipe"},
+        {"link to zeros",
+         [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }, "pipe, socket or device"},
+        {"folder", [](const std::string& path) { std::filesystem::create_directory(path); }, "folder"},
+        {"too large",
+         [](const std::string& path) {
+             std::ofstream(path) << "Key\tstring\t" << std::string(5 * 1024 * 1024, 'x') << "\n";
+         },
+         "too large"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::create_directories(mTemporary.Path() + "config/ombrel");
+        std::filesystem::remove_all(SettingsPath() + ".unreadable");
+        c.make(SettingsPath());
+        Reinstall();
+        EXPECT_FALSE(OBPreference().Exists("Key")) << c.kind;
+        ExpectToldOnce(SettingsPath(), c.reason);
+        // The settings start afresh in a file of their own.
+        OBPreference().SetBool("Ruler Shown", true);
+        Reinstall();
+        EXPECT_TRUE(OBPreference().Exists("Ruler Shown")) << c.kind;
+        EXPECT_TRUE(OBPreferencesFactory::Get().TakeNotices().empty()) << c.kind;
+        std::filesystem::remove(SettingsPath());
     }
 }
 
@@ -430,8 +467,11 @@ TEST_F(OBPreferenceTest, ADamagedStoredObjectKeepsItsDefaultsAndIsToldByKey)
         EXPECT_EQ(read.mFirst, 7) << c.key;
         EXPECT_EQ(read.mSecond, 8) << c.key;
         ExpectToldOnce(SettingsPath(), "\xD2" + std::string(c.key) + "\xD3");
-        // Read again, it is not told again.
+        // Read again, it is not told again, not even at the next start.
         OBPrefsDataStore::Get().Read(read, c.key);
+        EXPECT_TRUE(OBPreferencesFactory::Get().TakeNotices().empty()) << c.key;
+        Reinstall();
+        EXPECT_FALSE(OBPrefsDataStore::Get().Read(read, c.key)) << c.key;
         EXPECT_TRUE(OBPreferencesFactory::Get().TakeNotices().empty()) << c.key;
     }
 }

@@ -259,6 +259,32 @@ TEST(OBXercesXML, MalformedDocumentsAreRefusedAndTheOldOneKept)
     EXPECT_EQ(xml->GetNodeName(), "Old");
 }
 
+// The user is told which guard refused a document, not a list of every guard there is.
+TEST(OBXercesXML, ARefusedDocumentSaysWhichGuardRefusedIt)
+{
+    std::string deep;
+    for (int level = 0; level < 300; ++level)
+        deep += "<a>";
+    const std::string longText = "<S>" + std::string(5u << 20, 'x') + "</S>";
+    const std::string longEntity = "<!DOCTYPE S [<!ENTITY e \"" + std::string(5000, 'x') + "\">]><S>&e;</S>";
+    const struct {
+        std::string document;
+        const char* reason;
+    } cases[] = {
+        {deep, "nested more deeply"},
+        {longText, "text longer"},
+        {"<!DOCTYPE S [<!ENTITY e SYSTEM \"/etc/hostname\">]><S>&e;</S>", "outside the document"},
+        {"<!DOCTYPE S [<!ENTITY % p SYSTEM \"other.dtd\"> %p;]><S/>", "outside the document"},
+        {longEntity, "entity longer"},
+    };
+    for (const auto& c : cases) {
+        auto xml = NewCursor();
+        EXPECT_FALSE(xml->Parse(c.document)) << c.reason;
+        const std::string told = xml->GetParseProblem().message;
+        EXPECT_NE(told.find(c.reason), std::string::npos) << told;
+    }
+}
+
 TEST(OBXercesXML, DocumentTypeThatWouldBeWrittenUnreadableIsRefused)
 {
     EXPECT_FALSE(NewCursor()->Parse(R"(<!DOCTYPE S [<!ENTITY e 'say "hi"'>]><S>&e;</S>)"));
