@@ -645,8 +645,9 @@ void MainWindow::DisplayCategories()
             document.ElementSceneList.GetElementsInSceneByCategory(*scene, category->ID(), found);
         categories.AddARow(static_cast<std::int32_t>(found.size()) - 1, category->ID(), category->GetText());
     }
-    // The position is kept, not the category: a reordered list keeps the same row chosen.
-    categories.SetListIndex(chosen > -1 ? chosen : 0);
+    // The position is kept, not the category: a reordered list keeps the same row chosen, and one that lost
+    // its last row chooses the new last, so that the element panes never show a deleted category's elements.
+    categories.SetListIndex(std::min(std::max(chosen, 0), categories.LastIndex()));
     categories.SetEnabled(true);
     Named<ElementControlGroup>("ECG").ElementLB().Sort();
     Named<AllElementsControlGroup>("AECG").AllElementLB().Sort();
@@ -656,7 +657,8 @@ void MainWindow::ShowCategoryContents(std::int32_t categoryID)
 {
     LoadElementListBox(categoryID);
     Named<CategoryControlGroup>("CCG").CatClearPB().SetEnabled(true);
-    Named<ElementControlGroup>("ECG").AddElementPB().SetEnabled(true);
+    // The element rows were made anew without a selection: the buttons follow.
+    Named<ElementControlGroup>("ECG").ElementLB_Change();
 }
 
 void MainWindow::LoadElementListBox(std::int32_t categoryID)
