@@ -11,6 +11,7 @@
 #include "tagging/files/OBXLayout.h"
 #include "tagging/files/OBXParagraphWalk.h"
 #include "tagging/model/Document.h"
+#include "tagging/model/TagFormatException.h"
 #include "tagging/xml/obXMLAttribute.h"
 #include "tagging/xml/obXMLParsingException.h"
 #include "tagging/xml/obXMLTextSection.h"
@@ -26,6 +27,7 @@ constexpr std::string_view kInUse =
     "This file is in use by another application or is read only.  Quendar cannot open the file.";
 constexpr std::string_view kNotAScript = "This is not a Ombrel XML file.";
 constexpr std::string_view kParseError = "An error occurred while parsing the XML/HTML file.";
+constexpr std::string_view kDamaged = "This script's breakdown is damaged.  Quendar cannot open the file.";
 constexpr std::string_view kCharactersReplaced =
     "Some characters of this file cannot be shown here and read as \"?\". Saving keeps them as they are.";
 constexpr std::string_view kNoContainer = "Unable to read XML container data. File not saved";
@@ -167,7 +169,13 @@ bool OBXFileIO::ReadXML(std::string_view bytes, std::string_view fileName, Docum
     if (container->ReplacedCharacters() > 0)
         MsgBox(kCharactersReplaced);
     mProgress.Show("Opening : " + std::string(fileName), "Opening File", 6);
-    ReadScript(*root, document);
+    try {
+        ReadScript(*root, document);
+    } catch (const TagFormatException& damaged) {
+        mProgress.Close();
+        AlertAbout(kDamaged, std::string(fileName) + ": " + damaged.GetMessage());
+        return false;
+    }
     document.FileName = fileName;
     mProgress.Close();
     mContainer = std::move(container);
@@ -184,13 +192,14 @@ obXMLElement::Ref OBXFileIO::Root(const obXMLElement& container)
 
 void OBXFileIO::ReadScript(const obXMLElement& root, Document& document)
 {
-    // The element settings name the paragraphs' types; the paragraphs hold the instances, which the index
-    // and links are built from.
+    // The breakdown first, as a damaged one refuses the file before anything else is read; the element
+    // settings name the paragraphs' types; the paragraphs hold the instances, which the index and links are
+    // built from.
+    ReadQuendarData(root, document);
+    mProgress.Update(1);
     ReadElementSettings(root, document);
     mProgress.Update(1);
     ReadContents(root, document);
-    mProgress.Update(1);
-    ReadQuendarData(root, document);
     mProgress.Update(1);
     document.ParagraphList.SetElementTypes();
     mProgress.Update(1);
@@ -260,8 +269,14 @@ void OBXFileIO::ReadQuendarData(const obXMLElement& root, Document& document)
     const obXMLElement::Ref section = userData ? userData->GetElement("QuendarDocumentData") : nullptr;
     if (!section)
         return;
-    document.ZAZCategoryList.ReadOBXML(*section);
-    document.ZAZElementList.ReadOBXML(*section);
+    // Read aside, so that a damaged list leaves the document as it was.
+    Document read;
+    unsigned lists = 0;
+    if (read.ZAZCategoryList.ReadOBXML(*section))
+        lists |= Document::kCategories;
+    if (read.ZAZElementList.ReadOBXML(*section))
+        lists |= Document::kElements;
+    document.TakeLists(read, lists);
 }
 
 bool OBXFileIO::ReadUserParagraphData(Document& document, const obXMLElement& paragraph, std::int32_t number,

@@ -29,8 +29,8 @@ public:
     // The screenplay stationery installed beside the program.
     static FolderItem InstalledStationery();
 
-    // False, the user told why, for a file that cannot be read and written, is not well formed or is no
-    // script; the document is then untouched.
+    // False, the user told why, for a file that cannot be read and written, is not well formed, is no
+    // script or holds a damaged breakdown; the document is then untouched.
     bool LoadXML(const FolderItem& file, Document& document);
     // LoadXML on the bytes of a file of that name.
     bool ReadXML(std::string_view bytes, std::string_view fileName, Document& document);

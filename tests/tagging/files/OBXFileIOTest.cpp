@@ -179,11 +179,18 @@ TEST_F(OBXFileIOTest, RefusedFilesAreToldAndChangeNothing)
 {
     const std::string notAScript = "This is not a Ombrel XML file.";
     const std::string parseError = "An error occurred while parsing the XML/HTML file.";
+    const std::string damaged = "This script's breakdown is damaged.  Quendar cannot open the file.";
+    const auto breakdown = [](const std::string& lists) {
+        return Script(Content(Paragraph("Action", "Rain.")) +
+                      "  <UserDocumentData><QuendarDocumentData>" + lists + "</QuendarDocumentData></UserDocumentData>\n");
+    };
     const std::pair<std::string, std::string> files[] = {
         {"<html><body>Hi</body></html>", notAScript},
         {"<Ombrel Version=\"1\"><Content/></Ombrel>", notAScript},
         {"", notAScript},
         {"<Ombrel DocumentType=\"Script\"><Content></Ombrel>", parseError},
+        {breakdown("<ElementList count=\"1\"><Element ElementID=\"2147483647\"/></ElementList>"), damaged},
+        {breakdown("<CategoryList count=\"1\"><Category ID=\"1\" SortOrder=\"65536\"/></CategoryList>"), damaged},
     };
     for (const auto& [bytes, message] : files) {
         responder.Then(Kind::Alert, OBAnswer::kOK);
