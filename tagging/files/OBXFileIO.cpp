@@ -134,6 +134,7 @@ FolderItem OBXFileIO::InstalledStationery()
 bool OBXFileIO::LoadXML(const FolderItem& file, Document& document)
 {
     std::string bytes;
+    const OBFileVersion version = OBFileVersion::OfPath(file.Path());
     try {
         bytes = file.ReadAll(obXMLContainer::kMaximumBytes);
         // Saving replaces the file: one that cannot be written is refused now rather than at the first save.
@@ -146,6 +147,7 @@ bool OBXFileIO::LoadXML(const FolderItem& file, Document& document)
     if (!ReadXML(bytes, file.Name(), document))
         return false;
     mFolderItem = file;
+    mVersion = version;
     return true;
 }
 
@@ -339,10 +341,13 @@ bool OBXFileIO::Save(const FolderItem& file, Document& document)
         return false;
     }
     std::string_view failure;
+    OBFileVersion written;
     try {
         OBAtomicFileWriter writer(file.Path());
         try {
             writer.Write(bytes->data(), bytes->size());
+            // The file keeps its version as it takes the target's name.
+            written = OBFileVersion::OfPath(writer.GetTemporaryPath());
             writer.Commit(OBFileReplace::kExisting);
         } catch (const OBFileException&) {
             failure = kWriteError;
@@ -355,8 +360,14 @@ bool OBXFileIO::Save(const FolderItem& file, Document& document)
         MsgBox(failure);
         return false;
     }
+    mVersion = written;
     document.SetDirty(false);
     return true;
+}
+
+bool OBXFileIO::ChangedOnDisk() const
+{
+    return mFolderItem && mVersion.WrittenSince(mFolderItem->Path());
 }
 
 std::optional<std::string> OBXFileIO::WriteFile(const Document& document)

@@ -4,6 +4,7 @@
 // they were.
 #pragma once
 
+#include "Core/Common/files/OBFileVersion.h"
 #include "platform/rbframework/FolderItem.h"
 #include "tagging/xml/obXMLContainer.h"
 #include "tagging/xml/obXMLElement.h"
@@ -38,6 +39,10 @@ public:
     // still modified, when it cannot.
     bool SaveXML(Document& document);
     bool SaveXMLAs(const FolderItem& file, Document& document);
+    // Whether someone else has written the script's file since it was read or last saved here.
+    bool ChangedOnDisk() const;
+    // The file read or last saved as; none for bytes read without a file.
+    const std::optional<FolderItem>& File() const { return mFolderItem; }
     // The document's sections put into the tree, and the tree's text; nothing, the user told why, without a
     // script read or without its Content.
     std::optional<std::string> WriteFile(const Document& document);
@@ -62,6 +67,8 @@ private:
     FolderItem mStationery;
     std::unique_ptr<obXMLContainer> mContainer;
     std::optional<FolderItem> mFolderItem;
+    // The version of that file read or written.
+    OBFileVersion mVersion;
     // The tree's script paragraphs by number, found once: saves touch only those with a section or tags.
     struct TreeParagraph {
         obXMLElement* element;

@@ -741,8 +741,12 @@ bool MainWindow::ReadOBXFile(const FolderItem& item)
 
 void MainWindow::OpenDroppedFile(const FolderItem& item)
 {
-    if (!ReadOBXFile(item))
-        return;
+    if (ReadOBXFile(item))
+        ShowReadScript();
+}
+
+void MainWindow::ShowReadScript()
+{
     DisplayDocument(true);
     DisplayCategories();
     App::Current().GetMenu().SetTag({"FileOpenOBX"}, Menu::kDisable);
@@ -761,7 +765,48 @@ void MainWindow::ReadQuendarFile(const FolderItem& item)
 bool MainWindow::SaveOBXDocument()
 {
     App& app = App::Current();
-    return !app.OBXFile || app.OBXFile->SaveXML(app.Doc());
+    if (!app.OBXFile)
+        return true;
+    if (app.OBXFile->ChangedOnDisk()) {
+        switch (AskAboutChangeOnDisk(app.Doc().FileName)) {
+        case ChangeOnDisk::kSaveElsewhere: return SaveOBXDocumentAs();
+        case ChangeOnDisk::kReload: ReloadOBXDocument(); return false;
+        case ChangeOnDisk::kCancel: return false;
+        case ChangeOnDisk::kOverwrite: break;
+        }
+    }
+    return app.OBXFile->SaveXML(app.Doc());
+}
+
+MainWindow::ChangeOnDisk MainWindow::AskAboutChangeOnDisk(const std::string& fileName)
+{
+    const std::string changed = fileName + " has been changed by someone else since it was opened or last saved.";
+    // Escape and Return never lose anyone's work at once: reloading asks again.
+    switch (MsgBox(changed + "  Saving here would replace their changes: save your version under another name, "
+                             "overwrite theirs, or reload theirs?",
+                   {"Save As...", "Reload...", "Overwrite"})) {
+    case MsgBoxChoice::Default: return ChangeOnDisk::kSaveElsewhere;
+    case MsgBoxChoice::Alternate: return ChangeOnDisk::kOverwrite;
+    case MsgBoxChoice::Cancel: break;
+    }
+    const MsgBoxChoice reload = MsgBox("Reload " + fileName + " as it is now?  The tagging you did since it was "
+                                       "last saved here is lost.",
+                                       {"Reload", "Cancel", ""});
+    return reload == MsgBoxChoice::Default ? ChangeOnDisk::kReload : ChangeOnDisk::kCancel;
+}
+
+void MainWindow::ReloadOBXDocument()
+{
+    App& app = App::Current();
+    const FolderItem file = *app.OBXFile->File();
+    // The user gave up the tagging: closing the script asks nothing.
+    app.Doc().SetDirty(false);
+    if (ReadOBXFile(file)) {
+        ShowReadScript();
+        return;
+    }
+    if (app.OBXFile)
+        app.Doc().SetDirty(true);
 }
 
 bool MainWindow::SaveOBXDocumentAs()
