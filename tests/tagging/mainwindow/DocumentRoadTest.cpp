@@ -177,7 +177,8 @@ TEST_F(DocumentRoadTest, TheFixtureOpenedThroughTheChooserIsShownOneRowAHeadingW
     ASSERT_EQ(plain.ParagraphList.List().size(), app.Doc().ParagraphList.List().size());
     for (std::size_t at = 0; at < plain.ParagraphList.List().size(); ++at)
         EXPECT_EQ(app.Doc().ParagraphList.List()[at]->GetText(), plain.ParagraphList.List()[at]->GetText());
-    EXPECT_EQ(Tags(), (std::vector<Tag>{{"ANN", 2, 0, 0, 3}, {"ANN", 6, 5, 0, 3}}));
+    EXPECT_EQ(Tags(), (std::vector<Tag>{{"ANN", 1, 0, 0, 3}, {"ANN", 6, 5, 0, 3}}))
+        << "Ann in the action before her first cue";
     EXPECT_TRUE(app.Doc().FileDirty()) << "tags were added";
 }
 
@@ -255,6 +256,25 @@ TEST_F(CastTaggingTest, ANameIsTaggedAtItsFirstCueOrActionInEachSceneAndBeforeTh
     app.Doc().SetDirty(false);
     window->DisplayDocument(false);
     EXPECT_EQ(Tags().size(), 4u);
+    EXPECT_FALSE(app.Doc().FileDirty());
+}
+
+TEST_F(CastTaggingTest, NamesInActionTextBeforeTheirFirstCueAreTaggedAtTheFirstOpenAsAtTheNext)
+{
+    app.Doc().ZAZCategoryList.LoadDefaultCategories();
+    Load({{kHeading, "INT. HALL - DAY"},
+          {kAction, "LINDA and MAYA wait."},
+          {kCue, "LINDA"},
+          {kHeading, "EXT. YARD - NIGHT"},
+          {kCue, "MAYA"}});
+    window->DisplayDocument(true);
+    const std::vector<Tag> first = Tags();
+    EXPECT_EQ(first, (std::vector<Tag>{{"LINDA", 1, 0, 0, 5}, {"MAYA", 1, 0, 10, 4}, {"MAYA", 4, 3, 0, 4}}));
+
+    // Opened again: nothing more to tag, so the script does not read as changed.
+    app.Doc().SetDirty(false);
+    window->DisplayDocument(true);
+    EXPECT_EQ(Tags(), first);
     EXPECT_FALSE(app.Doc().FileDirty());
 }
 
@@ -478,7 +498,7 @@ TEST_F(DocumentRoadTest, ImportShowsTheTagDocumentsTagsWithoutSearchingActionTex
     user.Then(Kind::ChooseFiles, Chosen(folder.Path() + "Breakdown.tag"));
     user.Then(Kind::Alert, OBAnswer::kOK);
     window->ImportTagFile();
-    EXPECT_EQ(Tags(), (std::vector<Tag>{{"ANN", 2, 0, 0, 3}, {"ANN", 6, 5, 0, 3}})) << "LAMP is in action text";
+    EXPECT_EQ(Tags(), (std::vector<Tag>{{"ANN", 1, 0, 0, 3}, {"ANN", 6, 5, 0, 3}})) << "LAMP is in action text";
     ASSERT_EQ(Named<ElementControlGroup>("ECG").ElementLB().ListCount(), 1);
     EXPECT_TRUE(app.Doc().FileDirty()) << "an import is a change to keep";
     EXPECT_EQ(Layout(), layout) << "the paragraphs keep their types and margins";
@@ -499,7 +519,7 @@ TEST_F(DocumentRoadTest, ATagDocumentReadWholeIsShownWithoutSearchingActionText)
     EXPECT_EQ(window->Title(), "Breakdown.tag");
     EXPECT_EQ(Scenes().ListCount(), 3);
     EXPECT_EQ(Row(2)[0], "00000005");
-    EXPECT_EQ(Tags(), (std::vector<Tag>{{"ANN", 2, 0, 0, 3}, {"ANN", 6, 5, 0, 3}})) << "LAMP is in action text";
+    EXPECT_EQ(Tags(), (std::vector<Tag>{{"ANN", 1, 0, 0, 3}, {"ANN", 6, 5, 0, 3}})) << "LAMP is in action text";
     EXPECT_EQ(Named<CategoryControlGroup>("CCG").ZAZCategoryLB().ListCount(), 21);
 }
 
