@@ -701,6 +701,7 @@ void MainWindow::OpenOBXDocument()
     dialog.mTitle = "Open";
     dialog.mPromptText = "Select a Ombrel file";
     dialog.mFilters = {FileTypes::OmbrelDocumentObx()};
+    dialog.mInitialFolder = ScriptFolder();
     auto& scenes = Named<SceneListBox>("SceneHeadingLB");
     scenes.InhibitAutosave = true;
     if (const auto chosen = dialog.ShowModal()) {
@@ -820,6 +821,7 @@ bool MainWindow::SaveOBXDocumentAs()
     dialog.mActionButtonCaption = "Save";
     dialog.mSuggestedFileName = "copy of " + app.Doc().FileName;
     dialog.mFilters = {FileTypes::OmbrelDocumentObx()};
+    dialog.mInitialFolder = ScriptFolder();
     const auto chosen = dialog.ShowModal();
     if (!chosen)
         return false;
@@ -852,6 +854,14 @@ bool MainWindow::CloseFile()
     return true;
 }
 
+std::string MainWindow::ScriptFolder()
+{
+    const App& app = App::Current();
+    if (!app.OBXFile || !app.OBXFile->File())
+        return {};
+    return app.OBXFile->File()->Parent().Path();
+}
+
 void MainWindow::ClearPanes()
 {
     Named<ScriptCanvasControlGroup>("SCCG").Clear();
@@ -878,6 +888,7 @@ void MainWindow::ImportTagFile()
     FileDialog dialog(FileDialog::Purpose::Open);
     dialog.mTitle = "Select a Quendar file";
     dialog.mFilters = {FileTypes::QuendarDocument()};
+    dialog.mInitialFolder = ScriptFolder();
     const auto chosen = dialog.ShowModal();
     if (!chosen)
         return;
@@ -970,7 +981,7 @@ void MainWindow::ExportToZAZ(Document& document)
 {
     App& app = App::Current();
     app.SE = std::make_unique<ScheduleExporter>();
-    app.SE->Export(document);
+    app.SE->Export(document, ScriptFolder());
     app.SE.reset();
 }
 

@@ -180,6 +180,8 @@ private:
     // Whether a window at left and top, this wide, shows its title bar on some screen.
     static bool TitleBarOnAScreen(int left, int top, int width);
     void StoreGeometry();
+    // The open script's folder, where the choosers start; empty without one.
+    static std::string ScriptFolder();
     // Empties the lists and disables the panes, as without a document.
     void ClearPanes();
     void EnablePanes();

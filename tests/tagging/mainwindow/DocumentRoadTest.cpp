@@ -387,8 +387,10 @@ TEST_F(DocumentRoadTest, SaveAndSaveAsWriteWhereTheySayAndAFailureKeepsTheFileAn
     EXPECT_EQ(FileText(script), kFixture);
 
     OpenThroughTheChooser(script);
+    EXPECT_EQ(user.LastAsked().mFolder, "") << "no script open: the standard folder";
     user.Then(Kind::SaveAs, Chosen(folder.Path() + "Ep2"));
     ASSERT_TRUE(window->SaveOBXDocumentAs());
+    EXPECT_EQ(user.LastAsked().mFolder + "/", folder.Path()) << "the chooser starts in the script's folder";
     EXPECT_EQ(user.LastAsked().mTitle, "Save As");
     EXPECT_EQ(user.LastAsked().mMessage, "Save as an OBX file");
     EXPECT_EQ(user.LastAsked().mText, "copy of Breakdown.obx");
@@ -488,6 +490,7 @@ TEST_F(DocumentRoadTest, ImportShowsTheTagDocumentsTagsWithoutSearchingActionTex
     user.Then(Kind::Alert, OBAnswer::kCancel);
     window->ImportTagFile();
     EXPECT_EQ(user.Asked().at(user.Asked().size() - 2).mTitle, "Select a Quendar file");
+    EXPECT_EQ(user.Asked().at(user.Asked().size() - 2).mFolder + "/", folder.Path());
     EXPECT_EQ(user.LastAsked().mMessage,
               "Importing Breakdown.tag replaces every category, element and tag of this script with those of the tag "
               "document.  Import it?")
