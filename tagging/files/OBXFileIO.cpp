@@ -25,6 +25,7 @@ namespace {
 
 constexpr std::string_view kInUse =
     "This file is in use by another application or is read only.  Quendar cannot open the file.";
+constexpr std::string_view kCannotOpen = "Quendar cannot open the file.";
 constexpr std::string_view kNotAScript = "This is not a Ombrel XML file.";
 constexpr std::string_view kParseError = "An error occurred while parsing the XML/HTML file.";
 constexpr std::string_view kDamaged = "This script's breakdown is damaged.  Quendar cannot open the file.";
@@ -137,11 +138,14 @@ bool OBXFileIO::LoadXML(const FolderItem& file, Document& document)
     const OBFileVersion version = OBFileVersion::OfPath(file.Path());
     try {
         bytes = file.ReadAll(obXMLContainer::kMaximumBytes);
-        // Saving replaces the file: one that cannot be written is refused now rather than at the first save.
-        if (!file.IsWriteable())
-            throw IOException(file.Name() + " cannot be written: " + OBSystemErrorText(EACCES) + ".", EACCES);
     } catch (const IOException& failure) {
-        AlertAbout(kInUse, failure.GetMessage());
+        // Its own reason: a folder, a device, a file too large or not readable by this user is no file in use.
+        AlertAbout(kCannotOpen, failure.GetMessage());
+        return false;
+    }
+    // Saving replaces the file: one that cannot be written is refused now rather than at the first save.
+    if (!file.IsWriteable()) {
+        AlertAbout(kInUse, file.Name() + " cannot be written: " + OBSystemErrorText(EACCES) + ".");
         return false;
     }
     if (!ReadXML(bytes, file.Name(), document))
