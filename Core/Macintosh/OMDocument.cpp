@@ -7,6 +7,7 @@
 #include "Core/Common/files/OBAtomicFileWriter.h"
 #include "Core/Common/files/OBFile.h"
 #include "Core/Common/files/OBFileIdentity.h"
+#include "Core/Common/files/OBFileVersion.h"
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/files/OBPosixFile.h"
 #include "Core/Common/files/OBPosixPath.h"
@@ -288,9 +289,7 @@ void OMDocument::DoSave()
 
 OMDocument::ChangeOnDisk OMDocument::AskAboutChangeOnDisk() const
 {
-    const std::optional<OBFileIdentity> onDisk = OBFileIdentity::OfPath(mFile->GetPath());
-    // A file gone from its place holds no one's work.
-    if (!onDisk || !mReadIdentity || *onDisk == *mReadIdentity)
+    if (!OBFileVersion(mReadIdentity).WrittenSince(mFile->GetPath()))
         return ChangeOnDisk::kOverwrite;
     switch (OBShowThreeButtonAlert({}, OBGetXMLString("kChangedOnDiskExplanation"),
                                    OBNamedReason(mFile->GetName(), OBGetXMLString("kChangedOnDisk")),

@@ -187,13 +187,12 @@ bool DisplayWindow::OpenFiles()
     obXMLToolkitGlobals::SetUseXMLFormatting(true);
     auto data = std::make_unique<obXMLFileClass>(mXMLFileName);
     auto glossary = std::make_unique<obXMLFileClass>(mGlossaryFileName);
-    for (auto [file, failure] : {std::pair{data.get(), "XMLFile.ini Failed!"}, {glossary.get(), "GlossaryFile.ini Failed!"}}) {
+    // A file that fails has told the user why: nothing more is said.
+    for (obXMLFileClass* file : {data.get(), glossary.get()}) {
         if (file->Init())
             continue;
         if (file->MustAbort())
             app.Quit(1);
-        else
-            MsgBox(failure);
         return false;
     }
     auto document = std::make_shared<Document>();

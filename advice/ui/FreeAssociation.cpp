@@ -2,6 +2,7 @@
 
 #include "Core/Common/strings/OBMacRoman.h"
 #include "platform/rbframework/EditField.h"
+#include "platform/rbframework/FileDialog.h"
 #include "platform/rbframework/MsgBox.h"
 #include "platform/rbframework/RuntimeException.h"
 
@@ -45,6 +46,7 @@ void FreeAssociation::OpenFile()
 {
     mTheFile = NoteFile();
     mKeepNote = false;
+    mVersion = OBFileVersion::OfPath(mTheFile->Path());
     if (!mTheFile->Exists())
         return;
     try {
@@ -64,12 +66,54 @@ void FreeAssociation::SaveFile()
         return;
     mTheFile = NoteFile();
     try {
-        // The field ends its lines with CR; a text file here ends them with LF.
-        std::string note = mEditField1->Text();
-        std::ranges::replace(note, '\r', '\n');
-        mTheFile->Write(OBMacRoman::ToUTF8(note));
+        mTheFile->Write(NoteBytes());
+        mVersion = OBFileVersion::OfPath(mTheFile->Path());
     } catch (const IOException& e) {
         MsgBox("The note could not be saved: " + e.GetMessage());
+    }
+}
+
+std::string FreeAssociation::NoteBytes() const
+{
+    // The field ends its lines with CR; a text file here ends them with LF.
+    std::string note = mEditField1->Text();
+    std::ranges::replace(note, '\r', '\n');
+    return OBMacRoman::ToUTF8(note);
+}
+
+bool FreeAssociation::CancelClose(bool /*appQuitting*/)
+{
+    if (mKeepNote || !mVersion.WrittenSince(NoteFile().Path()))
+        return false;
+    switch (MsgBox("The note has been changed by someone else since this window read it.  Closing would replace "
+                   "their changes: save this window's note under another name, or overwrite theirs?",
+                   {"Save As...", "Cancel", "Overwrite"})) {
+    case MsgBoxChoice::Default:
+        if (!SaveElsewhere())
+            return true;
+        // Theirs stays.
+        mKeepNote = true;
+        return false;
+    case MsgBoxChoice::Alternate: return false;
+    case MsgBoxChoice::Cancel: break;
+    }
+    return true;
+}
+
+bool FreeAssociation::SaveElsewhere()
+{
+    FileDialog dialog(FileDialog::Purpose::Save);
+    dialog.mTitle = "Save As";
+    dialog.mSuggestedFileName = "Free Association.txt";
+    const std::optional<FolderItem> chosen = dialog.ShowModal();
+    if (!chosen)
+        return false;
+    try {
+        chosen->Write(NoteBytes());
+        return true;
+    } catch (const IOException& e) {
+        MsgBox("The note could not be saved: " + e.GetMessage());
+        return false;
     }
 }
 

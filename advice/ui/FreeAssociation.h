@@ -2,11 +2,13 @@
 // file "ORV" of the preferences folder, read when the window opens and written back when it closes.
 #pragma once
 
+#include "Core/Common/files/OBFileVersion.h"
 #include "platform/rbframework/FolderItem.h"
 #include "platform/rbframework/Window.h"
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 class EditField;
 
@@ -33,13 +35,22 @@ public:
 protected:
     void Open() override;
     void Closed() override;
+    // Closing over a note someone else wrote since it was read asks first: the field's text saved elsewhere,
+    // the window kept open, or their note overwritten.
+    bool CancelClose(bool appQuitting) override;
 
 private:
     static FolderItem NoteFile();
+    // The field's text as the file holds it.
+    std::string NoteBytes() const;
+    // The field's text written to a file the user chooses; false when they chose none or it failed.
+    bool SaveElsewhere();
 
     EditField* mEditField1 = nullptr;
     std::optional<FolderItem> mTheFile;
     bool mKeepNote = false;
+    // The note's version read or written here.
+    OBFileVersion mVersion;
 };
 
 } // namespace advice

@@ -3,6 +3,7 @@
 #include "platform/QtStrings.h"
 #include "platform/rbframework/RBEventFilter.h"
 #include "platform/rbframework/RuntimeException.h"
+#include "platform/rbframework/Window.h"
 
 #include <QDrag>
 #include <QKeyEvent>
@@ -351,7 +352,14 @@ void EditField::Connect()
         return mouse->buttons() != Qt::NoButton && MouseDrag(inField.x(), inField.y());
     });
     RBEventFilter::Install(Widget(), [this](QEvent* event) {
-        return event->type() == QEvent::KeyPress && KeyDown(ToRoman(static_cast<QKeyEvent*>(event)->text()));
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        // The text widgets bind some command keys themselves (Ctrl+E, the end of the line): the menu's come first.
+        const bool command = (key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) != 0;
+        if (command && Window() && Window()->KeyEquivalent(key))
+            return true;
+        return KeyDown(ToRoman(key.text()));
     });
     if (QLineEdit* line = Line()) {
         QObject::connect(line, &QLineEdit::selectionChanged, line, [this] { NoteSelection(); });

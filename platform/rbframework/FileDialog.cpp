@@ -11,6 +11,7 @@ std::optional<FolderItem> FileDialog::ShowModal() const
     question.mOKText = mActionButtonCaption.empty() ? OBQuestion::kStandardButton : mActionButtonCaption;
     question.mCancelText = OBQuestion::kStandardButton;
     question.mText = mSuggestedFileName;
+    question.mFolder = mInitialFolder;
     for (const FileType& type : mFilters)
         question.mFilters.push_back(type.Filter());
     const OBAnswer answer = OBUserInteraction::Get().Ask(question);

@@ -22,6 +22,8 @@ public:
     std::string mSuggestedFileName;
     // The kinds offered; none lists every file.
     std::vector<FileType> mFilters;
+    // The folder the chooser starts in; empty: the standard one.
+    std::string mInitialFolder;
 
     // The file chosen, or nothing when the user cancelled.
     std::optional<FolderItem> ShowModal() const;

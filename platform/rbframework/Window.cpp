@@ -354,12 +354,17 @@ bool Window::FilterFrameEvent(QEvent* event)
     }
 }
 
-bool Window::KeyPressed(const QKeyEvent& key)
+bool Window::KeyEquivalent(const QKeyEvent& key)
 {
     // A modifier pressed alone is no key equivalent yet.
     const bool modifierAlone = key.key() == Qt::Key_Control || key.key() == Qt::Key_Shift || key.key() == Qt::Key_Alt
                                || key.key() == Qt::Key_Meta;
-    if (!modifierAlone && mMenuBar && mMenuBar->KeyEquivalent(key.keyCombination().toCombined()))
+    return !modifierAlone && mMenuBar && mMenuBar->KeyEquivalent(key.keyCombination().toCombined());
+}
+
+bool Window::KeyPressed(const QKeyEvent& key)
+{
+    if (KeyEquivalent(key))
         return true;
     if (KeyDown(KeyText(key)))
         return true;

@@ -75,6 +75,9 @@ public:
 
     // The window's frame widget, for the runtime's own code.
     QWidget* FrameWidget() const { return mFrameWidget; }
+    // The key as a key equivalent of the window's menu bar; true when an item took it. A control offers its
+    // command keys here before its own binding of them, as a menu's keys come first.
+    bool KeyEquivalent(const QKeyEvent& key);
 
 protected:
     virtual void Open() {}

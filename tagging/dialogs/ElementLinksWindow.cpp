@@ -184,6 +184,7 @@ void ElementLinksWindow::ShowWindow(TaggingWindow& window, std::int32_t elementI
         links.SetTop(window.WindowTop());
     }
     links.mWindow = &window;
+    links.mDocument = &document;
     links.TheElementID = elementID;
     const auto category = document.ZAZCategoryList.GetCategoryByID(element->Category());
     links.mCategoryName->SetText(category ? category->GetText() : "");
@@ -198,12 +199,20 @@ void ElementLinksWindow::ShowWindow(TaggingWindow& window, std::int32_t elementI
     links.LoadListboxes(true);
     links.mAddPB->SetEnabled(false);
     links.mRemovePB->SetEnabled(false);
-    links.Show();
+    links.ShowModalWithoutWaiting();
 }
 
 std::shared_ptr<ZAZElement> ElementLinksWindow::TheElement() const
 {
     return App::Current().Doc().ZAZElementList.GetItemByElementID(TheElementID);
+}
+
+bool ElementLinksWindow::KeepsItsDocument()
+{
+    if (mDocument == &App::Current().Doc())
+        return true;
+    Close();
+    return false;
 }
 
 void ElementLinksWindow::LoadPopup()
@@ -329,6 +338,8 @@ std::optional<std::int32_t> ElementLinksWindow::ChosenElementID(const Listbox& l
 
 void ElementLinksWindow::AddLink()
 {
+    if (!KeepsItsDocument())
+        return;
     const std::optional<std::int32_t> id = ChosenElementID(*mElementLB);
     const auto shown = TheElement();
     if (!id || !shown)
@@ -343,6 +354,8 @@ void ElementLinksWindow::AddLink()
 
 void ElementLinksWindow::RemoveLink()
 {
+    if (!KeepsItsDocument())
+        return;
     const std::optional<std::int32_t> id = ChosenElementID(*mLinkLB);
     const auto shown = TheElement();
     if (!id || !shown)
@@ -364,7 +377,7 @@ void ElementLinksWindow::DoLinking()
 
 void ElementLinksWindow::EditElement()
 {
-    if (mWindow)
+    if (mWindow && KeepsItsDocument())
         EditElementWindow::OpenFor(*mWindow, TheElementID);
 }
 
@@ -402,6 +415,8 @@ bool ElementLinksWindow::ElementLB_CellClick(int /*row*/, int /*column*/, int /*
 
 void ElementLinksWindow::DonePB_Action()
 {
+    if (!KeepsItsDocument())
+        return;
     DoLinking();
     if (mWindow)
         mWindow->ShowSceneAgain();

@@ -1,7 +1,8 @@
 // One breakdown element: on "Info" its text, category and the scenes it is tagged in; on "Links" the elements
 // it links to, and those of the chosen category it may still link to without closing a cycle. A link from A
-// to B files B wherever A is tagged: Done files the element's links in each of its scenes. Not modal; a link
-// added or removed is in the document at once. Autosave is held off while it is open.
+// to B files B wherever A is tagged: Done files the element's links in each of its scenes. Modal, as its
+// element IDs mean something only in the script it was opened for; a link added or removed is in the document
+// at once. Autosave is held off while it is open.
 #pragma once
 
 #include "tagging/dialogs/AutosaveHoldingWindow.h"
@@ -14,6 +15,7 @@
 class AllElementsListBox;
 class BevelButton;
 class CatPopup;
+class Document;
 class ElementListBox;
 class Listbox;
 class PushButton;
@@ -79,6 +81,8 @@ private:
     ElementListBox& SetUpElementList(ElementListBox& list, int left, int top, int width, int height);
     // The shown element as the open document holds it now; nil once it is gone.
     std::shared_ptr<ZAZElement> TheElement() const;
+    // Whether the script open now is still the one the window was loaded for; closes the window when not.
+    bool KeepsItsDocument();
     void LoadScenes();
     void LoadLinks();
     void LoadEligible();
@@ -90,6 +94,8 @@ private:
     static void Reselect(Listbox& list, int row);
 
     TaggingWindow* mWindow = nullptr;
+    // The document the window was loaded for, compared only, never followed.
+    const Document* mDocument = nullptr;
     // The category ID of each filter row after "All Categories".
     std::vector<std::int32_t> mPopupCategoryIDs;
     TabPanel* mTabPanel1 = nullptr;

@@ -11,6 +11,7 @@
 #include "tagging/files/OBXLayout.h"
 #include "tagging/files/OBXParagraphWalk.h"
 #include "tagging/model/Document.h"
+#include "tagging/model/TagFormatException.h"
 #include "tagging/xml/obXMLAttribute.h"
 #include "tagging/xml/obXMLParsingException.h"
 #include "tagging/xml/obXMLTextSection.h"
@@ -24,8 +25,10 @@ namespace {
 
 constexpr std::string_view kInUse =
     "This file is in use by another application or is read only.  Quendar cannot open the file.";
+constexpr std::string_view kCannotOpen = "Quendar cannot open the file.";
 constexpr std::string_view kNotAScript = "This is not a Ombrel XML file.";
 constexpr std::string_view kParseError = "An error occurred while parsing the XML/HTML file.";
+constexpr std::string_view kDamaged = "This script's breakdown is damaged.  Quendar cannot open the file.";
 constexpr std::string_view kCharactersReplaced =
     "Some characters of this file cannot be shown here and read as \"?\". Saving keeps them as they are.";
 constexpr std::string_view kNoContainer = "Unable to read XML container data. File not saved";
@@ -132,18 +135,23 @@ FolderItem OBXFileIO::InstalledStationery()
 bool OBXFileIO::LoadXML(const FolderItem& file, Document& document)
 {
     std::string bytes;
+    const OBFileVersion version = OBFileVersion::OfPath(file.Path());
     try {
         bytes = file.ReadAll(obXMLContainer::kMaximumBytes);
-        // Saving replaces the file: one that cannot be written is refused now rather than at the first save.
-        if (!file.IsWriteable())
-            throw IOException(file.Name() + " cannot be written: " + OBSystemErrorText(EACCES) + ".", EACCES);
     } catch (const IOException& failure) {
-        AlertAbout(kInUse, failure.GetMessage());
+        // Its own reason: a folder, a device, a file too large or not readable by this user is no file in use.
+        AlertAbout(kCannotOpen, failure.GetMessage());
+        return false;
+    }
+    // Saving replaces the file: one that cannot be written is refused now rather than at the first save.
+    if (!file.IsWriteable()) {
+        AlertAbout(kInUse, file.Name() + " cannot be written: " + OBSystemErrorText(EACCES) + ".");
         return false;
     }
     if (!ReadXML(bytes, file.Name(), document))
         return false;
     mFolderItem = file;
+    mVersion = version;
     return true;
 }
 
@@ -167,7 +175,13 @@ bool OBXFileIO::ReadXML(std::string_view bytes, std::string_view fileName, Docum
     if (container->ReplacedCharacters() > 0)
         MsgBox(kCharactersReplaced);
     mProgress.Show("Opening : " + std::string(fileName), "Opening File", 6);
-    ReadScript(*root, document);
+    try {
+        ReadScript(*root, document);
+    } catch (const TagFormatException& damaged) {
+        mProgress.Close();
+        AlertAbout(kDamaged, std::string(fileName) + ": " + damaged.GetMessage());
+        return false;
+    }
     document.FileName = fileName;
     mProgress.Close();
     mContainer = std::move(container);
@@ -184,13 +198,14 @@ obXMLElement::Ref OBXFileIO::Root(const obXMLElement& container)
 
 void OBXFileIO::ReadScript(const obXMLElement& root, Document& document)
 {
-    // The element settings name the paragraphs' types; the paragraphs hold the instances, which the index
-    // and links are built from.
+    // The breakdown first, as a damaged one refuses the file before anything else is read; the element
+    // settings name the paragraphs' types; the paragraphs hold the instances, which the index and links are
+    // built from.
+    ReadQuendarData(root, document);
+    mProgress.Update(1);
     ReadElementSettings(root, document);
     mProgress.Update(1);
     ReadContents(root, document);
-    mProgress.Update(1);
-    ReadQuendarData(root, document);
     mProgress.Update(1);
     document.ParagraphList.SetElementTypes();
     mProgress.Update(1);
@@ -260,8 +275,14 @@ void OBXFileIO::ReadQuendarData(const obXMLElement& root, Document& document)
     const obXMLElement::Ref section = userData ? userData->GetElement("QuendarDocumentData") : nullptr;
     if (!section)
         return;
-    document.ZAZCategoryList.ReadOBXML(*section);
-    document.ZAZElementList.ReadOBXML(*section);
+    // Read aside, so that a damaged list leaves the document as it was.
+    Document read;
+    unsigned lists = 0;
+    if (read.ZAZCategoryList.ReadOBXML(*section))
+        lists |= Document::kCategories;
+    if (read.ZAZElementList.ReadOBXML(*section))
+        lists |= Document::kElements;
+    document.TakeLists(read, lists);
 }
 
 bool OBXFileIO::ReadUserParagraphData(Document& document, const obXMLElement& paragraph, std::int32_t number,
@@ -324,10 +345,13 @@ bool OBXFileIO::Save(const FolderItem& file, Document& document)
         return false;
     }
     std::string_view failure;
+    OBFileVersion written;
     try {
         OBAtomicFileWriter writer(file.Path());
         try {
             writer.Write(bytes->data(), bytes->size());
+            // The file keeps its version as it takes the target's name.
+            written = OBFileVersion::OfPath(writer.GetTemporaryPath());
             writer.Commit(OBFileReplace::kExisting);
         } catch (const OBFileException&) {
             failure = kWriteError;
@@ -340,8 +364,14 @@ bool OBXFileIO::Save(const FolderItem& file, Document& document)
         MsgBox(failure);
         return false;
     }
+    mVersion = written;
     document.SetDirty(false);
     return true;
+}
+
+bool OBXFileIO::ChangedOnDisk() const
+{
+    return mFolderItem && mVersion.WrittenSince(mFolderItem->Path());
 }
 
 std::optional<std::string> OBXFileIO::WriteFile(const Document& document)

@@ -4,6 +4,7 @@
 // they were.
 #pragma once
 
+#include "Core/Common/files/OBFileVersion.h"
 #include "platform/rbframework/FolderItem.h"
 #include "tagging/xml/obXMLContainer.h"
 #include "tagging/xml/obXMLElement.h"
@@ -29,8 +30,8 @@ public:
     // The screenplay stationery installed beside the program.
     static FolderItem InstalledStationery();
 
-    // False, the user told why, for a file that cannot be read and written, is not well formed or is no
-    // script; the document is then untouched.
+    // False, the user told why, for a file that cannot be read and written, is not well formed, is no
+    // script or holds a damaged breakdown; the document is then untouched.
     bool LoadXML(const FolderItem& file, Document& document);
     // LoadXML on the bytes of a file of that name.
     bool ReadXML(std::string_view bytes, std::string_view fileName, Document& document);
@@ -38,6 +39,10 @@ public:
     // still modified, when it cannot.
     bool SaveXML(Document& document);
     bool SaveXMLAs(const FolderItem& file, Document& document);
+    // Whether someone else has written the script's file since it was read or last saved here.
+    bool ChangedOnDisk() const;
+    // The file read or last saved as; none for bytes read without a file.
+    const std::optional<FolderItem>& File() const { return mFolderItem; }
     // The document's sections put into the tree, and the tree's text; nothing, the user told why, without a
     // script read or without its Content.
     std::optional<std::string> WriteFile(const Document& document);
@@ -62,6 +67,8 @@ private:
     FolderItem mStationery;
     std::unique_ptr<obXMLContainer> mContainer;
     std::optional<FolderItem> mFolderItem;
+    // The version of that file read or written.
+    OBFileVersion mVersion;
     // The tree's script paragraphs by number, found once: saves touch only those with a section or tags.
     struct TreeParagraph {
         obXMLElement* element;

@@ -50,9 +50,10 @@ std::int64_t Number(std::string_view text)
 
 } // namespace
 
-void ScheduleExporter::Export(const Document& document)
+void ScheduleExporter::Export(const Document& document, const std::string& startFolder)
 {
     FileDialog dialog(FileDialog::Purpose::Save);
+    dialog.mInitialFolder = startFolder;
     dialog.mTitle = "Export";
     dialog.mActionButtonCaption = "Export";
     dialog.mPromptText = "Export to Schedule";

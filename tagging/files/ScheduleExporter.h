@@ -14,9 +14,10 @@ class ZAZElement;
 
 class ScheduleExporter {
 public:
-    // Asks for the file, then writes it whole; a cancelled chooser writes nothing. A script the file cannot
-    // hold, a replacement declined or a failed write leaves any old file as it was; the last two are told.
-    void Export(const Document& document);
+    // Asks for the file, the chooser starting in the folder (empty: the standard one), then writes it whole; a
+    // cancelled chooser writes nothing. A script the file cannot hold, a replacement declined or a failed write
+    // leaves any old file as it was; the last two are told.
+    void Export(const Document& document, const std::string& startFolder);
 
     // The file's bytes; throws std::length_error with the user's message when a scene number or a length does
     // not fit the file's 16-bit fields.

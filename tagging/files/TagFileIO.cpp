@@ -122,11 +122,14 @@ bool MadeFromScript(const Document& tagDocument, const Document& script)
     return true;
 }
 
-bool ImportConfirmed(const FolderItem& file)
+// Asked before anything is replaced, whichever script the tag document was made from.
+bool ImportConfirmed(const FolderItem& file, bool madeFromScript)
 {
-    const std::string question = "The paragraphs of " + file.Name() +
-                                 " are not this script's, so its tags may land on other words.  Import them anyway?";
-    return MsgBox(question, {"Import", "Cancel", ""}) == MsgBoxChoice::Default;
+    std::string question = "Importing " + file.Name() +
+                           " replaces every category, element and tag of this script with those of the tag document.";
+    if (!madeFromScript)
+        question += "  Its paragraphs are not this script's, so its tags may land on other words.";
+    return MsgBox(question + "  Import it?", {"Import", "Cancel", ""}) == MsgBoxChoice::Default;
 }
 
 // Each instance on the position of its paragraph in the tag document, in the scene of the nearest heading
@@ -217,15 +220,16 @@ bool TagFileIO::Import(const FolderItem& file, Document& document)
     const std::optional<TagFileType> generation = ReadBinaryFile(file, read);
     if (!generation)
         return false;
-    if (!MadeFromScript(read, document) && !ImportConfirmed(file))
+    if (!ImportConfirmed(file, MadeFromScript(read, document)))
         return false;
     AnchorByPosition(read);
-    document.TakeLists(read, Document::kCategories | Document::kElements | Document::kScriptElements |
-                                 Document::kElementInstances);
+    // The script's own formats stay: its paragraphs are laid out as the script says, whatever layout the tag
+    // document was made with.
+    document.TakeLists(read, Document::kCategories | Document::kElements | Document::kElementInstances);
     mGeneration = *generation;
     CheckImportedSpans(document);
-    document.ParagraphList.SetElementTypes();
     document.CreateElementSceneList();
+    document.SetDirty(true);
     return true;
 }
 

@@ -37,9 +37,10 @@ public:
     bool Load(const FolderItem& file, Document& document);
     // False also for no file. Always in the widths of the binary form's last generation.
     bool LoadCategoryList(const FolderItem* file, Document& document);
-    // The tag document's categories, elements, element definitions and instances in place of the open
-    // script's, each instance on the script's paragraph at the position its paragraph has in the tag document.
-    // When the tag document seems made from another script the user is asked first; false when they cancel.
+    // The tag document's categories, elements and instances in place of the open script's, each instance on
+    // the script's paragraph at the position its paragraph has in the tag document; the script's paragraphs
+    // and their formats stay. The user is asked first, told what is replaced and, when the tag document seems
+    // made from another script, that too; false when they cancel. An import marks the document modified.
     bool Import(const FolderItem& file, Document& document);
     // A list the file lacks stays as it was.
     bool LoadXML(const FolderItem& file, Document& document);

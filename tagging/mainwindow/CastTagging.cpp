@@ -26,6 +26,17 @@ std::string_view TrimmedCueBlanks(std::string_view text)
     return text.substr(first, text.find_last_not_of(kCueBlanks) + 1 - first);
 }
 
+// The name a cue, in capitals, gives the cast; empty for a voice not seen.
+std::string_view CueName(std::string_view cue)
+{
+    std::string_view name = TrimmedCueBlanks(cue);
+    for (std::string_view voice : kVoicesNotSeen)
+        if (name.find(voice) != std::string_view::npos)
+            return {};
+    // An extension such as "(CONT'D)" is no part of the name.
+    return TrimmedCueBlanks(name.substr(0, name.find('(')));
+}
+
 std::optional<RegExMatch> SearchLiterally(std::string_view pattern, std::string_view text, bool oneLine)
 {
     RegEx search;
@@ -47,6 +58,19 @@ CastTagging::CastTagging(Document& document, const PreferenceClass& prefs, bool 
       mCastCategory(document.ZAZCategoryList.GetCategoryByName("Cast Members")),
       mTagCountAtStart(TagCount())
 {
+    if (mTagCues && mTagActionText)
+        LearnTheCast();
+}
+
+void CastTagging::LearnTheCast()
+{
+    for (const auto& paragraph : mDocument.ParagraphList.List()) {
+        if (paragraph->GetElementType() != mCueType)
+            continue;
+        const std::string cue = RBString::Uppercase(paragraph->GetText());
+        if (const std::string_view name = CueName(cue); !name.empty())
+            mDocument.ZAZElementList.AddElementUnique(mCastCategory, name);
+    }
 }
 
 void CastTagging::BeginScene(std::int32_t sceneID)
@@ -66,12 +90,7 @@ void CastTagging::Tag(const ScriptParagraph& paragraph)
 void CastTagging::TagCue(const ScriptParagraph& paragraph)
 {
     const std::string cue = RBString::Uppercase(paragraph.GetText());
-    std::string_view name = TrimmedCueBlanks(cue);
-    for (std::string_view voice : kVoicesNotSeen)
-        if (name.find(voice) != std::string_view::npos)
-            return;
-    // An extension such as "(CONT'D)" is no part of the name.
-    name = TrimmedCueBlanks(name.substr(0, name.find('(')));
+    const std::string_view name = CueName(cue);
     if (name.empty())
         return;
     if (!mMet.GetStatus(name))

@@ -1,6 +1,8 @@
 // The automatic tagging of cast members while a script is shown: each character cue the first time its name
-// is met in a scene and, when asked, each cast member named in action text. The script's text is never
-// changed: a cue's name is tagged in capitals, where the writer typed it.
+// is met in a scene and, when asked, each cast member named in action text. Every cue's name is a cast member
+// before the first paragraph is tagged, so that a name in action text before the character's first cue is
+// tagged at once, as it would be when the script is opened again. The script's text is never changed: a
+// cue's name is tagged in capitals, where the writer typed it.
 #pragma once
 
 #include "tagging/model/ActionCharSearchListManager.h"
@@ -32,6 +34,8 @@ public:
     static std::int32_t SearchActionForCharacter(std::string_view text, std::string_view name);
 
 private:
+    // An element of the cast for every cue's name in the script, in the order of their first cues.
+    void LearnTheCast();
     void TagCue(const ScriptParagraph& paragraph);
     void TagActionText(const ScriptParagraph& paragraph);
     void TagName(std::string_view name, std::int32_t paragraphID, std::int32_t start);

@@ -645,8 +645,9 @@ void MainWindow::DisplayCategories()
             document.ElementSceneList.GetElementsInSceneByCategory(*scene, category->ID(), found);
         categories.AddARow(static_cast<std::int32_t>(found.size()) - 1, category->ID(), category->GetText());
     }
-    // The position is kept, not the category: a reordered list keeps the same row chosen.
-    categories.SetListIndex(chosen > -1 ? chosen : 0);
+    // The position is kept, not the category: a reordered list keeps the same row chosen, and one that lost
+    // its last row chooses the new last, so that the element panes never show a deleted category's elements.
+    categories.SetListIndex(std::min(std::max(chosen, 0), categories.LastIndex()));
     categories.SetEnabled(true);
     Named<ElementControlGroup>("ECG").ElementLB().Sort();
     Named<AllElementsControlGroup>("AECG").AllElementLB().Sort();
@@ -656,7 +657,8 @@ void MainWindow::ShowCategoryContents(std::int32_t categoryID)
 {
     LoadElementListBox(categoryID);
     Named<CategoryControlGroup>("CCG").CatClearPB().SetEnabled(true);
-    Named<ElementControlGroup>("ECG").AddElementPB().SetEnabled(true);
+    // The element rows were made anew without a selection: the buttons follow.
+    Named<ElementControlGroup>("ECG").ElementLB_Change();
 }
 
 void MainWindow::LoadElementListBox(std::int32_t categoryID)
@@ -699,6 +701,7 @@ void MainWindow::OpenOBXDocument()
     dialog.mTitle = "Open";
     dialog.mPromptText = "Select a Ombrel file";
     dialog.mFilters = {FileTypes::OmbrelDocumentObx()};
+    dialog.mInitialFolder = ScriptFolder();
     auto& scenes = Named<SceneListBox>("SceneHeadingLB");
     scenes.InhibitAutosave = true;
     if (const auto chosen = dialog.ShowModal()) {
@@ -739,8 +742,12 @@ bool MainWindow::ReadOBXFile(const FolderItem& item)
 
 void MainWindow::OpenDroppedFile(const FolderItem& item)
 {
-    if (!ReadOBXFile(item))
-        return;
+    if (ReadOBXFile(item))
+        ShowReadScript();
+}
+
+void MainWindow::ShowReadScript()
+{
     DisplayDocument(true);
     DisplayCategories();
     App::Current().GetMenu().SetTag({"FileOpenOBX"}, Menu::kDisable);
@@ -759,7 +766,48 @@ void MainWindow::ReadQuendarFile(const FolderItem& item)
 bool MainWindow::SaveOBXDocument()
 {
     App& app = App::Current();
-    return !app.OBXFile || app.OBXFile->SaveXML(app.Doc());
+    if (!app.OBXFile)
+        return true;
+    if (app.OBXFile->ChangedOnDisk()) {
+        switch (AskAboutChangeOnDisk(app.Doc().FileName)) {
+        case ChangeOnDisk::kSaveElsewhere: return SaveOBXDocumentAs();
+        case ChangeOnDisk::kReload: ReloadOBXDocument(); return false;
+        case ChangeOnDisk::kCancel: return false;
+        case ChangeOnDisk::kOverwrite: break;
+        }
+    }
+    return app.OBXFile->SaveXML(app.Doc());
+}
+
+MainWindow::ChangeOnDisk MainWindow::AskAboutChangeOnDisk(const std::string& fileName)
+{
+    const std::string changed = fileName + " has been changed by someone else since it was opened or last saved.";
+    // Escape and Return never lose anyone's work at once: reloading asks again.
+    switch (MsgBox(changed + "  Saving here would replace their changes: save your version under another name, "
+                             "overwrite theirs, or reload theirs?",
+                   {"Save As...", "Reload...", "Overwrite"})) {
+    case MsgBoxChoice::Default: return ChangeOnDisk::kSaveElsewhere;
+    case MsgBoxChoice::Alternate: return ChangeOnDisk::kOverwrite;
+    case MsgBoxChoice::Cancel: break;
+    }
+    const MsgBoxChoice reload = MsgBox("Reload " + fileName + " as it is now?  The tagging you did since it was "
+                                       "last saved here is lost.",
+                                       {"Reload", "Cancel", ""});
+    return reload == MsgBoxChoice::Default ? ChangeOnDisk::kReload : ChangeOnDisk::kCancel;
+}
+
+void MainWindow::ReloadOBXDocument()
+{
+    App& app = App::Current();
+    const FolderItem file = *app.OBXFile->File();
+    // The user gave up the tagging: closing the script asks nothing.
+    app.Doc().SetDirty(false);
+    if (ReadOBXFile(file)) {
+        ShowReadScript();
+        return;
+    }
+    if (app.OBXFile)
+        app.Doc().SetDirty(true);
 }
 
 bool MainWindow::SaveOBXDocumentAs()
@@ -773,6 +821,7 @@ bool MainWindow::SaveOBXDocumentAs()
     dialog.mActionButtonCaption = "Save";
     dialog.mSuggestedFileName = "copy of " + app.Doc().FileName;
     dialog.mFilters = {FileTypes::OmbrelDocumentObx()};
+    dialog.mInitialFolder = ScriptFolder();
     const auto chosen = dialog.ShowModal();
     if (!chosen)
         return false;
@@ -805,6 +854,14 @@ bool MainWindow::CloseFile()
     return true;
 }
 
+std::string MainWindow::ScriptFolder()
+{
+    const App& app = App::Current();
+    if (!app.OBXFile || !app.OBXFile->File())
+        return {};
+    return app.OBXFile->File()->Parent().Path();
+}
+
 void MainWindow::ClearPanes()
 {
     Named<ScriptCanvasControlGroup>("SCCG").Clear();
@@ -831,6 +888,7 @@ void MainWindow::ImportTagFile()
     FileDialog dialog(FileDialog::Purpose::Open);
     dialog.mTitle = "Select a Quendar file";
     dialog.mFilters = {FileTypes::QuendarDocument()};
+    dialog.mInitialFolder = ScriptFolder();
     const auto chosen = dialog.ShowModal();
     if (!chosen)
         return;
@@ -923,7 +981,7 @@ void MainWindow::ExportToZAZ(Document& document)
 {
     App& app = App::Current();
     app.SE = std::make_unique<ScheduleExporter>();
-    app.SE->Export(document);
+    app.SE->Export(document, ScriptFolder());
     app.SE.reset();
 }
 

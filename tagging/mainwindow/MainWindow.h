@@ -51,6 +51,8 @@ public:
     bool ReadOBXFile(const FolderItem& item);
     // A tag document's lists in place of the open document's, shown.
     void ReadQuendarFile(const FolderItem& item);
+    // Someone else's save since the script was read or last saved here is not written over unasked: the user
+    // saves elsewhere, overwrites it, or reloads the script as it is now.
     bool SaveOBXDocument() override;
     bool SaveOBXDocumentAs() override;
     bool CloseFile() override;
@@ -178,12 +180,22 @@ private:
     // Whether a window at left and top, this wide, shows its title bar on some screen.
     static bool TitleBarOnAScreen(int left, int top, int width);
     void StoreGeometry();
+    // The open script's folder, where the choosers start; empty without one.
+    static std::string ScriptFolder();
     // Empties the lists and disables the panes, as without a document.
     void ClearPanes();
     void EnablePanes();
     void AddSceneRow(const ScriptParagraph& heading);
     // The display, with no save on the change of scene it makes.
     void DisplayHoldingSceneSave(bool tagActionText);
+    // A script just read, shown with its categories.
+    void ShowReadScript();
+    enum class ChangeOnDisk { kSaveElsewhere, kOverwrite, kReload, kCancel };
+    // What to do about someone else's save over the open script's file.
+    static ChangeOnDisk AskAboutChangeOnDisk(const std::string& fileName);
+    // The open script read again from its file, its tagging since the last save dropped; when it cannot be
+    // read, the script stays open with its tagging.
+    void ReloadOBXDocument();
     static RuntimeException MissingControl(std::string_view name);
     // The scene key of the chosen scene; the first is chosen when none is. None without scenes.
     std::optional<std::int32_t> ChosenScene() const;

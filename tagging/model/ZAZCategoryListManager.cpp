@@ -2,10 +2,12 @@
 
 #include "platform/rbframework/RBString.h"
 #include "tagging/model/TagBinaryForm.h"
+#include "tagging/model/TagFormatException.h"
 #include "tagging/model/TagXMLForm.h"
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -39,6 +41,8 @@ const std::array<DefaultCategory, 21> kDefaultCategories{{
 }};
 
 constexpr std::string_view kCategoryListElement = "CategoryList";
+// The oldest tag documents hold a position in 16 unsigned bits; a larger one is no position at all.
+constexpr std::int32_t kHighestPosition = 65535;
 
 bool IsPosition(std::int32_t position, std::size_t size)
 {
@@ -165,22 +169,30 @@ obXMLElement::Ref ZAZCategoryListManager::WriteOBXML() const
 
 void ZAZCategoryListManager::ReadXML(const obXMLElement& parent)
 {
-    ReadElements(parent, &ZAZCategory::ReadXML);
+    static_cast<void>(ReadElements(parent, &ZAZCategory::ReadXML));
 }
 
-void ZAZCategoryListManager::ReadOBXML(const obXMLElement& parent)
+bool ZAZCategoryListManager::ReadOBXML(const obXMLElement& parent)
 {
-    ReadElements(parent, &ZAZCategory::ReadOBXML);
+    return ReadElements(parent, &ZAZCategory::ReadOBXML);
 }
 
-void ZAZCategoryListManager::ReadElements(const obXMLElement& parent, RecordReader read)
+bool ZAZCategoryListManager::ReadElements(const obXMLElement& parent, RecordReader read)
 {
-    if (auto categories = TagXMLForm::ReadList<ZAZCategory>(parent, kCategoryListElement, read))
-        Replace(std::move(*categories));
+    auto categories = TagXMLForm::ReadList<ZAZCategory>(parent, kCategoryListElement, read);
+    if (!categories)
+        return false;
+    Replace(std::move(*categories));
+    return true;
 }
 
 void ZAZCategoryListManager::Replace(std::vector<Ref> categories)
 {
+    for (const Ref& category : categories) {
+        TagFormatException::CheckWithin(category->ID(), std::numeric_limits<std::int32_t>::min(),
+                                        TagFormatException::kHighestStoredID, "category ID");
+        TagFormatException::CheckWithin(category->SortOrder(), 0, kHighestPosition, "category position");
+    }
     mList = std::move(categories);
     FindHighestID();
 }

@@ -56,13 +56,16 @@ public:
 
     // Throws TagFormatException when the binary form cannot hold the list.
     void Write(BinaryStream& stream) const;
-    // Replaces the contents; throws TagFormatException, keeping them, when the stream ends inside the list.
+    // Replaces the contents; throws TagFormatException, keeping them, when the stream ends inside the list or
+    // the list holds an ID the next addition cannot follow or a position past 65,535.
     void Read(BinaryStream& stream, TagFileType generation);
     obXMLElement::Ref WriteXML() const;
     obXMLElement::Ref WriteOBXML() const;
-    // Read parent's "CategoryList"; without it or its count the contents stay.
+    // Read parent's "CategoryList"; without it or its count the contents stay. Throws as Read for a damaged ID
+    // or position.
     void ReadXML(const obXMLElement& parent);
-    void ReadOBXML(const obXMLElement& parent);
+    // True when it found the list and took it.
+    bool ReadOBXML(const obXMLElement& parent);
 
 private:
     // Moves the contents between documents, each list keeping its own document.
@@ -70,7 +73,7 @@ private:
 
     using RecordReader = void (ZAZCategory::*)(const obXMLElement&);
 
-    void ReadElements(const obXMLElement& parent, RecordReader read);
+    bool ReadElements(const obXMLElement& parent, RecordReader read);
     void Replace(std::vector<Ref> categories);
     void FindHighestID();
 

@@ -3,9 +3,11 @@
 #include "platform/rbframework/RBString.h"
 #include "tagging/model/FilterTextForXML.h"
 #include "tagging/model/TagBinaryForm.h"
+#include "tagging/model/TagFormatException.h"
 #include "tagging/model/TagXMLForm.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_set>
 #include <utility>
 
@@ -203,12 +205,12 @@ obXMLElement::Ref ZAZElementListManager::WriteOBXML() const
 
 void ZAZElementListManager::ReadXML(const obXMLElement& parent)
 {
-    ReadElements(parent, &ZAZElement::ReadXML);
+    static_cast<void>(ReadElements(parent, &ZAZElement::ReadXML));
 }
 
-void ZAZElementListManager::ReadOBXML(const obXMLElement& parent)
+bool ZAZElementListManager::ReadOBXML(const obXMLElement& parent)
 {
-    ReadElements(parent, &ZAZElement::ReadOBXML);
+    return ReadElements(parent, &ZAZElement::ReadOBXML);
 }
 
 ZAZElementListManager::ElementsByID ZAZElementListManager::IndexByID() const
@@ -219,14 +221,20 @@ ZAZElementListManager::ElementsByID ZAZElementListManager::IndexByID() const
     return elements;
 }
 
-void ZAZElementListManager::ReadElements(const obXMLElement& parent, RecordReader read)
+bool ZAZElementListManager::ReadElements(const obXMLElement& parent, RecordReader read)
 {
-    if (auto elements = TagXMLForm::ReadList<ZAZElement>(parent, kElementListElement, read))
-        Replace(std::move(*elements));
+    auto elements = TagXMLForm::ReadList<ZAZElement>(parent, kElementListElement, read);
+    if (!elements)
+        return false;
+    Replace(std::move(*elements));
+    return true;
 }
 
 void ZAZElementListManager::Replace(std::vector<Ref> elements)
 {
+    for (const Ref& element : elements)
+        TagFormatException::CheckWithin(element->ElementID(), std::numeric_limits<std::int32_t>::min(),
+                                        TagFormatException::kHighestStoredID, "element ID");
     mList = std::move(elements);
     FindHighestID();
 }

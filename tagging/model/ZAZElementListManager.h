@@ -70,13 +70,15 @@ public:
 
     // Throws TagFormatException when the binary form cannot hold the list.
     void Write(BinaryStream& stream) const;
-    // Replaces the contents; throws TagFormatException, keeping them, when the stream ends inside the list.
+    // Replaces the contents; throws TagFormatException, keeping them, when the stream ends inside the list or
+    // the list holds an ID the next addition cannot follow.
     void Read(BinaryStream& stream, TagFileType generation);
     obXMLElement::Ref WriteXML() const;
     obXMLElement::Ref WriteOBXML() const;
-    // Read parent's "ElementList"; without it or its count the contents stay.
+    // Read parent's "ElementList"; without it or its count the contents stay. Throws as Read for a damaged ID.
     void ReadXML(const obXMLElement& parent);
-    void ReadOBXML(const obXMLElement& parent);
+    // True when it found the list and took it.
+    bool ReadOBXML(const obXMLElement& parent);
 
 private:
     // Moves the contents between documents, each list keeping its own document.
@@ -91,7 +93,7 @@ private:
     ElementsByID IndexByID() const;
     // On each element that the element of the ID names in `neighbours`, `removal` of the ID.
     void RemoveFromNeighbours(std::int32_t id, Neighbours neighbours, Removal removal);
-    void ReadElements(const obXMLElement& parent, RecordReader read);
+    bool ReadElements(const obXMLElement& parent, RecordReader read);
     void Replace(std::vector<Ref> elements);
     void FindHighestID();
 

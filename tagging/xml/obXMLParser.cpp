@@ -1,5 +1,6 @@
 #include "tagging/xml/obXMLParser.h"
 
+#include "Core/Common/xml/OBXercesGuardedParser.h"
 #include "platform/rbframework/RBString.h"
 #include "tagging/xml/obXMLCDataSection.h"
 #include "tagging/xml/obXMLComment.h"
@@ -110,6 +111,7 @@ bool obXMLParser::ReadCharacterData()
     std::string_view run = mText.substr(mPosition, next - mPosition);
     if (next == std::string_view::npos && mDocument.mIncremental)
         run = CutBeforeUnfinishedCharacter(run);
+    CheckLength(run);
     if (!run.empty()) {
         std::string data = Decoded(run, mLine);
         if (mDialect.textLineEnds == obXMLDialect::LineEnds::ToLineFeed)
@@ -146,6 +148,7 @@ bool obXMLParser::ReadDelimited(std::size_t markerLength, std::string_view end)
     const std::size_t close = mText.find(end, mPosition + markerLength);
     if (close == std::string_view::npos)
         return Waits(end == "-->" ? "comment" : end == "?>" ? "processing instruction" : "CDATA section");
+    CheckLength(mText.substr(mPosition + markerLength, close - mPosition - markerLength));
     const std::string text = Converted(mText.substr(mPosition + markerLength, close - mPosition - markerLength));
     std::shared_ptr<obXMLLeaf> node;
     if (end == "]]>")
@@ -233,8 +236,10 @@ void obXMLParser::ReadStartTag(std::string_view tag, std::size_t end, bool empty
     const obXMLStartTag read = obXMLStartTag::Read(tag, mDocument.mSyntax, mLine);
     std::vector<obXMLElement::AttributeRef> attributes;
     attributes.reserve(read.attributes.size());
-    for (const auto& [name, value] : read.attributes)
+    for (const auto& [name, value] : read.attributes) {
+        CheckLength(value);
         attributes.push_back(obXMLAttribute::Decoded(Converted(name), Decoded(value, mLine)));
+    }
     std::string name = Converted(read.name);
     // A "?" read in place of a first character Mac OS Roman lacks would begin an instruction when written.
     if (name.front() == '?')
@@ -280,6 +285,13 @@ void obXMLParser::MoveTo(std::size_t position)
 {
     mLine += LinesIn(mText.substr(mPosition, position - mPosition));
     mPosition = position;
+}
+
+void obXMLParser::CheckLength(std::string_view bytes) const
+{
+    if (bytes.size() > OBXercesGuardedParser::kMaximumTextLength)
+        Fail(mLine, "A text or an attribute value is longer than the " +
+                        std::to_string(OBXercesGuardedParser::kMaximumTextLength >> 20) + " MB this program reads.");
 }
 
 bool obXMLParser::Waits(const char* what)

@@ -1,6 +1,7 @@
 // Reads a container's unread text into its tree, without recursion. A whole parse reads to the end or throws
 // obXMLParsingException; in pieces it stops at a construct the piece leaves unfinished and keeps the rest.
-// No DTD is processed and no entity but the five of XML is known; elements nest at most 256 deep.
+// No DTD is processed and no entity but the five of XML is known; elements nest at most 256 deep, and a text
+// or attribute value is at most as long as the word processor reads.
 #pragma once
 
 #include "tagging/xml/obXMLCharacters.h"
@@ -45,6 +46,9 @@ private:
     std::string_view CutBeforeUnfinishedCharacter(std::string_view run) const;
     // Advances past the bytes, counting their lines.
     void MoveTo(std::size_t position);
+    // Throws for a run of text, an attribute value, a comment or an instruction longer than the word processor
+    // reads: the tree would hold it several times over.
+    void CheckLength(std::string_view bytes) const;
     bool Waits(const char* what);
     [[noreturn]] void Fail(std::size_t line, const std::string& reason) const;
 

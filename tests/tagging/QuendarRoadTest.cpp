@@ -223,7 +223,7 @@ TEST_F(QuendarRoadTest, AScriptIsTaggedSavedExportedReportedAndOpensAgainInBothP
                   "idle\nwindow Script.obx\nunmodified\nkey Q ctrl\n"),
               0);
     EXPECT_EQ(TemporaryFolder::Read(script), tagged);
-    EXPECT_NE(TemporaryFolder::Read(mOutput + "12-import-asked.txt").find("The paragraphs of Hall.tag are not"),
+    EXPECT_NE(TemporaryFolder::Read(mOutput + "12-import-asked.txt").find("Importing Hall.tag replaces every category"),
               std::string::npos);
     const std::string copy = Path("Copy.obx");
     ASSERT_EQ(Run(OMBREL_PROGRAM, "4-word-processor", {script},

@@ -101,9 +101,11 @@ TEST_F(AdviceWindowTest, AModeWhoseFilesFailStaysWhereItWas)
     const std::shared_ptr<Document> startPage = app.doc;
     app.ORVFileName[2] = "NoSuchAdvice.xml";
     ScriptedResponder responder;
-    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK).Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
     window->LinkButton_IsPushed(LinkTo("2"));
-    EXPECT_EQ(responder.LastAsked().mMessage, "XMLFile.ini Failed!");
+    ASSERT_EQ(responder.Asked().size(), 1u) << "one alert, giving the reason";
+    EXPECT_NE(responder.LastAsked().mMessage.find("NoSuchAdvice.xml"), std::string::npos)
+        << responder.LastAsked().mMessage;
     EXPECT_EQ(app.mode, 0);
     EXPECT_EQ(app.doc, startPage);
     EXPECT_EQ(window->GetCurrentPage(), 0);

@@ -67,9 +67,9 @@ TEST_F(FreeAssociationTest, AFailedSaveKeepsWhatWasThereAndSaysWhy)
     std::filesystem::remove(NotePath());
     folder.Write("config/ombrel/ORV/kept", "kept");
     ScriptedResponder responder;
-    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOther).Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
     window.Close();
-    ASSERT_EQ(responder.Asked().size(), 1u);
+    ASSERT_EQ(responder.Asked().size(), 2u) << "overwrite what stands there, then the failure";
     EXPECT_EQ(responder.LastAsked().mMessage.rfind("The note could not be saved: ORV", 0), 0u)
         << responder.LastAsked().mMessage;
     EXPECT_EQ(TemporaryFolder::Read(NotePath() + "/kept"), "kept");
@@ -87,4 +87,42 @@ TEST_F(FreeAssociationTest, ANoteThatCannotBeReadIsNamedOnceAndKept)
     window.Close();
     EXPECT_EQ(responder.Asked().size(), 1u);
     EXPECT_EQ(TemporaryFolder::Read(NotePath()), large);
+}
+
+TEST_F(FreeAssociationTest, ClosingOverANoteSomeoneElseWroteAsksFirst)
+{
+    folder.Write("config/ombrel/ORV", "old note");
+    ScriptedResponder responder;
+    // Each note of theirs longer than the last, so that no two versions look alike.
+    const auto openAndType = [&](const std::string& theirs) {
+        FreeAssociation& window = OpenNote();
+        window.EditField1().SetText("mine");
+        folder.Write("config/ombrel/ORV", theirs);
+        return &window;
+    };
+
+    FreeAssociation* window = openAndType("theirs, longer");
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kCancel);
+    window->Close();
+    EXPECT_FALSE(window->IsClosed()) << "cancelled: the window stays with the text";
+    EXPECT_EQ(TemporaryFolder::Read(NotePath()), "theirs, longer");
+    EXPECT_NE(responder.LastAsked().mMessage.find("changed by someone else"), std::string::npos);
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK).Then(OBQuestion::Kind::SaveAs, OBAnswer::kCancel);
+    window->Close();
+    EXPECT_FALSE(window->IsClosed()) << "no other name chosen: still open";
+
+    OBAnswer elsewhere;
+    elsewhere.mChoice = OBAnswer::kOK;
+    elsewhere.mPaths = {folder.Path() + "Mine.txt"};
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK).Then(OBQuestion::Kind::SaveAs, elsewhere);
+    window->Close();
+    EXPECT_TRUE(window->IsClosed());
+    EXPECT_EQ(TemporaryFolder::Read(folder.Path() + "Mine.txt"), "mine");
+    EXPECT_EQ(TemporaryFolder::Read(NotePath()), "theirs, longer") << "theirs stays";
+
+    window = openAndType("theirs, longer still");
+    responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOther);
+    window->Close();
+    EXPECT_TRUE(window->IsClosed());
+    EXPECT_EQ(TemporaryFolder::Read(NotePath()), "mine") << "overwritten";
 }

@@ -2,6 +2,7 @@
 
 #include "platform/DrawingFont.h"
 #include "platform/rbframework/Graphics.h"
+#include "platform/rbframework/MenuBar.h"
 #include "platform/rbframework/RuntimeException.h"
 #include "platform/rbframework/Window.h"
 
@@ -157,4 +158,34 @@ TEST_F(EditFieldTest, ScrollingByLinesAndTypingTellTheirChanges)
     QTest::keyClicks(Edit(), "ab");
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(field.Text().substr(0, 7), "abline ");
+}
+
+TEST_F(EditFieldTest, AMenusCommandKeyActsFromTheFieldBeforeTheFieldsOwnBindingOfIt)
+{
+    // Ctrl+A, which every text widget binds to Select All, as some platforms bind Ctrl+E to the end of the line.
+    MenuBar bar;
+    MenuItem& file = bar.Append(std::make_unique<MenuItem>("FileMenu", "&File"));
+    MenuItem& all = file.Append(std::make_unique<MenuItem>("FileAllScenes", "All Scenes", "Cmd+A"));
+    int chosen = 0;
+    all.Action = [&] {
+        ++chosen;
+        return true;
+    };
+    window.SetMenuBar(&bar);
+    field.SetText("one line");
+    field.SetFocus();
+    for (const bool readOnly : {true, false}) {
+        field.SetReadOnly(readOnly);
+        field.SetSelStart(3);
+        QTest::keyClick(Edit(), Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(field.SelLength(), 0) << readOnly << ": the field's own binding gave way";
+    }
+    EXPECT_EQ(chosen, 2);
+    QTest::keyClick(Edit(), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(field.SelStart(), 0) << "a command key no menu item has stays the field's";
+    field.SetSelStart(3);
+    QTest::keyClick(Edit(), Qt::Key_A);
+    EXPECT_EQ(chosen, 2) << "a plain key is no command";
+    EXPECT_EQ(field.Text(), "onea line");
+    window.SetMenuBar(nullptr);
 }

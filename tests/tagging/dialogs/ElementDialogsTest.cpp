@@ -187,6 +187,30 @@ TEST_F(ElementDialogsTest, DoneFilesTheWholeChainInEveryOfTheElementsScenes)
     EXPECT_FALSE(DialogAnswers::Showing("Element Info/Links"));
 }
 
+TEST_F(ElementDialogsTest, TheLinksWindowIsModalAndActsOnNoOtherScript)
+{
+    FileChain();
+    app.Doc().AddElementToElementList(12, "Props", "D");
+    ElementLinksWindow& links = LinksFor(a);
+    EXPECT_EQ(DialogAnswers::Showing("Element Info/Links")->windowModality(), Qt::ApplicationModal);
+    links.ElementLB().SetListIndex(RowOf(links.ElementLB(), "D"));
+
+    // Another script whose elements bear the same IDs.
+    auto other = std::make_unique<Document>();
+    other->AddElementToElementList(0, "Props", "A");
+    other->AddElementToElementList(1, "Props", "B");
+    other->AddElementToElementList(2, "Props", "C");
+    other->AddElementToElementList(3, "Props", "D");
+    other->SetDirty(false);
+    app.SetDoc(std::move(other));
+    links.AddLink();
+    EXPECT_TRUE(links.IsClosed());
+    RunLoop::Instance().RunUntilIdle();
+    for (const auto& element : app.Doc().ZAZElementList.List())
+        EXPECT_TRUE(element->Links().empty()) << element->Text();
+    EXPECT_FALSE(app.Doc().FileDirty());
+}
+
 TEST_F(ElementDialogsTest, LinksReadFromAFileThatCycleOrNameNoElementOpenWithoutFault)
 {
     FileChain();

@@ -260,7 +260,12 @@ TEST_F(TaggingDialogsTest, ClearCategoryClearsEachElementOnceAndDeletesTheCatego
     std::vector<std::shared_ptr<ElementScene>> entries;
     document.ElementSceneList.GetElementsByCategory(props, entries);
     ASSERT_EQ(entries.size(), 4u);
+    Scenes().SetListIndex(0);
+    Categories().SetListIndex(CategoryRow("Props"));
+    ClickRow(ECG().ElementLB(), 0, 0);
+    ASSERT_TRUE(ECG().ClearElementPB().Enabled());
     window->ClearCategory(props, entries, bar);
+    EXPECT_FALSE(ECG().ClearElementPB().Enabled()) << "no element of the deleted category is left to delete";
     EXPECT_EQ(bar.Maximum(), 3);
     EXPECT_EQ(bar.Value(), 3) << "the bar passes every entry";
     EXPECT_EQ(Links(), (std::vector<Link>{{"lamp", "Set Dressing", 0}}));
@@ -270,8 +275,11 @@ TEST_F(TaggingDialogsTest, ClearCategoryClearsEachElementOnceAndDeletesTheCatego
 
     document.SetDirty(false);
     const std::int32_t notes = CategoryID("Notes");
+    Categories().SetListIndex(Categories().LastIndex());
+    ASSERT_EQ(Categories().Cell(Categories().LastIndex(), StyledListBox::kNameColumn), "Notes");
     window->ClearCategory(notes, {}, bar);
     EXPECT_EQ(CategoryRow("Notes"), -1);
+    EXPECT_EQ(Categories().ListIndex(), Categories().LastIndex()) << "the last row deleted, the new last is chosen";
     EXPECT_TRUE(document.FileDirty());
 }
 

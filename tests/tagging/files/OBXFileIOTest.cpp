@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -179,21 +182,55 @@ TEST_F(OBXFileIOTest, RefusedFilesAreToldAndChangeNothing)
 {
     const std::string notAScript = "This is not a Ombrel XML file.";
     const std::string parseError = "An error occurred while parsing the XML/HTML file.";
+    const std::string damaged = "This script's breakdown is damaged.  Quendar cannot open the file.";
+    const auto breakdown = [](const std::string& lists) {
+        return Script(Content(Paragraph("Action", "Rain.")) +
+                      "  <UserDocumentData><QuendarDocumentData>" + lists + "</QuendarDocumentData></UserDocumentData>\n");
+    };
     const std::pair<std::string, std::string> files[] = {
         {"<html><body>Hi</body></html>", notAScript},
         {"<Ombrel Version=\"1\"><Content/></Ombrel>", notAScript},
         {"", notAScript},
         {"<Ombrel DocumentType=\"Script\"><Content></Ombrel>", parseError},
+        {breakdown("<ElementList count=\"1\"><Element ElementID=\"2147483647\"/></ElementList>"), damaged},
+        {breakdown("<CategoryList count=\"1\"><Category ID=\"1\" SortOrder=\"65536\"/></CategoryList>"), damaged},
     };
     for (const auto& [bytes, message] : files) {
         responder.Then(Kind::Alert, OBAnswer::kOK);
         EXPECT_FALSE(Open(bytes)) << bytes;
         EXPECT_EQ(responder.LastAsked().mMessage, message) << bytes;
     }
-    responder.Then(Kind::Alert, OBAnswer::kOK);
-    EXPECT_FALSE(reader.LoadXML(FolderItem(folder.Path() + "Missing.obx"), document));
-    EXPECT_EQ(responder.LastAsked().mMessage,
-              "This file is in use by another application or is read only.  Quendar cannot open the file.");
+    // Each refused for its own reason: only a file that cannot be written is called in use or read only.
+    const std::string script = Script(Content(Paragraph("Action", "Rain.")));
+    const std::string cannotOpen = "Quendar cannot open the file.";
+    const std::string inUse = "This file is in use by another application or is read only.  Quendar cannot open the file.";
+    const std::string fifo = folder.Path() + "Pipe.obx";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string directory = folder.Path() + "Folder.obx";
+    ASSERT_EQ(::mkdir(directory.c_str(), 0700), 0);
+    const std::string readOnly = folder.Write("ReadOnly.obx", script);
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0400), 0);
+    const std::string unreadable = folder.Write("Unreadable.obx", script);
+    ASSERT_EQ(::chmod(unreadable.c_str(), 0200), 0);
+    struct Refusal {
+        std::string path;
+        std::string message;
+        std::string reason;
+    };
+    std::vector<Refusal> refusals{{folder.Path() + "Missing.obx", cannotOpen, "Missing.obx cannot be read: "},
+                                  {fifo, cannotOpen, "Pipe.obx cannot be read: it is not a file."},
+                                  {directory, cannotOpen, "Folder.obx cannot be read: "}};
+    // The superuser reads and writes whatever the modes say.
+    if (::geteuid() != 0) {
+        refusals.push_back({unreadable, cannotOpen, "Unreadable.obx cannot be read: "});
+        refusals.push_back({readOnly, inUse, "ReadOnly.obx cannot be written: "});
+    }
+    for (const Refusal& refusal : refusals) {
+        responder.Then(Kind::Alert, OBAnswer::kOK);
+        EXPECT_FALSE(reader.LoadXML(FolderItem(refusal.path), document)) << refusal.path;
+        EXPECT_EQ(responder.LastAsked().mMessage, refusal.message) << refusal.path;
+        EXPECT_EQ(responder.LastAsked().mExplanation.rfind(refusal.reason, 0), 0u) << responder.LastAsked().mExplanation;
+    }
     EXPECT_TRUE(document.ParagraphList.List().empty());
     EXPECT_TRUE(document.ScriptElementList.List().empty());
     EXPECT_EQ(document.ZAZCategoryList.List().size(), 21U);

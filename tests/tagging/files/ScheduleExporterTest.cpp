@@ -152,8 +152,9 @@ protected:
 TEST_F(ScheduleExportFileTest, TheChosenNameTakesTheSuffixAndTheFileEqualsTheKeptOne)
 {
     Choose("Breakdown");
-    exporter.Export(document);
+    exporter.Export(document, folder.Path());
     const OBQuestion& asked = responder.LastAsked();
+    EXPECT_EQ(asked.mFolder, folder.Path()) << "the chooser starts in the script's folder";
     EXPECT_EQ((std::vector<std::string>{asked.mTitle, asked.mOKText, asked.mMessage, asked.mText}),
               (std::vector<std::string>{"Export", "Export", "Export to Schedule", "Breakdown.sex"}));
     ASSERT_EQ(asked.mFilters.size(), 1U);
@@ -161,39 +162,39 @@ TEST_F(ScheduleExportFileTest, TheChosenNameTakesTheSuffixAndTheFileEqualsTheKep
     EXPECT_EQ(ReadFile(folder.Path() + "Breakdown.sex"), ReadFile(OMBREL_TEST_DATA_DIR "/tagging/Breakdown.sex"));
 
     Choose("Copy.SEX");
-    exporter.Export(document);
+    exporter.Export(document, "");
     EXPECT_EQ(ReadFile(folder.Path() + "Copy.SEX"), ReadFile(folder.Path() + "Breakdown.sex"));
 }
 
 TEST_F(ScheduleExportFileTest, NothingIsWrittenWhenTheChooserOrTheReplacementIsCancelledTheScriptTooLargeOrTheWriteFailed)
 {
     responder.Then(OBQuestion::Kind::SaveAs, OBAnswer::kCancel);
-    exporter.Export(document);
+    exporter.Export(document, "");
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 
     folder.Write("Breakdown.sex", "old");
     Choose("Breakdown");
     responder.Then(OBQuestion::Kind::Alert, OBAnswer::kCancel);
-    exporter.Export(document);
+    exporter.Export(document, "");
     EXPECT_NE(responder.LastAsked().mMessage.find("\"Breakdown.sex\" already exists"), std::string::npos);
     EXPECT_EQ(ReadFile(folder.Path() + "Breakdown.sex"), "old");
 
     Choose("Breakdown");
     responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
-    exporter.Export(document);
+    exporter.Export(document, "");
     EXPECT_EQ(ReadFile(folder.Path() + "Breakdown.sex"), ReadFile(OMBREL_TEST_DATA_DIR "/tagging/Breakdown.sex"));
 
     document.ParagraphList.List()[0]->SetPage("1", "70000");
     Choose("Long.sex");
     responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
-    exporter.Export(document);
+    exporter.Export(document, "");
     EXPECT_NE(responder.LastAsked().mMessage.find("Scene 1 is 70000 pages long"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder.Path() + "Long.sex"));
 
     document.ParagraphList.List()[0]->SetPage("1", "1 2/8");
     Choose("Missing/Breakdown.sex");
     responder.Then(OBQuestion::Kind::Alert, OBAnswer::kOK);
-    exporter.Export(document);
+    exporter.Export(document, "");
     EXPECT_NE(responder.LastAsked().mMessage.find("The schedule could not be exported."), std::string::npos);
 }
 

@@ -416,7 +416,13 @@ TEST_F(TagFileIOTest, AnImportPutsEachInstanceOnTheParagraphAtItsPosition)
     document.ZAZCategoryList.LoadDefaultCategories();
     generation = TagFileType::TAG;
     const std::vector<std::string> paragraphsBefore = Forms(document);
+    const std::size_t formatsBefore = document.ScriptElementList.List().size();
+    const std::int32_t topExtraBefore = document.ParagraphList.List()[1]->TopExtra();
+    responder.Then(Kind::Alert, OBAnswer::kOK);
     ASSERT_TRUE(io.Import(File("Hall.tag", TagDocumentOfThreeParagraphs(io)), document));
+    EXPECT_EQ(responder.LastAsked().mMessage, "Importing Hall.tag replaces every category, element and tag of this "
+                                              "script with those of the tag document.  Import it?");
+    EXPECT_TRUE(document.FileDirty());
     EXPECT_EQ(generation, TagFileType::TG2);
 
     std::vector<std::vector<std::int32_t>> anchors;
@@ -425,10 +431,10 @@ TEST_F(TagFileIOTest, AnImportPutsEachInstanceOnTheParagraphAtItsPosition)
     EXPECT_EQ(anchors, (std::vector<std::vector<std::int32_t>>{{1, 0, 2, 4}, {-1, -1, 0, 4}}));
     EXPECT_EQ(document.ZAZCategoryList.List().size(), 1U);
     EXPECT_EQ(document.ZAZElementList.List().size(), 1U);
-    EXPECT_EQ(document.ScriptElementList.List().size(), 2U);
+    EXPECT_EQ(document.ScriptElementList.List().size(), formatsBefore) << "the script's formats stay";
     const auto& paragraphs = document.ParagraphList.List();
     EXPECT_EQ(paragraphs[0]->GetText(), "int. hall - day") << "the script's texts stay";
-    EXPECT_EQ(paragraphs[1]->TopExtra(), 12) << "the imported formats reach the script's paragraphs";
+    EXPECT_EQ(paragraphs[1]->TopExtra(), topExtraBefore) << "and so does their layout";
     EXPECT_EQ(Forms(document)[12], paragraphsBefore[12]) << "the scene information stays";
     std::vector<std::vector<std::int32_t>> scenes;
     for (const auto& entry : document.ElementSceneList.List())
@@ -455,6 +461,7 @@ TEST_F(TagFileIOTest, AnImportFromAnotherScriptAsksFirst)
         const std::vector<std::string> before = Forms(script);
         responder.Then(Kind::Alert, OBAnswer::kCancel);
         EXPECT_FALSE(io.Import(File("Hall.tag", tags), script));
+        EXPECT_NE(responder.LastAsked().mMessage.find("Its paragraphs are not this script's"), std::string::npos);
         EXPECT_EQ(responder.LastAsked().mOKText, "Import");
         EXPECT_EQ(responder.LastAsked().mCancelText, "Cancel");
         EXPECT_EQ(Forms(script), before);

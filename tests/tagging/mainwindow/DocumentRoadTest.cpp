@@ -108,6 +108,24 @@ protected:
                             instance->ParagraphID(), instance->SceneID(), instance->Start(), instance->Length()});
         return tags;
     }
+    // Each paragraph's element type, margins and space above.
+    std::vector<std::vector<std::int32_t>> Layout() const
+    {
+        std::vector<std::vector<std::int32_t>> layout;
+        for (const auto& paragraph : app.Doc().ParagraphList.List())
+            layout.push_back({paragraph->GetElementType(), paragraph->GetParagraphType(), paragraph->LeftMargin(),
+                              paragraph->RightMargin(), paragraph->TopExtra()});
+        return layout;
+    }
+    // The widths of the script view's paragraph fields in the scene shown.
+    std::vector<int> FieldWidths() const
+    {
+        ScriptCanvas& canvas = Named<ScriptCanvasControlGroup>("SCCG").MyScriptCanvas();
+        std::vector<int> widths;
+        for (std::size_t index = 0; index < canvas.Paragraphs().size(); ++index)
+            widths.push_back(canvas.Field(index).Width());
+        return widths;
+    }
     bool Enabled(const MenuItem& item)
     {
         app.GetMenu().RunEnableMenuItems();
@@ -159,7 +177,8 @@ TEST_F(DocumentRoadTest, TheFixtureOpenedThroughTheChooserIsShownOneRowAHeadingW
     ASSERT_EQ(plain.ParagraphList.List().size(), app.Doc().ParagraphList.List().size());
     for (std::size_t at = 0; at < plain.ParagraphList.List().size(); ++at)
         EXPECT_EQ(app.Doc().ParagraphList.List()[at]->GetText(), plain.ParagraphList.List()[at]->GetText());
-    EXPECT_EQ(Tags(), (std::vector<Tag>{{"ANN", 2, 0, 0, 3}, {"ANN", 6, 5, 0, 3}}));
+    EXPECT_EQ(Tags(), (std::vector<Tag>{{"ANN", 1, 0, 0, 3}, {"ANN", 6, 5, 0, 3}}))
+        << "Ann in the action before her first cue";
     EXPECT_TRUE(app.Doc().FileDirty()) << "tags were added";
 }
 
@@ -237,6 +256,25 @@ TEST_F(CastTaggingTest, ANameIsTaggedAtItsFirstCueOrActionInEachSceneAndBeforeTh
     app.Doc().SetDirty(false);
     window->DisplayDocument(false);
     EXPECT_EQ(Tags().size(), 4u);
+    EXPECT_FALSE(app.Doc().FileDirty());
+}
+
+TEST_F(CastTaggingTest, NamesInActionTextBeforeTheirFirstCueAreTaggedAtTheFirstOpenAsAtTheNext)
+{
+    app.Doc().ZAZCategoryList.LoadDefaultCategories();
+    Load({{kHeading, "INT. HALL - DAY"},
+          {kAction, "LINDA and MAYA wait."},
+          {kCue, "LINDA"},
+          {kHeading, "EXT. YARD - NIGHT"},
+          {kCue, "MAYA"}});
+    window->DisplayDocument(true);
+    const std::vector<Tag> first = Tags();
+    EXPECT_EQ(first, (std::vector<Tag>{{"LINDA", 1, 0, 0, 5}, {"MAYA", 1, 0, 10, 4}, {"MAYA", 4, 3, 0, 4}}));
+
+    // Opened again: nothing more to tag, so the script does not read as changed.
+    app.Doc().SetDirty(false);
+    window->DisplayDocument(true);
+    EXPECT_EQ(Tags(), first);
     EXPECT_FALSE(app.Doc().FileDirty());
 }
 
@@ -349,8 +387,10 @@ TEST_F(DocumentRoadTest, SaveAndSaveAsWriteWhereTheySayAndAFailureKeepsTheFileAn
     EXPECT_EQ(FileText(script), kFixture);
 
     OpenThroughTheChooser(script);
+    EXPECT_EQ(user.LastAsked().mFolder, "") << "no script open: the standard folder";
     user.Then(Kind::SaveAs, Chosen(folder.Path() + "Ep2"));
     ASSERT_TRUE(window->SaveOBXDocumentAs());
+    EXPECT_EQ(user.LastAsked().mFolder + "/", folder.Path()) << "the chooser starts in the script's folder";
     EXPECT_EQ(user.LastAsked().mTitle, "Save As");
     EXPECT_EQ(user.LastAsked().mMessage, "Save as an OBX file");
     EXPECT_EQ(user.LastAsked().mText, "copy of Breakdown.obx");
@@ -380,10 +420,61 @@ TEST_F(DocumentRoadTest, SaveAndSaveAsWriteWhereTheySayAndAFailureKeepsTheFileAn
     ASSERT_EQ(std::rename((place + "-moved").c_str(), place.c_str()), 0);
 }
 
+TEST_F(DocumentRoadTest, ASaveOverAnotherProgramsSaveAsksAndDoesWhatTheUserChose)
+{
+    // The word processor's saves meanwhile: each a line of hers longer, so that no two versions look alike.
+    const auto theirs = [](const std::string& line) {
+        std::string text = kFixture;
+        text.replace(text.find("<Text>Hi.</Text>"), 16, "<Text>" + line + "</Text>");
+        return text;
+    };
+    const auto tagAndLetHerSave = [&](const std::string& line) {
+        app.Doc().ZAZElementList.AddElementUnique(0, "EXTRA NAME");
+        app.Doc().SetDirty(true);
+        folder.Write("Breakdown.obx", theirs(line));
+    };
+    const auto hasExtra = [&] { return app.Doc().ZAZElementList.GetElementIDByText("EXTRA NAME") != -1; };
+    OpenThroughTheChooser(script);
+
+    tagAndLetHerSave("Hi there.");
+    user.Then(Kind::Alert, OBAnswer::kCancel).Then(Kind::Alert, OBAnswer::kCancel);
+    EXPECT_FALSE(window->SaveOBXDocument());
+    EXPECT_EQ(user.Asked().at(user.Asked().size() - 2).mMessage.find("Breakdown.obx has been changed by someone else"),
+              0u);
+    EXPECT_EQ(FileText(script), theirs("Hi there.")) << "cancelled: nothing written";
+    EXPECT_TRUE(app.Doc().FileDirty());
+
+    user.Then(Kind::Alert, OBAnswer::kCancel).Then(Kind::Alert, OBAnswer::kOK);
+    EXPECT_FALSE(window->SaveOBXDocument()) << "reloaded, not saved";
+    EXPECT_EQ(FileText(script), theirs("Hi there."));
+    EXPECT_FALSE(hasExtra()) << "the tagging since the last save is dropped";
+    EXPECT_EQ(app.Doc().ParagraphList.List().at(3)->GetText(), "Hi there.");
+
+    tagAndLetHerSave("Hi there, Ann.");
+    user.Then(Kind::Alert, OBAnswer::kOther);
+    EXPECT_TRUE(window->SaveOBXDocument());
+    EXPECT_NE(FileText(script).find("EXTRA NAME"), std::string::npos) << "overwritten";
+    EXPECT_EQ(FileText(script).find("Hi there, Ann."), std::string::npos);
+    app.Doc().SetDirty(true);
+    EXPECT_TRUE(window->SaveOBXDocument()) << "its own save is no one else's: nothing asked";
+
+    tagAndLetHerSave("Hi there, Ann, again.");
+    user.Then(Kind::Alert, OBAnswer::kOK).Then(Kind::SaveAs, Chosen(folder.Path() + "Mine"));
+    EXPECT_TRUE(window->SaveOBXDocument());
+    EXPECT_EQ(FileText(script), theirs("Hi there, Ann, again.")) << "hers kept";
+    EXPECT_NE(FileText(folder.Path() + "Mine.obx").find("EXTRA NAME"), std::string::npos);
+    EXPECT_EQ(window->Title(), "Mine.obx");
+}
+
 TEST_F(DocumentRoadTest, ImportShowsTheTagDocumentsTagsWithoutSearchingActionText)
 {
     OpenThroughTheChooser(script);
     app.Doc().ZAZElementList.AddElementUnique(0, "LAMP");
+    // Formats of another layout, as an older program's tag document holds them.
+    for (const auto& format : app.Doc().ScriptElementList.List()) {
+        format->SetMargins(3, 8);
+        format->SetParagraphType(format->GetParagraphType() + 1);
+    }
     TagFileIO writer(app.Progress(), app.TagFileType);
     ASSERT_TRUE(writer.Save(FolderItem(folder.Path() + "Breakdown.tag"), app.Doc()));
     app.Doc().SetDirty(false);
@@ -392,11 +483,29 @@ TEST_F(DocumentRoadTest, ImportShowsTheTagDocumentsTagsWithoutSearchingActionTex
     app.Prefs().AutoTagChars = 0;
     OpenThroughTheChooser(script);
     ASSERT_TRUE(Tags().empty());
+    ASSERT_FALSE(app.Doc().FileDirty());
+    const std::vector<std::vector<std::int32_t>> layout = Layout();
+    const std::vector<int> widths = FieldWidths();
     user.Then(Kind::ChooseFiles, Chosen(folder.Path() + "Breakdown.tag"));
+    user.Then(Kind::Alert, OBAnswer::kCancel);
     window->ImportTagFile();
-    EXPECT_EQ(user.LastAsked().mTitle, "Select a Quendar file");
-    EXPECT_EQ(Tags(), (std::vector<Tag>{{"ANN", 2, 0, 0, 3}, {"ANN", 6, 5, 0, 3}})) << "LAMP is in action text";
+    EXPECT_EQ(user.Asked().at(user.Asked().size() - 2).mTitle, "Select a Quendar file");
+    EXPECT_EQ(user.Asked().at(user.Asked().size() - 2).mFolder + "/", folder.Path());
+    EXPECT_EQ(user.LastAsked().mMessage,
+              "Importing Breakdown.tag replaces every category, element and tag of this script with those of the tag "
+              "document.  Import it?")
+        << "asked even of the tag document made from this script";
+    EXPECT_TRUE(Tags().empty()) << "cancelled before anything was replaced";
+    EXPECT_FALSE(app.Doc().FileDirty());
+
+    user.Then(Kind::ChooseFiles, Chosen(folder.Path() + "Breakdown.tag"));
+    user.Then(Kind::Alert, OBAnswer::kOK);
+    window->ImportTagFile();
+    EXPECT_EQ(Tags(), (std::vector<Tag>{{"ANN", 1, 0, 0, 3}, {"ANN", 6, 5, 0, 3}})) << "LAMP is in action text";
     ASSERT_EQ(Named<ElementControlGroup>("ECG").ElementLB().ListCount(), 1);
+    EXPECT_TRUE(app.Doc().FileDirty()) << "an import is a change to keep";
+    EXPECT_EQ(Layout(), layout) << "the paragraphs keep their types and margins";
+    EXPECT_EQ(FieldWidths(), widths);
 }
 
 TEST_F(DocumentRoadTest, ATagDocumentReadWholeIsShownWithoutSearchingActionText)
@@ -413,7 +522,7 @@ TEST_F(DocumentRoadTest, ATagDocumentReadWholeIsShownWithoutSearchingActionText)
     EXPECT_EQ(window->Title(), "Breakdown.tag");
     EXPECT_EQ(Scenes().ListCount(), 3);
     EXPECT_EQ(Row(2)[0], "00000005");
-    EXPECT_EQ(Tags(), (std::vector<Tag>{{"ANN", 2, 0, 0, 3}, {"ANN", 6, 5, 0, 3}})) << "LAMP is in action text";
+    EXPECT_EQ(Tags(), (std::vector<Tag>{{"ANN", 1, 0, 0, 3}, {"ANN", 6, 5, 0, 3}})) << "LAMP is in action text";
     EXPECT_EQ(Named<CategoryControlGroup>("CCG").ZAZCategoryLB().ListCount(), 21);
 }
 

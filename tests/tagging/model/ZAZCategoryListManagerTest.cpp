@@ -284,3 +284,28 @@ TEST(ZAZCategoryListManager, AStoredListIsReadAsFarAsItsCountAndItsChildrenGoAnd
         }
     }
 }
+
+TEST(ZAZCategoryListManager, AnIDNoAdditionCanFollowOrAPositionPast65535IsRefusedAsDamagedAndTheListKept)
+{
+    struct Case {
+        const char* id;
+        const char* sortOrder;
+        bool refused;
+    };
+    for (const Case& c : {Case{"2147483646", "65535", false}, Case{"-3", "0", false},
+                          Case{"2147483647", "0", true}, Case{"5", "65536", true}, Case{"5", "-1", true}}) {
+        SCOPED_TRACE(std::string(c.id) + "/" + c.sortOrder);
+        const std::string document = std::string("<D><CategoryList count=\"1\"><Category ID=\"") + c.id +
+                                     "\" SortOrder=\"" + c.sortOrder + "\"/></CategoryList></D>";
+        ZAZCategoryListManager list = Defaults();
+        if (c.refused) {
+            EXPECT_THROW(list.ReadOBXML(*Parsed(document)), TagFormatException);
+            EXPECT_EQ(list.GetUbound(), 20);
+            continue;
+        }
+        list.ReadOBXML(*Parsed(document));
+        ASSERT_EQ(list.GetUbound(), 0);
+        list.AddCategory("Next", Color(0, 0, 0), 0, 0, 0);
+        EXPECT_EQ(list.GetLastID(), std::stoi(c.id) < 0 ? 0 : std::stoi(c.id) + 1);
+    }
+}

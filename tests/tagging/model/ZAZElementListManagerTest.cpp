@@ -316,3 +316,17 @@ TEST(ZAZElementListManager, AStoredListIsReadAsFarAsItsCountsGoAndAMissingOneCha
     list.ReadOBXML(*Parsed("<Q><ElementList count=\"0\"><Element/></ElementList></Q>"));
     EXPECT_TRUE(list.List().empty());
 }
+
+TEST(ZAZElementListManager, AnIDNoAdditionCanFollowIsRefusedAsDamagedAndTheListKept)
+{
+    ZAZElementListManager highest = FromFile({{2147483646, {}}});
+    EXPECT_EQ(highest.AddElement(1, "next"), 2147483647);
+
+    ZAZElementListManager list(nullptr);
+    list.AddElement(1, "kept");
+    EXPECT_THROW(list.ReadOBXML(*Parsed("<Q><ElementList count=\"2\"><Element ElementID=\"4\"/>"
+                                        "<Element ElementID=\"2147483647\"/></ElementList></Q>")),
+                 TagFormatException);
+    ASSERT_EQ(list.List().size(), 1u);
+    EXPECT_EQ(list.List()[0]->Text(), "kept");
+}

@@ -1,6 +1,7 @@
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/tagging/xml/obXMLSettingsGuard.h"
 
+#include "Core/Common/xml/OBXercesGuardedParser.h"
 #include "platform/rbframework/FolderItem.h"
 
 #include "tagging/xml/obXMLCDataSection.h"
@@ -132,6 +133,19 @@ TEST(obXMLParser, InputAboveTheLimitIsRefusedUnread)
     document.ParseIncrementally("<a>");
     const std::string piece(obXMLContainer::kMaximumBytes, ' ');
     EXPECT_THROW(document.ParseIncrementally(piece), obXMLParsingException);
+}
+
+TEST(obXMLParser, ATextOrValueLongerThanTheWordProcessorReadsIsRefused)
+{
+    const std::size_t most = OBXercesGuardedParser::kMaximumTextLength;
+    for (const std::size_t length : {most, most + 1}) {
+        const std::string run(length, 'x');
+        for (const std::string& text : {"<r a=\"" + run + "\"/>", "<r>" + run + "</r>", "<r><!--" + run + "--></r>",
+                                        "<r><![CDATA[" + run + "]]></r>"}) {
+            SCOPED_TRACE(text.substr(0, 12) + " " + std::to_string(length));
+            EXPECT_EQ(FailingLine(text), length > most ? 1u : 0u);
+        }
+    }
 }
 
 TEST(obXMLParser, RelaxedPagesMayLeaveOutEndTagsAndQuotes)
