@@ -155,7 +155,8 @@ void OBPreferenceFile::Load()
     try {
         bytes = OBPosixPath::ReadRegularFile(mPath, kMostBytes);
     } catch (const OBFileException& failure) {
-        if (failure.GetCode() != ENOENT)
+        // No file there, not even a folder to hold one: the settings start empty, and writing them tells why.
+        if (failure.GetCode() != ENOENT && failure.GetCode() != ENOTDIR)
             SetAside(ReadFailureReason(failure.GetCode()));
         return;
     }
