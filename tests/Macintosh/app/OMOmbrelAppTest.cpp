@@ -20,6 +20,7 @@
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/support/ScriptedResponder.h"
 #include "tests/support/TestDocument.h"
+#include "tests/support/UndoableEdits.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -486,6 +487,17 @@ TEST_F(OMOmbrelAppTest, QuittingIsRefusedWhileAModalDialogIsUp)
     const std::vector<LCommander*> open = mApp.GetSubCommanders();
     for (LCommander* document : open)
         dynamic_cast<TestDocument&>(*document).DoClose();
+}
+
+TEST_F(OMOmbrelAppTest, EveryDocumentOpenedKeepsTheUndoLevelsOfTheSettings)
+{
+    const std::uint32_t saved = OBAppPrefs::Instance().GetUndoLevels();
+    OBAppPrefs::Instance().SetUndoLevels(2);
+    auto* document = new TestDocument(&mApp);
+    UndoableEdits edits(*document->GetDocument(), 4);
+    EXPECT_EQ(edits.CountUndoable(), 2);
+    document->DoClose();
+    OBAppPrefs::Instance().SetUndoLevels(saved);
 }
 
 TEST_F(OMOmbrelAppTest, CustomEventsActOnlyWithAFrontDocumentAndSaySo)
