@@ -75,6 +75,7 @@
 #include "Macintosh/script-window/OMSPWindow.h"
 #include "Macintosh/documents/OMSPDocument.h"
 #include "Macintosh/documents/OMReportFactory.h"
+#include "Macintosh/report-sheets/OMReportSheet.h"
 #include "Macintosh/palettes/OMNavigatorWindowFactory.h"
 #include "Macintosh/palettes/OMSPIWindowFactory.h"
 #include "Common/scene-navigator/OBNavigator.h"
@@ -452,6 +453,12 @@ bool OMOmbrelApp::AttemptQuit(SInt32 saveOption)
     WillQuit();
     if (sOpeningCount > 0 || mModalCheck->IsModalUp())
         return false;
+    // A report sheet's loop runs beneath this quit: its document must outlive the loop. The user sees the sheet
+    // and answers it first.
+    if (OMReportSheet* waiting = OMReportSheet::Waiting()) {
+        waiting->GetParentWindow().Select();
+        return false;
+    }
     SaveWorkspace();
     if (!OMReviewChangedMgr(DocumentsAs<OMDocument>()).Review())
         return false;

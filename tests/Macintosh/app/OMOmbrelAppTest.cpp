@@ -1,5 +1,6 @@
 #include "Macintosh/app/OMOmbrelApp.h"
 
+#include "Common/script-reports/OBReportImp.h"
 #include "Core/Common/prefs/OBAppPrefs.h"
 #include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/graphics/OBFontMappingMgr.h"
@@ -9,6 +10,8 @@
 #include "Core/Common/text-services/spelling/OBSpellCheckEngineImp.h"
 #include "Core/Common/xml/OBXMLStringMgr.h"
 #include "Core/Macintosh/OMEventLoopRunner.h"
+#include "Macintosh/documents/OMSPDocument.h"
+#include "Macintosh/report-sheets/OMReportSheet.h"
 #include "carbon-wrappers/OMCControl.h"
 #include "carbon-wrappers/OMCUtil.h"
 #include "platform/LaunchServices.h"
@@ -24,6 +27,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -498,6 +502,29 @@ TEST_F(OMOmbrelAppTest, EveryDocumentOpenedKeepsTheUndoLevelsOfTheSettings)
     EXPECT_EQ(edits.CountUndoable(), 2);
     document->DoClose();
     OBAppPrefs::Instance().SetUndoLevels(saved);
+}
+
+TEST_F(OMOmbrelAppTest, AQuitWhileAReportSheetWaitsLeavesItsScriptOpenUntilTheSheetIsAnswered)
+{
+    mApp.MakeMenuBar();
+    mApp.Initialize();
+    OMSPDocument* script = OMSPDocument::Make(&mApp, {});
+    ASSERT_NE(script, nullptr);
+    bool quit = true;
+    bool scriptOpen = false;
+    // As from another window, while the sheet's loop runs; then the user cancels the sheet.
+    QTimer::singleShot(0, [&] {
+        quit = mApp.AttemptQuit(kAEAsk);
+        const std::vector<LCommander*> open = mApp.GetSubCommanders();
+        scriptOpen = std::find(open.begin(), open.end(), script) != open.end();
+        if (OMReportSheet* sheet = OMReportSheet::Waiting())
+            sheet->ListenToMessage(OMReportSheet::msg_Dismiss, nullptr);
+    });
+    script->ObeyCommand(OBReportImp::kSceneReport, nullptr);
+    EXPECT_FALSE(quit);
+    EXPECT_TRUE(scriptOpen);
+    EXPECT_EQ(OMReportSheet::Waiting(), nullptr);
+    EXPECT_TRUE(mApp.AttemptQuit(kAEAsk));
 }
 
 TEST_F(OMOmbrelAppTest, CustomEventsActOnlyWithAFrontDocumentAndSaySo)
