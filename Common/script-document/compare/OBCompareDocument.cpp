@@ -4,6 +4,8 @@
 #include "Common/elements/OBElementList.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBScript.h"
+#include "TxeText/Common/OBAbstractParagraphDataMgr.h"
+#include "TxeText/Common/OBAbstractParagraphRun.h"
 #include "Core/Common/values/OBColor.h"
 #include "Core/Common/values/OBFontDesc.h"
 #include "Core/Common/values/OBStyleSheetID.h"
@@ -237,14 +239,15 @@ void OBCompareDocument::AppendRun(const OBSequenceElement& first, const OBSequen
         source.CopyToNewText(OBRangeSpec(first.GetRange().mStart, last.GetRange().mEnd));
     const std::int32_t start = mResult.TextLength();
     mResult.InsertDocument(*copy, OBRangeSpec(start));
-    GiveElements(first.GetScript(), first.GetRange().mStart, {start, mResult.TextLength()});
+    CarryParagraphs(first.GetScript(), first.GetRange().mStart, {start, mResult.TextLength()});
     mResult.SetFontDesc(Colouring(kind), OBRangeSpec(start, mResult.TextLength()), false);
     // The last paragraph of a text has no mark of its own, yet more may follow it here.
     if (last.IsAtDocumentEnd())
         mResult.InsertString("\r", OBRangeSpec(mResult.TextLength()));
 }
 
-void OBCompareDocument::GiveElements(OBScript& source, std::int32_t sourceStart, const OBGenericRange<int>& inserted)
+void OBCompareDocument::CarryParagraphs(OBScript& source, std::int32_t sourceStart,
+                                        const OBGenericRange<int>& inserted)
 {
     OBElementList& elements = mResult.Script().GetElements();
     for (std::int32_t offset = inserted.mStart; offset < inserted.mEnd;) {
@@ -253,11 +256,13 @@ void OBCompareDocument::GiveElements(OBScript& source, std::int32_t sourceStart,
         // A paragraph begun by an earlier run is that run's.
         if (paragraph.mStart < inserted.mStart)
             continue;
-        const OBElement* element =
-            source.GetElementOfParagraph(OBTextPosition(sourceStart + paragraph.mStart - inserted.mStart));
+        const std::int32_t sourceOffset = sourceStart + paragraph.mStart - inserted.mStart;
+        const OBElement* element = source.GetElementOfParagraph(OBTextPosition(sourceOffset));
         if (const OBElement* same = element != nullptr ? elements.FindByName(element->GetName()) : nullptr)
             mResult.SetStyleSheetID(same->GetParagraphSpec().GetStyleSheetID(),
                                     OBRangeSpec(paragraph.mStart, std::min(offset, inserted.mEnd)));
+        if (const OBAbstractParagraphRun* run = source.GetText()->ParagraphDataMgr().FindRunAt(sourceOffset))
+            mResult.ParagraphDataMgr().SetRunAt(*run, paragraph.mStart);
     }
 }
 
