@@ -451,14 +451,14 @@ void OMOmbrelApp::EnsureDocumentUnlessModal()
 bool OMOmbrelApp::AttemptQuit(SInt32 saveOption)
 {
     WillQuit();
-    if (sOpeningCount > 0 || mModalCheck->IsModalUp())
-        return false;
-    // A report sheet's loop runs beneath this quit: its document must outlive the loop. The user sees the sheet
-    // and answers it first.
+    // A report sheet's loop runs beneath this quit and its document must outlive the loop: the sheet comes to the
+    // front for the user to answer first, where a modal dialog alone would leave the quit refused unseen.
     if (OMReportSheet* waiting = OMReportSheet::Waiting()) {
         waiting->GetParentWindow().Select();
         return false;
     }
+    if (sOpeningCount > 0 || mModalCheck->IsModalUp())
+        return false;
     SaveWorkspace();
     if (!OMReviewChangedMgr(DocumentsAs<OMDocument>()).Review())
         return false;

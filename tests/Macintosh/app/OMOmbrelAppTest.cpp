@@ -10,6 +10,7 @@
 #include "Core/Common/text-services/spelling/OBSpellCheckEngineImp.h"
 #include "Core/Common/xml/OBXMLStringMgr.h"
 #include "Core/Macintosh/OMEventLoopRunner.h"
+#include "Macintosh/app/OMDisplayMgr.h"
 #include "Macintosh/documents/OMSPDocument.h"
 #include "Macintosh/report-sheets/OMReportSheet.h"
 #include "carbon-wrappers/OMCControl.h"
@@ -509,20 +510,26 @@ TEST_F(OMOmbrelAppTest, AQuitWhileAReportSheetWaitsLeavesItsScriptOpenUntilTheSh
     mApp.MakeMenuBar();
     mApp.Initialize();
     OMSPDocument* script = OMSPDocument::Make(&mApp, {});
-    ASSERT_NE(script, nullptr);
+    OMSPDocument* other = OMSPDocument::Make(&mApp, {});
+    ASSERT_TRUE(script != nullptr && other != nullptr);
     bool quit = true;
     bool scriptOpen = false;
-    // As from another window, while the sheet's loop runs; then the user cancels the sheet.
+    bool sheetInFront = false;
+    // From the other window, while the sheet's loop runs; then the user cancels the sheet.
     QTimer::singleShot(0, [&] {
+        other->GetOMWindow()->Select();
         quit = mApp.AttemptQuit(kAEAsk);
         const std::vector<LCommander*> open = mApp.GetSubCommanders();
         scriptOpen = std::find(open.begin(), open.end(), script) != open.end();
+        sheetInFront = OMDisplayMgr::GetFrontDocumentWindow() == script->GetOMWindow();
         if (OMReportSheet* sheet = OMReportSheet::Waiting())
             sheet->ListenToMessage(OMReportSheet::msg_Dismiss, nullptr);
     });
+    script->GetOMWindow()->Select();
     script->ObeyCommand(OBReportImp::kSceneReport, nullptr);
     EXPECT_FALSE(quit);
     EXPECT_TRUE(scriptOpen);
+    EXPECT_TRUE(sheetInFront);
     EXPECT_EQ(OMReportSheet::Waiting(), nullptr);
     EXPECT_TRUE(mApp.AttemptQuit(kAEAsk));
 }
