@@ -57,6 +57,11 @@ public:
 
     void BeginReset() { beginResetModel(); }
     void EndReset() { endResetModel(); }
+    void Reload()
+    {
+        if (rowCount({}) > 0 && columnCount({}) > 0)
+            emit dataChanged(index(0, 0), index(rowCount({}) - 1, columnCount({}) - 1));
+    }
     void BeginInsert(int at) { beginInsertColumns({}, at, at); }
     void EndInsert() { endInsertColumns(); }
     void BeginRemove(int at) { beginRemoveColumns({}, at, at); }
@@ -286,6 +291,12 @@ void TableControl::SetSort(const std::string& id, bool ascending)
 
 void TableControl::SetRowCount(int rows)
 {
+    // A reset would forget the row a click pressed, and with it a double click that the first click's reload
+    // came between.
+    if (std::max(0, rows) == mRows) {
+        d->model->Reload();
+        return;
+    }
     d->model->BeginReset();
     mRows = std::max(0, rows);
     d->model->EndReset();

@@ -78,7 +78,7 @@ public:
     void SetSort(const std::string& id, bool ascending);
 
     // --- Rows ---
-    // The rows are read again.
+    // The rows are read again; the selection stays when their number does.
     void SetRowCount(int rows);
     int RowCount() const { return mRows; }
     // -1 when none is selected.

@@ -71,8 +71,8 @@ void OBNavigator::NavigateToScene(const OBNotification& notification)
     if (pane == nullptr || message == nullptr)
         return;
     MakePaneNavigator(pane)->GoToScene(message->GetSceneIndex());
-    // The click was in the palette: the document window takes the keys again.
-    pane->Activate();
+    // The click was in the palette: the document window becomes the active one again and takes the keys.
+    pane->ActivateWindow();
 }
 
 void OBNavigator::OpenSceneInOtherPanel()

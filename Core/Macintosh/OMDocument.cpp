@@ -266,15 +266,21 @@ bool OMDocument::AskSaveAs()
 void OMDocument::HoldFile()
 {
     mNotWritableReason = mFile->Open(true);
-    if (mNotWritableReason != 0)
-        OBShowOpenedReadOnlyAlert(mFile->GetName(), mNotWritableReason);
+    // A save replaces the file whole through a new one beside it: a writable file alone is not enough.
+    const std::int32_t reason =
+        mNotWritableReason != 0 ? mNotWritableReason : OBAtomicFileWriter::CheckTargetFolder(mFile->GetPath());
+    if (reason != 0)
+        OBShowOpenedReadOnlyAlert(mFile->GetName(), reason);
 }
 
 void OMDocument::DoSave()
 {
     // A file opened read-only stays so even once it is free: whoever held it may have saved into it since.
-    if (mFile->GetDescriptor() < 0) {
-        OBShowFileInUseAlert(mFile->GetName(), mNotWritableReason);
+    // The folder is asked again: it may take the file by now, or no longer.
+    const std::int32_t reason =
+        mFile->GetDescriptor() < 0 ? mNotWritableReason : OBAtomicFileWriter::CheckTargetFolder(mFile->GetPath());
+    if (reason != 0) {
+        OBShowFileInUseAlert(mFile->GetName(), reason);
         mDocument->SaveAs();
         return;
     }

@@ -75,6 +75,7 @@
 #include "Macintosh/script-window/OMSPWindow.h"
 #include "Macintosh/documents/OMSPDocument.h"
 #include "Macintosh/documents/OMReportFactory.h"
+#include "Macintosh/report-sheets/OMReportSheet.h"
 #include "Macintosh/palettes/OMNavigatorWindowFactory.h"
 #include "Macintosh/palettes/OMSPIWindowFactory.h"
 #include "Common/scene-navigator/OBNavigator.h"
@@ -450,6 +451,12 @@ void OMOmbrelApp::EnsureDocumentUnlessModal()
 bool OMOmbrelApp::AttemptQuit(SInt32 saveOption)
 {
     WillQuit();
+    // A report sheet's loop runs beneath this quit and its document must outlive the loop: the sheet comes to the
+    // front for the user to answer first, where a modal dialog alone would leave the quit refused unseen.
+    if (OMReportSheet* waiting = OMReportSheet::Waiting()) {
+        waiting->GetParentWindow().Select();
+        return false;
+    }
     if (sOpeningCount > 0 || mModalCheck->IsModalUp())
         return false;
     SaveWorkspace();

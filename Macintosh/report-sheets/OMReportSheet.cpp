@@ -24,6 +24,21 @@ std::string CutMenuText(std::string text)
     return text;
 }
 
+// The sheets whose loops run, innermost last: another window's sheet may start while one waits.
+std::vector<OMReportSheet*>& WaitingSheets()
+{
+    static std::vector<OMReportSheet*> sheets;
+    return sheets;
+}
+
+class StWaitingSheet {
+public:
+    explicit StWaitingSheet(OMReportSheet& sheet) { WaitingSheets().push_back(&sheet); }
+    ~StWaitingSheet() { WaitingSheets().pop_back(); }
+    StWaitingSheet(const StWaitingSheet&) = delete;
+    StWaitingSheet& operator=(const StWaitingSheet&) = delete;
+};
+
 } // namespace
 
 OMReportSheet::OMReportSheet(ResIDT viewID, LWindow& parent) : LSheet(viewID, parent) {}
@@ -35,6 +50,7 @@ std::int32_t OMReportSheet::DoDialog()
     mDone = false;
     mResult = kCancelled;
     const OMShownSheet shown(GetMacWindow(), GetParentWindow());
+    const StWaitingSheet waiting(*this);
     while (!mDone) {
         if (LApplication* application = LApplication::GetCurrent())
             application->ProcessNextEvent();
@@ -42,6 +58,11 @@ std::int32_t OMReportSheet::DoDialog()
             RunLoop::Instance().RunPass(RunLoop::Wait::ForEvents, kLongestSheetWait);
     }
     return mResult;
+}
+
+OMReportSheet* OMReportSheet::Waiting()
+{
+    return WaitingSheets().empty() ? nullptr : WaitingSheets().back();
 }
 
 void OMReportSheet::ListenToMessage(MessageT message, void* parameter)

@@ -21,6 +21,9 @@ public:
 
     // Shows the sheet on its window until the user confirms or cancels it, and answers which.
     std::int32_t DoDialog() override;
+    // The sheet whose loop runs innermost, or null. Its report waits on its window's document, which must stay
+    // open until the loop has returned.
+    static OMReportSheet* Waiting();
     void ListenToMessage(MessageT message, void* parameter) override;
     // The application alone answers while the sheet is up.
     void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name) override;

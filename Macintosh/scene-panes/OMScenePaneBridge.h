@@ -5,6 +5,7 @@
 #include "Macintosh/scene-panes/OMScenePane.h"
 #include "Macintosh/scene-panes/OMSceneSummaryEdit.h"
 #include "platform/Cursors.h"
+#include "platform/LWindow.h"
 
 #include <utility>
 
@@ -28,6 +29,11 @@ public:
     }
 
     bool IsTarget() override { return IsPaneOrEditorTarget(); }
+    void ActivateWindow() override
+    {
+        if (LWindow* window = GetWindow())
+            window->Select();
+    }
     std::int32_t GetColumnCount() override { return static_cast<std::int32_t>(GetColCount()); }
     void AdjustRows() override { AdjustSceneRows(); }
     void SelectSceneRange(std::int32_t first, std::int32_t last) override { SelectIndexRange(first, last); }

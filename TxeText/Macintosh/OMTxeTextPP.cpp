@@ -465,6 +465,12 @@ void OMTxeTextPP::FinishCreateSelf()
     mPassTab = false;
 }
 
+void OMTxeTextPP::ActivateWindow()
+{
+    if (LWindow* window = GetWindow())
+        window->Select();
+}
+
 void OMTxeTextPP::BeTarget()
 {
     if (Text()) {

@@ -130,6 +130,7 @@ public:
     // Gives the text this pane's surface, so that it draws here.
     void FocusDraw() override;
     bool IsTarget() override { return LCommander::IsTarget(); }
+    void ActivateWindow() override;
 
     // Blinks the caret while the pane is the target and no click is held; the pane's caret timer calls it.
     void Idle();

@@ -4,9 +4,13 @@
 #include "Common/elements/OBElementList.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBScript.h"
+#include "TxeText/Common/OBAbstractParagraphDataMgr.h"
+#include "TxeText/Common/OBAbstractParagraphRun.h"
 #include "Core/Common/values/OBColor.h"
 #include "Core/Common/values/OBFontDesc.h"
+#include "Core/Common/values/OBStyleSheetID.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/text-services/OBTextPosition.h"
 #include "Core/Common/strings/OBStringResourceMgr.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
 
@@ -150,8 +154,11 @@ void OBCompareDocument::MergeElements(const OBElementList& oldElements, const OB
     std::vector<OBElement> merged = oldElements.GetElements();
     for (const OBElement& element : newElements.GetElements()) {
         const auto sameName = [&](const OBElement& other) { return other.GetName() == element.GetName(); };
-        if (std::none_of(merged.begin(), merged.end(), sameName))
+        if (std::none_of(merged.begin(), merged.end(), sameName)) {
             merged.push_back(element);
+            // Its style sheets are numbered in the new script's text: in the result they get numbers of their own.
+            merged.back().GetParagraphSpec().SetStyleSheetID(OBStyleSheetID());
+        }
     }
     OBScript& result = mResult.Script();
     result.SetElements(std::move(merged));
@@ -232,10 +239,31 @@ void OBCompareDocument::AppendRun(const OBSequenceElement& first, const OBSequen
         source.CopyToNewText(OBRangeSpec(first.GetRange().mStart, last.GetRange().mEnd));
     const std::int32_t start = mResult.TextLength();
     mResult.InsertDocument(*copy, OBRangeSpec(start));
+    CarryParagraphs(first.GetScript(), first.GetRange().mStart, {start, mResult.TextLength()});
     mResult.SetFontDesc(Colouring(kind), OBRangeSpec(start, mResult.TextLength()), false);
     // The last paragraph of a text has no mark of its own, yet more may follow it here.
     if (last.IsAtDocumentEnd())
         mResult.InsertString("\r", OBRangeSpec(mResult.TextLength()));
+}
+
+void OBCompareDocument::CarryParagraphs(OBScript& source, std::int32_t sourceStart,
+                                        const OBGenericRange<int>& inserted)
+{
+    OBElementList& elements = mResult.Script().GetElements();
+    for (std::int32_t offset = inserted.mStart; offset < inserted.mEnd;) {
+        const OBGenericRange<int> paragraph = mResult.ParagraphWithoutReturn(offset);
+        offset = paragraph.mEnd + 1;
+        // A paragraph begun by an earlier run is that run's.
+        if (paragraph.mStart < inserted.mStart)
+            continue;
+        const std::int32_t sourceOffset = sourceStart + paragraph.mStart - inserted.mStart;
+        const OBElement* element = source.GetElementOfParagraph(OBTextPosition(sourceOffset));
+        if (const OBElement* same = element != nullptr ? elements.FindByName(element->GetName()) : nullptr)
+            mResult.SetStyleSheetID(same->GetParagraphSpec().GetStyleSheetID(),
+                                    OBRangeSpec(paragraph.mStart, std::min(offset, inserted.mEnd)));
+        if (const OBAbstractParagraphRun* run = source.GetText()->ParagraphDataMgr().FindRunAt(sourceOffset))
+            mResult.ParagraphDataMgr().SetRunAt(*run, paragraph.mStart);
+    }
 }
 
 void OBCompareDocument::FinishResult()

@@ -54,6 +54,10 @@ private:
     template <class Element>
     void AppendRun(Cursor<Element> first, Cursor<Element> last, Kind kind);
     void AppendRun(const OBSequenceElement& first, const OBSequenceElement& last, Kind kind);
+    // Each paragraph that begins in the inserted range takes the result's element of the name its source paragraph
+    // has (copied formats alone could stand for any element formatted alike) and the source paragraph's scene data:
+    // number, title, summary, colour. The source range starts at sourceStart.
+    void CarryParagraphs(OBScript& source, std::int32_t sourceStart, const OBGenericRange<int>& inserted);
     // The result's end after the last run: its stray paragraph mark gone, no revision marks, the caret at its
     // start, the old script's continued settings.
     void FinishResult();

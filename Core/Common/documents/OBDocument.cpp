@@ -5,6 +5,7 @@
 #include "Core/Common/questions/OBCommonDialogFactory.h"
 #include "Core/Common/documents/OBDocumentAlerts.h"
 #include "Core/Common/base/OBException.h"
+#include "Core/Common/base/OBOmbrelApp.h"
 #include "Core/Common/files/OBFile.h"
 #include "Core/Common/documents/OBPlatformDocument.h"
 #include "Core/Common/documents/OBSaveAsDialog.h"
@@ -66,6 +67,10 @@ void OBDocument::Initialize(OBPlatformDocument* platformDocument)
     mIsStationery = false;
     mUseDisplayDefaults = false;
     mStreamSize = 0;
+    // Every document the running program opens keeps the undo levels of the settings, not only those open when
+    // they were chosen.
+    if (const OBOmbrelApp* application = OBOmbrelApp::Instance())
+        SetLimit(application->GetUndoLevels());
     Documents().push_back(this);
 }
 

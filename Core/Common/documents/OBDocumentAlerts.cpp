@@ -2,6 +2,7 @@
 
 #include "Core/Common/questions/OBDialogFactory.h"
 #include "Core/Common/base/OBException.h"
+#include "Core/Common/files/OBAtomicFileWriter.h"
 #include "Core/Common/files/OBFile.h"
 #include "Core/Common/files/OBPosixPath.h"
 #include "Core/Common/strings/OBStringUtil.h"
@@ -38,6 +39,7 @@ std::string OBNotWritableReason(std::int32_t code)
 {
     switch (code) {
     case OBFileImp::kFileInUse: return "is in use";
+    case OBAtomicFileWriter::kFolderNotWritable: return "is in a folder that cannot be written";
     case EROFS: return "is on a read-only disk";
     default: return "cannot be written: " + OBSystemErrorText(code);
     }

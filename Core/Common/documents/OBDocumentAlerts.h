@@ -11,8 +11,9 @@ constexpr std::int32_t kVolumeLockedError = -46;
 constexpr std::int32_t kFileNotFoundError = -43;
 constexpr std::int32_t kPermissionError = -54;
 
-// Why a file cannot be written, said after its name: "is in use", "is on a read-only disk",
-// "cannot be written: permission denied"; the code is OBFileImp::kFileInUse or an errno.
+// Why a file cannot be written, said after its name: "is in use", "is in a folder that cannot be
+// written", "is on a read-only disk", "cannot be written: permission denied"; the code is
+// OBFileImp::kFileInUse, OBAtomicFileWriter::kFolderNotWritable or an errno.
 std::string OBNotWritableReason(std::int32_t code);
 // Why a file is not opened, as a sentence; the code is one of OBPosixPath::CheckReadableFile.
 std::string OBCannotOpenReason(std::int32_t code);

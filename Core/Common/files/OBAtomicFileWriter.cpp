@@ -128,6 +128,16 @@ void OBAtomicFileWriter::RemoveStaleTemporaryFiles(const std::string& folderPath
     ::closedir(folder);
 }
 
+std::int32_t OBAtomicFileWriter::CheckTargetFolder(const std::string& targetPath)
+{
+    try {
+        const std::string folder = FolderOf(OBPosixPath::FinalLinkTarget(targetPath));
+        return OBPosixPath::IsWritable(folder) ? 0 : kFolderNotWritable;
+    } catch (const OBFileException&) {
+        return kFolderNotWritable;
+    }
+}
+
 OBAtomicFileWriter::OBAtomicFileWriter(std::string targetPath)
     : mGivenPath(std::move(targetPath)), mTargetPath(OBPosixPath::FinalLinkTarget(mGivenPath))
 {

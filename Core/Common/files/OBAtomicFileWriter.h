@@ -9,6 +9,9 @@
 
 class OBAtomicFileWriter {
 public:
+    // Why a file that can be opened for writing still cannot be saved where it is.
+    static constexpr std::int32_t kFolderNotWritable = -5000;
+
     // A symbolic link at targetPath stays a link: the file it leads to is the one replaced. The
     // new file starts with the permissions, owner and group of the file it replaces, as far as the
     // process may give them, or with those the user's mask allows. Throws OBFileException with errno when the temporary file cannot be made.
@@ -18,6 +21,10 @@ public:
     // Removes the temporary files of saves that died in the folder: those unlocked and not written
     // for a minute. Only a courtesy: whatever cannot be looked at stays.
     static void RemoveStaleTemporaryFiles(const std::string& folderPath);
+    // Whether a writer may put its new file where targetPath's links lead: 0, or
+    // kFolderNotWritable when that folder takes no new file, as a locked one does not even for a
+    // process with every right.
+    static std::int32_t CheckTargetFolder(const std::string& targetPath);
 
     // Without Commit the temporary file is removed and the target stays untouched.
     ~OBAtomicFileWriter();

@@ -13,6 +13,8 @@ inline const std::string kPaneActivated = "Pane Activated";
 class OBDisplayPane : public OBSubject {
 public:
     virtual void Activate() {}
+    // The pane's window becomes the active one and takes the keys again, as after a click in a palette.
+    virtual void ActivateWindow() {}
     virtual void SetDisplayMode(int) {}
     virtual int GetDisplayMode() { return 0; }
     virtual bool CanUseDisplayMode(int) { return true; }

@@ -179,6 +179,26 @@ TEST_F(OMDocumentTest, ASecondOpenerGetsTheFileReadOnlyAndMustSaveElsewhere)
     EXPECT_FALSE(reader->IsModified());
 }
 
+TEST_F(OMDocumentTest, AFileInAFolderThatTakesNoNewFileSaysSoAtOpenAndSaveOffersAnotherName)
+{
+    const std::string path = mFolder.Write("locked/Pilot.obx", "FADE IN:");
+    ::chmod((mFolder.Path() + "locked").c_str(), 0555);
+    mResponder.Then(Kind::Alert, OBAnswer::kOK);
+    TestDocument* document = TestDocument::Make(OBFileSpec(path));
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(mResponder.LastAsked().mMessage,
+              "Pilot.obx is in a folder that cannot be written. It has been opened as read-only.");
+
+    document->Type(" EXT.");
+    mResponder.Then(Kind::Alert, OBAnswer::kOK).Then(Kind::SaveAs, Chosen(mFolder.Path() + "Pilot copy.obx"));
+    document->ObeyCommand(kCmdSave, nullptr);
+    EXPECT_EQ(mResponder.Asked()[1].mMessage,
+              "Pilot.obx is in a folder that cannot be written. Please save the file with another name.");
+    EXPECT_EQ(TemporaryFolder::Read(mFolder.Path() + "Pilot copy.obx"), "FADE IN: EXT.");
+    EXPECT_EQ(TemporaryFolder::Read(path), "FADE IN:");
+    EXPECT_FALSE(document->IsModified());
+}
+
 TEST_F(OMDocumentTest, AFileChangedBehindTheDocumentIsOnlyReplacedWhenTheUserSaysSo)
 {
     struct Case {

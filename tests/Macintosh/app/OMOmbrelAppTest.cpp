@@ -1,5 +1,6 @@
 #include "Macintosh/app/OMOmbrelApp.h"
 
+#include "Common/script-reports/OBReportImp.h"
 #include "Core/Common/prefs/OBAppPrefs.h"
 #include "Core/Common/base/OBCommandNumbers.h"
 #include "Core/Common/graphics/OBFontMappingMgr.h"
@@ -9,6 +10,9 @@
 #include "Core/Common/text-services/spelling/OBSpellCheckEngineImp.h"
 #include "Core/Common/xml/OBXMLStringMgr.h"
 #include "Core/Macintosh/OMEventLoopRunner.h"
+#include "Macintosh/app/OMDisplayMgr.h"
+#include "Macintosh/documents/OMSPDocument.h"
+#include "Macintosh/report-sheets/OMReportSheet.h"
 #include "carbon-wrappers/OMCControl.h"
 #include "carbon-wrappers/OMCUtil.h"
 #include "platform/LaunchServices.h"
@@ -20,9 +24,11 @@
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/support/ScriptedResponder.h"
 #include "tests/support/TestDocument.h"
+#include "tests/support/UndoableEdits.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -492,6 +498,46 @@ TEST_F(OMOmbrelAppTest, QuittingIsRefusedWhileAModalDialogIsUp)
     const std::vector<LCommander*> open = mApp.GetSubCommanders();
     for (LCommander* document : open)
         dynamic_cast<TestDocument&>(*document).DoClose();
+}
+
+TEST_F(OMOmbrelAppTest, EveryDocumentOpenedKeepsTheUndoLevelsOfTheSettings)
+{
+    const std::uint32_t saved = OBAppPrefs::Instance().GetUndoLevels();
+    OBAppPrefs::Instance().SetUndoLevels(2);
+    auto* document = new TestDocument(&mApp);
+    UndoableEdits edits(*document->GetDocument(), 4);
+    EXPECT_EQ(edits.CountUndoable(), 2);
+    document->DoClose();
+    OBAppPrefs::Instance().SetUndoLevels(saved);
+}
+
+TEST_F(OMOmbrelAppTest, AQuitWhileAReportSheetWaitsLeavesItsScriptOpenUntilTheSheetIsAnswered)
+{
+    mApp.MakeMenuBar();
+    mApp.Initialize();
+    OMSPDocument* script = OMSPDocument::Make(&mApp, {});
+    OMSPDocument* other = OMSPDocument::Make(&mApp, {});
+    ASSERT_TRUE(script != nullptr && other != nullptr);
+    bool quit = true;
+    bool scriptOpen = false;
+    bool sheetInFront = false;
+    // From the other window, while the sheet's loop runs; then the user cancels the sheet.
+    QTimer::singleShot(0, [&] {
+        other->GetOMWindow()->Select();
+        quit = mApp.AttemptQuit(kAEAsk);
+        const std::vector<LCommander*> open = mApp.GetSubCommanders();
+        scriptOpen = std::find(open.begin(), open.end(), script) != open.end();
+        sheetInFront = OMDisplayMgr::GetFrontDocumentWindow() == script->GetOMWindow();
+        if (OMReportSheet* sheet = OMReportSheet::Waiting())
+            sheet->ListenToMessage(OMReportSheet::msg_Dismiss, nullptr);
+    });
+    script->GetOMWindow()->Select();
+    script->ObeyCommand(OBReportImp::kSceneReport, nullptr);
+    EXPECT_FALSE(quit);
+    EXPECT_TRUE(scriptOpen);
+    EXPECT_TRUE(sheetInFront);
+    EXPECT_EQ(OMReportSheet::Waiting(), nullptr);
+    EXPECT_TRUE(mApp.AttemptQuit(kAEAsk));
 }
 
 TEST_F(OMOmbrelAppTest, CustomEventsActOnlyWithAFrontDocumentAndSaySo)

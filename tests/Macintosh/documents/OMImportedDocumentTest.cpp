@@ -125,6 +125,18 @@ TEST_F(OMImportedDocumentTest, AConverterFileOpensAsAScriptUnasked)
     EXPECT_EQ(text.ElementTypeAt(OBRangeSpec(text.TextLength() - 1)), OBElement::kDialogue);
 }
 
+TEST_F(OMImportedDocumentTest, QuittingAfterImportsAsksAboutEveryImportedDocument)
+{
+    ScriptedResponder responder;
+    responder.Then(Kind::Alert, OBAnswer::kOK).Then(Kind::Alert, OBAnswer::kCancel);
+    Open("a.txt", kPlainScript);
+    Open("b.rtf", kRTFScript);
+    Open("c.fcf", "INT. HOUSE - DAY\r\t\t\tJOHN\r\tHello.");
+    responder.Then(Kind::Alert, OBAnswer::kCancel);
+    EXPECT_FALSE(mApp.AttemptQuit(kAEAsk));
+    EXPECT_EQ(responder.LastAsked().mMessage.find("You have 3 documents"), 0u) << responder.LastAsked().mMessage;
+}
+
 TEST_F(OMImportedDocumentTest, ADamagedFileIsRefusedWithItsFaultAndLeavesNoDocument)
 {
     ScriptedResponder responder;

@@ -486,6 +486,36 @@ TEST_F(OMScenePalettesViewsTest, ARowClickTakesTheScriptToItsSceneAndColourZeroS
     EXPECT_EQ(Table().CellText(1, OBSceneDynamicTable::kColor), "") << "a colour the palette does not know";
 }
 
+TEST_F(OMScenePalettesViewsTest, RowsClickedInAnyOrderStayDrawnAndTakeTheScriptAndTheInspectorToTheirScene)
+{
+    ScriptParagraphList paragraphs;
+    for (int scene = 1; scene <= 6; ++scene) {
+        paragraphs.push_back({OBElement::kSceneHeading, "INT. ROOM " + std::to_string(scene) + " - DAY"});
+        paragraphs.push_back({OBElement::kAction, "Scene " + std::to_string(scene) + "."});
+    }
+    SetScriptParagraphs(Script(), paragraphs);
+    Script().UpdateSceneListNow();
+    PutCaretInScene(0);
+    QAbstractItemModel& rows = *TableView().model();
+    ASSERT_EQ(rows.rowCount(), 6);
+    for (const int row : {0, 2, 4, 1, 3}) {
+        // A click in the palette makes it the active window first.
+        dynamic_cast<OMNavigatorWindow&>(*OBPalette::Get(OBPalette::Kind::Navigator)).Activate();
+        mApp->RunUntilIdle();
+        ClickRow(row);
+        EXPECT_EQ(Script().SceneIndexAtSelection(), row);
+        EXPECT_EQ(HeadingField()->text().toStdString(), paragraphs[2 * static_cast<std::size_t>(row)].second);
+        for (int shown = 0; shown < rows.rowCount(); ++shown)
+            EXPECT_EQ(rows.data(rows.index(shown, 0)).toString(), QString::number(shown + 1)) << "after row " << row;
+    }
+    FocusSummary();
+    TypeText(Shown(kInspectorTitle), "storm");
+    TitleField()->setFocus();
+    mApp->RunUntilIdle();
+    EXPECT_EQ(QString::fromStdString(Script().GetScene(3).SceneSummary()).toLower(), "storm");
+    EXPECT_EQ(Script().GetScene(4).SceneSummary(), "");
+}
+
 TEST_F(OMScenePalettesViewsTest, HeaderClicksSortAndReverseAndHidingTheSortedColumnSortsByOrder)
 {
     PutCaretInScene(0);

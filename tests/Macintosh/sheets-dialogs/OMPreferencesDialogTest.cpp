@@ -4,7 +4,6 @@
 
 #include "Common/reports/OBPrintOptions.h"
 #include "Core/Common/base/OBCommandNumbers.h"
-#include "Core/Common/base/OBUndoMgr.h"
 #include "Core/Common/documents/OBAutoSaveMgr.h"
 #include "Core/Common/documents/OBBackupMgr.h"
 #include "Core/Common/prefs/OBAppPrefs.h"
@@ -19,6 +18,7 @@
 #include "platform/LView.h"
 #include "tests/Core/Common/TemporaryFolder.h"
 #include "tests/Macintosh/documents/ScriptDocumentFixture.h"
+#include "tests/support/UndoableEdits.h"
 
 #include <gtest/gtest.h>
 
@@ -29,39 +29,6 @@ namespace {
 
 using Step = ScriptedResponder::DialogStep;
 using Preferences = OMPreferencesDialog;
-
-// Edits that the script's undo manager keeps, each one entry.
-class UndoableEdits : public OBUndoable {
-public:
-    explicit UndoableEdits(OBUndoMgr& manager, int count) : mManager(manager)
-    {
-        for (int edit = 0; edit < count; ++edit) {
-            mManager.BeginGroup(1, UndoJoin::No, *this);
-            AddUndoCommand(1, 0, 0);
-            mManager.EndGroup(*this);
-        }
-    }
-    OBUndoMgr* GetUndoMgr() override { return &mManager; }
-    std::unique_ptr<OBUndoObject> MakeUndoGroup(std::int32_t) override { return std::make_unique<Entry>(); }
-    // Undoes them all.
-    int CountUndoable()
-    {
-        int count = 0;
-        for (; mManager.CanUndo(); ++count)
-            mManager.Undo();
-        return count;
-    }
-
-private:
-    struct Entry : OBUndoObject {
-        std::unique_ptr<OBUndoObject> Execute() override { return nullptr; }
-        void Add(std::int32_t, std::int32_t, std::int32_t) override { changed = true; }
-        bool IsEmpty() const override { return !changed; }
-        bool changed = false;
-    };
-
-    OBUndoMgr& mManager;
-};
 
 // The settings as the program keeps them, in the test's own settings file.
 class OMPreferencesDialogTest : public ScriptDocumentFixture {

@@ -2,11 +2,15 @@
 // "+" blue.
 #include "Common/script-document/compare/OBCompareDocument.h"
 
+#include "Common/script-text/OBParagraphRef.h"
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/OBSPTextData.h"
 #include "Core/Common/questions/OBProgressDialog.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/text-services/OBTextPosition.h"
 #include "Core/Macintosh/OMDialogFactory.h"
 #include "tests/Common/SPDocumentFixture.h"
+#include "tests/Common/ScriptParagraphs.h"
 #include "tests/TxeText/Common/AnsweringDialogs.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +132,26 @@ protected:
         return runs;
     }
 
+    // Each paragraph's element name, whether its first character is bold, its scene number and its scene title.
+    static std::vector<std::string> ParagraphLooks(OBSPText& text)
+    {
+        std::vector<std::string> looks;
+        for (std::int32_t start = 0; start <= text.TextLength();) {
+            const OBFontDesc desc = text.GetFontDesc(OBRangeSpec(start, start + 1));
+            const OBElement* element = text.FindElementAt(OBRangeSpec(start));
+            const std::string number = text.Data().Data().mSceneNumberMgr.GetParagraphMark(
+                OBParagraphMarkKind::Number, OBTextPosition(start));
+            looks.push_back((element ? element->GetName() : "?") +
+                            ((desc.GetStyle() & OBFontStyle::Bold) != 0 ? " bold" : "") + " #" + number + " " +
+                            OBParagraphRef(&text, start).SceneTitle());
+            std::int32_t end = start;
+            while (end < text.TextLength() && text.CharAt(end) != '\r')
+                ++end;
+            start = end + 1;
+        }
+        return looks;
+    }
+
     FakePlatformDocument mNewPlatform;
     FakePlatformDocument mResultPlatform;
     std::unique_ptr<OBSPDocument> mNew;
@@ -202,6 +226,42 @@ TEST_F(OBCompareDocumentTest, AnElementBothDefineKeepsTheOldDefinitionAndNewOnes
     EXPECT_EQ(merged.FindByName("Montage")->GetParagraphSpec().GetLeftIndent(), 100);
     EXPECT_EQ(merged.GetElements().back().GetName(), "Insert");
     EXPECT_EQ(merged.GetElements().back().GetParagraphSpec().GetLeftIndent(), 300);
+}
+
+TEST_F(OBCompareDocumentTest, EveryParagraphKeepsItsElementStyleAndSceneDataWhicheverScriptItCameFrom)
+{
+    // Elements whose formats are alike (action, heading) must not be taken one for the other, nor an element only the
+    // new script defines for one of the old script's.
+    OBElement insert = *mNew->GetScript().GetElements().GetAction();
+    insert.SetName("Insert");
+    insert.GetParagraphSpec().SetStyleSheetID(OBStyleSheetID());
+    mNew->GetScript().PrepareElement(&insert);
+    mNew->GetScript().GetElements().GetElements().push_back(insert);
+    ScriptParagraphList scenes;
+    for (int scene = 1; scene <= 6; ++scene) {
+        const std::string number = std::to_string(scene);
+        scenes.push_back({OBElement::kSceneHeading, "INT. ROOM " + number + " - DAY"});
+        scenes.push_back({OBElement::kAction, "Mara waits in room " + number + "."});
+        scenes.push_back({OBElement::kCharacter, "MARA"});
+        scenes.push_back({OBElement::kDialogue, "Line " + number + "."});
+    }
+    SetScriptParagraphs(Old().GetScript(), scenes);
+    scenes[5].second = "Mara waits alone in room 2.";
+    scenes.insert(scenes.begin() + 9, {OBElement::kTransition, "CUT TO:"});
+    scenes.insert(scenes.begin() + 14, {OBElement::kAction, "A note on the door."});
+    SetScriptParagraphs(mNew->GetScript(), scenes);
+    OBSPText& newText = *mNew->GetSPText();
+    const std::int32_t door = newText.GetText(OBRangeSpec(0, newText.TextLength()), false, false).find("A note");
+    newText.SetElement(insert, OBRangeSpec(door), false);
+    for (OBSPText* text : {Old().GetSPText(), &newText}) {
+        text->SetFontDesc(OBFontDescAddStyle(OBFontStyle::Bold), OBRangeSpec(0, 3), false);
+        text->Data().Data().mSceneNumberMgr.SetParagraphMark(OBParagraphMarkKind::Number, "1A", OBTextPosition(0));
+        OBParagraphRef(text, 0).SetSceneTitle("Dawn");
+    }
+
+    ASSERT_TRUE(OBCompareDocument(Old().GetScript(), mNew->GetScript(), ResultText()).Compare());
+    EXPECT_EQ(ParagraphLooks(ResultText()), ParagraphLooks(newText));
+    EXPECT_EQ(ResultText().FindElementAt(OBRangeSpec(door))->GetName(), "Insert");
 }
 
 TEST_F(OBCompareDocumentTest, CancellingAtAnyCheckReturnsFalse)
