@@ -170,6 +170,36 @@ TEST_F(OBXMLEmbeddedObjectsTest, ANoteNamingNoDefinitionTakesTheFirstAndKeepsIts
     EXPECT_EQ(All(*note.Text()), "check this");
 }
 
+TEST_F(OBXMLEmbeddedObjectsTest, NotesInsideNotesKeepTheirPlaceDefinitionAndText)
+{
+    LoadBody(kDefinitions);
+    OBScriptNote deepest(1, '!');
+    deepest.Text()->InsertString("deepest", OBRangeSpec(0));
+    OBScriptNote inner(2, '\0');
+    inner.Text()->InsertString("in\rner", OBRangeSpec(0));
+    inner.Text()->InsertEmbeddedRef(deepest, 2);
+    OBScriptNote outer(1, '!');
+    outer.Text()->InsertString("before after", OBRangeSpec(0));
+    outer.Text()->InsertEmbeddedRef(inner, 6);
+    Text().InsertString("See here", OBRangeSpec(0));
+    Text().InsertEmbeddedRef(outer, 3);
+
+    Reload(Saved());
+    const OBScriptNote readOuter(Object(OBScriptNote::kType));
+    EXPECT_EQ(All(*readOuter.Text()), "before[] after");
+    std::int32_t offset = 0;
+    const OBScriptNote readInner(
+        readOuter.Text()->FindEmbeddedRef(OBSearchDirection::Forward, offset, OBScriptNote::kType).Item());
+    EXPECT_EQ(offset, 6);
+    EXPECT_EQ(readInner.GetID(), 2);
+    EXPECT_EQ(All(*readInner.Text()), "in[]\rner");
+    offset = 0;
+    const OBScriptNote readDeepest(
+        readInner.Text()->FindEmbeddedRef(OBSearchDirection::Forward, offset, OBScriptNote::kType).Item());
+    EXPECT_EQ(readDeepest.GetMarker(), '!');
+    EXPECT_EQ(All(*readDeepest.Text()), "deepest");
+}
+
 TEST_F(OBXMLEmbeddedObjectsTest, AnOmittedScenesLastMarkIsLeftOutOnWritingAndAddedBackOnReading)
 {
     LoadContent(R"(<Paragraph Type="Scene Heading"><Text>OMITTED</Text><OmittedScene>)" +
