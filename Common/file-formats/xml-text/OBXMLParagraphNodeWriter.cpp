@@ -199,7 +199,7 @@ std::unique_ptr<OBXMLNodeWriter> OBXMLSPParagraphNodeWriter::MakeEmbeddedWriter(
     switch (object.Type()) {
     case OBScriptNote::kType: return std::make_unique<OBXMLScriptNoteWriter>(GetXML(), object.Item());
     case OBEmbeddedOmittedScene::kType:
-        return std::make_unique<OBXMLOmittedSceneWriter>(GetXML(), text, object.Item());
+        return std::make_unique<OBXMLOmittedSceneWriter>(GetXML(), text, object.Item(), run.mStart);
     case OBEmbeddedDualDialogue::kType:
         return std::make_unique<OBXMLDualDialogueWriter>(GetXML(), text, object.Item(), run.mStart);
     default: return OBXMLParagraphNodeWriter::MakeEmbeddedWriter(run);

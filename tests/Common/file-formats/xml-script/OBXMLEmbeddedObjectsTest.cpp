@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
 #include <memory>
 #include <string>
 
@@ -425,4 +426,44 @@ TEST_F(OBXMLEmbeddedObjectsTest, UserDataInsideADualDialogueStaysWithItsParagrap
     const std::string first = Saved();
     Reload(first);
     EXPECT_EQ(Saved(), first);
+}
+
+// Another program's data on script paragraphs goes with them into a dual-dialogue block or an omitted scene, through
+// the file, and back out when the block is expanded or the scene restored.
+TEST_F(OBXMLEmbeddedObjectsTest, ParagraphDataFollowsItsParagraphsIntoAndOutOfBlocksAndOmittedScenes)
+{
+    const auto tagged = [](const char* type, const char* text, const char* tag) {
+        return std::string(R"(<Paragraph Type=")") + type + R"("><Text>)" + text +
+               "</Text><UserParagraphData><" + tag + "/></UserParagraphData></Paragraph>";
+    };
+    // Each paragraph's last text with the data kept right after it, in the order saved; a block's own data as "]".
+    const auto kept = [this] {
+        static const std::regex data(R"(([^>]*)</Text>(</Paragraph></DualDialogue>)?<UserParagraphData><(\w+)/>)");
+        const std::string saved = SavedCompact();
+        std::vector<std::string> pairs;
+        for (auto match = std::sregex_iterator(saved.begin(), saved.end(), data); match != std::sregex_iterator();
+             ++match)
+            pairs.push_back((*match)[2].matched ? "]" : (*match)[1].str() + "=" + (*match)[3].str());
+        return pairs;
+    };
+    LoadContent(tagged("Scene Heading", "INT. HOUSE", "H") + tagged("Character", "ANN", "A") +
+                tagged("Dialogue", "Go.", "B") + tagged("Character", "BOB", "C") + tagged("Dialogue", "No.", "D") +
+                tagged("Action", "Out.", "E"));
+    const std::vector<std::string> original = {"INT. HOUSE=H", "ANN=A", "Go.=B", "BOB=C", "No.=D", "Out.=E"};
+    ASSERT_EQ(kept(), original);
+    constexpr std::int32_t kFirstCue = 11;
+
+    ASSERT_TRUE(OBEmbeddedDualDialogue::MakeFromCharacter(Text(), kFirstCue));
+    Reload(Saved());
+    EXPECT_EQ(kept(), original) << "each once, in the block";
+    OBEmbeddedDualDialogue::Expand(Text(), kFirstCue);
+    EXPECT_EQ(kept(), original);
+
+    Text().OmitScene({0, Text().TextLength()});
+    Reload(Saved());
+    EXPECT_EQ(kept(), original) << "in the omitted scene";
+    std::int32_t offset = 0;
+    Text().FindEmbeddedRef(OBSearchDirection::Forward, offset, OBEmbeddedOmittedScene::kType);
+    Text().RestoreOmittedScene(offset);
+    EXPECT_EQ(kept(), original);
 }
