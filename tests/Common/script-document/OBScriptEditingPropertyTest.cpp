@@ -1,0 +1,224 @@
+// Seeded runs of a writer's edits on a generated script: the script saved in either format and opened again holds
+// what was in memory, paragraph for paragraph.
+#include "tests/Common/OBScriptFixture.h"
+#include "tests/support/ScriptedResponder.h"
+
+#include "Common/elements/OBElementList.h"
+#include "Common/file-formats/OBXMLDocumentFactory.h"
+#include "Common/script-text/OBParagraphRef.h"
+#include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
+#include "Common/script-text/notes/OBScriptNote.h"
+#include "Core/Common/base/OBUndoMgr.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/xml/OBXMLUserData.h"
+#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/OBTxeScrapBase.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What a writer sees of a script: each paragraph's element, text and scene title, and the texts inside its objects.
+struct ScriptView {
+    std::vector<std::string> paragraphs;
+
+    bool operator==(const ScriptView&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ScriptView& view)
+{
+    for (const std::string& paragraph : view.paragraphs)
+        out << "\n  " << paragraph;
+    return out;
+}
+
+class OBScriptEditingPropertyTest : public OBScriptFixture {
+protected:
+    void SetUp() override
+    {
+        OBScriptFixture::SetUp();
+        mTitlePage = std::make_unique<OBMultiPageText>(nullptr, nullptr);
+        NewScript();
+    }
+    void TearDown() override
+    {
+        mUndo.Clear();
+        mScript.reset();
+        mTitlePage.reset();
+        OBScriptFixture::TearDown();
+    }
+
+    void NewScript()
+    {
+        mUndo.Clear();
+        mScript = std::make_unique<OBScript>(&mUndo);
+        mScript->CompleteElements();
+    }
+    OBSPText& Text() { return *mScript->GetText(); }
+    OBXMLDocumentParts Parts() { return {nullptr, nullptr, &mUserData, mScript.get(), mTitlePage.get(), false}; }
+
+    static std::string All(OBTxeText& text) { return text.GetText(OBRangeSpec(0, text.TextLength()), false, false); }
+
+    // The texts of the notes and blocks in the range, each in brackets.
+    std::string ObjectsIn(const OBGenericRange<int>& range)
+    {
+        std::string objects;
+        for (std::int32_t offset = range.mStart; offset < range.mEnd; ++offset) {
+            const OBEmbeddedRef ref = Text().EmbeddedRefAt(offset);
+            if (ref.Type() != 0)
+                ++offset;
+            if (ref.Type() == OBScriptNote::kType)
+                objects += "{" + All(*OBScriptNote(ref.Item()).Text()) + "}";
+            else if (ref.Type() == OBEmbeddedDualDialogue::kType) {
+                const OBEmbeddedDualDialogue dual(&Text(), ref.Item());
+                objects += "{" + All(dual.GetLeftText()) + "|" + All(dual.GetRightText()) + "}";
+            }
+        }
+        return objects;
+    }
+
+    ScriptView View()
+    {
+        ScriptView view;
+        for (std::int32_t start = 0; start <= Text().TextLength();) {
+            const OBGenericRange<int> paragraph = Text().ParagraphRangeAt(start);
+            const OBGenericRange<int> text{start, std::max(start, paragraph.mEnd - (Text().CharAt(paragraph.mEnd - 1) == '\r' ? 1 : 0))};
+            const OBParagraphRef ref(&Text(), start);
+            view.paragraphs.push_back(std::to_string(Text().ElementTypeAt(OBRangeSpec(start))) + " " +
+                                      Text().GetText(OBRangeSpec(text), false, false) + ObjectsIn(text) + " / " +
+                                      ref.SceneTitle());
+            if (paragraph.mEnd <= start || paragraph.mEnd >= Text().TextLength())
+                break;
+            start = paragraph.mEnd;
+        }
+        return view;
+    }
+
+    void Fill(std::mt19937& random)
+    {
+        static const char* const kWords[] = {"rain", "ANN", "door", "BOB", "night", "Go.", "(low)", "light"};
+        const std::int32_t types[] = {OBElement::kSceneHeading, OBElement::kAction, OBElement::kCharacter,
+                                      OBElement::kDialogue,     OBElement::kCharacter, OBElement::kDialogue};
+        std::string characters;
+        std::vector<std::int32_t> elements;
+        const int scenes = 2 + static_cast<int>(random() % 2);
+        for (int scene = 0; scene < scenes; ++scene)
+            for (const std::int32_t type : types) {
+                characters += (characters.empty() ? "" : "\r") + std::string(kWords[random() % 8]) + " " + kWords[random() % 8];
+                elements.push_back(type);
+            }
+        Text().InsertString(characters, OBRangeSpec(0));
+        std::int32_t start = 0;
+        for (const std::int32_t type : elements) {
+            mScript->SetElementOfRange(*Text().Elements().FindByType(type), OBRangeSpec(start), true);
+            start = Text().ParagraphRangeAt(start).mEnd;
+        }
+        OBParagraphRef(&Text(), 0).SetSceneTitle("Opening");
+    }
+
+    // An offset between characters that no object's two characters straddle.
+    std::int32_t Offset(std::mt19937& random)
+    {
+        std::int32_t offset = static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(Text().TextLength() + 1));
+        if (offset > 0 && Text().EmbeddedRefAt(offset - 1).Type() != 0 &&
+            Text().EmbeddedRefAt(offset - 1).Item() == Text().EmbeddedRefAt(offset).Item())
+            --offset;
+        return offset;
+    }
+
+    void Edit(std::mt19937& random)
+    {
+        static const std::int32_t kTypes[] = {OBElement::kSceneHeading, OBElement::kAction, OBElement::kCharacter,
+                                              OBElement::kDialogue, OBElement::kParenthetical, OBElement::kTransition};
+        const std::int32_t at = Offset(random);
+        const StUndoGroup group(Text(), 1);
+        switch (random() % 9) {
+        case 0: Text().InsertText("word ", OBRangeSpec(at), false, false); break;
+        case 1: Text().InsertText("\r", OBRangeSpec(at), false, false); break;
+        case 2:
+            mScript->SetElementOfRange(*Text().Elements().FindByType(kTypes[random() % 6]), OBRangeSpec(at), true);
+            break;
+        case 3: {
+            const std::int32_t end = Offset(random);
+            Text().DeleteText(OBRangeSpec(std::min(at, end), std::max(at, end)));
+            break;
+        }
+        case 4: {
+            const std::int32_t end = Offset(random);
+            const std::unique_ptr<OBTxeScrapBase> scrap =
+                Text().CopyToScrap(OBRangeSpec(std::min(at, end), std::max(at, end)));
+            Text().ScrapPaste(*scrap, OBRangeSpec(Offset(random)));
+            break;
+        }
+        case 5: {
+            OBScriptNote note(1, '!');
+            note.Text()->InsertString("see\rthis", OBRangeSpec(0));
+            Text().InsertEmbeddedRef(note, at, true);
+            break;
+        }
+        case 6:
+            if (Text().EmbeddedRefAt(at).Type() == OBEmbeddedDualDialogue::kType)
+                OBEmbeddedDualDialogue::Expand(Text(), at);
+            else if (Text().ElementTypeAt(OBRangeSpec(at)) == OBElement::kCharacter)
+                OBEmbeddedDualDialogue::MakeFromExpanded(Text(), Text().ParagraphRangeAt(at).mStart);
+            break;
+        case 7: break;
+        default: break;
+        }
+    }
+
+    void UndoOrRedo(std::mt19937& random)
+    {
+        if (random() % 2 == 0 && mUndo.CanUndo())
+            mUndo.Undo();
+        else if (mUndo.CanRedo())
+            mUndo.Redo();
+    }
+
+    std::string SavedObx() { return OBXMLDocumentFactory::Instance().CreateFor(Parts())->SaveToBytes(); }
+    void OpenObx(const std::string& bytes)
+    {
+        NewScript();
+        std::unique_ptr<OBXMLDocument> reader = OBXMLDocumentFactory::Instance().CreateFromBytes(bytes);
+        ASSERT_TRUE(reader);
+        reader->ReadInto(Parts(), "Property");
+    }
+
+    // Edits the seed's script, then saves and opens it in both formats.
+    void Check(std::uint32_t seed)
+    {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        NewScript();
+        Fill(random);
+        for (int step = 0; step < 8; ++step) {
+            if (random() % 5 == 0)
+                UndoOrRedo(random);
+            else
+                Edit(random);
+        }
+        const ScriptView edited = View();
+        OpenObx(SavedObx());
+        EXPECT_EQ(View(), edited) << "obx";
+        SaveAndReadAgain(Text());
+        EXPECT_EQ(View(), edited) << "obr";
+    }
+
+    OBUndoMgr mUndo;
+    ScriptedResponder mResponder;
+    OBXMLUserDataList mUserData;
+    std::unique_ptr<OBMultiPageText> mTitlePage;
+};
+
+TEST_F(OBScriptEditingPropertyTest, AnEditedScriptSavedAndOpenedAgainIsWhatWasInMemory)
+{
+    for (std::uint32_t seed = 1; seed <= 40; ++seed)
+        Check(seed);
+}
+
+} // namespace
