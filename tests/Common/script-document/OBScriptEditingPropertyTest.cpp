@@ -1,10 +1,11 @@
 // Seeded runs of a writer's edits on a generated script: the script saved in either format and opened again holds
-// what was in memory, paragraph for paragraph.
+// what was in memory, paragraph for paragraph, and compared with what was in memory shows no change.
 #include "tests/Common/OBScriptFixture.h"
 #include "tests/support/ScriptedResponder.h"
 
 #include "Common/elements/OBElementList.h"
 #include "Common/file-formats/OBXMLDocumentFactory.h"
+#include "Common/script-document/compare/OBCompareDocument.h"
 #include "Common/script-text/OBParagraphRef.h"
 #include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
 #include "Common/script-text/notes/OBScriptNote.h"
@@ -64,6 +65,22 @@ protected:
 
     static std::string All(OBTxeText& text) { return text.GetText(OBRangeSpec(0, text.TextLength()), false, false); }
 
+    // Each paragraph of a block's column with the type of the element its style names.
+    std::string Column(OBTxeText& column)
+    {
+        std::string paragraphs;
+        for (std::int32_t start = 0; start < column.TextLength();) {
+            const OBGenericRange<int> paragraph = column.ParagraphRangeAt(start);
+            const OBElement* element = Text().Elements().FindByStyleSheetID(column.StyleSheetIDAt(OBRangeSpec(paragraph)));
+            paragraphs += std::to_string(OBElement::GetTypeCode(element)) + ":" +
+                          column.GetText(OBRangeSpec(paragraph), false, false);
+            if (paragraph.mEnd <= start)
+                break;
+            start = paragraph.mEnd;
+        }
+        return paragraphs;
+    }
+
     // The texts of the notes and blocks in the range, each in brackets.
     std::string ObjectsIn(const OBGenericRange<int>& range)
     {
@@ -76,7 +93,7 @@ protected:
                 objects += "{" + All(*OBScriptNote(ref.Item()).Text()) + "}";
             else if (ref.Type() == OBEmbeddedDualDialogue::kType) {
                 const OBEmbeddedDualDialogue dual(&Text(), ref.Item());
-                objects += "{" + All(dual.GetLeftText()) + "|" + All(dual.GetRightText()) + "}";
+                objects += "{" + Column(dual.GetLeftText()) + "|" + Column(dual.GetRightText()) + "}";
             }
         }
         return objects;
@@ -203,10 +220,27 @@ protected:
                 Edit(random);
         }
         const ScriptView edited = View();
-        OpenObx(SavedObx());
+        const std::string saved = SavedObx();
+        mUndo.Clear();
+        const std::unique_ptr<OBScript> inMemory = std::move(mScript);
+        OpenObx(saved);
         EXPECT_EQ(View(), edited) << "obx";
+        ExpectNoChanges(*inMemory);
         SaveAndReadAgain(Text());
         EXPECT_EQ(View(), edited) << "obr";
+    }
+
+    // Every character of the comparison black and not struck out.
+    void ExpectNoChanges(OBScript& inMemory)
+    {
+        OBScript result;
+        ASSERT_TRUE(OBCompareDocument(inMemory, *mScript, *result.GetText()).Compare());
+        OBSPText& text = *result.GetText();
+        for (std::int32_t offset = 0; offset < text.TextLength(); ++offset) {
+            const OBFontDesc desc = text.GetFontDesc(OBRangeSpec(offset, offset + 1));
+            ASSERT_TRUE(desc.GetTextColor() == OBColor::Black() && (desc.GetStyle() & OBFontStyle::Strikeout) == 0)
+                << "compared, changed at " << offset << ": " << All(text);
+        }
     }
 
     OBUndoMgr mUndo;
