@@ -5,6 +5,7 @@
 #include "Common/script-text/OBSPText.h"
 #include "Common/file-formats/xml-script/OBSPXMLText.h"
 #include "Common/file-formats/xml-script/OBTemporaryScript.h"
+#include "Common/file-formats/xml-script/OBXMLObjectRevision.h"
 #include "Common/file-formats/xml-text/OBXMLParagraphNodeReader.h"
 #include "Common/script-text/OBHeldParagraphData.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
@@ -81,5 +82,6 @@ void OBXMLSPEmbeddedRefNodeReader::Read()
         return;
     const std::int32_t offset = mTarget.TextLength();
     mTarget.InsertEmbeddedRef(*object, offset);
+    OBXMLObjectRevision::Read(GetXML(), mTarget, offset);
     OBHeldParagraphData::Keep(mTarget, offset, std::move(kept));
 }

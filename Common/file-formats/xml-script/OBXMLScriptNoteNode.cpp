@@ -2,6 +2,7 @@
 
 #include "Common/script-text/OBSPText.h"
 #include "Common/file-formats/xml-script/OBSPXMLText.h"
+#include "Common/file-formats/xml-script/OBXMLObjectRevision.h"
 #include "Common/file-formats/xml-script/OBXMLScriptNoteText.h"
 #include "Common/script-text/notes/OBScriptNote.h"
 #include "Common/file-formats/OBXMLValues.h"
@@ -56,5 +57,7 @@ void OBXMLScriptNoteReader::ReadText()
 
 void OBXMLScriptNoteReader::Apply()
 {
-    mTarget.InsertEmbeddedRef(*mNote, mTarget.TextLength());
+    const std::int32_t offset = mTarget.TextLength();
+    mTarget.InsertEmbeddedRef(*mNote, offset);
+    OBXMLObjectRevision::Read(GetXML(), mTarget, offset);
 }

@@ -9,6 +9,8 @@
 #include "Common/script-text/OBParagraphRef.h"
 #include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
 #include "Common/script-text/notes/OBScriptNote.h"
+#include "Common/script-text/revisions/OBRevisionMgr.h"
+#include "Common/script-text/scenes/OBSceneCopyScrap.h"
 #include "Core/Common/base/OBUndoMgr.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/xml/OBXMLUserData.h"
@@ -19,6 +21,7 @@
 
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,6 +102,23 @@ protected:
         return objects;
     }
 
+    // The revision sets that stamp the characters of the range, objects left out: the binary form does not keep an
+    // object's stamp yet.
+    std::string Revisions(const OBGenericRange<int>& range)
+    {
+        std::set<std::int32_t> stamps;
+        for (std::int32_t offset = range.mStart; offset < range.mEnd; ++offset) {
+            if (Text().EmbeddedRefAt(offset).Type() != 0)
+                ++offset;
+            else
+                stamps.insert(Text().RevisionStampOf(OBRangeSpec(offset, offset + 1)).value_or(-1));
+        }
+        std::string sets;
+        for (const std::int32_t stamp : stamps)
+            sets += std::to_string(stamp) + ",";
+        return sets;
+    }
+
     ScriptView View()
     {
         ScriptView view;
@@ -107,7 +127,8 @@ protected:
             const OBGenericRange<int> text{start, std::max(start, paragraph.mEnd - (Text().CharAt(paragraph.mEnd - 1) == '\r' ? 1 : 0))};
             const OBParagraphRef ref(&Text(), start);
             view.paragraphs.push_back(std::to_string(Text().ElementTypeAt(OBRangeSpec(start))) + " " +
-                                      Text().GetText(OBRangeSpec(text), false, false) + ObjectsIn(text) + " / " +
+                                      Text().GetText(OBRangeSpec(text), false, false) + ObjectsIn(text) + " r" +
+                                      Revisions(text) + " / " +
                                       ref.SceneTitle());
             if (paragraph.mEnd <= start || paragraph.mEnd >= Text().TextLength())
                 break;
@@ -184,9 +205,29 @@ protected:
             else if (Text().ElementTypeAt(OBRangeSpec(at)) == OBElement::kCharacter)
                 OBEmbeddedDualDialogue::MakeFromExpanded(Text(), Text().ParagraphRangeAt(at).mStart);
             break;
-        case 7: break;
-        default: break;
+        case 7: MoveScene(random); break;
+        default: {
+            OBRevisionMgr& revisions = Text().Data().Data().mRevisionMgr;
+            revisions.SetRevisionMode(!revisions.GetRevisionMode());
+            break;
         }
+        }
+    }
+
+    // As a drop in the outline moves it.
+    void MoveScene(std::mt19937& random)
+    {
+        mScript->UpdateSceneListNow();
+        const std::int32_t count = mScript->GetSceneCount();
+        if (count < 2)
+            return;
+        const std::int32_t from = static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(count));
+        std::int32_t to = static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(count + 1));
+        OBSceneCopyScrap scrap(*mScript, mScript->ScenesBegin() + from, mScript->ScenesBegin() + from + 1);
+        if (!scrap.CanInsertAt(*mScript, to))
+            return;
+        mScript->DeleteScene(from);
+        mScript->InsertScenes(scrap, to > from ? to - 1 : to);
     }
 
     void UndoOrRedo(std::mt19937& random)

@@ -467,3 +467,22 @@ TEST_F(OBXMLEmbeddedObjectsTest, ParagraphDataFollowsItsParagraphsIntoAndOutOfBl
     Text().RestoreOmittedScene(offset);
     EXPECT_EQ(kept(), original);
 }
+
+TEST_F(OBXMLEmbeddedObjectsTest, AnObjectMarkedRevisedStaysRevisedAndAnUnmarkedOneWritesNoMark)
+{
+    LoadContent(R"(<Paragraph Type="Action"><Text>a</Text><ScriptNote ID="1"><Paragraph><Text>n</Text></Paragraph>)"
+                R"(</ScriptNote><Text>b</Text><ScriptNote ID="1"><Paragraph><Text>m</Text></Paragraph>)"
+                R"(</ScriptNote></Paragraph><Paragraph Type="General"><DualDialogue>)" +
+                Paragraph("Character", "ANN") + Paragraph("Dialogue", "Go.") + "</DualDialogue></Paragraph>");
+    ASSERT_EQ(All(Text()), "a[]b[]\r[]");
+    Text().SetRevisionStamp(1, OBRangeSpec(1, 3));
+    Text().SetRevisionStamp(1, OBRangeSpec(7, 9));
+    const std::string saved = SavedCompact();
+    EXPECT_NE(saved.find(R"(<ScriptNote RevisionID="1" ID="1">)"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(R"(<DualDialogue RevisionID="1">)"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(R"(</Text><ScriptNote ID="1">)"), std::string::npos) << saved;
+    Reload(Saved());
+    EXPECT_EQ(Text().RevisionStampOf(OBRangeSpec(1, 3)), 1);
+    EXPECT_EQ(Text().RevisionStampOf(OBRangeSpec(4, 6)), 0);
+    EXPECT_EQ(Text().RevisionStampOf(OBRangeSpec(7, 9)), 1);
+}
