@@ -42,8 +42,8 @@ public:
     std::int32_t GetValue() const { return mValue; }
     void SetValue(std::int32_t value) { mValue = value; }
     std::int32_t GetTransientValue() const { return mTransientValue; }
-    // The user data of the paragraphs inside the dual-dialogue block the paragraph holds, in their order: the
-    // block's column texts keep no paragraph data of their own.
+    // The user data of the paragraphs inside the dual-dialogue block or omitted scene the paragraph holds, in their
+    // order: the object's texts keep no paragraph data of their own.
     const std::vector<OBXMLUserDataList>& GetBlockUserData() const { return mBlockUserData; }
     void SetBlockUserData(std::vector<OBXMLUserDataList> data) { mBlockUserData = std::move(data); }
 

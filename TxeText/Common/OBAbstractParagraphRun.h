@@ -33,6 +33,8 @@ public:
 
     // Shared by copies of the run.
     const std::shared_ptr<OBXMLUserDataList>& GetUserData() const { return mUserData; }
+    // A list of the run's own, leaving copies made before with the list they had.
+    void SetUserData(OBXMLUserDataList list) { mUserData = std::make_shared<OBXMLUserDataList>(std::move(list)); }
 
 protected:
     OBAbstractParagraphRun() = default;

@@ -24,6 +24,8 @@ public:
     // Null until filled or read.
     OBTxeText* Text() const { return mText.get(); }
     void SetText(std::unique_ptr<OBTxeText> text);
+    // The text, which the scrap no longer holds.
+    std::unique_ptr<OBTxeText> TakeText() { return std::move(mText); }
     OBSmartCopyPasteState SmartPasteState() const { return mState; }
     void SetSmartPasteState(const OBSmartCopyPasteState& state) { mState = state; }
     bool SmartPasteOption2() const { return mState.StartsParagraph(); }

@@ -1,17 +1,13 @@
 #include "Common/file-formats/xml-script/OBXMLDualDialogueNode.h"
 
 #include "Common/elements/OBElement.h"
-#include "Common/file-formats/xml-text/OBXMLParagraphUserData.h"
-#include "Common/script-text/OBSPParagraphRun.h"
 #include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
 #include "Common/script-text/OBSPText.h"
-#include "Core/Common/text-services/OBNestedRangeSpec.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "TxeText/Common/OBTxeText.h"
 
 #include <algorithm>
 #include <span>
-#include <utility>
 
 namespace {
 
@@ -27,45 +23,25 @@ std::int32_t SecondSpeechStart(OBSPText& text)
     return length;
 }
 
-// The run of the paragraph holding the offset, made when asked for and missing; null when there is none.
-OBSPParagraphRun* BlockRun(OBSPText& text, std::int32_t offset, bool create)
-{
-    const OBGenericRange<int> paragraph =
-        text.RangeOf(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithoutMark, OBRangeSpec(offset)));
-    return dynamic_cast<OBSPParagraphRun*>(OBXMLParagraphUserData::FindRun(text, paragraph, create));
-}
-
 } // namespace
 
 OBXMLDualDialogueWriter::OBXMLDualDialogueWriter(OBXML& xml, OBSPText& owner, txeMemory item, std::int32_t offset)
-    : OBXMLSPEmbeddedRefNodeWriter(xml, "DualDialogue", owner), mItem(item), mOffset(offset)
+    : OBXMLSPEmbeddedRefNodeWriter(xml, "DualDialogue", owner, offset), mItem(item)
 {
 }
 
 void OBXMLDualDialogueWriter::Write()
 {
     const OBEmbeddedDualDialogue dual(&GetOwner(), mItem);
-    std::span<const OBXMLUserDataList> userData;
-    if (const OBSPParagraphRun* run = BlockRun(GetOwner(), mOffset, false))
-        userData = run->GetBlockUserData();
+    const std::vector<OBXMLUserDataList> kept = HeldUserData();
+    const std::span<const OBXMLUserDataList> userData(kept);
     const std::size_t left = WriteText(dual.GetLeftText(), userData);
     if (dual.GetRightText().TextLength() > 0)
         WriteText(dual.GetRightText(), userData.subspan(std::min(left, userData.size())));
 }
 
-void OBXMLDualDialogueReader::Read()
-{
-    const std::int32_t offset = GetTarget().TextLength();
-    OBXMLSPEmbeddedRefNodeReader::Read();
-    if (mUserData.empty() || GetTarget().TextLength() == offset)
-        return;
-    if (OBSPParagraphRun* run = BlockRun(GetTarget(), offset, true))
-        run->SetBlockUserData(std::move(mUserData));
-}
-
 std::unique_ptr<OBEmbeddedRef> OBXMLDualDialogueReader::BuildObject(OBSPText& scratch)
 {
-    mUserData = OBXMLParagraphUserData::KeptByParagraphs(scratch);
     const std::int32_t length = scratch.TextLength();
     const std::int32_t split = SecondSpeechStart(scratch);
     std::unique_ptr<OBTxeText> left = scratch.CopyToNewText(OBRangeSpec(0, split));

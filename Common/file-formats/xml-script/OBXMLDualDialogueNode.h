@@ -6,7 +6,6 @@
 #include "text-engine/txeRecords.h"
 
 #include <cstdint>
-#include <vector>
 
 class OBXMLDualDialogueWriter : public OBXMLSPEmbeddedRefNodeWriter {
 public:
@@ -19,20 +18,13 @@ public:
 
 private:
     txeMemory mItem;
-    std::int32_t mOffset;
 };
 
 class OBXMLDualDialogueReader : public OBXMLSPEmbeddedRefNodeReader {
 public:
     using OBXMLSPEmbeddedRefNodeReader::OBXMLSPEmbeddedRefNodeReader;
 
-    // The inner paragraphs' user data is kept by the paragraph that holds the block.
-    void Read() override;
-
 protected:
     // The right column starts at the first Character paragraph after the first paragraph; without one it is empty.
     std::unique_ptr<OBEmbeddedRef> BuildObject(OBSPText& scratch) override;
-
-private:
-    std::vector<OBXMLUserDataList> mUserData;
 };

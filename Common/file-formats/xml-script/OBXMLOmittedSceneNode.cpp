@@ -7,8 +7,8 @@
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "TxeText/Common/OBTxeText.h"
 
-OBXMLOmittedSceneWriter::OBXMLOmittedSceneWriter(OBXML& xml, OBSPText& owner, txeMemory item)
-    : OBXMLSPEmbeddedRefNodeWriter(xml, "OmittedScene", owner), mItem(item)
+OBXMLOmittedSceneWriter::OBXMLOmittedSceneWriter(OBXML& xml, OBSPText& owner, txeMemory item, std::int32_t offset)
+    : OBXMLSPEmbeddedRefNodeWriter(xml, "OmittedScene", owner, offset), mItem(item)
 {
 }
 
@@ -19,7 +19,7 @@ void OBXMLOmittedSceneWriter::Write()
     const std::int32_t length = text.TextLength();
     if (length > 0 && text.CharAt(length - 1) == '\r')
         text.DeleteRange(OBRangeSpec(length - 1, length));
-    WriteText(text);
+    WriteText(text, HeldUserData());
 }
 
 std::unique_ptr<OBEmbeddedRef> OBXMLOmittedSceneReader::BuildObject(OBSPText& scratch)

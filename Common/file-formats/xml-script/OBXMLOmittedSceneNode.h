@@ -6,9 +6,10 @@
 
 class OBXMLOmittedSceneWriter : public OBXMLSPEmbeddedRefNodeWriter {
 public:
-    // The object stored in the item.
-    OBXMLOmittedSceneWriter(OBXML& xml, OBSPText& owner, txeMemory item);
+    // The object stored in the item, at the offset of the owner.
+    OBXMLOmittedSceneWriter(OBXML& xml, OBSPText& owner, txeMemory item, std::int32_t offset);
 
+    // The paragraphs take back the user data the holding paragraph keeps for them.
     void Write() override;
 
 private:

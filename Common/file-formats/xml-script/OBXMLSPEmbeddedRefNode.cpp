@@ -5,12 +5,16 @@
 #include "Common/script-text/OBSPText.h"
 #include "Common/file-formats/xml-script/OBSPXMLText.h"
 #include "Common/file-formats/xml-script/OBTemporaryScript.h"
+#include "Common/file-formats/xml-script/OBXMLObjectRevision.h"
 #include "Common/file-formats/xml-text/OBXMLParagraphNodeReader.h"
-#include "Common/file-formats/xml-text/OBXMLParagraphUserData.h"
+#include "Common/script-text/OBHeldParagraphData.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "Core/Common/text-services/OBTextPosition.h"
+#include "TxeText/Common/OBParagraphUserData.h"
 #include "TxeText/Common/OBTxeText.h"
+
+#include <utility>
 
 namespace {
 
@@ -45,9 +49,15 @@ std::size_t OBXMLSPEmbeddedRefNodeWriter::WriteText(OBTxeText& text, std::span<c
     } else {
         scratchText.InsertDocument(text, gSelectionRangeSpec);
     }
-    const std::size_t count = OBXMLParagraphUserData::GiveToParagraphs(scratchText, userData);
+    const std::size_t count =
+        OBParagraphUserData::GiveToParagraphs(scratchText, 0, scratchText.TextLength(), userData);
     OBSPXMLText(GetXML(), scratchText).WriteParagraphs();
     return count;
+}
+
+std::vector<OBXMLUserDataList> OBXMLSPEmbeddedRefNodeWriter::HeldUserData() const
+{
+    return OBHeldParagraphData::Of(mOwner, mOffset);
 }
 
 OBXMLSPEmbeddedRefNodeReader::OBXMLSPEmbeddedRefNodeReader(OBSPXMLText& owner, OBXML& xml)
@@ -59,13 +69,19 @@ void OBXMLSPEmbeddedRefNodeReader::Read()
 {
     CountProgress();
     std::unique_ptr<OBEmbeddedRef> object;
+    std::vector<OBXMLUserDataList> kept;
     {
         const OBTemporaryScript scratch(mTarget);
         OBSPXMLText inner(GetXML(), scratch.Text(), &mOwner);
         if (!ForEachChild(GetXML(), "Paragraph", [&] { OBXMLSPParagraphNodeReader(inner, GetXML()).Read(); }))
             return;
+        kept = OBParagraphUserData::KeptByParagraphs(scratch.Text(), 0, scratch.Text().TextLength());
         object = BuildObject(scratch.Text());
     }
-    if (object)
-        mTarget.InsertEmbeddedRef(*object, mTarget.TextLength());
+    if (!object)
+        return;
+    const std::int32_t offset = mTarget.TextLength();
+    mTarget.InsertEmbeddedRef(*object, offset);
+    OBXMLObjectRevision::Read(GetXML(), mTarget, offset);
+    OBHeldParagraphData::Keep(mTarget, offset, std::move(kept));
 }

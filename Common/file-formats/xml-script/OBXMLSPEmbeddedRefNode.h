@@ -7,9 +7,11 @@
 #include "Common/file-formats/OBXMLNodeWriter.h"
 #include "Core/Common/xml/OBXMLUserData.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 class OBEmbeddedRef;
 class OBSPText;
@@ -18,9 +20,9 @@ class OBTxeText;
 
 class OBXMLSPEmbeddedRefNodeWriter : public OBXMLNodeWriter {
 public:
-    // The owner text must outlive the writer.
-    OBXMLSPEmbeddedRefNodeWriter(OBXML& xml, std::string_view name, OBSPText& owner)
-        : OBXMLNodeWriter(xml, name), mOwner(owner)
+    // The object at the offset of the owner text, which must outlive the writer.
+    OBXMLSPEmbeddedRefNodeWriter(OBXML& xml, std::string_view name, OBSPText& owner, std::int32_t offset)
+        : OBXMLNodeWriter(xml, name), mOwner(owner), mOffset(offset)
     {
     }
 
@@ -29,9 +31,12 @@ protected:
     // lists; an empty text as one empty Scene Heading. The number of paragraphs written.
     std::size_t WriteText(OBTxeText& text, std::span<const OBXMLUserDataList> userData = {});
     OBSPText& GetOwner() const { return mOwner; }
+    // What the object's paragraphs keep, in their order.
+    std::vector<OBXMLUserDataList> HeldUserData() const;
 
 private:
     OBSPText& mOwner;
+    std::int32_t mOffset;
 };
 
 class OBXMLSPEmbeddedRefNodeReader : public OBXMLNodeReader {
@@ -40,7 +45,8 @@ public:
     OBXMLSPEmbeddedRefNodeReader(OBSPXMLText& owner, OBXML& xml);
 
     // The element's Paragraph children are read once, into a scratch script from which the object is built and
-    // inserted at the end of the text; an element without them inserts nothing.
+    // inserted at the end of the text, the paragraphs' user data kept for it; an element without them inserts
+    // nothing.
     void Read() override;
 
 protected:

@@ -2,8 +2,9 @@
 
 #include "Common/script-text/OBSPText.h"
 #include "Common/file-formats/xml-script/OBSPXMLText.h"
+#include "Common/file-formats/xml-script/OBXMLObjectRevision.h"
+#include "Common/file-formats/xml-script/OBXMLScriptNoteText.h"
 #include "Common/script-text/notes/OBScriptNote.h"
-#include "Common/file-formats/xml-text/OBXMLText.h"
 #include "Common/file-formats/OBXMLValues.h"
 #include "TxeText/Common/OBTxeText.h"
 
@@ -11,11 +12,17 @@ void OBXMLScriptNoteWriter::Write()
 {
     const OBScriptNote note(mItem);
     GetXML().SetAttribute("ID", OBXMLValues::FormatInt(note.GetID()));
-    OBXMLText(GetXML(), *note.Text()).WriteParagraphs();
+    OBXMLScriptNoteText(GetXML(), *note.Text()).WriteParagraphs();
 }
 
 OBXMLScriptNoteReader::OBXMLScriptNoteReader(OBSPXMLText& owner, OBXML& xml)
-    : OBXMLNodeReader(owner, xml), mOwner(owner), mNote(std::make_unique<OBScriptNote>(1, '\0'))
+    : OBXMLScriptNoteReader(owner, xml, owner.GetDocumentText().Data().Data().mScriptNoteMgr, owner.GetSPText())
+{
+}
+
+OBXMLScriptNoteReader::OBXMLScriptNoteReader(OBXMLText& owner, OBXML& xml, const OBScriptNoteMgr& notes,
+                                             OBTxeText& target)
+    : OBXMLNodeReader(owner, xml), mNotes(notes), mTarget(target), mNote(std::make_unique<OBScriptNote>(1, '\0'))
 {
 }
 
@@ -32,10 +39,9 @@ void OBXMLScriptNoteReader::Read()
 void OBXMLScriptNoteReader::ReadAttributes()
 {
     const std::int32_t id = OBXMLValues::ParseInt(GetXML().GetAttribute("ID"));
-    const OBScriptNoteMgr& notes = mOwner.GetDocumentText().Data().Data().mScriptNoteMgr;
-    const OBNoteMarker* definition = notes.FindDefinitionByID(id < 0 ? 1 : id);
-    if (definition == nullptr && !notes.GetDefinitions().empty())
-        definition = &notes.GetDefinitions().front();
+    const OBNoteMarker* definition = mNotes.FindDefinitionByID(id < 0 ? 1 : id);
+    if (definition == nullptr && !mNotes.GetDefinitions().empty())
+        definition = &mNotes.GetDefinitions().front();
     if (definition == nullptr)
         return;
     mNote->SetID(definition->GetID());
@@ -44,12 +50,14 @@ void OBXMLScriptNoteReader::ReadAttributes()
 
 void OBXMLScriptNoteReader::ReadText()
 {
-    // The element is none of a text's own, so its reader reads only the paragraphs in it.
-    OBXMLText(GetXML(), *mNote->Text()).CreateNodeReader()->Read();
+    // The element is none of a text's own: only the paragraphs in it are read.
+    OBXMLScriptNoteText text(GetXML(), *mNote->Text(), mNotes);
+    OBNullXMLNodeReader(text, GetXML()).Read();
 }
 
 void OBXMLScriptNoteReader::Apply()
 {
-    OBSPText& target = mOwner.GetSPText();
-    target.InsertEmbeddedRef(*mNote, target.TextLength());
+    const std::int32_t offset = mTarget.TextLength();
+    mTarget.InsertEmbeddedRef(*mNote, offset);
+    OBXMLObjectRevision::Read(GetXML(), mTarget, offset);
 }

@@ -1,4 +1,4 @@
-// The ScriptNote element: a note's definition ID and its own text's paragraphs.
+// The ScriptNote element: a note's definition ID and its own text's paragraphs, which may hold notes in turn.
 #pragma once
 
 #include "Common/file-formats/OBXMLNodeReader.h"
@@ -6,7 +6,9 @@
 #include "text-engine/txeRecords.h"
 
 class OBScriptNote;
+class OBScriptNoteMgr;
 class OBSPXMLText;
+class OBTxeText;
 
 class OBXMLScriptNoteWriter : public OBXMLNodeWriter {
 public:
@@ -23,9 +25,13 @@ class OBXMLScriptNoteReader : public OBXMLNodeReader {
 public:
     // The owner's text is the one read into; the owner must outlive the reader.
     OBXMLScriptNoteReader(OBSPXMLText& owner, OBXML& xml);
+    // A note inside another note's text, the target; the script's notes hold the definitions. All three must
+    // outlive the reader.
+    OBXMLScriptNoteReader(OBXMLText& owner, OBXML& xml, const OBScriptNoteMgr& notes, OBTxeText& target);
     ~OBXMLScriptNoteReader() override;
 
-    // The note's paragraphs are read once, into the note, which is then inserted at the end of the text.
+    // The note's paragraphs, with the notes inside them, are read once, into the note, which is then inserted at
+    // the end of the target.
     void Read() override;
 
 protected:
@@ -35,6 +41,7 @@ protected:
     void Apply() override;
 
 private:
-    OBSPXMLText& mOwner;
+    const OBScriptNoteMgr& mNotes;
+    OBTxeText& mTarget;
     std::unique_ptr<OBScriptNote> mNote;
 };

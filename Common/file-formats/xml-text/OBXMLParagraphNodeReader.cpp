@@ -6,6 +6,7 @@
 #include "Common/file-formats/xml-script/OBSPXMLText.h"
 #include "Common/file-formats/xml-text/OBXMLParagraphAttributes.h"
 #include "Common/file-formats/xml-text/OBXMLParagraphUserData.h"
+#include "TxeText/Common/OBParagraphUserData.h"
 #include "Common/file-formats/xml-text/OBXMLTabStopsNodeReader.h"
 #include "Common/file-formats/xml-text/OBXMLTextAttributes.h"
 #include "Core/Common/text-services/OBNestedRangeSpec.h"
@@ -234,7 +235,7 @@ void OBXMLSPParagraphNodeReader::SetRunTexts(const OBGenericRange<int>& paragrap
 {
     if (mNumber.empty() && mBookmark.empty() && mLabel.empty())
         return;
-    auto* run = dynamic_cast<OBSPParagraphRun*>(OBXMLParagraphUserData::FindRun(GetText(), paragraph, true));
+    auto* run = dynamic_cast<OBSPParagraphRun*>(OBParagraphUserData::FindRun(GetText(), paragraph, true));
     if (run == nullptr)
         return;
     if (!mNumber.empty())

@@ -10,6 +10,7 @@
 #include "Common/script-text/pagination/OBScriptMeasurements.h"
 #include "Common/script-text/scenes/OBSceneRangeSpec.h"
 #include "Common/file-formats/xml-script/OBXMLDualDialogueNode.h"
+#include "Common/file-formats/xml-script/OBXMLObjectRevision.h"
 #include "Common/file-formats/xml-script/OBXMLSPFormats.h"
 #include "Common/file-formats/xml-script/OBXMLSPParagraphIndex.h"
 #include "Common/file-formats/xml-text/OBXMLHeaderFooterNode.h"
@@ -196,12 +197,18 @@ std::unique_ptr<OBXMLNodeWriter> OBXMLSPParagraphNodeWriter::MakeEmbeddedWriter(
 {
     auto& text = static_cast<OBSPText&>(GetText());
     const OBEmbeddedRef object = text.EmbeddedRefAt(run.mStart);
+    std::unique_ptr<OBXMLNodeWriter> writer;
     switch (object.Type()) {
-    case OBScriptNote::kType: return std::make_unique<OBXMLScriptNoteWriter>(GetXML(), object.Item());
+    case OBScriptNote::kType: writer = std::make_unique<OBXMLScriptNoteWriter>(GetXML(), object.Item()); break;
     case OBEmbeddedOmittedScene::kType:
-        return std::make_unique<OBXMLOmittedSceneWriter>(GetXML(), text, object.Item());
+        writer = std::make_unique<OBXMLOmittedSceneWriter>(GetXML(), text, object.Item(), run.mStart);
+        break;
     case OBEmbeddedDualDialogue::kType:
-        return std::make_unique<OBXMLDualDialogueWriter>(GetXML(), text, object.Item(), run.mStart);
+        writer = std::make_unique<OBXMLDualDialogueWriter>(GetXML(), text, object.Item(), run.mStart);
+        break;
     default: return OBXMLParagraphNodeWriter::MakeEmbeddedWriter(run);
     }
+    // The writer stands on its new element.
+    OBXMLObjectRevision::Write(GetXML(), text, run);
+    return writer;
 }

@@ -1,11 +1,10 @@
 #include "Common/file-formats/xml-text/OBXMLParagraphUserData.h"
 
-#include "Core/Common/text-services/OBNestedRangeSpec.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/xml/OBXML.h"
 #include "Core/Common/xml/OBXMLUserData.h"
-#include "TxeText/Common/OBAbstractParagraphDataMgr.h"
 #include "TxeText/Common/OBAbstractParagraphRun.h"
+#include "TxeText/Common/OBParagraphUserData.h"
 #include "TxeText/Common/OBStyleRunIterator.h"
 #include "TxeText/Common/OBTxeText.h"
 
@@ -16,34 +15,9 @@ namespace {
 
 constexpr const char* kUserParagraphData = "UserParagraphData";
 
-// Each paragraph's range without its mark, in text order, as the writers walk them.
-template <class Visit> void ForEachParagraph(OBTxeText& text, Visit visit)
-{
-    for (std::int32_t offset = 0; offset <= text.TextLength();) {
-        const OBGenericRange<int> paragraph =
-            text.RangeOf(OBParagraphRangeSpec(OBParagraphRangeSpec::kWithoutMark, OBRangeSpec(offset)));
-        visit(paragraph);
-        offset = paragraph.mEnd + 1;
-    }
-}
-
 } // namespace
 
 namespace OBXMLParagraphUserData {
-
-OBAbstractParagraphRun* FindRun(OBTxeText& text, const OBGenericRange<int>& paragraph, bool create)
-{
-    OBAbstractParagraphDataMgr& runs = text.ParagraphDataMgr();
-    OBAbstractParagraphRun* run = runs.FindRunAt(paragraph.mStart);
-    if (run != nullptr && run->GetRange().mStart == paragraph.mStart)
-        return run;
-    if (!create)
-        return nullptr;
-    run = runs.InsertRunAt(paragraph.mStart);
-    if (run != nullptr)
-        run->SetRange(paragraph);
-    return run;
-}
 
 std::vector<std::int32_t> EmbeddedOffsets(OBTxeText& text, const OBGenericRange<int>& paragraph)
 {
@@ -63,7 +37,7 @@ void Read(OBXML& xml, OBTxeText& text, const OBGenericRange<int>& paragraph)
     const OBXMLNode start = xml.GetCurrentNode();
     if (!xml.MoveToChild(kUserParagraphData))
         return;
-    OBAbstractParagraphRun* run = FindRun(text, paragraph, true);
+    OBAbstractParagraphRun* run = OBParagraphUserData::FindRun(text, paragraph, true);
     if (run == nullptr) {
         xml.SetCurrentNode(start);
         return;
@@ -79,7 +53,7 @@ void Read(OBXML& xml, OBTxeText& text, const OBGenericRange<int>& paragraph)
 
 void Write(OBXML& xml, OBTxeText& text, const OBGenericRange<int>& paragraph)
 {
-    const OBAbstractParagraphRun* run = FindRun(text, paragraph, false);
+    const OBAbstractParagraphRun* run = OBParagraphUserData::FindRun(text, paragraph, false);
     if (run == nullptr || run->GetUserData()->empty())
         return;
     const std::vector<std::int32_t> objects = EmbeddedOffsets(text, paragraph);
@@ -94,33 +68,6 @@ void Write(OBXML& xml, OBTxeText& text, const OBGenericRange<int>& paragraph)
         OBXMLUserData::MapOffsets(*copy, withoutObjects);
         writer(copy);
     }
-}
-
-std::vector<OBXMLUserDataList> KeptByParagraphs(OBTxeText& text)
-{
-    std::vector<OBXMLUserDataList> lists;
-    bool any = false;
-    ForEachParagraph(text, [&](const OBGenericRange<int>& paragraph) {
-        const OBAbstractParagraphRun* run = FindRun(text, paragraph, false);
-        lists.push_back(run != nullptr ? *run->GetUserData() : OBXMLUserDataList());
-        any = any || !lists.back().empty();
-    });
-    if (!any)
-        lists.clear();
-    return lists;
-}
-
-std::size_t GiveToParagraphs(OBTxeText& text, std::span<const OBXMLUserDataList> lists)
-{
-    std::size_t count = 0;
-    ForEachParagraph(text, [&](const OBGenericRange<int>& paragraph) {
-        if (count < lists.size() && !lists[count].empty()) {
-            if (OBAbstractParagraphRun* run = FindRun(text, paragraph, true))
-                *run->GetUserData() = lists[count];
-        }
-        ++count;
-    });
-    return count;
 }
 
 } // namespace OBXMLParagraphUserData

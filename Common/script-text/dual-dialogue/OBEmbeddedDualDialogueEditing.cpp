@@ -3,6 +3,8 @@
 
 #include "Common/elements/OBElement.h"
 #include "Common/elements/OBElementList.h"
+#include "Common/script-text/OBHeldParagraphData.h"
+#include "Common/script-text/OBSPParagraphRun.h"
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/questions/OBDialogFactory.h"
 #include "Core/Common/strings/OBOmbrelString.h"
@@ -12,6 +14,8 @@
 #include "Core/Common/text-services/OBTextPosition.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
 #include "Core/Common/base/OBUndoMgr.h"
+#include "TxeText/Common/OBParagraphUserData.h"
+#include "TxeText/Common/OBTxeScrapBase.h"
 #include "TxeText/Common/OBTxeText.h"
 
 #include <optional>
@@ -78,6 +82,22 @@ const OBElement* ElementAtEnd(OBTxeText& column, OBSPText& owner)
     return owner.Elements().FindByType(OBElement::kDialogue);
 }
 
+// A column copied as for the clipboard, so that its paragraphs keep the styles of their elements.
+std::unique_ptr<OBTxeText> CopyColumn(OBSPText& owner, std::int32_t start, std::int32_t end)
+{
+    return owner.CopyToScrap(OBRangeSpec(start, end))->TakeText();
+}
+
+// The block's paragraphs' user data goes into the block; the run the holding paragraph inherited from the block's
+// last paragraph keeps none of its own.
+void KeepInBlock(OBSPText& owner, std::int32_t offset, std::vector<OBXMLUserDataList> lists)
+{
+    if (lists.empty())
+        return;
+    OBHeldParagraphData::HoldingRun(owner, offset, true)->SetUserData({});
+    OBHeldParagraphData::Keep(owner, offset, std::move(lists));
+}
+
 void PasteColumn(OBTxeText& column, OBSPText& owner)
 {
     const std::int32_t at = owner.RangeOf(gSelectionRangeSpec).mStart;
@@ -125,8 +145,9 @@ void OBEmbeddedDualDialogue::MakeFromRanges(OBSPText& owner, std::int32_t firstC
     const StUndoGroup group(owner, kDualDialogueGroup);
     // The paragraph mark before what follows the block stays in the script.
     const std::int32_t blockEnd = notAtEnd ? end - 1 : end;
-    OBEmbeddedDualDialogue dual(owner, owner.CopyToNewText(OBRangeSpec(firstCue, secondCue - 1)),
-                                owner.CopyToNewText(OBRangeSpec(secondCue, blockEnd)));
+    OBEmbeddedDualDialogue dual(owner, CopyColumn(owner, firstCue, secondCue - 1),
+                                CopyColumn(owner, secondCue, blockEnd));
+    std::vector<OBXMLUserDataList> kept = OBParagraphUserData::KeptByParagraphs(owner, firstCue, blockEnd);
     owner.DeleteText(OBRangeSpec(firstCue, blockEnd));
     owner.SetSelectionRange(OBRangeSpec(firstCue), 0);
     owner.InsertEmbeddedRef(dual, firstCue, true);
@@ -135,6 +156,7 @@ void OBEmbeddedDualDialogue::MakeFromRanges(OBSPText& owner, std::int32_t firstC
         owner.ApplyStyleSheetToParagraph(general->GetParagraphSpec().GetStyleSheetID(), OBTextPosition(firstCue));
     if (const OBElement* character = elements.FindByType(OBElement::kCharacter))
         owner.SetSpaceBeforeLines(character->GetParagraphSpec().GetSpaceBefore(), OBTextPosition(firstCue));
+    KeepInBlock(owner, firstCue, std::move(kept));
     owner.SetSelectionRange(OBRangeSpec(firstCue, firstCue + 2), 0);
 }
 
@@ -143,7 +165,9 @@ void OBEmbeddedDualDialogue::Expand(OBSPText& owner, std::int32_t offset)
     const OBTextUpdateGuard guard(owner, 1);
     const StUndoGroup group(owner, kDualDialogueGroup);
     const OBEmbeddedDualDialogue dual(&owner, owner.EmbeddedRefAt(offset).Item());
+    const std::vector<OBXMLUserDataList> kept = OBHeldParagraphData::Take(owner, offset);
     owner.DeleteText(OBRangeSpec(offset, std::min(offset + 2, owner.TextLength())));
+    const std::int32_t lengthWithout = owner.TextLength();
     owner.SetSelectionRange(OBRangeSpec(offset), 0);
     PasteColumn(*dual.mLeft, owner);
     if (dual.mRight->TextLength() > 0) {
@@ -152,5 +176,7 @@ void OBEmbeddedDualDialogue::Expand(OBSPText& owner, std::int32_t offset)
         owner.SetSelectionRange(OBRangeSpec(at + 1), 0);
         PasteColumn(*dual.mRight, owner);
     }
+    // Each paragraph takes back its own; the holding paragraph's are gone with it.
+    OBParagraphUserData::GiveToParagraphs(owner, offset, offset + owner.TextLength() - lengthWithout, kept);
     owner.SetSelectionRange(OBRangeSpec(offset), 0);
 }

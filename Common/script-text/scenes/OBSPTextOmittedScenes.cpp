@@ -2,10 +2,12 @@
 #include "Common/script-text/OBSPText.h"
 
 #include "Common/elements/OBElementList.h"
+#include "Common/script-text/OBHeldParagraphData.h"
 #include "Common/script-text/scenes/OBEmbeddedOmittedScene.h"
 #include "Core/Common/strings/OBOmbrelString.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
 #include "Core/Common/text-services/OBTextUpdateGuard.h"
+#include "TxeText/Common/OBParagraphUserData.h"
 #include "TxeText/Common/OBTxeScrapBase.h"
 
 namespace {
@@ -25,11 +27,14 @@ void OBSPText::OmitScene(const OBGenericRange<int>& scene)
     const OBGenericRange<int> heading = ParagraphWithoutReturn(scene.mStart);
     // The heading's paragraph mark now ends the label's paragraph.
     const std::int32_t restEnd = scene.mEnd < TextLength() ? scene.mEnd - 1 : scene.mEnd;
+    std::vector<OBXMLUserDataList> kept = OBParagraphUserData::KeptByParagraphs(*this, scene.mStart, restEnd);
     if (restEnd > heading.mEnd)
         DeleteText(OBRangeSpec(heading.mEnd, restEnd));
     const std::string label = OBOmbrelString(kOmittedLabel);
     InsertText(label, OBRangeSpec(heading), false, true);
-    InsertEmbeddedRef(omitted, heading.mStart + static_cast<std::int32_t>(label.size()), true);
+    const std::int32_t at = heading.mStart + static_cast<std::int32_t>(label.size());
+    InsertEmbeddedRef(omitted, at, true);
+    OBHeldParagraphData::Keep(*this, at, std::move(kept));
     SetSelectionRange(OBRangeSpec(heading.mStart), 0);
 }
 
@@ -37,11 +42,13 @@ void OBSPText::RestoreOmittedScene(std::int32_t offset)
 {
     const OBTextUpdateGuard update(*this, 1);
     const OBEmbeddedOmittedScene omitted(EmbeddedRefAt(offset).Item());
+    const std::vector<OBXMLUserDataList> kept = OBHeldParagraphData::Take(*this, offset);
     const OBGenericRange<int> label = ParagraphWithoutReturn(offset);
     // The scene's text brings its own last paragraph mark, except at the end of the script.
     DeleteText(OBRangeSpec(label.mStart, label.mEnd < TextLength() ? label.mEnd + 1 : label.mEnd));
     OBTxeText& scene = *omitted.Text();
     PasteText(scene, OBRangeSpec(label.mStart));
+    OBParagraphUserData::GiveToParagraphs(*this, label.mStart, label.mStart + scene.TextLength() - 1, kept);
     // The pasted paragraphs take the elements their styles name.
     for (std::int32_t offset = 0; offset < scene.TextLength();) {
         const OBGenericRange<int> paragraph = scene.ParagraphRangeAt(offset);

@@ -622,9 +622,17 @@ std::string EscapeMarkupText(std::string_view text)
 
 std::string EscapeMarkupAttribute(std::string_view text)
 {
+    // A reader turns white space written as it is in a value into blanks; references it keeps.
     std::string out;
-    for (const char character : EscapeMarkupText(text))
-        out += character == '"' ? std::string("&quot;") : std::string(1, character);
+    for (const char character : EscapeMarkupText(text)) {
+        switch (character) {
+        case '"': out += "&quot;"; break;
+        case '\t': out += "&#x9;"; break;
+        case '\n': out += "&#xA;"; break;
+        case '\r': out += "&#xD;"; break;
+        default: out += character;
+        }
+    }
     return out;
 }
 

@@ -84,7 +84,7 @@ std::vector<std::string> Tokenize(std::string_view text, std::string_view delimi
 std::string ToCRLF(std::string_view text);
 // "&", "<" and ">" as entities, for text between markup tags.
 std::string EscapeMarkupText(std::string_view text);
-// The same with '"' as well, for a quoted attribute value.
+// The same with '"' as well, for a quoted attribute value, and tab, line feed and return as character references.
 std::string EscapeMarkupAttribute(std::string_view text);
 // White space or punctuation, by the Mac OS Roman classes.
 bool IsWordSeparator(char c);

@@ -6,6 +6,8 @@
 #include "Common/script-text/notes/OBNoteMarker.h"
 #include "Common/script-text/notes/OBScriptNote.h"
 #include "Common/exporters/OBScriptNoteExporter.h"
+#include "Core/Common/xml/OBXML.h"
+#include "Core/Common/xml/OBXMLFactory.h"
 #include "TxeText/Common/OBTxeText.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +93,19 @@ TEST(OBScriptNoteExporterNameTest, ADefinitionNameBecomesAValidElementName)
     };
     for (const auto& [name, element] : cases)
         EXPECT_EQ(OBScriptNoteExporter::ElementName(name), element) << name;
+}
+
+TEST_F(OBScriptNoteExporterTest, ANoteOfSeveralLinesReadsBackWithItsTabsAndReturns)
+{
+    SetParagraphs({{OBElement::kAction, "Here."}});
+    AddNote(0, 1, "One\rTwo\tthree\nfour");
+    const std::string exported = Export("Lines.xml");
+    EXPECT_NE(exported.find("text=\"One&#xD;Two&#x9;three&#xA;four(Scene, P.1)\""), std::string::npos) << exported;
+    const std::unique_ptr<OBXML> xml = OBXMLFactory::Instance()->Create();
+    ASSERT_TRUE(xml->Parse(exported));
+    ASSERT_TRUE(xml->MoveToChild("content"));
+    ASSERT_TRUE(xml->MoveToChild("Note"));
+    EXPECT_EQ(xml->GetAttribute("text"), "One\rTwo\tthree\nfour(Scene, P.1)");
 }
 
 } // namespace

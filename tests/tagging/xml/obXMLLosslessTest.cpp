@@ -69,7 +69,7 @@ TEST(obXMLLossless, AChangedElementRewritesOnlyWhatChanged)
 
 TEST(obXMLLossless, AValueWithQuotesCaretsAndLineEndsWritesAndReadsBackUnchanged)
 {
-    const std::string value = "'\"^\r\n&<>\xC9";
+    const std::string value = "'\"^\r\n&<>\xC9\tx";
     obXMLContainer document;
     const auto element = std::make_shared<obXMLElement>("a");
     element->SetAttribute("v", value);

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
 #include <memory>
 #include <string>
 
@@ -168,6 +169,36 @@ TEST_F(OBXMLEmbeddedObjectsTest, ANoteNamingNoDefinitionTakesTheFirstAndKeepsIts
     EXPECT_EQ(note.GetID(), 1);
     EXPECT_EQ(note.GetMarker(), '!');
     EXPECT_EQ(All(*note.Text()), "check this");
+}
+
+TEST_F(OBXMLEmbeddedObjectsTest, NotesInsideNotesKeepTheirPlaceDefinitionAndText)
+{
+    LoadBody(kDefinitions);
+    OBScriptNote deepest(1, '!');
+    deepest.Text()->InsertString("deepest", OBRangeSpec(0));
+    OBScriptNote inner(2, '\0');
+    inner.Text()->InsertString("in\rner", OBRangeSpec(0));
+    inner.Text()->InsertEmbeddedRef(deepest, 2);
+    OBScriptNote outer(1, '!');
+    outer.Text()->InsertString("before after", OBRangeSpec(0));
+    outer.Text()->InsertEmbeddedRef(inner, 6);
+    Text().InsertString("See here", OBRangeSpec(0));
+    Text().InsertEmbeddedRef(outer, 3);
+
+    Reload(Saved());
+    const OBScriptNote readOuter(Object(OBScriptNote::kType));
+    EXPECT_EQ(All(*readOuter.Text()), "before[] after");
+    std::int32_t offset = 0;
+    const OBScriptNote readInner(
+        readOuter.Text()->FindEmbeddedRef(OBSearchDirection::Forward, offset, OBScriptNote::kType).Item());
+    EXPECT_EQ(offset, 6);
+    EXPECT_EQ(readInner.GetID(), 2);
+    EXPECT_EQ(All(*readInner.Text()), "in[]\rner");
+    offset = 0;
+    const OBScriptNote readDeepest(
+        readInner.Text()->FindEmbeddedRef(OBSearchDirection::Forward, offset, OBScriptNote::kType).Item());
+    EXPECT_EQ(readDeepest.GetMarker(), '!');
+    EXPECT_EQ(All(*readDeepest.Text()), "deepest");
 }
 
 TEST_F(OBXMLEmbeddedObjectsTest, AnOmittedScenesLastMarkIsLeftOutOnWritingAndAddedBackOnReading)
@@ -395,4 +426,63 @@ TEST_F(OBXMLEmbeddedObjectsTest, UserDataInsideADualDialogueStaysWithItsParagrap
     const std::string first = Saved();
     Reload(first);
     EXPECT_EQ(Saved(), first);
+}
+
+// Another program's data on script paragraphs goes with them into a dual-dialogue block or an omitted scene, through
+// the file, and back out when the block is expanded or the scene restored.
+TEST_F(OBXMLEmbeddedObjectsTest, ParagraphDataFollowsItsParagraphsIntoAndOutOfBlocksAndOmittedScenes)
+{
+    const auto tagged = [](const char* type, const char* text, const char* tag) {
+        return std::string(R"(<Paragraph Type=")") + type + R"("><Text>)" + text +
+               "</Text><UserParagraphData><" + tag + "/></UserParagraphData></Paragraph>";
+    };
+    // Each paragraph's last text with the data kept right after it, in the order saved; a block's own data as "]".
+    const auto kept = [this] {
+        static const std::regex data(R"(([^>]*)</Text>(</Paragraph></DualDialogue>)?<UserParagraphData><(\w+)/>)");
+        const std::string saved = SavedCompact();
+        std::vector<std::string> pairs;
+        for (auto match = std::sregex_iterator(saved.begin(), saved.end(), data); match != std::sregex_iterator();
+             ++match)
+            pairs.push_back((*match)[2].matched ? "]" : (*match)[1].str() + "=" + (*match)[3].str());
+        return pairs;
+    };
+    LoadContent(tagged("Scene Heading", "INT. HOUSE", "H") + tagged("Character", "ANN", "A") +
+                tagged("Dialogue", "Go.", "B") + tagged("Character", "BOB", "C") + tagged("Dialogue", "No.", "D") +
+                tagged("Action", "Out.", "E"));
+    const std::vector<std::string> original = {"INT. HOUSE=H", "ANN=A", "Go.=B", "BOB=C", "No.=D", "Out.=E"};
+    ASSERT_EQ(kept(), original);
+    constexpr std::int32_t kFirstCue = 11;
+
+    ASSERT_TRUE(OBEmbeddedDualDialogue::MakeFromCharacter(Text(), kFirstCue));
+    Reload(Saved());
+    EXPECT_EQ(kept(), original) << "each once, in the block";
+    OBEmbeddedDualDialogue::Expand(Text(), kFirstCue);
+    EXPECT_EQ(kept(), original);
+
+    Text().OmitScene({0, Text().TextLength()});
+    Reload(Saved());
+    EXPECT_EQ(kept(), original) << "in the omitted scene";
+    std::int32_t offset = 0;
+    Text().FindEmbeddedRef(OBSearchDirection::Forward, offset, OBEmbeddedOmittedScene::kType);
+    Text().RestoreOmittedScene(offset);
+    EXPECT_EQ(kept(), original);
+}
+
+TEST_F(OBXMLEmbeddedObjectsTest, AnObjectMarkedRevisedStaysRevisedAndAnUnmarkedOneWritesNoMark)
+{
+    LoadContent(R"(<Paragraph Type="Action"><Text>a</Text><ScriptNote ID="1"><Paragraph><Text>n</Text></Paragraph>)"
+                R"(</ScriptNote><Text>b</Text><ScriptNote ID="1"><Paragraph><Text>m</Text></Paragraph>)"
+                R"(</ScriptNote></Paragraph><Paragraph Type="General"><DualDialogue>)" +
+                Paragraph("Character", "ANN") + Paragraph("Dialogue", "Go.") + "</DualDialogue></Paragraph>");
+    ASSERT_EQ(All(Text()), "a[]b[]\r[]");
+    Text().SetRevisionStamp(1, OBRangeSpec(1, 3));
+    Text().SetRevisionStamp(1, OBRangeSpec(7, 9));
+    const std::string saved = SavedCompact();
+    EXPECT_NE(saved.find(R"(<ScriptNote RevisionID="1" ID="1">)"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(R"(<DualDialogue RevisionID="1">)"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(R"(</Text><ScriptNote ID="1">)"), std::string::npos) << saved;
+    Reload(Saved());
+    EXPECT_EQ(Text().RevisionStampOf(OBRangeSpec(1, 3)), 1);
+    EXPECT_EQ(Text().RevisionStampOf(OBRangeSpec(4, 6)), 0);
+    EXPECT_EQ(Text().RevisionStampOf(OBRangeSpec(7, 9)), 1);
 }

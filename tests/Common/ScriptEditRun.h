@@ -1,0 +1,307 @@
+// Seeded runs of a writer's edits on a generated script (typing, returns, element changes, deletes, pastes, notes,
+// dual dialogue, scene moves, revision mode, undo and redo), then the script saved in either format and opened
+// again, and compared with itself as it was in memory.
+#pragma once
+
+#include "tests/Common/OBScriptFixture.h"
+#include "tests/support/ScriptedResponder.h"
+
+#include "Common/elements/OBElementList.h"
+#include "Common/file-formats/OBXMLDocumentFactory.h"
+#include "Common/script-document/compare/OBCompareDocument.h"
+#include "Common/script-text/OBParagraphRef.h"
+#include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
+#include "Common/script-text/notes/OBScriptNote.h"
+#include "Common/script-text/revisions/OBRevisionMgr.h"
+#include "Common/script-text/scenes/OBSceneCopyScrap.h"
+#include "Core/Common/base/OBUndoMgr.h"
+#include "Core/Common/text-services/OBRangeSpec.h"
+#include "Core/Common/xml/OBXMLUserData.h"
+#include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/OBTxeScrapBase.h"
+
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// What a writer sees of a script: each paragraph's element, text, revision sets and scene title, and the texts inside
+// its objects.
+struct ScriptView {
+    std::vector<std::string> paragraphs;
+
+    bool operator==(const ScriptView&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const ScriptView& view)
+{
+    for (const std::string& paragraph : view.paragraphs)
+        out << "\n  " << paragraph;
+    return out;
+}
+
+class ScriptEditRun : public OBScriptFixture {
+public:
+    void SetUp() override
+    {
+        OBScriptFixture::SetUp();
+        mTitlePage = std::make_unique<OBMultiPageText>(nullptr, nullptr);
+        NewScript();
+    }
+    void TearDown() override
+    {
+        mUndo.Clear();
+        mScript.reset();
+        mTitlePage.reset();
+        OBScriptFixture::TearDown();
+    }
+
+protected:
+    void NewScript()
+    {
+        mUndo.Clear();
+        mScript = std::make_unique<OBScript>(&mUndo);
+        mScript->CompleteElements();
+    }
+    OBSPText& Text() { return *mScript->GetText(); }
+    OBXMLDocumentParts Parts() { return {nullptr, nullptr, &mUserData, mScript.get(), mTitlePage.get(), false}; }
+
+    static std::string All(OBTxeText& text) { return text.GetText(OBRangeSpec(0, text.TextLength()), false, false); }
+
+    // Each paragraph of a block's column with the type of the element its style names.
+    std::string Column(OBTxeText& column)
+    {
+        std::string paragraphs;
+        for (std::int32_t start = 0; start < column.TextLength();) {
+            const OBGenericRange<int> paragraph = column.ParagraphRangeAt(start);
+            const OBElement* element = Text().Elements().FindByStyleSheetID(column.StyleSheetIDAt(OBRangeSpec(paragraph)));
+            paragraphs += std::to_string(OBElement::GetTypeCode(element)) + ":" +
+                          column.GetText(OBRangeSpec(paragraph), false, false);
+            if (paragraph.mEnd <= start)
+                break;
+            start = paragraph.mEnd;
+        }
+        return paragraphs;
+    }
+
+    // The texts of the notes and blocks in the range, each in brackets.
+    std::string ObjectsIn(const OBGenericRange<int>& range)
+    {
+        std::string objects;
+        for (std::int32_t offset = range.mStart; offset < range.mEnd; ++offset) {
+            const OBEmbeddedRef ref = Text().EmbeddedRefAt(offset);
+            if (ref.Type() != 0)
+                ++offset;
+            if (ref.Type() == OBScriptNote::kType)
+                objects += "{" + All(*OBScriptNote(ref.Item()).Text()) + "}";
+            else if (ref.Type() == OBEmbeddedDualDialogue::kType) {
+                const OBEmbeddedDualDialogue dual(&Text(), ref.Item());
+                objects += "{" + Column(dual.GetLeftText()) + "|" + Column(dual.GetRightText()) + "}";
+            }
+        }
+        return objects;
+    }
+
+    // The revision sets that stamp the characters of the range, objects left out: the binary form does not keep an
+    // object's stamp yet.
+    std::string Revisions(const OBGenericRange<int>& range)
+    {
+        std::set<std::int32_t> stamps;
+        for (std::int32_t offset = range.mStart; offset < range.mEnd; ++offset) {
+            if (Text().EmbeddedRefAt(offset).Type() != 0)
+                ++offset;
+            else
+                stamps.insert(Text().RevisionStampOf(OBRangeSpec(offset, offset + 1)).value_or(-1));
+        }
+        std::string sets;
+        for (const std::int32_t stamp : stamps)
+            sets += std::to_string(stamp) + ",";
+        return sets;
+    }
+
+    ScriptView View()
+    {
+        ScriptView view;
+        for (std::int32_t start = 0; start <= Text().TextLength();) {
+            const OBGenericRange<int> paragraph = Text().ParagraphRangeAt(start);
+            const OBGenericRange<int> text{start, std::max(start, paragraph.mEnd - (Text().CharAt(paragraph.mEnd - 1) == '\r' ? 1 : 0))};
+            const OBParagraphRef ref(&Text(), start);
+            view.paragraphs.push_back(std::to_string(Text().ElementTypeAt(OBRangeSpec(start))) + " " +
+                                      Text().GetText(OBRangeSpec(text), false, false) + ObjectsIn(text) + " r" +
+                                      Revisions(text) + " / " +
+                                      ref.SceneTitle());
+            if (paragraph.mEnd <= start || paragraph.mEnd >= Text().TextLength())
+                break;
+            start = paragraph.mEnd;
+        }
+        return view;
+    }
+
+    void Fill(std::mt19937& random)
+    {
+        static const char* const kWords[] = {"rain", "ANN", "door", "BOB", "night", "Go.", "(low)", "light"};
+        const std::int32_t types[] = {OBElement::kSceneHeading, OBElement::kAction, OBElement::kCharacter,
+                                      OBElement::kDialogue,     OBElement::kCharacter, OBElement::kDialogue};
+        std::string characters;
+        std::vector<std::int32_t> elements;
+        const int scenes = 2 + static_cast<int>(random() % 2);
+        for (int scene = 0; scene < scenes; ++scene)
+            for (const std::int32_t type : types) {
+                characters += (characters.empty() ? "" : "\r") + std::string(kWords[random() % 8]) + " " + kWords[random() % 8];
+                elements.push_back(type);
+            }
+        Text().InsertString(characters, OBRangeSpec(0));
+        std::int32_t start = 0;
+        for (const std::int32_t type : elements) {
+            mScript->SetElementOfRange(*Text().Elements().FindByType(type), OBRangeSpec(start), true);
+            start = Text().ParagraphRangeAt(start).mEnd;
+        }
+        OBParagraphRef(&Text(), 0).SetSceneTitle("Opening");
+    }
+
+    // An offset between characters that no object's two characters straddle.
+    std::int32_t Offset(std::mt19937& random)
+    {
+        std::int32_t offset = static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(Text().TextLength() + 1));
+        if (offset > 0 && Text().EmbeddedRefAt(offset - 1).Type() != 0 &&
+            Text().EmbeddedRefAt(offset - 1).Item() == Text().EmbeddedRefAt(offset).Item())
+            --offset;
+        return offset;
+    }
+
+    void Edit(std::mt19937& random)
+    {
+        static const std::int32_t kTypes[] = {OBElement::kSceneHeading, OBElement::kAction, OBElement::kCharacter,
+                                              OBElement::kDialogue, OBElement::kParenthetical, OBElement::kTransition};
+        const std::int32_t at = Offset(random);
+        const StUndoGroup group(Text(), 1);
+        switch (random() % 9) {
+        case 0: Text().InsertText("word ", OBRangeSpec(at), false, false); break;
+        case 1: Text().InsertText("\r", OBRangeSpec(at), false, false); break;
+        case 2:
+            mScript->SetElementOfRange(*Text().Elements().FindByType(kTypes[random() % 6]), OBRangeSpec(at), true);
+            break;
+        case 3: {
+            const std::int32_t end = Offset(random);
+            Text().DeleteText(OBRangeSpec(std::min(at, end), std::max(at, end)));
+            break;
+        }
+        case 4: {
+            const std::int32_t end = Offset(random);
+            const std::unique_ptr<OBTxeScrapBase> scrap =
+                Text().CopyToScrap(OBRangeSpec(std::min(at, end), std::max(at, end)));
+            Text().ScrapPaste(*scrap, OBRangeSpec(Offset(random)));
+            break;
+        }
+        case 5: {
+            OBScriptNote note(1, '!');
+            note.Text()->InsertString("see\rthis", OBRangeSpec(0));
+            Text().InsertEmbeddedRef(note, at, true);
+            break;
+        }
+        case 6:
+            if (Text().EmbeddedRefAt(at).Type() == OBEmbeddedDualDialogue::kType)
+                OBEmbeddedDualDialogue::Expand(Text(), at);
+            else if (Text().ElementTypeAt(OBRangeSpec(at)) == OBElement::kCharacter)
+                OBEmbeddedDualDialogue::MakeFromExpanded(Text(), Text().ParagraphRangeAt(at).mStart);
+            break;
+        case 7: MoveScene(random); break;
+        default: {
+            OBRevisionMgr& revisions = Text().Data().Data().mRevisionMgr;
+            revisions.SetRevisionMode(!revisions.GetRevisionMode());
+            break;
+        }
+        }
+    }
+
+    // As a drop in the outline moves it.
+    void MoveScene(std::mt19937& random)
+    {
+        mScript->UpdateSceneListNow();
+        const std::int32_t count = mScript->GetSceneCount();
+        if (count < 2)
+            return;
+        const std::int32_t from = static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(count));
+        std::int32_t to = static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(count + 1));
+        OBSceneCopyScrap scrap(*mScript, mScript->ScenesBegin() + from, mScript->ScenesBegin() + from + 1);
+        if (!scrap.CanInsertAt(*mScript, to))
+            return;
+        mScript->DeleteScene(from);
+        mScript->InsertScenes(scrap, to > from ? to - 1 : to);
+    }
+
+    void UndoOrRedo(std::mt19937& random)
+    {
+        if (random() % 2 == 0 && mUndo.CanUndo())
+            mUndo.Undo();
+        else if (mUndo.CanRedo())
+            mUndo.Redo();
+    }
+
+    std::string SavedObx() { return OBXMLDocumentFactory::Instance().CreateFor(Parts())->SaveToBytes(); }
+    bool OpenObx(const std::string& bytes)
+    {
+        NewScript();
+        std::unique_ptr<OBXMLDocument> reader = OBXMLDocumentFactory::Instance().CreateFromBytes(bytes);
+        if (reader)
+            reader->ReadInto(Parts(), "Property");
+        return reader != nullptr;
+    }
+
+public:
+    // Edits the seed's script, then saves and opens it in both formats and compares it as opened with itself in
+    // memory: what differs, empty when nothing does.
+    std::string Check(std::uint32_t seed)
+    {
+        std::mt19937 random(seed);
+        NewScript();
+        Fill(random);
+        for (int step = 0; step < 8; ++step) {
+            if (random() % 5 == 0)
+                UndoOrRedo(random);
+            else
+                Edit(random);
+        }
+        const ScriptView edited = View();
+        const std::string saved = SavedObx();
+        mUndo.Clear();
+        const std::unique_ptr<OBScript> inMemory = std::move(mScript);
+        if (!OpenObx(saved))
+            return "obx not read";
+        if (!(View() == edited))
+            return Differs("obx", edited);
+        if (const std::string changed = Changes(*inMemory); !changed.empty())
+            return changed;
+        SaveAndReadAgain(Text());
+        return View() == edited ? std::string() : Differs("obr", edited);
+    }
+
+protected:
+    // Where the comparison shows a change: no character may be coloured or struck out.
+    std::string Changes(OBScript& inMemory)
+    {
+        OBScript result;
+        if (!OBCompareDocument(inMemory, *mScript, *result.GetText()).Compare())
+            return "compare cancelled";
+        OBSPText& text = *result.GetText();
+        for (std::int32_t offset = 0; offset < text.TextLength(); ++offset) {
+            const OBFontDesc desc = text.GetFontDesc(OBRangeSpec(offset, offset + 1));
+            if (desc.GetTextColor() != OBColor::Black() || (desc.GetStyle() & OBFontStyle::Strikeout) != 0)
+                return "compared, changed at " + std::to_string(offset) + ": " + All(text);
+        }
+        return {};
+    }
+    std::string Differs(const char* form, const ScriptView& edited)
+    {
+        std::ostringstream out;
+        out << form << " reads back" << View() << "\nfor" << edited;
+        return out.str();
+    }
+
+    OBUndoMgr mUndo;
+    ScriptedResponder mResponder;
+    OBXMLUserDataList mUserData;
+    std::unique_ptr<OBMultiPageText> mTitlePage;
+};
