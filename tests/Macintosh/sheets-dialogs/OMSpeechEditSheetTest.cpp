@@ -161,6 +161,19 @@ TEST_F(OMSpeechEditSheetTest, OKOnTheNarratorPanelStoresTheSelectedActorOrNoneAn
     EXPECT_TRUE(mPlatform.mModified);
 }
 
+TEST_F(OMSpeechEditSheetTest, ANarratorActorOutsideTheCastSurvivesOKWithNoRowChosen)
+{
+    OBCharacter narrator(OBVoicePrefs::kNarratorName);
+    narrator.SetActorName(OBVoicePrefs::kDefaultNarratorActor);
+    Cast().mVoicePrefs.SetNarrator(narrator);
+    Open();
+    ShowPanel(kNarrator);
+    EXPECT_EQ(Table(kNarrator, FourCC("NVTB")).GetSelectedID(), -1);
+    Click(*mSheet, msg_OK);
+    EXPECT_EQ(Cast().mVoicePrefs.GetNarrator().ActorName(), OBVoicePrefs::kDefaultNarratorActor);
+    EXPECT_FALSE(mPlatform.mModified);
+}
+
 TEST_F(OMSpeechEditSheetTest, OKWithNothingChangedLeavesTheScriptUnmarked)
 {
     Open();
