@@ -15,6 +15,8 @@ public:
     virtual ~InstallerPlan() = default;
     // One sentence: what Install will do.
     virtual QString Summary() const = 0;
-    // Does it; never throws.
+    // Does it, off the window's thread; never throws.
     virtual Result CarryOut() = 0;
+    // Asked from the window's thread while CarryOut runs: stop as soon as may be, CarryOut then answering a failure.
+    virtual void Cancel() {}
 };

@@ -103,15 +103,18 @@ void StartEngine(SpeechOutput output)
 } // namespace
 
 struct SpeechSynthesizer::Callbacks {
-    // Runs on the synthesiser's own thread when speaking aloud, so it touches atomics only.
-    // Events of a stopped utterance carry an older number and are dropped.
+    // Runs on the synthesiser's own thread or the memory worker, so it touches atomics only. Events of a stopped
+    // utterance carry an older number and are dropped; into memory, they end the synthesis.
     static int Synthesis(short*, int count, espeak_EVENT* events)
     {
         SpeechSynthesizer* synthesizer = gSynthesizer;
         for (; synthesizer && events && events->type != espeakEVENT_LIST_TERMINATED; ++events) {
             const auto utterance = static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(events->user_data));
-            if (utterance != synthesizer->mUtterance)
+            if (utterance != synthesizer->mUtterance) {
+                if (synthesizer->mOutput == SpeechOutput::Memory)
+                    return 1;
                 continue;
+            }
             synthesizer->mSamples += static_cast<std::size_t>(std::max(count, 0));
             count = 0;
             // Word positions count from 1; resuming one character early loses nothing.
@@ -190,6 +193,7 @@ std::string SpeechSynthesizer::VoiceName(const std::string& spec) const
 
 void SpeechSynthesizer::SetVoice(const std::string& spec)
 {
+    EndMemorySynthesis();
     const SpeechVoice* voice = FindVoice(spec);
     if (!voice || espeak_ng_SetVoiceByName(voice->synthesizerVoice.c_str()) != ENS_OK) {
         espeak_ng_SetVoiceByName(kDefaultVoice);
@@ -202,12 +206,14 @@ void SpeechSynthesizer::SetVoice(const std::string& spec)
 
 void SpeechSynthesizer::SetRate(int wordsPerMinute)
 {
+    EndMemorySynthesis();
     mRate = wordsPerMinute;
     espeak_ng_SetParameter(espeakRATE, std::clamp(wordsPerMinute, espeakRATE_MINIMUM, espeakRATE_MAXIMUM), 0);
 }
 
 void SpeechSynthesizer::SetPitch(int pitch)
 {
+    EndMemorySynthesis();
     mPitch = std::clamp(pitch, 0, 100);
     espeak_ng_SetParameter(espeakPITCH, mPitch, 0);
 }
@@ -227,6 +233,11 @@ void SpeechSynthesizer::StartSynthesis(unsigned int fromCharacter)
 {
     const unsigned int utterance = ++mLastNumber;
     mUtterance = utterance;
+    if (mOutput == SpeechOutput::Memory) {
+        mSynthesizing = true;
+        mMemoryWorker = std::thread([this, utterance] { SynthesizeIntoMemory(utterance); });
+        return;
+    }
     auto* tag = reinterpret_cast<void*>(static_cast<std::uintptr_t>(utterance));
     const espeak_ng_STATUS status = espeak_ng_Synthesize(mText.c_str(), mText.size() + 1, fromCharacter,
                                                          POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, tag);
@@ -234,9 +245,25 @@ void SpeechSynthesizer::StartSynthesis(unsigned int fromCharacter)
         mUtterance = 0;
         throw OBTextToSpeechException();
     }
-    // Synthesis into memory has finished on return and sends no end-of-message event.
-    if (mOutput == SpeechOutput::Memory)
+}
+
+// On the memory worker. Synthesis into memory sends no end-of-message event: its return is the end, unless the
+// utterance was stopped meanwhile. A failure reads as an end, as nothing more will come.
+void SpeechSynthesizer::SynthesizeIntoMemory(unsigned int utterance)
+{
+    auto* tag = reinterpret_cast<void*>(static_cast<std::uintptr_t>(utterance));
+    espeak_ng_Synthesize(mText.c_str(), mText.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, tag);
+    if (mUtterance == utterance)
         mFinished = true;
+    mSynthesizing = false;
+}
+
+void SpeechSynthesizer::EndMemorySynthesis()
+{
+    if (!mMemoryWorker.joinable())
+        return;
+    mUtterance = 0;
+    mMemoryWorker.join();
 }
 
 bool SpeechSynthesizer::TakeFinished()
@@ -250,6 +277,7 @@ bool SpeechSynthesizer::TakeFinished()
 void SpeechSynthesizer::Stop()
 {
     mUtterance = 0;
+    EndMemorySynthesis();
     if (mOutput == SpeechOutput::Audio)
         espeak_ng_Cancel();
     mFinished = false;

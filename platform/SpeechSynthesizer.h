@@ -1,5 +1,6 @@
 // The system's speech synthesiser over espeak-ng: its voices, and one utterance at a time
-// spoken with a voice, rate and pitch, its end raised as a flag for the main event loop to take.
+// spoken with a voice, rate and pitch, its end raised as a flag for the main event loop to take. The words are made
+// off the caller's thread either way: aloud on espeak-ng's own, into memory on one of this object's.
 #pragma once
 
 #include <atomic>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct SpeechVoice {
@@ -56,7 +58,8 @@ public:
     const SpeechVoice* FindVoice(const std::string& spec) const { return FindVoiceIn(mVoices, spec); }
     static const SpeechVoice* FindVoiceIn(const std::vector<SpeechVoice>& voices, const std::string& spec);
 
-    // An unknown spec selects the default voice; either way rate and pitch return to the voice's own.
+    // An unknown spec selects the default voice; either way rate and pitch return to the voice's own. Into memory,
+    // these three first stop what is being said.
     void SetVoice(const std::string& spec);
     int Rate() const { return mRate; }
     // Clamped to what the synthesiser can do; Rate() keeps the asked value.
@@ -65,9 +68,12 @@ public:
     // 0..100, clamped.
     void SetPitch(int pitch);
 
-    // Stops what is being spoken first. Text is Mac OS Roman, never markup.
+    // Stops what is being spoken first, and returns while the words are made. Text is Mac OS Roman, never markup.
     void Speak(const std::string& text);
+    // At once, however long the utterance.
     void Stop();
+    // Whether words are still being made into memory.
+    bool IsSynthesizing() const { return mSynthesizing; }
     void Pause();
     void Continue();
     bool IsPaused() const { return mPaused; }
@@ -80,6 +86,9 @@ private:
     struct Callbacks;
     friend struct Callbacks;
     void StartSynthesis(unsigned int fromCharacter);
+    // Into memory: the utterance being made is abandoned and its thread ended, so that the engine is free.
+    void EndMemorySynthesis();
+    void SynthesizeIntoMemory(unsigned int utterance);
 
     SpeechOutput mOutput;
     std::vector<SpeechVoice> mVoices;
@@ -96,4 +105,6 @@ private:
     std::atomic<bool> mFinished{false};
     std::atomic<unsigned int> mSpokenUpTo{0};
     std::atomic<std::size_t> mSamples{0};
+    std::atomic<bool> mSynthesizing{false};
+    std::thread mMemoryWorker;
 };

@@ -93,6 +93,9 @@ public:
 
     // The continued marks of the page as its breaks stand; none for a page the text does not reach.
     OBPageMarks PageMarks(std::int32_t pageIndex);
+    // The cue of the speech that a page starting at the offset goes on with, its text as typed into name; -1 when
+    // the page starts with no speech begun before it.
+    std::int32_t SpeechGoingOnAt(std::int32_t start, std::string& name);
 
     // The page's continued marks, each in its band, in the marks' font.
     void DrawPageExtras(OBGraphics& graphics, std::int32_t pageIndex, const OBGenericRect<int>& pageRect) override;

@@ -3,6 +3,7 @@
 #include "Common/reports/OBPrintOptions.h"
 #include "Common/script-document/OBSPDocument.h"
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/typing/OBSmartTypeLists.h"
 #include "Core/Common/printing/OBPrintSettingValues.h"
 #include "Core/Common/printing/OBPrintSpec.h"
 
@@ -46,10 +47,7 @@ void OMSPPrintDialog::BeforeDialog(OBPrintSpec& spec)
     Printing::PrintSettings settings = record.GetPrintSettings();
     OBPrintSettingValues& values = settings.values;
     const OBPrintOptions& options = OBPrintOptions::Get();
-    std::vector<std::string> characters;
-    for (const OBCharacter& character : mDocument.GetSPText()->Data().Data().mSmartTypeCharacters)
-        characters.push_back(character.GetName());
-    values.Set(kCharacterSidesKey, characters);
+    values.Set(kCharacterSidesKey, OBSmartTypeLists::Speakers(*mDocument.GetSPText()));
     values.Set(kRevisionsInColorKey, options.GetPrintColoredRevisions());
     values.Set(kIncludeTitlePageKey, options.GetPrintTitlePage());
     values.Set(kTextInColorKey, options.GetPrintColoredText());

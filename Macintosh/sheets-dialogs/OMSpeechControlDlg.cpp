@@ -99,7 +99,10 @@ void OMSpeechControlDlg::PlayPressed()
         mPlayer->Resume();
     } else {
         mPlayer->Stop();
-        mPlayer->Speak(gSelectionRangeSpec, nullptr);
+        // Read into silence, the script would run to its end at once.
+        mNoSound = !OBTextToSpeechEngine::Instance().IsAudible();
+        if (!mNoSound)
+            mPlayer->Speak(gSelectionRangeSpec, nullptr);
     }
     SetPlayIcon();
 }
@@ -131,10 +134,9 @@ void OMSpeechControlDlg::UpdateControls()
 std::string OMSpeechControlDlg::WantedStatus() const
 {
     switch (mPlayer->GetState()) {
-    case OBTextToSpeechPlayer::kSpeaking:
-        return OBGetXMLString(OBTextToSpeechEngine::Instance().IsAudible() ? "kPlayingString" : "kSilentPlayingString");
+    case OBTextToSpeechPlayer::kSpeaking: return OBGetXMLString("kPlayingString");
     case OBTextToSpeechPlayer::kPaused: return OBGetXMLString("kPausedString");
-    default: return OBGetXMLString("kStoppedString");
+    default: return OBGetXMLString(mNoSound ? "kNoSoundString" : "kStoppedString");
     }
 }
 

@@ -63,4 +63,6 @@ private:
     LBevelButton* mForwardButton = nullptr;
     LBevelButton* mBackButton = nullptr;
     LBevelButton* mPlayButton = nullptr;
+    // The last Play found no sound device and read nothing.
+    bool mNoSound = false;
 };

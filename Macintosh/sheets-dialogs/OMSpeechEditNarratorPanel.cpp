@@ -9,6 +9,8 @@
 #include "Macintosh/sheets-dialogs/OMSpeechIDTables.h"
 #include "platform/LControls.h"
 
+#include <algorithm>
+
 OMSpeechEditNarratorPanel::OMSpeechEditNarratorPanel(OMSpeechEditSheet& sheet)
     : OBSpeechEditNarratorPanel(sheet.GetText().Elements(), sheet.Actors(), sheet.VoicePrefs()), OMSpeechEditPanel(sheet)
 {
@@ -95,7 +97,11 @@ void OMSpeechEditNarratorPanel::StoreNarrator()
 {
     OBCharacter narrator(OBVoicePrefs::kNarratorName);
     const SInt32 actor = mVoiceTable->GetSelectedID();
-    narrator.SetActorName(actor >= 0 ? mSheet.ActorAt(actor).GetName() : std::string());
+    const std::string before = mVoicePrefs.GetNarrator().ActorName();
+    // A narrator whose actor is not in the cast had no row to show: with none chosen, it keeps that actor.
+    const bool unlisted = std::none_of(mActors.begin(), mActors.end(),
+                                       [&](const OBActor& listed) { return listed.GetName() == before; });
+    narrator.SetActorName(actor >= 0 ? mSheet.ActorAt(actor).GetName() : unlisted ? before : std::string());
     mVoicePrefs.SetNarrator(narrator);
     StoreSkippedElements();
 }

@@ -1,6 +1,7 @@
 #include "Macintosh/sheets-dialogs/OMSpeechEditSheet.h"
 
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/typing/OBSmartTypeLists.h"
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/documents/OBDocument.h"
 #include "Core/Common/strings/OBOmbrelString.h"
@@ -47,7 +48,7 @@ OMSpeechEditSheet::OMSpeechEditSheet(OBSPText& text, OBDocument& document, LWind
       mDocument(document),
       mSavedActors(Actors()),
       mSavedVoicePrefs(VoicePrefs()),
-      mSavedCharacters(Characters())
+      mSavedCharacters(EveryoneWhoSpeaks())
 {
     mNarratorPanel = std::make_unique<OMSpeechEditNarratorPanel>(*this);
     mMultiPanelView = dynamic_cast<OMMultiPanelView*>(FindPaneByID(kPanelsID));
@@ -69,6 +70,13 @@ std::vector<OBActor>& OMSpeechEditSheet::Actors() const
 std::vector<OBCharacter>& OMSpeechEditSheet::Characters() const
 {
     return mText.Data().Data().mSmartTypeCharacters;
+}
+
+// Speakers the list lacks (a pasted or imported scene) join it, so that each can be given a voice.
+std::vector<OBCharacter>& OMSpeechEditSheet::EveryoneWhoSpeaks() const
+{
+    OBSmartTypeLists::AddSpeakers(mText);
+    return Characters();
 }
 
 OBVoicePrefs& OMSpeechEditSheet::VoicePrefs() const

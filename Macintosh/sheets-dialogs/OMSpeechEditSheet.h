@@ -72,6 +72,7 @@ private:
     // With the sheet's listening off.
     void RunDeaf(ResIDT panel, void (OMSpeechEditPanel::*step)());
     ResIDT CurrentPanel() const;
+    std::vector<OBCharacter>& EveryoneWhoSpeaks() const;
     bool ListsChanged() const;
     void RestoreSavedLists();
     void Accept();

@@ -24,6 +24,11 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr int kBackBarTop = 437;
 constexpr int kBackBarLeft = 20;
+// Back stands at the bar's right end; Exit stands at its left end, where no page's Back is, so that a second click
+// on Back never ends the program.
+constexpr int kBackLeft = 587;
+constexpr int kExitLeft = kBackBarLeft;
+constexpr int kColumnGap = 20;
 constexpr int kNavigationFontSize = 10;
 constexpr int kCanvasDepth = 16;
 constexpr std::int32_t kFirstPage = 1;
@@ -102,7 +107,7 @@ void DisplayWindow::CreateControls()
     designedLink.init(0);
 
     auto& exit = Add<TextButton>("ExitPB");
-    exit.SetBounds(587, 432, 49, 25);
+    exit.SetBounds(kBackLeft, 432, 49, 25);
     exit.SetParentControl(*mStext);
     exit.IsPushed = [this](TextButton& button) { ExitPB_IsPushed(button); };
     exit.init(0);
@@ -340,9 +345,9 @@ void DisplayWindow::SetMargins(std::int32_t columns)
     mRightMargin[0] = width - mLeftMargin[0];
     if (columns < 1 || columns > kMostColumns)
         return;
-    const std::int32_t columnWidth = (width - 2 * mLeftMargin[0]) / columns;
+    const std::int32_t columnWidth = (width - 2 * mLeftMargin[0] - (columns - 1) * kColumnGap) / columns;
     for (std::int32_t c = 1; c <= columns; ++c) {
-        mLeftMargin[c] = c == 1 ? mLeftMargin[0] : mRightMargin[c - 1];
+        mLeftMargin[c] = c == 1 ? mLeftMargin[0] : mRightMargin[c - 1] + kColumnGap;
         mRightMargin[c] = mLeftMargin[c] + columnWidth;
     }
 }
@@ -408,7 +413,9 @@ void DisplayWindow::InitLinkButtons()
     ParkLinkButtons();
     exit.SetLinkType(kNavigationButton);
     exit.SetFontSize(kNavigationFontSize);
-    exit.SetText(app.mode == App::kStartMode ? "Exit" : "Back");
+    const bool start = app.mode == App::kStartMode;
+    exit.SetText(start ? "Exit" : "Back");
+    exit.SetLeft(start ? kExitLeft : kBackLeft);
     exit.SetEnabled(true);
     exit.Show();
     exit.SetTop(kBackBarTop);

@@ -130,7 +130,19 @@ void printpane::BuildAccessory()
     int row = 5 + kLastRevisionSet + 1;
     for (QCheckBox* box : {mTitlePage, mRevisionInColor, mTextInColor, mBackToFront, mFormatScan})
         grid->addWidget(box, row++, 0, 1, 2);
+    ShowStoredRangeChoice();
     ConnectActions();
+}
+
+// A new view starts as the last dialog's view ended, so that it shows the range choice the job still holds and
+// typing a page range after a print by scenes switches the job back to pages.
+void printpane::ShowStoredRangeChoice()
+{
+    const std::optional<int> choice = Number(Read(kPagesOrScenesKey));
+    if (!choice || *choice == kPageRangeTag)
+        return;
+    mPagesOrScenes->button(kSceneRangeTag)->setChecked(true);
+    mCustomSceneRange->setText(Read(kSceneRangeOverrideKey).toString());
 }
 
 void printpane::ConnectActions()

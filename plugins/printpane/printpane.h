@@ -34,6 +34,7 @@ public:
 
 private:
     void BuildAccessory();
+    void ShowStoredRangeChoice();
     void ConnectActions();
     // Each check box with its key.
     std::array<std::pair<QCheckBox*, const char*>, 6> CheckBoxes() const;

@@ -56,9 +56,11 @@ std::vector<LanguageChoices::Choice> LanguageChoices::Read(const LanguageSource&
         const bool done = installed.contains(base);
         choices.push_back({Kind::Local, base, LocalLabel(base) + StatusMark(done), done});
     }
-    for (const std::string& package : DownloadablePackages(runner))
-        choices.push_back({Kind::Download, package, QString::fromStdString(package) + QStringLiteral(" (download)"),
-                           false});
+    for (const std::string& package : DownloadablePackages(runner)) {
+        const bool done = installed.contains(package);
+        const QString mark = done ? StatusMark(done) : QStringLiteral(" (download)");
+        choices.push_back({Kind::Download, package, QString::fromStdString(package) + mark, done});
+    }
     return choices;
 }
 

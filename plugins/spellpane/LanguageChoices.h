@@ -1,5 +1,5 @@
 // The rows of the language list: "None", the machine's dictionaries in name order, then the language packages apt
-// knows and dpkg has not installed, to be downloaded. A language the user installed already is marked so.
+// knows and dpkg has not installed, to be downloaded. A language or package the user installed already is marked so.
 #pragma once
 
 #include "plugins/spellpane/LanguageSource.h"

@@ -68,6 +68,8 @@ ProgramRunner::Result LimitedProgramRunner::Run(const std::vector<std::string>& 
             break;
         else if (clock.elapsed() > allowed)
             stop = " took too long and was stopped";
+        else if (Cancelled())
+            stop = " was stopped at your request";
     }
     if (!stop.empty()) {
         process.kill();

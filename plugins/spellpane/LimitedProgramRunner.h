@@ -1,5 +1,5 @@
 // The program runner of the setup: a child process with a file-size limit, stopped when it outlasts its time or
-// says too much.
+// says too much, or when the setup is cancelled.
 #pragma once
 
 #include "plugins/spellpane/ProgramRunner.h"

@@ -4,6 +4,7 @@
 #include "plugins/spellpane/LanguageSource.h"
 #include "plugins/spellpane/ScratchFolder.h"
 #include "plugins/spellpane/SpellingNames.h"
+#include "plugins/spellpane/SpellingRecord.h"
 
 #include <stdexcept>
 #include <system_error>
@@ -101,6 +102,8 @@ std::vector<std::string> PackageDownload::InstallLanguages(const std::string& pa
         }
         installed.push_back(base);
     }
+    // Its languages are the user's now: the package is not offered for download again.
+    SpellingRecord(mUserFolder).Add(package);
     if (installed.empty())
         throw std::runtime_error("The languages of " + package + " are installed already: " + Joined(bases) + ".");
     return installed;

@@ -2,6 +2,7 @@
 // and size. Tests put a recorder in its place.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -32,4 +33,12 @@ public:
     // The first argument is the program, found on the path; it runs in the folder (the current one when empty).
     virtual Result Run(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
                        const Limits& limits) = 0;
+
+    // Safe from any thread: the program running now is stopped, and so is each one started until Resume.
+    void Cancel() { mCancelled = true; }
+    void Resume() { mCancelled = false; }
+    bool Cancelled() const { return mCancelled; }
+
+private:
+    std::atomic<bool> mCancelled{false};
 };

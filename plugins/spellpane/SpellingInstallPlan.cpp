@@ -34,6 +34,19 @@ QString SpellingInstallPlan::Summary() const
 
 InstallerPlan::Result SpellingInstallPlan::CarryOut()
 {
+    const Result result = Attempt();
+    // A Cancel that came as this one ended does not stop the next install.
+    mSetup.runner->Resume();
+    return result;
+}
+
+void SpellingInstallPlan::Cancel()
+{
+    mSetup.runner->Cancel();
+}
+
+InstallerPlan::Result SpellingInstallPlan::Attempt() const
+{
     try {
         const QString done = mChoice.kind == LanguageChoices::Kind::Download ? InstallDownload() : InstallLocal();
         return {true, done + QLatin1Char(' ') + SpellingStrings::Text("Restart")};

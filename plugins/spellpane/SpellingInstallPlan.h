@@ -12,8 +12,10 @@ public:
     const LanguageChoices::Choice& Choice() const { return mChoice; }
     QString Summary() const override;
     Result CarryOut() override;
+    void Cancel() override;
 
 private:
+    Result Attempt() const;
     QString InstallLocal() const;
     QString InstallDownload() const;
 

@@ -1,4 +1,5 @@
-// The record of the languages installed for the user: ".record" in the user's spelling folder, one base name a line.
+// The record of the languages installed for the user: ".record" in the user's spelling folder, one name a line: a
+// language's base name, or a package whose languages were all installed from its download.
 #pragma once
 
 #include <filesystem>

@@ -5,15 +5,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <thread>
 
 namespace {
+
+void AwaitWords(const SpeechSynthesizer& synthesizer)
+{
+    while (synthesizer.IsSynthesizing())
+        std::this_thread::yield();
+}
 
 class SpeechSynthesizerTest : public testing::Test {
 protected:
     SpeechSynthesizerTest() : mSynthesizer(SpeechOutput::Memory) {}
 
-    // What the idle check of the main loop does.
-    void RunMainLoop() { mDone += mSynthesizer.TakeFinished() ? 1 : 0; }
+    // What the idle check of the main loop does, once the words being made are done.
+    void RunMainLoop()
+    {
+        AwaitWords(mSynthesizer);
+        mDone += mSynthesizer.TakeFinished() ? 1 : 0;
+    }
 
     SpeechSynthesizer mSynthesizer;
     int mDone = 0;
@@ -75,6 +87,7 @@ TEST_F(SpeechSynthesizerTest, UnknownVoiceSelectsTheDefaultAndResetsRateAndPitch
     mSynthesizer.SetPitch(90);
     mSynthesizer.SetVoice("appltalk");
     mSynthesizer.Speak("hello");
+    AwaitWords(mSynthesizer);
     EXPECT_EQ(mSynthesizer.LastUtterance()->voiceName, "");
     EXPECT_EQ(mSynthesizer.Rate(), SpeechSynthesizer::kDefaultRate);
     EXPECT_EQ(mSynthesizer.Pitch(), SpeechSynthesizer::kDefaultPitch);
@@ -93,6 +106,23 @@ TEST_F(SpeechSynthesizerTest, StoppedOrReplacedUtterancesReportNoEnd)
     RunMainLoop();
     EXPECT_EQ(mDone, 1) << "only the last utterance ends";
     EXPECT_EQ(mSynthesizer.LastUtterance()->text, "third");
+}
+
+TEST_F(SpeechSynthesizerTest, ALongUtteranceIsMadeOffTheCallersThreadAndStopEndsItAtOnce)
+{
+    std::string text;
+    for (int sentence = 0; sentence < 20000; ++sentence)
+        text += "the rain keeps falling on the house. ";
+    mSynthesizer.Speak(text);
+    EXPECT_TRUE(mSynthesizer.IsSynthesizing()) << "Speak returned while the words are being made";
+    mSynthesizer.Stop();
+    EXPECT_FALSE(mSynthesizer.IsSynthesizing());
+    RunMainLoop();
+    EXPECT_EQ(mDone, 0);
+
+    mSynthesizer.Speak("ok");
+    RunMainLoop();
+    EXPECT_EQ(mDone, 1);
 }
 
 TEST_F(SpeechSynthesizerTest, PauseHoldsTheEndUntilContinue)
@@ -117,6 +147,7 @@ TEST(SpeechSynthesizer, MacRomanTextIsSpoken)
 {
     SpeechSynthesizer synthesizer(SpeechOutput::Memory);
     synthesizer.Speak("caf\x8E \xD2quoted\xD3");
+    AwaitWords(synthesizer);
     EXPECT_EQ(synthesizer.LastUtterance()->text, "caf\x8E \xD2quoted\xD3");
     EXPECT_GT(synthesizer.LastUtterance()->samples, 0u);
 }
@@ -149,6 +180,7 @@ TEST_F(SpeechSynthesizerTest, VariantsOfTheEnglishVoiceGiveGendersAndAges)
 
     mSynthesizer.SetVoice(named("female2")->spec);
     mSynthesizer.Speak("hello");
+    AwaitWords(mSynthesizer);
     EXPECT_EQ(mSynthesizer.LastUtterance()->voiceName, "female2");
     EXPECT_GT(mSynthesizer.LastUtterance()->samples, 0u);
 }

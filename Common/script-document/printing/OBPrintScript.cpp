@@ -27,6 +27,11 @@ OBPageNavigator::LabelLookup LabelsOf(OBMultiPageText& text)
     return [&text](const std::string& label) { return text.PageIndexFromLabel(label); };
 }
 
+bool IsCueOf(const std::string& cue, const std::string& name)
+{
+    return OBStringUtil::EqualNoCase(OBStripCharacterExtension(cue), name);
+}
+
 } // namespace
 
 class OBPrintScript::StOutput {
@@ -154,6 +159,10 @@ void OBPrintScript::FilterCharacterSides(const std::string& name)
 bool OBPrintScript::PageHasCue(std::int32_t page, const std::string& name)
 {
     const OBGenericRange<int> range = mText.GetPageRange(page);
+    // A page that opens with the rest of the character's speech is one of the sides.
+    std::string continued;
+    if (mText.SpeechGoingOnAt(range.mStart, continued) >= 0 && IsCueOf(continued, name))
+        return true;
     for (std::int32_t position = range.mStart; position < range.mEnd;) {
         const std::int32_t cue =
             mDocument.GetScript().FindNextParagraphOfType(OBElement::kCharacter, OBTextPosition(position));
@@ -163,7 +172,7 @@ bool OBPrintScript::PageHasCue(std::int32_t page, const std::string& name)
         std::string text = mText.GetText(OBRangeSpec(paragraph), false, true);
         if (!text.empty() && text.back() == '\r')
             text.pop_back();
-        if (OBStringUtil::EqualNoCase(OBStripCharacterExtension(text), name))
+        if (IsCueOf(text, name))
             return true;
         position = std::max(paragraph.mEnd, cue + 1);
     }

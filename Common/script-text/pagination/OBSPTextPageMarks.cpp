@@ -77,15 +77,20 @@ void OBSPText::SetSceneTopMark(OBPageMarks& marks, std::int32_t pageIndex, std::
     marks.sceneNumber = mData.Data().mSceneNumberMgr.GetSceneNumberTextAt(OBTextPosition(heading));
 }
 
-std::string OBSPText::CharacterContinuedMark(std::int32_t start)
+std::int32_t OBSPText::SpeechGoingOnAt(std::int32_t start, std::string& name)
 {
     if (start <= 0 || !IsSpeech(ElementTypeAt(OBRangeSpec(start))) ||
         !IsSpeech(ElementTypeAt(OBRangeSpec(start - 1))))
-        return {};
-    std::string name;
+        return -1;
     bool crossedAction = false;
     bool crossedHeading = false;
-    const std::int32_t speaker = FindSpeakerOfParagraph(name, OBTextPosition(start - 1), crossedAction, crossedHeading, false);
+    return FindSpeakerOfParagraph(name, OBTextPosition(start - 1), crossedAction, crossedHeading, false);
+}
+
+std::string OBSPText::CharacterContinuedMark(std::int32_t start)
+{
+    std::string name;
+    const std::int32_t speaker = SpeechGoingOnAt(start, name);
     if (speaker < 0)
         return {};
     // The repeated name reads as the cue shows it, not as it was typed.

@@ -140,6 +140,31 @@ void IgnoreWordsOf(const std::string& name, bool capitalised, const OBSpellCheck
     }
 }
 
+// The kind's part of every paragraph of its element, most used first; equal counts in order of first appearance.
+std::vector<std::string> NamesInScript(OBSPText& text, std::int32_t kind)
+{
+    std::vector<CountedName> counted;
+    const OBElement* element = text.Elements().FindByType(ElementTypeOfKind(kind));
+    const std::int32_t length = text.TextLength();
+    for (std::int32_t start = 0; element != nullptr && start <= length;) {
+        const OBGenericRange<int> paragraph = text.ParagraphWithoutReturn(start);
+        const OBStyleSheetID style = text.GetStyleSheetID(OBRangeSpec(paragraph.mStart));
+        if (!style.DifferentParagraphStyle(element->GetParagraphSpec().GetStyleSheetID())) {
+            const std::string part =
+                PartOfKind(text.GetText(OBRangeSpec(paragraph.mStart, paragraph.mEnd), false, false), kind);
+            if (!part.empty())
+                Count(counted, part);
+        }
+        start = paragraph.mEnd + 1;
+    }
+    std::stable_sort(counted.begin(), counted.end(),
+                     [](const CountedName& a, const CountedName& b) { return a.count > b.count; });
+    std::vector<std::string> names;
+    for (const CountedName& entry : counted)
+        names.push_back(entry.name);
+    return names;
+}
+
 } // namespace
 
 std::vector<std::string> OBSmartTypeLists::Names(const OBSPTextData::Stored& lists, std::int32_t kind)
@@ -197,26 +222,19 @@ void OBSmartTypeLists::Learn(OBSPText& text, const std::string& paragraph, std::
 
 void OBSmartTypeLists::Rebuild(OBSPText& text, std::int32_t kind)
 {
-    std::vector<CountedName> counted;
-    const OBElement* element = text.Elements().FindByType(ElementTypeOfKind(kind));
-    const std::int32_t length = text.TextLength();
-    for (std::int32_t start = 0; element != nullptr && start <= length;) {
-        const OBGenericRange<int> paragraph = text.ParagraphWithoutReturn(start);
-        const OBStyleSheetID style = text.GetStyleSheetID(OBRangeSpec(paragraph.mStart));
-        if (!style.DifferentParagraphStyle(element->GetParagraphSpec().GetStyleSheetID())) {
-            const std::string part =
-                PartOfKind(text.GetText(OBRangeSpec(paragraph.mStart, paragraph.mEnd), false, false), kind);
-            if (!part.empty())
-                Count(counted, part);
-        }
-        start = paragraph.mEnd + 1;
-    }
-    std::stable_sort(counted.begin(), counted.end(),
-                     [](const CountedName& a, const CountedName& b) { return a.count > b.count; });
-    std::vector<std::string> names;
-    for (const CountedName& entry : counted)
-        names.push_back(entry.name);
-    SetList(text, names, kind);
+    SetList(text, NamesInScript(text, kind), kind);
+}
+
+std::vector<std::string> OBSmartTypeLists::Speakers(OBSPText& text)
+{
+    return NamesInScript(text, kCharacters);
+}
+
+void OBSmartTypeLists::AddSpeakers(OBSPText& text)
+{
+    const std::string continuedMark = ContinuedMarkOf(text);
+    for (const std::string& name : Speakers(text))
+        Add(text.Data().Data(), kCharacters, name, continuedMark);
 }
 
 bool OBSmartTypeLists::IsKnownCharacter(const OBSPTextData::Stored& lists, const std::string& cue)

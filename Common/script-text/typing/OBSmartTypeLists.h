@@ -36,6 +36,10 @@ public:
     static void Learn(OBSPText& text, const std::string& paragraph, std::int32_t elementType);
     // From every paragraph of the kind's element, most used first; equal counts in order of first appearance.
     static void Rebuild(OBSPText& text, std::int32_t kind);
+    // Every character with a cue in the script, in the order a rebuilt list would hold them.
+    static std::vector<std::string> Speakers(OBSPText& text);
+    // Speakers the characters' list lacks join it at its end; listed characters keep their places and actors.
+    static void AddSpeakers(OBSPText& text);
     static bool IsKnownCharacter(const OBSPTextData::Stored& lists, const std::string& cue);
 
     // Case and typographic quotes ignored; an empty prefix matches nothing.

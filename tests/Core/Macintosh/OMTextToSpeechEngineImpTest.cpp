@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -67,6 +68,8 @@ TEST_F(OMTextToSpeechEngineImpTest, SpeaksASentenceIntoMemoryAndReportsItsEndWhe
     CountingCallback callback;
     const std::string voice = SomeVoice();
     mEngine.Speak("EXT. HARBOUR - DAWN. Gulls cry.", OBVoiceSpec(voice, 4, 0, 0, 2), &callback);
+    while (mSynthesizer->IsSynthesizing())
+        std::this_thread::yield();
 
     const auto spoken = mSynthesizer->LastUtterance();
     ASSERT_TRUE(spoken);

@@ -1,6 +1,8 @@
 #include "Macintosh/documents/OMSPDocument.h"
 
 #include "Common/elements/OBElement.h"
+#include "Common/elements/OBElementDefaults.h"
+#include "Common/elements/OBElementList.h"
 #include "Common/file-formats/OBOBRFormat.h"
 #include "Common/file-formats/OBXMLDocument.h"
 #include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
@@ -9,6 +11,7 @@
 #include "Core/Common/graphics/OBFontMappingMgr.h"
 #include "Core/Common/base/OBNotificationCenter.h"
 #include "Core/Common/values/OBParagraphDesc.h"
+#include "Core/Common/values/OBUnits.h"
 #include "Core/Common/files/OBFile.h"
 #include "Core/Common/prefs/OBPreference.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
@@ -56,6 +59,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -752,33 +756,171 @@ TEST_F(OMSPDocumentTest, TheShippedStationeryIsANewScriptSavedAsATemplate)
     EXPECT_EQ(TemporaryFolder::Read(shipped), TemporaryFolder::Read(written));
 }
 
-// The sample scripts that the advice links open, written as the stationery is: a template each, so that opening one
-// makes an untitled copy and the installed file never changes.
-TEST_F(OMSPDocumentTest, TheShippedSampleScriptsAreScriptsSavedAsTemplates)
+// The sample scripts that the advice links open, one of each kind laid out as that kind is, written as the
+// stationery is: a template each, so that opening one makes an untitled copy and the installed file never changes.
+namespace shipped_samples {
+
+using SampleParagraphs = std::vector<std::pair<std::string, std::string>>;
+
+struct SampleScript {
+    const char* name;
+    // Shapes the new script's elements into those of the kind.
+    void (*shape)(OBElementList& elements);
+    SampleParagraphs paragraphs;
+};
+
+void Indent(OBElementList& elements, const std::string& name, double left, double right,
+            OBAlignment alignment = OBAlignment::Left)
+{
+    OBParagraphSpec& paragraph = elements.FindByName(name)->GetParagraphSpec();
+    paragraph.SetLeftIndent(OBInchesToPoints(left));
+    paragraph.SetRightIndent(OBInchesToPoints(right));
+    paragraph.SetAlignment(alignment);
+}
+
+void AddImported(OBElementList& elements, const std::string& name)
+{
+    const std::span<const OBElementDefault> imported = OBImportDefaultElements();
+    const auto row = std::find_if(imported.begin(), imported.end(),
+                                  [&](const OBElementDefault& each) { return each.mName == name; });
+    OBAppendDefaultElements(elements, std::span<const OBElementDefault>(row, 1));
+    OBElement& added = elements.GetElements().back();
+    added.SetShortcut("");
+    Indent(elements, name, 1.5, 7.5, OBAlignment::Center);
+}
+
+// An act opens on a new page, centred; a stage play's acts hold scenes, a teleplay's end with a line of their own.
+void AddActs(OBElementList& elements, bool stage)
+{
+    AddImported(elements, "Act");
+    elements.FindByName("Act")->SetShortcut("9");
+    if (stage) {
+        AddImported(elements, "Scene");
+        return;
+    }
+    elements.FindByName("Act")->SetReturnKey("Scene Heading");
+    OBElement end = *elements.FindByName("Act");
+    end.SetName("End of Act");
+    end.SetShortcut("");
+    end.SetReturnKey("Act");
+    end.GetParagraphSpec().SetNewPage(false);
+    end.GetParagraphSpec().SetSpaceBefore(2);
+    end.GetParagraphSpec().SetStyleSheetID(OBStyleSheetID());
+    elements.GetElements().push_back(std::move(end));
+}
+
+void ShapeScreenplay(OBElementList&) {}
+
+// Stage directions indented and in parentheses, names centred above speeches that run the page's width.
+void ShapeStagePlay(OBElementList& elements)
+{
+    AddActs(elements, true);
+    Indent(elements, "Action", 4.0, 7.5);
+    Indent(elements, "Character", 1.5, 7.5, OBAlignment::Center);
+    Indent(elements, "Dialogue", 1.5, 7.5);
+    Indent(elements, "Parenthetical", 3.0, 6.0);
+    Indent(elements, "Transition", 5.5, 7.5, OBAlignment::Right);
+}
+
+void ShapeTeleplay(OBElementList& elements)
+{
+    AddActs(elements, false);
+}
+
+const SampleScript kSampleScripts[] = {
+    {"Sample Screenplay",
+     ShapeScreenplay,
+     {{"Scene Heading", "INT. KITCHEN - NIGHT"},
+      {"Action", "A kettle starts to whistle. ANNA (40s) does not move."},
+      {"Character", "ANNA"},
+      {"Dialogue", "Let it sing. Somebody in this house should."},
+      {"Transition", "CUT TO:"}}},
+    {"Sample Stage Play",
+     ShapeStagePlay,
+     {{"Act", "ACT ONE"},
+      {"Scene", "SCENE 1"},
+      {"Action", "(A kitchen, late at night. A kettle on the stove. ANNA, in her forties, sits at the table with "
+                 "her coat still on.)"},
+      {"Action", "(The kettle begins to whistle. ANNA does not move. TOM enters from the hall.)"},
+      {"Character", "TOM"},
+      {"Dialogue", "You'll have the neighbours round."},
+      {"Character", "ANNA"},
+      {"Parenthetical", "(not looking at him)"},
+      {"Dialogue", "Let it sing. Somebody in this house should."},
+      {"Action", "(TOM takes the kettle off the stove. Silence. He sits down opposite her.)"},
+      {"Character", "TOM"},
+      {"Dialogue", "I saw the letter, Anna."},
+      {"Action", "(A long pause. The lights fade slowly on them both.)"},
+      {"Transition", "BLACKOUT."},
+      {"Scene", "SCENE 2"},
+      {"Action", "(The same kitchen, morning. The letter lies open on the table. ANNA is alone.)"},
+      {"Character", "ANNA"},
+      {"Dialogue", "Twenty years, and he reads it on a Tuesday."},
+      {"Transition", "CURTAIN."}}},
+    {"Sample Teleplay",
+     ShapeTeleplay,
+     {{"Act", "TEASER"},
+      {"Action", "FADE IN:"},
+      {"Scene Heading", "INT. HARBOUR POLICE STATION - NIGHT"},
+      {"Action", "Rain on the windows. Detective RUTH OKAFOR (50s) empties a soaked wallet under a desk lamp."},
+      {"Character", "RUTH"},
+      {"Dialogue", "Nobody drops a wallet in the harbour by accident."},
+      {"Action", "She turns over a photograph: a child on a fishing boat. Her face changes."},
+      {"End of Act", "END OF TEASER"},
+      {"Act", "ACT ONE"},
+      {"Scene Heading", "EXT. HARBOUR - DAWN"},
+      {"Action", "Gulls. RUTH walks the quay with Constable DEV PATEL (20s), who carries two coffees."},
+      {"Character", "DEV"},
+      {"Dialogue", "The harbourmaster says that boat hasn't sailed in ten years."},
+      {"Character", "RUTH"},
+      {"Parenthetical", "(taking a coffee)"},
+      {"Dialogue", "Then someone has been lying to him for ten years."},
+      {"Transition", "CUT TO:"},
+      {"Scene Heading", "INT. FISHING BOAT - CABIN - CONTINUOUS"},
+      {"Action", "Dust, old nets, and on the bunk a child's drawing of the same boat. It is fresh."},
+      {"End of Act", "END OF ACT ONE"}}},
+    {"Sample Life Story",
+     ShapeScreenplay,
+     {{"Scene Heading", "EXT. FISHING VILLAGE - BEACH - DAY (1952)"},
+      {"Action", "SUPER: \"Based on a true story.\""},
+      {"Action", "Young MARGARET HALE (9) runs barefoot along the shingle, a notebook held high above the spray."},
+      {"Character", "MARGARET (V.O.)"},
+      {"Dialogue", "My father said the sea kept no secrets. He was wrong about that, as he was about most things."},
+      {"Scene Heading", "INT. TOWN LIBRARY - NIGHT (1978)"},
+      {"Action", "MARGARET, now in her thirties, types by lamplight. Pages pile up beside a cold cup of tea."},
+      {"Character", "MARGARET"},
+      {"Parenthetical", "(to herself)"},
+      {"Dialogue", "Start with the sea. It always starts with the sea."},
+      {"Transition", "DISSOLVE TO:"},
+      {"Scene Heading", "EXT. FISHING VILLAGE - BEACH - DAY (2001)"},
+      {"Action", "The same shingle. MARGARET (70s) walks slowly, the old notebook in her hand."},
+      {"Action", "SUPER: \"Margaret Hale published eleven books. The first was about her father.\""},
+      {"Transition", "FADE OUT."}}},
+};
+
+} // namespace shipped_samples
+
+TEST_F(OMSPDocumentTest, TheShippedSampleScriptsAreScriptsOfTheirKindSavedAsTemplates)
 {
     const StSingletonSetAside<OBFontMappingMgr> noSubstitutions;
-    using Paragraph = std::pair<std::int32_t, std::string>;
-    const std::vector<Paragraph> scene = {
-        {OBElement::kSceneHeading, "INT. KITCHEN - NIGHT"},
-        {OBElement::kAction, "A kettle starts to whistle. ANNA (40s) does not move."},
-        {OBElement::kCharacter, "ANNA"},
-        {OBElement::kDialogue, "Let it sing. Somebody in this house should."},
-        {OBElement::kTransition, "CUT TO:"},
-    };
-    for (const char* name : {"Sample Screenplay", "Sample Stage Play", "Sample Teleplay", "Sample Life Story"}) {
+    for (const shipped_samples::SampleScript& sample : shipped_samples::kSampleScripts) {
         const std::string shipped =
-            std::string(OMBREL_TEST_DATA_DIR) + "/../../resources/Orvalis/Documents/" + name + ".obxt";
-        const std::string written = mFolder.Path() + name + ".obxt";
+            std::string(OMBREL_TEST_DATA_DIR) + "/../../resources/Orvalis/Documents/" + sample.name + ".obxt";
+        const std::string written = mFolder.Path() + sample.name + ".obxt";
         FakePlatformDocument platform;
         OBSPDocument script(&platform);
+        sample.shape(script.GetScript().GetElements());
+        script.GetScript().ApplyElementDefinitions();
         OBSPText& text = *script.GetSPText();
         std::string all;
-        for (const auto& [element, words] : scene)
+        for (const auto& [element, words] : sample.paragraphs)
             all += (all.empty() ? "" : "\r") + words;
         text.InsertString(all, OBRangeSpec(0));
         std::int32_t start = 0;
-        for (const auto& [element, words] : scene) {
-            script.GetScript().SetElementOfRange(*text.Elements().FindByType(element), OBRangeSpec(start), true);
+        for (const auto& [element, words] : sample.paragraphs) {
+            const OBElement* chosen = text.Elements().FindByName(element);
+            ASSERT_NE(chosen, nullptr) << element;
+            script.GetScript().SetElementOfRange(*chosen, OBRangeSpec(start), true);
             start += static_cast<std::int32_t>(words.size()) + 1;
         }
         script.FindSaveAsFormat("obxt").Save(&script, OBFileSpec(written), 1);
@@ -786,7 +928,7 @@ TEST_F(OMSPDocumentTest, TheShippedSampleScriptsAreScriptsSavedAsTemplates)
             std::filesystem::create_directories(std::filesystem::path(shipped).parent_path());
             std::filesystem::copy_file(written, shipped, std::filesystem::copy_options::overwrite_existing);
         }
-        EXPECT_EQ(TemporaryFolder::Read(shipped), TemporaryFolder::Read(written)) << name;
+        EXPECT_EQ(TemporaryFolder::Read(shipped), TemporaryFolder::Read(written)) << sample.name;
     }
 }
 

@@ -172,7 +172,14 @@ TEST_F(OMSPPrintDialogTest, TheOptionsCharactersAndRevisionSetsGoOutInOrderAndAC
     options.SetPrintRevisionSet(OBPrintRevisionPages::Revised);
     options.SetCharacterSides("MARY");
     OBPrintOptions::SetRunFormatAssistant(false);
-    Stored().mSmartTypeCharacters = {OBCharacter("MARY"), OBCharacter("JOHN")};
+    // Every speaker, listed for smart type or not, and nobody who never speaks.
+    Stored().mSmartTypeCharacters = {OBCharacter("JOHN"), OBCharacter("GHOST")};
+    SetScriptParagraphs(mDocument->GetScript(), {{OBElement::kCharacter, "MARY"},
+                                                 {OBElement::kDialogue, "Tea?"},
+                                                 {OBElement::kCharacter, "JOHN (O.S.)"},
+                                                 {OBElement::kDialogue, "Please."},
+                                                 {OBElement::kCharacter, "MARY"},
+                                                 {OBElement::kDialogue, "Milk?"}});
     Stored().mRevisionMgr.GetRevisions() = {RevisionSet("Blue", false), RevisionSet("Pink", true),
                                             RevisionSet("Yellow", false)};
     Stored().mRevisionMgr.SetCurrentRevisionIndex(0);

@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -29,8 +30,21 @@ const ScriptParagraphList kScene = {{OBElement::kSceneHeading, "INT. KITCHEN - N
                                     {OBElement::kDialogue, "Who is there?"},
                                     {OBElement::kAction, "Nobody answers."}};
 
-// A script window in front and the real speech engine speaking into memory; the panel is opened as the Speak
-// command opens it and its buttons are clicked with the mouse.
+// Speaks into memory, and says it can be heard while the test says so.
+class HeardEngineImp : public OMTextToSpeechEngineImp {
+public:
+    HeardEngineImp(std::unique_ptr<SpeechSynthesizer> synthesizer, const bool& audible)
+        : OMTextToSpeechEngineImp(std::move(synthesizer)), mAudible(audible)
+    {
+    }
+    bool IsAudible() const override { return mAudible; }
+
+private:
+    const bool& mAudible;
+};
+
+// A script window in front and the real speech engine speaking into memory as if aloud; the panel is opened as the
+// Speak command opens it and its buttons are clicked with the mouse.
 class OMSpeechControlDlgTest : public ScriptWindowFixture {
 protected:
     void SetUp() override
@@ -41,7 +55,7 @@ protected:
         mEngine.emplace([this] {
             auto synthesizer = std::make_unique<SpeechSynthesizer>(SpeechOutput::Memory);
             mSynthesizer = synthesizer.get();
-            return std::make_unique<OMTextToSpeechEngineImp>(std::move(synthesizer));
+            return std::make_unique<HeardEngineImp>(std::move(synthesizer), mAudible);
         });
         OMSPDocumentDialogs::Install(std::make_unique<OMSPDocumentSheets>());
         OpenDocument();
@@ -83,7 +97,13 @@ protected:
         QApplication::sendEvent(widget, &release);
     }
     static bool Enabled(PaneIDT id) { return Button(id).IsEnabled() && Button(id).GetWidget()->isEnabled(); }
-    static void Periodical() { LPeriodical::DevoteTimeToIdlers(EventRecord{}); }
+    // Once the words being made are done, so that an utterance's end is there to take.
+    void Periodical() const
+    {
+        while (mEngine && mSynthesizer != nullptr && mSynthesizer->IsSynthesizing())
+            std::this_thread::yield();
+        LPeriodical::DevoteTimeToIdlers(EventRecord{});
+    }
     static LControlPane& Status()
     {
         return dynamic_cast<LControlPane&>(*OMSpeechControlDlg::Get()->FindPaneByID(OMSpeechControlDlg::kStatusID));
@@ -105,6 +125,7 @@ protected:
 
     std::unique_ptr<OMDisplayMgr> mDisplays;
     SpeechSynthesizer* mSynthesizer = nullptr;
+    bool mAudible = true;
     std::optional<OBTextToSpeechEngine> mEngine;
 };
 
@@ -206,7 +227,7 @@ TEST_F(OMSpeechControlDlgTest, AskingAgainLeavesTheOnePanelAndClosingItStopsTheR
     EXPECT_EQ(LastSpoken(), spoken) << "nothing more is read";
 }
 
-TEST_F(OMSpeechControlDlgTest, TheStatusFollowsTheStatesSaysNothingIsHeardAndIsNotSetAgainUnchanged)
+TEST_F(OMSpeechControlDlgTest, TheStatusFollowsTheStatesAndIsNotSetAgainUnchanged)
 {
     Open();
     EXPECT_EQ(Status().GetDescriptor(), OBGetXMLString("kStoppedString"));
@@ -217,13 +238,42 @@ TEST_F(OMSpeechControlDlgTest, TheStatusFollowsTheStatesSaysNothingIsHeardAndIsN
     EXPECT_EQ(Status().GetDescriptor(), OBGetXMLString("kPausedString"));
     Click(OMSpeechControlDlg::kPlayID);
     OMSpeechControlDlg::Get()->SpendTime(EventRecord{});
-    EXPECT_EQ(Status().GetDescriptor(), OBGetXMLString("kSilentPlayingString"));
-    EXPECT_NE(OBGetXMLString("kSilentPlayingString"), OBGetXMLString("kPlayingString"));
+    EXPECT_EQ(Status().GetDescriptor(), OBGetXMLString("kPlayingString"));
 
     auto* label = Status().GetWidget();
     label->setProperty("text", "scribbled");
     OMSpeechControlDlg::Get()->SpendTime(EventRecord{});
     EXPECT_EQ(label->property("text").toString(), "scribbled") << "an unchanged status is not set again";
+}
+
+TEST_F(OMSpeechControlDlgTest, WithoutASoundDevicePlaySaysNothingCanBeHeardAndReadsNothing)
+{
+    mAudible = false;
+    Open();
+    Pane()->SetSelection(OBRangeSpec(0), 0);
+    Click(OMSpeechControlDlg::kPlayID);
+    Periodical();
+    EXPECT_EQ(OMSpeechControlDlg::Get()->GetPlayer().GetState(), OBTextToSpeechPlayer::kStopped);
+    EXPECT_EQ(LastSpoken(), "");
+    EXPECT_TRUE(mResponder.Asked().empty()) << "the end of the script is never reached";
+    EXPECT_EQ(Status().GetDescriptor(), OBGetXMLString("kNoSoundString"));
+
+    mAudible = true;
+    Click(OMSpeechControlDlg::kPlayID);
+    Periodical();
+    EXPECT_EQ(Status().GetDescriptor(), OBGetXMLString("kPlayingString"));
+}
+
+TEST_F(OMSpeechControlDlgTest, EveryStatusFitsItsLineUncut)
+{
+    Open();
+    auto* label = qobject_cast<QLabel*>(Status().GetWidget());
+    ASSERT_NE(label, nullptr);
+    for (const char* key : {"kPlayingString", "kStoppedString", "kPausedString", "kNoSoundString"}) {
+        label->setText(QString::fromStdString(OBGetXMLString(key)));
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << key;
+        EXPECT_LE(label->geometry().bottom(), label->parentWidget()->height()) << key;
+    }
 }
 
 TEST_F(OMSpeechControlDlgTest, WithoutAnEngineTheCommandsSayWhyAndOpenNothing)

@@ -8,6 +8,7 @@
 #include "Core/Macintosh/OMDataIDTable.h"
 #include "Macintosh/script-window/OMMultiPanelView.h"
 #include "tests/Common/FakeSpeechEngine.h"
+#include "tests/Common/ScriptParagraphs.h"
 #include "tests/Macintosh/SheetFixture.h"
 #include "tests/Macintosh/sheets-dialogs/IDTableClick.h"
 
@@ -160,11 +161,43 @@ TEST_F(OMSpeechEditSheetTest, OKOnTheNarratorPanelStoresTheSelectedActorOrNoneAn
     EXPECT_TRUE(mPlatform.mModified);
 }
 
+TEST_F(OMSpeechEditSheetTest, ANarratorActorOutsideTheCastSurvivesOKWithNoRowChosen)
+{
+    OBCharacter narrator(OBVoicePrefs::kNarratorName);
+    narrator.SetActorName(OBVoicePrefs::kDefaultNarratorActor);
+    Cast().mVoicePrefs.SetNarrator(narrator);
+    Open();
+    ShowPanel(kNarrator);
+    EXPECT_EQ(Table(kNarrator, FourCC("NVTB")).GetSelectedID(), -1);
+    Click(*mSheet, msg_OK);
+    EXPECT_EQ(Cast().mVoicePrefs.GetNarrator().ActorName(), OBVoicePrefs::kDefaultNarratorActor);
+    EXPECT_FALSE(mPlatform.mModified);
+}
+
 TEST_F(OMSpeechEditSheetTest, OKWithNothingChangedLeavesTheScriptUnmarked)
 {
     Open();
     ShowPanel(kNarrator);
     ShowPanel(kActors);
+    Click(*mSheet, msg_OK);
+    EXPECT_FALSE(mPlatform.mModified);
+}
+
+TEST_F(OMSpeechEditSheetTest, EveryoneWhoSpeaksIsCastEvenIfSmartTypeNeverLearnedTheName)
+{
+    SetScriptParagraphs(mDocument->GetScript(), {{OBElement::kCharacter, "Nurse (CONT'D)"},
+                                                 {OBElement::kDialogue, "Hold still."},
+                                                 {OBElement::kCharacter, "ANNA"},
+                                                 {OBElement::kDialogue, "Ow."}});
+    mPlatform.mModified = false;
+    Open();
+    // Shown as the cue element shows names, in capitals.
+    OMDataIDTable& characters = Table(kCharacters, FourCC("CHTB"));
+    EXPECT_EQ(RowText(characters, 0), "ANNA");
+    EXPECT_EQ(RowText(characters, 1), "GHOST");
+    EXPECT_EQ(RowText(characters, 2), "NURSE");
+    EXPECT_EQ(Cast().mSmartTypeCharacters.size(), 3u) << "Anna is listed once";
+    EXPECT_EQ(Cast().mSmartTypeCharacters[0].ActorName(), "Ann");
     Click(*mSheet, msg_OK);
     EXPECT_FALSE(mPlatform.mModified);
 }

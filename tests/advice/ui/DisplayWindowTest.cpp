@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QWidget>
 
+#include <cstdlib>
 #include <functional>
 
 using advice::App;
@@ -87,10 +88,13 @@ TEST_F(AdviceWindowTest, ExitGoesBackToTheStartPageAndThereEndsTheProgram)
 {
     window->LinkButton_IsPushed(LinkTo("101"));
     ASSERT_EQ(app.mode, 5);
+    const int backLeft = window->ExitPB().Left();
     window->ExitPB_IsPushed(window->ExitPB());
     EXPECT_EQ(app.mode, 0);
     EXPECT_EQ(window->TitleField().Text(), "Welcome to Orvalis");
     EXPECT_EQ(window->ExitPB().GetText(), "Exit");
+    // A second click where Back was does not quit.
+    EXPECT_GE(std::abs(window->ExitPB().Left() - backLeft), window->ExitPB().Width());
     EXPECT_FALSE(window->IsClosed());
     window->ExitPB_IsPushed(window->ExitPB());
     EXPECT_TRUE(window->IsClosed());

@@ -49,12 +49,12 @@ using Strings = std::vector<std::string>;
 
 } // namespace
 
-TEST_F(AdviceWindowTest, ColumnsShareTheWidthBetween30And610)
+TEST_F(AdviceWindowTest, ColumnsShareTheWidthBetween30And610WithAGapBetweenThem)
 {
     const std::pair<int, std::vector<std::pair<int, int>>> geometries[] = {
         {1, {{30, 610}}},
-        {2, {{30, 320}, {320, 610}}},
-        {3, {{30, 223}, {223, 416}, {416, 609}}},
+        {2, {{30, 310}, {330, 610}}},
+        {3, {{30, 210}, {230, 410}, {430, 610}}},
     };
     for (const auto& [columns, margins] : geometries) {
         window->SetMargins(columns);
@@ -85,8 +85,8 @@ TEST_F(AdviceWindowTest, WordsAreLaidOutWithWordWrap)
         {"exact fit", {fits + " c"}, {fits + "@30,75", "c@30,97"}},
         {"a pixel over", {overflows}, {overflows + "@30,97"}},
         {"empty line", {"a\n\nb"}, {"a@30,75", "b@30,135"}},
-        {"two columns", {"a", "b"}, {"a@30,75", "b@320,75"}},
-        {"three columns", {"a", "b", "c c"}, {"a@30,75", "b@223,75", "c@416,75", "c@436,75"}},
+        {"two columns", {"a", "b"}, {"a@30,75", "b@330,75"}},
+        {"three columns", {"a", "b", "c c"}, {"a@30,75", "b@230,75", "c@430,75", "c@450,75"}},
     };
     for (const auto& [name, columns, placed] : cases) {
         Show(PageOf("2", columns), 2, "2");

@@ -190,6 +190,21 @@ TEST_F(PrintpaneTest, ChoosingRangesSelectsThemAndMovesTheFocus)
     EXPECT_EQ(Value(Keys::kPageRangeOverrideKey), QString(""));
 }
 
+// The view is made anew for each dialog while the job keeps the last dialog's choice.
+TEST_F(PrintpaneTest, APageRangeTypedAfterAPrintByScenesPrintsThosePages)
+{
+    Restored({{Key(Keys::kPagesOrScenesKey), 1}, {Key(Keys::kSceneRangeOverrideKey), QString("2")}});
+    mView->show();
+    EXPECT_EQ(mView->findChild<QButtonGroup*>("pagesOrScenes")->checkedId(), 1);
+    EXPECT_EQ(Find<QLineEdit>("customSceneRange")->text(), "2");
+    auto* pages = Find<QLineEdit>("customPageRange");
+    QTest::keyClicks(pages, "3-6");
+    emit pages->editingFinished();
+    EXPECT_EQ(Value(Keys::kPagesOrScenesKey), 0);
+    EXPECT_EQ(Value(Keys::kPageRangeOverrideKey), QString("3-6"));
+    EXPECT_TRUE(Find<QLineEdit>("customSceneRange")->text().isEmpty());
+}
+
 TEST_F(PrintpaneTest, ACharacterEnablesTopOfPageAndWritesNothing)
 {
     Restored({{Key(Keys::kCharacterSidesKey), QStringList{"MARY", "JOSE"}}});

@@ -2,9 +2,12 @@
 // package the test built), the links of the unpacked package, and the private folder that goes afterwards.
 #include "plugins/spellpane/LanguageChoices.h"
 #include "plugins/spellpane/PackageDownload.h"
+#include "plugins/spellpane/SpellingRecord.h"
 #include "tests/plugins/spellpane/SpellingFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -112,7 +115,15 @@ TEST_F(SpellingDownloadTest, ADownloadInstallsThePackagesPairsFollowingLinksOnly
     EXPECT_EQ(TemporaryFolder::Read(mFixture.UserFolder() / "xx_XX" / "xx_XX.dic"), "1\nxyzzy\n");
     EXPECT_FALSE(fs::exists(mFixture.UserFolder() / "yy_YY"));
     EXPECT_FALSE(SecretLeaked());
-    EXPECT_EQ(mFixture.Record(), "xx_XX\n");
+    EXPECT_EQ(mFixture.Record(), "xx_XX\nhunspell-xx\n");
+
+    const std::vector<LanguageChoices::Choice> choices = LanguageChoices::Read(
+        LanguageSource(mFixture.MachineRoot()), mFixture.Runner(), SpellingRecord(mFixture.UserFolder()).Names());
+    const auto package = std::find_if(choices.begin(), choices.end(),
+                                      [](const LanguageChoices::Choice& choice) { return choice.name == "hunspell-xx"; });
+    ASSERT_NE(package, choices.end());
+    EXPECT_EQ(package->label, QStringLiteral("hunspell-xx (installed)"));
+    EXPECT_TRUE(package->installed);
 }
 
 TEST_F(SpellingDownloadTest, APackageWhoseOnlyPairLeadsOutsideInstallsNothing)

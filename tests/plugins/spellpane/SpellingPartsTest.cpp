@@ -95,6 +95,13 @@ TEST(LimitedProgramRunner, RunsArgumentVectorsWithinTheirLimits)
     EXPECT_FALSE(tooSlow.finished);
     EXPECT_NE(tooSlow.errors.find("took too long"), std::string::npos) << tooSlow.errors;
 
+    runner.Cancel();
+    const ProgramRunner::Result cancelled = runner.Run({"sleep", "30"}, folder, roomy);
+    EXPECT_FALSE(cancelled.finished);
+    EXPECT_NE(cancelled.errors.find("stopped at your request"), std::string::npos) << cancelled.errors;
+    runner.Resume();
+    EXPECT_TRUE(runner.Run({"true"}, folder, roomy).Succeeded());
+
     const ProgramRunner::Result missing = runner.Run({"no-such-program-here"}, folder, roomy);
     EXPECT_FALSE(missing.finished);
     EXPECT_NE(missing.errors.find("did not start"), std::string::npos) << missing.errors;

@@ -12,8 +12,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +45,12 @@ protected:
         StartSetup();
         mWizard->next();
         ASSERT_EQ(mWizard->currentPage(), mPane);
+    }
+    // Presses Install on the Install page and waits for the work to end.
+    void Install()
+    {
+        mWizard->next();
+        mWizard->InstallPage().WaitUntilDone();
     }
     QListWidget& Table() const { return *mPane->findChild<QListWidget*>(QStringLiteral("languageTable")); }
     QStringList Rows() const
@@ -123,7 +134,7 @@ TEST_F(SpellpaneTest, GoingBackOrLeavingWithNoneInstallsNothing)
     mWizard->next();
     ASSERT_EQ(mWizard->currentId(), mWizard->InstallPageId());
     EXPECT_EQ(mPane->Plan(), nullptr);
-    mWizard->next();
+    Install();
     EXPECT_EQ(PageText("finishText"), QStringLiteral("Nothing was installed."));
     EXPECT_FALSE(UserFolderExists());
 }
@@ -136,7 +147,7 @@ TEST_F(SpellpaneTest, InstallCopiesTheChosenLanguageWithItsThesaurusAndRecordsIt
     ASSERT_EQ(mWizard->currentId(), mWizard->InstallPageId());
     EXPECT_TRUE(PageText("installText").contains(QStringLiteral("en_GB")));
     mFixture.Runner().calls.clear();
-    mWizard->next();
+    Install();
 
     EXPECT_TRUE(mFixture.Runner().calls.empty()) << "a local install runs no program";
     EXPECT_TRUE(PageText("finishText").contains(QStringLiteral("en_GB is installed"))) << PageText("finishText").toStdString();
@@ -162,6 +173,47 @@ TEST_F(SpellpaneTest, InstallCopiesTheChosenLanguageWithItsThesaurusAndRecordsIt
     EXPECT_TRUE(IsChoosable(kGermanRow));
 }
 
+TEST_F(SpellpaneTest, ADownloadRunsOffTheWindowsThreadWithProgressAndCancelStopsIt)
+{
+    RecordingRunner& runner = mFixture.Runner();
+    runner.answers["apt-cache"] = [](const auto&, const auto&) {
+        return ProgramRunner::Result{true, 0, "hunspell-xx\n", {}};
+    };
+    std::atomic<std::thread::id> downloader;
+    runner.answers["apt-get"] = [&](const auto& arguments, const auto&) {
+        downloader = std::this_thread::get_id();
+        while (!runner.Cancelled())
+            std::this_thread::yield();
+        return ProgramRunner::Result{false, -1, {}, arguments.front() + " was stopped at your request"};
+    };
+    EnterPane();
+    ASSERT_EQ(Rows().back(), QStringLiteral("hunspell-xx (download)"));
+    Table().setCurrentRow(Table().count() - 1);
+    mWizard->next();
+    mWizard->next();
+
+    InstallerInstallPage& page = mWizard->InstallPage();
+    while (downloader.load() == std::thread::id())
+        std::this_thread::yield();
+    EXPECT_NE(downloader.load(), std::this_thread::get_id());
+    EXPECT_TRUE(page.IsRunning());
+    EXPECT_EQ(mWizard->currentId(), mWizard->InstallPageId());
+    EXPECT_TRUE(page.findChild<QProgressBar*>(QStringLiteral("installProgress"))->isVisible());
+    EXPECT_FALSE(mWizard->button(QWizard::CommitButton)->isEnabled());
+    EXPECT_FALSE(mWizard->button(QWizard::BackButton)->isEnabled());
+
+    page.findChild<QPushButton*>(QStringLiteral("cancelInstall"))->click();
+    page.WaitUntilDone();
+    EXPECT_EQ(mWizard->currentId(), mWizard->InstallPageId());
+    EXPECT_TRUE(PageText("installText").contains(QStringLiteral("stopped at your request")))
+        << PageText("installText").toStdString();
+    EXPECT_FALSE(page.findChild<QProgressBar*>(QStringLiteral("installProgress"))->isVisible());
+    EXPECT_TRUE(mWizard->button(QWizard::CommitButton)->isEnabled());
+    EXPECT_TRUE(mWizard->button(QWizard::BackButton)->isEnabled());
+    EXPECT_FALSE(runner.Cancelled()) << "the next install is not stopped";
+    EXPECT_EQ(mFixture.Record(), "");
+}
+
 TEST_F(SpellpaneTest, ADoubleClickChoosesTheRowAndMovesToInstall)
 {
     EnterPane();
@@ -182,7 +234,7 @@ TEST_F(SpellpaneTest, HostileFileNamesAreNotListedAndRunNothing)
     EXPECT_EQ(Rows().size(), 3) << Rows().join(QLatin1Char('|')).toStdString();
     Table().setCurrentRow(kEnglishRow);
     mWizard->next();
-    mWizard->next();
+    Install();
     EXPECT_EQ(mFixture.Record(), "en_GB\n");
     for (const auto& call : mFixture.Runner().calls)
         for (const std::string& argument : call.arguments)
@@ -241,7 +293,7 @@ TEST_F(SpellpaneTest, AfterAnInstallTheWordProcessorOffersTheLanguageBesideTheIn
     EnterPane();
     Table().setCurrentRow(kEnglishRow);
     mWizard->next();
-    mWizard->next();
+    Install();
 
     const fs::path installation = fs::path(OMBREL_TEST_DATA_DIR).parent_path().parent_path() / "resources" / "spelling";
     OBProxSpellCheckEngine engine(std::make_unique<NullSpellingHost>(),

@@ -211,6 +211,25 @@ TEST_F(OBPrintScriptTest, CharacterSidesPrintOnlyThePagesWhereTheCharacterSpeaks
     EXPECT_TRUE(mUser.Asked().empty());
 }
 
+TEST_F(OBPrintScriptTest, CharacterSidesKeepAPageThatOpensWithTheRestOfTheSpeech)
+{
+    OBSPText& text = *mDocument->GetSPText();
+    OBElementList& elements = mDocument->GetScript().GetElements();
+    const auto style = [&](std::int32_t type, std::int32_t from, std::int32_t to) {
+        text.SetStyleSheetID(elements.FindByType(type)->GetParagraphSpec().GetStyleSheetID(), OBRangeSpec(from, to));
+    };
+    const std::int32_t cue = mStarts[4] - 5 * kLine;
+    const std::int32_t speech = cue + 6;
+    Insert(text.EngineDocument(), "NURSE\r", cue);
+    style(OBElement::kCharacter, cue, speech);
+    style(OBElement::kDialogue, speech, speech + 10 * kLine);
+    RecordPageStarts();
+    ASSERT_GT(mStarts[4], speech) << "the speech runs onto the next page";
+    ASSERT_LT(mStarts[4], speech + 10 * kLine);
+    OBPrintOptions::Get().SetCharacterSides("Nurse");
+    EXPECT_EQ(Printed(""), (Entries{"4", "5"}));
+}
+
 TEST_F(OBPrintScriptTest, AFailingPageDropsTheJobAndRestoresTheScript)
 {
     const std::string before = mDocument->GetSPText()->GetText(OBRangeSpec(0, 100000), false, false);
