@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QList>
 #include <QRawFont>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace Drawing {
@@ -380,6 +382,17 @@ bool HasOutlineTables(const QRawFont& face)
     return !face.fontTable("CFF ").isEmpty() || !face.fontTable("glyf").isEmpty();
 }
 
+// A family as a writer picks it: without the foundry that Qt adds to tell like-named families apart, and only when
+// it writes Latin letters, which symbol and dingbat faces do not.
+std::optional<std::string> ListedFamily(const QString& family)
+{
+    const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
+    if (!systems.contains(QFontDatabase::Latin) || systems.contains(QFontDatabase::Symbol))
+        return std::nullopt;
+    const qsizetype foundry = family.indexOf(QStringLiteral(" ["));
+    return (foundry > 0 && family.endsWith(']') ? family.left(foundry) : family).toStdString();
+}
+
 std::array<std::uint32_t, 256> GlyphsOf(const QRawFont& face)
 {
     std::array<std::uint32_t, 256> glyphs{};
@@ -448,7 +461,8 @@ const std::vector<std::string>& Font::InstalledFamilies()
     static const std::vector<std::string> families = [] {
         std::vector<std::string> names{std::string(kScriptFamily)};
         for (const QString& family : QFontDatabase::families())
-            names.push_back(family.toStdString());
+            if (const std::optional<std::string> listed = ListedFamily(family))
+                names.push_back(*listed);
         std::sort(names.begin(), names.end());
         names.erase(std::unique(names.begin(), names.end()), names.end());
         return names;

@@ -1,7 +1,11 @@
 #include "platform/DrawingFont.h"
 
+#include <QFontDatabase>
+#include <QList>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -127,6 +131,20 @@ TEST(DrawingFont, UnknownFamiliesFallBackToTheScriptFamily)
     EXPECT_EQ(&Font::Get("No Such Family", 0), &Font::Get(Font::kScriptFamily, 0));
     const auto& families = Font::InstalledFamilies();
     EXPECT_TRUE(std::is_sorted(families.begin(), families.end()));
+}
+
+// Qt names a family twice when two foundries make it ("Nimbus Sans [urw]"), and lists symbol faces beside text ones.
+TEST(DrawingFont, EachFamilyIsListedOnceByItsOwnNameAndWritesLatin)
+{
+    const auto& families = Font::InstalledFamilies();
+    EXPECT_EQ(std::adjacent_find(families.begin(), families.end()), families.end());
+    for (const std::string& family : families) {
+        EXPECT_EQ(family.find('['), std::string::npos) << family;
+        if (family == Font::kScriptFamily)
+            continue;
+        const auto systems = QFontDatabase::writingSystems(QString::fromStdString(family));
+        EXPECT_TRUE(systems.contains(QFontDatabase::Latin) && !systems.contains(QFontDatabase::Symbol)) << family;
+    }
 }
 
 TEST(DrawingFont, OutlineFamiliesDrawEverySizeRealAndUnknownFamiliesNone)
