@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QList>
 #include <QRawFont>
@@ -491,9 +492,10 @@ std::string Font::InterfaceFamily()
     return QGuiApplication::font().family().toStdString();
 }
 
+// Ports draw a size in pixels; the interface font's size in points would draw smaller than the widgets beside it.
 int Font::InterfaceSize()
 {
-    const int size = QGuiApplication::font().pointSize();
+    const int size = QFontInfo(QGuiApplication::font()).pixelSize();
     return size > 0 ? size : 12;
 }
 

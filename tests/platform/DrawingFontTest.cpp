@@ -1,6 +1,9 @@
 #include "platform/DrawingFont.h"
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QList>
 
 #include <gtest/gtest.h>
@@ -145,6 +148,15 @@ TEST(DrawingFont, EachFamilyIsListedOnceByItsOwnNameAndWritesLatin)
         const auto systems = QFontDatabase::writingSystems(QString::fromStdString(family));
         EXPECT_TRUE(systems.contains(QFontDatabase::Latin) && !systems.contains(QFontDatabase::Symbol)) << family;
     }
+}
+
+// Ports take sizes in pixels, so text drawn in the interface size matches the widgets' own.
+TEST(DrawingFont, TheInterfaceSizeIsTheInterfaceFontsPixelSize)
+{
+    QFont font = QGuiApplication::font();
+    font.setPointSizeF(font.pointSizeF() > 0 ? font.pointSizeF() : 10);
+    QGuiApplication::setFont(font);
+    EXPECT_EQ(Font::InterfaceSize(), QFontInfo(font).pixelSize());
 }
 
 TEST(DrawingFont, OutlineFamiliesDrawEverySizeRealAndUnknownFamiliesNone)
