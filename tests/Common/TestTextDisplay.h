@@ -12,12 +12,11 @@ public:
     OBPaintSurface MakePaintSurface() override { return mText.PaintSurface(); }
     void Refresh() override { ++mRefreshes; }
     void UpdateScrollBars() override {}
-    void SetScrollPosition(const OBGenericPoint<int>& position) override { mScrollPosition = position; }
+    void SetScrollPosition(const OBGenericPoint<int>&) override {}
     void FocusDraw() override {}
     bool IsTarget() override { return mTarget; }
 
     OBTxeText& mText;
     bool mTarget = true;
     int mRefreshes = 0;
-    OBGenericPoint<int> mScrollPosition;
 };

@@ -13,17 +13,6 @@ namespace {
 
 const std::string kTextPaneDestroyed = "Text Pane Destroyed";
 
-// The pane shows its text from where the text scrolled to.
-void FollowTextScroll(OBTextDisplay& display)
-{
-    OBTxeText* text = display.GetTxeText();
-    if (text == nullptr)
-        return;
-    display.SetScrollPosition(text->ScrollPosition());
-    display.UpdateScrollBars();
-    display.Refresh();
-}
-
 } // namespace
 
 OBTextDisplay::OBTextDisplay() : mCommandFactory(std::make_unique<OBTextPaneCommandFactory>()) {}
@@ -217,13 +206,8 @@ void OBTextDisplay::Notify(const OBNotification& notification)
 {
     const std::string name = notification.GetName();
     if (!IsTarget()) {
-        if (notification.GetSender() != GetTextInterface())
-            return;
-        // A panel, such as the spelling one, scrolled the text: the pane shows it where it went.
-        if (name == kScrollPositionChanged)
-            FollowTextScroll(*this);
         // Another pane changed the text this one shows too.
-        else if (name == kTextChanged)
+        if (name == kTextChanged && notification.GetSender() == GetTextInterface())
             Refresh();
         return;
     }

@@ -93,21 +93,6 @@ TEST_F(OBTextDisplayTest, OnlyTheTargetFollowsTheTextsSelection)
     EXPECT_EQ(mSecond->GetSelectionPair(), OBTextDisplay::kUnsetSelection);
 }
 
-// A panel, the spelling one say, scrolls the text while another window is in front.
-TEST_F(OBTextDisplayTest, ADisplayNotInFrontFollowsItsOwnTextsScrollOnly)
-{
-    mSecond->mTarget = false;
-    Text().SetScrollPosition({0, 40});
-    const int refreshes = mSecond->mRefreshes;
-    OBNotificationCenter::Instance().Post(kScrollPositionChanged, static_cast<OBTextInterface*>(&Text()));
-    EXPECT_EQ(mSecond->mScrollPosition, Text().ScrollPosition());
-    EXPECT_EQ(mSecond->mRefreshes, refreshes + 1);
-
-    OBTxeText other(nullptr, nullptr);
-    OBNotificationCenter::Instance().Post(kScrollPositionChanged, static_cast<OBTextInterface*>(&other));
-    EXPECT_EQ(mSecond->mRefreshes, refreshes + 1);
-}
-
 TEST_F(OBTextDisplayTest, OnlyAChangedSelectionPostsAndOnlyANarrowerOneRefreshes)
 {
     Select(2, 6);
