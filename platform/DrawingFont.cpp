@@ -5,7 +5,9 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <QList>
 #include <QRawFont>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace Drawing {
@@ -380,6 +383,17 @@ bool HasOutlineTables(const QRawFont& face)
     return !face.fontTable("CFF ").isEmpty() || !face.fontTable("glyf").isEmpty();
 }
 
+// A family as a writer picks it: without the foundry that Qt adds to tell like-named families apart, and only when
+// it writes Latin letters, which symbol and dingbat faces do not.
+std::optional<std::string> ListedFamily(const QString& family)
+{
+    const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
+    if (!systems.contains(QFontDatabase::Latin) || systems.contains(QFontDatabase::Symbol))
+        return std::nullopt;
+    const qsizetype foundry = family.indexOf(QStringLiteral(" ["));
+    return (foundry > 0 && family.endsWith(']') ? family.left(foundry) : family).toStdString();
+}
+
 std::array<std::uint32_t, 256> GlyphsOf(const QRawFont& face)
 {
     std::array<std::uint32_t, 256> glyphs{};
@@ -448,7 +462,8 @@ const std::vector<std::string>& Font::InstalledFamilies()
     static const std::vector<std::string> families = [] {
         std::vector<std::string> names{std::string(kScriptFamily)};
         for (const QString& family : QFontDatabase::families())
-            names.push_back(family.toStdString());
+            if (const std::optional<std::string> listed = ListedFamily(family))
+                names.push_back(*listed);
         std::sort(names.begin(), names.end());
         names.erase(std::unique(names.begin(), names.end()), names.end());
         return names;
@@ -477,9 +492,10 @@ std::string Font::InterfaceFamily()
     return QGuiApplication::font().family().toStdString();
 }
 
+// Ports draw a size in pixels; the interface font's size in points would draw smaller than the widgets beside it.
 int Font::InterfaceSize()
 {
-    const int size = QGuiApplication::font().pointSize();
+    const int size = QFontInfo(QGuiApplication::font()).pixelSize();
     return size > 0 ? size : 12;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/LControls.h"
 #include "platform/Layouts.h"
 #include "platform/URegistrar.h"
+#include "platform/WindowPlacement.h"
 
 #include <iterator>
 
@@ -35,6 +36,8 @@ LDialogBox::~LDialogBox()
 
 void LDialogBox::FinishCreateSelf()
 {
+    // Over the window it works on, not at the screen's corner.
+    PlaceOverFrontWindow(GetMacWindow());
     for (const PaneIDT buttonID : {mDefaultButtonID, mCancelButtonID})
         if (auto* button = dynamic_cast<LControlPane*>(FindPaneByID(buttonID)))
             button->AddListener(this);

@@ -239,6 +239,9 @@ void OBSpellCheckDialog::Replace(const std::string& replacement)
         return;
     const int before = TargetText()->TextLength();
     ReplaceCurrent(GetSelectedText(), replacement);
+    // The replacement takes the replaced word's style, its spelling mark too, until a check looked at it again.
+    const int end = selection->mStart + static_cast<int>(replacement.size());
+    TargetText()->SetSpellingMark(OBRangeSpec(selection->mStart, end), false);
     const int change = TargetText()->TextLength() - before;
     mCheckRange.mStart = selection->mStart + static_cast<int>(replacement.size());
     mCheckRange.mEnd = std::clamp(mCheckRange.mEnd + change, mCheckRange.mStart, TargetText()->TextLength());

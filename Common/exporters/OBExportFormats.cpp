@@ -53,9 +53,10 @@ void OBTextOnlyFormat::Save(OBDocument* document, const OBFileSpec& file, int)
     Export<OBTextExportObject>(document, file);
 }
 
+// A layout without its page breaks, page numbers and scene numbers would not be the script's layout.
 void OBTextOnlyWithLayoutFormat::Save(OBDocument* document, const OBFileSpec& file, int)
 {
-    Export<OBLayoutTextExportObject>(document, file, OBLayoutTextExportObject::PageHeaders::No);
+    Export<OBLayoutTextExportObject>(document, file, OBLayoutTextExportObject::PageHeaders::Yes);
 }
 
 void OBAvidScriptBasedEditingFormat::Save(OBDocument* document, const OBFileSpec& file, int)

@@ -166,7 +166,13 @@ void OBSceneReport::ComputeColumnWidths()
     mLengthWidth = std::max(TextWidth(sample, font), TextWidth(OmbrelString(kLengthHeading), font)) + kColumnMargin;
     mPageWidth = TextWidth(OmbrelString(kPageHeading), font) + kColumnMargin;
     mHasSceneNumbers = Source().Data().Data().mSceneNumberMgr.HasAnyMark(OBParagraphMarkKind::Number);
-    mNumberWidth = mHasSceneNumbers ? TextWidth(OmbrelString(kNumberHeading), font) : 0;
+    // Room for the head, in either font, and for every number, with a margin: a tab stop that the text before it
+    // reaches is passed over for the next one, which would push each later column one stop on.
+    std::int32_t widestNumber = std::max(TextWidth(OmbrelString(kNumberHeading), font),
+                                         TextWidth(OmbrelString(kNumberHeading), mHeaderFormat.Font()));
+    for (const OBSceneEntry& entry : mEntries)
+        widestNumber = std::max(widestNumber, TextWidth(entry.mNumber, font));
+    mNumberWidth = mHasSceneNumbers ? widestNumber + kColumnMargin : 0;
     mHeadingWidth =
         mSceneFormat.RightIndent() - mNumberWidth - mSceneFormat.LeftIndent() - mLengthWidth - mPageWidth;
     AdjustElements();

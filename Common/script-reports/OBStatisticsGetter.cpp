@@ -130,8 +130,11 @@ void OBStatisticsGetter::CountParagraph()
     const auto words = static_cast<std::int32_t>(mCurrent.mWords.size());
     if (mCurrent.mType == OBElement::kSceneHeading) {
         ++mSceneIndex;
-        const std::string heading = mSource.GetText(OBRangeSpec(mCurrent.mStart, mCurrent.mEnd), false, true);
-        mScenes.push_back({heading.substr(0, heading.find('\r')), 0, mCurrent.mPage});
+        // In capitals, as the script prints its headings and the other reports list them.
+        std::string heading = mSource.GetText(OBRangeSpec(mCurrent.mStart, mCurrent.mEnd), false, true);
+        heading.erase(std::min(heading.find('\r'), heading.size()));
+        OBStringUtil::ToUpper(heading);
+        mScenes.push_back({heading, 0, mCurrent.mPage});
     }
     ++mParagraphs;
     mWords += words;

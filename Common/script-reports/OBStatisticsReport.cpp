@@ -16,6 +16,8 @@ constexpr std::int32_t kLeftTab = 1;
 constexpr std::int32_t kFirstColumn = 252;
 constexpr std::int32_t kSecondColumn = 324;
 constexpr std::int32_t kNoticeSize = 9;
+// The head of the elements' share of the words.
+constexpr std::int32_t kWordsHeading = 544;
 
 std::string Joined(const std::vector<std::string>& items)
 {
@@ -107,7 +109,7 @@ void OBStatisticsReport::WriteElements(const OBScriptStatistics& statistics)
     Result().SetTab(OBValueTriple(kFirstColumn, kLeftTab, 1), OBSelectionRangeSpec());
     Result().SetTab(OBValueTriple(kSecondColumn, kLeftTab, 1), OBSelectionRangeSpec());
     ApplyElement(LineFormat(kSecondHeadingLine, 1));
-    Insert(OmbrelString(282) + "\t" + OmbrelString(283) + "\r\r");
+    Insert(OmbrelString(282) + "\t" + OmbrelString(283) + "\t" + OmbrelString(kWordsHeading) + "\r\r");
     ApplyElement(LineFormat(kDetailLine, 1));
     const std::vector<OBElement>& elements = Source().Elements().GetElements();
     for (std::size_t index = 0; index < elements.size() && index < statistics.mElementParagraphs.size(); ++index) {

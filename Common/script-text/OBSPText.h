@@ -295,12 +295,12 @@ private:
     // Where the paragraph's own text ends: before the closing bracket that ends a parenthetical or a cue.
     std::int32_t TextEndBeforeBracket(const OBGenericRange<int>& paragraph, const OBElement* element);
     bool HandleDelete(const OBKeyEvent& event, const OBElement* element);
-    // The element that a paragraph joined by the key keeps: an empty paragraph gives way to its neighbour.
+    // The element that a paragraph joined by the key keeps: an empty paragraph gives way to its neighbour, else the
+    // first of the two paragraphs gives its own.
     const OBElement* ElementKeptByJoin(std::int32_t key, const OBElement* element);
     // A selection that cuts through a speech or a parenthetical's brackets is first adjusted to the script's
     // structure; true when the adjusted selection was deleted here, in one undo step.
     bool DeletesAdjustedSelection();
-    bool RefusesJoiningStyles(std::int32_t key);
     bool HandlePunctuation(const OBKeyEvent& event, const OBElement* element);
     bool ConvertToSceneHeading(const OBElement* element);
     bool ConvertToTransition(const OBElement* element);

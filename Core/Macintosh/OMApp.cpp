@@ -1,5 +1,6 @@
 #include "Core/Macintosh/OMApp.h"
 
+#include "Core/Common/prefs/OBAppPrefs.h"
 #include "Core/Macintosh/OMFontMenuMgr.h"
 #include "Core/Macintosh/OMRecentOpenedMgr.h"
 #include "carbon-wrappers/OMCNibManager.h"
@@ -58,7 +59,7 @@ void OMApp::MakeMenuBar()
             if (!menu)
                 continue;
             if (GetMenuID(menu) == kOMFontMenuID)
-                OMFontMenuMgr(menu, true);
+                OMFontMenuMgr(menu, OBAppPrefs::Instance().mWysiwygFontMenu);
             menus.push_back(menu);
         }
         OMRecentOpenedMgr::InstallMenuHandler(menus);

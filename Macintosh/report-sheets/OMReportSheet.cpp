@@ -5,6 +5,7 @@
 #include "Core/Macintosh/OMMenuFunctions.h"
 #include "Core/Macintosh/OMSheetDialogAttachment.h"
 #include "carbon-wrappers/OMCMenu.h"
+#include "platform/DrawingFont.h"
 #include "platform/LApplication.h"
 #include "platform/LControls.h"
 #include "platform/RunLoop.h"
@@ -95,7 +96,11 @@ void OMReportSheet::FillFontPopup(LPopupButton& popup, const std::string& fontNa
         texts.push_back(CutMenuText(OMCMenuItem(fonts, item).GetText()));
     popup.DeleteAllMenuItems();
     popup.AppendMenuItems(texts);
-    popup.SetValue(FindMenuItemByText(fonts.GetMenuRef(), CutMenuText(fontName)));
+    MenuItemIndex chosen = FindMenuItemByText(fonts.GetMenuRef(), CutMenuText(fontName));
+    // A font that is not installed is drawn in the script family, so the pop-up names that one.
+    if (chosen == 0)
+        chosen = FindMenuItemByText(fonts.GetMenuRef(), std::string(Drawing::Font::kScriptFamily));
+    popup.SetValue(chosen);
 }
 
 std::string OMReportSheet::GetPopupText(const LPopupButton& popup)

@@ -67,7 +67,7 @@ std::string OMMacrosSheet::RowText(SInt32 index) const
     if (index < 0 || static_cast<std::size_t>(index) >= mMacros.size())
         return {};
     const auto number = static_cast<std::size_t>(index);
-    return std::string(number < 10 ? "Opt-" : "Opt-Shift-") + KeyDigit(number + 1) + ":   " +
+    return std::string(number < 10 ? "Alt+" : "Alt+Shift+") + KeyDigit(number + 1) + ":   " +
            mMacros[number].GetName();
 }
 

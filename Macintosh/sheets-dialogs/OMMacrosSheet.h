@@ -41,7 +41,7 @@ public:
     // The application's answer, not that of the windows below the sheet.
     void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark, std::string& name) override;
 
-    // "Opt-1:   " and the name for the first; empty beyond the working copy.
+    // "Alt+1:   " and the name for the first; empty beyond the working copy.
     std::string RowText(SInt32 index) const;
 
 private:

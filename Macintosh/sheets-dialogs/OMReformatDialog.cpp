@@ -13,6 +13,7 @@
 #include "platform/LBevelButton.h"
 #include "platform/Layouts.h"
 #include "platform/UReanimator.h"
+#include "platform/WindowPlacement.h"
 
 #include <string>
 
@@ -21,6 +22,24 @@ namespace {
 constexpr unsigned char kReformatUpArrow = 30;
 constexpr unsigned char kReformatDownArrow = 31;
 constexpr unsigned char kReformatBackspace = 8;
+
+// The writer watches the paragraph being reformatted: the window stands below it, or above it.
+void PlaceBesideSelection(OMReformatDialog& dialog, OMSPWindow& scriptWindow)
+{
+    OMTxeTextPP* pane = scriptWindow.GetTextPane();
+    OBTxeText* text = pane != nullptr ? pane->Text() : nullptr;
+    if (text == nullptr) {
+        PlaceOverFrontWindow(dialog.GetMacWindow());
+        return;
+    }
+    pane->FocusPort();
+    const OBGenericRect<int> line = text->RangeBounds(text->GetParagraphRange(text->RangeOf(gSelectionRangeSpec).mStart));
+    const OBGenericPoint<int> topLeft = pane->PortToGlobal(pane->LocalToPort({line.Left(), line.Top()}));
+    const OBGenericPoint<int> bottomRight = pane->PortToGlobal(pane->LocalToPort({line.Right(), line.Bottom()}));
+    const Rect keepClear{static_cast<std::int16_t>(topLeft.mY), static_cast<std::int16_t>(topLeft.mX),
+                         static_cast<std::int16_t>(bottomRight.mY), static_cast<std::int16_t>(bottomRight.mX)};
+    PlaceOverFrontWindow(dialog.GetMacWindow(), &keepClear);
+}
 
 } // namespace
 
@@ -44,6 +63,7 @@ std::unique_ptr<OMReformatDialog> OMReformatDialog::ShowReformatDialog(OMSPWindo
     window.release();
     std::unique_ptr<OMReformatDialog> dialog(made);
     dialog->Init(scriptWindow);
+    PlaceBesideSelection(*dialog, scriptWindow);
     dialog->Show();
     dialog->Select();
     return dialog;

@@ -86,9 +86,16 @@ void OBTxeTextScroller::PostScrolled() const
     OBNotificationCenter::Instance().Post(kScrollPositionChanged, static_cast<OBTextInterface*>(mText));
 }
 
+// Told as every other scroll is, so that a pane scrolled from elsewhere, such as the spelling panel, shows it.
 void OBTxeTextScroller::ScrollToSelectionStart()
 {
+    const OBGenericPoint<int> before = ScrollPosition();
+    mText->NotifyWillChange();
     txeScrollToOffset(mText->EngineDocument(), -1, 0, 0, txeLineAlign::No, DrawMode(kTxeDrawDefault));
+    if (ScrollPosition() == before)
+        return;
+    mText->NotifyChanged(OBTextChangeNotifier::kScrolled, false);
+    PostScrolled();
 }
 
 std::int32_t OBTxeTextScroller::AnchorOffsetOnItsLine()

@@ -1,7 +1,14 @@
 #include "platform/DrawingFont.h"
 
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QList>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -127,6 +134,29 @@ TEST(DrawingFont, UnknownFamiliesFallBackToTheScriptFamily)
     EXPECT_EQ(&Font::Get("No Such Family", 0), &Font::Get(Font::kScriptFamily, 0));
     const auto& families = Font::InstalledFamilies();
     EXPECT_TRUE(std::is_sorted(families.begin(), families.end()));
+}
+
+// Qt names a family twice when two foundries make it ("Nimbus Sans [urw]"), and lists symbol faces beside text ones.
+TEST(DrawingFont, EachFamilyIsListedOnceByItsOwnNameAndWritesLatin)
+{
+    const auto& families = Font::InstalledFamilies();
+    EXPECT_EQ(std::adjacent_find(families.begin(), families.end()), families.end());
+    for (const std::string& family : families) {
+        EXPECT_EQ(family.find('['), std::string::npos) << family;
+        if (family == Font::kScriptFamily)
+            continue;
+        const auto systems = QFontDatabase::writingSystems(QString::fromStdString(family));
+        EXPECT_TRUE(systems.contains(QFontDatabase::Latin) && !systems.contains(QFontDatabase::Symbol)) << family;
+    }
+}
+
+// Ports take sizes in pixels, so text drawn in the interface size matches the widgets' own.
+TEST(DrawingFont, TheInterfaceSizeIsTheInterfaceFontsPixelSize)
+{
+    QFont font = QGuiApplication::font();
+    font.setPointSizeF(font.pointSizeF() > 0 ? font.pointSizeF() : 10);
+    QGuiApplication::setFont(font);
+    EXPECT_EQ(Font::InterfaceSize(), QFontInfo(font).pixelSize());
 }
 
 TEST(DrawingFont, OutlineFamiliesDrawEverySizeRealAndUnknownFamiliesNone)

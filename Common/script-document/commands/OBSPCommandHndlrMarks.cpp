@@ -33,14 +33,19 @@ OBSceneNumberMgr& SceneNumbers(OBSPText& text)
 
 void OBSPCommandHndlr::EditSceneNumber()
 {
-    OBSPText& text = Text();
-    OBSceneNumberMgr& numbers = SceneNumbers(text);
+    // Only scene headings carry scene numbers: from anywhere in a scene the command numbers its heading.
+    OBSceneNumberMgr& numbers = SceneNumbers(Text());
+    const std::int32_t heading = numbers.SceneHeadingAt(gSelectionStartPosition);
+    if (heading < 0) {
+        OBUserLiason::Get().Beep(1);
+        return;
+    }
     const std::optional<std::string> entered =
         AskText(OBStringResource(kSceneNumberTitle).GetString(), OBOmbrelString(kSceneNumberPrompt),
-                numbers.GetParagraphMark(OBParagraphMarkKind::Number, gSelectionStartPosition));
+                numbers.GetParagraphMark(OBParagraphMarkKind::Number, OBTextPosition(heading)));
     if (!entered)
         return;
-    numbers.SetParagraphMark(OBParagraphMarkKind::Number, *entered, gSelectionStartPosition);
+    numbers.SetParagraphMark(OBParagraphMarkKind::Number, *entered, OBTextPosition(heading));
     DidChangeMarks();
 }
 

@@ -32,6 +32,13 @@ bool IsCueOf(const std::string& cue, const std::string& name)
     return OBStringUtil::EqualNoCase(OBStripCharacterExtension(cue), name);
 }
 
+// A title page of nothing but spaces and returns is no title page: it would print as a blank sheet.
+bool HoldsText(OBRTText& text)
+{
+    const std::string all = text.GetText(OBRangeSpec(0, text.TextLength()), false, false);
+    return all.find_first_not_of(" \t\r") != std::string::npos;
+}
+
 } // namespace
 
 class OBPrintScript::StOutput {
@@ -92,7 +99,7 @@ bool OBPrintScript::Run()
         return true;
     OBRTText& titlePage = mDocument.GetTitlePage();
     const StPageLayout titleLayout(titlePage);
-    mTitlePages = std::make_unique<OBPageNavigator>(mPrintTitlePage ? titlePage.PageCount(true) : 0, false, "",
+    mTitlePages = std::make_unique<OBPageNavigator>(mPrintTitlePage && HoldsText(titlePage) ? titlePage.PageCount(true) : 0, false, "",
                                                     LabelsOf(titlePage));
     return PrintDocument();
 }

@@ -47,9 +47,13 @@ void OBSceneDynamicSceneHeading::Parse(const std::string& heading, const OBSPTex
 
 void OBSceneDynamicSceneHeading::SplitIntro(const std::string& heading, const std::string& introSeparator)
 {
-    // Any one character of the separator ends the intro, so "INT." is cut even without its blank.
-    const std::string marks = TrimmedOf(introSeparator, kHeadingBlanks);
-    const std::size_t mark = marks.empty() ? std::string::npos : heading.find_first_of(marks);
+    // The whole separator ends the intro, so that "INT./EXT." stays one; without it any one character of the
+    // separator does, so "INT." is cut even without its blank.
+    std::size_t mark = introSeparator.empty() ? std::string::npos : heading.find(introSeparator);
+    if (mark == std::string::npos) {
+        const std::string marks = TrimmedOf(introSeparator, kHeadingBlanks);
+        mark = marks.empty() ? std::string::npos : heading.find_first_of(marks);
+    }
     if (mark == std::string::npos) {
         mLocation = heading;
         return;

@@ -357,10 +357,6 @@ bool OBSPText::HandleDelete(const OBKeyEvent& event, const OBElement* element)
     const std::int32_t key = event.GetKey().GetKeyID();
     if (key != OBKey::kDelete && key != OBKey::kForwardDelete)
         return false;
-    if (RefusesJoiningStyles(key)) {
-        Beep();
-        return true;
-    }
     if (Data().Data().mLockedPageMgr.KeyRemovesBoundary(key)) {
         OBShowAlert(OBOmbrelString(kLockedPageBreakAlert), {}, 0, OBDialogTypeCaution);
         return true;
@@ -407,13 +403,20 @@ const OBElement* OBSPText::ElementKeptByJoin(std::int32_t key, const OBElement* 
 {
     const OBGenericRange<int> selection = GetSelectionRange();
     const OBGenericRange<int> paragraph = ParagraphWithoutReturn(selection.mStart);
-    if (!selection.IsEmpty() || !paragraph.IsEmpty())
+    if (!selection.IsEmpty())
         return element;
-    // An empty paragraph joined to its neighbour goes, and the neighbour keeps its element.
-    if (key == OBKey::kDelete && paragraph.mStart > 0)
+    if (paragraph.IsEmpty()) {
+        // An empty paragraph joined to its neighbour goes, and the neighbour keeps its element.
+        if (key == OBKey::kDelete && paragraph.mStart > 0)
+            return FindElementAt(OBRangeSpec(paragraph.mStart - 1));
+        if (key == OBKey::kForwardDelete && paragraph.mEnd < OBTxeWrapper::TextLength())
+            return FindElementAt(OBRangeSpec(paragraph.mEnd + 1));
+        return element;
+    }
+    // Two paragraphs joined take the first one's element, whatever the second's was.
+    const bool joinsPrevious = key == OBKey::kDelete && selection.mStart == paragraph.mStart && paragraph.mStart > 0;
+    if (joinsPrevious && !ParagraphWithoutReturn(paragraph.mStart - 1).IsEmpty())
         return FindElementAt(OBRangeSpec(paragraph.mStart - 1));
-    if (key == OBKey::kForwardDelete && paragraph.mEnd < OBTxeWrapper::TextLength())
-        return FindElementAt(OBRangeSpec(paragraph.mEnd + 1));
     return element;
 }
 
@@ -431,26 +434,6 @@ bool OBSPText::DeletesAdjustedSelection()
     SetSelection(OBRangeSpec(range.GetRange()), 0);
     DeleteText(gSelectionRangeSpec);
     return true;
-}
-
-bool OBSPText::RefusesJoiningStyles(std::int32_t key)
-{
-    const OBGenericRange<int> selection = GetSelectionRange();
-    if (!selection.IsEmpty())
-        return false;
-    const OBGenericRange<int> paragraph = ParagraphWithoutReturn(selection.mStart);
-    if (paragraph.IsEmpty())
-        return false;
-    std::int32_t other = -1;
-    if (key == OBKey::kDelete && selection.mStart == paragraph.mStart && paragraph.mStart > 0)
-        other = paragraph.mStart - 1;
-    else if (key == OBKey::kForwardDelete && selection.mStart == paragraph.mEnd &&
-             paragraph.mEnd < OBTxeWrapper::TextLength())
-        other = paragraph.mEnd + 1;
-    if (other < 0 || ParagraphWithoutReturn(other).IsEmpty())
-        return false;
-    return GetStyleSheetID(OBRangeSpec(paragraph.mStart))
-        .DifferentParagraphStyle(GetStyleSheetID(OBRangeSpec(ParagraphWithoutReturn(other).mStart)));
 }
 
 bool OBSPText::HandlePunctuation(const OBKeyEvent& event, const OBElement* element)

@@ -69,6 +69,35 @@ TEST_F(OBSceneReportTest, SceneNumbersMakeAColumnOfTheirOwn)
     EXPECT_NE(text.find("\r\tINT. ATTIC - DAY\t1\t"), std::string::npos) << text;
 }
 
+// Heads and entries share their tab stops: HEADING starts where the headings do, PAGE and LENGTH end where their
+// columns end.
+TEST_F(OBSceneReportTest, EachColumnHeadStandsOverItsColumn)
+{
+    FillTeaserAndScenes();
+    Text().Data().Data().mSceneNumberMgr.SetSceneNumberAt("1", OBTextPosition(OffsetOf("INT. KITCHEN")));
+    Result().SetFrame({0, 0, 612, 792});
+    const std::string text = Run(101);
+    const std::string heads = S(105) + "\t" + S(106) + "\t" + S(107) + "\t" + S(108) + "\r";
+    const std::string entry = "1\tINT. KITCHEN - DAY\t1\t";
+    const auto at = [&text](const std::string& part, std::size_t after) {
+        const std::size_t found = text.find(part, after);
+        EXPECT_NE(found, std::string::npos) << part;
+        return static_cast<std::int32_t>(found);
+    };
+    const std::int32_t head = at(heads, 0);
+    const std::int32_t line = at(entry, 0);
+    const auto left = [this](std::int32_t offset) { return Result().PositionRect(false, false, offset).Left(); };
+    const std::int32_t headingHead = head + static_cast<std::int32_t>(S(105).size()) + 1;
+    const std::int32_t pageHeadEnd = headingHead + static_cast<std::int32_t>(S(106).size() + 1 + S(107).size());
+    const std::int32_t lengthHeadEnd = pageHeadEnd + 1 + static_cast<std::int32_t>(S(108).size());
+    const std::int32_t pageEnd = line + static_cast<std::int32_t>(entry.size()) - 1;
+    const std::int32_t lengthEnd = at("\r", pageEnd + 1);
+    EXPECT_EQ(left(headingHead), left(line + 2));
+    EXPECT_NEAR(left(pageHeadEnd), left(pageEnd), 1);
+    EXPECT_NEAR(left(lengthHeadEnd), left(lengthEnd), 1);
+    EXPECT_LT(left(pageHeadEnd), left(lengthHeadEnd));
+}
+
 TEST_F(OBSceneReportTest, AScriptWithoutHeadingsIsOneLeadInLongestAndShortestAtOnce)
 {
     Fill({{OBElement::kAction, "Only this."}, {OBElement::kCharacter, "ANN"}, {OBElement::kDialogue, "Yes."}});

@@ -95,6 +95,15 @@ TEST_F(OBStatisticsGetterTest, SpeakersInTurnArePartnersAndTheSpeakerCarriesOver
     EXPECT_TRUE(Character(statistics, "JOHN").mScenes.empty()) << "cues before the first heading are in no scene";
 }
 
+TEST_F(OBStatisticsGetterTest, HeadingsAreListedInCapitalsAsTheScriptPrintsThem)
+{
+    Fill({{OBElement::kSceneHeading, "Int. ATTIC - nIGHT"}, {OBElement::kCharacter, "ANN"}, {OBElement::kDialogue, "Dust."}});
+    const OBScriptStatistics statistics = Count();
+    ASSERT_EQ(statistics.mScenes.size(), 1u);
+    EXPECT_EQ(statistics.mScenes[0].mHeading, "INT. ATTIC - NIGHT");
+    EXPECT_EQ(Character(statistics, "ANN").mScenes.at(0).mHeading, "INT. ATTIC - NIGHT");
+}
+
 TEST_F(OBStatisticsGetterTest, ASpeakerFollowingHimselfHasNoPartner)
 {
     Fill({{OBElement::kCharacter, "JOHN"},

@@ -51,8 +51,10 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeySequence>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
@@ -169,6 +171,33 @@ TEST_F(OMWindowMenusTest, EachDocumentWindowHasTheMenuBarAndItsCloseClosesThatWi
     EXPECT_TRUE(first->GetOMWindow()->IsVisible());
 }
 
+TEST_F(OMWindowMenusTest, FileEndsWithQuitAndFontNamesTakeTheirOwnFaceOnlyWhenThePreferenceAsks)
+{
+    const auto menu = [](QWidget* window, const QString& title) -> QMenu* {
+        for (QAction* action : window->findChild<QMenuBar*>()->actions())
+            if (action->menu() && action->menu()->title() == title)
+                return action->menu();
+        return nullptr;
+    };
+    OBAppPrefs& prefs = OBAppPrefs::Instance();
+    const bool kept = prefs.mWysiwygFontMenu;
+    for (const bool ownFace : {false, true}) {
+        prefs.mWysiwygFontMenu = ownFace;
+        QWidget* window = GetWindowWidget(ModifiedDocument("FADE IN:")->GetOMWindow()->GetMacWindow());
+        QMenu* file = menu(window, "File");
+        ASSERT_TRUE(file);
+        EXPECT_EQ(file->actions().back()->text(), "Quit");
+        EXPECT_EQ(file->actions().back()->shortcut(), QKeySequence("Ctrl+Q"));
+        QMenu* fonts = menu(window, "Font");
+        ASSERT_TRUE(fonts);
+        for (const QAction* item : fonts->actions()) {
+            if (item->text() != QApplication::font().family())
+                EXPECT_EQ(item->font().family() == item->text(), ownFace) << item->text().toStdString();
+        }
+    }
+    prefs.mWysiwygFontMenu = kept;
+}
+
 TEST_F(OMWindowMenusTest, WithTheLastDocumentClosedTheStartWindowHoldsTheMenusAndClosingItQuits)
 {
     QWidget* untitled = ShownWindow("Untitled Document");
@@ -180,7 +209,7 @@ TEST_F(OMWindowMenusTest, WithTheLastDocumentClosedTheStartWindowHoldsTheMenusAn
     QWidget* start = ShownWindow("Ombrel");
     ASSERT_TRUE(start);
     EXPECT_TRUE(Item(start, "File", "Open…")->isEnabled());
-    EXPECT_TRUE(Item(start, "Ombrel", "Quit Ombrel")->isEnabled());
+    EXPECT_TRUE(Item(start, "File", "Quit")->isEnabled());
 
     Choose(start, "File", "New");
     mApp.RunUntilIdle();

@@ -2,6 +2,7 @@
 #include "Macintosh/palettes/OMSpellCheckDialog.h"
 
 #include "Core/Common/strings/OBOmbrelString.h"
+#include "Core/Common/values/OBFontDesc.h"
 #include "Core/Common/text-services/spelling/OBSpellCheckEngine.h"
 #include "Core/Common/text-services/spelling/OBUserDictionary.h"
 #include "Macintosh/palettes/OMSpellingController.h"
@@ -124,6 +125,20 @@ TEST_F(OMSpellCheckDialogTest, ReplaceAllGoesOnToTheTextsEndAndNoFurther)
     Click(OMSpellingWindow::kReplaceAllID);
     EXPECT_EQ(All(), "the cat and the dog and the end.");
     EXPECT_EQ(mUser.LastAsked().mMessage, OBOmbrelString(OBSpellCheckDialog::kCheckCompleteNotice));
+}
+
+TEST_F(OMSpellCheckDialogTest, AReplacedWordLosesItsSpellingMarkAtOnce)
+{
+    ASSERT_NE(mScript, nullptr);
+    Paragraph("We recieve mail. Fine.");
+    Text().SetSpellingMark(OBRangeSpec(3, 10), true);
+    mApp.ObeyCommand(kCmdSpelling, nullptr);
+    ASSERT_EQ(Selection(), (Range{3, 10}));
+    Panel().Replace("receive");
+    ASSERT_EQ(All(), "We receive mail. Fine.");
+    for (int offset = 3; offset < 10; ++offset)
+        EXPECT_NE(Text().GetFontDesc(OBRangeSpec(offset, offset + 1)).GetAdornmentStyle(), OBFontSpec::kMisspeltAdornment)
+            << offset;
 }
 
 TEST_F(OMSpellCheckDialogTest, LearnKeepsTheWordWithoutItsPeriodAndActionsOnACaretOnlyBeep)

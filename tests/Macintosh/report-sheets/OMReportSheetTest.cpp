@@ -15,6 +15,7 @@
 #include "Macintosh/report-sheets/OMLocationReportSheet.h"
 #include "Macintosh/report-sheets/OMSceneReportSheet.h"
 #include "Macintosh/report-sheets/OMStatReportSheet.h"
+#include "platform/DrawingFont.h"
 
 namespace {
 
@@ -97,7 +98,6 @@ TEST_F(OMReportSheetTest, CancelAfterChangesKeepsWhatTheSheetOpenedWith)
     const StoredBytes before = Stored(OBStatisticsReportPrefs::kStoreKey);
     {
         OMStatReportSheet sheet(Window());
-        EXPECT_EQ(Value(sheet, kFont), 0);
         const std::int32_t result = Run(sheet, [&] {
             Click(sheet, OMStatReportSheet::kCharacters);
             Click(sheet, OMStatReportSheet::kSwearWords);
@@ -109,16 +109,17 @@ TEST_F(OMReportSheetTest, CancelAfterChangesKeepsWhatTheSheetOpenedWith)
     EXPECT_EQ(Stored(OBStatisticsReportPrefs::kStoreKey), before);
 }
 
-// The font pop-up lists no such font, so it shows none; OK keeps the stored one rather than an empty name.
-TEST_F(OMReportSheetTest, AStoredFontThePopupDoesNotListIsKeptOnOK)
+// A font that is not installed is drawn in the script family: the pop-up shows that one, and OK stores it.
+TEST_F(OMReportSheetTest, AStoredFontThatIsNotInstalledShowsTheFamilyTheReportIsDrawnIn)
 {
     OBLocationReportPrefs().ElementPrefs().SetFontName("No Such Font");
     {
         OMLocationReportSheet sheet(Window());
-        EXPECT_EQ(Value(sheet, kFont), 0);
+        ASSERT_NE(Value(sheet, kFont), 0);
+        EXPECT_EQ(ItemText(sheet, kFont, Value(sheet, kFont)), Drawing::Font::kScriptFamily);
         Run(sheet, [&] { Click(sheet, kOK); });
     }
-    EXPECT_EQ(OBLocationReportPrefs().ElementPrefs().GetFontName(), "No Such Font");
+    EXPECT_EQ(OBLocationReportPrefs().ElementPrefs().GetFontName(), Drawing::Font::kScriptFamily);
 }
 
 TEST_F(OMReportSheetTest, TheCastSortListsItsEntriesInItsOwnOrder)

@@ -84,10 +84,10 @@ TEST_F(OMMacrosSheetTest, RowsNameTheKeysAndTheFieldsShowTheSelectedMacro)
     MacroSheet& sheet = Open();
     ASSERT_EQ(Table(sheet).GetRowCount(), 20U);
     const auto row = [&sheet](SInt32 id) { return Table(sheet).GetCellText(Table(sheet).FindCellForID(id)); };
-    EXPECT_EQ(row(0), "Opt-1:   INT");
-    EXPECT_EQ(row(9), "Opt-0:   ");
-    EXPECT_EQ(row(10), "Opt-Shift-1:   CUTTO");
-    EXPECT_EQ(row(19), "Opt-Shift-0:   ");
+    EXPECT_EQ(row(0), "Alt+1:   INT");
+    EXPECT_EQ(row(9), "Alt+0:   ");
+    EXPECT_EQ(row(10), "Alt+Shift+1:   CUTTO");
+    EXPECT_EQ(row(19), "Alt+Shift+0:   ");
     EXPECT_EQ(Field(sheet, MacroSheet::kNameID).GetDescriptor(), "INT");
     EXPECT_EQ(Field(sheet, MacroSheet::kTextID).GetDescriptor(), "INT. ");
     EXPECT_EQ(Chosen(sheet, MacroSheet::kElementID), DisplayNameOf("Scene Heading"));
@@ -110,7 +110,7 @@ TEST_F(OMMacrosSheetTest, ASelectionChangeStoresTheEditsCancelDropsThemAndOKHand
     for (const bool accept : {false, true}) {
         MacroSheet& sheet = Open();
         Retype(Field(sheet, MacroSheet::kNameID), "HOUSE");
-        EXPECT_EQ(Table(sheet).GetCellText(Table(sheet).FindCellForID(0)), "Opt-1:   HOUSE");
+        EXPECT_EQ(Table(sheet).GetCellText(Table(sheet).FindCellForID(0)), "Alt+1:   HOUSE");
         Retype(Field(sheet, MacroSheet::kTextID), "INT. HOUSE - ");
         Popup(sheet, MacroSheet::kTransitionID).ChooseItem(ItemOf(sheet, MacroSheet::kTransitionID, DisplayNameOf("Action")));
         ClickTableRow(Table(sheet), 1);
@@ -166,7 +166,7 @@ TEST_F(OMMacrosSheetTest, AMacroWhoseElementIsGoneShowsNoElementAndClearingEmpti
 
     Press(sheet, MacroSheet::kDeleteID);
     EXPECT_EQ(Field(sheet, MacroSheet::kNameID).GetDescriptor(), "");
-    EXPECT_EQ(Table(sheet).GetCellText(Table(sheet).FindCellForID(1)), "Opt-2:   ");
+    EXPECT_EQ(Table(sheet).GetCellText(Table(sheet).FindCellForID(1)), "Alt+2:   ");
     ClickTableRow(Table(sheet), 3);
     QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
     LCommander::SwitchTarget(&Table(sheet));

@@ -119,6 +119,18 @@ TEST_F(OBTxeTextScrollerTest, ACoveredCaretMovesASixthIntoTheLargerFreeBand)
     EXPECT_EQ(mListener.values, (std::vector<std::uint32_t>{8, 8}));
 }
 
+TEST_F(OBTxeTextScrollerTest, ScrollingToAFarSelectionIsToldAndToAShownOneIsNot)
+{
+    Select(LineStart(1));
+    mText->ScrollToSelectionStart();
+    EXPECT_EQ(mPosts.count, 0);
+    Select(LineStart(40));
+    mText->ScrollToSelectionStart();
+    EXPECT_EQ(mPosts.count, 1);
+    EXPECT_GE(CaretTop(40), kView.Top());
+    EXPECT_LT(CaretTop(40), kView.Bottom());
+}
+
 TEST_F(OBTxeTextScrollerTest, AfterTheTextShrinksThePositionComesBackToTheMaximumPostingOnce)
 {
     mText->ScrollByParts(0, 6);

@@ -9,6 +9,7 @@
 #include "tests/TxeText/Macintosh/MacEngineFixture.h"
 #include "tests/support/ScriptedResponder.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,27 @@ TEST_F(OMFontDialogTest, OKGivesTheChosenFontSizeAndStylesWithEveryStyleBitValid
     EXPECT_EQ(desc.GetSize(), 18);
     EXPECT_EQ(desc.GetStyle(), kItalic);
     EXPECT_EQ(desc.GetValidStyles(), 0xFFFFFFFFu);
+}
+
+TEST_F(OMFontDialogTest, EachStyleBoxGivesTheStyleItsTitleNames)
+{
+    namespace Style = OBFontStyle;
+    const std::map<std::string, std::uint32_t> named = {
+        {"Bold", Style::Bold}, {"Italic", Style::Italic}, {"Underline", Style::Underline},
+        {"Strikethrough", Style::Strikeout}, {"All Caps", Style::AllCaps}, {"Small Caps", Style::SmallCaps},
+        {"Double Underline", Style::DoubleUnderline}, {"Word Underline", Style::WordUnderline},
+        {"Dotted Underline", Style::DottedUnderline}, {"All Lowercase", Style::AllLower},
+        {"Superscript", Style::SuperScript}, {"Subscript", Style::SubScript}};
+    for (std::int32_t box = 1; box <= 12; ++box) {
+        OBFontDesc desc = Plain("Courier Ombrel", 12);
+        std::string title;
+        mUser.ThenDialog({Step()
+                              .Look([&title, box](const OBModalDialog& dialog) { title = dialog.GetText(box); })
+                              .Value(box, 1)});
+        ASSERT_TRUE(RunFontDialog(desc, false));
+        ASSERT_EQ(named.count(title), 1u) << box << " " << title;
+        EXPECT_EQ(desc.GetStyle(), named.at(title)) << title;
+    }
 }
 
 TEST_F(OMFontDialogTest, TheFontIsFoundWhateverItsCaseAndBasicStylesOnlyDisablesTheBoxesPastThree)

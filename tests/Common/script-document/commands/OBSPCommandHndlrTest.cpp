@@ -143,6 +143,27 @@ TEST_F(OBSPCommandHndlrTest, ACancelledSceneNumberPromptChangesNothing)
     EXPECT_TRUE(mPlatform.mModified);
 }
 
+TEST_F(OBSPCommandHndlrTest, ASceneNumberEditedFromInsideASceneNumbersItsHeadingAndNoOtherParagraph)
+{
+    const auto at = Fill({{OBElement::kAction, "Before."}, {OBElement::kSceneHeading, "INT. ROOM"},
+                          {OBElement::kAction, "Waits."}});
+    const auto number = [&](std::int32_t offset) {
+        return Stored().mSceneNumberMgr.GetParagraphMark(OBParagraphMarkKind::Number, OBTextPosition(offset));
+    };
+    Select(at[2] + 2, at[2] + 2);
+    mResponder.Then(Kind::Text, Entered("2"));
+    mDocument->EditSceneNumber();
+    EXPECT_EQ(number(at[1]), "2");
+    EXPECT_EQ(number(at[2]), "");
+
+    // Before the first heading there is no scene to number.
+    Select(1, 1);
+    mDocument->EditSceneNumber();
+    EXPECT_EQ(mResponder.Asked().size(), 1u);
+    EXPECT_EQ(mResponder.Beeps(), 1);
+    EXPECT_EQ(number(at[0]), "");
+}
+
 TEST_F(OBSPCommandHndlrTest, OmittingASceneKeepsItsHeadingAsTheLabelAndRestoringAsksNothing)
 {
     const auto at = Fill({{OBElement::kSceneHeading, "INT. ONE"}, {OBElement::kAction, "First."},

@@ -182,6 +182,17 @@ TEST_F(OBPrintScriptTest, BackwardsPrintsTheLastPageFirstAndTheTitlePageLast)
     EXPECT_EQ(Printed("1-2", true), (Entries{"2", "1", "title"}));
 }
 
+TEST_F(OBPrintScriptTest, ATitlePageWithoutTextPrintsNoBlankSheet)
+{
+    OBRTText& title = mDocument->GetTitlePage();
+    for (const std::string& blank : {std::string(), std::string("\r \r\t\r")}) {
+        title.DeleteRange(OBRangeSpec(0, title.TextLength()));
+        if (!blank.empty())
+            Insert(title.EngineDocument(), blank);
+        EXPECT_EQ(Printed("1", true), Entries{"1"}) << blank.size();
+    }
+}
+
 TEST_F(OBPrintScriptTest, ParityAndRevisionFiltersNarrowTheRange)
 {
     OBPrintOptions::Get().SetPrintWhichPages(OBPrintWhichPages::Odd);

@@ -33,6 +33,7 @@ TEST(OBSceneDynamicSceneHeadingTest, CutsIntroLocationAndTime)
         {"EXT. WAREHOUSE - BACK ROOM - DAY", "EXT", "WAREHOUSE - BACK ROOM", "DAY"},
         {"INT. KITCHEN - LATER", "INT", "KITCHEN", "LATER"},
         {"INT. ST. MARY'S - NIGHT", "INT", "ST. MARY'S", "NIGHT"},
+        {"INT./EXT. DANIEL'S CAR - DAY", "INT./EXT", "DANIEL'S CAR", "DAY"},
         {"INT. KITCHEN - ", "INT", "KITCHEN", ""},
         {"INT. KITCHEN", "INT", "KITCHEN", ""},
         {"", "", "", ""},

@@ -115,6 +115,35 @@ TEST_F(OBSPTextTypingTest, UndoingADeleteOfWholeParagraphsGivesBackEachElement)
     }
 }
 
+TEST_F(OBSPTextTypingTest, JoiningParagraphsOfDifferentElementsKeepsTheFirstOnesElement)
+{
+    struct Case {
+        const char* name;
+        std::int32_t caret;
+        std::int32_t key;
+        std::vector<ScriptParagraph> joined;
+    };
+    const std::vector<ScriptParagraph> script{
+        {kCharacter, "JOHN"}, {kParenthetical, "(low)"}, {kDialogue, "Hi."}, {kAction, "Rain."}};
+    for (const Case& join :
+         {Case{"backspace into the parenthetical", 11, OBKey::kDelete,
+               {{kCharacter, "JOHN"}, {kParenthetical, "(low)Hi."}, {kAction, "Rain."}}},
+          Case{"backspace into the dialogue", 15, OBKey::kDelete,
+               {{kCharacter, "JOHN"}, {kParenthetical, "(low)"}, {kDialogue, "Hi.Rain."}}},
+          Case{"forward delete from the cue", 4, OBKey::kForwardDelete,
+               {{kCharacter, "JOHN(low)"}, {kDialogue, "Hi."}, {kAction, "Rain."}}}}) {
+        SCOPED_TRACE(join.name);
+        Fill(script);
+        Caret(join.caret);
+        Press(Key(join.key));
+        EXPECT_EQ(Paragraphs(), join.joined);
+        // The joined paragraph takes the element whole, its indents too.
+        const std::int32_t caret = CaretOffset();
+        EXPECT_EQ(Text().GetParagraphDesc(OBRangeSpec(caret, caret)).GetLeftIndent(),
+                  Element(Text().ElementTypeAt(OBRangeSpec(caret))).GetParagraphSpec().GetLeftIndent());
+    }
+}
+
 TEST_F(OBSPTextTypingTest, RefusedKeysBeepAndChangeNothing)
 {
     struct Case {
@@ -122,9 +151,7 @@ TEST_F(OBSPTextTypingTest, RefusedKeysBeepAndChangeNothing)
         std::int32_t caret;
         std::int32_t key;
     };
-    for (const Case& refused : {Case{"backspace into the cue", 5, OBKey::kDelete},
-                                Case{"forward delete into the dialogue", 4, OBKey::kForwardDelete},
-                                Case{"return in an empty paragraph", 12, OBKey::kEnter}}) {
+    for (const Case& refused : {Case{"return in an empty paragraph", 12, OBKey::kEnter}}) {
         SCOPED_TRACE(refused.name);
         Fill({{kCharacter, "JOHN"}, {kDialogue, "Hello."}, {kAction, ""}});
         const int beeps = mResponder.Beeps();
