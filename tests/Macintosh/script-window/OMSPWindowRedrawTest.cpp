@@ -5,6 +5,8 @@
 
 #include "Common/elements/OBElement.h"
 #include "Common/script-document/OBSPDocument.h"
+#include "Common/script-text/pagination/OBMoreContinued.h"
+#include "Common/script-text/pagination/OBPageMarks.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBScript.h"
 #include "Core/Common/base/OBClock.h"
@@ -201,6 +203,23 @@ public:
         const auto at = static_cast<std::int32_t>(Text().GetText(gDocumentRangeSpec, false, false).find("pulls it"));
         ClickText(pane, at);
         EXPECT_EQ(pane.GetSelectionPair().mStart, at);
+    }
+    // Scrolls the pane, without moving the caret, so the character's line stands in its middle.
+    void ScrollToMiddle(std::int32_t offset)
+    {
+        Pane().FocusDraw();
+        const int top = Text().CaretRect(offset).Top();
+        const int middle = Pane().CalcPortFrameRect().Height() / 2;
+        Pane().ScrollAxisTo(Text().ScrollPosition().mY + static_cast<int>((top - middle) / ZoomFactor()), true);
+        RunLoop::Instance().RunUntilIdle();
+        Pane().FocusDraw();
+    }
+    double ZoomFactor() { return Text().ScaleThousandths() / 1000.0; }
+    void ShowFirstPageBreak() { ScrollToMiddle(Text().RangeOf(OBPageRangeSpec(1)).mStart - 1); }
+    void ScrollToRightEdge()
+    {
+        Pane().ScrollAxisTo(Pane().ScrollExtent().mX, false);
+        RunLoop::Instance().RunUntilIdle();
     }
     void Command(CommandT command)
     {
@@ -792,5 +811,129 @@ TEST_F(OMSPWindowSpellingTest, AReopenedScriptLeavesItsCueNamesUnmarked)
         EXPECT_EQ(RedPixelsUnder(*reopened, cue), 0) << cue;
     }
 }
+
+} // namespace
+
+namespace {
+
+// Two pages: an action fills most of the first and a speech runs over onto the second, so the first ends in (MORE)
+// and CONTINUED, and the second opens with the cue again; the header numbers every page, the first too.
+class OMSPWindowPageMarksTest : public OMSPWindowRedrawTest {
+protected:
+    void SetUp() override
+    {
+        OMSPWindowRedrawTest::SetUp();
+        OBScript& script = mDocument->GetSPDocument()->GetScript();
+        OBMoreContinued marks = script.GetMoreContinued();
+        marks.SetDialogueBottom("(MORE)");
+        marks.SetContinuedMarkText("(CONT'D)");
+        marks.SetSceneBottom("(CONTINUED)");
+        marks.SetSceneTop("CONTINUED:");
+        script.SetMoreContinued(marks);
+        Text().PageData().mHeaderMgr.SetHeaderOnFirstPage(true);
+        Text().SetSplitsAtSentences(true);
+        std::string action;
+        for (int line = 0; line < 46; ++line)
+            action += "The rain keeps falling on the old house. ";
+        std::string speech;
+        for (int sentence = 0; sentence < 30; ++sentence)
+            speech += "I waited here all night. ";
+        ScriptParagraphList paragraphs{{OBElement::kSceneHeading, "INT. HOUSE - NIGHT"},
+                                       {OBElement::kAction, action},
+                                       {OBElement::kCharacter, "JOHN"},
+                                       {OBElement::kDialogue, speech}};
+        const ScriptParagraphList more = RainyScenes(MoreScenes());
+        paragraphs.insert(paragraphs.end(), more.begin(), more.end());
+        SetScriptParagraphs(script, paragraphs);
+        Pane().SetSelection(OBRangeSpec(0), 0);
+        Pane().ScrollAxisTo(0, true);
+        RunLoop::Instance().RunUntilIdle();
+    }
+
+    virtual int MoreScenes() const { return 0; }
+    // The last character of the first page.
+    std::int32_t EndOfFirstPage() { return Text().RangeOf(OBPageRangeSpec(1)).mStart - 1; }
+    // Dark pixels the window shows in the rows and columns of the pane given, clipped to the pane.
+    int InkInPane(const OBGenericRect<int>& area)
+    {
+        const Drawing::Rect frame = Pane().CalcPortFrameRect();
+        const QImage image = WindowShownImage(Window());
+        int ink = 0;
+        for (int v = std::max(area.Top(), 0); v < std::min(area.Bottom(), frame.Height()); ++v)
+            for (int h = std::max(area.Left(), 0); h < std::min(area.Right(), frame.Width()); ++h)
+                ink += qGray(image.pixel(frame.left + h, frame.top + v)) < 0xC0;
+        return ink;
+    }
+    // Inches of the page at the zoom, from the left edge of its text (where the scene heading starts, an inch and a
+    // half from the paper's).
+    OBGenericRect<int> TextArea(double left, int top, double right, int bottom)
+    {
+        const double inch = 72 * ZoomFactor();
+        const int textLeft = Text().CaretRect(0).Left();
+        return {textLeft + static_cast<int>(left * inch), top, textLeft + static_cast<int>(right * inch), bottom};
+    }
+    // The page number stands right in the header, above the page's first line.
+    int InkOfPageNumber(std::int32_t pageStart)
+    {
+        const int top = Text().CaretRect(pageStart).Top();
+        return InkInPane(TextArea(4, top - static_cast<int>(54 * ZoomFactor()), 6.5, top - 2));
+    }
+    // (MORE) stands right below the page's last line.
+    int InkBelowLastLine(std::int32_t pageEnd)
+    {
+        const int bottom = Text().CaretRect(pageEnd).Bottom();
+        return InkInPane(TextArea(0, bottom + 1, 6, bottom + static_cast<int>(48 * ZoomFactor())));
+    }
+};
+
+TEST_F(OMSPWindowPageMarksTest, PageOneShowsItsNumberAndMoreAtEveryZoom)
+{
+    ASSERT_EQ(Text().PageMarks(0).more, "(MORE)");
+    ASSERT_EQ(Text().PageCount(true), 2);
+    // Room for the whole width of the page at 200 %.
+    Resize(1500 - Widget().width(), 0);
+    for (const int percent : {75, 100, 150, 200}) {
+        Zoom(percent).take(*this);
+        Pane().ScrollAxisTo(0, true);
+        RunLoop::Instance().RunUntilIdle();
+        Pane().FocusDraw();
+        EXPECT_GT(InkOfPageNumber(0), 10) << "page number at " << percent << "%";
+        EXPECT_TRUE(ShowsItsPanesAsDrawnAfresh(Window(), "top of page 1 at " + std::to_string(percent)));
+        ScrollToMiddle(EndOfFirstPage());
+        EXPECT_GT(InkBelowLastLine(EndOfFirstPage()), 10) << "(MORE) at " << percent << "%";
+        EXPECT_TRUE(ShowsItsPanesAsDrawnAfresh(Window(), "end of page 1 at " + std::to_string(percent)));
+    }
+}
+
+// The two pages followed by six scenes.
+class OMSPWindowPageMarksTableTest : public OMSPWindowPageMarksTest,
+                                     public ::testing::WithParamInterface<RedrawRow> {
+protected:
+    int MoreScenes() const override { return 6; }
+};
+
+const RedrawStep kToStart{"Ctrl+Home", [](OMSPWindowRedrawTest& t) { t.SendKey(Qt::Key_Home, Qt::ControlModifier); }};
+const RedrawStep kPageBreakInView{"first page break in view", [](OMSPWindowRedrawTest& t) { t.ShowFirstPageBreak(); }};
+const RedrawStep kSideways{"sideways scroll", [](OMSPWindowRedrawTest& t) { t.ScrollToRightEdge(); }};
+
+std::vector<RedrawRow> PageMarksRows()
+{
+    std::vector<RedrawRow> rows;
+    for (const int percent : {75, 150, 200})
+        rows.push_back({"Zoom_" + std::to_string(percent),
+                        {Zoom(percent), kToEnd, kPageBreakInView, kSideways, kWheel, kToStart}});
+    return rows;
+}
+
+TEST_P(OMSPWindowPageMarksTableTest, TheWindowShowsThePagesAsDrawnAfreshAfterEachMoveAndJump)
+{
+    for (const RedrawStep& step : GetParam().steps) {
+        step.take(*this);
+        ASSERT_TRUE(ShowsItsPanesAsDrawnAfresh(Window(), GetParam().name + " " + step.name));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, OMSPWindowPageMarksTableTest, ::testing::ValuesIn(PageMarksRows()),
+                         [](const ::testing::TestParamInfo<RedrawRow>& info) { return info.param.name; });
 
 } // namespace
