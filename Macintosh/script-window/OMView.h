@@ -38,6 +38,8 @@ public:
     // Into the window's port, around the frame and outside it: a ring in the desktop's highlight colour while the
     // view is targeted, else five gray outlines from the frame's own border outwards.
     void DrawFocusFrame();
+    // The ring or outlines drawn again at the next update, as the view's pane gains or loses the keys.
+    void RefreshFocusFrame();
 
     void Refresh() override { LPane::Refresh(); }
 };

@@ -27,6 +27,16 @@
 #include "Macintosh/documents/OMSPDocument.h"
 #include "Macintosh/documents/OMTextView.h"
 #include "Macintosh/sheets-dialogs/OMScriptCompareController.h"
+#include "Macintosh/sheets-dialogs/OMBookmarksDialog.h"
+#include "Macintosh/palettes/OMFindDialog.h"
+#include "Macintosh/palettes/OMFindWindow.h"
+#include "Common/scene-navigator/OBNavigateSceneMessage.h"
+#include "Common/script-text/OBSPTextData.h"
+#include "Core/Common/base/OBCommandNumbers.h"
+#include "Core/Common/base/OBNotificationCenter.h"
+#include "Core/Common/text-services/OBTextPosition.h"
+#include "Core/Macintosh/OMDataIDTable.h"
+#include "platform/StDialogHandler.h"
 #include "Macintosh/script-window/OMRuler.h"
 #include "Macintosh/script-window/OMScriptView.h"
 #include "Macintosh/script-window/OMSplitView.h"
@@ -47,6 +57,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -215,6 +226,45 @@ public:
         Pane().FocusDraw();
     }
     double ZoomFactor() { return Text().ScaleThousandths() / 1000.0; }
+    // Edit > Find > Go To…, the page typed and Go clicked; the find window stays open in front.
+    void GoToPage(const std::string& label)
+    {
+        Command(kCmdGoToPage);
+        auto& find = static_cast<OMFindDialog&>(*OBFindDialog::Instance());
+        const auto control = [&find](SInt32 id) { return find.GetWindow().GetControl(id).GetControlRef(); };
+        auto* field = dynamic_cast<QLineEdit*>(control(OMFindWindow::kPageFieldID));
+        field->setText(QString::fromStdString(label));
+        emit field->textEdited(field->text());
+        dynamic_cast<QAbstractButton*>(control(OMFindWindow::kGoButtonID))->click();
+        RunLoop::Instance().RunUntilIdle();
+    }
+    // A row of the scene navigator chosen.
+    void NavigateToScene(std::int32_t scene)
+    {
+        const OBNavigateSceneMessage message(scene);
+        OBNotificationCenter::Instance().Dispatch(OBNotification(&message, nullptr));
+        RunLoop::Instance().RunUntilIdle();
+    }
+    // The bookmarks sheet's first row gone to by the message (Go To or a double click); the window shows the jump
+    // while the sheet is still open, and the sheet is then cancelled.
+    void JumpToFirstBookmark(MessageT message, const std::string& action)
+    {
+        using Step = ScriptedResponder::DialogStep;
+        mResponder.ThenDialog({Step().Look([](const OBModalDialog& dialog) {
+                                   const auto& handler = dynamic_cast<const StDialogHandler&>(dialog);
+                                   dynamic_cast<OMDataIDTable&>(
+                                       *handler.GetDialog().FindPaneByID(OMBookmarksDialog::kTableID))
+                                       .SelectID(0);
+                               }).Send(0),
+                               Step().Send(static_cast<std::int32_t>(message)),
+                               Step().Look([this, action](const OBModalDialog&) {
+                                   // The passes of the sheet's own loop.
+                                   RunLoop::Instance().RunUntilIdle();
+                                   EXPECT_TRUE(ShowsItsPanesAsDrawnAfresh(Window(), action + ", the sheet open"));
+                               }).Send(OBModalDialog::kCancel)});
+        mDocument->ObeyCommand(kCmdBookmarks, nullptr);
+        RunLoop::Instance().RunUntilIdle();
+    }
     void ShowFirstPageBreak() { ScrollToMiddle(Text().RangeOf(OBPageRangeSpec(1)).mStart - 1); }
     void ScrollToRightEdge()
     {
@@ -905,16 +955,32 @@ TEST_F(OMSPWindowPageMarksTest, PageOneShowsItsNumberAndMoreAtEveryZoom)
     }
 }
 
-// The two pages followed by six scenes.
+// The two pages followed by six scenes, the fourth of them bookmarked.
 class OMSPWindowPageMarksTableTest : public OMSPWindowPageMarksTest,
                                      public ::testing::WithParamInterface<RedrawRow> {
 protected:
     int MoreScenes() const override { return 6; }
+    void SetUp() override
+    {
+        OMSPWindowPageMarksTest::SetUp();
+        const std::string all = Text().GetText(gDocumentRangeSpec, false, false);
+        Text().Data().Data().mSceneNumberMgr.SetParagraphMark(
+            OBParagraphMarkKind::Bookmark, "Storm", OBTextPosition(static_cast<int>(all.find("INT. HOUSE 4"))));
+    }
 };
 
 const RedrawStep kToStart{"Ctrl+Home", [](OMSPWindowRedrawTest& t) { t.SendKey(Qt::Key_Home, Qt::ControlModifier); }};
 const RedrawStep kPageBreakInView{"first page break in view", [](OMSPWindowRedrawTest& t) { t.ShowFirstPageBreak(); }};
 const RedrawStep kSideways{"sideways scroll", [](OMSPWindowRedrawTest& t) { t.ScrollToRightEdge(); }};
+const RedrawStep kGoToPage{"Go To page 3", [](OMSPWindowRedrawTest& t) { t.GoToPage("3"); }};
+const RedrawStep kNavigate{"navigator jump", [](OMSPWindowRedrawTest& t) { t.NavigateToScene(5); }};
+const RedrawStep kBookmarkGoTo{"bookmark Go To", [](OMSPWindowRedrawTest& t) {
+                                   t.JumpToFirstBookmark(OMBookmarksDialog::kGoToID, "bookmark Go To");
+                               }};
+const RedrawStep kBookmarkDoubleClick{"bookmark double click", [](OMSPWindowRedrawTest& t) {
+                                          t.JumpToFirstBookmark(OMBookmarksDialog::msg_DoubleClick,
+                                                                "bookmark double click");
+                                      }};
 
 std::vector<RedrawRow> PageMarksRows()
 {
