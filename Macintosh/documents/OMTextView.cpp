@@ -178,7 +178,8 @@ void OMTextView::UpdateControls()
 
 std::int32_t OMTextView::ReferenceOffset()
 {
-    if (IsTargeted())
+    // The panel the keys were last in holds the text's selection, also while a palette or sheet has the keys.
+    if (IsTargeted() || HadTheKeysLast())
         return mText->AnchorOffsetForScroll();
     // The text is the other panel's: this one tells what it showed when it drew.
     if (OMTxeTextPP* pane = GetTextPane(); pane && pane->DrawnAnchor() >= 0)

@@ -56,6 +56,13 @@ bool OMView::IsTargeted()
     return commander && commander->IsTarget();
 }
 
+bool OMView::HadTheKeysLast()
+{
+    LCommander* commander = GetTargetCommander();
+    LCommander* super = commander ? commander->GetSuperCommander() : nullptr;
+    return super && super->GetLatentSub() == commander;
+}
+
 void OMView::TakeFocus()
 {
     LCommander* commander = GetTargetCommander();

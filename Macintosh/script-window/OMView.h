@@ -25,6 +25,9 @@ public:
     virtual void CommitEditing() {}
     virtual void SetRulerVisible(bool /*shown*/) {}
     virtual bool IsTargeted();
+    // The view's commander was the last of its super-commander's to have the keys: it has them, or gets them back
+    // when its window does.
+    bool HadTheKeysLast();
     virtual void ActivatePane() {}
     virtual void SyncScrollFrom(OMView& /*other*/) {}
     virtual void RefreshScrollBars() {}

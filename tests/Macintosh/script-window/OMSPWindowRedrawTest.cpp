@@ -261,10 +261,14 @@ public:
                                    // The passes of the sheet's own loop.
                                    RunLoop::Instance().RunUntilIdle();
                                    EXPECT_TRUE(ShowsItsPanesAsDrawnAfresh(Window(), action + ", the sheet open"));
+                                   if (mWhileSheetOpen)
+                                       mWhileSheetOpen();
                                }).Send(OBModalDialog::kCancel)});
         mDocument->ObeyCommand(kCmdBookmarks, nullptr);
         RunLoop::Instance().RunUntilIdle();
     }
+    // Whatever the sheet's own loop shows is checked while it is open.
+    std::function<void()> mWhileSheetOpen;
     void ShowFirstPageBreak() { ScrollToMiddle(Text().RangeOf(OBPageRangeSpec(1)).mStart - 1); }
     void ScrollToRightEdge()
     {
@@ -956,8 +960,7 @@ TEST_F(OMSPWindowPageMarksTest, PageOneShowsItsNumberAndMoreAtEveryZoom)
 }
 
 // The two pages followed by six scenes, the fourth of them bookmarked.
-class OMSPWindowPageMarksTableTest : public OMSPWindowPageMarksTest,
-                                     public ::testing::WithParamInterface<RedrawRow> {
+class OMSPWindowJumpsTest : public OMSPWindowPageMarksTest {
 protected:
     int MoreScenes() const override { return 6; }
     void SetUp() override
@@ -966,8 +969,29 @@ protected:
         const std::string all = Text().GetText(gDocumentRangeSpec, false, false);
         Text().Data().Data().mSceneNumberMgr.SetParagraphMark(
             OBParagraphMarkKind::Bookmark, "Storm", OBTextPosition(static_cast<int>(all.find("INT. HOUSE 4"))));
+        // As the script's first pause would.
+        Text().Script().UpdateSceneListNow();
+        RunLoop::Instance().RunUntilIdle();
+    }
+    std::string Title(PaneIDT button)
+    {
+        return dynamic_cast<LBevelButton&>(*View().FindPaneByID(button)).GetDescriptor();
+    }
+    // The format bar tells the page and the scene of the caret.
+    void ExpectTheCaretsPlace(const std::string& after)
+    {
+        const std::string shownPage = Title(OMTextView::kPageButtonID);
+        const std::string shownScene = Title(OMScriptView::kSceneButtonID);
+        const std::int32_t caret = Text().RangeOf(gSelectionRangeSpec).mStart;
+        const std::string page = Text().PageLabel(Text().PageIndexAt(caret, true)) + " of ";
+        EXPECT_EQ(shownPage.substr(0, page.size()), page) << after;
+        Text().Script().UpdateSceneListNow();
+        const std::int32_t scene = Text().Script().SceneIndexOfParagraph(caret);
+        EXPECT_EQ(shownScene, "Scene " + std::to_string(scene + 1)) << after;
     }
 };
+
+class OMSPWindowPageMarksTableTest : public OMSPWindowJumpsTest, public ::testing::WithParamInterface<RedrawRow> {};
 
 const RedrawStep kToStart{"Ctrl+Home", [](OMSPWindowRedrawTest& t) { t.SendKey(Qt::Key_Home, Qt::ControlModifier); }};
 const RedrawStep kPageBreakInView{"first page break in view", [](OMSPWindowRedrawTest& t) { t.ShowFirstPageBreak(); }};
@@ -1001,5 +1025,27 @@ TEST_P(OMSPWindowPageMarksTableTest, TheWindowShowsThePagesAsDrawnAfreshAfterEac
 
 INSTANTIATE_TEST_SUITE_P(Moves, OMSPWindowPageMarksTableTest, ::testing::ValuesIn(PageMarksRows()),
                          [](const ::testing::TestParamInfo<RedrawRow>& info) { return info.param.name; });
+
+// The page and scene the format bar tells are the caret's as soon as a jump or a key leaves it somewhere new.
+TEST_F(OMSPWindowJumpsTest, TheFormatBarTellsTheCaretsPageAndSceneAtOnce)
+{
+    for (const RedrawStep& step : {kGoToPage, kNavigate}) {
+        step.take(*this);
+        ExpectTheCaretsPlace(step.name);
+    }
+    // Back in the script window.
+    Window().Select();
+    kToStart.take(*this);
+    ExpectTheCaretsPlace("Ctrl+Home");
+    mWhileSheetOpen = [this] { ExpectTheCaretsPlace("bookmark Go To, the sheet open"); };
+    kBookmarkGoTo.take(*this);
+    mWhileSheetOpen = {};
+    // Typing in one scene after another.
+    kType.take(*this);
+    kToEnd.take(*this);
+    SendKey(Qt::Key_Return);
+    kType.take(*this);
+    ExpectTheCaretsPlace("typing in the last scene");
+}
 
 } // namespace
