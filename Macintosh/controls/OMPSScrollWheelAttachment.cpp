@@ -7,7 +7,7 @@ void OMPSScrollWheelAttachment::ScrollWheel(bool vertical, int delta)
 {
     auto* scroller = dynamic_cast<OMTxeScrollerPP*>(GetOwnerHost());
     OMTxeTextPP* pane = scroller ? scroller->TextPane() : nullptr;
-    if (!pane || LCommander::GetTarget() != pane)
+    if (!pane)
         return;
     LScrollBar* bar = vertical ? mVerticalBar : mHorizontalBar;
     if (!bar)

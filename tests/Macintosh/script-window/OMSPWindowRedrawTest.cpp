@@ -1048,4 +1048,15 @@ TEST_F(OMSPWindowJumpsTest, TheFormatBarTellsTheCaretsPageAndSceneAtOnce)
     ExpectTheCaretsPlace("typing in the last scene");
 }
 
+// The wheel scrolls the script under the pointer while the keys are elsewhere, here in the find window.
+TEST_F(OMSPWindowJumpsTest, TheWheelScrollsTheScriptWithoutTheKeys)
+{
+    GoToPage("2");
+    ASSERT_FALSE(Pane().IsTarget());
+    const int before = Text().ScrollPosition().mY;
+    kWheel.take(*this);
+    EXPECT_GT(Text().ScrollPosition().mY, before);
+    EXPECT_TRUE(ShowsItsPanesAsDrawnAfresh(Window(), "wheel without the keys"));
+}
+
 } // namespace
