@@ -120,6 +120,7 @@ void OMTextView::SetText(OBTxeText& text)
     if (OMTxeTextPP* pane = GetTextPane())
         pane->Display(text);
     ObserveText();
+    mPagesCounted = !CountsPagesAtTicks();
     if (CountsPagesAtTicks()) {
         mIdlePagination = std::make_unique<OBIdlePagination>(text, [this] { PagesLaidOut(); });
     }
@@ -202,8 +203,9 @@ void OMTextView::UpdatePageButton()
         title = OBStringResource(kNoPagesString).GetString();
     } else {
         const std::int32_t page = pages->PageIndexAt(ReferenceOffset(), true);
+        // Until the text is laid out to its end, the count so far is marked as no more than that.
         title = pages->PageLabel(page) + " " + OBStringResource(kPageOfString).GetString() + " " +
-                pages->PageLabel(IndicatorPageCount(*pages, page) - 1);
+                pages->PageLabel(IndicatorPageCount(*pages, page) - 1) + (mPagesCounted ? "" : "+");
     }
     if (title != mPageButton->GetDescriptor())
         mPageButton->SetDescriptor(title);
@@ -213,6 +215,8 @@ std::int32_t OMTextView::IndicatorPageCount(OBMultiPageText& pages, std::int32_t
 {
     if (!mIdlePagination)
         mPageCount = pages.PageCount(true);
+    else if (!mPagesCounted)
+        mPageCount = std::max(mPageCount, pages.PageCount(false));
     mPageCount = std::max(mPageCount, page + 1);
     return mPageCount;
 }
@@ -226,6 +230,7 @@ void OMTextView::RecountPages()
 void OMTextView::PagesLaidOut()
 {
     mPageCount = mText->PageCount(false);
+    mPagesCounted = true;
     UpdatePageButton();
 }
 

@@ -1059,4 +1059,27 @@ TEST_F(OMSPWindowJumpsTest, TheWheelScrollsTheScriptWithoutTheKeys)
     EXPECT_TRUE(ShowsItsPanesAsDrawnAfresh(Window(), "wheel without the keys"));
 }
 
+// A long script just read tells the pages laid out so far as a partial count, never a smaller total, until the
+// idle layout reaches its end.
+TEST_F(OMSPWindowFormatBarTest, ThePageCountIsMarkedPartialUntilTheWholeScriptIsLaidOut)
+{
+    OMSPDocument* opened = OMSPDocument::Make(&mApp, {});
+    SetScriptParagraphs(opened->GetSPDocument()->GetScript(), RainyScenes(60));
+    opened->GetSPWindow()->Select();
+    RunLoop::Instance().RunUntilIdle();
+    OBView* panel = opened->GetSPWindow()->GetSplitView()->GetActivePanel();
+    const auto shown = [&] {
+        TextView(panel).UpdateControls();
+        return Title(panel, OMTextView::kPageButtonID);
+    };
+    ASSERT_EQ(shown().back(), '+') << shown();
+    for (int pass = 0; pass < 2000 && shown().back() == '+'; ++pass) {
+        mClock.Advance(std::chrono::seconds(1));
+        OBTimeHandler::Dispatch();
+        RunLoop::Instance().RunUntilIdle();
+    }
+    const std::int32_t pages = opened->GetSPDocument()->GetSPText()->PageCount(true);
+    EXPECT_EQ(shown(), "1 of " + std::to_string(pages));
+}
+
 } // namespace
