@@ -8,6 +8,7 @@
 #include "Macintosh/documents/OMDocumentWindow.h"
 #include "Macintosh/script-window/OMRuler.h"
 #include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/OBTxePages.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "carbon-wrappers/OMCUtil.h"
@@ -179,9 +180,12 @@ void OMTextView::UpdateControls()
 
 std::int32_t OMTextView::ReferenceOffset()
 {
-    // The panel the keys were last in holds the text's selection, also while a palette or sheet has the keys.
-    if (IsTargeted() || HadTheKeysLast())
+    if (IsTargeted())
         return mText->AnchorOffsetForScroll();
+    // The panel the keys were last in holds the text's selection, also while a palette or sheet has the keys: a
+    // jump from there moves it before the pane draws again.
+    if (HadTheKeysLast())
+        return gSelectionRangeSpec.GetRange(*mText).mStart;
     // The text is the other panel's: this one tells what it showed when it drew.
     if (OMTxeTextPP* pane = GetTextPane(); pane && pane->DrawnAnchor() >= 0)
         return std::min(pane->DrawnAnchor(), mText->TextLength());
@@ -204,8 +208,9 @@ void OMTextView::UpdatePageButton()
     } else {
         const std::int32_t page = pages->PageIndexAt(ReferenceOffset(), true);
         // Until the text is laid out to its end, the count so far is marked as no more than that.
+        const bool whole = mPagesCounted || OBTxeLayOutBlocks(pages->EngineDocument(), 0);
         title = pages->PageLabel(page) + " " + OBStringResource(kPageOfString).GetString() + " " +
-                pages->PageLabel(IndicatorPageCount(*pages, page) - 1) + (mPagesCounted ? "" : "+");
+                pages->PageLabel(IndicatorPageCount(*pages, page) - 1) + (whole ? "" : "+");
     }
     if (title != mPageButton->GetDescriptor())
         mPageButton->SetDescriptor(title);

@@ -1063,8 +1063,12 @@ TEST_F(OMSPWindowJumpsTest, TheWheelScrollsTheScriptWithoutTheKeys)
 // idle layout reaches its end.
 TEST_F(OMSPWindowFormatBarTest, ThePageCountIsMarkedPartialUntilTheWholeScriptIsLaidOut)
 {
-    OMSPDocument* opened = OMSPDocument::Make(&mApp, {});
-    SetScriptParagraphs(opened->GetSPDocument()->GetScript(), RainyScenes(60));
+    SetScriptParagraphs(mDocument->GetSPDocument()->GetScript(), RainyScenes(120));
+    TemporaryFolder folder;
+    const OBFileSpec file(folder.Path() + "Long.obx");
+    mDocument->WriteSafely(file);
+    OMSPDocument* opened = OMSPDocument::Make(&mApp, file);
+    ASSERT_NE(opened, nullptr);
     opened->GetSPWindow()->Select();
     RunLoop::Instance().RunUntilIdle();
     OBView* panel = opened->GetSPWindow()->GetSplitView()->GetActivePanel();
