@@ -8,6 +8,7 @@
 #include "Macintosh/documents/OMDocumentWindow.h"
 #include "Macintosh/script-window/OMRuler.h"
 #include "TxeText/Common/OBMultiPageText.h"
+#include "TxeText/Common/OBTxePages.h"
 #include "TxeText/Common/OBTxeNotifications.h"
 #include "TxeText/Macintosh/OMTxeTextPP.h"
 #include "carbon-wrappers/OMCUtil.h"
@@ -120,6 +121,7 @@ void OMTextView::SetText(OBTxeText& text)
     if (OMTxeTextPP* pane = GetTextPane())
         pane->Display(text);
     ObserveText();
+    mPagesCounted = !CountsPagesAtTicks();
     if (CountsPagesAtTicks()) {
         mIdlePagination = std::make_unique<OBIdlePagination>(text, [this] { PagesLaidOut(); });
     }
@@ -180,6 +182,10 @@ std::int32_t OMTextView::ReferenceOffset()
 {
     if (IsTargeted())
         return mText->AnchorOffsetForScroll();
+    // The panel the keys were last in holds the text's selection, also while a palette or sheet has the keys: a
+    // jump from there moves it before the pane draws again.
+    if (HadTheKeysLast())
+        return gSelectionRangeSpec.GetRange(*mText).mStart;
     // The text is the other panel's: this one tells what it showed when it drew.
     if (OMTxeTextPP* pane = GetTextPane(); pane && pane->DrawnAnchor() >= 0)
         return std::min(pane->DrawnAnchor(), mText->TextLength());
@@ -201,8 +207,10 @@ void OMTextView::UpdatePageButton()
         title = OBStringResource(kNoPagesString).GetString();
     } else {
         const std::int32_t page = pages->PageIndexAt(ReferenceOffset(), true);
+        // Until the text is laid out to its end, the count so far is marked as no more than that.
+        const bool whole = mPagesCounted || OBTxeLayOutBlocks(pages->EngineDocument(), 0);
         title = pages->PageLabel(page) + " " + OBStringResource(kPageOfString).GetString() + " " +
-                pages->PageLabel(IndicatorPageCount(*pages, page) - 1);
+                pages->PageLabel(IndicatorPageCount(*pages, page) - 1) + (whole ? "" : "+");
     }
     if (title != mPageButton->GetDescriptor())
         mPageButton->SetDescriptor(title);
@@ -212,6 +220,8 @@ std::int32_t OMTextView::IndicatorPageCount(OBMultiPageText& pages, std::int32_t
 {
     if (!mIdlePagination)
         mPageCount = pages.PageCount(true);
+    else if (!mPagesCounted)
+        mPageCount = std::max(mPageCount, pages.PageCount(false));
     mPageCount = std::max(mPageCount, page + 1);
     return mPageCount;
 }
@@ -225,6 +235,7 @@ void OMTextView::RecountPages()
 void OMTextView::PagesLaidOut()
 {
     mPageCount = mText->PageCount(false);
+    mPagesCounted = true;
     UpdatePageButton();
 }
 

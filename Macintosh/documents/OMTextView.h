@@ -73,7 +73,7 @@ protected:
     // Counting the pages lays out all of the text, which is too slow for every key in a long one. A view that
     // answers true here has the rest of its text laid out at idle and counts the pages each time that is done after
     // a change, or after RecountPages (at its ticks); meanwhile the indicator keeps the count it has, unless the
-    // page shown lies beyond it.
+    // page shown lies beyond it. Before the first whole count it shows the pages laid out so far, marked partial.
     virtual bool CountsPagesAtTicks() const { return false; }
     void RecountPages();
 
@@ -89,5 +89,7 @@ private:
     bool mRulerShown = true;
     // The page count the indicator shows; 0 until counted.
     std::int32_t mPageCount = 0;
+    // The text has been laid out to its end once, so the count is whole.
+    bool mPagesCounted = true;
     std::unique_ptr<OBIdlePagination> mIdlePagination;
 };

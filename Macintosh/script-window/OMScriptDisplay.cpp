@@ -7,6 +7,7 @@
 #include "Core/Common/text-services/OBSharedRangeSpecs.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "Common/script-text/typing/OBSmartTypeMgr.h"
+#include "Macintosh/script-window/OMView.h"
 #include "TxeText/Common/editing/OMNavigationKeyHandlerFactory.h"
 
 void OBHeaderRefresher::Perform()
@@ -80,6 +81,7 @@ std::unique_ptr<OBIgnoreUncapPolicy> OMScriptDisplay::NewIgnoreUncapPolicy()
 void OMScriptDisplay::BeTarget()
 {
     OMTxeTextPP::BeTarget();
+    RefreshPanelFrame();
     if (OBTxeText* text = Text())
         RecheckRange(text->RangeOf(gDocumentRangeSpec));
 }
@@ -91,4 +93,14 @@ void OMScriptDisplay::DontBeTarget()
     else
         OBSmartTypeMgr::Get().Cancel();
     OMTxeTextPP::DontBeTarget();
+    RefreshPanelFrame();
+}
+
+void OMScriptDisplay::RefreshPanelFrame()
+{
+    for (LView* view = GetSuperView(); view != nullptr; view = view->GetSuperView())
+        if (auto* panel = dynamic_cast<OMView*>(view)) {
+            panel->RefreshFocusFrame();
+            return;
+        }
 }

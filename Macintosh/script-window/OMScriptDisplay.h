@@ -58,6 +58,9 @@ protected:
     void DontBeTarget() override;
 
 private:
+    // The panel's focus ring shows whether this pane has the keys.
+    void RefreshPanelFrame();
+
     std::unique_ptr<OBPeriodicActionInvoker> mHeaderRefreshInvoker;
     OBHeaderRefresher mHeaderRefresher{*this};
 };

@@ -6,12 +6,14 @@
 #include "platform/LCommander.h"
 #include "platform/LWindow.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 namespace {
 
 constexpr int kRingWidth = 3;
+constexpr std::array<std::uint16_t, 5> kGraysInsideOut{0xAAAA, 0xEEEE, 0xEEEE, 0xEEEE, 0xAAAA};
 
 Drawing::Color ToDrawing(const OBColor& color)
 {
@@ -54,6 +56,13 @@ bool OMView::IsTargeted()
     return commander && commander->IsTarget();
 }
 
+bool OMView::HadTheKeysLast()
+{
+    LCommander* commander = GetTargetCommander();
+    LCommander* super = commander ? commander->GetSuperCommander() : nullptr;
+    return super && super->GetLatentSub() == commander;
+}
+
 void OMView::TakeFocus()
 {
     LCommander* commander = GetTargetCommander();
@@ -86,12 +95,21 @@ void OMView::DrawFocusFrame()
         port.FrameRect(Outset(frame, kRingWidth - 1));
         return;
     }
-    constexpr std::array<std::uint16_t, 5> kGraysInsideOut{0xAAAA, 0xEEEE, 0xEEEE, 0xEEEE, 0xAAAA};
     for (int ring = 0; ring < static_cast<int>(kGraysInsideOut.size()); ++ring) {
         const std::uint16_t gray = kGraysInsideOut[ring];
         port.SetForeColor({gray, gray, gray});
         port.FrameRect(Outset(frame, ring));
     }
+}
+
+void OMView::RefreshFocusFrame()
+{
+    LWindow* window = GetWindow();
+    if (!window)
+        return;
+    const int outermost = std::max(kRingWidth - 1, static_cast<int>(kGraysInsideOut.size()) - 1);
+    const Drawing::Rect frame = Outset(CalcPortFrameRect(), outermost);
+    window->InvalidateRect(OBGenericRect<int>(frame.left, frame.top, frame.right, frame.bottom));
 }
 
 OBColor ColorFromName(std::string_view name)

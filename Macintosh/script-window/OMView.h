@@ -25,6 +25,9 @@ public:
     virtual void CommitEditing() {}
     virtual void SetRulerVisible(bool /*shown*/) {}
     virtual bool IsTargeted();
+    // The view's commander was the last of its super-commander's to have the keys: it has them, or gets them back
+    // when its window does.
+    bool HadTheKeysLast();
     virtual void ActivatePane() {}
     virtual void SyncScrollFrom(OMView& /*other*/) {}
     virtual void RefreshScrollBars() {}
@@ -38,6 +41,8 @@ public:
     // Into the window's port, around the frame and outside it: a ring in the desktop's highlight colour while the
     // view is targeted, else five gray outlines from the frame's own border outwards.
     void DrawFocusFrame();
+    // The ring or outlines drawn again at the next update, as the view's pane gains or loses the keys.
+    void RefreshFocusFrame();
 
     void Refresh() override { LPane::Refresh(); }
 };

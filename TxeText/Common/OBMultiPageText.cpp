@@ -150,7 +150,8 @@ bool OBMultiPageText::DrawPage(OBGraphics& graphics, std::int32_t pageIndex, con
     const OBGenericRect<int> header(pageRect.Left(), top, pageRect.Right(), top + headerHeight);
     const int bottom = pageRect.Bottom() - mData.mFooterMargin;
     const OBGenericRect<int> footer(pageRect.Left(), bottom - footerHeight, pageRect.Right(), bottom);
-    const OBGenericRect<int> clip = OBUnscaleRect(graphics.GetClipRect(), graphics.GetZoomPerMille() / 1000.0);
+    // The clip comes in the text's own unzoomed points, as the page does.
+    const OBGenericRect<int> clip = graphics.GetClipRect();
     if (header.Intersects(clip))
         DrawPagePart(PagePart::Header, graphics, pageIndex, header);
     if (footer.Intersects(clip))

@@ -1,6 +1,7 @@
 #include "TxeText/Macintosh/OMTxeGraphics.h"
 
 #include "TxeText/Macintosh/OMTextEngineGraphics.h"
+#include "Core/Common/values/OBScaling.h"
 #include "TxeText/Common/OBTxeConversions.h"
 #include "TxeText/Common/OBTxeEngine.h"
 #include "text-engine/txeDocument.h"
@@ -72,7 +73,8 @@ OMTxeGraphics::OMTxeGraphics(txeMemory document) : OMGraphicsImp(DevicePort(docu
 void OMTxeGraphics::DrawDocument(txeMemory document, const OBGenericRect<int>& rect)
 {
     const StSession session(*this);
-    StDrawTarget target(document, rect);
+    // The area comes in the document's points; the engine clips in the device's, as zoomed.
+    StDrawTarget target(document, OBScaleRect(rect, GetZoomPerMille() / 1000.0));
     txeDisplay(document, target.Device(), target.Area(), kTxeNoMemory, nullptr, kTxeDrawErase);
 }
 

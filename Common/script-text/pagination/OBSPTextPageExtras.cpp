@@ -6,7 +6,6 @@
 #include "Common/script-text/scenes/OBSceneNumberMgr.h"
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/graphics/OBGraphics.h"
-#include "Core/Common/values/OBScaling.h"
 #include "TxeText/Common/OBTxePages.h"
 #include "text-engine/txeMemory.h"
 #include "text-engine/txeRuns.h"
@@ -70,7 +69,7 @@ void OBSPText::DrawPageExtras(OBGraphics& graphics, std::int32_t pageIndex, cons
 {
     const OBPageMarks marks = PageMarks(pageIndex);
     const PageBands bands = PageBandsOf(pageRect);
-    const OBGenericRect<int> update = OBUnscaleRect(graphics.GetClipRect(), graphics.GetZoomPerMille() / 1000.0);
+    const OBGenericRect<int> update = graphics.GetClipRect();
     const OBFontSpec font = MarkFont();
     OBElementList& elements = Elements();
     const OBElement* heading = elements.FindByType(OBElement::kSceneHeading);

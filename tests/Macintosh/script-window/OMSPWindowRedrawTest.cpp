@@ -5,6 +5,8 @@
 
 #include "Common/elements/OBElement.h"
 #include "Common/script-document/OBSPDocument.h"
+#include "Common/script-text/pagination/OBMoreContinued.h"
+#include "Common/script-text/pagination/OBPageMarks.h"
 #include "Common/script-text/OBSPText.h"
 #include "Common/script-text/OBScript.h"
 #include "Core/Common/base/OBClock.h"
@@ -25,6 +27,16 @@
 #include "Macintosh/documents/OMSPDocument.h"
 #include "Macintosh/documents/OMTextView.h"
 #include "Macintosh/sheets-dialogs/OMScriptCompareController.h"
+#include "Macintosh/sheets-dialogs/OMBookmarksDialog.h"
+#include "Macintosh/palettes/OMFindDialog.h"
+#include "Macintosh/palettes/OMFindWindow.h"
+#include "Common/scene-navigator/OBNavigateSceneMessage.h"
+#include "Common/script-text/OBSPTextData.h"
+#include "Core/Common/base/OBCommandNumbers.h"
+#include "Core/Common/base/OBNotificationCenter.h"
+#include "Core/Common/text-services/OBTextPosition.h"
+#include "Core/Macintosh/OMDataIDTable.h"
+#include "platform/StDialogHandler.h"
 #include "Macintosh/script-window/OMRuler.h"
 #include "Macintosh/script-window/OMScriptView.h"
 #include "Macintosh/script-window/OMSplitView.h"
@@ -45,6 +57,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -201,6 +214,66 @@ public:
         const auto at = static_cast<std::int32_t>(Text().GetText(gDocumentRangeSpec, false, false).find("pulls it"));
         ClickText(pane, at);
         EXPECT_EQ(pane.GetSelectionPair().mStart, at);
+    }
+    // Scrolls the pane, without moving the caret, so the character's line stands in its middle.
+    void ScrollToMiddle(std::int32_t offset)
+    {
+        Pane().FocusDraw();
+        const int top = Text().CaretRect(offset).Top();
+        const int middle = Pane().CalcPortFrameRect().Height() / 2;
+        Pane().ScrollAxisTo(Text().ScrollPosition().mY + static_cast<int>((top - middle) / ZoomFactor()), true);
+        RunLoop::Instance().RunUntilIdle();
+        Pane().FocusDraw();
+    }
+    double ZoomFactor() { return Text().ScaleThousandths() / 1000.0; }
+    // Edit > Find > Go To…, the page typed and Go clicked; the find window stays open in front.
+    void GoToPage(const std::string& label)
+    {
+        Command(kCmdGoToPage);
+        auto& find = static_cast<OMFindDialog&>(*OBFindDialog::Instance());
+        const auto control = [&find](SInt32 id) { return find.GetWindow().GetControl(id).GetControlRef(); };
+        auto* field = dynamic_cast<QLineEdit*>(control(OMFindWindow::kPageFieldID));
+        field->setText(QString::fromStdString(label));
+        emit field->textEdited(field->text());
+        dynamic_cast<QAbstractButton*>(control(OMFindWindow::kGoButtonID))->click();
+        RunLoop::Instance().RunUntilIdle();
+    }
+    // A row of the scene navigator chosen.
+    void NavigateToScene(std::int32_t scene)
+    {
+        const OBNavigateSceneMessage message(scene);
+        OBNotificationCenter::Instance().Dispatch(OBNotification(&message, nullptr));
+        RunLoop::Instance().RunUntilIdle();
+    }
+    // The bookmarks sheet's first row gone to by the message (Go To or a double click); the window shows the jump
+    // while the sheet is still open, and the sheet is then cancelled.
+    void JumpToFirstBookmark(MessageT message, const std::string& action)
+    {
+        using Step = ScriptedResponder::DialogStep;
+        mResponder.ThenDialog({Step().Look([](const OBModalDialog& dialog) {
+                                   const auto& handler = dynamic_cast<const StDialogHandler&>(dialog);
+                                   dynamic_cast<OMDataIDTable&>(
+                                       *handler.GetDialog().FindPaneByID(OMBookmarksDialog::kTableID))
+                                       .SelectID(0);
+                               }).Send(0),
+                               Step().Send(static_cast<std::int32_t>(message)),
+                               Step().Look([this, action](const OBModalDialog&) {
+                                   // The passes of the sheet's own loop.
+                                   RunLoop::Instance().RunUntilIdle();
+                                   EXPECT_TRUE(ShowsItsPanesAsDrawnAfresh(Window(), action + ", the sheet open"));
+                                   if (mWhileSheetOpen)
+                                       mWhileSheetOpen();
+                               }).Send(OBModalDialog::kCancel)});
+        mDocument->ObeyCommand(kCmdBookmarks, nullptr);
+        RunLoop::Instance().RunUntilIdle();
+    }
+    // Whatever the sheet's own loop shows is checked while it is open.
+    std::function<void()> mWhileSheetOpen;
+    void ShowFirstPageBreak() { ScrollToMiddle(Text().RangeOf(OBPageRangeSpec(1)).mStart - 1); }
+    void ScrollToRightEdge()
+    {
+        Pane().ScrollAxisTo(Pane().ScrollExtent().mX, false);
+        RunLoop::Instance().RunUntilIdle();
     }
     void Command(CommandT command)
     {
@@ -791,6 +864,226 @@ TEST_F(OMSPWindowSpellingTest, AReopenedScriptLeavesItsCueNamesUnmarked)
         EXPECT_FALSE(IsMarked(*reopened, cue)) << cue;
         EXPECT_EQ(RedPixelsUnder(*reopened, cue), 0) << cue;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Two pages: an action fills most of the first and a speech runs over onto the second, so the first ends in (MORE)
+// and CONTINUED, and the second opens with the cue again; the header numbers every page, the first too.
+class OMSPWindowPageMarksTest : public OMSPWindowRedrawTest {
+protected:
+    void SetUp() override
+    {
+        OMSPWindowRedrawTest::SetUp();
+        OBScript& script = mDocument->GetSPDocument()->GetScript();
+        OBMoreContinued marks = script.GetMoreContinued();
+        marks.SetDialogueBottom("(MORE)");
+        marks.SetContinuedMarkText("(CONT'D)");
+        marks.SetSceneBottom("(CONTINUED)");
+        marks.SetSceneTop("CONTINUED:");
+        script.SetMoreContinued(marks);
+        Text().PageData().mHeaderMgr.SetHeaderOnFirstPage(true);
+        Text().SetSplitsAtSentences(true);
+        std::string action;
+        for (int line = 0; line < 46; ++line)
+            action += "The rain keeps falling on the old house. ";
+        std::string speech;
+        for (int sentence = 0; sentence < 30; ++sentence)
+            speech += "I waited here all night. ";
+        ScriptParagraphList paragraphs{{OBElement::kSceneHeading, "INT. HOUSE - NIGHT"},
+                                       {OBElement::kAction, action},
+                                       {OBElement::kCharacter, "JOHN"},
+                                       {OBElement::kDialogue, speech}};
+        const ScriptParagraphList more = RainyScenes(MoreScenes());
+        paragraphs.insert(paragraphs.end(), more.begin(), more.end());
+        SetScriptParagraphs(script, paragraphs);
+        Pane().SetSelection(OBRangeSpec(0), 0);
+        Pane().ScrollAxisTo(0, true);
+        RunLoop::Instance().RunUntilIdle();
+    }
+
+    virtual int MoreScenes() const { return 0; }
+    // The last character of the first page.
+    std::int32_t EndOfFirstPage() { return Text().RangeOf(OBPageRangeSpec(1)).mStart - 1; }
+    // Dark pixels the window shows in the rows and columns of the pane given, clipped to the pane.
+    int InkInPane(const OBGenericRect<int>& area)
+    {
+        const Drawing::Rect frame = Pane().CalcPortFrameRect();
+        const QImage image = WindowShownImage(Window());
+        int ink = 0;
+        for (int v = std::max(area.Top(), 0); v < std::min(area.Bottom(), frame.Height()); ++v)
+            for (int h = std::max(area.Left(), 0); h < std::min(area.Right(), frame.Width()); ++h)
+                ink += qGray(image.pixel(frame.left + h, frame.top + v)) < 0xC0;
+        return ink;
+    }
+    // Inches of the page at the zoom, from the left edge of its text (where the scene heading starts, an inch and a
+    // half from the paper's).
+    OBGenericRect<int> TextArea(double left, int top, double right, int bottom)
+    {
+        const double inch = 72 * ZoomFactor();
+        const int textLeft = Text().CaretRect(0).Left();
+        return {textLeft + static_cast<int>(left * inch), top, textLeft + static_cast<int>(right * inch), bottom};
+    }
+    // The page number stands right in the header, above the page's first line.
+    int InkOfPageNumber(std::int32_t pageStart)
+    {
+        const int top = Text().CaretRect(pageStart).Top();
+        return InkInPane(TextArea(4, top - static_cast<int>(54 * ZoomFactor()), 6.5, top - 2));
+    }
+    // (MORE) stands right below the page's last line.
+    int InkBelowLastLine(std::int32_t pageEnd)
+    {
+        const int bottom = Text().CaretRect(pageEnd).Bottom();
+        return InkInPane(TextArea(0, bottom + 1, 6, bottom + static_cast<int>(48 * ZoomFactor())));
+    }
+};
+
+TEST_F(OMSPWindowPageMarksTest, PageOneShowsItsNumberAndMoreAtEveryZoom)
+{
+    ASSERT_EQ(Text().PageMarks(0).more, "(MORE)");
+    ASSERT_EQ(Text().PageCount(true), 2);
+    // Room for the whole width of the page at 200 %.
+    Resize(1500 - Widget().width(), 0);
+    for (const int percent : {75, 100, 150, 200}) {
+        Zoom(percent).take(*this);
+        Pane().ScrollAxisTo(0, true);
+        RunLoop::Instance().RunUntilIdle();
+        Pane().FocusDraw();
+        EXPECT_GT(InkOfPageNumber(0), 10) << "page number at " << percent << "%";
+        EXPECT_TRUE(ShowsItsPanesAsDrawnAfresh(Window(), "top of page 1 at " + std::to_string(percent)));
+        ScrollToMiddle(EndOfFirstPage());
+        EXPECT_GT(InkBelowLastLine(EndOfFirstPage()), 10) << "(MORE) at " << percent << "%";
+        EXPECT_TRUE(ShowsItsPanesAsDrawnAfresh(Window(), "end of page 1 at " + std::to_string(percent)));
+    }
+}
+
+// The two pages followed by six scenes, the fourth of them bookmarked.
+class OMSPWindowJumpsTest : public OMSPWindowPageMarksTest {
+protected:
+    int MoreScenes() const override { return 6; }
+    void SetUp() override
+    {
+        OMSPWindowPageMarksTest::SetUp();
+        const std::string all = Text().GetText(gDocumentRangeSpec, false, false);
+        Text().Data().Data().mSceneNumberMgr.SetParagraphMark(
+            OBParagraphMarkKind::Bookmark, "Storm", OBTextPosition(static_cast<int>(all.find("INT. HOUSE 4"))));
+        // As the script's first pause would.
+        Text().Script().UpdateSceneListNow();
+        RunLoop::Instance().RunUntilIdle();
+    }
+    std::string Title(PaneIDT button)
+    {
+        return dynamic_cast<LBevelButton&>(*View().FindPaneByID(button)).GetDescriptor();
+    }
+    // The format bar tells the page and the scene of the caret.
+    void ExpectTheCaretsPlace(const std::string& after)
+    {
+        const std::string shownPage = Title(OMTextView::kPageButtonID);
+        const std::string shownScene = Title(OMScriptView::kSceneButtonID);
+        const std::int32_t caret = Text().RangeOf(gSelectionRangeSpec).mStart;
+        const std::string page = Text().PageLabel(Text().PageIndexAt(caret, true)) + " of ";
+        EXPECT_EQ(shownPage.substr(0, page.size()), page) << after;
+        Text().Script().UpdateSceneListNow();
+        const std::int32_t scene = Text().Script().SceneIndexOfParagraph(caret);
+        EXPECT_EQ(shownScene, "Scene " + std::to_string(scene + 1)) << after;
+    }
+};
+
+class OMSPWindowPageMarksTableTest : public OMSPWindowJumpsTest, public ::testing::WithParamInterface<RedrawRow> {};
+
+const RedrawStep kToStart{"Ctrl+Home", [](OMSPWindowRedrawTest& t) { t.SendKey(Qt::Key_Home, Qt::ControlModifier); }};
+const RedrawStep kPageBreakInView{"first page break in view", [](OMSPWindowRedrawTest& t) { t.ShowFirstPageBreak(); }};
+const RedrawStep kSideways{"sideways scroll", [](OMSPWindowRedrawTest& t) { t.ScrollToRightEdge(); }};
+const RedrawStep kGoToPage{"Go To page 3", [](OMSPWindowRedrawTest& t) { t.GoToPage("3"); }};
+const RedrawStep kNavigate{"navigator jump", [](OMSPWindowRedrawTest& t) { t.NavigateToScene(5); }};
+const RedrawStep kBookmarkGoTo{"bookmark Go To", [](OMSPWindowRedrawTest& t) {
+                                   t.JumpToFirstBookmark(OMBookmarksDialog::kGoToID, "bookmark Go To");
+                               }};
+const RedrawStep kBookmarkDoubleClick{"bookmark double click", [](OMSPWindowRedrawTest& t) {
+                                          t.JumpToFirstBookmark(OMBookmarksDialog::msg_DoubleClick,
+                                                                "bookmark double click");
+                                      }};
+
+std::vector<RedrawRow> PageMarksRows()
+{
+    std::vector<RedrawRow> rows;
+    for (const int percent : {75, 150, 200})
+        rows.push_back({"Zoom_" + std::to_string(percent),
+                        {Zoom(percent), kToEnd, kPageBreakInView, kSideways, kWheel, kToStart}});
+    return rows;
+}
+
+TEST_P(OMSPWindowPageMarksTableTest, TheWindowShowsThePagesAsDrawnAfreshAfterEachMoveAndJump)
+{
+    for (const RedrawStep& step : GetParam().steps) {
+        step.take(*this);
+        ASSERT_TRUE(ShowsItsPanesAsDrawnAfresh(Window(), GetParam().name + " " + step.name));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, OMSPWindowPageMarksTableTest, ::testing::ValuesIn(PageMarksRows()),
+                         [](const ::testing::TestParamInfo<RedrawRow>& info) { return info.param.name; });
+
+// The page and scene the format bar tells are the caret's as soon as a jump or a key leaves it somewhere new.
+TEST_F(OMSPWindowJumpsTest, TheFormatBarTellsTheCaretsPageAndSceneAtOnce)
+{
+    for (const RedrawStep& step : {kGoToPage, kNavigate}) {
+        step.take(*this);
+        ExpectTheCaretsPlace(step.name);
+    }
+    // Back in the script window.
+    Window().Select();
+    kToStart.take(*this);
+    ExpectTheCaretsPlace("Ctrl+Home");
+    mWhileSheetOpen = [this] { ExpectTheCaretsPlace("bookmark Go To, the sheet open"); };
+    kBookmarkGoTo.take(*this);
+    mWhileSheetOpen = {};
+    // Typing in one scene after another.
+    kType.take(*this);
+    kToEnd.take(*this);
+    SendKey(Qt::Key_Return);
+    kType.take(*this);
+    ExpectTheCaretsPlace("typing in the last scene");
+}
+
+// The wheel scrolls the script under the pointer while the keys are elsewhere, here in the find window.
+TEST_F(OMSPWindowJumpsTest, TheWheelScrollsTheScriptWithoutTheKeys)
+{
+    GoToPage("2");
+    ASSERT_FALSE(Pane().IsTarget());
+    const int before = Text().ScrollPosition().mY;
+    kWheel.take(*this);
+    EXPECT_GT(Text().ScrollPosition().mY, before);
+    EXPECT_TRUE(ShowsItsPanesAsDrawnAfresh(Window(), "wheel without the keys"));
+}
+
+// A long script just read tells the pages laid out so far as a partial count, never a smaller total, until the
+// idle layout reaches its end.
+TEST_F(OMSPWindowFormatBarTest, ThePageCountIsMarkedPartialUntilTheWholeScriptIsLaidOut)
+{
+    SetScriptParagraphs(mDocument->GetSPDocument()->GetScript(), RainyScenes(120));
+    TemporaryFolder folder;
+    const OBFileSpec file(folder.Path() + "Long.obx");
+    mDocument->WriteSafely(file);
+    OMSPDocument* opened = OMSPDocument::Make(&mApp, file);
+    ASSERT_NE(opened, nullptr);
+    opened->GetSPWindow()->Select();
+    RunLoop::Instance().RunUntilIdle();
+    OBView* panel = opened->GetSPWindow()->GetSplitView()->GetActivePanel();
+    const auto shown = [&] {
+        TextView(panel).UpdateControls();
+        return Title(panel, OMTextView::kPageButtonID);
+    };
+    ASSERT_EQ(shown().back(), '+') << shown();
+    for (int pass = 0; pass < 2000 && shown().back() == '+'; ++pass) {
+        mClock.Advance(std::chrono::seconds(1));
+        OBTimeHandler::Dispatch();
+        RunLoop::Instance().RunUntilIdle();
+    }
+    const std::int32_t pages = opened->GetSPDocument()->GetSPText()->PageCount(true);
+    EXPECT_EQ(shown(), "1 of " + std::to_string(pages));
 }
 
 } // namespace

@@ -113,14 +113,11 @@ TEST_F(OMTxeScrollerPPTest, TheWheelMovesTheTargetPanesBarAndReportsAnArrow)
                                                                {msg_ScrollAction, kControlUpButtonPart, unit - 1}}));
 }
 
-TEST_F(OMTxeScrollerPPTest, TheWheelOverAPaneThatIsNotTheTargetScrollsNothing)
+TEST_F(OMTxeScrollerPPTest, TheWheelScrollsThePaneUnderItThatIsNotTheTarget)
 {
-    BarMessages messages;
-    Vertical().AddListener(&messages);
     LCommander::SwitchTarget(mWindow.get());
     Wheel({100, 100}, -120);
-    EXPECT_EQ(Top(), 0);
-    EXPECT_TRUE(messages.heard.empty());
+    EXPECT_EQ(Top(), mText->VerticalScrollUnit());
 }
 
 TEST_F(OMTxeScrollerPPTest, AThumbDragScrollsTheTextWhereTheThumbIs)
