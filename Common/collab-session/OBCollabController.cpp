@@ -10,6 +10,7 @@
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/base/OBNotificationCenter.h"
+#include "Core/Common/documents/OBAutoSaveMgr.h"
 #include "Core/Common/documents/OBScratchPlatformDocument.h"
 #include "Core/Common/strings/OBStringResource.h"
 #include "Core/Common/strings/OBStringUtil.h"
@@ -127,10 +128,13 @@ bool OBCollabController::StartSession(bool isHost, OBTextDisplay* display, OBSPD
     mClient.ClearQueues();
     mRetiredChat.reset();
     mRetiredServer.reset();
+    if (!mActive)
+        mJoining = std::make_unique<StAutoSaveSuspender>();
     const bool confirmed = mActive || Open(isHost);
     if (confirmed && !mActive)
         mSurroundings.Ask(Note(1, OBStringResource(kCannotStart).GetString(), mStartFailure));
     if (!mActive) {
+        mJoining.reset();
         mDocument = nullptr;
         mDisplay = nullptr;
         return false;
@@ -234,6 +238,7 @@ void OBCollabController::ShareDocument()
     mDocument->Write(stream);
     mClient.Send(OBCollabPacket(kFile, memory, OBCollabPacket::kScopeOthers));
     mDocumentShared = true;
+    mJoining.reset();
     UpdateChatButtons();
     StopServer();
 }
@@ -254,6 +259,7 @@ void OBCollabController::EndSession()
     mActive = false;
     mHasControl = false;
     mDocumentShared = false;
+    mJoining.reset();
     mRequests.clear();
     // The chat may be what asked to leave, and the server may be what is calling: both go later.
     mRetiredChat = std::move(mChat);
@@ -330,14 +336,19 @@ void OBCollabController::ReceiveFile(const std::string& payload)
     mDelegate.SetText(nullptr);
     try {
         ReadScript(*mDocument, payload);
+    // The host's window placement comes with its script; this participant's window stays where it is.
+    const OBWindowState placement = mDocument->GetWindowState();
     } catch (const OBException&) {
         LeaveWithMessage(kBadScript);
         return;
     }
     mDelegate.SetText(mDocument->GetSPText());
     mDocumentShared = true;
+    if (placement.IsApplicable())
+        mDocument->SetWindowState(placement);
     UpdateChatButtons();
 }
+    mJoining.reset();
 
 void OBCollabController::ReceiveTitle(const std::string& payload)
 {
@@ -365,6 +376,7 @@ void OBCollabController::OnVersionMismatch(const std::string& hostVersion)
     mActive = false;
 }
 
+    mJoining.reset();
 // The host takes control back from a holder whose connection ended.
 void OBCollabController::OnConnectionLost()
 {

@@ -22,6 +22,7 @@ class OBCollabSurroundings;
 class OBSPDocument;
 class OBTextDisplay;
 
+class StAutoSaveSuspender;
 // Posted, with no sender, when a session starts and when it ends.
 inline const std::string kCollabSessionStarted = "collab session started";
 
@@ -67,6 +68,8 @@ public:
     OBCollabChatController* GetChat() const { return mChat.get(); }
     OBCollabSurroundings& Surroundings() const { return mSurroundings; }
     OBAnswer Ask(const OBQuestion& question);
+    // The session's script; null outside a session.
+    const OBSPDocument* GetDocument() const { return mDocument; }
 
 private:
     bool Open(bool isHost);
@@ -112,6 +115,8 @@ private:
     std::unique_ptr<OBCollabServer> mRetiredServer;
     std::deque<OBQuestion> mNotes;
     std::deque<std::string> mRequests;
+    // No autosave question interrupts a join: held from the start until the script is shared or the session ends.
+    std::unique_ptr<StAutoSaveSuspender> mJoining;
     // The requester the user is being asked about.
     std::string mAskingAbout;
     std::unique_ptr<OBPeriodicActionInvoker> mLater;

@@ -9,6 +9,8 @@
 #include "Common/script-text/OBSPTextEngineHooks.h"
 #include "Common/script-text/OBSPTextTokens.h"
 #include "Core/Common/base/OBEvent.h"
+#include "Core/Common/documents/OBAutoSaveMgr.h"
+#include "Core/Common/graphics/OBFontMappingMgr.h"
 #include "Core/Common/streams/OBMemObject.h"
 #include "Core/Common/streams/OBODataStream.h"
 #include "Core/Common/streams/OBOStream.h"
@@ -22,6 +24,7 @@
 #include "tests/support/MemoryPrefs.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/ScriptedResponder.h"
+#include "tests/support/ServicesOnlyApp.h"
 
 #include <cctype>
 #include <memory>
@@ -169,6 +172,37 @@ TEST_F(OBCollabControllerTest, GuestsGetTheHostsScriptAndFollowItsEditsUnderCont
     const OBElement& transition = *host->Text().Script().GetElements().FindByType(OBElement::kTransition);
     host->Text().SetElement(transition, OBRangeSpec(0, 3), false);
     ASSERT_TRUE(AllFollow(*host));
+}
+
+// The autosave question would stop the host's answers to a guest on its way in.
+TEST_F(OBCollabControllerTest, NoAutosaveStartsWhileGuestsJoinOnlyOnceTheScriptIsShared)
+{
+    const StSingletonSetAside<OBFontMappingMgr> substitutions;
+    ServicesOnlyApp app;
+    app.Start();
+    const OBAutoSaveMgr& autosave = *app.GetAutoSaveMgr();
+    ASSERT_TRUE(host->Start());
+    EXPECT_TRUE(autosave.IsSuspended());
+    Join(*ann, "Ann");
+    host->answers.push_back(OBAnswer::kOK);
+    host->Chat().HandleCommand(OBCollabChatDialog::kStart);
+    ASSERT_TRUE(Settle([this] { return ann->controller.IsDocumentShared(); }));
+    EXPECT_FALSE(autosave.IsSuspended());
+
+    bo->codeSuffix = "7";
+    bo->answers.push_back(OBAnswer::kOK);
+    EXPECT_FALSE(bo->Start());
+    EXPECT_FALSE(autosave.IsSuspended()) << "a join that failed holds nothing";
+}
+
+TEST_F(OBCollabControllerTest, TheHostsScriptArrivesWithoutMovingTheGuestsWindow)
+{
+    const OBWindowState guestsPlace(0, {300, 60, 700, 500}, true);
+    host->platform.windowState = OBWindowState(0, {10, 40, 410, 480}, true);
+    ann->platform.windowState = guestsPlace;
+    bo->platform.windowState = guestsPlace;
+    JoinAllAndStart();
+    EXPECT_EQ(ann->platform.windowState.mBounds, guestsPlace.mBounds);
 }
 
 TEST_F(OBCollabControllerTest, ControlGoesToAGuestWhoAsksAndTheHostAgrees)
