@@ -216,7 +216,7 @@ void OBCollabController::StopServer()
         mServer->Disconnect();
 }
 
-void OBCollabController::SendPacket(const OBCollabPacket& packet)
+void OBCollabController::HandlePacket(const OBCollabPacket& packet)
 {
     const std::string& keyword = packet.Keyword();
     if (keyword == kSessionStart && mDocument && !mDocumentShared)
@@ -311,12 +311,14 @@ void OBCollabController::ProcessPacket(const OBCollabPacket& packet)
         mHasControl = payload == mUserName;
     if (!mActive)
         return;
-    if (!mDelegate.ApplyCommand(packet)) {
-        LeaveWithMessage(kBadEdit);
-        return;
-    }
-    if (mChat)
+    mDelegate.HandlePacket(packet);
+    if (mActive && mChat)
         mChat->HandlePacket(packet);
+}
+
+void OBCollabController::LeaveOverBadEdit()
+{
+    LeaveWithMessage(kBadEdit);
 }
 
 // Taken once, on a guest, before sharing; a script that does not read leaves the guest's own untouched.
@@ -334,21 +336,21 @@ void OBCollabController::ReceiveFile(const std::string& payload)
     }
     // Reading is no edit of this participant's: the delegate stands aside meanwhile.
     mDelegate.SetText(nullptr);
-    try {
-        ReadScript(*mDocument, payload);
     // The host's window placement comes with its script; this participant's window stays where it is.
     const OBWindowState placement = mDocument->GetWindowState();
+    try {
+        ReadScript(*mDocument, payload);
     } catch (const OBException&) {
         LeaveWithMessage(kBadScript);
         return;
     }
-    mDelegate.SetText(mDocument->GetSPText());
-    mDocumentShared = true;
     if (placement.IsApplicable())
         mDocument->SetWindowState(placement);
+    mDelegate.SetText(mDocument->GetSPText());
+    mDocumentShared = true;
+    mJoining.reset();
     UpdateChatButtons();
 }
-    mJoining.reset();
 
 void OBCollabController::ReceiveTitle(const std::string& payload)
 {
@@ -374,9 +376,9 @@ void OBCollabController::OnVersionMismatch(const std::string& hostVersion)
                      OBStringResource(kVersionBetween).GetString() + mSurroundings.GetVersionText() + OBStringResource(kVersionAfter).GetString());
     mChat->HandlePacket(OBCollabPacket(kSessionEnd, std::string_view(), OBCollabPacket::kScopeEveryone));
     mActive = false;
+    mJoining.reset();
 }
 
-    mJoining.reset();
 // The host takes control back from a holder whose connection ended.
 void OBCollabController::OnConnectionLost()
 {
