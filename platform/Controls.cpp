@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -66,18 +67,39 @@ OSType KindOf(const QWidget* control)
     return record ? record->Kind() : kControlKindUserPane;
 }
 
-// Asks the edit field's key filter before the field sees a key.
+// Asks the edit field's key filter before the field sees a key. Tab and Shift+Tab move to the window's next and
+// previous field, as in a dialog; the window itself keeps them from Qt's focus chain.
 class KeyFilterGate : public QObject {
 public:
     using QObject::QObject;
+
+    static bool MoveToNextField(QWidget& field, bool forward)
+    {
+        const auto step = [forward](QWidget* widget) {
+            return forward ? widget->nextInFocusChain() : widget->previousInFocusChain();
+        };
+        for (QWidget* next = step(&field); next && next != &field; next = step(next))
+            if (next->window() == field.window() && qobject_cast<QLineEdit*>(next) && next->isVisible() &&
+                next->isEnabled()) {
+                next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return true;
+            }
+        return false;
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::KeyPress)
             return false;
+        const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
         auto* control = static_cast<QWidget*>(watched);
+        if (keyEvent.key() == Qt::Key_Tab || keyEvent.key() == Qt::Key_Backtab)
+            return MoveToNextField(*control, keyEvent.key() == Qt::Key_Tab);
+        // Selecting types nothing: a filter of what may be typed never stands in its way.
+        if (keyEvent.matches(QKeySequence::SelectAll))
+            return false;
         const ControlRecord* record = RecordOf(control);
-        const auto key = MakeKeyEventRecord(static_cast<const QKeyEvent&>(*event));
+        const auto key = MakeKeyEventRecord(keyEvent);
         if (!record || !record->filter || !key)
             return false;
         SInt16 keyCode = static_cast<SInt16>(GetEventKeyCode(*key));

@@ -36,6 +36,17 @@ private:
     RunLoop& mLoop;
 };
 
+class RunLoop::StNestedPass {
+public:
+    explicit StNestedPass(int& depth) : mDepth(depth) { ++mDepth; }
+    ~StNestedPass() { --mDepth; }
+    StNestedPass(const StNestedPass&) = delete;
+    StNestedPass& operator=(const StNestedPass&) = delete;
+
+private:
+    int& mDepth;
+};
+
 RunLoop& RunLoop::Instance()
 {
     static RunLoop loop;
@@ -96,8 +107,12 @@ bool RunLoop::RunPass(Wait wait, std::optional<std::chrono::milliseconds> longes
     QEventLoop::ProcessEventsFlags flags = wait == Wait::ForEvents ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents;
     if (input == Input::Hold)
         flags |= QEventLoop::ExcludeUserInputEvents;
+    const StNestedPass nested(mDepth);
     QCoreApplication::processEvents(flags);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // What a handler let go of waits for the outermost pass: a pass nested in a handler (a modal dialog's, a wait
+    // for the network) runs while that handler, and the menu or window it runs from, are still on the stack.
+    if (mDepth == 1)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return scheduler.FireDue();
 }
 

@@ -43,7 +43,10 @@ private:
     bool NoteInput(const EventRecord& record);
 
     class InputFilter;
+    class StNestedPass;
     std::unique_ptr<InputFilter> mFilter;
+    // How many passes are running, one inside another.
+    int mDepth = 0;
     std::vector<std::pair<ListenerID, InputListener>> mListeners;
     ListenerID mNextListener = 1;
 };

@@ -24,7 +24,7 @@ OBCollabChatController::~OBCollabChatController() = default;
 
 void OBCollabChatController::Send(std::string_view keyword, const std::string& payload, std::int32_t scope)
 {
-    mSession.SendPacket(OBCollabPacket(keyword, payload, scope));
+    mSession.HandlePacket(OBCollabPacket(keyword, payload, scope));
 }
 
 void OBCollabChatController::HandlePacket(const OBCollabPacket& packet)
@@ -55,7 +55,7 @@ void OBCollabChatController::Rename(const OBCollabPacket& packet)
     mSession.AdoptUserName(mUserName);
     OBCollabPacket renamed = packet;
     renamed.SetPayload(mUserName);
-    mSession.SendPacket(renamed);
+    mSession.HandlePacket(renamed);
     mDialog->AddUser(mUserName);
 }
 

@@ -2,6 +2,8 @@
 // through the session controller. Its window comes from the session's surroundings.
 #pragma once
 
+#include "Common/collaboration/OBCollabPacketHandler.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,17 +11,16 @@
 
 class OBCollabChatDialog;
 class OBCollabController;
-class OBCollabPacket;
 
-class OBCollabChatController {
+class OBCollabChatController : public OBCollabPacketHandler {
 public:
     OBCollabChatController(OBCollabController& session, std::string userName);
-    ~OBCollabChatController();
+    ~OBCollabChatController() override;
     OBCollabChatController(const OBCollabChatController&) = delete;
     OBCollabChatController& operator=(const OBCollabChatController&) = delete;
 
     // Keeps the user list and the transcript in step with a packet the session received.
-    void HandlePacket(const OBCollabPacket& packet);
+    void HandlePacket(const OBCollabPacket& packet) override;
     // "name: text", the empty text too.
     void SendChat(const std::string& text);
     void SendDisconnect();

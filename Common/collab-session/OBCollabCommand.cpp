@@ -2,11 +2,13 @@
 
 #include "Common/elements/OBElement.h"
 #include "Common/script-text/OBSPText.h"
+#include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
 #include "Core/Common/base/OBClock.h"
 #include "Core/Common/base/OBEvent.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/streams/OBIStream.h"
 #include "Core/Common/streams/OBMemObject.h"
+#include "Core/Common/streams/OBOStream.h"
 #include "Core/Common/streams/OBStreamObject.h"
 #include "Core/Common/strings/OBStringUtil.h"
 #include "Core/Common/text-services/OBRangeSpec.h"
@@ -14,6 +16,7 @@
 #include "Core/Common/values/OBFontDesc.h"
 #include "Core/Common/values/OBParagraphDesc.h"
 #include "Core/Common/values/OBStyleSheetID.h"
+#include "TxeText/Common/OBTxeScrapBase.h"
 
 #include <array>
 #include <memory>
@@ -87,8 +90,45 @@ public:
         color.Read(mStream);
         return color;
     }
+    // A byte count, then that many bytes.
+    std::shared_ptr<OBMemObject> Block()
+    {
+        return BlockOf(Count(), false);
+    }
+    // A framed object's bytes, its frame included, as a block the text reads scraps from.
+    std::shared_ptr<OBMemObject> FramedBlock()
+    {
+        return BlockOf(Count(), true);
+    }
+    // A scrap of a kind the text knows, read whole from the block; the block is left to be read again.
+    std::shared_ptr<OBTxeScrapBase> Scrap(OBMemObject& block)
+    {
+        std::shared_ptr<OBTxeScrapBase> scrap = mText.ReadScrap(block);
+        block.SetPosition(0);
+        return scrap;
+    }
+    OBSPText& Text() const { return mText; }
 
 private:
+    std::int32_t Count()
+    {
+        const std::int32_t count = Long();
+        if (count < 0)
+            throw BadCommand();
+        Require(count);
+        return count;
+    }
+    std::shared_ptr<OBMemObject> BlockOf(std::int32_t count, bool framed)
+    {
+        std::string bytes(static_cast<std::size_t>(count), '\0');
+        mStream.ReadBytes(bytes.data(), count);
+        auto block = std::make_shared<OBMemObject>();
+        if (framed)
+            OBOStream(*block).WriteLong(count);
+        block->Write(bytes.data(), count);
+        block->SetPosition(0);
+        return block;
+    }
     void Require(std::int32_t count) const
     {
         if (mStream.GetSize() - mStream.GetPosition() < count)
@@ -200,7 +240,45 @@ Operation SetStyleSheetID(ArgumentReader& in)
     return [=](OBSPText& text) { text.SetStyleSheetID(id, OBRangeSpec(range)); };
 }
 
-constexpr std::array<std::pair<std::string_view, OperationReader>, 15> kOperations{{
+// A scrap copied from a script: paragraphs with their elements, pasted as the holder's paste went.
+Operation ScrapPaste(ArgumentReader& in)
+{
+    const std::shared_ptr<OBMemObject> block = in.FramedBlock();
+    const std::shared_ptr<OBTxeScrapBase> scrap = in.Scrap(*block);
+    const OBGenericRange<int> range = in.Range();
+    return [=](OBSPText& text) { text.ScrapPaste(*scrap, OBRangeSpec(range)); };
+}
+
+Operation ScrapMemoryPaste(ArgumentReader& in)
+{
+    const std::shared_ptr<OBMemObject> block = in.Block();
+    in.Scrap(*block);
+    const OBGenericRange<int> range = in.Range();
+    return [=](OBSPText& text) { text.ScrapMemoryPaste(*block, OBRangeSpec(range)); };
+}
+
+Operation InsertDualDialogue(ArgumentReader& in)
+{
+    const std::int32_t position = in.Long();
+    if (!OBEmbeddedDualDialogue::CanMakeFromCharacter(in.Text(), position))
+        throw BadCommand();
+    return [=](OBSPText& text) { text.InsertDualDialogue(position); };
+}
+
+// The object travels with the command; the one the receiver's script holds at the position is expanded.
+Operation ExpandDualDialogue(ArgumentReader& in)
+{
+    OBEmbeddedDualDialogue sent(nullptr);
+    in.ReadInto(sent);
+    const std::int32_t position = in.Long();
+    OBSPText& script = in.Text();
+    if (position < 0 || position >= script.TextLength() ||
+        script.EmbeddedRefAt(position).Type() != OBEmbeddedDualDialogue::kType)
+        throw BadCommand();
+    return [=](OBSPText& text) { text.ExpandDualDialogue(position); };
+}
+
+constexpr std::array<std::pair<std::string_view, OperationReader>, 19> kOperations{{
     {"CharTyped", &CharTyped},
     {"TypeText", &TypeText},
     {"SetText", &SetText},
@@ -216,6 +294,10 @@ constexpr std::array<std::pair<std::string_view, OperationReader>, 15> kOperatio
     {"ShowInvisibles", &SetFlag<&OBSPText::SetShowInvisibles>},
     {"PasteText", &PasteText},
     {"SetStyleSheetID", &SetStyleSheetID},
+    {"ScrapPaste", &ScrapPaste},
+    {"ScrapMemoryPaste", &ScrapMemoryPaste},
+    {"InsertDualDialogue", &InsertDualDialogue},
+    {"ExpandDualDialogue", &ExpandDualDialogue},
 }};
 
 OperationReader ReaderOf(std::string_view name)

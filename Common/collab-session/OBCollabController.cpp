@@ -10,6 +10,7 @@
 #include "Common/script-text/OBSPText.h"
 #include "Core/Common/base/OBException.h"
 #include "Core/Common/base/OBNotificationCenter.h"
+#include "Core/Common/documents/OBAutoSaveMgr.h"
 #include "Core/Common/documents/OBScratchPlatformDocument.h"
 #include "Core/Common/strings/OBStringResource.h"
 #include "Core/Common/strings/OBStringUtil.h"
@@ -127,10 +128,13 @@ bool OBCollabController::StartSession(bool isHost, OBTextDisplay* display, OBSPD
     mClient.ClearQueues();
     mRetiredChat.reset();
     mRetiredServer.reset();
+    if (!mActive)
+        mJoining = std::make_unique<StAutoSaveSuspender>();
     const bool confirmed = mActive || Open(isHost);
     if (confirmed && !mActive)
         mSurroundings.Ask(Note(1, OBStringResource(kCannotStart).GetString(), mStartFailure));
     if (!mActive) {
+        mJoining.reset();
         mDocument = nullptr;
         mDisplay = nullptr;
         return false;
@@ -212,7 +216,7 @@ void OBCollabController::StopServer()
         mServer->Disconnect();
 }
 
-void OBCollabController::SendPacket(const OBCollabPacket& packet)
+void OBCollabController::HandlePacket(const OBCollabPacket& packet)
 {
     const std::string& keyword = packet.Keyword();
     if (keyword == kSessionStart && mDocument && !mDocumentShared)
@@ -234,6 +238,7 @@ void OBCollabController::ShareDocument()
     mDocument->Write(stream);
     mClient.Send(OBCollabPacket(kFile, memory, OBCollabPacket::kScopeOthers));
     mDocumentShared = true;
+    mJoining.reset();
     UpdateChatButtons();
     StopServer();
 }
@@ -254,6 +259,7 @@ void OBCollabController::EndSession()
     mActive = false;
     mHasControl = false;
     mDocumentShared = false;
+    mJoining.reset();
     mRequests.clear();
     // The chat may be what asked to leave, and the server may be what is calling: both go later.
     mRetiredChat = std::move(mChat);
@@ -305,12 +311,14 @@ void OBCollabController::ProcessPacket(const OBCollabPacket& packet)
         mHasControl = payload == mUserName;
     if (!mActive)
         return;
-    if (!mDelegate.ApplyCommand(packet)) {
-        LeaveWithMessage(kBadEdit);
-        return;
-    }
-    if (mChat)
+    mDelegate.HandlePacket(packet);
+    if (mActive && mChat)
         mChat->HandlePacket(packet);
+}
+
+void OBCollabController::LeaveOverBadEdit()
+{
+    LeaveWithMessage(kBadEdit);
 }
 
 // Taken once, on a guest, before sharing; a script that does not read leaves the guest's own untouched.
@@ -328,14 +336,19 @@ void OBCollabController::ReceiveFile(const std::string& payload)
     }
     // Reading is no edit of this participant's: the delegate stands aside meanwhile.
     mDelegate.SetText(nullptr);
+    // The host's window placement comes with its script; this participant's window stays where it is.
+    const OBWindowState placement = mDocument->GetWindowState();
     try {
         ReadScript(*mDocument, payload);
     } catch (const OBException&) {
         LeaveWithMessage(kBadScript);
         return;
     }
+    if (placement.IsApplicable())
+        mDocument->SetWindowState(placement);
     mDelegate.SetText(mDocument->GetSPText());
     mDocumentShared = true;
+    mJoining.reset();
     UpdateChatButtons();
 }
 
@@ -363,6 +376,7 @@ void OBCollabController::OnVersionMismatch(const std::string& hostVersion)
                      OBStringResource(kVersionBetween).GetString() + mSurroundings.GetVersionText() + OBStringResource(kVersionAfter).GetString());
     mChat->HandlePacket(OBCollabPacket(kSessionEnd, std::string_view(), OBCollabPacket::kScopeEveryone));
     mActive = false;
+    mJoining.reset();
 }
 
 // The host takes control back from a holder whose connection ended.

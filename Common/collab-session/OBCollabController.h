@@ -6,6 +6,7 @@
 #include "Common/collab-session/OBSPTextCollabCommandDelegate.h"
 #include "Common/collaboration/OBCollabClient.h"
 #include "Common/collaboration/OBCollabClientHandler.h"
+#include "Common/collaboration/OBCollabPacketHandler.h"
 #include "Common/collaboration/OBCollabSession.h"
 #include "Common/collaboration/OBNetworkAddress.h"
 #include "Core/Common/base/OBPeriodicAction.h"
@@ -21,11 +22,15 @@ class OBCollabServer;
 class OBCollabSurroundings;
 class OBSPDocument;
 class OBTextDisplay;
+class StAutoSaveSuspender;
 
 // Posted, with no sender, when a session starts and when it ends.
 inline const std::string kCollabSessionStarted = "collab session started";
 
-class OBCollabController : public OBCollabClientHandler, public OBCollabSession, private OBPeriodicAction {
+class OBCollabController : public OBCollabPacketHandler,
+                           public OBCollabClientHandler,
+                           public OBCollabSession,
+                           private OBPeriodicAction {
 public:
     explicit OBCollabController(OBCollabSurroundings& surroundings);
     ~OBCollabController() override;
@@ -36,7 +41,7 @@ public:
     bool StartSession(bool isHost, OBTextDisplay* display, OBSPDocument* document);
     // Sends a packet this participant, its chat or its script made; the host's "session start" sends the title and
     // the script first.
-    void SendPacket(const OBCollabPacket& packet);
+    void HandlePacket(const OBCollabPacket& packet) override;
     // Leaves: a guest holding control gives it back, the connection and the chat go, and the script is free.
     void EndSession();
 
@@ -46,6 +51,8 @@ public:
     void ProcessPacket(const OBCollabPacket& packet);
     void OnConnectionLost() override;
     void OnVersionMismatch(const std::string& hostVersion);
+    // A received edit could not be performed: this participant leaves, and is told why.
+    void LeaveOverBadEdit();
 
     bool IsActive() const override { return mActive; }
     bool HasControl() const { return mHasControl; }
@@ -61,6 +68,8 @@ public:
     // The session's address and port.
     const OBNetworkAddress& GetAddress() const { return mAddress; }
     const std::string& GetUserName() const { return mUserName; }
+    // The session's script; null outside a session.
+    const OBSPDocument* GetDocument() const { return mDocument; }
     // The chat's new name after a clash, so that control can be handed to this participant.
     void AdoptUserName(const std::string& name) { mUserName = name; }
     // Null outside a session.
@@ -106,6 +115,8 @@ private:
     // Why the last start failed, as the user is told it.
     std::string mStartFailure;
     OBSPTextCollabCommandDelegate mDelegate;
+    // No autosave question interrupts a join: held from the start until the script is shared or the session ends.
+    std::unique_ptr<StAutoSaveSuspender> mJoining;
 
     // What a session left behind goes once nothing of it is running any more.
     std::unique_ptr<OBCollabChatController> mRetiredChat;

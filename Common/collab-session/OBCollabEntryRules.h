@@ -11,6 +11,8 @@ public:
     static constexpr const char* kPortKey = "Last Collab Port";
     static constexpr const char* kNameKey = "Last Collab Name";
     static constexpr const char* kAddressKey = "Last Collab Address";
+    // The host's own address it listened on last, apart from the address a guest joined last.
+    static constexpr const char* kHostAddressKey = "Last Collab Host Address";
     static constexpr const char* kDefaultPort = "5001";
 
     static constexpr std::int32_t kIncomplete = 211;

@@ -45,7 +45,13 @@ void OBSPTextCollabCommandDelegate::Send(const OBBaseToken& token)
     OBOStream stream(memory);
     stream.WritePair(mText->GetSelectionRange());
     stream.WriteObject(token);
-    mController.SendPacket(OBCollabPacket(OBCollabKeyword::kCommand, memory, OBCollabPacket::kScopeOthers));
+    mController.HandlePacket(OBCollabPacket(OBCollabKeyword::kCommand, memory, OBCollabPacket::kScopeOthers));
+}
+
+void OBSPTextCollabCommandDelegate::HandlePacket(const OBCollabPacket& packet)
+{
+    if (!ApplyCommand(packet))
+        mController.LeaveOverBadEdit();
 }
 
 bool OBSPTextCollabCommandDelegate::ApplyCommand(const OBCollabPacket& packet)

@@ -3,13 +3,13 @@
 // operations.
 #pragma once
 
+#include "Common/collaboration/OBCollabPacketHandler.h"
 #include "Common/script-text/OBSPTextCommandDelegate.h"
 
 class OBCollabController;
-class OBCollabPacket;
 class OBSPText;
 
-class OBSPTextCollabCommandDelegate : public OBSPTextCommandDelegate {
+class OBSPTextCollabCommandDelegate : public OBSPTextCommandDelegate, public OBCollabPacketHandler {
 public:
     explicit OBSPTextCollabCommandDelegate(OBCollabController& controller) : mController(controller) {}
     OBSPTextCollabCommandDelegate(const OBSPTextCollabCommandDelegate&) = delete;
@@ -19,15 +19,18 @@ public:
     void SetText(OBSPText* text);
     // The session's script is closed: the session ends at once.
     void OnTextDestroyed() override;
-    // Performs a received "command" unless this participant holds control. False, the script unchanged, when the
-    // command is malformed or reaches outside the script; any other packet is no concern of this.
-    bool ApplyCommand(const OBCollabPacket& packet);
+    // Performs a received "command" unless this participant holds control; one that is malformed or reaches outside
+    // the script leaves the script unchanged and this participant's session ended. Any other packet is no concern
+    // of this.
+    void HandlePacket(const OBCollabPacket& packet) override;
 
 protected:
     std::int32_t Handle(OBBaseToken& token) override;
 
 private:
     void Send(const OBBaseToken& token);
+    // False when the command could not be performed.
+    bool ApplyCommand(const OBCollabPacket& packet);
 
     OBCollabController& mController;
     OBSPText* mText = nullptr;

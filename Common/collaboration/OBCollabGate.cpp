@@ -70,6 +70,8 @@ std::optional<std::int32_t> OBCollabGate::Judge(PeerID peer, const OBCollabPacke
     const GateScope* row = ScopeRowOf(packet.Keyword());
     if (found == mPeers.end() || row == nullptr || !Permits(peer, found->second, packet))
         return std::nullopt;
+    if (packet.Keyword() == kRequestControl && !TakeRequest(found->second))
+        return OBCollabPacket::kScopeNobody;
     return RelayScope(*row, packet.Scope());
 }
 
@@ -164,6 +166,8 @@ bool OBCollabGate::ChangeControl(PeerID peer, const std::string& name)
     const std::optional<PeerID> to = BoundTo(name);
     if (!to || (mHolder != peer && mHost != peer))
         return false;
+    if (mHolder != to)
+        WithdrawRequests();
     mHolder = to;
     return true;
 }
@@ -173,7 +177,24 @@ bool OBCollabGate::ReleaseControl(PeerID peer)
     if (mHolder != peer || mHost == peer)
         return false;
     mHolder = mHost;
+    WithdrawRequests();
     return true;
+}
+
+bool OBCollabGate::TakeRequest(Peer& peer)
+{
+    const OBClock::Time now = OBClock::Current();
+    if (peer.askedAt && now - *peer.askedAt < kRequestStands)
+        return false;
+    peer.askedAt = now;
+    return true;
+}
+
+// Once control changed hands, whoever wants it asks the new holder afresh.
+void OBCollabGate::WithdrawRequests()
+{
+    for (auto& [id, peer] : mPeers)
+        peer.askedAt.reset();
 }
 
 OBCollabGate::Departure OBCollabGate::Forget(PeerID peer)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Common/collaboration/OBCollabPacket.h"
+#include "Core/Common/base/OBClock.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +27,12 @@ public:
 
     // A connection that proved its key. The host holds control from the start.
     void Admit(PeerID peer, Role role);
-    // The scope to relay the packet with, or none when the sender must be closed.
+    // How long a connection's request for control stands: until then, or until control changes hands, it asks no
+    // more, whatever name it goes by.
+    static constexpr OBClock::Time kRequestStands = std::chrono::seconds(30);
+
+    // The scope to relay the packet with, or none when the sender must be closed. A request for control while the
+    // connection's last one stands is relayed to nobody.
     std::optional<std::int32_t> Judge(PeerID peer, const OBCollabPacket& packet);
     Departure Forget(PeerID peer);
 
@@ -41,6 +47,7 @@ private:
         std::string boundName;
         bool added = false;
         bool saidGoodbye = false;
+        std::optional<OBClock::Time> askedAt;
     };
     // How far the host has started the session: its title, its file and its start, once each and in this order.
     enum class Start { Nothing, Title, File, Started };
@@ -53,6 +60,9 @@ private:
     bool FromHolderAfterFile(PeerID peer) const;
     bool ChangeControl(PeerID peer, const std::string& name);
     bool ReleaseControl(PeerID peer);
+    // True when the connection's request goes out, and stands from now.
+    static bool TakeRequest(Peer& peer);
+    void WithdrawRequests();
     bool Permits(PeerID peer, Peer& state, const OBCollabPacket& packet);
     std::optional<PeerID> BoundTo(const std::string& name) const;
 

@@ -42,4 +42,9 @@ std::optional<std::uint32_t> MostPayload(std::string_view keyword)
     return std::nullopt;
 }
 
+bool IsHandshake(std::string_view keyword)
+{
+    return keyword == kAuthChallenge || keyword == kAuthResponse || keyword == kAuthConfirm;
+}
+
 } // namespace OBCollabKeyword

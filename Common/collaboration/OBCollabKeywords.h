@@ -33,5 +33,7 @@ inline constexpr std::uint32_t kMostUnknownPayload = 4096;
 
 // The most payload a known keyword may carry; none for a keyword this program does not know.
 std::optional<std::uint32_t> MostPayload(std::string_view keyword);
+// The handshake's own keywords, the only ones a connection may send before its proof.
+bool IsHandshake(std::string_view keyword);
 
 } // namespace OBCollabKeyword

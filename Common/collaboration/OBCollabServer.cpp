@@ -64,6 +64,7 @@ void OBCollabServer::OnConnectRequest()
     peer->id = mNextPeer++;
     peer->challenge = OBCollabHandshake::MakeChallenge();
     peer->acceptedAt = OBClock::Current();
+    socket->SetHandshakeOnly(true);
     socket->Send(OBCollabPacket(kAuthChallenge, peer->challenge, OBCollabPacket::kScopeNobody));
     mPeers.push_back(std::move(peer));
 }
@@ -119,6 +120,7 @@ bool OBCollabServer::Admit(Peer& peer, const OBCollabPacket& response)
     } else if (!proves(key) || mGate.GuestCount() >= kMostGuests)
         return false;
     peer.admitted = true;
+    peer.socket->SetHandshakeOnly(false);
     mGate.Admit(peer.id, role);
     peer.socket->Send(OBCollabPacket(kAuthConfirm, OBCollabHandshake::HostProof(key, guestChallenge, peer.challenge),
                                      OBCollabPacket::kScopeNobody));

@@ -119,6 +119,8 @@ std::optional<OBNetworkSocket::Head> OBNetworkSocket::PeekHead() const
     result.keyword = head.substr(kNumberLength, keywordLength);
     result.scope = static_cast<std::int32_t>(WireNumberAt(head.data() + kNumberLength + keywordLength));
     result.payloadLength = WireNumberAt(head.data() + 2 * kNumberLength + keywordLength);
+    if (mHandshakeOnly && !OBCollabKeyword::IsHandshake(result.keyword))
+        throw OBCollabProtocolError("A packet came before the handshake ended.");
     const auto most = OBCollabKeyword::MostPayload(result.keyword);
     result.dropped = !most || result.keyword == OBCollabKeyword::kInvalid;
     if (result.payloadLength > most.value_or(OBCollabKeyword::kMostUnknownPayload))

@@ -41,6 +41,9 @@ public:
     // does not know is skipped. Throws OBCollabProtocolError, taking nothing, when the head announces a keyword
     // or payload longer than the keyword allows: such a peer is closed, and nothing is allocated for it.
     OBCollabPacket ReadPacket();
+    // While on, only the handshake's small packets are read: the head of any other is a protocol error, so that a
+    // connection that proved nothing yet is never given room for a large packet.
+    void SetHandshakeOnly(bool only) { mHandshakeOnly = only; }
 
     void Disconnect();
     bool Accept(OBNetworkSocket& other);
@@ -62,4 +65,5 @@ private:
     OBSocketResponder* mResponder;
     OBByteQueue mOutgoing;
     OBByteQueue mIncoming;
+    bool mHandshakeOnly = false;
 };

@@ -12,6 +12,8 @@
 #include "Common/reports/OBPrintOptions.h"
 #include "Common/script-text/OBSPTextEditTracking.h"
 #include "Common/script-text/OBScript.h"
+#include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
+#include "TxeText/Common/OBTxeScrapText.h"
 #include "Core/Common/questions/OBDialogFactory.h"
 #include "Core/Common/base/OBEvent.h"
 #include "Core/Common/base/OBException.h"
@@ -316,6 +318,42 @@ OBGenericRange<int> OBSPText::PasteText(OBTextInterface& source, const OBRangeSp
     const OBGenericRange<int> target = GetRange(spec);
     OBPasteTextToken token("PasteText", 1, mDelegate, *text, target);
     return Offer(token, [&] { return OBMultiPageText::PasteText(source, spec); }, target);
+}
+
+// A scrap of another kind than a text's has no stream form the others read: it is pasted as its text.
+OBGenericRange<int> OBSPText::ScrapPaste(OBTxeScrapBase& scrap, const OBRangeSpec& spec)
+{
+    auto* text = dynamic_cast<OBTxeScrapText*>(&scrap);
+    if (text == nullptr)
+        return OBMultiPageText::ScrapPaste(scrap, spec);
+    const OBGenericRange<int> target = GetRange(spec);
+    OBScrapPasteToken token("ScrapPaste", 1, mDelegate, *text, target);
+    return Offer(token, [&] { return OBMultiPageText::ScrapPaste(scrap, spec); }, target);
+}
+
+OBGenericRange<int> OBSPText::ScrapMemoryPaste(OBMemObject& block, const OBRangeSpec& spec)
+{
+    const OBGenericRange<int> target = GetRange(spec);
+    OBScrapMemoryPasteToken token("ScrapMemoryPaste", 1, mDelegate, block, target);
+    return Offer(token, [&] { return OBMultiPageText::ScrapMemoryPaste(block, spec); }, target);
+}
+
+bool OBSPText::InsertDualDialogue(std::int32_t position)
+{
+    // The others are sent only a dual dialogue that can be made: a refusal is this participant's alone.
+    if (!OBEmbeddedDualDialogue::CanMakeFromCharacter(*this, position))
+        return OBEmbeddedDualDialogue::MakeFromCharacter(*this, position);
+    OBOffsetToken token("InsertDualDialogue", 1, mDelegate, position);
+    return Offer(token, [&] { return OBEmbeddedDualDialogue::MakeFromCharacter(*this, position); }, false);
+}
+
+void OBSPText::ExpandDualDialogue(std::int32_t position)
+{
+    if (position < 0 || position >= TextLength() || EmbeddedRefAt(position).Type() != OBEmbeddedDualDialogue::kType)
+        return;
+    const OBEmbeddedDualDialogue dual(this, EmbeddedRefAt(position).Item());
+    OBExpandDualDialogueToken token("ExpandDualDialogue", 1, mDelegate, dual, position);
+    Offer(token, [&] { OBEmbeddedDualDialogue::Expand(*this, position); });
 }
 
 void OBSPText::HandleKey(OBKeyEvent& event)

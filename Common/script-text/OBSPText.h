@@ -128,7 +128,14 @@ public:
     void SetParagraphDesc(const OBParagraphDesc& desc, const OBRangeSpec& spec) override;
     void SetStyleSheetID(const OBStyleSheetID& id, const OBRangeSpec& spec) override;
     OBGenericRange<int> PasteText(OBTextInterface& source, const OBRangeSpec& spec) override;
+    OBGenericRange<int> ScrapPaste(OBTxeScrapBase& scrap, const OBRangeSpec& spec) override;
+    OBGenericRange<int> ScrapMemoryPaste(OBMemObject& block, const OBRangeSpec& spec) override;
     void HandleKey(OBKeyEvent& event) override;
+    // The speech of the cue at the position and the next one become one dual dialogue; when they cannot, the user is
+    // told why and nothing is offered. False when none was made.
+    bool InsertDualDialogue(std::int32_t position);
+    // The dual dialogue at the position back into its paragraphs; nothing where none stands.
+    void ExpandDualDialogue(std::int32_t position);
 
     // --- Typing aids ---
     // Locked text, element shortcuts, Return, guarded deletion and the "." and ":" aids before ordinary typing.

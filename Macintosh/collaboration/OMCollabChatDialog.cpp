@@ -2,6 +2,8 @@
 
 #include "Common/collab-session/OBCollabChatController.h"
 #include "Common/collab-session/OBCollabController.h"
+#include "Core/Common/base/OBWindowState.h"
+#include "Common/script-document/OBSPDocument.h"
 #include "carbon-wrappers/OMCEvent.h"
 
 namespace {
@@ -33,12 +35,22 @@ void OMCollabChatDialog::MakeTextView(SInt32 frameID, SInt32 viewID, SInt16 inse
     CreateControl(root, kControlKindTextView, inside, ControlID{kOMCControlSignature, viewID}, CFSTR(""), 0);
 }
 
-void OMCollabChatDialog::PlaceAtScreenTopRight()
+// Beside the session's script, not at one place of the screen: copies of the program sharing a display each show
+// their chat by their own script. Without a placed script, at the screen's top right.
+void OMCollabChatDialog::PlaceBesideScript()
 {
-    Rect screen{};
-    GetAvailableWindowPositioningBounds(GetWindowRef(), &screen);
+    Rect area{};
+    GetAvailableWindowPositioningBounds(GetWindowRef(), &area);
+    const OBGenericRect<std::int32_t> screen(area);
     const Rect bounds = GetBounds(kWindowStructureRgn);
-    MoveStructure(static_cast<SInt16>(screen.right - kScreenMargin - (bounds.right - bounds.left)), screen.top);
+    const std::int32_t width = bounds.right - bounds.left;
+    const std::int32_t height = bounds.bottom - bounds.top;
+    const OBDocument* script = Chat().Session().GetDocument();
+    const OBWindowState state = script ? script->GetWindowState() : OBWindowState();
+    const std::int32_t left = state.IsApplicable() ? state.mBounds.Right() + kScreenMargin : screen.Right() - kScreenMargin - width;
+    const std::int32_t top = state.IsApplicable() ? state.mBounds.Top() : screen.Top();
+    const OBGenericRect<std::int32_t> placed = OBKeepOnScreen({left, top, left + width, top + height}, screen);
+    MoveStructure(static_cast<SInt16>(placed.Left()), static_cast<SInt16>(placed.Top()));
 }
 
 void OMCollabChatDialog::Show(bool guest, const std::string& address, const std::string& port)
@@ -53,7 +65,7 @@ void OMCollabChatDialog::Show(bool guest, const std::string& address, const std:
     OMCEditText(GetControl(kEntryID).GetControlRef()).SetText(std::string());
     OMCEditText(GetControl(kJoinCodeID).GetControlRef()).SetText(Chat().Session().GetJoinCode());
     GetControl(kUsersFrameID).SetTitle("Host: " + address + ":" + port);
-    PlaceAtScreenTopRight();
+    PlaceBesideScript();
     UpdateButtons();
     OMCWindow::Show();
     SetFocus(GetControl(kEntryID), kControlFocusNextPart);

@@ -37,7 +37,7 @@ protected:
 private:
     // A text view over the frame, inside it by the insets.
     void MakeTextView(SInt32 frameID, SInt32 viewID, SInt16 insetTop);
-    void PlaceAtScreenTopRight();
+    void PlaceBesideScript();
 
     CollabReturnKeyFilterUPP mReturnFilter;
     bool mGuest = false;

@@ -22,7 +22,9 @@ OMCollabHostDialog::OMCollabHostDialog() : OMNibDialog("Collab", "Start Server D
 
 bool OMCollabHostDialog::Run(OBNetworkAddress& address, std::string& userName)
 {
-    const auto given = std::find(mAddresses.begin(), mAddresses.end(), address.mHost);
+    const std::string stored = Rules::Stored(Rules::kHostAddressKey);
+    const bool storedHere = std::find(mAddresses.begin(), mAddresses.end(), stored) != mAddresses.end();
+    const auto given = std::find(mAddresses.begin(), mAddresses.end(), storedHere ? stored : address.mHost);
     if (given != mAddresses.end())
         GetControl(kAddressID).SetValue(static_cast<SInt32>(given - mAddresses.begin()) + 1);
     while (RunModal() == kOK)
@@ -51,5 +53,6 @@ bool OMCollabHostDialog::Accept(OBNetworkAddress& address, std::string& userName
     const SInt32 chosen = GetControl(kAddressID).GetValue();
     address.mHost = chosen >= 1 && chosen <= static_cast<SInt32>(mAddresses.size()) ? mAddresses[chosen - 1] : address.mHost;
     address.mPort = *port;
+    Rules::Store(Rules::kHostAddressKey, address.mHost);
     return true;
 }

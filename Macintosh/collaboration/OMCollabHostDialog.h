@@ -16,7 +16,8 @@ public:
 
     OMCollabHostDialog();
 
-    // The address passed in is chosen when this computer has it; false when cancelled.
+    // The address chosen last is chosen again, else the address passed in, when this computer has it; false when
+    // cancelled.
     bool Run(OBNetworkAddress& address, std::string& userName);
 
 private:

@@ -338,9 +338,9 @@ public:
     // The scrap takes a copy of the range and how the range sat in the text.
     virtual void FillScrap(OBTxeScrapBase& scrap, const OBRangeSpec& spec);
     // The scrap's text in place of the range; the range it now fills.
-    OBGenericRange<int> ScrapPaste(OBTxeScrapBase& scrap, const OBRangeSpec& spec);
+    virtual OBGenericRange<int> ScrapPaste(OBTxeScrapBase& scrap, const OBRangeSpec& spec);
     // A block that does not read as a scrap throws the stream's error before anything changes.
-    OBGenericRange<int> ScrapMemoryPaste(OBMemObject& block, const OBRangeSpec& spec);
+    virtual OBGenericRange<int> ScrapMemoryPaste(OBMemObject& block, const OBRangeSpec& spec);
     // The scrap a block holds, of the kind it names; throws the stream's error for one that does not read, and the
     // corrupted-file error for one without text.
     std::unique_ptr<OBTxeScrapBase> ReadScrap(OBMemObject& block);

@@ -1,6 +1,10 @@
 #include "Core/Common/base/OBException.h"
 #include "tests/support/HandClockTest.h"
 
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -47,4 +51,23 @@ TEST_F(RunLoopTest, NextDueIsTheEarliestTimer)
     timers.push_back(Scheduler::Instance().AddTimer(3s, 0s, [] {}));
     timers.push_back(Scheduler::Instance().AddIdleTimer(2s, 1s, [](Scheduler::IdleMessage) {}));
     EXPECT_EQ(Scheduler::Instance().NextDue(), 2s);
+}
+
+// A menu item's handler closes the window the menu belongs to and then waits in a modal loop of its own: the window
+// must outlive the handler, and go at the next pass of the loop it was chosen in.
+TEST_F(RunLoopTest, WhatAHandlerLetsGoOfOutlivesTheHandlersOwnPasses)
+{
+    auto* window = new QWidget;
+    const QPointer<QWidget> watched(window);
+    bool aliveAfterNestedPasses = false;
+    QTimer::singleShot(0, [&] {
+        window->deleteLater();
+        for (int pass = 0; pass < 3; ++pass)
+            RunLoop::Instance().RunPass(RunLoop::Wait::No);
+        aliveAfterNestedPasses = !watched.isNull();
+    });
+    RunLoop::Instance().RunPass(RunLoop::Wait::No);
+    EXPECT_TRUE(aliveAfterNestedPasses);
+    RunLoop::Instance().RunPass(RunLoop::Wait::No);
+    EXPECT_TRUE(watched.isNull());
 }

@@ -40,6 +40,8 @@ public:
     // empty or other paragraph, or no second cue within Parentheticals and Dialogue, shows an alert and changes
     // nothing. One undoable step.
     static bool MakeFromCharacter(OBSPText& owner, std::int32_t position);
+    // Whether MakeFromCharacter at the position makes one, asking nothing.
+    static bool CanMakeFromCharacter(OBSPText& owner, std::int32_t position);
     // The same from speeches a file stored as paragraphs, the first cue's paragraph starting at the position; asks
     // nothing and changes nothing when no two speeches stand there.
     static bool MakeFromExpanded(OBSPText& owner, std::int32_t position);

@@ -124,6 +124,14 @@ bool OBEmbeddedDualDialogue::MakeFromCharacter(OBSPText& owner, std::int32_t pos
     return true;
 }
 
+bool OBEmbeddedDualDialogue::CanMakeFromCharacter(OBSPText& owner, std::int32_t position)
+{
+    if (position < 0 || position > owner.TextLength())
+        return false;
+    const OBGenericRange<int> cue = owner.ParagraphRangeAt(position);
+    return IsCueWithText(owner, cue.mStart) && BlockAfterCue(owner, cue).has_value();
+}
+
 bool OBEmbeddedDualDialogue::MakeFromExpanded(OBSPText& owner, std::int32_t position)
 {
     if (position < 0 || position >= owner.TextLength())

@@ -28,8 +28,8 @@ bool OBToggleDualDialogueCommand::Toggle()
 {
     const std::int32_t start = mText->RangeOf(gSelectionRangeSpec).mStart;
     if (IsAtDualDialogue())
-        OBEmbeddedDualDialogue::Expand(*mText, start);
-    else if (!OBEmbeddedDualDialogue::MakeFromCharacter(*mText, start))
+        mText->ExpandDualDialogue(start);
+    else if (!mText->InsertDualDialogue(start))
         return false;
     mText->Script().SceneListChanged();
     return true;

@@ -1,6 +1,10 @@
 #include "Common/collaboration/OBCollabGate.h"
 
+#include "Core/Common/base/OBClock.h"
+
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include <optional>
 #include <string>
@@ -102,6 +106,37 @@ TEST(OBCollabGateTest, EachKeywordPassesOnlyAsItsRowAllows)
         EXPECT_EQ(gate.Judge(packet.from, OBCollabPacket(packet.keyword, packet.payload, packet.scope)), row.relayed)
             << row.name;
     }
+}
+
+// A guest renaming itself to ask again under each new name still has one request standing; a refused one waits.
+TEST(OBCollabGateTest, AConnectionHasOneStandingRequestForControlWhateverItsName)
+{
+    OBHandClock clock;
+    const StClockSubstitute substitute(clock);
+    OBCollabGate gate;
+    gate.Admit(kHal, OBCollabGate::Role::Host);
+    gate.Admit(kAnn, OBCollabGate::Role::Guest);
+    gate.Admit(kBo, OBCollabGate::Role::Guest);
+    for (const Step& step : Then(kJoined, kShared))
+        ASSERT_TRUE(gate.Judge(step.from, OBCollabPacket(step.keyword, step.payload, step.scope)));
+    const auto request = [&gate](OBCollabGate::PeerID from, const std::string& name) {
+        return gate.Judge(from, OBCollabPacket("request control", name, 1));
+    };
+    EXPECT_EQ(request(kAnn, "Ann"), 1);
+    for (int rename = 2; rename < 100; ++rename) {
+        const std::string name = "Ann" + std::to_string(rename);
+        ASSERT_TRUE(gate.Judge(kAnn, OBCollabPacket("update user", name, 2)));
+        EXPECT_EQ(request(kAnn, name), 0) << name;
+    }
+    EXPECT_EQ(request(kBo, "Bo"), 1) << "another connection asks for itself";
+
+    clock.Advance(OBCollabGate::kRequestStands - std::chrono::milliseconds(1));
+    EXPECT_EQ(request(kAnn, "Ann99"), 0);
+    clock.Advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(request(kAnn, "Ann99"), 1) << "a refused guest asks again after the wait";
+
+    ASSERT_TRUE(gate.Judge(kHal, OBCollabPacket("change control", "Bo", 1)));
+    EXPECT_EQ(request(kAnn, "Ann99"), 1) << "the new holder is asked afresh";
 }
 
 TEST(OBCollabGateTest, AGuestHolderLeavingGivesControlBackAndFreesItsName)

@@ -10,6 +10,7 @@
 #include "tests/support/HandClockTest.h"
 #include "tests/support/MemoryPrefs.h"
 #include "tests/support/ScriptedResponder.h"
+#include "tests/support/ServicesOnlyApp.h"
 
 #include <gtest/gtest.h>
 
@@ -239,17 +240,6 @@ TEST_F(OBAutoSaveMgrTest, NothingStartsWhileTheUserIsBusyOrItIsSuspended)
     Seconds(1);
     EXPECT_EQ(mDocuments[0].mSaveAttempts, 1);
 }
-
-// Only services, to reach the application's own autosave manager.
-class ServicesOnlyApp : public OBApp {
-public:
-    ~ServicesOnlyApp() override { Stop(); }
-    std::string GetDefaultFontName() const override { return "Courier Ombrel"; }
-    std::uint32_t GetDocumentMagic() const override { return 0; }
-    std::uint32_t GetLockedDocumentMagic() const override { return 0; }
-    bool IsInForeground() const override { return true; }
-    void OpenDocumentFile(const OBFile&) override {}
-};
 
 TEST_F(OBAutoSaveMgrTest, TheApplicationsManagerIsSuspendedByTheOutermostGuard)
 {

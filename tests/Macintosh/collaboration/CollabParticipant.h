@@ -50,8 +50,11 @@ protected:
 class TitledPlatformDocument : public FakePlatformDocument {
 public:
     void SetTitle(const std::string& newTitle) override { title = newTitle; }
+    OBWindowState GetWindowState() const override { return windowState; }
+    void SetWindowState(const OBWindowState& state) override { windowState = state; }
 
     std::string title;
+    OBWindowState windowState;
 };
 
 // The user around a session controller: dialogs filled in by the test (a guest joins the session `host` runs, with

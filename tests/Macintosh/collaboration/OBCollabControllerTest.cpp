@@ -8,7 +8,11 @@
 #include "Common/script-text/OBScript.h"
 #include "Common/script-text/OBSPTextEngineHooks.h"
 #include "Common/script-text/OBSPTextTokens.h"
+#include "Common/script-text/dual-dialogue/OBEmbeddedDualDialogue.h"
+#include "TxeText/Common/OBTxeScrapBase.h"
 #include "Core/Common/base/OBEvent.h"
+#include "Core/Common/documents/OBAutoSaveMgr.h"
+#include "Core/Common/graphics/OBFontMappingMgr.h"
 #include "Core/Common/streams/OBMemObject.h"
 #include "Core/Common/streams/OBODataStream.h"
 #include "Core/Common/streams/OBOStream.h"
@@ -22,8 +26,10 @@
 #include "tests/support/MemoryPrefs.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/ScriptedResponder.h"
+#include "tests/support/ServicesOnlyApp.h"
 
 #include <cctype>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -55,6 +61,24 @@ std::string Snapshot(OBSPText& text)
         start = at + 1;
     }
     return snapshot;
+}
+
+// The text's whole stored form, the selection aside: that is each participant's own.
+std::string Stored(OBSPText& text)
+{
+    text.SetSelection(OBRangeSpec(0), 0);
+    OBMemObject memory;
+    OBOStream(memory).WriteObject(text);
+    return {reinterpret_cast<const char*>(memory.GetData()), static_cast<std::size_t>(memory.GetSize())};
+}
+
+// Where the first dual dialogue stands; -1 without one.
+std::int32_t DualDialogueAt(OBSPText& text)
+{
+    for (std::int32_t offset = 0; offset < text.TextLength(); ++offset)
+        if (text.EmbeddedRefAt(offset).Type() == OBEmbeddedDualDialogue::kType)
+            return offset;
+    return -1;
 }
 
 class OBCollabControllerTest : public CollabSessionFixture {
@@ -169,6 +193,80 @@ TEST_F(OBCollabControllerTest, GuestsGetTheHostsScriptAndFollowItsEditsUnderCont
     const OBElement& transition = *host->Text().Script().GetElements().FindByType(OBElement::kTransition);
     host->Text().SetElement(transition, OBRangeSpec(0, 3), false);
     ASSERT_TRUE(AllFollow(*host));
+}
+
+// The autosave question would stop the host's answers to a guest on its way in.
+TEST_F(OBCollabControllerTest, NoAutosaveStartsWhileGuestsJoinOnlyOnceTheScriptIsShared)
+{
+    const StSingletonSetAside<OBFontMappingMgr> substitutions;
+    ServicesOnlyApp app;
+    app.Start();
+    const OBAutoSaveMgr& autosave = *app.GetAutoSaveMgr();
+    ASSERT_TRUE(host->Start());
+    EXPECT_TRUE(autosave.IsSuspended());
+    Join(*ann, "Ann");
+    host->answers.push_back(OBAnswer::kOK);
+    host->Chat().HandleCommand(OBCollabChatDialog::kStart);
+    ASSERT_TRUE(Settle([this] { return ann->controller.IsDocumentShared(); }));
+    EXPECT_FALSE(autosave.IsSuspended());
+
+    bo->codeSuffix = "7";
+    bo->answers.push_back(OBAnswer::kOK);
+    EXPECT_FALSE(bo->Start());
+    EXPECT_FALSE(autosave.IsSuspended()) << "a join that failed holds nothing";
+}
+
+TEST_F(OBCollabControllerTest, TheHostsScriptArrivesWithoutMovingTheGuestsWindow)
+{
+    const OBWindowState guestsPlace(0, {300, 60, 700, 500}, true);
+    host->platform.windowState = OBWindowState(0, {10, 40, 410, 480}, true);
+    ann->platform.windowState = guestsPlace;
+    bo->platform.windowState = guestsPlace;
+    JoinAllAndStart();
+    EXPECT_EQ(ann->platform.windowState.mBounds, guestsPlace.mBounds);
+}
+
+// Each kind of edit the holder makes reaches every guest whole: characters, each paragraph's element and the
+// text's whole stored form (styles, marks, embedded objects) alike.
+TEST_F(OBCollabControllerTest, EveryKindOfEditLeavesEachGuestsScriptAsTheHoldersIs)
+{
+    SetScriptParagraphs(host->Text().Script(), {{OBElement::kSceneHeading, "INT. BARN - NIGHT"},
+                                                {OBElement::kAction, "Rain hammers the roof."},
+                                                {OBElement::kCharacter, "HAL"},
+                                                {OBElement::kDialogue, "Hello?"},
+                                                {OBElement::kCharacter, "ANN"},
+                                                {OBElement::kDialogue, "Up here."},
+                                                {OBElement::kAction, "Thunder."}});
+    JoinAllAndStart();
+    OBSPText& text = host->Text();
+    const auto offsetOf = [&text](const std::string& words) {
+        return static_cast<std::int32_t>(text.GetText(gDocumentRangeSpec, false, false).find(words));
+    };
+    const auto end = [&text] { return OBRangeSpec(text.TextLength()); };
+    const auto actionScrap = [&] { return text.CopyToScrap(OBRangeSpec(offsetOf("Rain"), offsetOf("HAL"))); };
+    const OBElement& transition = *text.Script().GetElements().FindByType(OBElement::kTransition);
+    const std::vector<std::pair<std::string, std::function<void()>>> edits = {
+        {"typing", [&] { text.SetSelection(OBRangeSpec(offsetOf("Thunder")), 0); Type(*host, "Far "); }},
+        {"element", [&] { text.SetElement(transition, OBRangeSpec(offsetOf("Far")), false); }},
+        {"delete", [&] { text.DeleteText(OBRangeSpec(offsetOf("Far"), offsetOf("Far") + 4)); }},
+        {"scene paste", [&] { text.ScrapPaste(*actionScrap(), end()); }},
+        {"memory paste",
+         [&] {
+             OBMemObject block;
+             OBOStream(block).WriteObject(*actionScrap());
+             text.ScrapMemoryPaste(block, OBRangeSpec(offsetOf("Thunder")));
+         }},
+        {"dual dialogue", [&] { EXPECT_TRUE(text.InsertDualDialogue(offsetOf("HAL"))); }},
+        {"expanded dual dialogue", [&] { text.ExpandDualDialogue(DualDialogueAt(text)); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        const std::string before = Stored(text);
+        edit();
+        EXPECT_NE(Stored(text), before) << name << " changed nothing";
+        ASSERT_TRUE(AllFollow(*host)) << name;
+        for (CollabParticipant* guest : {ann.get(), bo.get()})
+            EXPECT_TRUE(guest->controller.IsActive() && Stored(guest->Text()) == Stored(text)) << name << " on " << guest->name;
+    }
 }
 
 TEST_F(OBCollabControllerTest, ControlGoesToAGuestWhoAsksAndTheHostAgrees)

@@ -104,6 +104,20 @@ TEST_F(OMCollabChatDialogTest, StartAndAskForControlFollowTheSessionAndTheHolder
     EXPECT_NE(transcript.find(Line(209, "Ann", 208) + "\n"), std::string::npos) << transcript;
 }
 
+// Two copies of the program on one display: each chat window opens by its own script, not both at one spot.
+TEST_F(OMCollabChatDialogTest, EachChatWindowOpensBesideItsOwnScript)
+{
+    host->platform.windowState = OBWindowState(0, {10, 20, 210, 300}, true);
+    guest->platform.windowState = OBWindowState(0, {60, 30, 260, 300}, true);
+    ASSERT_TRUE(host->Start());
+    ASSERT_TRUE(guest->Start());
+    const Rect hosts = host->window->GetBounds(kWindowStructureRgn);
+    const Rect guests = guest->window->GetBounds(kWindowStructureRgn);
+    EXPECT_GT(hosts.left, 210);
+    EXPECT_GT(guests.left, 260);
+    EXPECT_NE(hosts.left, guests.left);
+}
+
 TEST_F(OMCollabChatDialogTest, ReturnInTheEntrySendsTheLine)
 {
     JoinAndStart();

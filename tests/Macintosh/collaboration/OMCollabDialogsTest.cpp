@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         InstallMemoryPrefs();
-        for (const char* key : {Rules::kPortKey, Rules::kNameKey, Rules::kAddressKey})
+        for (const char* key : {Rules::kPortKey, Rules::kNameKey, Rules::kAddressKey, Rules::kHostAddressKey})
             OBPreference().Remove(key);
     }
     void TearDown() override
@@ -137,6 +137,77 @@ TEST_F(OMCollabDialogsTest, LettersTypedOrPastedIntoTheAddressChangeNothing)
     QGuiApplication::clipboard()->setText("host.example");
     CollabDialogDriver::Press(field, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
     EXPECT_EQ(dialog.GetAddress(), "1.");
+}
+
+// What the dialog remembers is retyped over, not after: Ctrl+A selects the whole entry, filtered or not.
+TEST_F(OMCollabDialogsTest, SelectingAllInAnEntryLetsTypingReplaceWhatItRemembered)
+{
+    Rules::Store(Rules::kAddressKey, "127.0.0.1");
+    Rules::Store(Rules::kPortKey, "6000");
+    Rules::Store(Rules::kNameKey, "Ann");
+    OMCollabJoinSessionDialog dialog;
+    const std::vector<std::pair<SInt32, std::string>> typed = {{OMCollabJoinSessionDialog::kAddressID, "10.0.0.2"},
+                                                               {OMCollabJoinSessionDialog::kPortID, "7000"},
+                                                               {OMCollabJoinSessionDialog::kNameID, "Bea"}};
+    for (const auto& [id, text] : typed) {
+        const ControlRef field = dialog.GetControl(id).GetControlRef();
+        CollabDialogDriver::Press(field, Qt::Key_A, Qt::ControlModifier, QString(QChar(0x01)));
+        CollabDialogDriver::Type(field, text);
+        EXPECT_EQ(Text(dialog, id), text);
+    }
+}
+
+// Tab goes from field to field in the dialog's order, the filtered ones too, and Shift+Tab back; it types nothing.
+TEST_F(OMCollabDialogsTest, TabAndShiftTabMoveBetweenTheFields)
+{
+    OMCollabJoinSessionDialog dialog;
+    QWidget& window = *GetWindowWidget(dialog.GetWindowRef());
+    const auto field = [&dialog](SInt32 id) { return dialog.GetControl(id).GetControlRef(); };
+    std::vector<QWidget*> visited;
+    CollabDialogDriver driver(dialog, {[&] {
+                                  field(OMCollabJoinSessionDialog::kAddressID)->setFocus();
+                                  for (int tab = 0; tab < 3; ++tab) {
+                                      CollabDialogDriver::Press(window.focusWidget(), Qt::Key_Tab, Qt::NoModifier, "\t");
+                                      visited.push_back(window.focusWidget());
+                                  }
+                                  CollabDialogDriver::Press(window.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier, "\t");
+                                  visited.push_back(window.focusWidget());
+                                  CollabDialogDriver::Command(dialog, OMNibDialog::kCancel);
+                              }});
+    OBNetworkAddress joined;
+    std::string code, name;
+    EXPECT_FALSE(dialog.Run(joined, code, name));
+    EXPECT_EQ(visited, (std::vector<QWidget*>{field(OMCollabJoinSessionDialog::kPortID), field(OMCollabJoinSessionDialog::kCodeID),
+                                              field(OMCollabJoinSessionDialog::kNameID), field(OMCollabJoinSessionDialog::kCodeID)}));
+    EXPECT_EQ(dialog.GetAddress() + dialog.GetJoinCode() + dialog.GetName(), "");
+}
+
+TEST_F(OMCollabDialogsTest, TheHostDialogChoosesTheAddressChosenLast)
+{
+    OBNetworkAddress address{"127.0.0.1", 0};
+    std::string name;
+    SInt32 last = 0;
+    {
+        OMCollabHostDialog dialog;
+        CollabDialogDriver driver(dialog, {[&] {
+                                               OMCControl popup = dialog.GetControl(OMCollabHostDialog::kAddressID);
+                                               last = GetControl32BitMaximum(popup.GetControlRef());
+                                               popup.SetValue(last);
+                                               SetText(dialog, OMCollabHostDialog::kNameID, "Bea");
+                                               CollabDialogDriver::Command(dialog, OMNibDialog::kOK);
+                                           }});
+        ASSERT_TRUE(dialog.Run(address, name));
+    }
+    EXPECT_EQ(Rules::Stored(Rules::kHostAddressKey), address.mHost);
+
+    OMCollabHostDialog again;
+    OBNetworkAddress offered{"", 0};
+    CollabDialogDriver driver(again, {[&] {
+                                          EXPECT_EQ(again.GetControl(OMCollabHostDialog::kAddressID).GetValue(), last);
+                                          CollabDialogDriver::Command(again, OMNibDialog::kCancel);
+                                      }});
+    EXPECT_FALSE(again.Run(offered, name));
+    EXPECT_TRUE(driver.AllRan());
 }
 
 TEST_F(OMCollabDialogsTest, TheHostDialogWithoutANameStoresNameAndPortAndStaysOpen)

@@ -126,6 +126,29 @@ TEST_F(OMCollabSessionTest, AReplayedProofIsClosed)
     EXPECT_EQ(KeywordsOf(replaying.taken).size(), 1u);
 }
 
+// Before its proof a connection is given no room for a large packet: a head announcing one closes it at once,
+// whatever the packet's own bound. A proof and what follows it in one arrival are both read.
+TEST_F(OMCollabSessionTest, BeforeItsProofOnlyTheHandshakesSmallPacketsAreRead)
+{
+    RawPeer hoarder;
+    ASSERT_TRUE(hoarder.socket.Connect(address));
+    ASSERT_TRUE(RunUntil([&hoarder] { return !hoarder.taken.empty(); }));
+    std::string head = OBCollabPacket("herre's the file!", "", 2).Serialize();
+    head.replace(head.size() - 4, 4, std::string("\x04\x00\x00\x00", 4));
+    ASSERT_TRUE(factory.endpoints.at(&hoarder.socket)->Send(head));
+    ASSERT_TRUE(RunUntil([&hoarder] { return hoarder.closed; }));
+
+    ASSERT_TRUE(host.client.Connect(address, server.GetHostKey()));
+    ASSERT_TRUE(RunUntil([this] { return host.client.IsAdmitted(); }));
+    RawPeer guest;
+    ASSERT_TRUE(guest.socket.Connect(address));
+    ASSERT_TRUE(RunUntil([&guest] { return !guest.taken.empty(); }));
+    const std::string proofAndName = ResponseTo(guest.taken[0].Payload(), JoinKey()).Serialize() +
+                                     OBCollabPacket("add user", "Gus", 2).Serialize();
+    ASSERT_TRUE(factory.endpoints.at(&guest.socket)->Send(proofAndName));
+    ASSERT_TRUE(RunUntil([this] { return host.HasReceived("add user Gus"); }));
+}
+
 TEST_F(OMCollabSessionTest, TenSecondsWithoutAProofCloses)
 {
     RawPeer silent;

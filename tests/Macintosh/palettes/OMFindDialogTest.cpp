@@ -1,5 +1,6 @@
 #include "Macintosh/palettes/OMFindDialog.h"
 
+#include "Common/dialogs/OBFindReplaceDialog.h"
 #include "Common/script-text/OBSPTextData.h"
 #include "Macintosh/palettes/OMFindController.h"
 #include "Macintosh/palettes/OMFindWindow.h"
