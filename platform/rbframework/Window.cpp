@@ -226,6 +226,11 @@ void Window::Show()
     mFrameWidget->activateWindow();
 }
 
+void Window::Hide()
+{
+    mFrameWidget->hide();
+}
+
 void Window::ShowModal()
 {
     EnsureOpened();

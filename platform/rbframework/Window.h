@@ -65,6 +65,8 @@ public:
 
     bool Visible() const;
     void Show();
+    // Off the screen, still open.
+    void Hide();
     // Shows the window modally and runs the loop's passes, timers ticking, until the window closes.
     void ShowModal();
     // Shows the window modally and returns at once: the other windows take no clicks until it closes.
