@@ -57,6 +57,10 @@ public:
     void SetFrame(Frame frame);
     bool CloseBox() const { return mCloseBox; }
     void SetCloseBox(bool closeBox);
+    bool MinimizeBox() const { return mMinimizeBox; }
+    void SetMinimizeBox(bool minimizeBox);
+    bool ZoomBox() const { return mZoomBox; }
+    void SetZoomBox(bool zoomBox);
     // The bar shown above the content; the window does not own it.
     void SetMenuBar(MenuBar* menuBar);
     // The colour of the content where no control draws.
@@ -118,6 +122,8 @@ private:
     MenuBar* mMenuBar = nullptr;
     Frame mFrame = Frame::Document;
     bool mCloseBox = true;
+    bool mMinimizeBox = true;
+    bool mZoomBox = true;
     bool mOpened = false;
     bool mClosed = false;
     bool mSizingByCode = false;
