@@ -70,9 +70,11 @@ void OBIndexCard::DrawSceneText(const OBGenericRect<int>& frame)
         if (paragraph.GetElementType() == OBElement::kSceneHeading)
             continue;
         const std::string text = ParagraphShownText(paragraph);
+        const OBElement* element = paragraph.GetElement();
+        const OBFontSpec& font = element != nullptr ? element->GetFontSpec() : Font();
         const OBGenericRect<int> rest{frame.Left(), top, frame.Right(), frame.Bottom()};
-        Graphics().DrawTextInRect(text, rest, OBJustification::Left, Font());
-        const std::int32_t height = text.empty() ? 0 : Graphics().GetTextBoxDimension(text, Font(), rest).mHeight;
+        Graphics().DrawTextInRect(text, rest, OBJustification::Left, font);
+        const std::int32_t height = text.empty() ? 0 : Graphics().GetTextBoxDimension(text, font, rest).mHeight;
         top += height + spacing;
     }
 }

@@ -368,6 +368,32 @@ void OMSPWindow::TakeUpTextSelection(OBView* panel)
         display->RecordSelection(text->RangeOf(gSelectionRangeSpec));
 }
 
+OBOutlinePane* OMSPWindow::OutlineIn(OBPanel which) const
+{
+    if (!mSplitView)
+        return nullptr;
+    OBView* panel = which == OBPanel::kSecond ? mSplitView->GetSecondPanel() : mSplitView->GetFirstPanel();
+    return panel ? dynamic_cast<OBOutlinePane*>(panel->GetDisplayPane()) : nullptr;
+}
+
+OBOutlinePanelOptions OMSPWindow::GetOutlineOptions(OBPanel which) const
+{
+    OBOutlinePane* outline = OutlineIn(which);
+    if (!outline)
+        return {};
+    return {outline->ShowsFirstAction(), outline->ShowsSceneSummary(), outline->ShowsSceneTitle()};
+}
+
+void OMSPWindow::SetOutlineOptions(OBPanel which, const OBOutlinePanelOptions& options)
+{
+    OBOutlinePane* outline = OutlineIn(which);
+    if (!outline)
+        return;
+    outline->SetShowFirstAction(options.actionVisible);
+    outline->SetShowSummary(options.summaryVisible);
+    outline->SetShowTitle(options.titleVisible);
+}
+
 void OMSPWindow::SetActivePanel(OBPanel which)
 {
     if (!mSplitView)

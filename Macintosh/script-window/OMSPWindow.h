@@ -13,6 +13,7 @@
 #include <functional>
 
 class LCmdBevelButton;
+class OBOutlinePane;
 class OBSPText;
 class OBView;
 class OMSplitView;
@@ -83,8 +84,8 @@ public:
     void SetSplitViewState(const OBSplitViewState& state) override;
     void SetPanel(OBPanel which, std::uint16_t type, std::int32_t displayMode) override;
     void SetActivePanel(OBPanel which) override;
-    OBOutlinePanelOptions GetOutlineOptions(OBPanel) const override { return {}; }
-    void SetOutlineOptions(OBPanel, const OBOutlinePanelOptions&) override {}
+    OBOutlinePanelOptions GetOutlineOptions(OBPanel which) const override;
+    void SetOutlineOptions(OBPanel which, const OBOutlinePanelOptions& options) override;
 
     using OMDocumentWindow::ObeyCommand;
     // Hosting a collaboration on the window's script; the rest as a document window's.
@@ -111,6 +112,8 @@ private:
     static OMTextView* TextViewOf(OBView* panel);
     // A script panel made or restored before the text was read shows the text's selection and typing font as read.
     static void TakeUpTextSelection(OBView* panel);
+    // Null when the panel in that place is no outline.
+    OBOutlinePane* OutlineIn(OBPanel which) const;
     // A window in the background arranges its panels without taking the keyboard from the window in front.
     void ArrangePanels(const std::function<void()>& arrange);
     void PostActivePane(const char* name);

@@ -25,6 +25,8 @@ FreeAssociation::FreeAssociation()
         (mEditField1->*lock)(true);
     mEditField1->SetTextSize(10);
     mEditField1->SetBorder(true);
+    mEditField1->SetAcceptTabs(false);
+    mEditField1->SetScrollBarVertical(true);
 }
 
 FolderItem FreeAssociation::NoteFile()

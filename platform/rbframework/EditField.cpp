@@ -35,11 +35,24 @@ std::string FromFieldText(QString text)
     return ToRoman(text.replace(QChar::ParagraphSeparator, '\n').replace('\n', '\r'));
 }
 
+// A text edit that, told to leave Tab to the focus chain, never types it, also when no other control takes the focus.
+class FieldTextEdit : public QTextEdit {
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (tabChangesFocus() && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+            event->ignore();
+            return;
+        }
+        QTextEdit::keyPressEvent(event);
+    }
+};
+
 QWidget* MakeFieldWidget(EditField::Lines lines)
 {
     if (lines == EditField::Lines::Single)
         return new QLineEdit;
-    auto* edit = new QTextEdit;
+    auto* edit = new FieldTextEdit;
     edit->setAcceptRichText(false);
     edit->setFrameShape(QFrame::NoFrame);
     // Measured text has no margin either, so that a field as tall as its measure shows its last line.
@@ -226,6 +239,18 @@ void EditField::SetBorder(bool border)
         Line()->setFrame(border);
     else
         Edit()->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void EditField::SetAcceptTabs(bool accept)
+{
+    if (Edit())
+        Edit()->setTabChangesFocus(!accept);
+}
+
+void EditField::SetScrollBarVertical(bool shown)
+{
+    if (Edit())
+        Edit()->setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 void EditField::SetReadOnly(bool readOnly)

@@ -45,6 +45,11 @@ public:
     Color BackColor() const { return mBackColor; }
     void SetBackColor(Color color);
     void SetBorder(bool border);
+    // A multi-line field takes Tab as text unless told to leave it to the focus chain; a single-line field never
+    // takes it.
+    void SetAcceptTabs(bool accept);
+    // A multi-line field shows a vertical scroll bar while its text is taller than the field.
+    void SetScrollBarVertical(bool shown);
 
     bool ReadOnly() const { return mReadOnly; }
     void SetReadOnly(bool readOnly);

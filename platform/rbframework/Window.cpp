@@ -201,6 +201,18 @@ void Window::SetCloseBox(bool closeBox)
     ApplyFlags();
 }
 
+void Window::SetMinimizeBox(bool minimizeBox)
+{
+    mMinimizeBox = minimizeBox;
+    ApplyFlags();
+}
+
+void Window::SetZoomBox(bool zoomBox)
+{
+    mZoomBox = zoomBox;
+    ApplyFlags();
+}
+
 void Window::SetMenuBar(MenuBar* menuBar)
 {
     const int width = Width();
@@ -224,6 +236,11 @@ void Window::Show()
         return;
     mFrameWidget->show();
     mFrameWidget->activateWindow();
+}
+
+void Window::Hide()
+{
+    mFrameWidget->hide();
 }
 
 void Window::ShowModal()
@@ -301,8 +318,13 @@ void Window::EnsureOpened()
 void Window::ApplyFlags()
 {
     Qt::WindowFlags flags = FlagsOf(mFrame);
-    if (!mCloseBox)
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint;
+    // Naming the title bar's buttons one by one leaves out those not named.
+    if (!mCloseBox || !mMinimizeBox || !mZoomBox) {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        flags.setFlag(Qt::WindowCloseButtonHint, mCloseBox);
+        flags.setFlag(Qt::WindowMinimizeButtonHint, mMinimizeBox);
+        flags.setFlag(Qt::WindowMaximizeButtonHint, mZoomBox);
+    }
     const bool visible = mFrameWidget->isVisible();
     mFrameWidget->setWindowFlags(flags);
     if (visible)

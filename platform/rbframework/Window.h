@@ -57,6 +57,10 @@ public:
     void SetFrame(Frame frame);
     bool CloseBox() const { return mCloseBox; }
     void SetCloseBox(bool closeBox);
+    bool MinimizeBox() const { return mMinimizeBox; }
+    void SetMinimizeBox(bool minimizeBox);
+    bool ZoomBox() const { return mZoomBox; }
+    void SetZoomBox(bool zoomBox);
     // The bar shown above the content; the window does not own it.
     void SetMenuBar(MenuBar* menuBar);
     // The colour of the content where no control draws.
@@ -65,6 +69,8 @@ public:
 
     bool Visible() const;
     void Show();
+    // Off the screen, still open.
+    void Hide();
     // Shows the window modally and runs the loop's passes, timers ticking, until the window closes.
     void ShowModal();
     // Shows the window modally and returns at once: the other windows take no clicks until it closes.
@@ -116,6 +122,8 @@ private:
     MenuBar* mMenuBar = nullptr;
     Frame mFrame = Frame::Document;
     bool mCloseBox = true;
+    bool mMinimizeBox = true;
+    bool mZoomBox = true;
     bool mOpened = false;
     bool mClosed = false;
     bool mSizingByCode = false;

@@ -238,6 +238,9 @@ void ConMenuWindow::SetELBMultiSelected(bool multiple)
 
 void ConMenuWindow::DoTheAdd(bool closeAfterwards)
 {
+    // The confirmation that the addition may ask is not to open over a dialog that is done.
+    if (closeAfterwards)
+        Hide();
     if (SelectedElementCount() > 1) {
         for (int row = 0; row < mElementLB->ListCount(); ++row) {
             if (mElementLB->Selected(row)) {

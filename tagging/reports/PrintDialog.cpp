@@ -30,6 +30,8 @@ std::function<const Document*()>& DocumentSource()
 PrintDialog::PrintDialog()
 {
     SetTitle("Reports");
+    SetMinimizeBox(false);
+    SetZoomBox(false);
     SetWidth(kDialogWidth);
     SetFixedHeight(kDesignHeight);
     CreateControls();

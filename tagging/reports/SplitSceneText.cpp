@@ -14,7 +14,9 @@ void SplitSceneText(std::string_view heading, std::string& prefix, std::string& 
     }
     prefix = heading.substr(0, blank + 1);
     const std::size_t start = heading.find_first_not_of(' ', blank + 1);
-    if (start == std::string_view::npos)
+    // Skipping blanks stops at the heading's last character, so a single character after them is no location.
+    const bool skippedToLast = start > blank + 1 && start + 1 == heading.size();
+    if (start == std::string_view::npos || skippedToLast)
         return;
     const std::size_t dash = heading.rfind('-');
     if (dash == std::string_view::npos || dash < start) {

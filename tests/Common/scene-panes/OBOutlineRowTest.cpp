@@ -1,5 +1,6 @@
 // Scene items drawn offscreen in the pane's font and read back as pixels.
 #include "Common/elements/OBElement.h"
+#include "Common/scene-panes/OBIndexCard.h"
 #include "Common/script-text/OBSPTextData.h"
 #include "Core/Common/graphics/OBFontMappingMgr.h"
 #include "Core/Common/graphics/OBFontTable.h"
@@ -110,6 +111,30 @@ TEST_F(OBOutlineRowTest, FramesShowSelectionAndTheTargetPane)
         EXPECT_EQ(FrameWidth(frame, c.colour), c.width);
         EXPECT_EQ(At(1 + c.width, frame.Bottom() / 2), (Rgb{255, 255, 255})) << "the face";
     }
+}
+
+TEST_F(OBOutlineRowTest, ScriptCardsDrawEachParagraphInItsElementsFont)
+{
+    std::int32_t scene = 0;
+    while (mScript->GetScene(scene).Text() != "INT. TWO")
+        ++scene;
+    const auto reddish = [&](const OBGenericRect<int>& rect) {
+        int count = 0;
+        for (int y = rect.Top(); y < rect.Bottom(); ++y)
+            for (int x = rect.Left(); x < rect.Right(); ++x)
+                count += At(x, y).red > At(x, y).green + 100;
+        return count;
+    };
+    const auto drawCard = [&] {
+        mImage = std::make_unique<Drawing::ImagePort>(kWidth, 200);
+        OBIndexCard card(scene, {0, 0, kWidth, 200}, mScript.get(), ImageGraphics(), mPane->GetFontSpec(),
+                         OBSceneItemState::None, OBCardBody::SceneText);
+        card.Draw();
+        return card.GetSummaryFrame();
+    };
+    EXPECT_EQ(reddish(drawCard()), 0) << "the action in black";
+    Element(kAction).GetFontSpec().SetTextColor(OBColor(65535, 0, 0));
+    EXPECT_GT(reddish(drawCard()), 0) << "the action in its element's red";
 }
 
 TEST_F(OBOutlineRowTest, AnEmptyHeadingShowsItsPlaceholderOnlyInTheCurrentScene)

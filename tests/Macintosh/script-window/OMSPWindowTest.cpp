@@ -266,6 +266,25 @@ TEST_F(OMSPWindowTest, TheArrangementIsSavedWithTheScriptInEitherFormAndComesBac
     }
 }
 
+TEST_F(OMSPWindowTest, AnOutlinesShownLinesAreSavedWithTheScriptAndComeBack)
+{
+    Window().SetSplitViewState(OBSplitViewState(260, OBSplitView::kStacked, OBSplitViewState::kScriptPanel,
+                                                 OBSplitViewState::kOutlinePanel, 2, OBSplitViewState::kNormalView, 0));
+    const OBOutlinePanelOptions hidden{false, true, false};
+    Window().SetOutlineOptions(OBPanel::kSecond, hidden);
+    const OBFileSpec file(mFolder.Path() + "/Outline.obx");
+    mDocument->WriteSafely(file);
+    OMSPDocument* reopened = OMSPDocument::Make(&mApp, file);
+    ASSERT_NE(reopened, nullptr);
+    const OBOutlinePanelOptions back = Window(reopened).GetOutlineOptions(OBPanel::kSecond);
+    EXPECT_FALSE(back.actionVisible);
+    EXPECT_TRUE(back.summaryVisible);
+    EXPECT_FALSE(back.titleVisible);
+    // A script panel has no outline lines to keep.
+    const OBOutlinePanelOptions script = Window(reopened).GetOutlineOptions(OBPanel::kFirst);
+    EXPECT_TRUE(script.actionVisible && script.summaryVisible && script.titleVisible);
+}
+
 TEST_F(OMSPWindowTest, TheHintTellsTheElementKeysWhileCommandIsHeldAndTheMacroKeysWhileOptionAloneIs)
 {
     Window().UpdateHint();

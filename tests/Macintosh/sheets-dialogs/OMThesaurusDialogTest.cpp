@@ -3,6 +3,8 @@
 
 #include "Core/Common/strings/OBStringResource.h"
 #include "Macintosh/sheets-dialogs/OMThesaurusTxeTextPP.h"
+#include "Macintosh/script-window/OMTxeScrollerPP.h"
+#include "platform/LScrollBar.h"
 #include "TxeText/Common/OBTxeText.h"
 #include "platform/LCommander.h"
 #include "platform/RunLoop.h"
@@ -56,6 +58,18 @@ TEST_F(OMThesaurusDialogTest, TheWordAtTheSelectionIsLookedUpAndKeptOnceAtTheTop
     dialog.SetWord("qzxwv");
     dialog.LookUp();
     EXPECT_EQ(Results(dialog).rfind(OBStringResource(65012).GetString(), 0), 0U) << Results(dialog);
+}
+
+TEST_F(OMThesaurusDialogTest, ResultsTallerThanThePaneScrollToTheirEnd)
+{
+    ASSERT_NE(mScript, nullptr);
+    OMThesaurusDialog& dialog = Open("A big dog.", 3);
+    auto* scroller = dynamic_cast<OMTxeScrollerPP*>(dialog.GetResultsPane().GetSuperView());
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_EQ(scroller->TextPane(), &dialog.GetResultsPane());
+    OBTxeText& results = dialog.GetResults();
+    ASSERT_GT(results.MaxScrollPosition().mY, 0) << "the results of \"big\" are longer than the pane";
+    EXPECT_EQ(scroller->GetVScrollbar()->GetMaxValue(), results.MaxScrollPosition().mY);
 }
 
 TEST_F(OMThesaurusDialogTest, ReplacePutsTheChosenTermInPlaceOfTheWordAsOneUndoStepAndCloses)

@@ -5,6 +5,11 @@
 #include "tests/advice/ui/AdviceWindowFixture.h"
 #include "tests/support/ScriptedResponder.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+
 #include <filesystem>
 
 using advice::FreeAssociation;
@@ -55,6 +60,26 @@ TEST_F(FreeAssociationTest, TheFieldFollowsTheWindowsEdges)
     window.SetWidth(800);
     window.SetHeight(500);
     EXPECT_EQ(std::vector<int>({field.Left(), field.Top(), field.Width(), field.Height()}), std::vector<int>({4, 4, 792, 480}));
+}
+
+TEST_F(FreeAssociationTest, TabLeavesTheNoteAndALongNoteScrollsOnlyUpAndDown)
+{
+    FreeAssociation& window = OpenNote();
+    EditField& field = window.EditField1();
+    field.Widget()->setFocus();
+    QTest::keyClicks(field.Widget(), "a");
+    QTest::keyClick(field.Widget(), Qt::Key_Tab);
+    EXPECT_EQ(field.Text(), "a");
+
+    std::string lines;
+    for (int line = 0; line < 60; ++line)
+        lines += std::string(200, 'w') + "\r";
+    field.SetText(lines);
+    QApplication::processEvents();
+    auto* area = qobject_cast<QAbstractScrollArea*>(field.Widget());
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
 }
 
 // A folder where the note was stands for a note that cannot be replaced even by a privileged user.

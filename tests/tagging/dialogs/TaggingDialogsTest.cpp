@@ -165,6 +165,25 @@ TEST_F(TaggingDialogsTest, TheConfirmationRecordsOnlyOnYes)
     }
 }
 
+TEST_F(TaggingDialogsTest, OkAndCloseTakesTheDialogAwayBeforeTheConfirmationAsks)
+{
+    app.Prefs().ConfirmPref = 1;
+    SelectLamp();
+    answers.Then("Add an Element to this Scene", [&] {
+        auto& dialog = Window::Instance<ConMenuWindow>();
+        ClickRow(dialog.CategoryLB(), CategoryRow("Props"), 1);
+        Click(dialog.OkPB());
+    });
+    answers.Then("Confirm", [&] {
+        EXPECT_EQ(DialogAnswers::Showing("Add an Element to this Scene"), nullptr);
+        Click(Window::Instance<ConfirmAddWindow>().YesPB());
+    });
+    ClickInsideTheSelection();
+    RunLoop::Instance().RunUntilIdle();
+    EXPECT_EQ(answers.Pending(), 0u);
+    EXPECT_EQ(Tags().size(), 1u);
+}
+
 TEST_F(TaggingDialogsTest, ASearchOfOtherScenesAsksInEachAndEndsAtCancel)
 {
     app.Prefs().ConfirmPref = 1;

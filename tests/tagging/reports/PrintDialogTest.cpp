@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,17 @@ TEST_F(PrintDialogTest, CancelClosesTheDialogAndAskForNothing)
     dialog.CancelPB().Push();
     EXPECT_TRUE(dialog.IsClosed());
     EXPECT_TRUE(user.Asked().empty());
+}
+
+TEST_F(PrintDialogTest, OnlyThePreviewWindowOffersMinimiseAndZoom)
+{
+    const Qt::WindowFlags dialog = Prepared(PrintDialog::kSceneReport).FrameWidget()->windowFlags();
+    EXPECT_TRUE(dialog & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(dialog & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(dialog & Qt::WindowMaximizeButtonHint);
+    const Qt::WindowFlags preview = PrintWindow::Shared().FrameWidget()->windowFlags();
+    EXPECT_TRUE(preview & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(preview & Qt::WindowMaximizeButtonHint);
 }
 
 TEST_F(PrintDialogTest, APreviewShowsThePagesAndClosesTheDialog)

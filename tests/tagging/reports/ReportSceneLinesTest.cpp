@@ -15,6 +15,10 @@ TEST(SplitSceneTextTest, HeadingsSplitIntoPrefixLocationAndTime)
         {"INT. HOUSE", "INT. ", "HOUSE", ""},
         {"INT. HOUSE -", "INT. ", "HOUSE ", ""},
         {"INT. X", "INT. ", "X", ""},
+        // Blanks skipped up to the last character leave no location, even when that character is none.
+        {"INT.  X", "INT. ", "", ""},
+        {"INT.  XY", "INT. ", "XY", ""},
+        {"EXT. BEACH -- NIGHT", "EXT. ", "BEACH -", "NIGHT"},
         {"A-B C", "A-B ", "C", ""},
         {"INT.   ", "INT. ", "", ""},
         {"INTERIOR", "", "INTERIOR", ""},
