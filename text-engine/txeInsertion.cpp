@@ -46,9 +46,13 @@ txeSelectionPoint FirstPoint(const txeDocument* document)
     return point;
 }
 
+// A rebalance walks every block, so it waits for more insertion the more blocks there are: a long text appended to in
+// small pieces then costs time in step with its length, not with its square.
 void RebalanceIfDue(txeDocument* document, std::int32_t* redrawFrom)
 {
-    if (document->insertedSinceRebalance <= kTxeRebalanceThreshold || (document->attributes2 & kTxeKeepAsIs))
+    const std::int32_t due =
+        std::max(kTxeRebalanceThreshold, txeGetRecordCount(document->blocks) * kTxeRebalanceBytesPerBlock);
+    if (document->insertedSinceRebalance <= due || (document->attributes2 & kTxeKeepAsIs))
         return;
     if (txeRebalanceBlocks(document) && redrawFrom)
         *redrawFrom = 0;
@@ -536,6 +540,10 @@ std::int32_t txeInsertIntoBlock(txeDocument* document, const std::uint8_t* bytes
         auto* place = static_cast<std::uint8_t*>(txeInsertRecords(block.text, offset - block.start, count));
         std::memcpy(place, bytes, static_cast<std::size_t>(count));
         txeUnuseMemory(block.text);
+        const std::int32_t half = std::max(document->globals->maximumBlockSize / 2, 1);
+        const std::int32_t length = block.end - block.start;
+        if (length / half != (length + count) / half)
+            block.flags &= static_cast<std::uint16_t>(~kTxeBlockSplitRefused);
     }
     document->textSize += count;
     const bool paragraphJoins = atEnd && !(document->attributes & kTxeEndsWithBreak);
