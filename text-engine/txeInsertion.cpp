@@ -46,13 +46,9 @@ txeSelectionPoint FirstPoint(const txeDocument* document)
     return point;
 }
 
-// A rebalance walks every block, so it waits for more insertion the more blocks there are: a long text appended to in
-// small pieces then costs time in step with its length, not with its square.
 void RebalanceIfDue(txeDocument* document, std::int32_t* redrawFrom)
 {
-    const std::int32_t due =
-        std::max(kTxeRebalanceThreshold, txeGetRecordCount(document->blocks) * kTxeRebalanceBytesPerBlock);
-    if (document->insertedSinceRebalance <= due || (document->attributes2 & kTxeKeepAsIs))
+    if (document->insertedSinceRebalance <= kTxeRebalanceThreshold || (document->attributes2 & kTxeKeepAsIs))
         return;
     if (txeRebalanceBlocks(document) && redrawFrom)
         *redrawFrom = 0;

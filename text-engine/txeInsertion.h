@@ -19,10 +19,8 @@ inline constexpr std::uint32_t kTxeKeyVertical = 0xC000;
 
 
 
-// Bytes inserted since the last rebalance above which the blocks are rebalanced: the threshold, or so many a block
-// when that is more.
+// Bytes inserted since the last rebalance above which the blocks are rebalanced.
 inline constexpr std::int32_t kTxeRebalanceThreshold = 256;
-inline constexpr std::int32_t kTxeRebalanceBytesPerBlock = 16;
 
 // 0 when the characters were buffered or refused; else the flush result, or-ed with 1 when drawing. An offset of -1
 // types at the selection.
