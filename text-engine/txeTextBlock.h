@@ -15,7 +15,7 @@ inline constexpr std::uint16_t kTxeTextNeverDropped = 0x8;
 
 // A block flag beside those of the records: too long, but the split hook found no place to cut it. Never written to
 // a file.
-inline constexpr std::uint16_t kTxeBlockSplitRefused = 0x8;
+inline constexpr std::uint16_t kTxeBlockSplitRefused = 0x40;
 
 
 // Whether a block set up without text gets an empty text array, or none until its text is loaded.
